@@ -1,0 +1,4 @@
+#pragma once
+
+// Whole seconds elapsed since the program started.
+int SecondiDaAvvio();

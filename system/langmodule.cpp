@@ -1,0 +1,130 @@
+#include "system/langmodule.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace {
+constexpr const char *kInfoContext = "LangModuleInfo";
+}
+
+LangModule::LangModule()
+    : m_locale(QStringLiteral("en_US"))
+{
+}
+
+LangModule::LangModule(QTranslator *programTranslator, const QString &fileName)
+    : m_fileName(fileName)
+    , m_programTranslator(programTranslator)
+{
+    m_locale = QLocale(LocaleName());
+}
+
+LangModule::~LangModule()
+{
+    delete m_qtTranslator;
+    delete m_programTranslator;
+}
+
+void LangModule::SetQtTranslator(QTranslator *translator)
+{
+    if (translator == m_qtTranslator)
+        return;
+    delete m_qtTranslator;
+    m_qtTranslator = translator;
+}
+
+QString LangModule::Info(const char *source, const char *comment) const
+{
+    if (m_programTranslator == nullptr)
+        return QString::fromLatin1(source);
+    return m_programTranslator->translate(kInfoContext, source, comment);
+}
+
+QString LangModule::LocaleName() const
+{
+    return Info("en_US",
+                "Locale in form of language_COUNTRY, where language is a lowercase, two-letter ISO "
+                "639 language code, and country is an uppercase, two-letter ISO 3166 country code");
+}
+
+QString LangModule::LanguageName() const
+{
+    return Info("English", "Language name in the locale language");
+}
+
+QString LangModule::LanguageNameEnglish() const
+{
+    return Info("English", "Language name in english");
+}
+
+QString LangModule::LanguageCode3() const
+{
+    return Info("enu", "Language three characters abbreviation");
+}
+
+QString LangModule::LanguageFileVersion() const
+{
+    return Info("7.0.0.0", "Language file version");
+}
+
+QString LangModule::QtTranslationFile() const
+{
+    return Info("qt_en.qm", "Qt Translation file");
+}
+
+QString LangModule::Translate(const char *context, const char *source, const char *comment) const
+{
+    return TranslateN(context, source, comment, -1);
+}
+
+QString LangModule::TranslateN(const char *context,
+                               const char *source,
+                               const char *comment,
+                               int n) const
+{
+    if (source == nullptr)
+        return QString();
+    if (m_programTranslator != nullptr) {
+        const QString text = m_programTranslator->translate(context, source, comment, n);
+        if (!text.isEmpty())
+            return ReplaceNumberMarkers(text, n);
+        return QCoreApplication::translate(context, source, comment, n);
+    }
+    return ReplaceNumberMarkers(QString::fromUtf8(source), n);
+}
+
+QString LangModule::TranslateQt(const char *context,
+                                const char *source,
+                                const char *comment,
+                                int n) const
+{
+    if (source == nullptr)
+        return QString();
+    if (m_qtTranslator != nullptr)
+        return m_qtTranslator->translate(context, source, comment, n);
+    if (m_programTranslator != nullptr)
+        return m_programTranslator->translate(context, source, comment, n);
+    return ReplaceNumberMarkers(QString::fromUtf8(source), n);
+}
+
+QString LangModule::ReplaceNumberMarkers(const QString &text, int n)
+{
+    if (n < 0)
+        return text;
+    QString result = text;
+    int pos = 0;
+    while ((pos = result.indexOf(QLatin1Char('%'), pos)) >= 0) {
+        int next = pos + 1;
+        const bool localized = next < result.size() && result.at(next) == QLatin1Char('L');
+        if (localized)
+            ++next;
+        if (next < result.size() && result.at(next) == QLatin1Char('n')) {
+            const QString number = localized ? QLocale().toString(n) : QString::number(n);
+            result.replace(pos, next - pos + 1, number);
+            pos += number.size();
+        } else {
+            pos = next;
+        }
+    }
+    return result;
+}

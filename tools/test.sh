@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds everything and runs the whole test suite.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
+jobs=$(nproc)
+cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKORVEL_BUILD_TESTS=ON -DKORVEL_BUILD_BENCH=ON
+cmake --build build-tests -j "$jobs"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build-tests --output-on-failure -j "$jobs" --timeout 300

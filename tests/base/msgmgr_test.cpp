@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 // Documents and tables stand in as distinct addresses; the list never
 // dereferences them.

@@ -1,7 +1,10 @@
 #include "system/systeminfo.h"
 
+#include "system/contcampo.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QOperatingSystemVersion>
 #include <QSysInfo>
 
@@ -110,4 +113,19 @@ bool SystemInfo::IsQtResourceFile(const QString &filePath)
     const QByteArray header = file.read(8);
     return header.size() == 8 && header.startsWith("qres") && header.at(4) == 0
            && header.at(5) == 0 && header.at(6) == 0 && header.at(7) != 0;
+}
+
+int SystemInfo::AddFontFamilies(ContCampo &campi)
+{
+    int colonna = campi.GetUltimaColonna();
+    const QStringList families = QFontDatabase().families();
+    for (const QString &family : families) {
+        // An empty text would leave a gap; past the last column nothing more fits.
+        if (family.isEmpty())
+            continue;
+        if (!campi.SetValore(colonna + 1, family))
+            break;
+        ++colonna;
+    }
+    return campi.GetUltimaColonna();
 }

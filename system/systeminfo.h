@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QString>
 
+class ContCampo;
+
 // Names the operating system for display and for texts sent to web services, and
 // answers a few questions about the user's system.
 class SystemInfo
@@ -25,4 +27,7 @@ public:
     // True when the file starts with the header of a compiled Qt resource file:
     // "qres", three zero bytes and a non-zero format version byte.
     static bool IsQtResourceFile(const QString &filePath);
+    // Stores the installed font families, one per column, after the container's
+    // highest column; returns the new highest column. Needs a QGuiApplication.
+    static int AddFontFamilies(ContCampo &campi);
 };

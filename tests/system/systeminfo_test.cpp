@@ -1,7 +1,10 @@
 #include "system/systeminfo.h"
 
+#include "system/contcampo.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
@@ -81,6 +84,24 @@ TEST(SystemInfo, IsQtResourceFile)
         EXPECT_EQ(SystemInfo::IsQtResourceFile(path), c.expected) << c.label;
     }
     EXPECT_FALSE(SystemInfo::IsQtResourceFile(dir.filePath(QStringLiteral("missing"))));
+}
+
+TEST(SystemInfo, AddFontFamiliesAppendsAfterHighestColumn)
+{
+    QStringList families = QFontDatabase().families();
+    families.removeAll(QString());
+    ContCampo campi;
+    campi.SetValore(2, QStringLiteral("kept"));
+    campi.SetValore(40, QStringLiteral("last"));
+    EXPECT_EQ(SystemInfo::AddFontFamilies(campi), 40 + families.size());
+    EXPECT_EQ(campi.GetValore(40), QStringLiteral("last"));
+    EXPECT_EQ(campi.GetValore(2), QStringLiteral("kept"));
+    for (int i = 0; i < families.size(); ++i)
+        EXPECT_EQ(campi.GetValore(41 + i), families.at(i));
+
+    ContCampo full;
+    full.SetValore(ContCampo::ColonnaMax, QStringLiteral("full"));
+    EXPECT_EQ(SystemInfo::AddFontFamilies(full), ContCampo::ColonnaMax);
 }
 
 } // namespace

@@ -8,12 +8,12 @@
 #include <QSaveFile>
 #include <QTextCodec>
 
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdio>
 #include <cstring>
 #include <limits>
-#include <unistd.h>
 
 namespace {
 
@@ -113,8 +113,7 @@ struct QtTarArchive::Private
 QtTarArchive::QtTarArchive(const QString &path)
     : m_path(path)
     , d(std::make_unique<Private>())
-{
-}
+{}
 
 QtTarArchive::~QtTarArchive()
 {

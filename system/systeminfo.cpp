@@ -111,8 +111,8 @@ bool SystemInfo::IsQtResourceFile(const QString &filePath)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray header = file.read(8);
-    return header.size() == 8 && header.startsWith("qres") && header.at(4) == 0
-           && header.at(5) == 0 && header.at(6) == 0 && header.at(7) != 0;
+    return header.size() == 8 && header.startsWith("qres") && header.at(4) == 0 && header.at(5) == 0
+           && header.at(6) == 0 && header.at(7) != 0;
 }
 
 int SystemInfo::AddFontFamilies(ContCampo &campi)

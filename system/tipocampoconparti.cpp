@@ -3,8 +3,7 @@
 TipoCampoConParti::TipoCampoConParti(QChar separator, QChar remarkChar)
     : m_separator(separator)
     , m_remarkChar(remarkChar)
-{
-}
+{}
 
 TipoCampoConParti::~TipoCampoConParti() = default;
 
@@ -90,7 +89,8 @@ int TipoCampoConParti::GetPartIndexAtPos(const QString &text, int position) cons
     return text.isEmpty() ? 0 : FindByPosition(text, position).id;
 }
 
-QString TipoCampoConParti::GetPartAtPos(const QString &text, int position, TipoConPartiInfo *info) const
+QString
+TipoCampoConParti::GetPartAtPos(const QString &text, int position, TipoConPartiInfo *info) const
 {
     if (text.isEmpty())
         return QString();
@@ -100,7 +100,8 @@ QString TipoCampoConParti::GetPartAtPos(const QString &text, int position, TipoC
     return PartText(text, found);
 }
 
-QString TipoCampoConParti::GetPartByIndex(const QString &text, int index, TipoConPartiInfo *info) const
+QString
+TipoCampoConParti::GetPartByIndex(const QString &text, int index, TipoConPartiInfo *info) const
 {
     if (text.isEmpty())
         return QString();

@@ -40,8 +40,14 @@ public:
     QString GetPartId(const QString &text, int index) const;
     QString GetRemark(const QString &text) const;
 
-    void SetPartAtPos(QString &text, int position, const QString &part, TipoConPartiInfo *info = nullptr) const;
-    void SetPartByIndex(QString &text, int index, const QString &part, TipoConPartiInfo *info = nullptr) const;
+    void SetPartAtPos(QString &text,
+                      int position,
+                      const QString &part,
+                      TipoConPartiInfo *info = nullptr) const;
+    void SetPartByIndex(QString &text,
+                        int index,
+                        const QString &part,
+                        TipoConPartiInfo *info = nullptr) const;
     void RemovePartAtPos(QString &text, int position) const;
     void RemovePartByIndex(QString &text, int index) const;
     // Replaces the remark; an empty remark removes it. The text is not normalised.

@@ -79,9 +79,8 @@ QString XmlToJson::jsonToXml(const QString &json)
 {
     const QJsonDocument source = QJsonDocument::fromJson(json.toUtf8());
     QDomDocument document;
-    document.appendChild(
-        document.createProcessingInstruction(QStringLiteral("xml"),
-                                             QStringLiteral("version=\"1.0\" encoding=\"utf-8\"")));
+    document.appendChild(document.createProcessingInstruction(
+        QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-8\"")));
     if (source.isObject()) {
         const QJsonObject object = source.object();
         for (auto it = object.constBegin(); it != object.constEnd(); ++it) {

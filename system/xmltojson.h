@@ -16,7 +16,8 @@ class XmlToJson
 public:
     // The JSON of an empty root when the text is not well-formed; the error
     // fields then tell why.
-    QString xmlToJson(const QString &xml, QJsonDocument::JsonFormat format = QJsonDocument::Indented);
+    QString xmlToJson(const QString &xml,
+                      QJsonDocument::JsonFormat format = QJsonDocument::Indented);
     static QString jsonToXml(const QString &json);
 
     // Strings as they are, numbers with 6 significant digits, arrays and objects as

@@ -43,8 +43,7 @@ QByteArray FoldersArchive()
 }
 
 class TarArchiveKinds : public TarArchiveTest, public ::testing::WithParamInterface<bool>
-{
-};
+{};
 
 TEST_P(TarArchiveKinds, ListsAndReadsEntriesOfPlainAndCompressedArchives)
 {
@@ -95,6 +94,10 @@ TEST_F(TarArchiveTest, NamesAreDecodedAndJoined)
     tar.AddLongNameFile(longName, "long");
     tar.AddPrefixedFile("statements/2026", "march.xml", "prefixed");
     tar.AddLink("link-to-top", "Top.txt", '1');
+    // Extended headers carry data blocks that are skipped, not read as headers.
+    const QByteArray pax = QByteArray("30 path=ignored/long/name.txt\n").repeated(20);
+    tar.AddEntry(TarWriter::Header("PaxHeaders/last.txt", pax.size(), 'x'), pax);
+    tar.AddEntry(TarWriter::Header("GlobalHead", pax.size(), 'g'), pax);
     tar.AddFile("last.txt", "last");
     QtTarArchive archive(Write(QStringLiteral("names.tar"), tar.Archive()));
     ASSERT_TRUE(archive.Open()) << qPrintable(archive.ErrorString());
@@ -274,7 +277,8 @@ TEST_F(TarArchiveTest, ExtractOfDataCutAfterOpenLeavesNoFile)
     QFile file(extracted);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("previous"));
-    EXPECT_EQ(QDir(target).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("big.bin")});
+    EXPECT_EQ(QDir(target).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("big.bin")});
 }
 
 TEST(TarArchiveOctal, LeggiOttale)

@@ -111,7 +111,8 @@ TEST(TipoCampoConParti, GetPartId)
         {&kPlain, "xxx::zzz", 5, ":::::", 0},
     };
     for (const PartCase &c : cases)
-        EXPECT_EQ(c.parts->GetPartId(S(c.text), c.where), S(c.expected)) << c.text << " " << c.where;
+        EXPECT_EQ(c.parts->GetPartId(S(c.text), c.where), S(c.expected))
+            << c.text << " " << c.where;
 }
 
 TEST(TipoCampoConParti, GetRemark)

@@ -25,12 +25,12 @@ TEST(XmlToJson, XmlToCompactJson)
     const XmlCase cases[] = {
         {"<r/>", R"({"r":{}})"},
         {"<r><c/></r>", R"({"r":{"c":[{}]}})"},
-        {"<r b=\"2\" a=\"1\">text</r>", R"({"r":{"#attributes":{"a":"1","b":"2"},"#text":"text"}})"},
+        {"<r b=\"2\" a=\"1\">text</r>",
+         R"({"r":{"#attributes":{"a":"1","b":"2"},"#text":"text"}})"},
         {"<r><z>1</z><a/><z>2</z></r>", R"({"r":{"a":[{}],"z":[{"#text":"1"},{"#text":"2"}]}})"},
         {"<r>one<c/>two</r>", R"({"r":{"#text":"two","c":[{}]}})"},
         {"<r><![CDATA[<raw>]]></r>", R"({"r":{"#text":"<raw>"}})"},
-        {"<p:r xmlns:p=\"urn:x\"><p:c/></p:r>",
-         R"({"p:r":{"p:c":[{}]}})"},
+        {"<p:r xmlns:p=\"urn:x\"><p:c/></p:r>", R"({"p:r":{"p:c":[{}]}})"},
     };
     for (const XmlCase &c : cases) {
         XmlToJson converter;
@@ -71,7 +71,8 @@ TEST(XmlToJson, JsonToXml)
         {R"({"r":{"c":[1,[2],{"d":"e"}]}})",
          "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
          "<r>\n <c>1</c>\n <c>\n  <array>2</array>\n </c>\n <c>\n  <d>e</d>\n </c>\n</r>\n"},
-        {R"({"r":["a","b"]})", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<r>\n <r>a</r>\n <r>b</r>\n</r>\n"},
+        {R"({"r":["a","b"]})",
+         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<r>\n <r>a</r>\n <r>b</r>\n</r>\n"},
         {R"(["not","an","object"])", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"},
         {"not json", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"},
     };
@@ -116,12 +117,13 @@ TEST(XmlToJson, XmlJsonXmlRoundTrip)
 {
     // Child names in sorted order, as the mapping gives them back; one attribute per
     // element, since the DOM writes several in no fixed order.
-    const QString xml = S("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                          "<statement account=\"CH93\">\n"
-                          " <entry id=\"1\">\n  <amount>12.50</amount>\n  <text>Café</text>\n </entry>\n"
-                          " <entry id=\"2\">\n  <amount>-3</amount>\n </entry>\n"
-                          " <owner>Anna &amp; Co</owner>\n"
-                          "</statement>\n");
+    const QString xml =
+        S("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+          "<statement account=\"CH93\">\n"
+          " <entry id=\"1\">\n  <amount>12.50</amount>\n  <text>Café</text>\n </entry>\n"
+          " <entry id=\"2\">\n  <amount>-3</amount>\n </entry>\n"
+          " <owner>Anna &amp; Co</owner>\n"
+          "</statement>\n");
     XmlToJson converter;
     const QString json = converter.xmlToJson(xml);
     ASSERT_TRUE(converter.ErrorMessage().isEmpty());

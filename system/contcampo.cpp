@@ -1,0 +1,362 @@
+#include "system/contcampo.h"
+
+#include "system/xmlserialiser.h"
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomNode>
+
+#include <algorithm>
+
+namespace {
+bool ColonnaMinore(const ContCampo::Voce &voce, int colonna)
+{
+    return voce.colonna < colonna;
+}
+} // namespace
+
+int ContCampo::IndiceDi(int colonna) const
+{
+    const auto it = std::lower_bound(m_voci.cbegin(), m_voci.cend(), colonna, ColonnaMinore);
+    if (it == m_voci.cend() || it->colonna != colonna)
+        return -1;
+    return int(it - m_voci.cbegin());
+}
+
+void ContCampo::Memorizza(int colonna, const QString &testo)
+{
+    // Rows are mostly filled in ascending column order: append without searching.
+    if (m_voci.isEmpty() || m_voci.constLast().colonna < colonna) {
+        m_voci.append(Voce{colonna, testo});
+        return;
+    }
+    const auto it = std::lower_bound(m_voci.cbegin(), m_voci.cend(), colonna, ColonnaMinore);
+    const int indice = int(it - m_voci.cbegin());
+    if (it != m_voci.cend() && it->colonna == colonna)
+        m_voci[indice].testo = testo;
+    else
+        m_voci.insert(indice, Voce{colonna, testo});
+}
+
+QString ContCampo::GetValore(int colonna) const
+{
+    const int indice = IndiceDi(colonna);
+    return indice < 0 ? QString() : m_voci.at(indice).testo;
+}
+
+bool ContCampo::LeggiValore(int colonna, QString &testo) const
+{
+    testo = GetValore(colonna);
+    return true;
+}
+
+bool ContCampo::HasValore(int colonna) const
+{
+    const int indice = IndiceDi(colonna);
+    return indice >= 0 && !m_voci.at(indice).testo.isEmpty();
+}
+
+bool ContCampo::HasAnyValore(int colonna1, int colonna2, int colonna3) const
+{
+    return HasValore(colonna1) || HasValore(colonna2) || HasValore(colonna3);
+}
+
+bool ContCampo::IsValoreUguale(int colonna, const QString &testo) const
+{
+    const int indice = IndiceDi(colonna);
+    return indice < 0 ? testo.isEmpty() : m_voci.at(indice).testo == testo;
+}
+
+bool ContCampo::SetValore(int colonna, const QString &testo)
+{
+    if (!IsColonnaValida(colonna))
+        return false;
+    if (testo.isEmpty())
+        Rimuovi(colonna);
+    else
+        Memorizza(colonna, testo);
+    return true;
+}
+
+bool ContCampo::CambiaValore(int colonna, const QString &testo)
+{
+    if (!IsColonnaValida(colonna))
+        return false;
+    const int indice = IndiceDi(colonna);
+    const bool uguale = indice < 0 ? testo.isEmpty() : m_voci.at(indice).testo == testo;
+    if (uguale)
+        return false;
+    SetValore(colonna, testo);
+    return true;
+}
+
+bool ContCampo::SetBool(int colonna, bool valore)
+{
+    return SetValore(colonna, valore ? QStringLiteral("1") : QString());
+}
+
+bool ContCampo::SetInt(int colonna, int valore)
+{
+    return SetValore(colonna, valore == 0 ? QString() : QString::number(valore));
+}
+
+bool ContCampo::CopiaValore(int colonna, const ContCampo &altro)
+{
+    return SetValore(colonna, altro.GetValore(colonna));
+}
+
+bool ContCampo::SpostaValore(int daColonna, int aColonna)
+{
+    if (!IsColonnaValida(daColonna) || !IsColonnaValida(aColonna) || daColonna == aColonna
+        || m_voci.isEmpty())
+        return false;
+    const QString testo = GetValore(daColonna);
+    Rimuovi(daColonna);
+    Memorizza(aColonna, testo);
+    return true;
+}
+
+bool ContCampo::Rimuovi(int colonna)
+{
+    const int indice = IndiceDi(colonna);
+    if (indice < 0)
+        return false;
+    m_voci.remove(indice);
+    return true;
+}
+
+void ContCampo::RimuoviColonne(int primaColonna, int ultimaColonna)
+{
+    if (primaColonna > ultimaColonna)
+        return;
+    const auto inizio =
+        std::lower_bound(m_voci.cbegin(), m_voci.cend(), primaColonna, ColonnaMinore);
+    const int oltre = std::min(ultimaColonna, int(ColonnaMax)) + 1;
+    const auto fine = std::lower_bound(inizio, m_voci.cend(), oltre, ColonnaMinore);
+    const int da = int(inizio - m_voci.cbegin());
+    const int a = int(fine - m_voci.cbegin());
+    if (a > da)
+        m_voci.remove(da, a - da);
+}
+
+void ContCampo::Svuota()
+{
+    m_voci.clear();
+}
+
+int ContCampo::TrovaColonna(const QString &testo) const
+{
+    if (testo.isEmpty())
+        return 0;
+    for (const Voce &voce : m_voci) {
+        if (voce.testo == testo)
+            return voce.colonna;
+    }
+    return 0;
+}
+
+int ContCampo::GetUltimaColonna() const
+{
+    return m_voci.isEmpty() ? 0 : m_voci.constLast().colonna;
+}
+
+int ContCampo::GetColonnaSuccessiva(int colonna) const
+{
+    if (m_voci.isEmpty())
+        return 0;
+    if (colonna == 0)
+        return m_voci.constFirst().colonna;
+    const int indice = IndiceDi(colonna);
+    if (indice < 0 || indice + 1 >= m_voci.size())
+        return 0;
+    return m_voci.at(indice + 1).colonna;
+}
+
+void ContCampo::GetListaValori(QStringList &lista) const
+{
+    lista.reserve(lista.size() + m_voci.size());
+    for (const Voce &voce : m_voci)
+        lista.append(voce.testo);
+}
+
+bool ContCampo::operator==(const ContCampo &altro) const
+{
+    if (m_voci.size() != altro.m_voci.size())
+        return false;
+    // Both vectors are sorted by column, so equal maps are equal element by element.
+    for (int i = 0; i < m_voci.size(); ++i) {
+        const Voce &a = m_voci.at(i);
+        const Voce &b = altro.m_voci.at(i);
+        if (a.colonna != b.colonna || a.testo != b.testo)
+            return false;
+    }
+    return true;
+}
+
+void ContCampo::SetFromText(const QString &testo, QChar separatore, bool virgolette)
+{
+    m_voci.clear();
+    const QChar virgoletta(QLatin1Char('"'));
+    const QChar barra(QLatin1Char('\\'));
+    int colonna = 1;
+    bool traVirgolette = false;
+    bool separatoreVisto = false;
+    QString campo;
+    const int n = testo.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = testo.at(i);
+        if (virgolette) {
+            if (c == barra && i + 1 < n && testo.at(i + 1) == virgoletta) {
+                campo.append(virgoletta);
+                ++i;
+                continue;
+            }
+            if (c == virgoletta) {
+                traVirgolette = !traVirgolette;
+                continue;
+            }
+        }
+        if (c == separatore && !traVirgolette) {
+            SetValore(colonna, campo);
+            campo.clear();
+            ++colonna;
+            separatoreVisto = true;
+            continue;
+        }
+        campo.append(c);
+    }
+    // An empty last field is kept (as an empty entry) so that "a;b;" keeps its three fields.
+    if (IsColonnaValida(colonna) && (!campo.isEmpty() || separatoreVisto))
+        Memorizza(colonna, campo);
+}
+
+QString ContCampo::ToText(QChar separatore, bool virgolette, int minColonne) const
+{
+    const int n = std::max(minColonne, GetUltimaColonna());
+    QString risultato;
+    int indice = 0;
+    for (int colonna = 1; colonna <= n; ++colonna) {
+        if (colonna > 1)
+            risultato.append(separatore);
+        if (indice >= m_voci.size() || m_voci.at(indice).colonna != colonna)
+            continue;
+        const QString &testo = m_voci.at(indice++).testo;
+        if (virgolette && testo.contains(separatore)) {
+            risultato.append(QLatin1Char('"'));
+            risultato.append(testo);
+            risultato.append(QLatin1Char('"'));
+        } else {
+            risultato.append(testo);
+        }
+    }
+    return risultato;
+}
+
+QDomElement ContCampo::ToXml(const QDomNode &parent) const
+{
+    if (parent.isNull())
+        return QDomElement();
+    QDomNode genitore = parent;
+    QDomDocument doc = genitore.isDocument() ? genitore.toDocument() : genitore.ownerDocument();
+    QDomElement elemento = doc.createElement(QStringLiteral("ContCampo"));
+    for (const Voce &voce : m_voci) {
+        if (voce.testo.isEmpty())
+            continue;
+        QDomElement cc = doc.createElement(QStringLiteral("cc"));
+        XmlSerialiser::liToXml(QStringLiteral("nrColonna"), voce.colonna, cc);
+        XmlSerialiser::StringToXml(QStringLiteral("valore"), voce.testo, cc);
+        elemento.appendChild(cc);
+    }
+    genitore.appendChild(elemento);
+    return elemento;
+}
+
+void ContCampo::FromXml(const QDomNode &node)
+{
+    if (node.isNull())
+        return;
+    QDomNode letto = node.firstChildElement(QStringLiteral("ContCampo"));
+    if (letto.isNull())
+        letto = node;
+    for (QDomNode voce = letto.firstChild(); !voce.isNull(); voce = voce.nextSibling()) {
+        long colonna = -1;
+        QString testo;
+        XmlSerialiser::XmlToli(voce, QStringLiteral("nrColonna"), colonna);
+        XmlSerialiser::XmlToString(voce, QStringLiteral("valore"), testo);
+        if (colonna >= ColonnaMin && colonna <= ColonnaMax)
+            SetValore(int(colonna), testo);
+    }
+}
+
+std::unique_ptr<ushort[]> ContCampo::ToUShortArray(int &nUnits) const
+{
+    int totale = 0;
+    for (const Voce &voce : m_voci)
+        totale += 3 + voce.testo.size();
+    std::unique_ptr<ushort[]> units(new ushort[size_t(totale) + 1]);
+    ushort *p = units.get();
+    for (const Voce &voce : m_voci) {
+        const quint32 lunghezza = quint32(voce.testo.size());
+        *p++ = ushort(voce.colonna & 0xFFFF);
+        *p++ = ushort(lunghezza & 0xFFFF);
+        *p++ = ushort(lunghezza >> 16);
+        std::copy_n(voce.testo.utf16(), lunghezza, p);
+        p += lunghezza;
+    }
+    *p = 0;
+    nUnits = totale;
+    return units;
+}
+
+bool ContCampo::FromUShortArray(const ushort *units, int nUnits)
+{
+    if (nUnits > 0 && !units)
+        return false;
+    int pos = 0;
+    while (pos < nUnits) {
+        if (nUnits - pos < 3)
+            return false;
+        const int colonna = units[pos];
+        const quint32 lunghezza = quint32(units[pos + 1]) | (quint32(units[pos + 2]) << 16);
+        pos += 3;
+        if (lunghezza > quint32(nUnits - pos))
+            return false;
+        if (IsColonnaValida(colonna))
+            SetValore(colonna,
+                      QString(reinterpret_cast<const QChar *>(units + pos), int(lunghezza)));
+        pos += int(lunghezza);
+    }
+    return true;
+}
+
+bool ContCampo::FromByteArray(const QByteArray &bytes)
+{
+    m_voci.clear();
+    // Marker byte 1, then v: v - 1 for v in 1..128, v + 383 for v in 129..255.
+    const auto colonnaDa = [](uchar v) { return v == 0 ? -1 : (v <= 128 ? v - 1 : v + 383); };
+    int colonna = -1;
+    bool marcatoreVisto = false;
+    QString testo;
+    const int n = bytes.size();
+    for (int i = 0; i < n; ++i) {
+        const uchar b = uchar(bytes.at(i));
+        if (b == 1) {
+            if (marcatoreVisto && IsColonnaValida(colonna) && !testo.isEmpty())
+                Memorizza(colonna, testo);
+            testo.clear();
+            marcatoreVisto = true;
+            colonna = i + 1 < n ? colonnaDa(uchar(bytes.at(i + 1))) : -1;
+            ++i;
+            continue;
+        }
+        testo.append(QChar(QLatin1Char(char(b))));
+    }
+    if (marcatoreVisto && IsColonnaValida(colonna)) {
+        if (testo.isEmpty())
+            Rimuovi(colonna);
+        else
+            Memorizza(colonna, testo);
+    }
+    return true;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+
+class CArrotonda;
+class CDecimal;
+class QByteArray;
+class QDomElement;
+class QDomNode;
+
+// The general row of values: column number (1..32700) -> text in the internal
+// forms. Setters keep empty texts out; SetFromText and SpostaValore are the
+// only ways an empty text can be stored.
+//
+// The entries live in one implicitly shared vector sorted by column: a row of
+// ten fields is a single allocation, copies share it until one changes, and the
+// "own order" of the map (GetColonnaSuccessiva, ToUShortArray) is ascending.
+class ContCampo
+{
+public:
+    static constexpr int ColonnaMin = 1;
+    static constexpr int ColonnaMax = 32700;
+
+    struct Voce
+    {
+        int colonna;
+        QString testo;
+    };
+
+    ContCampo() = default;
+
+    static bool IsColonnaValida(int colonna) { return colonna >= ColonnaMin && colonna <= ColonnaMax; }
+
+    // Position in a list being sorted; the last key of StruCampiChiaviSort. -1 when new.
+    int GetPosizione() const { return m_posizione; }
+    void SetPosizione(int posizione) { m_posizione = posizione; }
+
+    int Count() const { return m_voci.size(); }
+    bool IsEmpty() const { return m_voci.isEmpty(); }
+    const QVector<Voce> &Voci() const { return m_voci; }
+
+    QString GetValore(int colonna) const;
+    bool LeggiValore(int colonna, QString &testo) const;
+    bool HasValore(int colonna) const;
+    bool HasAnyValore(int colonna1, int colonna2, int colonna3) const;
+    bool IsValoreUguale(int colonna, const QString &testo) const;
+    double GetDouble(int colonna) const;
+    int GetInt(int colonna) const;
+    CDecimal GetDecimal(int colonna) const;
+
+    // The setters return false for a column outside 1..32700 and change nothing then.
+    bool SetValore(int colonna, const QString &testo);
+    bool CambiaValore(int colonna, const QString &testo);
+    bool SetBool(int colonna, bool valore);
+    bool SetInt(int colonna, int valore);
+    // operazione: 0 set, 1 add, 2 subtract, 3 remove, other: round the stored value again.
+    bool SetDecimal(int colonna, const QString &numero, const CArrotonda &arrotonda, int operazione);
+    bool CopiaValore(int colonna, const ContCampo &altro);
+    bool SpostaValore(int daColonna, int aColonna);
+    bool Rimuovi(int colonna);
+    void RimuoviColonne(int primaColonna, int ultimaColonna);
+    void Svuota();
+
+    int TrovaColonna(const QString &testo) const;
+    int TrovaColonnaNoCase(const QString &testo) const;
+    int GetUltimaColonna() const;
+    int GetColonnaSuccessiva(int colonna) const;
+    void GetListaValori(QStringList &lista) const;
+
+    bool operator==(const ContCampo &altro) const;
+    bool operator!=(const ContCampo &altro) const { return !(*this == altro); }
+
+    void SetFromText(const QString &testo, QChar separatore, bool virgolette);
+    QString ToText(QChar separatore, bool virgolette, int minColonne = 0) const;
+
+    // Appends the element "ContCampo" to the parent and returns it.
+    QDomElement ToXml(const QDomNode &parent) const;
+    // Reads the node, or its first child element "ContCampo"; adds to the entries.
+    void FromXml(const QDomNode &node);
+
+    // Entries (column, 32-bit length, UTF-16 units) then one 0 unit; nUnits
+    // receives the count before that terminator.
+    std::unique_ptr<ushort[]> ToUShortArray(int &nUnits) const;
+    bool FromUShortArray(const ushort *units, int nUnits);
+    bool FromByteArray(const QByteArray &bytes);
+
+private:
+    int IndiceDi(int colonna) const;
+    // Stores the text as it is, also an empty one.
+    void Memorizza(int colonna, const QString &testo);
+
+    QVector<Voce> m_voci;
+    int m_posizione = -1;
+};
+
+Q_DECLARE_TYPEINFO(ContCampo::Voce, Q_MOVABLE_TYPE);
+Q_DECLARE_TYPEINFO(ContCampo, Q_MOVABLE_TYPE);

@@ -1,0 +1,386 @@
+#include "system/contcampo.h"
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QDomElement>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+// Readable failure output; static so that each test file may have its own.
+static void PrintTo(const QString &testo, std::ostream *os)
+{
+    *os << '"' << testo.toStdString() << '"';
+}
+
+static void PrintTo(const ContCampo &cc, std::ostream *os)
+{
+    *os << '{';
+    for (const ContCampo::Voce &v : cc.Voci())
+        *os << v.colonna << ": \"" << v.testo.toStdString() << "\" ";
+    *os << '}';
+}
+
+namespace {
+QString U(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+struct Campo
+{
+    int colonna;
+    const char *testo;
+};
+
+ContCampo Crea(std::initializer_list<Campo> campi)
+{
+    ContCampo cc;
+    for (const Campo &c : campi)
+        cc.SetValore(c.colonna, U(c.testo));
+    return cc;
+}
+} // namespace
+
+TEST(ContCampo, set_valore_keeps_only_valid_columns_and_non_empty_texts)
+{
+    struct Caso { int colonna; const char *testo; bool accettato; bool presente; };
+    const Caso casi[] = {
+        {0, "x", false, false},     {-1, "x", false, false}, {32701, "x", false, false},
+        {1, "x", true, true},       {32700, "x", true, true}, {7, "", true, false},
+        {7, u8"äöü€", true, true},
+    };
+    for (const Caso &c : casi) {
+        ContCampo cc;
+        EXPECT_EQ(cc.SetValore(c.colonna, U(c.testo)), c.accettato) << c.colonna;
+        EXPECT_EQ(cc.HasValore(c.colonna), c.presente) << c.colonna;
+        EXPECT_EQ(cc.Count(), c.presente ? 1 : 0) << c.colonna;
+        EXPECT_EQ(cc.GetValore(c.colonna), c.presente ? U(c.testo) : QString());
+    }
+}
+
+TEST(ContCampo, empty_text_removes_a_stored_column)
+{
+    ContCampo cc = Crea({{3, "a"}, {5, "b"}});
+    cc.SetValore(3, QString());
+    EXPECT_FALSE(cc.HasValore(3));
+    EXPECT_EQ(cc.Count(), 1);
+    EXPECT_EQ(cc.GetUltimaColonna(), 5);
+}
+
+TEST(ContCampo, out_of_order_setters_keep_columns_sorted)
+{
+    ContCampo cc = Crea({{40, "d"}, {2, "a"}, {30, "c"}, {10, "b"}, {2, "A"}});
+    QStringList valori;
+    cc.GetListaValori(valori);
+    EXPECT_EQ(valori, (QStringList{U("A"), U("b"), U("c"), U("d")}));
+    EXPECT_EQ(cc.GetUltimaColonna(), 40);
+}
+
+TEST(ContCampo, typed_setters)
+{
+    ContCampo cc;
+    cc.SetBool(1, true);
+    cc.SetBool(2, false);
+    cc.SetInt(3, -42);
+    cc.SetInt(4, 0);
+    EXPECT_EQ(cc.GetValore(1), U("1"));
+    EXPECT_FALSE(cc.HasValore(2));
+    EXPECT_EQ(cc.GetValore(3), U("-42"));
+    EXPECT_FALSE(cc.HasValore(4));
+    cc.SetBool(1, false);
+    cc.SetInt(3, 0);
+    EXPECT_TRUE(cc.IsEmpty());
+    EXPECT_FALSE(cc.SetInt(0, 5));
+    EXPECT_FALSE(cc.SetBool(32701, true));
+    EXPECT_TRUE(cc.IsEmpty());
+}
+
+TEST(ContCampo, getters_on_absent_and_present_columns)
+{
+    const ContCampo cc = Crea({{2, "x"}, {9, "y"}});
+    QString out = U("prima");
+    EXPECT_TRUE(cc.LeggiValore(4, out));
+    EXPECT_TRUE(out.isEmpty());
+    EXPECT_TRUE(cc.LeggiValore(9, out));
+    EXPECT_EQ(out, U("y"));
+    EXPECT_TRUE(cc.HasAnyValore(1, 3, 9));
+    EXPECT_FALSE(cc.HasAnyValore(1, 3, 4));
+    EXPECT_TRUE(cc.IsValoreUguale(2, U("x")));
+    EXPECT_FALSE(cc.IsValoreUguale(2, U("X")));
+    EXPECT_TRUE(cc.IsValoreUguale(5, QString()));
+}
+
+TEST(ContCampo, cambia_valore_reports_a_change)
+{
+    struct Caso { const char *prima; const char *nuovo; bool cambiato; };
+    const Caso casi[] = {{"", "", false}, {"", "a", true}, {"a", "a", false},
+                         {"a", "b", true}, {"a", "", true}};
+    for (const Caso &c : casi) {
+        ContCampo cc;
+        cc.SetValore(6, U(c.prima));
+        EXPECT_EQ(cc.CambiaValore(6, U(c.nuovo)), c.cambiato) << c.prima << "->" << c.nuovo;
+        EXPECT_EQ(cc.GetValore(6), U(c.nuovo));
+    }
+    ContCampo cc;
+    EXPECT_FALSE(cc.CambiaValore(0, U("a")));
+}
+
+TEST(ContCampo, copia_sposta_rimuovi)
+{
+    const ContCampo altro = Crea({{4, "quattro"}});
+    ContCampo cc = Crea({{1, "uno"}, {4, "vecchio"}});
+    EXPECT_TRUE(cc.CopiaValore(4, altro));
+    EXPECT_EQ(cc.GetValore(4), U("quattro"));
+    EXPECT_TRUE(cc.CopiaValore(1, altro));
+    EXPECT_FALSE(cc.HasValore(1));
+    EXPECT_FALSE(cc.CopiaValore(0, altro));
+
+    EXPECT_TRUE(cc.SpostaValore(4, 8));
+    EXPECT_FALSE(cc.HasValore(4));
+    EXPECT_EQ(cc.GetValore(8), U("quattro"));
+    EXPECT_FALSE(cc.SpostaValore(8, 8));
+    EXPECT_FALSE(cc.SpostaValore(8, 32701));
+    // Moving from an absent column stores an empty entry under the target.
+    EXPECT_TRUE(cc.SpostaValore(2, 3));
+    EXPECT_EQ(cc.Count(), 2);
+    EXPECT_FALSE(cc.HasValore(3));
+    EXPECT_FALSE(ContCampo().SpostaValore(1, 2));
+
+    ContCampo righe = Crea({{1, "a"}, {2, "b"}, {3, "c"}, {5, "e"}, {9, "i"}});
+    righe.RimuoviColonne(2, 5);
+    EXPECT_EQ(righe, Crea({{1, "a"}, {9, "i"}}));
+    righe.RimuoviColonne(9, 1);
+    EXPECT_EQ(righe.Count(), 2);
+    righe.RimuoviColonne(-5, 100000);
+    EXPECT_TRUE(righe.IsEmpty());
+    EXPECT_FALSE(righe.Rimuovi(1));
+}
+
+TEST(ContCampo, search_and_iteration)
+{
+    const ContCampo cc = Crea({{3, "b"}, {7, "a"}, {12, "b"}});
+    EXPECT_EQ(cc.TrovaColonna(U("b")), 3);
+    EXPECT_EQ(cc.TrovaColonna(U("a")), 7);
+    EXPECT_EQ(cc.TrovaColonna(U("B")), 0);
+    EXPECT_EQ(cc.TrovaColonna(QString()), 0);
+
+    std::vector<int> visitate;
+    for (int c = cc.GetColonnaSuccessiva(0); c != 0; c = cc.GetColonnaSuccessiva(c))
+        visitate.push_back(c);
+    EXPECT_EQ(visitate, (std::vector<int>{3, 7, 12}));
+    EXPECT_EQ(cc.GetColonnaSuccessiva(5), 0);
+    EXPECT_EQ(ContCampo().GetColonnaSuccessiva(0), 0);
+    EXPECT_EQ(ContCampo().GetUltimaColonna(), 0);
+}
+
+TEST(ContCampo, equality_ignores_position_and_copies_are_independent)
+{
+    ContCampo a = Crea({{1, "x"}, {2, "y"}});
+    a.SetPosizione(5);
+    ContCampo b = a;
+    EXPECT_EQ(b.GetPosizione(), 5);
+    b.SetPosizione(9);
+    EXPECT_EQ(a, b);
+    b.SetValore(2, U("z"));
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a.GetValore(2), U("y"));
+    EXPECT_NE(a, Crea({{1, "x"}}));
+    EXPECT_EQ(ContCampo().GetPosizione(), -1);
+}
+
+struct TestoCase
+{
+    const char *testo;
+    char separatore;
+    bool virgolette;
+    std::vector<Campo> campi;
+    const char *indietro; // ToText of the result; nullptr when it equals the input
+};
+
+static void PrintTo(const TestoCase &c, std::ostream *os)
+{
+    *os << '[' << c.testo << "] sep '" << c.separatore << "' quote " << c.virgolette;
+}
+
+class ContCampoTesto : public ::testing::TestWithParam<TestoCase>
+{
+};
+
+TEST_P(ContCampoTesto, set_from_text_and_back)
+{
+    const TestoCase &c = GetParam();
+    ContCampo cc = Crea({{20, "scartato"}});
+    cc.SetFromText(U(c.testo), QLatin1Char(c.separatore), c.virgolette);
+    ASSERT_EQ(cc.Count(), int(c.campi.size())) << c.testo;
+    for (const Campo &campo : c.campi)
+        EXPECT_EQ(cc.GetValore(campo.colonna), U(campo.testo)) << c.testo << " col " << campo.colonna;
+    EXPECT_EQ(cc.ToText(QLatin1Char(c.separatore), c.virgolette),
+              U(c.indietro ? c.indietro : c.testo));
+}
+
+const TestoCase kTesti[] = {
+    {"", ';', false, {}, nullptr},
+    {"a;b;", ';', false, {{1, "a"}, {2, "b"}, {3, ""}}, nullptr},
+    {"a;;c", ';', false, {{1, "a"}, {3, "c"}}, nullptr},
+    {";", ';', false, {{2, ""}}, nullptr},
+    {u8"zürich\tbüro", '\t', false, {{1, u8"zürich"}, {2, u8"büro"}}, nullptr},
+    {"\"a;b\";c", ';', true, {{1, "a;b"}, {2, "c"}}, nullptr},
+    {"\"a;b\";c", ';', false, {{1, "\"a"}, {2, "b\""}, {3, "c"}}, nullptr},
+    {"x\\\"y;z", ';', true, {{1, "x\"y"}, {2, "z"}}, "x\"y;z"},
+    {"\"say \\\"hi\\\"\";2", ';', true, {{1, "say \"hi\""}, {2, "2"}}, "say \"hi\";2"},
+    {"ab\"c\"d,e", ',', true, {{1, "abcd"}, {2, "e"}}, "abcd,e"},
+};
+INSTANTIATE_TEST_SUITE_P(Testi, ContCampoTesto, ::testing::ValuesIn(kTesti));
+
+TEST(ContCampo, to_text_pads_to_the_minimum_count)
+{
+    const ContCampo cc = Crea({{2, "b"}});
+    EXPECT_EQ(cc.ToText(QLatin1Char(';'), false, 5), U(";b;;;"));
+    EXPECT_EQ(cc.ToText(QLatin1Char(';'), false, 1), U(";b"));
+    EXPECT_EQ(ContCampo().ToText(QLatin1Char(';'), false, 3), U(";;"));
+    // Quotes are added only around texts that hold the separator.
+    const ContCampo q = Crea({{1, "a;b"}, {2, "c\"d"}});
+    EXPECT_EQ(q.ToText(QLatin1Char(';'), true), U("\"a;b\";c\"d"));
+}
+
+TEST(ContCampo, ushort_form_round_trips)
+{
+    const std::vector<ContCampo> casi = {
+        ContCampo(),
+        Crea({{1, "a"}}),
+        Crea({{1, "uno"}, {500, u8"ünïcödé €"}, {32700, "max"}}),
+        Crea({{7, std::string(70000, 'x').c_str()}}),
+    };
+    for (const ContCampo &cc : casi) {
+        int n = -1;
+        const std::unique_ptr<ushort[]> units = cc.ToUShortArray(n);
+        int atteso = 0;
+        for (const ContCampo::Voce &v : cc.Voci())
+            atteso += 3 + v.testo.size();
+        ASSERT_EQ(n, atteso);
+        EXPECT_EQ(units[size_t(n)], 0);
+        ContCampo letto;
+        EXPECT_TRUE(letto.FromUShortArray(units.get(), n));
+        EXPECT_EQ(letto, cc);
+    }
+}
+
+TEST(ContCampo, ushort_form_layout_and_reader_errors)
+{
+    const ContCampo cc = Crea({{0x1234, "ab"}});
+    int n = 0;
+    const std::unique_ptr<ushort[]> units = cc.ToUShortArray(n);
+    ASSERT_EQ(n, 5);
+    EXPECT_EQ(std::vector<ushort>(units.get(), units.get() + 6),
+              (std::vector<ushort>{0x1234, 2, 0, 'a', 'b', 0}));
+
+    // Each reader starts from {9: "via"} and adds without emptying.
+    struct Caso { std::vector<ushort> units; bool ok; std::vector<Campo> dopo; };
+    const std::vector<Caso> casi = {
+        // Announced length past the end: the entry before stays.
+        {{1, 1, 0, 'a', 2, 5, 0, 'b'}, false, {{1, "a"}, {9, "via"}}},
+        // Fewer than three units left for a header.
+        {{1, 1, 0, 'a', 2, 0}, false, {{1, "a"}, {9, "via"}}},
+        // Columns outside 1..32700 are skipped; an empty text removes.
+        {{0, 1, 0, 'z', 32701, 1, 0, 'y', 9, 0, 0, 3, 1, 0, 'c'}, true, {{3, "c"}}},
+        // The length's high half counts.
+        {{4, 0, 1, 'a'}, false, {{9, "via"}}},
+    };
+    for (const Caso &c : casi) {
+        ContCampo letto = Crea({{9, "via"}});
+        EXPECT_EQ(letto.FromUShortArray(c.units.data(), int(c.units.size())), c.ok);
+        ContCampo atteso;
+        for (const Campo &campo : c.dopo)
+            atteso.SetValore(campo.colonna, U(campo.testo));
+        EXPECT_EQ(letto, atteso);
+    }
+}
+
+TEST(ContCampo, byte_form_of_older_files)
+{
+    struct Caso { QByteArray bytes; std::vector<Campo> campi; };
+    const auto B = [](std::initializer_list<int> b) {
+        QByteArray a;
+        for (int x : b)
+            a.append(char(x));
+        return a;
+    };
+    const std::vector<Caso> casi = {
+        {QByteArray(), {}},
+        {B({'p', 'r', 'e', 1, 2, 'a', 'b', 1, 4, 'c'}), {{1, "ab"}, {3, "c"}}},
+        // 129 -> 512, 255 -> 638; Latin-1 bytes become their characters.
+        {B({1, 129, 0xE9, 1, 255, 'z'}), {{512, u8"é"}, {638, "z"}}},
+        // Column 0 (v = 1) is never stored; an empty text stores nothing.
+        {B({1, 1, 'x', 1, 5, 1, 6, 'q'}), {{5, "q"}}},
+        // A later empty text for the same column removes it at the end.
+        {B({1, 3, 'a', 1, 3}), {}},
+        // A marker as the last byte.
+        {B({1, 3, 'a', 1}), {{2, "a"}}},
+    };
+    for (const Caso &c : casi) {
+        ContCampo cc = Crea({{100, "vecchio"}});
+        EXPECT_TRUE(cc.FromByteArray(c.bytes));
+        ContCampo atteso;
+        for (const Campo &campo : c.campi)
+            atteso.SetValore(campo.colonna, U(campo.testo));
+        EXPECT_EQ(cc, atteso) << c.bytes.toHex().constData();
+    }
+}
+
+TEST(ContCampo, xml_form_round_trips)
+{
+    const std::vector<ContCampo> casi = {
+        ContCampo(),
+        Crea({{1, "uno"}, {2, "<&>\"'%"}, {32700, u8"ünïcödé"}}),
+    };
+    for (const ContCampo &cc : casi) {
+        QDomDocument doc;
+        QDomElement radice = doc.createElement(QStringLiteral("radice"));
+        doc.appendChild(radice);
+        const QDomElement e = cc.ToXml(radice);
+        EXPECT_EQ(e.tagName(), U("ContCampo"));
+        EXPECT_EQ(e.childNodes().size(), cc.Count());
+
+        QDomDocument riletto;
+        ASSERT_TRUE(riletto.setContent(doc.toString(1)));
+        // Reading the parent finds its "ContCampo" child; reading the element itself works too.
+        ContCampo daGenitore;
+        daGenitore.FromXml(riletto.documentElement());
+        EXPECT_EQ(daGenitore, cc);
+        ContCampo daElemento;
+        daElemento.FromXml(riletto.documentElement().firstChildElement());
+        EXPECT_EQ(daElemento, cc);
+    }
+}
+
+TEST(ContCampo, xml_form_layout_and_reading)
+{
+    ContCampo cc;
+    cc.SetFromText(U("b;a;"), QLatin1Char(';'), false);
+    QDomDocument doc;
+    doc.createElement(QStringLiteral("r")); // a default-constructed document is null until used
+    cc.ToXml(doc);
+    // The empty last entry is not written; columns ascend.
+    EXPECT_EQ(doc.toString(-1),
+              U("<ContCampo><cc><nrColonna>1</nrColonna><valore>b</valore></cc>"
+                "<cc><nrColonna>2</nrColonna><valore>a</valore></cc></ContCampo>"));
+
+    QDomDocument in;
+    ASSERT_TRUE(in.setContent(
+        U("<ContCampo>"
+          "<cc><nrColonna>3</nrColonna><valore>tre</valore></cc>"
+          "<cc><valore>senza colonna</valore></cc>"
+          "<cc><nrColonna>32701</nrColonna><valore>fuori</valore></cc>"
+          "<cc><nrColonna>5</nrColonna><valore></valore></cc>"
+          "<altro><nrColonna>4</nrColonna><valore>quattro</valore><extra/></altro>"
+          "</ContCampo>")));
+    ContCampo letto = Crea({{5, "via"}, {8, "resta"}});
+    letto.FromXml(in.documentElement());
+    EXPECT_EQ(letto, Crea({{3, "tre"}, {4, "quattro"}, {8, "resta"}}));
+    letto.FromXml(QDomNode());
+    EXPECT_EQ(letto.Count(), 3);
+    EXPECT_TRUE(cc.ToXml(QDomNode()).isNull());
+}

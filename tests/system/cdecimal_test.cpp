@@ -7,6 +7,7 @@
 #include <atomic>
 #include <climits>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -85,6 +86,11 @@ struct RoundingCase
     const char *halfEvenV4;
     const char *halfEven;
 };
+
+void PrintTo(const RoundingCase &c, std::ostream *os)
+{
+    *os << c.value;
+}
 
 class CDecimalRoundingTable : public ::testing::TestWithParam<RoundingCase>
 {

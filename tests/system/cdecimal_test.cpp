@@ -279,6 +279,10 @@ TEST(CDecimalConstruction, ParsingRoundsToThirtyFourDigits)
     EXPECT_EQ(Text(D("1.00")), "1.00");
     EXPECT_EQ(Text(D("+5")), "5");
     EXPECT_EQ(Text(D("1e3")), "1E+3");
+    // Longer than any short-text buffer.
+    EXPECT_EQ(Text(CDecimal(QString(150, QLatin1Char('1')))),
+              "1.111111111111111111111111111111111E+149");
+    EXPECT_TRUE(CDecimal(QString(150, QLatin1Char('1')) + QStringLiteral(",")).IsNaN());
 }
 
 TEST(CDecimalConstruction, InvalidTextGivesNaNAndWarns)

@@ -93,8 +93,7 @@ void PrintTo(const RoundingCase &c, std::ostream *os)
 }
 
 class CDecimalRoundingTable : public ::testing::TestWithParam<RoundingCase>
-{
-};
+{};
 
 TEST_P(CDecimalRoundingTable, TwoDecimalsInEveryMode)
 {
@@ -163,10 +162,8 @@ TEST(CDecimalRounding, DecimalsOutsideTheTableRoundToUnits)
 {
     for (int decimals : {-3, -1, 34, 40}) {
         for (int mode : kModes) {
-            const std::string expected = CArrotonda::StandardMode(mode)
-                                                 == CArrotonda::ARROT_HALF_UP
-                                             ? "13"
-                                             : "12";
+            const std::string expected =
+                CArrotonda::StandardMode(mode) == CArrotonda::ARROT_HALF_UP ? "13" : "12";
             EXPECT_EQ(Text(D("12.5"), CArrotonda(decimals, mode)), expected)
                 << decimals << " " << mode;
         }
@@ -223,10 +220,12 @@ TEST(CDecimalRounding, NearestStep)
     EXPECT_EQ(Text(D("-1234.1234567").ArrotondaNearest(D("0.05"), rule)), "-1234.10");
     EXPECT_EQ(Text(value.ArrotondaNearest(CDecimal(), rule)), "1234.1234567");
     // Only the rule's mode counts: the quotient 2.5 is a tie at whole units.
-    EXPECT_EQ(Text(D("0.625").ArrotondaNearest(D("0.25"), CArrotonda(5, CArrotonda::ARROT_HALF_EVEN))),
-              "0.50");
-    EXPECT_EQ(Text(D("0.625").ArrotondaNearest(D("0.25"), CArrotonda(5, CArrotonda::ARROT_HALF_UP))),
-              "0.75");
+    EXPECT_EQ(
+        Text(D("0.625").ArrotondaNearest(D("0.25"), CArrotonda(5, CArrotonda::ARROT_HALF_EVEN))),
+        "0.50");
+    EXPECT_EQ(
+        Text(D("0.625").ArrotondaNearest(D("0.25"), CArrotonda(5, CArrotonda::ARROT_HALF_UP))),
+        "0.75");
 }
 
 TEST(CDecimalConstruction, FromDouble)

@@ -1,5 +1,7 @@
 #include "system/contcampo.h"
 
+#include "system/cdecimal.h"
+#include "system/cstringtesto.h"
 #include "system/xmlserialiser.h"
 
 #include <QByteArray>
@@ -66,6 +68,43 @@ bool ContCampo::IsValoreUguale(int colonna, const QString &testo) const
 {
     const int indice = IndiceDi(colonna);
     return indice < 0 ? testo.isEmpty() : m_voci.at(indice).testo == testo;
+}
+
+CDecimal ContCampo::GetDecimal(int colonna) const
+{
+    return CDecimal(GetValore(colonna));
+}
+
+bool ContCampo::SetDecimal(int colonna,
+                           const QString &numero,
+                           const CArrotonda &arrotonda,
+                           int operazione)
+{
+    if (!IsColonnaValida(colonna))
+        return false;
+    CDecimal valore;
+    switch (operazione) {
+    case 0:
+        valore = CDecimal(numero);
+        break;
+    case 1:
+        valore = GetDecimal(colonna);
+        valore += CDecimal(numero);
+        break;
+    case 2:
+        valore = GetDecimal(colonna);
+        valore -= CDecimal(numero);
+        break;
+    case 3:
+        Rimuovi(colonna);
+        return true;
+    default:
+        valore = GetDecimal(colonna);
+        break;
+    }
+    // A zero (or invalid) result prints as the empty text and so removes the column.
+    SetValore(colonna, valore.GetAsQString(arrotonda, false));
+    return true;
 }
 
 bool ContCampo::SetValore(int colonna, const QString &testo)
@@ -151,6 +190,15 @@ int ContCampo::TrovaColonna(const QString &testo) const
         return 0;
     for (const Voce &voce : m_voci) {
         if (voce.testo == testo)
+            return voce.colonna;
+    }
+    return 0;
+}
+
+int ContCampo::TrovaColonnaNoCase(const QString &testo) const
+{
+    for (const Voce &voce : m_voci) {
+        if (CStringTesto::compareString(voce.testo, testo, false) == 0)
             return voce.colonna;
     }
     return 0;

@@ -1,5 +1,8 @@
 #include "system/contcampo.h"
 
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
+
 #include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
@@ -166,6 +169,9 @@ TEST(ContCampo, search_and_iteration)
     EXPECT_EQ(cc.TrovaColonna(U("a")), 7);
     EXPECT_EQ(cc.TrovaColonna(U("B")), 0);
     EXPECT_EQ(cc.TrovaColonna(QString()), 0);
+    EXPECT_EQ(cc.TrovaColonnaNoCase(U("B")), 3);
+    EXPECT_EQ(cc.TrovaColonnaNoCase(U("c")), 0);
+    EXPECT_EQ(Crea({{4, u8"Città"}}).TrovaColonnaNoCase(U(u8"CITTÀ")), 4);
 
     std::vector<int> visitate;
     for (int c = cc.GetColonnaSuccessiva(0); c != 0; c = cc.GetColonnaSuccessiva(c))
@@ -383,4 +389,56 @@ TEST(ContCampo, xml_form_layout_and_reading)
     letto.FromXml(QDomNode());
     EXPECT_EQ(letto.Count(), 3);
     EXPECT_TRUE(cc.ToXml(QDomNode()).isNull());
+}
+
+struct ImportoCase
+{
+    const char *prima;
+    const char *numero;
+    int operazione;
+    const char *dopo;
+};
+
+static void PrintTo(const ImportoCase &c, std::ostream *os)
+{
+    *os << '[' << c.prima << "] op " << c.operazione << " [" << c.numero << ']';
+}
+
+class ContCampoImporto : public ::testing::TestWithParam<ImportoCase>
+{
+};
+
+TEST_P(ContCampoImporto, set_decimal_rounds_and_drops_zero)
+{
+    const ImportoCase &c = GetParam();
+    ContCampo cc;
+    cc.SetValore(5, U(c.prima));
+    EXPECT_TRUE(cc.SetDecimal(5, U(c.numero), CArrotonda(2, CArrotonda::ARROT_HALF_UP), c.operazione));
+    EXPECT_EQ(cc.GetValore(5), U(c.dopo));
+    EXPECT_EQ(cc.HasValore(5), *c.dopo != 0);
+}
+
+const ImportoCase kImporti[] = {
+    {"", "12.345", 0, "12.35"},     {"7", "-0.004", 0, ""},      {"7", "", 0, ""},
+    {"7", "abc", 0, ""},            {"", "1.5", 1, "1.50"},      {"10.10", "2.005", 1, "12.11"},
+    {"10.10", "10.1", 2, ""},       {"10", "12.5", 2, "-2.50"},  {"-12", "1.99", 1, "-10.01"},
+    {"10.456", "99", 3, ""},        {"10.456", "99", 4, "10.46"}, {"0.001", "", 9, ""},
+};
+INSTANTIATE_TEST_SUITE_P(Importi, ContCampoImporto, ::testing::ValuesIn(kImporti));
+
+TEST(ContCampo, set_decimal_ignores_invalid_columns)
+{
+    ContCampo cc;
+    EXPECT_FALSE(cc.SetDecimal(0, U("5"), CArrotonda(), 0));
+    EXPECT_FALSE(cc.SetDecimal(32701, U("5"), CArrotonda(), 0));
+    EXPECT_TRUE(cc.IsEmpty());
+}
+
+TEST(ContCampo, get_decimal)
+{
+    ContCampo cc;
+    cc.SetValore(1, U("2.330000"));
+    EXPECT_EQ(cc.GetDecimal(1), CDecimal(U("2.33")));
+    EXPECT_EQ(cc.GetDecimal(1).GetAsQString(), U("2.330000"));
+    EXPECT_TRUE(cc.GetDecimal(2).IsZero());
 }

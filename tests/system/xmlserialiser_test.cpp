@@ -1,5 +1,7 @@
 #include "system/xmlserialiser.h"
 
+#include "system/cdecimal.h"
+
 #include <QByteArray>
 #include <QDomDocument>
 
@@ -164,4 +166,33 @@ TEST(XmlSerialiser, only_the_first_direct_child_is_read)
     QString v;
     XmlSerialiser::XmlToString(doc.documentElement(), U("v"), v);
     EXPECT_EQ(v, U("first"));
+}
+
+TEST(XmlSerialiser, decimal_round_trip_and_reading)
+{
+    QDomDocument doc;
+    QDomElement r = doc.createElement(QStringLiteral("d"));
+    doc.appendChild(r);
+    XmlSerialiser::DecimalToXml(QStringLiteral("value1"), CDecimal(U("1.25")), r);
+    XmlSerialiser::DecimalToXml(QStringLiteral("value2"), CDecimal(U("-5.00")), r);
+    XmlSerialiser::DecimalToXml(QStringLiteral("value5"), CDecimal(), r);
+    EXPECT_FALSE(r.firstChildElement(QStringLiteral("value5")).hasChildNodes());
+    XmlSerialiser::StringToXml(QStringLiteral("value3"), QString(), r);
+    XmlSerialiser::CreateTextElement(QStringLiteral("value6"), U("1E+3"), r);
+
+    const QDomDocument riletto = Parse(XmlSerialiser::WriteDoc(doc).constData());
+    const QDomElement e = riletto.documentElement();
+    struct Caso { const char *nome; const char *atteso; };
+    const Caso casi[] = {{"value1", "1.25"}, {"value2", "-5"},  {"value3", "0"},
+                         {"value5", "0"},    {"value6", "1000"}, {"valueX", "234.56"}};
+    for (const Caso &c : casi) {
+        CDecimal d(U("234.56"));
+        XmlSerialiser::XmlToDecimal(e, U(c.nome), d);
+        EXPECT_EQ(d, CDecimal(U(c.atteso))) << c.nome;
+        double x = 234.56;
+        XmlSerialiser::XmlTod(e, U(c.nome), x);
+        EXPECT_DOUBLE_EQ(x, U(c.atteso).toDouble()) << c.nome;
+    }
+    // The text keeps the value's own exponent.
+    EXPECT_EQ(e.firstChildElement(QStringLiteral("value2")).text(), U("-5.00"));
 }

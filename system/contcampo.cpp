@@ -12,9 +12,17 @@
 #include <algorithm>
 
 namespace {
-bool ColonnaMinore(const ContCampo::Voce &voce, int colonna)
+// A functor, not a function pointer, so that lower_bound inlines the comparison.
+struct ColonnaMinoreTipo
 {
-    return voce.colonna < colonna;
+    bool operator()(const ContCampo::Voce &voce, int colonna) const { return voce.colonna < colonna; }
+};
+constexpr ColonnaMinoreTipo ColonnaMinore;
+
+const QString &TestoVuoto()
+{
+    static const QString vuoto;
+    return vuoto;
 }
 } // namespace
 
@@ -43,8 +51,13 @@ void ContCampo::Memorizza(int colonna, const QString &testo)
 
 QString ContCampo::GetValore(int colonna) const
 {
+    return GetValoreRef(colonna);
+}
+
+const QString &ContCampo::GetValoreRef(int colonna) const
+{
     const int indice = IndiceDi(colonna);
-    return indice < 0 ? QString() : m_voci.at(indice).testo;
+    return indice < 0 ? TestoVuoto() : m_voci.at(indice).testo;
 }
 
 bool ContCampo::LeggiValore(int colonna, QString &testo) const

@@ -44,6 +44,8 @@ public:
     const QVector<Voce> &Voci() const { return m_voci; }
 
     QString GetValore(int colonna) const;
+    // As GetValore without a copy; valid until this container changes.
+    const QString &GetValoreRef(int colonna) const;
     bool LeggiValore(int colonna, QString &testo) const;
     bool HasValore(int colonna) const;
     bool HasAnyValore(int colonna1, int colonna2, int colonna3) const;

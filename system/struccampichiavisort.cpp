@@ -114,8 +114,8 @@ StruCampiChiaviSort::~StruCampiChiaviSort() = default;
 bool StruCampiChiaviSort::IsLessThan(const ContCampo &a, const ContCampo &b) const
 {
     for (int i = 0; i < NumeroChiavi && campoChiave[i] > 0; ++i) {
-        const QString ta = a.GetValore(campoChiave[i]);
-        const QString tb = b.GetValore(campoChiave[i]);
+        const QString &ta = a.GetValoreRef(campoChiave[i]);
+        const QString &tb = b.GetValoreRef(campoChiave[i]);
         const int tipo = tipoValoreCampo[i];
         int r = 0;
         if (tipo == 0 && stringNumeric[i])

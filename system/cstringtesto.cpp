@@ -232,14 +232,13 @@ QString CStringTesto::SetLength(const QString &text, int length, QChar fill)
 
 QString CStringTesto::GetCamelCasedString(const QString &text, bool lowerRest)
 {
-    QString result = lowerRest ? text.toLower() : text;
-    // Per character, so that the length stays (no "ß" -> "SS").
+    // Per character, so that the length stays (no "ß" -> "SS", no "İ" -> "i̇").
+    QString result = text;
     bool startsWord = true;
-    for (int i = 0; i < result.size(); ++i) {
-        const QChar c = text.at(i);
-        if (startsWord)
-            result[i] = c.toUpper();
-        startsWord = !(c.isLetter() || c == QLatin1Char('_'));
+    for (QChar &c : result) {
+        const QChar given = c;
+        c = startsWord ? given.toUpper() : (lowerRest ? given.toLower() : given);
+        startsWord = !(given.isLetter() || given == QLatin1Char('_'));
     }
     return result;
 }

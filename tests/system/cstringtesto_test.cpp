@@ -238,6 +238,7 @@ TEST(CStringTesto, GetCamelCasedString)
         {"", false, ""},
         {"straße 1a", false, "Straße 1A"},
         {"été", true, "Été"},
+        {"ÀÉ öß", true, "Àé Öß"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(CStringTesto::GetCamelCasedString(U(c.text), c.lowerRest), U(c.expected))

@@ -1,6 +1,7 @@
 #include "system/contcampo.h"
 
 #include "system/cdecimal.h"
+#include "system/cstringnumero.h"
 #include "system/cstringtesto.h"
 #include "system/xmlserialiser.h"
 
@@ -81,6 +82,16 @@ bool ContCampo::IsValoreUguale(int colonna, const QString &testo) const
 {
     const int indice = IndiceDi(colonna);
     return indice < 0 ? testo.isEmpty() : m_voci.at(indice).testo == testo;
+}
+
+double ContCampo::GetDouble(int colonna) const
+{
+    return CStringNumero::ConvTod(GetValore(colonna));
+}
+
+int ContCampo::GetInt(int colonna) const
+{
+    return CStringNumero::ConvToi(GetValore(colonna));
 }
 
 CDecimal ContCampo::GetDecimal(int colonna) const

@@ -434,6 +434,19 @@ TEST(ContCampo, set_decimal_ignores_invalid_columns)
     EXPECT_TRUE(cc.IsEmpty());
 }
 
+TEST(ContCampo, numeric_getters)
+{
+    struct Caso { const char *testo; int intero; double reale; };
+    const Caso casi[] = {{"", 0, 0.0}, {"42", 42, 42.0}, {"-123.75", -123, -123.75},
+                         {"1.00000000", 1, 1.0}, {"12abc", 12, 12.0}};
+    for (const Caso &c : casi) {
+        ContCampo cc;
+        cc.SetValore(3, U(c.testo));
+        EXPECT_EQ(cc.GetInt(3), c.intero) << c.testo;
+        EXPECT_DOUBLE_EQ(cc.GetDouble(3), c.reale) << c.testo;
+    }
+}
+
 TEST(ContCampo, get_decimal)
 {
     ContCampo cc;

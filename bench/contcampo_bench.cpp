@@ -58,15 +58,13 @@ void BM_Memoria_ContCampo(benchmark::State &state)
 }
 void BM_Memoria_QHash(benchmark::State &state)
 {
-    Memoria<QHash<int, QString>>(state, [](QHash<int, QString> &h, int c, const QString &t) {
-        h.insert(c, t);
-    });
+    Memoria<QHash<int, QString>>(
+        state, [](QHash<int, QString> &h, int c, const QString &t) { h.insert(c, t); });
 }
 void BM_Memoria_QMap(benchmark::State &state)
 {
-    Memoria<QMap<int, QString>>(state, [](QMap<int, QString> &m, int c, const QString &t) {
-        m.insert(c, t);
-    });
+    Memoria<QMap<int, QString>>(
+        state, [](QMap<int, QString> &m, int c, const QString &t) { m.insert(c, t); });
 }
 
 std::vector<ContCampo> Righe()

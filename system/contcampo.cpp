@@ -16,7 +16,10 @@ namespace {
 // A functor, not a function pointer, so that lower_bound inlines the comparison.
 struct ColonnaMinoreTipo
 {
-    bool operator()(const ContCampo::Voce &voce, int colonna) const { return voce.colonna < colonna; }
+    bool operator()(const ContCampo::Voce &voce, int colonna) const
+    {
+        return voce.colonna < colonna;
+    }
 };
 constexpr ColonnaMinoreTipo ColonnaMinore;
 
@@ -406,7 +409,9 @@ bool ContCampo::FromByteArray(const QByteArray &bytes)
 {
     m_voci.clear();
     // Marker byte 1, then v: v - 1 for v in 1..128, v + 383 for v in 129..255.
-    const auto colonnaDa = [](uchar v) { return v == 0 ? -1 : (v <= 128 ? v - 1 : v + 383); };
+    const auto colonnaDa = [](uchar v) {
+        return v == 0 ? -1 : (v <= 128 ? v - 1 : v + 383);
+    };
     int colonna = -1;
     bool marcatoreVisto = false;
     QString testo;

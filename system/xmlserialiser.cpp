@@ -36,9 +36,8 @@ bool HaDichiarazione(const QDomDocument &doc)
 }
 } // namespace
 
-QDomElement XmlSerialiser::CreateTextElement(const QString &nome,
-                                             const QString &testo,
-                                             const QDomNode &parent)
+QDomElement
+XmlSerialiser::CreateTextElement(const QString &nome, const QString &testo, const QDomNode &parent)
 {
     if (parent.isNull())
         return QDomElement();
@@ -56,16 +55,14 @@ QDomElement XmlSerialiser::BoolToXml(const QString &nome, bool valore, const QDo
     return CreateTextElement(nome, valore ? QStringLiteral("1") : QString(), parent);
 }
 
-QDomElement XmlSerialiser::DecimalToXml(const QString &nome,
-                                        const CDecimal &valore,
-                                        const QDomNode &parent)
+QDomElement
+XmlSerialiser::DecimalToXml(const QString &nome, const CDecimal &valore, const QDomNode &parent)
 {
     return CreateTextElement(nome, valore.GetAsQString(false), parent);
 }
 
-QDomElement XmlSerialiser::StringToXml(const QString &nome,
-                                       const QString &valore,
-                                       const QDomNode &parent)
+QDomElement
+XmlSerialiser::StringToXml(const QString &nome, const QString &valore, const QDomNode &parent)
 {
     return CreateTextElement(nome, valore, parent);
 }

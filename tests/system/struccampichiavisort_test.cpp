@@ -64,8 +64,7 @@ static void PrintTo(const ConfrontoCase &c, std::ostream *os)
 }
 
 class StruCampiChiaviSortConfronto : public ::testing::TestWithParam<ConfrontoCase>
-{
-};
+{};
 
 // Each pair is checked both ways and in both directions; equal keys fall back to the position.
 TEST_P(StruCampiChiaviSortConfronto, one_key)
@@ -140,9 +139,21 @@ TEST(StruCampiChiaviSort, keys_in_order_until_the_first_unused_one)
 
 TEST(StruCampiChiaviSort, sort_is_stable_by_list_position)
 {
-    struct Riga_ { const char *k1; const char *k2; };
-    const Riga_ righe[] = {{"b", "1"}, {"a", "2"}, {"b", "3"}, {"a", "4"}, {"c", "5"},
-                           {"a", "6"}, {"b", "7"}, {"c", "8"}, {"a", "9"}, {"b", "10"}};
+    struct Riga_
+    {
+        const char *k1;
+        const char *k2;
+    };
+    const Riga_ righe[] = {{"b", "1"},
+                           {"a", "2"},
+                           {"b", "3"},
+                           {"a", "4"},
+                           {"c", "5"},
+                           {"a", "6"},
+                           {"b", "7"},
+                           {"c", "8"},
+                           {"a", "9"},
+                           {"b", "10"}};
     for (bool ascendente : {true, false}) {
         std::vector<ContCampo> lista;
         for (const Riga_ &r : righe)
@@ -158,11 +169,26 @@ TEST(StruCampiChiaviSort, sort_is_stable_by_list_position)
         QStringList ordine;
         for (const ContCampo &cc : lista)
             ordine << cc.GetValore(1) + cc.GetValore(2);
-        const QStringList atteso =
-            ascendente ? QStringList{U("a2"), U("a4"), U("a6"), U("a9"), U("b1"), U("b3"), U("b7"),
-                                     U("b10"), U("c5"), U("c8")}
-                       : QStringList{U("c5"), U("c8"), U("b1"), U("b3"), U("b7"), U("b10"), U("a2"),
-                                     U("a4"), U("a6"), U("a9")};
+        const QStringList atteso = ascendente ? QStringList{U("a2"),
+                                                            U("a4"),
+                                                            U("a6"),
+                                                            U("a9"),
+                                                            U("b1"),
+                                                            U("b3"),
+                                                            U("b7"),
+                                                            U("b10"),
+                                                            U("c5"),
+                                                            U("c8")}
+                                              : QStringList{U("c5"),
+                                                            U("c8"),
+                                                            U("b1"),
+                                                            U("b3"),
+                                                            U("b7"),
+                                                            U("b10"),
+                                                            U("a2"),
+                                                            U("a4"),
+                                                            U("a6"),
+                                                            U("a9")};
         EXPECT_EQ(ordine, atteso) << ordine.join(QLatin1Char(' ')).toStdString();
     }
 }

@@ -23,8 +23,7 @@ public:
     CArrotonda(int decimals, int mode)
         : m_decimals(decimals)
         , m_mode(mode)
-    {
-    }
+    {}
 
     int GetDecimals() const { return m_decimals; }
     int GetMode() const { return m_mode; }

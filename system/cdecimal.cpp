@@ -145,8 +145,8 @@ void RoundNumber(const decNumber &value, const CArrotonda &rule, decNumber &resu
 {
     const int decimals = EffectiveDecimals(rule);
     const int mode = rule.GetMode();
-    const bool halfUp = mode == CArrotonda::ARROT_HALF_UP
-                        || mode == CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4;
+    const bool halfUp =
+        mode == CArrotonda::ARROT_HALF_UP || mode == CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4;
     decContext ctx = LocalContext(halfUp ? DEC_ROUND_HALF_UP : DEC_ROUND_HALF_EVEN);
     // The two-step rounding needs the quantum of decimals + 2 from the table;
     // at 32 and 33 decimals there is none, and the mode rounds in one step.
@@ -298,8 +298,8 @@ void CDecimal::SetFromDouble(double value)
     }
     // Fixed notation of the largest double: 309 digits, the point and 6 decimals.
     char buffer[std::numeric_limits<double>::max_exponent10 + 32];
-    const std::to_chars_result r = std::to_chars(
-        buffer, buffer + sizeof(buffer) - 1, value, std::chars_format::fixed, 6);
+    const std::to_chars_result r =
+        std::to_chars(buffer, buffer + sizeof(buffer) - 1, value, std::chars_format::fixed, 6);
     *r.ptr = '\0';
     ParseLatin1(*this, buffer);
 }

@@ -24,7 +24,8 @@ static_assert(sizeof(KorDecimal128) == 16, "decimal128 is 16 bytes");
 
 extern "C" {
 decNumber *decimal128ToNumber(const KorDecimal128 *value, decNumber *number);
-KorDecimal128 *decimal128FromNumber(KorDecimal128 *result, const decNumber *number, decContext *set);
+KorDecimal128 *
+decimal128FromNumber(KorDecimal128 *result, const decNumber *number, decContext *set);
 KorDecimal128 *decimal128FromString(KorDecimal128 *result, const char *text, decContext *set);
 char *decimal128ToString(const KorDecimal128 *value, char *text);
 }

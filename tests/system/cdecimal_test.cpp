@@ -7,6 +7,7 @@
 #include <atomic>
 #include <climits>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -86,9 +87,13 @@ struct RoundingCase
     const char *halfEven;
 };
 
-class CDecimalRoundingTable : public ::testing::TestWithParam<RoundingCase>
+void PrintTo(const RoundingCase &c, std::ostream *os)
 {
-};
+    *os << c.value;
+}
+
+class CDecimalRoundingTable : public ::testing::TestWithParam<RoundingCase>
+{};
 
 TEST_P(CDecimalRoundingTable, TwoDecimalsInEveryMode)
 {
@@ -157,10 +162,8 @@ TEST(CDecimalRounding, DecimalsOutsideTheTableRoundToUnits)
 {
     for (int decimals : {-3, -1, 34, 40}) {
         for (int mode : kModes) {
-            const std::string expected = CArrotonda::StandardMode(mode)
-                                                 == CArrotonda::ARROT_HALF_UP
-                                             ? "13"
-                                             : "12";
+            const std::string expected =
+                CArrotonda::StandardMode(mode) == CArrotonda::ARROT_HALF_UP ? "13" : "12";
             EXPECT_EQ(Text(D("12.5"), CArrotonda(decimals, mode)), expected)
                 << decimals << " " << mode;
         }
@@ -217,10 +220,12 @@ TEST(CDecimalRounding, NearestStep)
     EXPECT_EQ(Text(D("-1234.1234567").ArrotondaNearest(D("0.05"), rule)), "-1234.10");
     EXPECT_EQ(Text(value.ArrotondaNearest(CDecimal(), rule)), "1234.1234567");
     // Only the rule's mode counts: the quotient 2.5 is a tie at whole units.
-    EXPECT_EQ(Text(D("0.625").ArrotondaNearest(D("0.25"), CArrotonda(5, CArrotonda::ARROT_HALF_EVEN))),
-              "0.50");
-    EXPECT_EQ(Text(D("0.625").ArrotondaNearest(D("0.25"), CArrotonda(5, CArrotonda::ARROT_HALF_UP))),
-              "0.75");
+    EXPECT_EQ(
+        Text(D("0.625").ArrotondaNearest(D("0.25"), CArrotonda(5, CArrotonda::ARROT_HALF_EVEN))),
+        "0.50");
+    EXPECT_EQ(
+        Text(D("0.625").ArrotondaNearest(D("0.25"), CArrotonda(5, CArrotonda::ARROT_HALF_UP))),
+        "0.75");
 }
 
 TEST(CDecimalConstruction, FromDouble)
@@ -273,6 +278,10 @@ TEST(CDecimalConstruction, ParsingRoundsToThirtyFourDigits)
     EXPECT_EQ(Text(D("1.00")), "1.00");
     EXPECT_EQ(Text(D("+5")), "5");
     EXPECT_EQ(Text(D("1e3")), "1E+3");
+    // Longer than any short-text buffer.
+    EXPECT_EQ(Text(CDecimal(QString(150, QLatin1Char('1')))),
+              "1.111111111111111111111111111111111E+149");
+    EXPECT_TRUE(CDecimal(QString(150, QLatin1Char('1')) + QStringLiteral(",")).IsNaN());
 }
 
 TEST(CDecimalConstruction, InvalidTextGivesNaNAndWarns)

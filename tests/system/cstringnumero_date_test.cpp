@@ -62,6 +62,8 @@ const DateParseCase kDateParses[] = {
     {"1.1.29", "dd.mm.yy", 0, 0, 0, "20290101"},
     {"1.1.30", "dd.mm.yy", 0, 0, 0, "19300101"},
     {"1.1.5", "dd.mm.yy", 0, 0, 0, "20050101"},
+    // A year of zero is no year: the default (here the current) one.
+    {"1.1.00", "dd.mm.yy", 0, 0, 0, "20140101"},
     {"1.1.12345", "dd.mm.yyyy", 0, 0, 0, "12340101"},
     // Runs of separators count once; text after the third group is ignored.
     {"1..3...2004 x", "dd.mm.yyyy", 0, 0, 0, "20040301"},

@@ -267,7 +267,7 @@ QString CDate::StartPeriod(const QString &data, const QString &codice)
 
 QString CDate::GetPrimaDataPeriodo(const QString &data, int mesi)
 {
-    if (data.length() != 8)
+    if (data.length() != 8 || GetMese(data) == 0)
         return QString();
     const int n = mesi <= 0 ? 1 : mesi;
     const int anno = GetAnno(data);
@@ -279,7 +279,7 @@ QString CDate::GetPrimaDataPeriodo(const QString &data, int mesi)
 
 QString CDate::GetUltimaDataPeriodo(const QString &data, int mesi)
 {
-    if (data.length() != 8)
+    if (data.length() != 8 || GetMese(data) == 0)
         return QString();
     const int n = mesi <= 0 ? 1 : mesi;
     const int anno = GetAnno(data);

@@ -199,6 +199,7 @@ TEST(CDate, AlignedBlocks)
         // Five-month blocks: the last one of the year ends in December.
         {"20151115", 5, "20151101", "20151231"},
         {"2015030", 3, "", ""},
+        {"20151301", 3, "", ""},
     };
     for (const BlockCase &c : cases) {
         EXPECT_EQ(CDate::GetPrimaDataPeriodo(T(c.date), c.months), T(c.first))

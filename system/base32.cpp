@@ -1,21 +1,12 @@
 #include "system/base32.h"
 
+#include "system/cstringtesto.h"
+
 namespace {
 
 constexpr char kAlfabeto[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
 constexpr int kBitCarattere = 5;
 constexpr quint32 kMaschera = 31;
-
-QString TieniAlfabeto(const QString &testo)
-{
-    QString risultato;
-    risultato.reserve(testo.size());
-    for (const QChar c : testo) {
-        if (Base32::ValoreDiCarattere(c) >= 0)
-            risultato.append(c);
-    }
-    return risultato;
-}
 
 } // namespace
 
@@ -44,7 +35,7 @@ Base32::Base32(const QString &testo)
     QString t = testo.toUpper();
     t.replace(QLatin1Char('1'), QLatin1Char('I'));
     t.replace(QLatin1Char('0'), QLatin1Char('O'));
-    m_testo = Valida(TieniAlfabeto(t));
+    m_testo = Valida(CStringTesto::KeepChars(t, QLatin1String(kAlfabeto)));
 }
 
 QByteArray Base32::toByteArray() const

@@ -1,6 +1,7 @@
 #include "system/cprogrversion.h"
 
 #include "system/cprogrversionnum.h"
+#include "system/systemtext.h"
 
 #include <QFont>
 
@@ -25,21 +26,6 @@ QString Testo(const char *latin1)
 QString ConRiserva(const QString &testo, const QString &riserva)
 {
     return testo.isEmpty() ? riserva : testo;
-}
-
-// Texts of the system text table: 0 application name, 1 main window caption,
-// 2 print caption.
-QString TestoSistema(int id)
-{
-    switch (id) {
-    case 0:
-        return QStringLiteral("Korvel Accounting");
-    case 1:
-    case 2:
-        return QStringLiteral("Korvel");
-    default:
-        return QString();
-    }
 }
 
 } // namespace
@@ -92,17 +78,18 @@ QString CProgrVersion::GetOrganizationDomain()
 
 QString CProgrVersion::GetProgramLongName()
 {
-    return ConRiserva(TestoSistema(0), Testo(kNomeBase));
+    return ConRiserva(SystemText(SystemText::NAME_APP).GetTextProgramma(), Testo(kNomeBase));
 }
 
 QString CProgrVersion::GetProgramName()
 {
-    return ConRiserva(TestoSistema(1), Testo(kNomeBase));
+    return ConRiserva(SystemText(SystemText::CAPTION_APP).GetTextProgramma(), Testo(kNomeBase));
 }
 
 QString CProgrVersion::GetProgramCaption()
 {
-    return ConRiserva(TestoSistema(2), GetProgramName());
+    return ConRiserva(SystemText(SystemText::CAPTION_APP_STAMPA).GetTextProgramma(),
+                      GetProgramName());
 }
 
 QString CProgrVersion::GetProgramLongNameVersion()

@@ -6,6 +6,10 @@
 #include <QChar>
 #include <QString>
 
+class LangModule;
+class QDate;
+class QTime;
+
 // Static conversions between the internal text forms of values (numbers:
 // optional "-", digits, optional "." and decimals, no grouping) and the texts
 // users type and see, CDecimal and the built-in types. The shared
@@ -72,6 +76,40 @@ public:
     static QString ImportoSetSegnoNegativo(const QString &text);
     static QString ImportoSetSegnoPositivo(const QString &text);
     static QString ImportoTogliDecimaliZero(const QString &text, int minDecimals);
+
+    // ---- Dates and times (internal forms yyyymmdd and hhmmsszzz) ----
+    // Defaults of 0 take today's year, month or day. An empty pattern means
+    // the shared date format.
+    static QString ConvIntDateToSNum(const QString &testo,
+                                     const QString &formato,
+                                     int annoDefault,
+                                     int meseDefault,
+                                     int giornoDefault);
+    static QString ConvLocalDateToSNum(const QString &testo, const QString &formato = QString());
+    static QString ConvXmlDateToSNum(const QString &testo);
+    static QString ConvToSNumDate(const QString &testo);
+    static QString ConvTimeToSNum(const QString &testo);
+    static QString ConvToSNumTime(const QString &testo);
+    static QString ConvQDateToSNum(const QDate &date);
+    static QString ConvQTimeToSNum(const QTime &time);
+    static QDate ConvSNumToQDate(const QString &data);
+    static QTime ConvSNumToQTime(const QString &ora);
+    static QString FormatDate(const QString &data,
+                              const QString &formato,
+                              const LangModule *lang = nullptr);
+    static QString ConvSNumToDate(const QString &data, const QString &formato = QString());
+    static QString ConvSNumToDateLongYear(const QString &data, const QString &formato = QString());
+    static QString ConvSNumToDateEx(const QString &data, const QString &formato = QString());
+    static QString ConvSNumToDateXml(const QString &data);
+    static QString FormatTime(const QString &ora,
+                              const QString &formato,
+                              const LangModule *lang = nullptr);
+    static QString ConvSNumToTime(const QString &ora, const QString &formato = QString());
+    static QString ConvSNumToTimeXml(const QString &ora);
+    static QString ConvIsoDateTimeToLocal(const QString &isoDateTime,
+                                          const QString &formato = QString(),
+                                          const LangModule *lang = nullptr);
+    // ---- end of dates and times ----
 
 private:
     static QString

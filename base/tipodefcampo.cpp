@@ -8,6 +8,7 @@
 #include "system/cstringtesto.h"
 #include "system/langmodule.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 namespace {

@@ -3,7 +3,6 @@
 #include "system/appmsg.h"
 #include "system/carrotonda.h"
 
-#include <QCoreApplication>
 #include <QString>
 
 class LangModule;
@@ -15,8 +14,6 @@ class LangModule;
 // the fields are set by the column definitions.
 class TipoDefCampo
 {
-    Q_DECLARE_TR_FUNCTIONS(TipoDefCampo)
-
 public:
     enum Tipo : int {
         TESTO = 0,

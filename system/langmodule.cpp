@@ -9,8 +9,7 @@ constexpr const char *kInfoContext = "LangModuleInfo";
 
 LangModule::LangModule()
     : m_locale(QStringLiteral("en_US"))
-{
-}
+{}
 
 LangModule::LangModule(QTranslator *programTranslator, const QString &fileName)
     : m_fileName(fileName)
@@ -77,10 +76,8 @@ QString LangModule::Translate(const char *context, const char *source, const cha
     return TranslateN(context, source, comment, -1);
 }
 
-QString LangModule::TranslateN(const char *context,
-                               const char *source,
-                               const char *comment,
-                               int n) const
+QString
+LangModule::TranslateN(const char *context, const char *source, const char *comment, int n) const
 {
     if (source == nullptr)
         return QString();
@@ -93,15 +90,16 @@ QString LangModule::TranslateN(const char *context,
     return ReplaceNumberMarkers(QString::fromUtf8(source), n);
 }
 
-QString LangModule::TranslateQt(const char *context,
-                                const char *source,
-                                const char *comment,
-                                int n) const
+QString
+LangModule::TranslateQt(const char *context, const char *source, const char *comment, int n) const
 {
     if (source == nullptr)
         return QString();
-    if (m_qtTranslator != nullptr)
-        return m_qtTranslator->translate(context, source, comment, n);
+    if (m_qtTranslator != nullptr) {
+        const QString text = m_qtTranslator->translate(context, source, comment, n);
+        if (!text.isEmpty() || m_programTranslator == nullptr)
+            return text;
+    }
     if (m_programTranslator != nullptr)
         return m_programTranslator->translate(context, source, comment, n);
     return ReplaceNumberMarkers(QString::fromUtf8(source), n);

@@ -1,5 +1,8 @@
 #include "system/contcampo.h"
 
+#include "system/cdecimal.h"
+#include "system/cstringnumero.h"
+#include "system/cstringtesto.h"
 #include "system/xmlserialiser.h"
 
 #include <QByteArray>
@@ -10,9 +13,20 @@
 #include <algorithm>
 
 namespace {
-bool ColonnaMinore(const ContCampo::Voce &voce, int colonna)
+// A functor, not a function pointer, so that lower_bound inlines the comparison.
+struct ColonnaMinoreTipo
 {
-    return voce.colonna < colonna;
+    bool operator()(const ContCampo::Voce &voce, int colonna) const
+    {
+        return voce.colonna < colonna;
+    }
+};
+constexpr ColonnaMinoreTipo ColonnaMinore;
+
+const QString &TestoVuoto()
+{
+    static const QString vuoto;
+    return vuoto;
 }
 } // namespace
 
@@ -41,8 +55,13 @@ void ContCampo::Memorizza(int colonna, const QString &testo)
 
 QString ContCampo::GetValore(int colonna) const
 {
+    return GetValoreRef(colonna);
+}
+
+const QString &ContCampo::GetValoreRef(int colonna) const
+{
     const int indice = IndiceDi(colonna);
-    return indice < 0 ? QString() : m_voci.at(indice).testo;
+    return indice < 0 ? TestoVuoto() : m_voci.at(indice).testo;
 }
 
 bool ContCampo::LeggiValore(int colonna, QString &testo) const
@@ -66,6 +85,53 @@ bool ContCampo::IsValoreUguale(int colonna, const QString &testo) const
 {
     const int indice = IndiceDi(colonna);
     return indice < 0 ? testo.isEmpty() : m_voci.at(indice).testo == testo;
+}
+
+double ContCampo::GetDouble(int colonna) const
+{
+    return CStringNumero::ConvTod(GetValore(colonna));
+}
+
+int ContCampo::GetInt(int colonna) const
+{
+    return CStringNumero::ConvToi(GetValore(colonna));
+}
+
+CDecimal ContCampo::GetDecimal(int colonna) const
+{
+    return CDecimal(GetValore(colonna));
+}
+
+bool ContCampo::SetDecimal(int colonna,
+                           const QString &numero,
+                           const CArrotonda &arrotonda,
+                           int operazione)
+{
+    if (!IsColonnaValida(colonna))
+        return false;
+    CDecimal valore;
+    switch (operazione) {
+    case 0:
+        valore = CDecimal(numero);
+        break;
+    case 1:
+        valore = GetDecimal(colonna);
+        valore += CDecimal(numero);
+        break;
+    case 2:
+        valore = GetDecimal(colonna);
+        valore -= CDecimal(numero);
+        break;
+    case 3:
+        Rimuovi(colonna);
+        return true;
+    default:
+        valore = GetDecimal(colonna);
+        break;
+    }
+    // A zero (or invalid) result prints as the empty text and so removes the column.
+    SetValore(colonna, valore.GetAsQString(arrotonda, false));
+    return true;
 }
 
 bool ContCampo::SetValore(int colonna, const QString &testo)
@@ -151,6 +217,15 @@ int ContCampo::TrovaColonna(const QString &testo) const
         return 0;
     for (const Voce &voce : m_voci) {
         if (voce.testo == testo)
+            return voce.colonna;
+    }
+    return 0;
+}
+
+int ContCampo::TrovaColonnaNoCase(const QString &testo) const
+{
+    for (const Voce &voce : m_voci) {
+        if (CStringTesto::compareString(voce.testo, testo, false) == 0)
             return voce.colonna;
     }
     return 0;
@@ -334,7 +409,9 @@ bool ContCampo::FromByteArray(const QByteArray &bytes)
 {
     m_voci.clear();
     // Marker byte 1, then v: v - 1 for v in 1..128, v + 383 for v in 129..255.
-    const auto colonnaDa = [](uchar v) { return v == 0 ? -1 : (v <= 128 ? v - 1 : v + 383); };
+    const auto colonnaDa = [](uchar v) {
+        return v == 0 ? -1 : (v <= 128 ? v - 1 : v + 383);
+    };
     int colonna = -1;
     bool marcatoreVisto = false;
     QString testo;

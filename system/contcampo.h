@@ -33,7 +33,10 @@ public:
 
     ContCampo() = default;
 
-    static bool IsColonnaValida(int colonna) { return colonna >= ColonnaMin && colonna <= ColonnaMax; }
+    static bool IsColonnaValida(int colonna)
+    {
+        return colonna >= ColonnaMin && colonna <= ColonnaMax;
+    }
 
     // Position in a list being sorted; the last key of StruCampiChiaviSort. -1 when new.
     int GetPosizione() const { return m_posizione; }
@@ -44,6 +47,8 @@ public:
     const QVector<Voce> &Voci() const { return m_voci; }
 
     QString GetValore(int colonna) const;
+    // As GetValore without a copy; valid until this container changes.
+    const QString &GetValoreRef(int colonna) const;
     bool LeggiValore(int colonna, QString &testo) const;
     bool HasValore(int colonna) const;
     bool HasAnyValore(int colonna1, int colonna2, int colonna3) const;
@@ -58,7 +63,8 @@ public:
     bool SetBool(int colonna, bool valore);
     bool SetInt(int colonna, int valore);
     // operazione: 0 set, 1 add, 2 subtract, 3 remove, other: round the stored value again.
-    bool SetDecimal(int colonna, const QString &numero, const CArrotonda &arrotonda, int operazione);
+    bool
+    SetDecimal(int colonna, const QString &numero, const CArrotonda &arrotonda, int operazione);
     bool CopiaValore(int colonna, const ContCampo &altro);
     bool SpostaValore(int daColonna, int aColonna);
     bool Rimuovi(int colonna);

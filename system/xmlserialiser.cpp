@@ -1,5 +1,7 @@
 #include "system/xmlserialiser.h"
 
+#include "system/cdecimal.h"
+
 #include <QByteArray>
 #include <QDomProcessingInstruction>
 #include <QDomText>
@@ -34,9 +36,8 @@ bool HaDichiarazione(const QDomDocument &doc)
 }
 } // namespace
 
-QDomElement XmlSerialiser::CreateTextElement(const QString &nome,
-                                             const QString &testo,
-                                             const QDomNode &parent)
+QDomElement
+XmlSerialiser::CreateTextElement(const QString &nome, const QString &testo, const QDomNode &parent)
 {
     if (parent.isNull())
         return QDomElement();
@@ -54,9 +55,14 @@ QDomElement XmlSerialiser::BoolToXml(const QString &nome, bool valore, const QDo
     return CreateTextElement(nome, valore ? QStringLiteral("1") : QString(), parent);
 }
 
-QDomElement XmlSerialiser::StringToXml(const QString &nome,
-                                       const QString &valore,
-                                       const QDomNode &parent)
+QDomElement
+XmlSerialiser::DecimalToXml(const QString &nome, const CDecimal &valore, const QDomNode &parent)
+{
+    return CreateTextElement(nome, valore.GetAsQString(false), parent);
+}
+
+QDomElement
+XmlSerialiser::StringToXml(const QString &nome, const QString &valore, const QDomNode &parent)
 {
     return CreateTextElement(nome, valore, parent);
 }
@@ -71,6 +77,20 @@ void XmlSerialiser::XmlToBool(const QDomNode &parent, const QString &nome, bool 
     QString testo;
     if (TestoElemento(parent, nome, testo))
         valore = !testo.isEmpty();
+}
+
+void XmlSerialiser::XmlToDecimal(const QDomNode &parent, const QString &nome, CDecimal &valore)
+{
+    QString testo;
+    if (TestoElemento(parent, nome, testo))
+        valore = CDecimal(testo);
+}
+
+void XmlSerialiser::XmlTod(const QDomNode &parent, const QString &nome, double &valore)
+{
+    QString testo;
+    if (TestoElemento(parent, nome, testo))
+        valore = CDecimal(testo).GetAsDouble();
 }
 
 void XmlSerialiser::XmlToString(const QDomNode &parent, const QString &nome, QString &valore)

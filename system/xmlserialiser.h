@@ -17,10 +17,13 @@ class XmlSerialiser
 public:
     XmlSerialiser() = delete;
 
-    static QDomElement CreateTextElement(const QString &nome, const QString &testo, const QDomNode &parent);
+    static QDomElement
+    CreateTextElement(const QString &nome, const QString &testo, const QDomNode &parent);
     static QDomElement BoolToXml(const QString &nome, bool valore, const QDomNode &parent);
-    static QDomElement DecimalToXml(const QString &nome, const CDecimal &valore, const QDomNode &parent);
-    static QDomElement StringToXml(const QString &nome, const QString &valore, const QDomNode &parent);
+    static QDomElement
+    DecimalToXml(const QString &nome, const CDecimal &valore, const QDomNode &parent);
+    static QDomElement
+    StringToXml(const QString &nome, const QString &valore, const QDomNode &parent);
     static QDomElement liToXml(const QString &nome, long valore, const QDomNode &parent);
 
     // Any non-empty text reads as true, "0" included.

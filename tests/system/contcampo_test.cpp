@@ -1,5 +1,8 @@
 #include "system/contcampo.h"
 
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
+
 #include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
@@ -46,10 +49,20 @@ ContCampo Crea(std::initializer_list<Campo> campi)
 
 TEST(ContCampo, set_valore_keeps_only_valid_columns_and_non_empty_texts)
 {
-    struct Caso { int colonna; const char *testo; bool accettato; bool presente; };
+    struct Caso
+    {
+        int colonna;
+        const char *testo;
+        bool accettato;
+        bool presente;
+    };
     const Caso casi[] = {
-        {0, "x", false, false},     {-1, "x", false, false}, {32701, "x", false, false},
-        {1, "x", true, true},       {32700, "x", true, true}, {7, "", true, false},
+        {0, "x", false, false},
+        {-1, "x", false, false},
+        {32701, "x", false, false},
+        {1, "x", true, true},
+        {32700, "x", true, true},
+        {7, "", true, false},
         {7, u8"äöü€", true, true},
     };
     for (const Caso &c : casi) {
@@ -115,9 +128,14 @@ TEST(ContCampo, getters_on_absent_and_present_columns)
 
 TEST(ContCampo, cambia_valore_reports_a_change)
 {
-    struct Caso { const char *prima; const char *nuovo; bool cambiato; };
-    const Caso casi[] = {{"", "", false}, {"", "a", true}, {"a", "a", false},
-                         {"a", "b", true}, {"a", "", true}};
+    struct Caso
+    {
+        const char *prima;
+        const char *nuovo;
+        bool cambiato;
+    };
+    const Caso casi[] = {
+        {"", "", false}, {"", "a", true}, {"a", "a", false}, {"a", "b", true}, {"a", "", true}};
     for (const Caso &c : casi) {
         ContCampo cc;
         cc.SetValore(6, U(c.prima));
@@ -166,6 +184,9 @@ TEST(ContCampo, search_and_iteration)
     EXPECT_EQ(cc.TrovaColonna(U("a")), 7);
     EXPECT_EQ(cc.TrovaColonna(U("B")), 0);
     EXPECT_EQ(cc.TrovaColonna(QString()), 0);
+    EXPECT_EQ(cc.TrovaColonnaNoCase(U("B")), 3);
+    EXPECT_EQ(cc.TrovaColonnaNoCase(U("c")), 0);
+    EXPECT_EQ(Crea({{4, u8"Città"}}).TrovaColonnaNoCase(U(u8"CITTÀ")), 4);
 
     std::vector<int> visitate;
     for (int c = cc.GetColonnaSuccessiva(0); c != 0; c = cc.GetColonnaSuccessiva(c))
@@ -206,8 +227,7 @@ static void PrintTo(const TestoCase &c, std::ostream *os)
 }
 
 class ContCampoTesto : public ::testing::TestWithParam<TestoCase>
-{
-};
+{};
 
 TEST_P(ContCampoTesto, set_from_text_and_back)
 {
@@ -216,7 +236,8 @@ TEST_P(ContCampoTesto, set_from_text_and_back)
     cc.SetFromText(U(c.testo), QLatin1Char(c.separatore), c.virgolette);
     ASSERT_EQ(cc.Count(), int(c.campi.size())) << c.testo;
     for (const Campo &campo : c.campi)
-        EXPECT_EQ(cc.GetValore(campo.colonna), U(campo.testo)) << c.testo << " col " << campo.colonna;
+        EXPECT_EQ(cc.GetValore(campo.colonna), U(campo.testo))
+            << c.testo << " col " << campo.colonna;
     EXPECT_EQ(cc.ToText(QLatin1Char(c.separatore), c.virgolette),
               U(c.indietro ? c.indietro : c.testo));
 }
@@ -278,7 +299,12 @@ TEST(ContCampo, ushort_form_layout_and_reader_errors)
               (std::vector<ushort>{0x1234, 2, 0, 'a', 'b', 0}));
 
     // Each reader starts from {9: "via"} and adds without emptying.
-    struct Caso { std::vector<ushort> units; bool ok; std::vector<Campo> dopo; };
+    struct Caso
+    {
+        std::vector<ushort> units;
+        bool ok;
+        std::vector<Campo> dopo;
+    };
     const std::vector<Caso> casi = {
         // Announced length past the end: the entry before stays.
         {{1, 1, 0, 'a', 2, 5, 0, 'b'}, false, {{1, "a"}, {9, "via"}}},
@@ -301,7 +327,11 @@ TEST(ContCampo, ushort_form_layout_and_reader_errors)
 
 TEST(ContCampo, byte_form_of_older_files)
 {
-    struct Caso { QByteArray bytes; std::vector<Campo> campi; };
+    struct Caso
+    {
+        QByteArray bytes;
+        std::vector<Campo> campi;
+    };
     const auto B = [](std::initializer_list<int> b) {
         QByteArray a;
         for (int x : b)
@@ -369,18 +399,99 @@ TEST(ContCampo, xml_form_layout_and_reading)
                 "<cc><nrColonna>2</nrColonna><valore>a</valore></cc></ContCampo>"));
 
     QDomDocument in;
-    ASSERT_TRUE(in.setContent(
-        U("<ContCampo>"
-          "<cc><nrColonna>3</nrColonna><valore>tre</valore></cc>"
-          "<cc><valore>senza colonna</valore></cc>"
-          "<cc><nrColonna>32701</nrColonna><valore>fuori</valore></cc>"
-          "<cc><nrColonna>5</nrColonna><valore></valore></cc>"
-          "<altro><nrColonna>4</nrColonna><valore>quattro</valore><extra/></altro>"
-          "</ContCampo>")));
+    ASSERT_TRUE(
+        in.setContent(U("<ContCampo>"
+                        "<cc><nrColonna>3</nrColonna><valore>tre</valore></cc>"
+                        "<cc><valore>senza colonna</valore></cc>"
+                        "<cc><nrColonna>32701</nrColonna><valore>fuori</valore></cc>"
+                        "<cc><nrColonna>5</nrColonna><valore></valore></cc>"
+                        "<altro><nrColonna>4</nrColonna><valore>quattro</valore><extra/></altro>"
+                        "</ContCampo>")));
     ContCampo letto = Crea({{5, "via"}, {8, "resta"}});
     letto.FromXml(in.documentElement());
     EXPECT_EQ(letto, Crea({{3, "tre"}, {4, "quattro"}, {8, "resta"}}));
     letto.FromXml(QDomNode());
     EXPECT_EQ(letto.Count(), 3);
     EXPECT_TRUE(cc.ToXml(QDomNode()).isNull());
+}
+
+struct ImportoCase
+{
+    const char *prima;
+    const char *numero;
+    int operazione;
+    const char *dopo;
+};
+
+static void PrintTo(const ImportoCase &c, std::ostream *os)
+{
+    *os << '[' << c.prima << "] op " << c.operazione << " [" << c.numero << ']';
+}
+
+class ContCampoImporto : public ::testing::TestWithParam<ImportoCase>
+{};
+
+TEST_P(ContCampoImporto, set_decimal_rounds_and_drops_zero)
+{
+    const ImportoCase &c = GetParam();
+    ContCampo cc;
+    cc.SetValore(5, U(c.prima));
+    EXPECT_TRUE(
+        cc.SetDecimal(5, U(c.numero), CArrotonda(2, CArrotonda::ARROT_HALF_UP), c.operazione));
+    EXPECT_EQ(cc.GetValore(5), U(c.dopo));
+    EXPECT_EQ(cc.HasValore(5), *c.dopo != 0);
+}
+
+const ImportoCase kImporti[] = {
+    {"", "12.345", 0, "12.35"},
+    {"7", "-0.004", 0, ""},
+    {"7", "", 0, ""},
+    {"7", "abc", 0, ""},
+    {"", "1.5", 1, "1.50"},
+    {"10.10", "2.005", 1, "12.11"},
+    {"10.10", "10.1", 2, ""},
+    {"10", "12.5", 2, "-2.50"},
+    {"-12", "1.99", 1, "-10.01"},
+    {"10.456", "99", 3, ""},
+    {"10.456", "99", 4, "10.46"},
+    {"0.001", "", 9, ""},
+};
+INSTANTIATE_TEST_SUITE_P(Importi, ContCampoImporto, ::testing::ValuesIn(kImporti));
+
+TEST(ContCampo, set_decimal_ignores_invalid_columns)
+{
+    ContCampo cc;
+    EXPECT_FALSE(cc.SetDecimal(0, U("5"), CArrotonda(), 0));
+    EXPECT_FALSE(cc.SetDecimal(32701, U("5"), CArrotonda(), 0));
+    EXPECT_TRUE(cc.IsEmpty());
+}
+
+TEST(ContCampo, numeric_getters)
+{
+    struct Caso
+    {
+        const char *testo;
+        int intero;
+        double reale;
+    };
+    const Caso casi[] = {{"", 0, 0.0},
+                         {"42", 42, 42.0},
+                         {"-123.75", -123, -123.75},
+                         {"1.00000000", 1, 1.0},
+                         {"12abc", 12, 12.0}};
+    for (const Caso &c : casi) {
+        ContCampo cc;
+        cc.SetValore(3, U(c.testo));
+        EXPECT_EQ(cc.GetInt(3), c.intero) << c.testo;
+        EXPECT_DOUBLE_EQ(cc.GetDouble(3), c.reale) << c.testo;
+    }
+}
+
+TEST(ContCampo, get_decimal)
+{
+    ContCampo cc;
+    cc.SetValore(1, U("2.330000"));
+    EXPECT_EQ(cc.GetDecimal(1), CDecimal(U("2.33")));
+    EXPECT_EQ(cc.GetDecimal(1).GetAsQString(), U("2.330000"));
+    EXPECT_TRUE(cc.GetDecimal(2).IsZero());
 }

@@ -1,5 +1,7 @@
 #include "system/xmlserialiser.h"
 
+#include "system/cdecimal.h"
+
 #include <QByteArray>
 #include <QDomDocument>
 
@@ -32,12 +34,12 @@ int Conta(const QString &testo, const char *parte)
 } // namespace
 
 class XmlSerialiserDichiarazione : public ::testing::TestWithParam<const char *>
-{
-};
+{};
 
 TEST_P(XmlSerialiserDichiarazione, documents_get_exactly_one_declaration)
 {
-    const QString corpo = U("<string><value1>Testo &lt;éüè&gt;</value1><value2></value2><value3/></string>");
+    const QString corpo =
+        U("<string><value1>Testo &lt;éüè&gt;</value1><value2></value2><value3/></string>");
     const QDomDocument doc = Parse((QString::fromUtf8(GetParam()) + corpo).toUtf8().constData());
 
     const QString testo = XmlSerialiser::WriteDocToString(doc);
@@ -65,7 +67,8 @@ TEST(XmlSerialiser, added_declaration_is_the_fixed_text)
     QDomDocument pi;
     pi.appendChild(pi.createProcessingInstruction(QStringLiteral("style"), QStringLiteral("x")));
     pi.appendChild(pi.createElement(QStringLiteral("a")));
-    EXPECT_TRUE(XmlSerialiser::WriteDocToString(pi).startsWith(U("<?xml version=\"1.0\" ?><?style")));
+    EXPECT_TRUE(
+        XmlSerialiser::WriteDocToString(pi).startsWith(U("<?xml version=\"1.0\" ?><?style")));
 }
 
 TEST(XmlSerialiser, elements_are_appended_in_call_order)
@@ -78,8 +81,9 @@ TEST(XmlSerialiser, elements_are_appended_in_call_order)
     XmlSerialiser::BoolToXml(QStringLiteral("spento"), false, rec);
     XmlSerialiser::liToXml(QStringLiteral("numero"), -34, rec);
     XmlSerialiser::StringToXml(QStringLiteral("vuoto"), QString(), rec);
-    EXPECT_EQ(doc.toString(-1),
-              U("<Rec><nome>a</nome><attivo>1</attivo><spento/><numero>-34</numero><vuoto/></Rec>"));
+    EXPECT_EQ(
+        doc.toString(-1),
+        U("<Rec><nome>a</nome><attivo>1</attivo><spento/><numero>-34</numero><vuoto/></Rec>"));
     // The empty elements have no child at all, not an empty text node.
     EXPECT_FALSE(rec.firstChildElement(QStringLiteral("spento")).hasChildNodes());
 }
@@ -99,8 +103,13 @@ TEST(XmlSerialiser, text_reading)
     const QDomDocument doc =
         Parse("<string><value1>Testo &lt;éüè&gt;</value1><value2></value2><value3/></string>");
     const QDomElement r = doc.documentElement();
-    struct Caso { const char *nome; const char *atteso; };
-    const Caso casi[] = {{"value1", "Testo <éüè>"}, {"value2", ""}, {"value3", ""}, {"valueX", "xxx"}};
+    struct Caso
+    {
+        const char *nome;
+        const char *atteso;
+    };
+    const Caso casi[] = {
+        {"value1", "Testo <éüè>"}, {"value2", ""}, {"value3", ""}, {"valueX", "xxx"}};
     for (const Caso &c : casi) {
         QString v = U("xxx");
         XmlSerialiser::XmlToString(r, U(c.nome), v);
@@ -125,12 +134,21 @@ TEST(XmlSerialiser, text_round_trip)
 
 TEST(XmlSerialiser, bool_reading)
 {
-    const QDomDocument doc = Parse(
-        "<int><value1>1</value1><value2></value2><value3/><value4>0</value4><value5>no</value5></int>");
+    const QDomDocument doc = Parse("<int><value1>1</value1><value2></value2><value3/><value4>0</"
+                                   "value4><value5>no</value5></int>");
     const QDomElement r = doc.documentElement();
-    struct Caso { const char *nome; bool prima; bool atteso; };
-    const Caso casi[] = {{"value1", false, true}, {"value2", true, false}, {"value3", true, false},
-                         {"value4", false, true}, {"value5", false, true}, {"valueX", true, true},
+    struct Caso
+    {
+        const char *nome;
+        bool prima;
+        bool atteso;
+    };
+    const Caso casi[] = {{"value1", false, true},
+                         {"value2", true, false},
+                         {"value3", true, false},
+                         {"value4", false, true},
+                         {"value5", false, true},
+                         {"valueX", true, true},
                          {"valueX", false, false}};
     for (const Caso &c : casi) {
         bool v = c.prima;
@@ -141,12 +159,24 @@ TEST(XmlSerialiser, bool_reading)
 
 TEST(XmlSerialiser, long_and_int_reading)
 {
-    const QDomDocument doc = Parse("<long><value1>1204</value1><value2>-34</value2><value3></value3>"
-                                   "<value4 /><value5>12abc</value5><value6>99999999999</value6></long>");
+    const QDomDocument doc =
+        Parse("<long><value1>1204</value1><value2>-34</value2><value3></value3>"
+              "<value4 /><value5>12abc</value5><value6>99999999999</value6></long>");
     const QDomElement r = doc.documentElement();
-    struct Caso { const char *nome; int prima; int atteso; };
-    const Caso casi[] = {{"value1", 7, 1204}, {"value2", 7, -34},  {"value3", 7, 0}, {"value4", 7, 0},
-                         {"value5", 7, 0},    {"value6", 7, 0},    {"valueX", 0, 0}, {"valueX", -234, -234}};
+    struct Caso
+    {
+        const char *nome;
+        int prima;
+        int atteso;
+    };
+    const Caso casi[] = {{"value1", 7, 1204},
+                         {"value2", 7, -34},
+                         {"value3", 7, 0},
+                         {"value4", 7, 0},
+                         {"value5", 7, 0},
+                         {"value6", 7, 0},
+                         {"valueX", 0, 0},
+                         {"valueX", -234, -234}};
     for (const Caso &c : casi) {
         long l = c.prima;
         int i = c.prima;
@@ -164,4 +194,41 @@ TEST(XmlSerialiser, only_the_first_direct_child_is_read)
     QString v;
     XmlSerialiser::XmlToString(doc.documentElement(), U("v"), v);
     EXPECT_EQ(v, U("first"));
+}
+
+TEST(XmlSerialiser, decimal_round_trip_and_reading)
+{
+    QDomDocument doc;
+    QDomElement r = doc.createElement(QStringLiteral("d"));
+    doc.appendChild(r);
+    XmlSerialiser::DecimalToXml(QStringLiteral("value1"), CDecimal(U("1.25")), r);
+    XmlSerialiser::DecimalToXml(QStringLiteral("value2"), CDecimal(U("-5.00")), r);
+    XmlSerialiser::DecimalToXml(QStringLiteral("value5"), CDecimal(), r);
+    EXPECT_FALSE(r.firstChildElement(QStringLiteral("value5")).hasChildNodes());
+    XmlSerialiser::StringToXml(QStringLiteral("value3"), QString(), r);
+    XmlSerialiser::CreateTextElement(QStringLiteral("value6"), U("1E+3"), r);
+
+    const QDomDocument riletto = Parse(XmlSerialiser::WriteDoc(doc).constData());
+    const QDomElement e = riletto.documentElement();
+    struct Caso
+    {
+        const char *nome;
+        const char *atteso;
+    };
+    const Caso casi[] = {{"value1", "1.25"},
+                         {"value2", "-5"},
+                         {"value3", "0"},
+                         {"value5", "0"},
+                         {"value6", "1000"},
+                         {"valueX", "234.56"}};
+    for (const Caso &c : casi) {
+        CDecimal d(U("234.56"));
+        XmlSerialiser::XmlToDecimal(e, U(c.nome), d);
+        EXPECT_EQ(d, CDecimal(U(c.atteso))) << c.nome;
+        double x = 234.56;
+        XmlSerialiser::XmlTod(e, U(c.nome), x);
+        EXPECT_DOUBLE_EQ(x, U(c.atteso).toDouble()) << c.nome;
+    }
+    // The text keeps the value's own exponent.
+    EXPECT_EQ(e.firstChildElement(QStringLiteral("value2")).text(), U("-5.00"));
 }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// Static text operations: table-order comparison, word search and replace,
+// tokens, identifiers made from captions, and a keyed hexadecimal encoding.
+class CStringTesto
+{
+public:
+    CStringTesto() = delete;
+
+    // Locale-aware order of the default locale; an empty text sorts first.
+    static int compareString(const QString &a, const QString &b, bool caseSensitive = true);
+    // As compareString, but runs of digits compare by their value ("2chf" < "20chf").
+    static int
+    compareStringAlphaNumeric(const QString &a, const QString &b, bool caseSensitive = true);
+
+    // Only the first occurrence is tested for being a whole word.
+    static bool FindText(const QString &text,
+                         const QString &search,
+                         bool caseSensitive = true,
+                         bool wholeWord = false);
+    static QString ReplaceText(const QString &text,
+                               const QString &search,
+                               const QString &replacement,
+                               bool caseSensitive = true,
+                               bool wholeWord = false);
+    static QString
+    ReplaceFirst(const QString &text, const QString &search, const QString &replacement);
+
+    static QString GetToken(const QString &text, int index, QChar separator);
+    static QString QuoteText(const QString &text, QChar quote, bool force = false);
+    static QString KeepChars(const QString &text, const QString &chars);
+    static QString RemoveControlChars(const QString &text);
+    static QString SetLength(const QString &text, int length, QChar fill);
+
+    static QString GetCamelCasedString(const QString &text, bool lowerRest = false);
+    static QString GetValidIdName(const QString &text);
+
+    static bool NotEmpty(const QString &text) { return !text.isEmpty(); }
+    static bool IsDigitsOnly(const QString &text);
+
+    // Each character plus the key character at the same place, as four
+    // upper-case hex digits; an empty key leaves the text as it is.
+    static QString CodificaTesto(const QString &text, const QString &key);
+    // Reads groups of four hex digits; a malformed group ends the text.
+    static QString DecodificaTesto(const QString &text, const QString &key);
+};

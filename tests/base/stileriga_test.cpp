@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace {
 constexpr int B = StileRiga::Grassetto;
 constexpr int I = StileRiga::Corsivo;
@@ -22,8 +25,7 @@ struct CodiceCase
 };
 
 class StileRigaCodice : public ::testing::TestWithParam<CodiceCase>
-{
-};
+{};
 
 TEST_P(StileRigaCodice, PartsOfTheCode)
 {
@@ -53,7 +55,12 @@ const CodiceCase kCodici[] = {
     {4096 + 100, 0, 10, false, false, ""},
 };
 // clang-format on
-INSTANTIATE_TEST_SUITE_P(Codici, StileRigaCodice, ::testing::ValuesIn(kCodici));
+INSTANTIATE_TEST_SUITE_P(Codici,
+                         StileRigaCodice,
+                         ::testing::ValuesIn(kCodici),
+                         [](const ::testing::TestParamInfo<CodiceCase> &info) {
+                             return "codice" + std::to_string(info.param.codice);
+                         });
 
 TEST(StileRiga, BuildingACodeDropsAnInvalidSize)
 {
@@ -93,8 +100,7 @@ struct FontCase
 };
 
 class StileRigaFont : public ::testing::TestWithParam<FontCase>
-{
-};
+{};
 
 TEST_P(StileRigaFont, PointsFollowZoomWithTenAsFallback)
 {
@@ -116,7 +122,14 @@ const FontCase kFont[] = {
     {100, 119, 11},
 };
 // clang-format on
-INSTANTIATE_TEST_SUITE_P(Zoom, StileRigaFont, ::testing::ValuesIn(kFont));
+INSTANTIATE_TEST_SUITE_P(Zoom,
+                         StileRigaFont,
+                         ::testing::ValuesIn(kFont),
+                         [](const ::testing::TestParamInfo<FontCase> &info) {
+                             return "codice" + std::to_string(info.param.codice) + "_zoom"
+                                    + (info.param.zoom < 0 ? "meno" : "")
+                                    + std::to_string(std::abs(info.param.zoom));
+                         });
 
 TEST(StileRiga, FontCarriesWeightItalicAndTheProgramFamily)
 {

@@ -66,7 +66,8 @@ QString CStringNumero::ConvFromd(double value, const CArrotonda &rule, bool zero
     return CDecimal(value).GetAsQString(rule, zeroAsText);
 }
 
-QString CStringNumero::ConvFromDecimal(const CDecimal &value, const CArrotonda &rule, bool zeroAsText)
+QString
+CStringNumero::ConvFromDecimal(const CDecimal &value, const CArrotonda &rule, bool zeroAsText)
 {
     return value.GetAsQString(rule, zeroAsText);
 }
@@ -108,7 +109,8 @@ double CStringNumero::ConvTod(const QString &text)
     }
     if (digits == 0)
         return 0.0;
-    if (pos < text.size() && (text.at(pos) == QLatin1Char('e') || text.at(pos) == QLatin1Char('E'))) {
+    if (pos < text.size()
+        && (text.at(pos) == QLatin1Char('e') || text.at(pos) == QLatin1Char('E'))) {
         int exponent = pos + 1;
         if (exponent < text.size()
             && (text.at(exponent) == kMinus || text.at(exponent) == QLatin1Char('+')))
@@ -127,14 +129,14 @@ double CStringNumero::ConvTod(const QString &text)
 
 long CStringNumero::ConvToli(const QString &text)
 {
-    return long(LeadingInteger(
-        text, std::numeric_limits<long>::min(), std::numeric_limits<long>::max()));
+    return long(
+        LeadingInteger(text, std::numeric_limits<long>::min(), std::numeric_limits<long>::max()));
 }
 
 int CStringNumero::ConvToi(const QString &text)
 {
-    return int(LeadingInteger(
-        text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return int(
+        LeadingInteger(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 QString CStringNumero::ConvLocalToSNum(const QString &text)
@@ -144,9 +146,8 @@ QString CStringNumero::ConvLocalToSNum(const QString &text)
                          ImpostazioniInternazionali::GetGroupSeparator());
 }
 
-QString CStringNumero::ConvToSNumSep(const QString &text,
-                                     QChar decimalSeparator,
-                                     QChar groupSeparator)
+QString
+CStringNumero::ConvToSNumSep(const QString &text, QChar decimalSeparator, QChar groupSeparator)
 {
     if (groupSeparator == decimalSeparator)
         return ConvToSNum(text, decimalSeparator);
@@ -307,9 +308,8 @@ QString CStringNumero::ImportoAddiziona(const QString &amount,
     return ImportoSetNumber(amount, number, rule, 1);
 }
 
-QString CStringNumero::ImportoSottrae(const QString &amount,
-                                      const QString &number,
-                                      const CArrotonda &rule)
+QString
+CStringNumero::ImportoSottrae(const QString &amount, const QString &number, const CArrotonda &rule)
 {
     return ImportoSetNumber(amount, number, rule, 2);
 }

@@ -20,17 +20,15 @@ public:
     static QString ConvFromli(long value, bool zeroAsText = false);
     static QString ConvFromBool(bool value);
     static QString ConvFromd(double value, const CArrotonda &rule, bool zeroAsText = false);
-    static QString ConvFromDecimal(const CDecimal &value,
-                                   const CArrotonda &rule,
-                                   bool zeroAsText = false);
+    static QString
+    ConvFromDecimal(const CDecimal &value, const CArrotonda &rule, bool zeroAsText = false);
     // Rounded to a multiple of step, then printed with the rule's decimals.
     static QString ConvFromDecimalNearest(const CDecimal &value,
                                           const CArrotonda &rule,
                                           const QString &step,
                                           bool zeroAsText = false);
-    static QString ArrotondaSNum(const QString &text,
-                                 const CArrotonda &rule,
-                                 bool zeroAsText = false);
+    static QString
+    ArrotondaSNum(const QString &text, const CArrotonda &rule, bool zeroAsText = false);
     static CDecimal ConvToDecimal(const QString &text);
     // The leading number in C notation; 0.0 when there is none.
     static double ConvTod(const QString &text);
@@ -53,9 +51,8 @@ public:
     static QString AnsiNumberToLocalNumber(const QString &text);
     static QString ConvSNumToLocal(const QString &text);
     // The format holds "#." or "0." followed by one "0" per decimal.
-    static QString ConvSNumToLocalFormat(const QString &text,
-                                         const QString &format,
-                                         const CArrotonda &rule);
+    static QString
+    ConvSNumToLocalFormat(const QString &text, const QString &format, const CArrotonda &rule);
     static QString ConvSNumToLocalFormatNoGroup(const QString &text,
                                                 const QString &format,
                                                 const CArrotonda &rule);
@@ -66,12 +63,10 @@ public:
                                     const QString &number,
                                     const CArrotonda &rule,
                                     int operation);
-    static QString ImportoAddiziona(const QString &amount,
-                                    const QString &number,
-                                    const CArrotonda &rule);
-    static QString ImportoSottrae(const QString &amount,
-                                  const QString &number,
-                                  const CArrotonda &rule);
+    static QString
+    ImportoAddiziona(const QString &amount, const QString &number, const CArrotonda &rule);
+    static QString
+    ImportoSottrae(const QString &amount, const QString &number, const CArrotonda &rule);
     static int ImportoGetSign(const QString &text);
     static QString ImportoInvertiSegno(const QString &text);
     static QString ImportoSetSegnoNegativo(const QString &text);
@@ -79,8 +74,6 @@ public:
     static QString ImportoTogliDecimaliZero(const QString &text, int minDecimals);
 
 private:
-    static QString FormatDecimals(const QString &text,
-                                  const QString &format,
-                                  const CArrotonda &rule,
-                                  bool group);
+    static QString
+    FormatDecimals(const QString &text, const QString &format, const CArrotonda &rule, bool group);
 };

@@ -55,9 +55,9 @@ TEST(CStringNumero, ConvToSNumWithDecimalComma)
     for (const Case &c : cases) {
         const QString text = U(c.text);
         const QChar decimal = QLatin1Char(c.decimal);
-        const QString result = c.group == 0
-                                   ? CStringNumero::ConvToSNum(text, decimal)
-                                   : CStringNumero::ConvToSNumSep(text, decimal, QLatin1Char(c.group));
+        const QString result =
+            c.group == 0 ? CStringNumero::ConvToSNum(text, decimal)
+                         : CStringNumero::ConvToSNumSep(text, decimal, QLatin1Char(c.group));
         EXPECT_EQ(result, U(c.expected)) << c.text;
     }
 }
@@ -87,14 +87,14 @@ TEST(CStringNumero, LocalNumberToAnsiNumberFoldsScriptsAndStops)
         const char *expected;
     };
     const Case cases[] = {
-        {"\u0661\u0662\u0663", 0, "123"},       // Arabic-Indic digits
-        {"\u06f4\u06f5", 0, "45"},              // extended Arabic-Indic digits
-        {"\uff11\uff12", 0, "12"},              // full-width digits
-        {"\uff0d5", 0, "-5"},                   // full-width hyphen-minus
-        {"1\u30025", ',', "1,5"},               // ideographic full stop
-        {"1\uff0e5", '.', "1.5"},               // full-width full stop
-        {"1\u066b5", '.', "1.5"},               // Arabic decimal separator
-        {"1\u30025", 0, "1\u30025"},            // kept without a separator
+        {"\u0661\u0662\u0663", 0, "123"}, // Arabic-Indic digits
+        {"\u06f4\u06f5", 0, "45"},        // extended Arabic-Indic digits
+        {"\uff11\uff12", 0, "12"},        // full-width digits
+        {"\uff0d5", 0, "-5"},             // full-width hyphen-minus
+        {"1\u30025", ',', "1,5"},         // ideographic full stop
+        {"1\uff0e5", '.', "1.5"},         // full-width full stop
+        {"1\u066b5", '.', "1.5"},         // Arabic decimal separator
+        {"1\u30025", 0, "1\u30025"},      // kept without a separator
         {"abc", '.', "abc"},
     };
     for (const Case &c : cases) {
@@ -210,10 +210,12 @@ TEST(CStringNumero, ConvFromNumbers)
     EXPECT_EQ(CStringNumero::ConvFromd(1.755, kHalfUp2), U("1.76"));
     EXPECT_EQ(CStringNumero::ConvFromd(0.0, kHalfUp2), QString());
     EXPECT_EQ(CStringNumero::ConvFromd(0.0, kHalfUp2, true), U("0.00"));
-    EXPECT_EQ(CStringNumero::ConvFromDecimal(CDecimal(U("2.5")), CArrotonda(0, CArrotonda::ARROT_HALF_EVEN)),
+    EXPECT_EQ(CStringNumero::ConvFromDecimal(CDecimal(U("2.5")),
+                                             CArrotonda(0, CArrotonda::ARROT_HALF_EVEN)),
               U("2"));
-    EXPECT_EQ(CStringNumero::ConvFromDecimalNearest(CDecimal(U("1234.1234567")), kHalfUp2, U("0.05")),
-              U("1234.10"));
+    EXPECT_EQ(
+        CStringNumero::ConvFromDecimalNearest(CDecimal(U("1234.1234567")), kHalfUp2, U("0.05")),
+        U("1234.10"));
     EXPECT_EQ(CStringNumero::ConvFromDecimalNearest(CDecimal(U("1234.1234567")), kHalfUp2, U("10")),
               U("1230.00"));
     EXPECT_EQ(CStringNumero::ArrotondaSNum(U("12.455"), kHalfUp2), U("12.46"));

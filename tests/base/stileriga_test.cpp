@@ -1,6 +1,7 @@
 #include "base/stileriga.h"
 
-#include "base/nomefontprogramma.h"
+#include "base/impostazionibase.h"
+#include "base/toolmgr.h"
 #include "system/contcampo.h"
 
 #include <QFont>
@@ -133,16 +134,21 @@ INSTANTIATE_TEST_SUITE_P(Zoom,
 
 TEST(StileRiga, FontCarriesWeightItalicAndTheProgramFamily)
 {
-    SetNomeFontProgramma(QStringLiteral("DejaVu Serif"));
+    ImpostazioniBase impostazioni;
+    impostazioni.FontName = QStringLiteral("DejaVu Serif");
+    ToolMgr::SetImpostazioniBase(&impostazioni);
     const QFont grassetto = StileRiga::GetFont(100 + B, 100);
     const QFont corsivo = StileRiga::GetFont(100 + I, 100);
-    SetNomeFontProgramma(QString());
+    impostazioni.FontName.clear();
+    const QFont vuoto = StileRiga::GetFont(0, 100);
+    ToolMgr::SetImpostazioniBase(nullptr);
 
     EXPECT_EQ(grassetto.family(), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(grassetto.weight(), 75);
     EXPECT_FALSE(grassetto.italic());
     EXPECT_EQ(corsivo.weight(), 50);
     EXPECT_TRUE(corsivo.italic());
+    EXPECT_EQ(vuoto.family(), QStringLiteral("Arial"));
     EXPECT_EQ(StileRiga::GetFont(0, 100).family(), QStringLiteral("Arial"));
 }
 

@@ -25,6 +25,11 @@ struct StruFindReplace
         , dataId(dataId_)
     {}
 
+    // Keeps the cell text as testedText; an empty cell or find text never
+    // matches.
+    bool TrovaTesto(const QString &testoCella);
+    QString SostituisciTesto(const QString &testoCella) const;
+
     // Copies the program-wide instance into record, or the defaults when there
     // is none.
     static void InitPosizioneRicerca(StruFindReplace &record);

@@ -56,4 +56,49 @@ TEST(StruFindReplace, ProgramWideInstanceKeepsTheLastSearch)
     EXPECT_EQ(copia.found, Posizione(2, 4));
 }
 
+struct TrovaCase
+{
+    const char *cella;
+    const char *cerca;
+    int matchCase;
+    bool wholeWords;
+    bool trovato;
+};
+class StruFindReplaceTrova : public ::testing::TestWithParam<TrovaCase>
+{};
+
+TEST_P(StruFindReplaceTrova, MatchesUnderCaseAndWholeWordOptions)
+{
+    const TrovaCase &c = GetParam();
+    StruFindReplace record;
+    record.searchText = QLatin1String(c.cerca);
+    record.matchCase = c.matchCase;
+    record.wholeWordsOnly = c.wholeWords;
+    EXPECT_EQ(record.TrovaTesto(QLatin1String(c.cella)), c.trovato) << c.cella << " / " << c.cerca;
+    EXPECT_EQ(record.testedText, QLatin1String(c.cella));
+}
+
+constexpr TrovaCase kTrova[] = {
+    {"party", "art", 0, true, false},
+    {"art, part", "art", 0, true, true},
+    {"party", "art", 0, false, true},
+    {"Cassa", "cassa", 0, false, true},
+    {"Cassa", "cassa", 1, false, false},
+    {"", "x", 0, false, false},
+    {"text", "", 0, false, false},
+};
+INSTANTIATE_TEST_SUITE_P(Casi, StruFindReplaceTrova, ::testing::ValuesIn(kTrova));
+
+TEST(StruFindReplace, SostituisciTestoReplacesTheFindText)
+{
+    StruFindReplace record;
+    record.searchText = QStringLiteral("cassa");
+    record.replaceWith = QStringLiteral("banca");
+    EXPECT_EQ(record.SostituisciTesto(QStringLiteral("Cassa e cassa")),
+              QStringLiteral("banca e banca"));
+    record.matchCase = 1;
+    EXPECT_EQ(record.SostituisciTesto(QStringLiteral("Cassa e cassa")),
+              QStringLiteral("Cassa e banca"));
+}
+
 } // namespace

@@ -282,12 +282,11 @@ int ListaViste::TrovaNcd(const QString &nome, bool nomeXML, bool caseSensitive) 
     return trovato ? ncd : -1;
 }
 
-QDomElement ListaViste::ToXml() const
+QDomDocument ListaViste::ToXml() const
 {
     QDomDocument doc(QStringLiteral("tipoVisteList"));
-    QDomElement elemento = ToXml(doc);
-    doc.appendChild(elemento);
-    return elemento;
+    doc.appendChild(ToXml(doc));
+    return doc;
 }
 
 QDomElement ListaViste::ToXml(QDomDocument &doc) const

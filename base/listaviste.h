@@ -3,11 +3,11 @@
 #include "base/vista.h"
 #include "system/contcampo.h"
 
+#include <QDomDocument>
 #include <QDomElement>
 #include <QString>
 #include <QVector>
 
-class QDomDocument;
 class QDomNode;
 
 // The column and view set of a table: the field list (a working copy whose
@@ -92,8 +92,9 @@ public:
     // -1 when no field has the name, and for an empty name.
     int TrovaNcd(const QString &nome, bool nomeXML, bool caseSensitive) const;
 
-    // The element "tipoVisteList" in a document of its own.
-    QDomElement ToXml() const;
+    // A document of its own whose document element is "tipoVisteList".
+    QDomDocument ToXml() const;
+    // The element "tipoVisteList" created in doc and not yet placed.
     QDomElement ToXml(QDomDocument &doc) const;
     // Adds to the current content; callers empty the set with Svuota first.
     void FromXml(const QDomNode &node);

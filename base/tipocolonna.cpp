@@ -223,12 +223,11 @@ bool TipoColonna::IsTipoSpeciale() const
     return tipo == 7 || tipo == 20 || tipo == 21 || tipo == 23;
 }
 
-QDomElement TipoColonna::ToXml() const
+QDomDocument TipoColonna::ToXml() const
 {
     QDomDocument doc(QStringLiteral("tipoColonna"));
-    QDomElement elemento = ToXml(doc);
-    doc.appendChild(elemento);
-    return elemento;
+    doc.appendChild(ToXml(doc));
+    return doc;
 }
 
 QDomElement TipoColonna::ToXml(QDomDocument &doc) const

@@ -3,12 +3,12 @@
 #include "base/tipodefcampo.h"
 #include "system/contcampo.h"
 
+#include <QDomDocument>
 #include <QDomElement>
 #include <QMetaType>
 #include <QString>
 
 class ColumnTexts;
-class QDomDocument;
 class QDomNode;
 
 // One column definition: which value slot of the rows it shows (the data-field
@@ -126,8 +126,8 @@ public:
     // Types whose cells are not typed into the table.
     bool IsTipoSpeciale() const;
 
-    // The element "tipoColonna" in a document of its own.
-    QDomElement ToXml() const;
+    // A document of its own whose document element is "tipoColonna".
+    QDomDocument ToXml() const;
     // The element "tipoColonna" created in doc and not yet placed.
     QDomElement ToXml(QDomDocument &doc) const;
     // From the child element "tipoColonna" of node, or node itself; a missing

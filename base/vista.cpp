@@ -372,12 +372,11 @@ bool Vista::NomeNuovoCampoXMLValido(const QString &nome, int ncd) const
     return true;
 }
 
-QDomElement Vista::ToXml() const
+QDomDocument Vista::ToXml() const
 {
     QDomDocument doc(QStringLiteral("vista"));
-    QDomElement elemento = ToXml(doc);
-    doc.appendChild(elemento);
-    return elemento;
+    doc.appendChild(ToXml(doc));
+    return doc;
 }
 
 QDomElement Vista::ToXml(QDomDocument &doc) const

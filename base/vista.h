@@ -3,6 +3,7 @@
 #include "base/defstrutabstampa.h"
 #include "base/tipocolonna.h"
 
+#include <QDomDocument>
 #include <QDomElement>
 #include <QHash>
 #include <QList>
@@ -10,7 +11,6 @@
 #include <QVector>
 
 class ColumnTexts;
-class QDomDocument;
 class QDomNode;
 
 // One view of a table: its columns in display order, each data-field number
@@ -107,8 +107,8 @@ public:
     bool NomeNuovoCampoValido(const QString &nome, int ncd) const;
     bool NomeNuovoCampoXMLValido(const QString &nome, int ncd) const;
 
-    // The element "vista" in a document of its own.
-    QDomElement ToXml() const;
+    // A document of its own whose document element is "vista".
+    QDomDocument ToXml() const;
     // The element "vista" created in doc and not yet placed.
     QDomElement ToXml(QDomDocument &doc) const;
     // From the child element "vista" of node, or node itself; missing values

@@ -281,7 +281,7 @@ int ListaViste::TrovaNcd(const QString &nome, bool nomeXML, bool caseSensitive) 
 
 QDomDocument ListaViste::ToXml() const
 {
-    QDomDocument doc(QStringLiteral("tipoVisteList"));
+    QDomDocument doc;
     doc.appendChild(ToXml(doc));
     return doc;
 }

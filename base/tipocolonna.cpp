@@ -220,7 +220,7 @@ bool TipoColonna::IsTipoSpeciale() const
 
 QDomDocument TipoColonna::ToXml() const
 {
-    QDomDocument doc(QStringLiteral("tipoColonna"));
+    QDomDocument doc;
     doc.appendChild(ToXml(doc));
     return doc;
 }

@@ -374,7 +374,7 @@ bool Vista::NomeNuovoCampoXMLValido(const QString &nome, int ncd) const
 
 QDomDocument Vista::ToXml() const
 {
-    QDomDocument doc(QStringLiteral("vista"));
+    QDomDocument doc;
     doc.appendChild(ToXml(doc));
     return doc;
 }

@@ -430,6 +430,7 @@ TEST(TipoColonnaXmlForm, ElementNamesOrderAndValueForms)
     const QDomDocument doc = c.ToXml();
     const QDomElement el = doc.documentElement();
     EXPECT_EQ(el.tagName(), U("tipoColonna"));
+    EXPECT_TRUE(doc.doctype().name().isEmpty());
     EXPECT_EQ(el.attribute(U("nrCampoDati")), U("42"));
 
     QStringList nomi;

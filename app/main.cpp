@@ -1,9 +1,37 @@
+#include "base/impostazionibase.h"
+#include "base/toolmgr.h"
+
+#include <QApplication>
 #include <QCoreApplication>
+
+#include <memory>
+
+namespace {
+
+// A display is not needed yet: without one the program runs headless.
+std::unique_ptr<QCoreApplication> CreaApplicazione(int &argc, char *argv[])
+{
+    const bool conDisplay = !qEnvironmentVariableIsEmpty("DISPLAY")
+                            || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                            || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (conDisplay)
+        return std::make_unique<QApplication>(argc, argv);
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    auto app = CreaApplicazione(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Korvel"));
+
     // No main window yet: the program-wide objects are set up and torn down.
+    auto impostazioni = std::make_unique<ImpostazioniBase>();
+    ToolMgr::SetImpostazioniBase(impostazioni.get());
+    impostazioni->LeggiImpostazioni();
+
+    impostazioni->SalvaImpostazioni();
+    ToolMgr::SetImpostazioniBase(nullptr);
     return 0;
 }

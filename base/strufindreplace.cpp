@@ -1,0 +1,27 @@
+#include "base/strufindreplace.h"
+
+#include "base/toolmgr.h"
+
+#include <memory>
+
+void StruFindReplace::InitPosizioneRicerca(StruFindReplace &record)
+{
+    const StruFindReplace *istanza = ToolMgr::GetStruFindReplace();
+    record = istanza != nullptr ? *istanza : StruFindReplace();
+}
+
+StruFindReplace &StruFindReplace::GetPosizioneRicerca(const StruFindReplace &record)
+{
+    StruFindReplace *istanza = ToolMgr::GetStruFindReplace();
+    if (istanza == nullptr) {
+        // Only when start-up did not create the instance; it then lasts until
+        // the process ends.
+        static std::unique_ptr<StruFindReplace> riserva;
+        riserva = std::make_unique<StruFindReplace>(record);
+        istanza = riserva.get();
+        ToolMgr::SetStruFindReplace(istanza);
+        return *istanza;
+    }
+    *istanza = record;
+    return *istanza;
+}

@@ -1,0 +1,61 @@
+#include "base/strufindreplace.h"
+
+#include "base/toolmgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void VerificaDefault(const StruFindReplace &r)
+{
+    EXPECT_EQ(r.startRow, 0);
+    EXPECT_EQ(r.startColumn, 0);
+    EXPECT_EQ(r.foundRow, 0);
+    EXPECT_EQ(r.foundColumn, 0);
+    EXPECT_TRUE(r.searchText.isEmpty());
+    EXPECT_TRUE(r.replaceWith.isEmpty());
+    EXPECT_TRUE(r.testedText.isEmpty());
+    EXPECT_TRUE(r.findHistory.isEmpty());
+    EXPECT_TRUE(r.replaceHistory.isEmpty());
+    EXPECT_EQ(r.matchCase, 0);
+    EXPECT_FALSE(r.wholeWordsOnly);
+    EXPECT_FALSE(r.selectedAreaOnly);
+    EXPECT_TRUE(r.allTables);
+    EXPECT_EQ(r.textForm, 0);
+}
+
+TEST(StruFindReplace, DefaultsAndTheReplaceConstructor)
+{
+    const StruFindReplace vuoto;
+    VerificaDefault(vuoto);
+    EXPECT_FALSE(vuoto.replaceMode);
+    EXPECT_EQ(vuoto.dataId, 0);
+
+    const StruFindReplace sostituisci(103, true);
+    VerificaDefault(sostituisci);
+    EXPECT_TRUE(sostituisci.replaceMode);
+    EXPECT_EQ(sostituisci.dataId, 103);
+}
+
+TEST(StruFindReplace, ProgramWideInstanceKeepsTheLastSearch)
+{
+    StruFindReplace record;
+    record.searchText = QStringLiteral("old");
+    StruFindReplace::InitPosizioneRicerca(record);
+    if (ToolMgr::GetStruFindReplace() == nullptr)
+        VerificaDefault(record);
+
+    record.searchText = QStringLiteral("cassa");
+    record.findHistory = QStringList{QStringLiteral("cassa")};
+    record.foundRow = 4;
+    StruFindReplace &istanza = StruFindReplace::GetPosizioneRicerca(record);
+    EXPECT_EQ(ToolMgr::GetStruFindReplace(), &istanza);
+
+    StruFindReplace copia;
+    StruFindReplace::InitPosizioneRicerca(copia);
+    EXPECT_EQ(copia.searchText, QStringLiteral("cassa"));
+    EXPECT_EQ(copia.findHistory, QStringList{QStringLiteral("cassa")});
+    EXPECT_EQ(copia.foundRow, 4);
+}
+
+} // namespace

@@ -16,6 +16,8 @@ class CDecimal;
 class ContCampo;
 class IndiceValori;
 class LangModule;
+class QDomDocument;
+class QDomNode;
 class StruCampiChiaviSort;
 class StruRigheEstrai;
 
@@ -125,6 +127,77 @@ public:
     // Texts from the list id. With a document, also the header, in the language
     // the document passes (nullptr: the program's language).
     void ImpostaTesti(bool conDocumento, const LangModule *linguaDocumento = nullptr);
+
+    // Key rows (rigalist_chiavi.cpp): keys 1 to 4 in data fields 32010 to 32013,
+    // the value form's text in 32020. An empty key 1 is never a key.
+    static constexpr int NcdChiave1 = 32010;
+    static constexpr int NcdChiave2 = 32011;
+    static constexpr int NcdChiave3 = 32012;
+    static constexpr int NcdChiave4 = 32013;
+    static constexpr int NcdValoreChiavi = 32020;
+
+    // Record form: the container carries the keys and the payload.
+    bool LeggiRigaChiavi(ContCampo &campi) const;
+    // The payload only: the key fields are removed.
+    bool GetContCampoChiavi(ContCampo &campi,
+                            const QString &chiave1,
+                            const QString &chiave2,
+                            const QString &chiave3) const;
+    // True when the list changed.
+    bool ScriviContCampoChiavi(const ContCampo &campi);
+    bool ScriviContCampoChiavi(const ContCampo &campi,
+                               const QString &chiave1,
+                               const QString &chiave2,
+                               const QString &chiave3);
+    bool AggiornaDaChiavi(const RigaList &altra);
+    bool EsisteChiavi(const QString &chiave1,
+                      const QString &chiave2,
+                      const QString &chiave3,
+                      const QString &chiave4) const;
+
+    // Value form: field 32020 under keys 1 to 3, key 4 empty. The getters return
+    // whether the keys were found; a missing value reads as empty, 0 or false.
+    bool GetValoreChiavi(QString &valore,
+                         const QString &chiave1,
+                         const QString &chiave2,
+                         const QString &chiave3) const;
+    bool GetValoreChiaviXml(QDomDocument &documento,
+                            const QString &chiave1,
+                            const QString &chiave2,
+                            const QString &chiave3) const;
+    bool GetValoreChiaviLong(long &valore,
+                             const QString &chiave1,
+                             const QString &chiave2,
+                             const QString &chiave3) const;
+    bool GetValoreChiaviInt(int &valore,
+                            const QString &chiave1,
+                            const QString &chiave2,
+                            const QString &chiave3) const;
+    // True for any non-empty stored text, "0" included.
+    bool GetValoreChiaviBool(bool &valore,
+                             const QString &chiave1,
+                             const QString &chiave2,
+                             const QString &chiave3) const;
+    // An empty value keeps the row, without field 32020.
+    bool ScriviValoreChiavi(const QString &valore,
+                            const QString &chiave1,
+                            const QString &chiave2,
+                            const QString &chiave3);
+    bool ScriviValoreChiaviInt(int valore,
+                               const QString &chiave1,
+                               const QString &chiave2,
+                               const QString &chiave3);
+    bool ScriviValoreChiaviXml(const QDomNode &nodo,
+                               const QString &chiave1,
+                               const QString &chiave2,
+                               const QString &chiave3);
+    // Empty key 2 or 3 matches any; key 3 without key 2 is refused.
+    bool RimuoviChiavi(const QString &chiave1, const QString &chiave2, const QString &chiave3);
+    // Copies the other list's rows whose keys match the non-empty arguments.
+    bool SetValoreChiavi(const RigaList &altra,
+                         const QString &chiave1,
+                         const QString &chiave2,
+                         const QString &chiave3);
 
     std::vector<std::unique_ptr<TipoRiga>> righe;
     int ultimoId = 0;

@@ -245,10 +245,7 @@ void ListaViste::AggiornaAttributiVista(const Vista &vista, bool conVisibilita)
     }
 }
 
-bool ListaViste::SetAttributoColonnaVista(int nr,
-                                          int ncd,
-                                          int nrAttributo,
-                                          const QString &testo)
+bool ListaViste::SetAttributoColonnaVista(int nr, int ncd, int nrAttributo, const QString &testo)
 {
     if (nrAttributo == TipoColonna::ATTR_NOMECAMPO || nrAttributo == TipoColonna::ATTR_NOMECAMPOXML)
         return false;

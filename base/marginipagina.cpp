@@ -26,14 +26,10 @@ MarginiPagina::MarginiPagina(const QMarginsF &marginiMm, double extraSinistroMm)
     SetMargineExtraSinistro(extraSinistroMm);
 }
 
-MarginiPagina::MarginiPagina(double sinistroMm,
-                             double sopraMm,
-                             double destroMm,
-                             double sottoMm,
-                             double extraSinistroMm)
+MarginiPagina::MarginiPagina(
+    double sinistroMm, double sopraMm, double destroMm, double sottoMm, double extraSinistroMm)
     : MarginiPagina(QMarginsF(sinistroMm, sopraMm, destroMm, sottoMm), extraSinistroMm)
-{
-}
+{}
 
 int MarginiPagina::DecimiPerEccesso(double mm)
 {

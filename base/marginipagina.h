@@ -25,11 +25,8 @@ public:
     MarginiPagina();
     // Header and footer 10 mm; option 11 off.
     MarginiPagina(const QMarginsF &marginiMm, double extraSinistroMm);
-    MarginiPagina(double sinistroMm,
-                  double sopraMm,
-                  double destroMm,
-                  double sottoMm,
-                  double extraSinistroMm);
+    MarginiPagina(
+        double sinistroMm, double sopraMm, double destroMm, double sottoMm, double extraSinistroMm);
 
     float GetSopra() const { return GetMm(CampoSopra); }
     float GetSotto() const { return GetMm(CampoSotto); }

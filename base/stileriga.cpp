@@ -1,6 +1,7 @@
 #include "base/stileriga.h"
 
-#include "base/nomefontprogramma.h"
+#include "base/impostazionibase.h"
+#include "base/toolmgr.h"
 #include "system/contcampo.h"
 
 #include <QFont>
@@ -8,6 +9,15 @@
 namespace {
 constexpr int kDimensioni[] = {80, 100, 120, 140};
 constexpr int kMaskStile = StileRiga::Grassetto | StileRiga::Corsivo;
+
+// The program setting "FontName"; its default while there is no settings object.
+QString NomeFont()
+{
+    const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
+    if (impostazioni && !impostazioni->FontName.isEmpty())
+        return impostazioni->FontName;
+    return QStringLiteral("Arial");
+}
 
 ContCampo VoceStile(int codice, const QString &etichetta)
 {
@@ -84,7 +94,7 @@ QFont StileRiga::GetFont(int codice, int percZoom)
     int punti = GetPunti(codice) * percZoom / 100;
     if (punti <= 0)
         punti = 10;
-    QFont font(NomeFontProgramma());
+    QFont font(NomeFont());
     font.setPointSize(punti);
     font.setWeight(IsGrassetto(codice) ? QFont::Bold : QFont::Normal);
     font.setItalic(IsCorsivo(codice));

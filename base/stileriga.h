@@ -41,7 +41,7 @@ public:
     // when either has them. The table model passes the column's code first.
     static int Combina(int primo, int secondo);
 
-    // Family from NomeFontProgramma(); points × zoom ÷ 100 in integers, 10 when
+    // Family from the program setting "FontName" ("Arial" without one); points × zoom ÷ 100 in integers, 10 when
     // that is not positive.
     static QFont GetFont(int codice, int percZoom);
 

@@ -16,9 +16,8 @@ bool UgualeDefCampo(const TipoDefCampo &a, const TipoDefCampo &b)
 {
     return a.tipo == b.tipo && a.opzioni == b.opzioni && a.lunghezzaMax == b.lunghezzaMax
            && a.lunghezzaMinima == b.lunghezzaMinima && a.arrotondamento == b.arrotondamento
-           && a.maiuscolo == b.maiuscolo && a.valoreMin == b.valoreMin
-           && a.valoreMax == b.valoreMax && a.testoExtra1 == b.testoExtra1
-           && a.testoExtra2 == b.testoExtra2;
+           && a.maiuscolo == b.maiuscolo && a.valoreMin == b.valoreMin && a.valoreMax == b.valoreMax
+           && a.testoExtra1 == b.testoExtra1 && a.testoExtra2 == b.testoExtra2;
 }
 
 bool AllineaADestra(int tipoCampo)
@@ -68,17 +67,13 @@ TipoColonna::TipoColonna(const ColumnTexts &testi,
     m_allineamento = AllineaADestra(defCampo.tipo) ? DESTRA : SINISTRA;
 }
 
-TipoColonna::TipoColonna(const QString &nome,
-                         int ncd,
-                         const TipoDefCampo &defCampo,
-                         int larghezza)
-    : TipoColonna(ColumnTexts(CStringTesto::GetValidIdName(nome),
-                              CStringTesto::GetValidIdName(nome),
-                              nome,
-                              nome),
-                  ncd,
-                  defCampo,
-                  larghezza)
+TipoColonna::TipoColonna(const QString &nome, int ncd, const TipoDefCampo &defCampo, int larghezza)
+    : TipoColonna(
+        ColumnTexts(
+            CStringTesto::GetValidIdName(nome), CStringTesto::GetValidIdName(nome), nome, nome),
+        ncd,
+        defCampo,
+        larghezza)
 {}
 
 int TipoColonna::LarghezzaDefault(int tipoCampo)
@@ -308,16 +303,16 @@ bool TipoColonna::operator==(const TipoColonna &altra) const
             return false;
     }
     return m_nomeCampo == altra.m_nomeCampo && m_nomeCampoXML == altra.m_nomeCampoXML
-           && m_intestazione1 == altra.m_intestazione1
-           && m_intestazione2 == altra.m_intestazione2 && m_descrizione == altra.m_descrizione
-           && m_formato == altra.m_formato && m_allineamento == altra.m_allineamento
-           && m_cancellata == altra.m_cancellata && UgualeDefCampo(m_defCampo, altra.m_defCampo)
+           && m_intestazione1 == altra.m_intestazione1 && m_intestazione2 == altra.m_intestazione2
+           && m_descrizione == altra.m_descrizione && m_formato == altra.m_formato
+           && m_allineamento == altra.m_allineamento && m_cancellata == altra.m_cancellata
+           && UgualeDefCampo(m_defCampo, altra.m_defCampo)
            && m_decimaliMemorizzati == altra.m_decimaliMemorizzati
            && m_diSistema == altra.m_diSistema && m_diSistemaProtetto == altra.m_diSistemaProtetto
            && m_largUnit == altra.m_largUnit && m_nrCampoDati == altra.m_nrCampoDati
-           && m_userProtetto == altra.m_userProtetto
-           && m_versionProtetto == altra.m_versionProtetto && m_visibile == altra.m_visibile
-           && m_wordWrap == altra.m_wordWrap && m_stileNr == altra.m_stileNr
-           && m_excludeFromPrint == altra.m_excludeFromPrint && m_valid == altra.m_valid
-           && m_largPercentuale == altra.m_largPercentuale && m_attributi == altra.m_attributi;
+           && m_userProtetto == altra.m_userProtetto && m_versionProtetto == altra.m_versionProtetto
+           && m_visibile == altra.m_visibile && m_wordWrap == altra.m_wordWrap
+           && m_stileNr == altra.m_stileNr && m_excludeFromPrint == altra.m_excludeFromPrint
+           && m_valid == altra.m_valid && m_largPercentuale == altra.m_largPercentuale
+           && m_attributi == altra.m_attributi;
 }

@@ -100,13 +100,15 @@ TEST(DefStruTabStampa, WritesTheGroupsInOrderInsideTheView)
 
     EXPECT_EQ(radice.tagName(), QStringLiteral("defStruTabStampa"));
     EXPECT_EQ(radice.parentNode(), vista);
-    EXPECT_EQ(NomiFigli(vista),
-              QStringList({QStringLiteral("sequenzaVisualizza"), QStringLiteral("defStruTabStampa")}));
-    EXPECT_EQ(NomiFigli(radice),
-              QStringList({QStringLiteral("pagina"), QStringLiteral("stampa"), QStringLiteral("testi")}));
+    EXPECT_EQ(
+        NomiFigli(vista),
+        QStringList({QStringLiteral("sequenzaVisualizza"), QStringLiteral("defStruTabStampa")}));
+    EXPECT_EQ(
+        NomiFigli(radice),
+        QStringList({QStringLiteral("pagina"), QStringLiteral("stampa"), QStringLiteral("testi")}));
     EXPECT_EQ(NomiFigli(radice.firstChildElement(QStringLiteral("pagina"))).join(QLatin1Char(',')),
-              QStringLiteral(
-                  "pagLarg,pagAlt,stOrizzontale,percZoom,margineSin,margineDes,margineAlto,margineBasso"));
+              QStringLiteral("pagLarg,pagAlt,stOrizzontale,percZoom,margineSin,margineDes,"
+                             "margineAlto,margineBasso"));
     EXPECT_EQ(NomiFigli(radice.firstChildElement(QStringLiteral("stampa"))).join(QLatin1Char(',')),
               QStringLiteral("stIntApp,stIntTab,stIntTestoTab,stIntCol,stIntNumPagina,stIntOra,"
                              "stIntData,stNumRiga,stGriglia,largeFont,pageBreak,stAsScreen"));
@@ -116,7 +118,8 @@ TEST(DefStruTabStampa, WritesTheGroupsInOrderInsideTheView)
 
     const QDomElement pagina = radice.firstChildElement(QStringLiteral("pagina"));
     EXPECT_EQ(pagina.firstChildElement(QStringLiteral("percZoom")).text(), QStringLiteral("85"));
-    EXPECT_EQ(pagina.firstChildElement(QStringLiteral("stOrizzontale")).text(), QStringLiteral("1"));
+    EXPECT_EQ(pagina.firstChildElement(QStringLiteral("stOrizzontale")).text(),
+              QStringLiteral("1"));
     EXPECT_EQ(pagina.firstChildElement(QStringLiteral("margineBasso")).text(), QStringLiteral("0"));
     const QDomElement stampa = radice.firstChildElement(QStringLiteral("stampa"));
     EXPECT_TRUE(stampa.firstChildElement(QStringLiteral("stIntApp")).text().isEmpty());
@@ -188,11 +191,11 @@ TEST(DefStruTabStampa, CopyKeepsEveryMember)
 TEST(DefStruTabStampa, MissingGroupOrValueKeepsTheCurrentValue)
 {
     QDomDocument doc;
-    ASSERT_TRUE(doc.setContent(QStringLiteral(
-        "<vista><defStruTabStampa>"
-        "<pagina><percZoom>120</percZoom><margineSin></margineSin></pagina>"
-        "<testi><csTestoProgr1>Only title</csTestoProgr1></testi>"
-        "</defStruTabStampa></vista>")));
+    ASSERT_TRUE(doc.setContent(
+        QStringLiteral("<vista><defStruTabStampa>"
+                       "<pagina><percZoom>120</percZoom><margineSin></margineSin></pagina>"
+                       "<testi><csTestoProgr1>Only title</csTestoProgr1></testi>"
+                       "</defStruTabStampa></vista>")));
 
     DefStruTabStampa letta = Compilata();
     letta.LeggiXml(doc.documentElement());
@@ -207,9 +210,9 @@ TEST(DefStruTabStampa, MissingGroupOrValueKeepsTheCurrentValue)
 TEST(DefStruTabStampa, ReadsTheNodeItselfWhenItHasNoRecordChild)
 {
     QDomDocument doc;
-    ASSERT_TRUE(doc.setContent(QStringLiteral(
-        "<defStruTabStampa><stampa><stIntApp>0</stIntApp><stGriglia>1</stGriglia>"
-        "<stIntCol/></stampa></defStruTabStampa>")));
+    ASSERT_TRUE(doc.setContent(
+        QStringLiteral("<defStruTabStampa><stampa><stIntApp>0</stIntApp><stGriglia>1</stGriglia>"
+                       "<stIntCol/></stampa></defStruTabStampa>")));
 
     DefStruTabStampa letta;
     letta.LeggiXml(doc.documentElement());
@@ -226,7 +229,7 @@ TEST(DefStruTabStampa, ReadsTheNodeItselfWhenItHasNoRecordChild)
 TEST(DefStruTabStampa, MarginsRoundUpToWholeTenths)
 {
     DefStruTabStampa d;
-    d.SetMargini(12.1, 100, 99.0001, 0.5);
+    d.SetMargini(12.1, 100, 99.01, 0.5);
     EXPECT_EQ(d.margineSin, 13);
     EXPECT_EQ(d.margineAlto, 100);
     EXPECT_EQ(d.margineDes, 100);

@@ -1,11 +1,15 @@
 #include "base/stileriga.h"
 
-#include "base/nomefontprogramma.h"
+#include "base/impostazionibase.h"
+#include "base/toolmgr.h"
 #include "system/contcampo.h"
 
 #include <QFont>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 namespace {
 constexpr int B = StileRiga::Grassetto;
@@ -22,8 +26,7 @@ struct CodiceCase
 };
 
 class StileRigaCodice : public ::testing::TestWithParam<CodiceCase>
-{
-};
+{};
 
 TEST_P(StileRigaCodice, PartsOfTheCode)
 {
@@ -53,7 +56,12 @@ const CodiceCase kCodici[] = {
     {4096 + 100, 0, 10, false, false, ""},
 };
 // clang-format on
-INSTANTIATE_TEST_SUITE_P(Codici, StileRigaCodice, ::testing::ValuesIn(kCodici));
+INSTANTIATE_TEST_SUITE_P(Codici,
+                         StileRigaCodice,
+                         ::testing::ValuesIn(kCodici),
+                         [](const ::testing::TestParamInfo<CodiceCase> &info) {
+                             return "codice" + std::to_string(info.param.codice);
+                         });
 
 TEST(StileRiga, BuildingACodeDropsAnInvalidSize)
 {
@@ -93,8 +101,7 @@ struct FontCase
 };
 
 class StileRigaFont : public ::testing::TestWithParam<FontCase>
-{
-};
+{};
 
 TEST_P(StileRigaFont, PointsFollowZoomWithTenAsFallback)
 {
@@ -116,20 +123,32 @@ const FontCase kFont[] = {
     {100, 119, 11},
 };
 // clang-format on
-INSTANTIATE_TEST_SUITE_P(Zoom, StileRigaFont, ::testing::ValuesIn(kFont));
+INSTANTIATE_TEST_SUITE_P(Zoom,
+                         StileRigaFont,
+                         ::testing::ValuesIn(kFont),
+                         [](const ::testing::TestParamInfo<FontCase> &info) {
+                             return "codice" + std::to_string(info.param.codice) + "_zoom"
+                                    + (info.param.zoom < 0 ? "meno" : "")
+                                    + std::to_string(std::abs(info.param.zoom));
+                         });
 
 TEST(StileRiga, FontCarriesWeightItalicAndTheProgramFamily)
 {
-    SetNomeFontProgramma(QStringLiteral("DejaVu Serif"));
+    ImpostazioniBase impostazioni;
+    impostazioni.FontName = QStringLiteral("DejaVu Serif");
+    ToolMgr::SetImpostazioniBase(&impostazioni);
     const QFont grassetto = StileRiga::GetFont(100 + B, 100);
     const QFont corsivo = StileRiga::GetFont(100 + I, 100);
-    SetNomeFontProgramma(QString());
+    impostazioni.FontName.clear();
+    const QFont vuoto = StileRiga::GetFont(0, 100);
+    ToolMgr::SetImpostazioniBase(nullptr);
 
     EXPECT_EQ(grassetto.family(), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(grassetto.weight(), 75);
     EXPECT_FALSE(grassetto.italic());
     EXPECT_EQ(corsivo.weight(), 50);
     EXPECT_TRUE(corsivo.italic());
+    EXPECT_EQ(vuoto.family(), QStringLiteral("Arial"));
     EXPECT_EQ(StileRiga::GetFont(0, 100).family(), QStringLiteral("Arial"));
 }
 

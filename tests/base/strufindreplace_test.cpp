@@ -8,10 +8,8 @@ namespace {
 
 void VerificaDefault(const StruFindReplace &r)
 {
-    EXPECT_EQ(r.startRow, 0);
-    EXPECT_EQ(r.startColumn, 0);
-    EXPECT_EQ(r.foundRow, 0);
-    EXPECT_EQ(r.foundColumn, 0);
+    EXPECT_EQ(r.start, Posizione(0, 0));
+    EXPECT_EQ(r.found, Posizione(0, 0));
     EXPECT_TRUE(r.searchText.isEmpty());
     EXPECT_TRUE(r.replaceWith.isEmpty());
     EXPECT_TRUE(r.testedText.isEmpty());
@@ -47,7 +45,7 @@ TEST(StruFindReplace, ProgramWideInstanceKeepsTheLastSearch)
 
     record.searchText = QStringLiteral("cassa");
     record.findHistory = QStringList{QStringLiteral("cassa")};
-    record.foundRow = 4;
+    record.found = Posizione(2, 4);
     StruFindReplace &istanza = StruFindReplace::GetPosizioneRicerca(record);
     EXPECT_EQ(ToolMgr::GetStruFindReplace(), &istanza);
 
@@ -55,7 +53,7 @@ TEST(StruFindReplace, ProgramWideInstanceKeepsTheLastSearch)
     StruFindReplace::InitPosizioneRicerca(copia);
     EXPECT_EQ(copia.searchText, QStringLiteral("cassa"));
     EXPECT_EQ(copia.findHistory, QStringList{QStringLiteral("cassa")});
-    EXPECT_EQ(copia.foundRow, 4);
+    EXPECT_EQ(copia.found, Posizione(2, 4));
 }
 
 } // namespace

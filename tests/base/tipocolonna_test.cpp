@@ -175,8 +175,12 @@ TEST(ColumnTexts, SplitsTheDefinitionAndKeepsTheXmlNameUntranslated)
 TEST(TipoColonna, SetAttributoSetsTheNumberedField)
 {
     using Lettore = std::function<QString(const TipoColonna &)>;
-    auto b = [](bool v) { return v ? U("1") : QString(); };
-    auto n = [](int v) { return QString::number(v); };
+    auto b = [](bool v) {
+        return v ? U("1") : QString();
+    };
+    auto n = [](int v) {
+        return QString::number(v);
+    };
     struct Case
     {
         int nr;
@@ -304,45 +308,120 @@ TEST_P(TipoColonnaXml, RoundTripKeepsTheField)
 }
 
 const XmlCase kXmlCases[] = {
-    {"nomeCampo", [](TipoColonna &c) { c.SetNomeCampo(U("Other")); }},
-    {"csNomeCampoXML", [](TipoColonna &c) { c.SetNomeCampoXML(U("OtherXml")); }},
-    {"intestazione1", [](TipoColonna &c) { c.SetIntestazione1(U("H <1> & \"x\"")); }},
-    {"intestazione2", [](TipoColonna &c) { c.SetIntestazione2(U("H2")); }},
-    {"descrizione", [](TipoColonna &c) { c.SetDescrizione(U("Desc\u00e8")); }},
-    {"formato", [](TipoColonna &c) { c.SetFormato(U("#,##0.00")); }},
-    {"allineamento", [](TipoColonna &c) { c.SetAllineamento(TipoColonna::CENTRO); }},
-    {"cancellata", [](TipoColonna &c) { c.SetCancellata(true); }},
-    {"defCampo", [](TipoColonna &c) { c.SetDefCampo(Tipo(TipoDefCampo::ORA)); }},
-    {"defCampo Amount 4", [](TipoColonna &c) { c.SetDefCampo(Tipo(TipoDefCampo::IMPORTO, 4)); }},
-    {"defCampo Html", [](TipoColonna &c) { c.SetDefCampo(Tipo(TipoDefCampo::HTML)); }},
-    {"defCampoDecimali", [](TipoColonna &c) { c.SetDefCampo(Tipo(TipoDefCampo::NUMERO, 0)); }},
-    {"diSistema", [](TipoColonna &c) { c.SetDiSistema(true); }},
-    {"diSistemaProtetto", [](TipoColonna &c) { c.SetDiSistemaProtetto(true); }},
-    {"largUnit", [](TipoColonna &c) { c.SetLarghezza(1234); }},
-    {"nrCampoDati", [](TipoColonna &c) { c.SetNrCampoDati(32700); }},
-    {"userProtetto", [](TipoColonna &c) { c.SetUserProtetto(true); }},
-    {"versionProtetto", [](TipoColonna &c) { c.SetVersionProtetto(true); }},
-    {"visibile", [](TipoColonna &c) { c.SetVisible(false); }},
-    {"wordWrap", [](TipoColonna &c) { c.SetWordWrap(true); }},
-    {"stileNr", [](TipoColonna &c) { c.SetStileNr(1024 + 120); }},
-    {"excludeFromPrint", [](TipoColonna &c) { c.SetExcludeFromPrint(true); }},
-    {"valid", [](TipoColonna &c) { c.SetValid(false); }},
-    {"largPercentuale", [](TipoColonna &c) { c.SetLarghezzaPercentuale(33); }},
-    {"largPercentuale fraction", [](TipoColonna &c) { c.SetLarghezzaPercentuale(12.5); }},
-    {"ContCampo", [](TipoColonna &c) {
+    {"nomeCampo",
+     [](TipoColonna &c) {
+         c.SetNomeCampo(U("Other"));
+     }},
+    {"csNomeCampoXML",
+     [](TipoColonna &c) {
+         c.SetNomeCampoXML(U("OtherXml"));
+     }},
+    {"intestazione1",
+     [](TipoColonna &c) {
+         c.SetIntestazione1(U("H <1> & \"x\""));
+     }},
+    {"intestazione2",
+     [](TipoColonna &c) {
+         c.SetIntestazione2(U("H2"));
+     }},
+    {"descrizione",
+     [](TipoColonna &c) {
+         c.SetDescrizione(U("Desc\u00e8"));
+     }},
+    {"formato",
+     [](TipoColonna &c) {
+         c.SetFormato(U("#,##0.00"));
+     }},
+    {"allineamento",
+     [](TipoColonna &c) {
+         c.SetAllineamento(TipoColonna::CENTRO);
+     }},
+    {"cancellata",
+     [](TipoColonna &c) {
+         c.SetCancellata(true);
+     }},
+    {"defCampo",
+     [](TipoColonna &c) {
+         c.SetDefCampo(Tipo(TipoDefCampo::ORA));
+     }},
+    {"defCampo Amount 4",
+     [](TipoColonna &c) {
+         c.SetDefCampo(Tipo(TipoDefCampo::IMPORTO, 4));
+     }},
+    {"defCampo Html",
+     [](TipoColonna &c) {
+         c.SetDefCampo(Tipo(TipoDefCampo::HTML));
+     }},
+    {"defCampoDecimali",
+     [](TipoColonna &c) {
+         c.SetDefCampo(Tipo(TipoDefCampo::NUMERO, 0));
+     }},
+    {"diSistema",
+     [](TipoColonna &c) {
+         c.SetDiSistema(true);
+     }},
+    {"diSistemaProtetto",
+     [](TipoColonna &c) {
+         c.SetDiSistemaProtetto(true);
+     }},
+    {"largUnit",
+     [](TipoColonna &c) {
+         c.SetLarghezza(1234);
+     }},
+    {"nrCampoDati",
+     [](TipoColonna &c) {
+         c.SetNrCampoDati(32700);
+     }},
+    {"userProtetto",
+     [](TipoColonna &c) {
+         c.SetUserProtetto(true);
+     }},
+    {"versionProtetto",
+     [](TipoColonna &c) {
+         c.SetVersionProtetto(true);
+     }},
+    {"visibile",
+     [](TipoColonna &c) {
+         c.SetVisible(false);
+     }},
+    {"wordWrap",
+     [](TipoColonna &c) {
+         c.SetWordWrap(true);
+     }},
+    {"stileNr",
+     [](TipoColonna &c) {
+         c.SetStileNr(1024 + 120);
+     }},
+    {"excludeFromPrint",
+     [](TipoColonna &c) {
+         c.SetExcludeFromPrint(true);
+     }},
+    {"valid",
+     [](TipoColonna &c) {
+         c.SetValid(false);
+     }},
+    {"largPercentuale",
+     [](TipoColonna &c) {
+         c.SetLarghezzaPercentuale(33);
+     }},
+    {"largPercentuale fraction",
+     [](TipoColonna &c) {
+         c.SetLarghezzaPercentuale(12.5);
+     }},
+    {"ContCampo",
+     [](TipoColonna &c) {
          c.SetAttributo(101, U("a"));
          c.SetAttributo(4000, U("b;c"));
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Attributi,
-                         TipoColonnaXml,
-                         ::testing::ValuesIn(kXmlCases),
-                         [](const ::testing::TestParamInfo<XmlCase> &info) {
-                             return QString::fromUtf8(info.param.nome)
-                                 .remove(QLatin1Char(' '))
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Attributi,
+    TipoColonnaXml,
+    ::testing::ValuesIn(kXmlCases),
+    [](const ::testing::TestParamInfo<XmlCase> &info) {
+        return QString::fromUtf8(info.param.nome).remove(QLatin1Char(' ')).toStdString();
+    });
 
 TEST(TipoColonnaXmlForm, ElementNamesOrderAndValueForms)
 {

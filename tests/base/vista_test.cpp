@@ -331,7 +331,8 @@ TEST(Vista, PercentageWidths)
         for (int i = 0; i < c.larghezze.size(); ++i)
             v.AggiungiColonna(Col("c", i + 1, TipoDefCampo::TESTO, 0));
         for (int i = 0; i < c.larghezze.size(); ++i)
-            v.SetAttributoColonna(i + 1, TipoColonna::ATTR_LARGHEZZA, QString::number(c.larghezze[i]));
+            v.SetAttributoColonna(
+                i + 1, TipoColonna::ATTR_LARGHEZZA, QString::number(c.larghezze[i]));
         v.SetColonnaVisibile(1, false);
         v.CalcolaLarghezzePercentuali();
         QList<double> percentuali;
@@ -417,14 +418,36 @@ TEST_P(VistaXml, RoundTripKeepsTheField)
 }
 
 const VistaXmlCase kVistaXmlCases[] = {
-    {"nrVista", [](Vista &v) { v.SetNrVista(1003); }},
-    {"csNomeVista", [](Vista &v) { v.SetNomeVista(U("Sales & <costs>"), false); }},
-    {"csNomeVistaXML", [](Vista &v) { v.SetNomeVistaXML(U("Other")); }},
-    {"diSistema", [](Vista &v) { v.SetDiSistema(true); }},
-    {"visibile", [](Vista &v) { v.SetVisible(false); }},
-    {"stileNrMaxSize", [](Vista &v) { v.SetStileNrMaxSize(120); }},
-    {"sequenzaVisualizza", [](Vista &v) { v.SetSequenzaVisualizza(-3); }},
-    {"defStruTabStampa", [](Vista &v) {
+    {"nrVista",
+     [](Vista &v) {
+         v.SetNrVista(1003);
+     }},
+    {"csNomeVista",
+     [](Vista &v) {
+         v.SetNomeVista(U("Sales & <costs>"), false);
+     }},
+    {"csNomeVistaXML",
+     [](Vista &v) {
+         v.SetNomeVistaXML(U("Other"));
+     }},
+    {"diSistema",
+     [](Vista &v) {
+         v.SetDiSistema(true);
+     }},
+    {"visibile",
+     [](Vista &v) {
+         v.SetVisible(false);
+     }},
+    {"stileNrMaxSize",
+     [](Vista &v) {
+         v.SetStileNrMaxSize(120);
+     }},
+    {"sequenzaVisualizza",
+     [](Vista &v) {
+         v.SetSequenzaVisualizza(-3);
+     }},
+    {"defStruTabStampa",
+     [](Vista &v) {
          v.DefStampa().stOrizzontale = true;
          v.DefStampa().percZoom = 80;
          v.DefStampa().margineSin = 150;
@@ -433,22 +456,28 @@ const VistaXmlCase kVistaXmlCases[] = {
          v.DefStampa().csIntestTab2 = U("right");
          v.DefStampa().csTestoProgr2 = U("sub");
      }},
-    {"listaColonne order", [](Vista &v) { v.SpostaColonna(4096, 0); }},
-    {"listaColonne column", [](Vista &v) {
+    {"listaColonne order",
+     [](Vista &v) {
+         v.SpostaColonna(4096, 0);
+     }},
+    {"listaColonne column",
+     [](Vista &v) {
          v.SetAttributoColonna(104, TipoColonna::ATTR_FORMATO, U("#,##0.00"));
          v.SetColonnaVisibile(100, false);
      }},
-    {"listaColonne empty", [](Vista &v) { v.SvuotaColonne(); }},
+    {"listaColonne empty",
+     [](Vista &v) {
+         v.SvuotaColonne();
+     }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Attributi,
-                         VistaXml,
-                         ::testing::ValuesIn(kVistaXmlCases),
-                         [](const ::testing::TestParamInfo<VistaXmlCase> &info) {
-                             return QString::fromUtf8(info.param.nome)
-                                 .remove(QLatin1Char(' '))
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Attributi,
+    VistaXml,
+    ::testing::ValuesIn(kVistaXmlCases),
+    [](const ::testing::TestParamInfo<VistaXmlCase> &info) {
+        return QString::fromUtf8(info.param.nome).remove(QLatin1Char(' ')).toStdString();
+    });
 
 TEST(VistaXmlForm, ElementNamesAndOrder)
 {

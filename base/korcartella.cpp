@@ -1,5 +1,6 @@
 #include "base/korcartella.h"
 
+#include "base/koraction.h"
 #include "base/kordataunit.h"
 #include "base/secondidaavvio.h"
 
@@ -12,6 +13,12 @@ KorCartella::~KorCartella()
     emit CartellaDeleted();
     const QList<KorDataUnit *> units = std::exchange(m_dataUnits, {});
     qDeleteAll(units);
+    m_applicazione.reset();
+}
+
+void KorCartella::SetApplicazione(KorAction *applicazione)
+{
+    m_applicazione.reset(applicazione);
 }
 
 bool KorCartella::AggiungiDataUnit(KorDataUnit *unit)

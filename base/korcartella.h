@@ -3,6 +3,8 @@
 #include <QList>
 #include <QObject>
 
+#include <memory>
+
 class KorAction;
 class KorDataUnit;
 
@@ -32,9 +34,10 @@ public:
     // Seconds since program start of the last change; 0 while unmodified.
     int GetOraModifica() const { return m_oraModifica; }
 
-    // Not owned here; null until the application object is set.
-    KorAction *GetApplicazione() const { return m_applicazione; }
-    void SetApplicazione(KorAction *applicazione) { m_applicazione = applicazione; }
+    // Null until the application object is set.
+    KorAction *GetApplicazione() const { return m_applicazione.get(); }
+    // Takes ownership; a previous application object is deleted.
+    void SetApplicazione(KorAction *applicazione);
 
 signals:
     void CartellaDeleted();
@@ -44,5 +47,5 @@ private:
     QList<KorDataUnit *> m_dataUnits;
     int m_oraModifica = 0;
     bool m_modificata = false;
-    KorAction *m_applicazione = nullptr;
+    std::unique_ptr<KorAction> m_applicazione;
 };

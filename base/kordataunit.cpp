@@ -1,5 +1,6 @@
 #include "base/kordataunit.h"
 
+#include "base/columntexts.h"
 #include "base/korcartella.h"
 #include "system/cstringtesto.h"
 
@@ -87,15 +88,12 @@ void KorDataUnit::SetNomeXml(const QString &nomeXml)
     m_nomeXml = CStringTesto::GetValidIdName(nomeXml);
 }
 
-void KorDataUnit::SetTesti(const QString &nome,
-                           const QString &nomeXml,
-                           const QString &intestazione,
-                           const QString &descrizione)
+void KorDataUnit::SetTesti(const ColumnTexts &testi)
 {
-    m_nome = nome;
-    m_nomeXml = nomeXml;
-    m_intestazione = intestazione;
-    m_descrizione = descrizione;
+    m_nome = testi.nome;
+    m_nomeXml = testi.nomeXML;
+    m_intestazione = testi.intestazione;
+    m_descrizione = testi.descrizione;
     emit NameChanged();
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 class CalcolatoreHash;
+class ColumnTexts;
 class KorAction;
 class KorCartella;
 
@@ -54,10 +55,7 @@ public:
     void SetNomeXml(const QString &nomeXml);
     void SetDescrizione(const QString &descrizione) { m_descrizione = descrizione; }
     // All four texts taken as they are.
-    void SetTesti(const QString &nome,
-                  const QString &nomeXml,
-                  const QString &intestazione,
-                  const QString &descrizione);
+    void SetTesti(const ColumnTexts &testi);
 
     bool IsSalvaDati() const { return m_salvaDati; }
     void SetSalvaDati(bool salva) { m_salvaDati = salva; }

@@ -1,5 +1,6 @@
 #include "base/korcartella.h"
 
+#include "base/koraction.h"
 #include "base/kordataunit.h"
 
 #include <QCoreApplication>
@@ -101,6 +102,25 @@ TEST(KorCartella, destruction_announces_then_deletes_units)
 
     EXPECT_TRUE(unitaViva);
     EXPECT_TRUE(unit.isNull());
+}
+
+TEST(KorCartella, owns_the_application_that_units_reach)
+{
+    auto documento = std::make_unique<KorCartella>();
+    UnitProva *unit = NuovaUnita(*documento, 1);
+    EXPECT_EQ(unit->GetApplicazione(), nullptr);
+
+    QPointer<KorAction> prima = new KorAction(documento.get(), nullptr);
+    documento->SetApplicazione(prima);
+    EXPECT_EQ(unit->GetApplicazione(), prima.data());
+
+    QPointer<KorAction> seconda = new KorAction(documento.get(), nullptr);
+    documento->SetApplicazione(seconda);
+    EXPECT_TRUE(prima.isNull());
+    EXPECT_EQ(unit->GetApplicazione(), seconda.data());
+
+    documento.reset();
+    EXPECT_TRUE(seconda.isNull());
 }
 
 } // namespace

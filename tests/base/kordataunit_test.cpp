@@ -1,5 +1,6 @@
 #include "base/kordataunit.h"
 
+#include "base/columntexts.h"
 #include "base/korcartella.h"
 
 #include <QCoreApplication>
@@ -68,7 +69,8 @@ TEST_P(KorDataUnitSetNome, derives_xml_name_only_when_missing)
 {
     const NomeCase &c = GetParam();
     UnitProva unit(nullptr, 1);
-    unit.SetTesti(QString(), QString::fromUtf8(c.nomeXmlIniziale), QString(), QString());
+    unit.SetTesti(
+        ColumnTexts(QString(), QString::fromUtf8(c.nomeXmlIniziale), QString(), QString()));
     QSignalSpy nameChanged(&unit, &KorDataUnit::NameChanged);
 
     unit.SetNome(QString::fromUtf8(c.nome));
@@ -114,10 +116,10 @@ TEST(KorDataUnit, texts_are_taken_as_given_with_one_signal)
 {
     UnitProva unit(nullptr, 1);
     QSignalSpy nameChanged(&unit, &KorDataUnit::NameChanged);
-    unit.SetTesti(QStringLiteral("my table"),
-                  QStringLiteral("my table"),
-                  QStringLiteral("My table"),
-                  QStringLiteral("Rows of mine"));
+    unit.SetTesti(ColumnTexts(QStringLiteral("my table"),
+                              QStringLiteral("my table"),
+                              QStringLiteral("My table"),
+                              QStringLiteral("Rows of mine")));
     EXPECT_EQ(unit.GetNome(), QStringLiteral("my table"));
     EXPECT_EQ(unit.GetNomeXml(), QStringLiteral("my table"));
     EXPECT_EQ(unit.GetIntestazione(), QStringLiteral("My table"));
@@ -219,10 +221,10 @@ TEST(KorDataUnit, copy_leaves_header_description_and_read_only_behind)
 {
     KorCartella documento;
     UnitProva originale(&documento, 20001);
-    originale.SetTesti(QStringLiteral("Rows"),
-                       QStringLiteral("RowsXml"),
-                       QStringLiteral("Header"),
-                       QStringLiteral("Description"));
+    originale.SetTesti(ColumnTexts(QStringLiteral("Rows"),
+                                   QStringLiteral("RowsXml"),
+                                   QStringLiteral("Header"),
+                                   QStringLiteral("Description")));
     originale.SetSalvaDati(true);
     originale.SetSalvaStruttura(true);
     originale.SetVisibile(true);

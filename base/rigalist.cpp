@@ -490,8 +490,7 @@ void RigaList::Sort(const StruCampiChiaviSort &chiavi)
         return;
 
     int numeroChiavi = 0;
-    while (numeroChiavi < StruCampiChiaviSort::NumeroChiavi
-           && chiavi.campoChiave[numeroChiavi] > 0)
+    while (numeroChiavi < StruCampiChiaviSort::NumeroChiavi && chiavi.campoChiave[numeroChiavi] > 0)
         ++numeroChiavi;
     if (numeroChiavi == 0)
         return;
@@ -505,9 +504,10 @@ void RigaList::Sort(const StruCampiChiaviSort &chiavi)
     // texts is sorted by comparing the rows directly (same order: the
     // positions written above end every tie).
     if (!RanghiChiave(campi, chiavi, 0, ranghi, numeroChiavi, m / 2)) {
-        std::sort(righe.begin() + da, righe.begin() + a + 1, [&chiavi](const auto &x, const auto &y) {
-            return chiavi.IsLessThan(x->campiDati, y->campiDati);
-        });
+        std::sort(
+            righe.begin() + da, righe.begin() + a + 1, [&chiavi](const auto &x, const auto &y) {
+                return chiavi.IsLessThan(x->campiDati, y->campiDati);
+            });
         return;
     }
     for (int k = 1; k < numeroChiavi; ++k)
@@ -591,9 +591,8 @@ void RigaList::CalcolaHash(CalcolatoreHash &calcolatore) const
         riga->CalcolaHash(calcolatore);
 }
 
-QString RigaList::CalcolaHashCampi(const ContCampo &listaCampi,
-                                   bool soloRigheBloccate,
-                                   int metodo) const
+QString
+RigaList::CalcolaHashCampi(const ContCampo &listaCampi, bool soloRigheBloccate, int metodo) const
 {
     QList<int> campi;
     for (int i = 1; listaCampi.HasValore(i); ++i)

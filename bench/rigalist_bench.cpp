@@ -24,12 +24,16 @@ RigaList Lista(bool descrizioniTutteDiverse)
     for (int i = 0; i < kRighe; ++i) {
         const int r = int((quint64(i) * 7919u) % kRighe);
         TipoRiga riga;
-        riga.CampoDatiSetString(
-            kDate, QStringLiteral("2024%1%2").arg(1 + r % 12, 2, 10, QLatin1Char('0')).arg(1 + r % 28, 2, 10, QLatin1Char('0')));
+        riga.CampoDatiSetString(kDate,
+                                QStringLiteral("2024%1%2")
+                                    .arg(1 + r % 12, 2, 10, QLatin1Char('0'))
+                                    .arg(1 + r % 28, 2, 10, QLatin1Char('0')));
         const int descrizione = descrizioniTutteDiverse ? r : r % 3000;
-        riga.CampoDatiSetString(kDescrizione, QStringLiteral("Invoice %1 customer").arg(descrizione));
+        riga.CampoDatiSetString(kDescrizione,
+                                QStringLiteral("Invoice %1 customer").arg(descrizione));
         riga.CampoDatiSetString(kConto, QString::number(1000 + r % 500));
-        riga.CampoDatiSetString(kImporto, QStringLiteral("%1.%2").arg(r % 10000).arg(r % 100, 2, 10, QLatin1Char('0')));
+        riga.CampoDatiSetString(
+            kImporto, QStringLiteral("%1.%2").arg(r % 10000).arg(r % 100, 2, 10, QLatin1Char('0')));
         lista.AppendRiga(riga, true);
     }
     return lista;

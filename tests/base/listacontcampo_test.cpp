@@ -125,10 +125,16 @@ TEST_P(ListaContCampoImporta, ReadsRecords)
 const ImportaCase kImporta[] = {
     {"empty text", "", true, {}},
     {"last line without a break", "a,b\r\nc,d", true, {{"a", "b"}, {"c", "d"}}},
-    {"LF CR and CR LF pairs are one break", "a\n\rb\r\nc\rd\n", false, {{"a"}, {"b"}, {"c"}, {"d"}}},
+    {"LF CR and CR LF pairs are one break",
+     "a\n\rb\r\nc\rd\n",
+     false,
+     {{"a"}, {"b"}, {"c"}, {"d"}}},
     {"two breaks give an empty record", "a\n\nb\n", false, {{"a"}, {}, {"b"}}},
     {"separator inside quotes", "\"1,5\",x\r\n", true, {{"1,5", "x"}}},
-    {"line break inside quotes becomes a blank", "\"one\r\ntwo\",3\r\nnext", true, {{"one two", "3"}, {"next"}}},
+    {"line break inside quotes becomes a blank",
+     "\"one\r\ntwo\",3\r\nnext",
+     true,
+     {{"one two", "3"}, {"next"}}},
     {"quotes are plain text without quoting", "\"a,b\"\n", false, {{"\"a", "b\""}}},
     {"escaped quote does not open a field", "x\\\"y,z\nw", true, {{"x\"y", "z"}, {"w"}}},
     {"empty fields keep their columns", "a,,c\n", true, {{"a", "", "c"}}},
@@ -170,7 +176,9 @@ TEST(ListaContCampo, DividiRigheKeepsCompletedLinesOnly)
         {"a\n\rb\n", 0, {"a", "b"}},
         {"a\n\nb\n", 0, {"a", "", "b"}},
         {"", 0, {}},
-        {"1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n", 10, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+        {"1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n",
+         10,
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
         {"a\nb\n", 1, {"a"}},
     };
     for (const DividiCase &c : casi)
@@ -229,7 +237,8 @@ TEST(InfoMessaggio, DefaultsAndPlace)
     EXPECT_TRUE(vuoto.messaggio.isEmpty() && vuoto.testo2.isEmpty() && vuoto.testoExtra.isEmpty());
     EXPECT_EQ(vuoto.tipo, 1);
 
-    const InfoMessaggio m(QStringLiteral("found"), QStringLiteral("abc"), nullptr, nullptr, 4, 1012);
+    const InfoMessaggio m(
+        QStringLiteral("found"), QStringLiteral("abc"), nullptr, nullptr, 4, 1012);
     const InfoMessaggio copia = m;
     EXPECT_EQ(copia.messaggio, QStringLiteral("found"));
     EXPECT_EQ(copia.testo2, QStringLiteral("abc"));

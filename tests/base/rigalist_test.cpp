@@ -3,6 +3,7 @@
 #include "base/indicerighe.h"
 #include "base/indicevalori.h"
 #include "base/strurigheestrai.h"
+#include "base/waittool.h"
 #include "system/apptext.h"
 #include "system/calcolatorehash.h"
 #include "system/carrotonda.h"
@@ -168,18 +169,22 @@ TEST_F(RigaListRicerche, FirstMatchInListOrder)
 TEST_F(RigaListRicerche, CaseAndMaximumOfIndexSearches)
 {
     EXPECT_EQ(lista.CercaValore(1, QStringLiteral("a"), 3, Qt::CaseSensitive), QStringLiteral("2"));
-    EXPECT_EQ(lista.CercaValore(1, QStringLiteral("a"), 3, Qt::CaseInsensitive), QStringLiteral("1"));
+    EXPECT_EQ(lista.CercaValore(1, QStringLiteral("a"), 3, Qt::CaseInsensitive),
+              QStringLiteral("1"));
     EXPECT_TRUE(lista.CercaValore(1, QStringLiteral("q"), 3).isEmpty());
     EXPECT_EQ(lista.TrovaIndici(1, QStringLiteral("a")), (QList<int>{2, 3}));
     EXPECT_EQ(lista.TrovaIndici(1, QStringLiteral("a"), 0, Qt::CaseInsensitive),
               (QList<int>{0, 2, 3}));
-    EXPECT_EQ(lista.TrovaIndici(1, QStringLiteral("a"), 2, Qt::CaseInsensitive), (QList<int>{0, 2}));
+    EXPECT_EQ(lista.TrovaIndici(1, QStringLiteral("a"), 2, Qt::CaseInsensitive),
+              (QList<int>{0, 2}));
     EXPECT_TRUE(lista.TrovaIndici(0, QString()).isEmpty());
-    EXPECT_EQ(lista.TrovaIndici2(2, QStringLiteral("x"), 3, QStringLiteral("1")), (QList<int>{0, 3}));
-    EXPECT_EQ(lista.TrovaIndici2(2, QStringLiteral("x"), 3, QStringLiteral("1"), 1), (QList<int>{0}));
-    EXPECT_EQ(lista.TrovaIndici3(
-                  1, QStringLiteral("a"), 2, QStringLiteral("x"), 3, QStringLiteral("2")),
-              (QList<int>{2}));
+    EXPECT_EQ(lista.TrovaIndici2(2, QStringLiteral("x"), 3, QStringLiteral("1")),
+              (QList<int>{0, 3}));
+    EXPECT_EQ(lista.TrovaIndici2(2, QStringLiteral("x"), 3, QStringLiteral("1"), 1),
+              (QList<int>{0}));
+    EXPECT_EQ(
+        lista.TrovaIndici3(1, QStringLiteral("a"), 2, QStringLiteral("x"), 3, QStringLiteral("2")),
+        (QList<int>{2}));
 }
 
 struct IndiciCase
@@ -297,7 +302,9 @@ TEST(RigaList, SortKeysDirectionsAndStability)
     semplice.stringNumeric[0] = false;
 
     const SortCase casi[] = {
-        {"text ascending, equal rows stay in order", Chiave(1, true), {"r4", "r1", "r2", "r0", "r3", "r5"}},
+        {"text ascending, equal rows stay in order",
+         Chiave(1, true),
+         {"r4", "r1", "r2", "r0", "r3", "r5"}},
         {"text descending", Chiave(1, false), {"r0", "r3", "r5", "r2", "r1", "r4"}},
         {"plain text compares code units", semplice, {"r4", "r2", "r1", "r0", "r3", "r5"}},
         {"amount ascending", Chiave(2, true, 2), {"r3", "r1", "r2", "r4", "r0", "r5"}},
@@ -339,6 +346,21 @@ TEST(RigaList, SortMatchesTheDirectComparison)
     lista.Sort(chiavi);
     for (int i = 0; i < lista.Count(); ++i)
         ASSERT_EQ(lista.At(i).CampoDatiGetString(3), attesi[size_t(i)].GetValore(3)) << i;
+}
+
+TEST(RigaList, SortOfRepeatedKeysInARangeKeepsTheOrderOfEqualRows)
+{
+    // Few distinct values: the rows are ordered by the ranks of their values.
+    RigaList lista;
+    const char *valori[] = {"z", "b", "a", "b", "a", "b", "a", "z"};
+    for (int i = 0; i < 8; ++i)
+        lista.AppendRiga(Riga({{1, valori[i]}, {3, QByteArray::number(i).constData()}}), true);
+    StruCampiChiaviSort chiavi = Chiave(1, false);
+    chiavi.sortParziale = true;
+    chiavi.daRigaCompresa = 1;
+    chiavi.aRigaCompresa = 6;
+    lista.Sort(chiavi);
+    EXPECT_EQ(Colonna(lista, 3), (QStringList{"0", "1", "3", "5", "2", "4", "6", "7"}));
 }
 
 struct IntervalloCase
@@ -405,6 +427,27 @@ TEST(RigaList, ExtractionRemovesFailingRowsOrCopiesPassingOnes)
     estratte.CopiaRigheEstratte(lista, condizione);
     EXPECT_EQ(Colonna(estratte, 4), Colonna(lista, 4));
     EXPECT_EQ(estratte.idLista, 1);
+}
+
+TEST(RigaList, CancelledExtractionKeepsTheUntestedRows)
+{
+    WaitTool tool;
+    WaitTool::SetInstance(&tool);
+    tool.Inizia(QStringLiteral("outer"), 1);
+    tool.Cancel();
+    RigaList lista;
+    for (const char *v : {"1", "", "2"})
+        lista.AppendRiga(Riga({{4, v}}), true);
+    StruRigheEstrai condizione;
+    condizione.campoChiave = 4;
+    condizione.tipoConfronto = StruRigheEstrai::NonVuoto;
+    EXPECT_FALSE(lista.EstraiRighe(condizione));
+    EXPECT_EQ(lista.Count(), 3);
+    RigaList estratte;
+    estratte.CopiaRigheEstratte(lista, condizione);
+    EXPECT_TRUE(estratte.IsEmpty());
+    tool.Fine();
+    WaitTool::SetInstance(nullptr);
 }
 
 TEST(RigaList, ListHashIsTheRowHashesInOrder)

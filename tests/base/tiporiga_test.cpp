@@ -158,7 +158,8 @@ TEST(TipoRiga, HashFeedsValuesInFieldOrderAndTheOtherMapsWhenComplete)
 
     CalcolatoreHash semplice(false, 4);
     riga.CalcolaHash(semplice);
-    EXPECT_EQ(semplice.GetRisultato(), HashAtteso(false, {QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(semplice.GetRisultato(),
+              HashAtteso(false, {QStringLiteral("a"), QStringLiteral("b")}));
 
     CalcolatoreHash completo(true, 4);
     riga.CalcolaHash(completo);

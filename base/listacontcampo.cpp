@@ -95,9 +95,7 @@ void ListaContCampo::SortCampo(bool ascendente)
     Sort(chiavi);
 }
 
-void ListaContCampo::ImportaTestoDelimitato(const QString &testo,
-                                            QChar separatore,
-                                            bool virgolette)
+void ListaContCampo::ImportaTestoDelimitato(const QString &testo, QChar separatore, bool virgolette)
 {
     m_record.clear();
     const QChar cr(QLatin1Char('\r'));
@@ -142,8 +140,7 @@ void ListaContCampo::ImportaTestoDelimitato(const QString &testo,
         chiudiRiga();
 }
 
-void ListaContCampo::EsportaTestoDelimitato(QString &testo, QChar separatore, bool virgolette)
-    const
+void ListaContCampo::EsportaTestoDelimitato(QString &testo, QChar separatore, bool virgolette) const
 {
     testo.clear();
     int colonne = 0;

@@ -418,14 +418,16 @@ namespace {
 // Ranks of the rows' values under one key: equal values share a rank, and a
 // lower rank sorts first (the key's direction included). Each distinct text
 // is compared by the key's own rule once per sort step instead of once per
-// row comparison, and the rows are then ordered by integers.
-void RanghiChiave(const std::vector<const ContCampo *> &campi,
+// row comparison, and the rows are then ordered by integers. Gives up (false)
+// once the key has more than maxDistinti distinct texts, when 0 < maxDistinti.
+bool RanghiChiave(const std::vector<const ContCampo *> &campi,
                   const StruCampiChiaviSort &chiavi,
                   int chiave,
                   std::vector<int> &ranghi,
                   int stride,
-                  int colonnaRango)
+                  int maxDistinti)
 {
+    const int colonnaRango = chiave;
     StruCampiChiaviSort una;
     una.campoChiave[0] = chiavi.campoChiave[chiave];
     una.ascendente[0] = chiavi.ascendente[chiave];
@@ -446,6 +448,8 @@ void RanghiChiave(const std::vector<const ContCampo *> &campi,
             valore.SetValore(colonna, testo);
             valore.SetPosizione(0);
             valori.push_back(std::move(valore));
+            if (maxDistinti > 0 && int(valori.size()) > maxDistinti)
+                return false;
         }
         valoreDiRiga[r] = it.value();
     }
@@ -464,6 +468,7 @@ void RanghiChiave(const std::vector<const ContCampo *> &campi,
     }
     for (size_t r = 0; r < campi.size(); ++r)
         ranghi[r * size_t(stride) + size_t(colonnaRango)] = rangoDiValore[size_t(valoreDiRiga[r])];
+    return true;
 }
 } // namespace
 
@@ -485,8 +490,7 @@ void RigaList::Sort(const StruCampiChiaviSort &chiavi)
         return;
 
     int numeroChiavi = 0;
-    while (numeroChiavi < StruCampiChiaviSort::NumeroChiavi
-           && chiavi.campoChiave[numeroChiavi] > 0)
+    while (numeroChiavi < StruCampiChiaviSort::NumeroChiavi && chiavi.campoChiave[numeroChiavi] > 0)
         ++numeroChiavi;
     if (numeroChiavi == 0)
         return;
@@ -496,8 +500,18 @@ void RigaList::Sort(const StruCampiChiaviSort &chiavi)
     for (int i = 0; i < m; ++i)
         campi[size_t(i)] = &At(da + i).campiDati;
     std::vector<int> ranghi(size_t(m) * size_t(numeroChiavi));
-    for (int k = 0; k < numeroChiavi; ++k)
-        RanghiChiave(campi, chiavi, k, ranghi, numeroChiavi, k);
+    // Ranks pay off when the first key repeats; a first key of mostly distinct
+    // texts is sorted by comparing the rows directly (same order: the
+    // positions written above end every tie).
+    if (!RanghiChiave(campi, chiavi, 0, ranghi, numeroChiavi, m / 2)) {
+        std::sort(
+            righe.begin() + da, righe.begin() + a + 1, [&chiavi](const auto &x, const auto &y) {
+                return chiavi.IsLessThan(x->campiDati, y->campiDati);
+            });
+        return;
+    }
+    for (int k = 1; k < numeroChiavi; ++k)
+        RanghiChiave(campi, chiavi, k, ranghi, numeroChiavi, 0);
 
     // Ties on every key fall back to the previous index: a stable order.
     std::vector<int> ordine(static_cast<size_t>(m));
@@ -577,9 +591,8 @@ void RigaList::CalcolaHash(CalcolatoreHash &calcolatore) const
         riga->CalcolaHash(calcolatore);
 }
 
-QString RigaList::CalcolaHashCampi(const ContCampo &listaCampi,
-                                   bool soloRigheBloccate,
-                                   int metodo) const
+QString
+RigaList::CalcolaHashCampi(const ContCampo &listaCampi, bool soloRigheBloccate, int metodo) const
 {
     QList<int> campi;
     for (int i = 1; listaCampi.HasValore(i); ++i)

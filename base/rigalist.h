@@ -78,8 +78,8 @@ public:
 
     // Searches give the first match in list order.
     bool TrovaRiga(int ncd, const QString &testo, int &indice) const;
-    bool TrovaRiga2(int ncd1, const QString &testo1, int ncd2, const QString &testo2, int &indice)
-        const;
+    bool
+    TrovaRiga2(int ncd1, const QString &testo1, int ncd2, const QString &testo2, int &indice) const;
     bool TrovaRiga3(int ncd1,
                     const QString &testo1,
                     int ncd2,

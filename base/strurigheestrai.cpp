@@ -72,8 +72,7 @@ bool StruRigheEstrai::CondizioneVera(const QString &valore) const
         break;
     case Vuoto:
     case NonVuoto: {
-        const bool vuoto = confrontoNumerico ? ComeNumero(valore).IsZero()
-                                             : valore.isEmpty();
+        const bool vuoto = confrontoNumerico ? ComeNumero(valore).IsZero() : valore.isEmpty();
         esito = tipoConfronto == Vuoto ? vuoto : !vuoto;
         break;
     }

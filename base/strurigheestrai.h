@@ -11,8 +11,7 @@ class StruRigheEstrai
 
 public:
     // Comparison codes; any other code is false.
-    enum
-    {
+    enum {
         Uguale = 1,
         Diverso = 2,
         Maggiore = 3,

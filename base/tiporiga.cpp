@@ -67,11 +67,8 @@ void TipoRiga::CampoDatiSetInt(int ncd, int valore)
     campiDati.SetInt(ncd, valore);
 }
 
-void TipoRiga::CampoDatiSetDecimal(int ncd,
-                                   const CDecimal &valore,
-                                   const CArrotonda &arrotonda,
-                                   int operazione,
-                                   bool flag)
+void TipoRiga::CampoDatiSetDecimal(
+    int ncd, const CDecimal &valore, const CArrotonda &arrotonda, int operazione, bool flag)
 {
     Q_UNUSED(flag)
     campiSecondari.Rimuovi(ncd);

@@ -1,0 +1,66 @@
+#include "base/korcartella.h"
+
+#include "base/koraction.h"
+#include "base/kordataunit.h"
+#include "base/secondidaavvio.h"
+
+#include <utility>
+
+KorCartella::KorCartella() = default;
+
+KorCartella::~KorCartella()
+{
+    emit CartellaDeleted();
+    const QList<KorDataUnit *> units = std::exchange(m_dataUnits, {});
+    qDeleteAll(units);
+    m_applicazione.reset();
+}
+
+void KorCartella::SetApplicazione(KorAction *applicazione)
+{
+    m_applicazione.reset(applicazione);
+}
+
+bool KorCartella::AggiungiDataUnit(KorDataUnit *unit)
+{
+    if (!unit)
+        return false;
+    m_dataUnits.append(unit);
+    // A unit deleted behind the document's back (Elimina) must not stay in the list.
+    connect(unit, &QObject::destroyed, this, [this, unit] { m_dataUnits.removeAll(unit); });
+    return true;
+}
+
+bool KorCartella::RimuoviDataUnit(KorDataUnit *unit, bool differita)
+{
+    if (!unit || !m_dataUnits.removeOne(unit))
+        return false;
+    disconnect(unit, &QObject::destroyed, this, nullptr);
+    if (differita)
+        unit->Elimina();
+    else
+        delete unit;
+    return true;
+}
+
+KorDataUnit *KorCartella::TrovaDataUnitId(int id) const
+{
+    for (KorDataUnit *unit : m_dataUnits) {
+        if (unit->GetId() == id)
+            return unit;
+    }
+    return nullptr;
+}
+
+void KorCartella::SetModificata(bool modificata)
+{
+    m_modificata = modificata;
+    if (modificata) {
+        m_oraModifica = SecondiDaAvvio();
+    } else {
+        m_oraModifica = 0;
+        for (KorDataUnit *unit : m_dataUnits)
+            unit->SetModificato(false);
+    }
+    emit CartellaModified(modificata);
+}

@@ -1,5 +1,7 @@
 #include "base/impostazionibase.h"
 #include "base/toolmgr.h"
+#include "system/cprogrversion.h"
+#include "system/impostazioniinternazionali.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -24,7 +26,12 @@ std::unique_ptr<QCoreApplication> CreaApplicazione(int &argc, char *argv[])
 int main(int argc, char *argv[])
 {
     auto app = CreaApplicazione(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Korvel"));
+    QCoreApplication::setApplicationName(CProgrVersion::GetProgramBaseName());
+    QCoreApplication::setOrganizationName(CProgrVersion::GetOrganizationName());
+    QCoreApplication::setOrganizationDomain(CProgrVersion::GetOrganizationDomain());
+    // Every settings group begins with this version text.
+    QCoreApplication::setApplicationVersion(CProgrVersion::GetProgramVersion());
+    InitSystemGlobals();
 
     // No main window yet: the program-wide objects are set up and torn down.
     auto impostazioni = std::make_unique<ImpostazioniBase>();
@@ -33,5 +40,7 @@ int main(int argc, char *argv[])
 
     impostazioni->SalvaImpostazioni();
     ToolMgr::SetImpostazioniBase(nullptr);
+    impostazioni.reset();
+    FreeSystemGlobals();
     return 0;
 }

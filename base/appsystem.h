@@ -14,8 +14,8 @@ class AppSystem : public KorAction
 public:
     static constexpr int ID_TABELLA_DATI = 100;
     static constexpr int ID_TABELLA_INFO = 101;
-    static constexpr int CAMPO_VALORE = 32020;  // Column of the values in the data table.
-    static constexpr int RIGHE_MINIME = 10;     // Rows SetValore makes sure exist.
+    static constexpr int CAMPO_VALORE = 32020; // Column of the values in the data table.
+    static constexpr int RIGHE_MINIME = 10;    // Rows SetValore makes sure exist.
     static constexpr int TIPO_APPLICAZIONE = 100;
     // Special-kind number: keeps the closed document out of the recent files.
     static constexpr int TIPO_SPECIALE = 10;
@@ -34,6 +34,6 @@ public:
     static QList<QPair<QString, QString>> GetValoriSistema();
 
 private:
-    KDTabDati *m_tabDati = nullptr;  // Owned by the document.
-    KDTabDati *m_tabInfo = nullptr;  // Owned by the document.
+    KDTabDati *m_tabDati = nullptr; // Owned by the document.
+    KDTabDati *m_tabInfo = nullptr; // Owned by the document.
 };

@@ -1,9 +1,12 @@
 #include "base/impostazionibase.h"
 
-#include "platform/localeinfo.h"
+#include "system/base32.h"
+#include "system/impostazioniinternazionali.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDate>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QFont>
 #include <QSettings>
@@ -23,35 +26,28 @@ using Membro = std::variant<bool ImpostazioniBase::*,
                             QLocale ImpostazioniBase::*>;
 
 // When SalvaImpostazioni stores a key.
-enum class Scrittura
-{
-    SeDiverso,   // differs from a freshly constructed object
-    SeNonVuoto,  // text not empty
+enum class Scrittura {
+    SeDiverso,  // differs from a freshly constructed object
+    SeNonVuoto, // text not empty
     Sempre,
-    VersioneCorrente,  // always, the running program's version
-    DataOdierna        // always, today as yyyymmdd
+    VersioneCorrente, // always, the running program's version
+    DataOdierna       // always, today as yyyymmdd
 };
 
 struct Voce
 {
     const char *chiave;
     Membro membro;
-    QVariant predefinito;  // Invalid for a language: the default QLocale.
+    QVariant predefinito; // Invalid for a language: the default QLocale.
     Scrittura scrittura;
-    bool ripristina;  // Reset by ImpostaDefault.
+    bool ripristina; // Reset by ImpostaDefault.
     int minimo = 0;
-    int massimo = -1;  // Below minimo: no range.
+    int massimo = -1; // Below minimo: no range.
 };
 
-// Currency decimals of the user's international settings, 2 when the system
-// has none.
-int CifreDecimaliValuta()
-{
-    int cifre = 0;
-    if (PlatformLocaleInfo::CurrencyDigits(&cifre) && cifre >= 0)
-        return cifre;
-    return 2;
-}
+// Marks the two amount-decimal defaults: the currency digits of the shared
+// international settings at the time of construction (2 without them).
+const QVariant kCifreValuta = QStringLiteral("currency-digits");
 
 QString CartellaDocumenti()
 {
@@ -66,7 +62,6 @@ using S = Scrittura;
 const std::vector<Voce> &Tabella()
 {
     static const std::vector<Voce> tabella = [] {
-        const int decimali = CifreDecimaliValuta();
         const QString documenti = CartellaDocumenti();
         const QString t;
         return std::vector<Voce>{
@@ -75,8 +70,8 @@ const std::vector<Voce> &Tabella()
             {"FontName", &I::FontName, QStringLiteral("Arial"), S::SeDiverso, true},
             {"DateLastRun", &I::DateLastRun, t, S::DataOdierna, false},
             {"CountryExamples", &I::CountryExamples, t, S::SeNonVuoto, false},
-            {"DecimalAmount", &I::DecimalAmount, decimali, S::SeDiverso, true},
-            {"DecimalAmountCurrency", &I::DecimalAmountCurrency, decimali, S::SeDiverso, true},
+            {"DecimalAmount", &I::DecimalAmount, kCifreValuta, S::SeDiverso, true},
+            {"DecimalAmountCurrency", &I::DecimalAmountCurrency, kCifreValuta, S::SeDiverso, true},
             {"Round05Up", &I::Round05Up, 3, S::SeDiverso, true, 0, 3},
             {"LangProgram", &I::LangProgram, QVariant(), S::SeDiverso, false},
             {"LangNewFile", &I::LangNewFile, QVariant(), S::SeDiverso, false},
@@ -158,7 +153,9 @@ void ImpostaPredefinito(ImpostazioniBase &oggetto, const Voce &voce)
             if constexpr (std::is_same_v<T, bool>)
                 oggetto.*membro = voce.predefinito.toBool();
             else if constexpr (std::is_same_v<T, int>)
-                oggetto.*membro = voce.predefinito.toInt();
+                oggetto.*membro = voce.predefinito == kCifreValuta
+                                      ? ImpostazioniInternazionali::GetCurrencyDigits()
+                                      : voce.predefinito.toInt();
             else if constexpr (std::is_same_v<T, qint64>)
                 oggetto.*membro = voce.predefinito.toLongLong();
             else if constexpr (std::is_same_v<T, QString>)
@@ -215,8 +212,14 @@ void Scrivi(const ImpostazioniBase &oggetto,
             const auto &valore = oggetto.*membro;
             using T = std::decay_t<decltype(valore)>;
             bool scrivi = voce.scrittura == Scrittura::Sempre;
-            if (voce.scrittura == Scrittura::SeDiverso)
+            if constexpr (std::is_same_v<T, QLocale>) {
+                // By name: the default locale and the same locale built from
+                // its name need not compare equal.
+                if (voce.scrittura == Scrittura::SeDiverso)
+                    scrivi = valore.name() != (riferimento.*membro).name();
+            } else if (voce.scrittura == Scrittura::SeDiverso) {
                 scrivi = !(valore == riferimento.*membro);
+            }
             if constexpr (std::is_same_v<T, QString>) {
                 if (voce.scrittura == Scrittura::SeNonVuoto)
                     scrivi = !valore.isEmpty();
@@ -295,6 +298,8 @@ void ImpostazioniBase::LeggiImpostazioni(QSettings &store)
     if (!store.contains(QStringLiteral("OpenFileLastDirectory")))
         OpenFileLastDirectory = CartellaDocumenti();
     SetTestoMainWindow(store.value(QStringLiteral("MainWindow")).toString());
+    if (!WorkplaceRefValid(Workplace))
+        Workplace = CreaWorkplaceRef();
     CustomColors = store.value(QStringLiteral("CustomColors")).toStringList();
     store.endGroup();
 
@@ -345,6 +350,37 @@ QString ImpostazioniBase::GetChiaveGruppo(int tipo)
     if (tipo >= 0 && tipo < int(std::size(kNomi)) && kNomi[tipo] != nullptr)
         chiave += QLatin1String(kNomi[tipo]);
     return chiave;
+}
+
+namespace {
+// MD5 of the bytes in base-32 letters (26 of them).
+QString Impronta(const QByteArray &dati)
+{
+    const QByteArray md5 = QCryptographicHash::hash(dati, QCryptographicHash::Md5);
+    return Base32(md5.constData(), md5.size()).toString();
+}
+
+// The part that ties a reference to this user profile.
+QString ImprontaProfilo()
+{
+    return Impronta(
+               QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation).toLatin1())
+        .mid(10, 6);
+}
+} // namespace
+
+QString ImpostazioniBase::CreaWorkplaceRef()
+{
+    const QString tempo =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+    return Impronta(tempo.toLatin1()).left(10) + ImprontaProfilo();
+}
+
+bool ImpostazioniBase::WorkplaceRefValid(const QString &riferimento)
+{
+    if (riferimento.isEmpty())
+        return false;
+    return riferimento.mid(10, 6) == ImprontaProfilo();
 }
 
 void ImpostazioniBase::ApplicaZoom(QFont &font, int percento) const
@@ -401,10 +437,11 @@ void ImpostazioniBase::RimuoviDaLista(int tipo, const QString &nomeFile)
 {
     const QString chiave = ChiaveConfronto(nomeFile);
     QStringList &lista = m_liste[tipo];
-    lista.erase(std::remove_if(lista.begin(),
-                               lista.end(),
-                               [&](const QString &nome) { return ChiaveConfronto(nome) == chiave; }),
-                lista.end());
+    lista.erase(
+        std::remove_if(lista.begin(),
+                       lista.end(),
+                       [&](const QString &nome) { return ChiaveConfronto(nome) == chiave; }),
+        lista.end());
 }
 
 void ImpostazioniBase::PulisciListaFile(int tipo)

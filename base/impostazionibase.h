@@ -20,8 +20,7 @@ class ImpostazioniBase : public QObject
 
 public:
     // Settings group kinds of GetChiaveGruppo.
-    enum
-    {
+    enum {
         GRUPPO_GENERALE = 1,
         GRUPPO_AUTOBACKUP = 2,
         GRUPPO_RECENTFILES = 3,
@@ -33,8 +32,7 @@ public:
         GRUPPO_SPECIAL = 10
     };
     // File list kinds.
-    enum
-    {
+    enum {
         LISTA_RECENTI = 0,
         LISTA_AUTOBACKUP = 1,
         LISTA_PREFERITI = 2,
@@ -61,6 +59,11 @@ public:
     // Application version, "/" and the group name of the kind; a kind without a
     // name gives the version and "/" alone.
     static QString GetChiaveGruppo(int tipo);
+
+    // Installation reference: 16 letters, a time part and a part that depends
+    // on the user's application data folder; only the latter is checked.
+    static QString CreaWorkplaceRef();
+    static bool WorkplaceRefValid(const QString &riferimento);
 
     // Scales the font in place: percent 0 takes Zoom; 100 leaves it as it is.
     void ApplicaZoom(QFont &font, int percento = 0) const;
@@ -101,9 +104,9 @@ public:
     int MaxUndo = 20;
     qint64 LimitSmartFill = 0;
     bool SaveAutomatically = true;
-    int SaveInterval = 10;  // Minutes.
+    int SaveInterval = 10; // Minutes.
     bool CreateBackup = true;
-    QString SecureFileExt;  // Blank-separated, lower case, without dots.
+    QString SecureFileExt; // Blank-separated, lower case, without dots.
     bool PdfEnableExternalFonts = true;
     bool PdfEmbedExternalFonts = true;
     QLocale LangProgram;
@@ -111,7 +114,7 @@ public:
     // Defaults offered to the new-document dialog.
     int DecimalAmount = 2;
     int DecimalAmountCurrency = 2;
-    int Round05Up = 3;  // Rounding mode; 3 is half up.
+    int Round05Up = 3; // Rounding mode; 3 is half up.
     QLocale LangNewFile;
     int CountryNewFile = 0;
     bool NewFilesWithAddressInTabAccounts = true;
@@ -122,7 +125,7 @@ public:
     QString OpenFileLastDirectory;
     QString ScriptExecutedLast;
     QString CountryExamples;
-    QString ProgramVersionStarted;  // While running: the version of the previous run.
+    QString ProgramVersionStarted; // While running: the version of the previous run.
     QString DateLastRun;
     QString LastNotifiedAppVersion;
     QString DateLastVersionUpdate;
@@ -138,7 +141,7 @@ public:
     bool EnableDeveloperOptions = false;
     bool EnableScreenshot = false;
     QString Workplace;
-    QStringList CustomColors;  // QColor names, "#rrggbb".
+    QStringList CustomColors; // QColor names, "#rrggbb".
 
     // Window geometries; the texts are opaque, owned by their windows.
     bool MainWindowMassimizzata = false;
@@ -148,8 +151,8 @@ public:
     QString TextViewerWindow;
     QString FindAndReplaceWindow;
     QString HtmlEditorWindow;
-    QString TextEditorWindow;   // For the run only, never stored.
-    QString ImageEditorWindow;  // For the run only, never stored.
+    QString TextEditorWindow;  // For the run only, never stored.
+    QString ImageEditorWindow; // For the run only, never stored.
 
     // "MainWindow" text: maximised, left, top, right, bottom and up to two
     // splitter sizes, blank-separated.

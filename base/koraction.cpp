@@ -70,10 +70,7 @@ void KorAction::GetCaratteristiche(ParametriNuovaCartella &) {}
 
 void KorAction::AggiornaStato(CalcolatoreHash &) {}
 
-bool KorAction::GestisciTabellaSistema(KDTabDati *,
-                                       const TipoRiga &,
-                                       const QString &,
-                                       QString &)
+bool KorAction::GestisciTabellaSistema(KDTabDati *, const TipoRiga &, const QString &, QString &)
 {
     // TODO(table engine): true for table ID_TABELLA_INFO whose XML name is that
     // of AppText 38, with ComponiIdentificativoInfo of the row's fields 1002

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/posizionecella.h"
+
 #include <QObject>
 #include <QString>
-
-#include "base/posizionecella.h"
 
 class CalcolatoreHash;
 class KDTabDati;

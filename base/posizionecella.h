@@ -5,13 +5,12 @@
 struct PosizioneCella
 {
     // Field numbers that stand for more than one cell.
-    static constexpr int CAMPO_RIGA = -1;           // the whole row
-    static constexpr int CAMPO_RIGA_SOSTITUITA = -2;  // a row replaced as a whole
+    static constexpr int CAMPO_RIGA = -1;            // the whole row
+    static constexpr int CAMPO_RIGA_SOSTITUITA = -2; // a row replaced as a whole
     static constexpr int LISTA_PRINCIPALE = 1;
 
     // Operation codes; applications add their own.
-    enum
-    {
+    enum {
         OP_SCRITTURA = 0,
         OP_RIGHE_INSERITE = 1,
         OP_RIGHE_CANCELLATE = 2,
@@ -39,6 +38,6 @@ struct PosizioneCella
     int idTabella = 0;
     int idLista = 0;
     int riga = -1;
-    int campo = 0;  // Data-field number (ncd), or CAMPO_RIGA / CAMPO_RIGA_SOSTITUITA.
+    int campo = 0; // Data-field number (ncd), or CAMPO_RIGA / CAMPO_RIGA_SOSTITUITA.
     int operazione = OP_SCRITTURA;
 };

@@ -1,5 +1,7 @@
 #include "base/pr2app.h"
 
+#include "system/cprogrversion.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,8 +12,6 @@
 namespace {
 
 const QString kPrefissoRisorse = QStringLiteral(":/korvel/resources/");
-// Program generation whose data folders this program uses.
-const QString kVersioneCartelle = QStringLiteral("8.0");
 
 QString ConBarra(QString percorso)
 {
@@ -28,7 +28,7 @@ QString CartellaProgramma()
 QString CartellaDatiUtente()
 {
     QDir cartella(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
-                  + QLatin1Char('/') + kVersioneCartelle);
+                  + QLatin1Char('/') + CProgrVersion::GetProgramVersionShort());
     if (!cartella.exists())
         cartella.mkpath(QStringLiteral("."));
     return cartella.absolutePath();
@@ -47,7 +47,7 @@ QString CartellaDatiComuni()
         cartella += QLatin1Char('/') + organizzazione;
     if (!cartella.endsWith(applicazione))
         cartella += QLatin1Char('/') + applicazione;
-    return cartella + QLatin1Char('/') + kVersioneCartelle;
+    return cartella + QLatin1Char('/') + CProgrVersion::GetProgramVersionShort();
 }
 
 QString InCartellaRisorse(const char *nome)
@@ -153,7 +153,8 @@ QIcon Pr2App::GetIcon(const QString &nome)
     QIcon icona;
     const QString base = kPrefissoRisorse + nome;
     for (int lato : {16, 24, 32, 64, 128, 256, 512}) {
-        const QString file = base + QLatin1Char('_') + QString::number(lato) + QStringLiteral(".png");
+        const QString file =
+            base + QLatin1Char('_') + QString::number(lato) + QStringLiteral(".png");
         if (QFile::exists(file))
             icona.addFile(file, QSize(lato, lato), QIcon::Normal, QIcon::Off);
     }

@@ -11,8 +11,7 @@ class Pr2App
 {
 public:
     // Folder kinds of GetPath.
-    enum
-    {
+    enum {
         PATH_PROGRAMMA = 0,
         PATH_PROGRAMMA_DIR = 1,
         PATH_ESEMPI = 2,

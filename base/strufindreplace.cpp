@@ -1,6 +1,7 @@
 #include "base/strufindreplace.h"
 
 #include "base/toolmgr.h"
+#include "system/cstringtesto.h"
 
 #include <memory>
 
@@ -24,4 +25,18 @@ StruFindReplace &StruFindReplace::GetPosizioneRicerca(const StruFindReplace &rec
     }
     *istanza = record;
     return *istanza;
+}
+
+bool StruFindReplace::TrovaTesto(const QString &testoCella)
+{
+    testedText = testoCella;
+    if (testoCella.isEmpty() || searchText.isEmpty())
+        return false;
+    return CStringTesto::FindText(testoCella, searchText, matchCase == 1, wholeWordsOnly);
+}
+
+QString StruFindReplace::SostituisciTesto(const QString &testoCella) const
+{
+    return CStringTesto::ReplaceText(
+        testoCella, searchText, replaceWith, matchCase == 1, wholeWordsOnly);
 }

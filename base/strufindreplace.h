@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system/posizione.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,11 +12,10 @@
 struct StruFindReplace
 {
     // Which text of a cell is compared.
-    enum
-    {
-        TESTO_VALORE = 0,      // the stored value
-        TESTO_VISUALIZZATO = 1,  // the display text in the program language
-        TESTO_FORMATTATO = 2   // the display text with the column's format
+    enum {
+        TESTO_VALORE = 0,       // the stored value
+        TESTO_VISUALIZZATO = 1, // the display text in the program language
+        TESTO_FORMATTATO = 2    // the display text with the column's format
     };
 
     StruFindReplace() = default;
@@ -24,26 +25,29 @@ struct StruFindReplace
         , dataId(dataId_)
     {}
 
+    // Keeps the cell text as testedText; an empty cell or find text never
+    // matches.
+    bool TrovaTesto(const QString &testoCella);
+    QString SostituisciTesto(const QString &testoCella) const;
+
     // Copies the program-wide instance into record, or the defaults when there
     // is none.
     static void InitPosizioneRicerca(StruFindReplace &record);
     // Makes record the program-wide instance (creating it when missing).
     static StruFindReplace &GetPosizioneRicerca(const StruFindReplace &record);
 
-    int startRow = 0;  // Cell where the search starts.
-    int startColumn = 0;
-    int foundRow = 0;  // Cell of the last match.
-    int foundColumn = 0;
+    Posizione start; // Cell where the search starts.
+    Posizione found; // Cell of the last match.
     QString searchText;
     QString replaceWith;
-    QString testedText;  // The cell text tested last, written by the table model.
-    QStringList findHistory;  // Oldest first, each text once.
+    QString testedText;      // The cell text tested last, written by the table model.
+    QStringList findHistory; // Oldest first, each text once.
     QStringList replaceHistory;
-    int matchCase = 0;  // Qt::CaseSensitivity: 1 matches case.
+    int matchCase = 0; // Qt::CaseSensitivity: 1 matches case.
     bool wholeWordsOnly = false;
-    bool selectedAreaOnly = false;  // More than one cell is selected.
-    bool allTables = true;  // The whole table, not just the selection.
+    bool selectedAreaOnly = false; // More than one cell is selected.
+    bool allTables = true;         // The whole table, not just the selection.
     bool replaceMode = false;
-    int dataId = 0;  // Table in which the search was started.
+    int dataId = 0; // Table in which the search was started.
     int textForm = TESTO_VALORE;
 };

@@ -23,10 +23,8 @@ void ToolMgr::SetWindowManager(QObject *windowManager)
         return;
     // The manager's class lives above this library, so its slot is reached by
     // name; the connection ends with the manager (it is the context object).
-    QObject::connect(s_impostazioniBase,
-                     &ImpostazioniBase::ImpostazioniChanged,
-                     windowManager,
-                     [windowManager] {
-                         QMetaObject::invokeMethod(windowManager, "RifareVisualizzazione");
-                     });
+    QObject::connect(
+        s_impostazioniBase, &ImpostazioniBase::ImpostazioniChanged, windowManager, [windowManager] {
+            QMetaObject::invokeMethod(windowManager, "RifareVisualizzazione");
+        });
 }

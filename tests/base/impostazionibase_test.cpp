@@ -45,7 +45,7 @@ protected:
 struct ValoreCase
 {
     const char *chiave;
-    QVariant valore;  // Not the default, so it is written back.
+    QVariant valore; // Not the default, so it is written back.
 };
 
 class ImpostazioniRoundTrip : public ImpostazioniStore,
@@ -115,7 +115,6 @@ const ValoreCase kValori[] = {
     {"TextViewerWindow", QStringLiteral("geometry-2")},
     {"FindAndReplaceWindow", QStringLiteral("geometry-3")},
     {"HtmlEditorWindow", QStringLiteral("geometry-4")},
-    {"Workplace", QStringLiteral("ABCDEFGHIJKLMNOP")},
 };
 INSTANTIATE_TEST_SUITE_P(Chiavi, ImpostazioniRoundTrip, ::testing::ValuesIn(kValori));
 
@@ -242,6 +241,25 @@ TEST_F(ImpostazioniStore, ImpostaDefaultKeepsLanguagesDatesAndLists)
     EXPECT_EQ(i.GetListaFile(ImpostazioniBase::LISTA_RECENTI).size(), 1);
 }
 
+TEST_F(ImpostazioniStore, WorkplaceReferenceIsRenewedWhenForeign)
+{
+    const QString nuovo = ImpostazioniBase::CreaWorkplaceRef();
+    EXPECT_EQ(nuovo.size(), 16);
+    EXPECT_TRUE(ImpostazioniBase::WorkplaceRefValid(nuovo));
+    EXPECT_FALSE(ImpostazioniBase::WorkplaceRefValid(QString()));
+
+    auto store = Store("workplace.ini");
+    store->setValue(Generale("Workplace"), QStringLiteral("AAAAAAAAAAZZZZZZ"));
+    ImpostazioniBase i;
+    i.LeggiImpostazioni(*store);
+    EXPECT_NE(i.Workplace, QStringLiteral("AAAAAAAAAAZZZZZZ"));
+    EXPECT_TRUE(ImpostazioniBase::WorkplaceRefValid(i.Workplace));
+
+    store->setValue(Generale("Workplace"), nuovo);
+    i.LeggiImpostazioni(*store);
+    EXPECT_EQ(i.Workplace, nuovo);
+}
+
 TEST(ImpostazioniChiaveGruppo, VersionSlashAndGroupName)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral("8.0.7"));
@@ -255,7 +273,7 @@ TEST(ImpostazioniChiaveGruppo, VersionSlashAndGroupName)
 
 struct ZoomCase
 {
-    int puntiFont;  // 0: the font has a pixel size instead.
+    int puntiFont; // 0: the font has a pixel size instead.
     int pixelFont;
     int zoomImpostato;
     int percento;
@@ -284,11 +302,11 @@ TEST_P(ImpostazioniZoom, ScalesPointOrPixelSize)
 
 const ZoomCase kZoom[] = {
     {10, 0, 100, 150, 15, 0},
-    {10, 0, 200, 0, 20, 0},    // 0 takes the program's Zoom
-    {10, 0, 200, 100, 10, 0},  // 100 leaves the font alone
-    {11, 0, 100, 50, 5, 0},    // integer division
+    {10, 0, 200, 0, 20, 0},   // 0 takes the program's Zoom
+    {10, 0, 200, 100, 10, 0}, // 100 leaves the font alone
+    {11, 0, 100, 50, 5, 0},   // integer division
     {9, 0, 100, 110, 9, 0},
-    {0, 13, 100, 200, 0, 26},  // no point size: the pixel size
+    {0, 13, 100, 200, 0, 26}, // no point size: the pixel size
     {0, 13, 75, 0, 0, 9},
 };
 INSTANTIATE_TEST_SUITE_P(Casi, ImpostazioniZoom, ::testing::ValuesIn(kZoom));
@@ -424,7 +442,8 @@ TEST_P(ImpostazioniEstensioni, NameEndsWithASafeExtension)
     const EstensioneCase &c = GetParam();
     ImpostazioniBase i;
     i.SecureFileExt = QLatin1String(c.estensioni);
-    EXPECT_EQ(i.IsEstensioneSicura(QLatin1String(c.nome)), c.sicura) << c.estensioni << " " << c.nome;
+    EXPECT_EQ(i.IsEstensioneSicura(QLatin1String(c.nome)), c.sicura)
+        << c.estensioni << " " << c.nome;
 }
 
 const EstensioneCase kEstensioni[] = {

@@ -55,3 +55,10 @@ TEST(Pr2App, UnknownIconIsEmpty)
     EXPECT_TRUE(Pr2App::GetIcon(QStringLiteral("no_such_icon")).isNull());
     EXPECT_TRUE(Pr2App::GetPixmapRisorsa(QStringLiteral("no_such_icon")).isNull());
 }
+
+TEST(Pr2App, IconHoldsExactlyTheSizesFoundInTheResources)
+{
+    const QIcon icona = Pr2App::GetIcon(QStringLiteral("twosizes"));
+    EXPECT_FALSE(icona.isNull());
+    EXPECT_EQ(icona.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+}

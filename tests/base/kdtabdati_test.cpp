@@ -2,11 +2,15 @@
 
 #include "base/koraction.h"
 #include "base/korcartella.h"
+#include "base/listaoperazioniundo.h"
 #include "base/msgmgr.h"
+#include "base/operazioneundo.h"
+#include "base/storiaundo.h"
 #include "base/tipocolonna.h"
 #include "base/tipodefcampo.h"
 #include "base/tiporiga.h"
 #include "base/toolmgr.h"
+#include "system/apptext.h"
 
 #include <QSignalSpy>
 #include <QStringList>
@@ -98,7 +102,9 @@ protected:
         }
         documento.SetModificata(false);
         // The modified marks and the change signal land in the same log as the hooks.
-        QObject::connect(tabella, &KorDataUnit::DataModified, [this] { app->log << QStringLiteral("DataModified"); });
+        QObject::connect(tabella, &KorDataUnit::DataModified, [this] {
+            app->log << QStringLiteral("DataModified");
+        });
         QObject::connect(&documento, &KorCartella::CartellaModified, [this](bool m) {
             app->log << QStringLiteral("CartellaModified(%1)").arg(m);
         });
@@ -235,8 +241,7 @@ TEST_F(KDTabDatiTest, unknown_field_is_logged_without_any_hook)
     ASSERT_EQ(msgMgr.Count(), 1);
     const MsgItem msg = msgMgr.GetMessaggio(msgMgr.GetListaMessaggi().constFirst());
     EXPECT_EQ(msg.colonna, 77);
-    EXPECT_EQ(msg.testo,
-              TipoDefCampo::GetTestoErrore(TipoDefCampo::COLONNA_NON_TROVATA).GetText());
+    EXPECT_EQ(msg.testo, TipoDefCampo::GetTestoErrore(TipoDefCampo::COLONNA_NON_TROVATA).GetText());
 }
 
 TEST_F(KDTabDatiTest, position_outside_the_table_calls_nothing)
@@ -447,6 +452,50 @@ TEST_F(KDTabDatiTest, compositions_announce_changes)
     EXPECT_TRUE(tabella->GetParametriPreferito().isEmpty());
     EXPECT_TRUE(tabella->IsPreferitoDefault());
     EXPECT_EQ(preferiti.count(), 2);
+}
+
+TEST_F(KDTabDatiTest, appended_row_with_undo_becomes_one_history_step)
+{
+    StoriaUndo *storia = documento.GetStoriaUndo();
+    QSignalSpy undo(storia, &StoriaUndo::undoChanged);
+    tabella->SetSolaLettura(true);
+    EXPECT_FALSE(tabella->AggiungiRigaVuotaConUndo(kTesto));
+    EXPECT_EQ(tabella->GetNumeroRighe(), 3);
+    EXPECT_TRUE(storia->GetTestoUndo().isEmpty());
+    EXPECT_EQ(undo.count(), 0);
+
+    tabella->SetSolaLettura(false);
+    QSignalSpy inserite(tabella, &KDTabDati::BeginInsertRows);
+    EXPECT_TRUE(tabella->AggiungiRigaVuotaConUndo(kTesto));
+    EXPECT_EQ(tabella->GetNumeroRighe(), 4);
+    EXPECT_EQ(inserite.count(), 1);
+    EXPECT_EQ(storia->GetTestoUndo(), AppText(64).GetText());
+    EXPECT_EQ(undo.count(), 1);
+}
+
+TEST_F(KDTabDatiTest, row_for_a_write_past_the_end_is_recorded_in_the_step)
+{
+    ListaOperazioniUndo passo(AppText(77));
+    ASSERT_TRUE(tabella->AggiungiRigaPerScrittura(&passo, kNumero));
+    ASSERT_EQ(passo.Count(), 1);
+    const OperazioneUndo &op = passo.At(0);
+    EXPECT_EQ(op.tipo, OperazioneUndo::RIGHE_INSERITE);
+    EXPECT_EQ(op.riga, 3);
+    EXPECT_EQ(op.numero, 1);
+    EXPECT_EQ(op.GetPosizione().colonna, kNumero);
+    EXPECT_FALSE(op.modificatoPrima);
+    EXPECT_EQ(op.documento, &documento);
+    EXPECT_TRUE(tabella->AggiungiRigaPerScrittura(nullptr, kNumero));
+    EXPECT_EQ(tabella->GetNumeroRighe(), 5);
+}
+
+TEST_F(KDTabDatiTest, row_deletion_tells_the_history_which_table)
+{
+    StoriaUndo *storia = documento.GetStoriaUndo();
+    storia->GetRigheCancellate().AppendRiga(TipoRiga(), true);
+    ASSERT_TRUE(tabella->RigheCancella(0, 1));
+    EXPECT_EQ(storia->GetTabellaCancellazione(), tabella);
+    EXPECT_TRUE(storia->GetRigheCancellate().IsEmpty());
 }
 
 } // namespace

@@ -11,6 +11,9 @@
 #include "base/tiporiga.h"
 #include "base/toolmgr.h"
 #include "system/apptext.h"
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
+#include "system/struccampichiavisort.h"
 
 #include <QSignalSpy>
 #include <QStringList>
@@ -496,6 +499,85 @@ TEST_F(KDTabDatiTest, row_deletion_tells_the_history_which_table)
     ASSERT_TRUE(tabella->RigheCancella(0, 1));
     EXPECT_EQ(storia->GetTabellaCancellazione(), tabella);
     EXPECT_TRUE(storia->GetRigheCancellate().IsEmpty());
+}
+
+TEST_F(KDTabDatiTest, decimal_write_skips_the_text_hooks)
+{
+    const CArrotonda dueDecimali(2, CArrotonda::ARROT_HALF_UP);
+    ASSERT_TRUE(tabella->CampoDatiOperazione(0, kNumero, CDecimal(5), dueDecimali, 0));
+    EXPECT_EQ(app->log,
+              (QStringList{QStringLiteral("ControllaModificaRiga="),
+                           QStringLiteral("RicalcolaRiga=5.00"),
+                           QStringLiteral("DataModified"),
+                           QStringLiteral("CartellaModified(1)"),
+                           QStringLiteral("FieldDataChanged(0,2)")}));
+
+    app->log.clear();
+    app->controlla = false;
+    EXPECT_FALSE(tabella->CampoDatiOperazione(1, kNumero, CDecimal(5), dueDecimali, 0));
+    EXPECT_EQ(app->log, QStringList{QStringLiteral("ControllaModificaRiga=")});
+    EXPECT_TRUE(Cella(1, kNumero).isEmpty());
+
+    app->controlla = true;
+    app->ricalcola = false;
+    documento.SetModificata(false);
+    EXPECT_FALSE(tabella->CampoDatiOperazione(2, kNumero, CDecimal(7), dueDecimali, 0));
+    EXPECT_EQ(Cella(2, kNumero), QStringLiteral("7.00"));
+    EXPECT_TRUE(documento.IsModificata());
+    EXPECT_FALSE(tabella->CampoDatiOperazione(9, kNumero, CDecimal(7), dueDecimali, 0));
+}
+
+TEST_F(KDTabDatiTest, replacing_the_main_list_announces_the_size_change)
+{
+    QSignalSpy inserite(tabella, &KDTabDati::BeginInsertRows);
+    QSignalSpy rimosse(tabella, &KDTabDati::BeginRemoveRows);
+    QSignalSpy tutti(tabella, &KDTabDati::AllDataChanged);
+    RigaList lista;
+    lista.idLista = 9;
+    for (int i = 0; i < 5; ++i)
+        lista.AppendRiga(TipoRiga(), true);
+    tabella->SetRighe(lista);
+    ASSERT_EQ(inserite.count(), 1);
+    EXPECT_EQ(inserite.at(0), (QList<QVariant>{3, 2}));
+    EXPECT_EQ(tabella->GetRighe().idLista, 1);
+    lista.RemoveAt(0);
+    lista.RemoveAt(0);
+    lista.RemoveAt(0);
+    tabella->SetRighe(lista);
+    ASSERT_EQ(rimosse.count(), 1);
+    EXPECT_EQ(rimosse.at(0), (QList<QVariant>{2, 3}));
+    tabella->SetRighe(lista);
+    EXPECT_EQ(inserite.count() + rimosse.count(), 2);
+    EXPECT_EQ(tutti.count(), 3);
+    EXPECT_TRUE(tabella->IsModificato());
+}
+
+TEST_F(KDTabDatiTest, sort_compares_by_the_column_type)
+{
+    const char *numeri[] = {"10", "9", "100"};
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(tabella->CampoDatiSet(i, kNumero, QString::fromUtf8(numeri[i])));
+    QSignalSpy tutti(tabella, &KDTabDati::AllDataChanged);
+    StruCampiChiaviSort chiavi;
+    chiavi.campoChiave[0] = kNumero;
+    tabella->RigheSort(chiavi);
+    EXPECT_EQ(Cella(0, kNumero), QStringLiteral("9"));
+    EXPECT_EQ(Cella(2, kNumero), QStringLiteral("100"));
+    EXPECT_EQ(tutti.count(), 1);
+}
+
+TEST_F(KDTabDatiTest, renumbered_key_field_keeps_its_index_and_values)
+{
+    tabella->SetNcdChiave1(kChiave);
+    ASSERT_TRUE(tabella->CampoDatiSet(1, kChiave, QStringLiteral("K")));
+    EXPECT_FALSE(tabella->CambiaNcd(55, 56));
+    ASSERT_TRUE(tabella->CambiaNcd(kChiave, 40));
+    EXPECT_EQ(tabella->GetNcdChiave1(), 40);
+    EXPECT_TRUE(tabella->NcdExist(40));
+    EXPECT_FALSE(tabella->NcdExist(kChiave));
+    int riga = -1;
+    EXPECT_TRUE(tabella->TrovaRiga(40, QStringLiteral("K"), riga));
+    EXPECT_EQ(riga, 1);
 }
 
 } // namespace

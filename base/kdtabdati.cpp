@@ -428,6 +428,8 @@ bool KDTabDati::AggiungiRigaPerScrittura(ListaOperazioniUndo *passo, int ncd)
 
 bool KDTabDati::RigaInserisci(int indice, const TipoRiga &record, bool rinumera)
 {
+    // The list puts a row past either end at that end; the signal must name that row.
+    indice = std::clamp(indice, 0, m_righe.Count());
     NotifyViewBeginInsertRows(indice, 1);
     const bool ok = m_righe.InserisciRiga(indice, record, rinumera);
     NotifyViewEndInsertRows();
@@ -438,6 +440,7 @@ bool KDTabDati::RigaInserisci(int indice, const TipoRiga &record, bool rinumera)
 bool KDTabDati::InserisciRigheVuote(int indice, int numero)
 {
     if (numero > 0) {
+        indice = std::clamp(indice, 0, m_righe.Count());
         NotifyViewBeginInsertRows(indice, numero);
         for (int i = 0; i < numero; ++i)
             m_righe.InserisciRiga(indice + i, TipoRiga(), true);
@@ -452,8 +455,8 @@ bool KDTabDati::RigheCancella(int prima, int numero)
     int ultima = m_righe.Count() - 1;
     if (prima < 0 || prima > ultima)
         return false;
-    if (numero >= 1)
-        ultima = std::min(ultima, prima + numero - 1);
+    if (numero >= 1 && numero - 1 < ultima - prima)
+        ultima = prima + numero - 1;
     const int n = ultima - prima + 1;
     NotifyViewBeginRemoveRows(prima, n);
     {

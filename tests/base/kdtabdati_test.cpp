@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 constexpr int kIdTabella = 101;
@@ -354,8 +356,18 @@ TEST_F(KDTabDatiTest, row_changes_emit_their_signals_outside_brackets)
     EXPECT_EQ(inserite.at(0), (QList<QVariant>{1, 2}));
     EXPECT_EQ(fineInserite.count(), 1);
     ASSERT_EQ(tabella->GetNumeroRighe(), 5);
+    // Past the end the row is appended, and the signal says where it went.
+    tabella->RigaInserisci(99, TipoRiga(), true);
+    ASSERT_EQ(inserite.count(), 2);
+    EXPECT_EQ(inserite.at(1), (QList<QVariant>{5, 1}));
+    EXPECT_TRUE(tabella->RigheCancella(5, std::numeric_limits<int>::max()));
+    ASSERT_EQ(tabella->GetNumeroRighe(), 5);
+    rimosse.clear();
+    fineRimosse.clear();
+    app->log.clear();
 
     EXPECT_FALSE(tabella->RigheCancella(7, 1));
+    EXPECT_FALSE(tabella->RigheCancella(-1, 1));
     EXPECT_TRUE(tabella->RigheCancella(2, 0));
     ASSERT_EQ(rimosse.count(), 1);
     EXPECT_EQ(rimosse.at(0), (QList<QVariant>{2, 3}));

@@ -2,8 +2,7 @@
 
 BloccoFile::BloccoFile(const QString &nomeFile)
     : m_nomeFile(nomeFile)
-{
-}
+{}
 
 bool BloccoFile::Apri()
 {

@@ -48,8 +48,7 @@ bool IniziaConCartella(const QString &path, const QString &cartella, Qt::CaseSen
 
 TipoFile::TipoFile(const QString &nomeFile)
     : m_nomeFile(nomeFile)
-{
-}
+{}
 
 TipoFile::~TipoFile()
 {
@@ -91,8 +90,8 @@ void TipoFile::AnnullaScrittura()
 
 void TipoFile::Reset()
 {
-    QFileDevice *device = m_lettura ? static_cast<QFileDevice *>(m_lettura.get())
-                                    : m_scrittura.get();
+    QFileDevice *device =
+        m_lettura ? static_cast<QFileDevice *>(m_lettura.get()) : m_scrittura.get();
     if (!device) {
         m_codiceErrore = 0;
         return;
@@ -106,8 +105,8 @@ void TipoFile::ErroreDa(QFileDevice *device)
 {
     Reset();
     if (m_codiceErrore == 0 && device) {
-        m_codiceErrore = device == m_lettura.get() ? int(QFileDevice::ReadError)
-                                                   : int(QFileDevice::WriteError);
+        m_codiceErrore =
+            device == m_lettura.get() ? int(QFileDevice::ReadError) : int(QFileDevice::WriteError);
         m_testoErrore = device == m_lettura.get() ? QStringLiteral("Unexpected end of file")
                                                   : QStringLiteral("Write failed");
     }
@@ -261,8 +260,7 @@ bool TipoFile::LeggiInt32(qint32 &valore)
     uchar b[4];
     if (!LeggiBuffer(b, 4))
         return false;
-    valore = qint32(quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16
-                    | quint32(b[3]) << 24);
+    valore = qint32(quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24);
     return true;
 }
 
@@ -386,7 +384,9 @@ bool TipoFile::LeggiFileTesto(const QString &nomeFile, QString &testo, bool utf8
         QTextCodec *codec = QTextCodec::codecForName("UTF-8");
         QTextCodec::ConverterState stato;
         const QString r = codec->toUnicode(inizio, lunghezza, &stato);
-        testo = stato.invalidChars > 0 ? QString::fromLatin1(inizio, lunghezza) : r;
+        testo = stato.invalidChars > 0 || stato.remainingChars > 0
+                    ? QString::fromLatin1(inizio, lunghezza)
+                    : r;
     };
     if (n > 2 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
         decodificaUtf8(dati.constData() + 3, n - 3);
@@ -400,8 +400,8 @@ bool TipoFile::LeggiFileTesto(const QString &nomeFile, QString &testo, bool utf8
             const int p = 2 + 2 * i;
             const ushort primo = b[p];
             const ushort secondo = p + 1 < n ? b[p + 1] : 0;
-            testo[i] = QChar(bigEndian ? ushort(primo << 8 | secondo)
-                                       : ushort(secondo << 8 | primo));
+            testo[i] =
+                QChar(bigEndian ? ushort(primo << 8 | secondo) : ushort(secondo << 8 | primo));
         }
         return true;
     }
@@ -680,7 +680,8 @@ bool TipoFile::ListaCartelle(const QString &cartella, const QString &filtro, Con
     if (cartella.isEmpty() || !dir.exists())
         return false;
     const QStringList filtri = filtro.isEmpty() ? QStringList() : QStringList(filtro);
-    const QFileInfoList voci = dir.entryInfoList(filtri, QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    const QFileInfoList voci =
+        dir.entryInfoList(filtri, QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QFileInfo &voce : voci) {
         if (!AggiungiVoce(lista, voce.absoluteFilePath()))
             return false;
@@ -703,7 +704,8 @@ bool TipoFile::ListaFile(const QString &cartella,
     }
     if (!sottoCartelle)
         return true;
-    const QFileInfoList cartelle = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    const QFileInfoList cartelle =
+        dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QFileInfo &sotto : cartelle) {
         // Links to folders are not followed: a link to a parent would never end.
         if (sotto.isSymLink())

@@ -2,11 +2,12 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
 
 // A write lock needs a descriptor open for writing (fcntl gives EBADF on a
 // read-only one), so the holder opens the file O_RDWR, without O_CREAT or

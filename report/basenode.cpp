@@ -23,8 +23,7 @@ qint32 g_nextSerialNumber = 0xa00000;
 
 BaseNode::BaseNode()
     : m_serialNumber(g_nextSerialNumber++)
-{
-}
+{}
 
 BaseNode::BaseNode(const QString &classes)
     : BaseNode()
@@ -77,9 +76,10 @@ void BaseNode::SetParent(INode *parent)
 void BaseNode::Accept(IDocVisitor *visitor)
 {
     if (visitor->VisitEnter(this)) {
-        // Taken once: a visitor must not change the children during the walk.
+        // Counted once, so children added during the walk are not visited; the second bound
+        // keeps a visitor that removes children from reading past the end.
         const int count = m_children.size();
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count && i < m_children.size(); ++i)
             m_children.at(i)->Accept(visitor);
     }
     visitor->VisitLeave(this);

@@ -91,10 +91,10 @@ private:
     INode *m_parent = nullptr;
     std::unique_ptr<CssStyle> m_style;
     int m_outlineLevel = 0;
-    int m_inheritedValue = -1;  // -1 = take the parent's.
-    QList<INode *> m_children;  // Owned.
+    int m_inheritedValue = -1; // -1 = take the parent's.
+    QList<INode *> m_children; // Owned.
     QStringList m_classes;
-    QStringList m_pseudoClasses;  // Never filled for nodes; selectors see it empty.
+    QStringList m_pseudoClasses; // Never filled for nodes; selectors see it empty.
     QMap<QString, QString> m_attributes;
 };
 

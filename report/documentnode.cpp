@@ -9,8 +9,7 @@ DocumentNode::DocumentNode()
     : m_creationTime(QDateTime::currentDateTime())
     , m_header(std::make_unique<VirtualNode>(QStringLiteral("phead")))
     , m_footer(std::make_unique<VirtualNode>(QStringLiteral("pfoot")))
-{
-}
+{}
 
 DocumentNode::DocumentNode(const QString &title)
     : DocumentNode()
@@ -33,7 +32,7 @@ void DocumentNode::Accept(IDocVisitor *visitor)
             m_header->Accept(visitor);
         const QList<INode *> &children = GetChildren();
         const int count = children.size();
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count && i < children.size(); ++i)
             children.at(i)->Accept(visitor);
         if (visitor->VisitPageAreas())
             m_footer->Accept(visitor);

@@ -44,14 +44,14 @@ public:
     void SetStartNumbering(int firstPage) { m_startNumbering = firstPage; }
 
 private:
-    QDateTime m_creationTime;  // Local time.
+    QDateTime m_creationTime; // Local time.
     QString m_title;
     QString m_author;
     QString m_keywords;
     std::unique_ptr<VirtualNode> m_header;
     std::unique_ptr<VirtualNode> m_footer;
     std::unique_ptr<INode> m_watermark;
-    int m_startNumbering = 1;  // Number of the first page.
+    int m_startNumbering = 1; // Number of the first page.
 };
 
 } // namespace Report

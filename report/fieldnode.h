@@ -10,13 +10,11 @@ class FieldNode : public BaseNode
 public:
     explicit FieldNode(const QString &field)
         : m_field(field)
-    {
-    }
+    {}
     FieldNode(const QString &field, const QString &classes)
         : BaseNode(classes)
         , m_field(field)
-    {
-    }
+    {}
 
     QString TagName() const override { return QStringLiteral("field"); }
     QString GetText() const override { return m_field; }

@@ -6,14 +6,12 @@ namespace Report {
 
 ImageNode::ImageNode(const QString &path)
     : m_path(path)
-{
-}
+{}
 
 ImageNode::ImageNode(const QString &path, const QString &classes)
     : BaseNode(classes)
     , m_path(path)
-{
-}
+{}
 
 ImageNode::ImageNode(const QString &path, const QString &width, const QString &height)
     : m_path(path)

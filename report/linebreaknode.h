@@ -11,8 +11,7 @@ public:
     LineBreakNode() = default;
     explicit LineBreakNode(const QString &classes)
         : BaseNode(classes)
-    {
-    }
+    {}
 
     QString TagName() const override { return QStringLiteral("br"); }
     void Accept(IDocVisitor *visitor) override;

@@ -13,8 +13,7 @@ public:
     OrderedListNode() = default;
     explicit OrderedListNode(const QString &classes)
         : BaseNode(classes)
-    {
-    }
+    {}
 
     QString TagName() const override { return QStringLiteral("ol"); }
     ListNode *AddItem(const QString &text, const QString &classes = QString());

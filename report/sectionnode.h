@@ -11,8 +11,7 @@ public:
     SectionNode() = default;
     explicit SectionNode(const QString &classes)
         : BaseNode(classes)
-    {
-    }
+    {}
 
     QString TagName() const override { return QStringLiteral("div"); }
 };

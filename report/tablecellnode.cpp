@@ -6,8 +6,7 @@ namespace Report {
 
 TableCellNode::TableCellNode(quint16 span)
     : m_span(span)
-{
-}
+{}
 
 TableCellNode::TableCellNode(const QString &text, quint16 span)
     : m_span(span)

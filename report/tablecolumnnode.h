@@ -11,8 +11,7 @@ public:
     TableColumnNode() = default;
     explicit TableColumnNode(const QString &classes)
         : BaseNode(classes)
-    {
-    }
+    {}
 
     QString TagName() const override { return QStringLiteral("col"); }
     void Accept(IDocVisitor *visitor) override;

@@ -5,6 +5,8 @@
 #include "report/tablerownode.h"
 #include "report/virtualnode.h"
 
+#include <algorithm>
+
 namespace Report {
 
 TableNode::TableNode()
@@ -66,6 +68,19 @@ void TableNode::DeleteChildren()
 {
     for (VirtualNode *container : {m_caption, m_header, m_footer, m_body})
         container->DeleteChildren();
+}
+
+void TableNode::RemoveChild(INode *child)
+{
+    const auto it = std::find_if(m_columns.begin(), m_columns.end(), [child](const auto &column) {
+        return column.get() == child;
+    });
+    if (it == m_columns.end()) {
+        BaseNode::RemoveChild(child);
+        return;
+    }
+    it->release();
+    m_columns.erase(it);
 }
 
 void TableNode::AddColumn(TableColumnNode *column)

@@ -29,6 +29,8 @@ public:
     void Accept(IDocVisitor *visitor) override;
     // Empties the containers but keeps them, so the table stays usable.
     void DeleteChildren() override;
+    // Also gives up a column (the caller then owns it), so a column can move to another table.
+    void RemoveChild(INode *child) override;
 
     // Takes ownership; null is ignored.
     void AddColumn(TableColumnNode *column);

@@ -13,8 +13,7 @@ public:
     TableRowNode() = default;
     explicit TableRowNode(const QString &classes)
         : BaseNode(classes)
-    {
-    }
+    {}
 
     QString TagName() const override { return QStringLiteral("tr"); }
     TableCellNode *AddCell(const QString &text, const QString &classes, quint16 span = 1);

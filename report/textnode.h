@@ -11,13 +11,11 @@ public:
     TextNode() = default;
     explicit TextNode(const QString &text)
         : m_text(text)
-    {
-    }
+    {}
     TextNode(const QString &text, const QString &classes)
         : BaseNode(classes)
         , m_text(text)
-    {
-    }
+    {}
 
     QString TagName() const override { return QStringLiteral("span"); }
     QString GetText() const override { return m_text; }

@@ -13,8 +13,7 @@ public:
     UnorderedListNode() = default;
     explicit UnorderedListNode(const QString &classes)
         : BaseNode(classes)
-    {
-    }
+    {}
 
     QString TagName() const override { return QStringLiteral("ul"); }
     ListNode *AddItem(const QString &text, const QString &classes = QString());

@@ -10,13 +10,11 @@ class VirtualNode : public BaseNode
 public:
     explicit VirtualNode(const QString &tag)
         : m_tag(tag)
-    {
-    }
+    {}
     VirtualNode(const QString &tag, const QString &classes)
         : BaseNode(classes)
         , m_tag(tag)
-    {
-    }
+    {}
 
     QString TagName() const override { return m_tag; }
 

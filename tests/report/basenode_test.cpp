@@ -10,9 +10,9 @@
 #include "report/textnode.h"
 #include "trackednode.h"
 
-#include <gtest/gtest.h>
-
 #include <QUrl>
+
+#include <gtest/gtest.h>
 
 using namespace Report;
 
@@ -31,7 +31,7 @@ TEST(BaseNode, SerialNumbersStartAtA00000AndCountUp)
     SectionNode second;
     EXPECT_EQ(first.GetHexId(), QString::number(next, 16));
     EXPECT_EQ(second.GetHexId(), QString::number(next + 1, 16));
-    if (next == kSerialAtStart) {  // This test runs alone (as under ctest).
+    if (next == kSerialAtStart) { // This test runs alone (as under ctest).
         EXPECT_EQ(first.GetHexId(), QStringLiteral("a00000"));
         EXPECT_EQ(second.GetHexId(), QStringLiteral("a00001"));
     }
@@ -44,8 +44,7 @@ struct ClassesCase
 };
 
 class BaseNodeAddClasses : public ::testing::TestWithParam<ClassesCase>
-{
-};
+{};
 
 TEST_P(BaseNodeAddClasses, SplitsAtBlanksDroppingEmptyParts)
 {
@@ -155,8 +154,7 @@ struct UrlCase
 };
 
 class BaseNodeSetUrlLink : public ::testing::TestWithParam<UrlCase>
-{
-};
+{};
 
 TEST_P(BaseNodeSetUrlLink, LocalPathsBecomeFileUrls)
 {
@@ -169,7 +167,9 @@ TEST_P(BaseNodeSetUrlLink, LocalPathsBecomeFileUrls)
 const UrlCase kUrlCases[] = {
     {"/tmp/report.pdf", "file:///tmp/report.pdf"},
     {"/tmp/my reports/q1.pdf", "file:///tmp/my%20reports/q1.pdf"},
-    {"/tmp/Bilanz \xc3\xbc" "ber 2026.pdf", "file:///tmp/Bilanz%20%C3%BCber%202026.pdf"},
+    {"/tmp/Bilanz \xc3\xbc"
+     "ber 2026.pdf",
+     "file:///tmp/Bilanz%20%C3%BCber%202026.pdf"},
     {"/tmp/a#b%c.pdf", "file:///tmp/a%23b%25c.pdf"},
     {"https://example.org/a b", "https://example.org/a b"},
     {"file:///already/a url", "file:///already/a url"},
@@ -250,8 +250,9 @@ TEST(BaseNode, BuildersAppendTheNodesTheyCreate)
     EXPECT_EQ(root.GetChildren()[1], lineBreak);
     EXPECT_EQ(root.GetChildren()[3], table);
     EXPECT_EQ(paragraph->GetClasses(), (QStringList{QStringLiteral("c1"), QStringLiteral("c2")}));
-    EXPECT_EQ(pageBreak->GetClasses(),
-              (QStringList{QStringLiteral("pagebreakbefore"), QStringLiteral("x"), QStringLiteral("y")}));
+    EXPECT_EQ(
+        pageBreak->GetClasses(),
+        (QStringList{QStringLiteral("pagebreakbefore"), QStringLiteral("x"), QStringLiteral("y")}));
     EXPECT_EQ(pageBreak->TagName(), QStringLiteral("div"));
     EXPECT_TRUE(root.AddParagraph()->GetChildren().isEmpty());
 }
@@ -275,7 +276,10 @@ TEST(BaseNode, InlineStyleAppearsOnFirstWrite)
 TEST(BaseNode, ImageSizeGoesIntoInlineStyle)
 {
     EXPECT_EQ(ImageNode(QStringLiteral("/a.png")).GetStyle(), nullptr);
-    ImageNode image(QStringLiteral("/a.png"), QStringLiteral("4cm"), QStringLiteral("2cm"), QStringLiteral("logo"));
+    ImageNode image(QStringLiteral("/a.png"),
+                    QStringLiteral("4cm"),
+                    QStringLiteral("2cm"),
+                    QStringLiteral("logo"));
     ASSERT_NE(image.GetStyle(), nullptr);
     EXPECT_EQ(*image.GetStyle()->GetAttribute(CssAttrWidth), QStringLiteral("4cm"));
     EXPECT_EQ(*image.GetStyle()->GetAttribute(CssAttrHeight), QStringLiteral("2cm"));

@@ -73,8 +73,7 @@ struct WalkCase
 };
 
 class DocumentWalk : public ::testing::TestWithParam<WalkCase>
-{
-};
+{};
 
 } // namespace
 
@@ -92,8 +91,10 @@ const WalkCase kWalkCases[] = {
      DocumentWithPageAreas,
      true,
      {},
-     "enter body, enter phead, enter span, text head, leave span, leave phead, enter p, enter span, "
-     "text body, leave span, leave p, enter pfoot, enter field, leave field, leave pfoot, leave body"},
+     "enter body, enter phead, enter span, text head, leave span, leave phead, enter p, enter "
+     "span, "
+     "text body, leave span, leave p, enter pfoot, enter field, leave field, leave pfoot, leave "
+     "body"},
     {"page areas skipped",
      DocumentWithPageAreas,
      false,

@@ -5,6 +5,7 @@
 #include "report/paragraphnode.h"
 #include "report/sectionnode.h"
 #include "report/textnode.h"
+#include "report/virtualnode.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "report/paragraphnode.h"
 #include "report/sectionnode.h"
 #include "report/textnode.h"
+#include "report/virtualnode.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,7 @@ struct LevelsCase
 };
 
 class OutlineBuilderLevels : public ::testing::TestWithParam<LevelsCase>
-{
-};
+{};
 
 } // namespace
 

@@ -84,8 +84,7 @@ struct SpanCase
 };
 
 class TableNodeColumnCount : public ::testing::TestWithParam<SpanCase>
-{
-};
+{};
 
 TEST_P(TableNodeColumnCount, LargerOfColumnsAndWidestRow)
 {
@@ -190,4 +189,20 @@ TEST(TableCellNode, SetTextReplacesAllContent)
     EXPECT_EQ(destroyed, 1);
     EXPECT_EQ(cell.GetChildren(), QList<INode *>{text});
     EXPECT_EQ(cell.GetText(), QStringLiteral("12.50"));
+}
+
+TEST(TableNode, ColumnMovesToAnotherTable)
+{
+    int destroyed = 0;
+    {
+        TableNode first;
+        TableNode second;
+        TableColumnNode *column = first.AddColumnNode();
+        column->AddChild(new TrackedNode(&destroyed));
+        second.AddColumn(column);
+        EXPECT_EQ(first.GetColumn(0), nullptr);
+        EXPECT_EQ(second.GetColumn(0), column);
+        EXPECT_EQ(column->GetParent(), &second);
+    }
+    EXPECT_EQ(destroyed, 1);
 }

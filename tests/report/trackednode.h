@@ -8,8 +8,7 @@ class TrackedNode : public Report::SectionNode
 public:
     explicit TrackedNode(int *destroyed)
         : m_destroyed(destroyed)
-    {
-    }
+    {}
     ~TrackedNode() override { ++*m_destroyed; }
 
 private:

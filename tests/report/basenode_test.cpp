@@ -6,7 +6,9 @@
 #include "report/linebreaknode.h"
 #include "report/paragraphnode.h"
 #include "report/sectionnode.h"
+#include "report/tablecellnode.h"
 #include "report/tablenode.h"
+#include "report/tablerownode.h"
 #include "report/textnode.h"
 #include "trackednode.h"
 
@@ -285,4 +287,26 @@ TEST(BaseNode, ImageSizeGoesIntoInlineStyle)
     EXPECT_EQ(*image.GetStyle()->GetAttribute(CssAttrHeight), QStringLiteral("2cm"));
     EXPECT_EQ(image.GetText(), QStringLiteral("/a.png"));
     EXPECT_EQ(image.GetClasses(), QStringList{QStringLiteral("logo")});
+}
+
+TEST(BaseNode, SelectorsSeeTagsClassesIdsAndAncestors)
+{
+    TableNode table(QStringLiteral("balance"));
+    TableRowNode *row = table.AddRow(QStringLiteral("group level1"));
+    TableCellNode *cell = row->AddCell(QStringLiteral("12"), QStringLiteral("amount"));
+    cell->SetId(QStringLiteral("total"));
+    const struct
+    {
+        const char *selector;
+        bool matches;
+    } cases[] = {
+        {"td.amount", true},
+        {"tr.group.level1 td", true},
+        {"table.balance tbody td#total", true},
+        {"th.amount", false},
+        {"td:first-child", false},
+        {"div td", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CssStyle(QString::fromUtf8(c.selector)).Matches(cell), c.matches) << c.selector;
 }

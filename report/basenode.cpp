@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QUrl>
 
+#include <utility>
+
 namespace Report {
 
 namespace {

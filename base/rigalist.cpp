@@ -1,5 +1,6 @@
 #include "base/rigalist.h"
 
+#include "base/confrontoalfanumerico.h"
 #include "base/indicevalori.h"
 #include "base/strurigheestrai.h"
 #include "base/waittool.h"
@@ -418,57 +419,63 @@ namespace {
 // Ranks of the rows' values under one key: equal values share a rank, and a
 // lower rank sorts first (the key's direction included). Each distinct text
 // is compared by the key's own rule once per sort step instead of once per
-// row comparison, and the rows are then ordered by integers. Gives up (false)
-// once the key has more than maxDistinti distinct texts, when 0 < maxDistinti.
-bool RanghiChiave(const std::vector<const ContCampo *> &campi,
+// row comparison, and the rows are then ordered by integers.
+void RanghiChiave(const std::vector<const ContCampo *> &campi,
                   const StruCampiChiaviSort &chiavi,
                   int chiave,
                   std::vector<int> &ranghi,
-                  int stride,
-                  int maxDistinti)
+                  int stride)
 {
-    const int colonnaRango = chiave;
     StruCampiChiaviSort una;
     una.campoChiave[0] = chiavi.campoChiave[chiave];
     una.ascendente[0] = chiavi.ascendente[chiave];
     una.stringNumeric[0] = chiavi.stringNumeric[chiave];
     una.tipoValoreCampo[0] = chiavi.tipoValoreCampo[chiave];
     const int colonna = una.campoChiave[0];
+    const bool alfanumerico = una.tipoValoreCampo[0] == 0 && una.stringNumeric[0];
+    const bool ascendente = una.ascendente[0];
 
     QHash<QString, int> distinti;
     distinti.reserve(int(campi.size()));
     std::vector<int> valoreDiRiga(campi.size());
+    std::vector<QString> testi;
+    // The other kinds go through the key rule itself, on one-value containers
+    // whose equal positions leave ties undecided.
     std::vector<ContCampo> valori;
     for (size_t r = 0; r < campi.size(); ++r) {
         const QString &testo = campi[r]->GetValoreRef(colonna);
         auto it = distinti.constFind(testo);
         if (it == distinti.constEnd()) {
-            it = distinti.insert(testo, int(valori.size()));
-            ContCampo valore;
-            valore.SetValore(colonna, testo);
-            valore.SetPosizione(0);
-            valori.push_back(std::move(valore));
-            if (maxDistinti > 0 && int(valori.size()) > maxDistinti)
-                return false;
+            it = distinti.insert(testo, int(testi.size()));
+            testi.push_back(testo);
+            if (!alfanumerico) {
+                ContCampo valore;
+                valore.SetValore(colonna, testo);
+                valore.SetPosizione(0);
+                valori.push_back(std::move(valore));
+            }
         }
         valoreDiRiga[r] = it.value();
     }
 
-    std::vector<int> ordine(valori.size());
+    auto minore = [&](int x, int y) {
+        if (!alfanumerico)
+            return una.IsLessThan(valori[size_t(x)], valori[size_t(y)]);
+        const int r = ConfrontaAlfanumerico(testi[size_t(x)], testi[size_t(y)]);
+        return ascendente ? r < 0 : r > 0;
+    };
+    std::vector<int> ordine(testi.size());
     std::iota(ordine.begin(), ordine.end(), 0);
-    std::sort(ordine.begin(), ordine.end(), [&](int a, int b) {
-        return una.IsLessThan(valori[size_t(a)], valori[size_t(b)]);
-    });
-    std::vector<int> rangoDiValore(valori.size());
+    std::sort(ordine.begin(), ordine.end(), minore);
+    std::vector<int> rangoDiValore(testi.size());
     int rango = 0;
     for (size_t i = 0; i < ordine.size(); ++i) {
-        if (i > 0 && una.IsLessThan(valori[size_t(ordine[i - 1])], valori[size_t(ordine[i])]))
+        if (i > 0 && minore(ordine[i - 1], ordine[i]))
             ++rango;
         rangoDiValore[size_t(ordine[i])] = rango;
     }
     for (size_t r = 0; r < campi.size(); ++r)
-        ranghi[r * size_t(stride) + size_t(colonnaRango)] = rangoDiValore[size_t(valoreDiRiga[r])];
-    return true;
+        ranghi[r * size_t(stride) + size_t(chiave)] = rangoDiValore[size_t(valoreDiRiga[r])];
 }
 } // namespace
 
@@ -500,18 +507,8 @@ void RigaList::Sort(const StruCampiChiaviSort &chiavi)
     for (int i = 0; i < m; ++i)
         campi[size_t(i)] = &At(da + i).campiDati;
     std::vector<int> ranghi(size_t(m) * size_t(numeroChiavi));
-    // Ranks pay off when the first key repeats; a first key of mostly distinct
-    // texts is sorted by comparing the rows directly (same order: the
-    // positions written above end every tie).
-    if (!RanghiChiave(campi, chiavi, 0, ranghi, numeroChiavi, m / 2)) {
-        std::sort(
-            righe.begin() + da, righe.begin() + a + 1, [&chiavi](const auto &x, const auto &y) {
-                return chiavi.IsLessThan(x->campiDati, y->campiDati);
-            });
-        return;
-    }
-    for (int k = 1; k < numeroChiavi; ++k)
-        RanghiChiave(campi, chiavi, k, ranghi, numeroChiavi, 0);
+    for (int k = 0; k < numeroChiavi; ++k)
+        RanghiChiave(campi, chiavi, k, ranghi, numeroChiavi);
 
     // Ties on every key fall back to the previous index: a stable order.
     std::vector<int> ordine(static_cast<size_t>(m));

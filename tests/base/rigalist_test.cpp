@@ -51,6 +51,12 @@ TEST(RigaList, IdsComeFromTheCounter)
     lista.AppendRiga(riga, false);
     lista.InserisciRiga(0, riga, true);
     EXPECT_EQ(Ids(lista), (QList<int>{9, 8, 42}));
+    // An index past either end inserts at that end.
+    EXPECT_TRUE(lista.InserisciRiga(99, riga, false));
+    EXPECT_TRUE(lista.InserisciRiga(-4, riga, false));
+    EXPECT_EQ(Ids(lista), (QList<int>{42, 9, 8, 42, 42}));
+    lista.RemoveAt(4);
+    lista.RemoveAt(0);
     EXPECT_EQ(lista.ultimoId, 9);
 
     // Removing rows does not give their ids back.
@@ -328,7 +334,12 @@ TEST(RigaList, SortMatchesTheDirectComparison)
     for (int i = 0; i < 500; ++i) {
         const int r = (i * 37) % 101;
         lista.AppendRiga(Riga({}), true);
-        lista.CampoDatiSet(i, 1, QStringLiteral("item %1").arg(r % 13));
+        const QString testi[] = {QStringLiteral("item %1").arg(r % 13),
+                                 QStringLiteral("Item %1b").arg(r % 5),
+                                 QStringLiteral("\u00e9t\u00e9 %1").arg(r % 3),
+                                 QStringLiteral("ete"),
+                                 QString()};
+        lista.CampoDatiSet(i, 1, testi[r % 5]);
         lista.CampoDatiSet(i, 2, r % 7 ? QString::number(r % 7 - 3) : QString());
         lista.CampoDatiSet(i, 3, QString::number(i));
     }

@@ -1,5 +1,6 @@
 #include "base/basecolumns.h"
 
+#include "base/kdtabdati.h"
 #include "base/listaviste.h"
 #include "base/tipocolonna.h"
 #include "base/tipodefcampo.h"
@@ -63,6 +64,15 @@ void BaseColumns::CreaVistaBase(ListaViste &viste,
         vista.AggiungiColonna(definizione.createColumn(parametri));
     }
     viste.SetVista(vista);
+}
+
+void BaseColumns::CreaVistaBase(KDTabDati &tabella,
+                                const QVector<int> &ids,
+                                const ParametriColonne &parametri)
+{
+    ListaViste viste = tabella.GetListaViste();
+    CreaVistaBase(viste, ids, parametri);
+    tabella.SetListaViste(viste);
 }
 
 QVector<int> BaseColumns::ElencoId()

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector>
 
+class KDTabDati;
 class ListaViste;
 class TipoColonna;
 
@@ -50,6 +51,9 @@ public:
     // it becomes the field list and replaces or adds the stored view 1.
     static void
     CreaVistaBase(ListaViste &viste, const QVector<int> &ids, const ParametriColonne &parametri);
+    // The same on the table's view set, which the table then announces as reset.
+    static void
+    CreaVistaBase(KDTabDati &tabella, const QVector<int> &ids, const ParametriColonne &parametri);
 
     // The ids of the catalogue in ascending order.
     static QVector<int> ElencoId();

@@ -1,9 +1,13 @@
 #include "base/basecolumns.h"
 
+#include "base/kdtabdati.h"
+#include "base/korcartella.h"
 #include "base/listaviste.h"
 #include "base/tipocolonna.h"
 #include "system/langmodule.h"
 #include "tests/base/columncatalogue.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -196,4 +200,17 @@ TEST(BaseColumns, CreaVistaBaseAddsViewOneWhenMissing)
     BaseColumns::CreaVistaBase(viste, {}, kDocumento);
     ASSERT_EQ(viste.Count(), 1);
     EXPECT_EQ(viste.GetVista(1).Count(), 0);
+}
+
+TEST(BaseColumns, CreaVistaBaseOnATableAnnouncesTheReset)
+{
+    KorCartella documento;
+    KDTabDati tabella(&documento, 20000);
+    QSignalSpy reset(&tabella, &KDTabDati::ResetTable);
+
+    BaseColumns::CreaVistaBase(tabella, {100, 101, 102}, kDocumento);
+
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(Ncd(tabella.GetListaViste().GetVista(1)), (QVector<int>{100, 101, 102}));
+    EXPECT_TRUE(tabella.NcdExist(101));
 }

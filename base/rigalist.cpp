@@ -1,6 +1,5 @@
 #include "base/rigalist.h"
 
-#include "base/confrontoalfanumerico.h"
 #include "base/indicevalori.h"
 #include "base/strurigheestrai.h"
 #include "base/waittool.h"
@@ -461,7 +460,7 @@ void RanghiChiave(const std::vector<const ContCampo *> &campi,
     auto minore = [&](int x, int y) {
         if (!alfanumerico)
             return una.IsLessThan(valori[size_t(x)], valori[size_t(y)]);
-        const int r = ConfrontaAlfanumerico(testi[size_t(x)], testi[size_t(y)]);
+        const int r = CStringTesto::compareStringAlphaNumeric(testi[size_t(x)], testi[size_t(y)], true);
         return ascendente ? r < 0 : r > 0;
     };
     std::vector<int> ordine(testi.size());

@@ -317,9 +317,13 @@ QString ContCampo::ToText(QChar separatore, bool virgolette, int minColonne) con
         if (indice >= m_voci.size() || m_voci.at(indice).colonna != colonna)
             continue;
         const QString &testo = m_voci.at(indice++).testo;
-        if (virgolette && testo.contains(separatore)) {
+        // Quotes inside a value are written as \" so that SetFromText reads the
+        // value back as it was instead of toggling its quoted state.
+        if (virgolette && (testo.contains(separatore) || testo.contains(QLatin1Char('"')))) {
             risultato.append(QLatin1Char('"'));
-            risultato.append(testo);
+            QString interno = testo;
+            interno.replace(QLatin1String("\""), QLatin1String("\\\""));
+            risultato.append(interno);
             risultato.append(QLatin1Char('"'));
         } else {
             risultato.append(testo);

@@ -3,6 +3,9 @@
 #include "system/impostazioniinternazionali.h"
 
 #include <QRegularExpression>
+#include <QStringView>
+
+#include <algorithm>
 
 namespace {
 
@@ -87,8 +90,27 @@ int CStringTesto::compareStringAlphaNumeric(const QString &a, const QString &b, 
     if (b.isEmpty())
         return 1;
 
-    int ia = 0;
-    int ib = 0;
+    // Runs before the first differing code unit are the same in both texts and
+    // compare equal, so the walk starts at the run that holds that unit.
+    const int common = std::min(a.size(), b.size());
+    int start = 0;
+    while (start < common && a.at(start) == b.at(start))
+        ++start;
+    if (start == a.size() && start == b.size())
+        return 0;
+    if (start > 0) {
+        const QChar previous = a.at(start - 1);
+        if (previous.isDigit()) {
+            while (start > 0 && a.at(start - 1).isDigit())
+                --start;
+        } else if (previous.isLetter()) {
+            while (start > 0 && a.at(start - 1).isLetter())
+                --start;
+        }
+    }
+
+    int ia = start;
+    int ib = start;
     while (ia < a.size() && ib < b.size()) {
         if (a.at(ia).isDigit() && b.at(ib).isDigit()) {
             const int ea = RunEnd(a, ia, IsDigitChar);
@@ -102,9 +124,14 @@ int CStringTesto::compareStringAlphaNumeric(const QString &a, const QString &b, 
         }
         const int ea = a.at(ia).isLetter() ? RunEnd(a, ia, IsLetterChar) : ia + 1;
         const int eb = b.at(ib).isLetter() ? RunEnd(b, ib, IsLetterChar) : ib + 1;
-        const int order = compareString(a.mid(ia, ea - ia), b.mid(ib, eb - ib), caseSensitive);
-        if (order != 0)
-            return order;
+        // Identical runs are equal in either case mode; only differing runs
+        // need the locale-aware comparison.
+        if (QStringView(a).mid(ia, ea - ia) != QStringView(b).mid(ib, eb - ib)) {
+            const int order =
+                compareString(a.mid(ia, ea - ia), b.mid(ib, eb - ib), caseSensitive);
+            if (order != 0)
+                return order;
+        }
         ia = ea;
         ib = eb;
     }

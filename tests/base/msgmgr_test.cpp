@@ -46,10 +46,15 @@ struct Segnali
 {
     explicit Segnali(MsgMgr &mgr)
     {
-        QObject::connect(&mgr, &MsgMgr::MessageAdded, [this](qulonglong id) { aggiunti << id; });
-        QObject::connect(&mgr, &MsgMgr::MessageDeleted, [this](qulonglong id) { tolti << id; });
-        QObject::connect(&mgr, &MsgMgr::MessagesCleared, [this] { ++svuotati; });
+        // The receiver context ends the connections with this recorder, which
+        // is gone before the fixture's manager emits its last signals.
+        QObject::connect(
+            &mgr, &MsgMgr::MessageAdded, &contesto, [this](qulonglong id) { aggiunti << id; });
+        QObject::connect(
+            &mgr, &MsgMgr::MessageDeleted, &contesto, [this](qulonglong id) { tolti << id; });
+        QObject::connect(&mgr, &MsgMgr::MessagesCleared, &contesto, [this] { ++svuotati; });
     }
+    QObject contesto;
     QList<qulonglong> aggiunti;
     QList<qulonglong> tolti;
     int svuotati = 0;

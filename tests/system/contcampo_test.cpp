@@ -250,8 +250,8 @@ const TestoCase kTesti[] = {
     {u8"zürich\tbüro", '\t', false, {{1, u8"zürich"}, {2, u8"büro"}}, nullptr},
     {"\"a;b\";c", ';', true, {{1, "a;b"}, {2, "c"}}, nullptr},
     {"\"a;b\";c", ';', false, {{1, "\"a"}, {2, "b\""}, {3, "c"}}, nullptr},
-    {"x\\\"y;z", ';', true, {{1, "x\"y"}, {2, "z"}}, "x\"y;z"},
-    {"\"say \\\"hi\\\"\";2", ';', true, {{1, "say \"hi\""}, {2, "2"}}, "say \"hi\";2"},
+    {"x\\\"y;z", ';', true, {{1, "x\"y"}, {2, "z"}}, "\"x\\\"y\";z"},
+    {"\"say \\\"hi\\\"\";2", ';', true, {{1, "say \"hi\""}, {2, "2"}}, nullptr},
     {"ab\"c\"d,e", ',', true, {{1, "abcd"}, {2, "e"}}, "abcd,e"},
 };
 INSTANTIATE_TEST_SUITE_P(Testi, ContCampoTesto, ::testing::ValuesIn(kTesti));
@@ -262,9 +262,14 @@ TEST(ContCampo, to_text_pads_to_the_minimum_count)
     EXPECT_EQ(cc.ToText(QLatin1Char(';'), false, 5), U(";b;;;"));
     EXPECT_EQ(cc.ToText(QLatin1Char(';'), false, 1), U(";b"));
     EXPECT_EQ(ContCampo().ToText(QLatin1Char(';'), false, 3), U(";;"));
-    // Quotes are added only around texts that hold the separator.
-    const ContCampo q = Crea({{1, "a;b"}, {2, "c\"d"}});
-    EXPECT_EQ(q.ToText(QLatin1Char(';'), true), U("\"a;b\";c\"d"));
+    // Texts holding the separator or a quote are quoted, inner quotes as \",
+    // so that every value reads back unchanged.
+    const ContCampo q = Crea({{1, "a;b"}, {2, "c\"d"}, {3, "e\";f"}, {4, "g"}});
+    const QString testo = q.ToText(QLatin1Char(';'), true);
+    EXPECT_EQ(testo, U("\"a;b\";\"c\\\"d\";\"e\\\";f\";g"));
+    ContCampo riletto;
+    riletto.SetFromText(testo, QLatin1Char(';'), true);
+    EXPECT_EQ(riletto, q);
 }
 
 TEST(ContCampo, ushort_form_round_trips)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// Whole-file locks that keep other cooperating programs from writing a file
+// while a document is open on it. On Linux these are open-file-description
+// locks (fcntl F_OFD_SETLK): they belong to the descriptor, not to the
+// process, so two descriptors conflict even inside one process, and closing
+// some other descriptor of the same file does not drop them. They are
+// advisory: a program that does not ask for a lock can still write the file.
+class FileLock
+{
+public:
+    FileLock() = default;
+    ~FileLock();
+    FileLock(const FileLock &) = delete;
+    FileLock &operator=(const FileLock &) = delete;
+
+    // Opens the existing file (never creating or truncating it) and takes an
+    // exclusive lock without waiting. False when the file is missing, cannot
+    // be opened for writing, or another descriptor holds a lock on it; then
+    // ErrorString() tells why. A lock already held is released first.
+    bool Acquire(const QString &path);
+    void Release();
+    bool IsHeld() const { return m_fd >= 0; }
+    QString ErrorString() const { return m_errore; }
+
+    // True when a lock on the file is held through another descriptor (this
+    // process or another one), or when the file cannot be opened for writing.
+    // False for a missing file. Takes no lock.
+    static bool IsLockedByOther(const QString &path);
+
+private:
+    int m_fd = -1;
+    QString m_errore;
+};

@@ -1,6 +1,7 @@
 #include "base/reportstyle/cssstyle.h"
 
 #include "base/reportstyle/cssattributes.h"
+#include "base/reportstyle/cssstylesheet.h"
 #include "base/reportstyle/icssvisitor.h"
 
 #include <atomic>
@@ -134,6 +135,7 @@ void CssStyle::ParseRule(const QString &text)
     if (open < 0)
         return;
     m_selector.Parse(text.left(open).simplified());
+    NoteRuleEdit();
     const int close = text.indexOf(QLatin1Char('}'));
     // A "}" before the "{" belongs to no declaration block: read up to the end then.
     const QString declarations =
@@ -146,6 +148,13 @@ void CssStyle::SetSelector(const QString &text)
     if (text.isNull())
         return;
     m_selector.Parse(text);
+    NoteRuleEdit();
+}
+
+CssSelector &CssStyle::Selector()
+{
+    NoteRuleEdit();  // the caller may change it
+    return m_selector;
 }
 
 void CssStyle::StoreAttribute(int id, const QString &text)
@@ -153,6 +162,13 @@ void CssStyle::StoreAttribute(int id, const QString &text)
     m_texts[id] = text;
     ParseTypedValue(id);
     m_serial = NextSerial();
+    NoteRuleEdit();
+}
+
+void CssStyle::NoteRuleEdit()
+{
+    if (m_sheet)
+        m_sheet->RulesChanged();
 }
 
 void CssStyle::ParseTypedValue(int id)

@@ -309,6 +309,18 @@ TEST_F(SheetTest, SheetChangesReachLaterComputationsOnly)
 
     sheet.Parse(QStringLiteral("p { color: lime }"));
     EXPECT_EQ(Computed(p, CssAttrColor), QStringLiteral("lime"));
+
+    // Editing a rule in place counts as a change of the sheet; editing a removed one does not.
+    CssStyle *lime = sheet.AddedRules().back().get();
+    lime->SetAttribute(CssAttrColor, QStringLiteral("aqua"));
+    EXPECT_EQ(Computed(p, CssAttrColor), QStringLiteral("aqua"));
+    lime->Selector().AddClass(QStringLiteral("y"));
+    EXPECT_EQ(Computed(p, CssAttrColor), QStringLiteral("black"));
+    lime->SetSelector(QStringLiteral("div"));
+    EXPECT_EQ(Computed(div, CssAttrColor), QStringLiteral("aqua"));
+    EXPECT_EQ(Computed(p, CssAttrColor), QStringLiteral("aqua"));  // inherited now
+    removed->SetAttribute(CssAttrColor, QStringLiteral("red"));
+    EXPECT_EQ(Computed(p, CssAttrColor), QStringLiteral("aqua"));
     sheet.Reset();
     EXPECT_EQ(sheet.ComputedStyleCount(), 0);
     EXPECT_TRUE(sheet.AddedRules().empty());
@@ -364,6 +376,79 @@ TEST_F(SheetTest, FindAttributeTakesTheStrongestMatchingRule)
     EXPECT_EQ(*sheet.FindAttribute(span, CssAttrDisplay), QStringLiteral("inline"));
     EXPECT_EQ(*sheet.FindAttribute(span, CssAttrColor), QStringLiteral("inherit"));
     EXPECT_EQ(sheet.FindAttribute(span, CssAttrSize), nullptr);
+}
+
+// The rule index must pick exactly the rules that plain matching over every rule would pick:
+// each attribute of the computed style comes from the strongest rule that sets it, which is
+// what FindAttribute answers by testing every rule in turn.
+TEST(SheetRuleSelection, AgreesWithMatchingEveryRule)
+{
+    const int attributes[] = {CssAttrOverflowShrinkMax, CssAttrFloat, CssAttrFlexibleWidth,
+                              CssAttrWidthSym, CssAttrLayoutSym, CssAttrContent, CssAttrMoveTo,
+                              CssAttrCopyTo, CssAttrClearContent, CssAttrCounterReset};
+    const char *tags[] = {"div", "p", "span", "td", "tr"};
+    const char *names[] = {"a", "b", "c"};
+    quint32 seed = 12345;
+    const auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % quint32(n));
+    };
+    const auto compound = [&]() {
+        QString text;
+        if (next(3))
+            text += QString::fromLatin1(tags[next(5)]);
+        if (!next(4))
+            text += QStringLiteral("#i%1").arg(next(3));
+        for (int c = next(3); c > 0; --c)
+            text += QLatin1Char('.') + QString::fromLatin1(names[next(3)]);
+        if (!next(5))
+            text += QStringLiteral(":first-child");
+        return text.isEmpty() ? QStringLiteral("*") : text;
+    };
+
+    CssStyleSheet sheet;
+    for (int r = 0; r < 300; ++r) {
+        QString selector = compound();
+        for (int d = next(3); d > 0; --d)
+            selector = compound() + QLatin1Char(' ') + selector;
+        if (!next(20))
+            selector += QStringLiteral(" !important");
+        CssStyle *rule = sheet.AddStyle(selector);
+        for (const int id : attributes) {
+            if (!next(3))
+                rule->SetAttribute(id, QStringLiteral("r%1").arg(r));
+        }
+    }
+
+    FakeNode root(QStringLiteral("body"));
+    std::vector<FakeNode *> nodes{&root};
+    for (int n = 0; n < 400; ++n) {
+        FakeNode *parent = nodes[size_t(next(int(nodes.size())))];
+        QString classes;
+        for (int c = next(4); c > 0; --c)
+            classes += QString::fromLatin1(names[next(3)]) + QLatin1Char(' ');
+        FakeNode *node = parent->Add(QString::fromLatin1(tags[next(5)]), classes);
+        if (!next(3))
+            node->SetId(QStringLiteral("i%1").arg(next(3)));
+        if (!next(4))
+            node->GetPseudoClasses().append(QStringLiteral("first-child"));
+        nodes.push_back(node);
+    }
+
+    int supplied = 0;
+    for (FakeNode *node : nodes) {
+        const CssStyle *style = sheet.GetComputedStyle(node);
+        for (const int id : attributes) {
+            const QString *expected = sheet.FindAttribute(node, id);
+            const QString *actual = style->GetAttribute(id);
+            ASSERT_EQ(expected == nullptr, actual == nullptr) << node->TagName().toStdString();
+            if (expected) {
+                EXPECT_EQ(*actual, *expected);
+                ++supplied;
+            }
+        }
+    }
+    EXPECT_GT(supplied, 400);
 }
 
 class ModeVisitor : public ICssVisitor

@@ -10,9 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -29,8 +28,7 @@ public:
         : m_tag(tag)
         , m_classes(classes.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         , m_parent(parent)
-    {
-    }
+    {}
 
     QString TagName() const override { return m_tag; }
     const QString *GetId() const override { return m_id.isEmpty() ? nullptr : &m_id; }
@@ -70,14 +68,14 @@ Document MakeDocument()
         Node *table = doc.Add("table", QStringLiteral("tab"), section);
         for (int r = 0; r < kRowsPerTable; ++r) {
             const QString rowClasses = r % 10 == 9 ? QStringLiteral("row total")
-                                       : r % 2    ? QStringLiteral("row odd")
-                                                  : QStringLiteral("row even");
+                                       : r % 2     ? QStringLiteral("row odd")
+                                                   : QStringLiteral("row even");
             Node *row = doc.Add("tr", rowClasses, table);
             if (r == 0)
                 row->m_id = QStringLiteral("id%1").arg(s * 20);
             for (int c = 0; c < kCellsPerRow; ++c) {
                 Node *cell = doc.Add("td",
-                                     c == 0                ? QStringLiteral("label")
+                                     c == 0              ? QStringLiteral("label")
                                      : (r * c) % 13 == 0 ? QStringLiteral("amount neg")
                                                          : QStringLiteral("amount"),
                                      row);
@@ -103,7 +101,8 @@ QString MakeSheetText()
             text += QStringLiteral(".c%1 { color: red; font-weight: bold }\n").arg(i);
             break;
         case 1:
-            text += QStringLiteral("td.c%1 { padding: 1mm 2mm; border: 0.5pt solid black }\n").arg(i);
+            text +=
+                QStringLiteral("td.c%1 { padding: 1mm 2mm; border: 0.5pt solid black }\n").arg(i);
             break;
         case 2:
             text += QStringLiteral("div.s%1 tr.c%2 td { text-align: right; margin: 1mm }\n")
@@ -111,11 +110,13 @@ QString MakeSheetText()
                         .arg(i);
             break;
         case 3:
-            text += QStringLiteral("tr.row td.amount.c%1 { font-size: 90%; color: #336699 }\n").arg(i);
+            text +=
+                QStringLiteral("tr.row td.amount.c%1 { font-size: 90%; color: #336699 }\n").arg(i);
             break;
         case 4:
-            text += QStringLiteral("#id%1 { background-color: silver; page-break-before: always }\n")
-                        .arg(i);
+            text +=
+                QStringLiteral("#id%1 { background-color: silver; page-break-before: always }\n")
+                    .arg(i);
             break;
         case 5:
             text += QStringLiteral("table.tab tr.total td%1 { font-weight: bold; border-top: thin "
@@ -139,7 +140,7 @@ double PeakRssMb()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
+    return usage.ru_maxrss / 1024.0; // kilobytes on Linux
 }
 
 void BM_ParseSheet(benchmark::State &state)

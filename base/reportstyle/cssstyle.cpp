@@ -21,20 +21,17 @@ quint64 NextSerial()
 
 CssStyle::CssStyle()
     : m_serial(NextSerial())
-{
-}
+{}
 
 CssStyle::CssStyle(const QString &selectorText)
     : m_selector(selectorText)
     , m_serial(NextSerial())
-{
-}
+{}
 
 CssStyle::CssStyle(const CssSelector &selector)
     : m_selector(selector)
     , m_serial(NextSerial())
-{
-}
+{}
 
 CssStyle::~CssStyle() = default;
 
@@ -153,7 +150,7 @@ void CssStyle::SetSelector(const QString &text)
 
 CssSelector &CssStyle::Selector()
 {
-    NoteRuleEdit();  // the caller may change it
+    NoteRuleEdit(); // the caller may change it
     return m_selector;
 }
 

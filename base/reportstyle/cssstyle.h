@@ -75,7 +75,7 @@ public:
     // style never meets a stale computed style.
     quint64 GetSerial() const { return m_serial; }
 
-    static constexpr int SlotCount = 78;  // attribute ids 0..77; id 0 is never set
+    static constexpr int SlotCount = 78; // attribute ids 0..77; id 0 is never set
 
 private:
     Q_DISABLE_COPY(CssStyle)
@@ -87,7 +87,7 @@ private:
     void ParseTypedValue(int id);
 
     CssSelector m_selector;
-    std::array<QString, SlotCount> m_texts;  // an empty slot is an unset attribute
+    std::array<QString, SlotCount> m_texts; // an empty slot is an unset attribute
     CssDisplay m_display;
     CssFontSize m_fontSize;
     CssLength m_height;
@@ -106,7 +106,7 @@ private:
     CssLength m_paddingRight;
     CssLength m_paddingBottom;
     quint64 m_serial;
-    CssStyleSheet *m_sheet = nullptr;  // the sheet holding this style as a rule, told of edits
+    CssStyleSheet *m_sheet = nullptr; // the sheet holding this style as a rule, told of edits
 };
 
 // Orders by ascending specificity; a null style sorts before any other.

@@ -22,7 +22,7 @@ struct DefaultDeclaration
 
 struct DefaultRule
 {
-    const char *selector;  // null: the rule is built from the class below
+    const char *selector; // null: the rule is built from the class below
     const char *className;
     std::initializer_list<DefaultDeclaration> declarations;
 };
@@ -121,7 +121,7 @@ QString BuildKey(ICssNode *node, QVector<int> &starts)
 // the rules filed under its own id, classes and tag, plus those.
 struct CssStyleSheet::RuleIndex
 {
-    std::vector<const CssStyle *> rules;  // default rules, then added rules: ascending priority
+    std::vector<const CssStyle *> rules; // default rules, then added rules: ascending priority
     QHash<QString, QVector<int>> byId;
     QHash<QString, QVector<int>> byClass;
     QHash<QString, QVector<int>> byTag;
@@ -206,7 +206,8 @@ CssStyle *CssStyleSheet::ComputeStyle(ICssNode *node,
 
     CssStyle *result = m_computed.emplace(key, std::make_unique<CssStyle>()).first->second.get();
     ICssNode *parent = node->GetParent();
-    const CssStyle *parentStyle = parent ? ComputeStyle(parent, fullKey, starts, level + 1) : nullptr;
+    const CssStyle *parentStyle =
+        parent ? ComputeStyle(parent, fullKey, starts, level + 1) : nullptr;
 
     // Ascending priority: default rules, added rules (ascending specificity), inline style.
     QVector<const CssStyle *> matching;
@@ -310,11 +311,12 @@ void CssStyleSheet::AddStyle(CssStyle *style)
     // Builders may edit a rule's selector after adding it, so the order is checked, not assumed.
     if (std::is_sorted(m_addedRules.begin(), m_addedRules.end(), less)) {
         // After every equal specificity: what appending and a stable sort would give.
-        const auto at = std::upper_bound(
-            m_addedRules.begin(),
-            m_addedRules.end(),
-            style,
-            [](const CssStyle *a, const std::unique_ptr<CssStyle> &b) { return styleCmp(a, b.get()); });
+        const auto at = std::upper_bound(m_addedRules.begin(),
+                                         m_addedRules.end(),
+                                         style,
+                                         [](const CssStyle *a, const std::unique_ptr<CssStyle> &b) {
+                                             return styleCmp(a, b.get());
+                                         });
         m_addedRules.emplace(at, style);
     } else {
         m_addedRules.emplace_back(style);
@@ -338,11 +340,10 @@ void CssStyleSheet::RemoveStyle(CssStyle *style)
 {
     if (!style)
         return;
-    const auto found = std::find_if(m_addedRules.begin(),
-                                    m_addedRules.end(),
-                                    [style](const std::unique_ptr<CssStyle> &rule) {
-                                        return rule.get() == style;
-                                    });
+    const auto found = std::find_if(
+        m_addedRules.begin(), m_addedRules.end(), [style](const std::unique_ptr<CssStyle> &rule) {
+            return rule.get() == style;
+        });
     if (found == m_addedRules.end())
         return;
     found->release();

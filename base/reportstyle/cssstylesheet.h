@@ -64,11 +64,12 @@ private:
     void CreateDefaultRules();
     void CollectMatchingRules(ICssNode *node, QVector<const CssStyle *> &matching);
     void RetireComputedStyles();
-    CssStyle *ComputeStyle(ICssNode *node, const QString &key, const QVector<int> &starts, int level);
+    CssStyle *
+    ComputeStyle(ICssNode *node, const QString &key, const QVector<int> &starts, int level);
     QString ComputedFontSize(const QString &text, const CssStyle *parentStyle) const;
 
     double m_scale = 1.0;
-    std::vector<std::unique_ptr<CssStyle>> m_addedRules;  // ascending specificity, stable
+    std::vector<std::unique_ptr<CssStyle>> m_addedRules; // ascending specificity, stable
     std::vector<std::unique_ptr<CssStyle>> m_defaultRules;
     std::map<QString, std::unique_ptr<CssStyle>> m_computed;
     // Computed styles of earlier rule sets, still referenced by whoever asked for them.

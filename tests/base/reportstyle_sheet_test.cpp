@@ -1,7 +1,6 @@
-#include "base/reportstyle/cssstylesheet.h"
-
 #include "base/reportstyle/cssattributes.h"
 #include "base/reportstyle/cssstyle.h"
+#include "base/reportstyle/cssstylesheet.h"
 #include "base/reportstyle/icssvisitor.h"
 #include "tests/base/reportstyle_testnode.h"
 
@@ -135,7 +134,7 @@ TEST_F(SheetTest, SpecificityImportantAndInlineDecide)
     sheet.AddStyle(QStringLiteral(".x"))->SetAttribute(CssAttrColor, QStringLiteral("red"));
     sheet.AddStyle(QStringLiteral("p"))->SetAttribute(CssAttrColor, QStringLiteral("blue"));
     EXPECT_EQ(Computed(p, CssAttrColor), QStringLiteral("red"));
-    EXPECT_EQ(Computed(span, CssAttrColor), QStringLiteral("red"));  // inherited
+    EXPECT_EQ(Computed(span, CssAttrColor), QStringLiteral("red")); // inherited
 
     sheet.AddStyle(QStringLiteral("p !important"))
         ->SetAttribute(CssAttrColor, QStringLiteral("green"));
@@ -200,16 +199,16 @@ TEST_F(SheetTest, InheritFallsThroughWhenTheParentHasNoValue)
 TEST_F(SheetTest, ParseAddsOneRulePerClosingBrace)
 {
     StyleWarnings warnings;
-    const int count = sheet.Parse(QStringLiteral(
-        "p.x { color: red; bogus: 1; width 5; ; margin: 1mm }\n"
-        "div p { font-weight: bold }\n"
-        "@page { size: landscape }\n"
-        "span { color: blue"));
+    const int count =
+        sheet.Parse(QStringLiteral("p.x { color: red; bogus: 1; width 5; ; margin: 1mm }\n"
+                                   "div p { font-weight: bold }\n"
+                                   "@page { size: landscape }\n"
+                                   "span { color: blue"));
     EXPECT_EQ(count, 3);
     ASSERT_EQ(sheet.AddedRules().size(), 3u);
     EXPECT_EQ(Computed(p, CssAttrColor), QStringLiteral("red"));
     EXPECT_EQ(Computed(p, CssAttrMarginLeft), QStringLiteral("1mm"));
-    EXPECT_EQ(Computed(span, CssAttrColor), QStringLiteral("red"));  // trailing rule ignored
+    EXPECT_EQ(Computed(span, CssAttrColor), QStringLiteral("red")); // trailing rule ignored
     EXPECT_EQ(Computed(p, CssAttrFontWeight), QStringLiteral("bold"));
     FakeNode page(QStringLiteral("@page"));
     EXPECT_EQ(Computed(&page, CssAttrSize), QStringLiteral("landscape"));
@@ -236,7 +235,8 @@ TEST_F(SheetTest, AddingTheSameStyleTwiceWarnsOnce)
     sheet.AddStyle(style);
     sheet.AddStyle(static_cast<CssStyle *>(nullptr));
     EXPECT_EQ(sheet.AddedRules().size(), 1u);
-    EXPECT_EQ(warnings.Messages(), QStringList{QStringLiteral("Report style: style already added")});
+    EXPECT_EQ(warnings.Messages(),
+              QStringList{QStringLiteral("Report style: style already added")});
 }
 
 TEST_F(SheetTest, LookAlikeNodesShareAComputedStyle)
@@ -301,7 +301,7 @@ TEST_F(SheetTest, SheetChangesReachLaterComputationsOnly)
     std::unique_ptr<CssStyle> removed(rule);
     EXPECT_TRUE(sheet.AddedRules().empty());
     EXPECT_EQ(Computed(p, CssAttrColor), QStringLiteral("black"));
-    sheet.RemoveStyle(rule);  // no longer in the sheet
+    sheet.RemoveStyle(rule); // no longer in the sheet
     sheet.RemoveStyle(nullptr);
 
     sheet.SetScale(2);
@@ -318,7 +318,7 @@ TEST_F(SheetTest, SheetChangesReachLaterComputationsOnly)
     EXPECT_EQ(Computed(p, CssAttrColor), QStringLiteral("black"));
     lime->SetSelector(QStringLiteral("div"));
     EXPECT_EQ(Computed(div, CssAttrColor), QStringLiteral("aqua"));
-    EXPECT_EQ(Computed(p, CssAttrColor), QStringLiteral("aqua"));  // inherited now
+    EXPECT_EQ(Computed(p, CssAttrColor), QStringLiteral("aqua")); // inherited now
     removed->SetAttribute(CssAttrColor, QStringLiteral("red"));
     EXPECT_EQ(Computed(p, CssAttrColor), QStringLiteral("aqua"));
     sheet.Reset();
@@ -383,9 +383,16 @@ TEST_F(SheetTest, FindAttributeTakesTheStrongestMatchingRule)
 // what FindAttribute answers by testing every rule in turn.
 TEST(SheetRuleSelection, AgreesWithMatchingEveryRule)
 {
-    const int attributes[] = {CssAttrOverflowShrinkMax, CssAttrFloat, CssAttrFlexibleWidth,
-                              CssAttrWidthSym, CssAttrLayoutSym, CssAttrContent, CssAttrMoveTo,
-                              CssAttrCopyTo, CssAttrClearContent, CssAttrCounterReset};
+    const int attributes[] = {CssAttrOverflowShrinkMax,
+                              CssAttrFloat,
+                              CssAttrFlexibleWidth,
+                              CssAttrWidthSym,
+                              CssAttrLayoutSym,
+                              CssAttrContent,
+                              CssAttrMoveTo,
+                              CssAttrCopyTo,
+                              CssAttrClearContent,
+                              CssAttrCounterReset};
     const char *tags[] = {"div", "p", "span", "td", "tr"};
     const char *names[] = {"a", "b", "c"};
     quint32 seed = 12345;
@@ -456,8 +463,7 @@ class ModeVisitor : public ICssVisitor
 public:
     explicit ModeVisitor(int mode)
         : m_mode(mode)
-    {
-    }
+    {}
     void VisitAttribute(const QString &, const QString &) override {}
     void VisitStyleBegin(const ICssStyle *style) override
     {
@@ -478,14 +484,15 @@ private:
 TEST_F(SheetTest, AcceptWalksTheListsTheVisitorAsksFor)
 {
     sheet.AddStyle(QStringLiteral("div p"));
-    sheet.GetComputedStyle(span);  // span, p, div and body
+    sheet.GetComputedStyle(span); // span, p, div and body
 
     struct Expect
     {
         int mode;
         int styles;
     };
-    for (const Expect &e : {Expect{0, 17}, Expect{1, 1}, Expect{2, 4}, Expect{4, 22}, Expect{3, 0}}) {
+    for (const Expect &e :
+         {Expect{0, 17}, Expect{1, 1}, Expect{2, 4}, Expect{4, 22}, Expect{3, 0}}) {
         ModeVisitor visitor(e.mode);
         EXPECT_EQ(sheet.Accept(&visitor), 42);
         EXPECT_EQ(visitor.sheets, 1);

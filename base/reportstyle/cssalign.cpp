@@ -12,7 +12,7 @@ CssAlign::CssAlign(const QString *text)
 void CssAlign::Clear()
 {
     CssBaseValue::Clear();
-    m_value = 0;
+    m_value = AlignDefault;
 }
 
 void CssAlign::Parse(const QString *text)
@@ -21,17 +21,17 @@ void CssAlign::Parse(const QString *text)
     if (!text)
         return;
     if (*text == QLatin1String("left")) {
-        m_value = 1;
+        m_value = AlignLeft;
         m_valid = true;
         return;
     }
     if (*text == QLatin1String("right")) {
-        m_value = 2;
+        m_value = AlignRight;
         m_valid = true;
         return;
     }
     if (*text == QLatin1String("center")) {
-        m_value = 3;
+        m_value = AlignCenter;
         m_valid = true;
         return;
     }

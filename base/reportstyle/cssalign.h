@@ -17,12 +17,12 @@ public:
     void Clear() override;
 
     int Value() const { return m_value; }
-    bool IsLeft() const { return m_valid && m_value == 1; }
-    bool IsRight() const { return m_valid && m_value == 2; }
-    bool IsCenter() const { return m_valid && m_value == 3; }
+    bool IsLeft() const { return m_valid && m_value == AlignLeft; }
+    bool IsRight() const { return m_valid && m_value == AlignRight; }
+    bool IsCenter() const { return m_valid && m_value == AlignCenter; }
 
 private:
-    int m_value = 0;
+    int m_value = AlignDefault;
 };
 
 } // namespace Report

@@ -178,8 +178,7 @@ CssAttributeValues ExpandFont(const QStringList &words)
 constexpr SideIds kTopSide{CssAttrBorderTopColor, CssAttrBorderTopStyle, CssAttrBorderTopWidth};
 constexpr SideIds kBottomSide{
     CssAttrBorderBottomColor, CssAttrBorderBottomStyle, CssAttrBorderBottomWidth};
-constexpr SideIds kLeftSide{
-    CssAttrBorderLeftColor, CssAttrBorderLeftStyle, CssAttrBorderLeftWidth};
+constexpr SideIds kLeftSide{CssAttrBorderLeftColor, CssAttrBorderLeftStyle, CssAttrBorderLeftWidth};
 constexpr SideIds kRightSide{
     CssAttrBorderRightColor, CssAttrBorderRightStyle, CssAttrBorderRightWidth};
 
@@ -232,8 +231,8 @@ CssAttributeValues ExpandShorthand(int id, const QString &text)
     case CssAttrFont:
         return ExpandFont(words);
     case CssAttrMargin:
-        return ExpandBox(words,
-                         {CssAttrMarginTop, CssAttrMarginRight, CssAttrMarginBottom, CssAttrMarginLeft});
+        return ExpandBox(
+            words, {CssAttrMarginTop, CssAttrMarginRight, CssAttrMarginBottom, CssAttrMarginLeft});
     case CssAttrPadding:
         return ExpandBox(
             words,

@@ -13,7 +13,7 @@ CssBreak::CssBreak(const QString *text)
 void CssBreak::Clear()
 {
     CssBaseValue::Clear();
-    m_value = 0;
+    m_value = BreakAuto;
 }
 
 void CssBreak::Parse(const QString *text)
@@ -22,17 +22,17 @@ void CssBreak::Parse(const QString *text)
     if (!text)
         return;
     if (*text == QLatin1String("auto")) {
-        m_value = 0;
+        m_value = BreakAuto;
         m_valid = true;
         return;
     }
     if (*text == QLatin1String("always")) {
-        m_value = 1;
+        m_value = BreakAlways;
         m_valid = true;
         return;
     }
     if (*text == QLatin1String("avoid")) {
-        m_value = 2;
+        m_value = BreakAvoid;
         m_valid = true;
         return;
     }

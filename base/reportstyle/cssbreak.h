@@ -17,12 +17,12 @@ public:
     void Clear() override;
 
     int Value() const { return m_value; }
-    bool IsAuto() const { return !m_valid || m_value == 0; }
-    bool IsAlways() const { return m_valid && m_value == 1; }
-    bool IsAvoid() const { return m_valid && m_value == 2; }
+    bool IsAuto() const { return !m_valid || m_value == BreakAuto; }
+    bool IsAlways() const { return m_valid && m_value == BreakAlways; }
+    bool IsAvoid() const { return m_valid && m_value == BreakAvoid; }
 
 private:
-    int m_value = 0;
+    int m_value = BreakAuto;
 };
 
 } // namespace Report

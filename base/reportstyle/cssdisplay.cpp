@@ -12,7 +12,7 @@ CssDisplay::CssDisplay(const QString *text)
 void CssDisplay::Clear()
 {
     CssBaseValue::Clear();
-    m_value = 1;
+    m_value = DisplayBlock;
 }
 
 void CssDisplay::Parse(const QString *text)
@@ -21,17 +21,17 @@ void CssDisplay::Parse(const QString *text)
     if (!text)
         return;
     if (*text == QLatin1String("none")) {
-        m_value = 0;
+        m_value = DisplayNone;
         m_valid = true;
         return;
     }
     if (*text == QLatin1String("block")) {
-        m_value = 1;
+        m_value = DisplayBlock;
         m_valid = true;
         return;
     }
     if (*text == QLatin1String("inline")) {
-        m_value = 2;
+        m_value = DisplayInline;
         m_valid = true;
         return;
     }

@@ -17,12 +17,12 @@ public:
     void Clear() override;
 
     int Value() const { return m_value; }
-    bool IsNone() const { return m_value == 0; }
-    bool IsBlock() const { return m_value == 1; }
-    bool IsInline() const { return m_value == 2; }
+    bool IsNone() const { return m_value == DisplayNone; }
+    bool IsBlock() const { return m_value == DisplayBlock; }
+    bool IsInline() const { return m_value == DisplayInline; }
 
 private:
-    int m_value = 1;
+    int m_value = DisplayBlock;
 };
 
 } // namespace Report

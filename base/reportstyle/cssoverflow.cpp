@@ -12,7 +12,7 @@ CssOverflow::CssOverflow(const QString *text)
 void CssOverflow::Clear()
 {
     CssBaseValue::Clear();
-    m_value = 0;
+    m_value = OverflowDefault;
 }
 
 void CssOverflow::Parse(const QString *text)
@@ -21,17 +21,17 @@ void CssOverflow::Parse(const QString *text)
     if (!text)
         return;
     if (*text == QLatin1String("hidden")) {
-        m_value = 1;
+        m_value = OverflowHidden;
         m_valid = true;
         return;
     }
     if (*text == QLatin1String("shrink")) {
-        m_value = 2;
+        m_value = OverflowShrink;
         m_valid = true;
         return;
     }
     if (*text == QLatin1String("visible")) {
-        m_value = 3;
+        m_value = OverflowVisible;
         m_valid = true;
         return;
     }

@@ -8,7 +8,12 @@ namespace Report {
 class CssOverflow : public CssBaseValue
 {
 public:
-    enum OverflowValue : int { OverflowDefault = 0, OverflowHidden = 1, OverflowShrink = 2, OverflowVisible = 3 };
+    enum OverflowValue : int {
+        OverflowDefault = 0,
+        OverflowHidden = 1,
+        OverflowShrink = 2,
+        OverflowVisible = 3
+    };
 
     CssOverflow() = default;
     explicit CssOverflow(const QString *text);
@@ -17,11 +22,11 @@ public:
     void Clear() override;
 
     int Value() const { return m_value; }
-    bool IsHidden() const { return m_valid && m_value == 1; }
-    bool IsShrink() const { return m_valid && m_value == 2; }
+    bool IsHidden() const { return m_valid && m_value == OverflowHidden; }
+    bool IsShrink() const { return m_valid && m_value == OverflowShrink; }
 
 private:
-    int m_value = 0;
+    int m_value = OverflowDefault;
 };
 
 } // namespace Report

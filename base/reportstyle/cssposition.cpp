@@ -12,7 +12,7 @@ CssPosition::CssPosition(const QString *text)
 void CssPosition::Clear()
 {
     CssBaseValue::Clear();
-    m_value = 0;
+    m_value = PositionStatic;
 }
 
 void CssPosition::Parse(const QString *text)
@@ -21,12 +21,12 @@ void CssPosition::Parse(const QString *text)
     if (!text)
         return;
     if (*text == QLatin1String("static")) {
-        m_value = 0;
+        m_value = PositionStatic;
         m_valid = true;
         return;
     }
     if (*text == QLatin1String("absolute")) {
-        m_value = 1;
+        m_value = PositionAbsolute;
         m_valid = true;
         return;
     }

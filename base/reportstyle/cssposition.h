@@ -19,7 +19,7 @@ public:
     int Value() const { return m_value; }
 
 private:
-    int m_value = 0;
+    int m_value = PositionStatic;
 };
 
 } // namespace Report

@@ -12,7 +12,7 @@ CssTextDecoration::CssTextDecoration(const QString *text)
 void CssTextDecoration::Clear()
 {
     CssBaseValue::Clear();
-    m_value = 0;
+    m_value = DecorationNone;
 }
 
 void CssTextDecoration::Parse(const QString *text)
@@ -21,22 +21,22 @@ void CssTextDecoration::Parse(const QString *text)
     if (!text)
         return;
     if (*text == QLatin1String("none")) {
-        m_value = 0;
+        m_value = DecorationNone;
         m_valid = true;
         return;
     }
     if (*text == QLatin1String("underline")) {
-        m_value = 1;
+        m_value = DecorationUnderline;
         m_valid = true;
         return;
     }
     if (*text == QLatin1String("double-underline")) {
-        m_value = 2;
+        m_value = DecorationDoubleUnderline;
         m_valid = true;
         return;
     }
     if (*text == QLatin1String("double-strong-underline")) {
-        m_value = 3;
+        m_value = DecorationDoubleStrongUnderline;
         m_valid = true;
         return;
     }

@@ -8,7 +8,12 @@ namespace Report {
 class CssTextDecoration : public CssBaseValue
 {
 public:
-    enum DecorationValue : int { DecorationNone = 0, DecorationUnderline = 1, DecorationDoubleUnderline = 2, DecorationDoubleStrongUnderline = 3 };
+    enum DecorationValue : int {
+        DecorationNone = 0,
+        DecorationUnderline = 1,
+        DecorationDoubleUnderline = 2,
+        DecorationDoubleStrongUnderline = 3
+    };
 
     CssTextDecoration() = default;
     explicit CssTextDecoration(const QString *text);
@@ -17,12 +22,15 @@ public:
     void Clear() override;
 
     int Value() const { return m_value; }
-    bool IsUnderline() const { return m_valid && m_value == 1; }
-    bool IsDoubleUnderline() const { return m_valid && m_value == 2; }
-    bool IsDoubleStrongUnderline() const { return m_valid && m_value == 3; }
+    bool IsUnderline() const { return m_valid && m_value == DecorationUnderline; }
+    bool IsDoubleUnderline() const { return m_valid && m_value == DecorationDoubleUnderline; }
+    bool IsDoubleStrongUnderline() const
+    {
+        return m_valid && m_value == DecorationDoubleStrongUnderline;
+    }
 
 private:
-    int m_value = 0;
+    int m_value = DecorationNone;
 };
 
 } // namespace Report

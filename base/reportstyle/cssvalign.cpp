@@ -12,7 +12,7 @@ CssVAlign::CssVAlign(const QString *text)
 void CssVAlign::Clear()
 {
     CssBaseValue::Clear();
-    m_value = 0;
+    m_value = VAlignDefault;
 }
 
 void CssVAlign::Parse(const QString *text)
@@ -21,27 +21,27 @@ void CssVAlign::Parse(const QString *text)
     if (!text)
         return;
     if (*text == QLatin1String("top")) {
-        m_value = 1;
+        m_value = VAlignTop;
         m_valid = true;
         return;
     }
     if (*text == QLatin1String("bottom")) {
-        m_value = 2;
+        m_value = VAlignBottom;
         m_valid = true;
         return;
     }
     if (*text == QLatin1String("middle")) {
-        m_value = 3;
+        m_value = VAlignMiddle;
         m_valid = true;
         return;
     }
     if (*text == QLatin1String("baseline")) {
-        m_value = 4;
+        m_value = VAlignBaseline;
         m_valid = true;
         return;
     }
     if (*text == QLatin1String("baseline-lower")) {
-        m_value = 5;
+        m_value = VAlignBaselineLower;
         m_valid = true;
         return;
     }

@@ -8,7 +8,14 @@ namespace Report {
 class CssVAlign : public CssBaseValue
 {
 public:
-    enum VAlignValue : int { VAlignDefault = 0, VAlignTop = 1, VAlignBottom = 2, VAlignMiddle = 3, VAlignBaseline = 4, VAlignBaselineLower = 5 };
+    enum VAlignValue : int {
+        VAlignDefault = 0,
+        VAlignTop = 1,
+        VAlignBottom = 2,
+        VAlignMiddle = 3,
+        VAlignBaseline = 4,
+        VAlignBaselineLower = 5
+    };
 
     CssVAlign() = default;
     explicit CssVAlign(const QString *text);
@@ -17,14 +24,14 @@ public:
     void Clear() override;
 
     int Value() const { return m_value; }
-    bool IsTop() const { return m_value == 1; }
-    bool IsBottom() const { return m_value == 2; }
-    bool IsMiddle() const { return m_value == 3; }
-    bool IsBaseline() const { return m_value == 4; }
-    bool IsBaselineLower() const { return m_value == 5; }
+    bool IsTop() const { return m_value == VAlignTop; }
+    bool IsBottom() const { return m_value == VAlignBottom; }
+    bool IsMiddle() const { return m_value == VAlignMiddle; }
+    bool IsBaseline() const { return m_value == VAlignBaseline; }
+    bool IsBaselineLower() const { return m_value == VAlignBaselineLower; }
 
 private:
-    int m_value = 0;
+    int m_value = VAlignDefault;
 };
 
 } // namespace Report

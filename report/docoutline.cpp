@@ -5,8 +5,7 @@ namespace Report {
 DocOutline::DocOutline(const QString &title, const QString &id)
     : m_title(title)
     , m_id(id)
-{
-}
+{}
 
 DocOutline::~DocOutline() = default;
 

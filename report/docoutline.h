@@ -50,7 +50,7 @@ public:
 
 private:
     QString m_title;
-    QString m_id;  // Hex id of the node the entry points to.
+    QString m_id; // Hex id of the node the entry points to.
     std::vector<std::unique_ptr<DocOutline>> m_children;
     DocOutline *m_parent = nullptr;
 };

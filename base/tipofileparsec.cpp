@@ -43,10 +43,8 @@ void TipoFileParsec::Reset()
         m_codiceErrore = int(file->error());
         m_testoErrore = file->error() == QFileDevice::NoError ? QString() : file->errorString();
         file->unsetError();
-    } else if (m_device) {
-        m_testoErrore = m_device->errorString();
-        m_codiceErrore = m_testoErrore.isEmpty() ? 0 : -1;
     } else {
+        // Other devices keep no error state that could tell an old error from a new one.
         m_codiceErrore = 0;
         m_testoErrore.clear();
     }
@@ -73,6 +71,10 @@ void TipoFileParsec::SvuotaCorrente()
 bool TipoFileParsec::FallisciDevice()
 {
     Reset();
+    if (m_codiceErrore == 0) {
+        m_codiceErrore = -1;
+        m_testoErrore = m_device ? m_device->errorString() : QString();
+    }
     return false;
 }
 
@@ -80,7 +82,7 @@ bool TipoFileParsec::FallisciFormato()
 {
     Reset();
     m_formatoNonValido = true;
-    if (m_testoErrore.isEmpty())
+    if (m_codiceErrore == 0)
         m_testoErrore = AppMsg(AppMsg::ERR_FILENONVALIDO).GetTextProgramma();
     return false;
 }

@@ -4,6 +4,7 @@
 #include "platform/versionesistema.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QLocale>
 #include <QtEndian>
 
@@ -29,8 +30,7 @@ void Int32In(QByteArray &dati, int offset, qint32 valore)
 IntestazioneParsec::IntestazioneParsec()
     : versioneSistema(PlatformVersioneSistema::CodiceVersioneWindows())
     , linguaSistema(int(QLocale::system().language()))
-{
-}
+{}
 
 qint32 IntestazioneParsec::CalcolaChecksum() const
 {
@@ -55,12 +55,12 @@ QByteArray IntestazioneParsec::ToByteArray() const
 {
     QByteArray dati(kLunghezza, '\0');
     const qint32 campi[] = {tipoGruppo,
-                           tipoNumero,
-                           tipoVersione,
-                           versioneFormato,
-                           sottoVersioneFormato,
-                           versioneSistema,
-                           linguaSistema};
+                            tipoNumero,
+                            tipoVersione,
+                            versioneFormato,
+                            sottoVersioneFormato,
+                            versioneSistema,
+                            linguaSistema};
     int offset = 0;
     for (qint32 v : campi) {
         Int32In(dati, offset, v);
@@ -106,8 +106,10 @@ bool IntestazioneParsec::Scrivi(TipoFileParsec &file)
 {
     checksum = CalcolaChecksum();
     const QByteArray dati = ToByteArray();
-    return file.Seek(0) && file.ScriviDati(dati.constData(), dati.size())
-           && file.Seek(kLunghezza);
+    if (!file.Seek(0) || !file.ScriviDati(dati.constData(), dati.size()))
+        return false;
+    // A sequential device is past the header once it has been written.
+    return file.GetDevice()->isSequential() || file.Seek(kLunghezza);
 }
 
 bool IntestazioneParsec::Leggi(TipoFileParsec &file)

@@ -29,8 +29,7 @@ LettoreParsec::Albero LettoreParsec::ScegliAlbero(const IntestazioneParsec &inte
     const qint32 sottoVersione = intestazione.sottoVersioneFormato;
     if (versione == TipoFileParsec::kVersioneFormato) {
         if (sottoVersione != 0)
-            AggiungiMessaggio(
-                AppMsg(AppMsg::VERSIONEPIURECENTE).Arg(VersioneTesto(intestazione)));
+            AggiungiMessaggio(AppMsg(AppMsg::VERSIONEPIURECENTE).Arg(VersioneTesto(intestazione)));
         return Albero::Versione500;
     }
     if (quint32(versione) > quint32(TipoFileParsec::kVersioneFormato)) {

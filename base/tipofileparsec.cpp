@@ -24,8 +24,7 @@ quint16 Int16Da(const char *p)
 
 TipoFileParsec::TipoFileParsec(QIODevice *device)
     : m_device(device)
-{
-}
+{}
 
 TipoFileParsec::~TipoFileParsec() = default;
 

@@ -79,7 +79,8 @@ struct ChecksumCase
     qint32 atteso;
 };
 
-class IntestazioneParsecChecksum : public ::testing::TestWithParam<ChecksumCase> {};
+class IntestazioneParsecChecksum : public ::testing::TestWithParam<ChecksumCase>
+{};
 
 TEST_P(IntestazioneParsecChecksum, sums_fields_bytes_and_17)
 {
@@ -89,6 +90,7 @@ TEST_P(IntestazioneParsecChecksum, sums_fields_bytes_and_17)
     EXPECT_EQ(h.CalcolaChecksum(), c.atteso) << c.nome;
 }
 
+// clang-format off
 const ChecksumCase kChecksum[] = {
     {"example", [](IntestazioneParsec &) {}, 858},
     {"reserved_bytes_are_signed",
@@ -108,6 +110,8 @@ const ChecksumCase kChecksum[] = {
      },
      qint32(quint32(0x7FFFFFFF) * 2u + 500u + 17u)},
 };
+
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Intestazione, IntestazioneParsecChecksum, ::testing::ValuesIn(kChecksum));
 
@@ -156,7 +160,8 @@ QByteArray ConByte(int offset, char valore)
     return b;
 }
 
-class IntestazioneParsecRifiuto : public ::testing::TestWithParam<RifiutoCase> {};
+class IntestazioneParsecRifiuto : public ::testing::TestWithParam<RifiutoCase>
+{};
 
 TEST_P(IntestazioneParsecRifiuto, refused_and_fields_unchanged)
 {
@@ -167,6 +172,7 @@ TEST_P(IntestazioneParsecRifiuto, refused_and_fields_unchanged)
     EXPECT_EQ(h.tipoGruppo, 7) << c.nome;
 }
 
+// clang-format off
 const RifiutoCase kRifiuti[] = {
     {"checksum_plus_one", ConChecksum(1)},
     {"checksum_minus_one", ConChecksum(-1)},
@@ -180,6 +186,8 @@ const RifiutoCase kRifiuti[] = {
      QByteArray("\x4E\x04\x00\x00\x06\x00\x01\x02" "abcd", 12) + QByteArray(120, 'x')},
     {"all_zero", QByteArray(100, '\0')},
 };
+
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Intestazione, IntestazioneParsecRifiuto, ::testing::ValuesIn(kRifiuti));
 

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -145,7 +147,8 @@ TEST(LettoreParsec, every_truncation_is_refused)
                                                      : LettoreParsec::Esito::RecordNonValido)
             << "length " << n;
         EXPECT_EQ(lettore.GetIdMessaggio(), int(AppMsg::ERR_FILENONVALIDO)) << "length " << n;
-        EXPECT_EQ(lettore.GetTestoErrore(), QStringLiteral("Invalid file format")) << "length " << n;
+        EXPECT_EQ(lettore.GetTestoErrore(), QStringLiteral("Invalid file format"))
+            << "length " << n;
     }
 }
 
@@ -239,6 +242,7 @@ TEST_P(LettoreParsecVersione, picks_the_reader_and_reports_newer_versions)
 }
 
 using A = LettoreParsec::Albero;
+// clang-format off
 const VersioneCase kVersioni[] = {
     {500, 0, A::Versione500, nullptr},
     {500, 2, A::Versione500,
@@ -255,6 +259,8 @@ const VersioneCase kVersioni[] = {
     {-1, 4, A::Nessuno, "Newer file version (-1.4). Impossible to read the data."},
 };
 
+// clang-format on
+
 INSTANTIATE_TEST_SUITE_P(Formato, LettoreParsecVersione, ::testing::ValuesIn(kVersioni));
 
 struct EsitoVersioneCase
@@ -264,7 +270,8 @@ struct EsitoVersioneCase
     int idMessaggio;
 };
 
-class LettoreParsecEsitoVersione : public ::testing::TestWithParam<EsitoVersioneCase> {};
+class LettoreParsecEsitoVersione : public ::testing::TestWithParam<EsitoVersioneCase>
+{};
 
 TEST_P(LettoreParsecEsitoVersione, unreadable_versions_read_no_record)
 {
@@ -276,10 +283,13 @@ TEST_P(LettoreParsecEsitoVersione, unreadable_versions_read_no_record)
     EXPECT_TRUE(r.tipi.isEmpty());
 }
 
+// clang-format off
 const EsitoVersioneCase kEsitiVersione[] = {
     {600, LettoreParsec::Esito::VersionePiuRecente, AppMsg::VERSIONEPIURECENTENUM},
     {250, LettoreParsec::Esito::VersioneNonSupportata, AppMsg::ERR_FILENONVALIDO},
 };
+
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Formato, LettoreParsecEsitoVersione, ::testing::ValuesIn(kEsitiVersione));
 

@@ -24,7 +24,11 @@ QByteArray Bytes(std::initializer_list<int> valori)
 }
 
 // Header of a record in the 16-bit form; the units are scrambled when invertito is 1.
-QByteArray Record(int tipo, int livello, int invertito, const Units &unita, int riservato = 0,
+QByteArray Record(int tipo,
+                  int livello,
+                  int invertito,
+                  const Units &unita,
+                  int riservato = 0,
                   qint32 lunghezza = -1)
 {
     QByteArray b(10, '\0');
@@ -79,7 +83,8 @@ struct ScritturaCase
     QByteArray attesi;
 };
 
-class TipoFileParsecScrittura : public ::testing::TestWithParam<ScritturaCase> {};
+class TipoFileParsecScrittura : public ::testing::TestWithParam<ScritturaCase>
+{};
 
 TEST_P(TipoFileParsecScrittura, writes_the_exact_bytes)
 {
@@ -87,6 +92,7 @@ TEST_P(TipoFileParsecScrittura, writes_the_exact_bytes)
     EXPECT_EQ(Scritto(c.scrivi, c.profondita).toHex(' '), c.attesi.toHex(' ')) << c.nome;
 }
 
+// clang-format off
 const ScritturaCase kScritture[] = {
     {"one_entry_A",
      [](TipoFileParsec &f) { return f.ScriviRecord(Mappa({{1, "A"}}), 5); },
@@ -120,6 +126,8 @@ const ScritturaCase kScritture[] = {
             0xD3, 0xFE, 0xFE, 0xFF, 0xFF, 0xFF, 0x53, 0xDF})},
 };
 
+// clang-format on
+
 INSTANTIATE_TEST_SUITE_P(Record, TipoFileParsecScrittura, ::testing::ValuesIn(kScritture));
 
 struct LetturaCase
@@ -133,7 +141,8 @@ struct LetturaCase
     int livello;
 };
 
-class TipoFileParsecLettura : public ::testing::TestWithParam<LetturaCase> {};
+class TipoFileParsecLettura : public ::testing::TestWithParam<LetturaCase>
+{};
 
 TEST_P(TipoFileParsecLettura, reads_or_refuses)
 {
@@ -156,6 +165,7 @@ TEST_P(TipoFileParsecLettura, reads_or_refuses)
     EXPECT_EQ(file.GetInvertito(), 0) << c.nome;
 }
 
+// clang-format off
 const LetturaCase kLetture[] = {
     {"one_entry", 500, Record(5, 2, 1, {1, 1, 0, 'A'}), true, {{1, "A"}}, 5, 2},
     {"stored_as_is", 500, Record(5, 0, 0, {7, 2, 0, 'h', 'i'}), true, {{7, "hi"}}, 5, 0},
@@ -225,6 +235,8 @@ const LetturaCase kLetture[] = {
     {"byte_form_reserved", 300, RecordByte(4, 1, QByteArray("\x01\x02ok", 4), 2), false, {}, 0, 0},
     {"byte_form_payload_past_end", 300, RecordByte(4, 1, QByteArray("\x01\x02ok", 4)).left(10), false, {}, 0, 0},
 };
+
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Record, TipoFileParsecLettura, ::testing::ValuesIn(kLetture));
 

@@ -41,7 +41,8 @@ void LeggiRecord(const QByteArray &dati, int versioneFormato)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray dati = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
+    const QByteArray dati =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
     {
         QBuffer buffer;
         buffer.setData(dati);

@@ -4,10 +4,13 @@
 #include "base/tipofileparsec.h"
 #include "base/toolmgr.h"
 #include "system/appmsg.h"
+#include "tests/support/testenvironment.h"
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
 #include <QIODevice>
+#include <QSaveFile>
 
 #include <gtest/gtest.h>
 
@@ -40,11 +43,9 @@ public:
 };
 
 // A small document: header, section 1102 and a few records, the end record.
-QByteArray Documento(int versioneFormato = 500, int sottoVersione = 0)
+bool ScriviDocumento(QIODevice &device, int versioneFormato, int sottoVersione)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    TipoFileParsec file(&buffer);
+    TipoFileParsec file(&device);
     IntestazioneParsec h;
     h.tipoGruppo = 100;
     h.tipoNumero = 110;
@@ -60,8 +61,14 @@ QByteArray Documento(int versioneFormato = 500, int sottoVersione = 0)
     file.AumentaProfondita();
     ok = ok && file.ScriviRecordVuoto(1);
     file.DiminuisciProfondita();
-    ok = ok && file.ScriviRecordVuoto(9999);
-    EXPECT_TRUE(ok);
+    return ok && file.ScriviRecordVuoto(9999);
+}
+
+QByteArray Documento(int versioneFormato = 500, int sottoVersione = 0)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(ScriviDocumento(buffer, versioneFormato, sottoVersione));
     return buffer.data();
 }
 
@@ -300,6 +307,23 @@ TEST(LettoreParsec, version_400_reads_the_record_form)
     ASSERT_EQ(Leggi(Documento(400), r, lettore), LettoreParsec::Esito::Ok);
     EXPECT_EQ(r.versione, 400);
     EXPECT_EQ(r.tipi.size(), 5);
+}
+
+TEST(LettoreParsec, document_file_round_trip)
+{
+    const QString nome = TestEnvironment::TempFolder() + QStringLiteral("/roundtrip.ac2");
+    {
+        QSaveFile salva(nome);
+        ASSERT_TRUE(salva.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(ScriviDocumento(salva, 500, 0));
+        ASSERT_TRUE(salva.commit());
+    }
+    QFile file(nome);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    Ricevitore r;
+    LettoreParsec lettore;
+    EXPECT_EQ(lettore.Leggi(&file, r), LettoreParsec::Esito::Ok);
+    EXPECT_EQ(r.tipi, (QVector<int>{1102, 1, 1103, 1, 9999}));
 }
 
 } // namespace

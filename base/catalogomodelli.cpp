@@ -44,7 +44,11 @@ bool IsRigaValida(const ContCampo &riga)
 bool IsDentro(const QString &percorso, const QString &radice)
 {
     const QString prefisso = radice.endsWith(QLatin1Char('/')) ? radice : radice + QLatin1Char('/');
+#ifdef Q_OS_WIN
+    return percorso.startsWith(prefisso, Qt::CaseInsensitive);
+#else
     return percorso.startsWith(prefisso);
+#endif
 }
 
 // The file of a template row resolved against the catalogue's folder; empty

@@ -61,7 +61,12 @@ const char *const FabbricaApplicazioni::TESTO_DICHIVA = "DICHIVA";
 bool FabbricaApplicazioni::Registra(std::initializer_list<TipoFileApp> tipi,
                                     const Creatore &creatore)
 {
-    if (!creatore || tipi.size() == 0)
+    return Registra(QVector<TipoFileApp>(tipi), creatore);
+}
+
+bool FabbricaApplicazioni::Registra(const QVector<TipoFileApp> &tipi, const Creatore &creatore)
+{
+    if (!creatore || tipi.isEmpty())
         return false;
     auto &tabella = Tabella();
     for (const TipoFileApp &tipo : tipi) {

@@ -2,6 +2,8 @@
 
 #include "base/tipofileapp.h"
 
+#include <QVector>
+
 #include <functional>
 #include <initializer_list>
 
@@ -29,6 +31,7 @@ public:
     // False, and nothing joins, for an empty creator, an empty list, a code
     // that opens as another one, or a code already in the table.
     static bool Registra(std::initializer_list<TipoFileApp> tipi, const Creatore &creatore);
+    static bool Registra(const QVector<TipoFileApp> &tipi, const Creatore &creatore);
     static bool Rimuovi(const TipoFileApp &tipo);
     static bool IsRegistrato(const TipoFileApp &tipo);
     // The code a document of that code is given: the alias target or itself.

@@ -115,6 +115,26 @@ TEST_F(CatalogoFixture, paths_may_not_leave_the_examples_folder)
     EXPECT_TRUE(linkata.IsEmpty());
 }
 
+TEST_F(CatalogoFixture, broken_text_gives_only_rows_of_the_two_kinds)
+{
+    QByteArray rotto("100,110,,Good,good.ac2,CH\n"
+                     "\"100,110,,Unclosed quote,u.ac2,CH\n"
+                     "100,110,,After quote,a.ac2,CH\n");
+    rotto.append('\0');
+    rotto.append("\xff\xfe,\x01,,,,\r\n,,,,,,,,,,,,,,,,\n100,110,,Last,l.ac2,CH");
+    const QString nome = Scrivi(QStringLiteral("rotto.cfg"), rotto);
+    ListaContCampo lista;
+    ASSERT_TRUE(CatalogoModelli::LeggiCatalogo(lista, nome));
+    ASSERT_FALSE(lista.IsEmpty());
+    EXPECT_EQ(lista.At(0).GetValore(4), S("Good"));
+    for (int i = 0; i < lista.Count(); ++i) {
+        const ContCampo &riga = lista.At(i);
+        const bool paese = riga.GetValore(1).toUpper() == S("COUNTRY");
+        EXPECT_TRUE(paese || (riga.GetInt(1) > 0 && riga.GetInt(2) > 0)) << i;
+        EXPECT_TRUE(riga.GetValore(5).startsWith(m_esempi + QLatin1Char('/'))) << i;
+    }
+}
+
 TEST_F(CatalogoFixture, reads_every_catalogue_below_the_folder)
 {
     Scrivi(QStringLiteral("a.cfg"), "110,100,,Top,top.ac2,\n");

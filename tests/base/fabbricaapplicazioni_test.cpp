@@ -74,8 +74,9 @@ protected:
 
     void Registra(std::initializer_list<TipoFileApp> tipi, const char *nome)
     {
-        ASSERT_TRUE(FabbricaApplicazioni::Registra(tipi, Creatore(nome))) << nome;
-        m_registrati.append(QVector<TipoFileApp>(tipi));
+        const QVector<TipoFileApp> lista(tipi);
+        ASSERT_TRUE(FabbricaApplicazioni::Registra(lista, Creatore(nome))) << nome;
+        m_registrati.append(lista);
     }
 
     QVector<TipoFileApp> m_registrati;

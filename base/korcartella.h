@@ -7,6 +7,7 @@
 
 class KorAction;
 class KorDataUnit;
+class StoriaUndo;
 
 // One open document: owns its data units and keeps the modified state that the
 // units report into.
@@ -39,6 +40,9 @@ public:
     // Takes ownership; a previous application object is deleted.
     void SetApplicazione(KorAction *applicazione);
 
+    // The document's undo history, made on first use.
+    StoriaUndo *GetStoriaUndo();
+
 signals:
     void CartellaDeleted();
     void CartellaModified(bool isModified);
@@ -48,4 +52,5 @@ private:
     int m_oraModifica = 0;
     bool m_modificata = false;
     std::unique_ptr<KorAction> m_applicazione;
+    std::unique_ptr<StoriaUndo> m_storiaUndo;
 };

@@ -110,20 +110,21 @@ KorAction *FabbricaApplicazioni::Crea(KorCartella *cartella,
 
     const Alias *alias = TrovaAlias(tipo);
     const TipoFileApp effettivo = alias != nullptr ? alias->a : tipo;
-    const auto voce = Tabella().constFind(ChiaveDi(effettivo));
-    if (voce == Tabella().constEnd())
+    // A copy: a creator may change the table while it runs.
+    const Creatore creatore = Tabella().value(ChiaveDi(effettivo));
+    if (!creatore)
         return nullptr;
     if (alias == nullptr)
-        return voce.value()(cartella, parametri);
+        return creatore(cartella, parametri);
 
     SetTipoFileCartella(cartella, alias->a);
     KorAction *applicazione = nullptr;
     if (alias->parametriConTipoEffettivo) {
         ParametriNuovaCartella copia(parametri);
         copia.tipoFile = alias->a;
-        applicazione = voce.value()(cartella, copia);
+        applicazione = creatore(cartella, copia);
     } else {
-        applicazione = voce.value()(cartella, parametri);
+        applicazione = creatore(cartella, parametri);
     }
     if (applicazione != nullptr && alias->dichiarazioneIva)
         SetProprietaCartella(cartella, PROPRIETA_DICHIVA, QString::fromLatin1(TESTO_DICHIVA));

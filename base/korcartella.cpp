@@ -81,8 +81,7 @@ bool KorCartella::AggiungiDataUnit(KorDataUnit *unit)
 void KorCartella::TogliDataUnit(KorDataUnit *unit)
 {
     m_dataUnits.removeAll(unit);
-    if (static_cast<KorDataUnit *>(m_tabellaImpostazioni) == unit
-        && !m_dataUnits.contains(unit))
+    if (static_cast<KorDataUnit *>(m_tabellaImpostazioni) == unit && !m_dataUnits.contains(unit))
         m_tabellaImpostazioni = nullptr;
 }
 
@@ -170,9 +169,8 @@ QList<KorDataUnit *> KorCartella::GetListaDataUnitOrdinata(bool soloSalvate, boo
         const qint64 ordine = unit->GetOrdine();
         voci.push_back({perId ? id * 10000 + ordine : ordine * 10000 + id, unit});
     }
-    std::stable_sort(voci.begin(), voci.end(), [](const Voce &a, const Voce &b) {
-        return a.chiave < b.chiave;
-    });
+    std::stable_sort(
+        voci.begin(), voci.end(), [](const Voce &a, const Voce &b) { return a.chiave < b.chiave; });
     QList<KorDataUnit *> lista;
     lista.reserve(int(voci.size()));
     for (const Voce &voce : voci)
@@ -297,8 +295,8 @@ QString KorCartella::GetVersioneCompatibilita() const
 {
     QString versione = CProgrVersion::GetVersioneMinima(1);
     if (m_applicazione)
-        versione = CProgrVersion::GetVersioneMassima(m_applicazione->GetTestoApplicazione(),
-                                                     versione);
+        versione =
+            CProgrVersion::GetVersioneMassima(m_applicazione->GetTestoApplicazione(), versione);
     return CProgrVersion::GetVersioneMassima(m_versioneMinima, versione);
 }
 

@@ -1,0 +1,348 @@
+#include "base/reportstyle/cssstylesheet.h"
+
+#include "base/reportstyle/cssattributes.h"
+#include "base/reportstyle/cssstyle.h"
+#include "base/reportstyle/icssnode.h"
+#include "base/reportstyle/icssvisitor.h"
+
+#include <QtDebug>
+
+#include <algorithm>
+
+namespace Report {
+
+namespace {
+
+struct DefaultDeclaration
+{
+    const char *name;
+    const char *value;
+};
+
+struct DefaultRule
+{
+    const char *selector;  // null: the rule is built from the class below
+    const char *className;
+    std::initializer_list<DefaultDeclaration> declarations;
+};
+
+// clang-format off
+const DefaultRule kDefaultRules[] = {
+    {"*", nullptr, {
+        {"margin-top", "0"}, {"margin-bottom", "0"}, {"margin-left", "0"}, {"margin-right", "0"},
+        {"padding-top", "0"}, {"padding-bottom", "0"}, {"padding-left", "0"},
+        {"padding-right", "0"},
+        {"vertical-align", "baseline"}, {"background-color", "transparent"},
+        {"border-top-style", "none"}, {"border-bottom-style", "none"},
+        {"border-left-style", "none"}, {"border-right-style", "none"},
+        {"border-top-width", "medium"}, {"border-bottom-width", "medium"},
+        {"border-left-width", "medium"}, {"border-right-width", "medium"},
+        {"display", "block"}, {"overflow", "auto"}, {"width", "auto"}, {"height", "auto"},
+        {"text-indent", "0"}, {"position", "static"},
+        {"font-family", "inherit"}, {"font-size", "inherit"}, {"font-style", "inherit"},
+        {"font-weight", "inherit"}, {"text-align", "inherit"}, {"text-decoration", "inherit"},
+        {"text-ellipsis", "inherit"}, {"color", "inherit"}, {"line-break-inside", "inherit"},
+        {"page-break-inside", "inherit"}}},
+    {"body", nullptr, {
+        {"font-family", "arial,helvetica"}, {"font-size", "10"}, {"font-style", "normal"},
+        {"font-weight", "normal"}, {"text-align", "left"}, {"text-decoration", "none"},
+        {"color", "black"}, {"width", "100%"}, {"line-break-inside", "auto"},
+        {"page-break-inside", "auto"}, {"position", "absolute"}}},
+    {"@page", nullptr, {{"width", "100%"}, {"position", "absolute"}}},
+    {"pbody", nullptr, {{"width", "100%"}}},
+    {"phead", nullptr, {{"width", "100%"}}},
+    {"pfoot", nullptr, {{"width", "100%"}}},
+    {"span", nullptr, {{"display", "inline"}}},
+    {"field", nullptr, {{"display", "inline"}}},
+    {"br", nullptr, {{"line-break-before", "always"}}},
+    {nullptr, "pagebreakbefore", {{"page-break-before", "always"}}},
+    {"td", nullptr, {{"padding", "0.25em 0.2em 0.05em 0.2em"}}},
+    {"h1", nullptr, {{"font-size", "160%"}, {"font-weight", "bold"}, {"padding-top", "17px"},
+        {"padding-bottom", "17px"}}},
+    {"h2", nullptr, {{"font-size", "140%"}, {"font-weight", "bold"}, {"padding-top", "13px"},
+        {"padding-bottom", "13px"}}},
+    {"h3", nullptr, {{"font-size", "120%"}, {"font-weight", "bold"}, {"padding-top", "10px"},
+        {"padding-bottom", "10px"}}},
+    {"h4", nullptr, {{"font-size", "100%"}, {"font-weight", "bold"}, {"padding-top", "8px"},
+        {"padding-bottom", "8px"}}},
+    {"h5", nullptr, {{"font-size", "90%"}, {"font-weight", "bold"}, {"padding-top", "6px"},
+        {"padding-bottom", "6px"}}},
+    {"h6", nullptr, {{"font-size", "80%"}, {"font-weight", "bold"}, {"padding-top", "5px"},
+        {"padding-bottom", "5px"}}},
+};
+// clang-format on
+
+const QLatin1String kInherit("inherit");
+
+// Keys one node: inline style serial, pseudo-classes, classes, id and tag.
+void AppendNodeKey(QString &key, ICssNode *node)
+{
+    if (const CssStyle *inlineStyle = node->GetStyle()) {
+        key += QLatin1Char('@');
+        key += QString::number(inlineStyle->GetSerial());
+    }
+    for (const QString &pseudoClass : node->GetPseudoClasses()) {
+        key += QLatin1Char(':');
+        key += pseudoClass;
+    }
+    for (const QString &name : node->GetClasses()) {
+        key += name;
+        key += QLatin1Char('.');
+    }
+    const QString *id = node->GetId();
+    if (id && !id->isEmpty()) {
+        key += QLatin1Char('#');
+        key += *id;
+    }
+    key += node->TagName();
+}
+
+// The key of the node and all its ancestors, nearest first, one blank between nodes; `starts`
+// receives where each node's part begins, so an ancestor's key is key.mid(starts[level]).
+QString BuildKey(ICssNode *node, QVector<int> &starts)
+{
+    QString key;
+    for (ICssNode *current = node; current; current = current->GetParent()) {
+        // A blank also after an empty part, so a node without tag or classes stays apart
+        // from its parent.
+        if (current != node)
+            key += QLatin1Char(' ');
+        starts.append(key.size());
+        AppendNodeKey(key, current);
+    }
+    return key;
+}
+
+} // namespace
+
+CssStyleSheet::CssStyleSheet()
+{
+    CreateDefaultRules();
+}
+
+CssStyleSheet::~CssStyleSheet() = default;
+
+int CssStyleSheet::Accept(ICssVisitor *visitor) const
+{
+    if (!visitor)
+        return 0;
+    visitor->VisitSheetBegin(this);
+    const int mode = visitor->SheetMode();
+    if (mode == ICssVisitor::DefaultRules || mode == ICssVisitor::AllRules) {
+        for (const auto &rule : m_defaultRules)
+            rule->Accept(visitor);
+    }
+    if (mode == ICssVisitor::AddedRules || mode == ICssVisitor::AllRules) {
+        for (const auto &rule : m_addedRules)
+            rule->Accept(visitor);
+    }
+    if (mode == ICssVisitor::ComputedStyles || mode == ICssVisitor::AllRules) {
+        for (const auto &entry : m_computed)
+            entry.second->Accept(visitor);
+    }
+    return visitor->VisitSheetEnd(this);
+}
+
+CssStyle *CssStyleSheet::GetComputedStyle(ICssNode *node)
+{
+    if (!node)
+        return nullptr;
+    QVector<int> starts;
+    const QString key = BuildKey(node, starts);
+    return ComputeStyle(node, key, starts, 0);
+}
+
+CssStyle *CssStyleSheet::ComputeStyle(ICssNode *node,
+                                      const QString &fullKey,
+                                      const QVector<int> &starts,
+                                      int level)
+{
+    const QString key = level == 0 ? fullKey : fullKey.mid(starts.at(level));
+    const auto found = m_computed.find(key);
+    if (found != m_computed.end())
+        return found->second.get();
+
+    CssStyle *result = m_computed.emplace(key, std::make_unique<CssStyle>()).first->second.get();
+    ICssNode *parent = node->GetParent();
+    const CssStyle *parentStyle = parent ? ComputeStyle(parent, fullKey, starts, level + 1) : nullptr;
+
+    // Ascending priority: default rules, added rules (ascending specificity), inline style.
+    QVector<const CssStyle *> matching;
+    for (const auto &rule : m_defaultRules) {
+        if (rule->Matches(node))
+            matching.append(rule.get());
+    }
+    for (const auto &rule : m_addedRules) {
+        if (rule->Matches(node))
+            matching.append(rule.get());
+    }
+    if (const CssStyle *inlineStyle = node->GetStyle())
+        matching.append(inlineStyle);
+
+    // The first style in priority order that supplies an attribute wins.
+    for (int i = matching.size() - 1; i >= 0; --i) {
+        const CssStyle *style = matching.at(i);
+        for (int id = CssAttributeCount; id >= 1; --id) {
+            const QString *text = style->GetAttribute(id);
+            if (!text || result->GetAttribute(id))
+                continue;
+            if (*text == kInherit && parentStyle) {
+                // Unset in the parent: a lower-priority style may still supply it.
+                if (const QString *inherited = parentStyle->GetAttribute(id))
+                    result->SetAttribute(id, *inherited);
+            } else if (id == CssAttrFontSize) {
+                result->SetAttribute(id, ComputedFontSize(*text, parentStyle));
+            } else {
+                result->SetAttribute(id, *text);
+            }
+        }
+    }
+    return result;
+}
+
+QString CssStyleSheet::ComputedFontSize(const QString &text, const CssStyle *parentStyle) const
+{
+    const CssFontSize size(&text);
+    double points;
+    if (size.RelativeToFont()) {
+        if (!parentStyle)
+            points = m_scale * size.Value();
+        else if (parentStyle->GetAttribute(CssAttrFontSize))
+            points = parentStyle->GetFontSize().Value() * size.Value();
+        else
+            points = 0;
+    } else {
+        points = m_scale * size.Value();
+    }
+    return QString::number(points, 'g', 6);
+}
+
+CssStyle *CssStyleSheet::AddStyle(const CssSelector &selector)
+{
+    auto *style = new CssStyle(selector);
+    AddStyle(style);
+    return style;
+}
+
+CssStyle *CssStyleSheet::AddStyle(const QString &selectorText)
+{
+    auto *style = new CssStyle(selectorText);
+    AddStyle(style);
+    return style;
+}
+
+void CssStyleSheet::AddStyle(CssStyle *style)
+{
+    const auto same = [style](const std::unique_ptr<CssStyle> &rule) {
+        return rule.get() == style;
+    };
+    if (style && std::any_of(m_addedRules.begin(), m_addedRules.end(), same)) {
+        qWarning("Report style: style already added");
+        return;
+    }
+    if (!style)
+        return;
+    const auto less = [](const std::unique_ptr<CssStyle> &a, const std::unique_ptr<CssStyle> &b) {
+        return styleCmp(a.get(), b.get());
+    };
+    // Builders may edit a rule's selector after adding it, so the order is checked, not assumed.
+    if (std::is_sorted(m_addedRules.begin(), m_addedRules.end(), less)) {
+        // After every equal specificity: what appending and a stable sort would give.
+        const auto at = std::upper_bound(
+            m_addedRules.begin(),
+            m_addedRules.end(),
+            style,
+            [](const CssStyle *a, const std::unique_ptr<CssStyle> &b) { return styleCmp(a, b.get()); });
+        m_addedRules.emplace(at, style);
+    } else {
+        m_addedRules.emplace_back(style);
+        std::stable_sort(m_addedRules.begin(), m_addedRules.end(), less);
+    }
+    RetireComputedStyles();
+}
+
+void CssStyleSheet::Reset()
+{
+    m_computed.clear();
+    m_retired.clear();
+    m_addedRules.clear();
+    m_defaultRules.clear();
+    CreateDefaultRules();
+}
+
+void CssStyleSheet::RemoveStyle(CssStyle *style)
+{
+    if (!style)
+        return;
+    const auto found = std::find_if(m_addedRules.begin(),
+                                    m_addedRules.end(),
+                                    [style](const std::unique_ptr<CssStyle> &rule) {
+                                        return rule.get() == style;
+                                    });
+    if (found == m_addedRules.end())
+        return;
+    found->release();
+    m_addedRules.erase(found);
+    RetireComputedStyles();
+}
+
+const QString *CssStyleSheet::FindAttribute(ICssNode *node, int id) const
+{
+    for (auto rule = m_addedRules.rbegin(); rule != m_addedRules.rend(); ++rule) {
+        const QString *text = (*rule)->GetAttribute(id);
+        if (text && (*rule)->Matches(node))
+            return text;
+    }
+    for (auto rule = m_defaultRules.rbegin(); rule != m_defaultRules.rend(); ++rule) {
+        const QString *text = (*rule)->GetAttribute(id);
+        if (text && (*rule)->Matches(node))
+            return text;
+    }
+    return nullptr;
+}
+
+int CssStyleSheet::Parse(const QString &text)
+{
+    const int count = text.count(QLatin1Char('}'));
+    int from = 0;
+    for (int i = 0; i < count; ++i) {
+        const int close = text.indexOf(QLatin1Char('}'), from);
+        auto *style = new CssStyle();
+        style->ParseRule(text.mid(from, close - from + 1));
+        AddStyle(style);
+        from = close + 1;
+    }
+    return count;
+}
+
+void CssStyleSheet::SetScale(double factor)
+{
+    if (factor <= 0.1 || factor >= 10 || factor == m_scale)
+        return;
+    m_scale = factor;
+    RetireComputedStyles();
+}
+
+void CssStyleSheet::CreateDefaultRules()
+{
+    for (const DefaultRule &rule : kDefaultRules) {
+        auto style = std::make_unique<CssStyle>();
+        if (rule.selector)
+            style->SetSelector(QString::fromLatin1(rule.selector));
+        else
+            style->Selector().AddClass(QString::fromLatin1(rule.className));
+        for (const DefaultDeclaration &declaration : rule.declarations)
+            style->SetAttributeByName(QString::fromLatin1(declaration.name),
+                                      QString::fromLatin1(declaration.value));
+        m_defaultRules.push_back(std::move(style));
+    }
+}
+
+void CssStyleSheet::RetireComputedStyles()
+{
+    for (auto &entry : m_computed)
+        m_retired.push_back(std::move(entry.second));
+    m_computed.clear();
+}
+
+} // namespace Report

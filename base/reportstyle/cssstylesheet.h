@@ -1,0 +1,71 @@
+#pragma once
+
+#include "base/reportstyle/icssstylesheet.h"
+
+#include <QString>
+#include <QVector>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Report {
+
+class CssSelector;
+
+// Default rules, added rules kept by ascending specificity, and a cache of computed styles keyed
+// by everything a selector can see of a node and its ancestors.
+//
+// Changing the rules or the scale after styles were computed starts a new cache: later requests
+// see the change, while the styles already handed out stay alive (and unchanged) until Reset or
+// destruction, since views hold on to them.
+class CssStyleSheet : public ICssStyleSheet
+{
+public:
+    CssStyleSheet();
+    ~CssStyleSheet() override;
+
+    int Accept(ICssVisitor *visitor) const override;
+    CssStyle *GetComputedStyle(ICssNode *node) override;
+
+    // Each returns the new, empty rule for the caller to fill; the sheet owns it.
+    CssStyle *AddStyle(const CssSelector &selector);
+    CssStyle *AddStyle(const QString &selectorText);
+    // Takes ownership. A style already added is refused with a warning; null is ignored.
+    void AddStyle(CssStyle *style);
+    // Drops every computed style and added rule and rebuilds the default rules; keeps the scale.
+    void Reset();
+    // Gives the rule back to the caller, who then owns it; ignores null and unknown styles.
+    void RemoveStyle(CssStyle *style);
+    // The attribute from the highest-priority rule matching the node (added rules, then the
+    // defaults); inline styles and parents are not consulted.
+    const QString *FindAttribute(ICssNode *node, int id) const;
+
+    // Adds the rules of a style text; returns the number of "}" in it.
+    int Parse(const QString &text);
+    // Applied to absolute font sizes; values outside (0.1, 10) are ignored.
+    void SetScale(double factor);
+    double GetScale() const { return m_scale; }
+
+    const std::vector<std::unique_ptr<CssStyle>> &DefaultRules() const { return m_defaultRules; }
+    const std::vector<std::unique_ptr<CssStyle>> &AddedRules() const { return m_addedRules; }
+    int ComputedStyleCount() const { return int(m_computed.size()); }
+
+private:
+    CssStyleSheet(const CssStyleSheet &) = delete;
+    CssStyleSheet &operator=(const CssStyleSheet &) = delete;
+
+    void CreateDefaultRules();
+    void RetireComputedStyles();
+    CssStyle *ComputeStyle(ICssNode *node, const QString &key, const QVector<int> &starts, int level);
+    QString ComputedFontSize(const QString &text, const CssStyle *parentStyle) const;
+
+    double m_scale = 1.0;
+    std::vector<std::unique_ptr<CssStyle>> m_addedRules;  // ascending specificity, stable
+    std::vector<std::unique_ptr<CssStyle>> m_defaultRules;
+    std::map<QString, std::unique_ptr<CssStyle>> m_computed;
+    // Computed styles of earlier rule sets, still referenced by whoever asked for them.
+    std::vector<std::unique_ptr<CssStyle>> m_retired;
+};
+
+} // namespace Report

@@ -1,0 +1,12 @@
+#include "report/tablecolumnnode.h"
+
+#include "report/idocvisitor.h"
+
+namespace Report {
+
+void TableColumnNode::Accept(IDocVisitor *visitor)
+{
+    visitor->VisitLeaf(this);
+}
+
+} // namespace Report

@@ -22,7 +22,8 @@ public:
     ListaOperazioniUndo &operator=(const ListaOperazioniUndo &) = delete;
 
     // Each appends a new operation and returns it for further filling.
-    OperazioneUndo *AggiungiOperazioneCella(int tipo, KDTabDati *tabella, int riga, int numero, int colonna);
+    OperazioneUndo *
+    AggiungiOperazioneCella(int tipo, KDTabDati *tabella, int riga, int numero, int colonna);
     OperazioneUndo *AggiungiOperazioneRiga(int tipo, KDTabDati *tabella, int riga, int numero);
     OperazioneUndo *AggiungiOperazione(int tipo, KDTabDati *tabella);
     OperazioneUndo *AggiungiOperazioneDocumento(int tipo, KorCartella *documento);
@@ -35,7 +36,10 @@ public:
 
     int GetNumeroOperazioni() const { return int(m_operazioni.size()); }
     bool IsVuota() const { return m_operazioni.empty(); }
-    OperazioneUndo *GetOperazione(int indice) const { return m_operazioni.at(size_t(indice)).get(); }
+    OperazioneUndo *GetOperazione(int indice) const
+    {
+        return m_operazioni.at(size_t(indice)).get();
+    }
     KorCartella *GetDocumentoProprietario() const { return m_documentoProprietario; }
     const TextDef &GetDescrizione() const { return m_descrizione; }
 

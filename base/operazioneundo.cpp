@@ -95,8 +95,8 @@ OperazioneUndo *OperazioneUndo::CreaInversa(int tipo, int riga, int numero)
     // Taken before anything changes, so the inverse's modificatoPrima is the
     // table's flag after the recorded change.
     if (m_tabella)
-        m_operazioneInversa = std::make_unique<OperazioneUndo>(
-            tipo, m_tabella, riga, numero, m_posizione.colonna);
+        m_operazioneInversa =
+            std::make_unique<OperazioneUndo>(tipo, m_tabella, riga, numero, m_posizione.colonna);
     else
         m_operazioneInversa = std::make_unique<OperazioneUndo>(tipo, m_documento);
     m_operazioneInversa->m_inversa = true;
@@ -236,7 +236,8 @@ bool OperazioneUndo::RipristinaLista(OperazioneUndo *inversa, bool conControlli)
 {
     RipristinaImpostazioni(inversa);
     const RigaList &attuale = m_tabella->GetRighe();
-    WaitToolGuard attesa(AppMsg(kAppMsgRipristino), conControlli ? 2 * qlonglong(attuale.Count()) : 0);
+    WaitToolGuard attesa(AppMsg(kAppMsgRipristino),
+                         conControlli ? 2 * qlonglong(attuale.Count()) : 0);
     m_tabella->NotifyViewBeginResetTable();
     if (conControlli) {
         for (int i = 0; i < attuale.Count(); ++i) {
@@ -354,7 +355,8 @@ void OperazioneUndo::RipristinaIntestazione(OperazioneUndo *inversa)
 void OperazioneUndo::ControllaRiga(int riga) const
 {
     if (KorAction *applicazione = m_tabella->GetApplicazione())
-        applicazione->ControllaModificaRigaTabella(m_tabella->GetId(), riga, PosizioneCella::OP_UNDO);
+        applicazione->ControllaModificaRigaTabella(
+            m_tabella->GetId(), riga, PosizioneCella::OP_UNDO);
 }
 
 void OperazioneUndo::RicalcolaRiga(int riga) const

@@ -19,10 +19,10 @@ class OperazioneUndo
 {
 public:
     enum Tipo : int {
-        RIGHE_RIMOSSE = 1,    // righe: the removed rows, riga: first index
-        RIGHE_INSERITE = 2,   // numero rows inserted at riga
-        RIGHE_MODIFICATE = 3, // righe: previous content, indiceUndo = row index
-        LISTA_SOSTITUITA = 4, // righe: the previous main list
+        RIGHE_RIMOSSE = 1,                  // righe: the removed rows, riga: first index
+        RIGHE_INSERITE = 2,                 // numero rows inserted at riga
+        RIGHE_MODIFICATE = 3,               // righe: previous content, indiceUndo = row index
+        LISTA_SOSTITUITA = 4,               // righe: the previous main list
         LISTA_SOSTITUITA_CON_CONTROLLI = 5, // as 4, running the row hooks
         RIGALIST_SOSTITUITA = 6,            // righe: the previous list, with its id
         DOCUMENTO = 7,                      // settings rows, view set, header only

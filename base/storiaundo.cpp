@@ -126,7 +126,8 @@ QString StoriaUndo::GetTestoRedo() const
 bool StoriaUndo::IsPassoTabella(const ListaOperazioniUndo &passo, const KDTabDati *tabella)
 {
     KorCartella *proprietario = passo.GetDocumentoProprietario();
-    return (proprietario && proprietario == tabella->GetDocumento()) || passo.ContieneTabella(tabella);
+    return (proprietario && proprietario == tabella->GetDocumento())
+           || passo.ContieneTabella(tabella);
 }
 
 bool StoriaUndo::IsUndoTabella(const KDTabDati *tabella) const

@@ -1,6 +1,7 @@
 #include "base/operazioneundo.h"
 
 #include "base/kdtabdati.h"
+#include "base/koraction.h"
 #include "base/korcartella.h"
 #include "base/listaoperazioniundo.h"
 #include "base/listaviste.h"
@@ -241,6 +242,35 @@ TEST_F(OperazioneUndoTest, document_step_restores_header_views_and_settings_rows
     EXPECT_EQ(valore, QStringLiteral("2"));
     EXPECT_EQ(tabella->GetIntestazione(), QStringLiteral("After"));
     EXPECT_TRUE(tabella->GetListaViste() == visteDopo);
+}
+
+TEST_F(OperazioneUndoTest, list_replacement_with_hooks_checks_old_rows_and_recalculates_new_ones)
+{
+    class AppRegistra : public KorAction
+    {
+    public:
+        using KorAction::KorAction;
+        bool ControllaModificaRigaTabella(int id, int riga, int op) override
+        {
+            log << QStringLiteral("C%1:%2:%3").arg(id).arg(riga).arg(op);
+            return false;
+        }
+        bool RicalcolaRigaTabella(int id, int riga, int op) override
+        {
+            log << QStringLiteral("R%1:%2:%3").arg(id).arg(riga).arg(op);
+            return false;
+        }
+        QStringList log;
+    };
+    auto *app = new AppRegistra(&documento, nullptr);
+    documento.SetApplicazione(app);
+
+    OperazioneUndo op(OperazioneUndo::LISTA_SOSTITUITA_CON_CONTROLLI, tabella);
+    op.SetRighe(Lista({QStringLiteral("p"), QStringLiteral("q")}));
+    ASSERT_TRUE(op.Esegui());
+    EXPECT_EQ(Valori(), QStringList({"p", "q"}));
+    // Refusals are ignored: every hook runs and the list is replaced anyway.
+    EXPECT_EQ(app->log, QStringList({"C101:0:9", "C101:1:9", "C101:2:9", "R101:0:9", "R101:1:9"}));
 }
 
 } // namespace

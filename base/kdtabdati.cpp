@@ -1,7 +1,11 @@
 #include "base/kdtabdati.h"
 
 #include "base/koraction.h"
+#include "base/korcartella.h"
+#include "base/listaoperazioniundo.h"
 #include "base/msgmgr.h"
+#include "base/operazioneundo.h"
+#include "base/storiaundo.h"
 #include "base/tipocolonna.h"
 #include "base/tipodefcampo.h"
 #include "base/tiporiga.h"
@@ -15,9 +19,11 @@
 #include <QMetaType>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 constexpr int kAppTextCancellaRighe = 30; // "Delete rows"
+constexpr int kAppTextAggiungiRighe = 64; // "Insert/Add rows"
 } // namespace
 
 KDTabDati::KDTabDati(KorCartella *documento, int id)
@@ -160,10 +166,7 @@ bool KDTabDati::CampoDatiGet(const PosizioneCella &posizione, QString &testo) co
     return true;
 }
 
-bool KDTabDati::CampoDatiGetDaChiave(int ncdChiave,
-                                     const QString &chiave,
-                                     int ncd,
-                                     QString &testo)
+bool KDTabDati::CampoDatiGetDaChiave(int ncdChiave, const QString &chiave, int ncd, QString &testo)
 {
     int riga = -1;
     if (!TrovaRiga(ncdChiave, chiave, riga)) {
@@ -286,11 +289,11 @@ bool KDTabDati::VerificaValore(const PosizioneCella &posizione, QString &testo)
     MsgMgr *msgMgr = ToolMgr::GetMsgMgr();
     if (pos < 0) {
         if (msgMgr)
-            msgMgr->AggiungiMsgRecord(TipoDefCampo::GetTestoErrore(
-                                          TipoDefCampo::COLONNA_NON_TROVATA),
-                                      this,
-                                      posizione.riga,
-                                      posizione.campo);
+            msgMgr->AggiungiMsgRecord(
+                TipoDefCampo::GetTestoErrore(TipoDefCampo::COLONNA_NON_TROVATA),
+                this,
+                posizione.riga,
+                posizione.campo);
         return false;
     }
     KorAction *applicazione = GetApplicazione();
@@ -299,11 +302,8 @@ bool KDTabDati::VerificaValore(const PosizioneCella &posizione, QString &testo)
     const int codice = campi.GetColonne().at(pos).GetDefCampo().Valida(testo);
     if (codice != TipoDefCampo::VALIDO) {
         if (msgMgr)
-            msgMgr->AggiungiMsgRiga(TipoDefCampo::GetTestoErrore(codice),
-                                    testo,
-                                    this,
-                                    posizione.riga,
-                                    posizione.campo);
+            msgMgr->AggiungiMsgRiga(
+                TipoDefCampo::GetTestoErrore(codice), testo, this, posizione.riga, posizione.campo);
         return false;
     }
     return !applicazione || applicazione->AccettaValoreCampo(posizione, testo);
@@ -406,8 +406,30 @@ bool KDTabDati::AggiungiRigaVuota()
     return true;
 }
 
+bool KDTabDati::AggiungiRigaVuotaConUndo(int ncd)
+{
+    auto passo = std::make_unique<ListaOperazioniUndo>(AppText(kAppTextAggiungiRighe));
+    if (!AggiungiRigaPerScrittura(passo.get(), ncd))
+        return false;
+    if (KorCartella *documento = GetDocumento())
+        documento->GetStoriaUndo()->AggiungiPasso(std::move(passo));
+    return true;
+}
+
+bool KDTabDati::AggiungiRigaPerScrittura(ListaOperazioniUndo *passo, int ncd)
+{
+    if (IsSolaLettura())
+        return false;
+    if (passo)
+        passo->AggiungiOperazioneCella(
+            OperazioneUndo::RIGHE_INSERITE, this, m_righe.Count(), 1, ncd);
+    return AggiungiRigaVuota();
+}
+
 bool KDTabDati::RigaInserisci(int indice, const TipoRiga &record, bool rinumera)
 {
+    // The list puts a row past either end at that end; the signal must name that row.
+    indice = std::clamp(indice, 0, m_righe.Count());
     NotifyViewBeginInsertRows(indice, 1);
     const bool ok = m_righe.InserisciRiga(indice, record, rinumera);
     NotifyViewEndInsertRows();
@@ -418,6 +440,7 @@ bool KDTabDati::RigaInserisci(int indice, const TipoRiga &record, bool rinumera)
 bool KDTabDati::InserisciRigheVuote(int indice, int numero)
 {
     if (numero > 0) {
+        indice = std::clamp(indice, 0, m_righe.Count());
         NotifyViewBeginInsertRows(indice, numero);
         for (int i = 0; i < numero; ++i)
             m_righe.InserisciRiga(indice + i, TipoRiga(), true);
@@ -432,13 +455,15 @@ bool KDTabDati::RigheCancella(int prima, int numero)
     int ultima = m_righe.Count() - 1;
     if (prima < 0 || prima > ultima)
         return false;
-    if (numero >= 1)
-        ultima = std::min(ultima, prima + numero - 1);
+    if (numero >= 1 && numero - 1 < ultima - prima)
+        ultima = prima + numero - 1;
     const int n = ultima - prima + 1;
     NotifyViewBeginRemoveRows(prima, n);
     {
         WaitToolGuard attesa(AppText(kAppTextCancellaRighe), 2 * qlonglong(n) + 2);
         WaitTool *tool = attesa.GetWaitTool();
+        if (KorCartella *documento = GetDocumento())
+            documento->GetStoriaUndo()->ImpostaTabellaCancellazione(this);
         KorAction *applicazione = GetApplicazione();
         for (int i = prima; i <= ultima; ++i) {
             if (tool)

@@ -14,6 +14,7 @@
 
 class CArrotonda;
 class CDecimal;
+class ListaOperazioniUndo;
 class StruCampiChiaviSort;
 class StruRigheEstrai;
 class TipoColonna;
@@ -88,6 +89,10 @@ public:
 
     // Rows of the main list.
     bool AggiungiRigaVuota();
+    // Appends an empty row as one undo step of the document's history.
+    bool AggiungiRigaVuotaConUndo(int ncd);
+    // The row a value written after the last row needs; recorded in passo when given.
+    bool AggiungiRigaPerScrittura(ListaOperazioniUndo *passo, int ncd);
     bool RigaInserisci(int indice, const TipoRiga &record, bool rinumera);
     bool InserisciRigheVuote(int indice, int numero);
     // count < 1 removes through the last row.

@@ -4,6 +4,7 @@
 #include "base/koraction.h"
 #include "base/kordataunit.h"
 #include "base/secondidaavvio.h"
+#include "base/storiaundo.h"
 
 #include <utility>
 
@@ -20,6 +21,13 @@ KorCartella::~KorCartella()
 void KorCartella::SetApplicazione(KorAction *applicazione)
 {
     m_applicazione.reset(applicazione);
+}
+
+StoriaUndo *KorCartella::GetStoriaUndo()
+{
+    if (!m_storiaUndo)
+        m_storiaUndo = std::make_unique<StoriaUndo>();
+    return m_storiaUndo.get();
 }
 
 bool KorCartella::AggiungiDataUnit(KorDataUnit *unit)

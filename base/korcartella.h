@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/storiaundo.h"
-
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -11,6 +9,7 @@
 class KDTabDati;
 class KorAction;
 class KorDataUnit;
+class StoriaUndo;
 
 // One open document: owns its data units and keeps the modified state that the
 // units report into.
@@ -51,8 +50,8 @@ public:
     // Takes ownership; a previous application object is deleted.
     void SetApplicazione(KorAction *applicazione);
 
-    StoriaUndo &GetStoriaUndo() { return m_storiaUndo; }
-    const StoriaUndo &GetStoriaUndo() const { return m_storiaUndo; }
+    // The document's undo history, made on first use.
+    StoriaUndo *GetStoriaUndo();
 
     // Base data to and from the settings table. The document keeps no base data
     // of its own yet, so both have nothing to move.
@@ -77,5 +76,5 @@ private:
     int m_oraModifica = 0;
     bool m_modificata = false;
     std::unique_ptr<KorAction> m_applicazione;
-    StoriaUndo m_storiaUndo;
+    std::unique_ptr<StoriaUndo> m_storiaUndo;
 };

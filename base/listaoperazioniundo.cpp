@@ -62,7 +62,7 @@ bool ListaOperazioniUndo::ContieneTabella(const KDTabDati *tabella) const
     if (!tabella)
         return false;
     for (const auto &operazione : m_operazioni) {
-        if (operazione->GetTabella() == tabella)
+        if (operazione->tabella == tabella)
             return true;
     }
     return false;

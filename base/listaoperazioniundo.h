@@ -35,6 +35,8 @@ public:
     void EliminaOperazioni();
 
     int GetNumeroOperazioni() const { return int(m_operazioni.size()); }
+    int Count() const { return GetNumeroOperazioni(); }
+    const OperazioneUndo &At(int indice) const { return *m_operazioni.at(size_t(indice)); }
     bool IsVuota() const { return m_operazioni.empty(); }
     OperazioneUndo *GetOperazione(int indice) const
     {

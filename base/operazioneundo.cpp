@@ -24,46 +24,46 @@ void Passo(WaitToolGuard &attesa)
 
 } // namespace
 
-OperazioneUndo::OperazioneUndo(int tipo, KDTabDati *tabella, int riga, int numero, int colonna)
-    : OperazioneUndo(tipo, tabella)
+OperazioneUndo::OperazioneUndo(int tipo_, KDTabDati *tabella_, int riga_, int numero_, int colonna_)
+    : OperazioneUndo(tipo_, tabella_)
 {
-    m_riga = riga;
-    m_numero = numero;
-    m_posizione = Posizione(colonna, riga);
+    riga = riga_;
+    numero = numero_;
+    posizione = Posizione(colonna_, riga_);
 }
 
-OperazioneUndo::OperazioneUndo(int tipo, KDTabDati *tabella, int riga, int numero)
-    : OperazioneUndo(tipo, tabella, riga, numero, 0)
+OperazioneUndo::OperazioneUndo(int tipo_, KDTabDati *tabella_, int riga_, int numero_)
+    : OperazioneUndo(tipo_, tabella_, riga_, numero_, 0)
 {}
 
-OperazioneUndo::OperazioneUndo(int tipo, KDTabDati *tabella)
-    : m_tipo(tipo)
-    , m_tabella(tabella)
+OperazioneUndo::OperazioneUndo(int tipo_, KDTabDati *tabella_)
+    : tipo(tipo_)
+    , tabella(tabella_)
+    , riga(0)
 {
-    if (m_tabella) {
-        m_documento = m_tabella->GetDocumento();
-        m_modificatoPrima = m_tabella->IsModificato();
+    if (tabella) {
+        documento = tabella->GetDocumento();
+        modificatoPrima = tabella->IsModificato();
     }
-    m_riga = 0;
 }
 
-OperazioneUndo::OperazioneUndo(int tipo, KorCartella *documento)
-    : m_tipo(tipo)
-    , m_documento(documento)
+OperazioneUndo::OperazioneUndo(int tipo_, KorCartella *documento_)
+    : tipo(tipo_)
+    , documento(documento_)
 {}
 
 OperazioneUndo::~OperazioneUndo() = default;
 
 RigaList &OperazioneUndo::Righe()
 {
-    if (!m_righe)
-        m_righe = std::make_unique<RigaList>();
-    return *m_righe;
+    if (!righe)
+        righe = std::make_unique<RigaList>();
+    return *righe;
 }
 
-void OperazioneUndo::AggiungiRiga(const TipoRiga &riga, int indice)
+void OperazioneUndo::AggiungiRiga(const TipoRiga &record, int indice)
 {
-    TipoRiga copia(riga);
+    TipoRiga copia(record);
     copia.indiceUndo = indice;
     Righe().AppendRiga(copia, false);
 }
@@ -75,49 +75,49 @@ void OperazioneUndo::SetRighe(const RigaList &lista)
 
 void OperazioneUndo::SetListaVisteSalvata(const ListaViste &listaViste)
 {
-    m_listaVisteSalvata = std::make_unique<ListaViste>(listaViste);
+    listaVisteSalvata = std::make_unique<ListaViste>(listaViste);
 }
 
 void OperazioneUndo::SetIntestazioneSalvata(const QString &intestazione)
 {
-    m_intestazioneSalvata = std::make_unique<QString>(intestazione);
+    intestazioneSalvata = std::make_unique<QString>(intestazione);
 }
 
 void OperazioneUndo::SetImpostazioniSalvate(const RigaList &impostazioni)
 {
-    m_impostazioniSalvate = std::make_unique<RigaList>(impostazioni);
+    impostazioniSalvate = std::make_unique<RigaList>(impostazioni);
 }
 
-OperazioneUndo *OperazioneUndo::CreaInversa(int tipo, int riga, int numero)
+OperazioneUndo *OperazioneUndo::CreaInversa(int tipoInversa, int rigaInversa, int numeroInversa)
 {
-    if (m_inversa || m_operazioneInversa)
+    if (inversa || operazioneInversa)
         return nullptr;
     // Taken before anything changes, so the inverse's modificatoPrima is the
     // table's flag after the recorded change.
-    if (m_tabella)
-        m_operazioneInversa =
-            std::make_unique<OperazioneUndo>(tipo, m_tabella, riga, numero, m_posizione.colonna);
+    if (tabella)
+        operazioneInversa = std::make_unique<OperazioneUndo>(
+            tipoInversa, tabella, rigaInversa, numeroInversa, posizione.colonna);
     else
-        m_operazioneInversa = std::make_unique<OperazioneUndo>(tipo, m_documento);
-    m_operazioneInversa->m_inversa = true;
-    m_operazioneInversa->m_posizione = m_posizione;
-    return m_operazioneInversa.get();
+        operazioneInversa = std::make_unique<OperazioneUndo>(tipoInversa, documento);
+    operazioneInversa->inversa = true;
+    operazioneInversa->posizione = posizione;
+    return operazioneInversa.get();
 }
 
 bool OperazioneUndo::Esegui()
 {
-    const bool noto = (m_tipo >= RIGHE_RIMOSSE && m_tipo <= DOCUMENTO) || m_tipo == STILE_RIGHE;
+    const bool noto = (tipo >= RIGHE_RIMOSSE && tipo <= DOCUMENTO) || tipo == STILE_RIGHE;
     if (!noto)
         return false;
-    if (m_tipo != DOCUMENTO) {
-        if (!m_tabella)
+    if (tipo != DOCUMENTO) {
+        if (!tabella)
             return false;
-        if (m_tipo != RIGHE_RIMOSSE && m_tipo != RIGHE_INSERITE && !m_righe)
+        if (tipo != RIGHE_RIMOSSE && tipo != RIGHE_INSERITE && !righe)
             return false;
     }
 
     bool ok = false;
-    switch (m_tipo) {
+    switch (tipo) {
     case RIGHE_RIMOSSE:
         ok = RipristinaRigheRimosse();
         break;
@@ -125,32 +125,32 @@ bool OperazioneUndo::Esegui()
         ok = RimuoviRigheInserite();
         break;
     case RIGHE_MODIFICATE:
-        ok = RipristinaRigheModificate(CreaInversa(m_tipo, m_riga, m_numero));
+        ok = RipristinaRigheModificate(CreaInversa(tipo, riga, numero));
         break;
     case LISTA_SOSTITUITA:
-        ok = RipristinaLista(CreaInversa(m_tipo, m_riga, m_numero), false);
+        ok = RipristinaLista(CreaInversa(tipo, riga, numero), false);
         break;
     case LISTA_SOSTITUITA_CON_CONTROLLI:
-        ok = RipristinaLista(CreaInversa(m_tipo, m_riga, m_numero), true);
+        ok = RipristinaLista(CreaInversa(tipo, riga, numero), true);
         break;
     case RIGALIST_SOSTITUITA:
-        ok = RipristinaRigaList(CreaInversa(m_tipo, m_riga, m_numero));
+        ok = RipristinaRigaList(CreaInversa(tipo, riga, numero));
         break;
     case DOCUMENTO:
-        RipristinaParti(CreaInversa(m_tipo, m_riga, m_numero));
+        RipristinaParti(CreaInversa(tipo, riga, numero));
         ok = true;
         break;
     case STILE_RIGHE:
-        ok = RipristinaStili(CreaInversa(m_tipo, m_riga, m_numero));
+        ok = RipristinaStili(CreaInversa(tipo, riga, numero));
         break;
     }
 
-    if (m_tabella)
-        m_tabella->SetModificato(m_modificatoPrima);
-    if (m_documento)
-        m_documento->SetModificata(true);
-    if (m_tipo == RIGALIST_SOSTITUITA && m_documento && m_righe)
-        m_documento->AggiornaTabelleDerivate(m_tabella->GetId(), m_righe->idLista);
+    if (tabella)
+        tabella->SetModificato(modificatoPrima);
+    if (documento)
+        documento->SetModificata(true);
+    if (tipo == RIGALIST_SOSTITUITA && documento && righe)
+        documento->AggiornaTabelleDerivate(tabella->GetId(), righe->idLista);
     return ok;
 }
 
@@ -158,21 +158,21 @@ bool OperazioneUndo::Esegui()
 
 bool OperazioneUndo::RipristinaRigheRimosse()
 {
-    RigaList &lista = m_tabella->GetRigaList(RigaList::IdListaBase);
-    const int n = m_righe ? m_righe->Count() : 0;
+    RigaList &lista = tabella->GetRigaList(RigaList::IdListaBase);
+    const int n = righe ? righe->Count() : 0;
     // The list clamps an index past its end; the notification and the inverse
     // must name the rows where they really land.
-    const int prima = std::clamp(m_riga, 0, lista.Count());
+    const int prima = std::clamp(riga, 0, lista.Count());
     RipristinaParti(CreaInversa(RIGHE_INSERITE, prima, n));
 
     WaitToolGuard attesa(AppMsg(kAppMsgRipristino), 2 * qlonglong(n));
-    m_tabella->NotifyViewBeginInsertRows(prima, n);
+    tabella->NotifyViewBeginInsertRows(prima, n);
     for (int i = n - 1; i >= 0; --i) {
         Passo(attesa);
-        lista.InserisciRiga(prima, m_righe->At(i), false);
+        lista.InserisciRiga(prima, righe->At(i), false);
         lista.At(prima).indiceUndo = 0;
     }
-    m_tabella->NotifyViewEndInsertRows();
+    tabella->NotifyViewEndInsertRows();
     for (int i = 0; i < n; ++i) {
         Passo(attesa);
         RicalcolaRiga(prima + i);
@@ -182,185 +182,185 @@ bool OperazioneUndo::RipristinaRigheRimosse()
 
 bool OperazioneUndo::RimuoviRigheInserite()
 {
-    RigaList &lista = m_tabella->GetRigaList(RigaList::IdListaBase);
+    RigaList &lista = tabella->GetRigaList(RigaList::IdListaBase);
     // Only rows that exist can go; a count past the end would mislead the views.
-    const int n = lista.IsIndiceValido(m_riga) ? std::min(m_numero, lista.Count() - m_riga) : 0;
-    OperazioneUndo *inversa = CreaInversa(RIGHE_RIMOSSE, m_riga, n);
-    if (inversa) {
-        inversa->Righe();
+    const int n = lista.IsIndiceValido(riga) ? std::min(numero, lista.Count() - riga) : 0;
+    OperazioneUndo *nuova = CreaInversa(RIGHE_RIMOSSE, riga, n);
+    if (nuova) {
+        nuova->Righe();
         for (int i = 0; i < n; ++i)
-            inversa->AggiungiRiga(lista.At(m_riga + i), m_riga + i);
+            nuova->AggiungiRiga(lista.At(riga + i), riga + i);
     }
-    RipristinaParti(inversa);
+    RipristinaParti(nuova);
 
     WaitToolGuard attesa(AppMsg(kAppMsgRipristino), 2 * qlonglong(std::max(n, 0)) + 2);
     if (n > 0) {
-        m_tabella->NotifyViewBeginRemoveRows(m_riga, n);
+        tabella->NotifyViewBeginRemoveRows(riga, n);
         for (int i = 0; i < n; ++i) {
             Passo(attesa);
-            ControllaRiga(m_riga);
+            ControllaRiga(riga);
             Passo(attesa);
-            lista.RemoveAt(m_riga);
+            lista.RemoveAt(riga);
         }
-        m_tabella->NotifyViewEndRemoveRows();
+        tabella->NotifyViewEndRemoveRows();
     }
     return true;
 }
 
-bool OperazioneUndo::RipristinaRigheModificate(OperazioneUndo *inversa)
+bool OperazioneUndo::RipristinaRigheModificate(OperazioneUndo *nuova)
 {
-    RigaList &lista = m_tabella->GetRigaList(RigaList::IdListaBase);
-    for (int i = m_righe->Count() - 1; i >= 0; --i)
-        ControllaRiga(m_righe->At(i).indiceUndo);
-    RipristinaParti(inversa);
+    RigaList &lista = tabella->GetRigaList(RigaList::IdListaBase);
+    for (int i = righe->Count() - 1; i >= 0; --i)
+        ControllaRiga(righe->At(i).indiceUndo);
+    RipristinaParti(nuova);
 
-    WaitToolGuard attesa(AppMsg(kAppMsgRipristino), m_righe->Count());
-    for (int i = m_righe->Count() - 1; i >= 0; --i) {
+    WaitToolGuard attesa(AppMsg(kAppMsgRipristino), righe->Count());
+    for (int i = righe->Count() - 1; i >= 0; --i) {
         Passo(attesa);
-        const TipoRiga &salvata = m_righe->At(i);
+        const TipoRiga &salvata = righe->At(i);
         const int indice = salvata.indiceUndo;
         const bool esiste = lista.IsIndiceValido(indice);
-        if (inversa)
-            inversa->AggiungiRiga(esiste ? lista.At(indice) : TipoRiga(), indice);
+        if (nuova)
+            nuova->AggiungiRiga(esiste ? lista.At(indice) : TipoRiga(), indice);
         if (!esiste)
             continue;
         lista.SetRiga(indice, salvata);
-        m_tabella->NotifyViewRowsDataChanged(indice, 1);
-        m_tabella->NotifyViewHeaderDataChanged(Qt::Vertical, indice, 1);
+        tabella->NotifyViewRowsDataChanged(indice, 1);
+        tabella->NotifyViewHeaderDataChanged(Qt::Vertical, indice, 1);
         RicalcolaRiga(indice);
     }
     return true;
 }
 
-bool OperazioneUndo::RipristinaLista(OperazioneUndo *inversa, bool conControlli)
+bool OperazioneUndo::RipristinaLista(OperazioneUndo *nuova, bool conControlli)
 {
-    RipristinaImpostazioni(inversa);
-    const RigaList &attuale = m_tabella->GetRighe();
+    RipristinaImpostazioni(nuova);
+    const RigaList &attuale = tabella->GetRighe();
     WaitToolGuard attesa(AppMsg(kAppMsgRipristino),
                          conControlli ? 2 * qlonglong(attuale.Count()) : 0);
-    m_tabella->NotifyViewBeginResetTable();
+    tabella->NotifyViewBeginResetTable();
     if (conControlli) {
         for (int i = 0; i < attuale.Count(); ++i) {
             Passo(attesa);
             ControllaRiga(i);
         }
     }
-    if (inversa)
-        inversa->SetRighe(attuale);
-    m_tabella->SetRighe(*m_righe);
+    if (nuova)
+        nuova->SetRighe(attuale);
+    tabella->SetRighe(*righe);
     if (conControlli) {
-        for (int i = 0; i < m_tabella->GetRighe().Count(); ++i) {
+        for (int i = 0; i < tabella->GetRighe().Count(); ++i) {
             Passo(attesa);
             RicalcolaRiga(i);
         }
     }
-    m_tabella->NotifyViewEndResetTable();
-    RipristinaListaViste(inversa);
-    RipristinaIntestazione(inversa);
+    tabella->NotifyViewEndResetTable();
+    RipristinaListaViste(nuova);
+    RipristinaIntestazione(nuova);
     return true;
 }
 
-bool OperazioneUndo::RipristinaRigaList(OperazioneUndo *inversa)
+bool OperazioneUndo::RipristinaRigaList(OperazioneUndo *nuova)
 {
-    const int idLista = m_righe->idLista;
-    if (m_documento)
-        m_documento->GetTabelleModificate();
-    RipristinaImpostazioni(inversa);
-    m_tabella->NotifyViewBeginResetTable();
-    if (inversa) {
-        if (m_tabella->ListaEsiste(idLista)) {
-            inversa->SetRighe(m_tabella->GetRigaList(idLista));
+    const int idLista = righe->idLista;
+    if (documento)
+        documento->GetTabelleModificate();
+    RipristinaImpostazioni(nuova);
+    tabella->NotifyViewBeginResetTable();
+    if (nuova) {
+        if (tabella->ListaEsiste(idLista)) {
+            nuova->SetRighe(tabella->GetRigaList(idLista));
         } else {
             RigaList vuota;
             vuota.idLista = idLista;
-            inversa->SetRighe(vuota);
+            nuova->SetRighe(vuota);
         }
     }
-    m_tabella->SetRigaList(*m_righe);
-    m_tabella->NotifyViewEndResetTable();
-    RipristinaListaViste(inversa);
-    RipristinaIntestazione(inversa);
+    tabella->SetRigaList(*righe);
+    tabella->NotifyViewEndResetTable();
+    RipristinaListaViste(nuova);
+    RipristinaIntestazione(nuova);
     return true;
 }
 
-bool OperazioneUndo::RipristinaStili(OperazioneUndo *inversa)
+bool OperazioneUndo::RipristinaStili(OperazioneUndo *nuova)
 {
-    RigaList &lista = m_tabella->GetRigaList(RigaList::IdListaBase);
-    const bool perRiga = m_righe->Count() < lista.Count();
-    WaitToolGuard attesa(AppMsg(kAppMsgRipristino), m_righe->Count());
-    for (int i = m_righe->Count() - 1; i >= 0; --i) {
+    RigaList &lista = tabella->GetRigaList(RigaList::IdListaBase);
+    const bool perRiga = righe->Count() < lista.Count();
+    WaitToolGuard attesa(AppMsg(kAppMsgRipristino), righe->Count());
+    for (int i = righe->Count() - 1; i >= 0; --i) {
         Passo(attesa);
-        const TipoRiga &salvata = m_righe->At(i);
+        const TipoRiga &salvata = righe->At(i);
         const int indice = salvata.indiceUndo;
         if (!lista.IsIndiceValido(indice))
             continue;
-        TipoRiga &riga = lista.At(indice);
-        if (inversa)
-            inversa->AggiungiRiga(riga, indice);
-        riga.stile = salvata.stile;
-        riga.aCapo = salvata.aCapo;
+        TipoRiga &corrente = lista.At(indice);
+        if (nuova)
+            nuova->AggiungiRiga(corrente, indice);
+        corrente.stile = salvata.stile;
+        corrente.aCapo = salvata.aCapo;
         if (perRiga)
-            m_tabella->NotifyViewHeaderDataChanged(Qt::Vertical, indice, 1);
+            tabella->NotifyViewHeaderDataChanged(Qt::Vertical, indice, 1);
     }
     if (!perRiga)
-        m_tabella->NotifyViewHeaderDataChanged(Qt::Vertical, 0, lista.Count());
+        tabella->NotifyViewHeaderDataChanged(Qt::Vertical, 0, lista.Count());
     return true;
 }
 
 // ---- Saved parts -----------------------------------------------------------
 
-void OperazioneUndo::RipristinaParti(OperazioneUndo *inversa)
+void OperazioneUndo::RipristinaParti(OperazioneUndo *nuova)
 {
-    RipristinaImpostazioni(inversa);
-    RipristinaListaViste(inversa);
-    RipristinaIntestazione(inversa);
+    RipristinaImpostazioni(nuova);
+    RipristinaListaViste(nuova);
+    RipristinaIntestazione(nuova);
 }
 
-void OperazioneUndo::RipristinaImpostazioni(OperazioneUndo *inversa)
+void OperazioneUndo::RipristinaImpostazioni(OperazioneUndo *nuova)
 {
-    if (!m_impostazioniSalvate || !m_documento)
+    if (!impostazioniSalvate || !documento)
         return;
-    KDTabDati *syskey = m_documento->GetDataUnit(KorCartella::IdTabellaSyskey);
+    KDTabDati *syskey = documento->GetDataUnit(KorCartella::IdTabellaSyskey);
     if (!syskey)
         return;
-    m_documento->ScriviDatiBase();
+    documento->ScriviDatiBase();
     syskey->NotifyViewBeginResetTable();
-    RigaList &righe = syskey->GetRigaList(RigaList::IdListaBase);
-    if (inversa)
-        inversa->SetImpostazioniSalvate(righe);
-    righe.AggiornaDaChiavi(*m_impostazioniSalvate);
-    m_documento->LeggiDatiBase();
+    RigaList &attuali = syskey->GetRigaList(RigaList::IdListaBase);
+    if (nuova)
+        nuova->SetImpostazioniSalvate(attuali);
+    attuali.AggiornaDaChiavi(*impostazioniSalvate);
+    documento->LeggiDatiBase();
     syskey->NotifyViewEndResetTable();
-    emit m_documento->PreferitiChanged(QString());
+    emit documento->PreferitiChanged(QString());
 }
 
-void OperazioneUndo::RipristinaListaViste(OperazioneUndo *inversa)
+void OperazioneUndo::RipristinaListaViste(OperazioneUndo *nuova)
 {
-    if (!m_listaVisteSalvata || !m_tabella)
+    if (!listaVisteSalvata || !tabella)
         return;
-    if (inversa)
-        inversa->SetListaVisteSalvata(m_tabella->GetListaViste());
-    m_tabella->SetListaViste(*m_listaVisteSalvata);
+    if (nuova)
+        nuova->SetListaVisteSalvata(tabella->GetListaViste());
+    tabella->SetListaViste(*listaVisteSalvata);
 }
 
-void OperazioneUndo::RipristinaIntestazione(OperazioneUndo *inversa)
+void OperazioneUndo::RipristinaIntestazione(OperazioneUndo *nuova)
 {
-    if (!m_intestazioneSalvata || !m_tabella)
+    if (!intestazioneSalvata || !tabella)
         return;
-    if (inversa)
-        inversa->SetIntestazioneSalvata(m_tabella->GetIntestazioneONome());
-    m_tabella->SetIntestazione(*m_intestazioneSalvata);
+    if (nuova)
+        nuova->SetIntestazioneSalvata(tabella->GetIntestazioneONome());
+    tabella->SetIntestazione(*intestazioneSalvata);
 }
 
-void OperazioneUndo::ControllaRiga(int riga) const
+void OperazioneUndo::ControllaRiga(int indice) const
 {
-    if (KorAction *applicazione = m_tabella->GetApplicazione())
+    if (KorAction *applicazione = tabella->GetApplicazione())
         applicazione->ControllaModificaRigaTabella(
-            m_tabella->GetId(), riga, PosizioneCella::OP_UNDO);
+            tabella->GetId(), indice, PosizioneCella::OP_UNDO);
 }
 
-void OperazioneUndo::RicalcolaRiga(int riga) const
+void OperazioneUndo::RicalcolaRiga(int indice) const
 {
-    if (KorAction *applicazione = m_tabella->GetApplicazione())
-        applicazione->RicalcolaRigaTabella(m_tabella->GetId(), riga, PosizioneCella::OP_UNDO);
+    if (KorAction *applicazione = tabella->GetApplicazione())
+        applicazione->RicalcolaRigaTabella(tabella->GetId(), indice, PosizioneCella::OP_UNDO);
 }

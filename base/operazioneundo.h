@@ -43,66 +43,53 @@ public:
     OperazioneUndo &operator=(const OperazioneUndo &) = delete;
 
     // A copy of the row, its indiceUndo = indice.
-    void AggiungiRiga(const TipoRiga &riga, int indice);
+    void AggiungiRiga(const TipoRiga &record, int indice);
     void SetRighe(const RigaList &lista);
     // Parts any kind but 9 puts back besides its rows.
     void SetListaVisteSalvata(const ListaViste &listaViste);
     void SetIntestazioneSalvata(const QString &intestazione);
     void SetImpostazioniSalvate(const RigaList &impostazioni);
-    void SetModificatoPrima(bool modificato) { m_modificatoPrima = modificato; }
 
     // Undoes the change; false when the kind has nothing to work on (no table,
     // no saved rows, an unknown kind).
     bool Esegui();
 
-    int GetTipo() const { return m_tipo; }
-    KDTabDati *GetTabella() const { return m_tabella; }
-    KorCartella *GetDocumento() const { return m_documento; }
-    // Null until rows are saved.
-    const RigaList *GetRighe() const { return m_righe.get(); }
-    bool IsInversa() const { return m_inversa; }
+    const Posizione &GetPosizione() const { return posizione; }
     // Null until the first undo.
-    OperazioneUndo *GetOperazioneInversa() const { return m_operazioneInversa.get(); }
-    const ListaViste *GetListaVisteSalvata() const { return m_listaVisteSalvata.get(); }
-    const QString *GetIntestazioneSalvata() const { return m_intestazioneSalvata.get(); }
-    const RigaList *GetImpostazioniSalvate() const { return m_impostazioniSalvate.get(); }
-    bool IsModificatoPrima() const { return m_modificatoPrima; }
-    Posizione GetPosizione() const { return m_posizione; }
-    int GetRiga() const { return m_riga; }
-    int GetNumero() const { return m_numero; }
+    OperazioneUndo *GetOperazioneInversa() const { return operazioneInversa.get(); }
+
+    int tipo;
+    KDTabDati *tabella = nullptr;    // not owned; the history forgets a table before it goes
+    std::unique_ptr<RigaList> righe; // null until rows are saved
+    KorCartella *documento = nullptr;
+    bool inversa = false; // an inverse never makes an inverse of its own
+    std::unique_ptr<OperazioneUndo> operazioneInversa;
+    std::unique_ptr<ListaViste> listaVisteSalvata;
+    std::unique_ptr<QString> intestazioneSalvata;
+    std::unique_ptr<RigaList> impostazioniSalvate;
+    bool modificatoPrima = true; // the table's modified flag before the change
+    Posizione posizione{-1, -1};
+    int riga = -1;
+    int numero = 0;
 
 private:
     RigaList &Righe();
     // Null when this operation is an inverse or already has one.
-    OperazioneUndo *CreaInversa(int tipo, int riga, int numero);
+    OperazioneUndo *CreaInversa(int tipoInversa, int rigaInversa, int numeroInversa);
 
     // Kinds 1 and 2 build their inverse themselves: its rows and count depend
     // on what is really there.
     bool RipristinaRigheRimosse();
     bool RimuoviRigheInserite();
-    bool RipristinaRigheModificate(OperazioneUndo *inversa);
-    bool RipristinaLista(OperazioneUndo *inversa, bool conControlli);
-    bool RipristinaRigaList(OperazioneUndo *inversa);
-    bool RipristinaStili(OperazioneUndo *inversa);
+    bool RipristinaRigheModificate(OperazioneUndo *nuova);
+    bool RipristinaLista(OperazioneUndo *nuova, bool conControlli);
+    bool RipristinaRigaList(OperazioneUndo *nuova);
+    bool RipristinaStili(OperazioneUndo *nuova);
 
-    void RipristinaImpostazioni(OperazioneUndo *inversa);
-    void RipristinaListaViste(OperazioneUndo *inversa);
-    void RipristinaIntestazione(OperazioneUndo *inversa);
-    void RipristinaParti(OperazioneUndo *inversa);
-    void ControllaRiga(int riga) const;
-    void RicalcolaRiga(int riga) const;
-
-    int m_tipo;
-    KDTabDati *m_tabella = nullptr;
-    std::unique_ptr<RigaList> m_righe;
-    KorCartella *m_documento = nullptr;
-    bool m_inversa = false;
-    std::unique_ptr<OperazioneUndo> m_operazioneInversa;
-    std::unique_ptr<ListaViste> m_listaVisteSalvata;
-    std::unique_ptr<QString> m_intestazioneSalvata;
-    std::unique_ptr<RigaList> m_impostazioniSalvate;
-    bool m_modificatoPrima = true;
-    Posizione m_posizione{-1, -1};
-    int m_riga = -1;
-    int m_numero = 0;
+    void RipristinaImpostazioni(OperazioneUndo *nuova);
+    void RipristinaListaViste(OperazioneUndo *nuova);
+    void RipristinaIntestazione(OperazioneUndo *nuova);
+    void RipristinaParti(OperazioneUndo *nuova);
+    void ControllaRiga(int indice) const;
+    void RicalcolaRiga(int indice) const;
 };

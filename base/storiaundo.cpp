@@ -20,8 +20,7 @@ QString TestoAttesa(int idTesto)
 
 } // namespace
 
-StoriaUndo::StoriaUndo(QObject *parent)
-    : QObject(parent)
+StoriaUndo::StoriaUndo()
 {
     if (const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase())
         m_massimoPassi = std::clamp(impostazioni->MaxUndo, 0, MassimoPassiLimite);
@@ -73,7 +72,7 @@ bool StoriaUndo::Annulla()
             OperazioneUndo *operazione = passo->GetOperazione(i);
             operazione->Esegui();
             m_ultimaPosizione = operazione->GetPosizione();
-            m_ultimaTabella = operazione->GetTabella();
+            m_ultimaTabella = operazione->tabella;
             if (WaitTool *tool = attesa.GetWaitTool())
                 tool->Step();
         }
@@ -101,7 +100,7 @@ bool StoriaUndo::Ripeti()
             if (OperazioneUndo *inversa = operazione->GetOperazioneInversa())
                 inversa->Esegui();
             m_ultimaPosizione = operazione->GetPosizione();
-            m_ultimaTabella = operazione->GetTabella();
+            m_ultimaTabella = operazione->tabella;
             if (WaitTool *tool = attesa.GetWaitTool())
                 tool->Step();
         }
@@ -168,7 +167,7 @@ void StoriaUndo::RimuoviDataUnit(const KDTabDati *tabella)
 {
     if (!tabella)
         return;
-    if (tabella == m_tabellaCancellazione) {
+    if (tabella == m_tabellaCancellazione.data()) {
         m_tabellaCancellazione = nullptr;
         m_righeCancellate.ClearRighe();
     }

@@ -4,6 +4,7 @@
 #include "system/posizione.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <deque>
@@ -23,7 +24,7 @@ public:
     static constexpr int MassimoPassiLimite = 30;
 
     // The depth comes from the program settings ("MaxUndo"), 20 without them.
-    explicit StoriaUndo(QObject *parent = nullptr);
+    StoriaUndo();
     ~StoriaUndo() override;
 
     // Takes the step; an empty step, or any step while undo is disabled, is
@@ -54,7 +55,7 @@ public:
 
     // The deleted-rows buffer, filled by the document while it deletes rows.
     void ImpostaTabellaCancellazione(KDTabDati *tabella);
-    KDTabDati *GetTabellaCancellazione() const { return m_tabellaCancellazione; }
+    KDTabDati *GetTabellaCancellazione() const { return m_tabellaCancellazione.data(); }
     RigaList &GetRigheCancellate() { return m_righeCancellate; }
 
     // Before the table is deleted: drops every step from the newest one that
@@ -78,7 +79,7 @@ private:
     ListaPassi m_redo;
     int m_massimoPassi = 20;
     RigaList m_righeCancellate;
-    KDTabDati *m_tabellaCancellazione = nullptr;
+    QPointer<KDTabDati> m_tabellaCancellazione;
     KDTabDati *m_ultimaTabella = nullptr;
     Posizione m_ultimaPosizione{-1, -1};
 };

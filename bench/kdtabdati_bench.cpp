@@ -46,10 +46,14 @@ struct Ambiente
         tabella = new KDTabDati(&documento, kIdTabella);
         tabella->SetSalvaDati(true);
         documento.AggiungiDataUnit(tabella);
-        tabella->AggiungiCampo(TipoColonna(QStringLiteral("Text"), kTesto, TipoDefCampo(TipoDefCampo::TESTO)));
-        tabella->AggiungiCampo(TipoColonna(QStringLiteral("Number"), kNumero, TipoDefCampo(TipoDefCampo::NUMERO)));
-        tabella->AggiungiCampo(TipoColonna(QStringLiteral("Amount"), kImporto, TipoDefCampo(TipoDefCampo::IMPORTO)));
-        tabella->AggiungiCampo(TipoColonna(QStringLiteral("Key"), kChiave, TipoDefCampo(TipoDefCampo::TESTO)));
+        tabella->AggiungiCampo(
+            TipoColonna(QStringLiteral("Text"), kTesto, TipoDefCampo(TipoDefCampo::TESTO)));
+        tabella->AggiungiCampo(
+            TipoColonna(QStringLiteral("Number"), kNumero, TipoDefCampo(TipoDefCampo::NUMERO)));
+        tabella->AggiungiCampo(
+            TipoColonna(QStringLiteral("Amount"), kImporto, TipoDefCampo(TipoDefCampo::IMPORTO)));
+        tabella->AggiungiCampo(
+            TipoColonna(QStringLiteral("Key"), kChiave, TipoDefCampo(TipoDefCampo::TESTO)));
         tabella->SetNcdChiave1(kChiave);
         tabella->InserisciRigheVuote(0, kRighe);
     }

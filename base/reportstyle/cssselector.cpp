@@ -73,8 +73,7 @@ bool CssSimpleSelector::Matches(ICssNode *node) const
 {
     if (!node)
         return false;
-    if (!IsAnyTag(m_tag) && m_tag != node->TagName())
-        return false;
+    // The tag last: it comes as a fresh string, the id and class lists by reference.
     if (!m_id.isEmpty()) {
         const QString *id = node->GetId();
         if (!id || *id != m_id)
@@ -84,7 +83,7 @@ bool CssSimpleSelector::Matches(ICssNode *node) const
         return false;
     if (!m_pseudoClasses.isEmpty() && !ContainsAll(node->GetPseudoClasses(), m_pseudoClasses))
         return false;
-    return true;
+    return IsAnyTag(m_tag) || m_tag == node->TagName();
 }
 
 int CssSimpleSelector::GetSpecificity() const
@@ -128,7 +127,7 @@ bool CssSelector::Matches(ICssNode *node) const
     ICssNode *current = node;
     while (next < m_parts.size() && current) {
         if (m_parts.at(next).Matches(current))
-            ++next;  // the following ancestor compound may match this same node
+            ++next; // the following ancestor compound may match this same node
         else if (next == 0)
             return false;
         else

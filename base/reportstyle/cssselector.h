@@ -28,8 +28,8 @@ public:
     void AddPseudoClass(const QString &name) { m_pseudoClasses.append(name); }
 
 private:
-    QString m_tag;    // empty or "*" matches any tag
-    QString m_id;     // empty matches any id
+    QString m_tag; // empty or "*" matches any tag
+    QString m_id;  // empty matches any id
     QStringList m_classes;
     QStringList m_pseudoClasses;
 };
@@ -66,7 +66,7 @@ private:
 
     bool m_important = false;
     QVector<CssSimpleSelector> m_parts;
-    int m_specificity = 0;  // kept in step with the parts: rule sorting reads it often
+    int m_specificity = 0; // kept in step with the parts: rule sorting reads it often
 };
 
 } // namespace Report

@@ -1,6 +1,7 @@
 #include "base/reportstyle/cssstyle.h"
 
 #include "base/reportstyle/cssattributes.h"
+#include "base/reportstyle/cssstylesheet.h"
 #include "base/reportstyle/icssvisitor.h"
 
 #include <atomic>
@@ -20,20 +21,17 @@ quint64 NextSerial()
 
 CssStyle::CssStyle()
     : m_serial(NextSerial())
-{
-}
+{}
 
 CssStyle::CssStyle(const QString &selectorText)
     : m_selector(selectorText)
     , m_serial(NextSerial())
-{
-}
+{}
 
 CssStyle::CssStyle(const CssSelector &selector)
     : m_selector(selector)
     , m_serial(NextSerial())
-{
-}
+{}
 
 CssStyle::~CssStyle() = default;
 
@@ -134,6 +132,7 @@ void CssStyle::ParseRule(const QString &text)
     if (open < 0)
         return;
     m_selector.Parse(text.left(open).simplified());
+    NoteRuleEdit();
     const int close = text.indexOf(QLatin1Char('}'));
     // A "}" before the "{" belongs to no declaration block: read up to the end then.
     const QString declarations =
@@ -146,6 +145,13 @@ void CssStyle::SetSelector(const QString &text)
     if (text.isNull())
         return;
     m_selector.Parse(text);
+    NoteRuleEdit();
+}
+
+CssSelector &CssStyle::Selector()
+{
+    NoteRuleEdit(); // the caller may change it
+    return m_selector;
 }
 
 void CssStyle::StoreAttribute(int id, const QString &text)
@@ -153,6 +159,13 @@ void CssStyle::StoreAttribute(int id, const QString &text)
     m_texts[id] = text;
     ParseTypedValue(id);
     m_serial = NextSerial();
+    NoteRuleEdit();
+}
+
+void CssStyle::NoteRuleEdit()
+{
+    if (m_sheet)
+        m_sheet->RulesChanged();
 }
 
 void CssStyle::ParseTypedValue(int id)

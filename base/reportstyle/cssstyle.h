@@ -14,6 +14,8 @@
 
 namespace Report {
 
+class CssStyleSheet;
+
 // One style rule (selector plus attributes), also used for inline and computed styles with an
 // empty selector. Attribute texts sit in direct slots by id; the 17 most read attributes are
 // parsed once, when set, so layout readers never parse text.
@@ -66,23 +68,26 @@ public:
 
     const CssSelector &GetSelector() const { return m_selector; }
     // For builders that assemble the selector in place; re-sorting is the sheet's business.
-    CssSelector &Selector() { return m_selector; }
+    CssSelector &Selector();
 
     // Program-wide unique number, drawn anew at construction and at every attribute change and
     // never reused: the sheet keys inline styles by it, so a changed or re-allocated inline
     // style never meets a stale computed style.
     quint64 GetSerial() const { return m_serial; }
 
-    static constexpr int SlotCount = 78;  // attribute ids 0..77; id 0 is never set
+    static constexpr int SlotCount = 78; // attribute ids 0..77; id 0 is never set
 
 private:
     Q_DISABLE_COPY(CssStyle)
 
+    friend class CssStyleSheet;
+
     void StoreAttribute(int id, const QString &text);
+    void NoteRuleEdit();
     void ParseTypedValue(int id);
 
     CssSelector m_selector;
-    std::array<QString, SlotCount> m_texts;  // an empty slot is an unset attribute
+    std::array<QString, SlotCount> m_texts; // an empty slot is an unset attribute
     CssDisplay m_display;
     CssFontSize m_fontSize;
     CssLength m_height;
@@ -101,6 +106,7 @@ private:
     CssLength m_paddingRight;
     CssLength m_paddingBottom;
     quint64 m_serial;
+    CssStyleSheet *m_sheet = nullptr; // the sheet holding this style as a rule, told of edits
 };
 
 // Orders by ascending specificity; a null style sorts before any other.

@@ -5,6 +5,7 @@
 #include "base/reportstyle/icssnode.h"
 #include "base/reportstyle/icssvisitor.h"
 
+#include <QHash>
 #include <QtDebug>
 
 #include <algorithm>
@@ -21,7 +22,7 @@ struct DefaultDeclaration
 
 struct DefaultRule
 {
-    const char *selector;  // null: the rule is built from the class below
+    const char *selector; // null: the rule is built from the class below
     const char *className;
     std::initializer_list<DefaultDeclaration> declarations;
 };
@@ -115,6 +116,47 @@ QString BuildKey(ICssNode *node, QVector<int> &starts)
 
 } // namespace
 
+// Each rule is filed once, under the strongest requirement of its subject compound: its id, else
+// its first class, else its tag, else among the rules any node may match. A node then only tests
+// the rules filed under its own id, classes and tag, plus those.
+struct CssStyleSheet::RuleIndex
+{
+    std::vector<const CssStyle *> rules; // default rules, then added rules: ascending priority
+    QHash<QString, QVector<int>> byId;
+    QHash<QString, QVector<int>> byClass;
+    QHash<QString, QVector<int>> byTag;
+    QVector<int> universal;
+
+    void File(const CssStyle *rule)
+    {
+        const int position = int(rules.size());
+        rules.push_back(rule);
+        const QVector<CssSimpleSelector> &parts = rule->GetSelector().Parts();
+        if (parts.isEmpty()) {
+            universal.append(position);
+            return;
+        }
+        const CssSimpleSelector &subject = parts.first();
+        if (!subject.Id().isEmpty())
+            byId[subject.Id()].append(position);
+        else if (!subject.Classes().isEmpty())
+            byClass[subject.Classes().first()].append(position);
+        else if (!subject.Tag().isEmpty() && subject.Tag() != QLatin1String("*"))
+            byTag[subject.Tag()].append(position);
+        else
+            universal.append(position);
+    }
+
+    static void Add(std::vector<int> &candidates,
+                    const QHash<QString, QVector<int>> &bucket,
+                    const QString &key)
+    {
+        const auto found = bucket.constFind(key);
+        if (found != bucket.constEnd())
+            candidates.insert(candidates.end(), found->cbegin(), found->cend());
+    }
+};
+
 CssStyleSheet::CssStyleSheet()
 {
     CreateDefaultRules();
@@ -164,18 +206,12 @@ CssStyle *CssStyleSheet::ComputeStyle(ICssNode *node,
 
     CssStyle *result = m_computed.emplace(key, std::make_unique<CssStyle>()).first->second.get();
     ICssNode *parent = node->GetParent();
-    const CssStyle *parentStyle = parent ? ComputeStyle(parent, fullKey, starts, level + 1) : nullptr;
+    const CssStyle *parentStyle =
+        parent ? ComputeStyle(parent, fullKey, starts, level + 1) : nullptr;
 
     // Ascending priority: default rules, added rules (ascending specificity), inline style.
     QVector<const CssStyle *> matching;
-    for (const auto &rule : m_defaultRules) {
-        if (rule->Matches(node))
-            matching.append(rule.get());
-    }
-    for (const auto &rule : m_addedRules) {
-        if (rule->Matches(node))
-            matching.append(rule.get());
-    }
+    CollectMatchingRules(node, matching);
     if (const CssStyle *inlineStyle = node->GetStyle())
         matching.append(inlineStyle);
 
@@ -198,6 +234,33 @@ CssStyle *CssStyleSheet::ComputeStyle(ICssNode *node,
         }
     }
     return result;
+}
+
+void CssStyleSheet::CollectMatchingRules(ICssNode *node, QVector<const CssStyle *> &matching)
+{
+    if (!m_index) {
+        m_index = std::make_unique<RuleIndex>();
+        for (const auto &rule : m_defaultRules)
+            m_index->File(rule.get());
+        for (const auto &rule : m_addedRules)
+            m_index->File(rule.get());
+    }
+    const RuleIndex &index = *m_index;
+    std::vector<int> candidates(index.universal.cbegin(), index.universal.cend());
+    const QString *id = node->GetId();
+    if (id && !id->isEmpty())
+        RuleIndex::Add(candidates, index.byId, *id);
+    for (const QString &name : node->GetClasses())
+        RuleIndex::Add(candidates, index.byClass, name);
+    RuleIndex::Add(candidates, index.byTag, node->TagName());
+    // Back to list order; a class the node carries twice brings its rules twice.
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    for (const int position : candidates) {
+        const CssStyle *rule = index.rules[size_t(position)];
+        if (rule->Matches(node))
+            matching.append(rule);
+    }
 }
 
 QString CssStyleSheet::ComputedFontSize(const QString &text, const CssStyle *parentStyle) const
@@ -248,17 +311,19 @@ void CssStyleSheet::AddStyle(CssStyle *style)
     // Builders may edit a rule's selector after adding it, so the order is checked, not assumed.
     if (std::is_sorted(m_addedRules.begin(), m_addedRules.end(), less)) {
         // After every equal specificity: what appending and a stable sort would give.
-        const auto at = std::upper_bound(
-            m_addedRules.begin(),
-            m_addedRules.end(),
-            style,
-            [](const CssStyle *a, const std::unique_ptr<CssStyle> &b) { return styleCmp(a, b.get()); });
+        const auto at = std::upper_bound(m_addedRules.begin(),
+                                         m_addedRules.end(),
+                                         style,
+                                         [](const CssStyle *a, const std::unique_ptr<CssStyle> &b) {
+                                             return styleCmp(a, b.get());
+                                         });
         m_addedRules.emplace(at, style);
     } else {
         m_addedRules.emplace_back(style);
         std::stable_sort(m_addedRules.begin(), m_addedRules.end(), less);
     }
-    RetireComputedStyles();
+    style->m_sheet = this;
+    RulesChanged();
 }
 
 void CssStyleSheet::Reset()
@@ -267,6 +332,7 @@ void CssStyleSheet::Reset()
     m_retired.clear();
     m_addedRules.clear();
     m_defaultRules.clear();
+    m_index.reset();
     CreateDefaultRules();
 }
 
@@ -274,16 +340,16 @@ void CssStyleSheet::RemoveStyle(CssStyle *style)
 {
     if (!style)
         return;
-    const auto found = std::find_if(m_addedRules.begin(),
-                                    m_addedRules.end(),
-                                    [style](const std::unique_ptr<CssStyle> &rule) {
-                                        return rule.get() == style;
-                                    });
+    const auto found = std::find_if(
+        m_addedRules.begin(), m_addedRules.end(), [style](const std::unique_ptr<CssStyle> &rule) {
+            return rule.get() == style;
+        });
     if (found == m_addedRules.end())
         return;
     found->release();
     m_addedRules.erase(found);
-    RetireComputedStyles();
+    style->m_sheet = nullptr;
+    RulesChanged();
 }
 
 const QString *CssStyleSheet::FindAttribute(ICssNode *node, int id) const
@@ -334,8 +400,15 @@ void CssStyleSheet::CreateDefaultRules()
         for (const DefaultDeclaration &declaration : rule.declarations)
             style->SetAttributeByName(QString::fromLatin1(declaration.name),
                                       QString::fromLatin1(declaration.value));
+        style->m_sheet = this;
         m_defaultRules.push_back(std::move(style));
     }
+}
+
+void CssStyleSheet::RulesChanged()
+{
+    m_index.reset();
+    RetireComputedStyles();
 }
 
 void CssStyleSheet::RetireComputedStyles()

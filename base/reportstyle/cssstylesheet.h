@@ -16,9 +16,9 @@ class CssSelector;
 // Default rules, added rules kept by ascending specificity, and a cache of computed styles keyed
 // by everything a selector can see of a node and its ancestors.
 //
-// Changing the rules or the scale after styles were computed starts a new cache: later requests
-// see the change, while the styles already handed out stay alive (and unchanged) until Reset or
-// destruction, since views hold on to them.
+// Changing the rules (adding, removing, editing one) or the scale after styles were computed
+// starts a new cache: later requests see the change, while the styles already handed out stay
+// alive (and unchanged) until Reset or destruction, since views hold on to them.
 class CssStyleSheet : public ICssStyleSheet
 {
 public:
@@ -55,17 +55,27 @@ private:
     CssStyleSheet(const CssStyleSheet &) = delete;
     CssStyleSheet &operator=(const CssStyleSheet &) = delete;
 
+    struct RuleIndex;
+    friend class CssStyle;
+
+    // A rule was added, removed or edited.
+    void RulesChanged();
+
     void CreateDefaultRules();
+    void CollectMatchingRules(ICssNode *node, QVector<const CssStyle *> &matching);
     void RetireComputedStyles();
-    CssStyle *ComputeStyle(ICssNode *node, const QString &key, const QVector<int> &starts, int level);
+    CssStyle *
+    ComputeStyle(ICssNode *node, const QString &key, const QVector<int> &starts, int level);
     QString ComputedFontSize(const QString &text, const CssStyle *parentStyle) const;
 
     double m_scale = 1.0;
-    std::vector<std::unique_ptr<CssStyle>> m_addedRules;  // ascending specificity, stable
+    std::vector<std::unique_ptr<CssStyle>> m_addedRules; // ascending specificity, stable
     std::vector<std::unique_ptr<CssStyle>> m_defaultRules;
     std::map<QString, std::unique_ptr<CssStyle>> m_computed;
     // Computed styles of earlier rule sets, still referenced by whoever asked for them.
     std::vector<std::unique_ptr<CssStyle>> m_retired;
+    // Rules filed by what their subject compound requires; built on demand.
+    std::unique_ptr<RuleIndex> m_index;
 };
 
 } // namespace Report

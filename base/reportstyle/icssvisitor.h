@@ -16,7 +16,7 @@ public:
         DefaultRules = 0,
         AddedRules = 1,
         ComputedStyles = 2,
-        AllRules = 4  // default, added and computed, in that order; any other value walks none
+        AllRules = 4 // default, added and computed, in that order; any other value walks none
     };
 
     virtual ~ICssVisitor() = default;

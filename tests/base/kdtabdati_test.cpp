@@ -2,16 +2,25 @@
 
 #include "base/koraction.h"
 #include "base/korcartella.h"
+#include "base/listaoperazioniundo.h"
 #include "base/msgmgr.h"
+#include "base/operazioneundo.h"
+#include "base/storiaundo.h"
 #include "base/tipocolonna.h"
 #include "base/tipodefcampo.h"
 #include "base/tiporiga.h"
 #include "base/toolmgr.h"
+#include "system/apptext.h"
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
+#include "system/struccampichiavisort.h"
 
 #include <QSignalSpy>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -98,7 +107,9 @@ protected:
         }
         documento.SetModificata(false);
         // The modified marks and the change signal land in the same log as the hooks.
-        QObject::connect(tabella, &KorDataUnit::DataModified, [this] { app->log << QStringLiteral("DataModified"); });
+        QObject::connect(tabella, &KorDataUnit::DataModified, [this] {
+            app->log << QStringLiteral("DataModified");
+        });
         QObject::connect(&documento, &KorCartella::CartellaModified, [this](bool m) {
             app->log << QStringLiteral("CartellaModified(%1)").arg(m);
         });
@@ -235,8 +246,7 @@ TEST_F(KDTabDatiTest, unknown_field_is_logged_without_any_hook)
     ASSERT_EQ(msgMgr.Count(), 1);
     const MsgItem msg = msgMgr.GetMessaggio(msgMgr.GetListaMessaggi().constFirst());
     EXPECT_EQ(msg.colonna, 77);
-    EXPECT_EQ(msg.testo,
-              TipoDefCampo::GetTestoErrore(TipoDefCampo::COLONNA_NON_TROVATA).GetText());
+    EXPECT_EQ(msg.testo, TipoDefCampo::GetTestoErrore(TipoDefCampo::COLONNA_NON_TROVATA).GetText());
 }
 
 TEST_F(KDTabDatiTest, position_outside_the_table_calls_nothing)
@@ -346,8 +356,18 @@ TEST_F(KDTabDatiTest, row_changes_emit_their_signals_outside_brackets)
     EXPECT_EQ(inserite.at(0), (QList<QVariant>{1, 2}));
     EXPECT_EQ(fineInserite.count(), 1);
     ASSERT_EQ(tabella->GetNumeroRighe(), 5);
+    // Past the end the row is appended, and the signal says where it went.
+    tabella->RigaInserisci(99, TipoRiga(), true);
+    ASSERT_EQ(inserite.count(), 2);
+    EXPECT_EQ(inserite.at(1), (QList<QVariant>{5, 1}));
+    EXPECT_TRUE(tabella->RigheCancella(5, std::numeric_limits<int>::max()));
+    ASSERT_EQ(tabella->GetNumeroRighe(), 5);
+    rimosse.clear();
+    fineRimosse.clear();
+    app->log.clear();
 
     EXPECT_FALSE(tabella->RigheCancella(7, 1));
+    EXPECT_FALSE(tabella->RigheCancella(-1, 1));
     EXPECT_TRUE(tabella->RigheCancella(2, 0));
     ASSERT_EQ(rimosse.count(), 1);
     EXPECT_EQ(rimosse.at(0), (QList<QVariant>{2, 3}));
@@ -447,6 +467,129 @@ TEST_F(KDTabDatiTest, compositions_announce_changes)
     EXPECT_TRUE(tabella->GetParametriPreferito().isEmpty());
     EXPECT_TRUE(tabella->IsPreferitoDefault());
     EXPECT_EQ(preferiti.count(), 2);
+}
+
+TEST_F(KDTabDatiTest, appended_row_with_undo_becomes_one_history_step)
+{
+    StoriaUndo *storia = documento.GetStoriaUndo();
+    QSignalSpy undo(storia, &StoriaUndo::undoChanged);
+    tabella->SetSolaLettura(true);
+    EXPECT_FALSE(tabella->AggiungiRigaVuotaConUndo(kTesto));
+    EXPECT_EQ(tabella->GetNumeroRighe(), 3);
+    EXPECT_TRUE(storia->GetTestoUndo().isEmpty());
+    EXPECT_EQ(undo.count(), 0);
+
+    tabella->SetSolaLettura(false);
+    QSignalSpy inserite(tabella, &KDTabDati::BeginInsertRows);
+    EXPECT_TRUE(tabella->AggiungiRigaVuotaConUndo(kTesto));
+    EXPECT_EQ(tabella->GetNumeroRighe(), 4);
+    EXPECT_EQ(inserite.count(), 1);
+    EXPECT_EQ(storia->GetTestoUndo(), AppText(64).GetText());
+    EXPECT_EQ(undo.count(), 1);
+}
+
+TEST_F(KDTabDatiTest, row_for_a_write_past_the_end_is_recorded_in_the_step)
+{
+    ListaOperazioniUndo passo(AppText(77));
+    ASSERT_TRUE(tabella->AggiungiRigaPerScrittura(&passo, kNumero));
+    ASSERT_EQ(passo.Count(), 1);
+    const OperazioneUndo &op = passo.At(0);
+    EXPECT_EQ(op.tipo, OperazioneUndo::RIGHE_INSERITE);
+    EXPECT_EQ(op.riga, 3);
+    EXPECT_EQ(op.numero, 1);
+    EXPECT_EQ(op.GetPosizione().colonna, kNumero);
+    EXPECT_FALSE(op.modificatoPrima);
+    EXPECT_EQ(op.documento, &documento);
+    EXPECT_TRUE(tabella->AggiungiRigaPerScrittura(nullptr, kNumero));
+    EXPECT_EQ(tabella->GetNumeroRighe(), 5);
+}
+
+TEST_F(KDTabDatiTest, row_deletion_tells_the_history_which_table)
+{
+    StoriaUndo *storia = documento.GetStoriaUndo();
+    storia->GetRigheCancellate().AppendRiga(TipoRiga(), true);
+    ASSERT_TRUE(tabella->RigheCancella(0, 1));
+    EXPECT_EQ(storia->GetTabellaCancellazione(), tabella);
+    EXPECT_TRUE(storia->GetRigheCancellate().IsEmpty());
+}
+
+TEST_F(KDTabDatiTest, decimal_write_skips_the_text_hooks)
+{
+    const CArrotonda dueDecimali(2, CArrotonda::ARROT_HALF_UP);
+    ASSERT_TRUE(tabella->CampoDatiOperazione(0, kNumero, CDecimal(5), dueDecimali, 0));
+    EXPECT_EQ(app->log,
+              (QStringList{QStringLiteral("ControllaModificaRiga="),
+                           QStringLiteral("RicalcolaRiga=5.00"),
+                           QStringLiteral("DataModified"),
+                           QStringLiteral("CartellaModified(1)"),
+                           QStringLiteral("FieldDataChanged(0,2)")}));
+
+    app->log.clear();
+    app->controlla = false;
+    EXPECT_FALSE(tabella->CampoDatiOperazione(1, kNumero, CDecimal(5), dueDecimali, 0));
+    EXPECT_EQ(app->log, QStringList{QStringLiteral("ControllaModificaRiga=")});
+    EXPECT_TRUE(Cella(1, kNumero).isEmpty());
+
+    app->controlla = true;
+    app->ricalcola = false;
+    documento.SetModificata(false);
+    EXPECT_FALSE(tabella->CampoDatiOperazione(2, kNumero, CDecimal(7), dueDecimali, 0));
+    EXPECT_EQ(Cella(2, kNumero), QStringLiteral("7.00"));
+    EXPECT_TRUE(documento.IsModificata());
+    EXPECT_FALSE(tabella->CampoDatiOperazione(9, kNumero, CDecimal(7), dueDecimali, 0));
+}
+
+TEST_F(KDTabDatiTest, replacing_the_main_list_announces_the_size_change)
+{
+    QSignalSpy inserite(tabella, &KDTabDati::BeginInsertRows);
+    QSignalSpy rimosse(tabella, &KDTabDati::BeginRemoveRows);
+    QSignalSpy tutti(tabella, &KDTabDati::AllDataChanged);
+    RigaList lista;
+    lista.idLista = 9;
+    for (int i = 0; i < 5; ++i)
+        lista.AppendRiga(TipoRiga(), true);
+    tabella->SetRighe(lista);
+    ASSERT_EQ(inserite.count(), 1);
+    EXPECT_EQ(inserite.at(0), (QList<QVariant>{3, 2}));
+    EXPECT_EQ(tabella->GetRighe().idLista, 1);
+    lista.RemoveAt(0);
+    lista.RemoveAt(0);
+    lista.RemoveAt(0);
+    tabella->SetRighe(lista);
+    ASSERT_EQ(rimosse.count(), 1);
+    EXPECT_EQ(rimosse.at(0), (QList<QVariant>{2, 3}));
+    tabella->SetRighe(lista);
+    EXPECT_EQ(inserite.count() + rimosse.count(), 2);
+    EXPECT_EQ(tutti.count(), 3);
+    EXPECT_TRUE(tabella->IsModificato());
+}
+
+TEST_F(KDTabDatiTest, sort_compares_by_the_column_type)
+{
+    const char *numeri[] = {"10", "9", "100"};
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(tabella->CampoDatiSet(i, kNumero, QString::fromUtf8(numeri[i])));
+    QSignalSpy tutti(tabella, &KDTabDati::AllDataChanged);
+    StruCampiChiaviSort chiavi;
+    chiavi.campoChiave[0] = kNumero;
+    tabella->RigheSort(chiavi);
+    EXPECT_EQ(Cella(0, kNumero), QStringLiteral("9"));
+    EXPECT_EQ(Cella(2, kNumero), QStringLiteral("100"));
+    EXPECT_EQ(tutti.count(), 1);
+}
+
+TEST_F(KDTabDatiTest, renumbered_key_field_keeps_its_index_and_values)
+{
+    tabella->SetNcdChiave1(kChiave);
+    ASSERT_TRUE(tabella->CampoDatiSet(1, kChiave, QStringLiteral("K")));
+    EXPECT_FALSE(tabella->CambiaNcd(55, 56));
+    ASSERT_TRUE(tabella->CambiaNcd(kChiave, 40));
+    EXPECT_EQ(tabella->GetNcdChiave1(), 40);
+    EXPECT_TRUE(tabella->NcdExist(40));
+    EXPECT_FALSE(tabella->NcdExist(kChiave));
+    int riga = -1;
+    EXPECT_TRUE(tabella->TrovaRiga(40, QStringLiteral("K"), riga));
+    EXPECT_EQ(riga, 1);
 }
 
 } // namespace

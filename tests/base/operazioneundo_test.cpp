@@ -62,18 +62,18 @@ TEST_F(OperazioneUndoTest, construction_takes_document_flag_and_position)
 {
     tabella->SetModificato(false);
     OperazioneUndo cella(OperazioneUndo::RIGHE_MODIFICATE, tabella, 2, 1, 7);
-    EXPECT_EQ(cella.GetDocumento(), &documento);
-    EXPECT_FALSE(cella.IsModificatoPrima());
+    EXPECT_EQ(cella.documento, &documento);
+    EXPECT_FALSE(cella.modificatoPrima);
     EXPECT_EQ(cella.GetPosizione(), Posizione(7, 2));
     EXPECT_EQ(OperazioneUndo(OperazioneUndo::RIGHE_INSERITE, tabella, 4, 2).GetPosizione(),
               Posizione(0, 4));
     EXPECT_EQ(OperazioneUndo(OperazioneUndo::DOCUMENTO, tabella).GetPosizione(), Posizione(-1, -1));
 
     OperazioneUndo documentale(OperazioneUndo::DOCUMENTO, &documento);
-    EXPECT_EQ(documentale.GetTabella(), nullptr);
-    EXPECT_EQ(documentale.GetDocumento(), &documento);
-    EXPECT_TRUE(documentale.IsModificatoPrima());
-    EXPECT_EQ(documentale.GetRighe(), nullptr);
+    EXPECT_EQ(documentale.tabella, nullptr);
+    EXPECT_EQ(documentale.documento, &documento);
+    EXPECT_TRUE(documentale.modificatoPrima);
+    EXPECT_EQ(documentale.righe, nullptr);
 }
 
 TEST_F(OperazioneUndoTest, kinds_without_their_material_do_nothing)
@@ -114,10 +114,10 @@ TEST_F(OperazioneUndoTest, removed_rows_past_the_end_come_back_at_the_end)
 
     OperazioneUndo *inversa = op.GetOperazioneInversa();
     ASSERT_NE(inversa, nullptr);
-    EXPECT_TRUE(inversa->IsInversa());
-    EXPECT_EQ(inversa->GetTipo(), OperazioneUndo::RIGHE_INSERITE);
-    EXPECT_EQ(inversa->GetRiga(), 3);
-    EXPECT_EQ(inversa->GetNumero(), 1);
+    EXPECT_TRUE(inversa->inversa);
+    EXPECT_EQ(inversa->tipo, OperazioneUndo::RIGHE_INSERITE);
+    EXPECT_EQ(inversa->riga, 3);
+    EXPECT_EQ(inversa->numero, 1);
     ASSERT_TRUE(inversa->Esegui());
     EXPECT_EQ(Valori(), QStringList({"a", "b", "c"}));
     EXPECT_EQ(inversa->GetOperazioneInversa(), nullptr);
@@ -132,7 +132,7 @@ TEST_F(OperazioneUndoTest, inserted_count_past_the_end_removes_only_existing_row
     ASSERT_EQ(rimosse.count(), 1);
     EXPECT_EQ(rimosse.at(0).at(1).toInt(), 2);
     ASSERT_NE(op.GetOperazioneInversa(), nullptr);
-    EXPECT_EQ(::Valori(*op.GetOperazioneInversa()->GetRighe()), QStringList({"b", "c"}));
+    EXPECT_EQ(::Valori(*op.GetOperazioneInversa()->righe), QStringList({"b", "c"}));
 
     ASSERT_TRUE(op.GetOperazioneInversa()->Esegui());
     EXPECT_EQ(Valori(), QStringList({"a", "b", "c"}));
@@ -165,9 +165,9 @@ TEST_F(OperazioneUndoTest, row_list_replacement_refreshes_its_derived_view)
     ListaOperazioniUndo passo{AppText(AppText::UNDO_RIGHEESTRAI)};
     OperazioneUndo *op = passo.AggiungiCopiaLista(tabella, RigaList::IdListaArchivio);
     OperazioneUndo *nuova = passo.AggiungiCopiaLista(tabella, 9);
-    EXPECT_EQ(op->GetRighe()->idLista, RigaList::IdListaArchivio);
-    EXPECT_EQ(nuova->GetRighe()->idLista, 9);
-    EXPECT_TRUE(nuova->GetRighe()->IsEmpty());
+    EXPECT_EQ(op->righe->idLista, RigaList::IdListaArchivio);
+    EXPECT_EQ(nuova->righe->idLista, 9);
+    EXPECT_TRUE(nuova->righe->IsEmpty());
 
     tabella->SetRigaList(Lista({QStringLiteral("new")}, RigaList::IdListaArchivio));
     ASSERT_TRUE(op->Esegui());

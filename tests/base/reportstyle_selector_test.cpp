@@ -1,5 +1,4 @@
 #include "base/reportstyle/cssselector.h"
-
 #include "base/reportstyle/cssstyle.h"
 #include "tests/base/reportstyle_testnode.h"
 
@@ -17,8 +16,7 @@ struct SpecificityCase
 };
 
 class SelectorSpecificity : public ::testing::TestWithParam<SpecificityCase>
-{
-};
+{};
 
 TEST_P(SelectorSpecificity, CountsIdsClassesPseudoClassesTagsAndImportant)
 {
@@ -156,30 +154,30 @@ protected:
 
 TEST_F(SelectorMatch, DescendantsReachAnyAncestor)
 {
-    EXPECT_TRUE(Matches("div span", span));  // grandparent
+    EXPECT_TRUE(Matches("div span", span)); // grandparent
     EXPECT_TRUE(Matches("body div p span", span));
     EXPECT_TRUE(Matches("body span", span));
     EXPECT_FALSE(Matches("div span", div));
-    EXPECT_FALSE(Matches("span div", span));  // order matters
+    EXPECT_FALSE(Matches("span div", span)); // order matters
     EXPECT_FALSE(Matches("table span", span));
-    EXPECT_TRUE(Matches("p p", &lone));  // a compound may reuse the node before it
+    EXPECT_TRUE(Matches("p p", &lone)); // a compound may reuse the node before it
     EXPECT_TRUE(Matches("", &lone));
     EXPECT_FALSE(Matches("p", nullptr));
 }
 
 TEST_F(SelectorMatch, ClassesIdsAndPseudoClasses)
 {
-    EXPECT_TRUE(Matches(".note.red", p));  // order free
+    EXPECT_TRUE(Matches(".note.red", p)); // order free
     EXPECT_TRUE(Matches("p.red", p));
     EXPECT_FALSE(Matches("p.red.blue", p));
-    EXPECT_FALSE(Matches(".Red", p));  // case-sensitive
+    EXPECT_FALSE(Matches(".Red", p)); // case-sensitive
     EXPECT_FALSE(Matches("P", p));
     EXPECT_TRUE(Matches("*", p));
     EXPECT_TRUE(Matches("#main p", p));
     EXPECT_TRUE(Matches("div#main.box", div));
     EXPECT_FALSE(Matches("#main", p));
     EXPECT_FALSE(Matches("#other", div));
-    EXPECT_FALSE(Matches("p.", p));  // an empty class never matches
+    EXPECT_FALSE(Matches("p.", p)); // an empty class never matches
     EXPECT_TRUE(Matches("span:first-child", span));
     EXPECT_TRUE(Matches(":first-child", span));
     EXPECT_FALSE(Matches("p:first-child", p));

@@ -1,7 +1,6 @@
-#include "base/reportstyle/cssstylesheet.h"
-
 #include "base/reportstyle/cssattributes.h"
 #include "base/reportstyle/cssstyle.h"
+#include "base/reportstyle/cssstylesheet.h"
 #include "base/reportstyle/icssvisitor.h"
 #include "tests/base/reportstyle_testnode.h"
 
@@ -135,7 +134,7 @@ TEST_F(SheetTest, SpecificityImportantAndInlineDecide)
     sheet.AddStyle(QStringLiteral(".x"))->SetAttribute(CssAttrColor, QStringLiteral("red"));
     sheet.AddStyle(QStringLiteral("p"))->SetAttribute(CssAttrColor, QStringLiteral("blue"));
     EXPECT_EQ(Computed(p, CssAttrColor), QStringLiteral("red"));
-    EXPECT_EQ(Computed(span, CssAttrColor), QStringLiteral("red"));  // inherited
+    EXPECT_EQ(Computed(span, CssAttrColor), QStringLiteral("red")); // inherited
 
     sheet.AddStyle(QStringLiteral("p !important"))
         ->SetAttribute(CssAttrColor, QStringLiteral("green"));
@@ -200,16 +199,16 @@ TEST_F(SheetTest, InheritFallsThroughWhenTheParentHasNoValue)
 TEST_F(SheetTest, ParseAddsOneRulePerClosingBrace)
 {
     StyleWarnings warnings;
-    const int count = sheet.Parse(QStringLiteral(
-        "p.x { color: red; bogus: 1; width 5; ; margin: 1mm }\n"
-        "div p { font-weight: bold }\n"
-        "@page { size: landscape }\n"
-        "span { color: blue"));
+    const int count =
+        sheet.Parse(QStringLiteral("p.x { color: red; bogus: 1; width 5; ; margin: 1mm }\n"
+                                   "div p { font-weight: bold }\n"
+                                   "@page { size: landscape }\n"
+                                   "span { color: blue"));
     EXPECT_EQ(count, 3);
     ASSERT_EQ(sheet.AddedRules().size(), 3u);
     EXPECT_EQ(Computed(p, CssAttrColor), QStringLiteral("red"));
     EXPECT_EQ(Computed(p, CssAttrMarginLeft), QStringLiteral("1mm"));
-    EXPECT_EQ(Computed(span, CssAttrColor), QStringLiteral("red"));  // trailing rule ignored
+    EXPECT_EQ(Computed(span, CssAttrColor), QStringLiteral("red")); // trailing rule ignored
     EXPECT_EQ(Computed(p, CssAttrFontWeight), QStringLiteral("bold"));
     FakeNode page(QStringLiteral("@page"));
     EXPECT_EQ(Computed(&page, CssAttrSize), QStringLiteral("landscape"));
@@ -236,7 +235,8 @@ TEST_F(SheetTest, AddingTheSameStyleTwiceWarnsOnce)
     sheet.AddStyle(style);
     sheet.AddStyle(static_cast<CssStyle *>(nullptr));
     EXPECT_EQ(sheet.AddedRules().size(), 1u);
-    EXPECT_EQ(warnings.Messages(), QStringList{QStringLiteral("Report style: style already added")});
+    EXPECT_EQ(warnings.Messages(),
+              QStringList{QStringLiteral("Report style: style already added")});
 }
 
 TEST_F(SheetTest, LookAlikeNodesShareAComputedStyle)
@@ -301,7 +301,7 @@ TEST_F(SheetTest, SheetChangesReachLaterComputationsOnly)
     std::unique_ptr<CssStyle> removed(rule);
     EXPECT_TRUE(sheet.AddedRules().empty());
     EXPECT_EQ(Computed(p, CssAttrColor), QStringLiteral("black"));
-    sheet.RemoveStyle(rule);  // no longer in the sheet
+    sheet.RemoveStyle(rule); // no longer in the sheet
     sheet.RemoveStyle(nullptr);
 
     sheet.SetScale(2);
@@ -309,6 +309,18 @@ TEST_F(SheetTest, SheetChangesReachLaterComputationsOnly)
 
     sheet.Parse(QStringLiteral("p { color: lime }"));
     EXPECT_EQ(Computed(p, CssAttrColor), QStringLiteral("lime"));
+
+    // Editing a rule in place counts as a change of the sheet; editing a removed one does not.
+    CssStyle *lime = sheet.AddedRules().back().get();
+    lime->SetAttribute(CssAttrColor, QStringLiteral("aqua"));
+    EXPECT_EQ(Computed(p, CssAttrColor), QStringLiteral("aqua"));
+    lime->Selector().AddClass(QStringLiteral("y"));
+    EXPECT_EQ(Computed(p, CssAttrColor), QStringLiteral("black"));
+    lime->SetSelector(QStringLiteral("div"));
+    EXPECT_EQ(Computed(div, CssAttrColor), QStringLiteral("aqua"));
+    EXPECT_EQ(Computed(p, CssAttrColor), QStringLiteral("aqua")); // inherited now
+    removed->SetAttribute(CssAttrColor, QStringLiteral("red"));
+    EXPECT_EQ(Computed(p, CssAttrColor), QStringLiteral("aqua"));
     sheet.Reset();
     EXPECT_EQ(sheet.ComputedStyleCount(), 0);
     EXPECT_TRUE(sheet.AddedRules().empty());
@@ -366,13 +378,92 @@ TEST_F(SheetTest, FindAttributeTakesTheStrongestMatchingRule)
     EXPECT_EQ(sheet.FindAttribute(span, CssAttrSize), nullptr);
 }
 
+// The rule index must pick exactly the rules that plain matching over every rule would pick:
+// each attribute of the computed style comes from the strongest rule that sets it, which is
+// what FindAttribute answers by testing every rule in turn.
+TEST(SheetRuleSelection, AgreesWithMatchingEveryRule)
+{
+    const int attributes[] = {CssAttrOverflowShrinkMax,
+                              CssAttrFloat,
+                              CssAttrFlexibleWidth,
+                              CssAttrWidthSym,
+                              CssAttrLayoutSym,
+                              CssAttrContent,
+                              CssAttrMoveTo,
+                              CssAttrCopyTo,
+                              CssAttrClearContent,
+                              CssAttrCounterReset};
+    const char *tags[] = {"div", "p", "span", "td", "tr"};
+    const char *names[] = {"a", "b", "c"};
+    quint32 seed = 12345;
+    const auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % quint32(n));
+    };
+    const auto compound = [&]() {
+        QString text;
+        if (next(3))
+            text += QString::fromLatin1(tags[next(5)]);
+        if (!next(4))
+            text += QStringLiteral("#i%1").arg(next(3));
+        for (int c = next(3); c > 0; --c)
+            text += QLatin1Char('.') + QString::fromLatin1(names[next(3)]);
+        if (!next(5))
+            text += QStringLiteral(":first-child");
+        return text.isEmpty() ? QStringLiteral("*") : text;
+    };
+
+    CssStyleSheet sheet;
+    for (int r = 0; r < 300; ++r) {
+        QString selector = compound();
+        for (int d = next(3); d > 0; --d)
+            selector = compound() + QLatin1Char(' ') + selector;
+        if (!next(20))
+            selector += QStringLiteral(" !important");
+        CssStyle *rule = sheet.AddStyle(selector);
+        for (const int id : attributes) {
+            if (!next(3))
+                rule->SetAttribute(id, QStringLiteral("r%1").arg(r));
+        }
+    }
+
+    FakeNode root(QStringLiteral("body"));
+    std::vector<FakeNode *> nodes{&root};
+    for (int n = 0; n < 400; ++n) {
+        FakeNode *parent = nodes[size_t(next(int(nodes.size())))];
+        QString classes;
+        for (int c = next(4); c > 0; --c)
+            classes += QString::fromLatin1(names[next(3)]) + QLatin1Char(' ');
+        FakeNode *node = parent->Add(QString::fromLatin1(tags[next(5)]), classes);
+        if (!next(3))
+            node->SetId(QStringLiteral("i%1").arg(next(3)));
+        if (!next(4))
+            node->GetPseudoClasses().append(QStringLiteral("first-child"));
+        nodes.push_back(node);
+    }
+
+    int supplied = 0;
+    for (FakeNode *node : nodes) {
+        const CssStyle *style = sheet.GetComputedStyle(node);
+        for (const int id : attributes) {
+            const QString *expected = sheet.FindAttribute(node, id);
+            const QString *actual = style->GetAttribute(id);
+            ASSERT_EQ(expected == nullptr, actual == nullptr) << node->TagName().toStdString();
+            if (expected) {
+                EXPECT_EQ(*actual, *expected);
+                ++supplied;
+            }
+        }
+    }
+    EXPECT_GT(supplied, 400);
+}
+
 class ModeVisitor : public ICssVisitor
 {
 public:
     explicit ModeVisitor(int mode)
         : m_mode(mode)
-    {
-    }
+    {}
     void VisitAttribute(const QString &, const QString &) override {}
     void VisitStyleBegin(const ICssStyle *style) override
     {
@@ -393,14 +484,15 @@ private:
 TEST_F(SheetTest, AcceptWalksTheListsTheVisitorAsksFor)
 {
     sheet.AddStyle(QStringLiteral("div p"));
-    sheet.GetComputedStyle(span);  // span, p, div and body
+    sheet.GetComputedStyle(span); // span, p, div and body
 
     struct Expect
     {
         int mode;
         int styles;
     };
-    for (const Expect &e : {Expect{0, 17}, Expect{1, 1}, Expect{2, 4}, Expect{4, 22}, Expect{3, 0}}) {
+    for (const Expect &e :
+         {Expect{0, 17}, Expect{1, 1}, Expect{2, 4}, Expect{4, 22}, Expect{3, 0}}) {
         ModeVisitor visitor(e.mode);
         EXPECT_EQ(sheet.Accept(&visitor), 42);
         EXPECT_EQ(visitor.sheets, 1);

@@ -1,6 +1,5 @@
-#include "base/reportstyle/cssstyle.h"
-
 #include "base/reportstyle/cssattributes.h"
+#include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/icssvisitor.h"
 #include "tests/base/reportstyle_testnode.h"
 
@@ -37,9 +36,9 @@ TEST(CssStyleAttribute, ShorthandStoresOnlyComponents)
     EXPECT_EQ(Text(style, CssAttrMarginRight), QStringLiteral("2mm"));
     EXPECT_EQ(Text(style, CssAttrMarginBottom), QStringLiteral("1mm"));
     EXPECT_EQ(Text(style, CssAttrMarginLeft), QStringLiteral("2mm"));
-    EXPECT_EQ(style.GetAttributeIds(),
-              (QList<int>{CssAttrMarginTop, CssAttrMarginBottom, CssAttrMarginLeft,
-                          CssAttrMarginRight}));
+    EXPECT_EQ(
+        style.GetAttributeIds(),
+        (QList<int>{CssAttrMarginTop, CssAttrMarginBottom, CssAttrMarginLeft, CssAttrMarginRight}));
     EXPECT_NEAR(style.GetMarginLeft().Value(), 2 * 72 / 25.4, 1e-12);
 
     style.SetAttributeByName(QStringLiteral("border"), QStringLiteral("thick solid red"));
@@ -84,12 +83,11 @@ struct DeclarationCase
 {
     const char *declaration;
     int id;
-    const char *expected;  // "<unset>" for none
+    const char *expected; // "<unset>" for none
 };
 
 class CssStyleDeclaration : public ::testing::TestWithParam<DeclarationCase>
-{
-};
+{};
 
 TEST_P(CssStyleDeclaration, ReadsNameAndValue)
 {

@@ -23,8 +23,7 @@ public:
     explicit FakeNode(const QString &tag, const QString &classes = QString())
         : m_tag(tag)
         , m_classes(classes.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-    {
-    }
+    {}
 
     FakeNode *Add(const QString &tag, const QString &classes = QString())
     {

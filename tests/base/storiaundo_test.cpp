@@ -104,7 +104,7 @@ protected:
         return t;
     }
 
-    StoriaUndo &storia() { return documento.GetStoriaUndo(); }
+    StoriaUndo &storia() { return *documento.GetStoriaUndo(); }
 
     // One recorded cell edit, as the table model records it.
     std::unique_ptr<ListaOperazioniUndo> Modifica(KDTabDati *t, int riga, const QString &testo)
@@ -223,7 +223,7 @@ TEST_F(StoriaUndoTest, mixed_step_undo_and_redo_restore_the_exact_rows)
         passo->AggiungiOperazioneCella(OperazioneUndo::RIGHE_MODIFICATE, tabella, 3, 0, kTesto);
     modifica->AggiungiRiga(tabella->GetRighe().At(3), 3);
     ASSERT_TRUE(tabella->CampoDatiSet(3, kTesto, QStringLiteral("edited")));
-    modifica->SetModificatoPrima(true);
+    modifica->modificatoPrima = true;
     const QStringList dopo = Righe(*tabella);
     ASSERT_NE(prima, dopo);
     ASSERT_TRUE(storia().AggiungiPasso(std::move(passo)));
@@ -463,7 +463,7 @@ TEST_F(StoriaUndoTest, oldest_step_and_clear)
     ASSERT_TRUE(storia().AggiungiPasso(Modifica(tabella, 1, QStringLiteral("b"))));
     storia().RimuoviPassoPiuVecchio();
     ASSERT_EQ(storia().GetNumeroUndo(), 1);
-    EXPECT_EQ(storia().GetPassoUndo(0)->GetOperazione(0)->GetRiga(), 1);
+    EXPECT_EQ(storia().GetPassoUndo(0)->GetOperazione(0)->riga, 1);
 
     ASSERT_TRUE(storia().Annulla());
     storia().ImpostaTabellaCancellazione(tabella);
@@ -472,6 +472,48 @@ TEST_F(StoriaUndoTest, oldest_step_and_clear)
     EXPECT_EQ(storia().GetTabellaCancellazione(), nullptr);
     storia().RimuoviPassoPiuVecchio();
     EXPECT_EQ(storia().GetNumeroUndo(), 0);
+}
+
+std::unique_ptr<ListaOperazioniUndo> PassoSenzaTabella(int testo, int operazioni)
+{
+    auto passo = std::make_unique<ListaOperazioniUndo>(AppText(testo));
+    for (int i = 0; i < operazioni; ++i)
+        passo->AggiungiOperazioneCella(2, nullptr, i, 1, 0);
+    return passo;
+}
+
+TEST(StoriaUndo, empty_or_missing_step_is_refused)
+{
+    StoriaUndo storia;
+    QSignalSpy undo(&storia, &StoriaUndo::undoChanged);
+    EXPECT_FALSE(storia.AggiungiPasso(nullptr));
+    EXPECT_FALSE(storia.AggiungiPasso(PassoSenzaTabella(77, 0)));
+    EXPECT_TRUE(storia.GetTestoUndo().isEmpty());
+    EXPECT_EQ(undo.count(), 0);
+    EXPECT_TRUE(storia.AggiungiPasso(PassoSenzaTabella(77, 1)));
+    EXPECT_EQ(storia.GetTestoUndo(), AppText(77).GetText());
+    EXPECT_EQ(undo.count(), 1);
+}
+
+TEST(StoriaUndo, zero_steps_in_the_settings_disable_undo)
+{
+    ImpostazioniBase impostazioni;
+    ImpostazioniBase *prima = ToolMgr::GetImpostazioniBase();
+    ToolMgr::SetImpostazioniBase(&impostazioni);
+    impostazioni.MaxUndo = 0;
+    StoriaUndo spenta;
+    impostazioni.MaxUndo = 99;
+    StoriaUndo limitata;
+    ToolMgr::SetImpostazioniBase(prima);
+
+    EXPECT_FALSE(spenta.IsAbilitato());
+    EXPECT_FALSE(spenta.AggiungiPasso(PassoSenzaTabella(77, 1)));
+    EXPECT_TRUE(limitata.IsAbilitato());
+    // Past the limit the oldest step goes and the newest is still taken.
+    for (int i = 0; i < StoriaUndo::MassimoPassiLimite + 5; ++i)
+        EXPECT_TRUE(limitata.AggiungiPasso(PassoSenzaTabella(77, 1)));
+    EXPECT_TRUE(limitata.AggiungiPasso(PassoSenzaTabella(64, 1)));
+    EXPECT_EQ(limitata.GetTestoUndo(), AppText(64).GetText());
 }
 
 } // namespace

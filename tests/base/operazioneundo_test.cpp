@@ -185,7 +185,7 @@ TEST_F(OperazioneUndoTest, style_undo_keeps_content_and_restores_style_and_wrap)
 {
     OperazioneUndo op(OperazioneUndo::STILE_RIGHE, tabella);
     op.AggiungiRiga(tabella->GetRighe().At(1), 1);
-    op.AggiungiRiga(tabella->GetRighe().At(5 - 5), 7); // past the end: skipped
+    op.AggiungiRiga(tabella->GetRighe().At(0), 7); // index past the end: skipped
     TipoRiga &riga = tabella->GetRigaList(RigaList::IdListaBase).At(1);
     riga.stile = 1100;
     riga.aCapo = true;

@@ -39,16 +39,14 @@ public:
                              const QString &helpId,
                              const QList<QPair<QString, QString>> &valori,
                              bool mostraTesto,
-                             QStringList &selezionati)
-        = 0;
+                             QStringList &selezionati) = 0;
     // The tables dialog for the application, the table and the view; true when
     // accepted, with one record per changed table keyed by table id.
     virtual bool ListaTabelle(KorAction *applicazione,
                               int idTabella,
                               int nrVista,
                               QWidget *genitore,
-                              QMap<int, StruTabelleModificate> &modificate)
-        = 0;
+                              QMap<int, StruTabelleModificate> &modificate) = 0;
 
     // The installed dialogs, else the null answerer (never null).
     static IDialoghiTabelle *Get();

@@ -55,17 +55,16 @@ Vista VistaVuota(int idAppText, int nr, bool diSistema)
 void AggiungiColonne(Vista &vista, const QVector<int> &ids, int larghezzaPrima = 0)
 {
     for (int i = 0; i < ids.size(); ++i) {
-        vista.AggiungiColonna(BaseColumns::createBaseColumn(
-            ids[i], Parametri(), 0, i == 0 ? larghezzaPrima : 0));
+        vista.AggiungiColonna(
+            BaseColumns::createBaseColumn(ids[i], Parametri(), 0, i == 0 ? larghezzaPrima : 0));
     }
 }
 
 // The columns every view of a table starts with.
 const QVector<int> &ColonneSistema()
 {
-    static const QVector<int> ids{BaseColumns::CD_BASE_INDEX,
-                                  BaseColumns::CD_BASE_SYSCOD,
-                                  BaseColumns::CD_BASE_SECTION};
+    static const QVector<int> ids{
+        BaseColumns::CD_BASE_INDEX, BaseColumns::CD_BASE_SYSCOD, BaseColumns::CD_BASE_SECTION};
     return ids;
 }
 
@@ -309,8 +308,8 @@ KDTabDati *TabelleCartella::CreaTabellaArchivio(KorCartella &cartella, int idTab
     tabella->SetTesti(testi);
     tabella->SetAttributo23(idTabella);
     tabella->SetAttributoNonSalvato(lista);
-    tabella->SetIntestazione(QStringLiteral("%1 (%2)").arg(testi.intestazione,
-                                                           sorgente->GetIntestazioneONome()));
+    tabella->SetIntestazione(
+        QStringLiteral("%1 (%2)").arg(testi.intestazione, sorgente->GetIntestazioneONome()));
     tabella->SetSolaLettura(false);
     tabella->SetVisibile(true);
     tabella->SetModificato(false);
@@ -341,13 +340,14 @@ KDTabDati *TabelleCartella::CreaTabellaDifferenze(KorCartella &cartella)
     for (const Colonna &c : colonne) {
         const QString testo = QCoreApplication::translate("TabelleCartella", c.testo);
         const QStringList parti = testo.split(QLatin1Char(';'));
-        TipoColonna colonna(ColumnTexts(parti.value(1),
-                                        QString::fromLatin1(c.testo).section(QLatin1Char(';'), 0, 0),
-                                        parti.value(1),
-                                        QString()),
-                            c.ncd,
-                            TipoDefCampo(TipoDefCampo::TESTO),
-                            c.larghezza);
+        TipoColonna colonna(
+            ColumnTexts(parti.value(1),
+                        QString::fromLatin1(c.testo).section(QLatin1Char(';'), 0, 0),
+                        parti.value(1),
+                        QString()),
+            c.ncd,
+            TipoDefCampo(TipoDefCampo::TESTO),
+            c.larghezza);
         colonna.SetVisible(true);
         vista.AggiungiColonna(colonna);
     }
@@ -369,7 +369,8 @@ KDTabDati *TabelleCartella::CreaTabellaDifferenze(KorCartella &cartella)
     return tabella;
 }
 
-KDTabDati *TabelleCartella::AggiungiTabellaUtente(KorCartella &cartella, QString nome, QString nomeXml)
+KDTabDati *
+TabelleCartella::AggiungiTabellaUtente(KorCartella &cartella, QString nome, QString nomeXml)
 {
     if (nome.isEmpty())
         nome = nomeXml;

@@ -18,7 +18,11 @@ class TabelleCartella
 {
 public:
     // Data fields of the differences table.
-    enum : int { CD_DIFF_DESCRIPTION = 1000, CD_DIFF_VALUE_ACTUAL = 1001, CD_DIFF_VALUE_PREC = 1002 };
+    enum : int {
+        CD_DIFF_DESCRIPTION = 1000,
+        CD_DIFF_VALUE_ACTUAL = 1001,
+        CD_DIFF_VALUE_PREC = 1002
+    };
     static constexpr int OrdineSyskey = 900;
     static constexpr int OrdineDocumenti = 800;
     static constexpr int OrdineLavoro = 990;
@@ -46,8 +50,7 @@ public:
 
     // Null when both names are empty or every user id (20000..21998) is taken;
     // an existing table of that name or XML name is returned as it is.
-    static KDTabDati *
-    AggiungiTabellaUtente(KorCartella &cartella, QString nome, QString nomeXml);
+    static KDTabDati *AggiungiTabellaUtente(KorCartella &cartella, QString nome, QString nomeXml);
     static KDTabDati *InserisciTabellaUtente(KorCartella &cartella, bool avviso);
     static bool RimuoviTabelleUtente(KorCartella &cartella);
     // A structure copy with the first free id from 22000.

@@ -9,6 +9,7 @@
 #include "base/storiaundo.h"
 #include "base/toolmgr.h"
 #include "system/appmsg.h"
+#include "system/apptext.h"
 #include "system/cprogrversion.h"
 
 #include <QDir>
@@ -275,6 +276,55 @@ QString KorCartella::GetPercorsoAssoluto(const QString &nome) const
 QString KorCartella::GetPercorsoRelativo(const QString &nome) const
 {
     return QFileInfo(GetNomeFile()).absoluteDir().relativeFilePath(nome);
+}
+
+QString KorCartella::ComponiNomeFileProposto(const QString &nomeFile,
+                                             const QString &nomeOrigine,
+                                             const QString &cartella,
+                                             const QString &nomeApplicazione,
+                                             int numeroSenzaNome,
+                                             bool conEstensione)
+{
+    if (!nomeFile.isEmpty())
+        return nomeFile;
+    if (!nomeOrigine.isEmpty()) {
+        const QString nome = QFileInfo(nomeOrigine).fileName();
+        if (cartella.startsWith(QDir::tempPath(), Qt::CaseInsensitive))
+            return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                   + QLatin1Char('/') + nome;
+        return cartella + nome;
+    }
+    QString nome = nomeApplicazione;
+    if (numeroSenzaNome > 0)
+        nome += QStringLiteral(" - ") + QString::number(numeroSenzaNome);
+    if (conEstensione)
+        nome += QStringLiteral(".ac2");
+    return TipoFile::NomeFileValido(nome);
+}
+
+QString KorCartella::ComponiTitolo(const QString &nomeFile,
+                                   bool percorsoCompleto,
+                                   const QString &intestazioneSinistra,
+                                   const QString &intestazioneDestra,
+                                   const QString &nomeProposto,
+                                   bool solaLettura)
+{
+    QString titolo;
+    if (!nomeFile.isEmpty()) {
+        titolo =
+            TipoFile::AbbreviaPath(percorsoCompleto ? nomeFile : TipoFile::EstraiNomeFile(nomeFile),
+                                   LunghezzaMassimaTitolo);
+    } else if (!intestazioneSinistra.isEmpty()) {
+        titolo = intestazioneSinistra;
+        if (!intestazioneDestra.isEmpty())
+            titolo += QStringLiteral(" - ") + intestazioneDestra;
+    } else {
+        titolo = TipoFile::AbbreviaPath(nomeProposto, LunghezzaMassimaTitolo);
+    }
+    if (solaLettura)
+        titolo +=
+            QStringLiteral("[%1]").arg(AppText(AppText::CAPTION_FILEREADONLY).GetTextProgramma());
+    return titolo;
 }
 
 void KorCartella::AggiornaApplicazione()

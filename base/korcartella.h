@@ -45,6 +45,7 @@ public:
     // Further row lists kept with the document, ids 1 to NumeroListeCartella.
     static constexpr int NumeroListeCartella = 5;
     static constexpr int TentativiPassword = 3;
+    static constexpr int LunghezzaMassimaTitolo = 90;
 
     KorCartella();
     ~KorCartella() override;
@@ -117,6 +118,27 @@ public:
     QString GetPercorsoAssoluto(const QString &nome) const;
     // nome relative to the folder of the file.
     QString GetPercorsoRelativo(const QString &nome) const;
+    // The proposed file name from its parts: the file name; else the source
+    // name's last component in the folder (the documents location when the
+    // folder is inside the temporary folder); else the application name, " - "
+    // and the untitled number above 0, and ".ac2" when conEstensione, made a
+    // valid file name.
+    static QString ComponiNomeFileProposto(const QString &nomeFile,
+                                           const QString &nomeOrigine,
+                                           const QString &cartella,
+                                           const QString &nomeApplicazione,
+                                           int numeroSenzaNome,
+                                           bool conEstensione);
+    // The caption from its parts: the file name (without folder unless
+    // percorsoCompleto); else the left header and " - " right header; else the
+    // proposed name without extension. Names are shortened to
+    // LunghezzaMassimaTitolo; read only appends "[Read only]".
+    static QString ComponiTitolo(const QString &nomeFile,
+                                 bool percorsoCompleto,
+                                 const QString &intestazioneSinistra,
+                                 const QString &intestazioneDestra,
+                                 const QString &nomeProposto,
+                                 bool solaLettura);
     QString GetNomeFileOrigine() const { return m_nomeFileOrigine; }
     void SetNomeFileOrigine(const QString &nome) { m_nomeFileOrigine = nome; }
     QString GetFileAutosave() const { return m_fileAutosave; }

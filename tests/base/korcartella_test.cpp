@@ -676,4 +676,66 @@ TEST(KorCartella, destruction_forgets_the_documents_messages)
     ToolMgr::SetMsgMgr(nullptr);
 }
 
+struct NomePropostoCase
+{
+    const char *descrizione;
+    QString nomeFile;
+    QString origine;
+    QString cartella;
+    int numero;
+    bool conEstensione;
+    QString atteso;
+};
+
+class KorCartellaNomeProposto : public ::testing::TestWithParam<NomePropostoCase>
+{};
+
+TEST_P(KorCartellaNomeProposto, proposes_a_name)
+{
+    const NomePropostoCase &c = GetParam();
+    EXPECT_EQ(KorCartella::ComponiNomeFileProposto(c.nomeFile,
+                                                   c.origine,
+                                                   c.cartella,
+                                                   QStringLiteral("Double-entry: accounting"),
+                                                   c.numero,
+                                                   c.conEstensione),
+              c.atteso)
+        << c.descrizione;
+}
+
+const QString kTemp = QDir::tempPath();
+const QString kDocumenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+const NomePropostoCase kNomiProposti[] = {
+    {"named", "/d/a.ac2", "/o/b.ac2", "/d/", 3, true, "/d/a.ac2"},
+    {"from a source file", "", "/o/conti.ac2", "/lavoro/", 0, true, "/lavoro/conti.ac2"},
+    {"from a file in the temporary folder",
+     "",
+     kTemp + "/conti.ac2",
+     kTemp.toUpper() + "/",
+     0,
+     false,
+     kDocumenti + "/conti.ac2"},
+    {"bare application name", "", "", "", 0, false, "Double-entry- accounting"},
+    {"with sequence number", "", "", "", 3, false, "Double-entry- accounting - 3"},
+    {"with extension", "", "", "", 3, true, "Double-entry- accounting - 3.ac2"},
+};
+INSTANTIATE_TEST_SUITE_P(Casi, KorCartellaNomeProposto, ::testing::ValuesIn(kNomiProposti));
+
+TEST(KorCartella, caption_from_file_headers_or_proposed_name)
+{
+    const QString lungo = QStringLiteral("/x/") + QString(120, QLatin1Char('n')) + ".ac2";
+    EXPECT_EQ(KorCartella::ComponiTitolo("/d/conti.ac2", false, "Left", "Right", "p", false),
+              QStringLiteral("conti.ac2"));
+    EXPECT_EQ(KorCartella::ComponiTitolo("/d/conti.ac2", true, "", "", "p", true),
+              QStringLiteral("/d/conti.ac2[Read only]"));
+    EXPECT_LE(KorCartella::ComponiTitolo(lungo, true, "", "", "p", false).size(),
+              KorCartella::LunghezzaMassimaTitolo);
+    EXPECT_EQ(KorCartella::ComponiTitolo("", false, "Left", "Right", "p", false),
+              QStringLiteral("Left - Right"));
+    EXPECT_EQ(KorCartella::ComponiTitolo("", false, "Left", "", "p", false),
+              QStringLiteral("Left"));
+    EXPECT_EQ(KorCartella::ComponiTitolo("", false, "", "Right", "Proposed", true),
+              QStringLiteral("Proposed[Read only]"));
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/controllopassword.h"
 #include "base/languagedll.h"
+#include "base/parametrinuovacartella.h"
 #include "base/rigalist.h"
 #include "system/cstringnumero.h"
 #include "system/langid.h"
@@ -82,6 +83,23 @@ ContCampo LeggiMappa(const RigaList &lista, const char *chiave)
 ParametriCartella::ParametriCartella()
 {
     m_langModule = LanguageDll::Instance()->GetLangModule(m_locale);
+}
+
+ParametriCartella::ParametriCartella(const ParametriNuovaCartella &nuova)
+    : arrotonda(nuova.decimaliImporto, nuova.arrotondamento)
+    , NazioneNr(nuova.nazione)
+    , m_localeCreazione(nuova.lingua)
+    , m_localeTerzo(nuova.lingua)
+{
+    SetTipoFile(nuova.tipoFile);
+    SetLocale(nuova.lingua);
+}
+
+void ParametriCartella::SetTipoFile(const TipoFileApp &tipo)
+{
+    tipoFileGruppo = tipo.gruppo;
+    tipoFileNumero = tipo.numero;
+    tipoFileVersione = tipo.versione;
 }
 
 int ParametriCartella::GetLangId() const

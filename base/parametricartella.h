@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/tipofileapp.h"
 #include "system/carrotonda.h"
 #include "system/contcampo.h"
 
@@ -7,6 +8,7 @@
 #include <QString>
 
 class LangModule;
+class ParametriNuovaCartella;
 class RigaList;
 
 // The base data of one document, held by value in the document and mirrored as
@@ -17,9 +19,18 @@ class ParametriCartella
 public:
     static constexpr int HashMethodDefault = 4; // Sha2-256
 
-    // The defaults of a new document; the current, creation and third locales
-    // are the default QLocale until the new-document parameters set them.
+    // The defaults without new-document parameters: every locale the default
+    // QLocale, two decimals rounded half up.
     ParametriCartella();
+    // A new document: file type, decimals, rounding mode, country and the
+    // current, creation and third locale from the parameters.
+    explicit ParametriCartella(const ParametriNuovaCartella &nuova);
+
+    TipoFileApp GetTipoFile() const
+    {
+        return TipoFileApp(tipoFileGruppo, tipoFileNumero, tipoFileVersione);
+    }
+    void SetTipoFile(const TipoFileApp &tipo);
 
     QLocale GetLocale() const { return m_locale; }
     int GetLangId() const;
@@ -69,7 +80,7 @@ public:
     QString Intestazione2;
     QString ProprietaAddons;
     int StileDefault = 0;
-    CArrotonda arrotonda;
+    CArrotonda arrotonda{2, CArrotonda::ARROT_HALF_UP};
     // JSON text of the row marks; empty means no marks.
     QString marksDefinition;
     int NazioneNr = 0;

@@ -1,6 +1,7 @@
 #include "base/parametricartella.h"
 
 #include "base/controllopassword.h"
+#include "base/parametrinuovacartella.h"
 #include "base/rigalist.h"
 #include "system/langid.h"
 
@@ -92,6 +93,30 @@ TEST(ParametriCartella, DefaultsOfNewDocument)
     EXPECT_EQ(p.StileDefault, 0);
     EXPECT_TRUE(p.marksDefinition.isEmpty());
     EXPECT_EQ(p.GetLocaleQuarto(), QLocale());
+    EXPECT_NE(p.GetLangModule(), nullptr);
+}
+
+TEST(ParametriCartella, NewDocumentTakesTheParameters)
+{
+    ParametriNuovaCartella nuova(TipoFileApp(100, 130, 100));
+    nuova.decimaliImporto = 3;
+    nuova.arrotondamento = CArrotonda::ARROT_HALF_EVEN;
+    nuova.nazione = 756;
+    nuova.lingua = QLocale(QLocale::French, QLocale::France);
+
+    const ParametriCartella p(nuova);
+    EXPECT_EQ(p.tipoFileGruppo, 100);
+    EXPECT_EQ(p.tipoFileNumero, 130);
+    EXPECT_EQ(p.tipoFileVersione, 100);
+    EXPECT_EQ(p.GetTipoFile(), TipoFileApp(100, 130, 100));
+    EXPECT_EQ(p.arrotonda, CArrotonda(3, CArrotonda::ARROT_HALF_EVEN));
+    EXPECT_EQ(p.NazioneNr, 756);
+    EXPECT_EQ(p.GetLocale(), nuova.lingua);
+    EXPECT_EQ(p.GetLocaleCreazione(), nuova.lingua);
+    EXPECT_EQ(p.GetLocaleTerzo(), nuova.lingua);
+    EXPECT_EQ(p.GetLocaleQuarto(), QLocale());
+    EXPECT_EQ(p.hashMethod, ParametriCartella::HashMethodDefault);
+    EXPECT_FALSE(p.HasPassword());
     EXPECT_NE(p.GetLangModule(), nullptr);
 }
 

@@ -71,9 +71,9 @@ QString ControlloPassword::Crea(const QString &password)
 {
     if (password.isEmpty())
         return QString();
-    QByteArray sale(LunghezzaSale, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(sale.data()),
-                                          LunghezzaSale / int(sizeof(quint32)));
+    quint32 parole[LunghezzaSale / sizeof(quint32)];
+    QRandomGenerator::system()->fillRange(parole);
+    const QByteArray sale(reinterpret_cast<const char *>(parole), LunghezzaSale);
     return Componi(TestoPassword(password), sale, Iterazioni);
 }
 

@@ -1,5 +1,6 @@
 #include "base/korcartella.h"
 
+#include "base/kdtabdati.h"
 #include "base/koraction.h"
 #include "base/kordataunit.h"
 #include "base/secondidaavvio.h"
@@ -71,4 +72,51 @@ void KorCartella::SetModificata(bool modificata)
             unit->SetModificato(false);
     }
     emit CartellaModified(modificata);
+}
+
+KDTabDati *KorCartella::GetDataUnit(int id) const
+{
+    return qobject_cast<KDTabDati *>(TrovaDataUnitId(id));
+}
+
+void KorCartella::ScriviDatiBase() {}
+
+void KorCartella::LeggiDatiBase() {}
+
+void KorCartella::GetTabelleModificate()
+{
+    for (const int id : {IdTabellaTestiMemorizzati, IdTabellaArchivio}) {
+        KDTabDati *vista = GetDataUnit(id);
+        if (!vista || !vista->IsModificato())
+            continue;
+        KDTabDati *sorgente = GetDataUnit(vista->GetAttributo23());
+        if (!sorgente)
+            continue;
+        RigaList righe = vista->GetRighe();
+        righe.idLista = vista->GetAttributoNonSalvato();
+        sorgente->SetRigaList(righe);
+        vista->SetModificato(false);
+    }
+}
+
+void KorCartella::AggiornaTabelleDerivate(int idSorgente, int lista)
+{
+    for (const int id : {IdTabellaTestiMemorizzati, IdTabellaArchivio}) {
+        KDTabDati *vista = GetDataUnit(id);
+        if (!vista)
+            continue;
+        KDTabDati *sorgente = GetDataUnit(vista->GetAttributo23());
+        if (!sorgente)
+            continue;
+        const int idLista = vista->GetAttributoNonSalvato();
+        if (idSorgente != 0 && (idSorgente != sorgente->GetId() || lista != idLista))
+            continue;
+        // A list the source does not hold reads as empty and is not created.
+        RigaList righe;
+        if (sorgente->ListaEsiste(idLista))
+            righe = sorgente->GetRigaList(idLista);
+        righe.idLista = RigaList::IdListaBase;
+        vista->SetRighe(righe);
+        vista->SetModificato(false);
+    }
 }

@@ -2,9 +2,11 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
+class KDTabDati;
 class KorAction;
 class KorDataUnit;
 class StoriaUndo;
@@ -16,6 +18,12 @@ class KorCartella : public QObject
     Q_OBJECT
 
 public:
+    // The hidden settings table.
+    static constexpr int IdTabellaSyskey = 50;
+    // Views of further row lists of a source table: "Memorized text" and "Archive".
+    static constexpr int IdTabellaTestiMemorizzati = 1001;
+    static constexpr int IdTabellaArchivio = 1002;
+
     KorCartella();
     ~KorCartella() override;
 
@@ -27,6 +35,8 @@ public:
     // Takes the unit out; differita hands it to KorDataUnit::Elimina, else deletes it now.
     bool RimuoviDataUnit(KorDataUnit *unit, bool differita);
     KorDataUnit *TrovaDataUnitId(int id) const;
+    // The unit with that id when it is a table, else null.
+    KDTabDati *GetDataUnit(int id) const;
     int GetNumeroDataUnit() const { return m_dataUnits.size(); }
 
     bool IsModificata() const { return m_modificata; }
@@ -43,9 +53,23 @@ public:
     // The document's undo history, made on first use.
     StoriaUndo *GetStoriaUndo();
 
+    // Base data to and from the settings table. The document keeps no base data
+    // of its own yet, so both have nothing to move.
+    void ScriviDatiBase();
+    void LeggiDatiBase();
+    // Writes the rows edited in the derived views 1001 and 1002 back into the
+    // source list each was made from (source table in attributo23, list id in
+    // attributoNonSalvato); a view whose source is gone stays as it is.
+    void GetTabelleModificate();
+    // Refreshes the derived views from their source lists: all of them with
+    // idSorgente 0, else those made from that table and list.
+    void AggiornaTabelleDerivate(int idSorgente, int lista);
+
 signals:
     void CartellaDeleted();
     void CartellaModified(bool isModified);
+    // Empty id: undo or redo put back the settings rows and the base data were read again.
+    void PreferitiChanged(QString id);
 
 private:
     QList<KorDataUnit *> m_dataUnits;

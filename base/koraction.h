@@ -90,6 +90,15 @@ public:
     // Creates the columns of the application's tables from its catalogues.
     virtual void CreaColonne();
 
+    // The application of a new or opened document, chosen by the file-type
+    // code of the parameters (the table of FabbricaApplicazioni); also gives
+    // the document its file-type code. Null for a code without an
+    // application, and for the system-information code unless consentiSistema.
+    // The caller hands the result to KorCartella::SetApplicazione.
+    static KorAction *CreaApplicazione(KorCartella *cartella,
+                                       const ParametriNuovaCartella &parametri,
+                                       bool consentiSistema = false);
+
     // The file-information table and the two fields of its export identifier.
     static constexpr int ID_TABELLA_INFO = 1000;
     static constexpr int CAMPO_INFO_PRIMO = 1002;

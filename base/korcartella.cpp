@@ -475,3 +475,45 @@ bool KorCartella::VerificaPassword(const QString &dato,
     AggiungiMessaggio(AppMsg(AppMsg::ERR_PASSWORDESAURITITENTATIVI), this);
     return false;
 }
+
+void KorCartella::ScriviDatiBase() {}
+
+void KorCartella::LeggiDatiBase() {}
+
+void KorCartella::GetTabelleModificate()
+{
+    for (const int id : {IdTabellaTestiMemorizzati, IdTabellaArchivio}) {
+        KDTabDati *vista = GetDataUnit(id);
+        if (!vista || !vista->IsModificato())
+            continue;
+        KDTabDati *sorgente = GetDataUnit(vista->GetAttributo23());
+        if (!sorgente)
+            continue;
+        RigaList righe = vista->GetRighe();
+        righe.idLista = vista->GetAttributoNonSalvato();
+        sorgente->SetRigaList(righe);
+        vista->SetModificato(false);
+    }
+}
+
+void KorCartella::AggiornaTabelleDerivate(int idSorgente, int lista)
+{
+    for (const int id : {IdTabellaTestiMemorizzati, IdTabellaArchivio}) {
+        KDTabDati *vista = GetDataUnit(id);
+        if (!vista)
+            continue;
+        KDTabDati *sorgente = GetDataUnit(vista->GetAttributo23());
+        if (!sorgente)
+            continue;
+        const int idLista = vista->GetAttributoNonSalvato();
+        if (idSorgente != 0 && (idSorgente != sorgente->GetId() || lista != idLista))
+            continue;
+        // A list the source does not hold reads as empty and is not created.
+        RigaList righe;
+        if (sorgente->ListaEsiste(idLista))
+            righe = sorgente->GetRigaList(idLista);
+        righe.idLista = RigaList::IdListaBase;
+        vista->SetRighe(righe);
+        vista->SetModificato(false);
+    }
+}

@@ -239,6 +239,18 @@ public:
 
     void EmettiDefaultFontChanged() { emit DefaultFontChanged(); }
 
+    // Base data to and from the settings table. The document keeps no base data
+    // of its own yet, so both have nothing to move.
+    void ScriviDatiBase();
+    void LeggiDatiBase();
+    // Writes the rows edited in the derived views 1001 and 1002 back into the
+    // source list each was made from (source table in attributo23, list id in
+    // attributoNonSalvato); a view whose source is gone stays as it is.
+    void GetTabelleModificate();
+    // Refreshes the derived views from their source lists: all of them with
+    // idSorgente 0, else those made from that table and list.
+    void AggiornaTabelleDerivate(int idSorgente, int lista);
+
 signals:
     // At the start of destruction, while the units still exist.
     void CartellaDeleted();

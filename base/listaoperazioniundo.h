@@ -6,27 +6,49 @@
 #include <vector>
 
 class KDTabDati;
+class KorCartella;
 class OperazioneUndo;
 
-// One undoable user step: its operations in recording order, and the text that
-// names it in the undo and redo menu entries.
+// One undoable user step: the operations of one command in recording order,
+// with the text that names the step in the undo and redo menu entries.
 class ListaOperazioniUndo
 {
 public:
     explicit ListaOperazioniUndo(const TextDef &descrizione);
+    ListaOperazioniUndo(KorCartella *documentoProprietario, const TextDef &descrizione);
     ~ListaOperazioniUndo();
+
     ListaOperazioniUndo(const ListaOperazioniUndo &) = delete;
     ListaOperazioniUndo &operator=(const ListaOperazioniUndo &) = delete;
 
-    // Appends the operation and returns it for further filling; the step owns it.
+    // Each appends a new operation and returns it for further filling.
     OperazioneUndo *
     AggiungiOperazioneCella(int tipo, KDTabDati *tabella, int riga, int numero, int colonna);
+    OperazioneUndo *AggiungiOperazioneRiga(int tipo, KDTabDati *tabella, int riga, int numero);
+    OperazioneUndo *AggiungiOperazione(int tipo, KDTabDati *tabella);
+    OperazioneUndo *AggiungiOperazioneDocumento(int tipo, KorCartella *documento);
+    // A list replacement (kind 6) holding a copy of the table's list with that id;
+    // an empty list carrying the id when the table has no such list.
+    OperazioneUndo *AggiungiCopiaLista(KDTabDati *tabella, int idLista);
 
+    bool ContieneTabella(const KDTabDati *tabella) const;
+    void EliminaOperazioni();
+
+    int GetNumeroOperazioni() const { return int(m_operazioni.size()); }
+    int Count() const { return GetNumeroOperazioni(); }
+    const OperazioneUndo &At(int indice) const { return *m_operazioni.at(size_t(indice)); }
+    bool IsVuota() const { return m_operazioni.empty(); }
+    OperazioneUndo *GetOperazione(int indice) const
+    {
+        return m_operazioni.at(size_t(indice)).get();
+    }
+    KorCartella *GetDocumentoProprietario() const { return m_documentoProprietario; }
     const TextDef &GetDescrizione() const { return m_descrizione; }
-    int Count() const { return int(m_operazioni.size()); }
-    const OperazioneUndo &At(int indice) const { return *m_operazioni[size_t(indice)]; }
 
 private:
-    TextDef m_descrizione;
+    OperazioneUndo *Aggiungi(std::unique_ptr<OperazioneUndo> operazione);
+
     std::vector<std::unique_ptr<OperazioneUndo>> m_operazioni;
+    KorCartella *m_documentoProprietario = nullptr;
+    TextDef m_descrizione;
 };

@@ -12,7 +12,7 @@ class QObject;
 class QWidget;
 class RigheCopiate;
 class StatisticheUso;
-class StruFindReplace;
+struct StruFindReplace;
 class WaitTool;
 
 // Where every part of the program finds the objects that exist once per

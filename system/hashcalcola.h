@@ -24,12 +24,12 @@ public:
     };
     static constexpr int MetodoDefault = MetodoSha2_256;
 
-    static constexpr QLatin1String NomeMd5{"Md5"};
-    static constexpr QLatin1String NomeSha1{"Sha1"};
-    static constexpr QLatin1String NomeSha2_256{"Sha2-256"};
-    static constexpr QLatin1String NomeSha2_384{"Sha2-384"};
-    static constexpr QLatin1String NomeSha3_256{"Sha3-256"};
-    static constexpr QLatin1String NomeSha3_512{"Sha3-512"};
+    static constexpr QLatin1String NomeMd5{"Md5", int(sizeof("Md5")) - 1};
+    static constexpr QLatin1String NomeSha1{"Sha1", int(sizeof("Sha1")) - 1};
+    static constexpr QLatin1String NomeSha2_256{"Sha2-256", int(sizeof("Sha2-256")) - 1};
+    static constexpr QLatin1String NomeSha2_384{"Sha2-384", int(sizeof("Sha2-384")) - 1};
+    static constexpr QLatin1String NomeSha3_256{"Sha3-256", int(sizeof("Sha3-256")) - 1};
+    static constexpr QLatin1String NomeSha3_512{"Sha3-512", int(sizeof("Sha3-512")) - 1};
 
     // Sha3-256 stays; every other code becomes Sha2-256.
     static int NormalizeMethod(int metodo);

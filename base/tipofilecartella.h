@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/tipofileapp.h"
+
+#include <QString>
+
+class KorCartella;
+
+// The document's file-type code and its numbered property texts, kept on the
+// document object until KorCartella carries them itself. A document without a
+// code gives 0.0.0; a missing property gives an empty text. Null documents are
+// ignored.
+TipoFileApp GetTipoFileCartella(const KorCartella *cartella);
+void SetTipoFileCartella(KorCartella *cartella, const TipoFileApp &tipo);
+QString GetProprietaCartella(const KorCartella *cartella, int numero);
+// An empty text removes the property.
+void SetProprietaCartella(KorCartella *cartella, int numero, const QString &testo);

@@ -1,12 +1,16 @@
 #include "base/korcartella.h"
 
 #include "base/idialoghi.h"
+#include "base/impostazionicartella.h"
 #include "base/kdtabdati.h"
 #include "base/koraction.h"
 #include "base/kordataunit.h"
+#include "base/languagedll.h"
 #include "base/msgmgr.h"
+#include "base/parametrinuovacartella.h"
 #include "base/secondidaavvio.h"
 #include "base/storiaundo.h"
+#include "base/tipofileapp.h"
 #include "base/toolmgr.h"
 #include "system/appmsg.h"
 #include "system/apptext.h"
@@ -42,6 +46,12 @@ KorCartella::KorCartella()
 {
     for (int i = 0; i < NumeroListeCartella; ++i)
         m_listeCartella[i].idLista = i + 1;
+}
+
+KorCartella::KorCartella(const ParametriNuovaCartella &parametri)
+    : KorCartella()
+{
+    m_parametri = ParametriCartella(parametri);
 }
 
 KorCartella::~KorCartella()
@@ -241,7 +251,7 @@ void KorCartella::SetSenzaNome(bool mantieniOrigine)
     if (mantieniOrigine)
         m_nomeFileOrigine = GetNomeFile();
     m_tipoFile.SetNomeFile(QString());
-    m_numeroSenzaNome = s_contatoreSenzaNome++;
+    m_parametri.numeroSenzaNome = s_contatoreSenzaNome++;
 }
 
 QString KorCartella::GetCartellaFile() const
@@ -391,10 +401,8 @@ bool KorCartella::LeggiImpostazione(QString *valore,
                                     const QString &sottosezione,
                                     const QString &chiave) const
 {
-    valore->clear();
-    return m_tabellaImpostazioni
-           && m_tabellaImpostazioni->GetRighe().GetValoreChiavi(
-               *valore, sezione, sottosezione, chiave);
+    return ImpostazioniCartella::LeggiImpostazione(
+        m_tabellaImpostazioni, valore, sezione, sottosezione, chiave);
 }
 
 bool KorCartella::LeggiImpostazioneInt(int *valore,
@@ -402,10 +410,8 @@ bool KorCartella::LeggiImpostazioneInt(int *valore,
                                        const QString &sottosezione,
                                        const QString &chiave) const
 {
-    *valore = 0;
-    return m_tabellaImpostazioni
-           && m_tabellaImpostazioni->GetRighe().GetValoreChiaviInt(
-               *valore, sezione, sottosezione, chiave);
+    return ImpostazioniCartella::LeggiImpostazioneInt(
+        m_tabellaImpostazioni, valore, sezione, sottosezione, chiave);
 }
 
 bool KorCartella::LeggiImpostazioneLong(long *valore,
@@ -413,10 +419,8 @@ bool KorCartella::LeggiImpostazioneLong(long *valore,
                                         const QString &sottosezione,
                                         const QString &chiave) const
 {
-    *valore = 0;
-    return m_tabellaImpostazioni
-           && m_tabellaImpostazioni->GetRighe().GetValoreChiaviLong(
-               *valore, sezione, sottosezione, chiave);
+    return ImpostazioniCartella::LeggiImpostazioneLong(
+        m_tabellaImpostazioni, valore, sezione, sottosezione, chiave);
 }
 
 bool KorCartella::LeggiImpostazioneBool(bool *valore,
@@ -424,10 +428,8 @@ bool KorCartella::LeggiImpostazioneBool(bool *valore,
                                         const QString &sottosezione,
                                         const QString &chiave) const
 {
-    *valore = false;
-    return m_tabellaImpostazioni
-           && m_tabellaImpostazioni->GetRighe().GetValoreChiaviBool(
-               *valore, sezione, sottosezione, chiave);
+    return ImpostazioniCartella::LeggiImpostazioneBool(
+        m_tabellaImpostazioni, valore, sezione, sottosezione, chiave);
 }
 
 bool KorCartella::ScriviImpostazione(const QString &valore,
@@ -435,9 +437,8 @@ bool KorCartella::ScriviImpostazione(const QString &valore,
                                      const QString &sottosezione,
                                      const QString &chiave)
 {
-    return m_tabellaImpostazioni
-           && m_tabellaImpostazioni->GetRigaList(RigaList::IdListaBase)
-                  .ScriviValoreChiavi(valore, sezione, sottosezione, chiave);
+    return ImpostazioniCartella::ScriviImpostazione(
+        m_tabellaImpostazioni, valore, sezione, sottosezione, chiave);
 }
 
 bool KorCartella::ScriviImpostazioneInt(int valore,
@@ -445,14 +446,15 @@ bool KorCartella::ScriviImpostazioneInt(int valore,
                                         const QString &sottosezione,
                                         const QString &chiave)
 {
-    return m_tabellaImpostazioni
-           && m_tabellaImpostazioni->GetRigaList(RigaList::IdListaBase)
-                  .ScriviValoreChiaviInt(valore, sezione, sottosezione, chiave);
+    return ImpostazioniCartella::ScriviImpostazioneInt(
+        m_tabellaImpostazioni, valore, sezione, sottosezione, chiave);
 }
 
 bool KorCartella::VerificaPassword(const QString &dato)
 {
-    return VerificaPassword(dato, [](const QString &testo) { return testo.isEmpty(); });
+    return VerificaPassword(dato, [this](const QString &testo) {
+        return m_parametri.HasPassword() ? m_parametri.VerificaPassword(testo) : testo.isEmpty();
+    });
 }
 
 bool KorCartella::VerificaPassword(const QString &dato,
@@ -476,9 +478,60 @@ bool KorCartella::VerificaPassword(const QString &dato,
     return false;
 }
 
-void KorCartella::ScriviDatiBase() {}
+void KorCartella::ScriviDatiBase()
+{
+    ImpostazioniCartella::ScriviDatiBase(
+        m_parametri, m_tabellaImpostazioni, m_applicazione.get(), m_dataUnits);
+}
 
-void KorCartella::LeggiDatiBase() {}
+void KorCartella::LeggiDatiBase()
+{
+    if (ImpostazioniCartella::LeggiDatiBase(
+            m_parametri, m_tabellaImpostazioni, m_applicazione.get(), m_dataUnits))
+        emit DefaultFontChanged();
+}
+
+QString KorCartella::GetNomeFileProposto(bool conEstensione) const
+{
+    return ComponiNomeFileProposto(
+        GetNomeFile(),
+        m_nomeFileOrigine,
+        GetCartellaFile(),
+        TipoFileApp::GetNomeApplicazione(m_parametri.GetTipoFile(), GetLangModule()),
+        m_parametri.numeroSenzaNome,
+        conEstensione);
+}
+
+QString KorCartella::GetTitolo(bool percorsoCompleto) const
+{
+    return ComponiTitolo(GetNomeFile(),
+                         percorsoCompleto,
+                         m_parametri.Intestazione1,
+                         m_parametri.Intestazione2,
+                         GetNomeFile().isEmpty() ? GetNomeFileProposto(false) : QString(),
+                         m_solaLettura);
+}
+
+void KorCartella::GetParametriNuovaCartella(ParametriNuovaCartella *parametri) const
+{
+    parametri->tipoFile = m_parametri.GetTipoFile();
+    parametri->decimaliImporto = m_parametri.arrotonda.GetDecimals();
+    parametri->arrotondamento = m_parametri.arrotonda.GetMode();
+    parametri->nazione = m_parametri.NazioneNr;
+    parametri->lingua = m_parametri.GetLocale();
+    if (m_applicazione)
+        m_applicazione->GetCaratteristiche(*parametri);
+}
+
+LangModule *KorCartella::GetLangModuleCreazione() const
+{
+    return LanguageDll::Instance()->GetLangModule(m_parametri.GetLocaleCreazione());
+}
+
+QString KorCartella::GetTesto(const TextDef &testo) const
+{
+    return testo.GetText(GetLangModule());
+}
 
 void KorCartella::GetTabelleModificate()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/parametricartella.h"
 #include "base/rigalist.h"
 #include "base/tipofile.h"
 #include "system/contcampo.h"
@@ -17,7 +18,10 @@ class CalcolatoreHash;
 class KDTabDati;
 class KorAction;
 class KorDataUnit;
+class LangModule;
+class ParametriNuovaCartella;
 class StoriaUndo;
+class TextDef;
 
 // One open document: owns its data units, its undo history and its
 // application object, and keeps the modified state that the units report into,
@@ -47,7 +51,10 @@ public:
     static constexpr int TentativiPassword = 3;
     static constexpr int LunghezzaMassimaTitolo = 90;
 
+    // Base data with their defaults.
     KorCartella();
+    // A new document: base data from the parameters.
+    explicit KorCartella(const ParametriNuovaCartella &parametri);
     ~KorCartella() override;
 
     KorCartella(const KorCartella &) = delete;
@@ -98,8 +105,8 @@ public:
     // source name when mantieniOrigine), clears read-only and converted, and
     // takes the next untitled sequence number.
     void SetSenzaNome(bool mantieniOrigine);
-    // Sequence number of an untitled document; 0 until SetSenzaNome.
-    int GetNumeroSenzaNome() const { return m_numeroSenzaNome; }
+    // Sequence number of an untitled document (base data); 0 until SetSenzaNome.
+    int GetNumeroSenzaNome() const { return m_parametri.numeroSenzaNome; }
 
     // Names and paths.
     // Holds the file name (empty for an untitled document) and the file lock.
@@ -139,6 +146,10 @@ public:
                                  const QString &intestazioneDestra,
                                  const QString &nomeProposto,
                                  bool solaLettura);
+    // The file name; else a name from the source file name; else the
+    // application's name for the document's file type.
+    QString GetNomeFileProposto(bool conEstensione) const;
+    QString GetTitolo(bool percorsoCompleto) const;
     QString GetNomeFileOrigine() const { return m_nomeFileOrigine; }
     void SetNomeFileOrigine(const QString &nome) { m_nomeFileOrigine = nome; }
     QString GetFileAutosave() const { return m_fileAutosave; }
@@ -159,6 +170,18 @@ public:
 
     // The document's undo history, made on first use.
     StoriaUndo *GetStoriaUndo();
+
+    // Base data, mirrored in the settings table.
+    ParametriCartella &GetParametri() { return m_parametri; }
+    const ParametriCartella &GetParametri() const { return m_parametri; }
+    // Fills new-document parameters from the document, then lets the application add its own.
+    void GetParametriNuovaCartella(ParametriNuovaCartella *parametri) const;
+
+    // Module of the document language (never null once the base data hold a locale).
+    LangModule *GetLangModule() const { return m_parametri.GetLangModule(); }
+    LangModule *GetLangModuleCreazione() const;
+    // The item's text in the document language.
+    QString GetTesto(const TextDef &testo) const;
 
     // Table a new window of the document shows first; 0 until the application sets it.
     int GetIdTabellaIniziale() const { return m_idTabellaIniziale; }
@@ -228,8 +251,8 @@ public:
                                const QString &sottosezione,
                                const QString &chiave);
 
-    // Password check with the document's stored check (no password for now:
-    // only an empty text matches).
+    // Password check against the base data (a document without password
+    // matches only an empty text).
     bool VerificaPassword(const QString &dato);
     // corrisponde answers whether an upper-cased text matches the password.
     // An empty dato asks with the password box up to TentativiPassword times;
@@ -239,8 +262,8 @@ public:
 
     void EmettiDefaultFontChanged() { emit DefaultFontChanged(); }
 
-    // Base data to and from the settings table. The document keeps no base data
-    // of its own yet, so both have nothing to move.
+    // Base data, then the application's and the units' settings, to and from
+    // the settings table; reading a different default style emits DefaultFontChanged.
     void ScriviDatiBase();
     void LeggiDatiBase();
     // Writes the rows edited in the derived views 1001 and 1002 back into the
@@ -283,7 +306,7 @@ private:
     QString m_versioneMassimaSalvataggio;
     QString m_versioneMinima;
     bool m_convertita = false;
-    int m_numeroSenzaNome = 0;
+    ParametriCartella m_parametri;
     ContCampo m_proprieta;
     std::array<RigaList, NumeroListeCartella> m_listeCartella;
     KDTabDati *m_tabellaImpostazioni = nullptr;

@@ -5,6 +5,7 @@
 #include "base/koraction.h"
 #include "base/kordataunit.h"
 #include "base/msgmgr.h"
+#include "base/parametrinuovacartella.h"
 #include "base/storiaundo.h"
 #include "base/toolmgr.h"
 #include "system/calcolatorehash.h"
@@ -736,6 +737,82 @@ TEST(KorCartella, caption_from_file_headers_or_proposed_name)
               QStringLiteral("Left"));
     EXPECT_EQ(KorCartella::ComponiTitolo("", false, "", "Right", "Proposed", true),
               QStringLiteral("Proposed[Read only]"));
+}
+
+ParametriNuovaCartella ParametriProva()
+{
+    ParametriNuovaCartella parametri(TipoFileApp(100, 110, 0));
+    parametri.decimaliImporto = 3;
+    parametri.arrotondamento = 1;
+    parametri.nazione = 39;
+    parametri.lingua = QLocale(QLocale::Italian, QLocale::Switzerland);
+    return parametri;
+}
+
+TEST(KorCartella, base_data_come_from_the_new_document_parameters_and_go_back)
+{
+    KorCartella documento(ParametriProva());
+    EXPECT_EQ(documento.GetParametri().GetTipoFile(), TipoFileApp(100, 110, 0));
+    EXPECT_EQ(documento.GetParametri().NazioneNr, 39);
+
+    ParametriNuovaCartella copia;
+    documento.GetParametriNuovaCartella(&copia);
+
+    EXPECT_EQ(copia.tipoFile, TipoFileApp(100, 110, 0));
+    EXPECT_EQ(copia.decimaliImporto, 3);
+    EXPECT_EQ(copia.arrotondamento, 1);
+    EXPECT_EQ(copia.nazione, 39);
+    EXPECT_EQ(copia.lingua, QLocale(QLocale::Italian, QLocale::Switzerland));
+}
+
+TEST(KorCartella, proposed_name_and_caption_of_an_untitled_document)
+{
+    KorCartella documento(ParametriProva());
+    const QString nome =
+        TipoFileApp::GetNomeApplicazione(TipoFileApp(100, 110, 0), documento.GetLangModule());
+    ASSERT_FALSE(nome.isEmpty());
+    EXPECT_EQ(documento.GetNomeFileProposto(true), TipoFile::NomeFileValido(nome + ".ac2"));
+    documento.GetParametri().numeroSenzaNome = 3;
+    EXPECT_EQ(documento.GetNomeFileProposto(false), TipoFile::NomeFileValido(nome + " - 3"));
+    EXPECT_EQ(documento.GetTitolo(false), TipoFile::NomeFileValido(nome + " - 3"));
+
+    documento.GetParametri().Intestazione1 = QStringLiteral("Company");
+    documento.SetSolaLettura(true);
+    EXPECT_EQ(documento.GetTitolo(false), QStringLiteral("Company[Read only]"));
+}
+
+TEST(KorCartella, password_of_the_base_data_ignores_case)
+{
+    KorCartella documento;
+    documento.GetParametri().SetPassword(QStringLiteral("Secret"));
+    EXPECT_TRUE(documento.VerificaPassword(QStringLiteral("sECRET")));
+    EXPECT_FALSE(documento.VerificaPassword(QStringLiteral("other")));
+    // Asked with no box installed: the null answerer cancels.
+    EXPECT_FALSE(documento.VerificaPassword(QString()));
+}
+
+TEST(KorCartella, reading_a_different_default_style_announces_it)
+{
+    KorCartella documento;
+    auto *syskey = new KDTabDati(&documento, KorCartella::IdTabellaSyskey);
+    documento.AggiungiDataUnit(syskey);
+    // Without an application there is nothing more to link.
+    ASSERT_TRUE(documento.CollegaTabelle());
+    ASSERT_EQ(documento.GetTabellaImpostazioni(), syskey);
+    documento.GetParametri().StileDefault = 5;
+    documento.GetParametri().Intestazione1 = QStringLiteral("Company");
+    documento.ScriviDatiBase();
+    documento.GetParametri().StileDefault = 0;
+    documento.GetParametri().Intestazione1.clear();
+    QSignalSpy font(&documento, &KorCartella::DefaultFontChanged);
+
+    documento.LeggiDatiBase();
+
+    EXPECT_EQ(font.count(), 1);
+    EXPECT_EQ(documento.GetParametri().StileDefault, 5);
+    EXPECT_EQ(documento.GetParametri().Intestazione1, QStringLiteral("Company"));
+    documento.LeggiDatiBase();
+    EXPECT_EQ(font.count(), 1);
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "base/koraction.h"
 #include "base/kordataunit.h"
 #include "base/languagedll.h"
+#include "base/listaoperazioniundo.h"
 #include "base/msgmgr.h"
+#include "base/operazioneundo.h"
 #include "base/parametrinuovacartella.h"
 #include "base/secondidaavvio.h"
 #include "base/storiaundo.h"
@@ -402,7 +404,7 @@ bool KorCartella::LeggiImpostazione(QString *valore,
                                     const QString &chiave) const
 {
     return ImpostazioniCartella::LeggiImpostazione(
-        m_tabellaImpostazioni, valore, sezione, sottosezione, chiave);
+        TabellaImpostazioni(), valore, sezione, sottosezione, chiave);
 }
 
 bool KorCartella::LeggiImpostazioneInt(int *valore,
@@ -411,7 +413,7 @@ bool KorCartella::LeggiImpostazioneInt(int *valore,
                                        const QString &chiave) const
 {
     return ImpostazioniCartella::LeggiImpostazioneInt(
-        m_tabellaImpostazioni, valore, sezione, sottosezione, chiave);
+        TabellaImpostazioni(), valore, sezione, sottosezione, chiave);
 }
 
 bool KorCartella::LeggiImpostazioneLong(long *valore,
@@ -420,7 +422,7 @@ bool KorCartella::LeggiImpostazioneLong(long *valore,
                                         const QString &chiave) const
 {
     return ImpostazioniCartella::LeggiImpostazioneLong(
-        m_tabellaImpostazioni, valore, sezione, sottosezione, chiave);
+        TabellaImpostazioni(), valore, sezione, sottosezione, chiave);
 }
 
 bool KorCartella::LeggiImpostazioneBool(bool *valore,
@@ -429,7 +431,7 @@ bool KorCartella::LeggiImpostazioneBool(bool *valore,
                                         const QString &chiave) const
 {
     return ImpostazioniCartella::LeggiImpostazioneBool(
-        m_tabellaImpostazioni, valore, sezione, sottosezione, chiave);
+        TabellaImpostazioni(), valore, sezione, sottosezione, chiave);
 }
 
 bool KorCartella::ScriviImpostazione(const QString &valore,
@@ -438,7 +440,7 @@ bool KorCartella::ScriviImpostazione(const QString &valore,
                                      const QString &chiave)
 {
     return ImpostazioniCartella::ScriviImpostazione(
-        m_tabellaImpostazioni, valore, sezione, sottosezione, chiave);
+        TabellaImpostazioni(), valore, sezione, sottosezione, chiave);
 }
 
 bool KorCartella::ScriviImpostazioneInt(int valore,
@@ -447,7 +449,7 @@ bool KorCartella::ScriviImpostazioneInt(int valore,
                                         const QString &chiave)
 {
     return ImpostazioniCartella::ScriviImpostazioneInt(
-        m_tabellaImpostazioni, valore, sezione, sottosezione, chiave);
+        TabellaImpostazioni(), valore, sezione, sottosezione, chiave);
 }
 
 bool KorCartella::VerificaPassword(const QString &dato)
@@ -478,16 +480,35 @@ bool KorCartella::VerificaPassword(const QString &dato,
     return false;
 }
 
+KDTabDati *KorCartella::TabellaImpostazioni() const
+{
+    return m_tabellaImpostazioni ? m_tabellaImpostazioni : GetDataUnit(IdTabellaSyskey);
+}
+
+void KorCartella::ModificaImpostazioni(const ParametriCartella &nuovi, ListaOperazioniUndo *passo)
+{
+    RigaList istantanea;
+    ImpostazioniCartella::ModificaImpostazioni(this,
+                                               m_parametri,
+                                               nuovi,
+                                               TabellaImpostazioni(),
+                                               m_dataUnits,
+                                               passo ? &istantanea : nullptr);
+    if (passo)
+        passo->AggiungiOperazioneDocumento(OperazioneUndo::DOCUMENTO, this)
+            ->SetImpostazioniSalvate(istantanea);
+}
+
 void KorCartella::ScriviDatiBase()
 {
     ImpostazioniCartella::ScriviDatiBase(
-        m_parametri, m_tabellaImpostazioni, m_applicazione.get(), m_dataUnits);
+        m_parametri, TabellaImpostazioni(), m_applicazione.get(), m_dataUnits);
 }
 
 void KorCartella::LeggiDatiBase()
 {
     if (ImpostazioniCartella::LeggiDatiBase(
-            m_parametri, m_tabellaImpostazioni, m_applicazione.get(), m_dataUnits))
+            m_parametri, TabellaImpostazioni(), m_applicazione.get(), m_dataUnits))
         emit DefaultFontChanged();
 }
 

@@ -19,6 +19,7 @@ class KDTabDati;
 class KorAction;
 class KorDataUnit;
 class LangModule;
+class ListaOperazioniUndo;
 class ParametriNuovaCartella;
 class StoriaUndo;
 class TextDef;
@@ -174,6 +175,9 @@ public:
     // Base data, mirrored in the settings table.
     ParametriCartella &GetParametri() { return m_parametri; }
     const ParametriCartella &GetParametri() const { return m_parametri; }
+    // Replaces the base data as one change and marks the document modified;
+    // with a step, the step can put the previous base data back.
+    virtual void ModificaImpostazioni(const ParametriCartella &nuovi, ListaOperazioniUndo *passo);
     // Fills new-document parameters from the document, then lets the application add its own.
     void GetParametriNuovaCartella(ParametriNuovaCartella *parametri) const;
 
@@ -216,7 +220,8 @@ public:
     // The further row lists 1..NumeroListeCartella; null for another id.
     RigaList *GetRigaListCartella(int idLista);
 
-    // The settings table (id 50); null until created or linked.
+    // The settings table (id 50); null until created or linked. Until then the
+    // settings and base-data roads use the table with id 50, if any.
     KDTabDati *GetTabellaImpostazioni() const { return m_tabellaImpostazioni; }
     void SetTabellaImpostazioni(KDTabDati *tabella) { m_tabellaImpostazioni = tabella; }
     // Links the settings table after a file was read, then asks the
@@ -286,6 +291,7 @@ signals:
 
 private:
     void TogliDataUnit(KorDataUnit *unit);
+    KDTabDati *TabellaImpostazioni() const;
 
     QList<KorDataUnit *> m_dataUnits;
     bool m_solaLettura = false;

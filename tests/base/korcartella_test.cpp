@@ -4,6 +4,7 @@
 #include "base/kdtabdati.h"
 #include "base/koraction.h"
 #include "base/kordataunit.h"
+#include "base/listaoperazioniundo.h"
 #include "base/msgmgr.h"
 #include "base/parametrinuovacartella.h"
 #include "base/storiaundo.h"
@@ -813,6 +814,37 @@ TEST(KorCartella, reading_a_different_default_style_announces_it)
     EXPECT_EQ(documento.GetParametri().Intestazione1, QStringLiteral("Company"));
     documento.LeggiDatiBase();
     EXPECT_EQ(font.count(), 1);
+}
+
+TEST(KorCartella, base_data_change_is_undone_as_one_step)
+{
+    KorCartella documento;
+    documento.AggiungiDataUnit(new KDTabDati(&documento, KorCartella::IdTabellaSyskey));
+    documento.GetParametri().Intestazione1 = QStringLiteral("Before");
+    documento.GetParametri().SetPassword(QStringLiteral("old"));
+    ParametriCartella nuovi = documento.GetParametri();
+    nuovi.Intestazione1 = QStringLiteral("After");
+    nuovi.SetPassword(QString());
+    nuovi.arrotonda.SetDecimals(4);
+    QSignalSpy cartellaModified(&documento, &KorCartella::CartellaModified);
+    QSignalSpy preferiti(&documento, &KorCartella::PreferitiChanged);
+
+    auto passo = std::make_unique<ListaOperazioniUndo>(&documento, TextDef());
+    documento.ModificaImpostazioni(nuovi, passo.get());
+
+    EXPECT_EQ(documento.GetParametri().Intestazione1, QStringLiteral("After"));
+    EXPECT_FALSE(documento.GetParametri().HasPassword());
+    EXPECT_TRUE(documento.IsModificata());
+    EXPECT_GT(cartellaModified.count(), 0);
+    ASSERT_TRUE(documento.GetStoriaUndo()->AggiungiPasso(std::move(passo)));
+
+    ASSERT_TRUE(documento.GetStoriaUndo()->Annulla());
+
+    EXPECT_EQ(documento.GetParametri().Intestazione1, QStringLiteral("Before"));
+    EXPECT_TRUE(documento.GetParametri().VerificaPassword(QStringLiteral("OLD")));
+    EXPECT_EQ(documento.GetParametri().arrotonda.GetDecimals(), 2);
+    ASSERT_EQ(preferiti.count(), 1);
+    EXPECT_TRUE(preferiti.at(0).at(0).toString().isEmpty());
 }
 
 } // namespace

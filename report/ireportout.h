@@ -27,7 +27,8 @@ public:
     virtual LayoutNotes GetNotes() const = 0;
     virtual bool HasError() const = 0;
     // The file provider may be null. True on success.
-    virtual bool Write(DocumentNode *document, CssStyleSheet *styleSheet, IFileProvider *provider) = 0;
+    virtual bool
+    Write(DocumentNode *document, CssStyleSheet *styleSheet, IFileProvider *provider) = 0;
 
 public slots:
     // Asks a running write to stop; without one it has no effect on what was written.

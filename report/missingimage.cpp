@@ -3,7 +3,6 @@
 #include "base/reportstyle/ibasedevice.h"
 #include "base/reportstyle/ibaseimage.h"
 
-
 namespace Report {
 
 void DrawMissingImage(IBaseDevice *device, IBaseImage *image, const QRectF &rect)

@@ -1,6 +1,5 @@
 #include "report/mockdevice.h"
 
-
 namespace Report {
 
 namespace {
@@ -72,11 +71,8 @@ double MockDevice::GetAscent(IBaseFont *font)
     return SizeOf(font) * kAscent;
 }
 
-void MockDevice::DrawText(const QString &text,
-                          const QRectF &rect,
-                          IBaseFont *font,
-                          const QColor &color,
-                          bool clip)
+void MockDevice::DrawText(
+    const QString &text, const QRectF &rect, IBaseFont *font, const QColor &color, bool clip)
 {
     m_calls.append({{QStringLiteral("function"), QStringLiteral("DrawText")},
                     {QStringLiteral("text"), text},
@@ -86,11 +82,8 @@ void MockDevice::DrawText(const QString &text,
                     {QStringLiteral("clip"), clip}});
 }
 
-void MockDevice::DrawLine(const QColor &color,
-                          double width,
-                          int style,
-                          const QPointF &from,
-                          const QPointF &to)
+void MockDevice::DrawLine(
+    const QColor &color, double width, int style, const QPointF &from, const QPointF &to)
 {
     m_calls.append({{QStringLiteral("function"), QStringLiteral("DrawLine")},
                     {QStringLiteral("color"), color},

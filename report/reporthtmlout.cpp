@@ -51,6 +51,15 @@ public:
             m_target->VisitText(node);
     }
 
+    // The walk's content nodes are fewer than the counted ones (page areas are not written).
+    void Finish()
+    {
+        if (!m_canceled() && m_lastPermille != 1000) {
+            m_lastPermille = 1000;
+            m_progress(1000);
+        }
+    }
+
 private:
     // False once canceled.
     bool Step()
@@ -119,6 +128,7 @@ bool ReportHtmlOut::Write(DocumentNode *document, CssStyleSheet *styleSheet, IFi
         [this](int permille) { emit LayoutProgressChanged(permille); },
         [this] { return m_canceled; });
     document->Accept(&walk);
+    walk.Finish();
     visitor.End();
     stream.flush();
 

@@ -41,8 +41,8 @@ public:
                           const QColor &color,
                           bool clip) = 0;
     // Style 1 dashed, 2 dotted, anything else solid.
-    virtual void
-    DrawLine(const QColor &color, double width, int style, const QPointF &from, const QPointF &to) = 0;
+    virtual void DrawLine(
+        const QColor &color, double width, int style, const QPointF &from, const QPointF &to) = 0;
     virtual void DrawFill(const QColor &color, const QRectF &rect) = 0;
     // Fills the ellipse inscribed in the rectangle.
     virtual void DrawEllipse(const QColor &color, const QRectF &rect) = 0;

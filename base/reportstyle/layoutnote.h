@@ -11,9 +11,9 @@ class IView;
 struct LayoutNote
 {
     enum Kind : qint32 {
-        OutputError = 1,   // text: the error text
-        NotPlaced = 4,     // content too long or too wide for the layout size; text empty
-        FontReplaced = 5   // replaced by a built-in font; text: the family name
+        OutputError = 1, // text: the error text
+        NotPlaced = 4,   // content too long or too wide for the layout size; text empty
+        FontReplaced = 5 // replaced by a built-in font; text: the family name
     };
 
     qint32 kind = 0;

@@ -81,7 +81,7 @@ TEST(LatexPlainVisitor, SampleDocumentGoldenText)
                                             "Head Balance Cash <\\&> bank     \\\\\n"
                                             "Link \\\\\n"
                                             "one first \\begin{tabular}{ l  l }\n"
-                                            "Account Amount \\\\\n"
+                                            "Accounts Account Amount \\\\\n"
                                             "Cash  & 0.00 \\\\\n"
                                             "\\multicolumn{2}{l}{Total 100\\% }\\\\\n"
                                             "\\end{tabular}\n"

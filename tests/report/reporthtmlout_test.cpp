@@ -44,6 +44,7 @@ const char *const kBody = R"(
       <span>Cash &lt;&amp;&gt; bank</span>
       <br />
       <span>&nbsp;</span>
+      <field class="pg"></field>
    </p>
    <div class="x" __urllink="https://example.com/a?b=1&amp;c=2"><a href="https://example.com/a?b=1&amp;c=2">
       <span>Link</span>
@@ -60,6 +61,9 @@ const char *const kBody = R"(
       </li>
    </ol>
    <table class="grid">
+      <caption>
+         <span>Accounts</span>
+      </caption>
       <col />
       <col class="amount" />
       <thead>

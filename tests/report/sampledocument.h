@@ -35,6 +35,7 @@ inline std::unique_ptr<Report::DocumentNode> MakeSampleDocument()
     para->SetStyleAttributes(QStringLiteral("font-weight: bold"));
     para->AddLineBreak();
     para->AddText(QStringLiteral("   "));
+    para->AddChild(new FieldNode(QStringLiteral("page-nr"), QStringLiteral("pg")));
 
     SectionNode *section = doc->AddSection(QStringLiteral("x"));
     section->SetUrlLink(QStringLiteral("https://example.com/a?b=1&c=2"));
@@ -49,6 +50,7 @@ inline std::unique_ptr<Report::DocumentNode> MakeSampleDocument()
     numbers->AddItem(QStringLiteral("first"));
 
     TableNode *table = doc->AddTable(QStringLiteral("grid"));
+    table->SetCaption(new TextNode(QStringLiteral("Accounts")));
     table->AddColumnNode();
     table->AddColumnNode(QStringLiteral("amount"));
     TableRowNode *header = table->AddHeaderRow();

@@ -25,10 +25,11 @@ TEST(TxtVisitor, SampleDocumentGoldenText)
     auto doc = MakeSampleDocument();
     // Page header and footer are left out; "th" cells end lines like other elements.
     const QString expected = QStringLiteral("Balance\r\n\r\n"
-                                            "Cash <&> bank\r\n   \r\n\r\n"
+                                            "Cash <&> bank\r\n   \r\n\r\n\r\n"
                                             "Link\r\n\r\n\r\n"
                                             "one\r\n\r\n\r\n"
                                             "first\r\n\r\n\r\n"
+                                            "Accounts\r\n\r\n"
                                             "Account\r\n\r\nAmount\r\n\r\n\r\n\r\n"
                                             "Cash\t0.00\t\r\n"
                                             "Total 100%\t\r\n"

@@ -3,6 +3,7 @@
 #include "base/reportstyle/cssattributes.h"
 #include "base/reportstyle/cssborderwidth.h"
 #include "base/reportstyle/csscolor.h"
+#include "base/reportstyle/ibasedevice.h"
 #include "base/reportstyle/icssstyle.h"
 
 #include <QString>
@@ -191,6 +192,14 @@ QVector<CssBorder::Line> CssBorder::GetLines(const QPointF &from, const QPointF 
         break;
     }
     return lines;
+}
+
+void CssBorder::Draw(IBaseDevice *device, const QPointF &from, const QPointF &to, int mode) const
+{
+    if (!device)
+        return;
+    for (const Line &line : GetLines(from, to, mode))
+        device->DrawLine(line.color, line.width, line.style, line.from, line.to);
 }
 
 } // namespace Report

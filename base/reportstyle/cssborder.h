@@ -61,16 +61,8 @@ public:
     // none for an invisible side.
     QVector<Line> GetLines(const QPointF &from, const QPointF &to, int mode) const;
 
-    // Strokes the side with the device's DrawLine. A template so that this value class does
-    // not depend on the device library.
-    template<typename Device = IBaseDevice>
-    void Draw(Device *device, const QPointF &from, const QPointF &to, int mode) const
-    {
-        if (!device)
-            return;
-        for (const Line &line : GetLines(from, to, mode))
-            device->DrawLine(line.color, line.width, line.style, line.from, line.to);
-    }
+    // Strokes the lines of GetLines with the device's DrawLine; a null device draws nothing.
+    void Draw(IBaseDevice *device, const QPointF &from, const QPointF &to, int mode) const;
 
 private:
     enum Kind : int {

@@ -1,6 +1,7 @@
 #include "base/reportstyle/cssattributes.h"
 #include "base/reportstyle/cssborder.h"
 #include "base/reportstyle/cssstyle.h"
+#include "base/reportstyle/ibasedevice.h"
 
 #include <QColor>
 #include <QString>
@@ -15,8 +16,8 @@ using Report::CssStyle;
 
 namespace {
 
-// Records the device's line operation.
-class LineRecorder
+// Records the line operation; everything else is inert.
+class LineRecorder : public Report::IBaseDevice
 {
 public:
     struct Call
@@ -28,11 +29,35 @@ public:
         QPointF to;
     };
 
-    void
-    DrawLine(const QColor &color, double width, int style, const QPointF &from, const QPointF &to)
+    void DrawLine(const QColor &color,
+                  double width,
+                  int style,
+                  const QPointF &from,
+                  const QPointF &to) override
     {
         calls.append(Call{color, width, style, from, to});
     }
+
+    Report::IBaseFont *GetFont(const QString &, double, bool, bool) override { return nullptr; }
+    Report::IBaseImage *GetImage(const QString &) override { return nullptr; }
+    QSizeF GetTextSize(Report::IBaseFont *, const QString &) override { return {}; }
+    int GetFittingLength(Report::IBaseFont *, const QString &, double) override { return 0; }
+    double GetLineHeight(Report::IBaseFont *) override { return 0; }
+    double GetAscent(Report::IBaseFont *) override { return 0; }
+    void
+    DrawText(const QString &, const QRectF &, Report::IBaseFont *, const QColor &, bool) override
+    {}
+    void DrawFill(const QColor &, const QRectF &) override {}
+    void DrawEllipse(const QColor &, const QRectF &) override {}
+    void DrawImage(Report::IBaseImage *, const QRectF &, bool, bool) override {}
+    void SetTransform(const QTransform &) override {}
+    void SaveState() override {}
+    void RestoreState() override {}
+    void SetClipRect(const QRectF &) override {}
+    void SetFileProvider(IFileProvider *) override {}
+    void AddAnchor(const QString &, const QPointF &) override {}
+    void AddLink(const QString &, const QRectF &) override {}
+    void AddUrlLink(const QString &, const QRectF &) override {}
 
     QVector<Call> calls;
 };
@@ -68,6 +93,7 @@ TEST(Border, BottomSideTakesStyleWidthAndColour)
         EXPECT_EQ(bottom.GetColor().rgba(), c.color.rgba()) << c.declarations;
         EXPECT_EQ(bottom.IsVisible(), c.lines > 0) << c.declarations;
 
+        bottom.Draw(nullptr, QPointF(0, 20), QPointF(100, 20), CssBorder::DrawCentred);
         LineRecorder device;
         bottom.Draw(&device, QPointF(0, 20), QPointF(100, 20), CssBorder::DrawCentred);
         ASSERT_EQ(device.calls.size(), c.lines) << c.declarations;
@@ -134,6 +160,8 @@ TEST(Border, NoStyleNullStyleAndBadSideAreEmpty)
         LineRecorder device;
         border.Draw(&device, QPointF(0, 0), QPointF(10, 0), CssBorder::DrawBeside);
         EXPECT_TRUE(device.calls.isEmpty());
+        EXPECT_TRUE(
+            border.GetLines(QPointF(0, 0), QPointF(10, 0), CssBorder::DrawBeside).isEmpty());
     }
     const CssBorder noneSide(none.get(), CssBorder::SideRight);
     ASSERT_NE(noneSide.GetStyle(), nullptr);

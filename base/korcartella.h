@@ -1,56 +1,258 @@
 #pragma once
 
-#include <QList>
-#include <QObject>
+#include "base/rigalist.h"
+#include "base/tipofile.h"
+#include "system/contcampo.h"
 
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <functional>
 #include <memory>
 
+class CalcolatoreHash;
+class KDTabDati;
 class KorAction;
 class KorDataUnit;
 class StoriaUndo;
 
-// One open document: owns its data units and keeps the modified state that the
-// units report into.
+// One open document: owns its data units, its undo history and its
+// application object, and keeps the modified state that the units report into,
+// its file state and its names. The document manager owns the document;
+// everything else reaches it through the manager.
 class KorCartella : public QObject
 {
     Q_OBJECT
 
 public:
+    // Table ids the document treats specially.
+    static constexpr int IdTabellaSyskey = 50;
+    static constexpr int IdTabellaDocumenti = 60;
+    static constexpr int IdTabellaParametri = 61;
+    static constexpr int IdTabellaLavoro = 1000;
+    static constexpr int IdTabellaTestiMemorizzati = 1001;
+    static constexpr int IdTabellaArchivio = 1002;
+    static constexpr int IdPrimaTabellaUtente = 20000;
+    static constexpr int IdUltimaTabellaUtente = 21998;
+    static constexpr int IdPrimaTabellaCopia = 22000;
+    // Order number below which GetDataUnitPrecedente(nullptr) looks.
+    static constexpr int OrdineMassimo = 9999;
+    // Special kind of the system-information document.
+    static constexpr int TipoSpecialeInfoSistema = 10;
+    // Further row lists kept with the document, ids 1 to NumeroListeCartella.
+    static constexpr int NumeroListeCartella = 5;
+    static constexpr int TentativiPassword = 3;
+
     KorCartella();
     ~KorCartella() override;
 
     KorCartella(const KorCartella &) = delete;
     KorCartella &operator=(const KorCartella &) = delete;
 
+    // Data units.
     // Takes ownership; null is ignored (false). Neither id nor presence is checked.
     bool AggiungiDataUnit(KorDataUnit *unit);
-    // Takes the unit out; differita hands it to KorDataUnit::Elimina, else deletes it now.
+    // Takes the unit out (by pointer); differita hands it to KorDataUnit::Elimina,
+    // else deletes it now.
     bool RimuoviDataUnit(KorDataUnit *unit, bool differita);
+    // Every unit with that id; true when at least one was found.
+    bool RimuoviDataUnitId(int id, bool differita);
     KorDataUnit *TrovaDataUnitId(int id) const;
+    // The unit with that id when it is a table, else null.
+    KDTabDati *GetDataUnit(int id) const;
+    // First unit whose XML name (or name) compares equal.
+    KorDataUnit *TrovaDataUnit(const QString &nomeXml, bool senzaMaiuscole) const;
+    KorDataUnit *TrovaDataUnitNome(const QString &nome, bool senzaMaiuscole) const;
     int GetNumeroDataUnit() const { return m_dataUnits.size(); }
+    int GetNumeroTabelleVisibili() const;
+    // Display order: by order number then id, or by id then order number;
+    // equal keys keep the list order. soloSalvate skips units without salvaDati.
+    QList<KorDataUnit *> GetListaDataUnitOrdinata(bool soloSalvate, bool perId) const;
+    // The same reduced to the tables.
+    QList<KDTabDati *> GetListaDataUnit(bool soloSalvate, bool perId) const;
+    // The unit with the largest order number below that of unit (below
+    // OrdineMassimo for null); the first in the list among equals.
+    KorDataUnit *GetDataUnitPrecedente(const KorDataUnit *unit) const;
+    void ResetViste();
 
+    // Modification state.
     bool IsModificata() const { return m_modificata; }
     // False also clears the modified flag of every unit.
     void SetModificata(bool modificata);
     // Seconds since program start of the last change; 0 while unmodified.
     int GetOraModifica() const { return m_oraModifica; }
+    // Seconds since program start of the last save or autosave; 0 without one.
+    int GetOraSalvataggio() const { return m_oraSalvataggio; }
+    void SetOraSalvataggio();
+    bool IsSolaLettura() const { return m_solaLettura; }
+    // Emits CartellaModified with the unchanged modified flag, so captions refresh.
+    void SetSolaLettura(bool solaLettura);
+    // Read from a file of an older format; cleared by a save and by SetSenzaNome.
+    bool IsConvertita() const { return m_convertita; }
+    void SetConvertita(bool convertita) { m_convertita = convertita; }
+    // Makes the document untitled: unlocks and forgets the file name (kept as
+    // source name when mantieniOrigine), clears read-only and converted, and
+    // takes the next untitled sequence number.
+    void SetSenzaNome(bool mantieniOrigine);
+    // Sequence number of an untitled document; 0 until SetSenzaNome.
+    int GetNumeroSenzaNome() const { return m_numeroSenzaNome; }
+
+    // Names and paths.
+    // Holds the file name (empty for an untitled document) and the file lock.
+    TipoFile &GetTipoFile() { return m_tipoFile; }
+    const TipoFile &GetTipoFile() const { return m_tipoFile; }
+    QString GetNomeFile() const { return m_tipoFile.GetNomeFile(); }
+    // Folder of the file with its trailing "/", else the default folder.
+    QString GetCartellaFile() const;
+    QString GetCartellaDefault() const { return m_cartellaDefault; }
+    // Refused (false) while the document has a file name.
+    bool SetCartellaDefault(const QString &cartella);
+    // The name moved into the document's folder.
+    QString AggiungiPathCartella(const QString &nome) const;
+    // nome taken relative to the folder of the file, else of the default
+    // folder, else of the user's documents location.
+    QString GetPercorsoAssoluto(const QString &nome) const;
+    // nome relative to the folder of the file.
+    QString GetPercorsoRelativo(const QString &nome) const;
+    QString GetNomeFileOrigine() const { return m_nomeFileOrigine; }
+    void SetNomeFileOrigine(const QString &nome) { m_nomeFileOrigine = nome; }
+    QString GetFileAutosave() const { return m_fileAutosave; }
+    void SetFileAutosave(const QString &path) { m_fileAutosave = path; }
+
+    // Use count; the manager deletes the document when it falls to zero.
+    void AddRef() { ++m_useCount; }
+    void Release() { --m_useCount; }
+    int GetRef() const { return m_useCount; }
 
     // Null until the application object is set.
     KorAction *GetApplicazione() const { return m_applicazione.get(); }
     // Takes ownership; a previous application object is deleted.
     void SetApplicazione(KorAction *applicazione);
+    void AggiornaApplicazione();
+    // The application first, then every saved unit in display order by id.
+    void AggiornaStato(CalcolatoreHash &calcolatore);
 
     // The document's undo history, made on first use.
     StoriaUndo *GetStoriaUndo();
 
+    // Table a new window of the document shows first; 0 until the application sets it.
+    int GetIdTabellaIniziale() const { return m_idTabellaIniziale; }
+    void SetIdTabellaIniziale(int id) { m_idTabellaIniziale = id; }
+    int GetSecondoIntero() const { return m_secondoIntero; }
+    void SetSecondoIntero(int valore) { m_secondoIntero = valore; }
+    int GetTipoSpeciale() const { return m_tipoSpeciale; }
+    void SetTipoSpeciale(int tipo) { m_tipoSpeciale = tipo; }
+
+    // Version texts carried by the file; creation starts as the running program's.
+    QString GetVersioneCreazione() const { return m_versioneCreazione; }
+    void SetVersioneCreazione(const QString &v) { m_versioneCreazione = v; }
+    QString GetVersioneUltimoSalvataggio() const { return m_versioneUltimoSalvataggio; }
+    void SetVersioneUltimoSalvataggio(const QString &v) { m_versioneUltimoSalvataggio = v; }
+    QString GetVersioneMassimaSalvataggio() const { return m_versioneMassimaSalvataggio; }
+    void SetVersioneMassimaSalvataggio(const QString &v) { m_versioneMassimaSalvataggio = v; }
+    QString GetVersioneMinima() const { return m_versioneMinima; }
+    void SetVersioneMinima(const QString &v) { m_versioneMinima = v; }
+    // Highest of the oldest file version, the application's and the minimum version.
+    QString GetVersioneCompatibilita() const;
+
+    // Held for the whole of a save; a save gives up at once when it is taken.
+    QMutex &GetMutexSalvataggio() { return m_mutexSalvataggio; }
+    bool IsInSalvataggio();
+
+    // Numbered texts kept with the document; an empty text removes one.
+    QString GetProprieta(int numero) const;
+    void SetProprieta(int numero, const QString &testo);
+    const ContCampo &GetListaProprieta() const { return m_proprieta; }
+    void SetListaProprieta(const ContCampo &proprieta) { m_proprieta = proprieta; }
+
+    // The further row lists 1..NumeroListeCartella; null for another id.
+    RigaList *GetRigaListCartella(int idLista);
+
+    // The settings table (id 50); null until created or linked.
+    KDTabDati *GetTabellaImpostazioni() const { return m_tabellaImpostazioni; }
+    void SetTabellaImpostazioni(KDTabDati *tabella) { m_tabellaImpostazioni = tabella; }
+    // Links the settings table after a file was read, then asks the
+    // application; false without a table 50.
+    bool CollegaTabelle();
+
+    // Settings rows keyed by section, subsection and key. Without a settings
+    // table nothing is found and nothing is written (false). The out-value is
+    // reset first.
+    bool LeggiImpostazione(QString *valore,
+                           const QString &sezione,
+                           const QString &sottosezione,
+                           const QString &chiave) const;
+    bool LeggiImpostazioneInt(int *valore,
+                              const QString &sezione,
+                              const QString &sottosezione,
+                              const QString &chiave) const;
+    bool LeggiImpostazioneLong(long *valore,
+                               const QString &sezione,
+                               const QString &sottosezione,
+                               const QString &chiave) const;
+    bool LeggiImpostazioneBool(bool *valore,
+                               const QString &sezione,
+                               const QString &sottosezione,
+                               const QString &chiave) const;
+    bool ScriviImpostazione(const QString &valore,
+                            const QString &sezione,
+                            const QString &sottosezione,
+                            const QString &chiave);
+    bool ScriviImpostazioneInt(int valore,
+                               const QString &sezione,
+                               const QString &sottosezione,
+                               const QString &chiave);
+
+    // Password check with the document's stored check (no password for now:
+    // only an empty text matches).
+    bool VerificaPassword(const QString &dato);
+    // corrisponde answers whether an upper-cased text matches the password.
+    // An empty dato asks with the password box up to TentativiPassword times;
+    // every refusal is added to the message list for the document.
+    bool VerificaPassword(const QString &dato,
+                          const std::function<bool(const QString &)> &corrisponde);
+
+    void EmettiDefaultFontChanged() { emit DefaultFontChanged(); }
+
 signals:
+    // At the start of destruction, while the units still exist.
     void CartellaDeleted();
     void CartellaModified(bool isModified);
+    void DefaultFontChanged();
+    void DefaultStyleChanged();
+    // Empty id: undo or redo put back the settings rows and the base data were read again.
+    void PreferitiChanged(QString id);
+    void TabVisibilityChanged();
 
 private:
+    void TogliDataUnit(KorDataUnit *unit);
+
     QList<KorDataUnit *> m_dataUnits;
+    bool m_solaLettura = false;
+    int m_oraSalvataggio = 0;
     int m_oraModifica = 0;
     bool m_modificata = false;
-    std::unique_ptr<KorAction> m_applicazione;
+    int m_idTabellaIniziale = 0;
+    int m_secondoIntero = 0;
+    TipoFile m_tipoFile;
+    QString m_fileAutosave;
+    QString m_cartellaDefault;
+    QString m_nomeFileOrigine;
     std::unique_ptr<StoriaUndo> m_storiaUndo;
+    int m_useCount = 0;
+    QMutex m_mutexSalvataggio;
+    QString m_versioneCreazione;
+    QString m_versioneUltimoSalvataggio;
+    QString m_versioneMassimaSalvataggio;
+    QString m_versioneMinima;
+    bool m_convertita = false;
+    int m_numeroSenzaNome = 0;
+    ContCampo m_proprieta;
+    std::array<RigaList, NumeroListeCartella> m_listeCartella;
+    KDTabDati *m_tabellaImpostazioni = nullptr;
+    std::unique_ptr<KorAction> m_applicazione;
+    int m_tipoSpeciale = 0;
 };

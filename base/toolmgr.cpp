@@ -1,5 +1,6 @@
 #include "base/toolmgr.h"
 
+#include "base/idialoghi.h"
 #include "base/impostazionibase.h"
 
 #include <QMetaObject>
@@ -15,6 +16,12 @@ RigheCopiate *ToolMgr::s_righeCopiate = nullptr;
 StatisticheUso *ToolMgr::s_appUsageStats = nullptr;
 QPointer<QObject> ToolMgr::s_windowManager;
 QWidget *ToolMgr::s_mainWidget = nullptr;
+IDialoghi *ToolMgr::s_dialoghi = nullptr;
+
+IDialoghi *ToolMgr::GetDialoghi()
+{
+    return s_dialoghi ? s_dialoghi : IDialoghi::Nullo();
+}
 
 void ToolMgr::SetWindowManager(QObject *windowManager)
 {

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 class FindMgr;
+class IDialoghi;
 class ImpostazioniBase;
 class KorCartMgr;
 class MsgMgr;
@@ -36,6 +37,10 @@ public:
     static QObject *GetWindowManager() { return s_windowManager.data(); }
     static QWidget *GetMainWidget() { return s_mainWidget; }
     static QWidget *GetMainWindow() { return GetMainWidget(); }
+    // The installed message and input boxes, else the null answerer (never null).
+    static IDialoghi *GetDialoghi();
+    // Not owned; null goes back to the null answerer.
+    static void SetDialoghi(IDialoghi *dialoghi) { s_dialoghi = dialoghi; }
 
     static void SetPr2App(Pr2App *app) { s_pr2App = app; }
     static void SetImpostazioniBase(ImpostazioniBase *impostazioni)
@@ -67,4 +72,5 @@ private:
     static StatisticheUso *s_appUsageStats;
     static QPointer<QObject> s_windowManager;
     static QWidget *s_mainWidget;
+    static IDialoghi *s_dialoghi;
 };

@@ -8,9 +8,11 @@
 #include "base/tipodefcampo.h"
 #include "base/tipofileparsec.h"
 #include "base/vista.h"
+#include "tests/support/testenvironment.h"
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -452,6 +454,37 @@ TEST(CartellaParsec, EmptyDocumentHasFixedRecordsOnly)
     const QVector<int> livelliAttesi = {0, 1, 1, 1, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1};
     EXPECT_EQ(tipi, attesi);
     EXPECT_EQ(livelli, livelliAttesi);
+}
+
+} // namespace
+
+namespace {
+
+// The save road: a handler on a file name writes through a save file that the
+// close commits; a handler on the same name reads it back.
+TEST(CartellaParsec, NamedFileIsWrittenOnCloseAndReadBack)
+{
+    const QString nome = TestEnvironment::TempFolder() + QStringLiteral("/recordtree.ac2");
+    const auto originale = CreaDocumento();
+    {
+        TipoFileParsec file(nome);
+        ASSERT_TRUE(file.ApriFile(true));
+        CartellaParsec cartella(file, originale->cartella.get(), &originale->parametri);
+        ASSERT_TRUE(cartella.Scrivi());
+        EXPECT_FALSE(QFile::exists(nome));
+        ASSERT_TRUE(file.ChiudiFile());
+    }
+    ASSERT_TRUE(QFile::exists(nome));
+
+    Documento letto;
+    TipoFileParsec file(nome);
+    ASSERT_TRUE(file.ApriFile(false));
+    CartellaParsec cartella(file, letto.cartella.get(), &letto.parametri);
+    ASSERT_TRUE(cartella.Leggi());
+    EXPECT_TRUE(file.ChiudiFile());
+    ASSERT_TRUE(letto.cartella->GetDataUnit(20000));
+    EXPECT_EQ(letto.cartella->GetDataUnit(20000)->GetNumeroRighe(), 6);
+    QFile::remove(nome);
 }
 
 } // namespace

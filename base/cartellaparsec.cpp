@@ -31,6 +31,34 @@ void SetTesto(ContCampo &campi, int chiave, const QString &testo)
     campi.SetValore(chiave, testo);
 }
 
+// One level of the program's progress tool for the life of the object.
+class LivelloProgresso
+{
+public:
+    LivelloProgresso(const QString &testo, qlonglong massimo)
+        : m_wait(WaitTool::Instance())
+    {
+        if (m_wait)
+            m_wait->Inizia(testo, massimo);
+    }
+    ~LivelloProgresso()
+    {
+        if (m_wait)
+            m_wait->Fine();
+    }
+    LivelloProgresso(const LivelloProgresso &) = delete;
+    LivelloProgresso &operator=(const LivelloProgresso &) = delete;
+
+    void Step()
+    {
+        if (m_wait)
+            m_wait->Step();
+    }
+
+private:
+    WaitTool *m_wait;
+};
+
 void RiportaPosizione(const TipoFileParsec &file)
 {
     if (WaitTool *wait = WaitTool::Instance())
@@ -128,9 +156,13 @@ bool CartellaParsec::Scrivi()
             return false;
     }
 
-    for (KDTabDati *tabella : m_documento->GetListaDataUnit(false, false)) {
+    const QList<KDTabDati *> tabelle = m_documento->GetListaDataUnit(false, false);
+    LivelloProgresso progresso(AppMsg(AppMsg::SALVAFILE).GetTextProgramma(),
+                               m_documento->GetNumeroDataUnit());
+    for (KDTabDati *tabella : tabelle) {
         if ((tabella->IsSalvaDati() || tabella->IsSalvaStruttura()) && !ScriviTabella(*tabella))
             return false;
+        progresso.Step();
     }
 
     if (!m_file.ScriviRecordVuoto(RecordFine))
@@ -179,9 +211,11 @@ bool CartellaParsec::ScriviRigaList(const RigaList &lista, int idLista)
     campi.SetInt(9, lista.valore1);
     if (!m_file.ScriviRecord(campi, 1))
         return false;
+    LivelloProgresso progresso(QString(), lista.Count());
     for (const auto &riga : lista.righe) {
         if (!ScriviRiga(*riga))
             return false;
+        progresso.Step();
     }
     ChiudiSezione();
     return true;
@@ -241,6 +275,8 @@ bool CartellaParsec::ScriviTabella(const KDTabDati &tabella)
     if (!m_file.ScriviRecord(campi, 1))
         return false;
 
+    LivelloProgresso progresso(QString(), 2);
+    progresso.Step();
     if (tabella.IsSalvaDati()) {
         if (!ScriviRigaList(tabella.GetRighe(), RigaList::IdListaBase))
             return false;
@@ -252,6 +288,7 @@ bool CartellaParsec::ScriviTabella(const KDTabDati &tabella)
                 return false;
         }
     }
+    progresso.Step();
     if (!ScriviListaViste(tabella.GetListaViste()))
         return false;
     ChiudiSezione();
@@ -477,14 +514,19 @@ bool CartellaParsec::Leggi()
     m_parametri->tipoFileNumero = intestazione.tipoNumero;
     m_parametri->tipoFileVersione = 100;
 
-    if (const qint64 dimensione = m_file.GetDimensioneFile(); dimensione > 0) {
-        if (WaitTool *wait = WaitTool::Instance())
-            wait->SetMaxCount(dimensione);
+    LivelloProgresso progresso(QString(), qMax<qint64>(m_file.GetDimensioneFile(), 1));
+    m_tabelleLette.clear();
+    if (!Avanza() || !LeggiDocumento() || !CompletaDocumento()) {
+        // Nothing of a refused file stays in the document as if it had been read.
+        for (KDTabDati *tabella : qAsConst(m_tabelleLette)) {
+            if (m_documento->GetTabellaImpostazioni() == tabella)
+                m_documento->SetTabellaImpostazioni(nullptr);
+            m_documento->RimuoviDataUnit(tabella, false);
+        }
+        m_tabelleLette.clear();
+        return Fallisci(AppMsg::ERR_FILENONVALIDO);
     }
-    if (!Avanza() || !LeggiDocumento())
-        return Fallisci(AppMsg::ERR_FILENONVALIDO);
-    if (!CompletaDocumento())
-        return Fallisci(AppMsg::ERR_FILENONVALIDO);
+    m_tabelleLette.clear();
     return true;
 }
 
@@ -723,6 +765,7 @@ bool CartellaParsec::LeggiTabella()
     if (letta->GetId() == KorCartella::IdTabellaSyskey)
         m_documento->SetTabellaImpostazioni(letta);
     m_documento->AggiungiDataUnit(letta);
+    m_tabelleLette.append(letta);
     return true;
 }
 

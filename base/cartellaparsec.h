@@ -3,6 +3,7 @@
 #include "base/intestazioneparsec.h"
 #include "base/parametricartella.h"
 
+#include <QList>
 #include <QString>
 
 class DefStruTabStampa;
@@ -46,15 +47,17 @@ public:
 
     // The base data come from (and are read into) parametri; without one an own
     // default set is used. The header's file type is taken from the base data.
-    CartellaParsec(TipoFileParsec &file, KorCartella *documento, ParametriCartella *parametri = nullptr);
+    CartellaParsec(TipoFileParsec &file,
+                   KorCartella *documento,
+                   ParametriCartella *parametri = nullptr);
 
     CartellaParsec(const CartellaParsec &) = delete;
     CartellaParsec &operator=(const CartellaParsec &) = delete;
 
     // Header and tree; false at the first failing write (the handler has the error).
     Q_REQUIRED_RESULT bool Scrivi();
-    // Header, tree and completion. On failure GetTestoErrore() holds the message
-    // and the document must be discarded.
+    // Header, tree and completion. On failure GetTestoErrore() holds the message,
+    // the tables this read added are removed again and the document must be discarded.
     Q_REQUIRED_RESULT bool Leggi();
     // Links the tables and reads the base data from the settings rows.
     Q_REQUIRED_RESULT bool CompletaDocumento();
@@ -107,4 +110,5 @@ private:
     int m_idMessaggio = -1;
     QString m_testoErrore;
     int m_righeLette = 0;
+    QList<KDTabDati *> m_tabelleLette; // appended by the read under way
 };

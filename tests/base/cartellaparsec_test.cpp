@@ -219,7 +219,8 @@ QByteArray Scrivi(Documento &d)
     return buffer.data();
 }
 
-std::unique_ptr<Documento> Leggi(const QByteArray &dati, QString *errore = nullptr)
+std::unique_ptr<Documento>
+Leggi(const QByteArray &dati, QString *errore = nullptr, int *tabelleRimaste = nullptr)
 {
     auto d = std::make_unique<Documento>();
     QBuffer buffer;
@@ -230,6 +231,8 @@ std::unique_ptr<Documento> Leggi(const QByteArray &dati, QString *errore = nullp
     const bool ok = cartella.Leggi();
     if (errore)
         *errore = cartella.GetTestoErrore();
+    if (tabelleRimaste)
+        *tabelleRimaste = d->cartella->GetNumeroDataUnit();
     return ok ? std::move(d) : nullptr;
 }
 
@@ -352,8 +355,11 @@ TEST(CartellaParsec, DamagedFileIsRefused)
     const int primoRecord = IntestazioneParsec::kLunghezza;
 
     QVector<QByteArray> danneggiati;
-    for (int taglio : {primoRecord + 5, primoRecord + 40, int(dati.size()) / 2,
-                       int(dati.size()) - 12, int(dati.size()) - 1})
+    for (int taglio : {primoRecord + 5,
+                       primoRecord + 40,
+                       int(dati.size()) / 2,
+                       int(dati.size()) - 12,
+                       int(dati.size()) - 1})
         danneggiati.append(dati.left(taglio));
     QByteArray riservato = dati;
     riservato[primoRecord + 8] = 1;
@@ -370,8 +376,10 @@ TEST(CartellaParsec, DamagedFileIsRefused)
 
     for (int i = 0; i < danneggiati.size(); ++i) {
         QString errore;
-        EXPECT_FALSE(Leggi(danneggiati[i], &errore)) << i;
+        int tabelle = -1;
+        EXPECT_FALSE(Leggi(danneggiati[i], &errore, &tabelle)) << i;
         EXPECT_EQ(errore, QStringLiteral("Invalid file format")) << i;
+        EXPECT_EQ(tabelle, 0) << i;
     }
 }
 
@@ -449,8 +457,8 @@ TEST(CartellaParsec, EmptyDocumentHasFixedRecordsOnly)
         tipi.append(file.GetTipoRecord());
         livelli.append(file.GetLivello());
     }
-    const QVector<int> attesi = {1102, 1, 2, 5, 1103, 1, 1115, 1, 1102, 1, 1102, 1,
-                                 1102, 1, 1102, 1, 1102, 1, 9999};
+    const QVector<int> attesi = {
+        1102, 1, 2, 5, 1103, 1, 1115, 1, 1102, 1, 1102, 1, 1102, 1, 1102, 1, 1102, 1, 9999};
     const QVector<int> livelliAttesi = {0, 1, 1, 1, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1};
     EXPECT_EQ(tipi, attesi);
     EXPECT_EQ(livelli, livelliAttesi);

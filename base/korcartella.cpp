@@ -1,14 +1,21 @@
 #include "base/korcartella.h"
 
 #include "base/idialoghi.h"
+#include "base/impostazionicartella.h"
 #include "base/kdtabdati.h"
 #include "base/koraction.h"
 #include "base/kordataunit.h"
+#include "base/languagedll.h"
+#include "base/listaoperazioniundo.h"
 #include "base/msgmgr.h"
+#include "base/operazioneundo.h"
+#include "base/parametrinuovacartella.h"
 #include "base/secondidaavvio.h"
 #include "base/storiaundo.h"
+#include "base/tipofileapp.h"
 #include "base/toolmgr.h"
 #include "system/appmsg.h"
+#include "system/apptext.h"
 #include "system/cprogrversion.h"
 
 #include <QDir>
@@ -41,6 +48,12 @@ KorCartella::KorCartella()
 {
     for (int i = 0; i < NumeroListeCartella; ++i)
         m_listeCartella[i].idLista = i + 1;
+}
+
+KorCartella::KorCartella(const ParametriNuovaCartella &parametri)
+    : KorCartella()
+{
+    m_parametri = ParametriCartella(parametri);
 }
 
 KorCartella::~KorCartella()
@@ -240,7 +253,7 @@ void KorCartella::SetSenzaNome(bool mantieniOrigine)
     if (mantieniOrigine)
         m_nomeFileOrigine = GetNomeFile();
     m_tipoFile.SetNomeFile(QString());
-    m_numeroSenzaNome = s_contatoreSenzaNome++;
+    m_parametri.numeroSenzaNome = s_contatoreSenzaNome++;
 }
 
 QString KorCartella::GetCartellaFile() const
@@ -275,6 +288,55 @@ QString KorCartella::GetPercorsoAssoluto(const QString &nome) const
 QString KorCartella::GetPercorsoRelativo(const QString &nome) const
 {
     return QFileInfo(GetNomeFile()).absoluteDir().relativeFilePath(nome);
+}
+
+QString KorCartella::ComponiNomeFileProposto(const QString &nomeFile,
+                                             const QString &nomeOrigine,
+                                             const QString &cartella,
+                                             const QString &nomeApplicazione,
+                                             int numeroSenzaNome,
+                                             bool conEstensione)
+{
+    if (!nomeFile.isEmpty())
+        return nomeFile;
+    if (!nomeOrigine.isEmpty()) {
+        const QString nome = QFileInfo(nomeOrigine).fileName();
+        if (cartella.startsWith(QDir::tempPath(), Qt::CaseInsensitive))
+            return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                   + QLatin1Char('/') + nome;
+        return cartella + nome;
+    }
+    QString nome = nomeApplicazione;
+    if (numeroSenzaNome > 0)
+        nome += QStringLiteral(" - ") + QString::number(numeroSenzaNome);
+    if (conEstensione)
+        nome += QStringLiteral(".ac2");
+    return TipoFile::NomeFileValido(nome);
+}
+
+QString KorCartella::ComponiTitolo(const QString &nomeFile,
+                                   bool percorsoCompleto,
+                                   const QString &intestazioneSinistra,
+                                   const QString &intestazioneDestra,
+                                   const QString &nomeProposto,
+                                   bool solaLettura)
+{
+    QString titolo;
+    if (!nomeFile.isEmpty()) {
+        titolo =
+            TipoFile::AbbreviaPath(percorsoCompleto ? nomeFile : TipoFile::EstraiNomeFile(nomeFile),
+                                   LunghezzaMassimaTitolo);
+    } else if (!intestazioneSinistra.isEmpty()) {
+        titolo = intestazioneSinistra;
+        if (!intestazioneDestra.isEmpty())
+            titolo += QStringLiteral(" - ") + intestazioneDestra;
+    } else {
+        titolo = TipoFile::AbbreviaPath(nomeProposto, LunghezzaMassimaTitolo);
+    }
+    if (solaLettura)
+        titolo +=
+            QStringLiteral("[%1]").arg(AppText(AppText::CAPTION_FILEREADONLY).GetTextProgramma());
+    return titolo;
 }
 
 void KorCartella::AggiornaApplicazione()
@@ -341,10 +403,8 @@ bool KorCartella::LeggiImpostazione(QString *valore,
                                     const QString &sottosezione,
                                     const QString &chiave) const
 {
-    valore->clear();
-    return m_tabellaImpostazioni
-           && m_tabellaImpostazioni->GetRighe().GetValoreChiavi(
-               *valore, sezione, sottosezione, chiave);
+    return ImpostazioniCartella::LeggiImpostazione(
+        TabellaImpostazioni(), valore, sezione, sottosezione, chiave);
 }
 
 bool KorCartella::LeggiImpostazioneInt(int *valore,
@@ -352,10 +412,8 @@ bool KorCartella::LeggiImpostazioneInt(int *valore,
                                        const QString &sottosezione,
                                        const QString &chiave) const
 {
-    *valore = 0;
-    return m_tabellaImpostazioni
-           && m_tabellaImpostazioni->GetRighe().GetValoreChiaviInt(
-               *valore, sezione, sottosezione, chiave);
+    return ImpostazioniCartella::LeggiImpostazioneInt(
+        TabellaImpostazioni(), valore, sezione, sottosezione, chiave);
 }
 
 bool KorCartella::LeggiImpostazioneLong(long *valore,
@@ -363,10 +421,8 @@ bool KorCartella::LeggiImpostazioneLong(long *valore,
                                         const QString &sottosezione,
                                         const QString &chiave) const
 {
-    *valore = 0;
-    return m_tabellaImpostazioni
-           && m_tabellaImpostazioni->GetRighe().GetValoreChiaviLong(
-               *valore, sezione, sottosezione, chiave);
+    return ImpostazioniCartella::LeggiImpostazioneLong(
+        TabellaImpostazioni(), valore, sezione, sottosezione, chiave);
 }
 
 bool KorCartella::LeggiImpostazioneBool(bool *valore,
@@ -374,10 +430,8 @@ bool KorCartella::LeggiImpostazioneBool(bool *valore,
                                         const QString &sottosezione,
                                         const QString &chiave) const
 {
-    *valore = false;
-    return m_tabellaImpostazioni
-           && m_tabellaImpostazioni->GetRighe().GetValoreChiaviBool(
-               *valore, sezione, sottosezione, chiave);
+    return ImpostazioniCartella::LeggiImpostazioneBool(
+        TabellaImpostazioni(), valore, sezione, sottosezione, chiave);
 }
 
 bool KorCartella::ScriviImpostazione(const QString &valore,
@@ -385,9 +439,8 @@ bool KorCartella::ScriviImpostazione(const QString &valore,
                                      const QString &sottosezione,
                                      const QString &chiave)
 {
-    return m_tabellaImpostazioni
-           && m_tabellaImpostazioni->GetRigaList(RigaList::IdListaBase)
-                  .ScriviValoreChiavi(valore, sezione, sottosezione, chiave);
+    return ImpostazioniCartella::ScriviImpostazione(
+        TabellaImpostazioni(), valore, sezione, sottosezione, chiave);
 }
 
 bool KorCartella::ScriviImpostazioneInt(int valore,
@@ -395,14 +448,15 @@ bool KorCartella::ScriviImpostazioneInt(int valore,
                                         const QString &sottosezione,
                                         const QString &chiave)
 {
-    return m_tabellaImpostazioni
-           && m_tabellaImpostazioni->GetRigaList(RigaList::IdListaBase)
-                  .ScriviValoreChiaviInt(valore, sezione, sottosezione, chiave);
+    return ImpostazioniCartella::ScriviImpostazioneInt(
+        TabellaImpostazioni(), valore, sezione, sottosezione, chiave);
 }
 
 bool KorCartella::VerificaPassword(const QString &dato)
 {
-    return VerificaPassword(dato, [](const QString &testo) { return testo.isEmpty(); });
+    return VerificaPassword(dato, [this](const QString &testo) {
+        return m_parametri.HasPassword() ? m_parametri.VerificaPassword(testo) : testo.isEmpty();
+    });
 }
 
 bool KorCartella::VerificaPassword(const QString &dato,
@@ -426,9 +480,79 @@ bool KorCartella::VerificaPassword(const QString &dato,
     return false;
 }
 
-void KorCartella::ScriviDatiBase() {}
+KDTabDati *KorCartella::TabellaImpostazioni() const
+{
+    return m_tabellaImpostazioni ? m_tabellaImpostazioni : GetDataUnit(IdTabellaSyskey);
+}
 
-void KorCartella::LeggiDatiBase() {}
+void KorCartella::ModificaImpostazioni(const ParametriCartella &nuovi, ListaOperazioniUndo *passo)
+{
+    RigaList istantanea;
+    ImpostazioniCartella::ModificaImpostazioni(this,
+                                               m_parametri,
+                                               nuovi,
+                                               TabellaImpostazioni(),
+                                               m_dataUnits,
+                                               passo ? &istantanea : nullptr);
+    if (passo)
+        passo->AggiungiOperazioneDocumento(OperazioneUndo::DOCUMENTO, this)
+            ->SetImpostazioniSalvate(istantanea);
+}
+
+void KorCartella::ScriviDatiBase()
+{
+    ImpostazioniCartella::ScriviDatiBase(
+        m_parametri, TabellaImpostazioni(), m_applicazione.get(), m_dataUnits);
+}
+
+void KorCartella::LeggiDatiBase()
+{
+    if (ImpostazioniCartella::LeggiDatiBase(
+            m_parametri, TabellaImpostazioni(), m_applicazione.get(), m_dataUnits))
+        emit DefaultFontChanged();
+}
+
+QString KorCartella::GetNomeFileProposto(bool conEstensione) const
+{
+    return ComponiNomeFileProposto(
+        GetNomeFile(),
+        m_nomeFileOrigine,
+        GetCartellaFile(),
+        TipoFileApp::GetNomeApplicazione(m_parametri.GetTipoFile(), GetLangModule()),
+        m_parametri.numeroSenzaNome,
+        conEstensione);
+}
+
+QString KorCartella::GetTitolo(bool percorsoCompleto) const
+{
+    return ComponiTitolo(GetNomeFile(),
+                         percorsoCompleto,
+                         m_parametri.Intestazione1,
+                         m_parametri.Intestazione2,
+                         GetNomeFile().isEmpty() ? GetNomeFileProposto(false) : QString(),
+                         m_solaLettura);
+}
+
+void KorCartella::GetParametriNuovaCartella(ParametriNuovaCartella *parametri) const
+{
+    parametri->tipoFile = m_parametri.GetTipoFile();
+    parametri->decimaliImporto = m_parametri.arrotonda.GetDecimals();
+    parametri->arrotondamento = m_parametri.arrotonda.GetMode();
+    parametri->nazione = m_parametri.NazioneNr;
+    parametri->lingua = m_parametri.GetLocale();
+    if (m_applicazione)
+        m_applicazione->GetCaratteristiche(*parametri);
+}
+
+LangModule *KorCartella::GetLangModuleCreazione() const
+{
+    return LanguageDll::Instance()->GetLangModule(m_parametri.GetLocaleCreazione());
+}
+
+QString KorCartella::GetTesto(const TextDef &testo) const
+{
+    return testo.GetText(GetLangModule());
+}
 
 void KorCartella::GetTabelleModificate()
 {

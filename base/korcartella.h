@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/parametricartella.h"
 #include "base/rigalist.h"
 #include "base/tipofile.h"
 #include "system/contcampo.h"
@@ -17,7 +18,11 @@ class CalcolatoreHash;
 class KDTabDati;
 class KorAction;
 class KorDataUnit;
+class LangModule;
+class ListaOperazioniUndo;
+class ParametriNuovaCartella;
 class StoriaUndo;
+class TextDef;
 
 // One open document: owns its data units, its undo history and its
 // application object, and keeps the modified state that the units report into,
@@ -45,8 +50,12 @@ public:
     // Further row lists kept with the document, ids 1 to NumeroListeCartella.
     static constexpr int NumeroListeCartella = 5;
     static constexpr int TentativiPassword = 3;
+    static constexpr int LunghezzaMassimaTitolo = 90;
 
+    // Base data with their defaults.
     KorCartella();
+    // A new document: base data from the parameters.
+    explicit KorCartella(const ParametriNuovaCartella &parametri);
     ~KorCartella() override;
 
     KorCartella(const KorCartella &) = delete;
@@ -97,8 +106,8 @@ public:
     // source name when mantieniOrigine), clears read-only and converted, and
     // takes the next untitled sequence number.
     void SetSenzaNome(bool mantieniOrigine);
-    // Sequence number of an untitled document; 0 until SetSenzaNome.
-    int GetNumeroSenzaNome() const { return m_numeroSenzaNome; }
+    // Sequence number of an untitled document (base data); 0 until SetSenzaNome.
+    int GetNumeroSenzaNome() const { return m_parametri.numeroSenzaNome; }
 
     // Names and paths.
     // Holds the file name (empty for an untitled document) and the file lock.
@@ -117,6 +126,31 @@ public:
     QString GetPercorsoAssoluto(const QString &nome) const;
     // nome relative to the folder of the file.
     QString GetPercorsoRelativo(const QString &nome) const;
+    // The proposed file name from its parts: the file name; else the source
+    // name's last component in the folder (the documents location when the
+    // folder is inside the temporary folder); else the application name, " - "
+    // and the untitled number above 0, and ".ac2" when conEstensione, made a
+    // valid file name.
+    static QString ComponiNomeFileProposto(const QString &nomeFile,
+                                           const QString &nomeOrigine,
+                                           const QString &cartella,
+                                           const QString &nomeApplicazione,
+                                           int numeroSenzaNome,
+                                           bool conEstensione);
+    // The caption from its parts: the file name (without folder unless
+    // percorsoCompleto); else the left header and " - " right header; else the
+    // proposed name without extension. Names are shortened to
+    // LunghezzaMassimaTitolo; read only appends "[Read only]".
+    static QString ComponiTitolo(const QString &nomeFile,
+                                 bool percorsoCompleto,
+                                 const QString &intestazioneSinistra,
+                                 const QString &intestazioneDestra,
+                                 const QString &nomeProposto,
+                                 bool solaLettura);
+    // The file name; else a name from the source file name; else the
+    // application's name for the document's file type.
+    QString GetNomeFileProposto(bool conEstensione) const;
+    QString GetTitolo(bool percorsoCompleto) const;
     QString GetNomeFileOrigine() const { return m_nomeFileOrigine; }
     void SetNomeFileOrigine(const QString &nome) { m_nomeFileOrigine = nome; }
     QString GetFileAutosave() const { return m_fileAutosave; }
@@ -137,6 +171,21 @@ public:
 
     // The document's undo history, made on first use.
     StoriaUndo *GetStoriaUndo();
+
+    // Base data, mirrored in the settings table.
+    ParametriCartella &GetParametri() { return m_parametri; }
+    const ParametriCartella &GetParametri() const { return m_parametri; }
+    // Replaces the base data as one change and marks the document modified;
+    // with a step, the step can put the previous base data back.
+    virtual void ModificaImpostazioni(const ParametriCartella &nuovi, ListaOperazioniUndo *passo);
+    // Fills new-document parameters from the document, then lets the application add its own.
+    void GetParametriNuovaCartella(ParametriNuovaCartella *parametri) const;
+
+    // Module of the document language (never null once the base data hold a locale).
+    LangModule *GetLangModule() const { return m_parametri.GetLangModule(); }
+    LangModule *GetLangModuleCreazione() const;
+    // The item's text in the document language.
+    QString GetTesto(const TextDef &testo) const;
 
     // Table a new window of the document shows first; 0 until the application sets it.
     int GetIdTabellaIniziale() const { return m_idTabellaIniziale; }
@@ -171,7 +220,8 @@ public:
     // The further row lists 1..NumeroListeCartella; null for another id.
     RigaList *GetRigaListCartella(int idLista);
 
-    // The settings table (id 50); null until created or linked.
+    // The settings table (id 50); null until created or linked. Until then the
+    // settings and base-data roads use the table with id 50, if any.
     KDTabDati *GetTabellaImpostazioni() const { return m_tabellaImpostazioni; }
     void SetTabellaImpostazioni(KDTabDati *tabella) { m_tabellaImpostazioni = tabella; }
     // Links the settings table after a file was read, then asks the
@@ -206,8 +256,8 @@ public:
                                const QString &sottosezione,
                                const QString &chiave);
 
-    // Password check with the document's stored check (no password for now:
-    // only an empty text matches).
+    // Password check against the base data (a document without password
+    // matches only an empty text).
     bool VerificaPassword(const QString &dato);
     // corrisponde answers whether an upper-cased text matches the password.
     // An empty dato asks with the password box up to TentativiPassword times;
@@ -216,8 +266,9 @@ public:
                           const std::function<bool(const QString &)> &corrisponde);
 
     void EmettiDefaultFontChanged() { emit DefaultFontChanged(); }
-    // Base data to and from the settings table. The document keeps no base data
-    // of its own yet, so both have nothing to move.
+
+    // Base data, then the application's and the units' settings, to and from
+    // the settings table; reading a different default style emits DefaultFontChanged.
     void ScriviDatiBase();
     void LeggiDatiBase();
     // Writes the rows edited in the derived views 1001 and 1002 back into the
@@ -240,6 +291,7 @@ signals:
 
 private:
     void TogliDataUnit(KorDataUnit *unit);
+    KDTabDati *TabellaImpostazioni() const;
 
     QList<KorDataUnit *> m_dataUnits;
     bool m_solaLettura = false;
@@ -260,7 +312,7 @@ private:
     QString m_versioneMassimaSalvataggio;
     QString m_versioneMinima;
     bool m_convertita = false;
-    int m_numeroSenzaNome = 0;
+    ParametriCartella m_parametri;
     ContCampo m_proprieta;
     std::array<RigaList, NumeroListeCartella> m_listeCartella;
     KDTabDati *m_tabellaImpostazioni = nullptr;

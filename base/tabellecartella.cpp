@@ -33,30 +33,34 @@ const char *const TabelleCartella::HelpRimuoviTabella = "dlgaggiunginuovafunzion
 
 namespace {
 
-// The document keeps no base data of its own yet: program rounding and language.
-ParametriColonne Parametri()
+// Amount rounding and language of the document's base data.
+ParametriColonne Parametri(const KorCartella &cartella)
 {
-    return ParametriColonne(CArrotonda());
+    return ParametriColonne(cartella.GetParametri().arrotonda, cartella.GetLangModule());
 }
 
-ColumnTexts Testi(int idAppText)
+// Table texts: the XML name is the same in every language, the rest in the document's.
+ColumnTexts Testi(const KorCartella &cartella, int idAppText)
 {
-    return ColumnTexts(AppText(idAppText), nullptr);
+    return ColumnTexts(AppText(idAppText), cartella.GetLangModule());
 }
 
-Vista VistaVuota(int idAppText, int nr, bool diSistema)
+Vista VistaVuota(const KorCartella &cartella, int idAppText, int nr, bool diSistema)
 {
-    Vista vista(Testi(idAppText));
+    Vista vista(Testi(cartella, idAppText));
     vista.SetNrVista(nr);
     vista.SetDiSistema(diSistema);
     return vista;
 }
 
-void AggiungiColonne(Vista &vista, const QVector<int> &ids, int larghezzaPrima = 0)
+void AggiungiColonne(const KorCartella &cartella,
+                     Vista &vista,
+                     const QVector<int> &ids,
+                     int larghezzaPrima = 0)
 {
     for (int i = 0; i < ids.size(); ++i) {
-        vista.AggiungiColonna(
-            BaseColumns::createBaseColumn(ids[i], Parametri(), 0, i == 0 ? larghezzaPrima : 0));
+        vista.AggiungiColonna(BaseColumns::createBaseColumn(
+            ids[i], Parametri(cartella), 0, i == 0 ? larghezzaPrima : 0));
     }
 }
 
@@ -87,7 +91,8 @@ bool TabelleCartella::CreaTabelle(KorCartella &cartella, ParametriNuovaCartella 
             if (const LangModule *modulo = lingue->GetLangModule(parametri->lingua))
                 parametri->lingua = modulo->Locale();
         }
-        QLocale::setDefault(parametri->lingua);
+        cartella.GetParametri().SetLocaleCreazione(parametri->lingua);
+        cartella.GetParametri().SetLocale(parametri->lingua);
     }
     CreaTabellaSyskey(cartella);
     KorAction *applicazione = cartella.GetApplicazione();
@@ -105,9 +110,10 @@ void TabelleCartella::CreaTabellaSyskey(KorCartella &cartella)
         return;
     }
     auto tabella = std::make_unique<KDTabDati>(&cartella, KorCartella::IdTabellaSyskey);
-    tabella->SetTesti(Testi(AppText::SYSKEY_NOMETAB));
-    Vista vista = VistaVuota(AppText::NOMEVISTABASE, 1, true);
-    AggiungiColonne(vista,
+    tabella->SetTesti(Testi(cartella, AppText::SYSKEY_NOMETAB));
+    Vista vista = VistaVuota(cartella, AppText::NOMEVISTABASE, 1, true);
+    AggiungiColonne(cartella,
+                    vista,
                     {BaseColumns::CD_SYSKEY_ID_KEY1,
                      BaseColumns::CD_SYSKEY_ID_KEY2,
                      BaseColumns::CD_SYSKEY_ID_KEY3,
@@ -169,15 +175,16 @@ KDTabDati *TabelleCartella::TabellaDocumentiParametri(KorCartella &cartella, int
         return esistente;
     const bool documenti = id == KorCartella::IdTabellaDocumenti;
     auto tabella = std::make_unique<KDTabDati>(&cartella, id);
-    tabella->SetTesti(
-        Testi(documenti ? AppText::TABDOCUMENTS_NOMETAB : AppText::TABPARAMETERS_NOMETAB));
+    tabella->SetTesti(Testi(
+        cartella, documenti ? AppText::TABDOCUMENTS_NOMETAB : AppText::TABPARAMETERS_NOMETAB));
     tabella->SetSalvaDati(true);
     tabella->SetOrdine(OrdineDocumenti);
     tabella->GetRigaList(RigaList::IdListaBase).AppendRiga(TipoRiga(), true);
 
-    Vista base = VistaVuota(AppText::NOMEVISTABASE, 1, documenti);
+    Vista base = VistaVuota(cartella, AppText::NOMEVISTABASE, 1, documenti);
     if (documenti) {
-        AggiungiColonne(base,
+        AggiungiColonne(cartella,
+                        base,
                         {BaseColumns::CD_BASE_ROW_ID,
                          BaseColumns::CD_BASE_DESCRIPTION,
                          BaseColumns::CD_BASE_ATTACHEMENTS,
@@ -185,7 +192,8 @@ KDTabDati *TabelleCartella::TabellaDocumentiParametri(KorCartella &cartella, int
                          BaseColumns::CD_BASE_ARCHIVED_NOTES},
                         400);
     } else {
-        AggiungiColonne(base,
+        AggiungiColonne(cartella,
+                        base,
                         {BaseColumns::CD_SYSKEY_ID_KEY1,
                          BaseColumns::CD_SYSKEY_ID_KEY2,
                          BaseColumns::CD_SYSKEY_ID_KEY3,
@@ -193,7 +201,7 @@ KDTabDati *TabelleCartella::TabellaDocumentiParametri(KorCartella &cartella, int
                          BaseColumns::CD_SYSKEY_ID_VALUE1});
     }
     Vista completa = base;
-    completa.SetNomi(Testi(AppText::NOMEVISTACOMPLETA), true);
+    completa.SetNomi(Testi(cartella, AppText::NOMEVISTACOMPLETA), true);
     completa.SetNrVista(2);
     completa.SetDiSistema(false);
     completa.NascondiTutteColonne(false);
@@ -232,13 +240,13 @@ KDTabDati *TabelleCartella::AggiungiTabDatiCopia(KorCartella &cartella, int id, 
     tabella->SetTabellaOrigine(0);
     if (id == KorCartella::IdTabellaLavoro) {
         tabella->SetOrdine(OrdineLavoro);
-        tabella->SetTesti(Testi(AppText::ESTRAI_NOMETAB));
+        tabella->SetTesti(Testi(cartella, AppText::ESTRAI_NOMETAB));
     } else if (id == KorCartella::IdTabellaTestiMemorizzati) {
         tabella->SetOrdine(OrdineTestiMemorizzati);
-        tabella->SetTesti(Testi(AppText::ESEMPI_NOMETAB));
+        tabella->SetTesti(Testi(cartella, AppText::ESEMPI_NOMETAB));
     } else if (id == KorCartella::IdTabellaArchivio) {
         tabella->SetOrdine(OrdineArchivio);
-        tabella->SetTesti(Testi(AppText::ESEMPI_NOMETAB));
+        tabella->SetTesti(Testi(cartella, AppText::ESEMPI_NOMETAB));
     }
     tabella->SetListaViste(sorgente->GetListaViste());
     tabella->NotifyViewEndResetTable();
@@ -304,7 +312,7 @@ KDTabDati *TabelleCartella::CreaTabellaArchivio(KorCartella &cartella, int idTab
     if (tabella->GetNumeroRighe() == 0)
         tabella->AggiungiRigaVuota();
     const ColumnTexts testi =
-        Testi(testiMemorizzati ? AppText::ESEMPI_NOMETAB : AppText::ARCHIVIO_NOMETAB);
+        Testi(cartella, testiMemorizzati ? AppText::ESEMPI_NOMETAB : AppText::ARCHIVIO_NOMETAB);
     tabella->SetTesti(testi);
     tabella->SetAttributo23(idTabella);
     tabella->SetAttributoNonSalvato(lista);
@@ -325,7 +333,7 @@ KDTabDati *TabelleCartella::CreaTabellaDifferenze(KorCartella &cartella)
     }
     Vista vista;
     vista.SetNrVista(1);
-    AggiungiColonne(vista, ColonneSistema());
+    AggiungiColonne(cartella, vista, ColonneSistema());
     struct Colonna
     {
         int ncd;
@@ -363,7 +371,7 @@ KDTabDati *TabelleCartella::CreaTabellaDifferenze(KorCartella &cartella)
     tabella->SetAttributoNonSalvato(0);
     tabella->SetTabellaOrigine(0);
     tabella->SetOrdine(OrdineLavoro);
-    tabella->SetTesti(Testi(AppText::CAPTION_TAB_DIFFERENZE));
+    tabella->SetTesti(Testi(cartella, AppText::CAPTION_TAB_DIFFERENZE));
     tabella->SetVisibile(true);
     tabella->NotifyViewEndResetTable();
     return tabella;
@@ -394,10 +402,10 @@ TabelleCartella::AggiungiTabellaUtente(KorCartella &cartella, QString nome, QStr
     tabella->SetNome(nome);
     tabella->SetNomeXml(nomeXml);
     tabella->GetRigaList(RigaList::IdListaBase).AppendRiga(TipoRiga(), true);
-    Vista vista = VistaVuota(AppText::NOMEVISTABASE, 1, true);
+    Vista vista = VistaVuota(cartella, AppText::NOMEVISTABASE, 1, true);
     QVector<int> ids = ColonneSistema();
     ids << BaseColumns::CD_BASE_ROW_ID << BaseColumns::CD_BASE_DESCRIPTION;
-    AggiungiColonne(vista, ids);
+    AggiungiColonne(cartella, vista, ids);
     ListaViste viste;
     viste.SetVista(vista);
     viste.SetVistaCorrente(1);
@@ -559,7 +567,7 @@ void TabelleCartella::ApplicaModificaColonne(KorCartella &cartella,
     }
 }
 
-bool TabelleCartella::AggiornaStrutturaVersione(KorCartella &cartella, int modoArrotondamento)
+bool TabelleCartella::AggiornaStrutturaVersione(KorCartella &cartella)
 {
     const CProgrVersionNum massima(cartella.GetVersioneMassimaSalvataggio());
     const CProgrVersionNum ultima(cartella.GetVersioneUltimoSalvataggio());
@@ -571,7 +579,7 @@ bool TabelleCartella::AggiornaStrutturaVersione(KorCartella &cartella, int modoA
             if (tabella->NcdExist(BaseColumns::CD_BASE_SECTION))
                 continue;
             TipoColonna sezione =
-                BaseColumns::createBaseColumn(BaseColumns::CD_BASE_SECTION, Parametri());
+                BaseColumns::createBaseColumn(BaseColumns::CD_BASE_SECTION, Parametri(cartella));
             sezione.SetVisible(true);
             ListaViste viste = tabella->GetListaViste();
             viste.InserisciCampo(sezione, BaseColumns::CD_BASE_SYSCOD);
@@ -590,7 +598,7 @@ bool TabelleCartella::AggiornaStrutturaVersione(KorCartella &cartella, int modoA
             }
         }
         if (applicazione)
-            applicazione->SetVersioneDati(modoArrotondamento);
+            applicazione->SetVersioneDati(cartella.GetParametri().arrotonda.GetMode());
     }
 
     if (massima < CProgrVersionNum(8, 0, 5) || ultima < CProgrVersionNum(8, 0, 0)) {

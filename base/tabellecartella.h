@@ -31,8 +31,9 @@ public:
     static constexpr int OrdineTabellaUtente = 1000;
     static const char *const HelpRimuoviTabella;
 
-    // New document: the creation locale becomes that of its language module,
-    // the settings table is made, then the application makes its tables.
+    // New document: the creation locale becomes that of its language module and
+    // the document's current and creation locale, the settings table is made,
+    // then the application makes its tables.
     static bool CreaTabelle(KorCartella &cartella, ParametriNuovaCartella *parametri);
     static void CreaTabellaSyskey(KorCartella &cartella);
 
@@ -65,9 +66,8 @@ public:
                                        const Vista &colonne,
                                        ListaOperazioniUndo *passo);
 
-    // After a file was read. modoArrotondamento is the document's amount
-    // rounding mode, handed to the application for files before 7.0.0.
-    static bool AggiornaStrutturaVersione(KorCartella &cartella, int modoArrotondamento);
+    // After a file was read: brings tables saved by older versions up to date.
+    static bool AggiornaStrutturaVersione(KorCartella &cartella);
 
 private:
     static bool ConfermaSenzaUndo();

@@ -2,6 +2,7 @@
 
 #include "system/appmsg.h"
 
+#include <QFile>
 #include <QFileDevice>
 #include <QIODevice>
 #include <QtEndian>
@@ -26,7 +27,40 @@ TipoFileParsec::TipoFileParsec(QIODevice *device)
     : m_device(device)
 {}
 
+TipoFileParsec::TipoFileParsec(const QString &nomeFile)
+    : TipoFile(nomeFile)
+{}
+
 TipoFileParsec::~TipoFileParsec() = default;
+
+bool TipoFileParsec::ApriFile(bool scrittura)
+{
+    SetDevice(nullptr);
+    if (!TipoFile::ApriFile(scrittura)) {
+        m_codiceErrore = TipoFile::GetCodiceErrore();
+        m_testoErrore = TipoFile::GetTestoErrore();
+        return false;
+    }
+    SetDevice(scrittura ? static_cast<QIODevice *>(GetDeviceScrittura())
+                        : static_cast<QIODevice *>(GetDeviceLettura()));
+    return true;
+}
+
+bool TipoFileParsec::ChiudiFile()
+{
+    // The device belongs to the base class only while it is the one it opened.
+    const bool proprio = m_device
+                         && (m_device == static_cast<QIODevice *>(GetDeviceScrittura())
+                             || m_device == static_cast<QIODevice *>(GetDeviceLettura()));
+    if (proprio)
+        SetDevice(nullptr);
+    m_dimensioneFile = 0;
+    if (TipoFile::ChiudiFile())
+        return true;
+    m_codiceErrore = TipoFile::GetCodiceErrore();
+    m_testoErrore = TipoFile::GetTestoErrore();
+    return false;
+}
 
 void TipoFileParsec::SetDevice(QIODevice *device)
 {

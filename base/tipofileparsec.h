@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/tipofile.h"
 #include "system/contcampo.h"
 
 #include <QByteArray>
@@ -9,12 +10,13 @@ class QIODevice;
 
 // The record layer of the document file: 10-byte record headers (8-byte ones
 // below format 310) each followed by a payload that is one field map. All
-// integers are little-endian. The handler works on a device it does not own;
-// the caller opens it (and, for writing, commits it) and hands it over.
+// integers are little-endian. The handler works on a device: either the file
+// it opens by name (ApriFile, committed by ChiudiFile), or one the caller
+// owns, opens and hands over.
 //
 // Every failing read or write takes over the device error (Reset) and returns
 // false; a damaged record additionally marks the handler IsFormatoNonValido.
-class TipoFileParsec
+class TipoFileParsec : public TipoFile
 {
 public:
     // Payload masks: every 16-bit unit (formats 310 and up) or byte (the 8-bit
@@ -32,7 +34,14 @@ public:
     static constexpr int kChiaveInizioSezione = 9999;
 
     explicit TipoFileParsec(QIODevice *device = nullptr);
-    ~TipoFileParsec();
+    // Works on the named file once ApriFile has opened it.
+    explicit TipoFileParsec(const QString &nomeFile);
+    ~TipoFileParsec() override;
+
+    // Sets the write depth to 0, opens the file by name and works on it.
+    bool ApriFile(bool scrittura) override;
+    // Forgets the known file size, then closes (for writing: commits).
+    bool ChiudiFile() override;
 
     TipoFileParsec(const TipoFileParsec &) = delete;
     TipoFileParsec &operator=(const TipoFileParsec &) = delete;
@@ -43,7 +52,7 @@ public:
     QIODevice *GetDevice() const { return m_device; }
 
     // Takes over the device's error, then clears the current record.
-    void Reset();
+    void Reset() override;
     void ResetErrore();
     int GetCodiceErrore() const { return m_codiceErrore; }
     QString GetTestoErrore() const { return m_testoErrore; }

@@ -4,7 +4,9 @@
 #include "base/kdtabdati.h"
 #include "base/koraction.h"
 #include "base/kordataunit.h"
+#include "base/listaoperazioniundo.h"
 #include "base/msgmgr.h"
+#include "base/parametrinuovacartella.h"
 #include "base/storiaundo.h"
 #include "base/toolmgr.h"
 #include "system/calcolatorehash.h"
@@ -674,6 +676,175 @@ TEST(KorCartella, destruction_forgets_the_documents_messages)
     EXPECT_EQ(msgMgr.GetListaMessaggi().size(), 1);
     EXPECT_EQ(msgMgr.GetListaMessaggi(&altro).size(), 1);
     ToolMgr::SetMsgMgr(nullptr);
+}
+
+struct NomePropostoCase
+{
+    const char *descrizione;
+    QString nomeFile;
+    QString origine;
+    QString cartella;
+    int numero;
+    bool conEstensione;
+    QString atteso;
+};
+
+class KorCartellaNomeProposto : public ::testing::TestWithParam<NomePropostoCase>
+{};
+
+TEST_P(KorCartellaNomeProposto, proposes_a_name)
+{
+    const NomePropostoCase &c = GetParam();
+    EXPECT_EQ(KorCartella::ComponiNomeFileProposto(c.nomeFile,
+                                                   c.origine,
+                                                   c.cartella,
+                                                   QStringLiteral("Double-entry: accounting"),
+                                                   c.numero,
+                                                   c.conEstensione),
+              c.atteso)
+        << c.descrizione;
+}
+
+const QString kTemp = QDir::tempPath();
+const QString kDocumenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+const NomePropostoCase kNomiProposti[] = {
+    {"named", "/d/a.ac2", "/o/b.ac2", "/d/", 3, true, "/d/a.ac2"},
+    {"from a source file", "", "/o/conti.ac2", "/lavoro/", 0, true, "/lavoro/conti.ac2"},
+    {"from a file in the temporary folder",
+     "",
+     kTemp + "/conti.ac2",
+     kTemp.toUpper() + "/",
+     0,
+     false,
+     kDocumenti + "/conti.ac2"},
+    {"bare application name", "", "", "", 0, false, "Double-entry- accounting"},
+    {"with sequence number", "", "", "", 3, false, "Double-entry- accounting - 3"},
+    {"with extension", "", "", "", 3, true, "Double-entry- accounting - 3.ac2"},
+};
+INSTANTIATE_TEST_SUITE_P(Casi, KorCartellaNomeProposto, ::testing::ValuesIn(kNomiProposti));
+
+TEST(KorCartella, caption_from_file_headers_or_proposed_name)
+{
+    const QString lungo = QStringLiteral("/x/") + QString(120, QLatin1Char('n')) + ".ac2";
+    EXPECT_EQ(KorCartella::ComponiTitolo("/d/conti.ac2", false, "Left", "Right", "p", false),
+              QStringLiteral("conti.ac2"));
+    EXPECT_EQ(KorCartella::ComponiTitolo("/d/conti.ac2", true, "", "", "p", true),
+              QStringLiteral("/d/conti.ac2[Read only]"));
+    EXPECT_LE(KorCartella::ComponiTitolo(lungo, true, "", "", "p", false).size(),
+              KorCartella::LunghezzaMassimaTitolo);
+    EXPECT_EQ(KorCartella::ComponiTitolo("", false, "Left", "Right", "p", false),
+              QStringLiteral("Left - Right"));
+    EXPECT_EQ(KorCartella::ComponiTitolo("", false, "Left", "", "p", false),
+              QStringLiteral("Left"));
+    EXPECT_EQ(KorCartella::ComponiTitolo("", false, "", "Right", "Proposed", true),
+              QStringLiteral("Proposed[Read only]"));
+}
+
+ParametriNuovaCartella ParametriProva()
+{
+    ParametriNuovaCartella parametri(TipoFileApp(100, 110, 0));
+    parametri.decimaliImporto = 3;
+    parametri.arrotondamento = 1;
+    parametri.nazione = 39;
+    parametri.lingua = QLocale(QLocale::Italian, QLocale::Switzerland);
+    return parametri;
+}
+
+TEST(KorCartella, base_data_come_from_the_new_document_parameters_and_go_back)
+{
+    KorCartella documento(ParametriProva());
+    EXPECT_EQ(documento.GetParametri().GetTipoFile(), TipoFileApp(100, 110, 0));
+    EXPECT_EQ(documento.GetParametri().NazioneNr, 39);
+
+    ParametriNuovaCartella copia;
+    documento.GetParametriNuovaCartella(&copia);
+
+    EXPECT_EQ(copia.tipoFile, TipoFileApp(100, 110, 0));
+    EXPECT_EQ(copia.decimaliImporto, 3);
+    EXPECT_EQ(copia.arrotondamento, 1);
+    EXPECT_EQ(copia.nazione, 39);
+    EXPECT_EQ(copia.lingua, QLocale(QLocale::Italian, QLocale::Switzerland));
+}
+
+TEST(KorCartella, proposed_name_and_caption_of_an_untitled_document)
+{
+    KorCartella documento(ParametriProva());
+    const QString nome =
+        TipoFileApp::GetNomeApplicazione(TipoFileApp(100, 110, 0), documento.GetLangModule());
+    ASSERT_FALSE(nome.isEmpty());
+    EXPECT_EQ(documento.GetNomeFileProposto(true), TipoFile::NomeFileValido(nome + ".ac2"));
+    documento.GetParametri().numeroSenzaNome = 3;
+    EXPECT_EQ(documento.GetNomeFileProposto(false), TipoFile::NomeFileValido(nome + " - 3"));
+    EXPECT_EQ(documento.GetTitolo(false), TipoFile::NomeFileValido(nome + " - 3"));
+
+    documento.GetParametri().Intestazione1 = QStringLiteral("Company");
+    documento.SetSolaLettura(true);
+    EXPECT_EQ(documento.GetTitolo(false), QStringLiteral("Company[Read only]"));
+}
+
+TEST(KorCartella, password_of_the_base_data_ignores_case)
+{
+    KorCartella documento;
+    documento.GetParametri().SetPassword(QStringLiteral("Secret"));
+    EXPECT_TRUE(documento.VerificaPassword(QStringLiteral("sECRET")));
+    EXPECT_FALSE(documento.VerificaPassword(QStringLiteral("other")));
+    // Asked with no box installed: the null answerer cancels.
+    EXPECT_FALSE(documento.VerificaPassword(QString()));
+}
+
+TEST(KorCartella, reading_a_different_default_style_announces_it)
+{
+    KorCartella documento;
+    auto *syskey = new KDTabDati(&documento, KorCartella::IdTabellaSyskey);
+    documento.AggiungiDataUnit(syskey);
+    // Without an application there is nothing more to link.
+    ASSERT_TRUE(documento.CollegaTabelle());
+    ASSERT_EQ(documento.GetTabellaImpostazioni(), syskey);
+    documento.GetParametri().StileDefault = 5;
+    documento.GetParametri().Intestazione1 = QStringLiteral("Company");
+    documento.ScriviDatiBase();
+    documento.GetParametri().StileDefault = 0;
+    documento.GetParametri().Intestazione1.clear();
+    QSignalSpy font(&documento, &KorCartella::DefaultFontChanged);
+
+    documento.LeggiDatiBase();
+
+    EXPECT_EQ(font.count(), 1);
+    EXPECT_EQ(documento.GetParametri().StileDefault, 5);
+    EXPECT_EQ(documento.GetParametri().Intestazione1, QStringLiteral("Company"));
+    documento.LeggiDatiBase();
+    EXPECT_EQ(font.count(), 1);
+}
+
+TEST(KorCartella, base_data_change_is_undone_as_one_step)
+{
+    KorCartella documento;
+    documento.AggiungiDataUnit(new KDTabDati(&documento, KorCartella::IdTabellaSyskey));
+    documento.GetParametri().Intestazione1 = QStringLiteral("Before");
+    documento.GetParametri().SetPassword(QStringLiteral("old"));
+    ParametriCartella nuovi = documento.GetParametri();
+    nuovi.Intestazione1 = QStringLiteral("After");
+    nuovi.SetPassword(QString());
+    nuovi.arrotonda.SetDecimals(4);
+    QSignalSpy cartellaModified(&documento, &KorCartella::CartellaModified);
+    QSignalSpy preferiti(&documento, &KorCartella::PreferitiChanged);
+
+    auto passo = std::make_unique<ListaOperazioniUndo>(&documento, TextDef());
+    documento.ModificaImpostazioni(nuovi, passo.get());
+
+    EXPECT_EQ(documento.GetParametri().Intestazione1, QStringLiteral("After"));
+    EXPECT_FALSE(documento.GetParametri().HasPassword());
+    EXPECT_TRUE(documento.IsModificata());
+    EXPECT_GT(cartellaModified.count(), 0);
+    ASSERT_TRUE(documento.GetStoriaUndo()->AggiungiPasso(std::move(passo)));
+
+    ASSERT_TRUE(documento.GetStoriaUndo()->Annulla());
+
+    EXPECT_EQ(documento.GetParametri().Intestazione1, QStringLiteral("Before"));
+    EXPECT_TRUE(documento.GetParametri().VerificaPassword(QStringLiteral("OLD")));
+    EXPECT_EQ(documento.GetParametri().arrotonda.GetDecimals(), 2);
+    ASSERT_EQ(preferiti.count(), 1);
+    EXPECT_TRUE(preferiti.at(0).at(0).toString().isEmpty());
 }
 
 } // namespace

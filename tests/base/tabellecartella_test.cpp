@@ -9,6 +9,7 @@
 #include "base/listaoperazioniundo.h"
 #include "base/listaviste.h"
 #include "base/operazioneundo.h"
+#include "base/parametricartella.h"
 #include "base/parametrinuovacartella.h"
 #include "base/storiaundo.h"
 #include "base/tipocolonna.h"
@@ -638,17 +639,18 @@ TEST_P(TabelleCartellaVersione, section_column_added_for_files_before_7)
         BaseColumns::CD_BASE_INDEX);
     con->SetListaViste(viste);
     const ListaViste conPrima = con->GetListaViste();
+    cartella.GetParametri().arrotonda.SetMode(CArrotonda::ARROT_HALF_EVEN);
     cartella.SetVersioneMassimaSalvataggio(QString::fromLatin1(c.massima));
     cartella.SetVersioneUltimoSalvataggio(QString::fromLatin1(c.ultima));
 
-    EXPECT_TRUE(TabelleCartella::AggiornaStrutturaVersione(cartella, 3));
+    EXPECT_TRUE(TabelleCartella::AggiornaStrutturaVersione(cartella));
 
     EXPECT_EQ(senza->NcdExist(BaseColumns::CD_BASE_SECTION), c.colonnaAggiunta);
     EXPECT_EQ(con->GetListaViste(), conPrima);
     if (c.colonnaAggiunta) {
         EXPECT_EQ(Ncd(senza->GetListaViste().GetVista(1)), (QList<int>{1, 2, 4}));
         EXPECT_TRUE(senza->GetColonnaByNcd(BaseColumns::CD_BASE_SECTION).IsVisible());
-        EXPECT_EQ(app->versioni, std::vector<int>{3});
+        EXPECT_EQ(app->versioni, std::vector<int>{CArrotonda::ARROT_HALF_EVEN});
     } else {
         EXPECT_TRUE(app->versioni.empty());
     }
@@ -670,7 +672,7 @@ TEST_F(TabelleCartellaTest, settings_value_length_limit_removed_for_old_files)
     syskey->SetListaViste(viste);
     cartella.SetVersioneMassimaSalvataggio(QStringLiteral("6.0.0"));
     cartella.SetVersioneUltimoSalvataggio(QStringLiteral("6.0.0"));
-    TabelleCartella::AggiornaStrutturaVersione(cartella, 0);
+    TabelleCartella::AggiornaStrutturaVersione(cartella);
     EXPECT_EQ(syskey->GetColonnaByNcd(BaseColumns::CD_SYSKEY_ID_VALUE1).GetAttributo(17),
               QString());
 }
@@ -681,13 +683,13 @@ TEST_F(TabelleCartellaTest, list_texts_filled_for_files_before_8_0_5)
     tabella->GetRigaList(RigaList::IdListaBase).nomeXml.clear();
     cartella.SetVersioneMassimaSalvataggio(QStringLiteral("8.0.4"));
     cartella.SetVersioneUltimoSalvataggio(QStringLiteral("8.0.4"));
-    TabelleCartella::AggiornaStrutturaVersione(cartella, 0);
+    TabelleCartella::AggiornaStrutturaVersione(cartella);
     EXPECT_FALSE(tabella->GetRighe().nomeXml.isEmpty());
 
     tabella->GetRigaList(RigaList::IdListaBase).nomeXml.clear();
     cartella.SetVersioneMassimaSalvataggio(QStringLiteral("8.0.5"));
     cartella.SetVersioneUltimoSalvataggio(QStringLiteral("8.0.5"));
-    TabelleCartella::AggiornaStrutturaVersione(cartella, 0);
+    TabelleCartella::AggiornaStrutturaVersione(cartella);
     EXPECT_TRUE(tabella->GetRighe().nomeXml.isEmpty());
 }
 

@@ -1,0 +1,105 @@
+#include "report/fontencoding.h"
+
+#include "report/icjkfonttarget.h"
+
+#include <QTextCodec>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace Report;
+
+namespace {
+struct RecordingCjkTarget : ICjkFontTarget
+{
+    void EnableChineseFonts() override { calls << QStringLiteral("zh"); }
+    void EnableJapaneseFonts() override { calls << QStringLiteral("ja"); }
+    void EnableKoreanFonts() override { calls << QStringLiteral("ko"); }
+    QStringList calls;
+};
+} // namespace
+
+TEST(FontEncoding, CodePageTable)
+{
+    struct Case
+    {
+        int type;
+        const char *codec;
+        const char *encoder;
+    };
+    const Case cases[] = {
+        {0, "windows-1252", "CP1252"},
+        {1, "windows-1252", "CP1252"},
+        {2, "windows-1251", "CP1251"},
+        {3, "windows-1256", "CP1256"},
+        {4, "windows-1253", "CP1253"},
+        {5, "windows-1255", "CP1255"},
+        {6, "TIS-620", "ISO8859-11"},
+        {7, "windows-1258", "CP1258"},
+        {8, "GBK", "GBK-EUC-H"},
+        {9, "EUC-JP", "EUC-H"},
+        {10, "EUC-KR", "KSC-EUC-H"},
+        {11, "windows-1252", "CP1252"},
+        {12, "windows-1252", "CP1252"},
+        {13, "UTF-8", "UTF-8"},
+        {-1, "windows-1252", "CP1252"},
+        {99, "windows-1252", "CP1252"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_STREQ(EncodingName(c.type), c.encoder) << c.type;
+        QTextCodec *codec = CodecForEncoding(c.type);
+        ASSERT_NE(codec, nullptr) << c.type;
+        EXPECT_EQ(codec, QTextCodec::codecForName(c.codec)) << c.type;
+        EXPECT_EQ(FontEncoding(c.type).codec, codec) << c.type;
+    }
+    const FontEncoding fallback;
+    EXPECT_EQ(fallback.type, 0);
+    EXPECT_EQ(fallback.codec, QTextCodec::codecForName("Windows-1252"));
+}
+
+TEST(FontEncoding, ChooseEncodingTakesTheFirstCodePageThatFits)
+{
+    struct Case
+    {
+        const char *text;
+        int type;
+        const char *cjkCall;
+    };
+    const Case cases[] = {
+        {"", 1, ""},
+        {"Plain ASCII", 1, ""},
+        {"Caf\xc3\xa9", 1, ""},                      // é
+        {"Total \xd0\x96", 2, ""},                   // Cyrillic Zhe
+        {"\xce\xb1\xce\xb2", 4, ""},                 // Greek alpha beta
+        {"\xe0\xb8\x81", 6, ""},                     // Thai ko kai
+        {"\xe4\xb8\xad\xe6\x96\x87", 8, "zh"},       // Chinese
+        {"\xed\x95\x9c\xea\xb8\x80", 10, "ko"},      // Hangul
+        {"\xd0\x96\xe0\xb8\x81\xed\x95\x9c", 0, ""}, // Cyrillic, Thai and Hangul together
+    };
+    for (const Case &c : cases) {
+        RecordingCjkTarget target;
+        const FontEncoding encoding = ChooseEncoding(QString::fromUtf8(c.text), &target);
+        EXPECT_EQ(encoding.type, c.type) << c.text;
+        EXPECT_EQ(encoding.codec, CodecForEncoding(c.type)) << c.text;
+        EXPECT_EQ(target.calls.join(QString()), QString::fromUtf8(c.cjkCall)) << c.text;
+    }
+    EXPECT_EQ(ChooseEncoding(QString::fromUtf8("\xe4\xb8\xad"), nullptr).type, 8);
+}
+
+TEST(FontEncoding, EncodeText)
+{
+    QByteArray bytes("stale");
+    EXPECT_TRUE(EncodeText(QString(), nullptr, &bytes));
+    EXPECT_TRUE(bytes.isEmpty());
+    EXPECT_FALSE(EncodeText(QStringLiteral("a"), nullptr, &bytes));
+
+    QTextCodec *western = CodecForEncoding(1);
+    // "e" and a combining acute accent normalise to the one character 0xE9.
+    EXPECT_TRUE(EncodeText(QString::fromUtf8("e\xcc\x81"), western, &bytes));
+    EXPECT_EQ(bytes, QByteArray("\xe9"));
+    EXPECT_FALSE(EncodeText(QString::fromUtf8("a\xd0\x96"), western, &bytes));
+    EXPECT_EQ(bytes.size(), 2);
+    EXPECT_EQ(bytes.at(0), 'a');
+    EXPECT_TRUE(EncodeText(QStringLiteral("abc"), western, nullptr));
+}

@@ -287,18 +287,24 @@ KDTabDati *TabelleCartella::CreaTabellaEstrai(KorCartella &cartella, int idTabel
 
 KDTabDati *TabelleCartella::CreaTabellaTestiMemorizzati(KorCartella &cartella, int idTabella)
 {
-    return CreaTabellaArchivio(cartella, idTabella, RigaList::IdListaTemplates);
+    return CreaVistaDerivata(
+        cartella, KorCartella::IdTabellaTestiMemorizzati, idTabella, RigaList::IdListaTemplates);
 }
 
 KDTabDati *TabelleCartella::CreaTabellaArchivio(KorCartella &cartella, int idTabella, int lista)
 {
-    // List 2 is the memorized text; further lists are archives.
-    const bool testiMemorizzati = lista == RigaList::IdListaTemplates;
-    const int id =
-        testiMemorizzati ? KorCartella::IdTabellaTestiMemorizzati : KorCartella::IdTabellaArchivio;
+    if (lista < RigaList::IdListaTemplates)
+        return nullptr;
+    return CreaVistaDerivata(cartella, KorCartella::IdTabellaArchivio, idTabella, lista);
+}
+
+KDTabDati *
+TabelleCartella::CreaVistaDerivata(KorCartella &cartella, int id, int idTabella, int lista)
+{
     KDTabDati *sorgente = cartella.GetDataUnit(idTabella);
+    // Views never chain: no view of a view or of an extract.
     if (!sorgente || idTabella == id || sorgente->GetAttributo23() != 0
-        || sorgente->GetTabellaOrigine() != 0 || lista < RigaList::IdListaTemplates)
+        || sorgente->GetTabellaOrigine() != 0)
         return nullptr;
     cartella.GetTabelleModificate();
     KDTabDati *tabella = AggiungiTabDatiCopia(cartella, id, idTabella);
@@ -312,7 +318,9 @@ KDTabDati *TabelleCartella::CreaTabellaArchivio(KorCartella &cartella, int idTab
     if (tabella->GetNumeroRighe() == 0)
         tabella->AggiungiRigaVuota();
     const ColumnTexts testi =
-        Testi(cartella, testiMemorizzati ? AppText::ESEMPI_NOMETAB : AppText::ARCHIVIO_NOMETAB);
+        Testi(cartella,
+              id == KorCartella::IdTabellaTestiMemorizzati ? AppText::ESEMPI_NOMETAB
+                                                           : AppText::ARCHIVIO_NOMETAB);
     tabella->SetTesti(testi);
     tabella->SetAttributo23(idTabella);
     tabella->SetAttributoNonSalvato(lista);
@@ -320,6 +328,7 @@ KDTabDati *TabelleCartella::CreaTabellaArchivio(KorCartella &cartella, int idTab
         QStringLiteral("%1 (%2)").arg(testi.intestazione, sorgente->GetIntestazioneONome()));
     tabella->SetSolaLettura(false);
     tabella->SetVisibile(true);
+    // Freshly copied: nothing to write back until the user edits it.
     tabella->SetModificato(false);
     return tabella;
 }
@@ -586,8 +595,7 @@ bool TabelleCartella::AggiornaStrutturaVersione(KorCartella &cartella)
             tabella->SetListaViste(viste);
         }
         if (KDTabDati *impostazioni = cartella.GetTabellaImpostazioni()) {
-            // Attribute 17 is the maximum text length of a column.
-            constexpr int AttributoLunghezzaMassima = 17;
+            constexpr int AttributoLunghezzaMassima = TipoColonna::ATTR_LUNGHEZZAMAX;
             const TipoColonna valore =
                 impostazioni->GetColonnaByNcd(BaseColumns::CD_SYSKEY_ID_VALUE1);
             if (valore.IsValid() && !valore.GetAttributo(AttributoLunghezzaMassima).isEmpty()) {

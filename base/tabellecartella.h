@@ -73,4 +73,5 @@ private:
     static bool ConfermaSenzaUndo();
     static void RimuoviConUndo(KorCartella &cartella, KDTabDati *tabella);
     static KDTabDati *TabellaDocumentiParametri(KorCartella &cartella, int id);
+    static KDTabDati *CreaVistaDerivata(KorCartella &cartella, int id, int idTabella, int lista);
 };

@@ -519,6 +519,17 @@ TEST_F(TabelleCartellaTest, archive_views_a_further_list_and_refuses_chains)
     EXPECT_EQ(sorgente->GetNumeroRighe(3), 3);
 }
 
+TEST_F(TabelleCartellaTest, archive_of_list_2_is_table_1002_with_archive_texts)
+{
+    TabellaConRighe(100);
+    KDTabDati *archivio = TabelleCartella::CreaTabellaArchivio(cartella, 100, 2);
+    ASSERT_TRUE(archivio);
+    EXPECT_EQ(archivio->GetId(), 1002);
+    EXPECT_EQ(archivio->GetNome(), QStringLiteral("Archive"));
+    EXPECT_EQ(archivio->GetNumeroRighe(), 2);
+    EXPECT_FALSE(cartella.TrovaDataUnitId(1001));
+}
+
 TEST_F(TabelleCartellaTest, archive_of_an_empty_list_has_one_empty_row)
 {
     TabellaConRighe(100);
@@ -568,6 +579,24 @@ TEST_F(TabelleCartellaTest, tables_dialog_applies_changes_in_one_undo_step)
     EXPECT_EQ(storia->GetTestoUndo(), QStringLiteral("Edit view"));
     ASSERT_TRUE(storia->Annulla());
     EXPECT_EQ(utente->GetIntestazione(), QStringLiteral("T20000"));
+}
+
+TEST_F(TabelleCartellaTest, tables_dialog_view_set_replaced_and_undone)
+{
+    KDTabDati *tabella = TabellaConRighe(100);
+    const ListaViste prima = tabella->GetListaViste();
+    StruTabelleModificate modifica;
+    modifica.viste = prima;
+    Vista seconda = prima.GetVista(1);
+    seconda.SetNrVista(2);
+    seconda.SetNomeVista(QStringLiteral("Second"), false);
+    modifica.viste.AggiungiVista(seconda);
+    dialoghiTabelle.risposta[100] = modifica;
+
+    ASSERT_TRUE(TabelleCartella::ModificaTabelle(cartella, 100, 1, nullptr));
+    EXPECT_EQ(tabella->GetListaViste().Count(), 2);
+    ASSERT_TRUE(cartella.GetStoriaUndo()->Annulla());
+    EXPECT_EQ(tabella->GetListaViste(), prima);
 }
 
 TEST_F(TabelleCartellaTest, tables_dialog_skips_tables_whose_first_view_has_no_name)

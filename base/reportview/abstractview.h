@@ -108,7 +108,7 @@ private:
     std::unique_ptr<QMap<QString, QString>> m_variables;
     std::unique_ptr<QMap<QString, const QList<INode *> *>> m_namedContent;
     bool m_relayout = false;
-    CssStyle *m_computedStyle = nullptr; // owned by the sheet, or by m_ownStyle
+    CssStyle *m_computedStyle = nullptr;  // owned by the sheet, or by m_ownStyle
     std::unique_ptr<CssStyle> m_ownStyle; // the empty style of a view without a sheet
     bool m_styleDirty = true;
 };

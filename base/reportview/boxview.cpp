@@ -113,11 +113,11 @@ double BoxView::Vertical(const CssLength &length, int suppressingFlag)
 }
 
 // Without a computed style every side is 0.
-#define KORVEL_BOX_SIDE(Name, Getter, Axis, Flag) \
-    double BoxView::Name() \
-    { \
-        const CssStyle *style = GetComputedStyle(); \
-        return style ? Axis(style->Getter(), Flag) : 0.0; \
+#define KORVEL_BOX_SIDE(Name, Getter, Axis, Flag)                                                  \
+    double BoxView::Name()                                                                         \
+    {                                                                                              \
+        const CssStyle *style = GetComputedStyle();                                                \
+        return style ? Axis(style->Getter(), Flag) : 0.0;                                          \
     }
 
 KORVEL_BOX_SIDE(MarginLeft, GetMarginLeft, Horizontal, NoMargins)

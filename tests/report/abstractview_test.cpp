@@ -1,10 +1,9 @@
-#include "testview.h"
-
 #include "base/reportstyle/cssattributes.h"
 #include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "report/paragraphnode.h"
 #include "report/sectionnode.h"
+#include "testview.h"
 
 #include <gtest/gtest.h>
 
@@ -182,8 +181,10 @@ TEST(AbstractView, MovedContentReachesALaterSiblingThroughTheParent)
     auto *copierView = new TestView(copier, &sheet);
     auto *takerView = new TestView(taker, &sheet);
     auto *cleanerView = new TestView(cleaner, &sheet);
-    for (IView *view : {static_cast<IView *>(moverView), static_cast<IView *>(copierView),
-                        static_cast<IView *>(takerView), static_cast<IView *>(cleanerView)})
+    for (IView *view : {static_cast<IView *>(moverView),
+                        static_cast<IView *>(copierView),
+                        static_cast<IView *>(takerView),
+                        static_cast<IView *>(cleanerView)})
         rootView.AddChildView(view);
 
     EXPECT_EQ(moverView->GetContentNodes(), nullptr);
@@ -221,8 +222,8 @@ TEST(AbstractView, BreaksAndStringListsFromTheComputedStyle)
     QStringList words{QStringLiteral("first")};
     view.CollectStringList(CssAttrPageClasses, words);
     EXPECT_EQ(words,
-              (QStringList{QStringLiteral("first"), QStringLiteral("wide"),
-                           QStringLiteral("landscape")}));
+              (QStringList{
+                  QStringLiteral("first"), QStringLiteral("wide"), QStringLiteral("landscape")}));
 }
 
 TEST(AbstractView, AbsoluteParentPlacesADescendantByItsOffsets)

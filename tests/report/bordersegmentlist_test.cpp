@@ -38,8 +38,8 @@ TEST(BorderSegmentList, DrawsWeakerSidesFirstAndKeepsTheOrderOfEqualOnes)
     QList<QColor> colors;
     for (const QVariantMap &call : device.GetCalls())
         colors.append(call.value(QStringLiteral("color")).value<QColor>());
-    EXPECT_EQ(colors, (QList<QColor>{QColor(Qt::blue), QColor(QStringLiteral("green")),
-                                     QColor(Qt::red)}));
+    EXPECT_EQ(colors,
+              (QList<QColor>{QColor(Qt::blue), QColor(QStringLiteral("green")), QColor(Qt::red)}));
     // Centred: the line runs on the segment itself.
     EXPECT_EQ(device.LastCall().value(QStringLiteral("p1")).toPointF().x(), 0);
 

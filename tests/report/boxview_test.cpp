@@ -1,7 +1,6 @@
-#include "testview.h"
-
 #include "base/reportstyle/cssstylesheet.h"
 #include "report/sectionnode.h"
+#include "testview.h"
 
 #include <QColor>
 
@@ -17,12 +16,12 @@ class BoxFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        sheet.Parse(QStringLiteral(
-            ".box { margin: 1pt 2pt 3pt 4pt; border-width: 0.5pt 1pt 1.5pt 2pt;"
-            " padding: 2em 10% 0 1em; font-size: 8pt }"
-            ".frame { border-width: 0 }"
-            ".tall { height: 50pt }"
-            ".pct { padding-top: 10%; padding-bottom: 10% }"));
+        sheet.Parse(
+            QStringLiteral(".box { margin: 1pt 2pt 3pt 4pt; border-width: 0.5pt 1pt 1.5pt 2pt;"
+                           " padding: 2em 10% 0 1em; font-size: 8pt }"
+                           ".frame { border-width: 0 }"
+                           ".tall { height: 50pt }"
+                           ".pct { padding-top: 10%; padding-bottom: 10% }"));
         parentView.SetSize(QSizeF(200, 100));
     }
 
@@ -49,7 +48,7 @@ TEST_F(BoxFixture, SidesComeFromTheComputedStyle)
     EXPECT_DOUBLE_EQ(box->BorderRight(), 1);
     EXPECT_DOUBLE_EQ(box->BorderBottom(), 1.5);
     EXPECT_DOUBLE_EQ(box->BorderLeft(), 2);
-    EXPECT_DOUBLE_EQ(box->PaddingTop(), 16);  // 2em of 8pt
+    EXPECT_DOUBLE_EQ(box->PaddingTop(), 16);   // 2em of 8pt
     EXPECT_DOUBLE_EQ(box->PaddingRight(), 20); // 10% of the parent's content width
     EXPECT_DOUBLE_EQ(box->PaddingBottom(), 0);
     EXPECT_DOUBLE_EQ(box->PaddingLeft(), 8);

@@ -1,9 +1,8 @@
 #include "base/reportview/cssviewfont.h"
 
-#include "testview.h"
-
 #include "base/reportstyle/cssstylesheet.h"
 #include "report/sectionnode.h"
+#include "testview.h"
 
 #include <gtest/gtest.h>
 
@@ -48,18 +47,48 @@ TEST_P(CssViewFontFromStyle, PicksTheFirstFamilyTheDeviceHas)
 
 const FontCase kFontCases[] = {
     {"font-family: arial,helvetica; font-size: 12pt", "ARIAL", "ARIAL", 12, false, false, "arial"},
-    {"font-family: arial,helvetica; font-size: 9pt", "Helvetica", "Helvetica", 9, false, false,
+    {"font-family: arial,helvetica; font-size: 9pt",
+     "Helvetica",
+     "Helvetica",
+     9,
+     false,
+     false,
      "arial|helvetica"},
-    {"font-family: Courier New; font-size: 8pt", "Courier", "Courier", 8, false, false,
+    {"font-family: Courier New; font-size: 8pt",
+     "Courier",
+     "Courier",
+     8,
+     false,
+     false,
      "Courier New"},
-    {"font-family: times,,serif; font-size: 8pt", "Dejavu", "Dejavu", 8, false, false,
+    {"font-family: times,,serif; font-size: 8pt",
+     "Dejavu",
+     "Dejavu",
+     8,
+     false,
+     false,
      "times|serif"},
-    {"font-family: arial, helvetica", "helvetica", "helvetica", 0, false, false,
+    {"font-family: arial, helvetica",
+     "helvetica",
+     "helvetica",
+     0,
+     false,
+     false,
      "arial| helvetica"},
-    {"font-family: arial; font-size: 10pt; font-weight: normal; font-style: Italic", nullptr,
-     "arial", 10, false, false, "arial"},
-    {"font-family: arial; font-size: 10pt; font-weight: extrabold; font-style: italic", nullptr,
-     "arial", 10, true, true, "arial"},
+    {"font-family: arial; font-size: 10pt; font-weight: normal; font-style: Italic",
+     nullptr,
+     "arial",
+     10,
+     false,
+     false,
+     "arial"},
+    {"font-family: arial; font-size: 10pt; font-weight: extrabold; font-style: italic",
+     nullptr,
+     "arial",
+     10,
+     true,
+     true,
+     "arial"},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, CssViewFontFromStyle, ::testing::ValuesIn(kFontCases));
 
@@ -103,8 +132,7 @@ TEST(CssViewFont, WithoutViewOrDeviceThereIsNoFont)
     SectionNode node;
     TestView view(&node, nullptr);
     MockDevice device;
-    for (const CssViewFont &font :
-         {CssViewFont(&device, nullptr), CssViewFont(nullptr, &view)}) {
+    for (const CssViewFont &font : {CssViewFont(&device, nullptr), CssViewFont(nullptr, &view)}) {
         EXPECT_EQ(font.GetName(), QString());
         EXPECT_EQ(font.GetSize(), 0.0);
         EXPECT_EQ(font.GetNativeFont(), nullptr);

@@ -29,8 +29,13 @@ TEST_P(LayoutProgress, PermilleOfPositionAndMaximum)
 }
 
 constexpr ProgressCase kProgressCases[] = {
-    {0, 0, 0},       {5, 0, 1000},      {1, 3000, 1},      {0, 3000, 1},
-    {1500, 3000, 500}, {4000, 3000, 1000}, {2999, 3000, 999},
+    {0, 0, 0},
+    {5, 0, 1000},
+    {1, 3000, 1},
+    {0, 3000, 1},
+    {1500, 3000, 500},
+    {4000, 3000, 1000},
+    {2999, 3000, 999},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, LayoutProgress, ::testing::ValuesIn(kProgressCases));
 

@@ -82,12 +82,14 @@ public:
         requestedFamilies.append(name);
         if (onlyDefaultFamily && !name.isEmpty())
             return nullptr;
-        return MockDevice::GetFont(defaultFamily.isNull() ? name : defaultFamily, size, bold, italic);
+        return MockDevice::GetFont(
+            defaultFamily.isNull() ? name : defaultFamily, size, bold, italic);
     }
     void SetTransform(const QTransform &transform) override { transforms.append(transform); }
     void AddAnchor(const QString &name, const QPointF &position) override
     {
-        links.append(QStringLiteral("anchor %1 %2,%3").arg(name).arg(position.x()).arg(position.y()));
+        links.append(
+            QStringLiteral("anchor %1 %2,%3").arg(name).arg(position.x()).arg(position.y()));
     }
     void AddLink(const QString &anchorName, const QRectF &rect) override
     {
@@ -98,7 +100,7 @@ public:
         links.append(QStringLiteral("url %1 %2").arg(url).arg(rect.width()));
     }
 
-    QString defaultFamily; // null: the family asked for
+    QString defaultFamily;          // null: the family asked for
     bool onlyDefaultFamily = false; // null for every family but the empty name
     QStringList requestedFamilies;
     QList<QTransform> transforms;

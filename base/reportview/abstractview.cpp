@@ -7,7 +7,7 @@
 #include "base/reportstyle/csstransform.h"
 #include "base/reportstyle/csstransformorigin.h"
 #include "base/reportstyle/ibasedevice.h"
-#include "report/inode.h"
+#include "base/reportstyle/inode.h"
 
 #include <QTransform>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/reportstyle/ibasefont.h"
+#include "base/reportstyle/inode.h"
 #include "base/reportview/boxview.h"
 #include "base/reportview/layoutcontext.h"
-#include "report/inode.h"
 #include "report/mockdevice.h"
 
 #include <QTransform>

@@ -72,7 +72,9 @@ CartellaParsec::CartellaParsec(TipoFileParsec &file,
                                ParametriCartella *parametri)
     : m_file(file)
     , m_documento(documento)
-    , m_parametri(parametri ? parametri : &m_parametriPropri)
+    , m_parametri(parametri        ? parametri
+                  : documento != nullptr ? &documento->GetParametri()
+                                         : &m_parametriPropri)
 {
     if (m_documento) {
         m_intestazione.tipoGruppo = m_parametri->tipoFileGruppo;
@@ -958,7 +960,12 @@ bool CartellaParsec::CompletaDocumento()
 {
     if (!m_documento || !m_documento->CollegaTabelle())
         return false;
-    if (KDTabDati *impostazioni = m_documento->GetTabellaImpostazioni())
+    if (m_parametri == &m_documento->GetParametri()) {
+        // The document's own road: base data, then the application's and the
+        // units' settings, from the settings rows just read.
+        m_documento->LeggiDatiBase();
+    } else if (KDTabDati *impostazioni = m_documento->GetTabellaImpostazioni()) {
         m_parametri->LeggiImpostazioni(impostazioni->GetRighe());
+    }
     return true;
 }

@@ -45,8 +45,9 @@ public:
     static constexpr int ProprietaVersioneVecchia = 1000;
     static constexpr int ProprietaVersioneVecchia2 = 1001;
 
-    // The base data come from (and are read into) parametri; without one an own
-    // default set is used. The header's file type is taken from the base data.
+    // The base data come from (and are read into) parametri; without one the
+    // document's own base data are used (an own default set without a document).
+    // The header's file type is taken from the base data.
     CartellaParsec(TipoFileParsec &file,
                    KorCartella *documento,
                    ParametriCartella *parametri = nullptr);

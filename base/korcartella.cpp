@@ -1,5 +1,6 @@
 #include "base/korcartella.h"
 
+#include "base/findmgr.h"
 #include "base/idialoghi.h"
 #include "base/impostazionicartella.h"
 #include "base/kdtabdati.h"
@@ -60,6 +61,8 @@ KorCartella::~KorCartella()
 {
     if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr())
         msgMgr->ClearList(this, true);
+    if (FindMgr *findMgr = ToolMgr::GetFindMgr())
+        findMgr->ClearList(this);
     emit CartellaDeleted();
     m_tabellaImpostazioni = nullptr;
     const QList<KorDataUnit *> units = std::exchange(m_dataUnits, {});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/inode.h"
+#include "base/reportstyle/inode.h"
 
 #include <QMap>
 

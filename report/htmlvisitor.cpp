@@ -1,8 +1,8 @@
 #include "report/htmlvisitor.h"
 
 #include "base/reportstyle/cssstyle.h"
+#include "base/reportstyle/inode.h"
 #include "report/htmlstylevisitor.h"
-#include "report/inode.h"
 #include "report/nodeattributes.h"
 #include "system/cstringconversione.h"
 

@@ -1,6 +1,6 @@
 #include "report/nodetestvisitor.h"
 
-#include "report/inode.h"
+#include "base/reportstyle/inode.h"
 #include "report/nodeattributes.h"
 
 namespace Report {

@@ -1,6 +1,6 @@
 #include "report/outlinebuilder.h"
 
-#include "report/inode.h"
+#include "base/reportstyle/inode.h"
 
 namespace Report {
 

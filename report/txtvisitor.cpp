@@ -1,6 +1,6 @@
 #include "report/txtvisitor.h"
 
-#include "report/inode.h"
+#include "base/reportstyle/inode.h"
 
 #include <QTextStream>
 

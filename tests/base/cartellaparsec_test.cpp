@@ -496,3 +496,37 @@ TEST(CartellaParsec, NamedFileIsWrittenOnCloseAndReadBack)
 }
 
 } // namespace
+
+TEST(CartellaParsecDocumento, OwnBaseDataTravelThroughTheSettingsRows)
+{
+    KorCartella originale;
+    auto *impostazioni = new KDTabDati(&originale, KorCartella::IdTabellaSyskey);
+    impostazioni->SetSalvaDati(true);
+    originale.AggiungiDataUnit(impostazioni);
+    ASSERT_TRUE(originale.CollegaTabelle());
+    ParametriCartella &p = originale.GetParametri();
+    p.Intestazione1 = QStringLiteral("Own header");
+    p.arrotonda = CArrotonda(3, CArrotonda::ARROT_HALF_EVEN);
+    p.SetPassword(QStringLiteral("secret"));
+    originale.ScriviDatiBase();
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        TipoFileParsec file(&buffer);
+        CartellaParsec scrittore(file, &originale);
+        ASSERT_TRUE(scrittore.Scrivi());
+    }
+
+    KorCartella letto;
+    QBuffer lettura;
+    lettura.setData(buffer.data());
+    lettura.open(QIODevice::ReadOnly);
+    TipoFileParsec file(&lettura);
+    CartellaParsec lettore(file, &letto);
+    ASSERT_TRUE(lettore.Leggi()) << lettore.GetTestoErrore().toStdString();
+    EXPECT_EQ(&lettore.GetParametri(), &letto.GetParametri());
+    EXPECT_EQ(letto.GetParametri().Intestazione1, QStringLiteral("Own header"));
+    EXPECT_EQ(letto.GetParametri().arrotonda, CArrotonda(3, CArrotonda::ARROT_HALF_EVEN));
+    EXPECT_TRUE(letto.GetParametri().VerificaPassword(QStringLiteral("secret")));
+}

@@ -1,5 +1,8 @@
-// Feeds arbitrary bytes to the document file reader: once as a whole file
-// (header, then records) and once as bare record streams of both record forms.
+// Feeds arbitrary bytes to the document file readers: as a whole document
+// (header and record tree into a document), as a whole file through the
+// record reader, and as bare record streams of both record forms.
+#include "base/cartellaparsec.h"
+#include "base/korcartella.h"
 #include "base/lettoreparsec.h"
 #include "base/tipofileparsec.h"
 
@@ -24,6 +27,20 @@ public:
         return file.GetTipoRecord() == 9999 && file.GetLivello() == 1 ? Fine : Continua;
     }
 };
+
+void LeggiDocumento(const QByteArray &dati)
+{
+    QBuffer buffer;
+    buffer.setData(dati);
+    buffer.open(QIODevice::ReadOnly);
+    TipoFileParsec file(&buffer);
+    KorCartella documento;
+    CartellaParsec lettore(file, &documento);
+    // A refused file must say why and leave none of its tables behind.
+    if (!lettore.Leggi()
+        && (lettore.GetTestoErrore().isEmpty() || documento.GetNumeroDataUnit() != 0))
+        __builtin_trap();
+}
 
 void LeggiRecord(const QByteArray &dati, int versioneFormato)
 {
@@ -53,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (esito != LettoreParsec::Esito::Ok && lettore.GetTestoErrore().isEmpty())
             __builtin_trap();
     }
+    LeggiDocumento(dati);
     LeggiRecord(dati, 500);
     LeggiRecord(dati, 300);
     return 0;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/reportstyle/inode.h"
 #include "report/idocvisitor.h"
-#include "report/inode.h"
 
 #include <QSet>
 #include <QStringList>

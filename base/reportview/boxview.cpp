@@ -1,0 +1,138 @@
+#include "base/reportview/boxview.h"
+
+#include "base/reportstyle/cssattributes.h"
+#include "base/reportstyle/cssborder.h"
+#include "base/reportstyle/csscolor.h"
+#include "base/reportstyle/cssoverflow.h"
+#include "base/reportstyle/cssstyle.h"
+#include "base/reportstyle/ibasedevice.h"
+
+namespace Report {
+
+namespace {
+
+// Both sides of an axis drop to 0 together when they do not fit.
+void FitSides(double *first, double *second, double room)
+{
+    if (*first + *second > room) {
+        *first = 0.0;
+        *second = 0.0;
+    }
+}
+
+} // namespace
+
+BoxView::BoxView(INode *node, CssStyleSheet *sheet, IView *parent)
+    : AbstractView(node, sheet, parent)
+{}
+
+QSizeF BoxView::GetContentSize()
+{
+    return GetContentRect().size();
+}
+
+QSizeF BoxView::GetOuterSize(const QSizeF &contentSize)
+{
+    const double horizontal = MarginLeft() + BorderLeft() + PaddingLeft() + MarginRight()
+                              + BorderRight() + PaddingRight();
+    const double vertical = MarginTop() + BorderTop() + PaddingTop() + MarginBottom()
+                            + BorderBottom() + PaddingBottom();
+    return QSizeF(contentSize.width() + horizontal, contentSize.height() + vertical);
+}
+
+bool BoxView::DrawBox(IBaseDevice *device)
+{
+    const CssStyle *style = GetComputedStyle();
+    if (!style || !device)
+        return false;
+    const QRectF rect = GetBorderRect();
+    if (!(m_boxFlags & NoBackground)) {
+        const CssColor background(style->GetAttribute(CssAttrBackgroundColor));
+        if (background.Valid() && background.GetColor() != CssColor().GetColor())
+            device->DrawFill(background.GetColor(), rect);
+    }
+    if (!(m_boxFlags & NoBorders)) {
+        CssBorder(style, CssBorder::SideLeft)
+            .Draw(device, rect.topLeft(), rect.bottomLeft(), CssBorder::DrawBeside);
+        CssBorder(style, CssBorder::SideTop)
+            .Draw(device, rect.topLeft(), rect.topRight(), CssBorder::DrawBeside);
+        CssBorder(style, CssBorder::SideRight)
+            .Draw(device, rect.topRight(), rect.bottomRight(), CssBorder::DrawBeside);
+        CssBorder(style, CssBorder::SideBottom)
+            .Draw(device, rect.bottomLeft(), rect.bottomRight(), CssBorder::DrawBeside);
+    }
+    return CssOverflow(style->GetAttribute(CssAttrOverflow)).IsHidden();
+}
+
+QRectF BoxView::GetBorderRect(const QSizeF &size)
+{
+    double left = MarginLeft();
+    double right = MarginRight();
+    double top = MarginTop();
+    double bottom = MarginBottom();
+    FitSides(&left, &right, size.width());
+    FitSides(&top, &bottom, size.height());
+    return QRectF(left, top, size.width() - left - right, size.height() - top - bottom);
+}
+
+QRectF BoxView::GetBorderRect()
+{
+    return GetBorderRect(m_size);
+}
+
+QRectF BoxView::GetContentRect(const QSizeF &size)
+{
+    double left = MarginLeft() + BorderLeft() + PaddingLeft();
+    double right = MarginRight() + BorderRight() + PaddingRight();
+    double top = MarginTop() + BorderTop() + PaddingTop();
+    double bottom = MarginBottom() + BorderBottom() + PaddingBottom();
+    FitSides(&left, &right, size.width());
+    FitSides(&top, &bottom, size.height());
+    return QRectF(left, top, size.width() - left - right, size.height() - top - bottom);
+}
+
+QRectF BoxView::GetContentRect()
+{
+    return GetContentRect(m_size);
+}
+
+double BoxView::Horizontal(const CssLength &length, int suppressingFlag)
+{
+    if (m_boxFlags & suppressingFlag)
+        return 0.0;
+    const CssLength resolved = ResolveHorizontalLength(length);
+    return resolved.Absolute() ? resolved.Value() : 0.0;
+}
+
+double BoxView::Vertical(const CssLength &length, int suppressingFlag)
+{
+    if (m_boxFlags & suppressingFlag)
+        return 0.0;
+    const CssLength resolved = ResolveVerticalLength(length);
+    return resolved.Absolute() ? resolved.Value() : 0.0;
+}
+
+// Without a computed style every side is 0.
+#define KORVEL_BOX_SIDE(Name, Getter, Axis, Flag)                                                  \
+    double BoxView::Name()                                                                         \
+    {                                                                                              \
+        const CssStyle *style = GetComputedStyle();                                                \
+        return style ? Axis(style->Getter(), Flag) : 0.0;                                          \
+    }
+
+KORVEL_BOX_SIDE(MarginLeft, GetMarginLeft, Horizontal, NoMargins)
+KORVEL_BOX_SIDE(MarginRight, GetMarginRight, Horizontal, NoMargins)
+KORVEL_BOX_SIDE(MarginTop, GetMarginTop, Vertical, NoMargins)
+KORVEL_BOX_SIDE(MarginBottom, GetMarginBottom, Vertical, NoMargins)
+KORVEL_BOX_SIDE(BorderLeft, GetBorderLeftWidth, Horizontal, NoBorders)
+KORVEL_BOX_SIDE(BorderRight, GetBorderRightWidth, Horizontal, NoBorders)
+KORVEL_BOX_SIDE(BorderTop, GetBorderTopWidth, Vertical, NoBorders)
+KORVEL_BOX_SIDE(BorderBottom, GetBorderBottomWidth, Vertical, NoBorders)
+KORVEL_BOX_SIDE(PaddingLeft, GetPaddingLeft, Horizontal, NoPadding)
+KORVEL_BOX_SIDE(PaddingRight, GetPaddingRight, Horizontal, NoPadding)
+KORVEL_BOX_SIDE(PaddingTop, GetPaddingTop, Vertical, NoPadding)
+KORVEL_BOX_SIDE(PaddingBottom, GetPaddingBottom, Vertical, NoPadding)
+
+#undef KORVEL_BOX_SIDE
+
+} // namespace Report

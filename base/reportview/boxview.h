@@ -1,0 +1,56 @@
+#pragma once
+
+#include "base/reportview/abstractview.h"
+
+namespace Report {
+
+// A view with the box model: margins, borders and padding from the computed style around the
+// content, a background and four border sides.
+class BoxView : public AbstractView
+{
+public:
+    enum BoxFlag : int {
+        NoMargins = 1,
+        NoBorders = 2, // also not drawn
+        NoPadding = 4,
+        NoBackground = 8
+    };
+
+    BoxView(INode *node, CssStyleSheet *sheet, IView *parent);
+
+    QSizeF GetContentSize() override;
+    QSizeF GetOuterSize(const QSizeF &contentSize) override;
+
+    // Background and borders; answers whether "overflow" is "hidden" (the caller clips).
+    bool DrawBox(IBaseDevice *device);
+    // Inside the margins; both margins of an axis count as 0 when they exceed the size.
+    QRectF GetBorderRect(const QSizeF &size);
+    QRectF GetBorderRect();
+    // Inside margins, borders and padding, with the same rule per axis.
+    QRectF GetContentRect(const QSizeF &size);
+    QRectF GetContentRect();
+
+    double MarginLeft();
+    double MarginTop();
+    double MarginRight();
+    double MarginBottom();
+    double BorderLeft();
+    double BorderTop();
+    double BorderRight();
+    double BorderBottom();
+    double PaddingLeft();
+    double PaddingTop();
+    double PaddingRight();
+    double PaddingBottom();
+
+    void SetBoxFlags(int flags) { m_boxFlags = flags; }
+    int GetBoxFlags() const { return m_boxFlags; }
+
+private:
+    double Horizontal(const CssLength &length, int suppressingFlag);
+    double Vertical(const CssLength &length, int suppressingFlag);
+
+    qint32 m_boxFlags = 0;
+};
+
+} // namespace Report

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "base/reportstyle/layoutnote.h"
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+namespace Report {
+
+class IView;
+
+// Progress, cancellation and layout notes of one layout run.
+class LayoutContext : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit LayoutContext(QObject *parent = nullptr);
+    ~LayoutContext() override;
+
+    void AddNote(const LayoutNote &note);
+    // A copy: it outlives the context.
+    LayoutNotes GetNotes() const;
+    // Removes the notes of the view; a null view removes the notes without a view.
+    void RemoveNotes(IView *view);
+    bool IsCancelled() const { return m_cancelled; }
+    // 0..1000; 1 at least while a layout with a maximum runs.
+    int GetProgress() const;
+    int GetLayoutStepPos() const { return m_stepPos; }
+    int GetLayoutMaxSteps() const { return m_maxSteps; }
+
+    static int ComputeProgress(int pos, int maxSteps);
+
+signals:
+    void LayoutProgressChanged(int pos);
+
+public slots:
+    void IncrLayoutMaxStep(int incr);
+    void IncrLayoutMaxStep();
+    void IncrLayoutStep(int incr);
+    void IncrLayoutStep();
+    // The argument is not used: the maximum becomes 0.
+    void Reset(int maxSteps);
+    void Reset();
+    void SetIncrementMaxWithPos(bool incrMaxWithPos);
+    void SetLayoutStepPos(int pos);
+    void SetLayoutMaxSteps(int steps);
+    void CancelLayouting();
+
+private:
+    void UpdateProgress();
+
+    bool m_cancelled = false;
+    qint32 m_stepPos = 0;
+    qint32 m_maxSteps = 0;
+    qint32 m_progress = 0;
+    bool m_incrMaxWithPos = false;
+    std::vector<std::unique_ptr<LayoutNote>> m_notes;
+};
+
+} // namespace Report

@@ -126,13 +126,16 @@ TEST_F(FlowFixture, ParagraphBreaksIntoLinesAtTheWidth)
 
 TEST_F(FlowFixture, AWordWiderThanTheLineOverflowsAndTrailingBlanksDoNotContinue)
 {
-    root.AddParagraph(QStringLiteral("abcdefghij kl   "), QString());
-    LayOut(30, 100);
+    root.AddParagraph(QStringLiteral("abcdefghij kl"), QString());
+    root.AddParagraph(QStringLiteral("aaaa      "), QString());
+    EXPECT_EQ(LayOut(30, 100), nullptr);
     const QList<IView *> lines = Child(0)->GetChildViews();
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(Fragment(lines[0]), QStringLiteral("abcdefghij"));
     EXPECT_DOUBLE_EQ(lines[0]->GetScaledSize().width(), 60);
-    EXPECT_EQ(Fragment(lines[1]), QStringLiteral("kl  "));
+    EXPECT_EQ(Fragment(lines[1]), QStringLiteral("kl"));
+    ASSERT_EQ(Child(1)->GetChildViews().size(), 1);
+    EXPECT_EQ(Fragment(Child(1)->GetChildViews()[0]), QStringLiteral("aaaa "));
 }
 
 TEST_F(FlowFixture, TextIndentAppliesToWrappedLinesOnly)

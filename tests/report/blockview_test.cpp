@@ -1,5 +1,6 @@
-#include "base/reportstyle/cssstylesheet.h"
 #include "base/reportview/blockview.h"
+
+#include "base/reportstyle/cssstylesheet.h"
 #include "base/reportview/fieldview.h"
 #include "base/reportview/imageview.h"
 #include "base/reportview/layoutcontext.h"
@@ -33,13 +34,13 @@ class FlowFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        sheet.Parse(QStringLiteral(
-            "* { border-width: 0 } .root { font-size: 10; font-family: arial }"
-            ".right { text-align: right } .center { text-align: center }"
-            ".big { font-size: 20 } .m5 { margin: 5 } .indent { text-indent: 12 }"
-            ".clip { overflow: hidden; height: 15 } .shrink { overflow: shrink }"
-            ".w200 { width: 200 } .w36 { width: 36 } .h60 { height: 60 }"
-            ".bigfont { font-size: 10 }"));
+        sheet.Parse(
+            QStringLiteral("* { border-width: 0 } .root { font-size: 10; font-family: arial }"
+                           ".right { text-align: right } .center { text-align: center }"
+                           ".big { font-size: 20 } .m5 { margin: 5 } .indent { text-indent: 12 }"
+                           ".clip { overflow: hidden; height: 15 } .shrink { overflow: shrink }"
+                           ".w200 { width: 200 } .w36 { width: 36 } .h60 { height: 60 }"
+                           ".bigfont { font-size: 10 }"));
     }
 
     // Lays the root out in a fresh view; answers the continuation.

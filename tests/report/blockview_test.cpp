@@ -9,6 +9,7 @@
 #include "base/reportview/paragraphview.h"
 #include "base/reportview/textview.h"
 #include "base/reportview/unorderedlistview.h"
+#include "base/reportview/virtualnodeview.h"
 #include "report/fieldnode.h"
 #include "report/imagenode.h"
 #include "report/listnode.h"
@@ -19,6 +20,7 @@
 #include "report/tablenode.h"
 #include "report/textnode.h"
 #include "report/unorderedlistnode.h"
+#include "report/virtualnode.h"
 
 #include <gtest/gtest.h>
 
@@ -34,13 +36,15 @@ class FlowFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        sheet.Parse(
-            QStringLiteral("* { border-width: 0 } .root { font-size: 10; font-family: arial }"
-                           ".right { text-align: right } .center { text-align: center }"
-                           ".big { font-size: 20 } .m5 { margin: 5 } .indent { text-indent: 12 }"
-                           ".clip { overflow: hidden; height: 15 } .shrink { overflow: shrink }"
-                           ".w200 { width: 200 } .w36 { width: 36 } .h60 { height: 60 }"
-                           ".bigfont { font-size: 10 }"));
+        sheet.Parse(QStringLiteral(
+            "* { border-width: 0 } .root { font-size: 10; font-family: arial }"
+            ".right { text-align: right } .center { text-align: center }"
+            ".big { font-size: 20 } .m5 { margin: 5 } .indent { text-indent: 12 }"
+            ".clip { overflow: hidden; height: 15 } .shrink { overflow: shrink }"
+            ".w200 { width: 200 } .w36 { width: 36 } .h60 { height: 60 }"
+            ".hidden { display: none } .after { page-break-after: always }"
+            ".under { text-decoration: underline } .dunder { text-decoration: double-underline }"
+            ".limit { overflow: shrink; overflow-shrink-max: 0.8 }"));
     }
 
     // Lays the root out in a fresh view; answers the continuation.
@@ -414,6 +418,118 @@ TEST_F(FlowFixture, CancellingStopsWithoutAContinuation)
     context.CancelLayouting();
     EXPECT_EQ(LayOut(100, 5), nullptr);
     EXPECT_TRUE(view->GetChildViews().isEmpty());
+}
+
+TEST_F(FlowFixture, RelayoutReusesTheViewsOfTheSameNodes)
+{
+    root.AddParagraph(QStringLiteral("aaaa bbbb cccc"), QString());
+    root.AddParagraph(QStringLiteral("dd"), QString());
+    LayOut(60, 100);
+    IView *first = Child(0);
+    ASSERT_EQ(first->GetChildViews().size(), 2);
+    // Wide enough now: the old second fragment goes, the views stay.
+    EXPECT_EQ(Relayout(200, 100), nullptr);
+    ASSERT_EQ(view->GetChildViews().size(), 2);
+    EXPECT_EQ(Child(0), first);
+    ASSERT_EQ(first->GetChildViews().size(), 1);
+    EXPECT_EQ(Fragment(first->GetChildViews()[0]), QStringLiteral("aaaa bbbb cccc"));
+    EXPECT_EQ(Child(1)->GetPosition(), QPointF(0, 10));
+}
+
+TEST_F(FlowFixture, PageBreakAfterAndHiddenViews)
+{
+    root.AddSection(QStringLiteral("hidden"))->AddText(QStringLiteral("gone"));
+    root.AddSection(QStringLiteral("after"))->AddText(QStringLiteral("one"));
+    root.AddSection()->AddText(QStringLiteral("two"));
+    std::unique_ptr<IView> rest = LayOut(100, 1000);
+    ASSERT_NE(rest, nullptr);
+    ASSERT_EQ(view->GetChildViews().size(), 1);
+    EXPECT_EQ(Child(0)->GetPosition(), QPointF(0, 0));
+    EXPECT_EQ(rest->GetChildViews().size(), 1);
+
+    // Without a height limit breaks after views are ignored.
+    EXPECT_EQ(LayOut(100, 1000, 2), nullptr);
+    EXPECT_EQ(view->GetChildViews().size(), 2);
+
+    // A break after the last child leaves nothing to continue.
+    root.DeleteChildren();
+    root.AddSection()->AddText(QStringLiteral("one"));
+    root.AddSection(QStringLiteral("after"))->AddText(QStringLiteral("two"));
+    EXPECT_EQ(LayOut(100, 1000), nullptr);
+}
+
+TEST_F(FlowFixture, TextDecorationDrawsLinesUnderTheText)
+{
+    const struct
+    {
+        const char *classes;
+        QList<double> offsets;
+    } cases[] = {{"", {}}, {"under", {8.7}}, {"dunder", {8.7, 9.7}}};
+    for (const auto &c : cases) {
+        root.DeleteChildren();
+        root.AddText(QStringLiteral("ab"), QString::fromUtf8(c.classes));
+        LayOut(100, 100);
+        device.ClearCalls();
+        Child(0)->Draw(&device);
+        QList<double> lines;
+        for (const QVariantMap &call : device.GetCalls()) {
+            if (call.value(QStringLiteral("function")).toString() == QLatin1String("DrawLine")) {
+                lines.append(call.value(QStringLiteral("p1")).toPointF().y());
+                EXPECT_DOUBLE_EQ(call.value(QStringLiteral("p2")).toPointF().x(), 12);
+            }
+        }
+        ASSERT_EQ(lines.size(), c.offsets.size()) << c.classes;
+        for (int i = 0; i < lines.size(); ++i)
+            EXPECT_NEAR(lines[i], c.offsets[i], 1e-9) << c.classes;
+        EXPECT_EQ(DrawnTexts(), QStringList{QStringLiteral("ab")});
+    }
+}
+
+TEST_F(FlowFixture, ShrinkingStopsAtItsLowerLimit)
+{
+    SectionNode *shrink = root.AddSection(QStringLiteral("limit"));
+    shrink->AddSection(QStringLiteral("w200"))->AddText(QStringLiteral("wide"));
+    EXPECT_EQ(LayOut(100, 1000), nullptr);
+    EXPECT_DOUBLE_EQ(Child(0)->GetScale(), 0.8);
+}
+
+TEST_F(FlowFixture, ItemsHoldingListItemsGetNoMarker)
+{
+    auto *list = new OrderedListNode(QString());
+    root.AddChild(list);
+    list->AddItem(QStringLiteral("one"));
+    ListNode *nested = list->AddItem();
+    nested->AddChild(new ListNode(QStringLiteral("inner"), QString()));
+    list->AddItem(QStringLiteral("two"));
+    LayOut(100, 1000);
+    device.ClearCalls();
+    view->Draw(&device);
+    EXPECT_EQ(DrawnTexts(),
+              (QStringList{QStringLiteral("1."),
+                           QStringLiteral("one"),
+                           QStringLiteral("inner"),
+                           QStringLiteral("2."),
+                           QStringLiteral("two")}));
+}
+
+TEST_F(FlowFixture, VirtualNodeViewAnswersItsOwnNodesTag)
+{
+    VirtualNodeView body(std::make_unique<VirtualNode>(QStringLiteral("body")), &sheet, nullptr);
+    EXPECT_EQ(body.TagName(), QStringLiteral("body"));
+    EXPECT_EQ(body.GetNode()->TagName(), QStringLiteral("body"));
+    int bodyState = 0;
+    EXPECT_EQ(body.Layout(&device, &context, QSizeF(100, 100), &bodyState, 0), nullptr);
+    EXPECT_DOUBLE_EQ(body.GetScaledSize().height(), 0);
+}
+
+TEST_F(FlowFixture, DuplicateChildIsIgnored)
+{
+    auto *child = new BlockView(&root, &sheet, nullptr);
+    BlockView parent(&root, &sheet, nullptr);
+    parent.AddChildView(child);
+    parent.AddChildView(child);
+    EXPECT_EQ(parent.GetChildViews().size(), 1);
+    EXPECT_EQ(child->GetParentView(), &parent);
 }
 
 } // namespace

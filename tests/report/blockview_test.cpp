@@ -493,6 +493,20 @@ TEST_F(FlowFixture, ShrinkingStopsAtItsLowerLimit)
     EXPECT_DOUBLE_EQ(Child(0)->GetScale(), 0.8);
 }
 
+TEST_F(FlowFixture, ShrinkingThatStillOverflowsDropsTheRestWithANote)
+{
+    // 40 points of content in 30: the limit 0.8 leaves 37.5, one line short.
+    SectionNode *shrink = root.AddSection(QStringLiteral("limit"));
+    for (const char *text : {"one", "two", "three", "four"})
+        shrink->AddParagraph(QString::fromUtf8(text), QString());
+    EXPECT_EQ(LayOut(100, 30), nullptr);
+    EXPECT_DOUBLE_EQ(Child(0)->GetScale(), 0.8);
+    EXPECT_EQ(Child(0)->GetChildViews().size(), 3);
+    const LayoutNotes notes = context.GetNotes();
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes[0].view, Child(0));
+}
+
 TEST_F(FlowFixture, ItemsHoldingListItemsGetNoMarker)
 {
     auto *list = new OrderedListNode(QString());

@@ -10,11 +10,34 @@
 #include "base/reportview/textview.h"
 #include "base/reportview/unorderedlistview.h"
 
+#include <QHash>
+#include <QString>
+
 namespace Report {
+
+namespace {
+
+QHash<QString, ViewCreator> &Creators()
+{
+    static QHash<QString, ViewCreator> creators;
+    return creators;
+}
+
+} // namespace
+
+void RegisterViewCreator(const QString &tag, ViewCreator creator)
+{
+    if (creator)
+        Creators().insert(tag, creator);
+    else
+        Creators().remove(tag);
+}
 
 IView *CreateViewForTag(INode *node, CssStyleSheet *sheet, IView *parent)
 {
     const QString tag = node->TagName();
+    if (const ViewCreator creator = Creators().value(tag))
+        return creator(node, sheet, parent);
     if (tag == QLatin1String("span"))
         return new TextView(node, sheet, parent);
     if (tag == QLatin1String("p"))

@@ -9,6 +9,7 @@
 #include "base/reportview/paragraphview.h"
 #include "base/reportview/textview.h"
 #include "base/reportview/unorderedlistview.h"
+#include "base/reportview/viewfactory.h"
 #include "base/reportview/virtualnodeview.h"
 #include "report/fieldnode.h"
 #include "report/imagenode.h"
@@ -351,6 +352,20 @@ TEST_F(FlowFixture, FactoryPicksTheViewClassByTag)
     EXPECT_TRUE(Child(0)->GetPseudoClasses().contains(QStringLiteral("first-child")));
     EXPECT_FALSE(Child(1)->GetPseudoClasses().contains(QStringLiteral("first-child")));
     EXPECT_TRUE(Child(1)->GetPseudoClasses().contains(QStringLiteral("first-view")));
+}
+
+TEST_F(FlowFixture, RegisteredCreatorsReplaceThePlainBlock)
+{
+    TableNode *table = root.AddTable();
+    ViewCreator creator = [](INode *node, CssStyleSheet *sheet, IView *parent) -> IView * {
+        return new ParagraphView(node, sheet, parent);
+    };
+    RegisterViewCreator(QStringLiteral("table"), creator);
+    std::unique_ptr<IView> created(CreateViewForTag(table, &sheet, nullptr));
+    EXPECT_NE(dynamic_cast<ParagraphView *>(created.get()), nullptr);
+    RegisterViewCreator(QStringLiteral("table"), nullptr);
+    created.reset(CreateViewForTag(table, &sheet, nullptr));
+    EXPECT_EQ(typeid(*created), typeid(BlockView));
 }
 
 TEST_F(FlowFixture, OrderedListNumbersItsItemsInAMarkerColumn)

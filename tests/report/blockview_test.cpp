@@ -45,6 +45,7 @@ protected:
             ".w200 { width: 200 } .w36 { width: 36 } .h60 { height: 60 }"
             ".hidden { display: none } .after { page-break-after: always }"
             ".under { text-decoration: underline } .dunder { text-decoration: double-underline }"
+            ".lefte { text-ellipsis: left }"
             ".limit { overflow: shrink; overflow-shrink-max: 0.8 }"));
     }
 
@@ -497,6 +498,27 @@ TEST_F(FlowFixture, TextDecorationDrawsLinesUnderTheText)
         for (int i = 0; i < lines.size(); ++i)
             EXPECT_NEAR(lines[i], c.offsets[i], 1e-9) << c.classes;
         EXPECT_EQ(DrawnTexts(), QStringList{QStringLiteral("ab")});
+    }
+}
+
+TEST_F(FlowFixture, EllipsisShortensTheDrawnFragment)
+{
+    const struct
+    {
+        const char *text;
+        const char *classes;
+        const char *drawn;
+    } cases[] = {{"abcdef", "", "abc..."}, {"abcdef", "lefte", "...def"}, {"ab", "", "..."}};
+    for (const auto &c : cases) {
+        root.DeleteChildren();
+        root.AddText(QString::fromUtf8(c.text), QString::fromUtf8(c.classes));
+        LayOut(100, 100);
+        auto *text = dynamic_cast<TextView *>(Child(0));
+        ASSERT_NE(text, nullptr);
+        text->SetEllipsis(true);
+        device.ClearCalls();
+        text->Draw(&device);
+        EXPECT_EQ(DrawnTexts(), QStringList{QString::fromUtf8(c.drawn)}) << c.text;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "base/reportview/docrootview.h"
 #include "base/reportview/layoutcontext.h"
 #include "base/reportview/layoutflags.h"
+#include "base/reportview/pageareafactory.h"
 
 namespace Report {
 
@@ -31,7 +32,7 @@ DocView::DocView(INode *document,
     : m_document(document)
     , m_sheet(sheet)
     , m_areas(areas)
-    , m_factory(std::move(factory))
+    , m_factory(factory ? std::move(factory) : PageAreaFactory(&CreatePageAreaView))
     , m_root(new DocRootView(document, sheet))
 {}
 

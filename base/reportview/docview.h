@@ -25,10 +25,11 @@ public:
     // Counts the work of one layout for the context's progress maximum.
     using NodeCounter = std::function<int(INode *document)>;
 
+    // An empty factory stands for CreatePageAreaView.
     DocView(INode *document,
             CssStyleSheet *sheet,
             const PageAreaNodes &areas,
-            PageAreaFactory factory);
+            PageAreaFactory factory = PageAreaFactory());
     ~DocView();
     DocView(const DocView &) = delete;
     DocView &operator=(const DocView &) = delete;

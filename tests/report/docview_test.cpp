@@ -3,6 +3,8 @@
 #include "base/reportview/docrootview.h"
 #include "base/reportview/docview.h"
 #include "base/reportview/layoutflags.h"
+#include "base/reportview/pagebodyview.h"
+#include "base/reportview/pageheaderview.h"
 #include "report/documentnode.h"
 #include "report/sectionnode.h"
 #include "report/virtualnode.h"
@@ -306,7 +308,7 @@ TEST_F(DocViewFixture, PageSizeAndMarginsComeFromThePageRule)
     EXPECT_EQ(view->GetPage(1)->GetBodyView()->GetScaledSize(), QSizeF(180, 80));
 
     CssStyleSheet plain;
-    DocView unstyled(&document, &plain, PageAreaNodes(), PageAreaFactory());
+    DocView unstyled(&document, &plain, PageAreaNodes());
     EXPECT_EQ(unstyled.GetStyledPageSize(page), page);
 }
 
@@ -415,6 +417,36 @@ TEST_F(DocViewFixture, FillEmptyAreaRulesLinesBelowTheBody)
         if (call.value(QStringLiteral("function")) == QLatin1String("DrawLine"))
             ++lines;
     EXPECT_EQ(lines, 3); // from 10 below the body's 50 to 90 exclusive: 60, 70, 80
+}
+
+// The block views of the ordinary factory paginate the same way.
+TEST_F(DocViewFixture, BlockBodiesRunOverPagesWithTheirAreas)
+{
+    sheet.Parse(QStringLiteral(".b { height: 40pt } .small { height: 10pt }"));
+    auto *head = new SectionNode(QStringLiteral("small"));
+    document.AddToHeader(head);
+    for (int i = 0; i < 5; ++i)
+        document.AddSection(QStringLiteral("b"));
+    document.AddSection(QStringLiteral("b brk"));
+    PageAreaNodes areas;
+    areas.header = document.GetHeader();
+    DocView view(&document, &sheet, areas);
+    view.Layout(&device, &context, page, 0);
+
+    // Two blocks of 40 a page below a header of 10, and the forced break keeps the last one
+    // off the third page.
+    ASSERT_EQ(view.GetPageCount(), 4);
+    EXPECT_TRUE(view.IsLayoutComplete());
+    for (int n = 1; n <= view.GetPageCount(); ++n) {
+        PageView *p = view.GetPage(n);
+        EXPECT_TRUE(dynamic_cast<PageHeaderView *>(p->GetHeaderView()));
+        EXPECT_TRUE(dynamic_cast<PageBodyView *>(p->GetBodyView()));
+    }
+    EXPECT_EQ(view.GetPage(1)->GetChildViews().size(), 2);
+    EXPECT_EQ(view.GetPage(3)->GetChildViews().size(), 1);
+    EXPECT_EQ(view.GetPage(4)->GetChildViews().size(), 1);
+    EXPECT_TRUE(view.GetPage(2)->GetBodyView()->GetPseudoClasses().contains(
+        QStringLiteral("following-view")));
 }
 
 } // namespace

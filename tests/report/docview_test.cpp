@@ -5,7 +5,9 @@
 #include "base/reportview/layoutflags.h"
 #include "base/reportview/pagebodyview.h"
 #include "base/reportview/pageheaderview.h"
+#include "report/documentdocview.h"
 #include "report/documentnode.h"
+#include "report/nodecounter.h"
 #include "report/sectionnode.h"
 #include "report/virtualnode.h"
 #include "testview.h"
@@ -447,6 +449,40 @@ TEST_F(DocViewFixture, BlockBodiesRunOverPagesWithTheirAreas)
     EXPECT_EQ(view.GetPage(4)->GetChildViews().size(), 1);
     EXPECT_TRUE(view.GetPage(2)->GetBodyView()->GetPseudoClasses().contains(
         QStringLiteral("following-view")));
+}
+
+TEST_F(DocViewFixture, PageClassesOfTheContentSelectPageRules)
+{
+    sheet.Parse(QStringLiteral(".b { height: 40pt } .wide { page-classes: tall }"
+                               "@page.tall { margin-top: 50pt }"));
+    document.AddSection(QStringLiteral("b wide"));
+    document.AddSection(QStringLiteral("b"));
+    DocView view(&document, &sheet, PageAreaNodes());
+    view.Layout(&device, &context, page, 0);
+    ASSERT_EQ(view.GetPageCount(), 2);
+    EXPECT_TRUE(view.GetPage(1)->GetClasses().contains(QStringLiteral("tall")));
+    EXPECT_FALSE(view.GetPage(2)->GetClasses().contains(QStringLiteral("tall")));
+}
+
+TEST_F(DocViewFixture, DocumentDocViewTakesTheDocumentsAreasCountAndNumbering)
+{
+    document.AddToHeader(new SectionNode(QStringLiteral("b")));
+    document.AddSection(QStringLiteral("b"));
+    document.SetWatermark(new VirtualNode(QStringLiteral("div")));
+    document.SetStartNumbering(3);
+    std::unique_ptr<DocView> view = CreateDocumentDocView(&document, &sheet);
+    view->Layout(&device, &context, page, 0);
+
+    ASSERT_EQ(view->GetPageCount(), 1);
+    EXPECT_TRUE(view->GetPage(1)->GetHeaderView());
+    EXPECT_TRUE(view->GetPage(1)->GetWatermarkView());
+    EXPECT_EQ(view->GetPage(1)->GetVariable(QStringLiteral("page-nr")), QStringLiteral("3"));
+    NodeCounter counter;
+    document.Accept(&counter);
+    context.SetLayoutStepPos(counter.GetCount());
+    EXPECT_EQ(context.GetProgress(), 1000);
+    context.SetLayoutStepPos(counter.GetCount() - 1);
+    EXPECT_LT(context.GetProgress(), 1000);
 }
 
 } // namespace

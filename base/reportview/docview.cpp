@@ -88,10 +88,7 @@ int DocView::CountNodes() const
     return CountTree(m_document) + CountTree(m_areas.header) + CountTree(m_areas.footer);
 }
 
-void DocView::Layout(IBaseDevice *device,
-                     LayoutContext *context,
-                     const QSizeF &pageSize,
-                     int flags)
+void DocView::Layout(IBaseDevice *device, LayoutContext *context, const QSizeF &pageSize, int flags)
 {
     m_layoutComplete = false;
     qDeleteAll(m_pages);

@@ -135,11 +135,8 @@ void PageView::LayoutArea(IView *&area,
     bodyArea.setHeight(qMax(0.0, bodyArea.height() - area->GetScaledSize().height()));
 }
 
-IView *PageView::Layout(IBaseDevice *device,
-                        LayoutContext *context,
-                        const QSizeF &available,
-                        int *state,
-                        int flags)
+IView *PageView::Layout(
+    IBaseDevice *device, LayoutContext *context, const QSizeF &available, int *state, int flags)
 {
     if (!GetComputedStyle())
         return nullptr;
@@ -147,9 +144,21 @@ IView *PageView::Layout(IBaseDevice *device,
     UpdatePageClasses();
     QSizeF bodyArea = GetContentSize();
 
-    LayoutArea(m_header, m_areas.header, device, context, bodyArea, state, flags,
+    LayoutArea(m_header,
+               m_areas.header,
+               device,
+               context,
+               bodyArea,
+               state,
+               flags,
                "Report layout: header wrapped onto multiple pages");
-    LayoutArea(m_footer, m_areas.footer, device, context, bodyArea, state, flags,
+    LayoutArea(m_footer,
+               m_areas.footer,
+               device,
+               context,
+               bodyArea,
+               state,
+               flags,
                "Report layout: footer wrapped onto multiple pages");
 
     delete m_watermarkView;
@@ -264,8 +273,11 @@ void PageView::DrawEmptyAreaLines(IBaseDevice *device)
     if (m_footer)
         end = int(endValue - m_footer->GetScaledSize().height());
     for (int y = start; y < end; y += 10)
-        device->DrawLine(fill.GetColor(), fill.GetWidth(), fill.GetLineStyle(),
-                         QPointF(content.left(), y), QPointF(content.right(), y));
+        device->DrawLine(fill.GetColor(),
+                         fill.GetWidth(),
+                         fill.GetLineStyle(),
+                         QPointF(content.left(), y),
+                         QPointF(content.right(), y));
 }
 
 } // namespace Report

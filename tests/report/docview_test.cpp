@@ -1,20 +1,22 @@
+#include "base/reportview/docview.h"
+
 #include "base/reportstyle/csspagesize.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/reportview/docrootview.h"
-#include "base/reportview/docview.h"
 #include "base/reportview/layoutflags.h"
 #include "base/reportview/pagebodyview.h"
 #include "base/reportview/pageheaderview.h"
 #include "report/documentdocview.h"
 #include "report/documentnode.h"
+#include "report/fieldnode.h"
 #include "report/nodecounter.h"
 #include "report/sectionnode.h"
 #include "report/virtualnode.h"
 #include "testview.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace Report;
 
@@ -78,8 +80,8 @@ public:
             auto *child = new TestView(node, GetStyleSheet(), this);
             const double height = NodeHeight(node);
             const bool first = i == m_start;
-            const bool forced = child->GetPageBreakBefore().IsAlways()
-                                && !(flags & LayoutFirstPagePass);
+            const bool forced =
+                child->GetPageBreakBefore().IsAlways() && !(flags & LayoutFirstPagePass);
             if (!first && (forced || y + height > available.height())) {
                 delete child;
                 SetSize(QSizeF(available.width(), y));
@@ -90,8 +92,11 @@ public:
                 return rest;
             }
             child->SetNeededHeight(height);
-            child->Layout(device, context, QSizeF(available.width(), qMin(height, available.height())),
-                          state, flags);
+            child->Layout(device,
+                          context,
+                          QSizeF(available.width(), qMin(height, available.height())),
+                          state,
+                          flags);
             child->SetPosition(QPointF(0.0, y));
             AddChildView(child);
             y += child->GetScaledSize().height();
@@ -141,7 +146,9 @@ protected:
         areas.watermark = document.GetWatermark();
         QStringList *log = &areaLog;
         auto view = std::make_unique<DocView>(
-            &document, &sheet, areas,
+            &document,
+            &sheet,
+            areas,
             [log](const QString &tag, INode *node, CssStyleSheet *sheet, IView *parent) -> IView * {
                 if (tag == QLatin1String("pbody"))
                     return new FlowBody(node, sheet, parent, 0);
@@ -186,7 +193,8 @@ TEST_F(DocViewFixture, ContentTallerThanAPageRunsOverSeveralPages)
     EXPECT_EQ(view->GetLayoutSize(), page);
     EXPECT_TRUE(view->GetPage(1)->GetPseudoClasses().contains(QStringLiteral("first-view")));
     for (int n = 2; n <= 3; ++n) {
-        EXPECT_TRUE(view->GetPage(n)->GetPseudoClasses().contains(QStringLiteral("following-view")));
+        EXPECT_TRUE(
+            view->GetPage(n)->GetPseudoClasses().contains(QStringLiteral("following-view")));
         EXPECT_FALSE(view->GetPage(n)->GetPseudoClasses().contains(QStringLiteral("first-view")));
     }
     EXPECT_EQ(view->GetPage(1)->TagName(), QStringLiteral("@page"));
@@ -194,7 +202,8 @@ TEST_F(DocViewFixture, ContentTallerThanAPageRunsOverSeveralPages)
 
 TEST_F(DocViewFixture, NumberingFollowsStartNumberPrefixAndCounterReset)
 {
-    struct Case {
+    struct Case
+    {
         int start;
         QString prefix;
         bool resetThird;
@@ -301,7 +310,8 @@ TEST_F(DocViewFixture, PageSizeAndMarginsComeFromThePageRule)
     AddBlock(40);
     AddBlock(40);
     auto view = MakeView();
-    const QSizeF a5 = CssPageSize(CssPageSize::FormatA5, CssPageSize::OrientationPortrait).GetSize();
+    const QSizeF a5 =
+        CssPageSize(CssPageSize::FormatA5, CssPageSize::OrientationPortrait).GetSize();
     EXPECT_EQ(view->GetStyledPageSize(page), a5);
 
     const QSizeF small(200, 120); // 80 for the body between the margins
@@ -332,8 +342,9 @@ TEST_F(DocViewFixture, ProgressReachesTheContext)
     for (int i = 0; i < 4; ++i)
         AddBlock(60);
     QList<int> progress;
-    QObject::connect(&context, &LayoutContext::LayoutProgressChanged,
-                     [&progress](int pos) { progress.append(pos); });
+    QObject::connect(&context, &LayoutContext::LayoutProgressChanged, [&progress](int pos) {
+        progress.append(pos);
+    });
     auto view = MakeView();
     int counted = 0;
     view->SetNodeCounter([&counted](INode *) {
@@ -483,6 +494,28 @@ TEST_F(DocViewFixture, DocumentDocViewTakesTheDocumentsAreasCountAndNumbering)
     EXPECT_EQ(context.GetProgress(), 1000);
     context.SetLayoutStepPos(counter.GetCount() - 1);
     EXPECT_LT(context.GetProgress(), 1000);
+}
+
+TEST_F(DocViewFixture, FooterFieldsDrawThePageNumberAndTotal)
+{
+    sheet.Parse(QStringLiteral(".b { height: 60pt }"));
+    document.AddToFooter(new FieldNode(QStringLiteral("page-nr")));
+    document.AddToFooter(new FieldNode(QStringLiteral("total-pages")));
+    document.AddSection(QStringLiteral("b"));
+    document.AddSection(QStringLiteral("b"));
+    std::unique_ptr<DocView> view = CreateDocumentDocView(&document, &sheet);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        view->Layout(&device, &context, page, 0);
+        ASSERT_EQ(view->GetPageCount(), 2);
+        device.ClearCalls();
+        view->DrawPage(&device, 2);
+        QStringList texts;
+        for (const QVariantMap &call : device.GetCalls())
+            if (call.value(QStringLiteral("function")) == QLatin1String("DrawText"))
+                texts.append(call.value(QStringLiteral("text")).toString());
+        EXPECT_EQ(texts.join(QLatin1Char('|')), QStringLiteral("2|2"));
+    }
 }
 
 } // namespace

@@ -65,7 +65,8 @@ void BlockView::Draw(IBaseDevice *device)
     device->SetTransform(PlacementTransform(m_position, m_scale));
     EmitLinks(device);
     DrawBox(device);
-    device->SetTransform(QTransform::fromTranslate(GetContentRect().left(), GetContentRect().top()));
+    device->SetTransform(
+        QTransform::fromTranslate(GetContentRect().left(), GetContentRect().top()));
     for (IView *child : qAsConst(m_children))
         child->Draw(device);
     device->RestoreState();
@@ -257,8 +258,8 @@ IView *BlockView::Layout(
     else if (align.IsLeft())
         f &= ~(LayoutAlignCenter | LayoutAlignRight);
 
-    const QList<IView *> rest
-        = LayoutChildren(device, context, GetContentRect(m_size).size(), state, f);
+    const QList<IView *> rest =
+        LayoutChildren(device, context, GetContentRect(m_size).size(), state, f);
     IView *result = nullptr;
     if (!rest.isEmpty()) {
         if (context && context->IsCancelled())
@@ -297,7 +298,8 @@ IView *BlockView::Layout(
             if (context)
                 context->RemoveNotes(this);
             m_scale = scale;
-            delete Layout(device, context, available / scale, state, flags | LayoutShrinkSecondPass);
+            delete Layout(
+                device, context, available / scale, state, flags | LayoutShrinkSecondPass);
             return nullptr;
         }
         if (result) {
@@ -429,8 +431,8 @@ QList<IView *> BlockView::LayoutChildren(
             continue;
         }
 
-        IView *remainder
-            = current->Layout(device, context, QSizeF(W - x, H - lineTop), state, flags);
+        IView *remainder =
+            current->Layout(device, context, QSizeF(W - x, H - lineTop), state, flags);
         const QSizeF size = current->GetScaledSize();
         const double w = size.width();
         const double h = size.height();

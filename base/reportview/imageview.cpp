@@ -30,8 +30,8 @@ void ImageView::DestroyViews(const QList<IView *> &views)
     qDeleteAll(views);
 }
 
-IView *ImageView::Layout(
-    IBaseDevice *device, LayoutContext *context, const QSizeF &available, int *, int)
+IView *
+ImageView::Layout(IBaseDevice *device, LayoutContext *context, const QSizeF &available, int *, int)
 {
     m_size = QSizeF(0, 0);
     m_scale = 1.0;

@@ -6,6 +6,7 @@ namespace Report {
 
 IView *LineBreakView::Layout(IBaseDevice *, LayoutContext *context, const QSizeF &, int *, int)
 {
+    m_size = QSizeF(0, 0);
     if (context)
         context->IncrLayoutStep(1);
     return nullptr;

@@ -48,8 +48,7 @@ void DrawListWithMarkers(BlockView *list, IBaseDevice *device, ListMarkerKind ki
     list->EmitLinks(device);
     const CssViewFont font(device, list);
     const CssStyle *style = list->GetComputedStyle();
-    const QColor colour
-        = CssColor(style ? style->GetAttribute(CssAttrColor) : nullptr).GetColor();
+    const QColor colour = CssColor(style ? style->GetAttribute(CssAttrColor) : nullptr).GetColor();
     list->DrawBox(device);
     const QRectF content = list->GetContentRect();
     device->SetTransform(QTransform::fromTranslate(content.left(), content.top()));
@@ -67,8 +66,7 @@ void DrawListWithMarkers(BlockView *list, IBaseDevice *device, ListMarkerKind ki
                                  false);
                 ++counter;
             } else {
-                device->DrawEllipse(colour,
-                                    QRectF(at.x(), at.y() + 3, column / 3, column / 3));
+                device->DrawEllipse(colour, QRectF(at.x(), at.y() + 3, column / 3, column / 3));
             }
         }
         device->SaveState();

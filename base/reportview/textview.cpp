@@ -103,8 +103,8 @@ IView *TextView::Layout(
         if (m_length < text.size() && state)
             *state |= LayoutStateCanGrow;
     } else {
-        const int fitting
-            = deviceFont ? device->GetFittingLength(deviceFont, rest, available.width()) : 0;
+        const int fitting =
+            deviceFont ? device->GetFittingLength(deviceFont, rest, available.width()) : 0;
         m_length = WordBreak(rest, fitting);
         continues = m_start + m_length < text.size();
     }
@@ -163,7 +163,8 @@ void TextView::Draw(IBaseDevice *device)
     device->DrawText(fragment, QRectF(QPointF(0, 0), m_size), deviceFont, colour, false);
 
     const CssTextDecoration decoration(ComputedAttribute(CssAttrTextDecoration));
-    if (deviceFont && decoration.Valid() && decoration.Value() != CssTextDecoration::DecorationNone) {
+    if (deviceFont && decoration.Valid()
+        && decoration.Value() != CssTextDecoration::DecorationNone) {
         const double height = m_size.height();
         const double width = m_size.width();
         const double y = device->GetAscent(deviceFont) + 0.2 * height;

@@ -19,7 +19,7 @@ PageView::PageView(INode *document,
                    IView *parent,
                    const PageAreaNodes &areas,
                    PageAreaFactory factory)
-    : BoxView(document, sheet, parent)
+    : BlockView(document, sheet, parent)
     , m_areas(areas)
     , m_factory(std::move(factory))
 {}
@@ -70,11 +70,17 @@ void PageView::RemoveChildView(IView *child)
         m_watermarkView = nullptr;
 }
 
-PageView *PageView::CreateSiblingView(IView *bodyContinuation)
+IView *PageView::CreateSiblingView(const QList<IView *> &views)
 {
     auto *page = new PageView(m_node, m_sheet, m_parent, m_areas, m_factory);
     page->AddPseudoClass(QStringLiteral("following-view"));
-    page->AddChildView(bodyContinuation);
+    if (views.size() > 1) {
+        qWarning("Report layout: creating sibling view with more than one child");
+        for (int i = 1; i < views.size(); ++i)
+            delete views.at(i);
+    }
+    if (!views.isEmpty())
+        page->AddChildView(views.first());
     return page;
 }
 
@@ -185,7 +191,7 @@ IView *PageView::Layout(
         delete rest;
         return nullptr;
     }
-    return CreateSiblingView(rest);
+    return CreateSiblingView(QList<IView *>{rest});
 }
 
 void PageView::Draw(IBaseDevice *device)

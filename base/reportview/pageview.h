@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/reportview/boxview.h"
+#include "base/reportview/blockview.h"
 
 #include <functional>
 
@@ -22,7 +22,7 @@ struct PageAreaNodes
 // One page ("@page"): the header, the footer and the body laid out in that order into the
 // page's content rectangle, with an optional watermark drawn diagonally behind them. When the
 // body does not fit, Layout answers the next page, whose body is the body's continuation.
-class PageView : public BoxView
+class PageView : public BlockView
 {
 public:
     PageView(INode *document,
@@ -52,8 +52,9 @@ public:
     // Gives up an area view without destroying it.
     void RemoveChildView(IView *child) override;
 
-    // The next page, owning the body's continuation, with the pseudo-class "following-view".
-    PageView *CreateSiblingView(IView *bodyContinuation);
+    // The next page, owning the body's continuation, with the pseudo-class "following-view";
+    // of several views only the first is used, the others are destroyed.
+    IView *CreateSiblingView(const QList<IView *> &views) override;
     // "page-classes" of the body and its descendants, then the document's classes; recomputes
     // the page's style so "@page" rules can select by them.
     void UpdatePageClasses();

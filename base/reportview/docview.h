@@ -1,0 +1,76 @@
+#pragma once
+
+#include "base/reportview/pageview.h"
+
+#include <QList>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace Report {
+
+class CssStyleSheet;
+class DocRootView;
+class IBaseDevice;
+class INode;
+class LayoutContext;
+
+// Lays a report document out page by page and draws the pages. Not a view: it owns the root
+// view ("body", the holder of "total-pages") and the pages of the last layout.
+class DocView
+{
+public:
+    // Counts the work of one layout for the context's progress maximum.
+    using NodeCounter = std::function<int(INode *document)>;
+
+    // An empty factory stands for CreatePageAreaView.
+    DocView(INode *document,
+            CssStyleSheet *sheet,
+            const PageAreaNodes &areas,
+            PageAreaFactory factory = PageAreaFactory());
+    ~DocView();
+    DocView(const DocView &) = delete;
+    DocView &operator=(const DocView &) = delete;
+
+    // Page n is 1-based; out of range draws nothing.
+    void DrawPage(IBaseDevice *device, int pageNumber);
+    INode *GetDocumentNode() const { return m_document; }
+    // False after a cancelled layout.
+    bool IsLayoutComplete() const { return m_layoutComplete; }
+    bool HasPage(int pageNumber) const;
+    void SetNumberingPrefix(const QString &prefix) { m_prefix = prefix; }
+    void SetStartNumber(int startNumber) { m_startNumber = startNumber; }
+    void Layout(IBaseDevice *device, LayoutContext *context, const QSizeF &pageSize, int flags);
+    int GetPageCount() const { return m_pages.size(); }
+
+    // Scaled; (0, 0) out of range.
+    QSizeF GetPageSize(int pageNumber) const;
+    QSizeF GetLayoutSize() const { return m_layoutSize; }
+    // The "size" of the "@page" rule for the first page, or fallback when the rule sets none.
+    QSizeF GetStyledPageSize(const QSizeF &fallback);
+
+    // Replaces the default count (the document, the page areas and all their descendants).
+    void SetNodeCounter(NodeCounter counter) { m_counter = std::move(counter); }
+    PageView *GetPage(int pageNumber) const;
+    DocRootView *GetRootView() const { return m_root.get(); }
+
+private:
+    PageView *CreateFirstPage();
+    int CountNodes() const;
+
+    INode *m_document;
+    CssStyleSheet *m_sheet;
+    PageAreaNodes m_areas;
+    PageAreaFactory m_factory;
+    NodeCounter m_counter;
+    std::unique_ptr<DocRootView> m_root;
+    QList<PageView *> m_pages;
+    int m_startNumber = 1;
+    QString m_prefix;
+    QSizeF m_layoutSize;
+    bool m_layoutComplete = false;
+};
+
+} // namespace Report

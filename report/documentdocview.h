@@ -1,0 +1,16 @@
+#pragma once
+
+#include "base/reportview/docview.h"
+
+#include <memory>
+
+namespace Report {
+
+class CssStyleSheet;
+class DocumentNode;
+
+// The DocView of a report document: its page header, footer and watermark as page areas, the
+// node-counting visitor for the progress maximum and the document's first page number.
+std::unique_ptr<DocView> CreateDocumentDocView(DocumentNode *document, CssStyleSheet *sheet);
+
+} // namespace Report

@@ -2,8 +2,7 @@
 
 FileToKorvel::FileToKorvel(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 FileToKorvel::~FileToKorvel() = default;
 

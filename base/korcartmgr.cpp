@@ -30,7 +30,6 @@
 #include <QTimer>
 
 #include <algorithm>
-
 #include <atomic>
 
 namespace {
@@ -99,8 +98,7 @@ void KorCartMgr::SetDialogoNuovaCartella(const DialogoNuovaCartella &dialogo)
     DialogoNuova() = dialogo;
 }
 
-KorCartella *KorCartMgr::CreaCartella(const ParametriNuovaCartella &parametri,
-                                      bool consentiSistema)
+KorCartella *KorCartMgr::CreaCartella(const ParametriNuovaCartella &parametri, bool consentiSistema)
 {
     auto *cartella = new KorCartella(parametri);
     KorAction *applicazione = KorAction::CreaApplicazione(cartella, parametri, consentiSistema);
@@ -284,8 +282,7 @@ KorCartella *KorCartMgr::LeggiDaFile(const QString &nomeFileDato,
     if (interattivo) {
         bool continua = true;
         const QString minima = cartella->GetVersioneMinima();
-        if (!minima.isEmpty()
-            && CProgrVersion::GetProgramVersionNum() < CProgrVersionNum(minima)) {
+        if (!minima.isEmpty() && CProgrVersion::GetProgramVersionNum() < CProgrVersionNum(minima)) {
             AppMsg domanda(AppMsg::VERSIONEFILECHANGED_AGGIORNA);
             domanda.Arg(minima);
             continua = ToolMgr::GetDialoghi()->questionMsgTesto(domanda, QString());

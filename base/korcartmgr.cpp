@@ -1,6 +1,7 @@
 #include "base/korcartmgr.h"
 
 #include "base/cartellaparsec.h"
+#include "base/catalogomodelli.h"
 #include "base/filetokorvel.h"
 #include "base/idialoghi.h"
 #include "base/impostazionibase.h"
@@ -10,8 +11,10 @@
 #include "base/korcartella.h"
 #include "base/kordataunit.h"
 #include "base/languagedll.h"
+#include "base/listacontcampo.h"
 #include "base/msgmgr.h"
 #include "base/parametrinuovacartella.h"
+#include "base/pr2app.h"
 #include "base/storiaundo.h"
 #include "base/tipofile.h"
 #include "base/tipofileapp.h"
@@ -40,6 +43,12 @@ std::atomic_bool s_letturaInCorso{false};
 KorCartMgr::DialogoNuovaCartella &DialogoNuova()
 {
     static KorCartMgr::DialogoNuovaCartella dialogo;
+    return dialogo;
+}
+
+KorCartMgr::DialogoCreaNuovaCartella &DialogoCreaNuova()
+{
+    static KorCartMgr::DialogoCreaNuovaCartella dialogo;
     return dialogo;
 }
 
@@ -145,6 +154,47 @@ KorCartella *KorCartMgr::CreaNuovaCartellaDialogo(const ParametriNuovaCartella &
     }
     cartella->SetModificata(false);
     AggiungiCartella(cartella);
+    return cartella;
+}
+
+void KorCartMgr::SetDialogoCreaNuovaCartella(const DialogoCreaNuovaCartella &dialogo)
+{
+    DialogoCreaNuova() = dialogo;
+}
+
+KorCartella *KorCartMgr::CreaNuovaKorCartella()
+{
+    ListaContCampo catalogo;
+    CatalogoModelli::LeggiCatalogoModelli(catalogo, Pr2App::GetPath(Pr2App::PATH_ESEMPI));
+    SceltaNuovaCartella scelta;
+    const DialogoCreaNuovaCartella &crea = DialogoCreaNuova();
+    if (!crea || !crea(catalogo, scelta))
+        return nullptr;
+
+    KorCartella *cartella = nullptr;
+    if (!scelta.modello.isEmpty()) {
+        cartella = LeggiDaFile(
+            TipoFile::GetFilePath(scelta.modello), QString(), false, true, false, true, true);
+    } else {
+        ParametriNuovaCartella parametri(scelta.tipo);
+        parametri.lingua = scelta.locale;
+        const DialogoNuovaCartella &impostazioni = DialogoNuova();
+        if (!impostazioni || !impostazioni(parametri))
+            return nullptr;
+        parametri.SalvaImpostazioni();
+        cartella = CreaNuovaCartellaDialogo(parametri, false);
+        if (!cartella) {
+            if (MsgMgr *msg = ToolMgr::GetMsgMgr())
+                msg->SetMsgDisplay(true);
+            Messaggio(AppMsg(AppMsg::ERR_APPNONDISPONIBILE));
+        }
+    }
+    if (!cartella)
+        return nullptr;
+    cartella->SetSenzaNome(false);
+    if (const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase())
+        cartella->SetCartellaDefault(impostazioni->OpenFileLastDirectory);
+    cartella->AggiornaApplicazione();
     return cartella;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "base/tipofileapp.h"
+
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QRecursiveMutex>
 #include <QString>
@@ -9,6 +12,7 @@
 
 class KorCartella;
 class KorDataUnit;
+class ListaContCampo;
 class ParametriNuovaCartella;
 class QTimer;
 
@@ -31,6 +35,19 @@ public:
     // as not accepted.
     using DialogoNuovaCartella = std::function<bool(ParametriNuovaCartella &)>;
 
+    // What the user picks for a new file: a template file (empty for a blank
+    // document), a file-type code and a locale.
+    struct SceltaNuovaCartella
+    {
+        QString modello;
+        TipoFileApp tipo;
+        QLocale locale;
+    };
+    // The new-file dialog over the template catalogue; false when not accepted.
+    // Without one installed the dialog counts as not accepted.
+    using DialogoCreaNuovaCartella =
+        std::function<bool(const ListaContCampo &catalogo, SceltaNuovaCartella &scelta)>;
+
     explicit KorCartMgr(QObject *parent = nullptr);
     // Closes every listed document whatever its use count; each file name
     // (except the system-information document's) enters the recent files.
@@ -51,6 +68,7 @@ public:
                                           bool dialogo,
                                           bool consentiSistema = false);
     static void SetDialogoNuovaCartella(const DialogoNuovaCartella &dialogo);
+    static void SetDialogoCreaNuovaCartella(const DialogoCreaNuovaCartella &dialogo);
 
     // Opens a document file, or hands out the open document of that file; in
     // both cases with one more use. With controllaPassword an already open
@@ -99,6 +117,9 @@ public:
     QString TrovaAutosave(const QString &nomeFile) const;
 
 public slots:
+    // The user's new-file road: the template catalogue, then a template file
+    // or a blank document of the chosen type; the result is untitled.
+    KorCartella *CreaNuovaKorCartella();
     // Sets every document's undo depth to the program setting "MaxUndo".
     void UpdateImpostazioniBaseChange();
     bool SalvaAutomatico();

@@ -4,9 +4,11 @@
 #include "base/cartellaparsec.h"
 #include "base/fabbricaapplicazioni.h"
 #include "base/idialoghi.h"
+#include "base/impostazionibase.h"
 #include "base/kdtabdati.h"
 #include "base/koraction.h"
 #include "base/korcartella.h"
+#include "base/listacontcampo.h"
 #include "base/msgmgr.h"
 #include "base/parametrinuovacartella.h"
 #include "base/storiaundo.h"
@@ -92,6 +94,7 @@ protected:
     {
         AppProva::s_consenti = nullptr;
         KorCartMgr::SetDialogoNuovaCartella(nullptr);
+        KorCartMgr::SetDialogoCreaNuovaCartella(nullptr);
         FabbricaApplicazioni::Rimuovi(kTipoProva);
         ToolMgr::SetDialoghi(nullptr);
         ToolMgr::SetMsgMgr(nullptr);
@@ -475,6 +478,62 @@ TEST_F(KorCartMgrTest, concurrent_find_and_release_keep_the_count)
     EXPECT_EQ(documento->GetRef(), 1);
     mgr.RilasciaCartella(documento, false);
     EXPECT_EQ(mgr.GetNumeroCartelle(), 0);
+}
+
+TEST_F(KorCartMgrTest, new_file_road_gives_an_untitled_document_or_nothing)
+{
+    EXPECT_EQ(mgr.CreaNuovaKorCartella(), nullptr);
+
+    const QString modello = ScriviDocumento(QStringLiteral("template.ac2"));
+    KorCartMgr::SetDialogoCreaNuovaCartella(
+        [&](const ListaContCampo &, KorCartMgr::SceltaNuovaCartella &scelta) {
+            scelta.modello = modello;
+            return true;
+        });
+    KorCartella *daModello = mgr.CreaNuovaKorCartella();
+    ASSERT_NE(daModello, nullptr);
+    EXPECT_TRUE(daModello->GetNomeFile().isEmpty());
+    EXPECT_TRUE(daModello->GetNomeFileOrigine().isEmpty());
+    EXPECT_NE(daModello->GetDataUnit(kIdTabellaProva), nullptr);
+    mgr.RilasciaCartella(daModello, false);
+
+    KorCartMgr::SetDialogoCreaNuovaCartella(
+        [](const ListaContCampo &, KorCartMgr::SceltaNuovaCartella &scelta) {
+            scelta.tipo = kTipoProva;
+            scelta.locale = QLocale(QStringLiteral("de_CH"));
+            return true;
+        });
+    EXPECT_EQ(mgr.CreaNuovaKorCartella(), nullptr);
+    QLocale vista;
+    KorCartMgr::SetDialogoNuovaCartella([&](ParametriNuovaCartella &p) {
+        vista = p.lingua;
+        return true;
+    });
+    KorCartella *vuota = mgr.CreaNuovaKorCartella();
+    ASSERT_NE(vuota, nullptr);
+    EXPECT_EQ(vista, QLocale(QStringLiteral("de_CH")));
+    EXPECT_TRUE(mgr.EsisteCartella(vuota));
+    EXPECT_GT(vuota->GetNumeroSenzaNome(), 0);
+    mgr.RilasciaCartella(vuota, false);
+    EXPECT_EQ(mgr.GetNumeroCartelle(), 0);
+}
+
+TEST_F(KorCartMgrTest, settings_reach_the_documents_and_closing_fills_the_recent_files)
+{
+    ImpostazioniBase impostazioni;
+    ToolMgr::SetImpostazioniBase(&impostazioni);
+    const QString nome = ScriviDocumento(QStringLiteral("recent.ac2"));
+    impostazioni.ImpostaListaFile(0, {nome});
+
+    KorCartella *documento = mgr.LeggiDaFile(nome, QString(), false, false, false, true, true);
+    ASSERT_NE(documento, nullptr);
+    EXPECT_FALSE(impostazioni.GetListaFile(0).contains(nome));
+    impostazioni.MaxUndo = 7;
+    mgr.UpdateImpostazioniBaseChange();
+    EXPECT_EQ(documento->GetStoriaUndo()->GetMassimoPassi(), 7);
+    mgr.RilasciaCartella(documento, true);
+    EXPECT_TRUE(impostazioni.GetListaFile(0).contains(nome));
+    ToolMgr::SetImpostazioniBase(nullptr);
 }
 
 TEST_F(KorCartMgrTest, empty_name_gives_nothing_and_shows_nothing)

@@ -22,6 +22,13 @@ const QLatin1String kAutosave(".autosave");
 
 bool g_inCorso = false;
 
+bool RinominaFile(const QString &da, const QString &a)
+{
+    return QFile::rename(da, a);
+}
+
+AutosaveMgr::Rinomina g_rinomina = &RinominaFile;
+
 QString Tr(const char *testo)
 {
     return QCoreApplication::translate("KorCartMgr", testo);
@@ -40,6 +47,11 @@ QString DataBreve(const QDateTime &data)
 }
 
 } // namespace
+
+void AutosaveMgr::SetRinomina(Rinomina rinomina)
+{
+    g_rinomina = rinomina ? rinomina : &RinominaFile;
+}
 
 int AutosaveMgr::NumeroMassimo(const QString &path, QString *primo)
 {
@@ -114,9 +126,8 @@ bool AutosaveMgr::SalvaAutomatico(const QList<KorCartella *> &documenti, int ade
     for (KorCartella *documento : documenti) {
         if (!documento || !documento->IsModificata())
             continue;
-        const int riferimento = documento->GetOraSalvataggio() != 0
-                                    ? documento->GetOraSalvataggio()
-                                    : documento->GetOraModifica();
+        const int riferimento = documento->GetOraSalvataggio() != 0 ? documento->GetOraSalvataggio()
+                                                                    : documento->GetOraModifica();
         if (riferimento + 60 * intervallo <= adesso
             && documento->GetOraModifica() > documento->GetOraSalvataggio()
             && !documento->IsInSalvataggio())
@@ -146,15 +157,13 @@ void AutosaveMgr::RecuperaAutosave()
         }
         const QFileInfo originale(voce);
         const QFileInfo infoAutosave(autosave);
-        const QString copia =
-            voce + QLatin1Char('.')
-            + originale.lastModified().toString(QStringLiteral("yyyyMMddHHmm"))
-            + QStringLiteral(".bak");
+        const QString copia = voce + QLatin1Char('.')
+                              + originale.lastModified().toString(QStringLiteral("yyyyMMddHHmm"))
+                              + QStringLiteral(".bak");
 
-        const QString domanda = voce + QStringLiteral("\n\n")
-                                + Tr("An autosave file with unsaved changes was found.")
-                                + QLatin1Char('\n')
-                                + Tr("Do you want to recover the autosave file?");
+        const QString domanda =
+            voce + QStringLiteral("\n\n") + Tr("An autosave file with unsaved changes was found.")
+            + QLatin1Char('\n') + Tr("Do you want to recover the autosave file?");
         QString informativo;
         if (originale.exists()) {
             informativo = Tr("The autosave file '%1' was created on %2 whereas the original "
@@ -180,11 +189,11 @@ void AutosaveMgr::RecuperaAutosave()
                     + QLatin1Char('\n') + Tr("Delete the file manually and retry."));
             } else {
                 const bool esisteva = originale.exists();
-                if (esisteva && !QFile::rename(voce, copia))
+                if (esisteva && !g_rinomina(voce, copia))
                     continue; // nothing moved: the copy is offered again
-                if (!QFile::rename(autosave, voce)) {
+                if (!g_rinomina(autosave, voce)) {
                     if (esisteva)
-                        QFile::rename(copia, voce);
+                        g_rinomina(copia, voce);
                     continue;
                 }
             }

@@ -33,6 +33,11 @@ public:
     // Offers every listed autosave copy back through the program's dialogs.
     static void RecuperaAutosave();
 
+    // The rename used by the recovery; null restores QFile::rename. Lets a
+    // test make a rename fail.
+    using Rinomina = bool (*)(const QString &da, const QString &a);
+    static void SetRinomina(Rinomina rinomina);
+
     // Highest autosave number beside path (0 for the un-numbered one), -1 for
     // none; the name is matched literally. primo receives the file of the
     // highest number, the first listed among equals.

@@ -1,9 +1,8 @@
 // Saving and autosave of an open document.
-#include "base/korcartella.h"
-
 #include "base/autosavemgr.h"
 #include "base/cartellaparsec.h"
 #include "base/impostazionibase.h"
+#include "base/korcartella.h"
 #include "base/msgmgr.h"
 #include "base/tipofileparsec.h"
 #include "base/toolmgr.h"
@@ -153,7 +152,8 @@ bool KorCartella::SalvaFileAutomatico()
     }
 
     const QString precedente = m_fileAutosave;
-    if (!precedente.isEmpty() && TipoFile::GetFilePath(precedente) != TipoFile::GetFilePath(percorso))
+    if (!precedente.isEmpty()
+        && TipoFile::GetFilePath(precedente) != TipoFile::GetFilePath(percorso))
         QFile::remove(precedente);
     m_fileAutosave = percorso;
     SetOraSalvataggio();

@@ -4,6 +4,7 @@
 #include "base/impostazionibase.h"
 #include "base/kdtabdati.h"
 #include "base/korcartella.h"
+#include "base/secondidaavvio.h"
 #include "base/toolmgr.h"
 #include "tests/support/testenvironment.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -166,10 +168,9 @@ TEST_F(AutosaveMgrTest, OnlyListedNewerCopiesAreFound)
 TEST_F(AutosaveMgrTest, RecoverReplacesTheDocumentAndKeepsACopy)
 {
     const QString autosave = CreaCoppia();
-    const QString copia =
-        m_doc + QLatin1Char('.')
-        + QFileInfo(m_doc).lastModified().toString(QStringLiteral("yyyyMMddHHmm"))
-        + QStringLiteral(".bak");
+    const QString copia = m_doc + QLatin1Char('.')
+                          + QFileInfo(m_doc).lastModified().toString(QStringLiteral("yyyyMMddHHmm"))
+                          + QStringLiteral(".bak");
     m_dialoghi.risposte = {2};
     AutosaveMgr::RecuperaAutosave();
     ASSERT_EQ(m_dialoghi.domande.size(), 1);
@@ -202,10 +203,9 @@ TEST_F(AutosaveMgrTest, DontRecoverAndCancelKeepTheFiles)
 TEST_F(AutosaveMgrTest, ExistingCopyBlocksRecovery)
 {
     const QString autosave = CreaCoppia();
-    const QString copia =
-        m_doc + QLatin1Char('.')
-        + QFileInfo(m_doc).lastModified().toString(QStringLiteral("yyyyMMddHHmm"))
-        + QStringLiteral(".bak");
+    const QString copia = m_doc + QLatin1Char('.')
+                          + QFileInfo(m_doc).lastModified().toString(QStringLiteral("yyyyMMddHHmm"))
+                          + QStringLiteral(".bak");
     Scrivi(copia, "older copy");
     m_dialoghi.risposte = {2};
     AutosaveMgr::RecuperaAutosave();
@@ -216,19 +216,24 @@ TEST_F(AutosaveMgrTest, ExistingCopyBlocksRecovery)
     EXPECT_FALSE(Lista().contains(m_doc));
 }
 
+// Renames of the autosave copy fail; the document is moved back.
+bool RinominaSenzaAutosave(const QString &da, const QString &a)
+{
+    return !da.endsWith(QStringLiteral(".autosave")) && QFile::rename(da, a);
+}
+
 TEST_F(AutosaveMgrTest, FailedRenameKeepsTheEntry)
 {
-    // The document's name is taken by a folder: the autosave cannot move there.
-    QDir().mkpath(m_doc);
-    const QString autosave = m_doc + QStringLiteral(".autosave");
-    Scrivi(autosave, "unsaved work");
-    ImpostaModifica(autosave, QDateTime::currentDateTime().addSecs(3600));
-    Elenca(m_doc);
+    const QString autosave = CreaCoppia();
+    AutosaveMgr::SetRinomina(&RinominaSenzaAutosave);
     m_dialoghi.risposte = {2};
     AutosaveMgr::RecuperaAutosave();
+    AutosaveMgr::SetRinomina(nullptr);
     EXPECT_EQ(m_dialoghi.domande.size(), 1);
     EXPECT_TRUE(Lista().contains(m_doc)) << "the unsaved work is offered again";
+    EXPECT_EQ(Contenuto(m_doc), QByteArray("original"));
     EXPECT_EQ(Contenuto(autosave), QByteArray("unsaved work"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(AutosaveMgrTest, TimerPassAutosavesOnlyDueChangedNamedDocuments)
@@ -237,7 +242,10 @@ TEST_F(AutosaveMgrTest, TimerPassAutosavesOnlyDueChangedNamedDocuments)
     auto *t = new KDTabDati(&c, 20000);
     t->SetSalvaDati(true);
     c.AggiungiDataUnit(t);
-    ASSERT_TRUE(c.SalvaFile(m_doc, false, false));
+    // Named but never saved: the interval runs from the last change.
+    ASSERT_TRUE(c.GetTipoFile().SetNomeFile(m_doc));
+    while (SecondiDaAvvio() < 1)
+        QThread::msleep(20);
     c.SetModificata(true);
     const int modifica = c.GetOraModifica();
 
@@ -253,6 +261,8 @@ TEST_F(AutosaveMgrTest, TimerPassAutosavesOnlyDueChangedNamedDocuments)
     EXPECT_EQ(c.GetFileAutosave(), m_doc + QStringLiteral(".autosave"));
 
     m_impostazioni.SaveAutomatically = false;
+    while (SecondiDaAvvio() <= c.GetOraSalvataggio())
+        QThread::msleep(20);
     c.SetModificata(true);
     AutosaveMgr::SalvaAutomatico({&c}, c.GetOraModifica() + 100000);
     EXPECT_EQ(c.GetFileAutosave(), m_doc + QStringLiteral(".autosave"));

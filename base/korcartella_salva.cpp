@@ -113,6 +113,13 @@ bool KorCartella::SalvaFile(const QString &nomeFile, bool mostraMessaggi, bool b
         m_convertita = false;
         SetOraSalvataggio();
         CancellaFileAutosave();
+        // After a save-as the copy belonged to the file left behind.
+        if (impostazioni && !vecchioNome.isEmpty()
+            && TipoFile::GetFilePath(vecchioNome) != TipoFile::GetFilePath(nuovoNome)) {
+            impostazioni->LeggiListaAutosave();
+            impostazioni->AggiornaListaFile(ImpostazioniBase::LISTA_AUTOBACKUP, vecchioNome);
+            impostazioni->ScriviListaAutosave();
+        }
         TipoFile::RinominaBackup(copia, vecchioNome);
     } else {
         Messaggio(AppMsg::ERR_FILENONSCRIVE,

@@ -1,23 +1,29 @@
+#include "base/autosavemgr.h"
 #include "base/korcartmgr.h"
 
-// Autosave is not written yet: no document gets an autosave file, so none is
-// found and none is recovered.
+#include <QMutexLocker>
 
 QString KorCartMgr::GetNomeFileAutosave(const QString &nomeFile) const
 {
-    Q_UNUSED(nomeFile)
-    return QString();
+    return AutosaveMgr::GetNomeFileAutosave(nomeFile);
 }
 
 QString KorCartMgr::TrovaAutosave(const QString &nomeFile) const
 {
-    Q_UNUSED(nomeFile)
-    return QString();
+    return AutosaveMgr::TrovaAutosave(nomeFile);
 }
 
 bool KorCartMgr::SalvaAutomatico()
 {
-    return false;
+    QList<KorCartella *> cartelle;
+    {
+        QMutexLocker lock(&m_mutex);
+        cartelle = m_cartelle;
+    }
+    return AutosaveMgr::SalvaAutomatico(cartelle);
 }
 
-void KorCartMgr::RecuperaAutosave() {}
+void KorCartMgr::RecuperaAutosave()
+{
+    AutosaveMgr::RecuperaAutosave();
+}

@@ -407,9 +407,10 @@ TEST(KorCartellaSalvaCrash, KillDuringSaveLeavesOldOrNewVersion)
         ASSERT_TRUE(v == confermata || v == confermata + 1)
             << "kill " << k << ": file has " << v << ", last confirmed " << confermata;
         // The backup is a whole earlier version too.
-        if (QFile::exists(TipoFile::NomeBackup(path)))
+        if (QFile::exists(TipoFile::NomeBackup(path))) {
             ASSERT_FALSE(LeggiVersione(TipoFile::NomeBackup(path), righe).isEmpty())
                 << "kill " << k;
+        }
         if (v == confermata + 1)
             ++nuove;
         else

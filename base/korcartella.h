@@ -207,6 +207,20 @@ public:
     // Highest of the oldest file version, the application's and the minimum version.
     QString GetVersioneCompatibilita() const;
 
+    // Saving. SalvaFile writes the document to nomeFile through a save file,
+    // keeping the previous version as ".bak" when backup and the program's
+    // "CreateBackup" allow; a failure leaves the file on disk as it was.
+    // False at once while another save runs.
+    bool SalvaFile(const QString &nomeFile, bool mostraMessaggi, bool backup);
+    bool Salva();
+    // Writes a new autosave copy, then removes the previous one; the document
+    // stays modified. True without writing for an untitled document.
+    bool SalvaFileAutomatico();
+    // Deletes the current autosave copy and takes the document out of the
+    // program's autosave list; false (path kept) when the file stays.
+    bool CancellaFileAutosave();
+    void PreparaSalvataggio();
+
     // Held for the whole of a save; a save gives up at once when it is taken.
     QMutex &GetMutexSalvataggio() { return m_mutexSalvataggio; }
     bool IsInSalvataggio();

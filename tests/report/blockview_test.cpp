@@ -276,6 +276,31 @@ TEST_F(FlowFixture, ASplitParagraphContinuesWithTheLinesThatDidNotFit)
     EXPECT_EQ(following->GetChildViews()[0]->GetPosition(), QPointF(0, 0));
 }
 
+TEST_F(FlowFixture, AParagraphSplitOverPagesKeepsEveryCharacterExactlyOnce)
+{
+    const QString text = QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kk");
+    root.AddParagraph(text, QString());
+    QStringList lines;
+    auto collect = [&lines](IView *paragraph) {
+        for (IView *line : paragraph->GetChildViews())
+            lines.append(Fragment(line));
+    };
+    std::unique_ptr<IView> rest = LayOut(60, 25);
+    collect(Child(0));
+    int pages = 1;
+    while (rest && pages < 20) {
+        int restState = 0;
+        std::unique_ptr<IView> next(
+            rest->Layout(&device, &context, QSizeF(60, 25), &restState, 0));
+        ASSERT_EQ(rest->GetChildViews().size(), 1);
+        collect(rest->GetChildViews()[0]);
+        rest = std::move(next);
+        ++pages;
+    }
+    EXPECT_GT(pages, 2);
+    EXPECT_EQ(lines.join(QLatin1Char(' ')), text);
+}
+
 TEST_F(FlowFixture, APageBreakBeforeMovesTheRestToTheContinuation)
 {
     root.AddPageBreak()->AddText(QStringLiteral("first"));

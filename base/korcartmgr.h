@@ -28,7 +28,7 @@ class KorCartMgr : public QObject
 
 public:
     // Autosave tick.
-    static constexpr int IntervalloAutosaveMs = 60000;
+    static constexpr int IntervalloAutosaveMs = 60000; // autosave timer tick
 
     // Settings dialog of a new document; edits the parameters, false when not
     // accepted. Installed by the dialog layer; without one the dialog counts

@@ -1,23 +1,26 @@
+#include "base/autosavemgr.h"
 #include "base/korcartmgr.h"
 
-// Autosave is not written yet: no document gets an autosave file, so none is
-// found and none is recovered.
+#include <QMutexLocker>
 
 QString KorCartMgr::GetNomeFileAutosave(const QString &nomeFile) const
 {
-    Q_UNUSED(nomeFile)
-    return QString();
+    return AutosaveMgr::GetNomeFileAutosave(nomeFile);
 }
 
 QString KorCartMgr::TrovaAutosave(const QString &nomeFile) const
 {
-    Q_UNUSED(nomeFile)
-    return QString();
+    return AutosaveMgr::TrovaAutosave(nomeFile);
 }
 
 bool KorCartMgr::SalvaAutomatico()
 {
-    return false;
+    // Held for the whole pass: no other thread may close a document under it.
+    QMutexLocker lock(&m_mutex);
+    return AutosaveMgr::SalvaAutomatico(m_cartelle);
 }
 
-void KorCartMgr::RecuperaAutosave() {}
+void KorCartMgr::RecuperaAutosave()
+{
+    AutosaveMgr::RecuperaAutosave();
+}

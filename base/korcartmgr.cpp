@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QScopeGuard>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -406,8 +407,21 @@ void KorCartMgr::RilasciaCartella(KorCartella *cartella, bool aggiornaListaFile)
         return;
     QMutexLocker lock(&m_mutex);
     cartella->Release();
-    if (cartella->GetRef() <= 0)
+    if (cartella->GetRef() > 0)
+        return;
+    if (QThread::currentThread() == thread()) {
         ChiudiCartella(cartella, aggiornaListaFile);
+        return;
+    }
+    // Documents are QObjects of the manager's thread: delete them there.
+    QMetaObject::invokeMethod(
+        this,
+        [this, cartella, aggiornaListaFile] {
+            QMutexLocker chiusura(&m_mutex);
+            if (m_cartelle.contains(cartella) && cartella->GetRef() <= 0)
+                ChiudiCartella(cartella, aggiornaListaFile);
+        },
+        Qt::QueuedConnection);
 }
 
 bool KorCartMgr::ChiudiCartella(KorCartella *cartella, bool aggiornaListaFile)

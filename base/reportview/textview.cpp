@@ -1,0 +1,203 @@
+#include "base/reportview/textview.h"
+
+#include "base/reportstyle/cssattributes.h"
+#include "base/reportstyle/cssbreak.h"
+#include "base/reportstyle/csscolor.h"
+#include "base/reportstyle/cssstyle.h"
+#include "base/reportstyle/csstextdecoration.h"
+#include "base/reportstyle/ibasedevice.h"
+#include "base/reportstyle/inode.h"
+#include "base/reportview/cssviewfont.h"
+#include "base/reportview/layoutcontext.h"
+#include "base/reportview/layoutflags.h"
+#include "base/reportview/viewfactory.h"
+
+#include <QTransform>
+
+#include <cmath>
+
+namespace Report {
+
+TextView::TextView(INode *node, CssStyleSheet *sheet, IView *parent, int start)
+    : BoxView(node, sheet, parent)
+    , m_start(start)
+{}
+
+IView *TextView::CreateView(INode *node, IView *parent)
+{
+    return CreateViewForTag(node, GetStyleSheet(), parent);
+}
+
+QString TextView::GetText() const
+{
+    return m_node->GetText();
+}
+
+QString TextView::GetFragment() const
+{
+    const QString text = GetText();
+    if (m_start >= text.size())
+        return QString();
+    return text.mid(m_start, m_length);
+}
+
+TextView *TextView::CreateContinuation(int start)
+{
+    return new TextView(m_node, GetStyleSheet(), m_parent, start);
+}
+
+bool TextView::IsBreakPosition(const QString &text, int pos)
+{
+    if (pos <= 0 || pos >= text.size())
+        return false;
+    const QChar at = text.at(pos);
+    if (at == QLatin1Char(' ') || at == QLatin1Char('\n') || at == QLatin1Char('\\')
+        || at == QLatin1Char('/'))
+        return true;
+    const QChar before = text.at(pos - 1);
+    if (before == QLatin1Char('-'))
+        return true;
+    if (before == QLatin1Char('.') || before == QLatin1Char(','))
+        return !at.isDigit();
+    return false;
+}
+
+int TextView::WordBreak(const QString &text, int count)
+{
+    const int length = text.size();
+    if (length <= 1 || count >= length)
+        return length;
+    for (int p = count; p >= 1; --p) {
+        if (IsBreakPosition(text, p))
+            return p;
+    }
+    for (int p = std::max(count + 1, 1); p < length; ++p) {
+        if (IsBreakPosition(text, p))
+            return p;
+    }
+    return length;
+}
+
+IView *TextView::Layout(
+    IBaseDevice *device, LayoutContext *context, const QSizeF &available, int *state, int flags)
+{
+    m_size = QSizeF(0, 0);
+    if (!GetComputedStyle())
+        return nullptr;
+    const QString text = GetText();
+    if (m_start >= text.size())
+        return nullptr;
+    m_length = 0;
+    m_ellipsis = false;
+    const CssViewFont font(device, this);
+    IBaseFont *deviceFont = font.GetDeviceFont();
+    const QString rest = text.mid(m_start);
+    bool continues = false;
+
+    if ((flags & LayoutMaxWidth) || CssBreak(ComputedAttribute(CssAttrLineBreakInside)).IsAvoid()) {
+        m_length = rest.size();
+    } else if (flags & LayoutMinWidth) {
+        const QStringList words = rest.split(QLatin1Char(' '));
+        for (const QString &word : words)
+            m_length = std::max(m_length, int(word.size()));
+        if (m_length < text.size() && state)
+            *state |= LayoutStateCanGrow;
+    } else {
+        const int fitting =
+            deviceFont ? device->GetFittingLength(deviceFont, rest, available.width()) : 0;
+        m_length = WordBreak(rest, fitting);
+        continues = m_start + m_length < text.size();
+    }
+
+    const QString fragment = rest.left(m_length);
+    const QSizeF textSize = deviceFont ? device->GetTextSize(deviceFont, fragment) : QSizeF(0, 0);
+    m_size = GetOuterSize(textSize);
+
+    if (continues) {
+        int next = m_start + m_length;
+        while (next < text.size() && text.at(next) == QLatin1Char(' '))
+            ++next;
+        if (next < text.size()) {
+            TextView *continuation = CreateContinuation(next);
+            continuation->AddPseudoClass(QStringLiteral("following-view"));
+            return continuation;
+        }
+    }
+    if (context)
+        context->IncrLayoutStep(1);
+    return nullptr;
+}
+
+void TextView::Draw(IBaseDevice *device)
+{
+    CssStyle *style = GetComputedStyle();
+    if (!style)
+        return;
+    const QColor colour = CssColor(ComputedAttribute(CssAttrColor)).GetColor();
+    const QString text = GetText();
+    QString fragment;
+    if (m_start < text.size())
+        fragment = text.mid(m_start, m_length);
+    if (m_ellipsis) {
+        const QString ellipsis = QStringLiteral("...");
+        if (fragment.size() < 3)
+            fragment = ellipsis;
+        else if (IsLeftEllipsis())
+            fragment = ellipsis + fragment.mid(3);
+        else
+            fragment = fragment.left(fragment.size() - 3) + ellipsis;
+    }
+
+    device->SaveState();
+    ApplyTransform(device);
+    QTransform placement;
+    placement.translate(m_position.x(), m_position.y());
+    placement.scale(m_scale, m_scale);
+    device->SetTransform(placement);
+    EmitLinks(device);
+    DrawBox(device);
+    const QRectF content = GetContentRect();
+    device->SetTransform(QTransform::fromTranslate(content.left(), content.top()));
+    const CssViewFont font(device, this);
+    IBaseFont *deviceFont = font.GetDeviceFont();
+    device->DrawText(fragment, QRectF(QPointF(0, 0), m_size), deviceFont, colour, false);
+
+    const CssTextDecoration decoration(ComputedAttribute(CssAttrTextDecoration));
+    if (deviceFont && decoration.Valid()
+        && decoration.Value() != CssTextDecoration::DecorationNone) {
+        const double height = m_size.height();
+        const double width = m_size.width();
+        const double y = device->GetAscent(deviceFont) + 0.2 * height;
+        const double thickness = std::max(1.0, 0.02 * height);
+        const auto line = [&](double at, double weight) {
+            device->DrawLine(colour, weight, 0, QPointF(0, at), QPointF(width, at));
+        };
+        line(y, thickness);
+        if (decoration.IsDoubleUnderline())
+            line(y + std::trunc(1.75 * thickness), thickness);
+        else if (decoration.IsDoubleStrongUnderline())
+            line(y + std::trunc(2.25 * thickness), 1.75 * thickness);
+    }
+    device->RestoreState();
+}
+
+bool TextView::IsLeftEllipsis()
+{
+    const QString *side = ComputedAttribute(CssAttrTextEllipsis);
+    return side && side->trimmed() == QLatin1String("left");
+}
+
+double TextView::GetFirstBaseline(IBaseDevice *device)
+{
+    const CssViewFont font(device, this);
+    IBaseFont *deviceFont = font.GetDeviceFont();
+    const double ascent = deviceFont ? device->GetAscent(deviceFont) : 0.0;
+    return (GetContentRect().top() + ascent) * m_scale;
+}
+
+double TextView::GetLastBaseline(IBaseDevice *device)
+{
+    return GetFirstBaseline(device);
+}
+
+} // namespace Report

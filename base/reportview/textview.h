@@ -1,0 +1,54 @@
+#pragma once
+
+#include "base/reportview/boxview.h"
+
+namespace Report {
+
+// One line fragment of a text: the characters from start with the length Layout found; a text
+// that does not fit continues in a "following-view" of the same node.
+class TextView : public BoxView
+{
+public:
+    TextView(INode *node, CssStyleSheet *sheet, IView *parent, int start = 0);
+
+    void Draw(IBaseDevice *device) override;
+    IView *CreateView(INode *node, IView *parent) override;
+    IView *Layout(IBaseDevice *device,
+                  LayoutContext *context,
+                  const QSizeF &available,
+                  int *state,
+                  int flags) override;
+    double GetFirstBaseline(IBaseDevice *device) override;
+    double GetLastBaseline(IBaseDevice *device) override;
+    void AddChildView(IView *) override {}
+    QList<IView *> GetChildViews() const override { return {}; }
+    void RemoveChildView(IView *) override {}
+
+    // The full text; the fragment is a part of it.
+    virtual QString GetText() const;
+    int GetStart() const { return m_start; }
+    int GetLength() const { return m_length; }
+    // The fragment as Layout found it (without the ellipsis).
+    QString GetFragment() const;
+    void SetEllipsis(bool ellipsis) { m_ellipsis = ellipsis; }
+    bool HasEllipsis() const { return m_ellipsis; }
+
+    // Whether a line may end before index pos.
+    static bool IsBreakPosition(const QString &text, int pos);
+    // The fragment length for count fitting characters: the last break position within count,
+    // else the first after it, else the whole text (a word longer than the line overflows).
+    static int WordBreak(const QString &text, int count);
+
+protected:
+    // The continuation starting at start; a field continues as a field.
+    virtual TextView *CreateContinuation(int start);
+
+private:
+    bool IsLeftEllipsis();
+
+    qint32 m_start;
+    qint32 m_length = 0;
+    bool m_ellipsis = false;
+};
+
+} // namespace Report

@@ -1,0 +1,58 @@
+#include "base/reportview/viewfactory.h"
+
+#include "base/reportstyle/inode.h"
+#include "base/reportview/blockview.h"
+#include "base/reportview/fieldview.h"
+#include "base/reportview/imageview.h"
+#include "base/reportview/linebreakview.h"
+#include "base/reportview/orderedlistview.h"
+#include "base/reportview/paragraphview.h"
+#include "base/reportview/textview.h"
+#include "base/reportview/unorderedlistview.h"
+
+#include <QHash>
+#include <QString>
+
+namespace Report {
+
+namespace {
+
+QHash<QString, ViewCreator> &Creators()
+{
+    static QHash<QString, ViewCreator> creators;
+    return creators;
+}
+
+} // namespace
+
+void RegisterViewCreator(const QString &tag, ViewCreator creator)
+{
+    if (creator)
+        Creators().insert(tag, creator);
+    else
+        Creators().remove(tag);
+}
+
+IView *CreateViewForTag(INode *node, CssStyleSheet *sheet, IView *parent)
+{
+    const QString tag = node->TagName();
+    if (const ViewCreator creator = Creators().value(tag))
+        return creator(node, sheet, parent);
+    if (tag == QLatin1String("span"))
+        return new TextView(node, sheet, parent);
+    if (tag == QLatin1String("p"))
+        return new ParagraphView(node, sheet, parent);
+    if (tag == QLatin1String("ol"))
+        return new OrderedListView(node, sheet, parent);
+    if (tag == QLatin1String("ul"))
+        return new UnorderedListView(node, sheet, parent);
+    if (tag == QLatin1String("br"))
+        return new LineBreakView(node, sheet, parent);
+    if (tag == QLatin1String("field"))
+        return new FieldView(node, sheet, parent);
+    if (tag == QLatin1String("img"))
+        return new ImageView(node, sheet, parent);
+    return new BlockView(node, sheet, parent);
+}
+
+} // namespace Report

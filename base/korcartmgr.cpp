@@ -6,7 +6,6 @@
 #include "base/idialoghi.h"
 #include "base/impostazionibase.h"
 #include "base/intestazioneparsec.h"
-#include "base/kdtabdati.h"
 #include "base/koraction.h"
 #include "base/korcartella.h"
 #include "base/kordataunit.h"
@@ -16,6 +15,7 @@
 #include "base/parametrinuovacartella.h"
 #include "base/pr2app.h"
 #include "base/storiaundo.h"
+#include "base/tabellecartella.h"
 #include "base/tipofile.h"
 #include "base/tipofileapp.h"
 #include "base/tipofileparsec.h"
@@ -122,18 +122,6 @@ KorCartella *KorCartMgr::CreaCartella(const ParametriNuovaCartella &parametri, b
     return cartella;
 }
 
-bool KorCartMgr::CreaTabelleNuova(KorCartella *cartella, const ParametriNuovaCartella &parametri)
-{
-    if (!cartella->GetDataUnit(KorCartella::IdTabellaSyskey)) {
-        auto *impostazioni = new KDTabDati(cartella, KorCartella::IdTabellaSyskey);
-        impostazioni->SetSalvaDati(true);
-        cartella->AggiungiDataUnit(impostazioni);
-    }
-    cartella->SetTabellaImpostazioni(cartella->GetDataUnit(KorCartella::IdTabellaSyskey));
-    KorAction *applicazione = cartella->GetApplicazione();
-    return !applicazione || applicazione->CreaTabelle(parametri);
-}
-
 KorCartella *KorCartMgr::CreaNuovaCartellaDialogo(const ParametriNuovaCartella &parametri,
                                                   bool dialogo,
                                                   bool consentiSistema)
@@ -148,7 +136,7 @@ KorCartella *KorCartMgr::CreaNuovaCartellaDialogo(const ParametriNuovaCartella &
     KorCartella *cartella = CreaCartella(copia, consentiSistema);
     if (!cartella)
         return nullptr;
-    if (!CreaTabelleNuova(cartella, copia)) {
+    if (!TabelleCartella::CreaTabelle(*cartella, &copia)) {
         delete cartella;
         Messaggio(AppMsg(AppMsg::ERR_APPNONSUPPORTATA));
         return nullptr;

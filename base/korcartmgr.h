@@ -127,8 +127,6 @@ public slots:
     void RecuperaAutosave();
 
 private:
-    // The settings table and the application's tables of a new document.
-    bool CreaTabelleNuova(KorCartella *cartella, const ParametriNuovaCartella &parametri);
     // Converts a file that is not a document of the program; null when no
     // converter takes it.
     KorCartella *ConvertiFileEsterno(const QString &nomeFile);

@@ -6,6 +6,7 @@
 #include "base/idialoghi.h"
 #include "base/impostazionibase.h"
 #include "base/intestazioneparsec.h"
+#include "base/kdtabdati.h"
 #include "base/koraction.h"
 #include "base/korcartella.h"
 #include "base/kordataunit.h"

@@ -16,6 +16,7 @@
 #include "base/parametrinuovacartella.h"
 #include "base/pr2app.h"
 #include "base/storiaundo.h"
+#include "base/tabellecartella.h"
 #include "base/tipofile.h"
 #include "base/tipofileapp.h"
 #include "base/tipofileparsec.h"
@@ -30,6 +31,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QScopeGuard>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -121,18 +123,6 @@ KorCartella *KorCartMgr::CreaCartella(const ParametriNuovaCartella &parametri, b
     return cartella;
 }
 
-bool KorCartMgr::CreaTabelleNuova(KorCartella *cartella, const ParametriNuovaCartella &parametri)
-{
-    if (!cartella->GetDataUnit(KorCartella::IdTabellaSyskey)) {
-        auto *impostazioni = new KDTabDati(cartella, KorCartella::IdTabellaSyskey);
-        impostazioni->SetSalvaDati(true);
-        cartella->AggiungiDataUnit(impostazioni);
-    }
-    cartella->SetTabellaImpostazioni(cartella->GetDataUnit(KorCartella::IdTabellaSyskey));
-    KorAction *applicazione = cartella->GetApplicazione();
-    return !applicazione || applicazione->CreaTabelle(parametri);
-}
-
 KorCartella *KorCartMgr::CreaNuovaCartellaDialogo(const ParametriNuovaCartella &parametri,
                                                   bool dialogo,
                                                   bool consentiSistema)
@@ -147,7 +137,7 @@ KorCartella *KorCartMgr::CreaNuovaCartellaDialogo(const ParametriNuovaCartella &
     KorCartella *cartella = CreaCartella(copia, consentiSistema);
     if (!cartella)
         return nullptr;
-    if (!CreaTabelleNuova(cartella, copia)) {
+    if (!TabelleCartella::CreaTabelle(*cartella, &copia)) {
         delete cartella;
         Messaggio(AppMsg(AppMsg::ERR_APPNONSUPPORTATA));
         return nullptr;
@@ -406,8 +396,21 @@ void KorCartMgr::RilasciaCartella(KorCartella *cartella, bool aggiornaListaFile)
         return;
     QMutexLocker lock(&m_mutex);
     cartella->Release();
-    if (cartella->GetRef() <= 0)
+    if (cartella->GetRef() > 0)
+        return;
+    if (QThread::currentThread() == thread()) {
         ChiudiCartella(cartella, aggiornaListaFile);
+        return;
+    }
+    // Documents are QObjects of the manager's thread: delete them there.
+    QMetaObject::invokeMethod(
+        this,
+        [this, cartella, aggiornaListaFile] {
+            QMutexLocker chiusura(&m_mutex);
+            if (m_cartelle.contains(cartella) && cartella->GetRef() <= 0)
+                ChiudiCartella(cartella, aggiornaListaFile);
+        },
+        Qt::QueuedConnection);
 }
 
 bool KorCartMgr::ChiudiCartella(KorCartella *cartella, bool aggiornaListaFile)

@@ -27,8 +27,7 @@ class KorCartMgr : public QObject
     Q_OBJECT
 
 public:
-    // Autosave tick.
-    static constexpr int IntervalloAutosaveMs = 60000;
+    static constexpr int IntervalloAutosaveMs = 60000; // autosave timer tick
 
     // Settings dialog of a new document; edits the parameters, false when not
     // accepted. Installed by the dialog layer; without one the dialog counts
@@ -91,7 +90,9 @@ public:
     // The open document of that file (absolute paths, case-insensitive), with
     // one more use; parziale also matches a name holding a document's base name.
     KorCartella *TrovaCartella(const QString &nomeFile, bool parziale = false);
-    // One use less; the last use closes the document. Null is ignored.
+    // One use less; the last use closes the document. Null is ignored. A last
+    // use given back in another thread closes it later in the manager's
+    // thread, unless someone took a use again meanwhile.
     void RilasciaCartella(KorCartella *cartella, bool aggiornaListaFile = true);
     // Takes a listed document out and deletes it; false (nothing done) for
     // one that is not listed.
@@ -126,8 +127,6 @@ public slots:
     void RecuperaAutosave();
 
 private:
-    // The settings table and the application's tables of a new document.
-    bool CreaTabelleNuova(KorCartella *cartella, const ParametriNuovaCartella &parametri);
     // Converts a file that is not a document of the program; null when no
     // converter takes it.
     KorCartella *ConvertiFileEsterno(const QString &nomeFile);

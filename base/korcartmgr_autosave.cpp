@@ -15,12 +15,9 @@ QString KorCartMgr::TrovaAutosave(const QString &nomeFile) const
 
 bool KorCartMgr::SalvaAutomatico()
 {
-    QList<KorCartella *> cartelle;
-    {
-        QMutexLocker lock(&m_mutex);
-        cartelle = m_cartelle;
-    }
-    return AutosaveMgr::SalvaAutomatico(cartelle);
+    // Held for the whole pass: no other thread may close a document under it.
+    QMutexLocker lock(&m_mutex);
+    return AutosaveMgr::SalvaAutomatico(m_cartelle);
 }
 
 void KorCartMgr::RecuperaAutosave()

@@ -18,6 +18,7 @@
 #include "system/appmsg.h"
 #include "tests/support/testenvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -534,6 +535,28 @@ TEST_F(KorCartMgrTest, settings_reach_the_documents_and_closing_fills_the_recent
     mgr.RilasciaCartella(documento, true);
     EXPECT_TRUE(impostazioni.GetListaFile(0).contains(nome));
     ToolMgr::SetImpostazioniBase(nullptr);
+}
+
+TEST_F(KorCartMgrTest, last_use_given_back_in_a_worker_closes_in_the_manager_thread)
+{
+    const QString nome = ScriviDocumento(QStringLiteral("worker.ac2"));
+    KorCartella *documento = mgr.LeggiDaFile(nome, QString(), false, false, false, false, false);
+    ASSERT_NE(documento, nullptr);
+
+    std::thread([&] { mgr.RilasciaCartella(documento, false); }).join();
+    EXPECT_TRUE(mgr.EsisteCartella(documento));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(mgr.EsisteCartella(documento));
+
+    // A use taken again before the queued close keeps the document.
+    documento = mgr.LeggiDaFile(nome, QString(), false, false, false, false, false);
+    ASSERT_NE(documento, nullptr);
+    std::thread([&] { mgr.RilasciaCartella(documento, false); }).join();
+    EXPECT_EQ(mgr.TrovaCartella(nome), documento);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mgr.EsisteCartella(documento));
+    mgr.RilasciaCartella(documento, false);
+    EXPECT_FALSE(mgr.EsisteCartella(documento));
 }
 
 TEST_F(KorCartMgrTest, empty_name_gives_nothing_and_shows_nothing)

@@ -1,13 +1,15 @@
 #include "base/appsystem.h"
 
+#include "base/korcartella.h"
+
 #include <QStandardPaths>
 #include <QSysInfo>
 
 AppSystem::AppSystem(KorCartella *cartella, const ParametriNuovaCartella *parametri)
     : KorAction(cartella, parametri)
 {
-    // TODO(document): set the document's application kind to TIPO_APPLICAZIONE
-    // and its special-kind number to TIPO_SPECIALE once KorCartella exists.
+    if (cartella != nullptr)
+        cartella->SetTipoSpeciale(TIPO_SPECIALE);
 }
 
 AppSystem::~AppSystem() = default;

@@ -1,5 +1,7 @@
 #include "base/appsystem.h"
 
+#include "base/korcartella.h"
+
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -37,4 +39,11 @@ TEST(AppSystem, SystemValuesListEveryKeyOnceInOrder)
     EXPECT_EQ(chiavi, attese);
     EXPECT_EQ(valori.at(12).second, QString::number(int(sizeof(void *))));
     EXPECT_EQ(valori.at(13).second, QString::fromLatin1(qVersion()));
+}
+
+TEST(AppSystemDocumento, MarksItsDocumentAsTheSystemInformation)
+{
+    KorCartella documento;
+    AppSystem applicazione(&documento, nullptr);
+    EXPECT_EQ(documento.GetTipoSpeciale(), KorCartella::TipoSpecialeInfoSistema);
 }

@@ -318,6 +318,9 @@ KorCartella *KorCartMgr::LeggiDaFile(const QString &nomeFileDato,
             MessaggioExtra(AppMsg(AppMsg::ERR_FILENONVALIDO), nomeFile);
         return nullptr;
     }
+    // Tables saved by older versions are brought up to date before the
+    // application is asked whether the document may be opened.
+    TabelleCartella::AggiornaStrutturaVersione(*cartella);
 
     if (interattivo) {
         bool continua = true;

@@ -77,12 +77,23 @@ public:
     int domande = 0;
 };
 
+// The build folder, or the home folder when the checkout itself lies in the
+// temporary folder.
+QString CartellaFuoriTemp()
+{
+    const QString corrente = QDir::currentPath();
+    const QString temp = QDir::tempPath();
+    if (corrente == temp || corrente.startsWith(temp + QLatin1Char('/')))
+        return QDir::homePath();
+    return corrente;
+}
+
 class KorCartMgrTest : public ::testing::Test
 {
 protected:
     KorCartMgrTest()
         // Outside the system's temporary folder, where files open as untitled copies.
-        : cartella(QDir::currentPath() + QStringLiteral("/cartmgr-XXXXXX"))
+        : cartella(CartellaFuoriTemp() + QStringLiteral("/cartmgr-XXXXXX"))
     {
         msgMgr.SetFunzioneBeep([] {});
         ToolMgr::SetMsgMgr(&msgMgr);

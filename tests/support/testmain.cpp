@@ -35,9 +35,6 @@ int main(int argc, char **argv)
     QDir().mkpath(temp);
     TestEnvironment::g_settingsFolder = settings;
     TestEnvironment::g_tempFolder = temp;
-    // The system temporary folder is the scratch one, so the source or build
-    // tree never lies inside it, wherever the checkout is.
-    qputenv("TMPDIR", temp.toUtf8());
     qputenv("XDG_CONFIG_HOME", settings.toUtf8());
     qputenv("XDG_DATA_HOME", scratch.filePath(QStringLiteral("data")).toUtf8());
     qputenv("XDG_CACHE_HOME", scratch.filePath(QStringLiteral("cache")).toUtf8());

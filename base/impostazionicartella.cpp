@@ -5,7 +5,6 @@
 #include "base/korcartella.h"
 #include "base/parametricartella.h"
 #include "base/rigalist.h"
-#include "system/cstringnumero.h"
 
 namespace {
 
@@ -44,10 +43,11 @@ bool ImpostazioniCartella::LeggiImpostazioneInt(const KDTabDati *tabella,
                                                 const QString &sottosezione,
                                                 const QString &chiave)
 {
-    QString testo;
-    const bool trovato = LeggiImpostazione(tabella, &testo, sezione, sottosezione, chiave);
+    int letto = 0;
+    const RigaList *lista = Lista(tabella);
+    const bool trovato = lista && lista->GetValoreChiaviInt(letto, sezione, sottosezione, chiave);
     if (valore)
-        *valore = CStringNumero::ConvToi(testo);
+        *valore = letto;
     return trovato;
 }
 
@@ -57,10 +57,11 @@ bool ImpostazioniCartella::LeggiImpostazioneLong(const KDTabDati *tabella,
                                                  const QString &sottosezione,
                                                  const QString &chiave)
 {
-    QString testo;
-    const bool trovato = LeggiImpostazione(tabella, &testo, sezione, sottosezione, chiave);
+    long letto = 0;
+    const RigaList *lista = Lista(tabella);
+    const bool trovato = lista && lista->GetValoreChiaviLong(letto, sezione, sottosezione, chiave);
     if (valore)
-        *valore = CStringNumero::ConvToli(testo);
+        *valore = letto;
     return trovato;
 }
 
@@ -70,10 +71,11 @@ bool ImpostazioniCartella::LeggiImpostazioneBool(const KDTabDati *tabella,
                                                  const QString &sottosezione,
                                                  const QString &chiave)
 {
-    QString testo;
-    const bool trovato = LeggiImpostazione(tabella, &testo, sezione, sottosezione, chiave);
+    bool letto = false;
+    const RigaList *lista = Lista(tabella);
+    const bool trovato = lista && lista->GetValoreChiaviBool(letto, sezione, sottosezione, chiave);
     if (valore)
-        *valore = !testo.isEmpty();
+        *valore = letto;
     return trovato;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/columntexts.h"
 #include "base/korcartella.h"
+#include "tests/support/qstringprinter.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -11,11 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-static void PrintTo(const QString &testo, std::ostream *os)
-{
-    *os << '"' << testo.toStdString() << '"';
-}
 
 namespace {
 

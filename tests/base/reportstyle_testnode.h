@@ -2,6 +2,7 @@
 
 #include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/icssnode.h"
+#include "tests/support/qstringprinter.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,11 +12,6 @@
 #include <vector>
 
 // Readable QString values in test failures.
-static inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 // A minimal styled-element tree for selector and cascade tests; a node owns its children.
 class FakeNode : public Report::ICssNode
 {

@@ -1,16 +1,12 @@
 #include "base/rigalist.h"
 #include "system/contcampo.h"
+#include "tests/support/qstringprinter.h"
 
 #include <QDomDocument>
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-static void PrintTo(const QString &testo, std::ostream *os)
-{
-    *os << '"' << testo.toStdString() << '"';
-}
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
+#include "tests/support/qstringprinter.h"
 
 #include <QByteArray>
 #include <QDomDocument>
@@ -13,11 +14,6 @@
 #include <vector>
 
 // Readable failure output; static so that each test file may have its own.
-static void PrintTo(const QString &testo, std::ostream *os)
-{
-    *os << '"' << testo.toStdString() << '"';
-}
-
 static void PrintTo(const ContCampo &cc, std::ostream *os)
 {
     *os << '{';

@@ -1,6 +1,7 @@
 #include "system/xmlserialiser.h"
 
 #include "system/cdecimal.h"
+#include "tests/support/qstringprinter.h"
 
 #include <QByteArray>
 #include <QDomDocument>
@@ -8,11 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-static void PrintTo(const QString &testo, std::ostream *os)
-{
-    *os << '"' << testo.toStdString() << '"';
-}
 
 namespace {
 QString U(const char *utf8)

@@ -3,11 +3,8 @@
 #include "base/kdtabdati.h"
 #include "base/korcartella.h"
 #include "base/listacontcampo.h"
-#include "base/listaoperazioniundo.h"
-#include "base/operazioneundo.h"
 #include "base/parametridlgxml.h"
 #include "base/rigalist.h"
-#include "base/storiaundo.h"
 #include "system/contcampo.h"
 #include "system/textdef.h"
 #include "system/xmlserialiser.h"
@@ -16,7 +13,6 @@
 #include <QDomNodeList>
 #include <QDomText>
 
-#include <memory>
 #include <utility>
 
 namespace {
@@ -71,26 +67,6 @@ KDTabDati *TabellaImpostazioni(const KorCartella *documento)
     if (KDTabDati *tabella = documento->GetTabellaImpostazioni())
         return tabella;
     return documento->GetDataUnit(KorCartella::IdTabellaSyskey);
-}
-
-// One undo step holding the settings rows under (sezione, sottosezione); the
-// caller changes them afterwards. False while undo is disabled.
-bool RegistraUndoImpostazioni(KorCartella *documento,
-                              const TextDef &testo,
-                              const QString &sezione,
-                              const QString &sottosezione)
-{
-    StoriaUndo *storia = documento->GetStoriaUndo();
-    KDTabDati *tabella = TabellaImpostazioni(documento);
-    if (!storia || !storia->IsAbilitato() || !tabella)
-        return false;
-    documento->ScriviDatiBase();
-    RigaList copia;
-    copia.SetValoreChiavi(tabella->GetRighe(), sezione, sottosezione, QString());
-    auto passo = std::make_unique<ListaOperazioniUndo>(documento, testo);
-    passo->AggiungiOperazioneDocumento(OperazioneUndo::DOCUMENTO, documento)
-        ->SetImpostazioniSalvate(copia);
-    return storia->AggiungiPasso(std::move(passo));
 }
 
 void SostituisciTesti(
@@ -503,7 +479,7 @@ bool ListaPreferiti::ScriviInCartellaConUndo(KorCartella *documento,
     const QString testo = GetTestoXml();
     if (!DaScrivere(testo, memorizzato))
         return false;
-    RegistraUndoImpostazioni(documento, testoUndo, Sezione(), id);
+    documento->RegistraUndoImpostazioni(testoUndo, Sezione(), id, QString());
     if (!documento->ScriviImpostazione(testo, Sezione(), id, QString()))
         return false;
     documento->SetModificata(true);

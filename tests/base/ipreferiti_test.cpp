@@ -3,9 +3,11 @@
 #include "base/imenupreferiti.h"
 #include "base/kdtabdati.h"
 #include "base/korcartella.h"
+#include "base/korcartmgr.h"
 #include "base/listaoperazioniundo.h"
 #include "base/parametridlgxml.h"
 #include "base/storiaundo.h"
+#include "base/toolmgr.h"
 #include "tests/support/qstringprinter.h"
 
 #include <QSignalSpy>
@@ -77,6 +79,22 @@ TEST_F(IPreferitiTest, holds_one_use_of_the_document_per_copy)
         EXPECT_EQ(documento.GetRef(), prima + 2);
     }
     EXPECT_EQ(documento.GetRef(), prima);
+}
+
+TEST(IPreferiti, last_use_given_back_closes_a_managed_document)
+{
+    KorCartMgr mgr;
+    ToolMgr::SetCartMgr(&mgr);
+    auto *documento = new KorCartella;
+    documento->AddRef();
+    ASSERT_TRUE(mgr.AggiungiCartella(documento));
+    {
+        IPreferiti preferiti(documento, kId, S("Balance"));
+        mgr.RilasciaCartella(documento, false);
+        EXPECT_TRUE(mgr.EsisteCartella(documento));
+    }
+    EXPECT_FALSE(mgr.EsisteCartella(documento));
+    ToolMgr::SetCartMgr(nullptr);
 }
 
 TEST_F(IPreferitiTest, saved_renamed_deleted_and_written)

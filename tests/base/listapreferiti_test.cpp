@@ -161,6 +161,17 @@ TEST(ListaPreferiti, empty_or_foreign_text_gives_a_fresh_store)
     }
 }
 
+TEST(ListaPreferiti, text_with_wide_characters_is_read_as_it_is)
+{
+    ListaPreferiti lista;
+    lista.LeggiXml(S("<listaPreferiti><preferito><nomePreferito>Ω</nomePreferito>"
+                     "<parametri/></preferito></listaPreferiti>"));
+    EXPECT_EQ(lista.GetNomiPreferiti(), QStringList({S("Ω")}));
+    ListaPreferiti riletto;
+    riletto.LeggiXml(lista.GetTestoXml());
+    EXPECT_EQ(riletto.GetNomiPreferiti(), QStringList({S("Ω")}));
+}
+
 TEST(ListaPreferiti, store_without_compositions_keeps_its_members)
 {
     ListaPreferiti lista;

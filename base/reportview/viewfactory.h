@@ -8,9 +8,9 @@ class CssStyleSheet;
 class INode;
 class IView;
 
-// The view class for the node's tag: "span" text, "field", "img", "br", "p", "ol", "ul"; every
-// other tag (tables and page areas included, until they have views of their own) a plain block.
-// A registered creator for the tag comes first.
+// The view class for the node's tag: "span" text, "field", "img", "br", "p", "ol", "ul", "table",
+// "tr" and the cells "td" and "th"; every other tag (page areas included) a plain block. A
+// registered creator for the tag comes first.
 IView *CreateViewForTag(INode *node, CssStyleSheet *sheet, IView *parent);
 
 using ViewCreator = IView *(*)(INode *node, CssStyleSheet *sheet, IView *parent);

@@ -407,9 +407,8 @@ double ColumnWidthSolver::TotalLength(double extra) const
 bool ColumnWidthSolver::AllFixed() const
 {
     QMutexLocker locker(&m_mutex);
-    return std::all_of(m_segments.cbegin(), m_segments.cend(), [](const SolverSegment &s) {
-        return s.IsFixed();
-    });
+    return std::all_of(
+        m_segments.cbegin(), m_segments.cend(), [](const SolverSegment &s) { return s.IsFixed(); });
 }
 
 bool ColumnWidthSolver::IsFixed(quint16 column) const

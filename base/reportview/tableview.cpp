@@ -207,7 +207,8 @@ QSizeF TableView::GetContentSize()
 
 QSizeF TableView::GetTableOuterSize()
 {
-    return GetOuterSize(QSizeF(ContentWidth() + m_borderSpacing, ContentHeight() + m_borderSpacing));
+    return GetOuterSize(
+        QSizeF(ContentWidth() + m_borderSpacing, ContentHeight() + m_borderSpacing));
 }
 
 IView *TableView::MakeRowView(INode *node, IView *parent)
@@ -241,10 +242,9 @@ void TableView::BuildViews(LayoutContext *context)
     m_columnCount = table ? table->GetColumnCount() : 0;
     for (int i = 0; i < m_columnCount; ++i) {
         INode *node = table->GetColumnNode(quint16(i));
-        IView *column = node ? CreateView(node, this)
-                             : new VirtualNodeView(table->CreateVirtualColumnNode(),
-                                                   GetStyleSheet(),
-                                                   this);
+        IView *column =
+            node ? CreateView(node, this)
+                 : new VirtualNodeView(table->CreateVirtualColumnNode(), GetStyleSheet(), this);
         m_shared->columns.append(column);
         if (column)
             column->GetComputedStyle();
@@ -311,10 +311,9 @@ void TableView::ComputeBorderSpacing(LayoutContext *context)
 void TableView::MeasureCell(
     IBaseDevice *device, LayoutContext *context, IView *cell, int column, int span)
 {
-    const int base = LayoutNoHeightLimit | LayoutShrink
-                     | (CssOverflow(Attribute(cell, CssAttrOverflow)).IsHidden()
-                            ? LayoutOverflowHidden
-                            : 0);
+    const int base =
+        LayoutNoHeightLimit | LayoutShrink
+        | (CssOverflow(Attribute(cell, CssAttrOverflow)).IsHidden() ? LayoutOverflowHidden : 0);
     const quint16 col = quint16(column);
     if (span != 1) {
         const QSizeF size(m_solver->SumLength(col, quint16(span)), -1.0);
@@ -639,8 +638,7 @@ int TableView::LayoutBody(
 {
     const QList<IView *> &pending = m_shared->pendingRows->ChildViews();
     const bool trial = flags & LayoutFirstPagePass;
-    const bool avoidInside =
-        CssBreak(ComputedAttribute(CssAttrPageBreakInside)).IsAvoid();
+    const bool avoidInside = CssBreak(ComputedAttribute(CssAttrPageBreakInside)).IsAvoid();
     const QString *orphansText = ComputedAttribute(CssAttrOrphans);
     const int orphans = orphansText ? orphansText->trimmed().toInt() : 0;
     const double scale = GetScale();
@@ -695,11 +693,8 @@ int TableView::LayoutBody(
     return count;
 }
 
-IView *TableView::Layout(IBaseDevice *device,
-                         LayoutContext *context,
-                         const QSizeF &available,
-                         int *state,
-                         int flags)
+IView *TableView::Layout(
+    IBaseDevice *device, LayoutContext *context, const QSizeF &available, int *state, int flags)
 {
     if (!GetComputedStyle())
         return nullptr;

@@ -76,7 +76,8 @@ private:
     void BuildSectionRows(BlockView *section);
     void ComputeBorderSpacing(LayoutContext *context);
     void MeasureColumns(IBaseDevice *device, LayoutContext *context, const QSizeF &available);
-    void MeasureCell(IBaseDevice *device, LayoutContext *context, IView *cell, int column, int span);
+    void
+    MeasureCell(IBaseDevice *device, LayoutContext *context, IView *cell, int column, int span);
     void ApplyColumnWidths(const QSizeF &available, bool *changed);
     void LayoutRow(IView *row, IBaseDevice *device, LayoutContext *context);
     void LayoutSection(BlockView *section,
@@ -84,8 +85,8 @@ private:
                        LayoutContext *context,
                        const QSizeF &available,
                        double *y);
-    int LayoutBody(IBaseDevice *device, LayoutContext *context, double availableHeight, double y,
-                   int flags);
+    int LayoutBody(
+        IBaseDevice *device, LayoutContext *context, double availableHeight, double y, int flags);
     void MoveRows(BlockView *from, int count, BlockView *to, bool toFront);
     void ComputeBorderGrid(LayoutContext *context);
     void DrawRows(IBaseDevice *device, const QSizeF &contentSize);

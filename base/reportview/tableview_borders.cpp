@@ -1,12 +1,11 @@
 // The collapsed border grid of a table piece and its drawing.
-#include "base/reportview/tableview.h"
-
 #include "base/reportstyle/cssattributes.h"
 #include "base/reportstyle/cssborder.h"
 #include "base/reportstyle/csscolor.h"
 #include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/ibasedevice.h"
 #include "base/reportview/layoutcontext.h"
+#include "base/reportview/tableview.h"
 #include "base/reportview/tableview_p.h"
 
 #include <QTransform>
@@ -225,7 +224,8 @@ void TableView::Draw(IBaseDevice *device)
 
     QColor color;
     if (Background(this, &color))
-        device->DrawFill(color, QRectF(s / 2.0, s / 2.0, contentSize.width(), contentSize.height()));
+        device->DrawFill(color,
+                         QRectF(s / 2.0, s / 2.0, contentSize.width(), contentSize.height()));
     for (int i = 0; i < m_columnCount; ++i) {
         IView *column = Column(i);
         if (column && column->GetComputedStyle() && column->IsVisible()

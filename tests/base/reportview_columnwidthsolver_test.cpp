@@ -220,8 +220,8 @@ TEST(ColumnWidthSolverTest, JsonDescribesOnlyWhatIsSet)
     ASSERT_EQ(segments.size(), 3);
     const QJsonObject first = segments.at(0).toObject();
     EXPECT_EQ(first.keys(),
-              (QStringList{QStringLiteral("fixLength"), QStringLiteral("length"),
-                           QStringLiteral("segNr")}));
+              (QStringList{
+                  QStringLiteral("fixLength"), QStringLiteral("length"), QStringLiteral("segNr")}));
     EXPECT_EQ(first.value(QStringLiteral("fixLength")).toDouble(), 25);
     const QJsonObject second = segments.at(1).toObject();
     EXPECT_EQ(second.value(QStringLiteral("segNr")).toInt(), 1);

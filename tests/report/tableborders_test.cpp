@@ -1,8 +1,7 @@
-#include "base/reportview/tableview.h"
-
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/reportview/layoutcontext.h"
 #include "base/reportview/layoutflags.h"
+#include "base/reportview/tableview.h"
 #include "report/mockdevice.h"
 #include "report/tablecellnode.h"
 #include "report/tablecolumnnode.h"
@@ -109,10 +108,10 @@ TEST_F(BorderFixture, TableBorderFramesThePieceWithoutInnerLines)
 TEST_F(BorderFixture, CellBordersMakeEveryLineOnceAndTheThickerSideWins)
 {
     table.AddRow(QStringLiteral("thickbottom"));
-    table.GetChildren().first()->AddChild(new TableCellNode(QStringLiteral("a"),
-                                                            QStringLiteral("thin"), 1));
-    table.GetChildren().first()->AddChild(new TableCellNode(QStringLiteral("a"),
-                                                            QStringLiteral("thin"), 1));
+    table.GetChildren().first()->AddChild(
+        new TableCellNode(QStringLiteral("a"), QStringLiteral("thin"), 1));
+    table.GetChildren().first()->AddChild(
+        new TableCellNode(QStringLiteral("a"), QStringLiteral("thin"), 1));
     AddRow(2, QStringLiteral("thin"));
     LayOut();
     EXPECT_EQ(Vertical().size(), 6);
@@ -239,8 +238,7 @@ TEST_F(BorderFixture, RowColourCoversTheSectionsAndCellColourFollowsItsColumns)
     for (int column = 0; column < 2; ++column) {
         const QVariantMap &fill = fills.at(2 + column);
         EXPECT_EQ(fill.value(QStringLiteral("color")).value<QColor>(), QColor(Qt::blue));
-        EXPECT_EQ(fill.value(QStringLiteral("rect")).toRectF().left(),
-                  view->ColumnLineX(column));
+        EXPECT_EQ(fill.value(QStringLiteral("rect")).toRectF().left(), view->ColumnLineX(column));
         EXPECT_EQ(fill.value(QStringLiteral("rect")).toRectF().width(),
                   view->SpannedWidth(column, 1) + view->GetBorderSpacing());
     }

@@ -60,9 +60,9 @@ protected:
     {
         first = std::make_unique<TableView>(node, &sheet, nullptr);
         int state = 0;
-        EXPECT_EQ(first->Layout(&device, &context, QSizeF(width, height), &state,
-                                LayoutFirstPagePass),
-                  nullptr);
+        EXPECT_EQ(
+            first->Layout(&device, &context, QSizeF(width, height), &state, LayoutFirstPagePass),
+            nullptr);
         std::vector<TableView *> pieces{first.get()};
         IView *next = first->Layout(&device, &context, QSizeF(width, height), &state, 0);
         while (next) {
@@ -148,8 +148,7 @@ TEST_F(TableFixture, SpanningCellWidensItsColumns)
     TableView *view = pieces.front();
     EXPECT_DOUBLE_EQ(view->SpannedWidth(0, 2), 60);
     EXPECT_DOUBLE_EQ(view->GetColumnViews().at(0)->GetScaledSize().width(), 30);
-    const QJsonArray spans =
-        view->GetSolver()->ToJson().value(QStringLiteral("spans")).toArray();
+    const QJsonArray spans = view->GetSolver()->ToJson().value(QStringLiteral("spans")).toArray();
     ASSERT_EQ(spans.size(), 1);
     EXPECT_EQ(spans.at(0).toObject().value(QStringLiteral("span")).toInt(), 2);
 }
@@ -182,6 +181,10 @@ TEST_F(TableFixture, TableWiderThanItsWidthIsScaledAsAWhole)
     TableView *view = Paginate(&table, 500, 800).front();
     EXPECT_DOUBLE_EQ(view->GetScale(), 400.0 / 600.0);
     EXPECT_DOUBLE_EQ(view->GetScaledSize().width(), 400);
+
+    // Rows 10 high count 20/3 in the fit test: 15 to a page of 100.
+    AddRows(&table, 29);
+    EXPECT_EQ(BodyCounts(Paginate(&table, 500, 100)), (QList<int>{15, 15}));
 }
 
 TEST_F(TableFixture, TablesWithOneLayoutSymShareTheirColumnWidths)
@@ -214,9 +217,9 @@ TEST_F(TableFixture, HeaderRepeatsInEveryPieceAndNoRowIsLost)
         TableView *piece = pieces[i];
         ASSERT_EQ(piece->GetHeaderView()->GetChildViews().size(), 1) << i;
         EXPECT_EQ(piece->IsFirstPiece(), i == 0);
-        EXPECT_EQ(piece->GetHeaderView()->GetPseudoClasses().contains(
-                      QStringLiteral("following-view")),
-                  i > 0);
+        EXPECT_EQ(
+            piece->GetHeaderView()->GetPseudoClasses().contains(QStringLiteral("following-view")),
+            i > 0);
         EXPECT_LE(piece->GetScaledSize().height(), 100);
         EXPECT_EQ(BodyTexts(piece).value(0), QStringLiteral("r%1").arg(9 * i));
         total += piece->GetBodyView()->GetChildViews().size();
@@ -251,6 +254,55 @@ TEST_F(TableFixture, HeaderRepeatsOnEveryPageOfADocument)
     docView->DrawPage(&device, docView->GetPageCount());
     EXPECT_EQ(device.GetCalls().at(device.GetCalls().size() - 2).value(QStringLiteral("text")),
               QStringLiteral("r499"));
+}
+
+TEST_F(TableFixture, TableFlowsBetweenParagraphsWithoutLosingRows)
+{
+    DocumentNode document;
+    document.AddParagraph(QStringLiteral("before"), QString());
+    TableNode *node = document.AddTable();
+    node->SetCaption(new TextNode(QStringLiteral("Caption")));
+    AddRows(node, 200);
+    document.AddParagraph(QStringLiteral("after"), QString());
+    sheet.Parse(QStringLiteral("@page { border-width: 0; margin: 0 }"));
+    std::unique_ptr<DocView> docView = CreateDocumentDocView(&document, &sheet);
+    docView->Layout(&device, &context, QSizeF(300, 300), 0);
+    QStringList all;
+    for (int page = 1; page <= docView->GetPageCount(); ++page) {
+        device.ClearCalls();
+        docView->DrawPage(&device, page);
+        QStringList texts;
+        for (const QVariantMap &call : device.GetCalls()) {
+            if (call.value(QStringLiteral("function")) == QLatin1String("DrawText"))
+                texts.append(call.value(QStringLiteral("text")).toString());
+        }
+        EXPECT_EQ(texts.count(QStringLiteral("Caption")), 1) << page;
+        all.append(texts);
+    }
+    all.removeAll(QStringLiteral("Caption"));
+    all.removeAll(QStringLiteral("x"));
+    ASSERT_EQ(all.size(), 202);
+    EXPECT_EQ(all.first(), QStringLiteral("before"));
+    EXPECT_EQ(all.last(), QStringLiteral("after"));
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(all.at(i + 1), QStringLiteral("r%1").arg(i));
+}
+
+TEST_F(TableFixture, CaptionComesAgainInEveryPieceAboveTheHeader)
+{
+    table.SetCaption(new TextNode(QStringLiteral("Caption")));
+    table.AddHeaderRow()->AddCell(QStringLiteral("Head"), QString());
+    AddRows(&table, 20);
+    const std::vector<TableView *> pieces = Paginate(&table, 300, 100);
+    // Caption and header take 20 of each page.
+    EXPECT_EQ(BodyCounts(pieces), (QList<int>{8, 8, 4}));
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        IView *caption = pieces[i]->GetCaptionView();
+        ASSERT_NE(caption, nullptr);
+        EXPECT_DOUBLE_EQ(caption->GetScaledSize().height(), 10);
+        EXPECT_EQ(caption->GetPseudoClasses().contains(QStringLiteral("following-view")), i > 0);
+    }
+    EXPECT_DOUBLE_EQ(pieces[0]->GetContentSize().height(), 100);
 }
 
 TEST_F(TableFixture, OrphansGiveEveryPieceAtLeastThreeRows)

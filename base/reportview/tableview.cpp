@@ -598,10 +598,8 @@ void TableView::LayoutRow(IView *row, IBaseDevice *device, LayoutContext *contex
 void TableView::LayoutSection(BlockView *section,
                               IBaseDevice *device,
                               LayoutContext *context,
-                              const QSizeF &available,
                               double *y)
 {
-    Q_UNUSED(available)
     if (!m_firstPiece && !section->GetPseudoClasses().contains(QStringLiteral("following-view")))
         section->AddPseudoClass(QStringLiteral("following-view"));
     for (IView *row : qAsConst(section->ChildViews())) {
@@ -753,11 +751,11 @@ IView *TableView::Layout(
         y += m_caption->GetScaledSize().height();
     }
     if (m_header && m_header->IsVisible()) {
-        LayoutSection(m_header.get(), device, context, available, &y);
+        LayoutSection(m_header.get(), device, context, &y);
         y += m_borderSpacing;
     }
     if (m_footer && m_footer->IsVisible())
-        LayoutSection(m_footer.get(), device, context, available, &y);
+        LayoutSection(m_footer.get(), device, context, &y);
     SetIncrementMaxWithPos(context, false);
 
     BlockView *pending = m_shared ? m_shared->pendingRows.get() : nullptr;

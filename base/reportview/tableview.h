@@ -68,7 +68,6 @@ public:
 
 private:
     struct Shared;
-    struct RowMetrics;
 
     ITableNode *TableNode() const;
     void BuildViews(LayoutContext *context);
@@ -76,15 +75,12 @@ private:
     void BuildSectionRows(BlockView *section);
     void ComputeBorderSpacing(LayoutContext *context);
     void MeasureColumns(IBaseDevice *device, LayoutContext *context, const QSizeF &available);
+    // A cell in its column (span 1) or over span columns from column.
     void
     MeasureCell(IBaseDevice *device, LayoutContext *context, IView *cell, int column, int span);
     void ApplyColumnWidths(const QSizeF &available, bool *changed);
     void LayoutRow(IView *row, IBaseDevice *device, LayoutContext *context);
-    void LayoutSection(BlockView *section,
-                       IBaseDevice *device,
-                       LayoutContext *context,
-                       const QSizeF &available,
-                       double *y);
+    void LayoutSection(BlockView *section, IBaseDevice *device, LayoutContext *context, double *y);
     int LayoutBody(
         IBaseDevice *device, LayoutContext *context, double availableHeight, double y, int flags);
     void MoveRows(BlockView *from, int count, BlockView *to, bool toFront);

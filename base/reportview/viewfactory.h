@@ -14,7 +14,7 @@ class IView;
 IView *CreateViewForTag(INode *node, CssStyleSheet *sheet, IView *parent);
 
 using ViewCreator = IView *(*)(INode *node, CssStyleSheet *sheet, IView *parent);
-// Adds the view class of a tag whose views are built elsewhere (tables, page areas); a later
+// Adds the view class of a tag whose views are built elsewhere (page areas); a later
 // registration replaces an earlier one, a null creator removes it. GUI thread only.
 void RegisterViewCreator(const QString &tag, ViewCreator creator);
 

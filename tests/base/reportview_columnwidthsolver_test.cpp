@@ -1,4 +1,5 @@
 #include "base/reportview/columnwidthsolver.h"
+#include "base/reportview/layoutcontext.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -240,6 +241,16 @@ TEST(ColumnWidthSolverTest, JsonDescribesOnlyWhatIsSet)
     EXPECT_EQ(span.value(QStringLiteral("span")).toInt(), 2);
     EXPECT_EQ(span.value(QStringLiteral("minContentLength")).toDouble(), 90);
     EXPECT_FALSE(span.contains(QStringLiteral("maxContentLength")));
+}
+
+TEST(ColumnWidthSolverTest, LayoutContextKeepsOneSolverPerKey)
+{
+    LayoutContext context;
+    ColumnWidthSolver *solver = context.GetSolverState(QStringLiteral("sums"), 120);
+    ASSERT_NE(solver, nullptr);
+    EXPECT_EQ(context.GetSolverState(QStringLiteral("sums"), 500), solver);
+    EXPECT_DOUBLE_EQ(solver->GetTotalLength(), 120);
+    EXPECT_NE(context.GetSolverState(QStringLiteral("other"), 0), solver);
 }
 
 } // namespace

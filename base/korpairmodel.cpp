@@ -57,9 +57,8 @@ void KorPairModel::sort(int column, Qt::SortOrder order)
             return testo(a).toLower() < testo(b).toLower();
         });
     } else {
-        std::stable_sort(ordine.begin(), ordine.end(), [&testo](int a, int b) {
-            return testo(b) < testo(a);
-        });
+        std::stable_sort(
+            ordine.begin(), ordine.end(), [&testo](int a, int b) { return testo(b) < testo(a); });
     }
     QList<KorPair> ordinate;
     ordinate.reserve(pairs.size());
@@ -232,8 +231,7 @@ void KorPairModel::korFillListaCc(const ListaContCampo &lista, QItemSelection *s
         if (selezione && campi.HasAnyValore(6, 6, 6)) {
             // In key-only mode the range ends at the key column.
             const int riga = pairs.size() - 1;
-            selezione->append(
-                QItemSelectionRange(index(riga, 0), index(riga, columnCount() - 1)));
+            selezione->append(QItemSelectionRange(index(riga, 0), index(riga, columnCount() - 1)));
         }
     }
 }

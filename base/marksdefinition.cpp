@@ -21,9 +21,7 @@ bool StessoColore(const QColor &a, const QColor &b)
 }
 } // namespace
 
-MarksDetails::MarksDetails(const QColor &fore,
-                           const QColor &background,
-                           const QString &descrizione)
+MarksDetails::MarksDetails(const QColor &fore, const QColor &background, const QString &descrizione)
     : description(descrizione)
 {
     setColor(foreColor, fore);

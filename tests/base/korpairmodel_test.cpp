@@ -31,7 +31,8 @@ public:
 private:
     static void Gestisci(QtMsgType tipo, const QMessageLogContext &contesto, const QString &testo)
     {
-        if (contesto.category && qstrcmp(contesto.category, "qt.modeltest") == 0 && tipo != QtDebugMsg)
+        if (contesto.category && qstrcmp(contesto.category, "qt.modeltest") == 0
+            && tipo != QtDebugMsg)
             Messaggi().append(testo);
         else if (s_precedente)
             s_precedente(tipo, contesto, testo);
@@ -69,7 +70,9 @@ TEST_F(KorPairModelTest, adds_inserts_removes_and_reads_pairs)
     m.korInsertPair(9, QStringLiteral("x"), QStringLiteral("ignored"));
     ASSERT_EQ(m.rowCount(), 4);
     EXPECT_EQ(m.korGetKeys(),
-              QStringList({QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("1020"),
+              QStringList({QStringLiteral("0"),
+                           QStringLiteral("1000"),
+                           QStringLiteral("1020"),
                            QStringLiteral("Cash")}));
     EXPECT_EQ(m.data(m.index(2, 1)).toString(), QStringLiteral("Bank"));
     EXPECT_EQ(m.data(m.index(2, 0), Qt::EditRole).toString(), QStringLiteral("1020"));
@@ -144,13 +147,16 @@ TEST_F(KorPairModelTest, sort_orders_ascending_without_case_and_descending_by_co
     m.korAddPair(QStringLiteral("c"), QStringLiteral("2"));
     const QPersistentModelIndex riga(m.index(1, 0));
     m.sort(0, Qt::AscendingOrder);
-    EXPECT_EQ(m.korGetKeys(), QStringList({QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("c")}));
+    EXPECT_EQ(m.korGetKeys(),
+              QStringList({QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("c")}));
     EXPECT_EQ(riga.row(), 0);
     m.sort(0, Qt::DescendingOrder);
-    EXPECT_EQ(m.korGetKeys(), QStringList({QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("A")}));
+    EXPECT_EQ(m.korGetKeys(),
+              QStringList({QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("A")}));
     EXPECT_EQ(riga.row(), 2);
     m.sort(1, Qt::AscendingOrder);
-    EXPECT_EQ(m.korGetKeys(), QStringList({QStringLiteral("A"), QStringLiteral("c"), QStringLiteral("b")}));
+    EXPECT_EQ(m.korGetKeys(),
+              QStringList({QStringLiteral("A"), QStringLiteral("c"), QStringLiteral("b")}));
 }
 
 TEST_F(KorPairModelTest, alphanumeric_sort_compares_digit_runs_and_tells_views)
@@ -164,7 +170,9 @@ TEST_F(KorPairModelTest, alphanumeric_sort_compares_digit_runs_and_tells_views)
         m.korAddKey(QString::fromUtf8(k));
     m.korSortAlphaNumeric();
     EXPECT_EQ(m.korGetKeys(),
-              QStringList({QStringLiteral("a9"), QStringLiteral("a10"), QStringLiteral("a100"),
+              QStringList({QStringLiteral("a9"),
+                           QStringLiteral("a10"),
+                           QStringLiteral("a100"),
                            QStringLiteral("b1")}));
     ASSERT_EQ(cambiati.count(), 1);
     EXPECT_EQ(cambiati.at(0).at(1).toModelIndex(), m.index(3, 1));
@@ -178,7 +186,8 @@ TEST_F(KorPairModelTest, fills_from_containers)
     solo3.SetValore(3, QStringLiteral("three"));
     m.korFillContCampo(solo3);
     ASSERT_EQ(m.rowCount(), 3);
-    EXPECT_EQ(m.korGetKeys(), QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(m.korGetKeys(),
+              QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_TRUE(m.korGetValue(0).isEmpty() && m.korGetValue(1).isEmpty());
     EXPECT_EQ(m.korGetValue(2), QStringLiteral("three"));
 
@@ -209,7 +218,8 @@ TEST_F(KorPairModelTest, assign_copies_silently_and_set_pairs_resets)
     Riempi(sorgente);
     sorgente.korSetKeyOnly(true);
     KorPairModel copia;
-    QAbstractItemModelTester tester(&copia, QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester tester(&copia,
+                                    QAbstractItemModelTester::FailureReportingMode::Warning);
     QSignalSpy reset(&copia, &QAbstractItemModel::modelReset);
     copia.korSetPairs(sorgente);
     EXPECT_EQ(reset.count(), 1);

@@ -99,7 +99,8 @@ TEST(MarksDefinition, malformed_json_leaves_only_the_empty_mark)
 {
     MarksDefinition marks;
     marks.addMark(Mark("#ff0000", nullptr));
-    for (const QString &testo : {QStringLiteral("not json"), QString(), QStringLiteral("{\"tags\":[")}) {
+    for (const QString &testo :
+         {QStringLiteral("not json"), QString(), QStringLiteral("{\"tags\":[")}) {
         marks.loadFromJson(testo);
         EXPECT_EQ(marks.getMarks().keys(), QList<int>({0})) << testo.toStdString();
         EXPECT_EQ(marks.getMaxId(), 0);

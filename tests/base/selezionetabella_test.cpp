@@ -18,8 +18,9 @@ protected:
 
     void Seleziona(int alto, int sinistra, int basso, int destra)
     {
-        selezione.select(QItemSelection(modello.index(alto, sinistra), modello.index(basso, destra)),
-                         QItemSelectionModel::Select);
+        selezione.select(
+            QItemSelection(modello.index(alto, sinistra), modello.index(basso, destra)),
+            QItemSelectionModel::Select);
     }
 
     QStandardItemModel modello;

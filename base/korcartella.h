@@ -354,6 +354,37 @@ public:
                                   const QString &sottosezione,
                                   const QString &chiave);
 
+    // Copying, merging and comparing with another open document
+    // (korcartella_unisci.cpp). Messages go to the message list.
+    // A new registered document of this one's type holding copies of its base
+    // data, tables and rows; null when none could be made.
+    KorCartella *CreaCartellaSimile();
+    // The same, then the new application clears its computed data with the
+    // negations of the three flags.
+    KorCartella *CreaCartellaSimileAzzera(bool primo, bool secondo, bool terzo);
+    // Headers, country, default style, hash method, address, extension
+    // properties and row marks; free variables are added when their name is
+    // new here. Decimals, locales and the password stay.
+    void CopiaImpostazioniDa(KorCartella *altra, int opzione);
+    // Adds the tables "Documents", "Parameters" and the user tables that
+    // altra has and this document lacks, empty.
+    void CopiaTabelleDa(KorCartella *altra);
+    // Every unit takes the content of altra's unit with the same id (a user
+    // table: with the same XML name).
+    bool CopiaDatiDa(KorCartella *altra);
+    // Merges altra into this document as one undoable step. Every question is
+    // asked before anything changes: a Cancel leaves the document as it was.
+    bool UnisciCartella(KorCartella *altra,
+                        int opzioneImporta,
+                        bool chiediDatiBase,
+                        int opzioneImpostazioni,
+                        bool ricalcola);
+    // The tables' part of a merge; opzione non-zero imports system fields too.
+    void ImportaTabelleDa(KorCartella *altra, int opzione);
+    // Records altra's file name and makes the empty differences table. The
+    // caller's use of altra is given back on every way out.
+    KDTabDati *ConfrontaCartella(KorCartella *altra);
+
 signals:
     // At the start of destruction, while the units still exist.
     void CartellaDeleted();

@@ -361,6 +361,31 @@ TEST_F(InfoDocumento, work_table_is_reused_read_only_with_two_views)
         EXPECT_TRUE(base.GetColonnaByNcd(ncd).IsVisible()) << ncd;
 }
 
+TEST_F(InfoDocumento, export_ids_come_from_section_and_row_id)
+{
+    KDTabDati *tabella = m_documento.CreaTabellaInfoFile();
+    ASSERT_NE(tabella, nullptr);
+    tabella->CreaIdRighe(QStringLiteral("P"));
+    const RigaList &righe = tabella->GetRighe();
+    const auto id = [&righe](int riga) { return righe.At(riga).CampoDatiGetString(1); };
+    EXPECT_EQ(id(0), QStringLiteral("P_Base_FileInfo"));
+    EXPECT_EQ(id(1), QStringLiteral("P_Base_Date"));
+    // Separator rows carry nothing to name.
+    EXPECT_TRUE(id(6).isEmpty());
+    QStringList tabelle;
+    QStringList tutti;
+    for (int i = 0; i < righe.Count(); ++i) {
+        if (Campo(righe, i, S::CD_STAT_ID_XML) == QLatin1String("TableName"))
+            tabelle << id(i);
+        if (!id(i).isEmpty())
+            tutti << id(i);
+    }
+    EXPECT_EQ(tabelle,
+              (QStringList{QStringLiteral("P_Accounts_TableName"),
+                           QStringLiteral("P_Transactions_TableName")}));
+    EXPECT_EQ(tutti.removeDuplicates(), 0);
+}
+
 TEST_F(InfoDocumento, title_names_the_work_table)
 {
     ListaInfo info(&m_documento);

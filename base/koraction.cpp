@@ -82,7 +82,8 @@ bool KorAction::GestisciTabellaSistema(KDTabDati *tabella,
 {
     // Information rows are named by section and row id, not by a key column.
     if (!tabella || tabella->GetId() != ID_TABELLA_INFO
-        || tabella->GetNomeXml() != ColumnTexts(AppText(AppText::STATISTICA_NOMETAB), nullptr).nomeXML)
+        || tabella->GetNomeXml()
+               != ColumnTexts(AppText(AppText::STATISTICA_NOMETAB), nullptr).nomeXML)
         return false;
     ComponiIdentificativoInfo(prefisso,
                               riga.CampoDatiGetString(CAMPO_INFO_PRIMO),

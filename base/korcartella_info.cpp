@@ -1,9 +1,8 @@
-#include "base/korcartella.h"
-
 #include "base/basecolumns.h"
 #include "base/columntexts.h"
 #include "base/kdtabdati.h"
 #include "base/koraction.h"
+#include "base/korcartella.h"
 #include "base/languagedll.h"
 #include "base/listainfo.h"
 #include "base/listaviste.h"
@@ -223,7 +222,8 @@ KDTabDati *KorCartella::CreaTabellaInfo(ListaInfo *info)
     const ParametriColonne parametri(GetParametri().arrotonda, GetLangModule());
     Vista base(ColumnTexts(AppText(AppText::NOMEVISTABASE), GetLangModule()));
     base.SetNrVista(1);
-    for (int ncd : {BaseColumns::CD_BASE_INDEX, BaseColumns::CD_BASE_SYSCOD, BaseColumns::CD_BASE_SECTION})
+    for (int ncd :
+         {BaseColumns::CD_BASE_INDEX, BaseColumns::CD_BASE_SYSCOD, BaseColumns::CD_BASE_SECTION})
         base.AggiungiColonna(BaseColumns::createBaseColumn(ncd, parametri));
     static const int statistiche[] = {StatisticsColumns::CD_STAT_SECTION_TEXT,
                                       StatisticsColumns::CD_STAT_ID,

@@ -167,8 +167,7 @@ void ListaInfo::AggiungiHash(const QString &hash)
 
 void ListaInfo::Reset()
 {
-    for (int ncd = StatisticsColumns::CD_STAT_SECTION_TEXT;
-         ncd <= StatisticsColumns::CD_STAT_VALUE;
+    for (int ncd = StatisticsColumns::CD_STAT_SECTION_TEXT; ncd <= StatisticsColumns::CD_STAT_VALUE;
          ++ncd)
         Campo(ncd).clear();
     m_stile = 0;

@@ -81,7 +81,10 @@ public:
 
     // Rows made for the work table; applications may add more detail then.
     bool IsPerVisualizzazione() const { return m_perVisualizzazione; }
-    void SetPerVisualizzazione(bool perVisualizzazione) { m_perVisualizzazione = perVisualizzazione; }
+    void SetPerVisualizzazione(bool perVisualizzazione)
+    {
+        m_perVisualizzazione = perVisualizzazione;
+    }
     // Copied into the work table's visible flag.
     bool IsVisibile() const { return m_visibile; }
     void SetVisibile(bool visibile) { m_visibile = visibile; }

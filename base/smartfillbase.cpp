@@ -161,17 +161,16 @@ void SmartFillBase::TrovaRighe(KorPairModel *risultato)
         QString valore = riga.CampoDatiGetString(nrColonnaChiave);
         if (nrToken >= 0)
             valore = CStringTesto::GetToken(valore, nrToken, QLatin1Char(':'));
-        const QStringList candidati = bSplit
-                                          ? valore.split(QLatin1Char(';'), Qt::SkipEmptyParts)
-                                          : QStringList{valore};
+        const QStringList candidati =
+            bSplit ? valore.split(QLatin1Char(';'), Qt::SkipEmptyParts) : QStringList{valore};
         for (const QString &letto : candidati) {
             QString candidato = letto;
             if (candidato.isEmpty() || csCaratteriEsclusi.contains(candidato.at(0)))
                 continue;
             if (!Qualifica(candidato))
                 continue;
-            const bool inizia = csTesto.isEmpty()
-                                || candidato.startsWith(csTesto, Qt::CaseInsensitive);
+            const bool inizia =
+                csTesto.isEmpty() || candidato.startsWith(csTesto, Qt::CaseInsensitive);
             const bool trovata = !inizia && iniziano.isEmpty() && Trovata(i, cerca);
             if (!inizia && !trovata && !mostraTutte)
                 continue;
@@ -201,9 +200,10 @@ void SmartFillBase::TrovaRighe(KorPairModel *risultato)
 
     QVector<Proposta> proposte = *scelta;
     if (bOrdina) {
-        std::stable_sort(proposte.begin(), proposte.end(), [](const Proposta &a, const Proposta &b) {
-            return PrimaPerChiave(a.chiave, b.chiave);
-        });
+        std::stable_sort(
+            proposte.begin(), proposte.end(), [](const Proposta &a, const Proposta &b) {
+                return PrimaPerChiave(a.chiave, b.chiave);
+            });
     }
     risultato->korClear();
     for (const Proposta &p : proposte)
@@ -422,7 +422,8 @@ QStringList SmartFillBase::GetProssimiNumeri(KDTabDati *tabella,
         }
     }
     QString codice;
-    for (const QString &valore : ValoriMassimi(ListeSerie(*tabella, conArchivio), posizione.campo)) {
+    for (const QString &valore :
+         ValoriMassimi(ListeSerie(*tabella, conArchivio), posizione.campo)) {
         if (ScomponiValoreAlphaNum(valore).first == prefisso) {
             codice = GetNextValoreAlphaNum(valore);
             break;
@@ -492,8 +493,9 @@ void SmartFillBase::CompletaData(const QString &riferimento,
         bool ok = false;
         const int giorni = testo.mid(1).trimmed().toInt(&ok);
         if (ok) {
-            AggiungiChiave(risultato,
-                           CStringNumero::ConvSNumToDate(CDate::AggiungiGiorni(riferimento, giorni)));
+            AggiungiChiave(
+                risultato,
+                CStringNumero::ConvSNumToDate(CDate::AggiungiGiorni(riferimento, giorni)));
             return;
         }
     }
@@ -501,8 +503,8 @@ void SmartFillBase::CompletaData(const QString &riferimento,
     const bool treCifre = testo.size() >= 3 && testo.at(0).isDigit() && testo.at(1).isDigit()
                           && testo.at(2).isDigit();
     if (formato.startsWith(QLatin1Char('y')) && !treCifre) {
-        QString data = CStringNumero::ConvIntDateToSNum(
-            testo, QStringLiteral("ddmmyyyy"), anno, mese, giorno);
+        QString data =
+            CStringNumero::ConvIntDateToSNum(testo, QStringLiteral("ddmmyyyy"), anno, mese, giorno);
         if (DataValida(data))
             AggiungiChiave(risultato, CStringNumero::ConvSNumToDate(data));
     }

@@ -55,17 +55,17 @@ public:
     int nrFlag = 0;                // flags of every proposal
     int nrLimite = 0;              // proposals per result list; 0 = no limit
     bool bOrdina = true;
-    bool bIndietro = false;       // rows from the last one
-    int nrToken = -1;             // >= 0: only that ':'-separated token of the key
-    bool bSplit = false;          // a key "a;b" proposes "a" and "b"
-    int nrRigaEsclusa = -1;       // the edited row, never proposed
-    QString csCaratteriEsclusi;   // keys beginning with one of these are ignored
-    QString csPrefisso;           // class characters (first one counts): ".CC1", "::S21"
-    int nrLivelloPrefisso = 1;    // exact repetitions of the class character
-    QString csPrefissoRisultato;  // put before every proposed key
-    int nrColonnaDisabilita = 0;  // rows with text here are ignored
-    QSet<QString> chiaviEscluse;  // never proposed (compared as read from the row)
-    bool bMostraTutte = false;    // list every key once one begins with the text
+    bool bIndietro = false;      // rows from the last one
+    int nrToken = -1;            // >= 0: only that ':'-separated token of the key
+    bool bSplit = false;         // a key "a;b" proposes "a" and "b"
+    int nrRigaEsclusa = -1;      // the edited row, never proposed
+    QString csCaratteriEsclusi;  // keys beginning with one of these are ignored
+    QString csPrefisso;          // class characters (first one counts): ".CC1", "::S21"
+    int nrLivelloPrefisso = 1;   // exact repetitions of the class character
+    QString csPrefissoRisultato; // put before every proposed key
+    int nrColonnaDisabilita = 0; // rows with text here are ignored
+    QSet<QString> chiaviEscluse; // never proposed (compared as read from the row)
+    bool bMostraTutte = false;   // list every key once one begins with the text
 
     // Series of codes.
     // Text part and trailing number; number -1 when there is no trailing digit.

@@ -53,8 +53,8 @@ void StatisticheUso::Leggi(QSettings &store)
     for (const Contatore &c : kContatori)
         this->*c.membro = store.value(QLatin1String(c.chiave), 0).toInt();
     // Without the developer options the log is not kept, so the next write clears it.
-    appStartStopTimes = OpzioniSviluppatore() ? store.value(ChiaveRegistro()).toStringList()
-                                              : QStringList();
+    appStartStopTimes =
+        OpzioniSviluppatore() ? store.value(ChiaveRegistro()).toStringList() : QStringList();
     store.endGroup();
 }
 

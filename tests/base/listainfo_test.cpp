@@ -120,11 +120,14 @@ TEST(ListaInfo, label_gives_ids_from_translation_and_source_and_description)
 TEST(ListaInfo, values_by_kind)
 {
     ListaInfo info(nullptr);
-    info.AggiungiDataOra(AppText(AppText::STAT_DATE), QStringLiteral("20240301"), ListaInfo::TipoData);
-    info.AggiungiDataOra(AppText(AppText::STAT_TIME), QStringLiteral("080509000"), ListaInfo::TipoOra);
+    info.AggiungiDataOra(
+        AppText(AppText::STAT_DATE), QStringLiteral("20240301"), ListaInfo::TipoData);
+    info.AggiungiDataOra(
+        AppText(AppText::STAT_TIME), QStringLiteral("080509000"), ListaInfo::TipoOra);
     info.AggiungiNumero(AppText(AppText::STAT_CREAZIONE_GR), 0);
     info.AggiungiSiNo(AppText(AppText::STAT_CARTELLA_FILEPWDPROTECTED), true);
-    info.AggiungiDataOraTesto(QStringLiteral("Closing date"), QStringLiteral("20241231"), ListaInfo::TipoData);
+    info.AggiungiDataOraTesto(
+        QStringLiteral("Closing date"), QStringLiteral("20241231"), ListaInfo::TipoData);
 
     const RigaList &righe = info.GetRighe();
     EXPECT_EQ(Campo(righe, 0, S::CD_STAT_VALUE_XML), QStringLiteral("2024-03-01"));
@@ -212,8 +215,10 @@ TEST_F(InfoDocumento, untitled_document_file_rows)
     const int nome = RigaDiId(righe, QStringLiteral("FileName"));
     ASSERT_GE(nome, 0);
     EXPECT_FALSE(righe.At(nome).campiDati.HasValore(S::CD_STAT_VALUE));
-    EXPECT_FALSE(righe.At(RigaDiId(righe, QStringLiteral("DateLastSaved"))).campiDati.HasValore(S::CD_STAT_VALUE));
-    EXPECT_FALSE(righe.At(RigaDiId(righe, QStringLiteral("TimeLastSaved"))).campiDati.HasValore(S::CD_STAT_VALUE));
+    EXPECT_FALSE(righe.At(RigaDiId(righe, QStringLiteral("DateLastSaved")))
+                     .campiDati.HasValore(S::CD_STAT_VALUE));
+    EXPECT_FALSE(righe.At(RigaDiId(righe, QStringLiteral("TimeLastSaved")))
+                     .campiDati.HasValore(S::CD_STAT_VALUE));
     EXPECT_EQ(Campo(righe, RigaDiId(righe, QStringLiteral("FileSize")), S::CD_STAT_VALUE),
               QStringLiteral("0"));
     const int password = RigaDiId(righe, QStringLiteral("FilePwdProtected"));
@@ -227,7 +232,8 @@ TEST_F(InfoDocumento, rounding_row_names_the_mode)
     const RigaList righe = Info();
     const int riga = RigaDiId(righe, QStringLiteral("RoundingType"));
     ASSERT_GE(riga, 0);
-    EXPECT_EQ(Campo(righe, riga, S::CD_STAT_VALUE), QStringLiteral("3:") + CArrotonda::GetModeText(3));
+    EXPECT_EQ(Campo(righe, riga, S::CD_STAT_VALUE),
+              QStringLiteral("3:") + CArrotonda::GetModeText(3));
     EXPECT_EQ(Campo(righe, riga, S::CD_STAT_VALUE_XML).left(2), QStringLiteral("3:"));
     EXPECT_GT(Campo(righe, riga, S::CD_STAT_VALUE_XML).size(), 2);
 }
@@ -324,7 +330,8 @@ TEST_F(InfoDocumento, tables_without_hash_fields_leave_the_total_empty)
     EXPECT_TRUE(m_hashTotale.isEmpty());
     EXPECT_EQ(RigaDiId(righe, QStringLiteral("HashComplete")), -1);
     EXPECT_EQ(RigaDiId(righe, QStringLiteral("HashRowsLocked")), -1);
-    EXPECT_FALSE(righe.At(RigaDiId(righe, QStringLiteral("HashTotal"))).campiDati.HasValore(S::CD_STAT_VALUE));
+    EXPECT_FALSE(righe.At(RigaDiId(righe, QStringLiteral("HashTotal")))
+                     .campiDati.HasValore(S::CD_STAT_VALUE));
 }
 
 TEST_F(InfoDocumento, work_table_is_reused_read_only_with_two_views)
@@ -367,7 +374,9 @@ TEST_F(InfoDocumento, export_ids_come_from_section_and_row_id)
     ASSERT_NE(tabella, nullptr);
     tabella->CreaIdRighe(QStringLiteral("P"));
     const RigaList &righe = tabella->GetRighe();
-    const auto id = [&righe](int riga) { return righe.At(riga).CampoDatiGetString(1); };
+    const auto id = [&righe](int riga) {
+        return righe.At(riga).CampoDatiGetString(1);
+    };
     EXPECT_EQ(id(0), QStringLiteral("P_Base_FileInfo"));
     EXPECT_EQ(id(1), QStringLiteral("P_Base_Date"));
     // Separator rows carry nothing to name.

@@ -132,8 +132,8 @@ TEST(SmartFillSerie, highest_value_per_text_part_in_order)
     EXPECT_EQ(SmartFillBase::GetValoriMassimiPerPrefisso(righe, 1),
               (QStringList{QStringLiteral("4"), QStringLiteral("A3"), QStringLiteral("B07")}));
     EXPECT_TRUE(SmartFillBase::GetValoriMassimiPerPrefisso(RigaList(), 1).isEmpty());
-    EXPECT_TRUE(
-        SmartFillBase::GetValoriMassimiPerPrefisso(ListaValori({QStringLiteral("X")}), 1).isEmpty());
+    EXPECT_TRUE(SmartFillBase::GetValoriMassimiPerPrefisso(ListaValori({QStringLiteral("X")}), 1)
+                    .isEmpty());
     EXPECT_EQ(SmartFillBase::GetNextValoreAlphaNum(RigaList(), 1, QString()), QStringLiteral("1"));
 }
 
@@ -144,17 +144,13 @@ constexpr int kMax = 21;
 RigaList ListaConti()
 {
     static const char *const conti[][2] = {
-        {"1001", "Banca Reiffeisen"},  {"1000", "Cassa"},
-        {"1002", "Banca UBS"},         {"1101", "Clienti"},
-        {"1200", "Disable account"},   {"2000", "Creditori"},
-        {".CC1", "Conto cc1"},         {".CC1-2", "Conto cc1-2"},
-        {",CC2", "Conto cc2"},         {",CC2-2", "Conto cc2-2"},
-        {";CC3", "Conto cc2"},         {";CC3-2", "Conto cc3-2"},
-        {":", "Titolo segmento 1"},    {":S11", "Segmento 1-1"},
-        {":S12", "Segmento 1-2"},      {"::", "Titolo segmento 2"},
-        {"::S21", "Segmento 2-1 "},    {"::S22", "Segmento 2-2"},
-        {":::", "Titolo segmento 3"},  {":::S31", "Segmento 3-1"},
-        {":::S32", "Segmento 3-2"},
+        {"1001", "Banca Reiffeisen"}, {"1000", "Cassa"},           {"1002", "Banca UBS"},
+        {"1101", "Clienti"},          {"1200", "Disable account"}, {"2000", "Creditori"},
+        {".CC1", "Conto cc1"},        {".CC1-2", "Conto cc1-2"},   {",CC2", "Conto cc2"},
+        {",CC2-2", "Conto cc2-2"},    {";CC3", "Conto cc2"},       {";CC3-2", "Conto cc3-2"},
+        {":", "Titolo segmento 1"},   {":S11", "Segmento 1-1"},    {":S12", "Segmento 1-2"},
+        {"::", "Titolo segmento 2"},  {"::S21", "Segmento 2-1 "},  {"::S22", "Segmento 2-2"},
+        {":::", "Titolo segmento 3"}, {":::S31", "Segmento 3-1"},  {":::S32", "Segmento 3-2"},
     };
     RigaList righe;
     for (const auto &conto : conti) {
@@ -307,7 +303,8 @@ TEST(SmartFillRicerca, split_values_proposed_once_each_and_edited_row_skipped)
     KorPairModel risultato;
     ricerca.TrovaRighe(&risultato);
     EXPECT_EQ(risultato.korGetKeys(),
-              (QStringList{QStringLiteral("Rent"), QStringLiteral("Repairs"), QStringLiteral("Reserve")}));
+              (QStringList{
+                  QStringLiteral("Rent"), QStringLiteral("Repairs"), QStringLiteral("Reserve")}));
     // Without description fields' text the value is the key.
     EXPECT_EQ(risultato.korGetValue(1), QStringLiteral("Repairs"));
 
@@ -319,8 +316,8 @@ TEST(SmartFillRicerca, split_values_proposed_once_each_and_edited_row_skipped)
 
 TEST(SmartFillRicerca, token_of_the_key_and_backwards_scan)
 {
-    const RigaList righe = ListaValori(
-        {QStringLiteral("A:x"), QStringLiteral("B:y"), QStringLiteral("C:x")});
+    const RigaList righe =
+        ListaValori({QStringLiteral("A:x"), QStringLiteral("B:y"), QStringLiteral("C:x")});
     SmartFillBase ricerca(&righe, QString(), 1, 0);
     ricerca.nrToken = 1;
     ricerca.bIndietro = true;
@@ -382,9 +379,12 @@ TEST_F(SmartFillDocumento, text_cell_completes_from_earlier_rows)
     Riga("Salary", "", "");
     Riga("", "", "");
 
-    ASSERT_TRUE(SmartFillBase::SmartFillCella(&documento, Cella(3, kTesto), QStringLiteral("re"), &risultato));
+    ASSERT_TRUE(SmartFillBase::SmartFillCella(
+        &documento, Cella(3, kTesto), QStringLiteral("re"), &risultato));
     EXPECT_EQ(risultato.korGetKeys(),
-              (QStringList{QStringLiteral("Rent car"), QStringLiteral("Rent office"), QStringLiteral("Repairs")}));
+              (QStringList{QStringLiteral("Rent car"),
+                           QStringLiteral("Rent office"),
+                           QStringLiteral("Repairs")}));
     EXPECT_TRUE(risultato.korIsKeyOnly());
     EXPECT_EQ(risultato.columnCount(), 1);
 }
@@ -395,7 +395,8 @@ TEST_F(SmartFillDocumento, date_cell_adds_days_to_the_row_above)
     Riga("", "", "");
     Riga("", "", "");
 
-    ASSERT_TRUE(SmartFillBase::SmartFillCella(&documento, Cella(2, kData), QStringLiteral("+7"), &risultato));
+    ASSERT_TRUE(SmartFillBase::SmartFillCella(
+        &documento, Cella(2, kData), QStringLiteral("+7"), &risultato));
     EXPECT_EQ(risultato.korGetKeys(), QStringList{QStringLiteral("08.03.2024")});
     EXPECT_TRUE(risultato.korIsKeyOnly());
 }
@@ -437,12 +438,16 @@ INSTANTIATE_TEST_SUITE_P(Testi, CompletaData, ::testing::ValuesIn(kDate));
 TEST_F(SmartFillDocumento, settings_table_and_unknown_fields_get_nothing)
 {
     Riga("Rent", "", "");
-    EXPECT_FALSE(SmartFillBase::SmartFillCella(
-        &documento, PosizioneCella(KorCartella::IdTabellaSyskey, 1, 0, kTesto, 0), QString(), &risultato));
+    EXPECT_FALSE(
+        SmartFillBase::SmartFillCella(&documento,
+                                      PosizioneCella(KorCartella::IdTabellaSyskey, 1, 0, kTesto, 0),
+                                      QString(),
+                                      &risultato));
     EXPECT_FALSE(SmartFillBase::SmartFillCella(&documento, Cella(0, 4500), QString(), &risultato));
     EXPECT_FALSE(SmartFillBase::SmartFillCella(
         &documento, PosizioneCella(kTabella + 1, 1, 0, kTesto, 0), QString(), &risultato));
-    EXPECT_FALSE(SmartFillBase::SmartFillCella(&documento, Cella(0, kNumero), QString(), &risultato));
+    EXPECT_FALSE(
+        SmartFillBase::SmartFillCella(&documento, Cella(0, kNumero), QString(), &risultato));
 }
 
 TEST_F(SmartFillDocumento, next_numbers_follow_the_series_of_the_row_above)
@@ -455,8 +460,9 @@ TEST_F(SmartFillDocumento, next_numbers_follow_the_series_of_the_row_above)
     EXPECT_EQ(SmartFillBase::GetProssimiNumeri(tabella, QString(), Cella(3, kNumero), 3, false),
               (QStringList{QStringLiteral("B10"), QStringLiteral("B11"), QStringLiteral("B12")}));
     // Typed text: the series without text part, which is empty here.
-    EXPECT_EQ(SmartFillBase::GetProssimiNumeri(tabella, QStringLiteral("x"), Cella(3, kNumero), 0, false),
-              QStringList{QStringLiteral("1")});
+    EXPECT_EQ(
+        SmartFillBase::GetProssimiNumeri(tabella, QStringLiteral("x"), Cella(3, kNumero), 0, false),
+        QStringList{QStringLiteral("1")});
 
     // The archive list joins the same series.
     TipoRiga archiviata;
@@ -483,7 +489,8 @@ TEST_F(SmartFillDocumento, inserting_the_next_number_is_one_undo_step)
     StoriaUndo *storia = documento.GetStoriaUndo();
     const int passi = storia->GetNumeroUndo();
 
-    ASSERT_TRUE(SmartFillBase::InserisciNumeroProgressivo(&documento, Cella(1, kNumero), QString()));
+    ASSERT_TRUE(
+        SmartFillBase::InserisciNumeroProgressivo(&documento, Cella(1, kNumero), QString()));
     QString valore;
     tabella->CampoDatiGet(1, kNumero, valore);
     EXPECT_EQ(valore, QStringLiteral("8"));
@@ -498,7 +505,8 @@ TEST_F(SmartFillDocumento, inserting_the_next_number_is_one_undo_step)
 
 TEST_F(SmartFillDocumento, progressive_numbers_of_every_series)
 {
-    SmartFillBase::SuggerisciNumeriProgressivi(&documento, Cella(0, kNumero), false, QString(), &risultato);
+    SmartFillBase::SuggerisciNumeriProgressivi(
+        &documento, Cella(0, kNumero), false, QString(), &risultato);
     ASSERT_EQ(risultato.rowCount(), 1);
     EXPECT_EQ(risultato.korGetKey(0), QStringLiteral("1"));
     EXPECT_EQ(risultato.korGetValue(0), QStringLiteral("Automatic progressive number"));
@@ -507,12 +515,14 @@ TEST_F(SmartFillDocumento, progressive_numbers_of_every_series)
     Riga("", "", "b7");
     Riga("", "", "C01");
     risultato.korClear();
-    SmartFillBase::SuggerisciNumeriProgressivi(&documento, Cella(3, kNumero), false, QString(), &risultato);
+    SmartFillBase::SuggerisciNumeriProgressivi(
+        &documento, Cella(3, kNumero), false, QString(), &risultato);
     EXPECT_EQ(risultato.korGetKeys(),
               (QStringList{QStringLiteral("13"), QStringLiteral("C02"), QStringLiteral("b8")}));
 
     risultato.korClear();
-    SmartFillBase::SuggerisciNumeriProgressivi(&documento, Cella(3, kNumero), false, QStringLiteral("b"), &risultato);
+    SmartFillBase::SuggerisciNumeriProgressivi(
+        &documento, Cella(3, kNumero), false, QStringLiteral("b"), &risultato);
     EXPECT_EQ(risultato.korGetKeys(), QStringList{QStringLiteral("b8")});
 }
 

@@ -19,6 +19,7 @@ class KDTabDati;
 class KorAction;
 class KorDataUnit;
 class LangModule;
+class ListaInfo;
 class ListaOperazioniUndo;
 class ParametriNuovaCartella;
 class StoriaUndo;
@@ -293,6 +294,17 @@ public:
     // idSorgente 0, else those made from that table and list.
     void AggiornaTabelleDerivate(int idSorgente, int lista);
 
+    // File information (korcartella_info.cpp): the document's rows, then the
+    // application's, shown in the read-only work table 1000.
+    void GetInfoFile(ListaInfo *info);
+    KDTabDati *CreaTabellaInfoFile();
+    // Name, counts by row state and, over the fields listed in campiHash
+    // (entries 1, 2 ... hold field numbers), the hashes of one table.
+    void AggiungiInfoTabella(ListaInfo *info, KDTabDati *tabella, const ContCampo &campiHash);
+    // Table 1000 made or reused, with fresh views and no rows.
+    KDTabDati *CreaTabellaInfo(ListaInfo *info);
+    void AggiornaTabellaInfo(ListaInfo *info);
+
     // Row editing with undo (korcartella_righe.cpp). Rows are copied in; the
     // application's row hooks run around every row change. A step given by the
     // caller is only filled; a step made here is pushed into the history on
@@ -341,6 +353,37 @@ public:
                                   const QString &sezione,
                                   const QString &sottosezione,
                                   const QString &chiave);
+
+    // Copying, merging and comparing with another open document
+    // (korcartella_unisci.cpp). Messages go to the message list.
+    // A new registered document of this one's type holding copies of its base
+    // data, tables and rows; null when none could be made.
+    KorCartella *CreaCartellaSimile();
+    // The same, then the new application clears its computed data with the
+    // negations of the three flags.
+    KorCartella *CreaCartellaSimileAzzera(bool primo, bool secondo, bool terzo);
+    // Headers, country, default style, hash method, address, extension
+    // properties and row marks; free variables are added when their name is
+    // new here. Decimals, locales and the password stay.
+    void CopiaImpostazioniDa(KorCartella *altra, int opzione);
+    // Adds the tables "Documents", "Parameters" and the user tables that
+    // altra has and this document lacks, empty.
+    void CopiaTabelleDa(KorCartella *altra);
+    // Every unit takes the content of altra's unit with the same id (a user
+    // table: with the same XML name).
+    bool CopiaDatiDa(KorCartella *altra);
+    // Merges altra into this document as one undoable step. Every question is
+    // asked before anything changes: a Cancel leaves the document as it was.
+    bool UnisciCartella(KorCartella *altra,
+                        int opzioneImporta,
+                        bool chiediDatiBase,
+                        int opzioneImpostazioni,
+                        bool ricalcola);
+    // The tables' part of a merge; opzione non-zero imports system fields too.
+    void ImportaTabelleDa(KorCartella *altra, int opzione);
+    // Records altra's file name and makes the empty differences table. The
+    // caller's use of altra is given back on every way out.
+    KDTabDati *ConfrontaCartella(KorCartella *altra);
 
 signals:
     // At the start of destruction, while the units still exist.

@@ -196,7 +196,61 @@ private:
 
 public:
     // Clipboard (kortablemodel_appunti.cpp)
+    // Copies the bounding rectangle of the selection in every clipboard format.
+    void copyToClipboard(const SelezioneTabella &selezione);
+    void copyRangeToClipboard(int primaRiga, int ultimaRiga, int primaColonna, int ultimaColonna);
+    // The formats of one copy on new mime data that the caller owns; null without a table.
+    class QMimeData *
+    CreaMimeDataAppunti(int primaRiga, int ultimaRiga, int primaColonna, int ultimaColonna) const;
+    // Pastes the clipboard at the current index, or into the selection repeating
+    // a smaller block; every refusal comes before any change. One undo step.
+    RisultatoIncolla pasteFromClipboard(const QModelIndex &corrente,
+                                        const SelezioneTabella &selezione,
+                                        bool inserisci,
+                                        QModelIndex &indiceFinale);
+    // The paste of mime data that need not be the clipboard's.
+    RisultatoIncolla IncollaMimeData(const class QMimeData *dati,
+                                     const QModelIndex &corrente,
+                                     const SelezioneTabella &selezione,
+                                     bool inserisci,
+                                     QModelIndex &indiceFinale);
+    static QList<QStringList> parseTabText(const QString &testo);
+    static QList<QStringList> parseHtmlTable(const QString &testo);
+    // Tells this model from every other live model of the process on the clipboard.
+    qulonglong GetIdAppunti() const { return m_idAppunti; }
+
+private:
+    static qulonglong NuovoIdAppunti();
+    qulonglong m_idAppunti = NuovoIdAppunti();
+
+public:
 
     // Find and replace (kortablemodel_trova.cpp)
+    // The cell's text in the record's text form contains the find text; the
+    // tested text stays in the record.
+    bool CellaCorrisponde(int riga, int colonna, struct StruFindReplace &find) const;
+    // Replaces in the text CellaCorrisponde left in the record; only the
+    // displayed form is written back. passo, when given, gets the row as it was.
+    bool SostituisciInCella(int riga,
+                            int colonna,
+                            StruFindReplace &find,
+                            class ListaOperazioniUndo *passo);
+    // Finding: the matches, each listed in the program's FindMgr. Replacing:
+    // the cells really changed, as one undo step.
+    int TrovaTutti(StruFindReplace &find, const SelezioneTabella &selezione, bool sostituisci);
+    // From the record's start cell through the area, wrapping once; the match
+    // goes into the record's found position.
+    bool TrovaSuccessivo(StruFindReplace &find, const SelezioneTabella &selezione, bool indietro);
 
+private:
+    struct AreaRicerca
+    {
+        int primaRiga = 0;
+        int ultimaRiga = -1;
+        int primaColonna = 0;
+        int ultimaColonna = -1;
+    };
+    // The selection's rectangle with the selection-only flag and more than one
+    // selected cell, else every row of the main list and every column.
+    AreaRicerca GetAreaRicerca(const StruFindReplace &find, const SelezioneTabella &selezione) const;
 };

@@ -1,7 +1,7 @@
 #include "base/appuntitabella.h"
 
 #include "base/tipodefcampo.h"
-#include "support/qstringprinter.h"
+#include "tests/support/qstringprinter.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

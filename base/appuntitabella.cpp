@@ -148,8 +148,7 @@ QString AppuntiTabella::TestoRtf(const QString &testo)
             } else {
                 // RTF keeps \u values as signed 16-bit numbers; "?" is the
                 // fallback for readers without Unicode.
-                risultato += QLatin1String("\\u") + QString::number(qint16(u))
-                             + QLatin1Char('?');
+                risultato += QLatin1String("\\u") + QString::number(qint16(u)) + QLatin1Char('?');
             }
         }
     }
@@ -208,9 +207,8 @@ QString AppuntiTabella::GetHtml() const
     for (const Riga &riga : m_righe) {
         html += QLatin1String("<tr>");
         for (const Cella &cella : riga.celle)
-            html += CellaHtml(cella.testoVisualizzato,
-                              cella.tipoCampo == TipoDefCampo::IMPORTO,
-                              cella.font);
+            html += CellaHtml(
+                cella.testoVisualizzato, cella.tipoCampo == TipoDefCampo::IMPORTO, cella.font);
         html += QLatin1String("</tr>");
     }
     if (html.isEmpty())
@@ -275,8 +273,9 @@ QString AppuntiTabella::GetInterno() const
     return interno;
 }
 
-QMimeData *
-AppuntiTabella::CreaMimeData(const QString &famigliaFont, qulonglong idTabella, bool colonneIntere) const
+QMimeData *AppuntiTabella::CreaMimeData(const QString &famigliaFont,
+                                        qulonglong idTabella,
+                                        bool colonneIntere) const
 {
     auto *dati = new QMimeData;
     dati->setData(FormatoApplicazione(), QCoreApplication::applicationName().toLatin1());
@@ -364,8 +363,8 @@ namespace {
 
 QList<QStringList> LeggiRigheHtml(const QString &testo, QString (*converti)(const QString &))
 {
-    const auto opzioni = QRegularExpression::CaseInsensitiveOption
-                         | QRegularExpression::DotMatchesEverythingOption;
+    const auto opzioni =
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption;
     static const QRegularExpression reRiga(QStringLiteral("<tr.*?>(.*?)</tr>"), opzioni);
     static const QRegularExpression reCella(QStringLiteral("<td.*?>(.*?)</td>"), opzioni);
 
@@ -461,8 +460,8 @@ ContenutoAppunti ContenutoAppunti::Leggi(const QMimeData *dati)
         == QCoreApplication::applicationName();
     contenuto.stessoProcesso = dati->data(AppuntiTabella::FormatoPid())
                                == QByteArray::number(QCoreApplication::applicationPid());
-    contenuto.colonneIntere =
-        contenuto.stessaApplicazione && !dati->data(AppuntiTabella::FormatoColonneIntere()).isEmpty();
+    contenuto.colonneIntere = contenuto.stessaApplicazione
+                              && !dati->data(AppuntiTabella::FormatoColonneIntere()).isEmpty();
     contenuto.idTabella = QString::fromLatin1(dati->data(AppuntiTabella::FormatoTabella()));
 
     const QString testo = dati->hasText() ? dati->text() : QString();

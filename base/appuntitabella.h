@@ -34,8 +34,8 @@ public:
         QString testoModifica;     // edit text
         QString valore;            // stored internal text
         QFont font;
-        int tipoCampo = 0;         // TipoDefCampo::Tipo
-        QString nomeXml;           // JSON member name
+        int tipoCampo = 0; // TipoDefCampo::Tipo
+        QString nomeXml;   // JSON member name
     };
 
     void IniziaRiga(int idRiga);
@@ -53,9 +53,8 @@ public:
 
     // Every format of the block on a new mime data that the caller owns; the
     // RTF and HTML of an empty block stay empty.
-    QMimeData *CreaMimeData(const QString &famigliaFont,
-                            qulonglong idTabella,
-                            bool colonneIntere) const;
+    QMimeData *
+    CreaMimeData(const QString &famigliaFont, qulonglong idTabella, bool colonneIntere) const;
 
     // One cell of each writer.
     static QString CellaTesto(const QString &testo, bool importo);
@@ -91,9 +90,9 @@ struct ContenutoAppunti
     static ContenutoAppunti Leggi(const QMimeData *dati);
 
     QList<QStringList> righe;
-    bool vuoto = true;              // no text, HTML or internal data at all
+    bool vuoto = true; // no text, HTML or internal data at all
     bool stessaApplicazione = false;
     bool stessoProcesso = false;
-    bool colonneIntere = false;     // whole table, from this application only
-    QString idTabella;              // decimal identifier of the copying model
+    bool colonneIntere = false; // whole table, from this application only
+    QString idTabella;          // decimal identifier of the copying model
 };

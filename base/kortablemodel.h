@@ -224,7 +224,6 @@ private:
     qulonglong m_idAppunti = NuovoIdAppunti();
 
 public:
-
     // Find and replace (kortablemodel_trova.cpp)
     // The cell's text in the record's text form contains the find text; the
     // tested text stays in the record.
@@ -252,5 +251,6 @@ private:
     };
     // The selection's rectangle with the selection-only flag and more than one
     // selected cell, else every row of the main list and every column.
-    AreaRicerca GetAreaRicerca(const StruFindReplace &find, const SelezioneTabella &selezione) const;
+    AreaRicerca GetAreaRicerca(const StruFindReplace &find,
+                               const SelezioneTabella &selezione) const;
 };

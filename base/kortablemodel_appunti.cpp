@@ -1,8 +1,7 @@
-#include "base/kortablemodel.h"
-
 #include "base/appuntitabella.h"
 #include "base/kdtabdati.h"
 #include "base/korcartella.h"
+#include "base/kortablemodel.h"
 #include "base/languagedll.h"
 #include "base/listaoperazioniundo.h"
 #include "base/operazioneundo.h"
@@ -148,8 +147,8 @@ KorTableModel::RisultatoIncolla KorTableModel::IncollaMimeData(const QMimeData *
     const int colonnaFine = selezione.GetColonnaMax();
     if (!cellaSingola) {
         rigaInizio = selezione.GetRigaMin();
-        colonnaInizio = selezione.IsRigheIntere() ? ColonnaVisibileSuccessiva(-1)
-                                                  : selezione.GetColonnaMin();
+        colonnaInizio =
+            selezione.IsRigheIntere() ? ColonnaVisibileSuccessiva(-1) : selezione.GetColonnaMin();
         int n = 0;
         for (int riga = selezione.GetRigaMin(); riga < rigaFine; ++riga) {
             if (IsRigaProtetta(riga))

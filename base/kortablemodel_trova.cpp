@@ -1,9 +1,8 @@
-#include "base/kortablemodel.h"
-
 #include "base/findmgr.h"
 #include "base/infomessaggio.h"
 #include "base/kdtabdati.h"
 #include "base/korcartella.h"
+#include "base/kortablemodel.h"
 #include "base/languagedll.h"
 #include "base/listaoperazioniundo.h"
 #include "base/operazioneundo.h"
@@ -22,14 +21,13 @@ namespace {
 
 bool IsProtettaPerSostituire(const TipoColonna &colonna)
 {
-    return colonna.IsUserProtetto() || colonna.IsDiSistemaProtetto()
-           || colonna.IsVersionProtetto();
+    return colonna.IsUserProtetto() || colonna.IsDiSistemaProtetto() || colonna.IsVersionProtetto();
 }
 
 } // namespace
 
 KorTableModel::AreaRicerca KorTableModel::GetAreaRicerca(const StruFindReplace &find,
-                                                        const SelezioneTabella &selezione) const
+                                                         const SelezioneTabella &selezione) const
 {
     AreaRicerca area;
     if (find.selectedAreaOnly && !selezione.IsVuota() && !selezione.IsCellaSingola()) {
@@ -134,12 +132,13 @@ int KorTableModel::TrovaTutti(StruFindReplace &find,
                 if (!sostituisci) {
                     ++conteggio;
                     if (findMgr)
-                        findMgr->AggiungiRisultato(InfoMessaggio(find.testedText,
-                                                                 QString(),
-                                                                 documento,
-                                                                 m_tabDati,
-                                                                 riga,
-                                                                 Colonna(colonna)->GetNrCampoDati()));
+                        findMgr->AggiungiRisultato(
+                            InfoMessaggio(find.testedText,
+                                          QString(),
+                                          documento,
+                                          m_tabDati,
+                                          riga,
+                                          Colonna(colonna)->GetNrCampoDati()));
                     continue;
                 }
                 const TipoColonna &definizione = *Colonna(colonna);

@@ -158,9 +158,10 @@ TEST(AppuntiTabella, HtmlCellCarriesTheFont)
 
 TEST(AppuntiTabella, ForeignHtmlRowsAndLooseCells)
 {
-    EXPECT_EQ(AppuntiTabella::parseHtmlTable(S("<TABLE><TR class=r>\n<TD>a</TD>\n<td x=1>b &amp; c</td>"
-                                               "</tr><tr><td></td><td>d</td></tr></table>")),
-              Righe({{S("a"), S("b & c")}, {S(""), S("d")}}));
+    EXPECT_EQ(
+        AppuntiTabella::parseHtmlTable(S("<TABLE><TR class=r>\n<TD>a</TD>\n<td x=1>b &amp; c</td>"
+                                         "</tr><tr><td></td><td>d</td></tr></table>")),
+        Righe({{S("a"), S("b & c")}, {S(""), S("d")}}));
     EXPECT_EQ(AppuntiTabella::parseHtmlTable(S("<td>a</td><td>b</td>")), Righe({{S("a"), S("b")}}));
     EXPECT_TRUE(AppuntiTabella::parseHtmlTable(S("no table")).isEmpty());
 }

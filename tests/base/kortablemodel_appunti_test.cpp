@@ -1,8 +1,7 @@
-#include "base/kortablemodel.h"
-
 #include "base/appuntitabella.h"
 #include "base/kdtabdati.h"
 #include "base/korcartella.h"
+#include "base/kortablemodel.h"
 #include "base/listaoperazioniundo.h"
 #include "base/listaviste.h"
 #include "base/msgmgr.h"
@@ -86,8 +85,8 @@ protected:
         nuova->SetSalvaDati(true);
         documento.AggiungiDataUnit(nuova);
         for (int c = 1; c <= kColonne; ++c)
-            nuova->AggiungiCampo(TipoColonna(
-                QStringLiteral("C%1").arg(c), c, TipoDefCampo(TipoDefCampo::TESTO)));
+            nuova->AggiungiCampo(
+                TipoColonna(QStringLiteral("C%1").arg(c), c, TipoDefCampo(TipoDefCampo::TESTO)));
         nuova->InserisciRigheVuote(0, righe);
         for (int r = 0; r < righe; ++r) {
             for (int c = 1; c <= kColonne; ++c)
@@ -142,7 +141,8 @@ TEST_F(AppuntiModelloTest, WholeTableCopyMarksFullColumnsAndLeavesOutTheAppendRo
     ASSERT_EQ(modello->rowCount(), 6);
     std::unique_ptr<QMimeData> tutto(modello->CreaMimeDataAppunti(0, 5, 0, kColonne - 1));
     EXPECT_EQ(tutto->data(AppuntiTabella::FormatoColonneIntere()), QByteArray("1"));
-    EXPECT_EQ(QJsonDocument::fromJson(tutto->data(AppuntiTabella::FormatoJson())).array().size(), 5);
+    EXPECT_EQ(QJsonDocument::fromJson(tutto->data(AppuntiTabella::FormatoJson())).array().size(),
+              5);
     EXPECT_EQ(tutto->text().count(QLatin1Char('\n')), 4);
     EXPECT_EQ(tutto->data(AppuntiTabella::FormatoTabella()),
               QByteArray::number(modello->GetIdAppunti()));
@@ -150,9 +150,11 @@ TEST_F(AppuntiModelloTest, WholeTableCopyMarksFullColumnsAndLeavesOutTheAppendRo
     std::unique_ptr<QMimeData> parte(modello->CreaMimeDataAppunti(1, 3, 0, 1));
     EXPECT_FALSE(parte->hasFormat(AppuntiTabella::FormatoColonneIntere()));
     EXPECT_EQ(parte->text(), S("r1c1\tr1c2\nr2c1\tr2c2\nr3c1\tr3c2"));
-    const QJsonArray json = QJsonDocument::fromJson(parte->data(AppuntiTabella::FormatoJson())).array();
+    const QJsonArray json =
+        QJsonDocument::fromJson(parte->data(AppuntiTabella::FormatoJson())).array();
     ASSERT_EQ(json.size(), 3);
-    EXPECT_EQ(json.at(0).toObject().value(QStringLiteral("_id")).toInt(), tabella->GetRighe().At(1).id);
+    EXPECT_EQ(json.at(0).toObject().value(QStringLiteral("_id")).toInt(),
+              tabella->GetRighe().At(1).id);
     EXPECT_EQ(json.at(0).toObject().value(QStringLiteral("C2")).toString(), S("r1c2"));
 
     EXPECT_NE(modello->GetIdAppunti(), modelloAltra->GetIdAppunti());
@@ -167,7 +169,8 @@ TEST_F(AppuntiModelloTest, CopyGoesToTheSystemClipboard)
     EXPECT_EQ(QString::fromUtf8(dati->data(AppuntiTabella::FormatoInterno())),
               S("<tr><td x:2>r2c2</td><td x:3>r2c3</td></tr>"));
 
-    modelloAltra->pasteFromClipboard(modelloAltra->index(0, 0), SelezioneTabella(), false, indiceFinale);
+    modelloAltra->pasteFromClipboard(
+        modelloAltra->index(0, 0), SelezioneTabella(), false, indiceFinale);
     EXPECT_EQ(Cella(altra, 0, 1), S("r2c2"));
     EXPECT_EQ(Cella(altra, 0, 2), S("r2c3"));
 }
@@ -201,11 +204,10 @@ TEST_F(AppuntiModelloTest, TwoCellsIntoOneCellWriteTheCurrentRow)
 
 TEST_F(AppuntiModelloTest, SmallBlockRepeatsUntilTheSelectionIsFull)
 {
-    ASSERT_EQ(Incolla(*modello,
-                      SoloTesto(S("x\ty")),
-                      modello->index(1, 0),
-                      Selezione(*modello, 1, 0, 3, 3)),
-              KorTableModel::pasteOk);
+    ASSERT_EQ(
+        Incolla(
+            *modello, SoloTesto(S("x\ty")), modello->index(1, 0), Selezione(*modello, 1, 0, 3, 3)),
+        KorTableModel::pasteOk);
     for (int r = 1; r <= 3; ++r)
         EXPECT_EQ(Celle(tabella).at(r), QStringList({S("x"), S("y"), S("x"), S("y")})) << r;
     EXPECT_EQ(Celle(tabella).at(0).at(0), S("r0c1"));
@@ -233,15 +235,25 @@ TEST_F(AppuntiModelloTest, RefusalsChangeNothing)
         KorTableModel::RisultatoIncolla atteso;
     };
     const Caso casi[] = {
-        {"three rows over a protected row", "a\nb\nc", 1, false, false, KorTableModel::protectedRow},
-        {"two rows from the last row of a read-only table", "a\nb", 4, false, true,
+        {"three rows over a protected row",
+         "a\nb\nc",
+         1,
+         false,
+         false,
+         KorTableModel::protectedRow},
+        {"two rows from the last row of a read-only table",
+         "a\nb",
+         4,
+         false,
+         true,
          KorTableModel::protectedTable},
         {"inserting into a read-only table", "a", 0, true, true, KorTableModel::protectedTable},
     };
     for (const Caso &c : casi) {
         tabella->SetSolaLettura(c.solaLettura);
-        EXPECT_EQ(Incolla(*modello, SoloTesto(S(c.testo)), modello->index(c.riga, 0), {}, c.inserisci),
-                  c.atteso)
+        EXPECT_EQ(
+            Incolla(*modello, SoloTesto(S(c.testo)), modello->index(c.riga, 0), {}, c.inserisci),
+            c.atteso)
             << c.nome;
         EXPECT_EQ(Celle(tabella), prima) << c.nome;
         EXPECT_EQ(Storia().GetNumeroUndo(), 0) << c.nome;
@@ -252,8 +264,9 @@ TEST_F(AppuntiModelloTest, RefusalsChangeNothing)
 TEST_F(AppuntiModelloTest, ProtectedRowInsideASelectionRefuses)
 {
     tabella->GetRigaList(1).At(2).protezione = 1;
-    EXPECT_EQ(Incolla(*modello, SoloTesto(S("x")), modello->index(1, 0), Selezione(*modello, 1, 0, 3, 1)),
-              KorTableModel::protectedRow);
+    EXPECT_EQ(
+        Incolla(*modello, SoloTesto(S("x")), modello->index(1, 0), Selezione(*modello, 1, 0, 3, 1)),
+        KorTableModel::protectedRow);
     EXPECT_EQ(Cella(tabella, 1, 1), S("r1c1"));
 }
 
@@ -266,7 +279,8 @@ TEST_F(AppuntiModelloTest, WholeColumnsPasteOnlyAtTheTopOfTheSameTable)
     EXPECT_EQ(Incolla(*modello, Filtra(*tutto, formati), modello->index(2, 0)),
               KorTableModel::beyondLimits);
     EXPECT_EQ(Celle(tabella), originali);
-    EXPECT_EQ(Incolla(*modello, Filtra(*tutto, formati), modello->index(0, 0)), KorTableModel::pasteOk);
+    EXPECT_EQ(Incolla(*modello, Filtra(*tutto, formati), modello->index(0, 0)),
+              KorTableModel::pasteOk);
     EXPECT_EQ(Celle(tabella), originali);
 
     EXPECT_EQ(Incolla(*modelloAltra, Filtra(*tutto, formati), modelloAltra->index(0, 0)),
@@ -277,7 +291,8 @@ TEST_F(AppuntiModelloTest, WholeColumnsPasteOnlyAtTheTopOfTheSameTable)
 TEST_F(AppuntiModelloTest, PastingPastTheEndAppendsRowsThatUndoRemoves)
 {
     const Righe prima = Celle(tabella);
-    ASSERT_EQ(Incolla(*modello, SoloTesto(S("a\nb\nc")), modello->index(4, 1)), KorTableModel::pasteOk);
+    ASSERT_EQ(Incolla(*modello, SoloTesto(S("a\nb\nc")), modello->index(4, 1)),
+              KorTableModel::pasteOk);
     ASSERT_EQ(tabella->GetNumeroRighe(), 7);
     EXPECT_EQ(modello->rowCount(), 8);
     EXPECT_EQ(Cella(tabella, 4, 2), S("a"));

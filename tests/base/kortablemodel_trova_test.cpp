@@ -1,9 +1,8 @@
-#include "base/kortablemodel.h"
-
 #include "base/findmgr.h"
 #include "base/kdtabdati.h"
 #include "base/koraction.h"
 #include "base/korcartella.h"
+#include "base/kortablemodel.h"
 #include "base/listaoperazioniundo.h"
 #include "base/msgmgr.h"
 #include "base/selezionetabella.h"
@@ -167,8 +166,10 @@ TEST_F(TrovaModelloTest, FindAllListsEveryMatchingCell)
         const InfoMessaggio risultato = findMgr.GetRisultato(id);
         EXPECT_EQ(risultato.tabella, tabella);
         EXPECT_EQ(risultato.cartella, &documento);
-        trovate << QStringLiteral("%1:%2=%3").arg(risultato.riga).arg(risultato.colonna).arg(
-            risultato.messaggio);
+        trovate << QStringLiteral("%1:%2=%3")
+                       .arg(risultato.riga)
+                       .arg(risultato.colonna)
+                       .arg(risultato.messaggio);
     }
     EXPECT_EQ(trovate,
               QStringList({S("0:1=apple"),

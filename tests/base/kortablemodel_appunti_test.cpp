@@ -372,6 +372,47 @@ TEST_F(AppuntiModelloTest, CopyPasteRoundTripInEveryTextFormat)
     }
 }
 
+// Typed values go through their edit text (internal format) or display text
+// (HTML and plain text) and come back as the same stored values.
+TEST_F(AppuntiModelloTest, TypedValuesPasteBackAsStored)
+{
+    const auto tipizzata = [this](int id) {
+        auto *t = new KDTabDati(&documento, id);
+        t->SetSalvaDati(true);
+        documento.AggiungiDataUnit(t);
+        t->AggiungiCampo(TipoColonna(QStringLiteral("D"), 1, TipoDefCampo(TipoDefCampo::DATA)));
+        TipoDefCampo importo(TipoDefCampo::IMPORTO);
+        importo.arrotondamento = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+        t->AggiungiCampo(TipoColonna(QStringLiteral("A"), 2, importo));
+        t->AggiungiCampo(
+            TipoColonna(QStringLiteral("B"), 3, TipoDefCampo(TipoDefCampo::VEROFALSO)));
+        return t;
+    };
+    KDTabDati *sorgente = tipizzata(201);
+    sorgente->InserisciRigheVuote(0, 1);
+    sorgente->GetRigaList(1).CampoDatiSet(0, 1, S("20240131"));
+    sorgente->GetRigaList(1).CampoDatiSet(0, 2, S("-1234567.50"));
+    sorgente->GetRigaList(1).CampoDatiSet(0, 3, S("1"));
+    KorTableModel modelloSorgente(sorgente);
+    std::unique_ptr<QMimeData> copia(modelloSorgente.CreaMimeDataAppunti(0, 0, 0, 2));
+
+    const QStringList formati[] = {{AppuntiTabella::FormatoInterno()},
+                                   {QStringLiteral("text/html")},
+                                   {QStringLiteral("text/plain")}};
+    int id = 202;
+    for (const QStringList &formato : formati) {
+        KDTabDati *destinazione = tipizzata(id++);
+        KorTableModel modelloDestinazione(destinazione);
+        ASSERT_EQ(
+            Incolla(modelloDestinazione, Filtra(*copia, formato), modelloDestinazione.index(0, 0)),
+            KorTableModel::pasteOk)
+            << formato.first().toStdString();
+        EXPECT_EQ(Cella(destinazione, 0, 1), S("20240131")) << formato.first().toStdString();
+        EXPECT_EQ(Cella(destinazione, 0, 2), S("-1234567.50")) << formato.first().toStdString();
+        EXPECT_EQ(Cella(destinazione, 0, 3), S("1")) << formato.first().toStdString();
+    }
+}
+
 TEST_F(AppuntiModelloTest, ParsersAreTheClipboardReaders)
 {
     EXPECT_EQ(KorTableModel::parseTabText(S("a\tb\t")), Righe({{S("a"), S("b")}}));

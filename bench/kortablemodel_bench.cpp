@@ -45,9 +45,8 @@ struct Ambiente
                 i,
                 kImporto,
                 QStringLiteral("%1.%2").arg(v * 13 - 500000).arg(v % 100, 2, 10, QLatin1Char('0')));
-            righe.CampoDatiSet(i,
-                               kData,
-                               QDate(2000, 1, 1).addDays(v % 9000).toString(QStringLiteral("yyyyMMdd")));
+            righe.CampoDatiSet(
+                i, kData, QDate(2000, 1, 1).addDays(v % 9000).toString(QStringLiteral("yyyyMMdd")));
         }
         modello = std::make_unique<KorTableModel>(tabella);
     }

@@ -172,8 +172,10 @@ TEST_F(KorTableModelTest, horizontal_header_joins_both_headers_with_one_blank)
     EXPECT_EQ(modello->headerData(cNumero, Qt::Horizontal).toString(), QStringLiteral("Number"));
     EXPECT_EQ(modello->headerData(cNumero, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), 4228);
     EXPECT_EQ(modello->headerData(cTesto, Qt::Horizontal, KorTableModel::RuoloACapo).toInt(), 1);
-    EXPECT_TRUE(modello->headerData(cProtetta, Qt::Horizontal, Qt::FontRole).value<QFont>().italic());
-    EXPECT_FALSE(modello->headerData(cNumero, Qt::Horizontal, Qt::FontRole).value<QFont>().italic());
+    EXPECT_TRUE(
+        modello->headerData(cProtetta, Qt::Horizontal, Qt::FontRole).value<QFont>().italic());
+    EXPECT_FALSE(
+        modello->headerData(cNumero, Qt::Horizontal, Qt::FontRole).value<QFont>().italic());
     EXPECT_FALSE(modello->headerData(99, Qt::Horizontal).isValid());
 }
 
@@ -210,7 +212,8 @@ struct CasoMotivo
     const char *motivo;
 };
 
-class KorTableModelMotivo : public KorTableModelTest, public ::testing::WithParamInterface<CasoMotivo>
+class KorTableModelMotivo : public KorTableModelTest,
+                            public ::testing::WithParamInterface<CasoMotivo>
 {};
 
 TEST_P(KorTableModelMotivo, reason_and_flags)
@@ -276,8 +279,8 @@ TEST_F(KorTableModelTest, custom_roles)
     EXPECT_EQ(modello->data(indice, KorTableModel::RuoloACapo).toUInt(), 1u);
     // Word wrap only counts in a column that wraps.
     EXPECT_EQ(modello->data(modello->index(1, cNumero), KorTableModel::RuoloACapo).toUInt(), 0u);
-    const TipoColonna colonna
-        = modello->data(indice, KorTableModel::RuoloColonna).value<TipoColonna>();
+    const TipoColonna colonna =
+        modello->data(indice, KorTableModel::RuoloColonna).value<TipoColonna>();
     EXPECT_EQ(colonna.GetNrCampoDati(), kTesto);
     EXPECT_TRUE(modello->data(indice, Qt::FontRole).value<QFont>().bold());
     EXPECT_EQ(modello->data(indice, Qt::TextAlignmentRole).toInt(), 129);
@@ -648,7 +651,11 @@ TEST_P(KorSortfilterProxyOrdine, ascending)
 constexpr CasoOrdine kCasiOrdine[] = {
     {"digits against text compare as text", cTesto, kTesto, {"9a", "10", "b"}, {"10", "9a", "b"}},
     {"case is ignored, ties keep order", cTesto, kTesto, {"b", "A", "a"}, {"A", "a", "b"}},
-    {"amounts by value", cImporto, kImporto, {"10.00", "-2.50", "9.99"}, {"-2.50", "9.99", "10.00"}},
+    {"amounts by value",
+     cImporto,
+     kImporto,
+     {"10.00", "-2.50", "9.99"},
+     {"-2.50", "9.99", "10.00"}},
     {"empty date before every date",
      cData,
      kData,

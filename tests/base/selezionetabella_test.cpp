@@ -90,10 +90,8 @@ TEST_F(SelezioneTabellaTest, visible_indexes_drop_hidden_columns_in_row_order)
     view.setColumnHidden(1, true);
     const SelezioneTabella s(&selezione);
     const QModelIndexList indici = s.GetIndiciVisibili(&view);
-    const QModelIndexList attesi{modello.index(0, 0),
-                                 modello.index(0, 2),
-                                 modello.index(1, 0),
-                                 modello.index(1, 2)};
+    const QModelIndexList attesi{
+        modello.index(0, 0), modello.index(0, 2), modello.index(1, 0), modello.index(1, 2)};
     EXPECT_EQ(indici, attesi);
     EXPECT_EQ(s.GetIndici().size(), 6);
 }

@@ -16,55 +16,67 @@ protected:
         , selezione(&modello)
     {}
 
-    void Seleziona(int r1, int c1, int r2, int c2)
+    void Seleziona(int alto, int sinistra, int basso, int destra)
     {
-        selezione.select(QItemSelection(modello.index(r1, c1), modello.index(r2, c2)),
-                         QItemSelectionModel::Select);
+        selezione.select(
+            QItemSelection(modello.index(alto, sinistra), modello.index(basso, destra)),
+            QItemSelectionModel::Select);
     }
 
     QStandardItemModel modello;
     QItemSelectionModel selezione;
 };
 
-TEST(SelezioneTabella, default_record_has_no_range)
+TEST_F(SelezioneTabellaTest, default_and_null_have_no_range)
 {
-    const SelezioneTabella vuota;
-    EXPECT_TRUE(vuota.IsVuota());
+    for (const SelezioneTabella &s : {SelezioneTabella(), SelezioneTabella(nullptr)}) {
+        EXPECT_TRUE(s.IsVuota());
+        EXPECT_TRUE(s.IsCellaSingola());
+        EXPECT_FALSE(s.IsRigheIntere() || s.IsColonneIntere());
+        EXPECT_EQ(s.GetPrimaRiga(), 2147483647);
+        EXPECT_EQ(s.GetUltimaRiga(), 0);
+        EXPECT_FALSE(s.GetIndiceInizio().isValid());
+    }
+    const SelezioneTabella vuota(&selezione);
     EXPECT_TRUE(vuota.IsCellaSingola());
-    EXPECT_GT(vuota.GetRigaMin(), vuota.GetRigaMax());
-    EXPECT_FALSE(vuota.GetIndiceInizio().isValid());
-    EXPECT_FALSE(vuota.IsRigheIntere());
-    EXPECT_EQ(SelezioneTabella(nullptr).modello, nullptr);
+    EXPECT_TRUE(vuota.IsRigheIntere() && vuota.IsColonneIntere());
 }
 
 TEST_F(SelezioneTabellaTest, single_cell)
 {
-    Seleziona(2, 1, 2, 1);
+    Seleziona(2, 3, 2, 3);
+    selezione.setCurrentIndex(modello.index(2, 3), QItemSelectionModel::NoUpdate);
     const SelezioneTabella s(&selezione);
     EXPECT_TRUE(s.IsCellaSingola());
     EXPECT_TRUE(s.IsRettangolare());
     EXPECT_EQ(s.NumeroRighe(), 1);
-    EXPECT_EQ(s.GetIndiceInizio(), modello.index(2, 1));
+    EXPECT_EQ(s.GetIndiceInizio(), modello.index(2, 3));
+    EXPECT_EQ(s.GetIndiceFine(), modello.index(2, 3));
+    EXPECT_EQ(s.GetIndiceCorrente(), modello.index(2, 3));
 }
 
 TEST_F(SelezioneTabellaTest, gap_row_is_not_rectangular)
 {
-    Seleziona(1, 0, 1, 0);
-    Seleziona(3, 0, 3, 0);
+    Seleziona(1, 2, 1, 2);
+    Seleziona(3, 2, 3, 2);
     const SelezioneTabella s(&selezione);
+    EXPECT_FALSE(s.IsCellaSingola());
     EXPECT_FALSE(s.IsRettangolare());
-    EXPECT_TRUE(s.ContieneRiga(3));
-    EXPECT_FALSE(s.ContieneRiga(2));
     EXPECT_EQ(s.NumeroRighe(), 3);
+    EXPECT_TRUE(s.ContieneRiga(1));
+    EXPECT_FALSE(s.ContieneRiga(2));
+    EXPECT_TRUE(s.ContieneColonna(2));
+    EXPECT_FALSE(s.ContieneColonna(1));
 }
 
-TEST_F(SelezioneTabellaTest, whole_rows_and_columns)
+TEST_F(SelezioneTabellaTest, whole_rows_and_whole_columns)
 {
     Seleziona(2, 0, 4, 4);
-    SelezioneTabella righe(&selezione);
+    const SelezioneTabella righe(&selezione);
     EXPECT_TRUE(righe.IsRigheIntere());
     EXPECT_FALSE(righe.IsColonneIntere());
     EXPECT_EQ(righe.NumeroRighe(), 3);
+
     selezione.clearSelection();
     Seleziona(0, 1, 5, 1);
     const SelezioneTabella colonna(&selezione);
@@ -72,14 +84,15 @@ TEST_F(SelezioneTabellaTest, whole_rows_and_columns)
     EXPECT_FALSE(colonna.IsRigheIntere());
 }
 
-TEST_F(SelezioneTabellaTest, side_by_side_blocks_are_rectangular)
+TEST_F(SelezioneTabellaTest, adjacent_blocks_are_rectangular_and_snapshot_stays)
 {
     Seleziona(1, 0, 2, 1);
     Seleziona(1, 2, 2, 3);
     const SelezioneTabella s(&selezione);
     EXPECT_TRUE(s.IsRettangolare());
-    EXPECT_TRUE(s.ContieneColonna(3));
-    EXPECT_FALSE(s.ContieneColonna(4));
+    selezione.clearSelection();
+    EXPECT_EQ(s.GetIndici().size(), 8);
+    EXPECT_EQ(s.GetIndiceFine(), modello.index(2, 3));
 }
 
 TEST_F(SelezioneTabellaTest, visible_indexes_drop_hidden_columns_in_row_order)
@@ -89,11 +102,16 @@ TEST_F(SelezioneTabellaTest, visible_indexes_drop_hidden_columns_in_row_order)
     view.setModel(&modello);
     view.setColumnHidden(1, true);
     const SelezioneTabella s(&selezione);
-    const QModelIndexList indici = s.GetIndiciVisibili(&view);
-    const QModelIndexList attesi{
-        modello.index(0, 0), modello.index(0, 2), modello.index(1, 0), modello.index(1, 2)};
-    EXPECT_EQ(indici, attesi);
-    EXPECT_EQ(s.GetIndici().size(), 6);
+    const QModelIndexList tutti = s.GetIndici();
+    ASSERT_EQ(tutti.size(), 6);
+    EXPECT_EQ(tutti.at(1), modello.index(0, 1));
+    const QModelIndexList visibili = s.GetIndiciVisibili(&view);
+    ASSERT_EQ(visibili.size(), 4);
+    EXPECT_EQ(visibili.at(0), modello.index(0, 0));
+    EXPECT_EQ(visibili.at(1), modello.index(0, 2));
+    EXPECT_EQ(visibili.at(2), modello.index(1, 0));
+    EXPECT_EQ(visibili.at(3), modello.index(1, 2));
+    EXPECT_EQ(s.GetIndiciVisibili(nullptr).size(), 6);
 }
 
 } // namespace

@@ -87,7 +87,8 @@ int KorSortfilterProxyModel::GetSourceRow(int rigaProxy) const
     return mapToSource(index(rigaProxy, 0)).row();
 }
 
-QVariant KorSortfilterProxyModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant
+KorSortfilterProxyModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     QVariant valore = QSortFilterProxyModel::headerData(section, orientation, role);
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section == sortColumn()

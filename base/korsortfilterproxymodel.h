@@ -48,10 +48,10 @@ private:
     // What one cell sorts by, read once per row for a whole sort.
     struct ChiaveSort
     {
-        QString testo;          // Text: lower case
-        QString cifre;          // Text of digits only (the empty text too): without leading zeros
-        CDecimal numero;        // Number and Amount
-        qint64 intero = 0;      // date (Julian day, lowest for no date), time (ms), true/false
+        QString testo;     // Text: lower case
+        QString cifre;     // Text of digits only (the empty text too): without leading zeros
+        CDecimal numero;   // Number and Amount
+        qint64 intero = 0; // date (Julian day, lowest for no date), time (ms), true/false
         bool soloCifre = false;
     };
 

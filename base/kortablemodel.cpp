@@ -27,9 +27,9 @@
 namespace {
 
 // Text alignments of the cells, by the column's alignment code.
-constexpr int kAllineaSinistra = Qt::AlignLeft | Qt::AlignVCenter;    // 129
-constexpr int kAllineaDestra = Qt::AlignRight | Qt::AlignVCenter;     // 130
-constexpr int kAllineaCentro = Qt::AlignHCenter | Qt::AlignVCenter;   // 132
+constexpr int kAllineaSinistra = Qt::AlignLeft | Qt::AlignVCenter;      // 129
+constexpr int kAllineaDestra = Qt::AlignRight | Qt::AlignVCenter;       // 130
+constexpr int kAllineaCentro = Qt::AlignHCenter | Qt::AlignVCenter;     // 132
 constexpr int kAllineaIntestazione = kAllineaCentro | Qt::TextWordWrap; // 4228
 
 // Header fonts never grow beyond the default row size.
@@ -94,7 +94,8 @@ QColor ColoreLeggibile(const QColor &testo, const QBrush &sfondo)
         if (scurisci)
             candidato = corrente.darker(125);
         else if (corrente.value() == 0)
-            candidato = QColor::fromHsv(corrente.hue(), corrente.saturation(), 10, corrente.alpha());
+            candidato =
+                QColor::fromHsv(corrente.hue(), corrente.saturation(), 10, corrente.alpha());
         else
             candidato = corrente.lighter(125);
         if (candidato == corrente) {
@@ -283,9 +284,9 @@ int KorTableModel::rowCount(const QModelIndex &parent) const
 {
     if (!m_tabDati || parent.isValid())
         return 0;
-    const bool conRigaNuova = !m_tabDati->IsSolaLettura()
-                              && (m_tabDati->IsSalvaDati()
-                                  || m_tabDati->GetId() == KorDataUnit::IdTestoMemorizzato);
+    const bool conRigaNuova =
+        !m_tabDati->IsSolaLettura()
+        && (m_tabDati->IsSalvaDati() || m_tabDati->GetId() == KorDataUnit::IdTestoMemorizzato);
     return NumeroRigheTabella() + (conRigaNuova ? 1 : 0);
 }
 
@@ -463,9 +464,10 @@ bool KorTableModel::setData(const QModelIndex &index, const QVariant &value, int
         const TipoColonna *colonna = Colonna(index.column());
         if (!colonna)
             return false;
-        const QString testo = colonna->IsValid() ? colonna->GetDefCampo().TestoInValore(
-                                  value.toString(), LinguaProgramma())
-                                                 : value.toString();
+        const QString testo =
+            colonna->IsValid()
+                ? colonna->GetDefCampo().TestoInValore(value.toString(), LinguaProgramma())
+                : value.toString();
         return SetCampoDati(index.row(), index.column(), testo, true);
     }
     if (role == Qt::FontRole) {
@@ -476,8 +478,8 @@ bool KorTableModel::setData(const QModelIndex &index, const QVariant &value, int
         if (!m_tabDati->GetRiga(riga, record))
             return false;
         auto passo = std::make_unique<ListaOperazioniUndo>(AppText(AppText::UNDO_RIGHESTILE));
-        OperazioneUndo *operazione = passo->AggiungiOperazioneRiga(
-            OperazioneUndo::RIGHE_MODIFICATE, m_tabDati, riga, 1);
+        OperazioneUndo *operazione =
+            passo->AggiungiOperazioneRiga(OperazioneUndo::RIGHE_MODIFICATE, m_tabDati, riga, 1);
         operazione->AggiungiRiga(record, riga);
         operazione->modificatoPrima = m_tabDati->IsModificato();
         record.stile = value.toInt();
@@ -695,8 +697,8 @@ bool KorTableModel::SetCampoDati(int riga, int colonna, const QString &testo, bo
             m_tabDati->RigheCancella(riga, 1);
         return false;
     }
-    OperazioneUndo *operazione = passo->AggiungiOperazioneCella(
-        OperazioneUndo::RIGHE_MODIFICATE, m_tabDati, riga, 1, ncd);
+    OperazioneUndo *operazione =
+        passo->AggiungiOperazioneCella(OperazioneUndo::RIGHE_MODIFICATE, m_tabDati, riga, 1, ncd);
     operazione->AggiungiRiga(prima, riga);
     operazione->modificatoPrima = modificatoPrima;
     if (KorCartella *documento = m_tabDati->GetDocumento()) {

@@ -135,9 +135,8 @@ public:
     void RigheProtezioneImposta(int prima, int ultima, int valore);
     // A colour every selected row already has, or an invalid one, removes that colour.
     // tipoColore: 0 foreground, 1 background.
-    void RigheMarkColoreImposta(const SelezioneTabella &selezione,
-                                const QColor &colore,
-                                int tipoColore);
+    void
+    RigheMarkColoreImposta(const SelezioneTabella &selezione, const QColor &colore, int tipoColore);
     // Cyclic; the given row when no other row has a defined mark.
     int TrovaMarkSuccessivo(int riga) const;
     // idTesto: the AppText id describing the step.

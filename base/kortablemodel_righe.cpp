@@ -1,8 +1,7 @@
 // Row commands of the table model: each records at most one undo step.
-#include "base/kortablemodel.h"
-
 #include "base/kdtabdati.h"
 #include "base/korcartella.h"
+#include "base/kortablemodel.h"
 #include "base/listaoperazioniundo.h"
 #include "base/modificastileriga.h"
 #include "base/operazioneundo.h"
@@ -26,11 +25,8 @@ bool Avanza(WaitToolGuard &attesa)
     return !tool || tool->Step();
 }
 
-OperazioneUndo *OperazioneRiga(ListaOperazioniUndo &passo,
-                               KDTabDati *tabella,
-                               int tipo,
-                               int riga,
-                               int numero)
+OperazioneUndo *
+OperazioneRiga(ListaOperazioniUndo &passo, KDTabDati *tabella, int tipo, int riga, int numero)
 {
     OperazioneUndo *operazione = passo.AggiungiOperazioneRiga(tipo, tabella, riga, numero);
     operazione->modificatoPrima = tabella->IsModificato();
@@ -95,12 +91,12 @@ bool KorTableModel::RigheInserisci(int riga, int numero, const QModelIndex &corr
     riga = std::clamp(riga, 0, NumeroRigheTabella());
     const TipoColonna *colonna = Colonna(corrente.column());
     auto passo = std::make_unique<ListaOperazioniUndo>(AppText(AppText::UNDO_RIGHEINSERISCI));
-    OperazioneUndo *operazione = passo->AggiungiOperazioneCella(OperazioneUndo::RIGHE_INSERITE,
-                                                                m_tabDati,
-                                                                riga,
-                                                                numero,
-                                                                colonna ? colonna->GetNrCampoDati()
-                                                                        : 0);
+    OperazioneUndo *operazione =
+        passo->AggiungiOperazioneCella(OperazioneUndo::RIGHE_INSERITE,
+                                       m_tabDati,
+                                       riga,
+                                       numero,
+                                       colonna ? colonna->GetNrCampoDati() : 0);
     operazione->modificatoPrima = m_tabDati->IsModificato();
     if (!insertRows(riga, numero))
         return false;
@@ -119,8 +115,8 @@ std::unique_ptr<WaitToolGuard> KorTableModel::RigheStileImposta(int rigaCorrente
     auto attesa = std::make_unique<WaitToolGuard>(AppText(AppText::WAIT_OPERAZIONEINCORSO),
                                                   2 * qlonglong(selezione.NumeroRighe()));
     auto passo = std::make_unique<ListaOperazioniUndo>(AppText(AppText::UNDO_RIGHESTILE));
-    OperazioneUndo *operazione
-        = OperazioneRiga(*passo, m_tabDati, OperazioneUndo::STILE_RIGHE, rigaCorrente, 1);
+    OperazioneUndo *operazione =
+        OperazioneRiga(*passo, m_tabDati, OperazioneUndo::STILE_RIGHE, rigaCorrente, 1);
     // Rows change in place: a copy per row would double the cost on large selections.
     RigaList &righe = m_tabDati->GetRigaList(RigaList::IdListaBase);
     for (int riga = std::max(selezione.GetRigaMin(), 0);
@@ -290,8 +286,8 @@ QString KorTableModel::SommaSelezione(const QModelIndexList &indici, int *numero
         const QString testo = TestoInterno(indice.row(), *colonna);
         if (testo.isEmpty())
             continue;
-        somma = CStringNumero::ImportoAddiziona(
-            somma, testo, colonna->GetDefCampo().arrotondamento);
+        somma =
+            CStringNumero::ImportoAddiziona(somma, testo, colonna->GetDefCampo().arrotondamento);
         ++conteggio;
     }
     if (numero)

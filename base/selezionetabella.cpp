@@ -40,10 +40,18 @@ bool SelezioneTabella::IsRettangolare() const
     if (selezione.size() <= 1)
         return true;
     qint64 celle = 0;
-    for (const QItemSelectionRange &range : selezione)
+    int alto = 2147483647;
+    int sinistra = 2147483647;
+    int basso = -1;
+    int destra = -1;
+    for (const QItemSelectionRange &range : selezione) {
         celle += qint64(range.height()) * range.width();
-    const qint64 area = qint64(rigaMax - rigaMin + 1) * (colonnaMax - colonnaMin + 1);
-    return celle == area;
+        alto = std::min(alto, range.top());
+        sinistra = std::min(sinistra, range.left());
+        basso = std::max(basso, range.bottom());
+        destra = std::max(destra, range.right());
+    }
+    return celle == qint64(basso - alto + 1) * (destra - sinistra + 1);
 }
 
 bool SelezioneTabella::ContieneRiga(int riga) const
@@ -73,13 +81,14 @@ QModelIndexList SelezioneTabella::GetIndici() const
 QModelIndexList SelezioneTabella::GetIndiciVisibili(const QTableView *view) const
 {
     QModelIndexList indici = GetIndici();
-    if (view)
+    if (view) {
         indici.erase(std::remove_if(indici.begin(),
                                     indici.end(),
                                     [view](const QModelIndex &indice) {
                                         return view->isColumnHidden(indice.column());
                                     }),
                      indici.end());
+    }
     return indici;
 }
 

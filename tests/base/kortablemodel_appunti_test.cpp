@@ -221,6 +221,24 @@ TEST_F(AppuntiModelloTest, SmallBlockRepeatsUntilTheSelectionIsFull)
     EXPECT_EQ(Celle(tabella).at(2), QStringList({S("r2c1"), S("r2c2"), S("r2c3"), S("r2c4")}));
 }
 
+TEST_F(AppuntiModelloTest, WholeRowsFillFromTheFirstVisibleColumn)
+{
+    ListaViste viste = tabella->GetListaViste();
+    ASSERT_TRUE(viste.SetColonnaVisibileVista(viste.GetNrVistaCorrente(), 1, false));
+    tabella->SetListaViste(viste);
+    KorTableModel nascosta(tabella);
+    const SelezioneTabella righeIntere = Selezione(nascosta, 1, 0, 2, kColonne - 1);
+    ASSERT_TRUE(righeIntere.IsRigheIntere());
+
+    ASSERT_EQ(Incolla(nascosta, SoloTesto(S("x")), nascosta.index(1, 0), righeIntere),
+              KorTableModel::pasteOk);
+    for (int r = 1; r <= 2; ++r)
+        EXPECT_EQ(Celle(tabella).at(r),
+                  QStringList({QStringLiteral("r%1c1").arg(r), S("x"), S("x"), S("x")}))
+            << r;
+    EXPECT_EQ(Cella(tabella, 3, 2), S("r3c2"));
+}
+
 TEST_F(AppuntiModelloTest, RefusalsChangeNothing)
 {
     tabella->GetRigaList(1).At(2).protezione = 1;

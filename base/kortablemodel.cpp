@@ -7,6 +7,7 @@
 #include "base/korsortfilterproxymodel.h"
 #include "base/languagedll.h"
 #include "base/listaoperazioniundo.h"
+#include "base/marksdefinition.h"
 #include "base/operazioneundo.h"
 #include "base/pr2app.h"
 #include "base/stileriga.h"

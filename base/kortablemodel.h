@@ -17,6 +17,7 @@
 
 class KDTabDati;
 class KorSortfilterProxyModel;
+class MarksDefinition;
 class ModificaStileRiga;
 class QBrush;
 class QFont;
@@ -184,12 +185,17 @@ private:
     // The colour of a type (0 text, 1 background) of the mark with that id in the
     // document's marks; invalid when there is none.
     QColor ColoreMark(int markId, int tipoColore) const;
+    // The document's marks, read again whenever their stored text changed; null
+    // without a document.
+    const MarksDefinition *Marks() const;
     // Deletes rows of the main list through the document, with undo.
     bool EliminaRigheDocumento(int prima, int numero);
 
     KDTabDati *m_tabDati = nullptr;
     QPointer<KorSortfilterProxyModel> m_proxy;
     Vista m_vista;
+    mutable std::unique_ptr<MarksDefinition> m_marks;
+    mutable QString m_marksTesto; // the stored text m_marks was read from
     QModelIndex m_editIndex;
     QString m_editText;
 

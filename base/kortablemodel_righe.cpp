@@ -3,6 +3,7 @@
 #include "base/korcartella.h"
 #include "base/kortablemodel.h"
 #include "base/listaoperazioniundo.h"
+#include "base/marksdefinition.h"
 #include "base/modificastileriga.h"
 #include "base/operazioneundo.h"
 #include "base/selezionetabella.h"
@@ -52,11 +53,30 @@ bool KorTableModel::EliminaRigheDocumento(int prima, int numero)
     return m_tabDati->RigheCancella(prima, numero);
 }
 
+const MarksDefinition *KorTableModel::Marks() const
+{
+    const KorCartella *documento = m_tabDati ? m_tabDati->GetDocumento() : nullptr;
+    if (!documento)
+        return nullptr;
+    // Unchanged text shares its data with the copy, so the test costs nothing.
+    const QString &testo = documento->GetParametri().marksDefinition;
+    if (!m_marks || testo != m_marksTesto) {
+        if (!m_marks)
+            m_marks = std::make_unique<MarksDefinition>();
+        m_marks->loadFromJson(testo);
+        m_marksTesto = testo;
+    }
+    return m_marks.get();
+}
+
 QColor KorTableModel::ColoreMark(int markId, int tipoColore) const
 {
-    Q_UNUSED(markId)
-    Q_UNUSED(tipoColore)
-    return QColor();
+    if (markId <= 0)
+        return QColor();
+    const MarksDefinition *marks = Marks();
+    if (!marks || !marks->hasMark(markId))
+        return QColor();
+    return marks->getMark(markId).getColor(tipoColore);
 }
 
 void KorTableModel::SetCambioPagina(int riga, bool flag)
@@ -177,14 +197,65 @@ void KorTableModel::RigheMarkColoreImposta(const SelezioneTabella &selezione,
                                            const QColor &colore,
                                            int tipoColore)
 {
-    Q_UNUSED(selezione)
-    Q_UNUSED(colore)
-    Q_UNUSED(tipoColore)
+    KorCartella *documento = m_tabDati ? m_tabDati->GetDocumento() : nullptr;
+    if (!documento)
+        return;
+    int prima = selezione.GetRigaMin();
+    int ultima = selezione.GetRigaMax();
+    if (selezione.IsCellaSingola()) {
+        const QModelIndex corrente = selezione.GetIndiceCorrente();
+        if (corrente.isValid())
+            prima = ultima = corrente.row();
+        else if (selezione.IsVuota())
+            return;
+    }
+    RigaList &righe = m_tabDati->GetRigaList(RigaList::IdListaBase);
+    prima = std::max(prima, 0);
+    ultima = std::min(ultima, righe.Count() - 1);
+    if (ultima < prima)
+        return;
+
+    MarksDefinition marks;
+    marks.loadFromDocument(documento);
+    bool diverso = false;
+    for (int riga = prima; riga <= ultima && !diverso; ++riga)
+        diverso = marks.getMark(righe.At(riga).GetMarkId()).getColor(tipoColore) != colore;
+    const QColor nuovo = colore.isValid() && diverso ? colore : QColor();
+
+    auto passo = std::make_unique<ListaOperazioniUndo>(AppText(AppText::UNDO_RIGHEMARKS));
+    OperazioneUndo *operazione = OperazioneRiga(
+        *passo, m_tabDati, OperazioneUndo::RIGHE_MODIFICATE, prima, ultima - prima + 1);
+    for (int riga = prima; riga <= ultima; ++riga) {
+        TipoRiga &record = righe.At(riga);
+        MarksDetails dettagli = marks.getMark(record.GetMarkId());
+        dettagli.setColor(tipoColore, nuovo);
+        const int markId = marks.addMark(dettagli);
+        operazione->AggiungiRiga(record, riga);
+        record.SetMarkId(markId);
+    }
+    m_tabDati->SetModificato(true);
+    if (marks.saveToDocument(documento))
+        documento->SetModificata(true);
+    AggiungiPasso(m_tabDati, std::move(passo));
+    m_tabDati->NotifyViewHeaderDataChanged(Qt::Vertical, prima, ultima - prima + 1);
+    // The cells paint the mark's colours too.
+    m_tabDati->NotifyViewRowsDataChanged(prima, ultima - prima + 1);
 }
 
 int KorTableModel::TrovaMarkSuccessivo(int riga) const
 {
-    Q_UNUSED(riga)
+    const int n = NumeroRigheTabella();
+    const MarksDefinition *marks = Marks();
+    if (n == 0 || !marks)
+        return riga;
+    for (int passo = 1; passo <= n; ++passo) {
+        const int r = ((riga + passo) % n + n) % n;
+        if (r == riga)
+            continue;
+        const int markId = Riga(r)->GetMarkId();
+        if (markId > 0 && marks->hasMark(markId))
+            return r;
+    }
     return riga;
 }
 

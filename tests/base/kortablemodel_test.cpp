@@ -6,6 +6,7 @@
 #include "base/korcartella.h"
 #include "base/korsortfilterproxymodel.h"
 #include "base/listaoperazioniundo.h"
+#include "base/marksdefinition.h"
 #include "base/modificastileriga.h"
 #include "base/msgmgr.h"
 #include "base/operazioneundo.h"
@@ -23,7 +24,9 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QPalette>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -570,6 +573,88 @@ TEST_F(KorTableModelTest, row_style_applies_to_selected_rows_in_one_step)
     EXPECT_EQ(Riga(2).stile, StileRiga::Componi(120, false, true));
 
     EXPECT_EQ(modello->RigheStileImposta(0, SelezioneTabella(), grassetto), nullptr);
+}
+
+// ---- Marks ------------------------------------------------------------------
+
+class KorTableModelMarks : public KorTableModelTest
+{
+protected:
+    // Mark 1: dark blue background; mark 2: green text only.
+    KorTableModelMarks()
+    {
+        MarksDefinition marks;
+        marks.addMark(MarksDetails(QColor(), QColor(0, 0, 128), QStringLiteral("dark")));
+        marks.addMark(MarksDetails(QColor(Qt::green), QColor(), QStringLiteral("green")));
+        marks.saveToDocument(&documento);
+    }
+    QColor Sfondo(int riga) const
+    {
+        return modello->data(modello->index(riga, cTesto), Qt::BackgroundRole)
+            .value<QBrush>()
+            .color();
+    }
+    MarksDetails MarkDi(int riga)
+    {
+        MarksDefinition marks;
+        marks.loadFromDocument(&documento);
+        return marks.getMark(Riga(riga).GetMarkId());
+    }
+};
+
+TEST_F(KorTableModelMarks, marked_rows_paint_their_colours)
+{
+    Riga(0).SetMarkId(1);
+    Riga(1).SetMarkId(2);
+    Riga(2).SetMarkId(1);
+    Riga(2).marcatore = 1;
+    EXPECT_EQ(Sfondo(0), QColor(0, 0, 128));
+    EXPECT_EQ(modello->data(modello->index(1, cTesto), Qt::ForegroundRole).value<QColor>(),
+              QColor(Qt::green));
+    EXPECT_EQ(modello->data(modello->index(1, cTesto), Qt::BackgroundRole).value<QBrush>().style(),
+              Qt::NoBrush);
+    // The row-header marker wins over the mark.
+    EXPECT_EQ(Sfondo(2), QColor(Qt::yellow));
+    // Ordinary text is made readable against the dark background.
+    const QColor testo =
+        modello->data(modello->index(0, cTesto), Qt::ForegroundRole).value<QColor>();
+    const QColor finestra = QGuiApplication::palette().color(QPalette::WindowText);
+    ASSERT_LT(finestra.lightness(), 128);
+    EXPECT_GT(testo.lightness(), finestra.lightness());
+}
+
+TEST_F(KorTableModelMarks, mark_colour_set_then_removed_when_all_rows_have_it)
+{
+    QItemSelectionModel selezioneModello(modello.get());
+    selezioneModello.select(QItemSelection(modello->index(0, 0), modello->index(1, 0)),
+                            QItemSelectionModel::Select);
+    const SelezioneTabella selezione(&selezioneModello);
+    modello->RigheMarkColoreImposta(selezione, QColor(Qt::cyan), MarksDetails::backgroundColor);
+    EXPECT_EQ(MarkDi(0).getColor(MarksDetails::backgroundColor), QColor(Qt::cyan));
+    EXPECT_EQ(Riga(0).GetMarkId(), Riga(1).GetMarkId());
+    EXPECT_EQ(Sfondo(1), QColor(Qt::cyan));
+    EXPECT_EQ(Storia().GetTestoUndo(), QStringLiteral("Change row mark"));
+
+    modello->RigheMarkColoreImposta(selezione, QColor(Qt::cyan), MarksDetails::backgroundColor);
+    EXPECT_EQ(Riga(0).GetMarkId(), 0);
+    EXPECT_EQ(Riga(1).GetMarkId(), 0);
+    EXPECT_EQ(Storia().GetNumeroUndo(), 2);
+    ASSERT_TRUE(Storia().Annulla());
+    EXPECT_EQ(Sfondo(0), QColor(Qt::cyan));
+}
+
+TEST_F(KorTableModelMarks, next_marked_row_is_found_cyclically)
+{
+    EXPECT_EQ(modello->TrovaMarkSuccessivo(1), 1);
+    Riga(0).SetMarkId(2);
+    Riga(2).SetMarkId(99); // not in the catalogue
+    EXPECT_EQ(modello->TrovaMarkSuccessivo(0), 0);
+    EXPECT_EQ(modello->TrovaMarkSuccessivo(1), 0);
+    Riga(2).SetMarkId(1);
+    EXPECT_EQ(modello->TrovaMarkSuccessivo(0), 2);
+    EXPECT_EQ(modello->TrovaMarkSuccessivo(2), 0);
+    modello->removeRows(0, 3);
+    EXPECT_EQ(modello->TrovaMarkSuccessivo(0), 0);
 }
 
 // ---- Model tester -----------------------------------------------------------

@@ -15,11 +15,9 @@ struct ErrorName
     const char *name;
 };
 
-#define KOR_HPDF_ERROR(code)                                                                       \
-    ErrorName                                                                                      \
-    {                                                                                              \
-        code, #code                                                                                \
-    }
+// clang-format off
+#define KOR_HPDF_ERROR(code) {code, #code}
+// clang-format on
 
 // Every code hpdf_error.h defines, in ascending order.
 constexpr ErrorName kErrorNames[] = {

@@ -280,6 +280,41 @@ TEST_F(PdfDeviceTest, TrueTypeFileIsLoadedOnceWithRealStyles)
     EXPECT_TRUE(m_device->GetMissingFonts().isEmpty());
 }
 
+TEST_F(PdfDeviceTest, TrueTypeFittingCountsCharactersNotBytes)
+{
+    if (!QFileInfo::exists(kLiberationRegular))
+        GTEST_SKIP() << "fonts-liberation2 is not installed";
+    m_device->SetFontsFolder(kLiberationFolder);
+    m_device->AddPage(kA4);
+    IBaseFont *font = m_device->GetFont(QStringLiteral("Liberation Sans"), 12, false, false);
+    const QString text = QStringLiteral("äöüßäöüß");
+    const double half = m_device->GetTextSize(font, text.left(4)).width();
+    EXPECT_EQ(m_device->GetFittingLength(font, text, half + 0.01), 4);
+}
+
+TEST_F(PdfDeviceTest, TypeOneFileWithItsMetrics)
+{
+    const QString source = QStringLiteral("/usr/share/groff/1.22.4/font/devps/freeeuro");
+    if (!QFileInfo::exists(source + QStringLiteral(".pfa"))
+        || !QFileInfo::exists(source + QStringLiteral(".afm")))
+        GTEST_SKIP() << "no Type 1 font with metrics on this machine";
+    QTemporaryDir folder(
+        QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("fontsXXXXXX")));
+    for (const char *extension : {".pfa", ".afm"})
+        ASSERT_TRUE(
+            QFile::copy(source + QLatin1String(extension),
+                        folder.filePath(QStringLiteral("euro") + QLatin1String(extension))));
+    m_device->SetFontsFolder(folder.path());
+    const QVector<FontFileInfo> files = m_device->GetFontManager().GetFontFiles();
+    ASSERT_EQ(files.size(), 1);
+    m_device->AddPage(kA4);
+    auto *font = static_cast<PdfFont *>(m_device->GetFont(files.first().family, 10, false, false));
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->GetEncoding(), FontEncoding::Western);
+    EXPECT_NE(BaseFontName(font), QStringLiteral("Helvetica"));
+    EXPECT_TRUE(m_device->GetMissingFonts().isEmpty());
+}
+
 TEST_F(PdfDeviceTest, FontSearchScoresWeightAndStyle)
 {
     if (!QFileInfo::exists(kLiberationRegular))

@@ -617,8 +617,11 @@ void PdfDevice::CreateLinks()
 {
     for (const PendingLink &link : m_pendingLinks) {
         const HPDF_Destination destination = m_anchors.value(link.anchorName, nullptr);
-        if (destination)
-            HPDF_Page_CreateLinkAnnot(link.page, link.rect, destination);
+        if (!destination)
+            continue;
+        // Without a border entry viewers frame the area in black; URL links are borderless too.
+        HPDF_Annotation annotation = HPDF_Page_CreateLinkAnnot(link.page, link.rect, destination);
+        HPDF_LinkAnnot_SetBorderStyle(annotation, 0, 0, 0);
     }
 }
 

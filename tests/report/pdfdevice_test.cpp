@@ -671,8 +671,8 @@ TEST_F(PdfDeviceDocumentTest, LinksToExistingAnchorsOnly)
         << "link and URL";
     // Written as UTF-8 with escaped slashes.
     EXPECT_TRUE(bytes.contains(QStringLiteral("(https:\\057\\057example.org\\057\\303\\244)")));
-    // The URL annotation has no border.
-    EXPECT_TRUE(bytes.contains(QStringLiteral("/Border [ 0 0 0 ]")));
+    // Neither annotation has a border.
+    EXPECT_EQ(bytes.count(QStringLiteral("/Border [ 0 0 0 ]")), 2);
     // Page space: 841.89 - 440 to 841.89 - 420.
     EXPECT_TRUE(bytes.contains(QStringLiteral("/Rect [ 72 401.88977 272 421.88977 ]")));
     EXPECT_TRUE(bytes.contains(QRegularExpression(QStringLiteral("/FitH\\s+871\\.8"))));

@@ -139,7 +139,7 @@ void PdfDevice::PreparePage(HPDF_Page page)
 {
     if (!page || m_preparedPages.contains(page))
         return;
-    m_preparedPages.append(page);
+    m_preparedPages.insert(page);
     HPDF_Page_Concat(page, 1, 0, 0, 1, 0, HPDF_Page_GetHeight(page));
 }
 
@@ -603,7 +603,7 @@ void PdfDevice::SetPageSize(const QSizeF &size)
         // The origin sits at the old top edge: move it by the difference only.
         HPDF_Page_Concat(page, 1, 0, 0, 1, 0, height - oldHeight);
     } else {
-        m_preparedPages.append(page);
+        m_preparedPages.insert(page);
         HPDF_Page_Concat(page, 1, 0, 0, 1, 0, height);
     }
 }

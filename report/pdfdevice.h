@@ -5,7 +5,6 @@
 #include "report/pdffontmanager.h"
 
 #include <QHash>
-#include <QList>
 #include <QMap>
 #include <QSet>
 
@@ -139,7 +138,7 @@ private:
     std::map<QString, std::unique_ptr<PdfImage>> m_images;
     QHash<QString, QString> m_loadedFontFiles; // path -> libHaru font name
     QSet<QString> m_missingFonts;
-    QList<HPDF_Page> m_preparedPages;
+    QSet<HPDF_Page> m_preparedPages; // origin moved to the top edge; asked by every drawing call
     PdfFontManager m_fontManager;
 };
 

@@ -7,6 +7,7 @@
 #include "report/qtdevice.h"
 #include "report/virtualnode.h"
 
+#include <QPainter>
 #include <QPrinter>
 #include <QTransform>
 #include <QtDebug>
@@ -128,7 +129,8 @@ void ReportQtOut::PaintDocument(QPrinter *printer)
     if (first > last)
         return;
 
-    if (!m_device->BeginPaint(printer))
+    m_device->BeginPaint(printer);
+    if (!m_device->GetPainter() || !m_device->GetPainter()->isActive())
         return;
     for (int page = first; page <= last; ++page) {
         if (page != first)

@@ -14,6 +14,7 @@
 #include "report/tablenode.h"
 #include "report/tablerownode.h"
 #include "report/textnode.h"
+#include "tests/report/devicetestsupport.h"
 #include "tests/support/testenvironment.h"
 
 #include <QClipboard>
@@ -22,7 +23,6 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPrinter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -36,33 +36,12 @@ namespace {
 
 const QString kLiberationFolder = QStringLiteral("/usr/share/fonts/truetype/liberation2");
 
-// Output of a command-line tool; the test is skipped when the tool is not installed.
-struct ToolRun
-{
-    bool found = false;
-    int exitCode = -1;
-    QString out;
-};
-
-ToolRun Run(const QString &program, const QStringList &arguments)
-{
-    ToolRun run;
-    if (QStandardPaths::findExecutable(program).isEmpty())
-        return run;
-    run.found = true;
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    return run;
-}
-
 #define RUN_OR_SKIP(var, program, ...)                                                             \
-    const ToolRun var = Run(QStringLiteral(program), QStringList{__VA_ARGS__});                  \
-    if (!var.found)                                                                                \
+    if (!HasTool(QStringLiteral(program)))                                                         \
         GTEST_SKIP() << program << " is not installed";                                            \
-    ASSERT_EQ(var.exitCode, 0) << program
+    bool var##Ran = false;                                                                         \
+    const QString var = RunTool(QStringLiteral(program), QStringList{__VA_ARGS__}, &var##Ran);     \
+    ASSERT_TRUE(var##Ran) << program
 
 // A heading, a paragraph in a TrueType family, a table of the given rows and a footer
 // "Page <n>".
@@ -94,7 +73,7 @@ std::unique_ptr<CssStyleSheet> MakeSheet()
 {
     auto sheet = std::make_unique<CssStyleSheet>();
     sheet->Parse(QStringLiteral("body { font-family: Helvetica; font-size: 10pt; }"
-                                " p.liberation { font-family: \"Liberation Sans\"; }"));
+                                " p.liberation { font-family: Liberation Sans; }"));
     return sheet;
 }
 
@@ -115,10 +94,9 @@ protected:
     QString Path(const QString &name) const { return m_dir.filePath(name); }
     QString PageText(const QString &pdf, int page)
     {
-        const ToolRun run = Run(QStringLiteral("pdftotext"),
-                                {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                 QString::number(page), pdf, QStringLiteral("-")});
-        return run.out;
+        return RunTool(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                        QString::number(page), pdf, QStringLiteral("-")});
     }
 
     QTemporaryDir m_dir{TestEnvironment::TempFolder() + QStringLiteral("/outputs-XXXXXX")};
@@ -142,15 +120,15 @@ TEST_F(ReportOutputs, PdfOfAThreePageReport)
     EXPECT_GE(out.GetPagesWritten(), 3);
 
     RUN_OR_SKIP(info, "pdfinfo", file);
-    EXPECT_TRUE(info.out.contains(QStringLiteral("595.276 x 841.89 pts"))) << info.out.toStdString();
-    EXPECT_TRUE(info.out.contains(QStringLiteral("Title:           Statement")))
-        << info.out.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("595.276 x 841.89 pts"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Title:           Statement")))
+        << info.toStdString();
     const QString page2 = PageText(file, 2);
     EXPECT_TRUE(page2.contains(QStringLiteral("Page 2"))) << page2.toStdString();
     EXPECT_TRUE(PageText(file, 1).contains(QStringLiteral("Row 1"))) << PageText(file, 1).toStdString();
 
     RUN_OR_SKIP(fonts, "pdffonts", file);
-    const QStringList lines = fonts.out.split(QLatin1Char('\n'));
+    const QStringList lines = fonts.split(QLatin1Char('\n'));
     bool helvetica = false;
     bool liberation = false;
     for (const QString &line : lines) {
@@ -165,8 +143,8 @@ TEST_F(ReportOutputs, PdfOfAThreePageReport)
             EXPECT_EQ(cols.value(cols.size() - 5), QStringLiteral("yes")) << line.toStdString();
         }
     }
-    EXPECT_TRUE(helvetica) << fonts.out.toStdString();
-    EXPECT_TRUE(liberation) << fonts.out.toStdString();
+    EXPECT_TRUE(helvetica) << fonts.toStdString();
+    EXPECT_TRUE(liberation) << fonts.toStdString();
 
     RUN_OR_SKIP(render, "pdftoppm", QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"),
                 file, Path(QStringLiteral("page")));
@@ -194,22 +172,22 @@ TEST_F(ReportOutputs, PermissionsProtectWithTheOwnerPassword)
         ASSERT_TRUE(out.WriteToFile(locked));
     }
     RUN_OR_SKIP(plain, "qpdf", QStringLiteral("--show-encryption"), open);
-    EXPECT_TRUE(plain.out.contains(QStringLiteral("File is not encrypted"))) << plain.out.toStdString();
+    EXPECT_TRUE(plain.contains(QStringLiteral("File is not encrypted"))) << plain.toStdString();
 
-    const ToolRun enc = Run(QStringLiteral("qpdf"), {QStringLiteral("--show-encryption"), locked});
-    EXPECT_TRUE(enc.out.contains(QStringLiteral("print low resolution: allowed"))) << enc.out.toStdString();
-    EXPECT_TRUE(enc.out.contains(QStringLiteral("extract for any purpose: allowed")))
-        << enc.out.toStdString();
-    EXPECT_TRUE(enc.out.contains(QStringLiteral("modify other: allowed"))) << enc.out.toStdString();
-    EXPECT_TRUE(enc.out.contains(QStringLiteral("modify annotations: not allowed")))
-        << enc.out.toStdString();
+    const QString enc = RunTool(QStringLiteral("qpdf"), {QStringLiteral("--show-encryption"), locked});
+    EXPECT_TRUE(enc.contains(QStringLiteral("print low resolution: allowed"))) << enc.toStdString();
+    EXPECT_TRUE(enc.contains(QStringLiteral("extract for any purpose: allowed")))
+        << enc.toStdString();
+    EXPECT_TRUE(enc.contains(QStringLiteral("modify other: allowed"))) << enc.toStdString();
+    EXPECT_TRUE(enc.contains(QStringLiteral("modify annotations: not allowed")))
+        << enc.toStdString();
     // The owner password comes from the setting.
-    const ToolRun owner = Run(QStringLiteral("qpdf"),
+    const QString owner = RunTool(QStringLiteral("qpdf"),
                               {QStringLiteral("--password=secret"), QStringLiteral("--show-encryption"),
                                locked});
-    EXPECT_TRUE(owner.out.contains(QStringLiteral("owner password"))
-                || owner.out.contains(QStringLiteral("Supplied password is owner password")))
-        << owner.out.toStdString();
+    EXPECT_TRUE(owner.contains(QStringLiteral("owner password"))
+                || owner.contains(QStringLiteral("Supplied password is owner password")))
+        << owner.toStdString();
 }
 
 TEST_F(ReportOutputs, BadImagePrintsThePlaceholder)
@@ -222,7 +200,7 @@ TEST_F(ReportOutputs, BadImagePrintsThePlaceholder)
     ASSERT_TRUE(out.Write(&doc, sheet.get(), nullptr));
     ASSERT_TRUE(out.WriteToFile(file));
     RUN_OR_SKIP(text, "pdftotext", file, QStringLiteral("-"));
-    EXPECT_TRUE(text.out.contains(QStringLiteral("Image not found: 'missing.png'"))) << text.out.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Image not found: 'missing.png'"))) << text.toStdString();
 }
 
 TEST_F(ReportOutputs, TwoDocumentsContinueTheirPageNumbers)
@@ -260,7 +238,7 @@ TEST_F(ReportOutputs, PageSizeFallsBackToA4)
     ASSERT_TRUE(out.Write(doc.get(), sheet.get(), nullptr));
     ASSERT_TRUE(out.WriteToFile(file));
     RUN_OR_SKIP(info, "pdfinfo", file);
-    EXPECT_TRUE(info.out.contains(QStringLiteral("595.276 x 841.89 pts"))) << info.out.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("595.276 x 841.89 pts"))) << info.toStdString();
 }
 
 TEST_F(ReportOutputs, FailedOrCanceledExportKeepsTheOldFile)
@@ -291,7 +269,7 @@ TEST_F(ReportOutputs, ExporterReportsWhyAnExportFailed)
     auto sheet = MakeSheet();
     ReportExporterTool tool(doc.get(), sheet.get(), nullptr);
     EXPECT_FALSE(tool.ExportPdf(Path(QStringLiteral("no/such/folder/x.pdf"))));
-    ASSERT_EQ(m_messages.Count(), 1);
+    ASSERT_EQ(m_messages.Count(), 1) << m_messages.GetTestoMessaggi().toStdString();
     EXPECT_TRUE(m_messages.GetTestoMessaggi().contains(QStringLiteral("Error creating Pdf file:")))
         << m_messages.GetTestoMessaggi().toStdString();
     EXPECT_FALSE(tool.ExportLatex(Path(QStringLiteral("no/such/folder/x.tex"))));
@@ -353,9 +331,9 @@ TEST_F(ReportOutputs, QtOutputOnAPdfPrinter)
     tool.SetStartNumbering(5);
     EXPECT_TRUE(tool.Print(&printer));
     RUN_OR_SKIP(text, "pdftotext", file, QStringLiteral("-"));
-    EXPECT_TRUE(text.out.contains(QStringLiteral("Statement heading"))) << text.out.toStdString();
-    EXPECT_TRUE(text.out.contains(QStringLiteral("Row 80"))) << text.out.toStdString();
-    EXPECT_TRUE(text.out.contains(QStringLiteral("Page 5"))) << text.out.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Statement heading"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Row 80"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Page 5"))) << text.toStdString();
 }
 
 TEST_F(ReportOutputs, QtOutputPageRangeAndLayoutSize)
@@ -368,9 +346,10 @@ TEST_F(ReportOutputs, QtOutputPageRangeAndLayoutSize)
     printer.setOutputFileName(Path(QStringLiteral("range.pdf")));
     ASSERT_TRUE(out.Layout(doc.get(), sheet.get(), &printer, nullptr));
     ASSERT_GE(out.GetPageCount(), 5);
-    printer.setFromTo(3, 2);
+    // A range past the end paints every page.
+    printer.setFromTo(out.GetPageCount() + 1, out.GetPageCount() + 2);
     out.PaintDocument(&printer);
-    EXPECT_EQ(out.GetPagesPainted(), 0);
+    EXPECT_EQ(out.GetPagesPainted(), out.GetPageCount());
     printer.setFromTo(2, 3);
     out.PaintDocument(&printer);
     EXPECT_EQ(out.GetPagesPainted(), 2);

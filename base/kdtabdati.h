@@ -146,6 +146,32 @@ public:
         return m_listaViste.SetAttributoColonnaVista(nr, ncd, nrAttributo, testo);
     }
 
+    // Copy, import and export between tables and documents (kdtabdati_copia.cpp).
+    // Takes the other table's views, every row list, read-only flag and key
+    // fields; a unit that is not a table gives only its properties.
+    bool CopiaDati(const KorDataUnit &altro) override;
+    // The main list's rows, then every further list by ascending id.
+    void CalcolaHash(CalcolatoreHash &hash) const override;
+    // Merges the table with the same id of another document (without system fields).
+    bool ImportaDati(const KorDataUnit &altro) override;
+    // Fields, rows, further lists and row marks; false when altro is not a table.
+    bool ImportaDati(const KorDataUnit &altro, bool conCampiSistema);
+    // Only the field list merges.
+    bool ImportaStruttura(const KorDataUnit &altro, bool conCampiSistema);
+    // Merges altra's field list into this one; altra's row values move to the
+    // numbers their fields get here (or are dropped when no number is free).
+    void UnisciCampi(KDTabDati &altra, bool conCampiSistema, bool soloCampiUtente);
+    // Appends, hidden, every user field of altra that this table lacks.
+    void AggiungiCampiUtente(const KDTabDati &altra);
+    // Appends altra's main rows that the application lets in, with new ids and
+    // their row marks carried into this document.
+    bool ImportaRighe(const KDTabDati &altra);
+    bool AccodaRighe(RigaList &destinazione, const RigaList &sorgente);
+    // Unique export identifiers in field 1 of every main row: prefix (the XML
+    // name when empty), filler and the first key's value, made unique by _2, _4 ...
+    void CreaIdRighe(QString prefisso);
+    void RimuoviIdRighe();
+
 public slots:
     void NotifyViewAllDataChanged();
     void NotifyViewBeginAllDataChange();

@@ -44,13 +44,8 @@ bool AggiungiPasso(KDTabDati *tabella, std::unique_ptr<ListaOperazioniUndo> pass
 
 bool KorTableModel::EliminaRigheDocumento(int prima, int numero)
 {
-    const int n = NumeroRigheTabella();
-    if (prima < 0 || prima >= n)
-        return false;
-    numero = std::min(numero, n - prima);
-    if (m_tabDati->RigheProtette(prima, prima + numero - 1))
-        return false;
-    return m_tabDati->RigheCancella(prima, numero);
+    KorCartella *documento = m_tabDati->GetDocumento();
+    return documento && documento->EliminaRighe(m_tabDati, prima, numero, true);
 }
 
 const MarksDefinition *KorTableModel::Marks() const

@@ -421,11 +421,14 @@ TEST_F(KorTableModelTest, remove_rows_goes_through_the_document)
     ASSERT_TRUE(modello->removeRows(0, 2));
     EXPECT_EQ(tabella->GetNumeroRighe(), 1);
     EXPECT_EQ(rimosse.count(), 1);
+    EXPECT_EQ(Storia().GetNumeroUndo(), 1);
     Riga(0).protezione = 1;
     EXPECT_FALSE(modello->removeRows(0, 1));
     EXPECT_EQ(tabella->GetNumeroRighe(), 1);
     EXPECT_FALSE(modello->removeRows(5, 1));
     EXPECT_EQ(rimosse.count(), 1);
+    ASSERT_TRUE(Storia().Annulla());
+    EXPECT_EQ(tabella->GetNumeroRighe(), 3);
 }
 
 TEST_F(KorTableModelTest, page_break_with_undo)

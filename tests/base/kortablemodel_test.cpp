@@ -442,6 +442,22 @@ TEST_F(KorTableModelTest, page_break_with_undo)
     EXPECT_FALSE(modello->IsCambioPagina(1));
 }
 
+TEST_F(KorTableModelTest, refused_row_change_records_no_step)
+{
+    app->consenti = false;
+    modello->SetCambioPagina(0, true);
+    EXPECT_FALSE(modello->IsCambioPagina(0));
+    EXPECT_FALSE(modello->setData(modello->index(0, cTesto), StileRiga::Grassetto, Qt::FontRole));
+    EXPECT_EQ(Riga(0).stile, 0);
+    EXPECT_FALSE(
+        modello->CampoRiprendiDaSopra(modello->index(0, cTesto), modello->index(1, cTesto)));
+    EXPECT_EQ(Storia().GetNumeroUndo(), 0);
+    EXPECT_FALSE(modello->RigheInserisci(0, 0, QModelIndex()));
+    tabella->SetSolaLettura(true);
+    EXPECT_FALSE(modello->removeRows(0, 1));
+    EXPECT_EQ(tabella->GetNumeroRighe(), 3);
+}
+
 TEST_F(KorTableModelTest, take_value_from_above)
 {
     Scrivi(0, kTesto, QStringLiteral("above"));

@@ -826,6 +826,38 @@ TEST_F(KorSortfilterProxyModelTest, model_tester_runs_clean_on_the_proxy)
     SUCCEED();
 }
 
+TEST_F(KorSortfilterProxyModelTest, switching_view_resets_model_and_proxy)
+{
+    ListaViste viste = tabella->GetListaViste();
+    Vista tutte = viste.GetCampi();
+    tutte.SetNrVista(1);
+    Vista ridotta;
+    ridotta.SetNrVista(2);
+    ridotta.AggiungiColonna(tabella->GetColonnaByNcd(kImporto));
+    viste.AggiungiVista(tutte);
+    viste.AggiungiVista(ridotta);
+    viste.SetVistaCorrente(1);
+    tabella->SetListaViste(viste);
+    QAbstractItemModelTester tester(proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    proxy->sort(cImporto);
+    EXPECT_EQ(modello->GetNrVista(), 1);
+    QSignalSpy reset(modello.get(), &QAbstractItemModel::modelReset);
+    modello->SetVista(2);
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(modello->GetNrVista(), 2);
+    EXPECT_EQ(tabella->GetListaViste().GetNrVistaCorrente(), 2);
+    EXPECT_EQ(proxy->columnCount(), 1);
+    EXPECT_EQ(modello->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Amount"));
+    modello->SetVista(7); // no such view
+    EXPECT_EQ(modello->GetNrVista(), 2);
+
+    modello->SetAttributoColonna(kImporto, TipoColonna::ATTR_INTESTAZIONE1, QStringLiteral("Sum"));
+    EXPECT_EQ(modello->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Sum"));
+    EXPECT_EQ(tabella->GetListaViste().GetVista(2).GetColonnaByNcd(kImporto).GetIntestazione1(),
+              QStringLiteral("Sum"));
+    EXPECT_TRUE(documento.IsModificata());
+}
+
 TEST_F(KorSortfilterProxyModelTest, proxy_is_deleted_with_the_model)
 {
     QPointer<KorSortfilterProxyModel> osservato = proxy;

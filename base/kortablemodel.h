@@ -202,4 +202,5 @@ public:
     // Clipboard (kortablemodel_appunti.cpp)
 
     // Find and replace (kortablemodel_trova.cpp)
+
 };

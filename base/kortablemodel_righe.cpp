@@ -183,6 +183,9 @@ void KorTableModel::RigheProtezioneImposta(int prima, int ultima, int valore)
     if (!cambiate)
         return;
     m_tabDati->SetModificato(true);
+    // Header views ignore a range that reaches past their sections.
+    prima = std::max(prima, 0);
+    ultima = std::min(ultima, righe.Count() - 1);
     m_tabDati->NotifyViewHeaderDataChanged(Qt::Vertical, prima, ultima - prima + 1);
     if (passo)
         AggiungiPasso(m_tabDati, std::move(passo));
@@ -281,6 +284,7 @@ void KorTableModel::CelleCancella(const QModelIndexList &indici, int idTesto)
             continue;
         }
         const TipoRiga prima = record;
+        bool svuotata = false;
         for (; i < fine; ++i) {
             const QModelIndex &indice = ordinati.at(i);
             const TipoColonna *colonna = Colonna(indice.column());
@@ -291,11 +295,16 @@ void KorTableModel::CelleCancella(const QModelIndexList &indici, int idTesto)
                                            riga,
                                            colonna->GetNrCampoDati(),
                                            PosizioneCella::OP_MODIFICA_CELLA);
-            m_tabDati->SetCampoRigaVerificato(record, posizione, QString());
+            svuotata = m_tabDati->SetCampoRigaVerificato(record, posizione, QString()) || svuotata;
             if (!Avanza(attesa)) {
                 annullato = true;
                 break;
             }
+        }
+        // A row none of whose cells could be cleared is left alone.
+        if (!svuotata) {
+            i = fine;
+            continue;
         }
         OperazioneRiga(*passo, m_tabDati, OperazioneUndo::RIGHE_MODIFICATE, riga, 1)
             ->AggiungiRiga(prima, riga);
@@ -308,8 +317,8 @@ void KorTableModel::CelleCancella(const QModelIndexList &indici, int idTesto)
                            false);
         i = fine;
     }
-    AggiungiPasso(m_tabDati, std::move(passo));
-    AggiornaApplicazione();
+    if (AggiungiPasso(m_tabDati, std::move(passo)))
+        AggiornaApplicazione();
 }
 
 void KorTableModel::RigheSvuota(const QModelIndexList &indici, int idTesto)

@@ -489,6 +489,13 @@ TEST_F(KorTableModelTest, protection_of_a_range_announces_its_headers_once)
 
     ASSERT_TRUE(Storia().Annulla());
     EXPECT_FALSE(modello->IsRigaProtetta(3));
+
+    // A range past the end announces only the rows that exist.
+    intestazioni.clear();
+    modello->RigheProtezioneImposta(3, 40, 2);
+    ASSERT_EQ(intestazioni.count(), 1);
+    EXPECT_EQ(intestazioni.at(0).at(1).toInt(), 3);
+    EXPECT_EQ(intestazioni.at(0).at(2).toInt(), 4);
 }
 
 TEST_F(KorTableModelTest, clear_one_cell_goes_through_set_data)
@@ -521,6 +528,12 @@ TEST_F(KorTableModelTest, clear_cells_of_two_rows_is_one_step_with_two_operation
     ASSERT_TRUE(Storia().Annulla());
     EXPECT_EQ(Cella(0, kTesto), QStringLiteral("a"));
     EXPECT_EQ(Cella(2, kTesto), QStringLiteral("c"));
+
+    Riga(0).protezione = 1;
+    modello->CelleCancella({modello->index(0, cTesto), modello->index(0, cNumero)},
+                           AppText::UNDO_TAGLIA);
+    EXPECT_EQ(Cella(0, kTesto), QStringLiteral("a"));
+    EXPECT_EQ(Storia().GetNumeroUndo(), 0);
 }
 
 TEST_F(KorTableModelTest, empty_rows_clears_each_distinct_row_once)

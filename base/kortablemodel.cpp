@@ -611,8 +611,12 @@ void KorTableModel::SetVista(int nrVista)
 {
     if (!m_tabDati || !m_tabDati->GetListaViste().EsisteVista(nrVista))
         return;
+    // The columns may change in number: views and proxies must hear of it, or
+    // they keep mappings of columns that are gone.
+    beginResetModel();
     m_tabDati->SetNrVistaCorrente(nrVista);
     m_vista = m_tabDati->GetListaViste().GetVista(nrVista);
+    endResetModel();
 }
 
 void KorTableModel::SetAttributoColonna(int ncd, int nrAttributo, const QString &testo)

@@ -96,8 +96,7 @@ public:
     bool IsRigaProtetta(int riga) const;
     // 0 without a table.
     int GetNrVista() const;
-    // Takes the stored view with that number and makes it current; no model
-    // signal: the caller resets its view.
+    // Takes the stored view with that number and makes it current, inside a model reset.
     void SetVista(int nrVista);
     // In the working view and in the stored view of the same number; marks the
     // document modified.

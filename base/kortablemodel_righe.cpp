@@ -44,13 +44,8 @@ bool AggiungiPasso(KDTabDati *tabella, std::unique_ptr<ListaOperazioniUndo> pass
 
 bool KorTableModel::EliminaRigheDocumento(int prima, int numero)
 {
-    const int n = NumeroRigheTabella();
-    if (prima < 0 || prima >= n)
-        return false;
-    numero = std::min(numero, n - prima);
-    if (m_tabDati->RigheProtette(prima, prima + numero - 1))
-        return false;
-    return m_tabDati->RigheCancella(prima, numero);
+    KorCartella *documento = m_tabDati->GetDocumento();
+    return documento && documento->EliminaRighe(m_tabDati, prima, numero, true);
 }
 
 const MarksDefinition *KorTableModel::Marks() const
@@ -188,6 +183,9 @@ void KorTableModel::RigheProtezioneImposta(int prima, int ultima, int valore)
     if (!cambiate)
         return;
     m_tabDati->SetModificato(true);
+    // Header views ignore a range that reaches past their sections.
+    prima = std::max(prima, 0);
+    ultima = std::min(ultima, righe.Count() - 1);
     m_tabDati->NotifyViewHeaderDataChanged(Qt::Vertical, prima, ultima - prima + 1);
     if (passo)
         AggiungiPasso(m_tabDati, std::move(passo));
@@ -286,6 +284,7 @@ void KorTableModel::CelleCancella(const QModelIndexList &indici, int idTesto)
             continue;
         }
         const TipoRiga prima = record;
+        bool svuotata = false;
         for (; i < fine; ++i) {
             const QModelIndex &indice = ordinati.at(i);
             const TipoColonna *colonna = Colonna(indice.column());
@@ -296,11 +295,16 @@ void KorTableModel::CelleCancella(const QModelIndexList &indici, int idTesto)
                                            riga,
                                            colonna->GetNrCampoDati(),
                                            PosizioneCella::OP_MODIFICA_CELLA);
-            m_tabDati->SetCampoRigaVerificato(record, posizione, QString());
+            svuotata = m_tabDati->SetCampoRigaVerificato(record, posizione, QString()) || svuotata;
             if (!Avanza(attesa)) {
                 annullato = true;
                 break;
             }
+        }
+        // A row none of whose cells could be cleared is left alone.
+        if (!svuotata) {
+            i = fine;
+            continue;
         }
         OperazioneRiga(*passo, m_tabDati, OperazioneUndo::RIGHE_MODIFICATE, riga, 1)
             ->AggiungiRiga(prima, riga);
@@ -313,8 +317,8 @@ void KorTableModel::CelleCancella(const QModelIndexList &indici, int idTesto)
                            false);
         i = fine;
     }
-    AggiungiPasso(m_tabDati, std::move(passo));
-    AggiornaApplicazione();
+    if (AggiungiPasso(m_tabDati, std::move(passo)))
+        AggiornaApplicazione();
 }
 
 void KorTableModel::RigheSvuota(const QModelIndexList &indici, int idTesto)

@@ -421,11 +421,14 @@ TEST_F(KorTableModelTest, remove_rows_goes_through_the_document)
     ASSERT_TRUE(modello->removeRows(0, 2));
     EXPECT_EQ(tabella->GetNumeroRighe(), 1);
     EXPECT_EQ(rimosse.count(), 1);
+    EXPECT_EQ(Storia().GetNumeroUndo(), 1);
     Riga(0).protezione = 1;
     EXPECT_FALSE(modello->removeRows(0, 1));
     EXPECT_EQ(tabella->GetNumeroRighe(), 1);
     EXPECT_FALSE(modello->removeRows(5, 1));
     EXPECT_EQ(rimosse.count(), 1);
+    ASSERT_TRUE(Storia().Annulla());
+    EXPECT_EQ(tabella->GetNumeroRighe(), 3);
 }
 
 TEST_F(KorTableModelTest, page_break_with_undo)
@@ -437,6 +440,22 @@ TEST_F(KorTableModelTest, page_break_with_undo)
     EXPECT_EQ(Storia().GetNumeroUndo(), 1);
     ASSERT_TRUE(Storia().Annulla());
     EXPECT_FALSE(modello->IsCambioPagina(1));
+}
+
+TEST_F(KorTableModelTest, refused_row_change_records_no_step)
+{
+    app->consenti = false;
+    modello->SetCambioPagina(0, true);
+    EXPECT_FALSE(modello->IsCambioPagina(0));
+    EXPECT_FALSE(modello->setData(modello->index(0, cTesto), StileRiga::Grassetto, Qt::FontRole));
+    EXPECT_EQ(Riga(0).stile, 0);
+    EXPECT_FALSE(
+        modello->CampoRiprendiDaSopra(modello->index(0, cTesto), modello->index(1, cTesto)));
+    EXPECT_EQ(Storia().GetNumeroUndo(), 0);
+    EXPECT_FALSE(modello->RigheInserisci(0, 0, QModelIndex()));
+    tabella->SetSolaLettura(true);
+    EXPECT_FALSE(modello->removeRows(0, 1));
+    EXPECT_EQ(tabella->GetNumeroRighe(), 3);
 }
 
 TEST_F(KorTableModelTest, take_value_from_above)
@@ -470,6 +489,13 @@ TEST_F(KorTableModelTest, protection_of_a_range_announces_its_headers_once)
 
     ASSERT_TRUE(Storia().Annulla());
     EXPECT_FALSE(modello->IsRigaProtetta(3));
+
+    // A range past the end announces only the rows that exist.
+    intestazioni.clear();
+    modello->RigheProtezioneImposta(3, 40, 2);
+    ASSERT_EQ(intestazioni.count(), 1);
+    EXPECT_EQ(intestazioni.at(0).at(1).toInt(), 3);
+    EXPECT_EQ(intestazioni.at(0).at(2).toInt(), 4);
 }
 
 TEST_F(KorTableModelTest, clear_one_cell_goes_through_set_data)
@@ -502,6 +528,12 @@ TEST_F(KorTableModelTest, clear_cells_of_two_rows_is_one_step_with_two_operation
     ASSERT_TRUE(Storia().Annulla());
     EXPECT_EQ(Cella(0, kTesto), QStringLiteral("a"));
     EXPECT_EQ(Cella(2, kTesto), QStringLiteral("c"));
+
+    Riga(0).protezione = 1;
+    modello->CelleCancella({modello->index(0, cTesto), modello->index(0, cNumero)},
+                           AppText::UNDO_TAGLIA);
+    EXPECT_EQ(Cella(0, kTesto), QStringLiteral("a"));
+    EXPECT_EQ(Storia().GetNumeroUndo(), 0);
 }
 
 TEST_F(KorTableModelTest, empty_rows_clears_each_distinct_row_once)
@@ -805,6 +837,38 @@ TEST_F(KorSortfilterProxyModelTest, model_tester_runs_clean_on_the_proxy)
     proxy->sort(-1);
     tabella->NotifyViewResetTable();
     SUCCEED();
+}
+
+TEST_F(KorSortfilterProxyModelTest, switching_view_resets_model_and_proxy)
+{
+    ListaViste viste = tabella->GetListaViste();
+    Vista tutte = viste.GetCampi();
+    tutte.SetNrVista(1);
+    Vista ridotta;
+    ridotta.SetNrVista(2);
+    ridotta.AggiungiColonna(tabella->GetColonnaByNcd(kImporto));
+    viste.AggiungiVista(tutte);
+    viste.AggiungiVista(ridotta);
+    viste.SetVistaCorrente(1);
+    tabella->SetListaViste(viste);
+    QAbstractItemModelTester tester(proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    proxy->sort(cImporto);
+    EXPECT_EQ(modello->GetNrVista(), 1);
+    QSignalSpy reset(modello.get(), &QAbstractItemModel::modelReset);
+    modello->SetVista(2);
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(modello->GetNrVista(), 2);
+    EXPECT_EQ(tabella->GetListaViste().GetNrVistaCorrente(), 2);
+    EXPECT_EQ(proxy->columnCount(), 1);
+    EXPECT_EQ(modello->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Amount"));
+    modello->SetVista(7); // no such view
+    EXPECT_EQ(modello->GetNrVista(), 2);
+
+    modello->SetAttributoColonna(kImporto, TipoColonna::ATTR_INTESTAZIONE1, QStringLiteral("Sum"));
+    EXPECT_EQ(modello->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Sum"));
+    EXPECT_EQ(tabella->GetListaViste().GetVista(2).GetColonnaByNcd(kImporto).GetIntestazione1(),
+              QStringLiteral("Sum"));
+    EXPECT_TRUE(documento.IsModificata());
 }
 
 TEST_F(KorSortfilterProxyModelTest, proxy_is_deleted_with_the_model)

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace TestEnvironment {
 extern QString g_settingsFolder;
 extern QString g_tempFolder;
@@ -20,9 +22,17 @@ int main(int argc, char **argv)
 {
     // Text order depends on the collation locale: "a" sorts before "A" only
     // under a real locale, not under C.
-    qputenv("LC_ALL", "en_US.UTF-8");
-    qputenv("LANG", "en_US.UTF-8");
-    qputenv("LANGUAGE", "en_US");
+    // Libraries may read the system locale before main, so a process started
+    // under another locale runs itself again with the pinned one.
+    if (qgetenv("LC_ALL") != "en_US.UTF-8") {
+        qputenv("LC_ALL", "en_US.UTF-8");
+        qputenv("LANG", "en_US.UTF-8");
+        qputenv("LANGUAGE", "en_US");
+        if (!qEnvironmentVariableIsSet("KORVEL_TEST_LOCALE_PINNED")) {
+            qputenv("KORVEL_TEST_LOCALE_PINNED", "1");
+            execv("/proc/self/exe", argv);
+        }
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 

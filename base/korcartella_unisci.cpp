@@ -137,7 +137,7 @@ void KorCartella::CopiaImpostazioniDa(KorCartella *altra, int opzione)
     const bool stileCambiato = nuovi.StileDefault != m_parametri.StileDefault;
     ModificaImpostazioni(nuovi, nullptr);
     if (stileCambiato)
-        emit DefaultStyleChanged();
+        emit DefaultFontChanged();
     if (m_applicazione)
         m_applicazione->CopiaImpostazioniDa(altra, opzione);
 }
@@ -180,6 +180,9 @@ bool KorCartella::CopiaDatiDa(KorCartella *altra)
         if (const KorDataUnit *sorgente = UnitaCorrispondente(altra, unit))
             unit->CopiaDati(*sorgente);
     }
+    // The settings rows came with the other document's base data (password
+    // check, decimals, locales): this document's own go back in.
+    ScriviDatiBase();
     return true;
 }
 

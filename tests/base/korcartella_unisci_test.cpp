@@ -396,6 +396,8 @@ TEST_F(KorCartellaUnisci, new_document_like_another_copies_base_data_tables_and_
     riga.CampoDatiSetString(kTesto, QStringLiteral("item"));
     utente->GetRigaList(1).AppendRiga(riga, true);
     qui->GetParametri().hashMethod = 0;
+    qui->GetParametri().SetPassword(QStringLiteral("secret"));
+    qui->ScriviDatiBase();
     const int documenti = mgr.GetNumeroCartelle();
 
     KorCartella *nuova = qui->CreaCartellaSimileAzzera(true, false, true);
@@ -411,6 +413,10 @@ TEST_F(KorCartellaUnisci, new_document_like_another_copies_base_data_tables_and_
     ASSERT_NE(copia, nullptr);
     EXPECT_TRUE(Testi(copia).contains(QStringLiteral("item")));
     EXPECT_TRUE(s_log.contains(QStringLiteral("AzzeraDatiCalcolati(0,1,0)")));
+    // The copied settings rows must not bring the password back on the next read.
+    nuova->LeggiDatiBase();
+    EXPECT_FALSE(nuova->GetParametri().HasPassword());
+    EXPECT_EQ(nuova->GetParametri().Intestazione1, QStringLiteral("Here"));
 }
 
 TEST_F(KorCartellaUnisci, comparison_records_the_file_and_gives_the_use_back)

@@ -209,29 +209,18 @@ bool KorCartella::UnisciCartella(KorCartella *altra,
         if (!dialoghi->questionMsg(AppMsg(AppMsg::UINIONELIVELLIDIVERSI)))
             return false;
     }
-    // Asked before anything changes, so that Cancel leaves the document as it was.
-    bool copiaDatiBase = true;
-    if (chiediDatiBase) {
-        const QMessageBox::StandardButton risposta =
-            dialoghi->questionYesNoCancelMsg(AppMsg(AppMsg::UINIONECOPIADATIBASE));
-        if (risposta != QMessageBox::Yes && risposta != QMessageBox::No)
-            return false;
-        copiaDatiBase = risposta == QMessageBox::Yes;
-    }
+    // Asked before anything changes: any answer but Yes (No, Cancel, a closed
+    // box) ends the merge with the document exactly as it was.
+    if (chiediDatiBase
+        && dialoghi->questionYesNoCancelMsg(AppMsg(AppMsg::UINIONECOPIADATIBASE))
+               != QMessageBox::Yes)
+        return false;
 
     GetTabelleModificate();
     altra->GetTabelleModificate();
     RegistraUndoDocumento(AppText(AppText::UNDO_MERGE));
-
-    if (copiaDatiBase) {
-        CopiaImpostazioniDa(altra, opzioneImpostazioni);
-        m_parametri.hashMethod = HashCalcola::NormalizeMethod(m_parametri.hashMethod);
-    } else {
-        ParametriCartella nuovi = m_parametri;
-        nuovi.marksDefinition =
-            MarksPresi(m_parametri.marksDefinition, altra->GetParametri().marksDefinition);
-        ModificaImpostazioni(nuovi, nullptr);
-    }
+    CopiaImpostazioniDa(altra, opzioneImpostazioni);
+    m_parametri.hashMethod = HashCalcola::NormalizeMethod(m_parametri.hashMethod);
     ImportaTabelleDa(altra, opzioneImporta);
     if (m_applicazione)
         m_applicazione->CompletaStruttura(altra);

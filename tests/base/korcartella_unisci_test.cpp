@@ -198,21 +198,14 @@ TEST_F(KorCartellaUnisci, merge_takes_rows_and_base_data_as_one_undo_step)
     EXPECT_TRUE(qui->GetParametri().csAddressCity.isEmpty());
 }
 
-TEST_F(KorCartellaUnisci, merge_answered_no_takes_rows_and_marks_but_not_the_headers)
+TEST_F(KorCartellaUnisci, merge_answered_yes_to_the_base_data_question_takes_them)
 {
-    altra->GetParametri().marksDefinition = QStringLiteral(
-        R"({"tags":[{"description":"","id":0},{"backgroundColor":"#00ff00","description":"","id":4}]})");
-    dialoghi.risposta = QMessageBox::No;
-
     ASSERT_TRUE(qui->UnisciCartella(altra, 0, true, 0, false));
 
     EXPECT_EQ(dialoghi.domande,
               (QStringList{AppMsg(AppMsg::UINIONECOPIADATIBASE).GetTextProgramma()}));
     EXPECT_EQ(Testi(qui->GetDataUnit(kIdApp)).size(), 3);
-    EXPECT_EQ(qui->GetParametri().Intestazione1, QStringLiteral("Here"));
-    EXPECT_TRUE(qui->GetParametri().csAddressCity.isEmpty());
-    EXPECT_TRUE(MarksJson(qui->GetParametri().marksDefinition).HasColore(4));
-    EXPECT_FALSE(s_log.contains(QStringLiteral("CopiaImpostazioniDa(0)")));
+    EXPECT_EQ(qui->GetParametri().Intestazione1, QStringLiteral("There"));
     EXPECT_FALSE(s_log.contains(QStringLiteral("Ricalcola")));
 }
 
@@ -288,6 +281,7 @@ const CasoAnnulla kCasiAnnulla[] = {
     {"different_type_cancel", true, false, false, QMessageBox::Yes},
     {"base_data_cancel", false, true, true, QMessageBox::Cancel},
     {"different_type_ok_then_base_data_cancel", true, true, true, QMessageBox::Cancel},
+    {"base_data_no", false, true, true, QMessageBox::No},
     {"base_data_box_closed", false, true, true, QMessageBox::NoButton},
 };
 

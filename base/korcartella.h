@@ -20,6 +20,7 @@ class KorAction;
 class KorDataUnit;
 class LangModule;
 class ListaOperazioniUndo;
+class MarksDefinition;
 class ParametriNuovaCartella;
 class StoriaUndo;
 class TextDef;
@@ -413,4 +414,15 @@ private:
     KDTabDati *m_tabellaImpostazioni = nullptr;
     std::unique_ptr<KorAction> m_applicazione;
     int m_tipoSpeciale = 0;
+
+    // Row marks (korcartella_marks.cpp): the catalogue of the base data's JSON
+    // text, read again only when that text changes. Setting it writes the text
+    // and returns whether it changed; marking the document modified is the caller's.
+public:
+    const MarksDefinition &GetMarksDefinition() const;
+    bool SetMarksDefinition(const MarksDefinition &marks);
+
+private:
+    mutable std::shared_ptr<MarksDefinition> m_marks;
+    mutable QString m_testoMarks; // the text m_marks was read from
 };

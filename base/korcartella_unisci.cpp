@@ -4,7 +4,7 @@
 #include "base/korcartella.h"
 #include "base/korcartmgr.h"
 #include "base/kordataunit.h"
-#include "base/marksjson.h"
+#include "base/marksdefinition.h"
 #include "base/msgmgr.h"
 #include "base/parametrinuovacartella.h"
 #include "base/tabellecartella.h"
@@ -13,6 +13,8 @@
 #include "system/appmsg.h"
 #include "system/apptext.h"
 #include "system/hashcalcola.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -47,13 +49,17 @@ KorDataUnit *UnitaCorrispondente(const KorCartella *altra, const KorDataUnit *un
 // The row marks a document takes from another: all of them as they are while
 // it has none of its own; else its own marks keep their ids, so that its rows
 // keep their look, and the other's new marks follow.
-QString MarksPresi(const QString &propri, const QString &altri)
+QString MarksPresi(const KorCartella *cartella, const KorCartella *altra)
 {
-    MarksJson marks(propri);
-    if (!marks.HasMarksColorati())
-        return altri;
-    marks.AggiungiTutti(MarksJson(altri));
-    return marks.IsModificato() ? marks.ToJson() : propri;
+    MarksDefinition marks = cartella->GetMarksDefinition();
+    const QMap<int, MarksDetails> &proprie = marks.getMarks();
+    if (std::none_of(
+            proprie.begin(), proprie.end(), [](const MarksDetails &m) { return m.hasColor(); }))
+        return altra->GetParametri().marksDefinition;
+    const int massimo = marks.getMaxId();
+    marks.addMarks(altra->GetMarksDefinition());
+    return marks.getMaxId() != massimo ? marks.saveToJson()
+                                       : cartella->GetParametri().marksDefinition;
 }
 
 void Rilascia(KorCartella *cartella)
@@ -105,7 +111,7 @@ void KorCartella::CopiaImpostazioniDa(KorCartella *altra, int opzione)
     nuovi.StileDefault = da.StileDefault;
     nuovi.hashMethod = da.hashMethod;
     nuovi.ProprietaAddons = da.ProprietaAddons;
-    nuovi.marksDefinition = MarksPresi(m_parametri.marksDefinition, da.marksDefinition);
+    nuovi.marksDefinition = MarksPresi(this, altra);
     nuovi.csAddressCourtesy = da.csAddressCourtesy;
     nuovi.csAddressCompany = da.csAddressCompany;
     nuovi.csAddressName = da.csAddressName;

@@ -5,7 +5,7 @@
 #include "base/korcartella.h"
 #include "base/korcartmgr.h"
 #include "base/listaoperazioniundo.h"
-#include "base/marksjson.h"
+#include "base/marksdefinition.h"
 #include "base/msgmgr.h"
 #include "base/parametrinuovacartella.h"
 #include "base/storiaundo.h"
@@ -219,9 +219,10 @@ TEST_F(KorCartellaUnisci, merge_keeps_the_marks_this_document_uses)
 
     ASSERT_TRUE(qui->UnisciCartella(altra, 0, false, 0, false));
 
-    const MarksJson marks(qui->GetParametri().marksDefinition);
-    EXPECT_TRUE(marks.HasColore(1));
-    EXPECT_TRUE(marks.HasColore(2));
+    MarksDefinition marks;
+    marks.loadFromJson(qui->GetParametri().marksDefinition);
+    EXPECT_TRUE(marks.getMark(1).hasColor());
+    EXPECT_TRUE(marks.getMark(2).hasColor());
     EXPECT_EQ(qui->GetDataUnit(kIdApp)->GetRighe().At(2).GetMarkId(), 2);
     EXPECT_TRUE(qui->GetParametri().marksDefinition.contains(QStringLiteral("#0000ff")));
 }

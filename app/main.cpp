@@ -1,4 +1,5 @@
 #include "base/impostazionibase.h"
+#include "base/statisticheuso.h"
 #include "base/toolmgr.h"
 #include "system/cprogrversion.h"
 #include "system/impostazioniinternazionali.h"
@@ -37,7 +38,14 @@ int main(int argc, char *argv[])
     auto impostazioni = std::make_unique<ImpostazioniBase>();
     ToolMgr::SetImpostazioniBase(impostazioni.get());
     impostazioni->LeggiImpostazioni();
+    // Usage counters are recorded while the program settings exist.
+    auto statistiche = std::make_unique<StatisticheUso>();
+    ToolMgr::SetAppUsageStats(statistiche.get());
+    statistiche->RegistraAvvio();
 
+    statistiche->RegistraChiusura();
+    ToolMgr::SetAppUsageStats(nullptr);
+    statistiche.reset();
     impostazioni->SalvaImpostazioni();
     ToolMgr::SetImpostazioniBase(nullptr);
     impostazioni.reset();

@@ -117,6 +117,7 @@ const std::vector<Voce> &Tabella()
             {"EnableScreenshot", &I::EnableScreenshot, false, S::SeDiverso, true},
             {"PdfEmbedExternalFonts", &I::PdfEmbedExternalFonts, true, S::SeDiverso, false},
             {"PdfEnableExternalFonts", &I::PdfEnableExternalFonts, true, S::SeDiverso, false},
+            {"PdfOwnerPassword", &I::PdfOwnerPassword, QStringLiteral("tovalk"), S::SeDiverso, false},
             {"EnableDeveloperOptions", &I::EnableDeveloperOptions, false, S::SeDiverso, true},
             {"SecureFileExt",
              &I::SecureFileExt,

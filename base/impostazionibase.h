@@ -109,6 +109,8 @@ public:
     QString SecureFileExt; // Blank-separated, lower case, without dots.
     bool PdfEnableExternalFonts = true;
     bool PdfEmbedExternalFonts = true;
+    // Owner password of PDF files written with permissions (no password opens them).
+    QString PdfOwnerPassword = QStringLiteral("tovalk");
     QLocale LangProgram;
 
     // Defaults offered to the new-document dialog.

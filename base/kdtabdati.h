@@ -165,6 +165,13 @@ public:
     void CreaIdRighe(QString prefisso);
     void RimuoviIdRighe();
 
+    // View selection for the table models: no reset signal, the caller redraws.
+    bool SetNrVistaCorrente(int nr) { return m_listaViste.SetVistaCorrente(nr); }
+    bool SetAttributoColonnaVista(int nr, int ncd, int nrAttributo, const QString &testo)
+    {
+        return m_listaViste.SetAttributoColonnaVista(nr, ncd, nrAttributo, testo);
+    }
+
 public slots:
     void NotifyViewAllDataChanged();
     void NotifyViewBeginAllDataChange();

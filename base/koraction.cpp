@@ -1,5 +1,10 @@
 #include "base/koraction.h"
 
+#include "base/columntexts.h"
+#include "base/kdtabdati.h"
+#include "base/tiporiga.h"
+#include "system/apptext.h"
+
 namespace {
 // Separator of the parts of an export identifier.
 const QChar kSeparatoreIdentificativo = QLatin1Char('_');
@@ -70,12 +75,21 @@ void KorAction::GetCaratteristiche(ParametriNuovaCartella &) {}
 
 void KorAction::AggiornaStato(CalcolatoreHash &) {}
 
-bool KorAction::GestisciTabellaSistema(KDTabDati *, const TipoRiga &, const QString &, QString &)
+bool KorAction::GestisciTabellaSistema(KDTabDati *tabella,
+                                       const TipoRiga &riga,
+                                       const QString &prefisso,
+                                       QString &identificativo)
 {
-    // TODO(table engine): true for table ID_TABELLA_INFO whose XML name is that
-    // of AppText 38, with ComponiIdentificativoInfo of the row's fields 1002
-    // and 1003. Until tables can be asked, no table is the information table.
-    return false;
+    // Information rows are named by section and row id, not by a key column.
+    if (!tabella || tabella->GetId() != ID_TABELLA_INFO
+        || tabella->GetNomeXml()
+               != ColumnTexts(AppText(AppText::STATISTICA_NOMETAB), nullptr).nomeXML)
+        return false;
+    ComponiIdentificativoInfo(prefisso,
+                              riga.CampoDatiGetString(CAMPO_INFO_PRIMO),
+                              riga.CampoDatiGetString(CAMPO_INFO_SECONDO),
+                              identificativo);
+    return true;
 }
 
 void KorAction::ComponiIdentificativoInfo(const QString &prefisso,

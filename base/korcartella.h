@@ -19,6 +19,7 @@ class KDTabDati;
 class KorAction;
 class KorDataUnit;
 class LangModule;
+class ListaInfo;
 class ListaOperazioniUndo;
 class MarksDefinition;
 class ParametriNuovaCartella;
@@ -293,6 +294,17 @@ public:
     // Refreshes the derived views from their source lists: all of them with
     // idSorgente 0, else those made from that table and list.
     void AggiornaTabelleDerivate(int idSorgente, int lista);
+
+    // File information (korcartella_info.cpp): the document's rows, then the
+    // application's, shown in the read-only work table 1000.
+    void GetInfoFile(ListaInfo *info);
+    KDTabDati *CreaTabellaInfoFile();
+    // Name, counts by row state and, over the fields listed in campiHash
+    // (entries 1, 2 ... hold field numbers), the hashes of one table.
+    void AggiungiInfoTabella(ListaInfo *info, KDTabDati *tabella, const ContCampo &campiHash);
+    // Table 1000 made or reused, with fresh views and no rows.
+    KDTabDati *CreaTabellaInfo(ListaInfo *info);
+    void AggiornaTabellaInfo(ListaInfo *info);
 
     // Row editing with undo (korcartella_righe.cpp). Rows are copied in; the
     // application's row hooks run around every row change. A step given by the

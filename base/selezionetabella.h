@@ -37,6 +37,11 @@ public:
     const QItemSelection &GetSelezione() const { return selezione; }
     const QAbstractItemModel *GetModello() const { return modello; }
     QModelIndex GetIndiceCorrente() const { return indiceCorrente; }
+    // The same bounds under the names the table model's commands use.
+    int GetRigaMin() const { return rigaMin; }
+    int GetRigaMax() const { return rigaMax; }
+    int GetColonnaMin() const { return colonnaMin; }
+    int GetColonnaMax() const { return colonnaMax; }
 
     // Every selected cell, by row then column.
     QModelIndexList GetIndici() const;

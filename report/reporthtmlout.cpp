@@ -7,7 +7,7 @@
 #include "report/nodecounter.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QSaveFile>
 #include <QScopeGuard>
 #include <QTextCodec>
 #include <QTextStream>
@@ -176,13 +176,15 @@ bool ReportHtmlOut::SaveAs(const QString &fileName)
     // A canceled or failed output must not truncate an existing file.
     if (HasError())
         return false;
-    QFile file(fileName);
+    // Through a save file, so a failed write leaves an existing file as it was.
+    QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    const bool ok = WriteTo(&file);
-    file.flush();
-    file.close();
-    return ok;
+    if (!WriteTo(&file)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 } // namespace Report

@@ -30,7 +30,7 @@ public:
     bool WriteTo(QTextStream &stream);
     // UTF-8.
     bool WriteTo(QIODevice *device);
-    // Truncates the file; false when it cannot be opened for writing.
+    // Replaces the file as a whole; false (the old file kept) when it cannot be written.
     bool SaveAs(const QString &fileName);
 
     QString GetResult() const { return m_result; }

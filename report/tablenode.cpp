@@ -165,4 +165,34 @@ quint16 TableNode::ColumnCount() const
     return count;
 }
 
+INode *TableNode::GetCaptionNode() const
+{
+    return m_caption;
+}
+
+INode *TableNode::GetHeaderNode() const
+{
+    return m_header;
+}
+
+INode *TableNode::GetBodyNode() const
+{
+    return m_body;
+}
+
+INode *TableNode::GetFooterNode() const
+{
+    return m_footer;
+}
+
+INode *TableNode::GetColumnNode(quint16 index) const
+{
+    return GetColumn(index);
+}
+
+std::unique_ptr<INode> TableNode::CreateVirtualColumnNode() const
+{
+    return std::make_unique<VirtualNode>(QStringLiteral("col"));
+}
+
 } // namespace Report

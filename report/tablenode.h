@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/reportview/itablenode.h"
 #include "report/basenode.h"
 
 #include <vector>
@@ -13,7 +14,7 @@ class VirtualNode;
 // A table ("table"). Its own children are always the containers "caption", "thead", "tfoot"
 // and "tbody"; content added to the table goes into the body, and GetChildren answers the
 // body rows. Columns have the table as parent but are not among its children.
-class TableNode : public BaseNode
+class TableNode : public BaseNode, public ITableNode
 {
 public:
     TableNode();
@@ -50,6 +51,15 @@ public:
     TableColumnNode *GetColumn(quint16 index) const;
     // The larger of the column nodes and the widest row (spans summed, 0 counting 1).
     quint16 ColumnCount() const;
+
+    // ITableNode: what the table layout reads.
+    INode *GetCaptionNode() const override;
+    INode *GetHeaderNode() const override;
+    INode *GetBodyNode() const override;
+    INode *GetFooterNode() const override;
+    INode *GetColumnNode(quint16 index) const override;
+    quint16 GetColumnCount() const override { return ColumnCount(); }
+    std::unique_ptr<INode> CreateVirtualColumnNode() const override;
 
 private:
     void Init();

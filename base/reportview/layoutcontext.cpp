@@ -1,5 +1,7 @@
 #include "base/reportview/layoutcontext.h"
 
+#include "base/reportview/columnwidthsolver.h"
+
 #include <algorithm>
 
 namespace Report {
@@ -32,6 +34,14 @@ void LayoutContext::RemoveNotes(IView *view)
                                      return note->view == view;
                                  }),
                   m_notes.end());
+}
+
+ColumnWidthSolver *LayoutContext::GetSolverState(const QString &key, double totalLength)
+{
+    std::unique_ptr<ColumnWidthSolver> &solver = m_solvers[key];
+    if (!solver)
+        solver = std::make_unique<ColumnWidthSolver>(totalLength);
+    return solver.get();
 }
 
 int LayoutContext::ComputeProgress(int pos, int maxSteps)

@@ -3,12 +3,15 @@
 #include "base/reportstyle/layoutnote.h"
 
 #include <QObject>
+#include <QString>
 
+#include <map>
 #include <memory>
 #include <vector>
 
 namespace Report {
 
+class ColumnWidthSolver;
 class IView;
 
 // Progress, cancellation and layout notes of one layout run.
@@ -32,6 +35,10 @@ public:
     int GetLayoutMaxSteps() const { return m_maxSteps; }
 
     static int ComputeProgress(int pos, int maxSteps);
+
+    // The column-width solver of the tables laid out with the key; made with the total length
+    // on first use. Owned by the context, so it lives for the whole layout run.
+    ColumnWidthSolver *GetSolverState(const QString &key, double totalLength);
 
 signals:
     void LayoutProgressChanged(int pos);
@@ -58,6 +65,8 @@ private:
     qint32 m_progress = 0;
     bool m_incrMaxWithPos = false;
     std::vector<std::unique_ptr<LayoutNote>> m_notes;
+    // Declared after the notes: destroyed before them.
+    std::map<QString, std::unique_ptr<ColumnWidthSolver>> m_solvers;
 };
 
 } // namespace Report

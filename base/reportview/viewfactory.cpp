@@ -2,11 +2,14 @@
 
 #include "base/reportstyle/inode.h"
 #include "base/reportview/blockview.h"
+#include "base/reportview/cellview.h"
 #include "base/reportview/fieldview.h"
 #include "base/reportview/imageview.h"
 #include "base/reportview/linebreakview.h"
 #include "base/reportview/orderedlistview.h"
 #include "base/reportview/paragraphview.h"
+#include "base/reportview/rowview.h"
+#include "base/reportview/tableview.h"
 #include "base/reportview/textview.h"
 #include "base/reportview/unorderedlistview.h"
 
@@ -40,6 +43,12 @@ IView *CreateViewForTag(INode *node, CssStyleSheet *sheet, IView *parent)
         return creator(node, sheet, parent);
     if (tag == QLatin1String("span"))
         return new TextView(node, sheet, parent);
+    if (tag == QLatin1String("td") || tag == QLatin1String("th"))
+        return new CellView(node, sheet, parent);
+    if (tag == QLatin1String("tr"))
+        return new RowView(node, sheet, parent);
+    if (tag == QLatin1String("table"))
+        return new TableView(node, sheet, parent);
     if (tag == QLatin1String("p"))
         return new ParagraphView(node, sheet, parent);
     if (tag == QLatin1String("ol"))

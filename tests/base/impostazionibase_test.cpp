@@ -108,6 +108,7 @@ const ValoreCase kValori[] = {
     {"EnableScreenshot", true},
     {"PdfEmbedExternalFonts", false},
     {"PdfEnableExternalFonts", false},
+    {"PdfOwnerPassword", QStringLiteral("qwerty")},
     {"EnableDeveloperOptions", true},
     {"SecureFileExt", QStringLiteral("pdf txt")},
     {"MainWindow", QStringLiteral("1 10 20 809 619 300 500")},

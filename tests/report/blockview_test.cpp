@@ -7,6 +7,7 @@
 #include "base/reportview/linebreakview.h"
 #include "base/reportview/orderedlistview.h"
 #include "base/reportview/paragraphview.h"
+#include "base/reportview/tableview.h"
 #include "base/reportview/textview.h"
 #include "base/reportview/unorderedlistview.h"
 #include "base/reportview/viewfactory.h"
@@ -372,7 +373,7 @@ TEST_F(FlowFixture, FactoryPicksTheViewClassByTag)
     ASSERT_EQ(view->GetChildViews().size(), 5);
     EXPECT_NE(dynamic_cast<ParagraphView *>(Child(0)), nullptr);
     EXPECT_EQ(typeid(*Child(1)), typeid(BlockView));
-    EXPECT_EQ(typeid(*Child(2)), typeid(BlockView));
+    EXPECT_EQ(typeid(*Child(2)), typeid(TableView));
     EXPECT_NE(dynamic_cast<OrderedListView *>(Child(3)), nullptr);
     EXPECT_NE(dynamic_cast<UnorderedListView *>(Child(4)), nullptr);
     EXPECT_TRUE(Child(0)->GetPseudoClasses().contains(QStringLiteral("first-child")));
@@ -380,7 +381,7 @@ TEST_F(FlowFixture, FactoryPicksTheViewClassByTag)
     EXPECT_TRUE(Child(1)->GetPseudoClasses().contains(QStringLiteral("first-view")));
 }
 
-TEST_F(FlowFixture, RegisteredCreatorsReplaceThePlainBlock)
+TEST_F(FlowFixture, RegisteredCreatorsReplaceTheBuiltInView)
 {
     TableNode *table = root.AddTable();
     ViewCreator creator = [](INode *node, CssStyleSheet *sheet, IView *parent) -> IView * {
@@ -391,7 +392,7 @@ TEST_F(FlowFixture, RegisteredCreatorsReplaceThePlainBlock)
     EXPECT_NE(dynamic_cast<ParagraphView *>(created.get()), nullptr);
     RegisterViewCreator(QStringLiteral("table"), nullptr);
     created.reset(CreateViewForTag(table, &sheet, nullptr));
-    EXPECT_EQ(typeid(*created), typeid(BlockView));
+    EXPECT_EQ(typeid(*created), typeid(TableView));
 }
 
 TEST_F(FlowFixture, OrderedListNumbersItsItemsInAMarkerColumn)

@@ -1,0 +1,839 @@
+#include "base/reportview/tableview.h"
+
+#include "base/reportstyle/cssalign.h"
+#include "base/reportstyle/cssattributes.h"
+#include "base/reportstyle/cssborder.h"
+#include "base/reportstyle/cssbreak.h"
+#include "base/reportstyle/csslength.h"
+#include "base/reportstyle/cssoverflow.h"
+#include "base/reportstyle/cssstringvalue.h"
+#include "base/reportstyle/cssstyle.h"
+#include "base/reportstyle/cssvalign.h"
+#include "base/reportstyle/inode.h"
+#include "base/reportstyle/layoutnote.h"
+#include "base/reportview/columnwidthsolver.h"
+#include "base/reportview/itablenode.h"
+#include "base/reportview/layoutcontext.h"
+#include "base/reportview/layoutflags.h"
+#include "base/reportview/rowview.h"
+#include "base/reportview/tableview_p.h"
+#include "base/reportview/virtualnodeview.h"
+
+#include <QDebug>
+#include <QVarLengthArray>
+
+#include <algorithm>
+
+namespace Report {
+
+namespace {
+
+// A cell that lost its continuation while the table measured or placed it.
+constexpr qint32 kCellWrappedNote = 3;
+
+quint16 SpanOf(IView *cell)
+{
+    const quint16 span = cell->GetColumnSpan();
+    return span == 0 ? 1 : span;
+}
+
+bool IsCancelled(const LayoutContext *context)
+{
+    return context && context->IsCancelled();
+}
+
+void Step(LayoutContext *context)
+{
+    if (context)
+        context->IncrLayoutStep(1);
+}
+
+void SetIncrementMaxWithPos(LayoutContext *context, bool on)
+{
+    if (context)
+        context->SetIncrementMaxWithPos(on);
+}
+
+const QString *Attribute(IView *view, int id)
+{
+    const CssStyle *style = view ? view->GetComputedStyle() : nullptr;
+    return style ? style->GetAttribute(id) : nullptr;
+}
+
+void AddWrappedNote(LayoutContext *context, IView *view)
+{
+    if (!context)
+        return;
+    LayoutNote note;
+    note.kind = kCellWrappedNote;
+    note.value = view->GetNode()->GetInheritedValue();
+    note.view = view;
+    context->AddNote(note);
+}
+
+// Drops a continuation the table has no room for.
+void DropContinuation(IView *continuation, IView *cell, LayoutContext *context, bool warn)
+{
+    if (!continuation)
+        return;
+    if (warn)
+        qWarning("Report layout: cell wrapped onto multiple view");
+    AddWrappedNote(context, cell);
+    delete continuation;
+}
+
+bool IsSetLength(const CssLength &length)
+{
+    return length.Valid() && !length.Auto();
+}
+
+} // namespace
+
+TableView::TableView(INode *node, CssStyleSheet *sheet, IView *parent)
+    : BlockView(node, sheet, parent)
+{
+    SetBoxFlags(NoBorders | NoPadding);
+    if (ITableNode *table = TableNode()) {
+        if (INode *header = table->GetHeaderNode())
+            m_header = std::make_unique<BlockView>(header, sheet, this);
+        if (INode *body = table->GetBodyNode())
+            m_body = std::make_unique<BlockView>(body, sheet, this);
+        if (INode *footer = table->GetFooterNode())
+            m_footer = std::make_unique<BlockView>(footer, sheet, this);
+    }
+}
+
+TableView::~TableView() = default;
+
+ITableNode *TableView::TableNode() const
+{
+    return dynamic_cast<ITableNode *>(m_node);
+}
+
+IView *TableView::Column(int index) const
+{
+    if (!m_shared || index < 0 || index >= m_shared->columns.size())
+        return nullptr;
+    return m_shared->columns.at(index);
+}
+
+bool TableView::IsColumnVisible(int index) const
+{
+    IView *column = Column(index);
+    return column && column->IsVisible();
+}
+
+QList<IView *> TableView::GetColumnViews() const
+{
+    return m_shared ? m_shared->columns : QList<IView *>();
+}
+
+int TableView::GetPendingRowCount() const
+{
+    return m_shared && m_shared->pendingRows ? m_shared->pendingRows->ChildViews().size() : 0;
+}
+
+double TableView::ColumnLineX(int column)
+{
+    const double s = m_borderSpacing;
+    double x = s / 2.0;
+    for (int j = 0; j < column && j < m_columnCount; ++j) {
+        if (IsColumnVisible(j))
+            x += Column(j)->GetScaledSize().width() + s;
+    }
+    return x;
+}
+
+double TableView::ColumnCellX(int column)
+{
+    return ColumnLineX(column) + m_borderSpacing / 2.0;
+}
+
+double TableView::SpannedWidth(int first, int count)
+{
+    if (first >= m_columnCount)
+        return 0.0;
+    double width = 0.0;
+    int visible = 0;
+    for (int j = first; j < first + count && j < m_columnCount; ++j) {
+        if (!IsColumnVisible(j))
+            continue;
+        width += Column(j)->GetScaledSize().width();
+        ++visible;
+    }
+    if (visible > 1)
+        width += (visible - 1) * m_borderSpacing;
+    return width;
+}
+
+int TableView::VisibleColumnCount(int first, int count)
+{
+    int visible = 0;
+    for (int j = first; j < first + count && j < m_columnCount; ++j) {
+        if (IsColumnVisible(j))
+            ++visible;
+    }
+    return visible;
+}
+
+double TableView::ContentWidth()
+{
+    double width = 0.0;
+    for (int j = 0; j < m_columnCount; ++j) {
+        if (IsColumnVisible(j))
+            width += m_borderSpacing + Column(j)->GetScaledSize().width();
+    }
+    return width;
+}
+
+double TableView::ContentHeight()
+{
+    double height = m_caption ? m_caption->GetScaledSize().height() : 0.0;
+    for (BlockView *section : {m_header.get(), m_body.get(), m_footer.get()}) {
+        if (!section || !section->IsVisible())
+            continue;
+        for (IView *row : qAsConst(section->ChildViews())) {
+            if (row->IsVisible())
+                height += m_borderSpacing + row->GetScaledSize().height();
+        }
+    }
+    return height;
+}
+
+QSizeF TableView::GetContentSize()
+{
+    return QSizeF(ContentWidth(), ContentHeight());
+}
+
+QSizeF TableView::GetTableOuterSize()
+{
+    return GetOuterSize(
+        QSizeF(ContentWidth() + m_borderSpacing, ContentHeight() + m_borderSpacing));
+}
+
+IView *TableView::MakeRowView(INode *node, IView *parent)
+{
+    IView *row = CreateView(node, parent);
+    if (!row)
+        return nullptr;
+    if (const QList<INode *> *cells = row->GetContentNodes()) {
+        for (INode *cell : *cells) {
+            if (IView *view = CreateView(cell, row))
+                row->AddChildView(view);
+        }
+    }
+    return row;
+}
+
+void TableView::BuildSectionRows(BlockView *section)
+{
+    const QList<INode *> *rows = section->GetContentNodes();
+    if (!rows)
+        return;
+    for (INode *node : *rows) {
+        if (IView *row = MakeRowView(node, section))
+            section->AddChildView(row);
+    }
+}
+
+void TableView::BuildViews(LayoutContext *context)
+{
+    ITableNode *table = TableNode();
+    m_columnCount = table ? table->GetColumnCount() : 0;
+    for (int i = 0; i < m_columnCount; ++i) {
+        INode *node = table->GetColumnNode(quint16(i));
+        IView *column =
+            node ? CreateView(node, this)
+                 : new VirtualNodeView(table->CreateVirtualColumnNode(), GetStyleSheet(), this);
+        m_shared->columns.append(column);
+        if (column)
+            column->GetComputedStyle();
+    }
+    for (BlockView *section : {m_header.get(), m_footer.get()}) {
+        if (section)
+            BuildSectionRows(section);
+    }
+
+    INode *bodyNode = table && table->GetBodyNode() ? table->GetBodyNode() : m_node;
+    m_shared->pendingRows = std::make_unique<BlockView>(bodyNode, GetStyleSheet(), this);
+    if (!m_body)
+        return;
+    const QList<INode *> *rows = m_body->GetContentNodes();
+    if (!rows)
+        return;
+    // Each row is made with the pending rows as its parent already.
+    QList<IView *> &pending = m_shared->pendingRows->ChildViews();
+    pending.reserve(rows->size());
+    for (INode *node : *rows) {
+        if (IsCancelled(context))
+            break;
+        if (IView *row = MakeRowView(node, m_shared->pendingRows.get()))
+            pending.append(row);
+    }
+}
+
+void TableView::ComputeBorderSpacing(LayoutContext *context)
+{
+    double spacing = 0.0;
+    const auto consider = [&spacing](IView *view) {
+        const CssStyle *style = view->GetComputedStyle();
+        if (!style)
+            return;
+        for (int side = CssBorder::SideLeft; side <= CssBorder::SideBottom; ++side)
+            spacing = std::max(spacing, CssBorder(style, side).GetEffectiveWidth());
+    };
+    consider(this);
+    for (IView *column : qAsConst(m_shared->columns)) {
+        if (column && column->IsVisible())
+            consider(column);
+    }
+    for (BlockView *section : {m_header.get(), m_footer.get()}) {
+        if (!section || !section->IsVisible())
+            continue;
+        consider(section);
+        for (IView *row : qAsConst(section->ChildViews())) {
+            if (!row->IsVisible())
+                continue;
+            consider(row);
+            for (IView *cell : row->GetChildViews()) {
+                if (IsCancelled(context)) {
+                    m_borderSpacing = 0.0;
+                    return;
+                }
+                if (cell->IsVisible())
+                    consider(cell);
+            }
+        }
+    }
+    m_borderSpacing = spacing;
+}
+
+void TableView::MeasureCell(
+    IBaseDevice *device, LayoutContext *context, IView *cell, int column, int span)
+{
+    const int base =
+        LayoutNoHeightLimit | LayoutShrink
+        | (CssOverflow(Attribute(cell, CssAttrOverflow)).IsHidden() ? LayoutOverflowHidden : 0);
+    const quint16 col = quint16(column);
+    if (span != 1) {
+        const QSizeF size(m_solver->SumLength(col, quint16(span)), -1.0);
+        int state = 0;
+        DropContinuation(cell->Layout(device, context, size, &state, base | LayoutMinWidth),
+                         cell,
+                         context,
+                         false);
+        m_solver->SetSpanMinContentLength(col, quint16(span), cell->GetScaledSize().width());
+        if (state & LayoutStateCanGrow) {
+            state = 0;
+            DropContinuation(cell->Layout(device, context, size, &state, base | LayoutMaxWidth),
+                             cell,
+                             context,
+                             true);
+        }
+        m_solver->SetSpanMaxContentLength(col, quint16(span), cell->GetScaledSize().width());
+        return;
+    }
+
+    if (m_solver->IsFixed(col))
+        return;
+    const QSizeF size(m_solver->SumLength(col, 1), 0.0);
+    int state = 0;
+    DropContinuation(
+        cell->Layout(device, context, size, &state, base | LayoutMinWidth), cell, context, true);
+    double width = cell->GetScaledSize().width();
+    if (width >= 0.0)
+        m_solver->SetMinContentLength(col, width);
+    if (state & LayoutStateCanGrow) {
+        if (context)
+            context->RemoveNotes(cell);
+        state = 0;
+        DropContinuation(cell->Layout(device, context, size, &state, base | LayoutMaxWidth),
+                         cell,
+                         context,
+                         true);
+    }
+    width = cell->GetScaledSize().width();
+    if (width >= 0.0)
+        m_solver->SetMaxContentLength(col, width);
+}
+
+void TableView::MeasureColumns(IBaseDevice *device, LayoutContext *context, const QSizeF &available)
+{
+    const CssStyle *style = GetComputedStyle();
+    double total = available.width();
+    const CssLength width = ResolveHorizontalLength(style->GetWidth());
+    if (IsSetLength(width))
+        total = width.Value();
+    const CssLength maxWidth = ResolveHorizontalAttribute(style, CssAttrMaxWidth);
+    if (IsSetLength(maxWidth))
+        total = std::min(total, maxWidth.Value());
+    total -= m_columnCount * m_borderSpacing;
+
+    const CssStringValue layoutSym(style->GetAttribute(CssAttrLayoutSym));
+    const QString key = layoutSym.IsEmpty() ? m_node->GetHexId() : layoutSym.GetText();
+    if (context) {
+        m_solver = context->GetSolverState(key, total);
+    } else {
+        m_shared->ownSolver = std::make_unique<ColumnWidthSolver>(total);
+        m_solver = m_shared->ownSolver.get();
+    }
+    m_solver->SetTotalLength(total);
+
+    for (int i = 0; i < m_columnCount; ++i) {
+        IView *column = Column(i);
+        if (!column)
+            continue;
+        const quint16 index = quint16(i);
+        if (!column->IsVisible()) {
+            m_solver->SetFixLength(index, 0.0);
+            continue;
+        }
+        const CssStyle *columnStyle = column->GetComputedStyle();
+        if (!columnStyle)
+            continue;
+        const CssLength &columnWidth = columnStyle->GetWidth();
+        if (!IsSetLength(columnWidth)) {
+            const QString *flexible = columnStyle->GetAttribute(CssAttrFlexibleWidth);
+            if (flexible && flexible->trimmed() == QLatin1String("always"))
+                m_solver->SetFlexible(index, true);
+        } else if (columnWidth.Percentage()) {
+            m_solver->SetFixPercLength(index, columnWidth.Value());
+        } else {
+            // As parsed: a width in "em" is not resolved against the font.
+            m_solver->SetFixLength(index, columnWidth.Value());
+        }
+        const CssLength minWidth = ResolveHorizontalAttribute(columnStyle, CssAttrMinWidth);
+        if (IsSetLength(minWidth))
+            m_solver->SetMinContentLength(index, minWidth.Value());
+        const CssLength columnMax = ResolveHorizontalAttribute(columnStyle, CssAttrMaxWidth);
+        if (IsSetLength(columnMax))
+            m_solver->SetMaxLength(index, columnMax.Value());
+        const CssStringValue symId(columnStyle->GetAttribute(CssAttrWidthSym));
+        if (symId.Valid() && !symId.IsEmpty())
+            m_solver->SetSymId(index, symId.GetText());
+    }
+
+    BlockView *pending = m_body ? m_shared->pendingRows.get() : nullptr;
+    for (BlockView *section : {m_header.get(), pending, m_footer.get()}) {
+        if (!section)
+            continue;
+        for (IView *row : qAsConst(section->ChildViews())) {
+            if (IsCancelled(context))
+                return;
+            if (!row->IsVisible()) {
+                row->SetSize(QSizeF(0.0, 0.0));
+                Step(context);
+                continue;
+            }
+            int col = 0;
+            for (IView *cell : row->GetChildViews()) {
+                if (IsCancelled(context))
+                    return;
+                const int span = SpanOf(cell);
+                if (VisibleColumnCount(col, span) > 0 && cell->GetComputedStyle())
+                    MeasureCell(device, context, cell, col, span);
+                col += span;
+                Step(context);
+            }
+            m_solver->ClearChanged();
+            Step(context);
+        }
+        Step(context);
+    }
+
+    m_solver->Solve();
+    for (int i = 0; i < m_columnCount; ++i) {
+        if (IsColumnVisible(i))
+            Column(i)->SetSize(QSizeF(m_solver->SumLength(quint16(i), 1), 0.0));
+    }
+}
+
+void TableView::ApplyColumnWidths(const QSizeF &available, bool *changed)
+{
+    if (!m_solver)
+        return;
+    ColumnWidthSolver widths(*m_solver);
+    widths.SetTotalLength(available.width());
+    widths.Solve();
+
+    double scale = 1.0;
+    const CssStyle *style = GetComputedStyle();
+    const CssLength width = ResolveHorizontalLength(style->GetWidth());
+    const CssLength minWidth = ResolveHorizontalAttribute(style, CssAttrMinWidth);
+    const CssLength maxWidth = ResolveHorizontalAttribute(style, CssAttrMaxWidth);
+    const auto outerWidth = [&]() {
+        return GetOuterSize(QSizeF(widths.TotalLength(m_borderSpacing), 0.0)).width();
+    };
+    double outer = outerWidth();
+    if (IsSetLength(width) && width.Value() > outer)
+        widths.FitToTotal(width.Value(), true);
+    else if (IsSetLength(minWidth) && minWidth.Value() > outer)
+        widths.FitToTotal(minWidth.Value(), true);
+
+    outer = outerWidth();
+    if (IsSetLength(width) && outer > width.Value())
+        scale = width.Value() / outer;
+    else if (IsSetLength(maxWidth) && outer > maxWidth.Value())
+        scale = maxWidth.Value() / outer;
+    SetScale(scale);
+
+    for (int i = 0; i < m_columnCount; ++i) {
+        if (!IsColumnVisible(i))
+            continue;
+        IView *column = Column(i);
+        const double columnWidth = widths.SumLength(quint16(i), 1);
+        if (columnWidth != column->GetScaledSize().width() && changed)
+            *changed = true;
+        column->SetSize(QSizeF(columnWidth, 0.0));
+    }
+    m_size.setWidth(ContentWidth());
+}
+
+void TableView::LayoutRow(IView *row, IBaseDevice *device, LayoutContext *context)
+{
+    const CssStyle *rowStyle = row->GetComputedStyle();
+    if (!rowStyle)
+        return;
+    const double s = m_borderSpacing;
+    const double pt = ResolveVerticalLength(rowStyle->GetPaddingTop()).Value();
+    const double pb = ResolveVerticalLength(rowStyle->GetPaddingBottom()).Value();
+    const CssLength heightLength = ResolveVerticalLength(rowStyle->GetHeight());
+    const bool autoHeight = !IsSetLength(heightLength);
+    const double rh = autoHeight ? -1.0 : heightLength.Value();
+    double contentMin = autoHeight ? 0.0 : rh - pt - pb;
+
+    struct Baselines
+    {
+        double first = 0.0;
+        double last = 0.0;
+    };
+    const QList<IView *> cells = row->GetChildViews();
+    QVarLengthArray<Baselines, 16> baselines(cells.size());
+    double a1 = 0.0, a2 = 0.0, d1 = 0.0, d2 = 0.0, g = 0.0;
+    int col = 0;
+    for (int c = 0; c < cells.size(); ++c) {
+        if (IsCancelled(context))
+            return;
+        IView *cell = cells.at(c);
+        const int span = SpanOf(cell);
+        if (VisibleColumnCount(col, span) == 0) {
+            cell->ApplyContentRules(true);
+            col += span;
+            continue;
+        }
+        const QSizeF target(SpannedWidth(col, span), autoHeight ? rh : contentMin);
+        const int flags = autoHeight ? LayoutNoHeightLimit : 0;
+        const QSizeF current = cell->GetScaledSize();
+        // A cell never laid out has no size yet (negative).
+        if (current.width() <= 0.0 || current.width() > target.width()
+            || cell->GetMaxContentWidth() > current.width()
+            || (rh != -1.0 && current.height() > rh)) {
+            int state = 0;
+            if (IView *rest = cell->Layout(device, context, target, &state, flags)) {
+                if (autoHeight)
+                    qWarning("Report layout: cell wrapped onto multiple view");
+                delete rest;
+            }
+        }
+        const double cellHeight = cell->GetScaledSize().height();
+        if (autoHeight)
+            contentMin = std::max(contentMin, cellHeight);
+        const CssVAlign align(Attribute(cell, CssAttrVerticalAlign));
+        if (align.IsBaseline() || align.IsBaselineLower()) {
+            Baselines &b = baselines[c];
+            b.first = cell->GetFirstBaseline(device);
+            b.last = cell->GetLastBaseline(device);
+            if (align.IsBaseline()) {
+                a1 = std::max(a1, b.first);
+                d1 = std::max(d1, cellHeight - b.first);
+            } else {
+                a2 = std::max(a2, b.last);
+                d2 = std::max(d2, cellHeight - b.last);
+            }
+            g = std::max(g, b.last - b.first);
+        }
+        Step(context);
+        col += span;
+    }
+
+    const double baseline = std::max(a2 - g, a1);
+    const double contentHeight = std::max(g + baseline + std::max(d1 - g, d2), contentMin);
+    row->SetSize(QSizeF(0.0, autoHeight ? pt + contentHeight + pb : contentHeight));
+
+    col = 0;
+    for (int c = 0; c < cells.size(); ++c) {
+        if (IsCancelled(context))
+            return;
+        IView *cell = cells.at(c);
+        const int span = SpanOf(cell);
+        if (VisibleColumnCount(col, span) == 0) {
+            col += span;
+            continue;
+        }
+        const double spanned = SpannedWidth(col, span);
+        const QSizeF size = cell->GetScaledSize();
+        const CssAlign textAlign(Attribute(cell, CssAttrTextAlign));
+        double dx = s / 2.0;
+        if (textAlign.IsRight())
+            dx = (spanned - size.width()) - s / 2.0;
+        else if (textAlign.IsCenter())
+            dx = ((spanned - size.width()) - s / 2.0) / 2.0;
+        const CssVAlign align(Attribute(cell, CssAttrVerticalAlign));
+        double dy;
+        if (align.IsTop())
+            dy = s / 2.0 + pt;
+        else if (align.IsMiddle())
+            dy = (contentHeight - size.height()) / 2.0 + pt;
+        else if (align.IsBottom())
+            dy = pt + contentHeight - size.height();
+        else if (align.IsBaselineLower())
+            dy = pt + baseline + g - baselines[c].last;
+        else
+            dy = pt + baseline - baselines[c].first;
+        cell->SetPosition(QPointF(ColumnCellX(col) + dx, (s / 2.0 + pt) + dy));
+        col += span;
+    }
+}
+
+void TableView::LayoutSection(BlockView *section,
+                              IBaseDevice *device,
+                              LayoutContext *context,
+                              double *y)
+{
+    if (!m_firstPiece && !section->GetPseudoClasses().contains(QStringLiteral("following-view")))
+        section->AddPseudoClass(QStringLiteral("following-view"));
+    for (IView *row : qAsConst(section->ChildViews())) {
+        if (!row->IsVisible())
+            continue;
+        LayoutRow(row, device, context);
+        *y += row->GetScaledSize().height() + m_borderSpacing;
+    }
+}
+
+void TableView::MoveRows(BlockView *from, int count, BlockView *to, bool toFront)
+{
+    QList<IView *> &source = from->ChildViews();
+    count = std::min(count, source.size());
+    if (count <= 0)
+        return;
+    const QList<IView *> moved = source.mid(0, count);
+    source.erase(source.begin(), source.begin() + count);
+    for (IView *row : moved) {
+        if (auto *rowView = dynamic_cast<RowView *>(row))
+            rowView->MoveToParent(to);
+        else
+            row->SetParentView(to);
+    }
+    QList<IView *> &target = to->ChildViews();
+    if (toFront)
+        target = moved + target;
+    else
+        target.append(moved);
+}
+
+int TableView::LayoutBody(
+    IBaseDevice *device, LayoutContext *context, double availableHeight, double y, int flags)
+{
+    const QList<IView *> &pending = m_shared->pendingRows->ChildViews();
+    const bool trial = flags & LayoutFirstPagePass;
+    const bool avoidInside = CssBreak(ComputedAttribute(CssAttrPageBreakInside)).IsAvoid();
+    const QString *orphansText = ComputedAttribute(CssAttrOrphans);
+    const int orphans = orphansText ? orphansText->trimmed().toInt() : 0;
+    const double scale = GetScale();
+    int placed = 0;
+    int splitPoint = -1;
+    bool previousAvoid = false;
+    const int count = pending.size();
+    for (int i = 0; i < count; ++i) {
+        if (IsCancelled(context))
+            return i;
+        IView *row = pending.at(i);
+        if (i > 0 && !trial && row->GetPageBreakBefore().IsAlways())
+            return i;
+        LayoutRow(row, device, context);
+        if (!m_widthsApplied)
+            Step(context);
+        if (!row->IsVisible()) {
+            splitPoint = -1;
+            Step(context);
+            continue;
+        }
+        const double h = row->GetScaledSize().height() + m_borderSpacing;
+        const bool fits = placed < orphans || avoidInside || availableHeight >= (y + h) * scale;
+        if (!fits && i > 0 && !trial) {
+            // Fewer than four rows before the chain: split at the row that does not fit.
+            if (splitPoint < 4)
+                return i;
+            ClearNamedContent();
+            return splitPoint;
+        }
+        ++placed;
+        y += h;
+        if (!trial && row->GetPageBreakAfter().IsAlways())
+            return i + 1;
+        if (!trial) {
+            const bool avoidBefore = row->GetPageBreakBefore().IsAvoid();
+            const bool avoidAfter = row->GetPageBreakAfter().IsAvoid();
+            const bool nextAvoidBefore =
+                i + 1 < count && pending.at(i + 1)->GetPageBreakBefore().IsAvoid();
+            if (previousAvoid || avoidBefore) {
+                if (splitPoint < 0)
+                    splitPoint = i;
+            } else if (avoidAfter || nextAvoidBefore) {
+                splitPoint = i;
+            } else {
+                splitPoint = -1;
+            }
+            previousAvoid = avoidAfter;
+        }
+        Step(context);
+    }
+    return count;
+}
+
+IView *TableView::Layout(
+    IBaseDevice *device, LayoutContext *context, const QSizeF &available, int *state, int flags)
+{
+    if (!GetComputedStyle())
+        return nullptr;
+    SetSize(available);
+
+    bool firstLayout = false;
+    if (!m_laidOut) {
+        firstLayout = true;
+        m_laidOut = true;
+        m_firstPiece = true;
+        m_widthsApplied = false;
+        m_shared = std::make_shared<Shared>();
+        SetIncrementMaxWithPos(context, true);
+        BuildViews(context);
+        if (IsCancelled(context)) {
+            SetIncrementMaxWithPos(context, false);
+            return nullptr;
+        }
+        ComputeBorderSpacing(context);
+        if (IsCancelled(context)) {
+            SetIncrementMaxWithPos(context, false);
+            return nullptr;
+        }
+        MeasureColumns(device, context, available);
+        if (IsCancelled(context)) {
+            SetIncrementMaxWithPos(context, false);
+            return nullptr;
+        }
+        ApplyColumnWidths(available, &m_widthsApplied);
+        m_widthsApplied = true;
+        SetIncrementMaxWithPos(context, false);
+    } else if (m_firstPiece) {
+        ApplyColumnWidths(available, nullptr);
+    }
+
+    const double availableHeight = GetContentRect(available).height();
+    double y = m_borderSpacing;
+
+    if (ITableNode *table = TableNode()) {
+        m_caption.reset(CreateView(table->GetCaptionNode(), this));
+        for (BlockView *section : {m_header.get(), m_footer.get()}) {
+            if (section && section->ChildViews().isEmpty())
+                BuildSectionRows(section);
+        }
+    }
+
+    ClearRelayout();
+    SetIncrementMaxWithPos(context, true);
+    if (m_caption && m_caption->IsVisible()) {
+        if (!m_firstPiece)
+            m_caption->AddPseudoClass(QStringLiteral("following-view"));
+        if (IView *rest = m_caption->Layout(device, context, available, state, flags)) {
+            AddWrappedNote(context, m_caption.get());
+            delete rest;
+        }
+        y += m_caption->GetScaledSize().height();
+    }
+    if (m_header && m_header->IsVisible()) {
+        LayoutSection(m_header.get(), device, context, &y);
+        y += m_borderSpacing;
+    }
+    if (m_footer && m_footer->IsVisible())
+        LayoutSection(m_footer.get(), device, context, &y);
+    SetIncrementMaxWithPos(context, false);
+
+    BlockView *pending = m_shared ? m_shared->pendingRows.get() : nullptr;
+    if (m_body && pending) {
+        MoveRows(m_body.get(), m_body->ChildViews().size(), pending, true);
+        const int stop = LayoutBody(device, context, availableHeight, y, flags);
+        if (NeedsRelayout() && m_footer) {
+            for (IView *row : qAsConst(m_footer->ChildViews()))
+                LayoutRow(row, device, context);
+        }
+        MoveRows(pending, stop, m_body.get(), false);
+    }
+
+    if (!firstLayout)
+        ComputeBorderGrid(context);
+    SetSize(GetTableOuterSize());
+    PushNamedContentToParent();
+
+    if (m_body && pending && !pending->ChildViews().isEmpty() && !IsCancelled(context))
+        return CreateSiblingView(QList<IView *>());
+    Step(context);
+    return nullptr;
+}
+
+CssBreak TableView::GetColumnBreakAfter()
+{
+    const CssBreak own = AbstractView::GetColumnBreakAfter();
+    if (own.Valid() && !own.IsAuto())
+        return own;
+    if (!m_body || m_body->ChildViews().isEmpty())
+        return CssBreak();
+    return m_body->ChildViews().last()->GetColumnBreakAfter();
+}
+
+CssBreak TableView::GetPageBreakAfter()
+{
+    const CssBreak own = AbstractView::GetPageBreakAfter();
+    if (own.Valid() && !own.IsAuto())
+        return own;
+    if (!m_body || m_body->ChildViews().isEmpty())
+        return CssBreak();
+    return m_body->ChildViews().last()->GetPageBreakAfter();
+}
+
+CssBreak TableView::GetColumnBreakBefore()
+{
+    const CssBreak own = AbstractView::GetColumnBreakBefore();
+    if (own.Valid() && !own.IsAuto())
+        return own;
+    if (!m_body || m_body->ChildViews().isEmpty())
+        return CssBreak();
+    return m_body->ChildViews().first()->GetColumnBreakBefore();
+}
+
+CssBreak TableView::GetPageBreakBefore()
+{
+    const CssBreak own = AbstractView::GetPageBreakBefore();
+    if (own.Valid() && !own.IsAuto())
+        return own;
+    if (!m_body || m_body->ChildViews().isEmpty())
+        return CssBreak();
+    return m_body->ChildViews().first()->GetPageBreakBefore();
+}
+
+IView *TableView::CreateSiblingView(const QList<IView *> &views)
+{
+    // A table's own child list stays empty, so no views come here to be taken over.
+    qDeleteAll(views);
+    auto *piece = new TableView(m_node, GetStyleSheet(), this);
+    piece->m_laidOut = true;
+    piece->m_firstPiece = false;
+    piece->m_columnCount = m_columnCount;
+    piece->m_shared = m_shared;
+    piece->m_borderSpacing = m_borderSpacing;
+    piece->SetScale(GetScale());
+    piece->m_solver = m_solver;
+    piece->AddPseudoClass(QStringLiteral("following-view"));
+    return piece;
+}
+
+} // namespace Report

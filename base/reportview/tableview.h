@@ -1,0 +1,110 @@
+#pragma once
+
+#include "base/reportview/blockview.h"
+#include "base/reportview/bordersegmentlist.h"
+
+#include <QList>
+#include <QVector>
+
+#include <memory>
+
+namespace Report {
+
+class ColumnWidthSolver;
+class ITableNode;
+
+// One piece of a laid-out table. The first piece is made by the view factory; when body rows
+// are left over, Layout answers a continuation piece for the next page, which shares the column
+// views, the solver and the rows not yet placed. Caption, header and footer rows come again in
+// every piece; body rows are never split. Column geometry is in the coordinates of the
+// content rectangle after the table's scale; s is the border spacing.
+class TableView : public BlockView
+{
+public:
+    TableView(INode *node, CssStyleSheet *sheet, IView *parent);
+    ~TableView() override;
+
+    void Draw(IBaseDevice *device) override;
+    IView *Layout(IBaseDevice *device,
+                  LayoutContext *context,
+                  const QSizeF &available,
+                  int *state,
+                  int flags) override;
+    CssBreak GetColumnBreakAfter() override;
+    CssBreak GetPageBreakAfter() override;
+    CssBreak GetColumnBreakBefore() override;
+    CssBreak GetPageBreakBefore() override;
+    // The continuation piece; the views given are not used.
+    IView *CreateSiblingView(const QList<IView *> &views) override;
+    // The columns' and rows' extent, without the outer spacing.
+    QSizeF GetContentSize() override;
+
+    // The piece's size: content plus one spacing, plus the margins.
+    QSizeF GetTableOuterSize();
+
+    // Centre of the grid line before column i.
+    double ColumnLineX(int column);
+    // Left edge of the cells of column i.
+    double ColumnCellX(int column);
+    // Widths of the visible columns in first..first+count-1 with the spacing between them.
+    double SpannedWidth(int first, int count);
+    int VisibleColumnCount(int first, int count);
+
+    bool IsFirstPiece() const { return m_firstPiece; }
+    double GetBorderSpacing() const { return m_borderSpacing; }
+    quint16 GetColumnCount() const { return m_columnCount; }
+    IView *GetCaptionView() const { return m_caption.get(); }
+    BlockView *GetHeaderView() const { return m_header.get(); }
+    // The body rows placed in this piece.
+    BlockView *GetBodyView() const { return m_body.get(); }
+    BlockView *GetFooterView() const { return m_footer.get(); }
+    // Shared by all pieces; empty before the first layout.
+    QList<IView *> GetColumnViews() const;
+    // Body rows no piece has placed yet.
+    int GetPendingRowCount() const;
+    const BorderSegmentList &GetBorderSegments() const { return m_borderSegments; }
+    // Null before the first layout.
+    ColumnWidthSolver *GetSolver() const { return m_solver; }
+
+private:
+    struct Shared;
+
+    ITableNode *TableNode() const;
+    void BuildViews(LayoutContext *context);
+    IView *MakeRowView(INode *node, IView *parent);
+    void BuildSectionRows(BlockView *section);
+    void ComputeBorderSpacing(LayoutContext *context);
+    void MeasureColumns(IBaseDevice *device, LayoutContext *context, const QSizeF &available);
+    // A cell in its column (span 1) or over span columns from column.
+    void
+    MeasureCell(IBaseDevice *device, LayoutContext *context, IView *cell, int column, int span);
+    void ApplyColumnWidths(const QSizeF &available, bool *changed);
+    void LayoutRow(IView *row, IBaseDevice *device, LayoutContext *context);
+    void LayoutSection(BlockView *section, IBaseDevice *device, LayoutContext *context, double *y);
+    int LayoutBody(
+        IBaseDevice *device, LayoutContext *context, double availableHeight, double y, int flags);
+    void MoveRows(BlockView *from, int count, BlockView *to, bool toFront);
+    void ComputeBorderGrid(LayoutContext *context);
+    void DrawRows(IBaseDevice *device, const QSizeF &contentSize);
+    double ContentWidth();
+    double ContentHeight();
+    IView *Column(int index) const;
+    bool IsColumnVisible(int index) const;
+
+    bool m_laidOut = false;
+    bool m_firstPiece = false;
+    bool m_widthsApplied = false;
+    double m_borderSpacing = 0.0;
+    BorderSegmentList m_borderSegments;
+    quint16 m_columnCount = 0;
+    std::unique_ptr<IView> m_caption;
+    std::unique_ptr<BlockView> m_header;
+    std::unique_ptr<BlockView> m_body;
+    std::unique_ptr<BlockView> m_footer;
+    // Column views, pending rows and a solver for layouts without a context, shared by the
+    // pieces of one table.
+    std::shared_ptr<Shared> m_shared;
+    ColumnWidthSolver *m_solver = nullptr; // kept by the layout context
+};
+
+} // namespace Report

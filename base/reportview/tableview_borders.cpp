@@ -1,0 +1,243 @@
+// The collapsed border grid of a table piece and its drawing.
+#include "base/reportstyle/cssattributes.h"
+#include "base/reportstyle/cssborder.h"
+#include "base/reportstyle/csscolor.h"
+#include "base/reportstyle/cssstyle.h"
+#include "base/reportstyle/ibasedevice.h"
+#include "base/reportview/layoutcontext.h"
+#include "base/reportview/tableview.h"
+#include "base/reportview/tableview_p.h"
+
+#include <QTransform>
+
+#include <vector>
+
+namespace Report {
+
+namespace {
+
+CssBorder Side(IView *view, int side)
+{
+    return CssBorder(view ? view->GetComputedStyle() : nullptr, side);
+}
+
+quint16 SpanOf(IView *cell)
+{
+    const quint16 span = cell->GetColumnSpan();
+    return span == 0 ? 1 : span;
+}
+
+// The view's "background-color" when it names a colour other than the default one.
+bool Background(IView *view, QColor *color)
+{
+    const CssStyle *style = view ? view->GetComputedStyle() : nullptr;
+    if (!style)
+        return false;
+    const CssColor background(style->GetAttribute(CssAttrBackgroundColor));
+    if (!background.Valid() || background.GetColor() == CssColor().GetColor())
+        return false;
+    *color = background.GetColor();
+    return true;
+}
+
+} // namespace
+
+// The line in front of a cell merges the line the columns declare there, the right border of
+// the cell before it and the cell's own left border; a cell's right border enters only the line
+// after it, so a side that a cell leaves without a border stays without one.
+void TableView::ComputeBorderGrid(LayoutContext *context)
+{
+    m_borderSegments.Clear();
+    if (!GetComputedStyle())
+        return;
+    const double s = m_borderSpacing;
+    double y = s / 2.0;
+    const CssBorder tableLeft = Side(this, CssBorder::SideLeft);
+    const CssBorder tableTop = Side(this, CssBorder::SideTop);
+    const CssBorder tableRight = Side(this, CssBorder::SideRight);
+    const CssBorder tableBottom = Side(this, CssBorder::SideBottom);
+
+    const int columnCount = m_columnCount;
+    std::vector<CssBorder> horizontal(static_cast<size_t>(columnCount));
+    std::vector<CssBorder> vertical(size_t(VisibleColumnCount(0, columnCount) + 1));
+    std::vector<double> lineX(static_cast<size_t>(columnCount) + 1);
+    for (int i = 0; i <= columnCount; ++i)
+        lineX[size_t(i)] = ColumnLineX(i);
+
+    int visibleBefore = 0;
+    for (int i = 0; i < columnCount; ++i) {
+        if (!IsColumnVisible(i))
+            continue;
+        IView *column = Column(i);
+        horizontal[size_t(i)].TakeStronger(tableTop);
+        horizontal[size_t(i)].TakeStronger(Side(column, CssBorder::SideTop));
+        vertical[size_t(visibleBefore)].TakeStronger(Side(column, CssBorder::SideLeft));
+        vertical[size_t(visibleBefore) + 1].TakeStronger(Side(column, CssBorder::SideRight));
+        ++visibleBefore;
+    }
+
+    BlockView *lastSection = nullptr;
+    for (BlockView *section : {m_header.get(), m_body.get(), m_footer.get()}) {
+        if (!section)
+            continue;
+        lastSection = section;
+        const CssBorder sectionTop = Side(section, CssBorder::SideTop);
+        const CssBorder sectionLeft = Side(section, CssBorder::SideLeft);
+        const CssBorder sectionRight = Side(section, CssBorder::SideRight);
+        const CssBorder sectionBottom = Side(section, CssBorder::SideBottom);
+        for (CssBorder &line : horizontal)
+            line.TakeStronger(sectionTop);
+
+        for (IView *row : qAsConst(section->ChildViews())) {
+            if (context && context->IsCancelled())
+                return;
+            if (!row->IsVisible())
+                continue;
+            const double rh = row->GetScaledSize().height() + s;
+            double x = lineX[0];
+            int col = 0;
+            size_t k = 0;
+            CssBorder front = tableLeft;
+            front.TakeStronger(vertical[0]);
+            front.TakeStronger(sectionLeft);
+            front.TakeStronger(Side(row, CssBorder::SideLeft));
+            const CssBorder rowTop = Side(row, CssBorder::SideTop);
+            const CssBorder rowBottom = Side(row, CssBorder::SideBottom);
+
+            for (IView *cell : row->GetChildViews()) {
+                const int span = SpanOf(cell);
+                bool atVisible = col >= columnCount || IsColumnVisible(col);
+                const bool cellVisible = cell->IsVisible() && VisibleColumnCount(col, span) > 0;
+                if (atVisible && k < vertical.size())
+                    front.TakeStronger(vertical[k]);
+                if (cellVisible)
+                    front.TakeStronger(Side(cell, CssBorder::SideLeft));
+                if (front.IsVisible())
+                    m_borderSegments.Add(front, QPointF(x, y), QPointF(x, y + rh));
+
+                for (int n = 0; n < span && col < columnCount; ++n) {
+                    if (IsColumnVisible(col))
+                        ++k;
+                    ++col;
+                    const double x2 = lineX[size_t(col)];
+                    CssBorder &above = horizontal[size_t(col) - 1];
+                    if (atVisible && cellVisible) {
+                        above.TakeStronger(rowTop);
+                        above.TakeStronger(Side(cell, CssBorder::SideTop));
+                        if (above.IsVisible())
+                            m_borderSegments.Add(above, QPointF(x, y), QPointF(x2, y));
+                        above = Side(cell, CssBorder::SideBottom);
+                        above.TakeStronger(rowBottom);
+                    }
+                    x = x2;
+                    if (col < columnCount)
+                        atVisible = IsColumnVisible(col);
+                }
+                if (cellVisible)
+                    front = Side(cell, CssBorder::SideRight);
+            }
+            front.TakeStronger(tableRight);
+            if (k < vertical.size())
+                front.TakeStronger(vertical[k]);
+            front.TakeStronger(sectionRight);
+            front.TakeStronger(Side(row, CssBorder::SideRight));
+            if (front.IsVisible())
+                m_borderSegments.Add(front, QPointF(x, y), QPointF(x, y + rh));
+            y += rh;
+        }
+        for (CssBorder &line : horizontal)
+            line.TakeStronger(sectionBottom);
+    }
+
+    for (int i = 0; i < columnCount; ++i) {
+        if (!IsColumnVisible(i))
+            continue;
+        horizontal[size_t(i)].TakeStronger(tableBottom);
+        horizontal[size_t(i)].TakeStronger(Side(lastSection, CssBorder::SideBottom));
+        horizontal[size_t(i)].TakeStronger(Side(Column(i), CssBorder::SideBottom));
+    }
+    for (int i = 0; i < columnCount; ++i) {
+        if (horizontal[size_t(i)].IsVisible()) {
+            m_borderSegments.Add(horizontal[size_t(i)],
+                                 QPointF(lineX[size_t(i)], y),
+                                 QPointF(lineX[size_t(i) + 1], y));
+        }
+    }
+}
+
+void TableView::DrawRows(IBaseDevice *device, const QSizeF &contentSize)
+{
+    const double s = m_borderSpacing;
+    device->SaveState();
+    device->SetTransform(QTransform::fromTranslate(s / 2.0, s / 2.0));
+    for (BlockView *section : {m_header.get(), m_body.get(), m_footer.get()}) {
+        if (!section || !section->IsVisible())
+            continue;
+        QColor sectionColor;
+        const bool sectionFilled = Background(section, &sectionColor);
+        for (IView *row : qAsConst(section->ChildViews())) {
+            if (!row->IsVisible())
+                continue;
+            const double rh = row->GetScaledSize().height() + s;
+            QColor color;
+            if (Background(row, &color))
+                device->DrawFill(color, QRectF(0.0, 0.0, contentSize.width(), rh));
+            else if (sectionFilled)
+                device->DrawFill(sectionColor, QRectF(0.0, 0.0, contentSize.width(), rh));
+            int col = 0;
+            for (IView *cell : row->GetChildViews()) {
+                const int span = SpanOf(cell);
+                QColor cellColor;
+                const bool cellFilled = cell->IsVisible() && Background(cell, &cellColor);
+                for (int n = 0; n < span; ++n, ++col) {
+                    if (cellFilled && IsColumnVisible(col)) {
+                        const double x = ColumnLineX(col);
+                        device->DrawFill(cellColor, QRectF(x, 0.0, SpannedWidth(col, 1) + s, rh));
+                    }
+                }
+            }
+            row->Draw(device);
+            device->SetTransform(QTransform::fromTranslate(0.0, rh));
+        }
+    }
+    device->RestoreState();
+}
+
+void TableView::Draw(IBaseDevice *device)
+{
+    if (!device || !GetComputedStyle())
+        return;
+    device->SaveState();
+    ApplyTransform(device);
+    device->SetTransform(QTransform::fromTranslate(m_position.x(), m_position.y()));
+    EmitLinks(device);
+    if (m_caption) {
+        m_caption->Draw(device);
+        device->SetTransform(QTransform::fromTranslate(0.0, m_caption->GetScaledSize().height()));
+    }
+    device->SetTransform(QTransform::fromScale(m_scale, m_scale));
+    DrawBox(device);
+    const QRectF content = GetContentRect();
+    device->SetTransform(QTransform::fromTranslate(content.left(), content.top()));
+    const QSizeF contentSize = GetContentSize();
+    const double s = m_borderSpacing;
+
+    QColor color;
+    if (Background(this, &color))
+        device->DrawFill(color,
+                         QRectF(s / 2.0, s / 2.0, contentSize.width(), contentSize.height()));
+    for (int i = 0; i < m_columnCount; ++i) {
+        IView *column = Column(i);
+        if (column && column->GetComputedStyle() && column->IsVisible()
+            && Background(column, &color)) {
+            const double x = ColumnLineX(i);
+            device->DrawFill(color,
+                             QRectF(x, s / 2.0, ColumnLineX(i + 1) - x, contentSize.height()));
+        }
+    }
+    DrawRows(device, contentSize);
+    m_borderSegments.Draw(device);
+    device->RestoreState();
+}
+
+} // namespace Report

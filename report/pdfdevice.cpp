@@ -1,0 +1,660 @@
+#include "report/pdfdevice.h"
+
+#include "base/ifileprovider.h"
+#include "report/fontencoding.h"
+#include "report/missingimage.h"
+#include "report/pdfexception.h"
+#include "report/pdffont.h"
+#include "report/pdfimage.h"
+
+#include <QByteArray>
+#include <QDebug>
+#include <QIODevice>
+#include <QRegularExpression>
+
+#include <array>
+
+namespace Report {
+
+namespace {
+
+constexpr double kBoldCharSpacing = 0.18; // points per character of a simulated bold
+constexpr double kBoldStrokeWidth = 0.31371;
+constexpr double kItalicSkew = 0.3333;
+constexpr double kAnchorRoom = 30; // points above an anchor's position
+constexpr int kStateDepthWarning = HPDF_LIMIT_MAX_GSTATE;
+
+bool IsCjk(int encoding)
+{
+    return encoding == FontEncoding::ChineseSimplified || encoding == FontEncoding::Japanese
+           || encoding == FontEncoding::Korean;
+}
+
+// Families that have a built-in replacement by design, so falling back is not worth a note.
+bool HasBuiltInFamily(const QString &name)
+{
+    static const std::array<QLatin1String, 6> prefixes{QLatin1String("Helvetica"),
+                                                       QLatin1String("Arial"),
+                                                       QLatin1String("Courier"),
+                                                       QLatin1String("Times"),
+                                                       QLatin1String("serif"),
+                                                       QLatin1String("sans-serif")};
+    for (const QLatin1String &prefix : prefixes) {
+        if (name.startsWith(prefix, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+struct BuiltInFaces
+{
+    const char *regular;
+    const char *italic;
+    const char *bold;
+    const char *boldItalic;
+};
+
+// The libHaru base font for the code page, else for the family by case-insensitive prefix.
+const char *BuiltInBaseName(const QString &name, int encoding, bool bold, bool italic)
+{
+    static const BuiltInFaces chinese{"SimSun", "SimSun,Italic", "SimHei", "SimHei,Italic"};
+    static const BuiltInFaces japanese{
+        "MS-PMincho", "MS-PMincho,Italic", "MS-PMincho,Bold", "MS-PMincho,BoldItalic"};
+    static const BuiltInFaces korean{
+        "DotumChe", "DotumChe,Italic", "DotumChe,Bold", "DotumChe,BoldItalic"};
+    static const BuiltInFaces courier{
+        "Courier", "Courier-Oblique", "Courier-Bold", "Courier-BoldOblique"};
+    static const BuiltInFaces times{
+        "Times-Roman", "Times-Italic", "Times-Bold", "Times-BoldItalic"};
+    static const BuiltInFaces symbol{"Symbol", "Symbol", "Symbol", "Symbol"};
+    static const BuiltInFaces dingbats{
+        "ZapfDingbats", "ZapfDingbats", "ZapfDingbats", "ZapfDingbats"};
+    static const BuiltInFaces helvetica{
+        "Helvetica", "Helvetica-Oblique", "Helvetica-Bold", "Helvetica-BoldOblique"};
+
+    const auto startsWith = [&name](const char *prefix) {
+        return name.startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
+    };
+    const BuiltInFaces *faces = &helvetica;
+    if (encoding == FontEncoding::ChineseSimplified)
+        faces = &chinese;
+    else if (encoding == FontEncoding::Japanese)
+        faces = &japanese;
+    else if (encoding == FontEncoding::Korean)
+        faces = &korean;
+    else if (startsWith("courier"))
+        faces = &courier;
+    else if (startsWith("times") || startsWith("serif"))
+        faces = &times;
+    else if (startsWith("symbol"))
+        faces = &symbol;
+    else if (startsWith("zapfdingbats"))
+        faces = &dingbats;
+    if (bold)
+        return italic ? faces->boldItalic : faces->bold;
+    return italic ? faces->italic : faces->regular;
+}
+
+bool SimulatesBold(const IBaseFont *requested, const PdfFont *resolved)
+{
+    return requested->IsBold() && !resolved->IsRealBold();
+}
+
+bool SimulatesItalic(const IBaseFont *requested, const PdfFont *resolved)
+{
+    return requested->IsItalic() && !resolved->IsRealItalic();
+}
+
+QByteArray Encoded(const QString &text, const PdfFont *font)
+{
+    QByteArray bytes;
+    EncodeText(text, CodecForEncoding(font->GetEncoding()), &bytes);
+    return bytes;
+}
+
+HPDF_REAL Component(int value)
+{
+    return HPDF_REAL(value / 255.0);
+}
+
+} // namespace
+
+PdfDevice::PdfDevice(HPDF_Doc document)
+    : m_document(document)
+{
+    if (m_document) {
+        HPDF_UseUTFEncodings(m_document);
+        m_utfEncodings = true;
+    }
+}
+
+PdfDevice::~PdfDevice() = default;
+
+HPDF_Page PdfDevice::CurrentPage() const
+{
+    return m_document ? HPDF_GetCurrentPage(m_document) : nullptr;
+}
+
+void PdfDevice::PreparePage(HPDF_Page page)
+{
+    if (!page || m_preparedPages.contains(page))
+        return;
+    m_preparedPages.insert(page);
+    HPDF_Page_Concat(page, 1, 0, 0, 1, 0, HPDF_Page_GetHeight(page));
+}
+
+QPointF PdfDevice::ToPageSpace(HPDF_Page page, const QPointF &point) const
+{
+    const HPDF_TransMatrix m = HPDF_Page_GetTransMatrix(page);
+    const double x = point.x();
+    const double y = point.y();
+    const double det = double(m.a) * m.d - double(m.b) * m.c;
+    if (det == 0)
+        return QPointF(x + m.x, HPDF_Page_GetHeight(page) - y + m.y);
+    // The layout point is drawn at (x, -y) in user space; the matrix maps that to the page.
+    return QPointF(m.a * x - m.c * y + m.x, m.b * x - m.d * y + m.y);
+}
+
+HPDF_Rect PdfDevice::ToPageSpace(HPDF_Page page, const QRectF &rect) const
+{
+    const QPointF topLeft = ToPageSpace(page, rect.topLeft());
+    const QPointF bottomRight = ToPageSpace(page, rect.bottomRight());
+    HPDF_Rect result;
+    result.left = HPDF_REAL(topLeft.x());
+    result.bottom = HPDF_REAL(bottomRight.y());
+    result.right = HPDF_REAL(bottomRight.x());
+    result.top = HPDF_REAL(topLeft.y());
+    return result;
+}
+
+IBaseFont *PdfDevice::GetFont(const QString &name, double size, bool bold, bool italic)
+{
+    return ResolveFont(name.isEmpty() ? QStringLiteral("helvetica") : name, size, bold, italic, {});
+}
+
+PdfFont *PdfDevice::ResolveFont(
+    const QString &name, double size, bool bold, bool italic, const QString &text)
+{
+    const int encoding = ChooseEncoding(text, this).type;
+    for (const auto &font : m_fonts) {
+        if (font->GetSize() == size && font->IsBold() == bold && font->IsItalic() == italic
+            && font->GetName() == name
+            && (font->GetEncoding() == encoding || font->GetEncoding() == FontEncoding::Unicode))
+            return font.get();
+    }
+    if (!m_document)
+        return nullptr;
+    if (m_useFontFiles && !IsCjk(encoding)) {
+        const FontFileInfo record = m_fontManager.FindFont(name, bold, italic);
+        std::unique_ptr<PdfFont> loaded;
+        if (record.found) {
+            // Case-sensitive on purpose: the loader below only knows lower-case extensions.
+            if (record.path.endsWith(QLatin1String("ttf"))
+                || record.path.endsWith(QLatin1String("ttc")))
+                loaded.reset(LoadTrueType(record, name, size, bold, italic));
+            else if (record.path.endsWith(QLatin1String("pfa"))
+                     || record.path.endsWith(QLatin1String("pfb")))
+                loaded.reset(LoadType1(record, name, size, bold, italic, encoding));
+        }
+        if (loaded)
+            return Keep(std::move(loaded));
+        if (!HasBuiltInFamily(name))
+            m_missingFonts.insert(name);
+    }
+    std::unique_ptr<PdfFont> builtIn(MakeBuiltInFont(name, size, bold, italic, encoding));
+    return builtIn ? Keep(std::move(builtIn)) : nullptr;
+}
+
+PdfFont *PdfDevice::Keep(std::unique_ptr<PdfFont> font)
+{
+    m_fonts.push_back(std::move(font));
+    return m_fonts.back().get();
+}
+
+PdfFont *PdfDevice::LoadTrueType(
+    const FontFileInfo &record, const QString &name, double size, bool bold, bool italic)
+{
+    auto found = m_loadedFontFiles.constFind(record.path);
+    if (found == m_loadedFontFiles.constEnd()) {
+        const QByteArray path = record.path.toUtf8();
+        const char *fontName = nullptr;
+        try {
+            if (record.path.endsWith(QLatin1String("ttf"))) {
+                fontName = HPDF_LoadTTFontFromFile(m_document, path.constData(), HPDF_TRUE);
+            } else if (record.path.endsWith(QLatin1String("ttc"))) {
+                fontName = HPDF_LoadTTFontFromFile2(m_document, path.constData(), 0, HPDF_TRUE);
+            } else {
+                HPDF_GetError(m_document);
+                HPDF_ResetError(m_document);
+                return nullptr;
+            }
+        } catch (const PdfException &e) {
+            // The font's licence forbids embedding: use another font.
+            if (e.GetErrorNo() != HPDF_TTF_CANNOT_EMBEDDING_FONT)
+                throw;
+            HPDF_ResetError(m_document);
+            return nullptr;
+        }
+        if (!fontName) {
+            HPDF_GetError(m_document);
+            HPDF_ResetError(m_document);
+            return nullptr;
+        }
+        found = m_loadedFontFiles.insert(record.path, QString::fromUtf8(fontName));
+    }
+    HPDF_Font font = HPDF_GetFont(m_document, found.value().toUtf8().constData(), "UTF-8");
+    if (!font)
+        return nullptr;
+    return new PdfFont(name,
+                       size,
+                       bold,
+                       italic,
+                       FontEncoding::Unicode,
+                       m_document,
+                       font,
+                       record.weight >= 75,
+                       record.style == 1);
+}
+
+PdfFont *PdfDevice::LoadType1(const FontFileInfo &record,
+                              const QString &name,
+                              double size,
+                              bool bold,
+                              bool italic,
+                              int encoding)
+{
+    auto found = m_loadedFontFiles.constFind(record.path);
+    if (found == m_loadedFontFiles.constEnd()) {
+        QString metrics = record.path;
+        metrics.replace(QRegularExpression(QStringLiteral("(\\.pfa|\\.pfb)")),
+                        QStringLiteral(".afm"));
+        const char *fontName = HPDF_LoadType1FontFromFile(
+            m_document, metrics.toUtf8().constData(), record.path.toUtf8().constData());
+        if (!fontName) {
+            HPDF_GetError(m_document);
+            HPDF_ResetError(m_document);
+            return nullptr;
+        }
+        found = m_loadedFontFiles.insert(record.path, QString::fromUtf8(fontName));
+    }
+    HPDF_Font font =
+        HPDF_GetFont(m_document, found.value().toUtf8().constData(), EncodingName(encoding));
+    if (!font)
+        return nullptr;
+    return new PdfFont(name,
+                       size,
+                       bold,
+                       italic,
+                       encoding,
+                       m_document,
+                       font,
+                       record.weight >= 75,
+                       record.style == 1);
+}
+
+PdfFont *
+PdfDevice::MakeBuiltInFont(const QString &name, double size, bool bold, bool italic, int encoding)
+{
+    const char *baseName = BuiltInBaseName(name, encoding, bold, italic);
+    HPDF_Font font = HPDF_GetFont(m_document, baseName, EncodingName(encoding));
+    if (!font)
+        return nullptr;
+    return new PdfFont(name, size, bold, italic, encoding, m_document, font, bold, italic);
+}
+
+IBaseImage *PdfDevice::GetImage(const QString &name)
+{
+    const auto cached = m_images.find(name);
+    if (cached != m_images.end())
+        return cached->second.get();
+    QIODevice *source = m_fileProvider ? m_fileProvider->GetDevice(name) : nullptr;
+    auto image = source ? std::make_unique<PdfImage>(m_document, source)
+                        : std::make_unique<PdfImage>(m_document);
+    image->SetName(name);
+    PdfImage *result = image.get();
+    m_images[name] = std::move(image);
+    return result;
+}
+
+QSizeF PdfDevice::GetTextSize(IBaseFont *font, const QString &text)
+{
+    HPDF_Page page = CurrentPage();
+    if (!page || !font || font->GetSize() <= 0)
+        return QSizeF(0, 0);
+    PdfFont *resolved =
+        ResolveFont(font->GetName(), font->GetSize(), font->IsBold(), font->IsItalic(), text);
+    if (!resolved)
+        return QSizeF(0, 0);
+    const QByteArray bytes = Encoded(text, resolved);
+    HPDF_Page_SetFontAndSize(page, resolved->GetHandle(), HPDF_REAL(font->GetSize()));
+    double width = HPDF_Page_TextWidth(page, bytes.constData());
+    if (SimulatesBold(font, resolved))
+        width += kBoldCharSpacing * text.size();
+    return QSizeF(width, font->GetSize());
+}
+
+int PdfDevice::GetFittingLength(IBaseFont *font, const QString &text, double width)
+{
+    HPDF_Page page = CurrentPage();
+    if (!page || !font || font->GetSize() <= 0)
+        return text.size();
+    PdfFont *resolved =
+        ResolveFont(font->GetName(), font->GetSize(), font->IsBold(), font->IsItalic(), text);
+    if (!resolved)
+        return text.size();
+    const QByteArray bytes = Encoded(text, resolved);
+    const bool bold = SimulatesBold(font, resolved);
+    const HPDF_REAL oldSpacing = HPDF_Page_GetCharSpace(page);
+    HPDF_Page_SetFontAndSize(page, resolved->GetHandle(), HPDF_REAL(font->GetSize()));
+    if (bold)
+        HPDF_Page_SetCharSpace(page, HPDF_REAL(oldSpacing + kBoldCharSpacing));
+    const HPDF_UINT fitting =
+        HPDF_Page_MeasureText(page, bytes.constData(), HPDF_REAL(width), HPDF_FALSE, nullptr);
+    if (bold)
+        HPDF_Page_SetCharSpace(page, oldSpacing);
+    // A word wider than the line is still placed whole.
+    if (fitting == 0)
+        return text.size();
+    const HPDF_TextWidth measured = HPDF_Font_TextWidth(
+        resolved->GetHandle(), reinterpret_cast<const HPDF_BYTE *>(bytes.constData()), fitting);
+    return int(measured.numchars);
+}
+
+double PdfDevice::GetLineHeight(IBaseFont *font)
+{
+    if (!font || !font->GetNativeFont())
+        return 0;
+    const double size = font->GetSize();
+    const HPDF_Box box = HPDF_Font_GetBBox(static_cast<HPDF_Font>(font->GetNativeFont()));
+    return size + size * (box.top + box.bottom) / 1000;
+}
+
+double PdfDevice::GetAscent(IBaseFont *font)
+{
+    if (!font || !font->GetNativeFont())
+        return 0;
+    return font->GetSize() * HPDF_Font_GetAscent(static_cast<HPDF_Font>(font->GetNativeFont()))
+           / 1000;
+}
+
+void PdfDevice::DrawText(
+    const QString &text, const QRectF &rect, IBaseFont *font, const QColor &color, bool)
+{
+    HPDF_Page page = CurrentPage();
+    if (!page || !font || font->GetSize() <= 0)
+        return;
+    PdfFont *resolved =
+        ResolveFont(font->GetName(), font->GetSize(), font->IsBold(), font->IsItalic(), text);
+    if (!resolved)
+        return;
+    PreparePage(page);
+    const QByteArray bytes = Encoded(text, resolved);
+    const bool bold = SimulatesBold(font, resolved);
+    const HPDF_REAL oldSpacing = HPDF_Page_GetCharSpace(page);
+    const double ascent = GetAscent(resolved);
+    HPDF_Page_SetFontAndSize(page, resolved->GetHandle(), HPDF_REAL(font->GetSize()));
+    HPDF_Page_SetRGBFill(
+        page, Component(color.red()), Component(color.green()), Component(color.blue()));
+    HPDF_Page_BeginText(page);
+    if (bold) {
+        // Rendering mode and line width stay in the graphics state: callers bracket text.
+        HPDF_Page_SetTextRenderingMode(page, HPDF_FILL_THEN_STROKE);
+        HPDF_Page_SetLineWidth(page, HPDF_REAL(kBoldStrokeWidth));
+        HPDF_Page_SetRGBStroke(
+            page, Component(color.red()), Component(color.green()), Component(color.blue()));
+        HPDF_Page_SetCharSpace(page, HPDF_REAL(oldSpacing + kBoldCharSpacing));
+    }
+    if (SimulatesItalic(font, resolved))
+        HPDF_Page_SetTextMatrix(page, 1, 0, HPDF_REAL(kItalicSkew), 1, 0, 0);
+    HPDF_Page_TextOut(
+        page, HPDF_REAL(rect.left()), HPDF_REAL(-rect.top() - ascent), bytes.constData());
+    if (bold)
+        HPDF_Page_SetCharSpace(page, oldSpacing);
+    HPDF_Page_EndText(page);
+}
+
+void PdfDevice::DrawLine(
+    const QColor &color, double width, int style, const QPointF &from, const QPointF &to)
+{
+    HPDF_Page page = CurrentPage();
+    if (!page)
+        return;
+    PreparePage(page);
+    HPDF_Page_SetRGBStroke(
+        page, Component(color.red()), Component(color.green()), Component(color.blue()));
+    HPDF_Page_SetLineWidth(page, HPDF_REAL(width));
+    HPDF_Page_SetLineCap(page, HPDF_ROUND_END);
+    static const HPDF_UINT16 dashed[] = {3};
+    static const HPDF_UINT16 dotted[] = {1};
+    if (style == 1)
+        HPDF_Page_SetDash(page, dashed, 1, 0);
+    else if (style == 2)
+        HPDF_Page_SetDash(page, dotted, 1, 0);
+    else
+        HPDF_Page_SetDash(page, nullptr, 0, 0);
+    HPDF_Page_MoveTo(page, HPDF_REAL(from.x()), HPDF_REAL(-from.y()));
+    HPDF_Page_LineTo(page, HPDF_REAL(to.x()), HPDF_REAL(-to.y()));
+    HPDF_Page_Stroke(page);
+}
+
+void PdfDevice::DrawFill(const QColor &color, const QRectF &rect)
+{
+    HPDF_Page page = CurrentPage();
+    // Any alpha but 0 is drawn opaque.
+    if (!page || !color.isValid() || color.alpha() == 0)
+        return;
+    PreparePage(page);
+    HPDF_Page_SetRGBFill(
+        page, Component(color.red()), Component(color.green()), Component(color.blue()));
+    HPDF_Page_Rectangle(page,
+                        HPDF_REAL(rect.left()),
+                        HPDF_REAL(-rect.top() - rect.height()),
+                        HPDF_REAL(rect.width()),
+                        HPDF_REAL(rect.height()));
+    HPDF_Page_Fill(page);
+}
+
+void PdfDevice::DrawEllipse(const QColor &color, const QRectF &rect)
+{
+    HPDF_Page page = CurrentPage();
+    if (!page || !color.isValid() || color.alpha() == 0)
+        return;
+    PreparePage(page);
+    const double rx = rect.width() / 2;
+    const double ry = rect.height() / 2;
+    HPDF_Page_SetRGBFill(
+        page, Component(color.red()), Component(color.green()), Component(color.blue()));
+    HPDF_Page_Ellipse(page,
+                      HPDF_REAL(rect.left() + rx),
+                      HPDF_REAL(-rect.top() - ry),
+                      HPDF_REAL(rx),
+                      HPDF_REAL(ry));
+    HPDF_Page_Fill(page);
+}
+
+void PdfDevice::DrawImage(IBaseImage *image, const QRectF &rect, bool, bool)
+{
+    HPDF_Page page = CurrentPage();
+    if (!page)
+        return;
+    if (!image || !image->IsValid() || !image->GetNativeImage()) {
+        DrawMissingImage(this, image, rect);
+        return;
+    }
+    // An image may be the first thing drawn on a page.
+    PreparePage(page);
+    HPDF_Page_DrawImage(page,
+                        static_cast<HPDF_Image>(image->GetNativeImage()),
+                        HPDF_REAL(rect.left()),
+                        HPDF_REAL(-rect.top() - rect.height()),
+                        HPDF_REAL(rect.width()),
+                        HPDF_REAL(rect.height()));
+}
+
+void PdfDevice::SetTransform(const QTransform &transform)
+{
+    HPDF_Page page = CurrentPage();
+    if (!page)
+        return;
+    PreparePage(page);
+    HPDF_Page_Concat(page,
+                     HPDF_REAL(transform.m11()),
+                     HPDF_REAL(-transform.m12()),
+                     HPDF_REAL(-transform.m21()),
+                     HPDF_REAL(transform.m22()),
+                     HPDF_REAL(transform.dx()),
+                     HPDF_REAL(-transform.dy()));
+}
+
+void PdfDevice::SaveState()
+{
+    HPDF_Page page = CurrentPage();
+    if (!page)
+        return;
+    PreparePage(page);
+    if (HPDF_Page_GetGStateDepth(page) >= kStateDepthWarning)
+        qWarning().noquote() << QStringLiteral("LibHaru: maximum state depth achieved");
+    // At the limit libHaru raises its own error through the handler.
+    HPDF_Page_GSave(page);
+}
+
+void PdfDevice::RestoreState()
+{
+    HPDF_Page page = CurrentPage();
+    if (page)
+        HPDF_Page_GRestore(page);
+}
+
+void PdfDevice::SetClipRect(const QRectF &rect)
+{
+    HPDF_Page page = CurrentPage();
+    if (!page)
+        return;
+    PreparePage(page);
+    HPDF_Page_Rectangle(page,
+                        HPDF_REAL(rect.left()),
+                        HPDF_REAL(-rect.top() - rect.height()),
+                        HPDF_REAL(rect.width()),
+                        HPDF_REAL(rect.height()));
+    HPDF_Page_Clip(page);
+    HPDF_Page_EndPath(page);
+}
+
+void PdfDevice::AddAnchor(const QString &name, const QPointF &position)
+{
+    HPDF_Page page = CurrentPage();
+    if (!page)
+        return;
+    PreparePage(page);
+    if (m_anchors.contains(name))
+        return;
+    HPDF_Destination destination = HPDF_Page_CreateDestination(page);
+    HPDF_Destination_SetFitH(destination, HPDF_REAL(ToPageSpace(page, position).y() + kAnchorRoom));
+    m_anchors.insert(name, destination);
+}
+
+void PdfDevice::AddLink(const QString &anchorName, const QRectF &rect)
+{
+    HPDF_Page page = CurrentPage();
+    if (!page)
+        return;
+    PreparePage(page);
+    m_pendingLinks.push_back({anchorName, page, ToPageSpace(page, rect)});
+}
+
+void PdfDevice::AddUrlLink(const QString &url, const QRectF &rect)
+{
+    HPDF_Page page = CurrentPage();
+    if (!page)
+        return;
+    PreparePage(page);
+    HPDF_Annotation annotation =
+        HPDF_Page_CreateURILinkAnnot(page, ToPageSpace(page, rect), url.toUtf8().constData());
+    HPDF_LinkAnnot_SetBorderStyle(annotation, 0, 0, 0);
+}
+
+HPDF_Page PdfDevice::AddPage(const QSizeF &size)
+{
+    if (!m_document)
+        return nullptr;
+    if (!size.isValid())
+        qWarning().noquote() << QStringLiteral("Report layout: invalid page size");
+    HPDF_Page page = HPDF_AddPage(m_document);
+    HPDF_Page_SetWidth(page, HPDF_REAL(size.width()));
+    HPDF_Page_SetHeight(page, HPDF_REAL(size.height()));
+    return page;
+}
+
+void PdfDevice::SetFontsFolder(const QString &folder)
+{
+    m_fontManager.SetFontsFolder(folder);
+}
+
+void PdfDevice::SetPageSize(const QSizeF &size)
+{
+    HPDF_Page page = CurrentPage();
+    if (!page)
+        return;
+    const HPDF_REAL oldHeight = HPDF_Page_GetHeight(page);
+    HPDF_Page_SetWidth(page, HPDF_REAL(size.width()));
+    HPDF_Page_SetHeight(page, HPDF_REAL(size.height()));
+    const HPDF_REAL height = HPDF_Page_GetHeight(page);
+    if (m_preparedPages.contains(page)) {
+        // The origin sits at the old top edge: move it by the difference only.
+        HPDF_Page_Concat(page, 1, 0, 0, 1, 0, height - oldHeight);
+    } else {
+        m_preparedPages.insert(page);
+        HPDF_Page_Concat(page, 1, 0, 0, 1, 0, height);
+    }
+}
+
+void PdfDevice::Finish()
+{
+    CreateLinks();
+}
+
+void PdfDevice::CreateLinks()
+{
+    for (const PendingLink &link : m_pendingLinks) {
+        const HPDF_Destination destination = m_anchors.value(link.anchorName, nullptr);
+        if (!destination)
+            continue;
+        // Without a border entry viewers frame the area in black; URL links are borderless too.
+        HPDF_Annotation annotation = HPDF_Page_CreateLinkAnnot(link.page, link.rect, destination);
+        HPDF_LinkAnnot_SetBorderStyle(annotation, 0, 0, 0);
+    }
+}
+
+HPDF_Destination PdfDevice::GetDestination(const QString &name) const
+{
+    return m_anchors.value(name, nullptr);
+}
+
+void PdfDevice::EnableChineseFonts()
+{
+    if (!m_document || m_chineseFonts)
+        return;
+    HPDF_UseCNSEncodings(m_document);
+    HPDF_UseCNSFonts(m_document);
+    m_chineseFonts = true;
+}
+
+void PdfDevice::EnableJapaneseFonts()
+{
+    if (!m_document || m_japaneseFonts)
+        return;
+    HPDF_UseJPEncodings(m_document);
+    HPDF_UseJPFonts(m_document);
+    m_japaneseFonts = true;
+}
+
+void PdfDevice::EnableKoreanFonts()
+{
+    if (!m_document || m_koreanFonts)
+        return;
+    HPDF_UseKREncodings(m_document);
+    HPDF_UseKRFonts(m_document);
+    m_koreanFonts = true;
+}
+
+} // namespace Report

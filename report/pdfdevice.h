@@ -1,0 +1,145 @@
+#pragma once
+
+#include "base/reportstyle/ibasedevice.h"
+#include "report/icjkfonttarget.h"
+#include "report/pdffontmanager.h"
+
+#include <QHash>
+#include <QMap>
+#include <QSet>
+
+#include <hpdf.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Report {
+
+class PdfFont;
+class PdfImage;
+
+// Draws a laid-out report into a libHaru document (owned by the PDF output). Works on libHaru's
+// current page; mirrors the layout's downward y onto the page by moving each page's origin to
+// its top edge the first time it is drawn on. libHaru errors leave as PdfException (see
+// PdfErrorHandler).
+class PdfDevice : public IBaseDevice, public ICjkFontTarget
+{
+public:
+    explicit PdfDevice(HPDF_Doc document);
+    ~PdfDevice() override;
+
+    PdfDevice(const PdfDevice &) = delete;
+    PdfDevice &operator=(const PdfDevice &) = delete;
+
+    IBaseFont *GetFont(const QString &name, double size, bool bold, bool italic) override;
+    IBaseImage *GetImage(const QString &name) override;
+    QSizeF GetTextSize(IBaseFont *font, const QString &text) override;
+    int GetFittingLength(IBaseFont *font, const QString &text, double width) override;
+    double GetLineHeight(IBaseFont *font) override;
+    double GetAscent(IBaseFont *font) override;
+
+    void DrawText(const QString &text,
+                  const QRectF &rect,
+                  IBaseFont *font,
+                  const QColor &color,
+                  bool clip) override;
+    void DrawLine(const QColor &color,
+                  double width,
+                  int style,
+                  const QPointF &from,
+                  const QPointF &to) override;
+    void DrawFill(const QColor &color, const QRectF &rect) override;
+    void DrawEllipse(const QColor &color, const QRectF &rect) override;
+    void DrawImage(IBaseImage *image, const QRectF &rect, bool stretch, bool clip) override;
+    void SetTransform(const QTransform &transform) override;
+    void SaveState() override;
+    void RestoreState() override;
+    void SetClipRect(const QRectF &rect) override;
+    void SetFileProvider(IFileProvider *provider) override { m_fileProvider = provider; }
+    // The first anchor of a name wins; it jumps to 30 points above the position.
+    void AddAnchor(const QString &name, const QPointF &position) override;
+    // The annotation is made by CreateLinks, once all anchors are known.
+    void AddLink(const QString &anchorName, const QRectF &rect) override;
+    void AddUrlLink(const QString &url, const QRectF &rect) override;
+
+    // Null without a document. The new page becomes libHaru's current page; an invalid size is
+    // logged and used anyway.
+    virtual HPDF_Page AddPage(const QSizeF &size);
+    // Kept for the output; TrueType files are always embedded.
+    virtual void SetEmbedExternalFonts(bool embed) { m_embedExternalFonts = embed; }
+    // False: only libHaru's built-in fonts.
+    virtual void SetUseFontFiles(bool use) { m_useFontFiles = use; }
+    // Searched before the system font folders.
+    virtual void SetFontsFolder(const QString &folder);
+    // Resizes the current page and moves its origin to the new top edge.
+    virtual void SetPageSize(const QSizeF &size);
+    // Before saving: the link annotations.
+    virtual void Finish();
+    // One annotation per pending link whose anchor exists; the others are skipped silently.
+    virtual void CreateLinks();
+
+    HPDF_Doc GetDocument() const { return m_document; }
+    // Null when no anchor has the name.
+    HPDF_Destination GetDestination(const QString &name) const;
+    // Families that fell back to a built-in font.
+    QSet<QString> GetMissingFonts() const { return m_missingFonts; }
+    bool GetEmbedExternalFonts() const { return m_embedExternalFonts; }
+    bool GetUseFontFiles() const { return m_useFontFiles; }
+    PdfFontManager &GetFontManager() { return m_fontManager; }
+
+    // libHaru's East Asian code pages and fonts, loaded once per document.
+    void EnableChineseFonts() override;
+    void EnableJapaneseFonts() override;
+    void EnableKoreanFonts() override;
+
+    // The device font for the request and the text's code page; null when not even a built-in
+    // font can be had.
+    PdfFont *
+    ResolveFont(const QString &name, double size, bool bold, bool italic, const QString &text);
+
+private:
+    struct PendingLink
+    {
+        QString anchorName;
+        HPDF_Page page;
+        HPDF_Rect rect; // page space
+    };
+
+    HPDF_Page CurrentPage() const;
+    // Moves the page's origin to its top edge once per page.
+    void PreparePage(HPDF_Page page);
+    // Layout point to the page's default user space, through the current transformation.
+    QPointF ToPageSpace(HPDF_Page page, const QPointF &point) const;
+    HPDF_Rect ToPageSpace(HPDF_Page page, const QRectF &rect) const;
+    PdfFont *LoadTrueType(
+        const FontFileInfo &record, const QString &name, double size, bool bold, bool italic);
+    PdfFont *LoadType1(const FontFileInfo &record,
+                       const QString &name,
+                       double size,
+                       bool bold,
+                       bool italic,
+                       int encoding);
+    PdfFont *
+    MakeBuiltInFont(const QString &name, double size, bool bold, bool italic, int encoding);
+    PdfFont *Keep(std::unique_ptr<PdfFont> font);
+
+    HPDF_Doc m_document;
+    IFileProvider *m_fileProvider = nullptr;
+    QMap<QString, HPDF_Destination> m_anchors;
+    std::vector<PendingLink> m_pendingLinks;
+    bool m_embedExternalFonts = true;
+    bool m_useFontFiles = true;
+    bool m_chineseFonts = false;
+    bool m_japaneseFonts = false;
+    bool m_koreanFonts = false;
+    bool m_utfEncodings = false;
+    std::vector<std::unique_ptr<PdfFont>> m_fonts; // also the font cache
+    std::map<QString, std::unique_ptr<PdfImage>> m_images;
+    QHash<QString, QString> m_loadedFontFiles; // path -> libHaru font name
+    QSet<QString> m_missingFonts;
+    QSet<HPDF_Page> m_preparedPages; // origin moved to the top edge; asked by every drawing call
+    PdfFontManager m_fontManager;
+};
+
+} // namespace Report

@@ -1,0 +1,699 @@
+#include "report/pdfdevice.h"
+
+#include "report/fontencoding.h"
+#include "report/pdfexception.h"
+#include "report/pdffont.h"
+#include "report/pdfimage.h"
+#include "tests/base/reportstyle_warnings.h"
+#include "tests/report/devicetestsupport.h"
+#include "tests/support/qstringprinter.h"
+#include "tests/support/testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Report;
+
+namespace {
+
+const QSizeF kA4(595.2755994913236, 841.8897764234434);
+const QString kLiberationFolder = QStringLiteral("/usr/share/fonts/truetype/liberation2");
+const QString kLiberationRegular =
+    kLiberationFolder + QStringLiteral("/LiberationSans-Regular.ttf");
+
+QString BaseFontName(IBaseFont *font)
+{
+    if (!font || !font->GetNativeFont())
+        return QString();
+    return QString::fromLatin1(
+        HPDF_Font_GetFontName(static_cast<HPDF_Font>(font->GetNativeFont())));
+}
+
+class PdfDeviceTest : public ::testing::Test
+{
+protected:
+    PdfDeviceTest()
+        : m_document(HPDF_New(&PdfErrorHandler, nullptr))
+        , m_device(std::make_unique<PdfDevice>(m_document))
+    {
+        // Only the fonts a test puts in the fonts folder are found.
+        m_device->GetFontManager().SetSystemFontFolders({});
+    }
+    ~PdfDeviceTest() override { HPDF_Free(m_document); }
+
+    // Saves uncompressed, so the file's objects can be read as text.
+    QString Save(const QString &name)
+    {
+        m_device->Finish();
+        const QString path = QDir(TestEnvironment::TempFolder()).filePath(name);
+        EXPECT_EQ(HPDF_SaveToFile(m_document, path.toUtf8().constData()), HPDF_STATUS(HPDF_OK));
+        return path;
+    }
+
+    // The whole file as Latin-1 text (embedded fonts hold zero bytes).
+    static QString Contents(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        const QByteArray bytes = file.readAll();
+        return QString::fromLatin1(bytes.constData(), bytes.size());
+    }
+
+    HPDF_Doc m_document;
+    std::unique_ptr<PdfDevice> m_device;
+};
+
+} // namespace
+
+TEST(PdfException, ErrorNamesFollowTheLibraryMacros)
+{
+    struct Case
+    {
+        HPDF_STATUS code;
+        const char *name;
+    };
+    const Case cases[] = {
+        {0x1001, "HPDF_ARRAY_COUNT_ERR"},
+        {0x1017, "HPDF_FILE_OPEN_ERROR"},
+        {0x1085, "HPDF_INVALID_ICC_COMPONENT_NUM"},
+        {0x100D, "error_no=0x100d"}, // a gap in the library's numbering
+        {0x5, "error_no=0x   5"},
+        {0x12345, "error_no=0x12345"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PdfErrorName(c.code), QLatin1String(c.name)) << c.name;
+}
+
+TEST(PdfException, HandlerIgnoresOnlyUnreadableImagesAndFonts)
+{
+    const HPDF_STATUS ignored[] = {0x1031, 0x103B, 0x105E, 0x105F, 0x1060, 0x1061, 0x1063};
+    for (HPDF_STATUS code : ignored) {
+        EXPECT_TRUE(IsIgnoredPdfError(code)) << code;
+        EXPECT_NO_THROW(PdfErrorHandler(code, 0, nullptr)) << code;
+    }
+    ReportStyleWarnings warnings;
+    int marker = 0;
+    try {
+        PdfErrorHandler(HPDF_FILE_OPEN_ERROR, 2, &marker);
+        FAIL() << "no exception";
+    } catch (const PdfException &e) {
+        EXPECT_EQ(e.GetErrorNo(), HPDF_STATUS(0x1017));
+        EXPECT_EQ(e.GetDetailNo(), HPDF_STATUS(2));
+        EXPECT_EQ(e.GetUserData(), &marker);
+        EXPECT_STREQ(e.what(), "HPDF Error");
+    }
+    EXPECT_EQ(warnings.Messages(),
+              QStringList{QStringLiteral("LibHaru: HPDF_FILE_OPEN_ERROR, detail_no=2")});
+}
+
+TEST_F(PdfDeviceTest, LibraryErrorsLeaveAsPdfException)
+{
+    m_device->AddPage(kA4);
+    // The page's own state cannot be popped.
+    try {
+        m_device->RestoreState();
+        FAIL() << "no exception";
+    } catch (const PdfException &e) {
+        EXPECT_EQ(e.GetErrorNo(), HPDF_STATUS(HPDF_PAGE_CANNOT_RESTORE_GSTATE));
+    }
+    HPDF_ResetError(m_document);
+    // Below libHaru's smallest page.
+    EXPECT_THROW(m_device->AddPage(QSizeF(1, 1)), PdfException);
+}
+
+TEST_F(PdfDeviceTest, InvalidPageSizeIsLoggedAndPassedOn)
+{
+    ReportStyleWarnings warnings;
+    EXPECT_THROW(m_device->AddPage(QSizeF()), PdfException);
+    ASSERT_FALSE(warnings.Messages().isEmpty());
+    EXPECT_EQ(warnings.Messages().first(), QStringLiteral("Report layout: invalid page size"));
+}
+
+TEST_F(PdfDeviceTest, StateDepthLimitWarnsThenFails)
+{
+    m_device->AddPage(kA4);
+    HPDF_Page page = HPDF_GetCurrentPage(m_document);
+    while (HPDF_Page_GetGStateDepth(page) < HPDF_LIMIT_MAX_GSTATE)
+        m_device->SaveState();
+    ReportStyleWarnings warnings;
+    try {
+        m_device->SaveState();
+        FAIL() << "no exception";
+    } catch (const PdfException &e) {
+        EXPECT_EQ(e.GetErrorNo(), HPDF_STATUS(HPDF_EXCEED_GSTATE_LIMIT));
+    }
+    ASSERT_FALSE(warnings.Messages().isEmpty());
+    EXPECT_EQ(warnings.Messages().first(), QStringLiteral("LibHaru: maximum state depth achieved"));
+}
+
+TEST_F(PdfDeviceTest, WithoutDocumentNothingHappens)
+{
+    PdfDevice device(nullptr);
+    EXPECT_EQ(device.AddPage(kA4), nullptr);
+    EXPECT_EQ(device.GetFont(QStringLiteral("Arial"), 10, false, false), nullptr);
+    device.DrawText(QStringLiteral("x"), QRectF(0, 0, 10, 10), nullptr, Qt::black, false);
+    device.DrawFill(Qt::black, QRectF(0, 0, 10, 10));
+    device.SaveState();
+    device.AddAnchor(QStringLiteral("a"), QPointF());
+    EXPECT_EQ(device.GetDestination(QStringLiteral("a")), nullptr);
+    IBaseImage *image = device.GetImage(QStringLiteral("x.png"));
+    ASSERT_NE(image, nullptr);
+    EXPECT_FALSE(image->IsFound());
+    EXPECT_EQ(image->GetSize(), QSizeF(18, 20));
+}
+
+TEST_F(PdfDeviceTest, BuiltInFontsByFamily)
+{
+    struct Case
+    {
+        const char *family;
+        bool bold;
+        bool italic;
+        const char *baseName;
+        bool missing;
+    };
+    const Case cases[] = {
+        {"", false, false, "Helvetica", false},
+        {"Arial", false, false, "Helvetica", false},
+        {"Arial", true, true, "Helvetica-BoldOblique", false},
+        {"Times New Roman", false, false, "Times-Roman", false},
+        {"serif", false, true, "Times-Italic", false},
+        {"Courier New", true, false, "Courier-Bold", false},
+        {"courier", false, true, "Courier-Oblique", false},
+        {"ZapfDingbats", true, false, "ZapfDingbats", true},
+        {"Verdana", false, false, "Helvetica", true},
+        {"Georgia", true, false, "Helvetica-Bold", true},
+    };
+    m_device->AddPage(kA4);
+    for (const Case &c : cases) {
+        const QString family = QString::fromUtf8(c.family);
+        IBaseFont *font = m_device->GetFont(family, 10, c.bold, c.italic);
+        ASSERT_NE(font, nullptr) << c.family;
+        EXPECT_TRUE(font->IsValid());
+        EXPECT_EQ(font->GetName(), family.isEmpty() ? QStringLiteral("helvetica") : family);
+        EXPECT_EQ(BaseFontName(font), QLatin1String(c.baseName)) << c.family;
+        EXPECT_EQ(m_device->GetMissingFonts().contains(family), c.missing) << c.family;
+    }
+    EXPECT_EQ(m_device->GetFont(QStringLiteral("Arial"), 10, false, false),
+              m_device->GetFont(QStringLiteral("Arial"), 10, false, false));
+    EXPECT_NE(m_device->GetFont(QStringLiteral("Arial"), 10, false, false),
+              m_device->GetFont(QStringLiteral("Arial"), 10.5, false, false));
+}
+
+TEST_F(PdfDeviceTest, NoFontFilesMeansBuiltInFontsAndNoMissingNames)
+{
+    m_device->SetFontsFolder(kLiberationFolder);
+    m_device->SetUseFontFiles(false);
+    IBaseFont *font = m_device->GetFont(QStringLiteral("Liberation Sans"), 10, false, false);
+    EXPECT_EQ(BaseFontName(font), QStringLiteral("Helvetica"));
+    EXPECT_TRUE(m_device->GetMissingFonts().isEmpty());
+}
+
+TEST_F(PdfDeviceTest, EastAsianTextsUseLibraryFontsOnce)
+{
+    struct Case
+    {
+        const char *text;
+        bool bold;
+        int encoding;
+        const char *baseName;
+    };
+    const Case cases[] = {
+        {"中文", false, FontEncoding::ChineseSimplified, "SimSun"},
+        {"中文", true, FontEncoding::ChineseSimplified, "SimHei"},
+        {"ｱｲｳ", false, FontEncoding::Japanese, "MS-PMincho"},
+        {"ｱｲｳ", true, FontEncoding::Japanese, "MS-PMincho,Bold"},
+        {"한국어", false, FontEncoding::Korean, "DotumChe"},
+    };
+    // A family found as a file still uses the library's fonts for these code pages.
+    m_device->SetFontsFolder(kLiberationFolder);
+    m_device->AddPage(kA4);
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        PdfFont *font =
+            m_device->ResolveFont(QStringLiteral("Liberation Sans"), 10, c.bold, false, text);
+        ASSERT_NE(font, nullptr) << c.text;
+        EXPECT_EQ(font->GetEncoding(), c.encoding) << c.text;
+        EXPECT_EQ(BaseFontName(font), QLatin1String(c.baseName)) << c.text;
+        IBaseFont *asked = m_device->GetFont(QStringLiteral("Courier"), 10, c.bold, false);
+        EXPECT_GT(m_device->GetTextSize(asked, text).width(), 0) << c.text;
+    }
+    EXPECT_TRUE(m_device->GetMissingFonts().isEmpty());
+    // Enabling again is harmless: the library would report a duplicate registration.
+    EXPECT_NO_THROW(m_device->EnableChineseFonts());
+    EXPECT_NO_THROW(m_device->EnableJapaneseFonts());
+    EXPECT_NO_THROW(m_device->EnableKoreanFonts());
+}
+
+TEST_F(PdfDeviceTest, TrueTypeFileIsLoadedOnceWithRealStyles)
+{
+    if (!QFileInfo::exists(kLiberationRegular))
+        GTEST_SKIP() << "fonts-liberation2 is not installed";
+    m_device->SetFontsFolder(kLiberationFolder);
+    m_device->AddPage(kA4);
+    auto *regular = static_cast<PdfFont *>(
+        m_device->GetFont(QStringLiteral("Liberation Sans"), 12, false, false));
+    ASSERT_NE(regular, nullptr);
+    EXPECT_EQ(regular->GetEncoding(), FontEncoding::Unicode);
+    EXPECT_FALSE(regular->IsRealBold());
+    auto *boldItalic = static_cast<PdfFont *>(
+        m_device->GetFont(QStringLiteral("liberation-sans"), 12, true, true));
+    ASSERT_NE(boldItalic, nullptr);
+    EXPECT_TRUE(boldItalic->IsRealBold());
+    EXPECT_TRUE(boldItalic->IsRealItalic());
+    EXPECT_NE(regular->GetNativeFont(), boldItalic->GetNativeFont());
+    // The same file at another size reuses the loaded font.
+    auto *larger = static_cast<PdfFont *>(
+        m_device->GetFont(QStringLiteral("Liberation Sans"), 14, false, false));
+    EXPECT_EQ(BaseFontName(larger), BaseFontName(regular));
+    // A text in another code page still uses the UTF-8 font.
+    EXPECT_EQ(m_device->ResolveFont(
+                  QStringLiteral("Liberation Sans"), 12, false, false, QStringLiteral("Привет")),
+              regular);
+    EXPECT_TRUE(m_device->GetMissingFonts().isEmpty());
+}
+
+TEST_F(PdfDeviceTest, TrueTypeFittingCountsCharactersNotBytes)
+{
+    if (!QFileInfo::exists(kLiberationRegular))
+        GTEST_SKIP() << "fonts-liberation2 is not installed";
+    m_device->SetFontsFolder(kLiberationFolder);
+    m_device->AddPage(kA4);
+    IBaseFont *font = m_device->GetFont(QStringLiteral("Liberation Sans"), 12, false, false);
+    const QString text = QStringLiteral("äöüßäöüß");
+    const double half = m_device->GetTextSize(font, text.left(4)).width();
+    EXPECT_EQ(m_device->GetFittingLength(font, text, half + 0.01), 4);
+}
+
+TEST_F(PdfDeviceTest, TypeOneFileWithItsMetrics)
+{
+    const QString source = QStringLiteral("/usr/share/groff/1.22.4/font/devps/freeeuro");
+    if (!QFileInfo::exists(source + QStringLiteral(".pfa"))
+        || !QFileInfo::exists(source + QStringLiteral(".afm")))
+        GTEST_SKIP() << "no Type 1 font with metrics on this machine";
+    QTemporaryDir folder(
+        QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("fontsXXXXXX")));
+    for (const char *extension : {".pfa", ".afm"})
+        ASSERT_TRUE(
+            QFile::copy(source + QLatin1String(extension),
+                        folder.filePath(QStringLiteral("euro") + QLatin1String(extension))));
+    m_device->SetFontsFolder(folder.path());
+    const QVector<FontFileInfo> files = m_device->GetFontManager().GetFontFiles();
+    ASSERT_EQ(files.size(), 1);
+    m_device->AddPage(kA4);
+    auto *font = static_cast<PdfFont *>(m_device->GetFont(files.first().family, 10, false, false));
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->GetEncoding(), FontEncoding::Western);
+    EXPECT_NE(BaseFontName(font), QStringLiteral("Helvetica"));
+    EXPECT_TRUE(m_device->GetMissingFonts().isEmpty());
+}
+
+TEST_F(PdfDeviceTest, FontSearchScoresWeightAndStyle)
+{
+    if (!QFileInfo::exists(kLiberationRegular))
+        GTEST_SKIP() << "fonts-liberation2 is not installed";
+    struct Case
+    {
+        const char *family;
+        bool bold;
+        bool italic;
+        const char *file;
+    };
+    const Case cases[] = {
+        {"Liberation Sans", false, false, "LiberationSans-Regular.ttf"},
+        {"LIBERATION-SANS", true, false, "LiberationSans-Bold.ttf"},
+        {"Liberation Sans", false, true, "LiberationSans-Italic.ttf"},
+        {"LiberationSans", true, true, "LiberationSans-BoldItalic.ttf"},
+        {"Liberation Serif", true, true, "LiberationSerif-BoldItalic.ttf"},
+        {"Liberation", false, false, ""},
+    };
+    PdfFontManager manager;
+    manager.SetSystemFontFolders({});
+    manager.SetFontsFolder(kLiberationFolder);
+    for (const Case &c : cases) {
+        const FontFileInfo found = manager.FindFont(QString::fromUtf8(c.family), c.bold, c.italic);
+        EXPECT_EQ(QFileInfo(found.path).fileName(), QLatin1String(c.file)) << c.family;
+        EXPECT_EQ(found.found, *c.file ? 1 : 0) << c.family;
+    }
+}
+
+TEST_F(PdfDeviceTest, SystemFontFoldersAreSearchedWithSubFolders)
+{
+    if (!QFileInfo::exists(kLiberationRegular))
+        GTEST_SKIP() << "fonts-liberation2 is not installed";
+    PdfFontManager manager;
+    EXPECT_FALSE(manager.GetSystemFontFolders().isEmpty());
+    manager.SetSystemFontFolders({QStringLiteral("/usr/share/fonts")});
+    const FontFileInfo found = manager.FindFont(QStringLiteral("Liberation Sans"), false, false);
+    EXPECT_EQ(found.path, kLiberationRegular);
+}
+
+TEST_F(PdfDeviceTest, UpperCaseExtensionIsListedButNotLoaded)
+{
+    if (!QFileInfo::exists(kLiberationRegular))
+        GTEST_SKIP() << "fonts-liberation2 is not installed";
+    QTemporaryDir folder(
+        QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("fontsXXXXXX")));
+    ASSERT_TRUE(QFile::copy(kLiberationRegular, folder.filePath(QStringLiteral("LIBSANS.TTF"))));
+    m_device->SetFontsFolder(folder.path());
+    m_device->AddPage(kA4);
+    IBaseFont *font = m_device->GetFont(QStringLiteral("Liberation Sans"), 10, false, false);
+    EXPECT_EQ(m_device->GetFontManager().GetFontFiles().size(), 1);
+    EXPECT_EQ(BaseFontName(font), QStringLiteral("Helvetica"));
+    EXPECT_EQ(m_device->GetMissingFonts(), QSet<QString>{QStringLiteral("Liberation Sans")});
+}
+
+TEST_F(PdfDeviceTest, SimulatedBoldWidensEachCharacter)
+{
+    if (!QFileInfo::exists(kLiberationRegular))
+        GTEST_SKIP() << "fonts-liberation2 is not installed";
+    QTemporaryDir folder(
+        QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("fontsXXXXXX")));
+    ASSERT_TRUE(QFile::copy(kLiberationRegular, folder.filePath(QStringLiteral("regular.ttf"))));
+    m_device->SetFontsFolder(folder.path());
+    m_device->AddPage(kA4);
+    const QString text = QStringLiteral("Bold text");
+    IBaseFont *regular = m_device->GetFont(QStringLiteral("Liberation Sans"), 10, false, false);
+    IBaseFont *bold = m_device->GetFont(QStringLiteral("Liberation Sans"), 10, true, false);
+    ASSERT_FALSE(static_cast<PdfFont *>(bold)->IsRealBold());
+    const QSizeF regularSize = m_device->GetTextSize(regular, text);
+    const QSizeF boldSize = m_device->GetTextSize(bold, text);
+    EXPECT_NEAR(boldSize.width() - regularSize.width(), 0.18 * text.size(), 1e-3);
+    EXPECT_EQ(boldSize.height(), 10);
+}
+
+TEST_F(PdfDeviceTest, FittingLengthCountsCharacters)
+{
+    m_device->AddPage(kA4);
+    IBaseFont *font = m_device->GetFont(QStringLiteral("Helvetica"), 10, false, false);
+    const QString text = QStringLiteral("Helloworld");
+    const double helloWidth = m_device->GetTextSize(font, QStringLiteral("Hello")).width();
+    EXPECT_EQ(m_device->GetFittingLength(font, text, helloWidth + 0.01), 5);
+    EXPECT_EQ(m_device->GetFittingLength(font, text, 1000), text.size());
+    // Not even the first character fits: the whole text, so a long word is still placed.
+    EXPECT_EQ(m_device->GetFittingLength(font, text, 0.5), text.size());
+    // Helvetica: ascent 718, box from -225 to 931 per 1000.
+    EXPECT_NEAR(m_device->GetAscent(font), 7.18, 1e-6);
+    EXPECT_NEAR(m_device->GetLineHeight(font), 10 + 10 * (931 - 225) / 1000.0, 1e-6);
+    EXPECT_EQ(m_device->GetAscent(nullptr), 0);
+    EXPECT_EQ(m_device->GetLineHeight(nullptr), 0);
+}
+
+TEST_F(PdfDeviceTest, ZeroSizeFontMeasuresAndDrawsNothing)
+{
+    m_device->AddPage(kA4);
+    IBaseFont *font = m_device->GetFont(QStringLiteral("Helvetica"), 0, false, false);
+    EXPECT_EQ(m_device->GetTextSize(font, QStringLiteral("abc")), QSizeF(0, 0));
+    EXPECT_NO_THROW(
+        m_device->DrawText(QStringLiteral("abc"), QRectF(0, 0, 10, 10), font, Qt::black, false));
+}
+
+TEST_F(PdfDeviceTest, PageOriginMovesToTheTopEdge)
+{
+    m_device->AddPage(kA4);
+    HPDF_Page page = HPDF_GetCurrentPage(m_document);
+    m_device->SetPageSize(QSizeF(400, 600));
+    EXPECT_FLOAT_EQ(HPDF_Page_GetTransMatrix(page).y, 600);
+    // Again with another height: the origin follows the new edge instead of adding up.
+    m_device->SetPageSize(QSizeF(400, 500));
+    EXPECT_FLOAT_EQ(HPDF_Page_GetTransMatrix(page).y, 500);
+    m_device->DrawFill(Qt::red, QRectF(0, 0, 10, 10));
+    EXPECT_FLOAT_EQ(HPDF_Page_GetTransMatrix(page).y, 500);
+}
+
+TEST_F(PdfDeviceTest, AnchorsFollowTheTransformAndTheFirstWins)
+{
+    m_device->AddPage(kA4);
+    m_device->AddAnchor(QStringLiteral("top"), QPointF(0, 0));
+    HPDF_Destination first = m_device->GetDestination(QStringLiteral("top"));
+    ASSERT_NE(first, nullptr);
+    m_device->AddAnchor(QStringLiteral("top"), QPointF(0, 100));
+    EXPECT_EQ(m_device->GetDestination(QStringLiteral("top")), first);
+    EXPECT_EQ(m_device->GetDestination(QStringLiteral("never")), nullptr);
+
+    m_device->SaveState();
+    QTransform scaled;
+    scaled.translate(10, 20);
+    scaled.scale(2, 2);
+    m_device->SetTransform(scaled);
+    m_device->AddAnchor(QStringLiteral("scaled"), QPointF(0, 10));
+    m_device->RestoreState();
+    const QString path = Save(QStringLiteral("anchors.pdf"));
+    const QString bytes = Contents(path);
+    // The first anchor is 30 points above the top edge; the scaled one at 20 + 2 x 10 below it.
+    const QRegularExpression fitH(QStringLiteral("/FitH\\s+([0-9.]+)"));
+    QList<double> tops;
+    auto it = fitH.globalMatch(bytes);
+    while (it.hasNext())
+        tops.append(it.next().captured(1).toDouble());
+    ASSERT_EQ(tops.size(), 2);
+    std::sort(tops.begin(), tops.end());
+    EXPECT_NEAR(tops[0], kA4.height() - 40 + 30, 0.01);
+    EXPECT_NEAR(tops[1], kA4.height() + 30, 0.01);
+}
+
+TEST_F(PdfDeviceTest, ImagesFromTheProvider)
+{
+    MemoryFileProvider provider;
+    provider.Add(QStringLiteral("red.png"), SquareImage(Qt::red, "PNG", 20));
+    provider.Add(QStringLiteral("blue.jpg"), SquareImage(Qt::blue, "JPG", 30));
+    provider.Add(QStringLiteral("bad.bin"), QByteArray("neither jpeg nor png"));
+    m_device->SetFileProvider(&provider);
+    struct Case
+    {
+        const char *name;
+        bool found;
+        bool valid;
+        QSizeF size;
+    };
+    const Case cases[] = {
+        {"red.png", true, true, QSizeF(20, 20)},
+        {"blue.jpg", true, true, QSizeF(30, 30)},
+        {"bad.bin", true, false, QSizeF(18, 20)},
+        {"unopenable", false, false, QSizeF(18, 20)},
+        {"absent.png", false, false, QSizeF(18, 20)},
+    };
+    for (const Case &c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        IBaseImage *image = m_device->GetImage(name);
+        ASSERT_NE(image, nullptr) << c.name;
+        EXPECT_EQ(image->GetName(), name);
+        EXPECT_EQ(image->IsFound(), c.found) << c.name;
+        EXPECT_EQ(image->IsValid(), c.valid) << c.name;
+        EXPECT_EQ(image->GetSize(), c.size) << c.name;
+        EXPECT_EQ(m_device->GetImage(name), image) << "cached";
+    }
+    EXPECT_EQ(HPDF_GetError(m_document), HPDF_STATUS(HPDF_OK));
+}
+
+// One document with every kind of content, checked with the poppler tools.
+class PdfDeviceDocumentTest : public PdfDeviceTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!HasTool(QStringLiteral("pdfinfo")) || !HasTool(QStringLiteral("pdftotext"))
+            || !HasTool(QStringLiteral("pdffonts")) || !HasTool(QStringLiteral("pdftoppm")))
+            GTEST_SKIP() << "poppler-utils are not installed";
+        if (!QFileInfo::exists(kLiberationRegular))
+            GTEST_SKIP() << "fonts-liberation2 is not installed";
+        m_provider.Add(QStringLiteral("red.png"), SquareImage(Qt::red, "PNG"));
+        m_provider.Add(QStringLiteral("blue.jpg"), SquareImage(Qt::blue, "JPG"));
+        m_provider.Add(QStringLiteral("bad.bin"), QByteArray("not an image at all"));
+        m_device->SetFileProvider(&m_provider);
+        m_device->SetFontsFolder(kLiberationFolder);
+        HPDF_SetCompressionMode(m_document, HPDF_COMP_NONE);
+
+        m_device->AddPage(kA4);
+        m_device->SetPageSize(kA4);
+        IBaseFont *helvetica = m_device->GetFont(QStringLiteral("Helvetica"), 12, false, false);
+        IBaseFont *liberation =
+            m_device->GetFont(QStringLiteral("Liberation Sans"), 12, false, false);
+        m_device->SaveState();
+        m_device->DrawText(QStringLiteral("Built-in Helvetica text"),
+                           QRectF(72, 100, 300, 20),
+                           helvetica,
+                           Qt::black,
+                           false);
+        m_device->DrawText(QStringLiteral("Embedded Liberation text äöü €"),
+                           QRectF(72, 130, 300, 20),
+                           liberation,
+                           Qt::darkBlue,
+                           false);
+        m_device->RestoreState();
+        m_device->DrawImage(
+            m_device->GetImage(QStringLiteral("red.png")), QRectF(100, 200, 72, 72), false, false);
+        m_device->DrawImage(
+            m_device->GetImage(QStringLiteral("blue.jpg")), QRectF(200, 200, 72, 72), false, false);
+        m_device->DrawImage(
+            m_device->GetImage(QStringLiteral("bad.bin")), QRectF(72, 300, 300, 40), false, false);
+        m_device->DrawImage(m_device->GetImage(QStringLiteral("absent.png")),
+                            QRectF(72, 360, 300, 40),
+                            false,
+                            false);
+        m_device->DrawText(QStringLiteral("Go to page two"),
+                           QRectF(72, 420, 200, 20),
+                           helvetica,
+                           Qt::black,
+                           false);
+        m_device->AddLink(QStringLiteral("second"), QRectF(72, 420, 200, 20));
+        m_device->AddLink(QStringLiteral("nowhere"), QRectF(72, 450, 200, 20));
+        m_device->AddUrlLink(QStringLiteral("https://example.org/ä"), QRectF(72, 480, 200, 20));
+
+        m_device->SaveState();
+        m_device->SetClipRect(QRectF(72, 520, 300, 100));
+        m_device->DrawLine(Qt::black, 1, 1, QPointF(72, 530), QPointF(372, 530));
+        m_device->DrawLine(Qt::black, 0.5, 2, QPointF(72, 540), QPointF(372, 540));
+        m_device->DrawEllipse(Qt::green, QRectF(72, 550, 60, 30));
+        m_device->DrawFill(QColor(0, 0, 0, 0), QRectF(0, 0, 600, 800)); // transparent: nothing
+        m_device->RestoreState();
+
+        m_device->AddPage(kA4);
+        m_device->AddAnchor(QStringLiteral("second"), QPointF(0, 0));
+        m_device->DrawText(QStringLiteral("Second page"),
+                           QRectF(72, 72, 200, 20),
+                           m_device->GetFont(QStringLiteral("Helvetica"), 12, true, false),
+                           Qt::black,
+                           false);
+        m_path = Save(QStringLiteral("device.pdf"));
+    }
+
+    MemoryFileProvider m_provider;
+    QString m_path;
+};
+
+TEST_F(PdfDeviceDocumentTest, PagesAreA4)
+{
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {m_path});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("595.276 x 841.89 pts (A4)"))) << info.toStdString();
+}
+
+TEST_F(PdfDeviceDocumentTest, TextsAndPlaceholdersAreReadable)
+{
+    const QString text = RunTool(QStringLiteral("pdftotext"), {m_path, QStringLiteral("-")});
+    for (const char *expected : {"Built-in Helvetica text",
+                                 "Embedded Liberation text äöü €",
+                                 "Image not valid: 'bad.bin'",
+                                 "Image not found: 'absent.png'",
+                                 "Second page"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                << text.toStdString();
+}
+
+TEST_F(PdfDeviceDocumentTest, TextSitsBelowTheRectangleTop)
+{
+    const QString boxes = RunTool(QStringLiteral("pdftotext"),
+                                  {QStringLiteral("-bbox"), m_path, QStringLiteral("-")});
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
+                       "yMax=\"([0-9.]+)\">Built-in</word>"));
+    const QRegularExpressionMatch match = word.match(boxes);
+    ASSERT_TRUE(match.hasMatch()) << boxes.toStdString();
+    EXPECT_NEAR(match.captured(1).toDouble(), 72, 0.5);
+    // Layout y grows downwards from the page top; the line spans the rectangle's top.
+    EXPECT_NEAR(match.captured(2).toDouble(), 100, 2);
+    EXPECT_GT(match.captured(3).toDouble(), 108);
+    EXPECT_LT(match.captured(3).toDouble(), 116);
+}
+
+TEST_F(PdfDeviceDocumentTest, HelveticaIsBuiltInAndLiberationEmbedded)
+{
+    const QString fonts = RunTool(QStringLiteral("pdffonts"), {m_path});
+    const QStringList lines = fonts.split(QLatin1Char('\n'));
+    bool helvetica = false;
+    bool liberation = false;
+    for (const QString &line : lines) {
+        const QStringList fields = line.simplified().split(QLatin1Char(' '));
+        if (fields.size() < 5)
+            continue;
+        if (fields.first() == QLatin1String("Helvetica")) {
+            helvetica = true;
+            EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral("\\bno\\s+no\\s+no\\b"))))
+                << line.toStdString();
+        }
+        if (fields.first().contains(QLatin1String("LiberationSans"))) {
+            liberation = true;
+            EXPECT_TRUE(
+                line.contains(QRegularExpression(QStringLiteral("\\byes\\s+\\w+\\s+\\w+\\s+\\d+"))))
+                << line.toStdString();
+        }
+    }
+    EXPECT_TRUE(helvetica) << fonts.toStdString();
+    EXPECT_TRUE(liberation) << fonts.toStdString();
+}
+
+TEST_F(PdfDeviceDocumentTest, ImagesArePaintedInTheirRectangles)
+{
+    QTemporaryDir folder(QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("ppmXXXXXX")));
+    const QString prefix = folder.filePath(QStringLiteral("page"));
+    bool ran = false;
+    RunTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"),
+             QStringLiteral("72"),
+             QStringLiteral("-f"),
+             QStringLiteral("1"),
+             QStringLiteral("-l"),
+             QStringLiteral("1"),
+             QStringLiteral("-png"),
+             m_path,
+             prefix},
+            &ran);
+    ASSERT_TRUE(ran);
+    const QStringList pages = QDir(folder.path()).entryList({QStringLiteral("page*.png")});
+    ASSERT_EQ(pages.size(), 1);
+    const QImage page(folder.filePath(pages.first()));
+    ASSERT_FALSE(page.isNull());
+    const QColor red = page.pixelColor(136, 236);
+    EXPECT_GT(red.red(), 200);
+    EXPECT_LT(red.blue(), 60);
+    const QColor blue = page.pixelColor(236, 236);
+    EXPECT_GT(blue.blue(), 200);
+    EXPECT_LT(blue.red(), 60);
+    EXPECT_EQ(page.pixelColor(150, 290), QColor(Qt::white));
+    const QColor green = page.pixelColor(102, 565);
+    EXPECT_GT(green.green(), 100);
+    EXPECT_LT(green.red(), 60);
+}
+
+TEST_F(PdfDeviceDocumentTest, LinksToExistingAnchorsOnly)
+{
+    const QString bytes = Contents(m_path);
+    EXPECT_EQ(bytes.count(QRegularExpression(QStringLiteral("/Subtype\\s*/Link"))), 2)
+        << "link and URL";
+    // Written as UTF-8 with escaped slashes.
+    EXPECT_TRUE(bytes.contains(QStringLiteral("(https:\\057\\057example.org\\057\\303\\244)")));
+    // Neither annotation has a border.
+    EXPECT_EQ(bytes.count(QStringLiteral("/Border [ 0 0 0 ]")), 2);
+    // Page space: 841.89 - 440 to 841.89 - 420.
+    EXPECT_TRUE(bytes.contains(QStringLiteral("/Rect [ 72 401.88977 272 421.88977 ]")));
+    EXPECT_TRUE(bytes.contains(QRegularExpression(QStringLiteral("/FitH\\s+871\\.8"))));
+}
+
+TEST_F(PdfDeviceTest, SimulatedStylesInTheContentStream)
+{
+    if (!QFileInfo::exists(kLiberationRegular))
+        GTEST_SKIP() << "fonts-liberation2 is not installed";
+    QTemporaryDir folder(
+        QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("fontsXXXXXX")));
+    ASSERT_TRUE(QFile::copy(kLiberationRegular, folder.filePath(QStringLiteral("regular.ttf"))));
+    m_device->SetFontsFolder(folder.path());
+    HPDF_SetCompressionMode(m_document, HPDF_COMP_NONE);
+    m_device->AddPage(kA4);
+    IBaseFont *font = m_device->GetFont(QStringLiteral("Liberation Sans"), 10, true, true);
+    m_device->SaveState();
+    m_device->DrawText(QStringLiteral("Fake"), QRectF(10, 10, 100, 20), font, Qt::red, false);
+    m_device->RestoreState();
+    const QString bytes = Contents(Save(QStringLiteral("simulated.pdf")));
+    EXPECT_TRUE(bytes.contains(QStringLiteral("2 Tr"))) << "fill then stroke";
+    EXPECT_TRUE(bytes.contains(QRegularExpression(QStringLiteral("0\\.18\\d*\\s+Tc"))));
+    EXPECT_TRUE(bytes.contains(QRegularExpression(QStringLiteral("1 0 0\\.333\\d* 1 0 0 Tm"))));
+}

@@ -1,0 +1,392 @@
+#include "base/impostazionibase.h"
+#include "base/msgmgr.h"
+#include "base/reportstyle/cssstylesheet.h"
+#include "base/toolmgr.h"
+#include "report/documentnode.h"
+#include "report/fieldnode.h"
+#include "report/headingnode.h"
+#include "report/imagenode.h"
+#include "report/paragraphnode.h"
+#include "report/reportclipboardout.h"
+#include "report/reportexportertool.h"
+#include "report/reportpdfout.h"
+#include "report/reportqtout.h"
+#include "report/tablenode.h"
+#include "report/tablerownode.h"
+#include "report/textnode.h"
+#include "tests/report/devicetestsupport.h"
+#include "tests/support/testenvironment.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Report;
+
+namespace {
+
+const QString kLiberationFolder = QStringLiteral("/usr/share/fonts/truetype/liberation2");
+
+#define RUN_OR_SKIP(var, program, ...)                                                             \
+    if (!HasTool(QStringLiteral(program)))                                                         \
+        GTEST_SKIP() << program << " is not installed";                                            \
+    bool var##Ran = false;                                                                         \
+    const QString var = RunTool(QStringLiteral(program), QStringList{__VA_ARGS__}, &var##Ran);     \
+    ASSERT_TRUE(var##Ran) << program
+
+// A heading, a paragraph in a TrueType family, a table of the given rows and a footer
+// "Page <n>".
+std::unique_ptr<DocumentNode> MakeReport(int rows, const QString &title = QStringLiteral("Statement"))
+{
+    auto doc = std::make_unique<DocumentNode>(title);
+    auto *footer = new ParagraphNode;
+    footer->AddText(QStringLiteral("Page "));
+    footer->AddChild(new FieldNode(QStringLiteral("page-nr")));
+    doc->AddToFooter(footer);
+
+    auto *heading = new Heading1Node;
+    doc->AddChild(heading);
+    heading->AddText(title + QStringLiteral(" heading"));
+    doc->AddParagraph(QStringLiteral("Liberation paragraph"), QStringLiteral("liberation"));
+
+    TableNode *table = doc->AddTable(QStringLiteral("grid"));
+    table->AddColumnNode();
+    table->AddColumnNode();
+    for (int i = 1; i <= rows; ++i) {
+        TableRowNode *row = table->AddRow();
+        row->AddCell(QStringLiteral("Row %1").arg(i), QString());
+        row->AddCell(QStringLiteral("%1.00").arg(i * 10), QString());
+    }
+    return doc;
+}
+
+std::unique_ptr<CssStyleSheet> MakeSheet()
+{
+    auto sheet = std::make_unique<CssStyleSheet>();
+    sheet->Parse(QStringLiteral("body { font-family: Helvetica; font-size: 10pt; }"
+                                " p.liberation { font-family: Liberation Sans; }"));
+    return sheet;
+}
+
+class ReportOutputs : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ToolMgr::SetMsgMgr(&m_messages);
+        ToolMgr::SetImpostazioniBase(&m_settings);
+    }
+    void TearDown() override
+    {
+        ToolMgr::SetMsgMgr(nullptr);
+        ToolMgr::SetImpostazioniBase(nullptr);
+    }
+    QString Path(const QString &name) const { return m_dir.filePath(name); }
+    QString PageText(const QString &pdf, int page)
+    {
+        return RunTool(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                        QString::number(page), pdf, QStringLiteral("-")});
+    }
+
+    QTemporaryDir m_dir{TestEnvironment::TempFolder() + QStringLiteral("/outputs-XXXXXX")};
+    MsgMgr m_messages;
+    ImpostazioniBase m_settings;
+};
+
+} // namespace
+
+TEST_F(ReportOutputs, PdfOfAThreePageReport)
+{
+    auto doc = MakeReport(200);
+    auto sheet = MakeSheet();
+    const QString file = Path(QStringLiteral("report.pdf"));
+
+    ReportPdfOut out;
+    out.SetFontsFolder(kLiberationFolder);
+    out.SetTitle(QStringLiteral("Statement"));
+    ASSERT_TRUE(out.Write(doc.get(), sheet.get(), nullptr)) << out.GetErrorString().toStdString();
+    ASSERT_TRUE(out.WriteToFile(file)) << out.GetFileError().toStdString();
+    EXPECT_GE(out.GetPagesWritten(), 3);
+
+    RUN_OR_SKIP(info, "pdfinfo", file);
+    EXPECT_TRUE(info.contains(QStringLiteral("595.276 x 841.89 pts"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Title:           Statement")))
+        << info.toStdString();
+    const QString page2 = PageText(file, 2);
+    EXPECT_TRUE(page2.contains(QStringLiteral("Page 2"))) << page2.toStdString();
+    EXPECT_TRUE(PageText(file, 1).contains(QStringLiteral("Row 1"))) << PageText(file, 1).toStdString();
+
+    RUN_OR_SKIP(fonts, "pdffonts", file);
+    const QStringList lines = fonts.split(QLatin1Char('\n'));
+    bool helvetica = false;
+    bool liberation = false;
+    for (const QString &line : lines) {
+        const QStringList cols = line.simplified().split(QLatin1Char(' '));
+        if (line.startsWith(QStringLiteral("Helvetica")) && cols.size() > 4) {
+            helvetica = true;
+            EXPECT_EQ(cols.value(cols.size() - 5), QStringLiteral("no")) << line.toStdString();
+        }
+        if (line.contains(QStringLiteral("Liberation"))) {
+            liberation = true;
+            EXPECT_TRUE(line.contains(QStringLiteral("TrueType"))) << line.toStdString();
+            EXPECT_EQ(cols.value(cols.size() - 5), QStringLiteral("yes")) << line.toStdString();
+        }
+    }
+    EXPECT_TRUE(helvetica) << fonts.toStdString();
+    EXPECT_TRUE(liberation) << fonts.toStdString();
+
+    RUN_OR_SKIP(render, "pdftoppm", QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"),
+                file, Path(QStringLiteral("page")));
+    const QStringList pngs = QDir(m_dir.path()).entryList({QStringLiteral("page*.png")});
+    EXPECT_EQ(pngs.size(), out.GetPagesWritten());
+}
+
+TEST_F(ReportOutputs, PermissionsProtectWithTheOwnerPassword)
+{
+    auto doc = MakeReport(3);
+    auto sheet = MakeSheet();
+    const QString open = Path(QStringLiteral("open.pdf"));
+    const QString locked = Path(QStringLiteral("locked.pdf"));
+    {
+        ReportPdfOut out;
+        out.SetPermissions(false, false);
+        ASSERT_TRUE(out.Write(doc.get(), sheet.get(), nullptr));
+        ASSERT_TRUE(out.WriteToFile(open));
+    }
+    {
+        m_settings.PdfOwnerPassword = QStringLiteral("secret");
+        ReportPdfOut out;
+        out.SetPermissions(true, false);
+        ASSERT_TRUE(out.Write(doc.get(), sheet.get(), nullptr));
+        ASSERT_TRUE(out.WriteToFile(locked));
+    }
+    RUN_OR_SKIP(plain, "qpdf", QStringLiteral("--show-encryption"), open);
+    EXPECT_TRUE(plain.contains(QStringLiteral("File is not encrypted"))) << plain.toStdString();
+
+    const QString enc = RunTool(QStringLiteral("qpdf"), {QStringLiteral("--show-encryption"), locked});
+    EXPECT_TRUE(enc.contains(QStringLiteral("print low resolution: allowed"))) << enc.toStdString();
+    EXPECT_TRUE(enc.contains(QStringLiteral("extract for any purpose: allowed")))
+        << enc.toStdString();
+    EXPECT_TRUE(enc.contains(QStringLiteral("modify other: allowed"))) << enc.toStdString();
+    EXPECT_TRUE(enc.contains(QStringLiteral("modify annotations: not allowed")))
+        << enc.toStdString();
+    // The owner password comes from the setting.
+    const QString owner = RunTool(QStringLiteral("qpdf"),
+                              {QStringLiteral("--password=secret"), QStringLiteral("--show-encryption"),
+                               locked});
+    EXPECT_TRUE(owner.contains(QStringLiteral("owner password"))
+                || owner.contains(QStringLiteral("Supplied password is owner password")))
+        << owner.toStdString();
+}
+
+TEST_F(ReportOutputs, BadImagePrintsThePlaceholder)
+{
+    DocumentNode doc(QStringLiteral("Images"));
+    doc.AddChild(new ImageNode(QStringLiteral("missing.png")));
+    auto sheet = MakeSheet();
+    const QString file = Path(QStringLiteral("image.pdf"));
+    ReportPdfOut out;
+    ASSERT_TRUE(out.Write(&doc, sheet.get(), nullptr));
+    ASSERT_TRUE(out.WriteToFile(file));
+    RUN_OR_SKIP(text, "pdftotext", file, QStringLiteral("-"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Image not found: 'missing.png'"))) << text.toStdString();
+}
+
+TEST_F(ReportOutputs, TwoDocumentsContinueTheirPageNumbers)
+{
+    auto first = MakeReport(150, QStringLiteral("First"));
+    auto second = MakeReport(3, QStringLiteral("Second"));
+    auto sheet = MakeSheet();
+    const QString file = Path(QStringLiteral("two.pdf"));
+    ReportPdfOut out;
+    out.SetDocumentAnchors(true);
+    ASSERT_TRUE(out.Write(first.get(), sheet.get(), nullptr));
+    const int firstPages = out.GetPagesWritten();
+    ASSERT_GE(firstPages, 2);
+    ASSERT_TRUE(out.Write(second.get(), sheet.get(), nullptr));
+    EXPECT_EQ(out.GetDocumentsWritten(), 2);
+    ASSERT_TRUE(out.WriteToFile(file));
+    // Finished: a further document is refused.
+    EXPECT_FALSE(out.Write(second.get(), sheet.get(), nullptr));
+
+    const int last = firstPages + 1;
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString text = PageText(file, last);
+    EXPECT_TRUE(text.contains(QStringLiteral("Second heading"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Page %1").arg(last))) << text.toStdString();
+}
+
+TEST_F(ReportOutputs, PageSizeFallsBackToA4)
+{
+    auto doc = MakeReport(1);
+    auto sheet = MakeSheet();
+    const QString file = Path(QStringLiteral("a4.pdf"));
+    ReportPdfOut out;
+    out.SetPageSize(QSizeF(0, 300));
+    ASSERT_TRUE(out.Write(doc.get(), sheet.get(), nullptr));
+    ASSERT_TRUE(out.WriteToFile(file));
+    RUN_OR_SKIP(info, "pdfinfo", file);
+    EXPECT_TRUE(info.contains(QStringLiteral("595.276 x 841.89 pts"))) << info.toStdString();
+}
+
+TEST_F(ReportOutputs, FailedOrCanceledExportKeepsTheOldFile)
+{
+    auto doc = MakeReport(50);
+    auto sheet = MakeSheet();
+    const QString file = Path(QStringLiteral("keep.pdf"));
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old content");
+    }
+    ReportPdfOut out;
+    // Cancel as soon as the layout reports progress.
+    QObject::connect(&out, &IReportOut::LayoutProgressChanged, &out, &ReportPdfOut::CancelTask);
+    EXPECT_FALSE(out.Write(doc.get(), sheet.get(), nullptr));
+    EXPECT_TRUE(out.IsCanceled());
+    EXPECT_FALSE(out.WriteToFile(file));
+    EXPECT_FALSE(out.GetFileError().isEmpty());
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old content"));
+}
+
+TEST_F(ReportOutputs, ExporterReportsWhyAnExportFailed)
+{
+    auto doc = MakeReport(2);
+    auto sheet = MakeSheet();
+    ReportExporterTool tool(doc.get(), sheet.get(), nullptr);
+    EXPECT_FALSE(tool.ExportPdf(Path(QStringLiteral("no/such/folder/x.pdf"))));
+    ASSERT_EQ(m_messages.Count(), 1) << m_messages.GetTestoMessaggi().toStdString();
+    EXPECT_TRUE(m_messages.GetTestoMessaggi().contains(QStringLiteral("Error creating Pdf file:")))
+        << m_messages.GetTestoMessaggi().toStdString();
+    EXPECT_FALSE(tool.ExportLatex(Path(QStringLiteral("no/such/folder/x.tex"))));
+    EXPECT_FALSE(tool.ExportHtml(Path(QStringLiteral("no/such/folder/x.html"))));
+}
+
+TEST_F(ReportOutputs, ExporterNamesAReplacedFont)
+{
+    DocumentNode doc(QStringLiteral("Fonts"));
+    doc.AddParagraph(QStringLiteral("Odd font"), QStringLiteral("odd"));
+    CssStyleSheet sheet;
+    sheet.Parse(QStringLiteral("p.odd { font-family: NoSuchFamilyAnywhere; }"));
+    ReportExporterTool tool(&doc, &sheet, nullptr);
+    const QString file = Path(QStringLiteral("fonts.pdf"));
+    EXPECT_TRUE(tool.ExportPdf(file));
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(m_messages.GetTestoMessaggi().contains(
+        QStringLiteral("Unable to use font NoSuchFamilyAnywhere in Pdf file.")))
+        << m_messages.GetTestoMessaggi().toStdString();
+}
+
+TEST_F(ReportOutputs, ExporterWritesEveryFormat)
+{
+    auto doc = MakeReport(5, QStringLiteral("Grüße"));
+    auto sheet = MakeSheet();
+    ReportExporterTool tool(doc.get(), sheet.get(), QSizeF(595, 842), nullptr);
+    EXPECT_TRUE(tool.ExportHtml(Path(QStringLiteral("r.html"))));
+    EXPECT_TRUE(tool.ExportExcel(Path(QStringLiteral("r.xls.html"))));
+    ASSERT_TRUE(tool.ExportLatex(Path(QStringLiteral("r.tex"))));
+    QFile tex(Path(QStringLiteral("r.tex")));
+    ASSERT_TRUE(tex.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(tex.readAll()).contains(QStringLiteral("Grüße")));
+    EXPECT_EQ(m_messages.Count(), 0);
+}
+
+TEST_F(ReportOutputs, ExporterLayoutSizeFromThePageRule)
+{
+    DocumentNode doc(QStringLiteral("Size"));
+    CssStyleSheet sheet;
+    sheet.Parse(QStringLiteral("@page { size: A5 landscape; }"));
+    ReportExporterTool fromRule(&doc, &sheet, nullptr);
+    EXPECT_NEAR(fromRule.GetLayoutSize().width(), 595.28, 0.01);
+    EXPECT_NEAR(fromRule.GetLayoutSize().height(), 419.53, 0.01);
+    CssStyleSheet plain;
+    ReportExporterTool fromDefault(&doc, &plain, nullptr);
+    EXPECT_EQ(fromDefault.GetLayoutSize(), CssPageSize().GetSize());
+}
+
+TEST_F(ReportOutputs, QtOutputOnAPdfPrinter)
+{
+    auto doc = MakeReport(80);
+    auto sheet = MakeSheet();
+    const QString file = Path(QStringLiteral("printer.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+
+    ReportExporterTool tool(doc.get(), sheet.get(), QSizeF(595.2756, 841.8898), nullptr);
+    tool.SetStartNumbering(5);
+    EXPECT_TRUE(tool.Print(&printer));
+    RUN_OR_SKIP(text, "pdftotext", file, QStringLiteral("-"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Statement heading"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Row 80"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Page 5"))) << text.toStdString();
+}
+
+TEST_F(ReportOutputs, QtOutputPageRangeAndLayoutSize)
+{
+    auto doc = MakeReport(400);
+    auto sheet = MakeSheet();
+    ReportQtOut out(QStringLiteral("Range"), QSizeF(595.2756, 841.8898));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Path(QStringLiteral("range.pdf")));
+    ASSERT_TRUE(out.Layout(doc.get(), sheet.get(), &printer, nullptr));
+    ASSERT_GE(out.GetPageCount(), 5);
+    // A range past the end paints every page.
+    printer.setFromTo(out.GetPageCount() + 1, out.GetPageCount() + 2);
+    out.PaintDocument(&printer);
+    EXPECT_EQ(out.GetPagesPainted(), out.GetPageCount());
+    printer.setFromTo(2, 3);
+    out.PaintDocument(&printer);
+    EXPECT_EQ(out.GetPagesPainted(), 2);
+
+    const QSizeF before = out.GetLayoutSize();
+    out.SetLayoutSize(QSizeF(-1, -1));
+    EXPECT_EQ(out.GetLayoutSize(), before);
+}
+
+TEST_F(ReportOutputs, ClipboardGetsHtmlAndText)
+{
+    auto doc = MakeReport(3);
+    auto sheet = MakeSheet();
+    ReportExporterTool tool(doc.get(), sheet.get(), nullptr);
+    ASSERT_TRUE(tool.ExportClipboard());
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasHtml());
+    EXPECT_TRUE(data->html().contains(QStringLiteral("Row 3")));
+    EXPECT_TRUE(data->text().contains(QStringLiteral("Row 2\t20.00")));
+}
+
+TEST(ReportQtOutFunctions, PrinterMarginsTakeTheLargest)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageMargins(QMarginsF(10, 12, 14, 16), QPageLayout::Point);
+    const PrinterMarginsPt margins = PrinterMargins(&printer);
+    EXPECT_NEAR(margins.left, 16, 0.01);
+    EXPECT_NEAR(margins.top, 16, 0.01);
+    EXPECT_NEAR(margins.right, 16, 0.01);
+    EXPECT_NEAR(margins.bottom, 16, 0.01);
+    const PrinterMarginsPt none = PrinterMargins(nullptr);
+    EXPECT_EQ(none.left, 0);
+
+    const CssPageSize landscape = PageSizeFromPrinter(&printer, 1);
+    EXPECT_GT(landscape.GetWidth(), landscape.GetHeight());
+    const CssPageSize portrait = PageSizeFromPrinter(&printer, 0);
+    EXPECT_LT(portrait.GetWidth(), portrait.GetHeight());
+}

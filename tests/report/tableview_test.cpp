@@ -1,0 +1,409 @@
+#include "base/reportview/tableview.h"
+
+#include "base/reportstyle/cssstylesheet.h"
+#include "base/reportview/cellview.h"
+#include "base/reportview/columnwidthsolver.h"
+#include "base/reportview/layoutcontext.h"
+#include "base/reportview/layoutflags.h"
+#include "base/reportview/pageview.h"
+#include "base/reportview/rowview.h"
+#include "base/reportview/viewfactory.h"
+#include "report/documentdocview.h"
+#include "report/documentnode.h"
+#include "report/mockdevice.h"
+#include "report/tablecellnode.h"
+#include "report/tablecolumnnode.h"
+#include "report/tablenode.h"
+#include "report/tablerownode.h"
+#include "report/textnode.h"
+
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace Report;
+
+namespace {
+
+// Mock metrics at font size 10: a character 6 wide, a line of text 10 high. No borders or
+// padding unless a class asks, so a row of text is 10 high and the spacing is 0.
+class TableFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        sheet.Parse(QStringLiteral(
+            "* { border-width: 0 } table { font-size: 10; font-family: arial; color: black }"
+            "td { padding: 0 }"
+            ".tall { height: 300 } .chain { page-break-after: avoid }"
+            ".orphans3 { orphans: 3 } .avoid { page-break-inside: avoid }"
+            ".before { page-break-before: always } .after { page-break-after: always }"
+            ".hidden { display: none } .w50 { width: 50 } .w300 { width: 300 }"
+            ".t400 { width: 400 } .shared { layout-sym: sums }"));
+    }
+
+    void AddRows(TableNode *node, int count, const QString &classes = QString())
+    {
+        for (int i = 0; i < count; ++i) {
+            TableRowNode *row = node->AddRow(classes);
+            row->AddCell(QStringLiteral("r%1").arg(i), QString());
+            row->AddCell(QStringLiteral("x"), QString());
+        }
+    }
+
+    // The first piece, laid out in a trial pass and then for real, and its continuations, each
+    // laid out once in a page of the given height.
+    std::vector<TableView *> Paginate(TableNode *node, double width, double height)
+    {
+        first = std::make_unique<TableView>(node, &sheet, nullptr);
+        int state = 0;
+        EXPECT_EQ(
+            first->Layout(&device, &context, QSizeF(width, height), &state, LayoutFirstPagePass),
+            nullptr);
+        std::vector<TableView *> pieces{first.get()};
+        IView *next = first->Layout(&device, &context, QSizeF(width, height), &state, 0);
+        while (next) {
+            auto *piece = dynamic_cast<TableView *>(next);
+            EXPECT_NE(piece, nullptr);
+            if (!piece)
+                break;
+            rest.emplace_back(piece);
+            pieces.push_back(piece);
+            next = piece->Layout(&device, &context, QSizeF(width, height), &state, 0);
+            if (pieces.size() > 1000)
+                break;
+        }
+        return pieces;
+    }
+
+    static QStringList BodyTexts(TableView *piece)
+    {
+        QStringList texts;
+        for (IView *row : piece->GetBodyView()->GetChildViews())
+            texts.append(row->GetNode()->GetChildren().first()->GetChildren().first()->GetText());
+        return texts;
+    }
+    static QList<int> BodyCounts(const std::vector<TableView *> &pieces)
+    {
+        QList<int> counts;
+        for (TableView *piece : pieces)
+            counts.append(piece->GetBodyView()->GetChildViews().size());
+        return counts;
+    }
+
+    CssStyleSheet sheet;
+    TableNode table;
+    MockDevice device;
+    LayoutContext context;
+    std::unique_ptr<TableView> first;
+    std::vector<std::unique_ptr<IView>> rest;
+};
+
+TEST_F(TableFixture, FactoryMakesTableRowAndCellViews)
+{
+    TableRowNode *row = table.AddRow();
+    TableCellNode *cell = row->AddCell();
+    std::unique_ptr<IView> tableView(CreateViewForTag(&table, &sheet, nullptr));
+    std::unique_ptr<IView> rowView(CreateViewForTag(row, &sheet, nullptr));
+    std::unique_ptr<IView> cellView(CreateViewForTag(cell, &sheet, nullptr));
+    EXPECT_NE(dynamic_cast<TableView *>(tableView.get()), nullptr);
+    auto *rowBox = dynamic_cast<RowView *>(rowView.get());
+    auto *cellBox = dynamic_cast<CellView *>(cellView.get());
+    ASSERT_TRUE(rowBox && cellBox);
+    EXPECT_EQ(rowBox->GetBoxFlags(), 15);
+    EXPECT_EQ(cellBox->GetBoxFlags(), 11);
+    EXPECT_EQ(static_cast<TableView *>(tableView.get())->GetBoxFlags(), 6);
+}
+
+TEST_F(TableFixture, ColumnsTakeTheirContentWidthAndCellsArePlacedInThem)
+{
+    TableRowNode *row = table.AddRow();
+    row->AddCell(QStringLiteral("abc"), QString());
+    row->AddCell(QStringLiteral("abcdefgh ij"), QString());
+    const std::vector<TableView *> pieces = Paginate(&table, 500, 800);
+    ASSERT_EQ(pieces.size(), 1u);
+    TableView *view = pieces.front();
+    ASSERT_EQ(view->GetColumnCount(), 2);
+    // Virtual "col" views stand in for the undeclared columns.
+    EXPECT_EQ(view->GetColumnViews().at(0)->TagName(), QStringLiteral("col"));
+    // "abc" is 18 wide; the second cell grows from its longest word to its whole text, 66.
+    EXPECT_DOUBLE_EQ(view->GetColumnViews().at(0)->GetScaledSize().width(), 18);
+    EXPECT_DOUBLE_EQ(view->GetColumnViews().at(1)->GetScaledSize().width(), 66);
+    const QList<IView *> cells = view->GetBodyView()->GetChildViews().at(0)->GetChildViews();
+    EXPECT_EQ(cells.at(0)->GetPosition(), QPointF(0, 0));
+    EXPECT_EQ(cells.at(1)->GetPosition(), QPointF(18, 0));
+    EXPECT_EQ(view->GetScaledSize(), QSizeF(84, 10));
+}
+
+TEST_F(TableFixture, SpanningCellWidensItsColumns)
+{
+    TableRowNode *row = table.AddRow();
+    row->AddCell(QStringLiteral("a"), QString());
+    row->AddCell(QStringLiteral("b"), QString());
+    table.AddRow()->AddCell(QStringLiteral("abcdefghij"), QString(), 2);
+    const std::vector<TableView *> pieces = Paginate(&table, 500, 800);
+    TableView *view = pieces.front();
+    EXPECT_DOUBLE_EQ(view->SpannedWidth(0, 2), 60);
+    EXPECT_DOUBLE_EQ(view->GetColumnViews().at(0)->GetScaledSize().width(), 30);
+    const QJsonArray spans = view->GetSolver()->ToJson().value(QStringLiteral("spans")).toArray();
+    ASSERT_EQ(spans.size(), 1);
+    EXPECT_EQ(spans.at(0).toObject().value(QStringLiteral("span")).toInt(), 2);
+}
+
+TEST_F(TableFixture, FixedColumnWidthIsKeptAndHiddenColumnIsSkipped)
+{
+    table.AddColumnNode(QStringLiteral("w50"));
+    table.AddColumnNode(QStringLiteral("hidden"));
+    TableRowNode *row = table.AddRow();
+    row->AddCell(QStringLiteral("a"), QString());
+    row->AddCell(QStringLiteral("gone"), QString());
+    row->AddCell(QStringLiteral("bb"), QString());
+    TableView *view = Paginate(&table, 500, 800).front();
+    EXPECT_DOUBLE_EQ(view->GetSolver()->SumLength(0, 1), 50);
+    EXPECT_DOUBLE_EQ(view->GetSolver()->SumLength(1, 1), 0);
+    EXPECT_EQ(view->VisibleColumnCount(0, 3), 2);
+    EXPECT_DOUBLE_EQ(view->ColumnCellX(2), 50);
+    const QList<IView *> cells = view->GetBodyView()->GetChildViews().at(0)->GetChildViews();
+    EXPECT_EQ(cells.at(2)->GetPosition(), QPointF(50, 0));
+    // The hidden column's cell was never laid out.
+    EXPECT_FALSE(cells.at(1)->GetScaledSize().isValid());
+}
+
+TEST_F(TableFixture, TableWiderThanItsWidthIsScaledAsAWhole)
+{
+    table.AddClasses(QStringLiteral("t400"));
+    table.AddColumnNode(QStringLiteral("w300"));
+    table.AddColumnNode(QStringLiteral("w300"));
+    AddRows(&table, 1);
+    TableView *view = Paginate(&table, 500, 800).front();
+    EXPECT_DOUBLE_EQ(view->GetScale(), 400.0 / 600.0);
+    EXPECT_DOUBLE_EQ(view->GetScaledSize().width(), 400);
+
+    // Rows 10 high count 20/3 in the fit test: 15 to a page of 100.
+    AddRows(&table, 29);
+    EXPECT_EQ(BodyCounts(Paginate(&table, 500, 100)), (QList<int>{15, 15}));
+}
+
+TEST_F(TableFixture, TablesWithOneLayoutSymShareTheirColumnWidths)
+{
+    TableNode wide(QStringLiteral("shared"));
+    table.AddClasses(QStringLiteral("shared"));
+    table.AddRow()->AddCell(QStringLiteral("ab"), QString());
+    wide.AddRow()->AddCell(QStringLiteral("abcdefgh"), QString());
+    TableView narrow(&table, &sheet, nullptr);
+    TableView other(&wide, &sheet, nullptr);
+    int state = 0;
+    narrow.Layout(&device, &context, QSizeF(500, 800), &state, 0);
+    EXPECT_DOUBLE_EQ(narrow.GetColumnViews().at(0)->GetScaledSize().width(), 12);
+    other.Layout(&device, &context, QSizeF(500, 800), &state, 0);
+    EXPECT_EQ(narrow.GetSolver(), other.GetSolver());
+    EXPECT_EQ(context.GetSolverState(QStringLiteral("sums"), 0), narrow.GetSolver());
+    narrow.Layout(&device, &context, QSizeF(500, 800), &state, 0);
+    EXPECT_DOUBLE_EQ(narrow.GetColumnViews().at(0)->GetScaledSize().width(), 48);
+}
+
+TEST_F(TableFixture, HeaderRepeatsInEveryPieceAndNoRowIsLost)
+{
+    table.AddHeaderRow()->AddCell(QStringLiteral("Head"), QString());
+    AddRows(&table, 500);
+    const std::vector<TableView *> pieces = Paginate(&table, 300, 100);
+    // 10 for the header, then nine rows of 10 per page.
+    ASSERT_EQ(pieces.size(), 56u);
+    int total = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        TableView *piece = pieces[i];
+        ASSERT_EQ(piece->GetHeaderView()->GetChildViews().size(), 1) << i;
+        EXPECT_EQ(piece->IsFirstPiece(), i == 0);
+        EXPECT_EQ(
+            piece->GetHeaderView()->GetPseudoClasses().contains(QStringLiteral("following-view")),
+            i > 0);
+        EXPECT_LE(piece->GetScaledSize().height(), 100);
+        EXPECT_EQ(BodyTexts(piece).value(0), QStringLiteral("r%1").arg(9 * i));
+        total += piece->GetBodyView()->GetChildViews().size();
+    }
+    EXPECT_EQ(total, 500);
+    EXPECT_EQ(first->GetPendingRowCount(), 0);
+}
+
+TEST_F(TableFixture, HeaderRepeatsOnEveryPageOfADocument)
+{
+    DocumentNode document;
+    TableNode *node = document.AddTable();
+    node->AddHeaderRow()->AddCell(QStringLiteral("Head"), QString());
+    AddRows(node, 500);
+    sheet.Parse(QStringLiteral("@page { border-width: 0; margin: 0 }"));
+    std::unique_ptr<DocView> docView = CreateDocumentDocView(&document, &sheet);
+    docView->Layout(&device, &context, QSizeF(595, 842), 0);
+    ASSERT_GT(docView->GetPageCount(), 5);
+    for (int page = 1; page <= docView->GetPageCount(); ++page) {
+        device.ClearCalls();
+        docView->DrawPage(&device, page);
+        QStringList texts;
+        for (const QVariantMap &call : device.GetCalls()) {
+            if (call.value(QStringLiteral("function")) == QLatin1String("DrawText"))
+                texts.append(call.value(QStringLiteral("text")).toString());
+        }
+        ASSERT_FALSE(texts.isEmpty()) << page;
+        EXPECT_EQ(texts.first(), QStringLiteral("Head")) << page;
+        EXPECT_EQ(texts.count(QStringLiteral("Head")), 1) << page;
+    }
+    device.ClearCalls();
+    docView->DrawPage(&device, docView->GetPageCount());
+    EXPECT_EQ(device.GetCalls().at(device.GetCalls().size() - 2).value(QStringLiteral("text")),
+              QStringLiteral("r499"));
+}
+
+TEST_F(TableFixture, TableFlowsBetweenParagraphsWithoutLosingRows)
+{
+    DocumentNode document;
+    document.AddParagraph(QStringLiteral("before"), QString());
+    TableNode *node = document.AddTable();
+    node->SetCaption(new TextNode(QStringLiteral("Caption")));
+    AddRows(node, 200);
+    document.AddParagraph(QStringLiteral("after"), QString());
+    sheet.Parse(QStringLiteral("@page { border-width: 0; margin: 0 }"));
+    std::unique_ptr<DocView> docView = CreateDocumentDocView(&document, &sheet);
+    docView->Layout(&device, &context, QSizeF(300, 300), 0);
+    QStringList all;
+    for (int page = 1; page <= docView->GetPageCount(); ++page) {
+        device.ClearCalls();
+        docView->DrawPage(&device, page);
+        QStringList texts;
+        for (const QVariantMap &call : device.GetCalls()) {
+            if (call.value(QStringLiteral("function")) == QLatin1String("DrawText"))
+                texts.append(call.value(QStringLiteral("text")).toString());
+        }
+        EXPECT_EQ(texts.count(QStringLiteral("Caption")), 1) << page;
+        all.append(texts);
+    }
+    all.removeAll(QStringLiteral("Caption"));
+    all.removeAll(QStringLiteral("x"));
+    ASSERT_EQ(all.size(), 202);
+    EXPECT_EQ(all.first(), QStringLiteral("before"));
+    EXPECT_EQ(all.last(), QStringLiteral("after"));
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(all.at(i + 1), QStringLiteral("r%1").arg(i));
+}
+
+TEST_F(TableFixture, CaptionComesAgainInEveryPieceAboveTheHeader)
+{
+    table.SetCaption(new TextNode(QStringLiteral("Caption")));
+    table.AddHeaderRow()->AddCell(QStringLiteral("Head"), QString());
+    AddRows(&table, 20);
+    const std::vector<TableView *> pieces = Paginate(&table, 300, 100);
+    // Caption and header take 20 of each page.
+    EXPECT_EQ(BodyCounts(pieces), (QList<int>{8, 8, 4}));
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        IView *caption = pieces[i]->GetCaptionView();
+        ASSERT_NE(caption, nullptr);
+        EXPECT_DOUBLE_EQ(caption->GetScaledSize().height(), 10);
+        EXPECT_EQ(caption->GetPseudoClasses().contains(QStringLiteral("following-view")), i > 0);
+    }
+    EXPECT_DOUBLE_EQ(pieces[0]->GetContentSize().height(), 100);
+}
+
+TEST_F(TableFixture, OrphansGiveEveryPieceAtLeastThreeRows)
+{
+    table.AddClasses(QStringLiteral("orphans3"));
+    AddRows(&table, 10);
+    EXPECT_EQ(BodyCounts(Paginate(&table, 300, 25)), (QList<int>{3, 3, 3, 1}));
+}
+
+TEST_F(TableFixture, PageBreakInsideAvoidKeepsAllRowsInOnePiece)
+{
+    table.AddClasses(QStringLiteral("avoid"));
+    AddRows(&table, 30);
+    EXPECT_EQ(BodyCounts(Paginate(&table, 300, 100)), (QList<int>{30}));
+}
+
+TEST_F(TableFixture, AvoidChainMovesBackWhenFourRowsPrecedeIt)
+{
+    const struct
+    {
+        int chainStart;
+        double height; // 10 per row
+        QList<int> counts;
+    } cases[] = {
+        // Rows chainStart..chainStart+4 avoid a break after them, binding the row after too.
+        {10, 130, {10, 10}},
+        {4, 50, {4, 5, 5, 5, 1}},
+        // Two rows before the chain: the table splits where the row does not fit.
+        {2, 50, {5, 5, 5, 5}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chainStart);
+        TableNode node;
+        for (int i = 0; i < 20; ++i) {
+            const bool chained = i >= c.chainStart && i < c.chainStart + 5;
+            TableRowNode *row = node.AddRow(chained ? QStringLiteral("chain") : QString());
+            row->AddCell(QStringLiteral("r%1").arg(i), QString());
+        }
+        EXPECT_EQ(BodyCounts(Paginate(&node, 300, c.height)), c.counts);
+        rest.clear();
+        first.reset();
+    }
+}
+
+TEST_F(TableFixture, OverTallFirstRowIsPlacedAlone)
+{
+    AddRows(&table, 1);
+    AddRows(&table, 1, QStringLiteral("tall"));
+    AddRows(&table, 2);
+    const std::vector<TableView *> pieces = Paginate(&table, 300, 100);
+    EXPECT_EQ(BodyCounts(pieces), (QList<int>{1, 1, 2}));
+    EXPECT_DOUBLE_EQ(pieces[1]->GetScaledSize().height(), 300);
+}
+
+TEST_F(TableFixture, ForcedBreaksStartAndEndPieces)
+{
+    AddRows(&table, 2);
+    AddRows(&table, 1, QStringLiteral("before"));
+    AddRows(&table, 1);
+    AddRows(&table, 1, QStringLiteral("after"));
+    AddRows(&table, 1);
+    EXPECT_EQ(BodyCounts(Paginate(&table, 300, 800)), (QList<int>{2, 3, 1}));
+}
+
+TEST_F(TableFixture, TrialPassPlacesEveryRowAndEmptyBodyMakesNoContinuation)
+{
+    AddRows(&table, 30);
+    TableView view(&table, &sheet, nullptr);
+    int state = 0;
+    EXPECT_EQ(view.Layout(&device, &context, QSizeF(300, 100), &state, LayoutFirstPagePass),
+              nullptr);
+    EXPECT_EQ(view.GetBodyView()->GetChildViews().size(), 30);
+
+    TableNode empty;
+    empty.AddHeaderRow()->AddCell(QStringLiteral("Head"), QString());
+    EXPECT_EQ(BodyCounts(Paginate(&empty, 300, 100)), (QList<int>{0}));
+    EXPECT_DOUBLE_EQ(first->GetScaledSize().height(), 10);
+}
+
+TEST_F(TableFixture, CancelledLayoutKeepsRowsPendingAndMakesNoContinuation)
+{
+    AddRows(&table, 30);
+    TableView view(&table, &sheet, nullptr);
+    int state = 0;
+    EXPECT_EQ(view.Layout(&device, &context, QSizeF(300, 100), &state, LayoutFirstPagePass),
+              nullptr);
+    context.CancelLayouting();
+    EXPECT_EQ(view.Layout(&device, &context, QSizeF(300, 100), &state, 0), nullptr);
+    EXPECT_EQ(view.GetPendingRowCount(), 30);
+}
+
+TEST_F(TableFixture, BreaksComeFromTheTableOrItsBodyRows)
+{
+    AddRows(&table, 2, QStringLiteral("after"));
+    TableView *view = Paginate(&table, 300, 800).front();
+    EXPECT_TRUE(view->GetPageBreakAfter().IsAlways());
+    EXPECT_FALSE(view->GetPageBreakBefore().IsAlways());
+    TableNode own(QStringLiteral("before"));
+    TableView ownView(&own, &sheet, nullptr);
+    EXPECT_TRUE(ownView.GetPageBreakBefore().IsAlways());
+    EXPECT_FALSE(ownView.GetPageBreakAfter().Valid());
+}
+
+} // namespace

@@ -198,6 +198,30 @@ TEST_F(KorCartellaUnisci, merge_takes_rows_and_base_data_as_one_undo_step)
     EXPECT_TRUE(qui->GetParametri().csAddressCity.isEmpty());
 }
 
+TEST_F(KorCartellaUnisci, undone_merge_saves_byte_identical)
+{
+    altra->GetDataUnit(kIdApp)->AggiungiCampo(
+        TipoColonna(QStringLiteral("Amount"), 4097, TipoDefCampo(TipoDefCampo::NUMERO)));
+    altra->GetDataUnit(kIdApp)->GetRigaList(1).At(0).CampoDatiSetString(4097, QStringLiteral("5"));
+    TipoRiga archiviata;
+    archiviata.CampoDatiSetString(kTesto, QStringLiteral("archived"));
+    qui->GetDataUnit(kIdApp)->GetRigaList(3).AppendRiga(archiviata, true);
+    altra->GetDataUnit(kIdApp)->GetRigaList(3).AppendRiga(archiviata, true);
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString prima = cartella.filePath(QStringLiteral("before.ac2"));
+    const QString dopo = cartella.filePath(QStringLiteral("after.ac2"));
+    ASSERT_TRUE(qui->SalvaFile(prima, false, false));
+
+    ASSERT_TRUE(qui->UnisciCartella(altra, 0, false, 0, false));
+    ASSERT_TRUE(qui->GetDataUnit(kIdApp)->NcdExist(4097));
+    ASSERT_EQ(qui->GetDataUnit(kIdApp)->GetNumeroRighe(3), 2);
+    ASSERT_TRUE(qui->GetStoriaUndo()->Annulla());
+
+    ASSERT_TRUE(qui->SalvaFile(dopo, false, false));
+    EXPECT_EQ(Contenuto(prima), Contenuto(dopo));
+}
+
 TEST_F(KorCartellaUnisci, merge_answered_yes_to_the_base_data_question_takes_them)
 {
     ASSERT_TRUE(qui->UnisciCartella(altra, 0, true, 0, false));

@@ -4,6 +4,7 @@
 #include "base/korcartella.h"
 #include "base/korcartmgr.h"
 #include "base/kordataunit.h"
+#include "base/listaoperazioniundo.h"
 #include "base/marksdefinition.h"
 #include "base/msgmgr.h"
 #include "base/parametrinuovacartella.h"
@@ -60,6 +61,24 @@ QString MarksPresi(const KorCartella *cartella, const KorCartella *altra)
     marks.addMarks(altra->GetMarksDefinition());
     return marks.getMaxId() != massimo ? marks.saveToJson()
                                        : cartella->GetParametri().marksDefinition;
+}
+
+// The further lists a merge will bring into tables that lack them: recorded
+// empty, so that undo takes their rows away again.
+void RegistraListeNuove(ListaOperazioniUndo *passo, KorCartella *cartella, const KorCartella *altra)
+{
+    for (KDTabDati *tabella : cartella->GetListaDataUnit(false, false)) {
+        if (!tabella->IsSalvaDati() || tabella->IsSolaLettura()
+            || tabella->GetId() == KorCartella::IdTabellaSyskey)
+            continue;
+        const auto *sorgente = qobject_cast<const KDTabDati *>(UnitaCorrispondente(altra, tabella));
+        if (!sorgente)
+            continue;
+        for (const int idLista : sorgente->GetListeIds()) {
+            if (!tabella->ListaEsiste(idLista))
+                passo->AggiungiCopiaLista(tabella, idLista);
+        }
+    }
 }
 
 void Rilascia(KorCartella *cartella)
@@ -224,7 +243,8 @@ bool KorCartella::UnisciCartella(KorCartella *altra,
 
     GetTabelleModificate();
     altra->GetTabelleModificate();
-    RegistraUndoDocumento(AppText(AppText::UNDO_MERGE));
+    if (ListaOperazioniUndo *passo = RegistraUndoDocumento(AppText(AppText::UNDO_MERGE)))
+        RegistraListeNuove(passo, this, altra);
     CopiaImpostazioniDa(altra, opzioneImpostazioni);
     m_parametri.hashMethod = HashCalcola::NormalizeMethod(m_parametri.hashMethod);
     ImportaTabelleDa(altra, opzioneImporta);

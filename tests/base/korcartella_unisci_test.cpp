@@ -207,6 +207,7 @@ TEST_F(KorCartellaUnisci, undone_merge_saves_byte_identical)
     archiviata.CampoDatiSetString(kTesto, QStringLiteral("archived"));
     qui->GetDataUnit(kIdApp)->GetRigaList(3).AppendRiga(archiviata, true);
     altra->GetDataUnit(kIdApp)->GetRigaList(3).AppendRiga(archiviata, true);
+
     QTemporaryDir cartella;
     ASSERT_TRUE(cartella.isValid());
     const QString prima = cartella.filePath(QStringLiteral("before.ac2"));
@@ -220,6 +221,18 @@ TEST_F(KorCartellaUnisci, undone_merge_saves_byte_identical)
 
     ASSERT_TRUE(qui->SalvaFile(dopo, false, false));
     EXPECT_EQ(Contenuto(prima), Contenuto(dopo));
+}
+
+TEST_F(KorCartellaUnisci, undone_merge_takes_away_the_rows_of_a_list_it_brought)
+{
+    TipoRiga riga;
+    riga.CampoDatiSetString(kTesto, QStringLiteral("templ"));
+    altra->GetDataUnit(kIdApp)->GetRigaList(4).AppendRiga(riga, true);
+
+    ASSERT_TRUE(qui->UnisciCartella(altra, 0, false, 0, false));
+    ASSERT_EQ(qui->GetDataUnit(kIdApp)->GetNumeroRighe(4), 1);
+    ASSERT_TRUE(qui->GetStoriaUndo()->Annulla());
+    EXPECT_EQ(qui->GetDataUnit(kIdApp)->GetNumeroRighe(4), 0);
 }
 
 TEST_F(KorCartellaUnisci, merge_answered_yes_to_the_base_data_question_takes_them)

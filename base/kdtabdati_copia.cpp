@@ -1,7 +1,7 @@
 #include "base/kdtabdati.h"
 #include "base/koraction.h"
 #include "base/korcartella.h"
-#include "base/marksjson.h"
+#include "base/marksdefinition.h"
 #include "base/tipocolonna.h"
 #include "base/tiporiga.h"
 #include "base/vista.h"
@@ -212,9 +212,11 @@ bool KDTabDati::ImportaRighe(const KDTabDati &altra)
     KorCartella *documento = GetDocumento();
     const KorCartella *documentoAltra = altra.GetDocumento();
     const bool conMarks = documento && documentoAltra && documentoAltra != documento;
-    const MarksJson marksAltra(conMarks ? documentoAltra->GetParametri().marksDefinition
-                                        : QString());
-    MarksJson marks(conMarks ? documento->GetParametri().marksDefinition : QString());
+    // A working copy: the catalogue is written back once, when a mark was added.
+    MarksDefinition marks;
+    if (conMarks)
+        marks = documento->GetMarksDefinition();
+    const int markMassimo = marks.getMaxId();
 
     KorAction *applicazione = GetApplicazione();
     {
@@ -226,12 +228,13 @@ bool KDTabDati::ImportaRighe(const KDTabDati &altra)
             if (!consentita && !eraVuota)
                 continue;
             if (conMarks && riga.GetMarkId() != 0)
-                riga.SetMarkId(marks.Aggiungi(marksAltra, riga.GetMarkId()));
+                riga.SetMarkId(
+                    marks.addMark(documentoAltra->GetMarksDefinition().getMark(riga.GetMarkId())));
             m_righe.AppendRiga(riga, true);
         }
     }
-    if (marks.IsModificato())
-        documento->GetParametri().marksDefinition = marks.ToJson();
+    if (conMarks && marks.getMaxId() != markMassimo)
+        documento->SetMarksDefinition(marks);
     if (!eraVuota && m_righe.Count() > righePrima)
         TogliRigheVuoteFinali(m_righe, righePrima);
     return true;

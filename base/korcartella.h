@@ -21,6 +21,7 @@ class KorDataUnit;
 class LangModule;
 class ListaInfo;
 class ListaOperazioniUndo;
+class MarksDefinition;
 class ParametriNuovaCartella;
 class StoriaUndo;
 class TextDef;
@@ -373,7 +374,8 @@ public:
     // table: with the same XML name).
     bool CopiaDatiDa(KorCartella *altra);
     // Merges altra into this document as one undoable step. Every question is
-    // asked before anything changes: a Cancel leaves the document as it was.
+    // asked before anything changes; any answer but Ok or Yes ends the merge
+    // with the document as it was.
     bool UnisciCartella(KorCartella *altra,
                         int opzioneImporta,
                         bool chiediDatiBase,
@@ -424,4 +426,15 @@ private:
     KDTabDati *m_tabellaImpostazioni = nullptr;
     std::unique_ptr<KorAction> m_applicazione;
     int m_tipoSpeciale = 0;
+
+    // Row marks (korcartella_marks.cpp): the catalogue of the base data's JSON
+    // text, read again only when that text changes. Setting it writes the text
+    // and returns whether it changed; marking the document modified is the caller's.
+public:
+    const MarksDefinition &GetMarksDefinition() const;
+    bool SetMarksDefinition(const MarksDefinition &marks);
+
+private:
+    mutable std::shared_ptr<MarksDefinition> m_marks;
+    mutable QString m_testoMarks; // the text m_marks was read from
 };

@@ -4,7 +4,8 @@
 #include "base/korcartella.h"
 #include "base/korcartmgr.h"
 #include "base/kordataunit.h"
-#include "base/marksjson.h"
+#include "base/listaoperazioniundo.h"
+#include "base/marksdefinition.h"
 #include "base/msgmgr.h"
 #include "base/parametrinuovacartella.h"
 #include "base/tabellecartella.h"
@@ -13,6 +14,8 @@
 #include "system/appmsg.h"
 #include "system/apptext.h"
 #include "system/hashcalcola.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -47,13 +50,35 @@ KorDataUnit *UnitaCorrispondente(const KorCartella *altra, const KorDataUnit *un
 // The row marks a document takes from another: all of them as they are while
 // it has none of its own; else its own marks keep their ids, so that its rows
 // keep their look, and the other's new marks follow.
-QString MarksPresi(const QString &propri, const QString &altri)
+QString MarksPresi(const KorCartella *cartella, const KorCartella *altra)
 {
-    MarksJson marks(propri);
-    if (!marks.HasMarksColorati())
-        return altri;
-    marks.AggiungiTutti(MarksJson(altri));
-    return marks.IsModificato() ? marks.ToJson() : propri;
+    MarksDefinition marks = cartella->GetMarksDefinition();
+    const QMap<int, MarksDetails> &proprie = marks.getMarks();
+    if (std::none_of(
+            proprie.begin(), proprie.end(), [](const MarksDetails &m) { return m.hasColor(); }))
+        return altra->GetParametri().marksDefinition;
+    const int massimo = marks.getMaxId();
+    marks.addMarks(altra->GetMarksDefinition());
+    return marks.getMaxId() != massimo ? marks.saveToJson()
+                                       : cartella->GetParametri().marksDefinition;
+}
+
+// The further lists a merge will bring into tables that lack them: recorded
+// empty, so that undo takes their rows away again.
+void RegistraListeNuove(ListaOperazioniUndo *passo, KorCartella *cartella, const KorCartella *altra)
+{
+    for (KDTabDati *tabella : cartella->GetListaDataUnit(false, false)) {
+        if (!tabella->IsSalvaDati() || tabella->IsSolaLettura()
+            || tabella->GetId() == KorCartella::IdTabellaSyskey)
+            continue;
+        const auto *sorgente = qobject_cast<const KDTabDati *>(UnitaCorrispondente(altra, tabella));
+        if (!sorgente)
+            continue;
+        for (const int idLista : sorgente->GetListeIds()) {
+            if (!tabella->ListaEsiste(idLista))
+                passo->AggiungiCopiaLista(tabella, idLista);
+        }
+    }
 }
 
 void Rilascia(KorCartella *cartella)
@@ -105,7 +130,7 @@ void KorCartella::CopiaImpostazioniDa(KorCartella *altra, int opzione)
     nuovi.StileDefault = da.StileDefault;
     nuovi.hashMethod = da.hashMethod;
     nuovi.ProprietaAddons = da.ProprietaAddons;
-    nuovi.marksDefinition = MarksPresi(m_parametri.marksDefinition, da.marksDefinition);
+    nuovi.marksDefinition = MarksPresi(this, altra);
     nuovi.csAddressCourtesy = da.csAddressCourtesy;
     nuovi.csAddressCompany = da.csAddressCompany;
     nuovi.csAddressName = da.csAddressName;
@@ -137,7 +162,7 @@ void KorCartella::CopiaImpostazioniDa(KorCartella *altra, int opzione)
     const bool stileCambiato = nuovi.StileDefault != m_parametri.StileDefault;
     ModificaImpostazioni(nuovi, nullptr);
     if (stileCambiato)
-        emit DefaultStyleChanged();
+        emit DefaultFontChanged();
     if (m_applicazione)
         m_applicazione->CopiaImpostazioniDa(altra, opzione);
 }
@@ -180,6 +205,9 @@ bool KorCartella::CopiaDatiDa(KorCartella *altra)
         if (const KorDataUnit *sorgente = UnitaCorrispondente(altra, unit))
             unit->CopiaDati(*sorgente);
     }
+    // The settings rows came with the other document's base data (password
+    // check, decimals, locales): this document's own go back in.
+    ScriviDatiBase();
     return true;
 }
 
@@ -206,29 +234,19 @@ bool KorCartella::UnisciCartella(KorCartella *altra,
         if (!dialoghi->questionMsg(AppMsg(AppMsg::UINIONELIVELLIDIVERSI)))
             return false;
     }
-    // Asked before anything changes, so that Cancel leaves the document as it was.
-    bool copiaDatiBase = true;
-    if (chiediDatiBase) {
-        const QMessageBox::StandardButton risposta =
-            dialoghi->questionYesNoCancelMsg(AppMsg(AppMsg::UINIONECOPIADATIBASE));
-        if (risposta != QMessageBox::Yes && risposta != QMessageBox::No)
-            return false;
-        copiaDatiBase = risposta == QMessageBox::Yes;
-    }
+    // Asked before anything changes: any answer but Yes (No, Cancel, a closed
+    // box) ends the merge with the document exactly as it was.
+    if (chiediDatiBase
+        && dialoghi->questionYesNoCancelMsg(AppMsg(AppMsg::UINIONECOPIADATIBASE))
+               != QMessageBox::Yes)
+        return false;
 
     GetTabelleModificate();
     altra->GetTabelleModificate();
-    RegistraUndoDocumento(AppText(AppText::UNDO_MERGE));
-
-    if (copiaDatiBase) {
-        CopiaImpostazioniDa(altra, opzioneImpostazioni);
-        m_parametri.hashMethod = HashCalcola::NormalizeMethod(m_parametri.hashMethod);
-    } else {
-        ParametriCartella nuovi = m_parametri;
-        nuovi.marksDefinition =
-            MarksPresi(m_parametri.marksDefinition, altra->GetParametri().marksDefinition);
-        ModificaImpostazioni(nuovi, nullptr);
-    }
+    if (ListaOperazioniUndo *passo = RegistraUndoDocumento(AppText(AppText::UNDO_MERGE)))
+        RegistraListeNuove(passo, this, altra);
+    CopiaImpostazioniDa(altra, opzioneImpostazioni);
+    m_parametri.hashMethod = HashCalcola::NormalizeMethod(m_parametri.hashMethod);
     ImportaTabelleDa(altra, opzioneImporta);
     if (m_applicazione)
         m_applicazione->CompletaStruttura(altra);

@@ -2,7 +2,7 @@
 #include "base/kdtabdati.h"
 #include "base/koraction.h"
 #include "base/korcartella.h"
-#include "base/marksjson.h"
+#include "base/marksdefinition.h"
 #include "base/tipocolonna.h"
 #include "base/tipodefcampo.h"
 #include "base/tiporiga.h"
@@ -205,9 +205,10 @@ TEST_F(KDTabDatiCopia, import_carries_row_marks_into_this_catalogue)
     EXPECT_EQ(t->GetRighe().At(2).GetMarkId(), 2); // same colours as this document's mark 2
     EXPECT_EQ(t->GetRighe().At(3).GetMarkId(), 0);
     EXPECT_EQ(t->GetRighe().At(4).GetMarkId(), 0); // a mark the source does not know
-    MarksJson marks(qui.GetParametri().marksDefinition);
-    EXPECT_TRUE(marks.HasColore(3));
-    EXPECT_FALSE(marks.HasMark(4));
+    MarksDefinition marks;
+    marks.loadFromJson(qui.GetParametri().marksDefinition);
+    EXPECT_TRUE(marks.getMark(3).hasColor());
+    EXPECT_FALSE(marks.hasMark(4));
 }
 
 struct CasoCampi

@@ -5,7 +5,7 @@
 #include "base/korcartella.h"
 #include "base/korcartmgr.h"
 #include "base/listaoperazioniundo.h"
-#include "base/marksjson.h"
+#include "base/marksdefinition.h"
 #include "base/msgmgr.h"
 #include "base/parametrinuovacartella.h"
 #include "base/storiaundo.h"
@@ -198,21 +198,51 @@ TEST_F(KorCartellaUnisci, merge_takes_rows_and_base_data_as_one_undo_step)
     EXPECT_TRUE(qui->GetParametri().csAddressCity.isEmpty());
 }
 
-TEST_F(KorCartellaUnisci, merge_answered_no_takes_rows_and_marks_but_not_the_headers)
+TEST_F(KorCartellaUnisci, undone_merge_saves_byte_identical)
 {
-    altra->GetParametri().marksDefinition = QStringLiteral(
-        R"({"tags":[{"description":"","id":0},{"backgroundColor":"#00ff00","description":"","id":4}]})");
-    dialoghi.risposta = QMessageBox::No;
+    altra->GetDataUnit(kIdApp)->AggiungiCampo(
+        TipoColonna(QStringLiteral("Amount"), 4097, TipoDefCampo(TipoDefCampo::NUMERO)));
+    altra->GetDataUnit(kIdApp)->GetRigaList(1).At(0).CampoDatiSetString(4097, QStringLiteral("5"));
+    TipoRiga archiviata;
+    archiviata.CampoDatiSetString(kTesto, QStringLiteral("archived"));
+    qui->GetDataUnit(kIdApp)->GetRigaList(3).AppendRiga(archiviata, true);
+    altra->GetDataUnit(kIdApp)->GetRigaList(3).AppendRiga(archiviata, true);
 
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString prima = cartella.filePath(QStringLiteral("before.ac2"));
+    const QString dopo = cartella.filePath(QStringLiteral("after.ac2"));
+    ASSERT_TRUE(qui->SalvaFile(prima, false, false));
+
+    ASSERT_TRUE(qui->UnisciCartella(altra, 0, false, 0, false));
+    ASSERT_TRUE(qui->GetDataUnit(kIdApp)->NcdExist(4097));
+    ASSERT_EQ(qui->GetDataUnit(kIdApp)->GetNumeroRighe(3), 2);
+    ASSERT_TRUE(qui->GetStoriaUndo()->Annulla());
+
+    ASSERT_TRUE(qui->SalvaFile(dopo, false, false));
+    EXPECT_EQ(Contenuto(prima), Contenuto(dopo));
+}
+
+TEST_F(KorCartellaUnisci, undone_merge_takes_away_the_rows_of_a_list_it_brought)
+{
+    TipoRiga riga;
+    riga.CampoDatiSetString(kTesto, QStringLiteral("templ"));
+    altra->GetDataUnit(kIdApp)->GetRigaList(4).AppendRiga(riga, true);
+
+    ASSERT_TRUE(qui->UnisciCartella(altra, 0, false, 0, false));
+    ASSERT_EQ(qui->GetDataUnit(kIdApp)->GetNumeroRighe(4), 1);
+    ASSERT_TRUE(qui->GetStoriaUndo()->Annulla());
+    EXPECT_EQ(qui->GetDataUnit(kIdApp)->GetNumeroRighe(4), 0);
+}
+
+TEST_F(KorCartellaUnisci, merge_answered_yes_to_the_base_data_question_takes_them)
+{
     ASSERT_TRUE(qui->UnisciCartella(altra, 0, true, 0, false));
 
     EXPECT_EQ(dialoghi.domande,
               (QStringList{AppMsg(AppMsg::UINIONECOPIADATIBASE).GetTextProgramma()}));
     EXPECT_EQ(Testi(qui->GetDataUnit(kIdApp)).size(), 3);
-    EXPECT_EQ(qui->GetParametri().Intestazione1, QStringLiteral("Here"));
-    EXPECT_TRUE(qui->GetParametri().csAddressCity.isEmpty());
-    EXPECT_TRUE(MarksJson(qui->GetParametri().marksDefinition).HasColore(4));
-    EXPECT_FALSE(s_log.contains(QStringLiteral("CopiaImpostazioniDa(0)")));
+    EXPECT_EQ(qui->GetParametri().Intestazione1, QStringLiteral("There"));
     EXPECT_FALSE(s_log.contains(QStringLiteral("Ricalcola")));
 }
 
@@ -226,9 +256,10 @@ TEST_F(KorCartellaUnisci, merge_keeps_the_marks_this_document_uses)
 
     ASSERT_TRUE(qui->UnisciCartella(altra, 0, false, 0, false));
 
-    const MarksJson marks(qui->GetParametri().marksDefinition);
-    EXPECT_TRUE(marks.HasColore(1));
-    EXPECT_TRUE(marks.HasColore(2));
+    MarksDefinition marks;
+    marks.loadFromJson(qui->GetParametri().marksDefinition);
+    EXPECT_TRUE(marks.getMark(1).hasColor());
+    EXPECT_TRUE(marks.getMark(2).hasColor());
     EXPECT_EQ(qui->GetDataUnit(kIdApp)->GetRighe().At(2).GetMarkId(), 2);
     EXPECT_TRUE(qui->GetParametri().marksDefinition.contains(QStringLiteral("#0000ff")));
 }
@@ -288,6 +319,7 @@ const CasoAnnulla kCasiAnnulla[] = {
     {"different_type_cancel", true, false, false, QMessageBox::Yes},
     {"base_data_cancel", false, true, true, QMessageBox::Cancel},
     {"different_type_ok_then_base_data_cancel", true, true, true, QMessageBox::Cancel},
+    {"base_data_no", false, true, true, QMessageBox::No},
     {"base_data_box_closed", false, true, true, QMessageBox::NoButton},
 };
 
@@ -396,6 +428,8 @@ TEST_F(KorCartellaUnisci, new_document_like_another_copies_base_data_tables_and_
     riga.CampoDatiSetString(kTesto, QStringLiteral("item"));
     utente->GetRigaList(1).AppendRiga(riga, true);
     qui->GetParametri().hashMethod = 0;
+    qui->GetParametri().SetPassword(QStringLiteral("secret"));
+    qui->ScriviDatiBase();
     const int documenti = mgr.GetNumeroCartelle();
 
     KorCartella *nuova = qui->CreaCartellaSimileAzzera(true, false, true);
@@ -411,6 +445,10 @@ TEST_F(KorCartellaUnisci, new_document_like_another_copies_base_data_tables_and_
     ASSERT_NE(copia, nullptr);
     EXPECT_TRUE(Testi(copia).contains(QStringLiteral("item")));
     EXPECT_TRUE(s_log.contains(QStringLiteral("AzzeraDatiCalcolati(0,1,0)")));
+    // The copied settings rows must not bring the password back on the next read.
+    nuova->LeggiDatiBase();
+    EXPECT_FALSE(nuova->GetParametri().HasPassword());
+    EXPECT_EQ(nuova->GetParametri().Intestazione1, QStringLiteral("Here"));
 }
 
 TEST_F(KorCartellaUnisci, comparison_records_the_file_and_gives_the_use_back)

@@ -206,4 +206,22 @@ TEST(MarksDefinition, document_keeps_the_catalogue_as_text)
     EXPECT_FALSE(letti.saveToDocument(nullptr));
 }
 
+TEST(MarksDefinition, document_catalogue_follows_its_text)
+{
+    KorCartella cartella;
+    const MarksDefinition &vuoto = cartella.GetMarksDefinition();
+    EXPECT_EQ(vuoto.getMarks().keys(), QList<int>({0}));
+
+    MarksDefinition marks;
+    marks.addMark(Mark("#ff0000", nullptr, "red"));
+    EXPECT_TRUE(cartella.SetMarksDefinition(marks));
+    EXPECT_FALSE(cartella.SetMarksDefinition(marks));
+    EXPECT_EQ(cartella.GetMarksDefinition().getMark(1).description, QStringLiteral("red"));
+    EXPECT_EQ(&cartella.GetMarksDefinition(), &vuoto);
+
+    // Base data read again from the settings replace the text directly.
+    cartella.GetParametri().marksDefinition.clear();
+    EXPECT_FALSE(cartella.GetMarksDefinition().hasMark(1));
+}
+
 } // namespace

@@ -294,6 +294,55 @@ public:
     // idSorgente 0, else those made from that table and list.
     void AggiornaTabelleDerivate(int idSorgente, int lista);
 
+    // Row editing with undo (korcartella_righe.cpp). Rows are copied in; the
+    // application's row hooks run around every row change. A step given by the
+    // caller is only filled; a step made here is pushed into the history on
+    // success. With conUndo false (or undo disabled) nothing is recorded.
+    // Copies of righe at the end, as one step described by testo.
+    bool
+    AggiungiRighe(KDTabDati *tabella, const RigaList &righe, bool conUndo, const TextDef &testo);
+    // A position outside 0..rows appends. False for a null table or no rows.
+    bool InserisciRighe(KDTabDati *tabella,
+                        int posizione,
+                        const RigaList &righe,
+                        bool conUndo,
+                        ListaOperazioniUndo *passo = nullptr);
+    // Rows prima..prima+numero-1 cut to the last row (numero < 1: just prima).
+    // Refused (message, nothing changed) for a read-only table or a protected
+    // row in the range. A table left empty gets one empty row.
+    bool EliminaRighe(KDTabDati *tabella, int prima, int numero, bool conUndo);
+    // Scattered rows, deleted run by run from the last run up. Refused when a
+    // row between the lowest and highest index is protected.
+    bool EliminaRigheSelezionate(KDTabDati *tabella,
+                                 QList<int> indici,
+                                 bool conUndo,
+                                 ListaOperazioniUndo *passo = nullptr);
+    // Each row replaces the table row with the same row id; rows whose id is
+    // not in the table are skipped.
+    bool SostituisciRighe(KDTabDati *tabella,
+                          const RigaList &righe,
+                          bool controllaProtette,
+                          bool conUndo,
+                          ListaOperazioniUndo *passo = nullptr);
+    // One row replaced as one "Edit" step; false when the row does not exist or
+    // the application refuses the change (then no step is recorded).
+    bool ModificaRiga(KDTabDati *tabella, int riga, const TipoRiga &nuova);
+    // Adds a snapshot of the table's main rows and view set (with the settings
+    // rows, and with every further row list) to passo; returns passo.
+    ListaOperazioniUndo *RegistraUndoTabella(ListaOperazioniUndo *passo,
+                                             KDTabDati *tabella,
+                                             bool conImpostazioni,
+                                             bool conListe);
+    // Pushes one step holding the settings rows and every table; null while
+    // undo is disabled. Bulk commands call it before they change the document.
+    ListaOperazioniUndo *RegistraUndoDocumento(const TextDef &testo);
+    // Pushes one step holding the settings rows of that section and subsection
+    // (and key), or all of them when either is empty; false while undo is disabled.
+    bool RegistraUndoImpostazioni(const TextDef &testo,
+                                  const QString &sezione,
+                                  const QString &sottosezione,
+                                  const QString &chiave);
+
 signals:
     // At the start of destruction, while the units still exist.
     void CartellaDeleted();

@@ -184,8 +184,7 @@ private:
     // The colour of a type (0 text, 1 background) of the mark with that id in the
     // document's marks; invalid when there is none.
     QColor ColoreMark(int markId, int tipoColore) const;
-    // The document's marks, read again whenever their stored text changed; null
-    // without a document.
+    // The document's marks catalogue; null without a document.
     const MarksDefinition *Marks() const;
     // Deletes rows of the main list through the document, with undo.
     bool EliminaRigheDocumento(int prima, int numero);
@@ -193,8 +192,6 @@ private:
     KDTabDati *m_tabDati = nullptr;
     QPointer<KorSortfilterProxyModel> m_proxy;
     Vista m_vista;
-    mutable std::unique_ptr<MarksDefinition> m_marks;
-    mutable QString m_marksTesto; // the stored text m_marks was read from
     QModelIndex m_editIndex;
     QString m_editText;
 

@@ -51,17 +51,7 @@ bool KorTableModel::EliminaRigheDocumento(int prima, int numero)
 const MarksDefinition *KorTableModel::Marks() const
 {
     const KorCartella *documento = m_tabDati ? m_tabDati->GetDocumento() : nullptr;
-    if (!documento)
-        return nullptr;
-    // Unchanged text shares its data with the copy, so the test costs nothing.
-    const QString &testo = documento->GetParametri().marksDefinition;
-    if (!m_marks || testo != m_marksTesto) {
-        if (!m_marks)
-            m_marks = std::make_unique<MarksDefinition>();
-        m_marks->loadFromJson(testo);
-        m_marksTesto = testo;
-    }
-    return m_marks.get();
+    return documento ? &documento->GetMarksDefinition() : nullptr;
 }
 
 QColor KorTableModel::ColoreMark(int markId, int tipoColore) const
@@ -213,8 +203,7 @@ void KorTableModel::RigheMarkColoreImposta(const SelezioneTabella &selezione,
     if (ultima < prima)
         return;
 
-    MarksDefinition marks;
-    marks.loadFromDocument(documento);
+    MarksDefinition marks = documento->GetMarksDefinition();
     bool diverso = false;
     for (int riga = prima; riga <= ultima && !diverso; ++riga)
         diverso = marks.getMark(righe.At(riga).GetMarkId()).getColor(tipoColore) != colore;
@@ -232,7 +221,7 @@ void KorTableModel::RigheMarkColoreImposta(const SelezioneTabella &selezione,
         record.SetMarkId(markId);
     }
     m_tabDati->SetModificato(true);
-    if (marks.saveToDocument(documento))
+    if (documento->SetMarksDefinition(marks))
         documento->SetModificata(true);
     AggiungiPasso(m_tabDati, std::move(passo));
     m_tabDati->NotifyViewHeaderDataChanged(Qt::Vertical, prima, ultima - prima + 1);

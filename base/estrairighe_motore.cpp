@@ -104,8 +104,8 @@ KDTabDati *EstraiRighe_Motore::EseguiSelezione(KDTabDati *sorgente,
         return nullptr;
     if (!selezione.IsCellaSingola()) {
         RigaList &righe = lavoro->GetRigaList(RigaList::IdListaBase);
-        const int prima = std::max(0, selezione.GetPrimaRiga());
-        const int ultima = selezione.GetUltimaRiga();
+        const int prima = std::max(0, selezione.GetRigaMin());
+        const int ultima = selezione.GetRigaMax();
         while (righe.Count() > ultima + 1)
             righe.RemoveAt(righe.Count() - 1);
         for (int riga = std::min(ultima, righe.Count() - 1); riga >= prima; --riga) {

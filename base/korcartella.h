@@ -239,6 +239,8 @@ public:
     // The settings table (id 50); null until created or linked. Until then the
     // settings and base-data roads use the table with id 50, if any.
     KDTabDati *GetTabellaImpostazioni() const { return m_tabellaImpostazioni; }
+    // The linked settings table, else the unit with the settings id (before linking).
+    KDTabDati *TabellaImpostazioni() const;
     void SetTabellaImpostazioni(KDTabDati *tabella) { m_tabellaImpostazioni = tabella; }
     // Links the settings table after a file was read, then asks the
     // application; false without a table 50.
@@ -399,7 +401,6 @@ signals:
 
 private:
     void TogliDataUnit(KorDataUnit *unit);
-    KDTabDati *TabellaImpostazioni() const;
 
     QList<KorDataUnit *> m_dataUnits;
     bool m_solaLettura = false;

@@ -62,11 +62,7 @@ bool ParseTesto(QDomDocument &doc, const QString &testo)
 
 KDTabDati *TabellaImpostazioni(const KorCartella *documento)
 {
-    if (!documento)
-        return nullptr;
-    if (KDTabDati *tabella = documento->GetTabellaImpostazioni())
-        return tabella;
-    return documento->GetDataUnit(KorCartella::IdTabellaSyskey);
+    return documento ? documento->TabellaImpostazioni() : nullptr;
 }
 
 void SostituisciTesti(

@@ -10,11 +10,7 @@ namespace {
 // The settings table the document links, else its unit with the settings id.
 KDTabDati *TabellaImpostazioni(const KorCartella *documento)
 {
-    if (!documento)
-        return nullptr;
-    if (KDTabDati *tabella = documento->GetTabellaImpostazioni())
-        return tabella;
-    return documento->GetDataUnit(KorCartella::IdTabellaSyskey);
+    return documento ? documento->TabellaImpostazioni() : nullptr;
 }
 
 } // namespace

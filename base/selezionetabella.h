@@ -30,14 +30,10 @@ public:
     bool ContieneRiga(int riga) const;
     bool ContieneColonna(int colonna) const;
 
-    int GetPrimaRiga() const { return rigaMin; }
-    int GetUltimaRiga() const { return rigaMax; }
-    int GetPrimaColonna() const { return colonnaMin; }
-    int GetUltimaColonna() const { return colonnaMax; }
     const QItemSelection &GetSelezione() const { return selezione; }
     const QAbstractItemModel *GetModello() const { return modello; }
     QModelIndex GetIndiceCorrente() const { return indiceCorrente; }
-    // The same bounds under the names the table model's commands use.
+    // Bounds of all ranges (see the members).
     int GetRigaMin() const { return rigaMin; }
     int GetRigaMax() const { return rigaMax; }
     int GetColonnaMin() const { return colonnaMin; }

@@ -2,6 +2,7 @@
 
 #include "base/impostazionibase.h"
 #include "base/reportstyle/csspagesize.h"
+#include "base/reportstyle/reportunits.h"
 #include "base/reportview/layoutcontext.h"
 #include "base/toolmgr.h"
 #include "report/documentdocview.h"
@@ -22,7 +23,7 @@ namespace Report {
 
 namespace {
 
-const QSizeF kA4(595.2755994913236, 841.8897764234434);
+const QSizeF kA4(A4_OUTPUT_WIDTH, A4_OUTPUT_HEIGHT);
 constexpr int kStreamChunk = 4096;
 
 } // namespace

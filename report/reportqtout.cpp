@@ -1,6 +1,7 @@
 #include "report/reportqtout.h"
 
 #include "base/reportstyle/cssstyle.h"
+#include "base/reportstyle/reportunits.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/reportview/layoutcontext.h"
 #include "report/documentdocview.h"
@@ -18,7 +19,7 @@ namespace Report {
 
 namespace {
 
-const QSizeF kA4(595.2755994913236, 841.8897764234434);
+const QSizeF kA4(A4_OUTPUT_WIDTH, A4_OUTPUT_HEIGHT);
 constexpr int kAttributeSize = 62;
 
 } // namespace

@@ -780,44 +780,35 @@ IView *TableView::Layout(
     return nullptr;
 }
 
-CssBreak TableView::GetColumnBreakAfter()
+CssBreak
+TableView::BreakOf(const CssBreak &own, CssBreak (IView::*rowBreak)(), bool lastRow) const
 {
-    const CssBreak own = AbstractView::GetColumnBreakAfter();
     if (own.Valid() && !own.IsAuto())
         return own;
     if (!m_body || m_body->ChildViews().isEmpty())
         return CssBreak();
-    return m_body->ChildViews().last()->GetColumnBreakAfter();
+    IView *row = lastRow ? m_body->ChildViews().last() : m_body->ChildViews().first();
+    return (row->*rowBreak)();
+}
+
+CssBreak TableView::GetColumnBreakAfter()
+{
+    return BreakOf(AbstractView::GetColumnBreakAfter(), &IView::GetColumnBreakAfter, true);
 }
 
 CssBreak TableView::GetPageBreakAfter()
 {
-    const CssBreak own = AbstractView::GetPageBreakAfter();
-    if (own.Valid() && !own.IsAuto())
-        return own;
-    if (!m_body || m_body->ChildViews().isEmpty())
-        return CssBreak();
-    return m_body->ChildViews().last()->GetPageBreakAfter();
+    return BreakOf(AbstractView::GetPageBreakAfter(), &IView::GetPageBreakAfter, true);
 }
 
 CssBreak TableView::GetColumnBreakBefore()
 {
-    const CssBreak own = AbstractView::GetColumnBreakBefore();
-    if (own.Valid() && !own.IsAuto())
-        return own;
-    if (!m_body || m_body->ChildViews().isEmpty())
-        return CssBreak();
-    return m_body->ChildViews().first()->GetColumnBreakBefore();
+    return BreakOf(AbstractView::GetColumnBreakBefore(), &IView::GetColumnBreakBefore, false);
 }
 
 CssBreak TableView::GetPageBreakBefore()
 {
-    const CssBreak own = AbstractView::GetPageBreakBefore();
-    if (own.Valid() && !own.IsAuto())
-        return own;
-    if (!m_body || m_body->ChildViews().isEmpty())
-        return CssBreak();
-    return m_body->ChildViews().first()->GetPageBreakBefore();
+    return BreakOf(AbstractView::GetPageBreakBefore(), &IView::GetPageBreakBefore, false);
 }
 
 IView *TableView::CreateSiblingView(const QList<IView *> &views)

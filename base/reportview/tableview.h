@@ -90,6 +90,8 @@ private:
     double ContentHeight();
     IView *Column(int index) const;
     bool IsColumnVisible(int index) const;
+    // The table's own break when it sets one, else the first or last body row's.
+    CssBreak BreakOf(const CssBreak &own, CssBreak (IView::*rowBreak)(), bool lastRow) const;
 
     bool m_laidOut = false;
     bool m_firstPiece = false;

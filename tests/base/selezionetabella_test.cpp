@@ -33,8 +33,8 @@ TEST_F(SelezioneTabellaTest, default_and_null_have_no_range)
         EXPECT_TRUE(s.IsVuota());
         EXPECT_TRUE(s.IsCellaSingola());
         EXPECT_FALSE(s.IsRigheIntere() || s.IsColonneIntere());
-        EXPECT_EQ(s.GetPrimaRiga(), 2147483647);
-        EXPECT_EQ(s.GetUltimaRiga(), 0);
+        EXPECT_EQ(s.GetRigaMin(), 2147483647);
+        EXPECT_EQ(s.GetRigaMax(), 0);
         EXPECT_FALSE(s.GetIndiceInizio().isValid());
     }
     const SelezioneTabella vuota(&selezione);

@@ -9,6 +9,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -27,6 +28,14 @@ constexpr Contatore kContatori[] = {
     {"appStartCount", &StatisticheUso::appStartCount},
     {"appStopCount", &StatisticheUso::appStopCount},
 };
+
+// Counters stop at the ends of their range instead of wrapping round.
+int Somma(int valore, int aggiunta)
+{
+    const long long somma = static_cast<long long>(valore) + aggiunta;
+    return int(std::clamp<long long>(
+        somma, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 QString ChiaveRegistro()
 {
@@ -92,9 +101,9 @@ void StatisticheUso::RegistraAvvio()
 void StatisticheUso::RegistraAvvio(QSettings &store)
 {
     Leggi(store);
-    ++instanceCount;
+    instanceCount = Somma(instanceCount, 1);
     instanceCountMax = std::max(instanceCountMax, instanceCount);
-    ++appStartCount;
+    appStartCount = Somma(appStartCount, 1);
     Registra(QStringLiteral("Start@"));
     Scrivi(store);
 }
@@ -108,9 +117,9 @@ void StatisticheUso::RegistraChiusura()
 void StatisticheUso::RegistraChiusura(QSettings &store, int secondiUso)
 {
     Leggi(store);
-    --instanceCount;
-    ++appStopCount;
-    usageTimeTotal += secondiUso;
+    instanceCount = Somma(instanceCount, -1);
+    appStopCount = Somma(appStopCount, 1);
+    usageTimeTotal = Somma(usageTimeTotal, secondiUso);
     usageTimeMax = std::max(usageTimeMax, secondiUso);
     Registra(QStringLiteral("Stop@"));
     Scrivi(store);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -120,6 +121,29 @@ TEST_F(StatisticheUsoTest, reset_leaves_the_running_instance)
     EXPECT_EQ(letta.appStartCount, 0);
     EXPECT_EQ(letta.appStopCount, 0);
     EXPECT_TRUE(letta.appStartStopTimes.isEmpty());
+}
+
+TEST_F(StatisticheUsoTest, counters_at_the_limit_stay_there)
+{
+    const QString gruppo = ImpostazioniBase::GetChiaveGruppo(ImpostazioniBase::GRUPPO_APPUSAGE)
+                           + QLatin1Char('/');
+    const int massimo = std::numeric_limits<int>::max();
+    for (const char *chiave : {"instanceCount", "appStartCount", "appStopCount", "usageTimeTotal"})
+        m_store->setValue(gruppo + QLatin1String(chiave), massimo);
+
+    StatisticheUso().RegistraAvvio(*m_store);
+    EXPECT_EQ(Valore("instanceCount").toInt(), massimo);
+    EXPECT_EQ(Valore("instanceCountMax").toInt(), massimo);
+    EXPECT_EQ(Valore("appStartCount").toInt(), massimo);
+
+    StatisticheUso().RegistraChiusura(*m_store, 90);
+    EXPECT_EQ(Valore("appStopCount").toInt(), massimo);
+    EXPECT_EQ(Valore("usageTimeTotal").toInt(), massimo);
+    EXPECT_EQ(Valore("usageTimeMax").toInt(), 90);
+
+    m_store->setValue(gruppo + QStringLiteral("instanceCount"), std::numeric_limits<int>::min());
+    StatisticheUso().RegistraChiusura(*m_store, 5);
+    EXPECT_EQ(Valore("instanceCount").toInt(), std::numeric_limits<int>::min());
 }
 
 } // namespace

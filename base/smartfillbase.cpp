@@ -27,6 +27,39 @@ struct Serie
     long numero = -1;
 };
 
+// Start of the trailing run of digits; the length when there is none.
+int InizioCifre(const QString &valore)
+{
+    int inizio = valore.size();
+    while (inizio > 0 && valore.at(inizio - 1).isDigit())
+        --inizio;
+    return inizio;
+}
+
+// The trailing digits as ASCII digits without leading zeros ("0" stays).
+QString CifreNormali(const QString &valore)
+{
+    QString cifre;
+    for (int i = InizioCifre(valore); i < valore.size(); ++i) {
+        const int cifra = valore.at(i).digitValue();
+        if (cifra == 0 && cifre.isEmpty())
+            continue;
+        cifre.append(QLatin1Char(char('0' + cifra)));
+    }
+    return cifre.isEmpty() ? QStringLiteral("0") : cifre;
+}
+
+// Numbers of series compare as numbers of any length; those beyond a long
+// all carry LONG_MAX and are told apart by their digits.
+bool NumeroMaggiore(const Serie &nuova, const Serie &vecchia)
+{
+    if (nuova.numero != LONG_MAX || vecchia.numero != LONG_MAX)
+        return nuova.numero > vecchia.numero;
+    const QString a = CifreNormali(nuova.valore);
+    const QString b = CifreNormali(vecchia.valore);
+    return a.size() != b.size() ? a.size() > b.size() : a > b;
+}
+
 // Series of several row lists in one set: per text part the value with the
 // highest number (the first met among equals), with the column's highest
 // integer standing for the series without text part when it is higher.
@@ -40,11 +73,12 @@ QStringList ValoriMassimi(const QVector<const RigaList *> &liste, int ncd)
             const QString &valore = lista->At(i).CampoDatiGetRef(ncd);
             const auto parti = SmartFillBase::ScomponiValoreAlphaNum(valore);
             if (parti.second >= 0) {
+                const Serie letta{valore, parti.second};
                 auto it = serie.find(parti.first);
                 if (it == serie.end())
-                    serie.insert(parti.first, Serie{valore, parti.second});
-                else if (parti.second > it->numero)
-                    *it = Serie{valore, parti.second};
+                    serie.insert(parti.first, letta);
+                else if (NumeroMaggiore(letta, *it))
+                    *it = letta;
             }
         }
         if (!lista->IsEmpty()) {
@@ -214,28 +248,38 @@ std::pair<QString, long> SmartFillBase::ScomponiValoreAlphaNum(const QString &va
 {
     if (valore.isEmpty())
         return {QString(), -1};
-    int inizio = valore.size();
-    while (inizio > 0 && valore.at(inizio - 1).isDigit())
-        --inizio;
+    const int inizio = InizioCifre(valore);
     if (inizio == valore.size())
         return {valore, -1};
-    bool ok = false;
-    const long numero = valore.mid(inizio).toLong(&ok);
-    // A run too long for a long counts as 0.
-    return {valore.left(inizio), ok ? numero : 0};
+    // A run beyond the range of a long counts as LONG_MAX.
+    long numero = 0;
+    for (int i = inizio; i < valore.size(); ++i) {
+        const int cifra = valore.at(i).digitValue();
+        numero = numero > (LONG_MAX - cifra) / 10 ? LONG_MAX : numero * 10 + cifra;
+    }
+    return {valore.left(inizio), numero};
 }
 
 QString SmartFillBase::GetNextValoreAlphaNum(const QString &valore)
 {
     if (valore.isEmpty())
         return QString();
-    const auto parti = ScomponiValoreAlphaNum(valore);
-    const long prossimo = parti.second == -1 ? 1 : parti.second + 1;
-    QString numero = QString::number(prossimo);
-    const int larghezza = valore.size() - parti.first.size();
-    if (numero.size() < larghezza)
-        numero = numero.rightJustified(larghezza, QLatin1Char('0'));
-    return parti.first + numero;
+    const int inizio = InizioCifre(valore);
+    if (inizio == valore.size())
+        return valore + QLatin1Char('1');
+    // The run counts up as text, so its width stays (leading zeros kept) and
+    // no length of number overflows: "009" -> "010", "99" -> "100".
+    QString numero;
+    for (int i = inizio; i < valore.size(); ++i)
+        numero.append(QLatin1Char(char('0' + valore.at(i).digitValue())));
+    int i = numero.size() - 1;
+    while (i >= 0 && numero.at(i) == QLatin1Char('9'))
+        numero[i--] = QLatin1Char('0');
+    if (i < 0)
+        numero.prepend(QLatin1Char('1'));
+    else
+        numero[i] = QLatin1Char(char(numero.at(i).toLatin1() + 1));
+    return valore.left(inizio) + numero;
 }
 
 QString
@@ -493,9 +537,10 @@ void SmartFillBase::CompletaData(const QString &riferimento,
         bool ok = false;
         const int giorni = testo.mid(1).trimmed().toInt(&ok);
         if (ok) {
-            AggiungiChiave(
-                risultato,
-                CStringNumero::ConvSNumToDate(CDate::AggiungiGiorni(riferimento, giorni)));
+            // An unreadable reference or a day beyond the calendar gives no date.
+            const QString data = CDate::AggiungiGiorni(riferimento, giorni);
+            if (!data.isEmpty())
+                AggiungiChiave(risultato, CStringNumero::ConvSNumToDate(data));
             return;
         }
     }

@@ -137,6 +137,27 @@ TEST(SmartFillSerie, highest_value_per_text_part_in_order)
     EXPECT_EQ(SmartFillBase::GetNextValoreAlphaNum(RigaList(), 1, QString()), QStringLiteral("1"));
 }
 
+// Digit runs beyond the range of a long still count up, without wrapping.
+TEST(SmartFillSerie, long_digit_runs_count_up_exactly)
+{
+    EXPECT_EQ(SmartFillBase::GetNextValoreAlphaNum(QStringLiteral("9999999999999999999")),
+              QStringLiteral("10000000000000000000"));
+    EXPECT_EQ(SmartFillBase::GetNextValoreAlphaNum(QStringLiteral("9223372036854775807")),
+              QStringLiteral("9223372036854775808"));
+    EXPECT_EQ(SmartFillBase::GetNextValoreAlphaNum(QStringLiteral("INV-000099999999999999999999")),
+              QStringLiteral("INV-000100000000000000000000"));
+
+    const RigaList righe = ListaValori({QStringLiteral("5"),
+                                        QStringLiteral("99999999999999999998"),
+                                        QStringLiteral("99999999999999999999"),
+                                        QStringLiteral("B99999999999999999998"),
+                                        QStringLiteral("B99999999999999999999")});
+    EXPECT_EQ(SmartFillBase::GetNextValoreAlphaNum(righe, 1, QString()),
+              QStringLiteral("100000000000000000000"));
+    EXPECT_EQ(SmartFillBase::GetNextValoreAlphaNum(righe, 1, QStringLiteral("B")),
+              QStringLiteral("B100000000000000000000"));
+}
+
 // ---- Row search over an account list ----
 
 constexpr int kMax = 21;
@@ -434,6 +455,16 @@ constexpr DataCase kDate[] = {{"15", "15.03.2024"},
                               {"", ""},
                               {"31.02", ""}};
 INSTANTIATE_TEST_SUITE_P(Testi, CompletaData, ::testing::ValuesIn(kDate));
+
+TEST_F(CompletaData, days_leading_to_no_date_propose_nothing)
+{
+    const char *const casi[][2] = {{"20240301", "+9999999"}, {"xx", "+1"}};
+    for (const auto &caso : casi) {
+        KorPairModel risultato;
+        SmartFillBase::CompletaData(T(caso[0]), T(caso[1]), &risultato);
+        EXPECT_EQ(risultato.rowCount(), 0) << caso[0] << " " << caso[1];
+    }
+}
 
 TEST_F(SmartFillDocumento, settings_table_and_unknown_fields_get_nothing)
 {

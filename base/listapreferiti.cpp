@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QDomNodeList>
 #include <QDomText>
+#include <QTextCodec>
 
 #include <utility>
 
@@ -50,14 +51,20 @@ void RimuoviFigli(QDomElement &radice, const QString &nome)
 }
 
 // The stored text is the UTF-8 encoding with one character per byte. A text
-// with wider characters was never encoded that way and is parsed as it is.
+// with wider characters, or whose bytes are no valid UTF-8, was never encoded
+// that way and is parsed as it is.
 bool ParseTesto(QDomDocument &doc, const QString &testo)
 {
     for (const QChar c : testo) {
         if (c.unicode() > 0xFF)
             return doc.setContent(testo);
     }
-    return doc.setContent(testo.toLatin1());
+    const QByteArray byte = testo.toLatin1();
+    QTextCodec::ConverterState stato;
+    QTextCodec::codecForMib(106)->toUnicode(byte.constData(), byte.size(), &stato);
+    if (stato.invalidChars > 0 || stato.remainingChars > 0)
+        return doc.setContent(testo);
+    return doc.setContent(byte);
 }
 
 KDTabDati *TabellaImpostazioni(const KorCartella *documento)

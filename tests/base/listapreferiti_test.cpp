@@ -172,6 +172,23 @@ TEST(ListaPreferiti, text_with_wide_characters_is_read_as_it_is)
     EXPECT_EQ(riletto.GetNomiPreferiti(), QStringList({S("Ω")}));
 }
 
+// Characters below 256 that are not UTF-8 bytes are the text itself, not an
+// encoding of it: "é" must not turn into a replacement character.
+TEST(ListaPreferiti, text_of_latin_characters_that_are_not_utf8_is_read_as_it_is)
+{
+    ListaPreferiti lista;
+    lista.LeggiXml(S("<listaPreferiti><preferito><nomePreferito>Café ç</nomePreferito>"
+                     "<parametri/></preferito></listaPreferiti>"));
+    EXPECT_EQ(lista.GetNomiPreferiti(), QStringList({S("Café ç")}));
+    ListaPreferiti riletto;
+    riletto.LeggiXml(lista.GetTestoXml());
+    EXPECT_EQ(riletto.GetNomiPreferiti(), QStringList({S("Café ç")}));
+    // Encoded bytes behind a byte order mark are still decoded.
+    ListaPreferiti conBom;
+    conBom.LeggiXml(QString::fromLatin1("\xef\xbb\xbf") + lista.GetTestoXml());
+    EXPECT_EQ(conBom.GetNomiPreferiti(), QStringList({S("Café ç")}));
+}
+
 TEST(ListaPreferiti, store_without_compositions_keeps_its_members)
 {
     ListaPreferiti lista;

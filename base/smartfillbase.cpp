@@ -409,9 +409,12 @@ void SmartFillBase::SuggerisciNumeriDocumento(KorCartella *cartella,
 {
     SuggerisciNumeriProgressivi(cartella, posizione, conArchivio, testo, risultato);
     KDTabDati *tabella = cartella ? cartella->GetDataUnit(posizione.idTabella) : nullptr;
-    if (!tabella || !risultato || !tabella->ListaEsiste(RigaList::IdListaTemplates))
+    if (!tabella || !risultato)
         return;
+    // The write-back may create the template list, so it comes before the test.
     cartella->GetTabelleModificate();
+    if (!tabella->ListaEsiste(RigaList::IdListaTemplates))
+        return;
     const RigaList &modelli = tabella->GetRigaList(RigaList::IdListaTemplates);
 
     QString descrizione = TestoRiprendiEsempi();

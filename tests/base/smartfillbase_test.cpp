@@ -6,6 +6,7 @@
 #include "base/posizionecella.h"
 #include "base/rigalist.h"
 #include "base/storiaundo.h"
+#include "base/tabellecartella.h"
 #include "base/tipocolonna.h"
 #include "base/tipodefcampo.h"
 #include "base/tiporiga.h"
@@ -591,6 +592,27 @@ TEST_F(SmartFillDocumento, template_numbers_after_the_series)
     EXPECT_EQ(risultato.korGetKey(0), QStringLiteral("6"));
     EXPECT_FALSE(risultato.korHasFlags(0, SmartFillBase::FlagModello));
     EXPECT_EQ(risultato.korGetValue(risultato.rowCount() - 1), QStringLiteral("Other"));
+}
+
+// Templates typed in the document's template view of a table that held none
+// yet are written back before they are looked at.
+TEST_F(SmartFillDocumento, templates_edited_in_the_view_are_proposed)
+{
+    Riga("", "", "5");
+    KDTabDati *vista = TabelleCartella::CreaTabellaTestiMemorizzati(documento, kTabella);
+    ASSERT_NE(vista, nullptr);
+    ASSERT_FALSE(tabella->ListaEsiste(RigaList::IdListaTemplates));
+    TipoRiga riga;
+    riga.CampoDatiSetString(kNumero, QStringLiteral("R7"));
+    riga.CampoDatiSetString(kDescrizione, QStringLiteral("Rent"));
+    vista->GetRigaList(RigaList::IdListaBase).AppendRiga(riga, true);
+    vista->SetModificato(true);
+
+    SmartFillBase::SuggerisciNumeriDocumento(
+        &documento, Cella(1, kNumero), {kDescrizione}, false, QStringLiteral("R"), &risultato);
+    ASSERT_EQ(risultato.rowCount(), 1);
+    EXPECT_EQ(risultato.korGetKey(0), QStringLiteral("R7"));
+    EXPECT_EQ(risultato.korGetValue(0), QStringLiteral("Rent"));
 }
 
 TEST(SmartFillPaesi, one_pair_per_country_code)

@@ -330,11 +330,13 @@ namespace {
 QVector<const RigaList *> ListeSerie(KDTabDati &tabella, bool conArchivio)
 {
     QVector<const RigaList *> liste{&tabella.GetRighe()};
-    if (conArchivio && tabella.ListaEsiste(RigaList::IdListaArchivio)) {
-        if (KorCartella *cartella = tabella.GetDocumento())
-            cartella->GetTabelleModificate();
+    if (!conArchivio)
+        return liste;
+    // The write-back may create the archive list, so it comes before the test.
+    if (KorCartella *cartella = tabella.GetDocumento())
+        cartella->GetTabelleModificate();
+    if (tabella.ListaEsiste(RigaList::IdListaArchivio))
         liste.append(&tabella.GetRigaList(RigaList::IdListaArchivio));
-    }
     return liste;
 }
 

@@ -514,6 +514,25 @@ TEST_F(SmartFillDocumento, next_number_without_series_starts_one_for_the_prefix)
               (QStringList{QStringLiteral("INV-1"), QStringLiteral("INV-2")}));
 }
 
+// Rows typed in the archive view of a table that had no archive yet count
+// for the series once written back.
+TEST_F(SmartFillDocumento, archive_edited_in_the_view_counts_for_the_series)
+{
+    Riga("", "", "B3");
+    Riga("", "", "");
+    KDTabDati *vista =
+        TabelleCartella::CreaTabellaArchivio(documento, kTabella, RigaList::IdListaArchivio);
+    ASSERT_NE(vista, nullptr);
+    ASSERT_FALSE(tabella->ListaEsiste(RigaList::IdListaArchivio));
+    TipoRiga riga;
+    riga.CampoDatiSetString(kNumero, QStringLiteral("B40"));
+    vista->GetRigaList(RigaList::IdListaBase).AppendRiga(riga, true);
+    vista->SetModificato(true);
+
+    EXPECT_EQ(SmartFillBase::GetProssimiNumeri(tabella, QString(), Cella(1, kNumero), 1, true),
+              QStringList{QStringLiteral("B41")});
+}
+
 TEST_F(SmartFillDocumento, inserting_the_next_number_is_one_undo_step)
 {
     Riga("", "", "7");

@@ -636,6 +636,9 @@ int TableView::LayoutBody(
 {
     const QList<IView *> &pending = m_shared->pendingRows->ChildViews();
     const bool trial = flags & LayoutFirstPagePass;
+    // Inside a cell measured or laid out without a height limit every row fits: a piece cut
+    // there would be dropped with the cell's continuation.
+    const bool noHeightLimit = flags & LayoutNoHeightLimit;
     const bool avoidInside = CssBreak(ComputedAttribute(CssAttrPageBreakInside)).IsAvoid();
     const QString *orphansText = ComputedAttribute(CssAttrOrphans);
     const int orphans = orphansText ? orphansText->trimmed().toInt() : 0;
@@ -659,7 +662,8 @@ int TableView::LayoutBody(
             continue;
         }
         const double h = row->GetScaledSize().height() + m_borderSpacing;
-        const bool fits = placed < orphans || avoidInside || availableHeight >= (y + h) * scale;
+        const bool fits = placed < orphans || avoidInside || noHeightLimit
+                          || availableHeight >= (y + h) * scale;
         if (!fits && i > 0 && !trial) {
             // Fewer than four rows before the chain: split at the row that does not fit.
             if (splitPoint < 4)
@@ -669,7 +673,7 @@ int TableView::LayoutBody(
         }
         ++placed;
         y += h;
-        if (!trial && row->GetPageBreakAfter().IsAlways())
+        if (!trial && !noHeightLimit && row->GetPageBreakAfter().IsAlways())
             return i + 1;
         if (!trial) {
             const bool avoidBefore = row->GetPageBreakBefore().IsAvoid();

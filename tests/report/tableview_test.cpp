@@ -406,4 +406,24 @@ TEST_F(TableFixture, BreaksComeFromTheTableOrItsBodyRows)
     EXPECT_FALSE(ownView.GetPageBreakAfter().Valid());
 }
 
+TEST_F(TableFixture, TableInACellKeepsAllItsRows)
+{
+    DocumentNode document;
+    TableNode *inner = document.AddTable()->AddRow()->AddCell()->AddTable();
+    for (int i = 0; i < 5; ++i)
+        inner->AddRow(i == 1 ? QStringLiteral("after") : QString())
+            ->AddCell(QStringLiteral("n%1").arg(i), QString());
+    sheet.Parse(QStringLiteral("@page { border-width: 0; margin: 0 }"));
+    std::unique_ptr<DocView> docView = CreateDocumentDocView(&document, &sheet);
+    docView->Layout(&device, &context, QSizeF(300, 300), 0);
+    ASSERT_EQ(docView->GetPageCount(), 1);
+    docView->DrawPage(&device, 1);
+    QStringList texts;
+    for (const QVariantMap &call : device.GetCalls()) {
+        if (call.value(QStringLiteral("function")) == QLatin1String("DrawText"))
+            texts.append(call.value(QStringLiteral("text")).toString());
+    }
+    EXPECT_EQ(texts, (QStringList{"n0", "n1", "n2", "n3", "n4"}));
+}
+
 } // namespace

@@ -506,6 +506,14 @@ TEST_F(KorTableModelTest, clear_one_cell_goes_through_set_data)
     EXPECT_EQ(Storia().GetTestoUndo(), QStringLiteral("Edit"));
 }
 
+TEST_F(KorTableModelTest, clearing_a_cell_of_the_append_row_changes_nothing)
+{
+    modello->CelleCancella({modello->index(3, cTesto)}, AppText::UNDO_TAGLIA);
+    EXPECT_EQ(tabella->GetNumeroRighe(), 3);
+    EXPECT_EQ(modello->rowCount(), 4);
+    EXPECT_EQ(Storia().GetNumeroUndo(), 0);
+}
+
 TEST_F(KorTableModelTest, clear_cells_of_two_rows_is_one_step_with_two_operations)
 {
     Scrivi(0, kTesto, QStringLiteral("a"));

@@ -412,8 +412,11 @@ QString AppuntiTabella::DecodificaEntita(const QString &testo)
             risultato += c;
             continue;
         }
-        const int fine = testo.indexOf(QLatin1Char(';'), i + 1);
-        if (fine < 0 || fine - i > 10) {
+        // An entity is at most ten characters long: looking further would make
+        // a run of lone ampersands quadratic.
+        const int distanza = testo.midRef(i + 1, 10).indexOf(QLatin1Char(';'));
+        const int fine = distanza < 0 ? -1 : i + 1 + distanza;
+        if (fine < 0) {
             risultato += c;
             continue;
         }

@@ -159,6 +159,7 @@ void KorTableModel::SetTabDati(KDTabDati *tabDati)
     connect(m_tabDati, &KDTabDati::ColumnDataChanged, this, &KorTableModel::bdtColumnDataChanged);
     connect(m_tabDati, &KDTabDati::AllDataChanged, this, &KorTableModel::bdtAllDataChanged);
     CopiaVistaCorrente();
+    RicordaRighe();
 }
 
 void KorTableModel::CopiaVistaCorrente()
@@ -617,6 +618,7 @@ void KorTableModel::SetVista(int nrVista)
     m_tabDati->SetNrVistaCorrente(nrVista);
     m_vista = m_tabDati->GetListaViste().GetVista(nrVista);
     endResetModel();
+    RicordaRighe();
 }
 
 void KorTableModel::SetAttributoColonna(int ncd, int nrAttributo, const QString &testo)
@@ -743,11 +745,13 @@ void KorTableModel::bdtBeginRemoveRows(int prima, int numero)
 void KorTableModel::bdtEndInsertRows()
 {
     endInsertRows();
+    RicordaRighe();
 }
 
 void KorTableModel::bdtEndRemoveRows()
 {
     endRemoveRows();
+    RicordaRighe();
 }
 
 void KorTableModel::bdtBeginResetTable()
@@ -759,6 +763,7 @@ void KorTableModel::bdtEndResetTable()
 {
     CopiaVistaCorrente();
     endResetModel();
+    RicordaRighe();
 }
 
 void KorTableModel::bdtResetTable()
@@ -766,6 +771,7 @@ void KorTableModel::bdtResetTable()
     beginResetModel();
     CopiaVistaCorrente();
     endResetModel();
+    RicordaRighe();
 }
 
 void KorTableModel::bdtFieldDataChanged(int riga, int ncd)
@@ -806,6 +812,13 @@ void KorTableModel::bdtColumnDataChanged(int ncd)
 
 void KorTableModel::bdtAllDataChanged()
 {
+    // The table holds back its insert and remove notifications inside a batch
+    // and ends it with this one signal: a changed row count needs a reset, or
+    // views and proxies keep mappings of rows that are not there.
+    if (rowCount() != m_righeAnnunciate) {
+        bdtResetTable();
+        return;
+    }
     const int ultima = NumeroRigheTabella() - 1;
     if (ultima < 0)
         return;
@@ -827,9 +840,7 @@ void KorTableModel::bdtHeaderDataChanged(Qt::Orientation orientamento, int prima
     // For horizontal headers prima is an ncd; 0 stands for every column.
     const Vista corrente = m_tabDati->GetListaViste().GetVista(0);
     if (corrente.Count() != m_vista.Count()) {
-        beginResetModel();
-        CopiaVistaCorrente();
-        endResetModel();
+        bdtResetTable();
         return;
     }
     CopiaVistaCorrente();

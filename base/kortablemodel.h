@@ -189,7 +189,12 @@ private:
     // Deletes rows of the main list through the document, with undo.
     bool EliminaRigheDocumento(int prima, int numero);
 
+    // The row count the views last heard of; rows that came or went inside a
+    // held-back notification of the table show up as a difference here.
+    void RicordaRighe() { m_righeAnnunciate = rowCount(); }
+
     KDTabDati *m_tabDati = nullptr;
+    int m_righeAnnunciate = 0;
     QPointer<KorSortfilterProxyModel> m_proxy;
     Vista m_vista;
     QModelIndex m_editIndex;

@@ -251,7 +251,8 @@ void KorTableModel::CelleCancella(const QModelIndexList &indici, int idTesto)
     if (!m_tabDati || indici.isEmpty())
         return;
     if (indici.size() == 1) {
-        if (IsEditabile(indici.first()))
+        // A write on the append row would add a row just to leave it empty.
+        if (!IsRigaNuova(indici.first().row()) && IsEditabile(indici.first()))
             setData(indici.first(), QString(), Qt::EditRole);
         return;
     }

@@ -4,6 +4,7 @@
 #include "tests/support/qstringprinter.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -111,6 +112,22 @@ TEST(AppuntiTabella, InternalFormKeepsBlanksAndEntityLookingText)
     const Righe righe = {{S("  two leading"), S("a  b "), S("&nbsp; literal"), S("\u00a0nbsp")}};
     EXPECT_EQ(AppuntiTabella::parseInterno(Blocco(righe).GetInterno()), righe);
     EXPECT_EQ(Blocco({{S("a<b")}}).GetInterno(), S("<tr><td x:1>a&lt;b</td></tr>"));
+}
+
+// Clipboard data can come from any program: ampersands without a closing
+// semicolon must not make the decoder look ahead over the whole cell each time.
+TEST(AppuntiTabella, EntityDecodingStaysLinearOnLoneAmpersands)
+{
+    const QString ampersand(400000, QLatin1Char('&'));
+    const QString cella = ampersand + QLatin1Char(';');
+    QElapsedTimer tempo;
+    tempo.start();
+    const Righe righe = AppuntiTabella::parseInterno(S("<tr><td x:1>") + cella + S("</td></tr>"));
+    EXPECT_LT(tempo.elapsed(), 3000);
+    ASSERT_EQ(righe.size(), 1);
+    ASSERT_EQ(righe.first().size(), 1);
+    EXPECT_EQ(righe.first().first(), cella);
+    EXPECT_EQ(AppuntiTabella::DecodificaEntita(S("&&amp;&#65;&;")), S("&&A&;"));
 }
 
 TEST(AppuntiTabella, TextFormQuotesOnlyCellsThatNeedIt)

@@ -506,6 +506,14 @@ TEST_F(KorTableModelTest, clear_one_cell_goes_through_set_data)
     EXPECT_EQ(Storia().GetTestoUndo(), QStringLiteral("Edit"));
 }
 
+TEST_F(KorTableModelTest, clearing_a_cell_of_the_append_row_changes_nothing)
+{
+    modello->CelleCancella({modello->index(3, cTesto)}, AppText::UNDO_TAGLIA);
+    EXPECT_EQ(tabella->GetNumeroRighe(), 3);
+    EXPECT_EQ(modello->rowCount(), 4);
+    EXPECT_EQ(Storia().GetNumeroUndo(), 0);
+}
+
 TEST_F(KorTableModelTest, clear_cells_of_two_rows_is_one_step_with_two_operations)
 {
     Scrivi(0, kTesto, QStringLiteral("a"));
@@ -821,6 +829,27 @@ TEST_F(KorSortfilterProxyModelTest, wildcard_filter_matches_any_cell_ignoring_ca
     EXPECT_EQ(proxy->GetSourceRow(1), 2);
     proxy->SetFilterText(QString());
     EXPECT_EQ(proxy->rowCount(), 4);
+}
+
+// Deleting selected rows holds the table's notifications back and ends with one
+// all-data signal; views and the proxy must still lose the rows.
+TEST_F(KorSortfilterProxyModelTest, rows_gone_inside_a_held_back_notification_reach_the_proxy)
+{
+    QSignalSpy reset(modello.get(), &QAbstractItemModel::modelReset);
+    proxy->sort(cTesto);
+    QAbstractItemModelTester tester(proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(proxy->rowCount(), 3);
+    ASSERT_TRUE(documento.EliminaRigheSelezionate(tabella, {0, 2}, true, nullptr));
+    EXPECT_EQ(modello->rowCount(), 2);
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(proxy->rowCount(), 1);
+
+    tabella->NotifyViewBeginAllDataChange();
+    tabella->InserisciRigheVuote(0, 2);
+    tabella->NotifyViewEndAllDataChange();
+    EXPECT_EQ(proxy->rowCount(), 3);
+    tabella->NotifyViewAllDataChanged();
+    EXPECT_EQ(reset.count(), 2);
 }
 
 TEST_F(KorSortfilterProxyModelTest, model_tester_runs_clean_on_the_proxy)

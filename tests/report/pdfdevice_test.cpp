@@ -406,6 +406,26 @@ TEST_F(PdfDeviceTest, FittingLengthCountsCharacters)
     EXPECT_EQ(m_device->GetLineHeight(nullptr), 0);
 }
 
+// libHaru counts characters; a character outside the basic plane is two UTF-16 units, and a
+// count taken as units would cut it in half.
+TEST_F(PdfDeviceTest, FittingLengthKeepsSurrogatePairsWhole)
+{
+    m_device->SetFontsFolder(kLiberationFolder);
+    m_device->AddPage(kA4);
+    IBaseFont *builtIn = m_device->GetFont(QStringLiteral("Helvetica"), 10, false, false);
+    IBaseFont *trueType = m_device->GetFont(QStringLiteral("Liberation Sans"), 10, false, false);
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString text = emoji + emoji + emoji + QStringLiteral(" ab");
+    for (IBaseFont *font : {builtIn, trueType}) {
+        ASSERT_NE(font, nullptr);
+        const double one = m_device->GetTextSize(font, emoji).width();
+        ASSERT_GT(one, 0);
+        // One and then two characters fit.
+        EXPECT_EQ(m_device->GetFittingLength(font, text, one * 1.5), 2) << font->GetName().toStdString();
+        EXPECT_EQ(m_device->GetFittingLength(font, text, one * 2.5), 4) << font->GetName().toStdString();
+    }
+}
+
 TEST_F(PdfDeviceTest, ZeroSizeFontMeasuresAndDrawsNothing)
 {
     m_device->AddPage(kA4);

@@ -112,6 +112,19 @@ QByteArray Encoded(const QString &text, const PdfFont *font)
     return bytes;
 }
 
+// The UTF-16 length of the text's first characters: libHaru counts a character outside the
+// basic plane once, QString twice.
+int UnitsOfCharacters(const QString &text, int characters)
+{
+    int units = 0;
+    for (int i = 0; i < characters && units < text.size(); ++i) {
+        const bool pair = text.at(units).isHighSurrogate() && units + 1 < text.size()
+                          && text.at(units + 1).isLowSurrogate();
+        units += pair ? 2 : 1;
+    }
+    return units;
+}
+
 HPDF_REAL Component(int value)
 {
     return HPDF_REAL(value / 255.0);
@@ -357,7 +370,7 @@ int PdfDevice::GetFittingLength(IBaseFont *font, const QString &text, double wid
         return text.size();
     const HPDF_TextWidth measured = HPDF_Font_TextWidth(
         resolved->GetHandle(), reinterpret_cast<const HPDF_BYTE *>(bytes.constData()), fitting);
-    return int(measured.numchars);
+    return UnitsOfCharacters(text, int(measured.numchars));
 }
 
 double PdfDevice::GetLineHeight(IBaseFont *font)

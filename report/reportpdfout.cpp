@@ -197,7 +197,9 @@ void ReportPdfOut::WriteOutline(const DocOutline *entry, HPDF_Outline parent)
     for (const DocOutline *child : children) {
         if (HasError())
             return;
-        const FontEncoding encoding = ChooseEncoding(child->GetTitle());
+        // With the device as target an East Asian code page gets its encoder loaded, also when
+        // no drawn text needed it.
+        const FontEncoding encoding = ChooseEncoding(child->GetTitle(), m_device);
         QByteArray bytes;
         EncodeText(child->GetTitle(), encoding.codec, &bytes);
         HPDF_Encoder encoder = HPDF_GetEncoder(m_document, EncodingName(encoding.type));

@@ -406,6 +406,26 @@ TEST_F(PdfDeviceTest, FittingLengthCountsCharacters)
     EXPECT_EQ(m_device->GetLineHeight(nullptr), 0);
 }
 
+// libHaru counts characters; a character outside the basic plane is two UTF-16 units, and a
+// count taken as units would cut it in half.
+TEST_F(PdfDeviceTest, FittingLengthKeepsSurrogatePairsWhole)
+{
+    m_device->SetFontsFolder(kLiberationFolder);
+    m_device->AddPage(kA4);
+    IBaseFont *builtIn = m_device->GetFont(QStringLiteral("Helvetica"), 10, false, false);
+    IBaseFont *trueType = m_device->GetFont(QStringLiteral("Liberation Sans"), 10, false, false);
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString text = emoji + emoji + emoji + QStringLiteral(" ab");
+    for (IBaseFont *font : {builtIn, trueType}) {
+        ASSERT_NE(font, nullptr);
+        const double one = m_device->GetTextSize(font, emoji).width();
+        ASSERT_GT(one, 0);
+        // One and then two characters fit.
+        EXPECT_EQ(m_device->GetFittingLength(font, text, one * 1.5), 2) << font->GetName().toStdString();
+        EXPECT_EQ(m_device->GetFittingLength(font, text, one * 2.5), 4) << font->GetName().toStdString();
+    }
+}
+
 TEST_F(PdfDeviceTest, ZeroSizeFontMeasuresAndDrawsNothing)
 {
     m_device->AddPage(kA4);
@@ -491,6 +511,54 @@ TEST_F(PdfDeviceTest, ImagesFromTheProvider)
         EXPECT_EQ(m_device->GetImage(name), image) << "cached";
     }
     EXPECT_EQ(HPDF_GetError(m_document), HPDF_STATUS(HPDF_OK));
+}
+
+// libHaru's PNG reader cannot recover from a libpng error (the process aborts), and its JPEG
+// reader turns a few header bytes into an empty image object that stays in the file.
+TEST_F(PdfDeviceTest, BrokenImageBytesArePlaceholdersInACleanFile)
+{
+    const QByteArray png = SquareImage(Qt::red, "PNG", 20);
+    const QByteArray jpeg = SquareImage(Qt::blue, "JPG", 20);
+    QByteArray badCrc = png;
+    const int idat = badCrc.indexOf("IDAT");
+    ASSERT_GT(idat, 0);
+    badCrc[idat + 6] = char(badCrc[idat + 6] ^ 0x55);
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"half.png", png.left(png.size() / 2)},
+        {"no-end.png", png.left(png.size() - 20)},
+        {"signature.png", png.left(8)},
+        {"bad-crc.png", badCrc},
+        {"soi.jpg", jpeg.left(2)},
+        {"app0.jpg", jpeg.left(20)},
+        {"one-byte.bin", jpeg.left(1)},
+        {"empty.bin", QByteArray()},
+    };
+    MemoryFileProvider provider;
+    for (const auto &c : cases)
+        provider.Add(QString::fromUtf8(c.name), c.bytes);
+    m_device->SetFileProvider(&provider);
+    m_device->AddPage(kA4);
+    double top = 72;
+    for (const auto &c : cases) {
+        IBaseImage *image = m_device->GetImage(QString::fromUtf8(c.name));
+        ASSERT_NE(image, nullptr) << c.name;
+        EXPECT_TRUE(image->IsFound()) << c.name;
+        EXPECT_FALSE(image->IsValid()) << c.name;
+        EXPECT_EQ(image->GetSize(), QSizeF(18, 20)) << c.name;
+        EXPECT_EQ(HPDF_GetError(m_document), HPDF_STATUS(HPDF_OK)) << c.name;
+        m_device->DrawImage(image, QRectF(72, top, 300, 30), false, false);
+        top += 40;
+    }
+    const QString path = Save(QStringLiteral("broken-images.pdf"));
+    if (!HasTool(QStringLiteral("qpdf")))
+        GTEST_SKIP() << "qpdf is not installed";
+    bool clean = false;
+    RunTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &clean);
+    EXPECT_TRUE(clean) << "qpdf --check reports problems in " << path.toStdString();
 }
 
 // One document with every kind of content, checked with the poppler tools.

@@ -228,6 +228,30 @@ TEST_F(ReportOutputs, TwoDocumentsContinueTheirPageNumbers)
     EXPECT_TRUE(text.contains(QStringLiteral("Page %1").arg(last))) << text.toStdString();
 }
 
+// Outline titles in an East Asian code page need that page's encoder even when no drawn text
+// loaded it.
+TEST_F(ReportOutputs, EastAsianOutlineTitlesOfLatinDocuments)
+{
+    DocumentNode doc(QString::fromUtf8("한국어 보고서"));
+    doc.AddParagraph(QStringLiteral("Latin text only"), QString());
+    CssStyleSheet sheet;
+    const QString file = Path(QStringLiteral("outline-cjk.pdf"));
+    ReportPdfOut out;
+    out.SetDocumentAnchors(true);
+    out.BeginOutlineGroup(QString::fromUtf8("日本語のグループ"));
+    ASSERT_TRUE(out.Write(&doc, &sheet, nullptr)) << out.GetErrorString().toStdString();
+    out.EndOutlineGroup();
+    ASSERT_TRUE(out.WriteToFile(file)) << out.GetFileError().toStdString();
+    EXPECT_FALSE(out.HasError()) << out.GetErrorString().toStdString();
+
+    RUN_OR_SKIP(check, "qpdf", QStringLiteral("--check"), file);
+    RUN_OR_SKIP(outline, "qpdf", QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), file);
+    EXPECT_TRUE(outline.contains(QString::fromUtf8("\"title\": \"日本語のグループ\"")))
+        << outline.toStdString();
+    EXPECT_TRUE(outline.contains(QString::fromUtf8("\"title\": \"한국어 보고서\"")))
+        << outline.toStdString();
+}
+
 TEST_F(ReportOutputs, PageSizeFallsBackToA4)
 {
     auto doc = MakeReport(1);

@@ -12,6 +12,9 @@
 #include <QSet>
 
 #include <map>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -123,6 +126,9 @@ void KDTabDati::UnisciCampi(KDTabDati &altra, bool conCampiSistema, bool soloCam
     // Old number -> new number (0: dropped), applied to altra's rows at the end
     // all at once, so that no move reads a value another move wrote.
     std::map<int, int> spostamenti;
+    // (number in altra, number here) of the fields matched by name; settled
+    // after the loop, when it is known which numbers altra keeps.
+    std::vector<std::pair<int, int>> perNome;
 
     for (const TipoColonna &colonna : campiAltra.GetColonne()) {
         const int ncd = colonna.GetNrCampoDati();
@@ -140,7 +146,7 @@ void KDTabDati::UnisciCampi(KDTabDati &altra, bool conCampiSistema, bool soloCam
                 && campi.TrovaNcdDaNomeCampo(colonna.GetNomeCampo(), trovato, false)
                 && trovato != 0) {
                 if (campi.GetColonnaByNcd(trovato).GetTipoCampo() == colonna.GetTipoCampo()) {
-                    spostamenti[ncd] = trovato;
+                    perNome.emplace_back(ncd, trovato);
                     continue;
                 }
                 nuovoNumero = true;
@@ -158,6 +164,30 @@ void KDTabDati::UnisciCampi(KDTabDati &altra, bool conCampiSistema, bool soloCam
         const int libero = numeroLibero();
         if (libero != 0) {
             TipoColonna copia(colonna);
+            copia.SetNrCampoDati(libero);
+            copia.SetDiSistema(false);
+            campi.InserisciColonna(copia);
+        }
+        spostamenti[ncd] = libero;
+    }
+
+    // A field matched by name must not pour its values onto a number whose own
+    // values altra keeps there, nor share it with another such field: that
+    // would overwrite one value with the other in every row. It takes a new
+    // number instead.
+    std::set<int> presi;
+    for (const auto &voce : spostamenti)
+        presi.insert(voce.second);
+    for (const auto &[ncd, trovato] : perNome) {
+        const bool restaInAltra = campiAltra.NcdExist(trovato) && spostamenti.count(trovato) == 0;
+        if (!restaInAltra && presi.count(trovato) == 0) {
+            spostamenti[ncd] = trovato;
+            presi.insert(trovato);
+            continue;
+        }
+        const int libero = numeroLibero();
+        if (libero != 0) {
+            TipoColonna copia(campiAltra.GetColonnaByNcd(ncd));
             copia.SetNrCampoDati(libero);
             copia.SetDiSistema(false);
             campi.InserisciColonna(copia);

@@ -246,7 +246,8 @@ bool KDTabDati::ImportaRighe(const KDTabDati &altra)
     MarksDefinition marks;
     if (conMarks)
         marks = documento->GetMarksDefinition();
-    const int markMassimo = marks.getMaxId();
+    // A mark is only ever added, not always under a higher id.
+    const int marksPrima = marks.getMarks().size();
 
     KorAction *applicazione = GetApplicazione();
     {
@@ -263,7 +264,7 @@ bool KDTabDati::ImportaRighe(const KDTabDati &altra)
             m_righe.AppendRiga(riga, true);
         }
     }
-    if (conMarks && marks.getMaxId() != markMassimo)
+    if (conMarks && marks.getMarks().size() != marksPrima)
         documento->SetMarksDefinition(marks);
     if (!eraVuota && m_righe.Count() > righePrima)
         TogliRigheVuoteFinali(m_righe, righePrima);

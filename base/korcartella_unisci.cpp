@@ -57,10 +57,10 @@ QString MarksPresi(const KorCartella *cartella, const KorCartella *altra)
     if (std::none_of(
             proprie.begin(), proprie.end(), [](const MarksDetails &m) { return m.hasColor(); }))
         return altra->GetParametri().marksDefinition;
-    const int massimo = marks.getMaxId();
+    const int prima = proprie.size();
     marks.addMarks(altra->GetMarksDefinition());
-    return marks.getMaxId() != massimo ? marks.saveToJson()
-                                       : cartella->GetParametri().marksDefinition;
+    return marks.getMarks().size() != prima ? marks.saveToJson()
+                                            : cartella->GetParametri().marksDefinition;
 }
 
 // The further lists a merge will bring into tables that lack them: recorded

@@ -211,6 +211,26 @@ TEST_F(KDTabDatiCopia, import_carries_row_marks_into_this_catalogue)
     EXPECT_FALSE(marks.hasMark(4));
 }
 
+TEST_F(KDTabDatiCopia, import_keeps_a_new_mark_when_this_catalogue_holds_the_highest_id)
+{
+    altrove.GetParametri().marksDefinition = QStringLiteral(
+        R"({"tags":[{"description":"","id":0},{"foreColor":"#ff0000","description":"red","id":3}]})");
+    qui.GetParametri().marksDefinition = QStringLiteral(
+        R"({"tags":[{"description":"","id":0},{"foreColor":"#00ff00","id":2147483647}]})");
+    KDTabDati *sorgente = Tabella(altrove, {"red"});
+    sorgente->GetRigaList(1).At(0).SetMarkId(3);
+    KDTabDati *t = Tabella(qui, {"mine"});
+
+    ASSERT_TRUE(t->ImportaDati(*sorgente, false));
+
+    ASSERT_EQ(t->GetNumeroRighe(), 2);
+    const int id = t->GetRighe().At(1).GetMarkId();
+    EXPECT_GT(id, 0);
+    MarksDefinition marks;
+    marks.loadFromJson(qui.GetParametri().marksDefinition);
+    EXPECT_TRUE(marks.getMark(id).sameColors(MarksDetails(QColor(0xff, 0, 0), QColor(), {})));
+}
+
 struct CasoCampi
 {
     const char *nome;

@@ -12,6 +12,9 @@
 #include <QSet>
 
 #include <map>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -123,6 +126,9 @@ void KDTabDati::UnisciCampi(KDTabDati &altra, bool conCampiSistema, bool soloCam
     // Old number -> new number (0: dropped), applied to altra's rows at the end
     // all at once, so that no move reads a value another move wrote.
     std::map<int, int> spostamenti;
+    // (number in altra, number here) of the fields matched by name; settled
+    // after the loop, when it is known which numbers altra keeps.
+    std::vector<std::pair<int, int>> perNome;
 
     for (const TipoColonna &colonna : campiAltra.GetColonne()) {
         const int ncd = colonna.GetNrCampoDati();
@@ -140,7 +146,7 @@ void KDTabDati::UnisciCampi(KDTabDati &altra, bool conCampiSistema, bool soloCam
                 && campi.TrovaNcdDaNomeCampo(colonna.GetNomeCampo(), trovato, false)
                 && trovato != 0) {
                 if (campi.GetColonnaByNcd(trovato).GetTipoCampo() == colonna.GetTipoCampo()) {
-                    spostamenti[ncd] = trovato;
+                    perNome.emplace_back(ncd, trovato);
                     continue;
                 }
                 nuovoNumero = true;
@@ -158,6 +164,30 @@ void KDTabDati::UnisciCampi(KDTabDati &altra, bool conCampiSistema, bool soloCam
         const int libero = numeroLibero();
         if (libero != 0) {
             TipoColonna copia(colonna);
+            copia.SetNrCampoDati(libero);
+            copia.SetDiSistema(false);
+            campi.InserisciColonna(copia);
+        }
+        spostamenti[ncd] = libero;
+    }
+
+    // A field matched by name must not pour its values onto a number whose own
+    // values altra keeps there, nor share it with another such field: that
+    // would overwrite one value with the other in every row. It takes a new
+    // number instead.
+    std::set<int> presi;
+    for (const auto &voce : spostamenti)
+        presi.insert(voce.second);
+    for (const auto &[ncd, trovato] : perNome) {
+        const bool restaInAltra = campiAltra.NcdExist(trovato) && spostamenti.count(trovato) == 0;
+        if (!restaInAltra && presi.count(trovato) == 0) {
+            spostamenti[ncd] = trovato;
+            presi.insert(trovato);
+            continue;
+        }
+        const int libero = numeroLibero();
+        if (libero != 0) {
+            TipoColonna copia(campiAltra.GetColonnaByNcd(ncd));
             copia.SetNrCampoDati(libero);
             copia.SetDiSistema(false);
             campi.InserisciColonna(copia);
@@ -216,7 +246,8 @@ bool KDTabDati::ImportaRighe(const KDTabDati &altra)
     MarksDefinition marks;
     if (conMarks)
         marks = documento->GetMarksDefinition();
-    const int markMassimo = marks.getMaxId();
+    // A mark is only ever added, not always under a higher id.
+    const int marksPrima = marks.getMarks().size();
 
     KorAction *applicazione = GetApplicazione();
     {
@@ -233,7 +264,7 @@ bool KDTabDati::ImportaRighe(const KDTabDati &altra)
             m_righe.AppendRiga(riga, true);
         }
     }
-    if (conMarks && marks.getMaxId() != markMassimo)
+    if (conMarks && marks.getMarks().size() != marksPrima)
         documento->SetMarksDefinition(marks);
     if (!eraVuota && m_righe.Count() > righePrima)
         TogliRigheVuoteFinali(m_righe, righePrima);

@@ -376,8 +376,8 @@ public:
     // table: with the same XML name).
     bool CopiaDatiDa(KorCartella *altra);
     // Merges altra into this document as one undoable step. Every question is
-    // asked before anything changes; any answer but Ok or Yes ends the merge
-    // with the document as it was.
+    // asked before anything changes; a Cancel leaves the document as it was,
+    // No to the base-data question merges without them (row marks still come).
     bool UnisciCartella(KorCartella *altra,
                         int opzioneImporta,
                         bool chiediDatiBase,

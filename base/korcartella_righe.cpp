@@ -81,6 +81,11 @@ bool KorCartella::InserisciRighe(KDTabDati *tabella,
     if (posizione < 0 || posizione > lista.Count())
         posizione = lista.Count();
     const int numero = righe.Count();
+    // The rows may be the table's own list, which the insertion shifts under them.
+    std::unique_ptr<RigaList> copia;
+    if (&righe == &lista)
+        copia = std::make_unique<RigaList>(righe);
+    const RigaList &nuove = copia ? *copia : righe;
     // Made before the change so that undo gives the table its previous modified flag.
     if (conUndo && passo)
         passo->AggiungiOperazioneRiga(OperazioneUndo::RIGHE_INSERITE, tabella, posizione, numero);
@@ -88,7 +93,7 @@ bool KorCartella::InserisciRighe(KDTabDati *tabella,
     WaitToolGuard attesa(AppText(AppText::WAIT_OPERAZIONEINCORSO), 2 * qlonglong(numero));
     tabella->NotifyViewBeginInsertRows(posizione, numero);
     for (int i = 0; i < numero; ++i) {
-        lista.InserisciRiga(posizione + i, righe.At(i), true);
+        lista.InserisciRiga(posizione + i, nuove.At(i), true);
         Passo(attesa);
     }
     tabella->NotifyViewEndInsertRows();

@@ -57,10 +57,10 @@ QString MarksPresi(const KorCartella *cartella, const KorCartella *altra)
     if (std::none_of(
             proprie.begin(), proprie.end(), [](const MarksDetails &m) { return m.hasColor(); }))
         return altra->GetParametri().marksDefinition;
-    const int massimo = marks.getMaxId();
+    const int prima = proprie.size();
     marks.addMarks(altra->GetMarksDefinition());
-    return marks.getMaxId() != massimo ? marks.saveToJson()
-                                       : cartella->GetParametri().marksDefinition;
+    return marks.getMarks().size() != prima ? marks.saveToJson()
+                                            : cartella->GetParametri().marksDefinition;
 }
 
 // The further lists a merge will bring into tables that lack them: recorded
@@ -234,19 +234,29 @@ bool KorCartella::UnisciCartella(KorCartella *altra,
         if (!dialoghi->questionMsg(AppMsg(AppMsg::UINIONELIVELLIDIVERSI)))
             return false;
     }
-    // Asked before anything changes: any answer but Yes (No, Cancel, a closed
-    // box) ends the merge with the document exactly as it was.
-    if (chiediDatiBase
-        && dialoghi->questionYesNoCancelMsg(AppMsg(AppMsg::UINIONECOPIADATIBASE))
-               != QMessageBox::Yes)
-        return false;
+    // Asked before anything changes, so that Cancel (or a closed box) leaves
+    // the document as it was; No merges without the base data.
+    bool copiaDatiBase = true;
+    if (chiediDatiBase) {
+        const QMessageBox::StandardButton risposta =
+            dialoghi->questionYesNoCancelMsg(AppMsg(AppMsg::UINIONECOPIADATIBASE));
+        if (risposta != QMessageBox::Yes && risposta != QMessageBox::No)
+            return false;
+        copiaDatiBase = risposta == QMessageBox::Yes;
+    }
 
     GetTabelleModificate();
     altra->GetTabelleModificate();
     if (ListaOperazioniUndo *passo = RegistraUndoDocumento(AppText(AppText::UNDO_MERGE)))
         RegistraListeNuove(passo, this, altra);
-    CopiaImpostazioniDa(altra, opzioneImpostazioni);
-    m_parametri.hashMethod = HashCalcola::NormalizeMethod(m_parametri.hashMethod);
+    if (copiaDatiBase) {
+        CopiaImpostazioniDa(altra, opzioneImpostazioni);
+        m_parametri.hashMethod = HashCalcola::NormalizeMethod(m_parametri.hashMethod);
+    } else {
+        ParametriCartella nuovi = m_parametri;
+        nuovi.marksDefinition = MarksPresi(this, altra);
+        ModificaImpostazioni(nuovi, nullptr);
+    }
     ImportaTabelleDa(altra, opzioneImporta);
     if (m_applicazione)
         m_applicazione->CompletaStruttura(altra);

@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <limits>
+
 namespace {
 const QString kForeColor = QStringLiteral("foreColor");
 const QString kBackgroundColor = QStringLiteral("backgroundColor");
@@ -114,9 +116,17 @@ int MarksDefinition::addMark(const MarksDetails &mark)
         if (it.value().hasColor() && it.value().sameColors(mark))
             return it.key();
     }
-    ++m_maxId;
-    m_marks.insert(m_maxId, mark);
-    return m_maxId;
+    int id = 0;
+    if (m_maxId < std::numeric_limits<int>::max()) {
+        id = ++m_maxId;
+    } else {
+        // Read text may hold the highest id there is: take the first free one.
+        id = 1;
+        while (m_marks.contains(id))
+            ++id;
+    }
+    m_marks.insert(id, mark);
+    return id;
 }
 
 void MarksDefinition::addMarks(const MarksDefinition &other)

@@ -211,6 +211,26 @@ TEST_F(KDTabDatiCopia, import_carries_row_marks_into_this_catalogue)
     EXPECT_FALSE(marks.hasMark(4));
 }
 
+TEST_F(KDTabDatiCopia, import_keeps_a_new_mark_when_this_catalogue_holds_the_highest_id)
+{
+    altrove.GetParametri().marksDefinition = QStringLiteral(
+        R"({"tags":[{"description":"","id":0},{"foreColor":"#ff0000","description":"red","id":3}]})");
+    qui.GetParametri().marksDefinition = QStringLiteral(
+        R"({"tags":[{"description":"","id":0},{"foreColor":"#00ff00","id":2147483647}]})");
+    KDTabDati *sorgente = Tabella(altrove, {"red"});
+    sorgente->GetRigaList(1).At(0).SetMarkId(3);
+    KDTabDati *t = Tabella(qui, {"mine"});
+
+    ASSERT_TRUE(t->ImportaDati(*sorgente, false));
+
+    ASSERT_EQ(t->GetNumeroRighe(), 2);
+    const int id = t->GetRighe().At(1).GetMarkId();
+    EXPECT_GT(id, 0);
+    MarksDefinition marks;
+    marks.loadFromJson(qui.GetParametri().marksDefinition);
+    EXPECT_TRUE(marks.getMark(id).sameColors(MarksDetails(QColor(0xff, 0, 0), QColor(), {})));
+}
+
 struct CasoCampi
 {
     const char *nome;
@@ -355,6 +375,47 @@ TEST(KDTabDatiUnisciCampi, a_moved_field_never_lands_on_a_field_still_to_come)
     EXPECT_EQ(importata.CampoDatiGetString(4097), QStringLiteral("other"));
     EXPECT_EQ(importata.CampoDatiGetString(4098), QStringLiteral("12"));
     EXPECT_EQ(t->GetColonnaByNcd(4098).GetTipoCampo(), int(TipoDefCampo::NUMERO));
+}
+
+TEST(KDTabDatiUnisciCampi, a_field_matched_by_name_never_overwrites_values_altra_keeps)
+{
+    // "name" matches this table's 4096 by name, but altra keeps its own "Code"
+    // values under 4096; two fields "label" match one field here.
+    KorCartella qui, altrove;
+    auto *t = new KDTabDati(&qui, kId);
+    qui.AggiungiDataUnit(t);
+    t->AggiungiCampo(Colonna(QStringLiteral("Name"), 4096, TipoDefCampo::TESTO));
+    t->AggiungiCampo(Colonna(QStringLiteral("Label"), 4200, TipoDefCampo::TESTO));
+    auto *sorgente = new KDTabDati(&altrove, kId);
+    altrove.AggiungiDataUnit(sorgente);
+    sorgente->AggiungiCampo(Colonna(QStringLiteral("Code"), 4096, TipoDefCampo::TESTO));
+    sorgente->AggiungiCampo(Colonna(QStringLiteral("name"), 4097, TipoDefCampo::TESTO));
+    sorgente->AggiungiCampo(Colonna(QStringLiteral("label"), 4098, TipoDefCampo::TESTO));
+    sorgente->AggiungiCampo(Colonna(QStringLiteral("LABEL"), 4099, TipoDefCampo::TESTO));
+    TipoRiga riga;
+    riga.CampoDatiSetString(4096, QStringLiteral("code"));
+    riga.CampoDatiSetString(4097, QStringLiteral("name"));
+    riga.CampoDatiSetString(4098, QStringLiteral("label1"));
+    riga.CampoDatiSetString(4099, QStringLiteral("label2"));
+    sorgente->GetRigaList(1).AppendRiga(riga, true);
+
+    ASSERT_TRUE(t->ImportaDati(*sorgente, false));
+
+    ASSERT_EQ(t->GetNumeroRighe(), 1);
+    const TipoRiga &importata = t->GetRighe().At(0);
+    QStringList valori;
+    for (const TipoColonna &colonna : t->GetListaViste().GetCampi().GetColonne())
+        valori << importata.CampoDatiGetString(colonna.GetNrCampoDati());
+    valori.removeAll(QString());
+    valori.sort();
+    EXPECT_EQ(valori,
+              (QStringList{QStringLiteral("code"),
+                           QStringLiteral("label1"),
+                           QStringLiteral("label2"),
+                           QStringLiteral("name")}));
+    EXPECT_EQ(importata.CampoDatiGetString(4096), QStringLiteral("code"));
+    EXPECT_EQ(importata.CampoDatiGetString(4200), QStringLiteral("label1"));
+    EXPECT_EQ(importata.campiDati.Count(), 4);
 }
 
 TEST_F(KDTabDatiCopia, structure_import_changes_only_the_field_list)

@@ -248,6 +248,20 @@ TEST_F(KorCartellaRighe, inserted_rows_get_new_ids_are_recalculated_and_undone)
     EXPECT_EQ(Stato(tabella), prima);
 }
 
+TEST_F(KorCartellaRighe, inserting_the_table_own_rows_copies_each_once)
+{
+    const QStringList prima = Testi(tabella);
+
+    ASSERT_TRUE(documento.InserisciRighe(tabella, 0, tabella->GetRighe(), true));
+
+    EXPECT_EQ(Testi(tabella), prima + prima);
+    ASSERT_TRUE(Storia()->Annulla());
+    EXPECT_EQ(Testi(tabella), prima);
+    ASSERT_TRUE(documento.AggiungiRighe(
+        tabella, tabella->GetRighe(), true, AppText(AppText::UNDO_RIGHEINSERISCI)));
+    EXPECT_EQ(Testi(tabella), prima + prima);
+}
+
 TEST_F(KorCartellaRighe, inserting_nothing_fails_without_a_step)
 {
     EXPECT_FALSE(documento.InserisciRighe(tabella, 0, RigaList(), true));

@@ -246,6 +246,28 @@ TEST_F(KorCartellaUnisci, merge_answered_yes_to_the_base_data_question_takes_the
     EXPECT_FALSE(s_log.contains(QStringLiteral("Ricalcola")));
 }
 
+TEST_F(KorCartellaUnisci, merge_answered_no_takes_rows_and_marks_but_not_the_headers)
+{
+    altra->GetParametri().marksDefinition = QStringLiteral(
+        R"({"tags":[{"description":"","id":0},{"backgroundColor":"#00ff00","description":"","id":4}]})");
+    dialoghi.risposta = QMessageBox::No;
+
+    ASSERT_TRUE(qui->UnisciCartella(altra, 0, true, 0, false));
+
+    EXPECT_EQ(Testi(qui->GetDataUnit(kIdApp)).size(), 3);
+    EXPECT_EQ(qui->GetParametri().Intestazione1, QStringLiteral("Here"));
+    EXPECT_TRUE(qui->GetParametri().csAddressCity.isEmpty());
+    MarksDefinition marks;
+    marks.loadFromJson(qui->GetParametri().marksDefinition);
+    EXPECT_TRUE(marks.getMark(4).hasColor());
+    EXPECT_FALSE(s_log.contains(QStringLiteral("CopiaImpostazioniDa(0)")));
+    ASSERT_EQ(qui->GetStoriaUndo()->GetNumeroUndo(), 1);
+    ASSERT_TRUE(qui->GetStoriaUndo()->Annulla());
+    EXPECT_EQ(Testi(qui->GetDataUnit(kIdApp)).size(), 2);
+    marks.loadFromJson(qui->GetParametri().marksDefinition);
+    EXPECT_FALSE(marks.getMark(4).hasColor());
+}
+
 TEST_F(KorCartellaUnisci, merge_keeps_the_marks_this_document_uses)
 {
     qui->GetParametri().marksDefinition = QStringLiteral(
@@ -319,7 +341,6 @@ const CasoAnnulla kCasiAnnulla[] = {
     {"different_type_cancel", true, false, false, QMessageBox::Yes},
     {"base_data_cancel", false, true, true, QMessageBox::Cancel},
     {"different_type_ok_then_base_data_cancel", true, true, true, QMessageBox::Cancel},
-    {"base_data_no", false, true, true, QMessageBox::No},
     {"base_data_box_closed", false, true, true, QMessageBox::NoButton},
 };
 

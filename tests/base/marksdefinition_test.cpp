@@ -95,6 +95,21 @@ TEST(MarksDefinition, load_reads_ids_as_given_and_continues_after_the_highest)
     EXPECT_EQ(marks.addMark(Mark("#000001", nullptr)), 8);
 }
 
+TEST(MarksDefinition, a_read_highest_possible_id_does_not_overflow_the_next_one)
+{
+    MarksDefinition marks;
+    marks.loadFromJson(QStringLiteral(
+        R"({"tags":[{"id":0},{"id":1,"foreColor":"#000001"},{"id":2147483647,"foreColor":"#112233"}]})"));
+    ASSERT_EQ(marks.getMaxId(), 2147483647);
+
+    const int id = marks.addMark(Mark("#445566", nullptr));
+
+    EXPECT_EQ(id, 2);
+    EXPECT_TRUE(marks.getMark(id).sameColors(Mark("#445566", nullptr)));
+    EXPECT_TRUE(marks.getMark(2147483647).sameColors(Mark("#112233", nullptr)));
+    EXPECT_EQ(marks.getMarks().size(), 4);
+}
+
 TEST(MarksDefinition, malformed_json_leaves_only_the_empty_mark)
 {
     MarksDefinition marks;

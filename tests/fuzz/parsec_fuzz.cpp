@@ -1,10 +1,10 @@
 // Feeds arbitrary bytes to the document file readers: as a whole document
 // (header and record tree into a document), as a whole file through the
 // record reader, and as bare record streams of both record forms.
-#include "base/cartellaparsec.h"
-#include "base/korcartella.h"
-#include "base/lettoreparsec.h"
-#include "base/tipofileparsec.h"
+#include "base/file/cartellaparsec.h"
+#include "base/document/korcartella.h"
+#include "base/file/lettoreparsec.h"
+#include "base/file/tipofileparsec.h"
 
 #include <QBuffer>
 #include <QByteArray>

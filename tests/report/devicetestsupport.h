@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/ifileprovider.h"
+#include "base/file/ifileprovider.h"
 
 #include <QBuffer>
 #include <QByteArray>

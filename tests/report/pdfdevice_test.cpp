@@ -4,7 +4,7 @@
 #include "report/pdfexception.h"
 #include "report/pdffont.h"
 #include "report/pdfimage.h"
-#include "tests/base/reportstyle_warnings.h"
+#include "tests/base/reportstyle/warnings.h"
 #include "tests/report/devicetestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"

@@ -1,0 +1,9 @@
+#include "base/document/idialoghi.h"
+
+IDialoghi::~IDialoghi() = default;
+
+IDialoghi *IDialoghi::Nullo()
+{
+    static DialoghiNulli nullo;
+    return &nullo;
+}

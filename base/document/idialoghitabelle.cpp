@@ -1,0 +1,18 @@
+#include "base/document/idialoghitabelle.h"
+
+namespace {
+IDialoghiTabelle *s_dialoghiTabelle = nullptr;
+}
+
+IDialoghiTabelle::~IDialoghiTabelle() = default;
+
+IDialoghiTabelle *IDialoghiTabelle::Get()
+{
+    static DialoghiTabelleNulli nulli;
+    return s_dialoghiTabelle ? s_dialoghiTabelle : &nulli;
+}
+
+void IDialoghiTabelle::Set(IDialoghiTabelle *dialoghi)
+{
+    s_dialoghiTabelle = dialoghi;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "base/table/listaviste.h"
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class KorAction;
+class QWidget;
+
+// What the tables dialog collected for one table the user changed. An empty
+// text or an unset visible leaves the table's value; an empty view set leaves
+// its views.
+struct StruTabelleModificate
+{
+    QString intestazione;
+    QString nome;
+    QString nomeXml;
+    std::optional<bool> visibile;
+    ListaViste viste;
+};
+
+// The list dialog and the tables dialog that the document's table operations
+// ask through. The window layer installs the real dialogs; until then, and in
+// tests that install none, the null answerer cancels every dialog.
+class IDialoghiTabelle
+{
+public:
+    virtual ~IDialoghiTabelle();
+
+    // The list-choice box: pairs of id text and shown text; true when accepted,
+    // with the chosen id texts in selezionati.
+    virtual bool SceltaLista(const QString &titolo,
+                             const QString &helpId,
+                             const QList<QPair<QString, QString>> &valori,
+                             bool mostraTesto,
+                             QStringList &selezionati) = 0;
+    // The tables dialog for the application, the table and the view; true when
+    // accepted, with one record per changed table keyed by table id.
+    virtual bool ListaTabelle(KorAction *applicazione,
+                              int idTabella,
+                              int nrVista,
+                              QWidget *genitore,
+                              QMap<int, StruTabelleModificate> &modificate) = 0;
+
+    // The installed dialogs, else the null answerer (never null).
+    static IDialoghiTabelle *Get();
+    // Not owned; null goes back to the null answerer.
+    static void Set(IDialoghiTabelle *dialoghi);
+};
+
+// Cancels every dialog.
+class DialoghiTabelleNulli : public IDialoghiTabelle
+{
+public:
+    bool SceltaLista(const QString &,
+                     const QString &,
+                     const QList<QPair<QString, QString>> &,
+                     bool,
+                     QStringList &) override
+    {
+        return false;
+    }
+    bool ListaTabelle(KorAction *, int, int, QWidget *, QMap<int, StruTabelleModificate> &) override
+    {
+        return false;
+    }
+};

@@ -1,0 +1,20 @@
+#include "base/document/korcartella.h"
+
+#include "base/table/marksdefinition.h"
+
+const MarksDefinition &KorCartella::GetMarksDefinition() const
+{
+    const QString &testo = m_parametri.marksDefinition;
+    if (!m_marks || testo != m_testoMarks) {
+        if (!m_marks)
+            m_marks = std::make_shared<MarksDefinition>();
+        m_marks->loadFromJson(testo);
+        m_testoMarks = testo;
+    }
+    return *m_marks;
+}
+
+bool KorCartella::SetMarksDefinition(const MarksDefinition &marks)
+{
+    return marks.saveToDocument(this);
+}

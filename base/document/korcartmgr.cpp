@@ -1,0 +1,502 @@
+#include "base/document/korcartmgr.h"
+
+#include "base/file/cartellaparsec.h"
+#include "base/document/catalogomodelli.h"
+#include "base/file/filetokorvel.h"
+#include "base/document/idialoghi.h"
+#include "base/services/impostazionibase.h"
+#include "base/file/intestazioneparsec.h"
+#include "base/table/kdtabdati.h"
+#include "base/services/koraction.h"
+#include "base/document/korcartella.h"
+#include "base/table/kordataunit.h"
+#include "base/services/languagedll.h"
+#include "base/table/listacontcampo.h"
+#include "base/services/msgmgr.h"
+#include "base/document/parametrinuovacartella.h"
+#include "base/services/pr2app.h"
+#include "base/document/storiaundo.h"
+#include "base/document/tabellecartella.h"
+#include "base/file/tipofile.h"
+#include "base/document/tipofileapp.h"
+#include "base/file/tipofileparsec.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittoolguard.h"
+#include "system/appmsg.h"
+#include "system/cprogrversion.h"
+#include "system/cprogrversionnum.h"
+#include "system/langmodule.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QScopeGuard>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+
+namespace {
+
+// Process-wide: set while LeggiDaFile reads a file that is not yet open.
+std::atomic_bool s_letturaInCorso{false};
+
+KorCartMgr::DialogoNuovaCartella &DialogoNuova()
+{
+    static KorCartMgr::DialogoNuovaCartella dialogo;
+    return dialogo;
+}
+
+KorCartMgr::DialogoCreaNuovaCartella &DialogoCreaNuova()
+{
+    static KorCartMgr::DialogoCreaNuovaCartella dialogo;
+    return dialogo;
+}
+
+constexpr TipoFileApp kTipoSistema(600, 100, TipoFileApp::VERSIONE_CORRENTE);
+constexpr TipoFileApp kTipoStoricoCambi(100, 200, TipoFileApp::VERSIONE_CORRENTE);
+
+void Messaggio(const TextDef &testo)
+{
+    if (MsgMgr *msg = ToolMgr::GetMsgMgr())
+        msg->AggiungiMsgCartella(testo, nullptr);
+}
+
+void MessaggioExtra(const TextDef &testo, const QString &extra)
+{
+    if (MsgMgr *msg = ToolMgr::GetMsgMgr())
+        msg->AggiungiMsgTestoExtra(testo, extra, nullptr);
+}
+
+bool NelTemp(const QString &nomeFile)
+{
+    return QFileInfo(nomeFile).absolutePath().startsWith(QDir::tempPath());
+}
+
+QString ChiaveFile(const QString &nomeFile)
+{
+    return TipoFile::GetFilePath(nomeFile).toUpper();
+}
+
+} // namespace
+
+KorCartMgr::KorCartMgr(QObject *parent)
+    : QObject(parent)
+    , m_timerAutosave(new QTimer(this))
+{
+    m_timerAutosave->setInterval(IntervalloAutosaveMs);
+    m_timerAutosave->setSingleShot(false);
+    connect(m_timerAutosave, &QTimer::timeout, this, &KorCartMgr::SalvaAutomatico);
+    m_timerAutosave->start();
+}
+
+KorCartMgr::~KorCartMgr()
+{
+    QMutexLocker lock(&m_mutex);
+    while (!m_cartelle.isEmpty()) {
+        KorCartella *cartella = m_cartelle.takeFirst();
+        if (cartella->GetTipoSpeciale() != KorCartella::TipoSpecialeInfoSistema) {
+            if (ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase())
+                impostazioni->AggiungiFileLista(0, cartella->GetNomeFile());
+        }
+        delete cartella;
+    }
+}
+
+void KorCartMgr::SetDialogoNuovaCartella(const DialogoNuovaCartella &dialogo)
+{
+    DialogoNuova() = dialogo;
+}
+
+KorCartella *KorCartMgr::CreaCartella(const ParametriNuovaCartella &parametri, bool consentiSistema)
+{
+    auto *cartella = new KorCartella(parametri);
+    KorAction *applicazione = KorAction::CreaApplicazione(cartella, parametri, consentiSistema);
+    if (!applicazione) {
+        delete cartella;
+        Messaggio(AppMsg(AppMsg::ERR_APPNONSUPPORTATA));
+        return nullptr;
+    }
+    cartella->SetApplicazione(applicazione);
+    cartella->AddRef();
+    return cartella;
+}
+
+KorCartella *KorCartMgr::CreaNuovaCartellaDialogo(const ParametriNuovaCartella &parametri,
+                                                  bool dialogo,
+                                                  bool consentiSistema)
+{
+    ParametriNuovaCartella copia(parametri);
+    if (dialogo) {
+        const DialogoNuovaCartella &mostra = DialogoNuova();
+        if (!mostra || !mostra(copia))
+            return nullptr;
+        copia.SalvaImpostazioni();
+    }
+    KorCartella *cartella = CreaCartella(copia, consentiSistema);
+    if (!cartella)
+        return nullptr;
+    if (!TabelleCartella::CreaTabelle(*cartella, &copia)) {
+        delete cartella;
+        Messaggio(AppMsg(AppMsg::ERR_APPNONSUPPORTATA));
+        return nullptr;
+    }
+    cartella->SetModificata(false);
+    AggiungiCartella(cartella);
+    return cartella;
+}
+
+void KorCartMgr::SetDialogoCreaNuovaCartella(const DialogoCreaNuovaCartella &dialogo)
+{
+    DialogoCreaNuova() = dialogo;
+}
+
+KorCartella *KorCartMgr::CreaNuovaKorCartella()
+{
+    ListaContCampo catalogo;
+    CatalogoModelli::LeggiCatalogoModelli(catalogo, Pr2App::GetPath(Pr2App::PATH_ESEMPI));
+    SceltaNuovaCartella scelta;
+    const DialogoCreaNuovaCartella &crea = DialogoCreaNuova();
+    if (!crea || !crea(catalogo, scelta))
+        return nullptr;
+
+    KorCartella *cartella = nullptr;
+    if (!scelta.modello.isEmpty()) {
+        cartella = LeggiDaFile(
+            TipoFile::GetFilePath(scelta.modello), QString(), false, true, false, true, true);
+    } else {
+        ParametriNuovaCartella parametri(scelta.tipo);
+        parametri.lingua = scelta.locale;
+        const DialogoNuovaCartella &impostazioni = DialogoNuova();
+        if (!impostazioni || !impostazioni(parametri))
+            return nullptr;
+        parametri.SalvaImpostazioni();
+        cartella = CreaNuovaCartellaDialogo(parametri, false);
+        if (!cartella) {
+            if (MsgMgr *msg = ToolMgr::GetMsgMgr())
+                msg->SetMsgDisplay(true);
+            Messaggio(AppMsg(AppMsg::ERR_APPNONDISPONIBILE));
+        }
+    }
+    if (!cartella)
+        return nullptr;
+    cartella->SetSenzaNome(false);
+    if (const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase())
+        cartella->SetCartellaDefault(impostazioni->OpenFileLastDirectory);
+    cartella->AggiornaApplicazione();
+    return cartella;
+}
+
+bool KorCartMgr::IsLetturaInCorso()
+{
+    return s_letturaInCorso.load();
+}
+
+KorCartella *KorCartMgr::LeggiVersione2(const QString &nomeFile)
+{
+    // No reader of version-2.02 files yet: such files are refused as invalid.
+    Q_UNUSED(nomeFile)
+    return nullptr;
+}
+
+KorCartella *KorCartMgr::ConvertiFileEsterno(const QString &nomeFile)
+{
+    FileToKorvel convertitore;
+    return convertitore.Converti(nomeFile);
+}
+
+void KorCartMgr::AggiornaListaFile(const QString &nomeFile)
+{
+    if (ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase())
+        impostazioni->AggiornaListaFile(0, nomeFile);
+}
+
+KorCartella *KorCartMgr::LeggiDaFile(const QString &nomeFileDato,
+                                     const QString &password,
+                                     bool avvisoSolaLettura,
+                                     bool interattivo,
+                                     bool consentiSistema,
+                                     bool aggiornaListaFile,
+                                     bool controllaPassword)
+{
+    const QString nomeFile = TipoFile::GetFilePath(nomeFileDato);
+    if (nomeFile.isEmpty())
+        return nullptr;
+
+    if (KorCartella *aperta = TrovaCartella(nomeFile, false)) {
+        // Whoever asks for an open document by name proves the password as a
+        // fresh open would; a refusal gives the use back.
+        if (controllaPassword && !aperta->VerificaPassword(password)) {
+            RilasciaCartella(aperta, false);
+            return nullptr;
+        }
+        return aperta;
+    }
+
+    bool atteso = false;
+    if (!s_letturaInCorso.compare_exchange_strong(atteso, true))
+        return nullptr;
+    const auto fineLettura = qScopeGuard([] { s_letturaInCorso = false; });
+
+    if (interattivo) {
+        if (ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase())
+            impostazioni->LeggiListaAutosave();
+        const QString autosave = TrovaAutosave(nomeFile);
+        if (!autosave.isEmpty() && !TipoFile::IsFileBloccato(nomeFile)) {
+            AppMsg domanda(AppMsg::WRN_AUTOBACKUP_FOUND);
+            domanda.Arg(TipoFile::EstraiNomeFile(autosave));
+            if (!ToolMgr::GetDialoghi()->questionMsgTesto(domanda, nomeFile))
+                return nullptr;
+        }
+    }
+
+    AppMsg testoAttesa(AppMsg::LETTURAFILE);
+    testoAttesa.Arg(nomeFile);
+    WaitToolGuard attesa(testoAttesa, 1);
+
+    TipoFileParsec file(nomeFile);
+    const bool temporaneo = NelTemp(nomeFile);
+    if (!file.ApriFile(false)) {
+        if (interattivo) {
+            if (file.GetCodiceErrore() == 13) {
+                MessaggioExtra(AppMsg(AppMsg::ERR_FILENONAPRE_LOCKED), nomeFile);
+            } else {
+                AppMsg errore(AppMsg::ERR_FILENONAPRE);
+                errore.Arg(file.GetTestoErrore());
+                MessaggioExtra(errore, nomeFile);
+            }
+        }
+        return nullptr;
+    }
+
+    IntestazioneParsec intestazione;
+    if (!intestazione.Leggi(file)) {
+        file.ChiudiFile();
+        KorCartella *convertita = LeggiVersione2(nomeFile);
+        if (convertita) {
+            AggiungiCartella(convertita);
+            if (aggiornaListaFile)
+                AggiornaListaFile(convertita->GetNomeFile());
+        } else {
+            convertita = ConvertiFileEsterno(nomeFile);
+        }
+        if (convertita) {
+            if (NelTemp(convertita->GetNomeFile()))
+                convertita->SetSenzaNome(true);
+            return convertita;
+        }
+        if (interattivo)
+            MessaggioExtra(AppMsg(AppMsg::ERR_FILENONVALIDO), nomeFile);
+        return nullptr;
+    }
+
+    const TipoFileApp tipo(
+        intestazione.tipoGruppo, intestazione.tipoNumero, TipoFileApp::VERSIONE_CORRENTE);
+    if (!consentiSistema && tipo == kTipoSistema) {
+        if (interattivo)
+            MessaggioExtra(AppMsg(AppMsg::ERR_LANGFILECANTOPEN), nomeFile);
+        return nullptr;
+    }
+
+    ParametriNuovaCartella parametri(tipo);
+    if (LangModule *modulo = LanguageDll::Instance()->GetLangModuleProgramma())
+        parametri.lingua = modulo->Locale();
+    KorCartella *cartella = CreaCartella(parametri, consentiSistema);
+    if (!cartella)
+        return nullptr;
+    auto scarta = qScopeGuard([cartella] { delete cartella; });
+
+    if (!file.Seek(0)) {
+        if (interattivo)
+            MessaggioExtra(AppMsg(AppMsg::ERR_FILENONVALIDO), nomeFile);
+        return nullptr;
+    }
+    CartellaParsec lettore(file, cartella);
+    if (!lettore.Leggi()) {
+        if (interattivo)
+            MessaggioExtra(AppMsg(AppMsg::ERR_FILENONVALIDO), nomeFile);
+        return nullptr;
+    }
+    // Tables saved by older versions are brought up to date before the
+    // application is asked whether the document may be opened.
+    TabelleCartella::AggiornaStrutturaVersione(*cartella);
+
+    if (interattivo) {
+        bool continua = true;
+        const QString minima = cartella->GetVersioneMinima();
+        if (!minima.isEmpty() && CProgrVersion::GetProgramVersionNum() < CProgrVersionNum(minima)) {
+            AppMsg domanda(AppMsg::VERSIONEFILECHANGED_AGGIORNA);
+            domanda.Arg(minima);
+            continua = ToolMgr::GetDialoghi()->questionMsgTesto(domanda, QString());
+        }
+        KorAction *applicazione = cartella->GetApplicazione();
+        if (!continua || !applicazione || !applicazione->ConsentiLettura(true))
+            return nullptr;
+    }
+
+    if (tipo != kTipoSistema && tipo != kTipoStoricoCambi && !cartella->GetLangModule()) {
+        if (interattivo)
+            MessaggioExtra(AppMsg(AppMsg::ERR_LANGFILECANTOPEN), nomeFile);
+        return nullptr;
+    }
+
+    file.ChiudiFile();
+    cartella->GetTipoFile().SetNomeFile(file.GetNomeFile());
+
+    if (controllaPassword && !cartella->VerificaPassword(password))
+        return nullptr;
+
+    if (temporaneo) {
+        cartella->SetSenzaNome(true);
+    } else {
+        if (TipoFile::IsFileBloccato(nomeFile) || !cartella->GetTipoFile().BloccaFile()) {
+            cartella->SetSolaLettura(true);
+            if (avvisoSolaLettura && interattivo)
+                MessaggioExtra(AppMsg(AppMsg::ERR_FILEREADONLY), nomeFile);
+        }
+        if (!cartella->IsConvertita())
+            cartella->SetModificata(false);
+    }
+
+    scarta.dismiss();
+    AggiungiCartella(cartella);
+    if (aggiornaListaFile)
+        AggiornaListaFile(cartella->GetNomeFile());
+    return cartella;
+}
+
+KorCartella *KorCartMgr::TrovaCartella(const QString &nomeFile, bool parziale)
+{
+    QMutexLocker lock(&m_mutex);
+    KorCartella *trovata = nullptr;
+    const QString chiave = ChiaveFile(nomeFile);
+    for (KorCartella *cartella : qAsConst(m_cartelle)) {
+        if (ChiaveFile(cartella->GetNomeFile()) == chiave) {
+            trovata = cartella;
+            break;
+        }
+    }
+    if (!trovata && parziale) {
+        const QString nome = nomeFile.toUpper();
+        for (KorCartella *cartella : qAsConst(m_cartelle)) {
+            const QString path = ChiaveFile(cartella->GetNomeFile());
+            const QString base = QFileInfo(path).baseName();
+            if (nome.contains(base) && path.contains(nome)) {
+                trovata = cartella;
+                break;
+            }
+        }
+    }
+    if (trovata)
+        trovata->AddRef();
+    return trovata;
+}
+
+void KorCartMgr::RilasciaCartella(KorCartella *cartella, bool aggiornaListaFile)
+{
+    if (!cartella)
+        return;
+    QMutexLocker lock(&m_mutex);
+    cartella->Release();
+    if (cartella->GetRef() > 0)
+        return;
+    if (QThread::currentThread() == thread()) {
+        ChiudiCartella(cartella, aggiornaListaFile);
+        return;
+    }
+    // Documents are QObjects of the manager's thread: delete them there.
+    QMetaObject::invokeMethod(
+        this,
+        [this, cartella, aggiornaListaFile] {
+            QMutexLocker chiusura(&m_mutex);
+            if (m_cartelle.contains(cartella) && cartella->GetRef() <= 0)
+                ChiudiCartella(cartella, aggiornaListaFile);
+        },
+        Qt::QueuedConnection);
+}
+
+bool KorCartMgr::ChiudiCartella(KorCartella *cartella, bool aggiornaListaFile)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!cartella || !m_cartelle.removeOne(cartella))
+        return false;
+    if (aggiornaListaFile && cartella->GetTipoSpeciale() != KorCartella::TipoSpecialeInfoSistema) {
+        if (ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase())
+            impostazioni->AggiungiFileLista(0, cartella->GetNomeFile());
+    }
+    delete cartella;
+    return true;
+}
+
+bool KorCartMgr::AggiungiCartella(KorCartella *cartella)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!cartella || m_cartelle.contains(cartella))
+        return false;
+    m_cartelle.append(cartella);
+    return true;
+}
+
+KorCartella *KorCartMgr::GetCartella(int indice) const
+{
+    QMutexLocker lock(&m_mutex);
+    if (indice < 0 || indice >= m_cartelle.size())
+        return nullptr;
+    return m_cartelle.at(m_cartelle.size() - 1 - indice);
+}
+
+int KorCartMgr::GetNumeroCartelle() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_cartelle.size();
+}
+
+bool KorCartMgr::EsisteCartella(const KorCartella *cartella) const
+{
+    QMutexLocker lock(&m_mutex);
+    return std::any_of(m_cartelle.cbegin(), m_cartelle.cend(), [cartella](const KorCartella *c) {
+        return c == cartella;
+    });
+}
+
+bool KorCartMgr::EsisteDataUnit(const KorDataUnit *dataUnit) const
+{
+    if (!dataUnit)
+        return false;
+    QMutexLocker lock(&m_mutex);
+    for (const KorCartella *cartella : qAsConst(m_cartelle)) {
+        const QList<KorDataUnit *> units = cartella->GetListaDataUnitOrdinata(false, true);
+        if (units.contains(const_cast<KorDataUnit *>(dataUnit)))
+            return true;
+    }
+    return false;
+}
+
+bool KorCartMgr::EsisteCartellaModificata() const
+{
+    QMutexLocker lock(&m_mutex);
+    return std::any_of(m_cartelle.cbegin(), m_cartelle.cend(), [](const KorCartella *c) {
+        return c->IsModificata();
+    });
+}
+
+KorCartella *KorCartMgr::TrovaCartellaSpeciale(int tipoSpeciale) const
+{
+    QMutexLocker lock(&m_mutex);
+    for (KorCartella *cartella : qAsConst(m_cartelle)) {
+        if (cartella->GetTipoSpeciale() == tipoSpeciale)
+            return cartella;
+    }
+    return nullptr;
+}
+
+void KorCartMgr::UpdateImpostazioniBaseChange()
+{
+    const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
+    if (!impostazioni)
+        return;
+    QMutexLocker lock(&m_mutex);
+    for (KorCartella *cartella : qAsConst(m_cartelle))
+        cartella->GetStoriaUndo()->SetMassimoPassi(impostazioni->MaxUndo);
+}

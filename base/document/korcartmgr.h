@@ -1,0 +1,140 @@
+#pragma once
+
+#include "base/document/tipofileapp.h"
+
+#include <QList>
+#include <QLocale>
+#include <QObject>
+#include <QRecursiveMutex>
+#include <QString>
+
+#include <functional>
+
+class KorCartella;
+class KorDataUnit;
+class ListaContCampo;
+class ParametriNuovaCartella;
+class QTimer;
+
+// The one program-wide manager of open documents. It owns every registered
+// document and deletes it when its last user releases it (or at exit).
+//
+// The list and the documents' use counts are guarded by one recursive lock, so
+// the HTTP worker threads may find and release documents beside the GUI
+// thread. Reading and creating documents stays GUI-thread work.
+class KorCartMgr : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int IntervalloAutosaveMs = 60000; // autosave timer tick
+
+    // Settings dialog of a new document; edits the parameters, false when not
+    // accepted. Installed by the dialog layer; without one the dialog counts
+    // as not accepted.
+    using DialogoNuovaCartella = std::function<bool(ParametriNuovaCartella &)>;
+
+    // What the user picks for a new file: a template file (empty for a blank
+    // document), a file-type code and a locale.
+    struct SceltaNuovaCartella
+    {
+        QString modello;
+        TipoFileApp tipo;
+        QLocale locale;
+    };
+    // The new-file dialog over the template catalogue; false when not accepted.
+    // Without one installed the dialog counts as not accepted.
+    using DialogoCreaNuovaCartella =
+        std::function<bool(const ListaContCampo &catalogo, SceltaNuovaCartella &scelta)>;
+
+    explicit KorCartMgr(QObject *parent = nullptr);
+    // Closes every listed document whatever its use count; each file name
+    // (except the system-information document's) enters the recent files.
+    ~KorCartMgr() override;
+
+    KorCartMgr(const KorCartMgr &) = delete;
+    KorCartMgr &operator=(const KorCartMgr &) = delete;
+
+    // A new document with its application and use count 1, not registered;
+    // null (message ERR_APPNONSUPPORTATA) when no application takes the code.
+    // The system-information code needs consentiSistema.
+    KorCartella *CreaCartella(const ParametriNuovaCartella &parametri,
+                              bool consentiSistema = false);
+    // A new empty document with its settings table and application tables,
+    // unmodified and registered; null when the dialog is not accepted or
+    // CreaCartella fails.
+    KorCartella *CreaNuovaCartellaDialogo(const ParametriNuovaCartella &parametri,
+                                          bool dialogo,
+                                          bool consentiSistema = false);
+    static void SetDialogoNuovaCartella(const DialogoNuovaCartella &dialogo);
+    static void SetDialogoCreaNuovaCartella(const DialogoCreaNuovaCartella &dialogo);
+
+    // Opens a document file, or hands out the open document of that file; in
+    // both cases with one more use. With controllaPassword an already open
+    // document passes the same password check as a fresh one.
+    KorCartella *LeggiDaFile(const QString &nomeFile,
+                             const QString &password,
+                             bool avvisoSolaLettura,
+                             bool interattivo,
+                             bool consentiSistema,
+                             bool aggiornaListaFile,
+                             bool controllaPassword);
+    KorCartella *
+    LeggiDaFile(const QString &nomeFile, const QString &password, bool avvisoSolaLettura)
+    {
+        return LeggiDaFile(nomeFile, password, avvisoSolaLettura, true, false, true, true);
+    }
+    // True while a document file is being read (process-wide).
+    static bool IsLetturaInCorso();
+
+    // The open document of that file (absolute paths, case-insensitive), with
+    // one more use; parziale also matches a name holding a document's base name.
+    KorCartella *TrovaCartella(const QString &nomeFile, bool parziale = false);
+    // One use less; the last use closes the document. Null is ignored. A last
+    // use given back in another thread closes it later in the manager's
+    // thread, unless someone took a use again meanwhile.
+    void RilasciaCartella(KorCartella *cartella, bool aggiornaListaFile = true);
+    // Takes a listed document out and deletes it; false (nothing done) for
+    // one that is not listed.
+    bool ChiudiCartella(KorCartella *cartella, bool aggiornaListaFile = true);
+    // Registers at the end; false when already listed.
+    bool AggiungiCartella(KorCartella *cartella);
+    // 0 is the most recently registered; null outside 0 .. count - 1. No use taken.
+    KorCartella *GetCartella(int indice) const;
+    int GetNumeroCartelle() const;
+    bool EsisteCartella(const KorCartella *cartella) const;
+    bool EsisteDataUnit(const KorDataUnit *dataUnit) const;
+    bool EsisteCartellaModificata() const;
+    // First listed document of that special kind; no use taken.
+    KorCartella *TrovaCartellaSpeciale(int tipoSpeciale) const;
+
+    // Guards the list and the use counts; take it around AddRef/Release done
+    // outside the manager from other threads.
+    QRecursiveMutex &GetMutex() const { return m_mutex; }
+
+    // Autosave: the path to write next for a document file, and the usable
+    // autosave file of a document file (empty when there is none).
+    QString GetNomeFileAutosave(const QString &nomeFile) const;
+    QString TrovaAutosave(const QString &nomeFile) const;
+
+public slots:
+    // The user's new-file road: the template catalogue, then a template file
+    // or a blank document of the chosen type; the result is untitled.
+    KorCartella *CreaNuovaKorCartella();
+    // Sets every document's undo depth to the program setting "MaxUndo".
+    void UpdateImpostazioniBaseChange();
+    bool SalvaAutomatico();
+    void RecuperaAutosave();
+
+private:
+    // Converts a file that is not a document of the program; null when no
+    // converter takes it.
+    KorCartella *ConvertiFileEsterno(const QString &nomeFile);
+    // Reader of the files without a valid header (version 2.02).
+    KorCartella *LeggiVersione2(const QString &nomeFile);
+    void AggiornaListaFile(const QString &nomeFile);
+
+    mutable QRecursiveMutex m_mutex;
+    QList<KorCartella *> m_cartelle; // registration order; owned
+    QTimer *m_timerAutosave = nullptr;
+};

@@ -1,0 +1,971 @@
+#include "base/file/cartellaparsec.h"
+
+#include "base/table/defstrutabstampa.h"
+#include "base/table/kdtabdati.h"
+#include "base/document/korcartella.h"
+#include "base/file/lettoreparsec.h"
+#include "base/table/listaviste.h"
+#include "base/table/rigalist.h"
+#include "base/table/tipocolonna.h"
+#include "base/table/tipodefcampo.h"
+#include "base/file/tipofileparsec.h"
+#include "base/table/tiporiga.h"
+#include "base/table/vista.h"
+#include "base/services/waittool.h"
+#include "system/appmsg.h"
+#include "system/cprogrversion.h"
+
+#include <QLocale>
+
+#include <memory>
+
+namespace {
+
+// Rows between two progress reports while reading.
+constexpr int kRighePerProgresso = 15;
+// A kept highest version that is a plain number from here on is an old build number.
+constexpr int kVersioneNumericaVecchia = 4901;
+
+void SetTesto(ContCampo &campi, int chiave, const QString &testo)
+{
+    campi.SetValore(chiave, testo);
+}
+
+// One level of the program's progress tool for the life of the object.
+class LivelloProgresso
+{
+public:
+    LivelloProgresso(const QString &testo, qlonglong massimo)
+        : m_wait(WaitTool::Instance())
+    {
+        if (m_wait)
+            m_wait->Inizia(testo, massimo);
+    }
+    ~LivelloProgresso()
+    {
+        if (m_wait)
+            m_wait->Fine();
+    }
+    LivelloProgresso(const LivelloProgresso &) = delete;
+    LivelloProgresso &operator=(const LivelloProgresso &) = delete;
+
+    void Step()
+    {
+        if (m_wait)
+            m_wait->Step();
+    }
+
+private:
+    WaitTool *m_wait;
+};
+
+void RiportaPosizione(const TipoFileParsec &file)
+{
+    if (WaitTool *wait = WaitTool::Instance())
+        wait->SetActualCount(file.GetPosizione());
+}
+
+} // namespace
+
+CartellaParsec::CartellaParsec(TipoFileParsec &file,
+                               KorCartella *documento,
+                               ParametriCartella *parametri)
+    : m_file(file)
+    , m_documento(documento)
+    , m_parametri(parametri        ? parametri
+                  : documento != nullptr ? &documento->GetParametri()
+                                         : &m_parametriPropri)
+{
+    if (m_documento) {
+        m_intestazione.tipoGruppo = m_parametri->tipoFileGruppo;
+        m_intestazione.tipoNumero = m_parametri->tipoFileNumero;
+        m_intestazione.tipoVersione = m_parametri->tipoFileVersione;
+    }
+}
+
+QString CartellaParsec::VersioneCorrente()
+{
+    return CProgrVersion::GetProgramVersion();
+}
+
+// ---------------------------------------------------------------------------
+// Writing
+
+bool CartellaParsec::ScriviSezione(int tipo)
+{
+    if (!m_file.ScriviInizioSezione(tipo))
+        return false;
+    m_file.AumentaProfondita();
+    return true;
+}
+
+void CartellaParsec::ChiudiSezione()
+{
+    m_file.DiminuisciProfondita();
+}
+
+bool CartellaParsec::Scrivi()
+{
+    if (!m_documento)
+        return false;
+    m_intestazione.tipoGruppo = m_parametri->tipoFileGruppo;
+    m_intestazione.tipoNumero = m_parametri->tipoFileNumero;
+    m_intestazione.tipoVersione = m_parametri->tipoFileVersione;
+    if (!m_intestazione.Scrivi(m_file))
+        return false;
+    m_file.SetProfondita(0);
+    if (!ScriviSezione(RecordCartella))
+        return false;
+
+    ContCampo campi;
+    campi.SetInt(1, m_documento->GetIdTabellaIniziale());
+    campi.SetInt(2, m_documento->GetSecondoIntero());
+    if (!m_file.ScriviRecord(campi, 1))
+        return false;
+
+    const QString corrente = VersioneCorrente();
+    QString massima = m_documento->GetVersioneMassimaSalvataggio();
+    bool numerica = false;
+    const int numero = massima.toInt(&numerica);
+    if (numerica && numero >= kVersioneNumericaVecchia)
+        massima = corrente;
+    else
+        massima = CProgrVersion::GetVersioneMassima(massima, corrente);
+    campi.Svuota();
+    SetTesto(campi, 1, m_documento->GetVersioneCreazione());
+    SetTesto(campi, 2, corrente);
+    SetTesto(campi, 3, massima);
+    SetTesto(campi, 4, m_documento->GetVersioneCompatibilita());
+    if (!m_file.ScriviRecord(campi, 2))
+        return false;
+
+    m_documento->SetProprieta(ProprietaNonSalvata, QString());
+    if (!m_file.ScriviRecord(m_documento->GetListaProprieta(), 5))
+        return false;
+
+    if (!ScriviDatiBase())
+        return false;
+
+    if (!m_file.ScriviRecordVuoto(RecordApplicazione))
+        return false;
+    m_file.AumentaProfondita();
+    if (!m_file.ScriviRecord(ContCampo(), 1))
+        return false;
+    m_file.DiminuisciProfondita();
+
+    for (int id = 1; id <= KorCartella::NumeroListeCartella; ++id) {
+        if (!ScriviRigaList(*m_documento->GetRigaListCartella(id), id))
+            return false;
+    }
+
+    const QList<KDTabDati *> tabelle = m_documento->GetListaDataUnit(false, false);
+    LivelloProgresso progresso(AppMsg(AppMsg::SALVAFILE).GetTextProgramma(),
+                               m_documento->GetNumeroDataUnit());
+    for (KDTabDati *tabella : tabelle) {
+        if ((tabella->IsSalvaDati() || tabella->IsSalvaStruttura()) && !ScriviTabella(*tabella))
+            return false;
+        progresso.Step();
+    }
+
+    if (!m_file.ScriviRecordVuoto(RecordFine))
+        return false;
+    ChiudiSezione();
+    return true;
+}
+
+bool CartellaParsec::ScriviDatiBase()
+{
+    if (!ScriviSezione(RecordDatiBase))
+        return false;
+    const ParametriCartella &p = *m_parametri;
+    ContCampo campi;
+    SetTesto(campi, 10, p.Intestazione1);
+    SetTesto(campi, 11, p.Intestazione2);
+    campi.SetInt(20, p.arrotonda.GetDecimals());
+    SetTesto(campi, 21, p.GetPasswordControllo());
+    campi.SetInt(22, p.arrotonda.GetMode());
+    campi.SetInt(30, p.GetLangId());
+    campi.SetInt(31, p.GetLangIdCreazione());
+    campi.SetInt(32, p.GetLangIdCreazione());
+    SetTesto(campi, 33, p.GetLocale().name());
+    SetTesto(campi, 34, p.GetLocaleCreazione().name());
+    SetTesto(campi, 35, p.GetLocaleCreazione().name());
+    SetTesto(campi, 36, p.GetLocaleQuarto().name());
+    if (!m_file.ScriviRecord(campi, 1))
+        return false;
+    ChiudiSezione();
+    return true;
+}
+
+bool CartellaParsec::ScriviRigaList(const RigaList &lista, int idLista)
+{
+    if (!ScriviSezione(RecordCartella))
+        return false;
+    ContCampo campi;
+    campi.SetInt(1, lista.Count());
+    campi.SetInt(2, lista.ultimoId);
+    campi.SetInt(3, idLista);
+    SetTesto(campi, 4, lista.testo3);
+    SetTesto(campi, 5, lista.intestazione);
+    SetTesto(campi, 6, lista.nomeXml);
+    SetTesto(campi, 7, lista.testo4);
+    campi.SetInt(8, lista.valore2);
+    campi.SetInt(9, lista.valore1);
+    if (!m_file.ScriviRecord(campi, 1))
+        return false;
+    LivelloProgresso progresso(QString(), lista.Count());
+    for (const auto &riga : lista.righe) {
+        if (!ScriviRiga(*riga))
+            return false;
+        progresso.Step();
+    }
+    ChiudiSezione();
+    return true;
+}
+
+bool CartellaParsec::ScriviRiga(const TipoRiga &riga)
+{
+    if (!ScriviSezione(RecordDatiBase))
+        return false;
+    ContCampo campi;
+    campi.SetBool(1, riga.aCapo);
+    campi.SetInt(2, riga.attributo2);
+    campi.SetInt(3, riga.protezione);
+    campi.SetBool(4, riga.interruzionePagina);
+    campi.SetInt(5, riga.stile);
+    campi.SetInt(6, riga.id);
+    campi.SetInt(7, riga.marcatore);
+    campi.SetInt(8, riga.tipoRiga);
+    if (!m_file.ScriviRecord(campi, 1) || !m_file.ScriviRecord(riga.campiDati, 2))
+        return false;
+    if (!riga.campiSecondari.IsEmpty() && !m_file.ScriviRecord(riga.campiSecondari, 3))
+        return false;
+    if (!riga.campiSistema.IsEmpty() && !m_file.ScriviRecord(riga.campiSistema, 4))
+        return false;
+    if (!riga.campiExtra.IsEmpty() && !m_file.ScriviRecord(riga.campiExtra, 5))
+        return false;
+    ChiudiSezione();
+    return true;
+}
+
+bool CartellaParsec::ScriviTabella(const KDTabDati &tabella)
+{
+    if (!ScriviSezione(RecordTabella) || !ScriviSezione(RecordAttributi))
+        return false;
+    ContCampo campi;
+    campi.SetInt(1, tabella.GetId());
+    SetTesto(campi, 2, tabella.GetNome());
+    SetTesto(campi, 3, tabella.GetNomeXml());
+    SetTesto(campi, 4, tabella.GetIntestazione());
+    SetTesto(campi, 5, tabella.GetDescrizione());
+    campi.SetBool(10, tabella.IsSalvaDati());
+    campi.SetBool(11, tabella.IsSalvaStruttura());
+    // Read back only with the rows flag, so written only with it: a reread
+    // document then saves to the same bytes.
+    campi.SetBool(12, tabella.IsSalvaDati() && tabella.IsVisibile());
+    campi.SetInt(21, tabella.GetAttributo21());
+    campi.SetInt(22, tabella.GetTabellaOrigine());
+    campi.SetInt(23, tabella.GetAttributo23());
+    campi.SetInt(24, tabella.GetOrdine());
+    if (!m_file.ScriviRecord(campi, 1) || !m_file.ScriviRecord(tabella.GetListaProprieta(), 5))
+        return false;
+    ChiudiSezione();
+
+    campi.Svuota();
+    campi.SetInt(1, tabella.GetNcdChiave1());
+    campi.SetBool(2, tabella.IsSolaLettura());
+    if (!m_file.ScriviRecord(campi, 1))
+        return false;
+
+    LivelloProgresso progresso(QString(), 2);
+    progresso.Step();
+    if (tabella.IsSalvaDati()) {
+        if (!ScriviRigaList(tabella.GetRighe(), RigaList::IdListaBase))
+            return false;
+        KDTabDati &modificabile = const_cast<KDTabDati &>(tabella);
+        for (int id : tabella.GetListeIds()) {
+            if (id == RigaList::IdListaBase)
+                continue;
+            if (!ScriviRigaList(modificabile.GetRigaList(id), id))
+                return false;
+        }
+    }
+    progresso.Step();
+    if (!ScriviListaViste(tabella.GetListaViste()))
+        return false;
+    ChiudiSezione();
+    return true;
+}
+
+bool CartellaParsec::ScriviListaViste(const ListaViste &viste)
+{
+    if (!ScriviSezione(RecordListaViste))
+        return false;
+    ContCampo campi;
+    campi.SetInt(1, viste.GetNrVistaCorrente());
+    campi.SetInt(2, 2);
+    for (int i = 0; i < ListaViste::NumeroTestiExtra; ++i)
+        SetTesto(campi, 10 + i, viste.GetTestoExtra(i));
+    if (!m_file.ScriviRecord(campi, 1) || !m_file.ScriviRecord(viste.GetAttributi(), 2))
+        return false;
+    for (const Vista &vista : viste.GetViste()) {
+        if (!ScriviVista(vista))
+            return false;
+    }
+    ChiudiSezione();
+    return true;
+}
+
+bool CartellaParsec::ScriviVista(const Vista &vista)
+{
+    if (!ScriviSezione(RecordVista))
+        return false;
+    ContCampo campi;
+    SetTesto(campi, 1, vista.GetNomeVista());
+    campi.SetInt(2, vista.GetNrVista());
+    campi.SetBool(3, vista.IsVisible());
+    SetTesto(campi, 4, vista.GetNomeVistaXML());
+    campi.SetBool(5, vista.IsDiSistema());
+    campi.SetInt(6, vista.GetSequenzaVisualizza());
+    for (int i = 0; i < Vista::NumeroTestiExtra; ++i)
+        SetTesto(campi, 10 + i, vista.GetTestoExtra(i));
+    if (!m_file.ScriviRecord(campi, 1) || !ScriviStampa(vista.GetDefStampa()))
+        return false;
+    for (const TipoColonna &colonna : vista.GetColonne()) {
+        if (!ScriviColonna(colonna))
+            return false;
+    }
+    ChiudiSezione();
+    return true;
+}
+
+bool CartellaParsec::ScriviStampa(const DefStruTabStampa &s)
+{
+    if (!ScriviSezione(RecordTabella))
+        return false;
+    ContCampo campi;
+    campi.SetInt(1, s.pagLarg);
+    campi.SetInt(2, s.pagAlt);
+    campi.SetInt(3, s.pagIntero3);
+    campi.SetBool(4, s.stOrizzontale);
+    campi.SetInt(5, s.pagIntero6);
+    campi.SetInt(6, s.percZoom);
+    if (!m_file.ScriviRecord(campi, 1))
+        return false;
+    campi.Svuota();
+    campi.SetInt(1, s.margineSin);
+    campi.SetInt(2, s.margineDes);
+    campi.SetInt(3, s.margineAlto);
+    campi.SetInt(4, s.margineBasso);
+    if (!m_file.ScriviRecord(campi, 2))
+        return false;
+    const bool flags[] = {s.stIntApp,
+                          s.stIntTab,
+                          s.stIntTestoTab,
+                          s.stIntCol,
+                          s.stIntNumPagina,
+                          s.stIntOra,
+                          s.stIntData,
+                          s.stNumRiga,
+                          s.stGriglia,
+                          s.largeFont,
+                          s.pageBreak,
+                          s.stAsScreen};
+    campi.Svuota();
+    for (int i = 0; i < int(sizeof flags / sizeof flags[0]); ++i)
+        campi.SetBool(i + 1, flags[i]);
+    if (!m_file.ScriviRecord(campi, 3))
+        return false;
+    const QString *testi[][2] = {{&s.csIntestTab1, &s.csIntestTab2},
+                                 {&s.csIntestCartella1, &s.csIntestCartella2},
+                                 {&s.csTestoProgr1, &s.csTestoProgr2}};
+    for (int i = 0; i < 3; ++i) {
+        campi.Svuota();
+        SetTesto(campi, 1, *testi[i][0]);
+        SetTesto(campi, 2, *testi[i][1]);
+        if (!m_file.ScriviRecord(campi, 10 + i))
+            return false;
+    }
+    campi.Svuota();
+    SetTesto(campi, 1, s.csTesto7);
+    if (!m_file.ScriviRecord(campi, 13))
+        return false;
+    ChiudiSezione();
+    return true;
+}
+
+bool CartellaParsec::ScriviColonna(const TipoColonna &c)
+{
+    if (!ScriviSezione(RecordColonna))
+        return false;
+    ContCampo campi;
+    SetTesto(campi, 1, c.GetNomeCampo());
+    SetTesto(campi, 2, c.GetIntestazione1());
+    SetTesto(campi, 3, c.GetDescrizione());
+    SetTesto(campi, 4, c.GetFormato());
+    campi.SetInt(5, c.GetAllineamento());
+    campi.SetBool(6, c.IsDiSistema());
+    campi.SetBool(7, c.IsDiSistemaProtetto());
+    campi.SetInt(9, c.GetLarghezza());
+    campi.SetInt(10, c.GetNrCampoDati());
+    campi.SetBool(11, c.IsUserProtetto());
+    campi.SetBool(12, c.IsVisible());
+    campi.SetBool(13, c.IsWordWrap());
+    campi.SetInt(14, c.GetStileNr());
+    SetTesto(campi, 15, c.GetIntestazione2());
+    SetTesto(campi, 16, c.GetNomeCampoXML());
+    campi.SetBool(17, c.IsExcludeFromPrint());
+    for (int i = 0; i < TipoColonna::NumeroTestiExtra; ++i)
+        SetTesto(campi, 30 + i, c.GetTestoExtra(i));
+    if (!m_file.ScriviRecord(campi, 1) || !m_file.ScriviRecord(c.GetAttributi(), 2))
+        return false;
+
+    if (!ScriviSezione(RecordAttributi))
+        return false;
+    const TipoDefCampo &d = c.GetDefCampo();
+    campi.Svuota();
+    SetTesto(campi, 1, d.valoreMin);
+    SetTesto(campi, 2, d.valoreMax);
+    campi.SetInt(3, d.tipo);
+    SetTesto(campi, 4, d.opzioni ? QString::number(d.opzioni) : QString());
+    campi.SetInt(5, d.lunghezzaMinima);
+    campi.SetInt(6, d.arrotondamento.GetDecimals());
+    campi.SetBool(7, d.maiuscolo);
+    campi.SetInt(8, d.lunghezzaMax);
+    SetTesto(campi, 10, d.testoExtra1);
+    SetTesto(campi, 11, d.testoExtra2);
+    if (!m_file.ScriviRecord(campi, 1))
+        return false;
+    ChiudiSezione();
+    ChiudiSezione();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+bool CartellaParsec::Fallisci(int idMessaggio)
+{
+    m_idMessaggio = idMessaggio;
+    m_testoErrore = AppMsg(idMessaggio).GetTextProgramma();
+    return false;
+}
+
+bool CartellaParsec::Avanza()
+{
+    return m_file.LeggiRecord();
+}
+
+// The current record must open a section of type tipo, else nothing is read
+// (success). gestisci(type) handles one record at the content level.
+template<class Gestore>
+bool CartellaParsec::LeggiSezione(int tipo, Gestore gestisci)
+{
+    if (m_file.GetTipoRecord() != tipo)
+        return true;
+    if (!Avanza())
+        return false;
+    const int livello = m_file.GetLivello();
+    while (m_file.GetLivello() >= livello) {
+        if (m_file.GetLivello() == livello) {
+            switch (gestisci(m_file.GetTipoRecord())) {
+            case Esito::Errore:
+                return false;
+            case Esito::Fine:
+                return true;
+            case Esito::Sezione:
+                continue;
+            case Esito::Usato:
+            case Esito::Ignorato:
+                break;
+            }
+        }
+        if (!Avanza())
+            return false;
+    }
+    return true;
+}
+
+bool CartellaParsec::Leggi()
+{
+    m_idMessaggio = -1;
+    m_testoErrore.clear();
+    m_righeLette = 0;
+    if (!m_documento)
+        return Fallisci(AppMsg::ERR_FILENONVALIDO);
+
+    IntestazioneParsec intestazione;
+    if (!intestazione.Leggi(m_file))
+        return Fallisci(AppMsg::ERR_FILENONVALIDO);
+    m_intestazione = intestazione;
+    if (LettoreParsec::ScegliAlbero(intestazione) != LettoreParsec::Albero::Versione500) {
+        if (quint32(intestazione.versioneFormato) > quint32(TipoFileParsec::kVersioneFormato)) {
+            m_idMessaggio = AppMsg::VERSIONEPIURECENTENUM;
+            m_testoErrore = AppMsg(m_idMessaggio)
+                                .Arg(QStringLiteral("%1.%2")
+                                         .arg(intestazione.versioneFormato)
+                                         .arg(intestazione.sottoVersioneFormato))
+                                .GetTextProgramma();
+            return false;
+        }
+        // Formats 4.00 and 3.00 have readers of their own.
+        return Fallisci(AppMsg::ERR_FILENONVALIDO);
+    }
+    m_file.SetVersioneFormato(intestazione.versioneFormato);
+    m_parametri->tipoFileGruppo = intestazione.tipoGruppo;
+    m_parametri->tipoFileNumero = intestazione.tipoNumero;
+    m_parametri->tipoFileVersione = 100;
+
+    LivelloProgresso progresso(QString(), qMax<qint64>(m_file.GetDimensioneFile(), 1));
+    m_tabelleLette.clear();
+    if (!Avanza() || !LeggiDocumento() || !CompletaDocumento()) {
+        // Nothing of a refused file stays in the document as if it had been read.
+        for (KDTabDati *tabella : qAsConst(m_tabelleLette)) {
+            if (m_documento->GetTabellaImpostazioni() == tabella)
+                m_documento->SetTabellaImpostazioni(nullptr);
+            m_documento->RimuoviDataUnit(tabella, false);
+        }
+        m_tabelleLette.clear();
+        return Fallisci(AppMsg::ERR_FILENONVALIDO);
+    }
+    m_tabelleLette.clear();
+    return true;
+}
+
+bool CartellaParsec::LeggiDocumento()
+{
+    if (m_file.GetTipoRecord() != RecordCartella)
+        return true;
+    bool fine = false;
+    const bool ok = LeggiSezione(RecordCartella, [this, &fine](int tipo) {
+        const ContCampo &campi = m_file.GetCampi();
+        switch (tipo) {
+        case 1:
+            m_documento->SetIdTabellaIniziale(campi.GetInt(1));
+            m_documento->SetSecondoIntero(campi.GetInt(2));
+            return Esito::Usato;
+        case 2:
+            m_documento->SetVersioneCreazione(campi.GetValore(1));
+            m_documento->SetVersioneUltimoSalvataggio(campi.GetValore(2));
+            m_documento->SetVersioneMassimaSalvataggio(campi.GetValore(3));
+            m_documento->SetVersioneMinima(campi.GetValore(4));
+            return Esito::Usato;
+        case 5: {
+            ContCampo proprieta = campi;
+            if (m_documento->GetVersioneUltimoSalvataggio().isEmpty()
+                && proprieta.HasValore(ProprietaVersioneVecchia))
+                m_documento->SetVersioneUltimoSalvataggio(
+                    proprieta.GetValore(ProprietaVersioneVecchia));
+            proprieta.Rimuovi(ProprietaVersioneVecchia);
+            proprieta.Rimuovi(ProprietaVersioneVecchia2);
+            m_documento->SetListaProprieta(proprieta);
+            return Esito::Usato;
+        }
+        case RecordCartella: {
+            RigaList lista;
+            if (!LeggiRigaList(lista))
+                return Esito::Errore;
+            if (RigaList *destinazione = m_documento->GetRigaListCartella(lista.idLista))
+                *destinazione = std::move(lista);
+            return Esito::Sezione;
+        }
+        case RecordDatiBase:
+            return LeggiDatiBase() ? Esito::Sezione : Esito::Errore;
+        case RecordTabella:
+            return LeggiTabella() ? Esito::Sezione : Esito::Errore;
+        case RecordFine:
+            fine = true;
+            return Esito::Fine;
+        default:
+            return Esito::Ignorato;
+        }
+    });
+    // A tree that stops before its end record is a damaged (cut) file.
+    return ok && fine;
+}
+
+bool CartellaParsec::LeggiDatiBase()
+{
+    return LeggiSezione(RecordDatiBase, [this](int tipo) {
+        const ContCampo &campi = m_file.GetCampi();
+        ParametriCartella &p = *m_parametri;
+        switch (tipo) {
+        case 1: {
+            p.Intestazione1 = campi.GetValore(10);
+            p.Intestazione2 = campi.GetValore(11);
+            p.arrotonda = CArrotonda(campi.GetInt(20), campi.GetInt(22));
+            p.SetPasswordControllo(campi.GetValore(21));
+            if (campi.HasValore(33)) {
+                p.SetLocale(QLocale(campi.GetValore(33)));
+                p.SetLocaleCreazione(QLocale(campi.GetValore(34)));
+                p.SetLocaleTerzo(QLocale(campi.GetValore(35)));
+                p.SetLocaleQuarto(QLocale(campi.GetValore(36)));
+            } else {
+                p.SetLangId(campi.GetInt(30));
+                p.SetLangIdCreazione(campi.GetInt(31));
+                p.SetLangIdTerzo(campi.GetInt(32) != 0 ? campi.GetInt(32) : campi.GetInt(31));
+            }
+            return Esito::Usato;
+        }
+        case 5:
+            p.ccVarLibereChiave = campi;
+            return Esito::Usato;
+        case 6:
+            p.ccVarLibereValore = campi;
+            return Esito::Usato;
+        default:
+            return Esito::Ignorato;
+        }
+    });
+}
+
+bool CartellaParsec::LeggiRigaList(RigaList &lista)
+{
+    lista.Clear();
+    RiportaPosizione(m_file);
+    return LeggiSezione(RecordCartella, [this, &lista](int tipo) {
+        if (tipo == 1) {
+            const ContCampo &campi = m_file.GetCampi();
+            lista.ultimoId = campi.GetInt(2);
+            lista.idLista = campi.GetInt(3);
+            lista.testo3 = campi.GetValore(4);
+            lista.intestazione = campi.GetValore(5);
+            lista.nomeXml = campi.GetValore(6);
+            lista.testo4 = campi.GetValore(7);
+            lista.valore2 = campi.GetInt(8);
+            lista.valore1 = campi.GetInt(9);
+            if (const int righe = campi.GetInt(1); righe > 0)
+                lista.righe.reserve(size_t(qMin(righe, 1 << 20)));
+            return Esito::Usato;
+        }
+        if (tipo == RecordDatiBase) {
+            auto riga = std::make_unique<TipoRiga>();
+            if (!LeggiRiga(*riga))
+                return Esito::Errore;
+            lista.righe.push_back(std::move(riga));
+            if (++m_righeLette % kRighePerProgresso == 0)
+                RiportaPosizione(m_file);
+            return Esito::Sezione;
+        }
+        return Esito::Ignorato;
+    });
+}
+
+bool CartellaParsec::LeggiRiga(TipoRiga &riga)
+{
+    return LeggiSezione(RecordDatiBase, [this, &riga](int tipo) {
+        const ContCampo &campi = m_file.GetCampi();
+        switch (tipo) {
+        case 1:
+            riga.aCapo = campi.GetInt(1) != 0;
+            riga.attributo2 = campi.GetInt(2);
+            riga.protezione = campi.GetInt(3);
+            riga.interruzionePagina = campi.GetInt(4) != 0;
+            riga.stile = campi.GetInt(5);
+            riga.id = campi.GetInt(6);
+            riga.marcatore = campi.GetInt(7);
+            riga.tipoRiga = campi.GetInt(8);
+            return Esito::Usato;
+        case 2:
+            riga.campiDati = campi;
+            return Esito::Usato;
+        case 3:
+            riga.campiSecondari = campi;
+            return Esito::Usato;
+        case 4:
+            riga.campiSistema = campi;
+            return Esito::Usato;
+        case 5:
+            riga.campiExtra = campi;
+            return Esito::Usato;
+        default:
+            return Esito::Ignorato;
+        }
+    });
+}
+
+bool CartellaParsec::LeggiTabella()
+{
+    std::unique_ptr<KDTabDati> tabella;
+    ContCampo attributi;
+    ContCampo proprieta;
+    const auto crea = [&]() {
+        if (tabella)
+            return;
+        tabella = std::make_unique<KDTabDati>(m_documento, attributi.GetInt(1));
+        tabella->SetNome(attributi.GetValore(2));
+        tabella->SetNomeXml(attributi.GetValore(3));
+        tabella->SetIntestazione(attributi.GetValore(4));
+        tabella->SetDescrizione(attributi.GetValore(5));
+        const bool righe = attributi.GetInt(10) != 0;
+        tabella->SetSalvaDati(righe);
+        tabella->SetSalvaStruttura(attributi.GetInt(11) != 0);
+        tabella->SetVisibile(righe && attributi.GetInt(12) != 0);
+        tabella->SetAttributo21(attributi.GetInt(21));
+        tabella->SetTabellaOrigine(attributi.GetInt(22));
+        tabella->SetAttributo23(attributi.GetInt(23));
+        tabella->SetOrdine(attributi.GetInt(24));
+        tabella->SetListaProprieta(proprieta);
+    };
+
+    const bool ok = LeggiSezione(RecordTabella, [&](int tipo) {
+        switch (tipo) {
+        case RecordAttributi: {
+            RiportaPosizione(m_file);
+            const bool letti = LeggiSezione(RecordAttributi, [&](int sotto) {
+                if (sotto == 1)
+                    attributi = m_file.GetCampi();
+                else if (sotto == 5)
+                    proprieta = m_file.GetCampi();
+                else
+                    return Esito::Ignorato;
+                return Esito::Usato;
+            });
+            if (!letti)
+                return Esito::Errore;
+            if (tabella) {
+                // A second attribute section only renews the texts and properties.
+                tabella->SetListaProprieta(proprieta);
+                return Esito::Sezione;
+            }
+            crea();
+            return Esito::Sezione;
+        }
+        case 1:
+            crea();
+            tabella->SetNcdChiave1(m_file.GetCampi().GetInt(1));
+            tabella->SetSolaLettura(m_file.GetCampi().GetInt(2) != 0);
+            return Esito::Usato;
+        case RecordCartella: {
+            crea();
+            RigaList lista;
+            if (!LeggiRigaList(lista))
+                return Esito::Errore;
+            if (lista.idLista < RigaList::IdListaBase && lista.IsEmpty())
+                return Esito::Sezione;
+            const int id = lista.idLista;
+            tabella->GetRigaList(id) = std::move(lista);
+            return Esito::Sezione;
+        }
+        case RecordListaViste: {
+            crea();
+            ListaViste viste;
+            if (!LeggiListaViste(viste))
+                return Esito::Errore;
+            tabella->SetListaViste(viste);
+            return Esito::Sezione;
+        }
+        default:
+            return Esito::Ignorato;
+        }
+    });
+    if (!ok)
+        return false;
+    crea();
+    tabella->AggiornaIndiciChiave(true);
+    KDTabDati *letta = tabella.release();
+    if (letta->GetId() == KorCartella::IdTabellaSyskey)
+        m_documento->SetTabellaImpostazioni(letta);
+    m_documento->AggiungiDataUnit(letta);
+    m_tabelleLette.append(letta);
+    return true;
+}
+
+bool CartellaParsec::LeggiListaViste(ListaViste &viste)
+{
+    viste.Svuota();
+    int nrCorrente = 0;
+    const bool ok = LeggiSezione(RecordListaViste, [&](int tipo) {
+        const ContCampo &campi = m_file.GetCampi();
+        switch (tipo) {
+        case 1:
+            nrCorrente = campi.GetInt(1);
+            for (int i = 0; i < ListaViste::NumeroTestiExtra; ++i)
+                viste.SetTestoExtra(i, campi.GetValore(10 + i));
+            return Esito::Usato;
+        case 2:
+            viste.SetAttributi(campi);
+            return Esito::Usato;
+        case RecordVista: {
+            Vista vista;
+            if (!LeggiVista(vista))
+                return Esito::Errore;
+            viste.SetVista(vista);
+            return Esito::Sezione;
+        }
+        default:
+            return Esito::Ignorato;
+        }
+    });
+    if (ok && viste.EsisteVista(nrCorrente)) {
+        // The working copy is the current view, not the last one read.
+        viste.SetVista(viste.GetVista(nrCorrente));
+        viste.SetVistaCorrente(nrCorrente);
+    }
+    return ok;
+}
+
+bool CartellaParsec::LeggiVista(Vista &vista)
+{
+    return LeggiSezione(RecordVista, [&](int tipo) {
+        const ContCampo &campi = m_file.GetCampi();
+        switch (tipo) {
+        case 1:
+            vista.SetNomeVista(campi.GetValore(1), false);
+            vista.SetNrVista(campi.GetInt(2));
+            vista.SetVisible(campi.GetInt(3) != 0);
+            vista.SetNomeVistaXML(campi.GetValore(4));
+            vista.SetDiSistema(campi.GetInt(5) != 0);
+            vista.SetSequenzaVisualizza(campi.GetInt(6));
+            for (int i = 0; i < Vista::NumeroTestiExtra; ++i)
+                vista.SetTestoExtra(i, campi.GetValore(10 + i));
+            return Esito::Usato;
+        case RecordTabella:
+            return LeggiStampa(vista.DefStampa()) ? Esito::Sezione : Esito::Errore;
+        case RecordColonna: {
+            TipoColonna colonna;
+            if (!LeggiColonna(colonna))
+                return Esito::Errore;
+            if (vista.NcdExist(colonna.GetNrCampoDati()))
+                vista.SetColonna(colonna, false);
+            else
+                vista.AggiungiColonna(colonna);
+            return Esito::Sezione;
+        }
+        default:
+            return Esito::Ignorato;
+        }
+    });
+}
+
+bool CartellaParsec::LeggiStampa(DefStruTabStampa &s)
+{
+    return LeggiSezione(RecordTabella, [&](int tipo) {
+        const ContCampo &campi = m_file.GetCampi();
+        switch (tipo) {
+        case 1:
+            s.pagLarg = campi.GetInt(1);
+            s.pagAlt = campi.GetInt(2);
+            s.pagIntero3 = campi.GetInt(3);
+            s.stOrizzontale = campi.GetInt(4) != 0;
+            s.pagIntero6 = campi.GetInt(5);
+            s.percZoom = campi.GetInt(6);
+            return Esito::Usato;
+        case 2:
+            s.margineSin = campi.GetInt(1);
+            s.margineDes = campi.GetInt(2);
+            s.margineAlto = campi.GetInt(3);
+            s.margineBasso = campi.GetInt(4);
+            return Esito::Usato;
+        case 3: {
+            bool *flags[] = {&s.stIntApp,
+                             &s.stIntTab,
+                             &s.stIntTestoTab,
+                             &s.stIntCol,
+                             &s.stIntNumPagina,
+                             &s.stIntOra,
+                             &s.stIntData,
+                             &s.stNumRiga,
+                             &s.stGriglia,
+                             &s.largeFont,
+                             &s.pageBreak,
+                             &s.stAsScreen};
+            for (int i = 0; i < int(sizeof flags / sizeof flags[0]); ++i)
+                *flags[i] = campi.GetInt(i + 1) != 0;
+            return Esito::Usato;
+        }
+        case 10:
+            s.csIntestTab1 = campi.GetValore(1);
+            s.csIntestTab2 = campi.GetValore(2);
+            return Esito::Usato;
+        case 11:
+            s.csIntestCartella1 = campi.GetValore(1);
+            s.csIntestCartella2 = campi.GetValore(2);
+            return Esito::Usato;
+        case 12:
+            s.csTestoProgr1 = campi.GetValore(1);
+            s.csTestoProgr2 = campi.GetValore(2);
+            return Esito::Usato;
+        case 13:
+            s.csTesto7 = campi.GetValore(1);
+            return Esito::Usato;
+        default:
+            return Esito::Ignorato;
+        }
+    });
+}
+
+bool CartellaParsec::LeggiColonna(TipoColonna &c)
+{
+    return LeggiSezione(RecordColonna, [&](int tipo) {
+        const ContCampo &campi = m_file.GetCampi();
+        switch (tipo) {
+        case 1:
+            c.SetNomeCampo(campi.GetValore(1));
+            c.SetIntestazione1(campi.GetValore(2));
+            c.SetDescrizione(campi.GetValore(3));
+            c.SetFormato(campi.GetValore(4));
+            c.SetAllineamento(campi.GetInt(5));
+            c.SetDiSistema(campi.GetInt(6) != 0);
+            c.SetDiSistemaProtetto(campi.GetInt(7) != 0);
+            c.SetLarghezza(campi.GetInt(9));
+            c.SetNrCampoDati(campi.GetInt(10));
+            c.SetUserProtetto(campi.GetInt(11) != 0);
+            c.SetVisible(campi.GetInt(12) != 0);
+            c.SetWordWrap(campi.GetInt(13) != 0);
+            c.SetStileNr(campi.GetInt(14));
+            c.SetIntestazione2(campi.GetValore(15));
+            c.SetNomeCampoXML(campi.GetValore(16));
+            c.SetExcludeFromPrint(campi.GetInt(17) != 0);
+            for (int i = 0; i < TipoColonna::NumeroTestiExtra; ++i)
+                c.SetTestoExtra(i, campi.GetValore(30 + i));
+            return Esito::Usato;
+        case 2:
+            c.SetAttributi(campi);
+            return Esito::Usato;
+        case RecordAttributi: {
+            TipoDefCampo defCampo;
+            if (!LeggiDefCampo(defCampo))
+                return Esito::Errore;
+            c.SetDefCampo(defCampo);
+            return Esito::Sezione;
+        }
+        default:
+            return Esito::Ignorato;
+        }
+    });
+}
+
+bool CartellaParsec::LeggiDefCampo(TipoDefCampo &d)
+{
+    return LeggiSezione(RecordAttributi, [&](int tipo) {
+        if (tipo != 1)
+            return Esito::Ignorato;
+        const ContCampo &campi = m_file.GetCampi();
+        d = TipoDefCampo(campi.GetInt(3));
+        d.valoreMin = campi.GetValore(1);
+        d.valoreMax = campi.GetValore(2);
+        d.opzioni = campi.GetValore(4).toUInt();
+        d.lunghezzaMinima = campi.GetInt(5);
+        d.arrotondamento.SetDecimals(campi.GetInt(6));
+        d.maiuscolo = campi.GetInt(7) != 0;
+        d.lunghezzaMax = campi.GetInt(8);
+        d.testoExtra1 = campi.GetValore(10);
+        d.testoExtra2 = campi.GetValore(11);
+        return Esito::Usato;
+    });
+}
+
+bool CartellaParsec::CompletaDocumento()
+{
+    if (!m_documento || !m_documento->CollegaTabelle())
+        return false;
+    if (m_parametri == &m_documento->GetParametri()) {
+        // The document's own road: base data, then the application's and the
+        // units' settings, from the settings rows just read.
+        m_documento->LeggiDatiBase();
+    } else if (KDTabDati *impostazioni = m_documento->GetTabellaImpostazioni()) {
+        m_parametri->LeggiImpostazioni(impostazioni->GetRighe());
+    }
+    return true;
+}

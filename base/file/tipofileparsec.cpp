@@ -1,0 +1,319 @@
+#include "base/file/tipofileparsec.h"
+
+#include "system/appmsg.h"
+
+#include <QFile>
+#include <QFileDevice>
+#include <QIODevice>
+#include <QtEndian>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Largest single read while the size of the device is unknown: the buffer
+// grows only with the bytes actually delivered.
+constexpr qint64 kBloccoLettura = 64 * 1024;
+
+quint16 Int16Da(const char *p)
+{
+    return qFromLittleEndian<quint16>(reinterpret_cast<const uchar *>(p));
+}
+
+} // namespace
+
+TipoFileParsec::TipoFileParsec(QIODevice *device)
+    : m_device(device)
+{}
+
+TipoFileParsec::TipoFileParsec(const QString &nomeFile)
+    : TipoFile(nomeFile)
+{}
+
+TipoFileParsec::~TipoFileParsec() = default;
+
+bool TipoFileParsec::ApriFile(bool scrittura)
+{
+    SetDevice(nullptr);
+    if (!TipoFile::ApriFile(scrittura)) {
+        m_codiceErrore = TipoFile::GetCodiceErrore();
+        m_testoErrore = TipoFile::GetTestoErrore();
+        return false;
+    }
+    SetDevice(scrittura ? static_cast<QIODevice *>(GetDeviceScrittura())
+                        : static_cast<QIODevice *>(GetDeviceLettura()));
+    return true;
+}
+
+bool TipoFileParsec::ChiudiFile()
+{
+    // The device belongs to the base class only while it is the one it opened.
+    const bool proprio = m_device
+                         && (m_device == static_cast<QIODevice *>(GetDeviceScrittura())
+                             || m_device == static_cast<QIODevice *>(GetDeviceLettura()));
+    if (proprio)
+        SetDevice(nullptr);
+    m_dimensioneFile = 0;
+    if (TipoFile::ChiudiFile())
+        return true;
+    m_codiceErrore = TipoFile::GetCodiceErrore();
+    m_testoErrore = TipoFile::GetTestoErrore();
+    return false;
+}
+
+void TipoFileParsec::SetDevice(QIODevice *device)
+{
+    m_device = device;
+    m_profonditaScrittura = 0;
+    m_dimensioneFile = 0;
+    m_scramblingByte = false;
+}
+
+void TipoFileParsec::Reset()
+{
+    if (auto *file = qobject_cast<QFileDevice *>(m_device)) {
+        m_codiceErrore = int(file->error());
+        m_testoErrore = file->error() == QFileDevice::NoError ? QString() : file->errorString();
+        file->unsetError();
+    } else {
+        // Other devices keep no error state that could tell an old error from a new one.
+        m_codiceErrore = 0;
+        m_testoErrore.clear();
+    }
+    SvuotaCorrente();
+}
+
+void TipoFileParsec::ResetErrore()
+{
+    m_codiceErrore = 0;
+    m_testoErrore.clear();
+    m_formatoNonValido = false;
+}
+
+void TipoFileParsec::SvuotaCorrente()
+{
+    m_campiCorrenti.Svuota();
+    m_tipoCorrente = 0;
+    m_livelloCorrente = 0;
+    m_invertitoCorrente = 0;
+    m_lunghezzaCorrente = 0;
+    m_riservatoCorrente = 0;
+}
+
+bool TipoFileParsec::FallisciDevice()
+{
+    Reset();
+    if (m_codiceErrore == 0) {
+        m_codiceErrore = -1;
+        m_testoErrore = m_device ? m_device->errorString() : QString();
+    }
+    return false;
+}
+
+bool TipoFileParsec::FallisciFormato()
+{
+    Reset();
+    m_formatoNonValido = true;
+    if (m_codiceErrore == 0)
+        m_testoErrore = AppMsg(AppMsg::ERR_FILENONVALIDO).GetTextProgramma();
+    return false;
+}
+
+qint64 TipoFileParsec::GetPosizione() const
+{
+    return m_device ? m_device->pos() : -1;
+}
+
+bool TipoFileParsec::Seek(qint64 posizione)
+{
+    if (!m_device)
+        return false;
+    if (m_device->pos() == posizione)
+        return true;
+    if (m_device->isSequential() || !m_device->seek(posizione))
+        return FallisciDevice();
+    return true;
+}
+
+qint64 TipoFileParsec::GetDimensioneFile()
+{
+    if (m_dimensioneFile == 0 && m_device)
+        m_dimensioneFile = m_device->isSequential() ? -1 : m_device->size();
+    return m_dimensioneFile;
+}
+
+bool TipoFileParsec::LeggiDati(qint64 n, QByteArray &dati)
+{
+    dati.clear();
+    if (n <= 0)
+        return n == 0;
+    if (!m_device || !m_device->isReadable())
+        return FallisciDevice();
+    const qint64 dimensione = GetDimensioneFile();
+    if (dimensione >= 0) {
+        // Known size: refuse what cannot be there before allocating for it.
+        if (n > dimensione - m_device->pos() || n > qint64(std::numeric_limits<int>::max()))
+            return FallisciFormato();
+        dati.resize(int(n));
+        if (m_device->read(dati.data(), n) != n) {
+            dati.clear();
+            return FallisciFormato();
+        }
+        return true;
+    }
+    while (dati.size() < n) {
+        const qint64 blocco = std::min(kBloccoLettura, n - dati.size());
+        const QByteArray parte = m_device->read(blocco);
+        if (parte.isEmpty() || dati.size() + parte.size() > std::numeric_limits<int>::max()) {
+            dati.clear();
+            return FallisciFormato();
+        }
+        dati.append(parte);
+    }
+    return true;
+}
+
+bool TipoFileParsec::ScriviDati(const char *dati, qint64 n)
+{
+    if (!m_device || !m_device->isWritable())
+        return FallisciDevice();
+    if (n <= 0)
+        return true;
+    if (m_device->write(dati, n) != n)
+        return FallisciDevice();
+    return true;
+}
+
+QVector<quint16> TipoFileParsec::CodificaCampi(const ContCampo &campi)
+{
+    int n = 0;
+    const std::unique_ptr<ushort[]> unita = campi.ToUShortArray(n);
+    return QVector<quint16>(unita.get(), unita.get() + n);
+}
+
+bool TipoFileParsec::DecodificaCampi(const quint16 *unita, qint64 n, ContCampo &campi)
+{
+    campi.Svuota();
+    if (n < 0 || n > qint64(std::numeric_limits<int>::max()))
+        return false;
+    if (!campi.FromUShortArray(unita, int(n))) {
+        campi.Svuota();
+        return false;
+    }
+    return true;
+}
+
+bool TipoFileParsec::LeggiRecord()
+{
+    SvuotaCorrente();
+    if (!m_device || !m_device->isReadable())
+        return FallisciDevice();
+    return m_versioneFormato >= kVersioneRecordUnita ? LeggiRecordUnita() : LeggiRecordByte();
+}
+
+bool TipoFileParsec::LeggiRecordUnita()
+{
+    QByteArray intestazione;
+    if (!LeggiDati(kLunghezzaRecord, intestazione))
+        return false;
+    const char *p = intestazione.constData();
+    m_tipoCorrente = Int16Da(p);
+    m_livelloCorrente = qint8(p[2]);
+    m_invertitoCorrente = quint8(p[3]);
+    m_lunghezzaCorrente = qFromLittleEndian<qint32>(reinterpret_cast<const uchar *>(p + 4));
+    m_riservatoCorrente = Int16Da(p + 8);
+    if (m_riservatoCorrente != 0)
+        return FallisciFormato();
+    if (m_lunghezzaCorrente <= 0)
+        return true;
+
+    // 64-bit: 2 x length cannot overflow, and LeggiDati checks it against the file size.
+    QByteArray payload;
+    if (!LeggiDati(2 * qint64(m_lunghezzaCorrente), payload))
+        return false;
+    const quint16 maschera = m_invertitoCorrente == 1 ? kMascheraUnita : 0;
+    QVector<quint16> unita(m_lunghezzaCorrente);
+    const char *b = payload.constData();
+    for (int i = 0; i < m_lunghezzaCorrente; ++i)
+        unita[i] = Int16Da(b + 2 * i) ^ maschera;
+    if (m_invertitoCorrente == 1)
+        m_invertitoCorrente = 0;
+    ContCampo campi;
+    if (!DecodificaCampi(unita.constData(), unita.size(), campi))
+        return FallisciFormato();
+    m_campiCorrenti = std::move(campi);
+    return true;
+}
+
+bool TipoFileParsec::LeggiRecordByte()
+{
+    forever {
+        QByteArray intestazione;
+        if (!LeggiDati(kLunghezzaRecordByte, intestazione))
+            return false;
+        const char *p = intestazione.constData();
+        m_tipoCorrente = Int16Da(p);
+        m_livelloCorrente = qint8(Int16Da(p + 2));
+        m_invertitoCorrente = 0;
+        // Unsigned: payloads of the byte form may exceed 32767 bytes.
+        const quint16 lunghezza = Int16Da(p + 4);
+        m_lunghezzaCorrente = lunghezza;
+        m_riservatoCorrente = Int16Da(p + 6);
+        if (m_riservatoCorrente != 0)
+            return FallisciFormato();
+        QByteArray payload;
+        if (!LeggiDati(lunghezza, payload))
+            return false;
+        if (m_tipoCorrente == kTipoScramblingOn || m_tipoCorrente == kTipoScramblingOff) {
+            // Control records never reach the caller; any payload they carry is skipped.
+            m_scramblingByte = m_tipoCorrente == kTipoScramblingOn;
+            continue;
+        }
+        if (m_scramblingByte) {
+            for (char &c : payload)
+                c = char(quint8(c) ^ kMascheraByte);
+        }
+        ContCampo campi;
+        campi.FromByteArray(payload);
+        m_campiCorrenti = std::move(campi);
+        return true;
+    }
+}
+
+bool TipoFileParsec::ScriviIntestazioneRecord(int tipoRecord, int invertito, qint32 lunghezza)
+{
+    uchar intestazione[kLunghezzaRecord];
+    qToLittleEndian<quint16>(quint16(tipoRecord), intestazione);
+    intestazione[2] = uchar(m_profonditaScrittura & 0xFF);
+    intestazione[3] = uchar(invertito);
+    qToLittleEndian<qint32>(lunghezza, intestazione + 4);
+    qToLittleEndian<quint16>(0, intestazione + 8);
+    return ScriviDati(reinterpret_cast<const char *>(intestazione), kLunghezzaRecord);
+}
+
+bool TipoFileParsec::ScriviRecord(const ContCampo &campi, int tipoRecord)
+{
+    const QVector<quint16> unita = CodificaCampi(campi);
+    const int n = unita.size();
+    if (n == 0)
+        return ScriviRecordVuoto(tipoRecord);
+    QByteArray payload(2 * n, Qt::Uninitialized);
+    uchar *b = reinterpret_cast<uchar *>(payload.data());
+    for (int i = 0; i < n; ++i)
+        qToLittleEndian<quint16>(unita[i] ^ kMascheraUnita, b + 2 * i);
+    return ScriviIntestazioneRecord(tipoRecord, 1, n)
+           && ScriviDati(payload.constData(), payload.size());
+}
+
+bool TipoFileParsec::ScriviRecordVuoto(int tipoRecord)
+{
+    return ScriviIntestazioneRecord(tipoRecord, 0, 0);
+}
+
+bool TipoFileParsec::ScriviInizioSezione(int tipoRecord)
+{
+    ContCampo campi;
+    campi.SetValore(kChiaveInizioSezione, QString::number(tipoRecord));
+    return ScriviRecord(campi, tipoRecord);
+}

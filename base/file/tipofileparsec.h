@@ -1,0 +1,123 @@
+#pragma once
+
+#include "base/file/tipofile.h"
+#include "system/contcampo.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QIODevice;
+
+// The record layer of the document file: 10-byte record headers (8-byte ones
+// below format 310) each followed by a payload that is one field map. All
+// integers are little-endian. The handler works on a device: either the file
+// it opens by name (ApriFile, committed by ChiudiFile), or one the caller
+// owns, opens and hands over.
+//
+// Every failing read or write takes over the device error (Reset) and returns
+// false; a damaged record additionally marks the handler IsFormatoNonValido.
+class TipoFileParsec : public TipoFile
+{
+public:
+    // Payload masks: every 16-bit unit (formats 310 and up) or byte (the 8-bit
+    // form while switched on by record 900) is stored bit-inverted.
+    static constexpr quint16 kMascheraUnita = 0xFFFF;
+    static constexpr quint8 kMascheraByte = 0xFF;
+
+    static constexpr int kVersioneFormato = 500;
+    // From this format version on: 10-byte record headers and 16-bit payloads.
+    static constexpr int kVersioneRecordUnita = 310;
+    static constexpr int kLunghezzaRecord = 10;
+    static constexpr int kLunghezzaRecordByte = 8;
+    static constexpr int kTipoScramblingOn = 900;
+    static constexpr int kTipoScramblingOff = 901;
+    static constexpr int kChiaveInizioSezione = 9999;
+
+    explicit TipoFileParsec(QIODevice *device = nullptr);
+    // Works on the named file once ApriFile has opened it.
+    explicit TipoFileParsec(const QString &nomeFile);
+    ~TipoFileParsec() override;
+
+    // Sets the write depth to 0, opens the file by name and works on it.
+    bool ApriFile(bool scrittura) override;
+    // Forgets the known file size, then closes (for writing: commits).
+    bool ChiudiFile() override;
+
+    TipoFileParsec(const TipoFileParsec &) = delete;
+    TipoFileParsec &operator=(const TipoFileParsec &) = delete;
+
+    // Takes the device to read from or write to (not owned; may be null). Sets
+    // the write depth to 0, forgets the known file size and the scrambling state.
+    void SetDevice(QIODevice *device);
+    QIODevice *GetDevice() const { return m_device; }
+
+    // Takes over the device's error, then clears the current record.
+    void Reset() override;
+    void ResetErrore();
+    int GetCodiceErrore() const { return m_codiceErrore; }
+    QString GetTestoErrore() const { return m_testoErrore; }
+    // True after a damaged header or record: "Invalid file format".
+    bool IsFormatoNonValido() const { return m_formatoNonValido; }
+
+    Q_REQUIRED_RESULT bool LeggiRecord();
+    Q_REQUIRED_RESULT bool ScriviRecord(const ContCampo &campi, int tipoRecord);
+    Q_REQUIRED_RESULT bool ScriviRecordVuoto(int tipoRecord);
+    // A record of that type whose map holds {9999: type}.
+    Q_REQUIRED_RESULT bool ScriviInizioSezione(int tipoRecord);
+
+    int GetTipoRecord() const { return m_tipoCorrente; }
+    int GetLivello() const { return m_livelloCorrente; }
+    int GetInvertito() const { return m_invertitoCorrente; }
+    int GetLunghezza() const { return m_lunghezzaCorrente; }
+    int GetRiservato() const { return m_riservatoCorrente; }
+    const ContCampo &GetCampi() const { return m_campiCorrenti; }
+
+    int GetProfondita() const { return m_profonditaScrittura; }
+    void SetProfondita(int profondita) { m_profonditaScrittura = profondita; }
+    void AumentaProfondita() { ++m_profonditaScrittura; }
+    void DiminuisciProfondita() { --m_profonditaScrittura; }
+
+    int GetVersioneFormato() const { return m_versioneFormato; }
+    void SetVersioneFormato(int versione) { m_versioneFormato = versione; }
+    bool IsScramblingByte() const { return m_scramblingByte; }
+
+    // Byte-level access used by the file header.
+    qint64 GetPosizione() const;
+    bool Seek(qint64 posizione);
+    // Size of the open device, fetched once; -1 for a device of unknown size.
+    qint64 GetDimensioneFile();
+    // Exactly n bytes or false; never allocates more than what the device delivers.
+    bool LeggiDati(qint64 n, QByteArray &dati);
+    bool ScriviDati(const char *dati, qint64 n);
+
+    // Serialised payload units, unscrambled, host order. Exposed for the tests
+    // and the older-format readers.
+    static QVector<quint16> CodificaCampi(const ContCampo &campi);
+    static bool DecodificaCampi(const quint16 *unita, qint64 n, ContCampo &campi);
+
+private:
+    bool LeggiRecordUnita();
+    bool LeggiRecordByte();
+    // A damaged record: marks the format invalid and clears the current record.
+    bool FallisciFormato();
+    bool FallisciDevice();
+    void SvuotaCorrente();
+    bool ScriviIntestazioneRecord(int tipoRecord, int invertito, qint32 lunghezza);
+
+    QIODevice *m_device = nullptr;
+    int m_codiceErrore = 0;
+    QString m_testoErrore;
+    bool m_formatoNonValido = false;
+
+    quint16 m_tipoCorrente = 0;
+    qint8 m_livelloCorrente = 0;
+    quint8 m_invertitoCorrente = 0;
+    qint32 m_lunghezzaCorrente = 0;
+    quint16 m_riservatoCorrente = 0;
+    ContCampo m_campiCorrenti;
+
+    int m_profonditaScrittura = 0;
+    int m_versioneFormato = kVersioneFormato;
+    bool m_scramblingByte = false;
+    qint64 m_dimensioneFile = 0; // 0 = not fetched yet
+};

@@ -1,9 +1,0 @@
-#include "base/idialoghi.h"
-
-IDialoghi::~IDialoghi() = default;
-
-IDialoghi *IDialoghi::Nullo()
-{
-    static DialoghiNulli nullo;
-    return &nullo;
-}

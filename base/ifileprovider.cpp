@@ -1,7 +1,0 @@
-#include "base/ifileprovider.h"
-
-IFileProvider::IFileProvider(QObject *parent)
-    : QObject(parent)
-{}
-
-IFileProvider::~IFileProvider() = default;

@@ -1,0 +1,172 @@
+#include "base/table/tiporiga.h"
+
+#include "system/calcolatorehash.h"
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
+
+TipoRiga::TipoRiga(const TipoRiga &altra)
+    : QObject()
+    , id(altra.id)
+    , campiDati(altra.campiDati)
+    , campiSecondari(altra.campiSecondari)
+    , campiSistema(altra.campiSistema)
+    , campiExtra(altra.campiExtra)
+    , protezione(altra.protezione)
+    , marcatore(altra.marcatore)
+    , aCapo(altra.aCapo)
+    , interruzionePagina(altra.interruzionePagina)
+    , stile(altra.stile)
+    , attributo2(altra.attributo2)
+    , tipoRiga(altra.tipoRiga)
+    , indiceUndo(altra.indiceUndo)
+    , origine(altra.origine)
+{}
+
+TipoRiga &TipoRiga::operator=(const TipoRiga &altra)
+{
+    if (this == &altra)
+        return *this;
+    id = altra.id;
+    campiDati = altra.campiDati;
+    campiSecondari = altra.campiSecondari;
+    campiSistema = altra.campiSistema;
+    campiExtra = altra.campiExtra;
+    protezione = altra.protezione;
+    marcatore = altra.marcatore;
+    aCapo = altra.aCapo;
+    interruzionePagina = altra.interruzionePagina;
+    stile = altra.stile;
+    attributo2 = altra.attributo2;
+    tipoRiga = altra.tipoRiga;
+    indiceUndo = 0;
+    origine = altra.origine;
+    return *this;
+}
+
+TipoRiga::~TipoRiga() = default;
+
+bool TipoRiga::CampoDatiGet(int ncd, QString &testo) const
+{
+    testo = campiDati.GetValore(ncd);
+    return true;
+}
+
+CDecimal TipoRiga::CampoDatiGetDecimal(int ncd) const
+{
+    return campiDati.GetDecimal(ncd);
+}
+
+int TipoRiga::CampoDatiSetString(int ncd, const QString &testo)
+{
+    campiDati.SetValore(ncd, testo);
+    return 0;
+}
+
+void TipoRiga::CampoDatiSetInt(int ncd, int valore)
+{
+    campiDati.SetInt(ncd, valore);
+}
+
+void TipoRiga::CampoDatiSetDecimal(
+    int ncd, const CDecimal &valore, const CArrotonda &arrotonda, int operazione, bool flag)
+{
+    Q_UNUSED(flag)
+    campiSecondari.Rimuovi(ncd);
+    campiDati.SetDecimal(ncd, valore.GetAsQString(true), arrotonda, operazione);
+}
+
+bool TipoRiga::CampoDatiSetSeDiverso(int ncd, const QString &testo)
+{
+    if (!ContCampo::IsColonnaValida(ncd) || campiDati.GetValoreRef(ncd) == testo)
+        return false;
+    campiDati.SetValore(ncd, testo);
+    return true;
+}
+
+bool TipoRiga::CampoDatiCopia(int ncd, const TipoRiga &altra)
+{
+    return campiDati.CopiaValore(ncd, altra.campiDati);
+}
+
+bool TipoRiga::CampoDatiEqual(int ncd, const QString &testo) const
+{
+    return campiDati.GetValoreRef(ncd) == testo;
+}
+
+void TipoRiga::CampoDatiRemove(int ncd)
+{
+    campiSecondari.Rimuovi(ncd);
+    campiDati.Rimuovi(ncd);
+}
+
+QList<int> TipoRiga::GetCampiUtente() const
+{
+    QList<int> campi;
+    for (const ContCampo::Voce &voce : campiDati.Voci()) {
+        if (voce.colonna >= PrimoCampoUtente && voce.colonna <= UltimoCampoUtente)
+            campi.append(voce.colonna);
+    }
+    return campi;
+}
+
+void TipoRiga::CampoSistemaSet(int ncd, const QString &testo)
+{
+    campiSistema.SetValore(ncd, testo);
+}
+
+int TipoRiga::GetMarkId() const
+{
+    return campiSistema.GetInt(CampoSistemaMarkId);
+}
+
+void TipoRiga::SetMarkId(int markId)
+{
+    campiSistema.SetValore(CampoSistemaMarkId, QString::number(markId));
+}
+
+int TipoRiga::GetChiaveStile() const
+{
+    return stile + (GetMarkId() << 16);
+}
+
+bool TipoRiga::SetMarcatore(int valore)
+{
+    if (marcatore == valore)
+        return false;
+    marcatore = valore;
+    return true;
+}
+
+bool TipoRiga::CampiNonVuoti(int ncd1, int ncd2, int ncd3) const
+{
+    return campiDati.HasAnyValore(ncd1, ncd2, ncd3)
+           || campiSecondari.HasAnyValore(ncd1, ncd2, ncd3);
+}
+
+void TipoRiga::Azzera()
+{
+    campiDati.Svuota();
+    campiSecondari.Svuota();
+    campiSistema.Svuota();
+    campiExtra.Svuota();
+    indiceUndo = 0;
+    origine = PosizioneCella();
+}
+
+namespace {
+void AggiungiValori(CalcolatoreHash &calcolatore, const ContCampo &campi)
+{
+    for (const ContCampo::Voce &voce : campi.Voci())
+        calcolatore.AggiungiTesto(voce.testo);
+}
+} // namespace
+
+void TipoRiga::CalcolaHash(CalcolatoreHash &calcolatore) const
+{
+    AggiungiValori(calcolatore, campiDati);
+    if (!calcolatore.IsCompleto())
+        return;
+    AggiungiValori(calcolatore, campiExtra);
+    AggiungiValori(calcolatore, campiSecondari);
+    AggiungiValori(calcolatore, campiSistema);
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "base/table/posizionecella.h"
+#include "system/contcampo.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class CalcolatoreHash;
+class CArrotonda;
+class CDecimal;
+
+// One table row: its cell values by data-field number (ncd) and the row's own
+// attributes. A QObject only for the applications that treat rows as objects;
+// it is copied by value everywhere, each copy with a fresh QObject base.
+class TipoRiga : public QObject
+{
+public:
+    // User-defined columns; GetCampiUtente reports the fields in this range.
+    static constexpr int PrimoCampoUtente = 4096;
+    static constexpr int UltimoCampoUtente = 8192;
+    static constexpr int CampoSistemaMarkId = 31;
+
+    TipoRiga() = default;
+    TipoRiga(const TipoRiga &altra);
+    // Copies every member but indiceUndo, which becomes 0.
+    TipoRiga &operator=(const TipoRiga &altra);
+    ~TipoRiga() override;
+
+    bool CampoDatiGet(int ncd, QString &testo) const;
+    QString CampoDatiGetString(int ncd) const { return campiDati.GetValore(ncd); }
+    const QString &CampoDatiGetRef(int ncd) const { return campiDati.GetValoreRef(ncd); }
+    int CampoDatiGetInt(int ncd) const { return campiDati.GetInt(ncd); }
+    CDecimal CampoDatiGetDecimal(int ncd) const;
+    // Field numbers outside 1..32700 are ignored; an empty text removes the value.
+    int CampoDatiSetString(int ncd, const QString &testo);
+    void CampoDatiSetInt(int ncd, int valore);
+    // operazione: 0 set, 1 add, 2 subtract, 3 remove; a zero result removes the value.
+    // The flag is kept for callers; the rounding rule alone decides the stored text.
+    void CampoDatiSetDecimal(int ncd,
+                             const CDecimal &valore,
+                             const CArrotonda &arrotonda,
+                             int operazione,
+                             bool flag = false);
+    bool CampoDatiSetSeDiverso(int ncd, const QString &testo);
+    bool CampoDatiCopia(int ncd, const TipoRiga &altra);
+    bool CampoDatiEqual(int ncd, const QString &testo) const;
+    void CampoDatiRemove(int ncd);
+    ContCampo GetCampiDati() const { return campiDati; }
+    QList<int> GetCampiUtente() const;
+
+    void CampoSistemaSet(int ncd, const QString &testo);
+    ContCampo GetCampiSecondari() const { return campiSecondari; }
+    ContCampo GetCampiSistema() const { return campiSistema; }
+
+    int GetMarkId() const;
+    void SetMarkId(int markId);
+    // Style code in the low 16 bits, mark id above.
+    int GetChiaveStile() const;
+    bool SetMarcatore(int valore);
+
+    bool IsVuota() const { return campiDati.IsEmpty() && campiSecondari.IsEmpty(); }
+    bool CampiNonVuoti(int ncd1, int ncd2, int ncd3) const;
+    bool IsValida() const { return true; }
+    // Empties the field maps and the undo index and origin; id and attributes stay.
+    void Azzera();
+    void SetOrigine(const PosizioneCella &posizione) { origine = posizione; }
+
+    // Data fields always; with a complete calculator also the extra, secondary
+    // and system maps. Values only, in ascending field order.
+    void CalcolaHash(CalcolatoreHash &calcolatore) const;
+
+    int id = 0;
+    ContCampo campiDati;
+    ContCampo campiSecondari;
+    ContCampo campiSistema;
+    ContCampo campiExtra;
+    int protezione = 0; // 0 unprotected, 1 protected, 2 locked
+    int marcatore = 0;  // row-header marker: 0 none, 1 and 2
+    bool aCapo = false;
+    bool interruzionePagina = false;
+    int stile = 0;
+    int attributo2 = 0;
+    int tipoRiga = 0; // 2 for generated rows
+    int indiceUndo = 0;
+    PosizioneCella origine;
+};

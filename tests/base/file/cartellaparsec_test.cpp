@@ -1,0 +1,532 @@
+#include "base/file/cartellaparsec.h"
+
+#include "base/table/kdtabdati.h"
+#include "base/document/korcartella.h"
+#include "base/table/listaviste.h"
+#include "base/document/parametricartella.h"
+#include "base/table/tipocolonna.h"
+#include "base/table/tipodefcampo.h"
+#include "base/file/tipofileparsec.h"
+#include "base/table/vista.h"
+#include "tests/support/testenvironment.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TipoColonna Colonna(int ncd, int tipoCampo, const QString &nome)
+{
+    TipoDefCampo def(tipoCampo);
+    def.valoreMin = QStringLiteral("1");
+    def.valoreMax = QStringLiteral("900");
+    def.opzioni = 5;
+    def.lunghezzaMinima = 2;
+    def.arrotondamento.SetDecimals(3);
+    def.maiuscolo = true;
+    def.lunghezzaMax = 40;
+    def.testoExtra1 = QStringLiteral("x1");
+    def.testoExtra2 = QStringLiteral("x2");
+    TipoColonna c(nome, ncd, def, 120);
+    c.SetIntestazione2(nome + QStringLiteral(" 2"));
+    c.SetFormato(QStringLiteral("#,##0.00"));
+    c.SetAllineamento(TipoColonna::DESTRA);
+    c.SetDiSistema(true);
+    c.SetDiSistemaProtetto(true);
+    c.SetUserProtetto(true);
+    c.SetVisible(ncd % 2 == 0);
+    c.SetWordWrap(true);
+    c.SetStileNr(1100);
+    c.SetExcludeFromPrint(true);
+    for (int i = 0; i < TipoColonna::NumeroTestiExtra; ++i)
+        c.SetTestoExtra(i, QStringLiteral("extra %1").arg(i));
+    ContCampo attributi;
+    attributi.SetValore(101, QStringLiteral("attr"));
+    c.SetAttributi(attributi);
+    return c;
+}
+
+Vista CreaVista(int nr, const QString &nome, bool conStampa)
+{
+    Vista v;
+    v.SetNomeVista(nome, false);
+    v.SetNomeVistaXML(nome + QStringLiteral("Xml"));
+    v.SetNrVista(nr);
+    v.SetDiSistema(nr == 1);
+    v.SetVisible(nr != 1001);
+    v.SetSequenzaVisualizza(nr * 2);
+    for (int i = 0; i < Vista::NumeroTestiExtra; ++i)
+        v.SetTestoExtra(i, QStringLiteral("view text %1").arg(i));
+    if (conStampa) {
+        DefStruTabStampa &s = v.DefStampa();
+        s.pagLarg = 2100;
+        s.pagAlt = 2970;
+        s.pagIntero3 = 7;
+        s.stOrizzontale = true;
+        s.pagIntero6 = 9;
+        s.percZoom = 80;
+        s.margineSin = 11;
+        s.margineDes = 12;
+        s.margineAlto = 0;
+        s.margineBasso = 14;
+        s.stIntApp = false;
+        s.stIntOra = true;
+        s.stAsScreen = true;
+        s.csIntestTab1 = QStringLiteral("t1");
+        s.csIntestTab2 = QStringLiteral("t2");
+        s.csIntestCartella1 = QStringLiteral("c1");
+        s.csIntestCartella2 = QStringLiteral("c2");
+        s.csTestoProgr1 = QStringLiteral("p1");
+        s.csTestoProgr2 = QStringLiteral("p2");
+        s.csTesto7 = QStringLiteral("seventh");
+    }
+    v.AggiungiColonna(Colonna(4096, TipoDefCampo::TESTO, QStringLiteral("Description")));
+    v.AggiungiColonna(Colonna(4097, TipoDefCampo::IMPORTO, QStringLiteral("Amount")));
+    v.AggiungiColonna(Colonna(4098, TipoDefCampo::DATA, QStringLiteral("Date")));
+    return v;
+}
+
+TipoRiga RigaCompleta(int id)
+{
+    TipoRiga r;
+    r.id = id;
+    r.aCapo = true;
+    r.attributo2 = 3;
+    r.protezione = 2;
+    r.interruzionePagina = true;
+    r.stile = 1024 + 100;
+    r.marcatore = 1;
+    r.tipoRiga = 2;
+    r.campiDati.SetValore(4096, QStringLiteral("Caf\u00e9 \u20ac %1").arg(id));
+    r.campiDati.SetValore(4097, QStringLiteral("-12.50"));
+    r.campiSecondari.SetValore(4097, QStringLiteral("old"));
+    r.campiSistema.SetValore(TipoRiga::CampoSistemaMarkId, QStringLiteral("4"));
+    r.campiExtra.SetValore(32700, QStringLiteral("extra"));
+    return r;
+}
+
+void RiempiLista(RigaList &lista, int righe)
+{
+    for (int i = 1; i <= righe; ++i)
+        lista.AppendRiga(i % 2 ? RigaCompleta(i * 10) : TipoRiga(), false);
+    lista.ultimoId = righe * 10 + 5;
+    lista.intestazione = QStringLiteral("List heading");
+    lista.nomeXml = QStringLiteral("ListXml");
+    lista.testo3 = QStringLiteral("third");
+    lista.testo4 = QStringLiteral("fourth");
+    lista.valore1 = 17;
+    lista.valore2 = -3;
+}
+
+struct Documento
+{
+    std::unique_ptr<KorCartella> cartella = std::make_unique<KorCartella>();
+    ParametriCartella parametri;
+};
+
+// A document with the settings table, a user table with every attribute,
+// a structure-only table and a table that is not saved.
+std::unique_ptr<Documento> CreaDocumento()
+{
+    auto d = std::make_unique<Documento>();
+    KorCartella &c = *d->cartella;
+    c.SetIdTabellaIniziale(20000);
+    c.SetSecondoIntero(42);
+    c.SetVersioneCreazione(QStringLiteral("7.0.1"));
+    c.SetVersioneMassimaSalvataggio(QStringLiteral("9.1.0"));
+    c.SetVersioneMinima(QStringLiteral("8.0.0"));
+    c.SetProprieta(3, QStringLiteral("property"));
+    c.SetProprieta(CartellaParsec::ProprietaNonSalvata, QStringLiteral("dropped"));
+    for (int id = 1; id <= KorCartella::NumeroListeCartella; ++id)
+        RiempiLista(*c.GetRigaListCartella(id), id - 1);
+
+    ParametriCartella &p = d->parametri;
+    p.tipoFileGruppo = 100;
+    p.tipoFileNumero = 110;
+    p.tipoFileVersione = 100;
+    p.Intestazione1 = QStringLiteral("Left header");
+    p.Intestazione2 = QStringLiteral("Right header");
+    p.arrotonda = CArrotonda(2, CArrotonda::ARROT_HALF_EVEN);
+    p.SetPassword(QStringLiteral("secret"));
+    p.SetLocale(QLocale(QStringLiteral("de_CH")));
+    p.SetLocaleCreazione(QLocale(QStringLiteral("it_CH")));
+    p.SetLocaleTerzo(QLocale(QStringLiteral("it_CH")));
+    p.SetLocaleQuarto(QLocale(QStringLiteral("fr_CH")));
+
+    auto *impostazioni = new KDTabDati(&c, KorCartella::IdTabellaSyskey);
+    impostazioni->SetSalvaDati(true);
+    impostazioni->GetRigaList(1).ScriviValoreChiavi(
+        QStringLiteral("v"), QStringLiteral("S"), QStringLiteral("SS"), QStringLiteral("K"));
+    c.AggiungiDataUnit(impostazioni);
+
+    auto *t = new KDTabDati(&c, 20000);
+    t->SetNome(QStringLiteral("Transactions"));
+    t->SetNomeXml(QStringLiteral("TransactionsXml"));
+    t->SetIntestazione(QStringLiteral("All transactions"));
+    t->SetDescrizione(QStringLiteral("Description"));
+    t->SetSalvaDati(true);
+    t->SetSalvaStruttura(true);
+    t->SetVisibile(true);
+    t->SetSolaLettura(true);
+    t->SetAttributo21(21);
+    t->SetTabellaOrigine(22);
+    t->SetAttributo23(23);
+    t->SetOrdine(24);
+    t->SetProprieta(7, QStringLiteral("unit property"));
+    t->SetNcdChiave1(4096);
+    RiempiLista(t->GetRigaList(1), 6);
+    t->GetRigaList(1).idLista = 9; // written as 1
+    RiempiLista(t->GetRigaList(7), 2);
+    ListaViste viste;
+    viste.SetVista(CreaVista(1, QStringLiteral("Base"), true));
+    viste.SetVista(CreaVista(1000, QStringLiteral("Program"), false));
+    viste.SetVista(CreaVista(1001, QStringLiteral("Hidden"), true));
+    viste.SetVista(viste.GetVista(1000));
+    viste.SetVistaCorrente(1000);
+    viste.SetTestoExtra(1, QStringLiteral("set text"));
+    ContCampo attributi;
+    attributi.SetValore(5, QStringLiteral("set attr"));
+    viste.SetAttributi(attributi);
+    t->SetListaViste(viste);
+    c.AggiungiDataUnit(t);
+
+    auto *struttura = new KDTabDati(&c, 20001);
+    struttura->SetNome(QStringLiteral("Structure"));
+    struttura->SetSalvaStruttura(true);
+    struttura->SetVisibile(true); // not kept without the rows flag
+    RiempiLista(struttura->GetRigaList(1), 3);
+    c.AggiungiDataUnit(struttura);
+
+    auto *temporanea = new KDTabDati(&c, 1000);
+    temporanea->SetNome(QStringLiteral("Work"));
+    c.AggiungiDataUnit(temporanea);
+    return d;
+}
+
+QByteArray Scrivi(Documento &d)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    TipoFileParsec file(&buffer);
+    CartellaParsec cartella(file, d.cartella.get(), &d.parametri);
+    EXPECT_TRUE(cartella.Scrivi());
+    return buffer.data();
+}
+
+std::unique_ptr<Documento>
+Leggi(const QByteArray &dati, QString *errore = nullptr, int *tabelleRimaste = nullptr)
+{
+    auto d = std::make_unique<Documento>();
+    QBuffer buffer;
+    buffer.setData(dati);
+    buffer.open(QIODevice::ReadOnly);
+    TipoFileParsec file(&buffer);
+    CartellaParsec cartella(file, d->cartella.get(), &d->parametri);
+    const bool ok = cartella.Leggi();
+    if (errore)
+        *errore = cartella.GetTestoErrore();
+    if (tabelleRimaste)
+        *tabelleRimaste = d->cartella->GetNumeroDataUnit();
+    return ok ? std::move(d) : nullptr;
+}
+
+void ConfrontaRighe(const RigaList &a, const RigaList &b)
+{
+    EXPECT_EQ(a.ultimoId, b.ultimoId);
+    EXPECT_EQ(a.intestazione, b.intestazione);
+    EXPECT_EQ(a.nomeXml, b.nomeXml);
+    EXPECT_EQ(a.testo3, b.testo3);
+    EXPECT_EQ(a.testo4, b.testo4);
+    EXPECT_EQ(a.valore1, b.valore1);
+    EXPECT_EQ(a.valore2, b.valore2);
+    ASSERT_EQ(a.Count(), b.Count());
+    for (int i = 0; i < a.Count(); ++i) {
+        const TipoRiga &x = a.At(i);
+        const TipoRiga &y = b.At(i);
+        EXPECT_EQ(x.id, y.id) << i;
+        EXPECT_EQ(x.aCapo, y.aCapo) << i;
+        EXPECT_EQ(x.attributo2, y.attributo2) << i;
+        EXPECT_EQ(x.protezione, y.protezione) << i;
+        EXPECT_EQ(x.interruzionePagina, y.interruzionePagina) << i;
+        EXPECT_EQ(x.stile, y.stile) << i;
+        EXPECT_EQ(x.marcatore, y.marcatore) << i;
+        EXPECT_EQ(x.tipoRiga, y.tipoRiga) << i;
+        EXPECT_EQ(x.campiDati, y.campiDati) << i;
+        EXPECT_EQ(x.campiSecondari, y.campiSecondari) << i;
+        EXPECT_EQ(x.campiSistema, y.campiSistema) << i;
+        EXPECT_EQ(x.campiExtra, y.campiExtra) << i;
+    }
+}
+
+TEST(CartellaParsec, RoundTripKeepsEveryStoredField)
+{
+    const auto originale = CreaDocumento();
+    const QByteArray dati = Scrivi(*originale);
+    const auto letto = Leggi(dati);
+    ASSERT_TRUE(letto);
+    const KorCartella &a = *originale->cartella;
+    KorCartella &b = *letto->cartella;
+
+    EXPECT_EQ(b.GetIdTabellaIniziale(), 20000);
+    EXPECT_EQ(b.GetSecondoIntero(), 42);
+    EXPECT_EQ(b.GetVersioneCreazione(), QStringLiteral("7.0.1"));
+    EXPECT_EQ(b.GetVersioneUltimoSalvataggio(), CartellaParsec::VersioneCorrente());
+    EXPECT_EQ(b.GetVersioneMinima(), a.GetVersioneCompatibilita());
+    EXPECT_EQ(b.GetListaProprieta(), a.GetListaProprieta());
+    EXPECT_TRUE(b.GetProprieta(CartellaParsec::ProprietaNonSalvata).isEmpty());
+    for (int id = 1; id <= KorCartella::NumeroListeCartella; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(b.GetRigaListCartella(id)->idLista, id);
+        ConfrontaRighe(*const_cast<KorCartella &>(a).GetRigaListCartella(id),
+                       *b.GetRigaListCartella(id));
+    }
+
+    const ParametriCartella &p = letto->parametri;
+    EXPECT_EQ(p.Intestazione1, originale->parametri.Intestazione1);
+    EXPECT_EQ(p.Intestazione2, originale->parametri.Intestazione2);
+    EXPECT_EQ(p.arrotonda, originale->parametri.arrotonda);
+    EXPECT_TRUE(p.VerificaPassword(QStringLiteral("secret")));
+    EXPECT_EQ(p.GetLocale().name(), QStringLiteral("de_CH"));
+    EXPECT_EQ(p.GetLocaleCreazione().name(), QStringLiteral("it_CH"));
+    EXPECT_EQ(p.GetLocaleTerzo().name(), QStringLiteral("it_CH"));
+    EXPECT_EQ(p.GetLocaleQuarto().name(), QStringLiteral("fr_CH"));
+    EXPECT_EQ(p.tipoFileGruppo, 100);
+    EXPECT_EQ(p.tipoFileNumero, 110);
+
+    // The work table is not saved; the others come back in their order.
+    ASSERT_EQ(b.GetNumeroDataUnit(), 3);
+    EXPECT_EQ(b.GetTabellaImpostazioni(), b.GetDataUnit(KorCartella::IdTabellaSyskey));
+    EXPECT_EQ(b.TrovaDataUnitId(1000), nullptr);
+
+    const KDTabDati &ta = *a.GetDataUnit(20000);
+    KDTabDati *tb = b.GetDataUnit(20000);
+    ASSERT_TRUE(tb);
+    EXPECT_EQ(tb->GetNome(), ta.GetNome());
+    EXPECT_EQ(tb->GetNomeXml(), ta.GetNomeXml());
+    EXPECT_EQ(tb->GetIntestazione(), ta.GetIntestazione());
+    EXPECT_EQ(tb->GetDescrizione(), ta.GetDescrizione());
+    EXPECT_TRUE(tb->IsSalvaDati());
+    EXPECT_TRUE(tb->IsSalvaStruttura());
+    EXPECT_TRUE(tb->IsVisibile());
+    EXPECT_TRUE(tb->IsSolaLettura());
+    EXPECT_EQ(tb->GetAttributo21(), 21);
+    EXPECT_EQ(tb->GetTabellaOrigine(), 22);
+    EXPECT_EQ(tb->GetAttributo23(), 23);
+    EXPECT_EQ(tb->GetOrdine(), 24);
+    EXPECT_EQ(tb->GetListaProprieta(), ta.GetListaProprieta());
+    EXPECT_EQ(tb->GetNcdChiave1(), 4096);
+    EXPECT_EQ(tb->GetRighe().idLista, 1);
+    ConfrontaRighe(ta.GetRighe(), tb->GetRighe());
+    EXPECT_EQ(tb->GetListeIds(), ta.GetListeIds());
+    ConfrontaRighe(const_cast<KDTabDati &>(ta).GetRigaList(7), tb->GetRigaList(7));
+    EXPECT_TRUE(tb->GetListaViste() == ta.GetListaViste());
+    EXPECT_EQ(tb->GetListaViste().Count(), 3);
+    EXPECT_EQ(tb->GetListaViste().GetNrVistaCorrente(), 1000);
+    EXPECT_EQ(tb->GetListaViste().GetVista(1).GetDefStampa(),
+              ta.GetListaViste().GetVista(1).GetDefStampa());
+
+    KDTabDati *struttura = b.GetDataUnit(20001);
+    ASSERT_TRUE(struttura);
+    EXPECT_EQ(struttura->GetNumeroRighe(), 0);
+    EXPECT_FALSE(struttura->IsVisibile());
+}
+
+TEST(CartellaParsec, SecondSaveOfRereadDocumentIsByteIdentical)
+{
+    const auto originale = CreaDocumento();
+    const QByteArray primo = Scrivi(*originale);
+    const auto letto = Leggi(primo);
+    ASSERT_TRUE(letto);
+    EXPECT_EQ(Scrivi(*letto), primo);
+}
+
+// Damage at every kind of place: cut files, a non-zero reserved field, a
+// payload length past the end, a payload entry running past its record.
+TEST(CartellaParsec, DamagedFileIsRefused)
+{
+    const auto originale = CreaDocumento();
+    const QByteArray dati = Scrivi(*originale);
+    const int primoRecord = IntestazioneParsec::kLunghezza;
+
+    QVector<QByteArray> danneggiati;
+    for (int taglio : {primoRecord + 5,
+                       primoRecord + 40,
+                       int(dati.size()) / 2,
+                       int(dati.size()) - 12,
+                       int(dati.size()) - 1})
+        danneggiati.append(dati.left(taglio));
+    QByteArray riservato = dati;
+    riservato[primoRecord + 8] = 1;
+    danneggiati.append(riservato);
+    QByteArray lunghezza = dati;
+    lunghezza[primoRecord + 7] = 0x40;
+    danneggiati.append(lunghezza);
+    // The first record's payload is {9999: "1102"}: units key, length low, length high, text.
+    QByteArray voce = dati;
+    const quint16 lunga = quint16(99) ^ TipoFileParsec::kMascheraUnita;
+    voce[primoRecord + 10 + 2] = char(lunga & 0xFF);
+    voce[primoRecord + 10 + 3] = char(lunga >> 8);
+    danneggiati.append(voce);
+
+    for (int i = 0; i < danneggiati.size(); ++i) {
+        QString errore;
+        int tabelle = -1;
+        EXPECT_FALSE(Leggi(danneggiati[i], &errore, &tabelle)) << i;
+        EXPECT_EQ(errore, QStringLiteral("Invalid file format")) << i;
+        EXPECT_EQ(tabelle, 0) << i;
+    }
+}
+
+// Hand-made tree: an unknown record with children, old version key 1000 in the
+// properties, a table row list 7, no key 2 in the versions record.
+TEST(CartellaParsec, UnknownRecordsAreSkippedAndOldVersionKeyIsTaken)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    TipoFileParsec file(&buffer);
+    IntestazioneParsec h;
+    ASSERT_TRUE(h.Scrivi(file));
+    ContCampo campi;
+    const auto scrivi = [&](int tipo, std::initializer_list<std::pair<int, const char *>> voci) {
+        campi.Svuota();
+        for (const auto &v : voci)
+            campi.SetValore(v.first, QString::fromUtf8(v.second));
+        return file.ScriviRecord(campi, tipo);
+    };
+    ASSERT_TRUE(file.ScriviInizioSezione(1102));
+    file.AumentaProfondita();
+    ASSERT_TRUE(scrivi(2, {{1, "6.0.0"}}));
+    ASSERT_TRUE(scrivi(4242, {{1, "unknown"}}));
+    file.AumentaProfondita();
+    ASSERT_TRUE(scrivi(1111, {{9999, "1111"}}));
+    ASSERT_TRUE(scrivi(9999, {}));
+    file.DiminuisciProfondita();
+    ASSERT_TRUE(scrivi(5, {{1000, "7.5.2"}, {1001, "x"}, {4, "kept"}}));
+    ASSERT_TRUE(file.ScriviInizioSezione(1111));
+    file.AumentaProfondita();
+    ASSERT_TRUE(file.ScriviInizioSezione(1110));
+    file.AumentaProfondita();
+    ASSERT_TRUE(scrivi(1, {{1, "50"}, {10, "1"}}));
+    file.DiminuisciProfondita();
+    ASSERT_TRUE(file.ScriviInizioSezione(1102));
+    file.AumentaProfondita();
+    ASSERT_TRUE(scrivi(1, {{3, "7"}, {2, "3"}}));
+    ASSERT_TRUE(file.ScriviInizioSezione(1103));
+    file.AumentaProfondita();
+    ASSERT_TRUE(scrivi(2, {{4096, "row"}}));
+    file.DiminuisciProfondita();
+    file.DiminuisciProfondita();
+    file.DiminuisciProfondita();
+    ASSERT_TRUE(scrivi(9999, {}));
+
+    const auto d = Leggi(buffer.data());
+    ASSERT_TRUE(d);
+    KorCartella &c = *d->cartella;
+    EXPECT_EQ(c.GetVersioneCreazione(), QStringLiteral("6.0.0"));
+    EXPECT_EQ(c.GetVersioneUltimoSalvataggio(), QStringLiteral("7.5.2"));
+    EXPECT_FALSE(c.GetListaProprieta().HasValore(1000));
+    EXPECT_FALSE(c.GetListaProprieta().HasValore(1001));
+    EXPECT_EQ(c.GetProprieta(4), QStringLiteral("kept"));
+    ASSERT_EQ(c.GetNumeroDataUnit(), 1);
+    KDTabDati *t = c.GetDataUnit(50);
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(t->ListaEsiste(7));
+    ASSERT_EQ(t->GetNumeroRighe(7), 1);
+    EXPECT_EQ(t->GetRigaList(7).At(0).CampoDatiGetString(4096), QStringLiteral("row"));
+}
+
+TEST(CartellaParsec, EmptyDocumentHasFixedRecordsOnly)
+{
+    Documento d;
+    const QByteArray dati = Scrivi(d);
+    QBuffer buffer;
+    buffer.setData(dati);
+    buffer.open(QIODevice::ReadOnly);
+    TipoFileParsec file(&buffer);
+    ASSERT_TRUE(file.Seek(IntestazioneParsec::kLunghezza));
+    QVector<int> tipi;
+    QVector<int> livelli;
+    while (file.GetPosizione() < dati.size()) {
+        ASSERT_TRUE(file.LeggiRecord());
+        tipi.append(file.GetTipoRecord());
+        livelli.append(file.GetLivello());
+    }
+    const QVector<int> attesi = {
+        1102, 1, 2, 5, 1103, 1, 1115, 1, 1102, 1, 1102, 1, 1102, 1, 1102, 1, 1102, 1, 9999};
+    const QVector<int> livelliAttesi = {0, 1, 1, 1, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1};
+    EXPECT_EQ(tipi, attesi);
+    EXPECT_EQ(livelli, livelliAttesi);
+}
+
+} // namespace
+
+namespace {
+
+// The save road: a handler on a file name writes through a save file that the
+// close commits; a handler on the same name reads it back.
+TEST(CartellaParsec, NamedFileIsWrittenOnCloseAndReadBack)
+{
+    const QString nome = TestEnvironment::TempFolder() + QStringLiteral("/recordtree.ac2");
+    const auto originale = CreaDocumento();
+    {
+        TipoFileParsec file(nome);
+        ASSERT_TRUE(file.ApriFile(true));
+        CartellaParsec cartella(file, originale->cartella.get(), &originale->parametri);
+        ASSERT_TRUE(cartella.Scrivi());
+        EXPECT_FALSE(QFile::exists(nome));
+        ASSERT_TRUE(file.ChiudiFile());
+    }
+    ASSERT_TRUE(QFile::exists(nome));
+
+    Documento letto;
+    TipoFileParsec file(nome);
+    ASSERT_TRUE(file.ApriFile(false));
+    CartellaParsec cartella(file, letto.cartella.get(), &letto.parametri);
+    ASSERT_TRUE(cartella.Leggi());
+    EXPECT_TRUE(file.ChiudiFile());
+    ASSERT_TRUE(letto.cartella->GetDataUnit(20000));
+    EXPECT_EQ(letto.cartella->GetDataUnit(20000)->GetNumeroRighe(), 6);
+    QFile::remove(nome);
+}
+
+} // namespace
+
+TEST(CartellaParsecDocumento, OwnBaseDataTravelThroughTheSettingsRows)
+{
+    KorCartella originale;
+    auto *impostazioni = new KDTabDati(&originale, KorCartella::IdTabellaSyskey);
+    impostazioni->SetSalvaDati(true);
+    originale.AggiungiDataUnit(impostazioni);
+    ASSERT_TRUE(originale.CollegaTabelle());
+    ParametriCartella &p = originale.GetParametri();
+    p.Intestazione1 = QStringLiteral("Own header");
+    p.arrotonda = CArrotonda(3, CArrotonda::ARROT_HALF_EVEN);
+    p.SetPassword(QStringLiteral("secret"));
+    originale.ScriviDatiBase();
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        TipoFileParsec file(&buffer);
+        CartellaParsec scrittore(file, &originale);
+        ASSERT_TRUE(scrittore.Scrivi());
+    }
+
+    KorCartella letto;
+    QBuffer lettura;
+    lettura.setData(buffer.data());
+    lettura.open(QIODevice::ReadOnly);
+    TipoFileParsec file(&lettura);
+    CartellaParsec lettore(file, &letto);
+    ASSERT_TRUE(lettore.Leggi()) << lettore.GetTestoErrore().toStdString();
+    EXPECT_EQ(&lettore.GetParametri(), &letto.GetParametri());
+    EXPECT_EQ(letto.GetParametri().Intestazione1, QStringLiteral("Own header"));
+    EXPECT_EQ(letto.GetParametri().arrotonda, CArrotonda(3, CArrotonda::ARROT_HALF_EVEN));
+    EXPECT_TRUE(letto.GetParametri().VerificaPassword(QStringLiteral("secret")));
+}

@@ -1,0 +1,218 @@
+#include "base/table/tiporiga.h"
+
+#include "base/table/tiporigabase.h"
+#include "system/calcolatorehash.h"
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ScritturaCase
+{
+    int ncd;
+    const char *testo;
+    int campiDopo; // the row starts with one value in field 5
+};
+
+class TipoRigaScrittura : public ::testing::TestWithParam<ScritturaCase>
+{};
+
+TEST_P(TipoRigaScrittura, StoresOnlyValidFieldNumbers)
+{
+    const ScritturaCase &c = GetParam();
+    TipoRiga riga;
+    riga.CampoDatiSetString(5, QStringLiteral("prima"));
+    EXPECT_EQ(riga.CampoDatiSetString(c.ncd, QString::fromUtf8(c.testo)), 0);
+    EXPECT_EQ(riga.campiDati.Count(), c.campiDopo) << c.ncd;
+    if (c.campiDopo == 2) {
+        EXPECT_EQ(riga.CampoDatiGetString(c.ncd), QString::fromUtf8(c.testo));
+    }
+}
+
+constexpr ScritturaCase kScritture[] = {
+    {0, "x", 1},
+    {32701, "x", 1},
+    {-3, "x", 1},
+    {1, "x", 2},
+    {32700, "x", 2},
+    {5, "", 0},
+};
+INSTANTIATE_TEST_SUITE_P(Campi, TipoRigaScrittura, ::testing::ValuesIn(kScritture));
+
+TEST(TipoRiga, MarkIdAndStyleKey)
+{
+    TipoRiga riga;
+    EXPECT_EQ(riga.GetMarkId(), 0);
+    riga.SetMarkId(0);
+    EXPECT_EQ(riga.campiSistema.GetValore(TipoRiga::CampoSistemaMarkId), QStringLiteral("0"));
+    riga.stile = 120;
+    riga.SetMarkId(3);
+    EXPECT_EQ(riga.GetMarkId(), 3);
+    EXPECT_EQ(riga.GetChiaveStile(), 196728);
+}
+
+TEST(TipoRiga, SecondaryValueCountsAsContent)
+{
+    TipoRiga riga;
+    EXPECT_TRUE(riga.IsVuota());
+    riga.campiSecondari.SetValore(7, QStringLiteral("s"));
+    EXPECT_FALSE(riga.IsVuota());
+    EXPECT_TRUE(riga.CampiNonVuoti(1, 7, 9));
+    EXPECT_FALSE(riga.CampiNonVuoti(1, 2, 3));
+    riga.CampoDatiRemove(7);
+    EXPECT_TRUE(riga.IsVuota());
+}
+
+TEST(TipoRiga, DecimalWriteClearsTheSecondaryValue)
+{
+    TipoRiga riga;
+    riga.campiSecondari.SetValore(4, QStringLiteral("old"));
+    const CArrotonda dueDecimali(2, 0);
+    riga.CampoDatiSetDecimal(4, CDecimal(QStringLiteral("10.456")), dueDecimali, 0);
+    EXPECT_EQ(riga.CampoDatiGetString(4), QStringLiteral("10.46"));
+    EXPECT_FALSE(riga.campiSecondari.HasValore(4));
+    riga.CampoDatiSetDecimal(4, CDecimal(QStringLiteral("10.46")), dueDecimali, 2);
+    EXPECT_FALSE(riga.campiDati.HasValore(4));
+}
+
+TEST(TipoRiga, SetIfDifferentAndIntegers)
+{
+    TipoRiga riga;
+    EXPECT_TRUE(riga.CampoDatiSetSeDiverso(3, QStringLiteral("a")));
+    EXPECT_FALSE(riga.CampoDatiSetSeDiverso(3, QStringLiteral("a")));
+    EXPECT_FALSE(riga.CampoDatiSetSeDiverso(0, QStringLiteral("b")));
+    riga.CampoDatiSetInt(6, 42);
+    EXPECT_EQ(riga.CampoDatiGetInt(6), 42);
+    riga.CampoDatiSetInt(6, 0);
+    EXPECT_FALSE(riga.campiDati.HasValore(6));
+    TipoRiga altra;
+    EXPECT_TRUE(altra.CampoDatiCopia(3, riga));
+    EXPECT_TRUE(altra.CampoDatiEqual(3, QStringLiteral("a")));
+}
+
+TEST(TipoRiga, UserFieldsIncludeTheUpperBound)
+{
+    TipoRiga riga;
+    for (int ncd : {4095, 4096, 5000, 8192, 8193})
+        riga.CampoDatiSetString(ncd, QStringLiteral("v"));
+    EXPECT_EQ(riga.GetCampiUtente(), (QList<int>{4096, 5000, 8192}));
+}
+
+TEST(TipoRiga, CopyKeepsUndoIndexAssignmentClearsIt)
+{
+    TipoRiga riga;
+    riga.id = 9;
+    riga.protezione = 2;
+    riga.stile = 1024;
+    riga.indiceUndo = 5;
+    riga.origine = PosizioneCella(1, 1, 4, 0, 0);
+    riga.campiExtra.SetValore(1, QStringLiteral("e"));
+    const TipoRiga copia(riga);
+    EXPECT_EQ(copia.indiceUndo, 5);
+    EXPECT_EQ(copia.origine, riga.origine);
+    TipoRiga assegnata;
+    assegnata = riga;
+    EXPECT_EQ(assegnata.indiceUndo, 0);
+    EXPECT_EQ(assegnata.id, 9);
+    EXPECT_EQ(assegnata.protezione, 2);
+    EXPECT_EQ(assegnata.stile, 1024);
+    EXPECT_EQ(assegnata.campiExtra, riga.campiExtra);
+}
+
+TEST(TipoRiga, AzzeraKeepsIdAndAttributes)
+{
+    TipoRiga riga;
+    riga.id = 3;
+    riga.protezione = 1;
+    riga.indiceUndo = 2;
+    riga.origine.riga = 8;
+    riga.CampoDatiSetString(1, QStringLiteral("a"));
+    riga.SetMarkId(4);
+    riga.Azzera();
+    EXPECT_TRUE(riga.IsVuota());
+    EXPECT_EQ(riga.GetMarkId(), 0);
+    EXPECT_EQ(riga.id, 3);
+    EXPECT_EQ(riga.protezione, 1);
+    EXPECT_EQ(riga.indiceUndo, 0);
+    EXPECT_EQ(riga.origine, PosizioneCella());
+}
+
+QString HashAtteso(bool completo, const QStringList &testi)
+{
+    CalcolatoreHash calcolatore(completo, 4);
+    for (const QString &t : testi)
+        calcolatore.AggiungiTesto(t);
+    return calcolatore.GetRisultato();
+}
+
+TEST(TipoRiga, HashFeedsValuesInFieldOrderAndTheOtherMapsWhenComplete)
+{
+    TipoRiga riga;
+    riga.CampoDatiSetString(20, QStringLiteral("b"));
+    riga.CampoDatiSetString(10, QStringLiteral("a"));
+    riga.campiExtra.SetValore(1, QStringLiteral("x"));
+    riga.campiSecondari.SetValore(1, QStringLiteral("s"));
+    riga.campiSistema.SetValore(31, QStringLiteral("3"));
+
+    CalcolatoreHash semplice(false, 4);
+    riga.CalcolaHash(semplice);
+    EXPECT_EQ(semplice.GetRisultato(),
+              HashAtteso(false, {QStringLiteral("a"), QStringLiteral("b")}));
+
+    CalcolatoreHash completo(true, 4);
+    riga.CalcolaHash(completo);
+    EXPECT_EQ(completo.GetRisultato(),
+              HashAtteso(true,
+                         {QStringLiteral("a"),
+                          QStringLiteral("b"),
+                          QStringLiteral("x"),
+                          QStringLiteral("s"),
+                          QStringLiteral("3")}));
+
+    // Field numbers are not hashed: the same values under other numbers hash alike.
+    TipoRiga spostata;
+    spostata.CampoDatiSetString(1, QStringLiteral("a"));
+    spostata.CampoDatiSetString(2, QStringLiteral("b"));
+    CalcolatoreHash altro(false, 4);
+    spostata.CalcolaHash(altro);
+    EXPECT_EQ(altro.GetRisultato(), semplice.GetRisultato());
+}
+
+class RigaConto : public TipoRigaBase
+{
+public:
+    void Azzera() override
+    {
+        TipoRigaBase::Azzera();
+        descrizione.clear();
+    }
+    bool LeggiDaRiga(int indice, const TipoRiga &riga) override
+    {
+        TipoRigaBase::LeggiDaRiga(indice, riga);
+        descrizione = riga.CampoDatiGetString(3);
+        return true;
+    }
+    QString descrizione;
+};
+
+TEST(TipoRigaBase, ReaderKeepsIndexAndCode)
+{
+    RigaConto lettore;
+    EXPECT_EQ(lettore.riga, -1);
+    TipoRiga riga;
+    riga.CampoDatiSetString(2, QStringLiteral("1000"));
+    riga.CampoDatiSetString(3, QStringLiteral("Cash"));
+    TipoRigaBase &base = lettore;
+    EXPECT_TRUE(base.LeggiDaRiga(4, riga));
+    EXPECT_EQ(lettore.riga, 4);
+    EXPECT_EQ(lettore.codice, QStringLiteral("1000"));
+    EXPECT_EQ(lettore.descrizione, QStringLiteral("Cash"));
+    base.Azzera();
+    EXPECT_EQ(lettore.riga, -1);
+    EXPECT_TRUE(lettore.codice.isEmpty());
+    EXPECT_TRUE(lettore.descrizione.isEmpty());
+}
+
+} // namespace

@@ -1,6 +1,6 @@
-#include "base/impostazionibase.h"
-#include "base/statisticheuso.h"
-#include "base/toolmgr.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/statisticheuso.h"
+#include "base/services/toolmgr.h"
 #include "system/cprogrversion.h"
 #include "system/impostazioniinternazionali.h"
 

@@ -1,8 +1,8 @@
 // Writing and reading a whole document with one table of 100,000 rows of 10 fields.
-#include "base/cartellaparsec.h"
-#include "base/kdtabdati.h"
-#include "base/korcartella.h"
-#include "base/tipofileparsec.h"
+#include "base/file/cartellaparsec.h"
+#include "base/table/kdtabdati.h"
+#include "base/document/korcartella.h"
+#include "base/file/tipofileparsec.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
 // Cell writes through the table's whole write road (position check, application
 // hooks, type validation, store, modified marks, key caches, change signal),
 // with no listener connected: 1,000,000 writes per run, one cell per iteration.
-#include "base/kdtabdati.h"
-#include "base/koraction.h"
-#include "base/korcartella.h"
-#include "base/tipocolonna.h"
-#include "base/tipodefcampo.h"
+#include "base/table/kdtabdati.h"
+#include "base/services/koraction.h"
+#include "base/document/korcartella.h"
+#include "base/table/tipocolonna.h"
+#include "base/table/tipodefcampo.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,12 +1,12 @@
 // The table model over a 100,000-row table: display text of one cell per
 // iteration (Text, Amount and Date columns), and one full sort of the proxy by
 // an Amount, a Text and a Date column.
-#include "base/kdtabdati.h"
-#include "base/korcartella.h"
-#include "base/korsortfilterproxymodel.h"
-#include "base/kortablemodel.h"
-#include "base/tipocolonna.h"
-#include "base/tipodefcampo.h"
+#include "base/table/kdtabdati.h"
+#include "base/document/korcartella.h"
+#include "base/model/korsortfilterproxymodel.h"
+#include "base/model/kortablemodel.h"
+#include "base/table/tipocolonna.h"
+#include "base/table/tipodefcampo.h"
 
 #include <QDate>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 // Sorting a row list of 100,000 rows by two keys: the list's rank-based sort
 // beside a plain std::sort of the rows with the key comparison.
-#include "base/rigalist.h"
+#include "base/table/rigalist.h"
 #include "system/struccampichiavisort.h"
 
 #include <QCoreApplication>

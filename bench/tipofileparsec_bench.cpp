@@ -1,5 +1,5 @@
 // Writing and reading a stream of rows the size of a large table.
-#include "base/tipofileparsec.h"
+#include "base/file/tipofileparsec.h"
 
 #include <QBuffer>
 

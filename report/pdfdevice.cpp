@@ -1,6 +1,6 @@
 #include "report/pdfdevice.h"
 
-#include "base/ifileprovider.h"
+#include "base/file/ifileprovider.h"
 #include "report/fontencoding.h"
 #include "report/missingimage.h"
 #include "report/pdfexception.h"

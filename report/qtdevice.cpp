@@ -1,6 +1,6 @@
 #include "report/qtdevice.h"
 
-#include "base/ifileprovider.h"
+#include "base/file/ifileprovider.h"
 #include "report/missingimage.h"
 #include "report/qtfont.h"
 #include "report/qtimage.h"

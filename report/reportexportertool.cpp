@@ -1,9 +1,9 @@
 #include "report/reportexportertool.h"
 
-#include "base/impostazionibase.h"
-#include "base/msgmgr.h"
-#include "base/pr2app.h"
-#include "base/toolmgr.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/pr2app.h"
+#include "base/services/toolmgr.h"
 #include "report/documentnode.h"
 #include "report/latexplainvisitor.h"
 #include "report/reportclipboardout.h"

@@ -1,10 +1,10 @@
 #include "report/reportpdfout.h"
 
-#include "base/impostazionibase.h"
+#include "base/services/impostazionibase.h"
 #include "base/reportstyle/csspagesize.h"
 #include "base/reportstyle/reportunits.h"
 #include "base/reportview/layoutcontext.h"
-#include "base/toolmgr.h"
+#include "base/services/toolmgr.h"
 #include "report/documentdocview.h"
 #include "report/documentnode.h"
 #include "report/fontencoding.h"

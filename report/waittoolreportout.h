@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/waittoolguard.h"
+#include "base/services/waittoolguard.h"
 
 #include <QObject>
 #include <QPointer>

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ TEST_P(TarArchiveKinds, ListsAndReadsEntriesOfPlainAndCompressedArchives)
     EXPECT_EQ(data, QByteArray("after"));
 }
 
-INSTANTIATE_TEST_SUITE_P(PlainAndGzip, TarArchiveKinds, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(PlainAndGzip, TarArchiveKinds, ::testing::Bool(),
+                         korvel::NomiValori());
 
 TEST_F(TarArchiveTest, OneFileArchiveGivesItsExactBytes)
 {

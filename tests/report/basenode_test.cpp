@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+#include "tests/support/casename.h"
 
 using namespace Report;
 
@@ -63,7 +64,8 @@ const ClassesCase kClassesCases[] = {
     {"  amount   total  ", {QStringLiteral("amount"), QStringLiteral("total")}},
     {"first first", {QStringLiteral("first"), QStringLiteral("first")}},
 };
-INSTANTIATE_TEST_SUITE_P(Texts, BaseNodeAddClasses, ::testing::ValuesIn(kClassesCases));
+INSTANTIATE_TEST_SUITE_P(Texts, BaseNodeAddClasses, ::testing::ValuesIn(kClassesCases),
+                         korvel::NomiCasi(&ClassesCase::text));
 
 TEST(BaseNode, AddClassKeepsEntriesUnsplit)
 {
@@ -178,7 +180,8 @@ const UrlCase kUrlCases[] = {
     {"relative/path.pdf", "relative/path.pdf"},
     {"", ""},
 };
-INSTANTIATE_TEST_SUITE_P(Texts, BaseNodeSetUrlLink, ::testing::ValuesIn(kUrlCases));
+INSTANTIATE_TEST_SUITE_P(Texts, BaseNodeSetUrlLink, ::testing::ValuesIn(kUrlCases),
+                         korvel::NomiCasi(&UrlCase::text));
 
 TEST(BaseNode, UrlLinkOfLocalPathLeadsBackToThePath)
 {

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include "tests/support/casename.h"
 
 using namespace Report;
 
@@ -144,9 +145,7 @@ const WalkCase kWalkCases[] = {
 INSTANTIATE_TEST_SUITE_P(Trees,
                          DocumentWalk,
                          ::testing::ValuesIn(kWalkCases),
-                         [](const ::testing::TestParamInfo<WalkCase> &info) {
-                             return std::to_string(info.index);
-                         });
+                         korvel::NomiCasi(&WalkCase::name));
 
 TEST(DocumentWalk, TableFooterComesBeforeBodyAndCaptionFirst)
 {

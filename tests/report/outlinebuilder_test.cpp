@@ -9,6 +9,7 @@
 #include "report/virtualnode.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/casename.h"
 
 using namespace Report;
 
@@ -62,7 +63,8 @@ const LevelsCase kLevelsCases[] = {
     {{1, 2, 3, 2, 1}, "(1(2(3), 4), 5)"},
     {{0, 0}, ""},
 };
-INSTANTIATE_TEST_SUITE_P(Levels, OutlineBuilderLevels, ::testing::ValuesIn(kLevelsCases));
+INSTANTIATE_TEST_SUITE_P(Levels, OutlineBuilderLevels, ::testing::ValuesIn(kLevelsCases),
+                         korvel::NomiCasi(&LevelsCase::shape));
 
 TEST(OutlineBuilder, EntriesCarryWholeTextAndHexId)
 {

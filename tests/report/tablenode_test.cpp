@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "tests/support/casename.h"
 
 using namespace Report;
 
@@ -105,7 +106,8 @@ const SpanCase kSpanCases[] = {
     {6, {1, 3, 0}, 6},
     {0, {0, 0}, 2},
 };
-INSTANTIATE_TEST_SUITE_P(Tables, TableNodeColumnCount, ::testing::ValuesIn(kSpanCases));
+INSTANTIATE_TEST_SUITE_P(Tables, TableNodeColumnCount, ::testing::ValuesIn(kSpanCases),
+                         korvel::NomiCasi(&SpanCase::columns));
 
 TEST(TableNode, ColumnCountCountsHeaderAndFooterRows)
 {

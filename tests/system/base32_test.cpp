@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ constexpr CodificaCase kCodificaCases[] = {
     {"FFFFFFFFFF", "77777777"},
     {"00000000000000000000000000000000", "AAAAAAAAAAAAAAAAAAAAAAAAAA"},
 };
-INSTANTIATE_TEST_SUITE_P(Vettori, Base32Codifica, ::testing::ValuesIn(kCodificaCases));
+INSTANTIATE_TEST_SUITE_P(Vettori, Base32Codifica, ::testing::ValuesIn(kCodificaCases),
+                         korvel::NomiValori());
 
 TEST(Base32, RoundTripEveryLength)
 {

@@ -7,6 +7,7 @@
 #include <QDate>
 
 #include <gtest/gtest.h>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -117,7 +118,8 @@ const RepetitionCase kRepetitions[] = {
     {"19990131", "", "", ""},
     {"1999013", "M", "", ""},
 };
-INSTANTIATE_TEST_SUITE_P(Casi, CDateRipetizione, ::testing::ValuesIn(kRepetitions));
+INSTANTIATE_TEST_SUITE_P(Casi, CDateRipetizione, ::testing::ValuesIn(kRepetitions),
+                         korvel::NomiCasi(&RepetitionCase::date));
 
 struct PeriodCase
 {

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -116,7 +117,8 @@ constexpr RoundingCase kRoundingCases[] = {
     {"123.4749999999999999999999999", "123.48", "123.47", "123.48", "123.47"},
     {"123.4649999999999999999999999", "123.47", "123.46", "123.46", "123.46"},
 };
-INSTANTIATE_TEST_SUITE_P(Values, CDecimalRoundingTable, ::testing::ValuesIn(kRoundingCases));
+INSTANTIATE_TEST_SUITE_P(Values, CDecimalRoundingTable, ::testing::ValuesIn(kRoundingCases),
+                         korvel::NomiValori());
 
 TEST(CDecimalRounding, HalfAtZeroAndTwelveDecimals)
 {

@@ -12,6 +12,7 @@
 
 #include <ostream>
 #include <vector>
+#include "tests/support/casename.h"
 
 // Readable failure output; static so that each test file may have its own.
 static void PrintTo(const ContCampo &cc, std::ostream *os)
@@ -250,7 +251,8 @@ const TestoCase kTesti[] = {
     {"\"say \\\"hi\\\"\";2", ';', true, {{1, "say \"hi\""}, {2, "2"}}, nullptr},
     {"ab\"c\"d,e", ',', true, {{1, "abcd"}, {2, "e"}}, "abcd,e"},
 };
-INSTANTIATE_TEST_SUITE_P(Testi, ContCampoTesto, ::testing::ValuesIn(kTesti));
+INSTANTIATE_TEST_SUITE_P(Testi, ContCampoTesto, ::testing::ValuesIn(kTesti),
+                         korvel::NomiValori());
 
 TEST(ContCampo, to_text_pads_to_the_minimum_count)
 {
@@ -457,7 +459,8 @@ const ImportoCase kImporti[] = {
     {"10.456", "99", 4, "10.46"},
     {"0.001", "", 9, ""},
 };
-INSTANTIATE_TEST_SUITE_P(Importi, ContCampoImporto, ::testing::ValuesIn(kImporti));
+INSTANTIATE_TEST_SUITE_P(Importi, ContCampoImporto, ::testing::ValuesIn(kImporti),
+                         korvel::NomiValori());
 
 TEST(ContCampo, set_decimal_ignores_invalid_columns)
 {

@@ -3,6 +3,7 @@
 #include "system/langmodule.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ const DescriptionCase kDescriptions[] = {
     {"2014010", "20141231", "", ""},
     {"", "", "", ""},
 };
-INSTANTIATE_TEST_SUITE_P(Casi, CPeriodDescription, ::testing::ValuesIn(kDescriptions));
+INSTANTIATE_TEST_SUITE_P(Casi, CPeriodDescription, ::testing::ValuesIn(kDescriptions),
+                         korvel::NomiCasi(&DescriptionCase::start));
 
 TEST(CPeriod, DescriptionOfValue)
 {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ constexpr ParseCase kParseCases[] = {
     {"0.5.1", 0, 5, 1, 0, ""},
     {"99999999999.1", 0, 1, 0, 0, ""},
 };
-INSTANTIATE_TEST_SUITE_P(Testi, CProgrVersionNumParse, ::testing::ValuesIn(kParseCases));
+INSTANTIATE_TEST_SUITE_P(Testi, CProgrVersionNumParse, ::testing::ValuesIn(kParseCases),
+                         korvel::NomiValori());
 
 TEST(CProgrVersionNum, DefaultIsInvalidAndEmpty)
 {
@@ -105,7 +107,8 @@ constexpr OrdineCase kOrdineCases[] = {
     {"", "1", -1},
     {"8.0.7.2", "8.0.7.10", -1},
 };
-INSTANTIATE_TEST_SUITE_P(Coppie, CProgrVersionNumOrdine, ::testing::ValuesIn(kOrdineCases));
+INSTANTIATE_TEST_SUITE_P(Coppie, CProgrVersionNumOrdine, ::testing::ValuesIn(kOrdineCases),
+                         korvel::NomiValori());
 
 TEST(CProgrVersionNum, Numero)
 {

@@ -8,6 +8,7 @@
 #include <QTime>
 
 #include <gtest/gtest.h>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -76,7 +77,8 @@ const DateParseCase kDateParses[] = {
     {"", "dd.mm.yy", 0, 0, 0, ""},
     {"  ", "dd.mm.yy", 0, 0, 0, ""},
 };
-INSTANTIATE_TEST_SUITE_P(Casi, CStringNumeroDateParse, ::testing::ValuesIn(kDateParses));
+INSTANTIATE_TEST_SUITE_P(Casi, CStringNumeroDateParse, ::testing::ValuesIn(kDateParses),
+                         korvel::NomiCasi(&DateParseCase::text));
 
 TEST_F(CStringNumeroDateTest, EmptyPatternUsesSharedFormat)
 {

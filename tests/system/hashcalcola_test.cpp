@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ constexpr HashCase kHashCases[] = {
     {"", 4, ""},
     {"", 8, ""},
 };
-INSTANTIATE_TEST_SUITE_P(Vettori, HashCalcolaHashString, ::testing::ValuesIn(kHashCases));
+INSTANTIATE_TEST_SUITE_P(Vettori, HashCalcolaHashString, ::testing::ValuesIn(kHashCases),
+                         korvel::NomiValori());
 
 TEST(HashCalcola, HashStringKeepsNullness)
 {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ostream>
 #include <vector>
+#include "tests/support/casename.h"
 
 namespace {
 QString U(const char *utf8)
@@ -111,7 +112,8 @@ const ConfrontoCase kConfronti[] = {
     {1, true, "abc", "-1", 1},
     {1, true, "NaN", "1", -1},
 };
-INSTANTIATE_TEST_SUITE_P(Confronti, StruCampiChiaviSortConfronto, ::testing::ValuesIn(kConfronti));
+INSTANTIATE_TEST_SUITE_P(Confronti, StruCampiChiaviSortConfronto, ::testing::ValuesIn(kConfronti),
+                         korvel::NomiValori());
 
 TEST(StruCampiChiaviSort, keys_in_order_until_the_first_unused_one)
 {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include "tests/support/casename.h"
 
 namespace {
 QString U(const char *utf8)
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Dichiarazioni,
                          XmlSerialiserDichiarazione,
                          ::testing::Values("",
                                            "<?xml version=\"1.0\" ?>",
-                                           "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>"));
+                                           "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>"),
+                         korvel::NomiValori());
 
 TEST(XmlSerialiser, added_declaration_is_the_fixed_text)
 {

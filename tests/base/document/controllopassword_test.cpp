@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <gtest/gtest.h>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ TEST_P(Pbkdf2Vettori, MatchesPublishedDigest)
         atteso.toHex());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rfc, Pbkdf2Vettori, ::testing::ValuesIn(kVettori));
+INSTANTIATE_TEST_SUITE_P(Rfc, Pbkdf2Vettori, ::testing::ValuesIn(kVettori),
+                         korvel::NomiCasi(&VettorePbkdf2::password));
 
 TEST(ControlloPassword, CheckValueHidesPasswordAndIsSalted)
 {

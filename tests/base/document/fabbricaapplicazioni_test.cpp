@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -136,7 +137,8 @@ TEST_P(FabbricaPerTipo, builds_the_registered_application_for_the_code)
               dichiarazioneIva ? QStringLiteral("DICHIVA") : QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tipi, FabbricaPerTipo, ::testing::ValuesIn(kCasi));
+INSTANTIATE_TEST_SUITE_P(Tipi, FabbricaPerTipo, ::testing::ValuesIn(kCasi),
+                         korvel::NomiCasi(&FabbricaCase::applicazione));
 
 TEST(FabbricaApplicazioni, codes_of_applications_not_yet_built_are_refused)
 {

@@ -28,6 +28,7 @@
 
 #include <deque>
 #include <vector>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -220,7 +221,8 @@ const OrdineCase kOrdini[] = {
      false,
      "u1"},
 };
-INSTANTIATE_TEST_SUITE_P(Casi, KorCartellaOrdine, ::testing::ValuesIn(kOrdini));
+INSTANTIATE_TEST_SUITE_P(Casi, KorCartellaOrdine, ::testing::ValuesIn(kOrdini),
+                         korvel::NomiCasi(&OrdineCase::descrizione));
 
 TEST(KorCartella, equal_keys_keep_list_order_beyond_a_hundred_units)
 {
@@ -639,7 +641,8 @@ const PasswordCase kPassword[] = {
     {"asked, cancelled", "", {"a"}, false, 2, 1},
     {"asked, three wrong", "", {"a", "", "c", "secret"}, false, 3, 4},
 };
-INSTANTIATE_TEST_SUITE_P(Casi, KorCartellaPassword, ::testing::ValuesIn(kPassword));
+INSTANTIATE_TEST_SUITE_P(Casi, KorCartellaPassword, ::testing::ValuesIn(kPassword),
+                         korvel::NomiCasi(&PasswordCase::descrizione));
 
 TEST(KorCartella, document_without_password_opens_only_with_an_empty_text)
 {
@@ -721,7 +724,8 @@ const NomePropostoCase kNomiProposti[] = {
     {"with sequence number", "", "", "", 3, false, "Double-entry- accounting - 3"},
     {"with extension", "", "", "", 3, true, "Double-entry- accounting - 3.ac2"},
 };
-INSTANTIATE_TEST_SUITE_P(Casi, KorCartellaNomeProposto, ::testing::ValuesIn(kNomiProposti));
+INSTANTIATE_TEST_SUITE_P(Casi, KorCartellaNomeProposto, ::testing::ValuesIn(kNomiProposti),
+                         korvel::NomiCasi(&NomePropostoCase::descrizione));
 
 TEST(KorCartella, caption_from_file_headers_or_proposed_name)
 {

@@ -30,6 +30,7 @@
 #include <functional>
 #include <thread>
 #include <vector>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -346,7 +347,8 @@ const RifiutoCase kRifiuti[] = {
     {"type without application", "Cannot open file: incompatible type or version", true, false},
     {"application refuses reading", "", false, true},
 };
-INSTANTIATE_TEST_SUITE_P(Casi, KorCartMgrRifiuto, ::testing::ValuesIn(kRifiuti));
+INSTANTIATE_TEST_SUITE_P(Casi, KorCartMgrRifiuto, ::testing::ValuesIn(kRifiuti),
+                         korvel::NomiCasi(&RifiutoCase::descrizione));
 
 TEST_F(KorCartMgrTest, system_file_opens_only_when_allowed)
 {
@@ -433,7 +435,8 @@ const PasswordCase kPassword[] = {
     {"asked, cancelled", "", {}, true, false},
     {"not checked", "wrong", {}, false, true},
 };
-INSTANTIATE_TEST_SUITE_P(Casi, KorCartMgrPassword, ::testing::ValuesIn(kPassword));
+INSTANTIATE_TEST_SUITE_P(Casi, KorCartMgrPassword, ::testing::ValuesIn(kPassword),
+                         korvel::NomiCasi(&PasswordCase::descrizione));
 
 TEST_F(KorCartMgrTest, list_order_registration_and_closing)
 {

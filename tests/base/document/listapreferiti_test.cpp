@@ -12,6 +12,7 @@
 #include <QDomDocument>
 
 #include <gtest/gtest.h>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -265,7 +266,8 @@ constexpr EliminaCase kEliminaCases[] = {
     {"C", "A", "C", true, "A", ""},
     {"Z", "A", "B", false, "A", "B"},
 };
-INSTANTIATE_TEST_SUITE_P(Casi, ListaPreferitiElimina, ::testing::ValuesIn(kEliminaCases));
+INSTANTIATE_TEST_SUITE_P(Casi, ListaPreferitiElimina, ::testing::ValuesIn(kEliminaCases),
+                         korvel::NomiCasi(&EliminaCase::nome));
 
 TEST(ListaPreferiti, deleting_the_last_default_leaves_no_default)
 {

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -174,7 +175,8 @@ TEST_P(StoriaUndoProfondita, depth_outside_range_is_refused)
 
 constexpr ProfonditaCase kProfondita[] = {
     {31, 20, 3, 0}, {-1, 20, 3, 0}, {30, 30, 3, 1}, {2, 2, 2, 1}, {0, 0, 0, 1}};
-INSTANTIATE_TEST_SUITE_P(Valori, StoriaUndoProfondita, ::testing::ValuesIn(kProfondita));
+INSTANTIATE_TEST_SUITE_P(Valori, StoriaUndoProfondita, ::testing::ValuesIn(kProfondita),
+                         korvel::NomiCasi(&ProfonditaCase::richiesta));
 
 TEST_F(StoriaUndoTest, new_history_takes_the_setting_within_range)
 {

@@ -25,6 +25,7 @@
 
 #include <deque>
 #include <vector>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -199,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(Id,
                          ::testing::Values(IdUtenteCase{{}, 20000},
                                            IdUtenteCase{{20000, 20002}, 20001},
                                            IdUtenteCase{{20001}, 20000},
-                                           IdUtenteCase{{20000, 22000}, 20001}));
+                                           IdUtenteCase{{20000, 22000}, 20001}),
+                         korvel::NomiCasi(&IdUtenteCase::atteso));
 
 TEST_F(TabelleCartellaTest, user_table_is_refused_when_every_user_id_is_taken)
 {
@@ -413,7 +415,8 @@ INSTANTIATE_TEST_SUITE_P(
     TabelleCartellaProprie,
     ::testing::Values(TabellaPropriaCase{60, "Documents", {100, 102, 105, 200, 201}, true},
                       TabellaPropriaCase{
-                          61, "Parameters", {32010, 32011, 32012, 102, 32020}, false}));
+                          61, "Parameters", {32010, 32011, 32012, 102, 32020}, false}),
+    korvel::NomiCasi(&TabellaPropriaCase::nome));
 
 TEST_F(TabelleCartellaTest, documents_row_id_column_is_400_wide)
 {
@@ -690,7 +693,8 @@ INSTANTIATE_TEST_SUITE_P(Versioni,
                          ::testing::Values(VersioneCase{"6.0.0", "6.0.0", true},
                                            VersioneCase{"6.9.9", "6.9.9", true},
                                            VersioneCase{"7.0.0", "6.0.0", false},
-                                           VersioneCase{"8.0.5", "8.0.5", false}));
+                                           VersioneCase{"8.0.5", "8.0.5", false}),
+                         korvel::NomiCasi(&VersioneCase::massima));
 
 TEST_F(TabelleCartellaTest, settings_value_length_limit_removed_for_old_files)
 {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include "tests/support/casename.h"
 
 void PrintTo(const TipoFileApp &tipo, std::ostream *os)
 {
@@ -52,7 +53,8 @@ TEST_P(TipoFileAppDaTesto, parses_each_section_separately)
     EXPECT_EQ(tipo.versione, c.versione) << c.testo;
 }
 
-INSTANTIATE_TEST_SUITE_P(Testi, TipoFileAppDaTesto, ::testing::ValuesIn(kDaTesto));
+INSTANTIATE_TEST_SUITE_P(Testi, TipoFileAppDaTesto, ::testing::ValuesIn(kDaTesto),
+                         korvel::NomiCasi(&TestoCase::testo));
 
 TEST(TipoFileApp, text_form_leaves_zero_parts_empty)
 {

@@ -4,6 +4,7 @@
 #include "tests/support/qstringprinter.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ constexpr NomeCase kNomeCases[] = {
     {"__default__", false, "Name can't be a reserved name."},
     {"__DEFAULT__", true, ""},
 };
-INSTANTIATE_TEST_SUITE_P(Casi, VerificaNomePreferitoCasi, ::testing::ValuesIn(kNomeCases));
+INSTANTIATE_TEST_SUITE_P(Casi, VerificaNomePreferitoCasi, ::testing::ValuesIn(kNomeCases),
+                         korvel::NomiCasi(&NomeCase::nome));
 
 TEST(VerificaNomePreferito, message_is_optional)
 {

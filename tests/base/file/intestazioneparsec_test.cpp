@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -113,7 +114,8 @@ const ChecksumCase kChecksum[] = {
 
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Intestazione, IntestazioneParsecChecksum, ::testing::ValuesIn(kChecksum));
+INSTANTIATE_TEST_SUITE_P(Intestazione, IntestazioneParsecChecksum, ::testing::ValuesIn(kChecksum),
+                         korvel::NomiCasi(&ChecksumCase::nome));
 
 TEST(IntestazioneParsec, round_trip_leaves_device_after_header)
 {
@@ -189,7 +191,8 @@ const RifiutoCase kRifiuti[] = {
 
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Intestazione, IntestazioneParsecRifiuto, ::testing::ValuesIn(kRifiuti));
+INSTANTIATE_TEST_SUITE_P(Intestazione, IntestazioneParsecRifiuto, ::testing::ValuesIn(kRifiuti),
+                         korvel::NomiCasi(&RifiutoCase::nome));
 
 TEST(IntestazioneParsec, padding_is_not_checked)
 {

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <random>
 #include <utility>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -268,7 +269,8 @@ const VersioneCase kVersioni[] = {
 
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Formato, LettoreParsecVersione, ::testing::ValuesIn(kVersioni));
+INSTANTIATE_TEST_SUITE_P(Formato, LettoreParsecVersione, ::testing::ValuesIn(kVersioni),
+                         korvel::NomiCasi(&VersioneCase::messaggio));
 
 struct EsitoVersioneCase
 {
@@ -298,7 +300,8 @@ const EsitoVersioneCase kEsitiVersione[] = {
 
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Formato, LettoreParsecEsitoVersione, ::testing::ValuesIn(kEsitiVersione));
+INSTANTIATE_TEST_SUITE_P(Formato, LettoreParsecEsitoVersione, ::testing::ValuesIn(kEsitiVersione),
+                         korvel::NomiCasi(&EsitoVersioneCase::versione));
 
 TEST(LettoreParsec, version_400_reads_the_record_form)
 {

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <ostream>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -129,7 +130,8 @@ const PathCase kPathCases[] = {
     {"CambiaEstensione empty", &CambiaEstensione, "", "ac2", "<false>"},
 };
 // clang-format on
-INSTANTIATE_TEST_SUITE_P(Casi, TipoFilePath, ::testing::ValuesIn(kPathCases));
+INSTANTIATE_TEST_SUITE_P(Casi, TipoFilePath, ::testing::ValuesIn(kPathCases),
+                         korvel::NomiValori());
 
 TEST(TipoFileAbbreviaPath, shortens_by_leading_folders)
 {
@@ -239,7 +241,8 @@ const TestoCase kTestoCases[] = {
     {"empty", "", 0, true, ""},
     {"mark only", "\xEF\xBB\xBF", 3, true, ""},
 };
-INSTANTIATE_TEST_SUITE_P(Casi, TipoFileTesto, ::testing::ValuesIn(kTestoCases));
+INSTANTIATE_TEST_SUITE_P(Casi, TipoFileTesto, ::testing::ValuesIn(kTestoCases),
+                         korvel::NomiValori());
 
 TEST_F(TipoFileDisco, text_file_round_trip_and_missing_file)
 {

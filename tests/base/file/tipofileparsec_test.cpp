@@ -9,6 +9,7 @@
 #include <functional>
 #include <utility>
 #include <vector>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -128,7 +129,8 @@ const ScritturaCase kScritture[] = {
 
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Record, TipoFileParsecScrittura, ::testing::ValuesIn(kScritture));
+INSTANTIATE_TEST_SUITE_P(Record, TipoFileParsecScrittura, ::testing::ValuesIn(kScritture),
+                         korvel::NomiCasi(&ScritturaCase::nome));
 
 struct LetturaCase
 {
@@ -238,7 +240,8 @@ const LetturaCase kLetture[] = {
 
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Record, TipoFileParsecLettura, ::testing::ValuesIn(kLetture));
+INSTANTIATE_TEST_SUITE_P(Record, TipoFileParsecLettura, ::testing::ValuesIn(kLetture),
+                         korvel::NomiCasi(&LetturaCase::nome));
 
 TEST(TipoFileParsec, scrambling_state_carries_over_records_and_ends_with_901)
 {

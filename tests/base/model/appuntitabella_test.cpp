@@ -12,6 +12,7 @@
 #include <QMimeData>
 
 #include <gtest/gtest.h>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -88,7 +89,8 @@ const TabCase kTabCases[] = {
     {"quoted last cell of a row", "\"a\nb\"\nc", {{S("a\nb")}, {S("c")}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Testi, ParseTabText, ::testing::ValuesIn(kTabCases));
+INSTANTIATE_TEST_SUITE_P(Testi, ParseTabText, ::testing::ValuesIn(kTabCases),
+                         korvel::NomiCasi(&TabCase::nome));
 
 TEST(AppuntiTabella, TextHtmlAndInternalFormsGiveBackTheCopiedCells)
 {

@@ -30,6 +30,7 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -245,7 +246,8 @@ constexpr CasoMotivo kCasiMotivo[] = {
     {"application protects", 0, cNumero, false, true, "16"},
     {"type 7", 0, cSpeciale, false, false, "18"},
 };
-INSTANTIATE_TEST_SUITE_P(Casi, KorTableModelMotivo, ::testing::ValuesIn(kCasiMotivo));
+INSTANTIATE_TEST_SUITE_P(Casi, KorTableModelMotivo, ::testing::ValuesIn(kCasiMotivo),
+                         korvel::NomiCasi(&CasoMotivo::nome));
 
 // ---- Cell data --------------------------------------------------------------
 
@@ -787,7 +789,8 @@ constexpr CasoOrdine kCasiOrdine[] = {
      {"20240131", "20231231", ""},
      {"", "20231231", "20240131"}},
 };
-INSTANTIATE_TEST_SUITE_P(Casi, KorSortfilterProxyOrdine, ::testing::ValuesIn(kCasiOrdine));
+INSTANTIATE_TEST_SUITE_P(Casi, KorSortfilterProxyOrdine, ::testing::ValuesIn(kCasiOrdine),
+                         korvel::NomiCasi(&CasoOrdine::nome));
 
 TEST_F(KorSortfilterProxyModelTest, sorted_header_shows_an_arrow)
 {

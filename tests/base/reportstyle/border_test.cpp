@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "tests/support/casename.h"
 
 using Report::CssBorder;
 using Report::CssStyle;
@@ -205,7 +206,8 @@ const WeightCase kWeightCases[] = {
     {"border-top-style: groove; border-top-width: 1pt", 1000, 0, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Styles, BorderWeight, ::testing::ValuesIn(kWeightCases));
+INSTANTIATE_TEST_SUITE_P(Styles, BorderWeight, ::testing::ValuesIn(kWeightCases),
+                         korvel::NomiCasi(&WeightCase::declarations));
 
 TEST(Border, CompareAndTakeStronger)
 {
@@ -346,6 +348,7 @@ const DrawCase kDrawCases[] = {
      {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Sides, BorderDraw, ::testing::ValuesIn(kDrawCases));
+INSTANTIATE_TEST_SUITE_P(Sides, BorderDraw, ::testing::ValuesIn(kDrawCases),
+                         korvel::NomiCasi(&DrawCase::name));
 
 } // namespace

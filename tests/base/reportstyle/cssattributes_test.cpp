@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -117,7 +118,8 @@ TEST_P(CssAttributeCatalogue, NameAndIdMapBothWaysWithoutWarning)
     EXPECT_TRUE(warnings.Messages().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Attributes, CssAttributeCatalogue, ::testing::ValuesIn(kAttributes));
+INSTANTIATE_TEST_SUITE_P(Attributes, CssAttributeCatalogue, ::testing::ValuesIn(kAttributes),
+                         korvel::NomiValori());
 
 TEST(CssAttributeLookup, UnknownNamesGiveZeroAndWarn)
 {
@@ -241,7 +243,8 @@ const ExpandCase kExpandCases[] = {
     {CssAttrMarginTop, "", "margin-top="},
 };
 
-INSTANTIATE_TEST_SUITE_P(Shorthands, CssShorthandExpansion, ::testing::ValuesIn(kExpandCases));
+INSTANTIATE_TEST_SUITE_P(Shorthands, CssShorthandExpansion, ::testing::ValuesIn(kExpandCases),
+                         korvel::NomiValori());
 
 TEST(CssShorthandExpansion, UnknownIdPassesThrough)
 {
@@ -278,7 +281,8 @@ const MarginsCase kMarginsCases[] = {
     {12.5, 100000, 999999.5, 0.1, "12.5mm 100000mm 1e+06mm 0.1mm"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Margins, CssFormatMarginsMm, ::testing::ValuesIn(kMarginsCases));
+INSTANTIATE_TEST_SUITE_P(Margins, CssFormatMarginsMm, ::testing::ValuesIn(kMarginsCases),
+                         korvel::NomiValori());
 
 TEST(CssFormatMarginsMm, ExpandsBackAsTopRightBottomLeft)
 {

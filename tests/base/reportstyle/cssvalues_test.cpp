@@ -28,6 +28,7 @@
 #include <cstring>
 #include <optional>
 #include <ostream>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -86,7 +87,8 @@ const BaseCase kBaseCases[] = {
     {" inherit", true, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Base, CssBaseValueParse, ::testing::ValuesIn(kBaseCases));
+INSTANTIATE_TEST_SUITE_P(Base, CssBaseValueParse, ::testing::ValuesIn(kBaseCases),
+                         korvel::NomiValori());
 
 TEST(CssBaseValue, ParseReplacesAndClearResets)
 {
@@ -184,7 +186,8 @@ const LengthCase kLengthCases[] = {
     {nullptr, false, false, kAbs, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Lengths, CssLengthParse, ::testing::ValuesIn(kLengthCases));
+INSTANTIATE_TEST_SUITE_P(Lengths, CssLengthParse, ::testing::ValuesIn(kLengthCases),
+                         korvel::NomiValori());
 
 TEST(CssLength, KindPredicatesNeedValid)
 {
@@ -240,7 +243,8 @@ const ToAbsoluteCase kToAbsoluteCases[] = {
     {"12pt", true, 10, kAbs, 12},
 };
 
-INSTANTIATE_TEST_SUITE_P(Lengths, CssLengthToAbsolute, ::testing::ValuesIn(kToAbsoluteCases));
+INSTANTIATE_TEST_SUITE_P(Lengths, CssLengthToAbsolute, ::testing::ValuesIn(kToAbsoluteCases),
+                         korvel::NomiValori());
 
 // --- font sizes and border widths ---
 
@@ -275,7 +279,8 @@ const LengthCase kFontSizeCases[] = {
     {nullptr, false, false, kAbs, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(FontSizes, CssFontSizeParse, ::testing::ValuesIn(kFontSizeCases));
+INSTANTIATE_TEST_SUITE_P(FontSizes, CssFontSizeParse, ::testing::ValuesIn(kFontSizeCases),
+                         korvel::NomiValori());
 
 TEST(CssFontSize, PercentageCountsAsRelativeEvenWhenNotValid)
 {
@@ -310,7 +315,8 @@ const LengthCase kBorderWidthCases[] = {
     {nullptr, false, false, kAbs, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(BorderWidths, CssBorderWidthParse, ::testing::ValuesIn(kBorderWidthCases));
+INSTANTIATE_TEST_SUITE_P(BorderWidths, CssBorderWidthParse, ::testing::ValuesIn(kBorderWidthCases),
+                         korvel::NomiValori());
 
 // --- angles ---
 
@@ -356,7 +362,8 @@ const AngleCase kAngleCases[] = {
     {nullptr, false, CssAngle::UnitRadians, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Angles, CssAngleParse, ::testing::ValuesIn(kAngleCases));
+INSTANTIATE_TEST_SUITE_P(Angles, CssAngleParse, ::testing::ValuesIn(kAngleCases),
+                         korvel::NomiValori());
 
 // --- colours ---
 
@@ -411,7 +418,8 @@ const ColorCase kColorCases[] = {
     {nullptr, false, "#000000", 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Colours, CssColorParse, ::testing::ValuesIn(kColorCases));
+INSTANTIATE_TEST_SUITE_P(Colours, CssColorParse, ::testing::ValuesIn(kColorCases),
+                         korvel::NomiValori());
 
 TEST(CssColor, FromColourAndReparse)
 {
@@ -562,7 +570,8 @@ const KeywordCase kKeywordCases[] = {
     {"position", nullptr, false, false, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Keywords, CssKeywordParse, ::testing::ValuesIn(kKeywordCases));
+INSTANTIATE_TEST_SUITE_P(Keywords, CssKeywordParse, ::testing::ValuesIn(kKeywordCases),
+                         korvel::NomiValori());
 
 TEST(CssKeywords, Tests)
 {
@@ -688,6 +697,7 @@ const FillCase kFillCases[] = {
     {"2 nonsense #0000ff", "#0000ff", CssFillEmptyArea::LineDashed, 2},
 };
 
-INSTANTIATE_TEST_SUITE_P(Fill, CssFillEmptyAreaParse, ::testing::ValuesIn(kFillCases));
+INSTANTIATE_TEST_SUITE_P(Fill, CssFillEmptyAreaParse, ::testing::ValuesIn(kFillCases),
+                         korvel::NomiValori());
 
 } // namespace

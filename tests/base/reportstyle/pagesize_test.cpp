@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <gtest/gtest.h>
+#include "tests/support/casename.h"
 
 using Report::CssPageSize;
 using Report::MM_TO_POINTS;
@@ -101,7 +102,8 @@ const PageSizeCase kPageSizeCases[] = {
     {"2em 100pt", false, CssPageSize::FormatCustom, 100, 100, false, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, PageSizeParse, ::testing::ValuesIn(kPageSizeCases));
+INSTANTIATE_TEST_SUITE_P(Texts, PageSizeParse, ::testing::ValuesIn(kPageSizeCases),
+                         korvel::NomiCasi(&PageSizeCase::text));
 
 TEST(PageSize, EmptyAndClearedValuesAreValidAutoA4)
 {

@@ -3,6 +3,7 @@
 #include "tests/base/reportstyle/testnode.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/casename.h"
 
 using Report::CssSelector;
 using Report::CssStyle;
@@ -41,7 +42,8 @@ constexpr SpecificityCase kSpecificities[] = {
     {"!important", 65536},
     {"p !important", 65537},
 };
-INSTANTIATE_TEST_SUITE_P(Selectors, SelectorSpecificity, ::testing::ValuesIn(kSpecificities));
+INSTANTIATE_TEST_SUITE_P(Selectors, SelectorSpecificity, ::testing::ValuesIn(kSpecificities),
+                         korvel::NomiCasi(&SpecificityCase::selector));
 
 TEST(StyleCmp, OrdersBySpecificityWithNullFirst)
 {

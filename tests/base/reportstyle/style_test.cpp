@@ -4,6 +4,7 @@
 #include "tests/base/reportstyle/testnode.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/casename.h"
 
 using namespace Report;
 
@@ -108,7 +109,8 @@ constexpr DeclarationCase kDeclarations[] = {
     {": red", CssAttrColor, "black"},
     {"Color: red", CssAttrColor, "black"},
 };
-INSTANTIATE_TEST_SUITE_P(Declarations, CssStyleDeclaration, ::testing::ValuesIn(kDeclarations));
+INSTANTIATE_TEST_SUITE_P(Declarations, CssStyleDeclaration, ::testing::ValuesIn(kDeclarations),
+                         korvel::NomiCasi(&DeclarationCase::declaration));
 
 TEST(CssStyleDeclaration, UnknownNamesAreSkippedWithAWarning)
 {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include "tests/support/casename.h"
 
 using Report::CssTransform;
 using Report::CssTransformOrigin;
@@ -104,7 +105,8 @@ const TransformCase kTransformCases[] = {
     {"rotate(0deg)", QTransform(), true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, TransformParse, ::testing::ValuesIn(kTransformCases));
+INSTANTIATE_TEST_SUITE_P(Texts, TransformParse, ::testing::ValuesIn(kTransformCases),
+                         korvel::NomiCasi(&TransformCase::text));
 
 struct MalformedCase
 {
@@ -160,7 +162,8 @@ const MalformedCase kMalformedCases[] = {
     {"rotate(30 deg) spin(2)", "CSS Transform: invalid transformation: spin(2)"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, TransformMalformed, ::testing::ValuesIn(kMalformedCases));
+INSTANTIATE_TEST_SUITE_P(Texts, TransformMalformed, ::testing::ValuesIn(kMalformedCases),
+                         korvel::NomiCasi(&MalformedCase::text));
 
 TEST(Transform, FunctionsBeforeAFailureStayAndTheSearchStops)
 {
@@ -261,7 +264,8 @@ const OriginCase kOriginCases[] = {
     {"100", true, 10, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, OriginParse, ::testing::ValuesIn(kOriginCases));
+INSTANTIATE_TEST_SUITE_P(Texts, OriginParse, ::testing::ValuesIn(kOriginCases),
+                         korvel::NomiCasi(&OriginCase::text));
 
 TEST(TransformOrigin, NullAndRelativeWarning)
 {

@@ -5,6 +5,7 @@
 #include "testview.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/casename.h"
 
 using namespace Report;
 
@@ -90,7 +91,8 @@ const FontCase kFontCases[] = {
      true,
      "arial"},
 };
-INSTANTIATE_TEST_SUITE_P(Cases, CssViewFontFromStyle, ::testing::ValuesIn(kFontCases));
+INSTANTIATE_TEST_SUITE_P(Cases, CssViewFontFromStyle, ::testing::ValuesIn(kFontCases),
+                         korvel::NomiCasi(&FontCase::declarations));
 
 TEST(CssViewFont, SheetScaleAndInheritedSizeReachTheFont)
 {

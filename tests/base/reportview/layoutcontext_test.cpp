@@ -1,5 +1,7 @@
 #include "base/reportview/layoutcontext.h"
 
+#include "tests/support/casename.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -37,7 +39,8 @@ constexpr ProgressCase kProgressCases[] = {
     {4000, 3000, 1000},
     {2999, 3000, 999},
 };
-INSTANTIATE_TEST_SUITE_P(Cases, LayoutProgress, ::testing::ValuesIn(kProgressCases));
+INSTANTIATE_TEST_SUITE_P(Cases, LayoutProgress, ::testing::ValuesIn(kProgressCases),
+                         korvel::NomiCasi(&ProgressCase::pos));
 
 TEST(LayoutContext, EmitsProgressOnlyWhenItChanges)
 {

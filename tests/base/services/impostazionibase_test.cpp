@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -117,7 +118,8 @@ const ValoreCase kValori[] = {
     {"FindAndReplaceWindow", QStringLiteral("geometry-3")},
     {"HtmlEditorWindow", QStringLiteral("geometry-4")},
 };
-INSTANTIATE_TEST_SUITE_P(Chiavi, ImpostazioniRoundTrip, ::testing::ValuesIn(kValori));
+INSTANTIATE_TEST_SUITE_P(Chiavi, ImpostazioniRoundTrip, ::testing::ValuesIn(kValori),
+                         korvel::NomiCasi(&ValoreCase::chiave));
 
 TEST_F(ImpostazioniStore, DefaultsAfterConstruction)
 {
@@ -213,7 +215,8 @@ const LimiteCase kLimiti[] = {
     {"Round05Up", 7, 3},
     {"Round05Up", -1, 0},
 };
-INSTANTIATE_TEST_SUITE_P(Intervalli, ImpostazioniLimiti, ::testing::ValuesIn(kLimiti));
+INSTANTIATE_TEST_SUITE_P(Intervalli, ImpostazioniLimiti, ::testing::ValuesIn(kLimiti),
+                         korvel::NomiCasi(&LimiteCase::chiave));
 
 TEST_F(ImpostazioniStore, MainWindowTextParsesWithMissingNumbersAsZero)
 {
@@ -310,7 +313,8 @@ const ZoomCase kZoom[] = {
     {0, 13, 100, 200, 0, 26}, // no point size: the pixel size
     {0, 13, 75, 0, 0, 9},
 };
-INSTANTIATE_TEST_SUITE_P(Casi, ImpostazioniZoom, ::testing::ValuesIn(kZoom));
+INSTANTIATE_TEST_SUITE_P(Casi, ImpostazioniZoom, ::testing::ValuesIn(kZoom),
+                         korvel::NomiCasi(&ZoomCase::puntiFont));
 
 class ImpostazioniListe : public ImpostazioniStore
 {
@@ -455,6 +459,7 @@ const EstensioneCase kEstensioni[] = {
     {"  html  pdf txt gif jpg png docx ", "setup.exe", false},
     {"", "Report.pdf", false},
 };
-INSTANTIATE_TEST_SUITE_P(Casi, ImpostazioniEstensioni, ::testing::ValuesIn(kEstensioni));
+INSTANTIATE_TEST_SUITE_P(Casi, ImpostazioniEstensioni, ::testing::ValuesIn(kEstensioni),
+                         korvel::NomiCasi(&EstensioneCase::estensioni));
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ constexpr IdentificativoCase kIdentificativi[] = {
     {"", "FileName", "Info_FileName"},
     {"", "", "invariato"},
 };
-INSTANTIATE_TEST_SUITE_P(Casi, KorActionIdentificativo, ::testing::ValuesIn(kIdentificativi));
+INSTANTIATE_TEST_SUITE_P(Casi, KorActionIdentificativo, ::testing::ValuesIn(kIdentificativi),
+                         korvel::NomiCasi(&IdentificativoCase::campo1002));
 
 } // namespace

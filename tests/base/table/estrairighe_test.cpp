@@ -18,6 +18,7 @@
 
 #include <initializer_list>
 #include <string>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -193,7 +194,8 @@ constexpr CondizioneCase kCondizioni[] = {
     {kNote, 14, false, false, false, "", ""},
 };
 // clang-format on
-INSTANTIATE_TEST_SUITE_P(Tipi, EstraiRigheCondizioni, ::testing::ValuesIn(kCondizioni));
+INSTANTIATE_TEST_SUITE_P(Tipi, EstraiRigheCondizioni, ::testing::ValuesIn(kCondizioni),
+                         korvel::NomiCasi(&CondizioneCase::testo));
 
 TEST(EstraiRighe_Condizione, defaults_texts_and_test)
 {

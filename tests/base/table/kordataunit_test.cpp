@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -82,7 +83,8 @@ constexpr NomeCase kNomeCases[] = {
     {"", "Notes (old)", "Notes_Old"},
     {"Accounts", "Chart of accounts", "Accounts"},
 };
-INSTANTIATE_TEST_SUITE_P(Nomi, KorDataUnitSetNome, ::testing::ValuesIn(kNomeCases));
+INSTANTIATE_TEST_SUITE_P(Nomi, KorDataUnitSetNome, ::testing::ValuesIn(kNomeCases),
+                         korvel::NomiValori());
 
 TEST(KorDataUnit, xml_name_takes_identifier_form_without_signal)
 {
@@ -181,7 +183,8 @@ constexpr ModificatoCase kModificatoCases[] = {
     {1001, false, false, true},
     {1000, false, false, false},
 };
-INSTANTIATE_TEST_SUITE_P(Unita, KorDataUnitSetModificato, ::testing::ValuesIn(kModificatoCases));
+INSTANTIATE_TEST_SUITE_P(Unita, KorDataUnitSetModificato, ::testing::ValuesIn(kModificatoCases),
+                         korvel::NomiValori());
 
 TEST(KorDataUnit, data_modified_is_emitted_before_the_flag_is_stored)
 {

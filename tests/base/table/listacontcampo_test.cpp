@@ -6,6 +6,7 @@
 #include "system/struccampichiavisort.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -139,7 +140,8 @@ const ImportaCase kImporta[] = {
     {"escaped quote does not open a field", "x\\\"y,z\nw", true, {{"x\"y", "z"}, {"w"}}},
     {"empty fields keep their columns", "a,,c\n", true, {{"a", "", "c"}}},
 };
-INSTANTIATE_TEST_SUITE_P(Testi, ListaContCampoImporta, ::testing::ValuesIn(kImporta));
+INSTANTIATE_TEST_SUITE_P(Testi, ListaContCampoImporta, ::testing::ValuesIn(kImporta),
+                         korvel::NomiCasi(&ImportaCase::nome));
 
 TEST(ListaContCampo, ExportWritesTheWidestRecordsColumnsAndReadsBack)
 {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -207,7 +208,8 @@ constexpr RimuoviCase kRimuovi[] = {
     {"A", "", "K", false, 5},
     {"", "X", "K", false, 5},
 };
-INSTANTIATE_TEST_SUITE_P(Chiavi, RigaListRimuoviChiavi, ::testing::ValuesIn(kRimuovi));
+INSTANTIATE_TEST_SUITE_P(Chiavi, RigaListRimuoviChiavi, ::testing::ValuesIn(kRimuovi),
+                         korvel::NomiValori());
 
 TEST(RigaListChiavi, set_from_other_list_copies_matching_rows)
 {

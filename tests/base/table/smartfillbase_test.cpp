@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ constexpr ProssimoCase kProssimi[] = {{"", ""},
                                       {"B8", "B9"},
                                       {"N0.003", "N0.004"},
                                       {"-1", "-2"}};
-INSTANTIATE_TEST_SUITE_P(Testi, Prossimo, ::testing::ValuesIn(kProssimi));
+INSTANTIATE_TEST_SUITE_P(Testi, Prossimo, ::testing::ValuesIn(kProssimi),
+                         korvel::NomiCasi(&ProssimoCase::valore));
 
 struct ScomponiCase
 {
@@ -77,7 +79,8 @@ constexpr ScomponiCase kScomponi[] = {{"", "", -1},
                                       {"9000-001", "9000-", 1},
                                       {"0041.23", "0041.", 23},
                                       {"-1", "-", 1}};
-INSTANTIATE_TEST_SUITE_P(Testi, Scomponi, ::testing::ValuesIn(kScomponi));
+INSTANTIATE_TEST_SUITE_P(Testi, Scomponi, ::testing::ValuesIn(kScomponi),
+                         korvel::NomiCasi(&ScomponiCase::valore));
 
 RigaList ListaValori(const QStringList &valori, int ncd = 1)
 {
@@ -120,7 +123,8 @@ constexpr SerieCase kSerie[] = {{"", "16"},
                                 {"c000", "c1"},
                                 {"c", "c1"},
                                 {"Z", "Z1"}};
-INSTANTIATE_TEST_SUITE_P(Testi, SerieColonna, ::testing::ValuesIn(kSerie));
+INSTANTIATE_TEST_SUITE_P(Testi, SerieColonna, ::testing::ValuesIn(kSerie),
+                         korvel::NomiCasi(&SerieCase::prefisso));
 
 TEST(SmartFillSerie, highest_value_per_text_part_in_order)
 {
@@ -455,7 +459,8 @@ constexpr DataCase kDate[] = {{"15", "15.03.2024"},
                               {"+31", "01.04.2024"},
                               {"", ""},
                               {"31.02", ""}};
-INSTANTIATE_TEST_SUITE_P(Testi, CompletaData, ::testing::ValuesIn(kDate));
+INSTANTIATE_TEST_SUITE_P(Testi, CompletaData, ::testing::ValuesIn(kDate),
+                         korvel::NomiCasi(&DataCase::digitato));
 
 TEST_F(CompletaData, days_leading_to_no_date_propose_nothing)
 {

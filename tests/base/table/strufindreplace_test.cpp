@@ -3,6 +3,7 @@
 #include "base/services/toolmgr.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ constexpr TrovaCase kTrova[] = {
     {"", "x", 0, false, false},
     {"text", "", 0, false, false},
 };
-INSTANTIATE_TEST_SUITE_P(Casi, StruFindReplaceTrova, ::testing::ValuesIn(kTrova));
+INSTANTIATE_TEST_SUITE_P(Casi, StruFindReplaceTrova, ::testing::ValuesIn(kTrova),
+                         korvel::NomiCasi(&TrovaCase::cella));
 
 TEST(StruFindReplace, SostituisciTestoReplacesTheFindText)
 {

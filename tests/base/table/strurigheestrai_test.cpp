@@ -1,6 +1,7 @@
 #include "base/table/strurigheestrai.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -84,7 +85,8 @@ constexpr CondizioneCase kCondizioni[] = {
     {13, false, false, false, "", "", true},
     {13, true, false, false, "", "x", true},
 };
-INSTANTIATE_TEST_SUITE_P(Codici, StruRigheEstraiCondizione, ::testing::ValuesIn(kCondizioni));
+INSTANTIATE_TEST_SUITE_P(Codici, StruRigheEstraiCondizione, ::testing::ValuesIn(kCondizioni),
+                         korvel::NomiCasi(&CondizioneCase::confronto));
 
 TEST(StruRigheEstrai, DefaultsAndTexts)
 {

@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include <gtest/gtest.h>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -78,7 +79,8 @@ const ConvCase kTestoInValore[] = {
     {TipoDefCampo::MIME, "{}", ""},
     {7, "abc", ""},
 };
-INSTANTIATE_TEST_SUITE_P(PerType, TestoInValoreCases, ::testing::ValuesIn(kTestoInValore));
+INSTANTIATE_TEST_SUITE_P(PerType, TestoInValoreCases, ::testing::ValuesIn(kTestoInValore),
+                         korvel::NomiValori());
 
 class FormulaCases : public FixedInternationalSettings,
                      public ::testing::WithParamInterface<ConvCase>
@@ -113,7 +115,8 @@ const ConvCase kFormule[] = {
     {TipoDefCampo::IMPORTO, "1/3", "0.3333333333333333333333333333333333"},
     {TipoDefCampo::IMPORTO, "1000000*1000000*1000000*1000000", "1000000000000000000000000"},
 };
-INSTANTIATE_TEST_SUITE_P(Formulas, FormulaCases, ::testing::ValuesIn(kFormule));
+INSTANTIATE_TEST_SUITE_P(Formulas, FormulaCases, ::testing::ValuesIn(kFormule),
+                         korvel::NomiValori());
 
 struct TestoInvalido
 {
@@ -152,7 +155,8 @@ const TestoInvalido kInvalidi[] = {
     {"0/0"},   {"1/(2-2)"}, {"1+"},      {"*2"}, {"(1+2"}, {"1+2)"},  {"()"},
     {"1 2+3"}, {"1+a"},     {"1.2.3+1"}, {"="},  {"2**3"}, {"1=2"},
 };
-INSTANTIATE_TEST_SUITE_P(Garbage, NumeroInvalido, ::testing::ValuesIn(kInvalidi));
+INSTANTIATE_TEST_SUITE_P(Garbage, NumeroInvalido, ::testing::ValuesIn(kInvalidi),
+                         korvel::NomiValori());
 
 TEST_F(TipoDefCampoFixed, DeepNestingIsRefusedNotCrashed)
 {
@@ -223,7 +227,8 @@ const ConvCase kValoreInTesto[] = {
     {TipoDefCampo::MIME, "{\"a\":\"b\"}", ""},
     {7, "abc", ""},
 };
-INSTANTIATE_TEST_SUITE_P(PerType, ValoreInTestoCases, ::testing::ValuesIn(kValoreInTesto));
+INSTANTIATE_TEST_SUITE_P(PerType, ValoreInTestoCases, ::testing::ValuesIn(kValoreInTesto),
+                         korvel::NomiValori());
 
 struct FormatoCase
 {
@@ -272,7 +277,8 @@ const FormatoCase kFormato[] = {
     {TipoDefCampo::MIME, "not json", "", ""},
     {7, "abc", "", ""},
 };
-INSTANTIATE_TEST_SUITE_P(PerType, ValoreInTestoFormatoCases, ::testing::ValuesIn(kFormato));
+INSTANTIATE_TEST_SUITE_P(PerType, ValoreInTestoFormatoCases, ::testing::ValuesIn(kFormato),
+                         korvel::NomiValori());
 
 class XmlCases : public FixedInternationalSettings, public ::testing::WithParamInterface<ConvCase>
 {};
@@ -292,7 +298,8 @@ const ConvCase kXml[] = {
     {TipoDefCampo::MIME, "{}", "{}"},
     {7, "abc", "abc"},
 };
-INSTANTIATE_TEST_SUITE_P(PerType, XmlCases, ::testing::ValuesIn(kXml));
+INSTANTIATE_TEST_SUITE_P(PerType, XmlCases, ::testing::ValuesIn(kXml),
+                         korvel::NomiValori());
 
 class InternoCases : public FixedInternationalSettings,
                      public ::testing::WithParamInterface<ConvCase>
@@ -317,7 +324,8 @@ const ConvCase kInterno[] = {
     {TipoDefCampo::HTML, "<p>", "<p>"},
     {7, "abc", "abc"},
 };
-INSTANTIATE_TEST_SUITE_P(PerType, InternoCases, ::testing::ValuesIn(kInterno));
+INSTANTIATE_TEST_SUITE_P(PerType, InternoCases, ::testing::ValuesIn(kInterno),
+                         korvel::NomiValori());
 
 TEST_F(TipoDefCampoFixed, ImportReadsTimesAsTyped)
 {
@@ -418,7 +426,8 @@ const ValidaCase kValida[] = {
     {7, "abc", 1, "abc"},
     {23, "", 0, ""},
 };
-INSTANTIATE_TEST_SUITE_P(PerType, ValidaCases, ::testing::ValuesIn(kValida));
+INSTANTIATE_TEST_SUITE_P(PerType, ValidaCases, ::testing::ValuesIn(kValida),
+                         korvel::NomiValori());
 
 TEST_F(TipoDefCampoFixed, TextValidationCutsUppercasesAndSkipsShortValues)
 {

@@ -6,6 +6,7 @@
 #include "system/cdecimal.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/casename.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ constexpr ScritturaCase kScritture[] = {
     {32700, "x", 2},
     {5, "", 0},
 };
-INSTANTIATE_TEST_SUITE_P(Campi, TipoRigaScrittura, ::testing::ValuesIn(kScritture));
+INSTANTIATE_TEST_SUITE_P(Campi, TipoRigaScrittura, ::testing::ValuesIn(kScritture),
+                         korvel::NomiCasi(&ScritturaCase::testo));
 
 TEST(TipoRiga, MarkIdAndStyleKey)
 {

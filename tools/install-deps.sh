@@ -8,7 +8,7 @@ packages=(
     cmake ninja-build g++ ccache pkg-config
     qtbase5-dev qttools5-dev-tools
     libdfp-dev zlib1g-dev libhpdf-dev libpng-dev
-    poppler-utils qpdf fonts-liberation2
+    poppler-utils qpdf fonts-liberation2 groff-base locales
     libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 
@@ -19,14 +19,24 @@ for p in "${packages[@]}"; do
     fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
-fi
-
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The tests collate text as en_US.UTF-8 does; a fresh machine has only C.UTF-8.
+if ! locale -a 2>/dev/null | grep -qix 'en_US\.utf-\?8'; then
+    echo "Generating the en_US.UTF-8 locale"
+    if grep -q '^# *en_US.UTF-8 UTF-8' /etc/locale.gen; then
+        "${sudo[@]}" sed -i 's/^# *\(en_US.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    elif ! grep -q '^en_US.UTF-8 UTF-8' /etc/locale.gen; then
+        echo 'en_US.UTF-8 UTF-8' | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+    "${sudo[@]}" locale-gen
+fi

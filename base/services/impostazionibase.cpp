@@ -325,7 +325,9 @@ void ImpostazioniBase::SalvaImpostazioni(QSettings &store)
     for (const Voce &voce : Tabella())
         Scrivi(*this, riferimento, voce, store);
     store.setValue(QStringLiteral("MainWindow"), GetTestoMainWindow());
-    store.setValue(QStringLiteral("CustomColors"), CustomColors);
+    // QSettings stores an empty list as "@Invalid()"; the group was cleared above.
+    if (!CustomColors.isEmpty())
+        store.setValue(QStringLiteral("CustomColors"), CustomColors);
     store.endGroup();
 
     if (RecentUsedFileList)

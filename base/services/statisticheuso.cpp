@@ -78,7 +78,11 @@ void StatisticheUso::Scrivi(QSettings &store) const
     store.beginGroup(ImpostazioniBase::GetChiaveGruppo(ImpostazioniBase::GRUPPO_APPUSAGE));
     for (const Contatore &c : kContatori)
         store.setValue(QLatin1String(c.chiave), this->*c.membro);
-    store.setValue(ChiaveRegistro(), appStartStopTimes);
+    // QSettings stores an empty list as "@Invalid()": leave the key out instead.
+    if (appStartStopTimes.isEmpty())
+        store.remove(ChiaveRegistro());
+    else
+        store.setValue(ChiaveRegistro(), appStartStopTimes);
     store.endGroup();
     store.sync();
 }

@@ -294,7 +294,7 @@ TEST_F(PdfDeviceTest, TrueTypeFittingCountsCharactersNotBytes)
 
 TEST_F(PdfDeviceTest, TypeOneFileWithItsMetrics)
 {
-    const QString source = QStringLiteral("/usr/share/groff/1.22.4/font/devps/freeeuro");
+    const QString source = QStringLiteral("/usr/share/groff/current/font/devps/freeeuro");
     if (!QFileInfo::exists(source + QStringLiteral(".pfa"))
         || !QFileInfo::exists(source + QStringLiteral(".afm")))
         GTEST_SKIP() << "no Type 1 font with metrics on this machine";

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -159,8 +160,7 @@ TEST_F(ImpostazioniStore, FirstStartReadsDefaultsAndStoresOnlyWhatMustBeWritten)
     scritto->beginGroup(ImpostazioniBase::GetChiaveGruppo(ImpostazioniBase::GRUPPO_GENERALE));
     QStringList chiavi = scritto->childKeys();
     chiavi.sort();
-    const QStringList attese{QStringLiteral("CustomColors"),
-                             QStringLiteral("DateLastRun"),
+    const QStringList attese{QStringLiteral("DateLastRun"),
                              QStringLiteral("FindAndReplaceWindow"),
                              QStringLiteral("HtmlEditorWindow"),
                              QStringLiteral("MainWindow"),
@@ -173,6 +173,23 @@ TEST_F(ImpostazioniStore, FirstStartReadsDefaultsAndStoresOnlyWhatMustBeWritten)
     EXPECT_EQ(chiavi, attese);
     EXPECT_EQ(scritto->value(QStringLiteral("ProgramVersionStarted")).toString(),
               QStringLiteral("8.0.7"));
+}
+
+TEST_F(ImpostazioniStore, EmptyColourListIsLeftOutNotWrittenInvalid)
+{
+    auto store = Store("colori.ini");
+    ImpostazioniBase i;
+    i.CustomColors = QStringList{QStringLiteral("#102030")};
+    i.SalvaImpostazioni(*store);
+    EXPECT_EQ(store->value(Generale("CustomColors")).toStringList(), i.CustomColors);
+
+    i.CustomColors.clear();
+    i.SalvaImpostazioni(*store);
+    store->sync();
+    EXPECT_FALSE(store->contains(Generale("CustomColors")));
+    QFile file(store->fileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("@Invalid"));
 }
 
 TEST_F(ImpostazioniStore, SavingRemovesKeysBackAtTheirDefault)

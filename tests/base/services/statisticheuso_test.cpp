@@ -5,6 +5,7 @@
 #include "system/clock.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -91,6 +92,13 @@ TEST_F(StatisticheUsoTest, without_developer_options_the_log_is_written_back_emp
 
     EXPECT_TRUE(Valore("appStartStopTimes").toStringList().isEmpty());
     EXPECT_EQ(Valore("appStartCount").toInt(), 2);
+    // An empty log is left out: QSettings would write it as "@Invalid()".
+    EXPECT_FALSE(m_store->contains(ImpostazioniBase::GetChiaveGruppo(ImpostazioniBase::GRUPPO_APPUSAGE)
+                                   + QStringLiteral("/appStartStopTimes")));
+    m_store->sync();
+    QFile file(m_store->fileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("@Invalid"));
 }
 
 TEST_F(StatisticheUsoTest, without_program_settings_nothing_is_logged)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 QString S(const char *utf8)
@@ -41,6 +43,11 @@ struct CasoPredefinito
     const char *classi;
     int posizione;
 };
+
+void PrintTo(const CasoPredefinito &c, std::ostream *os)
+{
+    *os << c.nome;
+}
 
 class CatalogoColonne : public ::testing::TestWithParam<CasoPredefinito>
 {};

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 QString S(const char *utf8)
@@ -91,6 +93,11 @@ struct CasoIniziali
     const char *attese;
 };
 
+void PrintTo(const CasoIniziali &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+
 class ColonneIniziali : public ::testing::TestWithParam<CasoIniziali>
 {};
 
@@ -134,6 +141,11 @@ struct CasoAggiorna
     bool cambiata;
     const char *attesa;
 };
+
+void PrintTo(const CasoAggiorna &c, std::ostream *os)
+{
+    *os << c.nome;
+}
 
 class AggiornaColonna : public ::testing::TestWithParam<CasoAggiorna>
 {};

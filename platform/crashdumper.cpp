@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -24,7 +25,7 @@ constexpr int kMaxFrame = 64;
 char g_percorso[kMaxPercorso];
 char g_nome[kMaxNome];
 alignas(16) char g_pila[kPilaAlternativa];
-volatile sig_atomic_t g_inCorso = 0;
+std::atomic_flag g_inCorso = ATOMIC_FLAG_INIT;
 
 std::size_t Lunghezza(const char *testo)
 {
@@ -59,8 +60,8 @@ char *Decimale(char *buffer, long valore)
 {
     char cifre[24];
     int n = 0;
-    unsigned long assoluto = valore < 0 ? 0UL - static_cast<unsigned long>(valore)
-                                        : static_cast<unsigned long>(valore);
+    unsigned long assoluto =
+        valore < 0 ? 0UL - static_cast<unsigned long>(valore) : static_cast<unsigned long>(valore);
     do {
         cifre[n++] = static_cast<char>('0' + assoluto % 10);
         assoluto /= 10;
@@ -149,8 +150,7 @@ public:
         bool ok = ScriviTesto(fd, g_nome) && ScriviTesto(fd, " crash dump\nProcess: ")
                   && ScriviTesto(fd, Decimale(numero, ::getpid())) && ScriviTesto(fd, "\nSignal: ")
                   && ScriviTesto(fd, Decimale(numero, segnale)) && ScriviTesto(fd, " (")
-                  && ScriviTesto(fd, NomeSegnale(segnale))
-                  && ScriviTesto(fd, ")\nFault address: ");
+                  && ScriviTesto(fd, NomeSegnale(segnale)) && ScriviTesto(fd, ")\nFault address: ");
         if (ok && indirizzo != nullptr)
             ok = ScriviTesto(fd, Esadecimale(numero, reinterpret_cast<unsigned long>(*indirizzo)));
         else if (ok)
@@ -197,15 +197,19 @@ private:
 void Gestore(int segnale, siginfo_t *info, void *)
 {
     const int errore = errno;
-    if (g_inCorso == 0) {
-        g_inCorso = 1;
-        // Only a signal from the kernel carries a fault address.
-        const void *indirizzo = info != nullptr ? info->si_addr : nullptr;
-        const bool conIndirizzo = info != nullptr && info->si_code > 0;
-        PassiSistema passi;
-        CrashDumper::FiltroEccezioni(
-            passi, g_percorso, segnale, conIndirizzo ? &indirizzo : nullptr);
+    // The signal itself and the others handled are blocked while the handler
+    // runs, so a second entry comes from another thread: it waits until the
+    // first one ends the process.
+    if (g_inCorso.test_and_set()) {
+        for (;;)
+            ::pause();
     }
+    // Only a signal from the kernel carries a fault address.
+    const void *indirizzo = info != nullptr ? info->si_addr : nullptr;
+    const bool conIndirizzo = info != nullptr && info->si_code > 0;
+    PassiSistema passi;
+    CrashDumper::FiltroEccezioni(passi, g_percorso, segnale, conIndirizzo ? &indirizzo : nullptr);
+
     // Default action again: a fault recurs when the instruction runs again,
     // a raised signal is delivered on return; either way the process dies by it.
     struct sigaction predefinita;

@@ -37,7 +37,8 @@ QString SostituisciArgomenti(const QString &text, const QStringList &arguments)
     if (arguments.isEmpty())
         return text;
     QVector<int> numeri;
-    for (int i = text.indexOf(QLatin1Char('%')); i >= 0; i = text.indexOf(QLatin1Char('%'), i + 1)) {
+    for (int i = text.indexOf(QLatin1Char('%')); i >= 0;
+         i = text.indexOf(QLatin1Char('%'), i + 1)) {
         int length = 0;
         const int number = LeggiMarcatore(text, i, length);
         if (number >= 0 && !numeri.contains(number))

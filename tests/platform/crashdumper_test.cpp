@@ -24,8 +24,8 @@ class FakeSteps : public ICrashDumpSteps
 {
 public:
     bool risposta = true;
-    int erroreCreazione = 0;  // errno of a failed create, 0 for success
-    int erroreScrittura = 0;  // errno of a failed write, 0 for success
+    int erroreCreazione = 0; // errno of a failed create, 0 for success
+    int erroreScrittura = 0; // errno of a failed write, 0 for success
     std::vector<std::string> messaggi;
     std::vector<std::string> passi;
 
@@ -67,8 +67,7 @@ TEST(CrashDumper, SavedDump)
     FakeSteps passi;
     EXPECT_TRUE(CrashDumper::FiltroEccezioni(passi, kPercorso, SIGSEGV, nullptr));
     EXPECT_EQ(passi.messaggi,
-              (std::vector<std::string>{kAutosave,
-                                        "Saved dump file to '/tmp/x/Korvel71.dmp'"}));
+              (std::vector<std::string>{kAutosave, "Saved dump file to '/tmp/x/Korvel71.dmp'"}));
     EXPECT_EQ(passi.passi,
               (std::vector<std::string>{"ask Would you like to save a diagnostic file?",
                                         "create /tmp/x/Korvel71.dmp",
@@ -91,10 +90,9 @@ TEST(CrashDumper, FailuresNameTheFileAndTheSystemError)
     crea.erroreCreazione = ENOENT;
     EXPECT_FALSE(CrashDumper::FiltroEccezioni(crea, kPercorso, SIGSEGV, nullptr));
     EXPECT_EQ(crea.messaggi,
-              (std::vector<std::string>{
-                  kAutosave,
-                  "Failed to create dump file '/tmp/x/Korvel71.dmp' (error " + std::to_string(ENOENT)
-                      + ")"}));
+              (std::vector<std::string>{kAutosave,
+                                        "Failed to create dump file '/tmp/x/Korvel71.dmp' (error "
+                                            + std::to_string(ENOENT) + ")"}));
     EXPECT_EQ(crea.passi.back(), "create /tmp/x/Korvel71.dmp");
 
     FakeSteps scrivi;

@@ -4,10 +4,9 @@
 #include "platform/comserver.h"
 #include "platform/crashdumper.h"
 
-#include <sys/prctl.h>
-
 #include <cstdlib>
 #include <cstring>
+#include <sys/prctl.h>
 
 int main(int argc, char *argv[])
 {

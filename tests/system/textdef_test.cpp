@@ -134,12 +134,13 @@ TEST(TextDef, ArgumentEdgeCases)
                   .Arg(QStringLiteral("Sort"))
                   .GetTextProgramma(),
               QStringLiteral("&Undo: %1 rows"));
-    EXPECT_EQ(AppText(AppText::IMPORTA_VALOREESISTENTE)
-                  .Arg(QStringLiteral("cost %2 centre"))
-                  .Arg(QStringLiteral("1000"))
-                  .GetTextProgramma(),
-              QStringLiteral("A cost %2 centre with the name 1000 already exist. Select the desired "
-                             "action."));
+    EXPECT_EQ(
+        AppText(AppText::IMPORTA_VALOREESISTENTE)
+            .Arg(QStringLiteral("cost %2 centre"))
+            .Arg(QStringLiteral("1000"))
+            .GetTextProgramma(),
+        QStringLiteral("A cost %2 centre with the name 1000 already exist. Select the desired "
+                       "action."));
     // Extra arguments change nothing.
     EXPECT_EQ(AppText(AppText::UNDO_MODIFICA)
                   .Arg(QStringLiteral("x"))

@@ -10,8 +10,8 @@
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
-#include <QStringList>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTextStream>
 #include <QTranslator>
 

@@ -5,7 +5,29 @@
 
 namespace {
 constexpr const char *kInfoContext = "LangModuleInfo";
-}
+
+struct InfoEntry
+{
+    const char *source;
+    const char *comment;
+};
+// Marked for lupdate: every translation file answers these in its language.
+constexpr InfoEntry kLocaleName = QT_TRANSLATE_NOOP3(
+    "LangModuleInfo",
+    "en_US",
+    "Locale in form of language_COUNTRY, where language is a lowercase, two-letter ISO "
+    "639 language code, and country is an uppercase, two-letter ISO 3166 country code");
+constexpr InfoEntry kLanguageName =
+    QT_TRANSLATE_NOOP3("LangModuleInfo", "English", "Language name in the locale language");
+constexpr InfoEntry kLanguageNameEnglish =
+    QT_TRANSLATE_NOOP3("LangModuleInfo", "English", "Language name in english");
+constexpr InfoEntry kLanguageCode3 =
+    QT_TRANSLATE_NOOP3("LangModuleInfo", "enu", "Language three characters abbreviation");
+constexpr InfoEntry kLanguageFileVersion =
+    QT_TRANSLATE_NOOP3("LangModuleInfo", "7.0.0.0", "Language file version");
+constexpr InfoEntry kQtTranslationFile =
+    QT_TRANSLATE_NOOP3("LangModuleInfo", "qt_en.qm", "Qt Translation file");
+} // namespace
 
 LangModule::LangModule()
     : m_locale(QStringLiteral("en_US"))
@@ -41,34 +63,32 @@ QString LangModule::Info(const char *source, const char *comment) const
 
 QString LangModule::LocaleName() const
 {
-    return Info("en_US",
-                "Locale in form of language_COUNTRY, where language is a lowercase, two-letter ISO "
-                "639 language code, and country is an uppercase, two-letter ISO 3166 country code");
+    return Info(kLocaleName.source, kLocaleName.comment);
 }
 
 QString LangModule::LanguageName() const
 {
-    return Info("English", "Language name in the locale language");
+    return Info(kLanguageName.source, kLanguageName.comment);
 }
 
 QString LangModule::LanguageNameEnglish() const
 {
-    return Info("English", "Language name in english");
+    return Info(kLanguageNameEnglish.source, kLanguageNameEnglish.comment);
 }
 
 QString LangModule::LanguageCode3() const
 {
-    return Info("enu", "Language three characters abbreviation");
+    return Info(kLanguageCode3.source, kLanguageCode3.comment);
 }
 
 QString LangModule::LanguageFileVersion() const
 {
-    return Info("7.0.0.0", "Language file version");
+    return Info(kLanguageFileVersion.source, kLanguageFileVersion.comment);
 }
 
 QString LangModule::QtTranslationFile() const
 {
-    return Info("qt_en.qm", "Qt Translation file");
+    return Info(kQtTranslationFile.source, kQtTranslationFile.comment);
 }
 
 QString LangModule::Translate(const char *context, const char *source, const char *comment) const

@@ -3,23 +3,69 @@
 #include "system/langmodule.h"
 
 #include <QCoreApplication>
+#include <QVector>
 
 #include <algorithm>
 
 namespace {
-// QString::arg() warns when no marker is left; extra arguments are allowed here.
-bool HasPlaceMarker(const QString &text)
+// A place marker: "%" (or "%L") followed by one or two digits, as QString::arg
+// reads them. Returns the marker's number and sets `length`, or -1.
+int LeggiMarcatore(const QString &text, int pos, int &length)
 {
     const int size = text.size();
-    for (int i = text.indexOf(QLatin1Char('%')); i >= 0 && i < size;
-         i = text.indexOf(QLatin1Char('%'), i + 1)) {
-        int next = i + 1;
-        if (next < size && text.at(next) == QLatin1Char('L'))
-            ++next;
-        if (next < size && text.at(next).isDigit())
-            return true;
+    int next = pos + 1;
+    if (next < size && text.at(next) == QLatin1Char('L'))
+        ++next;
+    if (next >= size || !text.at(next).isDigit())
+        return -1;
+    int number = text.at(next).digitValue();
+    ++next;
+    if (next < size && text.at(next).isDigit()) {
+        number = number * 10 + text.at(next).digitValue();
+        ++next;
     }
-    return false;
+    length = next - pos;
+    return number;
+}
+
+// One pass over the text: the i-th argument takes the i-th lowest marker
+// number found in it (every occurrence of that number). Inserted arguments
+// are never scanned again, so an argument holding "%1" shows as written;
+// markers left without an argument stay.
+QString SostituisciArgomenti(const QString &text, const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        return text;
+    QVector<int> numeri;
+    for (int i = text.indexOf(QLatin1Char('%')); i >= 0;
+         i = text.indexOf(QLatin1Char('%'), i + 1)) {
+        int length = 0;
+        const int number = LeggiMarcatore(text, i, length);
+        if (number >= 0 && !numeri.contains(number))
+            numeri.append(number);
+    }
+    if (numeri.isEmpty())
+        return text;
+    std::sort(numeri.begin(), numeri.end());
+
+    QString result;
+    result.reserve(text.size());
+    int copiato = 0;
+    for (int i = text.indexOf(QLatin1Char('%')); i >= 0; i = text.indexOf(QLatin1Char('%'), i)) {
+        int length = 0;
+        const int number = LeggiMarcatore(text, i, length);
+        const int indice = number >= 0 ? int(numeri.indexOf(number)) : -1;
+        if (indice < 0 || indice >= arguments.size()) {
+            ++i;
+            continue;
+        }
+        result += text.midRef(copiato, i - copiato);
+        result += arguments.at(indice);
+        i += length;
+        copiato = i;
+    }
+    result += text.midRef(copiato);
+    return result;
 }
 } // namespace
 
@@ -82,13 +128,7 @@ QString TextDef::Traduci(const LangModule *module) const
 
 QString TextDef::GetText(const LangModule *module) const
 {
-    QString text = Traduci(module);
-    for (const QString &argument : m_arguments) {
-        if (!HasPlaceMarker(text))
-            break;
-        text = text.arg(argument);
-    }
-    return text;
+    return SostituisciArgomenti(Traduci(module), m_arguments);
 }
 
 QString TextDef::GetSourceText() const

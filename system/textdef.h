@@ -51,7 +51,9 @@ public:
     TextDef &ArgNumber(double value);
 
     // Translation through the module, or the program language without one,
-    // then "%1", "%2" ... replaced by the arguments in the order they were added.
+    // then, in one pass, the arguments in the order they were added take the
+    // markers "%1", "%2" ... from the lowest number up. Text an argument
+    // brings in is not scanned again.
     QString GetText(const LangModule *module = nullptr) const;
     QString GetTextProgramma() const { return GetText(nullptr); }
     QString GetSourceText() const;

@@ -128,12 +128,19 @@ TEST(TextDef, ArgumentsReplaceMarkersInOrder)
 
 TEST(TextDef, ArgumentEdgeCases)
 {
-    // An argument holding a marker is caught by the next substitution.
+    // Text an argument brings in is never scanned again.
     EXPECT_EQ(AppText(AppText::UNDO_COMPOSE)
                   .Arg(QStringLiteral("%1 rows"))
                   .Arg(QStringLiteral("Sort"))
                   .GetTextProgramma(),
-              QStringLiteral("&Undo: Sort rows"));
+              QStringLiteral("&Undo: %1 rows"));
+    EXPECT_EQ(
+        AppText(AppText::IMPORTA_VALOREESISTENTE)
+            .Arg(QStringLiteral("cost %2 centre"))
+            .Arg(QStringLiteral("1000"))
+            .GetTextProgramma(),
+        QStringLiteral("A cost %2 centre with the name 1000 already exist. Select the desired "
+                       "action."));
     // Extra arguments change nothing.
     EXPECT_EQ(AppText(AppText::UNDO_MODIFICA)
                   .Arg(QStringLiteral("x"))
@@ -144,6 +151,40 @@ TEST(TextDef, ArgumentEdgeCases)
               QStringLiteral("Export to 0.333333"));
     EXPECT_EQ(AppText(AppText::ARCHIVIA_TO).ArgNumber(-7LL).GetTextProgramma(),
               QStringLiteral("Export to -7"));
+}
+
+TEST(TextDef, ArgumentsTakeTheLowestMarkerLeft)
+{
+    struct Case
+    {
+        const char *source;
+        QStringList arguments;
+        const char *expected;
+    };
+    const Case cases[] = {
+        // A file name that looks like a marker shows as written.
+        {"File %1 not found", {QStringLiteral("%1.ac2")}, "File %1.ac2 not found"},
+        // A translation may reorder the markers: numbers, not positions, decide.
+        {"%2 before %1", {QStringLiteral("a"), QStringLiteral("b")}, "b before a"},
+        {"%1 and again %1", {QStringLiteral("x")}, "x and again x"},
+        // Gaps in the numbering: the lowest number left takes the next argument.
+        {"%3 %7", {QStringLiteral("a"), QStringLiteral("b")}, "a b"},
+        {"%10 %9", {QStringLiteral("nine"), QStringLiteral("ten")}, "ten nine"},
+        {"%L1 items", {QStringLiteral("12")}, "12 items"},
+        // Markers without an argument and lone "%" stay.
+        {"%1 of %2", {QStringLiteral("3")}, "3 of %2"},
+        {"100% of %1", {QStringLiteral("%2")}, "100% of %2"},
+        {"ends with %", {QStringLiteral("x")}, "ends with %"},
+    };
+    for (const Case &c : cases) {
+        TextDef item;
+        item.SetContext("Test");
+        item.SetSource(c.source);
+        item.SetKey("TEST");
+        for (const QString &argument : c.arguments)
+            item.Arg(argument);
+        EXPECT_EQ(item.GetTextProgramma(), QString::fromUtf8(c.expected)) << c.source;
+    }
 }
 
 TEST(TextDef, ResetDropsEverything)

@@ -1,6 +1,8 @@
 #include "base/services/languagedll.h"
 
+#include "system/apptext.h"
 #include "system/langmodule.h"
+#include "system/systemtext.h"
 #include "tests/support/testenvironment.h"
 
 #include <QCoreApplication>
@@ -9,6 +11,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -251,4 +254,48 @@ TEST_F(LanguageDllTest, ReleaseRemovesInstalledTranslators)
     LanguageDll::Rilascia();
     EXPECT_EQ(QCoreApplication::translate("Test", "Hello"), QStringLiteral("Hello"));
     EXPECT_EQ(LanguageDll::Instance()->GetListaLangModule().size(), 1);
+}
+
+// The translation files the build puts into the Lang folder beside the program.
+TEST(LanguageDllLangFolder, BuiltModulesLoadWithTheirQtFiles)
+{
+    const QDir lang(QStringLiteral(KORVEL_LANG_DIR));
+    const QStringList files =
+        lang.entryList({QStringLiteral("kor8000*.qm")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(files,
+              QStringList({QStringLiteral("kor8000de.qm"),
+                           QStringLiteral("kor8000fr.qm"),
+                           QStringLiteral("kor8000it.qm")}));
+    LanguageDll *dll = LanguageDll::Instance();
+    for (const QString &file : files)
+        EXPECT_TRUE(dll->CaricaLangModule(lang.filePath(file))) << file.toStdString();
+    for (const char *locale : {"de_DE", "fr_FR", "it_IT"}) {
+        LangModule *module = dll->TrovaLangModule(QLocale(QString::fromLatin1(locale)));
+        ASSERT_NE(module, nullptr) << locale;
+        EXPECT_EQ(module->LocaleName(), QString::fromLatin1(locale));
+        EXPECT_NE(module->QtTranslator(), nullptr) << locale << ": no Qt translation";
+    }
+
+    LangModule *de = dll->TrovaLangModule(QLocale(QStringLiteral("de_CH")));
+    ASSERT_NE(de, nullptr);
+    EXPECT_EQ(de->LanguageName(), QStringLiteral("Deutsch"));
+    EXPECT_EQ(de->LanguageNameEnglish(), QStringLiteral("German"));
+    EXPECT_EQ(de->LanguageCode3(), QStringLiteral("deu"));
+    EXPECT_EQ(de->QtTranslationFile(), QStringLiteral("qt_de.qm"));
+    // qt_de.qm itself holds no text: this comes from the catalogue it loads.
+    EXPECT_EQ(de->TranslateQt("QPlatformTheme", "Cancel", nullptr, -1),
+              QStringLiteral("Abbrechen"));
+
+    dll->SetLinguaProgramma(QStringLiteral("de_DE"));
+    EXPECT_EQ(SystemText(SystemText::NAME_APP).GetTextProgramma(),
+              QStringLiteral("Korvel Buchhaltung"));
+    EXPECT_EQ(AppText(AppText::UNDO_COMPOSE)
+                  .Arg(AppText(AppText::UNDO_RIGHESORT).GetTextProgramma())
+                  .GetTextProgramma(),
+              QString::fromUtf8("&Rückgängig: Zeilen sortieren"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    // Untranslated texts stay English.
+    EXPECT_EQ(AppText(AppText::UNDO_MACRO).GetTextProgramma(), QStringLiteral("Macro"));
+    LanguageDll::Rilascia();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }

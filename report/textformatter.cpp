@@ -5,7 +5,6 @@
 #include <algorithm>
 
 TextFormatter::TextFormatter(const QString &formato)
-    : m_formato(formato)
 {
     const QStringList parti = formato.split(QLatin1Char(':'));
     for (const QString &grezza : parti) {

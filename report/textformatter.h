@@ -18,7 +18,6 @@ public:
     bool ShowSymbol() const { return m_symbol; }
 
 private:
-    QString m_formato;
     QString m_ellipsis = QStringLiteral("...");
     bool m_link = false;
     bool m_file = false;

@@ -14,6 +14,11 @@ struct FormatCase
     bool symbol;
 };
 
+void PrintTo(const FormatCase &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+
 class TextFormatterFormat : public ::testing::TestWithParam<FormatCase>
 {};
 

@@ -113,6 +113,12 @@ struct GuardiaCase
     bool webServer;     // StartWebServer
 };
 
+void PrintTo(const GuardiaCase &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+
+
 class GuardiaRete : public Avvio, public ::testing::WithParamInterface<GuardiaCase>
 {};
 

@@ -63,6 +63,12 @@ struct ArgomentiCase
     bool esciPrima = false; // an exit already requested
 };
 
+void PrintTo(const ArgomentiCase &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+
+
 class CmdExecuteParamArgomenti : public ::testing::TestWithParam<ArgomentiCase>
 {};
 

@@ -55,6 +55,12 @@ struct StampanteCase
     const char *debug; // expected debug line, empty for none
 };
 
+void PrintTo(const StampanteCase &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+
+
 class ImpostaStampanteTest : public ::testing::TestWithParam<StampanteCase>
 {
 protected:

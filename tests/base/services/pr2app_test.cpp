@@ -79,6 +79,12 @@ struct DpiCase
     int lato;
 };
 
+void PrintTo(const DpiCase &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+
+
 class Pr2AppDimensioneIcone : public ::testing::TestWithParam<DpiCase>
 {};
 

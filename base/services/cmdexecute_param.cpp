@@ -62,9 +62,8 @@ void CmdExecute_param::LeggiParametri()
     LeggiFlagOpzione(valore("cmd_names"), QLatin1Char('A'), usaNomiXml);
 }
 
-QString CmdExecute_param::GetTestoErrore(int codice,
-                                         const QString &argomento1,
-                                         const QString &argomento2)
+QString
+CmdExecute_param::GetTestoErrore(int codice, const QString &argomento1, const QString &argomento2)
 {
     int id = -1;
     switch (codice) {

@@ -36,10 +36,12 @@ public:
     KDTabDati *GetTabDati() const { return tabella; }
 
     // Stores the code and "NNN: COMMAND ERROR:" followed by the code's message.
-    void SetErrore(int codice, const QString &argomento1 = QString(),
+    void SetErrore(int codice,
+                   const QString &argomento1 = QString(),
                    const QString &argomento2 = QString());
     // The message of a result code with %1 filled; empty for unknown codes.
-    static QString GetTestoErrore(int codice, const QString &argomento1 = QString(),
+    static QString GetTestoErrore(int codice,
+                                  const QString &argomento1 = QString(),
                                   const QString &argomento2 = QString());
 
     QMap<QString, QString> argomenti;

@@ -137,13 +137,12 @@ void Pr2App::CaricaLingue()
 {
     LanguageDll *lingue = LanguageDll::Instance();
     const QDir cartella(GetPath(PATH_LINGUE));
-    const QStringList file = cartella.entryList(
-        {QStringLiteral("kor8000*.qm")}, QDir::Files, QDir::Unsorted);
+    const QStringList file =
+        cartella.entryList({QStringLiteral("kor8000*.qm")}, QDir::Files, QDir::Unsorted);
     for (const QString &nome : file)
         lingue->CaricaLangModule(cartella.absoluteFilePath(nome));
     const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
-    lingue->SetLinguaProgramma(impostazioni ? impostazioni->LangProgram.name()
-                                            : QLocale().name());
+    lingue->SetLinguaProgramma(impostazioni ? impostazioni->LangProgram.name() : QLocale().name());
 }
 
 bool Pr2App::LeggiArgomenti(int argc, char *argv[])
@@ -169,9 +168,10 @@ QSettings *Pr2App::GetRunningProcessLog()
         const QDir cartella(GetPath(PATH_LOG));
         if (!cartella.exists())
             cartella.mkpath(QStringLiteral("."));
-        m_runningLog = new QSettings(cartella.absolutePath() + QStringLiteral("/runningprocess.log"),
-                                     QSettings::IniFormat,
-                                     this);
+        m_runningLog =
+            new QSettings(cartella.absolutePath() + QStringLiteral("/runningprocess.log"),
+                          QSettings::IniFormat,
+                          this);
     }
     return m_runningLog;
 }
@@ -478,8 +478,8 @@ QString Pr2App::GetFileSysInfo()
 
 QString Pr2App::GetFileMutex(bool globale)
 {
-    const QString cartella = globale
-                                 ? QDir::tempPath()
-                                 : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString cartella =
+        globale ? QDir::tempPath()
+                : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return cartella + QLatin1Char('/') + CProgrVersion::GetProgramId() + QStringLiteral(".lock");
 }

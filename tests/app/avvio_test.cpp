@@ -105,7 +105,7 @@ private:
 struct GuardiaCase
 {
     const char *nome;
-    Chiavi prima;       // running-process store at start
+    Chiavi prima; // running-process store at start
     QStringList argomenti;
     Chiavi dopo;        // store when the run step returned
     bool aggiornamenti; // CheckForProgramUpdate after the run
@@ -117,7 +117,6 @@ void PrintTo(const GuardiaCase &c, std::ostream *os)
 {
     *os << c.nome;
 }
-
 
 class GuardiaRete : public Avvio, public ::testing::WithParamInterface<GuardiaCase>
 {};
@@ -160,8 +159,13 @@ TEST_P(GuardiaRete, crash_markers_switch_the_network)
 const std::string kMarcatore = "networkDisabledFromPreviousCrash";
 
 const GuardiaCase kGuardia[] = {
-    {"news_download_left_over", {{"downloadNews", "true"}}, {}, {{kMarcatore, "8.0.7"}}, false,
-     false, false},
+    {"news_download_left_over",
+     {{"downloadNews", "true"}},
+     {},
+     {{kMarcatore, "8.0.7"}},
+     false,
+     false,
+     false},
     {"every_marker_left_over",
      {{"checkForProgramUpdate", "true"}, {"startWebServer", "true"}, {"downloadNews", "true"}},
      {},
@@ -170,7 +174,12 @@ const GuardiaCase kGuardia[] = {
      false,
      false},
     {"earlier_version_crashed", {{kMarcatore, "8.0.6"}}, {}, {}, true, true, true},
-    {"this_version_crashed", {{kMarcatore, "8.0.7"}}, {}, {{kMarcatore, "8.0.7"}}, false, false,
+    {"this_version_crashed",
+     {{kMarcatore, "8.0.7"}},
+     {},
+     {{kMarcatore, "8.0.7"}},
+     false,
+     false,
      true},
     {"nonetwork_in_capitals", {}, {QStringLiteral("-NONETWORK")}, {}, false, false, false},
     {"clean_start", {}, {}, {}, false, false, true},

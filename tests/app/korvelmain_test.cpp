@@ -84,10 +84,11 @@ protected:
 
 TEST_F(KorvelProcesso, exiting_command_on_a_missing_file_ends_with_1_and_writes_no_settings)
 {
-    const Esito esito = Avvia(KORVEL_EXE,
-                             {QStringLiteral("-cmd=file_open"),
-                              QStringLiteral("-cmd_file=") + cartella.filePath(QStringLiteral("missing.ac2")),
-                              QStringLiteral("-cmd_exit=1")});
+    const Esito esito =
+        Avvia(KORVEL_EXE,
+              {QStringLiteral("-cmd=file_open"),
+               QStringLiteral("-cmd_file=") + cartella.filePath(QStringLiteral("missing.ac2")),
+               QStringLiteral("-cmd_exit=1")});
     EXPECT_EQ(esito.codice, 1) << esito.errori.toStdString();
     EXPECT_FALSE(esito.errori.contains(QStringLiteral("display")));
     EXPECT_EQ(ChiaviGenerali(), QStringList());
@@ -115,7 +116,8 @@ TEST_F(KorvelProcesso, main_window_without_a_display_ends_with_1)
 {
     const Esito esito = Avvia(KORVEL_EXE, {});
     EXPECT_EQ(esito.codice, 1);
-    EXPECT_TRUE(esito.errori.contains(QStringLiteral("needs a display"))) << esito.errori.toStdString();
+    EXPECT_TRUE(esito.errori.contains(QStringLiteral("needs a display")))
+        << esito.errori.toStdString();
     EXPECT_EQ(ChiaviGenerali(), QStringList());
 }
 

@@ -61,7 +61,8 @@ TEST_F(CCmdExecuteTest, missing_file_is_error_5_and_logged_before_the_messages)
 
     QFile log(r.log_file);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(log.readAll()).startsWith(r.testoErrore + QStringLiteral("\r\n")));
+    EXPECT_TRUE(
+        QString::fromUtf8(log.readAll()).startsWith(r.testoErrore + QStringLiteral("\r\n")));
 
     // The last command is reported, twice the same way.
     CmdExecute_param domanda = Comando("get_lasterror", QString());

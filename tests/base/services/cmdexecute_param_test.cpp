@@ -45,7 +45,8 @@ TEST(CmdExecute_param, error_without_argument_and_unknown_code)
 {
     CmdExecute_param comando;
     comando.SetErrore(9);
-    EXPECT_EQ(comando.testoErrore, QStringLiteral("009: COMMAND ERROR:Comparison column not found"));
+    EXPECT_EQ(comando.testoErrore,
+              QStringLiteral("009: COMMAND ERROR:Comparison column not found"));
     comando.SetErrore(42);
     EXPECT_EQ(comando.codiceErrore, 42);
     EXPECT_EQ(comando.testoErrore, QStringLiteral("042: COMMAND ERROR:"));
@@ -67,7 +68,6 @@ void PrintTo(const ArgomentiCase &c, std::ostream *os)
 {
     *os << c.nome;
 }
-
 
 class CmdExecuteParamArgomenti : public ::testing::TestWithParam<ArgomentiCase>
 {};
@@ -92,7 +92,12 @@ const QString S(const char *t)
 
 const ArgomentiCase kArgomenti[] = {
     {"key_lowered_value_kept", {S("-CMD=File_Open")}, "cmd", "File_Open", {}, false, true},
-    {"split_at_first_equals", {S("-cmd_row=Account=1000")}, "cmd_row", "Account=1000", {}, false,
+    {"split_at_first_equals",
+     {S("-cmd_row=Account=1000")},
+     "cmd_row",
+     "Account=1000",
+     {},
+     false,
      true},
     {"no_value", {S("-NoNetwork")}, "nonetwork", "", {}, false, true},
     {"trimmed_and_blank_dropped",
@@ -102,8 +107,13 @@ const ArgomentiCase kArgomenti[] = {
      {S("a.ac2")},
      true,
      true},
-    {"files_in_order", {S("b.ac2"), S("-x"), S("a.ac2")}, "x", "", {S("b.ac2"), S("a.ac2")},
-     false, true},
+    {"files_in_order",
+     {S("b.ac2"), S("-x"), S("a.ac2")},
+     "x",
+     "",
+     {S("b.ac2"), S("a.ac2")},
+     false,
+     true},
     {"last_value_wins", {S("-cmd_p1=a"), S("-CMD_P1=b")}, "cmd_p1", "b", {}, false, true},
     {"exit_0_keeps_an_earlier_exit", {S("-cmd_exit=0")}, "cmd_exit", "0", {}, true, true, true},
     {"names_lower_a_off", {S("-cmd_names=a")}, "cmd_names", "a", {}, false, false},

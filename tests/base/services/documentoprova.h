@@ -37,7 +37,8 @@ inline void Registra()
 {
     if (!FabbricaApplicazioni::IsRegistrato(kTipo)) {
         FabbricaApplicazioni::Registra(
-            {kTipo}, [](KorCartella *c, const ParametriNuovaCartella &p) { return new AppProva(c, &p); });
+            {kTipo},
+            [](KorCartella *c, const ParametriNuovaCartella &p) { return new AppProva(c, &p); });
     }
 }
 

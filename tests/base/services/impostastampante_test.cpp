@@ -60,7 +60,6 @@ void PrintTo(const StampanteCase &c, std::ostream *os)
     *os << c.nome;
 }
 
-
 class ImpostaStampanteTest : public ::testing::TestWithParam<StampanteCase>
 {
 protected:
@@ -98,15 +97,50 @@ const QString C = QStringLiteral("C");
 const StampanteCase kCasi[] = {
     {"remembered_printer_still_offered", "B", "A", {A, B}, {A, B}, true, "B", false, ""},
     {"remembered_gone_default_stays", "X", "A", {A, B}, {A, B}, true, "A", false, ""},
-    {"remembered_gone_default_invalid_first_valid", "X", "Z", {A, B, C}, {B, C}, true, "B", false,
+    {"remembered_gone_default_invalid_first_valid",
+     "X",
+     "Z",
+     {A, B, C},
+     {B, C},
+     true,
+     "B",
+     false,
      ""},
-    {"remembered_offered_but_invalid", "A", "Z", {A, B}, {B}, true, "B", false,
+    {"remembered_offered_but_invalid",
+     "A",
+     "Z",
+     {A, B},
+     {B},
+     true,
+     "B",
+     false,
      "Default printer not valid: A"},
-    {"no_printer_at_all", "", "", {}, {}, true, "", true,
+    {"no_printer_at_all",
+     "",
+     "",
+     {},
+     {},
+     true,
+     "",
+     true,
      "No printer available, does the required qt plugin is installed?"},
-    {"none_valid", "", "Z", {A, B}, {}, true, "B", true,
+    {"none_valid",
+     "",
+     "Z",
+     {A, B},
+     {},
+     true,
+     "B",
+     true,
      "No valid printer found, available printers are: A,B"},
-    {"valid_without_resolution", "", "A", {A}, {A}, false, "A", true,
+    {"valid_without_resolution",
+     "",
+     "A",
+     {A},
+     {A},
+     false,
+     "A",
+     true,
      "No valid printer found, available printers are: A"},
 };
 

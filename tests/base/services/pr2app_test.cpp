@@ -84,7 +84,6 @@ void PrintTo(const DpiCase &c, std::ostream *os)
     *os << c.nome;
 }
 
-
 class Pr2AppDimensioneIcone : public ::testing::TestWithParam<DpiCase>
 {};
 

@@ -47,6 +47,10 @@ int KorvelMain(int argc, char *argv[])
                 return new kor80;
             });
             risultato = pr2App.Esegui();
+            // A command run from a script or a server shows its error nowhere else.
+            const CmdExecute_param &comandi = pr2App.GetComandi();
+            if (comandi.esci && !comandi.testoErrore.isEmpty())
+                std::fprintf(stderr, "%s\n", qUtf8Printable(comandi.testoErrore));
             Pr2App::SetFabbricaFinestra(nullptr);
         }
         FreeSystemGlobals();

@@ -91,6 +91,8 @@ TEST_F(KorvelProcesso, exiting_command_on_a_missing_file_ends_with_1_and_writes_
                QStringLiteral("-cmd_exit=1")});
     EXPECT_EQ(esito.codice, 1) << esito.errori.toStdString();
     EXPECT_FALSE(esito.errori.contains(QStringLiteral("display")));
+    EXPECT_TRUE(esito.errori.contains(QStringLiteral("005: COMMAND ERROR:File not found: ")))
+        << esito.errori.toStdString();
     EXPECT_EQ(ChiaviGenerali(), QStringList());
 }
 

@@ -8,13 +8,13 @@ class KDTabDati;
 class KorCartella;
 
 // One external command on its way to the code that runs it: the "-key=value"
-// arguments (keys lower case), the standard arguments, the positional tokens,
-// the document and table it acts on and the result. Copies share the texts,
-// map and list until one is written.
+// parameters (keys lower case, values as given), the known keys copied into
+// fields, the documents named on the program's command line, and the result
+// the command runner writes back.
 class CmdExecute_param
 {
 public:
-    // For the program's command line: no document, mode 1, program level.
+    // For the program's command line: no document.
     CmdExecute_param();
     // For a command on a document and table (either may be null).
     CmdExecute_param(KorCartella *documento, KDTabDati *tabella);
@@ -23,37 +23,56 @@ public:
     CmdExecute_param(const CmdExecute_param &) = default;
     CmdExecute_param &operator=(const CmdExecute_param &) = default;
 
-    // The code padded to three digits, ": " and the message.
-    QString GetTestoRisultato() const;
+    // The program's arguments after its path: each one beginning with "-" is a
+    // parameter, every other non-empty one a file to open.
+    void LeggiArgomentiProgramma(const QStringList &argomentiProgramma);
+    // Numbered tokens: one leading "-" dropped, split at the first "=", key
+    // lower-cased; a later token replaces an earlier one with the same key.
+    void LeggiArgomenti(const QStringList &token);
+    // Copies the known keys into their fields.
+    void LeggiParametri();
+
+    bool HasComando() const { return !cmd.isEmpty(); }
+    KDTabDati *GetTabDati() const { return tabella; }
+
+    // Stores the code and "NNN: COMMAND ERROR:" followed by the code's message.
+    void SetErrore(int codice,
+                   const QString &argomento1 = QString(),
+                   const QString &argomento2 = QString());
+    // The message of a result code with %1 filled; empty for unknown codes.
+    static QString GetTestoErrore(int codice,
+                                  const QString &argomento1 = QString(),
+                                  const QString &argomento2 = QString());
 
     QMap<QString, QString> argomenti;
     KorCartella *documento = nullptr; // not owned
     KDTabDati *tabella = nullptr;     // not owned
 
-    QString cmd;
     QString cmd_file;
-    QString cmd_pw;
     QString cmd_table;
     QString cmd_column;
     QString cmd_row;
+    QString cmd_pw;
     QString cmd_p1;
     QString cmd_p2;
     QString cmd_p3;
     QString log_file;
+    QString cmd;
     QString cmd_op;
-    QString cmd_names; // raw form
-    QString testo1;    // meaning given by the command runner
-    QString testo2;
+    QString risposta;
 
-    int modo = 0;            // 1 for the program's command line
-    int codiceRisultato = 0; // 0 = no error
-    QString messaggioRisultato;
+    bool usaNomiXml = true; // option letter A of "cmd_names"
+    int codiceErrore = 0;   // 0 = no error; the exit status of the program's command
+    QString testoErrore;
+    bool daRigaComando = false;
+    bool esci = false; // "cmd_exit" is "1"
+    bool conUndo = true;
+    bool gestito = false;
 
-    bool livelloProgramma = false;
-    bool flag2 = false;
-    bool esciDopoComando = false; // "cmd_exit" is "1"
-    bool flag4 = true;
-    bool flag5 = false;
-
-    QStringList argomentiPosizionali; // the tokens not starting with "-"
+    QStringList fileDaAprire;
 };
+
+// Upper-case letter in the options: the flag goes on; lower-case: off (lower
+// case wins when both occur); neither leaves it. The position of the
+// lower-case letter, or -1.
+int LeggiFlagOpzione(const QString &opzioni, QChar lettera, bool &flag);

@@ -1,6 +1,7 @@
 #include "base/services/impostazionibase.h"
 
 #include "system/base32.h"
+#include "system/cprogrversion.h"
 #include "system/impostazioniinternazionali.h"
 
 #include <QCoreApplication>
@@ -129,6 +130,11 @@ const std::vector<Voce> &Tabella()
             {"FindAndReplaceWindow", &I::FindAndReplaceWindow, t, S::Sempre, false},
             {"HtmlEditorWindow", &I::HtmlEditorWindow, t, S::Sempre, false},
             {"Workplace", &I::Workplace, t, S::Sempre, false},
+            {"PortalSite",
+             &I::PortalSite,
+             QStringLiteral("https://www.korvel.org"),
+             S::SeDiverso,
+             false},
         };
     }();
     return tabella;
@@ -200,7 +206,8 @@ void Scrivi(const ImpostazioniBase &oggetto,
     const QString chiave = QLatin1String(voce.chiave);
     switch (voce.scrittura) {
     case Scrittura::VersioneCorrente:
-        store.setValue(chiave, QCoreApplication::applicationVersion());
+        // The full version: the settings group names only its generation.
+        store.setValue(chiave, CProgrVersion::GetProgramVersion());
         return;
     case Scrittura::DataOdierna:
         store.setValue(chiave, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));

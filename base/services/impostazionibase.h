@@ -112,6 +112,8 @@ public:
     // Owner password of PDF files written with permissions (no password opens them).
     QString PdfOwnerPassword = QStringLiteral("tovalk");
     QLocale LangProgram;
+    // The maker's web site the portal addresses are built on: scheme and host.
+    QString PortalSite;
 
     // Defaults offered to the new-document dialog.
     int DecimalAmount = 2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 
 class FindMgr;
 class IDialoghi;
@@ -23,6 +24,13 @@ class ToolMgr
 {
 public:
     ToolMgr() = delete;
+
+    // Creates each program-wide object that does not exist yet, in a fixed
+    // order, clears the remembered printer, reads the program settings and
+    // counts one more start.
+    static void Inizializza();
+    // Records the stop, then deletes the objects in their fixed order.
+    static void Termina();
 
     static Pr2App *GetPr2App() { return s_pr2App; }
     static ImpostazioniBase *GetImpostazioniBase() { return s_impostazioniBase; }
@@ -55,6 +63,10 @@ public:
     static void SetRigheCopiate(RigheCopiate *righe) { s_righeCopiate = righe; }
     static void SetAppUsageStats(StatisticheUso *statistiche) { s_appUsageStats = statistiche; }
     static void SetMainWidget(QWidget *finestra) { s_mainWidget = finestra; }
+
+    // The printer the user printed on last; kept in memory for the run.
+    static QString GetStampanteMemorizzata() { return s_stampante; }
+    static void SetStampanteMemorizzata(const QString &nome) { s_stampante = nome; }
     // Keeps a guarded pointer and redraws the windows through the manager's
     // slot RifareVisualizzazione() whenever the program settings change.
     static void SetWindowManager(QObject *windowManager);
@@ -73,4 +85,5 @@ private:
     static QPointer<QObject> s_windowManager;
     static QWidget *s_mainWidget;
     static IDialoghi *s_dialoghi;
+    static QString s_stampante;
 };

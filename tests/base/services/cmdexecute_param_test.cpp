@@ -7,39 +7,124 @@
 
 namespace {
 
-TEST(CmdExecute_param, command_line_and_document_commands_differ_in_level)
+TEST(CmdExecute_param, command_line_and_document_commands_differ_in_origin)
 {
     const CmdExecute_param riga;
     EXPECT_EQ(riga.documento, nullptr);
-    EXPECT_EQ(riga.modo, 1);
-    EXPECT_TRUE(riga.livelloProgramma);
-    EXPECT_TRUE(riga.flag4);
-    EXPECT_FALSE(riga.flag2 || riga.flag5 || riga.esciDopoComando);
+    EXPECT_TRUE(riga.daRigaComando);
+    EXPECT_TRUE(riga.usaNomiXml);
+    EXPECT_TRUE(riga.conUndo);
+    EXPECT_FALSE(riga.esci || riga.gestito);
 
     KorCartella documento;
     const CmdExecute_param suDocumento(&documento, nullptr);
     EXPECT_EQ(suDocumento.documento, &documento);
-    EXPECT_FALSE(suDocumento.livelloProgramma);
-    EXPECT_EQ(suDocumento.modo, 0);
+    EXPECT_FALSE(suDocumento.daRigaComando);
 }
 
-TEST(CmdExecute_param, copies_carry_every_member_and_format_the_result)
+TEST(CmdExecute_param, copies_carry_every_member_and_format_the_error)
 {
     CmdExecute_param comando;
     comando.argomenti.insert(QStringLiteral("cmd_p1"), QStringLiteral("x"));
-    comando.cmd = QStringLiteral("file.open");
-    comando.argomentiPosizionali << QStringLiteral("a.ac2");
-    comando.codiceRisultato = 7;
-    comando.messaggioRisultato = QStringLiteral("File not found");
-    comando.flag5 = true;
+    comando.cmd = QStringLiteral("file_open");
+    comando.fileDaAprire << QStringLiteral("a.ac2");
+    comando.SetErrore(5, QStringLiteral("a.ac2"));
+    comando.gestito = true;
 
     CmdExecute_param copia(comando);
     comando.argomenti.clear();
     EXPECT_EQ(copia.argomenti.value(QStringLiteral("cmd_p1")), QStringLiteral("x"));
-    EXPECT_EQ(copia.cmd, QStringLiteral("file.open"));
-    EXPECT_EQ(copia.argomentiPosizionali, QStringList({QStringLiteral("a.ac2")}));
-    EXPECT_TRUE(copia.flag5);
-    EXPECT_EQ(copia.GetTestoRisultato(), QStringLiteral("007: File not found"));
+    EXPECT_EQ(copia.cmd, QStringLiteral("file_open"));
+    EXPECT_EQ(copia.fileDaAprire, QStringList({QStringLiteral("a.ac2")}));
+    EXPECT_TRUE(copia.gestito);
+    EXPECT_EQ(copia.codiceErrore, 5);
+    EXPECT_EQ(copia.testoErrore, QStringLiteral("005: COMMAND ERROR:File not found: a.ac2"));
 }
+
+TEST(CmdExecute_param, error_without_argument_and_unknown_code)
+{
+    CmdExecute_param comando;
+    comando.SetErrore(9);
+    EXPECT_EQ(comando.testoErrore,
+              QStringLiteral("009: COMMAND ERROR:Comparison column not found"));
+    comando.SetErrore(42);
+    EXPECT_EQ(comando.codiceErrore, 42);
+    EXPECT_EQ(comando.testoErrore, QStringLiteral("042: COMMAND ERROR:"));
+}
+
+struct ArgomentiCase
+{
+    const char *nome;
+    QStringList argomenti;
+    const char *chiave; // parameter looked at
+    const char *valore;
+    QStringList file;
+    bool esci;
+    bool usaNomiXml;
+    bool esciPrima = false; // an exit already requested
+};
+
+void PrintTo(const ArgomentiCase &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+
+class CmdExecuteParamArgomenti : public ::testing::TestWithParam<ArgomentiCase>
+{};
+
+TEST_P(CmdExecuteParamArgomenti, parameters_and_files)
+{
+    const ArgomentiCase &c = GetParam();
+    CmdExecute_param comando;
+    comando.esci = c.esciPrima;
+    comando.LeggiArgomentiProgramma(c.argomenti);
+    EXPECT_EQ(comando.argomenti.value(QLatin1String(c.chiave), QStringLiteral("<none>")),
+              QString::fromUtf8(c.valore));
+    EXPECT_EQ(comando.fileDaAprire, c.file);
+    EXPECT_EQ(comando.esci, c.esci);
+    EXPECT_EQ(comando.usaNomiXml, c.usaNomiXml);
+}
+
+const QString S(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+const ArgomentiCase kArgomenti[] = {
+    {"key_lowered_value_kept", {S("-CMD=File_Open")}, "cmd", "File_Open", {}, false, true},
+    {"split_at_first_equals",
+     {S("-cmd_row=Account=1000")},
+     "cmd_row",
+     "Account=1000",
+     {},
+     false,
+     true},
+    {"no_value", {S("-NoNetwork")}, "nonetwork", "", {}, false, true},
+    {"trimmed_and_blank_dropped",
+     {S("  a.ac2 "), S("   "), S(" -cmd_exit=1 ")},
+     "cmd_exit",
+     "1",
+     {S("a.ac2")},
+     true,
+     true},
+    {"files_in_order",
+     {S("b.ac2"), S("-x"), S("a.ac2")},
+     "x",
+     "",
+     {S("b.ac2"), S("a.ac2")},
+     false,
+     true},
+    {"last_value_wins", {S("-cmd_p1=a"), S("-CMD_P1=b")}, "cmd_p1", "b", {}, false, true},
+    {"exit_0_keeps_an_earlier_exit", {S("-cmd_exit=0")}, "cmd_exit", "0", {}, true, true, true},
+    {"names_lower_a_off", {S("-cmd_names=a")}, "cmd_names", "a", {}, false, false},
+    {"names_Aa_off", {S("-cmd_names=Aa")}, "cmd_names", "Aa", {}, false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         CmdExecuteParamArgomenti,
+                         ::testing::ValuesIn(kArgomenti),
+                         [](const ::testing::TestParamInfo<ArgomentiCase> &info) {
+                             return std::string(info.param.nome);
+                         });
 
 } // namespace

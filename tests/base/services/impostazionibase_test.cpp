@@ -23,7 +23,9 @@ class ImpostazioniStore : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QCoreApplication::setApplicationVersion(QStringLiteral("8.0.7"));
+        // The program's groups name its generation; ProgramVersionStarted
+        // still holds the full version.
+        QCoreApplication::setApplicationVersion(QStringLiteral("8.0"));
         m_dir = std::make_unique<QTemporaryDir>(TestEnvironment::TempFolder()
                                                 + QStringLiteral("/impostazioni-XXXXXX"));
         ASSERT_TRUE(m_dir->isValid());
@@ -118,6 +120,7 @@ const ValoreCase kValori[] = {
     {"TextViewerWindow", QStringLiteral("geometry-2")},
     {"FindAndReplaceWindow", QStringLiteral("geometry-3")},
     {"HtmlEditorWindow", QStringLiteral("geometry-4")},
+    {"PortalSite", QStringLiteral("http://127.0.0.1:8080")},
 };
 INSTANTIATE_TEST_SUITE_P(Chiavi, ImpostazioniRoundTrip, ::testing::ValuesIn(kValori),
                          korvel::NomiCasi(&ValoreCase::chiave));

@@ -1,0 +1,107 @@
+#include "ui/kor80.h"
+
+#include "base/document/korcartmgr.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/pr2app.h"
+#include "base/services/toolmgr.h"
+#include "system/cprogrversion.h"
+#include "ui/kdwindowmangager.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileOpenEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QTextBrowser>
+
+kor80::kor80()
+    : QMainWindow(nullptr)
+{
+    qApp->installEventFilter(this);
+}
+
+kor80::~kor80()
+{
+    qApp->removeEventFilter(this);
+    if (ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase()) {
+        if (m_splitter)
+            impostazioni->MainWindowSplitter = m_splitter->sizes().toVector();
+        impostazioni->SalvaImpostazioni();
+    }
+}
+
+void kor80::initMainWindow()
+{
+    setWindowTitle(CProgrVersion::GetProgramCaption());
+    setWindowIcon(Pr2App::GetIconaProgramma());
+
+    m_splitter = new QSplitter(Qt::Vertical, this);
+    m_mdi = new QMdiArea(m_splitter);
+    m_info = new QTextBrowser(m_splitter);
+    m_info->setOpenLinks(false);
+    m_splitter->addWidget(m_mdi);
+    m_splitter->addWidget(m_info);
+    m_splitter->setStretchFactor(0, 1);
+    if (const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase()) {
+        if (impostazioni->MainWindowSplitter.size() == 2)
+            m_splitter->setSizes(impostazioni->MainWindowSplitter.toList());
+    }
+    setCentralWidget(m_splitter);
+
+    m_windowManager = new KDWindowMangager(m_mdi, this);
+    ToolMgr::SetWindowManager(m_windowManager);
+
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    QAction *esci = file->addAction(tr("E&xit"));
+    connect(esci, &QAction::triggered, this, &QWidget::close);
+}
+
+void kor80::showStartPageWindow(bool massimizzata)
+{
+    if (!m_mdi)
+        return;
+    if (!m_startPage) {
+        auto *pagina = new QLabel(CProgrVersion::GetProgramLongNameVersion());
+        pagina->setAlignment(Qt::AlignCenter);
+        m_startPage = m_mdi->addSubWindow(pagina);
+        m_startPage->setObjectName(QStringLiteral("startPage"));
+        m_startPage->setAttribute(Qt::WA_DeleteOnClose);
+        m_startPage->setWindowTitle(tr("Start"));
+    }
+    if (massimizzata)
+        m_startPage->showMaximized();
+    else
+        m_startPage->show();
+}
+
+bool kor80::open(const QString &nomeFile)
+{
+    KorCartMgr *documenti = ToolMgr::GetCartMgr();
+    if (!documenti || !m_windowManager)
+        return false;
+    KorCartella *cartella = documenti->LeggiDaFile(nomeFile, QString(), true);
+    if (!cartella)
+        return false;
+    // An open document is handed out with one more use; its window holds one already.
+    if (m_windowManager->GetKorWindow(cartella))
+        documenti->RilasciaCartella(cartella, false);
+    showKorCartella(cartella);
+    return true;
+}
+
+QWidget *kor80::showKorCartella(KorCartella *cartella)
+{
+    return m_windowManager ? m_windowManager->showKorWindow(cartella) : nullptr;
+}
+
+bool kor80::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qApp && event->type() == QEvent::FileOpen) {
+        open(static_cast<QFileOpenEvent *>(event)->file());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

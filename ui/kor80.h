@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/services/ifinestraprincipale.h"
+
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+class KDWindowMangager;
+class QMdiArea;
+class QSplitter;
+class QTextBrowser;
+
+// The main window: the MDI area of the document windows above the
+// information pane. Its destructor writes the program settings.
+class kor80 : public QMainWindow, public IFinestraPrincipale
+{
+    Q_OBJECT
+
+public:
+    kor80();
+    ~kor80() override;
+
+    QWidget *GetWidget() override { return this; }
+    void initMainWindow() override;
+    void showStartPageWindow(bool massimizzata) override;
+    bool open(const QString &nomeFile) override;
+    QWidget *showKorCartella(KorCartella *cartella) override;
+
+    KDWindowMangager *GetWindowManager() const { return m_windowManager; }
+    QMdiArea *GetMdiArea() const { return m_mdi; }
+    // Null when the start page is not shown.
+    QMdiSubWindow *GetStartPage() const { return m_startPage; }
+
+    // Opens the file of every file-open request of the application.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QSplitter *m_splitter = nullptr;
+    QMdiArea *m_mdi = nullptr;
+    QTextBrowser *m_info = nullptr;
+    KDWindowMangager *m_windowManager = nullptr;
+    QPointer<QMdiSubWindow> m_startPage;
+};

@@ -14,6 +14,7 @@
 #include "base/reportview/viewfactory.h"
 
 #include <QDebug>
+#include <QScopeGuard>
 #include <QTransform>
 
 #include <algorithm>
@@ -344,6 +345,11 @@ QList<IView *> BlockView::LayoutChildren(
     bool pageBreak = false;
     bool reused = false;
     IView *current = nullptr;
+    // A view not in the child list yet belongs to this loop, also when a layout throws.
+    auto releaseCurrent = qScopeGuard([this, &current] {
+        if (current && !m_children.contains(current))
+            delete current;
+    });
 
     const QList<INode *> *nodes = GetContentNodes();
     const CssBreak lineBreakInside(ComputedAttribute(CssAttrLineBreakInside));
@@ -536,6 +542,7 @@ QList<IView *> BlockView::LayoutChildren(
             view->Move((W - widest) / 2, 0);
     }
 
+    releaseCurrent.dismiss();
     QList<IView *> rest;
     if (current) {
         removeChild(current);

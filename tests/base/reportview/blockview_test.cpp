@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace Report;
 
@@ -597,6 +598,52 @@ TEST_F(FlowFixture, VirtualNodeViewAnswersItsOwnNodesTag)
     int bodyState = 0;
     EXPECT_EQ(body.Layout(&device, &context, QSizeF(100, 100), &bodyState, 0), nullptr);
     EXPECT_DOUBLE_EQ(body.GetScaledSize().height(), 0);
+}
+
+// Counts the block views alive; made by the factory for "div" while registered.
+class CountedBlockView : public BlockView
+{
+public:
+    CountedBlockView(INode *node, CssStyleSheet *sheet, IView *parent)
+        : BlockView(node, sheet, parent)
+    {
+        ++alive;
+    }
+    ~CountedBlockView() override { --alive; }
+    static IView *Create(INode *node, CssStyleSheet *sheet, IView *parent)
+    {
+        return new CountedBlockView(node, sheet, parent);
+    }
+    static int alive;
+};
+int CountedBlockView::alive = 0;
+
+// A device that fails the first time a text is measured, as libHaru does through its error
+// handler.
+class FailingDevice : public MockDevice
+{
+public:
+    QSizeF GetTextSize(IBaseFont *, const QString &) override
+    {
+        throw std::runtime_error("measuring failed");
+    }
+};
+
+TEST_F(FlowFixture, ViewsBeingLaidOutAreFreedWhenTheDeviceFails)
+{
+    RegisterViewCreator(QStringLiteral("div"), &CountedBlockView::Create);
+    {
+        SectionNode outer(QStringLiteral("root"));
+        SectionNode *inner = outer.AddSection()->AddSection();
+        inner->AddText(QStringLiteral("text"));
+        FailingDevice failing;
+        BlockView top(&outer, &sheet, nullptr);
+        int layoutState = 0;
+        EXPECT_THROW(top.Layout(&failing, &context, QSizeF(100, 100), &layoutState, 0),
+                     std::runtime_error);
+    }
+    RegisterViewCreator(QStringLiteral("div"), nullptr);
+    EXPECT_EQ(CountedBlockView::alive, 0);
 }
 
 TEST_F(FlowFixture, DuplicateChildIsIgnored)

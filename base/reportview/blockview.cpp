@@ -437,8 +437,9 @@ QList<IView *> BlockView::LayoutChildren(
             continue;
         }
 
+        const int lineFlags = line.isEmpty() ? flags | LayoutLineStart : flags & ~LayoutLineStart;
         IView *remainder =
-            current->Layout(device, context, QSizeF(W - x, H - lineTop), state, flags);
+            current->Layout(device, context, QSizeF(W - x, H - lineTop), state, lineFlags);
         const QSizeF size = current->GetScaledSize();
         const double w = size.width();
         const double h = size.height();

@@ -187,8 +187,8 @@ TEST_F(PdfDeviceTest, RestoredStatesKeepTheirClipAndDropInnerOnes)
     // Two clips as drawn, then the outer one once more after the inner level was restored, in
     // the space of the outermost saved state (origin at the top edge, y upwards).
     EXPECT_EQ(bytes.count(QStringLiteral("\nW\n")), 3) << bytes.toStdString();
-    EXPECT_TRUE(bytes.contains(QRegularExpression(
-        QStringLiteral("10 -110 m\\s+110 -110 l\\s+110 -10 l\\s+10 -10 l\\s+10 -110 l\\s+h\\s+W\\s+n"))))
+    EXPECT_TRUE(bytes.contains(QRegularExpression(QStringLiteral(
+        "10 -110 m\\s+110 -110 l\\s+110 -10 l\\s+10 -10 l\\s+10 -110 l\\s+h\\s+W\\s+n"))))
         << bytes.toStdString();
 }
 
@@ -478,8 +478,7 @@ TEST_F(PdfDeviceTest, TextsPastTheLibraryStringLimit)
                   c.length - 10)
             << c.length;
         EXPECT_EQ(m_device->GetFittingLength(font, text, one * c.length + 1), c.length);
-        EXPECT_NO_THROW(
-            m_device->DrawText(text, QRectF(10, top, 100, 12), font, Qt::black, false));
+        EXPECT_NO_THROW(m_device->DrawText(text, QRectF(10, top, 100, 12), font, Qt::black, false));
         top += 20;
     }
     EXPECT_EQ(HPDF_GetError(m_document), HPDF_STATUS(HPDF_OK));
@@ -496,7 +495,8 @@ TEST_F(PdfDeviceTest, TextAfterANulIsDrawn)
               m_device->GetTextSize(font, QStringLiteral("before after")).width() - 0.01);
     EXPECT_EQ(m_device->GetFittingLength(font, text, 1000), text.size());
     m_device->DrawText(text, QRectF(10, 10, 100, 12), font, Qt::black, false);
-    EXPECT_TRUE(Contents(Save(QStringLiteral("nul.pdf"))).contains(QStringLiteral("(before after) Tj")));
+    EXPECT_TRUE(
+        Contents(Save(QStringLiteral("nul.pdf"))).contains(QStringLiteral("(before after) Tj")));
 }
 
 // libHaru counts characters; a character outside the basic plane is two UTF-16 units, and a

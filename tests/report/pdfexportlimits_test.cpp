@@ -142,6 +142,8 @@ TEST_F(PdfExportLimits, ExportTimeGrowsLinearlyWithNesting)
     };
     const qint64 shallow = fastest(25);
     const qint64 deep = fastest(250);
+    RecordProperty("shallow_us", int(shallow / 1000));
+    RecordProperty("deep_us", int(deep / 1000));
     EXPECT_LT(double(deep) / double(shallow), 20.0)
         << "25 levels: " << shallow / 1000 << " us, 250 levels: " << deep / 1000 << " us";
 }
@@ -149,7 +151,8 @@ TEST_F(PdfExportLimits, ExportTimeGrowsLinearlyWithNesting)
 TEST_F(PdfExportLimits, TextAfterANulIsKept)
 {
     const QString nul(QChar(0));
-    auto doc = std::make_unique<DocumentNode>(QStringLiteral("Title") + nul + QStringLiteral("end"));
+    auto doc =
+        std::make_unique<DocumentNode>(QStringLiteral("Title") + nul + QStringLiteral("end"));
     doc->AddToHeader(new TextNode(QStringLiteral("Header") + nul + QStringLiteral("tail")));
     auto *heading = new Heading1Node;
     doc->AddChild(heading);

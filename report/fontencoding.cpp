@@ -78,8 +78,11 @@ bool EncodeText(const QString &text, QTextCodec *codec, QByteArray *out)
         return false;
     const QString normalised = text.normalized(QString::NormalizationForm_C);
     const bool encodable = codec->canEncode(normalised);
-    if (out)
+    if (out) {
         *out = codec->fromUnicode(normalised);
+        // libHaru takes C strings: a NUL would cut off everything after it.
+        out->replace('\0', ' ');
+    }
     return encodable;
 }
 

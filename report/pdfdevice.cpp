@@ -23,6 +23,9 @@ constexpr double kBoldStrokeWidth = 0.31371;
 constexpr double kItalicSkew = 0.3333;
 constexpr double kAnchorRoom = 30; // points above an anchor's position
 constexpr int kStateDepthWarning = HPDF_LIMIT_MAX_GSTATE;
+// libHaru refuses strings longer than HPDF_LIMIT_MAX_STRING_LEN bytes, so long texts are measured
+// and drawn in pieces; this many UTF-16 units stay far below the limit in every code page.
+constexpr int kPieceUnits = 8000;
 
 bool IsCjk(int encoding)
 {
@@ -110,6 +113,25 @@ QByteArray Encoded(const QString &text, const PdfFont *font)
     QByteArray bytes;
     EncodeText(text, CodecForEncoding(font->GetEncoding()), &bytes);
     return bytes;
+}
+
+// The text in pieces of at most kPieceUnits units, never cut inside a surrogate pair or before a
+// combining mark.
+QStringList Pieces(const QString &text)
+{
+    if (text.size() <= kPieceUnits)
+        return {text};
+    QStringList pieces;
+    int start = 0;
+    while (start < text.size()) {
+        int end = std::min(start + kPieceUnits, int(text.size()));
+        while (end < text.size() && end > start + 1
+               && (text.at(end).isLowSurrogate() || text.at(end).isMark()))
+            --end;
+        pieces.append(text.mid(start, end - start));
+        start = end;
+    }
+    return pieces;
 }
 
 // The UTF-16 length of the text's first characters: libHaru counts a character outside the
@@ -338,9 +360,10 @@ QSizeF PdfDevice::GetTextSize(IBaseFont *font, const QString &text)
         ResolveFont(font->GetName(), font->GetSize(), font->IsBold(), font->IsItalic(), text);
     if (!resolved)
         return QSizeF(0, 0);
-    const QByteArray bytes = Encoded(text, resolved);
     HPDF_Page_SetFontAndSize(page, resolved->GetHandle(), HPDF_REAL(font->GetSize()));
-    double width = HPDF_Page_TextWidth(page, bytes.constData());
+    double width = 0;
+    for (const QString &piece : Pieces(text))
+        width += HPDF_Page_TextWidth(page, Encoded(piece, resolved).constData());
     if (SimulatesBold(font, resolved))
         width += kBoldCharSpacing * text.size();
     return QSizeF(width, font->GetSize());
@@ -355,22 +378,35 @@ int PdfDevice::GetFittingLength(IBaseFont *font, const QString &text, double wid
         ResolveFont(font->GetName(), font->GetSize(), font->IsBold(), font->IsItalic(), text);
     if (!resolved)
         return text.size();
-    const QByteArray bytes = Encoded(text, resolved);
     const bool bold = SimulatesBold(font, resolved);
     const HPDF_REAL oldSpacing = HPDF_Page_GetCharSpace(page);
     HPDF_Page_SetFontAndSize(page, resolved->GetHandle(), HPDF_REAL(font->GetSize()));
     if (bold)
         HPDF_Page_SetCharSpace(page, HPDF_REAL(oldSpacing + kBoldCharSpacing));
-    const HPDF_UINT fitting =
-        HPDF_Page_MeasureText(page, bytes.constData(), HPDF_REAL(width), HPDF_FALSE, nullptr);
+    int units = 0;
+    double room = width;
+    for (const QString &piece : Pieces(text)) {
+        const QByteArray bytes = Encoded(piece, resolved);
+        const HPDF_UINT fitting =
+            HPDF_Page_MeasureText(page, bytes.constData(), HPDF_REAL(room), HPDF_FALSE, nullptr);
+        if (fitting < HPDF_UINT(bytes.size())) {
+            // The line ends in this piece.
+            if (fitting > 0) {
+                const HPDF_TextWidth measured =
+                    HPDF_Font_TextWidth(resolved->GetHandle(),
+                                        reinterpret_cast<const HPDF_BYTE *>(bytes.constData()),
+                                        fitting);
+                units += UnitsOfCharacters(piece, int(measured.numchars));
+            }
+            break;
+        }
+        units += piece.size();
+        room -= HPDF_Page_TextWidth(page, bytes.constData());
+    }
     if (bold)
         HPDF_Page_SetCharSpace(page, oldSpacing);
     // A word wider than the line is still placed whole.
-    if (fitting == 0)
-        return text.size();
-    const HPDF_TextWidth measured = HPDF_Font_TextWidth(
-        resolved->GetHandle(), reinterpret_cast<const HPDF_BYTE *>(bytes.constData()), fitting);
-    return UnitsOfCharacters(text, int(measured.numchars));
+    return units == 0 ? text.size() : units;
 }
 
 double PdfDevice::GetLineHeight(IBaseFont *font)
@@ -401,7 +437,7 @@ void PdfDevice::DrawText(
     if (!resolved)
         return;
     PreparePage(page);
-    const QByteArray bytes = Encoded(text, resolved);
+    SyncState(page);
     const bool bold = SimulatesBold(font, resolved);
     const HPDF_REAL oldSpacing = HPDF_Page_GetCharSpace(page);
     const double ascent = GetAscent(resolved);
@@ -419,8 +455,16 @@ void PdfDevice::DrawText(
     }
     if (SimulatesItalic(font, resolved))
         HPDF_Page_SetTextMatrix(page, 1, 0, HPDF_REAL(kItalicSkew), 1, 0, 0);
-    HPDF_Page_TextOut(
-        page, HPDF_REAL(rect.left()), HPDF_REAL(-rect.top() - ascent), bytes.constData());
+    const QStringList pieces = Pieces(text);
+    for (int i = 0; i < pieces.size(); ++i) {
+        const QByteArray bytes = Encoded(pieces.at(i), resolved);
+        // Each further piece continues where the one before ended.
+        if (i == 0)
+            HPDF_Page_TextOut(
+                page, HPDF_REAL(rect.left()), HPDF_REAL(-rect.top() - ascent), bytes.constData());
+        else
+            HPDF_Page_ShowText(page, bytes.constData());
+    }
     if (bold)
         HPDF_Page_SetCharSpace(page, oldSpacing);
     HPDF_Page_EndText(page);
@@ -433,6 +477,7 @@ void PdfDevice::DrawLine(
     if (!page)
         return;
     PreparePage(page);
+    SyncState(page);
     HPDF_Page_SetRGBStroke(
         page, Component(color.red()), Component(color.green()), Component(color.blue()));
     HPDF_Page_SetLineWidth(page, HPDF_REAL(width));
@@ -457,6 +502,7 @@ void PdfDevice::DrawFill(const QColor &color, const QRectF &rect)
     if (!page || !color.isValid() || color.alpha() == 0)
         return;
     PreparePage(page);
+    SyncState(page);
     HPDF_Page_SetRGBFill(
         page, Component(color.red()), Component(color.green()), Component(color.blue()));
     HPDF_Page_Rectangle(page,
@@ -473,6 +519,7 @@ void PdfDevice::DrawEllipse(const QColor &color, const QRectF &rect)
     if (!page || !color.isValid() || color.alpha() == 0)
         return;
     PreparePage(page);
+    SyncState(page);
     const double rx = rect.width() / 2;
     const double ry = rect.height() / 2;
     HPDF_Page_SetRGBFill(
@@ -496,6 +543,7 @@ void PdfDevice::DrawImage(IBaseImage *image, const QRectF &rect, bool, bool)
     }
     // An image may be the first thing drawn on a page.
     PreparePage(page);
+    SyncState(page);
     HPDF_Page_DrawImage(page,
                         static_cast<HPDF_Image>(image->GetNativeImage()),
                         HPDF_REAL(rect.left()),
@@ -510,13 +558,22 @@ void PdfDevice::SetTransform(const QTransform &transform)
     if (!page)
         return;
     PreparePage(page);
+    SyncState(page);
+    const QTransform pdf(transform.m11(),
+                         -transform.m12(),
+                         -transform.m21(),
+                         transform.m22(),
+                         transform.dx(),
+                         -transform.dy());
     HPDF_Page_Concat(page,
-                     HPDF_REAL(transform.m11()),
-                     HPDF_REAL(-transform.m12()),
-                     HPDF_REAL(-transform.m21()),
-                     HPDF_REAL(transform.m22()),
-                     HPDF_REAL(transform.dx()),
-                     HPDF_REAL(-transform.dy()));
+                     HPDF_REAL(pdf.m11()),
+                     HPDF_REAL(pdf.m12()),
+                     HPDF_REAL(pdf.m21()),
+                     HPDF_REAL(pdf.m22()),
+                     HPDF_REAL(pdf.dx()),
+                     HPDF_REAL(pdf.dy()));
+    if (KeepsStates(page))
+        m_transform = pdf * m_transform;
 }
 
 void PdfDevice::SaveState()
@@ -525,17 +582,68 @@ void PdfDevice::SaveState()
     if (!page)
         return;
     PreparePage(page);
-    if (HPDF_Page_GetGStateDepth(page) >= kStateDepthWarning)
-        qWarning().noquote() << QStringLiteral("LibHaru: maximum state depth achieved");
-    // At the limit libHaru raises its own error through the handler.
-    HPDF_Page_GSave(page);
+    if (!KeepsStates(page)) {
+        if (HPDF_Page_GetGStateDepth(page) >= kStateDepthWarning)
+            qWarning().noquote() << QStringLiteral("LibHaru: maximum state depth achieved");
+        // At the limit libHaru raises its own error through the handler.
+        HPDF_Page_GSave(page);
+        m_statePage = page;
+        m_saved.clear();
+        m_transform.reset();
+        m_clips.clear();
+        m_stateStale = false;
+    }
+    m_saved.push_back({m_transform, m_clips.size()});
 }
 
 void PdfDevice::RestoreState()
 {
     HPDF_Page page = CurrentPage();
-    if (page)
+    if (!page)
+        return;
+    if (!KeepsStates(page)) {
+        // Nothing saved: libHaru reports the unbalanced call.
         HPDF_Page_GRestore(page);
+        return;
+    }
+    const SavedState saved = m_saved.back();
+    m_saved.pop_back();
+    if (m_saved.empty()) {
+        HPDF_Page_GRestore(page);
+        m_transform.reset();
+        m_clips.clear();
+        m_stateStale = false;
+        return;
+    }
+    m_transform = saved.transform;
+    m_clips.resize(saved.clips);
+    // Text and line settings go back with the rest on the next drawing call.
+    m_stateStale = true;
+}
+
+void PdfDevice::SyncState(HPDF_Page page)
+{
+    if (!m_stateStale || !KeepsStates(page))
+        return;
+    m_stateStale = false;
+    HPDF_Page_GRestore(page);
+    HPDF_Page_GSave(page);
+    for (const QPolygonF &clip : m_clips) {
+        HPDF_Page_MoveTo(page, HPDF_REAL(clip.at(0).x()), HPDF_REAL(clip.at(0).y()));
+        for (int i = 1; i < clip.size(); ++i)
+            HPDF_Page_LineTo(page, HPDF_REAL(clip.at(i).x()), HPDF_REAL(clip.at(i).y()));
+        HPDF_Page_ClosePath(page);
+        HPDF_Page_Clip(page);
+        HPDF_Page_EndPath(page);
+    }
+    if (!m_transform.isIdentity())
+        HPDF_Page_Concat(page,
+                         HPDF_REAL(m_transform.m11()),
+                         HPDF_REAL(m_transform.m12()),
+                         HPDF_REAL(m_transform.m21()),
+                         HPDF_REAL(m_transform.m22()),
+                         HPDF_REAL(m_transform.dx()),
+                         HPDF_REAL(m_transform.dy()));
 }
 
 void PdfDevice::SetClipRect(const QRectF &rect)
@@ -544,13 +652,17 @@ void PdfDevice::SetClipRect(const QRectF &rect)
     if (!page)
         return;
     PreparePage(page);
+    SyncState(page);
+    const QRectF mirrored(rect.left(), -rect.top() - rect.height(), rect.width(), rect.height());
     HPDF_Page_Rectangle(page,
-                        HPDF_REAL(rect.left()),
-                        HPDF_REAL(-rect.top() - rect.height()),
-                        HPDF_REAL(rect.width()),
-                        HPDF_REAL(rect.height()));
+                        HPDF_REAL(mirrored.left()),
+                        HPDF_REAL(mirrored.top()),
+                        HPDF_REAL(mirrored.width()),
+                        HPDF_REAL(mirrored.height()));
     HPDF_Page_Clip(page);
     HPDF_Page_EndPath(page);
+    if (KeepsStates(page))
+        m_clips.push_back(m_transform.map(QPolygonF(mirrored)));
 }
 
 void PdfDevice::AddAnchor(const QString &name, const QPointF &position)
@@ -559,6 +671,7 @@ void PdfDevice::AddAnchor(const QString &name, const QPointF &position)
     if (!page)
         return;
     PreparePage(page);
+    SyncState(page);
     if (m_anchors.contains(name))
         return;
     HPDF_Destination destination = HPDF_Page_CreateDestination(page);
@@ -572,6 +685,7 @@ void PdfDevice::AddLink(const QString &anchorName, const QRectF &rect)
     if (!page)
         return;
     PreparePage(page);
+    SyncState(page);
     m_pendingLinks.push_back({anchorName, page, ToPageSpace(page, rect)});
 }
 
@@ -581,6 +695,7 @@ void PdfDevice::AddUrlLink(const QString &url, const QRectF &rect)
     if (!page)
         return;
     PreparePage(page);
+    SyncState(page);
     HPDF_Annotation annotation =
         HPDF_Page_CreateURILinkAnnot(page, ToPageSpace(page, rect), url.toUtf8().constData());
     HPDF_LinkAnnot_SetBorderStyle(annotation, 0, 0, 0);

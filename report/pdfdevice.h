@@ -6,7 +6,9 @@
 
 #include <QHash>
 #include <QMap>
+#include <QPolygonF>
 #include <QSet>
+#include <QTransform>
 
 #include <hpdf.h>
 
@@ -53,6 +55,8 @@ public:
     void DrawEllipse(const QColor &color, const QRectF &rect) override;
     void DrawImage(IBaseImage *image, const QRectF &rect, bool stretch, bool clip) override;
     void SetTransform(const QTransform &transform) override;
+    // Only the outermost saved state is a libHaru state (its stack holds 28); the ones inside it
+    // are kept here and put back on the page before the next drawing call.
     void SaveState() override;
     void RestoreState() override;
     void SetClipRect(const QRectF &rect) override;
@@ -106,7 +110,18 @@ private:
         HPDF_Rect rect; // page space
     };
 
+    struct SavedState
+    {
+        QTransform transform;
+        std::size_t clips;
+    };
+
     HPDF_Page CurrentPage() const;
+    // Puts the state of the innermost SaveState back on the page after a RestoreState inside
+    // the outermost one.
+    void SyncState(HPDF_Page page);
+    // Whether the page has saved states that this device keeps.
+    bool KeepsStates(HPDF_Page page) const { return page == m_statePage && !m_saved.empty(); }
     // Moves the page's origin to its top edge once per page.
     void PreparePage(HPDF_Page page);
     // Layout point to the page's default user space, through the current transformation.
@@ -140,6 +155,13 @@ private:
     QSet<QString> m_missingFonts;
     QSet<HPDF_Page> m_preparedPages; // origin moved to the top edge; asked by every drawing call
     PdfFontManager m_fontManager;
+    // Since the outermost saved state of m_statePage, in that state's space: the transforms
+    // (PDF convention) and the clip areas.
+    HPDF_Page m_statePage = nullptr;
+    std::vector<SavedState> m_saved;
+    QTransform m_transform;
+    std::vector<QPolygonF> m_clips;
+    bool m_stateStale = false; // the page's libHaru state differs from the one kept here
 };
 
 } // namespace Report

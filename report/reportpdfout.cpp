@@ -4,6 +4,7 @@
 #include "base/reportstyle/csspagesize.h"
 #include "base/reportstyle/reportunits.h"
 #include "base/reportview/layoutcontext.h"
+#include "base/reportview/nestingdepth.h"
 #include "base/services/toolmgr.h"
 #include "report/documentdocview.h"
 #include "report/documentnode.h"
@@ -11,6 +12,7 @@
 #include "report/outlinebuilder.h"
 #include "report/pdfdevice.h"
 #include "report/pdfexception.h"
+#include "report/virtualnode.h"
 
 #include <hpdf_pdfa.h>
 
@@ -25,6 +27,17 @@ namespace {
 
 const QSizeF kA4(A4_OUTPUT_WIDTH, A4_OUTPUT_HEIGHT);
 constexpr int kStreamChunk = 4096;
+
+bool IsNestedTooDeep(const DocumentNode *document)
+{
+    const INode *parts[] = {
+        document, document->GetHeader(), document->GetFooter(), document->GetWatermark()};
+    for (const INode *part : parts) {
+        if (NestingDepth(part) > kMaxNestingDepth)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -72,6 +85,8 @@ QString ReportPdfOut::GetErrorString() const
 {
     if (!HasError())
         return {};
+    if (!m_refusal.isEmpty())
+        return m_refusal;
     return QStringLiteral("HPDF Error 0x%1, 0x%2")
         .arg(QString::number(qulonglong(m_errorNo), 16).toUpper(),
              QString::number(qulonglong(m_detailNo), 16).toUpper());
@@ -100,7 +115,7 @@ LayoutNotes ReportPdfOut::GetNotes() const
 
 bool ReportPdfOut::HasError() const
 {
-    return m_errorNo != 0 || m_detailNo != 0 || m_userData != nullptr;
+    return m_errorNo != 0 || m_detailNo != 0 || m_userData != nullptr || !m_refusal.isEmpty();
 }
 
 void ReportPdfOut::RecordError(HPDF_STATUS error, HPDF_STATUS detail, void *userData)
@@ -121,6 +136,12 @@ bool ReportPdfOut::Write(DocumentNode *document, CssStyleSheet *styleSheet, IFil
         return false;
     if (!document || !m_device)
         return !HasError();
+    // The layout recurses once per level; refused before it could run off the stack.
+    if (IsNestedTooDeep(document)) {
+        m_refusal = tr("The report is nested more than %1 levels deep and cannot be exported.")
+                        .arg(kMaxNestingDepth);
+        return false;
+    }
 
     m_writing = true;
     try {

@@ -96,6 +96,7 @@ private:
     bool m_canceled = false;
     bool m_writing = false;
     QString m_fileError;
+    QString m_refusal; // a document this output will not write, with the reason
 };
 
 } // namespace Report

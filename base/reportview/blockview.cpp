@@ -14,6 +14,7 @@
 #include "base/reportview/viewfactory.h"
 
 #include <QDebug>
+#include <QScopeGuard>
 #include <QTransform>
 
 #include <algorithm>
@@ -344,6 +345,11 @@ QList<IView *> BlockView::LayoutChildren(
     bool pageBreak = false;
     bool reused = false;
     IView *current = nullptr;
+    // A view not in the child list yet belongs to this loop, also when a layout throws.
+    auto releaseCurrent = qScopeGuard([this, &current] {
+        if (current && !m_children.contains(current))
+            delete current;
+    });
 
     const QList<INode *> *nodes = GetContentNodes();
     const CssBreak lineBreakInside(ComputedAttribute(CssAttrLineBreakInside));
@@ -431,8 +437,9 @@ QList<IView *> BlockView::LayoutChildren(
             continue;
         }
 
+        const int lineFlags = line.isEmpty() ? flags | LayoutLineStart : flags & ~LayoutLineStart;
         IView *remainder =
-            current->Layout(device, context, QSizeF(W - x, H - lineTop), state, flags);
+            current->Layout(device, context, QSizeF(W - x, H - lineTop), state, lineFlags);
         const QSizeF size = current->GetScaledSize();
         const double w = size.width();
         const double h = size.height();
@@ -536,6 +543,7 @@ QList<IView *> BlockView::LayoutChildren(
             view->Move((W - widest) / 2, 0);
     }
 
+    releaseCurrent.dismiss();
     QList<IView *> rest;
     if (current) {
         removeChild(current);

@@ -12,7 +12,8 @@ enum LayoutFlag : int {
     LayoutAlignCenter = 32,       // the block's "text-align" is "center"
     LayoutAlignRight = 64,        // the block's "text-align" is "right"
     LayoutShrinkSecondPass = 128, // no further shrinking
-    LayoutFirstPagePass = 256     // a page's trial layout before its real one: page breaks ignored
+    LayoutFirstPagePass = 256,    // a page's trial layout before its real one: page breaks ignored
+    LayoutLineStart = 512 // the view starts a line: a word wider than the line is broken in it
 };
 
 // Bits of the state word shared by a whole measuring layout; the caller clears it.

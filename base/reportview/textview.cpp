@@ -14,9 +14,52 @@
 
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Report {
+
+namespace {
+
+// Texts are measured from a prefix of this many units first, so that a long text costs per line
+// what its line holds, not its whole length.
+constexpr int kMeasuredPrefix = 4096;
+
+// How many of the text's characters fit in the width.
+int FittingLength(IBaseDevice *device, IBaseFont *font, const QString &text, double width)
+{
+    int prefix = kMeasuredPrefix;
+    while (prefix < text.size()) {
+        const int fitting = device->GetFittingLength(font, text.left(prefix), width);
+        // The whole prefix fitting (or, on some devices, none of it) needs a longer one.
+        if (fitting < prefix)
+            return fitting;
+        prefix *= 2;
+    }
+    return device->GetFittingLength(font, text, width);
+}
+
+// Whether a line may end within the text's first count characters.
+bool BreaksWithin(const QString &text, int count)
+{
+    for (int p = std::min(count, int(text.size()) - 1); p >= 1; --p) {
+        if (TextView::IsBreakPosition(text, p))
+            return true;
+    }
+    return false;
+}
+
+// Where a word wider than its line is cut: after the characters that fit, at least one, never
+// inside a surrogate pair or before a combining mark.
+int CutLength(const QString &text, int fitting)
+{
+    int cut = std::max(fitting, 1);
+    while (cut > 1 && cut < text.size() && (text.at(cut).isLowSurrogate() || text.at(cut).isMark()))
+        --cut;
+    return cut;
+}
+
+} // namespace
 
 TextView::TextView(INode *node, CssStyleSheet *sheet, IView *parent, int start)
     : BoxView(node, sheet, parent)
@@ -104,8 +147,13 @@ IView *TextView::Layout(
             *state |= LayoutStateCanGrow;
     } else {
         const int fitting =
-            deviceFont ? device->GetFittingLength(deviceFont, rest, available.width()) : 0;
-        m_length = WordBreak(rest, fitting);
+            deviceFont ? FittingLength(device, deviceFont, rest, available.width()) : 0;
+        // A word wider than a line of its own would run out of the page: it is broken.
+        if ((flags & LayoutLineStart) && fitting >= 1 && fitting < rest.size()
+            && !BreaksWithin(rest, fitting))
+            m_length = CutLength(rest, fitting);
+        else
+            m_length = WordBreak(rest, fitting);
         continues = m_start + m_length < text.size();
     }
 

@@ -136,21 +136,60 @@ TEST_F(PdfDeviceTest, InvalidPageSizeIsLoggedAndPassedOn)
     EXPECT_EQ(warnings.Messages().first(), QStringLiteral("Report layout: invalid page size"));
 }
 
-TEST_F(PdfDeviceTest, StateDepthLimitWarnsThenFails)
+// libHaru holds 28 saved states; nested views save one each.
+TEST_F(PdfDeviceTest, NestedStatesStayBelowTheLibraryLimit)
 {
+    constexpr int kLevels = 1000;
     m_device->AddPage(kA4);
     HPDF_Page page = HPDF_GetCurrentPage(m_document);
-    while (HPDF_Page_GetGStateDepth(page) < HPDF_LIMIT_MAX_GSTATE)
+    const double top = kA4.height();
+    for (int level = 1; level <= kLevels; ++level) {
         m_device->SaveState();
-    ReportStyleWarnings warnings;
-    try {
-        m_device->SaveState();
-        FAIL() << "no exception";
-    } catch (const PdfException &e) {
-        EXPECT_EQ(e.GetErrorNo(), HPDF_STATUS(HPDF_EXCEED_GSTATE_LIMIT));
+        m_device->SetTransform(QTransform::fromTranslate(1, 2));
     }
-    ASSERT_FALSE(warnings.Messages().isEmpty());
-    EXPECT_EQ(warnings.Messages().first(), QStringLiteral("LibHaru: maximum state depth achieved"));
+    m_device->DrawFill(Qt::red, QRectF(0, 0, 1, 1));
+    EXPECT_LE(HPDF_Page_GetGStateDepth(page), 2u);
+    EXPECT_FLOAT_EQ(HPDF_Page_GetTransMatrix(page).x, kLevels);
+    EXPECT_NEAR(HPDF_Page_GetTransMatrix(page).y, top - 2 * kLevels, 0.01);
+    // Each restore brings the enclosing level's transform back before the next drawing.
+    for (int level = kLevels - 1; level >= 1; --level) {
+        m_device->RestoreState();
+        if (level % 250 != 0)
+            continue;
+        m_device->DrawLine(Qt::black, 1, 0, QPointF(0, 0), QPointF(1, 0));
+        EXPECT_FLOAT_EQ(HPDF_Page_GetTransMatrix(page).x, level) << level;
+        EXPECT_NEAR(HPDF_Page_GetTransMatrix(page).y, top - 2 * level, 0.01) << level;
+        EXPECT_LE(HPDF_Page_GetGStateDepth(page), 2u);
+    }
+    m_device->RestoreState();
+    EXPECT_EQ(HPDF_Page_GetGStateDepth(page), 1u);
+    EXPECT_FLOAT_EQ(HPDF_Page_GetTransMatrix(page).x, 0);
+    EXPECT_EQ(HPDF_GetError(m_document), HPDF_STATUS(HPDF_OK));
+}
+
+TEST_F(PdfDeviceTest, RestoredStatesKeepTheirClipAndDropInnerOnes)
+{
+    HPDF_SetCompressionMode(m_document, HPDF_COMP_NONE);
+    m_device->AddPage(kA4);
+    m_device->SaveState();
+    m_device->SaveState();
+    m_device->SetClipRect(QRectF(10, 10, 100, 100)); // kept by the second level
+    m_device->SaveState();
+    m_device->SetTransform(QTransform::fromTranslate(5, 5));
+    m_device->SetClipRect(QRectF(0, 0, 20, 20)); // dropped with the third level
+    m_device->DrawFill(Qt::red, QRectF(0, 0, 50, 50));
+    m_device->RestoreState();
+    m_device->DrawFill(Qt::blue, QRectF(0, 0, 50, 50)); // clipped by the first clip only
+    m_device->RestoreState();
+    m_device->DrawFill(Qt::green, QRectF(0, 0, 50, 50)); // not clipped
+    m_device->RestoreState();
+    const QString bytes = Contents(Save(QStringLiteral("clips.pdf")));
+    // Two clips as drawn, then the outer one once more after the inner level was restored, in
+    // the space of the outermost saved state (origin at the top edge, y upwards).
+    EXPECT_EQ(bytes.count(QStringLiteral("\nW\n")), 3) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains(QRegularExpression(QStringLiteral(
+        "10 -110 m\\s+110 -110 l\\s+110 -10 l\\s+10 -10 l\\s+10 -110 l\\s+h\\s+W\\s+n"))))
+        << bytes.toStdString();
 }
 
 TEST_F(PdfDeviceTest, WithoutDocumentNothingHappens)
@@ -404,6 +443,60 @@ TEST_F(PdfDeviceTest, FittingLengthCountsCharacters)
     EXPECT_NEAR(m_device->GetLineHeight(font), 10 + 10 * (931 - 225) / 1000.0, 1e-6);
     EXPECT_EQ(m_device->GetAscent(nullptr), 0);
     EXPECT_EQ(m_device->GetLineHeight(nullptr), 0);
+}
+
+// libHaru refuses strings of more than 65,535 bytes; longer texts are measured and drawn in
+// pieces, in one and in two bytes a character.
+TEST_F(PdfDeviceTest, TextsPastTheLibraryStringLimit)
+{
+    if (!QFileInfo::exists(kLiberationRegular))
+        GTEST_SKIP() << "fonts-liberation2 is not installed";
+    m_device->SetFontsFolder(kLiberationFolder);
+    HPDF_SetCompressionMode(m_document, HPDF_COMP_NONE);
+    m_device->AddPage(kA4);
+    const struct
+    {
+        const char *family;
+        QChar character;
+        int length;
+    } cases[] = {
+        {"Helvetica", QLatin1Char('x'), 60000},
+        {"Helvetica", QLatin1Char('x'), 70000},
+        {"Helvetica", QLatin1Char('x'), 200000},
+        {"Liberation Sans", QChar(0xE9), 40000}, // two bytes in UTF-8
+    };
+    double top = 20;
+    for (const auto &c : cases) {
+        IBaseFont *font = m_device->GetFont(QString::fromUtf8(c.family), 10, false, false);
+        const double one = m_device->GetTextSize(font, QString(c.character)).width();
+        ASSERT_GT(one, 0) << c.family;
+        const QString text(c.length, c.character);
+        EXPECT_NEAR(m_device->GetTextSize(font, text).width(), one * c.length, 0.01 * c.length)
+            << c.length;
+        // Across the pieces: the count that fits, and the whole text when all of it fits.
+        EXPECT_EQ(m_device->GetFittingLength(font, text, one * (c.length - 10) + one / 2),
+                  c.length - 10)
+            << c.length;
+        EXPECT_EQ(m_device->GetFittingLength(font, text, one * c.length + 1), c.length);
+        EXPECT_NO_THROW(m_device->DrawText(text, QRectF(10, top, 100, 12), font, Qt::black, false));
+        top += 20;
+    }
+    EXPECT_EQ(HPDF_GetError(m_document), HPDF_STATUS(HPDF_OK));
+}
+
+// libHaru takes C strings: nothing after a NUL may be lost.
+TEST_F(PdfDeviceTest, TextAfterANulIsDrawn)
+{
+    HPDF_SetCompressionMode(m_document, HPDF_COMP_NONE);
+    m_device->AddPage(kA4);
+    IBaseFont *font = m_device->GetFont(QStringLiteral("Helvetica"), 10, false, false);
+    const QString text = QStringLiteral("before") + QChar(0) + QStringLiteral("after");
+    EXPECT_GT(m_device->GetTextSize(font, text).width(),
+              m_device->GetTextSize(font, QStringLiteral("before after")).width() - 0.01);
+    EXPECT_EQ(m_device->GetFittingLength(font, text, 1000), text.size());
+    m_device->DrawText(text, QRectF(10, 10, 100, 12), font, Qt::black, false);
+    EXPECT_TRUE(
+        Contents(Save(QStringLiteral("nul.pdf"))).contains(QStringLiteral("(before after) Tj")));
 }
 
 // libHaru counts characters; a character outside the basic plane is two UTF-16 units, and a

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace Report;
 
@@ -132,18 +133,35 @@ TEST_F(FlowFixture, ParagraphBreaksIntoLinesAtTheWidth)
     EXPECT_EQ(view->GetScaledSize().height(), 20);
 }
 
-TEST_F(FlowFixture, AWordWiderThanTheLineOverflowsAndTrailingBlanksDoNotContinue)
+// A word wider than a whole line would run out of the page and be lost there.
+TEST_F(FlowFixture, AWordWiderThanTheLineIsBrokenAndTrailingBlanksDoNotContinue)
 {
-    root.AddParagraph(QStringLiteral("abcdefghij kl"), QString());
+    root.AddParagraph(QStringLiteral("abcdefghijklm no"), QString());
     root.AddParagraph(QStringLiteral("aaaa      "), QString());
     EXPECT_EQ(LayOut(30, 100), nullptr);
     const QList<IView *> lines = Child(0)->GetChildViews();
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(Fragment(lines[0]), QStringLiteral("abcdefghij"));
-    EXPECT_DOUBLE_EQ(lines[0]->GetScaledSize().width(), 60);
-    EXPECT_EQ(Fragment(lines[1]), QStringLiteral("kl"));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(Fragment(lines[0]), QStringLiteral("abcde"));
+    EXPECT_DOUBLE_EQ(lines[0]->GetScaledSize().width(), 30);
+    EXPECT_EQ(Fragment(lines[1]), QStringLiteral("fghij"));
+    EXPECT_EQ(Fragment(lines[2]), QStringLiteral("klm"));
+    EXPECT_EQ(Fragment(lines[3]), QStringLiteral("no"));
+    EXPECT_EQ(lines[3]->GetPosition(), QPointF(0, 30));
     ASSERT_EQ(Child(1)->GetChildViews().size(), 1);
     EXPECT_EQ(Fragment(Child(1)->GetChildViews()[0]), QStringLiteral("aaaa "));
+}
+
+// Only a word that does not fit a line of its own is broken; one that does moves to the next.
+TEST_F(FlowFixture, AWordAfterOthersOnTheLineMovesWhole)
+{
+    ParagraphNode *paragraph = root.AddParagraph(QStringLiteral("abc"), QString());
+    paragraph->AddText(QStringLiteral("defg"));
+    LayOut(30, 100);
+    const QList<IView *> lines = Child(0)->GetChildViews();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(Fragment(lines[0]), QStringLiteral("abc"));
+    EXPECT_EQ(Fragment(lines[1]), QStringLiteral("defg"));
+    EXPECT_EQ(lines[1]->GetPosition(), QPointF(0, 10));
 }
 
 TEST_F(FlowFixture, TextIndentAppliesToWrappedLinesOnly)
@@ -597,6 +615,52 @@ TEST_F(FlowFixture, VirtualNodeViewAnswersItsOwnNodesTag)
     int bodyState = 0;
     EXPECT_EQ(body.Layout(&device, &context, QSizeF(100, 100), &bodyState, 0), nullptr);
     EXPECT_DOUBLE_EQ(body.GetScaledSize().height(), 0);
+}
+
+// Counts the block views alive; made by the factory for "div" while registered.
+class CountedBlockView : public BlockView
+{
+public:
+    CountedBlockView(INode *node, CssStyleSheet *sheet, IView *parent)
+        : BlockView(node, sheet, parent)
+    {
+        ++alive;
+    }
+    ~CountedBlockView() override { --alive; }
+    static IView *Create(INode *node, CssStyleSheet *sheet, IView *parent)
+    {
+        return new CountedBlockView(node, sheet, parent);
+    }
+    static int alive;
+};
+int CountedBlockView::alive = 0;
+
+// A device that fails the first time a text is measured, as libHaru does through its error
+// handler.
+class FailingDevice : public MockDevice
+{
+public:
+    QSizeF GetTextSize(IBaseFont *, const QString &) override
+    {
+        throw std::runtime_error("measuring failed");
+    }
+};
+
+TEST_F(FlowFixture, ViewsBeingLaidOutAreFreedWhenTheDeviceFails)
+{
+    RegisterViewCreator(QStringLiteral("div"), &CountedBlockView::Create);
+    {
+        SectionNode outer(QStringLiteral("root"));
+        SectionNode *inner = outer.AddSection()->AddSection();
+        inner->AddText(QStringLiteral("text"));
+        FailingDevice failing;
+        BlockView top(&outer, &sheet, nullptr);
+        int layoutState = 0;
+        EXPECT_THROW(top.Layout(&failing, &context, QSizeF(100, 100), &layoutState, 0),
+                     std::runtime_error);
+    }
+    RegisterViewCreator(QStringLiteral("div"), nullptr);
+    EXPECT_EQ(CountedBlockView::alive, 0);
 }
 
 TEST_F(FlowFixture, DuplicateChildIsIgnored)

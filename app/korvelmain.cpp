@@ -1,12 +1,15 @@
 #include "app/korvelmain.h"
 
 #include "base/services/pr2app.h"
+#include "platform/comserver.h"
+#include "platform/crashdumper.h"
 #include "system/impostazioniinternazionali.h"
 #include "ui/kor80.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -21,6 +24,14 @@ bool ConDisplay()
 
 int KorvelMain(int argc, char *argv[])
 {
+    // No automation server on this system: its switches end the run before any window.
+    if (ComServer::refuseComSwitches(argc, argv))
+        return 1;
+    // Installed early, in the main thread, before other threads start.
+    CrashDumper crashDumper("Korvel71");
+    if (CrashDumper::SwitchPresente(argc, argv))
+        crashDumper.Installa();
+
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     // Without a display the commands that exit still run, e.g. on a server.
     const bool senzaDisplay = !ConDisplay();
@@ -34,7 +45,10 @@ int KorvelMain(int argc, char *argv[])
         {
             Pr2App pr2App;
             QApplication::setQuitOnLastWindowClosed(false);
-            pr2App.LeggiArgomenti(argc, argv);
+            if (!ComServer::isServer())
+                pr2App.LeggiArgomenti(argc, argv);
+            // Never shown; it receives the system's open requests.
+            auto comServer = std::make_unique<ComServer>();
             QObject::connect(&applicazione,
                              &QGuiApplication::lastWindowClosed,
                              &applicazione,
@@ -52,6 +66,7 @@ int KorvelMain(int argc, char *argv[])
             if (comandi.esci && !comandi.testoErrore.isEmpty())
                 std::fprintf(stderr, "%s\n", qUtf8Printable(comandi.testoErrore));
             Pr2App::SetFabbricaFinestra(nullptr);
+            comServer.reset();
         }
         FreeSystemGlobals();
     }

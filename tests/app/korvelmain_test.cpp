@@ -124,3 +124,16 @@ TEST_F(KorvelProcesso, main_window_without_a_display_ends_with_1)
 }
 
 } // namespace
+
+TEST_F(KorvelProcesso, automation_switches_end_with_1_before_any_window)
+{
+    for (const char *interruttore : {"-regserver", "/Embedding", "-DUMPIDL"}) {
+        const Esito esito = Avvia(KORVEL_EXE, {QLatin1String(interruttore)});
+        EXPECT_EQ(esito.codice, 1) << interruttore;
+        EXPECT_TRUE(esito.errori.contains(
+            QStringLiteral("COM automation is not available on this system")))
+            << esito.errori.toStdString();
+        EXPECT_FALSE(esito.errori.contains(QStringLiteral("needs a display"))) << interruttore;
+        EXPECT_EQ(ChiaviGenerali(), QStringList());
+    }
+}

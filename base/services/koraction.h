@@ -40,8 +40,7 @@ public:
 
     KorCartella *GetCartella() const { return m_cartella; }
 
-    // The operations below are the application's table of hooks, declared in
-    // a fixed order; subclasses override them and never add virtuals in between.
+    // The application's hooks, in a fixed order: new ones go after CreaColonne.
 
     // Notices about missing document settings, shown by the document window.
     virtual void GetListaAvvisi(QStringList &avvisi);

@@ -44,7 +44,8 @@ bool ConverterToBase::Converti(QIODevice &device, KorCartella *cartella)
 {
     QTextStream stream(&device);
     stream.setCodec("UTF-8");
-    const bool riuscito = ScriviInizio(stream, cartella) && ScriviBlocchi(stream) && ScriviFine(stream);
+    const bool riuscito =
+        ScriviInizio(stream, cartella) && ScriviBlocchi(stream) && ScriviFine(stream);
     stream.flush();
     return riuscito;
 }

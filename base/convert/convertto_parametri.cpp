@@ -209,7 +209,8 @@ void ConvertTo_Parametri::LeggiParametriComando(const QMap<QString, QString> &ar
           &P::conTitoliColonne,
           &P::conSaltoPagina,
           &P::esportaComeDati}},
-        {"export_op_excel", {&P::creaNomiCelle, &P::creaNomiTabelle, &P::usaNomiXML, &P::proteggiTabelle}},
+        {"export_op_excel",
+         {&P::creaNomiCelle, &P::creaNomiTabelle, &P::usaNomiXML, &P::proteggiTabelle}},
         {"export_op_xml", {&P::soloColonneVisibili, &P::includiViewList, &P::esportaComeDati}},
         {"export_op_txt", {&P::soloColonneVisibili, &P::esportaComeDati}},
     };
@@ -233,8 +234,7 @@ void ConvertTo_Parametri::LeggiXml(const QDomNode &node)
         XmlSerialiser::XmlToString(elemento, QLatin1String(c.nome), this->*c.campo);
     for (const CampoFlag &c : kFlagPrima)
         XmlSerialiser::XmlToBool(elemento, QLatin1String(c.nome), this->*c.campo);
-    XmlSerialiser::XmlToString(
-        elemento, QLatin1String(kStyleSheet.nome), this->*kStyleSheet.campo);
+    XmlSerialiser::XmlToString(elemento, QLatin1String(kStyleSheet.nome), this->*kStyleSheet.campo);
     for (const CampoFlag &c : kFlagMezzo)
         XmlSerialiser::XmlToBool(elemento, QLatin1String(c.nome), this->*c.campo);
     XmlSerialiser::XmlToi(elemento, QLatin1String(kMaxNrPeriodi), maxNrPeriodi);
@@ -372,6 +372,7 @@ ConvertTo_Parametri::Item *ConvertTo_Parametri::AggiungiItemTabella(KDTabDati *t
 {
     if (!tabella)
         return nullptr;
-    m_items.append(Item(tabella->GetId(), tabella->GetIntestazioneONome(), print, Item::TIPO_TABELLA));
+    m_items.append(
+        Item(tabella->GetId(), tabella->GetIntestazioneONome(), print, Item::TIPO_TABELLA));
     return &m_items.last();
 }

@@ -95,7 +95,7 @@ public:
     void SetPrintTutti(bool print);
     Item *AggiungiItemTabella(KDTabDati *tabella, bool print);
 
-    KorCartella *cartella = nullptr; // not owned
+    KorCartella *cartella = nullptr;      // not owned
     KDTabDati *tabellaInfoFile = nullptr; // not owned
     int tipoEsportazione = FORMATO_NESSUNO;
 

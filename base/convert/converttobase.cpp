@@ -50,9 +50,8 @@ bool ConvertToBase::AggiornaPreferiti()
     if (!m_parametri)
         return false;
     m_parametri->Inizializza();
-    const IPreferiti preferiti(m_cartella,
-                               m_chiavePreferiti,
-                               AppText(AppText::ARCHIVIA).GetText() + m_nomePreferiti);
+    const IPreferiti preferiti(
+        m_cartella, m_chiavePreferiti, AppText(AppText::ARCHIVIA).GetText() + m_nomePreferiti);
     preferiti.LeggiPreferito(ListaPreferiti::NomeRiservato(), *m_parametri);
     return true;
 }

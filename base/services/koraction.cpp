@@ -77,10 +77,9 @@ bool KorAction::EsportaFile(const CmdExecute_param &comando)
     bool apriDaPreferiti = false;
     if (comando.argomenti.contains(kUsaParametri)) {
         convertitore.AggiornaPreferiti();
-        apriDaPreferiti =
-            IPreferiti(m_cartella, convertitore.GetChiavePreferiti(), QString())
-                .EsistePreferito(ListaPreferiti::NomeRiservato())
-            && parametri.shellExecute;
+        apriDaPreferiti = IPreferiti(m_cartella, convertitore.GetChiavePreferiti(), QString())
+                              .EsistePreferito(ListaPreferiti::NomeRiservato())
+                          && parametri.shellExecute;
     } else {
         parametri.Inizializza();
     }

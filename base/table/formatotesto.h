@@ -30,7 +30,7 @@ struct FormatoTesto
     int indice = 0;
     int campo = 0; // data-field number
 
-    bool conParti = false;     // several values joined by the separator
+    bool conParti = false;      // several values joined by the separator
     bool completamento = false; // the editor offers completion
     bool chiaveIntera = false;  // a chosen key replaces the typed letters
     QChar separatore;           // null until the application sets it

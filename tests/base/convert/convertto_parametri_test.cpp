@@ -44,7 +44,9 @@ const OpzioneCase kOpzioni[] = {
     {"export_op_xml", "b", &P::includiViewList, true, false},
     {"export_op_txt", "A", &P::soloColonneVisibili, false, true},
 };
-INSTANTIATE_TEST_SUITE_P(Casi, ConvertToParametriOpzioni, ::testing::ValuesIn(kOpzioni),
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         ConvertToParametriOpzioni,
+                         ::testing::ValuesIn(kOpzioni),
                          korvel::NomiCasi(&OpzioneCase::valore));
 
 TEST(ConvertToParametri, LaterGroupsWinAndAbsentKeysChangeNothing)
@@ -75,10 +77,19 @@ TEST_P(ConvertToParametriNomi, ExactNamesOnly)
 }
 
 constexpr NomeCase kNomi[] = {
-    {"html", 1}, {"xml", 2}, {"excel", 3}, {"pdf", 5}, {"jcsv", 9},
-    {"Excel", 0}, {"ods", 0}, {"txt", 0}, {"", 0},
+    {"html", 1},
+    {"xml", 2},
+    {"excel", 3},
+    {"pdf", 5},
+    {"jcsv", 9},
+    {"Excel", 0},
+    {"ods", 0},
+    {"txt", 0},
+    {"", 0},
 };
-INSTANTIATE_TEST_SUITE_P(Casi, ConvertToParametriNomi, ::testing::ValuesIn(kNomi),
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         ConvertToParametriNomi,
+                         ::testing::ValuesIn(kNomi),
                          korvel::NomiCasi(&NomeCase::nome));
 
 class ConvertToParametriDocumento : public ::testing::Test

@@ -8,6 +8,7 @@
 #include "base/document/korcartmgr.h"
 #include "base/document/listapreferiti.h"
 #include "base/document/parametrinuovacartella.h"
+#include "base/document/tipofileapp.h"
 #include "base/model/korpairmodel.h"
 #include "base/services/cmdexecute_param.h"
 #include "base/services/impostazionibase.h"
@@ -17,11 +18,10 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
+#include "base/table/tiporiga.h"
 #include "system/apptext.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
-#include "base/table/tiporiga.h"
-#include "base/document/tipofileapp.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -134,7 +134,6 @@ constexpr IdentificativoCase kIdentificativi[] = {
 INSTANTIATE_TEST_SUITE_P(Casi, KorActionIdentificativo, ::testing::ValuesIn(kIdentificativi),
                          korvel::NomiCasi(&IdentificativoCase::campo1002));
 
-
 TEST(KorAction, CompletaFormatoTestoOnlyFillsAMissingSeparator)
 {
     KorAction app(nullptr, nullptr);
@@ -207,9 +206,8 @@ struct PreferitiCase
     const char *idAtteso; // empty: a store bound to no document
     const char *descrizione;
 };
-class KorActionCreaPreferiti
-    : public KorActionDocumento
-    , public ::testing::WithParamInterface<PreferitiCase>
+class KorActionCreaPreferiti : public KorActionDocumento,
+                               public ::testing::WithParamInterface<PreferitiCase>
 {};
 
 TEST_P(KorActionCreaPreferiti, DispatchesByCommandId)
@@ -234,7 +232,9 @@ constexpr PreferitiCase kPreferiti[] = {
     {"estraiRighe", "", ""},
     {"", "", ""},
 };
-INSTANTIATE_TEST_SUITE_P(Casi, KorActionCreaPreferiti, ::testing::ValuesIn(kPreferiti),
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         KorActionCreaPreferiti,
+                         ::testing::ValuesIn(kPreferiti),
                          korvel::NomiCasi(&PreferitiCase::idComando));
 
 TEST_F(KorActionDocumento, ExtractStoreNamesItsDefaultSameContentSortDoesNot)
@@ -254,9 +254,8 @@ struct EsportaCase
     const char *id;
     const char *descrizione;
 };
-class KorActionPreferitiEsporta
-    : public KorActionDocumento
-    , public ::testing::WithParamInterface<EsportaCase>
+class KorActionPreferitiEsporta : public KorActionDocumento,
+                                  public ::testing::WithParamInterface<EsportaCase>
 {};
 
 TEST_P(KorActionPreferitiEsporta, IdAndDescriptionByFormat)
@@ -278,7 +277,9 @@ constexpr EsportaCase kEsporta[] = {
     {0, "ArchiviaHtml", "Html"},
     {7, "ArchiviaHtml", "Html"},
 };
-INSTANTIATE_TEST_SUITE_P(Casi, KorActionPreferitiEsporta, ::testing::ValuesIn(kEsporta),
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         KorActionPreferitiEsporta,
+                         ::testing::ValuesIn(kEsporta),
                          korvel::NomiCasi(&EsportaCase::formato));
 
 // A format writer that writes a start line, one line per table and an end
@@ -332,10 +333,10 @@ protected:
         impostazioni.SecureFileExt = QStringLiteral("html pdf");
         ToolMgr::SetImpostazioniBase(&impostazioni);
         documento.GetTipoFile().SetNomeFile(cartella.filePath(QStringLiteral("books.ac2")));
-        ConverterToBase::RegistraFormato(
-            ConvertTo_Parametri::FORMATO_HTML, [](const ConvertTo_Parametri &parametri) {
-                return std::make_unique<ScrittoreProva>(parametri);
-            });
+        ConverterToBase::RegistraFormato(ConvertTo_Parametri::FORMATO_HTML,
+                                         [](const ConvertTo_Parametri &parametri) {
+                                             return std::make_unique<ScrittoreProva>(parametri);
+                                         });
         ScrittoreProva::fallisci = false;
         ScrittoreProva::visti.reset();
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &apertura, "Apri");
@@ -446,7 +447,8 @@ TEST_F(KorActionEsporta, AFailingWriterLeavesThePreviousFileUntouched)
     ScrittoreProva::fallisci = true;
     EXPECT_FALSE(app.EsportaFile(Comando(QStringLiteral("html"), QStringLiteral("out.html"))));
     EXPECT_EQ(Contenuto(Percorso("out.html")), prima);
-    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files), QStringList{QStringLiteral("out.html")});
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("out.html")});
     EXPECT_TRUE(apertura.aperti.isEmpty());
 }
 

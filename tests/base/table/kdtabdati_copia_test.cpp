@@ -20,17 +20,23 @@ namespace {
 constexpr int kId = 20000;
 constexpr int kTesto = 4096;
 
-// Refuses the rows whose text field says "no", and logs every row it is asked about.
+// Refuses to add the rows whose text field says "no", and logs every row it is
+// asked about; refuses every deletion, as for locked rows.
 class AppImporta : public KorAction
 {
 public:
     explicit AppImporta(KorCartella *cartella)
         : KorAction(cartella, nullptr)
     {}
-    bool ConsentiCancella(KDTabDati *, TipoRiga &riga) override
+    bool ConsentiAggiungi(KDTabDati *, TipoRiga &riga) override
     {
         chieste << riga.CampoDatiGetString(kTesto);
         return riga.CampoDatiGetString(kTesto) != QStringLiteral("no");
+    }
+    bool ConsentiCancella(KDTabDati *, TipoRiga &riga) override
+    {
+        cancellazioni << riga.CampoDatiGetString(kTesto);
+        return false;
     }
     bool GestisciTabellaSistema(KDTabDati *,
                                 const TipoRiga &riga,
@@ -43,6 +49,7 @@ public:
         return true;
     }
     QStringList chieste;
+    QStringList cancellazioni;
 };
 
 TipoColonna Colonna(const QString &nome, int ncd, int tipo)
@@ -140,6 +147,8 @@ TEST_F(KDTabDatiCopia, import_asks_the_application_for_each_row)
 
     EXPECT_EQ(app->chieste, (QStringList{"x", "no", "y"}));
     EXPECT_EQ(Valori(t->GetRighe(), kTesto), (QStringList{"mine", "x", "y"}));
+    // Refusing deletions does not refuse imports.
+    EXPECT_TRUE(app->cancellazioni.isEmpty());
     EXPECT_TRUE(t->IsModificato());
     EXPECT_EQ(Valori(sorgente->GetRighe(), kTesto), (QStringList{"x", "no", "y"}));
     QSet<int> ids;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "base/convert/converttobase.h"
+
+// The export of the ticked tables of a whole document, each through its
+// current view.
+class ConvertToFileCompleto : public ConvertToBase
+{
+public:
+    ConvertToFileCompleto(KorCartella *cartella, int formato);
+    ~ConvertToFileCompleto() override;
+
+protected:
+    // Nothing reaches the device when a table cannot be rendered.
+    bool EseguiConversione(QIODevice &device) override;
+};

@@ -4,6 +4,7 @@
 #include "system/cprogrversion.h"
 #include "system/impostazioniinternazionali.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDate>
@@ -15,6 +16,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <limits>
 #include <variant>
 #include <vector>
 
@@ -42,9 +44,12 @@ struct Voce
     QVariant predefinito; // Invalid for a language: the default QLocale.
     Scrittura scrittura;
     bool ripristina; // Reset by ImpostaDefault.
-    int minimo = 0;
-    int massimo = -1; // Below minimo: no range.
+    qint64 minimo = 0;
+    qint64 massimo = -1;     // Below minimo: no range.
+    qint64 sottoMinimo = -1; // Read for a value below minimo; below minimo itself: minimo.
 };
+
+constexpr qint64 kSenzaMassimo = std::numeric_limits<int>::max();
 
 // Marks the two amount-decimal defaults: the currency digits of the shared
 // international settings at the time of construction (2 without them).
@@ -71,12 +76,18 @@ const std::vector<Voce> &Tabella()
             {"FontName", &I::FontName, QStringLiteral("Arial"), S::SeDiverso, true},
             {"DateLastRun", &I::DateLastRun, t, S::DataOdierna, false},
             {"CountryExamples", &I::CountryExamples, t, S::SeNonVuoto, false},
-            {"DecimalAmount", &I::DecimalAmount, kCifreValuta, S::SeDiverso, true},
-            {"DecimalAmountCurrency", &I::DecimalAmountCurrency, kCifreValuta, S::SeDiverso, true},
+            {"DecimalAmount", &I::DecimalAmount, kCifreValuta, S::SeDiverso, true, 0, 33},
+            {"DecimalAmountCurrency",
+             &I::DecimalAmountCurrency,
+             kCifreValuta,
+             S::SeDiverso,
+             true,
+             0,
+             33},
             {"Round05Up", &I::Round05Up, 3, S::SeDiverso, true, 0, 3},
             {"LangProgram", &I::LangProgram, QVariant(), S::SeDiverso, false},
             {"LangNewFile", &I::LangNewFile, QVariant(), S::SeDiverso, false},
-            {"CountryNewFile", &I::CountryNewFile, 0, S::SeDiverso, true},
+            {"CountryNewFile", &I::CountryNewFile, 0, S::SeDiverso, true, 0, kSenzaMassimo},
             {"NewFilesWithAddressInTabAccounts",
              &I::NewFilesWithAddressInTabAccounts,
              true,
@@ -87,12 +98,19 @@ const std::vector<Voce> &Tabella()
             {"MaxUndo", &I::MaxUndo, 20, S::SeDiverso, true, 0, 30},
             {"CreateBackup", &I::CreateBackup, true, S::SeDiverso, true},
             {"SaveAutomatically", &I::SaveAutomatically, true, S::SeDiverso, true},
-            {"SaveInterval", &I::SaveInterval, 10, S::SeDiverso, true},
-            {"Zoom", &I::Zoom, 100, S::SeDiverso, true},
+            // 0 or less means the autosave default of 10 minutes, as the autosave counts it.
+            {"SaveInterval", &I::SaveInterval, 10, S::SeDiverso, true, 1, 1440, 10},
+            {"Zoom", &I::Zoom, 100, S::SeDiverso, true, 20, 400},
             {"SumSelection", &I::SumSelection, true, S::SeDiverso, true},
             {"NextCellOnEnter", &I::NextCellOnEnter, false, S::SeDiverso, true},
             {"EditWithSingleClick", &I::EditWithSingleClick, false, S::SeDiverso, true},
-            {"LimitSmartFill", &I::LimitSmartFill, qint64(0), S::SeDiverso, true},
+            {"LimitSmartFill",
+             &I::LimitSmartFill,
+             qint64(0),
+             S::SeDiverso,
+             true,
+             0,
+             std::numeric_limits<qint64>::max()},
             {"AutoCompleteEdit", &I::AutoCompleteEdit, true, S::SeDiverso, true},
             {"PrintAllBW", &I::PrintAllBW, false, S::SeDiverso, true},
             {"RecentUsedFileList", &I::RecentUsedFileList, true, S::SeDiverso, true},
@@ -145,10 +163,13 @@ const QRect kMainWindowRect(100, 100, 800, 550);
 template<class>
 inline constexpr bool kSempreFalso = false;
 
-int Limita(const Voce &voce, int valore)
+// Stored values outside the range the options dialog offers are brought inside it.
+qint64 Limita(const Voce &voce, qint64 valore)
 {
     if (voce.massimo < voce.minimo)
         return valore;
+    if (valore < voce.minimo && voce.sottoMinimo >= voce.minimo)
+        return voce.sottoMinimo;
     return std::clamp(valore, voce.minimo, voce.massimo);
 }
 
@@ -185,9 +206,9 @@ void Leggi(ImpostazioniBase &oggetto, const Voce &voce, QSettings &store)
             if constexpr (std::is_same_v<T, bool>)
                 valore = store.value(chiave, valore).toBool();
             else if constexpr (std::is_same_v<T, int>)
-                valore = Limita(voce, store.value(chiave, valore).toInt());
+                valore = static_cast<int>(Limita(voce, store.value(chiave, valore).toInt()));
             else if constexpr (std::is_same_v<T, qint64>)
-                valore = store.value(chiave, valore).toLongLong();
+                valore = Limita(voce, store.value(chiave, valore).toLongLong());
             else if constexpr (std::is_same_v<T, QString>)
                 valore = store.value(chiave, valore).toString();
             else if constexpr (std::is_same_v<T, QLocale>)
@@ -308,7 +329,12 @@ void ImpostazioniBase::LeggiImpostazioni(QSettings &store)
     SetTestoMainWindow(store.value(QStringLiteral("MainWindow")).toString());
     if (!WorkplaceRefValid(Workplace))
         Workplace = CreaWorkplaceRef();
-    CustomColors = store.value(QStringLiteral("CustomColors")).toStringList();
+    CustomColors.clear();
+    const QStringList colori = store.value(QStringLiteral("CustomColors")).toStringList();
+    for (const QString &colore : colori) {
+        if (QColor::isValidColor(colore))
+            CustomColors.append(colore);
+    }
     store.endGroup();
 
     LeggiLista(store, LISTA_RECENTI, GRUPPO_RECENTFILES);
@@ -544,8 +570,9 @@ bool ImpostazioniBase::IsEstensioneSicura(const QString &nomeFile) const
         ++punti;
     nome.remove(0, punti);
     const QStringList estensioni = GetEstensioniSicure();
+    // The extension must follow a dot, so "a.xhtml" is not taken for "html".
     return std::any_of(estensioni.begin(), estensioni.end(), [&](const QString &estensione) {
-        return nome.endsWith(estensione);
+        return nome.endsWith(QLatin1Char('.') + estensione);
     });
 }
 

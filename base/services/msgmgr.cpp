@@ -117,10 +117,13 @@ void MsgMgr::AggiungiMsg(const MsgItem &msg)
     qulonglong id = 0;
     {
         QMutexLocker lock(&m_mutex);
-        while (m_messaggi.size() >= kMaxMessaggi)
-            tolti.append(m_messaggi.takeFirst().id);
+        while (!m_messaggi.empty() && m_messaggi.size() >= std::size_t(kMaxMessaggi)) {
+            tolti.append(m_messaggi.begin()->first);
+            Togli(m_messaggi.begin());
+        }
         id = ++m_ultimoId;
-        m_messaggi.append(Voce{id, msg});
+        m_messaggi.emplace_hint(m_messaggi.end(), id, msg);
+        m_perRiga[ChiaveRiga{msg.cartella, msg.dataUnit, msg.riga}].push_back(id);
     }
     for (qulonglong t : tolti)
         emit MessageDeleted(t);
@@ -290,10 +293,10 @@ QList<qulonglong> MsgMgr::GetListaMessaggi(const KorCartella *cartella) const
 {
     QMutexLocker lock(&m_mutex);
     QList<qulonglong> ids;
-    ids.reserve(m_messaggi.size());
-    for (const Voce &v : m_messaggi) {
-        if (cartella == nullptr || v.msg.cartella == cartella)
-            ids.append(v.id);
+    ids.reserve(int(m_messaggi.size()));
+    for (const auto &[id, msg] : m_messaggi) {
+        if (cartella == nullptr || msg.cartella == cartella)
+            ids.append(id);
     }
     return ids;
 }
@@ -301,14 +304,10 @@ QList<qulonglong> MsgMgr::GetListaMessaggi(const KorCartella *cartella) const
 MsgItem MsgMgr::GetMessaggio(qulonglong msgId) const
 {
     QMutexLocker lock(&m_mutex);
-    // Ids grow with the list order.
-    const auto it = std::lower_bound(m_messaggi.cbegin(),
-                                     m_messaggi.cend(),
-                                     msgId,
-                                     [](const Voce &v, qulonglong id) { return v.id < id; });
-    if (it == m_messaggi.cend() || it->id != msgId)
+    const auto it = m_messaggi.find(msgId);
+    if (it == m_messaggi.cend())
         return MsgItem();
-    return it->msg;
+    return it->second;
 }
 
 QString MsgMgr::GetTestoMessaggi() const
@@ -316,8 +315,8 @@ QString MsgMgr::GetTestoMessaggi() const
     QList<MsgItem> copia;
     {
         QMutexLocker lock(&m_mutex);
-        for (const Voce &v : m_messaggi)
-            copia.append(v.msg);
+        for (const auto &voce : m_messaggi)
+            copia.append(voce.second);
     }
     QString testo;
     for (const MsgItem &msg : copia)
@@ -328,7 +327,7 @@ QString MsgMgr::GetTestoMessaggi() const
 int MsgMgr::Count() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_messaggi.size();
+    return int(m_messaggi.size());
 }
 
 void MsgMgr::SetLogContinuo(bool b)
@@ -369,14 +368,35 @@ QList<qulonglong> MsgMgr::Rimuovi(bool forceLogContinuo,
         return tolti;
     QMutexLocker lock(&m_mutex);
     for (auto it = m_messaggi.begin(); it != m_messaggi.end();) {
-        if (match(it->id, it->msg)) {
-            tolti.append(it->id);
-            it = m_messaggi.erase(it);
-        } else {
-            ++it;
+        const auto prossimo = std::next(it);
+        if (match(it->first, it->second)) {
+            tolti.append(it->first);
+            Togli(it);
         }
+        it = prossimo;
     }
     return tolti;
+}
+
+void MsgMgr::Togli(std::map<qulonglong, MsgItem>::iterator it)
+{
+    const MsgItem &msg = it->second;
+    const auto riga = m_perRiga.find(ChiaveRiga{msg.cartella, msg.dataUnit, msg.riga});
+    if (riga != m_perRiga.end()) {
+        std::vector<qulonglong> &ids = riga->second;
+        ids.erase(std::remove(ids.begin(), ids.end(), it->first), ids.end());
+        if (ids.empty())
+            m_perRiga.erase(riga);
+    }
+    m_messaggi.erase(it);
+}
+
+std::size_t MsgMgr::HashChiaveRiga::operator()(const ChiaveRiga &c) const noexcept
+{
+    const std::size_t a = std::hash<const void *>()(c.cartella);
+    const std::size_t b = std::hash<const void *>()(c.dataUnit);
+    const std::size_t r = std::hash<int>()(c.riga);
+    return (a * 31 + b) * 131 + r;
 }
 
 void MsgMgr::ClearList(bool forceLogContinuo)
@@ -386,6 +406,7 @@ void MsgMgr::ClearList(bool forceLogContinuo)
     {
         QMutexLocker lock(&m_mutex);
         m_messaggi.clear();
+        m_perRiga.clear();
     }
     emit MessagesCleared();
 }
@@ -420,20 +441,23 @@ void MsgMgr::ClearList(KorCartella *bc, KorDataUnit *bdu, int nrRiga, bool force
 {
     if (m_logContinuo && !forceLogContinuo)
         return;
-    QList<qulonglong> ids;
+    std::vector<qulonglong> ids;
     {
         QMutexLocker lock(&m_mutex);
-        for (const Voce &v : qAsConst(m_messaggi)) {
-            if (v.msg.cartella == bc && v.msg.dataUnit == bdu && v.msg.riga == nrRiga)
-                ids.append(v.id);
-        }
+        const auto riga = m_perRiga.find(ChiaveRiga{bc, bdu, nrRiga});
+        if (riga == m_perRiga.end())
+            return;
+        ids = riga->second;
     }
     // Announced while the message can still be fetched.
-    for (qulonglong id : qAsConst(ids))
+    for (qulonglong id : ids)
         emit MessageDeleted(id);
-    Rimuovi(true, [&ids](qulonglong id, const MsgItem &) {
-        return std::binary_search(ids.cbegin(), ids.cend(), id);
-    });
+    QMutexLocker lock(&m_mutex);
+    for (qulonglong id : ids) {
+        const auto it = m_messaggi.find(id);
+        if (it != m_messaggi.end())
+            Togli(it);
+    }
 }
 
 void MsgMgr::GetHelpOnMessage(int index)
@@ -441,13 +465,13 @@ void MsgMgr::GetHelpOnMessage(int index)
     QString helpId;
     {
         QMutexLocker lock(&m_mutex);
-        if (index < 0 || index >= m_messaggi.size()) {
+        if (index < 0 || std::size_t(index) >= m_messaggi.size()) {
             lock.unlock();
             if (m_beep)
                 m_beep();
             return;
         }
-        helpId = m_messaggi.at(index).msg.helpId;
+        helpId = std::next(m_messaggi.cbegin(), index)->second.helpId;
     }
     if (m_help)
         m_help(helpId);

@@ -7,6 +7,9 @@
 #include <QString>
 
 #include <functional>
+#include <map>
+#include <unordered_map>
+#include <vector>
 
 class KorCartella;
 class KorDataUnit;
@@ -182,10 +185,20 @@ signals:
     void TestModeChanged(bool testModeOn);
 
 private:
-    struct Voce
+    // A row's messages, so a row check clears its own without a scan of the list.
+    struct ChiaveRiga
     {
-        qulonglong id;
-        MsgItem msg;
+        const KorCartella *cartella;
+        const KorDataUnit *dataUnit;
+        int riga;
+        bool operator==(const ChiaveRiga &altra) const
+        {
+            return cartella == altra.cartella && dataUnit == altra.dataUnit && riga == altra.riga;
+        }
+    };
+    struct HashChiaveRiga
+    {
+        std::size_t operator()(const ChiaveRiga &c) const noexcept;
     };
 
     void AggiungiDaTesto(const TextDef &text,
@@ -207,9 +220,12 @@ private:
     // Removes the messages that match, unless a continuous log keeps them.
     QList<qulonglong> Rimuovi(bool forceLogContinuo,
                               const std::function<bool(qulonglong, const MsgItem &)> &match);
+    // Takes one message out of the list and the row index; the lock is held.
+    void Togli(std::map<qulonglong, MsgItem>::iterator it);
 
-    mutable QMutex m_mutex; // guards m_messaggi and m_ultimoId
-    QList<Voce> m_messaggi;
+    mutable QMutex m_mutex; // guards m_messaggi, m_perRiga and m_ultimoId
+    std::map<qulonglong, MsgItem> m_messaggi; // ids grow with the list order
+    std::unordered_map<ChiaveRiga, std::vector<qulonglong>, HashChiaveRiga> m_perRiga;
     qulonglong m_ultimoId = 0;
     bool m_suonoOn = true;
     QElapsedTimer m_timer;

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -178,6 +179,19 @@ TEST_F(ImpostazioniStore, FirstStartReadsDefaultsAndStoresOnlyWhatMustBeWritten)
               QStringLiteral("8.0.7"));
 }
 
+TEST_F(ImpostazioniStore, StoredColoursThatNameNoColourAreSkipped)
+{
+    auto store = Store("colori-letti.ini");
+    store->setValue(Generale("CustomColors"),
+                    QStringList{QStringLiteral("#102030"),
+                                QStringLiteral("not a colour"),
+                                QString(),
+                                QStringLiteral("#a0b0c0")});
+    ImpostazioniBase i;
+    i.LeggiImpostazioni(*store);
+    EXPECT_EQ(i.CustomColors, (QStringList{QStringLiteral("#102030"), QStringLiteral("#a0b0c0")}));
+}
+
 TEST_F(ImpostazioniStore, EmptyColourListIsLeftOutNotWrittenInvalid)
 {
     auto store = Store("colori.ini");
@@ -209,8 +223,8 @@ TEST_F(ImpostazioniStore, SavingRemovesKeysBackAtTheirDefault)
 struct LimiteCase
 {
     const char *chiave;
-    int memorizzato;
-    int atteso;
+    qint64 memorizzato;
+    qint64 atteso;
 };
 class ImpostazioniLimiti : public ImpostazioniStore,
                            public ::testing::WithParamInterface<LimiteCase>
@@ -223,8 +237,18 @@ TEST_P(ImpostazioniLimiti, ValueOutsideItsRangeIsClamped)
     store->setValue(Generale(c.chiave), c.memorizzato);
     ImpostazioniBase i;
     i.LeggiImpostazioni(*store);
-    const int letto = QLatin1String(c.chiave) == QLatin1String("MaxUndo") ? i.MaxUndo : i.Round05Up;
-    EXPECT_EQ(letto, c.atteso) << c.chiave << " " << c.memorizzato;
+    const QHash<QString, qint64> letti{
+        {QStringLiteral("MaxUndo"), i.MaxUndo},
+        {QStringLiteral("Round05Up"), i.Round05Up},
+        {QStringLiteral("Zoom"), i.Zoom},
+        {QStringLiteral("SaveInterval"), i.SaveInterval},
+        {QStringLiteral("LimitSmartFill"), i.LimitSmartFill},
+        {QStringLiteral("DecimalAmount"), i.DecimalAmount},
+        {QStringLiteral("DecimalAmountCurrency"), i.DecimalAmountCurrency},
+        {QStringLiteral("CountryNewFile"), i.CountryNewFile},
+    };
+    ASSERT_TRUE(letti.contains(QLatin1String(c.chiave)));
+    EXPECT_EQ(letti.value(QLatin1String(c.chiave)), c.atteso) << c.chiave << " " << c.memorizzato;
 }
 
 const LimiteCase kLimiti[] = {
@@ -234,6 +258,20 @@ const LimiteCase kLimiti[] = {
     {"MaxUndo", 30, 30},
     {"Round05Up", 7, 3},
     {"Round05Up", -1, 0},
+    {"Zoom", 0, 20},
+    {"Zoom", 10000, 400},
+    {"Zoom", 150, 150},
+    {"SaveInterval", -5, 10},
+    {"SaveInterval", 0, 10},
+    {"SaveInterval", 1, 1},
+    {"SaveInterval", 5000, 1440},
+    {"LimitSmartFill", -7, 0},
+    {"LimitSmartFill", 5000000000LL, 5000000000LL},
+    {"DecimalAmount", 99, 33},
+    {"DecimalAmount", -1, 0},
+    {"DecimalAmountCurrency", 99, 33},
+    {"CountryNewFile", -4, 0},
+    {"CountryNewFile", 41, 41},
 };
 INSTANTIATE_TEST_SUITE_P(Intervalli, ImpostazioniLimiti, ::testing::ValuesIn(kLimiti),
                          korvel::NomiCasi(&LimiteCase::chiave));
@@ -473,13 +511,18 @@ TEST_P(ImpostazioniEstensioni, NameEndsWithASafeExtension)
 
 const EstensioneCase kEstensioni[] = {
     {"html pdf txt gif jpg png docx", "Report.PDF", true},
-    {"html pdf txt gif jpg png docx", "a.xhtml", true},
+    // The extension must follow a dot: "xhtml" is not "html".
+    {"html pdf txt gif jpg png docx", "a.xhtml", false},
+    {"html pdf txt gif jpg png docx", "reportpdf", false},
     {"html pdf txt gif jpg png docx", "setup.exe", false},
+    {"html pdf txt gif jpg png docx", "folder/archive.tar.pdf", true},
+    {"html pdf txt gif jpg png docx", "...pdf", false},
     {"  html  pdf txt gif jpg png docx ", "Report.PDF", true},
+    {"  html  pdf txt gif jpg png docx ", "a.xhtml", false},
     {"  html  pdf txt gif jpg png docx ", "setup.exe", false},
     {"", "Report.pdf", false},
 };
 INSTANTIATE_TEST_SUITE_P(Casi, ImpostazioniEstensioni, ::testing::ValuesIn(kEstensioni),
-                         korvel::NomiCasi(&EstensioneCase::estensioni));
+                         korvel::NomiCasi(&EstensioneCase::nome));
 
 } // namespace

@@ -290,6 +290,36 @@ TEST_F(MsgMgrTest, RowClearAnnouncesEachMessageBeforeRemoving)
     EXPECT_EQ(mgr.Count(), 1);
 }
 
+TEST_F(MsgMgrTest, RowClearFollowsMessagesTheCapAndOtherClearsRemoved)
+{
+    mgr.SetSuonoOn(false);
+    mgr.SetMsgDisplay(false);
+    // Row i of table 0 gets one message each; the cap pushes out rows 0 to 5.
+    for (int riga = 0; riga < MsgMgr::kMaxMessaggi + 5; ++riga)
+        mgr.AggiungiMsgRecord(AppMsg(AppMsg::ERR_VALNUMERICO), Tabella(0), riga);
+    mgr.AggiungiMsgRecord(AppMsg(AppMsg::ERR_DATAINESATTA), Tabella(1), 7);
+    Segnali s(mgr);
+    mgr.ClearList(Cartella(0), Tabella(0), 3);
+    EXPECT_TRUE(s.tolti.isEmpty());
+    mgr.ClearList(Cartella(0), Tabella(0), 5);
+    EXPECT_TRUE(s.tolti.isEmpty());
+    mgr.ClearList(Cartella(0), Tabella(0), 10);
+    EXPECT_EQ(s.tolti.size(), 1);
+    mgr.ClearList(Cartella(0), Tabella(0), 10);
+    EXPECT_EQ(s.tolti.size(), 1);
+
+    // A clear of the whole table leaves no row entry behind.
+    mgr.ClearList(Cartella(0), Tabella(0));
+    EXPECT_EQ(mgr.Count(), 1);
+    mgr.AggiungiMsgRecord(AppMsg(AppMsg::ERR_ORAINESATTA), Tabella(0), 6);
+    mgr.ClearList(Cartella(0), Tabella(0), 6);
+    EXPECT_EQ(s.tolti.size(), 2);
+    EXPECT_EQ(mgr.Count(), 1);
+    // The other table's row, with no document, is cleared under its own key.
+    mgr.ClearList(nullptr, Tabella(1), 7);
+    EXPECT_EQ(mgr.Count(), 0);
+}
+
 TEST_F(MsgMgrTest, DestructorClearsAndAnnounces)
 {
     int svuotati = 0;

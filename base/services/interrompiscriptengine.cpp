@@ -1,0 +1,30 @@
+#include "base/services/interrompiscriptengine.h"
+
+#include <QScriptEngine>
+#include <QScriptValue>
+#include <QTimer>
+
+InterrompiScriptEngine::InterrompiScriptEngine(QScriptEngine *engine, int timeOutMs)
+    : m_engine(engine)
+    , m_timer(new QTimer(this))
+{
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &InterrompiScriptEngine::Interrompi);
+    if (timeOutMs >= 0)
+        m_timer->start(timeOutMs);
+}
+
+InterrompiScriptEngine::~InterrompiScriptEngine() = default;
+
+void InterrompiScriptEngine::Interrompi()
+{
+    if (m_engine && m_engine->isEvaluating()) {
+        m_interrotto = true;
+        m_engine->abortEvaluation(QScriptValue(QScriptValue::UndefinedValue));
+    }
+}
+
+void InterrompiScriptEngine::InterrompiRitardato(int timeOut)
+{
+    m_timer->start(qMax(0, timeOut));
+}

@@ -9,6 +9,8 @@ InterrompiScriptEngine::InterrompiScriptEngine(QScriptEngine *engine, int timeOu
     , m_timer(new QTimer(this))
 {
     m_timer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early.
+    m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &InterrompiScriptEngine::Interrompi);
     if (timeOutMs >= 0)
         m_timer->start(timeOutMs);

@@ -1,6 +1,7 @@
 #include "report/basenode.h"
 
 #include "base/reportstyle/cssstyle.h"
+#include "base/reportstyle/stringlistpool.h"
 #include "report/idocvisitor.h"
 #include "report/linebreaknode.h"
 #include "report/nodeattributes.h"
@@ -53,6 +54,7 @@ void BaseNode::AddClasses(const QString &classes)
     if (classes.isEmpty())
         return;
     m_classes.append(classes.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    StringListPool::Share(m_classes);
 }
 
 void BaseNode::AddChild(INode *child)
@@ -160,6 +162,7 @@ void BaseNode::SetTestValue(const QString &name, const QString &value)
 void BaseNode::AddClass(const QStringList &classes)
 {
     m_classes.append(classes);
+    StringListPool::Share(m_classes);
 }
 
 void BaseNode::SetId(const QString &id)

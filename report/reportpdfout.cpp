@@ -154,6 +154,8 @@ bool ReportPdfOut::Write(DocumentNode *document, CssStyleSheet *styleSheet, IFil
             if (page > 1)
                 m_device->AddPage(view->GetPageSize(page));
             view->DrawPage(m_device, page);
+            // Its content is in the PDF now; a long report keeps only the pages still to draw.
+            view->ReleasePage(page);
             ++m_pagesWritten;
         }
         ++m_documentsWritten;

@@ -8,6 +8,7 @@
 #include "base/reportstyle/csstransformorigin.h"
 #include "base/reportstyle/ibasedevice.h"
 #include "base/reportstyle/inode.h"
+#include "base/reportstyle/stringlistpool.h"
 
 #include <QTransform>
 
@@ -56,6 +57,7 @@ void AbstractView::SetParentView(IView *parent)
 void AbstractView::AddPseudoClass(const QString &pseudoClass)
 {
     m_pseudoClasses.append(pseudoClass);
+    StringListPool::Share(m_pseudoClasses);
     m_styleDirty = true;
 }
 

@@ -51,6 +51,14 @@ PageView *DocView::GetPage(int pageNumber) const
     return HasPage(pageNumber) ? m_pages.at(pageNumber - 1) : nullptr;
 }
 
+void DocView::ReleasePage(int pageNumber)
+{
+    if (!HasPage(pageNumber))
+        return;
+    delete m_pages.at(pageNumber - 1);
+    m_pages[pageNumber - 1] = nullptr;
+}
+
 void DocView::DrawPage(IBaseDevice *device, int pageNumber)
 {
     if (PageView *page = GetPage(pageNumber))

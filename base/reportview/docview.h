@@ -53,7 +53,12 @@ public:
 
     // Replaces the default count (the document, the page areas and all their descendants).
     void SetNodeCounter(NodeCounter counter) { m_counter = std::move(counter); }
+    // Null for a released page.
     PageView *GetPage(int pageNumber) const;
+    // Destroys page n's views once it is drawn, for a caller that draws each page once; the page
+    // still counts, draws nothing and has no size. The later pages stay drawable: they share
+    // only what the layout finished (column widths, computed styles) with the earlier ones.
+    void ReleasePage(int pageNumber);
     DocRootView *GetRootView() const { return m_root.get(); }
 
 private:

@@ -67,6 +67,9 @@ void BaseNode::AppendChild(INode *child)
     if (!child)
         return;
     child->SetParent(this);
+    // Most nodes hold one child (a cell its text): room for exactly one, more grow as usual.
+    if (m_children.isEmpty())
+        m_children.reserve(1);
     m_children.append(child);
 }
 

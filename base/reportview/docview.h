@@ -24,6 +24,8 @@ class DocView
 public:
     // Counts the work of one layout for the context's progress maximum.
     using NodeCounter = std::function<int(INode *document)>;
+    // Gets each page (1-based) as soon as it is laid out, before the next one is.
+    using PageDone = std::function<void(int pageNumber, PageView *page)>;
 
     // An empty factory stands for CreatePageAreaView.
     DocView(INode *document,
@@ -43,6 +45,14 @@ public:
     void SetNumberingPrefix(const QString &prefix) { m_prefix = prefix; }
     void SetStartNumber(int startNumber) { m_startNumber = startNumber; }
     void Layout(IBaseDevice *device, LayoutContext *context, const QSizeF &pageSize, int flags);
+    // Lays out as Layout does, handing each page to done as soon as it is laid out; then frees
+    // the body rows of the page's tables, so a long table never has the views of all its rows.
+    // The pages count afterwards but are not drawable; "total-pages" is set only at the end.
+    void LayoutPages(IBaseDevice *device,
+                     LayoutContext *context,
+                     const QSizeF &pageSize,
+                     int flags,
+                     const PageDone &done);
     int GetPageCount() const { return m_pages.size(); }
 
     // Scaled; (0, 0) out of range.
@@ -53,17 +63,17 @@ public:
 
     // Replaces the default count (the document, the page areas and all their descendants).
     void SetNodeCounter(NodeCounter counter) { m_counter = std::move(counter); }
-    // Null for a released page.
     PageView *GetPage(int pageNumber) const;
-    // Destroys page n's views once it is drawn, for a caller that draws each page once; the page
-    // still counts, draws nothing and has no size. The later pages stay drawable: they share
-    // only what the layout finished (column widths, computed styles) with the earlier ones.
-    void ReleasePage(int pageNumber);
     DocRootView *GetRootView() const { return m_root.get(); }
 
 private:
     PageView *CreateFirstPage();
     int CountNodes() const;
+    void DoLayout(IBaseDevice *device,
+                  LayoutContext *context,
+                  const QSizeF &pageSize,
+                  int flags,
+                  const PageDone *done);
 
     INode *m_document;
     CssStyleSheet *m_sheet;

@@ -13,6 +13,7 @@
 #include "report/outlinebuilder.h"
 #include "report/pdfdevice.h"
 #include "report/pdfexception.h"
+#include "report/pdfpagecompressor.h"
 #include "report/virtualnode.h"
 
 #include <hpdf_pdfa.h>
@@ -197,7 +198,10 @@ bool ReportPdfOut::Write(DocumentNode *document, CssStyleSheet *styleSheet, IFil
             if (number == 1) {
                 firstPage(page->GetScaledSize());
             } else {
+                // Nothing more goes onto the previous page, layout measuring included.
+                HPDF_Page previous = HPDF_GetCurrentPage(m_document);
                 m_device->AddPage(page->GetScaledSize());
+                PdfPageCompressor::Compress(previous);
             }
             if (!totalPages.isEmpty())
                 page->SetLocalVariable(QStringLiteral("total-pages"), totalPages);

@@ -165,6 +165,12 @@ TEST(ReportPdfGolden, TableReportRendersAsTheGoldenFiles)
     EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("journal.txt"))).toStdString(),
               goldenText.toStdString());
 
+    bool checked = false;
+    const QString check = RunTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}, &checked);
+    if (HasTool(QStringLiteral("qpdf"))) {
+        EXPECT_TRUE(checked) << check.toStdString();
+    }
+
     const QStringList goldenImages = QDir(kGoldenFolder).entryList({QStringLiteral("journal-page-*.png")},
                                                                    QDir::Files, QDir::Name);
     ASSERT_EQ(goldenImages.size(), images.size());
@@ -174,4 +180,30 @@ TEST(ReportPdfGolden, TableReportRendersAsTheGoldenFiles)
                                 kGoldenFolder + QStringLiteral("/journal-") + image, &why))
             << image.toStdString() << ": " << why.toStdString();
     }
+}
+
+// Encrypted page content (a protected export) extracts to the same text.
+TEST(ReportPdfGolden, ProtectedExportHasTheSameText)
+{
+    if (!HasTool(QStringLiteral("pdftotext")))
+        GTEST_SKIP() << "poppler tools are not installed";
+    const QByteArray goldenText = ReadAll(kGoldenFolder + QStringLiteral("/journal.txt"));
+    ASSERT_FALSE(goldenText.isEmpty());
+    QTemporaryDir dir(TestEnvironment::TempFolder() + QStringLiteral("/golden-XXXXXX"));
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("protected.pdf"));
+    auto doc = MakeJournal();
+    CssStyleSheet sheet;
+    sheet.Parse(QString::fromLatin1(kSheet));
+    ReportPdfOut out;
+    out.SetFontsFolder(kLiberationFolder);
+    out.SetPermissions(false, true);
+    ASSERT_TRUE(out.Write(doc.get(), &sheet, nullptr)) << out.GetErrorString().toStdString();
+    ASSERT_TRUE(out.WriteToFile(pdf)) << out.GetFileError().toStdString();
+    bool ran = false;
+    RunTool(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), pdf, dir.filePath(QStringLiteral("protected.txt"))}, &ran);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("protected.txt"))).toStdString(),
+              goldenText.toStdString());
 }

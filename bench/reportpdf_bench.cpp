@@ -52,13 +52,18 @@ double StatusBytes(const char *key)
     return value;
 }
 
-std::unique_ptr<Report::DocumentNode> MakeTableReport(int rows)
+// withTotal: the footer reads "Page n of total".
+std::unique_ptr<Report::DocumentNode> MakeTableReport(int rows, bool withTotal)
 {
     using namespace Report;
     auto doc = std::make_unique<DocumentNode>(QStringLiteral("Journal"));
     auto *footer = new ParagraphNode;
     footer->AddText(QStringLiteral("Page "));
     footer->AddChild(new FieldNode(QStringLiteral("page-nr")));
+    if (withTotal) {
+        footer->AddText(QStringLiteral(" of "));
+        footer->AddChild(new FieldNode(QStringLiteral("total-pages")));
+    }
     doc->AddToFooter(footer);
     TableNode *table = doc->AddTable(QStringLiteral("journal"));
     for (int c = 0; c < 6; ++c)
@@ -79,7 +84,7 @@ std::unique_ptr<Report::DocumentNode> MakeTableReport(int rows)
     return doc;
 }
 
-void BM_TablePdf(benchmark::State &state)
+void RunTablePdf(benchmark::State &state, bool withTotal)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("journal.pdf"));
@@ -87,7 +92,7 @@ void BM_TablePdf(benchmark::State &state)
     const bool reset = ResetPeakRss();
     const double before = StatusBytes("VmRSS");
     for (auto _ : state) {
-        auto doc = MakeTableReport(int(state.range(0)));
+        auto doc = MakeTableReport(int(state.range(0)), withTotal);
         Report::CssStyleSheet sheet;
         sheet.Parse(QStringLiteral("body { font-family: Helvetica; font-size: 9pt; }"
                                    " td.amount { text-align: right; }"));
@@ -111,11 +116,26 @@ void BM_TablePdf(benchmark::State &state)
     if (before >= 0)
         state.counters["bytes_per_row"] = (peak - before) / double(state.range(0));
 }
+void BM_TablePdf(benchmark::State &state)
+{
+    RunTablePdf(state, false);
+}
 BENCHMARK(BM_TablePdf)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
     ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The page total takes a counting layout ahead of the drawing one.
+void BM_TablePdfPageOfTotal(benchmark::State &state)
+{
+    RunTablePdf(state, true);
+}
+BENCHMARK(BM_TablePdfPageOfTotal)
+    ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -4,6 +4,7 @@
 #include "base/reportstyle/csspagesize.h"
 #include "base/reportstyle/reportunits.h"
 #include "base/reportview/docrootview.h"
+#include "base/reportview/itablenode.h"
 #include "base/reportview/layoutcontext.h"
 #include "base/reportview/pageview.h"
 #include "base/services/toolmgr.h"
@@ -37,6 +38,12 @@ bool UsesField(INode *node, const QString &field)
         return false;
     if (node->TagName() == QLatin1String("field") && node->GetText() == field)
         return true;
+    // A table's children are its body rows; caption, header and footer rows are apart.
+    if (const auto *table = dynamic_cast<const ITableNode *>(node)) {
+        if (UsesField(table->GetCaptionNode(), field) || UsesField(table->GetHeaderNode(), field)
+            || UsesField(table->GetFooterNode(), field))
+            return true;
+    }
     for (INode *child : node->GetChildren()) {
         if (UsesField(child, field))
             return true;

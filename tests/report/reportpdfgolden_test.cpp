@@ -9,6 +9,7 @@
 #include "report/fieldnode.h"
 #include "report/paragraphnode.h"
 #include "report/reportpdfout.h"
+#include "report/tablecellnode.h"
 #include "report/tablenode.h"
 #include "report/tablerownode.h"
 #include "tests/report/devicetestsupport.h"
@@ -206,4 +207,38 @@ TEST(ReportPdfGolden, ProtectedExportHasTheSameText)
     ASSERT_TRUE(ran);
     EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("protected.txt"))).toStdString(),
               goldenText.toStdString());
+}
+
+// The page total counts also where only a table's repeated header row shows it.
+TEST(ReportPdfPageTotal, TotalInATableHeaderRow)
+{
+    if (!HasTool(QStringLiteral("pdftotext")))
+        GTEST_SKIP() << "poppler tools are not installed";
+    QTemporaryDir dir(TestEnvironment::TempFolder() + QStringLiteral("/total-XXXXXX"));
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("total.pdf"));
+    DocumentNode doc(QStringLiteral("Total"));
+    TableNode *table = doc.AddTable();
+    TableRowNode *header = table->AddHeaderRow();
+    header->AddCell(QStringLiteral("Pages:"), QString());
+    header->AddCell()->AddChild(new FieldNode(QStringLiteral("total-pages")));
+    for (int i = 0; i < 200; ++i)
+        table->AddRow()->AddCell(QStringLiteral("Row %1").arg(i), QString());
+    CssStyleSheet sheet;
+    sheet.Parse(QStringLiteral("body { font-family: Helvetica; font-size: 10pt; }"));
+    ReportPdfOut out;
+    ASSERT_TRUE(out.Write(&doc, &sheet, nullptr)) << out.GetErrorString().toStdString();
+    ASSERT_TRUE(out.WriteToFile(pdf)) << out.GetFileError().toStdString();
+    const int pages = out.GetPagesWritten();
+    ASSERT_GE(pages, 3);
+    // (The first page's header row shows no field at all, as it did before pages were drawn
+    // while laid out.)
+    for (int page : {2, pages}) {
+        const QString text = RunTool(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-f"), QString::number(page),
+                                      QStringLiteral("-l"), QString::number(page), pdf,
+                                      QStringLiteral("-")});
+        EXPECT_TRUE(text.simplified().contains(QStringLiteral("Pages: %1").arg(pages)))
+            << page << ": " << text.toStdString();
+    }
 }

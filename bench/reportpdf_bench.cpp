@@ -1,5 +1,6 @@
-// Writes a 10,000-row, 6-column table report as a PDF file, the whole road from the document
-// to the file, and reports the file size and the process's peak memory.
+// Writes a table report of 6 columns and the given rows as a PDF file, the whole road from the
+// document to the file, and reports the file size and the peak memory of that run.
+// One size: --benchmark_filter=BM_TablePdf/100000
 #include "base/reportstyle/cssstylesheet.h"
 #include "report/documentnode.h"
 #include "report/fieldnode.h"
@@ -15,17 +16,54 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
 
-std::unique_ptr<Report::DocumentNode> MakeTableReport(int rows)
+// Resets the process's peak resident size to the current one; false where the kernel cannot.
+bool ResetPeakRss()
+{
+    FILE *file = std::fopen("/proc/self/clear_refs", "w");
+    if (!file)
+        return false;
+    const bool ok = std::fputs("5", file) >= 0;
+    return std::fclose(file) == 0 && ok;
+}
+
+// A "kB" line of /proc/self/status in bytes, -1 when missing.
+double StatusBytes(const char *key)
+{
+    FILE *file = std::fopen("/proc/self/status", "r");
+    if (!file)
+        return -1.0;
+    char line[256];
+    double value = -1.0;
+    const size_t length = std::strlen(key);
+    while (std::fgets(line, sizeof line, file)) {
+        if (std::strncmp(line, key, length) == 0 && line[length] == ':') {
+            value = std::atof(line + length + 1) * 1024.0;
+            break;
+        }
+    }
+    std::fclose(file);
+    return value;
+}
+
+// withTotal: the footer reads "Page n of total".
+std::unique_ptr<Report::DocumentNode> MakeTableReport(int rows, bool withTotal)
 {
     using namespace Report;
     auto doc = std::make_unique<DocumentNode>(QStringLiteral("Journal"));
     auto *footer = new ParagraphNode;
     footer->AddText(QStringLiteral("Page "));
     footer->AddChild(new FieldNode(QStringLiteral("page-nr")));
+    if (withTotal) {
+        footer->AddText(QStringLiteral(" of "));
+        footer->AddChild(new FieldNode(QStringLiteral("total-pages")));
+    }
     doc->AddToFooter(footer);
     TableNode *table = doc->AddTable(QStringLiteral("journal"));
     for (int c = 0; c < 6; ++c)
@@ -46,13 +84,15 @@ std::unique_ptr<Report::DocumentNode> MakeTableReport(int rows)
     return doc;
 }
 
-void BM_TablePdf(benchmark::State &state)
+void RunTablePdf(benchmark::State &state, bool withTotal)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("journal.pdf"));
     int pages = 0;
+    const bool reset = ResetPeakRss();
+    const double before = StatusBytes("VmRSS");
     for (auto _ : state) {
-        auto doc = MakeTableReport(int(state.range(0)));
+        auto doc = MakeTableReport(int(state.range(0)), withTotal);
         Report::CssStyleSheet sheet;
         sheet.Parse(QStringLiteral("body { font-family: Helvetica; font-size: 9pt; }"
                                    " td.amount { text-align: right; }"));
@@ -62,13 +102,42 @@ void BM_TablePdf(benchmark::State &state)
             state.SkipWithError("the PDF could not be written");
         pages = out.GetPagesWritten();
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    // Without the reset the peak is the process's, earlier sizes included.
+    double peak = reset ? StatusBytes("VmHWM") : -1.0;
+    if (peak < 0) {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        peak = double(usage.ru_maxrss) * 1024.0;
+    }
+    state.counters["rows"] = double(state.range(0));
     state.counters["pages"] = pages;
     state.counters["file_kB"] = double(QFileInfo(file).size()) / 1024.0;
-    state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
+    state.counters["peak_rss_MB"] = peak / (1024.0 * 1024.0);
+    if (before >= 0)
+        state.counters["bytes_per_row"] = (peak - before) / double(state.range(0));
 }
-BENCHMARK(BM_TablePdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_TablePdf(benchmark::State &state)
+{
+    RunTablePdf(state, false);
+}
+BENCHMARK(BM_TablePdf)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The page total takes a counting layout ahead of the drawing one.
+void BM_TablePdfPageOfTotal(benchmark::State &state)
+{
+    RunTablePdf(state, true);
+}
+BENCHMARK(BM_TablePdfPageOfTotal)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

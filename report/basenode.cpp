@@ -1,6 +1,7 @@
 #include "report/basenode.h"
 
 #include "base/reportstyle/cssstyle.h"
+#include "base/reportstyle/stringlistpool.h"
 #include "report/idocvisitor.h"
 #include "report/linebreaknode.h"
 #include "report/nodeattributes.h"
@@ -53,6 +54,7 @@ void BaseNode::AddClasses(const QString &classes)
     if (classes.isEmpty())
         return;
     m_classes.append(classes.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    StringListPool::Share(m_classes);
 }
 
 void BaseNode::AddChild(INode *child)
@@ -65,6 +67,9 @@ void BaseNode::AppendChild(INode *child)
     if (!child)
         return;
     child->SetParent(this);
+    // Most nodes hold one child (a cell its text): room for exactly one, more grow as usual.
+    if (m_children.isEmpty())
+        m_children.reserve(1);
     m_children.append(child);
 }
 
@@ -117,8 +122,15 @@ void BaseNode::ExcludeFromTest(bool exclude)
 
 const QString *BaseNode::GetAttribute(const QString &name) const
 {
-    const auto it = m_attributes.constFind(name);
-    return it == m_attributes.constEnd() ? nullptr : &it.value();
+    if (!m_extras)
+        return nullptr;
+    const auto it = m_extras->attributes.constFind(name);
+    return it == m_extras->attributes.constEnd() ? nullptr : &it.value();
+}
+
+QStringList BaseNode::GetAttributeNames() const
+{
+    return m_extras ? m_extras->attributes.keys() : QStringList();
 }
 
 const QString *BaseNode::GetLink() const
@@ -160,6 +172,7 @@ void BaseNode::SetTestValue(const QString &name, const QString &value)
 void BaseNode::AddClass(const QStringList &classes)
 {
     m_classes.append(classes);
+    StringListPool::Share(m_classes);
 }
 
 void BaseNode::SetId(const QString &id)
@@ -169,12 +182,19 @@ void BaseNode::SetId(const QString &id)
 
 void BaseNode::RemoveAttribute(const QString &name)
 {
-    m_attributes.remove(name);
+    if (m_extras)
+        m_extras->attributes.remove(name);
 }
 
 void BaseNode::SetAttribute(const QString &name, const QString &value)
 {
-    m_attributes.insert(name, value);
+    EnsureExtras().attributes.insert(name, value);
+}
+
+void BaseNode::SetOutlineLevel(int level)
+{
+    if (level != 0 || m_extras)
+        EnsureExtras().outlineLevel = level;
 }
 
 void BaseNode::SetBookmark(const QString &bookmark)
@@ -203,9 +223,17 @@ void BaseNode::SetUrlLink(const QString &url)
 
 CssStyle &BaseNode::EnsureStyle()
 {
-    if (!m_style)
-        m_style = std::make_unique<CssStyle>();
-    return *m_style;
+    Extras &extras = EnsureExtras();
+    if (!extras.style)
+        extras.style = std::make_unique<CssStyle>();
+    return *extras.style;
+}
+
+BaseNode::Extras &BaseNode::EnsureExtras()
+{
+    if (!m_extras)
+        m_extras = std::make_unique<Extras>();
+    return *m_extras;
 }
 
 void BaseNode::SetStyleAttributeByName(const QString &name, const QString &value)

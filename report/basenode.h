@@ -30,7 +30,7 @@ public:
     QStringList &GetClasses() override { return m_classes; }
     QStringList &GetPseudoClasses() override { return m_pseudoClasses; }
     INode *GetParent() const override { return m_parent; }
-    CssStyle *GetStyle() const override { return m_style.get(); }
+    CssStyle *GetStyle() const override { return m_extras ? m_extras->style.get() : nullptr; }
 
     const QList<INode *> &GetChildren() const override { return m_children; }
     void AddClasses(const QString &classes) override;
@@ -40,12 +40,12 @@ public:
     quint16 GetRowSpan() const override { return 1; }
     void Accept(IDocVisitor *visitor) override;
     QString GetText() const override;
-    int GetOutlineLevel() const override { return m_outlineLevel; }
+    int GetOutlineLevel() const override { return m_extras ? m_extras->outlineLevel : 0; }
     const QString *GetBookmark() const override;
     int GetInheritedValue() const override;
     void ExcludeFromTest(bool exclude) override;
     const QString *GetAttribute(const QString &name) const override;
-    QStringList GetAttributeNames() const override { return m_attributes.keys(); }
+    QStringList GetAttributeNames() const override;
     const QString *GetLink() const override;
     const QString *GetUrlLink() const override;
     QString GetHexId() const override;
@@ -55,7 +55,7 @@ public:
     void SetTestValue(const QString &name, const QString &value) override;
     void AddClass(const QStringList &classes) override;
     void SetId(const QString &id) override;
-    void SetOutlineLevel(int level) override { m_outlineLevel = level; }
+    void SetOutlineLevel(int level) override;
     void RemoveAttribute(const QString &name) override;
     void SetAttribute(const QString &name, const QString &value) override;
     void SetBookmark(const QString &bookmark) override;
@@ -85,17 +85,24 @@ protected:
     void AppendChild(INode *child);
 
 private:
+    // What few nodes carry, kept apart so the many others (table cells, texts) stay small.
+    struct Extras
+    {
+        std::unique_ptr<CssStyle> style;
+        int outlineLevel = 0;
+        QMap<QString, QString> attributes;
+    };
+
     CssStyle &EnsureStyle();
+    Extras &EnsureExtras();
 
     qint32 m_serialNumber;
-    INode *m_parent = nullptr;
-    std::unique_ptr<CssStyle> m_style;
-    int m_outlineLevel = 0;
     int m_inheritedValue = -1; // -1 = take the parent's.
+    INode *m_parent = nullptr;
     QList<INode *> m_children; // Owned.
     QStringList m_classes;
     QStringList m_pseudoClasses; // Never filled for nodes; selectors see it empty.
-    QMap<QString, QString> m_attributes;
+    std::unique_ptr<Extras> m_extras;
 };
 
 } // namespace Report

@@ -3,8 +3,11 @@
 #include "base/services/impostazionibase.h"
 #include "base/reportstyle/csspagesize.h"
 #include "base/reportstyle/reportunits.h"
+#include "base/reportview/docrootview.h"
+#include "base/reportview/itablenode.h"
 #include "base/reportview/layoutcontext.h"
 #include "base/reportview/nestingdepth.h"
+#include "base/reportview/pageview.h"
 #include "base/services/toolmgr.h"
 #include "report/documentdocview.h"
 #include "report/documentnode.h"
@@ -12,6 +15,7 @@
 #include "report/outlinebuilder.h"
 #include "report/pdfdevice.h"
 #include "report/pdfexception.h"
+#include "report/pdfpagecompressor.h"
 #include "report/virtualnode.h"
 
 #include <hpdf_pdfa.h>
@@ -37,6 +41,33 @@ bool IsNestedTooDeep(const DocumentNode *document)
             return true;
     }
     return false;
+}
+
+// True when a node of the tree, or of the page header, footer or watermark, is the field.
+bool UsesField(INode *node, const QString &field)
+{
+    if (!node)
+        return false;
+    if (node->TagName() == QLatin1String("field") && node->GetText() == field)
+        return true;
+    // A table's children are its body rows; caption, header and footer rows are apart.
+    if (const auto *table = dynamic_cast<const ITableNode *>(node)) {
+        if (UsesField(table->GetCaptionNode(), field) || UsesField(table->GetHeaderNode(), field)
+            || UsesField(table->GetFooterNode(), field))
+            return true;
+    }
+    for (INode *child : node->GetChildren()) {
+        if (UsesField(child, field))
+            return true;
+    }
+    return false;
+}
+
+bool UsesField(DocumentNode *document, const QString &field)
+{
+    return UsesField(static_cast<INode *>(document), field)
+           || UsesField(document->GetHeader(), field) || UsesField(document->GetFooter(), field)
+           || UsesField(document->GetWatermark(), field);
 }
 
 } // namespace
@@ -150,33 +181,67 @@ bool ReportPdfOut::Write(DocumentNode *document, CssStyleSheet *styleSheet, IFil
                 this, &ReportPdfOut::LayoutProgressChanged);
         connect(this, &ReportPdfOut::TaskCanceled, &context, &LayoutContext::CancelLayouting);
 
-        std::unique_ptr<DocView> view = CreateDocumentDocView(document, styleSheet);
-        view->SetStartNumber(m_startPageNumber + (m_continuePageNumbers ? m_pagesWritten : 0));
-        view->SetNumberingPrefix(m_pageNumberPrefix);
-
+        const int startNumber =
+            m_startPageNumber + (m_continuePageNumbers ? m_pagesWritten : 0);
+        const auto makeView = [&]() {
+            std::unique_ptr<DocView> made = CreateDocumentDocView(document, styleSheet);
+            made->SetStartNumber(startNumber);
+            made->SetNumberingPrefix(m_pageNumberPrefix);
+            return made;
+        };
         m_device->SetFileProvider(provider);
         m_device->AddPage(m_pageSize);
-        view->Layout(m_device, &context, m_pageSize, 0);
+
+        // Pages are drawn as soon as they are laid out, so a long table never has the views of
+        // all its rows at once. "Page n of total" needs the total first: a counting layout.
+        QString totalPages;
+        if (UsesField(document, QStringLiteral("total-pages"))) {
+            LayoutContext counting;
+            connect(&counting, &LayoutContext::LayoutProgressChanged,
+                    this, &ReportPdfOut::LayoutProgressChanged);
+            connect(this, &ReportPdfOut::TaskCanceled, &counting, &LayoutContext::CancelLayouting);
+            std::unique_ptr<DocView> counter = makeView();
+            counter->LayoutPages(m_device, &counting, m_pageSize, 0, DocView::PageDone());
+            if (counting.IsCancelled())
+                context.CancelLayouting();
+            totalPages = counter->GetRootView()->GetVariable(QStringLiteral("total-pages"));
+        }
+
+        std::unique_ptr<DocView> view = makeView();
+        const auto firstPage = [&](const QSizeF &size) {
+            QSizeF firstSize = size;
+            if (firstSize.width() == 0 || firstSize.height() == 0)
+                firstSize =
+                    CssPageSize(CssPageSize::FormatA4, CssPageSize::OrientationPortrait).GetSize();
+            m_device->SetPageSize(firstSize);
+            if (m_documentAnchors && m_currentOutline) {
+                const QString name = QStringLiteral("_doc_%1").arg(m_documentAnchorCounter++);
+                m_device->AddAnchor(name, QPointF(0, 0));
+                m_currentOutline = m_currentOutline->Add(document->GetTitle(), name);
+            }
+        };
+        int drawn = 0;
+        const auto drawPage = [&](int number, PageView *page) {
+            if (number == 1) {
+                firstPage(page->GetScaledSize());
+            } else {
+                // Nothing more goes onto the previous page, layout measuring included.
+                HPDF_Page previous = HPDF_GetCurrentPage(m_document);
+                m_device->AddPage(page->GetScaledSize());
+                PdfPageCompressor::Compress(previous);
+            }
+            if (!totalPages.isEmpty())
+                page->SetLocalVariable(QStringLiteral("total-pages"), totalPages);
+            page->Draw(m_device);
+            ++drawn;
+            ++m_pagesWritten;
+        };
+        if (!context.IsCancelled())
+            view->LayoutPages(m_device, &context, m_pageSize, 0, drawPage);
         if (context.IsCancelled())
             m_canceled = true;
-
-        QSizeF firstSize = view->GetPageSize(1);
-        if (firstSize.width() == 0 || firstSize.height() == 0)
-            firstSize = CssPageSize(CssPageSize::FormatA4, CssPageSize::OrientationPortrait).GetSize();
-        m_device->SetPageSize(firstSize);
-
-        if (m_documentAnchors && m_currentOutline) {
-            const QString name = QStringLiteral("_doc_%1").arg(m_documentAnchorCounter++);
-            m_device->AddAnchor(name, QPointF(0, 0));
-            m_currentOutline = m_currentOutline->Add(document->GetTitle(), name);
-        }
-
-        for (int page = 1; view->HasPage(page) && page <= view->GetPageCount(); ++page) {
-            if (page > 1)
-                m_device->AddPage(view->GetPageSize(page));
-            view->DrawPage(m_device, page);
-            ++m_pagesWritten;
-        }
+        if (drawn == 0)
+            firstPage(QSizeF());
         ++m_documentsWritten;
 
         if (INode *root = view->GetDocumentNode()) {

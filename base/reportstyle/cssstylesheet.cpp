@@ -82,11 +82,11 @@ void AppendNodeKey(QString &key, ICssNode *node)
         key += QLatin1Char('@');
         key += QString::number(inlineStyle->GetSerial());
     }
-    for (const QString &pseudoClass : node->GetPseudoClasses()) {
+    for (const QString &pseudoClass : qAsConst(node->GetPseudoClasses())) {
         key += QLatin1Char(':');
         key += pseudoClass;
     }
-    for (const QString &name : node->GetClasses()) {
+    for (const QString &name : qAsConst(node->GetClasses())) {
         key += name;
         key += QLatin1Char('.');
     }
@@ -250,7 +250,7 @@ void CssStyleSheet::CollectMatchingRules(ICssNode *node, QVector<const CssStyle 
     const QString *id = node->GetId();
     if (id && !id->isEmpty())
         RuleIndex::Add(candidates, index.byId, *id);
-    for (const QString &name : node->GetClasses())
+    for (const QString &name : qAsConst(node->GetClasses()))
         RuleIndex::Add(candidates, index.byClass, name);
     RuleIndex::Add(candidates, index.byTag, node->TagName());
     // Back to list order; a class the node carries twice brings its rules twice.

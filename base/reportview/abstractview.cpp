@@ -8,6 +8,7 @@
 #include "base/reportstyle/csstransformorigin.h"
 #include "base/reportstyle/ibasedevice.h"
 #include "base/reportstyle/inode.h"
+#include "base/reportstyle/stringlistpool.h"
 
 #include <QTransform>
 
@@ -22,6 +23,13 @@ AbstractView::AbstractView(INode *node, CssStyleSheet *sheet, IView *parent)
 }
 
 AbstractView::~AbstractView() = default;
+
+AbstractView::Extras &AbstractView::EnsureExtras()
+{
+    if (!m_extras)
+        m_extras = std::make_unique<Extras>();
+    return *m_extras;
+}
 
 QString AbstractView::TagName() const
 {
@@ -56,6 +64,7 @@ void AbstractView::SetParentView(IView *parent)
 void AbstractView::AddPseudoClass(const QString &pseudoClass)
 {
     m_pseudoClasses.append(pseudoClass);
+    StringListPool::Share(m_pseudoClasses);
     m_styleDirty = true;
 }
 
@@ -69,17 +78,15 @@ void AbstractView::SetVariable(const QString &name, const QString &value)
 
 void AbstractView::SetLocalVariable(const QString &name, const QString &value)
 {
-    if (!m_variables)
-        m_variables = std::make_unique<QMap<QString, QString>>();
-    m_variables->insert(name, value);
+    EnsureExtras().variables.insert(name, value);
     Invalidate();
 }
 
 QString AbstractView::GetVariable(const QString &name) const
 {
-    if (m_variables) {
-        const auto found = m_variables->constFind(name);
-        if (found != m_variables->constEnd())
+    if (m_extras) {
+        const auto found = m_extras->variables.constFind(name);
+        if (found != m_extras->variables.constEnd())
             return *found;
     }
     if (m_parent)
@@ -89,7 +96,7 @@ QString AbstractView::GetVariable(const QString &name) const
 
 void AbstractView::RemoveNamedContent(const QString &name)
 {
-    if (m_namedContent && m_namedContent->remove(name) > 0)
+    if (m_extras && m_extras->namedContent.remove(name) > 0)
         return;
     if (m_parent)
         m_parent->RemoveNamedContent(name);
@@ -97,9 +104,7 @@ void AbstractView::RemoveNamedContent(const QString &name)
 
 void AbstractView::SetNamedContent(const QString &name, const QList<INode *> *nodes)
 {
-    if (!m_namedContent)
-        m_namedContent = std::make_unique<QMap<QString, const QList<INode *> *>>();
-    m_namedContent->insert(name, nodes);
+    EnsureExtras().namedContent.insert(name, nodes);
     Invalidate();
 }
 
@@ -117,9 +122,9 @@ const QList<INode *> *AbstractView::GetContentNodes()
 
 const QList<INode *> *AbstractView::GetNamedContent(const QString &name) const
 {
-    if (m_namedContent) {
-        const auto found = m_namedContent->constFind(name);
-        if (found != m_namedContent->constEnd())
+    if (m_extras) {
+        const auto found = m_extras->namedContent.constFind(name);
+        if (found != m_extras->namedContent.constEnd())
             return *found;
     }
     return m_parent ? m_parent->GetNamedContent(name) : nullptr;
@@ -210,9 +215,10 @@ CssStyle *AbstractView::ComputeStyle()
     m_styleDirty = false;
     if (m_sheet)
         return m_sheet->GetComputedStyle(this);
-    if (!m_ownStyle)
-        m_ownStyle = std::make_unique<CssStyle>();
-    return m_ownStyle.get();
+    Extras &extras = EnsureExtras();
+    if (!extras.ownStyle)
+        extras.ownStyle = std::make_unique<CssStyle>();
+    return extras.ownStyle.get();
 }
 
 QRectF AbstractView::GetContainingRect(IView *descendant)
@@ -302,14 +308,16 @@ QSizeF AbstractView::GetOuterSize(const QSizeF &contentSize)
 
 void AbstractView::ClearNamedContent()
 {
-    m_namedContent.reset();
+    if (m_extras)
+        m_extras->namedContent.clear();
 }
 
 void AbstractView::PushNamedContentToParent()
 {
-    if (!m_parent || !m_namedContent)
+    if (!m_parent || !m_extras)
         return;
-    for (auto it = m_namedContent->constBegin(); it != m_namedContent->constEnd(); ++it)
+    const QMap<QString, const QList<INode *> *> &named = m_extras->namedContent;
+    for (auto it = named.constBegin(); it != named.constEnd(); ++it)
         m_parent->SetNamedContent(it.key(), it.value());
     ClearNamedContent();
 }

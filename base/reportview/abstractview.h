@@ -103,13 +103,20 @@ protected:
     double m_scale = 1.0;
 
 private:
-    CssLength ResolveFontRelative(const CssLength &length);
+    // What few views carry, kept apart so the many others stay small.
+    struct Extras
+    {
+        QMap<QString, QString> variables;
+        QMap<QString, const QList<INode *> *> namedContent;
+        std::unique_ptr<CssStyle> ownStyle; // the empty style of a view without a sheet
+    };
 
-    std::unique_ptr<QMap<QString, QString>> m_variables;
-    std::unique_ptr<QMap<QString, const QList<INode *> *>> m_namedContent;
+    CssLength ResolveFontRelative(const CssLength &length);
+    Extras &EnsureExtras();
+
+    std::unique_ptr<Extras> m_extras;
+    CssStyle *m_computedStyle = nullptr; // owned by the sheet, or by the extras
     bool m_relayout = false;
-    CssStyle *m_computedStyle = nullptr;  // owned by the sheet, or by m_ownStyle
-    std::unique_ptr<CssStyle> m_ownStyle; // the empty style of a view without a sheet
     bool m_styleDirty = true;
 };
 

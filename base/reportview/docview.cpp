@@ -8,6 +8,7 @@
 #include "base/reportview/layoutcontext.h"
 #include "base/reportview/layoutflags.h"
 #include "base/reportview/pageareafactory.h"
+#include "base/reportview/tableview.h"
 
 namespace Report {
 
@@ -21,6 +22,20 @@ int CountTree(INode *node)
     for (INode *child : node->GetChildren())
         count += CountTree(child);
     return count;
+}
+
+// The body rows the tables in view placed; the tables themselves stay, as their pieces on
+// later pages still share the column views and the rows not yet placed.
+void ReleaseTableRows(IView *view, LayoutContext *context)
+{
+    if (!view)
+        return;
+    if (auto *table = dynamic_cast<TableView *>(view)) {
+        table->ReleaseBodyRows(context);
+        return;
+    }
+    for (IView *child : view->GetChildViews())
+        ReleaseTableRows(child, context);
 }
 
 } // namespace
@@ -90,6 +105,24 @@ int DocView::CountNodes() const
 
 void DocView::Layout(IBaseDevice *device, LayoutContext *context, const QSizeF &pageSize, int flags)
 {
+    DoLayout(device, context, pageSize, flags, nullptr);
+}
+
+void DocView::LayoutPages(IBaseDevice *device,
+                          LayoutContext *context,
+                          const QSizeF &pageSize,
+                          int flags,
+                          const PageDone &done)
+{
+    DoLayout(device, context, pageSize, flags, &done);
+}
+
+void DocView::DoLayout(IBaseDevice *device,
+                       LayoutContext *context,
+                       const QSizeF &pageSize,
+                       int flags,
+                       const PageDone *done)
+{
     m_layoutComplete = false;
     qDeleteAll(m_pages);
     m_pages.clear();
@@ -117,6 +150,11 @@ void DocView::Layout(IBaseDevice *device, LayoutContext *context, const QSizeF &
         page->SetLocalVariable(QStringLiteral("page-nr"), m_prefix + QString::number(number));
         state = 0;
         IView *next = page->Layout(device, context, pageSize, &state, flags);
+        if (done) {
+            if (*done)
+                (*done)(m_pages.size(), page);
+            ReleaseTableRows(page->GetBodyView(), context);
+        }
         page = dynamic_cast<PageView *>(next);
         if (!page) {
             delete next;

@@ -24,6 +24,8 @@ class DocView
 public:
     // Counts the work of one layout for the context's progress maximum.
     using NodeCounter = std::function<int(INode *document)>;
+    // Gets each page (1-based) as soon as it is laid out, before the next one is.
+    using PageDone = std::function<void(int pageNumber, PageView *page)>;
 
     // An empty factory stands for CreatePageAreaView.
     DocView(INode *document,
@@ -43,6 +45,14 @@ public:
     void SetNumberingPrefix(const QString &prefix) { m_prefix = prefix; }
     void SetStartNumber(int startNumber) { m_startNumber = startNumber; }
     void Layout(IBaseDevice *device, LayoutContext *context, const QSizeF &pageSize, int flags);
+    // Lays out as Layout does, handing each page to done as soon as it is laid out; then frees
+    // the body rows of the page's tables, so a long table never has the views of all its rows.
+    // The pages count afterwards but are not drawable; "total-pages" is set only at the end.
+    void LayoutPages(IBaseDevice *device,
+                     LayoutContext *context,
+                     const QSizeF &pageSize,
+                     int flags,
+                     const PageDone &done);
     int GetPageCount() const { return m_pages.size(); }
 
     // Scaled; (0, 0) out of range.
@@ -59,6 +69,11 @@ public:
 private:
     PageView *CreateFirstPage();
     int CountNodes() const;
+    void DoLayout(IBaseDevice *device,
+                  LayoutContext *context,
+                  const QSizeF &pageSize,
+                  int flags,
+                  const PageDone *done);
 
     INode *m_document;
     CssStyleSheet *m_sheet;

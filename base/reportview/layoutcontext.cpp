@@ -17,6 +17,22 @@ void LayoutContext::AddNote(const LayoutNote &note)
     m_notes.push_back(std::make_unique<LayoutNote>(note));
 }
 
+void LayoutContext::TruncateNotes(int count)
+{
+    if (count >= 0 && count < int(m_notes.size()))
+        m_notes.resize(size_t(count));
+}
+
+void LayoutContext::ForgetView(IView *view)
+{
+    if (!view)
+        return;
+    for (const auto &note : m_notes) {
+        if (note->view == view)
+            note->view = nullptr;
+    }
+}
+
 LayoutNotes LayoutContext::GetNotes() const
 {
     LayoutNotes notes;

@@ -28,6 +28,11 @@ public:
     LayoutNotes GetNotes() const;
     // Removes the notes of the view; a null view removes the notes without a view.
     void RemoveNotes(IView *view);
+    int GetNoteCount() const { return int(m_notes.size()); }
+    // Removes the notes added after the first count.
+    void TruncateNotes(int count);
+    // The view's notes stay but no longer name it: the view is about to be destroyed.
+    void ForgetView(IView *view);
     bool IsCancelled() const { return m_cancelled; }
     // 0..1000; 1 at least while a layout with a maximum runs.
     int GetProgress() const;

@@ -23,6 +23,8 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Report {
 
@@ -87,6 +89,16 @@ bool IsSetLength(const CssLength &length)
     return length.Valid() && !length.Auto();
 }
 
+// The view and its descendants are about to be destroyed: their notes no longer name them.
+void ForgetViews(LayoutContext *context, IView *view)
+{
+    if (!context || !view)
+        return;
+    context->ForgetView(view);
+    for (IView *child : view->GetChildViews())
+        ForgetViews(context, child);
+}
+
 } // namespace
 
 TableView::TableView(INode *node, CssStyleSheet *sheet, IView *parent)
@@ -130,7 +142,47 @@ QList<IView *> TableView::GetColumnViews() const
 
 int TableView::GetPendingRowCount() const
 {
-    return m_shared && m_shared->pendingRows ? m_shared->pendingRows->ChildViews().size() : 0;
+    return RemainingRowCount();
+}
+
+int TableView::RemainingRowCount() const
+{
+    if (!m_shared || !m_shared->pendingRows)
+        return 0;
+    const int unmade = m_shared->nodes ? m_shared->nodes->size() - m_shared->nextRow : 0;
+    return m_shared->pendingRows->ChildViews().size() + unmade;
+}
+
+IView *TableView::PendingRow(int i, IBaseDevice *device, LayoutContext *context)
+{
+    QList<IView *> &pending = m_shared->pendingRows->ChildViews();
+    const QList<INode *> *nodes = m_shared->nodes;
+    while (i >= pending.size() && nodes && m_shared->nextRow < nodes->size()) {
+        const int index = m_shared->nextRow++;
+        IView *row = MakeRowView(nodes->at(index), m_shared->pendingRows.get());
+        if (!row)
+            continue;
+        // Cell layouts that only repeat the measuring leave no notes behind.
+        const int notes = context ? context->GetNoteCount() : 0;
+        size_t replay = size_t(m_shared->rowWidths.at(size_t(index)));
+        MeasureRowCells(device, context, row, &replay);
+        if (context)
+            context->TruncateNotes(notes);
+        pending.append(row);
+    }
+    return i < pending.size() ? pending.at(i) : nullptr;
+}
+
+void TableView::ReleaseBodyRows(LayoutContext *context)
+{
+    if (!m_body)
+        return;
+    QList<IView *> &rows = m_body->ChildViews();
+    for (IView *row : qAsConst(rows)) {
+        ForgetViews(context, row);
+        delete row;
+    }
+    rows.clear();
 }
 
 double TableView::ColumnLineX(int column)
@@ -258,18 +310,8 @@ void TableView::BuildViews(LayoutContext *context)
     m_shared->pendingRows = std::make_unique<BlockView>(bodyNode, GetStyleSheet(), this);
     if (!m_body)
         return;
-    const QList<INode *> *rows = m_body->GetContentNodes();
-    if (!rows)
-        return;
-    // Each row is made with the pending rows as its parent already.
-    QList<IView *> &pending = m_shared->pendingRows->ChildViews();
-    pending.reserve(rows->size());
-    for (INode *node : *rows) {
-        if (IsCancelled(context))
-            break;
-        if (IView *row = MakeRowView(node, m_shared->pendingRows.get()))
-            pending.append(row);
-    }
+    // The rows' views are made by the measuring, with the pending rows as their parent.
+    m_shared->nodes = IsCancelled(context) ? nullptr : m_body->GetContentNodes();
 }
 
 void TableView::ComputeBorderSpacing(LayoutContext *context)
@@ -309,14 +351,34 @@ void TableView::ComputeBorderSpacing(LayoutContext *context)
 }
 
 void TableView::MeasureCell(
-    IBaseDevice *device, LayoutContext *context, IView *cell, int column, int span)
+    IBaseDevice *device, LayoutContext *context, IView *cell, int column, int span, size_t *replay)
 {
     const int base =
         LayoutNoHeightLimit | LayoutShrink
         | (CssOverflow(Attribute(cell, CssAttrOverflow)).IsHidden() ? LayoutOverflowHidden : 0);
     const quint16 col = quint16(column);
+    // The width the measuring lays the cell out in, recorded or replayed.
+    const auto measuringWidth = [&](double solved) {
+        if (replay)
+            return m_shared->widths.at((*replay)++);
+        m_shared->widths.push_back(solved);
+        return solved;
+    };
+    if (replay) {
+        const double width = measuringWidth(0.0);
+        if (std::isnan(width))
+            return;
+        const QSizeF size(width, span != 1 ? -1.0 : 0.0);
+        int state = 0;
+        delete cell->Layout(device, context, size, &state, base | LayoutMinWidth);
+        if (state & LayoutStateCanGrow) {
+            state = 0;
+            delete cell->Layout(device, context, size, &state, base | LayoutMaxWidth);
+        }
+        return;
+    }
     if (span != 1) {
-        const QSizeF size(m_solver->SumLength(col, quint16(span)), -1.0);
+        const QSizeF size(measuringWidth(m_solver->SumLength(col, quint16(span))), -1.0);
         int state = 0;
         DropContinuation(cell->Layout(device, context, size, &state, base | LayoutMinWidth),
                          cell,
@@ -334,9 +396,11 @@ void TableView::MeasureCell(
         return;
     }
 
-    if (m_solver->IsFixed(col))
+    if (m_solver->IsFixed(col)) {
+        measuringWidth(std::numeric_limits<double>::quiet_NaN());
         return;
-    const QSizeF size(m_solver->SumLength(col, 1), 0.0);
+    }
+    const QSizeF size(measuringWidth(m_solver->SumLength(col, 1)), 0.0);
     int state = 0;
     DropContinuation(
         cell->Layout(device, context, size, &state, base | LayoutMinWidth), cell, context, true);
@@ -417,6 +481,12 @@ void TableView::MeasureColumns(IBaseDevice *device, LayoutContext *context, cons
     for (BlockView *section : {m_header.get(), pending, m_footer.get()}) {
         if (!section)
             continue;
+        if (section == pending) {
+            if (!MeasureBodyRows(device, context))
+                return;
+            Step(context);
+            continue;
+        }
         for (IView *row : qAsConst(section->ChildViews())) {
             if (IsCancelled(context))
                 return;
@@ -425,16 +495,9 @@ void TableView::MeasureColumns(IBaseDevice *device, LayoutContext *context, cons
                 Step(context);
                 continue;
             }
-            int col = 0;
-            for (IView *cell : row->GetChildViews()) {
-                if (IsCancelled(context))
-                    return;
-                const int span = SpanOf(cell);
-                if (VisibleColumnCount(col, span) > 0 && cell->GetComputedStyle())
-                    MeasureCell(device, context, cell, col, span);
-                col += span;
-                Step(context);
-            }
+            MeasureRowCells(device, context, row, nullptr);
+            if (IsCancelled(context))
+                return;
             m_solver->ClearChanged();
             Step(context);
         }
@@ -446,6 +509,68 @@ void TableView::MeasureColumns(IBaseDevice *device, LayoutContext *context, cons
         if (IsColumnVisible(i))
             Column(i)->SetSize(QSizeF(m_solver->SumLength(quint16(i), 1), 0.0));
     }
+}
+
+void TableView::MeasureRowCells(IBaseDevice *device,
+                                LayoutContext *context,
+                                IView *row,
+                                size_t *replay)
+{
+    if (!row->IsVisible()) {
+        row->SetSize(QSizeF(0.0, 0.0));
+        return;
+    }
+    int col = 0;
+    for (IView *cell : row->GetChildViews()) {
+        if (!replay && IsCancelled(context))
+            return;
+        const int span = SpanOf(cell);
+        if (VisibleColumnCount(col, span) > 0 && cell->GetComputedStyle())
+            MeasureCell(device, context, cell, col, span, replay);
+        col += span;
+        if (!replay)
+            Step(context);
+    }
+}
+
+bool TableView::MeasureBodyRows(IBaseDevice *device, LayoutContext *context)
+{
+    const QList<INode *> *nodes = m_shared->nodes;
+    if (!nodes)
+        return true;
+    QList<IView *> &pending = m_shared->pendingRows->ChildViews();
+    m_shared->rowWidths.reserve(size_t(nodes->size()));
+    for (int index = 0; index < nodes->size(); ++index) {
+        m_shared->rowWidths.push_back(int(m_shared->widths.size()));
+        if (IsCancelled(context)) {
+            m_shared->nodes = nullptr;
+            return false;
+        }
+        IView *row = MakeRowView(nodes->at(index), m_shared->pendingRows.get());
+        if (row) {
+            const bool visible = row->IsVisible();
+            MeasureRowCells(device, context, row, nullptr);
+            if (IsCancelled(context)) {
+                delete row;
+                m_shared->nodes = nullptr;
+                return false;
+            }
+            if (visible)
+                m_solver->ClearChanged();
+        }
+        Step(context);
+        // The first rows keep their views; the others are made again when placed.
+        if (row && index == m_shared->nextRow && pending.size() < kRowWindow) {
+            pending.append(row);
+            m_shared->nextRow = index + 1;
+        } else if (row) {
+            ForgetViews(context, row);
+            delete row;
+        } else if (index == m_shared->nextRow) {
+            m_shared->nextRow = index + 1;
+        }
+    }
+    return true;
 }
 
 void TableView::ApplyColumnWidths(const QSizeF &available, bool *changed)
@@ -646,11 +771,16 @@ int TableView::LayoutBody(
     int placed = 0;
     int splitPoint = -1;
     bool previousAvoid = false;
-    const int count = pending.size();
+    const int count = RemainingRowCount();
     for (int i = 0; i < count; ++i) {
         if (IsCancelled(context))
             return i;
-        IView *row = pending.at(i);
+        // The trial places every row; past the rows with views it need not make more.
+        if (trial && i >= pending.size() && i >= kRowWindow)
+            return count;
+        IView *row = PendingRow(i, device, context);
+        if (!row)
+            return i;
         if (i > 0 && !trial && row->GetPageBreakBefore().IsAlways())
             return i;
         LayoutRow(row, device, context);
@@ -678,8 +808,8 @@ int TableView::LayoutBody(
         if (!trial) {
             const bool avoidBefore = row->GetPageBreakBefore().IsAvoid();
             const bool avoidAfter = row->GetPageBreakAfter().IsAvoid();
-            const bool nextAvoidBefore =
-                i + 1 < count && pending.at(i + 1)->GetPageBreakBefore().IsAvoid();
+            IView *nextRow = i + 1 < count ? PendingRow(i + 1, device, context) : nullptr;
+            const bool nextAvoidBefore = nextRow && nextRow->GetPageBreakBefore().IsAvoid();
             if (previousAvoid || avoidBefore) {
                 if (splitPoint < 0)
                     splitPoint = i;
@@ -778,7 +908,11 @@ IView *TableView::Layout(
     SetSize(GetTableOuterSize());
     PushNamedContentToParent();
 
-    if (m_body && pending && !pending->ChildViews().isEmpty() && !IsCancelled(context))
+    // The trial placed every row, also those it made no views for.
+    const bool rowsLeft = m_body && pending && !(flags & LayoutFirstPagePass)
+                          && PendingRow(0, device, context);
+    if ((rowsLeft || (m_body && pending && !pending->ChildViews().isEmpty()))
+        && !IsCancelled(context))
         return CreateSiblingView(QList<IView *>());
     Step(context);
     return nullptr;

@@ -65,6 +65,10 @@ public:
     const BorderSegmentList &GetBorderSegments() const { return m_borderSegments; }
     // Null before the first layout.
     ColumnWidthSolver *GetSolver() const { return m_solver; }
+    // Destroys the body rows this piece placed, once it is drawn and no longer laid out.
+    void ReleaseBodyRows(LayoutContext *context);
+    // Body rows of a table longer than this have no views until a piece reaches them.
+    static constexpr int kRowWindow = 64;
 
 private:
     struct Shared;
@@ -75,9 +79,23 @@ private:
     void BuildSectionRows(BlockView *section);
     void ComputeBorderSpacing(LayoutContext *context);
     void MeasureColumns(IBaseDevice *device, LayoutContext *context, const QSizeF &available);
+    // Measures the body rows; keeps the views of the first kRowWindow, records the widths of
+    // all. False when cancelled.
+    bool MeasureBodyRows(IBaseDevice *device, LayoutContext *context);
+    // Measures the cells of the row: with replay set, lays them out with the recorded widths
+    // from *replay on instead, leaving the solver alone.
+    void MeasureRowCells(IBaseDevice *device, LayoutContext *context, IView *row, size_t *replay);
     // A cell in its column (span 1) or over span columns from column.
-    void
-    MeasureCell(IBaseDevice *device, LayoutContext *context, IView *cell, int column, int span);
+    void MeasureCell(IBaseDevice *device,
+                     LayoutContext *context,
+                     IView *cell,
+                     int column,
+                     int span,
+                     size_t *replay = nullptr);
+    // The pending body row i (0 = the next to place), its view made if need be; null past
+    // the last.
+    IView *PendingRow(int i, IBaseDevice *device, LayoutContext *context);
+    int RemainingRowCount() const;
     void ApplyColumnWidths(const QSizeF &available, bool *changed);
     void LayoutRow(IView *row, IBaseDevice *device, LayoutContext *context);
     void LayoutSection(BlockView *section, IBaseDevice *device, LayoutContext *context, double *y);

@@ -7,6 +7,7 @@
 #include <QList>
 
 #include <memory>
+#include <vector>
 
 namespace Report {
 
@@ -16,7 +17,15 @@ struct TableView::Shared
     ~Shared() { qDeleteAll(columns); }
 
     QList<IView *> columns; // owned, one per column index; a view may be null
+    // The body rows not placed yet: those with a view, then those from nodes.at(nextRow) on,
+    // whose views are made when a piece reaches them.
     std::unique_ptr<BlockView> pendingRows;
+    const QList<INode *> *nodes = nullptr;
+    int nextRow = 0;
+    // The widths the column measuring gave the cells of each body row, so a row whose view
+    // is made later lays its cells out exactly as then: row i's are from rowWidths[i].
+    std::vector<double> widths;
+    std::vector<int> rowWidths;
     std::unique_ptr<ColumnWidthSolver> ownSolver; // for a layout without a context
 };
 

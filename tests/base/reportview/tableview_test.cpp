@@ -7,6 +7,7 @@
 #include "base/reportview/layoutflags.h"
 #include "base/reportview/pageview.h"
 #include "base/reportview/rowview.h"
+#include "base/reportview/textview.h"
 #include "base/reportview/viewfactory.h"
 #include "report/documentdocview.h"
 #include "report/documentnode.h"
@@ -427,3 +428,76 @@ TEST_F(TableFixture, TableInACellKeepsAllItsRows)
 }
 
 } // namespace
+
+namespace {
+
+// Tags, positions and sizes of the view and its descendants, in the view's own coordinates.
+QString Geometry(IView *view)
+{
+    QString text = QStringLiteral("%1@%2,%3:%4x%5")
+                       .arg(view->TagName())
+                       .arg(view->GetPosition().x())
+                       .arg(view->GetPosition().y())
+                       .arg(view->GetScaledSize().width())
+                       .arg(view->GetScaledSize().height());
+    if (auto *textView = dynamic_cast<TextView *>(view))
+        text += QStringLiteral("[%1+%2]").arg(textView->GetStart()).arg(textView->GetLength());
+    text += QLatin1Char('(');
+    for (IView *child : view->GetChildViews())
+        text += Geometry(child) + QLatin1Char(' ');
+    return text + QLatin1Char(')');
+}
+
+} // namespace
+
+// Rows past the first ones get their views only when a piece places them; laid out from the
+// recorded measuring widths, they must come out as the rows measured with views at hand.
+TEST_F(TableFixture, RowsMadeWhenPlacedAreLaidOutAsTheFirstRows)
+{
+    constexpr int kPatterns = 6;
+    DocumentNode document;
+    TableNode *node = document.AddTable();
+    for (int i = 0; i < TableView::kRowWindow + 5 * kPatterns; ++i) {
+        TableRowNode *row = node->AddRow();
+        switch (i % kPatterns) {
+        case 0:
+            row->AddCell(QStringLiteral("a long text that wraps onto several lines in its cell"),
+                         QStringLiteral("w50"));
+            row->AddCell(QStringLiteral("12.50"), QStringLiteral("num"));
+            break;
+        case 1:
+            row->AddCell(QStringLiteral("spanning both columns"), QString(), 2);
+            break;
+        case 2: {
+            row->AddCell(QStringLiteral("outer"), QString());
+            TableNode *inner = row->AddCell()->AddTable();
+            inner->AddRow()->AddCell(QStringLiteral("inner one"), QString());
+            inner->AddRow()->AddCell(QStringLiteral("inner two words"), QString());
+            break;
+        }
+        default:
+            row->AddCell(QStringLiteral("r%1").arg(i % kPatterns), QString());
+            row->AddCell(QStringLiteral("%1.00").arg(i % kPatterns), QStringLiteral("num"));
+        }
+    }
+    sheet.Parse(QStringLiteral("@page { border-width: 0; margin: 0 } .num { text-align: right }"));
+    std::unique_ptr<DocView> docView = CreateDocumentDocView(&document, &sheet);
+    docView->Layout(&device, &context, QSizeF(300, 200), 0);
+    ASSERT_GT(docView->GetPageCount(), 3);
+
+    QList<IView *> rows;
+    for (int page = 1; page <= docView->GetPageCount(); ++page) {
+        for (IView *child : docView->GetPage(page)->GetChildViews()) {
+            if (auto *piece = dynamic_cast<TableView *>(child))
+                rows += piece->GetBodyView()->GetChildViews();
+        }
+    }
+    ASSERT_EQ(rows.size(), node->GetChildren().size());
+    for (int i = TableView::kRowWindow; i < rows.size(); ++i) {
+        const int first = i % kPatterns;
+        EXPECT_EQ(rows.at(i)->GetScaledSize(), rows.at(first)->GetScaledSize()) << "row " << i;
+        EXPECT_EQ(Geometry(rows.at(i)).section(QLatin1Char('('), 1),
+                  Geometry(rows.at(first)).section(QLatin1Char('('), 1))
+            << "row " << i;
+    }
+}

@@ -11,7 +11,9 @@ class QByteArray;
 // Reads files out of a tar archive, plain or gzip-compressed, without unpacking it.
 // The archive is read sequentially through zlib's gzip stream, which passes plain
 // data through unchanged. Open() indexes the regular-file entries; ReadEntry() and
-// ExtractEntry() rewind and read forward to the entry each time.
+// ExtractEntry() go on from where the last read stopped: a plain archive seeks,
+// a compressed one rewinds only to go back and keeps the entries it passes over
+// (up to 32 MB), so reading every entry in any order takes one pass.
 class QtTarArchive
 {
 public:
@@ -48,6 +50,7 @@ private:
 
     bool BuildIndex();
     bool ReadBlocks(char *buffer, int blocks);
+    bool SeekBlock(qint64 block);
     bool SkipBytes(qint64 bytes);
     bool DrainCompressedTail();
     bool CopyEntryData(const Entry &entry, const std::function<bool(const char *, int)> &sink);

@@ -119,7 +119,7 @@ bool TestoElemento(const QDomNode &parent, const QString &nome, QString &testo)
     if (elemento.isNull())
         return false;
     testo = elemento.attribute(kAttributoEscape) == kValoreEscape ? Unescape(elemento.text())
-                                                                   : elemento.text();
+                                                                  : elemento.text();
     return true;
 }
 

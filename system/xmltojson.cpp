@@ -35,11 +35,19 @@ bool InIntervalli(ushort c, const ushort (*intervalli)[2], int n)
 // parser, which goes by character category, accept; surrogates never are.
 bool IsInizioNome(QChar c)
 {
-    static const ushort kInizio[][2] = {
-        {'A', 'Z'},       {'a', 'z'},       {0xC0, 0xD6},     {0xD8, 0xF6},
-        {0xF8, 0x2FF},    {0x370, 0x37D},   {0x37F, 0x1FFF},  {0x200C, 0x200D},
-        {0x2070, 0x218F}, {0x2C00, 0x2FEF}, {0x3001, 0xD7FF}, {0xF900, 0xFDCF},
-        {0xFDF0, 0xFFFD}};
+    static const ushort kInizio[][2] = {{'A', 'Z'},
+                                        {'a', 'z'},
+                                        {0xC0, 0xD6},
+                                        {0xD8, 0xF6},
+                                        {0xF8, 0x2FF},
+                                        {0x370, 0x37D},
+                                        {0x37F, 0x1FFF},
+                                        {0x200C, 0x200D},
+                                        {0x2070, 0x218F},
+                                        {0x2C00, 0x2FEF},
+                                        {0x3001, 0xD7FF},
+                                        {0xF900, 0xFDCF},
+                                        {0xFDF0, 0xFFFD}};
     if (c == QLatin1Char('_'))
         return true;
     switch (c.category()) {
@@ -56,9 +64,15 @@ bool IsInizioNome(QChar c)
 
 bool IsCarattereNome(QChar c)
 {
-    static const ushort kSeguito[][2] = {
-        {'0', '9'}, {0xB7, 0xB7}, {0x300, 0x36F}, {0x37F, 0x1FFF}, {0x203F, 0x2040},
-        {0xF8, 0x2FF}, {0x3001, 0xD7FF}, {0xF900, 0xFDCF}, {0xFDF0, 0xFFFD}};
+    static const ushort kSeguito[][2] = {{'0', '9'},
+                                         {0xB7, 0xB7},
+                                         {0x300, 0x36F},
+                                         {0x37F, 0x1FFF},
+                                         {0x203F, 0x2040},
+                                         {0xF8, 0x2FF},
+                                         {0x3001, 0xD7FF},
+                                         {0xF900, 0xFDCF},
+                                         {0xFDF0, 0xFFFD}};
     if (IsInizioNome(c) || c == QLatin1Char('-') || c == QLatin1Char('.'))
         return true;
     switch (c.category()) {
@@ -123,10 +137,9 @@ QString NomeXml(const QString &nome)
     risultato.reserve(nome.size() + 16);
     for (int i = 0; i < nome.size(); ++i) {
         const QChar c = nome.at(i);
-        const bool valido = qualificato
-                            || (i == 0 ? IsInizioNome(c) : IsCarattereNome(c));
-        const bool trattino = c == QLatin1Char('_') && i + 1 < nome.size()
-                              && nome.at(i + 1) == QLatin1Char('x');
+        const bool valido = qualificato || (i == 0 ? IsInizioNome(c) : IsCarattereNome(c));
+        const bool trattino =
+            c == QLatin1Char('_') && i + 1 < nome.size() && nome.at(i + 1) == QLatin1Char('x');
         if (valido && !trattino)
             risultato += c;
         else
@@ -278,9 +291,9 @@ bool XmlToJson::VerificaLimiti(const QString &xml)
             if (k >= n || xml.at(k) != QLatin1Char('>'))
                 return true;
             if (attributi > kMaxAttributi) {
-                return rifiuta(i,
-                               QStringLiteral("an element with more than %1 attributes")
-                                   .arg(kMaxAttributi));
+                return rifiuta(
+                    i,
+                    QStringLiteral("an element with more than %1 attributes").arg(kMaxAttributi));
             }
             if (xml.at(k - 1) != QLatin1Char('/') && ++livello > kMaxLivelli)
                 return rifiuta(i, TestoLivelli());

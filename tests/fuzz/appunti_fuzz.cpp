@@ -74,7 +74,8 @@ void Incolla(QMimeData *dati, int riga, int colonna, bool inserisci)
     tabella->InserisciRigheVuote(0, 3);
     KorTableModel modello(tabella);
     QModelIndex finale;
-    modello.IncollaMimeData(dati, modello.index(riga, colonna), SelezioneTabella(), inserisci, finale);
+    modello.IncollaMimeData(
+        dati, modello.index(riga, colonna), SelezioneTabella(), inserisci, finale);
 }
 
 } // namespace

@@ -20,8 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString testo =
-        QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
+    const QString testo = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
     CDecimal risultato(7);
     const bool calcolato = EspressioneNumerica::Calcola(testo, risultato);
     if (!calcolato && risultato != CDecimal(7))

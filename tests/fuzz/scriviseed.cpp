@@ -35,8 +35,8 @@ bool Scrivi(const char *cartella, const char *nome, const QByteArray &dati)
     const QString percorso = g_radice + QLatin1Char('/') + QLatin1String(cartella);
     QDir().mkpath(percorso);
     QFile file(percorso + QLatin1Char('/') + QLatin1String(nome));
-    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-                    && file.write(dati) == dati.size();
+    const bool ok =
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(dati) == dati.size();
     if (!ok)
         std::fprintf(stderr, "cannot write %s/%s\n", cartella, nome);
     return ok;
@@ -81,9 +81,12 @@ QByteArray DocumentoPieno()
     t->SetSalvaDati(true);
     t->SetSalvaStruttura(true);
     t->SetVisibile(true);
-    const TipoDefCampo::Tipo tipi[] = {TipoDefCampo::TESTO, TipoDefCampo::NUMERO,
-                                       TipoDefCampo::IMPORTO, TipoDefCampo::DATA,
-                                       TipoDefCampo::ORA, TipoDefCampo::VEROFALSO};
+    const TipoDefCampo::Tipo tipi[] = {TipoDefCampo::TESTO,
+                                       TipoDefCampo::NUMERO,
+                                       TipoDefCampo::IMPORTO,
+                                       TipoDefCampo::DATA,
+                                       TipoDefCampo::ORA,
+                                       TipoDefCampo::VEROFALSO};
     for (int i = 0; i < 6; ++i) {
         TipoDefCampo def(tipi[i]);
         def.lunghezzaMax = 40;
@@ -92,7 +95,8 @@ QByteArray DocumentoPieno()
         t->AggiungiCampo(colonna);
     }
     t->InserisciRigheVuote(0, 6);
-    const char *testi[] = {"Caf\xc3\xa9 \xe2\x82\xac", "<a&b>", "tab\there", "", "line\nbreak", "z"};
+    const char *testi[] = {
+        "Caf\xc3\xa9 \xe2\x82\xac", "<a&b>", "tab\there", "", "line\nbreak", "z"};
     for (int r = 0; r < 6; ++r) {
         t->GetRigaList(1).CampoDatiSet(r, 4096, QString::fromUtf8(testi[r]));
         t->GetRigaList(1).CampoDatiSet(r, 4097, QString::number(r * 7));
@@ -163,7 +167,11 @@ QByteArray RecordByte(int tipo, int livello, const QByteArray &payload)
 
 QByteArray RecordByteForma()
 {
-    return RecordByte(1, 0, QByteArray("\x01\x02" "abc\x01\x03\xe9", 8))
+    return RecordByte(1,
+                      0,
+                      QByteArray("\x01\x02"
+                                 "abc\x01\x03\xe9",
+                                 8))
            + RecordByte(TipoFileParsec::kTipoScramblingOn, 0, QByteArray())
            + RecordByte(4, 1, QByteArray("\xFE\xFD\x9E\x94", 4))
            + RecordByte(TipoFileParsec::kTipoScramblingOff, 0, QByteArray())
@@ -177,8 +185,8 @@ QByteArray DocumentoXml()
     doc.appendChild(r);
     XmlSerialiser::StringToXml(QStringLiteral("testo"), QStringLiteral("Testo <\xe9> & \"x\""), r);
     XmlSerialiser::StringToXml(QStringLiteral("spazio"), QStringLiteral(" "), r);
-    XmlSerialiser::StringToXml(QStringLiteral("controllo"),
-                               QStringLiteral("a") + QChar(0xFFFE) + QChar(0x01), r);
+    XmlSerialiser::StringToXml(
+        QStringLiteral("controllo"), QStringLiteral("a") + QChar(0xFFFE) + QChar(0x01), r);
     XmlSerialiser::StringToXml(QStringLiteral("vuoto"), QString(), r);
     XmlSerialiser::BoolToXml(QStringLiteral("vero"), true, r);
     XmlSerialiser::DecimalToXml(QStringLiteral("importo"), CDecimal(QStringLiteral("-12.50")), r);
@@ -246,15 +254,21 @@ int main(int argc, char **argv)
               && Scrivi("parsec", "truncated.ac2", pieno.left(pieno.size() / 2))
               && Scrivi("parsec", "records-unit.bin", RecordUnita())
               && Scrivi("parsec", "records-byte.bin", RecordByteForma());
-    ok = ok && Scrivi("xml", "serialiser.xml", xml) && Scrivi("xml", "converted.json", json)
-         && Scrivi("xml", "mixed.xml",
-                   "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY e \"x\">]>\n"
-                   "<p:r xmlns:p=\"urn:x\" a=\"1\" b='2'><!-- c --><p:c>&e;&amp;</p:c>"
-                   "<![CDATA[<raw>]]><?pi data?><c/><c d=\"3\">t</c></p:r>\n")
-         && Scrivi("xml", "names.json",
-                   R"({"r":{"#attributes":{"#id":"7","a b":"x"},"#text":"t","1a":[1,[2],{"":null}],"_x0041_":true}})");
-    ok = ok && Scrivi("tar", "archive.tar", Tar()) && Scrivi("tar", "archive.tgz", TarWriter::Gzip(Tar()));
-    ok = ok && Scrivi("appunti", "internal.txt", Appunti(0)) && Scrivi("appunti", "table.html", Appunti(1))
+    ok =
+        ok && Scrivi("xml", "serialiser.xml", xml) && Scrivi("xml", "converted.json", json)
+        && Scrivi("xml",
+                  "mixed.xml",
+                  "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY e \"x\">]>\n"
+                  "<p:r xmlns:p=\"urn:x\" a=\"1\" b='2'><!-- c --><p:c>&e;&amp;</p:c>"
+                  "<![CDATA[<raw>]]><?pi data?><c/><c d=\"3\">t</c></p:r>\n")
+        && Scrivi(
+            "xml",
+            "names.json",
+            R"({"r":{"#attributes":{"#id":"7","a b":"x"},"#text":"t","1a":[1,[2],{"":null}],"_x0041_":true}})");
+    ok = ok && Scrivi("tar", "archive.tar", Tar())
+         && Scrivi("tar", "archive.tgz", TarWriter::Gzip(Tar()));
+    ok = ok && Scrivi("appunti", "internal.txt", Appunti(0))
+         && Scrivi("appunti", "table.html", Appunti(1))
          && Scrivi("appunti", "tabs.txt", Appunti(2));
     const char *formule[] = {"=1+2*3", "(1'234.50-0.5)/-4", "1/3", "--5", "12,5", "2*(3+(4-1))/0"};
     for (int i = 0; i < int(sizeof formule / sizeof *formule); ++i)

@@ -67,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             // Written where the name says, with the bytes ReadEntry gave.
             QFile scritto(destinazione + QLatin1Char('/') + nomi.at(i));
             if (letti.contains(nomi.at(i))
-                && (!scritto.open(QIODevice::ReadOnly) || scritto.readAll() != letti.value(nomi.at(i))))
+                && (!scritto.open(QIODevice::ReadOnly)
+                    || scritto.readAll() != letti.value(nomi.at(i))))
                 __builtin_trap();
         }
     }

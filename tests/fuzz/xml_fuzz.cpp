@@ -56,8 +56,8 @@ void AndataERitorno(const QString &valore)
     QDomElement r = doc.createElement(QStringLiteral("r"));
     doc.appendChild(r);
     XmlSerialiser::StringToXml(QStringLiteral("v"), valore, r);
-    for (const QString &xml : {XmlSerialiser::WriteDocToString(doc),
-                               QString::fromUtf8(XmlSerialiser::WriteDoc(doc))}) {
+    for (const QString &xml :
+         {XmlSerialiser::WriteDocToString(doc), QString::fromUtf8(XmlSerialiser::WriteDoc(doc))}) {
         QDomDocument riletto;
         if (!riletto.setContent(xml))
             __builtin_trap();
@@ -104,7 +104,8 @@ bool HaMembriDoppi(const QString &json)
             int dopo = k + 1;
             while (dopo < n && json.at(dopo).isSpace())
                 ++dopo;
-            if (dopo < n && json.at(dopo) == QLatin1Char(':') && !pila.empty() && pila.back().first) {
+            if (dopo < n && json.at(dopo) == QLatin1Char(':') && !pila.empty()
+                && pila.back().first) {
                 if (pila.back().second.contains(testo))
                     return true;
                 pila.back().second.insert(testo);

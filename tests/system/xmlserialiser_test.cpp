@@ -146,10 +146,10 @@ TEST(XmlSerialiser, values_xml_would_lose_come_back_unchanged)
         U("a") + QChar(0xFFFF) + U("b"),
         U("a") + nul + U("b"),
         U("\x01\x1f"),
-        U("x") + QChar(0xD800),           // high surrogate alone
-        QChar(0xDC00) + U("x"),           // low surrogate alone
+        U("x") + QChar(0xD800),                 // high surrogate alone
+        QChar(0xDC00) + U("x"),                 // low surrogate alone
         QString(QChar(0xDC00)) + QChar(0xD800), // pair in the wrong order
-        U("\\u0041 and \\") + QChar(0x01), // backslashes beside an escape
+        U("\\u0041 and \\") + QChar(0x01),      // backslashes beside an escape
         U("\\u12"),
     };
     for (const QString &t : testi) {

@@ -165,7 +165,8 @@ TEST(XmlToJson, NestingPastTheLimitIsRefused)
         {"at the limit", Annidato(limite), true},
         {"one past", Annidato(limite + 1), false},
         {"57 KB", Annidato(8200), false},
-        {"empty elements", S("<r>") + Ripeti("<a/>", 1000) + Ripeti("<b x='/'/>", 1000) + S("</r>"),
+        {"empty elements",
+         S("<r>") + Ripeti("<a/>", 1000) + Ripeti("<b x='/'/>", 1000) + S("</r>"),
          true},
         {"markup in text",
          S("<r>") + Ripeti("<!-- <a> --><![CDATA[<a>]]><?p <a>?><b x=\"a>\" y='/>'/>", 300)
@@ -202,7 +203,8 @@ TEST(XmlToJson, AttributesPastTheLimitAreRefused)
     XmlToJson converter;
     converter.xmlToJson(elemento(XmlToJson::kMaxAttributi));
     EXPECT_TRUE(converter.ErrorMessage().isEmpty()) << converter.ErrorMessage().toStdString();
-    EXPECT_EQ(converter.xmlToJson(elemento(XmlToJson::kMaxAttributi + 1)), S("{\n    \"\": {\n    }\n}\n"));
+    EXPECT_EQ(converter.xmlToJson(elemento(XmlToJson::kMaxAttributi + 1)),
+              S("{\n    \"\": {\n    }\n}\n"));
     EXPECT_TRUE(converter.ErrorMessage().contains(QString::number(XmlToJson::kMaxAttributi)))
         << converter.ErrorMessage().toStdString();
     EXPECT_EQ(converter.ErrorLine(), 1);
@@ -235,7 +237,8 @@ TEST(XmlToJson, CostGrowsLinearly)
     };
     const Caso casi[] = {
         {"deep chains, indented",
-         [](int n) { return S("<r>") + Annidato(100).repeated(n) + S("</r>"); }, 3},
+         [](int n) { return S("<r>") + Annidato(100).repeated(n) + S("</r>"); },
+         3},
         {"attributes",
          [](int n) {
              QString riga = S("<e");
@@ -252,7 +255,8 @@ TEST(XmlToJson, CostGrowsLinearly)
         QString json;
         const qint64 tPiccolo = Microsecondi([&] { json = XmlToJson().xmlToJson(piccolo); });
         const qint64 tGrande = Microsecondi([&] { json = XmlToJson().xmlToJson(grande); });
-        EXPECT_LT(tGrande, 20 * tPiccolo) << c.nome << ": " << tPiccolo << " us, " << tGrande << " us";
+        EXPECT_LT(tGrande, 20 * tPiccolo)
+            << c.nome << ": " << tPiccolo << " us, " << tGrande << " us";
     }
 }
 
@@ -260,21 +264,21 @@ TEST(XmlToJson, CostGrowsLinearly)
 // and reads back to the same member names.
 TEST(XmlToJson, MemberNamesThatAreNoXmlNamesRoundTrip)
 {
-    const QString nomi[] = {S(""),     S(":"),      S("1a"),     S("a b"),    S("a:"),
-                            S(":a"),   S("a:b:c"),  S("-x"),     S(".x"),     S("_x0041_"),
-                            S("_x_"),  S("_x"),     S("x_x1"),   S("a<b>&'\""), S("é1"),
-                            S("😀"),   S("\u00b7a"), S("a\u0301"), S("p:c"),    S("ok")};
+    const QString nomi[] = {S(""),    S(":"),       S("1a"),      S("a b"),      S("a:"),
+                            S(":a"),  S("a:b:c"),   S("-x"),      S(".x"),       S("_x0041_"),
+                            S("_x_"), S("_x"),      S("x_x1"),    S("a<b>&'\""), S("é1"),
+                            S("😀"),   S("\u00b7a"), S("a\u0301"), S("p:c"),      S("ok")};
     for (const QString &nome : nomi) {
         QJsonObject membri;
         membri.insert(nome, QJsonObject());
         membri.insert(S("#attributes"), QJsonObject{{nome, S("v")}});
         const QJsonObject radice{{nome, membri}};
-        const QString xml =
-            XmlToJson::jsonToXml(QString::fromUtf8(QJsonDocument(radice).toJson()));
+        const QString xml = XmlToJson::jsonToXml(QString::fromUtf8(QJsonDocument(radice).toJson()));
         QDomDocument document;
         QString errore;
         ASSERT_TRUE(document.setContent(xml, true, &errore))
-            << nome.toStdString() << ": " << errore.toStdString() << "\n" << xml.toStdString();
+            << nome.toStdString() << ": " << errore.toStdString() << "\n"
+            << xml.toStdString();
 
         XmlToJson converter;
         const QJsonObject indietro =

@@ -20,8 +20,8 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <sys/resource.h>
@@ -487,18 +487,19 @@ TEST(KorCartellaSalvaCrash, KillDuringSaveLeavesOldOrNewVersion)
             }
         }
     }
-    std::printf("[ figures ] %d kills (seed %d), %d rows, one save %lld us of CPU, last version %d, "
-                "%d kills after an unreported commit, %d with the previous version, "
-                "%d leftover temporary files, %lld ms total\n",
-                uccisioni,
-                seme,
-                righe,
-                usSalvataggio,
-                ultima,
-                nuove,
-                vecchie,
-                avanzi,
-                totale.elapsed());
+    std::printf(
+        "[ figures ] %d kills (seed %d), %d rows, one save %lld us of CPU, last version %d, "
+        "%d kills after an unreported commit, %d with the previous version, "
+        "%d leftover temporary files, %lld ms total\n",
+        uccisioni,
+        seme,
+        righe,
+        usSalvataggio,
+        ultima,
+        nuove,
+        vecchie,
+        avanzi,
+        totale.elapsed());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -254,23 +255,35 @@ bool QtTarArchive::DrainCompressedTail()
     return true;
 }
 
-// Leaves the stream after the given number of blocks. A plain archive seeks; a
-// compressed one reads forward, rewinding only to go back, and keeps the data
-// of the entries it passes over while the cache has room.
-bool QtTarArchive::SeekBlock(qint64 block)
+// A plain archive is read in place, without the stream and its buffer.
+bool QtTarArchive::ReadBlocksAt(char *buffer, int blocks, qint64 offset)
 {
-    if (gzdirect(d->stream)) {
-        if (d->position == block)
-            return true;
-        gzclearerr(d->stream);
-        if (gzseek(d->stream, z_off_t(block * kBlockSize), SEEK_SET) < 0) {
-            m_error = ZlibError();
-            Rewind();
+    const qint64 wanted = qint64(blocks) * kBlockSize;
+    qint64 got = 0;
+    while (got < wanted) {
+        const ssize_t n = ::pread(::fileno(d->file), buffer + got, size_t(wanted - got), off_t(offset + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            m_error = QString::fromLocal8Bit(std::strerror(errno));
             return false;
         }
-        d->position = block;
-        return true;
+        if (n == 0)
+            break;
+        got += n;
     }
+    if (got < wanted) {
+        m_error = QStringLiteral("invalid block size");
+        return false;
+    }
+    return true;
+}
+
+// Leaves the compressed stream after the given number of blocks: it reads
+// forward, rewinding only to go back, and keeps the data of the entries it
+// passes over while the cache has room.
+bool QtTarArchive::SeekBlock(qint64 block)
+{
     if (block < d->position)
         Rewind();
     for (auto it = d->sizeAtBlock.lowerBound(d->position);
@@ -406,12 +419,16 @@ bool QtTarArchive::CopyEntryData(const Entry &entry,
         d->cache.erase(cached);
         return sink(data.constData(), data.size());
     }
-    bool ok = SeekBlock(entry.headerBlock);
+    const bool direct = gzdirect(d->stream);
+    qint64 offset = entry.headerBlock * kBlockSize;
+    bool ok = direct || SeekBlock(entry.headerBlock);
     QByteArray buffer(kChunkBlocks * kBlockSize, Qt::Uninitialized);
     qint64 remaining = entry.size;
     while (ok && remaining > 0) {
         const int blocks = int(qMin<qint64>(BlocksFor(remaining), kChunkBlocks));
-        ok = ReadBlocks(buffer.data(), blocks);
+        ok = direct ? ReadBlocksAt(buffer.data(), blocks, offset)
+                    : ReadBlocks(buffer.data(), blocks);
+        offset += qint64(blocks) * kBlockSize;
         if (ok) {
             const int used = int(qMin<qint64>(remaining, qint64(blocks) * kBlockSize));
             ok = sink(buffer.constData(), used);

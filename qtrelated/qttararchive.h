@@ -11,9 +11,9 @@ class QByteArray;
 // Reads files out of a tar archive, plain or gzip-compressed, without unpacking it.
 // The archive is read sequentially through zlib's gzip stream, which passes plain
 // data through unchanged. Open() indexes the regular-file entries; ReadEntry() and
-// ExtractEntry() go on from where the last read stopped: a plain archive seeks,
-// a compressed one rewinds only to go back and keeps the entries it passes over
-// (up to 32 MB), so reading every entry in any order takes one pass.
+// ExtractEntry() read a plain archive in place; in a compressed one they go on
+// from where the last read stopped, rewind only to go back and keep the entries
+// they pass over (up to 32 MB), so reading every entry in any order is one pass.
 class QtTarArchive
 {
 public:
@@ -50,6 +50,7 @@ private:
 
     bool BuildIndex();
     bool ReadBlocks(char *buffer, int blocks);
+    bool ReadBlocksAt(char *buffer, int blocks, qint64 offset);
     bool SeekBlock(qint64 block);
     bool SkipBytes(qint64 bytes);
     bool DrainCompressedTail();

@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int i = 0; i < nomi.size() && i < 3; ++i) {
         if (archivio.ExtractEntry(nomi.at(i), destinazione)) {
             // Written where the name says, with the bytes ReadEntry gave.
-            QFile scritto(destinazione + QLatin1Char('/') + nomi.at(i));
+            QFile scritto(QDir::cleanPath(destinazione + QLatin1Char('/') + nomi.at(i)));
             if (letti.contains(nomi.at(i))
                 && (!scritto.open(QIODevice::ReadOnly)
                     || scritto.readAll() != letti.value(nomi.at(i))))

@@ -114,8 +114,9 @@ TEST_P(TarArchiveKinds, EntriesReadInAnyOrderKeepTheirBytes)
     }
 }
 
-// 8,000 small entries read in name order, which is the reverse of archive
-// order, against 800: one pass over the archive, not one per entry.
+// 10,000 small entries read in name order, which is the reverse of archive
+// order, against 1,000: one pass over the archive, not one per entry. Best
+// of three runs, against the noise of a busy machine.
 TEST_P(TarArchiveKinds, ReadingEveryEntryTakesOnePass)
 {
     const bool compressed = GetParam();
@@ -127,19 +128,24 @@ TEST_P(TarArchiveKinds, ReadingEveryEntryTakesOnePass)
         return Write(name, compressed ? TarWriter::Gzip(tar.Archive()) : tar.Archive());
     };
     const auto readAll = [](const QString &path) {
-        QtTarArchive archive(path);
-        EXPECT_TRUE(archive.Open());
-        QElapsedTimer timer;
-        timer.start();
-        QByteArray data;
-        for (const QString &name : archive.GetEntryList()) {
-            EXPECT_TRUE(archive.ReadEntry(name, data)) << qPrintable(name);
-            EXPECT_EQ(data.size(), 100);
+        qint64 best = -1;
+        for (int run = 0; run < 3; ++run) {
+            QtTarArchive archive(path);
+            EXPECT_TRUE(archive.Open());
+            QElapsedTimer timer;
+            timer.start();
+            QByteArray data;
+            for (const QString &name : archive.GetEntryList()) {
+                EXPECT_TRUE(archive.ReadEntry(name, data)) << qPrintable(name);
+                EXPECT_EQ(data.size(), 100);
+            }
+            const qint64 us = timer.nsecsElapsed() / 1000;
+            best = best < 0 ? us : qMin(best, us);
         }
-        return qMax<qint64>(1, timer.nsecsElapsed() / 1000);
+        return qMax<qint64>(1, best);
     };
-    const QString small = archivio(800);
-    const QString large = archivio(8000);
+    const QString small = archivio(1000);
+    const QString large = archivio(10000);
     const qint64 usSmall = readAll(small);
     const qint64 usLarge = readAll(large);
     EXPECT_LT(usLarge, 20 * usSmall) << usSmall << " us, " << usLarge << " us";

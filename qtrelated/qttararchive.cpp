@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
 #include <QSaveFile>
 #include <QTextCodec>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -24,6 +26,9 @@ constexpr int kChunkBlocks = 128;
 constexpr qint64 kMaxLongNameSize = 64 * 1024;
 // Largest entry ReadEntry will hold in one QByteArray.
 constexpr qint64 kMaxInMemorySize = std::numeric_limits<int>::max() - 2 * kBlockSize;
+// Entries of a compressed archive passed over on the way to another one are
+// kept up to this many bytes, so reading them later needs no second pass.
+constexpr qint64 kCacheBytes = 32 * 1024 * 1024;
 
 QByteArray FieldBytes(const char *field, int length)
 {
@@ -108,6 +113,10 @@ struct QtTarArchive::Private
     FILE *file = nullptr;
     gzFile stream = nullptr;
     QMap<QString, Entry> index;
+    QMap<qint64, qint64> sizeAtBlock; // header block -> size, in archive order
+    qint64 position = 0;              // blocks read from the start of the stream
+    QHash<qint64, QByteArray> cache;  // header block -> data
+    qint64 cachedBytes = 0;
 };
 
 QtTarArchive::QtTarArchive(const QString &path)
@@ -142,6 +151,9 @@ bool QtTarArchive::Open()
 
 void QtTarArchive::Close()
 {
+    d->cache.clear();
+    d->cachedBytes = 0;
+    d->position = 0;
     bool failed = false;
     if (d->stream) {
         // A stream that stopped on damaged data reports it again on close.
@@ -194,12 +206,15 @@ void QtTarArchive::Rewind()
 {
     gzclearerr(d->stream);
     gzrewind(d->stream);
+    d->position = 0;
 }
 
 bool QtTarArchive::ReadBlocks(char *buffer, int blocks)
 {
     const int wanted = blocks * kBlockSize;
     const int got = gzread(d->stream, buffer, unsigned(wanted));
+    if (got > 0)
+        d->position += got / kBlockSize;
     if (got < 0) {
         m_error = ZlibError();
         return false;
@@ -240,11 +255,63 @@ bool QtTarArchive::DrainCompressedTail()
     return true;
 }
 
+// A plain archive is read in place, without the stream and its buffer.
+bool QtTarArchive::ReadBlocksAt(char *buffer, int blocks, qint64 offset)
+{
+    const qint64 wanted = qint64(blocks) * kBlockSize;
+    qint64 got = 0;
+    while (got < wanted) {
+        const ssize_t n = ::pread(::fileno(d->file), buffer + got, size_t(wanted - got), off_t(offset + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            m_error = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    if (got < wanted) {
+        m_error = QStringLiteral("invalid block size");
+        return false;
+    }
+    return true;
+}
+
+// Leaves the compressed stream after the given number of blocks: it reads
+// forward, rewinding only to go back, and keeps the data of the entries it
+// passes over while the cache has room.
+bool QtTarArchive::SeekBlock(qint64 block)
+{
+    if (block < d->position)
+        Rewind();
+    for (auto it = d->sizeAtBlock.lowerBound(d->position);
+         it != d->sizeAtBlock.cend() && it.key() < block;
+         ++it) {
+        if (!SkipBytes((it.key() - d->position) * kBlockSize))
+            return false;
+        const qint64 size = it.value();
+        if (size > 0 && size <= kCacheBytes - d->cachedBytes && !d->cache.contains(it.key())) {
+            QByteArray data(int(BlocksFor(size) * kBlockSize), Qt::Uninitialized);
+            if (!ReadBlocks(data.data(), int(BlocksFor(size))))
+                return false;
+            data.truncate(int(size));
+            d->cache.insert(it.key(), data);
+            d->cachedBytes += size;
+        } else if (!SkipBytes(BlocksFor(size) * kBlockSize)) {
+            return false;
+        }
+    }
+    return SkipBytes((block - d->position) * kBlockSize);
+}
+
 bool QtTarArchive::BuildIndex()
 {
     enum class State { Header, Data, LongName };
 
     d->index.clear();
+    d->sizeAtBlock.clear();
     char block[kBlockSize];
     State state = State::Header;
     qint64 remaining = 0;
@@ -285,7 +352,11 @@ bool QtTarArchive::BuildIndex()
             }
             if (type == '0' || type == 0) {
                 const QString name = havePendingName ? pendingName : DecodeName(HeaderName(block));
+                const auto old = d->index.constFind(name);
+                if (old != d->index.constEnd())
+                    d->sizeAtBlock.remove(old->headerBlock);
                 d->index.insert(name, Entry{blockNumber, size});
+                d->sizeAtBlock.insert(blockNumber, size);
             }
             // Directories, links, extended headers and other kinds are passed over
             // together with whatever data they carry.
@@ -340,20 +411,32 @@ const QtTarArchive::Entry *QtTarArchive::FindEntry(const QString &name)
 bool QtTarArchive::CopyEntryData(const Entry &entry,
                                  const std::function<bool(const char *, int)> &sink)
 {
-    Rewind();
-    bool ok = SkipBytes(entry.headerBlock * kBlockSize);
+    const auto cached = d->cache.find(entry.headerBlock);
+    if (cached != d->cache.end()) {
+        // Taken out: entries are mostly read once.
+        const QByteArray data = cached.value();
+        d->cachedBytes -= data.size();
+        d->cache.erase(cached);
+        return sink(data.constData(), data.size());
+    }
+    const bool direct = gzdirect(d->stream);
+    qint64 offset = entry.headerBlock * kBlockSize;
+    bool ok = direct || SeekBlock(entry.headerBlock);
     QByteArray buffer(kChunkBlocks * kBlockSize, Qt::Uninitialized);
     qint64 remaining = entry.size;
     while (ok && remaining > 0) {
         const int blocks = int(qMin<qint64>(BlocksFor(remaining), kChunkBlocks));
-        ok = ReadBlocks(buffer.data(), blocks);
+        ok = direct ? ReadBlocksAt(buffer.data(), blocks, offset)
+                    : ReadBlocks(buffer.data(), blocks);
+        offset += qint64(blocks) * kBlockSize;
         if (ok) {
             const int used = int(qMin<qint64>(remaining, qint64(blocks) * kBlockSize));
             ok = sink(buffer.constData(), used);
             remaining -= used;
         }
     }
-    Rewind();
+    if (!ok)
+        Rewind();
     return ok;
 }
 

@@ -11,7 +11,9 @@ class QByteArray;
 // Reads files out of a tar archive, plain or gzip-compressed, without unpacking it.
 // The archive is read sequentially through zlib's gzip stream, which passes plain
 // data through unchanged. Open() indexes the regular-file entries; ReadEntry() and
-// ExtractEntry() rewind and read forward to the entry each time.
+// ExtractEntry() read a plain archive in place; in a compressed one they go on
+// from where the last read stopped, rewind only to go back and keep the entries
+// they pass over (up to 32 MB), so reading every entry in any order is one pass.
 class QtTarArchive
 {
 public:
@@ -48,6 +50,8 @@ private:
 
     bool BuildIndex();
     bool ReadBlocks(char *buffer, int blocks);
+    bool ReadBlocksAt(char *buffer, int blocks, qint64 offset);
+    bool SeekBlock(qint64 block);
     bool SkipBytes(qint64 bytes);
     bool DrainCompressedTail();
     bool CopyEntryData(const Entry &entry, const std::function<bool(const char *, int)> &sink);

@@ -9,6 +9,107 @@
 namespace {
 const char kDichiarazione[] = "<?xml version=\"1.0\" ?>";
 
+// A text that XML cannot carry as it is goes out with this attribute, each
+// unit that needs it written as "\\u" and four hex digits. Files without the
+// attribute read as they always did.
+const QString kAttributoEscape = QStringLiteral("esc");
+const QString kValoreEscape = QStringLiteral("1");
+
+// A UTF-16 unit that XML 1.0 cannot hold: controls other than tab, line feed
+// and carriage return, U+FFFE, U+FFFF and surrogates that are not a pair.
+bool IsNonXml(const QString &testo, int i)
+{
+    const ushort c = testo.at(i).unicode();
+    if (c < 0x20)
+        return c != 0x9 && c != 0xA && c != 0xD;
+    if (c == 0xFFFE || c == 0xFFFF)
+        return true;
+    if (QChar::isHighSurrogate(c))
+        return i + 1 >= testo.size() || !testo.at(i + 1).isLowSurrogate();
+    if (QChar::isLowSurrogate(c))
+        return i == 0 || !testo.at(i - 1).isHighSurrogate();
+    return false;
+}
+
+// The parser drops text nodes that are only white space (as QChar::isSpace
+// takes it, so U+00A0 and U+2028 too).
+bool IsSoloSpazi(const QString &testo)
+{
+    for (const QChar c : testo) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+bool RichiedeEscape(const QString &testo)
+{
+    if (testo.isEmpty())
+        return false;
+    if (IsSoloSpazi(testo))
+        return true;
+    for (int i = 0; i < testo.size(); ++i) {
+        if (IsNonXml(testo, i))
+            return true;
+    }
+    return false;
+}
+
+QString Escape(const QString &testo)
+{
+    const bool tutti = IsSoloSpazi(testo);
+    QString risultato;
+    risultato.reserve(testo.size() + 16);
+    for (int i = 0; i < testo.size(); ++i) {
+        const QChar c = testo.at(i);
+        if (tutti || c == QLatin1Char('\\') || IsNonXml(testo, i))
+            risultato += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            risultato += c;
+    }
+    return risultato;
+}
+
+int ValoreHex(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+// A backslash not followed by "u" and four hex digits stays as it is.
+QString Unescape(const QString &testo)
+{
+    QString risultato;
+    risultato.reserve(testo.size());
+    const int n = testo.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = testo.at(i);
+        if (c == QLatin1Char('\\') && i + 5 < n && testo.at(i + 1) == QLatin1Char('u')) {
+            int valore = 0;
+            int k = 0;
+            for (; k < 4; ++k) {
+                const int h = ValoreHex(testo.at(i + 2 + k));
+                if (h < 0)
+                    break;
+                valore = valore * 16 + h;
+            }
+            if (k == 4) {
+                risultato += QChar(ushort(valore));
+                i += 5;
+                continue;
+            }
+        }
+        risultato += c;
+    }
+    return risultato;
+}
+
 // The text of the first direct child element of that name; false when there is none.
 bool TestoElemento(const QDomNode &parent, const QString &nome, QString &testo)
 {
@@ -17,7 +118,8 @@ bool TestoElemento(const QDomNode &parent, const QString &nome, QString &testo)
     const QDomElement elemento = parent.firstChildElement(nome);
     if (elemento.isNull())
         return false;
-    testo = elemento.text();
+    testo = elemento.attribute(kAttributoEscape) == kValoreEscape ? Unescape(elemento.text())
+                                                                  : elemento.text();
     return true;
 }
 
@@ -44,8 +146,12 @@ XmlSerialiser::CreateTextElement(const QString &nome, const QString &testo, cons
     QDomNode genitore = parent;
     QDomDocument doc = genitore.isDocument() ? genitore.toDocument() : genitore.ownerDocument();
     QDomElement elemento = doc.createElement(nome);
-    if (!testo.isEmpty())
+    if (RichiedeEscape(testo)) {
+        elemento.setAttribute(kAttributoEscape, kValoreEscape);
+        elemento.appendChild(doc.createTextNode(Escape(testo)));
+    } else if (!testo.isEmpty()) {
         elemento.appendChild(doc.createTextNode(testo));
+    }
     genitore.appendChild(elemento);
     return elemento;
 }

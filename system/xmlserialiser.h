@@ -12,6 +12,8 @@ class QByteArray;
 // after its key, the value as its text. Writers put nothing into the element
 // for an empty text, a false bool and a zero decimal. Readers take the first
 // direct child of that name and leave the variable alone when there is none.
+// A text that XML would lose (only white space, or characters XML 1.0 cannot
+// hold) is written escaped under the attribute esc="1" and read back unchanged.
 class XmlSerialiser
 {
 public:

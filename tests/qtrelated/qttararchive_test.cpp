@@ -3,11 +3,14 @@
 #include "tarwriter.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include "tests/support/casename.h"
+
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -73,8 +76,87 @@ TEST_P(TarArchiveKinds, ListsAndReadsEntriesOfPlainAndCompressedArchives)
     EXPECT_EQ(data, QByteArray("after"));
 }
 
-INSTANTIATE_TEST_SUITE_P(PlainAndGzip, TarArchiveKinds, ::testing::Bool(),
-                         korvel::NomiValori());
+// Reads go on from where the last one stopped, backwards too, and return the
+// same bytes in any order, also for an entry read a second time.
+TEST_P(TarArchiveKinds, EntriesReadInAnyOrderKeepTheirBytes)
+{
+    const bool compressed = GetParam();
+    const int sizes[] = {0, 1, 511, 512, 513, 3000, 100, 0, 70000, 7};
+    TarWriter tar;
+    QList<QByteArray> names;
+    for (int i = 0; i < int(std::size(sizes)); ++i) {
+        const QByteArray name = "entry" + QByteArray::number(i);
+        if (i == 4)
+            tar.AddDirectory("folder/");
+        if (i == 6) {
+            names.append(QByteArray(120, 'n') + name);
+            tar.AddLongNameFile(names.last(), Bytes(sizes[i]));
+            continue;
+        }
+        names.append(name);
+        tar.AddFile(name, Bytes(sizes[i]) + name);
+    }
+    const QString path = Write(QStringLiteral("order.tar"),
+                               compressed ? TarWriter::Gzip(tar.Archive()) : tar.Archive());
+    QtTarArchive archive(path);
+    ASSERT_TRUE(archive.Open()) << qPrintable(archive.ErrorString());
+    ASSERT_EQ(archive.EntryCount(), names.size());
+
+    const auto expected = [&](int i) {
+        return i == 6 ? Bytes(sizes[i]) : Bytes(sizes[i]) + names.at(i);
+    };
+    const int order[] = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 5, 5, 0, 9, 2, 6, 1, 3, 4, 7, 8};
+    for (int i : order) {
+        QByteArray data;
+        ASSERT_TRUE(archive.ReadEntry(QString::fromLatin1(names.at(i)), data))
+            << i << ": " << qPrintable(archive.ErrorString());
+        EXPECT_EQ(data, expected(i)) << i;
+    }
+}
+
+// 10,000 small entries read in name order, which is the reverse of archive
+// order, against 1,000: one pass over the archive, not one per entry. Best
+// of three runs, against the noise of a busy machine.
+TEST_P(TarArchiveKinds, ReadingEveryEntryTakesOnePass)
+{
+    const bool compressed = GetParam();
+    const auto archivio = [&](int entries) {
+        TarWriter tar;
+        for (int i = entries; i > 0; --i)
+            tar.AddFile(QByteArray::number(100000 + i), Bytes(100));
+        const QString name = QStringLiteral("many%1.tar").arg(entries);
+        return Write(name, compressed ? TarWriter::Gzip(tar.Archive()) : tar.Archive());
+    };
+    const auto readAll = [](const QString &path) {
+        qint64 best = -1;
+        for (int run = 0; run < 3; ++run) {
+            QtTarArchive archive(path);
+            EXPECT_TRUE(archive.Open());
+            QElapsedTimer timer;
+            timer.start();
+            QByteArray data;
+            for (const QString &name : archive.GetEntryList()) {
+                EXPECT_TRUE(archive.ReadEntry(name, data)) << qPrintable(name);
+                EXPECT_EQ(data.size(), 100);
+            }
+            const qint64 us = timer.nsecsElapsed() / 1000;
+            best = best < 0 ? us : qMin(best, us);
+        }
+        return qMax<qint64>(1, best);
+    };
+    const QString small = archivio(1000);
+    const QString large = archivio(10000);
+    const qint64 usSmall = readAll(small);
+    const qint64 usLarge = readAll(large);
+    EXPECT_LT(usLarge, 20 * usSmall) << usSmall << " us, " << usLarge << " us";
+}
+
+INSTANTIATE_TEST_SUITE_P(PlainAndGzip,
+                         TarArchiveKinds,
+                         ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "gzip" : "plain");
+                         });
 
 TEST_F(TarArchiveTest, OneFileArchiveGivesItsExactBytes)
 {

@@ -130,6 +130,70 @@ TEST(XmlSerialiser, text_round_trip)
     }
 }
 
+// White space alone is dropped by the parser and some characters make the
+// whole document unreadable: such values go out escaped and come back as typed.
+TEST(XmlSerialiser, values_xml_would_lose_come_back_unchanged)
+{
+    const QChar nul(ushort(0));
+    const QString testi[] = {
+        U(" "),
+        U("\n"),
+        U("\t"),
+        U("\r"),
+        U(" \r\n "),
+        QString(QChar(0x0B)),
+        QString(QChar(0x00A0)),
+        QString(QChar(0x2028)) + QChar(0x3000),
+        QString(QChar(0xFFFE)),
+        U("a") + QChar(0xFFFF) + U("b"),
+        U("a") + nul + U("b"),
+        U("\x01\x1f"),
+        U("x") + QChar(0xD800),                 // high surrogate alone
+        QChar(0xDC00) + U("x"),                 // low surrogate alone
+        QString(QChar(0xDC00)) + QChar(0xD800), // pair in the wrong order
+        U("\\u0041 and \\") + QChar(0x01),      // backslashes beside an escape
+        U("\\u12"),
+    };
+    for (const QString &t : testi) {
+        QDomDocument doc;
+        QDomElement r = doc.createElement(QStringLiteral("r"));
+        doc.appendChild(r);
+        XmlSerialiser::StringToXml(QStringLiteral("v"), t, r);
+        XmlSerialiser::StringToXml(QStringLiteral("w"), U("after"), r);
+        const QString hex = QString::fromLatin1(t.toUtf8().toHex());
+        for (const QString &xml : {XmlSerialiser::WriteDocToString(doc),
+                                   QString::fromUtf8(XmlSerialiser::WriteDoc(doc))}) {
+            QDomDocument riletto;
+            ASSERT_TRUE(riletto.setContent(xml)) << hex.toStdString();
+            QString v = U("prima");
+            QString w;
+            XmlSerialiser::XmlToString(riletto.documentElement(), QStringLiteral("v"), v);
+            XmlSerialiser::XmlToString(riletto.documentElement(), QStringLiteral("w"), w);
+            EXPECT_EQ(v, t) << hex.toStdString();
+            EXPECT_EQ(w, U("after"));
+        }
+    }
+}
+
+TEST(XmlSerialiser, texts_xml_carries_are_written_and_read_as_before)
+{
+    // Ordinary text, a surrogate pair and padding keep their plain form.
+    QDomDocument doc;
+    QDomElement r = doc.createElement(QStringLiteral("r"));
+    doc.appendChild(r);
+    XmlSerialiser::StringToXml(QStringLiteral("v"), U(" a\\u0020b 😀 "), r);
+    EXPECT_EQ(XmlSerialiser::WriteDocToString(doc),
+              U("<?xml version=\"1.0\" ?><r>\n <v> a\\u0020b 😀 </v>\n</r>\n"));
+
+    // An element without the escape attribute reads its text as it stands.
+    const QDomDocument vecchio = Parse("<r><v>\\u0020</v><w esc=\"0\">\\u0020</w></r>");
+    for (const char *nome : {"v", "w"}) {
+        QString v;
+        XmlSerialiser::XmlToString(vecchio.documentElement(), U(nome), v);
+        EXPECT_EQ(v, U("\\u0020")) << nome;
+    }
+}
+
 TEST(XmlSerialiser, bool_reading)
 {
     const QDomDocument doc = Parse("<int><value1>1</value1><value2></value2><value3/><value4>0</"

@@ -1,11 +1,16 @@
 #include "system/xmltojson.h"
 
+#include "tests/support/qstringprinter.h"
+
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -133,6 +138,176 @@ TEST(XmlToJson, XmlJsonXmlRoundTrip)
     const QString twoAttributes = S("<r a=\"1\" b=\"2\"><c d=\"3\" e=\"\"/></r>");
     const QString twoJson = converter.xmlToJson(twoAttributes);
     EXPECT_EQ(converter.xmlToJson(XmlToJson::jsonToXml(twoJson)), twoJson);
+}
+
+QString Ripeti(const char *parte, int volte)
+{
+    return S(parte).repeated(volte);
+}
+
+QString Annidato(int livelli)
+{
+    return Ripeti("<a>", livelli) + Ripeti("</a>", livelli);
+}
+
+// Nesting past the limit is refused before the parser builds a tree; comments,
+// CDATA, instructions, declarations and quoted values do not count as tags.
+TEST(XmlToJson, NestingPastTheLimitIsRefused)
+{
+    const int limite = XmlToJson::kMaxLivelli;
+    struct Caso
+    {
+        const char *nome;
+        QString xml;
+        bool accettato;
+    };
+    const Caso casi[] = {
+        {"at the limit", Annidato(limite), true},
+        {"one past", Annidato(limite + 1), false},
+        {"57 KB", Annidato(8200), false},
+        {"empty elements",
+         S("<r>") + Ripeti("<a/>", 1000) + Ripeti("<b x='/'/>", 1000) + S("</r>"),
+         true},
+        {"markup in text",
+         S("<r>") + Ripeti("<!-- <a> --><![CDATA[<a>]]><?p <a>?><b x=\"a>\" y='/>'/>", 300)
+             + S("</r>"),
+         true},
+        {"doctype", S("<!DOCTYPE r [<!ENTITY e \"<a>\"><!-- ]> -->]>") + Annidato(limite), true},
+        {"siblings", S("<r>") + Ripeti("<a><b/></a>", 2000) + S("</r>"), true},
+    };
+    for (const Caso &c : casi) {
+        XmlToJson converter;
+        const QString json = converter.xmlToJson(c.xml, QJsonDocument::Compact);
+        if (c.accettato) {
+            EXPECT_TRUE(converter.ErrorMessage().isEmpty())
+                << c.nome << ": " << converter.ErrorMessage().toStdString();
+            EXPECT_NE(json, S(R"({"":{}})")) << c.nome;
+        } else {
+            EXPECT_EQ(json, S(R"({"":{}})")) << c.nome;
+            EXPECT_TRUE(converter.ErrorMessage().contains(QString::number(limite)))
+                << c.nome << ": " << converter.ErrorMessage().toStdString();
+            EXPECT_EQ(converter.ErrorLine(), 1) << c.nome;
+            EXPECT_EQ(converter.ErrorColumn(), 3 * limite + 1) << c.nome;
+        }
+    }
+}
+
+TEST(XmlToJson, AttributesPastTheLimitAreRefused)
+{
+    const auto elemento = [](int attributi) {
+        QString xml = S("<r\n");
+        for (int i = 0; i < attributi; ++i)
+            xml += QStringLiteral(" a%1=\"=\"").arg(i);
+        return xml + S("/>");
+    };
+    XmlToJson converter;
+    converter.xmlToJson(elemento(XmlToJson::kMaxAttributi));
+    EXPECT_TRUE(converter.ErrorMessage().isEmpty()) << converter.ErrorMessage().toStdString();
+    EXPECT_EQ(converter.xmlToJson(elemento(XmlToJson::kMaxAttributi + 1)),
+              S("{\n    \"\": {\n    }\n}\n"));
+    EXPECT_TRUE(converter.ErrorMessage().contains(QString::number(XmlToJson::kMaxAttributi)))
+        << converter.ErrorMessage().toStdString();
+    EXPECT_EQ(converter.ErrorLine(), 1);
+    EXPECT_EQ(converter.ErrorColumn(), 1);
+}
+
+// The slower of two runs of the same input, in microseconds, at least 1.
+qint64 Microsecondi(const std::function<void()> &lavoro)
+{
+    qint64 migliore = -1;
+    for (int i = 0; i < 2; ++i) {
+        QElapsedTimer t;
+        t.start();
+        lavoro();
+        const qint64 us = t.nsecsElapsed() / 1000;
+        migliore = migliore < 0 ? us : qMin(migliore, us);
+    }
+    return qMax<qint64>(1, migliore);
+}
+
+// Ten times the input may take at most twenty times as long: indentation of
+// deep elements, many attributes and refused nesting all grow linearly.
+TEST(XmlToJson, CostGrowsLinearly)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<QString(int)> xml;
+        int piccolo;
+    };
+    const Caso casi[] = {
+        {"deep chains, indented",
+         [](int n) { return S("<r>") + Annidato(100).repeated(n) + S("</r>"); },
+         3},
+        {"attributes",
+         [](int n) {
+             QString riga = S("<e");
+             for (int i = 0; i < 500; ++i)
+                 riga += QStringLiteral(" a%1='v'").arg(i);
+             return S("<r>") + (riga + S("/>")).repeated(n) + S("</r>");
+         },
+         4},
+        {"refused nesting", [](int n) { return Annidato(3000 * n); }, 2},
+    };
+    for (const Caso &c : casi) {
+        const QString piccolo = c.xml(c.piccolo);
+        const QString grande = c.xml(10 * c.piccolo);
+        QString json;
+        const qint64 tPiccolo = Microsecondi([&] { json = XmlToJson().xmlToJson(piccolo); });
+        const qint64 tGrande = Microsecondi([&] { json = XmlToJson().xmlToJson(grande); });
+        EXPECT_LT(tGrande, 20 * tPiccolo)
+            << c.nome << ": " << tPiccolo << " us, " << tGrande << " us";
+    }
+}
+
+// Names that are no XML names come out escaped, so the XML stays well-formed
+// and reads back to the same member names.
+TEST(XmlToJson, MemberNamesThatAreNoXmlNamesRoundTrip)
+{
+    const QString nomi[] = {S(""),    S(":"),       S("1a"),      S("a b"),      S("a:"),
+                            S(":a"),  S("a:b:c"),   S("-x"),      S(".x"),       S("_x0041_"),
+                            S("_x_"), S("_x"),      S("x_x1"),    S("a<b>&'\""), S("é1"),
+                            S("😀"),   S("\u00b7a"), S("a\u0301"), S("p:c"),      S("ok")};
+    for (const QString &nome : nomi) {
+        QJsonObject membri;
+        membri.insert(nome, QJsonObject());
+        membri.insert(S("#attributes"), QJsonObject{{nome, S("v")}});
+        const QJsonObject radice{{nome, membri}};
+        const QString xml = XmlToJson::jsonToXml(QString::fromUtf8(QJsonDocument(radice).toJson()));
+        QDomDocument document;
+        QString errore;
+        ASSERT_TRUE(document.setContent(xml, true, &errore))
+            << nome.toStdString() << ": " << errore.toStdString() << "\n"
+            << xml.toStdString();
+
+        XmlToJson converter;
+        const QJsonObject indietro =
+            QJsonDocument::fromJson(converter.xmlToJson(xml).toUtf8()).object();
+        ASSERT_TRUE(converter.ErrorMessage().isEmpty()) << nome.toStdString();
+        ASSERT_EQ(indietro.keys(), QStringList{nome});
+        const QJsonObject interno = indietro.value(nome).toObject();
+        QStringList attese{S("#attributes"), nome};
+        attese.sort();
+        EXPECT_EQ(interno.keys(), attese) << nome.toStdString();
+        EXPECT_EQ(interno.value(S("#attributes")).toObject().keys(), QStringList{nome})
+            << nome.toStdString();
+    }
+    // Valid names stay as they are.
+    EXPECT_EQ(XmlToJson::jsonToXml(S(R"({"p:c":{"a.b-1":"x"}})")),
+              S("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<p:c>\n <a.b-1>x</a.b-1>\n</p:c>\n"));
+}
+
+TEST(XmlToJson, TextXmlCannotHoldBecomesReplacementCharacter)
+{
+    const QString xml = XmlToJson::jsonToXml(
+        S(R"({"r":{"#attributes":{"a":"\u0001"},"#text":"x\uffffy","c":"\ud800"}})"));
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(xml)) << xml.toStdString();
+    const QDomElement r = document.documentElement();
+    const QChar fffd(QChar::ReplacementCharacter);
+    EXPECT_EQ(r.attribute(S("a")), QString(fffd));
+    EXPECT_EQ(r.firstChild().nodeValue(), S("x") + fffd + S("y"));
+    EXPECT_EQ(r.firstChildElement(S("c")).text(), QString(fffd));
 }
 
 } // namespace

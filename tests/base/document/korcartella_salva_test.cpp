@@ -14,7 +14,6 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +21,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <sys/resource.h>
@@ -33,6 +33,42 @@ constexpr int kIdTabella = 20000;
 constexpr int kNcdTesto = 4096;
 const char *const kChildFile = "KORVEL_SAVE_CHILD_FILE";
 const char *const kChildStart = "KORVEL_SAVE_CHILD_START";
+// CPU time in microseconds after which the child kills itself.
+const char *const kChildKillUs = "KORVEL_SAVE_CHILD_KILL_US";
+// Optional: number of kills and random seed of KorCartellaSalvaCrash.
+const char *const kCrashKills = "KORVEL_SAVE_CRASH_KILLS";
+const char *const kCrashSeed = "KORVEL_SAVE_CRASH_SEED";
+
+qint64 CpuMicrosecondi()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
+// SIGKILL once this process has used us more microseconds of CPU: the moment
+// is set by work done, so a loaded machine stretches it in wall time only.
+bool UccidiDopoCpu(qint64 us)
+{
+    sigevent evento{};
+    evento.sigev_notify = SIGEV_SIGNAL;
+    evento.sigev_signo = SIGKILL;
+    timer_t timer{};
+    if (::timer_create(CLOCK_PROCESS_CPUTIME_ID, &evento, &timer) != 0)
+        return false;
+    itimerspec scadenza{};
+    us = qMax<qint64>(1, us);
+    scadenza.it_value.tv_sec = time_t(us / 1000000);
+    scadenza.it_value.tv_nsec = long(us % 1000000) * 1000;
+    return ::timer_settime(timer, 0, &scadenza, nullptr) == 0;
+}
+
+int IntDaAmbiente(const char *nome, int predefinito)
+{
+    bool ok = false;
+    const int valore = qEnvironmentVariableIntValue(nome, &ok);
+    return ok ? valore : predefinito;
+}
 
 QByteArray Contenuto(const QString &path)
 {
@@ -329,6 +365,8 @@ TEST(KorCartellaSalvaChild, SaveLoop)
     int versione = qEnvironmentVariableIntValue(kChildStart);
     auto c = CreaDocumento(righe, QString::number(versione));
     c->GetTipoFile().SetNomeFile(path);
+    if (!UccidiDopoCpu(qEnvironmentVariableIntValue(kChildKillUs)))
+        std::abort();
     std::printf("ready\n");
     std::fflush(stdout);
     for (;;) {
@@ -342,7 +380,11 @@ TEST(KorCartellaSalvaChild, SaveLoop)
 }
 
 // Kills the saving child at random moments; the file on disk always opens
-// and holds either the last committed version or the one being written.
+// and holds either the last committed version or the one being written. The
+// child dies at a random amount of its own CPU time, so the kills spread over
+// the save the same way on an idle or a loaded machine, and nothing here waits
+// on a wall-clock deadline. KORVEL_SAVE_CRASH_KILLS and KORVEL_SAVE_CRASH_SEED
+// change the number of kills (200) and the seed.
 TEST(KorCartellaSalvaCrash, KillDuringSaveLeavesOldOrNewVersion)
 {
     QTemporaryDir dir(TestEnvironment::TempFolder() + QStringLiteral("/crash-XXXXXX"));
@@ -352,32 +394,40 @@ TEST(KorCartellaSalvaCrash, KillDuringSaveLeavesOldOrNewVersion)
         auto c = CreaDocumento(righe, QStringLiteral("0"));
         ASSERT_TRUE(c->SalvaFile(path, false, false));
     }
-    // Time of one save, to spread the kills over a few saves.
-    qint64 msSalvataggio = 0;
+    // CPU time of one save, to spread the kills over a few saves.
+    qint64 usSalvataggio = 0;
     {
         auto c = CreaDocumento(righe, QStringLiteral("0"));
         const QString prova = dir.filePath(QStringLiteral("probe.ac2"));
-        QElapsedTimer t;
-        t.start();
         ASSERT_TRUE(c->SalvaFile(prova, false, false));
-        msSalvataggio = qMax<qint64>(1, t.elapsed());
+        // As the child saves: over the file, with a backup copy.
+        ImpostaVersione(*c, QStringLiteral("1"));
+        const qint64 inizio = CpuMicrosecondi();
+        ASSERT_TRUE(c->SalvaFile(prova, false, true));
+        usSalvataggio = qMax<qint64>(1, CpuMicrosecondi() - inizio);
     }
     QFile::remove(dir.filePath(QStringLiteral("probe.ac2")));
+    QFile::remove(TipoFile::NomeBackup(dir.filePath(QStringLiteral("probe.ac2"))));
 
-    std::mt19937 caso(20261215);
-    std::uniform_int_distribution<int> ritardo(0, int(3 * msSalvataggio));
-    constexpr int kUccisioni = 200;
+    const int seme = IntDaAmbiente(kCrashSeed, 20261215);
+    const int uccisioni = IntDaAmbiente(kCrashKills, 200);
+    std::mt19937 caso{quint32(seme)};
+    std::uniform_int_distribution<qint64> ritardo(0, 3 * usSalvataggio);
+    // The file and backup bytes last read whole: the same bytes need no second read.
+    QByteArray verificato;
+    QByteArray backupVerificato;
     int ultima = 0;
     int avanzi = 0;
     int nuove = 0;
     int vecchie = 0;
     QElapsedTimer totale;
     totale.start();
-    for (int k = 0; k < kUccisioni; ++k) {
+    for (int k = 0; k < uccisioni; ++k) {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kChildFile), path);
         env.insert(QString::fromLatin1(kChildStart), QString::number(ultima + 1));
+        env.insert(QString::fromLatin1(kChildKillUs), QString::number(ritardo(caso)));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=KorCartellaSalvaChild.*")});
@@ -388,9 +438,13 @@ TEST(KorCartellaSalvaCrash, KillDuringSaveLeavesOldOrNewVersion)
             uscita += child.readAllStandardOutput();
         }
         ASSERT_TRUE(uscita.contains("ready\n")) << uscita.constData();
-        QThread::msleep(ulong(ritardo(caso)));
-        ::kill(pid_t(child.processId()), SIGKILL);
-        ASSERT_TRUE(child.waitForFinished(10000));
+        // Only a safety net: the child ends by its own CPU-time kill.
+        if (!child.waitForFinished(300000)) {
+            child.kill();
+            child.waitForFinished();
+            FAIL() << "kill " << k << ": the child did not end";
+        }
+        ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << "kill " << k;
         uscita += child.readAllStandardOutput();
 
         int confermata = ultima;
@@ -400,16 +454,25 @@ TEST(KorCartellaSalvaCrash, KillDuringSaveLeavesOldOrNewVersion)
             if (ok)
                 confermata = v;
         }
-        QString errore;
-        const QString letta = LeggiVersione(path, righe, &errore);
-        ASSERT_FALSE(letta.isEmpty()) << "kill " << k << ": " << errore.toStdString();
-        const int v = letta.toInt();
+        int v = ultima;
+        const QByteArray file = Contenuto(path);
+        if (file != verificato) {
+            QString errore;
+            const QString letta = LeggiVersione(path, righe, &errore);
+            ASSERT_FALSE(letta.isEmpty()) << "kill " << k << ": " << errore.toStdString();
+            v = letta.toInt();
+            verificato = file;
+        }
         ASSERT_TRUE(v == confermata || v == confermata + 1)
             << "kill " << k << ": file has " << v << ", last confirmed " << confermata;
         // The backup is a whole earlier version too.
         if (QFile::exists(TipoFile::NomeBackup(path))) {
-            ASSERT_FALSE(LeggiVersione(TipoFile::NomeBackup(path), righe).isEmpty())
-                << "kill " << k;
+            const QByteArray backup = Contenuto(TipoFile::NomeBackup(path));
+            if (backup != backupVerificato) {
+                ASSERT_FALSE(LeggiVersione(TipoFile::NomeBackup(path), righe).isEmpty())
+                    << "kill " << k;
+                backupVerificato = backup;
+            }
         }
         if (v == confermata + 1)
             ++nuove;
@@ -424,17 +487,19 @@ TEST(KorCartellaSalvaCrash, KillDuringSaveLeavesOldOrNewVersion)
             }
         }
     }
-    std::printf("[ figures ] %d kills, %d rows, one save %lld ms, last version %d, "
-                "%d kills after an unreported commit, %d with the previous version, "
-                "%d leftover temporary files, %lld ms total\n",
-                kUccisioni,
-                righe,
-                msSalvataggio,
-                ultima,
-                nuove,
-                vecchie,
-                avanzi,
-                totale.elapsed());
+    std::printf(
+        "[ figures ] %d kills (seed %d), %d rows, one save %lld us of CPU, last version %d, "
+        "%d kills after an unreported commit, %d with the previous version, "
+        "%d leftover temporary files, %lld ms total\n",
+        uccisioni,
+        seme,
+        righe,
+        usSalvataggio,
+        ultima,
+        nuove,
+        vecchie,
+        avanzi,
+        totale.elapsed());
 }
 
 } // namespace

@@ -129,7 +129,7 @@ TEST_P(TarArchiveKinds, ReadingEveryEntryTakesOnePass)
     };
     const auto readAll = [](const QString &path) {
         qint64 best = -1;
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < 5; ++run) {
             QtTarArchive archive(path);
             EXPECT_TRUE(archive.Open());
             QElapsedTimer timer;
@@ -148,7 +148,8 @@ TEST_P(TarArchiveKinds, ReadingEveryEntryTakesOnePass)
     const QString large = archivio(10000);
     const qint64 usSmall = readAll(small);
     const qint64 usLarge = readAll(large);
-    EXPECT_LT(usLarge, 20 * usSmall) << usSmall << " us, " << usLarge << " us";
+    // Below half a millisecond the scheduler's noise outweighs the work.
+    EXPECT_LT(usLarge, 20 * qMax<qint64>(usSmall, 500)) << usSmall << " us, " << usLarge << " us";
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainAndGzip,

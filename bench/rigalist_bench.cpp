@@ -3,11 +3,15 @@
 #include "base/table/rigalist.h"
 #include "system/struccampichiavisort.h"
 
+#include <QCollator>
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace {
 constexpr int kRighe = 100000;
@@ -79,6 +83,30 @@ void OrdinaDiretto(benchmark::State &state, bool tutteDiverse, const StruCampiCh
     }
 }
 
+// The baseline for text keys: the distinct descriptions sorted by plain
+// collation keys, one key per text, then a sort of the keys.
+void BM_CollatorChiavi_DescrizioniDiverse(benchmark::State &state)
+{
+    const RigaList originale = Lista(true);
+    std::vector<QString> testi;
+    testi.reserve(size_t(originale.Count()));
+    for (int i = 0; i < originale.Count(); ++i)
+        testi.push_back(originale.At(i).campiDati.GetValore(kDescrizione));
+    const QCollator collator;
+    for (auto _ : state) {
+        std::vector<QCollatorSortKey> chiavi;
+        chiavi.reserve(testi.size());
+        for (const QString &testo : testi)
+            chiavi.push_back(collator.sortKey(testo));
+        std::vector<int> ordine(testi.size());
+        std::iota(ordine.begin(), ordine.end(), 0);
+        std::sort(ordine.begin(), ordine.end(), [&](int x, int y) {
+            return chiavi[size_t(x)].compare(chiavi[size_t(y)]) < 0;
+        });
+        benchmark::DoNotOptimize(ordine.data());
+    }
+}
+
 void BM_Sort_DataDescrizione(benchmark::State &state)
 {
     Ordina(state, false, Chiavi(kDate, 3, kDescrizione, 0));
@@ -104,12 +132,17 @@ void BM_Diretto_DescrizioniDiverseImporto(benchmark::State &state)
 BENCHMARK(BM_Sort_DataDescrizione)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sort_ContoImporto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sort_DescrizioniDiverseImporto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CollatorChiavi_DescrizioniDiverse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Diretto_DataDescrizione)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Diretto_DescrizioniDiverseImporto)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    // Text order depends on the collation locale: measure under the one the tests pin.
+    qputenv("LC_ALL", "en_US.UTF-8");
+    qputenv("LANG", "en_US.UTF-8");
     QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

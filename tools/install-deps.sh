@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ ccache pkg-config
     qtbase5-dev qttools5-dev-tools
-    libdfp-dev zlib1g-dev libhpdf-dev libpng-dev
+    libdfp-dev zlib1g-dev libhpdf-dev libpng-dev libicu-dev
     poppler-utils qpdf fonts-liberation2
     libgtest-dev libgmock-dev googletest libbenchmark-dev
 )

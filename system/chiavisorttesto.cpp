@@ -1,0 +1,261 @@
+#include "system/chiavisorttesto.h"
+
+#include "system/cstringtesto.h"
+
+#include <QLocale>
+
+#include <unicode/ucol.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Byte order with the shorter of two equal prefixes first.
+int ConfrontaByte(const char *a, size_t na, const char *b, size_t nb)
+{
+    const int r = std::memcmp(a, b, std::min(na, nb));
+    if (r != 0)
+        return r < 0 ? -1 : 1;
+    return na < nb ? -1 : (na > nb ? 1 : 0);
+}
+
+int ConfrontaByte(const char *a, size_t na, const std::string &b)
+{
+    return ConfrontaByte(a, na, b.data(), b.size());
+}
+
+} // namespace
+
+// The collation of QString::localeAwareCompare for the default locale: the same
+// collator and attributes, or code-unit order under the C locale.
+struct ChiaviSortTesto::Collatore
+{
+    Collatore(const QLocale &locale, bool caseSensitive);
+    ~Collatore();
+    Collatore(const Collatore &) = delete;
+    Collatore &operator=(const Collatore &) = delete;
+
+    // Appends the key of the text, without the terminating zero byte.
+    void Chiave(const QChar *testo, int lunghezza, std::string &out) const;
+    bool TraLeCifre(const char *chiave, size_t lunghezza) const
+    {
+        return ConfrontaByte(chiave, lunghezza, cifraMin) >= 0
+               && ConfrontaByte(chiave, lunghezza, cifraMax) <= 0;
+    }
+
+    QString nome;
+    bool caseSensitive;
+    UCollator *collator = nullptr;
+    // Lowest and highest key of a single digit character.
+    std::string cifraMin;
+    std::string cifraMax;
+    // Keys of the single ASCII characters but the digits.
+    std::string ascii[128];
+    bool asciiTraLeCifre[128] = {};
+};
+
+ChiaviSortTesto::Collatore::Collatore(const QLocale &locale, bool maiuscole)
+    : nome(locale.bcp47Name())
+    , caseSensitive(maiuscole)
+{
+    if (locale.language() != QLocale::C) {
+        UErrorCode stato = U_ZERO_ERROR;
+        const QByteArray icu = locale.bcp47Name().replace(QLatin1Char('-'), QLatin1Char('_')).toLatin1();
+        collator = ucol_open(icu.constData(), &stato);
+        if (U_FAILURE(stato)) {
+            collator = nullptr;
+        } else {
+            ucol_setAttribute(collator, UCOL_NORMALIZATION_MODE, UCOL_ON, &stato);
+            ucol_setAttribute(collator, UCOL_STRENGTH, UCOL_DEFAULT_STRENGTH, &stato);
+            ucol_setAttribute(collator, UCOL_NUMERIC_COLLATION, UCOL_OFF, &stato);
+            ucol_setAttribute(collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &stato);
+        }
+    }
+
+    std::string chiave;
+    bool prima = true;
+    for (uint u = 0; u <= 0xFFFF; ++u) {
+        const QChar cifra(u);
+        if (!cifra.isDigit())
+            continue;
+        chiave.clear();
+        Chiave(&cifra, 1, chiave);
+        if (prima || ConfrontaByte(chiave.data(), chiave.size(), cifraMin) < 0)
+            cifraMin = chiave;
+        if (prima || ConfrontaByte(chiave.data(), chiave.size(), cifraMax) > 0)
+            cifraMax = chiave;
+        prima = false;
+    }
+    for (ushort u = 0; u < 128; ++u) {
+        const QChar c(u);
+        if (c.isDigit())
+            continue;
+        if (caseSensitive) {
+            Chiave(&c, 1, ascii[u]);
+        } else {
+            const QString alto = QString(c).toUpper();
+            Chiave(alto.constData(), alto.size(), ascii[u]);
+        }
+        asciiTraLeCifre[u] = TraLeCifre(ascii[u].data(), ascii[u].size());
+    }
+}
+
+ChiaviSortTesto::Collatore::~Collatore()
+{
+    if (collator)
+        ucol_close(collator);
+}
+
+void ChiaviSortTesto::Collatore::Chiave(const QChar *testo, int lunghezza, std::string &out) const
+{
+    const size_t inizio = out.size();
+    if (!collator) {
+        // Three non-zero bytes per code unit keep the code-unit order.
+        out.resize(inizio + 3 * size_t(lunghezza));
+        char *p = &out[inizio];
+        for (int i = 0; i < lunghezza; ++i) {
+            const ushort u = testo[i].unicode();
+            *p++ = char((u >> 14) + 1);
+            *p++ = char(((u >> 7) & 0x7F) + 1);
+            *p++ = char((u & 0x7F) + 1);
+        }
+        return;
+    }
+    const UChar *sorgente = reinterpret_cast<const UChar *>(testo);
+    int spazio = 24 + 4 * lunghezza;
+    out.resize(inizio + size_t(spazio));
+    int scritti = ucol_getSortKey(
+        collator, sorgente, lunghezza, reinterpret_cast<uint8_t *>(&out[inizio]), spazio);
+    if (scritti > spazio) {
+        spazio = scritti;
+        out.resize(inizio + size_t(spazio));
+        scritti = ucol_getSortKey(
+            collator, sorgente, lunghezza, reinterpret_cast<uint8_t *>(&out[inizio]), spazio);
+    }
+    // The count includes the terminating zero byte.
+    out.resize(inizio + size_t(std::max(scritti - 1, 0)));
+}
+
+namespace {
+
+// One collator state per thread, locale and case mode, made again when the
+// default locale changes.
+std::shared_ptr<ChiaviSortTesto::Collatore> CollatoreCorrente(bool caseSensitive)
+{
+    thread_local std::shared_ptr<ChiaviSortTesto::Collatore> cache[2];
+    std::shared_ptr<ChiaviSortTesto::Collatore> &c = cache[caseSensitive ? 1 : 0];
+    const QLocale locale;
+    if (!c || c->nome != locale.bcp47Name())
+        c = std::make_shared<ChiaviSortTesto::Collatore>(locale, caseSensitive);
+    return c;
+}
+
+} // namespace
+
+ChiaviSortTesto::ChiaviSortTesto(bool caseSensitive)
+    : m_collatore(CollatoreCorrente(caseSensitive))
+    , m_caseSensitive(caseSensitive)
+{}
+
+ChiaviSortTesto::~ChiaviSortTesto() = default;
+
+void ChiaviSortTesto::Reserve(int testi)
+{
+    m_voci.reserve(size_t(testi));
+    m_testi.reserve(size_t(testi));
+    m_byte.reserve(size_t(testi) * 32);
+}
+
+int ChiaviSortTesto::Aggiungi(const QString &testo)
+{
+    Voce voce;
+    voce.inizio = m_byte.size();
+    const QChar *t = testo.constData();
+    const int n = testo.size();
+    int i = 0;
+    while (i < n) {
+        int fine = i + 1;
+        if (t[i].isDigit()) {
+            while (fine < n && t[fine].isDigit())
+                ++fine;
+            AggiungiRunCifre(t + i, fine - i);
+        } else {
+            if (t[i].isLetter()) {
+                while (fine < n && t[fine].isLetter())
+                    ++fine;
+            }
+            if (!AggiungiRunCollato(t + i, fine - i))
+                voce.testo = true;
+        }
+        i = fine;
+    }
+    voce.lunghezza = int(m_byte.size() - voce.inizio);
+    m_voci.push_back(voce);
+    m_testi.push_back(testo);
+    return int(m_voci.size()) - 1;
+}
+
+int ChiaviSortTesto::Confronta(int a, int b) const
+{
+    const Voce &x = m_voci[size_t(a)];
+    const Voce &y = m_voci[size_t(b)];
+    if (x.testo || y.testo) {
+        const int r = CStringTesto::compareStringAlphaNumeric(
+            m_testi[size_t(a)], m_testi[size_t(b)], m_caseSensitive);
+        return r < 0 ? -1 : (r > 0 ? 1 : 0);
+    }
+    return ConfrontaByte(m_byte.data() + x.inizio,
+                         size_t(x.lunghezza),
+                         m_byte.data() + y.inizio,
+                         size_t(y.lunghezza));
+}
+
+// A digit run sorts against any other run as its first digit does: the lowest
+// digit key places it, since every other run collates wholly below or above
+// the digits. Among digit runs the value decides: the length without leading
+// zeros, then the digits. The zero byte ends the run.
+void ChiaviSortTesto::AggiungiRunCifre(const QChar *cifre, int lunghezza)
+{
+    int inizio = 0;
+    while (inizio < lunghezza - 1 && cifre[inizio].digitValue() == 0)
+        ++inizio;
+    const int cifreValore = lunghezza - inizio;
+    m_byte.append(m_collatore->cifraMin);
+    if (cifreValore <= 250) {
+        m_byte.push_back(char(cifreValore + 1));
+    } else {
+        // Longer runs: a marker above every short length, then four base-255 digits.
+        m_byte.push_back(char(0xFD));
+        uint resto = uint(cifreValore);
+        char gruppi[4];
+        for (int k = 3; k >= 0; --k) {
+            gruppi[k] = char(resto % 255 + 1);
+            resto /= 255;
+        }
+        m_byte.append(gruppi, 4);
+    }
+    for (int i = inizio; i < lunghezza; ++i)
+        m_byte.push_back(char(cifre[i].digitValue() + 1));
+    m_byte.push_back('\0');
+}
+
+bool ChiaviSortTesto::AggiungiRunCollato(const QChar *testo, int lunghezza)
+{
+    const ushort primo = testo[0].unicode();
+    if (lunghezza == 1 && primo < 128) {
+        m_byte.append(m_collatore->ascii[primo]);
+        m_byte.push_back('\0');
+        return !m_collatore->asciiTraLeCifre[primo];
+    }
+    const size_t inizio = m_byte.size();
+    if (m_caseSensitive) {
+        m_collatore->Chiave(testo, lunghezza, m_byte);
+    } else {
+        const QString alto = QString(testo, lunghezza).toUpper();
+        m_collatore->Chiave(alto.constData(), alto.size(), m_byte);
+    }
+    const bool fuori = !m_collatore->TraLeCifre(m_byte.data() + inizio, m_byte.size() - inizio);
+    m_byte.push_back('\0');
+    return fuori;
+}

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -58,11 +59,15 @@ void Ordina(benchmark::State &state, bool tutteDiverse, const StruCampiChiaviSor
 {
     const RigaList originale = Lista(tutteDiverse);
     for (auto _ : state) {
+        // Copying and freeing the rows stay outside the measured time.
         state.PauseTiming();
-        RigaList lista = originale;
+        auto lista = std::make_unique<RigaList>(originale);
         state.ResumeTiming();
-        lista.Sort(chiavi);
-        benchmark::DoNotOptimize(lista.righe.data());
+        lista->Sort(chiavi);
+        benchmark::DoNotOptimize(lista->righe.data());
+        state.PauseTiming();
+        lista.reset();
+        state.ResumeTiming();
     }
 }
 
@@ -72,14 +77,17 @@ void OrdinaDiretto(benchmark::State &state, bool tutteDiverse, const StruCampiCh
     const RigaList originale = Lista(tutteDiverse);
     for (auto _ : state) {
         state.PauseTiming();
-        RigaList lista = originale;
+        auto lista = std::make_unique<RigaList>(originale);
         state.ResumeTiming();
-        for (int i = 0; i < lista.Count(); ++i)
-            lista.At(i).campiDati.SetPosizione(i);
-        std::sort(lista.righe.begin(), lista.righe.end(), [&](const auto &a, const auto &b) {
+        for (int i = 0; i < lista->Count(); ++i)
+            lista->At(i).campiDati.SetPosizione(i);
+        std::sort(lista->righe.begin(), lista->righe.end(), [&](const auto &a, const auto &b) {
             return chiavi.IsLessThan(a->campiDati, b->campiDati);
         });
-        benchmark::DoNotOptimize(lista.righe.data());
+        benchmark::DoNotOptimize(lista->righe.data());
+        state.PauseTiming();
+        lista.reset();
+        state.ResumeTiming();
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "system/cstringtesto.h"
 
+#include <QHash>
 #include <QLocale>
+#include <QStringView>
 
 #include <unicode/ucol.h>
 
@@ -19,6 +21,12 @@ int ConfrontaByte(const char *a, size_t na, const char *b, size_t nb)
         return r < 0 ? -1 : 1;
     return na < nb ? -1 : (na > nb ? 1 : 0);
 }
+
+// Runs remembered for their keys: up to this length and this many, and the
+// number of searches after which too few found runs stop the search.
+constexpr int kRunMassima = 32;
+constexpr size_t kRunRicordate = 1u << 16;
+constexpr int kProvaRun = 4096;
 
 int ConfrontaByte(const char *a, size_t na, const std::string &b)
 {
@@ -171,7 +179,9 @@ int ChiaviSortTesto::Aggiungi(const QString &testo)
 {
     Voce voce;
     voce.inizio = m_byte.size();
-    const QChar *t = testo.constData();
+    // Remembered runs point into the kept copy of the text.
+    m_testi.push_back(testo);
+    const QChar *t = m_testi.back().constData();
     const int n = testo.size();
     int i = 0;
     while (i < n) {
@@ -192,7 +202,6 @@ int ChiaviSortTesto::Aggiungi(const QString &testo)
     }
     voce.lunghezza = int(m_byte.size() - voce.inizio);
     m_voci.push_back(voce);
-    m_testi.push_back(testo);
     return int(m_voci.size()) - 1;
 }
 
@@ -248,6 +257,43 @@ bool ChiaviSortTesto::AggiungiRunCollato(const QChar *testo, int lunghezza)
         m_byte.push_back('\0');
         return !m_collatore->asciiTraLeCifre[primo];
     }
+    // Words repeat across the rows of a table: a run met before copies its key.
+    const bool cerca = m_cercaRun && lunghezza <= kRunMassima;
+    uint hash = 0;
+    if (cerca) {
+        hash = qHash(QStringView(testo, lunghezza));
+        ++m_ricercheRun;
+        if (const Run *run = TrovaRun(hash, testo, lunghezza)) {
+            ++m_runTrovate;
+            const size_t inizio = m_byte.size();
+            m_byte.resize(inizio + size_t(run->lunghezzaChiave) + 1);
+            std::memcpy(&m_byte[inizio], m_byte.data() + run->chiave, size_t(run->lunghezzaChiave));
+            m_byte.back() = '\0';
+            return !run->traLeCifre;
+        }
+        // Texts of words that never repeat stop the search.
+        if (m_ricercheRun == kProvaRun && m_runTrovate < kProvaRun / 8)
+            m_cercaRun = false;
+    }
+    const size_t inizio = m_byte.size();
+    const bool fuori = Collata(testo, lunghezza);
+    if (cerca && m_run.size() < kRunRicordate) {
+        Run run;
+        run.hash = hash;
+        run.testo = testo;
+        run.lunghezza = lunghezza;
+        run.chiave = inizio;
+        run.lunghezzaChiave = int(m_byte.size() - inizio);
+        run.traLeCifre = !fuori;
+        RicordaRun(run);
+    }
+    m_byte.push_back('\0');
+    return fuori;
+}
+
+// Appends the run's key without the zero byte; false when it collates among the digits.
+bool ChiaviSortTesto::Collata(const QChar *testo, int lunghezza)
+{
     const size_t inizio = m_byte.size();
     if (m_caseSensitive) {
         m_collatore->Chiave(testo, lunghezza, m_byte);
@@ -255,7 +301,43 @@ bool ChiaviSortTesto::AggiungiRunCollato(const QChar *testo, int lunghezza)
         const QString alto = QString(testo, lunghezza).toUpper();
         m_collatore->Chiave(alto.constData(), alto.size(), m_byte);
     }
-    const bool fuori = !m_collatore->TraLeCifre(m_byte.data() + inizio, m_byte.size() - inizio);
-    m_byte.push_back('\0');
-    return fuori;
+    return !m_collatore->TraLeCifre(m_byte.data() + inizio, m_byte.size() - inizio);
+}
+
+const ChiaviSortTesto::Run *
+ChiaviSortTesto::TrovaRun(uint hash, const QChar *testo, int lunghezza) const
+{
+    if (m_slotRun.empty())
+        return nullptr;
+    const size_t maschera = m_slotRun.size() - 1;
+    for (size_t i = hash & maschera;; i = (i + 1) & maschera) {
+        const int indice = m_slotRun[i];
+        if (indice < 0)
+            return nullptr;
+        const Run &run = m_run[size_t(indice)];
+        if (run.hash == hash && run.lunghezza == lunghezza
+            && std::memcmp(run.testo, testo, sizeof(QChar) * size_t(lunghezza)) == 0)
+            return &run;
+    }
+}
+
+void ChiaviSortTesto::RicordaRun(const Run &run)
+{
+    // The table stays at most half full.
+    if ((m_run.size() + 1) * 2 > m_slotRun.size()) {
+        m_slotRun.assign(std::max<size_t>(1024, m_slotRun.size() * 2), -1);
+        const size_t maschera = m_slotRun.size() - 1;
+        for (size_t r = 0; r < m_run.size(); ++r) {
+            size_t i = m_run[r].hash & maschera;
+            while (m_slotRun[i] >= 0)
+                i = (i + 1) & maschera;
+            m_slotRun[i] = int(r);
+        }
+    }
+    const size_t maschera = m_slotRun.size() - 1;
+    size_t i = run.hash & maschera;
+    while (m_slotRun[i] >= 0)
+        i = (i + 1) & maschera;
+    m_slotRun[i] = int(m_run.size());
+    m_run.push_back(run);
 }

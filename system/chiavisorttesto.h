@@ -41,13 +41,32 @@ private:
         bool testo = false;
     };
 
+    // Runs already collated in this set, found by their text.
+    struct Run
+    {
+        uint hash = 0;
+        const QChar *testo = nullptr;
+        int lunghezza = 0;
+        size_t chiave = 0;
+        int lunghezzaChiave = 0;
+        bool traLeCifre = false;
+    };
+
     void AggiungiRunCifre(const QChar *cifre, int lunghezza);
     // False when the run collates among the digits.
     bool AggiungiRunCollato(const QChar *testo, int lunghezza);
+    bool Collata(const QChar *testo, int lunghezza);
+    const Run *TrovaRun(uint hash, const QChar *testo, int lunghezza) const;
+    void RicordaRun(const Run &run);
 
     std::shared_ptr<Collatore> m_collatore;
     bool m_caseSensitive;
     std::string m_byte;
     std::vector<Voce> m_voci;
     std::vector<QString> m_testi;
+    std::vector<Run> m_run;
+    std::vector<int> m_slotRun;
+    int m_ricercheRun = 0;
+    int m_runTrovate = 0;
+    bool m_cercaRun = true;
 };

@@ -1,12 +1,15 @@
 #include "system/struccampichiavisort.h"
 
 #include "system/cdecimal.h"
+#include "system/chiavisorttesto.h"
 #include "system/contcampo.h"
 #include "system/cstringtesto.h"
 
+#include <QHash>
 #include <QStringView>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 bool IsCifra(QChar c)
@@ -97,6 +100,116 @@ int ConfrontaNumeri(const QString &a, const QString &b)
     const CDecimal db = ComeDecimale(b);
     return da < db ? -1 : (db < da ? 1 : 0);
 }
+
+// Numbers the distinct texts of a column by first appearance: an open-addressing
+// table of indexes into the texts, which stay in their rows for the sort.
+class TestiDistinti
+{
+public:
+    explicit TestiDistinti(size_t righe)
+    {
+        size_t slot = 16;
+        while (slot < righe * 2)
+            slot *= 2;
+        m_slot.assign(slot, -1);
+        m_testi.reserve(righe);
+        m_hash.reserve(righe);
+    }
+
+    int Indice(const QString &testo, bool &nuovo)
+    {
+        const size_t maschera = m_slot.size() - 1;
+        const uint hash = qHash(testo);
+        for (size_t i = hash & maschera;; i = (i + 1) & maschera) {
+            const int indice = m_slot[i];
+            if (indice < 0) {
+                m_slot[i] = int(m_testi.size());
+                m_testi.push_back(&testo);
+                m_hash.push_back(hash);
+                nuovo = true;
+                return m_slot[i];
+            }
+            if (m_hash[size_t(indice)] == hash && *m_testi[size_t(indice)] == testo) {
+                nuovo = false;
+                return indice;
+            }
+        }
+    }
+    int Count() const { return int(m_testi.size()); }
+
+private:
+    std::vector<int> m_slot;
+    std::vector<const QString *> m_testi;
+    std::vector<uint> m_hash;
+};
+
+// Ranks of the containers' values under one key: equal values share a rank,
+// and a lower rank sorts first (the key's direction included). Each distinct
+// text is compared by the key's own rule once per sort step instead of once
+// per container comparison (alphanumeric texts by their sort keys, collated
+// once), and the containers are then ordered by integers.
+// Returns the number of ranks.
+int RanghiChiave(const std::vector<const ContCampo *> &campi,
+                 const StruCampiChiaviSort &chiavi,
+                 int chiave,
+                 std::vector<int> &ranghi)
+{
+    StruCampiChiaviSort una;
+    una.campoChiave[0] = chiavi.campoChiave[chiave];
+    una.ascendente[0] = chiavi.ascendente[chiave];
+    una.stringNumeric[0] = chiavi.stringNumeric[chiave];
+    una.tipoValoreCampo[0] = chiavi.tipoValoreCampo[chiave];
+    const int colonna = una.campoChiave[0];
+    const bool alfanumerico = una.tipoValoreCampo[0] == 0 && una.stringNumeric[0];
+    const bool ascendente = una.ascendente[0];
+
+    TestiDistinti distinti(campi.size());
+    std::vector<int> valoreDiRiga(campi.size());
+    // Alphanumeric texts are collated once each, into sort keys.
+    ChiaviSortTesto chiaviTesto(true);
+    if (alfanumerico)
+        chiaviTesto.Reserve(int(campi.size()));
+    // The other kinds go through the key rule itself, on one-value containers
+    // whose equal positions leave ties undecided.
+    std::vector<ContCampo> valori;
+    for (size_t r = 0; r < campi.size(); ++r) {
+        const QString &testo = campi[r]->GetValoreRef(colonna);
+        bool nuovo = false;
+        valoreDiRiga[r] = distinti.Indice(testo, nuovo);
+        if (!nuovo)
+            continue;
+        if (alfanumerico) {
+            chiaviTesto.Aggiungi(testo);
+        } else {
+            ContCampo valore;
+            valore.SetValore(colonna, testo);
+            valore.SetPosizione(0);
+            valori.push_back(std::move(valore));
+        }
+    }
+    const int numeroDistinti = distinti.Count();
+
+    auto minore = [&](int x, int y) {
+        if (!alfanumerico)
+            return una.IsLessThan(valori[size_t(x)], valori[size_t(y)]);
+        const int r = chiaviTesto.Confronta(x, y);
+        return ascendente ? r < 0 : r > 0;
+    };
+    std::vector<int> ordine(static_cast<size_t>(numeroDistinti));
+    std::iota(ordine.begin(), ordine.end(), 0);
+    std::sort(ordine.begin(), ordine.end(), minore);
+    std::vector<int> rangoDiValore(static_cast<size_t>(numeroDistinti));
+    int rango = 0;
+    for (size_t i = 0; i < ordine.size(); ++i) {
+        if (i > 0 && minore(ordine[i - 1], ordine[i]))
+            ++rango;
+        rangoDiValore[size_t(ordine[i])] = rango;
+    }
+    ranghi.resize(campi.size());
+    for (size_t r = 0; r < campi.size(); ++r)
+        ranghi[r] = rangoDiValore[size_t(valoreDiRiga[r])];
+    return numeroDistinti > 0 ? rango + 1 : 0;
+}
 } // namespace
 
 StruCampiChiaviSort::StruCampiChiaviSort()
@@ -128,4 +241,36 @@ bool StruCampiChiaviSort::IsLessThan(const ContCampo &a, const ContCampo &b) con
             return ascendente[i] ? r < 0 : r > 0;
     }
     return a.GetPosizione() < b.GetPosizione();
+}
+
+std::vector<int> StruCampiChiaviSort::GetOrdine(const std::vector<const ContCampo *> &campi) const
+{
+    const size_t m = campi.size();
+    int numeroChiavi = 0;
+    while (numeroChiavi < NumeroChiavi && campoChiave[numeroChiavi] > 0)
+        ++numeroChiavi;
+    std::vector<std::vector<int>> ranghi(static_cast<size_t>(numeroChiavi));
+    std::vector<int> numeroRanghi(static_cast<size_t>(numeroChiavi));
+    for (int k = 0; k < numeroChiavi; ++k)
+        numeroRanghi[size_t(k)] = RanghiChiave(campi, *this, k, ranghi[size_t(k)]);
+
+    // Stable counting sorts by rank, from the last key to the first: containers
+    // tied on every key keep their index order.
+    std::vector<int> ordine(m);
+    std::iota(ordine.begin(), ordine.end(), 0);
+    std::vector<int> appoggio(m);
+    std::vector<int> conteggi;
+    for (int k = numeroChiavi - 1; k >= 0; --k) {
+        if (numeroRanghi[size_t(k)] < 2)
+            continue;
+        const std::vector<int> &rango = ranghi[size_t(k)];
+        conteggi.assign(size_t(numeroRanghi[size_t(k)]) + 1, 0);
+        for (const int i : ordine)
+            ++conteggi[size_t(rango[size_t(i)]) + 1];
+        std::partial_sum(conteggi.begin(), conteggi.end(), conteggi.begin());
+        for (const int i : ordine)
+            appoggio[size_t(conteggi[size_t(rango[size_t(i)])]++)] = i;
+        ordine.swap(appoggio);
+    }
+    return ordine;
 }

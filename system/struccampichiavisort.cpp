@@ -136,6 +136,7 @@ public:
         }
     }
     int Count() const { return int(m_testi.size()); }
+    const QString &Testo(int indice) const { return *m_testi[size_t(indice)]; }
 
 private:
     std::vector<int> m_slot;
@@ -154,45 +155,60 @@ int RanghiChiave(const std::vector<const ContCampo *> &campi,
                  int chiave,
                  std::vector<int> &ranghi)
 {
-    StruCampiChiaviSort una;
-    una.campoChiave[0] = chiavi.campoChiave[chiave];
-    una.ascendente[0] = chiavi.ascendente[chiave];
-    una.stringNumeric[0] = chiavi.stringNumeric[chiave];
-    una.tipoValoreCampo[0] = chiavi.tipoValoreCampo[chiave];
-    const int colonna = una.campoChiave[0];
-    const bool alfanumerico = una.tipoValoreCampo[0] == 0 && una.stringNumeric[0];
-    const bool ascendente = una.ascendente[0];
+    const int colonna = chiavi.campoChiave[chiave];
+    const int tipo = chiavi.tipoValoreCampo[chiave];
+    const bool alfanumerico = tipo == 0 && chiavi.stringNumeric[chiave];
+    const bool numerico = tipo >= 1 && tipo <= 5;
+    const bool ascendente = chiavi.ascendente[chiave];
 
     TestiDistinti distinti(campi.size());
     std::vector<int> valoreDiRiga(campi.size());
-    // Alphanumeric texts are collated once each, into sort keys.
-    ChiaviSortTesto chiaviTesto(true);
-    if (alfanumerico)
-        chiaviTesto.Reserve(int(campi.size()));
-    // The other kinds go through the key rule itself, on one-value containers
-    // whose equal positions leave ties undecided.
-    std::vector<ContCampo> valori;
     for (size_t r = 0; r < campi.size(); ++r) {
-        const QString &testo = campi[r]->GetValoreRef(colonna);
         bool nuovo = false;
-        valoreDiRiga[r] = distinti.Indice(testo, nuovo);
-        if (!nuovo)
-            continue;
-        if (alfanumerico) {
-            chiaviTesto.Aggiungi(testo);
-        } else {
-            ContCampo valore;
-            valore.SetValore(colonna, testo);
-            valore.SetPosizione(0);
-            valori.push_back(std::move(valore));
-        }
+        valoreDiRiga[r] = distinti.Indice(campi[r]->GetValoreRef(colonna), nuovo);
     }
     const int numeroDistinti = distinti.Count();
 
+    // Each distinct value read once: alphanumeric texts into sort keys, numbers
+    // into their parts, or into decimals when one of them is not in the
+    // internal form (ConfrontaNumeri's rule).
+    ChiaviSortTesto chiaviTesto(true);
+    std::vector<NumeroInterno> interni;
+    std::vector<char> interno;
+    std::vector<CDecimal> decimali;
+    if (alfanumerico) {
+        chiaviTesto.Reserve(numeroDistinti);
+        for (int i = 0; i < numeroDistinti; ++i)
+            chiaviTesto.Aggiungi(distinti.Testo(i));
+    } else if (numerico) {
+        interni.resize(size_t(numeroDistinti));
+        interno.resize(size_t(numeroDistinti));
+        bool tuttiInterni = true;
+        for (int i = 0; i < numeroDistinti; ++i) {
+            interno[size_t(i)] = Scomponi(distinti.Testo(i), interni[size_t(i)]);
+            tuttiInterni = tuttiInterni && interno[size_t(i)];
+        }
+        if (!tuttiInterni) {
+            decimali.reserve(size_t(numeroDistinti));
+            for (int i = 0; i < numeroDistinti; ++i)
+                decimali.push_back(ComeDecimale(distinti.Testo(i)));
+        }
+    }
+    auto confronta = [&](int x, int y) {
+        if (alfanumerico)
+            return chiaviTesto.Confronta(x, y);
+        if (!numerico) {
+            const int r = distinti.Testo(x).compare(distinti.Testo(y));
+            return r < 0 ? -1 : (r > 0 ? 1 : 0);
+        }
+        if (interno[size_t(x)] && interno[size_t(y)])
+            return ConfrontaInterni(interni[size_t(x)], interni[size_t(y)]);
+        const CDecimal &dx = decimali[size_t(x)];
+        const CDecimal &dy = decimali[size_t(y)];
+        return dx < dy ? -1 : (dy < dx ? 1 : 0);
+    };
     auto minore = [&](int x, int y) {
-        if (!alfanumerico)
-            return una.IsLessThan(valori[size_t(x)], valori[size_t(y)]);
-        const int r = chiaviTesto.Confronta(x, y);
+        const int r = confronta(x, y);
         return ascendente ? r < 0 : r > 0;
     };
     std::vector<int> ordine(static_cast<size_t>(numeroDistinti));

@@ -198,7 +198,18 @@ TEST(StruCampiChiaviSort, sort_is_stable_by_list_position)
 TEST(StruCampiChiaviSort, order_by_ranks_is_the_stable_sort_by_the_rule)
 {
     const char *testi[] = {"a10", "a9", "", "A9", "a09", "b", "a10", "é", "e", "10", "9", ""};
-    const char *numeri[] = {"1", "-2", "", "1.0", "3", "-2", "0", "x", "1", "2.5", "", "3"};
+    const char *numeri[] = {"1",
+                            "-2",
+                            "",
+                            "1.0",
+                            "3",
+                            "-2",
+                            "0",
+                            "x",
+                            "1",
+                            "123456789012345678901234567890123456789012",
+                            "",
+                            "123456789012345678901234567890123456789011"};
     std::vector<ContCampo> contenitori;
     for (int i = 0; i < 60; ++i) {
         ContCampo cc;

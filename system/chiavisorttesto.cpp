@@ -220,6 +220,66 @@ int ChiaviSortTesto::Confronta(int a, int b) const
                          size_t(y.lunghezza));
 }
 
+int ChiaviSortTesto::Ranghi(bool ascendente, std::vector<int> &ranghi) const
+{
+    const size_t n = m_voci.size();
+    ranghi.assign(n, 0);
+    if (n == 0)
+        return 0;
+    const bool soloByte = std::none_of(m_voci.cbegin(), m_voci.cend(), [](const Voce &v) {
+        return v.testo;
+    });
+    // Texts of one column often share a long start: the keys are sorted by the
+    // eight bytes after the prefix common to all of them, then by the whole key.
+    size_t comune = 0;
+    if (soloByte) {
+        const char *primo = m_byte.data() + m_voci[0].inizio;
+        comune = size_t(m_voci[0].lunghezza);
+        for (size_t i = 1; i < n && comune > 0; ++i) {
+            const char *altro = m_byte.data() + m_voci[i].inizio;
+            const size_t limite = std::min(comune, size_t(m_voci[i].lunghezza));
+            size_t k = 0;
+            while (k < limite && primo[k] == altro[k])
+                ++k;
+            comune = k;
+        }
+    }
+    struct Elemento
+    {
+        quint64 prefisso;
+        int indice;
+    };
+    std::vector<Elemento> elementi(n);
+    for (size_t i = 0; i < n; ++i) {
+        quint64 prefisso = 0;
+        if (soloByte) {
+            const unsigned char *p =
+                reinterpret_cast<const unsigned char *>(m_byte.data() + m_voci[i].inizio);
+            const size_t fine = std::min(size_t(m_voci[i].lunghezza), comune + 8);
+            // Missing bytes read as zero, below every byte a longer key can have there.
+            for (size_t k = comune; k < comune + 8; ++k)
+                prefisso = (prefisso << 8) | (k < fine ? p[k] : 0u);
+        }
+        elementi[i] = Elemento{prefisso, int(i)};
+    }
+    auto confronta = [this](const Elemento &a, const Elemento &b) {
+        if (a.prefisso != b.prefisso)
+            return a.prefisso < b.prefisso ? -1 : 1;
+        return Confronta(a.indice, b.indice);
+    };
+    std::sort(elementi.begin(), elementi.end(), [&](const Elemento &a, const Elemento &b) {
+        const int r = confronta(a, b);
+        return ascendente ? r < 0 : r > 0;
+    });
+    int rango = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (i > 0 && confronta(elementi[i - 1], elementi[i]) != 0)
+            ++rango;
+        ranghi[size_t(elementi[i].indice)] = rango;
+    }
+    return rango + 1;
+}
+
 // A digit run sorts against any other run as its first digit does: the lowest
 // digit key places it, since every other run collates wholly below or above
 // the digits. Among digit runs the value decides: the length without leading

@@ -28,6 +28,9 @@ public:
     int Count() const { return int(m_voci.size()); }
     // The sign of compareStringAlphaNumeric of the two keys' texts.
     int Confronta(int a, int b) const;
+    // The rank of each key in the given direction (equal keys share one, the
+    // first rank is 0) into ranghi; returns the number of ranks.
+    int Ranghi(bool ascendente, std::vector<int> &ranghi) const;
     // True when the key falls back to comparing its text.
     bool IsConfrontoTesto(int indice) const { return m_voci[size_t(indice)].testo; }
 

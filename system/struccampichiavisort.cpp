@@ -195,8 +195,6 @@ int RanghiChiave(const std::vector<const ContCampo *> &campi,
         }
     }
     auto confronta = [&](int x, int y) {
-        if (alfanumerico)
-            return chiaviTesto.Confronta(x, y);
         if (!numerico) {
             const int r = distinti.Testo(x).compare(distinti.Testo(y));
             return r < 0 ? -1 : (r > 0 ? 1 : 0);
@@ -211,20 +209,26 @@ int RanghiChiave(const std::vector<const ContCampo *> &campi,
         const int r = confronta(x, y);
         return ascendente ? r < 0 : r > 0;
     };
-    std::vector<int> ordine(static_cast<size_t>(numeroDistinti));
-    std::iota(ordine.begin(), ordine.end(), 0);
-    std::sort(ordine.begin(), ordine.end(), minore);
     std::vector<int> rangoDiValore(static_cast<size_t>(numeroDistinti));
-    int rango = 0;
-    for (size_t i = 0; i < ordine.size(); ++i) {
-        if (i > 0 && minore(ordine[i - 1], ordine[i]))
-            ++rango;
-        rangoDiValore[size_t(ordine[i])] = rango;
+    int numeroRanghi = 0;
+    if (alfanumerico) {
+        numeroRanghi = chiaviTesto.Ranghi(ascendente, rangoDiValore);
+    } else if (numeroDistinti > 0) {
+        std::vector<int> ordine(static_cast<size_t>(numeroDistinti));
+        std::iota(ordine.begin(), ordine.end(), 0);
+        std::sort(ordine.begin(), ordine.end(), minore);
+        int rango = 0;
+        for (size_t i = 0; i < ordine.size(); ++i) {
+            if (i > 0 && minore(ordine[i - 1], ordine[i]))
+                ++rango;
+            rangoDiValore[size_t(ordine[i])] = rango;
+        }
+        numeroRanghi = rango + 1;
     }
     ranghi.resize(campi.size());
     for (size_t r = 0; r < campi.size(); ++r)
         ranghi[r] = rangoDiValore[size_t(valoreDiRiga[r])];
-    return numeroDistinti > 0 ? rango + 1 : 0;
+    return numeroRanghi;
 }
 } // namespace
 

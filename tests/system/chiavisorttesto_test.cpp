@@ -108,6 +108,37 @@ TEST_P(ChiaviSortTestoCaso, EveryPairKeepsTheSignOfTheTextComparison)
     }
 }
 
+// Ranks in both directions order every pair as the comparison does. Texts that
+// fall back to the text comparison stay out: with digit-like characters the
+// comparison itself is not transitive ("x9" < "x10" < "x½" < "x9").
+TEST_P(ChiaviSortTestoCaso, RanksInBothDirectionsFollowTheComparison)
+{
+    const bool maiuscole = GetParam();
+    ChiaviSortTesto prova(maiuscole);
+    ChiaviSortTesto chiavi(maiuscole);
+    std::vector<QString> testi;
+    for (const char *t : kTestiDifficili) {
+        const QString testo = QString::fromUtf8(t);
+        if (prova.IsConfrontoTesto(prova.Aggiungi(testo)))
+            continue;
+        testi.push_back(testo);
+        chiavi.Aggiungi(testo);
+    }
+    for (const bool ascendente : {true, false}) {
+        std::vector<int> ranghi;
+        const int numero = chiavi.Ranghi(ascendente, ranghi);
+        EXPECT_EQ(*std::max_element(ranghi.begin(), ranghi.end()), numero - 1);
+        for (size_t a = 0; a < testi.size(); ++a) {
+            for (size_t b = 0; b < testi.size(); ++b) {
+                const int atteso =
+                    Segno(CStringTesto::compareStringAlphaNumeric(testi[a], testi[b], maiuscole));
+                EXPECT_EQ(Segno(ranghi[a] - ranghi[b]), ascendente ? atteso : -atteso)
+                    << testi[a].toStdString() << " | " << testi[b].toStdString();
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Maiuscole,
                          ChiaviSortTestoCaso,
                          ::testing::Bool(),
@@ -215,6 +246,26 @@ TEST(ChiaviSortTesto, HundredThousandTextsSortAsTheTextComparison)
         return r != 0 ? r < 0 : x < y;
     });
     EXPECT_TRUE(perChiave == perTesto);
+
+    // Ranks: rising along the order, by one exactly where two texts differ.
+    std::vector<int> ranghi;
+    const int numero = chiavi.Ranghi(true, ranghi);
+    int salti = 0;
+    for (size_t i = 1; i < perTesto.size(); ++i) {
+        const int x = perTesto[i - 1];
+        const int y = perTesto[i];
+        const int passo = ranghi[size_t(y)] - ranghi[size_t(x)];
+        const int atteso = CStringTesto::compareStringAlphaNumeric(
+                               testi[size_t(x)], testi[size_t(y)], true)
+                                   == 0
+                               ? 0
+                               : 1;
+        if (passo != atteso)
+            ++salti;
+    }
+    EXPECT_EQ(salti, 0);
+    EXPECT_EQ(ranghi[size_t(perTesto.front())], 0);
+    EXPECT_EQ(ranghi[size_t(perTesto.back())], numero - 1);
 
     std::mt19937 caso(7u);
     int disaccordiCampione = 0;

@@ -6,10 +6,9 @@
 #include <QLocale>
 #include <QStringView>
 
-#include <unicode/ucol.h>
-
 #include <algorithm>
 #include <cstring>
+#include <unicode/ucol.h>
 
 namespace {
 
@@ -69,7 +68,8 @@ ChiaviSortTesto::Collatore::Collatore(const QLocale &locale, bool maiuscole)
 {
     if (locale.language() != QLocale::C) {
         UErrorCode stato = U_ZERO_ERROR;
-        const QByteArray icu = locale.bcp47Name().replace(QLatin1Char('-'), QLatin1Char('_')).toLatin1();
+        const QByteArray icu =
+            locale.bcp47Name().replace(QLatin1Char('-'), QLatin1Char('_')).toLatin1();
         collator = ucol_open(icu.constData(), &stato);
         if (U_FAILURE(stato)) {
             collator = nullptr;
@@ -226,9 +226,8 @@ int ChiaviSortTesto::Ranghi(bool ascendente, std::vector<int> &ranghi) const
     ranghi.assign(n, 0);
     if (n == 0)
         return 0;
-    const bool soloByte = std::none_of(m_voci.cbegin(), m_voci.cend(), [](const Voce &v) {
-        return v.testo;
-    });
+    const bool soloByte =
+        std::none_of(m_voci.cbegin(), m_voci.cend(), [](const Voce &v) { return v.testo; });
     // Texts of one column often share a long start: the keys are sorted by the
     // eight bytes after the prefix common to all of them, then by the whole key.
     size_t comune = 0;

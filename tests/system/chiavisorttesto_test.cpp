@@ -100,9 +100,8 @@ TEST_P(ChiaviSortTestoCaso, EveryPairKeepsTheSignOfTheTextComparison)
     for (int a = 0; a < chiavi.Count(); ++a) {
         for (int b = 0; b < chiavi.Count(); ++b) {
             EXPECT_EQ(chiavi.Confronta(a, b),
-                      Segno(CStringTesto::compareStringAlphaNumeric(testi[size_t(a)],
-                                                                    testi[size_t(b)],
-                                                                    maiuscole)))
+                      Segno(CStringTesto::compareStringAlphaNumeric(
+                          testi[size_t(a)], testi[size_t(b)], maiuscole)))
                 << testi[size_t(a)].toStdString() << " | " << testi[size_t(b)].toStdString();
         }
     }
@@ -170,14 +169,16 @@ TEST(ChiaviSortTesto, OnlyDigitLikeCharactersFallBackToTheText)
 // numbers with and without leading zeros, shared prefixes and duplicates.
 std::vector<QString> TestiGenerati(int quanti)
 {
-    const char *const parole[] = {"Invoice", "invoice", "INVOICE", "Rechnung", "café",  "Cafe",
+    const char *const parole[] = {"Invoice", "invoice", "INVOICE", "Rechnung", "café",   "Cafe",
                                   "cafè",    "CAFÉ",    "Über",    "uber",     "Straße", "strasse",
                                   "Ærø",     "Émile",   "élan",    "Zoë",      "zoe",    "a",
                                   "A",       "ab",      "Ab",      "x",        "IVA",    "iva"};
     const char *const separatori[] = {" ", "", "-", ".", "/", "_", ", ", "  "};
     const char *const numeri[] = {"0", "00", "007", "7", "070", "70", "12", "012", "120", "1200"};
     std::mt19937 caso(20240601u);
-    auto scegli = [&caso](int n) { return int(caso() % unsigned(n)); };
+    auto scegli = [&caso](int n) {
+        return int(caso() % unsigned(n));
+    };
     std::vector<QString> prefissi;
     std::vector<QString> testi;
     testi.reserve(size_t(quanti));
@@ -231,8 +232,9 @@ TEST(ChiaviSortTesto, HundredThousandTextsSortAsTheTextComparison)
     std::iota(perChiave.begin(), perChiave.end(), 0);
     std::sort(perChiave.begin(), perChiave.end(), [&](int x, int y) {
         const int r = chiavi.Confronta(x, y);
-        if (r != Segno(CStringTesto::compareStringAlphaNumeric(
-                     testi[size_t(x)], testi[size_t(y)], true)))
+        if (r
+            != Segno(
+                CStringTesto::compareStringAlphaNumeric(testi[size_t(x)], testi[size_t(y)], true)))
             ++disaccordi;
         return r != 0 ? r < 0 : x < y;
     });
@@ -255,11 +257,10 @@ TEST(ChiaviSortTesto, HundredThousandTextsSortAsTheTextComparison)
         const int x = perTesto[i - 1];
         const int y = perTesto[i];
         const int passo = ranghi[size_t(y)] - ranghi[size_t(x)];
-        const int atteso = CStringTesto::compareStringAlphaNumeric(
-                               testi[size_t(x)], testi[size_t(y)], true)
-                                   == 0
-                               ? 0
-                               : 1;
+        const int atteso =
+            CStringTesto::compareStringAlphaNumeric(testi[size_t(x)], testi[size_t(y)], true) == 0
+                ? 0
+                : 1;
         if (passo != atteso)
             ++salti;
     }
@@ -273,8 +274,8 @@ TEST(ChiaviSortTesto, HundredThousandTextsSortAsTheTextComparison)
         const int x = int(caso() % unsigned(kTesti));
         const int y = int(caso() % unsigned(kTesti));
         if (chiavi.Confronta(x, y)
-            != Segno(CStringTesto::compareStringAlphaNumeric(
-                testi[size_t(x)], testi[size_t(y)], true)))
+            != Segno(
+                CStringTesto::compareStringAlphaNumeric(testi[size_t(x)], testi[size_t(y)], true)))
             ++disaccordiCampione;
     }
     EXPECT_EQ(disaccordiCampione, 0);

@@ -3,11 +3,16 @@
 #include "base/table/rigalist.h"
 #include "system/struccampichiavisort.h"
 
+#include <QCollator>
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
+#include <numeric>
+#include <vector>
 
 namespace {
 constexpr int kRighe = 100000;
@@ -54,11 +59,15 @@ void Ordina(benchmark::State &state, bool tutteDiverse, const StruCampiChiaviSor
 {
     const RigaList originale = Lista(tutteDiverse);
     for (auto _ : state) {
+        // Copying and freeing the rows stay outside the measured time.
         state.PauseTiming();
-        RigaList lista = originale;
+        auto lista = std::make_unique<RigaList>(originale);
         state.ResumeTiming();
-        lista.Sort(chiavi);
-        benchmark::DoNotOptimize(lista.righe.data());
+        lista->Sort(chiavi);
+        benchmark::DoNotOptimize(lista->righe.data());
+        state.PauseTiming();
+        lista.reset();
+        state.ResumeTiming();
     }
 }
 
@@ -68,14 +77,41 @@ void OrdinaDiretto(benchmark::State &state, bool tutteDiverse, const StruCampiCh
     const RigaList originale = Lista(tutteDiverse);
     for (auto _ : state) {
         state.PauseTiming();
-        RigaList lista = originale;
+        auto lista = std::make_unique<RigaList>(originale);
         state.ResumeTiming();
-        for (int i = 0; i < lista.Count(); ++i)
-            lista.At(i).campiDati.SetPosizione(i);
-        std::sort(lista.righe.begin(), lista.righe.end(), [&](const auto &a, const auto &b) {
+        for (int i = 0; i < lista->Count(); ++i)
+            lista->At(i).campiDati.SetPosizione(i);
+        std::sort(lista->righe.begin(), lista->righe.end(), [&](const auto &a, const auto &b) {
             return chiavi.IsLessThan(a->campiDati, b->campiDati);
         });
-        benchmark::DoNotOptimize(lista.righe.data());
+        benchmark::DoNotOptimize(lista->righe.data());
+        state.PauseTiming();
+        lista.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The baseline for text keys: the distinct descriptions sorted by plain
+// collation keys, one key per text, then a sort of the keys.
+void BM_CollatorChiavi_DescrizioniDiverse(benchmark::State &state)
+{
+    const RigaList originale = Lista(true);
+    std::vector<QString> testi;
+    testi.reserve(size_t(originale.Count()));
+    for (int i = 0; i < originale.Count(); ++i)
+        testi.push_back(originale.At(i).campiDati.GetValore(kDescrizione));
+    const QCollator collator;
+    for (auto _ : state) {
+        std::vector<QCollatorSortKey> chiavi;
+        chiavi.reserve(testi.size());
+        for (const QString &testo : testi)
+            chiavi.push_back(collator.sortKey(testo));
+        std::vector<int> ordine(testi.size());
+        std::iota(ordine.begin(), ordine.end(), 0);
+        std::sort(ordine.begin(), ordine.end(), [&](int x, int y) {
+            return chiavi[size_t(x)].compare(chiavi[size_t(y)]) < 0;
+        });
+        benchmark::DoNotOptimize(ordine.data());
     }
 }
 
@@ -104,12 +140,17 @@ void BM_Diretto_DescrizioniDiverseImporto(benchmark::State &state)
 BENCHMARK(BM_Sort_DataDescrizione)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sort_ContoImporto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sort_DescrizioniDiverseImporto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CollatorChiavi_DescrizioniDiverse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Diretto_DataDescrizione)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Diretto_DescrizioniDiverseImporto)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    // Text order depends on the collation locale: measure under the one the tests pin.
+    qputenv("LC_ALL", "en_US.UTF-8");
+    qputenv("LANG", "en_US.UTF-8");
     QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class ContCampo;
 
 // Up to ten sort keys over ContCampo columns and an optional row range. The
@@ -17,6 +19,11 @@ public:
 
     // True when a sorts before b.
     bool IsLessThan(const ContCampo &a, const ContCampo &b) const;
+    // The indexes of the containers in the order of this rule, ties by index
+    // (the order IsLessThan gives with positions set to the indexes). Each
+    // distinct value is read and, for texts, collated once; the key range is
+    // not applied here.
+    std::vector<int> GetOrdine(const std::vector<const ContCampo *> &campi) const;
 
     int campoChiave[NumeroChiavi];
     bool ascendente[NumeroChiavi];

@@ -1,13 +1,14 @@
 #include "base/model/korpairmodel.h"
 
 #include "base/table/listacontcampo.h"
+#include "system/chiavisorttesto.h"
 #include "system/contcampo.h"
-#include "system/cstringtesto.h"
 
 #include <QItemSelection>
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 KorPairModel::KorPairModel(QObject *parent)
     : QAbstractTableModel(parent)
@@ -247,8 +248,20 @@ void KorPairModel::korSortAlphaNumeric()
 {
     if (pairs.isEmpty())
         return;
-    std::stable_sort(pairs.begin(), pairs.end(), [](const KorPair &a, const KorPair &b) {
-        return CStringTesto::compareStringAlphaNumeric(a.key, b.key, true) < 0;
+    // Keys collated once each; equal keys keep their order.
+    ChiaviSortTesto chiavi(true);
+    chiavi.Reserve(pairs.size());
+    for (const KorPair &pair : qAsConst(pairs))
+        chiavi.Aggiungi(pair.key);
+    std::vector<int> ordine(size_t(pairs.size()));
+    std::iota(ordine.begin(), ordine.end(), 0);
+    std::stable_sort(ordine.begin(), ordine.end(), [&chiavi](int a, int b) {
+        return chiavi.Confronta(a, b) < 0;
     });
+    QList<KorPair> ordinate;
+    ordinate.reserve(pairs.size());
+    for (const int i : ordine)
+        ordinate.append(pairs.at(i));
+    pairs = ordinate;
     emit dataChanged(index(0, 0), index(pairs.size() - 1, columnCount() - 1));
 }

@@ -80,11 +80,16 @@ int ListaContCampo::SetCampoTutti(int colonna, const QString &testo)
 
 void ListaContCampo::Sort(const StruCampiChiaviSort &chiavi)
 {
-    for (int i = 0; i < Count(); ++i)
+    std::vector<const ContCampo *> campi(m_record.size());
+    for (int i = 0; i < Count(); ++i) {
         m_record[size_t(i)]->SetPosizione(i);
-    std::sort(m_record.begin(), m_record.end(), [&chiavi](const auto &a, const auto &b) {
-        return chiavi.IsLessThan(*a, *b);
-    });
+        campi[size_t(i)] = m_record[size_t(i)].get();
+    }
+    const std::vector<int> ordine = chiavi.GetOrdine(campi);
+    std::vector<std::unique_ptr<ContCampo>> ordinati(m_record.size());
+    for (size_t i = 0; i < ordine.size(); ++i)
+        ordinati[i] = std::move(m_record[size_t(ordine[i])]);
+    m_record = std::move(ordinati);
 }
 
 void ListaContCampo::SortCampo(bool ascendente)

@@ -414,70 +414,6 @@ bool RigaList::IndicizzaCampoValori(IndiceValori &indice, int ncd) const
     return true;
 }
 
-namespace {
-// Ranks of the rows' values under one key: equal values share a rank, and a
-// lower rank sorts first (the key's direction included). Each distinct text
-// is compared by the key's own rule once per sort step instead of once per
-// row comparison, and the rows are then ordered by integers.
-void RanghiChiave(const std::vector<const ContCampo *> &campi,
-                  const StruCampiChiaviSort &chiavi,
-                  int chiave,
-                  std::vector<int> &ranghi,
-                  int stride)
-{
-    StruCampiChiaviSort una;
-    una.campoChiave[0] = chiavi.campoChiave[chiave];
-    una.ascendente[0] = chiavi.ascendente[chiave];
-    una.stringNumeric[0] = chiavi.stringNumeric[chiave];
-    una.tipoValoreCampo[0] = chiavi.tipoValoreCampo[chiave];
-    const int colonna = una.campoChiave[0];
-    const bool alfanumerico = una.tipoValoreCampo[0] == 0 && una.stringNumeric[0];
-    const bool ascendente = una.ascendente[0];
-
-    QHash<QString, int> distinti;
-    distinti.reserve(int(campi.size()));
-    std::vector<int> valoreDiRiga(campi.size());
-    std::vector<QString> testi;
-    // The other kinds go through the key rule itself, on one-value containers
-    // whose equal positions leave ties undecided.
-    std::vector<ContCampo> valori;
-    for (size_t r = 0; r < campi.size(); ++r) {
-        const QString &testo = campi[r]->GetValoreRef(colonna);
-        auto it = distinti.constFind(testo);
-        if (it == distinti.constEnd()) {
-            it = distinti.insert(testo, int(testi.size()));
-            testi.push_back(testo);
-            if (!alfanumerico) {
-                ContCampo valore;
-                valore.SetValore(colonna, testo);
-                valore.SetPosizione(0);
-                valori.push_back(std::move(valore));
-            }
-        }
-        valoreDiRiga[r] = it.value();
-    }
-
-    auto minore = [&](int x, int y) {
-        if (!alfanumerico)
-            return una.IsLessThan(valori[size_t(x)], valori[size_t(y)]);
-        const int r = CStringTesto::compareStringAlphaNumeric(testi[size_t(x)], testi[size_t(y)], true);
-        return ascendente ? r < 0 : r > 0;
-    };
-    std::vector<int> ordine(testi.size());
-    std::iota(ordine.begin(), ordine.end(), 0);
-    std::sort(ordine.begin(), ordine.end(), minore);
-    std::vector<int> rangoDiValore(testi.size());
-    int rango = 0;
-    for (size_t i = 0; i < ordine.size(); ++i) {
-        if (i > 0 && minore(ordine[i - 1], ordine[i]))
-            ++rango;
-        rangoDiValore[size_t(ordine[i])] = rango;
-    }
-    for (size_t r = 0; r < campi.size(); ++r)
-        ranghi[r * size_t(stride) + size_t(chiave)] = rangoDiValore[size_t(valoreDiRiga[r])];
-}
-} // namespace
-
 void RigaList::Sort(const StruCampiChiaviSort &chiavi)
 {
     const int n = Count();
@@ -495,32 +431,14 @@ void RigaList::Sort(const StruCampiChiaviSort &chiavi)
     if (da >= a)
         return;
 
-    int numeroChiavi = 0;
-    while (numeroChiavi < StruCampiChiaviSort::NumeroChiavi && chiavi.campoChiave[numeroChiavi] > 0)
-        ++numeroChiavi;
-    if (numeroChiavi == 0)
+    if (chiavi.campoChiave[0] <= 0)
         return;
 
     const int m = a - da + 1;
     std::vector<const ContCampo *> campi(static_cast<size_t>(m));
     for (int i = 0; i < m; ++i)
         campi[size_t(i)] = &At(da + i).campiDati;
-    std::vector<int> ranghi(size_t(m) * size_t(numeroChiavi));
-    for (int k = 0; k < numeroChiavi; ++k)
-        RanghiChiave(campi, chiavi, k, ranghi, numeroChiavi);
-
-    // Ties on every key fall back to the previous index: a stable order.
-    std::vector<int> ordine(static_cast<size_t>(m));
-    std::iota(ordine.begin(), ordine.end(), 0);
-    std::sort(ordine.begin(), ordine.end(), [&](int x, int y) {
-        const int *rx = &ranghi[size_t(x) * size_t(numeroChiavi)];
-        const int *ry = &ranghi[size_t(y) * size_t(numeroChiavi)];
-        for (int k = 0; k < numeroChiavi; ++k) {
-            if (rx[k] != ry[k])
-                return rx[k] < ry[k];
-        }
-        return x < y;
-    });
+    const std::vector<int> ordine = chiavi.GetOrdine(campi);
 
     std::vector<std::unique_ptr<TipoRiga>> ordinate(static_cast<size_t>(m));
     for (int i = 0; i < m; ++i)

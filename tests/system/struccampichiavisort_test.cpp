@@ -194,3 +194,71 @@ TEST(StruCampiChiaviSort, sort_is_stable_by_list_position)
         EXPECT_EQ(ordine, atteso) << ordine.join(QLatin1Char(' ')).toStdString();
     }
 }
+
+// The order GetOrdine gives is the stable sort by IsLessThan, for each kind,
+// direction and number of keys, with ties, empty values and repeated values.
+TEST(StruCampiChiaviSort, order_by_ranks_is_the_stable_sort_by_the_rule)
+{
+    const char *testi[] = {"a10", "a9", "", "A9", "a09", "b", "a10", "é", "e", "10", "9", ""};
+    const char *numeri[] = {"1",
+                            "-2",
+                            "",
+                            "1.0",
+                            "3",
+                            "-2",
+                            "0",
+                            "x",
+                            "1",
+                            "123456789012345678901234567890123456789012",
+                            "",
+                            "123456789012345678901234567890123456789011"};
+    std::vector<ContCampo> contenitori;
+    for (int i = 0; i < 60; ++i) {
+        ContCampo cc;
+        cc.SetValore(1, U(testi[(i * 7) % 12]));
+        cc.SetValore(2, U(numeri[(i * 5) % 12]));
+        cc.SetValore(3, U(testi[i % 12]));
+        contenitori.push_back(cc);
+    }
+    struct Regola
+    {
+        const char *nome;
+        int colonne[3];
+        int tipi[3];
+        bool ascendenti[3];
+        bool alfanumerici[3];
+    };
+    const Regola regole[] = {
+        {"alphanumeric text", {1, 0, 0}, {0, 0, 0}, {true, true, true}, {true, true, true}},
+        {"descending text", {1, 0, 0}, {0, 0, 0}, {false, true, true}, {true, true, true}},
+        {"plain text", {1, 0, 0}, {0, 0, 0}, {true, true, true}, {false, true, true}},
+        {"number", {2, 0, 0}, {2, 0, 0}, {true, true, true}, {true, true, true}},
+        {"text, number descending, text",
+         {1, 2, 3},
+         {0, 1, 0},
+         {true, false, true},
+         {true, true, false}},
+        {"number, text descending", {2, 1, 0}, {3, 0, 0}, {true, false, true}, {true, true, true}},
+    };
+    std::vector<const ContCampo *> puntatori;
+    for (size_t i = 0; i < contenitori.size(); ++i) {
+        contenitori[i].SetPosizione(int(i));
+        puntatori.push_back(&contenitori[i]);
+    }
+    for (const Regola &r : regole) {
+        StruCampiChiaviSort s;
+        for (int k = 0; k < 3; ++k) {
+            s.campoChiave[k] = r.colonne[k];
+            s.tipoValoreCampo[k] = r.tipi[k];
+            s.ascendente[k] = r.ascendenti[k];
+            s.stringNumeric[k] = r.alfanumerici[k];
+        }
+        std::vector<int> attesi(contenitori.size());
+        for (size_t i = 0; i < attesi.size(); ++i)
+            attesi[i] = int(i);
+        std::sort(attesi.begin(), attesi.end(), [&](int a, int b) {
+            return s.IsLessThan(contenitori[size_t(a)], contenitori[size_t(b)]);
+        });
+        EXPECT_EQ(s.GetOrdine(puntatori), attesi) << r.nome;
+    }
+}

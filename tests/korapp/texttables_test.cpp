@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -47,6 +48,11 @@ const Tabella kTabelle[] = {
     {"CambiText", &Riempi_<CambiText>, 4, false, {}},
     {"CambiMsg", &Riempi_<CambiMsg>, 8, true, {1}},
 };
+
+void PrintTo(const Tabella &t, std::ostream *os)
+{
+    *os << t.nome;
+}
 
 class TabellaTesti : public ::testing::TestWithParam<Tabella>
 {};
@@ -170,6 +176,11 @@ const Voce kVoci[] = {
 };
 
 #undef VOCE
+
+void PrintTo(const Voce &v, std::ostream *os)
+{
+    *os << v.nome;
+}
 
 class VoceTesti : public ::testing::TestWithParam<Voce>
 {};

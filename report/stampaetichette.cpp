@@ -195,10 +195,14 @@ void StampaEtichette::CreaTabelle(DocumentNode *documento)
             cella->AddClasses(QStringLiteral("top-printer-margin"));
         if (r + 1 == righe)
             cella->AddClasses(QStringLiteral("bottom-printer-margin"));
-        if (k == 0)
-            cella->AddClasses(QStringLiteral("left-printer-margin"));
+        // The edge classes follow the place on the sheet: right to left, the
+        // first label of a row is the rightmost.
+        const bool primo = k == 0;
         ++k;
-        if (k == colonne)
+        const bool ultimo = k == colonne;
+        if (daDestra ? ultimo : primo)
+            cella->AddClasses(QStringLiteral("left-printer-margin"));
+        if (daDestra ? primo : ultimo)
             cella->AddClasses(QStringLiteral("right-printer-margin"));
 
         m_riferimenti.append(InfoMessaggio(QString(), QString(), cartella, tabella,

@@ -226,6 +226,19 @@ TEST_F(StampaEtichetteTest, TheTwentyFifthLabelOpensANewSheetWithItsEdgeClasses)
     EXPECT_EQ(Cella(1, 0, 1)->GetInheritedValue(), -1);
 }
 
+TEST_F(StampaEtichetteTest, RightToLeftEdgeClassesFollowThePlaceOnTheSheet)
+{
+    Righe(3);
+    impostazioniEtichette.direzioneDiStampa = 1;
+    ASSERT_TRUE(Crea());
+    ASSERT_EQ(Schema(), "L3 L2 L1");
+    EXPECT_EQ(Cella(0, 0, 0)->GetClasses().join(' '),
+              QStringLiteral("top-printer-margin left-printer-margin"));
+    EXPECT_EQ(Cella(0, 0, 1)->GetClasses().join(' '), QStringLiteral("top-printer-margin"));
+    EXPECT_EQ(Cella(0, 0, 2)->GetClasses().join(' '),
+              QStringLiteral("top-printer-margin right-printer-margin"));
+}
+
 TEST_F(StampaEtichetteTest, StyleSheetOfAnA4SheetWithoutSheetMargins)
 {
     Righe(1);

@@ -701,7 +701,7 @@ TEST(EstraiRighe_Parametri, copy_keeps_both_maps_move_empties_the_source)
     EXPECT_TRUE(spostato.aggiungiRigaTotale);
     EXPECT_EQ(spostato.struSort.campoChiave[0], 100);
     EXPECT_EQ(spostato.csDescrizioneParametri, QStringLiteral("Open items"));
-    // NOLINTNEXTLINE(bugprone-use-after-move): the moved-from state is specified.
+    // NOLINTNEXTLINE(bugprone-use-after-move): the moved-from state is part of the contract.
     EXPECT_EQ(sorgente.NumeroCondizioni(), 0);
     EXPECT_EQ(sorgente.tabDatiId, 12);
     EXPECT_EQ(sorgente.csDescrizioneParametri, QStringLiteral("Open items"));

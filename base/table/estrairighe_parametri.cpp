@@ -68,6 +68,30 @@ void LeggiLista(const QDomElement &struSort, const ListaSort &nomi, T (&valori)[
 
 EstraiRighe_Parametri::~EstraiRighe_Parametri() = default;
 
+EstraiRighe_Parametri::EstraiRighe_Parametri(EstraiRighe_Parametri &&altro) noexcept
+    : ParametriDlgXML(altro)
+    , tabDatiId(altro.tabDatiId)
+    , copiaSelezione(altro.copiaSelezione)
+    , aggiungiRigaTotale(altro.aggiungiRigaTotale)
+    , struSort(altro.struSort)
+{
+    mapCondizioni.swap(altro.mapCondizioni);
+}
+
+EstraiRighe_Parametri &EstraiRighe_Parametri::operator=(EstraiRighe_Parametri &&altro) noexcept
+{
+    if (this == &altro)
+        return *this;
+    ParametriDlgXML::operator=(altro);
+    tabDatiId = altro.tabDatiId;
+    copiaSelezione = altro.copiaSelezione;
+    aggiungiRigaTotale = altro.aggiungiRigaTotale;
+    struSort = altro.struSort;
+    mapCondizioni.clear();
+    mapCondizioni.swap(altro.mapCondizioni);
+    return *this;
+}
+
 bool EstraiRighe_Parametri::AggiungiCondizione(const EstraiRighe_Condizione &condizione)
 {
     mapCondizioni[NumeroCondizioni()] = condizione;

@@ -16,9 +16,10 @@ public:
     EstraiRighe_Parametri() = default;
     EstraiRighe_Parametri(const EstraiRighe_Parametri &) = default;
     EstraiRighe_Parametri &operator=(const EstraiRighe_Parametri &) = default;
-    // Moving leaves the other's conditions empty.
-    EstraiRighe_Parametri(EstraiRighe_Parametri &&) = default;
-    EstraiRighe_Parametri &operator=(EstraiRighe_Parametri &&) = default;
+    // Moving copies the other members, takes the other's conditions and
+    // leaves them empty.
+    EstraiRighe_Parametri(EstraiRighe_Parametri &&altro) noexcept;
+    EstraiRighe_Parametri &operator=(EstraiRighe_Parametri &&altro) noexcept;
     ~EstraiRighe_Parametri() override;
 
     static QString NomeElemento() { return QStringLiteral("EstraiRigheParametri"); }

@@ -676,3 +676,37 @@ TEST(EstraiRighe_Parametri, reading_numbers_conditions_again_and_takes_partial_l
 }
 
 } // namespace
+
+TEST(EstraiRighe_Parametri, copy_keeps_both_maps_move_empties_the_source)
+{
+    EstraiRighe_Parametri sorgente;
+    sorgente.tabDatiId = 12;
+    sorgente.aggiungiRigaTotale = true;
+    sorgente.csDescrizioneParametri = QStringLiteral("Open items");
+    sorgente.struSort.campoChiave[0] = 100;
+    sorgente.AggiungiCondizione(Condizione(100, 1, "a"));
+    sorgente.AggiungiCondizione(Condizione(200, 3, "b"));
+
+    EstraiRighe_Parametri copia;
+    copia = sorgente;
+    copia.SetCondizione(0, Condizione(300, 2, "c"));
+    EXPECT_EQ(sorgente.GetCondizioni().at(0).campoChiave, 100);
+    EXPECT_EQ(copia.NumeroCondizioni(), 2);
+
+    EstraiRighe_Parametri spostato;
+    spostato = std::move(sorgente);
+    EXPECT_EQ(spostato.NumeroCondizioni(), 2);
+    EXPECT_EQ(spostato.GetCondizioni().at(1).campoChiave, 200);
+    EXPECT_EQ(spostato.tabDatiId, 12);
+    EXPECT_TRUE(spostato.aggiungiRigaTotale);
+    EXPECT_EQ(spostato.struSort.campoChiave[0], 100);
+    EXPECT_EQ(spostato.csDescrizioneParametri, QStringLiteral("Open items"));
+    // NOLINTNEXTLINE(bugprone-use-after-move): the moved-from state is part of the contract.
+    EXPECT_EQ(sorgente.NumeroCondizioni(), 0);
+    EXPECT_EQ(sorgente.tabDatiId, 12);
+    EXPECT_EQ(sorgente.csDescrizioneParametri, QStringLiteral("Open items"));
+
+    EstraiRighe_Parametri costruito(std::move(spostato));
+    EXPECT_EQ(costruito.NumeroCondizioni(), 2);
+    EXPECT_EQ(spostato.NumeroCondizioni(), 0);
+}

@@ -306,6 +306,9 @@ public:
     void AggiungiInfoTabella(ListaInfo *info, KDTabDati *tabella, const ContCampo &campiHash);
     // Table 1000 made or reused, with fresh views and no rows.
     KDTabDati *CreaTabellaInfo(ListaInfo *info);
+    // The columns and views of the file-information table, for another table
+    // that shows information rows.
+    void ImpostaVisteInfo(KDTabDati *tabella) const;
     void AggiornaTabellaInfo(ListaInfo *info);
 
     // Row editing with undo (korcartella_righe.cpp). Rows are copied in; the

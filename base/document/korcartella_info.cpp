@@ -219,6 +219,26 @@ KDTabDati *KorCartella::CreaTabellaInfo(ListaInfo *info)
         AggiungiDataUnit(tabella);
     }
 
+    tabella->NotifyViewBeginResetTable();
+    ImpostaVisteInfo(tabella);
+    RigaList vuota;
+    vuota.idLista = RigaList::IdListaBase;
+    tabella->SetRighe(vuota);
+    tabella->SetTabellaOrigine(0);
+    tabella->SetAttributoNonSalvato(0);
+    tabella->SetAttributo23(0);
+    tabella->SetOrdine(TabelleCartella::OrdineLavoro);
+    tabella->SetTesti(ColumnTexts(AppText(AppText::STATISTICA_NOMETAB), GetLangModule()));
+    tabella->SetSolaLettura(false);
+    tabella->SetVisibile(info ? info->IsVisibile() : true);
+    tabella->NotifyViewEndResetTable();
+    return tabella;
+}
+
+void KorCartella::ImpostaVisteInfo(KDTabDati *tabella) const
+{
+    if (!tabella)
+        return;
     const ParametriColonne parametri(GetParametri().arrotonda, GetLangModule());
     Vista base(ColumnTexts(AppText(AppText::NOMEVISTABASE), GetLangModule()));
     base.SetNrVista(1);
@@ -253,20 +273,7 @@ KDTabDati *KorCartella::CreaTabellaInfo(ListaInfo *info)
     viste.AggiungiVista(completa);
     viste.SetVistaCorrente(1);
 
-    tabella->NotifyViewBeginResetTable();
     tabella->SetListaViste(viste);
-    RigaList vuota;
-    vuota.idLista = RigaList::IdListaBase;
-    tabella->SetRighe(vuota);
-    tabella->SetTabellaOrigine(0);
-    tabella->SetAttributoNonSalvato(0);
-    tabella->SetAttributo23(0);
-    tabella->SetOrdine(TabelleCartella::OrdineLavoro);
-    tabella->SetTesti(ColumnTexts(AppText(AppText::STATISTICA_NOMETAB), GetLangModule()));
-    tabella->SetSolaLettura(false);
-    tabella->SetVisibile(info ? info->IsVisibile() : true);
-    tabella->NotifyViewEndResetTable();
-    return tabella;
 }
 
 void KorCartella::AggiornaTabellaInfo(ListaInfo *info)

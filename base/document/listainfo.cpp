@@ -94,6 +94,16 @@ void ListaInfo::AggiungiRiga()
     m_righe.AppendRiga(riga, true);
 }
 
+void ListaInfo::AggiungiChiaveValore(const QString &chiave, const QString &valore)
+{
+    m_stile = 0;
+    Campo(StatisticsColumns::CD_STAT_DESCRIPTION) = chiave;
+    Campo(StatisticsColumns::CD_STAT_ID) = chiave;
+    Campo(StatisticsColumns::CD_STAT_ID_XML) = chiave;
+    SetValoreTesto(valore, valore);
+    AggiungiRiga();
+}
+
 void ListaInfo::AggiungiRigaVuota()
 {
     m_righe.AppendRiga(TipoRiga(), true);

@@ -59,6 +59,8 @@ public:
                             int stile);
     // Label from a plain text: it is the description and, as identifier, both ids.
     void AggiungiDataOraTesto(const QString &descrizione, const QString &valore, int tipo);
+    // A key and value row: the key, as it is, is the description and both ids.
+    void AggiungiChiaveValore(const QString &chiave, const QString &valore);
 
     // Chains a table hash onto the total (MD5 of total + hash); the first one
     // is chained onto itself. An empty hash changes nothing.

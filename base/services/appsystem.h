@@ -4,6 +4,9 @@
 
 #include <QList>
 #include <QPair>
+#include <QString>
+
+class ListaInfo;
 
 // Application of the system-information document (file type 600.100): a data
 // table of plain rows with one value column, and a file-information table.
@@ -23,11 +26,23 @@ public:
     AppSystem(KorCartella *cartella, const ParametriNuovaCartella *parametri);
     ~AppSystem() override;
 
+    // The data table at position 1 and the information table at position 2.
     bool CreaTabelle(const ParametriNuovaCartella &parametri) override;
+    // True only when the document has both tables.
     bool CollegaTabelle() override;
 
     KDTabDati *GetTabellaDati() const { return m_tabDati; }
     KDTabDati *GetTabellaInfo() const { return m_tabInfo; }
+
+    // The value of a row of the data table; empty for a missing row.
+    QString GetValore(int riga) const;
+    // Makes sure the data table has RIGHE_MINIME rows, then sets the value
+    // of the row when it exists; false when nothing was stored.
+    bool SetValore(int riga, const QString &testo);
+
+    // Date, time and program version, then the key and value rows of
+    // GetValoriSistema, in the row form of the file information.
+    static void GetInfoSistema(ListaInfo &info);
 
     // Key and value rows of the system information, after the date, time and
     // program-version rows: host, standard folders, platform and Qt version.

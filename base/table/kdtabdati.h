@@ -81,6 +81,12 @@ public:
     // CampoModificato, type validation (failures go to the message list), then
     // AccettaValoreCampo; the text may come back normalised.
     bool VerificaValore(const PosizioneCella &posizione, QString &testo);
+    // Whether the text may be stored at the position, by the write road's
+    // checks, without storing it; the row need not exist yet.
+    bool ControllaValoreCampo(const PosizioneCella &posizione, QString &testo)
+    {
+        return VerificaValore(posizione, testo);
+    }
     // Checks and stores a value in a record that is not (yet) in the table.
     bool SetCampoRigaVerificato(TipoRiga &record, const PosizioneCella &posizione, QString testo);
     bool SetRiga(int riga, const TipoRiga &record);

@@ -161,28 +161,6 @@ bool Contiene(const QStringList &testi, const QString &atteso)
     return false;
 }
 
-// Stands in for the system application, whose tables are built elsewhere.
-class SistemaProva
-{
-public:
-    SistemaProva()
-    {
-        FabbricaApplicazioni::Rimuovi(kTipoSistema);
-        FabbricaApplicazioni::Registra({kTipoSistema},
-                                       [](KorCartella *c, const ParametriNuovaCartella &p) {
-                                           c->SetTipoSpeciale(KorCartella::TipoSpecialeInfoSistema);
-                                           return new AppProva(c, &p);
-                                       });
-    }
-    ~SistemaProva()
-    {
-        FabbricaApplicazioni::Rimuovi(kTipoSistema);
-        FabbricaApplicazioni::Registra(
-            {kTipoSistema},
-            [](KorCartella *c, const ParametriNuovaCartella &p) { return new AppSystem(c, &p); });
-    }
-};
-
 TEST_F(KorCartMgrTest, new_system_document_only_when_allowed)
 {
     EXPECT_EQ(mgr.CreaCartella(ParametriNuovaCartella(kTipoSistema)), nullptr);
@@ -196,7 +174,6 @@ TEST_F(KorCartMgrTest, new_system_document_only_when_allowed)
     EXPECT_FALSE(mgr.EsisteCartella(documento));
     delete documento;
 
-    SistemaProva sistema;
     EXPECT_EQ(mgr.CreaNuovaCartellaDialogo(ParametriNuovaCartella(kTipoSistema), false), nullptr);
     EXPECT_EQ(mgr.GetNumeroCartelle(), 0);
     documento = mgr.CreaNuovaCartellaDialogo(ParametriNuovaCartella(kTipoSistema), false, true);
@@ -205,7 +182,7 @@ TEST_F(KorCartMgrTest, new_system_document_only_when_allowed)
     EXPECT_EQ(documento->GetRef(), 1);
     EXPECT_FALSE(documento->IsModificata());
     EXPECT_NE(documento->GetTabellaImpostazioni(), nullptr);
-    EXPECT_NE(documento->GetDataUnit(kIdTabellaProva), nullptr);
+    EXPECT_NE(documento->GetDataUnit(AppSystem::ID_TABELLA_DATI), nullptr);
     EXPECT_EQ(mgr.TrovaCartellaSpeciale(KorCartella::TipoSpecialeInfoSistema), documento);
     EXPECT_EQ(documento->GetRef(), 1);
 
@@ -352,7 +329,6 @@ INSTANTIATE_TEST_SUITE_P(Casi, KorCartMgrRifiuto, ::testing::ValuesIn(kRifiuti),
 
 TEST_F(KorCartMgrTest, system_file_opens_only_when_allowed)
 {
-    SistemaProva sistema;
     const QString nome = ScriviDocumento(QStringLiteral("system.ac2"), kTipoSistema);
     EXPECT_EQ(mgr.LeggiDaFile(nome, QString(), false, false, false, false, true), nullptr);
     EXPECT_TRUE(Messaggi().isEmpty());

@@ -249,6 +249,44 @@ TEST_F(KDTabDatiTest, unknown_field_is_logged_without_any_hook)
     EXPECT_EQ(msg.testo, TipoDefCampo::GetTestoErrore(TipoDefCampo::COLONNA_NON_TROVATA).GetText());
 }
 
+// The value check of the write road on its own: the same answers, the text
+// adjusted, nothing stored and no row hook asked, also for a row not yet there.
+TEST_F(KDTabDatiTest, value_check_answers_like_the_write_road_without_storing)
+{
+    struct Caso
+    {
+        const char *nome;
+        int riga, ncd;
+        const char *testo;
+        bool accetta;
+        bool atteso;
+        const char *dopo;
+        int messaggi;
+    };
+    const Caso casi[] = {
+        {"accepted and upper-cased", 0, kTesto, " abc ", true, true, "ABC", 0},
+        {"row not in the table", 9, kTesto, "new", true, true, "NEW", 0},
+        {"refused by the application", 0, kTesto, "new", false, false, "NEW", 0},
+        {"invalid number", 0, kNumero, "twelve", true, false, "TWELVE", 1},
+        {"unknown column", 0, 77, "x", true, false, "x", 1},
+    };
+    app->maiuscolo = true;
+    for (const Caso &c : casi) {
+        app->log.clear();
+        msgMgr.ClearList();
+        app->accetta = c.accetta;
+        QString testo = QString::fromLatin1(c.testo);
+        const PosizioneCella posizione(kIdTabella, 1, c.riga, c.ncd, PosizioneCella::OP_SCRITTURA);
+        EXPECT_EQ(tabella->ControllaValoreCampo(posizione, testo), c.atteso) << c.nome;
+        EXPECT_EQ(testo, QString::fromLatin1(c.dopo)) << c.nome;
+        EXPECT_EQ(msgMgr.Count(), c.messaggi) << c.nome;
+        EXPECT_FALSE(app->log.join(QLatin1Char('|')).contains(QStringLiteral("Riga"))) << c.nome;
+        EXPECT_EQ(Cella(0, kTesto), QStringLiteral("old")) << c.nome;
+        EXPECT_EQ(tabella->GetNumeroRighe(), 3) << c.nome;
+        EXPECT_FALSE(tabella->IsModificato()) << c.nome;
+    }
+}
+
 TEST_F(KDTabDatiTest, position_outside_the_table_calls_nothing)
 {
     const PosizioneCella altraTabella(kIdTabella + 1, 1, 0, kTesto, 0);

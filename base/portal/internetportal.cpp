@@ -117,6 +117,9 @@ InternetPortal::~InternetPortal()
 void InternetPortal::setSslConfiguration(const QSslConfiguration &configuration)
 {
     m_sslConfiguration = configuration;
+    // Open connections keep the settings they were made with.
+    if (m_manager != nullptr)
+        m_manager->clearConnectionCache();
 }
 
 QNetworkReply *InternetPortal::get(const QUrl &url)

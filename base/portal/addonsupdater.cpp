@@ -19,6 +19,12 @@
 
 namespace {
 
+// The address without its query, which carries the workplace reference.
+QString IndirizzoPerLog(const NetworkReplyMapper *mapper)
+{
+    return QUrl(mapper->GetUrlText()).toString(QUrl::RemoveQuery);
+}
+
 QString NomeErrore(int codice)
 {
     const char *nome = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(codice);
@@ -47,8 +53,7 @@ AddOnsUpdater::AddOnsUpdater(const QUrl &listUrl)
     : QObject(nullptr)
     , m_listUrl(listUrl)
     , m_folder(QString())
-{
-}
+{}
 
 AddOnsUpdater::~AddOnsUpdater()
 {
@@ -74,7 +79,9 @@ void AddOnsUpdater::Start()
         return;
     }
     auto *mapper = new NetworkReplyMapper(reply, this);
-    connect(mapper, QOverload<NetworkReplyMapper *>::of(&NetworkReplyMapper::finished), this,
+    connect(mapper,
+            QOverload<NetworkReplyMapper *>::of(&NetworkReplyMapper::finished),
+            this,
             &AddOnsUpdater::listDownloaded);
     m_mappers.insert(mapper);
 }
@@ -92,12 +99,11 @@ void AddOnsUpdater::listDownloaded(NetworkReplyMapper *mapper)
     m_mappers.remove(mapper);
     mapper->deleteLater();
     if (mapper->GetError() != 0) {
-        qDebug().noquote() << "Error downloading application list:" << mapper->GetUrlText()
+        qDebug().noquote() << "Error downloading application list:" << IndirizzoPerLog(mapper)
                            << ", error: " << NomeErrore(mapper->GetError());
         m_state = STATE_FINISHED;
-        m_result = mapper->GetError() == QNetworkReply::ContentNotFoundError
-                       ? RESULT_LIST_NOT_FOUND
-                       : RESULT_LIST_FAILED;
+        m_result = mapper->GetError() == QNetworkReply::ContentNotFoundError ? RESULT_LIST_NOT_FOUND
+                                                                             : RESULT_LIST_FAILED;
         emit finished();
         return;
     }
@@ -112,26 +118,30 @@ void AddOnsUpdater::listDownloaded(NetworkReplyMapper *mapper)
         if (rss.tagName() == QLatin1String("rss")) {
             const QDomElement channel = rss.firstChildElement(QStringLiteral("channel"));
             for (QDomElement item = channel.firstChildElement(QStringLiteral("item"));
-                 !item.isNull(); item = item.nextSiblingElement(QStringLiteral("item"))) {
+                 !item.isNull();
+                 item = item.nextSiblingElement(QStringLiteral("item"))) {
                 const QString link = item.firstChildElement(QStringLiteral("link")).text();
                 const QString guid = item.firstChildElement(QStringLiteral("guid")).text();
                 const QByteArray sha256 =
                     item.firstChildElement(QStringLiteral("sha256")).text().trimmed().toLatin1();
                 if (sha256.isEmpty()) {
-                    qDebug().noquote() << "KOR_DEBUG : catalogue item without checksum:" << link;
+                    qDebug().noquote() << "KOR_DEBUG : catalogue item without checksum:"
+                                       << QUrl(link).toString(QUrl::RemoveQuery);
                     m_result = RESULT_ITEM_NOT_WRITTEN;
                     continue;
                 }
                 QNetworkReply *reply = KorvelPortal::Instance()->get(QUrl(link));
                 if (reply == nullptr) {
-                    qDebug().noquote() << "KOR_DEBUG : catalogue item not on the portal:" << link;
+                    qDebug().noquote() << "KOR_DEBUG : catalogue item not on the portal:"
+                                       << QUrl(link).toString(QUrl::RemoveQuery);
                     m_result = RESULT_ITEM_FAILED;
                     continue;
                 }
                 ++m_pending;
                 auto *itemMapper = new NetworkReplyMapper(reply, guid, this);
                 connect(itemMapper,
-                        QOverload<NetworkReplyMapper *>::of(&NetworkReplyMapper::finished), this,
+                        QOverload<NetworkReplyMapper *>::of(&NetworkReplyMapper::finished),
+                        this,
                         &AddOnsUpdater::itemDownloaded);
                 m_mappers.insert(itemMapper);
                 m_checksums.insert(itemMapper, sha256);
@@ -152,13 +162,13 @@ void AddOnsUpdater::itemDownloaded(NetworkReplyMapper *mapper)
         m_mappers.remove(mapper);
         const QByteArray atteso = m_checksums.take(mapper);
         if (mapper->GetError() != 0) {
-            qDebug().noquote() << "Error downloading application:" << mapper->GetUrlText()
+            qDebug().noquote() << "Error downloading application:" << IndirizzoPerLog(mapper)
                                << ", error: " << NomeErrore(mapper->GetError());
             m_result = RESULT_ITEM_FAILED;
         } else {
             const QByteArray dati = mapper->ReadAll();
             if (!ChecksumValido(dati, atteso)) {
-                qDebug().noquote() << "KOR_DEBUG : checksum mismatch:" << mapper->GetUrlText();
+                qDebug().noquote() << "KOR_DEBUG : checksum mismatch:" << IndirizzoPerLog(mapper);
                 m_result = RESULT_ITEM_NOT_WRITTEN;
             } else if (!SaveItem(mapper->GetName(), dati)) {
                 m_result = RESULT_ITEM_NOT_WRITTEN;
@@ -180,8 +190,8 @@ bool AddOnsUpdater::PreparaStaging()
         return true;
     // Beside the target folder, so the extension system never reads it and the
     // final move is a rename on the same file system.
-    m_staging = std::make_unique<QTemporaryDir>(m_folder.absolutePath()
-                                                + QStringLiteral(".update-XXXXXX"));
+    m_staging =
+        std::make_unique<QTemporaryDir>(m_folder.absolutePath() + QStringLiteral(".update-XXXXXX"));
     if (!m_staging->isValid()) {
         qDebug().noquote() << "KOR_DEBUG : no staging folder:" << m_staging->errorString();
         m_staging.reset();

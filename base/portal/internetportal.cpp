@@ -139,7 +139,8 @@ QNetworkReply *InternetPortal::get(const QUrl &url)
         if (isPortalUrl(prossimo)) {
             emit reply->redirectAllowed();
         } else {
-            qDebug().noquote() << "KOR_DEBUG : redirect refused:" << prossimo.toString();
+            qDebug().noquote() << "KOR_DEBUG : redirect refused:"
+                               << prossimo.toString(QUrl::RemoveQuery);
             reply->abort();
         }
     });
@@ -213,16 +214,17 @@ void InternetPortal::downloadFinished(QNetworkReply *networkReplay)
     if (networkReplay->error() == QNetworkReply::NoError)
         saveData(id, networkReplay->readAll());
     else
-        qDebug().noquote() << "KOR_DEBUG : download of" << id << "failed:"
-                           << networkReplay->errorString();
+        qDebug().noquote() << "KOR_DEBUG : download of" << id
+                           << "failed, error:" << static_cast<int>(networkReplay->error());
     networkReplay->deleteLater();
     notifyUpdateFinished(id);
 }
 
 void InternetPortal::sslErrorsOccured(QNetworkReply *reply, const QList<QSslError> &errors)
 {
+    // The query is left out: it carries the workplace reference.
     qDebug().noquote() << "sslErrorsOccurred iPortal: "
-                       << (reply ? reply->url().toString() : QString());
+                       << (reply ? reply->url().toString(QUrl::RemoveQuery) : QString());
     for (const QSslError &errore : errors)
         qDebug().noquote() << errore.errorString();
 }

@@ -32,8 +32,7 @@ KorvelPortal *KorvelPortal::Instance()
 
 KorvelPortal::KorvelPortal(QObject *parent)
     : InternetPortal(parent)
-{
-}
+{}
 
 QUrl KorvelPortal::channelUrl(const QString &id)
 {

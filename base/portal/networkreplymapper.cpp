@@ -4,8 +4,7 @@
 
 NetworkReplyMapper::NetworkReplyMapper(QNetworkReply *reply, QObject *parent)
     : NetworkReplyMapper(reply, QString(), parent)
-{
-}
+{}
 
 NetworkReplyMapper::NetworkReplyMapper(QNetworkReply *reply, const QString &name, QObject *parent)
     : QObject(parent)
@@ -13,7 +12,9 @@ NetworkReplyMapper::NetworkReplyMapper(QNetworkReply *reply, const QString &name
     , m_reply(reply)
 {
     if (reply != nullptr)
-        connect(reply, &QNetworkReply::finished, this,
+        connect(reply,
+                &QNetworkReply::finished,
+                this,
                 static_cast<void (NetworkReplyMapper::*)()>(&NetworkReplyMapper::finished));
 }
 

@@ -31,13 +31,15 @@ public:
 
 struct Voce
 {
-    Voce(const QString &g, const QByteArray &b, const QByteArray &s = QByteArray(), bool senza = false)
+    Voce(const QString &g,
+         const QByteArray &b,
+         const QByteArray &s = QByteArray(),
+         bool senza = false)
         : guid(g)
         , body(b)
         , sha256(s)
         , senzaSha(senza)
-    {
-    }
+    {}
     QString guid;
     QByteArray body;
     QByteArray sha256; // the body's own when empty
@@ -184,8 +186,7 @@ const RispostaCase kRisposte[] = {
 
 class AddOnsUpdaterRisposta : public AddOnsUpdaterTest,
                               public ::testing::WithParamInterface<RispostaCase>
-{
-};
+{};
 
 } // namespace
 
@@ -207,7 +208,9 @@ TEST_P(AddOnsUpdaterRisposta, AnythingButYesLeavesTheFolderUnchanged)
     NessunoStaging();
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, AddOnsUpdaterRisposta, ::testing::ValuesIn(kRisposte),
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         AddOnsUpdaterRisposta,
+                         ::testing::ValuesIn(kRisposte),
                          korvel::NomiCasi(&RispostaCase::nome));
 
 TEST_F(AddOnsUpdaterTest, PlantedLinkIsReplacedNotWrittenThrough)
@@ -246,8 +249,7 @@ const ChecksumCase kChecksum[] = {
 
 class AddOnsUpdaterChecksum : public AddOnsUpdaterTest,
                               public ::testing::WithParamInterface<ChecksumCase>
-{
-};
+{};
 
 } // namespace
 
@@ -259,14 +261,17 @@ TEST_P(AddOnsUpdaterChecksum, UnverifiedOrUnnamedItemIsNotWritten)
     NessunoStaging();
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, AddOnsUpdaterChecksum, ::testing::ValuesIn(kChecksum),
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         AddOnsUpdaterChecksum,
+                         ::testing::ValuesIn(kChecksum),
                          korvel::NomiCasi(&ChecksumCase::nome));
 
 TEST_F(AddOnsUpdaterTest, CatalogueFailuresEndTheRun)
 {
     QTcpServer chiuso;
     ASSERT_TRUE(chiuso.listen(QHostAddress::LocalHost, 0));
-    const QUrl rifiutato(QStringLiteral("http://127.0.0.1:%1/portal/apps/apps").arg(chiuso.serverPort()));
+    const QUrl rifiutato(
+        QStringLiteral("http://127.0.0.1:%1/portal/apps/apps").arg(chiuso.serverPort()));
     chiuso.close();
 
     EXPECT_EQ(Esegui(QUrl(server.base() + QStringLiteral("/portal/apps/none"))),
@@ -317,7 +322,8 @@ TEST_F(AddOnsUpdaterTest, ItemOutsideThePortalFailsWithoutARequest)
 {
     LoopbackServer::Answer lista;
     lista.body = "<rss><channel><item><link>http://localhost:1/portal/x.js</link>"
-                 "<guid>x.js</guid><sha256>" + Sha("X") + "</sha256></item></channel></rss>";
+                 "<guid>x.js</guid><sha256>"
+                 + Sha("X") + "</sha256></item></channel></rss>";
     server.setAnswer(Catalogo().path(), lista);
     EXPECT_EQ(Esegui(Catalogo()), AddOnsUpdater::RESULT_ITEM_FAILED);
     EXPECT_EQ(server.requests().size(), 1);

@@ -1,9 +1,8 @@
 #include "base/portal/internetportal.h"
 
+#include "system/cprogrversion.h"
 #include "tests/base/portal/portaltestbase.h"
 #include "tests/support/casename.h"
-
-#include "system/cprogrversion.h"
 
 #include <QFile>
 #include <QNetworkReply>
@@ -35,8 +34,7 @@ const UrlCase kUrlCases[] = {
 };
 
 class PortalUrl : public ::testing::TestWithParam<UrlCase>
-{
-};
+{};
 
 } // namespace
 
@@ -58,7 +56,9 @@ TEST_P(PortalUrl, AcceptsOnlySafePortalAddresses)
     ToolMgr::SetImpostazioniBase(nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, PortalUrl, ::testing::ValuesIn(kUrlCases),
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         PortalUrl,
+                         ::testing::ValuesIn(kUrlCases),
                          korvel::NomiCasi(&UrlCase::nome));
 
 namespace {
@@ -89,8 +89,7 @@ TEST_F(InternetPortalTest, StandardQueryItemsInOrderWithWorkplaceOnlyWhenSet)
 {
     const QUrl url(server.base() + QStringLiteral("/portal/x"));
     const LoopbackServer::Request senza = Send(url);
-    EXPECT_EQ(QueryKeys(senza.url),
-              (QStringList{"app", "vno", "cty", "lng", "osd"}));
+    EXPECT_EQ(QueryKeys(senza.url), (QStringList{"app", "vno", "cty", "lng", "osd"}));
     const QUrlQuery query(senza.url);
     EXPECT_EQ(query.queryItemValue("app"), QStringLiteral("Korvel80"));
     EXPECT_EQ(query.queryItemValue("vno"), QStringLiteral("8.0.7"));

@@ -86,13 +86,18 @@ struct LinkCase
 };
 
 const LinkCase kLinkCases[] = {
-    {0, "home"}, {1, "support"}, {2, "manual"}, {3, "download"}, {8, "contactform"},
-    {9, "templates"}, {10, "updates"}, {11, "home"},
+    {0, "home"},
+    {1, "support"},
+    {2, "manual"},
+    {3, "download"},
+    {8, "contactform"},
+    {9, "templates"},
+    {10, "updates"},
+    {11, "home"},
 };
 
 class KorvelPortalLink : public PortalTestBase, public ::testing::WithParamInterface<LinkCase>
-{
-};
+{};
 
 } // namespace
 
@@ -111,7 +116,9 @@ TEST_P(KorvelPortalLink, RedirectPageWithCommandThenBuildThenStandardItems)
               (QStringList{"cmd", "sno", "app", "vno", "cty", "lng", "osd"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, KorvelPortalLink, ::testing::ValuesIn(kLinkCases),
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         KorvelPortalLink,
+                         ::testing::ValuesIn(kLinkCases),
                          [](const ::testing::TestParamInfo<LinkCase> &info) {
                              return korvel::NomeCaso(info.index,
                                                      QString::number(info.param.kind)
@@ -122,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(Casi, KorvelPortalLink, ::testing::ValuesIn(kLinkCases)
 TEST_F(KorvelPortalTest, TopicAddressIsLowerCaseBelowThePortalBase)
 {
     const QUrl url = KorvelPortal::topicUrl(QStringLiteral("Accounts"), QString());
-    EXPECT_EQ(url.toString(), server.base() + QStringLiteral("/portal/help/korvel80/topic/accounts"));
+    EXPECT_EQ(url.toString(),
+              server.base() + QStringLiteral("/portal/help/korvel80/topic/accounts"));
     EXPECT_FALSE(url.hasQuery());
 
     const QUrl conHds = KorvelPortal::topicUrl(QStringLiteral("Accounts"), QStringLiteral("DE"));
@@ -133,8 +141,8 @@ TEST_F(KorvelPortalTest, HelpTopicSendsHdsThenDtpThenTheStandardItems)
 {
     impostazioni.Workplace = QStringLiteral("WK1");
     UrlCatcher catcher;
-    EXPECT_TRUE(KorvelPortal::showHelpTopic(QStringLiteral("Accounts"), QStringLiteral("X"),
-                                            QStringLiteral("100.110")));
+    EXPECT_TRUE(KorvelPortal::showHelpTopic(
+        QStringLiteral("Accounts"), QStringLiteral("X"), QStringLiteral("100.110")));
     EXPECT_TRUE(KorvelPortal::showHelpTopic(QStringLiteral("Accounts"), QString(), QString()));
     ASSERT_EQ(catcher.urls.size(), 2);
     EXPECT_EQ(QueryKeys(catcher.urls.at(0)),
@@ -156,6 +164,25 @@ TEST_F(KorvelPortalTest, AdAddressCarriesItsNumbers)
     ASSERT_EQ(catcher.urls.size(), 1);
     const QUrl url = catcher.urls.at(0);
     EXPECT_EQ(url.path(), QStringLiteral("/portal/ads/a7"));
-    EXPECT_EQ(QueryKeys(url), (QStringList{"sid", "ssc", "sst", "app", "vno", "cty", "lng", "osd"}));
+    EXPECT_EQ(QueryKeys(url),
+              (QStringList{"sid", "ssc", "sst", "app", "vno", "cty", "lng", "osd"}));
     EXPECT_EQ(QUrlQuery(url).queryItemValue("sst"), QStringLiteral("12"));
+}
+
+TEST_F(KorvelPortalTest, DownloadEndingDuringDestructionIsNeitherStoredNorAnnounced)
+{
+    LoopbackServer::Answer risposta;
+    risposta.body = "late";
+    risposta.hold = true;
+    server.setAnswer(QStringLiteral("/portal/channel/ads"), risposta);
+    auto altro = std::make_unique<KorvelPortal>();
+    QSignalSpy spy(altro.get(), &KorvelPortal::adsUpdated);
+    altro->updateAds();
+    ASSERT_TRUE(
+        WaitFor([this] { return server.countFor(QStringLiteral("/portal/channel/ads")) == 1; }));
+    altro.reset();
+    server.releaseHeld();
+    Idle();
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_TRUE(portal.readAdsData().isEmpty());
 }

@@ -5,8 +5,7 @@
 
 LoopbackServer::LoopbackServer(QObject *parent)
     : QTcpServer(parent)
-{
-}
+{}
 
 void LoopbackServer::useTls(const QSslCertificate &certificate, const QSslKey &key)
 {

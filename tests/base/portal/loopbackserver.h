@@ -25,7 +25,7 @@ public:
     struct Request
     {
         QByteArray method;
-        QUrl url; // path and query as sent
+        QUrl url;                             // path and query as sent
         QMap<QByteArray, QByteArray> headers; // names in lower case
     };
     struct Answer
@@ -33,7 +33,7 @@ public:
         int status = 200;
         QByteArray body;
         QByteArray location; // a Location header when not empty
-        bool hold = false; // kept until releaseHeld
+        bool hold = false;   // kept until releaseHeld
     };
 
     explicit LoopbackServer(QObject *parent = nullptr);

@@ -1,11 +1,14 @@
 #include "ui/dlghelppageviewer.h"
 
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "tests/support/qstringprinter.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -46,6 +49,22 @@ TEST(DlgHelpPageViewer, ReadOnlyPageWithCloseAsDefault)
     QCoreApplication::sendEvent(&viewer, &invio);
     EXPECT_EQ(rifiutato, 1);
     EXPECT_FALSE(viewer.isVisible());
+}
+
+TEST(DlgHelpPageViewer, PrintWithoutPrinterOnlyReportsIt)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "a printer is installed: printing would open the print dialog";
+    MsgMgr messaggi;
+    messaggi.SetFunzioneBeep([] {});
+    ToolMgr::SetMsgMgr(&messaggi);
+    DlgHelpPageViewer viewer;
+    viewer.setHtml(QStringLiteral("<p>page</p>"));
+    viewer.GetPrintButton()->click();
+    ToolMgr::SetMsgMgr(nullptr);
+    ASSERT_EQ(messaggi.Count(), 1);
+    EXPECT_EQ(messaggi.GetMessaggio(messaggi.GetListaMessaggi().front()).helpId,
+              QStringLiteral("AppMsg::STAMPANTE_NON_INSTALLATA"));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "system/cstringnumero.h"
 #include "tests/support/qstringprinter.h"
 
+#include <QTextDocument>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,6 +123,11 @@ TEST_F(InfoMessagesTest, DocumentTextsAreEscaped)
     EXPECT_FALSE(html.contains(QStringLiteral("<i>")));
     EXPECT_FALSE(html.contains(QStringLiteral("<u>")));
     EXPECT_EQ(html.count(QStringLiteral("&lt;b&gt;x&lt;/b&gt;")), 2);
+    // The pane shows the text as written.
+    QTextDocument pane;
+    pane.setHtml(html);
+    EXPECT_EQ(pane.toPlainText().count(QStringLiteral("<b>x</b>")), 2);
+    EXPECT_TRUE(pane.toPlainText().contains(QStringLiteral("<u>CHF</u>")));
 }
 
 // A help id that carries a quote cannot leave the attribute.

@@ -54,6 +54,18 @@ QWidget *KDWindowMangager::currentKorWindow() const
     return nullptr;
 }
 
+KorCartella *KDWindowMangager::currentKorCartella() const
+{
+    const QWidget *finestra = currentKorWindow();
+    if (!finestra)
+        return nullptr;
+    for (auto it = m_finestre.cbegin(); it != m_finestre.cend(); ++it) {
+        if (it.value() && it.value()->widget() == finestra)
+            return const_cast<KorCartella *>(it.key());
+    }
+    return nullptr;
+}
+
 void KDWindowMangager::RifareVisualizzazione()
 {
     for (const QPointer<QMdiSubWindow> &f : qAsConst(m_finestre)) {

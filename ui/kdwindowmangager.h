@@ -24,6 +24,8 @@ public:
     QWidget *GetKorWindow(const KorCartella *cartella) const;
     // The document window of the active sub-window, or null.
     QWidget *currentKorWindow() const;
+    // The document of currentKorWindow(), or null; invokable for the layers below.
+    Q_INVOKABLE KorCartella *currentKorCartella() const;
 
 public slots:
     // Redraws the document windows after the program options changed.

@@ -2,9 +2,11 @@
 
 #include "base/document/korcartmgr.h"
 #include "base/services/impostazionibase.h"
+#include "base/services/korhelp.h"
 #include "base/services/pr2app.h"
 #include "base/services/toolmgr.h"
 #include "system/cprogrversion.h"
+#include "ui/dlghelppageviewer.h"
 #include "ui/kdwindowmangager.h"
 
 #include <QAction>
@@ -16,6 +18,7 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <QUrl>
 
 kor80::kor80()
     : QMainWindow(nullptr)
@@ -42,6 +45,7 @@ void kor80::initMainWindow()
     m_mdi = new QMdiArea(m_splitter);
     m_info = new QTextBrowser(m_splitter);
     m_info->setOpenLinks(false);
+    connect(m_info, &QTextBrowser::anchorClicked, this, &kor80::openTopicHelp);
     m_splitter->addWidget(m_mdi);
     m_splitter->addWidget(m_info);
     m_splitter->setStretchFactor(0, 1);
@@ -53,6 +57,8 @@ void kor80::initMainWindow()
 
     m_windowManager = new KDWindowMangager(m_mdi, this);
     ToolMgr::SetWindowManager(m_windowManager);
+    IHelpPageViewer::SetFabbrica(
+        [](QWidget *parent) -> IHelpPageViewer * { return new DlgHelpPageViewer(parent); });
 
     QMenu *file = menuBar()->addMenu(tr("&File"));
     QAction *esci = file->addAction(tr("E&xit"));
@@ -95,6 +101,21 @@ bool kor80::open(const QString &nomeFile)
 QWidget *kor80::showKorCartella(KorCartella *cartella)
 {
     return m_windowManager ? m_windowManager->showKorWindow(cartella) : nullptr;
+}
+
+void kor80::openTopicHelp(const QUrl &indirizzo)
+{
+    ApriHelpTopic(indirizzo.toString());
+}
+
+void kor80::help()
+{
+    ApriManuale();
+}
+
+void kor80::openShortcutHelp()
+{
+    ApriPaginaShortcut(this);
 }
 
 bool kor80::eventFilter(QObject *watched, QEvent *event)

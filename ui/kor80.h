@@ -10,6 +10,7 @@ class KDWindowMangager;
 class QMdiArea;
 class QSplitter;
 class QTextBrowser;
+class QUrl;
 
 // The main window: the MDI area of the document windows above the
 // information pane. Its destructor writes the program settings.
@@ -34,6 +35,12 @@ public:
 
     // Opens the file of every file-open request of the application.
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+public slots:
+    // A help link of the information pane: its address is the topic id.
+    void openTopicHelp(const QUrl &indirizzo);
+    void help();
+    void openShortcutHelp();
 
 private:
     QSplitter *m_splitter = nullptr;

@@ -3,6 +3,7 @@
 #include "base/document/idialoghi.h"
 #include "base/document/korcartmgr.h"
 #include "base/services/impostazionibase.h"
+#include "base/services/korhelp.h"
 #include "base/services/msgmgr.h"
 #include "base/services/righecopiate.h"
 #include "base/services/statisticheuso.h"
@@ -43,8 +44,10 @@ void ToolMgr::Inizializza()
         s_cartMgr = new KorCartMgr;
     if (!s_findMgr)
         s_findMgr = new FindMgr;
-    if (!s_msgMgr)
+    if (!s_msgMgr) {
         s_msgMgr = new MsgMgr;
+        s_msgMgr->SetFunzioneHelp([](const QString &helpId) { ApriHelpTopic(helpId); });
+    }
     if (!s_struFindReplace)
         s_struFindReplace = new StruFindReplace;
     if (!s_waitTool) {

@@ -2,10 +2,12 @@
 
 #include "base/document/korcartmgr.h"
 #include "base/services/impostazionibase.h"
+#include "base/services/korhelp.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "tests/base/services/documentoprova.h"
 #include "tests/support/qstringprinter.h"
+#include "ui/dlghelppageviewer.h"
 #include "ui/kdwindowmangager.h"
 
 #include <QApplication>
@@ -15,6 +17,9 @@
 #include <QMdiSubWindow>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +93,43 @@ TEST_F(Kor80Test, destroying_the_window_writes_the_settings_with_its_splitter)
     QSettings scritte;
     EXPECT_TRUE(scritte.contains(gruppo + QStringLiteral("/ProgramVersionStarted")));
     EXPECT_EQ(ToolMgr::GetWindowManager(), nullptr);
+}
+
+TEST_F(Kor80Test, help_links_and_the_shortcut_page)
+{
+    std::vector<QStringList> richieste;
+    HelpPortale portale;
+    portale.showHelpTopic = [&](const QString &t, const QString &h, const QString &d) {
+        richieste.push_back({t, h, d});
+        return true;
+    };
+    SetHelpPortale(portale);
+    const QString documento = cartella.filePath(QStringLiteral("aiuto.ac2"));
+    ASSERT_TRUE(DocumentoProva::Scrivi(mgr, documento));
+    {
+        kor80 finestra;
+        finestra.initMainWindow();
+        QTextBrowser *pane = finestra.findChild<QTextBrowser *>();
+        ASSERT_NE(pane, nullptr);
+        emit pane->anchorClicked(QUrl(QStringLiteral("Pane_Topic")));
+        ASSERT_TRUE(finestra.open(documento));
+        finestra.openTopicHelp(QUrl(QStringLiteral("Topic")));
+
+        finestra.openShortcutHelp();
+        finestra.openShortcutHelp();
+        const QList<DlgHelpPageViewer *> viewer = finestra.findChildren<DlgHelpPageViewer *>();
+        ASSERT_EQ(viewer.size(), 1);
+        EXPECT_TRUE(viewer.front()->isVisible());
+        EXPECT_EQ(viewer.front()->windowTitle(), QStringLiteral("Short-cut Keys"));
+        const QString testo = viewer.front()->GetTextEdit()->toPlainText();
+        EXPECT_EQ(testo.count(QStringLiteral("Perform global recheck.")), 1);
+        mgr.RilasciaCartella(mgr.GetCartella(0), false);
+    }
+    SetHelpPortale(HelpPortale());
+    ASSERT_EQ(richieste.size(), 2u);
+    EXPECT_EQ(richieste[0], (QStringList{QStringLiteral("Pane_Topic"), QString(), QString()}));
+    EXPECT_EQ(richieste[1],
+              (QStringList{QStringLiteral("Topic"), QString(), QStringLiteral("900.100")}));
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/services/ihelppageviewer.h"
+
+#include <QDialog>
+
+class QDialogButtonBox;
+class QPushButton;
+class QTextEdit;
+
+// A window that shows one read-only HTML help page and can print it. Not
+// modal; closing hides it, its parent destroys it.
+class DlgHelpPageViewer : public QDialog, public IHelpPageViewer
+{
+    Q_OBJECT
+
+public:
+    explicit DlgHelpPageViewer(QWidget *parent = nullptr);
+
+    QWidget *GetWidget() override { return this; }
+    void setHtml(const QString &html) override;
+
+    QTextEdit *GetTextEdit() const { return m_textEdit; }
+    QPushButton *GetPrintButton() const { return m_print; }
+
+protected slots:
+    void CmPrint();
+
+private:
+    QTextEdit *m_textEdit = nullptr;
+    QDialogButtonBox *m_buttonBox = nullptr;
+    QPushButton *m_print = nullptr;
+};

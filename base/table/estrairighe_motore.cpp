@@ -1,5 +1,6 @@
 #include "base/table/estrairighe_motore.h"
 
+#include "base/table/contatextbase.h"
 #include "base/table/estrairighe_parametri.h"
 #include "base/table/kdtabdati.h"
 #include "base/document/korcartella.h"
@@ -19,17 +20,6 @@
 const char *const EstraiRighe_Motore::MarcaTotale = "EstraiRigheTotale";
 
 namespace {
-
-// The accounting text "Total" (TXT_TOTALE) that closes an extraction.
-TextDef TestoTotale()
-{
-    TextDef testo;
-    testo.SetContext("ContaText");
-    testo.SetSource(QT_TRANSLATE_NOOP("ContaText", "Total"));
-    testo.SetKey("TXT_TOTALE");
-    testo.SetNumber(278);
-    return testo;
-}
 
 // Unreadable amounts add nothing.
 CDecimal Importo(const QString &testo)
@@ -214,7 +204,7 @@ void EstraiRighe_Motore::AggiornaRigaTotale(KDTabDati *risultato)
     totale.tipoRiga = 2;
     if (risultato->NcdExist(NcdTestoTotale)) {
         const KorCartella *cartella = risultato->GetDocumento();
-        const TextDef testo = TestoTotale();
+        const ContaTextBase testo(ContaTextBase::TXT_TOTALE);
         totale.CampoDatiSetString(NcdTestoTotale,
                                   cartella ? cartella->GetTesto(testo) : testo.GetTextProgramma());
     }

@@ -1,5 +1,6 @@
 #include "base/table/smartfillbase.h"
 
+#include "base/table/contatextbase.h"
 #include "base/table/kdtabdati.h"
 #include "base/document/korcartella.h"
 #include "base/model/korpairmodel.h"
@@ -315,12 +316,12 @@ int SmartFillBase::MaxValoreCampo(const RigaList &righe, int ncd)
 
 QString SmartFillBase::TestoNumeroProgressivo()
 {
-    return tr("Automatic progressive number");
+    return ContaTextBase(ContaTextBase::TXT_INS_NUMPROGRESSIVO).GetTextProgramma();
 }
 
 QString SmartFillBase::TestoRiprendiEsempi()
 {
-    return tr("paste recurring transactions");
+    return ContaTextBase(ContaTextBase::TXT_INS_RIPRENDIESEMPI).GetTextProgramma();
 }
 
 namespace {

@@ -226,7 +226,8 @@ void ContBase::ScriviImpostazioni()
         return;
     RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
     datiBaseConta.ScriviImpostazioni(righe);
-    const ContCampo *const record[] = {&marginiReport, &testiReport, &variabiliReport, &stileReport};
+    const ContCampo *const record[] = {
+        &marginiReport, &testiReport, &variabiliReport, &stileReport};
     for (int i = 0; i < 4; ++i)
         righe.ScriviContCampoChiavi(
             *record[i], SezioneReport(), SottosezioneReport(), QLatin1String(kReport[i]));
@@ -236,9 +237,9 @@ QString ContBase::GetTestoApplicazione()
 {
     const DatiBaseConta &d = datiBaseConta;
     const KorCartella *cartella = GetCartella();
-    const bool conTabelleNuove =
-        cartella
-        && (cartella->GetDataUnit(KorCartella::IdTabellaDocumenti) || cartella->GetDataUnit(ID_TAB_ITEMS));
+    const bool conTabelleNuove = cartella
+                                 && (cartella->GetDataUnit(KorCartella::IdTabellaDocumenti)
+                                     || cartella->GetDataUnit(ID_TAB_ITEMS));
     if (d.conContiMinuscolo || d.conColonneQuantita || d.conTabBudget || conTabelleNuove)
         return QLatin1String(kVersioneOttoZero);
     if (d.utenteModificaIvaImportoBaseIs)

@@ -84,9 +84,10 @@ public:
 
     // A copy of the row, or an empty row outside the list.
     static TipoRiga RigaAlIndice(const RigaList &righe, int indice);
-    static QPair<QString, QString> CercaClienteFornitore(const QMap<QString, QPair<QString, QString>> &mappa,
-                                                        const QString &chiave,
-                                                        const QPair<QString, QString> &predefinito);
+    static QPair<QString, QString>
+    CercaClienteFornitore(const QMap<QString, QPair<QString, QString>> &mappa,
+                          const QString &chiave,
+                          const QPair<QString, QString> &predefinito);
 
     DatiBaseConta datiBaseConta;
     // Transactions of the previous year's file, for the description completion.

@@ -62,7 +62,7 @@ public:
     bool periodoSpecificato = false;
     QString csPeriodo_DataInizio;
     QString csPeriodo_DataFine;
-    QString csPeriodID;     // number of the period within its series ("1", "2" ...)
-    int intFrequency = 0;   // > 0 months per period, <= 0 days (0 stands for 1)
+    QString csPeriodID;   // number of the period within its series ("1", "2" ...)
+    int intFrequency = 0; // > 0 months per period, <= 0 days (0 stands for 1)
     int ncdCampoPerSort = CampoDataMovimenti;
 };

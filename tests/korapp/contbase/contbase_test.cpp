@@ -37,8 +37,8 @@ constexpr TipoFileApp T(int gruppo, int numero)
     return TipoFileApp(gruppo, numero, TipoFileApp::VERSIONE_CORRENTE);
 }
 
-const TipoFileApp kTipiProva[] = {T(100, 100), T(100, 110), T(100, 120), T(100, 130),
-                                  T(110, 100), T(110, 110), T(130, 100)};
+const TipoFileApp kTipiProva[] = {
+    T(100, 100), T(100, 110), T(100, 120), T(100, 130), T(110, 100), T(110, 110), T(130, 100)};
 
 // Columns of the test tables; the values of other fields are kept as well.
 const std::initializer_list<int> kCampiConti = {1010, 1011, 1012, 1014};
@@ -50,8 +50,8 @@ KDTabDati *AggiungiTabella(KorCartella *cartella, int id, std::initializer_list<
     auto *tabella = new KDTabDati(cartella, id);
     tabella->SetSalvaDati(true);
     for (const int ncd : campi)
-        tabella->AggiungiCampo(TipoColonna(
-            QStringLiteral("F%1").arg(ncd), ncd, TipoDefCampo(TipoDefCampo::TESTO)));
+        tabella->AggiungiCampo(
+            TipoColonna(QStringLiteral("F%1").arg(ncd), ncd, TipoDefCampo(TipoDefCampo::TESTO)));
     cartella->AggiungiDataUnit(tabella);
     return tabella;
 }
@@ -439,16 +439,7 @@ const AvvisiCase kAvvisi[] = {
       QStringLiteral("tabBudgetAdd:102"),
       QStringLiteral("utenteModificaIvaImportoBaseIs:103")},
      "nuovo_file_iva"},
-    {T(100, 110),
-     false,
-     {106},
-     true,
-     false,
-     false,
-     false,
-     "20240630",
-     {},
-     "blocco_registrazioni"},
+    {T(100, 110), false, {106}, true, false, false, false, "20240630", {}, "blocco_registrazioni"},
     {T(100, 100),
      true,
      {106, 107},
@@ -511,10 +502,10 @@ protected:
         ToolMgr::SetDialoghi(&dialoghi);
         ToolMgr::SetCartMgr(&mgr);
         for (const TipoFileApp &tipo : kTipiProva)
-            FabbricaApplicazioni::Registra(
-                {tipo}, [](KorCartella *c, const ParametriNuovaCartella &p) {
-                    return new ContProva(c, p);
-                });
+            FabbricaApplicazioni::Registra({tipo},
+                                           [](KorCartella *c, const ParametriNuovaCartella &p) {
+                                               return new ContProva(c, p);
+                                           });
         cartella = QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("contbase"));
         QDir().mkpath(cartella);
     }
@@ -613,8 +604,12 @@ void Compila(DatiBaseConta &d)
 // The saved fields as texts, so that a difference names its field.
 QStringList Salvati(const DatiBaseConta &d)
 {
-    const auto f = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
-    const auto campi = [](const ContCampo &c) { return c.ToText(QLatin1Char('|'), false); };
+    const auto f = [](bool b) {
+        return b ? QStringLiteral("1") : QStringLiteral("0");
+    };
+    const auto campi = [](const ContCampo &c) {
+        return c.ToText(QLatin1Char('|'), false);
+    };
     return {
         QStringLiteral("conIndirizziInTabConti=") + f(d.conIndirizziInTabConti),
         QStringLiteral("conCentriDiCosto=") + f(d.conCentriDiCosto),
@@ -790,7 +785,9 @@ TEST_F(ContBaseCartMgr, merge_skips_known_accounts_and_equal_vat_codes_and_unloc
                    {1052, "100.00"},
                    {1053, "ab"}},
                   2));
-    Aggiungi(altro, 110, Riga({{1011, "V1"}, {1012, "same"}, {1015, "8.1"}, {1016, "x"}, {1017, "2200"}}));
+    Aggiungi(altro,
+             110,
+             Riga({{1011, "V1"}, {1012, "same"}, {1015, "8.1"}, {1016, "x"}, {1017, "2200"}}));
     Aggiungi(altro, 110, Riga({{1011, "V2"}, {1012, "other"}, {1015, "2.6"}, {1017, "2201"}}));
     Aggiungi(altro, 110, Riga({{1011, "V3"}, {1015, "3.8"}}));
     msgMgr.ClearList();

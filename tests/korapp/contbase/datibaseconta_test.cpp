@@ -118,9 +118,13 @@ TEST(DatiBaseConta, zero_and_false_are_written_as_empty_values)
 TEST(DatiBaseConta, missing_keys_read_as_empty_values_and_any_text_is_a_true_flag)
 {
     RigaList righe;
-    righe.ScriviValoreChiavi(QStringLiteral("0"), kSezione, QStringLiteral("CONTAVALORI"),
+    righe.ScriviValoreChiavi(QStringLiteral("0"),
+                             kSezione,
+                             QStringLiteral("CONTAVALORI"),
                              QStringLiteral("RicalcoloManuale"));
-    righe.ScriviValoreChiavi(QStringLiteral("abc"), kSezione, QStringLiteral("VARIA"),
+    righe.ScriviValoreChiavi(QStringLiteral("abc"),
+                             kSezione,
+                             QStringLiteral("VARIA"),
                              QStringLiteral("CC3_RegIva_usaImporto"));
     DatiBaseConta d;
     d.dataRegistrazioneObbligatoria = true;

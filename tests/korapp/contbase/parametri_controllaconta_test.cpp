@@ -86,8 +86,8 @@ TEST(Parametri_ControllaConta, changed_record_round_trips)
 TEST(Parametri_ControllaConta, fragment_without_record_element_reads_from_the_node)
 {
     QDomDocument doc;
-    ASSERT_TRUE(doc.setContent(QStringLiteral(
-        "<opzioni><checkAddOns>1</checkAddOns><checkProprietaFile/></opzioni>")));
+    ASSERT_TRUE(doc.setContent(
+        QStringLiteral("<opzioni><checkAddOns>1</checkAddOns><checkProprietaFile/></opzioni>")));
     Parametri_ControllaConta p;
     p.controlloEstesoConShiftF9 = true;
     p.LeggiXml(doc.documentElement());

@@ -58,7 +58,7 @@ KorAction::KorAction(KorCartella *cartella, const ParametriNuovaCartella *parame
 
 KorAction::~KorAction() = default;
 
-void KorAction::GetListaAvvisi(QStringList &) {}
+void KorAction::GetListaAvvisi(ListaContCampo &) {}
 
 bool KorAction::EseguiModificaStruttura(const QString &)
 {

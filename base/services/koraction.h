@@ -14,6 +14,7 @@ class IPreferiti;
 class KDTabDati;
 class KorCartella;
 class KorPairModel;
+class ListaContCampo;
 class ListaInfo;
 class ParametriDlgCC;
 class ParametriNuovaCartella;
@@ -42,8 +43,9 @@ public:
 
     // The application's hooks, in a fixed order: new ones go after CreaColonne.
 
-    // Notices about missing document settings, shown by the document window.
-    virtual void GetListaAvvisi(QStringList &avvisi);
+    // Entries the application adds to the window's list of optional
+    // features (command, text, order), run through EseguiModificaStruttura.
+    virtual void GetListaAvvisi(ListaContCampo &avvisi);
     // A named change of the document's structure; false when not handled.
     virtual bool EseguiModificaStruttura(const QString &comando);
     // Exports the whole document in the format named by cmd_p2 ("html",

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "base/services/koraction.h"
+#include "base/table/rigalist.h"
+#include "korapp/contbase/datibaseconta.h"
+#include "system/contcampo.h"
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+
+class KDTabDati;
+class KorCartella;
+class ListaContCampo;
+class ParametriNuovaCartella;
+class TipoFileApp;
+class TipoRiga;
+
+// The application object of every accounting document: its accounting
+// settings, direct pointers to its accounting tables and the caches built from
+// them. Never created alone: each subclass constructor runs this one, then
+// sets the kind flags from the file type (ImpostaTipoContabilita).
+class ContBase : public KorAction
+{
+    Q_OBJECT
+
+public:
+    // Table ids of accounting documents.
+    static constexpr int ID_TAB_CONTI = 100;
+    static constexpr int ID_TAB_CATEGORIE = 101;
+    static constexpr int ID_TAB_MOVIMENTI = 103;
+    static constexpr int ID_TAB_CAMBI = 105;
+    static constexpr int ID_TAB_BUDGET = 106;
+    static constexpr int ID_TAB_ITEMS = 107;
+    static constexpr int ID_TAB_CODICIIVA = 110;
+    static constexpr int ID_TAB_RIASSUNTOIVA = 111;
+    static constexpr int ID_TAB_SCHEDACONTO = 120;
+    static constexpr int ID_TAB_TOTALI = 150;
+
+    // Kinds held in tipoContabilita.
+    static constexpr int TIPO_DOPPIA = 1;
+    static constexpr int TIPO_CASSA = 2;
+
+    // Section and subsection of the report print settings.
+    static QString SezioneReport() { return QStringLiteral("CONTBASE"); }
+    static QString SottosezioneReport() { return QStringLiteral("REPORT1"); }
+
+    ContBase(KorCartella *cartella, const ParametriNuovaCartella &parametri);
+    // Gives back the previous-year documents it opened.
+    ~ContBase() override;
+
+    bool IsContDoppia() const { return datiBaseConta.tipoContabilita == TIPO_DOPPIA; }
+    bool IsContCassa() const { return datiBaseConta.tipoContabilita == TIPO_CASSA; }
+    bool IsEntrateUscite() const { return datiBaseConta.conEntrateUscite; }
+    bool IsLibroCassa() const { return IsContCassa() && !datiBaseConta.conEntrateUscite; }
+
+    // Entries of the structure commands that apply to the document: field 1
+    // the command, 3 its text, 4 its code.
+    void GetListaAvvisi(ListaContCampo &avvisi) override;
+    void GetCaratteristiche(ParametriNuovaCartella &parametri) override;
+    // Merge rules for rows coming from the same table of another document:
+    // locked transactions arrive unlocked, accounts and groups already present
+    // and VAT codes with the same values are skipped.
+    bool ConsentiAggiungi(KDTabDati *tabella, TipoRiga &riga) override;
+    void Chiudi() override;
+    // The rounding mode of the document, for both currency roundings too.
+    void SetVersioneDati(int versione) override;
+    void LeggiImpostazioni() override;
+    void ScriviImpostazioni() override;
+    QString GetTestoApplicazione() override;
+    bool ConsentiLettura(bool interattivo) override;
+    // Links the tables by id; false when one the kind needs is missing.
+    bool CollegaTabelle() override;
+    bool AggiornaDopoLettura() override;
+
+    // Own operations. errori receives whether a row has an error.
+    virtual bool VerificaMovimenti(bool &errori);
+    virtual void RicalcolaMovimenti();
+    // A payment completed from an open invoice; nothing in the base.
+    virtual bool CompletaRigaDaTesto(const PosizioneCella &posizione,
+                                     const QString &testo,
+                                     const QString &testoPrecedente);
+
+    // A copy of the row, or an empty row outside the list.
+    static TipoRiga RigaAlIndice(const RigaList &righe, int indice);
+    static QPair<QString, QString>
+    CercaClienteFornitore(const QMap<QString, QPair<QString, QString>> &mappa,
+                          const QString &chiave,
+                          const QPair<QString, QString> &predefinito);
+
+    DatiBaseConta datiBaseConta;
+    // Transactions of the previous year's file, for the description completion.
+    RigaList righeAnnoPrecedente;
+    // Report print settings, one whole record each.
+    ContCampo variabiliReport;
+    ContCampo marginiReport;
+    ContCampo testiReport;
+    ContCampo stileReport;
+
+protected:
+    // Kind flags from the file type (group and number) for a subclass of
+    // that kind.
+    void ImpostaTipoContabilita(int tipo, const TipoFileApp &tipoFile);
+    // The document is usable after its indirect exchange rates were checked;
+    // the conversion of older files takes this place.
+    bool ControllaCambiIndiretti();
+
+    // The document's tables; not owned, null when absent.
+    KDTabDati *tabBudget = nullptr;
+    KDTabDati *tabConti = nullptr;
+    KDTabDati *tabCategorie = nullptr;
+    KDTabDati *tabMovimenti = nullptr;
+    KDTabDati *tabCodiciIva = nullptr;
+    KDTabDati *tabCambi = nullptr;
+    KDTabDati *tabItems = nullptr;
+    KDTabDati *tabSchedaConto = nullptr;
+    KDTabDati *tabRiassuntoIva = nullptr;
+    KDTabDati *tabTotali = nullptr;
+
+    RigaList righeClientiFornitori;
+    bool righeClientiFornitoriValide = false;
+    QMap<QString, QPair<QString, QString>> mappaClientiFornitori;
+    bool mappaClientiFornitoriValida = false;
+    // Documents opened by this object, held by use count.
+    QList<KorCartella *> cartelleAperte;
+
+private:
+    bool IsLinguaTedesca() const;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "korapp/contbase/datiselezionaperiodo.h"
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
+#include "system/contcampo.h"
+
+#include <QString>
+
+class ParametriNuovaCartella;
+class RigaList;
+
+// The accounting settings of a document: features, period, currencies,
+// totals, options and the saved report settings. Kept in the settings rows of
+// section "CONTADATIBASE" as single values and whole-record rows.
+//
+// Encodings: a flag is "1" or empty and reads true for any non-empty text; an
+// integer and a decimal are written with zero as an empty text. Every key is
+// written on every save; a missing key reads as the empty value of its
+// encoding, not as the default below, which files rely on.
+class DatiBaseConta
+{
+public:
+    static QString Sezione() { return QStringLiteral("CONTADATIBASE"); }
+
+    DatiBaseConta() = default;
+    // The defaults, then the features of the new document.
+    explicit DatiBaseConta(const ParametriNuovaCartella &parametri);
+
+    void LeggiImpostazioni(const RigaList &impostazioni);
+    void ScriviImpostazioni(RigaList &impostazioni) const;
+
+    // Not saved: set by the application from the file type.
+    bool conIva = false;
+    bool conMultiDivisa = false;
+    int tipoContabilita = 0; // 1 double entry, 2 income and expense or cash book
+    bool conEntrateUscite = false;
+
+    bool conIndirizziInTabConti = false;
+    bool conCentriDiCosto = false;
+    bool conColonneDatev = false;
+    bool conDivisa2 = false;
+    bool conTabBudget = false;
+    bool conContiMinuscolo = false; // account ids and codes may hold lower case
+    bool conColonneQuantita = false;
+    bool gruppiDaRicalcolare = false;
+    bool codiciIvaModificati = false; // the whole accounting must be rechecked
+    bool budgetDaRicalcolare = false;
+    bool aggiornamentoSospeso = false; // manual recalculation
+    QString dataInizio;                // yyyymmdd
+    QString dataFine;
+    QString contoIva;
+    QString roundingIva;
+    int cc1RegIvaUsaImporto = 0;
+    int cc2RegIvaUsaImporto = 0;
+    int cc3RegIvaUsaImporto = 0;
+    bool utenteModificaIvaImportoBaseIs = true;
+    QString bloccoRegistrazioniData; // transactions locked up to this date; empty: no lock
+    QString bloccoRegistrazioniPw;
+    bool dataRegistrazioneObbligatoria = true; // a transaction without date is ignored
+    bool segnoCCisSegnoImporto = false;
+    QString nomeFileAnnoPrecedente;
+    bool riprendiDesMovAnnoPrec = false;
+    QString hashFileAnnoPrecedente;
+    CDecimal differenzaSaldiIniziali;
+    CDecimal differenzaDareAvere;
+    CDecimal budgetDifferenzaDareAvere;
+    QString divisaBase;
+    QString divisa2;
+    // Only the decimals are saved; the mode is the document's rounding mode.
+    CArrotonda arrotondaDivisa2;
+    QString contoUtiliDiCambio;
+    QString contoPerditeDiCambio;
+    CArrotonda arrotondaDivisaBase;
+    QString divisa2Molt;
+    QString divisa2Cambio;
+    QString testoAggiuntivo; // not saved; copied with the settings
+    bool usaSegnoMenoComeSeparatoreSegmenti = false;
+    CDecimal differenzaContiCategorie;
+    DatiSelezionaPeriodo parametriGiornale;
+    // The stored fields of the account-card, customer and supplier settings,
+    // written back as they were read.
+    ContCampo parametriSchedaConto;
+    ContCampo parametriClienti;
+    ContCampo parametriFornitori;
+};

@@ -2,6 +2,7 @@
 
 #include "base/document/idialoghi.h"
 #include "base/document/korcartmgr.h"
+#include "base/portal/korvelportal.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/korhelp.h"
 #include "base/services/msgmgr.h"
@@ -48,6 +49,11 @@ void ToolMgr::Inizializza()
         s_msgMgr = new MsgMgr;
         s_msgMgr->SetFunzioneHelp([](const QString &helpId) { ApriHelpTopic(helpId); });
     }
+    // Topic help and the manual open through the web portal.
+    HelpPortale portale;
+    portale.showHelpTopic = &KorvelPortal::showHelpTopic;
+    portale.ApriUrl = &KorvelPortal::ApriUrl;
+    SetHelpPortale(portale);
     if (!s_struFindReplace)
         s_struFindReplace = new StruFindReplace;
     if (!s_waitTool) {
@@ -70,6 +76,7 @@ void ToolMgr::Inizializza()
 
 void ToolMgr::Termina()
 {
+    SetHelpPortale(HelpPortale());
     if (s_appUsageStats)
         s_appUsageStats->RegistraChiusura();
     Elimina(s_appUsageStats);

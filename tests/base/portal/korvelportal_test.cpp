@@ -1,5 +1,7 @@
 #include "base/portal/korvelportal.h"
 
+#include "base/services/korhelp.h"
+
 #include "tests/base/portal/portaltestbase.h"
 #include "tests/support/casename.h"
 
@@ -154,6 +156,23 @@ TEST_F(KorvelPortalTest, HelpTopicSendsHdsThenDtpThenTheStandardItems)
     impostazioni.PortalSite = QStringLiteral("http://portal.example");
     EXPECT_FALSE(KorvelPortal::showHelpTopic(QStringLiteral("Accounts"), QString(), QString()));
     EXPECT_FALSE(KorvelPortal::ApriUrl(1));
+    EXPECT_EQ(catcher.urls.size(), 2);
+}
+
+TEST_F(KorvelPortalTest, ProgramWideHelpOpensTopicsThroughThePortal)
+{
+    UrlCatcher catcher;
+    ToolMgr::Inizializza();
+    ApriHelpTopic(QStringLiteral("Accounts"));
+    ApriManuale();
+    // The fixture owns the settings object; the tools must not free it.
+    ToolMgr::SetImpostazioniBase(nullptr);
+    ToolMgr::Termina();
+    ASSERT_EQ(catcher.urls.size(), 2);
+    EXPECT_TRUE(catcher.urls.at(0).path().endsWith(QStringLiteral("/topic/accounts")))
+        << catcher.urls.at(0).toString().toStdString();
+    // After the tools end, help reaches the portal no more.
+    ApriHelpTopic(QStringLiteral("Accounts"));
     EXPECT_EQ(catcher.urls.size(), 2);
 }
 

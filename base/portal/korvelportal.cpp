@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDomDocument>
 #include <QTextStream>
 #include <QUrlQuery>
 
@@ -138,6 +139,15 @@ QUrl KorvelPortal::linkUrl(int kind)
 bool KorvelPortal::ApriUrl(int kind)
 {
     return openPortalUrl(linkUrl(kind));
+}
+
+Rss2File KorvelPortal::LeggiFeed(const QByteArray &dati)
+{
+    QDomDocument documento(QStringLiteral("xmldata"));
+    if (dati.isEmpty() || !documento.setContent(dati) || documento.isNull())
+        return Rss2File();
+    // The element keeps its document alive.
+    return Rss2File(documento.documentElement());
 }
 
 QUrl KorvelPortal::topicUrl(const QString &topic, const QString &hds)

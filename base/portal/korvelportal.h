@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/portal/internetportal.h"
+#include "base/services/rss2file.h"
 
 // The program's one portal client: the portal's address layout, the news,
 // highlights, ads and latest-version downloads with one signal each, portal
@@ -41,6 +42,11 @@ public:
     QByteArray readNewsData() const { return readData(QStringLiteral("news")); }
     QByteArray readHighlightsData() const { return readData(QStringLiteral("highlights")); }
     QByteArray readAdsData() const { return readData(QStringLiteral("ads")); }
+    // The stored feeds parsed; an empty feed when missing or not XML.
+    Rss2File readNews() const { return LeggiFeed(readNewsData()); }
+    Rss2File readHighlights() const { return LeggiFeed(readHighlightsData()); }
+    Rss2File readAds() const { return LeggiFeed(readAdsData()); }
+    static Rss2File LeggiFeed(const QByteArray &dati);
     // The stored version text (byte-order mark honoured); empty when missing.
     QString readLastProgramVersion() const;
     // Removes the four stored files; true when every removal succeeds.

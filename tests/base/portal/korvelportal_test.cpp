@@ -176,6 +176,18 @@ TEST_F(KorvelPortalTest, ProgramWideHelpOpensTopicsThroughThePortal)
     EXPECT_EQ(catcher.urls.size(), 2);
 }
 
+TEST(KorvelPortalFeed, StoredBytesReadAsAFeed)
+{
+    const Rss2File feed = KorvelPortal::LeggiFeed(
+        "<rss version='2.0'><channel><title>News</title></channel></rss>");
+    EXPECT_TRUE(feed.isValid());
+    EXPECT_EQ(feed.version(), QStringLiteral("2.0"));
+    EXPECT_EQ(feed.channel().title(), QStringLiteral("News"));
+    EXPECT_FALSE(KorvelPortal::LeggiFeed(QByteArray()).isValid());
+    EXPECT_FALSE(KorvelPortal::LeggiFeed("<rss>").isValid());
+    EXPECT_FALSE(KorvelPortal::LeggiFeed("<RSS/>").isValid());
+}
+
 TEST_F(KorvelPortalTest, AdAddressCarriesItsNumbers)
 {
     UrlCatcher catcher;

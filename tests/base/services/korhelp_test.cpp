@@ -30,7 +30,9 @@ struct Richiesta
 class HelpTest : public ::testing::Test
 {
 protected:
-    HelpTest()
+    HelpTest() { Registra(); }
+    // The program-wide tools put the real portal in place: record again after them.
+    void Registra()
     {
         HelpPortale portale;
         portale.showHelpTopic = [this](const QString &t, const QString &h, const QString &d) {
@@ -118,6 +120,7 @@ TEST(Help, ComposedHelpIdKeepsItsParts)
 TEST_F(HelpTest, MessageListHelpOpensTheTopic)
 {
     ToolMgr::Inizializza();
+    Registra();
     MsgMgr *messaggi = ToolMgr::GetMsgMgr();
     ASSERT_NE(messaggi, nullptr);
     messaggi->SetFunzioneBeep([] {});

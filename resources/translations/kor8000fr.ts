@@ -2,6 +2,114 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AddOnsUpdater</name>
+    <message>
+        <source>New or changed extension files were downloaded:
+%1
+Install them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppCommonFileExt</name>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JCsv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Css</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xslt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JavaScript</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MT940</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO 20022</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource Collection File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files with secure extention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppMsg</name>
     <message>
         <source>Invalid file format</source>
@@ -1533,6 +1641,180 @@ Data loss is possible. Continue anyway?</source>
     </message>
 </context>
 <context>
+    <name>CambiMsg</name>
+    <message>
+        <source>Currency not found in the exchange rate history file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the exchange rate has a date, this exchange rate is being used to fill out new transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File with currency list not found or not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file uses incompatible exchange rates.
+Some calculated amounts can differ from previous versions of the program.
+You have to correct the exchange rates manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Possible incompatible indirect exchange rate when multiplier is greater than 1.0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exchange rate without date not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: exchange rate already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: historical exchange rate with different multiplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CambiText</name>
+    <message>
+        <source>New exchange rate series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most recent exchange rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table %1 as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CassaMsg</name>
+    <message>
+        <source>Estate increase from accounts and profit from categories don&apos;t correspond. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Account without GR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Category without GR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Group without GR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference between accounts and categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction balance not at zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account Segment not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category Segment not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CassaText</name>
+    <message>
+        <source>AAAA;Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category;Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category2;Category2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income;Income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expenses;Expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PeriodIncome;Income Per.;Period Income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PeriodExpenses;Expenses Per.;Period Expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IncomeCurrency2;Income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExpensesCurrency2;Expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CategoryDes;Category Des.;Category Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account;Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccountDes;Account Des.;Account Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance;Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccountSelected;Acct.Sel.;Account selected for account card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AmountCurrency2;Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BalanceCurrency2;Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccountAmount;Account Amt.;Amount registered on the account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CategoryAmount;Category Amt;Amount registred on the category</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ClasseListaPreferiti</name>
     <message>
         <source>Last used</source>
@@ -1548,9 +1830,2691 @@ Data loss is possible. Continue anyway?</source>
     </message>
 </context>
 <context>
+    <name>ColonnaReport</name>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account/Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Current (% of total row)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount in account currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acc. CY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Opening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous (period)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>± Current - Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>±</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>±% Current - Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%±</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Previous Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>± Current - Previous Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-2 Years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% -2 Years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>± Previous Year - 2 Years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%± Previous Year - 2 Years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YTD (Year To Date)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YTD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget (Current Period)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>± Current - Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>± Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>±% Current - Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>±% Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>± Previous - Budget Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>± Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>±% Previous - Budget Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>±% Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Year&apos;s Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>± Previous Year - Budget Prev.Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%± Previous Year - Budget Prev.Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContaMsg</name>
+    <message>
+        <source>VAT/Sales tax code not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This VAT/Sales tax code already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals not updated: Recalculate %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference in opening balances (should be nil)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due to some changes it&apos;s necessary to recheck the accounting (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors within the rows: recheck the accounting (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account balance and account card total don&apos;t match: Recheck accounting (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge: same VAT/Sales tax code but with different values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accounting Lock is active: can&apos;t proceed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction errors: Impossible to lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last lock not valid: Impossible to lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid date: Impossible to lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock unvalid starting from lock number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not possible to unlock with this date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue to unlock transactions?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hash algorithm not supported: Impossible to lock or to verify the lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous year file not available or not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading previous year file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Possible difference (from row: %1 - to row: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference starts at row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction difference not found (alternative command Recheck accounting %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last year&apos;s file cannot be the current one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file doesn&apos;t have a VAT codes table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening date and/or closing date not valid or missing (File and accounting properties)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find recurring transaction to copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same document but different date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Possible Gr error on row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Account without a description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Group without a description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Cost center without a Gr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Segment without a Gr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Difference between &apos;Balance&apos; column of your previous year file and &apos;Opening&apos; column of your current file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Difference between &apos;Balance&apos; column of your previous year file and &apos;Previous Year&apos; column of your current file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic currency missing (File and accounting properties)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exchange rate differences not booked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance Check: %5, amount check %1 %2 different from balance %3 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance Check: parameters are not correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Fill: previous year file not available or not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat tax rate: VAT codes that belong to the same group number have different rates defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat tax rate: VAT codes are missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat tax rate: &apos;VAT% on Gross&apos; must be &apos;Yes&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat tax rate: VAT codes Table is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat tax rate: &apos;Amount type&apos; must be void</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This ISO 20022 file doesn&apos;t contain a bank customer statement (camt.052/053/054)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VAT/Sales tax code cannot be used (disable = 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VAT/Sales tax parameters are different from the ones defined for the VAT/Sales tax code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item code not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items cannot be used (disable = 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit card percentage not used (the Amount type column of the VAT/Sales tax code is not with VAT/Sales tax)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This account/category already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This group already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group and Gr cannot be the same</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If there&apos;s a group there cannot be an account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If there&apos;s a group there cannot be a VAT/Sales tax Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VAT/Sales tax account not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account cannot be used (disable = 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CC1 not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CC2 not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CC3 not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date prior to opening date of the accounting (File and accounting properties)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date posterior to the accounting closing date (File and accounting properties)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction ignored: date prior or equal to the lock date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction ignored: no entry date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is an opening balance but no account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account or group contains not allowed characters (|*?)-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exchange rate below minimum exchange rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exchange rate above maximum exchange rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exchange rate input is not the one actually calculated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency symbol not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic currency amount missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foreign currency amount missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are two different amounts, both in basic currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An exchange rate has been input, but all amounts are in basic currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: This isn&apos;t the fixed rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: transaction multiplier is not the one from the Exchange rates table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VAT/Sales tax account not in basic currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VAT/Sales tax amount greater than transaction amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: VAT Account segment not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: recoverable VAT/Sales tax is not entered correctly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: due VAT/Sales tax is not entered correctly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: VAT/Sales tax account is used more than once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Credit Card % will not be supported in future program&apos;s versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CC1 not in the transaction currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CC2 not in the transaction currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CC3 not in the transaction currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minus sign in cost centers is not used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CC1 account not in basic currency and with VAT/Sales tax splitting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CC2 account not in basic currency and with VAT/Sales tax splitting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CC3 account not in basic currency and with VAT/Sales tax splitting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversion: the account balance is different</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: there are two or more transactions with identical data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Transactions without date will not be included in the balances of the Balance Sheet and the Profit &amp; Loss Statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ContaText</name>
     <message>
         <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic progressive number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paste recurring transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accounts;Accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categories;Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget;Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RecurringTransactions;Recurring transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction;Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous;Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balances;Balances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other;Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency2;Currency2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address;Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals;Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BudgetBalances;Budget Balances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BudgetTotals;Budget Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group;Group;Group name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account;Account;Account number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description;Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BClass;BClass;Base class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gr;Gr;Belongs to group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gr1;Gr1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gr2;Gr2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrVat;GrVAT;VAT Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ReportTotalsOnly;Tot;Only print totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ReportKeepRows;Keep;Keep rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ReportWithMovements;With mov.;with movements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable;Disable;Disable account or group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening;Opening;Opening balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance;Balance;Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movement;Movement;Total transaction&apos;s movements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget;Budget;Budget amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BudgetDifference;Diff.Budget;Difference between budget and balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prior;Prev. Year;Balance from previous year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PriorDifference;Diff. Prev. Year;Difference between previous year and balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BudgetPrior;Prev.Year Budget;Previous Year&apos;s Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PeriodBegin;Period Begin;Balance at start of period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PeriodEnd;Period End;Balance at end of period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PeriodTotal;Total Per.;Total movements in the period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PeriodCashFlowIncrease;CF Increase;Cash Flow Increase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PeriodCashFlowDecrease;CF Decrease;Cash Flow Decrease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DifferenceEnd;End Diff.;Balance end difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DifferenceEndPerc;End Diff. %;Balance end difference percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DifferenceTotal;Total Diff.;Total period difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DifferenceTotalPerc;Total Diff.%;Total period differenc percentagee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RowPercOpening;Row Perc. Opening;Row Percentage Opening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RowPercBalance;Row Perc. Balance;Row Percentage End Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RowPercMovement;Row Perc. Movement;Row Percentage Total Movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatNumber;VAT number;VAT/Sales tax number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FiscalNumber;Fiscal number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatCode;VAT code;VAT/Sales tax code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency;Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpeningCurrency;Opening currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BalanceCurrency;Balance currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DebitCurrency;Debit currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CreditCurrency;Credit currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BalanceCalculated;Calculated balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExchangeDifference;Exchange rate difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpeningCurrency2;Opening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BalanceCurrency2;Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BalanceCalculatedCurrency2;Calclulated balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccountExchangeDifference;Exch. rate Diff. Acct.;Exchange rate difference account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JBalance;JBalance;Journal Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JBalanceCurrency;JBalance Curr.;Journal Balance Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpeningDifference;Opening Diff.;Opening Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpeningDifferenceCurrency;Opening Diff.Curr.;Opening Difference Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BalanceDifference;Balance Diff.;Balance Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BalanceDifferenceCurrency;Balance Diff.Curr.;Balance Difference Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NextYearDifference;Next Year Diff.;Next Year Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NextYearDifferenceCurrency;Next Year Diff. Curr.;Next Year Difference Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions;Transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vat;VAT;VAT/Sales tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PatialVat;Partial VAT;Partial VAT/Sales tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CompleteVat;Complete VAT;Complete VAT/Sales tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DueDates;Due dates;Due dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CostCenters;Cost centers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock;Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formula;Formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date;Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doc;Doc;Document number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DocProtocol;Doc.Prot.;Protocol number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DocOriginal;Doc.Original;Original document number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExternalReference;ExtRef;External reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DocLink;Link;Link to external file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes;Notes;Annotations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DocType;Type;Document type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DocInvoice;Invoice;Invoice number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DateEnd;End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat;Repeat;Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variant;Variant;Variant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ForNewYear;New Year;How to handle transaction for new year creation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AmountTotal;Total;Total Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AmountTotalCurrency;Currency Total;Total Currency Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FormulaAmountBaseCurrency;Formula;Formula amount base currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FormulaAmountCurrency;Formula Currency;Formula amount transaction&apos;s currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatCode;VAT Code;VAT/Sales tax code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatAmountType;Amount Type;Vat Amount Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatExtraInfo;Extra info;VAT Extra Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatRate;%VAT;VAT/Sales tax percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatRateEffective;%Eff.;Effective VAT/Sales tax rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatTaxable;Taxable;Sales tax/VAT taxable amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatPercentCC;%CC;Credit card percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatCommissionCC;Comm. CC;Credit card commission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatAmount;Amt.VAT;VAT/Sales tax amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatAccount;VAT A/C;VAT/Sales tax account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatAccountDes;VAT A/C Des.;VAT/Sales tax account description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatTwinAccount;VAT Twin account;VAT/Sales tax twin account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatPercentNonDeductible;%NonDed.;Percent non deductible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatNonDeductible;NonDed;Amount non deductible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatPosted;VAT Acc;VAT/Sales tax accountable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatNumber;VAT Number;VAT/Sales tax number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatRecoverable;Recoverable;Recoverable VAT/Sales tax amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatDue;Due;Amount VAT/Sales tax due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatBalance;Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatTaxableCurrency2;Taxable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatRecoverableCurrency2;Recoverable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatDueCurrency2;Due;Amount VAT/Sales tax due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatBalanceCurrency2;Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LockNumber;LockNum;Lock number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LockAmount;LockAmt;Lock amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LockProgressive;LockProgr;Lock progressive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LockLine;LockLine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DateDocument;Doc Date;Document date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DateExpiration;Date Exp.;Expiration date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DatePayment;Date Pay.;Payment date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DateValue;Date value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cc1;CC1;Cost center 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cc1Des;CC1 Description;Description of cost center 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cc2;CC2;Cost center 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cc2Des;CC2 Description;Description of cost center 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cc3;CC3;Cost center 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cc3Des;CC3 Description;Description of cost center 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ProbableIndexGroup;Index Group;Index of probable group begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatAccountAmount;Amt. Vat Account;Amount registered on VatAccount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatAccountAmountCurrency;Amt. Cur. Vat Account;Amount in currency registered on VatAccount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cc1Amount;Amt. CC1;Amount registered on CC1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cc1AmountCurrency;Amt. Cur. CC1;Amount in currency registered on CC1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cc2Amount;Amt. CC2;Amount registered on CC2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cc2AmountCurrency;Amt. Cur. CC2;Amount in currency registered on CC2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cc3Amount;Amt. CC3;Amount registered on CC3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cc3AmountCurrency;Amt. Cur. CC3;Amount in currency registered on CC3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JDate;JDate;Journal Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JDescription;JDescription;Journal Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JTableOrigin;JTableOrigin;Table of the original row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JRowOrigin;JRowOrigin;Row number of the original row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JRepeatNumber;Repeat Number;Repeat number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JGroup;JGroup;Journal Group name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JGr;JGr;Journal belongs to group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JAccountType;JAccountType;Journal Account Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JOperationType;JOperationType;Journal Operation Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JOriginType;JOriginType;Journal OriginType 1=Transactions or 2=Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JOriginFile;JOriginFile;Journal Origin File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JCC1;JCC1;Journal Cost center 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JCC2;JCC2;Journal Cost center 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JCC3;JCC3;Journal Cost center 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JAccount;JAccount;Journal Account ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JAccountComplete;JAccountComplete;Journal Account complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JAccountCurrency;JAccountCurrency;Journal Account Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JAccountDescription;JAccountDescription;Journal Account Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JAccountClass;JAccountClass;Journal Account Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JAccountGr;JAccountGr;Journal Account Gr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JAccountGrPath;JAccountGrPath;Journal Account Gr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JAccountGrDescription;JAccountGrDescription;Journal Account Gr Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JAccountSection;JAccountSection;Journal Account Section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JAmount;JAmount;Journal Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JAmountAccountCurrency;JAmountAccountCurrency;Journal Amount Account Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JTransactionCurrency;JTransactionCurrency;Journal Transaction Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JAmountTransactionCurrency;JAmountTransactionCurrency;Journal Amount Transaction Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JTransactionCurrencyConversionRate;JTransactionCurrencyConversionRate;Journal transaction&apos;s currency conversion rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JAmountSection;JAmountSection;Journal Amount for Section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSegment1;JSegment1;Journal Segment1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSegment2;JSegment2;Journal Segment2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSegment3;JSegment3;Journal Segment3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSegment4;JSegment4;Journal Segment4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSegment5;JSegment5;Journal Segment5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSegment6;JSegment6;Journal Segment6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSegment7;JSegment7;Journal Segment7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSegment8;JSegment8;Journal Segment8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSegment9;JSegment9;Journal Segment9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSegment10;JSegment10;Journal Segment10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JDebitAmount;JDebitAmount;Journal Debit Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JCreditAmount;JCreditAmount;Journal Credit Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JDebitAmountAccountCurrency;JDebitAmountAccountCurrency;Journal Debit Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JCreditAmountAccountCurrency;JCreditAmountAccountCurrency;Journal Credit Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JBalanceAccountCurrency;JBalanceAccountCurrency;Journal Balance Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JInvoiceDocType;Invoice DocType;Invoice Document Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JInvoiceAccountId;Invoice AccountId;Invoice Account Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JInvoiceCurrency;Invoice Currency;Invoice Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JInvoiceStatus;Status;Invoice Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JInvoiceDueDate;Due Date;Invoice Due Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JInvoiceDaysPastDue;Aging;Invoice Aging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JInvoiceLastReminder;Last Reminder;Invoice Last Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JInvoiceLastReminderDate;Last Reminder Date;Invoice Last Reminder Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JInvoiceIssueDate;Issue Date;Invoice Issue Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JInvoiceExpectedDate;Expected Date;Invoice Expected Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JInvoicePaymentDate;Paym. Date;Invoice Payment Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JInvoiceDuePeriod;Due Period;Invoice Due Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JInvoiceRowCustomerSupplier;CustomerSupplier;Customer or Supplier row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JContraAccount;Contra Account;Contra Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JCContraAccountDes;Contra Account Des;Contra Account Des</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JContraAccountType;Contra Type;Contra Account Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JContraAccountGroup;Contra Group;Contra group number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JCashFlowContraAccount;CF ContAcc.;Cash Flow Contra Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JCashFlowAmount;CF Amount;Cash Flow Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JCashFlowBalance;CF Balance;Cash Flow Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JVatIsVatOperation;Is Vat Operation;Is Vat Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JVatCodeWithoutSign;Vat Code Without Sign;Vat Code Without Sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JVatCodeDescription;Vat Code Description;Vat Code Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JVatCodeWithMinus;Vat Code With Minus;Vat Code With Minus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JVatNegative;Vat Negative;Vat with sign posted negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JVatTaxable;Vat Taxable;Vat Taxable with sign posted negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grouping;Grouping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segments;Segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period;Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccountsPeriods;Accounts periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CategoriesPeriods;Categories periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatReportPeriods;VAT report periods;VAT/Sales tax report periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatReport;VAT report;VAT/Sales tax report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccountCard;Account card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccountCard;Account/Category card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single entry journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccountsCards;Accounts cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CategoriesCards;Categories cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccountsCards;Account/Categories cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report;Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccountsReport;Accounts Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CategoriesReport;Categories Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExpiryDates;Expiry Dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items;Items;Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amounts;Amounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatCodes;VAT codes;VAT/Sales tax codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable;Disable;Disable vat code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IsDue;Due VAT; Due VAT/Sales tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AmountType;Amount type;Vat Amount Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatAccount;VAT account;VAT/Sales tax account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatRate;%VAT;% VAT/Sales tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatRateOnGross;VAT% on Gross; VAT/Sales tax percentage on gross amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RoundMin;Round Min;Minimal amount rounding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NoWarning;Don&apos;t warn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExchangeRates;Exchange rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History;History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description;Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounding;Rounding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiplier;Mult.;Multiplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IsFixed;Fixed;Is fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate;Exchange rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DecimalPoints;Decimal points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RateOpening;Rate Opening;Opening exchange rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RateMin;Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RateMax;Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CurrencyReference;Ref.Currency;Reference Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country;Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EUR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carry forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[VAT/Sales tax]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Budget]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Projection]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total imported:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounding difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Col.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percentage total:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total due:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total recoverable:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overall total (Recoverable - Due):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total for group:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total for account:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Key = increase date by a day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Key = set date doc same as date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Key = automatic progressive numbering or paste recurring transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Key = automatic progressive numbering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Key = import row values with similar text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Key = add the VAT/Sales tax to the transaction&apos;s amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Key = subtract the VAT/Sales tax from the transaction&apos;s amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group &apos;%1&apos; is added to the group &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account &apos;%1&apos; is added to the group &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening: insert credit amounts (liabilities) with the minus sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>01;Opening transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>02;After year transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10;Invoice to client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11;Payment by client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12;Credit note to client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13;Discount to client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>14;Correction client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15;Close document client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16;Reminder to client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19;Other operation client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20;Invoice supplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>21;Payment to supplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>22;Credit note from supplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>23;Discount from supplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24;Correction supplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25;Close documents supplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>26;Reminder from supplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>29;Other operation supplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction amount is 0 (or null)=with VAT/Sales tax,  1=without VAT/Sales tax, 2=VAT/Sales tax amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In order to reverse the VAT operation, use the VAT code preceded by a minus sign (-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction amount includes VAT/Sales tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction amount is net of VAT/Sales tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction amount is VAT/Sales tax amount (VAT 100%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Key = Invert sign (+/-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 or null</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For negative entries, precede the cost center with a minus sign (-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t show Account in autocomplete list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account cannot be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal VAT Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t show VAT Code in autocomplete list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VAT Code cannot be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Address columns in Accounts table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add currency2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Budget table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Budget table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make editable the VAT Amount Type column in the Transactions table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow upper and lower case in account numbers and codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow only upper case in account numbers and codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Quantity column in Transactions table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Items table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Items table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Datev columns in Accounts table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heading 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heading 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personalized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update opening balances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update exchange rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import cash/bank transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions for Exchange rate Profit/Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import VAT Codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change sections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recalculate entire accounting?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccountingDataBase;Accounting data base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recalculate;Entire recalculation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpeningDate;Opening date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ClosureDate;Closure date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TransactionLockActiveDate;Active date for the transaction lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TransactionLockLastNum;Number of last locked transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TransactionLockLastDate;Date of last locked transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TransactionLockLastAmount;Amount of last locked transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TransactionLockLastHashProgr;Progressive hash of last locked transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ObligatoryDate;Obligatory transaction date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BasicCurrency;Basic Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency2;Currency 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency2Multiplier;Currency2 multiplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency2ExchangeRate;Currency2 exchange rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DecimalAmountsCurrency;Decimal points amounts in currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DecimalAmountsCurrency2;Decimal points amounts currency2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccountExchangeRateProfit;Account for exchange rate profit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccountExchangeRateLoss;Account for exchange rate loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InitialBalanceDifference;Difference on initial balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DebitCreditDifference;Debit/credit difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccountingDifference;There are accounting imbalances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExchangeRateProfitNotRegistered;Exchange rate Profit/Loss not registered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TransactionsDifference;Difference on transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatAccount;VAT Account;VAT account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CustomersGroup;Customers group;Customers group or account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SuppliersGroup;Suppliers group;Suppliers group or account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatRounding;VAT rounding; VAT/Sales tax rounding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cc1VatAmount;CC1 VAT amount;CC1 VAT/Sales tax amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cc2VatAmount;CC2 VAT amount;CC2 VAT/Sales tax amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cc3VatAmount;CC3 VAT amount;CC3 VAT/Sales tax amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CostCenterSign;Cost center sign relative to amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FileNamePreviousYear;File from previous year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CountGroups;Number of groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CountAccounts;Number of accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CountAccountsBalance;Number of accounts with a balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CountTransactions;Number of accounts with transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CountAccountsOpening;Number of accounts with opening balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HashAccountsBalance;Hash of the balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HashAccountsOpening;Hash of the opening balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DateEarliestTransaction;Earliest transaction date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DateLatestTransaction;Latest transaction date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account cards (in account number order)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account/Category cards (in account number order)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text file with column headers (text file *.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-entry accounting transactions (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash book transactions (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income &amp; Expense accounting transactions (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-entry accounting transactions (text file *.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income &amp; Expense accounting transactions (text file *.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income/Expense transactions (text file *.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customers&apos;s bank statement (MT 940)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer&apos;s xml bank statement (ISO 20022)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions in file format DATEV (Germany)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accounting file (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accounting or exchange rate history file (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accounts in DATEV file (Germany)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accounting file ac2 with account numbers conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>_budget.js</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgHelpPageViewer</name>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DoppiaMsg</name>
+    <message>
+        <source>DEBIT-CREDIT difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accounting report not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The total for group &apos;00&apos; is different than the one in the Totals table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account &apos;Exchange rate profit&apos; not found (check file and accounting properties)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account &apos;Exchange rate loss&apos; not found (check file and accounting properties)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exchange rate differences account not in basic currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account without grouping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not an accounting report file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is not a cash book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is not a double-entry accounting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is not an income &amp; expense accounting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is not an exchange rate history file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file contains no exchange rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: profit/loss not yet assigned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Different exchange rate multiplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account with different currencies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accounting file not of multi-currency type: cannot recover opening balances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before proceeding, you need to indicate the basic accounting currency (File and accounting properties)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No exchange rate differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File and accounting properties: accounts exchange rate profit or exchange rate loss are missing. Continue anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: there are imbalances.
+Continue anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of the transactions for the exchange rate differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are exchange rate differences not entered.
+Continue anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a difference in the opening balances due to rounding. You have to balance the opening balances manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sections in accounting plan.
+Do you want to have them automatically added?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profit from balance sheet and profit &amp; loss statement (balance column) don&apos;t match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profit from balance sheet and profit &amp; loss statement (balance from previous year column) don&apos;t match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are errors in the report, continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profit doesn&apos;t match the Totals table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t find valid accounts for profit/loss allocation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency symbol does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For this currency the opening or current exchange rate is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BClass is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency symbol exists but not the account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Account without BClass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debit account not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debit account not in transaction currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debit account with VAT/Sales tax and not in basic currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: VAT/Sales tax with net amount not in basic currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: VAT/Sales tax in debit without debit account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Debit account has no BClass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit account not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit account not in transaction currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit account with VAT/Sales tax and not in basic currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: VAT/Sales tax in credit without credit account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Credit account has no BClass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Account without a Gr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This section already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart of accounts doesn&apos;t have any section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart of accounts doesn&apos;t have a group for Balance Sheet / Profit &amp; Loss Statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Group without a Gr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Debit account segment not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Credit account segment not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DoppiaText</name>
+    <message>
+        <source>Debit;Debit;Total debit transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit;Credit;Total credit transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PeriodDebit;Debit Per.;Total debit for period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PeriodCredit;Credit Per.;Total credit for period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DebitCurrency2;Debit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CreditCurrency2;Credit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BasicCurrency;Basic Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency;Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccountDebit;Debit A/C ;Debit account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccountCredit;Credit A/C ;Credit account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccountDebitDes;Debit A/C Des.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccountCreditDes;Credit A/C Des.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount;Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExchangeCurrency;Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExchangeRate;Exchange Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExchangeMultiplier;Mult.;Multiplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AmountCurrency;Currency Amount;Amount in currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DebitCurrency;Debit Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CreditCurrency;Credit Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BalanceCurrency;Balance Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BalanceCurrency2;Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccountDebitAmount;Amt. Debit;Amount registered on debit account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccountDebitAmountCurrency;Amt. Cur. Debit;Amount in currency registered on debit account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccountCreditAmount;Amt. Credit;Amount registered on credit account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccountCreditAmountCurrency;Amt. Cur. Credit;Amount in currency registered on credit account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccountSelected;Acct.Sel.;Account selected </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ContraAccount;C-Acct.;Contra Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ContraAccountDes;C-Acct. Des.;Contra Account Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debit;Debit;Debit Movements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit;Credit;Credit Movements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance;Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals;Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group;Group;Group name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gr;Gr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Assets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Liabilities and Equity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Revenue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total off balance sheet: Assets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total off balance sheet: Liabilities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total class 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total class 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total class 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net Profit(+) Loss(-) from Balance Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loss(+)  Profit(-) from Profit &amp; Loss Statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference should be = 0 (or empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEBIT-CREDIT difference (should be = 0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liabilities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Similar to Assets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Similar to Liabilities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Similar to Expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Similar to Revenues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 key = calculate exchange rate and amount in basic currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 key = calculate exchange rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 key = calculate amount in basic currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 key = swap debit and credit accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exclude from exchange rate revaluation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exchange rate loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exchange rate profit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income statement</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1621,9 +4585,415 @@ Data loss is possible. Continue anyway?</source>
     </message>
 </context>
 <context>
+    <name>FlexMsg</name>
+    <message>
+        <source>Field not found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection fields area for printing labels is blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FlexText</name>
+    <message>
+        <source>Flex</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GruppiApplicazioni</name>
     <message>
         <source>New blank file (without data, without chart of accounts)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpMessageBox</name>
+    <message>
+        <source>Copy Help Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpShortcuts</name>
+    <message>
+        <source>Perform simple recheck.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perform global recheck.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This key executes different functions depending on the column the user is working on. The functions are explained in the information window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display the Extract rows table or the Account card table when clicking on an account number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full stop/Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On a date column insert the current date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirming keyed-in text and advance one cell.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirming keyed-in text and advance one row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirming keyed-in text and return to previous cell.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit content of cell.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit content of cell. Under the program options you can select to edit content of cell with a single click.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete content of current cell and edit the content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete preceding character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete subsequent characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy selected text or cells.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste copied text or cells.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete content of selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete text from the cursor point to the end of the cell.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy previous cell from same column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy previous cell from same column and advance one cell.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy selected rows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert copied rows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete selected rows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert rows before position of cursor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add one row below position of cursor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll towards left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll towards right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll up one screen page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll down one screen page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll to beginning of row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll to end of row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll to top-left angle of table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll to bottom-right angle of table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves towards left to the edge of the current data region.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves towards right to the edge of the current data region.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves up to the edge of the current data region.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves down to the edge of the current data region.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll to desired row by keying in row number in active window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to original row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select column moving upwards, page by page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select column moving downwards, page by page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select row to left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select row to right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select upper column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select lower column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select back to start of row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select forward to end of row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select back to top of table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select forward to end of table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select entire table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close active window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find previous.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bold text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save screenshot of current dialog or table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funtion key (eg. F6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press the fn key as well as the corresponding function key (e.g. Fn+F6).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accounting Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multimedia keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is performed by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short-cut Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not assigned</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HttpServer</name>
+    <message>
+        <source>Web server closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KorAction</name>
+    <message>
+        <source>Extract</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1666,22 +5036,15 @@ Data loss is possible. Continue anyway?</source>
         <source>The export was canceled.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The report is nested more than %1 levels deep and cannot be exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReportHtmlOut</name>
     <message>
         <source>Output canceled</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SmartFillBase</name>
-    <message>
-        <source>Automatic progressive number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>paste recurring transactions</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1928,6 +5291,21 @@ Data loss is possible. Continue anyway?</source>
     </message>
     <message>
         <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kor80</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7,14 +7,7 @@ EstraiRighe_Condizione::~EstraiRighe_Condizione() = default;
 
 StruRigheEstrai EstraiRighe_Condizione::GetStruRigheEstrai(bool copiaSelezione) const
 {
-    StruRigheEstrai s;
-    s.campoChiave = campoChiave;
-    s.tipoConfronto = tipoConfronto;
-    s.invertResult = invertResult;
-    s.testoConfronto = testoConfronto;
-    s.findCaseInsenstive = findCaseInsenstive;
-    s.findWord = findWord;
-    s.confrontoNumerico = confrontoNumerico;
+    StruRigheEstrai s = StruRigheEstrai::DaCondizione(*this);
     s.copiaSelezione = copiaSelezione;
     return s;
 }

@@ -4,13 +4,5 @@
 
 bool ParserRighe::CondizioneVera(const QString &valore) const
 {
-    StruRigheEstrai s;
-    s.campoChiave = campoChiave;
-    s.tipoConfronto = tipoConfronto;
-    s.invertResult = invertResult;
-    s.testoConfronto = testoConfronto;
-    s.findCaseInsenstive = findCaseInsenstive;
-    s.findWord = findWord;
-    s.confrontoNumerico = confrontoNumerico;
-    return s.CondizioneVera(valore);
+    return StruRigheEstrai::DaCondizione(*this).CondizioneVera(valore);
 }

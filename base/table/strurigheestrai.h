@@ -31,6 +31,21 @@ public:
 
     bool CondizioneVera(const QString &valore) const;
 
+    // The test fields of any record that carries them under the same names.
+    template<class Condizione>
+    static StruRigheEstrai DaCondizione(const Condizione &c)
+    {
+        StruRigheEstrai s;
+        s.campoChiave = c.campoChiave;
+        s.tipoConfronto = c.tipoConfronto;
+        s.invertResult = c.invertResult;
+        s.testoConfronto = c.testoConfronto;
+        s.findCaseInsenstive = c.findCaseInsenstive;
+        s.findWord = c.findWord;
+        s.confrontoNumerico = c.confrontoNumerico;
+        return s;
+    }
+
     // Texts of the select-rows dialog for the codes 1..12; empty for others.
     static QString GetTestoConfronto(int codice);
     // Operators numbered from 0: "And", "Or", "Not".

@@ -49,6 +49,13 @@ const QString *BaseNode::GetId() const
     return GetAttribute(NodeAttributes::Id());
 }
 
+QStringList &BaseNode::GetPseudoClasses()
+{
+    thread_local QStringList none;
+    none.clear();
+    return none;
+}
+
 void BaseNode::AddClasses(const QString &classes)
 {
     if (classes.isEmpty())
@@ -257,6 +264,11 @@ void BaseNode::DeleteChildren()
     const QList<INode *> children = std::exchange(m_children, {});
     for (INode *child : children)
         delete child;
+}
+
+void BaseNode::ReserveChildren(int count)
+{
+    m_children.reserve(count);
 }
 
 ParagraphNode *BaseNode::AddParagraph(const QString &text, const QString &classes)

@@ -28,7 +28,9 @@ public:
     QString TagName() const override { return QString(); }
     const QString *GetId() const override;
     QStringList &GetClasses() override { return m_classes; }
-    QStringList &GetPseudoClasses() override { return m_pseudoClasses; }
+    // Never filled for nodes: selectors see an empty list, and what a caller puts in is dropped
+    // at the next call.
+    QStringList &GetPseudoClasses() override;
     INode *GetParent() const override { return m_parent; }
     CssStyle *GetStyle() const override { return m_extras ? m_extras->style.get() : nullptr; }
 
@@ -66,6 +68,8 @@ public:
     void SetStyleAttribute(int attributeId, const QString &value) override;
     void SetStyleAttributes(const QString &declarations) override;
     void DeleteChildren() override;
+    // Room for this many children, for a builder that knows how many it will add.
+    void ReserveChildren(int count);
 
     // Builders: each new node goes through this node's AddChild, which owns it from then on.
     ParagraphNode *AddParagraph(const QString &text, const QString &classes);
@@ -101,7 +105,6 @@ private:
     INode *m_parent = nullptr;
     QList<INode *> m_children; // Owned.
     QStringList m_classes;
-    QStringList m_pseudoClasses; // Never filled for nodes; selectors see it empty.
     std::unique_ptr<Extras> m_extras;
 };
 

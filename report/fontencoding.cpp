@@ -5,6 +5,7 @@
 #include <QTextCodec>
 
 #include <array>
+#include <utility>
 
 namespace Report {
 
@@ -39,6 +40,36 @@ const CodePage &PageOf(int type)
             return page;
     }
     return kCodePages[0];
+}
+
+// Whether the codec writes every printable ASCII character as its own byte and can encode them
+// all; then such a text needs neither normalisation nor the codec. Probed once per codec, in the
+// GUI thread.
+bool AsciiIsIdentity(QTextCodec *codec)
+{
+    static std::array<std::pair<QTextCodec *, bool>, kCodePages.size()> probed{};
+    for (auto &entry : probed) {
+        if (entry.first == codec)
+            return entry.second;
+        if (entry.first)
+            continue;
+        QByteArray ascii;
+        for (int c = 0x20; c < 0x7f; ++c)
+            ascii.append(char(c));
+        const QString text = QString::fromLatin1(ascii);
+        entry = {codec, codec->canEncode(text) && codec->fromUnicode(text) == ascii};
+        return entry.second;
+    }
+    return false;
+}
+
+bool IsPrintableAscii(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() >= 0x7f)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -76,6 +107,11 @@ bool EncodeText(const QString &text, QTextCodec *codec, QByteArray *out)
         return true;
     if (!codec)
         return false;
+    if (IsPrintableAscii(text) && AsciiIsIdentity(codec)) {
+        if (out)
+            *out = text.toLatin1();
+        return true;
+    }
     const QString normalised = text.normalized(QString::NormalizationForm_C);
     const bool encodable = codec->canEncode(normalised);
     if (out) {

@@ -86,6 +86,23 @@ void AggiungiRiquadro(DocumentNode *documento,
     documento->AddToHeader(riquadro);
 }
 
+// The text of a cell from its value: the one already made for an equal value, else a new one
+// held to its length and, while there is room, kept for the next equal value.
+template<typename Formatta>
+QString TestoCella(QHash<QString, QString> &testi, int massimo, const QString &valore,
+                   Formatta formatta)
+{
+    const auto trovato = testi.constFind(valore);
+    if (trovato != testi.constEnd())
+        return trovato.value();
+    QString testo = formatta();
+    if (testo.capacity() > testo.size())
+        testo.squeeze();
+    if (testi.size() < massimo)
+        testi.insert(valore, testo);
+    return testo;
+}
+
 } // namespace
 
 ReportTabDati::ReportTabDati(KDTabDati *tabella,
@@ -246,28 +263,45 @@ void ReportTabDati::CreaTabelle(DocumentNode *documento)
                           m_vista.Count() - 1);
 
     const QVector<TipoColonna> &colonne = m_vista.GetColonne();
-    // Per printed column: its XML name as a class, and the formatter of a formatted text column.
-    struct Stampata
-    {
-        const TipoColonna *colonna;
-        QString classe;
-        bool formattata;
-        TextFormatter formatter;
-    };
-    std::vector<Stampata> stampate;
-    for (int c = m_colonnaDa; c <= m_colonnaA; ++c) {
-        const TipoColonna &colonna = colonne.at(c);
-        const bool formattata = colonna.GetTipoCampo() == TipoDefCampo::TESTO
-                                && !colonna.GetFormato().isEmpty();
-        stampate.push_back({&colonna, colonna.GetNomeCampoXML(), formattata,
-                            formattata ? TextFormatter(colonna.GetFormato()) : TextFormatter()});
-    }
-
     static const QString kNoPrint = QStringLiteral("NOPRINT");
     static const QString kNoIntCol = QStringLiteral("NO_INTCOLSEZ");
     const QString classeRigaVuota = QStringLiteral("empty");
     const QString classeNumero = QStringLiteral("rownr");
     const QString classeNegativo = QStringLiteral("negative");
+
+    // Per printed column: the class lists its cells share (its XML name, then "negative" for a
+    // negative amount), the formatter of a formatted text column, and the texts already made
+    // from repeated values, so equal cells share one string.
+    struct Stampata
+    {
+        const TipoColonna *colonna;
+        QStringList classi;
+        QStringList classiNegativo;
+        bool formattata;
+        bool numerica;
+        TextFormatter formatter;
+        QHash<QString, QString> testi;
+    };
+    // Bounds the texts kept per column: a column of unique values stops filling it.
+    constexpr int kTestiPerColonna = 1024;
+    std::vector<Stampata> stampate;
+    stampate.reserve(std::size_t(std::max(m_colonnaA - m_colonnaDa + 1, 0)));
+    for (int c = m_colonnaDa; c <= m_colonnaA; ++c) {
+        const TipoColonna &colonna = colonne.at(c);
+        const bool formattata = colonna.GetTipoCampo() == TipoDefCampo::TESTO
+                                && !colonna.GetFormato().isEmpty();
+        QStringList classi;
+        if (!colonna.GetNomeCampoXML().isEmpty())
+            classi.append(colonna.GetNomeCampoXML());
+        QStringList classiNegativo = classi;
+        classiNegativo.append(classeNegativo);
+        stampate.push_back({&colonna, classi, classiNegativo, formattata,
+                            colonna.GetDefCampo().IsNumerico(),
+                            formattata ? TextFormatter(colonna.GetFormato()) : TextFormatter(),
+                            {}});
+    }
+    const int celle = 1 + int(stampate.size());
+
     const QString classeLink = QStringLiteral("urllink");
     const QString classeInterruzione = QStringLiteral("tablepagebreak");
     QHash<int, QString> classiStile;
@@ -318,30 +352,34 @@ void ReportTabDati::CreaTabelle(DocumentNode *documento)
         if (riga.interruzionePagina)
             classiRiga.append(classeInterruzione);
 
+        nodoRiga->ReserveChildren(celle);
         nodoRiga->AddCell(QString::number(i + 1), classeNumero);
         bool conValore = false;
-        for (const Stampata &stampata : stampate) {
+        for (Stampata &stampata : stampate) {
             const TipoColonna &colonna = *stampata.colonna;
             TableCellNode *cella = nodoRiga->AddCell();
-            QStringList &classiCella = cella->GetClasses();
-            if (!stampata.classe.isEmpty())
-                classiCella.append(stampata.classe);
             const QString &valore = riga.CampoDatiGetRef(colonna.GetNrCampoDati());
-            if (valore.isEmpty())
+            if (valore.isEmpty()) {
+                cella->GetClasses() = stampata.classi;
                 continue;
+            }
             conValore = true;
+            const bool negativo = stampata.numerica && CStringNumero::ImportoGetSign(valore) < 0;
+            cella->GetClasses() = negativo ? stampata.classiNegativo : stampata.classi;
             if (stampata.formattata) {
                 TextNode *testo = cella->AddText(stampata.formatter.Format(valore));
                 if (stampata.formatter.IsLink()) {
                     testo->SetUrlLink(valore);
                     testo->GetClasses().append(classeLink);
                 }
+            } else if (colonna.GetTipoCampo() == TipoDefCampo::TESTO) {
+                cella->AddText(valore);
             } else {
-                cella->AddText(colonna.GetDefCampo().ValoreInTestoFormato(
-                    valore, colonna.GetFormato(), m_lang));
+                cella->AddText(TestoCella(stampata.testi, kTestiPerColonna, valore, [&] {
+                    return colonna.GetDefCampo().ValoreInTestoFormato(valore, colonna.GetFormato(),
+                                                                      m_lang);
+                }));
             }
-            if (colonna.GetDefCampo().IsNumerico() && CStringNumero::ImportoGetSign(valore) < 0)
-                classiCella.append(classeNegativo);
         }
         if (!conValore && !vuota)
             classiRiga.append(classeRigaVuota);

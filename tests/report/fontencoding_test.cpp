@@ -103,3 +103,28 @@ TEST(FontEncoding, EncodeText)
     EXPECT_EQ(bytes.at(0), 'a');
     EXPECT_TRUE(EncodeText(QStringLiteral("abc"), western, nullptr));
 }
+
+// Printable ASCII skips the codec where the code page keeps it byte for byte: the bytes must be
+// the codec's own in every code page, and control characters still go through the codec.
+TEST(FontEncoding, AsciiTextEncodesAsTheCodecDoes)
+{
+    QByteArray ascii;
+    for (int c = 0x20; c < 0x7f; ++c)
+        ascii.append(char(c));
+    const QString printable = QString::fromLatin1(ascii);
+    for (int type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13}) {
+        SCOPED_TRACE(type);
+        QTextCodec *codec = CodecForEncoding(type);
+        ASSERT_NE(codec, nullptr);
+        QByteArray bytes;
+        EXPECT_EQ(EncodeText(printable, codec, &bytes), codec->canEncode(printable));
+        EXPECT_EQ(bytes, codec->fromUnicode(printable));
+        // Twice, so a remembered probe answers the same.
+        EXPECT_TRUE(EncodeText(QStringLiteral("1'250.50"), codec, &bytes));
+        EXPECT_EQ(bytes, QByteArray("1'250.50"));
+    }
+    QByteArray bytes;
+    const QString conControllo = QStringLiteral("a") + QChar(0) + QStringLiteral("\tb");
+    EXPECT_TRUE(EncodeText(conControllo, CodecForEncoding(1), &bytes));
+    EXPECT_EQ(bytes, QByteArray("a \tb"));
+}

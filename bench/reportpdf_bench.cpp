@@ -1,6 +1,7 @@
 // Writes a table report of 6 columns and the given rows as a PDF file, the whole road from the
 // document to the file, and reports the file size and the peak memory of that run.
 // One size: --benchmark_filter=BM_TablePdf/100000
+#include "bench/benchsupport.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "report/documentnode.h"
 #include "report/fieldnode.h"
@@ -23,34 +24,7 @@
 
 namespace {
 
-// Resets the process's peak resident size to the current one; false where the kernel cannot.
-bool ResetPeakRss()
-{
-    FILE *file = std::fopen("/proc/self/clear_refs", "w");
-    if (!file)
-        return false;
-    const bool ok = std::fputs("5", file) >= 0;
-    return std::fclose(file) == 0 && ok;
-}
 
-// A "kB" line of /proc/self/status in bytes, -1 when missing.
-double StatusBytes(const char *key)
-{
-    FILE *file = std::fopen("/proc/self/status", "r");
-    if (!file)
-        return -1.0;
-    char line[256];
-    double value = -1.0;
-    const size_t length = std::strlen(key);
-    while (std::fgets(line, sizeof line, file)) {
-        if (std::strncmp(line, key, length) == 0 && line[length] == ':') {
-            value = std::atof(line + length + 1) * 1024.0;
-            break;
-        }
-    }
-    std::fclose(file);
-    return value;
-}
 
 // withTotal: the footer reads "Page n of total".
 std::unique_ptr<Report::DocumentNode> MakeTableReport(int rows, bool withTotal)
@@ -143,12 +117,5 @@ BENCHMARK(BM_TablePdfPageOfTotal)
 
 int main(int argc, char **argv)
 {
-    // Fonts need a GUI application; no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return EseguiBenchmarkGui(argc, argv);
 }

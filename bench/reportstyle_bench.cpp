@@ -1,5 +1,6 @@
 // A report-sized cascade: parsing a 2,000-rule style sheet and computing the styles of a
 // 100,000-node document (sections of tables with rows, cells and texts), cold and warm cache.
+#include "bench/benchsupport.h"
 #include "base/reportstyle/cssattributes.h"
 #include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/cssstylesheet.h"
@@ -136,12 +137,6 @@ QString MakeSheetText()
     return text;
 }
 
-double PeakRssMb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0; // kilobytes on Linux
-}
 
 void BM_ParseSheet(benchmark::State &state)
 {

@@ -1,6 +1,7 @@
 // Prints a 100,000-row, 6-column table view as a report: Crea builds the document and its
 // style rules, then the PDF output lays it out and writes the file. Reports the pages, the
 // file size and the process's peak memory.
+#include "bench/benchsupport.h"
 #include "base/document/korcartella.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/services/impostazionibase.h"
@@ -29,12 +30,6 @@
 
 namespace {
 
-double PeakRssMb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
-}
 
 enum Campo : int { Data = 10, Documento, Descrizione, Dare, Avere, Saldo };
 
@@ -131,12 +126,5 @@ BENCHMARK(BM_ReportTabDatiPdf)->Arg(100000)->Unit(benchmark::kMillisecond)->Iter
 
 int main(int argc, char **argv)
 {
-    // Fonts need a GUI application; no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return EseguiBenchmarkGui(argc, argv);
 }

@@ -1,5 +1,6 @@
 // Paginating a 10,000-row, 6-column table with a repeated header (about 200 A4 pages) on the
 // recording device, and drawing the pages.
+#include "bench/benchsupport.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/reportview/docview.h"
 #include "base/reportview/layoutcontext.h"
@@ -23,12 +24,6 @@ constexpr int kRows = 10000;
 constexpr int kColumns = 6;
 const QSizeF kA4(595.0, 842.0);
 
-double PeakRssMb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0; // kilobytes on Linux
-}
 
 struct Report_
 {

@@ -71,7 +71,10 @@ void MessaggioExtra(const TextDef &testo, const QString &extra)
 
 bool NelTemp(const QString &nomeFile)
 {
-    return QFileInfo(nomeFile).absolutePath().startsWith(QDir::tempPath());
+    // A folder beside it whose name merely begins the same ("/tmp2") is not in it.
+    const QString cartella = QDir::cleanPath(QFileInfo(nomeFile).absolutePath());
+    const QString temp = QDir::cleanPath(QDir::tempPath());
+    return cartella == temp || cartella.startsWith(temp + QLatin1Char('/'));
 }
 
 QString ChiaveFile(const QString &nomeFile)

@@ -45,6 +45,9 @@ int main(int argc, char **argv)
     QDir().mkpath(temp);
     TestEnvironment::g_settingsFolder = settings;
     TestEnvironment::g_tempFolder = temp;
+    // The program takes files in the temporary folder for copies to open untitled. A build
+    // folder that itself lies in /tmp must not count as one, so each run has its own.
+    qputenv("TMPDIR", temp.toUtf8());
     qputenv("XDG_CONFIG_HOME", settings.toUtf8());
     qputenv("XDG_DATA_HOME", scratch.filePath(QStringLiteral("data")).toUtf8());
     qputenv("XDG_CACHE_HOME", scratch.filePath(QStringLiteral("cache")).toUtf8());

@@ -254,6 +254,22 @@ TEST_F(KorCartMgrTest, a_copy_in_the_temporary_folder_opens_untitled)
     QFile::remove(copia);
 }
 
+TEST_F(KorCartMgrTest, a_folder_whose_name_begins_like_the_temporary_folder_is_not_in_it)
+{
+    const QString nome = ScriviDocumento(QStringLiteral("vicino.ac2"));
+    const QString cartella = TestEnvironment::TempFolder() + QStringLiteral("2");
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    const QString vicino = cartella + QStringLiteral("/vicino.ac2");
+    QFile::remove(vicino);
+    ASSERT_TRUE(QFile::copy(nome, vicino));
+
+    KorCartella *documento = mgr.LeggiDaFile(vicino, QString(), false, false, false, false, true);
+    ASSERT_NE(documento, nullptr);
+    EXPECT_EQ(QFileInfo(documento->GetNomeFile()).fileName(), QStringLiteral("vicino.ac2"));
+    mgr.RilasciaCartella(documento, false);
+    QFile::remove(vicino);
+}
+
 struct RifiutoCase
 {
     const char *descrizione;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace TestEnvironment {
@@ -48,6 +49,9 @@ int main(int argc, char **argv)
     // The program takes files in the temporary folder for copies to open untitled. A build
     // folder that itself lies in /tmp must not count as one, so each run has its own.
     qputenv("TMPDIR", temp.toUtf8());
+    // Like /tmp: tests that drop their privileges still reach and use it.
+    ::chmod(QFile::encodeName(scratch.path()).constData(), 0755);
+    ::chmod(QFile::encodeName(temp).constData(), 01777);
     qputenv("XDG_CONFIG_HOME", settings.toUtf8());
     qputenv("XDG_DATA_HOME", scratch.filePath(QStringLiteral("data")).toUtf8());
     qputenv("XDG_CACHE_HOME", scratch.filePath(QStringLiteral("cache")).toUtf8());

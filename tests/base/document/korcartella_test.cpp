@@ -698,9 +698,14 @@ class KorCartellaNomeProposto : public ::testing::TestWithParam<NomePropostoCase
 TEST_P(KorCartellaNomeProposto, proposes_a_name)
 {
     const NomePropostoCase &c = GetParam();
+    // "<temp>" stands for the temporary folder of this run, known only once the tests started.
+    const auto temp = [](QString testo) {
+        return testo.replace(QStringLiteral("<temp>"), QDir::tempPath())
+            .replace(QStringLiteral("<TEMP>"), QDir::tempPath().toUpper());
+    };
     EXPECT_EQ(KorCartella::ComponiNomeFileProposto(c.nomeFile,
-                                                   c.origine,
-                                                   c.cartella,
+                                                   temp(c.origine),
+                                                   temp(c.cartella),
                                                    QStringLiteral("Double-entry: accounting"),
                                                    c.numero,
                                                    c.conEstensione),
@@ -708,15 +713,14 @@ TEST_P(KorCartellaNomeProposto, proposes_a_name)
         << c.descrizione;
 }
 
-const QString kTemp = QDir::tempPath();
 const QString kDocumenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 const NomePropostoCase kNomiProposti[] = {
     {"named", "/d/a.ac2", "/o/b.ac2", "/d/", 3, true, "/d/a.ac2"},
     {"from a source file", "", "/o/conti.ac2", "/lavoro/", 0, true, "/lavoro/conti.ac2"},
     {"from a file in the temporary folder",
      "",
-     kTemp + "/conti.ac2",
-     kTemp.toUpper() + "/",
+     "<temp>/conti.ac2",
+     "<TEMP>/",
      0,
      false,
      kDocumenti + "/conti.ac2"},

@@ -9,6 +9,7 @@
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
+#include "base/table/valoricampo.h"
 #include "system/cdate.h"
 #include "system/cstringnumero.h"
 #include "system/cstringtesto.h"
@@ -84,7 +85,7 @@ QStringList ValoriMassimi(const QVector<const RigaList *> &liste, int ncd)
         }
         if (!lista->IsEmpty()) {
             conRighe = true;
-            massimo = std::max(massimo, SmartFillBase::MaxValoreCampo(*lista, ncd));
+            massimo = std::max(massimo, ::MaxValoreCampo(*lista, ncd));
         }
     }
     // A column without any number must not open a series "0".
@@ -302,16 +303,6 @@ QStringList SmartFillBase::GetValoriMassimiPerPrefisso(const RigaList &righe, in
 QStringList SmartFillBase::GetValoriMassimiPerPrefisso(const KDTabDati &tabella, int ncd)
 {
     return ValoriMassimi({&tabella.GetRighe()}, ncd);
-}
-
-int SmartFillBase::MaxValoreCampo(const RigaList &righe, int ncd)
-{
-    if (righe.IsEmpty())
-        return 0;
-    int massimo = INT_MIN;
-    for (int i = 0; i < righe.Count(); ++i)
-        massimo = std::max(massimo, righe.At(i).CampoDatiGetInt(ncd));
-    return massimo;
 }
 
 QString SmartFillBase::TestoNumeroProgressivo()

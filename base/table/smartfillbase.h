@@ -76,8 +76,6 @@ public:
     // Per text part the value with the highest number, in ascending order of text parts.
     static QStringList GetValoriMassimiPerPrefisso(const RigaList &righe, int ncd);
     static QStringList GetValoriMassimiPerPrefisso(const KDTabDati &tabella, int ncd);
-    // The highest integer value of the field; 0 for no rows.
-    static int MaxValoreCampo(const RigaList &righe, int ncd);
 
     // Proposals for a document cell.
     static void SuggerisciNumeriProgressivi(KorCartella *cartella,

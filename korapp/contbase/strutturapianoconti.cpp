@@ -31,13 +31,19 @@ QStringList ParteComune(const QStringList &a, const QStringList &b)
 }
 
 // B's groups before the tail that A and B share are inserted before A's tail.
+// The merged list is only asked which groups it holds, so a group it already
+// holds is not inserted again; this keeps the list as short as the chart's groups.
 QStringList Unisci(const QStringList &a, const QStringList &b)
 {
     int coda = 0;
     while (coda < a.size() && coda < b.size()
            && a.at(a.size() - 1 - coda) == b.at(b.size() - 1 - coda))
         ++coda;
-    const QStringList nuovi = b.mid(0, b.size() - coda);
+    QStringList nuovi;
+    for (int i = 0; i < b.size() - coda; ++i) {
+        if (!a.contains(b.at(i)))
+            nuovi.append(b.at(i));
+    }
     if (nuovi.isEmpty())
         return a;
     QStringList unita = a.mid(0, a.size() - coda);

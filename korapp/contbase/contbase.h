@@ -106,7 +106,7 @@ public:
     bool TrovaRigaConto(const QString &id, int &row);
     bool TrovaRigaCategoria(const QString &id, int &row);
     // An empty amount posts nothing and answers true; a table other than
-    // accounts or categories, or an unknown mode, answers false. With add
+    // accounts or categories, a row outside it or an unknown mode answers false. With add
     // false the operation is reversed. Zero results leave the field empty.
     bool RegistraImportoConto(
         const QString &amount, int tableId, int row, bool add, int modo = REGISTRA_DARE_AVERE);

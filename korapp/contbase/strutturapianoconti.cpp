@@ -2,6 +2,7 @@
 
 #include "base/services/waittoolguard.h"
 #include "base/table/rigalist.h"
+#include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/doppiaba/doppiamsg.h"
 
@@ -12,12 +13,6 @@
 #include <set>
 
 namespace {
-
-// An ordinary account: not empty and not a cost centre or segment code.
-bool IsContoNormale(const QString &conto)
-{
-    return !conto.isEmpty() && !QStringLiteral(".,;:").contains(conto.at(0));
-}
 
 // A from the first element of B that occurs in A to A's end; empty when none does.
 QStringList ParteComune(const QStringList &a, const QStringList &b)
@@ -190,7 +185,7 @@ bool StrutturaPianoConti::AnalizzaPianoConti(const RigaList &righe)
             const TipoRiga &riga = righe.At(i);
             const QString testoClasse = riga.CampoDatiGetString(m_ncdClasse);
             const QString conto = riga.CampoDatiGetString(m_ncdConto);
-            const bool contoNormale = IsContoNormale(conto);
+            const bool contoNormale = GetTipoContoDaCodice(conto) == CODICE_CONTO;
             const int nrClasse = riga.CampoDatiGetInt(m_ncdClasse);
             if (contoNormale && nrClasse >= 1 && nrClasse <= 4) {
                 if (m_gruppoComune.isEmpty())

@@ -136,33 +136,33 @@ struct ColonnaItems
     bool visibile;
     bool protetta;
     enum Condizione { SEMPRE, MULTIDIVISA, IVA } condizione;
-    enum Arrotondamento { CATALOGO, DOCUMENTO, DIVISABASE } arrotondamento;
+    bool arrotondaDivisaBase; // else the document's amount rounding
 };
 
 // clang-format off
 constexpr ColonnaItems kColonneItems[] = {
-    {1010, ContColumns::CD_GENERAL_GRUPPO, true, false, ColonnaItems::SEMPRE, ColonnaItems::CATALOGO},
-    {1011, ContColumns::CD_GENERAL_ITEM_ID, true, false, ColonnaItems::SEMPRE, ColonnaItems::CATALOGO},
-    {1012, ContColumns::CD_GENERAL_DESCRIPTION, true, false, ColonnaItems::SEMPRE, ColonnaItems::CATALOGO},
-    {BaseColumns::CD_BASE_NOTES, 0, false, false, ColonnaItems::SEMPRE, ColonnaItems::CATALOGO},
-    {1013, ContColumns::CD_GENERAL_RAGR_GR0, true, false, ColonnaItems::SEMPRE, ColonnaItems::CATALOGO},
-    {1014, ContColumns::CD_GENERAL_DISABLE, false, false, ColonnaItems::SEMPRE, ColonnaItems::CATALOGO},
-    {1015, ContColumns::CD_GENERAL_CONTO, true, false, ColonnaItems::SEMPRE, ColonnaItems::CATALOGO},
-    {1017, ContColumns::CD_GENERAL_SIGLA_DIVISA, true, false, ColonnaItems::MULTIDIVISA, ColonnaItems::CATALOGO},
-    {1016, ContColumns::CD_GENERAL_COD_IVA, true, false, ColonnaItems::IVA, ColonnaItems::CATALOGO},
-    {1018, ContColumns::CD_GENERAL_ITEM_UNITREF, true, false, ColonnaItems::SEMPRE, ColonnaItems::CATALOGO},
-    {1019, ContColumns::CD_GENERAL_ITEM_SELLINPRICE, true, false, ColonnaItems::SEMPRE, ColonnaItems::CATALOGO},
-    {1020, ContColumns::CD_GENERAL_ITEM_COST, true, false, ColonnaItems::SEMPRE, ColonnaItems::CATALOGO},
-    {1040, ContColumns::CD_GENERAL_QUANTITY_BEGIN, false, false, ColonnaItems::SEMPRE, ColonnaItems::CATALOGO},
-    {1041, ContColumns::CD_GENERAL_PRICE_BEGIN, false, false, ColonnaItems::SEMPRE, ColonnaItems::CATALOGO},
-    {1042, ContColumns::CD_GENERAL_VALUE_BEGIN, false, true, ColonnaItems::SEMPRE, ColonnaItems::DOCUMENTO},
-    {1043, ContColumns::CD_GENERAL_EXCHANGE_BEGIN, false, false, ColonnaItems::MULTIDIVISA, ColonnaItems::CATALOGO},
-    {1044, ContColumns::CD_GENERAL_VALUE_BEGIN_CURRENCY, false, true, ColonnaItems::MULTIDIVISA, ColonnaItems::DIVISABASE},
-    {1050, ContColumns::CD_GENERAL_QUANTITY_CURRENT, false, true, ColonnaItems::SEMPRE, ColonnaItems::CATALOGO},
-    {1051, ContColumns::CD_GENERAL_PRICE_CURRENT, false, false, ColonnaItems::SEMPRE, ColonnaItems::CATALOGO},
-    {1052, ContColumns::CD_GENERAL_VALUE_CURRENT, false, true, ColonnaItems::SEMPRE, ColonnaItems::DOCUMENTO},
-    {1053, ContColumns::CD_GENERAL_EXCHANGE_CURRENT, false, false, ColonnaItems::MULTIDIVISA, ColonnaItems::CATALOGO},
-    {1054, ContColumns::CD_GENERAL_VALUE_CURRENT_CURRENCY, false, true, ColonnaItems::MULTIDIVISA, ColonnaItems::DIVISABASE},
+    {1010, ContColumns::CD_GENERAL_GRUPPO, true, false, ColonnaItems::SEMPRE, false},
+    {1011, ContColumns::CD_GENERAL_ITEM_ID, true, false, ColonnaItems::SEMPRE, false},
+    {1012, ContColumns::CD_GENERAL_DESCRIPTION, true, false, ColonnaItems::SEMPRE, false},
+    {BaseColumns::CD_BASE_NOTES, 0, false, false, ColonnaItems::SEMPRE, false},
+    {1013, ContColumns::CD_GENERAL_RAGR_GR0, true, false, ColonnaItems::SEMPRE, false},
+    {1014, ContColumns::CD_GENERAL_DISABLE, false, false, ColonnaItems::SEMPRE, false},
+    {1015, ContColumns::CD_GENERAL_CONTO, true, false, ColonnaItems::SEMPRE, false},
+    {1017, ContColumns::CD_GENERAL_SIGLA_DIVISA, true, false, ColonnaItems::MULTIDIVISA, false},
+    {1016, ContColumns::CD_GENERAL_COD_IVA, true, false, ColonnaItems::IVA, false},
+    {1018, ContColumns::CD_GENERAL_ITEM_UNITREF, true, false, ColonnaItems::SEMPRE, false},
+    {1019, ContColumns::CD_GENERAL_ITEM_SELLINPRICE, true, false, ColonnaItems::SEMPRE, false},
+    {1020, ContColumns::CD_GENERAL_ITEM_COST, true, false, ColonnaItems::SEMPRE, false},
+    {1040, ContColumns::CD_GENERAL_QUANTITY_BEGIN, false, false, ColonnaItems::SEMPRE, false},
+    {1041, ContColumns::CD_GENERAL_PRICE_BEGIN, false, false, ColonnaItems::SEMPRE, false},
+    {1042, ContColumns::CD_GENERAL_VALUE_BEGIN, false, true, ColonnaItems::SEMPRE, false},
+    {1043, ContColumns::CD_GENERAL_EXCHANGE_BEGIN, false, false, ColonnaItems::MULTIDIVISA, false},
+    {1044, ContColumns::CD_GENERAL_VALUE_BEGIN_CURRENCY, false, true, ColonnaItems::MULTIDIVISA, true},
+    {1050, ContColumns::CD_GENERAL_QUANTITY_CURRENT, false, true, ColonnaItems::SEMPRE, false},
+    {1051, ContColumns::CD_GENERAL_PRICE_CURRENT, false, false, ColonnaItems::SEMPRE, false},
+    {1052, ContColumns::CD_GENERAL_VALUE_CURRENT, false, true, ColonnaItems::SEMPRE, false},
+    {1053, ContColumns::CD_GENERAL_EXCHANGE_CURRENT, false, false, ColonnaItems::MULTIDIVISA, false},
+    {1054, ContColumns::CD_GENERAL_VALUE_CURRENT_CURRENCY, false, true, ColonnaItems::MULTIDIVISA, true},
 };
 
 // Catalogue entry of the companion applications and its ncd in the Accounts table.
@@ -476,9 +476,7 @@ void ContBase::CreaColonneItems(Vista &vista) const
             colonna = BaseColumns::createBaseColumn(c.ncd, parametri);
         else
             colonna = ContColumns::GetTipoColonna(
-                c.ncd,
-                c.tipo,
-                c.arrotondamento == ColonnaItems::DIVISABASE ? divisaBase : parametri);
+                c.ncd, c.tipo, c.arrotondaDivisaBase ? divisaBase : parametri);
         colonna.SetVisible(c.visibile);
         if (c.protetta)
             colonna.SetDiSistemaProtetto(true);

@@ -5,11 +5,13 @@
 #include "base/table/rigalist.h"
 #include "korapp/contbase/datibaseconta.h"
 #include "system/contcampo.h"
+#include "system/tipocampoconparti.h"
 
 #include <QList>
 #include <QMap>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -20,6 +22,7 @@ class ParametriNuovaCartella;
 class TipoFileApp;
 class TipoRiga;
 class Vista;
+class TipoMovBase;
 
 // The application object of every accounting document: its accounting
 // settings, direct pointers to its accounting tables and the caches built from
@@ -54,10 +57,12 @@ public:
     // Gives back the previous-year documents it opened.
     ~ContBase() override;
 
-    bool IsContDoppia() const { return datiBaseConta.tipoContabilita == TIPO_DOPPIA; }
-    bool IsContCassa() const { return datiBaseConta.tipoContabilita == TIPO_CASSA; }
-    bool IsEntrateUscite() const { return datiBaseConta.conEntrateUscite; }
-    bool IsLibroCassa() const { return IsContCassa() && !datiBaseConta.conEntrateUscite; }
+    // The kind of the document's application (this object while the
+    // document has none); false for an application that is no accounting.
+    bool IsContDoppia() const;
+    bool IsContCassa() const;
+    bool IsEntrateUscite() const;
+    bool IsLibroCassa() const;
 
     // Entries of the structure commands that apply to the document: field 1
     // the command, 3 its text, 4 its code.
@@ -138,6 +143,55 @@ public:
     static void ImpostaVistaIndirizzi(Vista &vista);
     void ImpostaVistaIva(Vista &vista, TipoVistaIva tipo) const;
 
+    // Account lookup and posting (contbase_registra.cpp).
+    // How RegistraImportoConto posts an amount.
+    enum ModoRegistrazione : int {
+        REGISTRA_DARE_AVERE = 1,         // Debit (1026) or Credit (1027), and Balance (1025)
+        REGISTRA_INIZIO_PERIODO = 2,     // the signed amount into PeriodBegin (1030)
+        REGISTRA_PERIODO_DARE_AVERE = 3, // PeriodDebit (1031) or PeriodCredit (1032)
+    };
+    // The categories table first, then the accounts table; tableId 101 or 100.
+    bool TrovaConto(const QString &id, int &tableId, int &row);
+    bool TrovaRigaConto(const QString &id, int &row);
+    bool TrovaRigaCategoria(const QString &id, int &row);
+    // An empty amount posts nothing and answers true; a table other than
+    // accounts or categories, a row outside it or an unknown mode answers false. With add
+    // false the operation is reversed. Zero results leave the field empty.
+    bool RegistraImportoConto(
+        const QString &amount, int tableId, int row, bool add, int modo = REGISTRA_DARE_AVERE);
+    // Posts into the segment rows (:A, ::B ...) of the account text that
+    // exist, at most ten levels; the account itself is not posted.
+    bool RegistraImportoSegmenti(const QString &accountText,
+                                 const QString &amount,
+                                 bool add,
+                                 int modo = REGISTRA_DARE_AVERE);
+    // Writes the account row's description into the target's column; true
+    // when the target changed.
+    bool AggiornaDescrizioneConto(int accountRow, int tableId, TipoRiga &target, int columnId);
+    // QuantityCurrent (1050) of the transaction's item, plus or minus its quantity.
+    bool AggiornaQuantitaItem(const TipoMovBase &transaction, bool add);
+    // Appends the segment ids of the text that no account row has, and every
+    // empty segment "{}"; true when anything was appended.
+    bool GetSegmentiMancanti(const QString &accountText, QStringList &missing);
+
+    // Kinds, tables, periods and account ids (contbase_periodi.cpp).
+    // Parts of account ids: separator '-' with usaSegnoMenoComeSeparatoreSegmenti, else ':'.
+    TipoCampoConParti GetTipoCampoConParti() const;
+    // The accounts table for 100, the categories table for 101, else null.
+    KDTabDati *GetTabellaConti(int idTabella) const;
+    // Table 1001 when present and holding transaction rows.
+    bool IsTabellaMovimentiMemorizzati(int idTabella) const;
+    // Dates counted from the opening date; an empty code gives the opening
+    // date, respectively the closing date.
+    QString GetInizioPeriodo(const QString &codicePeriodo) const;
+    QString GetFinePeriodo(const QString &codicePeriodo) const;
+    // What a cell refers to, for the context menu and the account cards:
+    // 1 account, 2 account with segments, 3 group, 4 base class, 5 to 7 cost
+    // centre 1 to 3, 8 VAT code, 9 VAT rate, 10 file link, 11 invoice, 0 none.
+    int GetTipoTabella(int idTabella, int campo) override;
+    void CompletaFormatoTesto(const PosizioneCella &posizione, FormatoTesto &formato) override;
+    bool ConsentiOperazione(int operazione, int idTabella, int riga) override;
+
     DatiBaseConta datiBaseConta;
     // Transactions of the previous year's file, for the description completion.
     RigaList righeAnnoPrecedente;
@@ -177,3 +231,6 @@ protected:
 private:
     bool IsLinguaTedesca() const;
 };
+
+// The row whose Account (1011) holds the id; false and -1 without a table.
+bool TrovaRigaChiave(KDTabDati *table, const QString &id, int &row);

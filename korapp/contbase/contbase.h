@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/services/koraction.h"
+#include "base/table/columndef.h"
 #include "base/table/rigalist.h"
 #include "korapp/contbase/datibaseconta.h"
 #include "system/contcampo.h"
@@ -12,12 +13,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class KDTabDati;
 class KorCartella;
 class ListaContCampo;
 class ParametriNuovaCartella;
 class TipoFileApp;
 class TipoRiga;
+class Vista;
 class TipoMovBase;
 
 // The application object of every accounting document: its accounting
@@ -93,6 +97,51 @@ public:
     CercaClienteFornitore(const QMap<QString, QPair<QString, QString>> &mappa,
                           const QString &chiave,
                           const QPair<QString, QString> &predefinito);
+
+    // Tables and column sets shared by the accounting applications
+    // (contbase_colonne.cpp). Texts come in the document's language; a column
+    // builder appends its columns to the view in order, each a built-in column.
+    static constexpr int ID_TAB_FATTURE = 162;
+    enum TipoVistaIva : int {
+        VISTAIVA_MINIMA = 1,
+        VISTAIVA_PARZIALE = 2,
+        VISTAIVA_COMPLETA = 3,
+    };
+    // The document's language and amount rounding (the program language and
+    // the default rounding without a document).
+    ParametriColonne GetParametriColonne() const;
+    // Names the view "Base", then the system columns and the exchange-rate
+    // columns: with dated rates the Date column shows and the opening rate
+    // is left out. Static: the exchange-rate history builds the same table.
+    static void
+    CreaColonneCambi(Vista &vista, bool cambiConData, const ParametriColonne &parametri);
+    // Date, the budget columns (budget only), documents, the item (with
+    // quantity columns or for the budget), description (narrower with VAT), notes.
+    void CreaColonneMovimentiBase(Vista &vista, bool budget) const;
+    void CreaColonneBlocco(Vista &vista) const;
+    void CreaColonneCentriCosto(Vista &vista) const;
+    void CreaColonneScadenze(Vista &vista) const;
+    // All hidden; the VAT amount type 1131 is protected unless the user may change it.
+    void CreaColonneIvaMovimenti(Vista &vista) const;
+    // On a view holding the transaction VAT columns: renames it and appends
+    // the protected VAT report columns.
+    void CreaColonneRiassuntoIva(Vista &vista) const;
+    void CreaColonneCodiciIva(Vista &vista) const;
+    void CreaColonneItems(Vista &vista) const;
+    // The contact columns of the Accounts table, hidden, at their account ncd.
+    void CreaColonneIndirizzi(Vista &vista) const;
+    // The seventy columns of the journal, 2000 to 2106, 1200 and 1123.
+    void CreaColonneJournal(Vista &vista) const;
+    // New tables, not yet added to the document.
+    std::unique_ptr<KDTabDati> CreaTabItems() const;
+    std::unique_ptr<KDTabDati> CreaTabCodiciIva() const;
+    // Views 1, 15, 12, 13, 14 and, with currencies, 16, each from the base view.
+    std::unique_ptr<KDTabDati> CreaTabRiassuntoIva(const Vista &vistaBase) const;
+    // Adds table 162 to the document, or empties and rebuilds the one there,
+    // with views from the journal columns; null without a Transactions table.
+    KDTabDati *CreaTabFatture();
+    static void ImpostaVistaIndirizzi(Vista &vista);
+    void ImpostaVistaIva(Vista &vista, TipoVistaIva tipo) const;
 
     // Account lookup and posting (contbase_registra.cpp).
     // How RegistraImportoConto posts an amount.

@@ -7,6 +7,10 @@
 #include "korapp/doppiaba/cassatext.h"
 #include "korapp/doppiaba/doppiamsg.h"
 #include "korapp/doppiaba/doppiatext.h"
+#include "korapp/invoices/clientifornitorimsg.h"
+#include "korapp/invoices/clientifornitoritext.h"
+#include "system/langmodule.h"
+#include "tests/base/table/columncatalogue.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 
@@ -47,6 +51,8 @@ const Tabella kTabelle[] = {
     {"CassaMsg", &Riempi_<CassaMsg>, 10, true, {}},
     {"CambiText", &Riempi_<CambiText>, 4, false, {}},
     {"CambiMsg", &Riempi_<CambiMsg>, 8, true, {1}},
+    {"ClientiFornitoriText", &Riempi_<ClientiFornitoriText>, 14, false, {}},
+    {"ClientiFornitoriMsg", &Riempi_<ClientiFornitoriMsg>, 12, true, {}},
 };
 
 void PrintTo(const Tabella &t, std::ostream *os)
@@ -173,6 +179,16 @@ const Voce kVoci[] = {
     VOCE("incompatible_rates", CambiMsg, CAMBINONCOMPATIBILI, 3,
          "This file uses incompatible exchange rates.\nSome calculated amounts can differ from "
          "previous versions of the program.\nYou have to correct the exchange rates manually."),
+    VOCE("invoices_table", ClientiFornitoriText, CAPTION_TABFATTURE, 6, "Invoices"),
+    VOCE("payment_prefix", ClientiFornitoriText, TXT_DESCRIPTIONPREFIXFORPAYMENT, 10, "Payment %1"),
+    VOCE("last_text", ClientiFornitoriText, TXT_OVERALLTOTAL, 13, "Overall total"),
+    VOCE("apostrophes", ClientiFornitoriMsg, wrnContoNonAppartieneAlGruppo, 0,
+         "The selected account does not belong to any customer's or supplier's group"),
+    VOCE("upper_case_key", ClientiFornitoriMsg, ERRORE_FATTURA_DIVERSE_MONETE, 10,
+         "The invoice %1 in %2 cannot contain a transaction in %3"),
+    VOCE("four_placeholders", ClientiFornitoriMsg, ERRORE_FATTURA_SALDI_CALCOLATI_DIVERSI, 11,
+         "Difference found for counterparty %1: calculated total %2, actual balance %3, "
+         "difference %4"),
 };
 
 #undef VOCE
@@ -250,6 +266,32 @@ TEST(TestiContabili, FivePlaceholdersFilledInOrder)
         .replace(QStringLiteral("%4"), QStringLiteral("D"))
         .replace(QStringLiteral("%5"), QStringLiteral("E"));
     EXPECT_EQ(msg.GetTextProgramma(), atteso);
+}
+
+TEST(TestiClientiFornitori, PaymentDescriptionTakesTheInvoice)
+{
+    ClientiFornitoriText testo(ClientiFornitoriText::TXT_DESCRIPTIONPREFIXFORPAYMENT);
+    testo.Arg(QStringLiteral("A-17"));
+    EXPECT_EQ(testo.GetTextProgramma(), QStringLiteral("Payment A-17"));
+}
+
+TEST(TestiClientiFornitori, JournalTextsTakeTheDocumentLanguage)
+{
+    const LangModule italiano(
+        new CatalogueTranslator(
+            {{QStringLiteral("ClientiFornitoriText|Opening amount"),
+              QStringLiteral("Importo di apertura")},
+             {QStringLiteral("ClientiFornitoriText|Payment %1"), QStringLiteral("Pagamento %1")},
+             {QStringLiteral("ContaText|Carry forward"), QStringLiteral("Wrong")}}),
+        QStringLiteral("test_it.qm"));
+    EXPECT_EQ(ClientiFornitoriText(ClientiFornitoriText::TXT_OPENINGAMOUNT).GetText(&italiano),
+              QStringLiteral("Importo di apertura"));
+    ClientiFornitoriText pagamento(ClientiFornitoriText::TXT_DESCRIPTIONPREFIXFORPAYMENT);
+    pagamento.Arg(QStringLiteral("A-17"));
+    EXPECT_EQ(pagamento.GetText(&italiano), QStringLiteral("Pagamento A-17"));
+    // Another context's translation is not taken.
+    EXPECT_EQ(ClientiFornitoriText(ClientiFornitoriText::TXT_CARRYFORWARD).GetText(&italiano),
+              QStringLiteral("Carry forward"));
 }
 
 } // namespace

@@ -54,7 +54,13 @@ constexpr int kDefault = -1;
 const ColonnaCambi kColonne[] = {
     {1019, ContaText::CD_CAMBI_DATA, TipoDefCampo::DATA, 200, TipoColonna::SINISTRA, "", true},
     {1018, ContaText::CD_CAMBI_DIVISARIF, TipoDefCampo::TESTO, 200, TipoColonna::CENTRO, "", true},
-    {1010, ContaText::CD_CAMBI_ID_SIGLA_DIVISA, TipoDefCampo::TESTO, 200, TipoColonna::CENTRO, "", true},
+    {1010,
+     ContaText::CD_CAMBI_ID_SIGLA_DIVISA,
+     TipoDefCampo::TESTO,
+     200,
+     TipoColonna::CENTRO,
+     "",
+     true},
     {1011, ContaText::CD_CAMBI_DES, TipoDefCampo::TESTO, 500, kDefault, "", true},
     {1020, ContaText::CD_CAMBI_FISSO, TipoDefCampo::VEROFALSO, 100, TipoColonna::CENTRO, "", false},
     {1012, ContaText::CD_CAMBI_ARROT, TipoDefCampo::NUMERO, 200, kDefault, "0.000000", false},
@@ -86,7 +92,8 @@ StoricoCambi::~StoricoCambi() = default;
 bool StoricoCambi::Registra()
 {
     return FabbricaApplicazioni::Registra(
-        {TIPOFILE_STORICOCAMBI}, [](KorCartella *cartella, const ParametriNuovaCartella &parametri) {
+        {TIPOFILE_STORICOCAMBI},
+        [](KorCartella *cartella, const ParametriNuovaCartella &parametri) {
             return new StoricoCambi(cartella, parametri);
         });
 }
@@ -209,7 +216,8 @@ void StoricoCambi::CreaNuovaSerie(const QString &data)
             aggiungi(TipoRiga());
             TipoRiga intestazione;
             intestazione.CampoDatiSetString(
-                CD_CAMBI_DES, CambiText(CambiText::NUOVASERIE).GetText(GetCartella()->GetLangModule()));
+                CD_CAMBI_DES,
+                CambiText(CambiText::NUOVASERIE).GetText(GetCartella()->GetLangModule()));
             intestazione.CampoDatiSetString(CD_CAMBI_DATA, data);
             intestazione.stile = StileRiga::BitGrassetto();
             aggiungi(intestazione);

@@ -1,6 +1,4 @@
 // Exchange-rate lookup, cross rates, conversion and checks of rate rows.
-#include "korapp/cambi/storicocambi.h"
-
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/services/msgmgr.h"
@@ -11,6 +9,7 @@
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/cambimsg.h"
+#include "korapp/cambi/storicocambi.h"
 #include "korapp/cambi/tipocambiconta.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/datibaseconta.h"
@@ -22,6 +21,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -35,48 +35,109 @@ const QString &Val(const TipoRiga &riga, int ncd)
     return riga.CampoDatiGetRef(ncd);
 }
 
-// The first row of the pair at exactly the date.
+// Exact equality of two texts, as QString's, kept inline for the row loops.
+// From the end: currency codes and dates mostly share their first characters.
+inline bool Uguale(const QString &a, const QString &b)
+{
+    const int n = a.size();
+    if (n != b.size())
+        return false;
+    const QChar *x = a.constData();
+    const QChar *y = b.constData();
+    for (int k = n - 1; k >= 0; --k) {
+        if (x[k] != y[k])
+            return false;
+    }
+    return true;
+}
+
+// One currency pair searched for and the row found for it.
+struct Coppia
+{
+    const QString *divisa;
+    const QString *riferimento;
+    int indice = -1;
+    const QString *data = nullptr;
+};
+
+bool ColonnaMinore(const ContCampo::Voce &voce, int colonna)
+{
+    return voce.colonna < colonna;
+}
+
+// The text of a field at or after a position of the row's fields, which are
+// kept in column order; the position moves to the field.
+const QString &
+TestoDa(const QVector<ContCampo::Voce> &voci, QVector<ContCampo::Voce>::const_iterator &da, int ncd)
+{
+    static const QString vuoto;
+    da = std::lower_bound(da, voci.cend(), ncd, ColonnaMinore);
+    return da != voci.cend() && da->colonna == ncd ? da->testo : vuoto;
+}
+
+// Finds the rows of several pairs in one pass. Exactly at the date the first
+// row wins; historically the greatest date not after it, the first in table
+// order among equal dates. Dates compare as texts, the empty date first.
+void TrovaCoppie(
+    const RigaList &righe, const QString &data, bool storico, Coppia *coppie, int numeroCoppie)
+{
+    const int n = righe.Count();
+    constexpr int avanti = 4;
+    for (int i = 0; i < n; ++i) {
+        // The rows lie apart in memory: their fields are asked for ahead of use.
+        if (i + avanti < n) {
+            const QVector<ContCampo::Voce> &prossime = righe.At(i + avanti).campiDati.Voci();
+            if (!prossime.isEmpty())
+                __builtin_prefetch(prossime.constData());
+        }
+        const QVector<ContCampo::Voce> &voci = righe.At(i).campiDati.Voci();
+        auto posizione = voci.cbegin();
+        const QString &divisa = TestoDa(voci, posizione, S::CD_CAMBI_ID_SIGLA_DIVISA);
+        // Most rows differ in the currency: the other fields are read only for a match.
+        bool uguali[4] = {};
+        bool qualcuna = false;
+        for (int j = 0; j < numeroCoppie; ++j) {
+            uguali[j] = j > 0 && coppie[j].divisa == coppie[j - 1].divisa
+                            ? uguali[j - 1]
+                            : Uguale(divisa, *coppie[j].divisa);
+            qualcuna = qualcuna || uguali[j];
+        }
+        if (!qualcuna)
+            continue;
+        const QString &riferimento = TestoDa(voci, posizione, S::CD_CAMBI_DIVISARIF);
+        const QString &dataRiga = TestoDa(voci, posizione, S::CD_CAMBI_DATA);
+        if (storico ? dataRiga > data : dataRiga != data)
+            continue;
+        for (int j = 0; j < numeroCoppie; ++j) {
+            Coppia &coppia = coppie[j];
+            if (!uguali[j] || !Uguale(riferimento, *coppia.riferimento))
+                continue;
+            if (coppia.indice < 0 || (storico && dataRiga > *coppia.data)) {
+                coppia.indice = i;
+                coppia.data = &dataRiga;
+            }
+        }
+    }
+}
+
 int TrovaCoppia(const RigaList &righe,
                 const QString &data,
                 const QString &riferimento,
                 const QString &divisa)
 {
-    const int n = righe.Count();
-    for (int i = 0; i < n; ++i) {
-        const TipoRiga &riga = righe.At(i);
-        if (Val(riga, S::CD_CAMBI_ID_SIGLA_DIVISA) == divisa
-            && Val(riga, S::CD_CAMBI_DIVISARIF) == riferimento
-            && Val(riga, S::CD_CAMBI_DATA) == data)
-            return i;
-    }
-    return -1;
+    Coppia coppia{&divisa, &riferimento};
+    TrovaCoppie(righe, data, false, &coppia, 1);
+    return coppia.indice;
 }
 
-// The row of the pair valid at the date: the greatest date not after it,
-// the first in table order among equal dates. Dates compare as texts, the
-// empty date before every other.
 int TrovaCoppiaStorica(const RigaList &righe,
                        const QString &data,
                        const QString &riferimento,
                        const QString &divisa)
 {
-    int trovata = -1;
-    const QString *dataTrovata = nullptr;
-    const int n = righe.Count();
-    for (int i = 0; i < n; ++i) {
-        const TipoRiga &riga = righe.At(i);
-        if (Val(riga, S::CD_CAMBI_ID_SIGLA_DIVISA) != divisa
-            || Val(riga, S::CD_CAMBI_DIVISARIF) != riferimento)
-            continue;
-        const QString &dataRiga = Val(riga, S::CD_CAMBI_DATA);
-        if (dataRiga > data)
-            continue;
-        if (dataTrovata == nullptr || dataRiga > *dataTrovata) {
-            trovata = i;
-            dataTrovata = &dataRiga;
-        }
-    }
-    return trovata;
+    Coppia coppia{&divisa, &riferimento};
+    TrovaCoppie(righe, data, true, &coppia, 1);
+    return coppia.indice;
 }
 
 // The multiplier of a row as a number: empty or zero counts as 1.
@@ -300,8 +361,8 @@ bool StoricoCambi::Cambio_TrovaTramite(const RigaList &righe,
             primoCaso = Cambio_TrovaRigaDivise(
                 righe, data, divisa, Val(riga, CD_CAMBI_ID_SIGLA_DIVISA), trovata);
         if (Val(riga, CD_CAMBI_ID_SIGLA_DIVISA) == riferimento)
-            prendi = Cambio_TrovaRigaDivise(
-                righe, data, divisa, Val(riga, CD_CAMBI_DIVISARIF), trovata);
+            prendi =
+                Cambio_TrovaRigaDivise(righe, data, divisa, Val(riga, CD_CAMBI_DIVISARIF), trovata);
         if (prendi || primoCaso) {
             tratta1 = riga;
             Cambio_OrientaRiga(riferimento, tratta1);
@@ -484,6 +545,51 @@ bool RigaSecondaDivisa(const DatiBaseConta &dati, QString divisaMov, TipoRiga &r
 
 } // namespace
 
+namespace {
+
+// The first two tries of the lookup against the basic currency in one pass:
+// the row without reference, the identity of the basic currency, the direct
+// and the inverse row. False when the cross rate is left to try.
+bool TrovaRigaBase(const RigaList &righe,
+                   const QString &data,
+                   bool storico,
+                   const QString &base,
+                   const QString &divisa,
+                   TipoRiga &trovata)
+{
+    if (divisa.isEmpty()) {
+        RigaIdentita(divisa, trovata);
+        return true;
+    }
+    static const QString vuoto;
+    Coppia coppie[3] = {{&divisa, &vuoto}, {&divisa, &base}, {&base, &divisa}};
+    // Without a basic currency, or for the basic currency itself, only the first pair counts.
+    const bool conBase = !base.isEmpty() && base != divisa;
+    TrovaCoppie(righe, data, storico, coppie, conBase ? 3 : 1);
+    if (coppie[0].indice >= 0) {
+        trovata = righe.At(coppie[0].indice);
+        return true;
+    }
+    if (base == divisa) {
+        RigaIdentita(base, trovata);
+        return true;
+    }
+    if (!conBase)
+        return false;
+    if (coppie[1].indice >= 0) {
+        trovata = righe.At(coppie[1].indice);
+        return true;
+    }
+    if (coppie[2].indice >= 0) {
+        trovata = righe.At(coppie[2].indice);
+        S::Cambio_OrientaRiga(base, trovata);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool StoricoCambi::Cambio_TrovaRiga(const DatiBaseConta &datiBaseConta,
                                     const KDTabDati *tabCambi,
                                     QString divisaMov,
@@ -492,12 +598,9 @@ bool StoricoCambi::Cambio_TrovaRiga(const DatiBaseConta &datiBaseConta,
     if (tabCambi == nullptr)
         return RigaSecondaDivisa(datiBaseConta, divisaMov, laRigaCambio);
     const RigaList &righe = tabCambi->GetRighe();
-    const QString nessuna;
-    return Cambio_TrovaRigaDivise(righe, nessuna, nessuna, divisaMov, laRigaCambio)
-           || Cambio_TrovaRigaDivise(
-               righe, nessuna, datiBaseConta.divisaBase, divisaMov, laRigaCambio)
+    return TrovaRigaBase(righe, QString(), false, datiBaseConta.divisaBase, divisaMov, laRigaCambio)
            || Cambio_TrovaRigaIncrociata(righe,
-                                         nessuna,
+                                         QString(),
                                          datiBaseConta.divisaBase,
                                          divisaMov,
                                          laRigaCambio,
@@ -513,10 +616,8 @@ bool StoricoCambi::Cambio_Storico_TrovaRiga(const DatiBaseConta &datiBaseConta,
     if (tabCambi == nullptr)
         return RigaSecondaDivisa(datiBaseConta, divisaMov, laRigaCambioStorico);
     const RigaList &righe = tabCambi->GetRighe();
-    const QString nessuna;
-    return Cambio_Storico_TrovaRigaDivise(righe, dataMov, nessuna, divisaMov, laRigaCambioStorico)
-           || Cambio_Storico_TrovaRigaDivise(
-               righe, dataMov, datiBaseConta.divisaBase, divisaMov, laRigaCambioStorico)
+    return TrovaRigaBase(
+               righe, dataMov, true, datiBaseConta.divisaBase, divisaMov, laRigaCambioStorico)
            || Cambio_Storico_TrovaRigaIncrociata(righe,
                                                  dataMov,
                                                  datiBaseConta.divisaBase,
@@ -628,8 +729,7 @@ bool StoricoCambi::Cambio_VerificaRiga(const KDTabDati *tabella,
         int uguali = 0;
         for (int i = 0; i < righe.Count() && uguali < 2; ++i) {
             const TipoRiga &altra = righe.At(i);
-            if (Val(altra, CD_CAMBI_DATA) == data
-                && Val(altra, CD_CAMBI_DIVISARIF) == riferimento
+            if (Val(altra, CD_CAMBI_DATA) == data && Val(altra, CD_CAMBI_DIVISARIF) == riferimento
                 && Val(altra, CD_CAMBI_ID_SIGLA_DIVISA) == divisa)
                 ++uguali;
         }
@@ -648,8 +748,10 @@ void StoricoCambi::Cambio_SegnalaErrori(KDTabDati *tabella, const TipoCambiConta
     if (msg == nullptr)
         return;
     if (risultato.senzaCambioApertura)
-        msg->AggiungiMsgTipo3(
-            CambiMsg(CambiMsg::errCambioAperturaNonTrovato), tabella, risultato.riga, CD_CAMBI_DATA);
+        msg->AggiungiMsgTipo3(CambiMsg(CambiMsg::errCambioAperturaNonTrovato),
+                              tabella,
+                              risultato.riga,
+                              CD_CAMBI_DATA);
     if (risultato.moltiplicatoreDiverso)
         msg->AggiungiMsgTipo3(CambiMsg(CambiMsg::errCambioStoricoConMoltDiverso),
                               tabella,
@@ -714,8 +816,7 @@ bool StoricoCambi::Cambio_ListaDivise(const RigaList &righe, ListaContCampo &sce
             continue;
         ContCampo scelta;
         scelta.SetValore(1, divisa);
-        scelta.SetValore(
-            3, divisa + QLatin1Char(' ') + riga.CampoDatiGetString(CD_CAMBI_DES));
+        scelta.SetValore(3, divisa + QLatin1Char(' ') + riga.CampoDatiGetString(CD_CAMBI_DES));
         scelta.SetValore(4, divisa);
         scelte.Aggiungi(scelta);
     }

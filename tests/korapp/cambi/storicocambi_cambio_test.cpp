@@ -1,5 +1,3 @@
-#include "korapp/cambi/storicocambi.h"
-
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
@@ -7,6 +5,7 @@
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/cambimsg.h"
+#include "korapp/cambi/storicocambi.h"
 #include "korapp/cambi/tipocambiconta.h"
 #include "korapp/contbase/datibaseconta.h"
 #include "system/carrotonda.h"
@@ -98,7 +97,8 @@ TEST(StoricoCambiRiga, inverting_swaps_the_pair_and_the_multiplier_sign)
 
 TEST(StoricoCambiRiga, normalizing_divides_by_the_multiplier_and_drops_it)
 {
-    TipoRiga riga = Riga({{DIV, "JPY"}, {RIF, "CHF"}, {MOLT, "-100"}, {CAMBIO, "0.6"}, {APER, "0.8"}});
+    TipoRiga riga =
+        Riga({{DIV, "JPY"}, {RIF, "CHF"}, {MOLT, "-100"}, {CAMBIO, "0.6"}, {APER, "0.8"}});
     EXPECT_TRUE(S::Cambio_NormalizzaRiga(CArrotonda::ARROT_HALF_UP, QStringLiteral("CHF"), riga));
     EXPECT_EQ(V(riga, CAMBIO), QStringLiteral("0.006000000000"));
     EXPECT_EQ(V(riga, APER), QStringLiteral("0.008000000000"));
@@ -148,8 +148,7 @@ TEST_P(StoricoCambiTrova, finds_the_current_rate)
         {{DIV, "USD"}, {RIF, "CHF"}, {CAMBIO, "1.6"}, {DATA, "20250101"}},
     }));
     TipoRiga trovata = Riga({{DIV, "old"}});
-    const bool ok =
-        S::Cambio_TrovaRiga(Dati(), &t.tabella, QString::fromLatin1(c.divisa), trovata);
+    const bool ok = S::Cambio_TrovaRiga(Dati(), &t.tabella, QString::fromLatin1(c.divisa), trovata);
     ASSERT_EQ(ok, c.trovata);
     if (!c.trovata) {
         EXPECT_EQ(V(trovata, DIV), QStringLiteral("old")) << "unchanged on failure";
@@ -161,7 +160,9 @@ TEST_P(StoricoCambiTrova, finds_the_current_rate)
     EXPECT_EQ(V(trovata, CAMBIO), QString::fromLatin1(c.cambio));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, StoricoCambiTrova, ::testing::ValuesIn(kTrova),
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         StoricoCambiTrova,
+                         ::testing::ValuesIn(kTrova),
                          korvel::NomiCasi(&TrovaCase::nome));
 
 TEST(StoricoCambiTrova, basic_currency_takes_a_row_without_reference_first)
@@ -227,21 +228,19 @@ TEST_P(StoricoCambiStorico, takes_the_rate_valid_at_the_date)
     }));
     const QString data = QString::fromLatin1(c.data);
     TipoRiga riga;
-    ASSERT_TRUE(
-        S::Cambio_Storico_TrovaRiga(Dati(), &t.tabella, data, QStringLiteral("USD"), riga));
+    ASSERT_TRUE(S::Cambio_Storico_TrovaRiga(Dati(), &t.tabella, data, QStringLiteral("USD"), riga));
     EXPECT_EQ(V(riga, CAMBIO), QString::fromLatin1(c.cambio));
     // The inverse pair gives the same row, oriented.
     TipoRiga inversa;
-    ASSERT_TRUE(S::Cambio_Storico_TrovaRigaDivise(t.tabella.GetRighe(),
-                                                  data,
-                                                  QStringLiteral("USD"),
-                                                  QStringLiteral("CHF"),
-                                                  inversa));
+    ASSERT_TRUE(S::Cambio_Storico_TrovaRigaDivise(
+        t.tabella.GetRighe(), data, QStringLiteral("USD"), QStringLiteral("CHF"), inversa));
     EXPECT_EQ(V(inversa, CAMBIO), QString::fromLatin1(c.cambio));
     EXPECT_EQ(V(inversa, MOLT), QStringLiteral("-1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, StoricoCambiStorico, ::testing::ValuesIn(kStorico),
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         StoricoCambiStorico,
+                         ::testing::ValuesIn(kStorico),
                          korvel::NomiCasi(&StoricoCase::nome));
 
 TEST(StoricoCambiStorico, cross_rate_takes_the_legs_valid_at_the_date)
@@ -284,15 +283,24 @@ struct IncrociatoCase
 
 const IncrociatoCase kIncrociati[] = {
     {"no_multipliers", "", "2", "", "3", true, "", "6.000000000000"},
-    {"minus_100_and_minus_1", "-100", "2", "-1", "3", true, "-100.000000000000",
-     "6.000000000000"},
-    {"plus_100_and_minus_1", "100", "2", "-1", "3", true, "100.000000000000",
-     "0.666666666667"},
-    {"minus_1_and_plus_100", "-1", "2", "100", "3", true, "100.000000000000",
-     "1.500000000000"},
-    {"both_positive_takes_the_larger", "10", "2", "100", "4", true, "100.000000000000",
+    {"minus_100_and_minus_1", "-100", "2", "-1", "3", true, "-100.000000000000", "6.000000000000"},
+    {"plus_100_and_minus_1", "100", "2", "-1", "3", true, "100.000000000000", "0.666666666667"},
+    {"minus_1_and_plus_100", "-1", "2", "100", "3", true, "100.000000000000", "1.500000000000"},
+    {"both_positive_takes_the_larger",
+     "10",
+     "2",
+     "100",
+     "4",
+     true,
+     "100.000000000000",
      "0.800000000000"},
-    {"zero_multiplier_counts_as_one", "0", "2", "-1", "3", true, "1.000000000000",
+    {"zero_multiplier_counts_as_one",
+     "0",
+     "2",
+     "-1",
+     "3",
+     true,
+     "1.000000000000",
      "0.666666666667"},
     {"zero_rate_in_leg_1", "", "0", "", "3", false, "", ""},
     {"zero_rate_in_leg_2", "-1", "2", "-1", "0", false, "", ""},
@@ -311,7 +319,8 @@ TEST_P(StoricoCambiIncrociato, computes_the_rate_through_the_intermediate_curren
                                    {CAMBIO, c.cambio1},
                                    {S::CD_CAMBI_MIN, "1"},
                                    {S::CD_CAMBI_FISSO, "1"}});
-    const TipoRiga tratta2 = Riga({{DIV, "CAD"}, {RIF, "USD"}, {MOLT, c.molt2}, {CAMBIO, c.cambio2}});
+    const TipoRiga tratta2 =
+        Riga({{DIV, "CAD"}, {RIF, "USD"}, {MOLT, c.molt2}, {CAMBIO, c.cambio2}});
     TipoRiga riga = Riga({{DIV, "old"}});
     const bool ok = S::Cambio_CalcolaCambioIncrociato(riga,
                                                       tratta1,
@@ -333,7 +342,9 @@ TEST_P(StoricoCambiIncrociato, computes_the_rate_through_the_intermediate_curren
     EXPECT_TRUE(V(riga, S::CD_CAMBI_FISSO).isEmpty()) << "fixed only when both legs are";
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, StoricoCambiIncrociato, ::testing::ValuesIn(kIncrociati),
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         StoricoCambiIncrociato,
+                         ::testing::ValuesIn(kIncrociati),
                          korvel::NomiCasi(&IncrociatoCase::nome));
 
 TEST(StoricoCambiIncrociato, converted_amount_equals_the_two_legs_in_sequence)
@@ -393,18 +404,21 @@ class StoricoCambiConversione : public ::testing::TestWithParam<ConversioneCase>
 TEST_P(StoricoCambiConversione, converts_in_the_direction_of_the_data_model)
 {
     const ConversioneCase &c = GetParam();
-    const TipoRiga riga = Riga({{DIV, "USD"}, {RIF, "CHF"}, {MOLT, c.moltiplicatore}, {CAMBIO, c.cambio}});
+    const TipoRiga riga =
+        Riga({{DIV, "USD"}, {RIF, "CHF"}, {MOLT, c.moltiplicatore}, {CAMBIO, c.cambio}});
     const CArrotonda due(2, CArrotonda::ARROT_HALF_UP);
     QString risultato = QStringLiteral("old");
-    const bool ok = c.inBase ? S::Cambio_ConvertiInDivisaBase(
-                                   due, riga, QString::fromLatin1(c.importo), risultato)
-                             : S::Cambio_ConvertiDaDivisaBase(
-                                 due, riga, QString::fromLatin1(c.importo), risultato);
+    const bool ok =
+        c.inBase
+            ? S::Cambio_ConvertiInDivisaBase(due, riga, QString::fromLatin1(c.importo), risultato)
+            : S::Cambio_ConvertiDaDivisaBase(due, riga, QString::fromLatin1(c.importo), risultato);
     EXPECT_EQ(ok, c.ok);
     EXPECT_EQ(risultato, QString::fromLatin1(c.risultato));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, StoricoCambiConversione, ::testing::ValuesIn(kConversioni),
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         StoricoCambiConversione,
+                         ::testing::ValuesIn(kConversioni),
                          korvel::NomiCasi(&ConversioneCase::nome));
 
 struct CalcolaCase
@@ -448,13 +462,17 @@ TEST_P(StoricoCambiCalcola, computes_the_rate_that_converts_back)
     conCambio.CampoDatiSetString(CAMBIO, cambio);
     QString base;
     QString divisa;
-    ASSERT_TRUE(S::Cambio_ConvertiInDivisaBase(due, conCambio, QString::fromLatin1(c.importoDivisa), base));
-    ASSERT_TRUE(S::Cambio_ConvertiDaDivisaBase(due, conCambio, QString::fromLatin1(c.importoBase), divisa));
+    ASSERT_TRUE(
+        S::Cambio_ConvertiInDivisaBase(due, conCambio, QString::fromLatin1(c.importoDivisa), base));
+    ASSERT_TRUE(
+        S::Cambio_ConvertiDaDivisaBase(due, conCambio, QString::fromLatin1(c.importoBase), divisa));
     EXPECT_EQ(CDecimal(base), CDecimal(QString::fromLatin1(c.importoBase)));
     EXPECT_EQ(CDecimal(divisa), CDecimal(QString::fromLatin1(c.importoDivisa)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, StoricoCambiCalcola, ::testing::ValuesIn(kCalcola),
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         StoricoCambiCalcola,
+                         ::testing::ValuesIn(kCalcola),
                          korvel::NomiCasi(&CalcolaCase::nome));
 
 TEST(StoricoCambiEuro, converts_through_the_euro_and_rewrites_the_rate)
@@ -502,8 +520,8 @@ TEST(StoricoCambiVerifica, flags_missing_opening_rate_multiplier_and_duplicates)
     };
     for (const auto &a : attesi) {
         TipoCambiConta risultato;
-        ASSERT_TRUE(S::Cambio_VerificaRiga(
-            &t.tabella, a.riga, t.tabella.GetRighe().At(a.riga), risultato));
+        ASSERT_TRUE(
+            S::Cambio_VerificaRiga(&t.tabella, a.riga, t.tabella.GetRighe().At(a.riga), risultato));
         EXPECT_EQ(risultato.riga, a.riga);
         EXPECT_EQ(risultato.stato, a.stato) << a.riga;
         EXPECT_EQ(risultato.senzaCambioApertura, a.senzaApertura) << a.riga;

@@ -56,8 +56,8 @@ QStringList Testo(const RigaList &righe)
     QStringList righeTesto;
     for (int i = 0; i < righe.Count(); ++i) {
         const TipoRiga &riga = righe.At(i);
-        righeTesto.append(riga.GetCampiDati().ToText(QLatin1Char('|'), false)
-                          + QStringLiteral(" s") + QString::number(riga.stile));
+        righeTesto.append(riga.GetCampiDati().ToText(QLatin1Char('|'), false) + QStringLiteral(" s")
+                          + QString::number(riga.stile));
     }
     return righeTesto;
 }
@@ -68,10 +68,12 @@ QStringList Testo(const ListaViste &viste)
     QStringList testo;
     for (int i = 0; i < viste.Count(); ++i) {
         const Vista vista = viste.GetVistaAt(i);
-        QString riga = QString::number(vista.GetNrVista()) + QLatin1Char(' ') + vista.GetNomeVista();
+        QString riga =
+            QString::number(vista.GetNrVista()) + QLatin1Char(' ') + vista.GetNomeVista();
         for (const TipoColonna &colonna : vista.GetColonne())
-            riga += QStringLiteral(" %1%2").arg(colonna.GetNrCampoDati()).arg(
-                colonna.IsVisible() ? QString() : QStringLiteral("h"));
+            riga += QStringLiteral(" %1%2")
+                        .arg(colonna.GetNrCampoDati())
+                        .arg(colonna.IsVisible() ? QString() : QStringLiteral("h"));
         testo.append(riga);
     }
     return testo;
@@ -169,7 +171,8 @@ TEST_F(StoricoCambiDocumento, new_document_has_the_rate_table_with_two_views)
         EXPECT_TRUE(completa.GetColonnaByNcd(ncd).IsVisible()) << ncd;
     }
     for (const TipoColonna &colonna : base.GetColonne()) {
-        if (colonna.GetNrCampoDati() == S::CD_CAMBI_MIN || colonna.GetNrCampoDati() == S::CD_CAMBI_MAX)
+        if (colonna.GetNrCampoDati() == S::CD_CAMBI_MIN
+            || colonna.GetNrCampoDati() == S::CD_CAMBI_MAX)
             continue;
         EXPECT_EQ(completa.GetColonnaByNcd(colonna.GetNrCampoDati()).IsVisible(),
                   colonna.IsVisible())
@@ -191,8 +194,11 @@ TEST_F(StoricoCambiDocumento, currency_and_rate_are_trimmed_other_cells_stay_as_
     {
         int tabella, campo;
         const char *atteso;
-    } casi[] = {{105, DIV, "USD"}, {105, CAMBIO, "USD"}, {105, DATA, " USD "},
-                {105, DES, " USD "}, {103, DIV, " USD "}};
+    } casi[] = {{105, DIV, "USD"},
+                {105, CAMBIO, "USD"},
+                {105, DATA, " USD "},
+                {105, DES, " USD "},
+                {103, DIV, " USD "}};
     for (const auto &c : casi) {
         QString testo = QStringLiteral(" USD ");
         app->CampoModificato(PosizioneCella(c.tabella, 1, 0, c.campo, 0), testo);

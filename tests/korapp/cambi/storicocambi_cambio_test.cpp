@@ -593,3 +593,64 @@ TEST(StoricoCambiListe, currency_choices_dates_and_decimals)
 }
 
 } // namespace
+
+namespace {
+
+// The lookup against the basic currency is the three tries in order: a row
+// without reference, the pair with the basic currency (direct, then inverse),
+// the cross rate. Composed here from the single steps and compared.
+bool TreTentativi(
+    const RigaList &righe, const QString &data, bool storico, const QString &divisa, TipoRiga &riga)
+{
+    const QString base = QStringLiteral("CHF");
+    const CArrotonda arrotonda(2, CArrotonda::ARROT_HALF_UP);
+    if (storico)
+        return S::Cambio_Storico_TrovaRigaDivise(righe, data, QString(), divisa, riga)
+               || S::Cambio_Storico_TrovaRigaDivise(righe, data, base, divisa, riga)
+               || S::Cambio_Storico_TrovaRigaIncrociata(righe, data, base, divisa, riga, arrotonda);
+    return S::Cambio_TrovaRigaDivise(righe, QString(), QString(), divisa, riga)
+           || S::Cambio_TrovaRigaDivise(righe, QString(), base, divisa, riga)
+           || S::Cambio_TrovaRigaIncrociata(righe, QString(), base, divisa, riga, arrotonda);
+}
+
+TEST(StoricoCambiTrova, one_pass_agrees_with_the_three_tries)
+{
+    const Tabella t(Righe({
+        {{DIV, "USD"}, {RIF, "CHF"}, {CAMBIO, "1.5"}},
+        {{DIV, "USD"}, {RIF, "CHF"}, {CAMBIO, "1.6"}, {DATA, "20250101"}},
+        {{DIV, "USD"}, {RIF, "CHF"}, {CAMBIO, "1.61"}, {DATA, "20250101"}},
+        {{DIV, "CHF"}, {RIF, "SEK"}, {CAMBIO, "0.09"}},
+        {{DIV, "CHF"}, {RIF, "SEK"}, {CAMBIO, "0.1"}, {DATA, "20250301"}},
+        {{DIV, "SEK"}, {RIF, "CHF"}, {CAMBIO, "11"}, {DATA, "20250401"}},
+        {{DIV, "GBP"}, {CAMBIO, "1.2"}},
+        {{DIV, "GBP"}, {RIF, "CHF"}, {CAMBIO, "1.25"}},
+        {{DIV, "GBP"}, {CAMBIO, "1.3"}, {DATA, "20250201"}},
+        {{DIV, "CHF"}, {CAMBIO, "7"}, {DATA, "20250201"}},
+        {{DIV, "CAD"}, {RIF, "USD"}, {CAMBIO, "1.5"}},
+        {{DIV, "CAD"}, {RIF, "USD"}, {CAMBIO, "1.4"}, {DATA, "20250201"}},
+        {{S::CD_CAMBI_DES, "header"}, {DATA, "20250101"}},
+    }));
+    const char *divise[] = {"", "USD", "CHF", "SEK", "GBP", "CAD", "XXX", "usd"};
+    const char *date[] = {"", "20241231", "20250101", "20250215", "20250301", "20250501"};
+    for (const char *d : divise) {
+        for (const char *g : date) {
+            for (const bool storico : {false, true}) {
+                if (!storico && g[0] != '\0')
+                    continue;
+                TipoRiga attesa = Riga({{DIV, "untouched"}});
+                TipoRiga trovata(attesa);
+                const QString divisa = QString::fromLatin1(d);
+                const QString data = QString::fromLatin1(g);
+                const bool ok = TreTentativi(t.tabella.GetRighe(), data, storico, divisa, attesa);
+                const bool okUnico =
+                    storico ? S::Cambio_Storico_TrovaRiga(Dati(), &t.tabella, data, divisa, trovata)
+                            : S::Cambio_TrovaRiga(Dati(), &t.tabella, divisa, trovata);
+                EXPECT_EQ(okUnico, ok) << d << " " << g << " " << storico;
+                EXPECT_EQ(trovata.GetCampiDati(), attesa.GetCampiDati())
+                    << d << " " << g << " " << storico;
+            }
+        }
+    }
+}
+
+} // namespace

@@ -207,8 +207,8 @@ void StoricoCambi::CreaNuovaSerie(const QString &data)
             tool->Step();
         // A copy: appending may move the list's storage, not the rows.
         const TipoRiga riga(righe.At(i));
-        const bool qualifica = (riga.CampoDatiGetRef(CD_CAMBI_ID_SIGLA_DIVISA).size() > 0
-                                || riga.CampoDatiGetRef(CD_CAMBI_DIVISARIF).size() > 0)
+        const bool qualifica = (!riga.CampoDatiGetRef(CD_CAMBI_ID_SIGLA_DIVISA).isEmpty()
+                                || !riga.CampoDatiGetRef(CD_CAMBI_DIVISARIF).isEmpty())
                                && riga.CampoDatiGetRef(CD_CAMBI_DATA).isEmpty();
         if (!qualifica)
             continue;

@@ -10,20 +10,17 @@
 #include "base/document/tipofileapp.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
-#include "base/table/basecolumns.h"
-#include "base/table/columndef.h"
 #include "base/table/columntexts.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listacontcampo.h"
 #include "base/table/listaviste.h"
 #include "base/table/rigalist.h"
 #include "base/table/stileriga.h"
-#include "base/table/tipocolonna.h"
-#include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
 #include "korapp/cambi/cambitext.h"
 #include "korapp/contbase/contatext.h"
+#include "korapp/contbase/contbase.h"
 #include "system/apptext.h"
 #include "system/contcampo.h"
 #include "system/cstringnumero.h"
@@ -31,54 +28,6 @@
 
 #include <memory>
 #include <set>
-
-namespace {
-
-// Decimals kept of typed rates and multipliers; computed rates have 12.
-constexpr int kDecimaliCambi = 12;
-
-struct ColonnaCambi
-{
-    int ncd;
-    int testo; // ContaText id
-    int tipo;
-    int larghezza;
-    int allineamento; // -1: the type's default
-    const char *formato;
-    bool visibile;
-};
-
-constexpr int kDefault = -1;
-
-// The rate columns in view order; Date and RateOpening depend on the form.
-const ColonnaCambi kColonne[] = {
-    {1019, ContaText::CD_CAMBI_DATA, TipoDefCampo::DATA, 200, TipoColonna::SINISTRA, "", true},
-    {1018, ContaText::CD_CAMBI_DIVISARIF, TipoDefCampo::TESTO, 200, TipoColonna::CENTRO, "", true},
-    {1010,
-     ContaText::CD_CAMBI_ID_SIGLA_DIVISA,
-     TipoDefCampo::TESTO,
-     200,
-     TipoColonna::CENTRO,
-     "",
-     true},
-    {1011, ContaText::CD_CAMBI_DES, TipoDefCampo::TESTO, 500, kDefault, "", true},
-    {1020, ContaText::CD_CAMBI_FISSO, TipoDefCampo::VEROFALSO, 100, TipoColonna::CENTRO, "", false},
-    {1012, ContaText::CD_CAMBI_ARROT, TipoDefCampo::NUMERO, 200, kDefault, "0.000000", false},
-    {1013, ContaText::CD_CAMBI_MOLT, TipoDefCampo::NUMERO, 200, kDefault, "0.00", true},
-    {1014, ContaText::CD_CAMBI_CAMBIO, TipoDefCampo::NUMERO, 200, kDefault, "0.000000", true},
-    {1015, ContaText::CD_CAMBI_APER, TipoDefCampo::NUMERO, 200, kDefault, "0.000000", true},
-    {1016, ContaText::CD_CAMBI_MIN, TipoDefCampo::NUMERO, 200, kDefault, "0.000000", false},
-    {1017, ContaText::CD_CAMBI_MAX, TipoDefCampo::NUMERO, 200, kDefault, "0.000000", false},
-    {1022, ContaText::CD_CAMBI_DECIMALI, TipoDefCampo::NUMERO, 200, kDefault, "", false},
-    {1021, ContaText::CD_CAMBI_NAZIONE, TipoDefCampo::NUMERO, 200, kDefault, "", false},
-};
-
-bool IsCampoDecimali(int ncd)
-{
-    return ncd >= StoricoCambi::CD_CAMBI_ARROT && ncd <= StoricoCambi::CD_CAMBI_MAX;
-}
-
-} // namespace
 
 StoricoCambi::StoricoCambi(KorCartella *cartella, const ParametriNuovaCartella &parametri)
     : KorAction(cartella, &parametri)
@@ -98,33 +47,6 @@ bool StoricoCambi::Registra()
         });
 }
 
-void StoricoCambi::CreaColonneCambi(Vista &vista,
-                                    const ParametriColonne &parametri,
-                                    bool conCambiStorici)
-{
-    vista.SetNomi(ColumnTexts(AppText(AppText::NOMEVISTABASE), parametri.langModule), true);
-    for (const int id :
-         {BaseColumns::CD_BASE_INDEX, BaseColumns::CD_BASE_SYSCOD, BaseColumns::CD_BASE_SECTION})
-        vista.AggiungiColonna(BaseColumns::createBaseColumn(id, parametri));
-    for (const ColonnaCambi &c : kColonne) {
-        if (c.ncd == CD_CAMBI_APER && conCambiStorici)
-            continue;
-        TipoDefCampo defCampo(c.tipo);
-        if (IsCampoDecimali(c.ncd))
-            defCampo.arrotondamento =
-                CArrotonda(kDecimaliCambi, parametri.arrotondamentoImporti.GetMode());
-        TipoColonna colonna(
-            ColumnTexts(ContaText(c.testo), parametri.langModule), c.ncd, defCampo, c.larghezza);
-        colonna.SetDiSistema(true);
-        if (c.allineamento != kDefault)
-            colonna.SetAllineamento(c.allineamento);
-        if (c.formato[0] != '\0')
-            colonna.SetFormato(QString::fromLatin1(c.formato));
-        colonna.SetVisible(c.ncd == CD_CAMBI_DATA ? conCambiStorici : c.visibile);
-        vista.AggiungiColonna(colonna);
-    }
-}
-
 KDTabDati *StoricoCambi::CreaTabellaCambi()
 {
     KorCartella *cartella = GetCartella();
@@ -134,7 +56,7 @@ KDTabDati *StoricoCambi::CreaTabellaCambi()
 
     const ParametriColonne parametri(cartella->GetParametri().arrotonda, lingua);
     Vista base(ColumnTexts(AppText(AppText::NOMEVISTABASE), lingua));
-    CreaColonneCambi(base, parametri, true);
+    ContBase::CreaColonneCambi(base, true, parametri);
     base.SetNrVista(VISTA_BASE);
     base.SetDiSistema(true);
     Vista completa(base);

@@ -84,11 +84,6 @@ public:
     // 4 the sort key; the most recent rates first, then newest to oldest.
     static bool ListaSerieCambi(const RigaList &righe, ListaContCampo &serie);
 
-    // The rate columns appended to a view: the system columns, then the rate
-    // columns; with dated rates Date is shown and RateOpening left out.
-    static void
-    CreaColonneCambi(Vista &vista, const ParametriColonne &parametri, bool conCambiStorici);
-
     // Row orientation. Inverting swaps currency and reference and changes the
     // multiplier's sign (empty or zero becomes "-1").
     static void Cambio_InvertiRiga(TipoRiga &riga);

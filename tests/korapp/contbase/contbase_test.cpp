@@ -1,4 +1,5 @@
 #include "korapp/contbase/contbase.h"
+#include "tests/korapp/contbase/contbasetestsupport.h"
 
 #include "base/document/fabbricaapplicazioni.h"
 #include "base/document/idialoghi.h"
@@ -32,92 +33,7 @@
 
 namespace {
 
-constexpr TipoFileApp T(int gruppo, int numero)
-{
-    return TipoFileApp(gruppo, numero, TipoFileApp::VERSIONE_CORRENTE);
-}
-
-const TipoFileApp kTipiProva[] = {
-    T(100, 100), T(100, 110), T(100, 120), T(100, 130), T(110, 100), T(110, 110), T(130, 100)};
-
-// Columns of the test tables; the values of other fields are kept as well.
-const std::initializer_list<int> kCampiConti = {1010, 1011, 1012, 1014};
-const std::initializer_list<int> kCampiMovimenti = {1010, 1011, 1012, 1050, 1051, 1052, 1053, 1131};
-const std::initializer_list<int> kCampiIva = {1011, 1012, 1015, 1016, 1017};
-
-KDTabDati *AggiungiTabella(KorCartella *cartella, int id, std::initializer_list<int> campi = {})
-{
-    auto *tabella = new KDTabDati(cartella, id);
-    tabella->SetSalvaDati(true);
-    for (const int ncd : campi)
-        tabella->AggiungiCampo(
-            TipoColonna(QStringLiteral("F%1").arg(ncd), ncd, TipoDefCampo(TipoDefCampo::TESTO)));
-    cartella->AggiungiDataUnit(tabella);
-    return tabella;
-}
-
-// A stand-in for the double-entry and income and expense applications: the
-// kind from the file group, and the tables that kind needs.
-class ContProva : public ContBase
-{
-public:
-    ContProva(KorCartella *cartella, const ParametriNuovaCartella &parametri)
-        : ContBase(cartella, parametri)
-    {
-        ImpostaTipoContabilita(parametri.tipoFile.gruppo == 100 ? TIPO_DOPPIA : TIPO_CASSA,
-                               parametri.tipoFile);
-    }
-
-    bool CreaTabelle(const ParametriNuovaCartella &) override
-    {
-        KorCartella *c = GetCartella();
-        AggiungiTabella(c, ID_TAB_CONTI, kCampiConti);
-        AggiungiTabella(c, ID_TAB_MOVIMENTI, kCampiMovimenti);
-        AggiungiTabella(c, ID_TAB_SCHEDACONTO);
-        AggiungiTabella(c, ID_TAB_BUDGET);
-        if (IsContCassa())
-            AggiungiTabella(c, ID_TAB_CATEGORIE, kCampiConti);
-        if (IsContDoppia())
-            AggiungiTabella(c, ID_TAB_TOTALI);
-        if (IsContDoppia() && datiBaseConta.conMultiDivisa)
-            AggiungiTabella(c, ID_TAB_CAMBI);
-        if (datiBaseConta.conIva) {
-            AggiungiTabella(c, ID_TAB_CODICIIVA, kCampiIva);
-            AggiungiTabella(c, ID_TAB_RIASSUNTOIVA);
-        }
-        return true;
-    }
-
-    KDTabDati *Conti() const { return tabConti; }
-    KDTabDati *Categorie() const { return tabCategorie; }
-    KDTabDati *Movimenti() const { return tabMovimenti; }
-    QList<KorCartella *> &CartelleAperte() { return cartelleAperte; }
-};
-
-ContProva *App(const KorCartella *cartella)
-{
-    return dynamic_cast<ContProva *>(cartella->GetApplicazione());
-}
-
-// A document built in memory with an application of the type and the tables.
-struct DocumentoProva
-{
-    DocumentoProva(const TipoFileApp &tipo,
-                   std::initializer_list<int> tabelle,
-                   const QLocale &lingua = QLocale(QLocale::English, QLocale::UnitedStates))
-    {
-        ParametriNuovaCartella parametri(tipo);
-        parametri.lingua = lingua;
-        cartella = std::make_unique<KorCartella>(parametri);
-        cartella->GetParametri().SetLocaleCreazione(lingua);
-        app = new ContProva(cartella.get(), parametri);
-        cartella->SetApplicazione(app);
-        for (const int id : tabelle)
-            AggiungiTabella(cartella.get(), id);
-    }
-    std::unique_ptr<KorCartella> cartella;
-    ContProva *app = nullptr;
-};
+using namespace contbasetest;
 
 QStringList Comandi(const ListaContCampo &avvisi)
 {
@@ -735,29 +651,6 @@ TEST_F(ContBaseCartMgr, destruction_gives_back_the_documents_it_opened)
     mgr.RilasciaCartella(corrente, false);
     EXPECT_EQ(precedente->GetRef(), usi - 1);
     mgr.RilasciaCartella(precedente, false);
-}
-
-TipoRiga Riga(std::initializer_list<std::pair<int, const char *>> campi, int protezione = 0)
-{
-    TipoRiga riga;
-    for (const auto &campo : campi)
-        riga.CampoDatiSetString(campo.first, QString::fromUtf8(campo.second));
-    riga.protezione = protezione;
-    return riga;
-}
-
-void Aggiungi(KorCartella *documento, int idTabella, const TipoRiga &riga)
-{
-    documento->GetDataUnit(idTabella)->GetRigaList(RigaList::IdListaBase).AppendRiga(riga, true);
-}
-
-QStringList Valori(const KorCartella *documento, int idTabella, int ncd)
-{
-    QStringList valori;
-    const RigaList &righe = documento->GetDataUnit(idTabella)->GetRighe();
-    for (int i = 0; i < righe.Count(); ++i)
-        valori.append(righe.At(i).CampoDatiGetString(ncd));
-    return valori;
 }
 
 TEST_F(ContBaseCartMgr, merge_skips_known_accounts_and_equal_vat_codes_and_unlocks_transactions)

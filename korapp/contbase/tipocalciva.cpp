@@ -3,6 +3,7 @@
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contbase.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
@@ -57,17 +58,6 @@ constexpr int kColonneRisultato[] = {kMovPerc,
                                      kMovPercAlLordo,
                                      kMovRegContoCompleto,
                                      kMovRegContoSenzaIva};
-
-// Brackets removed; a leading minus removed and reported.
-bool TogliSegnoCodice(QString &codice)
-{
-    codice.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-    if (codice.startsWith(QLatin1Char('-'))) {
-        codice.remove(0, 1);
-        return true;
-    }
-    return false;
-}
 
 QString Testo(const CDecimal &valore, const CArrotonda &arrot)
 {
@@ -289,7 +279,7 @@ bool TipoCalcIva::LeggiCodice(const TipoRiga *riga, const QString &codice)
     csCodIva = codice.startsWith(QLatin1Char('[')) ? QString() : codice;
     if (csCodIva.isEmpty())
         return false;
-    codIvaInverti = TogliSegnoCodice(csCodIva);
+    codIvaInverti = NormalizzaSegnoCodice(csCodIva);
     int rigaIva = -1;
     if (csCodIva.isEmpty() || !tabIva->TrovaRiga(kIvaCodice, csCodIva, rigaIva) || rigaIva < 0) {
         errCodiceIvaNonTrovato = true;
@@ -328,7 +318,7 @@ bool TipoCalcIva::LeggiCodice(const TipoRiga *riga, const QString &codice)
 
 void TipoCalcIva::PreparaDaValori()
 {
-    codIvaInverti = TogliSegnoCodice(csCodIva);
+    codIvaInverti = NormalizzaSegnoCodice(csCodIva);
     codIvaDovuta = !csDovuta.isEmpty();
     if (!csImportoBaseIs.isEmpty())
         importoBaseIs = CStringNumero::ConvToi(csImportoBaseIs);
@@ -501,7 +491,7 @@ bool TipoCalcIva::LeggiRisultatiDaRiga(const TipoRiga &riga)
 {
     Azzera(true);
     csCodIva = riga.CampoDatiGetString(kMovCodIva);
-    codIvaInverti = TogliSegnoCodice(csCodIva);
+    codIvaInverti = NormalizzaSegnoCodice(csCodIva);
     const std::pair<int, QString *> colonne[] = {
         {kMovPerc, &csPercIva},
         {kMovPercEff, &csPercivaEffettiva},

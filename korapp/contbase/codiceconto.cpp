@@ -128,3 +128,10 @@ bool ContieneCaratteriJolly(const QString &codice, bool menoConta)
     }
     return codice.contains(QLatin1String("&&"));
 }
+
+QString TogliParentesiOvunque(const QString &codice)
+{
+    if (codice == GetCodiceTutti())
+        return QString();
+    return SenzaParentesi(codice);
+}

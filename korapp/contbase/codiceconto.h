@@ -42,3 +42,5 @@ QString GetCodiceTutti();
 QString TogliParentesiTutti(const QString &codice);
 // "*", "|", "?" or "&&"; with menoConta also "-".
 bool ContieneCaratteriJolly(const QString &codice, bool menoConta);
+// Empty for "[*]"; otherwise every "[" and "]" removed, wherever they stand.
+QString TogliParentesiOvunque(const QString &codice);

@@ -4,6 +4,7 @@
 #include "base/table/rigalist.h"
 #include "korapp/contbase/datibaseconta.h"
 #include "system/contcampo.h"
+#include "system/tipocampoconparti.h"
 
 #include <QList>
 #include <QMap>
@@ -96,6 +97,41 @@ public:
                           const QString &chiave,
                           const QPair<QString, QString> &predefinito);
 
+    // Account lookup and posting (contbase_registra.cpp).
+    // How RegistraImportoConto posts an amount.
+    enum ModoRegistrazione : int {
+        REGISTRA_DARE_AVERE = 1,         // Debit (1026) or Credit (1027), and Balance (1025)
+        REGISTRA_INIZIO_PERIODO = 2,     // the signed amount into PeriodBegin (1030)
+        REGISTRA_PERIODO_DARE_AVERE = 3, // PeriodDebit (1031) or PeriodCredit (1032)
+    };
+    // The categories table first, then the accounts table; tableId 101 or 100.
+    bool TrovaConto(const QString &id, int &tableId, int &row);
+    bool TrovaRigaConto(const QString &id, int &row);
+    bool TrovaRigaCategoria(const QString &id, int &row);
+    // An empty amount posts nothing and answers true; a table other than
+    // accounts or categories, or an unknown mode, answers false. With add
+    // false the operation is reversed. Zero results leave the field empty.
+    bool RegistraImportoConto(
+        const QString &amount, int tableId, int row, bool add, int modo = REGISTRA_DARE_AVERE);
+    // Posts into the segment rows (:A, ::B ...) of the account text that
+    // exist, at most ten levels; the account itself is not posted.
+    bool RegistraImportoSegmenti(const QString &accountText,
+                                 const QString &amount,
+                                 bool add,
+                                 int modo = REGISTRA_DARE_AVERE);
+    // Writes the account row's description into the target's column; true
+    // when the target changed.
+    bool AggiornaDescrizioneConto(int accountRow, int tableId, TipoRiga &target, int columnId);
+    // QuantityCurrent (1050) of the transaction's item, plus or minus its quantity.
+    bool AggiornaQuantitaItem(const TipoMovBase &transaction, bool add);
+    // Appends the segment ids of the text that no account row has, and every
+    // empty segment "{}"; true when anything was appended.
+    bool GetSegmentiMancanti(const QString &accountText, QStringList &missing);
+
+    // Kinds, tables, periods and account ids (contbase_periodi.cpp).
+    // Parts of account ids: separator '-' with usaSegnoMenoComeSeparatoreSegmenti, else ':'.
+    TipoCampoConParti GetTipoCampoConParti() const;
+
     // VAT defaults of a transaction row from its code: the non-deductible
     // percentage, and the amount type when the user may change it. False
     // only without VAT codes table.
@@ -161,3 +197,6 @@ protected:
 private:
     bool IsLinguaTedesca() const;
 };
+
+// The row whose Account (1011) holds the id; false and -1 without a table.
+bool TrovaRigaChiave(KDTabDati *table, const QString &id, int &row);

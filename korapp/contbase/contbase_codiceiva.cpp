@@ -1,8 +1,8 @@
-#include "korapp/contbase/contbase.h"
-
+#include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/codiceconto.h"
+#include "korapp/contbase/contbase.h"
 
 bool ContBase::CompletaDaCodiceIva(TipoRiga &riga, bool tipoImporto, bool percNonDed)
 {

@@ -1,5 +1,3 @@
-#include "korapp/contbase/contbase.h"
-
 #include "base/document/korcartella.h"
 #include "base/services/infomessages.h"
 #include "base/services/programshortcuts.h"
@@ -7,6 +5,7 @@
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contatext.h"
+#include "korapp/contbase/contbase.h"
 #include "korapp/contbase/riferimentoconto.h"
 #include "korapp/contbase/tipomovbase.h"
 #include "korapp/contbase/tiporigacodiva.h"
@@ -84,7 +83,8 @@ void ContBase::InfoRigaItems(InfoMessages &info, const PosizioneCella &posizione
             Descrizione(GetCartella()->GetDataUnit(r.conto.tipoTabella), r.conto.riga));
     if (r.rigaCodiceIva >= 0)
         info.AggiungiBottoneComando(
-            r.codiceIva, Descrizione(GetCartella()->GetDataUnit(ID_TAB_CODICIIVA), r.rigaCodiceIva));
+            r.codiceIva,
+            Descrizione(GetCartella()->GetDataUnit(ID_TAB_CODICIIVA), r.rigaCodiceIva));
 }
 
 void ContBase::InfoRigaCodIva(InfoMessages &info, const PosizioneCella &posizione)
@@ -115,12 +115,12 @@ void ContBase::InfoRigaCodIva(InfoMessages &info, const PosizioneCella &posizion
                             ContaText(ContaText::TXT_IVACOD_IMPORTOBASEIS_0).GetText()));
             break;
         case 1:
-            info.AggiungiBottone(modello.arg(QStringLiteral("1"),
-                                             ContaText(ContaText::TXT_IVACOD_IMPORTOBASEIS_1).GetText()));
+            info.AggiungiBottone(modello.arg(
+                QStringLiteral("1"), ContaText(ContaText::TXT_IVACOD_IMPORTOBASEIS_1).GetText()));
             break;
         case 2:
-            info.AggiungiBottone(modello.arg(QStringLiteral("2"),
-                                             ContaText(ContaText::TXT_IVACOD_IMPORTOBASEIS_2).GetText()));
+            info.AggiungiBottone(modello.arg(
+                QStringLiteral("2"), ContaText(ContaText::TXT_IVACOD_IMPORTOBASEIS_2).GetText()));
             break;
         default:
             break;
@@ -139,8 +139,8 @@ void ContBase::InfoConto(InfoMessages &info,
 {
     if (ref.testo.isEmpty() || ref.riga < 0)
         return;
-    const KDTabDati *tabella = GetTabellaConti(ref.tipoTabella == ID_TAB_CATEGORIE ? ID_TAB_CATEGORIE
-                                                                                   : ID_TAB_CONTI);
+    const KDTabDati *tabella = GetCartella()->GetDataUnit(
+        ref.tipoTabella == ID_TAB_CATEGORIE ? ID_TAB_CATEGORIE : ID_TAB_CONTI);
     if (tabella == nullptr || !tabella->GetRighe().IsIndiceValido(ref.riga))
         return;
     const TipoRiga &conto = tabella->GetRighe().At(ref.riga);
@@ -205,7 +205,8 @@ void ContBase::InfoMovimento(InfoMessages &info, const TipoMovBase &r)
     if (r.avvisoApplicazione2)
         info.AggiungiLink1(ContaMsg(ContaMsg::wrnPossibileErrRegIvaDovuta));
     if (r.avvisoApplicazione3)
-        info.AggiungiLinkTesto1(r.contoIva.testo, ContaMsg(ContaMsg::wrnContoIvaUsatoAncheNellaReg));
+        info.AggiungiLinkTesto1(r.contoIva.testo,
+                                ContaMsg(ContaMsg::wrnContoIvaUsatoAncheNellaReg));
     if (r.percCcConTipoImporto)
         info.AggiungiLinkTesto1(QString(), ContaMsg(ContaMsg::wrnPercCCNonUsata));
     if (r.percCcPresente)
@@ -231,8 +232,8 @@ void ContBase::InfoSegmenti(InfoMessages &info, const QStringList &conti)
                                 TipoCampoConParti::ConstructId(parte, i));
         }
     }
-    KDTabDati *categorie = GetTabellaConti(ID_TAB_CATEGORIE);
-    KDTabDati *conti_ = GetTabellaConti(ID_TAB_CONTI);
+    KDTabDati *categorie = GetCartella()->GetDataUnit(ID_TAB_CATEGORIE);
+    KDTabDati *conti_ = GetCartella()->GetDataUnit(ID_TAB_CONTI);
     for (const QString &id : qAsConst(segmenti)) {
         int riga = -1;
         if (categorie != nullptr && categorie->TrovaRiga(kContoId, id, riga) && riga >= 0)

@@ -1,5 +1,3 @@
-#include "korapp/contbase/contbase.h"
-
 #include "base/document/korcartella.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
@@ -7,6 +5,7 @@
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contamsg.h"
+#include "korapp/contbase/contbase.h"
 #include "korapp/contbase/tipocontibase.h"
 #include "korapp/contbase/tipomovbase.h"
 #include "korapp/contbase/tiporigacodiva.h"
@@ -111,8 +110,8 @@ bool ContBase::CompilaRigaConto(KDTabDati *tabella,
         if (record->gruppo.isEmpty() && !record->apertura.isEmpty())
             record->aperturaSenzaConto = true;
     } else {
-        record->contoConJolly = ContieneCaratteriJolly(
-            record->conto, datiBaseConta.usaSegnoMenoComeSeparatoreSegmenti);
+        record->contoConJolly =
+            ContieneCaratteriJolly(record->conto, datiBaseConta.usaSegnoMenoComeSeparatoreSegmenti);
     }
     if (!record->gruppo.isEmpty()) {
         record->gruppoConJolly = ContieneCaratteriJolly(record->gruppo, false);
@@ -245,12 +244,10 @@ bool ContBase::CompilaRigaItems(int riga, const TipoRiga &dati, TipoRigaItems *r
         if (TrovaConto(conto.codice, idTabella, rigaConto) && rigaConto >= 0) {
             conto.tipoTabella = idTabella;
             conto.riga = rigaConto;
-            conto.disabilitato = GetCartella()
-                                     ->GetDataUnit(idTabella)
-                                     ->GetRighe()
-                                     .At(rigaConto)
-                                     .CampoDatiGetRef(kContoDisable)
-                                 == QLatin1String("2");
+            conto.disabilitato =
+                GetCartella()->GetDataUnit(idTabella)->GetRighe().At(rigaConto).CampoDatiGetRef(
+                    kContoDisable)
+                == QLatin1String("2");
         } else {
             conto.nonTrovato = true;
         }
@@ -294,8 +291,10 @@ bool ContBase::MessaggiRigaItems(const TipoRigaItems &record)
     MessaggiRiga m(GetCartella(), tabItems, record.riga);
     m.Errore(record.gruppoEItem, ContaMsg::errContoENomeGruppo, kItemId, record.itemId);
     m.Errore(record.itemDoppio, ContaMsg::CODIVADOPPIO, kItemId, record.itemId);
-    m.Errore(record.conto.nonTrovato, ContaMsg::errContoNonTrovato, kItemConto, record.conto.codice);
-    m.Errore(record.conto.disabilitato, ContaMsg::errContoNonUsare, kItemConto, record.conto.codice);
+    m.Errore(
+        record.conto.nonTrovato, ContaMsg::errContoNonTrovato, kItemConto, record.conto.codice);
+    m.Errore(
+        record.conto.disabilitato, ContaMsg::errContoNonUsare, kItemConto, record.conto.codice);
     m.Errore(record.codiceIvaNonTrovato,
              ContaMsg::errCodiceIvaNonTrovato,
              kItemCodiceIva,
@@ -319,7 +318,8 @@ bool ContBase::MessaggiRigaMovimento(KDTabDati *tabella, const TipoMovBase &r)
              ContaMsg::errDatiIvaDiversiDaRigaCodice,
              kMovCodIva,
              r.codiceIva);
-    m.Errore(r.contoIva.nonTrovato, ContaMsg::errContoIvaNonTrovato, kMovContoIva, r.contoIva.testo);
+    m.Errore(
+        r.contoIva.nonTrovato, ContaMsg::errContoIvaNonTrovato, kMovContoIva, r.contoIva.testo);
     m.Errore(r.contoIva.disabilitato, ContaMsg::errContoNonUsare, kMovContoIva, r.contoIva.testo);
     m.Errore(r.erroreApplicazione1,
              ContaMsg::errContoIvaNonInDivisaBase,

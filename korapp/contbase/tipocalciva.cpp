@@ -387,8 +387,8 @@ bool TipoCalcIva::Calcola(const QString &importo)
         csImportoRegContoCompleto = csImportoReg;
         break;
     case IMPORTO_SENZA_IVA:
-        csImportoRegContoCompleto
-            = Testo(CDecimal(csImportoReg) + CDecimal(csImportoIva), arrotImporti);
+        csImportoRegContoCompleto =
+            Testo(CDecimal(csImportoReg) + CDecimal(csImportoIva), arrotImporti);
         break;
     case IMPORTO_IVA:
         csImportoRegContoCompleto = csImportoIva;
@@ -396,8 +396,8 @@ bool TipoCalcIva::Calcola(const QString &importo)
     default:
         break;
     }
-    csImportoRegContoSenzaIva
-        = Testo(CDecimal(csImportoRegContoCompleto) - CDecimal(csImportoIvaContab), arrotImporti);
+    csImportoRegContoSenzaIva =
+        Testo(CDecimal(csImportoRegContoCompleto) - CDecimal(csImportoIvaContab), arrotImporti);
 
     ivaNegativa = codIvaDovuta != codIvaInverti;
     if (ivaNegativa) {
@@ -408,8 +408,8 @@ bool TipoCalcIva::Calcola(const QString &importo)
 
     csPercivaEffettiva = csPercIva;
     if (!csImportoIva.isEmpty() && !csImponibile.isEmpty())
-        csPercivaEffettiva
-            = Testo(CDecimal(csImportoIva) / CDecimal(csImponibile) * Cento(), arrotPerc);
+        csPercivaEffettiva =
+            Testo(CDecimal(csImportoIva) / CDecimal(csImponibile) * Cento(), arrotPerc);
 
     if (codIvaInverti)
         csImponibile = CStringNumero::ImportoSetSegnoNegativo(csImponibile);

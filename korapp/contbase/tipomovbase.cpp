@@ -101,7 +101,8 @@ void CercaConto(ContBase *cont, RiferimentoConto &ref)
     ref.riga = riga;
     ref.tipoTabella = idTabella;
     if (const KDTabDati *tabella = Tabella(cont, idTabella))
-        ref.disabilitato = IsDisabilitato(tabella->GetRighe().At(riga).CampoDatiGetRef(kContoDisable));
+        ref.disabilitato =
+            IsDisabilitato(tabella->GetRighe().At(riga).CampoDatiGetRef(kContoDisable));
 }
 
 QString SenzaMeno(const QString &testo)
@@ -201,17 +202,18 @@ bool TipoMovBase::LeggiRiga(const TipoRiga &dati, ContBase *cont)
                 QString arrotCodice = codice.CampoDatiGetString(kIvaArrotMinimo);
                 if (arrotCodice.isEmpty())
                     arrotCodice = d.roundingIva;
-                ivaDatiDiversi
-                    = SenzaMeno(dati.CampoDatiGetRef(kCampoPercIva)) != codice.CampoDatiGetRef(kIvaPerc)
-                      || dati.CampoDatiGetRef(kCampoIvaDovuta) != codice.CampoDatiGetRef(kIvaDovuta)
-                      || (!d.utenteModificaIvaImportoBaseIs
-                          && dati.CampoDatiGetRef(kCampoImportoBaseIs)
-                                 != codice.CampoDatiGetRef(kIvaImportoBaseIs))
-                      || SegnoNormalizzato(dati.CampoDatiGetString(kCampoContoIva))
-                             != SegnoNormalizzato(contoCodice)
-                      || dati.CampoDatiGetRef(kCampoPercAlLordo)
-                             != codice.CampoDatiGetRef(kIvaPercAlLordo)
-                      || dati.CampoDatiGetRef(kCampoArrotMinimo) != arrotCodice;
+                ivaDatiDiversi =
+                    SenzaMeno(dati.CampoDatiGetRef(kCampoPercIva))
+                        != codice.CampoDatiGetRef(kIvaPerc)
+                    || dati.CampoDatiGetRef(kCampoIvaDovuta) != codice.CampoDatiGetRef(kIvaDovuta)
+                    || (!d.utenteModificaIvaImportoBaseIs
+                        && dati.CampoDatiGetRef(kCampoImportoBaseIs)
+                               != codice.CampoDatiGetRef(kIvaImportoBaseIs))
+                    || SegnoNormalizzato(dati.CampoDatiGetString(kCampoContoIva))
+                           != SegnoNormalizzato(contoCodice)
+                    || dati.CampoDatiGetRef(kCampoPercAlLordo)
+                           != codice.CampoDatiGetRef(kIvaPercAlLordo)
+                    || dati.CampoDatiGetRef(kCampoArrotMinimo) != arrotCodice;
             }
         }
         ivaCodiceBloccato = dati.CampoDatiGetRef(kCampoIvaErrore) == QLatin1String("1");
@@ -238,8 +240,8 @@ bool TipoMovBase::LeggiRiga(const TipoRiga &dati, ContBase *cont)
         } else if (!ivaContab.isEmpty()) {
             contoIva.nonTrovato = true;
         }
-        contoIva.erroreSegmenti
-            = cont->GetSegmentiMancanti(contoIva.codiceCompleto, contoIva.segmentiErrati);
+        contoIva.erroreSegmenti =
+            cont->GetSegmentiMancanti(contoIva.codiceCompleto, contoIva.segmentiErrati);
         if (!dati.CampoDatiGetRef(kCampoIvaNegativa).isEmpty()) {
             ivaSegnoNegativo = true;
             contoIva.negativo = true;
@@ -271,8 +273,8 @@ bool TipoMovBase::LeggiRiga(const TipoRiga &dati, ContBase *cont)
                 item.nonTrovato = true;
             } else {
                 item.riga = trovata;
-                item.disabilitato
-                    = IsDisabilitato(tabItems->GetRighe().At(trovata).CampoDatiGetRef(kItemDisable));
+                item.disabilitato =
+                    IsDisabilitato(tabItems->GetRighe().At(trovata).CampoDatiGetRef(kItemDisable));
             }
         }
     }

@@ -197,3 +197,36 @@ INSTANTIATE_TEST_SUITE_P(Codici,
                          korvel::NomiCasi(&JollyCase::codice));
 
 } // namespace
+
+namespace {
+
+struct OvunqueCase
+{
+    const char *codice;
+    const char *atteso;
+};
+
+class CodiceContoOvunque : public ::testing::TestWithParam<OvunqueCase>
+{};
+
+TEST_P(CodiceContoOvunque, every_bracket_goes_and_the_all_placeholder_is_empty)
+{
+    const OvunqueCase &c = GetParam();
+    EXPECT_EQ(TogliParentesiOvunque(U(c.codice)), U(c.atteso));
+}
+
+const OvunqueCase kOvunque[] = {
+    {"[1000]", "1000"},
+    {"[1000]:[A]", "1000:A"},
+    {"[*]", ""},
+    {"*", "*"},
+    {"1000", "1000"},
+    {"", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Codici,
+                         CodiceContoOvunque,
+                         ::testing::ValuesIn(kOvunque),
+                         korvel::NomiCasi(&OvunqueCase::codice));
+
+} // namespace

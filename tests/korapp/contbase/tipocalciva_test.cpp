@@ -25,7 +25,10 @@ struct DocIva
         doc.app->datiBaseConta.utenteModificaIvaImportoBaseIs = false;
         doc.app->datiBaseConta.contoIva = QStringLiteral("2200");
     }
-    void Codice(const TipoRiga &riga) { Aggiungi(doc.cartella.get(), ContBase::ID_TAB_CODICIIVA, riga); }
+    void Codice(const TipoRiga &riga)
+    {
+        Aggiungi(doc.cartella.get(), ContBase::ID_TAB_CODICIIVA, riga);
+    }
     DocumentoProva doc;
 };
 
@@ -103,10 +106,40 @@ const CasoTabella kTabella[] = {
     {"gross_net", false, "1", true, "", "", "100.00", kPerc8, "9.00", "109", "100"},
     {"gross_vat_amount", false, "2", true, "", "", "8.70", kPerc8, "8.70", "8.70", ""},
     {"vat_amount_nonded", false, "2", false, "", "13.00", "8.00", "8.00", "8.00", "8.00", "1"},
-    {"gross_step_negative", false, "0", true, "0.05", "", "-108.70", kPerc8, "9.00", "108.70", "100"},
+    {"gross_step_negative",
+     false,
+     "0",
+     true,
+     "0.05",
+     "",
+     "-108.70",
+     kPerc8,
+     "9.00",
+     "108.70",
+     "100"},
     {"due_net_nonded", true, "1", false, "", "13.00", "100.00", "8.00", "-8.00", "108", "101"},
-    {"due_gross_step_nonded", true, "0", true, "0.05", "13.00", "108.70", kPerc8, "-9.00", "108.70", "101"},
-    {"due_gross_vat_step_nonded", true, "2", true, "0.05", "13.00", "-8.70", kPerc8, "-8.70", "8.70", "1"},
+    {"due_gross_step_nonded",
+     true,
+     "0",
+     true,
+     "0.05",
+     "13.00",
+     "108.70",
+     kPerc8,
+     "-9.00",
+     "108.70",
+     "101"},
+    {"due_gross_vat_step_nonded",
+     true,
+     "2",
+     true,
+     "0.05",
+     "13.00",
+     "-8.70",
+     kPerc8,
+     "-8.70",
+     "8.70",
+     "1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tabella,
@@ -164,7 +197,8 @@ TEST(TipoCalcIva, rate_on_gross_gives_the_rate_on_net_at_full_precision)
     EXPECT_EQ(perc, kPerc8);
     // 100 % and more, zero and negative rates have no rate on the net amount.
     for (const char *r : {"100", "150", "0", "-8"}) {
-        CalcolaPercAlLordo(QStringLiteral("1"), QString::fromUtf8(r), perc, CArrotonda(), QString());
+        CalcolaPercAlLordo(
+            QStringLiteral("1"), QString::fromUtf8(r), perc, CArrotonda(), QString());
         EXPECT_EQ(perc, "") << r;
     }
     CalcolaPercAlLordo(QString(), QStringLiteral("100"), perc, CArrotonda(), QString());
@@ -262,8 +296,7 @@ TEST_P(TipoCalcIvaCodice, a_code_without_usable_row_removes_the_results)
     TipoRiga off = CodiceIva("OFF", "8.00", false, "0", false, "");
     off.CampoDatiSetString(1027, QStringLiteral("2"));
     d.Codice(off);
-    TipoRiga mov = Riga(
-        {{1111, c.codice}, {1115, "8"}, {1112, "8.00"}, {1116, "10"}, {1131, "1"}});
+    TipoRiga mov = Riga({{1111, c.codice}, {1115, "8"}, {1112, "8.00"}, {1116, "10"}, {1131, "1"}});
 
     TipoCalcIva calc(d.doc.app);
     EXPECT_FALSE(calc.CalcolaRiga(mov, QStringLiteral("108")));

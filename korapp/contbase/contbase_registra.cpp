@@ -1,0 +1,192 @@
+#include "base/document/korcartella.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/tipocolonna.h"
+#include "base/table/tiporiga.h"
+#include "korapp/contbase/contbase.h"
+#include "korapp/contbase/tipomovbase.h"
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
+#include "system/cstringnumero.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kCampoConto = 1011;
+constexpr int kCampoDescrizione = 1012;
+constexpr int kCampoSaldo = 1025;
+constexpr int kCampoDare = 1026;  // Income in the cash book
+constexpr int kCampoAvere = 1027; // Expenses in the cash book
+constexpr int kCampoInizioPeriodo = 1030;
+constexpr int kCampoPeriodoDare = 1031;
+constexpr int kCampoPeriodoAvere = 1032;
+constexpr int kCampoQuantitaCorrente = 1050;
+constexpr int kDecimaliQuantita = 4;
+// Segment levels that receive postings.
+constexpr int kMaxLivelliSegmento = 10;
+
+constexpr int kSomma = 1;
+constexpr int kSottrai = 2;
+
+} // namespace
+
+bool TrovaRigaChiave(KDTabDati *table, const QString &id, int &row)
+{
+    row = -1;
+    if (!table)
+        return false;
+    return table->TrovaRiga(kCampoConto, id, row);
+}
+
+bool ContBase::TrovaConto(const QString &id, int &tableId, int &row)
+{
+    tableId = 0;
+    row = -1;
+    if (!tabConti && !tabCategorie)
+        return false;
+    if (tabCategorie && TrovaRigaChiave(tabCategorie, id, row)) {
+        tableId = ID_TAB_CATEGORIE;
+        return true;
+    }
+    if (tabConti && TrovaRigaChiave(tabConti, id, row)) {
+        tableId = ID_TAB_CONTI;
+        return true;
+    }
+    row = -1;
+    return false;
+}
+
+bool ContBase::TrovaRigaConto(const QString &id, int &row)
+{
+    return TrovaRigaChiave(tabConti, id, row);
+}
+
+bool ContBase::TrovaRigaCategoria(const QString &id, int &row)
+{
+    return TrovaRigaChiave(tabCategorie, id, row);
+}
+
+bool ContBase::RegistraImportoConto(const QString &amount, int tableId, int row, bool add, int modo)
+{
+    if (amount.isEmpty())
+        return true;
+    KDTabDati *tabella = nullptr;
+    if (tableId == ID_TAB_CONTI)
+        tabella = tabConti;
+    else if (tableId == ID_TAB_CATEGORIE)
+        tabella = tabCategorie;
+    if (!tabella)
+        return false;
+    if (modo != REGISTRA_DARE_AVERE && modo != REGISTRA_INIZIO_PERIODO
+        && modo != REGISTRA_PERIODO_DARE_AVERE)
+        return false;
+
+    const KorCartella *cartella = GetCartella();
+    const CArrotonda arrotonda =
+        cartella ? cartella->GetParametri().arrotonda : datiBaseConta.arrotondaDivisaBase;
+    const int aggiungi = add ? kSomma : kSottrai;
+    const int togli = add ? kSottrai : kSomma;
+
+    if (modo == REGISTRA_INIZIO_PERIODO) {
+        tabella->CampoDatiOperazione(
+            row, kCampoInizioPeriodo, CDecimal(amount), arrotonda, aggiungi);
+        return true;
+    }
+
+    const bool negativo = CStringNumero::ImportoGetSign(amount) < 0;
+    const CDecimal valore(negativo ? CStringNumero::ImportoSetSegnoPositivo(amount) : amount);
+    if (modo == REGISTRA_PERIODO_DARE_AVERE) {
+        tabella->CampoDatiOperazione(
+            row, negativo ? kCampoPeriodoAvere : kCampoPeriodoDare, valore, arrotonda, aggiungi);
+        return true;
+    }
+    if (negativo) {
+        tabella->CampoDatiOperazione(row, kCampoAvere, valore, arrotonda, aggiungi);
+        tabella->CampoDatiOperazione(row, kCampoSaldo, valore, arrotonda, togli);
+    } else {
+        tabella->CampoDatiOperazione(row, kCampoDare, valore, arrotonda, aggiungi);
+        tabella->CampoDatiOperazione(row, kCampoSaldo, valore, arrotonda, aggiungi);
+    }
+    return true;
+}
+
+bool ContBase::RegistraImportoSegmenti(const QString &accountText,
+                                       const QString &amount,
+                                       bool add,
+                                       int modo)
+{
+    const TipoCampoConParti parti = GetTipoCampoConParti();
+    const int n = std::min(parti.GetPartCount(accountText), kMaxLivelliSegmento + 1);
+    for (int i = 1; i < n; ++i) {
+        const QString parte = parti.GetPartByIndex(accountText, i);
+        if (parte.isEmpty())
+            continue;
+        int tableId = 0;
+        int row = -1;
+        if (TrovaConto(TipoCampoConParti::ConstructId(parte, i), tableId, row))
+            RegistraImportoConto(amount, tableId, row, add, modo);
+    }
+    return true;
+}
+
+bool ContBase::AggiornaDescrizioneConto(int accountRow, int tableId, TipoRiga &target, int columnId)
+{
+    QString descrizione;
+    const KDTabDati *tabella = tableId == ID_TAB_CONTI       ? tabConti
+                               : tableId == ID_TAB_CATEGORIE ? tabCategorie
+                                                             : nullptr;
+    if (tabella && accountRow >= 0)
+        tabella->CampoDatiGet(accountRow, kCampoDescrizione, descrizione);
+    if (target.CampoDatiGetRef(columnId) == descrizione)
+        return false;
+    if (descrizione.isEmpty())
+        target.CampoDatiRemove(columnId);
+    else
+        target.CampoDatiSetString(columnId, descrizione);
+    return true;
+}
+
+bool ContBase::AggiornaQuantitaItem(const TipoMovBase &transaction, bool add)
+{
+    const int riga = transaction.item.riga;
+    const QString &quantita = transaction.item.importo;
+    if (!tabItems || riga < 0 || quantita.isEmpty())
+        return false;
+
+    CArrotonda arrotonda(kDecimaliQuantita, datiBaseConta.arrotondaDivisaBase.GetMode());
+    const TipoColonna colonna = tabItems->GetColonnaByNcd(kCampoQuantitaCorrente);
+    if (colonna.IsValid() && colonna.GetDefCampo().IsNumerico())
+        arrotonda = colonna.GetDefCampo().arrotondamento;
+
+    QString attuale;
+    tabItems->CampoDatiGet(riga, kCampoQuantitaCorrente, attuale);
+    CDecimal valore(attuale);
+    if (add)
+        valore += CDecimal(quantita);
+    else
+        valore -= CDecimal(quantita);
+    tabItems->CampoDatiSet(riga, kCampoQuantitaCorrente, valore.GetAsQString(arrotonda, false));
+    return true;
+}
+
+bool ContBase::GetSegmentiMancanti(const QString &accountText, QStringList &missing)
+{
+    const TipoCampoConParti parti = GetTipoCampoConParti();
+    const int n = parti.GetPartCount(accountText);
+    if (n == 0)
+        return false;
+    bool aggiunti = false;
+    for (int i = 1; i < n; ++i) {
+        const QString parte = parti.GetPartByIndex(accountText, i);
+        if (parte.isEmpty())
+            continue;
+        const QString id = TipoCampoConParti::ConstructId(parte, i);
+        int tableId = 0;
+        int row = -1;
+        if (parte == TipoCampoConParti::EmptyAccountSymbol || !TrovaConto(id, tableId, row)) {
+            missing.append(id);
+            aggiunti = true;
+        }
+    }
+    return aggiunti;
+}

@@ -135,3 +135,10 @@ QString TogliParentesiOvunque(const QString &codice)
         return QString();
     return SenzaParentesi(codice);
 }
+
+bool IsCodiceCentroCosto(const QString &codice)
+{
+    const int tipo = GetTipoContoDaCodice(codice);
+    return tipo == CODICE_CENTRO_COSTO1 || tipo == CODICE_CENTRO_COSTO2
+           || tipo == CODICE_CENTRO_COSTO3;
+}

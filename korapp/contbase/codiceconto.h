@@ -44,3 +44,5 @@ QString TogliParentesiTutti(const QString &codice);
 bool ContieneCaratteriJolly(const QString &codice, bool menoConta);
 // Empty for "[*]"; otherwise every "[" and "]" removed, wherever they stand.
 QString TogliParentesiOvunque(const QString &codice);
+// True when the first character is '.', ',' or ';'.
+bool IsCodiceCentroCosto(const QString &codice);

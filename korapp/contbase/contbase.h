@@ -58,10 +58,12 @@ public:
     // Gives back the previous-year documents it opened.
     ~ContBase() override;
 
-    bool IsContDoppia() const { return datiBaseConta.tipoContabilita == TIPO_DOPPIA; }
-    bool IsContCassa() const { return datiBaseConta.tipoContabilita == TIPO_CASSA; }
-    bool IsEntrateUscite() const { return datiBaseConta.conEntrateUscite; }
-    bool IsLibroCassa() const { return IsContCassa() && !datiBaseConta.conEntrateUscite; }
+    // The kind of the document's application (this object while the
+    // document has none); false for an application that is no accounting.
+    bool IsContDoppia() const;
+    bool IsContCassa() const;
+    bool IsEntrateUscite() const;
+    bool IsLibroCassa() const;
 
     // Entries of the structure commands that apply to the document: field 1
     // the command, 3 its text, 4 its code.
@@ -109,7 +111,7 @@ public:
     bool TrovaRigaConto(const QString &id, int &row);
     bool TrovaRigaCategoria(const QString &id, int &row);
     // An empty amount posts nothing and answers true; a table other than
-    // accounts or categories, or an unknown mode, answers false. With add
+    // accounts or categories, a row outside it or an unknown mode answers false. With add
     // false the operation is reversed. Zero results leave the field empty.
     bool RegistraImportoConto(
         const QString &amount, int tableId, int row, bool add, int modo = REGISTRA_DARE_AVERE);
@@ -131,6 +133,20 @@ public:
     // Kinds, tables, periods and account ids (contbase_periodi.cpp).
     // Parts of account ids: separator '-' with usaSegnoMenoComeSeparatoreSegmenti, else ':'.
     TipoCampoConParti GetTipoCampoConParti() const;
+    // The accounts table for 100, the categories table for 101, else null.
+    KDTabDati *GetTabellaConti(int idTabella) const;
+    // Table 1001 when present and holding transaction rows.
+    bool IsTabellaMovimentiMemorizzati(int idTabella) const;
+    // Dates counted from the opening date; an empty code gives the opening
+    // date, respectively the closing date.
+    QString GetInizioPeriodo(const QString &codicePeriodo) const;
+    QString GetFinePeriodo(const QString &codicePeriodo) const;
+    // What a cell refers to, for the context menu and the account cards:
+    // 1 account, 2 account with segments, 3 group, 4 base class, 5 to 7 cost
+    // centre 1 to 3, 8 VAT code, 9 VAT rate, 10 file link, 11 invoice, 0 none.
+    int GetTipoTabella(int idTabella, int campo) override;
+    void CompletaFormatoTesto(const PosizioneCella &posizione, FormatoTesto &formato) override;
+    bool ConsentiOperazione(int operazione, int idTabella, int riga) override;
 
     // VAT defaults of a transaction row from its code: the non-deductible
     // percentage, and the amount type when the user may change it. False

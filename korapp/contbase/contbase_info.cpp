@@ -139,8 +139,8 @@ void ContBase::InfoConto(InfoMessages &info,
 {
     if (ref.testo.isEmpty() || ref.riga < 0)
         return;
-    const KDTabDati *tabella = GetCartella()->GetDataUnit(
-        ref.tipoTabella == ID_TAB_CATEGORIE ? ID_TAB_CATEGORIE : ID_TAB_CONTI);
+    const KDTabDati *tabella
+        = GetTabellaConti(ref.tipoTabella == ID_TAB_CATEGORIE ? ID_TAB_CATEGORIE : ID_TAB_CONTI);
     if (tabella == nullptr || !tabella->GetRighe().IsIndiceValido(ref.riga))
         return;
     const TipoRiga &conto = tabella->GetRighe().At(ref.riga);
@@ -232,8 +232,8 @@ void ContBase::InfoSegmenti(InfoMessages &info, const QStringList &conti)
                                 TipoCampoConParti::ConstructId(parte, i));
         }
     }
-    KDTabDati *categorie = GetCartella()->GetDataUnit(ID_TAB_CATEGORIE);
-    KDTabDati *conti_ = GetCartella()->GetDataUnit(ID_TAB_CONTI);
+    KDTabDati *categorie = GetTabellaConti(ID_TAB_CATEGORIE);
+    KDTabDati *conti_ = GetTabellaConti(ID_TAB_CONTI);
     for (const QString &id : qAsConst(segmenti)) {
         int riga = -1;
         if (categorie != nullptr && categorie->TrovaRiga(kContoId, id, riga) && riga >= 0)

@@ -75,7 +75,8 @@ bool ContBase::RegistraImportoConto(const QString &amount, int tableId, int row,
         tabella = tabConti;
     else if (tableId == ID_TAB_CATEGORIE)
         tabella = tabCategorie;
-    if (!tabella)
+    // A row that is not there would post nothing and must not look posted.
+    if (!tabella || row < 0 || row >= tabella->GetRighe().Count())
         return false;
     if (modo != REGISTRA_DARE_AVERE && modo != REGISTRA_INIZIO_PERIODO
         && modo != REGISTRA_PERIODO_DARE_AVERE)

@@ -185,6 +185,15 @@ TEST_F(ContBaseRegistra, posting_back_restores_the_row)
     EXPECT_TRUE(Conti()->IsModificato());
 }
 
+TEST_F(ContBaseRegistra, a_row_outside_the_table_is_not_posted)
+{
+    Conti({"1000"});
+    EXPECT_FALSE(doc.app->RegistraImportoConto(U("10"), 100, -1, true));
+    EXPECT_FALSE(doc.app->RegistraImportoConto(U("10"), 100, 1, true));
+    EXPECT_FALSE(doc.app->RegistraImportoConto(U("10"), 101, 0, true));
+    EXPECT_FALSE(Conti()->IsModificato());
+}
+
 TEST_F(ContBaseRegistra, segments_of_the_account_text_receive_the_amount)
 {
     Conti({"1000", ":A", "::B", ":B"});

@@ -52,12 +52,15 @@ bool Occorre(KDTabDati *tabella, int ncd, const QString &testo)
     return tabella->TrovaRighe(ncd, testo, Qt::CaseSensitive) > 1;
 }
 
-// A row's messages: the previous ones go, each Aggiungi adds one.
+// A row's messages: the previous ones go, each Aggiungi adds one. Every
+// message names the document itself, so the next check of the row finds and
+// removes it whether or not the list can tell a table's document.
 class MessaggiRiga
 {
 public:
     MessaggiRiga(KorCartella *cartella, KDTabDati *tabella, int riga)
         : m_msg(ToolMgr::GetMsgMgr())
+        , m_cartella(cartella)
         , m_tabella(tabella)
         , m_riga(riga)
     {
@@ -66,22 +69,34 @@ public:
     }
     void Errore(bool segnato, int id, int colonna, const QString &valore)
     {
-        if (segnato && m_msg != nullptr)
-            m_msg->AggiungiMsgRigaTipo3(ContaMsg(id), valore, m_tabella, m_riga, colonna);
+        Aggiungi(segnato, id, colonna, valore, 3);
     }
     void ErroreSenzaValore(bool segnato, int id, int colonna)
     {
-        if (segnato && m_msg != nullptr)
-            m_msg->AggiungiMsgTipo3(ContaMsg(id), m_tabella, m_riga, colonna);
+        Aggiungi(segnato, id, colonna, QString(), 3);
     }
-    void Avviso(bool segnato, int id, int colonna)
-    {
-        if (segnato && m_msg != nullptr)
-            m_msg->AggiungiMsgTipo2(ContaMsg(id), m_tabella, m_riga, colonna);
-    }
+    void Avviso(bool segnato, int id, int colonna) { Aggiungi(segnato, id, colonna, QString(), 2); }
 
 private:
+    void Aggiungi(bool segnato, int id, int colonna, const QString &valore, int tipo)
+    {
+        if (!segnato || m_msg == nullptr)
+            return;
+        const ContaMsg testo(id);
+        MsgItem msg;
+        msg.cartella = m_cartella;
+        msg.dataUnit = m_tabella;
+        msg.riga = m_riga;
+        msg.colonna = colonna;
+        msg.testoExtra = valore;
+        msg.testo = testo.GetTextProgramma();
+        msg.helpId = testo.GetHelpIdErrore();
+        msg.tipo = tipo;
+        m_msg->AggiungiMsg(msg);
+    }
+
     MsgMgr *m_msg;
+    KorCartella *m_cartella;
     KDTabDati *m_tabella;
     int m_riga;
 };

@@ -139,8 +139,8 @@ void ContBase::InfoConto(InfoMessages &info,
 {
     if (ref.testo.isEmpty() || ref.riga < 0)
         return;
-    const KDTabDati *tabella
-        = GetTabellaConti(ref.tipoTabella == ID_TAB_CATEGORIE ? ID_TAB_CATEGORIE : ID_TAB_CONTI);
+    const KDTabDati *tabella =
+        GetTabellaConti(ref.tipoTabella == ID_TAB_CATEGORIE ? ID_TAB_CATEGORIE : ID_TAB_CONTI);
     if (tabella == nullptr || !tabella->GetRighe().IsIndiceValido(ref.riga))
         return;
     const TipoRiga &conto = tabella->GetRighe().At(ref.riga);

@@ -293,7 +293,8 @@ bool TipoMovBase::ImpostaRegistrazioni(bool conIva)
         cc->erroreRiassunto = cc->nonTrovato;
         if (cc->riga >= 0)
             cc->erroreRiassunto = cc->nonTrovato || cc->errore3 || cc->disabilitato || cc->errore2;
-        if (!cc->erroreRiassunto)
+        // A cost centre that names nothing has no row to post to.
+        if (!cc->erroreRiassunto && cc->riga >= 0)
             cc->registra = true;
     }
     return true;

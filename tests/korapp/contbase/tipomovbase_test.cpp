@@ -177,6 +177,7 @@ TEST_F(TipoMovBaseTest, a_minus_cost_centre_takes_its_prefix_and_posts_negative)
     m.LeggiRiga(riga, d.App());
     m.cc1.importo = QStringLiteral("50.00");
     m.cc2.importo = QStringLiteral("50.00");
+    m.cc3.importo = QStringLiteral("50.00"); // no cost centre 3: nothing to post to
     m.ImpostaRegistrazioni(true);
     m.CalcolaStato(PosizioneCella(kMov, 1, 0, 0, 0), riga, d.App());
     EXPECT_EQ(m.cc1.codice, ".P1");

@@ -286,8 +286,7 @@ bool TipoCalcIva::LeggiCodice(const TipoRiga *riga, const QString &codice)
         return false;
     }
     nrRigaCodIva = rigaIva;
-    TipoRiga codiceIva;
-    tabIva->GetRiga(rigaIva, codiceIva);
+    const TipoRiga &codiceIva = tabIva->GetRighe().At(rigaIva);
     if (codiceIva.CampoDatiGetRef(kIvaDisable) == QLatin1String("2")) {
         errCodiceIvaDisabilitato = true;
         return false;

@@ -238,19 +238,54 @@ bool StoricoCambi::Cambio_NormalizzaRiga(int modoArrotonda, const QString &divis
     return true;
 }
 
+namespace {
+
+using TrovaCoppiaFn = int (*)(const RigaList &, const QString &, const QString &, const QString &);
+
+// The row quoting divisa against riferimento, as stored.
+bool TrovaDiretta(TrovaCoppiaFn trova,
+                  const RigaList &righe,
+                  const QString &data,
+                  const QString &riferimento,
+                  const QString &divisa,
+                  TipoRiga &rigaCambio)
+{
+    if (divisa.isEmpty())
+        return false;
+    const int indice = trova(righe, data, riferimento, divisa);
+    if (indice < 0)
+        return false;
+    rigaCambio = righe.At(indice);
+    return true;
+}
+
+// The row quoting riferimento against divisa, turned to quote divisa.
+bool TrovaInversa(TrovaCoppiaFn trova,
+                  const RigaList &righe,
+                  const QString &data,
+                  const QString &riferimento,
+                  const QString &divisa,
+                  TipoRiga &rigaCambio)
+{
+    if (riferimento.isEmpty() || divisa.isEmpty())
+        return false;
+    const int indice = trova(righe, data, divisa, riferimento);
+    if (indice < 0)
+        return false;
+    rigaCambio = righe.At(indice);
+    StoricoCambi::Cambio_OrientaRiga(riferimento, rigaCambio);
+    return true;
+}
+
+} // namespace
+
 bool StoricoCambi::Cambio_TrovaRigaDiretta(const RigaList &righe,
                                            const QString &data,
                                            const QString &riferimento,
                                            const QString &divisa,
                                            TipoRiga &rigaCambio)
 {
-    if (divisa.isEmpty())
-        return false;
-    const int indice = TrovaCoppia(righe, data, riferimento, divisa);
-    if (indice < 0)
-        return false;
-    rigaCambio = righe.At(indice);
-    return true;
+    return TrovaDiretta(TrovaCoppia, righe, data, riferimento, divisa, rigaCambio);
 }
 
 bool StoricoCambi::Cambio_TrovaRigaInversa(const RigaList &righe,
@@ -259,14 +294,7 @@ bool StoricoCambi::Cambio_TrovaRigaInversa(const RigaList &righe,
                                            const QString &divisa,
                                            TipoRiga &rigaCambio)
 {
-    if (riferimento.isEmpty() || divisa.isEmpty())
-        return false;
-    const int indice = TrovaCoppia(righe, data, divisa, riferimento);
-    if (indice < 0)
-        return false;
-    rigaCambio = righe.At(indice);
-    Cambio_OrientaRiga(riferimento, rigaCambio);
-    return true;
+    return TrovaInversa(TrovaCoppia, righe, data, riferimento, divisa, rigaCambio);
 }
 
 namespace {
@@ -301,13 +329,7 @@ bool StoricoCambi::Cambio_Storico_TrovaRigaDiretta(const RigaList &righe,
                                                    const QString &divisa,
                                                    TipoRiga &rigaCambio)
 {
-    if (divisa.isEmpty())
-        return false;
-    const int indice = TrovaCoppiaStorica(righe, data, riferimento, divisa);
-    if (indice < 0)
-        return false;
-    rigaCambio = righe.At(indice);
-    return true;
+    return TrovaDiretta(TrovaCoppiaStorica, righe, data, riferimento, divisa, rigaCambio);
 }
 
 bool StoricoCambi::Cambio_Storico_TrovaRigaInversa(const RigaList &righe,
@@ -316,14 +338,7 @@ bool StoricoCambi::Cambio_Storico_TrovaRigaInversa(const RigaList &righe,
                                                    const QString &divisa,
                                                    TipoRiga &rigaCambio)
 {
-    if (riferimento.isEmpty() || divisa.isEmpty())
-        return false;
-    const int indice = TrovaCoppiaStorica(righe, data, divisa, riferimento);
-    if (indice < 0)
-        return false;
-    rigaCambio = righe.At(indice);
-    Cambio_OrientaRiga(riferimento, rigaCambio);
-    return true;
+    return TrovaInversa(TrovaCoppiaStorica, righe, data, riferimento, divisa, rigaCambio);
 }
 
 bool StoricoCambi::Cambio_Storico_TrovaRigaDivise(const RigaList &righe,

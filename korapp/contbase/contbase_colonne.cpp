@@ -98,6 +98,30 @@ Vista CopiaVista(const Vista &origine,
     return vista;
 }
 
+// A saved, visible table named by a ContaText entry.
+std::unique_ptr<KDTabDati> NuovaTabella(KorCartella *cartella,
+                                        int idTabella,
+                                        int idNome,
+                                        const ParametriColonne &parametri)
+{
+    auto tabella = std::make_unique<KDTabDati>(cartella, idTabella);
+    tabella->SetTesti(ColumnTexts(ContaText(idNome), parametri.langModule));
+    tabella->SetSalvaDati(true);
+    tabella->SetSalvaStruttura(true);
+    tabella->SetVisibile(true);
+    return tabella;
+}
+
+// View 1 of a system table, named Base.
+Vista VistaBase(const ParametriColonne &parametri)
+{
+    Vista base;
+    base.SetNrVista(1);
+    base.SetDiSistema(true);
+    Nomina(base, AppText(AppText::NOMEVISTABASE), parametri);
+    return base;
+}
+
 void Mostra(Vista &vista, std::initializer_list<int> ncds, bool visibile = true)
 {
     for (int ncd : ncds)
@@ -512,16 +536,8 @@ void ContBase::CreaColonneJournal(Vista &vista) const
 std::unique_ptr<KDTabDati> ContBase::CreaTabItems() const
 {
     const ParametriColonne parametri = GetParametriColonne();
-    auto tabella = std::make_unique<KDTabDati>(GetCartella(), ID_TAB_ITEMS);
-    tabella->SetTesti(ColumnTexts(ContaText(ContaText::ITEMS_NOMETAB), parametri.langModule));
-    tabella->SetSalvaDati(true);
-    tabella->SetSalvaStruttura(true);
-    tabella->SetVisibile(true);
-
-    Vista base;
-    base.SetNrVista(1);
-    base.SetDiSistema(true);
-    Nomina(base, AppText(AppText::NOMEVISTABASE), parametri);
+    auto tabella = NuovaTabella(GetCartella(), ID_TAB_ITEMS, ContaText::ITEMS_NOMETAB, parametri);
+    Vista base = VistaBase(parametri);
     CreaColonneItems(base);
 
     Vista importi = CopiaVista(base, 12, ContaText(ContaText::ITEMS_VISTAIMPORTI), parametri);
@@ -538,16 +554,8 @@ std::unique_ptr<KDTabDati> ContBase::CreaTabItems() const
 std::unique_ptr<KDTabDati> ContBase::CreaTabCodiciIva() const
 {
     const ParametriColonne parametri = GetParametriColonne();
-    auto tabella = std::make_unique<KDTabDati>(GetCartella(), ID_TAB_CODICIIVA);
-    tabella->SetTesti(ColumnTexts(ContaText(ContaText::IVACOD_NOMETAB), parametri.langModule));
-    tabella->SetSalvaDati(true);
-    tabella->SetSalvaStruttura(true);
-    tabella->SetVisibile(true);
-
-    Vista base;
-    base.SetNrVista(1);
-    base.SetDiSistema(true);
-    Nomina(base, AppText(AppText::NOMEVISTABASE), parametri);
+    auto tabella = NuovaTabella(GetCartella(), ID_TAB_CODICIIVA, ContaText::IVACOD_NOMETAB, parametri);
+    Vista base = VistaBase(parametri);
     CreaColonneCodiciIva(base);
 
     Vista completa = CopiaVista(base, 10, AppText(AppText::NOMEVISTACOMPLETA), parametri);

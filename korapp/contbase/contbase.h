@@ -15,14 +15,19 @@
 
 #include <memory>
 
+class InfoMessages;
 class KDTabDati;
 class KorCartella;
 class ListaContCampo;
 class ParametriNuovaCartella;
+class RiferimentoConto;
+class TipoContiBase;
 class TipoFileApp;
-class TipoRiga;
 class Vista;
 class TipoMovBase;
+class TipoRiga;
+class TipoRigaCodIva;
+class TipoRigaItems;
 
 // The application object of every accounting document: its accounting
 // settings, direct pointers to its accounting tables and the caches built from
@@ -191,6 +196,32 @@ public:
     int GetTipoTabella(int idTabella, int campo) override;
     void CompletaFormatoTesto(const PosizioneCella &posizione, FormatoTesto &formato) override;
     bool ConsentiOperazione(int operazione, int idTabella, int riga) override;
+
+    // VAT defaults of a transaction row from its code: the non-deductible
+    // percentage, and the amount type when the user may change it. False
+    // only without VAT codes table.
+    bool CompletaDaCodiceIva(TipoRiga &riga, bool tipoImporto, bool percNonDed);
+
+    // Row checks: the record is filled and its problems marked; the
+    // Messaggi operations replace the row's messages with one per mark.
+    bool CompilaRigaConto(KDTabDati *tabella, int riga, const TipoRiga &dati, TipoContiBase *record);
+    // Marker 2 when any error mark is set; always true.
+    bool SegnaErroreRigaConto(TipoContiBase *record);
+    bool CompilaRigaCodIva(int riga, const TipoRiga &dati, TipoRigaCodIva *record);
+    bool MessaggiRigaCodIva(const TipoRigaCodIva &record);
+    bool CompilaRigaItems(int riga, const TipoRiga &dati, TipoRigaItems *record);
+    bool MessaggiRigaItems(const TipoRigaItems &record);
+    bool MessaggiRigaMovimento(KDTabDati *tabella, const TipoMovBase &record);
+
+    // Information pane: the rows of an item or VAT-code row, of an account a
+    // row names, of a checked transaction's problems and of the segments of
+    // account texts.
+    void InfoRigaItems(InfoMessages &info, const PosizioneCella &posizione);
+    virtual void InfoRigaCodIva(InfoMessages &info, const PosizioneCella &posizione);
+    virtual void
+    InfoConto(InfoMessages &info, const PosizioneCella &posizione, const RiferimentoConto &ref);
+    virtual void InfoMovimento(InfoMessages &info, const TipoMovBase &record);
+    virtual void InfoSegmenti(InfoMessages &info, const QStringList &conti);
 
     DatiBaseConta datiBaseConta;
     // Transactions of the previous year's file, for the description completion.

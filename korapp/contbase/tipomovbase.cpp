@@ -4,12 +4,117 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/posizionecella.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contbase.h"
 #include "system/cstringnumero.h"
+#include "system/tipocampoconparti.h"
 
 namespace {
 
+// Transaction row.
+constexpr int kCampoSysCod = 2;
+constexpr int kCampoData = 1010;
+constexpr int kCampoCc[3] = {1020, 1021, 1022};
+constexpr int kCampoQuantita = 1035;
+constexpr int kCampoItem = 1038;
 constexpr int kCampoNumeroBlocco = 1050;
+constexpr int kCampoCodIva = 1111;
+constexpr int kCampoPercIva = 1112;
+constexpr int kCampoPercTrattCC = 1113;
+constexpr int kCampoContoIva = 1114;
+constexpr int kCampoIvaContab = 1117;
+constexpr int kCampoRegContoCompleto = 1121;
+constexpr int kCampoRegContoSenzaIva = 1122;
+constexpr int kCampoContoIvaGemello = 1123;
+constexpr int kCampoIvaNegativa = 1124;
+constexpr int kCampoIvaErrore = 1125;
+constexpr int kCampoIvaDovuta = 1130;
+constexpr int kCampoImportoBaseIs = 1131;
+constexpr int kCampoArrotMinimo = 1141;
+constexpr int kCampoPercAlLordo = 1144;
+
+// VAT codes table.
+constexpr int kIvaCodice = 1011;
+constexpr int kIvaDovuta = 1015;
+constexpr int kIvaPerc = 1016;
+constexpr int kIvaConto = 1017;
+constexpr int kIvaImportoBaseIs = 1018;
+constexpr int kIvaPercAlLordo = 1019;
+constexpr int kIvaNonAvvisare = 1020;
+constexpr int kIvaArrotMinimo = 1021;
+constexpr int kIvaDisable = 1027;
+
+// Accounts, categories and items tables.
+constexpr int kContoId = 1011;
+constexpr int kContoClasse = 1013;
+constexpr int kContoDisable = 1021;
+constexpr int kItemId = 1011;
+constexpr int kItemDisable = 1014;
+
+const QChar kPrefissiCc[3] = {QLatin1Char('.'), QLatin1Char(','), QLatin1Char(';')};
+
+bool IsDisabilitato(const QString &valore)
+{
+    return valore == QLatin1String("2");
+}
+
+KDTabDati *Tabella(const ContBase *cont, int id)
+{
+    return cont->GetCartella() != nullptr ? cont->GetCartella()->GetDataUnit(id) : nullptr;
+}
+
+// The common code forms: the cell text, and without brackets its part 0.
+void ImpostaTesto(RiferimentoConto &ref, const QString &testo, const TipoCampoConParti &parti)
+{
+    ref.testo = testo;
+    ref.codiceSenzaParentesi = parti.GetPartByIndex(TogliParentesi(testo), 0);
+}
+
+// An account with segments: the text unless bracketed, and its part 0.
+void ImpostaCodiceConSegmenti(RiferimentoConto &ref,
+                              const QString &testo,
+                              const TipoCampoConParti &parti)
+{
+    ImpostaTesto(ref, testo, parti);
+    ref.codiceCompleto = GetCodiceValido(testo);
+    ref.codice = parti.GetPartByIndex(ref.codiceCompleto, 0);
+}
+
+// A cost centre or an item: the text unless bracketed, not split.
+void ImpostaCodiceSemplice(RiferimentoConto &ref,
+                           const QString &testo,
+                           const TipoCampoConParti &parti)
+{
+    ImpostaTesto(ref, testo, parti);
+    ref.codice = GetCodiceValido(testo);
+}
+
+// Found in an account table: row, table and its Disable column.
+void CercaConto(ContBase *cont, RiferimentoConto &ref)
+{
+    int idTabella = 0;
+    int riga = -1;
+    if (!cont->TrovaConto(ref.codice, idTabella, riga) || riga < 0) {
+        ref.nonTrovato = true;
+        return;
+    }
+    ref.riga = riga;
+    ref.tipoTabella = idTabella;
+    if (const KDTabDati *tabella = Tabella(cont, idTabella))
+        ref.disabilitato =
+            IsDisabilitato(tabella->GetRighe().At(riga).CampoDatiGetRef(kContoDisable));
+}
+
+QString SenzaMeno(const QString &testo)
+{
+    return CStringNumero::ImportoSetSegnoPositivo(testo);
+}
+
+QString SegnoNormalizzato(QString codice)
+{
+    NormalizzaSegnoCodice(codice);
+    return codice;
+}
 
 // The kind of rows a table holds: its origin for a computed table, else its id.
 int TipoTabella(const ContBase *cont, int idTabella)
@@ -66,6 +171,116 @@ void TipoMovBase::Inizializza(int nrRiga)
     dataBloccata = false;
 }
 
+bool TipoMovBase::LeggiRiga(const TipoRiga &dati, ContBase *cont)
+{
+    data = dati.CampoDatiGetString(kCampoData);
+    sysCod = dati.CampoDatiGetString(kCampoSysCod);
+    if (dati.tipoRiga == 2 || cont == nullptr)
+        return true;
+    const DatiBaseConta &d = cont->datiBaseConta;
+    const TipoCampoConParti parti = cont->GetTipoCampoConParti();
+
+    if (d.conIva) {
+        codiceIvaTesto = dati.CampoDatiGetString(kCampoCodIva);
+        codiceIva = GetCodiceValido(codiceIvaTesto);
+        NormalizzaSegnoCodice(codiceIva);
+        bool ivaUsabile = false;
+        KDTabDati *tabIva = Tabella(cont, ContBase::ID_TAB_CODICIIVA);
+        if (!codiceIva.isEmpty() && tabIva != nullptr) {
+            int trovata = -1;
+            if (!tabIva->TrovaRiga(kIvaCodice, codiceIva, trovata) || trovata < 0) {
+                ivaNonTrovato = true;
+            } else {
+                rigaCodiceIva = trovata;
+                const TipoRiga &codice = tabIva->GetRighe().At(trovata);
+                ivaNonUsabile = IsDisabilitato(codice.CampoDatiGetRef(kIvaDisable));
+                ivaUsabile = !ivaNonUsabile;
+                ivaNonAvvisare = !codice.CampoDatiGetRef(kIvaNonAvvisare).isEmpty();
+                QString contoCodice = codice.CampoDatiGetString(kIvaConto);
+                if (contoCodice.isEmpty())
+                    contoCodice = d.contoIva;
+                QString arrotCodice = codice.CampoDatiGetString(kIvaArrotMinimo);
+                if (arrotCodice.isEmpty())
+                    arrotCodice = d.roundingIva;
+                ivaDatiDiversi =
+                    SenzaMeno(dati.CampoDatiGetRef(kCampoPercIva))
+                        != codice.CampoDatiGetRef(kIvaPerc)
+                    || dati.CampoDatiGetRef(kCampoIvaDovuta) != codice.CampoDatiGetRef(kIvaDovuta)
+                    || (!d.utenteModificaIvaImportoBaseIs
+                        && dati.CampoDatiGetRef(kCampoImportoBaseIs)
+                               != codice.CampoDatiGetRef(kIvaImportoBaseIs))
+                    || SegnoNormalizzato(dati.CampoDatiGetString(kCampoContoIva))
+                           != SegnoNormalizzato(contoCodice)
+                    || dati.CampoDatiGetRef(kCampoPercAlLordo)
+                           != codice.CampoDatiGetRef(kIvaPercAlLordo)
+                    || dati.CampoDatiGetRef(kCampoArrotMinimo) != arrotCodice;
+            }
+        }
+        ivaCodiceBloccato = dati.CampoDatiGetRef(kCampoIvaErrore) == QLatin1String("1");
+        if (!dati.CampoDatiGetRef(kCampoPercTrattCC).isEmpty()) {
+            percCcPresente = true;
+            const QString &tipo = dati.CampoDatiGetRef(kCampoImportoBaseIs);
+            if (ivaUsabile && (tipo == QLatin1String("1") || tipo == QLatin1String("2")))
+                percCcConTipoImporto = true;
+        }
+
+        const QString &ivaContab = dati.CampoDatiGetRef(kCampoIvaContab);
+        contoIva.importo = SenzaMeno(ivaContab);
+        importoContoConIva = dati.CampoDatiGetString(kCampoRegContoCompleto);
+        importoContoSenzaIva = dati.CampoDatiGetString(kCampoRegContoSenzaIva);
+        contoIvaGemello = dati.CampoDatiGetString(kCampoContoIvaGemello);
+        ImpostaCodiceConSegmenti(contoIva, dati.CampoDatiGetString(kCampoContoIva), parti);
+        if (!contoIva.codice.isEmpty()) {
+            CercaConto(cont, contoIva);
+            if (contoIva.riga >= 0 && cont->IsContDoppia()) {
+                if (const KDTabDati *tabella = Tabella(cont, contoIva.tipoTabella))
+                    contoIva.classe = CStringNumero::ConvToi(
+                        tabella->GetRighe().At(contoIva.riga).CampoDatiGetRef(kContoClasse));
+            }
+        } else if (!ivaContab.isEmpty()) {
+            contoIva.nonTrovato = true;
+        }
+        contoIva.erroreSegmenti =
+            cont->GetSegmentiMancanti(contoIva.codiceCompleto, contoIva.segmentiErrati);
+        if (!dati.CampoDatiGetRef(kCampoIvaNegativa).isEmpty()) {
+            ivaSegnoNegativo = true;
+            contoIva.negativo = true;
+        }
+    }
+
+    RiferimentoConto *const centri[3] = {&cc1, &cc2, &cc3};
+    for (int i = 0; i < 3; ++i) {
+        RiferimentoConto &cc = *centri[i];
+        ImpostaCodiceSemplice(cc, dati.CampoDatiGetString(kCampoCc[i]), parti);
+        if (cc.codice.isEmpty())
+            continue;
+        cc.negativo = NormalizzaSegnoCodice(cc.codice, kPrefissiCc[i]);
+        CercaConto(cont, cc);
+        if (d.segnoCCisSegnoImporto && cc.negativo)
+            ccSegnoMeno = true;
+        conDatiContabili = true;
+    }
+
+    if (KDTabDati *tabItems = Tabella(cont, ContBase::ID_TAB_ITEMS)) {
+        ImpostaCodiceSemplice(item, dati.CampoDatiGetString(kCampoItem), parti);
+        item.negativo = NormalizzaSegnoCodice(item.codice);
+        item.importo = SenzaMeno(dati.CampoDatiGetString(kCampoQuantita));
+        if (item.negativo)
+            item.importo = CStringNumero::ImportoSetSegnoNegativo(item.importo);
+        if (!item.codice.isEmpty()) {
+            int trovata = -1;
+            if (!tabItems->TrovaRiga(kItemId, item.codice, trovata) || trovata < 0) {
+                item.nonTrovato = true;
+            } else {
+                item.riga = trovata;
+                item.disabilitato =
+                    IsDisabilitato(tabItems->GetRighe().At(trovata).CampoDatiGetRef(kItemDisable));
+            }
+        }
+    }
+    return true;
+}
+
 bool TipoMovBase::ImpostaRegistrazioni(bool conIva)
 {
     if (conIva && !contoIva.registra && contoIva.riga >= 0) {
@@ -78,7 +293,8 @@ bool TipoMovBase::ImpostaRegistrazioni(bool conIva)
         cc->erroreRiassunto = cc->nonTrovato;
         if (cc->riga >= 0)
             cc->erroreRiassunto = cc->nonTrovato || cc->errore3 || cc->disabilitato || cc->errore2;
-        if (!cc->erroreRiassunto)
+        // A cost centre that names nothing has no row to post to.
+        if (!cc->erroreRiassunto && cc->riga >= 0)
             cc->registra = true;
     }
     return true;

@@ -12,4 +12,5 @@ void TipoRigaItems::Azzera()
     codiceIva.clear();
     rigaCodiceIva = -1;
     itemDoppio = gruppoDoppio = grNonTrovato = grUgualeGruppo = codiceIvaNonTrovato = false;
+    gruppoEItem = false;
 }

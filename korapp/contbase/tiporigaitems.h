@@ -26,4 +26,5 @@ public:
     bool grNonTrovato = false;
     bool grUgualeGruppo = false;
     bool codiceIvaNonTrovato = false;
+    bool gruppoEItem = false; // group and item id on one row
 };

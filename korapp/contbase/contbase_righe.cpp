@@ -1,0 +1,366 @@
+#include "base/document/korcartella.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/tiporiga.h"
+#include "korapp/contbase/codiceconto.h"
+#include "korapp/contbase/contamsg.h"
+#include "korapp/contbase/contbase.h"
+#include "korapp/contbase/tipocontibase.h"
+#include "korapp/contbase/tipomovbase.h"
+#include "korapp/contbase/tiporigacodiva.h"
+#include "korapp/contbase/tiporigaitems.h"
+#include "system/cstringnumero.h"
+#include "system/tipocampoconparti.h"
+
+namespace {
+
+// Accounts and categories.
+constexpr int kContoGruppo = 1010;
+constexpr int kContoId = 1011;
+constexpr int kContoGr = 1014;
+constexpr int kContoSezione = 4;
+constexpr int kContoApertura = 1024;
+constexpr int kContoSaldo = 1025;
+constexpr int kContoDisable = 1021;
+constexpr int kContoDivisa = 1050;
+
+// VAT codes.
+constexpr int kIvaGruppo = 1010;
+constexpr int kIvaCodice = 1011;
+constexpr int kIvaGr = 1013;
+constexpr int kIvaConto = 1017;
+
+// Items.
+constexpr int kItemGruppo = 1010;
+constexpr int kItemId = 1011;
+constexpr int kItemGr = 1013;
+constexpr int kItemConto = 1015;
+constexpr int kItemCodiceIva = 1016;
+
+// Transactions.
+constexpr int kMovData = 1010;
+constexpr int kMovCc[3] = {1020, 1021, 1022};
+constexpr int kMovItem = 1038;
+constexpr int kMovCodIva = 1111;
+constexpr int kMovPercTrattCC = 1113;
+constexpr int kMovContoIva = 1114;
+constexpr int kMovImportoIva = 1115;
+
+bool Occorre(KDTabDati *tabella, int ncd, const QString &testo)
+{
+    return tabella->TrovaRighe(ncd, testo, Qt::CaseSensitive) > 1;
+}
+
+// A row's messages: the previous ones go, each Aggiungi adds one. Every
+// message names the document itself, so the next check of the row finds and
+// removes it whether or not the list can tell a table's document.
+class MessaggiRiga
+{
+public:
+    MessaggiRiga(KorCartella *cartella, KDTabDati *tabella, int riga)
+        : m_msg(ToolMgr::GetMsgMgr())
+        , m_cartella(cartella)
+        , m_tabella(tabella)
+        , m_riga(riga)
+    {
+        if (m_msg != nullptr)
+            m_msg->ClearList(cartella, tabella, riga);
+    }
+    void Errore(bool segnato, int id, int colonna, const QString &valore)
+    {
+        Aggiungi(segnato, id, colonna, valore, 3);
+    }
+    void ErroreSenzaValore(bool segnato, int id, int colonna)
+    {
+        Aggiungi(segnato, id, colonna, QString(), 3);
+    }
+    void Avviso(bool segnato, int id, int colonna) { Aggiungi(segnato, id, colonna, QString(), 2); }
+
+private:
+    void Aggiungi(bool segnato, int id, int colonna, const QString &valore, int tipo)
+    {
+        if (!segnato || m_msg == nullptr)
+            return;
+        const ContaMsg testo(id);
+        MsgItem msg;
+        msg.cartella = m_cartella;
+        msg.dataUnit = m_tabella;
+        msg.riga = m_riga;
+        msg.colonna = colonna;
+        msg.testoExtra = valore;
+        msg.testo = testo.GetTextProgramma();
+        msg.helpId = testo.GetHelpIdErrore();
+        msg.tipo = tipo;
+        m_msg->AggiungiMsg(msg);
+    }
+
+    MsgMgr *m_msg;
+    KorCartella *m_cartella;
+    KDTabDati *m_tabella;
+    int m_riga;
+};
+
+} // namespace
+
+bool ContBase::CompilaRigaConto(KDTabDati *tabella,
+                                int riga,
+                                const TipoRiga &dati,
+                                TipoContiBase *record)
+{
+    if (record == nullptr)
+        return false;
+    record->Azzera(riga);
+    if (tabella == nullptr)
+        return false;
+    record->gruppo = dati.CampoDatiGetString(kContoGruppo);
+    record->conto = dati.CampoDatiGetString(kContoId);
+    record->gr = dati.CampoDatiGetString(kContoGr);
+    record->sezione = dati.CampoDatiGetString(kContoSezione);
+    record->apertura = dati.CampoDatiGetString(kContoApertura);
+    record->saldo = dati.CampoDatiGetString(kContoSaldo);
+    record->ImpostaTipoDaCodice();
+
+    if (record->conto.isEmpty()) {
+        if (record->gruppo.isEmpty() && !record->apertura.isEmpty())
+            record->aperturaSenzaConto = true;
+    } else {
+        record->contoConJolly =
+            ContieneCaratteriJolly(record->conto, datiBaseConta.usaSegnoMenoComeSeparatoreSegmenti);
+    }
+    if (!record->gruppo.isEmpty()) {
+        record->gruppoConJolly = ContieneCaratteriJolly(record->gruppo, false);
+        record->gruppoEConto = !record->conto.isEmpty();
+        record->gruppoDoppio = Occorre(tabella, kContoGruppo, record->gruppo);
+    }
+    if (!record->gr.isEmpty()) {
+        int rigaGr = -1;
+        if (tabella->TrovaRiga(kContoGruppo, record->gr, rigaGr) && rigaGr >= 0)
+            record->rigaGr = rigaGr;
+        else
+            record->grNonTrovato = true;
+        record->grUgualeGruppo = record->gr == record->gruppo;
+    }
+    if (!record->conto.isEmpty())
+        record->contoDoppio = Occorre(tabella, kContoId, record->conto);
+    return true;
+}
+
+bool ContBase::SegnaErroreRigaConto(TipoContiBase *record)
+{
+    if (record == nullptr)
+        return true;
+    if (record->aperturaSenzaConto || record->contoConJolly || record->gruppoConJolly
+        || record->gruppoEConto || record->gruppoDoppio || record->grNonTrovato
+        || record->grUgualeGruppo || record->contoDoppio)
+        record->valoreApplicazione = 2;
+    return true;
+}
+
+bool ContBase::CompilaRigaCodIva(int riga, const TipoRiga &dati, TipoRigaCodIva *record)
+{
+    if (record == nullptr)
+        return false;
+    record->Azzera();
+    record->riga = riga;
+    KDTabDati *tabIva = GetCartella() ? GetCartella()->GetDataUnit(ID_TAB_CODICIIVA) : nullptr;
+    if (tabIva == nullptr)
+        return false;
+    record->gruppo = dati.CampoDatiGetString(kIvaGruppo);
+    record->gr = dati.CampoDatiGetString(kIvaGr);
+    record->codiceIva = dati.CampoDatiGetString(kIvaCodice);
+    record->contoIvaTesto = dati.CampoDatiGetString(kIvaConto);
+    const TipoCampoConParti parti = GetTipoCampoConParti();
+    record->contoIvaCompleto = GetCodiceValido(record->contoIvaTesto);
+    record->contoIva = parti.GetPartByIndex(record->contoIvaCompleto, 0);
+    record->contoIvaSenzaParentesi = parti.GetPartByIndex(TogliParentesi(record->contoIvaTesto), 0);
+
+    if (!record->contoIva.isEmpty()) {
+        int idTabella = 0;
+        int rigaConto = -1;
+        if (TrovaConto(record->contoIva, idTabella, rigaConto) && rigaConto >= 0) {
+            record->tabellaConto = idTabella;
+            record->rigaConto = rigaConto;
+            const TipoRiga &conto = GetCartella()->GetDataUnit(idTabella)->GetRighe().At(rigaConto);
+            record->contoDisabilitato = conto.CampoDatiGetRef(kContoDisable) == QLatin1String("2");
+            if (IsContDoppia() && datiBaseConta.conMultiDivisa) {
+                record->divisaConto = conto.CampoDatiGetString(kContoDivisa);
+                // An account without currency is kept in the basic one.
+                record->contoNonInDivisaBase = !record->divisaConto.isEmpty()
+                                               && record->divisaConto != datiBaseConta.divisaBase;
+            }
+        } else {
+            record->contoNonTrovato = true;
+        }
+    }
+    if (!record->codiceIva.isEmpty())
+        record->codiceDoppio = Occorre(tabIva, kIvaCodice, record->codiceIva);
+    if (!record->gruppo.isEmpty()) {
+        record->gruppoECodice = !record->codiceIva.isEmpty();
+        record->gruppoDoppio = Occorre(tabIva, kIvaGruppo, record->gruppo);
+    }
+    if (!record->gr.isEmpty()) {
+        int rigaGr = -1;
+        if (tabIva->TrovaRiga(kIvaGruppo, record->gr, rigaGr) && rigaGr >= 0)
+            record->rigaGr = rigaGr;
+        else
+            record->grNonTrovato = true;
+        record->grUgualeGruppo = record->gr == record->gruppo;
+    }
+    if (record->contoNonTrovato || record->contoDisabilitato || record->codiceDoppio
+        || record->gruppoECodice || record->gruppoDoppio || record->grNonTrovato
+        || record->grUgualeGruppo || record->contoNonInDivisaBase)
+        record->stato = 2;
+    return true;
+}
+
+bool ContBase::MessaggiRigaCodIva(const TipoRigaCodIva &record)
+{
+    KDTabDati *tabIva = GetCartella() ? GetCartella()->GetDataUnit(ID_TAB_CODICIIVA) : nullptr;
+    if (tabIva == nullptr)
+        return false;
+    MessaggiRiga m(GetCartella(), tabIva, record.riga);
+    m.Errore(record.codiceDoppio, ContaMsg::CODIVADOPPIO, kIvaCodice, record.codiceIva);
+    m.Errore(record.contoNonTrovato, ContaMsg::errContoIvaNonTrovato, kIvaConto, record.contoIva);
+    m.Errore(record.contoDisabilitato, ContaMsg::errContoNonUsare, kIvaConto, record.contoIva);
+    m.Errore(record.contoNonInDivisaBase,
+             ContaMsg::errContoIvaNonInDivisaBase,
+             kIvaConto,
+             record.contoIva);
+    m.Errore(record.gruppoECodice, ContaMsg::errCodIvaENomeGruppo, kIvaCodice, record.codiceIva);
+    m.Errore(record.grNonTrovato, ContaMsg::errGruppoNonTrovato, kIvaGr, record.gr);
+    m.Errore(record.grUgualeGruppo, ContaMsg::errGruppoEGrUguale, kIvaGruppo, record.gr);
+    m.Errore(record.gruppoDoppio, ContaMsg::errGruppoDoppio, kIvaGruppo, record.gruppo);
+    return true;
+}
+
+bool ContBase::CompilaRigaItems(int riga, const TipoRiga &dati, TipoRigaItems *record)
+{
+    if (record == nullptr)
+        return false;
+    record->Azzera();
+    record->riga = riga;
+    KDTabDati *tabItems = GetCartella() ? GetCartella()->GetDataUnit(ID_TAB_ITEMS) : nullptr;
+    if (tabItems == nullptr)
+        return false;
+    record->itemId = dati.CampoDatiGetString(kItemId);
+    record->gruppo = dati.CampoDatiGetString(kItemGruppo);
+    record->gr = dati.CampoDatiGetString(kItemGr);
+
+    RiferimentoConto &conto = record->conto;
+    const TipoCampoConParti parti = GetTipoCampoConParti();
+    conto.testo = dati.CampoDatiGetString(kItemConto);
+    conto.codiceSenzaParentesi = parti.GetPartByIndex(TogliParentesi(conto.testo), 0);
+    conto.codiceCompleto = GetCodiceValido(conto.testo);
+    conto.codice = parti.GetPartByIndex(conto.codiceCompleto, 0);
+    if (!conto.codice.isEmpty()) {
+        int idTabella = 0;
+        int rigaConto = -1;
+        if (TrovaConto(conto.codice, idTabella, rigaConto) && rigaConto >= 0) {
+            conto.tipoTabella = idTabella;
+            conto.riga = rigaConto;
+            conto.disabilitato =
+                GetCartella()->GetDataUnit(idTabella)->GetRighe().At(rigaConto).CampoDatiGetRef(
+                    kContoDisable)
+                == QLatin1String("2");
+        } else {
+            conto.nonTrovato = true;
+        }
+    }
+
+    record->codiceIva = dati.CampoDatiGetString(kItemCodiceIva);
+    if (!record->codiceIva.isEmpty()) {
+        if (KDTabDati *tabIva = GetCartella()->GetDataUnit(ID_TAB_CODICIIVA)) {
+            int rigaIva = -1;
+            if (tabIva->TrovaRiga(kIvaCodice, record->codiceIva, rigaIva) && rigaIva >= 0)
+                record->rigaCodiceIva = rigaIva;
+            else
+                record->codiceIvaNonTrovato = true;
+        }
+    }
+    if (!record->itemId.isEmpty())
+        record->itemDoppio = Occorre(tabItems, kItemId, record->itemId);
+    if (!record->gruppo.isEmpty()) {
+        // As a VAT code, an item row is a group or an item, never both.
+        record->gruppoEItem = !record->itemId.isEmpty();
+        record->gruppoDoppio = Occorre(tabItems, kItemGruppo, record->gruppo);
+    }
+    if (!record->gr.isEmpty()) {
+        int rigaGr = -1;
+        record->grNonTrovato = !tabItems->TrovaRiga(kItemGruppo, record->gr, rigaGr) || rigaGr < 0;
+        record->grUgualeGruppo = record->gr == record->gruppo;
+    }
+    // An unknown account alone is reported but leaves the row usable.
+    if (record->itemDoppio || conto.disabilitato || record->codiceIvaNonTrovato
+        || record->gruppoDoppio || record->grNonTrovato || record->grUgualeGruppo
+        || record->gruppoEItem)
+        record->stato = 2;
+    return true;
+}
+
+bool ContBase::MessaggiRigaItems(const TipoRigaItems &record)
+{
+    KDTabDati *tabItems = GetCartella() ? GetCartella()->GetDataUnit(ID_TAB_ITEMS) : nullptr;
+    if (tabItems == nullptr)
+        return false;
+    MessaggiRiga m(GetCartella(), tabItems, record.riga);
+    m.Errore(record.gruppoEItem, ContaMsg::errContoENomeGruppo, kItemId, record.itemId);
+    m.Errore(record.itemDoppio, ContaMsg::CODIVADOPPIO, kItemId, record.itemId);
+    m.Errore(
+        record.conto.nonTrovato, ContaMsg::errContoNonTrovato, kItemConto, record.conto.codice);
+    m.Errore(
+        record.conto.disabilitato, ContaMsg::errContoNonUsare, kItemConto, record.conto.codice);
+    m.Errore(record.codiceIvaNonTrovato,
+             ContaMsg::errCodiceIvaNonTrovato,
+             kItemCodiceIva,
+             record.codiceIva);
+    m.Errore(record.grNonTrovato, ContaMsg::errGruppoNonTrovato, kItemGr, record.gr);
+    m.Errore(record.grUgualeGruppo, ContaMsg::errGruppoEGrUguale, kItemGruppo, record.gr);
+    m.Errore(record.gruppoDoppio, ContaMsg::errGruppoDoppio, kItemGruppo, record.gruppo);
+    return true;
+}
+
+bool ContBase::MessaggiRigaMovimento(KDTabDati *tabella, const TipoMovBase &r)
+{
+    MessaggiRiga m(GetCartella(), tabella, r.riga);
+    const QString data = CStringNumero::ConvSNumToDateLongYear(r.data);
+    m.ErroreSenzaValore(r.senzaDataConCc, ContaMsg::errNessunaDataRegistrazione, kMovData);
+    m.ErroreSenzaValore(r.dataBloccata, ContaMsg::errDataInferioreDataBloccoConta, kMovData);
+    m.Errore(r.ivaNonTrovato, ContaMsg::errCodiceIvaNonTrovato, kMovCodIva, r.codiceIva);
+    m.Avviso(r.percCcConTipoImporto, ContaMsg::wrnPercCCNonUsata, kMovPercTrattCC);
+    m.Errore(r.ivaNonUsabile, ContaMsg::errCodiceIvaNonUsare, kMovCodIva, r.codiceIva);
+    m.Errore(!r.ivaNonUsabile && r.ivaDatiDiversi,
+             ContaMsg::errDatiIvaDiversiDaRigaCodice,
+             kMovCodIva,
+             r.codiceIva);
+    m.Errore(
+        r.contoIva.nonTrovato, ContaMsg::errContoIvaNonTrovato, kMovContoIva, r.contoIva.testo);
+    m.Errore(r.contoIva.disabilitato, ContaMsg::errContoNonUsare, kMovContoIva, r.contoIva.testo);
+    m.Errore(r.erroreApplicazione1,
+             ContaMsg::errContoIvaNonInDivisaBase,
+             kMovContoIva,
+             r.contoIva.testo);
+    m.Errore(r.ivaCodiceBloccato, ContaMsg::errIvaMaggioreImportoReg, kMovCodIva, QString());
+    m.Errore(r.contoIva.erroreSegmenti,
+             ContaMsg::errRipartizioneContoIvaNonTrovata,
+             kMovCodIva,
+             r.contoIva.segmentiErrati.join(QLatin1Char(' ')));
+    m.Errore(r.item.nonTrovato, ContaMsg::errItemNonTrovato, kMovItem, r.item.codice);
+    m.Errore(r.item.disabilitato, ContaMsg::errContoNonUsare, kMovItem, r.item.codice);
+    const RiferimentoConto *const centri[3] = {&r.cc1, &r.cc2, &r.cc3};
+    for (int i = 0; i < 3; ++i) {
+        const RiferimentoConto &cc = *centri[i];
+        m.Errore(cc.errore3, ContaMsg::errCC1RegConIvaNonScomponibile + i, kMovCc[i], cc.codice);
+        m.Errore(cc.errore2, ContaMsg::errCC1NonInDivisaReg + i, kMovCc[i], cc.codice);
+        m.Errore(cc.nonTrovato, ContaMsg::errCC1NonTrovato + i, kMovCc[i], cc.codice);
+        m.Errore(cc.disabilitato, ContaMsg::errContoNonUsare, kMovCc[i], cc.codice);
+    }
+    m.Avviso(r.avvisoApplicazione1, ContaMsg::wrnPossibileErrRegIvaRecuperabile, kMovImportoIva);
+    m.Avviso(r.avvisoApplicazione2, ContaMsg::wrnPossibileErrRegIvaDovuta, kMovImportoIva);
+    m.Avviso(r.avvisoApplicazione3, ContaMsg::wrnContoIvaUsatoAncheNellaReg, 0);
+    m.Avviso(r.percCcPresente, ContaMsg::wrnPercCCFunzioneDefunta, kMovPercTrattCC);
+    m.Avviso(r.ccSegnoMeno, ContaMsg::wrnCCSegnoMenoNonUsato, 0);
+    m.Errore(r.primaDelPeriodo, ContaMsg::errDataInferioreDataInizioConta, kMovData, data);
+    m.Errore(r.dopoIlPeriodo, ContaMsg::errDataSuperioreDataFineConta, kMovData, data);
+    return true;
+}

@@ -1,6 +1,7 @@
 #include "app/korvelmain.h"
 
 #include "base/services/pr2app.h"
+#include "korapp/cambi/storicocambi.h"
 #include "platform/comserver.h"
 #include "platform/crashdumper.h"
 #include "system/impostazioniinternazionali.h"
@@ -42,6 +43,8 @@ int KorvelMain(int argc, char *argv[])
     {
         QApplication applicazione(argc, argv);
         InitSystemGlobals();
+        // The applications of the document kinds; one registered earlier stays.
+        StoricoCambi::Registra();
         {
             Pr2App pr2App;
             QApplication::setQuitOnLastWindowClosed(false);

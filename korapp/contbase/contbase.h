@@ -212,6 +212,10 @@ public:
     bool CompilaRigaItems(int riga, const TipoRiga &dati, TipoRigaItems *record);
     bool MessaggiRigaItems(const TipoRigaItems &record);
     bool MessaggiRigaMovimento(KDTabDati *tabella, const TipoMovBase &record);
+    // The application of the record's kind fills it from the row; another
+    // record is only reset for the row and the answer is false.
+    bool CompilaTipoConto(KDTabDati *tabella, int riga, const TipoRiga &dati, TipoContiBase *record);
+    bool CompilaTipoMov(const PosizioneCella &posizione, const TipoRiga &dati, TipoMovBase *record);
 
     // Information pane: the rows of an item or VAT-code row, of an account a
     // row names, of a checked transaction's problems and of the segments of

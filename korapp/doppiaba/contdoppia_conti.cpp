@@ -167,7 +167,8 @@ bool ContDoppia::LeggiConto(KDTabDati *tabella,
                     if (conto.cambioFisso)
                         CambioConverti(rigaCambio, conto.aperturaDivisa, conto.aperturaBase);
                     else
-                        CambioConvertiApertura(rigaCambio, conto.aperturaDivisa, conto.aperturaBase);
+                        CambioConvertiApertura(
+                            rigaCambio, conto.aperturaDivisa, conto.aperturaBase);
                     if (conto.DaRivalutare(datiBaseConta.divisaBase, dati))
                         CambioConverti(rigaCambio, conto.saldoDivisa, conto.saldoBase);
                     else
@@ -210,17 +211,14 @@ void ContDoppia::SegnalaConto(KDTabDati *tabella, const TipoContiDoppia &conto)
     m.Aggiungi(conto.contoDoppio, C(C::errContoDoppio), 3, kConto, conto.conto);
     m.Aggiungi(conto.gruppoDoppio, C(C::errGruppoDoppio), 3, kGruppo, conto.gruppo);
     m.Aggiungi(conto.gruppoEConto, C(C::errContoENomeGruppo), 3, kGruppo, conto.conto);
-    m.Aggiungi(
-        conto.classeNonTrovata, D(D::errClasseNonTrovata), 3, kColonnaClasse, conto.classe);
+    m.Aggiungi(conto.classeNonTrovata, D(D::errClasseNonTrovata), 3, kColonnaClasse, conto.classe);
     m.Aggiungi(conto.grUgualeGruppo, C(C::errGruppoEGrUguale), 3, kGr, conto.gr);
     m.Aggiungi(conto.grNonTrovato, C(C::errGruppoNonTrovato), 3, kGr, conto.gr);
     m.Aggiungi(conto.divisaSenzaConto, D(D::errDivisaSenzaConto), 3, kDivisa, conto.divisa);
     m.Aggiungi(conto.aperturaSenzaConto, C(C::errAperturaSenzaConto), 3, kApertura, conto.conto);
     m.Aggiungi(conto.contoConJolly, C(C::errIdContoConCaratteriNonAmmessi), 3, kConto, QString());
-    m.Aggiungi(
-        conto.gruppoConJolly, C(C::errIdContoConCaratteriNonAmmessi), 3, kGruppo, QString());
-    m.Aggiungi(
-        conto.senzaClasse, D(D::wrnContoNormaleSenzaClasse), 2, kColonnaClasse, QString());
+    m.Aggiungi(conto.gruppoConJolly, C(C::errIdContoConCaratteriNonAmmessi), 3, kGruppo, QString());
+    m.Aggiungi(conto.senzaClasse, D(D::wrnContoNormaleSenzaClasse), 2, kColonnaClasse, QString());
 }
 
 bool ContDoppia::RicalcolaConto(bool aggiungi, const PosizioneCella &posizione)
@@ -363,8 +361,11 @@ void ContDoppia::AggiornaTotaliClasse(int classe,
     const CDecimal valore(importo);
     for (const int riga : righe) {
         if (riga < tabTotali->GetNumeroRighe())
-            tabTotali->CampoDatiOperazione(
-                riga, apertura ? kApertura : kSaldo, valore, arrotonda, aggiungi ? kSomma : kSottrai);
+            tabTotali->CampoDatiOperazione(riga,
+                                           apertura ? kApertura : kSaldo,
+                                           valore,
+                                           arrotonda,
+                                           aggiungi ? kSomma : kSottrai);
     }
 }
 
@@ -398,7 +399,8 @@ static bool RegistraLato(ContDoppia *app,
         const int meno = aggiungi ? kSottrai : kSomma;
         tabConti->CampoDatiOperazione(
             ref.riga, negativo ? kAvereDivisa : kDareDivisa, valore, arrotonda, piu);
-        tabConti->CampoDatiOperazione(ref.riga, kSaldoDivisa, valore, arrotonda, negativo ? meno : piu);
+        tabConti->CampoDatiOperazione(
+            ref.riga, kSaldoDivisa, valore, arrotonda, negativo ? meno : piu);
     }
     return true;
 }
@@ -408,7 +410,8 @@ bool ContDoppia::RegistraContoDare(const TipoMovDoppia &mov, bool aggiungi, int 
     QString importo, importoDivisa;
     if (!mov.GetImportiContoDare(importo, importoDivisa))
         return false;
-    return RegistraLato(this, tabConti, mov.contoDare, importo, importoDivisa, aggiungi, modo, false);
+    return RegistraLato(
+        this, tabConti, mov.contoDare, importo, importoDivisa, aggiungi, modo, false);
 }
 
 bool ContDoppia::RegistraContoAvere(const TipoMovDoppia &mov, bool aggiungi, int modo)
@@ -416,7 +419,8 @@ bool ContDoppia::RegistraContoAvere(const TipoMovDoppia &mov, bool aggiungi, int
     QString importo, importoDivisa;
     if (!mov.GetImportiContoAvere(importo, importoDivisa))
         return false;
-    return RegistraLato(this, tabConti, mov.contoAvere, importo, importoDivisa, aggiungi, modo, false);
+    return RegistraLato(
+        this, tabConti, mov.contoAvere, importo, importoDivisa, aggiungi, modo, false);
 }
 
 bool ContDoppia::RegistraContoIva(const TipoMovDoppia &mov, bool aggiungi, int modo)
@@ -424,7 +428,8 @@ bool ContDoppia::RegistraContoIva(const TipoMovDoppia &mov, bool aggiungi, int m
     QString importo, importoDivisa;
     if (!mov.GetImportiContoIva(importo, importoDivisa))
         return false;
-    return RegistraLato(this, tabConti, mov.contoIva, importo, importoDivisa, aggiungi, modo, false);
+    return RegistraLato(
+        this, tabConti, mov.contoIva, importo, importoDivisa, aggiungi, modo, false);
 }
 
 bool ContDoppia::RegistraCc1(const TipoMovDoppia &mov, bool aggiungi, int modo)
@@ -496,7 +501,11 @@ bool ContDoppia::RimuoviDatiDivisa()
     datiBaseConta.contoUtiliDiCambio.clear();
     datiBaseConta.contoPerditeDiCambio.clear();
     SvuotaCampi(tabConti,
-                {kDivisa, kAperturaDivisa, kSaldoDivisa, kDivisaCampi1054, kDivisaCampi1053,
+                {kDivisa,
+                 kAperturaDivisa,
+                 kSaldoDivisa,
+                 kDivisaCampi1054,
+                 kDivisaCampi1053,
                  kDivisaCampi1058});
     if (tabMovimenti != nullptr) {
         RigaList &righe = tabMovimenti->GetRigaList(RigaList::IdListaBase);
@@ -510,7 +519,8 @@ bool ContDoppia::RimuoviDatiDivisa()
         for (int i = 0; i < righe.Count(); ++i) {
             TipoRiga &riga = righe.At(i);
             if (!riga.CampoDatiGetRef(kBudgetFormulaDivisa).isEmpty())
-                riga.CampoDatiSetString(kBudgetFormula, riga.CampoDatiGetString(kBudgetFormulaDivisa));
+                riga.CampoDatiSetString(kBudgetFormula,
+                                        riga.CampoDatiGetString(kBudgetFormulaDivisa));
             riga.CampoDatiRemove(kBudgetFormulaDivisa);
             for (const int ncd : kCampiDivisaMov)
                 riga.CampoDatiRemove(ncd);

@@ -35,12 +35,12 @@ public:
     // A class of the balance sheet or the profit and loss statement (1 to 4).
     bool IsClasseValida() const;
 
-    QString classe;         // BClass (1013)
-    QString divisa;         // Currency (1050), multi-currency documents only
-    QString aperturaBase;   // the opening in currency, in the basic currency
-    QString aperturaDivisa; // OpeningCurrency (1051)
-    QString saldoDivisa;    // BalanceCurrency (1052)
-    QString saldoBase;      // the balance in currency at the current rate, or the balance
+    QString classe;          // BClass (1013)
+    QString divisa;          // Currency (1050), multi-currency documents only
+    QString aperturaBase;    // the opening in currency, in the basic currency
+    QString aperturaDivisa;  // OpeningCurrency (1051)
+    QString saldoDivisa;     // BalanceCurrency (1052)
+    QString saldoBase;       // the balance in currency at the current rate, or the balance
     CDecimal saldoCalcolato; // exchange-rate difference: balance minus saldoBase
     QString cambio;          // current rate of the currency
     QString cambioApertura;  // opening rate; the current one when fixed

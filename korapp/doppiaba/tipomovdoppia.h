@@ -46,10 +46,10 @@ public:
     bool mancaImportoDivisa = false;
     bool importiBaseDiversi = false;
     bool cambioConImportiBase = false;
-    bool cambioNonFisso = false;       // warning
+    bool cambioNonFisso = false;        // warning
     bool moltiplicatoreDiverso = false; // warning
-    RiferimentoConto contoDare;  // AccountDebit (1350)
-    RiferimentoConto contoAvere; // AccountCredit (1351), posted negative
+    RiferimentoConto contoDare;         // AccountDebit (1350)
+    RiferimentoConto contoAvere;        // AccountCredit (1351), posted negative
     bool ivaDareSenzaConto = false;
     bool ivaImponibileNonInBase = false;
     bool ivaAvereSenzaConto = false;

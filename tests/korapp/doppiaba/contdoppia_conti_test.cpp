@@ -1,5 +1,7 @@
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
@@ -290,6 +292,34 @@ TEST(ContDoppiaConti, unknown_currency_and_class_are_errors)
     EXPECT_EQ(conto.classeNumero, 0);
     EXPECT_FALSE(TipoContiDoppia::IsClasseBilancio(conto.classeNumero));
     EXPECT_EQ(conto.valoreApplicazione, 2);
+}
+
+TEST(ContDoppiaConti, messages_follow_the_table_order_and_point_bclass_at_1072)
+{
+    MsgMgr msgMgr;
+    msgMgr.SetFunzioneBeep([] {});
+    ToolMgr::SetMsgMgr(&msgMgr);
+    {
+        Documento doc(130);
+        doc.Conto(Riga({{1011, "1000"}}));
+        const int r = doc.Conto(Riga({{1011, "1000"}, {1013, "x"}, {1050, "EUR"}}));
+        doc.Ricalcola(true, r, 1013);
+        QStringList colonne;
+        for (qulonglong id : msgMgr.GetListaMessaggi())
+            colonne.append(QString::number(msgMgr.GetMessaggio(id).colonna));
+        EXPECT_EQ(colonne, QStringList({U("1050"), U("1011"), U("1072")}));
+        EXPECT_EQ(doc.Tabella(100)->GetMarcatoreRiga(r), 2);
+
+        // A corrected row leaves no message behind.
+        KDTabDati *conti = doc.Tabella(100);
+        conti->GetRigaList(RigaList::IdListaBase).At(r).CampoDatiSetString(1011, U("1001"));
+        conti->GetRigaList(RigaList::IdListaBase).At(r).CampoDatiSetString(1013, U("1"));
+        conti->GetRigaList(RigaList::IdListaBase).At(r).CampoDatiRemove(1050);
+        doc.Ricalcola(true, r, 1013);
+        EXPECT_TRUE(msgMgr.GetListaMessaggi().isEmpty());
+        EXPECT_EQ(conti->GetMarcatoreRiga(r), 0);
+    }
+    ToolMgr::SetMsgMgr(nullptr);
 }
 
 struct CasoRivaluta

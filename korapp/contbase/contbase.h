@@ -212,6 +212,10 @@ public:
     bool CompilaRigaItems(int riga, const TipoRiga &dati, TipoRigaItems *record);
     bool MessaggiRigaItems(const TipoRigaItems &record);
     bool MessaggiRigaMovimento(KDTabDati *tabella, const TipoMovBase &record);
+    // The application of the record's kind fills it from the row; another
+    // record is only reset for the row and the answer is false.
+    bool CompilaTipoConto(KDTabDati *tabella, int riga, const TipoRiga &dati, TipoContiBase *record);
+    bool CompilaTipoMov(const PosizioneCella &posizione, const TipoRiga &dati, TipoMovBase *record);
 
     // Information pane: the rows of an item or VAT-code row, of an account a
     // row names, of a checked transaction's problems and of the segments of
@@ -222,6 +226,16 @@ public:
     InfoConto(InfoMessages &info, const PosizioneCella &posizione, const RiferimentoConto &ref);
     virtual void InfoMovimento(InfoMessages &info, const TipoMovBase &record);
     virtual void InfoSegmenti(InfoMessages &info, const QStringList &conti);
+    // Amount texts and the shared extra amounts of a transaction row
+    // (contbase_importi.cpp).
+    // In the document's amount rounding; zero gives an empty text.
+    QString ImportoToString(const CDecimal &importo) const;
+    // In the rounding of amounts in currency.
+    QString ImportoDivisaToString(const CDecimal &importo) const;
+    // The amounts the transaction posts on its VAT account (1205, with VAT)
+    // and cost centres (1207, 1209, 1211; in currency 1208, 1210, 1212 with
+    // currencies), each written only when it differs; true when any changed.
+    bool ScriviImportiExtra(TipoRiga &riga, const TipoMovBase &movimento) const;
 
     DatiBaseConta datiBaseConta;
     // Transactions of the previous year's file, for the description completion.

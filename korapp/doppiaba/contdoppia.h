@@ -2,8 +2,13 @@
 
 #include "korapp/contbase/contbase.h"
 
+class KDTabDati;
 class KorCartella;
 class ParametriNuovaCartella;
+class TipoContiDoppia;
+class TipoMovDoppia;
+class TipoRiga;
+struct PosizioneCella;
 
 // The application object of a double-entry document (file group 100).
 class ContDoppia : public ContBase
@@ -22,7 +27,76 @@ public:
 
     // --- Accounts, balances and totals ---
 
+    // Fixed rows of the Totals table.
+    enum RigaTotali : int {
+        TOTALI_CLASSE1 = 0,
+        TOTALI_CLASSE2 = 1,
+        TOTALI_CLASSI12 = 2,
+        TOTALI_CLASSE3 = 3,
+        TOTALI_CLASSE4 = 4,
+        TOTALI_CLASSI34 = 5,
+        TOTALI_CLASSI1234 = 6,
+        TOTALI_CLASSE5 = 7, // classes 5 to 9 follow in order
+    };
+    // Row recalculation of the Accounts table: with aggiungi false before an
+    // edit (the row's opening leaves the sums and totals), true after it
+    // (balances recomputed, opening back in, messages and marker).
+    bool RicalcolaConto(bool aggiungi, const PosizioneCella &posizione);
+    // Fills the record from an Accounts row and sets its state; true.
+    bool LeggiConto(KDTabDati *tabella, int riga, const TipoRiga &dati, TipoContiDoppia &conto);
+    // Replaces the row's messages with one per problem of the record.
+    void SegnalaConto(KDTabDati *tabella, const TipoContiDoppia &conto);
+    // Post one side of a checked transaction: mode 1 (REGISTRA_DARE_AVERE)
+    // the year's Debit, Credit and Balance with the Totals rows, the
+    // transactions difference and the currency columns; modes 2 and 3 the
+    // period columns. True when something was posted.
+    bool RegistraContoDare(const TipoMovDoppia &mov, bool aggiungi, int modo);
+    bool RegistraContoAvere(const TipoMovDoppia &mov, bool aggiungi, int modo);
+    bool RegistraContoIva(const TipoMovDoppia &mov, bool aggiungi, int modo);
+    // A cost centre posts into its own row only: no segments, no Totals.
+    bool RegistraCc1(const TipoMovDoppia &mov, bool aggiungi, int modo);
+    bool RegistraCc2(const TipoMovDoppia &mov, bool aggiungi, int modo);
+    bool RegistraCc3(const TipoMovDoppia &mov, bool aggiungi, int modo);
+    // Adds or subtracts the amount in the Opening (apertura) or Balance
+    // column of the Totals rows of a class; an empty amount posts nothing.
+    void AggiornaTotaliClasse(int classe, const QString &importo, bool aggiungi, bool apertura);
+    // The document becomes multi-currency: every amount in the basic currency.
+    bool ConvertiInMultiDivisa();
+    // Empties the currency fields of accounts, transactions and budget.
+    bool RimuoviDatiDivisa();
+
     // --- Currencies and exchange rates ---
+
+    // The rate row of a transaction currency against the basic currency from
+    // the document's Exchange rates table: the current one, or the one valid
+    // at a date (yyyymmdd).
+    bool CambioTrovaRiga(const QString &divisa, TipoRiga &rigaCambio) const;
+    bool
+    CambioStoricoTrovaRiga(const QString &divisa, const QString &data, TipoRiga &rigaCambio) const;
+    // An amount in currency to the basic currency, in the document's amount
+    // rounding; false for a zero rate.
+    bool CambioConverti(const TipoRiga &rigaCambio,
+                        const QString &importoDivisa,
+                        QString &risultato) const;
+    // The same at the row's opening rate. The caller's row keeps its Rate.
+    bool CambioConvertiApertura(const TipoRiga &rigaCambio,
+                                const QString &importoDivisa,
+                                QString &risultato) const;
+    // An amount in basic currency to the currency, in the rounding of amounts
+    // in currency.
+    bool CambioConvertiInDivisa(const TipoRiga &rigaCambio,
+                                const QString &importoBase,
+                                QString &risultato) const;
+    // The basic-currency amount of an amount in currency, for an account or
+    // transaction in the basic currency. Always true.
+    bool ImportoBaseDaDivisa(const QString &importoDivisa, QString &risultato) const;
+    // The rate turning the amount in currency into the amount in basic
+    // currency, 12 decimals in the document's rounding mode; false and an
+    // empty rate when either amount is zero.
+    bool CalcolaCambio(const QString &moltiplicatore,
+                       QString &cambio,
+                       const QString &importoDivisa,
+                       const QString &importo) const;
 
     // The rate and multiplier of currency 2 have been looked up.
     bool divisa2Pronta = false;

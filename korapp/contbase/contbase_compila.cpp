@@ -1,0 +1,46 @@
+#include "base/document/korcartella.h"
+#include "korapp/contbase/contbase.h"
+#include "korapp/contbase/tipocontibase.h"
+#include "korapp/contbase/tipomovbase.h"
+#include "korapp/doppiaba/contdoppia.h"
+#include "korapp/doppiaba/tipocontidoppia.h"
+#include "korapp/doppiaba/tipomovdoppia.h"
+
+namespace {
+
+ContDoppia *ApplicazioneDoppia(ContBase *cont)
+{
+    KorCartella *cartella = cont->GetCartella();
+    KorAction *app = cartella != nullptr ? cartella->GetApplicazione() : nullptr;
+    return dynamic_cast<ContDoppia *>(app != nullptr ? app : cont);
+}
+
+} // namespace
+
+bool ContBase::CompilaTipoConto(KDTabDati *tabella,
+                                int riga,
+                                const TipoRiga &dati,
+                                TipoContiBase *record)
+{
+    if (record == nullptr)
+        return false;
+    ContDoppia *doppia = ApplicazioneDoppia(this);
+    auto *contoDoppia = dynamic_cast<TipoContiDoppia *>(record);
+    if (doppia != nullptr && contoDoppia != nullptr)
+        return doppia->LeggiConto(tabella, riga, dati, *contoDoppia);
+    record->Azzera(riga);
+    return false;
+}
+
+bool ContBase::CompilaTipoMov(const PosizioneCella &posizione,
+                              const TipoRiga &dati,
+                              TipoMovBase *record)
+{
+    Q_UNUSED(dati)
+    if (record == nullptr)
+        return false;
+    // The transaction checks of the applications fill their records; until
+    // they are joined here every record is only reset.
+    record->Inizializza(posizione.riga);
+    return false;
+}

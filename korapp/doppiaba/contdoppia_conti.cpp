@@ -1,0 +1,531 @@
+#include "base/document/korcartella.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/tipocolonna.h"
+#include "base/table/tipodefcampo.h"
+#include "base/table/tiporiga.h"
+#include "korapp/contbase/codiceconto.h"
+#include "korapp/contbase/contamsg.h"
+#include "korapp/doppiaba/contdoppia.h"
+#include "korapp/doppiaba/doppiamsg.h"
+#include "korapp/doppiaba/tipocontidoppia.h"
+#include "korapp/doppiaba/tipomovdoppia.h"
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
+#include "system/cstringnumero.h"
+
+namespace {
+
+// Accounts.
+constexpr int kGruppo = 1010;
+constexpr int kConto = 1011;
+constexpr int kClasse = 1013;
+constexpr int kGr = 1014;
+constexpr int kApertura = 1024;
+constexpr int kSaldo = 1025;
+constexpr int kDare = 1026;
+constexpr int kAvere = 1027;
+constexpr int kBudget = 1035;
+constexpr int kAnnoPrecedente = 1037;
+constexpr int kBudgetAnnoPrecedente = 1039;
+constexpr int kDivisa = 1050;
+constexpr int kAperturaDivisa = 1051;
+constexpr int kSaldoDivisa = 1052;
+constexpr int kDivisaCampi1053 = 1053;
+constexpr int kDivisaCampi1054 = 1054;
+constexpr int kDivisaCampi1058 = 1058;
+constexpr int kDareDivisa = 1060;
+constexpr int kAvereDivisa = 1061;
+constexpr int kColonnaClasse = 1072; // where the BClass messages point
+
+// Exchange rates.
+constexpr int kCambioMoltiplicatore = 1013;
+constexpr int kCambioCorrente = 1014;
+constexpr int kCambioApertura = 1015;
+constexpr int kCambioFisso = 1020;
+
+// Transactions and budget.
+constexpr int kMovImporto = 1352;
+constexpr int kMovDivisa = 1370;
+constexpr int kMovImportoDivisa = 1371;
+constexpr int kMovCambio = 1372;
+constexpr int kBudgetFormula = 1066;
+constexpr int kBudgetFormulaDivisa = 1067;
+constexpr int kCampiDivisaMov[] = {1370, 1372, 1371, 1401, 1403, 1208, 1210, 1212};
+
+// Totals.
+constexpr int kTotaliClasse = 1010;
+
+constexpr int kSomma = 1;
+constexpr int kSottrai = 2;
+
+// Replaces a row's messages; each message names the document so the next
+// check of the row finds and removes it.
+class MessaggiConto
+{
+public:
+    MessaggiConto(KorCartella *cartella, KDTabDati *tabella, int riga)
+        : m_msg(ToolMgr::GetMsgMgr())
+        , m_cartella(cartella)
+        , m_tabella(tabella)
+        , m_riga(riga)
+    {
+        if (m_msg != nullptr)
+            m_msg->ClearList(cartella, tabella, riga);
+    }
+    void Aggiungi(bool segnato, const TextDef &testo, int tipo, int colonna, const QString &valore)
+    {
+        if (!segnato || m_msg == nullptr)
+            return;
+        MsgItem msg;
+        msg.cartella = m_cartella;
+        msg.dataUnit = m_tabella;
+        msg.riga = m_riga;
+        msg.colonna = colonna;
+        msg.testoExtra = valore;
+        msg.testo = testo.GetTextProgramma();
+        msg.helpId = testo.GetHelpIdErrore();
+        msg.tipo = tipo;
+        m_msg->AggiungiMsg(msg);
+    }
+
+private:
+    MsgMgr *m_msg;
+    KorCartella *m_cartella;
+    KDTabDati *m_tabella;
+    int m_riga;
+};
+
+CDecimal Decimale(const QString &testo)
+{
+    return testo.isEmpty() ? CDecimal() : CDecimal(testo);
+}
+
+// The row holds no value of its own but the account id.
+bool SoloConto(const TipoRiga &riga)
+{
+    for (const auto &voce : riga.GetCampiDati().Voci()) {
+        if (voce.colonna > 3 && voce.colonna != kConto && !voce.testo.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// Writes the fields straight into the stored rows, as a structure change.
+void SvuotaCampi(KDTabDati *tabella, std::initializer_list<int> campi)
+{
+    if (tabella == nullptr)
+        return;
+    RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
+    for (int i = 0; i < righe.Count(); ++i)
+        for (const int ncd : campi)
+            righe.At(i).CampoDatiRemove(ncd);
+    tabella->SetModificato(true);
+}
+
+} // namespace
+
+bool ContDoppia::LeggiConto(KDTabDati *tabella,
+                            int riga,
+                            const TipoRiga &dati,
+                            TipoContiDoppia &conto)
+{
+    CompilaRigaConto(tabella, riga, dati, &conto);
+    conto.classe = dati.CampoDatiGetString(kClasse);
+    bool numero = false;
+    conto.classeNumero = conto.classe.toInt(&numero);
+    if (!numero)
+        conto.classeNumero = 0;
+    if (conto.isConto && conto.classe.isEmpty()
+        && (!conto.saldo.isEmpty() || !conto.apertura.isEmpty()))
+        conto.senzaClasse = true;
+
+    if (datiBaseConta.conMultiDivisa) {
+        conto.divisa = dati.CampoDatiGetString(kDivisa);
+        conto.aperturaDivisa = dati.CampoDatiGetString(kAperturaDivisa);
+        conto.saldoDivisa = dati.CampoDatiGetString(kSaldoDivisa);
+        if (!conto.divisa.isEmpty()) {
+            TipoRiga rigaCambio;
+            if (conto.conto.isEmpty() && conto.gruppo.isEmpty())
+                conto.divisaSenzaConto = true;
+            if (conto.divisa == datiBaseConta.divisaBase) {
+                ImportoBaseDaDivisa(conto.aperturaDivisa, conto.aperturaBase);
+                ImportoBaseDaDivisa(conto.saldoDivisa, conto.saldoBase);
+            } else if (CambioTrovaRiga(conto.divisa, rigaCambio)) {
+                conto.moltiplicatore = rigaCambio.CampoDatiGetString(kCambioMoltiplicatore);
+                conto.cambio = rigaCambio.CampoDatiGetString(kCambioCorrente);
+                conto.cambioApertura = rigaCambio.CampoDatiGetString(kCambioApertura);
+                conto.cambioFisso = !rigaCambio.CampoDatiGetRef(kCambioFisso).isEmpty();
+                if (conto.cambioFisso)
+                    conto.cambioApertura = conto.cambio;
+                if ((conto.cambioApertura.isEmpty() && !conto.aperturaDivisa.isEmpty())
+                    || (conto.cambio.isEmpty() && !conto.saldoDivisa.isEmpty())) {
+                    conto.cambioNonTrovato = true;
+                } else {
+                    // A fixed rate serves the opening too.
+                    if (conto.cambioFisso)
+                        CambioConverti(rigaCambio, conto.aperturaDivisa, conto.aperturaBase);
+                    else
+                        CambioConvertiApertura(
+                            rigaCambio, conto.aperturaDivisa, conto.aperturaBase);
+                    if (conto.DaRivalutare(datiBaseConta.divisaBase, dati))
+                        CambioConverti(rigaCambio, conto.saldoDivisa, conto.saldoBase);
+                    else
+                        conto.saldoBase = conto.saldo;
+                    const CArrotonda arrotonda = GetCartella()->GetParametri().arrotonda;
+                    conto.saldoCalcolato =
+                        (Decimale(conto.saldo) - Decimale(conto.saldoBase)).Arrotonda(arrotonda);
+                }
+            } else if (!conto.conto.isEmpty() || !conto.gruppo.isEmpty()) {
+                conto.divisaNonTrovata = true;
+            }
+        }
+    }
+
+    if (!conto.classe.isEmpty()) {
+        int rigaClasse = -1;
+        if (tabTotali != nullptr && tabTotali->TrovaRiga(kTotaliClasse, conto.classe, rigaClasse)
+            && rigaClasse >= 0)
+            conto.rigaClasse = rigaClasse;
+        else
+            conto.classeNonTrovata = true;
+    }
+
+    if (conto.senzaClasse)
+        conto.valoreApplicazione = 1;
+    if (conto.divisaNonTrovata || conto.cambioNonTrovato || conto.classeNonTrovata
+        || conto.divisaSenzaConto)
+        conto.valoreApplicazione = 2;
+    SegnaErroreRigaConto(&conto);
+    return true;
+}
+
+void ContDoppia::SegnalaConto(KDTabDati *tabella, const TipoContiDoppia &conto)
+{
+    MessaggiConto m(GetCartella(), tabella, conto.riga);
+    using D = DoppiaMsg;
+    using C = ContaMsg;
+    m.Aggiungi(conto.divisaNonTrovata, D(D::errDivisaContoNonTrovata), 3, kDivisa, conto.divisa);
+    m.Aggiungi(conto.cambioNonTrovato, D(D::errCambioNonTrovato), 3, kDivisa, conto.divisa);
+    m.Aggiungi(conto.contoDoppio, C(C::errContoDoppio), 3, kConto, conto.conto);
+    m.Aggiungi(conto.gruppoDoppio, C(C::errGruppoDoppio), 3, kGruppo, conto.gruppo);
+    m.Aggiungi(conto.gruppoEConto, C(C::errContoENomeGruppo), 3, kGruppo, conto.conto);
+    m.Aggiungi(conto.classeNonTrovata, D(D::errClasseNonTrovata), 3, kColonnaClasse, conto.classe);
+    m.Aggiungi(conto.grUgualeGruppo, C(C::errGruppoEGrUguale), 3, kGr, conto.gr);
+    m.Aggiungi(conto.grNonTrovato, C(C::errGruppoNonTrovato), 3, kGr, conto.gr);
+    m.Aggiungi(conto.divisaSenzaConto, D(D::errDivisaSenzaConto), 3, kDivisa, conto.divisa);
+    m.Aggiungi(conto.aperturaSenzaConto, C(C::errAperturaSenzaConto), 3, kApertura, conto.conto);
+    m.Aggiungi(conto.contoConJolly, C(C::errIdContoConCaratteriNonAmmessi), 3, kConto, QString());
+    m.Aggiungi(conto.gruppoConJolly, C(C::errIdContoConCaratteriNonAmmessi), 3, kGruppo, QString());
+    m.Aggiungi(conto.senzaClasse, D(D::wrnContoNormaleSenzaClasse), 2, kColonnaClasse, QString());
+}
+
+bool ContDoppia::RicalcolaConto(bool aggiungi, const PosizioneCella &posizione)
+{
+    KDTabDati *tabella = tabConti;
+    if (tabella == nullptr || !tabella->GetRighe().IsIndiceValido(posizione.riga))
+        return false;
+    const int c = posizione.campo;
+    const bool rigaIntera =
+        c == PosizioneCella::CAMPO_RIGA || c == PosizioneCella::CAMPO_RIGA_SOSTITUITA;
+    const bool multi = datiBaseConta.conMultiDivisa;
+
+    if (c == kBudget || c == kAnnoPrecedente || c == kBudgetAnnoPrecedente
+        || (c >= TipoRiga::PrimoCampoUtente && c < TipoRiga::UltimoCampoUtente
+            && tabella->GetColonnaByNcd(c).GetTipoCampo() == TipoDefCampo::IMPORTO)) {
+        datiBaseConta.gruppiDaRicalcolare = true;
+        return true;
+    }
+    if (rigaIntera || c == kGruppo || c == kConto || c == kClasse || c == kGr || c == kApertura
+        || c == kDivisa || c == kAperturaDivisa) {
+        datiBaseConta.gruppiDaRicalcolare = true;
+        // The other column drives the opening.
+        const bool aperturaNonUsata = (multi && c == kApertura) || (!multi && c == kAperturaDivisa);
+        if (!aperturaNonUsata && datiBaseConta.conTabBudget
+            && (c == kApertura || c == kDivisa || c == kAperturaDivisa))
+            datiBaseConta.budgetDaRicalcolare = true;
+    }
+
+    RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
+    const int r = posizione.riga;
+    TipoContiDoppia conto;
+    LeggiConto(tabella, r, righe.At(r), conto);
+
+    if (aggiungi && c == kConto && r > 0 && SoloConto(righe.At(r))
+        && (conto.isConto || conto.GetTipoConto() == CODICE_SEGMENTO)) {
+        int sopra = r - 1;
+        while (sopra >= 0 && righe.At(sopra).GetCampiDati().IsEmpty())
+            --sopra;
+        if (sopra >= 0) {
+            const TipoRiga &precedente = righe.At(sopra);
+            if (GetTipoContoDaCodice(precedente.CampoDatiGetRef(kConto)) == conto.GetTipoConto()
+                && (!precedente.CampoDatiGetRef(kClasse).isEmpty()
+                    || !precedente.CampoDatiGetRef(kGr).isEmpty()
+                    || !precedente.CampoDatiGetRef(kDivisa).isEmpty())) {
+                TipoRiga nuova = righe.At(r);
+                for (const int ncd : {kClasse, kGr, kDivisa})
+                    nuova.CampoDatiCopia(ncd, precedente);
+                righe.SetRiga(r, nuova);
+                tabella->SetModificato(true);
+                tabella->NotifyViewRowsDataChanged(r);
+                LeggiConto(tabella, r, righe.At(r), conto);
+            }
+        }
+    }
+
+    const CArrotonda arrotonda = GetCartella()->GetParametri().arrotonda;
+    if (aggiungi) {
+        TipoRiga nuova = righe.At(r);
+        bool scrivi = false;
+        if (!multi && (c == kApertura || rigaIntera)) {
+            const CDecimal saldo = Decimale(conto.apertura) + Decimale(nuova.CampoDatiGetRef(kDare))
+                                   - Decimale(nuova.CampoDatiGetRef(kAvere));
+            nuova.CampoDatiSetString(kSaldo, CStringNumero::ConvFromDecimal(saldo, arrotonda));
+            scrivi = true;
+        } else if (multi && (c == kDivisa || c == kAperturaDivisa || rigaIntera)) {
+            // Without currency or rate the openings count as empty.
+            const bool senzaCambio =
+                conto.divisa.isEmpty() || conto.divisaNonTrovata || conto.cambioNonTrovato;
+            const QString aperturaBase = senzaCambio ? QString() : conto.aperturaBase;
+            const QString aperturaDivisa = senzaCambio ? QString() : conto.aperturaDivisa;
+            nuova.CampoDatiSetString(kApertura, aperturaBase);
+            const CDecimal saldo = Decimale(aperturaBase) + Decimale(nuova.CampoDatiGetRef(kDare))
+                                   - Decimale(nuova.CampoDatiGetRef(kAvere));
+            nuova.CampoDatiSetString(kSaldo, CStringNumero::ConvFromDecimal(saldo, arrotonda));
+            const CDecimal saldoDivisa = Decimale(aperturaDivisa)
+                                         + Decimale(nuova.CampoDatiGetRef(kDareDivisa))
+                                         - Decimale(nuova.CampoDatiGetRef(kAvereDivisa));
+            nuova.CampoDatiSetString(
+                kSaldoDivisa,
+                CStringNumero::ConvFromDecimal(saldoDivisa, datiBaseConta.arrotondaDivisaBase));
+            conto.apertura = aperturaBase;
+            scrivi = true;
+        }
+        if (scrivi && nuova.GetCampiDati() != righe.At(r).GetCampiDati()) {
+            righe.SetRiga(r, nuova);
+            tabella->SetModificato(true);
+            tabella->NotifyViewRowsDataChanged(r);
+        }
+        conto.saldo = nuova.CampoDatiGetString(kSaldo);
+    }
+
+    if (c != kGruppo && c != kConto && c != kGr && conto.isConto && !conto.apertura.isEmpty()) {
+        if (conto.classeNumero >= 1 && conto.classeNumero <= 4) {
+            if (aggiungi)
+                datiBaseConta.differenzaSaldiIniziali.ImportoAddiziona(conto.apertura);
+            else
+                datiBaseConta.differenzaSaldiIniziali.ImportoSottrai(conto.apertura);
+        }
+        if (conto.rigaClasse >= 0) {
+            AggiornaTotaliClasse(conto.classeNumero, conto.apertura, aggiungi, true);
+            AggiornaTotaliClasse(conto.classeNumero, conto.apertura, aggiungi, false);
+        }
+    }
+
+    if (aggiungi) {
+        SegnalaConto(tabella, conto);
+        if (tabella->GetMarcatoreRiga(r) != conto.valoreApplicazione)
+            tabella->SetMarcatoreRiga(r, conto.valoreApplicazione);
+    }
+    return true;
+}
+
+void ContDoppia::AggiornaTotaliClasse(int classe,
+                                      const QString &importo,
+                                      bool aggiungi,
+                                      bool apertura)
+{
+    if (tabTotali == nullptr || importo.isEmpty())
+        return;
+    QList<int> righe;
+    switch (classe) {
+    case 1:
+        righe = {TOTALI_CLASSE1, TOTALI_CLASSI12, TOTALI_CLASSI1234};
+        break;
+    case 2:
+        righe = {TOTALI_CLASSE2, TOTALI_CLASSI12, TOTALI_CLASSI1234};
+        break;
+    case 3:
+        righe = {TOTALI_CLASSE3, TOTALI_CLASSI34, TOTALI_CLASSI1234};
+        break;
+    case 4:
+        righe = {TOTALI_CLASSE4, TOTALI_CLASSI34, TOTALI_CLASSI1234};
+        break;
+    default:
+        if (classe >= 5 && classe <= 9)
+            righe = {classe + 2};
+        break;
+    }
+    const CArrotonda arrotonda = GetCartella()->GetParametri().arrotonda;
+    const CDecimal valore(importo);
+    for (const int riga : righe) {
+        if (riga < tabTotali->GetNumeroRighe())
+            tabTotali->CampoDatiOperazione(riga,
+                                           apertura ? kApertura : kSaldo,
+                                           valore,
+                                           arrotonda,
+                                           aggiungi ? kSomma : kSottrai);
+    }
+}
+
+static bool RegistraLato(ContDoppia *app,
+                         KDTabDati *tabConti,
+                         const RiferimentoConto &ref,
+                         const QString &importo,
+                         const QString &importoDivisa,
+                         bool aggiungi,
+                         int modo,
+                         bool centroCosto)
+{
+    app->RegistraImportoConto(importo, ContBase::ID_TAB_CONTI, ref.riga, aggiungi, modo);
+    if (!centroCosto)
+        app->RegistraImportoSegmenti(ref.codiceCompleto, importo, aggiungi, modo);
+    if (modo != ContBase::REGISTRA_DARE_AVERE)
+        return true;
+    if (!centroCosto) {
+        app->AggiornaTotaliClasse(ref.classe, importo, aggiungi, false);
+        if (aggiungi)
+            app->datiBaseConta.differenzaDareAvere.ImportoAddiziona(importo);
+        else
+            app->datiBaseConta.differenzaDareAvere.ImportoSottrai(importo);
+    }
+    if (app->datiBaseConta.conMultiDivisa && !importoDivisa.isEmpty() && tabConti != nullptr
+        && tabConti->GetRighe().IsIndiceValido(ref.riga)) {
+        const CArrotonda &arrotonda = app->datiBaseConta.arrotondaDivisaBase;
+        const bool negativo = CStringNumero::ImportoGetSign(importoDivisa) < 0;
+        const CDecimal valore(CStringNumero::ImportoSetSegnoPositivo(importoDivisa));
+        const int piu = aggiungi ? kSomma : kSottrai;
+        const int meno = aggiungi ? kSottrai : kSomma;
+        tabConti->CampoDatiOperazione(
+            ref.riga, negativo ? kAvereDivisa : kDareDivisa, valore, arrotonda, piu);
+        tabConti->CampoDatiOperazione(
+            ref.riga, kSaldoDivisa, valore, arrotonda, negativo ? meno : piu);
+    }
+    return true;
+}
+
+bool ContDoppia::RegistraContoDare(const TipoMovDoppia &mov, bool aggiungi, int modo)
+{
+    QString importo, importoDivisa;
+    if (!mov.GetImportiContoDare(importo, importoDivisa))
+        return false;
+    return RegistraLato(
+        this, tabConti, mov.contoDare, importo, importoDivisa, aggiungi, modo, false);
+}
+
+bool ContDoppia::RegistraContoAvere(const TipoMovDoppia &mov, bool aggiungi, int modo)
+{
+    QString importo, importoDivisa;
+    if (!mov.GetImportiContoAvere(importo, importoDivisa))
+        return false;
+    return RegistraLato(
+        this, tabConti, mov.contoAvere, importo, importoDivisa, aggiungi, modo, false);
+}
+
+bool ContDoppia::RegistraContoIva(const TipoMovDoppia &mov, bool aggiungi, int modo)
+{
+    QString importo, importoDivisa;
+    if (!mov.GetImportiContoIva(importo, importoDivisa))
+        return false;
+    return RegistraLato(
+        this, tabConti, mov.contoIva, importo, importoDivisa, aggiungi, modo, false);
+}
+
+bool ContDoppia::RegistraCc1(const TipoMovDoppia &mov, bool aggiungi, int modo)
+{
+    QString importo, importoDivisa;
+    if (!mov.GetImportiCc1(importo, importoDivisa))
+        return false;
+    return RegistraLato(this, tabConti, mov.cc1, importo, importoDivisa, aggiungi, modo, true);
+}
+
+bool ContDoppia::RegistraCc2(const TipoMovDoppia &mov, bool aggiungi, int modo)
+{
+    QString importo, importoDivisa;
+    if (!mov.GetImportiCc2(importo, importoDivisa))
+        return false;
+    return RegistraLato(this, tabConti, mov.cc2, importo, importoDivisa, aggiungi, modo, true);
+}
+
+bool ContDoppia::RegistraCc3(const TipoMovDoppia &mov, bool aggiungi, int modo)
+{
+    QString importo, importoDivisa;
+    if (!mov.GetImportiCc3(importo, importoDivisa))
+        return false;
+    return RegistraLato(this, tabConti, mov.cc3, importo, importoDivisa, aggiungi, modo, true);
+}
+
+bool ContDoppia::ConvertiInMultiDivisa()
+{
+    const QString &base = datiBaseConta.divisaBase;
+    if (tabConti != nullptr) {
+        RigaList &righe = tabConti->GetRigaList(RigaList::IdListaBase);
+        for (int i = 0; i < righe.Count(); ++i) {
+            TipoRiga &riga = righe.At(i);
+            if (!riga.CampoDatiGetRef(kConto).isEmpty())
+                riga.CampoDatiSetString(kDivisa, base);
+            riga.CampoDatiSetString(kAperturaDivisa, riga.CampoDatiGetString(kApertura));
+        }
+        tabConti->SetModificato(true);
+    }
+    for (KDTabDati *tabella : {tabMovimenti, tabBudget}) {
+        if (tabella == nullptr)
+            continue;
+        RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
+        for (int i = 0; i < righe.Count(); ++i) {
+            TipoRiga &riga = righe.At(i);
+            if (riga.CampoDatiGetRef(kMovImporto).isEmpty())
+                continue;
+            riga.CampoDatiSetString(kMovDivisa, base);
+            riga.CampoDatiSetString(kMovCambio, QStringLiteral("1.00"));
+            riga.CampoDatiSetString(kMovImportoDivisa, riga.CampoDatiGetString(kMovImporto));
+        }
+        tabella->SetModificato(true);
+    }
+    if (tabBudget != nullptr) {
+        RigaList &righe = tabBudget->GetRigaList(RigaList::IdListaBase);
+        for (int i = 0; i < righe.Count(); ++i) {
+            TipoRiga &riga = righe.At(i);
+            if (riga.CampoDatiGetRef(kBudgetFormula).isEmpty())
+                continue;
+            riga.CampoDatiSetString(kBudgetFormulaDivisa, riga.CampoDatiGetString(kBudgetFormula));
+            riga.CampoDatiRemove(kBudgetFormula);
+        }
+    }
+    return true;
+}
+
+bool ContDoppia::RimuoviDatiDivisa()
+{
+    datiBaseConta.contoUtiliDiCambio.clear();
+    datiBaseConta.contoPerditeDiCambio.clear();
+    SvuotaCampi(tabConti,
+                {kDivisa,
+                 kAperturaDivisa,
+                 kSaldoDivisa,
+                 kDivisaCampi1054,
+                 kDivisaCampi1053,
+                 kDivisaCampi1058});
+    if (tabMovimenti != nullptr) {
+        RigaList &righe = tabMovimenti->GetRigaList(RigaList::IdListaBase);
+        for (int i = 0; i < righe.Count(); ++i)
+            for (const int ncd : kCampiDivisaMov)
+                righe.At(i).CampoDatiRemove(ncd);
+        tabMovimenti->SetModificato(true);
+    }
+    if (tabBudget != nullptr) {
+        RigaList &righe = tabBudget->GetRigaList(RigaList::IdListaBase);
+        for (int i = 0; i < righe.Count(); ++i) {
+            TipoRiga &riga = righe.At(i);
+            if (!riga.CampoDatiGetRef(kBudgetFormulaDivisa).isEmpty())
+                riga.CampoDatiSetString(kBudgetFormula,
+                                        riga.CampoDatiGetString(kBudgetFormulaDivisa));
+            riga.CampoDatiRemove(kBudgetFormulaDivisa);
+            for (const int ncd : kCampiDivisaMov)
+                riga.CampoDatiRemove(ncd);
+        }
+        tabBudget->SetModificato(true);
+    }
+    return true;
+}

@@ -1,6 +1,7 @@
 #include "app/korvelmain.h"
 
 #include "base/services/pr2app.h"
+#include "korapp/doppiaba/contdoppia.h"
 #include "platform/comserver.h"
 #include "platform/crashdumper.h"
 #include "system/impostazioniinternazionali.h"
@@ -42,6 +43,8 @@ int KorvelMain(int argc, char *argv[])
     {
         QApplication applicazione(argc, argv);
         InitSystemGlobals();
+        // The double-entry application; one registered earlier stays.
+        ContDoppia::Registra();
         {
             Pr2App pr2App;
             QApplication::setQuitOnLastWindowClosed(false);

@@ -1,0 +1,208 @@
+#include "korapp/doppiaba/contdoppia.h"
+
+#include "base/document/korcartella.h"
+#include "base/document/parametrinuovacartella.h"
+#include "base/document/storiaundo.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/listaviste.h"
+#include "base/table/posizionecella.h"
+#include "base/table/tiporiga.h"
+#include "tests/korapp/contbase/contbasetestsupport.h"
+#include "tests/support/casename.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+using contbasetest::Riga;
+using contbasetest::T;
+
+namespace {
+
+struct Documento
+{
+    explicit Documento(const TipoFileApp &tipo, bool budget = false, bool items = false)
+    {
+        ParametriNuovaCartella parametri(tipo);
+        parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
+        parametri.tabBudget = budget;
+        parametri.tabItems = items;
+        cartella = std::make_unique<KorCartella>(parametri);
+        app = new ContDoppia(cartella.get(), parametri);
+        cartella->SetApplicazione(app);
+        app->CreaTabelle(parametri);
+    }
+    std::set<int> Tabelle() const
+    {
+        std::set<int> ids;
+        for (const KDTabDati *t : cartella->GetListaDataUnit(false, true))
+            ids.insert(t->GetId());
+        return ids;
+    }
+    std::unique_ptr<KorCartella> cartella;
+    ContDoppia *app = nullptr;
+};
+
+struct TipoCase
+{
+    const char *nome;
+    TipoFileApp tipo;
+    bool budget;
+    bool iva;
+    bool divise;
+    std::set<int> tabelle;
+};
+
+const TipoCase kTipi[] = {
+    {"plain", T(100, 100), false, false, false, {100, 103, 120, 150}},
+    {"plain_with_budget_and_items",
+     T(100, 100),
+     true,
+     false,
+     false,
+     {100, 103, 106, 107, 120, 150}},
+    {"vat", T(100, 110), false, true, false, {100, 103, 110, 111, 120, 150}},
+    {"currencies", T(100, 120), false, false, true, {100, 103, 105, 120, 150}},
+    {"vat_currencies", T(100, 130), false, true, true, {100, 103, 105, 110, 111, 120, 150}},
+    {"currencies_140", T(100, 140), false, false, true, {100, 103, 105, 120, 150}},
+    {"vat_currencies_150", T(100, 150), false, true, true, {100, 103, 105, 110, 111, 120, 150}},
+    {"other_version", TipoFileApp(100, 100, 7), false, false, false, {100, 103, 120, 150}},
+    {"unlisted_number", T(100, 170), false, false, false, {100, 103, 120, 150}},
+};
+
+class ContDoppiaTipi : public ::testing::TestWithParam<TipoCase>
+{};
+
+TEST_P(ContDoppiaTipi, flags_and_tables_follow_the_file_type)
+{
+    const TipoCase &c = GetParam();
+    Documento doc(c.tipo, c.budget, c.budget);
+    EXPECT_EQ(doc.app->datiBaseConta.tipoContabilita, ContBase::TIPO_DOPPIA);
+    EXPECT_EQ(doc.app->datiBaseConta.conIva, c.iva);
+    EXPECT_EQ(doc.app->datiBaseConta.conMultiDivisa, c.divise);
+    EXPECT_FALSE(doc.app->divisa2Pronta);
+    EXPECT_EQ(doc.cartella->GetIdTabellaIniziale(), ContBase::ID_TAB_MOVIMENTI);
+    EXPECT_EQ(doc.Tabelle(), c.tabelle);
+    EXPECT_TRUE(doc.app->CollegaTabelle());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipi,
+                         ContDoppiaTipi,
+                         ::testing::ValuesIn(kTipi),
+                         korvel::NomiCasi(&TipoCase::nome));
+
+TEST(ContDoppia, totals_have_twelve_kept_rows_in_the_document_language)
+{
+    Documento doc(T(100, 100));
+    const KDTabDati *totali = doc.cartella->GetDataUnit(ContBase::ID_TAB_TOTALI);
+    ASSERT_NE(totali, nullptr);
+    ASSERT_EQ(totali->GetRighe().Count(), ContDoppia::NUMERO_RIGHE_TOTALI);
+    const char *gruppi[] = {"1", "2", "01", "3", "4", "02", "00", "5", "6", "7", "8", "9"};
+    const char *gr[] = {"01", "01", "00", "02", "02", "00", "", "", "", "", "", ""};
+    for (int i = 0; i < ContDoppia::NUMERO_RIGHE_TOTALI; ++i) {
+        const TipoRiga &r = totali->GetRighe().At(i);
+        EXPECT_EQ(r.CampoDatiGetString(1010), QLatin1String(gruppi[i])) << i;
+        EXPECT_EQ(r.CampoDatiGetString(1014), QLatin1String(gr[i])) << i;
+        EXPECT_EQ(r.CampoDatiGetString(1019), QStringLiteral("1")) << i;
+    }
+    EXPECT_EQ(totali->GetRighe().At(0).CampoDatiGetString(1012), QStringLiteral("Total Assets"));
+    EXPECT_EQ(totali->GetRighe().At(9).CampoDatiGetString(1012), QStringLiteral("Total class 7"));
+}
+
+TEST(ContDoppia, account_and_group_columns_upper_case_unless_lower_case_allowed)
+{
+    for (const bool minuscolo : {false, true}) {
+        Documento doc(T(100, 100));
+        doc.app->datiBaseConta.conContiMinuscolo = minuscolo;
+        const auto conti = doc.app->CreaTabConti();
+        for (int ncd : {1010, 1011, 1014})
+            EXPECT_EQ(conti->GetColonnaByNcd(ncd).GetDefCampo().maiuscolo, !minuscolo) << ncd;
+        EXPECT_FALSE(conti->GetColonnaByNcd(1012).GetDefCampo().maiuscolo);
+        EXPECT_EQ(conti->GetColonnaByNcd(1011).GetNomeCampoXML(), QStringLiteral("Account"));
+        EXPECT_EQ(conti->GetColonnaByNcd(1026).GetNomeCampoXML(), QStringLiteral("Debit"));
+    }
+}
+
+TEST(ContDoppia, plain_document_loses_currency_fields)
+{
+    Documento doc(T(100, 100), true);
+    contbasetest::Aggiungi(
+        doc.cartella.get(), 100, Riga({{1011, "1000"}, {1050, "EUR"}, {1051, "5"}, {1058, "7"}}));
+    contbasetest::Aggiungi(
+        doc.cartella.get(), 103, Riga({{1352, "10"}, {1370, "EUR"}, {1371, "9"}}));
+    contbasetest::Aggiungi(doc.cartella.get(), 106, Riga({{1067, "x*2"}, {1370, "EUR"}}));
+    doc.app->datiBaseConta.contoUtiliDiCambio = QStringLiteral("6949");
+    EXPECT_TRUE(doc.app->CompletaStruttura(doc.cartella.get()));
+    for (int ncd : {1050, 1051, 1058})
+        EXPECT_EQ(contbasetest::Valori(doc.cartella.get(), 100, ncd).join(QString()), QString())
+            << ncd;
+    EXPECT_EQ(contbasetest::Valori(doc.cartella.get(), 100, 1011).join(QString()),
+              QStringLiteral("1000"));
+    EXPECT_EQ(contbasetest::Valori(doc.cartella.get(), 103, 1370).join(QString()), QString());
+    EXPECT_EQ(contbasetest::Valori(doc.cartella.get(), 103, 1352).join(QString()),
+              QStringLiteral("10"));
+    EXPECT_EQ(contbasetest::Valori(doc.cartella.get(), 106, 1066).join(QString()),
+              QStringLiteral("x*2"));
+    EXPECT_EQ(contbasetest::Valori(doc.cartella.get(), 106, 1067).join(QString()), QString());
+    EXPECT_TRUE(doc.app->datiBaseConta.contoUtiliDiCambio.isEmpty());
+}
+
+// An open invoice as the invoice list holds it.
+TipoRiga Fattura(const char *numero, const char *conto, const char *saldo)
+{
+    TipoRiga r = Riga({{1031, numero}, {2015, conto}, {1012, "Invoice"}, {2034, saldo}});
+    r.CampoDatiSetString(903,
+                         QLatin1String(numero) + QStringLiteral("[") + QLatin1String(conto)
+                             + QStringLiteral("]"));
+    r.CampoDatiSetString(904, QLatin1String(numero));
+    return r;
+}
+
+class ContDoppiaFattura : public ContDoppia
+{
+public:
+    using ContDoppia::ContDoppia;
+    RigaList &Fatture() { return righeFattureAperte; }
+};
+
+TEST(ContDoppia, payment_completed_from_open_invoice)
+{
+    ParametriNuovaCartella parametri(T(100, 100));
+    KorCartella cartella(parametri);
+    auto *app = new ContDoppiaFattura(&cartella, parametri);
+    cartella.SetApplicazione(app);
+    app->CreaTabelle(parametri);
+    app->gruppoClienti = QStringLiteral("1100");
+    app->Fatture().AppendRiga(Fattura("F1", "1100", "100.00"), true);
+    app->Fatture().AppendRiga(Fattura("F2", ".P1", "-20.00"), true);
+    const PosizioneCella pos(103, 1, 0, 1031, 0);
+    KDTabDati *mov = cartella.GetDataUnit(103);
+
+    EXPECT_FALSE(app->CompletaRigaDaTesto(
+        PosizioneCella(100, 1, 0, 1031, 0), QStringLiteral("F1"), QString()));
+    EXPECT_FALSE(app->CompletaRigaDaTesto(pos, QStringLiteral("NONE"), QString()));
+    app->ricalcoloInCorso = true;
+    EXPECT_FALSE(app->CompletaRigaDaTesto(pos, QStringLiteral("F1"), QString()));
+    app->ricalcoloInCorso = false;
+
+    const int undoPrima = cartella.GetStoriaUndo() ? cartella.GetStoriaUndo()->GetNumeroUndo() : 0;
+    ASSERT_TRUE(app->CompletaRigaDaTesto(pos, QStringLiteral("F1"), QStringLiteral("[1100];x")));
+    TipoRiga r;
+    mov->GetRiga(0, r);
+    EXPECT_EQ(r.CampoDatiGetString(1351), QStringLiteral("1100"));
+    EXPECT_EQ(r.CampoDatiGetString(1352), QStringLiteral("100.00"));
+    EXPECT_EQ(r.CampoDatiGetString(1031), QStringLiteral("F1"));
+    EXPECT_EQ(r.CampoDatiGetString(1012), QStringLiteral("Payment Invoice"));
+    if (cartella.GetStoriaUndo()) {
+        EXPECT_LE(cartella.GetStoriaUndo()->GetNumeroUndo(), undoPrima + 1);
+    }
+
+    // Found through 904; a cost centre goes to 1020, the amount already there stays.
+    ASSERT_TRUE(app->CompletaRigaDaTesto(pos, QStringLiteral("F2"), QString()));
+    mov->GetRiga(0, r);
+    EXPECT_EQ(r.CampoDatiGetString(1020), QStringLiteral("P1"));
+    EXPECT_EQ(r.CampoDatiGetString(1352), QStringLiteral("100.00"));
+}
+
+} // namespace

@@ -1,14 +1,22 @@
 #include "korapp/doppiaba/contdoppia.h"
 
+#include "base/document/fabbricaapplicazioni.h"
+#include "base/document/idialoghi.h"
 #include "base/document/korcartella.h"
+#include "base/document/korcartmgr.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/storiaundo.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
 #include "base/table/posizionecella.h"
 #include "base/table/tiporiga.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/support/casename.h"
+#include "tests/support/testenvironment.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -186,7 +194,9 @@ TEST(ContDoppia, payment_completed_from_open_invoice)
     EXPECT_FALSE(app->CompletaRigaDaTesto(pos, QStringLiteral("F1"), QString()));
     app->ricalcoloInCorso = false;
 
-    const int undoPrima = cartella.GetStoriaUndo() ? cartella.GetStoriaUndo()->GetNumeroUndo() : 0;
+    ASSERT_NE(cartella.GetStoriaUndo(), nullptr);
+    ASSERT_TRUE(cartella.GetStoriaUndo()->IsAbilitato());
+    const int undoPrima = cartella.GetStoriaUndo()->GetNumeroUndo();
     ASSERT_TRUE(app->CompletaRigaDaTesto(pos, QStringLiteral("F1"), QStringLiteral("[1100];x")));
     TipoRiga r;
     mov->GetRiga(0, r);
@@ -194,15 +204,67 @@ TEST(ContDoppia, payment_completed_from_open_invoice)
     EXPECT_EQ(r.CampoDatiGetString(1352), QStringLiteral("100.00"));
     EXPECT_EQ(r.CampoDatiGetString(1031), QStringLiteral("F1"));
     EXPECT_EQ(r.CampoDatiGetString(1012), QStringLiteral("Payment Invoice"));
-    if (cartella.GetStoriaUndo()) {
-        EXPECT_LE(cartella.GetStoriaUndo()->GetNumeroUndo(), undoPrima + 1);
-    }
+    EXPECT_EQ(cartella.GetStoriaUndo()->GetNumeroUndo(), undoPrima + 1);
 
     // Found through 904; a cost centre goes to 1020, the amount already there stays.
     ASSERT_TRUE(app->CompletaRigaDaTesto(pos, QStringLiteral("F2"), QString()));
     mov->GetRiga(0, r);
     EXPECT_EQ(r.CampoDatiGetString(1020), QStringLiteral("P1"));
     EXPECT_EQ(r.CampoDatiGetString(1352), QStringLiteral("100.00"));
+}
+
+TEST(ContDoppia, file_saved_as_100_130_reopens_with_a_double_entry_application)
+{
+    MsgMgr msgMgr;
+    msgMgr.SetFunzioneBeep([] {});
+    DialoghiNulli dialoghi;
+    KorCartMgr mgr;
+    ToolMgr::SetMsgMgr(&msgMgr);
+    ToolMgr::SetDialoghi(&dialoghi);
+    ToolMgr::SetCartMgr(&mgr);
+    const bool registrato = ContDoppia::Registra();
+    const QString cartella =
+        QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("contdoppia"));
+    QDir().mkpath(cartella);
+    const QString percorso = QDir(cartella).filePath(QStringLiteral("doppia.ac2"));
+
+    KorCartella *nuovo = mgr.CreaNuovaCartellaDialogo(ParametriNuovaCartella(T(100, 130)), false);
+    ASSERT_NE(nuovo, nullptr);
+    ASSERT_NE(dynamic_cast<ContDoppia *>(nuovo->GetApplicazione()), nullptr);
+    contbasetest::Aggiungi(nuovo, 100, Riga({{1011, "1000"}, {1050, "EUR"}}));
+    EXPECT_TRUE(nuovo->SalvaFile(percorso, false, false));
+    mgr.RilasciaCartella(nuovo, false);
+    KorCartella *letto = mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
+    ASSERT_NE(letto, nullptr);
+    auto *app = dynamic_cast<ContDoppia *>(letto->GetApplicazione());
+    ASSERT_NE(app, nullptr);
+    EXPECT_TRUE(app->datiBaseConta.conIva);
+    EXPECT_TRUE(app->datiBaseConta.conMultiDivisa);
+    EXPECT_TRUE(contbasetest::Valori(letto, 100, 1050).contains(QStringLiteral("EUR")));
+    mgr.RilasciaCartella(letto, false);
+
+    // A plain file that still holds currency data reopens without it.
+    KorCartella *semplice =
+        mgr.CreaNuovaCartellaDialogo(ParametriNuovaCartella(T(100, 100)), false);
+    ASSERT_NE(semplice, nullptr);
+    contbasetest::Aggiungi(semplice, 100, Riga({{1011, "1000"}, {1050, "EUR"}, {1052, "3"}}));
+    EXPECT_TRUE(semplice->SalvaFile(percorso, false, false));
+    mgr.RilasciaCartella(semplice, false);
+    letto = mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
+    ASSERT_NE(letto, nullptr);
+    EXPECT_EQ(contbasetest::Valori(letto, 100, 1050).join(QString()), QString());
+    EXPECT_EQ(contbasetest::Valori(letto, 100, 1052).join(QString()), QString());
+    EXPECT_TRUE(contbasetest::Valori(letto, 100, 1011).contains(QStringLiteral("1000")));
+    mgr.RilasciaCartella(letto, false);
+
+    if (registrato) {
+        for (int numero : {100, 110, 120, 130, 140, 150})
+            FabbricaApplicazioni::Rimuovi(T(100, numero));
+    }
+    ToolMgr::SetCartMgr(nullptr);
+    ToolMgr::SetDialoghi(nullptr);
+    ToolMgr::SetMsgMgr(nullptr);
+    QDir(cartella).removeRecursively();
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
 #include "base/table/posizionecella.h"
+#include "base/table/tipocolonna.h"
+#include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/support/casename.h"
@@ -99,6 +101,88 @@ INSTANTIATE_TEST_SUITE_P(Tipi,
                          ContDoppiaTipi,
                          ::testing::ValuesIn(kTipi),
                          korvel::NomiCasi(&TipoCase::nome));
+
+struct ColonnaCase
+{
+    const char *nome;
+    int tabella;
+    int ncd;
+    const char *nomeXml;
+    const char *intestazione;
+    int larghezza;
+    int tipo;
+};
+
+const ColonnaCase kColonne[] = {
+    {"accounts_group", 100, 1010, "Group", "Group", 100, TipoDefCampo::TESTO},
+    {"accounts_disable", 100, 1021, "Disable", "Disable", 100, TipoDefCampo::NUMERO},
+    {"accounts_exchange_diff_account",
+     100,
+     1062,
+     "AccountExchangeDifference",
+     "Exch. rate Diff. Acct.",
+     250,
+     TipoDefCampo::TESTO},
+    {"accounts_debit", 100, 1026, "Debit", "Debit", 250, TipoDefCampo::IMPORTO},
+    {"accounts_balance_currency2",
+     100,
+     1058,
+     "BalanceCurrency2",
+     "Balance",
+     250,
+     TipoDefCampo::IMPORTO},
+    {"accounts_period_end", 100, 1033, "PeriodEnd", "Period End", 250, TipoDefCampo::IMPORTO},
+    {"transactions_debit_account",
+     103,
+     1350,
+     "AccountDebit",
+     "Debit A/C ",
+     140,
+     TipoDefCampo::TESTO},
+    {"transactions_rate", 103, 1372, "ExchangeRate", "Exchange Rate", 220, TipoDefCampo::NUMERO},
+    {"transactions_formula_currency",
+     103,
+     1067,
+     "FormulaAmountCurrency",
+     "Formula Currency",
+     300,
+     TipoDefCampo::TESTO},
+    {"transactions_total", 103, 1064, "AmountTotal", "Total", 250, TipoDefCampo::IMPORTO},
+    {"card_contra_account", 120, 1355, "ContraAccount", "C-Acct.", 150, TipoDefCampo::TESTO},
+    {"card_balance_currency",
+     120,
+     1377,
+     "BalanceCurrency",
+     "Balance Currency",
+     220,
+     TipoDefCampo::IMPORTO},
+    {"totals_group", 150, 1010, "Group", "Group", 150, TipoDefCampo::TESTO},
+    {"totals_balance", 150, 1025, "Balance", "Balance", 250, TipoDefCampo::IMPORTO},
+    {"totals_keep", 150, 1019, "ReportKeepRows", "Keep", 200, TipoDefCampo::VEROFALSO},
+};
+
+class ContDoppiaColonne : public ::testing::TestWithParam<ColonnaCase>
+{};
+
+TEST_P(ContDoppiaColonne, column_from_its_text_entry)
+{
+    const ColonnaCase &c = GetParam();
+    Documento doc(T(100, 130));
+    const KDTabDati *tabella = doc.cartella->GetDataUnit(c.tabella);
+    ASSERT_NE(tabella, nullptr);
+    const TipoColonna colonna = tabella->GetColonnaByNcd(c.ncd);
+    ASSERT_TRUE(colonna.IsValid());
+    EXPECT_EQ(colonna.GetNomeCampoXML(), QLatin1String(c.nomeXml));
+    EXPECT_EQ(colonna.GetIntestazione1(), QLatin1String(c.intestazione));
+    EXPECT_EQ(colonna.GetLarghezza(), c.larghezza);
+    EXPECT_EQ(colonna.GetDefCampo().tipo, c.tipo);
+    EXPECT_TRUE(colonna.IsDiSistema());
+}
+
+INSTANTIATE_TEST_SUITE_P(Colonne,
+                         ContDoppiaColonne,
+                         ::testing::ValuesIn(kColonne),
+                         korvel::NomiCasi(&ColonnaCase::nome));
 
 TEST(ContDoppia, totals_have_twelve_kept_rows_in_the_document_language)
 {

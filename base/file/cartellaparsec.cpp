@@ -3,6 +3,7 @@
 #include "base/table/defstrutabstampa.h"
 #include "base/table/kdtabdati.h"
 #include "base/document/korcartella.h"
+#include "base/services/koraction.h"
 #include "base/file/lettoreparsec.h"
 #include "base/table/listaviste.h"
 #include "base/table/rigalist.h"
@@ -964,6 +965,9 @@ bool CartellaParsec::CompletaDocumento()
         // The document's own road: base data, then the application's and the
         // units' settings, from the settings rows just read.
         m_documento->LeggiDatiBase();
+        // Fields the document's features do not allow are emptied.
+        if (KorAction *applicazione = m_documento->GetApplicazione())
+            applicazione->CompletaStruttura(m_documento);
     } else if (KDTabDati *impostazioni = m_documento->GetTabellaImpostazioni()) {
         m_parametri->LeggiImpostazioni(impostazioni->GetRighe());
     }

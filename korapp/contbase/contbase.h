@@ -148,6 +148,33 @@ public:
     static void ImpostaVistaIndirizzi(Vista &vista);
     void ImpostaVistaIva(Vista &vista, TipoVistaIva tipo) const;
 
+    // Structure operations on the rows of the tables (contbase_struttura.cpp).
+    // The DATEV columns of the Accounts table, added to view 18 when missing;
+    // sets conColonneDatev once both exist.
+    void AggiungiColonneDatev();
+    bool HasColonneDatev() const;
+    // Each removes its fields from every row of the tables it names; a
+    // missing table is skipped.
+    void RimuoviDatiIva();
+    void RimuoviDatiBudgetMovimenti();
+    void RimuoviDatiIndirizzi();
+    // The account belongs to the group through its chain of Gr and Group;
+    // false when either is empty or the account is unknown.
+    bool IsContoInGruppo(const QString &conto, const QString &gruppo);
+    bool IsCliente(const QString &conto);
+    bool IsFornitore(const QString &conto);
+    // A copy of the open invoices of customers and suppliers: 903 invoice and
+    // "[account]", 904 "[account];" and the descriptions, 1031 the invoice,
+    // 2015 the account, 1012 the description, 2034 and 2038 the balance in
+    // basic and account currency, 2017 the account currency.
+    RigaList GetListaFatture() const { return righeFattureAperte; }
+
+    // The customers' and suppliers' group or account of their settings.
+    QString gruppoClienti;
+    QString gruppoFornitori;
+    // Set while the whole document is recalculated.
+    bool ricalcoloInCorso = false;
+
     // Account lookup and posting (contbase_registra.cpp).
     // How RegistraImportoConto posts an amount.
     enum ModoRegistrazione : int {
@@ -266,6 +293,8 @@ protected:
     KDTabDati *tabRiassuntoIva = nullptr;
     KDTabDati *tabTotali = nullptr;
 
+    // Filled by the open-invoice builder; kept until it is rebuilt.
+    RigaList righeFattureAperte;
     RigaList righeClientiFornitori;
     bool righeClientiFornitoriValide = false;
     QMap<QString, QPair<QString, QString>> mappaClientiFornitori;

@@ -1,7 +1,34 @@
 #include "korapp/doppiaba/contdoppia.h"
 
+#include "base/document/fabbricaapplicazioni.h"
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
+#include "base/table/tiporiga.h"
+#include "base/table/vista.h"
+#include "korapp/invoices/clientifornitoritext.h"
+#include "system/cdecimal.h"
+
+#include <initializer_list>
+
+namespace {
+
+constexpr int kCampiDivisaConti[] = {1050, 1051, 1052, 1054, 1053, 1058};
+constexpr int kCampiDivisaMovimenti[] = {1370, 1372, 1371, 1401, 1403, 1208, 1210, 1212};
+constexpr int kCampiDivisaBudget[] = {1370, 1372, 1371, 1067, 1401, 1403, 1208, 1210, 1212};
+
+template<typename Campi>
+void RimuoviCampi(KDTabDati *tabella, const Campi &campi)
+{
+    if (!tabella)
+        return;
+    RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
+    for (const int ncd : campi)
+        righe.RimuoviCampo(ncd);
+}
+
+} // namespace
 
 ContDoppia::ContDoppia(KorCartella *cartella, const ParametriNuovaCartella &parametri)
     : ContBase(cartella, parametri)
@@ -10,3 +37,140 @@ ContDoppia::ContDoppia(KorCartella *cartella, const ParametriNuovaCartella &para
 }
 
 ContDoppia::~ContDoppia() = default;
+
+bool ContDoppia::Registra()
+{
+    QVector<TipoFileApp> tipi;
+    for (int numero : {100, 110, 120, 130, 140, 150})
+        tipi.append(TipoFileApp(100, numero, TipoFileApp::VERSIONE_CORRENTE));
+    return FabbricaApplicazioni::Registra(
+        tipi, [](KorCartella *cartella, const ParametriNuovaCartella &parametri) {
+            return new ContDoppia(cartella, parametri);
+        });
+}
+
+bool ContDoppia::CreaTabelle(const ParametriNuovaCartella &parametri)
+{
+    KorCartella *cartella = GetCartella();
+    if (!cartella)
+        return false;
+    const auto aggiungi = [cartella](std::unique_ptr<KDTabDati> tabella) {
+        KDTabDati *puntatore = tabella.release();
+        cartella->AggiungiDataUnit(puntatore);
+        return puntatore;
+    };
+    tabConti = aggiungi(CreaTabConti());
+    tabMovimenti = aggiungi(CreaTabMovimenti());
+    tabTotali = aggiungi(CreaTabTotali());
+    if (parametri.tabBudget)
+        tabBudget = aggiungi(CreaTabBudget());
+    if (parametri.tabItems)
+        tabItems = aggiungi(CreaTabItems());
+    if (datiBaseConta.conIva)
+        tabCodiciIva = aggiungi(CreaTabCodiciIva());
+    if (datiBaseConta.conMultiDivisa)
+        tabCambi = aggiungi(CreaTabCambi());
+    tabSchedaConto = aggiungi(CreaTabSchedaConto());
+    if (datiBaseConta.conIva)
+        tabRiassuntoIva = aggiungi(CreaTabRiassuntoIva(CreaVistaRiassuntoIva()));
+    if (parametri.colonneDatev)
+        AggiungiColonneDatev();
+    Chiudi();
+    return true;
+}
+
+void ContDoppia::RimuoviDatiDivisa()
+{
+    datiBaseConta.contoUtiliDiCambio.clear();
+    datiBaseConta.contoPerditeDiCambio.clear();
+    RimuoviCampi(tabConti, kCampiDivisaConti);
+    RimuoviCampi(tabMovimenti, kCampiDivisaMovimenti);
+    if (tabBudget) {
+        RigaList &righe = tabBudget->GetRigaList(RigaList::IdListaBase);
+        for (int i = 0; i < righe.Count(); ++i) {
+            const QString formula = righe.At(i).CampoDatiGetString(1067);
+            if (!formula.isEmpty())
+                righe.At(i).CampoDatiSetString(1066, formula);
+        }
+        RimuoviCampi(tabBudget, kCampiDivisaBudget);
+    }
+}
+
+bool ContDoppia::CompletaStruttura(KorCartella *)
+{
+    if (!datiBaseConta.conIva)
+        RimuoviDatiIva();
+    if (!datiBaseConta.conMultiDivisa)
+        RimuoviDatiDivisa();
+    if (!datiBaseConta.conColonneQuantita)
+        RimuoviDatiBudgetMovimenti();
+    return true;
+}
+
+bool ContDoppia::CompletaRigaDaTesto(const PosizioneCella &posizione,
+                                     const QString &testo,
+                                     const QString &testoPrecedente)
+{
+    if (ricalcoloInCorso || posizione.idTabella != ID_TAB_MOVIMENTI || !tabMovimenti || !tabConti
+        || posizione.riga < 0 || testo.isEmpty())
+        return false;
+    KorCartella *cartella = GetCartella();
+    TipoRiga riga;
+    if (!cartella || !tabMovimenti->GetRiga(posizione.riga, riga))
+        return false;
+
+    QString prefisso;
+    const int fine = testoPrecedente.indexOf(QLatin1String("];"));
+    if (fine >= 0 && fine + 2 < testoPrecedente.size())
+        prefisso = testoPrecedente.left(fine + 1);
+    int indice = -1;
+    if (!righeFattureAperte.TrovaRiga(903, testo + prefisso, indice)
+        && !righeFattureAperte.TrovaRiga(904, testo, indice))
+        return false;
+    const TipoRiga &fattura = righeFattureAperte.At(indice);
+    QString conto = fattura.CampoDatiGetString(2015);
+    const QString descrizione = fattura.CampoDatiGetString(1012);
+    CDecimal saldo(fattura.CampoDatiGetString(2034));
+    CDecimal saldoDivisa(fattura.CampoDatiGetString(2038));
+    riga.CampoDatiSetString(1031, fattura.CampoDatiGetString(1031));
+
+    const bool cliente = IsCliente(conto);
+    const bool fornitore = IsFornitore(conto);
+    int colonnaCentro = 0;
+    if (conto.startsWith(QLatin1Char('.')))
+        colonnaCentro = 1020;
+    else if (conto.startsWith(QLatin1Char(',')))
+        colonnaCentro = 1021;
+    else if (conto.startsWith(QLatin1Char(';')))
+        colonnaCentro = 1022;
+    if (colonnaCentro)
+        conto = conto.mid(1);
+    const bool positivo = saldo.GetSign() > 0;
+    const bool negativo = saldo.GetSign() < 0;
+    const bool pagamento = (cliente && positivo && !colonnaCentro)
+                           || (negativo && fornitore && !colonnaCentro)
+                           || (positivo && colonnaCentro);
+    if (pagamento) {
+        riga.CampoDatiSetString(
+            1012,
+            ClientiFornitoriText(ClientiFornitoriText::TXT_DESCRIPTIONPREFIXFORPAYMENT)
+                .Arg(descrizione)
+                .GetText(cartella->GetLangModule()));
+        if (colonnaCentro)
+            riga.CampoDatiSetString(colonnaCentro, negativo ? conto : QLatin1Char('-') + conto);
+        else
+            riga.CampoDatiSetString(cliente ? 1351 : 1350, conto);
+    } else {
+        riga.CampoDatiSetString(1012, descrizione);
+        if (colonnaCentro)
+            riga.CampoDatiSetString(colonnaCentro, conto);
+        else
+            riga.CampoDatiSetString(cliente ? 1350 : 1351, conto);
+    }
+    if (riga.CampoDatiGetString(1352).isEmpty()) {
+        riga.CampoDatiSetString(1352, saldo.Abs().GetAsQString());
+        riga.CampoDatiSetString(1371, saldoDivisa.Abs().GetAsQString());
+        riga.CampoDatiSetString(1370, fattura.CampoDatiGetString(2017));
+    }
+    return cartella->ModificaRiga(tabMovimenti, posizione.riga, riga);
+}

@@ -12,24 +12,6 @@
 
 #include <initializer_list>
 
-namespace {
-
-constexpr int kCampiDivisaConti[] = {1050, 1051, 1052, 1054, 1053, 1058};
-constexpr int kCampiDivisaMovimenti[] = {1370, 1372, 1371, 1401, 1403, 1208, 1210, 1212};
-constexpr int kCampiDivisaBudget[] = {1370, 1372, 1371, 1067, 1401, 1403, 1208, 1210, 1212};
-
-template<typename Campi>
-void RimuoviCampi(KDTabDati *tabella, const Campi &campi)
-{
-    if (!tabella)
-        return;
-    RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
-    for (const int ncd : campi)
-        righe.RimuoviCampo(ncd);
-}
-
-} // namespace
-
 ContDoppia::ContDoppia(KorCartella *cartella, const ParametriNuovaCartella &parametri)
     : ContBase(cartella, parametri)
 {
@@ -77,23 +59,6 @@ bool ContDoppia::CreaTabelle(const ParametriNuovaCartella &parametri)
         AggiungiColonneDatev();
     Chiudi();
     return true;
-}
-
-void ContDoppia::RimuoviDatiDivisa()
-{
-    datiBaseConta.contoUtiliDiCambio.clear();
-    datiBaseConta.contoPerditeDiCambio.clear();
-    RimuoviCampi(tabConti, kCampiDivisaConti);
-    RimuoviCampi(tabMovimenti, kCampiDivisaMovimenti);
-    if (tabBudget) {
-        RigaList &righe = tabBudget->GetRigaList(RigaList::IdListaBase);
-        for (int i = 0; i < righe.Count(); ++i) {
-            const QString formula = righe.At(i).CampoDatiGetString(1067);
-            if (!formula.isEmpty())
-                righe.At(i).CampoDatiSetString(1066, formula);
-        }
-        RimuoviCampi(tabBudget, kCampiDivisaBudget);
-    }
 }
 
 bool ContDoppia::CompletaStruttura(KorCartella *)

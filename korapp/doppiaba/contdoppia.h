@@ -36,9 +36,6 @@ public:
     bool CompletaRigaDaTesto(const PosizioneCella &posizione,
                              const QString &testo,
                              const QString &testoPrecedente) override;
-    // The currency fields of accounts, transactions and budget emptied; a
-    // budget formula in currency becomes the formula in basic currency.
-    void RimuoviDatiDivisa();
 
     // --- Tables and columns ---
 

@@ -96,14 +96,14 @@ std::unique_ptr<KDTabDati> NuovaTabella(KorCartella *cartella,
     return tabella;
 }
 
-struct RigaTotali
+struct RigaTotaliFissa
 {
     const char *gruppo;
     int idDescrizione;
     const char *gr;
 };
 
-const RigaTotali kRigheTotali[ContDoppia::NUMERO_RIGHE_TOTALI] = {
+const RigaTotaliFissa kRigheTotali[ContDoppia::NUMERO_RIGHE_TOTALI] = {
     {"1", DoppiaText::TOT_TEID1DES, "01"},
     {"2", DoppiaText::TOT_TEID2DES, "01"},
     {"01", DoppiaText::TOT_TEIDUT1DES, "00"},
@@ -327,7 +327,7 @@ std::unique_ptr<KDTabDati> ContDoppia::CreaTabTotali() const
     auto tabella = NuovaTabella(
         GetCartella(), ID_TAB_TOTALI, DoppiaText(DoppiaText::TOT_NOMETAB), p, {base, completa});
     RigaList righe;
-    for (const RigaTotali &r : kRigheTotali) {
+    for (const RigaTotaliFissa &r : kRigheTotali) {
         TipoRiga riga;
         riga.CampoDatiSetString(1010, QLatin1String(r.gruppo));
         riga.CampoDatiSetString(1012, DoppiaText(r.idDescrizione).GetText(p.langModule));

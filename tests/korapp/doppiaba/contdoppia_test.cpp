@@ -219,15 +219,34 @@ TEST(ContDoppia, account_and_group_columns_upper_case_unless_lower_case_allowed)
 TEST(ContDoppia, plain_document_loses_currency_fields)
 {
     Documento doc(T(100, 100), true);
-    contbasetest::Aggiungi(
-        doc.cartella.get(), 100, Riga({{1011, "1000"}, {1050, "EUR"}, {1051, "5"}, {1058, "7"}}));
-    contbasetest::Aggiungi(
-        doc.cartella.get(), 103, Riga({{1352, "10"}, {1370, "EUR"}, {1371, "9"}}));
+    contbasetest::Aggiungi(doc.cartella.get(),
+                           100,
+                           Riga({{1011, "1000"},
+                                 {1050, "EUR"},
+                                 {1051, "5"},
+                                 {1052, "6"},
+                                 {1053, "1"},
+                                 {1054, "2"},
+                                 {1058, "7"}}));
+    contbasetest::Aggiungi(doc.cartella.get(),
+                           103,
+                           Riga({{1352, "10"},
+                                 {1370, "EUR"},
+                                 {1371, "9"},
+                                 {1372, "1.1"},
+                                 {1401, "3"},
+                                 {1403, "4"},
+                                 {1208, "5"},
+                                 {1210, "6"},
+                                 {1212, "7"}}));
     contbasetest::Aggiungi(doc.cartella.get(), 106, Riga({{1067, "x*2"}, {1370, "EUR"}}));
     doc.app->datiBaseConta.contoUtiliDiCambio = QStringLiteral("6949");
     EXPECT_TRUE(doc.app->CompletaStruttura(doc.cartella.get()));
-    for (int ncd : {1050, 1051, 1058})
+    for (int ncd : {1050, 1051, 1052, 1053, 1054, 1058})
         EXPECT_EQ(contbasetest::Valori(doc.cartella.get(), 100, ncd).join(QString()), QString())
+            << ncd;
+    for (int ncd : {1370, 1371, 1372, 1401, 1403, 1208, 1210, 1212})
+        EXPECT_EQ(contbasetest::Valori(doc.cartella.get(), 103, ncd).join(QString()), QString())
             << ncd;
     EXPECT_EQ(contbasetest::Valori(doc.cartella.get(), 100, 1011).join(QString()),
               QStringLiteral("1000"));
@@ -295,6 +314,32 @@ TEST(ContDoppia, payment_completed_from_open_invoice)
     mov->GetRiga(0, r);
     EXPECT_EQ(r.CampoDatiGetString(1020), QStringLiteral("P1"));
     EXPECT_EQ(r.CampoDatiGetString(1352), QStringLiteral("100.00"));
+}
+
+TEST(ContDoppia, open_invoice_sought_by_number_and_account_before_number_alone)
+{
+    ParametriNuovaCartella parametri(T(100, 100));
+    KorCartella cartella(parametri);
+    auto *app = new ContDoppiaFattura(&cartella, parametri);
+    cartella.SetApplicazione(app);
+    app->CreaTabelle(parametri);
+    app->gruppoClienti = QStringLiteral("1100");
+    // Same number, two counterparts: the first one also matches by number alone.
+    app->Fatture().AppendRiga(Fattura("F9", "2000", "50.00"), true);
+    app->Fatture().AppendRiga(Fattura("F9", "1100", "70.00"), true);
+    const PosizioneCella pos(103, 1, 0, 1031, 0);
+    KDTabDati *mov = cartella.GetDataUnit(103);
+    TipoRiga r;
+
+    ASSERT_TRUE(app->CompletaRigaDaTesto(pos, QStringLiteral("F9"), QStringLiteral("[1100];x")));
+    mov->GetRiga(0, r);
+    EXPECT_EQ(r.CampoDatiGetString(1352), QStringLiteral("70.00"));
+    EXPECT_EQ(r.CampoDatiGetString(1351), QStringLiteral("1100"));
+
+    mov->SetRiga(0, TipoRiga());
+    ASSERT_TRUE(app->CompletaRigaDaTesto(pos, QStringLiteral("F9"), QString()));
+    mov->GetRiga(0, r);
+    EXPECT_EQ(r.CampoDatiGetString(1352), QStringLiteral("50.00"));
 }
 
 TEST(ContDoppia, file_saved_as_100_130_reopens_with_a_double_entry_application)

@@ -1830,6 +1830,116 @@ You have to correct the exchange rates manually.</source>
     </message>
 </context>
 <context>
+    <name>ClientiFornitoriMsg</name>
+    <message>
+        <source>The selected account does not belong to any customer&apos;s or supplier&apos;s group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The invoice %1 has a rounding amount of %2, which has not been entered in accounting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice %1 not created. Please check if the accounts belong to the customers&apos; group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer and supplier groups missing. It&apos;s not possible to calculate the VAT on cash received.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customers&apos; group or account missing. Set it up now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppliers&apos; group or account missing. Set it up now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customers&apos; and/or suppliers&apos; group or account missing (Customers/Suppliers and Settings)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No reminder has been created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer balance in report %1 is different from the one in the account table %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The invoice %1 belongs to the counterparties %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The invoice %1 in %2 cannot contain a transaction in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference found for counterparty %1: calculated total %2, actual balance %3, difference %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClientiFornitoriText</name>
+    <message>
+        <source>Open invoices by customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open customer invoices by due date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoices issued to customers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open invoices by supplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open supplier invoices by due date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoices received from suppliers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counterparties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic settlement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carry forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening amount cancellation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overall total</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColonnaReport</name>
     <message>
         <source>Account</source>
@@ -1993,6 +2103,109 @@ You have to correct the exchange rates manually.</source>
     </message>
     <message>
         <source>% Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContColumns</name>
+    <message>
+        <source>Group; Group; Group name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account;Account;Account number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatCode;VAT code;VAT/Sales tax code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description;Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gr;Gr;Belongs to group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable;Disable;Disable account or group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency;Currency;Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemsId;Item;Items Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ReferenceUnit;Unit;Reference unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QuantityBegin;Begin Qt.;Begin quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnitPriceBegin;Price Begin;Begin unit price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ValueBegin;Value.Begin;Value begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExchangeBegin;Exch. begin;Exchange begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ValueBeginCurrency;V. begin currency;Value begin currecy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QuantityCurrent;Current Qt.;Current quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnitPriceCurrent;Price Current;Current unit price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ValueCurrent;Value Current;Value current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExchangeCurrent;Exchange;Exchange current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CurrencyCurrentValue;Currency V.;Currency current value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost;Cost;Product cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SellingPrice;Selling;Selling price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InvoicePrinted;Printed;Invoice printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DateExpected;Expected;Date expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantity;Qt.;Quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnitPrice;Unit/Price;Unit price</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4581,6 +4794,949 @@ Do you want to have them automatically added?</source>
     <message>
         <source>Not</source>
         <comment>Invert result</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FlexColumns</name>
+    <message>
+        <source>ContactsKind;Kind;Kind of contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code1;Code 1;Code 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code2;Code 2;Code 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code3;Code 3;Code 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RowBelongTo;Belongs to;Row belongs to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RowBelongToDescription;Belongs to description;Description of the row it belongs to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RowBelongTo2;Belongs to 2;Row belongs to 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RowBelongTo2Description;Belongs to 2 description;Description of the row it belongs to 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RowGroup;Group;Group for sums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RowGroupIn;In Group;Sum in the indicated group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RowLinks;Links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RowComments;Comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RowKeywords;Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RowRating;Rating;Row rating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo;Photo;Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency;Currency;Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account;Account;Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language;Language;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ContraAccount;Contra account;Contra account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebSite;Web site;Web site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location;Location;Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GeoPosition;Geo position;Geographic position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeZone;Time zone;Time zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NamePrefix;Name prefix;Contact name prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FirstName;First name;Contact first name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MiddleName;Middle name;Contact middle name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FamilyName;Family or Company name;Contact family name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NameSuffix;Name suffix;Contact name suffix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nickname;Nickname;Contact nickname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NameInitials;Name initials;Contact name initials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LetterStart;Letter start;Contact letter salutation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender;Gender;Contact gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FamilyStatus;Family status;Contact family status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partner;Partner;Contact partner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paternity;Paternity;Contact paternity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DateOfBirth;Date of birth;Contact date of birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DateOfDeath;Date of death;Contact date of death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anniversary;Anniversary;Contact anniversary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nationality;Nationality;Contact nationality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origin;Origin;Contact origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FiscalNumber;Fiscal number;Contact fiscal number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatNumber;VAT Number;Contact VAT/Sales tax number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hobby;Hobby;Contact hobby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OrganisationName;Organisation name;Contact organisation name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OrganisationUnit;Organisation unit;Contact organisation unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OrganisationTitle;Organisation title;Contact organisation title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OrganisationRole;Organisation role;Contact organisation role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OrganisationLogo;Organisation logo;Contact organisation logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MemberType;Member type;Contact member type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MemberVote;Member vote;Contact member vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MemberFee;Member fee;Contact member fee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhoneMain;Phone;Contact main phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhoneHome;Home phone;Contact home phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhoneWork;Work phone;Contact work phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhoneMobile;Mobile;Contact mobile phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhoneOther;Other phone;Contact other phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhoneOtherType;Other phone type;Contact other phone type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax;Fax;Contact fax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EmailHome;Home email;Contact home email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EmailWork;Work email;Contact work email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EmailOther;Other email;Contact other email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EmailOtherType;Other email type;Contact other email type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website;Website;Contact website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facebook;Facebook;Contact Facebook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twitter;Twitter;Contact Twitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BankName;Bank name;Contact bank name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BankAccount;Bank account;Contact bank account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BankIban;Bank IBAN;Contact bank IBAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BankAddress;Bank Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BankClearing;Bank clearing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CreditLimit;Credit limit;Contact credit limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PaymentTermInDays;Payment term in days;Contact payment term in days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AddressType;Ad.Type;Address street</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POBox;PO Box;Contact PO box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AddressExtra;Address extra;Contact address extra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Street;Street;Contact street</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locality;Locality;Contact locality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region;Region;Contact region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PostalCode;Postal code;Contact postal code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country;Country;Contact country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CountryCode;Country code;Contact country code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address2Type;A2 Type;Address 2 street</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address2POBox;A2 PO Box;Address 2 PO box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address2Extra;Address 2 extra;Contact address 2 extra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address2Street;Address 2 street;Contact address 2 street</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address2Locality;Address 2 locality;Contact address 2 locality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address2Region;Address 2 region;Contact address 2 region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address2PostalCode;Address 2 postal code;Contact address 2 postal code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address2Country;Address 2 country;Contact address 2 country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address2CountryCode;Address 2 country code;Contact address 2 country code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address3Type;A3 Type;Address 3 street</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address3POBox;A3 PO Box;Address 3 PO box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address3Extra;Address 3 extra;Contact address 3 extra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address3Street;Address 3 street;Contact address 3 street</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address3Locality;Address 3 locality;Contact address 3 locality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address3Region;Address 3 region;Contact address 3 region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address3PostalCode;Address 3 postal code;Contact address 3 postal code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address3Country;Address 3 country;Contact address 3 country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address3CountryCode;Address 3 country code;Contact address 3 country code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title;Title;Work title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SubTitle;Sub title;Work sub title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Author;Author;Work author</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edition;Edition;Work edition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publication;Publication;Publication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary;Summary;Work summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review;Review;Work review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Director;Director;Work director</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cast;Cast;Work cast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Producer;Producer;Work producer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publisher;Publisher;Work publisher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PublicationYear;Publication year;Work publication year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PublicationDate;Publication date;Work publication date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PageCount;Page count;Work page count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classification;Classification;Work classification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ProductVolume;Volume;Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genres;Genres;Work genres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject;Subject;Work subject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category;Category;Work category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audience;Audience;Work audience</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format;Format;Work format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isbn;ISBN;Work ISBN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code;Code;Work code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SubCategory;Sub category;Work sub category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signature;Signature;Work signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LoanDays;Loan Days;Loans days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DateEntry;D.Entry;Date entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DateExit;D.Exit;Date exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DateReturn;D.Return;Date return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantity;Quantity;Quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QuantityBegin;Quantity begin;Quantity begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QuantityChange;Quantity change;Quantity change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QuantityPlus;Quantity plus;Quantity plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QuantityMinus;Quantity minus;Quantity minus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QuantityDifference;Quantity difference;Quantity difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QuantityBalance;Quantity balance;Quantity balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ProductId;Unit;Product unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnitPrice;Unit price;Unit price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost;Cost;Cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CostTotal;Cost total;Cost total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PriceTotal;Price total;Price total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DiscountPercentage;Discount percentage;Discount percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DiscountAmount;Discount amount;Discount amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AmountTotal;Amount total;Amount total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatCode;VAT code;VAT code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatPercentage;VAT percentage;VAT percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VatExtra;VAT extra;VAT extra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume;Volume;Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight;Weight;Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date;Date;Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DateDocument;Date document;Date document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DateExpiration;Date expiration;Date expiration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DatePayment;Date payment;Date payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DateReturn;Return;Date return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JournalDocument;Journal document;Journal document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JournalNumber;Journal number;Journal number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SourceReference;Source reference;Source reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DateBegin;Date Begin;Begin date </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DateEnd;Date End;End date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeDayType;Festive;Festive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeWork1;Work1;Time work 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeWork2;Work2;Time work 2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeStart1;Start1;Time start 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeStop1;Stop1;Time stop 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeStart2;Start2;Time start 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeStop2;Stop2;Time stop 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeStart3;Start3;Time start 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeStop3;Stop3;Time stop 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeStart4;Start4;Time start 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeStop4;Stop4;Time stop 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeStart5;Start5;Time start 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeStop5;Stop5;Time stop 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeWorkedTotal;Worked;Time worked total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeAbsanceDisease;Disease;Absance for disease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeAbsanceHoliday;Holiday;Absance for holiday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeAbsanceOther;Other;Absance for other reasons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeAbsanceTotal;Absence;Absance total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeDayTotal;Total;Time day total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeDueType;Due type;Time due type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeDueDay;Due;Time due for the day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeDifference;Difference;Time difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeProgressive;Progressive;Progressive balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeSplit1;Split 1;Split 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeSplit1;Split 2;Split 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InvoiceDate;Invoice date;Invoice date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InvoiceDateDocument;Document date;Invoice document date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InvoiceDateExpiration;Expiration;Invoice expiration date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InvoiceDatePayment;Payment;Invoice date payment or cancellation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InvoiceDocument;Invoice document;Invoice document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InvoiceDescription;Invoice description;Invoice description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InvoiceProducts;Invoice products;Invoice products</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InvoiceTotalAmount;Invoice total amount;Invoice total amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InvoiceStatus;Invoice status;Invoice status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InvoiceDateStatus;Status date;Invoice status change date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InvoicePrinted;Invoice printed;Invoice printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InvoiceBalance;Invoice balance;Invoice balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InvoiceData;Invoice data;Invoice data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ValueInsurance;Insured value;Insurance value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InsuranceName;Insurance name;Insurance name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InsuranceNumber;Insurance number;Insurance number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InsuranceExpiration;Insurance expiration;Insurance expiration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InsuranceCancellation;Insurance cancellation;Insurance cancellation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GoogleNotSynchronized;Not sync.;Not synchronized with Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GoogleLastUpdate;Google last update;Google last update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GoogleId;Google Id;Google Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GoogleXml;Google XML;Google XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ContactsId;Contacts Id;Contacts Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ContactsDescription;Contacts description;Contacts description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemsId;Items Id;Items Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemsDescription;Items description;Items description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ProjectsId;Projects Id;Projects Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ProjectsDescription;Projects description;Projects description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LoansId;Loans Id;Loans Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LoansDescription;Loans description;Loans description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JournalId;Prj. Id;Journal id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JournalDescription;Journal description;Journal description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GroupsId;Groupd;Groupd id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GroupsDescription;Groups description;Groups description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name;Name;File name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path;Path;File path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suffix;Suffix;File suffix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size;Size;File size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SizeTree;Size tree;File size tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count;Count;File count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CountTree;Count tree;File count tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner;Owner;File owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OwnerId;Owner Id;File owner Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group;Group;File group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GroupId;Group Id;File group Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permissions;Permissions;File permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FileType;Type;Filey type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level;Level;File level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created;Created;File created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LastModified;Last modified;File last modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LastRead;Last read;File last read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hash;Hash;File hash</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

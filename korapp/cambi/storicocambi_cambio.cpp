@@ -4,6 +4,7 @@
 #include "base/services/msgmgr.h"
 #include "base/services/pr2app.h"
 #include "base/services/toolmgr.h"
+#include "base/table/espressionenumerica.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listacontcampo.h"
 #include "base/table/rigalist.h"
@@ -157,9 +158,11 @@ CDecimal CambioTratta(const QString &testo)
     return CDecimal(testo);
 }
 
+// A rate with 12 decimals as a plain number: the decimal's own text turns
+// to exponent form below 0.000001 ("3E-12").
 QString Testo12(const CDecimal &valore, int modo)
 {
-    return valore.GetAsQString(CArrotonda(kDecimaliCambio, modo));
+    return EspressioneNumerica::TestoInterno(valore.Arrotonda(CArrotonda(kDecimaliCambio, modo)));
 }
 
 // Rate of the cross row from the legs' rates and multipliers (step 6 of the

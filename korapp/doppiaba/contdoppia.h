@@ -129,6 +129,20 @@ public:
                        QString &cambio,
                        const QString &importoDivisa,
                        const QString &importo) const;
+    // Completes the currency fields of a new transaction row from its
+    // accounts and the rate valid at its date; only empty amounts are
+    // computed. Always true.
+    bool CompletaDivisaNuovaRiga(TipoRiga &riga, const TipoMovDoppia &mov) const;
+    // After a change of amount, amount in currency, currency or rate: the
+    // amount is derived from the amount in currency (at the opening rate for
+    // an opening transaction). False when there is nothing to complete or no
+    // currency can be decided (the row keeps its amount); true otherwise,
+    // also when no rate is found and the row stays unchanged.
+    bool CompletaDivisaMovimento(TipoRiga &riga, const TipoMovDoppia &mov) const;
+    // The shared extra amounts, then the amounts posted on the debit and
+    // credit accounts (1400, 1402; in currency 1401, 1403), each written only
+    // when it differs; true when any field changed.
+    bool ScriviImportiExtra(TipoRiga &riga, const TipoMovDoppia &mov) const;
 
     // The rate and multiplier of currency 2 have been looked up.
     bool divisa2Pronta = false;

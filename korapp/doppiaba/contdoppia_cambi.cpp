@@ -2,10 +2,39 @@
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
 #include "korapp/doppiaba/contdoppia.h"
+#include "korapp/doppiaba/tipomovdoppia.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 
 namespace {
+
+// Transaction columns.
+constexpr int kMovTipoDoc = 1030;
+constexpr int kMovImporto = 1352;
+constexpr int kMovDivisa = 1370;
+constexpr int kMovImportoDivisa = 1371;
+constexpr int kMovCambio = 1372;
+constexpr int kMovMoltiplicatore = 1373;
+constexpr int kMovImportoDare = 1400;
+constexpr int kMovImportoDareDivisa = 1401;
+constexpr int kMovImportoAvere = 1402;
+constexpr int kMovImportoAvereDivisa = 1403;
+
+const QString kTipoDocApertura = QStringLiteral("01");
+
+// The transaction currency: the row's, else the debit account's; while it is
+// empty or the basic currency, the credit account's when that has one.
+QString
+DivisaMovimento(const QString &divisaRiga, const QString &divisaBase, const TipoMovDoppia &mov)
+{
+    QString divisa = divisaRiga;
+    if (divisa.isEmpty() && mov.contoDare.riga >= 0)
+        divisa = mov.contoDare.testo5;
+    if ((divisa.isEmpty() || divisa == divisaBase) && mov.contoAvere.riga >= 0
+        && !mov.contoAvere.testo5.isEmpty())
+        divisa = mov.contoAvere.testo5;
+    return divisa;
+}
 
 // The document's amount rounding; the basic currency's without a document.
 CArrotonda ArrotondaImporti(const KorCartella *cartella, const DatiBaseConta &dati)
@@ -75,4 +104,114 @@ bool ContDoppia::CalcolaCambio(const QString &moltiplicatore,
                                               cambio,
                                               importoDivisa,
                                               importo);
+}
+
+bool ContDoppia::CompletaDivisaNuovaRiga(TipoRiga &riga, const TipoMovDoppia &mov) const
+{
+    QString importoDivisa = riga.CampoDatiGetString(kMovImportoDivisa);
+    QString importo = riga.CampoDatiGetString(kMovImporto);
+    const QString divisa =
+        DivisaMovimento(riga.CampoDatiGetString(kMovDivisa), datiBaseConta.divisaBase, mov);
+    QString cambio = riga.CampoDatiGetString(kMovCambio);
+    QString moltiplicatore;
+
+    if (divisa == datiBaseConta.divisaBase) {
+        cambio = QStringLiteral("1");
+        if (importo.isEmpty())
+            importo = ImportoToString(CDecimal(importoDivisa));
+        if (importoDivisa.isEmpty())
+            importoDivisa = ImportoDivisaToString(CDecimal(importo));
+    } else {
+        TipoRiga rigaCambio;
+        if (!CambioStoricoTrovaRiga(divisa, mov.data, rigaCambio)) {
+            // The row check reports the missing rate.
+            cambio.clear();
+        } else {
+            moltiplicatore = rigaCambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_MOLT);
+            if (!cambio.isEmpty()) {
+                rigaCambio.CampoDatiSetString(StoricoCambi::CD_CAMBI_CAMBIO, cambio);
+                if (importo.isEmpty())
+                    CambioConverti(rigaCambio, importoDivisa, importo);
+            } else if (!importo.isEmpty()) {
+                CalcolaCambio(moltiplicatore, cambio, importoDivisa, importo);
+            } else {
+                cambio = rigaCambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_CAMBIO);
+                CambioConverti(rigaCambio, importoDivisa, importo);
+            }
+        }
+    }
+
+    riga.CampoDatiSetString(kMovImportoDivisa, importoDivisa);
+    riga.CampoDatiSetString(kMovDivisa, divisa);
+    riga.CampoDatiSetString(kMovCambio, cambio);
+    riga.CampoDatiSetString(kMovMoltiplicatore, moltiplicatore);
+    riga.CampoDatiSetString(kMovImporto, importo);
+    return true;
+}
+
+bool ContDoppia::CompletaDivisaMovimento(TipoRiga &riga, const TipoMovDoppia &mov) const
+{
+    const QString &base = datiBaseConta.divisaBase;
+    const QString importoRiga = riga.CampoDatiGetString(kMovImporto);
+    const QString importoDivisa = riga.CampoDatiGetString(kMovImportoDivisa);
+    const QString divisaRiga = riga.CampoDatiGetString(kMovDivisa);
+    const QString cambioRiga = riga.CampoDatiGetString(kMovCambio);
+    if (!importoRiga.isEmpty() && divisaRiga == base && importoDivisa.isEmpty())
+        return false;
+    if (importoRiga.isEmpty() && importoDivisa.isEmpty() && divisaRiga.isEmpty()
+        && cambioRiga.isEmpty())
+        return false;
+
+    const QString divisa = DivisaMovimento(divisaRiga, base, mov);
+    // Without a currency there is no rate to derive the amount with: the
+    // row, and the amount the user entered, stay as they are.
+    if (divisa.isEmpty())
+        return false;
+
+    QString importo;
+    QString cambio;
+    QString moltiplicatore;
+    if (divisa == base) {
+        cambio = QStringLiteral("1");
+        ImportoBaseDaDivisa(mov.importoDivisa, importo);
+    } else {
+        TipoRiga rigaCambio;
+        if (!CambioStoricoTrovaRiga(divisa, mov.data, rigaCambio))
+            return true;
+        if (!cambioRiga.isEmpty())
+            rigaCambio.CampoDatiSetString(StoricoCambi::CD_CAMBI_CAMBIO, cambioRiga);
+        const QString apertura = rigaCambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_APER);
+        if (riga.CampoDatiGetRef(kMovTipoDoc) == kTipoDocApertura && !apertura.isEmpty()) {
+            CambioConvertiApertura(rigaCambio, mov.importoDivisa, importo);
+            cambio = apertura;
+        } else {
+            CambioConverti(rigaCambio, importoDivisa, importo);
+            cambio = rigaCambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_CAMBIO);
+        }
+        moltiplicatore = rigaCambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_MOLT);
+    }
+    if (divisa == base && mov.importoDivisa.isEmpty() && importo.isEmpty() && cambioRiga.isEmpty())
+        cambio.clear();
+
+    riga.CampoDatiSetString(kMovDivisa, divisa);
+    riga.CampoDatiSetString(kMovCambio, cambio);
+    riga.CampoDatiSetString(kMovMoltiplicatore, moltiplicatore);
+    riga.CampoDatiSetString(kMovImporto, importo);
+    return true;
+}
+
+bool ContDoppia::ScriviImportiExtra(TipoRiga &riga, const TipoMovDoppia &mov) const
+{
+    bool cambiato = ContBase::ScriviImportiExtra(riga, mov);
+    QString importo;
+    QString importoDivisa;
+    mov.GetImportiContoDare(importo, importoDivisa);
+    cambiato |= riga.CampoDatiSetSeDiverso(kMovImportoDare, importo);
+    if (datiBaseConta.conMultiDivisa)
+        cambiato |= riga.CampoDatiSetSeDiverso(kMovImportoDareDivisa, importoDivisa);
+    mov.GetImportiContoAvere(importo, importoDivisa);
+    cambiato |= riga.CampoDatiSetSeDiverso(kMovImportoAvere, importo);
+    if (datiBaseConta.conMultiDivisa)
+        cambiato |= riga.CampoDatiSetSeDiverso(kMovImportoAvereDivisa, importoDivisa);
+    return cambiato;
 }

@@ -429,6 +429,9 @@ struct CalcolaCase
     const char *importoBase;
     bool ok;
     const char *cambio;
+    // The amounts convert back into each other at the rate: not when the
+    // rate is rounded away from them.
+    bool converteIndietro = true;
 };
 
 const CalcolaCase kCalcola[] = {
@@ -438,6 +441,7 @@ const CalcolaCase kCalcola[] = {
     {"multiplier_100", "100", "3", "100", true, "3.000000000000"},
     {"zero_currency_amount", "1", "", "100", false, ""},
     {"zero_base_amount", "1", "200", "0", false, ""},
+    {"tiny_rate_is_a_plain_number", "", "0.0000000000025", "1", true, "0.000000000003", false},
 };
 
 class StoricoCambiCalcola : public ::testing::TestWithParam<CalcolaCase>
@@ -455,7 +459,7 @@ TEST_P(StoricoCambiCalcola, computes_the_rate_that_converts_back)
                                             QString::fromLatin1(c.importoBase));
     ASSERT_EQ(ok, c.ok);
     EXPECT_EQ(cambio, QString::fromLatin1(c.cambio));
-    if (!ok)
+    if (!ok || !c.converteIndietro)
         return;
     const TipoRiga riga = Riga({{MOLT, c.moltiplicatore}});
     TipoRiga conCambio(riga);

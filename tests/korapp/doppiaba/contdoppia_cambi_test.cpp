@@ -3,6 +3,7 @@
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
 #include "korapp/doppiaba/contdoppia.h"
+#include "korapp/doppiaba/tipomovdoppia.h"
 #include "system/carrotonda.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/support/casename.h"
@@ -26,6 +27,14 @@ constexpr int CAMBIO = S::CD_CAMBI_CAMBIO;
 constexpr int APER = S::CD_CAMBI_APER;
 constexpr int DATA = S::CD_CAMBI_DATA;
 
+// Transaction columns.
+constexpr int TIPODOC = 1030;
+constexpr int IMPORTO = 1352;
+constexpr int MDIVISA = 1370;
+constexpr int MIMPDIVISA = 1371;
+constexpr int MCAMBIO = 1372;
+constexpr int MMOLT = 1373;
+
 // A multi-currency double-entry document in CHF with a rate table; amounts
 // with 2 decimals, amounts in currency with decimaliDivisa.
 struct Documento
@@ -43,6 +52,17 @@ struct Documento
         app->datiBaseConta.arrotondaDivisaBase = CArrotonda(decimaliDivisa, modo);
     }
     void Cambio(const TipoRiga &riga) { Aggiungi(cartella.get(), ContBase::ID_TAB_CAMBI, riga); }
+    // USD at 1.20 CHF (1.30 from 2025-01-01), EUR at 1.05 CHF with the
+    // opening rate 1.10, GBP only from 2026-01-01.
+    void CambiDiProva()
+    {
+        Cambio(Riga({{DIV, "USD"}, {RIF, "CHF"}, {MOLT, "-1"}, {CAMBIO, "1.20"}}));
+        Cambio(
+            Riga({{DIV, "USD"}, {RIF, "CHF"}, {MOLT, "-1"}, {CAMBIO, "1.30"}, {DATA, "20250101"}}));
+        Cambio(Riga({{DIV, "EUR"}, {RIF, "CHF"}, {MOLT, "-1"}, {CAMBIO, "1.05"}, {APER, "1.10"}}));
+        Cambio(
+            Riga({{DIV, "GBP"}, {RIF, "CHF"}, {MOLT, "-1"}, {CAMBIO, "1.15"}, {DATA, "20260101"}}));
+    }
 
     std::unique_ptr<KorCartella> cartella;
     ContDoppia *app = nullptr;
@@ -222,5 +242,346 @@ INSTANTIATE_TEST_SUITE_P(
             "zero_currency_amount", CArrotonda::ARROT_HALF_UP, "", "0", "100", false, ""},
         CasoCalcolaCambio{"empty_amount", CArrotonda::ARROT_HALF_UP, "", "200", "", false, ""}),
     korvel::NomiCasi(&CasoCalcolaCambio::nome));
+
+// The currency fields of a transaction row; nullptr leaves a field out.
+struct CampiDivisa
+{
+    const char *importo;
+    const char *importoDivisa;
+    const char *divisa;
+    const char *cambio;
+    const char *moltiplicatore;
+};
+
+TipoRiga RigaMovimento(const CampiDivisa &campi, const char *tipoDoc = nullptr)
+{
+    TipoRiga riga;
+    const std::pair<int, const char *> valori[] = {{TIPODOC, tipoDoc},
+                                                   {IMPORTO, campi.importo},
+                                                   {MIMPDIVISA, campi.importoDivisa},
+                                                   {MDIVISA, campi.divisa},
+                                                   {MCAMBIO, campi.cambio},
+                                                   {MMOLT, campi.moltiplicatore}};
+    for (const auto &[ncd, testo] : valori) {
+        if (testo != nullptr)
+            riga.CampoDatiSetString(ncd, QString::fromUtf8(testo));
+    }
+    return riga;
+}
+
+void ControllaCampi(const TipoRiga &riga, const CampiDivisa &attesi)
+{
+    const auto testo = [](const char *t) {
+        return t ? QString::fromUtf8(t) : QString();
+    };
+    EXPECT_EQ(riga.CampoDatiGetString(IMPORTO), testo(attesi.importo)) << "Amount";
+    EXPECT_EQ(riga.CampoDatiGetString(MIMPDIVISA), testo(attesi.importoDivisa)) << "AmountCurrency";
+    EXPECT_EQ(riga.CampoDatiGetString(MDIVISA), testo(attesi.divisa)) << "ExchangeCurrency";
+    EXPECT_EQ(riga.CampoDatiGetString(MCAMBIO), testo(attesi.cambio)) << "ExchangeRate";
+    EXPECT_EQ(riga.CampoDatiGetString(MMOLT), testo(attesi.moltiplicatore)) << "ExchangeMultiplier";
+}
+
+// The reading of the row: date, amount in currency and the accounts with
+// their currencies; an account given as nullptr was not found.
+TipoMovDoppia Lettura(const TipoRiga &riga, const char *data, const char *dare, const char *avere)
+{
+    TipoMovDoppia mov;
+    mov.Inizializza(0);
+    mov.data = QString::fromUtf8(data);
+    mov.importoDivisa = riga.CampoDatiGetString(MIMPDIVISA);
+    if (dare != nullptr) {
+        mov.contoDare.riga = 0;
+        mov.contoDare.testo5 = QString::fromUtf8(dare);
+    }
+    if (avere != nullptr) {
+        mov.contoAvere.riga = 1;
+        mov.contoAvere.testo5 = QString::fromUtf8(avere);
+    }
+    return mov;
+}
+
+struct CasoNuovaRiga
+{
+    const char *nome;
+    const char *data;
+    const char *dare;  // debit account's currency
+    const char *avere; // credit account's currency
+    CampiDivisa riga;
+    CampiDivisa attesi;
+};
+
+class ContDoppiaNuovaRiga : public ::testing::TestWithParam<CasoNuovaRiga>
+{};
+
+TEST_P(ContDoppiaNuovaRiga, completes_the_currency_fields_of_a_new_row)
+{
+    const CasoNuovaRiga &c = GetParam();
+    Documento doc(3);
+    doc.CambiDiProva();
+    TipoRiga riga = RigaMovimento(c.riga);
+    const TipoMovDoppia mov = Lettura(riga, c.data, c.dare, c.avere);
+    EXPECT_TRUE(doc.app->CompletaDivisaNuovaRiga(riga, mov));
+    ControllaCampi(riga, c.attesi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi,
+    ContDoppiaNuovaRiga,
+    ::testing::Values(CasoNuovaRiga{"basic_currency_amount_in_currency_with_currency_decimals",
+                                    "20240101",
+                                    nullptr,
+                                    nullptr,
+                                    {"100", nullptr, "CHF", nullptr, "-1"},
+                                    {"100", "100.000", "CHF", "1", nullptr}},
+                      CasoNuovaRiga{"basic_currency_of_the_debit_account_rounds_the_amount",
+                                    "20240101",
+                                    "CHF",
+                                    nullptr,
+                                    {nullptr, "50.505", nullptr, nullptr, nullptr},
+                                    {"50.51", "50.505", "CHF", "1", nullptr}},
+                      CasoNuovaRiga{"foreign_credit_account_wins_over_a_basic_debit_account",
+                                    "20240101",
+                                    "CHF",
+                                    "USD",
+                                    {nullptr, "100", nullptr, nullptr, nullptr},
+                                    {"120.00", "100", "USD", "1.20", "-1"}},
+                      CasoNuovaRiga{"debit_account_currency_first",
+                                    "20240101",
+                                    "EUR",
+                                    "USD",
+                                    {nullptr, "100", nullptr, nullptr, nullptr},
+                                    {"105.00", "100", "EUR", "1.05", "-1"}},
+                      CasoNuovaRiga{"credit_account_not_found_is_ignored",
+                                    "20240101",
+                                    "CHF",
+                                    nullptr,
+                                    {"10.00", nullptr, nullptr, nullptr, nullptr},
+                                    {"10.00", "10.000", "CHF", "1", nullptr}},
+                      CasoNuovaRiga{"entered_rate_stays_and_computes_an_empty_amount",
+                                    "20240101",
+                                    nullptr,
+                                    nullptr,
+                                    {nullptr, "100", "USD", "1.25", nullptr},
+                                    {"125.00", "100", "USD", "1.25", "-1"}},
+                      CasoNuovaRiga{"entered_rate_leaves_a_given_amount",
+                                    "20240101",
+                                    nullptr,
+                                    nullptr,
+                                    {"130.00", "100", "USD", "1.25", nullptr},
+                                    {"130.00", "100", "USD", "1.25", "-1"}},
+                      CasoNuovaRiga{"rate_from_the_two_amounts",
+                                    "20240101",
+                                    nullptr,
+                                    nullptr,
+                                    {"110", "100", "USD", nullptr, nullptr},
+                                    {"110", "100", "USD", "1.100000000000", "-1"}},
+                      CasoNuovaRiga{"table_rate_valid_at_the_date",
+                                    "20250315",
+                                    nullptr,
+                                    nullptr,
+                                    {nullptr, "100", "USD", nullptr, nullptr},
+                                    {"130.00", "100", "USD", "1.30", "-1"}},
+                      CasoNuovaRiga{"no_rate_removes_rate_and_multiplier",
+                                    "20250315",
+                                    nullptr,
+                                    "GBP",
+                                    {nullptr, "100", nullptr, "1.5", "-1"},
+                                    {nullptr, "100", "GBP", nullptr, nullptr}}),
+    korvel::NomiCasi(&CasoNuovaRiga::nome));
+
+struct CasoMovimento
+{
+    const char *nome;
+    const char *tipoDoc;
+    const char *data;
+    const char *dare;
+    const char *avere;
+    CampiDivisa riga;
+    bool esito;
+    CampiDivisa attesi;
+};
+
+class ContDoppiaDivisaMovimento : public ::testing::TestWithParam<CasoMovimento>
+{};
+
+TEST_P(ContDoppiaDivisaMovimento, derives_the_amount_from_the_amount_in_currency)
+{
+    const CasoMovimento &c = GetParam();
+    Documento doc(3);
+    doc.CambiDiProva();
+    TipoRiga riga = RigaMovimento(c.riga, c.tipoDoc);
+    const TipoMovDoppia mov = Lettura(riga, c.data, c.dare, c.avere);
+    EXPECT_EQ(doc.app->CompletaDivisaMovimento(riga, mov), c.esito);
+    ControllaCampi(riga, c.attesi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi,
+    ContDoppiaDivisaMovimento,
+    ::testing::Values(CasoMovimento{"basic_amount_without_amount_in_currency_is_left",
+                                    nullptr,
+                                    "20240101",
+                                    nullptr,
+                                    nullptr,
+                                    {"100", nullptr, "CHF", nullptr, "-1"},
+                                    false,
+                                    {"100", nullptr, "CHF", nullptr, "-1"}},
+                      CasoMovimento{"all_four_empty_is_left",
+                                    nullptr,
+                                    "20240101",
+                                    "USD",
+                                    nullptr,
+                                    {nullptr, nullptr, nullptr, nullptr, "-1"},
+                                    false,
+                                    {nullptr, nullptr, nullptr, nullptr, "-1"}},
+                      CasoMovimento{"basic_amount_rounded_from_the_amount_in_currency",
+                                    nullptr,
+                                    "20240101",
+                                    nullptr,
+                                    nullptr,
+                                    {"1", "12.345", "CHF", "2", "-1"},
+                                    true,
+                                    {"12.35", "12.345", "CHF", "1", nullptr}},
+                      CasoMovimento{"basic_without_amounts_drops_the_rate",
+                                    nullptr,
+                                    "20240101",
+                                    nullptr,
+                                    nullptr,
+                                    {nullptr, nullptr, "CHF", nullptr, "-1"},
+                                    true,
+                                    {nullptr, nullptr, "CHF", nullptr, nullptr}},
+                      CasoMovimento{"foreign_amount_replaced_at_the_table_rate",
+                                    nullptr,
+                                    "20240101",
+                                    nullptr,
+                                    nullptr,
+                                    {"999", "100", "USD", nullptr, nullptr},
+                                    true,
+                                    {"120.00", "100", "USD", "1.20", "-1"}},
+                      CasoMovimento{"foreign_at_the_entered_rate",
+                                    nullptr,
+                                    "20240101",
+                                    nullptr,
+                                    nullptr,
+                                    {nullptr, "100", "USD", "1.25", nullptr},
+                                    true,
+                                    {"125.00", "100", "USD", "1.25", "-1"}},
+                      CasoMovimento{"currency_of_the_credit_account",
+                                    nullptr,
+                                    "20250315",
+                                    "CHF",
+                                    "USD",
+                                    {nullptr, "100", nullptr, nullptr, nullptr},
+                                    true,
+                                    {"130.00", "100", "USD", "1.30", "-1"}},
+                      CasoMovimento{"opening_transaction_at_the_opening_rate",
+                                    "01",
+                                    "20240101",
+                                    nullptr,
+                                    nullptr,
+                                    {nullptr, "100", "EUR", nullptr, nullptr},
+                                    true,
+                                    {"110.00", "100", "EUR", "1.10", "-1"}},
+                      CasoMovimento{"other_transaction_at_the_current_rate",
+                                    "02",
+                                    "20240101",
+                                    nullptr,
+                                    nullptr,
+                                    {nullptr, "100", "EUR", nullptr, nullptr},
+                                    true,
+                                    {"105.00", "100", "EUR", "1.05", "-1"}},
+                      CasoMovimento{"opening_transaction_without_opening_rate",
+                                    "01",
+                                    "20240101",
+                                    nullptr,
+                                    nullptr,
+                                    {nullptr, "100", "USD", nullptr, nullptr},
+                                    true,
+                                    {"120.00", "100", "USD", "1.20", "-1"}},
+                      CasoMovimento{"no_rate_valid_at_the_date_leaves_the_row",
+                                    nullptr,
+                                    "20250315",
+                                    nullptr,
+                                    nullptr,
+                                    {"7.00", "100", "GBP", "1.5", nullptr},
+                                    true,
+                                    {"7.00", "100", "GBP", "1.5", nullptr}}),
+    korvel::NomiCasi(&CasoMovimento::nome));
+
+// Without a currency on the row or on either account there is no rate to
+// derive the amount with: the user's amount and rate stay.
+TEST(ContDoppiaCambi, undecided_currency_keeps_the_amount)
+{
+    Documento doc(3);
+    doc.CambiDiProva();
+    const struct
+    {
+        const char *dare;
+        const char *avere;
+    } conti[] = {{nullptr, nullptr}, {"", ""}, {nullptr, ""}};
+    for (const auto &conto : conti) {
+        const CampiDivisa campi{"100.00", nullptr, nullptr, "1.5", "-1"};
+        TipoRiga riga = RigaMovimento(campi);
+        const TipoMovDoppia mov = Lettura(riga, "20240101", conto.dare, conto.avere);
+        EXPECT_FALSE(doc.app->CompletaDivisaMovimento(riga, mov));
+        ControllaCampi(riga, campi);
+    }
+}
+
+struct CasoImportiExtra
+{
+    const char *nome;
+    bool multiDivisa;
+    bool escluso;
+    const char *dare;
+    const char *dareDivisa;
+    const char *avere;
+    const char *avereDivisa;
+};
+
+class ContDoppiaImportiExtra : public ::testing::TestWithParam<CasoImportiExtra>
+{};
+
+TEST_P(ContDoppiaImportiExtra, writes_the_amounts_posted_on_the_accounts)
+{
+    const CasoImportiExtra &c = GetParam();
+    Documento doc;
+    doc.app->datiBaseConta.conMultiDivisa = c.multiDivisa;
+    TipoMovDoppia mov;
+    mov.Inizializza(0);
+    mov.escluso = c.escluso;
+    mov.contoDare.registra = true;
+    mov.contoDare.importo = QStringLiteral("100.00");
+    mov.contoDare.importoDivisa = QStringLiteral("80.00");
+    mov.contoAvere.registra = true;
+    mov.contoAvere.importo = QStringLiteral("100.00");
+    mov.contoAvere.importoDivisa = QStringLiteral("100.00");
+    mov.cc1.registra = true;
+    mov.cc1.importo = QStringLiteral("100.00");
+    // Stale values, to be replaced or removed.
+    TipoRiga riga = Riga({{1400, "1"}, {1401, "2"}, {1402, "3"}, {1403, "4"}});
+
+    EXPECT_TRUE(doc.app->ScriviImportiExtra(riga, mov));
+    const auto testo = [](const char *t) {
+        return QString::fromUtf8(t);
+    };
+    EXPECT_EQ(riga.CampoDatiGetString(1400), testo(c.dare));
+    EXPECT_EQ(riga.CampoDatiGetString(1401), testo(c.dareDivisa));
+    EXPECT_EQ(riga.CampoDatiGetString(1402), testo(c.avere));
+    EXPECT_EQ(riga.CampoDatiGetString(1403), testo(c.avereDivisa));
+    // The shared amounts come first: the cost centre's.
+    EXPECT_EQ(riga.CampoDatiGetString(1207), c.escluso ? QString() : QStringLiteral("100.00"));
+    EXPECT_FALSE(doc.app->ScriviImportiExtra(riga, mov));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi,
+    ContDoppiaImportiExtra,
+    ::testing::Values(
+        CasoImportiExtra{"multi_currency", true, false, "100.00", "80.00", "-100.00", "-100.00"},
+        CasoImportiExtra{
+            "basic_only_leaves_the_currency_fields", false, false, "100.00", "2", "-100.00", "4"},
+        CasoImportiExtra{"excluded_row_removes_them", true, true, "", "", "", ""}),
+    korvel::NomiCasi(&CasoImportiExtra::nome));
 
 } // namespace

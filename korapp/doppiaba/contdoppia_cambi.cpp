@@ -167,6 +167,10 @@ bool ContDoppia::CompletaDivisaMovimento(TipoRiga &riga, const TipoMovDoppia &mo
     // row, and the amount the user entered, stay as they are.
     if (divisa.isEmpty())
         return false;
+    // In the basic currency the amount is its own amount in currency: an
+    // Amount without AmountCurrency is the user's, not to be emptied.
+    if (divisa == base && !importoRiga.isEmpty() && importoDivisa.isEmpty())
+        return false;
 
     QString importo;
     QString cambio;

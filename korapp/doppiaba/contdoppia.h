@@ -143,6 +143,13 @@ public:
     // credit accounts (1400, 1402; in currency 1401, 1403), each written only
     // when it differs; true when any field changed.
     bool ScriviImportiExtra(TipoRiga &riga, const TipoMovDoppia &mov) const;
+    // Row recalculation of the Exchange rates table, after an edit (ricalcola
+    // true; false does nothing): flags the totals, and the whole accounting
+    // when an undated row's multiplier or opening rate changes or one is
+    // inserted (field -2); a currency typed into a row without multiplier
+    // and rate takes the multiplier and description of its pair's undated
+    // row; the row's marker and error messages follow its check.
+    void RicalcolaRigaCambi(bool ricalcola, const PosizioneCella &posizione);
 
     // The rate and multiplier of currency 2 have been looked up.
     bool divisa2Pronta = false;

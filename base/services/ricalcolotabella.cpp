@@ -169,6 +169,21 @@ bool RicalcoloTabella::RicalcolaRighe(IndiceChiavi &indice, RigaList &righe, KDT
 
     WaitToolGuard attesa(AppMsg(AppMsg::RICALCOLOINCORSO), numeroRighe);
 
+    // Each row's group, looked up once.
+    std::vector<int> gruppoDi(size_t(numeroRighe), -1);
+    std::vector<char> sottratta(size_t(numeroRighe), 0);
+    for (int i = 0; i < numeroRighe; ++i) {
+        QString codice = righe.At(i).CampoDatiGetString(indice.colonnaSommaIn);
+        sottratta[size_t(i)] = indice.LeggiCodice(codice) ? 1 : 0;
+        if (codice.isEmpty())
+            continue;
+        auto trovato = indice.indiceGruppi.constFind(codice);
+        if (trovato != indice.indiceGruppi.constEnd())
+            gruppoDi[size_t(i)] = trovato.value();
+        else if (indice.segnalaGruppiMancanti)
+            AggiungiMessaggio(AppMsg::GRUPPOTOTNONTR, codice, tabella, i);
+    }
+
     // Levels: a group ends one above its deepest member. Only the rows raised
     // in one round are looked at in the next.
     std::vector<int> livelli(size_t(numeroRighe), 0);
@@ -177,31 +192,17 @@ bool RicalcoloTabella::RicalcolaRighe(IndiceChiavi &indice, RigaList &righe, KDT
         daVedere[size_t(i)] = i;
     std::vector<int> alzate;
     std::vector<char> inAlzate(size_t(numeroRighe), 0);
-    std::vector<char> segnalata(size_t(numeroRighe), 0);
     int numeroLivelli = 0;
     int contatore = 0;
     for (int e = 0;; ++e) {
         alzate.clear();
-        QString ultimoCodice;
+        int ultimaRiga = -1;
         for (const int i : daVedere) {
-            if (livelli[size_t(i)] != e)
+            const int gruppo = gruppoDi[size_t(i)];
+            if (livelli[size_t(i)] != e || gruppo < 0)
                 continue;
-            const TipoRiga &riga = righe.At(i);
-            QString codice = riga.CampoDatiGetString(indice.colonnaSommaIn);
-            indice.LeggiCodice(codice);
-            if (codice.isEmpty())
-                continue;
-            auto trovato = indice.indiceGruppi.constFind(codice);
-            if (trovato == indice.indiceGruppi.constEnd()) {
-                if (indice.segnalaGruppiMancanti && !segnalata[size_t(i)]) {
-                    segnalata[size_t(i)] = 1;
-                    AggiungiMessaggio(AppMsg::GRUPPOTOTNONTR, codice, tabella, i);
-                }
-                continue;
-            }
-            const int gruppo = trovato.value();
             livelli[size_t(gruppo)] = e + 1;
-            ultimoCodice = codice;
+            ultimaRiga = i;
             if (!inAlzate[size_t(gruppo)]) {
                 inAlzate[size_t(gruppo)] = 1;
                 alzate.push_back(gruppo);
@@ -213,7 +214,9 @@ bool RicalcoloTabella::RicalcolaRighe(IndiceChiavi &indice, RigaList &righe, KDT
             break;
         }
         if (e + 1 > MaxLivelli) {
-            AggiungiMessaggio(AppMsg::ERR_RICORSIONEINF, ultimoCodice, tabella, -1);
+            QString codice = righe.At(ultimaRiga).CampoDatiGetString(indice.colonnaSommaIn);
+            indice.LeggiCodice(codice);
+            AggiungiMessaggio(AppMsg::ERR_RICORSIONEINF, codice, tabella, -1);
             righe.RimuoviCampo(NcdLivello);
             return false;
         }
@@ -227,6 +230,21 @@ bool RicalcoloTabella::RicalcolaRighe(IndiceChiavi &indice, RigaList &righe, KDT
     for (int i = 0; i < numeroRighe; ++i)
         perLivello[size_t(livelli[size_t(i)])].push_back(i);
 
+    // Group sums are kept exact until all members are in (they all sit on
+    // lower levels), then rounded once to the column's rounding.
+    struct Colonna
+    {
+        int ncd;
+        CArrotonda arrotonda;
+    };
+    std::vector<Colonna> totali;
+    for (auto it = colonne.cbegin(); it != colonne.cend(); ++it)
+        totali.push_back({it.key(), it.value()});
+    const size_t numeroTotali = totali.size();
+    std::vector<CDecimal> somme(size_t(numeroRighe) * numeroTotali);
+    std::vector<CDecimal> valori(numeroTotali);
+    std::vector<char> presenti(numeroTotali);
+
     if (WaitTool *tool = attesa.GetWaitTool())
         tool->SetActualCount(0);
     contatore = 0;
@@ -239,34 +257,35 @@ bool RicalcoloTabella::RicalcolaRighe(IndiceChiavi &indice, RigaList &righe, KDT
                                  ? StileRiga::Componi(100, numeroLivelli > 1, false)
                                  : StileLivello(livello, numeroLivelli);
             }
-            // A group's sum is kept exact until all its members are in (they
-            // all sit on lower levels), then rounded once.
-            if (haGruppo) {
-                for (auto it = colonne.cbegin(); it != colonne.cend(); ++it) {
-                    const QString &valore = riga.CampoDatiGetRef(it.key());
-                    if (!valore.isEmpty())
-                        riga.CampoDatiSetDecimal(it.key(), CDecimal(valore), it.value(), 0);
+            const int gruppo = gruppoDi[size_t(i)];
+            for (size_t c = 0; c < numeroTotali; ++c) {
+                if (haGruppo) {
+                    const CDecimal &somma = somme[size_t(i) * numeroTotali + c];
+                    presenti[c] = !somma.IsZero();
+                    if (presenti[c]) {
+                        valori[c] = somma.Arrotonda(totali[c].arrotonda);
+                        riga.CampoDatiSetString(totali[c].ncd,
+                                                somma.GetAsQString(totali[c].arrotonda));
+                    }
+                } else {
+                    const QString &testo = riga.CampoDatiGetRef(totali[c].ncd);
+                    presenti[c] = gruppo >= 0 && !testo.isEmpty();
+                    if (presenti[c])
+                        valori[c] = CDecimal(testo);
                 }
             }
-            bool negativo = false;
-            const int gruppo = TrovaGruppo(indice, riga, negativo);
             Avanza(attesa, contatore);
             if (gruppo < 0)
                 continue;
             TipoRiga &rigaGruppo = righe.At(gruppo);
-            for (auto it = colonne.cbegin(); it != colonne.cend(); ++it) {
-                const QString &valore = riga.CampoDatiGetRef(it.key());
-                if (valore.isEmpty())
+            for (size_t c = 0; c < numeroTotali; ++c) {
+                if (!presenti[c])
                     continue;
-                CDecimal somma = rigaGruppo.CampoDatiGetDecimal(it.key());
-                if (negativo)
-                    somma -= CDecimal(valore);
+                CDecimal &somma = somme[size_t(gruppo) * numeroTotali + c];
+                if (sottratta[size_t(i)])
+                    somma -= valori[c];
                 else
-                    somma += CDecimal(valore);
-                if (somma.IsZero())
-                    rigaGruppo.CampoDatiRemove(it.key());
-                else
-                    rigaGruppo.CampoDatiSetString(it.key(), somma.GetAsQString());
+                    somma += valori[c];
             }
             if (indice.colonnaFlags > 0) {
                 int flags = riga.CampoDatiGetInt(indice.colonnaFlags)

@@ -113,7 +113,8 @@ bool SoloConto(const TipoRiga &riga)
 }
 
 // Writes the fields straight into the stored rows, as a structure change.
-void SvuotaCampi(KDTabDati *tabella, std::initializer_list<int> campi)
+template<typename Campi>
+void SvuotaCampi(KDTabDati *tabella, const Campi &campi)
 {
     if (tabella == nullptr)
         return;
@@ -501,19 +502,13 @@ bool ContDoppia::RimuoviDatiDivisa()
     datiBaseConta.contoUtiliDiCambio.clear();
     datiBaseConta.contoPerditeDiCambio.clear();
     SvuotaCampi(tabConti,
-                {kDivisa,
-                 kAperturaDivisa,
-                 kSaldoDivisa,
-                 kDivisaCampi1054,
-                 kDivisaCampi1053,
-                 kDivisaCampi1058});
-    if (tabMovimenti != nullptr) {
-        RigaList &righe = tabMovimenti->GetRigaList(RigaList::IdListaBase);
-        for (int i = 0; i < righe.Count(); ++i)
-            for (const int ncd : kCampiDivisaMov)
-                righe.At(i).CampoDatiRemove(ncd);
-        tabMovimenti->SetModificato(true);
-    }
+                std::initializer_list<int>{kDivisa,
+                                           kAperturaDivisa,
+                                           kSaldoDivisa,
+                                           kDivisaCampi1054,
+                                           kDivisaCampi1053,
+                                           kDivisaCampi1058});
+    SvuotaCampi(tabMovimenti, kCampiDivisaMov);
     if (tabBudget != nullptr) {
         RigaList &righe = tabBudget->GetRigaList(RigaList::IdListaBase);
         for (int i = 0; i < righe.Count(); ++i) {

@@ -264,6 +264,12 @@ public:
     // currencies), each written only when it differs; true when any changed.
     bool ScriviImportiExtra(TipoRiga &riga, const TipoMovBase &movimento) const;
 
+    // Row recalculation of a transaction-like user table: without a named
+    // column, the protected built-in fields 1000 to 1999 leave the row.
+    bool AzzeraCampiProtettiRiga(const PosizioneCella &posizione);
+    // Drops the cached journals; the next request builds anew.
+    void SvuotaCacheJournal();
+
     DatiBaseConta datiBaseConta;
     // Transactions of the previous year's file, for the description completion.
     RigaList righeAnnoPrecedente;

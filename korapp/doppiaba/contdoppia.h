@@ -57,6 +57,34 @@ public:
 
     // --- Row types ---
 
+    // --- Transaction check and row recalculation ---
+
+    // Reads and checks a Transactions or Budget row into the record: the
+    // posted amounts of both sides, the currency data and one flag per
+    // problem, with the row's check state. Never changes the row; true.
+    bool ControllaMovimento(const PosizioneCella &posizione, const TipoRiga &riga, TipoMovDoppia &mov);
+    // The row's messages: the base ones, then those of the record.
+    void SegnalaMovimento(KDTabDati *tabella, const TipoMovDoppia &mov);
+    // Fields 1353, 1354 and 1123 from the amount and the VAT; true when changed.
+    bool CalcolaImportiLati(TipoRiga &riga);
+    // VAT code and VAT number of a transaction from its accounts; true when
+    // the row changed.
+    bool CompletaIvaDaConti(TipoRiga &riga, const PosizioneCella &posizione, bool forzato);
+    // The check, then the completion of the currency fields on that reading.
+    bool ControllaECompletaDivisa(TipoRiga &riga, const PosizioneCella &posizione);
+    // Row recalculation of Transactions, Budget and transaction-like user
+    // tables: aggiungi false before an edit removes the row's postings, true
+    // after it recomputes the row and posts it again.
+    bool RicalcolaMovimento(bool aggiungi, const PosizioneCella &posizione);
+    bool RicalcolaMovimentoBudget(bool aggiungi, const PosizioneCella &posizione);
+    bool RicalcolaMovimentoJournal(bool aggiungi, const PosizioneCella &posizione);
+    // Cell commands (F6) of the currency columns of a transaction row.
+    bool CalcolaCambioDaImporti(const PosizioneCella &posizione, const QString &testo);
+    bool CalcolaImportoBaseDaCambio(const PosizioneCella &posizione, const QString &testo);
+    bool CalcolaImportoBaseDaDivisa(const PosizioneCella &posizione, const QString &testo);
+    bool EseguiMacro(StruEseguiMacro &macro) override;
+    bool EseguiMacroEnabled(StruEseguiMacro &macro) override;
+
     // --- Accounts, balances and totals ---
 
     // Fixed rows of the Totals table.

@@ -1,0 +1,3 @@
+#include "korapp/contbase/contbase.h"
+
+void ContBase::SvuotaCacheJournal() {}

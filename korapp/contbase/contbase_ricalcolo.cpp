@@ -1,0 +1,6 @@
+#include "korapp/contbase/contbase.h"
+
+bool ContBase::AzzeraCampiProtettiRiga(const PosizioneCella &)
+{
+    return true;
+}

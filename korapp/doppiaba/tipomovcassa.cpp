@@ -1,0 +1,39 @@
+#include "korapp/doppiaba/tipomovcassa.h"
+
+#include "system/cstringnumero.h"
+
+TipoMovCassa::~TipoMovCassa() = default;
+
+void TipoMovCassa::Inizializza(int nrRiga)
+{
+    TipoMovBase::Inizializza(nrRiga);
+    entrate.clear();
+    uscite.clear();
+    importoMovimento.clear();
+    importoConto.clear();
+    importoDivisa2.clear();
+    importoDivisa2Calcolato.clear();
+    erroreSaldo = false;
+    erroreDivisa2 = false;
+    conto.Azzera();
+    categoria.Azzera();
+}
+
+bool TipoMovCassa::GetImporto(const RiferimentoConto &ref, QString &importoRef) const
+{
+    importoRef.clear();
+    if (!ref.registra || escluso || ref.importo.isEmpty())
+        return false;
+    importoRef = ref.negativo ? CStringNumero::ImportoSetSegnoNegativo(ref.importo) : ref.importo;
+    return true;
+}
+
+bool TipoMovCassa::GetImportoConto(QString &importoRef) const
+{
+    return GetImporto(conto, importoRef);
+}
+
+bool TipoMovCassa::GetImportoCategoria(QString &importoRef) const
+{
+    return GetImporto(categoria, importoRef);
+}

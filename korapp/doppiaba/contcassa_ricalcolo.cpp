@@ -309,8 +309,8 @@ void ContCassa::Ricalcola()
         const int id = t->GetId();
         const int righe = t->GetNumeroRighe();
         for (int r = 0; r < righe; ++r) {
-            const bool continua = tool == nullptr || tool->Step();
-            if (!continua || tool->IsCanceled() || !RicalcolaRigaTabella(id, r, kModoRicalcolo)) {
+            const bool annullato = tool != nullptr && (!tool->Step() || tool->IsCanceled());
+            if (annullato || !RicalcolaRigaTabella(id, r, kModoRicalcolo)) {
                 interrotto = true;
                 break;
             }
@@ -369,9 +369,11 @@ void ContCassa::RicalcolaSaldiCassa(bool conMessaggi)
             MessaggiMovimento(tabMovimenti, mov);
         riga.SetMarcatore(mov.stato);
         riga.CampoDatiRemove(kSaldoCassa);
-        QString importo;
-        if (mov.GetImportoConto(importo))
-            saldo = (saldo + CDecimal(importo)).Arrotonda(arrotonda);
+        // The amount counts even without a cash account to post it to.
+        if (!mov.escluso && !mov.importoConto.isEmpty()) {
+            const CDecimal importo(mov.importoConto);
+            saldo = (mov.conto.negativo ? saldo - importo : saldo + importo).Arrotonda(arrotonda);
+        }
         if (!riga.IsVuota())
             riga.CampoDatiSetString(kSaldoCassa, saldo.GetAsQString(arrotonda));
     }

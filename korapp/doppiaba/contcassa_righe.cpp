@@ -13,6 +13,7 @@
 #include "korapp/doppiaba/tipomovcassa.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
+#include "system/contcampo.h"
 #include "system/cstringnumero.h"
 
 #include <algorithm>
@@ -75,7 +76,8 @@ bool RigaIntera(int campo)
 // The row holds nothing but, perhaps, its account id.
 bool VuotaSenzaConto(const TipoRiga &riga)
 {
-    for (const auto &voce : riga.GetCampiDati().Voci()) {
+    const ContCampo campi = riga.GetCampiDati();
+    for (const auto &voce : campi.Voci()) {
         if (voce.colonna != kConto && !voce.testo.isEmpty())
             return false;
     }

@@ -272,6 +272,7 @@ std::unique_ptr<KDTabDati> ContCassa::CreaTabellaConti(int idTabella) const
         cassa.CampoDatiSetString(1011, testo.section(QLatin1Char(';'), 0, 0));
         cassa.CampoDatiSetString(1012, testo.section(QLatin1Char(';'), 1, 1));
         RigaList righe;
+        righe.idLista = RigaList::IdListaBase;
         righe.AppendRiga(TipoRiga(), true);
         righe.AppendRiga(cassa, true);
         righe.AppendRiga(TipoRiga(), true);

@@ -32,6 +32,7 @@ KDTabDati *DocCassa::Tab(int id) const
 void ImpostaRighe(KDTabDati *tabella, std::initializer_list<TipoRiga> righe)
 {
     RigaList lista;
+    lista.idLista = RigaList::IdListaBase;
     for (const TipoRiga &riga : righe)
         lista.AppendRiga(riga, true);
     tabella->SetRighe(lista);

@@ -1,10 +1,13 @@
 // The full recalculation of a generated income and expense document: 50
 // accounts, 50 categories and a number of transactions, each with a date, an
 // income or an expense, an account and a category (one in ten a transfer to
-// another account). Counters give microseconds per row and the peak memory.
+// another account); one row in a hundred names an unknown category and
+// gets an error message. Counters give microseconds per row and the peak memory.
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/tipofileapp.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
@@ -82,8 +85,9 @@ struct Documento
                 QStringLiteral("%1.%2").arg(10 + i % 900).arg(i % 100, 2, 10, QLatin1Char('0')));
             riga.CampoDatiSetString(1357, QString::number(1000 + i % kConti));
             riga.CampoDatiSetString(1350,
-                                    i % 10 == 0 ? QString::number(1000 + (i + 1) % kConti)
-                                                : QString::number(3000 + i % kCategorie));
+                                    i % 100 == 5  ? QStringLiteral("9999")
+                                    : i % 10 == 0 ? QString::number(1000 + (i + 1) % kConti)
+                                                  : QString::number(3000 + i % kCategorie));
             righe.AppendRiga(riga, true);
         }
         cartella->GetDataUnit(103)->SetRighe(righe);
@@ -97,13 +101,18 @@ struct Documento
 void BM_RicalcolaEntrateUscite(benchmark::State &state)
 {
     ResetPeakRss();
+    // The row checks post their messages as in the program.
+    MsgMgr msgMgr;
+    msgMgr.SetFunzioneBeep([] {});
+    ToolMgr::SetMsgMgr(&msgMgr);
     const int movimenti = int(state.range(0));
     Documento doc(movimenti);
     for (auto _ : state)
         doc.app->Ricalcola();
-    state.counters["row_us"] = benchmark::Counter(
-        double(movimenti) * double(state.iterations()) / 1e6,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ToolMgr::SetMsgMgr(nullptr);
+    state.counters["row_us"] =
+        benchmark::Counter(double(movimenti) * double(state.iterations()) / 1e6,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["peak_MiB"] = PeakRssMb();
     state.SetItemsProcessed(int64_t(movimenti) * int64_t(state.iterations()));
 }

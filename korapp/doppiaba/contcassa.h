@@ -1,7 +1,9 @@
 #pragma once
 
 #include "korapp/contbase/contbase.h"
+#include "system/cdecimal.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -30,6 +32,8 @@ class ContCassa : public ContBase
 public:
     ContCassa(KorCartella *cartella, const ParametriNuovaCartella &parametri);
     ~ContCassa() override;
+    ContCassa(const ContCassa &) = delete;
+    ContCassa &operator=(const ContCassa &) = delete;
 
     // --- Application class ---
 
@@ -150,4 +154,25 @@ private:
                              bool aggiungi,
                              int modo,
                              bool differenza);
+    // During the full recalculation the postings are summed here and written
+    // once per cell at the end of the rows.
+    struct SommeRegistrazioni
+    {
+        struct Somma
+        {
+            CDecimal entrate;
+            CDecimal uscite; // without sign
+        };
+        // (table, row) -> the postings of accounts, categories and the VAT
+        // account, which make the difference between the two, and those of
+        // their segments and of the cost centres.
+        QHash<qint64, Somma> righe;
+        QHash<qint64, Somma> altre;
+    };
+    // A posting of a transaction into the sums, with its segments for an
+    // account, a category or the VAT account; false when the reference posts
+    // nothing.
+    bool Accumula(const RiferimentoConto &ref, bool escluso, bool centroCosto);
+    void ScriviSomme();
+    std::unique_ptr<SommeRegistrazioni> somme;
 };

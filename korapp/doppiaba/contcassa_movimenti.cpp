@@ -249,22 +249,30 @@ bool ContCassa::ControllaMovimento(const PosizioneCella &posizione,
 
     CDecimal saldo;
     QString importoConto;
-    if (mov.GetImportoConto(importoConto))
-        saldo += CDecimal(importoConto);
-    if (!categoria.importo.isEmpty()) {
-        CDecimal importoCategoria(categoria.importo);
-        if (categoria.negativo)
-            importoCategoria = -importoCategoria;
-        if (categoria.tipoTabella == ID_TAB_CATEGORIE)
-            importoCategoria = -importoCategoria;
-        saldo += importoCategoria;
-    }
+    const bool contoRegistrato = mov.GetImportoConto(importoConto);
     const QString &ivaContab = riga.CampoDatiGetRef(kIvaContab);
-    if (!ivaContab.isEmpty()) {
-        if (mov.ivaSegnoNegativo)
-            saldo -= CDecimal(ivaContab);
-        else
-            saldo += CDecimal(ivaContab);
+    // The category counts negated once when negativo and once more in
+    // Categories; a plain row has the same amount in and out.
+    const bool negativoCategoria =
+        categoria.negativo != (categoria.tipoTabella == ID_TAB_CATEGORIE);
+    const bool pareggio = contoRegistrato && ivaContab.isEmpty()
+                          && categoria.importo == conto.importo
+                          && negativoCategoria != conto.negativo;
+    if (!pareggio) {
+        if (contoRegistrato)
+            saldo += CDecimal(importoConto);
+        if (!categoria.importo.isEmpty()) {
+            if (negativoCategoria)
+                saldo -= CDecimal(categoria.importo);
+            else
+                saldo += CDecimal(categoria.importo);
+        }
+        if (!ivaContab.isEmpty()) {
+            if (mov.ivaSegnoNegativo)
+                saldo -= CDecimal(ivaContab);
+            else
+                saldo += CDecimal(ivaContab);
+        }
     }
     mov.importo = saldo;
     if (cassa && mov.contoIva.registra && !saldo.IsZero())

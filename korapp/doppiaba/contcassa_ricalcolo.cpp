@@ -302,6 +302,7 @@ void ContCassa::Ricalcola()
     }
 
     bool interrotto = false;
+    somme = std::make_unique<SommeRegistrazioni>();
     KDTabDati *const tabelle[] = {tabCategorie, tabConti, tabCodiciIva, tabMovimenti, tabBudget};
     for (KDTabDati *t : tabelle) {
         if (t == nullptr || interrotto)
@@ -317,6 +318,8 @@ void ContCassa::Ricalcola()
         }
     }
     ricalcoloInCorso = false;
+    // Also the rows visited before an interruption keep their postings.
+    ScriviSomme();
 
     if (interrotto) {
         if (msg)

@@ -2,6 +2,20 @@
 
 #include "system/cstringnumero.h"
 
+namespace {
+
+// The amounts of the references are texts without sign.
+QString Negativo(const QString &importo)
+{
+    for (const QChar c : importo) {
+        if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
+            return importo.startsWith(QLatin1Char('-')) ? importo : QLatin1Char('-') + importo;
+    }
+    return CStringNumero::ImportoSetSegnoNegativo(importo);
+}
+
+} // namespace
+
 TipoMovCassa::~TipoMovCassa() = default;
 
 void TipoMovCassa::Inizializza(int nrRiga)
@@ -24,7 +38,9 @@ bool TipoMovCassa::GetImporto(const RiferimentoConto &ref, QString &importoRef) 
     importoRef.clear();
     if (!ref.registra || escluso || ref.importo.isEmpty())
         return false;
-    importoRef = ref.negativo ? CStringNumero::ImportoSetSegnoNegativo(ref.importo) : ref.importo;
+    importoRef = ref.importo;
+    if (ref.negativo)
+        importoRef = Negativo(ref.importo);
     return true;
 }
 

@@ -24,7 +24,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 using contbasetest::Riga;
 using contbasetest::T;
@@ -78,6 +80,30 @@ TEST(ContCassaRicalcola, cash_book_fixture_and_running_balance)
     const QStringList dopoModifica = Celle(c, {100, 101, 103});
     doc.app->Ricalcola();
     EXPECT_EQ(Celle(c, {100, 101, 103}), dopoModifica);
+}
+
+TEST(ContCassaRicalcola, full_recalculation_posts_as_the_row_hooks)
+{
+    DocCassa doc(T(110, 100));
+    contcassatest::ImpostaRighe(
+        doc.Tab(100), {Riga({{1011, "1000"}}), Riga({{1011, ":A"}}), Riga({{1011, ".C1"}})});
+    contcassatest::ImpostaRighe(doc.Tab(101), {Riga({{1011, "3000"}}), Riga({{1011, ":B"}})});
+    const std::initializer_list<std::pair<int, const char *>> righe[] = {
+        {{1010, "20260105"}, {1351, "100.00"}, {1357, "1000:A"}, {1350, "3000:B"}, {1020, "C1"}},
+        {{1010, "20260106"}, {1352, "40.00"}, {1357, "1000"}, {1350, "3000"}, {1020, "-C1"}},
+        {{1010, "20260107"}, {1351, "15.00"}, {1357, "1000:A"}, {1350, "1000"}},
+    };
+    contcassatest::ImpostaRighe(doc.Tab(103), {TipoRiga(), TipoRiga(), TipoRiga()});
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(doc.Tab(103)->SetRiga(i, Riga(righe[i])));
+    const QStringList dopoHook = Celle(doc.cartella.get(), {100, 101, 103});
+    const CDecimal differenza = doc.app->datiBaseConta.differenzaContiCategorie;
+    EXPECT_EQ(Campo(doc.cartella.get(), 100, 1, 1025), QStringLiteral("115.00"));
+    EXPECT_EQ(Campo(doc.cartella.get(), 100, 2, 1025), QStringLiteral("60.00"));
+    doc.app->Ricalcola();
+    EXPECT_EQ(Celle(doc.cartella.get(), {100, 101, 103}), dopoHook);
+    EXPECT_TRUE(doc.app->datiBaseConta.differenzaContiCategorie.IsZero());
+    EXPECT_TRUE(differenza.IsZero());
 }
 
 TEST(ContCassaRicalcola, cash_book_without_cash_account_starts_empty)

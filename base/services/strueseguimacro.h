@@ -30,7 +30,7 @@ struct StruEseguiMacro
     int riservato1 = 0;
     int campo = 0; // data-field number (ncd)
     int riservato2 = 0;
-    bool daPagina = false; // set by the table page
+    bool daPagina = false;           // set by the table page
     QString testo;                   // the cell's text, still unsaved
     QString descrizioneSuggerimento; // the description of the chosen suggestion
     QString testoComando;            // the command's label, filled by EseguiMacroEnabled

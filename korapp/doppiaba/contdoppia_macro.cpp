@@ -95,8 +95,7 @@ bool ContDoppia::CalcolaCambioDaImporti(const PosizioneCella &posizione, const Q
             || !CambioStoricoTrovaRiga(divisa, riga.CampoDatiGetString(kMovData), rigaCambio))
             return false;
         moltiplicatore = rigaCambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_MOLT);
-        CalcolaCambio(
-            moltiplicatore, cambio, riga.CampoDatiGetString(kMovImportoDivisa), importo);
+        CalcolaCambio(moltiplicatore, cambio, riga.CampoDatiGetString(kMovImportoDivisa), importo);
     }
     TipoRiga nuova(riga);
     Imposta(nuova, kMovImporto, importo);

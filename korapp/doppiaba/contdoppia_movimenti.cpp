@@ -326,8 +326,12 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
         const bool dovuta = !riga.CampoDatiGetRef(kMovIvaDovuta).isEmpty();
         const int classeDare = mov.contoDare.riga >= 0 ? mov.contoDare.classe : 0;
         const int classeAvere = mov.contoAvere.riga >= 0 ? mov.contoAvere.classe : 0;
-        const auto bilancio = [](int classe) { return classe == 1 || classe == 2; };
-        const auto economico = [](int classe) { return classe == 3 || classe == 4; };
+        const auto bilancio = [](int classe) {
+            return classe == 1 || classe == 2;
+        };
+        const auto economico = [](int classe) {
+            return classe == 3 || classe == 4;
+        };
         if (!dovuta && bilancio(classeDare) && economico(classeAvere))
             mov.avvisoApplicazione1 = true;
         if (dovuta && bilancio(classeAvere) && economico(classeDare))
@@ -638,7 +642,8 @@ bool ContDoppia::RicalcolaMovimentoTabella(bool aggiungi,
     if (aggiungi) {
         SegnalaMovimento(tabella, mov);
         cambiato |= ScriviImportiExtra(nuova, mov);
-        cambiato |= AggiornaDescrizioneConto(mov.contoDare.riga, ID_TAB_CONTI, nuova, kMovDesContoDare);
+        cambiato |=
+            AggiornaDescrizioneConto(mov.contoDare.riga, ID_TAB_CONTI, nuova, kMovDesContoDare);
         cambiato |=
             AggiornaDescrizioneConto(mov.contoAvere.riga, ID_TAB_CONTI, nuova, kMovDesContoAvere);
         if (datiBaseConta.conIva)
@@ -646,7 +651,8 @@ bool ContDoppia::RicalcolaMovimentoTabella(bool aggiungi,
                 AggiornaDescrizioneConto(mov.contoIva.riga, ID_TAB_CONTI, nuova, kMovDesContoIva);
         const RiferimentoConto *const centri[3] = {&mov.cc1, &mov.cc2, &mov.cc3};
         for (int i = 0; i < 3; ++i)
-            cambiato |= AggiornaDescrizioneConto(centri[i]->riga, ID_TAB_CONTI, nuova, kMovDesCc[i]);
+            cambiato |=
+                AggiornaDescrizioneConto(centri[i]->riga, ID_TAB_CONTI, nuova, kMovDesCc[i]);
         statoCambiato = tabella->GetMarcatoreRiga(r) != mov.stato;
     }
 

@@ -67,6 +67,8 @@ constexpr int M_IMPDIV = 1371;
 constexpr int M_CAMBIO = 1372;
 constexpr int M_MOLT = 1373;
 constexpr int M_FORMULA = 1066;
+constexpr int M_CODIVA = 1111;
+constexpr int M_LATOIVA = 1123;
 
 // A document in EUR with 2 decimals: rates GBP (1 GBP = 1.20 EUR, opening
 // 1.10), USD at 1.5 with the limits 1.4 and 1.6, CAD at 1.5 with multiplier
@@ -109,13 +111,16 @@ struct Documento : DocumentoDoppia
         conto("1010", "1", "GBP");
         conto("1020", "1", "USD");
         const int disabilitato = conto("1100", "1", "EUR");
-        Tabella(CONTI)->GetRigaList(RigaList::IdListaBase).At(disabilitato).CampoDatiSetString(
-            C_DISABLE, U("2"));
+        Tabella(CONTI)
+            ->GetRigaList(RigaList::IdListaBase)
+            .At(disabilitato)
+            .CampoDatiSetString(C_DISABLE, U("2"));
         conto("2000", "2", "EUR");
         conto("3000", "3", "EUR");
         conto("3900", "3", "EUR");
         conto("4000", "4", "EUR");
         conto("4900", "4", "EUR");
+        conto("2200", "2", "EUR");
         conto(":A", "", "EUR");
     }
     int RigaConto(const char *id) const
@@ -154,8 +159,10 @@ struct Documento : DocumentoDoppia
     void Scrivi(int riga, int campo, const char *testo)
     {
         app->RicalcolaMovimento(false, Posizione(riga, campo));
-        Tabella(MOV)->GetRigaList(RigaList::IdListaBase).At(riga).CampoDatiSetString(campo,
-                                                                                       U(testo));
+        Tabella(MOV)
+            ->GetRigaList(RigaList::IdListaBase)
+            .At(riga)
+            .CampoDatiSetString(campo, U(testo));
         app->RicalcolaMovimento(true, Posizione(riga, campo));
     }
 };
@@ -258,8 +265,8 @@ TEST_P(ContDoppiaControllo, row_gives_state_postings_and_message)
     } else {
         ASSERT_FALSE(messaggi.Testi().isEmpty());
         EXPECT_EQ(messaggi.Colonne().first(), QString::number(c.colonnaMessaggio));
-        const QString atteso = c.doppia ? DM(c.idMessaggio).GetTextProgramma()
-                                        : CM(c.idMessaggio).GetTextProgramma();
+        const QString atteso =
+            c.doppia ? DM(c.idMessaggio).GetTextProgramma() : CM(c.idMessaggio).GetTextProgramma();
         EXPECT_EQ(messaggi.Testi().first(), atteso);
         EXPECT_EQ(messaggi.Valori().first(), U(c.valore));
     }
@@ -268,238 +275,237 @@ TEST_P(ContDoppiaControllo, row_gives_state_postings_and_message)
 INSTANTIATE_TEST_SUITE_P(
     Casi,
     ContDoppiaControllo,
-    ::testing::Values(
-        CasoControllo{"both_accounts",
-                      100,
-                      {{M_DARE, "1000"}, {M_AVERE, "2000"}, {M_IMPORTO, "100.00"}},
-                      0,
-                      "100.00",
-                      "-100.00",
-                      "0",
-                      0,
-                      false,
-                      0,
-                      ""},
-        CasoControllo{"debit_only",
-                      100,
-                      {{M_DARE, "1000"}, {M_IMPORTO, "100.00"}},
-                      0,
-                      "100.00",
-                      "",
-                      "100",
-                      0,
-                      false,
-                      0,
-                      ""},
-        CasoControllo{"bracketed_account_is_neither_sought_nor_posted",
-                      100,
-                      {{M_DARE, "[9999]"}, {M_AVERE, "2000"}, {M_IMPORTO, "100.00"}},
-                      0,
-                      "",
-                      "-100.00",
-                      "-100",
-                      0,
-                      false,
-                      0,
-                      ""},
-        CasoControllo{"disabled_debit_account_is_not_posted",
-                      100,
-                      {{M_DARE, "1100"}, {M_AVERE, "2000"}, {M_IMPORTO, "100.00"}},
-                      2,
-                      "",
-                      "-100.00",
-                      "-100",
-                      M_DARE,
-                      false,
-                      ContaMsg::errContoNonUsare,
-                      "1100"},
-        CasoControllo{"unknown_debit_account",
-                      100,
-                      {{M_DARE, "9999"}, {M_AVERE, "2000"}, {M_IMPORTO, "100.00"}},
-                      2,
-                      "",
-                      "-100.00",
-                      "-100",
-                      M_DARE,
-                      true,
-                      DoppiaMsg::errContoDareNonTrovato,
-                      "9999"},
-        CasoControllo{"missing_credit_segment",
-                      100,
-                      {{M_DARE, "1000"}, {M_AVERE, "2000:B"}, {M_IMPORTO, "100.00"}},
-                      2,
-                      "100.00",
-                      "-100.00",
-                      "0",
-                      M_AVERE,
-                      true,
-                      DoppiaMsg::errRipartizioneContoAvereNonTrovata,
-                      ":B"},
-        CasoControllo{"base_currency_amounts_differ",
-                      120,
-                      {{M_DARE, "1000"},
-                       {M_AVERE, "2000"},
-                       {M_DIVISA, "EUR"},
-                       {M_IMPORTO, "100.00"},
-                       {M_IMPDIV, "90.00"},
-                       {M_CAMBIO, "1"}},
-                      2,
-                      "100.00",
-                      "-100.00",
-                      "0",
-                      M_IMPDIV,
-                      false,
-                      ContaMsg::errImportoDivisaBaseDiverso,
-                      ""},
-        CasoControllo{"base_currency_with_another_rate",
-                      120,
-                      {{M_DARE, "1000"},
-                       {M_AVERE, "2000"},
-                       {M_DIVISA, "EUR"},
-                       {M_IMPORTO, "100.00"},
-                       {M_IMPDIV, "100.00"},
-                       {M_CAMBIO, "2"}},
-                      2,
-                      "100.00",
-                      "-100.00",
-                      "0",
-                      M_CAMBIO,
-                      false,
-                      ContaMsg::errCambioDivisaBase,
-                      ""},
-        CasoControllo{"inexact_rate_multiplier_minus_one",
-                      120,
-                      {{M_DARE, "1020"},
-                       {M_AVERE, "2000"},
-                       {M_DIVISA, "USD"},
-                       {M_IMPDIV, "10.00"},
-                       {M_IMPORTO, "15.01"},
-                       {M_CAMBIO, "1.5"},
-                       {M_MOLT, "-1"}},
-                      2,
-                      "15.01",
-                      "-15.01",
-                      "0",
-                      M_CAMBIO,
-                      false,
-                      ContaMsg::errCambioInesatto,
-                      ""},
-        CasoControllo{"exact_rate_multiplier_one",
-                      120,
-                      {{M_DARE, "3000"},
-                       {M_AVERE, "2000"},
-                       {M_DIVISA, "CAD"},
-                       {M_IMPDIV, "10.00"},
-                       {M_IMPORTO, "6.67"},
-                       {M_CAMBIO, "1.5"},
-                       {M_MOLT, "1"}},
-                      0,
-                      "6.67",
-                      "-6.67",
-                      "0",
-                      0,
-                      false,
-                      0,
-                      ""},
-        CasoControllo{"inexact_rate_multiplier_one",
-                      120,
-                      {{M_DARE, "3000"},
-                       {M_AVERE, "2000"},
-                       {M_DIVISA, "CAD"},
-                       {M_IMPDIV, "10.00"},
-                       {M_IMPORTO, "15.01"},
-                       {M_CAMBIO, "1.5"},
-                       {M_MOLT, "1"}},
-                      2,
-                      "15.01",
-                      "-15.01",
-                      "0",
-                      M_CAMBIO,
-                      false,
-                      ContaMsg::errCambioInesatto,
-                      ""},
-        CasoControllo{"rounding_difference_only",
-                      120,
-                      {{M_DARE, "3000"},
-                       {M_AVERE, "2000"},
-                       {M_DIVISA, "GBP"},
-                       {M_IMPDIV, "0.01"},
-                       {M_IMPORTO, "0.04"},
-                       {M_CAMBIO, "3"},
-                       {M_MOLT, "-1"}},
-                      0,
-                      "0.04",
-                      "-0.04",
-                      "0",
-                      0,
-                      false,
-                      0,
-                      ""},
-        CasoControllo{"rate_below_minimum",
-                      120,
-                      {{M_DARE, "3000"},
-                       {M_AVERE, "2000"},
-                       {M_DIVISA, "USD"},
-                       {M_IMPDIV, "10.00"},
-                       {M_IMPORTO, "13.00"},
-                       {M_CAMBIO, "1.3"},
-                       {M_MOLT, "-1"}},
-                      2,
-                      "13.00",
-                      "-13.00",
-                      "0",
-                      M_CAMBIO,
-                      false,
-                      ContaMsg::errCambioInferioreAlMinimo,
-                      ""},
-        CasoControllo{"multiplier_not_the_tables_is_a_warning",
-                      120,
-                      {{M_DARE, "3000"},
-                       {M_AVERE, "2000"},
-                       {M_DIVISA, "CAD"},
-                       {M_IMPDIV, "10.00"},
-                       {M_IMPORTO, "6.67"},
-                       {M_CAMBIO, "1.5"}},
-                      1,
-                      "6.67",
-                      "-6.67",
-                      "0",
-                      0,
-                      false,
-                      0,
-                      ""},
-        CasoControllo{"unknown_currency",
-                      120,
-                      {{M_DARE, "3000"},
-                       {M_AVERE, "2000"},
-                       {M_DIVISA, "XYZ"},
-                       {M_IMPDIV, "10.00"},
-                       {M_IMPORTO, "15.00"}},
-                      2,
-                      "15.00",
-                      "-15.00",
-                      "0",
-                      M_DIVISA,
-                      false,
-                      ContaMsg::errDivisaMovNonTrovata,
-                      "XYZ"},
-        CasoControllo{"account_in_another_currency",
-                      120,
-                      {{M_DARE, "1010"},
-                       {M_AVERE, "2000"},
-                       {M_DIVISA, "USD"},
-                       {M_IMPDIV, "10.00"},
-                       {M_IMPORTO, "15.00"},
-                       {M_CAMBIO, "1.5"},
-                       {M_MOLT, "-1"}},
-                      2,
-                      "",
-                      "-15.00",
-                      "-15",
-                      M_DARE,
-                      true,
-                      DoppiaMsg::errContoDareNonInDivisaReg,
-                      "1010"}),
+    ::testing::Values(CasoControllo{"both_accounts",
+                                    100,
+                                    {{M_DARE, "1000"}, {M_AVERE, "2000"}, {M_IMPORTO, "100.00"}},
+                                    0,
+                                    "100.00",
+                                    "-100.00",
+                                    "0",
+                                    0,
+                                    false,
+                                    0,
+                                    ""},
+                      CasoControllo{"debit_only",
+                                    100,
+                                    {{M_DARE, "1000"}, {M_IMPORTO, "100.00"}},
+                                    0,
+                                    "100.00",
+                                    "",
+                                    "100",
+                                    0,
+                                    false,
+                                    0,
+                                    ""},
+                      CasoControllo{"bracketed_account_is_neither_sought_nor_posted",
+                                    100,
+                                    {{M_DARE, "[9999]"}, {M_AVERE, "2000"}, {M_IMPORTO, "100.00"}},
+                                    0,
+                                    "",
+                                    "-100.00",
+                                    "-100",
+                                    0,
+                                    false,
+                                    0,
+                                    ""},
+                      CasoControllo{"disabled_debit_account_is_not_posted",
+                                    100,
+                                    {{M_DARE, "1100"}, {M_AVERE, "2000"}, {M_IMPORTO, "100.00"}},
+                                    2,
+                                    "",
+                                    "-100.00",
+                                    "-100",
+                                    M_DARE,
+                                    false,
+                                    ContaMsg::errContoNonUsare,
+                                    "1100"},
+                      CasoControllo{"unknown_debit_account",
+                                    100,
+                                    {{M_DARE, "9999"}, {M_AVERE, "2000"}, {M_IMPORTO, "100.00"}},
+                                    2,
+                                    "",
+                                    "-100.00",
+                                    "-100",
+                                    M_DARE,
+                                    true,
+                                    DoppiaMsg::errContoDareNonTrovato,
+                                    "9999"},
+                      CasoControllo{"missing_credit_segment",
+                                    100,
+                                    {{M_DARE, "1000"}, {M_AVERE, "2000:B"}, {M_IMPORTO, "100.00"}},
+                                    2,
+                                    "100.00",
+                                    "-100.00",
+                                    "0",
+                                    M_AVERE,
+                                    true,
+                                    DoppiaMsg::errRipartizioneContoAvereNonTrovata,
+                                    ":B"},
+                      CasoControllo{"base_currency_amounts_differ",
+                                    120,
+                                    {{M_DARE, "1000"},
+                                     {M_AVERE, "2000"},
+                                     {M_DIVISA, "EUR"},
+                                     {M_IMPORTO, "100.00"},
+                                     {M_IMPDIV, "90.00"},
+                                     {M_CAMBIO, "1"}},
+                                    2,
+                                    "100.00",
+                                    "-100.00",
+                                    "0",
+                                    M_IMPDIV,
+                                    false,
+                                    ContaMsg::errImportoDivisaBaseDiverso,
+                                    ""},
+                      CasoControllo{"base_currency_with_another_rate",
+                                    120,
+                                    {{M_DARE, "1000"},
+                                     {M_AVERE, "2000"},
+                                     {M_DIVISA, "EUR"},
+                                     {M_IMPORTO, "100.00"},
+                                     {M_IMPDIV, "100.00"},
+                                     {M_CAMBIO, "2"}},
+                                    2,
+                                    "100.00",
+                                    "-100.00",
+                                    "0",
+                                    M_CAMBIO,
+                                    false,
+                                    ContaMsg::errCambioDivisaBase,
+                                    ""},
+                      CasoControllo{"inexact_rate_multiplier_minus_one",
+                                    120,
+                                    {{M_DARE, "1020"},
+                                     {M_AVERE, "2000"},
+                                     {M_DIVISA, "USD"},
+                                     {M_IMPDIV, "10.00"},
+                                     {M_IMPORTO, "15.01"},
+                                     {M_CAMBIO, "1.5"},
+                                     {M_MOLT, "-1"}},
+                                    2,
+                                    "15.01",
+                                    "-15.01",
+                                    "0",
+                                    M_CAMBIO,
+                                    false,
+                                    ContaMsg::errCambioInesatto,
+                                    ""},
+                      CasoControllo{"exact_rate_multiplier_one",
+                                    120,
+                                    {{M_DARE, "3000"},
+                                     {M_AVERE, "2000"},
+                                     {M_DIVISA, "CAD"},
+                                     {M_IMPDIV, "10.00"},
+                                     {M_IMPORTO, "6.67"},
+                                     {M_CAMBIO, "1.5"},
+                                     {M_MOLT, "1"}},
+                                    0,
+                                    "6.67",
+                                    "-6.67",
+                                    "0",
+                                    0,
+                                    false,
+                                    0,
+                                    ""},
+                      CasoControllo{"inexact_rate_multiplier_one",
+                                    120,
+                                    {{M_DARE, "3000"},
+                                     {M_AVERE, "2000"},
+                                     {M_DIVISA, "CAD"},
+                                     {M_IMPDIV, "10.00"},
+                                     {M_IMPORTO, "15.01"},
+                                     {M_CAMBIO, "1.5"},
+                                     {M_MOLT, "1"}},
+                                    2,
+                                    "15.01",
+                                    "-15.01",
+                                    "0",
+                                    M_CAMBIO,
+                                    false,
+                                    ContaMsg::errCambioInesatto,
+                                    ""},
+                      CasoControllo{"rounding_difference_only",
+                                    120,
+                                    {{M_DARE, "3000"},
+                                     {M_AVERE, "2000"},
+                                     {M_DIVISA, "GBP"},
+                                     {M_IMPDIV, "0.01"},
+                                     {M_IMPORTO, "0.04"},
+                                     {M_CAMBIO, "3"},
+                                     {M_MOLT, "-1"}},
+                                    0,
+                                    "0.04",
+                                    "-0.04",
+                                    "0",
+                                    0,
+                                    false,
+                                    0,
+                                    ""},
+                      CasoControllo{"rate_below_minimum",
+                                    120,
+                                    {{M_DARE, "3000"},
+                                     {M_AVERE, "2000"},
+                                     {M_DIVISA, "USD"},
+                                     {M_IMPDIV, "10.00"},
+                                     {M_IMPORTO, "13.00"},
+                                     {M_CAMBIO, "1.3"},
+                                     {M_MOLT, "-1"}},
+                                    2,
+                                    "13.00",
+                                    "-13.00",
+                                    "0",
+                                    M_CAMBIO,
+                                    false,
+                                    ContaMsg::errCambioInferioreAlMinimo,
+                                    ""},
+                      CasoControllo{"multiplier_not_the_tables_is_a_warning",
+                                    120,
+                                    {{M_DARE, "3000"},
+                                     {M_AVERE, "2000"},
+                                     {M_DIVISA, "CAD"},
+                                     {M_IMPDIV, "10.00"},
+                                     {M_IMPORTO, "6.67"},
+                                     {M_CAMBIO, "1.5"}},
+                                    1,
+                                    "6.67",
+                                    "-6.67",
+                                    "0",
+                                    0,
+                                    false,
+                                    0,
+                                    ""},
+                      CasoControllo{"unknown_currency",
+                                    120,
+                                    {{M_DARE, "3000"},
+                                     {M_AVERE, "2000"},
+                                     {M_DIVISA, "XYZ"},
+                                     {M_IMPDIV, "10.00"},
+                                     {M_IMPORTO, "15.00"}},
+                                    2,
+                                    "15.00",
+                                    "-15.00",
+                                    "0",
+                                    M_DIVISA,
+                                    false,
+                                    ContaMsg::errDivisaMovNonTrovata,
+                                    "XYZ"},
+                      CasoControllo{"account_in_another_currency",
+                                    120,
+                                    {{M_DARE, "1010"},
+                                     {M_AVERE, "2000"},
+                                     {M_DIVISA, "USD"},
+                                     {M_IMPDIV, "10.00"},
+                                     {M_IMPORTO, "15.00"},
+                                     {M_CAMBIO, "1.5"},
+                                     {M_MOLT, "-1"}},
+                                    2,
+                                    "",
+                                    "-15.00",
+                                    "-15",
+                                    M_DARE,
+                                    true,
+                                    DoppiaMsg::errContoDareNonInDivisaReg,
+                                    "1010"}),
     korvel::NomiCasi(&CasoControllo::nome));
 
 // The texts of the cases above whose message is named by key.
@@ -649,8 +655,10 @@ TEST_P(ContDoppiaModifica, edit_between_the_hooks_equals_a_fresh_posting)
     QList<int> indici;
     for (const TipoRiga &riga : righe)
         indici.append(nuovo.Aggiungi(MOV, riga));
-    nuovo.Tabella(MOV)->GetRigaList(RigaList::IdListaBase).At(indici.last()).CampoDatiSetString(
-        c.campo, U(c.testo));
+    nuovo.Tabella(MOV)
+        ->GetRigaList(RigaList::IdListaBase)
+        .At(indici.last())
+        .CampoDatiSetString(c.campo, U(c.testo));
     for (const int r : indici)
         nuovo.app->RicalcolaMovimento(true, nuovo.Posizione(r));
 
@@ -701,10 +709,139 @@ TEST(ContDoppiaRicalcolo, excluded_or_text_rows_post_nothing)
 {
     Documento doc(100);
     doc.app->datiBaseConta.bloccoRegistrazioniData = U("20261231");
-    const int r = doc.Movimento(Riga(
-        {{M_DATA, "20260101"}, {M_DARE, "1000"}, {M_AVERE, "2000"}, {M_IMPORTO, "10.00"}}));
+    const int r = doc.Movimento(
+        Riga({{M_DATA, "20260101"}, {M_DARE, "1000"}, {M_AVERE, "2000"}, {M_IMPORTO, "10.00"}}));
     EXPECT_EQ(doc.Tabella(MOV)->GetMarcatoreRiga(r), 2);
     EXPECT_TRUE(doc.CampoConto("1000", C_SALDO).isEmpty());
+}
+
+// A VAT document with the recoverable code V8 (8 %, account 2200).
+struct DocumentoIva : Documento
+{
+    DocumentoIva()
+        : Documento(110)
+    {
+        Aggiungi(ContBase::ID_TAB_CODICIIVA, Riga({{1011, "V8"}, {1016, "8"}, {1017, "2200"}}));
+    }
+};
+
+TEST(ContDoppiaIva, recoverable_vat_splits_the_sides_and_posts_the_vat_account)
+{
+    RaccoltaMessaggi messaggi;
+    DocumentoIva doc;
+    const int r = doc.Movimento(
+        Riga({{M_DARE, "3000"}, {M_AVERE, "1000"}, {M_IMPORTO, "108.00"}, {M_CODIVA, "V8"}}));
+
+    EXPECT_EQ(doc.Campo(MOV, r, M_IMPDARE), U("100.00"));
+    EXPECT_EQ(doc.Campo(MOV, r, M_IMPAVERE), U("108.00"));
+    EXPECT_EQ(doc.Campo(MOV, r, M_LATOIVA), U("3000"));
+    EXPECT_EQ(doc.CampoConto("3000", C_SALDO), U("100.00"));
+    EXPECT_EQ(doc.CampoConto("1000", C_SALDO), U("-108.00"));
+    EXPECT_EQ(doc.CampoConto("2200", C_SALDO), U("8.00"));
+    EXPECT_TRUE(doc.app->datiBaseConta.differenzaDareAvere.IsZero());
+    TipoMovDoppia mov;
+    doc.app->ControllaMovimento(doc.Posizione(r), doc.RigaDi(MOV, r), mov);
+    EXPECT_EQ(mov.stato, 0);
+    EXPECT_TRUE(mov.TipoMovBase::importo.IsZero());
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(U(" | ")).toStdString();
+}
+
+struct CasoIva
+{
+    const char *nome;
+    const char *dare;
+    const char *avere;
+    int stato;
+    int messaggio; // ContaMsg or DoppiaMsg id, -1: none
+    bool doppia;
+};
+
+class ContDoppiaIvaAvvisi : public ::testing::TestWithParam<CasoIva>
+{};
+
+TEST_P(ContDoppiaIvaAvvisi, vat_row_warnings)
+{
+    const CasoIva &c = GetParam();
+    RaccoltaMessaggi messaggi;
+    DocumentoIva doc;
+    const int r = doc.Movimento(
+        Riga({{M_DARE, c.dare}, {M_AVERE, c.avere}, {M_IMPORTO, "108.00"}, {M_CODIVA, "V8"}}));
+    EXPECT_EQ(doc.Tabella(MOV)->GetMarcatoreRiga(r), c.stato);
+    if (c.messaggio < 0) {
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(U(" | ")).toStdString();
+        return;
+    }
+    const QString atteso =
+        c.doppia ? DM(c.messaggio).GetTextProgramma() : CM(c.messaggio).GetTextProgramma();
+    EXPECT_TRUE(messaggi.Testi().contains(atteso)) << messaggi.Testi().join(U(" | ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         ContDoppiaIvaAvvisi,
+                         ::testing::Values(CasoIva{"purchase", "3000", "1000", 0, -1, false},
+                                           CasoIva{"recoverable_vat_on_a_sale",
+                                                   "1000",
+                                                   "4000",
+                                                   1,
+                                                   ContaMsg::wrnPossibileErrRegIvaRecuperabile,
+                                                   false},
+                                           CasoIva{"vat_on_the_debit_side_without_debit_account",
+                                                   "",
+                                                   "1000",
+                                                   1,
+                                                   DoppiaMsg::wrnIvaInDareSenzaContoDare,
+                                                   true},
+                                           CasoIva{"vat_account_also_debit_account",
+                                                   "2200",
+                                                   "1000",
+                                                   1,
+                                                   ContaMsg::wrnContoIvaUsatoAncheNellaReg,
+                                                   false}),
+                         korvel::NomiCasi(&CasoIva::nome));
+
+TEST(ContDoppiaIva, accounts_give_the_vat_code_and_number)
+{
+    DocumentoIva doc;
+    KDTabDati *conti = doc.Tabella(CONTI);
+    RigaList &righe = conti->GetRigaList(RigaList::IdListaBase);
+    righe.At(doc.RigaConto("3000")).CampoDatiSetString(1042, U("V8"));
+    righe.At(doc.RigaConto("1000")).CampoDatiSetString(1040, U("CHE-1"));
+    const int r = doc.Aggiungi(MOV, Riga({{M_AVERE, "1000"}, {M_IMPORTO, "108.00"}}));
+    doc.Scrivi(r, M_DARE, "3000");
+    EXPECT_EQ(doc.Campo(MOV, r, M_CODIVA), U("V8"));
+    EXPECT_EQ(doc.Campo(MOV, r, 1118), U("CHE-1"));
+    EXPECT_EQ(doc.Campo(MOV, r, M_IMPDARE), U("100.00"));
+
+    // Both accounts with a code: the row has none.
+    righe.At(doc.RigaConto("1000")).CampoDatiSetString(1042, U("V8"));
+    TipoRiga riga = doc.RigaDi(MOV, r);
+    EXPECT_TRUE(doc.app->CompletaIvaDaConti(riga, doc.Posizione(r), true));
+    EXPECT_TRUE(riga.CampoDatiGetString(M_CODIVA).isEmpty());
+}
+
+TEST(ContDoppiaRicalcolo, item_gives_description_account_and_amount_from_quantity)
+{
+    DocumentoDoppia doc(T(100, 100), false, true);
+    doc.ImpostaDivisaBase(U("EUR"));
+    doc.Aggiungi(CONTI, Riga({{C_ID, "1000"}, {C_CLASSE, "1"}}));
+    doc.Aggiungi(CONTI, Riga({{C_ID, "4000"}, {C_CLASSE, "4"}}));
+    ASSERT_NE(doc.Tabella(ContBase::ID_TAB_ITEMS), nullptr);
+    doc.Aggiungi(ContBase::ID_TAB_ITEMS,
+                 Riga({{1011, "P1"}, {1012, "Pen"}, {1015, "4000"}, {1019, "2.50"}}));
+    const int r = doc.Aggiungi(MOV, Riga({{M_DARE, "1000"}, {1035, "4"}, {1038, "P1"}}));
+    doc.app->RicalcolaMovimento(true, PosizioneCella(MOV, 1, r, 1038, 0));
+    EXPECT_EQ(doc.Campo(MOV, r, 1012), U("Pen"));
+    EXPECT_EQ(doc.Campo(MOV, r, M_AVERE), U("4000"));
+    EXPECT_EQ(doc.Campo(MOV, r, 1037), U("2.50"));
+    EXPECT_EQ(doc.Campo(MOV, r, M_IMPORTO), U("10.00"));
+    int conto = -1;
+    doc.Tabella(CONTI)->TrovaRiga(C_ID, U("4000"), conto);
+    EXPECT_EQ(doc.Campo(CONTI, conto, C_SALDO), U("-10.00"));
+
+    // A quantity without a unit price keeps the amount typed.
+    const int q = doc.Aggiungi(MOV, Riga({{M_DARE, "1000"}, {1035, "3"}, {M_IMPORTO, "7.00"}}));
+    doc.app->RicalcolaMovimento(true, PosizioneCella(MOV, 1, q, 1035, 0));
+    EXPECT_EQ(doc.Campo(MOV, q, M_IMPORTO), U("7.00"));
 }
 
 // --- F6 ---
@@ -778,8 +915,7 @@ TEST_P(ContDoppiaEtichetta, command_label_names_the_key)
         return;
     }
     ASSERT_TRUE(doc.app->EseguiMacroEnabled(macro));
-    EXPECT_EQ(macro.testoComando,
-              DoppiaText(c.testo).Arg(shortcutText(4)).GetTextProgramma());
+    EXPECT_EQ(macro.testoComando, DoppiaText(c.testo).Arg(shortcutText(4)).GetTextProgramma());
     EXPECT_TRUE(macro.testoComando.startsWith(shortcutText(4)));
 }
 

@@ -72,9 +72,10 @@ CDecimal Decimale(const QString &testo)
     return testo.isEmpty() ? CDecimal() : CDecimal(testo);
 }
 
+// Equal texts need no parsing; "1.5" and "1.50" are equal numbers.
 bool NumeriDiversi(const QString &a, const QString &b)
 {
-    return !(Decimale(a) == Decimale(b));
+    return a != b && !(Decimale(a) == Decimale(b));
 }
 
 // Appends one message per set flag to the row's list, after the base ones.
@@ -339,11 +340,11 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
     }
 
     for (RiferimentoConto *lato : {&mov.contoDare, &mov.contoAvere}) {
-        if (lato->riga < 0)
+        if (lato->codice.isEmpty())
             continue;
         if (lato->nonTrovato || lato->errore2 || lato->avviso || lato->disabilitato)
             lato->erroreRiassunto = true;
-        else
+        else if (lato->riga >= 0)
             lato->registra = true;
     }
     mov.ImpostaRegistrazioni(d.conIva);
@@ -666,11 +667,12 @@ bool ContDoppia::RicalcolaMovimentoTabella(bool aggiungi,
 
     if (mov.escluso)
         return true;
+    datiBaseConta.gruppiDaRicalcolare = true;
+    // Budget amounts reach the accounts through the budget pass.
     if (budget) {
         datiBaseConta.budgetDaRicalcolare = true;
         return true;
     }
-    datiBaseConta.gruppiDaRicalcolare = true;
     if (datiBaseConta.conIva)
         RegistraContoIva(mov, aggiungi, REGISTRA_DARE_AVERE);
     RegistraContoDare(mov, aggiungi, REGISTRA_DARE_AVERE);

@@ -705,6 +705,22 @@ TEST(ContDoppiaRicalcolo, currency_rows_take_their_amounts_from_the_rate)
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(U(" | ")).toStdString();
 }
 
+TEST(ContDoppiaRicalcolo, corrected_row_loses_its_marker_and_messages)
+{
+    RaccoltaMessaggi messaggi;
+    Documento doc(100);
+    const int r = doc.Movimento(Riga({{M_DARE, "9999"}, {M_AVERE, "2000"}, {M_IMPORTO, "10.00"}}));
+    EXPECT_EQ(doc.Tabella(MOV)->GetMarcatoreRiga(r), 2);
+    EXPECT_EQ(messaggi.Colonne(), QStringList({U("1350")}));
+    EXPECT_EQ(doc.CampoConto("2000", C_SALDO), U("-10.00"));
+
+    doc.Scrivi(r, M_DARE, "1000");
+    EXPECT_EQ(doc.Tabella(MOV)->GetMarcatoreRiga(r), 0);
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(U(" | ")).toStdString();
+    EXPECT_EQ(doc.CampoConto("1000", C_SALDO), U("10.00"));
+    EXPECT_EQ(doc.CampoConto("2000", C_SALDO), U("-10.00"));
+}
+
 TEST(ContDoppiaRicalcolo, excluded_or_text_rows_post_nothing)
 {
     Documento doc(100);

@@ -50,15 +50,16 @@ bool ContBase::CompilaTipoMov(const PosizioneCella &posizione,
                               const TipoRiga &dati,
                               TipoMovBase *record)
 {
-    Q_UNUSED(dati)
     if (record == nullptr)
         return false;
+    ContDoppia *doppia = ApplicazioneDoppia(this);
+    auto *movDoppia = dynamic_cast<TipoMovDoppia *>(record);
+    if (doppia != nullptr && movDoppia != nullptr)
+        return doppia->ControllaMovimento(posizione, dati, *movDoppia);
     ContCassa *cassa = ApplicazioneCassa(this);
     auto *movCassa = dynamic_cast<TipoMovCassa *>(record);
     if (cassa != nullptr && movCassa != nullptr)
         return cassa->ControllaMovimento(posizione, dati, *movCassa);
-    // The transaction checks of the applications fill their records; until
-    // they are joined here every record is only reset.
     record->Inizializza(posizione.riga);
     return false;
 }

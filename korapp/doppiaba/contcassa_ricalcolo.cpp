@@ -22,6 +22,7 @@
 #include "system/cdecimal.h"
 #include "system/contcampo.h"
 #include "system/cstringnumero.h"
+#include "system/tipocampoconparti.h"
 
 #include <initializer_list>
 
@@ -200,12 +201,49 @@ void ContCassa::AggiornaRigaModificata(const FormatoTesto &richiesta,
                                        SmartListModel *modello)
 {
     const int id = richiesta.idTabella;
+    const bool movimenti = TabellaMovimenti(id) || IsTabellaMovimentiMemorizzati(id);
+    if (movimenti && (richiesta.campo == 1357 || richiesta.campo == 1350)) {
+        const QString maiuscolo = testo.toUpper();
+        if (richiesta.campo == 1350) {
+            CompletaConti(maiuscolo, true, true, modello);
+            return;
+        }
+        TipoConPartiInfo info;
+        const QString parte =
+            GetTipoCampoConParti().GetPartAtPos(maiuscolo, posizioneCursore, &info);
+        CompletaConti(parte, true, info.id > 0, modello);
+        return;
+    }
     if ((id == ID_TAB_CONTI || id == ID_TAB_CATEGORIE) && richiesta.campo == 4) {
         CompletaListaSezioni(
             modo != 0 ? testo.toUpper() : QString(), posizioneCursore, richiesta.riga, modello);
         return;
     }
     KorAction::AggiornaRigaModificata(richiesta, testo, posizioneCursore, modo, modello);
+}
+
+void ContCassa::CompletaConti(const QString &testo,
+                              bool conti,
+                              bool categorie,
+                              SmartListModel *modello)
+{
+    if (modello == nullptr)
+        return;
+    const auto aggiungi = [&testo, modello](const KDTabDati *tabella) {
+        if (tabella == nullptr)
+            return;
+        const RigaList &righe = tabella->GetRighe();
+        for (int i = 0; i < righe.Count(); ++i) {
+            const QString &id = righe.At(i).CampoDatiGetRef(kConto);
+            if (id.isEmpty() || !id.startsWith(testo, Qt::CaseInsensitive))
+                continue;
+            modello->korAddPair(id, id + QLatin1Char('\t') + righe.At(i).CampoDatiGetRef(1012));
+        }
+    };
+    if (conti && datiBaseConta.conEntrateUscite)
+        aggiungi(tabConti);
+    if (categorie)
+        aggiungi(tabCategorie);
 }
 
 void ContCassa::CompletaListaSezioni(const QString &testo,

@@ -1,3 +1,5 @@
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/posizionecella.h"
 #include "base/table/rigalist.h"
@@ -536,5 +538,94 @@ TEST(ContCassaRegistra, base_record_types_route_to_the_application)
     EXPECT_TRUE(doc.app->CompilaTipoConto(doc.Tab(100), 0, doc.Tab(100)->GetRighe().At(0), &conto));
     EXPECT_EQ(conto.conto, QStringLiteral("1000"));
 }
+
+} // namespace
+
+namespace {
+
+struct MessaggioCase
+{
+    const char *nome;
+    TipoFileApp tipo;
+    int tabella;
+    Campi campi;
+    const char *testo;
+};
+
+const MessaggioCase kMessaggi[] = {
+    {"disabled_account",
+     T(110, 100),
+     103,
+     {{1010, "20260110"}, {1351, "10"}, {1357, "1030"}, {1350, "3000"}},
+     "Account cannot be used (disable = 2)"},
+    {"account_not_found",
+     T(110, 100),
+     103,
+     {{1010, "20260110"}, {1351, "10"}, {1357, "9999"}, {1350, "3000"}},
+     "Account not found"},
+    {"category_not_found",
+     T(110, 100),
+     103,
+     {{1010, "20260110"}, {1351, "10"}, {1357, "1000"}, {1350, "9999"}},
+     "Category not found"},
+    {"account_segment_not_found",
+     T(110, 100),
+     103,
+     {{1010, "20260110"}, {1351, "10"}, {1357, "1000:Z"}, {1350, "3000"}},
+     "Account Segment not found"},
+    {"category_segment_not_found",
+     T(110, 100),
+     103,
+     {{1010, "20260110"}, {1351, "10"}, {1357, "1000"}, {1350, "3000:Z"}},
+     "Category Segment not found"},
+    {"transfer_refused_in_cash_book",
+     T(130, 100),
+     103,
+     {{1010, "20260110"}, {1351, "10"}, {1350, "AAAA"}},
+     "Category not found"},
+    {"account_in_both_tables",
+     T(110, 100),
+     100,
+     {{1011, "3000"}},
+     "This account/category already exists"},
+    {"opening_without_account",
+     T(110, 100),
+     100,
+     {{1024, "5"}},
+     "There is an opening balance but no account"},
+};
+
+class ContCassaMessaggi : public ::testing::TestWithParam<MessaggioCase>
+{};
+
+TEST_P(ContCassaMessaggi, problems_become_messages)
+{
+    const MessaggioCase &c = GetParam();
+    MsgMgr msgMgr;
+    msgMgr.SetFunzioneBeep([] {});
+    ToolMgr::SetMsgMgr(&msgMgr);
+    {
+        DocCassa doc(c.tipo);
+        ContiProva(doc);
+        KDTabDati *tabella = doc.Tab(c.tabella);
+        tabella->AggiungiRigaVuota();
+        const int riga = tabella->GetNumeroRighe() - 1;
+        tabella->GetRigaList(RigaList::IdListaBase).SetRiga(riga, Riga(c.campi));
+        doc.app->RicalcolaRigaTabella(c.tabella, riga, 0);
+        EXPECT_TRUE(msgMgr.GetTestoMessaggi().contains(QLatin1String(c.testo)))
+            << msgMgr.GetTestoMessaggi().toStdString();
+        EXPECT_EQ(tabella->GetMarcatoreRiga(riga), 2);
+        // Corrected, the row loses its messages.
+        tabella->GetRigaList(RigaList::IdListaBase).SetRiga(riga, TipoRiga());
+        doc.app->RicalcolaRigaTabella(c.tabella, riga, 0);
+        EXPECT_FALSE(msgMgr.GetTestoMessaggi().contains(QLatin1String(c.testo)));
+    }
+    ToolMgr::SetMsgMgr(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messaggi,
+                         ContCassaMessaggi,
+                         ::testing::ValuesIn(kMessaggi),
+                         korvel::NomiCasi(&MessaggioCase::nome));
 
 } // namespace

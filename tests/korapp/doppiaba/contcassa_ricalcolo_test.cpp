@@ -349,3 +349,63 @@ TEST(ContCassaRicalcola, account_and_category_cells_complete_with_parts)
 }
 
 } // namespace
+
+namespace {
+
+struct CompletaCase
+{
+    const char *nome;
+    TipoFileApp tipo;
+    int campo;
+    const char *testo;
+    int cursore;
+    QStringList chiavi;
+};
+
+const CompletaCase kCompleta[] = {
+    {"account_before_the_separator", T(110, 100), 1357, "1", 1, {"1000", "1020"}},
+    {"account_after_the_separator", T(110, 100), 1357, "1000:", 5, {"1000", "1020", "3000"}},
+    {"category_offers_both", T(110, 100), 1350, "", 0, {"1000", "1020", "3000"}},
+    {"lower_case_typed", T(110, 100), 1350, "30", 2, {"3000"}},
+    {"cash_book_offers_no_accounts", T(130, 100), 1350, "", 0, {"3000"}},
+};
+
+class ContCassaCompleta : public ::testing::TestWithParam<CompletaCase>
+{};
+
+TEST_P(ContCassaCompleta, account_cells_offer_accounts_and_categories)
+{
+    const CompletaCase &c = GetParam();
+    DocCassa doc(c.tipo);
+    if (c.tipo.gruppo == 110)
+        contcassatest::ImpostaRighe(doc.Tab(100), {Riga({{1011, "1000"}}), Riga({{1011, "1020"}})});
+    contcassatest::ImpostaRighe(doc.Tab(101), {Riga({{1011, "3000"}, {1012, "Sales"}})});
+    SmartListModel modello;
+    FormatoTesto richiesta(103, 0, c.campo);
+    doc.app->AggiornaRigaModificata(richiesta, QLatin1String(c.testo), c.cursore, 1, &modello);
+    QStringList chiavi;
+    for (int i = 0; i < modello.rowCount(); ++i)
+        chiavi.append(modello.korGetKey(i));
+    chiavi.sort();
+    EXPECT_EQ(chiavi, c.chiavi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Completa,
+                         ContCassaCompleta,
+                         ::testing::ValuesIn(kCompleta),
+                         korvel::NomiCasi(&CompletaCase::nome));
+
+TEST(ContCassaCompleta, section_cell_uses_the_typed_text_only_when_asked)
+{
+    DocCassa doc(T(110, 100));
+    SmartListModel modello;
+    FormatoTesto richiesta(101, 0, 4);
+    doc.app->AggiornaRigaModificata(richiesta, QStringLiteral("#"), 1, 0, &modello);
+    EXPECT_EQ(modello.rowCount(), 4);
+    modello.korClear();
+    doc.app->AggiornaRigaModificata(richiesta, QStringLiteral("#"), 1, 1, &modello);
+    EXPECT_EQ(modello.rowCount(), 2);
+    EXPECT_TRUE(modello.korGetValue(0).contains(QLatin1Char('\t')));
+}
+
+} // namespace

@@ -106,6 +106,23 @@ TEST(ContCassaRicalcola, full_recalculation_posts_as_the_row_hooks)
     EXPECT_TRUE(differenza.IsZero());
 }
 
+TEST(ContCassaRicalcola, second_currency_columns_follow_the_balances)
+{
+    DocCassa doc(T(130, 140));
+    contcassatest::FixtureLibroCassa(doc.cartella.get());
+    doc.app->datiBaseConta.divisa2Molt = QStringLiteral("1");
+    doc.app->datiBaseConta.divisa2Cambio = QStringLiteral("2");
+    doc.app->Ricalcola();
+    const KorCartella *c = doc.cartella.get();
+    EXPECT_EQ(Campo(c, 100, 1, 1055), QStringLiteral("800.00"));
+    EXPECT_EQ(Campo(c, 100, 1, 1056), QStringLiteral("500.00"));
+    EXPECT_EQ(Campo(c, 100, 1, 1057), QStringLiteral("160.00"));
+    EXPECT_EQ(Campo(c, 100, 1, 1058), QStringLiteral("1140.00"));
+    EXPECT_EQ(Valori(c, 101, 1058), QStringList({"500.00", "-160.00"}));
+    // Rows without an account id get none.
+    EXPECT_EQ(Campo(c, 100, 0, 1058), QString());
+}
+
 TEST(ContCassaRicalcola, cash_book_without_cash_account_starts_empty)
 {
     DocCassa doc(T(130, 100));

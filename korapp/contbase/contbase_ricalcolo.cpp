@@ -33,7 +33,10 @@ constexpr int kUltimoCampoProtetto = 1999;
 
 // Accounts of one table for a part of an account text: part 0 the ordinary
 // accounts, part n the segments of level n. Appended to the model.
-void AggiungiConti(const RigaList &righe, const QString &parte, int indiceParte, KorPairModel *modello)
+void AggiungiConti(const RigaList &righe,
+                   const QString &parte,
+                   int indiceParte,
+                   KorPairModel *modello)
 {
     SmartFillBase fill(&righe, parte, kConto, kDescrizione);
     fill.nrColonnaDisabilita = kDisabilita;
@@ -120,11 +123,8 @@ bool ContBase::RicalcolaRigaCodIva(bool ricalcola, const PosizioneCella &posizio
     return true;
 }
 
-void ContBase::AggiornaRigaModificata(const FormatoTesto &richiesta,
-                                      const QString &testo,
-                                      int,
-                                      int modo,
-                                      SmartListModel *modello)
+void ContBase::AggiornaRigaModificata(
+    const FormatoTesto &richiesta, const QString &testo, int, int modo, SmartListModel *modello)
 {
     if (modello == nullptr || GetCartella() == nullptr)
         return;
@@ -145,11 +145,8 @@ void ContBase::AggiornaRigaModificata(const FormatoTesto &richiesta,
     SmartFillBase::SmartFillCella(GetCartella(), richiesta.Posizione(), filtro, modello);
 }
 
-void ContBase::CompletaListaConti(const QString &testo,
-                                  int posizioneCursore,
-                                  bool conti,
-                                  bool categorie,
-                                  KorPairModel *modello)
+void ContBase::CompletaListaConti(
+    const QString &testo, int posizioneCursore, bool conti, bool categorie, KorPairModel *modello)
 {
     if (modello == nullptr)
         return;
@@ -157,13 +154,10 @@ void ContBase::CompletaListaConti(const QString &testo,
     const TipoCampoConParti parti = GetTipoCampoConParti();
     const int indiceParte = std::max(0, parti.GetPartIndexAtPos(testo, posizioneCursore));
     QString parte = parti.GetPartAtPos(testo, posizioneCursore);
-    // The account part may carry the sign, the reference brackets or a
-    // cost-centre class character; the suggestions are plain ids.
-    while (!parte.isEmpty()
-           && (parte.at(0) == QLatin1Char('-') || parte.at(0) == QLatin1Char('[')))
+    // The account part may carry the sign or the reference brackets; the
+    // suggestions are plain ids, segments without their level characters.
+    while (!parte.isEmpty() && (parte.at(0) == QLatin1Char('-') || parte.at(0) == QLatin1Char('[')))
         parte.remove(0, 1);
-    if (indiceParte > 0)
-        parte.prepend(QString(indiceParte, QLatin1Char(':')));
     if (conti && tabConti != nullptr && !IsLibroCassa())
         AggiungiConti(tabConti->GetRighe(), parte, indiceParte, modello);
     if (categorie && tabCategorie != nullptr)

@@ -89,7 +89,8 @@ void ContDoppia::RicalcoloDifferito(bool soloPendenti)
         return;
     const bool budget = !soloPendenti || datiBaseConta.budgetDaRicalcolare;
     const bool gruppi = !soloPendenti || datiBaseConta.gruppiDaRicalcolare;
-    LivelloSilenzioso attesa(soloPendenti, AppMsg(AppMsg::RICALCOLOINCORSO), PASSI_RICALCOLO_FINALE);
+    LivelloSilenzioso attesa(
+        soloPendenti, AppMsg(AppMsg::RICALCOLOINCORSO), PASSI_RICALCOLO_FINALE);
     if (budget)
         RicalcolaBudget();
     attesa.Passo();
@@ -159,8 +160,9 @@ void ContDoppia::Ricalcola()
 
     {
         // The Items rows are visited but not counted.
-        WaitToolGuard attesa(AppMsg(AppMsg::RICALCOLOINCORSO),
-                             ContaRighe({tabConti, tabMovimenti, tabCodiciIva, tabBudget, tabCambi}));
+        WaitToolGuard attesa(
+            AppMsg(AppMsg::RICALCOLOINCORSO),
+            ContaRighe({tabConti, tabMovimenti, tabCodiciIva, tabBudget, tabCambi}));
         const bool completo = RicalcolaRigheTabelle(
             {tabConti, tabCodiciIva, tabCambi, tabMovimenti, tabBudget, tabItems},
             attesa.GetWaitTool());
@@ -211,7 +213,8 @@ void ContDoppia::RicalcolaGruppi(KDTabDati *tabella,
     RicalcoloTabella::RicalcolaDataUnit(indice, tabella);
 
     CalcolaDifferenzaColonne(tabella, kSaldo, kBudget, kDifferenzaBudget, arrotonda);
-    CalcolaDifferenzaColonne(tabella, kSaldo, kAnnoPrecedente, kDifferenzaAnnoPrecedente, arrotonda);
+    CalcolaDifferenzaColonne(
+        tabella, kSaldo, kAnnoPrecedente, kDifferenzaAnnoPrecedente, arrotonda);
 
     for (const int ncd : indice.GetListaChiavi())
         tabella->NotifyViewColumnDataChanged(ncd);

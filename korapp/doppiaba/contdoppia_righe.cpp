@@ -116,8 +116,8 @@ bool ContDoppia::ControllaModificaRiga(const PosizioneCella &posizione)
 void ContDoppia::CompletaFormatoTesto(const PosizioneCella &posizione, FormatoTesto &formato)
 {
     const int id = posizione.idTabella;
-    const bool movimenti = id == ID_TAB_MOVIMENTI || id == ID_TAB_BUDGET
-                           || id == ID_TAB_SCHEDACONTO || IsTabellaMovimentiMemorizzati(id);
+    const bool movimenti = id == ID_TAB_MOVIMENTI || id == ID_TAB_BUDGET || id == ID_TAB_SCHEDACONTO
+                           || IsTabellaMovimentiMemorizzati(id);
     if (movimenti) {
         switch (posizione.campo) {
         case kContoDare:
@@ -153,8 +153,8 @@ void ContDoppia::AggiornaRigaModificata(const FormatoTesto &richiesta,
     const QString filtro = modo != 0 ? maiuscolo : QString();
     const int id = richiesta.idTabella;
     const int campo = richiesta.campo;
-    const bool movimenti = id == ID_TAB_MOVIMENTI || id == ID_TAB_BUDGET
-                           || id == ID_TAB_SCHEDACONTO || IsTabellaMovimentiMemorizzati(id);
+    const bool movimenti = id == ID_TAB_MOVIMENTI || id == ID_TAB_BUDGET || id == ID_TAB_SCHEDACONTO
+                           || IsTabellaMovimentiMemorizzati(id);
 
     if (id == ID_TAB_CONTI && campo == kClasse) {
         if (tabTotali == nullptr) {
@@ -164,7 +164,8 @@ void ContDoppia::AggiornaRigaModificata(const FormatoTesto &richiesta,
         SmartFillBase fill(&tabTotali->GetRighe(), filtro, kTotaliGruppo, kTotaliDescrizione);
         fill.csCaratteriEsclusi = QStringLiteral("0");
         fill.TrovaRighe(modello);
-    } else if ((id == ID_TAB_CONTI && campo == kDivisa) || (id == ID_TAB_ITEMS && campo == kItemDivisa)) {
+    } else if ((id == ID_TAB_CONTI && campo == kDivisa)
+               || (id == ID_TAB_ITEMS && campo == kItemDivisa)) {
         CompletaListaDivise(modello);
     } else if (id == ID_TAB_CONTI && campo == kCodiceIva) {
         if (tabCodiciIva == nullptr) {
@@ -178,11 +179,10 @@ void ContDoppia::AggiornaRigaModificata(const FormatoTesto &richiesta,
         // Up to two accounts, profit and loss, joined by ';'.
         const TipoCampoConParti parti{QLatin1Char(';')};
         const int indiceParte = parti.GetPartIndexAtPos(maiuscolo, posizioneCursore);
-        const QString parte = modo != 0 ? parti.GetPartAtPos(maiuscolo, posizioneCursore) : QString();
-        SmartFillBase fill(tabConti != nullptr ? &tabConti->GetRighe() : nullptr,
-                           parte,
-                           kConto,
-                           kDescrizione);
+        const QString parte =
+            modo != 0 ? parti.GetPartAtPos(maiuscolo, posizioneCursore) : QString();
+        SmartFillBase fill(
+            tabConti != nullptr ? &tabConti->GetRighe() : nullptr, parte, kConto, kDescrizione);
         fill.nrColonnaDisabilita = kDisabilita;
         fill.csCaratteriEsclusi = QStringLiteral(".,;:");
         fill.nrLimite = GetLimiteSuggerimenti();
@@ -191,9 +191,10 @@ void ContDoppia::AggiornaRigaModificata(const FormatoTesto &richiesta,
         modello->korClear();
         fill.TrovaRighe(modello);
         const LangModule *lingua = GetCartella() ? GetCartella()->GetLangModule() : nullptr;
-        modello->korInsertPair(0,
-                               QStringLiteral("0;0"),
-                               DoppiaText(DoppiaText::TXT_EXCLUDE_FROMREEVALUATION).GetText(lingua));
+        modello->korInsertPair(
+            0,
+            QStringLiteral("0;0"),
+            DoppiaText(DoppiaText::TXT_EXCLUDE_FROMREEVALUATION).GetText(lingua));
     } else if (movimenti && (campo == kContoDare || campo == kContoAvere)) {
         CompletaListaConti(maiuscolo, posizioneCursore, true, false, modello);
     } else if (movimenti && campo == kMovDivisa && tabCambi != nullptr) {

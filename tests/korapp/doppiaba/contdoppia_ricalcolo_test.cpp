@@ -138,7 +138,9 @@ struct Documento : DocumentoDoppia
     // Writes straight into the stored row, as a file would hold it.
     void Scrivi(int ncdChiave, const char *id, int ncd, const char *valore)
     {
-        Tabella(CONTI)->GetRigaList(RigaList::IdListaBase).CampoDatiSet(IndiceRiga(ncdChiave, id), ncd, U(valore));
+        Tabella(CONTI)
+            ->GetRigaList(RigaList::IdListaBase)
+            .CampoDatiSet(IndiceRiga(ncdChiave, id), ncd, U(valore));
     }
     // GBP at 1.20 (opening 1.10), one GBP account of 1000.00 and the EUR
     // accounts of both balance-sheet sides and the exchange accounts.
@@ -150,9 +152,15 @@ struct Documento : DocumentoDoppia
                        {S::CD_CAMBI_MOLT, "-1"},
                        {S::CD_CAMBI_CAMBIO, cambio},
                        {S::CD_CAMBI_APER, "1.10"}}));
-        Aggiungi(CONTI, Riga({{CONTO, "1000"}, {CLASSE, "1"}, {DIVISA, "EUR"}, {APERTURA_DIVISA, "2000.00"}}));
-        Aggiungi(CONTI, Riga({{CONTO, "1010"}, {CLASSE, "1"}, {DIVISA, "GBP"}, {APERTURA_DIVISA, "1000.00"}}));
-        Aggiungi(CONTI, Riga({{CONTO, "2000"}, {CLASSE, "2"}, {DIVISA, "EUR"}, {APERTURA_DIVISA, "-3100.00"}}));
+        Aggiungi(
+            CONTI,
+            Riga({{CONTO, "1000"}, {CLASSE, "1"}, {DIVISA, "EUR"}, {APERTURA_DIVISA, "2000.00"}}));
+        Aggiungi(
+            CONTI,
+            Riga({{CONTO, "1010"}, {CLASSE, "1"}, {DIVISA, "GBP"}, {APERTURA_DIVISA, "1000.00"}}));
+        Aggiungi(
+            CONTI,
+            Riga({{CONTO, "2000"}, {CLASSE, "2"}, {DIVISA, "EUR"}, {APERTURA_DIVISA, "-3100.00"}}));
         for (const char *conto : {"3000", "3900"})
             Aggiungi(CONTI, Riga({{CONTO, conto}, {CLASSE, "3"}, {DIVISA, "EUR"}}));
         for (const char *conto : {"4000", "4900"})
@@ -189,7 +197,8 @@ TEST(ContDoppiaRicalcolo, accounts_only_document_gets_balances_group_totals_and_
     EXPECT_EQ(doc.Campo(TOTALI, ContDoppia::TOTALI_CLASSE2, SALDO), U("-150.00"));
     EXPECT_EQ(doc.Campo(TOTALI, ContDoppia::TOTALI_CLASSI12, SALDO), QString());
     EXPECT_TRUE(doc.app->datiBaseConta.differenzaSaldiIniziali.IsZero());
-    EXPECT_TRUE(doc.strumenti.Messaggi().isEmpty()) << doc.strumenti.Messaggi().join(U("\n")).toStdString();
+    EXPECT_TRUE(doc.strumenti.Messaggi().isEmpty())
+        << doc.strumenti.Messaggi().join(U("\n")).toStdString();
     EXPECT_FALSE(doc.app->datiBaseConta.gruppiDaRicalcolare);
     EXPECT_FALSE(doc.app->datiBaseConta.budgetDaRicalcolare);
     EXPECT_FALSE(doc.app->datiBaseConta.codiciIvaModificati);
@@ -322,7 +331,8 @@ TEST_P(ContDoppiaInterrotta, interrupted_at_an_account_row_flags_a_recheck_until
     EXPECT_TRUE(dati.codiciIvaModificati);
     RigaList impostazioni;
     dati.ScriviImpostazioni(impostazioni);
-    for (const char *chiave : {"DeveRicalcolareTutto", "DeveRicalcolareTotali", "DeveRicalcolareBudget"}) {
+    for (const char *chiave :
+         {"DeveRicalcolareTutto", "DeveRicalcolareTotali", "DeveRicalcolareBudget"}) {
         QString valore;
         impostazioni.GetValoreChiavi(
             valore, DatiBaseConta::Sezione(), U("CONTAVALORI"), QLatin1String(chiave));
@@ -349,22 +359,23 @@ INSTANTIATE_TEST_SUITE_P(Casi,
 struct CasoCambio
 {
     const char *nome;
-    const char *cambio;        // current GBP rate; the opening rate is 1.10
-    const char *contoUtili;    // exchange profit account
-    const char *contoPerdite;  // exchange loss account
-    const char *esclusione;    // AccountExchangeDifference of 1010
+    const char *cambio;         // current GBP rate; the opening rate is 1.10
+    const char *contoUtili;     // exchange profit account
+    const char *contoPerdite;   // exchange loss account
+    const char *esclusione;     // AccountExchangeDifference of 1010
     const char *saldoCalcolato; // of 1010
-    const char *differenza;    // of 1010
-    const char *utili;         // BalanceCalculated of 4900
-    const char *perdite;       // BalanceCalculated of 3900
-    int messaggio;             // DoppiaMsg id, or -1
+    const char *differenza;     // of 1010
+    const char *utili;          // BalanceCalculated of 4900
+    const char *perdite;        // BalanceCalculated of 3900
+    int messaggio;              // DoppiaMsg id, or -1
     const char *extra;
 };
 
 class ContDoppiaDifferenzeCambio : public ::testing::TestWithParam<CasoCambio>
 {};
 
-TEST_P(ContDoppiaDifferenzeCambio, differences_from_account_openings_booked_on_the_exchange_accounts)
+TEST_P(ContDoppiaDifferenzeCambio,
+       differences_from_account_openings_booked_on_the_exchange_accounts)
 {
     const CasoCambio &c = GetParam();
     Documento doc(120);
@@ -396,10 +407,22 @@ INSTANTIATE_TEST_SUITE_P(
     Casi,
     ContDoppiaDifferenzeCambio,
     ::testing::Values(
-        CasoCambio{"profit", "1.20", "4900", "3900", "", "1200.00", "-100.00", "-100.00", "", -1, ""},
+        CasoCambio{
+            "profit", "1.20", "4900", "3900", "", "1200.00", "-100.00", "-100.00", "", -1, ""},
         CasoCambio{"loss", "1.00", "4900", "3900", "", "1000.00", "100.00", "", "100.00", -1, ""},
-        CasoCambio{"zero_total_books_nothing", "1.10", "4900", "3900", "", "1100.00", "", "", "", -1, ""},
-        CasoCambio{"excluded_from_revaluation", "1.20", "4900", "3900", "0;0", "1100.00", "", "", "", -1, ""},
+        CasoCambio{
+            "zero_total_books_nothing", "1.10", "4900", "3900", "", "1100.00", "", "", "", -1, ""},
+        CasoCambio{"excluded_from_revaluation",
+                   "1.20",
+                   "4900",
+                   "3900",
+                   "0;0",
+                   "1100.00",
+                   "",
+                   "",
+                   "",
+                   -1,
+                   ""},
         CasoCambio{"profit_account_missing",
                    "1.20",
                    "4999",
@@ -552,7 +575,8 @@ TEST(ContDoppiaRicalcolo, amounts_rounded_again_after_the_decimals_change)
 
     Documento multi(120);
     multi.app->datiBaseConta.arrotondaDivisaBase = CArrotonda(3, CArrotonda::ARROT_HALF_UP);
-    multi.Aggiungi(CONTI, Riga({{CONTO, "1000"}, {APERTURA, "10.555"}, {APERTURA_DIVISA, "1.0005"}}));
+    multi.Aggiungi(CONTI,
+                   Riga({{CONTO, "1000"}, {APERTURA, "10.555"}, {APERTURA_DIVISA, "1.0005"}}));
     multi.app->ArrotondaImporti();
     EXPECT_EQ(multi.Conto("1000", APERTURA), U("10.555"));
     EXPECT_EQ(multi.Conto("1000", APERTURA_DIVISA), U("1.001"));

@@ -118,8 +118,13 @@ TEST(ContDoppiaRighe, account_row_recalculated_only_after_the_edit)
     const int riga = doc.Aggiungi(CONTI, Riga({{1011, "1000"}, {1013, "1"}, {1024, "100.00"}}));
     EXPECT_TRUE(doc.app->ControllaModificaRiga(Posizione(CONTI, riga, 1024)));
     EXPECT_EQ(doc.Campo(CONTI, riga, 1025), QString());
+    doc.Tabella(CONTI)->AggiornaIndiciChiave(true);
     EXPECT_TRUE(doc.app->RicalcolaRiga(Posizione(CONTI, riga, 1024)));
     EXPECT_EQ(doc.Campo(CONTI, riga, 1025), U("100.00"));
+    // Writing the balances keeps the account index: no rebuild per row.
+    EXPECT_FALSE(doc.Tabella(CONTI)->IsChiave1DaAggiornare());
+    EXPECT_FALSE(doc.Tabella(CONTI)->IsChiave2DaAggiornare());
+    EXPECT_TRUE(doc.Tabella(CONTI)->IsModificato());
 }
 
 TEST(ContDoppiaRighe, duplicate_vat_code_row_gets_the_error_marker)

@@ -291,6 +291,12 @@ void ContDoppia::RicalcolaDifferenzeCambio(KDTabDati *tabella, bool segnalaConto
     if (tabCambi != nullptr)
         tabCambi->AggiornaIndiciChiave(true);
 
+    // The message of a missing exchange account is the table's own: one per
+    // run, the previous run's goes first.
+    MsgMgr *messaggi = ToolMgr::GetMsgMgr();
+    if (segnalaContoMancante && messaggi != nullptr)
+        messaggi->ClearList(GetCartella(), tabella, -1);
+
     const CArrotonda arrotonda = GetCartella()->GetParametri().arrotonda;
     RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
     CDecimal totale;
@@ -321,13 +327,17 @@ void ContDoppia::RicalcolaDifferenzeCambio(KDTabDati *tabella, bool segnalaConto
         int rigaCambio = -1;
         if (tabella->TrovaRiga(kConto, contoCambio, rigaCambio) && rigaCambio >= 0) {
             righe.CampoDatiOperazione(rigaCambio, kSaldoCalcolato, totale, arrotonda, kSomma);
-        } else if (segnalaContoMancante) {
-            if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
-                messaggi->AggiungiMsgRiga(
-                    DoppiaMsg(utile ? DoppiaMsg::CTUTILICNONTROVAT : DoppiaMsg::CTPERDCNONTROVAT),
-                    contoCambio,
-                    tabella,
-                    -1);
+        } else if (segnalaContoMancante && messaggi != nullptr) {
+            const TextDef testo =
+                DoppiaMsg(utile ? DoppiaMsg::CTUTILICNONTROVAT : DoppiaMsg::CTPERDCNONTROVAT);
+            MsgItem msg;
+            msg.cartella = GetCartella();
+            msg.dataUnit = tabella;
+            msg.riga = -1;
+            msg.testoExtra = contoCambio;
+            msg.testo = testo.GetTextProgramma();
+            msg.helpId = testo.GetHelpIdErrore();
+            messaggi->AggiungiMsg(msg);
         }
     }
 

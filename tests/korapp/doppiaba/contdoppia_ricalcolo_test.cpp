@@ -401,6 +401,10 @@ TEST_P(ContDoppiaDifferenzeCambio,
     if (c.messaggio >= 0)
         attesi << DoppiaMsg(c.messaggio).GetTextProgramma() + U("|") + U(c.extra);
     EXPECT_EQ(doc.strumenti.Messaggi(), attesi);
+    // A later pass replaces the message instead of adding another.
+    doc.app->AggiornaDopoComando();
+    EXPECT_EQ(doc.strumenti.Messaggi(), attesi);
+    EXPECT_EQ(doc.Conto("4900", SALDO_CALCOLATO), U(c.utili));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -31,7 +31,17 @@ using contbasetest::T;
 
 namespace {
 
-using Documento = contdoppiatest::DocumentoDoppia;
+struct Documento : contdoppiatest::DocumentoDoppia
+{
+    using DocumentoDoppia::DocumentoDoppia;
+    std::set<int> Tabelle() const
+    {
+        std::set<int> ids;
+        for (const KDTabDati *t : cartella->GetListaDataUnit(false, true))
+            ids.insert(t->GetId());
+        return ids;
+    }
+};
 
 struct TipoCase
 {

@@ -3,11 +3,15 @@
 #include "base/document/parametrinuovacartella.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
-#include "base/table/rigalist.h"
+#include "system/carrotonda.h"
 
 #include <QLocale>
 
 namespace contdoppiatest {
+
+DocumentoDoppia::DocumentoDoppia(const TipoFileApp &tipo, bool budget, bool items)
+    : DocumentoDoppia(tipo, budget, items, CreaApp())
+{}
 
 DocumentoDoppia::DocumentoDoppia(const TipoFileApp &tipo,
                                  bool budget,
@@ -24,31 +28,37 @@ DocumentoDoppia::DocumentoDoppia(const TipoFileApp &tipo,
     app->CreaTabelle(parametri);
 }
 
-std::set<int> DocumentoDoppia::Tabelle() const
-{
-    std::set<int> ids;
-    for (const KDTabDati *t : cartella->GetListaDataUnit(false, true))
-        ids.insert(t->GetId());
-    return ids;
-}
-
 KDTabDati *DocumentoDoppia::Tabella(int id) const
 {
     return cartella->GetDataUnit(id);
 }
 
-int DocumentoDoppia::Aggiungi(int id, const TipoRiga &riga)
+int DocumentoDoppia::Aggiungi(int idTabella, const TipoRiga &riga)
 {
-    RigaList &righe = Tabella(id)->GetRigaList(RigaList::IdListaBase);
-    righe.AppendRiga(riga, true);
-    return righe.Count() - 1;
+    KDTabDati *tabella = Tabella(idTabella);
+    tabella->GetRigaList(RigaList::IdListaBase).AppendRiga(riga, true);
+    return tabella->GetNumeroRighe() - 1;
 }
 
-QString DocumentoDoppia::Campo(int id, int riga, int ncd) const
+QString DocumentoDoppia::Campo(int idTabella, int riga, int ncd) const
 {
     QString testo;
-    Tabella(id)->CampoDatiGet(riga, ncd, testo);
+    Tabella(idTabella)->CampoDatiGet(riga, ncd, testo);
     return testo;
+}
+
+TipoRiga DocumentoDoppia::RigaDi(int idTabella, int riga) const
+{
+    TipoRiga record;
+    Tabella(idTabella)->GetRiga(riga, record);
+    return record;
+}
+
+void DocumentoDoppia::ImpostaDivisaBase(const QString &divisa, int decimali)
+{
+    cartella->GetParametri().arrotonda = CArrotonda(decimali, CArrotonda::ARROT_HALF_UP);
+    app->datiBaseConta.divisaBase = divisa;
+    app->datiBaseConta.arrotondaDivisaBase = CArrotonda(decimali, CArrotonda::ARROT_HALF_UP);
 }
 
 StrumentiProva::StrumentiProva()

@@ -7,35 +7,35 @@
 #include "base/table/tiporiga.h"
 #include "korapp/doppiaba/contdoppia.h"
 
+#include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
-#include <set>
 
 class KDTabDati;
 class ParametriNuovaCartella;
 
-// Double-entry documents built in memory for the tests of the double-entry
-// application.
+// Double-entry documents built in memory with the application's own tables.
 namespace contdoppiatest {
 
+// Makes the application of a test document.
 using CreaApp = std::function<ContDoppia *(KorCartella *, const ParametriNuovaCartella &)>;
 
-// A document of the file type in English with the tables its application
-// creates; crea gives the application (a ContDoppia when empty).
 struct DocumentoDoppia
 {
-    explicit DocumentoDoppia(const TipoFileApp &tipo,
-                             bool budget = false,
-                             bool items = false,
-                             const CreaApp &crea = CreaApp());
+    // The tables CreaTabelle makes for the type, in English.
+    explicit DocumentoDoppia(const TipoFileApp &tipo, bool budget = false, bool items = false);
+    // The same with the application crea gives.
+    DocumentoDoppia(const TipoFileApp &tipo, bool budget, bool items, const CreaApp &crea);
 
-    std::set<int> Tabelle() const;
     KDTabDati *Tabella(int id) const;
-    // Appends the row to the stored list and answers its index.
-    int Aggiungi(int id, const TipoRiga &riga);
-    QString Campo(int id, int riga, int ncd) const;
+    // Appends the row to the table and answers its index.
+    int Aggiungi(int idTabella, const TipoRiga &riga);
+    QString Campo(int idTabella, int riga, int ncd) const;
+    TipoRiga RigaDi(int idTabella, int riga) const;
+    // Basic currency and amount roundings, half up.
+    void ImpostaDivisaBase(const QString &divisa, int decimali = 2);
 
     std::unique_ptr<KorCartella> cartella;
     ContDoppia *app = nullptr;

@@ -11,6 +11,7 @@
 #include "system/carrotonda.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
+#include "tests/korapp/doppiaba/docduedivise.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 
@@ -584,6 +585,114 @@ TEST(ContDoppiaRicalcolo, amounts_rounded_again_after_the_decimals_change)
     multi.app->ArrotondaImporti();
     EXPECT_EQ(multi.Conto("1000", APERTURA), U("10.555"));
     EXPECT_EQ(multi.Conto("1000", APERTURA_DIVISA), U("1.001"));
+}
+
+} // namespace
+
+namespace {
+
+// The two-currency document with its transactions.
+struct DocumentoDueDivise
+{
+    explicit DocumentoDueDivise(bool conContoUtili = true)
+        : cartella(contdoppiatest::CreaDocDueDivise(conContoUtili))
+        , app(static_cast<ContDoppia *>(cartella->GetApplicazione()))
+    {}
+    QString Conto(const char *id, int ncd) const
+    {
+        KDTabDati *conti = cartella->GetDataUnit(CONTI);
+        int riga = -1;
+        if (!conti->TrovaRiga(CONTO, U(id), riga) || riga < 0)
+            return U("<none>");
+        QString testo;
+        conti->CampoDatiGet(riga, ncd, testo);
+        return testo;
+    }
+    QString Campo(int id, int riga, int ncd) const
+    {
+        QString testo;
+        cartella->GetDataUnit(id)->CampoDatiGet(riga, ncd, testo);
+        return testo;
+    }
+    // The three transactions are the last rows.
+    int PrimoMovimento() const { return cartella->GetDataUnit(MOVIMENTI)->GetNumeroRighe() - 3; }
+    std::vector<RigaList> Righe() const
+    {
+        std::vector<RigaList> righe;
+        for (const int id : {CONTI, MOVIMENTI, TOTALI})
+            righe.push_back(cartella->GetDataUnit(id)->GetRighe());
+        return righe;
+    }
+
+    StrumentiProva strumenti;
+    std::unique_ptr<KorCartella> cartella;
+    ContDoppia *app;
+};
+
+void ConfrontaRighe(const std::vector<RigaList> &attese, const std::vector<RigaList> &avute)
+{
+    ASSERT_EQ(attese.size(), avute.size());
+    for (size_t t = 0; t < attese.size(); ++t) {
+        ASSERT_EQ(attese[t].Count(), avute[t].Count()) << "table " << t;
+        for (int i = 0; i < attese[t].Count(); ++i)
+            EXPECT_EQ(attese[t].At(i).GetCampiDati(), avute[t].At(i).GetCampiDati())
+                << "table " << t << " row " << i;
+    }
+}
+
+TEST(ContDoppiaRicalcoloMovimenti, full_recalculation_of_the_two_currency_document)
+{
+    DocumentoDueDivise doc;
+    doc.app->Ricalcola();
+
+    const int primo = doc.PrimoMovimento();
+    EXPECT_EQ(doc.Campo(MOVIMENTI, primo, 1352), U("250.00"));
+    EXPECT_EQ(doc.Campo(MOVIMENTI, primo + 1, 1352), U("600.00"));
+    EXPECT_EQ(doc.Campo(MOVIMENTI, primo + 2, 1352), U("125.00"));
+    EXPECT_EQ(doc.Conto("1010", APERTURA), U("1100.00"));
+    EXPECT_EQ(doc.Conto("1010", SALDO), U("1575.00"));
+    EXPECT_EQ(doc.Conto("1010", SALDO_DIVISA), U("1400.00"));
+    EXPECT_EQ(doc.Conto("1010", SALDO_CALCOLATO), U("1680.00"));
+    EXPECT_EQ(doc.Conto("1010", DIFF_CAMBIO), U("-105.00"));
+    EXPECT_EQ(doc.Conto("4900", SALDO_CALCOLATO), U("-105.00"));
+    EXPECT_EQ(doc.Conto("1000", SALDO), U("1750.00"));
+    EXPECT_EQ(doc.Conto("3000", SALDO), U("375.00"));
+    EXPECT_EQ(doc.Conto("4000", SALDO), U("-600.00"));
+    const char *saldi[] = {"3325.00", "-3100.00", "225.00", "375.00", "-600.00", "-225.00", ""};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(doc.Campo(TOTALI, i, SALDO), U(saldi[i])) << "Totals row " << i;
+    EXPECT_EQ(doc.Campo(TOTALI, 0, APERTURA), U("3100.00"));
+    EXPECT_EQ(doc.Campo(TOTALI, 1, APERTURA), U("-3100.00"));
+    EXPECT_TRUE(doc.strumenti.Messaggi().isEmpty())
+        << doc.strumenti.Messaggi().join(U("\n")).toStdString();
+}
+
+TEST(ContDoppiaRicalcoloMovimenti, edit_then_deferred_update_equals_a_full_recalculation)
+{
+    DocumentoDueDivise doc;
+    doc.app->Ricalcola();
+    KDTabDati *movimenti = doc.cartella->GetDataUnit(MOVIMENTI);
+    ASSERT_TRUE(movimenti->CampoDatiSet(
+        PosizioneCella(
+            MOVIMENTI, PosizioneCella::LISTA_PRINCIPALE, doc.PrimoMovimento() + 2, 1371, 0),
+        U("200.00")));
+    doc.app->AggiornaApplicazione(true);
+
+    EXPECT_EQ(doc.Conto("1010", SALDO), U("1450.00"));
+    EXPECT_EQ(doc.Conto("1010", SALDO_CALCOLATO), U("1560.00"));
+    EXPECT_EQ(doc.Conto("1010", DIFF_CAMBIO), U("-110.00"));
+    EXPECT_EQ(doc.Conto("3000", SALDO), U("500.00"));
+    const std::vector<RigaList> dopoModifica = doc.Righe();
+    doc.app->Ricalcola();
+    ConfrontaRighe(doc.Righe(), dopoModifica);
+}
+
+TEST(ContDoppiaRicalcoloMovimenti, missing_profit_account_is_reported)
+{
+    DocumentoDueDivise doc(false);
+    doc.app->Ricalcola();
+    EXPECT_EQ(doc.strumenti.Messaggi(),
+              QStringList{DoppiaMsg(DoppiaMsg::CTUTILICNONTROVAT).GetTextProgramma() + U("|4900")});
 }
 
 } // namespace

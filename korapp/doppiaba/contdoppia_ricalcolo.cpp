@@ -3,17 +3,16 @@
 #include "base/services/msgmgr.h"
 #include "base/services/ricalcolotabella.h"
 #include "base/services/toolmgr.h"
-#include "base/services/waittoolguard.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/funzionirighe.h"
+#include "korapp/contbase/livelloricalcolo.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/doppiamsg.h"
 #include "korapp/doppiaba/tipocontidoppia.h"
-#include "system/appmsg.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 
@@ -55,24 +54,6 @@ constexpr int kItemQuantita = 1050;
 
 constexpr int kSomma = 1;
 
-// A level of the program's progress tool whose signals are blocked while it
-// lives, when the recalculation is to run silently.
-struct LivelloSilenzioso
-{
-    LivelloSilenzioso(bool silenzioso, const TextDef &testo, qlonglong massimo)
-        : blocco(silenzioso ? std::make_unique<WaitToolBloccaSegnali>() : nullptr)
-        , livello(testo, massimo)
-    {}
-    void Passo()
-    {
-        if (WaitTool *tool = livello.GetWaitTool())
-            tool->Step();
-    }
-    // Declared first: unblocked after the level has closed.
-    std::unique_ptr<WaitToolBloccaSegnali> blocco;
-    WaitToolGuard livello;
-};
-
 } // namespace
 
 void ContDoppia::AggiornaApplicazione(bool strutturaModificata)
@@ -89,8 +70,7 @@ void ContDoppia::RicalcoloDifferito(bool soloPendenti)
         return;
     const bool budget = !soloPendenti || datiBaseConta.budgetDaRicalcolare;
     const bool gruppi = !soloPendenti || datiBaseConta.gruppiDaRicalcolare;
-    LivelloSilenzioso attesa(
-        soloPendenti, AppMsg(AppMsg::RICALCOLOINCORSO), PASSI_RICALCOLO_FINALE);
+    LivelloRicalcolo attesa(soloPendenti, PASSI_RICALCOLO_FINALE);
     if (budget)
         RicalcolaBudget();
     attesa.Passo();
@@ -106,7 +86,7 @@ void ContDoppia::RicalcoloDifferito(bool soloPendenti)
 
 void ContDoppia::AggiornaDopoComando()
 {
-    LivelloSilenzioso attesa(false, AppMsg(AppMsg::RICALCOLOINCORSO), PASSI_RICALCOLO_FINALE);
+    LivelloRicalcolo attesa(false, PASSI_RICALCOLO_FINALE);
     RicalcolaBudget();
     attesa.Passo();
     RicalcolaGruppi(tabConti, 1, nullptr, true);
@@ -160,15 +140,13 @@ void ContDoppia::Ricalcola()
 
     {
         // The Items rows are visited but not counted.
-        WaitToolGuard attesa(
-            AppMsg(AppMsg::RICALCOLOINCORSO),
-            ContaRighe({tabConti, tabMovimenti, tabCodiciIva, tabBudget, tabCambi}));
+        LivelloRicalcolo attesa(
+            false, ContaRighe({tabConti, tabMovimenti, tabCodiciIva, tabBudget, tabCambi}));
         const bool completo = RicalcolaRigheTabelle(
             {tabConti, tabCodiciIva, tabCambi, tabMovimenti, tabBudget, tabItems},
             attesa.GetWaitTool());
         if (completo) {
-            LivelloSilenzioso finale(
-                false, AppMsg(AppMsg::RICALCOLOINCORSO), PASSI_RICALCOLO_FINALE);
+            LivelloRicalcolo finale(false, PASSI_RICALCOLO_FINALE);
             RicalcolaBudget();
             finale.Passo();
             RicalcolaGruppi(tabConti, 1, nullptr, true);

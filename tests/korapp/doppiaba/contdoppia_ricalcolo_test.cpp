@@ -1,4 +1,8 @@
+#include "base/document/fabbricaapplicazioni.h"
+#include "base/document/idialoghi.h"
 #include "base/document/korcartella.h"
+#include "base/document/korcartmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/posizionecella.h"
@@ -14,6 +18,9 @@
 #include "tests/korapp/doppiaba/docduedivise.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
+#include "tests/support/testenvironment.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -693,6 +700,46 @@ TEST(ContDoppiaRicalcoloMovimenti, missing_profit_account_is_reported)
     doc.app->Ricalcola();
     EXPECT_EQ(doc.strumenti.Messaggi(),
               QStringList{DoppiaMsg(DoppiaMsg::CTUTILICNONTROVAT).GetTextProgramma() + U("|4900")});
+}
+
+TEST(ContDoppiaRicalcoloMovimenti, saved_reopened_and_recalculated_keeps_every_cell)
+{
+    DialoghiNulli dialoghi;
+    KorCartMgr mgr;
+    DocumentoDueDivise doc;
+    ToolMgr::SetDialoghi(&dialoghi);
+    ToolMgr::SetCartMgr(&mgr);
+    const bool registrato = ContDoppia::Registra();
+    const QString cartella =
+        QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("duedivise"));
+    QDir().mkpath(cartella);
+    const QString percorso = QDir(cartella).filePath(QStringLiteral("duedivise.ac2"));
+
+    doc.app->Ricalcola();
+    const std::vector<RigaList> prima = doc.Righe();
+    ASSERT_TRUE(doc.cartella->SalvaFile(percorso, false, false));
+    doc.cartella.reset();
+
+    KorCartella *letta = mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
+    ASSERT_NE(letta, nullptr);
+    auto *app = dynamic_cast<ContDoppia *>(letta->GetApplicazione());
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(app->datiBaseConta.divisaBase, U("EUR"));
+    EXPECT_EQ(app->datiBaseConta.contoUtiliDiCambio, U("4900"));
+    app->Ricalcola();
+    std::vector<RigaList> dopo;
+    for (const int id : {CONTI, MOVIMENTI, TOTALI})
+        dopo.push_back(letta->GetDataUnit(id)->GetRighe());
+    ConfrontaRighe(prima, dopo);
+    EXPECT_TRUE(doc.strumenti.Messaggi().isEmpty())
+        << doc.strumenti.Messaggi().join(U("\n")).toStdString();
+    mgr.RilasciaCartella(letta, false);
+    if (registrato) {
+        for (int numero : {100, 110, 120, 130, 140, 150})
+            FabbricaApplicazioni::Rimuovi(contbasetest::T(100, numero));
+    }
+    ToolMgr::SetCartMgr(nullptr);
+    ToolMgr::SetDialoghi(nullptr);
 }
 
 } // namespace

@@ -142,16 +142,6 @@ public:
     void AggiornaTipiRiga(KDTabDati *tabella, bool conMessaggi);
 
 private:
-    // Whole-row hooks of the tables the base checks.
-    void RicalcolaRigaCodiceIva(const PosizioneCella &posizione, bool applica);
-    void RicalcolaRigaItem(const PosizioneCella &posizione, bool applica);
-    // The accounts and categories whose id begins with the text (no accounts
-    // in a cash book), each as the id, a tab and the description.
-    void CompletaConti(const QString &testo, bool conti, bool categorie, SmartListModel *modello);
-    // The journal cache and the two derived caches.
-    void ScartaCache();
-    // Empties the period columns 1030 to 1034 of Accounts and Categories.
-    void AzzeraPeriodo();
     bool RegistraRiferimento(const RiferimentoConto &ref,
                              const QString &importo,
                              bool aggiungi,

@@ -4,16 +4,14 @@
 #include "base/services/msgmgr.h"
 #include "base/services/ricalcolotabella.h"
 #include "base/services/toolmgr.h"
-#include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
 #include "base/table/formatotesto.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/posizionecella.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/funzionirighe.h"
+#include "korapp/contbase/livelloricalcolo.h"
 #include "korapp/contbase/parametrireport.h"
-#include "korapp/contbase/tiporigacodiva.h"
-#include "korapp/contbase/tiporigaitems.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/tipoconticassa.h"
 #include "korapp/doppiaba/tipomovcassa.h"
@@ -24,11 +22,14 @@
 #include "system/cstringnumero.h"
 #include "system/tipocampoconparti.h"
 
+#include <QScopeGuard>
+
 #include <initializer_list>
 
 namespace {
 
-constexpr int kModoRicalcolo = 8;
+// Cash balances, budget, group totals, row markers.
+constexpr int kPassiFinali = 4;
 constexpr int kTabMovimentiMemorizzati = 1001;
 
 constexpr int kConto = 1011;
@@ -40,10 +41,6 @@ constexpr int kColonneTotali[] = {
     1024, 1026, 1027, 1025, 1035, 1036, 1037, 1038, 1039, 1030, 1031, 1032, 1033, 1034};
 constexpr int kColonneTotaliDivisa2[] = {1055, 1056, 1057, 1058};
 
-// Emptied by the full recalculation, rebuilt by the postings.
-constexpr int kColonneRegistrate[] = {1026, 1027, 1025, 1036};
-constexpr int kColonnePeriodo[] = {1030, 1031, 1032, 1033, 1034};
-
 bool TabellaMovimenti(int id)
 {
     return id == 103 || id == 106 || id == 111 || id == 120 || id == 160
@@ -51,24 +48,6 @@ bool TabellaMovimenti(int id)
 }
 
 } // namespace
-
-void ContCassa::ScartaCache()
-{
-    SvuotaCacheJournal();
-    righeClientiFornitoriValide = false;
-    mappaClientiFornitoriValida = false;
-}
-
-void ContCassa::AzzeraPeriodo()
-{
-    for (KDTabDati *tabella : {tabConti, tabCategorie}) {
-        if (tabella == nullptr)
-            continue;
-        RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
-        for (const int ncd : kColonnePeriodo)
-            righe.RimuoviCampo(ncd);
-    }
-}
 
 void ContCassa::NotificaModifica(int idTabella, int riga)
 {
@@ -88,39 +67,8 @@ void ContCassa::AggiornaApplicazione(bool strutturaModificata)
 {
     if (!strutturaModificata)
         return;
-    ScartaCache();
-    if (!datiBaseConta.aggiornamentoSospeso)
-        RicalcoloDifferito(true);
-}
-
-void ContCassa::RicalcolaRigaCodiceIva(const PosizioneCella &posizione, bool applica)
-{
-    if (tabCodiciIva == nullptr || !tabCodiciIva->GetRighe().IsIndiceValido(posizione.riga))
-        return;
-    TipoRigaCodIva record;
-    CompilaRigaCodIva(posizione.riga, tabCodiciIva->GetRighe().At(posizione.riga), &record);
-    if (!applica)
-        return;
-    // A changed code asks for a check of the whole accounting; the full
-    // recalculation is that check.
-    if (!ricalcoloInCorso)
-        datiBaseConta.codiciIvaModificati = true;
-    MessaggiRigaCodIva(record);
-    if (tabCodiciIva->GetMarcatoreRiga(posizione.riga) != record.stato)
-        tabCodiciIva->SetMarcatoreRiga(posizione.riga, record.stato);
-}
-
-void ContCassa::RicalcolaRigaItem(const PosizioneCella &posizione, bool applica)
-{
-    if (tabItems == nullptr || !tabItems->GetRighe().IsIndiceValido(posizione.riga))
-        return;
-    TipoRigaItems record;
-    CompilaRigaItems(posizione.riga, tabItems->GetRighe().At(posizione.riga), &record);
-    if (!applica)
-        return;
-    MessaggiRigaItems(record);
-    if (tabItems->GetMarcatoreRiga(posizione.riga) != record.stato)
-        tabItems->SetMarcatoreRiga(posizione.riga, record.stato);
+    SvuotaCacheCalcolate();
+    RicalcoloDifferito(true);
 }
 
 bool ContCassa::RicalcolaRiga(const PosizioneCella &posizione)
@@ -140,10 +88,10 @@ bool ContCassa::RicalcolaRiga(const PosizioneCella &posizione)
         RicalcolaRigaBudget(posizione, true);
         break;
     case ID_TAB_ITEMS:
-        RicalcolaRigaItem(posizione, true);
+        RicalcolaRigaItems(true, posizione);
         break;
     case ID_TAB_CODICIIVA:
-        RicalcolaRigaCodiceIva(posizione, true);
+        RicalcolaRigaCodIva(true, posizione);
         break;
     case kTabMovimentiMemorizzati:
         AzzeraCampiProtettiRiga(posizione);
@@ -171,10 +119,10 @@ bool ContCassa::ControllaModificaRiga(const PosizioneCella &posizione)
         RicalcolaRigaBudget(posizione, false);
         break;
     case ID_TAB_ITEMS:
-        RicalcolaRigaItem(posizione, false);
+        RicalcolaRigaItems(false, posizione);
         break;
     case ID_TAB_CODICIIVA:
-        RicalcolaRigaCodiceIva(posizione, false);
+        RicalcolaRigaCodIva(false, posizione);
         break;
     default:
         break;
@@ -204,14 +152,15 @@ void ContCassa::AggiornaRigaModificata(const FormatoTesto &richiesta,
     const bool movimenti = TabellaMovimenti(id) || IsTabellaMovimentiMemorizzati(id);
     if (movimenti && (richiesta.campo == 1357 || richiesta.campo == 1350)) {
         const QString maiuscolo = testo.toUpper();
-        if (richiesta.campo == 1350) {
-            CompletaConti(maiuscolo, true, true, modello);
-            return;
-        }
-        TipoConPartiInfo info;
-        const QString parte =
-            GetTipoCampoConParti().GetPartAtPos(maiuscolo, posizioneCursore, &info);
-        CompletaConti(parte, true, info.id > 0, modello);
+        // Categories for the account only in a part after the first.
+        const bool categorie =
+            richiesta.campo == 1350
+            || GetTipoCampoConParti().GetPartIndexAtPos(maiuscolo, posizioneCursore) > 0;
+        CompletaListaConti(maiuscolo,
+                           richiesta.campo == 1350 ? maiuscolo.size() : posizioneCursore,
+                           true,
+                           categorie,
+                           modello);
         return;
     }
     if ((id == ID_TAB_CONTI || id == ID_TAB_CATEGORIE) && richiesta.campo == 4) {
@@ -219,31 +168,7 @@ void ContCassa::AggiornaRigaModificata(const FormatoTesto &richiesta,
             modo != 0 ? testo.toUpper() : QString(), posizioneCursore, richiesta.riga, modello);
         return;
     }
-    KorAction::AggiornaRigaModificata(richiesta, testo, posizioneCursore, modo, modello);
-}
-
-void ContCassa::CompletaConti(const QString &testo,
-                              bool conti,
-                              bool categorie,
-                              SmartListModel *modello)
-{
-    if (modello == nullptr)
-        return;
-    const auto aggiungi = [&testo, modello](const KDTabDati *tabella) {
-        if (tabella == nullptr)
-            return;
-        const RigaList &righe = tabella->GetRighe();
-        for (int i = 0; i < righe.Count(); ++i) {
-            const QString &id = righe.At(i).CampoDatiGetRef(kConto);
-            if (id.isEmpty() || !id.startsWith(testo, Qt::CaseInsensitive))
-                continue;
-            modello->korAddPair(id, id + QLatin1Char('\t') + righe.At(i).CampoDatiGetRef(1012));
-        }
-    };
-    if (conti && datiBaseConta.conEntrateUscite)
-        aggiungi(tabConti);
-    if (categorie)
-        aggiungi(tabCategorie);
+    ContBase::AggiornaRigaModificata(richiesta, testo, posizioneCursore, modo, modello);
 }
 
 void ContCassa::CompletaListaSezioni(const QString &testo,
@@ -268,123 +193,103 @@ void ContCassa::CompletaListaSezioni(const QString &testo,
 
 void ContCassa::RicalcoloDifferito(bool soloPendenti)
 {
-    DatiBaseConta &d = datiBaseConta;
-    std::unique_ptr<WaitToolBloccaSegnali> blocco;
-    if (soloPendenti) {
-        if (d.aggiornamentoSospeso || (!d.gruppiDaRicalcolare && !d.budgetDaRicalcolare))
-            return;
-        blocco = std::make_unique<WaitToolBloccaSegnali>();
-    }
+    if (soloPendenti && !IsRicalcoloPendente())
+        return;
+    const bool budget = !soloPendenti || datiBaseConta.budgetDaRicalcolare;
+    const bool gruppi = !soloPendenti || datiBaseConta.gruppiDaRicalcolare;
+    LivelloRicalcolo attesa(soloPendenti, kPassiFinali);
     RicalcolaSaldiCassa(false);
-    // The budget amounts come from the budget journal, built by ContBase.
-    if (!soloPendenti || d.gruppiDaRicalcolare) {
+    attesa.Passo();
+    if (budget)
+        RicalcolaBudget();
+    attesa.Passo();
+    if (gruppi) {
         RicalcolaGruppi(tabCategorie);
         RicalcolaGruppi(tabConti);
+        attesa.Passo();
         AggiornaTipiRiga(tabCategorie, true);
         AggiornaTipiRiga(tabConti, true);
+        attesa.Passo();
+        RicalcolaItems();
     }
-    d.gruppiDaRicalcolare = false;
-    d.budgetDaRicalcolare = false;
+    AzzeraFlagRicalcolo(false);
 }
 
 void ContCassa::AggiornaDopoComando()
 {
+    LivelloRicalcolo attesa(false, kPassiFinali);
     RicalcolaSaldiCassa(false);
+    attesa.Passo();
+    RicalcolaBudget();
+    attesa.Passo();
     RicalcolaGruppi(tabCategorie);
     RicalcolaGruppi(tabConti);
+    attesa.Passo();
     AggiornaTipiRiga(tabCategorie, true);
     AggiornaTipiRiga(tabConti, true);
-    datiBaseConta.gruppiDaRicalcolare = false;
-    datiBaseConta.budgetDaRicalcolare = false;
+    attesa.Passo();
+    RicalcolaItems();
+    AzzeraFlagRicalcolo(false);
 }
 
 void ContCassa::Ricalcola()
 {
-    KorCartella *cartella = GetCartella();
-    if (cartella == nullptr)
+    if (GetCartella() == nullptr)
         return;
-    DatiBaseConta &d = datiBaseConta;
-    KDTabDati *const avvisate[] = {tabCategorie, tabConti, tabMovimenti, tabCodiciIva};
-    for (KDTabDati *t : avvisate)
-        if (t)
-            t->NotifyViewBeginAllDataChange();
-    MsgMgr *msg = ToolMgr::GetMsgMgr();
-    if (msg) {
-        msg->ClearList(cartella, false);
-        msg->SetMsgDisplay(true);
+    const std::initializer_list<KDTabDati *> viste = {
+        tabCategorie, tabConti, tabMovimenti, tabCodiciIva};
+    InizioModificaTabelle(viste);
+    MsgMgr *messaggi = ToolMgr::GetMsgMgr();
+    if (messaggi != nullptr) {
+        messaggi->ClearList(GetCartella(), false);
+        messaggi->SetMsgDisplay(true);
     }
-    for (KDTabDati *t : {tabConti, tabCategorie, tabCodiciIva})
-        if (t)
-            t->AggiornaIndiciChiave(true);
-    d.codiciIvaModificati = false;
-    d.differenzaContiCategorie = CDecimal();
+    for (KDTabDati *tabella : {tabConti, tabCategorie, tabCodiciIva})
+        if (tabella != nullptr)
+            tabella->AggiornaIndiciChiave(true);
+    datiBaseConta.codiciIvaModificati = false;
+    datiBaseConta.differenzaContiCategorie = CDecimal();
+    {
+        LivelloRicalcolo attesa(false,
+                                ContaRighe({tabMovimenti, tabCategorie, tabConti, tabCodiciIva}));
+        ricalcoloInCorso = true;
+        const auto fine = qScopeGuard([this] { ricalcoloInCorso = false; });
 
-    const auto conta = [](const KDTabDati *t) {
-        return t ? qlonglong(t->GetNumeroRighe()) : 0;
-    };
-    WaitToolGuard progresso(AppMsg(AppMsg::RICALCOLOINCORSO),
-                            conta(tabMovimenti) + conta(tabCategorie) + conta(tabConti)
-                                + conta(tabCodiciIva));
-    WaitTool *tool = progresso.GetWaitTool();
-    ricalcoloInCorso = true;
-
-    AzzeraPeriodo();
-    for (KDTabDati *t : {tabCategorie, tabConti}) {
-        if (!t)
-            continue;
-        RigaList &righe = t->GetRigaList(RigaList::IdListaBase);
-        for (const int ncd : kColonneRegistrate)
-            righe.RimuoviCampo(ncd);
-        if (tabBudget)
-            righe.RimuoviCampo(1035);
-    }
-
-    bool interrotto = false;
-    somme = std::make_unique<SommeRegistrazioni>();
-    KDTabDati *const tabelle[] = {tabCategorie, tabConti, tabCodiciIva, tabMovimenti, tabBudget};
-    for (KDTabDati *t : tabelle) {
-        if (t == nullptr || interrotto)
-            continue;
-        const int id = t->GetId();
-        const int righe = t->GetNumeroRighe();
-        for (int r = 0; r < righe; ++r) {
-            const bool annullato = tool != nullptr && (!tool->Step() || tool->IsCanceled());
-            if (annullato || !RicalcolaRigaTabella(id, r, kModoRicalcolo)) {
-                interrotto = true;
-                break;
-            }
+        AzzeraColonnePeriodo();
+        for (KDTabDati *tabella : {tabCategorie, tabConti}) {
+            RimuoviCampiTutte(tabella, {1026, 1027, 1025, 1036});
+            if (tabBudget != nullptr)
+                RimuoviCampiTutte(tabella, {1035});
+        }
+        somme = std::make_unique<SommeRegistrazioni>();
+        // An interrupted pass sets every pending flag and says so.
+        const bool completo = RicalcolaRigheTabelle(
+            {tabCategorie, tabConti, tabCodiciIva, tabMovimenti, tabBudget}, attesa.GetWaitTool());
+        // Also the rows visited before an interruption keep their postings.
+        ScriviSomme();
+        if (completo) {
+            LivelloRicalcolo finale(false, kPassiFinali);
+            RicalcolaSaldiCassa(false);
+            finale.Passo();
+            RicalcolaBudget();
+            finale.Passo();
+            RicalcolaGruppi(tabCategorie);
+            RicalcolaGruppi(tabConti);
+            finale.Passo();
+            AggiornaTipiRiga(tabCategorie, true);
+            AggiornaTipiRiga(tabConti, true);
+            finale.Passo();
+            RicalcolaItems();
+            AzzeraFlagRicalcolo(true);
+            SvuotaCacheCalcolate();
         }
     }
-    ricalcoloInCorso = false;
-    // Also the rows visited before an interruption keep their postings.
-    ScriviSomme();
-
-    if (interrotto) {
-        if (msg)
-            msg->AggiungiMsgCartella(AppMsg(AppMsg::RICALCOLOINTER), cartella);
-        // The totals are out of date until a recalculation runs to its end.
-        d.gruppiDaRicalcolare = true;
-        d.budgetDaRicalcolare = true;
-        d.codiciIvaModificati = true;
-    } else {
-        RicalcolaSaldiCassa(false);
-        RicalcolaGruppi(tabCategorie);
-        RicalcolaGruppi(tabConti);
-        AggiornaTipiRiga(tabCategorie, true);
-        AggiornaTipiRiga(tabConti, true);
-        d.gruppiDaRicalcolare = false;
-        d.budgetDaRicalcolare = false;
-        ScartaCache();
-    }
-
-    for (KDTabDati *t : avvisate) {
-        if (t) {
-            t->SetModificato(true);
-            t->NotifyViewEndAllDataChange(false);
-        }
-    }
-    if (msg)
-        msg->SetMsgDisplay(true);
+    for (KDTabDati *tabella : viste)
+        if (tabella != nullptr)
+            tabella->SetModificato(true);
+    FineModificaTabelle(viste);
+    if (messaggi != nullptr)
+        messaggi->SetMsgDisplay(true);
 }
 
 void ContCassa::RicalcolaSaldiCassa(bool conMessaggi)

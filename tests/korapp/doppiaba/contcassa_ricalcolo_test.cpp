@@ -381,7 +381,8 @@ struct CompletaCase
 
 const CompletaCase kCompleta[] = {
     {"account_before_the_separator", T(110, 100), 1357, "1", 1, {"1000", "1020"}},
-    {"account_after_the_separator", T(110, 100), 1357, "1000:", 5, {"1000", "1020", "3000"}},
+    // After the separator the segments, of accounts and categories.
+    {"account_after_the_separator", T(110, 100), 1357, "1000:", 5, {"A", "B"}},
     {"category_offers_both", T(110, 100), 1350, "", 0, {"1000", "1020", "3000"}},
     {"lower_case_typed", T(110, 100), 1350, "30", 2, {"3000"}},
     {"cash_book_offers_no_accounts", T(130, 100), 1350, "", 0, {"3000"}},
@@ -395,8 +396,10 @@ TEST_P(ContCassaCompleta, account_cells_offer_accounts_and_categories)
     const CompletaCase &c = GetParam();
     DocCassa doc(c.tipo);
     if (c.tipo.gruppo == 110)
-        contcassatest::ImpostaRighe(doc.Tab(100), {Riga({{1011, "1000"}}), Riga({{1011, "1020"}})});
-    contcassatest::ImpostaRighe(doc.Tab(101), {Riga({{1011, "3000"}, {1012, "Sales"}})});
+        contcassatest::ImpostaRighe(
+            doc.Tab(100), {Riga({{1011, "1000"}}), Riga({{1011, "1020"}}), Riga({{1011, ":A"}})});
+    contcassatest::ImpostaRighe(doc.Tab(101),
+                                {Riga({{1011, "3000"}, {1012, "Sales"}}), Riga({{1011, ":B"}})});
     SmartListModel modello;
     FormatoTesto richiesta(103, 0, c.campo);
     doc.app->AggiornaRigaModificata(richiesta, QLatin1String(c.testo), c.cursore, 1, &modello);

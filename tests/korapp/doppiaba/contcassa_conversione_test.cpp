@@ -163,6 +163,8 @@ TEST(ContDoppiaDaEntrateUscite, new_document_made_without_dialog)
     ASSERT_NE(nuovo, nullptr);
     ASSERT_NE(dynamic_cast<ContDoppia *>(nuovo->GetApplicazione()), nullptr);
     EXPECT_EQ(Valori(nuovo, 100, 1013), QStringList({"1", "1", "4", "3"}));
+    // Recalculated as a double-entry document: revenue is a credit.
+    EXPECT_EQ(Valori(nuovo, 100, 1025), QStringList({"1000.00", "680.00", "-300.00", "120.00"}));
     EXPECT_EQ(Valori(nuovo, 103, 1352), QStringList({"300.00", "120.00", "200.00"}));
     mgr.RilasciaCartella(nuovo, false);
 

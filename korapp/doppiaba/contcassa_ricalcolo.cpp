@@ -4,7 +4,6 @@
 #include "base/services/msgmgr.h"
 #include "base/services/ricalcolotabella.h"
 #include "base/services/toolmgr.h"
-#include "base/services/waittoolguard.h"
 #include "base/table/formatotesto.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/posizionecella.h"
@@ -15,7 +14,6 @@
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/tipoconticassa.h"
 #include "korapp/doppiaba/tipomovcassa.h"
-#include "system/appmsg.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/contcampo.h"
@@ -303,11 +301,11 @@ void ContCassa::RicalcolaSaldiCassa(bool conMessaggi)
     if (!apertura.isEmpty())
         saldo = CDecimal(apertura);
     RigaList &righe = tabMovimenti->GetRigaList(RigaList::IdListaBase);
-    WaitToolGuard progresso(AppMsg(AppMsg::RICALCOLOINCORSO), righe.Count());
+    // The steps show progress; a cancel does not stop this pass.
+    LivelloRicalcolo attesa(false, righe.Count());
     TipoMovCassa mov;
     for (int i = 0; i < righe.Count(); ++i) {
-        if (WaitTool *tool = progresso.GetWaitTool())
-            tool->Step();
+        attesa.Passo();
         TipoRiga &riga = righe.At(i);
         ControllaMovimento(
             PosizioneCella(ID_TAB_MOVIMENTI, 1, i, PosizioneCella::CAMPO_RIGA, 0), riga, mov);

@@ -142,6 +142,14 @@ public:
     void AggiornaTipiRiga(KDTabDati *tabella, bool conMessaggi);
 
 private:
+    using ImportiRiferimento = bool (TipoMovBase::*)(QString &, QString &) const;
+    // The posting of the VAT account or a cost centre through its amounts.
+    bool RegistraImportiRiferimento(const TipoMovCassa &mov,
+                                    const RiferimentoConto &ref,
+                                    ImportiRiferimento importi,
+                                    bool centroCosto,
+                                    bool aggiungi,
+                                    int modo);
     bool RegistraRiferimento(const RiferimentoConto &ref,
                              const QString &importo,
                              bool aggiungi,

@@ -540,46 +540,41 @@ bool ContCassa::RegistraCategoria(const TipoMovCassa &mov, bool aggiungi, int mo
     return RegistraRiferimento(mov.categoria, importo, aggiungi, modo, true);
 }
 
-bool ContCassa::RegistraContoIva(const TipoMovCassa &mov, bool aggiungi, int modo)
+bool ContCassa::RegistraImportiRiferimento(const TipoMovCassa &mov,
+                                           const RiferimentoConto &ref,
+                                           ImportiRiferimento importi,
+                                           bool centroCosto,
+                                           bool aggiungi,
+                                           int modo)
 {
     if (somme && aggiungi && modo == REGISTRA_DARE_AVERE)
-        return Accumula(mov.contoIva, mov.escluso, false);
+        return Accumula(ref, mov.escluso, centroCosto);
     QString importo;
     QString importoDivisa;
-    if (!mov.GetImportiContoIva(importo, importoDivisa) || importo.isEmpty())
+    if (!(mov.*importi)(importo, importoDivisa) || importo.isEmpty())
         return false;
-    return RegistraRiferimento(mov.contoIva, importo, aggiungi, modo, true);
+    // The VAT account makes the difference between accounts and categories;
+    // cost centres do not.
+    return RegistraRiferimento(ref, importo, aggiungi, modo, !centroCosto);
+}
+
+bool ContCassa::RegistraContoIva(const TipoMovCassa &mov, bool aggiungi, int modo)
+{
+    return RegistraImportiRiferimento(
+        mov, mov.contoIva, &TipoMovBase::GetImportiContoIva, false, aggiungi, modo);
 }
 
 bool ContCassa::RegistraCc1(const TipoMovCassa &mov, bool aggiungi, int modo)
 {
-    if (somme && aggiungi && modo == REGISTRA_DARE_AVERE)
-        return Accumula(mov.cc1, mov.escluso, true);
-    QString importo;
-    QString importoDivisa;
-    if (!mov.GetImportiCc1(importo, importoDivisa) || importo.isEmpty())
-        return false;
-    return RegistraRiferimento(mov.cc1, importo, aggiungi, modo, false);
+    return RegistraImportiRiferimento(mov, mov.cc1, &TipoMovBase::GetImportiCc1, true, aggiungi, modo);
 }
 
 bool ContCassa::RegistraCc2(const TipoMovCassa &mov, bool aggiungi, int modo)
 {
-    if (somme && aggiungi && modo == REGISTRA_DARE_AVERE)
-        return Accumula(mov.cc2, mov.escluso, true);
-    QString importo;
-    QString importoDivisa;
-    if (!mov.GetImportiCc2(importo, importoDivisa) || importo.isEmpty())
-        return false;
-    return RegistraRiferimento(mov.cc2, importo, aggiungi, modo, false);
+    return RegistraImportiRiferimento(mov, mov.cc2, &TipoMovBase::GetImportiCc2, true, aggiungi, modo);
 }
 
 bool ContCassa::RegistraCc3(const TipoMovCassa &mov, bool aggiungi, int modo)
 {
-    if (somme && aggiungi && modo == REGISTRA_DARE_AVERE)
-        return Accumula(mov.cc3, mov.escluso, true);
-    QString importo;
-    QString importoDivisa;
-    if (!mov.GetImportiCc3(importo, importoDivisa) || importo.isEmpty())
-        return false;
-    return RegistraRiferimento(mov.cc3, importo, aggiungi, modo, false);
+    return RegistraImportiRiferimento(mov, mov.cc3, &TipoMovBase::GetImportiCc3, true, aggiungi, modo);
 }

@@ -44,6 +44,26 @@ CDecimal Decimale(const QString &testo)
     return testo.isEmpty() ? CDecimal() : CDecimal(testo);
 }
 
+// The new row as one undo step; false when nothing changed.
+bool ScriviSeCambiata(KorCartella *cartella,
+                      KDTabDati *tabella,
+                      int indice,
+                      const TipoRiga &riga,
+                      const TipoRiga &nuova)
+{
+    if (nuova.GetCampiDati() == riga.GetCampiDati())
+        return false;
+    return cartella->ModificaRiga(tabella, indice, nuova);
+}
+
+// The rate row of the transaction's currency valid at its date.
+bool CambioDellaRiga(const ContDoppia &app, const TipoRiga &riga, TipoRiga &rigaCambio)
+{
+    const QString divisa = riga.CampoDatiGetString(kMovDivisa);
+    return !divisa.isEmpty()
+           && app.CambioStoricoTrovaRiga(divisa, riga.CampoDatiGetString(kMovData), rigaCambio);
+}
+
 } // namespace
 
 KDTabDati *ContDoppia::TabellaMacro(int idTabella) const
@@ -72,9 +92,7 @@ bool ContDoppia::ScambiaConti(const PosizioneCella &posizione, const QString &te
     TipoRiga nuova(riga);
     Imposta(nuova, kMovContoDare, avere);
     Imposta(nuova, kMovContoAvere, dare);
-    if (nuova.GetCampiDati() == riga.GetCampiDati())
-        return false;
-    return GetCartella()->ModificaRiga(tabella, posizione.riga, nuova);
+    return ScriviSeCambiata(GetCartella(), tabella, posizione.riga, riga, nuova);
 }
 
 bool ContDoppia::CalcolaCambioDaImporti(const PosizioneCella &posizione, const QString &testo)
@@ -91,8 +109,7 @@ bool ContDoppia::CalcolaCambioDaImporti(const PosizioneCella &posizione, const Q
         cambio = QStringLiteral("1");
     } else {
         TipoRiga rigaCambio;
-        if (divisa.isEmpty()
-            || !CambioStoricoTrovaRiga(divisa, riga.CampoDatiGetString(kMovData), rigaCambio))
+        if (!CambioDellaRiga(*this, riga, rigaCambio))
             return false;
         moltiplicatore = rigaCambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_MOLT);
         CalcolaCambio(moltiplicatore, cambio, riga.CampoDatiGetString(kMovImportoDivisa), importo);
@@ -101,9 +118,7 @@ bool ContDoppia::CalcolaCambioDaImporti(const PosizioneCella &posizione, const Q
     Imposta(nuova, kMovImporto, importo);
     Imposta(nuova, kMovMoltiplicatore, moltiplicatore);
     Imposta(nuova, kMovCambio, cambio);
-    if (nuova.GetCampiDati() == riga.GetCampiDati())
-        return false;
-    return GetCartella()->ModificaRiga(tabella, posizione.riga, nuova);
+    return ScriviSeCambiata(GetCartella(), tabella, posizione.riga, riga, nuova);
 }
 
 bool ContDoppia::CalcolaImportoBaseDaCambio(const PosizioneCella &posizione, const QString &testo)
@@ -121,8 +136,7 @@ bool ContDoppia::CalcolaImportoBaseDaCambio(const PosizioneCella &posizione, con
         ImportoBaseDaDivisa(importoDivisa, importo);
     } else {
         TipoRiga rigaCambio;
-        if (divisa.isEmpty()
-            || !CambioStoricoTrovaRiga(divisa, riga.CampoDatiGetString(kMovData), rigaCambio))
+        if (!CambioDellaRiga(*this, riga, rigaCambio))
             return false;
         moltiplicatore = rigaCambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_MOLT);
         rigaCambio.CampoDatiSetString(StoricoCambi::CD_CAMBI_CAMBIO, cambio);
@@ -132,9 +146,7 @@ bool ContDoppia::CalcolaImportoBaseDaCambio(const PosizioneCella &posizione, con
     Imposta(nuova, kMovImporto, importo);
     Imposta(nuova, kMovCambio, cambio);
     Imposta(nuova, kMovMoltiplicatore, moltiplicatore);
-    if (nuova.GetCampiDati() == riga.GetCampiDati())
-        return false;
-    return GetCartella()->ModificaRiga(tabella, posizione.riga, nuova);
+    return ScriviSeCambiata(GetCartella(), tabella, posizione.riga, riga, nuova);
 }
 
 bool ContDoppia::CalcolaImportoBaseDaDivisa(const PosizioneCella &posizione, const QString &testo)
@@ -152,9 +164,7 @@ bool ContDoppia::CalcolaImportoBaseDaDivisa(const PosizioneCella &posizione, con
     for (const int ncd : {kMovDivisa, kMovCambio, kMovImporto, kMovMoltiplicatore})
         nuova.CampoDatiRemove(ncd);
     CompletaDivisaMovimento(nuova, mov);
-    if (nuova.GetCampiDati() == riga.GetCampiDati())
-        return false;
-    return GetCartella()->ModificaRiga(tabella, posizione.riga, nuova);
+    return ScriviSeCambiata(GetCartella(), tabella, posizione.riga, riga, nuova);
 }
 
 bool ContDoppia::CompletaDivisaDaTesto(const PosizioneCella &posizione, const QString &testo)
@@ -172,9 +182,7 @@ bool ContDoppia::CompletaDivisaDaTesto(const PosizioneCella &posizione, const QS
     }
     Imposta(nuova, kMovDivisa, divisa);
     ControllaECompletaDivisa(nuova, posizione);
-    if (nuova.GetCampiDati() == riga.GetCampiDati())
-        return false;
-    return GetCartella()->ModificaRiga(tabella, posizione.riga, nuova);
+    return ScriviSeCambiata(GetCartella(), tabella, posizione.riga, riga, nuova);
 }
 
 bool ContDoppia::EseguiMacro(StruEseguiMacro &macro)

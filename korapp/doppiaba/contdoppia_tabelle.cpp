@@ -8,6 +8,7 @@
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
 #include "korapp/contbase/contatext.h"
+#include "korapp/contbase/vistetabelle.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/doppiatext.h"
 #include "system/apptext.h"
@@ -59,42 +60,9 @@ void Aggiungi(Vista &vista,
     }
 }
 
-Vista NuovaVista(int nr, const TextDef &nome, const ParametriColonne &parametri)
-{
-    Vista vista;
-    vista.SetNrVista(nr);
-    vista.SetDiSistema(true);
-    vista.SetNomi(ColumnTexts(nome, parametri.langModule), true);
-    return vista;
-}
-
-Vista Copia(const Vista &base, int nr, const TextDef &nome, const ParametriColonne &parametri)
-{
-    Vista vista = base;
-    vista.SetNrVista(nr);
-    vista.SetNomi(ColumnTexts(nome, parametri.langModule), true);
-    return vista;
-}
-
-std::unique_ptr<KDTabDati> NuovaTabella(KorCartella *cartella,
-                                        int id,
-                                        const TextDef &nome,
-                                        const ParametriColonne &parametri,
-                                        const QVector<Vista> &viste)
-{
-    auto tabella = std::make_unique<KDTabDati>(cartella, id);
-    tabella->SetTesti(ColumnTexts(nome, parametri.langModule));
-    tabella->SetSalvaDati(true);
-    tabella->SetSalvaStruttura(true);
-    tabella->SetVisibile(true);
-    ListaViste lista;
-    for (const Vista &vista : viste)
-        lista.SetVista(vista);
-    lista.SetVista(viste.first());
-    lista.SetVistaCorrente(viste.first().GetNrVista());
-    tabella->SetListaViste(lista);
-    return tabella;
-}
+using VisteTabelle::Copia;
+using VisteTabelle::NuovaTabella;
+using VisteTabelle::NuovaVista;
 
 struct RigaTotaliFissa
 {

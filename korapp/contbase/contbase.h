@@ -340,6 +340,8 @@ public:
     ContCampo stileReport;
 
 protected:
+    // Hands the table to the document and answers it.
+    KDTabDati *AggiungiTabellaDocumento(std::unique_ptr<KDTabDati> tabella);
     // Kind flags from the file type (group and number) for a subclass of
     // that kind.
     void ImpostaTipoContabilita(int tipo, const TipoFileApp &tipoFile);

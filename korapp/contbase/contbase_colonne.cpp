@@ -706,3 +706,10 @@ void ContBase::ImpostaVistaIva(Vista &vista, TipoVistaIva tipo) const
         break;
     }
 }
+
+KDTabDati *ContBase::AggiungiTabellaDocumento(std::unique_ptr<KDTabDati> tabella)
+{
+    KDTabDati *puntatore = tabella.release();
+    GetCartella()->AggiungiDataUnit(puntatore);
+    return puntatore;
+}

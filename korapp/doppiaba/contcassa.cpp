@@ -85,10 +85,8 @@ bool ContCassa::CreaTabelle(const ParametriNuovaCartella &parametri)
     KorCartella *cartella = GetCartella();
     if (!cartella)
         return false;
-    const auto aggiungi = [cartella](std::unique_ptr<KDTabDati> tabella) {
-        KDTabDati *puntatore = tabella.release();
-        cartella->AggiungiDataUnit(puntatore);
-        return puntatore;
+    const auto aggiungi = [this](std::unique_ptr<KDTabDati> tabella) {
+        return AggiungiTabellaDocumento(std::move(tabella));
     };
     tabCategorie = aggiungi(CreaTabellaConti(ID_TAB_CATEGORIE));
     tabConti = aggiungi(CreaTabellaConti(ID_TAB_CONTI));

@@ -36,10 +36,8 @@ bool ContDoppia::CreaTabelle(const ParametriNuovaCartella &parametri)
     KorCartella *cartella = GetCartella();
     if (!cartella)
         return false;
-    const auto aggiungi = [cartella](std::unique_ptr<KDTabDati> tabella) {
-        KDTabDati *puntatore = tabella.release();
-        cartella->AggiungiDataUnit(puntatore);
-        return puntatore;
+    const auto aggiungi = [this](std::unique_ptr<KDTabDati> tabella) {
+        return AggiungiTabellaDocumento(std::move(tabella));
     };
     tabConti = aggiungi(CreaTabConti());
     tabMovimenti = aggiungi(CreaTabMovimenti());

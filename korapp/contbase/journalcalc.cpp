@@ -212,7 +212,7 @@ void JournalCalc::AggiungiApertureDoppia(KDTabDati *tabella, int tipoOrigine)
         riga.CampoDatiSetInt(J::J_ORIGIN_TYPE, tipoOrigine);
         riga.CampoDatiSetInt(J::J_OPERATION_TYPE, operazione);
         riga.CampoDatiSetString(J::J_TABLE_ORIGIN, tabella->GetNome());
-        riga.CampoDatiSetInt(J::J_ROW_ORIGIN, i);
+        riga.CampoDatiSetString(J::J_ROW_ORIGIN, QString::number(i));
         riga.CampoDatiSetString(J::J_DESCRIPTION, descrizione);
         riga.CampoDatiSetInt(J::J_ACCOUNT_TYPE, tipoConto);
         riga.CampoDatiSetString(kData, applicazione->datiBaseConta.dataInizio);

@@ -96,7 +96,7 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
         if (riga.CampoDatiGetRef(J::J_TABLE_ORIGIN).isEmpty())
             riga.CampoDatiSetString(J::J_TABLE_ORIGIN, nomeTabella);
         if (tabellaMovimenti)
-            riga.CampoDatiSetInt(J::J_ROW_ORIGIN, i);
+            riga.CampoDatiSetString(J::J_ROW_ORIGIN, QString::number(i));
         riga.SetOrigine(posizione);
         riga.CampoDatiSetString(J::J_DESCRIPTION, sorgente.CampoDatiGetString(kDescrizione));
 
@@ -123,7 +123,7 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
         somma += mov.TipoMovBase::importo;
 
         if (!IsRigaSenzaDati(sorgente))
-            riga.CampoDatiSetInt(J::J_CONTRA_ACCOUNT_GROUP, primaRigaGruppo);
+            riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT_GROUP, QString::number(primaRigaGruppo));
         if (p.addVatInfo && !mov.codiceIva.isEmpty())
             AggiungiDatiIva(riga);
         const RiferimentoConto *centri[] = {&mov.cc1, &mov.cc2, &mov.cc3};

@@ -38,9 +38,17 @@ DocDoppia::DocDoppia(const TipoFileApp &tipo)
     ImpostaPeriodo(app);
 }
 
-int DocDoppia::Aggiungi(int idTabella, Campi campi) const
+TipoRiga Riga(const Campi &campi)
 {
-    contbasetest::Aggiungi(cartella.get(), idTabella, contbasetest::Riga(campi));
+    TipoRiga riga;
+    for (const auto &campo : campi)
+        riga.CampoDatiSetString(campo.first, QString::fromUtf8(campo.second));
+    return riga;
+}
+
+int DocDoppia::Aggiungi(int idTabella, const Campi &campi) const
+{
+    contbasetest::Aggiungi(cartella.get(), idTabella, Riga(campi));
     return cartella->GetDataUnit(idTabella)->GetNumeroRighe() - 1;
 }
 
@@ -128,9 +136,9 @@ ContDoppia *AmbienteFile::App(const KorCartella *documento)
     return documento ? qobject_cast<ContDoppia *>(documento->GetApplicazione()) : nullptr;
 }
 
-int AmbienteFile::Aggiungi(KorCartella *documento, int idTabella, Campi campi)
+int AmbienteFile::Aggiungi(KorCartella *documento, int idTabella, const Campi &campi)
 {
-    contbasetest::Aggiungi(documento, idTabella, contbasetest::Riga(campi));
+    contbasetest::Aggiungi(documento, idTabella, Riga(campi));
     return documento->GetDataUnit(idTabella)->GetNumeroRighe() - 1;
 }
 

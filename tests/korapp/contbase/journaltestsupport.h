@@ -17,11 +17,15 @@
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 // Double-entry documents and journals for the journal tests.
 namespace journaltest {
 
-using Campi = std::initializer_list<std::pair<int, const char *>>;
+// Fields of a row; a vector, so that case tables keep their values.
+using Campi = std::vector<std::pair<int, const char *>>;
+
+TipoRiga Riga(const Campi &campi);
 
 // A double-entry document built in memory with its tables, amounts with 2
 // decimals, accounting period 2024.
@@ -29,7 +33,7 @@ struct DocDoppia
 {
     explicit DocDoppia(const TipoFileApp &tipo = contbasetest::T(100, 100));
     // Appends a row to the table and answers its index.
-    int Aggiungi(int idTabella, Campi campi) const;
+    int Aggiungi(int idTabella, const Campi &campi) const;
     // A journal of the document built with the parameters.
     std::unique_ptr<JournalTransactions> Journal(const JournalTransactionsParam &param) const;
 
@@ -74,7 +78,7 @@ public:
     // Reads the file of the folder (one use), or null.
     KorCartella *Apri(const QString &nome);
     static ContDoppia *App(const KorCartella *documento);
-    static int Aggiungi(KorCartella *documento, int idTabella, Campi campi);
+    static int Aggiungi(KorCartella *documento, int idTabella, const Campi &campi);
     QStringList Messaggi() const;
 
     MsgMgr msgMgr;

@@ -157,8 +157,9 @@ TEST_P(JournalCalcConti, rows_from_the_accounts)
                       QString::fromUtf8(campo.second))
                 << "row " << i << " field " << campo.first;
         EXPECT_EQ(righe.At(i).id, i + 1);
-        if (c.aperture)
+        if (c.aperture) {
             EXPECT_TRUE(indici.contains(righe.At(i).CampoDatiGetString(J::J_ROW_ORIGIN)));
+        }
     }
 }
 

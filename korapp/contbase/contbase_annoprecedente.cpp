@@ -8,6 +8,7 @@
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contbase.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -20,14 +21,25 @@ const QLatin1String kEstensioneDocumento("ac2");
 // their stored check values), so a short derivation is enough here.
 constexpr int kIterazioniLegame = 1000;
 
+// The file a document was read from: a file read from the temporary folder
+// comes untitled and keeps it as its source name.
+QString NomeFileDocumento(const KorCartella &cartella)
+{
+    const QString nome = cartella.GetNomeFile();
+    return nome.isEmpty() ? cartella.GetNomeFileOrigine() : nome;
+}
+
 // What binds an accepted previous-year document to this one: its path, its
 // header, its password check, and this document's name and password check.
-QByteArray Legame(const KorCartella &precedente, const KorCartella &corrente)
+QByteArray Legame(const QString &percorsoPrecedente,
+                  const KorCartella &precedente,
+                  const KorCartella &corrente)
 {
     const QString intestazione = precedente.GetParametri().Intestazione1;
-    const QString testo = precedente.GetNomeFile() + intestazione
+    const QString testo = percorsoPrecedente + intestazione
                           + precedente.GetParametri().GetPasswordControllo() + intestazione
-                          + corrente.GetNomeFile() + corrente.GetParametri().GetPasswordControllo();
+                          + NomeFileDocumento(corrente)
+                          + corrente.GetParametri().GetPasswordControllo();
     return testo.toUtf8();
 }
 
@@ -88,12 +100,15 @@ KorCartella *ContBase::GetCartellaAnnoPrecedente(bool segnala, bool mantieni)
         return fallito();
 
     QString percorso = cartella->GetPercorsoAssoluto(nome);
-    if (!IsFileDocumento(percorso)) {
+    if (!IsFileDocumento(percorso))
         percorso = cartella->AggiungiPathCartella(nome);
-        if (!IsFileDocumento(percorso))
-            return fallito();
-    }
-    const QString proprio = QFileInfo(cartella->GetNomeFile()).canonicalFilePath();
+    if (!IsFileDocumento(percorso) && cartella->GetNomeFile().isEmpty()
+        && !cartella->GetNomeFileOrigine().isEmpty())
+        percorso = QFileInfo(cartella->GetNomeFileOrigine()).absoluteDir().absoluteFilePath(nome);
+    if (!IsFileDocumento(percorso))
+        return fallito();
+    percorso = QFileInfo(percorso).absoluteFilePath();
+    const QString proprio = QFileInfo(NomeFileDocumento(*cartella)).canonicalFilePath();
     if (!proprio.isEmpty() && QFileInfo(percorso).canonicalFilePath() == proprio)
         return fallito();
 
@@ -111,7 +126,7 @@ KorCartella *ContBase::GetCartellaAnnoPrecedente(bool segnala, bool mantieni)
         return rilascia();
 
     if (precedente->GetParametri().HasPassword()) {
-        const QByteArray legame = Legame(*precedente, *cartella);
+        const QByteArray legame = Legame(percorso, *precedente, *cartella);
         if (!VerificaControlloLegame(legame, datiBaseConta.hashFileAnnoPrecedente)) {
             bool accettata = false;
             {

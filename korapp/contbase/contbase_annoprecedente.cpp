@@ -50,8 +50,10 @@ QString CreaControlloLegame(const QByteArray &legame)
         c = char(QRandomGenerator::system()->bounded(256));
     const QByteArray digest = ControlloPassword::Pbkdf2Sha256(
         legame, sale, kIterazioniLegame, ControlloPassword::LunghezzaDigest);
-    return QStringList{kPrefissoControllo, QString::number(kIterazioniLegame),
-                       QString::fromLatin1(sale.toBase64()), QString::fromLatin1(digest.toBase64())}
+    return QStringList{kPrefissoControllo,
+                       QString::number(kIterazioniLegame),
+                       QString::fromLatin1(sale.toBase64()),
+                       QString::fromLatin1(digest.toBase64())}
         .join(QLatin1Char('$'));
 }
 
@@ -115,7 +117,8 @@ KorCartella *ContBase::GetCartellaAnnoPrecedente(bool segnala, bool mantieni)
     ContaMsg testoAttesa(ContaMsg::FILEANNOPREC_LETTURA);
     testoAttesa.Arg(percorso);
     WaitToolGuard attesa(testoAttesa, 1);
-    KorCartella *precedente = mgr->LeggiDaFile(percorso, QString(), false, false, false, false, false);
+    KorCartella *precedente =
+        mgr->LeggiDaFile(percorso, QString(), false, false, false, false, false);
     if (!precedente)
         return fallito();
     const auto rilascia = [mgr, precedente, &fallito]() {

@@ -56,7 +56,9 @@ CArrotonda ArrotondaDocumento(const ContBase *app)
 
 } // namespace
 
-JournalCalc::JournalCalc(ContBase *app, JournalTransactions *journalDaCalcolare, const QString &label)
+JournalCalc::JournalCalc(ContBase *app,
+                         JournalTransactions *journalDaCalcolare,
+                         const QString &label)
     : journal(journalDaCalcolare)
     , applicazione(app)
     , etichetta(label)
@@ -221,11 +223,11 @@ void JournalCalc::AggiungiApertureDoppia(KDTabDati *tabella, int tipoOrigine)
             // its level in separators, then its code.
             const int livello = GetLivelloSegmento(conto.conto);
             const QString completo = QString(livello, separatore) + conto.conto.mid(livello);
-            AggiungiRigaConto(riga, QString(), conto.divisa, conto.apertura, conto.aperturaDivisa,
-                              completo);
+            AggiungiRigaConto(
+                riga, QString(), conto.divisa, conto.apertura, conto.aperturaDivisa, completo);
         } else {
-            AggiungiRigaConto(riga, conto.conto, conto.divisa, conto.apertura, conto.aperturaDivisa,
-                              QString());
+            AggiungiRigaConto(
+                riga, conto.conto, conto.divisa, conto.apertura, conto.aperturaDivisa, QString());
         }
     }
 }

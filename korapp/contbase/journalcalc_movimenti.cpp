@@ -60,9 +60,9 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
         return;
     const JournalTransactionsParam &p = journal->param;
     const KorCartella *cartella = applicazione->GetCartella();
-    const QString prefissoIva =
-        ContaText(ContaText::TXT_TESTOIVASCHEDA).GetText(cartella ? cartella->GetLangModule() : nullptr)
-        + QLatin1Char(' ');
+    const QString prefissoIva = ContaText(ContaText::TXT_TESTOIVASCHEDA)
+                                    .GetText(cartella ? cartella->GetLangModule() : nullptr)
+                                + QLatin1Char(' ');
     int idTabella = ContBase::ID_TAB_MOVIMENTI;
     KDTabDati *tabella = cartella ? cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI) : nullptr;
     if (tipoOrigine == J::ORIGINE_BUDGET && cartella
@@ -129,14 +129,17 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
         const RiferimentoConto *centri[] = {&mov.cc1, &mov.cc2, &mov.cc3};
         for (int c = 0; c < 3; ++c) {
             if (!centri[c]->codice.isEmpty())
-                riga.CampoDatiSetString(J::J_CC1 + c, TogliPrefissoCodice(centri[c]->codice, false));
+                riga.CampoDatiSetString(J::J_CC1 + c,
+                                        TogliPrefissoCodice(centri[c]->codice, false));
         }
 
         bool conLinee = false;
         QString importo;
         QString importoDivisa;
-        const auto lineaConto = [&](const RiferimentoConto &ref, const RiferimentoConto &altro,
-                                    bool conAltro, bool lato) {
+        const auto lineaConto = [&](const RiferimentoConto &ref,
+                                    const RiferimentoConto &altro,
+                                    bool conAltro,
+                                    bool lato) {
             QString contropartita = contoGruppo;
             if (conAltro) {
                 contropartita = altro.codice;
@@ -149,8 +152,8 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
                 mov.GetImportiContoDare(importo, importoDivisa);
             else
                 mov.GetImportiContoAvere(importo, importoDivisa);
-            AggiungiRigaConto(riga, ref.codice, ref.testo5, importo, importoDivisa,
-                              CodiceCompleto(ref));
+            AggiungiRigaConto(
+                riga, ref.codice, ref.testo5, importo, importoDivisa, CodiceCompleto(ref));
             conLinee = true;
         };
         // A bracketed account is shown without amount.
@@ -160,7 +163,11 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
             riga.CampoDatiRemove(J::J_CONTRA_ACCOUNT);
             riga.CampoDatiRemove(J::J_CONTRA_ACCOUNT_TYPE);
             riga.CampoDatiSetInt(J::J_ACCOUNT_TYPE, J::CONTO_TRA_PARENTESI);
-            AggiungiRigaConto(riga, ref.codiceSenzaParentesi, QString(), QString(), QString(),
+            AggiungiRigaConto(riga,
+                              ref.codiceSenzaParentesi,
+                              QString(),
+                              QString(),
+                              QString(),
                               CodiceCompleto(ref));
             conLinee = true;
         };
@@ -188,8 +195,12 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
             riga.CampoDatiSetInt(J::J_ACCOUNT_TYPE, J::CONTO_NORMALE);
             const QString descrizione = riga.CampoDatiGetString(J::J_DESCRIPTION);
             riga.CampoDatiSetString(J::J_DESCRIPTION, prefissoIva + descrizione);
-            AggiungiRigaConto(riga, mov.contoIva.codice, mov.contoIva.testo5, importo,
-                              importoDivisa, CodiceCompleto(mov.contoIva));
+            AggiungiRigaConto(riga,
+                              mov.contoIva.codice,
+                              mov.contoIva.testo5,
+                              importo,
+                              importoDivisa,
+                              CodiceCompleto(mov.contoIva));
             riga.CampoDatiSetString(J::J_DESCRIPTION, descrizione);
             conLinee = true;
         }
@@ -209,8 +220,8 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
                     mov.GetImportiCc2(importo, importoDivisa);
                 else
                     mov.GetImportiCc3(importo, importoDivisa);
-                AggiungiRigaConto(riga, centri[c]->codice, centri[c]->testo5, importo,
-                                  importoDivisa, QString());
+                AggiungiRigaConto(
+                    riga, centri[c]->codice, centri[c]->testo5, importo, importoDivisa, QString());
                 conLinee = true;
             }
         }
@@ -233,7 +244,8 @@ void JournalCalc::AggiungiDatiIva(TipoRiga &riga)
     riga.CampoDatiSetString(J::J_VAT_CODE_WITHOUT_SIGN, codice);
     riga.CampoDatiRemove(J::J_VAT_CODE_DESCRIPTION);
     const KorCartella *cartella = applicazione->GetCartella();
-    if (KDTabDati *codici = cartella ? cartella->GetDataUnit(ContBase::ID_TAB_CODICIIVA) : nullptr) {
+    if (KDTabDati *codici =
+            cartella ? cartella->GetDataUnit(ContBase::ID_TAB_CODICIIVA) : nullptr) {
         int indice = -1;
         if (codici->GetRighe().TrovaRiga(kCodiceIvaTabella, codice, indice)) {
             const QString &descrizione =

@@ -193,7 +193,9 @@ bool JournalTransactions::Chiusure(ContBase *app,
                                    const InfoFile &info,
                                    bool conPassi)
 {
-    const auto passo = [conPassi]() { return !conPassi || (Passo() && !Annullato()); };
+    const auto passo = [conPassi]() {
+        return !conPassi || (Passo() && !Annullato());
+    };
     CalcolaSaldiProgressivi(righeFile, info);
     if (app->GetTabellaConti(ContBase::ID_TAB_CONTI)) {
         CalcolaDifferenzeSaldi(righeConti, info);
@@ -367,8 +369,9 @@ void JournalTransactions::CalcolaSaldiProgressivi(const RigaList &righeFile, con
             TipoRiga &riga = lista.At(it.key());
             for (int k = 0; k < 10; ++k) {
                 const CDecimal valore = riga.CampoDatiGetDecimal(b + k) + it.value()[size_t(k)];
-                riga.CampoDatiSetString(b + k, k < 5 ? applicazione->ImportoToString(valore)
-                                                     : applicazione->ImportoDivisaToString(valore));
+                riga.CampoDatiSetString(b + k,
+                                        k < 5 ? applicazione->ImportoToString(valore)
+                                              : applicazione->ImportoDivisaToString(valore));
             }
         }
     };
@@ -454,9 +457,9 @@ void JournalTransactions::AggiungiInfoConti()
         riga.CampoDatiSetString(J_ACCOUNT_GR_DESCRIPTION, info.descrizioneGr);
         riga.CampoDatiSetString(J_ACCOUNT_GR_PATH, info.percorsoGr);
         const QString importo = riga.CampoDatiGetString(J_AMOUNT);
-        const bool inverti = !importo.isEmpty()
-                             && (info.sezione == QLatin1String("2")
-                                 || info.sezione == QLatin1String("4"));
+        const bool inverti =
+            !importo.isEmpty()
+            && (info.sezione == QLatin1String("2") || info.sezione == QLatin1String("4"));
         riga.CampoDatiSetString(J_AMOUNT_SECTION,
                                 inverti ? CStringNumero::ImportoInvertiSegno(importo) : importo);
         const QString &contropartita = riga.CampoDatiGetRef(J_CONTRA_ACCOUNT);
@@ -633,7 +636,8 @@ QString JournalTransactions::GetFileDelPeriodo(const QString &da, const QString 
         DatiSelezionaPeriodo periodo = it->periodo;
         const QDate inizio =
             QDate::fromString(periodo.csPeriodo_DataInizio, QStringLiteral("yyyyMMdd"));
-        const QDate fine = QDate::fromString(periodo.csPeriodo_DataFine, QStringLiteral("yyyyMMdd"));
+        const QDate fine =
+            QDate::fromString(periodo.csPeriodo_DataFine, QStringLiteral("yyyyMMdd"));
         if (inizio.isValid())
             periodo.csPeriodo_DataInizio =
                 QDate(inizio.year(), inizio.month(), 1).toString(QStringLiteral("yyyyMMdd"));
@@ -650,7 +654,8 @@ QString JournalTransactions::GetFileDelPeriodo(const QString &da, const QString 
     return QString();
 }
 
-const JournalTransactions::InfoFile *JournalTransactions::GetInfoFile(const QString &etichetta) const
+const JournalTransactions::InfoFile *
+JournalTransactions::GetInfoFile(const QString &etichetta) const
 {
     const auto it = infoFile.constFind(etichetta);
     return it == infoFile.cend() ? nullptr : &it.value();
@@ -692,25 +697,55 @@ KDTabDati *JournalTransactions::CreaTabDati(const RigaList &righeTabella)
         v.NascondiTutteColonne(true);
         v.SpostaColonna(J_DATE, 0);
         v.SpostaColonna(J_GROUP, 1);
-        Mostra(v, {"JDate", "DocInvoice", "DocType", "JDescription", "JAccount",
-                   "JAccountDescription"});
+        Mostra(
+            v,
+            {"JDate", "DocInvoice", "DocType", "JDescription", "JAccount", "JAccountDescription"});
         return v;
     };
     QVector<Vista> viste;
     Vista base = vista(1, AppText(AppText::NOMEVISTABASE));
-    Mostra(base, {"JAccountCurrency", "JAmountAccountCurrency", "JAmount",
-                  "JDebitAmountAccountCurrency", "JDebitAmount", "JCreditAmountAccountCurrency",
-                  "JCreditAmount", "JBalanceAccountCurrency", "JBalance", "VatCode",
-                  "JContraAccount", "JCContraAccountDes", "JInvoiceDueDate", "JInvoiceDaysPastDue",
-                  "JInvoiceLastReminder", "JInvoiceLastReminderDate", "JInvoiceIssueDate",
-                  "JInvoiceExpectedDate", "JInvoicePaymentDate", "JInvoiceDuePeriod",
-                  "JInvoiceRowCustomerSupplier"});
+    Mostra(base,
+           {"JAccountCurrency",
+            "JAmountAccountCurrency",
+            "JAmount",
+            "JDebitAmountAccountCurrency",
+            "JDebitAmount",
+            "JCreditAmountAccountCurrency",
+            "JCreditAmount",
+            "JBalanceAccountCurrency",
+            "JBalance",
+            "VatCode",
+            "JContraAccount",
+            "JCContraAccountDes",
+            "JInvoiceDueDate",
+            "JInvoiceDaysPastDue",
+            "JInvoiceLastReminder",
+            "JInvoiceLastReminderDate",
+            "JInvoiceIssueDate",
+            "JInvoiceExpectedDate",
+            "JInvoicePaymentDate",
+            "JInvoiceDuePeriod",
+            "JInvoiceRowCustomerSupplier"});
     viste.append(base);
     Vista iva = vista(14, ContaText(ContaText::MOV_NOMEVISTA_IVACOMPLETA));
-    Mostra(iva, {"VatCode", "VatAmountType", "VatAmount", "VatTaxable", "VatRate",
-                 "VatRateEffective", "VatAccount", "VatPercentNonDeductible", "VatNonDeductible",
-                 "VatPosted", "VatNumber", "JVatIsVatOperation", "JVatCodeWithoutSign",
-                 "JVatCodeDescription", "JVatCodeWithMinus", "JVatNegative", "JVatTaxable"});
+    Mostra(iva,
+           {"VatCode",
+            "VatAmountType",
+            "VatAmount",
+            "VatTaxable",
+            "VatRate",
+            "VatRateEffective",
+            "VatAccount",
+            "VatPercentNonDeductible",
+            "VatNonDeductible",
+            "VatPosted",
+            "VatNumber",
+            "JVatIsVatOperation",
+            "JVatCodeWithoutSign",
+            "JVatCodeDescription",
+            "JVatCodeWithMinus",
+            "JVatNegative",
+            "JVatTaxable"});
     viste.append(iva);
     Vista gruppi = vista(300, ContaText(ContaText::JOURNALCALC_NOMEVISTA_RAGGRUPPAMENTO));
     Mostra(gruppi, {"JGroup", "JGr", "JAccountGr", "JAccountGrPath", "JAccountGrDescription"});

@@ -81,9 +81,11 @@ TEST_F(AnnoPrecedente, self_reference_gives_null)
 TEST_F(AnnoPrecedente, only_regular_document_files_open)
 {
     Prepara();
-    ASSERT_TRUE(QFile::copy(amb.Percorso(QStringLiteral("p1.ac2")), amb.Percorso(QStringLiteral("p1.txt"))));
+    ASSERT_TRUE(QFile::copy(amb.Percorso(QStringLiteral("p1.ac2")),
+                            amb.Percorso(QStringLiteral("p1.txt"))));
     ASSERT_TRUE(QDir().mkpath(amb.Percorso(QStringLiteral("folder.ac2"))));
-    ASSERT_TRUE(QFile::link(amb.Percorso(QStringLiteral("p1.ac2")), amb.Percorso(QStringLiteral("link.ac2"))));
+    ASSERT_TRUE(QFile::link(amb.Percorso(QStringLiteral("p1.ac2")),
+                            amb.Percorso(QStringLiteral("link.ac2"))));
     for (const char *nome : {"p1.txt", "folder.ac2", "link.ac2", "missing.ac2", ""}) {
         app->datiBaseConta.nomeFileAnnoPrecedente = QString::fromUtf8(nome);
         EXPECT_FALSE(Apre(true)) << nome;
@@ -151,7 +153,8 @@ TEST_F(AnnoPrecedente, older_digest_is_asked_once_then_replaced)
     amb.dialoghi.risposta = QStringLiteral("secret");
     EXPECT_TRUE(Apre());
     EXPECT_EQ(amb.dialoghi.domande, 1);
-    EXPECT_TRUE(app->datiBaseConta.hashFileAnnoPrecedente.startsWith(QStringLiteral("pbkdf2-sha256$")));
+    EXPECT_TRUE(
+        app->datiBaseConta.hashFileAnnoPrecedente.startsWith(QStringLiteral("pbkdf2-sha256$")));
     EXPECT_TRUE(Apre());
     EXPECT_EQ(amb.dialoghi.domande, 1);
 }

@@ -131,10 +131,10 @@ TEST_F(JournalCache, thread_without_a_cached_journal_has_it_built_in_the_documen
 {
     Journal delThread;
     QThread *costruttore = nullptr;
-    QObject::connect(&tool, &WaitTool::started,
-                     [&costruttore]() { costruttore = QThread::currentThread(); });
-    std::unique_ptr<QThread> thread(QThread::create(
-        [this, &delThread]() { delThread = doc.app->GetJournal(Aperture()); }));
+    QObject::connect(
+        &tool, &WaitTool::started, [&costruttore]() { costruttore = QThread::currentThread(); });
+    std::unique_ptr<QThread> thread(
+        QThread::create([this, &delThread]() { delThread = doc.app->GetJournal(Aperture()); }));
     thread->start();
     Attendi(thread.get());
     ASSERT_NE(delThread, nullptr);

@@ -96,22 +96,52 @@ struct AnniCase
 };
 
 const AnniCase kAnni[] = {
-    {"p2_from_the_file_p1_names", "p1.ac2", true, 2, true,
-     {"C Initial balance 1000 30.00", "P1 Initial balance 1000 20.00",
+    {"p2_from_the_file_p1_names",
+     "p1.ac2",
+     true,
+     2,
+     true,
+     {"C Initial balance 1000 30.00",
+      "P1 Initial balance 1000 20.00",
       "P2 Initial balance 1000 10.00"}},
-    {"p2_from_the_prior_column_of_p1", "p1.ac2", false, 2, true,
-     {"C Initial balance 1000 30.00", "P1 Initial balance 1000 20.00",
+    {"p2_from_the_prior_column_of_p1",
+     "p1.ac2",
+     false,
+     2,
+     true,
+     {"C Initial balance 1000 30.00",
+      "P1 Initial balance 1000 20.00",
       "P2 Previous year amount 1000 70.00"}},
-    {"p2_neither_named_nor_from_accounts", "p1.ac2", false, 2, false,
+    {"p2_neither_named_nor_from_accounts",
+     "p1.ac2",
+     false,
+     2,
+     false,
      {"C Initial balance 1000 30.00", "P1 Initial balance 1000 20.00"}},
-    {"one_year_only", "p1.ac2", true, 1, true,
+    {"one_year_only",
+     "p1.ac2",
+     true,
+     1,
+     true,
      {"C Initial balance 1000 30.00", "P1 Initial balance 1000 20.00"}},
     {"no_years", "p1.ac2", true, 0, true, {"C Initial balance 1000 30.00"}},
-    {"p1_from_the_current_accounts_has_no_p2", "", true, 2, true,
+    {"p1_from_the_current_accounts_has_no_p2",
+     "",
+     true,
+     2,
+     true,
      {"C Initial balance 1000 30.00", "P1 Previous year amount 1000 150.00"}},
-    {"missing_file_from_the_accounts", "missing.ac2", true, 2, true,
+    {"missing_file_from_the_accounts",
+     "missing.ac2",
+     true,
+     2,
+     true,
      {"C Initial balance 1000 30.00", "P1 Previous year amount 1000 150.00"}},
-    {"missing_file_stops_the_chain", "missing.ac2", true, 2, false,
+    {"missing_file_stops_the_chain",
+     "missing.ac2",
+     true,
+     2,
+     false,
      {"C Initial balance 1000 30.00"}},
 };
 
@@ -205,7 +235,8 @@ protected:
 
 TEST_F(JournalTransactionsFile, negative_closing_entry_of_the_previous_year)
 {
-    Prepara({{1011, "1000"}, {1013, "1"}, {1024, "20.00"}}, {{1011, "2000"}, {1013, "2"}, {1024, "-8.00"}});
+    Prepara({{1011, "1000"}, {1013, "1"}, {1024, "20.00"}},
+            {{1011, "2000"}, {1013, "2"}, {1024, "-8.00"}});
     AmbienteFile::Aggiungi(corrente, CONTI, {{1011, "1000"}, {1013, "1"}, {1024, "5.00"}});
     AmbienteFile::Aggiungi(corrente, CONTI, {{1011, "2000"}, {1013, "2"}, {1024, "-8.00"}});
 
@@ -266,7 +297,8 @@ TEST_F(JournalTransactionsFile, account_only_the_previous_year_has_joins_without
     ASSERT_EQ(righe1099.Count(), 1);
     EXPECT_EQ(righe1099.At(0).CampoDatiGetString(J::J_ACCOUNT_DESCRIPTION), QStringLiteral("Old"));
     EXPECT_EQ(Contenuto(amb.Percorso(QStringLiteral("p1.ac2"))), prima);
-    EXPECT_FALSE(Colonna(app->GetTabellaConti(CONTI)->GetRighe(), 1011).contains(QStringLiteral("1099")));
+    EXPECT_FALSE(
+        Colonna(app->GetTabellaConti(CONTI)->GetRighe(), 1011).contains(QStringLiteral("1099")));
 }
 
 // Account information, sections and classes.
@@ -275,7 +307,8 @@ class JournalTransactionsInfo : public ::testing::Test
 protected:
     JournalTransactionsInfo()
     {
-        doc.Aggiungi(CONTI, {{1011, "1000"}, {1012, "Cash"}, {1013, "1"}, {1014, "10"}, {1024, "10.00"}});
+        doc.Aggiungi(CONTI,
+                     {{1011, "1000"}, {1012, "Cash"}, {1013, "1"}, {1014, "10"}, {1024, "10.00"}});
         doc.Aggiungi(CONTI, {{1010, "10"}, {1012, "Liquidity"}, {1013, "1"}, {1014, "1"}});
         doc.Aggiungi(CONTI, {{1010, "1"}, {1012, "Assets"}});
         doc.Aggiungi(CONTI, {{4, "2"}, {1012, "Liabilities"}});
@@ -295,7 +328,8 @@ protected:
 
 TEST_F(JournalTransactionsInfo, rows_carry_the_account_information)
 {
-    const RigaList cassa = journaltest::Filtra(journal->GetRighe(), J::J_ACCOUNT, QStringLiteral("1000"));
+    const RigaList cassa =
+        journaltest::Filtra(journal->GetRighe(), J::J_ACCOUNT, QStringLiteral("1000"));
     ASSERT_EQ(cassa.Count(), 1);
     const TipoRiga &r = cassa.At(0);
     EXPECT_EQ(r.CampoDatiGetString(J::J_ACCOUNT_DESCRIPTION), QStringLiteral("Cash"));
@@ -306,12 +340,14 @@ TEST_F(JournalTransactionsInfo, rows_carry_the_account_information)
     EXPECT_EQ(r.CampoDatiGetString(J::J_AMOUNT_SECTION), QStringLiteral("10.00"));
     EXPECT_TRUE(r.CampoDatiGetString(J::J_ACCOUNT_SECTION).isEmpty());
 
-    const RigaList prestito = journaltest::Filtra(journal->GetRighe(), J::J_ACCOUNT, QStringLiteral("2000"));
+    const RigaList prestito =
+        journaltest::Filtra(journal->GetRighe(), J::J_ACCOUNT, QStringLiteral("2000"));
     ASSERT_EQ(prestito.Count(), 1);
     EXPECT_EQ(prestito.At(0).CampoDatiGetString(J::J_ACCOUNT_SECTION), QStringLiteral("2"));
     EXPECT_EQ(prestito.At(0).CampoDatiGetString(J::J_AMOUNT), QStringLiteral("-50.00"));
     EXPECT_EQ(prestito.At(0).CampoDatiGetString(J::J_AMOUNT_SECTION), QStringLiteral("50.00"));
-    EXPECT_EQ(journal->GetInfoConti().value(QStringLiteral("3000")).classeBase, QStringLiteral("4"));
+    EXPECT_EQ(journal->GetInfoConti().value(QStringLiteral("3000")).classeBase,
+              QStringLiteral("4"));
 }
 
 struct ClasseCase
@@ -322,9 +358,19 @@ struct ClasseCase
 };
 
 const ClasseCase kClassi[] = {
-    {"1000", 1, 1}, {"3000", 1, 4}, {"1*", 1, 0},  {"[1000]", 1, 0}, {"10?", 1, 0},
-    {"9999", 1, 0}, {"10", 2, 1},   {"99", 2, 0},  {"30", 3, 0},     {"3", 4, 3},
-    {"5", 4, 0},    {"0", 4, 0},    {"1000", 7, 0},
+    {"1000", 1, 1},
+    {"3000", 1, 4},
+    {"1*", 1, 0},
+    {"[1000]", 1, 0},
+    {"10?", 1, 0},
+    {"9999", 1, 0},
+    {"10", 2, 1},
+    {"99", 2, 0},
+    {"30", 3, 0},
+    {"3", 4, 3},
+    {"5", 4, 0},
+    {"0", 4, 0},
+    {"1000", 7, 0},
 };
 
 class JournalTransactionsClasse : public JournalTransactionsInfo,
@@ -337,7 +383,9 @@ TEST_P(JournalTransactionsClasse, class_of_an_account_group_or_number)
     EXPECT_EQ(journal->GetClasseConto(QString::fromUtf8(c.testo), c.tipo), c.classe);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, JournalTransactionsClasse, ::testing::ValuesIn(kClassi),
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         JournalTransactionsClasse,
+                         ::testing::ValuesIn(kClassi),
                          [](const ::testing::TestParamInfo<ClasseCase> &info) {
                              return korvel::NomeCaso(info.index,
                                                      QStringLiteral("%1_kind_%2")
@@ -372,10 +420,11 @@ TEST_P(JournalTransactionsPeriodo, file_whose_period_covers_the_range)
               QString::fromUtf8(c.file));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, JournalTransactionsPeriodo, ::testing::ValuesIn(kPeriodi),
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         JournalTransactionsPeriodo,
+                         ::testing::ValuesIn(kPeriodi),
                          [](const ::testing::TestParamInfo<PeriodoCase> &info) {
-                             return korvel::NomeCaso(info.index,
-                                                     QString::fromUtf8(info.param.da));
+                             return korvel::NomeCaso(info.index, QString::fromUtf8(info.param.da));
                          });
 
 } // namespace

@@ -66,9 +66,15 @@ TEST(JournalTransactionsParam, element_order_and_a_node_without_the_record_eleme
     for (QDomElement e = elemento.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         nomi.append(e.tagName());
     EXPECT_EQ(nomi,
-              QStringList({"addAccountInfo", "addBudget", "addOpeningAmounts",
-                           "addSeparateLineForCostCenters", "addSegmenti", "addTransactions",
-                           "includiAnnoPrecedente", "maxNrAnniPrecedenti", "periodoBudget",
+              QStringList({"addAccountInfo",
+                           "addBudget",
+                           "addOpeningAmounts",
+                           "addSeparateLineForCostCenters",
+                           "addSegmenti",
+                           "addTransactions",
+                           "includiAnnoPrecedente",
+                           "maxNrAnniPrecedenti",
+                           "periodoBudget",
                            "ParametriDlgCC_default"}));
 
     // The keys straight under the given node.
@@ -122,42 +128,56 @@ void Completi(P &p)
 }
 
 const CopreCase kCopre[] = {
-    {"complete_serves_cost_centres", Completi, [](P &p) { p = P::ParametriConCentriCosto(); },
+    {"complete_serves_cost_centres",
+     Completi,
+     [](P &p) { p = P::ParametriConCentriCosto(); },
      false},
-    {"cost_centres_do_not_serve_complete", [](P &p) { p = P::ParametriConCentriCosto(); },
-     Completi, true},
+    {"cost_centres_do_not_serve_complete",
+     [](P &p) { p = P::ParametriConCentriCosto(); },
+     Completi,
+     true},
     {"complete_serves_itself", Completi, Completi, false},
-    {"closing_entries_asked", Completi,
+    {"closing_entries_asked",
+     Completi,
      [](P &p) {
          Completi(p);
          p.addClosingEntries = true;
      },
      true},
-    {"vat_asked", Completi,
+    {"vat_asked",
+     Completi,
      [](P &p) {
          Completi(p);
          p.addVatInfo = true;
      },
      true},
-    {"previous_year_asked", Completi,
+    {"previous_year_asked",
+     Completi,
      [](P &p) {
          Completi(p);
          p.includiAnnoPrecedente = true;
      },
      true},
     {"budget_openings_differ", [](P &) {}, [](P &p) { p.addBudgetOpeningAmounts = false; }, true},
-    {"budget_openings_differ_other_way", [](P &p) { p.addBudgetOpeningAmounts = false; },
-     [](P &) {}, true},
-    {"budget_filter_differs", [](P &) {}, [](P &p) { p.filtroRigheBudget = QStringLiteral("a"); },
+    {"budget_openings_differ_other_way",
+     [](P &p) { p.addBudgetOpeningAmounts = false; },
+     [](P &) {},
      true},
-    {"budget_filter_differs_other_way", [](P &p) { p.filtroRigheBudget = QStringLiteral("a"); },
-     [](P &) {}, true},
+    {"budget_filter_differs",
+     [](P &) {},
+     [](P &p) { p.filtroRigheBudget = QStringLiteral("a"); },
+     true},
+    {"budget_filter_differs_other_way",
+     [](P &p) { p.filtroRigheBudget = QStringLiteral("a"); },
+     [](P &) {},
+     true},
     {"fewer_years_cached",
      [](P &p) {
          p.includiAnnoPrecedente = true;
          p.maxNrAnniPrecedenti = 1;
      },
-     [](P &p) { p.maxNrAnniPrecedenti = 2; }, true},
+     [](P &p) { p.maxNrAnniPrecedenti = 2; },
+     true},
     {"more_years_cached",
      [](P &p) {
          p.includiAnnoPrecedente = true;
@@ -168,19 +188,31 @@ const CopreCase kCopre[] = {
          p.maxNrAnniPrecedenti = 1;
      },
      false},
-    {"previous_years_cached_serve_none", [](P &p) { p.includiAnnoPrecedente = true; }, [](P &) {},
+    {"previous_years_cached_serve_none",
+     [](P &p) { p.includiAnnoPrecedente = true; },
+     [](P &) {},
      false},
     {"budget_period_ends_later",
-     [](P &p) { p.periodoBudget.ImpostaPeriodo(QStringLiteral("20240101"), QStringLiteral("20241231")); },
-     [](P &p) { p.periodoBudget.ImpostaPeriodo(QStringLiteral("20240101"), QStringLiteral("20251231")); },
+     [](P &p) {
+         p.periodoBudget.ImpostaPeriodo(QStringLiteral("20240101"), QStringLiteral("20241231"));
+     },
+     [](P &p) {
+         p.periodoBudget.ImpostaPeriodo(QStringLiteral("20240101"), QStringLiteral("20251231"));
+     },
      true},
     {"budget_period_ends_earlier",
-     [](P &p) { p.periodoBudget.ImpostaPeriodo(QStringLiteral("20240101"), QStringLiteral("20251231")); },
-     [](P &p) { p.periodoBudget.ImpostaPeriodo(QStringLiteral("20240101"), QStringLiteral("20241231")); },
+     [](P &p) {
+         p.periodoBudget.ImpostaPeriodo(QStringLiteral("20240101"), QStringLiteral("20251231"));
+     },
+     [](P &p) {
+         p.periodoBudget.ImpostaPeriodo(QStringLiteral("20240101"), QStringLiteral("20241231"));
+     },
      false},
     {"no_budget_period_cached",
      [](P &) {},
-     [](P &p) { p.periodoBudget.ImpostaPeriodo(QStringLiteral("20240101"), QStringLiteral("20241231")); },
+     [](P &p) {
+         p.periodoBudget.ImpostaPeriodo(QStringLiteral("20240101"), QStringLiteral("20241231"));
+     },
      true},
 };
 

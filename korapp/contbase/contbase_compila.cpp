@@ -36,11 +36,12 @@ bool ContBase::CompilaTipoMov(const PosizioneCella &posizione,
                               const TipoRiga &dati,
                               TipoMovBase *record)
 {
-    Q_UNUSED(dati)
     if (record == nullptr)
         return false;
-    // The transaction checks of the applications fill their records; until
-    // they are joined here every record is only reset.
+    ContDoppia *doppia = ApplicazioneDoppia(this);
+    auto *movDoppia = dynamic_cast<TipoMovDoppia *>(record);
+    if (doppia != nullptr && movDoppia != nullptr)
+        return doppia->ControllaMovimento(posizione, dati, *movDoppia);
     record->Inizializza(posizione.riga);
     return false;
 }

@@ -181,4 +181,31 @@ public:
 
     // The rate and multiplier of currency 2 have been looked up.
     bool divisa2Pronta = false;
+
+private:
+    // Steps of the transaction check and of the row recalculation.
+    void LeggiLatoMovimento(const TipoRiga &riga,
+                            int campoConto,
+                            int campoImporto,
+                            bool ivaSulLato,
+                            TipoMovDoppia &mov,
+                            RiferimentoConto &lato);
+    void ControllaDivisaMovimento(const PosizioneCella &posizione,
+                                  const TipoRiga &riga,
+                                  TipoMovDoppia &mov);
+    void ControllaCentriCosto(TipoMovDoppia &mov);
+    // Item, VAT, quantity and currency completion of an edited row, then the
+    // amounts of the sides; true when the row changed.
+    bool CompletaRigaMovimento(TipoRiga &riga, const PosizioneCella &posizione);
+    bool RicalcolaMovimentoTabella(bool aggiungi,
+                                   const PosizioneCella &posizione,
+                                   KDTabDati *tabella,
+                                   bool budget);
+    // F6 on an account column: swaps the accounts, the cell's text standing
+    // for its own side.
+    bool ScambiaConti(const PosizioneCella &posizione, const QString &testo);
+    // F6 on the currency column: the currency taken and the fields completed.
+    bool CompletaDivisaDaTesto(const PosizioneCella &posizione, const QString &testo);
+    // The table of a cell command: Transactions or Budget, else null.
+    KDTabDati *TabellaMacro(int idTabella) const;
 };

@@ -15,6 +15,7 @@
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
+#include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/testenvironment.h"
 
@@ -30,19 +31,9 @@ using contbasetest::T;
 
 namespace {
 
-struct Documento
+struct Documento : contdoppiatest::DocumentoDoppia
 {
-    explicit Documento(const TipoFileApp &tipo, bool budget = false, bool items = false)
-    {
-        ParametriNuovaCartella parametri(tipo);
-        parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
-        parametri.tabBudget = budget;
-        parametri.tabItems = items;
-        cartella = std::make_unique<KorCartella>(parametri);
-        app = new ContDoppia(cartella.get(), parametri);
-        cartella->SetApplicazione(app);
-        app->CreaTabelle(parametri);
-    }
+    using DocumentoDoppia::DocumentoDoppia;
     std::set<int> Tabelle() const
     {
         std::set<int> ids;
@@ -50,8 +41,6 @@ struct Documento
             ids.insert(t->GetId());
         return ids;
     }
-    std::unique_ptr<KorCartella> cartella;
-    ContDoppia *app = nullptr;
 };
 
 struct TipoCase

@@ -1,0 +1,102 @@
+// Full recalculation of a two-currency double-entry document built from the
+// generated journal: open the saved file, recalculate, read every Balance.
+// The journal size is the argument (transactions; about 2.5 posting rows
+// each). Counters: rows, peak memory and the seconds of each step.
+#include "base/document/idialoghi.h"
+#include "base/document/korcartella.h"
+#include "base/document/korcartmgr.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
+#include "base/table/tiporiga.h"
+#include "bench/benchsupport.h"
+#include "bench/docdoppiabench.h"
+#include "korapp/doppiaba/contdoppia.h"
+
+#include <QDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace {
+
+using Orologio = std::chrono::steady_clock;
+
+double Secondi(Orologio::duration durata)
+{
+    return std::chrono::duration<double>(durata).count();
+}
+
+void BM_RicalcolaDoppia(benchmark::State &state)
+{
+    const int transazioni = static_cast<int>(state.range(0));
+    MsgMgr msgMgr;
+    msgMgr.SetFunzioneBeep([] {});
+    DialoghiNulli dialoghi;
+    KorCartMgr mgr;
+    ToolMgr::SetMsgMgr(&msgMgr);
+    ToolMgr::SetDialoghi(&dialoghi);
+    ToolMgr::SetCartMgr(&mgr);
+    ContDoppia::Registra();
+    const QString percorso = korvelbench::CreaFileDoppiaBench(
+        transazioni, QDir::temp().filePath(QStringLiteral("korvel-bench")));
+    if (percorso.isEmpty()) {
+        state.SkipWithError("the journal generator failed");
+        return;
+    }
+    double apertura = 0;
+    double ricalcolo = 0;
+    double lettura = 0;
+    int righe = 0;
+    ResetPeakRss();
+    for (auto _ : state) {
+        const auto t0 = Orologio::now();
+        KorCartella *cartella = mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
+        const auto t1 = Orologio::now();
+        if (cartella == nullptr) {
+            qWarning("%s", qPrintable(msgMgr.GetTestoMessaggi()));
+            state.SkipWithError("the document does not open");
+            break;
+        }
+        cartella->GetApplicazione()->Ricalcola();
+        const auto t2 = Orologio::now();
+        const RigaList &conti = cartella->GetDataUnit(ContBase::ID_TAB_CONTI)->GetRighe();
+        QString saldo;
+        for (int i = 0; i < conti.Count(); ++i)
+            saldo = conti.At(i).CampoDatiGetString(1025);
+        benchmark::DoNotOptimize(saldo);
+        const auto t3 = Orologio::now();
+        righe = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetRighe().Count();
+        apertura += Secondi(t1 - t0);
+        ricalcolo += Secondi(t2 - t1);
+        lettura += Secondi(t3 - t2);
+        state.PauseTiming();
+        mgr.RilasciaCartella(cartella, false);
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["rows"] = righe;
+    state.counters["open_s"] = apertura / n;
+    state.counters["recalc_s"] = ricalcolo / n;
+    state.counters["read_s"] = lettura / n;
+    state.counters["peak_MB"] = PeakRssMb();
+    ToolMgr::SetCartMgr(nullptr);
+    ToolMgr::SetDialoghi(nullptr);
+    ToolMgr::SetMsgMgr(nullptr);
+}
+
+BENCHMARK(BM_RicalcolaDoppia)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return EseguiBenchmarkGui(argc, argv);
+}

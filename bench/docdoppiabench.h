@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace korvelbench {
+
+// Path of the journal generator: $KORVEL_GEN_JOURNAL, else the one next to
+// the source tree.
+QString PercorsoGenJournal();
+
+// Generates a journal of that many transactions in two currencies and saves
+// it in the folder as a double-entry document with currencies (100.120):
+// one account per journal account (Assets class 1, Liabilities and Equity 2,
+// Expenses 3, Income 4; the EUR account in EUR), basic currency CHF with one
+// EUR rate row, one transaction row per posting with the amount on the debit
+// or credit side by its sign. Returns the file's path, empty on failure.
+// An existing file of the same size is reused.
+QString CreaFileDoppiaBench(int transazioni, const QString &cartella);
+
+} // namespace korvelbench

@@ -24,17 +24,10 @@ void ImpostaPeriodo(ContBase *app)
 } // namespace
 
 DocDoppia::DocDoppia(const TipoFileApp &tipo)
+    : DocumentoDoppia(tipo)
 {
-    ParametriNuovaCartella parametri(tipo);
-    parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
-    cartella = std::make_unique<KorCartella>(parametri);
-    cartella->GetParametri().arrotonda = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
-    app = new ContDoppia(cartella.get(), parametri);
-    cartella->SetApplicazione(app);
-    app->CreaTabelle(parametri);
     app->CollegaTabelle();
-    app->datiBaseConta.divisaBase = QStringLiteral("CHF");
-    app->datiBaseConta.arrotondaDivisaBase = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+    ImpostaDivisaBase(QStringLiteral("CHF"));
     ImpostaPeriodo(app);
 }
 
@@ -46,10 +39,9 @@ TipoRiga Riga(const Campi &campi)
     return riga;
 }
 
-int DocDoppia::Aggiungi(int idTabella, const Campi &campi) const
+int DocDoppia::Aggiungi(int idTabella, const Campi &campi)
 {
-    contbasetest::Aggiungi(cartella.get(), idTabella, Riga(campi));
-    return cartella->GetDataUnit(idTabella)->GetNumeroRighe() - 1;
+    return DocumentoDoppia::Aggiungi(idTabella, Riga(campi));
 }
 
 std::unique_ptr<JournalTransactions> DocDoppia::Journal(const JournalTransactionsParam &param) const

@@ -10,6 +10,7 @@
 #include "korapp/contbase/journaltransactionsparam.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
+#include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,18 +28,16 @@ using Campi = std::vector<std::pair<int, const char *>>;
 
 TipoRiga Riga(const Campi &campi);
 
-// A double-entry document built in memory with its tables, amounts with 2
-// decimals, accounting period 2024.
-struct DocDoppia
+// A double-entry document built in memory with its tables, basic currency
+// CHF, amounts with 2 decimals, accounting period 2024.
+struct DocDoppia : contdoppiatest::DocumentoDoppia
 {
     explicit DocDoppia(const TipoFileApp &tipo = contbasetest::T(100, 100));
+    using DocumentoDoppia::Aggiungi;
     // Appends a row to the table and answers its index.
-    int Aggiungi(int idTabella, const Campi &campi) const;
+    int Aggiungi(int idTabella, const Campi &campi);
     // A journal of the document built with the parameters.
     std::unique_ptr<JournalTransactions> Journal(const JournalTransactionsParam &param) const;
-
-    std::unique_ptr<KorCartella> cartella;
-    ContDoppia *app = nullptr;
 };
 
 // The field of every row, in order.

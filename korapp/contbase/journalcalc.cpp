@@ -17,6 +17,8 @@
 #include "system/cstringnumero.h"
 #include "system/tipocampoconparti.h"
 
+#include <QVector>
+
 #include <algorithm>
 
 namespace {
@@ -63,6 +65,25 @@ JournalCalc::JournalCalc(ContBase *app,
     , applicazione(app)
     , etichetta(label)
 {}
+
+const QString &JournalCalc::Codice(int valore)
+{
+    static const QVector<QString> testi = [] {
+        QVector<QString> t(512);
+        for (int i = 1; i < t.size(); ++i)
+            t[i] = QString::number(i);
+        return t;
+    }();
+    static const QString vuoto;
+    if (valore > 0 && valore < testi.size())
+        return testi.at(valore);
+    if (valore == 0)
+        return vuoto;
+    // Outside the table: one text per call, kept until the next one.
+    thread_local QString altro;
+    altro = QString::number(valore);
+    return altro;
+}
 
 QString JournalCalc::Arrotonda(const QString &importo) const
 {
@@ -211,12 +232,12 @@ void JournalCalc::AggiungiApertureDoppia(KDTabDati *tabella, int tipoOrigine)
 
         TipoRiga riga;
         riga.SetOrigine(PosizioneCella(tabella->GetId(), RigaList::IdListaBase, i, 0, 0));
-        riga.CampoDatiSetInt(J::J_ORIGIN_TYPE, tipoOrigine);
-        riga.CampoDatiSetInt(J::J_OPERATION_TYPE, operazione);
+        riga.CampoDatiSetString(J::J_ORIGIN_TYPE, Codice(tipoOrigine));
+        riga.CampoDatiSetString(J::J_OPERATION_TYPE, Codice(operazione));
         riga.CampoDatiSetString(J::J_TABLE_ORIGIN, tabella->GetNome());
         riga.CampoDatiSetString(J::J_ROW_ORIGIN, QString::number(i));
         riga.CampoDatiSetString(J::J_DESCRIPTION, descrizione);
-        riga.CampoDatiSetInt(J::J_ACCOUNT_TYPE, tipoConto);
+        riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(tipoConto));
         riga.CampoDatiSetString(kData, applicazione->datiBaseConta.dataInizio);
         if (segmento) {
             // The segment as a complete account in the file's separator:
@@ -294,10 +315,10 @@ void JournalCalc::AggiungiAnnoPrecedenteTabella(KDTabDati *tabella, const QStrin
                 tipoConto = J::CONTO_CC3;
         }
         TipoRiga riga;
-        riga.CampoDatiSetInt(J::J_ORIGIN_TYPE, J::ORIGINE_MOVIMENTI);
-        riga.CampoDatiSetInt(J::J_OPERATION_TYPE, J::OPERAZIONE_MOVIMENTO);
+        riga.CampoDatiSetString(J::J_ORIGIN_TYPE, Codice(J::ORIGINE_MOVIMENTI));
+        riga.CampoDatiSetString(J::J_OPERATION_TYPE, Codice(J::OPERAZIONE_MOVIMENTO));
         riga.CampoDatiSetString(J::J_DESCRIPTION, QStringLiteral("Previous year amount"));
-        riga.CampoDatiSetInt(J::J_ACCOUNT_TYPE, tipoConto);
+        riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(tipoConto));
         riga.CampoDatiSetString(kData, data);
         AggiungiRigaConto(riga, conto->conto, QString(), importo, precedente, QString());
     }
@@ -310,21 +331,35 @@ void JournalCalc::AggiungiDatiDivisaMovimento()
     const DatiBaseConta &d = applicazione->datiBaseConta;
     const CArrotonda arrotonda = ArrotondaDocumento(applicazione);
     const CArrotonda arrotondaCambio(kDecimaliCambio, arrotonda.GetMode());
+    // The lines of one transaction follow each other: its rate is computed once.
+    QString importoBase;
+    QString importoDivisa;
+    CDecimal cambio;
+    QString testoCambio;
     for (int i = 0; i < righe.Count(); ++i) {
         TipoRiga &riga = righe.At(i);
         QString importo = riga.CampoDatiGetString(J::J_AMOUNT);
         QString divisa = d.divisaBase;
-        CDecimal cambio;
+        QString testoCambioRiga;
         if (d.conMultiDivisa) {
             const QString &divisaMovimento = riga.CampoDatiGetRef(kDivisaMovimento);
             if (!divisaMovimento.isEmpty() && divisaMovimento != d.divisaBase) {
                 divisa = divisaMovimento;
                 importo.clear();
-                const CDecimal base(riga.CampoDatiGetString(kImportoMovimento));
-                if (base.GetSign() != 0) {
-                    cambio = CDecimal(riga.CampoDatiGetString(kImportoDivisaMovimento)) / base;
+                const QString &base = riga.CampoDatiGetRef(kImportoMovimento);
+                const QString &inDivisa = riga.CampoDatiGetRef(kImportoDivisaMovimento);
+                if (base != importoBase || inDivisa != importoDivisa || i == 0) {
+                    importoBase = base;
+                    importoDivisa = inDivisa;
+                    const CDecimal divisore(base);
+                    cambio = divisore.GetSign() != 0 ? CDecimal(inDivisa) / divisore : CDecimal();
+                    testoCambio =
+                        cambio.GetSign() == 0 ? QString() : cambio.GetAsQString(arrotondaCambio);
+                }
+                if (cambio.GetSign() != 0) {
                     importo = (CDecimal(riga.CampoDatiGetString(J::J_AMOUNT)) * cambio)
                                   .GetAsQString(arrotonda);
+                    testoCambioRiga = testoCambio;
                 }
             } else if (!riga.CampoDatiGetRef(J::J_ACCOUNT_CURRENCY).isEmpty()) {
                 divisa = riga.CampoDatiGetString(J::J_ACCOUNT_CURRENCY);
@@ -333,8 +368,6 @@ void JournalCalc::AggiungiDatiDivisaMovimento()
         }
         riga.CampoDatiSetString(J::J_TRANSACTION_CURRENCY, divisa);
         riga.CampoDatiSetString(J::J_AMOUNT_TRANSACTION_CURRENCY, importo);
-        riga.CampoDatiSetString(J::J_TRANSACTION_CURRENCY_CONVERSION_RATE,
-                                cambio.GetSign() == 0 ? QString()
-                                                      : cambio.GetAsQString(arrotondaCambio));
+        riga.CampoDatiSetString(J::J_TRANSACTION_CURRENCY_CONVERSION_RATE, testoCambioRiga);
     }
 }

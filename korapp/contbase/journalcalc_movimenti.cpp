@@ -88,11 +88,11 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
         const TipoRiga &sorgente = righeMovimenti.At(i);
         const PosizioneCella posizione(idTabella, RigaList::IdListaBase, i, 0, 0);
         TipoRiga riga(sorgente);
-        riga.CampoDatiSetInt(J::J_ORIGIN_TYPE, tipoOrigine);
-        riga.CampoDatiSetInt(J::J_OPERATION_TYPE,
-                             sorgente.CampoDatiGetRef(kTipoDocumento) == kTipoDocApertura
-                                 ? J::OPERAZIONE_APERTURA
-                                 : J::OPERAZIONE_MOVIMENTO);
+        riga.CampoDatiSetString(J::J_ORIGIN_TYPE, Codice(tipoOrigine));
+        riga.CampoDatiSetString(J::J_OPERATION_TYPE,
+                                Codice(sorgente.CampoDatiGetRef(kTipoDocumento) == kTipoDocApertura
+                                           ? J::OPERAZIONE_APERTURA
+                                           : J::OPERAZIONE_MOVIMENTO));
         if (riga.CampoDatiGetRef(J::J_TABLE_ORIGIN).isEmpty())
             riga.CampoDatiSetString(J::J_TABLE_ORIGIN, nomeTabella);
         if (tabellaMovimenti)
@@ -146,8 +146,8 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
                 tipoContropartita = 1;
             }
             riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT, contropartita);
-            riga.CampoDatiSetInt(J::J_CONTRA_ACCOUNT_TYPE, tipoContropartita);
-            riga.CampoDatiSetInt(J::J_ACCOUNT_TYPE, J::CONTO_NORMALE);
+            riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT_TYPE, Codice(tipoContropartita));
+            riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(J::CONTO_NORMALE));
             if (lato)
                 mov.GetImportiContoDare(importo, importoDivisa);
             else
@@ -162,7 +162,7 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
                 return;
             riga.CampoDatiRemove(J::J_CONTRA_ACCOUNT);
             riga.CampoDatiRemove(J::J_CONTRA_ACCOUNT_TYPE);
-            riga.CampoDatiSetInt(J::J_ACCOUNT_TYPE, J::CONTO_TRA_PARENTESI);
+            riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(J::CONTO_TRA_PARENTESI));
             AggiungiRigaConto(riga,
                               ref.codiceSenzaParentesi,
                               QString(),
@@ -191,8 +191,8 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
             }
             riga.CampoDatiSetString(J::J_VAT_IS_VAT_OPERATION, QStringLiteral("1"));
             riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT, contropartita);
-            riga.CampoDatiSetInt(J::J_CONTRA_ACCOUNT_TYPE, tipoContropartita);
-            riga.CampoDatiSetInt(J::J_ACCOUNT_TYPE, J::CONTO_NORMALE);
+            riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT_TYPE, Codice(tipoContropartita));
+            riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(J::CONTO_NORMALE));
             const QString descrizione = riga.CampoDatiGetString(J::J_DESCRIPTION);
             riga.CampoDatiSetString(J::J_DESCRIPTION, prefissoIva + descrizione);
             AggiungiRigaConto(riga,
@@ -213,7 +213,7 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
             for (int c = 0; c < 3; ++c) {
                 if (centri[c]->codice.isEmpty())
                     continue;
-                riga.CampoDatiSetInt(J::J_ACCOUNT_TYPE, tipi[c]);
+                riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(tipi[c]));
                 if (c == 0)
                     mov.GetImportiCc1(importo, importoDivisa);
                 else if (c == 1)
@@ -226,7 +226,7 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
             }
         }
         if (!conLinee) {
-            riga.CampoDatiSetInt(J::J_ACCOUNT_TYPE, J::CONTO_SENZA_REGISTRAZIONE);
+            riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(J::CONTO_SENZA_REGISTRAZIONE));
             AggiungiRigaConto(riga, QString(), QString(), QString(), QString(), QString());
         }
     }

@@ -65,6 +65,11 @@ std::shared_ptr<JournalTransactions> ContBase::CalcolaJournal(const JournalTrans
     auto journal = std::make_shared<JournalTransactions>(this);
     journal->param = param;
     journal->Calcola();
+    if (journal->IsCompleto()) {
+        // What was derived from the journal it replaces.
+        righeClientiFornitoriValide = false;
+        mappaClientiFornitoriValida = false;
+    }
     {
         QMutexLocker blocco(&mutexJournal);
         if (journal->IsCompleto())

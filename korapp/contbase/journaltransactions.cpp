@@ -762,7 +762,8 @@ KDTabDati *JournalTransactions::CreaTabDati(const RigaList &righeTabella)
     completa.NascondiTutteColonne(false);
     viste.append(completa);
 
-    ListaViste lista;
+    // Other views of a table rebuilt in place stay.
+    ListaViste lista = tabella->GetListaViste();
     for (const Vista &v : qAsConst(viste))
         lista.SetVista(v);
     lista.SetVista(base);

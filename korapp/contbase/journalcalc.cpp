@@ -166,7 +166,8 @@ void JournalCalc::AggiungiRigaConto(TipoRiga &riga,
 
 void JournalCalc::AggiungiRiga(TipoRiga &riga)
 {
-    const QString &data = riga.CampoDatiGetRef(kData);
+    // A copy: writing JDate may move the row's own texts.
+    const QString data = riga.CampoDatiGetString(kData);
     if (data.isEmpty() && riga.CampoDatiGetInt(J::J_OPERATION_TYPE) == J::OPERAZIONE_MOVIMENTO
         && !riga.CampoDatiGetRef(J::J_AMOUNT).isEmpty()
         && !riga.CampoDatiGetRef(J::J_AMOUNT_ACCOUNT_CURRENCY).isEmpty())

@@ -82,12 +82,14 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
 
     WaitToolGuard attesa(righeMovimenti.Count());
     TipoMovDoppia mov;
+    // One working row for all: assigning a row keeps its object.
+    TipoRiga riga;
     for (int i = 0; i < righeMovimenti.Count(); ++i) {
         if (WaitTool *tool = WaitTool::Instance())
             tool->Step();
         const TipoRiga &sorgente = righeMovimenti.At(i);
         const PosizioneCella posizione(idTabella, RigaList::IdListaBase, i, 0, 0);
-        TipoRiga riga(sorgente);
+        riga = sorgente;
         riga.CampoDatiSetString(J::J_ORIGIN_TYPE, Codice(tipoOrigine));
         riga.CampoDatiSetString(J::J_OPERATION_TYPE,
                                 Codice(sorgente.CampoDatiGetRef(kTipoDocumento) == kTipoDocApertura

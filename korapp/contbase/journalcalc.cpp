@@ -222,7 +222,8 @@ void JournalCalc::AggiungiApertureDoppia(KDTabDati *tabella, int tipoOrigine)
             tipoConto = conto.isCentroCosto1   ? J::CONTO_CC1
                         : conto.isCentroCosto2 ? J::CONTO_CC2
                                                : J::CONTO_CC3;
-        } else if (p.addSegmenti && GetTipoContoDaCodice(conto.conto) == CODICE_SEGMENTO) {
+        } else if (p.addSegmenti && GetTipoContoDaCodice(conto.conto) == CODICE_SEGMENTO
+                   && GetLivelloSegmento(conto.conto) == 1) {
             tipoConto = J::CONTO_NORMALE;
             segmento = true;
         } else {

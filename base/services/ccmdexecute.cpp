@@ -1,7 +1,9 @@
 #include "base/services/ccmdexecute.h"
 
+#include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/file/tipofile.h"
+#include "base/services/koraction.h"
 #include "base/services/languagedll.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
@@ -92,6 +94,15 @@ bool CCmdExecute::EseguiComando(CmdExecute_param &r, KorCartella *cartella)
 {
     if (E(r.cmd, "file_show")) {
         Mostra(cartella);
+        return true;
+    }
+    KorAction *applicazione = cartella ? cartella->GetApplicazione() : nullptr;
+    if (applicazione && E(r.cmd, "calc_simple")) {
+        applicazione->AggiornaDopoComando();
+        return true;
+    }
+    if (applicazione && E(r.cmd, "calc_all")) {
+        applicazione->Ricalcola();
         return true;
     }
     return false;

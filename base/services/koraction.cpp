@@ -126,6 +126,8 @@ void KorAction::NotificaModificaLista(int idTabella, const QList<int> &righe)
 
 void KorAction::NotificaModifica(int, int) {}
 
+void KorAction::NotificaModifica(int, TipoRiga &) {}
+
 void KorAction::CopiaImpostazioniDa(KorCartella *, int) {}
 
 bool KorAction::CreaTabelle(const ParametriNuovaCartella &)

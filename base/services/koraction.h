@@ -159,6 +159,9 @@ public:
     virtual bool AggiornaDopoLettura();
     // Creates the columns of the application's tables from its catalogues.
     virtual void CreaColonne();
+    // A row of the table about to be added, which the application may
+    // complete before it is stored.
+    virtual void NotificaModifica(int idTabella, TipoRiga &riga);
 
     // Composition stores, built in place on the document.
     // A whole-document export in the format (1 HTML, 2 XML, 3 Excel, 5 PDF, 9 JCsv).

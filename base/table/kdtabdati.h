@@ -43,6 +43,9 @@ public:
     int GetTipoDataUnit() const override { return 1; }
     // True also marks both key indexes dirty.
     void SetModificato(bool modificato) override;
+    // A field changed straight in the stored rows: the table is modified and
+    // the key index is dirty only when the field is a key field.
+    void SetModificatoCampo(int ncd) { SegnaCampoModificato(ncd); }
 
     // Row lists.
     bool ListaEsiste(int idLista) const;

@@ -15,12 +15,16 @@
 #include <QStringList>
 #include <QWaitCondition>
 
+#include <initializer_list>
 #include <memory>
 
 class InfoMessages;
 class JournalTransactions;
 class JournalTransactionsParam;
 class KDTabDati;
+class KorPairModel;
+class SmartListModel;
+class WaitTool;
 class KorCartella;
 class ListaContCampo;
 class ParametriNuovaCartella;
@@ -290,6 +294,62 @@ public:
     // build is returned incomplete and never cached.
     std::shared_ptr<JournalTransactions> GetJournal(const JournalTransactionsParam &param,
                                                     bool ricostruisci = false);
+
+    // Row hooks and recalculation shared by the accounting applications
+    // (contbase_ricalcolo.cpp).
+    // The operation code of the row hooks during the full recalculation.
+    static constexpr int OP_RICALCOLO_COMPLETO = 8;
+    // Steps of the passes that follow the rows: budget, groups, row markers.
+    static constexpr int PASSI_RICALCOLO_FINALE = 3;
+    // Row recalculation of the Items and VAT codes tables: ricalcola false
+    // only checks; true also reports the row's messages and sets its marker.
+    // A VAT code changed outside the full recalculation flags the whole
+    // accounting for a recheck. Always true.
+    bool RicalcolaRigaItems(bool ricalcola, const PosizioneCella &posizione);
+    bool RicalcolaRigaCodIva(bool ricalcola, const PosizioneCella &posizione);
+    // Suggestions of the cell editor that the applications leave to the base:
+    // the groups of the table for Gr, else the column's own values.
+    void AggiornaRigaModificata(const FormatoTesto &richiesta,
+                                const QString &testo,
+                                int posizioneCursore,
+                                int modo,
+                                SmartListModel *modello) override;
+    // Accounts and categories for the part of the text under the cursor:
+    // ordinary accounts for the first part, segments of the part's level for
+    // the others (no accounts in a cash book).
+    void CompletaListaConti(const QString &testo,
+                            int posizioneCursore,
+                            bool conti,
+                            bool categorie,
+                            KorPairModel *modello);
+    // Entries of a suggestion list: the program's smart-fill limit when it
+    // sets one, else 0 (the smart fill's own default).
+    static int GetLimiteSuggerimenti();
+    // Budget amounts and Items totals; filled by the budget and items passes.
+    virtual void RicalcolaBudget();
+    virtual void RicalcolaItems();
+    // Empties the period columns 1030 to 1034 of Accounts and Categories.
+    void AzzeraColonnePeriodo();
+    // The cached journal and the customer and supplier caches are dropped.
+    void SvuotaCacheCalcolate();
+    // Whether the deferred recalculation has anything to do.
+    bool IsRicalcoloPendente() const;
+    // Clears the pending groups and budget flags; completo also the recheck flag.
+    void AzzeraFlagRicalcolo(bool completo);
+    // The recalculation stopped: "Recalculation interrupted" and every
+    // pending flag set, so the document asks for another one.
+    void SegnalaRicalcoloInterrotto();
+    // Rows of the tables present (null ones are skipped).
+    static qlonglong ContaRighe(std::initializer_list<KDTabDati *> tabelle);
+    // Views of the tables present reset once around a document-wide change.
+    static void InizioModificaTabelle(std::initializer_list<KDTabDati *> tabelle);
+    static void FineModificaTabelle(std::initializer_list<KDTabDati *> tabelle);
+    // Removes the fields from every row of the table; null does nothing.
+    static void RimuoviCampiTutte(KDTabDati *tabella, std::initializer_list<int> campi);
+    // Every row of the tables, in order, through RicalcolaRigaTabella with
+    // OP_RICALCOLO_COMPLETO, one progress step each. A cancel or a false
+    // result stops all tables and SegnalaRicalcoloInterrotto runs; false then.
+    bool RicalcolaRigheTabelle(std::initializer_list<KDTabDati *> tabelle, WaitTool *attesa);
 
     DatiBaseConta datiBaseConta;
     // Transactions of the previous year's file, for the description completion.

@@ -4,12 +4,17 @@
 
 #include <memory>
 
+class CArrotonda;
+class IndiceChiavi;
 class KDTabDati;
 class KorCartella;
+class KorPairModel;
+class SmartListModel;
 class ParametriNuovaCartella;
 class TipoContiDoppia;
 class TipoMovDoppia;
 class TipoRiga;
+struct FormatoTesto;
 struct PosizioneCella;
 
 // The application object of a double-entry document (file group 100).
@@ -178,6 +183,69 @@ public:
     // and rate takes the multiplier and description of its pair's undated
     // row; the row's marker and error messages follow its check.
     void RicalcolaRigaCambi(bool ricalcola, const PosizioneCella &posizione);
+
+    // --- Row hooks ---
+
+    using KorAction::NotificaModifica;
+    // A transaction row about to be added, in a document with VAT or
+    // currencies: VAT from its accounts, then the currency fields.
+    void NotificaModifica(int idTabella, TipoRiga &riga) override;
+    // Dispatch by table id; never refuse a change. RicalcolaRiga runs the
+    // row recalculation, ControllaModificaRiga the check before an edit.
+    bool RicalcolaRiga(const PosizioneCella &posizione) override;
+    bool ControllaModificaRiga(const PosizioneCella &posizione) override;
+    // Completion flags of the account, currency and rate cells of the
+    // transaction-like tables, then the base's.
+    void CompletaFormatoTesto(const PosizioneCella &posizione, FormatoTesto &formato) override;
+    // Suggestions of the cell being edited; modo non-zero filters by the
+    // typed text.
+    void AggiornaRigaModificata(const FormatoTesto &richiesta,
+                                const QString &testo,
+                                int posizioneCursore,
+                                int modo,
+                                SmartListModel *modello) override;
+    // The currencies of the Exchange rates table; nothing without it.
+    void CompletaListaDivise(KorPairModel *modello) const;
+
+    // --- Recalculation ---
+
+    // With true: the caches are dropped and the pending passes run silently.
+    void AggiornaApplicazione(bool strutturaModificata) override;
+    // Budget, group totals, account markers and items, with progress.
+    void AggiornaDopoComando() override;
+    // Every computed column emptied and every row recalculated, table by
+    // table, under a cancellable progress; then the document-wide passes.
+    void Ricalcola() override;
+    // soloPendenti: only the passes whose flags are set, with the progress
+    // signals blocked; nothing while updates are suspended.
+    void RicalcoloDifferito(bool soloPendenti);
+    // Group totals of an account table (the exchange differences first for
+    // Accounts with currencies), the difference columns, the views told per
+    // column. The second argument is not used.
+    void RicalcolaGruppi(KDTabDati *tabella,
+                         int nonUsato,
+                         const QMap<int, CArrotonda> *chiaviExtra,
+                         bool marcaGruppi);
+    void RegistraColonneTotali(IndiceChiavi &indice) const;
+    // Row markers of the table from the account check, with its messages
+    // when asked.
+    void AggiornaTipiRiga(KDTabDati *tabella, bool conMessaggi);
+    // BalanceCalculated and ExchangeDifference of every account in currency,
+    // their total on the exchange profit or loss account, and the currency-2
+    // columns; null means Accounts.
+    void RicalcolaDifferenzeCambio(KDTabDati *tabella, bool segnalaContoMancante);
+    // Looks up the multiplier and rate of currency 2.
+    void PreparaDivisa2();
+    // An amount into currency 2: the amount itself for currency 2, the
+    // basic amount when currency 2 is the basic one, else the basic amount
+    // at the currency-2 rate. False only when not prepared; an empty result
+    // when no currency 2, currency or amount is given or no rate was found.
+    bool ConvertiInDivisa2(const QString &divisa,
+                           const QString &importoDivisa,
+                           const QString &importoBase,
+                           QString &risultato) const;
+    // The entered amounts rounded again after the decimals changed.
+    void ArrotondaImporti();
 
     // The rate and multiplier of currency 2 have been looked up.
     bool divisa2Pronta = false;

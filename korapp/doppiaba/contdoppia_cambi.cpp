@@ -62,7 +62,7 @@ bool ContDoppia::CambioConverti(const TipoRiga &rigaCambio,
                                 QString &risultato) const
 {
     return StoricoCambi::Cambio_ConvertiInDivisaBase(
-        ArrotondaImporti(GetCartella(), datiBaseConta), rigaCambio, importoDivisa, risultato);
+        ::ArrotondaImporti(GetCartella(), datiBaseConta), rigaCambio, importoDivisa, risultato);
 }
 
 bool ContDoppia::CambioConvertiApertura(const TipoRiga &rigaCambio,
@@ -86,7 +86,7 @@ bool ContDoppia::CambioConvertiInDivisa(const TipoRiga &rigaCambio,
 
 bool ContDoppia::ImportoBaseDaDivisa(const QString &importoDivisa, QString &risultato) const
 {
-    const CArrotonda arrotonda = ArrotondaImporti(GetCartella(), datiBaseConta);
+    const CArrotonda arrotonda = ::ArrotondaImporti(GetCartella(), datiBaseConta);
     if (arrotonda.GetDecimals() == datiBaseConta.arrotondaDivisaBase.GetDecimals())
         risultato = importoDivisa;
     else
@@ -99,7 +99,7 @@ bool ContDoppia::CalcolaCambio(const QString &moltiplicatore,
                                const QString &importoDivisa,
                                const QString &importo) const
 {
-    return StoricoCambi::Cambio_CalcolaCambio(ArrotondaImporti(GetCartella(), datiBaseConta),
+    return StoricoCambi::Cambio_CalcolaCambio(::ArrotondaImporti(GetCartella(), datiBaseConta),
                                               moltiplicatore,
                                               cambio,
                                               importoDivisa,

@@ -268,7 +268,7 @@ bool ContDoppia::RicalcolaConto(bool aggiungi, const PosizioneCella &posizione)
                 for (const int ncd : {kClasse, kGr, kDivisa})
                     nuova.CampoDatiCopia(ncd, precedente);
                 righe.SetRiga(r, nuova);
-                tabella->SetModificato(true);
+                tabella->SetModificatoCampo(kClasse);
                 tabella->NotifyViewRowsDataChanged(r);
                 LeggiConto(tabella, r, righe.At(r), conto);
             }
@@ -305,7 +305,8 @@ bool ContDoppia::RicalcolaConto(bool aggiungi, const PosizioneCella &posizione)
         }
         if (scrivi && nuova.GetCampiDati() != righe.At(r).GetCampiDati()) {
             righe.SetRiga(r, nuova);
-            tabella->SetModificato(true);
+            // Balances only: the key indexes stay valid.
+            tabella->SetModificatoCampo(kSaldo);
             tabella->NotifyViewRowsDataChanged(r);
         }
         conto.saldo = nuova.CampoDatiGetString(kSaldo);

@@ -1,6 +1,8 @@
 #include "base/services/ccmdexecute.h"
 
+#include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
+#include "base/services/koraction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "tests/base/services/documentoprova.h"
@@ -121,6 +123,42 @@ TEST_F(CCmdExecuteTest, set_language_needs_no_document)
     esecutore.Esegui(lingua);
     EXPECT_EQ(lingua.codiceErrore, 0);
     EXPECT_TRUE(lingua.testoErrore.isEmpty());
+}
+
+// Counts the recalculations the commands ask for.
+class ApplicazioneContata : public KorAction
+{
+public:
+    explicit ApplicazioneContata(KorCartella *cartella)
+        : KorAction(cartella, nullptr)
+    {}
+    void AggiornaDopoComando() override { ++semplici; }
+    void Ricalcola() override { ++complete; }
+    int semplici = 0;
+    int complete = 0;
+};
+
+TEST_F(CCmdExecuteTest, calc_commands_run_the_documents_recalculations)
+{
+    CmdExecute_param apri = Comando("file_open", documento, "noshow");
+    esecutore.Esegui(apri);
+    KorCartella *aperta = mgr.TrovaCartella(documento, false);
+    ASSERT_NE(aperta, nullptr);
+    auto *applicazione = new ApplicazioneContata(aperta);
+    aperta->SetApplicazione(applicazione);
+    mgr.RilasciaCartella(aperta, false);
+
+    CmdExecute_param semplice = Comando("calc_simple", documento);
+    esecutore.Esegui(semplice);
+    CmdExecute_param completo = Comando("calc_all", documento);
+    esecutore.Esegui(completo);
+    CmdExecute_param ancora = Comando("calc_all", documento);
+    esecutore.Esegui(ancora);
+
+    EXPECT_TRUE(semplice.gestito);
+    EXPECT_TRUE(completo.gestito);
+    EXPECT_EQ(applicazione->semplici, 1);
+    EXPECT_EQ(applicazione->complete, 2);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 
 #include "base/document/parametrinuovacartella.h"
+#include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "system/carrotonda.h"
 
@@ -9,13 +10,20 @@
 namespace contdoppiatest {
 
 DocumentoDoppia::DocumentoDoppia(const TipoFileApp &tipo, bool budget, bool items)
+    : DocumentoDoppia(tipo, budget, items, CreaApp())
+{}
+
+DocumentoDoppia::DocumentoDoppia(const TipoFileApp &tipo,
+                                 bool budget,
+                                 bool items,
+                                 const CreaApp &crea)
 {
     ParametriNuovaCartella parametri(tipo);
     parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
     parametri.tabBudget = budget;
     parametri.tabItems = items;
     cartella = std::make_unique<KorCartella>(parametri);
-    app = new ContDoppia(cartella.get(), parametri);
+    app = crea ? crea(cartella.get(), parametri) : new ContDoppia(cartella.get(), parametri);
     cartella->SetApplicazione(app);
     app->CreaTabelle(parametri);
 }
@@ -51,6 +59,31 @@ void DocumentoDoppia::ImpostaDivisaBase(const QString &divisa, int decimali)
     cartella->GetParametri().arrotonda = CArrotonda(decimali, CArrotonda::ARROT_HALF_UP);
     app->datiBaseConta.divisaBase = divisa;
     app->datiBaseConta.arrotondaDivisaBase = CArrotonda(decimali, CArrotonda::ARROT_HALF_UP);
+}
+
+StrumentiProva::StrumentiProva()
+{
+    messaggi.SetFunzioneBeep([] {});
+    attesa.SetFunzioneBeep([] {});
+    ToolMgr::SetMsgMgr(&messaggi);
+    WaitTool::SetInstance(&attesa);
+}
+
+StrumentiProva::~StrumentiProva()
+{
+    WaitTool::SetInstance(nullptr);
+    ToolMgr::SetMsgMgr(nullptr);
+}
+
+QStringList StrumentiProva::Messaggi() const
+{
+    QStringList testi;
+    for (const qulonglong id : messaggi.GetListaMessaggi()) {
+        const MsgItem msg = messaggi.GetMessaggio(id);
+        testi.append(msg.testoExtra.isEmpty() ? msg.testo
+                                              : msg.testo + QLatin1Char('|') + msg.testoExtra);
+    }
+    return testi;
 }
 
 } // namespace contdoppiatest

@@ -1,0 +1,220 @@
+#include "base/document/korcartella.h"
+#include "base/model/korpairmodel.h"
+#include "base/model/smartlistmodel.h"
+#include "base/table/formatotesto.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/posizionecella.h"
+#include "base/table/smartfillbase.h"
+#include "base/table/tiporiga.h"
+#include "korapp/cambi/storicocambi.h"
+#include "korapp/doppiaba/contdoppia.h"
+#include "korapp/doppiaba/doppiatext.h"
+#include "korapp/doppiaba/tipomovdoppia.h"
+#include "system/tipocampoconparti.h"
+
+namespace {
+
+// Accounts.
+constexpr int kConto = 1011;
+constexpr int kDescrizione = 1012;
+constexpr int kClasse = 1013;
+constexpr int kDisabilita = 1021;
+constexpr int kCodiceIva = 1042;
+constexpr int kDivisa = 1050;
+constexpr int kContoDifferenzaCambio = 1062;
+
+// Transactions.
+constexpr int kContoDare = 1350;
+constexpr int kContoAvere = 1351;
+constexpr int kMovDivisa = 1370;
+constexpr int kMovCambio = 1372;
+
+// Items, Totals and VAT codes.
+constexpr int kItemDivisa = 1017;
+constexpr int kTotaliGruppo = 1010;
+constexpr int kTotaliDescrizione = 1012;
+constexpr int kIvaCodice = 1011;
+constexpr int kIvaDescrizione = 1012;
+
+} // namespace
+
+void ContDoppia::NotificaModifica(int idTabella, TipoRiga &riga)
+{
+    if (idTabella != ID_TAB_MOVIMENTI || (!datiBaseConta.conIva && !datiBaseConta.conMultiDivisa))
+        return;
+    const PosizioneCella posizione(ID_TAB_MOVIMENTI, PosizioneCella::LISTA_PRINCIPALE, -1, 0, 0);
+    if (datiBaseConta.conIva)
+        CompletaIvaDaConti(riga, posizione, false);
+    if (datiBaseConta.conMultiDivisa) {
+        TipoMovDoppia mov;
+        ControllaMovimento(posizione, riga, mov);
+        CompletaDivisaNuovaRiga(riga, mov);
+    }
+}
+
+bool ContDoppia::RicalcolaRiga(const PosizioneCella &posizione)
+{
+    if (GetCartella() == nullptr || GetCartella()->GetDataUnit(posizione.idTabella) == nullptr)
+        return true;
+    switch (posizione.idTabella) {
+    case ID_TAB_CONTI:
+        RicalcolaConto(true, posizione);
+        break;
+    case ID_TAB_MOVIMENTI:
+        RicalcolaMovimento(true, posizione);
+        break;
+    case ID_TAB_CAMBI:
+        RicalcolaRigaCambi(true, posizione);
+        break;
+    case ID_TAB_BUDGET:
+        RicalcolaMovimentoBudget(true, posizione);
+        break;
+    case ID_TAB_ITEMS:
+        RicalcolaRigaItems(true, posizione);
+        break;
+    case ID_TAB_CODICIIVA:
+        RicalcolaRigaCodIva(true, posizione);
+        break;
+    case 1001:
+        AzzeraCampiProtettiRiga(posizione);
+        break;
+    default: // the account card holds copies
+        break;
+    }
+    return true;
+}
+
+bool ContDoppia::ControllaModificaRiga(const PosizioneCella &posizione)
+{
+    if (GetCartella() == nullptr || GetCartella()->GetDataUnit(posizione.idTabella) == nullptr)
+        return true;
+    switch (posizione.idTabella) {
+    case ID_TAB_CONTI:
+        RicalcolaConto(false, posizione);
+        break;
+    case ID_TAB_MOVIMENTI:
+        RicalcolaMovimento(false, posizione);
+        break;
+    case ID_TAB_CAMBI:
+        RicalcolaRigaCambi(false, posizione);
+        break;
+    case ID_TAB_BUDGET:
+        RicalcolaMovimentoBudget(false, posizione);
+        break;
+    case ID_TAB_ITEMS:
+        RicalcolaRigaItems(false, posizione);
+        break;
+    case ID_TAB_CODICIIVA:
+        RicalcolaRigaCodIva(false, posizione);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void ContDoppia::CompletaFormatoTesto(const PosizioneCella &posizione, FormatoTesto &formato)
+{
+    const int id = posizione.idTabella;
+    const bool movimenti = id == ID_TAB_MOVIMENTI || id == ID_TAB_BUDGET || id == ID_TAB_SCHEDACONTO
+                           || IsTabellaMovimentiMemorizzati(id);
+    if (movimenti) {
+        switch (posizione.campo) {
+        case kContoDare:
+        case kContoAvere:
+            formato.conParti = true;
+            formato.completamento = true;
+            formato.chiaveIntera = true;
+            break;
+        case kMovDivisa:
+            formato.completamento = true;
+            formato.chiaveIntera = true;
+            break;
+        case kMovCambio:
+            if (tabCambi != nullptr)
+                formato.completamento = true;
+            break;
+        default:
+            break;
+        }
+    }
+    ContBase::CompletaFormatoTesto(posizione, formato);
+}
+
+void ContDoppia::AggiornaRigaModificata(const FormatoTesto &richiesta,
+                                        const QString &testo,
+                                        int posizioneCursore,
+                                        int modo,
+                                        SmartListModel *modello)
+{
+    if (modello == nullptr)
+        return;
+    const QString maiuscolo = testo.toUpper();
+    const QString filtro = modo != 0 ? maiuscolo : QString();
+    const int id = richiesta.idTabella;
+    const int campo = richiesta.campo;
+    const bool movimenti = id == ID_TAB_MOVIMENTI || id == ID_TAB_BUDGET || id == ID_TAB_SCHEDACONTO
+                           || IsTabellaMovimentiMemorizzati(id);
+
+    if (id == ID_TAB_CONTI && campo == kClasse) {
+        if (tabTotali == nullptr) {
+            modello->korClear();
+            return;
+        }
+        SmartFillBase fill(&tabTotali->GetRighe(), filtro, kTotaliGruppo, kTotaliDescrizione);
+        fill.csCaratteriEsclusi = QStringLiteral("0");
+        fill.TrovaRighe(modello);
+    } else if ((id == ID_TAB_CONTI && campo == kDivisa)
+               || (id == ID_TAB_ITEMS && campo == kItemDivisa)) {
+        CompletaListaDivise(modello);
+    } else if (id == ID_TAB_CONTI && campo == kCodiceIva) {
+        if (tabCodiciIva == nullptr) {
+            modello->korClear();
+            return;
+        }
+        SmartFillBase fill(&tabCodiciIva->GetRighe(), filtro, kIvaCodice, kIvaDescrizione);
+        fill.nrLimite = GetLimiteSuggerimenti();
+        fill.TrovaRighe(modello);
+    } else if (id == ID_TAB_CONTI && campo == kContoDifferenzaCambio) {
+        // Up to two accounts, profit and loss, joined by ';'.
+        const TipoCampoConParti parti{QLatin1Char(';')};
+        const int indiceParte = parti.GetPartIndexAtPos(maiuscolo, posizioneCursore);
+        const QString parte =
+            modo != 0 ? parti.GetPartAtPos(maiuscolo, posizioneCursore) : QString();
+        SmartFillBase fill(
+            tabConti != nullptr ? &tabConti->GetRighe() : nullptr, parte, kConto, kDescrizione);
+        fill.nrColonnaDisabilita = kDisabilita;
+        fill.csCaratteriEsclusi = QStringLiteral(".,;:");
+        fill.nrLimite = GetLimiteSuggerimenti();
+        if (indiceParte >= 1)
+            fill.csPrefissoRisultato = QStringLiteral(";");
+        modello->korClear();
+        fill.TrovaRighe(modello);
+        const LangModule *lingua = GetCartella() ? GetCartella()->GetLangModule() : nullptr;
+        modello->korInsertPair(
+            0,
+            QStringLiteral("0;0"),
+            DoppiaText(DoppiaText::TXT_EXCLUDE_FROMREEVALUATION).GetText(lingua));
+    } else if (movimenti && (campo == kContoDare || campo == kContoAvere)) {
+        CompletaListaConti(maiuscolo, posizioneCursore, true, false, modello);
+    } else if (movimenti && campo == kMovDivisa && tabCambi != nullptr) {
+        CompletaListaDivise(modello);
+    } else {
+        ContBase::AggiornaRigaModificata(richiesta, testo, posizioneCursore, modo, modello);
+    }
+}
+
+void ContDoppia::CompletaListaDivise(KorPairModel *modello) const
+{
+    if (modello == nullptr)
+        return;
+    if (tabCambi == nullptr) {
+        modello->korClear();
+        return;
+    }
+    SmartFillBase fill(&tabCambi->GetRighe(),
+                       QString(),
+                       StoricoCambi::CD_CAMBI_ID_SIGLA_DIVISA,
+                       StoricoCambi::CD_CAMBI_DES);
+    fill.TrovaRighe(modello);
+}

@@ -97,6 +97,8 @@ void JournalCalc::Calcola()
     if (!applicazione || !journal)
         return;
     const JournalTransactionsParam &p = journal->param;
+    divisaInAggiunta = p.addTransactionCurrency;
+    compattaRighe = !p.addAccountInfo;
     WaitToolGuard attesa(4);
     if (p.addOpeningAmounts)
         AggiungiAperture(J::ORIGINE_MOVIMENTI);
@@ -114,8 +116,11 @@ void JournalCalc::Calcola()
         return;
     if (p.addBudget)
         AggiungiBudget();
-    if (p.addTransactionCurrency)
+    // Every row got its currency columns when appended.
+    if (p.addTransactionCurrency && !divisaInAggiunta)
         AggiungiDatiDivisaMovimento();
+    divisaInAggiunta = false;
+    compattaRighe = false;
     Passo();
 }
 
@@ -174,7 +179,12 @@ void JournalCalc::AggiungiRiga(TipoRiga &riga)
         movimentiSenzaData = true;
     riga.CampoDatiSetString(J::J_DATE, data);
     riga.CampoDatiSetString(J::J_ORIGIN_FILE, etichetta);
+    if (divisaInAggiunta)
+        DatiDivisaRiga(riga);
     righe.AppendRiga(riga, true);
+    // The working row keeps its buffer; the copy gets one of its own size.
+    if (compattaRighe)
+        righe.At(righe.Count() - 1).campiDati.Compatta();
 }
 
 void JournalCalc::AggiungiAperture(int tipoOrigine)
@@ -330,46 +340,46 @@ void JournalCalc::AggiungiBudget() {}
 
 void JournalCalc::AggiungiDatiDivisaMovimento()
 {
+    cambioValido = false;
+    for (int i = 0; i < righe.Count(); ++i)
+        DatiDivisaRiga(righe.At(i));
+}
+
+void JournalCalc::DatiDivisaRiga(TipoRiga &riga)
+{
     const DatiBaseConta &d = applicazione->datiBaseConta;
-    const CArrotonda arrotonda = ArrotondaDocumento(applicazione);
-    const CArrotonda arrotondaCambio(kDecimaliCambio, arrotonda.GetMode());
-    // The lines of one transaction follow each other: its rate is computed once.
-    QString importoBase;
-    QString importoDivisa;
-    CDecimal cambio;
-    QString testoCambio;
-    for (int i = 0; i < righe.Count(); ++i) {
-        TipoRiga &riga = righe.At(i);
-        QString importo = riga.CampoDatiGetString(J::J_AMOUNT);
-        QString divisa = d.divisaBase;
-        QString testoCambioRiga;
-        if (d.conMultiDivisa) {
-            const QString &divisaMovimento = riga.CampoDatiGetRef(kDivisaMovimento);
-            if (!divisaMovimento.isEmpty() && divisaMovimento != d.divisaBase) {
-                divisa = divisaMovimento;
-                importo.clear();
-                const QString &base = riga.CampoDatiGetRef(kImportoMovimento);
-                const QString &inDivisa = riga.CampoDatiGetRef(kImportoDivisaMovimento);
-                if (base != importoBase || inDivisa != importoDivisa || i == 0) {
-                    importoBase = base;
-                    importoDivisa = inDivisa;
-                    const CDecimal divisore(base);
-                    cambio = divisore.GetSign() != 0 ? CDecimal(inDivisa) / divisore : CDecimal();
-                    testoCambio =
-                        cambio.GetSign() == 0 ? QString() : cambio.GetAsQString(arrotondaCambio);
-                }
-                if (cambio.GetSign() != 0) {
-                    importo = (CDecimal(riga.CampoDatiGetString(J::J_AMOUNT)) * cambio)
-                                  .GetAsQString(arrotonda);
-                    testoCambioRiga = testoCambio;
-                }
-            } else if (!riga.CampoDatiGetRef(J::J_ACCOUNT_CURRENCY).isEmpty()) {
-                divisa = riga.CampoDatiGetString(J::J_ACCOUNT_CURRENCY);
-                importo = riga.CampoDatiGetString(J::J_AMOUNT_ACCOUNT_CURRENCY);
+    QString importo = riga.CampoDatiGetString(J::J_AMOUNT);
+    QString divisa = d.divisaBase;
+    QString testoCambioRiga;
+    if (d.conMultiDivisa) {
+        const QString divisaMovimento = riga.CampoDatiGetString(kDivisaMovimento);
+        if (!divisaMovimento.isEmpty() && divisaMovimento != d.divisaBase) {
+            divisa = divisaMovimento;
+            importo.clear();
+            const QString base = riga.CampoDatiGetString(kImportoMovimento);
+            const QString inDivisa = riga.CampoDatiGetString(kImportoDivisaMovimento);
+            if (!cambioValido || base != cambioImportoBase || inDivisa != cambioImportoDivisa) {
+                cambioValido = true;
+                cambioImportoBase = base;
+                cambioImportoDivisa = inDivisa;
+                const CDecimal divisore(base);
+                cambio = divisore.GetSign() != 0 ? CDecimal(inDivisa) / divisore : CDecimal();
+                const CArrotonda arrotondaCambio(kDecimaliCambio,
+                                                 ArrotondaDocumento(applicazione).GetMode());
+                testoCambio =
+                    cambio.GetSign() == 0 ? QString() : cambio.GetAsQString(arrotondaCambio);
             }
+            if (cambio.GetSign() != 0) {
+                importo = (CDecimal(riga.CampoDatiGetString(J::J_AMOUNT)) * cambio)
+                              .GetAsQString(ArrotondaDocumento(applicazione));
+                testoCambioRiga = testoCambio;
+            }
+        } else if (!riga.CampoDatiGetRef(J::J_ACCOUNT_CURRENCY).isEmpty()) {
+            divisa = riga.CampoDatiGetString(J::J_ACCOUNT_CURRENCY);
+            importo = riga.CampoDatiGetString(J::J_AMOUNT_ACCOUNT_CURRENCY);
         }
-        riga.CampoDatiSetString(J::J_TRANSACTION_CURRENCY, divisa);
-        riga.CampoDatiSetString(J::J_AMOUNT_TRANSACTION_CURRENCY, importo);
-        riga.CampoDatiSetString(J::J_TRANSACTION_CURRENCY_CONVERSION_RATE, testoCambioRiga);
     }
+    riga.CampoDatiSetString(J::J_TRANSACTION_CURRENCY, divisa);
+    riga.CampoDatiSetString(J::J_AMOUNT_TRANSACTION_CURRENCY, importo);
+    riga.CampoDatiSetString(J::J_TRANSACTION_CURRENCY_CONVERSION_RATE, testoCambioRiga);
 }

@@ -2,6 +2,7 @@
 
 #include "base/table/rigalist.h"
 #include "base/table/vista.h"
+#include "system/cdecimal.h"
 
 #include <QString>
 
@@ -68,6 +69,9 @@ public:
     bool HasMovimentiSenzaData() const { return movimentiSenzaData; }
 
 private:
+    // The transaction-currency columns of one row; the rate of the last
+    // transaction is kept, since its lines follow each other.
+    void DatiDivisaRiga(TipoRiga &riga);
     // The text of a small code, shared by every row; 0 gives the empty text,
     // which removes the field as CampoDatiSetInt does.
     static const QString &Codice(int valore);
@@ -81,4 +85,14 @@ private:
     RigaList righeBudget;
     QString etichetta;
     bool movimentiSenzaData = false;
+    // Set by Calcola: the currency columns are written as each row is
+    // appended, and the appended rows are made tight unless the journal
+    // adds the account information to them later.
+    bool divisaInAggiunta = false;
+    bool compattaRighe = false;
+    QString cambioImportoBase;
+    QString cambioImportoDivisa;
+    CDecimal cambio;
+    QString testoCambio;
+    bool cambioValido = false;
 };

@@ -28,6 +28,9 @@ constexpr int kIvaSegnoMeno = 1124;
 constexpr int kCodiceIvaTabella = 1011;
 constexpr int kDescrizioneIvaTabella = 1012;
 
+// Journal fields a transaction line adds at most, VAT columns included.
+constexpr int kCampiJournalRiga = 32;
+
 const QString kTipoDocApertura = QStringLiteral("01");
 
 // The complete code of a side: the one the check gives, else the cell text
@@ -90,6 +93,8 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
         const TipoRiga &sorgente = righeMovimenti.At(i);
         const PosizioneCella posizione(idTabella, RigaList::IdListaBase, i, 0, 0);
         riga = sorgente;
+        // Room for the journal fields, so the row does not grow step by step.
+        riga.campiDati.Riserva(sorgente.campiDati.Count() + kCampiJournalRiga);
         riga.CampoDatiSetString(J::J_ORIGIN_TYPE, Codice(tipoOrigine));
         riga.CampoDatiSetString(J::J_OPERATION_TYPE,
                                 Codice(sorgente.CampoDatiGetRef(kTipoDocumento) == kTipoDocApertura

@@ -447,8 +447,10 @@ void JournalTransactions::AggiungiInfoConti()
         Passo();
         TipoRiga &riga = righe.At(i);
         const auto it = infoConti.constFind(riga.CampoDatiGetRef(J_ACCOUNT));
-        if (it == infoConti.cend())
+        if (it == infoConti.cend()) {
+            riga.campiDati.Compatta();
             continue;
+        }
         const InfoConto &info = it.value();
         riga.CampoDatiSetString(J_ACCOUNT_DESCRIPTION, info.descrizione);
         riga.CampoDatiSetString(J_ACCOUNT_CLASS, info.classeBase);
@@ -468,6 +470,7 @@ void JournalTransactions::AggiungiInfoConti()
             if (c != infoConti.cend())
                 riga.CampoDatiSetString(J_CONTRA_ACCOUNT_DES, c.value().descrizione);
         }
+        riga.campiDati.Compatta();
     }
 }
 

@@ -85,13 +85,6 @@ const QString &JournalCalc::Codice(int valore)
     return altro;
 }
 
-QString JournalCalc::Arrotonda(const QString &importo) const
-{
-    if (importo.isEmpty())
-        return importo;
-    return CDecimal(importo).GetAsQString(ArrotondaDocumento(applicazione));
-}
-
 void JournalCalc::Calcola()
 {
     if (!applicazione || !journal)

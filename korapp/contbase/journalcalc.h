@@ -75,8 +75,6 @@ private:
     // The text of a small code, shared by every row; 0 gives the empty text,
     // which removes the field as CampoDatiSetInt does.
     static const QString &Codice(int valore);
-    // The document's amount rounding.
-    QString Arrotonda(const QString &importo) const;
 
     JournalTransactions *journal;
     ContBase *applicazione;

@@ -64,6 +64,7 @@ JournalCalc::JournalCalc(ContBase *app,
     : journal(journalDaCalcolare)
     , applicazione(app)
     , etichetta(label)
+    , parti(app ? app->GetTipoCampoConParti() : TipoCampoConParti())
 {}
 
 const QString &JournalCalc::Codice(int valore)
@@ -147,7 +148,6 @@ void JournalCalc::AggiungiRigaConto(TipoRiga &riga,
         AggiungiRiga(riga);
         return;
     }
-    const TipoCampoConParti parti = applicazione->GetTipoCampoConParti();
     // Parts after the tenth have no column and are dropped.
     const int ultimo = std::min(parti.GetPartCount(contoCompleto) - 1, J::NumeroSegmenti);
     for (int i = 1; i <= ultimo; ++i) {
@@ -198,7 +198,7 @@ void JournalCalc::AggiungiApertureDoppia(KDTabDati *tabella, int tipoOrigine)
     const KorCartella *cartella = applicazione->GetCartella();
     const QString descrizione = ContaText(ContaText::TXT_SALDOINIZIALE)
                                     .GetText(cartella ? cartella->GetLangModule() : nullptr);
-    const QChar separatore = applicazione->GetTipoCampoConParti().Separator();
+    const QChar separatore = parti.Separator();
     const RigaList &righeConti = tabella->GetRighe();
     WaitToolGuard attesa(righeConti.Count());
     TipoContiDoppia conto;

@@ -3,6 +3,7 @@
 #include "base/table/rigalist.h"
 #include "base/table/vista.h"
 #include "system/cdecimal.h"
+#include "system/tipocampoconparti.h"
 
 #include <QString>
 
@@ -82,6 +83,7 @@ private:
     Vista colonne;
     RigaList righeBudget;
     QString etichetta;
+    TipoCampoConParti parti; // the file's segment separator
     bool movimentiSenzaData = false;
     // Set by Calcola: the currency columns are written as each row is
     // appended, and the appended rows are made tight unless the journal

@@ -70,6 +70,11 @@ public:
     bool Rimuovi(int colonna);
     void RimuoviColonne(int primaColonna, int ultimaColonna);
     void Svuota();
+    // Gives back the spare capacity; a shared container gets a tight copy of
+    // its own. For rows kept in large numbers.
+    void Compatta() { m_voci.squeeze(); }
+    // Room for that many entries without growing.
+    void Riserva(int voci) { m_voci.reserve(voci); }
 
     int TrovaColonna(const QString &testo) const;
     int TrovaColonnaNoCase(const QString &testo) const;

@@ -9,14 +9,18 @@
 
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QWaitCondition>
 
 #include <initializer_list>
 #include <memory>
 
 class InfoMessages;
+class JournalTransactions;
+class JournalTransactionsParam;
 class KDTabDati;
 class KorPairModel;
 class SmartListModel;
@@ -274,6 +278,23 @@ public:
     // Drops the cached journals; the next request builds anew.
     void SvuotaCacheJournal();
 
+    // The previous year's document that the settings name (absolute, or in
+    // this document's folder; a regular file with the document extension),
+    // with one use for the caller; with mantieni the use belongs to this
+    // object. A protected file asks its password once per binding of the two
+    // files. Null when missing, unreadable, unsuitable or this document;
+    // segnala then adds FILEANNOPREC_NONTROV.
+    KorCartella *GetCartellaAnnoPrecedente(bool segnala, bool mantieni);
+    // The same as its accounting application; another application is released.
+    ContBase *GetContBaseAnnoPrecedente(bool segnala, bool mantieni);
+    // The shared journal covering the request, built when the cached one does
+    // not cover it or ricostruisci is set. Builds run in this object's thread:
+    // another thread waits for a running build and is served by it, or has
+    // its build run there. A call from within a build gets null. A cancelled
+    // build is returned incomplete and never cached.
+    std::shared_ptr<JournalTransactions> GetJournal(const JournalTransactionsParam &param,
+                                                    bool ricostruisci = false);
+
     // Row hooks and recalculation shared by the accounting applications
     // (contbase_ricalcolo.cpp).
     // The operation code of the row hooks during the full recalculation.
@@ -369,6 +390,15 @@ protected:
     bool mappaClientiFornitoriValida = false;
     // Documents opened by this object, held by use count.
     QList<KorCartella *> cartelleAperte;
+
+private:
+    std::shared_ptr<JournalTransactions> CalcolaJournal(const JournalTransactionsParam &param,
+                                                        bool ricostruisci);
+    // The cached journal and the build state, under mutexJournal.
+    std::shared_ptr<JournalTransactions> journalCache;
+    bool journalInCalcolo = false;
+    QMutex mutexJournal;
+    QWaitCondition journalCalcolato;
 
 private:
     bool IsLinguaTedesca() const;

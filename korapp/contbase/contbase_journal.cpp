@@ -1,3 +1,81 @@
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/journaltransactions.h"
+#include "korapp/contbase/journaltransactionsparam.h"
 
-void ContBase::SvuotaCacheJournal() {}
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QThread>
+
+void ContBase::SvuotaCacheJournal()
+{
+    std::shared_ptr<JournalTransactions> vecchio;
+    {
+        QMutexLocker blocco(&mutexJournal);
+        vecchio.swap(journalCache);
+    }
+    righeClientiFornitoriValide = false;
+    mappaClientiFornitoriValida = false;
+}
+
+std::shared_ptr<JournalTransactions> ContBase::GetJournal(const JournalTransactionsParam &param,
+                                                          bool ricostruisci)
+{
+    if (QThread::currentThread() == thread())
+        return CalcolaJournal(param, ricostruisci);
+
+    // Another thread: the tables are read only in this object's thread.
+    for (;;) {
+        {
+            QMutexLocker blocco(&mutexJournal);
+            while (journalInCalcolo)
+                journalCalcolato.wait(&mutexJournal);
+            if (!ricostruisci && journalCache && !journalCache->param.RichiedeNuovoCalcolo(param))
+                return journalCache;
+        }
+        std::shared_ptr<JournalTransactions> journal;
+        bool eseguito = false;
+        QMetaObject::invokeMethod(
+            this,
+            [this, &param, ricostruisci, &journal, &eseguito]() {
+                journal = CalcolaJournal(param, ricostruisci);
+                eseguito = true;
+            },
+            Qt::BlockingQueuedConnection);
+        // Null only when the request arrived inside a running build: wait
+        // for that one.
+        if (journal || !eseguito)
+            return journal;
+    }
+}
+
+std::shared_ptr<JournalTransactions> ContBase::CalcolaJournal(const JournalTransactionsParam &param,
+                                                              bool ricostruisci)
+{
+    {
+        QMutexLocker blocco(&mutexJournal);
+        // Re-entered from inside the build (an event, a script): no journal.
+        if (journalInCalcolo)
+            return nullptr;
+        if (ricostruisci)
+            journalCache.reset();
+        if (journalCache && !journalCache->param.RichiedeNuovoCalcolo(param))
+            return journalCache;
+        journalInCalcolo = true;
+    }
+    auto journal = std::make_shared<JournalTransactions>(this);
+    journal->param = param;
+    journal->Calcola();
+    if (journal->IsCompleto()) {
+        // What was derived from the journal it replaces.
+        righeClientiFornitoriValide = false;
+        mappaClientiFornitoriValida = false;
+    }
+    {
+        QMutexLocker blocco(&mutexJournal);
+        if (journal->IsCompleto())
+            journalCache = journal;
+        journalInCalcolo = false;
+        journalCalcolato.wakeAll();
+    }
+    return journal;
+}

@@ -1,0 +1,143 @@
+// The complete journal of a two-currency double-entry document built from the
+// generated journal: open the saved file and recalculate it (not measured),
+// then build the journal with the complete parameters and its table 161.
+// The journal size is the argument (transactions; about 2.5 posting rows
+// each). Counters: journal rows, seconds of the build and of the table, the
+// memory above the open document, and the accounts whose journal sums differ
+// from their Balance or BalanceCurrency (0 expected).
+#include "base/document/idialoghi.h"
+#include "base/document/korcartella.h"
+#include "base/document/korcartmgr.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
+#include "base/table/tiporiga.h"
+#include "bench/benchsupport.h"
+#include "bench/docdoppiabench.h"
+#include "korapp/contbase/journaltransactions.h"
+#include "korapp/doppiaba/contdoppia.h"
+#include "system/cdecimal.h"
+
+#include <QDir>
+#include <QHash>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <utility>
+
+namespace {
+
+using Orologio = std::chrono::steady_clock;
+using J = JournalTransactions;
+
+double Secondi(Orologio::duration durata)
+{
+    return std::chrono::duration<double>(durata).count();
+}
+
+// Accounts whose journal sums differ from their balances.
+int ContiDiversi(const J &journal, const RigaList &conti)
+{
+    QHash<QString, std::pair<CDecimal, CDecimal>> somme;
+    const RigaList &righe = journal.GetRighe();
+    for (int i = 0; i < righe.Count(); ++i) {
+        const TipoRiga &r = righe.At(i);
+        const QString &conto = r.CampoDatiGetRef(J::J_ACCOUNT);
+        if (conto.isEmpty() || r.CampoDatiGetInt(J::J_ORIGIN_TYPE) != J::ORIGINE_MOVIMENTI)
+            continue;
+        auto &s = somme[conto];
+        s.first += CDecimal(r.CampoDatiGetRef(J::J_AMOUNT));
+        s.second += CDecimal(r.CampoDatiGetRef(J::J_AMOUNT_ACCOUNT_CURRENCY));
+    }
+    int diversi = 0;
+    for (int i = 0; i < conti.Count(); ++i) {
+        const TipoRiga &conto = conti.At(i);
+        const QString &id = conto.CampoDatiGetRef(1011);
+        if (id.isEmpty() || id.startsWith(QLatin1Char(':')))
+            continue;
+        const auto s = somme.value(id);
+        if (s.first != CDecimal(conto.CampoDatiGetRef(1025))
+            || s.second != CDecimal(conto.CampoDatiGetRef(1052)))
+            ++diversi;
+    }
+    return diversi;
+}
+
+void BM_JournalCompleto(benchmark::State &state)
+{
+    const int transazioni = static_cast<int>(state.range(0));
+    MsgMgr msgMgr;
+    msgMgr.SetFunzioneBeep([] {});
+    DialoghiNulli dialoghi;
+    KorCartMgr mgr;
+    ToolMgr::SetMsgMgr(&msgMgr);
+    ToolMgr::SetDialoghi(&dialoghi);
+    ToolMgr::SetCartMgr(&mgr);
+    ContDoppia::Registra();
+    const QString percorso = korvelbench::CreaFileDoppiaBench(
+        transazioni, QDir::temp().filePath(QStringLiteral("korvel-bench")));
+    if (percorso.isEmpty()) {
+        state.SkipWithError("the journal generator failed");
+        return;
+    }
+    double calcolo = 0;
+    double tabella = 0;
+    double memoria = 0;
+    int righe = 0;
+    int diversi = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        KorCartella *cartella =
+            mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
+        if (cartella == nullptr) {
+            state.SkipWithError("the document does not open");
+            break;
+        }
+        auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
+        app->Ricalcola();
+        const double base = StatusBytes("VmRSS");
+        ResetPeakRss();
+        state.ResumeTiming();
+
+        const auto t0 = Orologio::now();
+        const auto journal = app->GetJournal(JournalTransactionsParam::ParametriCompleti(), true);
+        const auto t1 = Orologio::now();
+        journal->CreaTabDati();
+        const auto t2 = Orologio::now();
+
+        state.PauseTiming();
+        memoria = PeakRssMb() - base / (1024.0 * 1024.0);
+        calcolo += Secondi(t1 - t0);
+        tabella += Secondi(t2 - t1);
+        righe = journal->GetRighe().Count();
+        diversi = ContiDiversi(*journal, app->GetTabellaConti(ContBase::ID_TAB_CONTI)->GetRighe());
+        app->SvuotaCacheJournal();
+        mgr.RilasciaCartella(cartella, false);
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["journal_rows"] = righe;
+    state.counters["build_s"] = calcolo / n;
+    state.counters["table_s"] = tabella / n;
+    state.counters["above_document_MB"] = memoria;
+    state.counters["accounts_differing"] = diversi;
+    ToolMgr::SetCartMgr(nullptr);
+    ToolMgr::SetDialoghi(nullptr);
+    ToolMgr::SetMsgMgr(nullptr);
+}
+
+BENCHMARK(BM_JournalCompleto)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return EseguiBenchmarkGui(argc, argv);
+}

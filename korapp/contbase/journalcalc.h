@@ -1,0 +1,98 @@
+#pragma once
+
+#include "base/table/rigalist.h"
+#include "base/table/vista.h"
+#include "system/cdecimal.h"
+#include "system/tipocampoconparti.h"
+
+#include <QString>
+
+class ContBase;
+class JournalTransactions;
+class KDTabDati;
+class TipoRiga;
+
+// Builds the journal rows of one accounting file for a journal: openings,
+// previous-year amounts and transactions, each row completed with account,
+// amounts, debit/credit split and segments. Lives for one file's build.
+class JournalCalc
+{
+public:
+    JournalCalc(ContBase *applicazione, JournalTransactions *journal, const QString &etichetta);
+    JournalCalc(const JournalCalc &) = delete;
+    JournalCalc &operator=(const JournalCalc &) = delete;
+
+    // The whole build of the file, steered by the journal's parameters.
+    void Calcola();
+
+    // Fills the account and amount columns and appends the row; every row
+    // producer ends here. The segment columns it writes are removed again.
+    void AggiungiRigaConto(TipoRiga &riga,
+                           const QString &conto,
+                           const QString &divisa,
+                           const QString &importo,
+                           const QString &importoDivisa,
+                           const QString &contoCompleto);
+    // JDate and JOriginFile, then a copy of the row with a new id.
+    void AggiungiRiga(TipoRiga &riga);
+
+    // "Initial balance" rows of the accounts.
+    void AggiungiAperture(int tipoOrigine);
+    void AggiungiApertureDoppia(KDTabDati *tabella, int tipoOrigine);
+    // Income and expense documents and cash books; their row types come
+    // with that application, until then they add nothing.
+    void AggiungiApertureCassa(KDTabDati *tabella, int tipoOrigine);
+
+    // "Previous year amount" rows from the Prior column, dated data.
+    void AggiungiAnnoPrecedente(const QString &data);
+    void AggiungiAnnoPrecedenteTabella(KDTabDati *tabella, const QString &data);
+
+    // Transaction rows (journalcalc_movimenti.cpp): one line per posting.
+    void AggiungiMovimenti(int tipoOrigine, const RigaList &righeMovimenti);
+    void AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righeMovimenti);
+    // Income and expense documents and cash books; nothing until that
+    // application's transaction check exists.
+    void AggiungiMovimentiCassa(int tipoOrigine, const RigaList &righeMovimenti);
+    // VAT code columns of a row with a VatCode.
+    void AggiungiDatiIva(TipoRiga &riga);
+
+    // The budget rows. The budget formulas are not built yet: the step adds
+    // no rows and leaves the expanded budget rows empty.
+    void AggiungiBudget();
+
+    // Transaction-currency columns of every row built so far.
+    void AggiungiDatiDivisaMovimento();
+
+    RigaList &GetRighe() { return righe; }
+    const RigaList &GetRighe() const { return righe; }
+    const Vista &GetColonne() const { return colonne; }
+    const RigaList &GetRigheBudget() const { return righeBudget; }
+    bool HasMovimentiSenzaData() const { return movimentiSenzaData; }
+
+private:
+    // The transaction-currency columns of one row; the rate of the last
+    // transaction is kept, since its lines follow each other.
+    void DatiDivisaRiga(TipoRiga &riga);
+    // The text of a small code, shared by every row; 0 gives the empty text,
+    // which removes the field as CampoDatiSetInt does.
+    static const QString &Codice(int valore);
+
+    JournalTransactions *journal;
+    ContBase *applicazione;
+    RigaList righe;
+    Vista colonne;
+    RigaList righeBudget;
+    QString etichetta;
+    TipoCampoConParti parti; // the file's segment separator
+    bool movimentiSenzaData = false;
+    // Set by Calcola: the currency columns are written as each row is
+    // appended, and the appended rows are made tight unless the journal
+    // adds the account information to them later.
+    bool divisaInAggiunta = false;
+    bool compattaRighe = false;
+    QString cambioImportoBase;
+    QString cambioImportoDivisa;
+    CDecimal cambio;
+    QString testoCambio;
+    bool cambioValido = false;
+};

@@ -2,6 +2,7 @@
 
 #include "base/services/pr2app.h"
 #include "korapp/cambi/storicocambi.h"
+#include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "platform/comserver.h"
 #include "platform/crashdumper.h"
@@ -47,6 +48,7 @@ int KorvelMain(int argc, char *argv[])
         // The applications of the document kinds; one registered earlier stays.
         StoricoCambi::Registra();
         ContDoppia::Registra();
+        ContCassa::Registra();
         {
             Pr2App pr2App;
             QApplication::setQuitOnLastWindowClosed(false);

@@ -2,8 +2,11 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/tipocontibase.h"
 #include "korapp/contbase/tipomovbase.h"
+#include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
+#include "korapp/doppiaba/tipoconticassa.h"
 #include "korapp/doppiaba/tipocontidoppia.h"
+#include "korapp/doppiaba/tipomovcassa.h"
 #include "korapp/doppiaba/tipomovdoppia.h"
 
 namespace {
@@ -13,6 +16,13 @@ ContDoppia *ApplicazioneDoppia(ContBase *cont)
     KorCartella *cartella = cont->GetCartella();
     KorAction *app = cartella != nullptr ? cartella->GetApplicazione() : nullptr;
     return dynamic_cast<ContDoppia *>(app != nullptr ? app : cont);
+}
+
+ContCassa *ApplicazioneCassa(ContBase *cont)
+{
+    KorCartella *cartella = cont->GetCartella();
+    KorAction *app = cartella != nullptr ? cartella->GetApplicazione() : nullptr;
+    return dynamic_cast<ContCassa *>(app != nullptr ? app : cont);
 }
 
 } // namespace
@@ -28,6 +38,10 @@ bool ContBase::CompilaTipoConto(KDTabDati *tabella,
     auto *contoDoppia = dynamic_cast<TipoContiDoppia *>(record);
     if (doppia != nullptr && contoDoppia != nullptr)
         return doppia->LeggiConto(tabella, riga, dati, *contoDoppia);
+    ContCassa *cassa = ApplicazioneCassa(this);
+    auto *contoCassa = dynamic_cast<TipoContiCassa *>(record);
+    if (cassa != nullptr && contoCassa != nullptr)
+        return cassa->ControllaConto(tabella, riga, dati, *contoCassa);
     record->Azzera(riga);
     return false;
 }
@@ -42,6 +56,10 @@ bool ContBase::CompilaTipoMov(const PosizioneCella &posizione,
     auto *movDoppia = dynamic_cast<TipoMovDoppia *>(record);
     if (doppia != nullptr && movDoppia != nullptr)
         return doppia->ControllaMovimento(posizione, dati, *movDoppia);
+    ContCassa *cassa = ApplicazioneCassa(this);
+    auto *movCassa = dynamic_cast<TipoMovCassa *>(record);
+    if (cassa != nullptr && movCassa != nullptr)
+        return cassa->ControllaMovimento(posizione, dati, *movCassa);
     record->Inizializza(posizione.riga);
     return false;
 }

@@ -6,6 +6,7 @@
 
 class CArrotonda;
 class IndiceChiavi;
+class ContCassa;
 class KDTabDati;
 class KorCartella;
 class KorPairModel;
@@ -129,6 +130,18 @@ public:
     bool ConvertiInMultiDivisa();
     // Empties the currency fields of accounts, transactions and budget.
     bool RimuoviDatiDivisa();
+    // Fills the new document's accounts and transactions from an income and
+    // expense document or a cash book: accounts of class 1 (2 with a negative
+    // balance), categories of class 4 (3 with a negative balance) with their
+    // budget and prior-year amounts negated, and every transaction as debit
+    // and credit of its account and category.
+    static bool ConvertiDaEntrateUscite(ContDoppia *nuova, ContCassa *sorgente);
+    // A new double-entry document made from the income and expense
+    // application; null when the dialog is cancelled or the new document is
+    // of another kind.
+    static KorCartella *CreaDaEntrateUscite(ContCassa *sorgente,
+                                            const ParametriNuovaCartella &parametri,
+                                            bool dialogo);
 
     // --- Currencies and exchange rates ---
 

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "korapp/contbase/contbase.h"
+#include "system/cdecimal.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+
+class IndiceChiavi;
+class KDTabDati;
+class KorCartella;
+class ParametriNuovaCartella;
+class SmartListModel;
+class TipoContiCassa;
+class TipoMovCassa;
+class TipoRiga;
+class Vista;
+struct FormatoTesto;
+struct PosizioneCella;
+
+// The application object of an income and expense document (file group 110)
+// and of a cash book (file group 130). Every number of group 110 is income and
+// expense (conEntrateUscite set); every number of group 130 is a cash book,
+// whose transactions all move the one cash account, the Accounts row with
+// SysCod "ACCOUNT".
+class ContCassa : public ContBase
+{
+    Q_OBJECT
+
+public:
+    ContCassa(KorCartella *cartella, const ParametriNuovaCartella &parametri);
+    ~ContCassa() override;
+    ContCassa(const ContCassa &) = delete;
+    ContCassa &operator=(const ContCassa &) = delete;
+
+    // --- Application class ---
+
+    // Joins the application factory for the numbers of groups 110 and 130.
+    static bool Registra();
+    // Categories, Accounts, Transactions and the card, then Budget and Items
+    // when chosen, VAT codes and the VAT report with VAT, the second-currency
+    // columns with currencies.
+    bool CreaTabelle(const ParametriNuovaCartella &parametri) override;
+    // The settings, with the cost centres always signed by the amount.
+    void LeggiImpostazioni() override;
+
+    // Rounds the entered amounts of Categories, Accounts and Transactions to
+    // the document's decimals.
+    void ArrotondaImporti();
+    // a - b in the document's rounding.
+    QString ImportoSottrai(const QString &a, const QString &b) const;
+    // Between the base currency and the second currency at the document's
+    // rate for it. An empty amount gives an empty result and true; a zero
+    // rate an empty result, true into the second currency, false from it.
+    bool ConvertiInDivisa2(const QString &importo, QString &risultato) const;
+    bool ConvertiDaDivisa2(const QString &importo, QString &risultato) const;
+    // The shared extra amounts, then AccountAmount (1400) and CategoryAmount
+    // (1401), each written only when it differs; true when any changed.
+    bool ScriviImportiExtra(TipoRiga &riga, const TipoMovCassa &mov) const;
+    // The cash account row (SysCod "ACCOUNT"); -1 and empty texts without one.
+    int GetRigaContoCassa() const;
+    QString GetContoCassa() const;
+    QString GetCampoContoCassa(int ncd) const;
+
+    // --- Tables and columns ---
+
+    static constexpr int VISTA_DIVISA2 = 19;
+    // Accounts (100) or Categories (101), with views and starting rows.
+    std::unique_ptr<KDTabDati> CreaTabellaConti(int idTabella) const;
+    void ColonneConti(Vista &vista, int idTabella) const;
+    void ColonneMovimenti(Vista &vista, bool conSaldo, bool budget) const;
+    // Hides the category, income, expenses and balance columns in the view.
+    void ColonneIva(Vista &vista) const;
+    std::unique_ptr<KDTabDati> CreaTabMovimenti() const;
+    std::unique_ptr<KDTabDati> CreaTabBudget() const;
+    std::unique_ptr<KDTabDati> CreaTabSchedaConto() const;
+    // The second-currency columns, added once.
+    void AggiungiDivisa2();
+
+    // --- Transaction check ---
+
+    // Fields 1359, 1354, 1355 and 1123 from the amounts and the VAT; true
+    // when they were written.
+    bool CalcolaImportiMovimento(TipoRiga &riga);
+    // Reads and checks a Transactions or Budget row; never changes it; true.
+    bool
+    ControllaMovimento(const PosizioneCella &posizione, const TipoRiga &riga, TipoMovCassa &mov);
+    // VAT code and VAT number from the category and the account; true when
+    // either was written.
+    bool CompletaDaConto(TipoRiga &riga, const PosizioneCella &posizione, bool forza);
+    // The row's messages: the base ones, then those of the record.
+    bool MessaggiMovimento(KDTabDati *tabella, const TipoMovCassa &mov);
+
+    // --- Row recalculation and posting ---
+
+    // apply false before an edit (old postings out), true after it.
+    bool RicalcolaRigaConto(const PosizioneCella &posizione, bool applica);
+    bool RicalcolaRigaMovimento(const PosizioneCella &posizione, bool applica);
+    bool RicalcolaRigaBudget(const PosizioneCella &posizione, bool applica);
+    // The base check plus the id sought in the other table; true.
+    bool ControllaConto(KDTabDati *tabella, int riga, const TipoRiga &dati, TipoContiCassa &conto);
+    void MessaggiConto(KDTabDati *tabella, const TipoContiCassa &conto);
+    // One reference of a checked transaction posted (aggiungi) or taken out;
+    // true when something was posted.
+    bool RegistraConto(const TipoMovCassa &mov, bool aggiungi, int modo = REGISTRA_DARE_AVERE);
+    bool RegistraCategoria(const TipoMovCassa &mov, bool aggiungi, int modo = REGISTRA_DARE_AVERE);
+    bool RegistraContoIva(const TipoMovCassa &mov, bool aggiungi, int modo = REGISTRA_DARE_AVERE);
+    bool RegistraCc1(const TipoMovCassa &mov, bool aggiungi, int modo = REGISTRA_DARE_AVERE);
+    bool RegistraCc2(const TipoMovCassa &mov, bool aggiungi, int modo = REGISTRA_DARE_AVERE);
+    bool RegistraCc3(const TipoMovCassa &mov, bool aggiungi, int modo = REGISTRA_DARE_AVERE);
+
+    // --- Row hooks and recalculation ---
+
+    void NotificaModifica(int idTabella, int riga) override;
+    void AggiornaApplicazione(bool strutturaModificata) override;
+    bool RicalcolaRiga(const PosizioneCella &posizione) override;
+    bool ControllaModificaRiga(const PosizioneCella &posizione) override;
+    void CompletaFormatoTesto(const PosizioneCella &posizione, FormatoTesto &formato) override;
+    void AggiornaRigaModificata(const FormatoTesto &richiesta,
+                                const QString &testo,
+                                int posizioneCursore,
+                                int modo,
+                                SmartListModel *modello) override;
+    void AggiornaDopoComando() override;
+    void Ricalcola() override;
+    // Completion of the Section column: the section kinds of the report
+    // items whose code begins with the text (case-sensitive).
+    virtual void CompletaListaSezioni(const QString &testo,
+                                      int posizioneCursore,
+                                      int riga,
+                                      SmartListModel *modello);
+
+    // The running balance (1353) of a cash book; nothing in income and expense.
+    void RicalcolaSaldiCassa(bool conMessaggi);
+    // The document-wide passes; with soloPendenti only those flagged, silently.
+    void RicalcoloDifferito(bool soloPendenti);
+    void RicalcolaGruppi(KDTabDati *tabella, const IndiceChiavi *chiaviExtra = nullptr);
+    void RegistraColonneTotali(IndiceChiavi &indice) const;
+    void RicalcolaDivisa2(KDTabDati *tabella);
+    void AggiornaTipiRiga(KDTabDati *tabella, bool conMessaggi);
+
+private:
+    bool RegistraRiferimento(const RiferimentoConto &ref,
+                             const QString &importo,
+                             bool aggiungi,
+                             int modo,
+                             bool differenza);
+    // During the full recalculation the postings are summed here and written
+    // once per cell at the end of the rows.
+    struct SommeRegistrazioni
+    {
+        struct Somma
+        {
+            CDecimal entrate;
+            CDecimal uscite; // without sign
+        };
+        // (table, row) -> the postings of accounts, categories and the VAT
+        // account, which make the difference between the two, and those of
+        // their segments and of the cost centres.
+        QHash<qint64, Somma> righe;
+        QHash<qint64, Somma> altre;
+    };
+    // A posting of a transaction into the sums, with its segments for an
+    // account, a category or the VAT account; false when the reference posts
+    // nothing.
+    bool Accumula(const RiferimentoConto &ref, bool escluso, bool centroCosto);
+    void ScriviSomme();
+    std::unique_ptr<SommeRegistrazioni> somme;
+};

@@ -1,0 +1,8 @@
+#include "korapp/doppiaba/tipoconticassa.h"
+
+TipoContiCassa::~TipoContiCassa() = default;
+
+void TipoContiCassa::Azzera(int nrRiga)
+{
+    TipoContiBase::Azzera(nrRiga);
+}

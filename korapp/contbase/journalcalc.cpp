@@ -258,8 +258,6 @@ void JournalCalc::AggiungiApertureDoppia(KDTabDati *tabella, int tipoOrigine)
     }
 }
 
-void JournalCalc::AggiungiApertureCassa(KDTabDati *, int) {}
-
 void JournalCalc::AggiungiAnnoPrecedente(const QString &data)
 {
     if (applicazione->IsContDoppia()) {

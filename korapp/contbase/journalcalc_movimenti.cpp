@@ -54,8 +54,6 @@ void JournalCalc::AggiungiMovimenti(int tipoOrigine, const RigaList &righeMovime
         AggiungiMovimentiCassa(tipoOrigine, righeMovimenti);
 }
 
-void JournalCalc::AggiungiMovimentiCassa(int, const RigaList &) {}
-
 void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righeMovimenti)
 {
     auto *doppia = qobject_cast<ContDoppia *>(applicazione);

@@ -190,6 +190,17 @@ void RigaList::RimuoviCampo(int ncd)
     }
 }
 
+void RigaList::RimuoviCampi(const int *ncd, int quanti)
+{
+    for (const auto &riga : righe) {
+        for (int i = 0; i < quanti; ++i) {
+            riga->campiDati.Rimuovi(ncd[i]);
+            if (!riga->campiSecondari.IsEmpty())
+                riga->campiSecondari.Rimuovi(ncd[i]);
+        }
+    }
+}
+
 void RigaList::TrimCampo(int ncd)
 {
     for (const auto &riga : righe) {

@@ -1,9 +1,9 @@
 #include "base/table/rigalist.h"
 
-#include "base/table/indicevalori.h"
-#include "base/table/strurigheestrai.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
+#include "base/table/indicevalori.h"
+#include "base/table/strurigheestrai.h"
 #include "system/apptext.h"
 #include "system/calcolatorehash.h"
 #include "system/carrotonda.h"

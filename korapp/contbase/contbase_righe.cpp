@@ -323,7 +323,10 @@ bool ContBase::MessaggiRigaItems(const TipoRigaItems &record)
 bool ContBase::MessaggiRigaMovimento(KDTabDati *tabella, const TipoMovBase &r)
 {
     MessaggiRiga m(GetCartella(), tabella, r.riga);
-    const QString data = CStringNumero::ConvSNumToDateLongYear(r.data);
+    // The date's text only for the messages that show it.
+    const QString data = r.primaDelPeriodo || r.dopoIlPeriodo
+                             ? CStringNumero::ConvSNumToDateLongYear(r.data)
+                             : QString();
     m.ErroreSenzaValore(r.senzaDataConCc, ContaMsg::errNessunaDataRegistrazione, kMovData);
     m.ErroreSenzaValore(r.dataBloccata, ContaMsg::errDataInferioreDataBloccoConta, kMovData);
     m.Errore(r.ivaNonTrovato, ContaMsg::errCodiceIvaNonTrovato, kMovCodIva, r.codiceIva);

@@ -34,7 +34,8 @@ void RimuoviCampi(KDTabDati *tabella, const Campi &campi)
 {
     if (!tabella)
         return;
-    tabella->GetRigaList(RigaList::IdListaBase).RimuoviCampi(std::data(campi), int(std::size(campi)));
+    tabella->GetRigaList(RigaList::IdListaBase)
+        .RimuoviCampi(std::data(campi), int(std::size(campi)));
 }
 
 QString TestoDatev(const KorCartella *cartella, const char *testo)

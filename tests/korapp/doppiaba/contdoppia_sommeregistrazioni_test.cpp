@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -41,6 +42,11 @@ struct CasoSomma
     int decimali;
     int modo;
 };
+
+void PrintTo(const CasoSomma &caso, std::ostream *os)
+{
+    *os << caso.nome;
+}
 
 class SommeRegistrazioniCelle : public ::testing::TestWithParam<CasoSomma>
 {};

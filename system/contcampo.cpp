@@ -208,7 +208,11 @@ void ContCampo::RimuoviColonne(int primaColonna, int ultimaColonna)
 
 void ContCampo::Svuota()
 {
-    m_voci.clear();
+    // QVector::clear detaches first: a shared vector would be copied only to be emptied.
+    if (m_voci.isDetached())
+        m_voci.clear();
+    else
+        m_voci = QVector<Voce>();
 }
 
 int ContCampo::TrovaColonna(const QString &testo) const
@@ -271,7 +275,7 @@ bool ContCampo::operator==(const ContCampo &altro) const
 
 void ContCampo::SetFromText(const QString &testo, QChar separatore, bool virgolette)
 {
-    m_voci.clear();
+    Svuota();
     const QChar virgoletta(QLatin1Char('"'));
     const QChar barra(QLatin1Char('\\'));
     int colonna = 1;
@@ -411,7 +415,7 @@ bool ContCampo::FromUShortArray(const ushort *units, int nUnits)
 
 bool ContCampo::FromByteArray(const QByteArray &bytes)
 {
-    m_voci.clear();
+    Svuota();
     // Marker byte 1, then v: v - 1 for v in 1..128, v + 383 for v in 129..255.
     const auto colonnaDa = [](uchar v) {
         return v == 0 ? -1 : (v <= 128 ? v - 1 : v + 383);

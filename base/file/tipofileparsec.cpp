@@ -212,12 +212,26 @@ bool TipoFileParsec::LeggiRecord()
     return m_versioneFormato >= kVersioneRecordUnita ? LeggiRecordUnita() : LeggiRecordByte();
 }
 
+bool TipoFileParsec::LeggiNelBuffer(qint64 n)
+{
+    const qint64 dimensione = GetDimensioneFile();
+    if (n <= 0 || dimensione < 0 || !m_device || !m_device->isReadable())
+        return LeggiDati(n, m_buffer);
+    if (n > dimensione - m_device->pos() || n > qint64(std::numeric_limits<int>::max()))
+        return FallisciFormato();
+    m_buffer.resize(int(n));
+    if (m_device->read(m_buffer.data(), n) != n) {
+        m_buffer.clear();
+        return FallisciFormato();
+    }
+    return true;
+}
+
 bool TipoFileParsec::LeggiRecordUnita()
 {
-    QByteArray intestazione;
-    if (!LeggiDati(kLunghezzaRecord, intestazione))
+    if (!LeggiNelBuffer(kLunghezzaRecord))
         return false;
-    const char *p = intestazione.constData();
+    const char *p = m_buffer.constData();
     m_tipoCorrente = Int16Da(p);
     m_livelloCorrente = qint8(p[2]);
     m_invertitoCorrente = quint8(p[3]);
@@ -228,19 +242,19 @@ bool TipoFileParsec::LeggiRecordUnita()
     if (m_lunghezzaCorrente <= 0)
         return true;
 
-    // 64-bit: 2 x length cannot overflow, and LeggiDati checks it against the file size.
-    QByteArray payload;
-    if (!LeggiDati(2 * qint64(m_lunghezzaCorrente), payload))
+    // 64-bit: 2 x length cannot overflow, and the read checks it against the file size.
+    if (!LeggiNelBuffer(2 * qint64(m_lunghezzaCorrente)))
         return false;
     const quint16 maschera = m_invertitoCorrente == 1 ? kMascheraUnita : 0;
-    QVector<quint16> unita(m_lunghezzaCorrente);
-    const char *b = payload.constData();
+    m_unita.resize(m_lunghezzaCorrente);
+    quint16 *unita = m_unita.data();
+    const char *b = m_buffer.constData();
     for (int i = 0; i < m_lunghezzaCorrente; ++i)
         unita[i] = Int16Da(b + 2 * i) ^ maschera;
     if (m_invertitoCorrente == 1)
         m_invertitoCorrente = 0;
     ContCampo campi;
-    if (!DecodificaCampi(unita.constData(), unita.size(), campi))
+    if (!DecodificaCampi(unita, m_lunghezzaCorrente, campi))
         return FallisciFormato();
     m_campiCorrenti = std::move(campi);
     return true;

@@ -103,6 +103,8 @@ private:
     bool FallisciDevice();
     void SvuotaCorrente();
     bool ScriviIntestazioneRecord(int tipoRecord, int invertito, qint32 lunghezza);
+    // As LeggiDati into m_buffer, whose memory serves record after record.
+    bool LeggiNelBuffer(qint64 n);
 
     QIODevice *m_device = nullptr;
     int m_codiceErrore = 0;
@@ -115,6 +117,8 @@ private:
     qint32 m_lunghezzaCorrente = 0;
     quint16 m_riservatoCorrente = 0;
     ContCampo m_campiCorrenti;
+    QByteArray m_buffer;
+    QVector<quint16> m_unita;
 
     int m_profonditaScrittura = 0;
     int m_versioneFormato = kVersioneFormato;

@@ -1,9 +1,9 @@
 #include "base/table/rigalist.h"
 
-#include "base/table/indicevalori.h"
-#include "base/table/strurigheestrai.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
+#include "base/table/indicevalori.h"
+#include "base/table/strurigheestrai.h"
 #include "system/apptext.h"
 #include "system/calcolatorehash.h"
 #include "system/carrotonda.h"
@@ -187,6 +187,17 @@ void RigaList::RimuoviCampo(int ncd)
     for (const auto &riga : righe) {
         riga->campiDati.Rimuovi(ncd);
         riga->campiSecondari.Rimuovi(ncd);
+    }
+}
+
+void RigaList::RimuoviCampi(const int *ncd, int quanti)
+{
+    for (const auto &riga : righe) {
+        for (int i = 0; i < quanti; ++i) {
+            riga->campiDati.Rimuovi(ncd[i]);
+            if (!riga->campiSecondari.IsEmpty())
+                riga->campiSecondari.Rimuovi(ncd[i]);
+        }
     }
 }
 

@@ -69,6 +69,8 @@ public:
 
     void SpostaCampo(int daNcd, int aNcd);
     void RimuoviCampo(int ncd);
+    // As RimuoviCampo for each field, in one pass over the rows.
+    void RimuoviCampi(const int *ncd, int quanti);
     void TrimCampo(int ncd);
     void ArrotondaCampo(int ncd, const CArrotonda &arrotonda, bool flag = false);
     bool SostituisciValore(int ncd, const QString &vecchio, const QString &nuovo);

@@ -29,6 +29,7 @@ class KorCartella;
 class ListaContCampo;
 class ParametriNuovaCartella;
 class RiferimentoConto;
+class SommeRegistrazioni;
 class TipoContiBase;
 class TipoFileApp;
 class TipoMovBase;
@@ -182,6 +183,12 @@ public:
     QString gruppoFornitori;
     // Set while the whole document is recalculated.
     bool ricalcoloInCorso = false;
+    // While set (a full recalculation), postings are summed here instead of
+    // being written cell by cell through the row hooks.
+    SommeRegistrazioni *sommeRegistrazioni = nullptr;
+    // The full recalculation posts cell by cell through the row hooks, as an
+    // edit does, instead of summing (slower; kept to check the sums against).
+    bool registraPerCella = false;
 
     // Account lookup and posting (contbase_registra.cpp).
     // How RegistraImportoConto posts an amount.

@@ -3,6 +3,7 @@
 #include "base/table/tipocolonna.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/sommeregistrazioni.h"
 #include "korapp/contbase/tipomovbase.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
@@ -87,26 +88,31 @@ bool ContBase::RegistraImportoConto(const QString &amount, int tableId, int row,
         cartella ? cartella->GetParametri().arrotonda : datiBaseConta.arrotondaDivisaBase;
     const int aggiungi = add ? kSomma : kSottrai;
     const int togli = add ? kSottrai : kSomma;
+    // The full recalculation sums the postings and writes them once.
+    const auto opera = [&](int ncd, const QString &testo, int operazione) {
+        if (sommeRegistrazioni != nullptr)
+            sommeRegistrazioni->Registra(tabella, row, ncd, testo, arrotonda, operazione);
+        else
+            tabella->CampoDatiOperazione(row, ncd, CDecimal(testo), arrotonda, operazione);
+    };
 
     if (modo == REGISTRA_INIZIO_PERIODO) {
-        tabella->CampoDatiOperazione(
-            row, kCampoInizioPeriodo, CDecimal(amount), arrotonda, aggiungi);
+        opera(kCampoInizioPeriodo, amount, aggiungi);
         return true;
     }
 
     const bool negativo = CStringNumero::ImportoGetSign(amount) < 0;
-    const CDecimal valore(negativo ? CStringNumero::ImportoSetSegnoPositivo(amount) : amount);
+    const QString valore = negativo ? CStringNumero::ImportoSetSegnoPositivo(amount) : amount;
     if (modo == REGISTRA_PERIODO_DARE_AVERE) {
-        tabella->CampoDatiOperazione(
-            row, negativo ? kCampoPeriodoAvere : kCampoPeriodoDare, valore, arrotonda, aggiungi);
+        opera(negativo ? kCampoPeriodoAvere : kCampoPeriodoDare, valore, aggiungi);
         return true;
     }
     if (negativo) {
-        tabella->CampoDatiOperazione(row, kCampoAvere, valore, arrotonda, aggiungi);
-        tabella->CampoDatiOperazione(row, kCampoSaldo, valore, arrotonda, togli);
+        opera(kCampoAvere, valore, aggiungi);
+        opera(kCampoSaldo, valore, togli);
     } else {
-        tabella->CampoDatiOperazione(row, kCampoDare, valore, arrotonda, aggiungi);
-        tabella->CampoDatiOperazione(row, kCampoSaldo, valore, arrotonda, aggiungi);
+        opera(kCampoDare, valore, aggiungi);
+        opera(kCampoSaldo, valore, aggiungi);
     }
     return true;
 }

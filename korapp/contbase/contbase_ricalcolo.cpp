@@ -240,9 +240,7 @@ void ContBase::RimuoviCampiTutte(KDTabDati *tabella, std::initializer_list<int> 
 {
     if (tabella == nullptr)
         return;
-    RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
-    for (const int ncd : campi)
-        righe.RimuoviCampo(ncd);
+    tabella->GetRigaList(RigaList::IdListaBase).RimuoviCampi(campi.begin(), int(campi.size()));
 }
 
 bool ContBase::RicalcolaRigheTabelle(std::initializer_list<KDTabDati *> tabelle, WaitTool *attesa)

@@ -11,6 +11,7 @@
 #include "system/langmodule.h"
 
 #include <initializer_list>
+#include <iterator>
 
 namespace {
 
@@ -33,9 +34,8 @@ void RimuoviCampi(KDTabDati *tabella, const Campi &campi)
 {
     if (!tabella)
         return;
-    RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
-    for (const int ncd : campi)
-        righe.RimuoviCampo(ncd);
+    tabella->GetRigaList(RigaList::IdListaBase)
+        .RimuoviCampi(std::data(campi), int(std::size(campi)));
 }
 
 QString TestoDatev(const KorCartella *cartella, const char *testo)

@@ -7,6 +7,7 @@
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contamsg.h"
+#include "korapp/contbase/sommeregistrazioni.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/doppiamsg.h"
 #include "korapp/doppiaba/tipocontidoppia.h"
@@ -360,14 +361,19 @@ void ContDoppia::AggiornaTotaliClasse(int classe,
         break;
     }
     const CArrotonda arrotonda = GetCartella()->GetParametri().arrotonda;
+    const int ncd = apertura ? kApertura : kSaldo;
+    const int operazione = aggiungi ? kSomma : kSottrai;
+    if (sommeRegistrazioni != nullptr) {
+        for (const int riga : righe) {
+            if (riga < tabTotali->GetNumeroRighe())
+                sommeRegistrazioni->Registra(tabTotali, riga, ncd, importo, arrotonda, operazione);
+        }
+        return;
+    }
     const CDecimal valore(importo);
     for (const int riga : righe) {
         if (riga < tabTotali->GetNumeroRighe())
-            tabTotali->CampoDatiOperazione(riga,
-                                           apertura ? kApertura : kSaldo,
-                                           valore,
-                                           arrotonda,
-                                           aggiungi ? kSomma : kSottrai);
+            tabTotali->CampoDatiOperazione(riga, ncd, valore, arrotonda, operazione);
     }
 }
 
@@ -396,13 +402,19 @@ static bool RegistraLato(ContDoppia *app,
         && tabConti->GetRighe().IsIndiceValido(ref.riga)) {
         const CArrotonda &arrotonda = app->datiBaseConta.arrotondaDivisaBase;
         const bool negativo = CStringNumero::ImportoGetSign(importoDivisa) < 0;
-        const CDecimal valore(CStringNumero::ImportoSetSegnoPositivo(importoDivisa));
+        const QString assoluto = CStringNumero::ImportoSetSegnoPositivo(importoDivisa);
         const int piu = aggiungi ? kSomma : kSottrai;
         const int meno = aggiungi ? kSottrai : kSomma;
-        tabConti->CampoDatiOperazione(
-            ref.riga, negativo ? kAvereDivisa : kDareDivisa, valore, arrotonda, piu);
-        tabConti->CampoDatiOperazione(
-            ref.riga, kSaldoDivisa, valore, arrotonda, negativo ? meno : piu);
+        const int lato = negativo ? kAvereDivisa : kDareDivisa;
+        const int saldo = negativo ? meno : piu;
+        if (SommeRegistrazioni *somme = app->sommeRegistrazioni) {
+            somme->Registra(tabConti, ref.riga, lato, assoluto, arrotonda, piu);
+            somme->Registra(tabConti, ref.riga, kSaldoDivisa, assoluto, arrotonda, saldo);
+        } else {
+            const CDecimal valore(assoluto);
+            tabConti->CampoDatiOperazione(ref.riga, lato, valore, arrotonda, piu);
+            tabConti->CampoDatiOperazione(ref.riga, kSaldoDivisa, valore, arrotonda, saldo);
+        }
     }
     return true;
 }

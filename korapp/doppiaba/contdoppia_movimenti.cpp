@@ -78,6 +78,13 @@ bool NumeriDiversi(const QString &a, const QString &b)
     return a != b && !(Decimale(a) == Decimale(b));
 }
 
+// A message id of the text class.
+template<typename Testo>
+struct Msg
+{
+    int id;
+};
+
 // Appends one message per set flag to the row's list, after the base ones.
 class MessaggiMovimento
 {
@@ -88,14 +95,14 @@ public:
         , m_tabella(tabella)
         , m_riga(riga)
     {}
-    void Aggiungi(bool segnato,
-                  const TextDef &testo,
-                  int tipo,
-                  int colonna,
-                  const QString &valore = QString())
+    // The message text is loaded only for a flag that is set.
+    template<typename Testo>
+    void
+    Aggiungi(bool segnato, Msg<Testo> id, int tipo, int colonna, const QString &valore = QString())
     {
         if (!segnato || m_msg == nullptr)
             return;
+        const Testo testo(id.id);
         MsgItem msg;
         msg.cartella = m_cartella;
         msg.dataUnit = m_tabella;
@@ -391,104 +398,108 @@ void ContDoppia::SegnalaMovimento(KDTabDati *tabella, const TipoMovDoppia &mov)
     MessaggiRigaMovimento(tabella, mov);
     MessaggiMovimento m(GetCartella(), tabella, mov.riga);
     if (mov.cambioInesatto)
-        m.Aggiungi(true, ContaMsg(ContaMsg::errCambioInesatto), kMsgErrore, kMovCambio);
+        m.Aggiungi(true, Msg<ContaMsg>{ContaMsg::errCambioInesatto}, kMsgErrore, kMovCambio);
     else if (mov.cambioSottoMinimo)
-        m.Aggiungi(true, ContaMsg(ContaMsg::errCambioInferioreAlMinimo), kMsgErrore, kMovCambio);
+        m.Aggiungi(
+            true, Msg<ContaMsg>{ContaMsg::errCambioInferioreAlMinimo}, kMsgErrore, kMovCambio);
     else if (mov.cambioSopraMassimo)
-        m.Aggiungi(true, ContaMsg(ContaMsg::errCambioSuperioreAlMassimo), kMsgErrore, kMovCambio);
+        m.Aggiungi(
+            true, Msg<ContaMsg>{ContaMsg::errCambioSuperioreAlMassimo}, kMsgErrore, kMovCambio);
     m.Aggiungi(mov.divisaNonTrovata,
-               ContaMsg(ContaMsg::errDivisaMovNonTrovata),
+               Msg<ContaMsg>{ContaMsg::errDivisaMovNonTrovata},
                kMsgErrore,
                kMovDivisa,
                mov.divisa);
     m.Aggiungi(mov.importiBaseDiversi,
-               ContaMsg(ContaMsg::errImportoDivisaBaseDiverso),
+               Msg<ContaMsg>{ContaMsg::errImportoDivisaBaseDiverso},
                kMsgErrore,
                kMovImportoDivisa);
-    m.Aggiungi(
-        mov.cambioConImportiBase, ContaMsg(ContaMsg::errCambioDivisaBase), kMsgErrore, kMovCambio);
+    m.Aggiungi(mov.cambioConImportiBase,
+               Msg<ContaMsg>{ContaMsg::errCambioDivisaBase},
+               kMsgErrore,
+               kMovCambio);
     m.Aggiungi(mov.mancaImportoBase && !mov.divisaNonTrovata,
-               ContaMsg(ContaMsg::errMancaImportoInDivisaBase),
+               Msg<ContaMsg>{ContaMsg::errMancaImportoInDivisaBase},
                kMsgErrore,
                kMovImportoDivisa);
     m.Aggiungi(mov.mancaImportoDivisa,
-               ContaMsg(ContaMsg::errMancaImportoInDivisa),
+               Msg<ContaMsg>{ContaMsg::errMancaImportoInDivisa},
                kMsgErrore,
                kMovImportoDivisa);
 
     const RiferimentoConto &dare = mov.contoDare;
     m.Aggiungi(dare.nonTrovato,
-               DoppiaMsg(DoppiaMsg::errContoDareNonTrovato),
+               Msg<DoppiaMsg>{DoppiaMsg::errContoDareNonTrovato},
                kMsgErrore,
                kMovContoDare,
                dare.testo);
     m.Aggiungi(dare.disabilitato,
-               ContaMsg(ContaMsg::errContoNonUsare),
+               Msg<ContaMsg>{ContaMsg::errContoNonUsare},
                kMsgErrore,
                kMovContoDare,
                dare.testo);
     m.Aggiungi(dare.senzaTipo,
-               DoppiaMsg(DoppiaMsg::wrnContoDareSenzaClasse),
+               Msg<DoppiaMsg>{DoppiaMsg::wrnContoDareSenzaClasse},
                kMsgAvviso,
                kMovContoDare,
                dare.testo);
     m.Aggiungi(dare.errore2,
-               DoppiaMsg(DoppiaMsg::errContoDareNonInDivisaReg),
+               Msg<DoppiaMsg>{DoppiaMsg::errContoDareNonInDivisaReg},
                kMsgErrore,
                kMovContoDare,
                dare.testo);
     m.Aggiungi(dare.avviso,
-               DoppiaMsg(DoppiaMsg::errContoDareConIvaNonInDivisaBase),
+               Msg<DoppiaMsg>{DoppiaMsg::errContoDareConIvaNonInDivisaBase},
                kMsgErrore,
                kMovContoDare,
                dare.testo);
     m.Aggiungi(dare.erroreSegmenti,
-               DoppiaMsg(DoppiaMsg::errRipartizioneContoDareNonTrovata),
+               Msg<DoppiaMsg>{DoppiaMsg::errRipartizioneContoDareNonTrovata},
                kMsgErrore,
                kMovContoDare,
                dare.segmentiErrati.join(QLatin1Char(' ')));
     m.Aggiungi(mov.ivaImponibileNonInBase,
-               DoppiaMsg(DoppiaMsg::wrnIvaBaseImponibileConImportoNonInDivisaBase),
+               Msg<DoppiaMsg>{DoppiaMsg::wrnIvaBaseImponibileConImportoNonInDivisaBase},
                kMsgAvviso,
                kMovCodIva);
     m.Aggiungi(mov.ivaDareSenzaConto,
-               DoppiaMsg(DoppiaMsg::wrnIvaInDareSenzaContoDare),
+               Msg<DoppiaMsg>{DoppiaMsg::wrnIvaInDareSenzaContoDare},
                kMsgAvviso,
                kMovCodIva);
 
     const RiferimentoConto &avere = mov.contoAvere;
     m.Aggiungi(avere.nonTrovato,
-               DoppiaMsg(DoppiaMsg::errContoAvereNonTrovato),
+               Msg<DoppiaMsg>{DoppiaMsg::errContoAvereNonTrovato},
                kMsgErrore,
                kMovContoAvere,
                avere.testo);
     m.Aggiungi(avere.disabilitato,
-               ContaMsg(ContaMsg::errContoNonUsare),
+               Msg<ContaMsg>{ContaMsg::errContoNonUsare},
                kMsgErrore,
                kMovContoAvere,
                avere.testo);
     m.Aggiungi(avere.senzaTipo,
-               DoppiaMsg(DoppiaMsg::wrnContoAvereSenzaClasse),
+               Msg<DoppiaMsg>{DoppiaMsg::wrnContoAvereSenzaClasse},
                kMsgAvviso,
                kMovContoAvere,
                avere.testo);
     m.Aggiungi(avere.errore2,
-               DoppiaMsg(DoppiaMsg::errContoAvereNonInDivisaReg),
+               Msg<DoppiaMsg>{DoppiaMsg::errContoAvereNonInDivisaReg},
                kMsgErrore,
                kMovContoAvere,
                avere.testo);
     m.Aggiungi(avere.avviso,
-               DoppiaMsg(DoppiaMsg::errContoAvereConIvaNonInDivisaBase),
+               Msg<DoppiaMsg>{DoppiaMsg::errContoAvereConIvaNonInDivisaBase},
                kMsgErrore,
                kMovContoAvere,
                avere.testo);
     m.Aggiungi(avere.erroreSegmenti,
-               DoppiaMsg(DoppiaMsg::errRipartizioneContoAvereNonTrovata),
+               Msg<DoppiaMsg>{DoppiaMsg::errRipartizioneContoAvereNonTrovata},
                kMsgErrore,
                kMovContoAvere,
                avere.segmentiErrati.join(QLatin1Char(' ')));
     m.Aggiungi(mov.ivaAvereSenzaConto,
-               DoppiaMsg(DoppiaMsg::wrnIvaInAvereSenzaContoAvere),
+               Msg<DoppiaMsg>{DoppiaMsg::wrnIvaInAvereSenzaContoAvere},
                kMsgAvviso,
                kMovCodIva);
 }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
+
+#include <QString>
+
+#include <unordered_map>
+#include <vector>
+
+class KDTabDati;
+
+// The postings of a full recalculation, summed per cell and written once.
+// Each cell starts from its stored value at its first posting and, as the
+// stepwise road does, is rounded by the posting's rule after every addition
+// and goes back to zero when a result is not a number. Amounts with no more
+// decimals than the rule are added as scaled integers, exactly; any other
+// amount switches the cell to decimal arithmetic.
+class SommeRegistrazioni
+{
+public:
+    static constexpr int kSomma = 1;
+    static constexpr int kSottrai = 2;
+
+    // operazione: kSomma or kSottrai. The amount is a number text in the internal form.
+    void Registra(KDTabDati *tabella,
+                  int riga,
+                  int ncd,
+                  const QString &importo,
+                  const CArrotonda &arrotonda,
+                  int operazione);
+    // Writes every sum into its cell (a zero empties it) without the row
+    // hooks, marks the tables modified and tells their views once per column.
+    // The sums are emptied.
+    void Scrivi();
+    bool IsVuota() const { return m_somme.empty(); }
+
+private:
+    struct Somma
+    {
+        KDTabDati *tabella = nullptr;
+        int riga = 0;
+        int ncd = 0;
+        CArrotonda arrotonda;
+        int decimali = 0;   // of the scaled integer
+        bool intera = true; // the sum is in unita, else in valore
+        qint64 unita = 0;
+        CDecimal valore;
+    };
+
+    Somma &Trova(KDTabDati *tabella, int riga, int ncd, const CArrotonda &arrotonda);
+    static void InDecimale(Somma &somma);
+
+    std::vector<KDTabDati *> m_tabelle;
+    std::unordered_map<quint64, size_t> m_indice;
+    std::vector<Somma> m_somme;
+};

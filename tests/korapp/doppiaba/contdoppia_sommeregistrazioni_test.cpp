@@ -1,0 +1,260 @@
+#include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
+#include "base/table/tiporiga.h"
+#include "korapp/cambi/storicocambi.h"
+#include "korapp/contbase/sommeregistrazioni.h"
+#include "korapp/doppiaba/contdoppia.h"
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
+#include "system/contcampo.h"
+#include "tests/korapp/contbase/contbasetestsupport.h"
+#include "tests/korapp/doppiaba/contdoppiatestsupport.h"
+#include "tests/support/casename.h"
+#include "tests/support/qstringprinter.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+namespace {
+
+using contbasetest::Riga;
+using contbasetest::T;
+using contdoppiatest::DocumentoDoppia;
+using contdoppiatest::StrumentiProva;
+using S = StoricoCambi;
+
+constexpr int CONTI = ContBase::ID_TAB_CONTI;
+constexpr int MOVIMENTI = ContBase::ID_TAB_MOVIMENTI;
+constexpr int TOTALI = ContBase::ID_TAB_TOTALI;
+constexpr int CODICIIVA = ContBase::ID_TAB_CODICIIVA;
+
+constexpr int kCella = 1025;
+
+// A cell's stored value, then postings (amount, add); the summed cell must
+// read as the stepwise text operations leave it.
+struct CasoSomma
+{
+    const char *nome;
+    const char *iniziale;
+    std::vector<std::pair<const char *, bool>> importi;
+    int decimali;
+    int modo;
+};
+
+void PrintTo(const CasoSomma &caso, std::ostream *os)
+{
+    *os << caso.nome;
+}
+
+class SommeRegistrazioniCelle : public ::testing::TestWithParam<CasoSomma>
+{};
+
+TEST_P(SommeRegistrazioniCelle, summed_cell_equals_the_stepwise_text_operations)
+{
+    const CasoSomma &caso = GetParam();
+    DocumentoDoppia doc(T(100, 100));
+    KDTabDati *totali = doc.Tabella(TOTALI);
+    ASSERT_GT(totali->GetNumeroRighe(), 0);
+    RigaList &righe = totali->GetRigaList(RigaList::IdListaBase);
+    righe.At(0).CampoDatiSetString(kCella, QString::fromLatin1(caso.iniziale));
+    const CArrotonda arrotonda(caso.decimali, caso.modo);
+
+    ContCampo attesa;
+    attesa.SetValore(kCella, QString::fromLatin1(caso.iniziale));
+    SommeRegistrazioni somme;
+    for (const auto &[importo, somma] : caso.importi) {
+        attesa.SetDecimal(kCella, QString::fromLatin1(importo), arrotonda, somma ? 1 : 2);
+        somme.Registra(totali,
+                       0,
+                       kCella,
+                       QString::fromLatin1(importo),
+                       arrotonda,
+                       somma ? SommeRegistrazioni::kSomma : SommeRegistrazioni::kSottrai);
+    }
+    // Nothing is written before Scrivi.
+    EXPECT_EQ(righe.At(0).CampoDatiGetString(kCella), QString::fromLatin1(caso.iniziale));
+    somme.Scrivi();
+    EXPECT_TRUE(somme.IsVuota());
+    EXPECT_EQ(righe.At(0).CampoDatiGetString(kCella), attesa.GetValore(kCella));
+}
+
+constexpr int SU = CArrotonda::ARROT_HALF_UP;
+constexpr int PARI = CArrotonda::ARROT_HALF_EVEN;
+constexpr int V4 = CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4;
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi,
+    SommeRegistrazioniCelle,
+    ::testing::Values(
+        CasoSomma{"empty_cell_sums", "", {{"1.5", true}, {"2.25", true}, {"0.75", false}}, 2, SU},
+        CasoSomma{"stored_short_text_is_reformatted", "7.1", {{"0", true}}, 2, SU},
+        CasoSomma{"back_to_zero_empties_the_cell", "10.00", {{"10", false}}, 2, SU},
+        CasoSomma{"negative_results", "", {{"3.10", false}, {"0.05", true}}, 2, SU},
+        CasoSomma{"more_decimals_rounded_at_each_step",
+                  "",
+                  {{"0.005", true}, {"0.005", true}, {"0.005", true}},
+                  2,
+                  SU},
+        CasoSomma{"half_even_at_each_step", "", {{"0.125", true}, {"0.125", true}}, 2, PARI},
+        CasoSomma{"compatibility_rounding", "", {{"0.3349", true}, {"1.004", true}}, 2, V4},
+        CasoSomma{"stored_value_with_more_decimals", "2.330000", {{"1", true}}, 2, SU},
+        CasoSomma{"stored_value_rounded_by_the_first_posting", "2.345", {{"1", true}}, 2, SU},
+        CasoSomma{"not_a_number_resets_to_zero",
+                  "5.00",
+                  {{"1.00", true}, {"abc", true}, {"2.00", true}},
+                  2,
+                  SU},
+        CasoSomma{"exponent_text", "", {{"1E+3", true}, {"2.5", true}}, 2, SU},
+        CasoSomma{"beyond_the_integer_digits",
+                  "",
+                  {{"99999999999999.99", true}, {"99999999999999.99", true}, {"0.01", true}},
+                  2,
+                  SU},
+        CasoSomma{"no_decimals", "", {{"12.6", true}, {"3", true}}, 0, SU},
+        CasoSomma{"four_decimals", "", {{"0.00005", true}, {"1.2345", true}}, 4, SU},
+        CasoSomma{"many_decimals_rule", "", {{"1.123456789012", true}}, 10, SU}),
+    korvel::NomiCasi(&CasoSomma::nome));
+
+// A document with VAT, currencies, segments and cost centres: the accounts
+// EUR and GBP with segments :A and :B, cost centres .P1 and ,P2, two VAT
+// codes and transactions on every road (VAT inclusive and on the credit
+// side, currency at the table rate and at an entered one, a segment the
+// chart lacks, a disabled account, a reversed cost centre, an amount with
+// more decimals than the document).
+DocumentoDoppia CreaDocumentoCompleto(bool perCella)
+{
+    DocumentoDoppia doc(T(100, 130));
+    doc.ImpostaDivisaBase(QStringLiteral("EUR"));
+    DatiBaseConta &dati = doc.app->datiBaseConta;
+    dati.contoUtiliDiCambio = QStringLiteral("4900");
+    dati.contoPerditeDiCambio = QStringLiteral("3900");
+    dati.dataInizio = QStringLiteral("20260101");
+    dati.dataFine = QStringLiteral("20261231");
+    doc.app->registraPerCella = perCella;
+
+    doc.Aggiungi(ContBase::ID_TAB_CAMBI,
+                 Riga({{S::CD_CAMBI_ID_SIGLA_DIVISA, "GBP"},
+                       {S::CD_CAMBI_DIVISARIF, "EUR"},
+                       {S::CD_CAMBI_MOLT, "-1"},
+                       {S::CD_CAMBI_CAMBIO, "1.20"},
+                       {S::CD_CAMBI_APER, "1.10"}}));
+    const auto conto = [&doc](const char *id,
+                              const char *classe,
+                              const char *divisa,
+                              const char *apertura = nullptr,
+                              const char *gr = nullptr) {
+        TipoRiga riga = Riga({{1011, id}, {1012, id}, {1013, classe}, {1050, divisa}});
+        if (apertura != nullptr)
+            riga.CampoDatiSetString(1051, QString::fromLatin1(apertura));
+        if (gr != nullptr)
+            riga.CampoDatiSetString(1014, QString::fromLatin1(gr));
+        return doc.Aggiungi(CONTI, riga);
+    };
+    conto("1000", "1", "EUR", "2000.00", "10");
+    conto("1010", "1", "GBP", "1000.00", "10");
+    conto("1100", "1", "EUR");
+    conto("2000", "2", "EUR", "-3100.00", "20");
+    conto("2200", "2", "EUR", nullptr, "20");
+    conto("3000", "3", "EUR", nullptr, "30");
+    conto("3900", "3", "EUR", nullptr, "30");
+    conto("4000", "4", "EUR", nullptr, "40");
+    conto("4900", "4", "EUR", nullptr, "40");
+    conto(":A", "", "EUR");
+    conto(":B", "", "EUR");
+    conto(".P1", "", "EUR");
+    conto(",P2", "", "GBP");
+    doc.Aggiungi(CONTI, Riga({{1010, "10"}, {1012, "Assets"}, {1014, "00"}}));
+    doc.Aggiungi(CONTI, Riga({{1010, "20"}, {1012, "Liabilities"}, {1014, "00"}}));
+    doc.Aggiungi(CONTI, Riga({{1010, "30"}, {1012, "Expenses"}, {1014, "02"}}));
+    doc.Aggiungi(CONTI, Riga({{1010, "40"}, {1012, "Income"}, {1014, "02"}}));
+    doc.Aggiungi(CONTI, Riga({{1010, "02"}, {1012, "Result"}, {1014, "00"}}));
+    doc.Aggiungi(CONTI, Riga({{1010, "00"}, {1012, "Difference"}}));
+    doc.Tabella(CONTI)
+        ->GetRigaList(RigaList::IdListaBase)
+        .At(2)
+        .CampoDatiSetString(1021, QStringLiteral("2"));
+
+    doc.Aggiungi(CODICIIVA, Riga({{1011, "V8"}, {1016, "8.00"}, {1017, "2200"}}));
+    doc.Aggiungi(CODICIIVA, Riga({{1011, "A8"}, {1016, "8.00"}, {1015, "1"}, {1017, "2200"}}));
+
+    const std::vector<std::initializer_list<std::pair<int, const char *>>> movimenti = {
+        {{1010, "20260110"}, {1350, "3000:A"}, {1351, "1000"}, {1370, "EUR"}, {1371, "250.00"}},
+        {{1010, "20260111"},
+         {1350, "1000"},
+         {1351, "4000:B"},
+         {1370, "EUR"},
+         {1371, "108.00"},
+         {1111, "V8"},
+         {1020, "P1"}},
+        {{1010, "20260112"},
+         {1350, "3000"},
+         {1351, "1000"},
+         {1370, "EUR"},
+         {1371, "54.00"},
+         {1111, "A8"},
+         {1020, "-P1"}},
+        {{1010, "20260115"}, {1350, "1010"}, {1351, "4000"}, {1370, "GBP"}, {1371, "500.00"}},
+        {{1010, "20260120"},
+         {1350, "3000"},
+         {1351, "1010"},
+         {1370, "GBP"},
+         {1371, "100.00"},
+         {1372, "1.25"},
+         {1373, "-1"},
+         {1021, "P2"}},
+        {{1010, "20260121"}, {1350, "3000:C"}, {1351, "1000"}, {1370, "EUR"}, {1371, "10.00"}},
+        {{1010, "20260122"}, {1350, "1100"}, {1351, "1000"}, {1370, "EUR"}, {1371, "5.00"}},
+        {{1010, "20260123"}, {1350, "3000"}, {1351, "1000"}, {1370, "EUR"}, {1371, "33.333"}},
+        {{1010, "20260124"}, {1350, "1010"}, {1351, "2000"}, {1370, "GBP"}, {1371, "0.01"}},
+        {{1010, "20260125"}, {1351, "1000:A"}, {1370, "EUR"}, {1371, "-12.50"}},
+    };
+    for (const auto &campi : movimenti)
+        doc.Aggiungi(MOVIMENTI, Riga(campi));
+    return doc;
+}
+
+TEST(ContDoppiaSommeRegistrazioni, summed_and_cell_by_cell_recalculations_give_the_same_document)
+{
+    std::vector<std::vector<RigaList>> tabelle;
+    std::vector<QStringList> messaggi;
+    for (const bool perCella : {true, false}) {
+        StrumentiProva strumenti;
+        DocumentoDoppia doc = CreaDocumentoCompleto(perCella);
+        doc.app->Ricalcola();
+        std::vector<RigaList> righe;
+        for (const int id : {CONTI, MOVIMENTI, TOTALI, CODICIIVA})
+            righe.push_back(doc.Tabella(id)->GetRighe());
+        tabelle.push_back(righe);
+        messaggi.push_back(strumenti.Messaggi());
+        // The document has something on every road.
+        int conto = -1;
+        ASSERT_TRUE(doc.Tabella(CONTI)->TrovaRiga(1011, QStringLiteral(".P1"), conto));
+        EXPECT_FALSE(doc.Campo(CONTI, conto, 1025).isEmpty());
+        ASSERT_TRUE(doc.Tabella(CONTI)->TrovaRiga(1011, QStringLiteral(":A"), conto));
+        EXPECT_FALSE(doc.Campo(CONTI, conto, 1025).isEmpty());
+        ASSERT_TRUE(doc.Tabella(CONTI)->TrovaRiga(1011, QStringLiteral(",P2"), conto));
+        EXPECT_FALSE(doc.Campo(CONTI, conto, 1052).isEmpty());
+        ASSERT_TRUE(doc.Tabella(CONTI)->TrovaRiga(1011, QStringLiteral("2200"), conto));
+        EXPECT_FALSE(doc.Campo(CONTI, conto, 1025).isEmpty());
+        EXPECT_FALSE(doc.Campo(TOTALI, 0, 1025).isEmpty());
+        EXPECT_FALSE(strumenti.Messaggi().isEmpty());
+    }
+    ASSERT_EQ(tabelle[0].size(), tabelle[1].size());
+    for (size_t t = 0; t < tabelle[0].size(); ++t) {
+        const RigaList &perCella = tabelle[0][t];
+        const RigaList &sommate = tabelle[1][t];
+        ASSERT_EQ(perCella.Count(), sommate.Count()) << "table " << t;
+        for (int i = 0; i < perCella.Count(); ++i) {
+            EXPECT_EQ(perCella.At(i).GetCampiDati().ToText(QLatin1Char(';'), true),
+                      sommate.At(i).GetCampiDati().ToText(QLatin1Char(';'), true))
+                << "table " << t << " row " << i;
+            EXPECT_EQ(perCella.At(i).marcatore, sommate.At(i).marcatore)
+                << "table " << t << " row " << i;
+        }
+    }
+    EXPECT_EQ(messaggi[0], messaggi[1]);
+}
+
+} // namespace

@@ -39,8 +39,8 @@ public:
     // "Initial balance" rows of the accounts.
     void AggiungiAperture(int tipoOrigine);
     void AggiungiApertureDoppia(KDTabDati *tabella, int tipoOrigine);
-    // Income and expense documents and cash books; their row types come
-    // with that application, until then they add nothing.
+    // Opening rows of the accounts of income and expense documents and cash
+    // books; cost centres only with their separate lines.
     void AggiungiApertureCassa(KDTabDati *tabella, int tipoOrigine);
 
     // "Previous year amount" rows from the Prior column, dated data.
@@ -50,8 +50,8 @@ public:
     // Transaction rows (journalcalc_movimenti.cpp): one line per posting.
     void AggiungiMovimenti(int tipoOrigine, const RigaList &righeMovimenti);
     void AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righeMovimenti);
-    // Income and expense documents and cash books; nothing until that
-    // application's transaction check exists.
+    // Account, category, VAT and cost-centre lines of the transactions of
+    // income and expense documents and cash books.
     void AggiungiMovimentiCassa(int tipoOrigine, const RigaList &righeMovimenti);
     // VAT code columns of a row with a VatCode.
     void AggiungiDatiIva(TipoRiga &riga);

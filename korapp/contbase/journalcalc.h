@@ -10,6 +10,8 @@
 class ContBase;
 class JournalTransactions;
 class KDTabDati;
+class RiferimentoConto;
+class TipoMovBase;
 class TipoRiga;
 
 // Builds the journal rows of one accounting file for a journal: openings,
@@ -70,6 +72,17 @@ public:
     bool HasMovimentiSenzaData() const { return movimentiSenzaData; }
 
 private:
+    // The VAT line of a transaction: a posted side whose amount has the
+    // VAT's sign becomes its contra account (type 8), else the group's contra
+    // account keeps the type so far; the description takes the VAT prefix.
+    void AggiungiLineaIva(TipoRiga &riga,
+                          const TipoMovBase &mov,
+                          const RiferimentoConto *contoNegativo,
+                          const RiferimentoConto *contoPositivo,
+                          const QString &contoGruppo,
+                          int &tipoContropartita,
+                          const QString &prefissoIva,
+                          const QString &codiceCompleto);
     // The transaction-currency columns of one row; the rate of the last
     // transaction is kept, since its lines follow each other.
     void DatiDivisaRiga(TipoRiga &riga);

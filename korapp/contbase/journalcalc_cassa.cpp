@@ -231,29 +231,14 @@ void JournalCalc::AggiungiMovimentiCassa(int tipoOrigine, const RigaList &righeM
             lineaConto(categoria, conto, conConto);
 
         if (conIva || (p.addVatInfo && !mov.codiceIva.isEmpty())) {
-            QString contropartita = contoGruppo;
-            mov.GetImportiContoIva(importo, importoDivisa);
-            const int segno = CStringNumero::ImportoGetSign(importo);
-            if (conConto && segno < 0) {
-                contropartita = conto.codice;
-                tipoContropartita = 8;
-            } else if (conCategoria && segno > 0) {
-                contropartita = categoria.codice;
-                tipoContropartita = 8;
-            }
-            riga.CampoDatiSetString(J::J_VAT_IS_VAT_OPERATION, QStringLiteral("1"));
-            riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT, contropartita);
-            riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT_TYPE, Codice(tipoContropartita));
-            riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(J::CONTO_NORMALE));
-            const QString descrizione = riga.CampoDatiGetString(J::J_DESCRIPTION);
-            riga.CampoDatiSetString(J::J_DESCRIPTION, prefissoIva + descrizione);
-            AggiungiRigaConto(riga,
-                              mov.contoIva.codice,
-                              mov.contoIva.testo5,
-                              importo,
-                              importoDivisa,
-                              mov.contoIva.codiceCompleto);
-            riga.CampoDatiSetString(J::J_DESCRIPTION, descrizione);
+            AggiungiLineaIva(riga,
+                             mov,
+                             conConto ? &conto : nullptr,
+                             conCategoria ? &categoria : nullptr,
+                             contoGruppo,
+                             tipoContropartita,
+                             prefissoIva,
+                             mov.contoIva.codiceCompleto);
             conLinee = true;
         }
         // The cost-centre lines carry their centre as account, not in JCC.

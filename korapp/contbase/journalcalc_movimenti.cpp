@@ -184,29 +184,14 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
         lineaParentesi(avere);
 
         if (conIva || (p.addVatInfo && !mov.codiceIva.isEmpty())) {
-            QString contropartita = contoGruppo;
-            mov.GetImportiContoIva(importo, importoDivisa);
-            const int segno = CStringNumero::ImportoGetSign(importo);
-            if (conDare && segno < 0) {
-                contropartita = dare.codice;
-                tipoContropartita = 8;
-            } else if (conAvere && segno > 0) {
-                contropartita = avere.codice;
-                tipoContropartita = 8;
-            }
-            riga.CampoDatiSetString(J::J_VAT_IS_VAT_OPERATION, QStringLiteral("1"));
-            riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT, contropartita);
-            riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT_TYPE, Codice(tipoContropartita));
-            riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(J::CONTO_NORMALE));
-            const QString descrizione = riga.CampoDatiGetString(J::J_DESCRIPTION);
-            riga.CampoDatiSetString(J::J_DESCRIPTION, prefissoIva + descrizione);
-            AggiungiRigaConto(riga,
-                              mov.contoIva.codice,
-                              mov.contoIva.testo5,
-                              importo,
-                              importoDivisa,
-                              CodiceCompleto(mov.contoIva));
-            riga.CampoDatiSetString(J::J_DESCRIPTION, descrizione);
+            AggiungiLineaIva(riga,
+                             mov,
+                             conDare ? &dare : nullptr,
+                             conAvere ? &avere : nullptr,
+                             contoGruppo,
+                             tipoContropartita,
+                             prefissoIva,
+                             CodiceCompleto(mov.contoIva));
             conLinee = true;
         }
         riga.CampoDatiRemove(J::J_CONTRA_ACCOUNT);
@@ -271,4 +256,40 @@ void JournalCalc::AggiungiDatiIva(TipoRiga &riga)
                                     ? positivo
                                     : QLatin1Char('-') + positivo);
     }
+}
+
+void JournalCalc::AggiungiLineaIva(TipoRiga &riga,
+                                   const TipoMovBase &mov,
+                                   const RiferimentoConto *contoNegativo,
+                                   const RiferimentoConto *contoPositivo,
+                                   const QString &contoGruppo,
+                                   int &tipoContropartita,
+                                   const QString &prefissoIva,
+                                   const QString &codiceCompleto)
+{
+    QString importo;
+    QString importoDivisa;
+    QString contropartita = contoGruppo;
+    mov.GetImportiContoIva(importo, importoDivisa);
+    const int segno = CStringNumero::ImportoGetSign(importo);
+    if (contoNegativo != nullptr && segno < 0) {
+        contropartita = contoNegativo->codice;
+        tipoContropartita = 8;
+    } else if (contoPositivo != nullptr && segno > 0) {
+        contropartita = contoPositivo->codice;
+        tipoContropartita = 8;
+    }
+    riga.CampoDatiSetString(J::J_VAT_IS_VAT_OPERATION, QStringLiteral("1"));
+    riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT, contropartita);
+    riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT_TYPE, Codice(tipoContropartita));
+    riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(J::CONTO_NORMALE));
+    const QString descrizione = riga.CampoDatiGetString(J::J_DESCRIPTION);
+    riga.CampoDatiSetString(J::J_DESCRIPTION, prefissoIva + descrizione);
+    AggiungiRigaConto(riga,
+                      mov.contoIva.codice,
+                      mov.contoIva.testo5,
+                      importo,
+                      importoDivisa,
+                      codiceCompleto);
+    riga.CampoDatiSetString(J::J_DESCRIPTION, descrizione);
 }

@@ -32,14 +32,8 @@ double Secondi(Orologio::duration durata)
 void BM_RicalcolaDoppia(benchmark::State &state)
 {
     const int transazioni = static_cast<int>(state.range(0));
-    MsgMgr msgMgr;
-    msgMgr.SetFunzioneBeep([] {});
-    DialoghiNulli dialoghi;
-    KorCartMgr mgr;
-    ToolMgr::SetMsgMgr(&msgMgr);
-    ToolMgr::SetDialoghi(&dialoghi);
-    ToolMgr::SetCartMgr(&mgr);
-    ContDoppia::Registra();
+    korvelbench::StrumentiBench strumenti;
+    KorCartMgr &mgr = strumenti.mgr;
     const QString percorso = korvelbench::CreaFileDoppiaBench(
         transazioni, QDir::temp().filePath(QStringLiteral("korvel-bench")));
     if (percorso.isEmpty()) {
@@ -56,7 +50,7 @@ void BM_RicalcolaDoppia(benchmark::State &state)
         KorCartella *cartella = mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
         const auto t1 = Orologio::now();
         if (cartella == nullptr) {
-            qWarning("%s", qPrintable(msgMgr.GetTestoMessaggi()));
+            qWarning("%s", qPrintable(strumenti.msgMgr.GetTestoMessaggi()));
             state.SkipWithError("the document does not open");
             break;
         }
@@ -82,9 +76,6 @@ void BM_RicalcolaDoppia(benchmark::State &state)
     state.counters["recalc_s"] = ricalcolo / n;
     state.counters["read_s"] = lettura / n;
     state.counters["peak_MB"] = PeakRssMb();
-    ToolMgr::SetCartMgr(nullptr);
-    ToolMgr::SetDialoghi(nullptr);
-    ToolMgr::SetMsgMgr(nullptr);
 }
 
 BENCHMARK(BM_RicalcolaDoppia)

@@ -4,6 +4,7 @@
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/tabellecartella.h"
 #include "base/document/tipofileapp.h"
+#include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
@@ -73,6 +74,22 @@ QString Senza(const QString &importo)
 }
 
 } // namespace
+
+StrumentiBench::StrumentiBench()
+{
+    msgMgr.SetFunzioneBeep([] {});
+    ToolMgr::SetMsgMgr(&msgMgr);
+    ToolMgr::SetDialoghi(&dialoghi);
+    ToolMgr::SetCartMgr(&mgr);
+    ContDoppia::Registra();
+}
+
+StrumentiBench::~StrumentiBench()
+{
+    ToolMgr::SetCartMgr(nullptr);
+    ToolMgr::SetDialoghi(nullptr);
+    ToolMgr::SetMsgMgr(nullptr);
+}
 
 QString PercorsoGenJournal()
 {

@@ -1,8 +1,26 @@
 #pragma once
 
+#include "base/document/idialoghi.h"
+#include "base/document/korcartmgr.h"
+#include "base/services/msgmgr.h"
+
 #include <QString>
 
 namespace korvelbench {
+
+// The program's message list, silent dialogs and document manager while it
+// lives, with the double-entry application registered.
+struct StrumentiBench
+{
+    StrumentiBench();
+    ~StrumentiBench();
+    StrumentiBench(const StrumentiBench &) = delete;
+    StrumentiBench &operator=(const StrumentiBench &) = delete;
+
+    MsgMgr msgMgr;
+    DialoghiNulli dialoghi;
+    KorCartMgr mgr;
+};
 
 // Path of the journal generator: $KORVEL_GEN_JOURNAL, else the one next to
 // the source tree.

@@ -68,14 +68,8 @@ int ContiDiversi(const J &journal, const RigaList &conti)
 void BM_JournalCompleto(benchmark::State &state)
 {
     const int transazioni = static_cast<int>(state.range(0));
-    MsgMgr msgMgr;
-    msgMgr.SetFunzioneBeep([] {});
-    DialoghiNulli dialoghi;
-    KorCartMgr mgr;
-    ToolMgr::SetMsgMgr(&msgMgr);
-    ToolMgr::SetDialoghi(&dialoghi);
-    ToolMgr::SetCartMgr(&mgr);
-    ContDoppia::Registra();
+    korvelbench::StrumentiBench strumenti;
+    KorCartMgr &mgr = strumenti.mgr;
     const QString percorso = korvelbench::CreaFileDoppiaBench(
         transazioni, QDir::temp().filePath(QStringLiteral("korvel-bench")));
     if (percorso.isEmpty()) {
@@ -123,9 +117,6 @@ void BM_JournalCompleto(benchmark::State &state)
     state.counters["table_s"] = tabella / n;
     state.counters["above_document_MB"] = memoria;
     state.counters["accounts_differing"] = diversi;
-    ToolMgr::SetCartMgr(nullptr);
-    ToolMgr::SetDialoghi(nullptr);
-    ToolMgr::SetMsgMgr(nullptr);
 }
 
 BENCHMARK(BM_JournalCompleto)

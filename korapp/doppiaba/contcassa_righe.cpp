@@ -418,16 +418,17 @@ bool ContCassa::RicalcolaRigaBudget(const PosizioneCella &posizione, bool applic
 bool ContCassa::RegistraRiferimento(
     const RiferimentoConto &ref, const QString &importo, bool aggiungi, int modo, bool differenza)
 {
+    // Read once for the difference and the sign.
+    const CDecimal valore(importo);
     if (differenza && modo == REGISTRA_DARE_AVERE) {
         CDecimal &diff = datiBaseConta.differenzaContiCategorie;
-        const CDecimal valore(importo);
         const bool somma = (ref.tipoTabella == ID_TAB_CONTI) == aggiungi;
         if (somma)
             diff += valore;
         else
             diff -= valore;
     }
-    RegistraImportoConto(importo, ref.tipoTabella, ref.riga, aggiungi, modo);
+    RegistraImportoConto(importo, valore.GetSign(), ref.tipoTabella, ref.riga, aggiungi, modo);
     if (differenza)
         RegistraImportoSegmenti(ref.codiceCompleto, importo, aggiungi, modo);
     return true;

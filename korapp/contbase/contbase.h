@@ -206,6 +206,9 @@ public:
     // false the operation is reversed. Zero results leave the field empty.
     bool RegistraImportoConto(
         const QString &amount, int tableId, int row, bool add, int modo = REGISTRA_DARE_AVERE);
+    // The same with the amount's sign (-1, 0, 1) already known to the caller.
+    bool RegistraImportoConto(
+        const QString &amount, int segno, int tableId, int row, bool add, int modo);
     // Posts into the segment rows (:A, ::B ...) of the account text that
     // exist, at most ten levels; the account itself is not posted.
     bool RegistraImportoSegmenti(const QString &accountText,

@@ -71,6 +71,15 @@ bool ContBase::RegistraImportoConto(const QString &amount, int tableId, int row,
 {
     if (amount.isEmpty())
         return true;
+    return RegistraImportoConto(
+        amount, CStringNumero::ImportoGetSign(amount), tableId, row, add, modo);
+}
+
+bool ContBase::RegistraImportoConto(
+    const QString &amount, int segno, int tableId, int row, bool add, int modo)
+{
+    if (amount.isEmpty())
+        return true;
     KDTabDati *tabella = nullptr;
     if (tableId == ID_TAB_CONTI)
         tabella = tabConti;
@@ -101,7 +110,7 @@ bool ContBase::RegistraImportoConto(const QString &amount, int tableId, int row,
         return true;
     }
 
-    const bool negativo = CStringNumero::ImportoGetSign(amount) < 0;
+    const bool negativo = segno < 0;
     const QString valore = negativo ? CStringNumero::ImportoSetSegnoPositivo(amount) : amount;
     if (modo == REGISTRA_PERIODO_DARE_AVERE) {
         opera(negativo ? kCampoPeriodoAvere : kCampoPeriodoDare, valore, aggiungi);

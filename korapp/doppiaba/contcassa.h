@@ -3,7 +3,6 @@
 #include "korapp/contbase/contbase.h"
 #include "system/cdecimal.h"
 
-#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -155,25 +154,4 @@ private:
                              bool aggiungi,
                              int modo,
                              bool differenza);
-    // During the full recalculation the postings are summed here and written
-    // once per cell at the end of the rows.
-    struct SommeRegistrazioni
-    {
-        struct Somma
-        {
-            CDecimal entrate;
-            CDecimal uscite; // without sign
-        };
-        // (table, row) -> the postings of accounts, categories and the VAT
-        // account, which make the difference between the two, and those of
-        // their segments and of the cost centres.
-        QHash<qint64, Somma> righe;
-        QHash<qint64, Somma> altre;
-    };
-    // A posting of a transaction into the sums, with its segments for an
-    // account, a category or the VAT account; false when the reference posts
-    // nothing.
-    bool Accumula(const RiferimentoConto &ref, bool escluso, bool centroCosto);
-    void ScriviSomme();
-    std::unique_ptr<SommeRegistrazioni> somme;
 };

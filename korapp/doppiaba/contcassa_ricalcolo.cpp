@@ -11,6 +11,7 @@
 #include "korapp/contbase/funzionirighe.h"
 #include "korapp/contbase/livelloricalcolo.h"
 #include "korapp/contbase/parametrireport.h"
+#include "korapp/contbase/sommeregistrazioni.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/tipoconticassa.h"
 #include "korapp/doppiaba/tipomovcassa.h"
@@ -259,12 +260,16 @@ void ContCassa::Ricalcola()
             if (tabBudget != nullptr)
                 RimuoviCampiTutte(tabella, {1035});
         }
-        somme = std::make_unique<SommeRegistrazioni>();
+        // The postings are summed and written once per cell.
+        SommeRegistrazioni somme;
+        sommeRegistrazioni = registraPerCella ? nullptr : &somme;
+        const auto senzaSomme = qScopeGuard([this] { sommeRegistrazioni = nullptr; });
         // An interrupted pass sets every pending flag and says so.
         const bool completo = RicalcolaRigheTabelle(
             {tabCategorie, tabConti, tabCodiciIva, tabMovimenti, tabBudget}, attesa.GetWaitTool());
         // Also the rows visited before an interruption keep their postings.
-        ScriviSomme();
+        sommeRegistrazioni = nullptr;
+        somme.Scrivi();
         if (completo) {
             LivelloRicalcolo finale(false, kPassiFinali);
             RicalcolaSaldiCassa(false);

@@ -15,9 +15,6 @@
 #include "system/cdecimal.h"
 #include "system/contcampo.h"
 #include "system/cstringnumero.h"
-#include "system/tipocampoconparti.h"
-
-#include <QHash>
 
 #include <algorithm>
 #include <initializer_list>
@@ -418,103 +415,20 @@ bool ContCassa::RicalcolaRigaBudget(const PosizioneCella &posizione, bool applic
     return true;
 }
 
-namespace {
-
-qint64 Chiave(int idTabella, int riga)
-{
-    return (qint64(idTabella) << 32) | qint64(quint32(riga));
-}
-
-} // namespace
-
-bool ContCassa::Accumula(const RiferimentoConto &ref, bool escluso, bool centroCosto)
-{
-    if (!ref.registra || escluso || ref.importo.isEmpty() || ref.riga < 0
-        || GetTabellaConti(ref.tipoTabella) == nullptr)
-        return false;
-    const CDecimal valore(ref.importo);
-    // The reference's amount is without sign: negativo makes it an expense.
-    const auto somma = [&valore, &ref](SommeRegistrazioni::Somma &totale) {
-        if (ref.negativo)
-            totale.uscite += valore;
-        else
-            totale.entrate += valore;
-    };
-    if (centroCosto) {
-        somma(somme->altre[Chiave(ref.tipoTabella, ref.riga)]);
-        return true;
-    }
-    somma(somme->righe[Chiave(ref.tipoTabella, ref.riga)]);
-    if (!ref.codiceCompleto.isEmpty()) {
-        const TipoCampoConParti parti = GetTipoCampoConParti();
-        const int n = std::min(parti.GetPartCount(ref.codiceCompleto), 11);
-        for (int i = 1; i < n; ++i) {
-            const QString parte = parti.GetPartByIndex(ref.codiceCompleto, i);
-            if (parte.isEmpty())
-                continue;
-            int idTabella = 0;
-            int riga = -1;
-            if (TrovaConto(TipoCampoConParti::ConstructId(parte, i), idTabella, riga))
-                somma(somme->altre[Chiave(idTabella, riga)]);
-        }
-    }
-    return true;
-}
-
-void ContCassa::ScriviSomme()
-{
-    if (!somme)
-        return;
-    const CArrotonda arrotonda = GetCartella()->GetParametri().arrotonda;
-    using Somme = QHash<qint64, SommeRegistrazioni::Somma>;
-    const auto scrivi = [this, &arrotonda](const Somme &somme, bool differenza) {
-        for (auto it = somme.cbegin(); it != somme.cend(); ++it) {
-            const int idTabella = int(it.key() >> 32);
-            const int riga = int(quint32(it.key() & 0xffffffff));
-            KDTabDati *tabella = GetTabellaConti(idTabella);
-            if (tabella == nullptr || !tabella->GetRighe().IsIndiceValido(riga))
-                continue;
-            const CDecimal netto = it.value().entrate - it.value().uscite;
-            if (differenza) {
-                if (idTabella == ID_TAB_CONTI)
-                    datiBaseConta.differenzaContiCategorie += netto;
-                else
-                    datiBaseConta.differenzaContiCategorie -= netto;
-            }
-            TipoRiga &r = tabella->GetRigaList(RigaList::IdListaBase).At(riga);
-            const auto aggiungi = [&r, &arrotonda](int ncd, const CDecimal &importo) {
-                if (importo.IsZero())
-                    return;
-                const CDecimal nuovo =
-                    (Decimale(r.CampoDatiGetRef(ncd)) + importo).Arrotonda(arrotonda);
-                r.CampoDatiSetString(ncd, nuovo.GetAsQString(arrotonda));
-            };
-            aggiungi(kEntrate, it.value().entrate);
-            aggiungi(kUscite, it.value().uscite);
-            aggiungi(kSaldo, netto);
-        }
-    };
-    scrivi(somme->righe, true);
-    scrivi(somme->altre, false);
-    somme.reset();
-    for (KDTabDati *tabella : {tabConti, tabCategorie})
-        if (tabella)
-            tabella->SetModificato(true);
-}
-
 bool ContCassa::RegistraRiferimento(
     const RiferimentoConto &ref, const QString &importo, bool aggiungi, int modo, bool differenza)
 {
+    // Read once for the difference and the sign.
+    const CDecimal valore(importo);
     if (differenza && modo == REGISTRA_DARE_AVERE) {
         CDecimal &diff = datiBaseConta.differenzaContiCategorie;
-        const CDecimal valore(importo);
         const bool somma = (ref.tipoTabella == ID_TAB_CONTI) == aggiungi;
         if (somma)
             diff += valore;
         else
             diff -= valore;
     }
-    RegistraImportoConto(importo, ref.tipoTabella, ref.riga, aggiungi, modo);
+    RegistraImportoConto(importo, valore.GetSign(), ref.tipoTabella, ref.riga, aggiungi, modo);
     if (differenza)
         RegistraImportoSegmenti(ref.codiceCompleto, importo, aggiungi, modo);
     return true;
@@ -522,8 +436,6 @@ bool ContCassa::RegistraRiferimento(
 
 bool ContCassa::RegistraConto(const TipoMovCassa &mov, bool aggiungi, int modo)
 {
-    if (somme && aggiungi && modo == REGISTRA_DARE_AVERE)
-        return Accumula(mov.conto, mov.escluso, false);
     QString importo;
     if (!mov.GetImportoConto(importo))
         return false;
@@ -532,8 +444,6 @@ bool ContCassa::RegistraConto(const TipoMovCassa &mov, bool aggiungi, int modo)
 
 bool ContCassa::RegistraCategoria(const TipoMovCassa &mov, bool aggiungi, int modo)
 {
-    if (somme && aggiungi && modo == REGISTRA_DARE_AVERE)
-        return Accumula(mov.categoria, mov.escluso, false);
     QString importo;
     if (!mov.GetImportoCategoria(importo))
         return false;
@@ -547,8 +457,6 @@ bool ContCassa::RegistraImportiRiferimento(const TipoMovCassa &mov,
                                            bool aggiungi,
                                            int modo)
 {
-    if (somme && aggiungi && modo == REGISTRA_DARE_AVERE)
-        return Accumula(ref, mov.escluso, centroCosto);
     QString importo;
     QString importoDivisa;
     if (!(mov.*importi)(importo, importoDivisa) || importo.isEmpty())

@@ -263,6 +263,8 @@ bool ContCampo::operator==(const ContCampo &altro) const
 {
     if (m_voci.size() != altro.m_voci.size())
         return false;
+    if (m_voci.constData() == altro.m_voci.constData())
+        return true;
     // Both vectors are sorted by column, so equal maps are equal element by element.
     for (int i = 0; i < m_voci.size(); ++i) {
         const Voce &a = m_voci.at(i);

@@ -19,6 +19,7 @@
 namespace {
 
 // Transactions and budget.
+constexpr int kMovData = 1010;
 constexpr int kMovDescrizione = 1012;
 constexpr int kMovDesCc[3] = {1028, 1029, 1025};
 constexpr int kMovQuantita = 1035;
@@ -568,10 +569,37 @@ bool ContDoppia::CompletaIvaDaConti(TipoRiga &riga, const PosizioneCella &posizi
     return cambiato;
 }
 
+void ContDoppia::LeggiMovimentoPerDivisa(const PosizioneCella &posizione,
+                                         const TipoRiga &riga,
+                                         TipoMovDoppia &mov)
+{
+    const DatiBaseConta &d = datiBaseConta;
+    mov.Inizializza(posizione.riga);
+    mov.data = riga.CampoDatiGetString(kMovData);
+    if (riga.tipoRiga == 2)
+        return;
+    if (d.conMultiDivisa)
+        mov.importoDivisa = riga.CampoDatiGetString(kMovImportoDivisa);
+    const TipoCampoConParti parti = GetTipoCampoConParti();
+    for (const auto &lato : {std::make_pair(kMovContoDare, &mov.contoDare),
+                             std::make_pair(kMovContoAvere, &mov.contoAvere)}) {
+        const QString codice =
+            parti.GetPartByIndex(GetCodiceValido(riga.CampoDatiGetRef(lato.first)), 0);
+        if (codice.isEmpty())
+            continue;
+        int trovata = -1;
+        if (!TrovaRigaConto(codice, trovata) || trovata < 0)
+            continue;
+        lato.second->riga = trovata;
+        if (d.conMultiDivisa)
+            lato.second->testo5 = tabConti->GetRighe().At(trovata).CampoDatiGetString(kContoDivisa);
+    }
+}
+
 bool ContDoppia::ControllaECompletaDivisa(TipoRiga &riga, const PosizioneCella &posizione)
 {
     TipoMovDoppia mov;
-    ControllaMovimento(posizione, riga, mov);
+    LeggiMovimentoPerDivisa(posizione, riga, mov);
     const TipoRiga prima(riga);
     CompletaDivisaMovimento(riga, mov);
     return !(riga.GetCampiDati() == prima.GetCampiDati());

@@ -193,7 +193,8 @@ void ContDoppia::ControllaDivisaMovimento(const PosizioneCella &posizione,
         if (!mov.importoDivisa.isEmpty() && NumeriDiversi(mov.importoBaseCalcolato, mov.importo))
             mov.importiBaseDiversi = true;
         else if (!NumeriDiversi(mov.importoBaseCalcolato, mov.importo) && !mov.cambio.isEmpty()
-                 && CStringNumero::ConvToi(mov.cambio.section(QLatin1Char('.'), 0, 0)) != 1)
+                 && CStringNumero::ConvToi(mov.cambio.left(mov.cambio.indexOf(QLatin1Char('.'))))
+                        != 1)
             mov.cambioConImportiBase = true;
     } else {
         TipoRiga rigaCambio;

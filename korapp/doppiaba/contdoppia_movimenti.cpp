@@ -601,9 +601,9 @@ bool ContDoppia::ControllaECompletaDivisa(TipoRiga &riga, const PosizioneCella &
 {
     TipoMovDoppia mov;
     LeggiMovimentoPerDivisa(posizione, riga, mov);
-    const TipoRiga prima(riga);
+    const ContCampo prima = riga.GetCampiDati();
     CompletaDivisaMovimento(riga, mov);
-    return !(riga.GetCampiDati() == prima.GetCampiDati());
+    return !(riga.GetCampiDati() == prima);
 }
 
 bool ContDoppia::CompletaRigaMovimento(TipoRiga &riga, const PosizioneCella &posizione)

@@ -192,6 +192,26 @@ bool ContCampo::Rimuovi(int colonna)
     return true;
 }
 
+void ContCampo::RimuoviOrdinate(const int *colonne, int quanti)
+{
+    const int *const fine = colonne + quanti;
+    const auto daTogliere = [&colonne, fine](const Voce &voce) {
+        while (colonne != fine && *colonne < voce.colonna)
+            ++colonne;
+        return colonne != fine && *colonne == voce.colonna;
+    };
+    const auto primo = std::find_if(m_voci.cbegin(), m_voci.cend(), daTogliere);
+    if (primo == m_voci.cend())
+        return;
+    QVector<Voce> restanti;
+    restanti.reserve(m_voci.size() - 1);
+    restanti.append(m_voci.mid(0, int(primo - m_voci.cbegin())));
+    for (auto it = primo + 1; it != m_voci.cend(); ++it)
+        if (!daTogliere(*it))
+            restanti.append(*it);
+    m_voci = std::move(restanti);
+}
+
 void ContCampo::RimuoviColonne(int primaColonna, int ultimaColonna)
 {
     if (primaColonna > ultimaColonna)
@@ -263,6 +283,8 @@ bool ContCampo::operator==(const ContCampo &altro) const
 {
     if (m_voci.size() != altro.m_voci.size())
         return false;
+    if (m_voci.constData() == altro.m_voci.constData())
+        return true;
     // Both vectors are sorted by column, so equal maps are equal element by element.
     for (int i = 0; i < m_voci.size(); ++i) {
         const Voce &a = m_voci.at(i);

@@ -68,6 +68,9 @@ public:
     bool CopiaValore(int colonna, const ContCampo &altro);
     bool SpostaValore(int daColonna, int aColonna);
     bool Rimuovi(int colonna);
+    // As Rimuovi for each column, in one pass; colonne ascending. A map
+    // holding none of them is left untouched (not even detached).
+    void RimuoviOrdinate(const int *colonne, int quanti);
     void RimuoviColonne(int primaColonna, int ultimaColonna);
     void Svuota();
     // Gives back the spare capacity; a shared container gets a tight copy of

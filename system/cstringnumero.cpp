@@ -330,8 +330,17 @@ QString CStringNumero::ImportoInvertiSegno(const QString &text)
 
 QString CStringNumero::ImportoSetSegnoNegativo(const QString &text)
 {
-    const QString positive = ImportoSetSegnoPositivo(text);
-    return positive.isEmpty() ? positive : kMinus + positive;
+    int start = 0;
+    while (start < text.size() && text.at(start) == kMinus)
+        ++start;
+    if (start == text.size())
+        return text.mid(start);
+    // One allocation: the sign and the digits.
+    QString negative;
+    negative.reserve(1 + text.size() - start);
+    negative.append(kMinus);
+    negative.append(text.constData() + start, text.size() - start);
+    return negative;
 }
 
 QString CStringNumero::ImportoSetSegnoPositivo(const QString &text)

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 RigaList::RigaList(const RigaList &altra)
     : ultimoId(altra.ultimoId)
@@ -192,12 +193,12 @@ void RigaList::RimuoviCampo(int ncd)
 
 void RigaList::RimuoviCampi(const int *ncd, int quanti)
 {
+    std::vector<int> ordinati(ncd, ncd + quanti);
+    std::sort(ordinati.begin(), ordinati.end());
     for (const auto &riga : righe) {
-        for (int i = 0; i < quanti; ++i) {
-            riga->campiDati.Rimuovi(ncd[i]);
-            if (!riga->campiSecondari.IsEmpty())
-                riga->campiSecondari.Rimuovi(ncd[i]);
-        }
+        riga->campiDati.RimuoviOrdinate(ordinati.data(), quanti);
+        if (!riga->campiSecondari.IsEmpty())
+            riga->campiSecondari.RimuoviOrdinate(ordinati.data(), quanti);
     }
 }
 

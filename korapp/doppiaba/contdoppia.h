@@ -68,7 +68,8 @@ public:
     // Reads and checks a Transactions or Budget row into the record: the
     // posted amounts of both sides, the currency data and one flag per
     // problem, with the row's check state. Never changes the row; true.
-    bool ControllaMovimento(const PosizioneCella &posizione, const TipoRiga &riga, TipoMovDoppia &mov);
+    bool
+    ControllaMovimento(const PosizioneCella &posizione, const TipoRiga &riga, TipoMovDoppia &mov);
     // The row's messages: the base ones, then those of the record.
     void SegnalaMovimento(KDTabDati *tabella, const TipoMovDoppia &mov);
     // Fields 1353, 1354 and 1123 from the amount and the VAT; true when changed.
@@ -76,7 +77,8 @@ public:
     // VAT code and VAT number of a transaction from its accounts; true when
     // the row changed.
     bool CompletaIvaDaConti(TipoRiga &riga, const PosizioneCella &posizione, bool forzato);
-    // The check, then the completion of the currency fields on that reading.
+    // The completion of the currency fields on the row's check, as read
+    // before it; true when the row changed.
     bool ControllaECompletaDivisa(TipoRiga &riga, const PosizioneCella &posizione);
     // Row recalculation of Transactions, Budget and transaction-like user
     // tables: aggiungi false before an edit removes the row's postings, true
@@ -139,9 +141,8 @@ public:
     // A new double-entry document made from the income and expense
     // application; null when the dialog is cancelled or the new document is
     // of another kind.
-    static KorCartella *CreaDaEntrateUscite(ContCassa *sorgente,
-                                            const ParametriNuovaCartella &parametri,
-                                            bool dialogo);
+    static KorCartella *
+    CreaDaEntrateUscite(ContCassa *sorgente, const ParametriNuovaCartella &parametri, bool dialogo);
 
     // --- Currencies and exchange rates ---
 
@@ -275,6 +276,12 @@ private:
                                   const TipoRiga &riga,
                                   TipoMovDoppia &mov);
     void ControllaCentriCosto(TipoMovDoppia &mov);
+    // Only what the currency completion reads of the check (the date, the
+    // amount in currency, the rows and currencies of both accounts), read as
+    // ControllaMovimento reads it; the rest of the record stays initial.
+    void LeggiMovimentoPerDivisa(const PosizioneCella &posizione,
+                                 const TipoRiga &riga,
+                                 TipoMovDoppia &mov);
     // Item, VAT, quantity and currency completion of an edited row, then the
     // amounts of the sides; true when the row changed.
     bool CompletaRigaMovimento(TipoRiga &riga, const PosizioneCella &posizione);

@@ -19,6 +19,7 @@
 namespace {
 
 // Transactions and budget.
+constexpr int kMovData = 1010;
 constexpr int kMovDescrizione = 1012;
 constexpr int kMovDesCc[3] = {1028, 1029, 1025};
 constexpr int kMovQuantita = 1035;
@@ -192,7 +193,8 @@ void ContDoppia::ControllaDivisaMovimento(const PosizioneCella &posizione,
         if (!mov.importoDivisa.isEmpty() && NumeriDiversi(mov.importoBaseCalcolato, mov.importo))
             mov.importiBaseDiversi = true;
         else if (!NumeriDiversi(mov.importoBaseCalcolato, mov.importo) && !mov.cambio.isEmpty()
-                 && CStringNumero::ConvToi(mov.cambio.section(QLatin1Char('.'), 0, 0)) != 1)
+                 && CStringNumero::ConvToi(mov.cambio.left(mov.cambio.indexOf(QLatin1Char('.'))))
+                        != 1)
             mov.cambioConImportiBase = true;
     } else {
         TipoRiga rigaCambio;
@@ -568,13 +570,40 @@ bool ContDoppia::CompletaIvaDaConti(TipoRiga &riga, const PosizioneCella &posizi
     return cambiato;
 }
 
+void ContDoppia::LeggiMovimentoPerDivisa(const PosizioneCella &posizione,
+                                         const TipoRiga &riga,
+                                         TipoMovDoppia &mov)
+{
+    const DatiBaseConta &d = datiBaseConta;
+    mov.Inizializza(posizione.riga);
+    mov.data = riga.CampoDatiGetString(kMovData);
+    if (riga.tipoRiga == 2)
+        return;
+    if (d.conMultiDivisa)
+        mov.importoDivisa = riga.CampoDatiGetString(kMovImportoDivisa);
+    const TipoCampoConParti parti = GetTipoCampoConParti();
+    for (const auto &lato : {std::make_pair(kMovContoDare, &mov.contoDare),
+                             std::make_pair(kMovContoAvere, &mov.contoAvere)}) {
+        const QString codice =
+            parti.GetPartByIndex(GetCodiceValido(riga.CampoDatiGetRef(lato.first)), 0);
+        if (codice.isEmpty())
+            continue;
+        int trovata = -1;
+        if (!TrovaRigaConto(codice, trovata) || trovata < 0)
+            continue;
+        lato.second->riga = trovata;
+        if (d.conMultiDivisa)
+            lato.second->testo5 = tabConti->GetRighe().At(trovata).CampoDatiGetString(kContoDivisa);
+    }
+}
+
 bool ContDoppia::ControllaECompletaDivisa(TipoRiga &riga, const PosizioneCella &posizione)
 {
     TipoMovDoppia mov;
-    ControllaMovimento(posizione, riga, mov);
-    const TipoRiga prima(riga);
+    LeggiMovimentoPerDivisa(posizione, riga, mov);
+    const ContCampo prima = riga.GetCampiDati();
     CompletaDivisaMovimento(riga, mov);
-    return !(riga.GetCampiDati() == prima.GetCampiDati());
+    return !(riga.GetCampiDati() == prima);
 }
 
 bool ContDoppia::CompletaRigaMovimento(TipoRiga &riga, const PosizioneCella &posizione)

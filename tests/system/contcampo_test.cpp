@@ -2,6 +2,7 @@
 
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
+#include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 
 #include <QByteArray>
@@ -12,7 +13,6 @@
 
 #include <ostream>
 #include <vector>
-#include "tests/support/casename.h"
 
 // Readable failure output; static so that each test file may have its own.
 static void PrintTo(const ContCampo &cc, std::ostream *os)
@@ -174,6 +174,27 @@ TEST(ContCampo, copia_sposta_rimuovi)
     EXPECT_FALSE(righe.Rimuovi(1));
 }
 
+// One pass over a sorted list equals one Rimuovi per column.
+TEST(ContCampo, removing_a_sorted_list_equals_removing_each_column)
+{
+    const ContCampo origine = Crea({{1, "a"}, {2, "b"}, {3, "c"}, {5, "e"}, {9, "i"}});
+    const std::vector<std::vector<int>> elenchi = {
+        {}, {4, 6, 10}, {1}, {9}, {2, 2, 5}, {0, 1, 2, 3, 5, 9, 12}, {3, 4, 5, 8}};
+    for (const std::vector<int> &elenco : elenchi) {
+        ContCampo atteso = origine;
+        for (int colonna : elenco)
+            atteso.Rimuovi(colonna);
+        ContCampo ottenuto = origine;
+        ottenuto.RimuoviOrdinate(elenco.data(), int(elenco.size()));
+        EXPECT_EQ(ottenuto, atteso) << elenco.size();
+    }
+    // A map holding none of the columns keeps sharing its data.
+    ContCampo condiviso = origine;
+    const int assenti[] = {4, 7};
+    condiviso.RimuoviOrdinate(assenti, 2);
+    EXPECT_EQ(condiviso.Voci().constData(), origine.Voci().constData());
+}
+
 TEST(ContCampo, search_and_iteration)
 {
     const ContCampo cc = Crea({{3, "b"}, {7, "a"}, {12, "b"}});
@@ -251,8 +272,7 @@ const TestoCase kTesti[] = {
     {"\"say \\\"hi\\\"\";2", ';', true, {{1, "say \"hi\""}, {2, "2"}}, nullptr},
     {"ab\"c\"d,e", ',', true, {{1, "abcd"}, {2, "e"}}, "abcd,e"},
 };
-INSTANTIATE_TEST_SUITE_P(Testi, ContCampoTesto, ::testing::ValuesIn(kTesti),
-                         korvel::NomiValori());
+INSTANTIATE_TEST_SUITE_P(Testi, ContCampoTesto, ::testing::ValuesIn(kTesti), korvel::NomiValori());
 
 TEST(ContCampo, to_text_pads_to_the_minimum_count)
 {
@@ -459,7 +479,9 @@ const ImportoCase kImporti[] = {
     {"10.456", "99", 4, "10.46"},
     {"0.001", "", 9, ""},
 };
-INSTANTIATE_TEST_SUITE_P(Importi, ContCampoImporto, ::testing::ValuesIn(kImporti),
+INSTANTIATE_TEST_SUITE_P(Importi,
+                         ContCampoImporto,
+                         ::testing::ValuesIn(kImporti),
                          korvel::NomiValori());
 
 TEST(ContCampo, set_decimal_ignores_invalid_columns)

@@ -1065,4 +1065,83 @@ INSTANTIATE_TEST_SUITE_P(
                    "-1"}),
     korvel::NomiCasi(&CasoValuta::nome));
 
+// The currency completion reads only part of the check; what it writes must
+// be what it writes on the full check of the same row.
+struct CasoCompletaDivisa
+{
+    const char *nome;
+    Campo campi[8];
+    bool generata; // a generated row (type 2)
+};
+
+class ContDoppiaCompletaDivisa : public ::testing::TestWithParam<CasoCompletaDivisa>
+{};
+
+TEST_P(ContDoppiaCompletaDivisa, completion_equals_the_one_on_the_full_check)
+{
+    const CasoCompletaDivisa &c = GetParam();
+    Documento doc;
+    TipoRiga riga = RigaDa(c.campi);
+    if (c.generata)
+        riga.tipoRiga = 2;
+    const int r = doc.Aggiungi(MOV, riga);
+    const PosizioneCella posizione = doc.Posizione(r);
+
+    TipoRiga attesa(doc.RigaDi(MOV, r));
+    TipoMovDoppia mov;
+    doc.app->ControllaMovimento(posizione, attesa, mov);
+    const ContCampo prima = attesa.GetCampiDati();
+    doc.app->CompletaDivisaMovimento(attesa, mov);
+
+    TipoRiga completata(doc.RigaDi(MOV, r));
+    EXPECT_EQ(doc.app->ControllaECompletaDivisa(completata, posizione),
+              !(attesa.GetCampiDati() == prima));
+    EXPECT_TRUE(completata.GetCampiDati() == attesa.GetCampiDati())
+        << completata.GetCampiDati().ToText(QLatin1Char(';'), false).toStdString() << " / "
+        << attesa.GetCampiDati().ToText(QLatin1Char(';'), false).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi,
+    ContDoppiaCompletaDivisa,
+    ::testing::Values(
+        CasoCompletaDivisa{"currency_of_the_debit_account",
+                           {{M_DARE, "1010"}, {M_AVERE, "1000"}, {M_IMPDIV, "100.00"}},
+                           false},
+        CasoCompletaDivisa{"currency_of_the_credit_account",
+                           {{M_DARE, "1000"}, {M_AVERE, "1020"}, {M_IMPDIV, "100.00"}},
+                           false},
+        CasoCompletaDivisa{"segment_and_sign_on_the_accounts",
+                           {{M_DARE, "-1010:A"}, {M_AVERE, "1000"}, {M_IMPDIV, "10.00"}},
+                           false},
+        CasoCompletaDivisa{"bracketed_and_unknown_accounts",
+                           {{M_DARE, "[1010]"}, {M_AVERE, "9999"}, {M_IMPDIV, "10.00"}},
+                           false},
+        CasoCompletaDivisa{"disabled_account_still_gives_its_currency",
+                           {{M_DARE, "1100"}, {M_AVERE, "1010"}, {M_IMPDIV, "10.00"}},
+                           false},
+        CasoCompletaDivisa{
+            "basic_currency_from_amount_in_currency",
+            {{M_DARE, "3000"}, {M_AVERE, "1000"}, {M_DIVISA, "EUR"}, {M_IMPDIV, "250.00"}},
+            false},
+        CasoCompletaDivisa{"rate_typed",
+                           {{M_DATA, "20260301"},
+                            {M_DARE, "3000"},
+                            {M_AVERE, "1010"},
+                            {M_DIVISA, "GBP"},
+                            {M_IMPDIV, "100.00"},
+                            {M_CAMBIO, "1.25"}},
+                           false},
+        CasoCompletaDivisa{
+            "opening_document_type", {{1030, "01"}, {M_DARE, "1010"}, {M_IMPDIV, "100.00"}}, false},
+        CasoCompletaDivisa{
+            "unknown_currency", {{M_DARE, "1000"}, {M_DIVISA, "XYZ"}, {M_IMPDIV, "50.00"}}, false},
+        CasoCompletaDivisa{"amount_only_in_basic_currency",
+                           {{M_DARE, "1000"}, {M_AVERE, "2000"}, {M_IMPORTO, "50.00"}},
+                           false},
+        CasoCompletaDivisa{"generated_row_reads_no_account",
+                           {{M_DARE, "1010"}, {M_AVERE, "1000"}, {M_IMPDIV, "100.00"}},
+                           true}),
+    korvel::NomiCasi(&CasoCompletaDivisa::nome));
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "base/services/ricalcolotabella.h"
 
+#include "base/document/korcartella.h"
 #include "base/services/indicechiavi.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
@@ -117,6 +118,9 @@ void OrdinaAlbero(const IndiceChiavi &indice, RigaList &righe)
     StruCampiChiaviSort chiavi;
     chiavi.campoChiave[0] = RicalcoloTabella::NcdChiaveSort;
     chiavi.ascendente[0] = true;
+    // Digit runs by value, so member 3 comes before member 10.
+    chiavi.tipoValoreCampo[0] = 0;
+    chiavi.stringNumeric[0] = true;
     righe.Sort(chiavi);
     righe.RimuoviCampo(RicalcoloTabella::NcdChiaveSort);
 }
@@ -319,9 +323,15 @@ bool RicalcoloTabella::TotaliPerLivello(const IndiceChiavi &indice,
         CArrotonda arrotonda;
         std::array<CDecimal, kLivelli> accumulatori;
     };
+    // The column's decimals with the document's rounding mode.
+    const KorCartella *documento = tabella->GetDocumento();
     std::vector<Colonna> colonne;
-    for (const int ncd : indice.GetListaChiavi())
-        colonne.push_back({ncd, tabella->GetColonnaByNcd(ncd).GetDefCampo().arrotondamento, {}});
+    for (const int ncd : indice.GetListaChiavi()) {
+        CArrotonda arrotonda = tabella->GetColonnaByNcd(ncd).GetDefCampo().arrotondamento;
+        if (documento)
+            arrotonda.SetMode(documento->GetParametri().arrotonda.GetMode());
+        colonne.push_back({ncd, arrotonda, {}});
+    }
 
     RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
     bool livelloUnoVisto = false;

@@ -248,6 +248,7 @@ TEST_P(CicliTest, FinisceSempre)
     ASSERT_EQ(messaggi.size(), 1u);
     EXPECT_EQ(messaggi[0].testo, AppMsg(AppMsg::ERR_RICORSIONEINF).GetTextProgramma());
     EXPECT_EQ(messaggi[0].riga, -1);
+    EXPECT_EQ(messaggi[0].dataUnit, tabella);
     EXPECT_EQ(messaggi[0].testoExtra, S(caso.codiceMessaggio));
     // Totals stay cleared, never half computed.
     for (int i = 0; i < righe.Count(); ++i) {
@@ -374,8 +375,51 @@ TEST(RicalcoloTabella, OrdineAlberoSenzaSequenzaUsaLIndice)
     EXPECT_EQ(Colonna(righe, kValore), QStringList({"1", "2", "3.00"}));
 }
 
+struct CasoOrdine
+{
+    const char *nome;
+    std::vector<Riga> righe;
+    QStringList sequenze; // column 902 after the sort
+};
+
+class OrdineAlberoTest : public ::testing::TestWithParam<CasoOrdine>
+{};
+
+// Keys compare digit runs by value: "5.3.ZZZZ" < "5.10.ZZZZ" < "5.ZZZZ".
+TEST_P(OrdineAlberoTest, ChiaviPerValore)
+{
+    const CasoOrdine &caso = GetParam();
+    IndiceChiavi indice = Indice();
+    indice.ordinaAlbero = true;
+    RigaList righe = Righe(caso.righe);
+    ASSERT_TRUE(RicalcoloTabella::RicalcolaRighe(indice, righe, nullptr));
+    EXPECT_EQ(Colonna(righe, kSequenza), caso.sequenze);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         OrdineAlberoTest,
+                         ::testing::Values(CasoOrdine{"MembriTreEDieciPrimaDelGruppo",
+                                                      {{"G", "", "", "", "5"},
+                                                       {"", "G", "1", "", "10"},
+                                                       {"", "G", "2", "", "3"}},
+                                                      {"3", "10", "5"}},
+                                           CasoOrdine{"GruppiInCimaPerValore",
+                                                      {{"A", "", "", "", "10"},
+                                                       {"", "A", "1", "", "1"},
+                                                       {"B", "", "", "", "9"},
+                                                       {"", "B", "2", "", "2"}},
+                                                      {"2", "9", "1", "10"}},
+                                           CasoOrdine{"PercorsoAnnidatoPerValore",
+                                                      {{"G", "", "", "", "1"},
+                                                       {"H", "G", "", "", "2"},
+                                                       {"", "H", "1", "", "10"},
+                                                       {"", "H", "2", "", "9"}},
+                                                      {"9", "10", "2", "1"}}),
+                         korvel::NomiCasi(&CasoOrdine::nome));
+
 struct CasoStile
 {
+    const char *nome;
     int livello;
     int numeroLivelli;
     int dimensione;
@@ -395,16 +439,16 @@ TEST_P(StileLivelloTest, Tabella)
 
 INSTANTIATE_TEST_SUITE_P(Casi,
                          StileLivelloTest,
-                         ::testing::Values(CasoStile{3, 1, 100, false, false},
-                                           CasoStile{0, 5, 100, false, false},
-                                           CasoStile{1, 5, 100, true, false},
-                                           CasoStile{2, 5, 100, true, true},
-                                           CasoStile{3, 5, 120, true, false},
-                                           CasoStile{4, 5, 120, true, true},
-                                           CasoStile{5, 8, 140, true, false},
-                                           CasoStile{6, 8, 140, true, true},
-                                           CasoStile{9, 12, 140, true, true}),
-                         korvel::NomiValori());
+                         ::testing::Values(CasoStile{"UnSoloLivello", 3, 1, 100, false, false},
+                                           CasoStile{"Livello0", 0, 5, 100, false, false},
+                                           CasoStile{"Livello1", 1, 5, 100, true, false},
+                                           CasoStile{"Livello2", 2, 5, 100, true, true},
+                                           CasoStile{"Livello3", 3, 5, 120, true, false},
+                                           CasoStile{"Livello4", 4, 5, 120, true, true},
+                                           CasoStile{"Livello5", 5, 8, 140, true, false},
+                                           CasoStile{"Livello6", 6, 8, 140, true, true},
+                                           CasoStile{"OltreIl6", 9, 12, 140, true, true}),
+                         korvel::NomiCasi(&CasoStile::nome));
 
 TEST(RicalcoloTabella, StiliPerLivello)
 {
@@ -471,6 +515,43 @@ TEST_F(ConMessaggi, TotaliPerLivello)
     EXPECT_EQ(messaggi[0].testo, AppMsg(AppMsg::PIUDIUNLIVELLOUNO).GetTextProgramma());
     EXPECT_EQ(messaggi[0].riga, 7);
     EXPECT_FALSE(RicalcoloTabella::TotaliPerLivello(indice, nullptr, 1));
+}
+
+TEST_F(ConMessaggi, TotaliPerLivelloConIlModoDelDocumento)
+{
+    // One decimal from the column, half-even from the document: 2.25 gives 2.2.
+    documento.GetParametri().arrotonda = CArrotonda(4, CArrotonda::ARROT_HALF_EVEN);
+    TipoDefCampo importo(TipoDefCampo::IMPORTO);
+    importo.arrotondamento = CArrotonda(1, CArrotonda::ARROT_HALF_UP);
+    tabella->AggiungiCampo(TipoColonna(QStringLiteral("L"), 1, TipoDefCampo(TipoDefCampo::NUMERO)));
+    tabella->AggiungiCampo(TipoColonna(QStringLiteral("V"), kValore, importo));
+    tabella->InserisciRigheVuote(0, 3);
+    tabella->GetRigaList(1).CampoDatiSet(0, kValore, QStringLiteral("1.2"));
+    tabella->GetRigaList(1).CampoDatiSet(1, kValore, QStringLiteral("1.05"));
+    tabella->GetRigaList(1).CampoDatiSet(2, 1, QStringLiteral("1"));
+    IndiceChiavi indice;
+    indice.Aggiungi(kValore);
+    ASSERT_TRUE(RicalcoloTabella::TotaliPerLivello(indice, tabella, 1));
+    EXPECT_EQ(tabella->GetRighe().At(2).CampoDatiGetString(kValore), QStringLiteral("2.2"));
+}
+
+TEST_F(ConMessaggi, RicalcolaDataUnitSullaListaDellaTabella)
+{
+    IndiceChiavi indice = Indice();
+    indice.segnalaGruppiMancanti = true;
+    tabella->InserisciRigheVuote(0, 3);
+    const char *righe[][3] = {{"", "G", "10"}, {"", "X", "4"}, {"G", "", ""}};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c)
+            tabella->GetRigaList(1).CampoDatiSet(r, kGruppo + c, S(righe[r][c]));
+    }
+    RicalcoloTabella::RicalcolaDataUnit(indice, tabella);
+    EXPECT_EQ(Colonna(tabella->GetRighe(), kValore), QStringList({"10", "4", "10.00"}));
+    const std::vector<MsgItem> messaggi = Messaggi();
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[0].dataUnit, tabella);
+    EXPECT_EQ(messaggi[0].riga, 1);
+    RicalcoloTabella::RicalcolaDataUnit(indice, nullptr);
 }
 
 } // namespace

@@ -13,10 +13,12 @@
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/sommeregistrazioni.h"
 #include "korapp/contbase/tiporigacodiva.h"
 #include "korapp/contbase/tiporigaitems.h"
 #include "system/appmsg.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace {
@@ -245,6 +247,13 @@ void ContBase::RimuoviCampiTutte(KDTabDati *tabella, std::initializer_list<int> 
 
 bool ContBase::RicalcolaRigheTabelle(std::initializer_list<KDTabDati *> tabelle, WaitTool *attesa)
 {
+    // The postings are summed and written once, also after an interruption.
+    SommeRegistrazioni somme;
+    sommeRegistrazioni = registraPerCella ? nullptr : &somme;
+    const auto scrivi = qScopeGuard([this, &somme] {
+        sommeRegistrazioni = nullptr;
+        somme.Scrivi();
+    });
     for (KDTabDati *tabella : tabelle) {
         if (tabella == nullptr)
             continue;

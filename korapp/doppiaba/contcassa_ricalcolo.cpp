@@ -11,7 +11,6 @@
 #include "korapp/contbase/funzionirighe.h"
 #include "korapp/contbase/livelloricalcolo.h"
 #include "korapp/contbase/parametrireport.h"
-#include "korapp/contbase/sommeregistrazioni.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/tipoconticassa.h"
 #include "korapp/doppiaba/tipomovcassa.h"
@@ -260,16 +259,10 @@ void ContCassa::Ricalcola()
             if (tabBudget != nullptr)
                 RimuoviCampiTutte(tabella, {1035});
         }
-        // The postings are summed and written once per cell.
-        SommeRegistrazioni somme;
-        sommeRegistrazioni = registraPerCella ? nullptr : &somme;
-        const auto senzaSomme = qScopeGuard([this] { sommeRegistrazioni = nullptr; });
-        // An interrupted pass sets every pending flag and says so.
+        // An interrupted pass sets every pending flag and says so; the rows
+        // visited before keep their postings.
         const bool completo = RicalcolaRigheTabelle(
             {tabCategorie, tabConti, tabCodiciIva, tabMovimenti, tabBudget}, attesa.GetWaitTool());
-        // Also the rows visited before an interruption keep their postings.
-        sommeRegistrazioni = nullptr;
-        somme.Scrivi();
         if (completo) {
             LivelloRicalcolo finale(false, kPassiFinali);
             RicalcolaSaldiCassa(false);

@@ -10,7 +10,6 @@
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/funzionirighe.h"
 #include "korapp/contbase/livelloricalcolo.h"
-#include "korapp/contbase/sommeregistrazioni.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/doppiamsg.h"
 #include "korapp/doppiaba/tipocontidoppia.h"
@@ -106,10 +105,7 @@ void ContDoppia::Ricalcola()
         tabConti, tabMovimenti, tabTotali, tabCodiciIva, tabItems};
     InizioModificaTabelle(viste);
     ricalcoloInCorso = true;
-    const auto fine = qScopeGuard([this] {
-        ricalcoloInCorso = false;
-        sommeRegistrazioni = nullptr;
-    });
+    const auto fine = qScopeGuard([this] { ricalcoloInCorso = false; });
 
     datiBaseConta.codiciIvaModificati = false;
     datiBaseConta.differenzaSaldiIniziali = CDecimal();
@@ -146,14 +142,9 @@ void ContDoppia::Ricalcola()
         // The Items rows are visited but not counted.
         LivelloRicalcolo attesa(
             false, ContaRighe({tabConti, tabMovimenti, tabCodiciIva, tabBudget, tabCambi}));
-        // The postings are summed and written once, also after a cancel.
-        SommeRegistrazioni somme;
-        sommeRegistrazioni = registraPerCella ? nullptr : &somme;
         const bool completo = RicalcolaRigheTabelle(
             {tabConti, tabCodiciIva, tabCambi, tabMovimenti, tabBudget, tabItems},
             attesa.GetWaitTool());
-        sommeRegistrazioni = nullptr;
-        somme.Scrivi();
         if (completo) {
             LivelloRicalcolo finale(false, PASSI_RICALCOLO_FINALE);
             RicalcolaBudget();

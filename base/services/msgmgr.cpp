@@ -232,6 +232,17 @@ void MsgMgr::AggiungiMsgRiga(
     AggiungiDaTesto(text, testoExtra, nullptr, dataUnit, riga, colonna, 1);
 }
 
+void MsgMgr::AggiungiMsgCella(const TextDef &text,
+                              const QString &testoExtra,
+                              KorCartella *cartella,
+                              KorDataUnit *dataUnit,
+                              int riga,
+                              int colonna,
+                              int tipo)
+{
+    AggiungiDaTesto(text, testoExtra, cartella, dataUnit, riga, colonna, tipo);
+}
+
 void MsgMgr::AggiungiMsgCartellaTipo2(const TextDef &text, KorCartella *cartella)
 {
     AggiungiDaTesto(text, QString(), cartella, nullptr, -1, 0, 2);

@@ -109,6 +109,15 @@ public:
                          KorDataUnit *dataUnit,
                          int riga = -1,
                          int colonna = 0);
+    // A message of the kind for a cell of the document's table; naming the
+    // document lets ClearList of its row find it again.
+    void AggiungiMsgCella(const TextDef &text,
+                          const QString &testoExtra,
+                          KorCartella *cartella,
+                          KorDataUnit *dataUnit,
+                          int riga,
+                          int colonna,
+                          int tipo);
 
     void AggiungiMsgCartellaTipo2(const TextDef &text, KorCartella *cartella = nullptr);
     void

@@ -96,16 +96,7 @@ void MessaggioConto(KorCartella *cartella,
     if (!segnato || msg == nullptr)
         return;
     const ContaMsg testo(id);
-    MsgItem item;
-    item.cartella = cartella;
-    item.dataUnit = tabella;
-    item.riga = riga;
-    item.colonna = colonna;
-    item.testoExtra = valore;
-    item.testo = testo.GetTextProgramma();
-    item.helpId = testo.GetHelpIdErrore();
-    item.tipo = 3;
-    msg->AggiungiMsg(item);
+    msg->AggiungiMsgCella(testo, valore, cartella, tabella, riga, colonna, 3);
 }
 
 } // namespace

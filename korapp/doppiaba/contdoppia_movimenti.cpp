@@ -104,16 +104,7 @@ public:
         if (!segnato || m_msg == nullptr)
             return;
         const Testo testo(id.id);
-        MsgItem msg;
-        msg.cartella = m_cartella;
-        msg.dataUnit = m_tabella;
-        msg.riga = m_riga;
-        msg.colonna = colonna;
-        msg.testoExtra = valore;
-        msg.testo = testo.GetTextProgramma();
-        msg.helpId = testo.GetHelpIdErrore();
-        msg.tipo = tipo;
-        m_msg->AggiungiMsg(msg);
+        m_msg->AggiungiMsgCella(testo, valore, m_cartella, m_tabella, m_riga, colonna, tipo);
     }
 
 private:

@@ -308,14 +308,7 @@ void ContDoppia::RicalcolaDifferenzeCambio(KDTabDati *tabella, bool segnalaConto
         } else if (segnalaContoMancante && messaggi != nullptr) {
             const TextDef testo =
                 DoppiaMsg(utile ? DoppiaMsg::CTUTILICNONTROVAT : DoppiaMsg::CTPERDCNONTROVAT);
-            MsgItem msg;
-            msg.cartella = GetCartella();
-            msg.dataUnit = tabella;
-            msg.riga = -1;
-            msg.testoExtra = contoCambio;
-            msg.testo = testo.GetTextProgramma();
-            msg.helpId = testo.GetHelpIdErrore();
-            messaggi->AggiungiMsg(msg);
+            messaggi->AggiungiMsgCella(testo, contoCambio, GetCartella(), tabella, -1, 0, 1);
         }
     }
 

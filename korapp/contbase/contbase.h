@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QPair>
+#include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 #include <QWaitCondition>
@@ -178,9 +179,6 @@ public:
     // basic and account currency, 2017 the account currency.
     RigaList GetListaFatture() const { return righeFattureAperte; }
 
-    // The customers' and suppliers' group or account of their settings.
-    QString gruppoClienti;
-    QString gruppoFornitori;
     // Set while the whole document is recalculated.
     bool ricalcoloInCorso = false;
     // While set (a full recalculation), postings are summed here instead of
@@ -302,7 +300,7 @@ public:
     // another thread waits for a running build and is served by it, or has
     // its build run there. A call from within a build gets null. A cancelled
     // build is returned incomplete and never cached.
-    std::shared_ptr<JournalTransactions> GetJournal(const JournalTransactionsParam &param,
+    QSharedPointer<JournalTransactions> GetJournal(const JournalTransactionsParam &param,
                                                     bool ricostruisci = false);
 
     // Row hooks and recalculation shared by the accounting applications
@@ -402,10 +400,10 @@ protected:
     QList<KorCartella *> cartelleAperte;
 
 private:
-    std::shared_ptr<JournalTransactions> CalcolaJournal(const JournalTransactionsParam &param,
+    QSharedPointer<JournalTransactions> CalcolaJournal(const JournalTransactionsParam &param,
                                                         bool ricostruisci);
     // The cached journal and the build state, under mutexJournal.
-    std::shared_ptr<JournalTransactions> journalCache;
+    QSharedPointer<JournalTransactions> journalCache;
     bool journalInCalcolo = false;
     QMutex mutexJournal;
     QWaitCondition journalCalcolato;

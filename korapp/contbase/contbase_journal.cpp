@@ -8,7 +8,7 @@
 
 void ContBase::SvuotaCacheJournal()
 {
-    std::shared_ptr<JournalTransactions> vecchio;
+    QSharedPointer<JournalTransactions> vecchio;
     {
         QMutexLocker blocco(&mutexJournal);
         vecchio.swap(journalCache);
@@ -17,7 +17,7 @@ void ContBase::SvuotaCacheJournal()
     mappaClientiFornitoriValida = false;
 }
 
-std::shared_ptr<JournalTransactions> ContBase::GetJournal(const JournalTransactionsParam &param,
+QSharedPointer<JournalTransactions> ContBase::GetJournal(const JournalTransactionsParam &param,
                                                           bool ricostruisci)
 {
     if (QThread::currentThread() == thread())
@@ -32,7 +32,7 @@ std::shared_ptr<JournalTransactions> ContBase::GetJournal(const JournalTransacti
             if (!ricostruisci && journalCache && !journalCache->param.RichiedeNuovoCalcolo(param))
                 return journalCache;
         }
-        std::shared_ptr<JournalTransactions> journal;
+        QSharedPointer<JournalTransactions> journal;
         bool eseguito = false;
         QMetaObject::invokeMethod(
             this,
@@ -48,7 +48,7 @@ std::shared_ptr<JournalTransactions> ContBase::GetJournal(const JournalTransacti
     }
 }
 
-std::shared_ptr<JournalTransactions> ContBase::CalcolaJournal(const JournalTransactionsParam &param,
+QSharedPointer<JournalTransactions> ContBase::CalcolaJournal(const JournalTransactionsParam &param,
                                                               bool ricostruisci)
 {
     {
@@ -62,7 +62,7 @@ std::shared_ptr<JournalTransactions> ContBase::CalcolaJournal(const JournalTrans
             return journalCache;
         journalInCalcolo = true;
     }
-    auto journal = std::make_shared<JournalTransactions>(this);
+    auto journal = QSharedPointer<JournalTransactions>::create(this);
     journal->param = param;
     journal->Calcola();
     if (journal->IsCompleto()) {

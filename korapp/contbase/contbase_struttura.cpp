@@ -138,10 +138,10 @@ bool ContBase::IsContoInGruppo(const QString &conto, const QString &gruppo)
 
 bool ContBase::IsCliente(const QString &conto)
 {
-    return IsContoInGruppo(conto, gruppoClienti);
+    return IsContoInGruppo(conto, datiBaseConta.parametriClienti.csGruppo);
 }
 
 bool ContBase::IsFornitore(const QString &conto)
 {
-    return IsContoInGruppo(conto, gruppoFornitori);
+    return IsContoInGruppo(conto, datiBaseConta.parametriFornitori.csGruppo);
 }

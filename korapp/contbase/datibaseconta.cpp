@@ -117,15 +117,17 @@ QString TestoIntero(int valore)
 
 // A record row under (section, subsection, empty key); a missing row leaves
 // the fields as they were.
-void LeggiRecord(const RigaList &lista, const QString &sottosezione, ContCampo &campi)
+void LeggiRecord(const RigaList &lista, const QString &sottosezione, ParametriDlgCC &record)
 {
     ContCampo letti;
     if (lista.GetContCampoChiavi(letti, DatiBaseConta::Sezione(), sottosezione, QString()))
-        campi = letti;
+        record.LeggiDaContCampo(letti, 0);
 }
 
-void ScriviRecord(RigaList &lista, const QString &sottosezione, const ContCampo &campi)
+void ScriviRecord(RigaList &lista, const QString &sottosezione, const ParametriDlgCC &record)
 {
+    ContCampo campi;
+    record.ScriviInContCampo(campi, 0);
     lista.ScriviContCampoChiavi(campi, DatiBaseConta::Sezione(), sottosezione, QString());
 }
 
@@ -172,9 +174,7 @@ void DatiBaseConta::LeggiImpostazioni(const RigaList &impostazioni)
         }
     }
     LeggiRecord(impostazioni, kSchedaConto, parametriSchedaConto);
-    ContCampo giornale;
-    if (impostazioni.GetContCampoChiavi(giornale, sezione, kGiornale, QString()))
-        parametriGiornale.LeggiDaContCampo(giornale, 0);
+    LeggiRecord(impostazioni, kGiornale, parametriGiornale);
     LeggiRecord(impostazioni, kClienti, parametriClienti);
     LeggiRecord(impostazioni, kFornitori, parametriFornitori);
 }
@@ -209,9 +209,7 @@ void DatiBaseConta::ScriviImpostazioni(RigaList &impostazioni) const
             testo, sezione, QLatin1String(c.sottosezione), QLatin1String(c.nome));
     }
     ScriviRecord(impostazioni, kSchedaConto, parametriSchedaConto);
-    ContCampo giornale;
-    parametriGiornale.ScriviInContCampo(giornale, 0);
-    ScriviRecord(impostazioni, kGiornale, giornale);
+    ScriviRecord(impostazioni, kGiornale, parametriGiornale);
     ScriviRecord(impostazioni, kClienti, parametriClienti);
     ScriviRecord(impostazioni, kFornitori, parametriFornitori);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "korapp/contbase/clientifornitori_parametri.h"
 #include "korapp/contbase/datiselezionaperiodo.h"
+#include "korapp/contbase/schedaconto_parametri.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/contcampo.h"
@@ -78,9 +80,9 @@ public:
     bool usaSegnoMenoComeSeparatoreSegmenti = false;
     CDecimal differenzaContiCategorie;
     DatiSelezionaPeriodo parametriGiornale;
-    // The stored fields of the account-card, customer and supplier settings,
-    // written back as they were read.
-    ContCampo parametriSchedaConto;
-    ContCampo parametriClienti;
-    ContCampo parametriFornitori;
+    // Settings of the account cards, the customers and the suppliers, each
+    // one whole-record row.
+    SchedaConto_Parametri parametriSchedaConto;
+    Clienti_Parametri parametriClienti;
+    Fornitori_Parametri parametriFornitori;
 };

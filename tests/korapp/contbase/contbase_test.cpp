@@ -510,11 +510,11 @@ void Compila(DatiBaseConta &d)
     d.parametriGiornale.ImpostaPeriodo(QStringLiteral("20240201"), QStringLiteral("20240229"));
     d.parametriGiornale.lastPage = 2;
     d.parametriGiornale.ncdCampoPerSort = 1011;
-    d.parametriSchedaConto.SetValore(3, QStringLiteral("1000"));
-    d.parametriSchedaConto.SetValore(25, QStringLiteral("x"));
-    d.parametriClienti.SetValore(4, QStringLiteral("10A"));
-    d.parametriClienti.SetValore(6, QStringLiteral("30"));
-    d.parametriFornitori.SetValore(4, QStringLiteral("20A"));
+    d.parametriSchedaConto.csConto = QStringLiteral("1000");
+    d.parametriSchedaConto.lineeMinSez = 7;
+    d.parametriClienti.csGruppo = QStringLiteral("10A");
+    d.parametriClienti.csPrimoTermineRichiamoInGiorni = 45;
+    d.parametriFornitori.csGruppo = QStringLiteral("20A");
 }
 
 // The saved fields as texts, so that a difference names its field.
@@ -523,7 +523,9 @@ QStringList Salvati(const DatiBaseConta &d)
     const auto f = [](bool b) {
         return b ? QStringLiteral("1") : QStringLiteral("0");
     };
-    const auto campi = [](const ContCampo &c) {
+    const auto campi = [](const ParametriDlgCC &record) {
+        ContCampo c;
+        record.ScriviInContCampo(c, 0);
         return c.ToText(QLatin1Char('|'), false);
     };
     return {
@@ -625,10 +627,9 @@ TEST_P(ContBaseImpostazioni, settings_survive_saving_and_reading)
     ContCampo clienti;
     EXPECT_TRUE(righe.GetContCampoChiavi(
         clienti, QStringLiteral("CONTADATIBASE"), QStringLiteral("CLIENTI"), QString()));
-    ContCampo clientiScritti;
-    clientiScritti.SetValore(4, QStringLiteral("10A"));
-    clientiScritti.SetValore(6, QStringLiteral("30"));
-    EXPECT_EQ(clienti, clientiScritti);
+    EXPECT_EQ(clienti.GetValore(ClientiFornitori_Parametri::OffsetGruppo), QStringLiteral("10A"));
+    EXPECT_EQ(clienti.GetValore(ClientiFornitori_Parametri::OffsetPrimoTermine),
+              QStringLiteral("45"));
     mgr.RilasciaCartella(riletto, false);
 }
 

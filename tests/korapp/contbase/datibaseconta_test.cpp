@@ -145,8 +145,8 @@ TEST(DatiBaseConta, records_keep_their_fields_and_a_missing_row_keeps_the_record
 {
     RigaList righe;
     ContCampo scheda;
-    scheda.SetValore(2, QStringLiteral("1000"));
-    scheda.SetValore(40, QStringLiteral("y"));
+    scheda.SetValore(SchedaConto_Parametri::OffsetConto, QStringLiteral("1000"));
+    scheda.SetValore(SchedaConto_Parametri::OffsetLineeMinSez, QStringLiteral("5"));
     righe.ScriviContCampoChiavi(scheda, kSezione, QStringLiteral("SCHEDACONTOTUTTE"), QString());
     ContCampo giornale;
     giornale.SetValore(20, QStringLiteral("20240101"));
@@ -154,19 +154,21 @@ TEST(DatiBaseConta, records_keep_their_fields_and_a_missing_row_keeps_the_record
     righe.ScriviContCampoChiavi(giornale, kSezione, QStringLiteral("GIORNALE"), QString());
 
     DatiBaseConta d;
-    d.parametriFornitori.SetValore(4, QStringLiteral("kept"));
+    d.parametriFornitori.csGruppo = QStringLiteral("kept");
     d.LeggiImpostazioni(righe);
-    EXPECT_EQ(d.parametriSchedaConto, scheda);
+    EXPECT_EQ(d.parametriSchedaConto.csConto, QStringLiteral("1000"));
+    EXPECT_EQ(d.parametriSchedaConto.lineeMinSez, 5);
     EXPECT_TRUE(d.parametriGiornale.periodoSpecificato);
     EXPECT_EQ(d.parametriGiornale.GetDataInizio(), QStringLiteral("20240101"));
-    EXPECT_EQ(d.parametriFornitori.GetValore(4), QStringLiteral("kept"));
+    EXPECT_EQ(d.parametriFornitori.csGruppo, QStringLiteral("kept"));
 
     RigaList scritte;
     d.ScriviImpostazioni(scritte);
     ContCampo riletta;
     ASSERT_TRUE(scritte.GetContCampoChiavi(
         riletta, kSezione, QStringLiteral("SCHEDACONTOTUTTE"), QString()));
-    EXPECT_EQ(riletta, scheda);
+    EXPECT_EQ(riletta.GetValore(SchedaConto_Parametri::OffsetConto), QStringLiteral("1000"));
+    EXPECT_EQ(riletta.GetValore(SchedaConto_Parametri::OffsetLineeMinSez), QStringLiteral("5"));
 }
 
 } // namespace

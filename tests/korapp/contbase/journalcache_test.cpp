@@ -13,7 +13,7 @@
 namespace {
 
 using journaltest::DocDoppia;
-using Journal = std::shared_ptr<JournalTransactions>;
+using Journal = QSharedPointer<JournalTransactions>;
 
 JournalTransactionsParam Aperture()
 {
@@ -93,7 +93,7 @@ TEST_F(JournalCache, cancelled_build_is_not_kept)
 TEST_F(JournalCache, call_from_inside_a_build_gets_null)
 {
     bool chiamato = false;
-    Journal annidato = std::make_shared<JournalTransactions>(doc.app);
+    Journal annidato = QSharedPointer<JournalTransactions>::create(doc.app);
     AllInizio([this, &chiamato, &annidato]() {
         chiamato = true;
         annidato = doc.app->GetJournal(Aperture());

@@ -35,7 +35,7 @@ protected:
     MsgMgr msgMgr;
     std::unique_ptr<KorCartella> cartella;
     ContDoppia *app = nullptr;
-    std::shared_ptr<JournalTransactions> journal;
+    QSharedPointer<JournalTransactions> journal;
 };
 
 TEST_F(JournalDueDivise, sums_per_account_equal_the_balances)

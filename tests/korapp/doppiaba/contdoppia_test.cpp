@@ -273,7 +273,7 @@ TEST(ContDoppia, payment_completed_from_open_invoice)
     auto *app = new ContDoppiaFattura(&cartella, parametri);
     cartella.SetApplicazione(app);
     app->CreaTabelle(parametri);
-    app->gruppoClienti = QStringLiteral("1100");
+    app->datiBaseConta.parametriClienti.csGruppo = QStringLiteral("1100");
     app->Fatture().AppendRiga(Fattura("F1", "1100", "100.00"), true);
     app->Fatture().AppendRiga(Fattura("F2", ".P1", "-20.00"), true);
     const PosizioneCella pos(103, 1, 0, 1031, 0);
@@ -312,7 +312,7 @@ TEST(ContDoppia, open_invoice_sought_by_number_and_account_before_number_alone)
     auto *app = new ContDoppiaFattura(&cartella, parametri);
     cartella.SetApplicazione(app);
     app->CreaTabelle(parametri);
-    app->gruppoClienti = QStringLiteral("1100");
+    app->datiBaseConta.parametriClienti.csGruppo = QStringLiteral("1100");
     // Same number, two counterparts: the first one also matches by number alone.
     app->Fatture().AppendRiga(Fattura("F9", "2000", "50.00"), true);
     app->Fatture().AppendRiga(Fattura("F9", "1100", "70.00"), true);

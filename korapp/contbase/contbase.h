@@ -359,6 +359,28 @@ public:
     // result stops all tables and SegnalaRicalcoloInterrotto runs; false then.
     bool RicalcolaRigheTabelle(std::initializer_list<KDTabDati *> tabelle, WaitTool *attesa);
 
+    // Account cards (contbase_schedaconto.cpp). The card of params.csConto
+    // into the table, which is returned.
+    virtual KDTabDati *CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *tabella);
+    // The same on the document's account-card table.
+    virtual KDTabDati *CreaSchedaContoTabella(SchedaConto_Parametri &params);
+    // The cards of every selected account, in print sections, into the
+    // document's account-card table, which is returned.
+    virtual KDTabDati *CreaSchedeConti(const SchedaConto_Parametri &params);
+    virtual void AggiornaIntestazioneScheda(const SchedaConto_Parametri &params, KDTabDati *tabella);
+    // The period into the table's title, views and, with
+    // intestazioneColonna, the second header line of Description.
+    void ImpostaPeriodoTabella(DatiSelezionaPeriodo &periodo,
+                               KDTabDati *tabella,
+                               bool intestazioneColonna);
+
+    // Invoices of customers and suppliers (contbase_fatture.cpp). The
+    // customer or supplier account of the invoice of a transaction row.
+    bool TrovaContoFattura(KDTabDati *tabella, int riga, QString &conto, QString &fattura);
+    void AggiornaIntestazioneFattura(const ClientiFornitori_Parametri &params, KDTabDati *tabella);
+    // Table 1000: the transactions with an expiry date and no payment date.
+    bool CreaTabellaScadenze();
+
     DatiBaseConta datiBaseConta;
     // Transactions of the previous year's file, for the description completion.
     RigaList righeAnnoPrecedente;

@@ -44,7 +44,7 @@ void SchedaConto_Parametri::Inizializza()
     lastIsConMovimento = false;
     tipoContiVisualizza = 31;
     nrVistaSelezionata = -1;
-    listaConti = ListaContCampo();
+    listaConti.Svuota();
     csConto.clear();
     periodo.Inizializza();
 }
@@ -111,7 +111,7 @@ void SchedaConto_Parametri::LeggiXml(const QDomNode &node)
     XmlSerialiser::XmlToBool(elemento, kUsaTestoInputConti, usaTestoInputConti);
 
     // The entries are replaced even when the element has no list.
-    listaConti = ListaContCampo();
+    listaConti.Svuota();
     const QDomElement lista = elemento.firstChildElement(kListaConti);
     const QDomElement primo = lista.firstChildElement(kContCampo);
     for (QDomNode voce = primo; !voce.isNull(); voce = voce.nextSibling()) {
@@ -119,7 +119,7 @@ void SchedaConto_Parametri::LeggiXml(const QDomNode &node)
             continue;
         ContCampo campi;
         campi.FromXml(voce);
-        listaConti.Aggiungi(campi);
+        listaConti.lista.Aggiungi(campi);
     }
 
     const QDomElement elementoPeriodo = elemento.firstChildElement(kPeriodo);
@@ -146,8 +146,8 @@ QDomElement SchedaConto_Parametri::ScriviXml() const
 
     QDomElement lista = doc.createElement(kListaConti);
     elemento.appendChild(lista);
-    for (int i = 0; i < listaConti.Count(); ++i)
-        listaConti.At(i).ToXml(lista);
+    for (int i = 0; i < listaConti.lista.Count(); ++i)
+        listaConti.lista.At(i).ToXml(lista);
 
     QDomElement elementoPeriodo = doc.createElement(kPeriodo);
     elemento.appendChild(elementoPeriodo);

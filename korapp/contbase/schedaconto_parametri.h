@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/document/parametridlgxml.h"
-#include "base/table/listacontcampo.h"
+#include "korapp/contbase/listaconti.h"
 #include "korapp/contbase/datiselezionaperiodo.h"
 
 #include <QString>
@@ -59,7 +59,7 @@ public:
     void LeggiXml(const QDomNode &node) override;
     QDomElement ScriviXml() const override;
 
-    ListaContCampo listaConti; // one card per entry; field 1 is the id
+    ListaConti listaConti; // one card per entry; field 1 is the id
     QString csTestoInputConti;
     bool usaTestoInputConti = false; // cards for csTestoInputConti instead of listaConti
     QString csConto;

@@ -32,8 +32,8 @@ SchedaConto_Parametri RecordModificato()
     p.lastPage = 2;
     p.csDescrizioneParametri = QStringLiteral("Cards 2017");
     p.soloLettura = true;
-    p.listaConti.Aggiungi(Voce(QStringLiteral("1000"), QStringLiteral("Cash")));
-    p.listaConti.Aggiungi(Voce(QStringLiteral("Gr=10"), QStringLiteral("Assets")));
+    p.listaConti.lista.Aggiungi(Voce(QStringLiteral("1000"), QStringLiteral("Cash")));
+    p.listaConti.lista.Aggiungi(Voce(QStringLiteral("Gr=10"), QStringLiteral("Assets")));
     p.csTestoInputConti = QStringLiteral("1000;1010");
     p.usaTestoInputConti = true;
     p.csConto = QStringLiteral("1010");
@@ -62,7 +62,7 @@ TEST(SchedaConto_Parametri, new_record_holds_the_defaults)
     EXPECT_FALSE(p.ordinaAlfabetico);
     EXPECT_EQ(p.tipoContiVisualizza, 31);
     EXPECT_EQ(p.nrVistaSelezionata, -1);
-    EXPECT_TRUE(p.listaConti.IsEmpty());
+    EXPECT_TRUE(p.listaConti.lista.IsEmpty());
     EXPECT_TRUE(p.csConto.isEmpty());
     EXPECT_FALSE(p.periodo.periodoSpecificato);
     EXPECT_TRUE(p.apriDialogoImpostazioni);
@@ -75,7 +75,7 @@ TEST(SchedaConto_Parametri, inizializza_keeps_the_input_text_and_empties_the_ent
     p.Inizializza();
     EXPECT_EQ(p.csTestoInputConti, QStringLiteral("1000;1010"));
     EXPECT_TRUE(p.usaTestoInputConti);
-    EXPECT_TRUE(p.listaConti.IsEmpty());
+    EXPECT_TRUE(p.listaConti.lista.IsEmpty());
     EXPECT_TRUE(p.csConto.isEmpty());
     EXPECT_EQ(p.originType, 1);
     EXPECT_EQ(p.lineeMinSez, 3);
@@ -90,8 +90,8 @@ TEST(SchedaConto_Parametri, copy_takes_the_entries_and_the_period)
     const SchedaConto_Parametri p = RecordModificato();
     const SchedaConto_Parametri copia(p);
     EXPECT_EQ(TestoXml(copia), TestoXml(p));
-    ASSERT_EQ(copia.listaConti.Count(), 2);
-    EXPECT_EQ(copia.listaConti.At(1).GetValore(1), QStringLiteral("Gr=10"));
+    ASSERT_EQ(copia.listaConti.lista.Count(), 2);
+    EXPECT_EQ(copia.listaConti.lista.At(1).GetValore(1), QStringLiteral("Gr=10"));
 }
 
 struct CasoComando
@@ -191,7 +191,7 @@ TEST(SchedaConto_Parametri, numbered_store_uses_its_fields)
     EXPECT_EQ(letto.originType, 1);
     EXPECT_EQ(letto.tipoContiVisualizza, 31);
     EXPECT_EQ(letto.nrVistaSelezionata, -1);
-    EXPECT_TRUE(letto.listaConti.IsEmpty());
+    EXPECT_TRUE(letto.listaConti.lista.IsEmpty());
 }
 
 TEST(SchedaConto_Parametri, empty_store_reads_zero_and_false)
@@ -257,9 +257,9 @@ TEST(SchedaConto_Parametri, xml_round_trip_into_a_fresh_record)
     EXPECT_EQ(letto.lastPage, 2);
     EXPECT_EQ(letto.csDescrizioneParametri, QStringLiteral("Cards 2017"));
     EXPECT_TRUE(letto.soloLettura);
-    ASSERT_EQ(letto.listaConti.Count(), 2);
-    EXPECT_EQ(letto.listaConti.At(0), p.listaConti.At(0));
-    EXPECT_EQ(letto.listaConti.At(1), p.listaConti.At(1));
+    ASSERT_EQ(letto.listaConti.lista.Count(), 2);
+    EXPECT_EQ(letto.listaConti.lista.At(0), p.listaConti.lista.At(0));
+    EXPECT_EQ(letto.listaConti.lista.At(1), p.listaConti.lista.At(1));
     EXPECT_EQ(letto.periodo, p.periodo);
     EXPECT_FALSE(letto.conFinePagina);
     EXPECT_EQ(letto.originType, 2);
@@ -281,12 +281,12 @@ TEST(SchedaConto_Parametri, missing_children_keep_fields_but_entries_are_replace
     EXPECT_EQ(p.tipoContiVisualizza, 255);
     EXPECT_EQ(p.csConto, QStringLiteral("1010"));
     EXPECT_TRUE(p.periodo.periodoSpecificato);
-    EXPECT_TRUE(p.listaConti.IsEmpty());
+    EXPECT_TRUE(p.listaConti.lista.IsEmpty());
 
     // A null node changes nothing.
     SchedaConto_Parametri q = RecordModificato();
     q.LeggiXml(QDomNode());
-    EXPECT_EQ(q.listaConti.Count(), 2);
+    EXPECT_EQ(q.listaConti.lista.Count(), 2);
 }
 
 } // namespace

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "base/table/rigalist.h"
+#include "korapp/contbase/accountingcalcparam.h"
+#include "system/contcampo.h"
+
+#include <QList>
+#include <QSharedPointer>
+#include <QString>
+#include <QVector>
+
+class AccountingFilter;
+class ContBase;
+class JournalTransactions;
+class LangModule;
+class TipoRiga;
+
+// Balances, account cards, interest and VAT totals over the journal of an
+// accounting document. Read only and without mutable state: worker threads
+// may share one object. A null journal gives empty results everywhere.
+class AccountingCalc
+{
+public:
+    explicit AccountingCalc(const QSharedPointer<JournalTransactions> &journal);
+
+    // Fields of the balance result.
+    enum BalanceField : int {
+        BalOpening = 1,
+        BalDebit = 2,
+        BalCredit = 3,
+        BalBalance = 4,
+        BalTotal = 5,
+        BalOpeningCurrency = 6,
+        BalDebitCurrency = 7,
+        BalCreditCurrency = 8,
+        BalBalanceCurrency = 9,
+        BalTotalCurrency = 10,
+        BalBClass = 11,
+        BalAmount = 12,
+        BalAmountCurrency = 13,
+        BalRowCount = 14,
+        BalProjectionStart = 15,
+    };
+    // Fields of the VAT result.
+    enum VatField : int {
+        VatTaxable = 1,
+        VatAmount = 2,
+        VatNotDeductible = 3,
+        VatPosted = 4,
+        VatRowCount = 5,
+        VatProjectionStart = 6,
+    };
+
+    // Positions (ascending indexes into the journal rows) of the account
+    // expression in param.filter; may fill projectionStart and bClass.
+    void selectRows(AccountingCalcParam &param, QVector<int> &positions) const;
+    // Positions of the VAT rows of the code list in param.filter.
+    void selectVatRows(AccountingCalcParam &param, QVector<int> &positions) const;
+
+    ContCampo balance(const AccountingCalcParam &param, const QVector<int> &positions) const;
+    ContCampo accountBalance(const AccountingCalcParam &param) const;
+    ContCampo vatBalance(const AccountingCalcParam &param, const QVector<int> &positions) const;
+    ContCampo vatBalance(const AccountingCalcParam &param) const;
+    // Budget balance of a foreign-currency account up to the date less its
+    // value at the rate (empty: the rate of the date; "current"; or a rate).
+    QString budgetExchangeDifference(const QString &account,
+                                     const QString &date,
+                                     const QString &exchangeRate) const;
+    static QString
+    accountDescription(ContBase *accounting, const QString &expression, const QString &column);
+    static QString vatDescription(ContBase *accounting, const QString &vatCode, const QString &column);
+
+    RigaList accountCard(const AccountingCalcParam &param, const QVector<int> &positions) const;
+    RigaList accountCard(const AccountingCalcParam &param) const;
+    RigaList vatAccountCard(const AccountingCalcParam &param) const;
+    QString interest(const AccountingCalcParam &param,
+                     const QVector<int> &positions,
+                     const QString &rate) const;
+    QString interest(const AccountingCalcParam &param, const QString &rate) const;
+    RigaList vatCard(const AccountingCalcParam &param, const QVector<int> &positions) const;
+    TipoRiga openingRow(bool pure,
+                        const AccountingCalcParam &param,
+                        const TipoRiga &lastOpeningRow,
+                        const QString &openingDate) const;
+    static QString originPrefix(int originType, const LangModule *language);
+
+    const QSharedPointer<JournalTransactions> &GetJournal() const { return journal; }
+
+private:
+    QSharedPointer<JournalTransactions> journal;
+};

@@ -1,6 +1,9 @@
 #include "korapp/contbase/datiselezionaperiodo.h"
 
+#include "base/document/korcartella.h"
+#include "base/table/kdtabdati.h"
 #include "base/table/kordataunit.h"
+#include "korapp/contbase/contbase.h"
 #include "korapp/contbase/funzionirighe.h"
 #include "system/cdate.h"
 #include "system/contcampo.h"
@@ -402,4 +405,38 @@ void DatiSelezionaPeriodo::ScriviInCampi(KorDataUnit *dataUnit) const
     dataUnit->SetProprieta(ProprietaCodiceFrequenza, GetCodiceFrequenza());
     dataUnit->SetProprieta(ProprietaIdPeriodo, GetIdPeriodo());
     dataUnit->SetProprieta(ProprietaTestoPeriodo, GetTestoPeriodo());
+}
+
+DatiSelezionaPeriodo DatiSelezionaPeriodo::CreaDaDocumento(ContBase *documento, bool soloConDate)
+{
+    DatiSelezionaPeriodo periodo;
+    if (documento == nullptr)
+        return periodo;
+    periodo.periodoSpecificato = true;
+    const QString &inizioConta = documento->datiBaseConta.dataInizio;
+    const QString &fineConta = documento->datiBaseConta.dataFine;
+    const KorCartella *cartella = documento->GetCartella();
+    const KDTabDati *movimenti =
+        cartella != nullptr ? cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI) : nullptr;
+    // A row with data but no date counts as the earliest, empty date.
+    QString inizio = MinTestoCampo(movimenti, CampoDataMovimenti, true);
+    QString fine = MaxTestoCampo(movimenti, CampoDataMovimenti);
+    const bool conData = !fine.isEmpty();
+    if (fine < inizio)
+        fine = inizio;
+    if (inizio.isEmpty())
+        inizio = inizioConta;
+    if (fine.isEmpty())
+        fine = fineConta;
+    if (!inizioConta.isEmpty() && inizioConta < inizio)
+        inizio = inizioConta;
+    if (fine < fineConta)
+        fine = fineConta;
+    if (fine < inizio)
+        fine = inizio;
+    if (movimenti != nullptr && soloConDate && !conData)
+        inizio.clear();
+    periodo.csPeriodo_DataInizio = inizio;
+    periodo.csPeriodo_DataFine = fine;
+    return periodo;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class ContBase;
 class KorDataUnit;
 class LangModule;
 
@@ -94,6 +95,12 @@ public:
     // Empty unless the abbreviation has 7 characters.
     static QString AbbrevPeriodo_GetPreviousYear(const QString &abbreviazione);
     static QString AbbrevPeriodo_GetPreviousPeriod(const QString &abbreviazione);
+
+    // The default period of an accounting document: its transaction dates
+    // widened to its accounting start and end; switched on when a document
+    // is given. With soloConDate a transactions table without any dated row
+    // leaves the start empty.
+    static DatiSelezionaPeriodo CreaDaDocumento(ContBase *documento, bool soloConDate = false);
 
     // Dates, frequency code, series number and text into the unit's
     // properties 4, 5, 6, 1 and 8.

@@ -113,30 +113,6 @@ void JournalTransactions::Calcola()
     completo = true;
 }
 
-DatiSelezionaPeriodo JournalTransactions::PeriodoDocumento(ContBase *app)
-{
-    DatiSelezionaPeriodo periodo;
-    periodo.Inizializza();
-    if (!app)
-        return periodo;
-    QString inizio = app->datiBaseConta.dataInizio;
-    QString fine = app->datiBaseConta.dataFine;
-    if (inizio.isEmpty() || fine.isEmpty()) {
-        const KorCartella *cartella = app->GetCartella();
-        const KDTabDati *movimenti =
-            cartella ? cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI) : nullptr;
-        if (inizio.isEmpty())
-            inizio = MinTestoCampo(movimenti, kData, false);
-        if (fine.isEmpty())
-            fine = MaxTestoCampo(movimenti, kData);
-    }
-    if (!inizio.isEmpty() && fine < inizio)
-        fine = inizio;
-    if (!inizio.isEmpty() || !fine.isEmpty())
-        periodo.ImpostaPeriodo(inizio, fine);
-    return periodo;
-}
-
 void JournalTransactions::AccodaRighe(RigaList &righeFile)
 {
     righe.righe.reserve(righe.righe.size() + righeFile.righe.size());
@@ -160,7 +136,7 @@ bool JournalTransactions::AggiungiFile(ContBase *app, const QString &etichetta, 
     InfoFile info;
     info.nomeFile = app->GetCartella() ? app->GetCartella()->GetNomeFile() : QString();
     info.etichetta = etichetta;
-    info.periodo = PeriodoDocumento(app);
+    info.periodo = DatiSelezionaPeriodo::CreaDaDocumento(app);
     if (app == applicazione)
         info.periodo2 = param.periodoBudget;
     info.livello = livello;
@@ -245,7 +221,7 @@ void JournalTransactions::AggiungiAnnoDaConti(ContBase *app, const QString &etic
     info.etichetta = etichetta;
     info.livello = livello;
     info.baseCampi = BaseCampiLavoro + 50 * livello;
-    const DatiSelezionaPeriodo periodo = PeriodoDocumento(app);
+    const DatiSelezionaPeriodo periodo = DatiSelezionaPeriodo::CreaDaDocumento(app);
     if (periodo.periodoSpecificato)
         info.periodo.ImpostaPeriodo(SpostaAnno(periodo.GetDataInizio(), -1),
                                     SpostaAnno(periodo.GetDataFine(), -1));

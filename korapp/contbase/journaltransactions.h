@@ -152,9 +152,6 @@ public:
     // Raised by the row builder; read by the consumers.
     int maxLivelloSegmento = 0;
 
-    // The accounting period of a document: its settings, else the span of
-    // its transaction dates; the end never before the start.
-    static DatiSelezionaPeriodo PeriodoDocumento(ContBase *applicazione);
 
 private:
     bool AggiungiFile(ContBase *app, const QString &etichetta, int livello);

@@ -1,12 +1,17 @@
 #include "korapp/contbase/datiselezionaperiodo.h"
 
 #include "base/table/kdtabdati.h"
+#include "base/table/tiporiga.h"
+#include "korapp/contbase/contbase.h"
+#include "tests/korapp/contbase/contbasetestsupport.h"
 #include "system/contcampo.h"
 #include "system/cstringnumero.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 
 #include <QDomDocument>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -571,6 +576,71 @@ TEST(DatiSelezionaPeriodo, whole_years_need_both_dates)
     EXPECT_EQ(anni.csPeriodo_DataFine, QStringLiteral("20091231"));
     const DatiSelezionaPeriodo aperto = Periodo("20080603", "").GetPeriodoAnniInteri();
     EXPECT_EQ(aperto.csPeriodo_DataInizio, QStringLiteral("20080603"));
+}
+
+} // namespace
+
+namespace {
+
+struct CasoDocumento
+{
+    const char *nome;
+    const char *inizioConta;
+    const char *fineConta;
+    std::vector<const char *> date; // one transaction each; "" a row without date
+    bool soloConDate;
+    const char *inizio;
+    const char *fine;
+};
+
+class DatiSelezionaPeriodoDocumento : public ::testing::TestWithParam<CasoDocumento>
+{};
+
+TEST_P(DatiSelezionaPeriodoDocumento, default_period_of_a_document)
+{
+    const CasoDocumento &c = GetParam();
+    contbasetest::DocumentoProva doc(contbasetest::T(100, 100), {ContBase::ID_TAB_MOVIMENTI});
+    doc.app->datiBaseConta.dataInizio = QLatin1String(c.inizioConta);
+    doc.app->datiBaseConta.dataFine = QLatin1String(c.fineConta);
+    for (const char *data : c.date)
+        contbasetest::Aggiungi(doc.cartella.get(),
+                               ContBase::ID_TAB_MOVIMENTI,
+                               contbasetest::Riga({{1010, data}, {1012, "row"}}));
+    contbasetest::Aggiungi(doc.cartella.get(), ContBase::ID_TAB_MOVIMENTI, TipoRiga());
+
+    const DatiSelezionaPeriodo periodo =
+        DatiSelezionaPeriodo::CreaDaDocumento(doc.app, c.soloConDate);
+    EXPECT_TRUE(periodo.periodoSpecificato);
+    EXPECT_EQ(periodo.csPeriodo_DataInizio, QLatin1String(c.inizio));
+    EXPECT_EQ(periodo.csPeriodo_DataFine, QLatin1String(c.fine));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi,
+    DatiSelezionaPeriodoDocumento,
+    ::testing::Values(
+        CasoDocumento{"inside_the_accounting_year",
+                      "20170101", "20171231", {"20170315", "20170420"}, false,
+                      "20170101", "20171231"},
+        CasoDocumento{"transactions_outside_widen_it",
+                      "20170101", "20171231", {"20161215", "20180105"}, false,
+                      "20161215", "20180105"},
+        CasoDocumento{"without_accounting_dates_the_transactions",
+                      "", "", {"20170910", "20170301"}, false, "20170301", "20170910"},
+        CasoDocumento{"an_undated_row_takes_the_accounting_start",
+                      "20170101", "20171231", {"", "20170420"}, false,
+                      "20170101", "20171231"},
+        CasoDocumento{"no_transactions_end_never_before_start",
+                      "20170101", "", {}, false, "20170101", "20170101"},
+        CasoDocumento{"only_undated_rows_with_dates_required_clear_the_start",
+                      "20170101", "20171231", {""}, true, "", "20171231"},
+        CasoDocumento{"only_undated_rows_keep_the_start_otherwise",
+                      "20170101", "20171231", {""}, false, "20170101", "20171231"}),
+    korvel::NomiCasi(&CasoDocumento::nome));
+
+TEST(DatiSelezionaPeriodo, default_period_without_document_is_switched_off)
+{
+    EXPECT_FALSE(DatiSelezionaPeriodo::CreaDaDocumento(nullptr).periodoSpecificato);
 }
 
 } // namespace

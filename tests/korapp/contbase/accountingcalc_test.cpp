@@ -51,6 +51,8 @@ const SelezioneCase kSelezioni[] = {
     {"question_mark_account", "1?00", 1, "", false, -1, {0, 1, 5, 6, 14}, -1, ""},
     {"blanks_around_values", " 1000 | 1100 ", 1, "", false, -1, {0, 1, 5, 6, 14}, -1, ""},
     {"column_condition", "1000 && JCC1=P1", 1, "", false, -1, {1}, -1, ""},
+    // JCC1 holds the code without its "." prefix.
+    {"column_condition_with_prefix", "1000 && JCC1=.P1", 1, "", false, -1, {}, -1, ""},
     {"column_condition_lower_case", "1000 && JCC1=p1", 1, "", false, -1, {1}, -1, ""},
     {"column_condition_case_sensitive", "1000 && JCC1=p1", 1, "", true, -1, {}, -1, ""},
     {"column_condition_empty_value", "1000 && JCC1={}", 1, "", false, -1, {0, 5}, -1, ""},

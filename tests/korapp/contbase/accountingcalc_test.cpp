@@ -162,6 +162,15 @@ TEST(AccountingCalcSelectRows, lower_case_account_pattern_matches_both_cases)
     param.caseSensitive = true;
     calc.selectRows(param, posizioni);
     EXPECT_EQ(accountingcalctest::Conti(calc, posizioni), QStringList(QStringLiteral("abc1")));
+    // Exact codes alike.
+    param.filter = QStringLiteral("abc1");
+    param.caseSensitive = false;
+    calc.selectRows(param, posizioni);
+    EXPECT_EQ(accountingcalctest::Conti(calc, posizioni),
+              QStringList({QStringLiteral("ABC1"), QStringLiteral("abc1")}));
+    param.caseSensitive = true;
+    calc.selectRows(param, posizioni);
+    EXPECT_EQ(accountingcalctest::Conti(calc, posizioni), QStringList(QStringLiteral("abc1")));
 }
 
 TEST(AccountingCalcSelectRows, without_journal_nothing_is_selected)

@@ -21,10 +21,10 @@ public:
 
     bool separatoreTab = false;
     bool conPrefisso = false;
-    QSet<int> tipiConto;        // account kinds admitted; empty admits nothing
-    QSet<int> classi;           // BClass values; empty: any
-    QSet<QString> divise;       // account currencies; empty: any
-    QSet<int> livelliSegmento;  // segment levels; empty: any
+    QSet<int> tipiConto;       // account kinds admitted; empty admits nothing
+    QSet<int> classi;          // BClass values; empty: any
+    QSet<QString> divise;      // account currencies; empty: any
+    QSet<int> livelliSegmento; // segment levels; empty: any
 };
 
 // Entries a user picks from: accounts, cost centres, segments, groups and

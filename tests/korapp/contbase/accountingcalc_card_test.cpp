@@ -52,7 +52,8 @@ struct DocCarte : Documento
                    {1350, "4000"},
                    {1351, "1010"},
                    {1352, "54.00"},
-                   {1111, "M80"}});
+                   {1111, "M80"},
+                   {1116, "50.00"}});
     }
 
     void Movimento(const Campi &campi)
@@ -500,6 +501,134 @@ TEST_F(SchedaDueDivise, OneForeignCurrencyKeepsItsBalances)
     EXPECT_NE(totali.CampoDatiGetString(J::J_BALANCE_ACCOUNT_CURRENCY),
               totali.CampoDatiGetString(J::J_BALANCE));
     EXPECT_FALSE(calc.interest(param, QStringLiteral("5")).isEmpty());
+}
+
+
+constexpr int kImportoIva = 1115;
+constexpr int kIvaRegistrata = 1117;
+constexpr int kIvaNonDeducibile = 1126;
+
+QStringList Colonna(const RigaList &righe, int ncd)
+{
+    QStringList valori;
+    for (int i = 0; i < righe.Count(); ++i)
+        valori.append(righe.At(i).CampoDatiGetString(ncd));
+    return valori;
+}
+
+struct SchedaIvaCase
+{
+    const char *nome;
+    const char *filtro;
+    const char *inizio;
+    const char *fine;
+    int sortColumn;
+    QStringList date;  // of the VAT rows, then of the totals row
+    QStringList somme; // VatTaxable, VatAmount, VatNonDeductible, VatPosted
+};
+
+// VAT rows on 2200: 20170120 M8 20.00/1.60, 20170510 V8 -100.00/-8.00,
+// 20170612 M80 50.00/4.00 (2.00 not deductible), 20170705 M8 50.00/4.00,
+// 20170801 V80 -200.00/-16.00, 20170905 M80 25.00/2.00.
+const SchedaIvaCase kSchedeIva[] = {
+    {"second_quarter",
+     "*",
+     "20170401",
+     "20170630",
+     2000,
+     {"20170510", "20170612", "20170630"},
+     {"-50.00", "-4.00", "2.00", "-6.00"}},
+    {"journal_order_is_sorted_all_the_same",
+     "*",
+     "20170401",
+     "20170630",
+     0,
+     {"20170510", "20170612", "20170630"},
+     {"-50.00", "-4.00", "2.00", "-6.00"}},
+    {"first_quarter",
+     "M8",
+     "20170101",
+     "20170331",
+     2000,
+     {"20170120", "20170331"},
+     {"20.00", "1.60", "", "1.60"}},
+    {"no_period_totals_on_last_row",
+     "*",
+     "",
+     "",
+     2000,
+     {"20170120", "20170510", "20170612", "20170705", "20170801", "20170905", "20170905"},
+     {"-155.00", "-12.40", "2.00", "-14.40"}},
+    {"no_rows_totals_on_accounting_end", "X*", "", "", 2000, {"20171231"}, {"", "", "", ""}},
+};
+
+class SchedaIvaTest : public ::testing::TestWithParam<SchedaIvaCase>
+{};
+
+TEST_P(SchedaIvaTest, RowsOfThePeriodAndTheirSums)
+{
+    const SchedaIvaCase &caso = GetParam();
+    const DocCarte doc;
+    const AccountingCalc calc = doc.Calc();
+    P param;
+    param.filter = Testo(caso.filtro);
+    param.setPeriod(Testo(caso.inizio), Testo(caso.fine));
+    param.sortColumn = caso.sortColumn;
+    param.addTotals = true;
+    QVector<int> positions;
+    calc.selectVatRows(param, positions);
+    const RigaList scheda = calc.vatCard(param, positions);
+    EXPECT_EQ(Colonna(scheda, J::J_DATE), caso.date);
+    ASSERT_FALSE(scheda.IsEmpty());
+    const TipoRiga &totali = scheda.At(scheda.Count() - 1);
+    EXPECT_EQ(totali.CampoDatiGetInt(J::J_OPERATION_TYPE), 6);
+    EXPECT_EQ(totali.CampoDatiGetInt(J::J_ORIGIN_TYPE), P::OriginCurrent);
+    EXPECT_EQ(totali.CampoDatiGetString(J::J_DESCRIPTION), QStringLiteral("Total transactions"));
+    EXPECT_TRUE(totali.CampoDatiGetString(kSysCod).isEmpty());
+    EXPECT_EQ(totali.tipoRiga, 0);
+    const QStringList somme = {totali.CampoDatiGetString(J::J_VAT_TAXABLE),
+                               totali.CampoDatiGetString(kImportoIva),
+                               totali.CampoDatiGetString(kIvaNonDeducibile),
+                               totali.CampoDatiGetString(kIvaRegistrata)};
+    EXPECT_EQ(somme, caso.somme);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         SchedaIvaTest,
+                         ::testing::ValuesIn(kSchedeIva),
+                         korvel::NomiCasi(&SchedaIvaCase::nome));
+
+TEST(SchedaIva, WithoutTotalsOnlyTheRows)
+{
+    const DocCarte doc;
+    const AccountingCalc calc = doc.Calc();
+    P param;
+    param.filter = QStringLiteral("*");
+    param.setPeriod(QStringLiteral("20170401"), QStringLiteral("20170630"));
+    QVector<int> positions;
+    calc.selectVatRows(param, positions);
+    EXPECT_EQ(Colonna(calc.vatCard(param, positions), J::J_DATE),
+              QStringList({"20170510", "20170612"}));
+}
+
+TEST(SchedaIva, VatAccountCardCarriesTheBalanceForward)
+{
+    const DocCarte doc;
+    const AccountingCalc calc = doc.Calc();
+    P param;
+    param.filter = QStringLiteral("*");
+    param.setPeriod(QStringLiteral("20170401"), QStringLiteral("20170630"));
+    param.addOpening = true;
+    param.addTotals = true;
+    const RigaList scheda = calc.vatAccountCard(param);
+    // The first-quarter VAT posted to 2200 is carried forward.
+    EXPECT_EQ(Colonna(scheda, kSysCod), QStringList({"CarryForward", "", "", "Totals"}));
+    EXPECT_EQ(Colonna(scheda, J::J_DATE),
+              QStringList({"20170120", "20170510", "20170612", "20170630"}));
+    EXPECT_EQ(Colonna(scheda, J::J_BALANCE), QStringList({"1.60", "-6.40", "-4.40", "-4.40"}));
+    const TipoRiga &totali = scheda.At(3);
+    EXPECT_EQ(totali.CampoDatiGetString(J::J_DEBIT_AMOUNT), QStringLiteral("2.00"));
+    EXPECT_EQ(totali.CampoDatiGetString(J::J_CREDIT_AMOUNT), QStringLiteral("8.00"));
 }
 
 } // namespace

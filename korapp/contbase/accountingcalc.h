@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 class AccountingFilter;
 class ContBase;
 class JournalTransactions;
@@ -135,7 +137,7 @@ private:
     // else the row's value in sortColumn, JDate when that is empty.
     static const QString &ValoreOrdine(const TipoRiga &riga, int sortColumn);
     // A copy of a journal row for the card, the sort value in the work column.
-    static TipoRiga CopiaCard(const TipoRiga &riga, int sortColumn);
+    static std::unique_ptr<TipoRiga> CopiaCard(const TipoRiga &riga, int sortColumn);
 
     QSharedPointer<JournalTransactions> journal;
 };

@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -45,11 +46,6 @@ void SegnaGenerata(TipoRiga &riga)
     riga.attributo2 = kAttributoGenerata;
 }
 
-CDecimal Somma(const CDecimal &a, const QString &b, const CArrotonda &arrotonda)
-{
-    return (a + CDecimal(b)).Arrotonda(arrotonda);
-}
-
 // A yyyymmdd date; invalid for an empty, short or impossible date.
 QDate LeggiData(const QString &testo)
 {
@@ -78,11 +74,11 @@ const QString &AccountingCalc::ValoreOrdine(const TipoRiga &riga, int sortColumn
     return valore.isEmpty() ? riga.CampoDatiGetRef(J::J_DATE) : valore;
 }
 
-TipoRiga AccountingCalc::CopiaCard(const TipoRiga &riga, int sortColumn)
+std::unique_ptr<TipoRiga> AccountingCalc::CopiaCard(const TipoRiga &riga, int sortColumn)
 {
-    TipoRiga copia(riga);
+    auto copia = std::make_unique<TipoRiga>(riga);
     if (sortColumn != 0 && sortColumn != kColonnaDataConti)
-        copia.CampoDatiSetString(kColonnaOrdine, ValoreOrdine(riga, sortColumn));
+        copia->CampoDatiSetString(kColonnaOrdine, ValoreOrdine(riga, sortColumn));
     return copia;
 }
 
@@ -116,11 +112,15 @@ QVector<int> AccountingCalc::OrdineCard(const AccountingCalcParam &param,
                           riga.CampoDatiGetInt(J::J_OPERATION_TYPE),
                           &ValoreOrdine(riga, param.sortColumn)});
     }
-    std::stable_sort(chiavi.begin(), chiavi.end(), [](const Chiave &a, const Chiave &b) {
+    const auto minore = [](const Chiave &a, const Chiave &b) {
         if (a.operazione != b.operazione)
             return a.operazione < b.operazione;
         return *a.valore < *b.valore;
-    });
+    };
+    // The journal mostly comes in order already.
+    if (std::is_sorted(chiavi.cbegin(), chiavi.cend(), minore))
+        return ordine;
+    std::stable_sort(chiavi.begin(), chiavi.end(), minore);
     for (size_t i = 0; i < chiavi.size(); ++i)
         ordine[int(i)] = chiavi[i].posizione;
     return ordine;
@@ -217,7 +217,7 @@ RigaList AccountingCalc::accountCard(const AccountingCalcParam &param,
     const auto copiaApertura = [&]() {
         if (!origineApertura)
             return;
-        ultimaApertura = CopiaCard(*origineApertura, param.sortColumn);
+        ultimaApertura = *CopiaCard(*origineApertura, param.sortColumn);
         ultimaApertura.CampoDatiSetString(J::J_BALANCE, saldoApertura.GetAsQString(importi));
         if (unaDivisa)
             ultimaApertura.CampoDatiSetString(J::J_BALANCE_ACCOUNT_CURRENCY,
@@ -230,6 +230,7 @@ RigaList AccountingCalc::accountCard(const AccountingCalcParam &param,
     bool pura = true;
     bool prima = true;
     bool conApertura = false;
+    bool stessiImporti = importi == divisa;
     int ultima = -1;
     for (int posizione : ordine) {
         const TipoRiga &origine = righe.At(posizione);
@@ -238,9 +239,20 @@ RigaList AccountingCalc::accountCard(const AccountingCalcParam &param,
             break;
         const QString &importo = origine.CampoDatiGetRef(J::J_AMOUNT);
         const QString &importoDivisa = origine.CampoDatiGetRef(J::J_AMOUNT_ACCOUNT_CURRENCY);
-        saldo = Somma(saldo, importo, importi);
-        if (unaDivisa)
-            saldoDivisa = Somma(saldoDivisa, importoDivisa, divisa);
+        const CDecimal valore(importo);
+        saldo = (saldo + valore).Arrotonda(importi);
+        // While every account-currency amount equals the base amount, so do
+        // the two running balances.
+        stessiImporti = stessiImporti && importoDivisa == importo;
+        CDecimal valoreDivisa = valore;
+        if (unaDivisa) {
+            if (stessiImporti) {
+                saldoDivisa = saldo;
+            } else {
+                valoreDivisa = CDecimal(importoDivisa);
+                saldoDivisa = (saldoDivisa + valoreDivisa).Arrotonda(divisa);
+            }
+        }
 
         if (classe == RigaApertura) {
             const QString &data = origine.CampoDatiGetRef(J::J_DATE);
@@ -262,27 +274,30 @@ RigaList AccountingCalc::accountCard(const AccountingCalcParam &param,
             scheda.AppendRiga(apertura, false);
         }
         if (param.addTotals) {
-            const CDecimal valore(importo);
             if (valore.GetSign() < 0)
                 avere = (avere - valore).Arrotonda(importi);
             else
                 dare = (dare + valore).Arrotonda(importi);
-            if (unaDivisa) {
-                const CDecimal valoreDivisa(importoDivisa);
+            if (unaDivisa && stessiImporti) {
+                dareDivisa = dare;
+                avereDivisa = avere;
+            } else if (unaDivisa) {
                 if (valoreDivisa.GetSign() < 0)
                     avereDivisa = (avereDivisa - valoreDivisa).Arrotonda(divisa);
                 else
                     dareDivisa = (dareDivisa + valoreDivisa).Arrotonda(divisa);
             }
         }
-        TipoRiga copia = CopiaCard(origine, param.sortColumn);
-        copia.CampoDatiSetString(J::J_BALANCE, saldo.GetAsQString(importi));
+        auto copia = CopiaCard(origine, param.sortColumn);
+        const QString testoSaldo = saldo.GetAsQString(importi);
+        copia->CampoDatiSetString(J::J_BALANCE, testoSaldo);
         if (unaDivisa)
-            copia.CampoDatiSetString(J::J_BALANCE_ACCOUNT_CURRENCY,
-                                     saldoDivisa.GetAsQString(divisa));
+            copia->CampoDatiSetString(J::J_BALANCE_ACCOUNT_CURRENCY,
+                                      stessiImporti ? testoSaldo
+                                                    : saldoDivisa.GetAsQString(divisa));
         else
-            copia.CampoDatiRemove(J::J_BALANCE_ACCOUNT_CURRENCY);
-        scheda.AppendRiga(copia, false);
+            copia->CampoDatiRemove(J::J_BALANCE_ACCOUNT_CURRENCY);
+        scheda.righe.push_back(std::move(copia));
         ultima = scheda.Count() - 1;
         prima = false;
     }
@@ -446,7 +461,7 @@ RigaList AccountingCalc::vatCard(const AccountingCalcParam &param,
         importoIva += CDecimal(origine.CampoDatiGetRef(kImportoIva));
         ivaNonDeducibile += CDecimal(origine.CampoDatiGetRef(kIvaNonDeducibile));
         ivaRegistrata += CDecimal(origine.CampoDatiGetRef(kIvaRegistrata));
-        scheda.AppendRiga(CopiaCard(origine, param.sortColumn), false);
+        scheda.righe.push_back(CopiaCard(origine, param.sortColumn));
         ultima = scheda.Count() - 1;
     }
 

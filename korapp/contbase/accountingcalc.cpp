@@ -437,22 +437,42 @@ void AccountingCalc::selectRows(AccountingCalcParam &param, QVector<int> &positi
     const QString testoTipo = QString::number(tipoConto);
 
     const RigaList &righe = journal->GetRighe();
-    for (int i = 0; i < righe.Count(); ++i) {
+    const auto selezionata = [&](int i) {
         const TipoRiga &riga = righe.At(i);
-        if (riga.CampoDatiGetRef(J::J_ORIGIN_FILE) != param.originFile
-            || riga.CampoDatiGetRef(J::J_ACCOUNT_TYPE) != testoTipo
-            || !IsOrigineSelezionata(riga, param))
-            continue;
         if (perConto && !conti.matches(riga.CampoDatiGetRef(J::J_ACCOUNT), 0, cs))
-            continue;
-        bool selezionata = true;
-        for (int s = 1; perSegmenti && selezionata && s <= maxSegmento; ++s)
-            selezionata = conti.matches(riga.CampoDatiGetRef(J::J_SEGMENT1 + s - 1), s, cs);
-        for (int k = 0; selezionata && k < condizioni.size(); ++k) {
-            const AccountingFilter &condizione = condizioni.at(k);
-            selezionata = condizione.matches(riga.CampoDatiGetRef(condizione.column), 0, cs);
+            return false;
+        if (riga.CampoDatiGetRef(J::J_ACCOUNT_TYPE) != testoTipo
+            || riga.CampoDatiGetRef(J::J_ORIGIN_FILE) != param.originFile
+            || !IsOrigineSelezionata(riga, param))
+            return false;
+        for (int s = 1; perSegmenti && s <= maxSegmento; ++s) {
+            if (!conti.matches(riga.CampoDatiGetRef(J::J_SEGMENT1 + s - 1), s, cs))
+                return false;
         }
-        if (selezionata)
+        for (const AccountingFilter &condizione : condizioni) {
+            if (!condizione.matches(riga.CampoDatiGetRef(condizione.column), 0, cs))
+                return false;
+        }
+        return true;
+    };
+    if (perConto && conti.patterns[0].isEmpty()) {
+        // Exact accounts only: the journal's account index gives the candidates.
+        QVector<int> candidati;
+        for (const QString &valore : conti.values[0]) {
+            candidati += journal->GetPosizioniConto(valore.toUpper());
+            if (valore == QLatin1String("{}"))
+                candidati += journal->GetPosizioniConto(QString());
+        }
+        std::sort(candidati.begin(), candidati.end());
+        candidati.erase(std::unique(candidati.begin(), candidati.end()), candidati.end());
+        for (int i : qAsConst(candidati)) {
+            if (righe.IsIndiceValido(i) && selezionata(i))
+                positions.append(i);
+        }
+        return;
+    }
+    for (int i = 0; i < righe.Count(); ++i) {
+        if (selezionata(i))
             positions.append(i);
     }
 }
@@ -500,7 +520,17 @@ ContCampo AccountingCalc::balance(const AccountingCalcParam &param,
     const bool multiDivisa = IsMultiDivisa();
     const DatiSelezionaPeriodo periodo = Periodo(param);
     const RigaList &righe = journal->GetRighe();
-    QSet<QString> divise;
+    // The journal's amounts carry their rounding already: the sums are
+    // rounded once, at the end.
+    CDecimal apertura;
+    CDecimal dare;
+    CDecimal avere;
+    CDecimal aperturaDivisa;
+    CDecimal dareDivisa;
+    CDecimal avereDivisa;
+    QString divisaUnica;
+    bool piuDivise = false;
+    bool primaRiga = true;
     int conteggio = 0;
     for (int posizione : positions) {
         if (!righe.IsIndiceValido(posizione))
@@ -509,44 +539,58 @@ ContCampo AccountingCalc::balance(const AccountingCalcParam &param,
         const ClasseRiga classe = GetClasseRiga(riga, periodo);
         if (classe == RigaDopoPeriodo)
             continue;
-        divise.insert(riga.CampoDatiGetRef(J::J_ACCOUNT_CURRENCY));
-        const QString &importo = riga.CampoDatiGetRef(J::J_AMOUNT);
-        const QString &importoDivisa = riga.CampoDatiGetRef(J::J_AMOUNT_ACCOUNT_CURRENCY);
+        const QString &valuta = riga.CampoDatiGetRef(J::J_ACCOUNT_CURRENCY);
+        if (primaRiga)
+            divisaUnica = valuta;
+        else if (!piuDivise && valuta != divisaUnica)
+            piuDivise = true;
+        primaRiga = false;
+        const CDecimal importo(riga.CampoDatiGetRef(J::J_AMOUNT));
         if (classe == RigaApertura) {
-            campi.SetDecimal(BalOpening, importo, importi, 1);
-            campi.SetDecimal(BalOpeningCurrency, importoDivisa, divisa, 1);
+            apertura += importo;
+            aperturaDivisa += CDecimal(riga.CampoDatiGetRef(J::J_AMOUNT_ACCOUNT_CURRENCY));
             continue;
         }
         ++conteggio;
-        if (CDecimal(importo) > CDecimal(0))
-            campi.SetDecimal(BalDebit, importo, importi, 1);
+        if (importo.GetSign() > 0)
+            dare += importo;
         else
-            campi.SetDecimal(BalCredit, importo, importi, 2);
+            avere -= importo;
         if (multiDivisa) {
-            if (CDecimal(importoDivisa) > CDecimal(0))
-                campi.SetDecimal(BalDebitCurrency, importoDivisa, divisa, 1);
+            const CDecimal importoDivisa(riga.CampoDatiGetRef(J::J_AMOUNT_ACCOUNT_CURRENCY));
+            if (importoDivisa.GetSign() > 0)
+                dareDivisa += importoDivisa;
             else
-                campi.SetDecimal(BalCreditCurrency, importoDivisa, divisa, 2);
+                avereDivisa -= importoDivisa;
+        }
+    }
+    const auto scrivi = [&campi](int colonna, const CDecimal &valore, const CArrotonda &arrotonda) {
+        campi.SetValore(colonna, valore.GetAsQString(arrotonda));
+    };
+    apertura = apertura.Arrotonda(importi);
+    dare = dare.Arrotonda(importi);
+    avere = avere.Arrotonda(importi);
+    scrivi(BalOpening, apertura, importi);
+    scrivi(BalDebit, dare, importi);
+    scrivi(BalCredit, avere, importi);
+    scrivi(BalBalance, apertura + dare - avere, importi);
+    scrivi(BalTotal, dare - avere, importi);
+    if (!piuDivise) {
+        aperturaDivisa = aperturaDivisa.Arrotonda(divisa);
+        scrivi(BalOpeningCurrency, aperturaDivisa, divisa);
+        if (multiDivisa) {
+            dareDivisa = dareDivisa.Arrotonda(divisa);
+            avereDivisa = avereDivisa.Arrotonda(divisa);
+            scrivi(BalDebitCurrency, dareDivisa, divisa);
+            scrivi(BalCreditCurrency, avereDivisa, divisa);
+            scrivi(BalBalanceCurrency, aperturaDivisa + dareDivisa - avereDivisa, divisa);
+            scrivi(BalTotalCurrency, dareDivisa - avereDivisa, divisa);
         }
     }
     if (conteggio > 0)
         campi.SetInt(BalRowCount, conteggio);
     if (param.originType == AccountingCalcParam::OriginProjection)
         campi.SetValore(BalProjectionStart, param.projectionStart);
-
-    const auto somma = [&campi](int a, int b, int c, const CArrotonda &arrotonda) {
-        const CDecimal totale = campi.GetDecimal(a) + campi.GetDecimal(b) - campi.GetDecimal(c);
-        return totale.GetAsQString(arrotonda);
-    };
-    campi.SetValore(BalBalance, somma(BalOpening, BalDebit, BalCredit, importi));
-    campi.SetValore(BalTotal, somma(0, BalDebit, BalCredit, importi));
-    if (multiDivisa) {
-        campi.SetValore(BalBalanceCurrency,
-                        somma(BalOpeningCurrency, BalDebitCurrency, BalCreditCurrency, divisa));
-        campi.SetValore(BalTotalCurrency, somma(0, BalDebitCurrency, BalCreditCurrency, divisa));
-    }
-    if (divise.size() > 1)
-        campi.RimuoviColonne(BalOpeningCurrency, BalTotalCurrency);
 
     const int classe = param.bClass;
     if (classe != 0)

@@ -17,8 +17,16 @@ bool AccountingFilter::isWildcard(const QString &text)
 
 QRegularExpression AccountingFilter::wildcard(const QString &pattern)
 {
-    return QRegularExpression(QRegularExpression::anchoredPattern(
-        QRegularExpression::wildcardToRegularExpression(pattern)));
+    // The conversion is made for file paths: "*" and "?" stop at "/". Codes
+    // and texts are no paths, so "/" is hidden from it and both match any
+    // character.
+    const QChar segnaposto(0xE000);
+    QString espressione = QRegularExpression::wildcardToRegularExpression(
+        QString(pattern).replace(QLatin1Char('/'), segnaposto));
+    espressione.replace(QLatin1String("[^/]"), QLatin1String("."));
+    espressione.replace(segnaposto, QLatin1Char('/'));
+    return QRegularExpression(QRegularExpression::anchoredPattern(espressione),
+                              QRegularExpression::DotMatchesEverythingOption);
 }
 
 void AccountingFilter::addValue(const QString &text, int slot, bool caseSensitive)

@@ -232,7 +232,10 @@ void RiassuntoIva::PreparaTabella()
     KDTabDati *tabella = GetTabella();
     KorCartella *cartella = applicazione->GetCartella();
     const LangModule *lingua = cartella != nullptr ? cartella->GetLangModule() : nullptr;
-    tabella->GetRigaList(RigaList::IdListaBase).ClearRighe();
+    // The rows go; the list keeps its texts.
+    RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
+    righe.righe.clear();
+    righe.ultimoId = 0;
     tabella->SetTabellaOrigine(ContBase::ID_TAB_MOVIMENTI);
     tabella->SetSalvaDati(true);
     tabella->SetTesti(ColumnTexts(ContaText(ContaText::RIASSUNTO_IVA_NOMETAB), lingua));
@@ -275,8 +278,7 @@ void RiassuntoIva::LeggiCodiciIva()
             continue;
         QString gruppo = riga.CampoDatiGetString(kCodGr);
         if (!parametri.gruppiUtente) {
-            gruppo = riga.CampoDatiGetRef(kCodDovuta).isEmpty() ? ChiaveRecupero()
-                                                                : ChiaveDovuta();
+            gruppo = riga.CampoDatiGetRef(kCodDovuta).isEmpty() ? ChiaveRecupero() : ChiaveDovuta();
         }
         bool ammesso = false;
         if (parametri.singoloCodice) {
@@ -314,8 +316,7 @@ void RiassuntoIva::AggiungiGruppiUtente()
         if (parametri.singoloGruppo) {
             bool preso = false;
             for (const QString &parte : gruppiScelti) {
-                const int trovato =
-                    parte.isEmpty() ? -1 : CercaGruppoInCatena(copia, i, parte);
+                const int trovato = parte.isEmpty() ? -1 : CercaGruppoInCatena(copia, i, parte);
                 if (trovato < 0)
                     continue;
                 // The chosen group becomes a top group.
@@ -337,7 +338,9 @@ void RiassuntoIva::AggiungiGruppiUtente()
 
 void RiassuntoIva::AggiungiGruppiPredefiniti()
 {
-    const auto testo = [](int id) { return ContaText(id).GetTextProgramma(); };
+    const auto testo = [](int id) {
+        return ContaText(id).GetTextProgramma();
+    };
     AggiungiGruppo(ChiaveDovuta(),
                    testo(ContaText::TXT_RIASIVA_TOTDOVUTO),
                    ChiaveTotale(),
@@ -413,7 +416,12 @@ void RiassuntoIva::SelezionaRigheIva()
         chiavi.ascendente[0] = true;
         chiavi.tipoValoreCampo[0] = 0;
         chiavi.stringNumeric[0] = true;
-        righeIva.Sort(chiavi);
+        // Transactions are mostly entered in date order already.
+        bool ordinate = true;
+        for (int i = 1; ordinate && i < righeIva.Count(); ++i)
+            ordinate = !chiavi.IsLessThan(righeIva.At(i).campiDati, righeIva.At(i - 1).campiDati);
+        if (!ordinate)
+            righeIva.Sort(chiavi);
     }
 }
 
@@ -443,6 +451,8 @@ QString RiassuntoIva::DescrizioneConto(const QString &conto) const
 void RiassuntoIva::CompletaNumeriIva()
 {
     const bool doppia = applicazione->IsContDoppia();
+    // The VatNumber of each account looked up once.
+    QHash<QString, QString> numeri;
     Avanzamento avanzamento(righeIva.Count());
     for (int i = 0; i < righeIva.Count(); ++i) {
         avanzamento.Riga();
@@ -460,8 +470,13 @@ void RiassuntoIva::CompletaNumeriIva()
             conti.append(centroCosto);
         }
         for (const QString &conto : conti) {
-            QString numero;
-            NumeroIvaConto(conto, numero);
+            auto trovato = numeri.constFind(conto);
+            if (trovato == numeri.constEnd()) {
+                QString numero;
+                NumeroIvaConto(conto, numero);
+                trovato = numeri.insert(conto, numero);
+            }
+            const QString &numero = trovato.value();
             if (!numero.isEmpty()) {
                 riga.CampoDatiSetString(kMovPartitaIva, numero);
                 break;
@@ -537,23 +552,26 @@ void RiassuntoIva::CalcolaImporti()
 void RiassuntoIva::AggiungiRigheDettaglio()
 {
     RigaList &righe = GetTabella()->GetRigaList(RigaList::IdListaBase);
+    righe.righe.reserve(righe.righe.size() + righeIva.righe.size());
     Avanzamento avanzamento(righeIva.Count());
     for (int i = 0; i < righeIva.Count(); ++i) {
         avanzamento.Riga();
-        const TipoRiga &riga = righeIva.At(i);
+        TipoRiga &riga = righeIva.At(i);
         const QString codice = CodiceNormalizzato(riga);
         const QString conto = riga.CampoDatiGetString(kMovContoIvaLato);
         AggiungiGruppoConto(codice, conto);
         QString descrizione;
         const QString genitore = ChiaveGruppo(true, LIVELLO_CONTO, codice, conto, descrizione);
-        righe.AppendRiga(riga, true);
-        TipoRiga &dettaglio = righe.At(righe.Count() - 1);
         if (parametri.includiMov)
-            dettaglio.CampoDatiSetString(kRiasTieni, QStringLiteral("1"));
+            riga.CampoDatiSetString(kRiasTieni, QStringLiteral("1"));
         else
-            dettaglio.CampoDatiRemove(kRiasTieni);
-        dettaglio.CampoDatiSetString(kRiasGr, genitore);
+            riga.CampoDatiRemove(kRiasTieni);
+        riga.CampoDatiSetString(kRiasGr, genitore);
+        // The copies are not needed any more: they move into the table.
+        riga.id = righe.NuovoId();
+        righe.righe.push_back(std::move(righeIva.righe[size_t(i)]));
     }
+    righeIva.ClearRighe();
 }
 
 void RiassuntoIva::CalcolaTotali()
@@ -641,8 +659,10 @@ void RiassuntoIva::CalcolaSaldi()
         if (recupero.isEmpty() && dovuta.isEmpty())
             continue;
         CDecimal nuovo = saldo;
-        nuovo += Decimale(recupero);
-        nuovo -= Decimale(dovuta);
+        if (!recupero.isEmpty())
+            nuovo += CDecimal(recupero);
+        if (!dovuta.isEmpty())
+            nuovo -= CDecimal(dovuta);
         nuovo = nuovo.Arrotonda(arrotonda);
         riga.CampoDatiSetString(kRiasSaldo, nuovo.GetAsQString(arrotonda));
         CDecimal nuovo2 = saldo2;
@@ -699,16 +719,16 @@ QString RiassuntoIva::ChiaveGruppo(bool comeGenitore,
                + ChiaveGruppo(true, LIVELLO_CODICE, codice, conto, nonUsata);
     case LIVELLO_CODICE:
         if (conDescrizione) {
-            descrizione = ContaText(ContaText::TXT_RIASIVA_TOTCODICE).GetTextProgramma() + spazio
-                          + codice + spazio
-                          + (rigaCodice ? rigaCodice->CampoDatiGetString(kCodDescrizione)
-                                        : QString());
+            descrizione =
+                ContaText(ContaText::TXT_RIASIVA_TOTCODICE).GetTextProgramma() + spazio + codice
+                + spazio
+                + (rigaCodice ? rigaCodice->CampoDatiGetString(kCodDescrizione) : QString());
         }
         return QStringLiteral("_c_") + codice;
     case LIVELLO_PERCENTUALE:
         if (conDescrizione) {
-            descrizione = ContaText(ContaText::TXT_RIASIVA_TOTPERC).GetTextProgramma()
-                          + percentuale + QLatin1Char('%');
+            descrizione = ContaText(ContaText::TXT_RIASIVA_TOTPERC).GetTextProgramma() + percentuale
+                          + QLatin1Char('%');
         }
         return ChiaveGruppo(true, LIVELLO_GRUPPO, codice, conto, nonUsata) + percentuale;
     default:
@@ -772,8 +792,7 @@ bool RiassuntoIva::AggiungiGruppoCodice(const QString &codice, int riga)
     QString descrizione;
     const QString chiave = ChiaveGruppo(false, LIVELLO_CODICE, codice, QString(), descrizione);
     QString nonUsata;
-    const QString genitore =
-        ChiaveGruppo(true, LIVELLO_PERCENTUALE, codice, QString(), nonUsata);
+    const QString genitore = ChiaveGruppo(true, LIVELLO_PERCENTUALE, codice, QString(), nonUsata);
     AggiungiGruppo(
         chiave, descrizione, genitore, parametri.tieniGruppiVuoti, false, QString::number(riga));
     return true;

@@ -63,8 +63,8 @@ public:
                          const QString &conto,
                          QString &descrizione) const;
 
-    // The working lists, readable after Calcola.
-    const RigaList &GetRigheIva() const { return righeIva; }
+    // The working lists, readable after Calcola; the VAT rows have moved
+    // into the table by then.
     const RigaList &GetCodiciIva() const { return codiciIva; }
     const RigaList &GetRigheGruppi() const { return righeGruppi; }
 

@@ -65,8 +65,8 @@ QStringList Celle(const KDTabDati *tabella)
 // under GT; no transactions.
 struct DocIva : DocDoppia
 {
-    DocIva()
-        : DocDoppia(contbasetest::T(100, 110))
+    explicit DocIva(const TipoFileApp &tipo = contbasetest::T(100, 110))
+        : DocDoppia(tipo)
     {
         app->datiBaseConta.contoIva = QStringLiteral("2200");
         Aggiungi(ContBase::ID_TAB_CONTI, {{1011, "1000"}, {1012, "Bank"}, {1013, "1"}});
@@ -78,7 +78,8 @@ struct DocIva : DocDoppia
         Tabella(kIdCodici)->GetRigaList(RigaList::IdListaBase).ClearRighe();
         Aggiungi(kIdCodici,
                  {{1011, "V8"}, {1012, "Sales 8%"}, {1013, "GS"}, {1015, "1"}, {1016, "8.00"}});
-        Aggiungi(kIdCodici, {{1011, "I25"}, {1012, "Purchases 2.5%"}, {1013, "GP"}, {1016, "2.50"}});
+        Aggiungi(kIdCodici,
+                 {{1011, "I25"}, {1012, "Purchases 2.5%"}, {1013, "GP"}, {1016, "2.50"}});
         Aggiungi(kIdCodici, {{1010, "GS"}, {1012, "Sales group"}, {1013, "GT"}});
         Aggiungi(kIdCodici, {{1010, "GP"}, {1012, "Purchases group"}, {1013, "GT"}});
         Aggiungi(kIdCodici, {{1010, "GT"}, {1012, "All codes"}});
@@ -90,8 +91,7 @@ struct DocIva : DocDoppia
     int Movimento(const Campi &campi)
     {
         const int riga = Aggiungi(kIdMov, campi);
-        app->RicalcolaMovimento(
-            true, PosizioneCella(kIdMov, RigaList::IdListaBase, riga, -1, 0));
+        app->RicalcolaMovimento(true, PosizioneCella(kIdMov, RigaList::IdListaBase, riga, -1, 0));
         return riga;
     }
     void Vendita(const char *data = "20240105")
@@ -112,7 +112,6 @@ struct DocIva : DocDoppia
         return Righe(Tabella(kIdRiassunto));
     }
 };
-
 
 using Lines = std::vector<const char *>;
 
@@ -341,6 +340,44 @@ const SommarioCase kSommari[] = {
          "|_tot_|||||",
          "_tot_||Overall total (Recoverable - Due):||2.50|8.00|-5.50",
      }},
+    {"locked_date_row_keeps_no_amounts",
+     [](DocIva &d, RiassuntoIva_Parametri &p) {
+         d.app->datiBaseConta.bloccoRegistrazioniData = QStringLiteral("20240107");
+         d.Vendita();
+         d.Acquisto();
+         p.includiPerc = false;
+     },
+     {
+         "||||||",
+         "|_c_V8|20240105||||",
+         "_c_V8|_due_|Total code: V8 Sales 8%||||",
+         "_due_|_tot_|Total due:||||",
+         "|_tot_|||||",
+         "|_c_I25|20240110|100.00|2.50||2.50",
+         "_c_I25|_rec_|Total code: I25 Purchases 2.5%|100.00|2.50||2.50",
+         "_rec_|_tot_|Total recoverable:|100.00|2.50||2.50",
+         "|_tot_|||||",
+         "_tot_||Overall total (Recoverable - Due):||2.50||2.50",
+     }},
+    {"minus_in_front_of_a_group_subtracts",
+     [](DocIva &d, RiassuntoIva_Parametri &p) {
+         d.Tabella(kIdCodici)
+             ->GetRigaList(RigaList::IdListaBase)
+             .At(3)
+             .CampoDatiSetString(1013, QStringLiteral("-GT"));
+         d.Vendita();
+         d.Acquisto();
+         p.gruppiUtente = true;
+         p.includiMov = false;
+         p.includiPerc = false;
+     },
+     {
+         "_c_V8|GS|Total code: V8 Sales 8%|-100.00||8.00|-8.00",
+         "GS|GT|Sales group|-100.00||8.00|-8.00",
+         "_c_I25|GP|Total code: I25 Purchases 2.5%|100.00|2.50||2.50",
+         "GP|-GT|Purchases group|100.00|2.50||2.50",
+         "GT||All codes|-200.00|-2.50|8.00|-10.50",
+     }},
 };
 
 class RiassuntoIvaSommario : public ::testing::TestWithParam<SommarioCase>
@@ -393,8 +430,9 @@ TEST(RiassuntoIva, transactions_table_is_never_changed)
     contdoppiatest::StrumentiProva strumenti;
     DocIva doc;
     // Stored without their VAT fields: only the summary's copies get them.
-    doc.Aggiungi(kIdMov,
-                 {{1010, "20240105"}, {1350, "1000"}, {1351, "3000"}, {1352, "108.00"}, {1111, "V8"}});
+    doc.Aggiungi(
+        kIdMov,
+        {{1010, "20240105"}, {1350, "1000"}, {1351, "3000"}, {1352, "108.00"}, {1111, "V8"}});
     doc.Aggiungi(kIdMov,
                  {{1010, "20240110"},
                   {1350, "4000"},
@@ -428,7 +466,8 @@ TEST(RiassuntoIva, period_filters_rows_and_unknown_codes_inside_it)
     doc.Acquisto("20240110");
     // Unknown codes: outside the period silently ignored, inside reported.
     doc.Aggiungi(kIdMov, {{1010, "20240301"}, {1352, "10.00"}, {1111, "XX"}});
-    const int sconosciuto = doc.Aggiungi(kIdMov, {{1010, "20240115"}, {1352, "10.00"}, {1111, "[YY]"}});
+    const int sconosciuto =
+        doc.Aggiungi(kIdMov, {{1010, "20240115"}, {1352, "10.00"}, {1111, "[YY]"}});
 
     RiassuntoIva_Parametri parametri;
     parametri.includiPerc = false;
@@ -444,7 +483,8 @@ TEST(RiassuntoIva, period_filters_rows_and_unknown_codes_inside_it)
                      "|_tot_|||||",
                      "_tot_||Overall total (Recoverable - Due):||2.50|8.00|-5.50"}));
     ASSERT_EQ(strumenti.Messaggi(), QStringList{QStringLiteral("VAT/Sales tax code not found")});
-    const MsgItem msg = strumenti.messaggi.GetMessaggio(strumenti.messaggi.GetListaMessaggi().at(0));
+    const MsgItem msg =
+        strumenti.messaggi.GetMessaggio(strumenti.messaggi.GetListaMessaggi().at(0));
     EXPECT_EQ(msg.riga, sconosciuto);
     EXPECT_EQ(msg.colonna, 1111);
 
@@ -503,6 +543,42 @@ INSTANTIATE_TEST_SUITE_P(Casi,
                          ::testing::ValuesIn(kOrdini),
                          korvel::NomiCasi(&OrdineCase::nome));
 
+TEST(RiassuntoIva, second_currency_columns_in_a_multi_currency_document)
+{
+    contdoppiatest::StrumentiProva strumenti;
+    DocIva doc(contbasetest::T(100, 130));
+    ASSERT_TRUE(doc.app->datiBaseConta.conMultiDivisa);
+    // Currency 2 is the basic currency: its amounts are the basic ones.
+    doc.app->datiBaseConta.divisa2 = QStringLiteral("CHF");
+    doc.Vendita();
+    doc.Acquisto();
+    RiassuntoIva_Parametri parametri;
+    parametri.includiPerc = false;
+    doc.Calcola(parametri);
+    QStringList righe;
+    const RigaList &lista = doc.Tabella(kIdRiassunto)->GetRighe();
+    for (int i = 0; i < lista.Count(); ++i) {
+        const TipoRiga &r = lista.At(i);
+        righe.append(QStringList{r.CampoDatiGetString(1135),
+                                 r.CampoDatiGetString(1137),
+                                 r.CampoDatiGetString(1138),
+                                 r.CampoDatiGetString(1139),
+                                 r.CampoDatiGetString(1140)}
+                         .join(QLatin1Char('|')));
+    }
+    EXPECT_EQ(righe,
+              Testi({"||||",
+                     "|-100.00||8.00|-8.00",
+                     "_c_V8|-100.00||8.00|-8.00",
+                     "_due_|-100.00||8.00|-8.00",
+                     "||||",
+                     "|100.00|2.50||2.50",
+                     "_c_I25|100.00|2.50||2.50",
+                     "_rec_|100.00|2.50||2.50",
+                     "||||",
+                     "_tot_||2.50|8.00|-5.50"}));
+}
+
 TEST(RiassuntoIva, document_without_vat_tables_is_refused)
 {
     contdoppiatest::StrumentiProva strumenti;
@@ -542,8 +618,7 @@ TEST(RiassuntoIva, cash_book_income_and_expenses)
     KDTabDati *movimenti = doc.Tab(kIdMov);
     contcassatest::ImpostaRighe(
         movimenti,
-        {contbasetest::Riga(
-            {{1010, "20240105"}, {1350, "1000"}, {1351, "108.00"}, {1111, "V8"}})});
+        {contbasetest::Riga({{1010, "20240105"}, {1350, "1000"}, {1351, "108.00"}, {1111, "V8"}})});
     const QStringList prima = Celle(movimenti);
     RiassuntoIva_Parametri parametri;
     parametri.includiPerc = false;

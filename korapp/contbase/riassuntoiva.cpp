@@ -35,7 +35,6 @@ constexpr int kMovData = 1010;
 constexpr int kMovCentroCosto3 = 1022;
 constexpr int kMovImponibile = 1100;
 constexpr int kMovCodIva = 1111;
-constexpr int kMovContoIva = 1114;
 constexpr int kMovImportoIva = 1115;
 constexpr int kMovIvaContab = 1117;
 constexpr int kMovPartitaIva = 1118;

@@ -507,8 +507,13 @@ void RiassuntoIva::CalcolaImporti()
             doppia->CalcolaImportiLati(riga);
         else
             cassa->CalcolaImportiMovimento(riga);
-        applicazione->CompilaTipoMov(riga.origine, riga, movimento.get());
-        if (movimento->escluso) {
+        // The interpreter is asked only when it could exclude the row.
+        bool escluso = false;
+        if (TipoMovBase::PuoEssereEscluso(riga, applicazione)) {
+            applicazione->CompilaTipoMov(riga.origine, riga, movimento.get());
+            escluso = movimento->escluso;
+        }
+        if (escluso) {
             for (const int ncd : {kMovImponibile,
                                   kMovImportoIva,
                                   kRiasDovuta,

@@ -359,6 +359,24 @@ const SommarioCase kSommari[] = {
          "|_tot_|||||",
          "_tot_||Overall total (Recoverable - Due):||2.50||2.50",
      }},
+    {"undated_row_with_cost_centre_keeps_no_amounts",
+     [](DocIva &d, RiassuntoIva_Parametri &p) {
+         d.Movimento({{1350, "1000"}, {1351, "3000"}, {1352, "108.00"}, {1111, "V8"}, {1022, "P"}});
+         d.Acquisto();
+         p.includiPerc = false;
+     },
+     {
+         "||||||",
+         "|_c_V8|||||",
+         "_c_V8|_due_|Total code: V8 Sales 8%||||",
+         "_due_|_tot_|Total due:||||",
+         "|_tot_|||||",
+         "|_c_I25|20240110|100.00|2.50||2.50",
+         "_c_I25|_rec_|Total code: I25 Purchases 2.5%|100.00|2.50||2.50",
+         "_rec_|_tot_|Total recoverable:|100.00|2.50||2.50",
+         "|_tot_|||||",
+         "_tot_||Overall total (Recoverable - Due):||2.50||2.50",
+     }},
     {"minus_in_front_of_a_group_subtracts",
      [](DocIva &d, RiassuntoIva_Parametri &p) {
          d.Tabella(kIdCodici)

@@ -597,6 +597,49 @@ TEST(RiassuntoIva, second_currency_columns_in_a_multi_currency_document)
                      "_tot_||2.50|8.00|-5.50"}));
 }
 
+TEST(RiassuntoIva, saved_and_reopened_report_is_identical)
+{
+    journaltest::AmbienteFile amb;
+    KorCartella *documento = amb.Nuovo(contbasetest::T(100, 110));
+    ASSERT_NE(documento, nullptr);
+    ContDoppia *app = journaltest::AmbienteFile::App(documento);
+    app->datiBaseConta.contoIva = QStringLiteral("2200");
+    for (const char *conto : {"1000", "2200", "3000", "4000"})
+        journaltest::AmbienteFile::Aggiungi(documento, ContBase::ID_TAB_CONTI, {{1011, conto}});
+    journaltest::AmbienteFile::Aggiungi(
+        documento, kIdCodici, {{1011, "V8"}, {1012, "Sales 8%"}, {1015, "1"}, {1016, "8.00"}});
+    journaltest::AmbienteFile::Aggiungi(
+        documento, kIdCodici, {{1011, "I25"}, {1012, "Purchases 2.5%"}, {1016, "2.50"}});
+    for (const Campi &movimento :
+         {Campi{{1010, "20240105"}, {1350, "1000"}, {1351, "3000"}, {1352, "108.00"}, {1111, "V8"}},
+          Campi{{1010, "20240110"},
+                {1350, "4000"},
+                {1351, "1000"},
+                {1352, "102.50"},
+                {1111, "I25"}}}) {
+        const int riga = journaltest::AmbienteFile::Aggiungi(documento, kIdMov, movimento);
+        app->RicalcolaMovimento(true, PosizioneCella(kIdMov, RigaList::IdListaBase, riga, -1, 0));
+    }
+    RiassuntoIva riassunto(app, RiassuntoIva_Parametri());
+    ASSERT_TRUE(riassunto.Calcola());
+    const QStringList calcolate = Righe(documento->GetDataUnit(kIdRiassunto));
+    ASSERT_EQ(calcolate, Testi(kPredefinito));
+    ASSERT_TRUE(amb.Salva(documento, QStringLiteral("iva.ac2")));
+    amb.mgr.RilasciaCartella(documento, false);
+
+    KorCartella *riaperto = amb.Apri(QStringLiteral("iva.ac2"));
+    ASSERT_NE(riaperto, nullptr);
+    const KDTabDati *tabella = riaperto->GetDataUnit(kIdRiassunto);
+    ASSERT_NE(tabella, nullptr);
+    EXPECT_EQ(Righe(tabella), calcolate);
+    EXPECT_EQ(tabella->GetRighe().At(1).protezione, 1);
+    // Recomputed on the reopened document: the same rows.
+    RiassuntoIva ancora(journaltest::AmbienteFile::App(riaperto), RiassuntoIva_Parametri());
+    ASSERT_TRUE(ancora.Calcola());
+    EXPECT_EQ(Righe(tabella), calcolate);
+    amb.mgr.RilasciaCartella(riaperto, false);
+}
+
 TEST(RiassuntoIva, document_without_vat_tables_is_refused)
 {
     contdoppiatest::StrumentiProva strumenti;

@@ -82,8 +82,7 @@ void BM_BudgetFormule(benchmark::State &state)
             riga.CampoDatiSetString(1010, data);
             riga.CampoDatiSetString(1350, spesa);
             riga.CampoDatiSetString(1351, attivo);
-            riga.CampoDatiSetString(1066,
-                                    QStringLiteral("budgetBalance('%1', 'MP')").arg(spesa));
+            riga.CampoDatiSetString(1066, QStringLiteral("budgetBalance('%1', 'MP')").arg(spesa));
             budget.AppendRiga(riga, true);
             data = CDate::AggiungiMesi(data, 1);
         }

@@ -247,7 +247,9 @@ INSTANTIATE_TEST_SUITE_P(
             "no_previous_year_on_the_document", "Korvel.document.previousYear()", "", "TypeError"},
         CasoFormula{"no_previous_year_global", "previousYear()", "", "ReferenceError"},
         CasoFormula{"no_print_global", "print('x')", "", "ReferenceError"},
-        CasoFormula{"no_deleteLater", "Korvel.document.deleteLater()", "", "TypeError"}),
+        CasoFormula{"no_deleteLater", "Korvel.document.deleteLater()", "", "TypeError"},
+        CasoFormula{"no_child_objects", "Korvel.findChildren().length", "", "TypeError"},
+        CasoFormula{"no_child_objects_of_the_row", "row.findChildren().length", "", "TypeError"}),
     korvel::NomiCasi(&CasoFormula::nome));
 
 TEST_F(BudgetDoppia, negative_result_is_refused_once_with_date_and_local_value)

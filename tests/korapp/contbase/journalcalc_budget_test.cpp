@@ -741,3 +741,60 @@ INSTANTIATE_TEST_SUITE_P(
     korvel::NomiCasi(&CasoSaldo::nome));
 
 } // namespace
+
+namespace {
+
+// --- A saved document ---
+
+TEST(BudgetSalvato, formulas_of_a_reopened_document_read_the_rows_before_them)
+{
+    journaltest::AmbienteFile amb;
+    ParametriNuovaCartella parametri(contbasetest::T(100, 100));
+    parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
+    parametri.tabBudget = true;
+    KorCartella *documento = amb.mgr.CreaNuovaCartellaDialogo(parametri, false);
+    ASSERT_NE(documento, nullptr);
+    documento->GetParametri().arrotonda = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+    ContDoppia *app = journaltest::AmbienteFile::App(documento);
+    app->datiBaseConta.dataInizio = QStringLiteral("20150101");
+    app->datiBaseConta.dataFine = QStringLiteral("20151231");
+    for (const char *conto : {"1000", "3000", "6000"})
+        journaltest::AmbienteFile::Aggiungi(documento, ContBase::ID_TAB_CONTI, {{kConto, conto}});
+    documento->GetDataUnit(ContBase::ID_TAB_BUDGET)
+        ->GetRigaList(RigaList::IdListaBase)
+        .ClearRighe();
+    journaltest::AmbienteFile::Aggiungi(documento,
+                                        ContBase::ID_TAB_BUDGET,
+                                        {{kData, "20150131"},
+                                         {kRipetizione, "M"},
+                                         {kDare, "3000"},
+                                         {kAvere, "1000"},
+                                         {kImporto, "100.00"}});
+    journaltest::AmbienteFile::Aggiungi(documento,
+                                        ContBase::ID_TAB_BUDGET,
+                                        {{kData, "20150131"},
+                                         {kRipetizione, "M"},
+                                         {kDare, "6000"},
+                                         {kAvere, "1000"},
+                                         {kFormula, "budgetTotal('3000','MC')*0.1"}});
+    ASSERT_TRUE(amb.Salva(documento, QStringLiteral("budget.ac2")));
+    amb.mgr.RilasciaCartella(documento, false);
+
+    KorCartella *letto = amb.Apri(QStringLiteral("budget.ac2"));
+    ASSERT_NE(letto, nullptr);
+    ContDoppia *riaperta = journaltest::AmbienteFile::App(letto);
+    ASSERT_TRUE(riaperta->datiBaseConta.conTabBudget);
+    JournalTransactionsParam param = JournalTransactionsParam::ParametriCompleti();
+    param.addBudget = true;
+    J journal(riaperta);
+    journal.param = param;
+    journal.Calcola();
+    QStringList dieci;
+    for (int i = 0; i < 12; ++i)
+        dieci.append(QStringLiteral("10.00"));
+    EXPECT_EQ(Colonna(RigheBudgetConto(journal, QStringLiteral("6000")), J::J_AMOUNT), dieci);
+    EXPECT_TRUE(amb.Messaggi().isEmpty()) << amb.Messaggi().join('\n').toStdString();
+    amb.mgr.RilasciaCartella(letto, false);
+}
+
+} // namespace

@@ -123,11 +123,7 @@ void BM_SchedeConti(benchmark::State &state)
     state.counters["messages"] = messaggi;
 }
 
-BENCHMARK(BM_SchedeConti)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(BM_SchedeConti)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

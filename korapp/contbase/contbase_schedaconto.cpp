@@ -326,8 +326,11 @@ void ContBase::TotaliScheda(const SchedaConto_Parametri &params,
             && colonna.GetTipoCampo() == TipoDefCampo::IMPORTO)
             totali.append({ncd, colonna.GetDefCampo().arrotondamento, CDecimal()});
     }
-    totali.append({kQuantita, tabella->GetColonnaByNcd(kQuantita).GetDefCampo().arrotondamento,
-                   CDecimal()});
+    // Without its column a quantity has no rounding to be totalled in.
+    if (tabella->NcdExist(kQuantita))
+        totali.append({kQuantita,
+                       tabella->GetColonnaByNcd(kQuantita).GetDefCampo().arrotondamento,
+                       CDecimal()});
     if (divise) {
         CArrotonda arrotonda2 = datiBaseConta.arrotondaDivisa2;
         if (GetCartella() != nullptr)
@@ -504,8 +507,8 @@ void ContBase::AggiornaIntestazioneScheda(const SchedaConto_Parametri &params, K
             titolo += QLatin1Char(' ') + Campo(conti, riga, kDescrizione);
         } else {
             // An id of the kind of an account that no table holds.
-            titolo += QStringLiteral(" [") + testo(ContaMsg(ContaMsg::CONTONONTR))
-                      + QLatin1Char(']');
+            titolo +=
+                QStringLiteral(" [") + testo(ContaMsg(ContaMsg::CONTONONTR)) + QLatin1Char(']');
         }
         break;
     }
@@ -522,8 +525,8 @@ void ContBase::AggiornaIntestazioneScheda(const SchedaConto_Parametri &params, K
     }
     case TipoScheda::Sconosciuto:
         if (!params.csConto.isEmpty()) {
-            titolo += QStringLiteral(" [") + testo(ContaMsg(ContaMsg::CONTONONTR))
-                      + QLatin1Char(']');
+            titolo +=
+                QStringLiteral(" [") + testo(ContaMsg(ContaMsg::CONTONONTR)) + QLatin1Char(']');
         } else {
             const int id = IsEntrateUscite() || IsLibroCassa()
                                ? ContaText::SCHEDACONTOECATEGORIE_NOMETAB
@@ -563,8 +566,8 @@ void ContBase::ImpostaPeriodoTabella(DatiSelezionaPeriodo &periodo,
     const QString intestazione = tabella->GetIntestazioneONome();
     ListaViste viste = tabella->GetListaViste();
     if (periodo.periodoSpecificato) {
-        const LangModule *lingua = GetCartella() != nullptr ? GetCartella()->GetLangModule()
-                                                            : nullptr;
+        const LangModule *lingua =
+            GetCartella() != nullptr ? GetCartella()->GetLangModule() : nullptr;
         QString descrizione = periodo.DescrizionePeriodo(false, lingua);
         QString abbreviata = periodo.DescrizionePeriodo(true, lingua);
         if (descrizione.isEmpty()) {
@@ -577,9 +580,8 @@ void ContBase::ImpostaPeriodoTabella(DatiSelezionaPeriodo &periodo,
                                  + QLatin1Char(']'));
         tabella->SetProprieta(kProprietaPeriodo, descrizione);
         if (intestazioneColonna)
-            ImpostaIntestazione2(tabella,
-                                 kDescrizione,
-                                 QStringLiteral(" [") + descrizione + QLatin1Char(']'));
+            ImpostaIntestazione2(
+                tabella, kDescrizione, QStringLiteral(" [") + descrizione + QLatin1Char(']'));
     } else {
         viste.SetTitoliViste(intestazione, QString());
         tabella->SetListaViste(viste);

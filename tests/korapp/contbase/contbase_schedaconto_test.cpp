@@ -69,12 +69,10 @@ TipoRiga RigaScheda(const QString &conto, int tipo)
 struct DocScheda : contdoppiatest::DocumentoDoppia
 {
     explicit DocScheda(const TipoFileApp &tipo = T(100, 100))
-        : DocumentoDoppia(tipo,
-                          false,
-                          false,
-                          [](KorCartella *cartella, const ParametriNuovaCartella &parametri) {
-                              return new SchedaProva(cartella, parametri);
-                          })
+        : DocumentoDoppia(
+            tipo, false, false, [](KorCartella *cartella, const ParametriNuovaCartella &parametri) {
+                return new SchedaProva(cartella, parametri);
+            })
     {
         app->CollegaTabelle();
         ImpostaDivisaBase(QStringLiteral("EUR"));
@@ -160,25 +158,25 @@ const QString NP = QStringLiteral("NOPRINT");
 INSTANTIATE_TEST_SUITE_P(
     Casi,
     SchedeContiSezioni,
-    ::testing::Values(
-        CasoSezioni{"single_without_movements", {"1000"}, {"1000"}, false, {"1000"}},
-        CasoSezioni{"single_with_movements", {"1000"}, {}, false, {"1000", "1000"}},
-        CasoSezioni{"second_without_movements",
-                    {"1000", "2000", "3000"},
-                    {"2000"},
-                    false,
-                    {SH, "1000", "1000", NP, SH, "3000", "3000"}},
-        CasoSezioni{"first_without_movements",
-                    {"1000", "2000", "3000"},
-                    {"1000"},
-                    false,
-                    {SH, "2000", "2000", NP, SH, "3000", "3000"}},
-        CasoSezioni{"also_without_movements",
-                    {"1000", "2000"},
-                    {"2000"},
-                    true,
-                    {SH, "1000", "1000", NP, SH, "2000"}},
-        CasoSezioni{"none_with_movements", {"1000", "2000"}, {"1000", "2000"}, false, {}}),
+    ::testing::Values(CasoSezioni{"single_without_movements", {"1000"}, {"1000"}, false, {"1000"}},
+                      CasoSezioni{"single_with_movements", {"1000"}, {}, false, {"1000", "1000"}},
+                      CasoSezioni{"second_without_movements",
+                                  {"1000", "2000", "3000"},
+                                  {"2000"},
+                                  false,
+                                  {SH, "1000", "1000", NP, SH, "3000", "3000"}},
+                      CasoSezioni{"first_without_movements",
+                                  {"1000", "2000", "3000"},
+                                  {"1000"},
+                                  false,
+                                  {SH, "2000", "2000", NP, SH, "3000", "3000"}},
+                      CasoSezioni{"also_without_movements",
+                                  {"1000", "2000"},
+                                  {"2000"},
+                                  true,
+                                  {SH, "1000", "1000", NP, SH, "2000"}},
+                      CasoSezioni{
+                          "none_with_movements", {"1000", "2000"}, {"1000", "2000"}, false, {}}),
     korvel::NomiCasi(&CasoSezioni::nome));
 
 TEST(SchedeConti, typed_account_text_replaces_the_list)
@@ -308,17 +306,17 @@ TEST_P(AggiornaIntestazioneScheda, titles_the_card_by_what_it_is_for)
 INSTANTIATE_TEST_SUITE_P(
     Casi,
     AggiornaIntestazioneScheda,
-    ::testing::Values(
-        CasoTitolo{"account", T(100, 100), "1000", 1, "1000 Cash"},
-        CasoTitolo{"budget", T(100, 100), "1000", 2, "[Budget] 1000 Cash"},
-        CasoTitolo{"projection", T(100, 100), "1000", 3, "[Projection] 1000 Cash"},
-        CasoTitolo{"group", T(100, 100), "Gr=10", 1, "Gr=10 Current assets"},
-        CasoTitolo{"group_missing", T(100, 100), "Gr=99", 1, "Gr=99"},
-        CasoTitolo{"base_class", T(100, 100), "BClass=1", 1, "BClass=1 Total Assets"},
-        CasoTitolo{"account_missing", T(100, 100), "9999", 1, "9999 [Account not found]"},
-        CasoTitolo{"unknown_kind", T(100, 100), ":", 1, ": [Account not found]"},
-        CasoTitolo{"empty", T(100, 100), "", 1, "Account card"},
-        CasoTitolo{"empty_budget", T(100, 100), "", 2, "[Budget] Account card"}),
+    ::testing::Values(CasoTitolo{"account", T(100, 100), "1000", 1, "1000 Cash"},
+                      CasoTitolo{"budget", T(100, 100), "1000", 2, "[Budget] 1000 Cash"},
+                      CasoTitolo{"projection", T(100, 100), "1000", 3, "[Projection] 1000 Cash"},
+                      CasoTitolo{"group", T(100, 100), "Gr=10", 1, "Gr=10 Current assets"},
+                      CasoTitolo{"group_missing", T(100, 100), "Gr=99", 1, "Gr=99"},
+                      CasoTitolo{"base_class", T(100, 100), "BClass=1", 1, "BClass=1 Total Assets"},
+                      CasoTitolo{
+                          "account_missing", T(100, 100), "9999", 1, "9999 [Account not found]"},
+                      CasoTitolo{"unknown_kind", T(100, 100), ":", 1, ": [Account not found]"},
+                      CasoTitolo{"empty", T(100, 100), "", 1, "Account card"},
+                      CasoTitolo{"empty_budget", T(100, 100), "", 2, "[Budget] Account card"}),
     korvel::NomiCasi(&CasoTitolo::nome));
 
 TEST(AggiornaIntestazioneSchedaCassa, an_empty_account_takes_the_category_card_title)
@@ -385,9 +383,8 @@ TEST_P(ImpostaPeriodoTabella, puts_the_period_into_title_views_and_column)
 INSTANTIATE_TEST_SUITE_P(
     Casi,
     ImpostaPeriodoTabella,
-    ::testing::Values(
-        CasoPeriodo{"year", "20240101", "20241231", true, "1000 Cash [2024]", "2024"},
-        CasoPeriodo{"none", "20240101", "20241231", false, "1000 Cash", QString()}),
+    ::testing::Values(CasoPeriodo{"year", "20240101", "20241231", true, "1000 Cash [2024]", "2024"},
+                      CasoPeriodo{"none", "20240101", "20241231", false, "1000 Cash", QString()}),
     korvel::NomiCasi(&CasoPeriodo::nome));
 
 TEST(ImpostaPeriodoTabella, a_period_without_description_takes_its_dates)
@@ -452,20 +449,18 @@ protected:
     static RigaList Righe(const char *saldo, const char *data = "20241231")
     {
         RigaList righe;
-        righe.AppendRiga(contbasetest::Riga({{J::J_OPERATION_TYPE, "3"},
-                                             {1035, "1.255"},
-                                             {4100, "2.04"},
-                                             {4101, "1"}}),
-                         true);
-        righe.AppendRiga(contbasetest::Riga({{J::J_OPERATION_TYPE, "3"},
-                                             {1035, "2.5"},
-                                             {4100, "3.04"},
-                                             {4101, "2"}}),
-                         true);
-        righe.AppendRiga(contbasetest::Riga({{J::J_OPERATION_TYPE, "6"},
-                                             {J::J_BALANCE, saldo},
-                                             {J::J_DATE, data}}),
-                         true);
+        righe.AppendRiga(
+            contbasetest::Riga(
+                {{J::J_OPERATION_TYPE, "3"}, {1035, "1.255"}, {4100, "2.04"}, {4101, "1"}}),
+            true);
+        righe.AppendRiga(
+            contbasetest::Riga(
+                {{J::J_OPERATION_TYPE, "3"}, {1035, "2.5"}, {4100, "3.04"}, {4101, "2"}}),
+            true);
+        righe.AppendRiga(
+            contbasetest::Riga(
+                {{J::J_OPERATION_TYPE, "6"}, {J::J_BALANCE, saldo}, {J::J_DATE, data}}),
+            true);
         return righe;
     }
 
@@ -500,9 +495,7 @@ struct CasoSaldo
     bool segnala;
 };
 
-class TotaliSchedaSaldo
-    : public TotaliScheda
-    , public ::testing::WithParamInterface<CasoSaldo>
+class TotaliSchedaSaldo : public TotaliScheda, public ::testing::WithParamInterface<CasoSaldo>
 {};
 
 TEST_P(TotaliSchedaSaldo, flags_a_recheck_when_the_account_disagrees)
@@ -537,8 +530,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoSaldo{"zero_agrees_with_empty", "2000", 1, false, "0.00", "", false},
                       CasoSaldo{"unknown_account", "9999", 1, false, "95.00", "", false},
                       CasoSaldo{"budget_at_year_end", "4000", 2, false, "450.00", "20241231", true},
-                      CasoSaldo{"budget_before_year_end", "4000", 2, false, "450.00", "20240630",
-                                false},
+                      CasoSaldo{
+                          "budget_before_year_end", "4000", 2, false, "450.00", "20240630", false},
                       CasoSaldo{"budget_agrees", "4000", 2, false, "500.00", "20241231", false},
                       CasoSaldo{"projection", "1000", 3, false, "95.00", "20241231", false}),
     korvel::NomiCasi(&CasoSaldo::nome));

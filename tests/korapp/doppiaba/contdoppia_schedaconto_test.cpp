@@ -101,13 +101,21 @@ INSTANTIATE_TEST_SUITE_P(
         // EUR amounts at 1 GBP = 1.20 EUR; the GBP account's own amount as it is.
         CasoDivisa2{"rate",
                     "GBP",
-                    {"//1000.00", "100.00//1100.00", "/50.00/1050.00", "10.00//1060.00",
-                     "//1060.00", "//"}},
+                    {"//1000.00",
+                     "100.00//1100.00",
+                     "/50.00/1050.00",
+                     "10.00//1060.00",
+                     "//1060.00",
+                     "//"}},
         // Currency 2 is the basic currency: the basic amounts.
         CasoDivisa2{"basic_currency",
                     "EUR",
-                    {"//1200.00", "120.00//1320.00", "/60.00/1260.00", "12.50//1272.50",
-                     "//1272.50", "//"}},
+                    {"//1200.00",
+                     "120.00//1320.00",
+                     "/60.00/1260.00",
+                     "12.50//1272.50",
+                     "//1272.50",
+                     "//"}},
         CasoDivisa2{"none", "", {"//", "//", "//", "//", "//", "//"}}),
     korvel::NomiCasi(&CasoDivisa2::nome));
 
@@ -166,11 +174,11 @@ TEST_P(AggiornaIntestazioneSchedaDivise, heads_the_currency_columns_for_one_acco
 INSTANTIATE_TEST_SUITE_P(
     Casi,
     AggiornaIntestazioneSchedaDivise,
-    ::testing::Values(
-        CasoDivisaConto{"one_account_eur", {"1000"}, "1000", "1000 EUR 1000", "EUR"},
-        CasoDivisaConto{"one_account_gbp", {"1010"}, "1010", "1010 GBP 1010", "GBP"},
-        CasoDivisaConto{"two_accounts", {"1000", "1010"}, "1000", "1000 EUR 1000", QString()},
-        CasoDivisaConto{"group", {"Gr=1"}, "Gr=1", "Gr=1", QString()}),
+    ::testing::Values(CasoDivisaConto{"one_account_eur", {"1000"}, "1000", "1000 EUR 1000", "EUR"},
+                      CasoDivisaConto{"one_account_gbp", {"1010"}, "1010", "1010 GBP 1010", "GBP"},
+                      CasoDivisaConto{
+                          "two_accounts", {"1000", "1010"}, "1000", "1000 EUR 1000", QString()},
+                      CasoDivisaConto{"group", {"Gr=1"}, "Gr=1", "Gr=1", QString()}),
     korvel::NomiCasi(&CasoDivisaConto::nome));
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/carrotonda.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
+#include "tests/korapp/contbase/journaltestsupport.h"
 #include "tests/korapp/doppiaba/docduedivise.h"
 #include "tests/support/casename.h"
 
@@ -180,5 +181,111 @@ INSTANTIATE_TEST_SUITE_P(
                           "two_accounts", {"1000", "1010"}, "1000", "1000 EUR 1000", QString()},
                       CasoDivisaConto{"group", {"Gr=1"}, "Gr=1", "Gr=1", QString()}),
     korvel::NomiCasi(&CasoDivisaConto::nome));
+
+// The two-currency document saved, reopened and recalculated.
+class SchedaContoDueDivise : public ::testing::Test
+{
+protected:
+    SchedaContoDueDivise()
+    {
+        const auto originale = contdoppiatest::CreaDocDueDivise();
+        salvato = ambiente.Salva(originale.get(), QStringLiteral("duedivise.ac2"));
+        cartella = ambiente.Apri(QStringLiteral("duedivise.ac2"));
+        if (cartella != nullptr) {
+            app = App(cartella);
+            app->Ricalcola();
+            ambiente.msgMgr.ClearList(true);
+        }
+    }
+
+    RigaList Scheda(const char *conto)
+    {
+        SchedaConto_Parametri params;
+        params.csConto = QString::fromLatin1(conto);
+        return app->CreaSchedaContoTabella(params)->GetRighe();
+    }
+
+    QStringList MessaggiSaldo() const
+    {
+        return ambiente.Messaggi().filter(QStringLiteral("don't match"));
+    }
+
+    journaltest::AmbienteFile ambiente;
+    bool salvato = false;
+    KorCartella *cartella = nullptr;
+    ContDoppia *app = nullptr;
+};
+
+TEST_F(SchedaContoDueDivise, the_gbp_account_card_runs_both_balances)
+{
+    ASSERT_TRUE(salvato);
+    ASSERT_NE(app, nullptr);
+
+    const RigaList righe = Scheda("1010");
+
+    ASSERT_GE(righe.Count(), 2);
+    EXPECT_EQ(righe.At(0).CampoDatiGetString(1362), QStringLiteral("1100.00"));
+    EXPECT_EQ(righe.At(0).CampoDatiGetString(1377), QStringLiteral("1000.00"));
+    const TipoRiga &totale = righe.At(righe.Count() - 1);
+    EXPECT_EQ(totale.CampoDatiGetString(J::J_OPERATION_TYPE), QStringLiteral("6"));
+    EXPECT_EQ(totale.CampoDatiGetString(1362), QStringLiteral("1575.00"));
+    EXPECT_EQ(totale.CampoDatiGetString(1377), QStringLiteral("1400.00"));
+    EXPECT_TRUE(MessaggiSaldo().isEmpty());
+}
+
+TEST_F(SchedaContoDueDivise, every_account_agrees_with_its_card)
+{
+    ASSERT_NE(app, nullptr);
+    SchedaConto_Parametri params;
+    const RigaList &conti = app->GetTabellaConti(ContBase::ID_TAB_CONTI)->GetRighe();
+    for (int i = 0; i < conti.Count(); ++i) {
+        const QString id = conti.At(i).CampoDatiGetString(1011);
+        if (id.isEmpty())
+            continue;
+        ContCampo voce;
+        voce.SetValore(1, id);
+        params.listaConti.lista.Aggiungi(voce);
+    }
+
+    app->CreaSchedeConti(params);
+
+    EXPECT_EQ(MessaggiSaldo(), QStringList());
+    EXPECT_FALSE(app->datiBaseConta.codiciIvaModificati);
+}
+
+// A balance left behind by an edit that was not posted, written straight
+// into the account row.
+struct CasoSaldoRimasto
+{
+    const char *nome;
+    int campo;
+    int messaggi;
+};
+
+class SchedaContoSaldoRimasto : public SchedaContoDueDivise,
+                                public ::testing::WithParamInterface<CasoSaldoRimasto>
+{};
+
+TEST_P(SchedaContoSaldoRimasto, asks_for_a_recheck)
+{
+    const CasoSaldoRimasto &caso = GetParam();
+    ASSERT_NE(app, nullptr);
+    int riga = -1;
+    ASSERT_TRUE(app->TrovaRigaConto(QStringLiteral("1010"), riga));
+    RigaList &conti =
+        cartella->GetDataUnit(ContBase::ID_TAB_CONTI)->GetRigaList(RigaList::IdListaBase);
+    conti.At(riga).CampoDatiSetString(caso.campo, QStringLiteral("1.00"));
+
+    Scheda("1010");
+
+    EXPECT_TRUE(app->datiBaseConta.codiciIvaModificati);
+    EXPECT_EQ(MessaggiSaldo().size(), caso.messaggi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         SchedaContoSaldoRimasto,
+                         ::testing::Values(CasoSaldoRimasto{"balance", 1025, 1},
+                                           CasoSaldoRimasto{"balance_currency", 1052, 1}),
+                         korvel::NomiCasi(&CasoSaldoRimasto::nome));
 
 } // namespace

@@ -3,7 +3,8 @@
 // journal (not measured), then the card of the busiest account into the
 // account-card table, and the cards of all accounts in print sections. The
 // argument is the journal size in transactions. Counters: seconds of the
-// single card and of all cards, the rows of each, and the messages raised
+// calculation's card rows alone (the busiest account, every account), of
+// the busiest account's card in the table and of all cards, the rows of each, and the messages raised
 // (0 expected: every card agrees with its account).
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
@@ -13,6 +14,8 @@
 #include "base/table/tiporiga.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
+#include "korapp/contbase/accountingcalc.h"
+#include "korapp/contbase/accountingcalcparam.h"
 #include "korapp/contbase/journaltransactions.h"
 #include "korapp/contbase/journaltransactionsparam.h"
 #include "korapp/contbase/schedaconto_parametri.h"
@@ -65,6 +68,8 @@ void BM_SchedeConti(benchmark::State &state)
         state.SkipWithError("the journal generator failed");
         return;
     }
+    double calcolo = 0;
+    double calcoloTutte = 0;
     double singola = 0;
     double tutte = 0;
     int righeSingola = 0;
@@ -99,6 +104,23 @@ void BM_SchedeConti(benchmark::State &state)
         strumenti.msgMgr.ClearList(true);
         state.ResumeTiming();
 
+        const auto c0 = Orologio::now();
+        AccountingCalcParam richiesta;
+        richiesta.filter = una.csConto;
+        richiesta.sortColumn = una.periodo.ncdCampoPerSort;
+        richiesta.addOpening = true;
+        richiesta.addTotals = true;
+        const RigaList righeCard = AccountingCalc(journal).accountCard(richiesta);
+        const auto c1 = Orologio::now();
+        benchmark::DoNotOptimize(righeCard.Count());
+
+        const auto c2 = Orologio::now();
+        for (int i = 0; i < params.listaConti.lista.Count(); ++i) {
+            richiesta.filter = params.listaConti.lista.At(i).GetValore(1);
+            benchmark::DoNotOptimize(AccountingCalc(journal).accountCard(richiesta).Count());
+        }
+        const auto c3 = Orologio::now();
+
         const auto t0 = Orologio::now();
         KDTabDati *tabella = app->CreaSchedaContoTabella(una);
         const auto t1 = Orologio::now();
@@ -107,6 +129,8 @@ void BM_SchedeConti(benchmark::State &state)
         const auto t2 = Orologio::now();
 
         state.PauseTiming();
+        calcolo += Secondi(c1 - c0);
+        calcoloTutte += Secondi(c3 - c2);
         singola += Secondi(t1 - t0);
         tutte += Secondi(t2 - t1);
         righeTutte = tabella->GetNumeroRighe();
@@ -115,8 +139,10 @@ void BM_SchedeConti(benchmark::State &state)
         state.ResumeTiming();
     }
     const double n = static_cast<double>(state.iterations());
+    state.counters["busiest_accountcard_s"] = calcolo / n;
     state.counters["busiest_card_s"] = singola / n;
     state.counters["busiest_card_rows"] = righeSingola;
+    state.counters["all_accountcards_s"] = calcoloTutte / n;
     state.counters["all_cards_s"] = tutte / n;
     state.counters["all_cards_rows"] = righeTutte;
     state.counters["accounts"] = conti;

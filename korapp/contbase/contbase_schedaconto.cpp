@@ -26,6 +26,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
 using J = JournalTransactions;
@@ -49,6 +51,8 @@ constexpr int kSaldoDivisa2 = 1380;
 constexpr int kEntrate = 1351;
 constexpr int kUscite = 1352;
 constexpr int kSaldoEntrateUscite = 1353;
+// At most the card columns a row receives.
+constexpr int kCampiSchedaRiga = 14;
 
 // Columns of the accounts, categories and totals tables.
 constexpr int kGruppo = 1010;
@@ -126,12 +130,30 @@ void ImpostaIntestazione2(KDTabDati *tabella, int ncd, const QString &testo)
 {
     if (!tabella->NcdExist(ncd))
         return;
+    const ListaViste &attuali = tabella->GetListaViste();
+    bool uguali = attuali.GetCampi().GetColonnaByNcd(ncd).GetIntestazione2() == testo;
+    for (int i = 0; uguali && i < attuali.Count(); ++i) {
+        const TipoColonna colonna = attuali.GetVistaAt(i).GetColonnaByNcd(ncd);
+        uguali = colonna.GetNrCampoDati() != ncd || colonna.GetIntestazione2() == testo;
+    }
+    if (uguali)
+        return;
     ListaViste viste = tabella->GetListaViste();
     viste.SetAttributo2Colonna(ncd, testo);
     tabella->SetListaViste(viste);
     const int posizione = tabella->GetListaViste().GetVista().GetPosByNcd(ncd);
     if (posizione >= 0)
         tabella->NotifyViewHeaderDataChanged(Qt::Horizontal, posizione);
+}
+
+// Replaces the main rows of the table by moving them in; the views reset once.
+void SostituisciRighe(KDTabDati *tabella, RigaList &&righe)
+{
+    tabella->NotifyViewBeginResetTable();
+    righe.idLista = RigaList::IdListaBase;
+    tabella->GetRigaList(RigaList::IdListaBase) = std::move(righe);
+    tabella->NotifyViewEndResetTable();
+    tabella->SetModificato(true);
 }
 
 } // namespace
@@ -167,6 +189,8 @@ KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *t
     for (int i = 0; i < righe.Count(); ++i) {
         TipoRiga &riga = righe.At(i);
         const int tipo = Operazione(riga);
+        // Room for the card columns, so the row does not grow field by field.
+        riga.campiDati.Riserva(riga.campiDati.Count() + kCampiSchedaRiga);
         riga.CampoDatiSetString(kDescrizione, riga.CampoDatiGetString(J::J_DESCRIPTION));
         if (tipo == 1 || tipo == 2 || tipo == 6)
             riga.CampoDatiSetString(kData, riga.CampoDatiGetString(J::J_DATE));
@@ -213,7 +237,7 @@ KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *t
         CalcolaDivisa2Scheda(righe);
     if (!righe.IsEmpty())
         TotaliScheda(params, righe, tabella);
-    tabella->SetRighe(righe);
+    SostituisciRighe(tabella, std::move(righe));
     tabella->NotifyViewEndResetTable();
     return tabella;
 }
@@ -471,7 +495,7 @@ KDTabDati *ContBase::CreaSchedeConti(const SchedaConto_Parametri &parametri)
     if (!singole)
         params.csConto.clear();
     AggiornaIntestazioneScheda(params, tabSchedaConto);
-    tabSchedaConto->SetRighe(raccolte);
+    SostituisciRighe(tabSchedaConto, std::move(raccolte));
     if (StoriaUndo *storia = GetCartella()->GetStoriaUndo())
         storia->RimuoviDataUnit(temporanea);
     GetCartella()->RimuoviDataUnit(temporanea, false);

@@ -2,8 +2,10 @@
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/journaltransactions.h"
 #include "korapp/contbase/schedaconto_parametri.h"
+#include "korapp/doppiaba/contcassa.h"
 #include "tests/korapp/contbase/accountingcalctestsupport.h"
 #include "tests/korapp/contbase/journaltestsupport.h"
+#include "tests/korapp/doppiaba/contcassatestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 
 #include <QStringList>
@@ -120,6 +122,41 @@ TEST_F(SchedaContoJournal, all_accounts_agree_with_their_cards)
     EXPECT_FALSE(doc.app->datiBaseConta.codiciIvaModificati);
     EXPECT_EQ(tabella->GetIntestazione(), QStringLiteral("Account card"));
     EXPECT_GT(Colonna(tabella->GetRighe(), 3).count(QStringLiteral("SECTION_HEADER")), 3);
+}
+
+TEST(SchedaContoEntrateUscite, fills_the_income_and_expense_columns)
+{
+    contdoppiatest::StrumentiProva strumenti;
+    contcassatest::DocCassa doc(contbasetest::T(110, 100));
+    contcassatest::FixtureEntrateUscite(doc.cartella.get());
+    doc.app->CollegaTabelle();
+    doc.app->Ricalcola();
+    strumenti.messaggi.ClearList(true);
+    SchedaConto_Parametri params;
+    params.csConto = QStringLiteral("1000");
+
+    const RigaList &righe = doc.app->CreaSchedaContoTabella(params)->GetRighe();
+
+    ASSERT_GE(righe.Count(), 3);
+    EXPECT_EQ(Colonna(righe, J::J_OPERATION_TYPE).last(), QStringLiteral("6"));
+    for (int i = 0; i < righe.Count(); ++i) {
+        const TipoRiga &riga = righe.At(i);
+        const bool movimento = riga.CampoDatiGetRef(J::J_OPERATION_TYPE) != QLatin1String("1");
+        EXPECT_EQ(riga.CampoDatiGetString(1351),
+                  movimento ? riga.CampoDatiGetString(J::J_DEBIT_AMOUNT) : QString())
+            << i;
+        EXPECT_EQ(riga.CampoDatiGetString(1352),
+                  movimento ? riga.CampoDatiGetString(J::J_CREDIT_AMOUNT) : QString())
+            << i;
+        EXPECT_EQ(riga.CampoDatiGetString(1353), riga.CampoDatiGetString(J::J_BALANCE)) << i;
+        for (int ncd : {1360, 1361, 1362, 1377})
+            EXPECT_TRUE(riga.CampoDatiGetString(ncd).isEmpty()) << i << " " << ncd;
+    }
+    EXPECT_EQ(righe.At(0).CampoDatiGetString(1353), QStringLiteral("500.00"));
+    EXPECT_EQ(doc.Tab(ContBase::ID_TAB_SCHEDACONTO)->GetIntestazione(),
+              QStringLiteral("1000 Cash"));
+    EXPECT_TRUE(strumenti.Messaggi().isEmpty())
+        << strumenti.Messaggi().join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

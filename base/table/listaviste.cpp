@@ -346,3 +346,13 @@ bool ListaViste::operator==(const ListaViste &altra) const
     return m_nrVistaCorrente == altra.m_nrVistaCorrente && m_campi == altra.m_campi
            && m_viste == altra.m_viste && m_attributi == altra.m_attributi;
 }
+
+void ListaViste::SetTitoliViste(const QString &titolo, const QString &sottotitolo)
+{
+    m_campi.DefStampa().csIntestTab1 = titolo;
+    m_campi.DefStampa().csIntestTab2 = sottotitolo;
+    for (Vista &vista : m_viste) {
+        vista.DefStampa().csIntestTab1 = titolo;
+        vista.DefStampa().csIntestTab2 = sottotitolo;
+    }
+}

@@ -84,6 +84,8 @@ public:
     // and 5) belong to the field and are refused: false then.
     bool SetAttributoColonnaVista(int nr, int ncd, int nrAttributo, const QString &testo);
     bool SetColonnaVisibileVista(int nr, int ncd, bool visibile);
+    // The print title and subtitle of the working copy and every stored view.
+    void SetTitoliViste(const QString &titolo, const QString &sottotitolo);
 
     // Working-copy queries.
     TipoColonna GetColonnaByNcd(int ncd) const { return m_campi.GetColonnaByNcd(ncd); }

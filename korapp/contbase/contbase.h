@@ -373,6 +373,21 @@ public:
     void ImpostaPeriodoTabella(DatiSelezionaPeriodo &periodo,
                                KDTabDati *tabella,
                                bool intestazioneColonna);
+    // Steps of CreaSchedaConto. The sort column, the movement flag, the row
+    // kind of the table, the undo steps of the card table and the key indexes.
+    void PreparaSchedaConto(SchedaConto_Parametri &params, KDTabDati *tabella);
+    // The currency-2 columns of the card rows from their running balance.
+    void CalcolaDivisa2Scheda(RigaList &righe);
+    // The totals of the quantity and amount columns into the last row, then
+    // the card's balance checked against the account's.
+    void TotaliScheda(const SchedaConto_Parametri &params, RigaList &righe, KDTabDati *tabella);
+    // The currency-2 conversion of the cards: false when the application has
+    // none (the base), else the amount in currency 2 as ConvertiInDivisa2 gives it.
+    virtual bool PreparaDivisa2Scheda();
+    virtual bool ConvertiDivisa2Scheda(const QString &divisa,
+                                       const QString &importoDivisa,
+                                       const QString &importoBase,
+                                       QString &risultato) const;
 
     // Invoices of customers and suppliers (contbase_fatture.cpp). The
     // customer or supplier account of the invoice of a transaction row.

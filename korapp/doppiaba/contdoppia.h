@@ -260,6 +260,13 @@ public:
                            QString &risultato) const;
     // The entered amounts rounded again after the decimals changed.
     void ArrotondaImporti();
+    // The account cards convert into currency 2 through PreparaDivisa2 and
+    // ConvertiInDivisa2 (contdoppia_schedaconto.cpp).
+    bool PreparaDivisa2Scheda() override;
+    bool ConvertiDivisa2Scheda(const QString &divisa,
+                               const QString &importoDivisa,
+                               const QString &importoBase,
+                               QString &risultato) const override;
 
     // The rate and multiplier of currency 2 have been looked up.
     bool divisa2Pronta = false;

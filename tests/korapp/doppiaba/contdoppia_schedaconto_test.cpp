@@ -1,0 +1,291 @@
+#include "base/document/korcartella.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/listaviste.h"
+#include "base/table/tipocolonna.h"
+#include "base/table/tiporiga.h"
+#include "korapp/contbase/journaltransactions.h"
+#include "korapp/contbase/schedaconto_parametri.h"
+#include "korapp/doppiaba/contdoppia.h"
+#include "system/carrotonda.h"
+#include "tests/korapp/contbase/contbasetestsupport.h"
+#include "tests/korapp/contbase/journaltestsupport.h"
+#include "tests/korapp/doppiaba/docduedivise.h"
+#include "tests/support/casename.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using J = JournalTransactions;
+
+ContDoppia *App(const KorCartella *cartella)
+{
+    return static_cast<ContDoppia *>(cartella->GetApplicazione());
+}
+
+// Opening 1200.00 EUR, a debit of 120.00 and a credit of 60.00 in EUR, a
+// debit of 10.00 GBP (12.50 EUR) on a GBP account, the totals row and a row
+// of another kind.
+RigaList RigheScheda()
+{
+    using contbasetest::Riga;
+    RigaList righe;
+    righe.AppendRiga(Riga({{J::J_OPERATION_TYPE, "1"},
+                           {J::J_ACCOUNT_CURRENCY, "EUR"},
+                           {J::J_BALANCE, "1200.00"},
+                           {J::J_BALANCE_ACCOUNT_CURRENCY, "1200.00"}}),
+                     true);
+    righe.AppendRiga(Riga({{J::J_OPERATION_TYPE, "3"},
+                           {J::J_ACCOUNT_CURRENCY, "EUR"},
+                           {J::J_DEBIT_AMOUNT, "120.00"},
+                           {J::J_DEBIT_AMOUNT_ACCOUNT_CURRENCY, "120.00"}}),
+                     true);
+    righe.AppendRiga(Riga({{J::J_OPERATION_TYPE, "3"},
+                           {J::J_ACCOUNT_CURRENCY, "EUR"},
+                           {J::J_CREDIT_AMOUNT, "60.00"},
+                           {J::J_CREDIT_AMOUNT_ACCOUNT_CURRENCY, "60.00"}}),
+                     true);
+    righe.AppendRiga(Riga({{J::J_OPERATION_TYPE, "3"},
+                           {J::J_ACCOUNT_CURRENCY, "GBP"},
+                           {J::J_DEBIT_AMOUNT, "12.50"},
+                           {J::J_DEBIT_AMOUNT_ACCOUNT_CURRENCY, "10.00"}}),
+                     true);
+    righe.AppendRiga(Riga({{J::J_OPERATION_TYPE, "6"}, {J::J_BALANCE, "1272.50"}}), true);
+    righe.AppendRiga(Riga({{J::J_OPERATION_TYPE, "20"}, {J::J_BALANCE, "5.00"}}), true);
+    return righe;
+}
+
+// Debit, credit and balance in currency 2 of every row, "debit/credit/balance".
+QStringList Divisa2(const RigaList &righe)
+{
+    QStringList testi;
+    for (int i = 0; i < righe.Count(); ++i) {
+        const TipoRiga &r = righe.At(i);
+        testi.append(r.CampoDatiGetString(1378) + QLatin1Char('/') + r.CampoDatiGetString(1379)
+                     + QLatin1Char('/') + r.CampoDatiGetString(1380));
+    }
+    return testi;
+}
+
+struct CasoDivisa2
+{
+    const char *nome;
+    const char *divisa2;
+    QStringList attese;
+};
+
+class CalcolaDivisa2Scheda : public ::testing::TestWithParam<CasoDivisa2>
+{};
+
+TEST_P(CalcolaDivisa2Scheda, converts_each_row_and_runs_the_balance)
+{
+    const CasoDivisa2 &caso = GetParam();
+    const auto cartella = contdoppiatest::CreaDocDueDivise();
+    ContDoppia *app = App(cartella.get());
+    app->datiBaseConta.divisa2 = QString::fromLatin1(caso.divisa2);
+    app->datiBaseConta.arrotondaDivisa2 = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+    RigaList righe = RigheScheda();
+
+    app->CalcolaDivisa2Scheda(righe);
+
+    EXPECT_EQ(Divisa2(righe), caso.attese);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi,
+    CalcolaDivisa2Scheda,
+    ::testing::Values(
+        // EUR amounts at 1 GBP = 1.20 EUR; the GBP account's own amount as it is.
+        CasoDivisa2{"rate",
+                    "GBP",
+                    {"//1000.00",
+                     "100.00//1100.00",
+                     "/50.00/1050.00",
+                     "10.00//1060.00",
+                     "//1060.00",
+                     "//"}},
+        // Currency 2 is the basic currency: the basic amounts.
+        CasoDivisa2{"basic_currency",
+                    "EUR",
+                    {"//1200.00",
+                     "120.00//1320.00",
+                     "/60.00/1260.00",
+                     "12.50//1272.50",
+                     "//1272.50",
+                     "//"}},
+        CasoDivisa2{"none", "", {"//", "//", "//", "//", "//", "//"}}),
+    korvel::NomiCasi(&CasoDivisa2::nome));
+
+TEST(CalcolaDivisa2SchedaBase, an_application_without_conversion_leaves_the_rows)
+{
+    contbasetest::DocumentoProva doc(contbasetest::T(100, 120), {});
+    doc.app->datiBaseConta.divisa2 = QStringLiteral("GBP");
+    RigaList righe = RigheScheda();
+
+    doc.app->CalcolaDivisa2Scheda(righe);
+
+    for (const QString &testo : Divisa2(righe))
+        EXPECT_EQ(testo, QStringLiteral("//"));
+}
+
+struct CasoDivisaConto
+{
+    const char *nome;
+    QStringList conti;
+    const char *conto;
+    QString intestazione;
+    QString divisa;
+};
+
+class AggiornaIntestazioneSchedaDivise : public ::testing::TestWithParam<CasoDivisaConto>
+{};
+
+TEST_P(AggiornaIntestazioneSchedaDivise, heads_the_currency_columns_for_one_account)
+{
+    const CasoDivisaConto &caso = GetParam();
+    const auto cartella = contdoppiatest::CreaDocDueDivise();
+    KDTabDati *tabella = cartella->GetDataUnit(ContBase::ID_TAB_SCHEDACONTO);
+    ASSERT_NE(tabella, nullptr);
+    SchedaConto_Parametri params;
+    for (const QString &conto : caso.conti) {
+        ContCampo voce;
+        voce.SetValore(1, conto);
+        params.listaConti.lista.Aggiungi(voce);
+    }
+    params.csConto = QString::fromLatin1(caso.conto);
+
+    App(cartella.get())->AggiornaIntestazioneScheda(params, tabella);
+
+    EXPECT_EQ(tabella->GetIntestazione(), caso.intestazione);
+    const ListaViste &viste = tabella->GetListaViste();
+    for (int ncd : {1375, 1376, 1377}) {
+        for (int i = 0; i < viste.Count(); ++i) {
+            const TipoColonna colonna = viste.GetVistaAt(i).GetColonnaByNcd(ncd);
+            if (colonna.GetNrCampoDati() == ncd) {
+                EXPECT_EQ(colonna.GetIntestazione2(), caso.divisa) << ncd << " view " << i;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi,
+    AggiornaIntestazioneSchedaDivise,
+    ::testing::Values(CasoDivisaConto{"one_account_eur", {"1000"}, "1000", "1000 EUR 1000", "EUR"},
+                      CasoDivisaConto{"one_account_gbp", {"1010"}, "1010", "1010 GBP 1010", "GBP"},
+                      CasoDivisaConto{
+                          "two_accounts", {"1000", "1010"}, "1000", "1000 EUR 1000", QString()},
+                      CasoDivisaConto{"group", {"Gr=1"}, "Gr=1", "Gr=1", QString()}),
+    korvel::NomiCasi(&CasoDivisaConto::nome));
+
+// The two-currency document saved, reopened and recalculated.
+class SchedaContoDueDivise : public ::testing::Test
+{
+protected:
+    SchedaContoDueDivise()
+    {
+        const auto originale = contdoppiatest::CreaDocDueDivise();
+        salvato = ambiente.Salva(originale.get(), QStringLiteral("duedivise.ac2"));
+        cartella = ambiente.Apri(QStringLiteral("duedivise.ac2"));
+        if (cartella != nullptr) {
+            app = App(cartella);
+            app->Ricalcola();
+            ambiente.msgMgr.ClearList(true);
+        }
+    }
+
+    RigaList Scheda(const char *conto)
+    {
+        SchedaConto_Parametri params;
+        params.csConto = QString::fromLatin1(conto);
+        return app->CreaSchedaContoTabella(params)->GetRighe();
+    }
+
+    QStringList MessaggiSaldo() const
+    {
+        return ambiente.Messaggi().filter(QStringLiteral("don't match"));
+    }
+
+    journaltest::AmbienteFile ambiente;
+    bool salvato = false;
+    KorCartella *cartella = nullptr;
+    ContDoppia *app = nullptr;
+};
+
+TEST_F(SchedaContoDueDivise, the_gbp_account_card_runs_both_balances)
+{
+    ASSERT_TRUE(salvato);
+    ASSERT_NE(app, nullptr);
+
+    const RigaList righe = Scheda("1010");
+
+    ASSERT_GE(righe.Count(), 2);
+    EXPECT_EQ(righe.At(0).CampoDatiGetString(1362), QStringLiteral("1100.00"));
+    EXPECT_EQ(righe.At(0).CampoDatiGetString(1377), QStringLiteral("1000.00"));
+    const TipoRiga &totale = righe.At(righe.Count() - 1);
+    EXPECT_EQ(totale.CampoDatiGetString(J::J_OPERATION_TYPE), QStringLiteral("6"));
+    EXPECT_EQ(totale.CampoDatiGetString(1362), QStringLiteral("1575.00"));
+    EXPECT_EQ(totale.CampoDatiGetString(1377), QStringLiteral("1400.00"));
+    EXPECT_TRUE(MessaggiSaldo().isEmpty());
+}
+
+TEST_F(SchedaContoDueDivise, every_account_agrees_with_its_card)
+{
+    ASSERT_NE(app, nullptr);
+    SchedaConto_Parametri params;
+    const RigaList &conti = app->GetTabellaConti(ContBase::ID_TAB_CONTI)->GetRighe();
+    for (int i = 0; i < conti.Count(); ++i) {
+        const QString id = conti.At(i).CampoDatiGetString(1011);
+        if (id.isEmpty())
+            continue;
+        ContCampo voce;
+        voce.SetValore(1, id);
+        params.listaConti.lista.Aggiungi(voce);
+    }
+
+    app->CreaSchedeConti(params);
+
+    EXPECT_EQ(MessaggiSaldo(), QStringList());
+    EXPECT_FALSE(app->datiBaseConta.codiciIvaModificati);
+}
+
+// A balance left behind by an edit that was not posted, written straight
+// into the account row.
+struct CasoSaldoRimasto
+{
+    const char *nome;
+    int campo;
+    int messaggi;
+};
+
+class SchedaContoSaldoRimasto : public SchedaContoDueDivise,
+                                public ::testing::WithParamInterface<CasoSaldoRimasto>
+{};
+
+TEST_P(SchedaContoSaldoRimasto, asks_for_a_recheck)
+{
+    const CasoSaldoRimasto &caso = GetParam();
+    ASSERT_NE(app, nullptr);
+    int riga = -1;
+    ASSERT_TRUE(app->TrovaRigaConto(QStringLiteral("1010"), riga));
+    RigaList &conti =
+        cartella->GetDataUnit(ContBase::ID_TAB_CONTI)->GetRigaList(RigaList::IdListaBase);
+    conti.At(riga).CampoDatiSetString(caso.campo, QStringLiteral("1.00"));
+
+    Scheda("1010");
+
+    EXPECT_TRUE(app->datiBaseConta.codiciIvaModificati);
+    EXPECT_EQ(MessaggiSaldo().size(), caso.messaggi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         SchedaContoSaldoRimasto,
+                         ::testing::Values(CasoSaldoRimasto{"balance", 1025, 1},
+                                           CasoSaldoRimasto{"balance_currency", 1052, 1}),
+                         korvel::NomiCasi(&CasoSaldoRimasto::nome));
+
+} // namespace

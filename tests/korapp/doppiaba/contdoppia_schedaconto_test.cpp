@@ -3,7 +3,9 @@
 #include "base/table/listaviste.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/accountingcalc.h"
 #include "korapp/contbase/journaltransactions.h"
+#include "korapp/contbase/journaltransactionsparam.h"
 #include "korapp/contbase/schedaconto_parametri.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/carrotonda.h"
@@ -251,6 +253,31 @@ TEST_F(SchedaContoDueDivise, every_account_agrees_with_its_card)
 
     EXPECT_EQ(MessaggiSaldo(), QStringList());
     EXPECT_FALSE(app->datiBaseConta.codiciIvaModificati);
+}
+
+TEST_F(SchedaContoDueDivise, journal_balances_equal_the_account_balances)
+{
+    ASSERT_NE(app, nullptr);
+    const AccountingCalc calc(app->GetJournal(JournalTransactionsParam::ParametriCompleti()));
+    const RigaList &conti = app->GetTabellaConti(ContBase::ID_TAB_CONTI)->GetRighe();
+    int verificati = 0;
+    for (int i = 0; i < conti.Count(); ++i) {
+        const QString id = conti.At(i).CampoDatiGetString(1011);
+        if (id.isEmpty())
+            continue;
+        AccountingCalcParam param;
+        param.filter = id;
+        param.bClass = 0;
+        EXPECT_EQ(calc.accountBalance(param).GetValore(AccountingCalc::BalBalance),
+                  conti.At(i).CampoDatiGetString(1025))
+            << id.toStdString();
+        ++verificati;
+    }
+    EXPECT_EQ(verificati, 7);
+    AccountingCalcParam economici;
+    economici.filter = QStringLiteral("BClass=3|4");
+    EXPECT_EQ(calc.accountBalance(economici).GetValore(AccountingCalc::BalBalance),
+              QStringLiteral("-225.00"));
 }
 
 // A balance left behind by an edit that was not posted, written straight

@@ -9,9 +9,11 @@
 #include "base/table/posizionecella.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
+#include "korapp/contbase/accountingfilter.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/journalcalc.h"
+
 #include "korapp/contbase/journaltransactions.h"
 #include "korapp/contbase/tipocontibase.h"
 #include "korapp/doppiaba/contcassa.h"
@@ -125,10 +127,8 @@ QMap<int, ValoriFiltro> LeggiFiltro(const QString &filtro, const Vista &colonne)
             condizione.mid(uguale + 1).trimmed().split(QLatin1Char('|'), Qt::SkipEmptyParts);
         for (const QString &grezzo : testi) {
             const QString valore = grezzo.trimmed();
-            if (valore.contains(QLatin1Char('?')) || valore.contains(QLatin1Char('*'))
-                || valore.contains(QLatin1Char('['))) {
-                valori.modelli.append(QRegularExpression(QRegularExpression::anchoredPattern(
-                    QRegularExpression::wildcardToRegularExpression(valore))));
+            if (AccountingFilter::isWildcard(valore)) {
+                valori.modelli.append(AccountingFilter::wildcard(valore));
             } else {
                 valori.esatti.insert(valore);
             }

@@ -13,7 +13,6 @@
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/journalcalc.h"
-
 #include "korapp/contbase/journaltransactions.h"
 #include "korapp/contbase/tipocontibase.h"
 #include "korapp/doppiaba/contcassa.h"

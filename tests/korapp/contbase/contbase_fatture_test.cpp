@@ -4,7 +4,9 @@
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/clientifornitori_parametri.h"
 #include "korapp/contbase/contbase.h"
+#include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/contbase/fatturetestsupport.h"
+#include "tests/korapp/doppiaba/contcassatestsupport.h"
 #include "tests/support/casename.h"
 
 #include <QString>
@@ -196,6 +198,35 @@ TEST_F(ContBaseFatture, the_full_recalculation_drops_the_invoice_caches)
     EXPECT_EQ(conto, U("1100"));
     EXPECT_EQ(Colonna(doc.app->GetListaFatture(), 2034),
               QStringList({U("100.00"), U("8.00"), U("150.00")}));
+}
+
+TEST(ContBaseFattureCassa, income_and_expense_rows_name_account_or_category)
+{
+    contcassatest::DocCassa doc(contbasetest::T(110, 100));
+    KorCartella *cartella = doc.cartella.get();
+    contcassatest::FixtureEntrateUscite(cartella);
+    KDTabDati *movimenti = doc.Tab(ContBase::ID_TAB_MOVIMENTI);
+    TipoRiga riga = movimenti->GetRighe().At(0);
+    riga.CampoDatiSetString(1031, U("C-1"));
+    movimenti->GetRigaList(RigaList::IdListaBase).SetRiga(0, riga);
+    doc.app->datiBaseConta.parametriClienti.csGruppo = U("3000");
+    doc.app->Ricalcola();
+
+    QString conto;
+    QString fattura;
+    EXPECT_TRUE(doc.app->TrovaContoFattura(movimenti, 0, conto, fattura));
+    EXPECT_EQ(conto, U("3000"));
+    EXPECT_EQ(Colonna(doc.app->GetListaFatture(), 903), QStringList({U("C-1[3000]")}));
+
+    // An invoice given to a row through the document is found at once.
+    riga = movimenti->GetRighe().At(1);
+    riga.CampoDatiSetString(1350, U("3000"));
+    riga.CampoDatiSetString(1031, U("C-2"));
+    ASSERT_TRUE(cartella->ModificaRiga(movimenti, 1, riga));
+    EXPECT_TRUE(doc.app->TrovaContoFattura(movimenti, 1, conto, fattura));
+    EXPECT_EQ(conto, U("3000"));
+    EXPECT_EQ(Colonna(doc.app->GetListaFatture(), 903),
+              QStringList({U("C-1[3000]"), U("C-2[3000]")}));
 }
 
 struct CasoGruppo

@@ -40,6 +40,9 @@ constexpr int kIndiceGruppo = 1200;
 constexpr int kDivisaConto = 1050;
 constexpr int kDescrizioneConto = 1012;
 
+// The journal's label of this document's rows.
+const QString kFileCorrente = QStringLiteral("C");
+
 // Open-invoice list: the completion key and the completion text.
 constexpr int kChiaveCompletamento = 903;
 constexpr int kTestoCompletamento = 904;
@@ -156,18 +159,29 @@ bool ContBase::TrovaContoFattura(KDTabDati *tabella, int riga, QString &conto, Q
     const QSharedPointer<JournalTransactions> journal = GetJournal(param);
     if (!journal)
         return false;
+    // Only the transactions of this file: the previous years' rows carry
+    // row and group indexes of their own files.
     const RigaList &righe = journal->GetRighe();
+    const auto diQuestoFile = [](const TipoRiga &r) {
+        return r.CampoDatiGetInt(J::J_ORIGIN_TYPE) == J::ORIGINE_MOVIMENTI
+               && r.CampoDatiGetRef(J::J_ORIGIN_FILE) == kFileCorrente;
+    };
     const QString testoOrigine = QString::number(origine);
-    int trovata = -1;
-    if (!righe.TrovaRiga(J::J_ROW_ORIGIN, testoOrigine, trovata))
-        return false;
-    const QString &gruppo = righe.At(trovata).CampoDatiGetRef(kIndiceGruppo);
+    QString gruppo;
+    for (int i = 0; i < righe.Count(); ++i) {
+        const TipoRiga &rigaJournal = righe.At(i);
+        if (rigaJournal.CampoDatiGetRef(J::J_ROW_ORIGIN) == testoOrigine
+            && diQuestoFile(rigaJournal)) {
+            gruppo = rigaJournal.CampoDatiGetString(kIndiceGruppo);
+            break;
+        }
+    }
     bool numero = false;
     if (gruppo.isEmpty() || gruppo.toInt(&numero) < 0 || !numero)
         return false;
     for (int i = 0; i < righe.Count(); ++i) {
         const TipoRiga &rigaJournal = righe.At(i);
-        if (rigaJournal.CampoDatiGetRef(kIndiceGruppo) != gruppo)
+        if (rigaJournal.CampoDatiGetRef(kIndiceGruppo) != gruppo || !diQuestoFile(rigaJournal))
             continue;
         const QString &contoJournal = rigaJournal.CampoDatiGetRef(J::J_ACCOUNT);
         if (!contoJournal.isEmpty() && mappaClientiFornitori.contains(contoJournal + fattura)) {

@@ -229,6 +229,66 @@ TEST(ContBaseFattureCassa, income_and_expense_rows_name_account_or_category)
               QStringList({U("C-1[3000]"), U("C-2[3000]")}));
 }
 
+TEST(ContBaseFattureAnnoPrecedente, the_group_of_a_row_is_sought_in_this_file_only)
+{
+    journaltest::AmbienteFile amb;
+    const auto Conti = [](KorCartella *documento) {
+        for (const char *conto : {"1100", "1101"})
+            journaltest::AmbienteFile::Aggiungi(
+                documento, ContBase::ID_TAB_CONTI, {{1011, conto}, {1013, "1"}, {1014, "CUST"}});
+        journaltest::AmbienteFile::Aggiungi(
+            documento, ContBase::ID_TAB_CONTI, {{1011, "3000"}, {1013, "4"}});
+        journaltest::AmbienteFile::Aggiungi(documento, ContBase::ID_TAB_CONTI, {{1010, "CUST"}});
+        documento->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)
+            ->GetRigaList(RigaList::IdListaBase)
+            .ClearRighe();
+    };
+    // Last year's rows 0 and 1 form a group on customer 1100.
+    KorCartella *p1 = amb.Nuovo();
+    ASSERT_NE(p1, nullptr);
+    Conti(p1);
+    ContDoppia *appP1 = journaltest::AmbienteFile::App(p1);
+    appP1->datiBaseConta.dataInizio = U("20230101");
+    appP1->datiBaseConta.dataFine = U("20231231");
+    for (const journaltest::Campi &campi :
+         {journaltest::Campi{
+              {1010, "20231105"}, {1031, "2017-2"}, {1350, "1100"}, {1352, "10.00"}, {1200, "0"}},
+          journaltest::Campi{
+              {1010, "20231105"}, {1031, "2017-2"}, {1351, "3000"}, {1352, "10.00"}, {1200, "0"}}})
+        journaltest::AmbienteFile::Aggiungi(p1, ContBase::ID_TAB_MOVIMENTI, campi);
+    appP1->Ricalcola();
+    ASSERT_TRUE(amb.Salva(p1, U("p1.ac2")));
+    amb.mgr.RilasciaCartella(p1, false);
+
+    KorCartella *corrente = amb.Nuovo();
+    ASSERT_NE(corrente, nullptr);
+    Conti(corrente);
+    ContDoppia *app = journaltest::AmbienteFile::App(corrente);
+    app->datiBaseConta.nomeFileAnnoPrecedente = U("p1.ac2");
+    for (const journaltest::Campi &campi :
+         {journaltest::Campi{
+              {1010, "20240105"}, {1031, "2017-2"}, {1350, "3000"}, {1352, "10.00"}, {1200, "0"}},
+          journaltest::Campi{
+              {1010, "20240105"}, {1031, "2017-2"}, {1351, "3000"}, {1352, "10.00"}, {1200, "0"}}})
+        journaltest::AmbienteFile::Aggiungi(corrente, ContBase::ID_TAB_MOVIMENTI, campi);
+    ASSERT_TRUE(amb.Salva(corrente, U("c.ac2")));
+    app->Ricalcola();
+    app->datiBaseConta.parametriClienti.csGruppo = U("CUST");
+    app->datiBaseConta.parametriClienti.journalParam.includiAnnoPrecedente = true;
+    app->SvuotaCacheCalcolate();
+    // Last year's invoice is known too.
+    EXPECT_TRUE(Colonna(app->GetListaFatture(), 903).contains(U("2017-2[1100]")));
+
+    // This year's group has no customer line; last year's group with the
+    // same index does not count.
+    QString conto;
+    QString fattura;
+    EXPECT_FALSE(app->TrovaContoFattura(
+        corrente->GetDataUnit(ContBase::ID_TAB_MOVIMENTI), 1, conto, fattura));
+    EXPECT_TRUE(conto.isEmpty());
+    amb.mgr.RilasciaCartella(corrente, false);
+}
+
 struct CasoGruppo
 {
     const char *nome;

@@ -2,7 +2,8 @@
 // gets one of 5,000 invoice numbers and the customers' account is the first
 // debit account of the transactions (not measured). Measured: the first
 // GetListaFatture (journal included), the list with the journal already
-// built, and 1,000 TrovaContoFattura over the loaded invoice keys.
+// built, and 1,000 TrovaContoFattura over the loaded invoice keys (most rows
+// are not on the customer and fall back to the journal).
 // Counters: open invoices, seconds of each step.
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"

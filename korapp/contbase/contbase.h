@@ -173,11 +173,11 @@ public:
     bool IsContoInGruppo(const QString &conto, const QString &gruppo);
     bool IsCliente(const QString &conto);
     bool IsFornitore(const QString &conto);
-    // A copy of the open invoices of customers and suppliers: 903 invoice and
-    // "[account]", 904 "[account];" and the descriptions, 1031 the invoice,
-    // 2015 the account, 1012 the description, 2034 and 2038 the balance in
-    // basic and account currency, 2017 the account currency.
-    RigaList GetListaFatture() const { return righeFattureAperte; }
+    // A copy of the open invoices of customers and suppliers, built on first
+    // use: 903 invoice and "[account]", 904 "[account];" and the descriptions,
+    // 1031 the invoice, 2015 the account, 1012 the description, 2034 and 2038
+    // the balance in basic and account currency, 2017 the account currency.
+    RigaList GetListaFatture();
 
     // Set while the whole document is recalculated.
     bool ricalcoloInCorso = false;
@@ -340,6 +340,9 @@ public:
     void AzzeraColonnePeriodo();
     // The cached journal and the customer and supplier caches are dropped.
     void SvuotaCacheCalcolate();
+    // The same for a row of transactions or accounts stored or removed
+    // outside the full recalculation, which drops them once at its end.
+    void SvuotaCacheRigaModificata();
     // Whether the deferred recalculation has anything to do.
     bool IsRicalcoloPendente() const;
     // Clears the pending groups and budget flags; completo also the recheck flag.
@@ -427,16 +430,20 @@ protected:
     KDTabDati *tabRiassuntoIva = nullptr;
     KDTabDati *tabTotali = nullptr;
 
-    // Filled by the open-invoice builder; kept until it is rebuilt.
+    // Built from the customers' and suppliers' invoices on first use; dropped
+    // by SvuotaCacheCalcolate. The open invoices, and whether they are built:
     RigaList righeFattureAperte;
-    RigaList righeClientiFornitori;
     bool righeClientiFornitoriValide = false;
+    // Every invoice key (account + invoice) with its issue date and balance,
+    // and whether it is loaded.
     QMap<QString, QPair<QString, QString>> mappaClientiFornitori;
     bool mappaClientiFornitoriValida = false;
     // Documents opened by this object, held by use count.
     QList<KorCartella *> cartelleAperte;
 
 private:
+    void CaricaMappaFatture();
+    void CaricaListaFatture();
     QSharedPointer<JournalTransactions> CalcolaJournal(const JournalTransactionsParam &param,
                                                         bool ricostruisci);
     // The cached journal and the build state, under mutexJournal.

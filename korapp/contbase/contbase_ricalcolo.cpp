@@ -190,6 +190,12 @@ void ContBase::SvuotaCacheCalcolate()
     mappaClientiFornitoriValida = false;
 }
 
+void ContBase::SvuotaCacheRigaModificata()
+{
+    if (!ricalcoloInCorso)
+        SvuotaCacheCalcolate();
+}
+
 bool ContBase::IsRicalcoloPendente() const
 {
     return !datiBaseConta.aggiornamentoSospeso

@@ -77,9 +77,11 @@ bool ContCassa::RicalcolaRiga(const PosizioneCella &posizione)
     switch (posizione.idTabella) {
     case ID_TAB_CONTI:
     case ID_TAB_CATEGORIE:
+        SvuotaCacheRigaModificata();
         RicalcolaRigaConto(posizione, true);
         break;
     case ID_TAB_MOVIMENTI:
+        SvuotaCacheRigaModificata();
         RicalcolaRigaMovimento(posizione, true);
         break;
     case ID_TAB_BUDGET:
@@ -108,9 +110,11 @@ bool ContCassa::ControllaModificaRiga(const PosizioneCella &posizione)
     switch (posizione.idTabella) {
     case ID_TAB_CONTI:
     case ID_TAB_CATEGORIE:
+        SvuotaCacheRigaModificata();
         RicalcolaRigaConto(posizione, false);
         break;
     case ID_TAB_MOVIMENTI:
+        SvuotaCacheRigaModificata();
         RicalcolaRigaMovimento(posizione, false);
         break;
     case ID_TAB_BUDGET:
@@ -277,8 +281,9 @@ void ContCassa::Ricalcola()
             finale.Passo();
             RicalcolaItems();
             AzzeraFlagRicalcolo(true);
-            SvuotaCacheCalcolate();
         }
+        // Also after an interruption: the rows visited were posted anew.
+        SvuotaCacheCalcolate();
     }
     for (KDTabDati *tabella : viste)
         if (tabella != nullptr)

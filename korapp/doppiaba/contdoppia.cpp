@@ -86,11 +86,11 @@ bool ContDoppia::CompletaRigaDaTesto(const PosizioneCella &posizione,
     const int fine = testoPrecedente.indexOf(QLatin1String("];"));
     if (fine >= 0 && fine + 2 < testoPrecedente.size())
         prefisso = testoPrecedente.left(fine + 1);
+    const RigaList fatture = GetListaFatture();
     int indice = -1;
-    if (!righeFattureAperte.TrovaRiga(903, testo + prefisso, indice)
-        && !righeFattureAperte.TrovaRiga(904, testo, indice))
+    if (!fatture.TrovaRiga(903, testo + prefisso, indice) && !fatture.TrovaRiga(904, testo, indice))
         return false;
-    const TipoRiga &fattura = righeFattureAperte.At(indice);
+    const TipoRiga &fattura = fatture.At(indice);
     QString conto = fattura.CampoDatiGetString(2015);
     const QString descrizione = fattura.CampoDatiGetString(1012);
     CDecimal saldo(fattura.CampoDatiGetString(2034));

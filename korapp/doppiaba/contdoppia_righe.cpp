@@ -58,9 +58,11 @@ bool ContDoppia::RicalcolaRiga(const PosizioneCella &posizione)
         return true;
     switch (posizione.idTabella) {
     case ID_TAB_CONTI:
+        SvuotaCacheRigaModificata();
         RicalcolaConto(true, posizione);
         break;
     case ID_TAB_MOVIMENTI:
+        SvuotaCacheRigaModificata();
         RicalcolaMovimento(true, posizione);
         break;
     case ID_TAB_CAMBI:
@@ -90,9 +92,11 @@ bool ContDoppia::ControllaModificaRiga(const PosizioneCella &posizione)
         return true;
     switch (posizione.idTabella) {
     case ID_TAB_CONTI:
+        SvuotaCacheRigaModificata();
         RicalcolaConto(false, posizione);
         break;
     case ID_TAB_MOVIMENTI:
+        SvuotaCacheRigaModificata();
         RicalcolaMovimento(false, posizione);
         break;
     case ID_TAB_CAMBI:

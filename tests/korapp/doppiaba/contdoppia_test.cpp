@@ -15,6 +15,7 @@
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
+#include "tests/korapp/contbase/fatturetestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/testenvironment.h"
@@ -248,87 +249,95 @@ TEST(ContDoppia, plain_document_loses_currency_fields)
     EXPECT_TRUE(doc.app->datiBaseConta.contoUtiliDiCambio.isEmpty());
 }
 
-// An open invoice as the invoice list holds it.
-TipoRiga Fattura(const char *numero, const char *conto, const char *saldo)
+// The completion text of an open invoice, as the invoice column offers it.
+QString TestoFattura(ContBase *app, const QString &chiave)
 {
-    TipoRiga r = Riga({{1031, numero}, {2015, conto}, {1012, "Invoice"}, {2034, saldo}});
-    r.CampoDatiSetString(903,
-                         QLatin1String(numero) + QStringLiteral("[") + QLatin1String(conto)
-                             + QStringLiteral("]"));
-    r.CampoDatiSetString(904, QLatin1String(numero));
-    return r;
+    const RigaList fatture = app->GetListaFatture();
+    int indice = -1;
+    return fatture.TrovaRiga(903, chiave, indice) ? fatture.At(indice).CampoDatiGetString(904)
+                                                  : QString();
 }
-
-class ContDoppiaFattura : public ContDoppia
-{
-public:
-    using ContDoppia::ContDoppia;
-    RigaList &Fatture() { return righeFattureAperte; }
-};
 
 TEST(ContDoppia, payment_completed_from_open_invoice)
 {
-    ParametriNuovaCartella parametri(T(100, 100));
-    KorCartella cartella(parametri);
-    auto *app = new ContDoppiaFattura(&cartella, parametri);
-    cartella.SetApplicazione(app);
-    app->CreaTabelle(parametri);
-    app->datiBaseConta.parametriClienti.csGruppo = QStringLiteral("1100");
-    app->Fatture().AppendRiga(Fattura("F1", "1100", "100.00"), true);
-    app->Fatture().AppendRiga(Fattura("F2", ".P1", "-20.00"), true);
-    const PosizioneCella pos(103, 1, 0, 1031, 0);
-    KDTabDati *mov = cartella.GetDataUnit(103);
+    fatturetest::DocFatture doc;
+    // A customer invoice, and a cost centre as the suppliers' account.
+    doc.Aggiungi(ContBase::ID_TAB_CONTI, {{1011, ".P1"}, {1012, "Project"}});
+    doc.Movimento(
+        {{1031, "F1"}, {1012, "Invoice"}, {1350, "1100"}, {1351, "3000"}, {1352, "100.00"}});
+    doc.Movimento({{1031, "F2"},
+                   {1012, "Invoice"},
+                   {1350, "1000"},
+                   {1351, "3000"},
+                   {1352, "20.00"},
+                   {1020, "-P1"}});
+    doc.Gruppi(QStringLiteral("1100"), QStringLiteral(".P1"));
+    const int nuova = doc.Movimento({});
+    ContDoppia *app = doc.app;
+    const PosizioneCella pos(103, 1, nuova, 1031, 0);
+    KDTabDati *mov = doc.Tabella(103);
+    const QString testoF2 = TestoFattura(app, QStringLiteral("F2[.P1]"));
+    ASSERT_TRUE(testoF2.startsWith(QStringLiteral("[.P1];Project;Invoice;")))
+        << qPrintable(testoF2);
 
     EXPECT_FALSE(app->CompletaRigaDaTesto(
         PosizioneCella(100, 1, 0, 1031, 0), QStringLiteral("F1"), QString()));
     EXPECT_FALSE(app->CompletaRigaDaTesto(pos, QStringLiteral("NONE"), QString()));
     app->ricalcoloInCorso = true;
-    EXPECT_FALSE(app->CompletaRigaDaTesto(pos, QStringLiteral("F1"), QString()));
+    EXPECT_FALSE(app->CompletaRigaDaTesto(pos, QStringLiteral("F1"), QStringLiteral("[1100];x")));
     app->ricalcoloInCorso = false;
 
-    ASSERT_NE(cartella.GetStoriaUndo(), nullptr);
-    ASSERT_TRUE(cartella.GetStoriaUndo()->IsAbilitato());
-    const int undoPrima = cartella.GetStoriaUndo()->GetNumeroUndo();
+    ASSERT_NE(doc.cartella->GetStoriaUndo(), nullptr);
+    ASSERT_TRUE(doc.cartella->GetStoriaUndo()->IsAbilitato());
+    const int undoPrima = doc.cartella->GetStoriaUndo()->GetNumeroUndo();
     ASSERT_TRUE(app->CompletaRigaDaTesto(pos, QStringLiteral("F1"), QStringLiteral("[1100];x")));
     TipoRiga r;
-    mov->GetRiga(0, r);
+    mov->GetRiga(nuova, r);
     EXPECT_EQ(r.CampoDatiGetString(1351), QStringLiteral("1100"));
     EXPECT_EQ(r.CampoDatiGetString(1352), QStringLiteral("100.00"));
     EXPECT_EQ(r.CampoDatiGetString(1031), QStringLiteral("F1"));
     EXPECT_EQ(r.CampoDatiGetString(1012), QStringLiteral("Payment Invoice"));
-    EXPECT_EQ(cartella.GetStoriaUndo()->GetNumeroUndo(), undoPrima + 1);
+    EXPECT_EQ(doc.cartella->GetStoriaUndo()->GetNumeroUndo(), undoPrima + 1);
+    // The payment closed F1.
+    EXPECT_TRUE(TestoFattura(app, QStringLiteral("F1[1100]")).isEmpty());
 
-    // Found through 904; a cost centre goes to 1020, the amount already there stays.
-    ASSERT_TRUE(app->CompletaRigaDaTesto(pos, QStringLiteral("F2"), QString()));
-    mov->GetRiga(0, r);
+    // Found through its completion text; a cost centre goes to 1020, the
+    // amount already there stays.
+    ASSERT_TRUE(app->CompletaRigaDaTesto(pos, testoF2, QString()));
+    mov->GetRiga(nuova, r);
     EXPECT_EQ(r.CampoDatiGetString(1020), QStringLiteral("P1"));
     EXPECT_EQ(r.CampoDatiGetString(1352), QStringLiteral("100.00"));
 }
 
-TEST(ContDoppia, open_invoice_sought_by_number_and_account_before_number_alone)
+TEST(ContDoppia, open_invoice_sought_by_number_and_account_of_the_previous_text)
 {
-    ParametriNuovaCartella parametri(T(100, 100));
-    KorCartella cartella(parametri);
-    auto *app = new ContDoppiaFattura(&cartella, parametri);
-    cartella.SetApplicazione(app);
-    app->CreaTabelle(parametri);
-    app->datiBaseConta.parametriClienti.csGruppo = QStringLiteral("1100");
-    // Same number, two counterparts: the first one also matches by number alone.
-    app->Fatture().AppendRiga(Fattura("F9", "2000", "50.00"), true);
-    app->Fatture().AppendRiga(Fattura("F9", "1100", "70.00"), true);
-    const PosizioneCella pos(103, 1, 0, 1031, 0);
-    KDTabDati *mov = cartella.GetDataUnit(103);
+    fatturetest::DocFatture doc;
+    // Same number, two counterparts.
+    doc.Movimento({{1031, "F9"}, {1350, "4000"}, {1351, "2000"}, {1352, "50.00"}});
+    doc.Movimento({{1031, "F9"}, {1350, "1100"}, {1351, "3000"}, {1352, "70.00"}});
+    doc.Gruppi(QStringLiteral("CUST"), QStringLiteral("SUPP"));
+    const int nuova = doc.Movimento({});
+    const PosizioneCella pos(103, 1, nuova, 1031, 0);
+    KDTabDati *mov = doc.Tabella(103);
     TipoRiga r;
 
-    ASSERT_TRUE(app->CompletaRigaDaTesto(pos, QStringLiteral("F9"), QStringLiteral("[1100];x")));
-    mov->GetRiga(0, r);
+    ASSERT_TRUE(
+        doc.app->CompletaRigaDaTesto(pos, QStringLiteral("F9"), QStringLiteral("[1100];x")));
+    mov->GetRiga(nuova, r);
     EXPECT_EQ(r.CampoDatiGetString(1352), QStringLiteral("70.00"));
     EXPECT_EQ(r.CampoDatiGetString(1351), QStringLiteral("1100"));
 
-    mov->SetRiga(0, TipoRiga());
-    ASSERT_TRUE(app->CompletaRigaDaTesto(pos, QStringLiteral("F9"), QString()));
-    mov->GetRiga(0, r);
+    mov->SetRiga(nuova, TipoRiga());
+    ASSERT_TRUE(
+        doc.app->CompletaRigaDaTesto(pos, QStringLiteral("F9"), QStringLiteral("[2000];y")));
+    mov->GetRiga(nuova, r);
     EXPECT_EQ(r.CampoDatiGetString(1352), QStringLiteral("50.00"));
+    // A supplier's open invoice is paid from the debit side.
+    EXPECT_EQ(r.CampoDatiGetString(1350), QStringLiteral("2000"));
+
+    // The number alone names no invoice.
+    mov->SetRiga(nuova, TipoRiga());
+    EXPECT_FALSE(doc.app->CompletaRigaDaTesto(pos, QStringLiteral("F9"), QString()));
 }
 
 TEST(ContDoppia, file_saved_as_100_130_reopens_with_a_double_entry_application)

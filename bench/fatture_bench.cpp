@@ -1,0 +1,114 @@
+// Open invoices over the double-entry benchmark document: every transaction
+// gets one of 5,000 invoice numbers and the customers' account is the first
+// debit account of the transactions (not measured). Measured: the first
+// GetListaFatture (journal included), the list with the journal already
+// built, and 1,000 TrovaContoFattura over the loaded invoice keys (most rows
+// are not on the customer and fall back to the journal).
+// Counters: open invoices, seconds of each step.
+#include "base/document/korcartella.h"
+#include "base/document/korcartmgr.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
+#include "base/table/tiporiga.h"
+#include "bench/benchsupport.h"
+#include "bench/docdoppiabench.h"
+#include "korapp/contbase/journaltransactionsparam.h"
+#include "korapp/doppiaba/contdoppia.h"
+
+#include <QDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+using Orologio = std::chrono::steady_clock;
+
+double Secondi(Orologio::duration durata)
+{
+    return std::chrono::duration<double>(durata).count();
+}
+
+void BM_ListaFatture(benchmark::State &state)
+{
+    const int transazioni = static_cast<int>(state.range(0));
+    korvelbench::StrumentiBench strumenti;
+    const QString percorso = korvelbench::CreaFileDoppiaBench(
+        transazioni, QDir::temp().filePath(QStringLiteral("korvel-bench")));
+    if (percorso.isEmpty()) {
+        state.SkipWithError("the journal generator failed");
+        return;
+    }
+    double prima = 0;
+    double conJournal = 0;
+    double ricerche = 0;
+    int aperte = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        KorCartella *cartella =
+            strumenti.mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
+        if (cartella == nullptr) {
+            state.SkipWithError("the document does not open");
+            break;
+        }
+        auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
+        KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+        RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
+        for (int i = 0; i < righe.Count(); ++i)
+            righe.At(i).CampoDatiSetString(1031, QString::number(i % 5000));
+        app->Ricalcola();
+        int primo = 0;
+        while (primo < righe.Count() - 1 && righe.At(primo).CampoDatiGetRef(1350).isEmpty())
+            ++primo;
+        app->datiBaseConta.parametriClienti.csGruppo = righe.At(primo).CampoDatiGetString(1350);
+        app->SvuotaCacheCalcolate();
+        state.ResumeTiming();
+
+        const auto t0 = Orologio::now();
+        aperte = app->GetListaFatture().Count();
+        const auto t1 = Orologio::now();
+        app->SvuotaCacheCalcolate();
+        state.PauseTiming();
+        // The journal alone, so that the next list reads the cached one.
+        JournalTransactionsParam param;
+        param.addAccountInfo = true;
+        param.addOpeningAmounts = true;
+        param.addTransactions = true;
+        param.addSeparateLineForCostCenters = true;
+        param.includiAnnoPrecedenteDaConti = false;
+        app->GetJournal(param);
+        state.ResumeTiming();
+        const auto t2 = Orologio::now();
+        app->GetListaFatture();
+        const auto t3 = Orologio::now();
+        QString conto;
+        QString fattura;
+        const int passo = std::max(1, righe.Count() / 1000);
+        for (int i = 0; i < righe.Count(); i += passo)
+            benchmark::DoNotOptimize(app->TrovaContoFattura(movimenti, i, conto, fattura));
+        const auto t4 = Orologio::now();
+
+        state.PauseTiming();
+        prima += Secondi(t1 - t0);
+        conJournal += Secondi(t3 - t2);
+        ricerche += Secondi(t4 - t3);
+        strumenti.mgr.RilasciaCartella(cartella, false);
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["open_invoices"] = aperte;
+    state.counters["first_list_s"] = prima / n;
+    state.counters["list_cached_journal_s"] = conJournal / n;
+    state.counters["lookups_1000_s"] = ricerche / n;
+}
+
+BENCHMARK(BM_ListaFatture)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return EseguiBenchmarkGui(argc, argv);
+}

@@ -4,10 +4,12 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/accountingcalcrighe.h"
 #include "korapp/contbase/accountingfilter.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/funzionirighe.h"
+#include "korapp/contbase/importofisso.h"
 #include "korapp/contbase/journaltransactions.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/cdecimal.h"
@@ -264,12 +266,35 @@ void AccountingCalc::ImpostaInizioProiezione(AccountingCalcParam &param) const
         return;
     const RigaList &righe = journal->GetRighe();
     QString ultima;
+    if (const J::DatiRiga *dati = accountingcalcrighe::DatiRighe(*journal)) {
+        // Numeric dates order as their texts; the others are compared as texts.
+        const int file = journal->IndiceTestoDati(param.originFile);
+        int ultimaNumero = -1;
+        for (int i = 0; i < righe.Count(); ++i) {
+            const J::DatiRiga &d = dati[i];
+            if (d.origine != J::ORIGINE_MOVIMENTI || d.file != file)
+                continue;
+            if (d.data >= 0) {
+                ultimaNumero = std::max(ultimaNumero, d.data);
+                continue;
+            }
+            const QString &data = righe.At(i).CampoDatiGetRef(J::J_DATE);
+            if (data > ultima)
+                ultima = data;
+        }
+        if (ultimaNumero >= 0) {
+            const QString numero = QString::number(ultimaNumero).rightJustified(8, QLatin1Char('0'));
+            if (numero > ultima)
+                ultima = numero;
+        }
+    } else {
     for (int i = 0; i < righe.Count(); ++i) {
         const TipoRiga &riga = righe.At(i);
         if (riga.CampoDatiGetInt(J::J_ORIGIN_TYPE) == J::ORIGINE_MOVIMENTI
             && riga.CampoDatiGetRef(J::J_ORIGIN_FILE) == param.originFile
             && riga.CampoDatiGetRef(J::J_DATE) > ultima)
             ultima = riga.CampoDatiGetRef(J::J_DATE);
+    }
     }
     const QDate data = QDate::fromString(ultima, QStringLiteral("yyyyMMdd"));
     if (data.isValid())
@@ -437,14 +462,39 @@ void AccountingCalc::selectRows(AccountingCalcParam &param, QVector<int> &positi
     const QString testoTipo = QString::number(tipoConto);
 
     const RigaList &righe = journal->GetRighe();
-    const auto selezionata = [&](int i) {
+    const J::DatiRiga *dati = accountingcalcrighe::DatiRighe(*journal);
+    const int indiceTipo = journal->IndiceTestoDati(testoTipo);
+    const int indiceFile = journal->IndiceTestoDati(param.originFile);
+    const int inizioProiezione = param.projectionStart.isEmpty()
+                                     ? 0
+                                     : J::DataNumero(param.projectionStart);
+    // The row's origin as IsOrigineSelezionata reads it, from its DatiRiga.
+    const auto origineSelezionata = [&](const J::DatiRiga &d, const TipoRiga &riga) {
+        if (d.origine == param.originType)
+            return true;
+        if (param.originType != AccountingCalcParam::OriginProjection)
+            return false;
+        if (d.data < 0 || inizioProiezione < 0)
+            return IsOrigineSelezionata(riga, param);
+        const bool senzaInizio = param.projectionStart.isEmpty();
+        if (d.origine == J::ORIGINE_BUDGET)
+            return !senzaInizio && d.data >= inizioProiezione;
+        if (d.origine == J::ORIGINE_MOVIMENTI)
+            return senzaInizio || d.data < inizioProiezione;
+        return false;
+    };
+    // Everything but the account.
+    const auto restoSelezionato = [&](int i) {
         const TipoRiga &riga = righe.At(i);
-        if (perConto && !conti.matches(riga.CampoDatiGetRef(J::J_ACCOUNT), 0, cs))
+        if (dati) {
+            const J::DatiRiga &d = dati[i];
+            if (d.tipoConto != indiceTipo || d.file != indiceFile || !origineSelezionata(d, riga))
+                return false;
+        } else if (riga.CampoDatiGetRef(J::J_ACCOUNT_TYPE) != testoTipo
+                   || riga.CampoDatiGetRef(J::J_ORIGIN_FILE) != param.originFile
+                   || !IsOrigineSelezionata(riga, param)) {
             return false;
-        if (riga.CampoDatiGetRef(J::J_ACCOUNT_TYPE) != testoTipo
-            || riga.CampoDatiGetRef(J::J_ORIGIN_FILE) != param.originFile
-            || !IsOrigineSelezionata(riga, param))
-            return false;
+        }
         for (int s = 1; perSegmenti && s <= maxSegmento; ++s) {
             if (!conti.matches(riga.CampoDatiGetRef(J::J_SEGMENT1 + s - 1), s, cs))
                 return false;
@@ -455,24 +505,55 @@ void AccountingCalc::selectRows(AccountingCalcParam &param, QVector<int> &positi
         }
         return true;
     };
+    const auto contoSelezionato = [&](int i) {
+        return !perConto || conti.matches(righe.At(i).CampoDatiGetRef(J::J_ACCOUNT), 0, cs);
+    };
+    // Without case sensitivity the rows of one key of the account index
+    // share the upper-case text the filter reads: one test serves them all.
+    const auto gruppoSelezionato = [&](const QVector<int> &gruppo) {
+        return !gruppo.isEmpty() && righe.IsIndiceValido(gruppo.first())
+               && contoSelezionato(gruppo.first());
+    };
     if (perConto && conti.patterns[0].isEmpty()) {
         // Exact accounts only: the journal's account index gives the candidates.
         QVector<int> candidati;
+        const auto aggiungi = [&](const QVector<int> &gruppo) {
+            if (cs || gruppoSelezionato(gruppo))
+                candidati += gruppo;
+        };
         for (const QString &valore : conti.values[0]) {
-            candidati += journal->GetPosizioniConto(valore.toUpper());
+            aggiungi(journal->GetPosizioniConto(valore.toUpper()));
             if (valore == QLatin1String("{}"))
-                candidati += journal->GetPosizioniConto(QString());
+                aggiungi(journal->GetPosizioniConto(QString()));
         }
         std::sort(candidati.begin(), candidati.end());
         candidati.erase(std::unique(candidati.begin(), candidati.end()), candidati.end());
         for (int i : qAsConst(candidati)) {
-            if (righe.IsIndiceValido(i) && selezionata(i))
+            if (righe.IsIndiceValido(i) && (!cs || contoSelezionato(i)) && restoSelezionato(i))
+                positions.append(i);
+        }
+        return;
+    }
+    if (perConto && !cs && dati) {
+        // Patterns: each key of the account index is tested once.
+        std::vector<char> marcate(size_t(righe.Count()), 0);
+        const QHash<QString, QVector<int>> &indice = journal->GetIndiceConti();
+        for (auto it = indice.cbegin(); it != indice.cend(); ++it) {
+            if (!gruppoSelezionato(it.value()))
+                continue;
+            for (int i : it.value()) {
+                if (righe.IsIndiceValido(i))
+                    marcate[size_t(i)] = 1;
+            }
+        }
+        for (int i = 0; i < righe.Count(); ++i) {
+            if (marcate[size_t(i)] && restoSelezionato(i))
                 positions.append(i);
         }
         return;
     }
     for (int i = 0; i < righe.Count(); ++i) {
-        if (selezionata(i))
+        if (restoSelezionato(i) && contoSelezionato(i))
             positions.append(i);
     }
 }
@@ -532,7 +613,67 @@ ContCampo AccountingCalc::balance(const AccountingCalcParam &param,
     bool piuDivise = false;
     bool primaRiga = true;
     int conteggio = 0;
-    for (int posizione : positions) {
+    bool calcolato = false;
+    if (const J::DatiRiga *dati = accountingcalcrighe::DatiRighe(*journal)) {
+        // The same sums in fixed point; any amount CDecimal alone reads
+        // sends the rows through the loop below.
+        const accountingcalcrighe::LimitiPeriodo limiti = accountingcalcrighe::Limiti(periodo);
+        SommaFissa somme[6];
+        int divisa = -1;
+        bool veloce = limiti.numerici;
+        for (int i = 0; veloce && i < positions.size(); ++i) {
+            const int posizione = positions.at(i);
+            if (!righe.IsIndiceValido(posizione))
+                continue;
+            const J::DatiRiga &d = dati[posizione];
+            if (d.data < 0) {
+                veloce = false;
+                break;
+            }
+            const bool inApertura = d.operazione == J::OPERAZIONE_APERTURA
+                                    || (limiti.conInizio && d.data < limiti.inizio);
+            if (!inApertura && limiti.conFine && limiti.fine < d.data)
+                continue;
+            if (primaRiga)
+                divisa = d.divisa;
+            else if (d.divisa != divisa)
+                piuDivise = true;
+            primaRiga = false;
+            if (inApertura) {
+                somme[0].Aggiungi(d.importo);
+                somme[3].Aggiungi(d.importoDivisa);
+                continue;
+            }
+            ++conteggio;
+            if (d.importo.Segno() > 0)
+                somme[1].Aggiungi(d.importo);
+            else
+                somme[2].Sottrai(d.importo);
+            if (multiDivisa) {
+                if (d.importoDivisa.Segno() > 0)
+                    somme[4].Aggiungi(d.importoDivisa);
+                else
+                    somme[5].Sottrai(d.importoDivisa);
+            }
+        }
+        for (const SommaFissa &somma : somme)
+            veloce = veloce && somma.IsValida();
+        if (veloce) {
+            apertura = somme[0].Decimale();
+            dare = somme[1].Decimale();
+            avere = somme[2].Decimale();
+            aperturaDivisa = somme[3].Decimale();
+            dareDivisa = somme[4].Decimale();
+            avereDivisa = somme[5].Decimale();
+            calcolato = true;
+        } else {
+            piuDivise = false;
+            primaRiga = true;
+            conteggio = 0;
+        }
+    }
+    for (int k = 0; !calcolato && k < positions.size(); ++k) {
+        const int posizione = positions.at(k);
         if (!righe.IsIndiceValido(posizione))
             continue;
         const TipoRiga &riga = righe.At(posizione);

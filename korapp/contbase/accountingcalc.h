@@ -136,8 +136,10 @@ private:
     // The value a card row is sorted by: JDate for sortColumn 0 and 1010,
     // else the row's value in sortColumn, JDate when that is empty.
     static const QString &ValoreOrdine(const TipoRiga &riga, int sortColumn);
-    // A copy of a journal row for the card, the sort value in the work column.
-    static std::unique_ptr<TipoRiga> CopiaCard(const TipoRiga &riga, int sortColumn);
+    // A copy of a journal row for the card, the sort value in the work column,
+    // with room for that many more fields.
+    static std::unique_ptr<TipoRiga>
+    CopiaCard(const TipoRiga &riga, int sortColumn, int campiAggiunti = 0);
 
     QSharedPointer<JournalTransactions> journal;
 };

@@ -1,8 +1,10 @@
 #include "base/document/korcartella.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/accountingcalc.h"
+#include "korapp/contbase/accountingcalcrighe.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/importofisso.h"
 #include "korapp/contbase/journaltransactions.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
@@ -74,9 +76,13 @@ const QString &AccountingCalc::ValoreOrdine(const TipoRiga &riga, int sortColumn
     return valore.isEmpty() ? riga.CampoDatiGetRef(J::J_DATE) : valore;
 }
 
-std::unique_ptr<TipoRiga> AccountingCalc::CopiaCard(const TipoRiga &riga, int sortColumn)
+std::unique_ptr<TipoRiga>
+AccountingCalc::CopiaCard(const TipoRiga &riga, int sortColumn, int campiAggiunti)
 {
     auto copia = std::make_unique<TipoRiga>(riga);
+    // The fields added fit without growing the row again.
+    if (campiAggiunti > 0)
+        copia->campiDati.Riserva(copia->campiDati.Count() + campiAggiunti + 1);
     if (sortColumn != 0 && sortColumn != kColonnaDataConti)
         copia->CampoDatiSetString(kColonnaOrdine, ValoreOrdine(riga, sortColumn));
     return copia;
@@ -102,20 +108,40 @@ QVector<int> AccountingCalc::OrdineCard(const AccountingCalcParam &param,
     {
         int posizione;
         int operazione;
+        int data;
         const QString *valore;
     };
+    const J::DatiRiga *dati = accountingcalcrighe::DatiRighe(*journal);
+    // Sorted by JDate: numeric dates order as their texts.
+    const bool perData = param.sortColumn == 0 || param.sortColumn == kColonnaDataConti
+                         || param.sortColumn == J::J_DATE;
+    bool numerico = dati && perData;
     std::vector<Chiave> chiavi;
     chiavi.reserve(size_t(ordine.size()));
     for (int posizione : qAsConst(ordine)) {
+        if (numerico) {
+            const J::DatiRiga &d = dati[posizione];
+            chiavi.push_back({posizione, d.operazione, d.data, nullptr});
+            numerico = d.data >= 0;
+            continue;
+        }
         const TipoRiga &riga = righe.At(posizione);
         chiavi.push_back({posizione,
-                          riga.CampoDatiGetInt(J::J_OPERATION_TYPE),
+                          dati ? dati[posizione].operazione
+                               : riga.CampoDatiGetInt(J::J_OPERATION_TYPE),
+                          -1,
                           &ValoreOrdine(riga, param.sortColumn)});
     }
-    const auto minore = [](const Chiave &a, const Chiave &b) {
+    if (!numerico) {
+        for (Chiave &chiave : chiavi) {
+            if (!chiave.valore)
+                chiave.valore = &ValoreOrdine(righe.At(chiave.posizione), param.sortColumn);
+        }
+    }
+    const auto minore = [numerico](const Chiave &a, const Chiave &b) {
         if (a.operazione != b.operazione)
             return a.operazione < b.operazione;
-        return *a.valore < *b.valore;
+        return numerico ? a.data < b.data : *a.valore < *b.valore;
     };
     // The journal mostly comes in order already.
     if (std::is_sorted(chiavi.cbegin(), chiavi.cend(), minore))
@@ -197,31 +223,77 @@ RigaList AccountingCalc::accountCard(const AccountingCalcParam &param,
     const CArrotonda divisa = GetArrotondaDivisa();
     const QVector<int> ordine = OrdineCard(param, positions, false);
 
+    const J::DatiRiga *dati = accountingcalcrighe::DatiRighe(*journal);
+    const accountingcalcrighe::LimitiPeriodo limiti = accountingcalcrighe::Limiti(periodo);
     QSet<QString> divise;
-    for (int posizione : ordine)
-        divise.insert(righe.At(posizione).CampoDatiGetRef(J::J_ACCOUNT_CURRENCY));
+    if (dati) {
+        int divisa = -1;
+        for (int posizione : ordine) {
+            const int indice = dati[posizione].divisa;
+            if (divisa < 0) {
+                divisa = indice;
+                divise.insert(journal->GetTestiDati().at(indice));
+            } else if (indice != divisa && divise.size() == 1) {
+                divise.insert(journal->GetTestiDati().at(indice));
+            }
+        }
+    } else {
+        for (int posizione : ordine)
+            divise.insert(righe.At(posizione).CampoDatiGetRef(J::J_ACCOUNT_CURRENCY));
+    }
     const bool unaDivisa = divise.size() == 1 || !IsMultiDivisa();
     const QString divisaScheda = divise.size() == 1 ? *divise.cbegin() : QString();
 
-    CDecimal saldo;
-    CDecimal saldoDivisa;
-    CDecimal dare;
-    CDecimal avere;
-    CDecimal dareDivisa;
-    CDecimal avereDivisa;
+    // The balances in fixed point when every amount has no more decimals
+    // than the roundings print: the roundings change nothing then.
+    const int decimaliImporti = ImportoFisso::DecimaliStampabili(importi);
+    const int decimaliDivisa = ImportoFisso::DecimaliStampabili(divisa);
+    bool veloce = dati && limiti.numerici && decimaliImporti >= 0 && decimaliDivisa >= 0;
+    if (veloce) {
+        const int massimo = std::min(decimaliImporti, decimaliDivisa);
+        SommaFissa totale;
+        for (int posizione : ordine) {
+            const J::DatiRiga &d = dati[posizione];
+            if (d.data < 0 || !d.importo.valido || !d.importoDivisa.valido
+                || d.importo.decimali > massimo || d.importoDivisa.decimali > massimo) {
+                veloce = false;
+                break;
+            }
+            totale.Aggiungi(d.importo);
+            totale.Aggiungi(d.importoDivisa);
+        }
+        veloce = veloce && totale.IsValida();
+    }
+    // A running amount rounded at each step, or its exact fixed-point twin.
+    struct Importo
+    {
+        CDecimal decimale;
+        SommaFissa fisso;
+    };
+    const auto testo = [veloce](const Importo &valore, int decimali, const CArrotonda &arrotonda) {
+        return veloce ? valore.fisso.Testo(decimali) : valore.decimale.GetAsQString(arrotonda);
+    };
+
+    Importo saldo;
+    Importo saldoDivisa;
+    Importo dare;
+    Importo avere;
+    Importo dareDivisa;
+    Importo avereDivisa;
     // The last row before the period, copied only when the card needs it.
     const TipoRiga *origineApertura = nullptr;
-    CDecimal saldoApertura;
-    CDecimal saldoAperturaDivisa;
+    Importo saldoApertura;
+    Importo saldoAperturaDivisa;
     TipoRiga ultimaApertura;
     const auto copiaApertura = [&]() {
         if (!origineApertura)
             return;
         ultimaApertura = *CopiaCard(*origineApertura, param.sortColumn);
-        ultimaApertura.CampoDatiSetString(J::J_BALANCE, saldoApertura.GetAsQString(importi));
+        ultimaApertura.CampoDatiSetString(J::J_BALANCE,
+                                          testo(saldoApertura, decimaliImporti, importi));
         if (unaDivisa)
             ultimaApertura.CampoDatiSetString(J::J_BALANCE_ACCOUNT_CURRENCY,
-                                              saldoAperturaDivisa.GetAsQString(divisa));
+                                              testo(saldoAperturaDivisa, decimaliDivisa, divisa));
         else
             ultimaApertura.CampoDatiRemove(J::J_BALANCE_ACCOUNT_CURRENCY);
         origineApertura = nullptr;
@@ -232,25 +304,87 @@ RigaList AccountingCalc::accountCard(const AccountingCalcParam &param,
     bool conApertura = false;
     bool stessiImporti = importi == divisa;
     int ultima = -1;
+    scheda.righe.reserve(size_t(ordine.size()) + 2);
     for (int posizione : ordine) {
         const TipoRiga &origine = righe.At(posizione);
-        const ClasseRiga classe = GetClasseRiga(origine, periodo);
+        ClasseRiga classe;
+        if (veloce) {
+            const J::DatiRiga &d = dati[posizione];
+            if (d.operazione == J::OPERAZIONE_APERTURA
+                || (limiti.conInizio && d.data < limiti.inizio))
+                classe = RigaApertura;
+            else
+                classe = limiti.conFine && limiti.fine < d.data ? RigaDopoPeriodo : RigaNelPeriodo;
+        } else {
+            classe = GetClasseRiga(origine, periodo);
+        }
         if (classe == RigaDopoPeriodo)
             break;
-        const QString &importo = origine.CampoDatiGetRef(J::J_AMOUNT);
-        const QString &importoDivisa = origine.CampoDatiGetRef(J::J_AMOUNT_ACCOUNT_CURRENCY);
-        const CDecimal valore(importo);
-        saldo = (saldo + valore).Arrotonda(importi);
-        // While every account-currency amount equals the base amount, so do
-        // the two running balances.
-        stessiImporti = stessiImporti && importoDivisa == importo;
-        CDecimal valoreDivisa = valore;
-        if (unaDivisa) {
-            if (stessiImporti) {
-                saldoDivisa = saldo;
-            } else {
-                valoreDivisa = CDecimal(importoDivisa);
-                saldoDivisa = (saldoDivisa + valoreDivisa).Arrotonda(divisa);
+        int segno = 0;
+        int segnoDivisa = 0;
+        if (veloce) {
+            const J::DatiRiga &d = dati[posizione];
+            saldo.fisso.Aggiungi(d.importo);
+            stessiImporti = stessiImporti && d.importoDivisa == d.importo;
+            segno = d.importo.Segno();
+            segnoDivisa = segno;
+            if (unaDivisa) {
+                if (stessiImporti) {
+                    saldoDivisa = saldo;
+                } else {
+                    saldoDivisa.fisso.Aggiungi(d.importoDivisa);
+                    segnoDivisa = d.importoDivisa.Segno();
+                }
+            }
+            if (classe != RigaApertura && param.addTotals) {
+                if (segno < 0)
+                    avere.fisso.Sottrai(d.importo);
+                else
+                    dare.fisso.Aggiungi(d.importo);
+                if (unaDivisa && stessiImporti) {
+                    dareDivisa = dare;
+                    avereDivisa = avere;
+                } else if (unaDivisa) {
+                    if (segnoDivisa < 0)
+                        avereDivisa.fisso.Sottrai(d.importoDivisa);
+                    else
+                        dareDivisa.fisso.Aggiungi(d.importoDivisa);
+                }
+            }
+        } else {
+            const QString &importo = origine.CampoDatiGetRef(J::J_AMOUNT);
+            const QString &importoDivisa = origine.CampoDatiGetRef(J::J_AMOUNT_ACCOUNT_CURRENCY);
+            const CDecimal valore(importo);
+            saldo.decimale = (saldo.decimale + valore).Arrotonda(importi);
+            // While every account-currency amount equals the base amount, so do
+            // the two running balances.
+            stessiImporti = stessiImporti && importoDivisa == importo;
+            CDecimal valoreDivisa = valore;
+            if (unaDivisa) {
+                if (stessiImporti) {
+                    saldoDivisa.decimale = saldo.decimale;
+                } else {
+                    valoreDivisa = CDecimal(importoDivisa);
+                    saldoDivisa.decimale =
+                        (saldoDivisa.decimale + valoreDivisa).Arrotonda(divisa);
+                }
+            }
+            if (classe != RigaApertura && param.addTotals) {
+                if (valore.GetSign() < 0)
+                    avere.decimale = (avere.decimale - valore).Arrotonda(importi);
+                else
+                    dare.decimale = (dare.decimale + valore).Arrotonda(importi);
+                if (unaDivisa && stessiImporti) {
+                    dareDivisa.decimale = dare.decimale;
+                    avereDivisa.decimale = avere.decimale;
+                } else if (unaDivisa) {
+                    if (valoreDivisa.GetSign() < 0)
+                        avereDivisa.decimale =
+                            (avereDivisa.decimale - valoreDivisa).Arrotonda(divisa);
+                    else
+                        dareDivisa.decimale =
+                            (dareDivisa.decimale + valoreDivisa).Arrotonda(divisa);
+                }
             }
         }
 
@@ -258,7 +392,9 @@ RigaList AccountingCalc::accountCard(const AccountingCalcParam &param,
             const QString &data = origine.CampoDatiGetRef(J::J_DATE);
             if (dataApertura.isEmpty())
                 dataApertura = data;
-            if (origine.CampoDatiGetInt(J::J_OPERATION_TYPE) != J::OPERAZIONE_APERTURA)
+            const int operazione = dati ? dati[posizione].operazione
+                                        : origine.CampoDatiGetInt(J::J_OPERATION_TYPE);
+            if (operazione != J::OPERAZIONE_APERTURA)
                 pura = false;
             origineApertura = &origine;
             saldoApertura = saldo;
@@ -273,28 +409,13 @@ RigaList AccountingCalc::accountCard(const AccountingCalcParam &param,
             apertura.id = scheda.NuovoId();
             scheda.AppendRiga(apertura, false);
         }
-        if (param.addTotals) {
-            if (valore.GetSign() < 0)
-                avere = (avere - valore).Arrotonda(importi);
-            else
-                dare = (dare + valore).Arrotonda(importi);
-            if (unaDivisa && stessiImporti) {
-                dareDivisa = dare;
-                avereDivisa = avere;
-            } else if (unaDivisa) {
-                if (valoreDivisa.GetSign() < 0)
-                    avereDivisa = (avereDivisa - valoreDivisa).Arrotonda(divisa);
-                else
-                    dareDivisa = (dareDivisa + valoreDivisa).Arrotonda(divisa);
-            }
-        }
-        auto copia = CopiaCard(origine, param.sortColumn);
-        const QString testoSaldo = saldo.GetAsQString(importi);
+        auto copia = CopiaCard(origine, param.sortColumn, 2);
+        const QString testoSaldo = testo(saldo, decimaliImporti, importi);
         copia->CampoDatiSetString(J::J_BALANCE, testoSaldo);
         if (unaDivisa)
             copia->CampoDatiSetString(J::J_BALANCE_ACCOUNT_CURRENCY,
                                       stessiImporti ? testoSaldo
-                                                    : saldoDivisa.GetAsQString(divisa));
+                                                    : testo(saldoDivisa, decimaliDivisa, divisa));
         else
             copia->CampoDatiRemove(J::J_BALANCE_ACCOUNT_CURRENCY);
         scheda.righe.push_back(std::move(copia));
@@ -341,14 +462,14 @@ RigaList AccountingCalc::accountCard(const AccountingCalcParam &param,
         }
         totali.CampoDatiSetString(J::J_DESCRIPTION, descrizione);
 
-        totali.CampoDatiSetString(J::J_DEBIT_AMOUNT, dare.GetAsQString(importi));
-        totali.CampoDatiSetString(J::J_CREDIT_AMOUNT, avere.GetAsQString(importi));
+        totali.CampoDatiSetString(J::J_DEBIT_AMOUNT, testo(dare, decimaliImporti, importi));
+        totali.CampoDatiSetString(J::J_CREDIT_AMOUNT, testo(avere, decimaliImporti, importi));
         totali.CampoDatiCopia(J::J_BALANCE, ultimaRiga);
         if (unaDivisa) {
             totali.CampoDatiSetString(J::J_DEBIT_AMOUNT_ACCOUNT_CURRENCY,
-                                      dareDivisa.GetAsQString(divisa));
+                                      testo(dareDivisa, decimaliDivisa, divisa));
             totali.CampoDatiSetString(J::J_CREDIT_AMOUNT_ACCOUNT_CURRENCY,
-                                      avereDivisa.GetAsQString(divisa));
+                                      testo(avereDivisa, decimaliDivisa, divisa));
             totali.CampoDatiCopia(J::J_BALANCE_ACCOUNT_CURRENCY, ultimaRiga);
             totali.CampoDatiSetString(J::J_ACCOUNT_CURRENCY, divisaScheda);
         }

@@ -93,9 +93,70 @@ void JournalTransactions::Svuota()
     infoConti.clear();
     infoFile.clear();
     posizioniConto.clear();
+    datiRighe.clear();
+    testiDati.clear();
+    indiceTesti.clear();
 }
 
 void JournalTransactions::Calcola()
+{
+    CalcolaRighe();
+    CostruisciDatiRighe();
+}
+
+int JournalTransactions::DataNumero(const QString &data)
+{
+    if (data.size() != 8)
+        return -1;
+    int numero = 0;
+    for (const QChar c : data) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        numero = numero * 10 + (c.unicode() - '0');
+    }
+    return numero;
+}
+
+int JournalTransactions::InternaTesto(const QString &testo)
+{
+    const auto it = indiceTesti.constFind(testo);
+    if (it != indiceTesti.cend())
+        return it.value();
+    testiDati.append(testo);
+    indiceTesti.insert(testo, testiDati.size() - 1);
+    return testiDati.size() - 1;
+}
+
+void JournalTransactions::CostruisciDatiRighe()
+{
+    datiRighe.clear();
+    datiRighe.reserve(size_t(righe.Count()));
+    // Consecutive rows mostly share these texts.
+    const QString *ultimi[3] = {nullptr, nullptr, nullptr};
+    int indici[3] = {0, 0, 0};
+    const auto interna = [this, &ultimi, &indici](int k, const QString &testo) {
+        if (!ultimi[k] || *ultimi[k] != testo) {
+            indici[k] = InternaTesto(testo);
+            ultimi[k] = &testo;
+        }
+        return indici[k];
+    };
+    for (int i = 0; i < righe.Count(); ++i) {
+        const TipoRiga &riga = righe.At(i);
+        DatiRiga dati;
+        dati.data = DataNumero(riga.CampoDatiGetRef(J_DATE));
+        dati.operazione = riga.CampoDatiGetInt(J_OPERATION_TYPE);
+        dati.origine = riga.CampoDatiGetInt(J_ORIGIN_TYPE);
+        dati.tipoConto = interna(0, riga.CampoDatiGetRef(J_ACCOUNT_TYPE));
+        dati.file = interna(1, riga.CampoDatiGetRef(J_ORIGIN_FILE));
+        dati.divisa = interna(2, riga.CampoDatiGetRef(J_ACCOUNT_CURRENCY));
+        dati.importo = ImportoFisso::Leggi(riga.CampoDatiGetRef(J_AMOUNT));
+        dati.importoDivisa = ImportoFisso::Leggi(riga.CampoDatiGetRef(J_AMOUNT_ACCOUNT_CURRENCY));
+        datiRighe.push_back(dati);
+    }
+}
+
+void JournalTransactions::CalcolaRighe()
 {
     completo = false;
     if (!applicazione)

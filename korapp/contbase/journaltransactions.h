@@ -3,6 +3,7 @@
 #include "base/table/rigalist.h"
 #include "base/table/vista.h"
 #include "korapp/contbase/datiselezionaperiodo.h"
+#include "korapp/contbase/importofisso.h"
 #include "korapp/contbase/journaltransactionsparam.h"
 
 #include <QHash>
@@ -10,6 +11,8 @@
 #include <QSet>
 #include <QString>
 #include <QVector>
+
+#include <vector>
 
 class ContBase;
 class JournalCalc;
@@ -89,6 +92,21 @@ public:
     // Work fields of the account rows: 24050 + 50 x level.
     static constexpr int BaseCampiLavoro = 24050;
 
+    // The values of a row the calculations read most, built with the rows.
+    struct DatiRiga
+    {
+        int data = -1;      // JDate as yyyymmdd when it is 8 digits, else -1
+        int operazione = 0; // JOperationType as CampoDatiGetInt reads it
+        int origine = 0;    // JOriginType as CampoDatiGetInt reads it
+        int tipoConto = 0;  // JAccountType: index into GetTestiDati
+        int file = 0;       // JOriginFile: index into GetTestiDati
+        int divisa = 0;     // JAccountCurrency: index into GetTestiDati
+        ImportoFisso importo;       // JAmount
+        ImportoFisso importoDivisa; // JAmountAccountCurrency
+    };
+    // A yyyymmdd date as a number; -1 for any other text.
+    static int DataNumero(const QString &data);
+
     // What the journal knows of an account or a group.
     struct InfoConto
     {
@@ -155,6 +173,15 @@ public:
         return posizioniConto.value(contoMaiuscolo);
     }
 
+    // One entry per row of GetRighe, or none when the rows changed after the
+    // build; the texts of the indexed fields, each once.
+    const std::vector<DatiRiga> &GetDatiRighe() const { return datiRighe; }
+    const QVector<QString> &GetTestiDati() const { return testiDati; }
+    // Index of a text in GetTestiDati, -1 when no row holds it.
+    int IndiceTestoDati(const QString &testo) const { return indiceTesti.value(testo, -1); }
+    // Every JAccount in upper case with the positions of its rows.
+    const QHash<QString, QVector<int>> &GetIndiceConti() const { return posizioniConto; }
+
     JournalTransactionsParam param;
     // Raised by the row builder; read by the consumers.
     int maxLivelloSegmento = 0;
@@ -180,6 +207,9 @@ private:
     void CaricaClassiConti(const RigaList &righeTabella);
     // Moves the builder's rows to the end of righe with new ids.
     void AccodaRighe(RigaList &righeFile);
+    void CalcolaRighe();
+    void CostruisciDatiRighe();
+    int InternaTesto(const QString &testo);
 
     ContBase *applicazione;
     RigaList righe;
@@ -194,5 +224,8 @@ private:
     QMap<QString, InfoFile> infoFile;
     // JAccount in upper case -> positions in righe.
     QHash<QString, QVector<int>> posizioniConto;
+    std::vector<DatiRiga> datiRighe;
+    QVector<QString> testiDati;
+    QHash<QString, int> indiceTesti;
     bool completo = false;
 };

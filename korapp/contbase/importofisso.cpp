@@ -45,8 +45,9 @@ int ImportoFisso::DecimaliStampabili(const CArrotonda &arrotonda)
 {
     // CDecimal rounds to 0 decimals for a rule outside 1..33; beyond 6 its
     // text of a small value turns exponential.
+    constexpr int kDecimaliCDecimal = 34;
     const int decimali = arrotonda.GetDecimals();
-    if (decimali < 1)
+    if (decimali < 1 || decimali >= kDecimaliCDecimal)
         return 0;
     return decimali <= 6 ? decimali : -1;
 }

@@ -283,18 +283,19 @@ void AccountingCalc::ImpostaInizioProiezione(AccountingCalcParam &param) const
                 ultima = data;
         }
         if (ultimaNumero >= 0) {
-            const QString numero = QString::number(ultimaNumero).rightJustified(8, QLatin1Char('0'));
+            const QString numero =
+                QString::number(ultimaNumero).rightJustified(8, QLatin1Char('0'));
             if (numero > ultima)
                 ultima = numero;
         }
     } else {
-    for (int i = 0; i < righe.Count(); ++i) {
-        const TipoRiga &riga = righe.At(i);
-        if (riga.CampoDatiGetInt(J::J_ORIGIN_TYPE) == J::ORIGINE_MOVIMENTI
-            && riga.CampoDatiGetRef(J::J_ORIGIN_FILE) == param.originFile
-            && riga.CampoDatiGetRef(J::J_DATE) > ultima)
-            ultima = riga.CampoDatiGetRef(J::J_DATE);
-    }
+        for (int i = 0; i < righe.Count(); ++i) {
+            const TipoRiga &riga = righe.At(i);
+            if (riga.CampoDatiGetInt(J::J_ORIGIN_TYPE) == J::ORIGINE_MOVIMENTI
+                && riga.CampoDatiGetRef(J::J_ORIGIN_FILE) == param.originFile
+                && riga.CampoDatiGetRef(J::J_DATE) > ultima)
+                ultima = riga.CampoDatiGetRef(J::J_DATE);
+        }
     }
     const QDate data = QDate::fromString(ultima, QStringLiteral("yyyyMMdd"));
     if (data.isValid())
@@ -465,9 +466,8 @@ void AccountingCalc::selectRows(AccountingCalcParam &param, QVector<int> &positi
     const J::DatiRiga *dati = accountingcalcrighe::DatiRighe(*journal);
     const int indiceTipo = journal->IndiceTestoDati(testoTipo);
     const int indiceFile = journal->IndiceTestoDati(param.originFile);
-    const int inizioProiezione = param.projectionStart.isEmpty()
-                                     ? 0
-                                     : J::DataNumero(param.projectionStart);
+    const int inizioProiezione =
+        param.projectionStart.isEmpty() ? 0 : J::DataNumero(param.projectionStart);
     // The row's origin as IsOrigineSelezionata reads it, from its DatiRiga.
     const auto origineSelezionata = [&](const J::DatiRiga &d, const TipoRiga &riga) {
         if (d.origine == param.originType)

@@ -126,11 +126,11 @@ QVector<int> AccountingCalc::OrdineCard(const AccountingCalcParam &param,
             continue;
         }
         const TipoRiga &riga = righe.At(posizione);
-        chiavi.push_back({posizione,
-                          dati ? dati[posizione].operazione
-                               : riga.CampoDatiGetInt(J::J_OPERATION_TYPE),
-                          -1,
-                          &ValoreOrdine(riga, param.sortColumn)});
+        chiavi.push_back(
+            {posizione,
+             dati ? dati[posizione].operazione : riga.CampoDatiGetInt(J::J_OPERATION_TYPE),
+             -1,
+             &ValoreOrdine(riga, param.sortColumn)});
     }
     if (!numerico) {
         for (Chiave &chiave : chiavi) {
@@ -365,8 +365,7 @@ RigaList AccountingCalc::accountCard(const AccountingCalcParam &param,
                     saldoDivisa.decimale = saldo.decimale;
                 } else {
                     valoreDivisa = CDecimal(importoDivisa);
-                    saldoDivisa.decimale =
-                        (saldoDivisa.decimale + valoreDivisa).Arrotonda(divisa);
+                    saldoDivisa.decimale = (saldoDivisa.decimale + valoreDivisa).Arrotonda(divisa);
                 }
             }
             if (classe != RigaApertura && param.addTotals) {
@@ -392,8 +391,8 @@ RigaList AccountingCalc::accountCard(const AccountingCalcParam &param,
             const QString &data = origine.CampoDatiGetRef(J::J_DATE);
             if (dataApertura.isEmpty())
                 dataApertura = data;
-            const int operazione = dati ? dati[posizione].operazione
-                                        : origine.CampoDatiGetInt(J::J_OPERATION_TYPE);
+            const int operazione =
+                dati ? dati[posizione].operazione : origine.CampoDatiGetInt(J::J_OPERATION_TYPE);
             if (operazione != J::OPERAZIONE_APERTURA)
                 pura = false;
             origineApertura = &origine;

@@ -39,7 +39,7 @@ inline const JournalTransactions::DatiRiga *DatiRighe(const JournalTransactions 
 {
     const auto &dati = journal.GetDatiRighe();
     return !dati.empty() && dati.size() == size_t(journal.GetRighe().Count()) ? dati.data()
-                                                                             : nullptr;
+                                                                              : nullptr;
 }
 
 } // namespace accountingcalcrighe

@@ -67,7 +67,9 @@ ImportoFisso ImportoFisso::Leggi(const QString &testo)
         importo.negativo = true;
         ++i;
     }
-    const auto cifra = [c](int k) { return c[k] >= QLatin1Char('0') && c[k] <= QLatin1Char('9'); };
+    const auto cifra = [c](int k) {
+        return c[k] >= QLatin1Char('0') && c[k] <= QLatin1Char('9');
+    };
     const int inizio = i;
     qint64 mantissa = 0;
     int cifre = 0;
@@ -104,8 +106,8 @@ ImportoFisso ImportoFisso::Leggi(const QString &testo)
 
 qint64 SommaFissa::Scala(int decimali)
 {
-    static constexpr qint64 kScale[] = {1000000000, 100000000, 10000000, 1000000, 100000,
-                                        10000,      1000,      100,      10,      1};
+    static constexpr qint64 kScale[] = {
+        1000000000, 100000000, 10000000, 1000000, 100000, 10000, 1000, 100, 10, 1};
     return kScale[decimali];
 }
 
@@ -116,8 +118,7 @@ bool SommaFissa::IsValida() const
 
 bool SommaFissa::HaAlPiuDecimali(int decimali) const
 {
-    return decimali >= 0 && decimali <= ImportoFisso::MaxDecimali
-           && valore % Scala(decimali) == 0;
+    return decimali >= 0 && decimali <= ImportoFisso::MaxDecimali && valore % Scala(decimali) == 0;
 }
 
 QString SommaFissa::Testo(int decimali) const

@@ -22,6 +22,7 @@
 #include <QHash>
 #include <QVector>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <memory>
@@ -141,17 +142,26 @@ void JournalTransactions::CostruisciDatiRighe()
         }
         return indici[k];
     };
+    const QString vuoto;
     for (int i = 0; i < righe.Count(); ++i) {
-        const TipoRiga &riga = righe.At(i);
+        // The fields in ascending order, each sought after the one before.
+        const QVector<ContCampo::Voce> &voci = righe.At(i).campiDati.Voci();
+        auto it = voci.cbegin();
+        const auto fine = voci.cend();
+        const auto campo = [&it, fine, &vuoto](int ncd) -> const QString & {
+            it = std::lower_bound(
+                it, fine, ncd, [](const ContCampo::Voce &voce, int n) { return voce.colonna < n; });
+            return it != fine && it->colonna == ncd ? it->testo : vuoto;
+        };
         DatiRiga dati;
-        dati.data = DataNumero(riga.CampoDatiGetRef(J_DATE));
-        dati.operazione = riga.CampoDatiGetInt(J_OPERATION_TYPE);
-        dati.origine = riga.CampoDatiGetInt(J_ORIGIN_TYPE);
-        dati.tipoConto = interna(0, riga.CampoDatiGetRef(J_ACCOUNT_TYPE));
-        dati.file = interna(1, riga.CampoDatiGetRef(J_ORIGIN_FILE));
-        dati.divisa = interna(2, riga.CampoDatiGetRef(J_ACCOUNT_CURRENCY));
-        dati.importo = ImportoFisso::Leggi(riga.CampoDatiGetRef(J_AMOUNT));
-        dati.importoDivisa = ImportoFisso::Leggi(riga.CampoDatiGetRef(J_AMOUNT_ACCOUNT_CURRENCY));
+        dati.data = DataNumero(campo(J_DATE));
+        dati.tipoConto = interna(0, campo(J_ACCOUNT_TYPE));
+        dati.origine = CStringNumero::ConvToi(campo(J_ORIGIN_TYPE));
+        dati.operazione = CStringNumero::ConvToi(campo(J_OPERATION_TYPE));
+        dati.file = interna(1, campo(J_ORIGIN_FILE));
+        dati.divisa = interna(2, campo(J_ACCOUNT_CURRENCY));
+        dati.importo = ImportoFisso::Leggi(campo(J_AMOUNT));
+        dati.importoDivisa = ImportoFisso::Leggi(campo(J_AMOUNT_ACCOUNT_CURRENCY));
         datiRighe.push_back(dati);
     }
 }

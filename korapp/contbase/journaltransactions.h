@@ -95,12 +95,12 @@ public:
     // The values of a row the calculations read most, built with the rows.
     struct DatiRiga
     {
-        int data = -1;      // JDate as yyyymmdd when it is 8 digits, else -1
-        int operazione = 0; // JOperationType as CampoDatiGetInt reads it
-        int origine = 0;    // JOriginType as CampoDatiGetInt reads it
-        int tipoConto = 0;  // JAccountType: index into GetTestiDati
-        int file = 0;       // JOriginFile: index into GetTestiDati
-        int divisa = 0;     // JAccountCurrency: index into GetTestiDati
+        int data = -1;              // JDate as yyyymmdd when it is 8 digits, else -1
+        int operazione = 0;         // JOperationType as CampoDatiGetInt reads it
+        int origine = 0;            // JOriginType as CampoDatiGetInt reads it
+        int tipoConto = 0;          // JAccountType: index into GetTestiDati
+        int file = 0;               // JOriginFile: index into GetTestiDati
+        int divisa = 0;             // JAccountCurrency: index into GetTestiDati
         ImportoFisso importo;       // JAmount
         ImportoFisso importoDivisa; // JAmountAccountCurrency
     };

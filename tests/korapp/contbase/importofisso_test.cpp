@@ -61,7 +61,9 @@ TEST_P(ImportoFissoLeggi, plain_texts_only)
     EXPECT_EQ(importo.Segno(), CDecimal(QString::fromLatin1(c.testo)).GetSign());
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, ImportoFissoLeggi, ::testing::ValuesIn(kLetture),
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         ImportoFissoLeggi,
+                         ::testing::ValuesIn(kLetture),
                          korvel::NomiCasi(&LetturaCase::nome));
 
 TEST(ImportoFissoLeggi, equal_exactly_when_the_texts_are)
@@ -118,7 +120,9 @@ TEST_P(SommaFissaTesto, as_cdecimal_prints_it)
     EXPECT_EQ(somma.Testo(decimali), atteso.Arrotonda(regola).GetAsQString(regola));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, SommaFissaTesto, ::testing::ValuesIn(kSomme),
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         SommaFissaTesto,
+                         ::testing::ValuesIn(kSomme),
                          korvel::NomiCasi(&SommaCase::nome));
 
 TEST(SommaFissaTesto, not_valid_after_a_text_it_cannot_read)

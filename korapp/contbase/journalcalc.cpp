@@ -327,8 +327,6 @@ void JournalCalc::AggiungiAnnoPrecedenteTabella(KDTabDati *tabella, const QStrin
     }
 }
 
-void JournalCalc::AggiungiBudget() {}
-
 void JournalCalc::AggiungiDatiDivisaMovimento()
 {
     cambioValido = false;

@@ -5,9 +5,11 @@
 #include "system/cdecimal.h"
 #include "system/tipocampoconparti.h"
 
+#include <QSet>
 #include <QString>
 
 class ContBase;
+class QScriptEngine;
 class JournalTransactions;
 class KDTabDati;
 class RiferimentoConto;
@@ -58,9 +60,40 @@ public:
     // VAT code columns of a row with a VatCode.
     void AggiungiDatiIva(TipoRiga &riga);
 
-    // The budget rows. The budget formulas are not built yet: the step adds
-    // no rows and leaves the expanded budget rows empty.
+    // The budget rows (journalcalc_budget.cpp): the Budget table's rows,
+    // expanded by their repetitions and evaluated by their formulas, or the
+    // accounts' Budget amounts spread over the months of the period.
     void AggiungiBudget();
+    // Moves the fields of the Budget rows to the ids the journal columns of
+    // the same XML names have; Budget columns the journal lacks are added.
+    void AllineaColonneBudget(RigaList &lista);
+    // Keeps copies of the rows that pass the journal's budget-row filter,
+    // with their origin table and row.
+    void FiltraRigheBudget(int idTabella, const QString &nomeTabella, RigaList &lista);
+    // The expanded budget rows: every row and its repetitions, by date.
+    void EspandiRipetizioniBudget(const RigaList &lista);
+    // Evaluates the expanded rows in a script engine and turns them into
+    // journal rows. A previous year's document runs no script: its rows keep
+    // their stored amounts.
+    void CalcolaFormuleBudget();
+    // The evaluation loop; a null engine evaluates no formula.
+    void ValutaRigheBudget(QScriptEngine *engine);
+    // One formula into the target column of the row; true when a value was
+    // written. Messages are posted once per key of segnalate.
+    bool ValutaFormula(QScriptEngine *engine,
+                       const QString &formula,
+                       TipoRiga &riga,
+                       QSet<QString> &segnalate,
+                       bool rifiutaNegativi,
+                       int colonnaSorgente,
+                       int colonnaDestinazione);
+    // "Budget amount" rows from the Budget column of the account tables.
+    void AggiungiBudgetConti();
+    void AggiungiBudgetTabellaConti(KDTabDati *tabella);
+
+    // How long one budget script may run before it is interrupted.
+    static int GetTempoMassimoScriptMs();
+    static void SetTempoMassimoScriptMs(int ms);
 
     // Transaction-currency columns of every row built so far.
     void AggiungiDatiDivisaMovimento();

@@ -154,6 +154,9 @@ public:
 
 
 private:
+    // The budget step hands its rows to the budget formulas and back.
+    friend class JournalCalc;
+
     bool AggiungiFile(ContBase *app, const QString &etichetta, int livello);
     bool AggiungiAnnoPrecedente(ContBase *app, int livello);
     void AggiungiAnnoDaConti(ContBase *app, const QString &etichetta, int livello);

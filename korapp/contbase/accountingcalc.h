@@ -2,6 +2,8 @@
 
 #include "base/table/rigalist.h"
 #include "korapp/contbase/accountingcalcparam.h"
+#include "korapp/contbase/datiselezionaperiodo.h"
+#include "system/carrotonda.h"
 #include "system/contcampo.h"
 
 #include <QList>
@@ -68,7 +70,8 @@ public:
                                      const QString &exchangeRate) const;
     static QString
     accountDescription(ContBase *accounting, const QString &expression, const QString &column);
-    static QString vatDescription(ContBase *accounting, const QString &vatCode, const QString &column);
+    static QString
+    vatDescription(ContBase *accounting, const QString &vatCode, const QString &column);
 
     RigaList accountCard(const AccountingCalcParam &param, const QVector<int> &positions) const;
     RigaList accountCard(const AccountingCalcParam &param) const;
@@ -87,5 +90,31 @@ public:
     const QSharedPointer<JournalTransactions> &GetJournal() const { return journal; }
 
 private:
+    // Selection and balance helpers
+    // Class of a selected row against the period: opening balances and rows
+    // before the start, rows of the period, rows after its end.
+    enum ClasseRiga : int { RigaApertura = 0, RigaNelPeriodo = 1, RigaDopoPeriodo = 2 };
+    // The period of startDate and endDate.
+    static DatiSelezionaPeriodo Periodo(const AccountingCalcParam &param);
+    static ClasseRiga GetClasseRiga(const TipoRiga &riga, const DatiSelezionaPeriodo &periodo);
+    // The row's origin against originType, with the projection start.
+    static bool IsOrigineSelezionata(const TipoRiga &riga, const AccountingCalcParam &param);
+    // Fills an empty projectionStart of a projection: the first day of the
+    // month after the last transaction date of originFile.
+    void ImpostaInizioProiezione(AccountingCalcParam &param) const;
+    // The accounting of the journal; null without a journal.
+    ContBase *GetApplicazione() const;
+    // The document's amount rounding, and that of amounts in account currency.
+    CArrotonda GetArrotondaImporti() const;
+    CArrotonda GetArrotondaDivisa() const;
+    bool IsMultiDivisa() const;
+    // Base class 1 to 4 of the account expression's first value; 0 when
+    // none, unknown or a wildcard.
+    int GetClasseBaseEspressione(const QString &filtro) const;
+    // Parses an account expression (the text before the first "&&" or a
+    // JContraAccount value) into the slots of the filter.
+    void
+    LeggiEspressioneConti(const QString &testo, bool caseSensitive, AccountingFilter &filtro) const;
+
     QSharedPointer<JournalTransactions> journal;
 };

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -23,8 +24,15 @@ public:
     bool matches(const QString &text, int slot, bool caseSensitive) const;
     bool isEmpty(int slot) const;
 
+    // An anchored regular expression for a wildcard pattern ("*", "?",
+    // "[...]"); the pattern text is never read as a regular expression.
+    static QRegularExpression wildcard(const QString &pattern);
+    static bool isWildcard(const QString &text);
+
     QString key;
     int column = 0;
     std::array<QSet<QString>, SlotCount> values;
     std::array<QList<QRegularExpression>, SlotCount> patterns;
+    // The pattern texts as added, in order, beside their expressions.
+    std::array<QStringList, SlotCount> patternTexts;
 };

@@ -437,12 +437,26 @@ void JournalCalc::ValutaRigheBudget(QScriptEngine *engine)
                             .GetAsQString(),
                         arrotonda);
                     copia.CampoDatiSetString(kImporto, importo);
-                    QString cambio;
-                    if (doppia->CalcolaCambio(copia.CampoDatiGetString(kMoltiplicatore),
-                                              cambio,
-                                              copia.CampoDatiGetString(kImportoDivisa),
-                                              importo))
-                        copia.CampoDatiSetString(kCambio, cambio);
+                    const QString divisa = copia.CampoDatiGetString(kDivisa);
+                    if (!divisa.isEmpty() && divisa == d.divisaBase) {
+                        copia.CampoDatiSetString(kCambio, QStringLiteral("1"));
+                        copia.CampoDatiRemove(kMoltiplicatore);
+                    } else {
+                        TipoRiga rigaCambio;
+                        QString cambio;
+                        if (!divisa.isEmpty()
+                            && doppia->CambioStoricoTrovaRiga(
+                                divisa, copia.CampoDatiGetString(kData), rigaCambio)) {
+                            const QString moltiplicatore =
+                                rigaCambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_MOLT);
+                            doppia->CalcolaCambio(moltiplicatore,
+                                                  cambio,
+                                                  copia.CampoDatiGetString(kImportoDivisa),
+                                                  importo);
+                            copia.CampoDatiSetString(kMoltiplicatore, moltiplicatore);
+                            copia.CampoDatiSetString(kCambio, cambio);
+                        }
+                    }
                 }
                 const bool entrambe = conFormule && !formula.isEmpty() && !formulaDivisa.isEmpty();
                 if (entrambe

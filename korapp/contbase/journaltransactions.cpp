@@ -92,6 +92,7 @@ void JournalTransactions::Svuota()
     contiNoti.clear();
     infoConti.clear();
     infoFile.clear();
+    posizioniConto.clear();
 }
 
 void JournalTransactions::Calcola()
@@ -118,6 +119,7 @@ void JournalTransactions::AccodaRighe(RigaList &righeFile)
     righe.righe.reserve(righe.righe.size() + righeFile.righe.size());
     for (auto &riga : righeFile.righe) {
         riga->id = righe.NuovoId();
+        posizioniConto[riga->CampoDatiGetRef(J_ACCOUNT).toUpper()].append(righe.Count());
         righe.righe.push_back(std::move(riga));
     }
     righeFile.righe.clear();

@@ -5,9 +5,11 @@
 #include "korapp/contbase/datiselezionaperiodo.h"
 #include "korapp/contbase/journaltransactionsparam.h"
 
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QString>
+#include <QVector>
 
 class ContBase;
 class JournalCalc;
@@ -147,6 +149,11 @@ public:
     const QMap<QString, InfoConto> &GetInfoConti() const { return infoConti; }
     const QMap<QString, InfoFile> &GetInfoFiles() const { return infoFile; }
     int GetMaxLivelloSegmento() const { return maxLivelloSegmento; }
+    // Positions of the rows whose JAccount in upper case is the key, ascending.
+    QVector<int> GetPosizioniConto(const QString &contoMaiuscolo) const
+    {
+        return posizioniConto.value(contoMaiuscolo);
+    }
 
     JournalTransactionsParam param;
     // Raised by the row builder; read by the consumers.
@@ -185,5 +192,7 @@ private:
     QMap<QString, InfoConto> infoGruppi;
     QMap<QString, InfoConto> infoGruppiCategorie;
     QMap<QString, InfoFile> infoFile;
+    // JAccount in upper case -> positions in righe.
+    QHash<QString, QVector<int>> posizioniConto;
     bool completo = false;
 };

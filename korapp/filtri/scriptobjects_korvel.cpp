@@ -44,6 +44,9 @@ Korvel::Korvel(QScriptEngine *engine)
     Q_UNUSED(risorse)
     if (!m_engine)
         return;
+    // The standard prototype of the wrapped objects offers findChild and
+    // findChildren, which would reach objects that scripts must not see.
+    m_engine->setDefaultPrototype(qMetaTypeId<QObject *>(), m_engine->newObject());
     m_radice = m_engine->newQObject(this, QScriptEngine::QtOwnership, OpzioniOggetti());
     m_radice.setProperty(
         QStringLiteral("Converter"),

@@ -15,6 +15,7 @@
 #include "tests/korapp/contbase/journaltestsupport.h"
 #include "tests/korapp/doppiaba/contcassatestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
+#include "tests/korapp/doppiaba/docduedivise.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"
@@ -247,7 +248,9 @@ INSTANTIATE_TEST_SUITE_P(
             "no_previous_year_on_the_document", "Korvel.document.previousYear()", "", "TypeError"},
         CasoFormula{"no_previous_year_global", "previousYear()", "", "ReferenceError"},
         CasoFormula{"no_print_global", "print('x')", "", "ReferenceError"},
-        CasoFormula{"no_deleteLater", "Korvel.document.deleteLater()", "", "TypeError"}),
+        CasoFormula{"no_deleteLater", "Korvel.document.deleteLater()", "", "TypeError"},
+        CasoFormula{"no_child_objects", "Korvel.findChildren().length", "", "TypeError"},
+        CasoFormula{"no_child_objects_of_the_row", "row.findChildren().length", "", "TypeError"}),
     korvel::NomiCasi(&CasoFormula::nome));
 
 TEST_F(BudgetDoppia, negative_result_is_refused_once_with_date_and_local_value)
@@ -597,5 +600,67 @@ TEST(BudgetAnnoPrecedente, a_previous_year_runs_no_code_and_keeps_its_amounts)
     EXPECT_TRUE(amb.Messaggi().isEmpty()) << amb.Messaggi().join('\n').toStdString();
     amb.mgr.RilasciaCartella(corrente, false);
 }
+
+} // namespace
+
+namespace {
+
+// --- Multi-currency ---
+
+struct CasoDivisa
+{
+    const char *nome;
+    const char *formulaDivisa;
+    const char *formula;
+    const char *importoDivisa;
+    const char *importo;
+    const char *cambio;
+};
+
+class BudgetDivise : public ::testing::TestWithParam<CasoDivisa>
+{};
+
+TEST_P(BudgetDivise, amounts_and_rate_of_a_currency_row)
+{
+    const CasoDivisa &c = GetParam();
+    contdoppiatest::StrumentiProva strumenti;
+    std::unique_ptr<KorCartella> cartella = contdoppiatest::CreaDocDueDivise();
+    auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
+    cartella->AggiungiDataUnit(app->CreaTabBudget().release());
+    app->datiBaseConta.conTabBudget = true;
+    app->CollegaTabelle();
+    RigaList &budget =
+        cartella->GetDataUnit(ContBase::ID_TAB_BUDGET)->GetRigaList(RigaList::IdListaBase);
+    budget.ClearRighe();
+    budget.AppendRiga(Riga({{kData, "20260301"},
+                            {kDare, "3000"},
+                            {kAvere, "1010"},
+                            {1370, "GBP"},
+                            {1067, c.formulaDivisa},
+                            {kFormula, c.formula}}),
+                      true);
+    JournalTransactionsParam param = JournalTransactionsParam::ParametriCompleti();
+    param.addBudget = true;
+    J journal(app);
+    journal.param = param;
+    journal.Calcola();
+    ASSERT_EQ(journal.GetRigheBudget().Count(), 1);
+    const TipoRiga &riga = journal.GetRigheBudget().At(0);
+    EXPECT_EQ(riga.CampoDatiGetString(1371), c.importoDivisa);
+    EXPECT_EQ(riga.CampoDatiGetString(kImporto), c.importo);
+    EXPECT_EQ(riga.CampoDatiGetString(1372), c.cambio);
+    EXPECT_EQ(riga.CampoDatiGetString(1373), "-1");
+    EXPECT_TRUE(strumenti.Messaggi().isEmpty()) << strumenti.Messaggi().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Budget,
+    BudgetDivise,
+    ::testing::Values(
+        CasoDivisa{
+            "currency_formula_takes_the_rate_of_the_date", "100", "", "100.00", "120.00", "1.20"},
+        CasoDivisa{
+            "both_formulas_give_the_rate", "100", "130", "100.00", "130.00", "1.300000000000"}),
+    korvel::NomiCasi(&CasoDivisa::nome));
 
 } // namespace

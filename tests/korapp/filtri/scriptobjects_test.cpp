@@ -104,7 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoValore{"no_previousYear", "typeof previousYear", "undefined"},
         CasoValore{"no_print", "typeof print", "undefined"},
         CasoValore{"no_document_by_default", "Korvel.document === null", "true"},
-        CasoValore{"no_Qt_namespace", "typeof Qt", "undefined"}),
+        CasoValore{"no_Qt_namespace", "typeof Qt", "undefined"},
+        CasoValore{"no_findChild", "typeof Korvel.findChild", "undefined"},
+        CasoValore{"no_findChildren", "typeof Korvel.findChildren", "undefined"},
+        CasoValore{
+            "no_findChildren_on_members", "typeof Korvel.Converter.findChildren", "undefined"}),
     korvel::NomiCasi(&CasoValore::nome));
 
 TEST(JsScriptMsg, names_the_error_and_its_line)
@@ -386,6 +390,7 @@ TEST_F(Script, an_accounting_document_gets_its_balance_object)
               "string");
     EXPECT_EQ(Valuta(QStringLiteral("typeof Korvel.document.previousYear")), "undefined");
     EXPECT_EQ(Valuta(QStringLiteral("typeof Korvel.document.deleteLater")), "undefined");
+    EXPECT_EQ(Valuta(QStringLiteral("typeof Korvel.document.findChildren")), "undefined");
     EXPECT_EQ(korvel->setDocument(nullptr), nullptr);
     EXPECT_EQ(Valuta(QStringLiteral("Korvel.document === null")), "true");
 }

@@ -277,7 +277,7 @@ void JournalCalc::FiltraRigheBudget(int idTabella, const QString &nomeTabella, R
 
 void JournalCalc::EspandiRipetizioniBudget(const RigaList &lista)
 {
-    QString limite = JournalTransactions::PeriodoDocumento(applicazione).GetDataFine();
+    QString limite = DatiSelezionaPeriodo::CreaDaDocumento(applicazione).GetDataFine();
     if (applicazione == journal->GetApplicazione()) {
         const QString fineBudget = journal->param.periodoBudget.GetDataFine();
         if (fineBudget > limite)

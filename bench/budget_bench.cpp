@@ -1,6 +1,7 @@
 // The budget formulas of a large double-entry document: the generated
 // document gets a Budget table of 50 rows a month apart, each with the
-// formula budgetBalance(account, 'MP') on one expense account, and the journal
+// formula budgetBalance(account, 'MP') on one expense account (the first row
+// holds a fixed amount instead), and the journal
 // is built with its budget (the document's opening and recalculation are not
 // measured). The argument is the number of transactions. Counters: seconds of
 // the build, journal rows, the evaluated rows that got an amount.
@@ -55,6 +56,7 @@ void BM_BudgetFormule(benchmark::State &state)
     double secondi = 0;
     int righe = 0;
     int conImporto = 0;
+    int espanse = 0;
     for (auto _ : state) {
         state.PauseTiming();
         KorCartella *cartella =
@@ -67,8 +69,8 @@ void BM_BudgetFormule(benchmark::State &state)
         app->Ricalcola();
         if (!cartella->GetDataUnit(ContBase::ID_TAB_BUDGET))
             cartella->AggiungiDataUnit(app->CreaTabBudget().release());
-        app->datiBaseConta.conTabBudget = true;
         app->CollegaTabelle();
+        app->datiBaseConta.conTabBudget = true;
         const KDTabDati *conti = app->GetTabellaConti(ContBase::ID_TAB_CONTI);
         const QString spesa = ContoDiClasse(conti, QStringLiteral("3"));
         const QString attivo = ContoDiClasse(conti, QStringLiteral("1"));
@@ -82,7 +84,11 @@ void BM_BudgetFormule(benchmark::State &state)
             riga.CampoDatiSetString(1010, data);
             riga.CampoDatiSetString(1350, spesa);
             riga.CampoDatiSetString(1351, attivo);
-            riga.CampoDatiSetString(1066, QStringLiteral("budgetBalance('%1', 'MP')").arg(spesa));
+            if (i == 0)
+                riga.CampoDatiSetString(1352, QStringLiteral("100.00"));
+            else
+                riga.CampoDatiSetString(1066,
+                                        QStringLiteral("budgetBalance('%1', 'MP')").arg(spesa));
             budget.AppendRiga(riga, true);
             data = CDate::AggiungiMesi(data, 1);
         }
@@ -99,9 +105,10 @@ void BM_BudgetFormule(benchmark::State &state)
         righe = journal ? journal->GetRighe().Count() : 0;
         conImporto = 0;
         if (journal) {
-            const RigaList &espanse = journal->GetRigheBudget();
-            for (int i = 0; i < espanse.Count(); ++i)
-                conImporto += espanse.At(i).CampoDatiGetRef(1352).isEmpty() ? 0 : 1;
+            const RigaList &budgetJournal = journal->GetRigheBudget();
+            espanse = budgetJournal.Count();
+            for (int i = 0; i < budgetJournal.Count(); ++i)
+                conImporto += budgetJournal.At(i).CampoDatiGetRef(1352).isEmpty() ? 0 : 1;
         }
         app->SvuotaCacheJournal();
         strumenti.mgr.RilasciaCartella(cartella, false);
@@ -109,6 +116,7 @@ void BM_BudgetFormule(benchmark::State &state)
     }
     state.counters["build_s"] = secondi / static_cast<double>(state.iterations());
     state.counters["journal_rows"] = righe;
+    state.counters["budget_rows"] = espanse;
     state.counters["budget_rows_with_amount"] = conImporto;
 }
 

@@ -31,6 +31,7 @@
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 #include <QScriptEngine>
@@ -338,6 +339,8 @@ void JournalCalc::CalcolaFormuleBudget()
 
     RigaList salvate = std::move(journal->righe);
     journal->righe = RigaList();
+    QHash<QString, QVector<int>> indiceSalvato = std::move(journal->posizioniConto);
+    journal->posizioniConto.clear();
 
     const QString nomeFunzioni = ContaText(ContaText::DOCUMENTFILE_USERDEFINEDFUNCTIONS_BUDGET)
                                      .GetText(cartella ? cartella->GetLangModule() : nullptr);
@@ -357,6 +360,7 @@ void JournalCalc::CalcolaFormuleBudget()
 
     ValutaRigheBudget(&engine);
     journal->righe = std::move(salvate);
+    journal->posizioniConto = std::move(indiceSalvato);
 }
 
 void JournalCalc::ValutaRigheBudget(QScriptEngine *engine)
@@ -381,13 +385,21 @@ void JournalCalc::ValutaRigheBudget(QScriptEngine *engine)
         if (tabella)
             tabella->SetRiga(i, riga);
     };
-    // The formulas read the journal rows built so far.
+    // The formulas read the journal rows built so far, with their account
+    // index, which grows with the rows.
+    QHash<QString, QVector<int>> indiceConti;
+    int indicizzate = 0;
     const auto preparaFormula = [&](int i) {
+        for (; indicizzate < righe.Count(); ++indicizzate)
+            indiceConti[righe.At(indicizzate).CampoDatiGetRef(J::J_ACCOUNT).toUpper()].append(
+                indicizzate);
         std::swap(journal->righe, righe);
+        std::swap(journal->posizioniConto, indiceConti);
         engine->globalObject().setProperty(QStringLiteral("row"), tabella->row(i));
     };
     const auto chiudiFormula = [&]() {
         std::swap(journal->righe, righe);
+        std::swap(journal->posizioniConto, indiceConti);
     };
 
     if (auto *doppia = qobject_cast<ContDoppia *>(applicazione)) {

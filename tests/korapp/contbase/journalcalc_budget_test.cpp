@@ -664,3 +664,137 @@ INSTANTIATE_TEST_SUITE_P(
     korvel::NomiCasi(&CasoDivisa::nome));
 
 } // namespace
+
+namespace {
+
+// --- Balances of the journal being built ---
+
+TEST_F(BudgetDoppia, a_formula_reads_the_budget_rows_evaluated_before_it)
+{
+    Budget({{kData, "20150131"}, {kRipetizione, "M"}, {kDare, "3000"}, {kImporto, "100.00"}});
+    Budget({{kData, "20150131"}, {kRipetizione, "M"}, {kFormula, "budgetTotal('3000','MC')*0.1"}});
+    const auto journal = Journal();
+    QStringList dieci;
+    for (int i = 0; i < 12; ++i)
+        dieci.append(QStringLiteral("10.00"));
+    EXPECT_EQ(Colonna(RigheBudgetConto(*journal, QStringLiteral("6000")), J::J_AMOUNT), dieci);
+    EXPECT_EQ(RigheBudgetConto(*journal, QStringLiteral("1000")).Count(), 24);
+    EXPECT_TRUE(strumenti.Messaggi().isEmpty());
+}
+
+struct CasoSaldo
+{
+    const char *nome;
+    const char *formula;
+    const char *importo;
+};
+
+// Budget rows of 100.00 on 2015-01-10 and 50.00 on 2015-02-20 from 1000 to
+// 6000, then the formula on 2015-03-15.
+class Saldi : public BudgetDoppia, public ::testing::WithParamInterface<CasoSaldo>
+{};
+
+TEST_P(Saldi, of_the_budget_so_far)
+{
+    const CasoSaldo &c = GetParam();
+    Budget({{kData, "20150110"}, {kImporto, "100.00"}});
+    Budget({{kData, "20150220"}, {kImporto, "50.00"}});
+    Budget({{kData, "20150315"}, {kFormula, c.formula}});
+    const auto journal = Journal();
+    ASSERT_EQ(journal->GetRigheBudget().Count(), 3);
+    EXPECT_EQ(journal->GetRigheBudget().At(2).CampoDatiGetString(kImporto), c.importo);
+    EXPECT_TRUE(strumenti.Messaggi().isEmpty()) << strumenti.Messaggi().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Budget,
+    Saldi,
+    ::testing::Values(
+        CasoSaldo{"balance_previous_month", "budgetBalance('6000', 'MP')", "150.00"},
+        CasoSaldo{"total_previous_month", "budgetTotal('6000', 'MP')", "50.00"},
+        CasoSaldo{"opening_previous_month", "budgetOpening('6000', 'MP')", "100.00"},
+        CasoSaldo{"total_current_quarter", "budgetTotal('6000', 'QC')", "150.00"},
+        CasoSaldo{"credit_current_year", "budgetCredit('1000', 'YC')", "150.00"},
+        CasoSaldo{"debit_current_month_none", "budgetDebit('6000', 'MC')", ""},
+        CasoSaldo{"credit_of_a_negative_balance", "credit(budgetBalance('1000'))", "150.00"},
+        CasoSaldo{"debit_of_a_negative_balance", "debit(budgetBalance('1000'))", ""},
+        CasoSaldo{"two_iso_dates", "budgetTotal('6000', '2015-02-01', '2015-02-28')", "50.00"},
+        CasoSaldo{"script_date_and_internal_date",
+                  "budgetTotal('6000', Korvel.Converter.toDate('20150201'), '20150228')",
+                  "50.00"},
+        CasoSaldo{"local_dates_leave_the_period_open",
+                  "budgetTotal('6000', '1.2.2015', '28.2.2015')",
+                  "150.00"},
+        CasoSaldo{"filter_function_true",
+                  "budgetTotal('6000', 'YC', '', function() { return true; })",
+                  "150.00"},
+        CasoSaldo{"filter_function_one_keeps_nothing",
+                  "budgetTotal('6000', 'YC', '', function() { return 1; })",
+                  ""},
+        CasoSaldo{"filter_function_reads_the_row",
+                  "budgetTotal('6000', 'YC', '', function(r) { return r.value('JDate') > "
+                  "'20150201'; })",
+                  "50.00"},
+        CasoSaldo{
+            "row_count", "Korvel.document.budgetBalance('6000', '2015-01-01').rowCount", "2.00"},
+        CasoSaldo{"balance_class_amount", "Korvel.document.budgetBalance('6000').amount", ""}),
+    korvel::NomiCasi(&CasoSaldo::nome));
+
+} // namespace
+
+namespace {
+
+// --- A saved document ---
+
+TEST(BudgetSalvato, formulas_of_a_reopened_document_read_the_rows_before_them)
+{
+    journaltest::AmbienteFile amb;
+    ParametriNuovaCartella parametri(contbasetest::T(100, 100));
+    parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
+    parametri.tabBudget = true;
+    KorCartella *documento = amb.mgr.CreaNuovaCartellaDialogo(parametri, false);
+    ASSERT_NE(documento, nullptr);
+    documento->GetParametri().arrotonda = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+    ContDoppia *app = journaltest::AmbienteFile::App(documento);
+    app->datiBaseConta.dataInizio = QStringLiteral("20150101");
+    app->datiBaseConta.dataFine = QStringLiteral("20151231");
+    for (const char *conto : {"1000", "3000", "6000"})
+        journaltest::AmbienteFile::Aggiungi(documento, ContBase::ID_TAB_CONTI, {{kConto, conto}});
+    documento->GetDataUnit(ContBase::ID_TAB_BUDGET)
+        ->GetRigaList(RigaList::IdListaBase)
+        .ClearRighe();
+    journaltest::AmbienteFile::Aggiungi(documento,
+                                        ContBase::ID_TAB_BUDGET,
+                                        {{kData, "20150131"},
+                                         {kRipetizione, "M"},
+                                         {kDare, "3000"},
+                                         {kAvere, "1000"},
+                                         {kImporto, "100.00"}});
+    journaltest::AmbienteFile::Aggiungi(documento,
+                                        ContBase::ID_TAB_BUDGET,
+                                        {{kData, "20150131"},
+                                         {kRipetizione, "M"},
+                                         {kDare, "6000"},
+                                         {kAvere, "1000"},
+                                         {kFormula, "budgetTotal('3000','MC')*0.1"}});
+    ASSERT_TRUE(amb.Salva(documento, QStringLiteral("budget.ac2")));
+    amb.mgr.RilasciaCartella(documento, false);
+
+    KorCartella *letto = amb.Apri(QStringLiteral("budget.ac2"));
+    ASSERT_NE(letto, nullptr);
+    ContDoppia *riaperta = journaltest::AmbienteFile::App(letto);
+    ASSERT_TRUE(riaperta->datiBaseConta.conTabBudget);
+    JournalTransactionsParam param = JournalTransactionsParam::ParametriCompleti();
+    param.addBudget = true;
+    J journal(riaperta);
+    journal.param = param;
+    journal.Calcola();
+    QStringList dieci;
+    for (int i = 0; i < 12; ++i)
+        dieci.append(QStringLiteral("10.00"));
+    EXPECT_EQ(Colonna(RigheBudgetConto(journal, QStringLiteral("6000")), J::J_AMOUNT), dieci);
+    EXPECT_TRUE(amb.Messaggi().isEmpty()) << amb.Messaggi().join('\n').toStdString();
+    amb.mgr.RilasciaCartella(letto, false);
+}
+
+} // namespace

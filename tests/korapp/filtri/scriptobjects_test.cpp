@@ -1,6 +1,7 @@
 #include "base/document/korcartella.h"
 #include "base/document/tabellecartella.h"
 #include "base/services/korscript.h"
+#include "base/services/pr2app.h"
 #include "base/table/campomimetype.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tipocolonna.h"
@@ -456,6 +457,21 @@ TEST_F(FileScript, refuses_what_leads_outside)
                                 QString(),
                                 QStringLiteral("file:../fuori/x.js")})
         EXPECT_TRUE(Leggi(nome, false).isEmpty());
+}
+
+TEST_F(FileScript, reads_the_user_extensions_folder)
+{
+    const QString apps = Pr2App::GetPath(Pr2App::PATH_APPS_UTENTE);
+    ASSERT_TRUE(QDir().mkpath(apps));
+    const QString nome = QDir(apps).filePath(QStringLiteral("korvel_budget_test.js"));
+    QFile file(nome);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("'apps'");
+    file.close();
+    EXPECT_EQ(Leggi(nome), "'apps'");
+    doc.cartella->GetTipoFile().SetNomeFile(QString());
+    EXPECT_EQ(Leggi(nome), "'apps'");
+    QFile::remove(nome);
 }
 
 TEST_F(FileScript, an_unsaved_document_has_no_folder)

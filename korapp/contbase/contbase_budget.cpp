@@ -197,13 +197,13 @@ void ContBase::ScriviImportiBudget(const RigaList &righeJournal,
     };
     // Zero amounts stay empty, so rows without amounts are left alone.
     for (int i = 0; i < righe.Count(); ++i) {
-        scrivi(righe.At(i), kImportoTotale, QString());
-        scrivi(righe.At(i), kImportoTotaleDivisa, QString());
-    }
-    for (auto it = origini.cbegin(); it != origini.cend(); ++it) {
-        if (!righe.IsIndiceValido(it.key()))
+        TipoRiga &riga = righe.At(i);
+        const auto it = origini.constFind(i);
+        if (it == origini.cend()) {
+            scrivi(riga, kImportoTotale, QString());
+            scrivi(riga, kImportoTotaleDivisa, QString());
             continue;
-        TipoRiga &riga = righe.At(it.key());
+        }
         const ImportiOrigine &v = it.value();
         if (doppia) {
             scrivi(riga, kImporto, ImportoToString(v.importo));
@@ -220,6 +220,8 @@ void ContBase::ScriviImportiBudget(const RigaList &righeJournal,
             scrivi(riga,
                    kImportoTotaleDivisa,
                    v.conTotaleDivisa ? ImportoDivisaToString(v.totaleDivisa) : QString());
+        } else {
+            scrivi(riga, kImportoTotaleDivisa, QString());
         }
     }
     if (cambiata)

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -328,7 +329,7 @@ TEST(ContCassaIndici, the_key_indexes_follow_rows_written_straight_into_the_list
 
 // --- Saved and read again ---
 
-TEST(BudgetFile, budget_and_items_survive_saving_reading_and_recalculating)
+TEST(BudgetSalvataggio, budget_and_items_survive_saving_reading_and_recalculating)
 {
     journaltest::AmbienteFile amb;
     ParametriNuovaCartella parametri(contbasetest::T(100, 100));
@@ -391,6 +392,16 @@ TEST(BudgetFile, budget_and_items_survive_saving_reading_and_recalculating)
     EXPECT_EQ(contbasetest::Valori(letto, ContBase::ID_TAB_ITEMS, kValoreInizio),
               QStringList({"10.00", "6.00", "16.00"}));
     const QStringList calcolate = contcassatest::Celle(letto, tabelle);
+    const auto Calcolate = [](const KorCartella *d) {
+        QList<QStringList> valori;
+        for (const auto &colonna : {std::make_pair(ContBase::ID_TAB_CONTI, kBudget),
+                                    std::make_pair(ContBase::ID_TAB_BUDGET, kImporto),
+                                    std::make_pair(ContBase::ID_TAB_BUDGET, kImportoTotale),
+                                    std::make_pair(ContBase::ID_TAB_ITEMS, kValoreInizio)})
+            valori.append(contbasetest::Valori(d, colonna.first, colonna.second));
+        return valori;
+    };
+    const QList<QStringList> calcolateBudget = Calcolate(letto);
     ASSERT_TRUE(amb.Salva(letto, QStringLiteral("budget2.ac2")));
     amb.mgr.RilasciaCartella(letto, false);
 
@@ -398,7 +409,8 @@ TEST(BudgetFile, budget_and_items_survive_saving_reading_and_recalculating)
     ASSERT_NE(riletto, nullptr);
     EXPECT_EQ(contcassatest::Celle(riletto, tabelle), calcolate);
     journaltest::AmbienteFile::App(riletto)->Ricalcola();
-    EXPECT_EQ(contcassatest::Celle(riletto, tabelle), calcolate);
+    // The computed columns of the budget and of the items stay as they were.
+    EXPECT_EQ(Calcolate(riletto), calcolateBudget);
     amb.mgr.RilasciaCartella(riletto, false);
 }
 

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 class AccountingFilter;
 class ContBase;
 class JournalTransactions;
@@ -115,6 +117,27 @@ private:
     // JContraAccount value) into the slots of the filter.
     void
     LeggiEspressioneConti(const QString &testo, bool caseSensitive, AccountingFilter &filtro) const;
+
+    // Card helpers
+    // The opening row with the currency of a single-currency card.
+    TipoRiga openingRow(bool pure,
+                        const AccountingCalcParam &param,
+                        const TipoRiga &lastOpeningRow,
+                        const QString &openingDate,
+                        const QString &cardCurrency) const;
+    // The language of the journal's document; null for the program's.
+    const LangModule *GetLinguaDocumento() const;
+    // The valid positions in card order: stably by JOperationType, then by
+    // the sort value (ValoreOrdine); with sortColumn 0 the journal order, unless
+    // ordinaSempre, which then sorts by JDate.
+    QVector<int> OrdineCard(const AccountingCalcParam &param,
+                            const QVector<int> &positions,
+                            bool ordinaSempre) const;
+    // The value a card row is sorted by: JDate for sortColumn 0 and 1010,
+    // else the row's value in sortColumn, JDate when that is empty.
+    static const QString &ValoreOrdine(const TipoRiga &riga, int sortColumn);
+    // A copy of a journal row for the card, the sort value in the work column.
+    static std::unique_ptr<TipoRiga> CopiaCard(const TipoRiga &riga, int sortColumn);
 
     QSharedPointer<JournalTransactions> journal;
 };

@@ -300,6 +300,12 @@ bool TipoMovBase::ImpostaRegistrazioni(bool conIva)
     return true;
 }
 
+bool TipoMovBase::PuoEssereEscluso(const TipoRiga &dati, const ContBase *cont)
+{
+    return cont == nullptr || dati.CampoDatiGetRef(kCampoData).isEmpty()
+           || !cont->datiBaseConta.bloccoRegistrazioniData.isEmpty();
+}
+
 bool TipoMovBase::CalcolaStato(const PosizioneCella &posizione,
                                const TipoRiga &dati,
                                ContBase *cont)
@@ -330,6 +336,7 @@ bool TipoMovBase::CalcolaStato(const PosizioneCella &posizione,
         || ivaCodiceBloccato || cc1.erroreRiassunto || cc2.erroreRiassunto || cc3.erroreRiassunto
         || contoIva.erroreSegmenti)
         stato = 2;
+    // The only exclusions; PuoEssereEscluso answers for them.
     if (dataBloccata || senzaDataConCc) {
         stato = 2;
         escluso = true;

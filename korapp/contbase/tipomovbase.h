@@ -32,6 +32,9 @@ public:
     // Period and lock flags, stato, escluso and the posted amounts of the VAT
     // account and the cost centres (not of the item).
     bool CalcolaStato(const PosizioneCella &posizione, const TipoRiga &dati, ContBase *cont);
+    // False when CalcolaStato can never exclude the transaction row: it has
+    // a date and the accounting locks no period.
+    static bool PuoEssereEscluso(const TipoRiga &dati, const ContBase *cont);
 
     // The signed amounts a reference posts; false when it posts nothing.
     bool GetImportiContoIva(QString &importoRef, QString &importoDivisaRef) const;

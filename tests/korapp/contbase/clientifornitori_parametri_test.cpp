@@ -267,4 +267,21 @@ TEST(ClientiFornitori_Parametri, empty_store_reads_zero_not_the_defaults)
     EXPECT_TRUE(p.stampaEstratto);
 }
 
+TEST(ClientiFornitori_Parametri, copy_and_assignment_take_every_field)
+{
+    Fornitori_Parametri p;
+    Modifica(p);
+    const Fornitori_Parametri copia(p);
+    EXPECT_EQ(TestoXml(copia), TestoXml(p));
+    EXPECT_TRUE(copia.journalParam.addTransactions);
+    EXPECT_EQ(copia.journalParam.maxNrAnniPrecedenti, 4);
+    EXPECT_EQ(copia.GetId(), ClientiFornitori_Parametri::IdFornitori());
+
+    Fornitori_Parametri assegnato;
+    assegnato = p;
+    EXPECT_EQ(TestoXml(assegnato), TestoXml(p));
+    EXPECT_TRUE(assegnato.stampaEstratto);
+    EXPECT_FALSE(assegnato.journalParam.includiAnnoPrecedente);
+}
+
 } // namespace

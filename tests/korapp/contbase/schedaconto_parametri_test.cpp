@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 constexpr int kBase = 3000;
@@ -287,6 +289,34 @@ TEST(SchedaConto_Parametri, missing_children_keep_fields_but_entries_are_replace
     SchedaConto_Parametri q = RecordModificato();
     q.LeggiXml(QDomNode());
     EXPECT_EQ(q.listaConti.lista.Count(), 2);
+}
+
+TEST(SchedaConto_Parametri, key_set_of_the_list_is_kept_but_not_stored)
+{
+    SchedaConto_Parametri p = RecordModificato();
+    p.listaConti.AggiornaChiavi();
+    const std::set<QString> chiavi = {QStringLiteral("1000"), QStringLiteral("Gr=10")};
+    ASSERT_EQ(p.listaConti.chiavi, chiavi);
+
+    // A copy takes the key set with the entries.
+    const SchedaConto_Parametri copia(p);
+    EXPECT_EQ(copia.listaConti.chiavi, chiavi);
+
+    // Read back into a fresh record: the entries come back, the key set does not.
+    SchedaConto_Parametri letto;
+    letto.LeggiXml(p.ScriviXml());
+    EXPECT_EQ(letto.listaConti.lista.Count(), 2);
+    EXPECT_TRUE(letto.listaConti.chiavi.empty());
+
+    // Reading and resetting remove the entries and leave the key set alone.
+    SchedaConto_Parametri q(p);
+    q.listaConti.AggiungiChiave(QStringLiteral("3000"));
+    q.LeggiXml(SchedaConto_Parametri().ScriviXml());
+    EXPECT_TRUE(q.listaConti.lista.IsEmpty());
+    EXPECT_EQ(q.listaConti.chiavi.size(), 3u);
+    p.Inizializza();
+    EXPECT_TRUE(p.listaConti.lista.IsEmpty());
+    EXPECT_EQ(p.listaConti.chiavi, chiavi);
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/datiselezionaperiodo.h"
+#include "korapp/contbase/riassuntoiva.h"
+#include "korapp/contbase/riassuntoiva_parametri.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "system/apptext.h"
 #include "system/struccampichiavisort.h"
@@ -37,9 +39,19 @@ bool PassoAnnullato(WaitToolGuard &attesa)
 
 } // namespace
 
-KDTabDati *ContBase::CreaDataUnitSpeciale(ParametriDlgCC *)
+KDTabDati *ContBase::CreaDataUnitSpeciale(ParametriDlgCC *parametri)
 {
-    return nullptr;
+    auto *parametriIva = dynamic_cast<RiassuntoIva_Parametri *>(parametri);
+    KorCartella *cartella = GetCartella();
+    if (parametriIva == nullptr || cartella == nullptr)
+        return nullptr;
+    WaitToolGuard attesa(
+        ColumnTexts(ContaText(ContaText::RIASSUNTO_IVA_NOMETAB), cartella->GetLangModule()).nome,
+        1);
+    RiassuntoIva riassunto(this, *parametriIva);
+    if (!riassunto.Calcola())
+        return nullptr;
+    return cartella->GetDataUnit(ID_TAB_RIASSUNTOIVA);
 }
 
 KDTabDati *ContBase::CreaGiornalePerPeriodo(const DatiSelezionaPeriodo &periodo, bool ricalcola)

@@ -5,6 +5,7 @@
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/datiselezionaperiodo.h"
+#include "korapp/contbase/riassuntoiva_parametri.h"
 #include "system/apptext.h"
 #include "tests/korapp/contbase/journaltestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
@@ -153,6 +154,25 @@ TEST_F(TabelleCalcolate, sorting_by_date_drops_the_leading_empty_rows_as_one_und
 
     ASSERT_TRUE(storia->Annulla());
     EXPECT_EQ(Descrizioni(Movimenti()), QStringList({"", "late", "undated", "", "early"}));
+}
+
+// --- VAT summary ---
+
+TEST(RiassuntoIvaSpeciale, the_vat_parameters_give_the_vat_report_table)
+{
+    contdoppiatest::StrumentiProva strumenti;
+    journaltest::DocDoppia conIva(contbasetest::T(100, 110));
+    RiassuntoIva_Parametri parametri;
+    KDTabDati *tabella = conIva.app->CreaDataUnitSpeciale(&parametri);
+    ASSERT_NE(tabella, nullptr);
+    EXPECT_EQ(tabella, conIva.Tabella(ContBase::ID_TAB_RIASSUNTOIVA));
+    // Other parameters have no computed table.
+    DatiSelezionaPeriodo altri;
+    EXPECT_EQ(conIva.app->CreaDataUnitSpeciale(&altri), nullptr);
+    EXPECT_EQ(conIva.app->CreaDataUnitSpeciale(nullptr), nullptr);
+
+    journaltest::DocDoppia senzaIva(contbasetest::T(100, 100));
+    EXPECT_EQ(senzaIva.app->CreaDataUnitSpeciale(&parametri), nullptr);
 }
 
 // --- Composition stores ---

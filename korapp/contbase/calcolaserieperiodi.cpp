@@ -74,7 +74,8 @@ void CalcolaSeriePeriodi::ImpostaJournal(const JournalTransactionsParam &paramet
                           : QSharedPointer<JournalTransactions>();
 }
 
-void CalcolaSeriePeriodi::ImpostaJournal(const QSharedPointer<JournalTransactions> &journalCalcolato)
+void CalcolaSeriePeriodi::ImpostaJournal(
+    const QSharedPointer<JournalTransactions> &journalCalcolato)
 {
     journal = journalCalcolato;
 }
@@ -161,8 +162,8 @@ KDTabDati *CalcolaSeriePeriodi::CreaTabellaDocumento(int idTabella, const KDTabD
 void CalcolaSeriePeriodi::PreparaTabella(std::unique_ptr<KDTabDati> &tabella, int idTabella)
 {
     const bool conti = idTabella == ID_TAB_CONTI;
-    const KDTabDati *sorgente = contabilita->GetTabellaConti(conti ? ContBase::ID_TAB_CONTI
-                                                                   : ContBase::ID_TAB_CATEGORIE);
+    const KDTabDati *sorgente =
+        contabilita->GetTabellaConti(conti ? ContBase::ID_TAB_CONTI : ContBase::ID_TAB_CATEGORIE);
     if (!tabella)
         tabella.reset(CreaTabellaDocumento(idTabella, sorgente));
     tabella->SetListaViste(sorgente->GetListaViste());
@@ -203,7 +204,9 @@ void CalcolaSeriePeriodi::AggiungiColonneSerie(const SerieCalcolo &s)
     const Definizione colonne[] = {
         {OFFSET_APERTURA, ColumnTexts(ContaText(ContaText::CD_CONTI_IMP_APER), lingua), 1030},
         {OFFSET_DARE, ColumnTexts(DoppiaText(DoppiaText::CD_CONTI_IMP_PERIODO_DARE), lingua), 1031},
-        {OFFSET_AVERE, ColumnTexts(DoppiaText(DoppiaText::CD_CONTI_IMP_PERIODO_AVERE), lingua), 1032},
+        {OFFSET_AVERE,
+         ColumnTexts(DoppiaText(DoppiaText::CD_CONTI_IMP_PERIODO_AVERE), lingua),
+         1032},
         {OFFSET_SALDO, ColumnTexts(ContaText(ContaText::CD_CONTI_IMP_SALDO), lingua), 1033},
         {OFFSET_MOVIMENTO, ColumnTexts(ContaText(ContaText::CD_CONTI_IMP_MOV), lingua), 1034},
     };
@@ -217,14 +220,15 @@ void CalcolaSeriePeriodi::AggiungiColonneSerie(const SerieCalcolo &s)
         TipoColonna colonna(d.testi, s.ncdBase + d.offset, defCampo, kLarghezzaColonna);
         colonna.SetNomeCampo(d.testi.nome + suffisso);
         colonna.SetNomeCampoXML(d.testi.nomeXML + suffisso);
-        colonna.SetIntestazione1((budget ? QStringLiteral("Budget ") : QString())
-                                 + d.testi.intestazione + QLatin1Char(' ')
-                                 + (s.valuta ? QStringLiteral("Currency")
-                                             : contabilita->datiBaseConta.divisaBase));
+        colonna.SetIntestazione1(
+            (budget ? QStringLiteral("Budget ") : QString()) + d.testi.intestazione
+            + QLatin1Char(' ')
+            + (s.valuta ? QStringLiteral("Currency") : contabilita->datiBaseConta.divisaBase));
         colonna.SetIntestazione2(s.periodo.GetTestoPeriodo());
         colonna.SetAttributo(kAttributoSorgente, QString::number(d.sorgente));
         colonna.SetAttributo(kAttributoPeriodo,
-                             s.periodo.periodoSpecificato ? s.periodo.AbbrevPeriodo_Get() : QString());
+                             s.periodo.periodoSpecificato ? s.periodo.AbbrevPeriodo_Get()
+                                                          : QString());
         colonna.SetDiSistema(true);
         colonna.SetDiSistemaProtetto(true);
         if (tabellaConti) {
@@ -257,18 +261,15 @@ void CalcolaSeriePeriodi::CaricaMovimentiSerie(const SerieCalcolo &s)
         if (riga.CampoDatiGetRef(J::J_ORIGIN_TYPE) != tipo
             || riga.CampoDatiGetRef(J::J_ORIGIN_FILE) != s.chiaveAnno)
             continue;
-        const int classe = ClassificaData(riga.CampoDatiGetRef(J::J_DATE),
-                                          riga.CampoDatiGetRef(J::J_OPERATION_TYPE),
-                                          s.periodo);
+        const int classe = ClassificaData(
+            riga.CampoDatiGetRef(J::J_DATE), riga.CampoDatiGetRef(J::J_OPERATION_TYPE), s.periodo);
         if (classe == 0)
             continue;
         if (s.livelloSegmento >= 1) {
-            const QString &segmento =
-                riga.CampoDatiGetRef(J::J_SEGMENT1 - 1 + s.livelloSegmento);
-            const bool passa = segmento.isEmpty()
-                                   ? s.segmentiSelezionati.contains(kSenzaSegmento)
-                                         || s.segmentiSelezionati.contains(QString())
-                                   : s.segmentiSelezionati.contains(segmento);
+            const QString &segmento = riga.CampoDatiGetRef(J::J_SEGMENT1 - 1 + s.livelloSegmento);
+            const bool passa = segmento.isEmpty() ? s.segmentiSelezionati.contains(kSenzaSegmento)
+                                                        || s.segmentiSelezionati.contains(QString())
+                                                  : s.segmentiSelezionati.contains(segmento);
             if (!passa)
                 continue;
         }
@@ -358,8 +359,8 @@ KDTabDati *CalcolaSeriePeriodi::CreaTabellaRisultatoCategorie()
     KorCartella *cartella = contabilita->GetCartella();
     KDTabDati *tabella = cartella->GetDataUnit(ID_TAB_CATEGORIE);
     if (!tabella) {
-        tabella = CreaTabellaDocumento(
-            ID_TAB_CATEGORIE, contabilita->GetTabellaConti(ContBase::ID_TAB_CATEGORIE));
+        tabella = CreaTabellaDocumento(ID_TAB_CATEGORIE,
+                                       contabilita->GetTabellaConti(ContBase::ID_TAB_CATEGORIE));
         cartella->AggiungiDataUnit(tabella);
     }
     tabella->SetListaViste(tabellaCategorie->GetListaViste());

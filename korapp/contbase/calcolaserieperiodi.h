@@ -85,8 +85,9 @@ public:
 
     // 2 opening (an opening row, or a date before the period), 3 inside the
     // period or without one, 0 after it.
-    static int
-    ClassificaData(const QString &data, const QString &apertura, const DatiSelezionaPeriodo &periodo);
+    static int ClassificaData(const QString &data,
+                              const QString &apertura,
+                              const DatiSelezionaPeriodo &periodo);
 
     KDTabDati *GetTabellaConti() const { return tabellaConti.get(); }
     KDTabDati *GetTabellaCategorie() const { return tabellaCategorie.get(); }
@@ -99,7 +100,8 @@ private:
     void CalcolaSerieImporti();
     void AggiungiColonneSerie(const SerieCalcolo &s);
     void CaricaMovimentiSerie(const SerieCalcolo &s);
-    void SommaImporto(const SerieCalcolo &s, const QString &conto, const QString &importo, int classe);
+    void
+    SommaImporto(const SerieCalcolo &s, const QString &conto, const QString &importo, int classe);
     void RicalcolaTotaliTabella(KDTabDati *tabella, const QMap<int, CArrotonda> &totali);
     KDTabDati *CreaTabellaDocumento(int idTabella, const KDTabDati *sorgente);
     CArrotonda ArrotondaDocumento() const;

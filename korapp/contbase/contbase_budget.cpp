@@ -64,8 +64,7 @@ int NcdJournal(const Vista &colonne, const KDTabDati *budget, int ncd)
         return ncd;
     const QString nomeXml = budget->GetColonnaByNcd(ncd).GetNomeCampoXML();
     int trovato = 0;
-    if (!nomeXml.isEmpty() && colonne.TrovaNcdDaNomeCampoXML(nomeXml, trovato, true)
-        && trovato > 0)
+    if (!nomeXml.isEmpty() && colonne.TrovaNcdDaNomeCampoXML(nomeXml, trovato, true) && trovato > 0)
         return trovato;
     return ncd;
 }
@@ -226,9 +225,9 @@ void ContBase::ScriviImportiBudget(const RigaList &righeJournal,
     }
     if (cambiata)
         tabBudget->SetModificatoCampo(kImportoTotale);
-    const QList<int> colonne = doppia ? (divise ? QList<int>{kImporto, kImportoDivisa}
-                                                : QList<int>{kImporto})
-                                      : QList<int>{kEntrate, kImporto};
+    const QList<int> colonne =
+        doppia ? (divise ? QList<int>{kImporto, kImportoDivisa} : QList<int>{kImporto})
+               : QList<int>{kEntrate, kImporto};
     for (const int ncd : colonne)
         tabBudget->NotifyViewColumnDataChanged(ncd);
     tabBudget->NotifyViewColumnDataChanged(kImportoTotale);

@@ -69,8 +69,9 @@ KDTabDati *ContBase::CreaGiornalePerPeriodo(const DatiSelezionaPeriodo &periodo,
 
     KDTabDati *movimenti = cartella->GetDataUnit(ID_TAB_MOVIMENTI);
     KDTabDati *giornale =
-        movimenti ? TabelleCartella::AggiungiTabDatiCopia(*cartella, ID_TAB_GIORNALE, ID_TAB_MOVIMENTI)
-                  : nullptr;
+        movimenti
+            ? TabelleCartella::AggiungiTabDatiCopia(*cartella, ID_TAB_GIORNALE, ID_TAB_MOVIMENTI)
+            : nullptr;
     if (giornale == nullptr)
         return nullptr;
     giornale->SetTesti(

@@ -1,7 +1,8 @@
+#include "korapp/contbase/calcolaserieperiodi.h"
+
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
-#include "korapp/contbase/calcolaserieperiodi.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/datiselezionaperiodo.h"
 #include "korapp/contbase/journaltransactionsparam.h"
@@ -108,12 +109,14 @@ protected:
         doc.app->datiBaseConta.conTabBudget = true;
         doc.Tabella(ContBase::ID_TAB_BUDGET)->GetRigaList(RigaList::IdListaBase).ClearRighe();
         doc.Tabella(ContBase::ID_TAB_CONTI)->GetRigaList(RigaList::IdListaBase).ClearRighe();
-        for (const Campi &conto :
-             {Campi{{kConto, "1000"}}, Campi{{kConto, "6000"}, {kGr, "PL"}}, Campi{{kGruppo, "PL"}}})
+        for (const Campi &conto : {Campi{{kConto, "1000"}},
+                                   Campi{{kConto, "6000"}, {kGr, "PL"}},
+                                   Campi{{kGruppo, "PL"}}})
             doc.Aggiungi(ContBase::ID_TAB_CONTI, Riga(conto));
         for (const char *data : {"20150115", "20150415", "20160115"})
-            doc.Aggiungi(ContBase::ID_TAB_BUDGET,
-                         Riga({{kData, data}, {kDare, "1000"}, {kAvere, "6000"}, {kImporto, "50.00"}}));
+            doc.Aggiungi(
+                ContBase::ID_TAB_BUDGET,
+                Riga({{kData, data}, {kDare, "1000"}, {kAvere, "6000"}, {kImporto, "50.00"}}));
         JournalTransactionsParam param;
         param.addBudget = true;
         calcolo.ImpostaJournal(param);

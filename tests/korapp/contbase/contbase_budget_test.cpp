@@ -130,12 +130,11 @@ TEST_F(BudgetRicalcolo, a_row_without_journal_rows_keeps_its_amount_and_loses_it
     Budget({{kData, "20150115"}, {kImporto, "5.00"}, {kImportoTotale, "5.00"}});
     Budget({{kData, "20150115"}, {kImporto, "7.00"}, {kImportoTotale, "7.00"}});
     RigaList journal;
-    journal.AppendRiga(
-        Riga({{kData, "20150115"}, {kImporto, "9.00"}, {J::J_ROW_ORIGIN, "0"}}), true);
-    journal.AppendRiga(
-        Riga({{kData, "20160115"}, {kImporto, "9.00"}, {J::J_ROW_ORIGIN, "0"}}), true);
-    doc.app->ScriviImportiBudget(
-        journal, Vista(), DatiSelezionaPeriodo::CreaDaDocumento(doc.app));
+    journal.AppendRiga(Riga({{kData, "20150115"}, {kImporto, "9.00"}, {J::J_ROW_ORIGIN, "0"}}),
+                       true);
+    journal.AppendRiga(Riga({{kData, "20160115"}, {kImporto, "9.00"}, {J::J_ROW_ORIGIN, "0"}}),
+                       true);
+    doc.app->ScriviImportiBudget(journal, Vista(), DatiSelezionaPeriodo::CreaDaDocumento(doc.app));
     EXPECT_EQ(CampoBudget(0, kImporto), "9.00");
     EXPECT_EQ(CampoBudget(0, kImportoTotale), "9.00");
     EXPECT_EQ(CampoBudget(1, kImporto), "7.00");
@@ -146,8 +145,10 @@ TEST_F(BudgetRicalcolo, with_the_budget_table_off_nothing_changes)
 {
     doc.app->datiBaseConta.conTabBudget = false;
     Budget({{kData, "20150115"}, {kDare, "6000"}, {kImporto, "5.00"}, {kImportoTotale, "8.00"}});
-    doc.Tabella(ContBase::ID_TAB_CONTI)->GetRigaList(RigaList::IdListaBase).At(3).CampoDatiSetString(
-        kBudget, QStringLiteral("3.00"));
+    doc.Tabella(ContBase::ID_TAB_CONTI)
+        ->GetRigaList(RigaList::IdListaBase)
+        .At(3)
+        .CampoDatiSetString(kBudget, QStringLiteral("3.00"));
     doc.cartella->SetModificata(false);
     doc.app->RicalcolaBudget();
     EXPECT_EQ(CampoBudget(0, kImportoTotale), "8.00");
@@ -284,32 +285,30 @@ TEST_P(ItemsRicalcolo, values_are_quantity_times_price_totalled_into_groups)
     EXPECT_EQ(valori(kColonnaUtente), QStringList({"1.50", "2.25", "3.75"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items,
-    ItemsRicalcolo,
-    ::testing::Values(
-        CasoItems{"two_decimals",
-                  contbasetest::T(100, 100),
-                  "",
-                  "",
-                  "",
-                  {"10.00", "6.00", "16.00"},
-                  {"4.00", "", "4.00"}},
-        CasoItems{"currencies_of_the_group",
-                  contbasetest::T(100, 120),
-                  "EUR",
-                  "EUR",
-                  "EUR",
-                  {"10.00", "6.00", "16.00"},
-                  {"4.00", "", "4.00"}},
-        CasoItems{"different_currencies_keep_no_group_value",
-                  contbasetest::T(100, 120),
-                  "EUR",
-                  "USD",
-                  "EUR",
-                  {"10.00", "6.00", ""},
-                  {"4.00", "", ""}}),
-    korvel::NomiCasi(&CasoItems::nome));
+INSTANTIATE_TEST_SUITE_P(Items,
+                         ItemsRicalcolo,
+                         ::testing::Values(CasoItems{"two_decimals",
+                                                     contbasetest::T(100, 100),
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     {"10.00", "6.00", "16.00"},
+                                                     {"4.00", "", "4.00"}},
+                                           CasoItems{"currencies_of_the_group",
+                                                     contbasetest::T(100, 120),
+                                                     "EUR",
+                                                     "EUR",
+                                                     "EUR",
+                                                     {"10.00", "6.00", "16.00"},
+                                                     {"4.00", "", "4.00"}},
+                                           CasoItems{"different_currencies_keep_no_group_value",
+                                                     contbasetest::T(100, 120),
+                                                     "EUR",
+                                                     "USD",
+                                                     "EUR",
+                                                     {"10.00", "6.00", ""},
+                                                     {"4.00", "", ""}}),
+                         korvel::NomiCasi(&CasoItems::nome));
 
 // --- Key indexes of the cash-book applications ---
 
@@ -343,7 +342,9 @@ TEST(BudgetSalvataggio, budget_and_items_survive_saving_reading_and_recalculatin
     ASSERT_TRUE(app->datiBaseConta.conTabBudget);
     app->datiBaseConta.dataInizio = QStringLiteral("20150101");
     app->datiBaseConta.dataFine = QStringLiteral("20151231");
-    documento->GetDataUnit(ContBase::ID_TAB_BUDGET)->GetRigaList(RigaList::IdListaBase).ClearRighe();
+    documento->GetDataUnit(ContBase::ID_TAB_BUDGET)
+        ->GetRigaList(RigaList::IdListaBase)
+        .ClearRighe();
     documento->GetDataUnit(ContBase::ID_TAB_ITEMS)->GetRigaList(RigaList::IdListaBase).ClearRighe();
     documento->GetDataUnit(ContBase::ID_TAB_CONTI)->GetRigaList(RigaList::IdListaBase).ClearRighe();
     for (const char *conto : {"1000", "3000", "6000"})
@@ -362,15 +363,10 @@ TEST(BudgetSalvataggio, budget_and_items_survive_saving_reading_and_recalculatin
                                          {kDare, "6000"},
                                          {kAvere, "1000"},
                                          {kFormula, "budgetTotal('3000','MC')*0.1"}});
-    for (const Campi &item : {Campi{{kItemId, "A"},
-                                    {kItemGr, "G"},
-                                    {kQuantitaInizio, "2.5"},
-                                    {kPrezzoInizio, "4.00"}},
-                              Campi{{kItemId, "B"},
-                                    {kItemGr, "G"},
-                                    {kQuantitaInizio, "3"},
-                                    {kPrezzoInizio, "2.00"}},
-                              Campi{{kItemGruppo, "G"}}})
+    for (const Campi &item :
+         {Campi{{kItemId, "A"}, {kItemGr, "G"}, {kQuantitaInizio, "2.5"}, {kPrezzoInizio, "4.00"}},
+          Campi{{kItemId, "B"}, {kItemGr, "G"}, {kQuantitaInizio, "3"}, {kPrezzoInizio, "2.00"}},
+          Campi{{kItemGruppo, "G"}}})
         journaltest::AmbienteFile::Aggiungi(documento, ContBase::ID_TAB_ITEMS, item);
     ASSERT_TRUE(amb.Salva(documento, QStringLiteral("budget.ac2")));
     amb.mgr.RilasciaCartella(documento, false);

@@ -37,11 +37,12 @@ protected:
     TabelleCalcolate()
     {
         Movimenti()->GetRigaList(RigaList::IdListaBase).ClearRighe();
-        for (const Campi &riga : {Campi{{kData, "20240310"}, {kDescrizione, "a"}, {kImporto, "30.00"}},
-                                  Campi{{kData, "20240105"}, {kDescrizione, "b"}, {kImporto, "5.00"}},
-                                  Campi{{kData, "20240320"}, {kDescrizione, "c"}, {kImporto, "10.00"}},
-                                  Campi{{kData, "20240215"}, {kDescrizione, "d"}, {kImporto, "10.00"}},
-                                  Campi{{kData, "20240601"}, {kDescrizione, "e"}, {kImporto, "1.00"}}})
+        for (const Campi &riga :
+             {Campi{{kData, "20240310"}, {kDescrizione, "a"}, {kImporto, "30.00"}},
+              Campi{{kData, "20240105"}, {kDescrizione, "b"}, {kImporto, "5.00"}},
+              Campi{{kData, "20240320"}, {kDescrizione, "c"}, {kImporto, "10.00"}},
+              Campi{{kData, "20240215"}, {kDescrizione, "d"}, {kImporto, "10.00"}},
+              Campi{{kData, "20240601"}, {kDescrizione, "e"}, {kImporto, "1.00"}}})
             doc.Aggiungi(ContBase::ID_TAB_MOVIMENTI, riga);
     }
 
@@ -86,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGiornale{"table_order_without_sort", "20240201", "20240331", 0, {"a", "c", "d"}},
         CasoGiornale{"by_date", "20240101", "20240331", kData, {"b", "d", "a", "c"}},
         // Equal amounts keep their table order.
-        CasoGiornale{"by_amount_stable", "20240101", "20241231", kImporto, {"e", "b", "c", "d", "a"}},
+        CasoGiornale{
+            "by_amount_stable", "20240101", "20241231", kImporto, {"e", "b", "c", "d", "a"}},
         CasoGiornale{"empty_period_gives_one_empty_row", "20250101", "20251231", 0, {""}}),
     korvel::NomiCasi(&CasoGiornale::nome));
 
@@ -116,8 +118,7 @@ TEST_F(TabelleCalcolate, journal_rows_are_protected_and_point_back_to_their_sour
 TEST_F(TabelleCalcolate, a_second_journal_holds_only_the_second_period)
 {
     KDTabDati *primo = doc.app->CreaGiornalePerPeriodo(Periodo("20240101", "20240131", 0), false);
-    KDTabDati *secondo =
-        doc.app->CreaGiornalePerPeriodo(Periodo("20240601", "20240630", 0), false);
+    KDTabDati *secondo = doc.app->CreaGiornalePerPeriodo(Periodo("20240601", "20240630", 0), false);
     EXPECT_EQ(primo, secondo);
     ASSERT_NE(secondo, nullptr);
     EXPECT_EQ(Descrizioni(secondo), QStringList({"e"}));
@@ -204,16 +205,17 @@ TEST_P(PreferitiContBase, the_command_id_selects_the_store)
 INSTANTIATE_TEST_SUITE_P(
     Preferiti,
     PreferitiContBase,
-    ::testing::Values(CasoPreferiti{"SingleEntryJournal", "SingleEntryJournal", "Single entry journal"},
-                      CasoPreferiti{"AccountingReport", "AccountingReport", "Report"},
-                      CasoPreferiti{"RiassuntoIva", "RiassuntoIva", "Report"},
-                      CasoPreferiti{"SchedaConto", "SchedaConto", "Account card"},
-                      CasoPreferiti{"ArchiviaExcel", "ArchiviaExcel", nullptr},
-                      CasoPreferiti{"ArchiviaHtml", "ArchiviaHtml", nullptr},
-                      CasoPreferiti{"ArchiviaPdf", "ArchiviaPdf", nullptr},
-                      CasoPreferiti{"ArchiviaXml", "ArchiviaXml", nullptr},
-                      // Exact comparison: the lower-case id is not the VAT summary's.
-                      CasoPreferiti{"riassuntoiva", "", nullptr}),
+    ::testing::Values(
+        CasoPreferiti{"SingleEntryJournal", "SingleEntryJournal", "Single entry journal"},
+        CasoPreferiti{"AccountingReport", "AccountingReport", "Report"},
+        CasoPreferiti{"RiassuntoIva", "RiassuntoIva", "Report"},
+        CasoPreferiti{"SchedaConto", "SchedaConto", "Account card"},
+        CasoPreferiti{"ArchiviaExcel", "ArchiviaExcel", nullptr},
+        CasoPreferiti{"ArchiviaHtml", "ArchiviaHtml", nullptr},
+        CasoPreferiti{"ArchiviaPdf", "ArchiviaPdf", nullptr},
+        CasoPreferiti{"ArchiviaXml", "ArchiviaXml", nullptr},
+        // Exact comparison: the lower-case id is not the VAT summary's.
+        CasoPreferiti{"riassuntoiva", "", nullptr}),
     korvel::NomiCasi(&CasoPreferiti::comando));
 
 } // namespace

@@ -115,6 +115,7 @@ void CalcolaSeriePeriodi::Calcola()
             && !contabilita->GetTabellaConti(ContBase::ID_TAB_CATEGORIE)))
         return;
     PreparaTabelle();
+    contiSegnalati.clear();
     WaitToolGuard attesa(AppMsg(AppMsg::RICALCOLOINCORSO), 4);
     CalcolaSerieImporti();
     Passo();
@@ -298,7 +299,9 @@ void CalcolaSeriePeriodi::SommaImporto(const SerieCalcolo &s,
         return;
     const auto trovato = indiceConti.constFind(conto);
     if (trovato == indiceConti.constEnd()) {
-        if (!conto.isEmpty()) {
+        // Once per account and run: a repeated budget row would repeat it.
+        if (!conto.isEmpty() && !contiSegnalati.contains(conto)) {
+            contiSegnalati.insert(conto);
             if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
                 messaggi->AggiungiMsgTestoExtra(
                     ContaMsg(ContaMsg::CONTONONTR), conto, contabilita->GetCartella());

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMap>
 #include <QPair>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -118,4 +119,6 @@ private:
     // Account id -> (working table, row), the accounts table first; rebuilt
     // with the working tables.
     QHash<QString, QPair<KDTabDati *, int>> indiceConti;
+    // Accounts already reported missing in this run.
+    QSet<QString> contiSegnalati;
 };

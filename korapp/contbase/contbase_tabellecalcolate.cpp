@@ -15,7 +15,6 @@
 #include "korapp/contbase/datiselezionaperiodo.h"
 #include "korapp/contbase/riassuntoiva.h"
 #include "korapp/contbase/riassuntoiva_parametri.h"
-#include "korapp/doppiaba/contcassa.h"
 #include "system/apptext.h"
 #include "system/struccampichiavisort.h"
 
@@ -60,10 +59,8 @@ KDTabDati *ContBase::CreaGiornalePerPeriodo(const DatiSelezionaPeriodo &periodo,
     if (cartella == nullptr)
         return nullptr;
     WaitToolGuard attesa(3);
-    if (ricalcola) {
-        if (auto *cassa = qobject_cast<ContCassa *>(this))
-            cassa->RicalcolaSaldiCassa(false);
-    }
+    if (ricalcola && IsContCassa())
+        RicalcolaMovimenti();
     if (PassoAnnullato(attesa))
         return nullptr;
 

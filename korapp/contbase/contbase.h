@@ -333,9 +333,20 @@ public:
     // Entries of a suggestion list: the program's smart-fill limit when it
     // sets one, else 0 (the smart fill's own default).
     static int GetLimiteSuggerimenti();
-    // Budget amounts and Items totals; filled by the budget and items passes.
+    // Budget amounts and Items totals (contbase_budget.cpp). RicalcolaBudget,
+    // with the Budget table on, evaluates the budget journal: Budget (1035)
+    // of every account and category row gets its budget balance over the
+    // accounting period, and the Budget rows their computed amounts.
     virtual void RicalcolaBudget();
+    // ValueBegin and ValueCurrent of every item, then the group totals.
     virtual void RicalcolaItems();
+    // Each Budget row named by a JRowOrigin of the journal's budget rows
+    // gets the amount of its first repetition and, in AmountTotal, the sum
+    // of its repetitions inside the period; every other row loses
+    // AmountTotal. Written straight into the rows, without undo or hooks.
+    void ScriviImportiBudget(const RigaList &righeJournal,
+                             const Vista &colonneJournal,
+                             const DatiSelezionaPeriodo &periodo);
     // Empties the period columns 1030 to 1034 of Accounts and Categories.
     void AzzeraColonnePeriodo();
     // The cached journal and the customer and supplier caches are dropped.
@@ -361,6 +372,25 @@ public:
     // OP_RICALCOLO_COMPLETO, one progress step each. A cancel or a false
     // result stops all tables and SegnalaRicalcoloInterrotto runs; false then.
     bool RicalcolaRigheTabelle(std::initializer_list<KDTabDati *> tabelle, WaitTool *attesa);
+
+    // Computed tables, table commands and composition stores
+    // (contbase_tabellecalcolate.cpp).
+    static constexpr int ID_TAB_GIORNALE = 160;
+    // The VAT summary into the VAT report table for RiassuntoIva_Parametri;
+    // null for other parameters or when the summary cannot be computed.
+    KDTabDati *CreaDataUnitSpeciale(ParametriDlgCC *parametri) override;
+    // Table 160: protected copies of the transactions dated in the period,
+    // each pointing back to its source row, sorted by the period's sort
+    // column; one empty row when none. Null without transactions or on cancel.
+    KDTabDati *CreaGiornalePerPeriodo(const DatiSelezionaPeriodo &periodo, bool ricalcola);
+    // Sorts the transactions by date as one undo step; the empty rows that
+    // then lead the table are removed.
+    bool OrdinaMovimentiPerData();
+    void CreaPreferiti(IPreferiti &preferiti, const QString &idComando) override;
+    void GetPreferitoRiassuntoIva(IPreferiti &preferiti);
+    void GetPreferitoSchedaConto(IPreferiti &preferiti);
+    void GetPreferitoSingleEntryJournal(IPreferiti &preferiti);
+    void GetPreferitoReport(IPreferiti &preferiti);
 
     // Account cards (contbase_schedaconto.cpp). The card of params.csConto
     // into the table, which is returned.

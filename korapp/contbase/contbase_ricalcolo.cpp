@@ -166,10 +166,6 @@ void ContBase::CompletaListaConti(
         AggiungiConti(tabCategorie->GetRighe(), parte, indiceParte, modello);
 }
 
-void ContBase::RicalcolaBudget() {}
-
-void ContBase::RicalcolaItems() {}
-
 void ContBase::AzzeraColonnePeriodo()
 {
     for (KDTabDati *tabella : {tabConti, tabCategorie}) {

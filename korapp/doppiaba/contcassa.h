@@ -138,6 +138,8 @@ public:
     void RicalcolaGruppi(KDTabDati *tabella, const IndiceChiavi *chiaviExtra = nullptr);
     void RegistraColonneTotali(IndiceChiavi &indice) const;
     void RicalcolaDivisa2(KDTabDati *tabella);
+    // Rebuilds the key indexes of Accounts, Categories and VAT codes.
+    void AggiornaIndiciConti();
     void AggiornaTipiRiga(KDTabDati *tabella, bool conMessaggi);
 
 private:

@@ -246,9 +246,7 @@ void ContCassa::Ricalcola()
         messaggi->ClearList(GetCartella(), false);
         messaggi->SetMsgDisplay(true);
     }
-    for (KDTabDati *tabella : {tabConti, tabCategorie, tabCodiciIva})
-        if (tabella != nullptr)
-            tabella->AggiornaIndiciChiave(true);
+    AggiornaIndiciConti();
     datiBaseConta.codiciIvaModificati = false;
     datiBaseConta.differenzaContiCategorie = CDecimal();
     {
@@ -365,6 +363,15 @@ void ContCassa::RicalcolaGruppi(KDTabDati *tabella, const IndiceChiavi *chiaviEx
     tabella->NotifyViewColumnDataChanged(1038);
     if (tabella->GetNumeroRighe() > 0)
         tabella->NotifyViewHeaderDataChanged(Qt::Vertical, 0, tabella->GetNumeroRighe());
+}
+
+void ContCassa::AggiornaIndiciConti()
+{
+    // Forced: rows written straight into the row lists leave the indexes
+    // marked up to date.
+    for (KDTabDati *tabella : {tabConti, tabCategorie, tabCodiciIva})
+        if (tabella != nullptr)
+            tabella->AggiornaIndiciChiave(true);
 }
 
 void ContCassa::RicalcolaDivisa2(KDTabDati *tabella)

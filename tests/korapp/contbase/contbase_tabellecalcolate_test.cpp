@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TabelleCalcolate, journal_rows_are_protected_and_point_back_to_their_source)
 {
-    KDTabDati *giornale =
-        doc.app->CreaGiornalePerPeriodo(Periodo("20240201", "20240331", 0), false);
+    const DatiSelezionaPeriodo periodo = Periodo("20240201", "20240331", 0);
+    KDTabDati *giornale = doc.app->CreaGiornalePerPeriodo(periodo, false);
     ASSERT_NE(giornale, nullptr);
     const RigaList &righe = giornale->GetRighe();
     ASSERT_EQ(righe.Count(), 3);
@@ -112,7 +112,10 @@ TEST_F(TabelleCalcolate, journal_rows_are_protected_and_point_back_to_their_sour
     EXPECT_EQ(giornale->GetTabellaOrigine(), ContBase::ID_TAB_MOVIMENTI);
     EXPECT_EQ(giornale->GetOrdine(), 97);
     EXPECT_EQ(giornale->GetNome(), "Journal");
-    EXPECT_EQ(giornale->GetIntestazione(), giornale->GetNome());
+    // The header is the name with the period that has no name of its own.
+    EXPECT_EQ(giornale->GetIntestazione(),
+              giornale->GetNome() + QStringLiteral(" [") + periodo.GetTestoPeriodo()
+                  + QStringLiteral("]"));
 }
 
 TEST_F(TabelleCalcolate, a_second_journal_holds_only_the_second_period)

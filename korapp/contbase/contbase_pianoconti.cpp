@@ -113,7 +113,7 @@ struct IntervalloGr
     int primo = 2147483647;
     int ultimo = 0;
     int conteggio = 0;
-    int rigaGruppo = 0;
+    int rigaGruppo = -1; // none: no row may be taken for the group's own
 };
 
 } // namespace

@@ -116,6 +116,13 @@ const Righe kGrIntrecciati = {
     {{1010, "Z"}, {1012, "Z"}, {1014, "T"}},
     {{1010, "T"}, {1012, "T"}},
 };
+// Groups without rows of their own; the first row is a member like any other.
+const Righe kSenzaRigheGruppo = {
+    {{1011, "1000"}, {1012, "a"}, {1014, "A"}},
+    {{1011, "1100"}, {1012, "b"}, {1014, "B"}},
+    {{1011, "1010"}, {1012, "a"}, {1014, "A"}},
+    {{1011, "1110"}, {1012, "b"}, {1014, "B"}},
+};
 // The group's own row between its members.
 const Righe kGruppoDentro = {
     {{1011, "1000"}, {1012, "a"}, {1014, "A"}},
@@ -145,6 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  U("Possible Gr error on row 7"),
                                  U("Possible Gr error on row 5"),
                                  U("Possible Gr error on row 4"),
+                                 U("Possible Gr error on row 1")}},
+                      CasoPiano{"groups_without_rows_count_every_end",
+                                kSenzaRigheGruppo,
+                                {U("Possible Gr error on row 4"),
+                                 U("Possible Gr error on row 3"),
+                                 U("Possible Gr error on row 2"),
                                  U("Possible Gr error on row 1")}},
                       CasoPiano{
                           "group_row_inside_its_members",

@@ -9,6 +9,7 @@
 #include "korapp/contbase/parametri_controllaconta.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
+#include "tests/korapp/doppiaba/contcassatestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/korapp/doppiaba/docduedivise.h"
 #include "tests/support/casename.h"
@@ -332,6 +333,38 @@ TEST_F(EstensioneControllo, names_outside_the_folders_get_a_message_and_never_ru
         EXPECT_EQ(Messaggi(U("Check extension not run")).size(), 1) << nome.toStdString();
     }
     EXPECT_TRUE(eseguiti.isEmpty()) << eseguiti.join(QLatin1Char(' ')).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Income and expense: the balance check reads Account and Category.
+TEST(ControllaContaEntrateUscite, balance_check_reads_the_account_columns_of_the_cash_file)
+{
+    StrumentiProva strumenti;
+    contcassatest::DocCassa doc(contbasetest::T(110, 100));
+    contcassatest::FixtureEntrateUscite(doc.cartella.get());
+    RigaList &righe = doc.Tab(MOVIMENTI)->GetRigaList(RigaList::IdListaBase);
+    righe.AppendRiga(Riga({{1010, "20260105"}, {1012, "#checkbalance 800.00"}, {1357, "1000"}}),
+                     true);
+    righe.AppendRiga(Riga({{1010, "20260107"}, {1012, "#checkbalance 800.00"}, {1357, "1000"}}),
+                     true);
+    righe.AppendRiga(
+        Riga({{1010, "20260107"}, {1012, "#checkbalance 1.00"}, {1357, "1000"}, {1350, "3000"}}),
+        true);
+    Parametri_ControllaConta p = Opzioni(true, false);
+    p.checkTransactions_CheckBalance = true;
+    doc.app->ControllaConta(p);
+    QStringList trovati;
+    for (const QString &m : strumenti.Messaggi()) {
+        if (m.startsWith(U("Balance Check")))
+            trovati.append(m);
+    }
+    ASSERT_EQ(trovati.size(), 2) << trovati.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(trovati.at(0).contains(U("different from balance  1")))
+        << trovati.at(0).toStdString();
+    EXPECT_TRUE(trovati.at(1).startsWith(U("Balance Check: parameters are not correct")));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QWaitCondition>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -38,6 +39,10 @@ class TipoRiga;
 class TipoRigaCodIva;
 class TipoRigaItems;
 class Vista;
+
+// Check accounting.
+class Parametri_ControllaConta;
+struct StatoBlocco;
 
 // The application object of every accounting document: its accounting
 // settings, direct pointers to its accounting tables and the caches built from
@@ -429,6 +434,52 @@ public:
     // Table 1000: the transactions with an expiry date and no payment date.
     bool CreaTabellaScadenze();
 
+    // Check accounting (contbase_controllaconta.cpp): the document is
+    // recalculated, then the selected checks add their findings to the
+    // message list. Returns 0.
+    virtual int ControllaConta(const Parametri_ControllaConta &parametri);
+    // Progress steps ControllaConta takes for the options.
+    static int PassiControllaConta(const Parametri_ControllaConta &parametri);
+    // Opening and closing dates, exchange profit and loss accounts, basic
+    // currency; returns 1.
+    int ControllaProprietaFile();
+    // The first row of the final unbalanced run, -1 when the transactions balance.
+    int ControllaDifferenzeRegistrazioni(const Parametri_ControllaConta &parametri);
+    // Rows whose Description begins with "#checkbalance": the stated balance
+    // of one account at the row's date, compared with its sign. Returns -1.
+    int ControllaSaldiRegistrazioni();
+    // The first row of a document number whose date differs from the
+    // number's first date; -1 when none.
+    int ControllaDocDateDiverse();
+    // The check extension named by the options, only from within an Apps or
+    // Filters folder (links followed); otherwise a message and nothing runs.
+    // True when it was handed to the runner.
+    bool EseguiEstensioneControllo(const QString &nomeFile);
+    // Runs a check extension (the canonical path of the file) on the
+    // document's window; false when the document has no window. Set by the
+    // user interface; without it no extension runs.
+    using FunzioneEstensioneControllo = std::function<bool(ContBase *, const QString &)>;
+    static void SetFunzioneEstensioneControllo(FunzioneEstensioneControllo funzione);
+    // Exchange differences computed on accounts in currency and not yet
+    // posted (double entry with currencies only).
+    bool HasDifferenzeCambioNonRegistrate() const;
+    // Progress steps taken by the last ControllaConta.
+    int passiControllaConta = 0;
+
+    // Chart-of-accounts checks and comparisons with another accounting file
+    // (contbase_pianoconti.cpp). Findings are messages; nothing changes.
+    void ControllaPianoConti(KDTabDati *tabella, const Parametri_ControllaConta &parametri);
+    // Opening balances against the previous year's balances; -1 without an
+    // accounts table or another document, else 0.
+    int ConfrontaAperture(ContBase *precedente);
+    // Prior against the previous year's balances; returns 0.
+    int ConfrontaAnnoPrecedente(ContBase *precedente);
+
+    // Provisional until the lock verification is merged: its record and
+    // verification, here reporting nothing (contbase_bloccoprovvisorio.cpp).
+    // Fold into the lock code.
+    bool VerificaBlocco(StatoBlocco &stato);
+
     DatiBaseConta datiBaseConta;
     // Transactions of the previous year's file, for the description completion.
     RigaList righeAnnoPrecedente;
@@ -484,6 +535,23 @@ private:
 
 private:
     bool IsLinguaTedesca() const;
+};
+
+// Balances of the source and of its converted copy (with debit and credit
+// when asked); true when every balance matches, false also when either is missing.
+bool ConfrontaConversione(ContBase *sorgente, ContBase *convertito, bool conDareAvere);
+
+// Provisional until the lock verification is merged (see VerificaBlocco).
+struct StatoBlocco
+{
+    bool erroriTrovati = false;
+    bool bloccoUsato = false;
+    bool bloccoValido = true;
+    QString dataBlocco;
+    int ultimoNumero = -2;
+    QString ultimaData;
+    QString ultimoImporto;
+    QString ultimoHashProgressivo;
 };
 
 // The row whose Account (1011) holds the id; false and -1 without a table.

@@ -413,7 +413,8 @@ public:
     // row hash reads them.
     QVector<int> GetColonneOrdinateBlocco() const;
     // The row's own hash (8 characters) and, from the incoming chained hash,
-    // the next one; false (both empty) with an unsupported hash method.
+    // the next one; false (both empty) with an unsupported hash method. The
+    // columns ascend, as GetColonneOrdinateBlocco gives them.
     bool CalcolaHashRiga(const QVector<int> &colonne,
                          const TipoRiga &riga,
                          QString &progressivo,

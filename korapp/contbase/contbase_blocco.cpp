@@ -19,12 +19,14 @@
 #include "system/apptext.h"
 #include "system/cdate.h"
 #include "system/cdecimal.h"
+#include "system/contcampo.h"
 #include "system/cprogrversion.h"
 #include "system/cstringnumero.h"
 #include "system/ctime.h"
 #include "system/hashcalcola.h"
 
-#include <QHash>
+#include <QCryptographicHash>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <memory>
@@ -55,6 +57,19 @@ bool IsMetodoSupportato(int metodo)
 {
     int valido = metodo;
     return HashCalcola::IsValidMethod(metodo, valido);
+}
+
+// The printable form of a digest, as HashCalcola::HashString gives it.
+QString TestoDigest(const QByteArray &digest, int metodo)
+{
+    if (metodo == HashCalcola::MetodoMd5 || metodo == 0 || metodo == HashCalcola::MetodoSha1)
+        return QString::fromLatin1(digest.toHex());
+    return QString::fromLatin1(digest.toBase64(QByteArray::OmitTrailingEquals));
+}
+
+void AggiungiUtf16(QCryptographicHash &hash, const QString &testo)
+{
+    hash.addData(reinterpret_cast<const char *>(testo.utf16()), testo.size() * 2);
 }
 
 void MessaggioDocumento(const TextDef &testo, KorCartella *cartella, const QString &extra = {})
@@ -181,21 +196,55 @@ bool ContBase::CalcolaHashRiga(const QVector<int> &colonne,
     }
     const bool libroCassa = IsLibroCassa();
     const bool doppia = IsContDoppia();
-    QString testo;
+    // Both the columns and the stored fields ascend by number: one merge walk.
+    const ContCampo campi = riga.GetCampiDati();
+    const QVector<ContCampo::Voce> &voci = campi.Voci();
+    QVector<const QString *> contenuto;
+    contenuto.reserve(voci.size());
+    int v = 0;
     for (const int ncd : colonne) {
         if (ncd < 1 || (ncd >= kNumeroBlocco && ncd <= kHashRiga))
             continue;
         if ((libroCassa && ncd == kSaldoCassa) || (doppia && ncd == kSaldoDoppia))
             continue;
-        testo += riga.CampoDatiGetRef(ncd);
+        while (v < voci.size() && voci.at(v).colonna < ncd)
+            ++v;
+        if (v < voci.size() && voci.at(v).colonna == ncd && !voci.at(v).testo.isEmpty())
+            contenuto.append(&voci.at(v).testo);
     }
-    hashRiga = HashCalcola::HashString(testo, metodo)
-                   .left(kLunghezzaHashRiga)
-                   .leftJustified(kLunghezzaHashRiga, QLatin1Char(' '));
-    testo += riga.CampoDatiGetRef(kNumeroBlocco);
-    testo += riga.CampoDatiGetRef(kImportoBlocco);
-    testo += progressivo;
-    progressivo = HashCalcola::HashString(testo, metodo);
+    const QString *const coda[] = {
+        &riga.CampoDatiGetRef(kNumeroBlocco), &riga.CampoDatiGetRef(kImportoBlocco), &progressivo};
+    const bool codaVuota = std::all_of(
+        std::begin(coda), std::end(coda), [](const QString *t) { return t->isEmpty(); });
+
+    QString linea;
+    if (QSysInfo::ByteOrder != QSysInfo::LittleEndian) {
+        QString testo;
+        for (const QString *t : contenuto)
+            testo += *t;
+        linea = HashCalcola::HashString(testo, metodo);
+        for (const QString *t : coda)
+            testo += *t;
+        progressivo = HashCalcola::HashString(testo, metodo);
+    } else {
+        // The characters are UTF-16LE already and go to the hash as they are
+        // stored. The chained digest extends the row's content, so one hash
+        // takes the content once: result() finishes a copy of the state and
+        // the data can go on.
+        QCryptographicHash hash(HashCalcola::Algoritmo(metodo));
+        for (const QString *t : contenuto)
+            AggiungiUtf16(hash, *t);
+        if (!contenuto.isEmpty())
+            linea = TestoDigest(hash.result(), metodo);
+        if (contenuto.isEmpty() && codaVuota) {
+            progressivo.clear();
+        } else {
+            for (const QString *t : coda)
+                AggiungiUtf16(hash, *t);
+            progressivo = TestoDigest(hash.result(), metodo);
+        }
+    }
+    hashRiga = linea.left(kLunghezzaHashRiga).leftJustified(kLunghezzaHashRiga, QLatin1Char(' '));
     for (const int posizione : {24, 16, 8}) {
         if (progressivo.size() > posizione)
             progressivo.insert(posizione, QLatin1Char('.'));
@@ -342,8 +391,8 @@ bool ContBase::VerificaBlocco(StatoBlocco &stato)
     WaitToolGuard attesa(qlonglong(massimo) + righe.Count());
     bool annullato = false;
     int numerate = 0;
-    QHash<QString, int> indice;
-    indice.reserve(massimo);
+    // Row of each lock number, by the number's decimal text.
+    std::vector<int> indice(size_t(massimo) + 1, -1);
     for (int i = 0; i < righe.Count(); ++i) {
         Passo(attesa, annullato);
         if (annullato)
@@ -352,8 +401,9 @@ bool ContBase::VerificaBlocco(StatoBlocco &stato)
         if (numero.isEmpty())
             continue;
         ++numerate;
-        if (!indice.contains(numero))
-            indice.insert(numero, i);
+        const int n = numero.toInt();
+        if (n >= 1 && n <= massimo && indice[size_t(n)] < 0 && numero == QString::number(n))
+            indice[size_t(n)] = i;
     }
     if (numerate != massimo)
         return false;
@@ -363,16 +413,16 @@ bool ContBase::VerificaBlocco(StatoBlocco &stato)
     QString hashRiga;
     int rigaUltima = -1;
     for (int n = 1; n <= massimo; ++n) {
-        const auto trovata = indice.constFind(QString::number(n));
-        if (trovata == indice.constEnd())
+        const int trovata = indice[size_t(n)];
+        if (trovata < 0)
             return false;
-        const TipoRiga &riga = righe.At(trovata.value());
+        const TipoRiga &riga = righe.At(trovata);
         CalcolaHashRiga(colonne, riga, progressivo, hashRiga);
         if (progressivo != riga.CampoDatiGetRef(kHashProgressivo)
             || hashRiga != riga.CampoDatiGetRef(kHashRiga))
             return false;
         stato.ultimoNumero = n;
-        rigaUltima = trovata.value();
+        rigaUltima = trovata;
         Passo(attesa, annullato);
         if (annullato)
             return false;

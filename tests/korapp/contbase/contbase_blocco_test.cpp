@@ -12,6 +12,7 @@
 #include "korapp/doppiaba/contdoppia.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/contbase/journaltestsupport.h"
+#include "tests/korapp/doppiaba/contcassatestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/korapp/doppiaba/docduedivise.h"
 #include "tests/support/casename.h"
@@ -586,5 +587,49 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   {1200, 1205, 1123, 1207, 1209, 1211, 1400, 1401}}),
     korvel::NomiCasi(&CasoExtra::nome));
+
+} // namespace
+
+namespace {
+
+TEST(BloccoCassa, RunningAmountIsIncomeLessExpensesAndTheBalanceStaysOut)
+{
+    contcassatest::DocCassa doc(contbasetest::T(130, 100));
+    contcassatest::FixtureLibroCassa(doc.cartella.get());
+    doc.cartella->GetParametri().hashMethod = 1;
+    contdoppiatest::StrumentiProva strumenti;
+    ASSERT_TRUE(doc.app->EseguiBloccoRegistrazioni(U("99991231"), QString()));
+    KDTabDati *mov = doc.Tab(MOV);
+    QStringList numeri = Colonna(mov, NUMERO);
+    numeri.removeAll(QString());
+    EXPECT_EQ(numeri, (QStringList{U("1"), U("2")}));
+    QStringList importi = Colonna(mov, IMPORTO_BLOCCO);
+    importi.removeAll(QString());
+    EXPECT_EQ(importi, (QStringList{U("250.00"), U("170.00")}));
+    RigaList &righe = mov->GetRigaList(RigaList::IdListaBase);
+    for (int i = 0; i < righe.Count(); ++i)
+        righe.At(i).CampoDatiSetString(1353, U("12345.00"));
+    StatoBlocco stato;
+    EXPECT_TRUE(doc.app->VerificaBlocco(stato));
+    EXPECT_EQ(stato.ultimoNumero, 2);
+}
+
+TEST(BloccoCassa, TransactionCheckMarksRowsInError)
+{
+    contcassatest::DocCassa doc(contbasetest::T(110, 100));
+    contcassatest::FixtureEntrateUscite(doc.cartella.get());
+    contdoppiatest::StrumentiProva strumenti;
+    StatoBlocco stato;
+    EXPECT_FALSE(doc.app->ControllaErroriRegistrazioni(stato));
+    EXPECT_FALSE(stato.erroriTrovati);
+    KDTabDati *mov = doc.Tab(MOV);
+    contbasetest::Aggiungi(
+        doc.cartella.get(),
+        MOV,
+        contbasetest::Riga({{DATA, "20260301"}, {1351, "5.00"}, {1350, "9999"}}));
+    EXPECT_TRUE(doc.app->ControllaErroriRegistrazioni(stato));
+    EXPECT_TRUE(stato.erroriTrovati);
+    EXPECT_EQ(mov->GetMarcatoreRiga(mov->GetNumeroRighe() - 1), 2);
+}
 
 } // namespace

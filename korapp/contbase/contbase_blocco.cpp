@@ -27,6 +27,7 @@
 
 #include <QCryptographicHash>
 #include <QSysInfo>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <memory>
@@ -199,8 +200,7 @@ bool ContBase::CalcolaHashRiga(const QVector<int> &colonne,
     // Both the columns and the stored fields ascend by number: one merge walk.
     const ContCampo campi = riga.GetCampiDati();
     const QVector<ContCampo::Voce> &voci = campi.Voci();
-    QVector<const QString *> contenuto;
-    contenuto.reserve(voci.size());
+    QVarLengthArray<const QString *, 128> contenuto;
     int v = 0;
     for (const int ncd : colonne) {
         if (ncd < 1 || (ncd >= kNumeroBlocco && ncd <= kHashRiga))
@@ -234,9 +234,9 @@ bool ContBase::CalcolaHashRiga(const QVector<int> &colonne,
         QCryptographicHash hash(HashCalcola::Algoritmo(metodo));
         for (const QString *t : contenuto)
             AggiungiUtf16(hash, *t);
-        if (!contenuto.isEmpty())
+        if (!contenuto.empty())
             linea = TestoDigest(hash.result(), metodo);
-        if (contenuto.isEmpty() && codaVuota) {
+        if (contenuto.empty() && codaVuota) {
             progressivo.clear();
         } else {
             for (const QString *t : coda)

@@ -633,3 +633,23 @@ TEST(BloccoCassa, TransactionCheckMarksRowsInError)
 }
 
 } // namespace
+
+namespace {
+
+TEST(BloccoRicalcolo, RecalculationClearsStaleLockFieldsOfUnlockedRowsOnly)
+{
+    DocFixture doc;
+    ASSERT_TRUE(doc.app->BloccaRegistrazioni(U("20260112"), QString()));
+    RigaList &righe = doc.cartella->GetDataUnit(MOV)->GetRigaList(RigaList::IdListaBase);
+    // A copy of the locked row, unprotected, as a paste leaves it.
+    righe.At(2).campiDati = righe.At(1).campiDati;
+    righe.At(2).CampoDatiSetString(DATA, U("20260115"));
+    doc.app->Ricalcola();
+    EXPECT_TRUE(righe.At(2).CampoDatiGetRef(NUMERO).isEmpty());
+    EXPECT_TRUE(righe.At(2).CampoDatiGetRef(PROGRESSIVO).isEmpty());
+    EXPECT_EQ(righe.At(1).CampoDatiGetRef(NUMERO), U("1"));
+    StatoBlocco stato;
+    EXPECT_TRUE(doc.app->VerificaBlocco(stato));
+}
+
+} // namespace

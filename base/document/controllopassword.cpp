@@ -71,10 +71,15 @@ QString ControlloPassword::Crea(const QString &password)
 {
     if (password.isEmpty())
         return QString();
+    return CreaTesto(TestoPassword(password));
+}
+
+QString ControlloPassword::CreaTesto(const QByteArray &password)
+{
     quint32 parole[LunghezzaSale / sizeof(quint32)];
     QRandomGenerator::system()->fillRange(parole);
     const QByteArray sale(reinterpret_cast<const char *>(parole), LunghezzaSale);
-    return Componi(TestoPassword(password), sale, Iterazioni);
+    return Componi(password, sale, Iterazioni);
 }
 
 bool ControlloPassword::IsValoreControllo(const QString &memorizzato)
@@ -84,10 +89,15 @@ bool ControlloPassword::IsValoreControllo(const QString &memorizzato)
 
 bool ControlloPassword::Verifica(const QString &password, const QString &memorizzato)
 {
+    return VerificaTesto(TestoPassword(password), memorizzato);
+}
+
+bool ControlloPassword::VerificaTesto(const QByteArray &password, const QString &memorizzato)
+{
     if (memorizzato.isEmpty())
         return password.isEmpty();
     if (!IsValoreControllo(memorizzato))
-        return UgualiTempoCostante(TestoPassword(password), memorizzato.toUtf8());
+        return UgualiTempoCostante(password, memorizzato.toUtf8());
 
     const QStringList parti = memorizzato.split(QLatin1Char('$'));
     if (parti.size() != 4)
@@ -100,8 +110,7 @@ bool ControlloPassword::Verifica(const QString &password, const QString &memoriz
     const QByteArray atteso = QByteArray::fromBase64(parti.at(3).toLatin1());
     if (sale.isEmpty() || atteso.size() < 16 || atteso.size() > 64)
         return false;
-    const QByteArray calcolato =
-        Pbkdf2Sha256(TestoPassword(password), sale, iterazioni, atteso.size());
+    const QByteArray calcolato = Pbkdf2Sha256(password, sale, iterazioni, atteso.size());
     return UgualiTempoCostante(calcolato, atteso);
 }
 
@@ -111,4 +120,21 @@ QString ControlloPassword::Converti(const QString &memorizzato)
         return memorizzato;
     // The plain form is the upper-cased password itself.
     return Crea(memorizzato);
+}
+
+QString ControlloPassword::CreaEsatta(const QString &password)
+{
+    return password.isEmpty() ? QString() : CreaTesto(password.toUtf8());
+}
+
+bool ControlloPassword::VerificaEsatta(const QString &password, const QString &memorizzato)
+{
+    return VerificaTesto(password.toUtf8(), memorizzato);
+}
+
+QString ControlloPassword::ConvertiEsatta(const QString &memorizzato)
+{
+    if (memorizzato.isEmpty() || IsValoreControllo(memorizzato))
+        return memorizzato;
+    return CreaEsatta(memorizzato);
 }

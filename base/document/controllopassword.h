@@ -26,10 +26,18 @@ public:
     // The stored value with an older plain form replaced by its check value.
     static QString Converti(const QString &memorizzato);
 
+    // The same for a password that keeps its case: the check value is made
+    // from the text as entered, and an older plain value is compared unchanged.
+    static QString CreaEsatta(const QString &password);
+    static bool VerificaEsatta(const QString &password, const QString &memorizzato);
+    static QString ConvertiEsatta(const QString &memorizzato);
+
     static QByteArray
     Pbkdf2Sha256(const QByteArray &password, const QByteArray &sale, int iterazioni, int lunghezza);
     static bool UgualiTempoCostante(const QByteArray &a, const QByteArray &b);
 
 private:
+    static QString CreaTesto(const QByteArray &password);
+    static bool VerificaTesto(const QByteArray &password, const QString &memorizzato);
     static QString Componi(const QByteArray &password, const QByteArray &sale, int iterazioni);
 };

@@ -1,5 +1,6 @@
 #include "korapp/contbase/contbase.h"
 
+#include "base/document/controllopassword.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/parametrinuovacartella.h"
@@ -225,6 +226,9 @@ void ContBase::ScriviImpostazioni()
     if (!tabella)
         return;
     RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
+    // An older plain lock password becomes its verifier.
+    datiBaseConta.bloccoRegistrazioniPw =
+        ControlloPassword::ConvertiEsatta(datiBaseConta.bloccoRegistrazioniPw);
     datiBaseConta.ScriviImpostazioni(righe);
     const ContCampo *const record[] = {
         &marginiReport, &testiReport, &variabiliReport, &stileReport};

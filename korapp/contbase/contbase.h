@@ -4,6 +4,7 @@
 #include "base/table/columndef.h"
 #include "base/table/rigalist.h"
 #include "korapp/contbase/datibaseconta.h"
+#include "korapp/contbase/statoblocco.h"
 #include "system/contcampo.h"
 #include "system/tipocampoconparti.h"
 
@@ -14,6 +15,7 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QWaitCondition>
 
 #include <functional>
@@ -25,6 +27,7 @@ class JournalTransactions;
 class JournalTransactionsParam;
 class KDTabDati;
 class KorPairModel;
+class ListaInfo;
 class SmartListModel;
 class WaitTool;
 class KorCartella;
@@ -42,7 +45,6 @@ class Vista;
 
 // Check accounting.
 class Parametri_ControllaConta;
-struct StatoBlocco;
 
 // The application object of every accounting document: its accounting
 // settings, direct pointers to its accounting tables and the caches built from
@@ -475,10 +477,41 @@ public:
     // Prior against the previous year's balances; returns 0.
     int ConfrontaAnnoPrecedente(ContBase *precedente);
 
-    // Provisional until the lock verification is merged: its record and
-    // verification, here reporting nothing (contbase_bloccoprovvisorio.cpp).
-    // Fold into the lock code.
+    // Transaction lock (contbase_blocco.cpp). Dates are yyyymmdd texts.
+    // The lock command: the transaction check and the verification first,
+    // then BloccaRegistrazioni; a refusal posts its message.
+    bool EseguiBloccoRegistrazioni(const QString &data, const QString &password);
+    // Numbers, sums and hashes every unlocked dated row up to the date, then
+    // stores the date and the password's verifier; one undo step.
+    bool BloccaRegistrazioni(const QString &data, const QString &password);
+    // The transaction fields of the row ordered by data-field number, as the
+    // row hash reads them.
+    QVector<int> GetColonneOrdinateBlocco() const;
+    // The row's own hash (8 characters) and, from the incoming chained hash,
+    // the next one; false (both empty) with an unsupported hash method. The
+    // columns ascend, as GetColonneOrdinateBlocco gives them.
+    bool CalcolaHashRiga(const QVector<int> &colonne,
+                         const TipoRiga &riga,
+                         QString &progressivo,
+                         QString &hashRiga) const;
+    // Recomputes the chain from number 1; false at the first break.
     bool VerificaBlocco(StatoBlocco &stato);
+    // The unlock command: SbloccaRegistrazioni with undo, then the refresh.
+    void EseguiSbloccoRegistrazioni(const QString &data);
+    // Moves the lock date back (an empty date, or one not after the opening
+    // date, removes the whole lock and the password).
+    bool SbloccaRegistrazioni(const QString &data, bool registraUndo);
+    // Clears the lock fields of a row that is not locked; true when it had some.
+    bool RimuoviBloccoRiga(TipoRiga &riga) const;
+    void AggiungiInfoBlocco(ListaInfo *info, const StatoBlocco &stato, bool conSezioneBase);
+    // The transaction check (VerificaMovimenti); erroriTrovati when a row has errors.
+    bool ControllaErroriRegistrazioni(StatoBlocco &stato);
+    // For the lock dialogs: whether a lock password is set, and whether a text
+    // matches it (case kept).
+    bool HasPasswordBlocco() const;
+    bool VerificaPasswordBlocco(const QString &password) const;
+    // The extra amount columns of transactions, into an empty column set.
+    virtual Vista &GetColonneExtra(Vista &colonne) const;
 
     DatiBaseConta datiBaseConta;
     // Transactions of the previous year's file, for the description completion.
@@ -540,19 +573,6 @@ private:
 // Balances of the source and of its converted copy (with debit and credit
 // when asked); true when every balance matches, false also when either is missing.
 bool ConfrontaConversione(ContBase *sorgente, ContBase *convertito, bool conDareAvere);
-
-// Provisional until the lock verification is merged (see VerificaBlocco).
-struct StatoBlocco
-{
-    bool erroriTrovati = false;
-    bool bloccoUsato = false;
-    bool bloccoValido = true;
-    QString dataBlocco;
-    int ultimoNumero = -2;
-    QString ultimaData;
-    QString ultimoImporto;
-    QString ultimoHashProgressivo;
-};
 
 // The row whose Account (1011) holds the id; false and -1 without a table.
 bool TrovaRigaChiave(KDTabDati *table, const QString &id, int &row);

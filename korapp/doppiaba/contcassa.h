@@ -91,6 +91,9 @@ public:
     bool CompletaDaConto(TipoRiga &riga, const PosizioneCella &posizione, bool forza);
     // The row's messages: the base ones, then those of the record.
     bool MessaggiMovimento(KDTabDati *tabella, const TipoMovCassa &mov);
+    // Every transaction checked with the date required: rows in error get
+    // their messages and marker 2; errori tells whether any had one.
+    bool VerificaMovimenti(bool &errori) override;
 
     // --- Row recalculation and posting ---
 

@@ -72,6 +72,9 @@ public:
     ControllaMovimento(const PosizioneCella &posizione, const TipoRiga &riga, TipoMovDoppia &mov);
     // The row's messages: the base ones, then those of the record.
     void SegnalaMovimento(KDTabDati *tabella, const TipoMovDoppia &mov);
+    // Every transaction checked with the date required: rows in error get
+    // their messages and marker 2; errori tells whether any had one.
+    bool VerificaMovimenti(bool &errori) override;
     // Fields 1353, 1354 and 1123 from the amount and the VAT; true when changed.
     bool CalcolaImportiLati(TipoRiga &riga);
     // VAT code and VAT number of a transaction from its accounts; true when

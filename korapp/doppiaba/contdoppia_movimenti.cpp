@@ -668,6 +668,9 @@ bool ContDoppia::RicalcolaMovimentoTabella(bool aggiungi,
     bool cambiato = false;
     if (aggiungi)
         cambiato = CompletaRigaMovimento(nuova, posizione);
+    // A copied or pasted locked row loses its lock data.
+    if (aggiungi && !budget)
+        cambiato |= RimuoviBloccoRiga(nuova);
     ControllaMovimento(posizione, nuova, mov);
 
     bool statoCambiato = false;

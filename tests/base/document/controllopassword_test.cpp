@@ -88,6 +88,25 @@ TEST(ControlloPassword, OlderPlainValueAcceptedAndConverted)
     EXPECT_TRUE(ControlloPassword::Converti(QString()).isEmpty());
 }
 
+TEST(ControlloPassword, ExactFormKeepsCaseForNewAndOlderValues)
+{
+    const QString valore = ControlloPassword::CreaEsatta(QStringLiteral("Chiave"));
+    EXPECT_TRUE(ControlloPassword::IsValoreControllo(valore));
+    EXPECT_TRUE(ControlloPassword::VerificaEsatta(QStringLiteral("Chiave"), valore));
+    EXPECT_FALSE(ControlloPassword::VerificaEsatta(QStringLiteral("CHIAVE"), valore));
+    EXPECT_FALSE(ControlloPassword::Verifica(QStringLiteral("Chiave"), valore));
+    EXPECT_TRUE(ControlloPassword::CreaEsatta(QString()).isEmpty());
+
+    const QString vecchio = QStringLiteral("Vecchia");
+    EXPECT_TRUE(ControlloPassword::VerificaEsatta(vecchio, vecchio));
+    EXPECT_FALSE(ControlloPassword::VerificaEsatta(QStringLiteral("VECCHIA"), vecchio));
+    const QString convertito = ControlloPassword::ConvertiEsatta(vecchio);
+    EXPECT_TRUE(ControlloPassword::IsValoreControllo(convertito));
+    EXPECT_TRUE(ControlloPassword::VerificaEsatta(vecchio, convertito));
+    EXPECT_FALSE(ControlloPassword::VerificaEsatta(QStringLiteral("VECCHIA"), convertito));
+    EXPECT_EQ(ControlloPassword::ConvertiEsatta(convertito), convertito);
+}
+
 TEST(ControlloPassword, MalformedCheckValuesNeverMatch)
 {
     const QString sale = QString::fromLatin1(QByteArray(16, 's').toBase64());

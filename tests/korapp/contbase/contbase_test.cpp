@@ -487,7 +487,8 @@ void Compila(DatiBaseConta &d)
     d.cc3RegIvaUsaImporto = 3;
     d.utenteModificaIvaImportoBaseIs = false;
     d.bloccoRegistrazioniData = QStringLiteral("20240331");
-    d.bloccoRegistrazioniPw = QStringLiteral("lock-value");
+    // A verifier: an older plain value would be replaced by one on writing.
+    d.bloccoRegistrazioniPw = QStringLiteral("pbkdf2-sha256$1$c2FsZQ==$bG9jay12YWx1ZS1sb2NrLXZhbHVl");
     d.dataRegistrazioneObbligatoria = false;
     d.segnoCCisSegnoImporto = true;
     d.nomeFileAnnoPrecedente = QStringLiteral("conti2023.ac2");

@@ -72,8 +72,8 @@ bool ConverterToBase::IsSchedeInUnaTabella() const
 
 void ConverterToBase::ScriviTag(QTextStream &stream, const QString &nome, bool chiusura)
 {
-    stream << (chiusura ? QStringLiteral("</") : QStringLiteral("<")) << nome
-           << QLatin1Char('>') << QLatin1Char('\n');
+    stream << (chiusura ? QStringLiteral("</") : QStringLiteral("<")) << nome << QLatin1Char('>')
+           << QLatin1Char('\n');
 }
 
 void ConverterToBase::AggiungiBlocco(const QString &testo)

@@ -277,11 +277,12 @@ bool ConvertToContaBase::ScriviIvaPeriodi()
     contabile.ImpostaPeriodo(applicazione->GetInizioPeriodo(QString()),
                              applicazione->GetFinePeriodo(QString()));
     DatiSelezionaPeriodo periodo = parametri->periodo;
-    if (!periodo.ImpostaDaPeriodo(contabile, parametri->periodiAnnoCompleto)
-        || !periodo.IsPeriodoCompleto()) {
+    if (!periodo.ImpostaDaPeriodo(contabile, false) || !periodo.IsPeriodoCompleto()) {
         sezione(true);
         return false;
     }
+    if (parametri->periodiAnnoCompleto)
+        periodo = periodo.GetPeriodoAnniInteri();
 
     RiassuntoIva_Parametri parametriIva = parametri->parametriIva;
     convertitore->SetTabellaRipetuta(true);

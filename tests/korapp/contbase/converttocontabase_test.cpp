@@ -6,6 +6,7 @@
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/convertto_parametri_contabase.h"
+#include "korapp/contbase/journaltransactions.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/contbase/docivatestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
@@ -33,6 +34,8 @@ struct Registro
     QStringList eventi;
     // The VAT report rows at each write of the VAT report table.
     std::vector<QStringList> righeIva;
+    // The dates of the journal rows written.
+    QStringList dateGiornale;
     int schede = 0;
     int fallisciAllaScheda = 0; // 1-based; 0 never
     int annullaAllaScheda = 0;  // 1-based; 0 never
@@ -63,6 +66,12 @@ public:
         registro->eventi << QStringLiteral("table %1 view %2").arg(id).arg(vista);
         if (id == ContBase::ID_TAB_RIASSUNTOIVA)
             registro->righeIva.push_back(ivatest::RigheRiassunto(tabella));
+        if (id == JournalTransactions::ID_TAB_JOURNAL) {
+            const RigaList &righe = tabella->GetRighe();
+            for (int i = 0; i < righe.Count(); ++i)
+                registro->dateGiornale
+                    << righe.At(i).CampoDatiGetString(JournalTransactions::J_DATE);
+        }
         stream << "[" << id << "]\n";
         return true;
     }
@@ -395,6 +404,21 @@ TEST_F(Esporta, vat_table_written_is_that_of_the_export_period)
     const QStringList &righe = registro.righeIva.front();
     EXPECT_EQ(righe.filter(QStringLiteral("|20240105|")).size(), 1);
     EXPECT_TRUE(righe.filter(QStringLiteral("20240410")).isEmpty());
+}
+
+TEST_F(Esporta, journal_holds_the_transactions_of_the_period)
+{
+    ConvertToContaBase convertitore(doc.cartella.get(), ConvertTo_Parametri::FORMATO_HTML);
+    P &parametri = *convertitore.GetParametriContaBase();
+    parametri.Inizializza();
+    Includi(parametri, {P::ID_ITEM_GIORNALE});
+    parametri.periodo.ImpostaPeriodo(QStringLiteral("20240101"), QStringLiteral("20240331"));
+    ASSERT_TRUE(Esegui(convertitore));
+    EXPECT_EQ(Tabelle(JournalTransactions::ID_TAB_JOURNAL).size(), 1);
+    ASSERT_NE(convertitore.GetTabellaGiornale(), nullptr);
+    EXPECT_FALSE(registro.dateGiornale.isEmpty());
+    EXPECT_EQ(registro.dateGiornale.filter(QStringLiteral("20240105")).size(),
+              registro.dateGiornale.size());
 }
 
 TEST_F(Esporta, chosen_view_by_name_and_unknown_name_gives_view_0)

@@ -65,6 +65,17 @@ QString ConverterToBase::GetTestoErrore() const
     return QString();
 }
 
+bool ConverterToBase::IsSchedeInUnaTabella() const
+{
+    return false;
+}
+
+void ConverterToBase::ScriviTag(QTextStream &stream, const QString &nome, bool chiusura)
+{
+    stream << (chiusura ? QStringLiteral("</") : QStringLiteral("<")) << nome << QLatin1Char('>')
+           << QLatin1Char('\n');
+}
+
 void ConverterToBase::AggiungiBlocco(const QString &testo)
 {
     m_blocchi.append(testo);

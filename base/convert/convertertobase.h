@@ -41,6 +41,16 @@ public:
     virtual bool ChiudiGruppo();
     virtual QString GetTestoErrore() const;
 
+    // Repeated writes of one table (the field lists of a table are then
+    // written once by the writers that write them).
+    void SetTabellaRipetuta(bool ripetuta) { m_tabellaRipetuta = ripetuta; }
+    bool IsTabellaRipetuta() const { return m_tabellaRipetuta; }
+    // True for a writer that takes all account cards as one table; the
+    // others get one table per account.
+    virtual bool IsSchedeInUnaTabella() const;
+    // "<name>" or "</name>" and a line end.
+    static void ScriviTag(QTextStream &stream, const QString &nome, bool chiusura);
+
     void AggiungiBlocco(const QString &testo);
     bool ScriviBlocchi(QTextStream &stream);
 
@@ -56,5 +66,6 @@ protected:
 
 private:
     QStringList m_blocchi;
+    bool m_tabellaRipetuta = false;
     ConvertTo_Parametri m_parametri;
 };

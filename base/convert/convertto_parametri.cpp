@@ -2,6 +2,8 @@
 
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/listaviste.h"
+#include "base/table/vista.h"
 #include "system/xmlserialiser.h"
 
 #include <QFileInfo>
@@ -372,7 +374,21 @@ ConvertTo_Parametri::Item *ConvertTo_Parametri::AggiungiItemTabella(KDTabDati *t
 {
     if (!tabella)
         return nullptr;
-    m_items.append(
-        Item(tabella->GetId(), tabella->GetIntestazioneONome(), print, Item::TIPO_TABELLA));
+    Item item(tabella->GetId(), tabella->GetIntestazioneONome(), print, Item::TIPO_TABELLA);
+    QStringList viste;
+    for (const Vista &vista : tabella->GetListaViste().GetViste())
+        viste.append(vista.GetNomeVista());
+    item.SetScelte(viste);
+    m_items.append(item);
+    return &m_items.last();
+}
+
+ConvertTo_Parametri::Item *ConvertTo_Parametri::AggiungiItem(const Item &item)
+{
+    if (Item *esistente = TrovaItem(item.GetId())) {
+        *esistente = item;
+        return esistente;
+    }
+    m_items.append(item);
     return &m_items.last();
 }

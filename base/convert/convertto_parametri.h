@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 class KorCartella;
 class KDTabDati;
@@ -44,6 +45,10 @@ public:
         int GetTipo() const { return m_tipo; }
         QString GetVistaSelezionata() const { return m_vistaSelezionata; }
         void SetVistaSelezionata(const QString &vista) { m_vistaSelezionata = vista; }
+        // The texts the chosen view may take (view or composition names);
+        // not stored.
+        const QStringList &GetScelte() const { return m_scelte; }
+        void SetScelte(const QStringList &scelte) { m_scelte = scelte; }
 
         void LeggiXml(const QDomNode &node) override;
         QDomElement ScriviXml() const override;
@@ -54,6 +59,7 @@ public:
         bool m_print = false;
         QString m_vistaSelezionata;
         int m_tipo = TIPO_NESSUNO;
+        QStringList m_scelte;
     };
 
     static constexpr int ID_ITEM_INFO_FILE = 10000;
@@ -94,6 +100,10 @@ public:
     Item *SetItemPrint(int id, bool print);
     void SetPrintTutti(bool print);
     Item *AggiungiItemTabella(KDTabDati *tabella, bool print);
+    // Appends a copy of the item; an item with the id already listed is
+    // replaced in its place.
+    Item *AggiungiItem(const Item &item);
+    void SvuotaItems() { m_items.clear(); }
 
     KorCartella *cartella = nullptr;      // not owned
     KDTabDati *tabellaInfoFile = nullptr; // not owned

@@ -71,6 +71,13 @@ bool KorAction::EsportaFile(const CmdExecute_param &comando)
     if (formato == ConvertTo_Parametri::FORMATO_NESSUNO)
         return false;
     ConvertToFileCompleto convertitore(m_cartella, formato);
+    return EsportaFileCon(comando, convertitore);
+}
+
+bool KorAction::EsportaFileCon(const CmdExecute_param &comando, ConvertToBase &convertitore)
+{
+    if (!convertitore.GetParametri())
+        return false;
     ConvertTo_Parametri &parametri = *convertitore.GetParametri();
     // The file is opened afterwards only when the stored parameters the
     // command asks for, or the command itself, say so.

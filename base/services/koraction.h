@@ -9,6 +9,7 @@
 
 class CalcolatoreHash;
 class CmdExecute_param;
+class ConvertToBase;
 class InfoMessages;
 class IPreferiti;
 class KDTabDati;
@@ -195,6 +196,11 @@ public:
                                           const QString &campo1002,
                                           const QString &campo1003,
                                           QString &identificativo);
+
+protected:
+    // The steps of EsportaFile with the given exporter: the stored or default
+    // parameters, the command's ones, the save file and the opening.
+    bool EsportaFileCon(const CmdExecute_param &comando, ConvertToBase &convertitore);
 
 private:
     void InitPreferitiRighe(IPreferiti &preferiti,

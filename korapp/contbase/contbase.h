@@ -28,6 +28,7 @@ class JournalTransactionsParam;
 class KDTabDati;
 class KorPairModel;
 class ListaInfo;
+class ListaOperazioniUndo;
 class SmartListModel;
 class WaitTool;
 class KorCartella;
@@ -286,6 +287,22 @@ public:
     // and cost centres (1207, 1209, 1211; in currency 1208, 1210, 1212 with
     // currencies), each written only when it differs; true when any changed.
     bool ScriviImportiExtra(TipoRiga &riga, const TipoMovBase &movimento) const;
+
+    // Account fields, row records, currency labels and the whole-file export
+    // (contbase_campi.cpp, contbase_esporta.cpp).
+    // The field of an account (100) or category (101) row; false, the text
+    // empty, for another table kind or a missing table.
+    bool GetCampoConto(int tipoTabella, int riga, int campo, QString &testo) const;
+    // The account and transaction row records of the application's kind;
+    // null for a document that is no double-entry, income-and-expense or
+    // cash-book file.
+    std::unique_ptr<TipoContiBase> CreaTipoConti() const;
+    std::unique_ptr<TipoMovBase> CreaTipoMov() const;
+    // The currency labels (second header line) of the amount columns; with
+    // an undo step, the column and view lists of the tables are saved first.
+    void AggiornaIntestazioniDivisa(ListaOperazioniUndo *undo);
+    // As the base, through the accounting exporter.
+    bool EsportaFile(const CmdExecute_param &parametri) override;
 
     // Row recalculation of a transaction-like user table: without a named
     // column, the protected built-in fields 1000 to 1999 leave the row.

@@ -1,0 +1,388 @@
+#include "korapp/contbase/converttocontabase.h"
+
+#include "base/document/ipreferiti.h"
+#include "base/document/korcartella.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolguard.h"
+#include "base/table/columntexts.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/listaviste.h"
+#include "base/table/vista.h"
+#include "korapp/contbase/contatext.h"
+#include "korapp/contbase/contbase.h"
+#include "korapp/contbase/convertto_parametri_contabase.h"
+#include "korapp/contbase/listaconti.h"
+#include "korapp/contbase/riassuntoiva.h"
+#include "korapp/contbase/schedaconto_parametri.h"
+#include "system/appmsg.h"
+
+#include <QTextStream>
+
+namespace {
+
+using P = ConvertTo_Parametri_ContaBase;
+
+// Steps of the preparation besides one per table.
+constexpr int kPassiExtra = 8;
+
+QString PrimaParte(const TextDef &testo, const KorCartella *cartella)
+{
+    return testo.GetText(cartella ? cartella->GetLangModule() : nullptr)
+        .section(QLatin1Char(';'), 0, 0);
+}
+
+// A step of the level; false once the user has cancelled.
+bool Passo(WaitTool *attesa, const QString &testo = QString())
+{
+    if (!attesa)
+        return true;
+    if (testo.isEmpty())
+        attesa->Step();
+    else
+        attesa->Step(testo);
+    return !attesa->IsCanceled();
+}
+
+bool IsAnnullato()
+{
+    const WaitTool *attesa = WaitTool::Instance();
+    return attesa && attesa->IsCanceled();
+}
+
+} // namespace
+
+ConvertToContaBase::ConvertToContaBase(KorCartella *cartella, int formato)
+    : ConvertToBase(cartella, formato)
+{
+    SetParametri(std::make_unique<ConvertTo_Parametri_ContaBase>(formato, cartella));
+}
+
+ConvertToContaBase::~ConvertToContaBase() = default;
+
+ConvertTo_Parametri_ContaBase *ConvertToContaBase::GetParametriContaBase() const
+{
+    return static_cast<ConvertTo_Parametri_ContaBase *>(GetParametri());
+}
+
+ContBase *ConvertToContaBase::GetApplicazione() const
+{
+    return m_cartella ? qobject_cast<ContBase *>(m_cartella->GetApplicazione()) : nullptr;
+}
+
+bool ConvertToContaBase::EseguiConversione(QIODevice &device)
+{
+    return Converti(device);
+}
+
+bool ConvertToContaBase::Converti(QIODevice &device)
+{
+    ConverterToBase *convertitore = GetConvertitore();
+    if (!convertitore)
+        return false;
+    if (PreparaDati() && convertitore->Converti(device, m_cartella))
+        return true;
+    if (!IsAnnullato()) {
+        if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr()) {
+            QString testo = convertitore->GetTestoErrore();
+            if (testo.isEmpty())
+                testo = AppMsg(AppMsg::ERR_FILENONSCRIVE)
+                            .GetText(m_cartella ? m_cartella->GetLangModule() : nullptr);
+            msgMgr->AggiungiMsgTesto(testo, m_cartella);
+        }
+    }
+    return false;
+}
+
+int ConvertToContaBase::GetNumeroVista(int idItem, const KDTabDati *tabella) const
+{
+    const ConvertTo_Parametri *parametri = GetParametri();
+    const ConvertTo_Parametri::Item *item = parametri ? parametri->TrovaItem(idItem) : nullptr;
+    if (!item || !tabella || item->GetVistaSelezionata().isEmpty())
+        return 0;
+    for (const Vista &vista : tabella->GetListaViste().GetViste()) {
+        if (vista.GetNomeVista() == item->GetVistaSelezionata())
+            return vista.GetNrVista();
+    }
+    return 0;
+}
+
+int ConvertToContaBase::GetNumeroVista(const KDTabDati *tabella) const
+{
+    return tabella ? GetNumeroVista(tabella->GetId(), tabella) : 0;
+}
+
+bool ConvertToContaBase::ScriviTabella(KDTabDati *tabella, int vista)
+{
+    QString testo;
+    QTextStream stream(&testo);
+    if (!GetConvertitore()->AggiungiTabella(stream, tabella, vista))
+        return false;
+    stream.flush();
+    GetConvertitore()->AggiungiBlocco(testo);
+    return true;
+}
+
+bool ConvertToContaBase::PreparaDati()
+{
+    ConvertTo_Parametri_ContaBase *parametri = GetParametriContaBase();
+    if (!parametri || !m_cartella || !GetConvertitore())
+        return false;
+    WaitToolGuard livello(AppMsg(AppMsg::PREPARADATI), parametri->GetNumeroItem() + kPassiExtra);
+    WaitTool *attesa = livello.GetWaitTool();
+    const auto incluso = [parametri](int id) {
+        return parametri->IsItemPrint(id);
+    };
+
+    if (parametri->tipoEsportazione == ConvertTo_Parametri::FORMATO_PDF) {
+        if (incluso(P::ID_ITEM_BILANCIO1) && !ScriviBilancio(P::ID_ITEM_BILANCIO1))
+            return false;
+        if (!Passo(attesa))
+            return false;
+        if (incluso(P::ID_ITEM_BILANCIO2) && !ScriviBilancio(P::ID_ITEM_BILANCIO2))
+            return false;
+        if (!Passo(attesa))
+            return false;
+    }
+
+    // The VAT report table is written as computed for the export's period,
+    // not as the last computation left it.
+    if (m_cartella->GetDataUnit(ContBase::ID_TAB_RIASSUNTOIVA)
+        && incluso(ContBase::ID_TAB_RIASSUNTOIVA)) {
+        if (!Passo(attesa, PrimaParte(ContaText(ContaText::RIASSUNTO_IVA_NOMETAB), m_cartella)))
+            return false;
+        CalcolaRiassuntoIva();
+    }
+
+    if (!ScriviTabelle(attesa))
+        return false;
+
+    if (!Passo(attesa))
+        return false;
+    if (incluso(P::ID_ITEM_GIORNALE) && !ScriviGiornale())
+        return false;
+
+    if (!Passo(attesa) || !Passo(attesa))
+        return false;
+
+    if (!Passo(attesa))
+        return false;
+    if (incluso(P::ID_ITEM_CONTI_PERIODI) || incluso(P::ID_ITEM_CATEGORIE_PERIODI)) {
+        if (!Passo(attesa, PrimaParte(ContaText(ContaText::CONTIPERIODO_NOMETAB), m_cartella)))
+            return false;
+        ScriviContiPeriodi();
+    }
+
+    if (!Passo(attesa))
+        return false;
+    if (incluso(P::ID_ITEM_IVA_PERIODI)) {
+        if (!Passo(attesa, PrimaParte(ContaText(ContaText::IVACODPERIODO_NOMETAB), m_cartella)))
+            return false;
+        if (!ScriviIvaPeriodi())
+            return false;
+    }
+
+    if (!Passo(attesa))
+        return false;
+    if (incluso(P::ID_ITEM_SCHEDE_CONTO) && m_cartella->GetDataUnit(ContBase::ID_TAB_SCHEDACONTO)) {
+        const bool conCategorie = m_cartella->GetDataUnit(ContBase::ID_TAB_CATEGORIE) != nullptr;
+        const TextDef testo(conCategorie ? ContaText(ContaText::SCHEDECONTOECATEGORIA_NOMETAB)
+                                         : ContaText(ContaText::SCHEDECONTO_NOMETAB));
+        if (!Passo(attesa, PrimaParte(testo, m_cartella)))
+            return false;
+        if (!ScriviSchede())
+            return false;
+    }
+    return Passo(attesa);
+}
+
+bool ConvertToContaBase::ScriviBilancio(int)
+{
+    // The enhanced balance sheets have no report creator here yet: nothing
+    // is added to the output.
+    return true;
+}
+
+bool ConvertToContaBase::ScriviTabelle(WaitTool *attesa)
+{
+    const ConvertTo_Parametri *parametri = GetParametri();
+    for (KDTabDati *tabella : m_cartella->GetListaDataUnit(false, false)) {
+        if (parametri->IsItemPrint(tabella->GetId())
+            && !ScriviTabella(tabella, GetNumeroVista(tabella)))
+            return false;
+        if (!Passo(attesa, tabella->GetIntestazioneONome()))
+            return false;
+    }
+    return true;
+}
+
+bool ConvertToContaBase::ScriviGiornale()
+{
+    ContBase *applicazione = GetApplicazione();
+    if (!applicazione)
+        return true;
+    m_tabellaGiornale =
+        applicazione->CreaGiornalePerPeriodo(GetParametriContaBase()->periodo, false);
+    if (!m_tabellaGiornale)
+        return true;
+    return ScriviTabella(m_tabellaGiornale, GetNumeroVista(P::ID_ITEM_GIORNALE, m_tabellaGiornale));
+}
+
+bool ConvertToContaBase::CalcolaRiassuntoIva()
+{
+    ContBase *applicazione = GetApplicazione();
+    if (!applicazione)
+        return false;
+    ConvertTo_Parametri_ContaBase *parametri = GetParametriContaBase();
+    parametri->parametriIva.periodo.CopiaPeriodo(parametri->periodo);
+    RiassuntoIva riassunto(applicazione, parametri->parametriIva);
+    return riassunto.Calcola();
+}
+
+bool ConvertToContaBase::ScriviContiPeriodi()
+{
+    // The statement reports by periods have no builder here yet: nothing is
+    // written, with success.
+    return true;
+}
+
+bool ConvertToContaBase::ScriviIvaPeriodi()
+{
+    ConvertTo_Parametri_ContaBase *parametri = GetParametriContaBase();
+    KDTabDati *tabella = m_cartella->GetDataUnit(ContBase::ID_TAB_RIASSUNTOIVA);
+    ContBase *applicazione = GetApplicazione();
+    if (!tabella || !applicazione || parametri->ivaPeriodiNrMesi == 0)
+        return true;
+    ConverterToBase *convertitore = GetConvertitore();
+    const bool xml = parametri->tipoEsportazione == ConvertTo_Parametri::FORMATO_XML;
+    const auto sezione = [this, xml](bool chiusura) {
+        if (!xml)
+            return;
+        QString testo;
+        QTextStream stream(&testo);
+        ConverterToBase::ScriviTag(stream, SezioneIvaPeriodi(), chiusura);
+        stream.flush();
+        GetConvertitore()->AggiungiBlocco(testo);
+    };
+
+    sezione(false);
+    const ContCampo attributi = tabella->GetListaViste().GetAttributi();
+    const auto ripristina = [tabella, &attributi]() {
+        ListaViste viste = tabella->GetListaViste();
+        viste.SetAttributi(attributi);
+        tabella->SetListaViste(viste);
+    };
+
+    DatiSelezionaPeriodo contabile;
+    contabile.ImpostaPeriodo(applicazione->GetInizioPeriodo(QString()),
+                             applicazione->GetFinePeriodo(QString()));
+    DatiSelezionaPeriodo periodo = parametri->periodo;
+    if (!periodo.ImpostaDaPeriodo(contabile, false) || !periodo.IsPeriodoCompleto()) {
+        sezione(true);
+        return false;
+    }
+    if (parametri->periodiAnnoCompleto)
+        periodo = periodo.GetPeriodoAnniInteri();
+
+    RiassuntoIva_Parametri parametriIva = parametri->parametriIva;
+    convertitore->SetTabellaRipetuta(true);
+    bool riuscito = true;
+    for (int i = 1; i <= parametri->maxNrPeriodi; ++i) {
+        DatiSelezionaPeriodo parte;
+        parte.ImpostaPeriodoNumero(periodo, parametri->ivaPeriodiNrMesi, i);
+        parametriIva.periodo.CopiaPeriodo(parte);
+        RiassuntoIva riassunto(applicazione, parametriIva);
+        riassunto.Calcola();
+        if (!ScriviTabella(tabella, 0)) {
+            riuscito = false;
+            break;
+        }
+        if (parte.GetDataFine().isEmpty() || parte.GetDataFine() >= periodo.GetDataFine())
+            break;
+    }
+    convertitore->SetTabellaRipetuta(false);
+    ripristina();
+    sezione(true);
+    return riuscito;
+}
+
+bool ConvertToContaBase::ScriviSchede()
+{
+    ConvertTo_Parametri_ContaBase *parametri = GetParametriContaBase();
+    ContBase *applicazione = GetApplicazione();
+    KDTabDati *tabella = m_cartella->GetDataUnit(ContBase::ID_TAB_SCHEDACONTO);
+    if (!applicazione || !tabella)
+        return true;
+    ConverterToBase *convertitore = GetConvertitore();
+    const bool xml = parametri->tipoEsportazione == ConvertTo_Parametri::FORMATO_XML;
+    const auto tag = [this, xml](bool chiusura) {
+        if (!xml)
+            return;
+        QString testo;
+        QTextStream stream(&testo);
+        ConverterToBase::ScriviTag(stream, SezioneSchede(), chiusura);
+        stream.flush();
+        GetConvertitore()->AggiungiBlocco(testo);
+    };
+    const bool conCategorie = m_cartella->GetDataUnit(ContBase::ID_TAB_CATEGORIE) != nullptr;
+    const TextDef titolo(conCategorie ? ContaText(ContaText::ARCHIVIA_TITSCHEDESEMPLICENUM)
+                                      : ContaText(ContaText::ARCHIVIA_TITSCHEDENUM));
+    const bool unaTabella = convertitore->IsSchedeInUnaTabella();
+
+    tag(false);
+    if (!unaTabella)
+        convertitore->IniziaGruppo(titolo.GetText(m_cartella->GetLangModule()));
+
+    SchedaConto_Parametri params;
+    params.Inizializza();
+    IPreferiti preferiti;
+    applicazione->GetPreferitoSchedaConto(preferiti);
+    const ConvertTo_Parametri::Item *item = parametri->TrovaItem(P::ID_ITEM_SCHEDE_CONTO);
+    QString nome = item ? item->GetVistaSelezionata() : QString();
+    if (nome.isEmpty())
+        nome = preferiti.GetNomeInUso();
+    if (!nome.isEmpty())
+        preferiti.LeggiPreferito(nome, params);
+    params.periodo.CopiaPeriodo(parametri->periodo);
+
+    FiltroListaConti filtro;
+    filtro.IncludiConti();
+    filtro.IncludiCentriCosto();
+    params.listaConti.Svuota();
+    params.listaConti.CreaListaConti(m_cartella->GetDataUnit(ContBase::ID_TAB_CONTI), filtro);
+    params.listaConti.CreaListaConti(m_cartella->GetDataUnit(ContBase::ID_TAB_CATEGORIE), filtro);
+    params.usaTestoInputConti = false;
+
+    convertitore->SetTabellaRipetuta(true);
+    tabella->NotifyViewBeginResetTable();
+    if (params.nrVistaSelezionata > 0)
+        tabella->SetNrVistaCorrente(params.nrVistaSelezionata);
+
+    bool riuscito = true;
+    if (unaTabella) {
+        KDTabDati *schede = applicazione->CreaSchedeConti(params);
+        if (schede)
+            schede->SetTesti(ColumnTexts(titolo, m_cartella->GetLangModule()));
+        riuscito = schede && ScriviTabella(schede, 0);
+    } else {
+        const ListaContCampo &voci = params.listaConti.lista;
+        WaitToolGuard livello(voci.Count());
+        WaitTool *attesa = livello.GetWaitTool();
+        for (int i = 0; i < voci.Count() && riuscito; ++i) {
+            if (!Passo(attesa)) {
+                riuscito = false;
+                break;
+            }
+            params.csConto = voci.At(i).GetValore(1);
+            KDTabDati *scheda = applicazione->CreaSchedaContoTabella(params);
+            // One card that cannot be made or written fails the export.
+            riuscito = scheda && ScriviTabella(scheda, 0);
+        }
+        convertitore->ChiudiGruppo();
+    }
+    convertitore->SetTabellaRipetuta(false);
+    tabella->NotifyViewEndResetTable();
+    tag(true);
+    return riuscito;
+}

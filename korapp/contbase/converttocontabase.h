@@ -1,0 +1,57 @@
+#pragma once
+
+#include "base/convert/converttobase.h"
+
+#include <QString>
+
+class ContBase;
+class ConvertTo_Parametri_ContaBase;
+class KDTabDati;
+class QIODevice;
+class WaitTool;
+
+// The export of a whole accounting file: the included tables in their chosen
+// views, then the journal, the VAT report, the tables by periods and the
+// account cards of the export's period, each handed to the format writer.
+class ConvertToContaBase : public ConvertToBase
+{
+public:
+    // Section names of the Xml output.
+    static QString SezioneIvaPeriodi() { return QStringLiteral("VatReportPeriods"); }
+    static QString SezioneSchede() { return QStringLiteral("AccountsCards"); }
+
+    // Owns a ConvertTo_Parametri_ContaBase for the format and the document.
+    ConvertToContaBase(KorCartella *cartella, int formato);
+    ~ConvertToContaBase() override;
+
+    ConvertTo_Parametri_ContaBase *GetParametriContaBase() const;
+
+    // Prepares the data and lets the writer write the output. On failure the
+    // writer's error text goes to the message list, unless the user cancelled.
+    virtual bool Converti(QIODevice &device);
+    // The number of the table's stored view named by the item's chosen view;
+    // 0 without the item, without a chosen view or when no view has the name.
+    virtual int GetNumeroVista(int idItem, const KDTabDati *tabella) const;
+    virtual int GetNumeroVista(const KDTabDati *tabella) const;
+
+    // The journal table the last run filled; null before.
+    KDTabDati *GetTabellaGiornale() const { return m_tabellaGiornale; }
+
+protected:
+    bool EseguiConversione(QIODevice &device) override;
+
+private:
+    bool PreparaDati();
+    bool ScriviBilancio(int idItem);
+    bool ScriviTabelle(WaitTool *attesa);
+    bool ScriviGiornale();
+    bool CalcolaRiassuntoIva();
+    bool ScriviContiPeriodi();
+    bool ScriviIvaPeriodi();
+    bool ScriviSchede();
+    // Writes the table into a text block of the output.
+    bool ScriviTabella(KDTabDati *tabella, int vista);
+    ContBase *GetApplicazione() const;
+
+    KDTabDati *m_tabellaGiornale = nullptr; // owned by the document
+};

@@ -95,11 +95,8 @@ void ModificaViste(KDTabDati *tabella, bool campi, const std::function<void(Vist
     if (!tabella)
         return;
     ListaViste viste = tabella->GetListaViste();
-    if (campi) {
-        Vista insieme = viste.GetCampi();
-        modifica(insieme);
-        viste.SetCampi(insieme);
-    }
+    if (campi)
+        modifica(viste.CampiModificabili());
     for (int i = 0; i < viste.Count(); ++i)
         modifica(viste.VistaAt(i));
     tabella->SetListaViste(viste);

@@ -1,1 +1,204 @@
+#include "base/document/korcartella.h"
+#include "base/file/intestazioneparsec.h"
+#include "base/file/tipofileparsec.h"
+#include "base/table/columntexts.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/listaviste.h"
+#include "base/table/tipocolonna.h"
+#include "base/table/tipodefcampo.h"
+#include "base/table/vista.h"
+#include "korapp/contbase/contbase.h"
+#include "korapp/doppiaba/contdoppia.h"
+#include "system/hashcalcola.h"
+#include "tests/korapp/contbase/contbasetestsupport.h"
+#include "tests/korapp/contbase/journaltestsupport.h"
+#include "tests/support/casename.h"
+#include "tests/support/qstringprinter.h"
+
+#include <QBuffer>
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+namespace {
+
+using journaltest::AmbienteFile;
+using journaltest::Campi;
+using journaltest::DocDoppia;
+
+constexpr int kRecordCartella = 1102;
+constexpr int kRecordVersioni = 2;
+
+// Rewrites the file record by record, with the last-saved and max-saved
+// version texts of the document record replaced as the reader takes them.
+bool ImpostaVersioni(const QString &percorso, const QString &ultimo, const QString &massimo)
+{
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QBuffer origine;
+    origine.setData(file.readAll());
+    file.close();
+    origine.open(QIODevice::ReadOnly);
+    QBuffer copia;
+    copia.open(QIODevice::WriteOnly);
+
+    TipoFileParsec lettore(&origine);
+    TipoFileParsec scrittore(&copia);
+    IntestazioneParsec intestazione;
+    if (!intestazione.Leggi(lettore) || !intestazione.Scrivi(scrittore))
+        return false;
+    bool inCartella = false;
+    bool sostituito = false;
+    while (lettore.LeggiRecord()) {
+        ContCampo campi = lettore.GetCampi();
+        const int tipo = lettore.GetTipoRecord();
+        if (tipo == kRecordCartella && campi.HasValore(TipoFileParsec::kChiaveInizioSezione))
+            inCartella = true;
+        else if (inCartella && !sostituito && tipo == kRecordVersioni) {
+            campi.SetValore(2, ultimo);
+            campi.SetValore(3, massimo);
+            sostituito = true;
+        }
+        scrittore.SetProfondita(lettore.GetLivello());
+        if (!scrittore.ScriviRecord(campi, tipo))
+            return false;
+    }
+    if (!sostituito || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write(copia.data());
+    return true;
+}
+
+const QString kPreferiti = QStringLiteral("PREFERITI");
+
+// What each block leaves behind in a converted file.
+struct Tracce
+{
+    int hash = 0;
+    QString formatoDocLink;    // transactions 1027, view 1
+    QString archiviaExcel;     // copied from "Archiviaexcel"
+    QString resoconto;         // "AccountingReport" composition
+    QString reportSemplice;    // renamed from REPORTAPP/BilReport1
+    QString numeroFiscale;     // accounts 1041 header
+};
+
+Tracce Leggi(KorCartella *doc)
+{
+    Tracce t;
+    t.hash = doc->GetParametri().hashMethod;
+    KDTabDati *movimenti = doc->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    t.formatoDocLink = movimenti->GetListaViste().GetVista(1).GetColonnaByNcd(1027).GetFormato();
+    doc->LeggiImpostazione(&t.archiviaExcel, kPreferiti, QStringLiteral("ArchiviaExcel"), QString());
+    doc->LeggiImpostazione(&t.resoconto, kPreferiti, QStringLiteral("AccountingReport"), QString());
+    doc->LeggiImpostazione(
+        &t.reportSemplice, kPreferiti, QStringLiteral("ReportEnhancedSemplice"), QString());
+    t.numeroFiscale = doc->GetDataUnit(ContBase::ID_TAB_CONTI)->GetColonnaByNcd(1041).GetIntestazione1();
+    return t;
+}
+
+struct CasoVersioni
+{
+    const char *nome;
+    const char *ultimo;
+    const char *massimo;
+    bool blocco590;
+    bool blocco690;
+    bool blocco805;
+    bool rinomina;
+};
+
+class ConversioneVersioni : public ::testing::TestWithParam<CasoVersioni>
+{};
+
+TEST_P(ConversioneVersioni, BlocksFollowTheVersionTexts)
+{
+    const CasoVersioni &c = GetParam();
+    AmbienteFile ambiente;
+    KorCartella *doc = ambiente.Nuovo(contbasetest::T(100, 110));
+    ASSERT_TRUE(doc);
+    doc->GetParametri().hashMethod = HashCalcola::MetodoMd5;
+
+    KDTabDati *conti = doc->GetDataUnit(ContBase::ID_TAB_CONTI);
+    KDTabDati *movimenti = doc->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    TipoColonna fiscale(QStringLiteral("Old"), 1041, TipoDefCampo(TipoDefCampo::TESTO));
+    if (conti->NcdExist(1041)) {
+        ListaViste viste = conti->GetListaViste();
+        viste.SetColonna(fiscale, true);
+        conti->SetListaViste(viste);
+    } else {
+        conti->AggiungiCampo(fiscale);
+    }
+    TipoColonna link(QStringLiteral("DocLink"), 1027, TipoDefCampo(TipoDefCampo::TESTO));
+    link.SetFormato(QStringLiteral("old"));
+    if (movimenti->NcdExist(1027)) {
+        ListaViste viste = movimenti->GetListaViste();
+        viste.SetColonna(link, true);
+        movimenti->SetListaViste(viste);
+    } else {
+        movimenti->AggiungiCampo(link);
+    }
+    doc->ScriviImpostazione(QStringLiteral("<x/>"), kPreferiti, QStringLiteral("Archiviaexcel"), QString());
+    doc->ScriviImpostazione(QStringLiteral("<ContiPerPeriodo_Parametri/>"),
+                            kPreferiti,
+                            QStringLiteral("AccountingReport"),
+                            QString());
+    doc->ScriviImpostazione(QStringLiteral("<old/>"),
+                            QStringLiteral("REPORTAPP"),
+                            QStringLiteral("BilReport1"),
+                            QString());
+    ASSERT_TRUE(ambiente.Salva(doc, QStringLiteral("v.ac2")));
+    ambiente.mgr.RilasciaCartella(doc);
+
+    ASSERT_TRUE(ImpostaVersioni(ambiente.Percorso(QStringLiteral("v.ac2")),
+                                QLatin1String(c.ultimo),
+                                QLatin1String(c.massimo)));
+    KorCartella *letto = ambiente.Apri(QStringLiteral("v.ac2"));
+    ASSERT_TRUE(letto);
+    EXPECT_EQ(letto->GetVersioneUltimoSalvataggio(), QLatin1String(c.ultimo));
+    EXPECT_EQ(letto->GetVersioneMassimaSalvataggio(), QLatin1String(c.massimo));
+    const Tracce t = Leggi(letto);
+
+    const bool qualcuno = c.blocco590 || c.blocco690 || c.blocco805;
+    EXPECT_EQ(t.hash, qualcuno ? int(HashCalcola::MetodoSha2_256) : int(HashCalcola::MetodoMd5));
+    EXPECT_EQ(t.numeroFiscale == QStringLiteral("Old"), !c.blocco590) << t.numeroFiscale.toStdString();
+    EXPECT_EQ(t.formatoDocLink, c.blocco690 ? QStringLiteral(":link:symbol:") : QStringLiteral("old"));
+    EXPECT_EQ(t.archiviaExcel, c.blocco690 ? QStringLiteral("<x/>") : QString());
+    EXPECT_EQ(t.resoconto,
+              c.blocco805 ? QStringLiteral("<SuddivisioneSerie_Parametri/>")
+                          : QStringLiteral("<ContiPerPeriodo_Parametri/>"));
+    EXPECT_EQ(t.reportSemplice, c.rinomina ? QStringLiteral("<old/>") : QString());
+    ambiente.mgr.RilasciaCartella(letto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi,
+    ConversioneVersioni,
+    ::testing::Values(CasoVersioni{"806 806 unchanged", "8.0.6", "8.0.6", false, false, false, false},
+                      CasoVersioni{"806 500 all blocks", "8.0.6", "5.0.0", true, true, true, false},
+                      CasoVersioni{"600 600 renames", "6.0.0", "6.0.0", false, true, true, true},
+                      CasoVersioni{"601 601 no rename", "6.0.1", "6.0.1", false, true, true, false}),
+    korvel::NomiCasi(&CasoVersioni::nome));
+
+// A column the step would insert and that exists stays as it is.
+TEST(Conversione, InsertingAnExistingColumnChangesNothing)
+{
+    DocDoppia doc;
+    KDTabDati *movimenti = doc.Tabella(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_TRUE(movimenti->NcdExist(1010));
+    const ListaViste prima = movimenti->GetListaViste();
+    ContBase::InserisciColonnaDopo(
+        movimenti, TipoColonna(QStringLiteral("New"), 1010, TipoDefCampo()), 1012);
+    EXPECT_TRUE(movimenti->GetListaViste() == prima);
+
+    ContBase::InserisciColonnaDopo(
+        movimenti, TipoColonna(QStringLiteral("New"), 1999, TipoDefCampo()), 1010);
+    const Vista campi = movimenti->GetListaViste().GetCampi();
+    EXPECT_EQ(campi.GetPosByNcd(1999), campi.GetPosByNcd(1010) + 1);
+    for (const Vista &vista : movimenti->GetListaViste().GetViste()) {
+        if (vista.NcdExist(1010))
+            EXPECT_EQ(vista.GetPosByNcd(1999), vista.GetPosByNcd(1010) + 1);
+    }
+}
+
+} // namespace

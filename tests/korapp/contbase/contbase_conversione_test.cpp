@@ -12,6 +12,7 @@
 #include "system/hashcalcola.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/contbase/journaltestsupport.h"
+#include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 
@@ -196,9 +197,67 @@ TEST(Conversione, InsertingAnExistingColumnChangesNothing)
     const Vista campi = movimenti->GetListaViste().GetCampi();
     EXPECT_EQ(campi.GetPosByNcd(1999), campi.GetPosByNcd(1010) + 1);
     for (const Vista &vista : movimenti->GetListaViste().GetViste()) {
-        if (vista.NcdExist(1010))
+        if (vista.NcdExist(1010)) {
             EXPECT_EQ(vista.GetPosByNcd(1999), vista.GetPosByNcd(1010) + 1);
+        }
     }
 }
+
+struct CasoCambi
+{
+    const char *nome;
+    const char *massimo;
+    Campi cambio;
+    Campi conto;
+    Campi movimento;
+    int messaggiRighe; // "Possible incompatible ..." messages
+};
+
+class CambiIndiretti : public ::testing::TestWithParam<CasoCambi>
+{};
+
+TEST_P(CambiIndiretti, ReportedOnlyWhenAmountsUseTheCurrency)
+{
+    const CasoCambi &c = GetParam();
+    contdoppiatest::StrumentiProva strumenti;
+    DocDoppia doc(contbasetest::T(100, 120));
+    doc.ImpostaDivisaBase(QStringLiteral("CHF"));
+    doc.Aggiungi(ContBase::ID_TAB_CAMBI, c.cambio);
+    doc.Aggiungi(ContBase::ID_TAB_CONTI, c.conto);
+    doc.Aggiungi(ContBase::ID_TAB_MOVIMENTI, c.movimento);
+    doc.cartella->ScriviDatiBase();
+    doc.cartella->SetModificata(false);
+    doc.cartella->SetVersioneMassimaSalvataggio(QLatin1String(c.massimo));
+
+    ASSERT_TRUE(doc.app->CollegaTabelle());
+
+    const QStringList messaggi = strumenti.Messaggi();
+    const int generali = int(messaggi.filter(QStringLiteral("uses incompatible exchange rates")).size());
+    const int righe = int(messaggi.filter(QStringLiteral("Possible incompatible")).size());
+    EXPECT_EQ(righe, c.messaggiRighe) << messaggi.join(QLatin1Char('/')).toStdString();
+    const bool segnalato = c.messaggiRighe > 0;
+    EXPECT_EQ(generali, segnalato ? 1 : 0);
+    EXPECT_EQ(doc.cartella->IsModificata(), segnalato);
+    // Written as "DeveRicalcolareTutto" with the settings.
+    EXPECT_EQ(doc.app->datiBaseConta.codiciIvaModificati, segnalato);
+}
+
+const Campi kContoEur = {{1011, "1100"}, {1050, "EUR"}, {1051, "10.00"}};
+const Campi kContoChf = {{1011, "1000"}};
+const Campi kMovEur = {{1010, "20240105"}, {1370, "EUR"}, {1371, "5.00"}};
+const Campi kMovChf = {{1010, "20240105"}, {1352, "5.00"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi,
+    CambiIndiretti,
+    ::testing::Values(
+        CasoCambi{"multiplier 1", "6.0.0", {{1010, "EUR"}, {1018, "CHF"}, {1013, "1"}}, kContoEur, kMovEur, 0},
+        CasoCambi{"multiplier -1", "6.0.0", {{1010, "CHF"}, {1018, "EUR"}, {1013, "-1"}}, kContoEur, kMovEur, 0},
+        CasoCambi{"100 without amounts", "6.0.0", {{1010, "EUR"}, {1018, "CHF"}, {1013, "100"}}, kContoChf, kMovChf, 0},
+        CasoCambi{"100 with opening", "6.0.0", {{1010, "EUR"}, {1018, "CHF"}, {1013, "100"}}, kContoEur, kMovChf, 1},
+        CasoCambi{"100 with transaction", "7.0.0", {{1010, "EUR"}, {1018, "CHF"}, {1013, "100"}}, kContoChf, kMovEur, 1},
+        CasoCambi{"-100 reversed", "6.0.0", {{1010, "CHF"}, {1018, "EUR"}, {1013, "-100"}}, kContoChf, kMovEur, 1},
+        CasoCambi{"saved by 7.0.1", "7.0.1", {{1010, "EUR"}, {1018, "CHF"}, {1013, "100"}}, kContoEur, kMovEur, 0}),
+    korvel::NomiCasi(&CasoCambi::nome));
 
 } // namespace

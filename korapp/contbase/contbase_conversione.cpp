@@ -102,7 +102,10 @@ void ModificaViste(KDTabDati *tabella, bool campi, const std::function<void(Vist
     tabella->SetListaViste(viste);
 }
 
-void RinominaChiave(KDTabDati *impostazioni, int ncd, const QString &vecchio, const QString &nuovo,
+void RinominaChiave(KDTabDati *impostazioni,
+                    int ncd,
+                    const QString &vecchio,
+                    const QString &nuovo,
                     const QString &sezione)
 {
     RigaList &righe = impostazioni->GetRigaList(RigaList::IdListaBase);
@@ -359,14 +362,17 @@ bool ContBase::ConvertiVersione690()
     }
 
     if (massimo == V(6, 0, 0) && impostazioni) {
-        RinominaChiave(impostazioni, RigaList::NcdChiave1, QStringLiteral("REPORTAPP"), kPreferiti,
-                       QString());
+        RinominaChiave(
+            impostazioni, RigaList::NcdChiave1, QStringLiteral("REPORTAPP"), kPreferiti, QString());
         const char *const nomi[][2] = {{"BilReport1", "ReportEnhancedSemplice"},
                                        {"REPORT_CE", "ReportEnhancedGruppi"},
                                        {"RESOCONTO1", "AccountingReport"}};
         for (const auto &nome : nomi)
-            RinominaChiave(impostazioni, RigaList::NcdChiave2, QLatin1String(nome[0]),
-                           QLatin1String(nome[1]), kPreferiti);
+            RinominaChiave(impostazioni,
+                           RigaList::NcdChiave2,
+                           QLatin1String(nome[0]),
+                           QLatin1String(nome[1]),
+                           kPreferiti);
     }
 
     if (massimo < V(6, 0, 4) && tabMovimenti && tabMovimenti->NcdExist(1027)) {
@@ -389,7 +395,8 @@ bool ContBase::ConvertiVersione690()
             QString testo;
             cartella->LeggiImpostazione(&testo, kPreferiti, QLatin1String(chiave[0]), QString());
             if (!testo.isEmpty())
-                cartella->ScriviImpostazione(testo, kPreferiti, QLatin1String(chiave[1]), QString());
+                cartella->ScriviImpostazione(
+                    testo, kPreferiti, QLatin1String(chiave[1]), QString());
         }
     }
     return true;
@@ -435,8 +442,8 @@ bool ContBase::ConvertiVersione805()
         copia(tabCodiciIva, 1026, 1019, true, 10);
     }
     copia(tabMovimenti, 1032, 1027, false, 0);
-    if (d.conIva && tabCodiciIva && senzaBlocco && tabMovimenti
-        && !tabMovimenti->NcdExist(1131) && riferimento.Crea()) {
+    if (d.conIva && tabCodiciIva && senzaBlocco && tabMovimenti && !tabMovimenti->NcdExist(1131)
+        && riferimento.Crea()) {
         TipoColonna colonna = riferimento.Colonna(ID_TAB_MOVIMENTI, 1131);
         if (colonna.IsValid()) {
             colonna.SetVisible(false);
@@ -496,9 +503,9 @@ bool ContBase::ConvertiVersione805()
     if (tabCambi && ultimo < V(7, 0, 4) && !tabCambi->GetListaViste().EsisteVista(13)) {
         ListaViste viste = tabCambi->GetListaViste();
         Vista storico = viste.GetVista(1);
-        storico.SetNomi(ColumnTexts(ContaText(ContaText::CAMBI_NOMEVISTA_STORICO),
-                                    cartella->GetLangModule()),
-                        true);
+        storico.SetNomi(
+            ColumnTexts(ContaText(ContaText::CAMBI_NOMEVISTA_STORICO), cartella->GetLangModule()),
+            true);
         storico.SetNrVista(13);
         storico.SetColonnaVisibile(1019, true);
         viste.InserisciVista(storico, 1);
@@ -506,7 +513,8 @@ bool ContBase::ConvertiVersione805()
     }
 
     if (ultimo < V(7, 0, 5)) {
-        const ColumnTexts testi(ContaText(ContaText::CD_MOV_DOC_INVOICE), cartella->GetLangModule());
+        const ColumnTexts testi(ContaText(ContaText::CD_MOV_DOC_INVOICE),
+                                cartella->GetLangModule());
         for (KDTabDati *tabella : {tabMovimenti, tabRiassuntoIva, tabSchedaConto, tabBudget}) {
             if (!tabella || !tabella->NcdExist(1031))
                 continue;
@@ -582,7 +590,8 @@ void ContBase::AggiungiColonneCartaCredito()
     KorCartella *cartella = GetCartella();
     if (!tabMovimenti || !cartella)
         return;
-    const std::initializer_list<KDTabDati *> tabelle = {tabMovimenti, tabRiassuntoIva, tabSchedaConto};
+    const std::initializer_list<KDTabDati *> tabelle = {
+        tabMovimenti, tabRiassuntoIva, tabSchedaConto};
     if (!tabMovimenti->NcdExist(1113)) {
         TipoDefCampo numero(TipoDefCampo::NUMERO);
         numero.arrotondamento = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
@@ -600,11 +609,11 @@ void ContBase::AggiungiColonneCartaCredito()
     if (!tabMovimenti->NcdExist(1142)) {
         TipoDefCampo importo(TipoDefCampo::IMPORTO);
         importo.arrotondamento = cartella->GetParametri().arrotonda;
-        TipoColonna colonna(
-            ColumnTexts(ContaText(ContaText::CD_MOV_IVA_IMPORTO_TRATTCC), cartella->GetLangModule()),
-            1142,
-            importo,
-            200);
+        TipoColonna colonna(ColumnTexts(ContaText(ContaText::CD_MOV_IVA_IMPORTO_TRATTCC),
+                                        cartella->GetLangModule()),
+                            1142,
+                            importo,
+                            200);
         colonna.SetDiSistema(true);
         colonna.SetDiSistemaProtetto(true);
         colonna.SetVisible(false);

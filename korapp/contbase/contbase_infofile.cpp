@@ -68,11 +68,14 @@ void ContBase::AggiungiInfoBase(ListaInfo &info)
     info.AggiungiTesto(ContaText(ContaText::STAT_BASE_DIVISABASE), d.divisaBase);
     info.AggiungiNumero(AppText(AppText::STAT_CARTELLA_DECIMALIIMPORTIDIVISA),
                         d.arrotondaDivisaBase.GetDecimals());
-    info.AggiungiDataOra(ContaText(ContaText::STAT_BASE_DATAINIZIO), d.dataInizio, ListaInfo::TipoData);
-    info.AggiungiDataOra(ContaText(ContaText::STAT_BASE_DATACHIUSURA), d.dataFine, ListaInfo::TipoData);
+    info.AggiungiDataOra(
+        ContaText(ContaText::STAT_BASE_DATAINIZIO), d.dataInizio, ListaInfo::TipoData);
+    info.AggiungiDataOra(
+        ContaText(ContaText::STAT_BASE_DATACHIUSURA), d.dataFine, ListaInfo::TipoData);
     info.AggiungiSiNo(ContaText(ContaText::STAT_BASE_DATAREGOBBLIGATORIA),
                       d.dataRegistrazioneObbligatoria);
-    info.AggiungiSiNo(ContaText(ContaText::STAT_BASE_SEGNOCCISSEGNOIMPORTO), d.segnoCCisSegnoImporto);
+    info.AggiungiSiNo(ContaText(ContaText::STAT_BASE_SEGNOCCISSEGNOIMPORTO),
+                      d.segnoCCisSegnoImporto);
     info.AggiungiTesto(ContaText(ContaText::STAT_BASE_FILEANNOPREC), d.nomeFileAnnoPrecedente);
     if (d.conIva) {
         info.AggiungiTesto(ContaText(ContaText::STAT_BASE_CONTOIVA), d.contoIva);
@@ -82,7 +85,8 @@ void ContBase::AggiungiInfoBase(ListaInfo &info)
         info.AggiungiNumero(ContaText(ContaText::STAT_BASE_CC3_VATAMOUNT), d.cc3RegIvaUsaImporto);
     }
     if (!d.parametriClienti.csGruppo.isEmpty())
-        info.AggiungiTesto(ContaText(ContaText::STAT_BASE_GRUPPOCLIENTI), d.parametriClienti.csGruppo);
+        info.AggiungiTesto(ContaText(ContaText::STAT_BASE_GRUPPOCLIENTI),
+                           d.parametriClienti.csGruppo);
     if (!d.parametriFornitori.csGruppo.isEmpty())
         info.AggiungiTesto(ContaText(ContaText::STAT_BASE_GRUPPOFORNITORI),
                            d.parametriFornitori.csGruppo);
@@ -121,7 +125,8 @@ void ContBase::AggiungiInfoConti(ListaInfo &info, KDTabDati *tabella)
         ++conti;
 
         const QString &apertura = riga.CampoDatiGetRef(kApertura);
-        const QString aperturaDivisa = doppia ? riga.CampoDatiGetString(kAperturaDivisa) : QString();
+        const QString aperturaDivisa =
+            doppia ? riga.CampoDatiGetString(kAperturaDivisa) : QString();
         if (!apertura.isEmpty() || !aperturaDivisa.isEmpty()) {
             hashApertura =
                 HashCalcola::HashString(hashApertura + chiave + apertura + aperturaDivisa, metodo);
@@ -145,7 +150,8 @@ void ContBase::AggiungiInfoConti(ListaInfo &info, KDTabDati *tabella)
     info.AggiungiTesto(ContaText(ContaText::STAT_CONTI_NUMCONTI_MOV), Numero(contiMovimento));
     info.AggiungiTesto(ContaText(ContaText::STAT_CONTI_HASHSALDO), hashSaldo);
     if (tabella->GetId() == ID_TAB_CONTI) {
-        info.AggiungiTesto(ContaText(ContaText::STAT_CONTI_NUMCONTI_SALDOAPER), Numero(contiApertura));
+        info.AggiungiTesto(ContaText(ContaText::STAT_CONTI_NUMCONTI_SALDOAPER),
+                           Numero(contiApertura));
         info.AggiungiTesto(ContaText(ContaText::STAT_CONTI_HASHSALDOAPER), hashApertura);
     }
 }

@@ -201,8 +201,9 @@ TEST(InfoFile, EarliestDateWithoutUndatedRows)
     doc.Aggiungi(ContBase::ID_TAB_MOVIMENTI, {{1010, "20240301"}, {1012, "a"}});
     doc.Aggiungi(ContBase::ID_TAB_MOVIMENTI, {{1010, "20240105"}, {1012, "b"}});
     const QStringList righe = Righe(doc.app);
-    EXPECT_EQ(Valore(righe, QStringLiteral("Transactions"), QStringLiteral("DateEarliestTransaction")),
-              QStringLiteral("2024-01-05"));
+    EXPECT_EQ(
+        Valore(righe, QStringLiteral("Transactions"), QStringLiteral("DateEarliestTransaction")),
+        QStringLiteral("2024-01-05"));
 }
 
 struct CasoIva
@@ -220,7 +221,8 @@ TEST_P(InfoIva, VatRowsOnlyWithVat)
     DocDoppia doc(GetParam().tipo);
     const QStringList righe = Righe(doc.app);
     const bool iva = GetParam().conIva;
-    for (const char *id : {"VatAccount", "VatRounding", "Cc1VatAmount", "Cc2VatAmount", "Cc3VatAmount"})
+    for (const char *id :
+         {"VatAccount", "VatRounding", "Cc1VatAmount", "Cc2VatAmount", "Cc3VatAmount"})
         EXPECT_EQ(HaId(righe, QLatin1String(id)), iva) << id;
     EXPECT_EQ(Sezioni(righe).contains(QStringLiteral("VatCodes")), iva);
 }
@@ -243,7 +245,8 @@ TEST(InfoFile, DoubleEntrySectionsInOrder)
     int ultimo = -1;
     for (const QString &s : attese) {
         const int i = sezioni.indexOf(s);
-        ASSERT_GE(i, 0) << s.toStdString() << " in " << sezioni.join(QLatin1Char(',')).toStdString();
+        ASSERT_GE(i, 0) << s.toStdString() << " in "
+                        << sezioni.join(QLatin1Char(',')).toStdString();
         EXPECT_GT(i, ultimo) << s.toStdString();
         ultimo = i;
     }
@@ -257,8 +260,10 @@ TEST(InfoFile, IncomeExpenseCategoriesHaveNoOpeningRows)
     const QString categorie = doc.Tab(ContBase::ID_TAB_CATEGORIE)->GetNomeXml();
     ASSERT_TRUE(Sezioni(righe).contains(categorie));
     EXPECT_NE(Valore(righe, categorie, QStringLiteral("CountAccounts")), QStringLiteral("<none>"));
-    EXPECT_EQ(Valore(righe, categorie, QStringLiteral("CountAccountsOpening")), QStringLiteral("<none>"));
-    EXPECT_EQ(Valore(righe, categorie, QStringLiteral("HashAccountsOpening")), QStringLiteral("<none>"));
+    EXPECT_EQ(Valore(righe, categorie, QStringLiteral("CountAccountsOpening")),
+              QStringLiteral("<none>"));
+    EXPECT_EQ(Valore(righe, categorie, QStringLiteral("HashAccountsOpening")),
+              QStringLiteral("<none>"));
     EXPECT_EQ(Valore(righe, kConti, QStringLiteral("CountAccountsOpening")), QStringLiteral("2"));
 }
 
@@ -287,7 +292,8 @@ TEST_P(InfoDomandaRicalcolo, Answer)
     EXPECT_EQ(dialoghi.domande, 1);
     const QString base = QStringLiteral("AccountingDataBase");
     EXPECT_EQ(Sezioni(righe).contains(base), GetParam().sezioneBase);
-    EXPECT_EQ(Valore(righe, base, QStringLiteral("Recalculate")), QLatin1String(GetParam().ricalcolo));
+    EXPECT_EQ(Valore(righe, base, QStringLiteral("Recalculate")),
+              QLatin1String(GetParam().ricalcolo));
     EXPECT_TRUE(Sezioni(righe).contains(QStringLiteral("Transactions")));
 }
 

@@ -146,7 +146,9 @@ bool ContBase::ControllaCambiIndiretti()
     if (CProgrVersionNum(cartella->GetVersioneMassimaSalvataggio()) > V(7, 0, 0))
         return true;
 
-    cartella->LeggiDatiBase();
+    // Base data as the file holds them; a document built in memory keeps its own.
+    if (KorCartMgr::IsLetturaInCorso())
+        cartella->LeggiDatiBase();
     const QString &base = datiBaseConta.divisaBase;
     QSet<QString> divise;
     QList<int> righeCambi;

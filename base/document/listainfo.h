@@ -91,6 +91,11 @@ public:
     bool IsVisibile() const { return m_visibile; }
     void SetVisibile(bool visibile) { m_visibile = visibile; }
 
+    // Read by the applications: whether to ask for a full recalculation
+    // first, and whether one is to run.
+    bool chiediRicalcolo = false;
+    bool ricalcola = false;
+
 private:
     static constexpr int NumeroCampi = 7; // fields 1000 to 1006
 

@@ -52,6 +52,10 @@ public:
     // A default view out of range.
     Vista GetVistaAt(int indice) const;
     int GetNrVistaAt(int indice) const;
+    // The stored view at a valid index, to change in place.
+    Vista &VistaAt(int indice) { return m_viste[indice]; }
+    // The column set, to change in place (the views keep their columns).
+    Vista &CampiModificabili() { return m_campi; }
     bool IsPosValida(int indice) const { return indice >= 0 && indice < m_viste.size(); }
     // The number of the view at the index, or of the index-th visible one; 0 when none.
     int GetNrVista(int indice, bool soloVisibili) const;

@@ -293,13 +293,11 @@ bool ContBase::CollegaTabelle()
     return completo && ControllaCambiIndiretti();
 }
 
-bool ContBase::ControllaCambiIndiretti()
-{
-    return true;
-}
-
 bool ContBase::AggiornaDopoLettura()
 {
+    ConvertiVersione590();
+    ConvertiVersione690();
+    ConvertiVersione805();
     if (!tabMovimenti || !tabMovimenti->NcdExist(kCampoTipoImportoIva))
         datiBaseConta.utenteModificaIvaImportoBaseIs = false;
     return true;

@@ -33,6 +33,8 @@ class SmartListModel;
 class WaitTool;
 class KorCartella;
 class ListaContCampo;
+class ListaInfo;
+class TipoColonna;
 class ParametriNuovaCartella;
 class RiferimentoConto;
 class SommeRegistrazioni;
@@ -529,6 +531,35 @@ public:
     bool VerificaPasswordBlocco(const QString &password) const;
     // The extra amount columns of transactions, into an empty column set.
     virtual Vista &GetColonneExtra(Vista &colonne) const;
+
+    // File information (contbase_infofile.cpp): each adds its rows at the
+    // end of the list; a missing table adds nothing.
+    void AggiungiInfoBase(ListaInfo &info);
+    void AggiungiInfoConti(ListaInfo &info, KDTabDati *tabella);
+    void AggiungiInfoMovimenti(ListaInfo &info, const ContCampo &campiHash);
+    void AggiungiInfoCodiciIva(ListaInfo &info);
+    void AggiungiInfoAltreTabelle(ListaInfo &info);
+    // Sections of the budget table, when present.
+    void AggiungiInfoBudget(ListaInfo &info);
+
+    // Conversion of files saved by older versions (contbase_conversione.cpp).
+    // Inserts the column into the column set and every view after dopo when
+    // the table has it, else where a new column goes; nothing when the table
+    // is null or already has the column's field.
+    static void InserisciColonnaDopo(KDTabDati *tabella, const TipoColonna &colonna, int dopo);
+    bool ConvertiVersione590();
+    bool ConvertiVersione690();
+    bool ConvertiVersione805();
+    // When the transactions table has 1113 or 1142 and no row holds either,
+    // both leave the transactions, VAT report and account-card tables.
+    void RimuoviColonneCartaCreditoNonUsate();
+    // The credit-card columns 1113 and 1142 when the transactions lack them.
+    void AggiungiColonneCartaCredito();
+    // View number 15 leaves the accounts and categories tables.
+    void RimuoviVistaNumero15();
+    // Converts the old enhanced balance sheet settings into a composition of
+    // the balance sheet with groups; the old settings stay in place.
+    virtual void ConvertiReportGruppiVersione6();
 
     DatiBaseConta datiBaseConta;
     // Transactions of the previous year's file, for the description completion.

@@ -127,6 +127,9 @@ public:
                                 SmartListModel *modello) override;
     void AggiornaDopoComando() override;
     void Ricalcola() override;
+    // File information: base, differences, accounts, categories,
+    // transactions, VAT codes, budget, other tables.
+    void AggiungiInfoFile(ListaInfo &info) override;
     // Completion of the Section column: the section kinds of the report
     // items whose code begins with the text (case-sensitive).
     virtual void CompletaListaSezioni(const QString &testo,

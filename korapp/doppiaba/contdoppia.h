@@ -233,6 +233,11 @@ public:
     // Every computed column emptied and every row recalculated, table by
     // table, under a cancellable progress; then the document-wide passes.
     void Ricalcola() override;
+    // File information: base, second currency and differences, accounts,
+    // transactions, VAT codes, exchange rates, budget, other tables.
+    void AggiungiInfoFile(ListaInfo &info) override;
+    // The exchange-rates table's section, when present.
+    void AggiungiInfoCambi(ListaInfo &info);
     // soloPendenti: only the passes whose flags are set, with the progress
     // signals blocked; nothing while updates are suspended.
     void RicalcoloDifferito(bool soloPendenti);

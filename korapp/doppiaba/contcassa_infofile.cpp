@@ -1,0 +1,26 @@
+// File information of an income and expense or cash-book document.
+#include "base/document/listainfo.h"
+#include "korapp/contbase/contatext.h"
+#include "korapp/doppiaba/contcassa.h"
+#include "system/contcampo.h"
+
+void ContCassa::AggiungiInfoFile(ListaInfo &info)
+{
+    AggiungiInfoBase(info);
+
+    const DatiBaseConta &d = datiBaseConta;
+    info.AggiungiTesto(ContaText(ContaText::STAT_BASE_DIFFMOVIMENTI),
+                       ImportoToString(d.differenzaContiCategorie));
+
+    AggiungiInfoConti(info, tabConti);
+    AggiungiInfoConti(info, tabCategorie);
+    ContCampo campi;
+    const int colonne[] = {1010, 1012, 1351, 1352, 1350, 1111};
+    for (int i = 0; i < 6; ++i)
+        campi.SetInt(i + 1, colonne[i]);
+    AggiungiInfoMovimenti(info, campi);
+    if (d.conIva)
+        AggiungiInfoCodiciIva(info);
+    AggiungiInfoBudget(info);
+    AggiungiInfoAltreTabelle(info);
+}

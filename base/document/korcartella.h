@@ -74,6 +74,10 @@ public:
     KorDataUnit *TrovaDataUnitId(int id) const;
     // The unit with that id when it is a table, else null.
     KDTabDati *GetDataUnit(int id) const;
+    // Texts of the tables present in both documents, taken from the other
+    // one: XML names of tables, columns and views always; table names,
+    // column names and headers and view names when both use one language.
+    void AggiornaTestiDa(const KorCartella *altro);
     // First unit whose XML name (or name) compares equal.
     KorDataUnit *TrovaDataUnit(const QString &nomeXml, bool senzaMaiuscole) const;
     KorDataUnit *TrovaDataUnitNome(const QString &nome, bool senzaMaiuscole) const;

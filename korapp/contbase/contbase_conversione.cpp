@@ -273,8 +273,8 @@ bool ContBase::ConvertiVersione590()
         datiBaseConta.conCentriDiCosto = tabMovimenti && tabMovimenti->NcdExist(1020);
     }
 
-    // The texts of the tables and columns are not refreshed from the reference
-    // (no document operation for it yet).
+    if (riferimento.IsCreato() && massimo < V(5, 0, 5))
+        cartella->AggiornaTestiDa(riferimento.Get());
 
     if (tabTotali && tabTotali->NcdExist(1350)) {
         RimuoviCampiTutte(tabTotali, {1350});

@@ -199,6 +199,60 @@ INSTANTIATE_TEST_SUITE_P(
         CasoVersioni{"601 601 no rename", "6.0.1", "6.0.1", false, true, true, false}),
     korvel::NomiCasi(&CasoVersioni::nome));
 
+// A file that lacks the VAT code column of the accounts gets the reference
+// document; saved last before 5.0.5, it also takes the reference's texts.
+struct CasoTesti
+{
+    const char *nome;
+    const char *massimo;
+    bool aggiornati;
+};
+
+class ConversioneTesti : public ::testing::TestWithParam<CasoTesti>
+{};
+
+TEST_P(ConversioneTesti, TextsRefreshedFromTheReferenceOfOldFiles)
+{
+    const CasoTesti &c = GetParam();
+    AmbienteFile ambiente;
+    KorCartella *doc = ambiente.Nuovo(contbasetest::T(100, 110));
+    ASSERT_TRUE(doc);
+    KDTabDati *conti = doc->GetDataUnit(ContBase::ID_TAB_CONTI);
+    const QString xmlOriginale = conti->GetColonnaByNcd(1012).GetNomeCampoXML();
+    const QString nomeOriginale = conti->GetNome();
+    ASSERT_FALSE(xmlOriginale.isEmpty());
+    TipoColonna descrizione = conti->GetColonnaByNcd(1012);
+    descrizione.SetNomeCampoXML(QStringLiteral("OldDescription"));
+    ListaViste viste = conti->GetListaViste();
+    viste.SetColonna(descrizione, true);
+    conti->SetListaViste(viste);
+    conti->SetNome(QStringLiteral("Old accounts"));
+    if (conti->NcdExist(1017))
+        conti->RimuoviCampo(1017);
+    ASSERT_TRUE(ambiente.Salva(doc, QStringLiteral("t.ac2")));
+    ambiente.mgr.RilasciaCartella(doc);
+    ASSERT_TRUE(ImpostaVersioni(
+        ambiente.Percorso(QStringLiteral("t.ac2")), QStringLiteral("5.0.0"), QLatin1String(c.massimo)));
+
+    KorCartella *letto = ambiente.Apri(QStringLiteral("t.ac2"));
+    ASSERT_TRUE(letto);
+    KDTabDati *letti = letto->GetDataUnit(ContBase::ID_TAB_CONTI);
+    EXPECT_TRUE(letti->NcdExist(1017));
+    EXPECT_EQ(letti->GetColonnaByNcd(1012).GetNomeCampoXML(),
+              c.aggiornati ? xmlOriginale : QStringLiteral("OldDescription"));
+    EXPECT_EQ(letti->GetListaViste().GetVista(1).GetColonnaByNcd(1012).GetNomeCampoXML(),
+              c.aggiornati ? xmlOriginale : QStringLiteral("OldDescription"));
+    EXPECT_EQ(letti->GetNome(), c.aggiornati ? nomeOriginale : QStringLiteral("Old accounts"));
+    EXPECT_EQ(ambiente.mgr.GetNumeroCartelle(), 1);
+    ambiente.mgr.RilasciaCartella(letto);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         ConversioneTesti,
+                         ::testing::Values(CasoTesti{"saved_by_504", "5.0.4", true},
+                                           CasoTesti{"saved_by_505", "5.0.5", false}),
+                         korvel::NomiCasi(&CasoTesti::nome));
+
 // A column the step would insert and that exists stays as it is.
 TEST(Conversione, InsertingAnExistingColumnChangesNothing)
 {

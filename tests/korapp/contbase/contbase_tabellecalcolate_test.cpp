@@ -112,7 +112,9 @@ TEST_F(TabelleCalcolate, journal_rows_are_protected_and_point_back_to_their_sour
     EXPECT_EQ(giornale->GetTabellaOrigine(), ContBase::ID_TAB_MOVIMENTI);
     EXPECT_EQ(giornale->GetOrdine(), 97);
     EXPECT_EQ(giornale->GetNome(), "Journal");
-    EXPECT_EQ(giornale->GetIntestazione(), giornale->GetNome());
+    // The header is the name with the period.
+    EXPECT_TRUE(giornale->GetIntestazione().startsWith(QStringLiteral("Journal [")))
+        << giornale->GetIntestazione().toStdString();
 }
 
 TEST_F(TabelleCalcolate, a_second_journal_holds_only_the_second_period)

@@ -2107,6 +2107,25 @@ You have to correct the exchange rates manually.</source>
     </message>
 </context>
 <context>
+    <name>ContBase</name>
+    <message>
+        <source>Invoice %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single entry journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ContColumns</name>
     <message>
         <source>Group; Group; Group name</source>
@@ -2585,6 +2604,10 @@ You have to correct the exchange rates manually.</source>
     </message>
     <message>
         <source>Warning: Transactions without date will not be included in the balances of the Balance Sheet and the Profit &amp; Loss Statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check extension not run: the file is not in an Apps or Filters folder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6139,6 +6162,17 @@ Do you want to have them automatically added?</source>
     </message>
 </context>
 <context>
+    <name>JsScriptMsg</name>
+    <message>
+        <source>Script interrupted after %1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 line %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KorAction</name>
     <message>
         <source>Extract</source>
@@ -6187,6 +6221,13 @@ Do you want to have them automatically added?</source>
     </message>
 </context>
 <context>
+    <name>MyMfcView</name>
+    <message>
+        <source>File to be included not found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Report::ReportPdfOut</name>
     <message>
         <source>The export was canceled.</source>
@@ -6194,6 +6235,17 @@ Do you want to have them automatically added?</source>
     </message>
     <message>
         <source>The report is nested more than %1 levels deep and cannot be exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportBilancioText</name>
+    <message>
+        <source>Enhanced balance sheet with groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enhanced balance sheet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -24,28 +24,6 @@ constexpr int kIdMov = ContBase::ID_TAB_MOVIMENTI;
 constexpr int kIdCodici = ContBase::ID_TAB_CODICIIVA;
 constexpr int kIdRiassunto = ContBase::ID_TAB_RIASSUNTOIVA;
 
-// One line per row of the VAT report: Group, Gr, Description, VatTaxable,
-// VatRecoverable, VatDue, VatBalance, joined by "|"; a detail row shows its
-// Date in place of the description.
-QStringList Righe(const KDTabDati *tabella)
-{
-    QStringList righe;
-    const RigaList &lista = tabella->GetRighe();
-    for (int i = 0; i < lista.Count(); ++i) {
-        const TipoRiga &r = lista.At(i);
-        const bool totale = r.tipoRiga == 2;
-        righe.append(QStringList{r.CampoDatiGetString(1135),
-                                 r.CampoDatiGetString(1136),
-                                 r.CampoDatiGetString(totale ? 1012 : 1010),
-                                 r.CampoDatiGetString(1100),
-                                 r.CampoDatiGetString(1132),
-                                 r.CampoDatiGetString(1133),
-                                 r.CampoDatiGetString(1134)}
-                         .join(QLatin1Char('|')));
-    }
-    return righe;
-}
-
 // Every data field of every transaction row, for comparison.
 QStringList Celle(const KDTabDati *tabella)
 {
@@ -61,6 +39,7 @@ QStringList Celle(const KDTabDati *tabella)
 }
 
 using ivatest::DocIva;
+using ivatest::RigheRiassunto;
 
 using Lines = std::vector<const char *>;
 
@@ -571,7 +550,7 @@ TEST(RiassuntoIva, saved_and_reopened_report_is_identical)
     }
     RiassuntoIva riassunto(app, RiassuntoIva_Parametri());
     ASSERT_TRUE(riassunto.Calcola());
-    const QStringList calcolate = Righe(documento->GetDataUnit(kIdRiassunto));
+    const QStringList calcolate = RigheRiassunto(documento->GetDataUnit(kIdRiassunto));
     ASSERT_EQ(calcolate, Testi(kPredefinito));
     ASSERT_TRUE(amb.Salva(documento, QStringLiteral("iva.ac2")));
     amb.mgr.RilasciaCartella(documento, false);
@@ -580,12 +559,12 @@ TEST(RiassuntoIva, saved_and_reopened_report_is_identical)
     ASSERT_NE(riaperto, nullptr);
     const KDTabDati *tabella = riaperto->GetDataUnit(kIdRiassunto);
     ASSERT_NE(tabella, nullptr);
-    EXPECT_EQ(Righe(tabella), calcolate);
+    EXPECT_EQ(RigheRiassunto(tabella), calcolate);
     EXPECT_EQ(tabella->GetRighe().At(1).protezione, 1);
     // Recomputed on the reopened document: the same rows.
     RiassuntoIva ancora(journaltest::AmbienteFile::App(riaperto), RiassuntoIva_Parametri());
     ASSERT_TRUE(ancora.Calcola());
-    EXPECT_EQ(Righe(tabella), calcolate);
+    EXPECT_EQ(RigheRiassunto(tabella), calcolate);
     amb.mgr.RilasciaCartella(riaperto, false);
 }
 
@@ -634,7 +613,7 @@ TEST(RiassuntoIva, cash_book_income_and_expenses)
     parametri.includiPerc = false;
     RiassuntoIva riassunto(doc.app, parametri);
     ASSERT_TRUE(riassunto.Calcola());
-    EXPECT_EQ(Righe(doc.Tab(kIdRiassunto)),
+    EXPECT_EQ(RigheRiassunto(doc.Tab(kIdRiassunto)),
               Testi({"||||||",
                      "|_c_V8|20240105|-100.00||8.00|-8.00",
                      "_c_V8|_due_|Total code: V8 Sales 8%|-100.00||8.00|-8.00",

@@ -73,7 +73,7 @@ struct DocumentoBench
         if (percorso.isEmpty())
             return;
         cartella =
-            strumenti.mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
+            korvelbench::ApriFileDoppiaBench(strumenti.mgr, percorso);
         if (!cartella)
             return;
         auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());

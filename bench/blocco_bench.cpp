@@ -21,22 +21,16 @@ namespace {
 
 using Orologio = std::chrono::steady_clock;
 
-double Secondi(Orologio::duration durata)
-{
-    return std::chrono::duration<double>(durata).count();
-}
+using korvelbench::Secondi;
 
 void BM_BloccoRegistrazioni(benchmark::State &state)
 {
     const int transazioni = static_cast<int>(state.range(0));
     korvelbench::StrumentiBench strumenti;
     KorCartMgr &mgr = strumenti.mgr;
-    const QString percorso = korvelbench::CreaFileDoppiaBench(
-        transazioni, QDir::temp().filePath(QStringLiteral("korvel-bench")));
-    if (percorso.isEmpty()) {
-        state.SkipWithError("the journal generator failed");
+    const QString percorso = korvelbench::FileDoppiaBench(state, transazioni);
+    if (percorso.isEmpty())
         return;
-    }
     double blocco = 0;
     double verifica = 0;
     double controllo = 0;
@@ -46,7 +40,7 @@ void BM_BloccoRegistrazioni(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         KorCartella *cartella =
-            mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
+            korvelbench::ApriFileDoppiaBench(mgr, percorso);
         auto *app = cartella ? qobject_cast<ContDoppia *>(cartella->GetApplicazione()) : nullptr;
         if (app == nullptr) {
             qWarning("%s", qPrintable(strumenti.msgMgr.GetTestoMessaggi()));

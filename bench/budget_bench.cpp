@@ -47,12 +47,9 @@ void BM_BudgetFormule(benchmark::State &state)
 {
     const int transazioni = static_cast<int>(state.range(0));
     korvelbench::StrumentiBench strumenti;
-    const QString percorso = korvelbench::CreaFileDoppiaBench(
-        transazioni, QDir::temp().filePath(QStringLiteral("korvel-bench")));
-    if (percorso.isEmpty()) {
-        state.SkipWithError("the journal generator failed");
+    const QString percorso = korvelbench::FileDoppiaBench(state, transazioni);
+    if (percorso.isEmpty())
         return;
-    }
     double secondi = 0;
     int righe = 0;
     int conImporto = 0;
@@ -60,7 +57,7 @@ void BM_BudgetFormule(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         KorCartella *cartella =
-            strumenti.mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
+            korvelbench::ApriFileDoppiaBench(strumenti.mgr, percorso);
         if (cartella == nullptr) {
             state.SkipWithError("the document does not open");
             break;

@@ -51,7 +51,7 @@ KorCartella *Apri(benchmark::State &state, korvelbench::StrumentiBench &strument
         return nullptr;
     }
     KorCartella *cartella =
-        strumenti.mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
+        korvelbench::ApriFileDoppiaBench(strumenti.mgr, percorso);
     if (cartella == nullptr) {
         state.SkipWithError("the document does not open");
         return nullptr;

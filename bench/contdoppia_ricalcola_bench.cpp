@@ -24,22 +24,16 @@ namespace {
 
 using Orologio = std::chrono::steady_clock;
 
-double Secondi(Orologio::duration durata)
-{
-    return std::chrono::duration<double>(durata).count();
-}
+using korvelbench::Secondi;
 
 void BM_RicalcolaDoppia(benchmark::State &state)
 {
     const int transazioni = static_cast<int>(state.range(0));
     korvelbench::StrumentiBench strumenti;
     KorCartMgr &mgr = strumenti.mgr;
-    const QString percorso = korvelbench::CreaFileDoppiaBench(
-        transazioni, QDir::temp().filePath(QStringLiteral("korvel-bench")));
-    if (percorso.isEmpty()) {
-        state.SkipWithError("the journal generator failed");
+    const QString percorso = korvelbench::FileDoppiaBench(state, transazioni);
+    if (percorso.isEmpty())
         return;
-    }
     double apertura = 0;
     double ricalcolo = 0;
     double lettura = 0;
@@ -47,7 +41,7 @@ void BM_RicalcolaDoppia(benchmark::State &state)
     ResetPeakRss();
     for (auto _ : state) {
         const auto t0 = Orologio::now();
-        KorCartella *cartella = mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
+        KorCartella *cartella = korvelbench::ApriFileDoppiaBench(mgr, percorso);
         const auto t1 = Orologio::now();
         if (cartella == nullptr) {
             qWarning("%s", qPrintable(strumenti.msgMgr.GetTestoMessaggi()));

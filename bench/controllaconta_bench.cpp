@@ -25,10 +25,7 @@ namespace {
 
 using Orologio = std::chrono::steady_clock;
 
-double Secondi(Orologio::duration durata)
-{
-    return std::chrono::duration<double>(durata).count();
-}
+using korvelbench::Secondi;
 
 Parametri_ControllaConta TutteLeVerifiche()
 {
@@ -51,12 +48,9 @@ void BM_ControllaConta(benchmark::State &state)
     const int verificheSaldo = static_cast<int>(state.range(1));
     korvelbench::StrumentiBench strumenti;
     KorCartMgr &mgr = strumenti.mgr;
-    const QString percorso = korvelbench::CreaFileDoppiaBench(
-        transazioni, QDir::temp().filePath(QStringLiteral("korvel-bench")));
-    if (percorso.isEmpty()) {
-        state.SkipWithError("the journal generator failed");
+    const QString percorso = korvelbench::FileDoppiaBench(state, transazioni);
+    if (percorso.isEmpty())
         return;
-    }
     double ricalcolo = 0;
     double controllo = 0;
     int righe = 0;
@@ -64,7 +58,7 @@ void BM_ControllaConta(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         KorCartella *cartella =
-            mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
+            korvelbench::ApriFileDoppiaBench(mgr, percorso);
         if (cartella == nullptr) {
             state.SkipWithError("the document does not open");
             break;

@@ -21,6 +21,8 @@
 
 #include <memory>
 
+#include <benchmark/benchmark.h>
+
 namespace korvelbench {
 
 namespace {
@@ -213,6 +215,20 @@ QString CreaFileDoppiaBench(int transazioni, const QString &cartella)
         return QString();
     QFile::remove(csv);
     return percorso;
+}
+
+QString FileDoppiaBench(benchmark::State &state, int transazioni)
+{
+    const QString percorso = CreaFileDoppiaBench(
+        transazioni, QDir::temp().filePath(QStringLiteral("korvel-bench")));
+    if (percorso.isEmpty())
+        state.SkipWithError("the journal generator failed");
+    return percorso;
+}
+
+KorCartella *ApriFileDoppiaBench(KorCartMgr &mgr, const QString &percorso)
+{
+    return mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
 }
 
 } // namespace korvelbench

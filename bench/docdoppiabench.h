@@ -6,6 +6,14 @@
 
 #include <QString>
 
+#include <chrono>
+
+class KorCartella;
+
+namespace benchmark {
+class State;
+}
+
 namespace korvelbench {
 
 // The program's message list, silent dialogs and document manager while it
@@ -34,5 +42,18 @@ QString PercorsoGenJournal();
 // or credit side by its sign. Returns the file's path, empty on failure.
 // An existing file of the same size is reused.
 QString CreaFileDoppiaBench(int transazioni, const QString &cartella);
+
+// The file of that many transactions in the benchmarks' temporary folder;
+// empty, with the benchmark skipped, when the generator fails.
+QString FileDoppiaBench(benchmark::State &state, int transazioni);
+
+// The saved benchmark document read through the manager (one use); null
+// when it does not open.
+KorCartella *ApriFileDoppiaBench(KorCartMgr &mgr, const QString &percorso);
+
+inline double Secondi(std::chrono::steady_clock::duration durata)
+{
+    return std::chrono::duration<double>(durata).count();
+}
 
 } // namespace korvelbench

@@ -26,21 +26,15 @@ namespace {
 
 using Orologio = std::chrono::steady_clock;
 
-double Secondi(Orologio::duration durata)
-{
-    return std::chrono::duration<double>(durata).count();
-}
+using korvelbench::Secondi;
 
 void BM_ListaFatture(benchmark::State &state)
 {
     const int transazioni = static_cast<int>(state.range(0));
     korvelbench::StrumentiBench strumenti;
-    const QString percorso = korvelbench::CreaFileDoppiaBench(
-        transazioni, QDir::temp().filePath(QStringLiteral("korvel-bench")));
-    if (percorso.isEmpty()) {
-        state.SkipWithError("the journal generator failed");
+    const QString percorso = korvelbench::FileDoppiaBench(state, transazioni);
+    if (percorso.isEmpty())
         return;
-    }
     double prima = 0;
     double conJournal = 0;
     double ricerche = 0;
@@ -48,7 +42,7 @@ void BM_ListaFatture(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         KorCartella *cartella =
-            strumenti.mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
+            korvelbench::ApriFileDoppiaBench(strumenti.mgr, percorso);
         if (cartella == nullptr) {
             state.SkipWithError("the document does not open");
             break;

@@ -29,10 +29,7 @@ namespace {
 
 using Orologio = std::chrono::steady_clock;
 
-double Secondi(Orologio::duration durata)
-{
-    return std::chrono::duration<double>(durata).count();
-}
+using korvelbench::Secondi;
 
 // The VAT tables and codes; answers the number of transaction rows coded.
 int PreparaIva(ContDoppia *app)
@@ -101,12 +98,9 @@ void BM_RiassuntoIva(benchmark::State &state)
     const bool unAnno = state.range(1) != 0;
     korvelbench::StrumentiBench strumenti;
     KorCartMgr &mgr = strumenti.mgr;
-    const QString percorso = korvelbench::CreaFileDoppiaBench(
-        transazioni, QDir::temp().filePath(QStringLiteral("korvel-bench")));
-    if (percorso.isEmpty()) {
-        state.SkipWithError("the journal generator failed");
+    const QString percorso = korvelbench::FileDoppiaBench(state, transazioni);
+    if (percorso.isEmpty())
         return;
-    }
     double calcolo = 0;
     double memoria = 0;
     int righeIva = 0;
@@ -116,7 +110,7 @@ void BM_RiassuntoIva(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         KorCartella *cartella =
-            mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
+            korvelbench::ApriFileDoppiaBench(mgr, percorso);
         if (cartella == nullptr) {
             state.SkipWithError("the document does not open");
             break;

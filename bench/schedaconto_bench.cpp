@@ -33,10 +33,7 @@ namespace {
 using Orologio = std::chrono::steady_clock;
 using J = JournalTransactions;
 
-double Secondi(Orologio::duration durata)
-{
-    return std::chrono::duration<double>(durata).count();
-}
+using korvelbench::Secondi;
 
 // The account with the most journal rows.
 QString ContoPiuMovimentato(const J &journal)
@@ -62,12 +59,9 @@ void BM_SchedeConti(benchmark::State &state)
     const int transazioni = static_cast<int>(state.range(0));
     korvelbench::StrumentiBench strumenti;
     KorCartMgr &mgr = strumenti.mgr;
-    const QString percorso = korvelbench::CreaFileDoppiaBench(
-        transazioni, QDir::temp().filePath(QStringLiteral("korvel-bench")));
-    if (percorso.isEmpty()) {
-        state.SkipWithError("the journal generator failed");
+    const QString percorso = korvelbench::FileDoppiaBench(state, transazioni);
+    if (percorso.isEmpty())
         return;
-    }
     double calcolo = 0;
     double calcoloTutte = 0;
     double singola = 0;
@@ -79,7 +73,7 @@ void BM_SchedeConti(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         KorCartella *cartella =
-            mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
+            korvelbench::ApriFileDoppiaBench(mgr, percorso);
         if (cartella == nullptr) {
             state.SkipWithError("the document does not open");
             break;

@@ -307,8 +307,23 @@ public:
     bool EsportaFile(const CmdExecute_param &parametri) override;
 
     // Row recalculation of a transaction-like user table: without a named
-    // column, the protected built-in fields 1000 to 1999 leave the row.
-    bool AzzeraCampiProtettiRiga(const PosizioneCella &posizione);
+    // column, the calculated built-in fields 1000 to 1999 leave the row.
+    bool AzzeraColonneCalcolate(const PosizioneCella &posizione);
+
+    // Cell hooks of the accounting tables (contbase_campomodificato.cpp).
+    // Code columns are trimmed and lose full-width punctuation and the
+    // prefixes and brackets that do not belong in them.
+    void CampoModificato(const PosizioneCella &posizione, QString &testo) override;
+    // Quantity, ReferenceUnit and UnitPrice of transactions and every cell of
+    // the items table.
+    bool IsCellaProtetta(const PosizioneCella &posizione, TextDef &motivo) override;
+    // ASCII digits and ASCII punctuation for the full-width forms.
+    static void NormalizzaCaratteriCodice(QString &testo);
+    // Row hooks of the Items and VAT codes tables, before (dopo false) and
+    // after a change. QuantityBegin leaves QuantityCurrent before its change
+    // and joins it after. Always true.
+    bool AggiornaRigaItems(bool dopo, const PosizioneCella &posizione);
+    bool AggiornaRigaCodIva(bool dopo, const PosizioneCella &posizione);
     // Drops the cached journals; the next request builds anew.
     void SvuotaCacheJournal();
 
@@ -335,12 +350,6 @@ public:
     static constexpr int OP_RICALCOLO_COMPLETO = 8;
     // Steps of the passes that follow the rows: budget, groups, row markers.
     static constexpr int PASSI_RICALCOLO_FINALE = 3;
-    // Row recalculation of the Items and VAT codes tables: ricalcola false
-    // only checks; true also reports the row's messages and sets its marker.
-    // A VAT code changed outside the full recalculation flags the whole
-    // accounting for a recheck. Always true.
-    bool RicalcolaRigaItems(bool ricalcola, const PosizioneCella &posizione);
-    bool RicalcolaRigaCodIva(bool ricalcola, const PosizioneCella &posizione);
     // Suggestions of the cell editor that the applications leave to the base:
     // the groups of the table for Gr, else the column's own values.
     void AggiornaRigaModificata(const FormatoTesto &richiesta,

@@ -65,7 +65,7 @@ int ContBase::GetLimiteSuggerimenti()
     return 0;
 }
 
-bool ContBase::AzzeraCampiProtettiRiga(const PosizioneCella &posizione)
+bool ContBase::AzzeraColonneCalcolate(const PosizioneCella &posizione)
 {
     if (posizione.campo >= 0 || GetCartella() == nullptr)
         return true;
@@ -90,38 +90,6 @@ bool ContBase::AzzeraCampiProtettiRiga(const PosizioneCella &posizione)
         tabella->SetModificato(true);
         tabella->NotifyViewRowsDataChanged(posizione.riga);
     }
-    return true;
-}
-
-bool ContBase::RicalcolaRigaItems(bool ricalcola, const PosizioneCella &posizione)
-{
-    if (tabItems == nullptr || !tabItems->GetRighe().IsIndiceValido(posizione.riga))
-        return true;
-    datiBaseConta.gruppiDaRicalcolare = true;
-    if (!ricalcola)
-        return true;
-    TipoRigaItems record;
-    CompilaRigaItems(posizione.riga, tabItems->GetRighe().At(posizione.riga), &record);
-    MessaggiRigaItems(record);
-    if (tabItems->GetMarcatoreRiga(posizione.riga) != record.stato)
-        tabItems->SetMarcatoreRiga(posizione.riga, record.stato);
-    return true;
-}
-
-bool ContBase::RicalcolaRigaCodIva(bool ricalcola, const PosizioneCella &posizione)
-{
-    if (tabCodiciIva == nullptr || !tabCodiciIva->GetRighe().IsIndiceValido(posizione.riga))
-        return true;
-    // The full recalculation visits every code; only an edit changes one.
-    if (posizione.operazione != OP_RICALCOLO_COMPLETO)
-        datiBaseConta.codiciIvaModificati = true;
-    if (!ricalcola)
-        return true;
-    TipoRigaCodIva record;
-    CompilaRigaCodIva(posizione.riga, tabCodiciIva->GetRighe().At(posizione.riga), &record);
-    MessaggiRigaCodIva(record);
-    if (tabCodiciIva->GetMarcatoreRiga(posizione.riga) != record.stato)
-        tabCodiciIva->SetMarcatoreRiga(posizione.riga, record.stato);
     return true;
 }
 

@@ -88,13 +88,13 @@ bool ContCassa::RicalcolaRiga(const PosizioneCella &posizione)
         RicalcolaRigaBudget(posizione, true);
         break;
     case ID_TAB_ITEMS:
-        RicalcolaRigaItems(true, posizione);
+        AggiornaRigaItems(true, posizione);
         break;
     case ID_TAB_CODICIIVA:
-        RicalcolaRigaCodIva(true, posizione);
+        AggiornaRigaCodIva(true, posizione);
         break;
     case kTabMovimentiMemorizzati:
-        AzzeraCampiProtettiRiga(posizione);
+        AzzeraColonneCalcolate(posizione);
         break;
     default:
         break;
@@ -121,10 +121,10 @@ bool ContCassa::ControllaModificaRiga(const PosizioneCella &posizione)
         RicalcolaRigaBudget(posizione, false);
         break;
     case ID_TAB_ITEMS:
-        RicalcolaRigaItems(false, posizione);
+        AggiornaRigaItems(false, posizione);
         break;
     case ID_TAB_CODICIIVA:
-        RicalcolaRigaCodIva(false, posizione);
+        AggiornaRigaCodIva(false, posizione);
         break;
     default:
         break;

@@ -731,5 +731,5 @@ bool ContDoppia::RicalcolaMovimentoBudget(bool aggiungi, const PosizioneCella &p
 
 bool ContDoppia::RicalcolaMovimentoJournal(bool, const PosizioneCella &posizione)
 {
-    return AzzeraCampiProtettiRiga(posizione);
+    return AzzeraColonneCalcolate(posizione);
 }

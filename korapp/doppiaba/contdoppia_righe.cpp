@@ -72,13 +72,13 @@ bool ContDoppia::RicalcolaRiga(const PosizioneCella &posizione)
         RicalcolaMovimentoBudget(true, posizione);
         break;
     case ID_TAB_ITEMS:
-        RicalcolaRigaItems(true, posizione);
+        AggiornaRigaItems(true, posizione);
         break;
     case ID_TAB_CODICIIVA:
-        RicalcolaRigaCodIva(true, posizione);
+        AggiornaRigaCodIva(true, posizione);
         break;
     case 1001:
-        AzzeraCampiProtettiRiga(posizione);
+        AzzeraColonneCalcolate(posizione);
         break;
     default: // the account card holds copies
         break;
@@ -106,10 +106,10 @@ bool ContDoppia::ControllaModificaRiga(const PosizioneCella &posizione)
         RicalcolaMovimentoBudget(false, posizione);
         break;
     case ID_TAB_ITEMS:
-        RicalcolaRigaItems(false, posizione);
+        AggiornaRigaItems(false, posizione);
         break;
     case ID_TAB_CODICIIVA:
-        RicalcolaRigaCodIva(false, posizione);
+        AggiornaRigaCodIva(false, posizione);
         break;
     default:
         break;

@@ -184,8 +184,8 @@ bool ContBase::AggiornaRigaItems(bool dopo, const PosizioneCella &posizione)
         tabItems->SetMarcatoreRiga(posizione.riga, record.stato);
 
     if (dopo) {
-        if (record.stato == 2)
-            MessaggiRigaItems(record);
+        // Replaces the row's messages, so a mended row loses its old errors.
+        MessaggiRigaItems(record);
         if (campo == kId && !riga.CampoDatiGetRef(kId).isEmpty()
             && riga.GetCampiDati().Count() == 1) {
             // A new item takes Gr and currency from the nearest item above.
@@ -244,8 +244,7 @@ bool ContBase::AggiornaRigaCodIva(bool dopo, const PosizioneCella &posizione)
     CompilaRigaCodIva(posizione.riga, riga, &record);
     if (tabCodiciIva->GetMarcatoreRiga(posizione.riga) != record.stato)
         tabCodiciIva->SetMarcatoreRiga(posizione.riga, record.stato);
-    if (record.stato == 2)
-        MessaggiRigaCodIva(record);
+    MessaggiRigaCodIva(record);
     // The full recalculation visits every code; only an edit changes one.
     if (posizione.operazione == OP_RICALCOLO_COMPLETO)
         return true;

@@ -264,6 +264,19 @@ TEST(AggiornaRigaItems, quantity_begin_moves_quantity_current_in_both_applicatio
     }
 }
 
+TEST(AggiornaRigaItems, marker_and_messages_follow_the_row)
+{
+    Documento doc(DOPPIA);
+    const int riga = doc.Aggiungi(ITEMS, Riga({{1011, "A"}}));
+    doc.Scrivi(ITEMS, riga, 1016, QStringLiteral("ZZ"));
+    EXPECT_EQ(doc.Tab(ITEMS)->GetMarcatoreRiga(riga), 2);
+    EXPECT_FALSE(doc.strumenti.Messaggi().isEmpty());
+    doc.Scrivi(ITEMS, riga, 1016, QString());
+    EXPECT_EQ(doc.Tab(ITEMS)->GetMarcatoreRiga(riga), 0);
+    EXPECT_TRUE(doc.strumenti.Messaggi().isEmpty())
+        << doc.strumenti.Messaggi().join('\n').toStdString();
+}
+
 TEST(AggiornaRigaCodIva, only_vat_parameters_of_a_code_flag_the_recheck)
 {
     Documento doc(DOPPIA);

@@ -18,6 +18,7 @@
 #include "korapp/contbase/tipocalciva.h"
 #include "system/apptext.h"
 #include "system/cdate.h"
+#include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 
 #include <memory>
@@ -216,8 +217,14 @@ bool ContBase::InvertiSegnoImporto(const StruEseguiMacro &macro)
         return false;
     const QString importo = macro.testo.isEmpty() ? riga.CampoDatiGetString(macro.campo)
                                                   : CStringNumero::ConvLocalToSNum(macro.testo);
+    const QString invertito = CStringNumero::ImportoInvertiSegno(importo);
     TipoRiga nuova(riga);
-    Imposta(nuova, macro.campo, CStringNumero::ImportoInvertiSegno(importo));
+    const TipoColonna colonna = tabella->GetListaViste().GetColonnaByNcd(macro.campo);
+    if (colonna.IsValid() && colonna.GetDefCampo().IsNumerico() && !invertito.isEmpty())
+        nuova.CampoDatiSetDecimal(
+            macro.campo, CDecimal(invertito), colonna.GetDefCampo().arrotondamento, 0);
+    else
+        Imposta(nuova, macro.campo, invertito);
     return GetCartella()->ModificaRiga(tabella, macro.riga, nuova);
 }
 

@@ -289,6 +289,14 @@ TEST(ContBaseComandoApertura, opening_sign_inverted)
     EXPECT_FALSE(etichetta.testoComando.isEmpty());
     EXPECT_TRUE(Esegui(doc, CONTI, r, C_APERTURA, ""));
     EXPECT_EQ(doc.Campo(CONTI, r, C_APERTURA), U("-50.00"));
+    // A typed amount is read in the local form and rounded as the column.
+    EXPECT_TRUE(Esegui(doc, CONTI, r, C_APERTURA, "-12.5"));
+    EXPECT_EQ(doc.Campo(CONTI, r, C_APERTURA), U("12.50"));
+    // An empty cell still has the command, without caption.
+    const int vuota = doc.Aggiungi(CONTI, Riga({{C_ID, "1200"}}));
+    StruEseguiMacro senza(CONTI, vuota, C_APERTURA, QString());
+    EXPECT_TRUE(doc.app->EseguiMacroEnabled(senza));
+    EXPECT_TRUE(senza.testoComando.isEmpty());
 }
 
 TEST(ContBaseComandoRicorrente, paste_of_r1)

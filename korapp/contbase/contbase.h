@@ -625,6 +625,22 @@ private:
 
 private:
     bool IsLinguaTedesca() const;
+
+public:
+    // Cell commands (F6) of the accounting tables (contbase_macro.cpp). Each
+    // change is one undo step; a command that fails changes nothing.
+    bool EseguiMacroEnabled(StruEseguiMacro &macro) override;
+    bool EseguiMacro(StruEseguiMacro &macro) override;
+    bool InvertiSegnoImporto(const StruEseguiMacro &macro);
+    bool MacroData(const PosizioneCella &posizione, const QString &testo);
+    bool MacroDataDocumento(const PosizioneCella &posizione);
+    bool IncollaMovimentoRicorrente(const PosizioneCella &posizione, const QString &testo);
+    bool MacroNumeroProgressivo(const PosizioneCella &posizione, const QString &testo);
+    bool ImportaRigaSimile(const PosizioneCella &posizione, const QString &testo);
+    bool MacroCodiceIva(const PosizioneCella &posizione, const QString &testo);
+
+private:
+    KDTabDati *TabellaComando(int idTabella) const;
 };
 
 // Balances of the source and of its converted copy (with debit and credit
@@ -633,3 +649,7 @@ bool ConfrontaConversione(ContBase *sorgente, ContBase *convertito, bool conDare
 
 // The row whose Account (1011) holds the id; false and -1 without a table.
 bool TrovaRigaChiave(KDTabDati *table, const QString &id, int &row);
+
+// From the last row up, skipping rigaEsclusa (-1: none): the row whose
+// Description begins with testo (any case) and is the smallest; false when none.
+bool TrovaRigaSimile(const RigaList &righe, int rigaEsclusa, const QString &testo, int &trovata);

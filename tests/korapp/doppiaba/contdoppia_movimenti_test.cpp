@@ -946,7 +946,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEtichetta{"currency", 120, MOV, M_DIVISA, DoppiaText::TXT_F6_CAMBIOAUT},
         CasoEtichetta{"amount_in_currency", 120, MOV, M_IMPDIV, DoppiaText::TXT_F6_CAMBIOAUT},
         CasoEtichetta{"rate", 120, MOV, M_CAMBIO, DoppiaText::TXT_F6_CALCIMP},
-        CasoEtichetta{"description", 120, MOV, 1012, -1},
+        CasoEtichetta{"formula", 120, MOV, M_FORMULA, -1},
         CasoEtichetta{"accounts_table", 120, CONTI, M_DARE, -1}),
     korvel::NomiCasi(&CasoEtichetta::nome));
 

@@ -30,7 +30,7 @@ QStringList Righe(const InfoMessages &info)
 QStringList Info(ContCassa *app, int tabella, int riga, int campo = 0)
 {
     InfoMessages info;
-    app->RecuperaInfo(info, PosizioneCella(tabella, riga, 0, campo, 0));
+    app->RecuperaInfo(info, PosizioneCella(tabella, 1, riga, campo, 0));
     return Righe(info);
 }
 

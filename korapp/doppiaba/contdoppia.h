@@ -246,6 +246,7 @@ public:
     using ContBase::InfoMovimento;
     // The lines of the current row, by table; the pane only reads.
     void RecuperaInfo(InfoMessages &info, const PosizioneCella &posizione) override;
+    virtual void InfoCambio(InfoMessages &info, const PosizioneCella &posizione);
     virtual void InfoConto(InfoMessages &info, const PosizioneCella &posizione);
     virtual void InfoStatoConto(InfoMessages &info, const TipoContiDoppia &conto);
     virtual void InfoMovimento(InfoMessages &info, const PosizioneCella &posizione);

@@ -4,6 +4,9 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/posizionecella.h"
 #include "base/table/tiporiga.h"
+#include "korapp/cambi/cambimsg.h"
+#include "korapp/cambi/storicocambi.h"
+#include "korapp/cambi/tipocambiconta.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/doppiaba/contdoppia.h"
@@ -55,6 +58,9 @@ void ContDoppia::RecuperaInfo(InfoMessages &info, const PosizioneCella &posizion
     case ID_TAB_CONTI:
         InfoConto(info, posizione);
         break;
+    case ID_TAB_CAMBI:
+        InfoCambio(info, posizione);
+        break;
     case ID_TAB_ITEMS:
         InfoRigaItems(info, posizione);
         break;
@@ -86,15 +92,44 @@ void ContDoppia::InfoConto(InfoMessages &info, const PosizioneCella &posizione)
     const int colonnaApertura = datiBaseConta.conMultiDivisa ? kAperturaDivisa : kApertura;
     if (!conto.conto.isEmpty() && posizione.campo == colonnaApertura)
         info.AggiungiLink(ContaText(ContaText::TXT_CONTISPIEGAAPERTURA));
-    if (conto.gr.isEmpty() || conto.rigaGr < 0)
+    if (!conto.gr.isEmpty() && conto.rigaGr >= 0) {
+        const QString proprio = (conto.conto.isEmpty() ? conto.gruppo : conto.conto)
+                                + QLatin1Char(' ') + riga.CampoDatiGetString(kDescrizione).left(30);
+        const QString padre =
+            conto.gr + QLatin1Char(' ') + Cella(tabConti, conto.rigaGr, kDescrizione).left(30);
+        const int id = conto.conto.isEmpty() ? ContaText::TXT_CONTISPIEGAGRUPPO
+                                             : ContaText::TXT_CONTISPIEGACONTO;
+        info.AggiungiBottone(ContaText(id).GetText().arg(proprio, padre));
+    }
+    if (datiBaseConta.conMultiDivisa && !conto.conto.isEmpty() && !conto.divisa.isEmpty()) {
+        TipoRiga cambio;
+        const QString testo = CambioTrovaRiga(conto.divisa, cambio)
+                                  ? cambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_DES)
+                                  : QString();
+        info.AggiungiBottoneComando(conto.divisa, testo);
+    }
+}
+
+void ContDoppia::InfoCambio(InfoMessages &info, const PosizioneCella &posizione)
+{
+    KDTabDati *tabCambi = GetCartella() ? GetCartella()->GetDataUnit(ID_TAB_CAMBI) : nullptr;
+    if (!datiBaseConta.conMultiDivisa || tabCambi == nullptr
+        || !tabCambi->GetRighe().IsIndiceValido(posizione.riga))
         return;
-    const QString proprio = (conto.conto.isEmpty() ? conto.gruppo : conto.conto) + QLatin1Char(' ')
-                            + riga.CampoDatiGetString(kDescrizione).left(30);
-    const QString padre =
-        conto.gr + QLatin1Char(' ') + Cella(tabConti, conto.rigaGr, kDescrizione).left(30);
-    const int id =
-        conto.conto.isEmpty() ? ContaText::TXT_CONTISPIEGAGRUPPO : ContaText::TXT_CONTISPIEGACONTO;
-    info.AggiungiBottone(ContaText(id).GetText().arg(proprio, padre));
+    TipoRiga riga;
+    tabCambi->GetRiga(posizione.riga, riga);
+    if (datiBaseConta.codiciIvaModificati)
+        info.AggiungiLink2(ContaMsg(ContaMsg::DEVERICALCOLARETUTTO).Arg(shortcutText(1)));
+    if (!riga.CampoDatiGetString(StoricoCambi::CD_CAMBI_DATA).isEmpty())
+        info.AggiungiLink(CambiMsg(CambiMsg::CAMBIOCONDATA));
+    TipoCambiConta verifica;
+    StoricoCambi::Cambio_VerificaRiga(tabCambi, posizione.riga, riga, verifica);
+    if (verifica.senzaCambioApertura)
+        info.AggiungiLink2(CambiMsg(CambiMsg::errCambioAperturaNonTrovato));
+    if (verifica.cambioDoppio)
+        info.AggiungiLink1(CambiMsg(CambiMsg::wrnCambioDoppio));
+    if (verifica.moltiplicatoreDiverso)
+        info.AggiungiLink2(CambiMsg(CambiMsg::errCambioStoricoConMoltDiverso));
 }
 
 void ContDoppia::InfoStatoConto(InfoMessages &info, const TipoContiDoppia &conto)

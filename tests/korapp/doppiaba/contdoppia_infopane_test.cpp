@@ -1,9 +1,11 @@
+#include "base/document/korcartella.h"
 #include "base/services/infomessages.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/posizionecella.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
+#include "tests/korapp/doppiaba/docduedivise.h"
 #include "tests/support/casename.h"
 
 #include <QStringList>
@@ -133,6 +135,34 @@ TEST(ContDoppiaInfoPaneConto, group_line_reads_the_accounts_table)
     doc.app->RecuperaInfo(vuoto, PosizioneCella(CONTI, 1, conto + 9, 1011, 0));
     doc.app->RecuperaInfo(vuoto, PosizioneCella(101, 1, 0, 1011, 0));
     EXPECT_TRUE(vuoto.GetRighe().empty());
+}
+
+TEST(ContDoppiaInfoPaneCambi, exchange_rate_rows_and_account_currency)
+{
+    std::unique_ptr<KorCartella> cartella = contdoppiatest::CreaDocDueDivise();
+    auto *app = static_cast<ContDoppia *>(cartella->GetApplicazione());
+    KDTabDati *cambi = cartella->GetDataUnit(105);
+    const int datata = cambi->GetNumeroRighe();
+    cambi->GetRigaList(RigaList::IdListaBase)
+        .AppendRiga(Riga({{1010, "USD"}, {1013, "-1"}, {1014, "0.90"}, {1019, "20260301"}}), true);
+    InfoMessages info;
+    app->RecuperaInfo(info, PosizioneCella(105, 1, datata, 1014, 0));
+    EXPECT_EQ(Righe(info),
+              QStringList(
+                  {"0|||If the exchange rate has a date, this exchange rate is being used to fill "
+                   "out new transactions",
+                   "2|CambiMsg::errCambioAperturaNonTrovato|"}));
+
+    // The GBP account names its currency with the rate row's text.
+    int conto = -1;
+    ASSERT_TRUE(cartella->GetDataUnit(CONTI)->TrovaRiga(1011, QStringLiteral("1010"), conto));
+    InfoMessages infoConto;
+    app->RecuperaInfo(infoConto, PosizioneCella(CONTI, 1, conto, 1011, 0));
+    const QStringList righe = Righe(infoConto);
+    bool divisa = false;
+    for (const QString &r : righe)
+        divisa = divisa || r.startsWith(QStringLiteral("0||GBP|"));
+    EXPECT_TRUE(divisa) << righe.join('\n').toStdString();
 }
 
 } // namespace

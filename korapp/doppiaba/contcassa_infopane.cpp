@@ -74,6 +74,8 @@ void ContCassa::RecuperaInfo(InfoMessages &info, const PosizioneCella &posizione
         InfoMovimento(info, posizione);
         break;
     default:
+        if (IsTabellaMovimentiMemorizzati(posizione.idTabella))
+            InfoMovimento(info, posizione);
         break;
     }
 }
@@ -135,6 +137,11 @@ void ContCassa::InfoMovimento(InfoMessages &info, const PosizioneCella &posizion
         return;
     TipoRiga riga;
     tabella->GetRiga(posizione.riga, riga);
+    // Stored transactions keep no amounts of their own to check.
+    if (IsTabellaMovimentiMemorizzati(posizione.idTabella)) {
+        riga.CampoDatiSetString(1026, QString());
+        riga.CampoDatiSetString(1027, QString());
+    }
     TipoMovCassa mov;
     ControllaMovimento(posizione, riga, mov);
     InfoStatoMovimento(info, posizione, mov);

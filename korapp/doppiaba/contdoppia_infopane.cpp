@@ -75,6 +75,8 @@ void ContDoppia::RecuperaInfo(InfoMessages &info, const PosizioneCella &posizion
         InfoMovimento(info, posizione);
         break;
     default:
+        if (IsTabellaMovimentiMemorizzati(posizione.idTabella))
+            InfoMovimento(info, posizione);
         break;
     }
 }
@@ -168,6 +170,11 @@ void ContDoppia::InfoMovimento(InfoMessages &info, const PosizioneCella &posizio
         return;
     TipoRiga riga;
     tabella->GetRiga(posizione.riga, riga);
+    // Stored transactions keep no amounts of their own to check.
+    if (IsTabellaMovimentiMemorizzati(posizione.idTabella)) {
+        riga.CampoDatiSetString(1352, QString());
+        riga.CampoDatiSetString(1371, QString());
+    }
     TipoMovDoppia mov;
     ControllaMovimento(posizione, riga, mov);
     InfoStatoMovimento(info, posizione, mov);

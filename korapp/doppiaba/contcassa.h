@@ -8,6 +8,7 @@
 #include <memory>
 
 class IndiceChiavi;
+class InfoMessages;
 class KDTabDati;
 class KorCartella;
 class ParametriNuovaCartella;
@@ -136,6 +137,20 @@ public:
                                       int posizioneCursore,
                                       int riga,
                                       SmartListModel *modello);
+
+    // --- Information pane ---
+
+    using ContBase::InfoConto;
+    using ContBase::InfoMovimento;
+    // The lines of the current row, by table; the pane only reads.
+    void RecuperaInfo(InfoMessages &info, const PosizioneCella &posizione) override;
+    virtual void InfoConto(InfoMessages &info, const PosizioneCella &posizione);
+    virtual void
+    InfoStatoConto(InfoMessages &info, const KDTabDati *tabella, const TipoContiCassa &conto);
+    virtual void InfoMovimento(InfoMessages &info, const PosizioneCella &posizione);
+    virtual void InfoStatoMovimento(InfoMessages &info,
+                                    const PosizioneCella &posizione,
+                                    const TipoMovCassa &mov);
 
     // The running balance (1353) of a cash book; nothing in income and expense.
     void RicalcolaSaldiCassa(bool conMessaggi);

@@ -6,6 +6,7 @@
 
 class CArrotonda;
 class IndiceChiavi;
+class InfoMessages;
 class ContCassa;
 class KDTabDati;
 class KorCartella;
@@ -238,6 +239,20 @@ public:
     void AggiungiInfoFile(ListaInfo &info) override;
     // The exchange-rates table's section, when present.
     void AggiungiInfoCambi(ListaInfo &info);
+
+    // --- Information pane ---
+
+    using ContBase::InfoConto;
+    using ContBase::InfoMovimento;
+    // The lines of the current row, by table; the pane only reads.
+    void RecuperaInfo(InfoMessages &info, const PosizioneCella &posizione) override;
+    virtual void InfoCambio(InfoMessages &info, const PosizioneCella &posizione);
+    virtual void InfoConto(InfoMessages &info, const PosizioneCella &posizione);
+    virtual void InfoStatoConto(InfoMessages &info, const TipoContiDoppia &conto);
+    virtual void InfoMovimento(InfoMessages &info, const PosizioneCella &posizione);
+    virtual void InfoStatoMovimento(InfoMessages &info,
+                                    const PosizioneCella &posizione,
+                                    const TipoMovDoppia &mov);
     // soloPendenti: only the passes whose flags are set, with the progress
     // signals blocked; nothing while updates are suspended.
     void RicalcoloDifferito(bool soloPendenti);

@@ -1,0 +1,277 @@
+#include "base/document/korcartella.h"
+#include "base/services/infomessages.h"
+#include "base/services/programshortcuts.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/posizionecella.h"
+#include "base/table/tiporiga.h"
+#include "korapp/cambi/cambimsg.h"
+#include "korapp/cambi/storicocambi.h"
+#include "korapp/cambi/tipocambiconta.h"
+#include "korapp/contbase/contamsg.h"
+#include "korapp/contbase/contatext.h"
+#include "korapp/doppiaba/contdoppia.h"
+#include "korapp/doppiaba/doppiamsg.h"
+#include "korapp/doppiaba/tipocontidoppia.h"
+#include "korapp/doppiaba/tipomovdoppia.h"
+#include "system/cstringnumero.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr int kDescrizione = 1012;
+constexpr int kApertura = 1024;
+constexpr int kAperturaDivisa = 1051;
+constexpr int kCodiceIva = 1111;
+constexpr int kTipoImportoIva = 1131;
+
+QString Cella(const KDTabDati *tabella, int riga, int campo)
+{
+    if (tabella == nullptr || !tabella->GetRighe().IsIndiceValido(riga))
+        return QString();
+    return tabella->GetRighe().At(riga).CampoDatiGetString(campo);
+}
+
+void Errore(InfoMessages &info,
+            bool segnato,
+            const TextDef &item,
+            const QString &valore = QString())
+{
+    if (segnato)
+        info.AggiungiLinkTesto(valore, item);
+}
+
+void Avviso(InfoMessages &info,
+            bool segnato,
+            const TextDef &item,
+            const QString &valore = QString())
+{
+    if (segnato)
+        info.AggiungiLinkTesto1(valore, item);
+}
+
+} // namespace
+
+void ContDoppia::RecuperaInfo(InfoMessages &info, const PosizioneCella &posizione)
+{
+    switch (posizione.idTabella) {
+    case ID_TAB_CONTI:
+        InfoConto(info, posizione);
+        break;
+    case ID_TAB_CAMBI:
+        InfoCambio(info, posizione);
+        break;
+    case ID_TAB_ITEMS:
+        InfoRigaItems(info, posizione);
+        break;
+    case ID_TAB_CODICIIVA:
+        InfoRigaCodIva(info, posizione);
+        break;
+    case ID_TAB_MOVIMENTI:
+    case ID_TAB_BUDGET:
+    case ID_TAB_RIASSUNTOIVA:
+    case ID_TAB_SCHEDACONTO:
+    case ID_TAB_GIORNALE:
+        InfoMovimento(info, posizione);
+        break;
+    default:
+        if (IsTabellaMovimentiMemorizzati(posizione.idTabella))
+            InfoMovimento(info, posizione);
+        break;
+    }
+}
+
+void ContDoppia::InfoConto(InfoMessages &info, const PosizioneCella &posizione)
+{
+    KDTabDati *tabella = GetCartella() ? GetCartella()->GetDataUnit(posizione.idTabella) : nullptr;
+    if (tabella == nullptr || !tabella->GetRighe().IsIndiceValido(posizione.riga))
+        return;
+    TipoRiga riga;
+    tabella->GetRiga(posizione.riga, riga);
+    TipoContiDoppia conto;
+    LeggiConto(tabella, posizione.riga, riga, conto);
+    InfoStatoConto(info, conto);
+    const int colonnaApertura = datiBaseConta.conMultiDivisa ? kAperturaDivisa : kApertura;
+    if (!conto.conto.isEmpty() && posizione.campo == colonnaApertura)
+        info.AggiungiLink(ContaText(ContaText::TXT_CONTISPIEGAAPERTURA));
+    if (!conto.gr.isEmpty() && conto.rigaGr >= 0) {
+        const QString proprio = (conto.conto.isEmpty() ? conto.gruppo : conto.conto)
+                                + QLatin1Char(' ') + riga.CampoDatiGetString(kDescrizione).left(30);
+        const QString padre =
+            conto.gr + QLatin1Char(' ') + Cella(tabConti, conto.rigaGr, kDescrizione).left(30);
+        const int id = conto.conto.isEmpty() ? ContaText::TXT_CONTISPIEGAGRUPPO
+                                             : ContaText::TXT_CONTISPIEGACONTO;
+        info.AggiungiBottone(ContaText(id).GetText().arg(proprio, padre));
+    }
+    if (datiBaseConta.conMultiDivisa && !conto.conto.isEmpty() && !conto.divisa.isEmpty()) {
+        TipoRiga cambio;
+        const QString testo = CambioTrovaRiga(conto.divisa, cambio)
+                                  ? cambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_DES)
+                                  : QString();
+        info.AggiungiBottoneComando(conto.divisa, testo);
+    }
+}
+
+void ContDoppia::InfoCambio(InfoMessages &info, const PosizioneCella &posizione)
+{
+    KDTabDati *tabCambi = GetCartella() ? GetCartella()->GetDataUnit(ID_TAB_CAMBI) : nullptr;
+    if (!datiBaseConta.conMultiDivisa || tabCambi == nullptr
+        || !tabCambi->GetRighe().IsIndiceValido(posizione.riga))
+        return;
+    TipoRiga riga;
+    tabCambi->GetRiga(posizione.riga, riga);
+    if (datiBaseConta.codiciIvaModificati)
+        info.AggiungiLink2(ContaMsg(ContaMsg::DEVERICALCOLARETUTTO).Arg(shortcutText(1)));
+    if (!riga.CampoDatiGetString(StoricoCambi::CD_CAMBI_DATA).isEmpty())
+        info.AggiungiLink(CambiMsg(CambiMsg::CAMBIOCONDATA));
+    TipoCambiConta verifica;
+    StoricoCambi::Cambio_VerificaRiga(tabCambi, posizione.riga, riga, verifica);
+    if (verifica.senzaCambioApertura)
+        info.AggiungiLink2(CambiMsg(CambiMsg::errCambioAperturaNonTrovato));
+    if (verifica.cambioDoppio)
+        info.AggiungiLink1(CambiMsg(CambiMsg::wrnCambioDoppio));
+    if (verifica.moltiplicatoreDiverso)
+        info.AggiungiLink2(CambiMsg(CambiMsg::errCambioStoricoConMoltDiverso));
+}
+
+void ContDoppia::InfoStatoConto(InfoMessages &info, const TipoContiDoppia &conto)
+{
+    const DatiBaseConta &d = datiBaseConta;
+    if (d.codiciIvaModificati)
+        info.AggiungiLink2(ContaMsg(ContaMsg::DEVERICALCOLARETUTTO).Arg(shortcutText(1)));
+    else if (d.gruppiDaRicalcolare)
+        info.AggiungiLink2(ContaMsg(ContaMsg::TOTALINONAGG_RICALC).Arg(shortcutText(0)));
+    if (!d.differenzaSaldiIniziali.IsZero())
+        info.AggiungiLinkTesto(d.differenzaSaldiIniziali.GetAsQString(d.arrotondaDivisaBase, true),
+                               ContaMsg(ContaMsg::TOT_TEID11DES));
+    using M = ContaMsg;
+    using D = DoppiaMsg;
+    Errore(info, conto.divisaNonTrovata, D(D::errDivisaContoNonTrovata), conto.divisa);
+    Errore(info, conto.cambioNonTrovato, D(D::errCambioNonTrovato), conto.divisa);
+    if (conto.contoDoppio)
+        info.AggiungiLinkTesto(conto.conto, M(M::errContoDoppio));
+    else
+        Errore(info, conto.gruppoEConto, M(M::errContoENomeGruppo), conto.conto);
+    Errore(info, conto.gruppoDoppio, M(M::errGruppoDoppio), conto.gruppo);
+    Errore(info, conto.classeNonTrovata, D(D::errClasseNonTrovata), conto.classe);
+    Errore(info, conto.grNonTrovato, M(M::errGruppoNonTrovato), conto.gr);
+    Errore(info, conto.grUgualeGruppo, M(M::errGruppoEGrUguale), conto.gr);
+    Errore(info, conto.divisaSenzaConto, D(D::errDivisaSenzaConto), conto.divisa);
+    Errore(info, conto.aperturaSenzaConto, M(M::errAperturaSenzaConto));
+    Errore(info, conto.contoConJolly, M(M::errIdContoConCaratteriNonAmmessi), conto.conto);
+    Errore(info, conto.gruppoConJolly, M(M::errIdContoConCaratteriNonAmmessi), conto.gruppo);
+    Avviso(info, conto.senzaClasse, D(D::wrnContoNormaleSenzaClasse));
+}
+
+void ContDoppia::InfoMovimento(InfoMessages &info, const PosizioneCella &posizione)
+{
+    KDTabDati *tabella = GetCartella() ? GetCartella()->GetDataUnit(posizione.idTabella) : nullptr;
+    if (tabella == nullptr || !tabella->GetRighe().IsIndiceValido(posizione.riga))
+        return;
+    TipoRiga riga;
+    tabella->GetRiga(posizione.riga, riga);
+    // Stored transactions keep no amounts of their own to check.
+    if (IsTabellaMovimentiMemorizzati(posizione.idTabella)) {
+        riga.CampoDatiSetString(1352, QString());
+        riga.CampoDatiSetString(1371, QString());
+    }
+    TipoMovDoppia mov;
+    ControllaMovimento(posizione, riga, mov);
+    InfoStatoMovimento(info, posizione, mov);
+
+    const int campo = posizione.campo;
+    if (campo >= 1020 && campo <= 1022)
+        info.AggiungiLink(ContaText(ContaText::TXT_CC_SPIEGA_SEGNONEGATIVO));
+    if (campo == kCodiceIva)
+        info.AggiungiLink(ContaText(ContaText::TXT_IVACOD_SPIEGA_SEGNONEGATIVO));
+    if (campo == kTipoImportoIva) {
+        info.AggiungiLink(ContaText(ContaText::TXT_IVACOD_SPIEGA_IMPORTOBASEIS));
+        const QString modello = QStringLiteral("%1 = %2");
+        switch (CStringNumero::ConvToi(riga.CampoDatiGetString(kTipoImportoIva))) {
+        case 0:
+            info.AggiungiBottone(
+                modello.arg(ContaText(ContaText::TXT_ZERO_OR_NULL).GetText(),
+                            ContaText(ContaText::TXT_IVACOD_IMPORTOBASEIS_0).GetText()));
+            break;
+        case 1:
+            info.AggiungiBottone(modello.arg(
+                QStringLiteral("1"), ContaText(ContaText::TXT_IVACOD_IMPORTOBASEIS_1).GetText()));
+            break;
+        case 2:
+            info.AggiungiBottone(modello.arg(
+                QStringLiteral("2"), ContaText(ContaText::TXT_IVACOD_IMPORTOBASEIS_2).GetText()));
+            break;
+        default:
+            break;
+        }
+    }
+
+    for (const RiferimentoConto *ref :
+         {&mov.contoDare, &mov.contoAvere, &mov.contoIva, &mov.cc1, &mov.cc2, &mov.cc3})
+        InfoConto(info, posizione, *ref);
+    if (datiBaseConta.conIva && mov.rigaCodiceIva >= 0)
+        info.AggiungiBottoneComando(
+            mov.codiceIva,
+            Cella(GetCartella()->GetDataUnit(ID_TAB_CODICIIVA), mov.rigaCodiceIva, kDescrizione));
+    QStringList conti;
+    for (const RiferimentoConto *ref : {&mov.contoDare, &mov.contoAvere, &mov.contoIva})
+        if (!ref->testo.isEmpty())
+            conti << ref->testo;
+    conti.sort();
+    conti.removeDuplicates();
+    InfoSegmenti(info, conti);
+}
+
+void ContDoppia::InfoStatoMovimento(InfoMessages &info,
+                                    const PosizioneCella &posizione,
+                                    const TipoMovDoppia &mov)
+{
+    Q_UNUSED(posizione);
+    using M = ContaMsg;
+    using D = DoppiaMsg;
+    if (datiBaseConta.codiciIvaModificati)
+        info.AggiungiLink2(M(M::DEVERICALCOLARETUTTO).Arg(shortcutText(1)));
+    Errore(info,
+           !mov.TipoMovBase::importo.IsZero(),
+           D(D::DIFFDAREAVERE),
+           mov.TipoMovBase::importo.GetAsQString(datiBaseConta.arrotondaDivisaBase, true));
+    InfoMovimento(info, static_cast<const TipoMovBase &>(mov));
+    Errore(info, mov.cambioSottoMinimo, M(M::errCambioInferioreAlMinimo), mov.cambio);
+    Errore(info, mov.cambioSopraMassimo, M(M::errCambioSuperioreAlMassimo), mov.cambio);
+    Errore(info, mov.cambioInesatto, M(M::errCambioInesatto), mov.cambio);
+    Errore(info, mov.importiBaseDiversi, M(M::errImportoDivisaBaseDiverso), mov.importo);
+    Errore(info, mov.cambioConImportiBase, M(M::errCambioDivisaBase), mov.cambio);
+    Errore(info, mov.divisaNonTrovata, M(M::errDivisaMovNonTrovata), mov.divisa);
+    Errore(info,
+           mov.mancaImportoBase && !mov.divisaNonTrovata,
+           M(M::errMancaImportoInDivisaBase),
+           mov.importo);
+    Errore(info, mov.mancaImportoDivisa, M(M::errMancaImportoInDivisa), mov.importoDivisa);
+    Avviso(info, mov.cambioNonFisso, M(M::wrnCambioDiversoDaCambioFisso), mov.cambio);
+    Avviso(info, mov.moltiplicatoreDiverso, M(M::wrnMoltDiversoDaTabCambio), mov.moltiplicatore);
+
+    const RiferimentoConto &dare = mov.contoDare;
+    Errore(info, dare.nonTrovato, D(D::errContoDareNonTrovato), dare.testo);
+    Errore(info, dare.disabilitato, M(M::errContoNonUsare), dare.testo);
+    Errore(info, dare.errore2, D(D::errContoDareNonInDivisaReg), dare.testo);
+    Errore(info, dare.avviso, D(D::errContoDareConIvaNonInDivisaBase), dare.testo);
+    Avviso(info, mov.ivaDareSenzaConto, D(D::wrnIvaInDareSenzaContoDare));
+    Avviso(info, mov.ivaImponibileNonInBase, D(D::wrnIvaBaseImponibileConImportoNonInDivisaBase));
+    Avviso(info, dare.senzaTipo, D(D::wrnContoDareSenzaClasse), dare.testo);
+    Errore(info,
+           dare.erroreSegmenti,
+           D(D::errRipartizioneContoDareNonTrovata),
+           dare.segmentiErrati.join(QLatin1Char(' ')));
+
+    const RiferimentoConto &avere = mov.contoAvere;
+    Errore(info, avere.nonTrovato, D(D::errContoAvereNonTrovato), avere.testo);
+    Errore(info, avere.disabilitato, M(M::errContoNonUsare), avere.testo);
+    Errore(info, avere.errore2, D(D::errContoAvereNonInDivisaReg), avere.testo);
+    Errore(info, avere.avviso, D(D::errContoAvereConIvaNonInDivisaBase), avere.testo);
+    Avviso(info, mov.ivaAvereSenzaConto, D(D::wrnIvaInAvereSenzaContoAvere));
+    Avviso(info, avere.senzaTipo, D(D::wrnContoAvereSenzaClasse), avere.testo);
+    Errore(info,
+           avere.erroreSegmenti,
+           D(D::errRipartizioneContoAvereNonTrovata),
+           avere.segmentiErrati.join(QLatin1Char(' ')));
+}

@@ -1,0 +1,168 @@
+#include "base/document/korcartella.h"
+#include "base/services/infomessages.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/posizionecella.h"
+#include "korapp/doppiaba/contdoppia.h"
+#include "tests/korapp/contbase/contbasetestsupport.h"
+#include "tests/korapp/doppiaba/contdoppiatestsupport.h"
+#include "tests/korapp/doppiaba/docduedivise.h"
+#include "tests/support/casename.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using contbasetest::Riga;
+using contbasetest::T;
+using contdoppiatest::DocumentoDoppia;
+
+namespace {
+
+constexpr int CONTI = 100;
+constexpr int MOV = 103;
+
+// One pane line as "kind|help key|value"; a line without a help key shows
+// its label after the value.
+QStringList Righe(const InfoMessages &info)
+{
+    QStringList righe;
+    for (const InfoRiga &r : info.GetRighe())
+        righe << QStringLiteral("%1|%2|%3").arg(r.tipo).arg(r.helpId, r.valore)
+                     + (r.helpId.isEmpty() ? QLatin1Char('|') + r.testo : QString());
+    return righe;
+}
+
+struct CasoInfo
+{
+    const char *nome;
+    std::function<void(DocumentoDoppia &)> prepara;
+    int tabella;
+    int campo;
+    const char *atteso; // one "kind|help key|value" line that must be there
+};
+
+class ContDoppiaInfoPane : public ::testing::TestWithParam<CasoInfo>
+{};
+
+TEST_P(ContDoppiaInfoPane, shows_line)
+{
+    const CasoInfo &caso = GetParam();
+    DocumentoDoppia doc(T(100, 100));
+    doc.ImpostaDivisaBase(QStringLiteral("EUR"));
+    const int conto =
+        doc.Aggiungi(CONTI, Riga({{1011, "1000"}, {1012, "Cash"}, {1013, "1"}, {1014, "G1"}}));
+    doc.Aggiungi(CONTI, Riga({{1010, "G1"}, {1012, "Liquidity"}}));
+    caso.prepara(doc);
+    InfoMessages info;
+    const int riga = doc.Tabella(caso.tabella)->GetNumeroRighe() - 1;
+    const int primo = caso.tabella == CONTI ? conto : riga;
+    doc.app->RecuperaInfo(info, PosizioneCella(caso.tabella, 1, primo, caso.campo, 0));
+    const QStringList righe = Righe(info);
+    EXPECT_TRUE(righe.contains(QString::fromUtf8(caso.atteso))) << righe.join('\n').toStdString();
+}
+
+const CasoInfo kCasi[] = {
+    {"debit_account_not_found",
+     [](DocumentoDoppia &d) {
+         d.Aggiungi(MOV, Riga({{1350, "9999"}, {1352, "10.00"}}));
+     },
+     MOV,
+     1350,
+     "2|DoppiaMsg::errContoDareNonTrovato|9999"},
+    {"credit_account_not_found",
+     [](DocumentoDoppia &d) {
+         d.Aggiungi(MOV, Riga({{1350, "1000"}, {1351, "8888"}, {1352, "10.00"}}));
+     },
+     MOV,
+     1351,
+     "2|DoppiaMsg::errContoAvereNonTrovato|8888"},
+    {"cost_centre_sign_explained",
+     [](DocumentoDoppia &d) {
+         d.Aggiungi(MOV, Riga({{1350, "1000"}, {1352, "10.00"}}));
+     },
+     MOV,
+     1020,
+     "0|||For negative entries, precede the cost center with a minus sign (-)"},
+    {"debit_account_described",
+     [](DocumentoDoppia &d) {
+         d.Aggiungi(MOV, Riga({{1350, "1000"}, {1352, "10.00"}}));
+     },
+     MOV,
+     1350,
+     "0||1000|Cash"},
+    {"opening_explained",
+     [](DocumentoDoppia &) {},
+     CONTI,
+     1024,
+     "0|||Opening: insert credit amounts (liabilities) with the minus sign"},
+    {"pending_totals_are_an_error",
+     [](DocumentoDoppia &d) { d.app->datiBaseConta.gruppiDaRicalcolare = true; },
+     CONTI,
+     1011,
+     "2|ContaMsg::TOTALINONAGG_RICALC|"},
+    {"recheck_everything_first",
+     [](DocumentoDoppia &d) {
+         d.app->datiBaseConta.gruppiDaRicalcolare = true;
+         d.app->datiBaseConta.codiciIvaModificati = true;
+     },
+     CONTI,
+     1011,
+     "2|ContaMsg::DEVERICALCOLARETUTTO|"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         ContDoppiaInfoPane,
+                         ::testing::ValuesIn(kCasi),
+                         korvel::NomiCasi(&CasoInfo::nome));
+
+TEST(ContDoppiaInfoPaneConto, group_line_reads_the_accounts_table)
+{
+    DocumentoDoppia doc(T(100, 100));
+    doc.ImpostaDivisaBase(QStringLiteral("EUR"));
+    const int conto =
+        doc.Aggiungi(CONTI, Riga({{1011, "1000"}, {1012, "Cash"}, {1013, "1"}, {1014, "G1"}}));
+    doc.Aggiungi(CONTI, Riga({{1010, "G1"}, {1012, "Liquidity"}}));
+    InfoMessages info;
+    doc.app->RecuperaInfo(info, PosizioneCella(CONTI, 1, conto, 1011, 0));
+    ASSERT_EQ(info.GetRighe().size(), 1u) << Righe(info).join('\n').toStdString();
+    EXPECT_EQ(info.GetRighe()[0].tipo, 0);
+    EXPECT_TRUE(info.GetRighe()[0].testo.contains(QStringLiteral("1000 Cash")));
+    EXPECT_TRUE(info.GetRighe()[0].testo.contains(QStringLiteral("G1 Liquidity")));
+    // Tables the pane does not know, and rows outside the table, add nothing.
+    InfoMessages vuoto;
+    doc.app->RecuperaInfo(vuoto, PosizioneCella(CONTI, 1, conto + 9, 1011, 0));
+    doc.app->RecuperaInfo(vuoto, PosizioneCella(101, 1, 0, 1011, 0));
+    EXPECT_TRUE(vuoto.GetRighe().empty());
+}
+
+TEST(ContDoppiaInfoPaneCambi, exchange_rate_rows_and_account_currency)
+{
+    std::unique_ptr<KorCartella> cartella = contdoppiatest::CreaDocDueDivise();
+    auto *app = static_cast<ContDoppia *>(cartella->GetApplicazione());
+    KDTabDati *cambi = cartella->GetDataUnit(105);
+    const int datata = cambi->GetNumeroRighe();
+    cambi->GetRigaList(RigaList::IdListaBase)
+        .AppendRiga(Riga({{1010, "USD"}, {1013, "-1"}, {1014, "0.90"}, {1019, "20260301"}}), true);
+    InfoMessages info;
+    app->RecuperaInfo(info, PosizioneCella(105, 1, datata, 1014, 0));
+    EXPECT_EQ(Righe(info),
+              QStringList(
+                  {"0|||If the exchange rate has a date, this exchange rate is being used to fill "
+                   "out new transactions",
+                   "2|CambiMsg::errCambioAperturaNonTrovato|"}));
+
+    // The GBP account names its currency with the rate row's text.
+    int conto = -1;
+    ASSERT_TRUE(cartella->GetDataUnit(CONTI)->TrovaRiga(1011, QStringLiteral("1010"), conto));
+    InfoMessages infoConto;
+    app->RecuperaInfo(infoConto, PosizioneCella(CONTI, 1, conto, 1011, 0));
+    const QStringList righe = Righe(infoConto);
+    bool divisa = false;
+    for (const QString &r : righe)
+        divisa = divisa || r.startsWith(QStringLiteral("0||GBP|"));
+    EXPECT_TRUE(divisa) << righe.join('\n').toStdString();
+}
+
+} // namespace

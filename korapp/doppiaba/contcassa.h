@@ -132,10 +132,7 @@ public:
     void AggiungiInfoFile(ListaInfo &info) override;
     // Completion of the Section column: the section kinds of the report
     // items whose code begins with the text (case-sensitive).
-    virtual void CompletaListaSezioni(const QString &testo,
-                                      int posizioneCursore,
-                                      int riga,
-                                      SmartListModel *modello);
+    virtual void SuggerisciSezioniReport(const QString &testo, KorPairModel *modello);
 
     // The running balance (1353) of a cash book; nothing in income and expense.
     void RicalcolaSaldiCassa(bool conMessaggi);

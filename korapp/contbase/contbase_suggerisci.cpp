@@ -349,6 +349,7 @@ void ContBase::SuggerisciDescrizione(const QString &testo, KorPairModel *modello
     if (tabMovimenti != nullptr) {
         SmartFillBase fill(&tabMovimenti->GetRighe(), testo, kDescrizione, kDescrizione);
         fill.bIndietro = true;
+        fill.bOrdina = false;
         fill.nrRigaEsclusa = riga;
         fill.nrLimite = GetLimiteSuggerimenti();
         fill.TrovaRighe(modello);
@@ -358,6 +359,7 @@ void ContBase::SuggerisciDescrizione(const QString &testo, KorPairModel *modello
         KorPairModel trovati;
         SmartFillBase fill(&righeAnnoPrecedente, testo, kDescrizione, kDescrizione);
         fill.bIndietro = true;
+        fill.bOrdina = false;
         fill.nrLimite = GetLimiteSuggerimenti();
         fill.TrovaRighe(&trovati);
         for (int i = 0; i < trovati.rowCount(); ++i)
@@ -390,6 +392,7 @@ void ContBase::SuggerisciValoriColonna(const RigaList &righe,
         KorPairModel trovati;
         SmartFillBase precedente(&righeAnnoPrecedente, testo, posizione.campo, posizione.campo);
         precedente.bIndietro = true;
+        precedente.bOrdina = false;
         precedente.TrovaRighe(&trovati);
         for (int i = 0; i < trovati.rowCount(); ++i)
             if (modello->korFindRowFromKey(trovati.korGetKey(i)) < 0)

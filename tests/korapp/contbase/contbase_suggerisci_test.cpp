@@ -1,0 +1,179 @@
+#include "base/document/korcartella.h"
+#include "base/model/korpairmodel.h"
+#include "base/model/smartlistmodel.h"
+#include "base/table/formatotesto.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
+#include "base/table/tiporiga.h"
+#include "korapp/contbase/contbase.h"
+#include "tests/korapp/contbase/contbasetestsupport.h"
+#include "tests/support/casename.h"
+#include "tests/support/qstringprinter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using contbasetest::Riga;
+using contbasetest::T;
+
+constexpr int CONTI = ContBase::ID_TAB_CONTI;
+constexpr int CATEGORIE = ContBase::ID_TAB_CATEGORIE;
+constexpr int MOV = ContBase::ID_TAB_MOVIMENTI;
+constexpr int ITEMS = ContBase::ID_TAB_ITEMS;
+constexpr int IVA = ContBase::ID_TAB_CODICIIVA;
+
+// Double entry with VAT: groups, cost centres, segments, VAT codes, items,
+// transactions and recurring transactions.
+struct Documento : contbasetest::DocumentoProva
+{
+    Documento()
+        : DocumentoProva(T(100, 110), {CONTI, CATEGORIE, MOV, ITEMS, IVA})
+    {
+        app->datiBaseConta.conIva = true;
+        app->CollegaTabelle();
+        Add(CONTI, Riga({{1010, "G1"}, {1012, "Assets"}}));
+        Add(CONTI, Riga({{1010, "#HIDE"}, {1012, "Hidden"}}));
+        Add(CONTI, Riga({{1010, "G2"}, {1012, "Old group"}, {1021, "1"}}));
+        Add(CONTI, Riga({{1011, "1000"}, {1012, "Cash"}}));
+        Add(CONTI, Riga({{1011, "1020"}, {1012, "Bank"}}));
+        Add(CONTI, Riga({{1011, "1030"}, {1012, "Closed"}, {1021, "2"}}));
+        Add(CONTI, Riga({{1011, ".C1"}, {1012, "Centre one"}}));
+        Add(CONTI, Riga({{1011, ",C2"}, {1012, "Centre two"}}));
+        Add(CONTI, Riga({{1011, ":A"}, {1012, "Segment A"}}));
+        Add(CONTI, Riga({{1011, ":{}"}, {1012, "No segment"}}));
+        Add(CONTI, Riga({{1011, "::Z"}, {1012, "Level two"}}));
+        Add(CATEGORIE, Riga({{1010, "C9"}, {1012, "Costs"}}));
+        Add(CATEGORIE, Riga({{1011, "3000"}, {1012, "Sales"}}));
+        Add(IVA, Riga({{1010, "VG"}, {1011, "V8"}, {1012, "Standard"}}));
+        Add(IVA, Riga({{1011, "V2"}, {1012, "Reduced"}}));
+        Add(IVA, Riga({{1011, "VX"}, {1012, "Retired"}, {1027, "1"}}));
+        Add(IVA, Riga({{1011, ":X"}, {1012, "Extra"}}));
+        Add(ITEMS, Riga({{1010, "IG"}, {1011, "IT1"}, {1012, "Widget"}}));
+        Add(MOV, Riga({{1010, "20260301"}, {1011, "5"}, {1012, "Rent"}, {1030, "10:A"}}));
+        Add(MOV, Riga({{1010, "20260302"}, {1011, "6"}, {1012, "Rent March"}, {1030, "10:B"}}));
+        Add(MOV, Riga({{1010, "20260305"}, {1011, "7"}, {1012, "Salary"}, {1030, "20:C"}}));
+        Add(MOV, Riga({{1010, ""}, {1012, ""}}));
+        AddRic(Riga({{1011, "R1"}, {1012, "*Monthly"}}));
+        AddRic(Riga({{1011, "R1"}, {1012, "Part"}}));
+        AddRic(Riga({{1011, "R1"}, {1012, "Part"}}));
+        AddRic(Riga({{1011, "R2"}, {1012, "Weekly"}}));
+        AddRic(Riga({{1011, "R2"}, {1012, "Part"}}));
+        AddRic(Riga({{1011, "R2"}, {1012, "Part"}}));
+        AddRic(Riga({{1011, "DOCNUM"}, {1012, "Template"}}));
+    }
+    void Add(int id, const TipoRiga &riga) { contbasetest::Aggiungi(cartella.get(), id, riga); }
+    void AddRic(const TipoRiga &riga)
+    {
+        cartella->GetDataUnit(MOV)->GetRigaList(RigaList::IdListaTemplates).AppendRiga(riga, true);
+    }
+    QStringList Chiavi(int id, int riga, int campo, const char *testo, int cursore, int modo = 1)
+    {
+        SmartListModel modello;
+        app->AggiornaRigaModificata(
+            FormatoTesto(id, riga, campo), QString::fromUtf8(testo), cursore, modo, &modello);
+        return modello.korGetKeys();
+    }
+};
+
+struct CasoCella
+{
+    const char *nome;
+    int tabella;
+    int campo;
+    const char *testo;
+    int cursore;
+    QStringList chiavi;
+};
+
+void PrintTo(const CasoCella &caso, std::ostream *os)
+{
+    *os << caso.nome;
+}
+
+class SuggerimentiTabelle : public ::testing::TestWithParam<CasoCella>
+{};
+
+TEST_P(SuggerimentiTabelle, offers_the_keys_of_the_cell)
+{
+    const CasoCella &c = GetParam();
+    Documento doc;
+    const int riga = c.tabella == MOV ? 3 : 0;
+    EXPECT_EQ(doc.Chiavi(c.tabella, riga, c.campo, c.testo, c.cursore), c.chiavi);
+}
+
+// Tables other than the transactions.
+const CasoCella kAltreTabelle[] = {
+    {"groups_skip_hash_and_disabled", CONTI, 1014, "", 0, {"G1"}},
+    {"category_groups", CATEGORIE, 1014, "", 0, {"C9"}},
+    {"account_vat_code_skips_disabled", CONTI, 1042, "V", 1, {"V2", "V8"}},
+    {"item_vat_code", ITEMS, 1016, "V8", 2, {"V8"}},
+    {"account_disable_list", CONTI, 1021, "", 0, {"", "1", "2"}},
+    {"vat_disable_list", IVA, 1027, "x", 1, {"", "1", "2"}},
+    {"item_disable_list", ITEMS, 1014, "", 0, {"", "1", "2"}},
+    {"vat_account_offers_accounts", IVA, 1017, "1", 1, {"1000", "1020"}},
+    {"item_account_offers_categories", ITEMS, 1015, "3", 1, {"3000"}},
+    {"vat_groups", IVA, 1013, "", 0, {"VG"}},
+    {"vat_amount_types", IVA, 1018, "", 0, {"0", "1", "2"}},
+    {"item_groups", ITEMS, 1013, "", 0, {"IG"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(AltreTabelle,
+                         SuggerimentiTabelle,
+                         ::testing::ValuesIn(kAltreTabelle),
+                         korvel::NomiCasi(&CasoCella::nome));
+
+class SuggerimentiMovimenti : public SuggerimentiTabelle
+{};
+
+TEST_P(SuggerimentiMovimenti, offers_the_keys_of_the_cell)
+{
+    const CasoCella &c = GetParam();
+    Documento doc;
+    EXPECT_EQ(doc.Chiavi(c.tabella, 3, c.campo, c.testo, c.cursore), c.chiavi);
+}
+
+// Columns of the transactions table.
+const CasoCella kMovimenti[] = {
+    {"vat_code_minus_gets_the_prefix", MOV, 1111, "-V", 2, {"-V2", "-V8"}},
+    {"vat_code_never_colon_codes", MOV, 1111, "", 0, {"V2", "V8"}},
+    // The level character leaves the offered key.
+    {"vat_extra_only_colon_codes", MOV, 1110, "", 0, {"X"}},
+    {"amount_type", MOV, 1131, "", 0, {"0", "1", "2"}},
+    {"cost_centre_one", MOV, 1020, "", 0, {"C1"}},
+    {"cost_centre_two_minus", MOV, 1021, "-", 1, {"-C2"}},
+    {"doc_recurring_star_once", MOV, 1011, "R", 1, {"R1", "R2", "R2", "R2"}},
+    {"description_newest_first", MOV, 1012, "RENT", 4, {"Rent March", "Rent"}},
+    {"description_checkbalance", MOV, 1012, "#CH", 3, {"#checkbalance"}},
+    {"doc_type_second_part_after_10", MOV, 1030, "10:", 3, {":A", ":B"}},
+    {"repeat_list", MOV, 1061, "", 0, {"M", "3M", "6M", "Y", "D", "W", "ME", "3ME", "YE", ""}},
+    {"new_year_list", MOV, 1062, "", 0, {"", "1", "2"}},
+    {"items_minus_prefix", MOV, 1038, "-IT", 3, {"-IT1"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Movimenti,
+                         SuggerimentiMovimenti,
+                         ::testing::ValuesIn(kMovimenti),
+                         korvel::NomiCasi(&CasoCella::nome));
+
+TEST(SuggerimentiConti, segments_after_the_colon_never_the_empty_one)
+{
+    Documento doc;
+    KorPairModel modello;
+    doc.app->SuggerisciConti(QStringLiteral("1000:"), 5, true, true, &modello);
+    EXPECT_EQ(modello.korGetKeys(), QStringList{QStringLiteral(":A")});
+    doc.app->SuggerisciConti(QStringLiteral("1"), 1, true, true, &modello);
+    EXPECT_EQ(modello.korGetKeys(), (QStringList{QStringLiteral("1000"), QStringLiteral("1020")}));
+}
+
+TEST(SuggerimentiTipoDocumento, first_part_lists_the_types_and_used_codes)
+{
+    Documento doc;
+    const QStringList chiavi = doc.Chiavi(MOV, 3, 1030, "", 0);
+    ASSERT_EQ(chiavi.size(), 18);
+    EXPECT_EQ(chiavi.first(), QStringLiteral("01"));
+    EXPECT_EQ(chiavi.last(), QStringLiteral("29"));
+    EXPECT_EQ(doc.Chiavi(MOV, 3, 1030, "20:", 3), QStringList{QStringLiteral(":C")});
+}
+
+} // namespace

@@ -177,3 +177,77 @@ TEST(SuggerimentiTipoDocumento, first_part_lists_the_types_and_used_codes)
 }
 
 } // namespace
+
+#include "tests/korapp/contbase/journaltestsupport.h"
+
+namespace {
+
+using journaltest::AmbienteFile;
+
+class SuggerimentiAnnoPrecedente : public ::testing::Test
+{
+protected:
+    // p1.ac2 with two transactions, and the current document naming it.
+    void Prepara(const char *nomePrecedente = "p1.ac2")
+    {
+        KorCartella *p1 = amb.Nuovo(T(100, 100));
+        ASSERT_NE(p1, nullptr);
+        AmbienteFile::Aggiungi(p1, MOV, {{1010, "20250110"}, {1012, "Insurance"}});
+        AmbienteFile::Aggiungi(p1, MOV, {{1010, "20250111"}, {1012, "Interest"}});
+        ASSERT_TRUE(amb.Salva(p1, QStringLiteral("p1.ac2")));
+        amb.mgr.RilasciaCartella(p1, false);
+        corrente = amb.Nuovo();
+        app = AmbienteFile::App(corrente);
+        app->datiBaseConta.nomeFileAnnoPrecedente = QString::fromUtf8(nomePrecedente);
+        app->datiBaseConta.riprendiDesMovAnnoPrec = true;
+        ASSERT_TRUE(amb.Salva(corrente, QStringLiteral("c.ac2")));
+        AmbienteFile::Aggiungi(corrente, MOV, {{1012, "Invoice"}});
+    }
+    ~SuggerimentiAnnoPrecedente() override
+    {
+        if (corrente)
+            amb.mgr.RilasciaCartella(corrente, false);
+    }
+    QStringList Descrizioni(const char *testo)
+    {
+        KorPairModel modello;
+        app->SuggerisciDescrizione(QString::fromUtf8(testo), &modello, -1);
+        return modello.korGetKeys();
+    }
+
+    AmbienteFile amb;
+    KorCartella *corrente = nullptr;
+    ContDoppia *app = nullptr;
+};
+
+TEST_F(SuggerimentiAnnoPrecedente, descriptions_include_the_previous_year_released_at_once)
+{
+    Prepara();
+    const int aperti = amb.mgr.GetNumeroCartelle();
+    EXPECT_EQ(Descrizioni("IN"),
+              (QStringList{QStringLiteral("Invoice"),
+                           QStringLiteral("Interest"),
+                           QStringLiteral("Insurance")}));
+    EXPECT_EQ(amb.mgr.GetNumeroCartelle(), aperti);
+    const int letti = app->GetMovimentiAnnoPrecedente().Count();
+    EXPECT_GE(letti, 2);
+    // Read once: a second keystroke keeps the same list.
+    EXPECT_EQ(Descrizioni("INT"), QStringList{QStringLiteral("Interest")});
+    EXPECT_EQ(app->GetMovimentiAnnoPrecedente().Count(), letti);
+    EXPECT_TRUE(amb.Messaggi().isEmpty());
+}
+
+TEST_F(SuggerimentiAnnoPrecedente, missing_file_is_reported_once)
+{
+    Prepara("missing.ac2");
+    EXPECT_EQ(Descrizioni("IN"), QStringList{QStringLiteral("Invoice")});
+    EXPECT_EQ(Descrizioni("I"), QStringList{QStringLiteral("Invoice")});
+    const QStringList messaggi = amb.Messaggi();
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi.first().startsWith(
+        QStringLiteral("Smart Fill: previous year file not available or not valid")))
+        << messaggi.first().toStdString();
+    EXPECT_FALSE(app->datiBaseConta.riprendiDesMovAnnoPrec);
+}
+
+} // namespace

@@ -13,6 +13,7 @@
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
+#include "system/cdate.h"
 
 #include <QCoreApplication>
 
@@ -330,15 +331,32 @@ void ContBase::SuggerisciCentriCosto(const QString &testo, QChar livello, KorPai
 }
 
 void ContBase::SuggerisciData(const PosizioneCella &posizione,
-                              const DatiBaseConta &,
+                              const DatiBaseConta &dati,
                               const QString &testo,
                               KorPairModel *modello)
 {
     if (modello == nullptr)
         return;
     modello->korClear();
-    SmartFillBase::SuggerisciDate(GetCartella(), posizione, testo, modello);
     modello->korSetKeyOnly(true);
+    QString riferimento;
+    if (KDTabDati *tabella =
+            GetCartella() ? GetCartella()->GetDataUnit(posizione.idTabella) : nullptr) {
+        const RigaList &righe = tabella->GetRighe();
+        const int ultima = std::min(posizione.riga, righe.Count()) - 1;
+        for (int r = ultima; r >= 0 && r > ultima - SmartFillBase::RigheDataRiferimento; --r) {
+            const QString &valore = righe.At(r).CampoDatiGetRef(posizione.campo);
+            if (!valore.isEmpty()) {
+                riferimento = valore;
+                break;
+            }
+        }
+    }
+    if (riferimento.isEmpty())
+        riferimento = dati.dataInizio;
+    if (riferimento.isEmpty())
+        riferimento = CDate::Oggi();
+    SmartFillBase::CompletaData(riferimento, testo, modello);
 }
 
 void ContBase::SuggerisciDescrizione(const QString &testo, KorPairModel *modello, int riga)

@@ -251,3 +251,55 @@ TEST_F(SuggerimentiAnnoPrecedente, missing_file_is_reported_once)
 }
 
 } // namespace
+
+#include "tests/system/fixedinternationalsettings.h"
+
+namespace {
+
+struct CasoData
+{
+    const char *nome;
+    int riga;
+    const char *digitato;
+    const char *atteso;
+};
+
+void PrintTo(const CasoData &caso, std::ostream *os)
+{
+    *os << caso.nome;
+}
+
+class SuggerimentiData : public ::testing::TestWithParam<CasoData>
+{
+protected:
+    SuggerimentiData()
+    {
+        m_scope.SetFixed();
+        m_scope.Settings().SetDateFormat(QStringLiteral("dd.mm.yyyy"));
+    }
+    InternationalSettingsScope m_scope;
+};
+
+TEST_P(SuggerimentiData, completes_from_the_row_above_following_the_typing)
+{
+    const CasoData &c = GetParam();
+    Documento doc;
+    doc.app->datiBaseConta.dataInizio = QStringLiteral("20250101");
+    EXPECT_EQ(doc.Chiavi(MOV, c.riga, 1010, c.digitato, int(qstrlen(c.digitato))),
+              QStringList{QString::fromUtf8(c.atteso)});
+}
+
+const CasoData kDate[] = {
+    {"day_alone_under_march", 3, "7", "7.03.2026"},
+    // Only the typed separator replaces the formatted one.
+    {"day_and_month_typed_with_slash", 3, "7/4", "7/4.2026"},
+    {"leading_zero_typed_kept", 3, "07", "07.03.2026"},
+    {"no_row_above_uses_the_opening_date", 0, "15", "15.01.2025"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Date,
+                         SuggerimentiData,
+                         ::testing::ValuesIn(kDate),
+                         korvel::NomiCasi(&CasoData::nome));
+
+} // namespace

@@ -10,6 +10,7 @@
 #include "base/table/rigalist.h"
 #include "base/table/smartfillbase.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
@@ -490,9 +491,33 @@ void ContBase::SuggerisciFattura(const QString &testo, KorPairModel *modello, in
     modello->korClear();
     if (tabMovimenti == nullptr || !tabMovimenti->GetRighe().IsIndiceValido(riga))
         return;
-    // The invoice numbers already used in the transactions.
-    SmartFillBase fill(&tabMovimenti->GetRighe(), testo, 1031, kDescrizione);
-    fill.nrRigaEsclusa = riga;
+    const TipoRiga &dati = tabMovimenti->GetRighe().At(riga);
+    QStringList candidati;
+    if (IsContDoppia()) {
+        candidati << dati.CampoDatiGetString(1350) << dati.CampoDatiGetString(1351);
+        QString cc3 = dati.CampoDatiGetString(1022);
+        cc3.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+        if (!cc3.isEmpty()) {
+            NormalizzaSegnoCodice(cc3, QLatin1Char(';'));
+            candidati << cc3;
+        }
+    } else {
+        candidati << dati.CampoDatiGetString(1357) << dati.CampoDatiGetString(1350);
+    }
+    QString conto;
+    for (const QString &candidato : qAsConst(candidati)) {
+        if (!candidato.isEmpty() && (IsCliente(candidato) || IsFornitore(candidato))) {
+            conto = candidato;
+            break;
+        }
+    }
+    const RigaList fatture = GetListaFatture();
+    RigaList righe;
+    for (int i = 0; i < fatture.Count(); ++i)
+        if (conto.isEmpty() || fatture.At(i).CampoDatiGetString(2015) == conto)
+            righe.AppendRiga(fatture.At(i), false);
+    SmartFillBase fill(&righe, testo, 1031, QList<int>{2015, 2018, kDescrizione, 2017, 2035});
+    fill.colonneCerca = {904};
     fill.nrFlag = 1;
     fill.TrovaRighe(modello);
 }

@@ -303,3 +303,42 @@ INSTANTIATE_TEST_SUITE_P(Date,
                          korvel::NomiCasi(&CasoData::nome));
 
 } // namespace
+
+namespace {
+
+TEST(SuggerimentiFattura, open_invoices_of_the_list_with_the_typed_start)
+{
+    Documento doc;
+    RigaList fatture;
+    fatture.AppendRiga(Riga({{1031, "2026-1"},
+                             {903, "2026-1[1100]"},
+                             {904, "[1100];Smith"},
+                             {2015, "1100"},
+                             {1012, "Smith"}}),
+                       true);
+    fatture.AppendRiga(Riga({{1031, "2026-2"},
+                             {903, "2026-2[1100]"},
+                             {904, "[1100];Jones"},
+                             {2015, "1100"},
+                             {1012, "Jones"}}),
+                       true);
+    fatture.AppendRiga(Riga({{1031, "B-7"},
+                             {903, "B-7[2100]"},
+                             {904, "[2100];Supplier"},
+                             {2015, "2100"},
+                             {1012, "Supplier"}}),
+                       true);
+    doc.app->ImpostaFattureAperte(fatture);
+    SmartListModel modello;
+    doc.app->AggiornaRigaModificata(
+        FormatoTesto(MOV, 0, 1031), QStringLiteral("2026"), 4, 1, &modello);
+    EXPECT_EQ(modello.korGetKeys(),
+              (QStringList{QStringLiteral("2026-1"), QStringLiteral("2026-2")}));
+    EXPECT_TRUE(modello.korGetValue(0).contains(QStringLiteral("Smith")))
+        << modello.korGetValue(0).toStdString();
+    // No transaction row, no invoices.
+    doc.app->AggiornaRigaModificata(FormatoTesto(MOV, 99, 1031), QString(), 0, 1, &modello);
+    EXPECT_EQ(modello.rowCount(), 0);
+}
+
+} // namespace

@@ -30,6 +30,7 @@ class KorPairModel;
 class ListaInfo;
 class ListaOperazioniUndo;
 class SmartListModel;
+class SmartFillBase;
 class WaitTool;
 class KorCartella;
 class ListaContCampo;
@@ -350,8 +351,8 @@ public:
     static constexpr int OP_RICALCOLO_COMPLETO = 8;
     // Steps of the passes that follow the rows: budget, groups, row markers.
     static constexpr int PASSI_RICALCOLO_FINALE = 3;
-    // Suggestions of the cell editor that the applications leave to the base:
-    // the groups of the table for Gr, else the column's own values.
+    // Suggestions of the cell editor (contbase_suggerisci.cpp), by table and
+    // column; modo 0 builds the filtering lists with every candidate.
     void AggiornaRigaModificata(const FormatoTesto &richiesta,
                                 const QString &testo,
                                 int posizioneCursore,
@@ -359,12 +360,40 @@ public:
                                 SmartListModel *modello) override;
     // Accounts and categories for the part of the text under the cursor:
     // ordinary accounts for the first part, segments of the part's level for
-    // the others (no accounts in a cash book).
-    void CompletaListaConti(const QString &testo,
-                            int posizioneCursore,
-                            bool conti,
-                            bool categorie,
-                            KorPairModel *modello);
+    // the others, never the empty segment (no accounts in a cash book).
+    void SuggerisciConti(const QString &testo,
+                         int posizioneCursore,
+                         bool conti,
+                         bool categorie,
+                         KorPairModel *modello);
+    // Cost centres of one level character ('.', ',' or ';'); a leading '-' stays.
+    void SuggerisciCentriCosto(const QString &testo, QChar livello, KorPairModel *modello);
+    void ImpostaColonneRicercaConti(const KDTabDati *tabella, SmartFillBase &ricerca) const;
+    void SuggerisciData(const PosizioneCella &posizione,
+                        const DatiBaseConta &dati,
+                        const QString &testo,
+                        KorPairModel *modello);
+    void SuggerisciDescrizione(const QString &testo, KorPairModel *modello, int riga);
+    void SuggerisciNumeroDocumento(const QString &testo, bool conRicorrenti, KorPairModel *modello);
+    void SuggerisciNumeroProgressivo(const QString &testo, int ncd, KorPairModel *modello);
+    void SuggerisciFattura(const QString &testo, KorPairModel *modello, int riga);
+    void SuggerisciTipoDocumento(const PosizioneCella &posizione,
+                                 const QString &testo,
+                                 int posizioneCursore,
+                                 bool filtro,
+                                 KorPairModel *modello);
+    void SuggerisciValoriColonna(const RigaList &righe,
+                                 const PosizioneCella &posizione,
+                                 const QString &testo,
+                                 KorPairModel *modello,
+                                 bool annoPrecedente);
+    void SuggerisciTipoImporto(KorPairModel *modello) const;
+    void SuggerisciNuovoAnno(KorPairModel *modello) const;
+    void SuggerisciRipetizione(KorPairModel *modello) const;
+    // The transactions of the previous year's file, read once per object; a
+    // missing file is reported once and turns the option off.
+    void CaricaMovimentiAnnoPrecedente();
+    const RigaList &GetMovimentiAnnoPrecedente() const { return righeAnnoPrecedente; }
     // Entries of a suggestion list: the program's smart-fill limit when it
     // sets one, else 0 (the smart fill's own default).
     static int GetLimiteSuggerimenti();

@@ -23,37 +23,10 @@
 
 namespace {
 
-constexpr int kGruppo = 1010;
-constexpr int kConto = 1011;
-constexpr int kDescrizione = 1012;
-constexpr int kGr = 1014;
-constexpr int kDisabilita = 1021;
 constexpr int kPrimoPeriodo = 1030;
 constexpr int kUltimoPeriodo = 1034;
 constexpr int kPrimoCampoProtetto = 1000;
 constexpr int kUltimoCampoProtetto = 1999;
-
-// Accounts of one table for a part of an account text: part 0 the ordinary
-// accounts, part n the segments of level n. Appended to the model.
-void AggiungiConti(const RigaList &righe,
-                   const QString &parte,
-                   int indiceParte,
-                   KorPairModel *modello)
-{
-    SmartFillBase fill(&righe, parte, kConto, kDescrizione);
-    fill.nrColonnaDisabilita = kDisabilita;
-    fill.nrLimite = ContBase::GetLimiteSuggerimenti();
-    if (indiceParte == 0) {
-        fill.csCaratteriEsclusi = QStringLiteral(":");
-    } else {
-        fill.csPrefisso = QString(indiceParte, QLatin1Char(':'));
-        fill.nrLivelloPrefisso = indiceParte;
-    }
-    KorPairModel trovati;
-    fill.TrovaRighe(&trovati);
-    for (int i = 0; i < trovati.rowCount(); ++i)
-        modello->korAddPair(trovati.korGetKey(i), trovati.korGetValue(i));
-}
 
 } // namespace
 
@@ -93,45 +66,6 @@ bool ContBase::AzzeraColonneCalcolate(const PosizioneCella &posizione)
     return true;
 }
 
-void ContBase::AggiornaRigaModificata(
-    const FormatoTesto &richiesta, const QString &testo, int, int modo, SmartListModel *modello)
-{
-    if (modello == nullptr || GetCartella() == nullptr)
-        return;
-    KDTabDati *tabella = GetCartella()->GetDataUnit(richiesta.idTabella);
-    if (tabella == nullptr)
-        return;
-    const QString filtro = modo != 0 ? testo.toUpper() : QString();
-    const int id = richiesta.idTabella;
-    if ((id == ID_TAB_CONTI || id == ID_TAB_CATEGORIE || id == ID_TAB_CODICIIVA
-         || id == ID_TAB_ITEMS)
-        && richiesta.campo == (id == ID_TAB_CONTI || id == ID_TAB_CATEGORIE ? kGr : 1013)) {
-        SmartFillBase fill(&tabella->GetRighe(), filtro, kGruppo, kDescrizione);
-        fill.nrRigaEsclusa = richiesta.riga;
-        fill.nrLimite = ContBase::GetLimiteSuggerimenti();
-        fill.TrovaRighe(modello);
-        return;
-    }
-    SmartFillBase::SmartFillCella(GetCartella(), richiesta.Posizione(), filtro, modello);
-}
-
-void ContBase::CompletaListaConti(
-    const QString &testo, int posizioneCursore, bool conti, bool categorie, KorPairModel *modello)
-{
-    if (modello == nullptr)
-        return;
-    modello->korClear();
-    const TipoCampoConParti parti = GetTipoCampoConParti();
-    const int indiceParte = std::max(0, parti.GetPartIndexAtPos(testo, posizioneCursore));
-    QString parte = parti.GetPartAtPos(testo, posizioneCursore);
-    // The account part may carry the sign or the reference brackets; the
-    // suggestions are plain ids, segments without their level characters.
-    while (!parte.isEmpty() && (parte.at(0) == QLatin1Char('-') || parte.at(0) == QLatin1Char('[')))
-        parte.remove(0, 1);
-    if (conti && tabConti != nullptr && !IsLibroCassa())
-        AggiungiConti(tabConti->GetRighe(), parte, indiceParte, modello);
-    if (categorie && tabCategorie != nullptr)
-        AggiungiConti(tabCategorie->GetRighe(), parte, indiceParte, modello);
 }
 
 void ContBase::AzzeraColonnePeriodo()

@@ -133,10 +133,7 @@ public:
     void AggiungiInfoFile(ListaInfo &info) override;
     // Completion of the Section column: the section kinds of the report
     // items whose code begins with the text (case-sensitive).
-    virtual void CompletaListaSezioni(const QString &testo,
-                                      int posizioneCursore,
-                                      int riga,
-                                      SmartListModel *modello);
+    virtual void SuggerisciSezioniReport(const QString &testo, KorPairModel *modello);
 
     // --- Information pane ---
 

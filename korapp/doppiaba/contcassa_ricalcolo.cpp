@@ -158,7 +158,7 @@ void ContCassa::AggiornaRigaModificata(const FormatoTesto &richiesta,
         const bool categorie =
             richiesta.campo == 1350
             || GetTipoCampoConParti().GetPartIndexAtPos(maiuscolo, posizioneCursore) > 0;
-        CompletaListaConti(maiuscolo,
+        SuggerisciConti(maiuscolo,
                            richiesta.campo == 1350 ? maiuscolo.size() : posizioneCursore,
                            true,
                            categorie,
@@ -166,20 +166,15 @@ void ContCassa::AggiornaRigaModificata(const FormatoTesto &richiesta,
         return;
     }
     if ((id == ID_TAB_CONTI || id == ID_TAB_CATEGORIE) && richiesta.campo == 4) {
-        CompletaListaSezioni(
-            modo != 0 ? testo.toUpper() : QString(), posizioneCursore, richiesta.riga, modello);
+        modello->korClear();
+        SuggerisciSezioniReport(modo != 0 ? testo.toUpper() : QString(), modello);
         return;
     }
     ContBase::AggiornaRigaModificata(richiesta, testo, posizioneCursore, modo, modello);
 }
 
-void ContCassa::CompletaListaSezioni(const QString &testo,
-                                     int posizioneCursore,
-                                     int riga,
-                                     SmartListModel *modello)
+void ContCassa::SuggerisciSezioniReport(const QString &testo, KorPairModel *modello)
 {
-    Q_UNUSED(posizioneCursore)
-    Q_UNUSED(riga)
     if (modello == nullptr)
         return;
     const ListaContCampo tipi =

@@ -222,8 +222,9 @@ public:
                                 int posizioneCursore,
                                 int modo,
                                 SmartListModel *modello) override;
-    // The currencies of the Exchange rates table; nothing without it.
-    void CompletaListaDivise(KorPairModel *modello) const;
+    // The currencies of the Exchange rates table, with the basic currency and
+    // the reference currencies it lacks; nothing without the table.
+    void SuggerisciDivise(const QString &testo, KorPairModel *modello) const;
 
     // --- Recalculation ---
 

@@ -4,6 +4,7 @@
 #include "base/table/formatotesto.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/posizionecella.h"
+#include "base/table/rigalist.h"
 #include "base/table/smartfillbase.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
@@ -11,6 +12,8 @@
 #include "korapp/doppiaba/doppiatext.h"
 #include "korapp/doppiaba/tipomovdoppia.h"
 #include "system/tipocampoconparti.h"
+
+#include <QSet>
 
 namespace {
 
@@ -170,7 +173,7 @@ void ContDoppia::AggiornaRigaModificata(const FormatoTesto &richiesta,
         fill.TrovaRighe(modello);
     } else if ((id == ID_TAB_CONTI && campo == kDivisa)
                || (id == ID_TAB_ITEMS && campo == kItemDivisa)) {
-        CompletaListaDivise(modello);
+        SuggerisciDivise(filtro, modello);
     } else if (id == ID_TAB_CONTI && campo == kCodiceIva) {
         if (tabCodiciIva == nullptr) {
             modello->korClear();
@@ -200,25 +203,40 @@ void ContDoppia::AggiornaRigaModificata(const FormatoTesto &richiesta,
             QStringLiteral("0;0"),
             DoppiaText(DoppiaText::TXT_EXCLUDE_FROMREEVALUATION).GetText(lingua));
     } else if (movimenti && (campo == kContoDare || campo == kContoAvere)) {
-        CompletaListaConti(maiuscolo, posizioneCursore, true, false, modello);
+        SuggerisciConti(maiuscolo, posizioneCursore, true, false, modello);
     } else if (movimenti && campo == kMovDivisa && tabCambi != nullptr) {
-        CompletaListaDivise(modello);
+        SuggerisciDivise(filtro, modello);
     } else {
         ContBase::AggiornaRigaModificata(richiesta, testo, posizioneCursore, modo, modello);
     }
 }
 
-void ContDoppia::CompletaListaDivise(KorPairModel *modello) const
+void ContDoppia::SuggerisciDivise(const QString &testo, KorPairModel *modello) const
 {
     if (modello == nullptr)
         return;
-    if (tabCambi == nullptr) {
-        modello->korClear();
+    modello->korClear();
+    if (tabCambi == nullptr)
         return;
-    }
-    SmartFillBase fill(&tabCambi->GetRighe(),
-                       QString(),
-                       StoricoCambi::CD_CAMBI_ID_SIGLA_DIVISA,
-                       StoricoCambi::CD_CAMBI_DES);
+    RigaList divise;
+    divise.AppendRighe(tabCambi->GetRighe(), false);
+    QSet<QString> presenti;
+    for (int i = 0; i < divise.Count(); ++i)
+        presenti.insert(divise.At(i).CampoDatiGetString(StoricoCambi::CD_CAMBI_ID_SIGLA_DIVISA));
+    const auto aggiungi = [&](const QString &divisa, const QString &descrizione) {
+        if (divisa.isEmpty() || presenti.contains(divisa))
+            return;
+        presenti.insert(divisa);
+        TipoRiga riga;
+        riga.CampoDatiSetString(StoricoCambi::CD_CAMBI_ID_SIGLA_DIVISA, divisa);
+        riga.CampoDatiSetString(StoricoCambi::CD_CAMBI_DES, descrizione);
+        divise.AppendRiga(riga, false);
+    };
+    const LangModule *lingua = GetCartella() ? GetCartella()->GetLangModule() : nullptr;
+    aggiungi(datiBaseConta.divisaBase, DoppiaText(DoppiaText::PRO_TXT_DIVISABASE).GetText(lingua));
+    const RigaList &cambi = tabCambi->GetRighe();
+    for (int i = 0; i < cambi.Count(); ++i)
+        aggiungi(cambi.At(i).CampoDatiGetString(StoricoCambi::CD_CAMBI_DIVISARIF), QString());
+    SmartFillBase fill(&divise, testo, StoricoCambi::CD_CAMBI_ID_SIGLA_DIVISA, StoricoCambi::CD_CAMBI_DES);
     fill.TrovaRighe(modello);
 }

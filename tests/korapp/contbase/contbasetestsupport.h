@@ -48,6 +48,12 @@ public:
     KDTabDati *Categorie() const { return tabCategorie; }
     KDTabDati *Movimenti() const { return tabMovimenti; }
     QList<KorCartella *> &CartelleAperte() { return cartelleAperte; }
+    // The open-invoice list, as if built from the customers and suppliers.
+    void ImpostaFattureAperte(const RigaList &righe)
+    {
+        righeFattureAperte = righe;
+        righeClientiFornitoriValide = true;
+    }
 };
 
 ContProva *App(const KorCartella *cartella);

@@ -341,7 +341,7 @@ TEST_P(ContCassaSezioni, section_completion_keeps_the_codes_that_begin_with_the_
     const SezioneCase &c = GetParam();
     DocCassa doc(T(110, 100));
     SmartListModel modello;
-    doc.app->CompletaListaSezioni(QLatin1String(c.testo), 0, 0, &modello);
+    doc.app->SuggerisciSezioniReport(QLatin1String(c.testo), &modello);
     QStringList chiavi;
     for (int i = 0; i < modello.rowCount(); ++i)
         chiavi.append(modello.korGetKey(i));
@@ -382,7 +382,7 @@ struct CompletaCase
 const CompletaCase kCompleta[] = {
     {"account_before_the_separator", T(110, 100), 1357, "1", 1, {"1000", "1020"}},
     // After the separator the segments, of accounts and categories.
-    {"account_after_the_separator", T(110, 100), 1357, "1000:", 5, {"A", "B"}},
+    {"account_after_the_separator", T(110, 100), 1357, "1000:", 5, {":A", ":B"}},
     {"category_offers_both", T(110, 100), 1350, "", 0, {"1000", "1020", "3000"}},
     {"lower_case_typed", T(110, 100), 1350, "30", 2, {"3000"}},
     {"cash_book_offers_no_accounts", T(130, 100), 1350, "", 0, {"3000"}},

@@ -231,11 +231,14 @@ TEST(ContDoppiaRighe, suggestions_from_totals_rates_and_accounts)
     for (const QString &classe : classi)
         EXPECT_FALSE(classe.startsWith(QLatin1Char('0'))) << classe.toStdString();
 
-    EXPECT_EQ(doc.Chiavi(FormatoTesto(CONTI, 0, 1050), "", 0), (QStringList{U("GBP"), U("USD")}));
-    EXPECT_EQ(doc.Chiavi(FormatoTesto(103, 0, 1370), "", 0), (QStringList{U("GBP"), U("USD")}));
+    // The basic currency joins the currencies of the rates table.
+    EXPECT_EQ(doc.Chiavi(FormatoTesto(CONTI, 0, 1050), "", 0),
+              (QStringList{U("EUR"), U("GBP"), U("USD")}));
+    EXPECT_EQ(doc.Chiavi(FormatoTesto(103, 0, 1370), "", 0),
+              (QStringList{U("EUR"), U("GBP"), U("USD")}));
     EXPECT_EQ(doc.Chiavi(FormatoTesto(103, 0, 1350), "1", 1), QStringList{U("1000")});
-    EXPECT_EQ(doc.Chiavi(FormatoTesto(103, 0, 1351), "1000:", 5), QStringList{U("A")});
-    EXPECT_EQ(doc.Chiavi(FormatoTesto(103, 0, 1351), "-1000:a", 7), QStringList{U("A")});
+    EXPECT_EQ(doc.Chiavi(FormatoTesto(103, 0, 1351), "1000:", 5), QStringList{U(":A")});
+    EXPECT_EQ(doc.Chiavi(FormatoTesto(103, 0, 1351), "-1000:a", 7), QStringList{U(":A")});
     EXPECT_TRUE(doc.Chiavi(FormatoTesto(103, 0, 1351), "1000:B", 6).isEmpty());
 
     Documento semplice;

@@ -66,8 +66,6 @@ bool ContBase::AzzeraColonneCalcolate(const PosizioneCella &posizione)
     return true;
 }
 
-}
-
 void ContBase::AzzeraColonnePeriodo()
 {
     for (KDTabDati *tabella : {tabConti, tabCategorie}) {

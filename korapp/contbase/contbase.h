@@ -280,6 +280,17 @@ public:
     InfoConto(InfoMessages &info, const PosizioneCella &posizione, const RiferimentoConto &ref);
     virtual void InfoMovimento(InfoMessages &info, const TipoMovBase &record);
     virtual void InfoSegmenti(InfoMessages &info, const QStringList &conti);
+    // The transaction lines of the pane that follow the row check: the
+    // explanations of the cell under the cursor (cost-centre sign with
+    // spiegaSegnoCC, VAT code, VAT amount type), then the main accounts, the
+    // VAT account and the cost centres, the VAT code and the segments of the
+    // main and VAT accounts.
+    void InfoCampiMovimento(InfoMessages &info,
+                            const PosizioneCella &posizione,
+                            const TipoRiga &riga,
+                            const TipoMovBase &mov,
+                            std::initializer_list<const RiferimentoConto *> principali,
+                            bool spiegaSegnoCC);
     // Amount texts and the shared extra amounts of a transaction row
     // (contbase_importi.cpp).
     // In the document's amount rounding; zero gives an empty text.

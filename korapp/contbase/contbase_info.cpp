@@ -242,3 +242,59 @@ void ContBase::InfoSegmenti(InfoMessages &info, const QStringList &conti)
             info.AggiungiBottoneComando(id, Descrizione(conti_, riga));
     }
 }
+
+void ContBase::InfoCampiMovimento(InfoMessages &info,
+                                  const PosizioneCella &posizione,
+                                  const TipoRiga &riga,
+                                  const TipoMovBase &mov,
+                                  std::initializer_list<const RiferimentoConto *> principali,
+                                  bool spiegaSegnoCC)
+{
+    constexpr int kCodiceIvaMov = 1111;
+    constexpr int kTipoImportoIvaMov = 1131;
+    const int campo = posizione.campo;
+    if (campo >= 1020 && campo <= 1022 && spiegaSegnoCC)
+        info.AggiungiLink(ContaText(ContaText::TXT_CC_SPIEGA_SEGNONEGATIVO));
+    if (campo == kCodiceIvaMov)
+        info.AggiungiLink(ContaText(ContaText::TXT_IVACOD_SPIEGA_SEGNONEGATIVO));
+    if (campo == kTipoImportoIvaMov) {
+        info.AggiungiLink(ContaText(ContaText::TXT_IVACOD_SPIEGA_IMPORTOBASEIS));
+        const QString modello = QStringLiteral("%1 = %2");
+        switch (CStringNumero::ConvToi(riga.CampoDatiGetString(kTipoImportoIvaMov))) {
+        case 0:
+            info.AggiungiBottone(
+                modello.arg(ContaText(ContaText::TXT_ZERO_OR_NULL).GetText(),
+                            ContaText(ContaText::TXT_IVACOD_IMPORTOBASEIS_0).GetText()));
+            break;
+        case 1:
+            info.AggiungiBottone(modello.arg(
+                QStringLiteral("1"), ContaText(ContaText::TXT_IVACOD_IMPORTOBASEIS_1).GetText()));
+            break;
+        case 2:
+            info.AggiungiBottone(modello.arg(
+                QStringLiteral("2"), ContaText(ContaText::TXT_IVACOD_IMPORTOBASEIS_2).GetText()));
+            break;
+        default:
+            break;
+        }
+    }
+
+    QList<const RiferimentoConto *> riferimenti(principali);
+    riferimenti << &mov.contoIva << &mov.cc1 << &mov.cc2 << &mov.cc3;
+    for (const RiferimentoConto *ref : qAsConst(riferimenti))
+        InfoConto(info, posizione, *ref);
+    if (datiBaseConta.conIva && mov.rigaCodiceIva >= 0 && tabCodiciIva != nullptr
+        && tabCodiciIva->GetRighe().IsIndiceValido(mov.rigaCodiceIva))
+        info.AggiungiBottoneComando(
+            mov.codiceIva,
+            tabCodiciIva->GetRighe().At(mov.rigaCodiceIva).CampoDatiGetString(1012));
+    QStringList conti;
+    for (const RiferimentoConto *ref : principali)
+        if (!ref->testo.isEmpty())
+            conti << ref->testo;
+    if (!mov.contoIva.testo.isEmpty())
+        conti << mov.contoIva.testo;
+    conti.sort();
+    conti.removeDuplicates();
+    InfoSegmenti(info, conti);
+}

@@ -23,8 +23,6 @@ constexpr int kConto = 1011;
 constexpr int kDescrizione = 1012;
 constexpr int kGr = 1014;
 constexpr int kCategoria = 1350;
-constexpr int kCodiceIva = 1111;
-constexpr int kTipoImportoIva = 1131;
 
 QString Cella(const KDTabDati *tabella, int riga, int campo)
 {
@@ -146,47 +144,12 @@ void ContCassa::InfoMovimento(InfoMessages &info, const PosizioneCella &posizion
     ControllaMovimento(posizione, riga, mov);
     InfoStatoMovimento(info, posizione, mov);
 
-    const int campo = posizione.campo;
-    if (campo >= 1020 && campo <= 1022 && !datiBaseConta.segnoCCisSegnoImporto)
-        info.AggiungiLink(ContaText(ContaText::TXT_CC_SPIEGA_SEGNONEGATIVO));
-    if (campo == kCodiceIva)
-        info.AggiungiLink(ContaText(ContaText::TXT_IVACOD_SPIEGA_SEGNONEGATIVO));
-    if (campo == kTipoImportoIva) {
-        info.AggiungiLink(ContaText(ContaText::TXT_IVACOD_SPIEGA_IMPORTOBASEIS));
-        const QString modello = QStringLiteral("%1 = %2");
-        switch (CStringNumero::ConvToi(riga.CampoDatiGetString(kTipoImportoIva))) {
-        case 0:
-            info.AggiungiBottone(
-                modello.arg(ContaText(ContaText::TXT_ZERO_OR_NULL).GetText(),
-                            ContaText(ContaText::TXT_IVACOD_IMPORTOBASEIS_0).GetText()));
-            break;
-        case 1:
-            info.AggiungiBottone(modello.arg(
-                QStringLiteral("1"), ContaText(ContaText::TXT_IVACOD_IMPORTOBASEIS_1).GetText()));
-            break;
-        case 2:
-            info.AggiungiBottone(modello.arg(
-                QStringLiteral("2"), ContaText(ContaText::TXT_IVACOD_IMPORTOBASEIS_2).GetText()));
-            break;
-        default:
-            break;
-        }
-    }
-
-    for (const RiferimentoConto *ref :
-         {&mov.conto, &mov.categoria, &mov.contoIva, &mov.cc1, &mov.cc2, &mov.cc3})
-        InfoConto(info, posizione, *ref);
-    if (datiBaseConta.conIva && mov.rigaCodiceIva >= 0)
-        info.AggiungiBottoneComando(
-            mov.codiceIva,
-            Cella(GetCartella()->GetDataUnit(ID_TAB_CODICIIVA), mov.rigaCodiceIva, kDescrizione));
-    QStringList conti;
-    for (const RiferimentoConto *ref : {&mov.conto, &mov.categoria, &mov.contoIva})
-        if (!ref->testo.isEmpty())
-            conti << ref->testo;
-    conti.sort();
-    conti.removeDuplicates();
-    InfoSegmenti(info, conti);
+    InfoCampiMovimento(info,
+                       posizione,
+                       riga,
+                       mov,
+                       {&mov.conto, &mov.categoria},
+                       !datiBaseConta.segnoCCisSegnoImporto);
 }
 
 void ContCassa::InfoStatoMovimento(InfoMessages &info,

@@ -20,6 +20,10 @@ public:
     virtual bool questionMsgTesto(const TextMsgBase &item, const QString &testoExtra) = 0;
     // Yes, No or Cancel.
     virtual QMessageBox::StandardButton questionYesNoCancelMsg(const TextMsgBase &item) = 0;
+    // Yes, No or Cancel for a plain text (default Yes).
+    virtual QMessageBox::StandardButton questionYesNoCancel(const QString &testo) = 0;
+    // An information box (Close and Help).
+    virtual void informationMsg(const TextMsgBase &item) = 0;
     // 2 Recover, 1 Don't recover, 0 otherwise.
     virtual int questionRecover(const QString &domanda,
                                 const QString &testoInformativo,
@@ -44,6 +48,11 @@ public:
     {
         return QMessageBox::Cancel;
     }
+    QMessageBox::StandardButton questionYesNoCancel(const QString &) override
+    {
+        return QMessageBox::Cancel;
+    }
+    void informationMsg(const TextMsgBase &) override {}
     int questionRecover(const QString &, const QString &, const QString &) override { return 0; }
     void critical(const QString &) override {}
     bool getText(const QString &, QString &) override { return false; }

@@ -97,6 +97,21 @@ public:
     bool EseguiMacro(StruEseguiMacro &macro) override;
     bool EseguiMacroEnabled(StruEseguiMacro &macro) override;
 
+    // --- Imbalance checks ---
+
+    // True when the opening balances do not balance.
+    bool Verifica_CiSonoSbilanci_Apertura();
+    // The same check on a copy of the document recomputed with other
+    // roundings (amounts, amounts in currency); the copy is always released.
+    bool Verifica_CiSonoSbilanci_Apertura_Con_Arrotondamento(const CArrotonda &arrotonda,
+                                                             const CArrotonda &arrotondaDivisa);
+    // True when the accounting has imbalances.
+    bool Verifica_CiSonoSbilanci();
+    // True when exchange-rate differences are not yet booked.
+    bool Verifica_CiSonoDifferenzeCambio();
+    // The balance of Totals group "01".
+    QString GetUtileBilancio();
+
     // --- Accounts, balances and totals ---
 
     // Fixed rows of the Totals table.

@@ -4,7 +4,9 @@
 #include "base/document/korcartmgr.h"
 #include "base/document/listainfo.h"
 #include "base/model/korpairmodel.h"
+#include "base/model/smartlistmodel.h"
 #include "base/services/toolmgr.h"
+#include "base/table/formatotesto.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/statisticscolumns.h"
@@ -407,6 +409,20 @@ TEST(ContDoppiaCompletaListaSezioni, filter_keeps_codes_beginning_with_it_in_any
         }
         EXPECT_EQ(codici, caso.codici) << caso.filtro;
     }
+}
+
+TEST(ContDoppiaCompletaListaSezioni, cell_editor_of_section_and_rate_columns_uses_the_lists)
+{
+    DueDivise doc;
+    SmartListModel sezioni;
+    doc.app->AggiornaRigaModificata(FormatoTesto(CONTI, 0, 4), U("0"), 1, 1, &sezioni);
+    EXPECT_EQ(sezioni.korGetKeys(), QStringList({U("01"), U("02"), U("03"), U("04")}));
+
+    // The last GBP transaction, at 1.25, asks for its rate.
+    SmartListModel cambi;
+    const int ultima = doc.Tabella(MOVIMENTI)->GetNumeroRighe() - 1;
+    doc.app->AggiornaRigaModificata(FormatoTesto(MOVIMENTI, ultima, 1372), QString(), 0, 0, &cambi);
+    EXPECT_EQ(cambi.korGetKeys(), QStringList({U("1.20"), U("1.20")}));
 }
 
 // The file-information rows as "id|value" with the XML ids.

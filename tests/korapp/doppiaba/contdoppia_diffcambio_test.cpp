@@ -117,7 +117,7 @@ struct DocumentoDiffCambio
         return righe;
     }
     int Passi() const { return cartella->GetStoriaUndo()->GetNumeroUndo(); }
-    // Undo of the last step, then the update the window runs after it.
+    // Undo of the last step, then the deferred update that follows every change.
     void Annulla() const
     {
         ASSERT_TRUE(cartella->GetStoriaUndo()->Annulla());

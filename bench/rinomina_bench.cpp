@@ -2,7 +2,8 @@
 // the account used by the most transaction rows is renamed, then the rename
 // is undone. The journal size is the argument (transactions; about 2.5
 // posting rows each). Counters: rows referring to the account, peak memory
-// and the seconds of each step.
+// and the seconds of each step. At 210000 transactions the account is used
+// by about 100,000 rows.
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/storiaundo.h"
@@ -108,7 +109,12 @@ void BM_RinominaConto(benchmark::State &state)
     state.counters["peak_MB"] = PeakRssMb();
 }
 
-BENCHMARK(BM_RinominaConto)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RinominaConto)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(210000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

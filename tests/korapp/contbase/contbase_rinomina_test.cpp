@@ -11,6 +11,7 @@
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/appmsg.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
+#include "tests/korapp/doppiaba/contcassatestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/casename.h"
 
@@ -160,9 +161,14 @@ struct Caso
     std::function<void(const DocumentoDoppia &, const QStringList &messaggi)> verifica;
 };
 
+QStringList Col(const KorCartella *cartella, int idTabella, int ncd)
+{
+    return contbasetest::Valori(cartella, idTabella, ncd);
+}
+
 QStringList Col(const DocumentoDoppia &doc, int idTabella, int ncd)
 {
-    return contbasetest::Valori(doc.cartella.get(), idTabella, ncd);
+    return Col(doc.cartella.get(), idTabella, ncd);
 }
 
 QString Preferiti(const DocumentoDoppia &doc)
@@ -411,6 +417,53 @@ TEST_F(Rinomina, redo_repeats_the_rename)
     EXPECT_EQ(Col(doc, kMovimenti, 1350).first(), S("1001:A"));
     EXPECT_EQ(doc.app->datiBaseConta.contoIva, S("1001"));
     EXPECT_EQ(Salva("redone.ac2"), dopo);
+}
+
+} // namespace
+
+namespace {
+
+// Income and expense: the category sits in 1350 and the account in 1357.
+TEST(RinominaEntrateUscite, renames_categories_and_accounts_in_their_own_columns)
+{
+    contdoppiatest::StrumentiProva strumenti;
+    contcassatest::DocCassa doc(T(110, 100));
+    contcassatest::FixtureEntrateUscite(doc.cartella.get());
+    const auto celle = [&doc] {
+        return contcassatest::Celle(
+            doc.cartella.get(), {ContBase::ID_TAB_CONTI, ContBase::ID_TAB_CATEGORIE, kMovimenti});
+    };
+    const auto ricalcola = [&doc] {
+        doc.app->Ricalcola();
+        doc.app->AggiornaDopoComando();
+    };
+    ricalcola();
+    const QStringList prima = celle();
+    const struct
+    {
+        int idTabella;
+        const char *vecchio;
+        const char *nuovo;
+        int ncd;
+    } casi[] = {{ContBase::ID_TAB_CATEGORIE, "3000", "3001", 1350},
+                {ContBase::ID_TAB_CONTI, "1000", "1001", 1357}};
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.vecchio);
+        const QStringList colonna = Col(doc.cartella.get(), kMovimenti, caso.ncd);
+        const int usi = colonna.count(S(caso.vecchio));
+        ASSERT_GT(usi, 0);
+        const int riga = Col(doc.cartella.get(), caso.idTabella, 1011).indexOf(S(caso.vecchio));
+        ASSERT_GE(riga, 0);
+        ASSERT_TRUE(doc.app->RinominaValore(
+            PosizioneCella(caso.idTabella, 1, riga, 1011, PosizioneCella::OP_MODIFICA_CELLA),
+            S(caso.nuovo)));
+        const QStringList dopo = Col(doc.cartella.get(), kMovimenti, caso.ncd);
+        EXPECT_EQ(dopo.count(S(caso.nuovo)), usi);
+        EXPECT_EQ(dopo.count(S(caso.vecchio)), 0);
+        ASSERT_TRUE(doc.cartella->GetStoriaUndo()->Annulla());
+        ricalcola();
+        EXPECT_EQ(celle(), prima);
+    }
 }
 
 } // namespace

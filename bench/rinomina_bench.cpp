@@ -2,8 +2,8 @@
 // the account used by the most transaction rows is renamed, then the rename
 // is undone. The journal size is the argument (transactions; about 2.5
 // posting rows each). Counters: rows referring to the account, peak memory
-// and the seconds of each step. At 210000 transactions the account is used
-// by about 100,000 rows.
+// (overall and once the document is open) and the seconds of each step. At
+// 210000 transactions the account is used by about 100,000 rows.
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/storiaundo.h"
@@ -65,6 +65,7 @@ void BM_RinominaConto(benchmark::State &state)
     double rinomina = 0;
     double annulla = 0;
     int righe = 0;
+    double piccoAperto = 0;
     ResetPeakRss();
     for (auto _ : state) {
         state.PauseTiming();
@@ -83,6 +84,7 @@ void BM_RinominaConto(benchmark::State &state)
             state.SkipWithError("no account used by the transactions");
             break;
         }
+        piccoAperto = PeakRssMb();
         state.ResumeTiming();
 
         const auto t0 = Orologio::now();
@@ -107,6 +109,7 @@ void BM_RinominaConto(benchmark::State &state)
     state.counters["rename_s"] = rinomina / n;
     state.counters["undo_s"] = annulla / n;
     state.counters["peak_MB"] = PeakRssMb();
+    state.counters["peak_open_MB"] = piccoAperto;
 }
 
 BENCHMARK(BM_RinominaConto)

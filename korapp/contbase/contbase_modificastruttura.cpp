@@ -26,6 +26,7 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -111,6 +112,18 @@ void ResetViste(std::initializer_list<KDTabDati *> tabelle)
     }
 }
 
+// A character that upper case changes; most codes have none, and are left
+// without a copy.
+bool HaMinuscola(const QString &valore)
+{
+    for (const QChar c : valore) {
+        if (c.unicode() < 0x80 ? (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+                               : c.toUpper() != c || c.unicode() == 0xDF)
+            return true;
+    }
+    return false;
+}
+
 // Whether the columns of the table present carry the upper-case attribute as asked.
 bool AttributiMaiuscolo(const KDTabDati *tabella, const Campi &campi, bool maiuscolo)
 {
@@ -130,7 +143,7 @@ bool HaMinuscole(KDTabDati *tabella, const Campi &campi)
         for (int i = 0; i < righe.Count(); ++i) {
             for (int k = 0; k < campi.numero; ++k) {
                 const QString &valore = righe.At(i).CampoDatiGetRef(campi.primo[k]);
-                if (!valore.isEmpty() && valore.toUpper() != valore)
+                if (HaMinuscola(valore))
                     return true;
             }
         }
@@ -148,7 +161,7 @@ bool ConvertiMaiuscolo(KDTabDati *tabella, const Campi &campi)
             TipoRiga &riga = righe.At(i);
             for (int k = 0; k < campi.numero; ++k) {
                 const QString &valore = riga.CampoDatiGetRef(campi.primo[k]);
-                if (valore.isEmpty())
+                if (!HaMinuscola(valore))
                     continue;
                 const QString maiuscolo = valore.toUpper();
                 if (maiuscolo != valore) {
@@ -408,12 +421,18 @@ void ContBase::ImpostaContiMaiuscolo(bool registraUndo, bool maiuscolo)
         {tabRiassuntoIva, movimenti},
     };
 
+    // The tables whose values change; the others keep their rows.
+    bool cambiaValori[std::size(tabelle)] = {};
+    for (size_t i = 0; i < std::size(tabelle); ++i)
+        cambiaValori[i] =
+            maiuscolo && tabelle[i].first && HaMinuscole(tabelle[i].first, tabelle[i].second);
+
     // A command that finds everything as asked changes nothing and leaves no step.
     bool fatto = datiBaseConta.conContiMinuscolo == !maiuscolo;
-    for (const auto &t : tabelle) {
-        if (fatto && t.first)
-            fatto = AttributiMaiuscolo(t.first, t.second, maiuscolo)
-                    && !(maiuscolo && HaMinuscole(t.first, t.second));
+    for (size_t i = 0; i < std::size(tabelle) && fatto; ++i) {
+        if (tabelle[i].first)
+            fatto = !cambiaValori[i]
+                    && AttributiMaiuscolo(tabelle[i].first, tabelle[i].second, maiuscolo);
     }
     if (fatto)
         return;
@@ -425,14 +444,15 @@ void ContBase::ImpostaContiMaiuscolo(bool registraUndo, bool maiuscolo)
         KDTabDati *impostazioni = cartella->TabellaImpostazioni();
         passo->AggiungiOperazioneDocumento(OperazioneUndo::DOCUMENTO, cartella)
             ->SetImpostazioniSalvate(impostazioni ? impostazioni->GetRighe() : RigaList());
-        for (const auto &t : tabelle) {
-            if (!t.first)
+        for (size_t i = 0; i < std::size(tabelle); ++i) {
+            KDTabDati *tabella = tabelle[i].first;
+            if (!tabella)
                 continue;
-            if (maiuscolo)
-                cartella->RegistraUndoTabella(passo.get(), t.first, false, true);
+            if (cambiaValori[i])
+                cartella->RegistraUndoTabella(passo.get(), tabella, false, true);
             else
-                passo->AggiungiOperazione(OperazioneUndo::DOCUMENTO, t.first)
-                    ->SetListaVisteSalvata(t.first->GetListaViste());
+                passo->AggiungiOperazione(OperazioneUndo::DOCUMENTO, tabella)
+                    ->SetListaVisteSalvata(tabella->GetListaViste());
         }
         cartella->GetStoriaUndo()->AggiungiPasso(std::move(passo));
     }
@@ -440,17 +460,18 @@ void ContBase::ImpostaContiMaiuscolo(bool registraUndo, bool maiuscolo)
     datiBaseConta.conContiMinuscolo = !maiuscolo;
     cartella->SetModificata(true);
     const QString attributo = maiuscolo ? QStringLiteral("1") : QString();
-    for (const auto &t : tabelle) {
-        KDTabDati *tabella = t.first;
+    for (size_t i = 0; i < std::size(tabelle); ++i) {
+        KDTabDati *tabella = tabelle[i].first;
         if (!tabella)
             continue;
+        const Campi &campi = tabelle[i].second;
         ListaViste viste = tabella->GetListaViste();
-        for (int k = 0; k < t.second.numero; ++k) {
-            if (viste.NcdExist(t.second.primo[k]))
-                viste.SetAttributoColonna(t.second.primo[k], kAttrMaiuscolo, attributo);
+        for (int k = 0; k < campi.numero; ++k) {
+            if (viste.NcdExist(campi.primo[k]))
+                viste.SetAttributoColonna(campi.primo[k], kAttrMaiuscolo, attributo);
         }
         tabella->SetListaViste(viste);
-        if (maiuscolo && ConvertiMaiuscolo(tabella, t.second))
+        if (cambiaValori[i] && ConvertiMaiuscolo(tabella, campi))
             tabella->SetModificato(true);
         tabella->NotifyViewResetTable();
     }

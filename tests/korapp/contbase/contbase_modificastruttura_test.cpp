@@ -402,10 +402,6 @@ TEST(ModificaStruttura, a_new_table_is_shown_in_the_document_window)
     EXPECT_EQ(finestre.documenti, QList<KorCartella *>{d.doc.cartella.get()});
     EXPECT_EQ(finestre.finestra.mostrate, QStringList{QStringLiteral("106/-1/0")});
     EXPECT_TRUE(d.app->datiBaseConta.conTabBudget);
-    EXPECT_EQ(d.Tabella(ContBase::ID_TAB_CONTI)
-                  ->GetColonnaByNcd(1035)
-                  .GetAttributo(TipoColonna::ATTR_SISTEMAPROTETTO),
-              QString());
 }
 
 // ---------------------------------------------------------------- budget conversion
@@ -544,12 +540,109 @@ TEST(ModificaStruttura, adding_the_budget_table_converts_the_account_budgets)
     ASSERT_EQ(budget->GetNumeroRighe(), 2); // the empty row of the new table, then the budget
     EXPECT_EQ(d.doc.Campo(ContBase::ID_TAB_BUDGET, 1, 1350), QStringLiteral("1000"));
     EXPECT_EQ(d.doc.Campo(ContBase::ID_TAB_BUDGET, 1, 1352), QStringLiteral("300.00"));
-    EXPECT_EQ(d.Tabella(ContBase::ID_TAB_CONTI)
-                  ->GetColonnaByNcd(1035)
-                  .GetAttributo(TipoColonna::ATTR_SISTEMAPROTETTO),
-              QString());
+    EXPECT_TRUE(d.Tabella(ContBase::ID_TAB_CONTI)->GetColonnaByNcd(1035).IsDiSistemaProtetto());
+    for (const Vista &vista : d.Tabella(ContBase::ID_TAB_CONTI)->GetListaViste().GetViste()) {
+        if (vista.NcdExist(1035)) {
+            EXPECT_TRUE(vista.GetColonnaByNcd(1035).IsDiSistemaProtetto()) << vista.GetNrVista();
+        }
+    }
     EXPECT_TRUE(d.app->datiBaseConta.conTabBudget);
     EXPECT_EQ(d.app->ricalcoli, 1);
+
+    ASSERT_TRUE(d.app->EseguiModificaStruttura(QStringLiteral("tabBudgetRimuovi")));
+    EXPECT_FALSE(d.Tabella(ContBase::ID_TAB_CONTI)->GetColonnaByNcd(1035).IsDiSistemaProtetto());
+    EXPECT_EQ(d.app->ricalcoli, 2);
+}
+
+TEST(ModificaStruttura, the_address_view_shows_the_address_columns)
+{
+    Documento d(kDoppia);
+    ASSERT_TRUE(d.app->EseguiModificaStruttura(QStringLiteral("indirizziInTabContiAdd")));
+    EXPECT_TRUE(d.app->datiBaseConta.conIndirizziInTabConti);
+    const ListaViste &viste = d.Tabella(ContBase::ID_TAB_CONTI)->GetListaViste();
+    ASSERT_TRUE(viste.EsisteVista(21));
+    const Vista vista = viste.GetVista(21);
+    EXPECT_EQ(vista.GetNomeVista(), QStringLiteral("Address"));
+    for (int ncd : {1011, 1012, 1100, 1101, 1107, 1110})
+        EXPECT_TRUE(vista.GetColonnaByNcd(ncd).IsVisible()) << ncd;
+    EXPECT_FALSE(vista.GetColonnaByNcd(1024).IsVisible());
+    // The other views keep the address columns hidden.
+    EXPECT_FALSE(viste.GetVista(1).GetColonnaByNcd(1100).IsVisible());
+}
+
+TEST(ModificaStruttura, quantity_columns_follow_their_columns_in_both_kinds)
+{
+    const auto ordine = [](const KDTabDati *t) {
+        QList<int> ncd;
+        const Vista vista = t->GetListaViste().GetVista(1);
+        for (const TipoColonna &c : vista.GetColonne())
+            ncd << c.GetNrCampoDati();
+        return ncd;
+    };
+    const auto dopo = [&](const KDTabDati *t, int ncd, int precedente) {
+        const QList<int> o = ordine(t);
+        return o.indexOf(ncd) > 0 && o.at(o.indexOf(ncd) - 1) == precedente;
+    };
+    Documento d(kDoppia);
+    ASSERT_TRUE(d.app->EseguiModificaStruttura(QStringLiteral("colonnaQuantitaAggiungi")));
+    EXPECT_TRUE(d.app->datiBaseConta.conColonneQuantita);
+    for (int id : {ContBase::ID_TAB_MOVIMENTI, ContBase::ID_TAB_SCHEDACONTO}) {
+        const KDTabDati *t = d.Tabella(id);
+        EXPECT_TRUE(dopo(t, 1038, 1032)) << id;
+        EXPECT_TRUE(dopo(t, 1035, 1357)) << id;
+        EXPECT_TRUE(dopo(t, 1036, 1035)) << id;
+        EXPECT_TRUE(dopo(t, 1037, 1036)) << id;
+    }
+
+    StrumentiProva strumenti;
+    contcassatest::DocCassa cassa(kEntrateUscite);
+    ASSERT_TRUE(cassa.app->EseguiModificaStruttura(QStringLiteral("colonnaQuantitaAggiungi")));
+    EXPECT_TRUE(dopo(cassa.Tab(ContBase::ID_TAB_MOVIMENTI), 1035, 1026));
+}
+
+TEST(ModificaStruttura, upper_case_converts_every_row_list_and_undo_gives_them_back)
+{
+    Documento d(kDoppia);
+    KDTabDati *movimenti = d.Tabella(ContBase::ID_TAB_MOVIMENTI);
+    movimenti->GetRigaList(3).AppendRiga(Riga({{1350, "bank"}, {1012, "archived"}}), true);
+    d.app->datiBaseConta.conContiMinuscolo = true;
+    ASSERT_TRUE(d.app->EseguiModificaStruttura(QStringLiteral("conContiMaiuscolo")));
+    EXPECT_EQ(movimenti->GetRigaList(3).At(0).CampoDatiGetString(1350), QStringLiteral("BANK"));
+    EXPECT_EQ(movimenti->GetRigaList(3).At(0).CampoDatiGetString(1012), QStringLiteral("archived"));
+    ASSERT_TRUE(d.Storia()->Annulla());
+    EXPECT_EQ(movimenti->GetRigaList(3).At(0).CampoDatiGetString(1350), QStringLiteral("bank"));
+    EXPECT_EQ(d.doc.Campo(ContBase::ID_TAB_CONTI, 1, 1011), QStringLiteral("bank"));
+    EXPECT_TRUE(d.app->datiBaseConta.conContiMinuscolo);
+}
+
+TEST(ModificaStruttura, a_missing_vat_amount_type_column_is_inserted_open_to_the_user)
+{
+    Documento d(kDoppiaIva);
+    d.app->datiBaseConta.utenteModificaIvaImportoBaseIs = false;
+    const std::initializer_list<int> tabelle = {
+        ContBase::ID_TAB_MOVIMENTI, ContBase::ID_TAB_RIASSUNTOIVA, ContBase::ID_TAB_SCHEDACONTO};
+    for (int id : tabelle) {
+        ListaViste viste = d.Tabella(id)->GetListaViste();
+        viste.RimuoviCampo(1131);
+        d.Tabella(id)->SetListaViste(viste);
+    }
+    const QByteArray prima = d.Salvato();
+    ASSERT_TRUE(d.app->EseguiModificaStruttura(QStringLiteral("utenteModificaIvaImportoBaseIs")));
+    EXPECT_TRUE(d.app->datiBaseConta.utenteModificaIvaImportoBaseIs);
+    for (int id : tabelle) {
+        const ListaViste &viste = d.Tabella(id)->GetListaViste();
+        ASSERT_TRUE(viste.NcdExist(1131)) << id;
+        EXPECT_FALSE(viste.GetColonnaByNcd(1131).IsDiSistemaProtetto()) << id;
+        const Vista vista = viste.GetVista(1);
+        EXPECT_EQ(vista.GetPosByNcd(1131), vista.GetPosByNcd(1111) + 1) << id;
+    }
+    EXPECT_TRUE(d.Tabella(ContBase::ID_TAB_MOVIMENTI)
+                    ->GetListaViste()
+                    .GetVista(14)
+                    .GetColonnaByNcd(1131)
+                    .IsVisible());
+    ASSERT_TRUE(d.Storia()->Annulla());
+    EXPECT_EQ(d.Salvato(), prima);
 }
 
 // ---------------------------------------------------------------- DATEV

@@ -127,6 +127,8 @@ int ContBase::CreaColonneDatev()
 
 int ContBase::AggiungiColonneDatev()
 {
+    if (!tabConti)
+        return 0;
     if (datiBaseConta.conColonneDatev && HasColonneDatev())
         return 1;
     std::unique_ptr<ListaOperazioniUndo> passo = CreaUndoStruttura({tabConti, tabCodiciIva}, true);

@@ -554,6 +554,28 @@ TEST(ModificaStruttura, adding_the_budget_table_converts_the_account_budgets)
     EXPECT_EQ(d.app->ricalcoli, 2);
 }
 
+TEST(ModificaStruttura, an_income_and_expense_file_gets_its_own_budget_table)
+{
+    RisposteInstallate si(true);
+    StrumentiProva strumenti;
+    contcassatest::DocCassa doc(kEntrateUscite);
+    TabelleCartella::CreaTabellaSyskey(*doc.cartella);
+    contcassatest::FixtureEntrateUscite(doc.cartella.get());
+    doc.app->datiBaseConta.dataInizio = QStringLiteral("20260101");
+    doc.Tab(ContBase::ID_TAB_CATEGORIE)->CampoDatiSet(0, 1035, QStringLiteral("250"));
+    const QString categoria =
+        doc.Tab(ContBase::ID_TAB_CATEGORIE)->GetRighe().At(0).CampoDatiGetString(1011);
+    ASSERT_FALSE(categoria.isEmpty());
+    ASSERT_TRUE(doc.app->EseguiModificaStruttura(QStringLiteral("tabBudgetAdd")));
+    KDTabDati *budget = doc.Tab(ContBase::ID_TAB_BUDGET);
+    ASSERT_NE(budget, nullptr);
+    EXPECT_TRUE(budget->NcdExist(1350));
+    EXPECT_TRUE(doc.app->datiBaseConta.conTabBudget);
+    EXPECT_EQ(budget->GetRighe().TrovaRigaDa(1350, categoria, 0), budget->GetNumeroRighe() - 1);
+    EXPECT_EQ(budget->GetRighe().At(budget->GetNumeroRighe() - 1).CampoDatiGetString(1351),
+              QStringLiteral("250.00"));
+}
+
 TEST(ModificaStruttura, the_address_view_shows_the_address_columns)
 {
     Documento d(kDoppia);

@@ -477,10 +477,11 @@ void ContBase::SuggerisciNumeroProgressivo(const QString &testo, int ncd, KorPai
 {
     if (modello == nullptr || tabMovimenti == nullptr)
         return;
+    const QString didascalia = ContaText(ContaText::TXT_INS_NUMPROGRESSIVO).GetTextProgramma();
     for (const QString &massimo : SmartFillBase::GetValoriMassimiPerPrefisso(*tabMovimenti, ncd)) {
         const QString prossimo = SmartFillBase::GetNextValoreAlphaNum(massimo);
         if (!prossimo.isEmpty() && prossimo.startsWith(testo, Qt::CaseInsensitive))
-            modello->korAddPair(prossimo, Tr("Automatic progressive number"));
+            modello->korAddPair(prossimo, didascalia);
     }
 }
 

@@ -9,6 +9,8 @@
 #include "base/table/posizionecella.h"
 #include "base/table/rigalist.h"
 #include "base/table/smartfillbase.h"
+#include "base/table/tipocolonna.h"
+#include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contamsg.h"
@@ -220,7 +222,9 @@ void ContBase::AggiornaRigaModificata(const FormatoTesto &richiesta,
             fill.TrovaRighe(modello);
             return;
         }
-        if (tabMovimenti != nullptr) {
+        // Other columns: earlier values, for the Text columns of the transactions.
+        if (tabMovimenti != nullptr && tabMovimenti->NcdExist(campo)
+            && tabMovimenti->GetColonnaByNcd(campo).GetTipoCampo() == TipoDefCampo::TESTO) {
             SuggerisciValoriColonna(tabMovimenti->GetRighe(), posizione, maiuscolo, modello, true);
             return;
         }
@@ -449,6 +453,9 @@ void ContBase::SuggerisciNumeroDocumento(const QString &testo,
     modello->korClear();
     if (tabMovimenti == nullptr)
         return;
+    // Edits of the memorized rows' view reach the recurring list first.
+    if (KorCartella *cartella = GetCartella())
+        cartella->GetTabelleModificate();
     SuggerisciNumeroProgressivo(testo, kMovDoc, modello);
     if (!conRicorrenti)
         return;

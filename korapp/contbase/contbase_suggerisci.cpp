@@ -259,7 +259,7 @@ void ContBase::ImpostaColonneRicercaConti(const KDTabDati *tabella, SmartFillBas
         ricerca.colonneCerca.append(kConto);
     if (datiBaseConta.conIva)
         ricerca.colonneCerca << 1040 << 1041 << kCodiceIvaConti;
-    if (tabella != nullptr && tabella->GetRighe().Count() >= 0 && tabella == tabConti) {
+    if (tabella != nullptr && tabella == tabConti && datiBaseConta.conIndirizziInTabConti) {
         for (int ncd : {1101, 1102, 1104, 1105, 1106, 1107, 1108, 1110, 1115, 1114, 1122})
             ricerca.colonneCerca.append(ncd);
     }

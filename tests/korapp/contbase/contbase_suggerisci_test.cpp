@@ -166,6 +166,18 @@ TEST(SuggerimentiConti, segments_after_the_colon_never_the_empty_one)
     EXPECT_EQ(modello.korGetKeys(), (QStringList{QStringLiteral("1000"), QStringLiteral("1020")}));
 }
 
+TEST(SuggerimentiConti, address_columns_searched_when_the_accounts_have_them)
+{
+    Documento doc;
+    doc.Add(CONTI, Riga({{1011, "1100"}, {1012, "Smith"}, {1104, "Zurich"}}));
+    KorPairModel modello;
+    doc.app->SuggerisciConti(QStringLiteral("ZUR"), 3, true, false, &modello);
+    EXPECT_EQ(modello.rowCount(), 0);
+    doc.app->datiBaseConta.conIndirizziInTabConti = true;
+    doc.app->SuggerisciConti(QStringLiteral("ZUR"), 3, true, false, &modello);
+    EXPECT_EQ(modello.korGetKeys(), QStringList{QStringLiteral("1100")});
+}
+
 TEST(SuggerimentiTipoDocumento, first_part_lists_the_types_and_used_codes)
 {
     Documento doc;

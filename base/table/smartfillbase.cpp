@@ -186,6 +186,17 @@ void SmartFillBase::TrovaRighe(KorPairModel *risultato)
     const auto piena = [this](const QVector<Proposta> &lista) {
         return nrLimite > 0 && lista.size() >= nrLimite;
     };
+    // Keys no later row can change: let through in this search, or, when the
+    // key is the row's text as it stands and only its own column is searched,
+    // neither beginning with the text nor holding it. Long columns repeat a
+    // few values, so most rows end at one lookup.
+    const bool esitoDaTesto = !mostraTutte && nrToken < 0 && !bSplit && csPrefisso.isEmpty()
+                              && std::all_of(colonneCerca.cbegin(),
+                                             colonneCerca.cend(),
+                                             [this](int ncd) { return ncd == nrColonnaChiave; });
+    QSet<QString> decise;
+    // Keys let through by earlier searches of this object.
+    const bool conViste = !m_chiaviViste.IsVuoto();
 
     for (int k = 0; k < numeroRighe; ++k) {
         const int i = bIndietro ? numeroRighe - 1 - k : k;
@@ -218,14 +229,18 @@ void SmartFillBase::TrovaRighe(KorPairModel *risultato)
             const QString &chiave = csPrefissoRisultato.isEmpty() ? candidato : composta;
             // A key already let through is never offered again, whatever the
             // row holds: skip the search of its columns.
-            if (m_chiaviViste.Conta(chiave, true) > 0)
+            if (decise.contains(chiave) || (conViste && m_chiaviViste.Conta(chiave, true) > 0))
                 continue;
             const bool inizia =
                 csTesto.isEmpty() || candidato.startsWith(csTesto, Qt::CaseInsensitive);
             const bool trovata = !inizia && iniziano.isEmpty() && Trovata(i, cerca);
-            if (!inizia && !trovata && !mostraTutte)
+            if (!inizia && !trovata && !mostraTutte) {
+                if (esitoDaTesto)
+                    decise.insert(chiave);
                 continue;
+            }
             m_chiaviViste.Aggiungi(chiave, i);
+            decise.insert(chiave);
             if (chiaviEscluse.contains(letto))
                 continue;
             const Proposta proposta{chiave, Descrizione(i, chiave), nrFlag};

@@ -392,17 +392,21 @@ bool ContBase::IncollaMovimentoRicorrente(const PosizioneCella &posizione, const
         ->AggiungiRiga(corrente, posizione.riga);
     tabMovimenti->SetRiga(posRiga, raccolte.At(0), true);
     tabMovimenti->SetModificato(true);
+    // Each row in the table is announced to the application, then recalculated
+    // with what the announcement completed.
+    NotificaModifica(ID_TAB_MOVIMENTI, posizione.riga);
     RicalcolaRiga(posRiga);
     if (raccolte.Count() > 1) {
         RigaList altre;
         for (int i = 1; i < raccolte.Count(); ++i)
             altre.AppendRiga(raccolte.At(i), false);
-        // Inserting recalculates each row.
         cartella->InserisciRighe(tabMovimenti, posizione.riga + 1, altre, true, passo.get());
+        for (int i = 1; i < raccolte.Count(); ++i) {
+            NotificaModifica(ID_TAB_MOVIMENTI, posizione.riga + i);
+            RicalcolaRigaTabella(
+                ID_TAB_MOVIMENTI, posizione.riga + i, PosizioneCella::OP_RICALCOLO);
+        }
     }
-    // And is told of each row now in the table.
-    for (int i = 0; i < raccolte.Count(); ++i)
-        NotificaModifica(ID_TAB_MOVIMENTI, posizione.riga + i);
     if (storia->IsAbilitato())
         storia->AggiungiPasso(std::move(passo));
     return true;

@@ -708,6 +708,38 @@ TEST(ContCassaComandoApertura, opening_and_budget_of_accounts_and_categories_inv
     EXPECT_EQ(letta.CampoDatiGetString(1035), U("-30.00"));
 }
 
+TEST(ContCassaComandoRicorrente, paste_in_income_and_expense_with_vat)
+{
+    contcassatest::DocCassa doc(T(110, 110));
+    ASSERT_TRUE(doc.app->datiBaseConta.conIva);
+    doc.Tab(ContBase::ID_TAB_CODICIIVA)
+        ->GetRigaList(RigaList::IdListaBase)
+        .AppendRiga(Riga({{1011, "V8"}, {1016, "8"}, {1017, "1000"}}), true);
+    doc.Tab(ContBase::ID_TAB_CATEGORIE)
+        ->GetRigaList(RigaList::IdListaBase)
+        .AppendRiga(Riga({{C_ID, "4000"}, {1042, "V8"}}), true);
+    doc.Tab(CONTI)->GetRigaList(RigaList::IdListaBase).AppendRiga(Riga({{C_ID, "1000"}}), true);
+    RigaList ricorrenti;
+    ricorrenti.AppendRiga(
+        Riga({{M_DOC, "R1"}, {M_DES, "Rent"}, {E_CATEGORIA, "4000"}, {E_USCITE, "100.00"}}), true);
+    ricorrenti.AppendRiga(Riga({{M_DOC, "R1"}, {M_DES, "Fee"}, {E_CATEGORIA, "4000"}}), true);
+    ricorrenti.idLista = RigaList::IdListaTemplates;
+    doc.Tab(MOV)->SetRigaList(ricorrenti);
+    RigaList &righe = doc.Tab(MOV)->GetRigaList(RigaList::IdListaBase);
+    righe.ClearRighe();
+    righe.AppendRiga(Riga({{M_DATA, "20170311"}, {E_CONTO, "1000"}}), true);
+
+    EXPECT_TRUE(EseguiComando(doc.cartella.get(), doc.app, MOV, 0, M_DOC, "R1"));
+    ASSERT_EQ(doc.Tab(MOV)->GetRighe().Count(), 2);
+    for (int r = 0; r < 2; ++r) {
+        TipoRiga letta;
+        ASSERT_TRUE(doc.Tab(MOV)->GetRiga(r, letta));
+        EXPECT_EQ(letta.CampoDatiGetString(E_CONTO), U("1000")) << r;
+        EXPECT_EQ(letta.CampoDatiGetString(M_DATA), U("20170311")) << r;
+        EXPECT_EQ(letta.CampoDatiGetString(M_CODIVA), U("V8")) << r;
+    }
+}
+
 // Budget rows of a double-entry document.
 TEST(ContBaseComandoBudget, similar_transaction_imported_without_skipping_the_row)
 {

@@ -254,6 +254,9 @@ void SmartFillBase::TrovaRighe(KorPairModel *risultato)
                     break;
             }
         }
+        // A full list of keys that begin with the text is the answer.
+        if (!mostraTutte && piena(iniziano))
+            break;
     }
 
     const QVector<Proposta> *scelta = &trovate;

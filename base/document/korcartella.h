@@ -395,6 +395,12 @@ public:
     // Records altra's file name and makes the empty differences table. The
     // caller's use of altra is given back on every way out.
     KDTabDati *ConfrontaCartella(KorCartella *altra);
+    // The document-level tables of altra that this document lacks, added empty
+    // (as CopiaTabelleDa), for a document made from altra.
+    void AggiornaListaTabelle(KorCartella *altra);
+    // Every table that altra has too (by id) takes its name, heading and
+    // place in the order of tables.
+    void RinominaTabelle(const KorCartella *altra);
 
 signals:
     // At the start of destruction, while the units still exist.

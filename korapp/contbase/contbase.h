@@ -681,6 +681,16 @@ public:
 
 private:
     KDTabDati *TabellaComando(int idTabella) const;
+
+public:
+    // Settings taken from another accounting document (contbase_copiaimpostazioni.cpp):
+    // period, VAT, currencies and report settings that fit this kind of file,
+    // then the saved compositions. opzione non-zero keeps this document's
+    // print settings. Nothing happens when the other is no accounting document.
+    void CopiaImpostazioniDa(KorCartella *altra, int opzione) override;
+    // The accounting settings written to the settings rows and read back, so
+    // that both agree after a conversion changed either.
+    void ScriviRileggiImpostazioni();
 };
 
 // Balances of the source and of its converted copy (with debit and credit

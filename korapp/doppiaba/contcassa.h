@@ -25,6 +25,9 @@ struct PosizioneCella;
 // expense (conEntrateUscite set); every number of group 130 is a cash book,
 // whose transactions all move the one cash account, the Accounts row with
 // SysCod "ACCOUNT".
+class ContDoppia;
+class RigaList;
+
 class ContCassa : public ContBase
 {
     Q_OBJECT
@@ -159,6 +162,27 @@ public:
     // Rebuilds the key indexes of Accounts, Categories and VAT codes.
     void AggiornaIndiciConti();
     void AggiornaTipiRiga(KDTabDati *tabella, bool conMessaggi);
+
+    // --- Conversion from a double-entry document (contcassa_convertidoppia.cpp) ---
+
+    // A new income and expense document made from the double-entry one,
+    // through the new-document dialog when dialogo is set; null when it is
+    // cancelled or its application is of another kind (the document is then
+    // given back).
+    static KorCartella *
+    CreaDaDoppia(ContDoppia *sorgente, const ParametriNuovaCartella &parametri, bool dialogo = true);
+    // Accounts and categories, VAT codes, transactions and budget of the
+    // double-entry document into this document's tables.
+    bool ConvertiDaDoppia(ContDoppia *sorgente);
+    // The double-entry rows as Account, Category, Income and Expenses rows; a
+    // move between two income-statement headings gives two rows.
+    RigaList ConvertiMovimentiDoppia(ContDoppia *sorgente, const RigaList &righe, int idTabella);
+    // Every transaction row unprotected, without SysCod, its Income and
+    // Expenses netted.
+    void NettaEntrateUscite();
+    // A signed amount into Income (positive) or Expenses (negative, unsigned),
+    // as far as the Transactions table has the columns; zero empties both.
+    void ScriviImportoNetto(TipoRiga &riga, const QString &importo) const;
 
 private:
     using ImportiRiferimento = bool (TipoMovBase::*)(QString &, QString &) const;

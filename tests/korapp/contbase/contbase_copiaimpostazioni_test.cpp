@@ -1,4 +1,13 @@
+#include "base/document/fabbricaapplicazioni.h"
+#include "base/document/idialoghi.h"
 #include "base/document/korcartella.h"
+#include "base/document/korcartmgr.h"
+#include "base/table/kdtabdati.h"
+#include "base/document/storiaundo.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "korapp/doppiaba/contcassa.h"
+#include "korapp/doppiaba/contdoppia.h"
 #include "base/document/listapreferiti.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/tabellecartella.h"
@@ -11,6 +20,8 @@
 #include "tests/support/casename.h"
 
 #include <QDomDocument>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -195,6 +206,61 @@ TEST(ContBaseCopiaImpostazioni, source_without_accounting_application_changes_no
     EXPECT_EQ(nuovo.app->datiBaseConta.dataInizio, prima);
     nuovo.app->CopiaImpostazioniDa(nullptr, 0);
     EXPECT_EQ(nuovo.app->datiBaseConta.dataInizio, prima);
+}
+
+QByteArray Salvato(KorCartella *cartella, const QString &percorso)
+{
+    EXPECT_TRUE(cartella->SalvaFile(percorso, false, false));
+    QFile file(percorso);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+// A merge copies the settings as part of its undo step; undone, the file
+// saves as before and the settings in memory are the old ones again.
+TEST(ContBaseCopiaImpostazioni, undone_merge_gives_back_the_settings)
+{
+    MsgMgr msgMgr;
+    msgMgr.SetFunzioneBeep([] {});
+    DialoghiNulli dialoghi;
+    KorCartMgr mgr;
+    ToolMgr::SetMsgMgr(&msgMgr);
+    ToolMgr::SetDialoghi(&dialoghi);
+    ToolMgr::SetCartMgr(&mgr);
+    const bool registrato = ContDoppia::Registra();
+
+    KorCartella *qui = mgr.CreaNuovaCartellaDialogo(ParametriNuovaCartella(T(100, 100)), false);
+    KorCartella *altra = mgr.CreaNuovaCartellaDialogo(ParametriNuovaCartella(T(100, 100)), false);
+    ASSERT_NE(qui, nullptr);
+    ASSERT_NE(altra, nullptr);
+    auto *app = dynamic_cast<ContBase *>(qui->GetApplicazione());
+    auto *sorgente = dynamic_cast<ContBase *>(altra->GetApplicazione());
+    ASSERT_NE(app, nullptr);
+    ASSERT_NE(sorgente, nullptr);
+    PreparaSorgente(sorgente);
+    SalvaComposizioni(qui, S("report"), {S("Own")});
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray prima = Salvato(qui, dir.filePath(S("before.ac2")));
+    ASSERT_TRUE(qui->UnisciCartella(altra, 0, false, 0, false));
+    EXPECT_EQ(app->datiBaseConta.dataInizio, S("20250101"));
+    EXPECT_EQ(Composizioni(qui, S("report")), QStringList({S("__default__"), S("Mine")}));
+    ASSERT_TRUE(qui->GetStoriaUndo()->Annulla());
+    EXPECT_EQ(app->datiBaseConta.dataInizio, QString());
+    EXPECT_EQ(app->marginiReport.GetValore(1), QString());
+    EXPECT_EQ(Composizioni(qui, S("report")), QStringList({S("Own")}));
+    EXPECT_EQ(Salvato(qui, dir.filePath(S("after.ac2"))), prima);
+
+    mgr.RilasciaCartella(altra, false);
+    mgr.RilasciaCartella(qui, false);
+    if (registrato) {
+        for (int numero : {100, 110, 120, 130, 140, 150})
+            FabbricaApplicazioni::Rimuovi(T(100, numero));
+    }
+    ToolMgr::SetCartMgr(nullptr);
+    ToolMgr::SetDialoghi(nullptr);
+    ToolMgr::SetMsgMgr(nullptr);
 }
 
 } // namespace

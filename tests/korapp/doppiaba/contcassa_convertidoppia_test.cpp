@@ -181,7 +181,7 @@ TEST_P(ContCassaDaDoppiaConti, row_goes_to_its_table)
                         {1011, "9000"},
                         {1013, c.classe},
                         {1024, c.apertura},
-                        {1025, "7.00"}})});
+                        {1450, "7.00"}})});
     DocCassa cassa(T(110, 100));
     ASSERT_TRUE(cassa.app->ConvertiDaDoppia(doppia.app));
     const KorCartella *k = cassa.cartella.get();
@@ -189,10 +189,10 @@ TEST_P(ContCassaDaDoppiaConti, row_goes_to_its_table)
     const QStringList categorie = Valori(k, 101, 1011);
     EXPECT_EQ(categorie.contains(S("9000")), c.inCategorie) << categorie.join(S(",")).toStdString();
     EXPECT_EQ(conti.contains(S("9000")), !c.inCategorie) << conti.join(S(",")).toStdString();
-    // BClass and the computed balance go.
+    // BClass and the computed fields go.
     for (const int id : {100, 101}) {
         EXPECT_EQ(Valori(k, id, 1013).join(QString()), QString());
-        EXPECT_EQ(Valori(k, id, 1025).join(QString()), QString());
+        EXPECT_EQ(Valori(k, id, 1450).join(QString()), QString());
     }
 }
 

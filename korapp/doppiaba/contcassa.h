@@ -184,6 +184,18 @@ public:
     // as far as the Transactions table has the columns; zero empties both.
     void ScriviImportoNetto(TipoRiga &riga, const QString &importo) const;
 
+    // --- New documents of another type (contcassa_nuovacartella.cpp) ---
+
+    // Group 100: a double-entry document made from this one; 110 and 130: an
+    // income and expense document or a cash book; null for another group.
+    KorCartella *CreaNuovaCartellaSimile(const ParametriNuovaCartella &parametri) override;
+    // An income and expense document or a cash book with this one's tables
+    // and rows, the features the new type lacks taken away, recalculated.
+    KorCartella *CreaDaCassa(const ParametriNuovaCartella &parametri, bool dialogo = true);
+    // The old cash book's cash account into the Account of every transaction
+    // with an amount or a category; nothing without a cash account.
+    void AssegnaContoCassa(const ContCassa *vecchia);
+
 private:
     using ImportiRiferimento = bool (TipoMovBase::*)(QString &, QString &) const;
     // The posting of the VAT account or a cost centre through its amounts.

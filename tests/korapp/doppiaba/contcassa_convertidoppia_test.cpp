@@ -366,4 +366,108 @@ TEST(ContCassaDaDoppia, new_double_entry_document_takes_rows_and_recalculates)
     ambiente.mgr.RilasciaCartella(nuovo, false);
 }
 
+struct CassaCase
+{
+    const char *nome;
+    TipoFileApp sorgente;
+    TipoFileApp destinazione;
+};
+
+const CassaCase kCasse[] = {
+    {"cash_book_into_income_expense", T(130, 100), T(110, 100)},
+    {"income_expense_into_cash_book", T(110, 100), T(130, 100)},
+    {"income_expense_with_vat_into_plain", T(110, 110), T(110, 100)},
+    {"cash_book_into_cash_book", T(130, 100), T(130, 100)},
+};
+
+class ContCassaDaCassa : public ::testing::TestWithParam<CassaCase>
+{};
+
+TEST_P(ContCassaDaCassa, new_document_keeps_the_rows_the_new_type_can_hold)
+{
+    const CassaCase &c = GetParam();
+    Ambiente ambiente;
+    DocCassa vecchio(c.sorgente);
+    const bool libroCassa = c.sorgente.gruppo == 130;
+    if (libroCassa)
+        contcassatest::FixtureLibroCassa(vecchio.cartella.get());
+    else
+        contcassatest::FixtureEntrateUscite(vecchio.cartella.get());
+    KDTabDati *movimenti = vecchio.Tab(103);
+    TipoRiga prima = movimenti->GetRighe().At(0);
+    prima.CampoDatiSetString(1111, S("V8"));
+    movimenti->GetRigaList(RigaList::IdListaBase).SetRiga(0, prima);
+    vecchio.app->Ricalcola();
+    const QString contoCassa = vecchio.app->GetContoCassa();
+    const QStringList valoriConto = Valori(vecchio.cartella.get(), 103, 1357);
+
+    KorCartella *nuovo = vecchio.app->CreaNuovaCartellaSimile(ParametriNuovaCartella(c.destinazione));
+    ASSERT_NE(nuovo, nullptr);
+    auto *cassa = dynamic_cast<ContCassa *>(nuovo->GetApplicazione());
+    ASSERT_NE(cassa, nullptr);
+    const bool inLibroCassa = c.destinazione.gruppo == 130;
+    const QStringList conti = Valori(nuovo, 103, 1357);
+    if (inLibroCassa) {
+        EXPECT_EQ(conti.join(QString()), QString());
+        EXPECT_FALSE(cassa->GetContoCassa().isEmpty());
+    } else if (libroCassa) {
+        // Every row with an amount or a category takes the old cash account.
+        ASSERT_FALSE(contoCassa.isEmpty());
+        EXPECT_EQ(conti, QStringList({contoCassa, "", contoCassa}));
+        // The cash account is an ordinary account now.
+        EXPECT_EQ(cassa->GetContoCassa(), QString());
+        EXPECT_TRUE(Valori(nuovo, 100, 1011).contains(contoCassa));
+    } else {
+        EXPECT_EQ(conti, valoriConto);
+    }
+    EXPECT_EQ(Valori(nuovo, 101, 1011), QStringList({"3000", "4000"}));
+    EXPECT_EQ(Valori(nuovo, 103, 1350), Valori(vecchio.cartella.get(), 103, 1350));
+    EXPECT_EQ(Valori(nuovo, 103, 1351), Valori(vecchio.cartella.get(), 103, 1351));
+    EXPECT_EQ(Valori(nuovo, 103, 1352), Valori(vecchio.cartella.get(), 103, 1352));
+    // VAT fields go only where the old document had VAT and the new one has none.
+    const bool ivaTolta = vecchio.app->datiBaseConta.conIva && !cassa->datiBaseConta.conIva;
+    EXPECT_EQ(Valori(nuovo, 103, 1111).first(), ivaTolta ? QString() : S("V8"));
+    // Recalculated: the categories hold the amounts.
+    EXPECT_EQ(Valori(nuovo, 101, 1025), Valori(vecchio.cartella.get(), 101, 1025));
+    ambiente.mgr.RilasciaCartella(nuovo, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casse,
+                         ContCassaDaCassa,
+                         ::testing::ValuesIn(kCasse),
+                         korvel::NomiCasi(&CassaCase::nome));
+
+TEST(ContCassaDaCassa, double_entry_target_and_other_groups)
+{
+    Ambiente ambiente;
+    DocCassa vecchio(T(110, 100));
+    contcassatest::FixtureEntrateUscite(vecchio.cartella.get());
+    vecchio.app->datiBaseConta.dataInizio = S("20260101");
+    vecchio.app->Ricalcola();
+    KorCartella *nuovo = vecchio.app->CreaNuovaCartellaSimile(ParametriNuovaCartella(T(100, 100)));
+    ASSERT_NE(nuovo, nullptr);
+    auto *doppia = dynamic_cast<ContDoppia *>(nuovo->GetApplicazione());
+    ASSERT_NE(doppia, nullptr);
+    EXPECT_EQ(doppia->datiBaseConta.dataInizio, S("20260101"));
+    EXPECT_EQ(Valori(nuovo, 100, 1025), QStringList({"1000.00", "680.00", "-300.00", "120.00"}));
+    ambiente.mgr.RilasciaCartella(nuovo, false);
+
+    const int aperte = ambiente.mgr.GetNumeroCartelle();
+    EXPECT_EQ(vecchio.app->CreaNuovaCartellaSimile(ParametriNuovaCartella(T(120, 100))), nullptr);
+    KorCartMgr::SetDialogoNuovaCartella([](ParametriNuovaCartella &) { return false; });
+    EXPECT_EQ(vecchio.app->CreaNuovaCartellaSimile(ParametriNuovaCartella(T(110, 100))), nullptr);
+    EXPECT_EQ(ambiente.mgr.GetNumeroCartelle(), aperte);
+}
+
+TEST(ContCassaDaCassa, no_cash_account_assigns_nothing)
+{
+    DocCassa entrate(T(110, 100));
+    contcassatest::FixtureEntrateUscite(entrate.cartella.get());
+    DocCassa altra(T(110, 100));
+    contcassatest::FixtureEntrateUscite(altra.cartella.get());
+    const QStringList prima = Valori(entrate.cartella.get(), 103, 1357);
+    entrate.app->AssegnaContoCassa(altra.app);
+    EXPECT_EQ(Valori(entrate.cartella.get(), 103, 1357), prima);
+}
+
 } // namespace

@@ -371,9 +371,8 @@ void ContCassa::NettaEntrateUscite()
     tabMovimenti->SetModificato(true);
 }
 
-KorCartella *ContCassa::CreaDaDoppia(ContDoppia *sorgente,
-                                     const ParametriNuovaCartella &parametri,
-                                     bool dialogo)
+KorCartella *
+ContCassa::CreaDaDoppia(ContDoppia *sorgente, const ParametriNuovaCartella &parametri, bool dialogo)
 {
     KorCartMgr *mgr = ToolMgr::GetCartMgr();
     KorCartella *vecchio = sorgente ? sorgente->GetCartella() : nullptr;

@@ -41,7 +41,8 @@ void CopiaRighe(KDTabDati *nuova, const KDTabDati *vecchia)
     nuova->SetModificato(true);
 }
 
-template<typename Funzione> void PerOgniRiga(KDTabDati *tabella, Funzione funzione)
+template<typename Funzione>
+void PerOgniRiga(KDTabDati *tabella, Funzione funzione)
 {
     if (!tabella)
         return;

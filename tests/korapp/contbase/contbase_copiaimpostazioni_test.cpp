@@ -2,22 +2,22 @@
 #include "base/document/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
-#include "base/table/kdtabdati.h"
-#include "base/document/storiaundo.h"
-#include "base/services/msgmgr.h"
-#include "base/services/toolmgr.h"
-#include "korapp/doppiaba/contcassa.h"
-#include "korapp/doppiaba/contdoppia.h"
 #include "base/document/listapreferiti.h"
 #include "base/document/parametrinuovacartella.h"
+#include "base/document/storiaundo.h"
 #include "base/document/tabellecartella.h"
 #include "base/services/koraction.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/table/kdtabdati.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/doppiaba/contcassa.h"
+#include "korapp/doppiaba/contdoppia.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contcassatestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
-#include "tests/support/qstringprinter.h"
 #include "tests/support/casename.h"
+#include "tests/support/qstringprinter.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -125,17 +125,65 @@ struct CopiaCase
 
 const CopiaCase kCasi[] = {
     {"double_entry_from_income_expense_keeps_its_sign_and_prior_year_drops_defaults",
-     T(110, 100), T(100, 100), 0, false, false, false, false, true, false},
+     T(110, 100),
+     T(100, 100),
+     0,
+     false,
+     false,
+     false,
+     false,
+     true,
+     false},
     {"income_expense_from_double_entry_takes_the_sign",
-     T(100, 100), T(110, 100), 0, true, false, false, false, true, false},
+     T(100, 100),
+     T(110, 100),
+     0,
+     true,
+     false,
+     false,
+     false,
+     true,
+     false},
     {"same_kind_takes_prior_year_and_keeps_defaults",
-     T(100, 100), T(100, 100), 0, false, true, false, false, true, true},
+     T(100, 100),
+     T(100, 100),
+     0,
+     false,
+     true,
+     false,
+     false,
+     true,
+     true},
     {"plain_from_multi_currency_keeps_its_empty_second_currency",
-     T(100, 120), T(100, 100), 0, false, true, false, false, true, true},
+     T(100, 120),
+     T(100, 100),
+     0,
+     false,
+     true,
+     false,
+     false,
+     true,
+     true},
     {"multi_currency_both_take_second_currency_and_exchange_accounts",
-     T(100, 120), T(100, 140), 0, false, true, true, true, true, true},
+     T(100, 120),
+     T(100, 140),
+     0,
+     false,
+     true,
+     true,
+     true,
+     true,
+     true},
     {"income_expense_multi_currency_takes_second_currency_only",
-     T(110, 140), T(110, 150), 0, true, true, true, false, true, true},
+     T(110, 140),
+     T(110, 150),
+     0,
+     true,
+     true,
+     true,
+     false,
+     true,
+     true},
     {"keep_print_settings", T(100, 100), T(100, 100), 1, false, true, false, false, false, true},
 };
 

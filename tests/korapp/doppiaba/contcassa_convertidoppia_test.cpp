@@ -41,15 +41,16 @@ QString S(const char *testo)
 // in the income statement, each part under a heading row.
 void ContiPiccoli(KDTabDati *conti)
 {
-    ImpostaRighe(conti,
-                 {Riga({{4, "*"}, {1012, "Balance sheet"}}),
-                  Riga({{4, "1"}, {1011, "1000"}, {1012, "Bank"}, {1013, "1"}, {1024, "1000.00"}}),
-                  Riga({{4, "1"}, {1011, "1010"}, {1012, "Cash"}, {1013, "1"}, {1024, "200.00"}}),
-                  Riga({{4, "2"}, {1011, "2000"}, {1012, "Equity"}, {1013, "2"}, {1024, "-1200.00"}}),
-                  Riga({{4, "*"}, {1012, "Income statement"}}),
-                  Riga({{4, "4"}, {1011, "3000"}, {1012, "Sales"}, {1013, "4"}}),
-                  Riga({{4, "4"}, {1011, "3100"}, {1012, "Other income"}, {1013, "4"}}),
-                  Riga({{4, "3"}, {1011, "4000"}, {1012, "Rent"}, {1013, "3"}})});
+    ImpostaRighe(
+        conti,
+        {Riga({{4, "*"}, {1012, "Balance sheet"}}),
+         Riga({{4, "1"}, {1011, "1000"}, {1012, "Bank"}, {1013, "1"}, {1024, "1000.00"}}),
+         Riga({{4, "1"}, {1011, "1010"}, {1012, "Cash"}, {1013, "1"}, {1024, "200.00"}}),
+         Riga({{4, "2"}, {1011, "2000"}, {1012, "Equity"}, {1013, "2"}, {1024, "-1200.00"}}),
+         Riga({{4, "*"}, {1012, "Income statement"}}),
+         Riga({{4, "4"}, {1011, "3000"}, {1012, "Sales"}, {1013, "4"}}),
+         Riga({{4, "4"}, {1011, "3100"}, {1012, "Other income"}, {1013, "4"}}),
+         Riga({{4, "3"}, {1011, "4000"}, {1012, "Rent"}, {1013, "3"}})});
 }
 
 TipoRiga Movimento(const char *data, const char *dare, const char *avere, const char *importo)
@@ -133,7 +134,8 @@ TEST_P(ContCassaDaDoppia, transaction_becomes_account_category_and_amount)
     righe.idLista = RigaList::IdListaBase;
     righe.AppendRiga(Movimento("20260110", c.dare, c.avere, "100.00"), true);
     ASSERT_TRUE(conv.cassa.app->ConvertiDaDoppia(conv.doppia.app));
-    const RigaList convertite = conv.cassa.app->ConvertiMovimentiDoppia(conv.doppia.app, righe, 103);
+    const RigaList convertite =
+        conv.cassa.app->ConvertiMovimentiDoppia(conv.doppia.app, righe, 103);
     ASSERT_EQ(convertite.Count(), int(c.righe.size()));
     int i = 0;
     for (const RigaAttesa &attesa : c.righe) {
@@ -325,8 +327,7 @@ TEST(ContCassaDaDoppia, new_income_expense_document_from_a_double_entry_one)
     EXPECT_EQ(Valori(nuovo, 103, 1350), QStringList({"3000", "4000", "1010", "3000", "3100"}));
     EXPECT_EQ(Valori(nuovo, 103, 1351), QStringList({"100.00", "", "20.00", "", "30.00"}));
     EXPECT_EQ(Valori(nuovo, 103, 1352), QStringList({"", "50.00", "", "30.00", ""}));
-    const RigaList &ricorrenti =
-        nuovo->GetDataUnit(103)->GetRigaList(RigaList::IdListaTemplates);
+    const RigaList &ricorrenti = nuovo->GetDataUnit(103)->GetRigaList(RigaList::IdListaTemplates);
     ASSERT_EQ(ricorrenti.Count(), 3);
     EXPECT_EQ(ricorrenti.At(0).CampoDatiGetString(1352), S("50.00"));
     EXPECT_EQ(ricorrenti.At(1).CampoDatiGetString(1351), S("10.00"));
@@ -401,7 +402,8 @@ TEST_P(ContCassaDaCassa, new_document_keeps_the_rows_the_new_type_can_hold)
     const QString contoCassa = vecchio.app->GetContoCassa();
     const QStringList valoriConto = Valori(vecchio.cartella.get(), 103, 1357);
 
-    KorCartella *nuovo = vecchio.app->CreaNuovaCartellaSimile(ParametriNuovaCartella(c.destinazione));
+    KorCartella *nuovo =
+        vecchio.app->CreaNuovaCartellaSimile(ParametriNuovaCartella(c.destinazione));
     ASSERT_NE(nuovo, nullptr);
     auto *cassa = dynamic_cast<ContCassa *>(nuovo->GetApplicazione());
     ASSERT_NE(cassa, nullptr);

@@ -401,6 +401,11 @@ public:
     // Every table that altra has too (by id) takes its name, heading and
     // place in the order of tables.
     void RinominaTabelle(const KorCartella *altra);
+    // Every saved table of this document but the settings and those in
+    // escluse takes the row lists of altra's table with the same id (a user
+    // table: with the same name) and the user columns it lacks; its own
+    // columns and views stay. Other units import altra's data.
+    void CopiaRigheDa(const KorCartella *altra, const QList<int> &escluse);
 
 signals:
     // At the start of destruction, while the units still exist.

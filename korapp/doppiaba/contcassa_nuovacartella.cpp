@@ -3,7 +3,6 @@
 #include "base/document/parametrinuovacartella.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
-#include "base/table/kordataunit.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/doppiaba/contcassa.h"
@@ -22,24 +21,6 @@ constexpr int kUscite = 1352;
 constexpr int kContoMov = 1357;
 // The protection of the cash account row of a cash book.
 constexpr int kProtezioneContoCassa = 4;
-
-bool IsTabellaUtente(int id)
-{
-    return id >= KorCartella::IdPrimaTabellaUtente && id <= KorCartella::IdUltimaTabellaUtente;
-}
-
-// Every list of the old table in place of the new table's list of that id.
-void CopiaRighe(KDTabDati *nuova, const KDTabDati *vecchia)
-{
-    for (const int idLista : vecchia->GetListeIds()) {
-        RigaList righe = const_cast<KDTabDati *>(vecchia)->GetRigaList(idLista);
-        if (idLista == RigaList::IdListaBase)
-            nuova->SetRighe(righe);
-        else
-            nuova->SetRigaList(righe);
-    }
-    nuova->SetModificato(true);
-}
 
 template<typename Funzione>
 void PerOgniRiga(KDTabDati *tabella, Funzione funzione)
@@ -105,28 +86,10 @@ KorCartella *ContCassa::CreaDaCassa(const ParametriNuovaCartella &parametri, boo
     const bool inLibroCassa = nuova->IsLibroCassa();
     // The rows of the tables both have; a new cash book keeps its own
     // Accounts, which hold its cash account, unless it comes from a cash book.
-    for (KorDataUnit *unit : cartella->GetListaDataUnitOrdinata(false, false)) {
-        const int id = unit->GetId();
-        if (id == KorCartella::IdTabellaSyskey || !unit->IsSalvaDati())
-            continue;
-        if (id == ID_TAB_CONTI && inLibroCassa && !daLibroCassa)
-            continue;
-        if (IsTabellaUtente(id)) {
-            for (KorDataUnit *candidata : vecchio->GetListaDataUnitOrdinata(false, false)) {
-                if (candidata->GetNome() == unit->GetNome()) {
-                    unit->ImportaDati(*candidata);
-                    break;
-                }
-            }
-            continue;
-        }
-        auto *tabella = qobject_cast<KDTabDati *>(unit);
-        const auto *origine = qobject_cast<const KDTabDati *>(vecchio->TrovaDataUnitId(id));
-        if (tabella && origine)
-            CopiaRighe(tabella, origine);
-        else if (const KorDataUnit *altro = vecchio->TrovaDataUnitId(id))
-            unit->ImportaDati(*altro);
-    }
+    QList<int> escluse;
+    if (inLibroCassa && !daLibroCassa)
+        escluse.append(ID_TAB_CONTI);
+    cartella->CopiaRigheDa(vecchio, escluse);
     cartella->RinominaTabelle(vecchio);
     nuova->ArrotondaImporti();
 

@@ -2,7 +2,6 @@
 #include "base/document/korcartmgr.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/services/toolmgr.h"
-#include "base/table/kordataunit.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/hashcalcola.h"
@@ -50,12 +49,7 @@ KorCartella *ContDoppia::CreaNuovaCartellaSimile(const ParametriNuovaCartella &p
     cartella->AggiornaListaTabelle(vecchio);
     // The rows of every table both have; the settings rows stay the new
     // document's own.
-    for (KorDataUnit *unit : cartella->GetListaDataUnitOrdinata(false, false)) {
-        if (unit->GetId() == KorCartella::IdTabellaSyskey || !unit->IsSalvaDati())
-            continue;
-        if (const KorDataUnit *origine = vecchio->TrovaDataUnitId(unit->GetId()))
-            unit->CopiaDati(*origine);
-    }
+    cartella->CopiaRigheDa(vecchio, {});
     cartella->RinominaTabelle(vecchio);
 
     nuova->ArrotondaImporti();

@@ -357,9 +357,14 @@ TEST(ContCassaDaDoppia, new_double_entry_document_takes_rows_and_recalculates)
 {
     Ambiente ambiente;
     Conversione conv;
+    conv.doppia.Tabella(100)->SetNome(S("Chart"));
+    conv.doppia.Tabella(103)->SetOrdine(0);
     KorCartella *nuovo =
         conv.doppia.app->CreaNuovaCartellaSimile(ParametriNuovaCartella(T(100, 110)));
     ASSERT_NE(nuovo, nullptr);
+    // The tables take the old names and order.
+    EXPECT_EQ(nuovo->GetDataUnit(100)->GetNome(), S("Chart"));
+    EXPECT_EQ(nuovo->GetDataUnit(103)->GetOrdine(), 0);
     ASSERT_NE(dynamic_cast<ContDoppia *>(nuovo->GetApplicazione()), nullptr);
     EXPECT_EQ(Valori(nuovo, 100, 1011), Valori(conv.doppia.cartella.get(), 100, 1011));
     EXPECT_EQ(Valori(nuovo, 100, 1025), Valori(conv.doppia.cartella.get(), 100, 1025));

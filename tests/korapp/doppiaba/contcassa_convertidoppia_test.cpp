@@ -240,6 +240,52 @@ TEST(ContCassaDaDoppia, user_columns_come_along)
         EXPECT_TRUE(conv.cassa.Tab(id)->NcdExist(5000)) << id;
 }
 
+struct IvaCase
+{
+    const char *nome;
+    TipoFileApp destinazione;
+    const char *codiceIva; // expected on the converted row
+    bool tabellaIva;       // the new document has a VAT codes table
+};
+
+const IvaCase kIva[] = {
+    {"target_with_vat_keeps_code_and_codes_table", T(110, 110), "V8", true},
+    {"target_without_vat_drops_the_code", T(110, 100), "", false},
+};
+
+class ContCassaDaDoppiaIva : public ::testing::TestWithParam<IvaCase>
+{};
+
+TEST_P(ContCassaDaDoppiaIva, vat_follows_the_new_type)
+{
+    const IvaCase &c = GetParam();
+    DocumentoDoppia doppia(T(100, 110));
+    ContiPiccoli(doppia.Tabella(100));
+    doppia.Aggiungi(110, Riga({{1011, "V8"}, {1016, "8"}, {1017, "2000"}}));
+    ImpostaRighe(
+        doppia.Tabella(103),
+        {Riga(
+            {{1010, "20260106"}, {1350, "4000"}, {1351, "1000"}, {1352, "108.00"}, {1111, "V8"}})});
+    doppia.app->Ricalcola();
+    DocCassa cassa(c.destinazione);
+    ASSERT_TRUE(cassa.app->ConvertiDaDoppia(doppia.app));
+    const KorCartella *k = cassa.cartella.get();
+    EXPECT_EQ(Valori(k, 103, 1357), QStringList({"1000"}));
+    EXPECT_EQ(Valori(k, 103, 1350), QStringList({"4000"}));
+    EXPECT_EQ(Valori(k, 103, 1352), QStringList({"108.00"}));
+    EXPECT_EQ(Valori(k, 103, 1111), QStringList({S(c.codiceIva)}));
+    // The VAT codes table takes the old rows as they are.
+    if (c.tabellaIva)
+        EXPECT_EQ(Valori(k, 110, 1011), Valori(doppia.cartella.get(), 110, 1011));
+    else
+        EXPECT_EQ(k->GetDataUnit(110), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Iva,
+                         ContCassaDaDoppiaIva,
+                         ::testing::ValuesIn(kIva),
+                         korvel::NomiCasi(&IvaCase::nome));
+
 TEST(ContCassaDaDoppia, netting_leaves_one_side_unprotected)
 {
     DocCassa cassa(T(110, 100));

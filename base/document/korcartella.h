@@ -395,6 +395,17 @@ public:
     // Records altra's file name and makes the empty differences table. The
     // caller's use of altra is given back on every way out.
     KDTabDati *ConfrontaCartella(KorCartella *altra);
+    // The document-level tables of altra that this document lacks, added empty
+    // (as CopiaTabelleDa), for a document made from altra.
+    void AggiornaListaTabelle(KorCartella *altra);
+    // Every table that altra has too (by id) takes its name, heading and
+    // place in the order of tables.
+    void RinominaTabelle(const KorCartella *altra);
+    // Every saved table of this document but the settings and those in
+    // escluse takes the row lists of altra's table with the same id (a user
+    // table: with the same name) and the user columns it lacks; its own
+    // columns and views stay. Other units import altra's data.
+    void CopiaRigheDa(const KorCartella *altra, const QList<int> &escluse);
 
 signals:
     // At the start of destruction, while the units still exist.

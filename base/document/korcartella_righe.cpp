@@ -356,7 +356,7 @@ ListaOperazioniUndo *KorCartella::RegistraUndoDocumento(const TextDef &testo)
     auto passo = std::make_unique<ListaOperazioniUndo>(this, testo);
     KDTabDati *impostazioni = TabellaImpostazioni();
     passo->AggiungiOperazioneDocumento(OperazioneUndo::DOCUMENTO, this)
-        ->SetImpostazioniSalvate(impostazioni ? impostazioni->GetRighe() : RigaList());
+        ->SetImpostazioniSalvateTutte(impostazioni ? impostazioni->GetRighe() : RigaList());
     for (KorDataUnit *unit : qAsConst(m_dataUnits)) {
         auto *tabella = qobject_cast<KDTabDati *>(unit);
         if (tabella && tabella != impostazioni)

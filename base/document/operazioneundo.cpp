@@ -88,6 +88,12 @@ void OperazioneUndo::SetImpostazioniSalvate(const RigaList &impostazioni)
     impostazioniSalvate = std::make_unique<RigaList>(impostazioni);
 }
 
+void OperazioneUndo::SetImpostazioniSalvateTutte(const RigaList &impostazioni)
+{
+    SetImpostazioniSalvate(impostazioni);
+    impostazioniTutte = true;
+}
+
 OperazioneUndo *OperazioneUndo::CreaInversa(int tipoInversa, int rigaInversa, int numeroInversa)
 {
     if (inversa || operazioneInversa)
@@ -326,9 +332,17 @@ void OperazioneUndo::RipristinaImpostazioni(OperazioneUndo *nuova)
     documento->ScriviDatiBase();
     syskey->NotifyViewBeginResetTable();
     RigaList &attuali = syskey->GetRigaList(RigaList::IdListaBase);
-    if (nuova)
-        nuova->SetImpostazioniSalvate(attuali);
-    attuali.AggiornaDaChiavi(*impostazioniSalvate);
+    if (impostazioniTutte) {
+        if (nuova)
+            nuova->SetImpostazioniSalvateTutte(attuali);
+        const int idLista = attuali.idLista;
+        attuali = *impostazioniSalvate;
+        attuali.idLista = idLista;
+    } else {
+        if (nuova)
+            nuova->SetImpostazioniSalvate(attuali);
+        attuali.AggiornaDaChiavi(*impostazioniSalvate);
+    }
     documento->LeggiDatiBase();
     syskey->NotifyViewEndResetTable();
     emit documento->PreferitiChanged(QString());

@@ -49,6 +49,9 @@ public:
     void SetListaVisteSalvata(const ListaViste &listaViste);
     void SetIntestazioneSalvata(const QString &intestazione);
     void SetImpostazioniSalvate(const RigaList &impostazioni);
+    // A copy of every settings row: undo puts back exactly these rows, so
+    // rows added after it go and rows removed after it return.
+    void SetImpostazioniSalvateTutte(const RigaList &impostazioni);
 
     // Undoes the change; false when the kind has nothing to work on (no table,
     // no saved rows, an unknown kind).
@@ -67,6 +70,7 @@ public:
     std::unique_ptr<ListaViste> listaVisteSalvata;
     std::unique_ptr<QString> intestazioneSalvata;
     std::unique_ptr<RigaList> impostazioniSalvate;
+    bool impostazioniTutte = false; // impostazioniSalvate holds every settings row
     bool modificatoPrima = true; // the table's modified flag before the change
     Posizione posizione{-1, -1};
     int riga = -1;

@@ -739,6 +739,14 @@ public:
     bool RinominaCentroCosto(DatiRinomina &dati, int livello);
     // tipo 1 groups, 2 accounts, in the balance compositions with groups.
     bool RinominaInPreferiti(DatiRinomina &dati, int tipo);
+    // Settings taken from another accounting document (contbase_copiaimpostazioni.cpp):
+    // period, VAT, currencies and report settings that fit this kind of file,
+    // then the saved compositions. opzione non-zero keeps this document's
+    // print settings. Nothing happens when the other is no accounting document.
+    void CopiaImpostazioniDa(KorCartella *altra, int opzione) override;
+    // The accounting settings written to the settings rows and read back, so
+    // that both agree after a conversion changed either.
+    void ScriviRileggiImpostazioni();
 };
 
 // Balances of the source and of its converted copy (with debit and credit

@@ -25,6 +25,9 @@ struct PosizioneCella;
 // expense (conEntrateUscite set); every number of group 130 is a cash book,
 // whose transactions all move the one cash account, the Accounts row with
 // SysCod "ACCOUNT".
+class ContDoppia;
+class RigaList;
+
 class ContCassa : public ContBase
 {
     Q_OBJECT
@@ -159,6 +162,39 @@ public:
     // Rebuilds the key indexes of Accounts, Categories and VAT codes.
     void AggiornaIndiciConti();
     void AggiornaTipiRiga(KDTabDati *tabella, bool conMessaggi);
+
+    // --- Conversion from a double-entry document (contcassa_convertidoppia.cpp) ---
+
+    // A new income and expense document made from the double-entry one,
+    // through the new-document dialog when dialogo is set; null when it is
+    // cancelled or its application is of another kind (the document is then
+    // given back).
+    static KorCartella *
+    CreaDaDoppia(ContDoppia *sorgente, const ParametriNuovaCartella &parametri, bool dialogo = true);
+    // Accounts and categories, VAT codes, transactions and budget of the
+    // double-entry document into this document's tables.
+    bool ConvertiDaDoppia(ContDoppia *sorgente);
+    // The double-entry rows as Account, Category, Income and Expenses rows; a
+    // move between two income-statement headings gives two rows.
+    RigaList ConvertiMovimentiDoppia(ContDoppia *sorgente, const RigaList &righe, int idTabella);
+    // Every transaction row unprotected, without SysCod, its Income and
+    // Expenses netted.
+    void NettaEntrateUscite();
+    // A signed amount into Income (positive) or Expenses (negative, unsigned),
+    // as far as the Transactions table has the columns; zero empties both.
+    void ScriviImportoNetto(TipoRiga &riga, const QString &importo) const;
+
+    // --- New documents of another type (contcassa_nuovacartella.cpp) ---
+
+    // Group 100: a double-entry document made from this one; 110 and 130: an
+    // income and expense document or a cash book; null for another group.
+    KorCartella *CreaNuovaCartellaSimile(const ParametriNuovaCartella &parametri) override;
+    // An income and expense document or a cash book with this one's tables
+    // and rows, the features the new type lacks taken away, recalculated.
+    KorCartella *CreaDaCassa(const ParametriNuovaCartella &parametri, bool dialogo = true);
+    // The old cash book's cash account into the Account of every transaction
+    // with an amount or a category; nothing without a cash account.
+    void AssegnaContoCassa(const ContCassa *vecchia);
 
 private:
     using ImportiRiferimento = bool (TipoMovBase::*)(QString &, QString &) const;

@@ -191,6 +191,11 @@ public:
     // of another kind.
     static KorCartella *
     CreaDaEntrateUscite(ContCassa *sorgente, const ParametriNuovaCartella &parametri, bool dialogo);
+    // A new document of the file type of parametri made from this one
+    // (contdoppia_nuovacartella.cpp): group 100 takes this document's tables
+    // and rows, group 110 is converted into income and expense; null for
+    // another group, a cancelled dialog or an application of another kind.
+    KorCartella *CreaNuovaCartellaSimile(const ParametriNuovaCartella &parametri) override;
 
     // --- Currencies and exchange rates ---
 

@@ -1,0 +1,78 @@
+#include "base/document/korcartella.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/kordataunit.h"
+#include "base/table/rigalist.h"
+#include "base/table/tipocolonna.h"
+#include "base/table/vista.h"
+
+namespace {
+
+constexpr int kPrimoNcdUtente = 4096;
+
+bool IsTabellaUtente(int id)
+{
+    return id >= KorCartella::IdPrimaTabellaUtente && id <= KorCartella::IdUltimaTabellaUtente;
+}
+
+const KorDataUnit *UnitaGemella(const KorCartella *altra, const KorDataUnit *unit)
+{
+    if (!IsTabellaUtente(unit->GetId()))
+        return altra->TrovaDataUnitId(unit->GetId());
+    for (KorDataUnit *candidata : altra->GetListaDataUnitOrdinata(false, false)) {
+        if (IsTabellaUtente(candidata->GetId()) && candidata->GetNome() == unit->GetNome())
+            return candidata;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void KorCartella::AggiornaListaTabelle(KorCartella *altra)
+{
+    CopiaTabelleDa(altra);
+}
+
+void KorCartella::RinominaTabelle(const KorCartella *altra)
+{
+    if (!altra || altra == this)
+        return;
+    for (KorDataUnit *unit : altra->GetListaDataUnitOrdinata(false, false)) {
+        KorDataUnit *gemella = TrovaDataUnitId(unit->GetId());
+        if (!gemella)
+            continue;
+        gemella->SetNome(unit->GetNome());
+        gemella->SetIntestazione(unit->GetIntestazione());
+        gemella->SetOrdine(unit->GetOrdine());
+    }
+}
+
+void KorCartella::CopiaRigheDa(const KorCartella *altra, const QList<int> &escluse)
+{
+    if (!altra || altra == this)
+        return;
+    const KDTabDati *impostazioni = TabellaImpostazioni();
+    for (KorDataUnit *unit : GetListaDataUnitOrdinata(false, false)) {
+        if (!unit->IsSalvaDati() || unit == impostazioni || unit->GetId() == IdTabellaSyskey
+            || escluse.contains(unit->GetId()))
+            continue;
+        const KorDataUnit *origine = UnitaGemella(altra, unit);
+        if (!origine)
+            continue;
+        auto *tabella = qobject_cast<KDTabDati *>(unit);
+        auto *sorgente = qobject_cast<KDTabDati *>(const_cast<KorDataUnit *>(origine));
+        if (!tabella || !sorgente) {
+            unit->ImportaDati(*origine);
+            continue;
+        }
+        for (const TipoColonna &colonna : sorgente->GetListaViste().GetCampi().GetColonne()) {
+            const int ncd = colonna.GetNrCampoDati();
+            if (ncd >= kPrimoNcdUtente && !tabella->NcdExist(ncd))
+                tabella->AggiungiCampo(colonna);
+        }
+        tabella->NotifyViewBeginResetTable();
+        for (const int idLista : sorgente->GetListeIds())
+            tabella->SetRigaList(sorgente->GetRigaList(idLista));
+        tabella->NotifyViewEndResetTable();
+        tabella->SetModificato(true);
+    }
+}

@@ -291,6 +291,11 @@ public:
                             const TipoMovBase &mov,
                             std::initializer_list<const RiferimentoConto *> principali,
                             bool spiegaSegnoCC);
+    // The pane line of the invoice of a row of Transactions, the account card
+    // or the VAT report: the invoice number, its issue date and its second
+    // text (the balance); nothing without an invoice known to the customers'
+    // and suppliers' lists.
+    void InfoFatturaRiga(InfoMessages &info, const PosizioneCella &posizione);
     // Amount texts and the shared extra amounts of a transaction row
     // (contbase_importi.cpp).
     // In the document's amount rounding; zero gives an empty text.

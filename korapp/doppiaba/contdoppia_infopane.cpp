@@ -22,6 +22,8 @@ namespace {
 constexpr int kDescrizione = 1012;
 constexpr int kApertura = 1024;
 constexpr int kAperturaDivisa = 1051;
+constexpr int kCodiceIvaConto = 1042;
+constexpr int kCodiceIva = 1011;
 
 QString Cella(const KDTabDati *tabella, int riga, int campo)
 {
@@ -101,6 +103,11 @@ void ContDoppia::InfoConto(InfoMessages &info, const PosizioneCella &posizione)
                                              : ContaText::TXT_CONTISPIEGACONTO;
         info.AggiungiBottone(ContaText(id).GetText().arg(proprio, padre));
     }
+    QString codiceIva = riga.CampoDatiGetString(kCodiceIvaConto);
+    int rigaIva = -1;
+    if (!codiceIva.isEmpty() && tabCodiciIva != nullptr
+        && tabCodiciIva->TrovaRiga(kCodiceIva, codiceIva, rigaIva) && rigaIva >= 0)
+        info.AggiungiBottoneComando(codiceIva, Cella(tabCodiciIva, rigaIva, kDescrizione));
     if (datiBaseConta.conMultiDivisa && !conto.conto.isEmpty() && !conto.divisa.isEmpty()) {
         TipoRiga cambio;
         const QString testo = CambioTrovaRiga(conto.divisa, cambio)
@@ -137,6 +144,8 @@ void ContDoppia::InfoStatoConto(InfoMessages &info, const TipoContiDoppia &conto
     const DatiBaseConta &d = datiBaseConta;
     if (d.codiciIvaModificati)
         info.AggiungiLink2(ContaMsg(ContaMsg::DEVERICALCOLARETUTTO).Arg(shortcutText(1)));
+    else if (tabConti != nullptr && tabConti->EsistonoRigheMarcate())
+        info.AggiungiLink2(ContaMsg(ContaMsg::TABCONERRORIRICALCOLARE).Arg(shortcutText(1)));
     else if (d.gruppiDaRicalcolare)
         info.AggiungiLink2(ContaMsg(ContaMsg::TOTALINONAGG_RICALC).Arg(shortcutText(0)));
     if (!d.differenzaSaldiIniziali.IsZero())
@@ -178,6 +187,11 @@ void ContDoppia::InfoMovimento(InfoMessages &info, const PosizioneCella &posizio
     InfoStatoMovimento(info, posizione, mov);
 
     InfoCampiMovimento(info, posizione, riga, mov, {&mov.contoDare, &mov.contoAvere}, true);
+}
+
+void ContDoppia::InfoFattura(InfoMessages &info, const PosizioneCella &posizione)
+{
+    InfoFatturaRiga(info, posizione);
 }
 
 void ContDoppia::InfoStatoMovimento(InfoMessages &info,

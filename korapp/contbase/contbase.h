@@ -37,6 +37,7 @@ class ListaContCampo;
 class ListaInfo;
 class TipoColonna;
 class ParametriNuovaCartella;
+class ParametriCartella;
 class RiferimentoConto;
 class SommeRegistrazioni;
 class TipoContiBase;
@@ -322,6 +323,15 @@ public:
     void AggiornaIntestazioniDivisa(ListaOperazioniUndo *undo);
     // As the base, through the accounting exporter.
     bool EsportaFile(const CmdExecute_param &parametri) override;
+    // The file properties edited on copies: the document's base data and the
+    // accounting settings replace the current ones; with a step, the step
+    // puts back the settings sections they are stored in. A change of the VAT
+    // account, the VAT rounding or the cost-centre rules asks for the full
+    // recheck; new currencies renew the amount headers; a new previous-year
+    // source empties the smart fill's previous-year rows.
+    virtual void ModificaDatiBase(const ParametriCartella &nuoviDati,
+                                  const DatiBaseConta &nuoveImpostazioni,
+                                  ListaOperazioniUndo *undo);
 
     // Row recalculation of a transaction-like user table: without a named
     // column, the calculated built-in fields 1000 to 1999 leave the row.

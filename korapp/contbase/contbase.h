@@ -332,6 +332,13 @@ public:
     virtual void ModificaDatiBase(const ParametriCartella &nuoviDati,
                                   const DatiBaseConta &nuoveImpostazioni,
                                   ListaOperazioniUndo *undo);
+    // Export identifiers of the accounts, categories (and their reports), VAT
+    // codes, exchange rates and VAT report rows: by account, group, code or
+    // currency; the base's answer first. False for the other tables.
+    bool GestisciTabellaSistema(KDTabDati *tabella,
+                                const TipoRiga &riga,
+                                const QString &prefisso,
+                                QString &identificativo) override;
 
     // Row recalculation of a transaction-like user table: without a named
     // column, the calculated built-in fields 1000 to 1999 leave the row.

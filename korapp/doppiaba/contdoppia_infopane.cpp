@@ -9,6 +9,7 @@
 #include "korapp/cambi/tipocambiconta.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contatext.h"
+#include "korapp/contbase/riferimentoconto.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/doppiamsg.h"
 #include "korapp/doppiaba/tipocontidoppia.h"
@@ -24,6 +25,7 @@ constexpr int kApertura = 1024;
 constexpr int kAperturaDivisa = 1051;
 constexpr int kCodiceIvaConto = 1042;
 constexpr int kCodiceIva = 1011;
+constexpr int kContropartita = 1355;
 
 QString Cella(const KDTabDati *tabella, int riga, int campo)
 {
@@ -186,6 +188,15 @@ void ContDoppia::InfoMovimento(InfoMessages &info, const PosizioneCella &posizio
     ControllaMovimento(posizione, riga, mov);
     InfoStatoMovimento(info, posizione, mov);
 
+    // A card row without accounts of its own names its contra account.
+    if (posizione.idTabella == ID_TAB_SCHEDACONTO && mov.contoDare.testo.isEmpty()
+        && mov.contoAvere.testo.isEmpty() && !riga.CampoDatiGetString(kContropartita).isEmpty()) {
+        RiferimentoConto contropartita;
+        contropartita.Imposta(this, riga.CampoDatiGetString(kContropartita));
+        InfoCampiMovimento(
+            info, posizione, riga, mov, {&mov.contoDare, &mov.contoAvere, &contropartita}, true);
+        return;
+    }
     InfoCampiMovimento(info, posizione, riga, mov, {&mov.contoDare, &mov.contoAvere}, true);
 }
 

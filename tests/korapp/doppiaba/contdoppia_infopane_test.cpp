@@ -112,6 +112,13 @@ const CasoInfo kCasi[] = {
      CONTI,
      1011,
      "2|ContaMsg::DEVERICALCOLARETUTTO|"},
+    {"card_row_names_its_contra_account",
+     [](DocumentoDoppia &d) {
+         d.Aggiungi(120, Riga({{1010, "20240105"}, {1355, "1000"}, {1352, "10.00"}}));
+     },
+     120,
+     1012,
+     "0||1000|Cash"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casi,

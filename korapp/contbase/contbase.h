@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <memory>
 
+class DatiRinomina;
 class InfoMessages;
 class JournalTransactions;
 class JournalTransactionsParam;
@@ -703,6 +704,24 @@ public:
 
 private:
     KDTabDati *TabellaComando(int idTabella) const;
+
+public:
+    // Renaming a key value through the document (contbase_rinomina.cpp): an
+    // account or category id, a VAT code, a group or a currency, carried into
+    // every table, setting and saved composition that refers to it, as one
+    // undo step. A rename stopped by a protected row changes nothing.
+    bool ConsentiRinominaValore(const PosizioneCella &posizione) override;
+    bool RinominaValore(const PosizioneCella &posizione, const QString &nuovo) override;
+    virtual bool RinominaConto(DatiRinomina &dati);
+    bool RinominaCodiceIva(DatiRinomina &dati);
+    bool RinominaDivisa(DatiRinomina &dati);
+    bool RinominaGruppo(DatiRinomina &dati);
+    // The references of an account (parte 0) or of a segment (its level).
+    bool RinominaContoInMovimenti(DatiRinomina &dati, int parte);
+    // Cost centre of level 1 to 3.
+    bool RinominaCentroCosto(DatiRinomina &dati, int livello);
+    // tipo 1 groups, 2 accounts, in the balance compositions with groups.
+    bool RinominaInPreferiti(DatiRinomina &dati, int tipo);
 };
 
 // Balances of the source and of its converted copy (with debit and credit

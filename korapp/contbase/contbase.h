@@ -38,6 +38,7 @@ class ListaContCampo;
 class ListaInfo;
 class TipoColonna;
 class ParametriNuovaCartella;
+class ParametriCartella;
 class RiferimentoConto;
 class SommeRegistrazioni;
 class TipoContiBase;
@@ -302,6 +303,11 @@ public:
                             const TipoMovBase &mov,
                             std::initializer_list<const RiferimentoConto *> principali,
                             bool spiegaSegnoCC);
+    // The pane line of the invoice of a row of Transactions, the account card
+    // or the VAT report: the invoice number, its issue date and its second
+    // text (the balance); nothing without an invoice known to the customers'
+    // and suppliers' lists.
+    void InfoFatturaRiga(InfoMessages &info, const PosizioneCella &posizione);
     // Amount texts and the shared extra amounts of a transaction row
     // (contbase_importi.cpp).
     // In the document's amount rounding; zero gives an empty text.
@@ -328,6 +334,22 @@ public:
     void AggiornaIntestazioniDivisa(ListaOperazioniUndo *undo);
     // As the base, through the accounting exporter.
     bool EsportaFile(const CmdExecute_param &parametri) override;
+    // The file properties edited on copies: the document's base data and the
+    // accounting settings replace the current ones; with a step, the step
+    // puts back the settings sections they are stored in. A change of the VAT
+    // account, the VAT rounding or the cost-centre rules asks for the full
+    // recheck; new currencies renew the amount headers; a new previous-year
+    // source empties the smart fill's previous-year rows.
+    virtual void ModificaDatiBase(const ParametriCartella &nuoviDati,
+                                  const DatiBaseConta &nuoveImpostazioni,
+                                  ListaOperazioniUndo *undo);
+    // Export identifiers of the accounts, categories (and their reports), VAT
+    // codes, exchange rates and VAT report rows: by account, group, code or
+    // currency; the base's answer first. False for the other tables.
+    bool GestisciTabellaSistema(KDTabDati *tabella,
+                                const TipoRiga &riga,
+                                const QString &prefisso,
+                                QString &identificativo) override;
 
     // File-structure commands (contbase_modificastruttura.cpp). Each does
     // nothing when its feature is already there (or its table missing for a

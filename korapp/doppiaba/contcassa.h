@@ -148,6 +148,9 @@ public:
     virtual void
     InfoStatoConto(InfoMessages &info, const KDTabDati *tabella, const TipoContiCassa &conto);
     virtual void InfoMovimento(InfoMessages &info, const PosizioneCella &posizione);
+    // The issue date and balance of the row's invoice (Transactions, account
+    // card and VAT report); not called by the lines above.
+    virtual void InfoFattura(InfoMessages &info, const PosizioneCella &posizione);
     virtual void InfoStatoMovimento(InfoMessages &info,
                                     const PosizioneCella &posizione,
                                     const TipoMovCassa &mov);

@@ -103,10 +103,11 @@ void ContCassa::InfoStatoConto(InfoMessages &info,
                                const KDTabDati *tabella,
                                const TipoContiCassa &conto)
 {
-    Q_UNUSED(tabella);
     const DatiBaseConta &d = datiBaseConta;
     if (d.codiciIvaModificati) {
         info.AggiungiLink2(ContaMsg(ContaMsg::DEVERICALCOLARETUTTO).Arg(shortcutText(1)));
+    } else if (tabella != nullptr && tabella->EsistonoRigheMarcate()) {
+        info.AggiungiLink2(ContaMsg(ContaMsg::TABCONERRORIRICALCOLARE).Arg(shortcutText(1)));
     } else if (d.gruppiDaRicalcolare) {
         // Without a Categories group there is nothing to warn about, but the
         // Accounts totals still wait for the deferred pass: the flag stays.
@@ -142,6 +143,13 @@ void ContCassa::InfoMovimento(InfoMessages &info, const PosizioneCella &posizion
     }
     TipoMovCassa mov;
     ControllaMovimento(posizione, riga, mov);
+    if (IsTabellaMovimentiMemorizzati(posizione.idTabella)) {
+        // A stored transaction is a pattern whose date is given when it is
+        // used: the period and missing-date checks do not apply to it.
+        mov.primaDelPeriodo = false;
+        mov.dopoIlPeriodo = false;
+        mov.senzaDataConCc = false;
+    }
     InfoStatoMovimento(info, posizione, mov);
 
     InfoCampiMovimento(info,
@@ -150,6 +158,11 @@ void ContCassa::InfoMovimento(InfoMessages &info, const PosizioneCella &posizion
                        mov,
                        {&mov.conto, &mov.categoria},
                        !datiBaseConta.segnoCCisSegnoImporto);
+}
+
+void ContCassa::InfoFattura(InfoMessages &info, const PosizioneCella &posizione)
+{
+    InfoFatturaRiga(info, posizione);
 }
 
 void ContCassa::InfoStatoMovimento(InfoMessages &info,

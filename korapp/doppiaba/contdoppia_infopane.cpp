@@ -9,6 +9,7 @@
 #include "korapp/cambi/tipocambiconta.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contatext.h"
+#include "korapp/contbase/riferimentoconto.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/doppiamsg.h"
 #include "korapp/doppiaba/tipocontidoppia.h"
@@ -22,6 +23,9 @@ namespace {
 constexpr int kDescrizione = 1012;
 constexpr int kApertura = 1024;
 constexpr int kAperturaDivisa = 1051;
+constexpr int kCodiceIvaConto = 1042;
+constexpr int kCodiceIva = 1011;
+constexpr int kContropartita = 1355;
 
 QString Cella(const KDTabDati *tabella, int riga, int campo)
 {
@@ -101,6 +105,11 @@ void ContDoppia::InfoConto(InfoMessages &info, const PosizioneCella &posizione)
                                              : ContaText::TXT_CONTISPIEGACONTO;
         info.AggiungiBottone(ContaText(id).GetText().arg(proprio, padre));
     }
+    QString codiceIva = riga.CampoDatiGetString(kCodiceIvaConto);
+    int rigaIva = -1;
+    if (!codiceIva.isEmpty() && tabCodiciIva != nullptr
+        && tabCodiciIva->TrovaRiga(kCodiceIva, codiceIva, rigaIva) && rigaIva >= 0)
+        info.AggiungiBottoneComando(codiceIva, Cella(tabCodiciIva, rigaIva, kDescrizione));
     if (datiBaseConta.conMultiDivisa && !conto.conto.isEmpty() && !conto.divisa.isEmpty()) {
         TipoRiga cambio;
         const QString testo = CambioTrovaRiga(conto.divisa, cambio)
@@ -137,6 +146,8 @@ void ContDoppia::InfoStatoConto(InfoMessages &info, const TipoContiDoppia &conto
     const DatiBaseConta &d = datiBaseConta;
     if (d.codiciIvaModificati)
         info.AggiungiLink2(ContaMsg(ContaMsg::DEVERICALCOLARETUTTO).Arg(shortcutText(1)));
+    else if (tabConti != nullptr && tabConti->EsistonoRigheMarcate())
+        info.AggiungiLink2(ContaMsg(ContaMsg::TABCONERRORIRICALCOLARE).Arg(shortcutText(1)));
     else if (d.gruppiDaRicalcolare)
         info.AggiungiLink2(ContaMsg(ContaMsg::TOTALINONAGG_RICALC).Arg(shortcutText(0)));
     if (!d.differenzaSaldiIniziali.IsZero())
@@ -177,7 +188,21 @@ void ContDoppia::InfoMovimento(InfoMessages &info, const PosizioneCella &posizio
     ControllaMovimento(posizione, riga, mov);
     InfoStatoMovimento(info, posizione, mov);
 
+    // A card row without accounts of its own names its contra account.
+    if (posizione.idTabella == ID_TAB_SCHEDACONTO && mov.contoDare.testo.isEmpty()
+        && mov.contoAvere.testo.isEmpty() && !riga.CampoDatiGetString(kContropartita).isEmpty()) {
+        RiferimentoConto contropartita;
+        contropartita.Imposta(this, riga.CampoDatiGetString(kContropartita));
+        InfoCampiMovimento(
+            info, posizione, riga, mov, {&mov.contoDare, &mov.contoAvere, &contropartita}, true);
+        return;
+    }
     InfoCampiMovimento(info, posizione, riga, mov, {&mov.contoDare, &mov.contoAvere}, true);
+}
+
+void ContDoppia::InfoFattura(InfoMessages &info, const PosizioneCella &posizione)
+{
+    InfoFatturaRiga(info, posizione);
 }
 
 void ContDoppia::InfoStatoMovimento(InfoMessages &info,

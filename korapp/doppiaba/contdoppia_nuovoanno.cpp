@@ -115,6 +115,13 @@ ContDoppia *ContDoppia::CreaNuovoAnno(CD_RiportaSaldi_Parametri &param)
         return nullptr;
     }
 
+    // The copy wrote its own new base data over the copied settings rows: it
+    // takes this document's accounting and report settings again.
+    app->datiBaseConta = datiBaseConta;
+    app->variabiliReport = variabiliReport;
+    app->marginiReport = marginiReport;
+    app->testiReport = testiReport;
+    app->stileReport = stileReport;
     nuova->GetParametri().SetPasswordControllo(cartella->GetParametri().GetPasswordControllo());
     param.ScriviInDocumento(nuova, kSezioneConta, kChiaveRiprendiSaldi);
     CArrotonda &arrotonda = nuova->GetParametri().arrotonda;
@@ -205,6 +212,11 @@ void ContDoppia::RiprendiSaldi(ContDoppia *precedente, const CD_RiportaSaldi_Par
             }
             conti->SetImpostazioniSalvate(salvate);
         }
+        // The openings are summed into the Totals rows too: without them an
+        // undone carry would leave the totals of the new openings behind.
+        if (tabTotali)
+            passo->AggiungiOperazione(OperazioneUndo::LISTA_SOSTITUITA, tabTotali)
+                ->SetRighe(tabTotali->GetRighe());
         if (multi && tabCambi)
             passo->AggiungiOperazione(OperazioneUndo::LISTA_SOSTITUITA, tabCambi)
                 ->SetRighe(tabCambi->GetRighe());

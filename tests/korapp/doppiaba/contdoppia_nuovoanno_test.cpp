@@ -258,11 +258,14 @@ TEST_F(NuovoAnno, defaults_carry_the_balance_sheet_and_warn_of_the_unallocated_p
 {
     const QString verificatore = ControlloPassword::Crea(U("secret"));
     precedente->GetParametri().SetPasswordControllo(verificatore);
+    ASSERT_TRUE(ambiente.Salva(precedente.get(), U("2026.ac2")));
     CD_RiportaSaldi_Parametri p;
     ContDoppia *nuovo = Crea(p);
     ASSERT_NE(nuovo, nullptr);
     KorCartella *c = nuovo->GetCartella();
     ASSERT_NE(c, precedente.get());
+    EXPECT_EQ(nuovo->datiBaseConta.nomeFileAnnoPrecedente, precedente->GetNomeFile());
+    EXPECT_TRUE(nuovo->datiBaseConta.nomeFileAnnoPrecedente.endsWith(U("2026.ac2")));
 
     const RigaList &movimenti = c->GetDataUnit(MOV)->GetRighe();
     ASSERT_EQ(movimenti.Count(), 1);
@@ -566,6 +569,15 @@ TEST_P(RiprendiSaldiDivise, rates_and_currencies_must_match)
     EXPECT_EQ(CampoConto(nuovo.get(), "1010", 1051), U(c.apertura1010));
     EXPECT_EQ(CampoConto(nuovo.get(), "1000", 1051), U("1750.00")) << "other accounts are taken";
     const QStringList messaggi = strumenti.Messaggi();
+    if (QLatin1String(c.nome) == QLatin1String("multiplier_differs")) {
+        bool riga = false;
+        for (const qulonglong id : strumenti.messaggi.GetListaMessaggi()) {
+            const MsgItem msg = strumenti.messaggi.GetMessaggio(id);
+            riga |= msg.testo.startsWith(U(c.messaggio))
+                    && msg.dataUnit == nuovo->GetDataUnit(CAMBI) && msg.riga == rigaCambio;
+        }
+        EXPECT_TRUE(riga) << "the message names the Exchange rates row";
+    }
     if (*c.messaggio) {
         EXPECT_TRUE(messaggi.filter(U(c.messaggio)).size() == 1)
             << messaggi.join(U("\n")).toStdString();

@@ -769,6 +769,19 @@ public:
     // The accounting settings written to the settings rows and read back, so
     // that both agree after a conversion changed either.
     void ScriviRileggiImpostazioni();
+    // Clearing and new year of a copied document (contbase_nuovoanno.cpp).
+    // Empties the openings, the transactions and the recurring transactions
+    // as asked; with none of them nothing changes. Always true.
+    bool AzzeraDatiCalcolati(bool aperture, bool movimenti, bool ricorrenti) override;
+    // Moves the period, the year in the headers and report variables and the
+    // dated budget rows one year forward.
+    virtual void AggiornaNuovoAnno();
+    // The saved report compositions get their default period, the invoice
+    // printing ones lose their date range; the stored exchange-rate
+    // difference settings go.
+    virtual void AzzeraPeriodiPreferiti();
+    // Year of a full date; 0 for any other text.
+    static int AnnoDataCompleta(const QString &data);
 };
 
 // Balances of the source and of its converted copy (with debit and credit

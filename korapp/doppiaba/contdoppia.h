@@ -5,6 +5,7 @@
 #include <memory>
 
 class CArrotonda;
+class CD_RiportaSaldi_Parametri;
 class IndiceChiavi;
 class InfoMessages;
 class ContCassa;
@@ -343,6 +344,22 @@ public:
                                const QString &importoDivisa,
                                const QString &importoBase,
                                QString &risultato) const override;
+
+    // --- New year (contdoppia_nuovoanno.cpp) ---
+
+    // The new year's document: a copy of this one emptied of the year's
+    // movements, with the balances carried as param says; null when no
+    // double-entry copy can be made. The copy keeps this file's password.
+    ContDoppia *CreaNuovoAnno(CD_RiportaSaldi_Parametri &param);
+    // Called on the new year's application: openings and prior-year amounts
+    // from the closed year's document; nothing for a null one.
+    void RiprendiSaldi(ContDoppia *precedente, const CD_RiportaSaldi_Parametri &param);
+    // Transactions and every balance and opening of the accounts emptied.
+    void AzzeraSaldiNuovoAnno();
+    // Only the undated rows of the Exchange rates table stay.
+    void RimuoviCambiStorici();
+    // The year in the enhanced balance sheet compositions, then the base's.
+    void AggiornaNuovoAnno() override;
 
     // The rate and multiplier of currency 2 have been looked up.
     bool divisa2Pronta = false;

@@ -33,17 +33,7 @@ constexpr int kCategoria = 1350;
 constexpr int kEntrate = 1351;
 constexpr int kUscite = 1352;
 constexpr int kContoMov = 1357;
-// Computed fields of the rows; in double entry also the debit, credit and
-// amount of a transaction.
-constexpr int kPrimoCampoCalcolato = 1350;
-constexpr int kUltimoCampoCalcolato = 1499;
 constexpr int kPrimoNcdUtente = 4096;
-
-void TogliCampiCalcolati(TipoRiga &riga)
-{
-    for (int ncd = kPrimoCampoCalcolato; ncd <= kUltimoCampoCalcolato; ++ncd)
-        riga.CampoDatiRemove(ncd);
-}
 
 // The kind of one side of a double-entry transaction.
 enum class Lato { Nessuno, Bilancio, Economico };
@@ -170,7 +160,7 @@ ContCassa::ConvertiMovimentiDoppia(ContDoppia *sorgente, const RigaList &origine
         TipoRiga riga = dati;
         if (!conIva)
             riga.CampoDatiRemove(kCodIva);
-        TogliCampiCalcolati(riga);
+        ContBase::AzzeraCampiCalcolati(riga);
 
         const auto tipoLato = [this](const RiferimentoConto &ref) {
             if (ref.riga >= 0 && !ref.senzaTipo)
@@ -308,7 +298,7 @@ bool ContCassa::ConvertiDaDoppia(ContDoppia *sorgente)
                     dove = Destinazione::Conti;
                 }
             }
-            TogliCampiCalcolati(riga);
+            ContBase::AzzeraCampiCalcolati(riga);
             riga.CampoDatiRemove(kClasse);
             KDTabDati *tabella = dove == Destinazione::Conti ? tabConti : categorie;
             tabella->GetRigaList(RigaList::IdListaBase).AppendRiga(riga, true);
@@ -411,6 +401,8 @@ ContCassa::CreaDaDoppia(ContDoppia *sorgente, const ParametriNuovaCartella &para
 
     nuova->ConvertiDaDoppia(sorgente);
     nuova->ScriviRileggiImpostazioni();
+    ContBase::SegnaSezioniAsterisco(nuova->tabConti);
+    ContBase::SegnaSezioniAsterisco(nuova->tabCategorie);
     nuova->Ricalcola();
     nuova->ScriviRileggiImpostazioni();
     return cartella;

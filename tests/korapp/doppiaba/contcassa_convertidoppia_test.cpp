@@ -368,6 +368,9 @@ TEST(ContCassaDaDoppia, new_income_expense_document_from_a_double_entry_one)
     // Sales 100 - 30 moved away; other income 30; rent 50 spent.
     EXPECT_EQ(Valori(nuovo, 101, 1011), QStringList({"", "3000", "3100", "4000"}));
     EXPECT_EQ(Valori(nuovo, 101, 1025), QStringList({"", "70.00", "30.00", "-50.00"}));
+    // Section markers: after a "*" heading the first row has none, the others "*".
+    EXPECT_EQ(Valori(nuovo, 100, 4), QStringList({"*", "", "*", "*"}));
+    EXPECT_EQ(Valori(nuovo, 101, 4), QStringList({"*", "", "*", "*"}));
 
     EXPECT_EQ(Valori(nuovo, 103, 1357), QStringList({"1000", "1000", "1000", "", ""}));
     EXPECT_EQ(Valori(nuovo, 103, 1350), QStringList({"3000", "4000", "1010", "3000", "3100"}));

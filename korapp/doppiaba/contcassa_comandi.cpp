@@ -165,7 +165,7 @@ bool ContCassa::CompletaStruttura(KorCartella *cartella)
     }
     if (!datiBaseConta.conIva)
         RimuoviDatiIva();
-    if (!datiBaseConta.conDivisa2) {
+    if (!datiBaseConta.conMultiDivisa) {
         RimuoviCampiTutte(tabCategorie, {1055, 1056, 1057, 1058});
         RimuoviCampiTutte(tabConti, {1056, 1057, 1058});
     }

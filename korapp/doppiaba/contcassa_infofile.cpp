@@ -9,7 +9,7 @@ void ContCassa::AggiungiInfoFile(ListaInfo &info)
     AggiungiInfoBase(info);
 
     const DatiBaseConta &d = datiBaseConta;
-    if (d.conDivisa2) {
+    if (d.conMultiDivisa) {
         info.AggiungiTesto(ContaText(ContaText::STAT_BASE_DIVISA2), d.divisa2);
         info.AggiungiNumero(ContaText(ContaText::STAT_BASE_DECNONBASE),
                             d.arrotondaDivisaBase.GetDecimals());

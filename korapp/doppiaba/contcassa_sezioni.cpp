@@ -151,7 +151,10 @@ bool ContCassa::AggiungiSezioni(KDTabDati *tabella, bool &chiedi)
 
     tabella->NotifyViewBeginResetTable();
     ListaViste viste = tabella->GetListaViste();
-    viste.SetColonnaVisibileVista(0, kSezione, true);
+    int vista = viste.GetNrVistaCorrente();
+    if (!viste.EsisteVista(vista))
+        vista = viste.GetNrVistaAt(0);
+    viste.SetColonnaVisibileVista(vista, kSezione, true);
     tabella->SetListaViste(viste);
     tabella->NotifyViewEndResetTable();
     tabella->SetModificatoCampo(kSezione);

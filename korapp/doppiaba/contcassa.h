@@ -208,6 +208,9 @@ public:
     // For the new year's copy: Balance, Opening and Prior emptied, Prior and
     // BudgetPrior (and Opening when asked) from the old balance and budget.
     void PreparaNuovoAnno(KDTabDati *tabella, bool conApertura);
+    // In every composition of the enhanced report: the period reset and each
+    // year of the start date in its texts advanced by one (contcassa_nuovoanno.cpp).
+    void AggiornaNuovoAnno();
 
 private:
     using ImportiRiferimento = bool (TipoMovBase::*)(QString &, QString &) const;

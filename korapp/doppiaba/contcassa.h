@@ -208,9 +208,13 @@ public:
     // For the new year's copy: Balance, Opening and Prior emptied, Prior and
     // BudgetPrior (and Opening when asked) from the old balance and budget.
     void PreparaNuovoAnno(KDTabDati *tabella, bool conApertura);
-    // In every composition of the enhanced report: the period reset and each
-    // year of the start date in its texts advanced by one (contcassa_nuovoanno.cpp).
+    // The new-year work of the enhanced report's compositions
+    // (contcassa_nuovoanno.cpp).
     void AggiornaNuovoAnno();
+    // In every composition of the enhanced report: the period reset and each
+    // year of the start date in its texts advanced by one; written back only
+    // when something changed.
+    void AggiornaAnnoReport(KorCartella *cartella);
 
 private:
     using ImportiRiferimento = bool (TipoMovBase::*)(QString &, QString &) const;

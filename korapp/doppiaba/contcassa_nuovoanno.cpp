@@ -27,9 +27,12 @@ const char *const kTestiReport[] = {"csIntestazione1",
 
 void ContCassa::AggiornaNuovoAnno()
 {
-    KorCartella *cartella = GetCartella();
-    if (!cartella)
-        return;
+    if (KorCartella *cartella = GetCartella())
+        AggiornaAnnoReport(cartella);
+}
+
+void ContCassa::AggiornaAnnoReport(KorCartella *cartella)
+{
     const QString id = QStringLiteral("ReportEnhancedSemplice");
     ListaPreferiti lista(cartella, id);
     if (lista.NumeroPreferiti() == 0)

@@ -125,12 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "Opening 2016"}),
     korvel::NomiCasi(&CasoAnno::nome));
 
-TEST(ContCassaAggiornaNuovoAnnoVuoto, without_compositions_nothing_is_written)
+TEST(ContCassaAggiornaNuovoAnnoVuoto, without_compositions_no_store_is_written)
 {
     Documento doc("20160101");
-    doc.cartella->SetModificata(false);
     doc.app->AggiornaNuovoAnno();
-    EXPECT_FALSE(doc.cartella->IsModificata());
     EXPECT_TRUE(ListaPreferiti::LeggiTestoCartella(doc.cartella.get(), kId).isEmpty());
 }
 

@@ -219,7 +219,7 @@ bool ContCassa::CompletaRigaDaTesto(const PosizioneCella &posizione,
     KorCartella *cartella = GetCartella();
     TipoRiga riga;
     if (!tabMovimenti || !tabConti || testo.isEmpty() || !cartella
-        || !tabMovimenti->GetRiga(posizione.riga, riga))
+        || posizione.idTabella != ID_TAB_MOVIMENTI || !tabMovimenti->GetRiga(posizione.riga, riga))
         return false;
 
     QString prefisso;

@@ -329,6 +329,9 @@ TEST(ContCassaPagamento, prefix_of_the_second_text_joins_the_key)
     const PosizioneCella posizione(MOV, RigaList::IdListaBase, 0, 1031, 0);
     EXPECT_TRUE(doc.app->CompletaRigaDaTesto(posizione, U("F1"), U("[K];Customer")));
     EXPECT_EQ(doc.Campo(MOV, 0, 1350), U("3100"));
+    // Only a transaction row is completed.
+    const PosizioneCella conti(CONTI, RigaList::IdListaBase, 0, 1031, 0);
+    EXPECT_FALSE(doc.app->CompletaRigaDaTesto(conti, U("F1"), QString()));
 }
 
 TEST(ContCassaPagamento, undo_gives_the_row_back_byte_identical)

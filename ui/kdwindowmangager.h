@@ -19,7 +19,7 @@ public:
 
     // The document's window, made and shown when it has none yet, then made
     // active; null for a null document.
-    QWidget *showKorWindow(KorCartella *cartella);
+    Q_INVOKABLE QWidget *showKorWindow(KorCartella *cartella);
     // The document's window when it has one, else null.
     QWidget *GetKorWindow(const KorCartella *cartella) const;
     // The document window of the active sub-window, or null.

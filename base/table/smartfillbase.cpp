@@ -1,9 +1,9 @@
 #include "base/table/smartfillbase.h"
 
-#include "base/table/contatextbase.h"
-#include "base/table/kdtabdati.h"
 #include "base/document/korcartella.h"
 #include "base/model/korpairmodel.h"
+#include "base/table/contatextbase.h"
+#include "base/table/kdtabdati.h"
 #include "base/table/posizionecella.h"
 #include "base/table/rigalist.h"
 #include "base/table/tipocolonna.h"
@@ -186,6 +186,17 @@ void SmartFillBase::TrovaRighe(KorPairModel *risultato)
     const auto piena = [this](const QVector<Proposta> &lista) {
         return nrLimite > 0 && lista.size() >= nrLimite;
     };
+    // Keys no later row can change: let through in this search, or, when the
+    // key is the row's text as it stands and only its own column is searched,
+    // neither beginning with the text nor holding it. Long columns repeat a
+    // few values, so most rows end at one lookup.
+    const bool esitoDaTesto = !mostraTutte && nrToken < 0 && !bSplit && csPrefisso.isEmpty()
+                              && std::all_of(colonneCerca.cbegin(),
+                                             colonneCerca.cend(),
+                                             [this](int ncd) { return ncd == nrColonnaChiave; });
+    QSet<QString> decise;
+    // Keys let through by earlier searches of this object.
+    const bool conViste = !m_chiaviViste.IsVuoto();
 
     for (int k = 0; k < numeroRighe; ++k) {
         const int i = bIndietro ? numeroRighe - 1 - k : k;
@@ -194,25 +205,42 @@ void SmartFillBase::TrovaRighe(KorPairModel *risultato)
         const TipoRiga &riga = righe->At(i);
         if (nrColonnaDisabilita > 0 && !riga.CampoDatiGetRef(nrColonnaDisabilita).isEmpty())
             continue;
-        QString valore = riga.CampoDatiGetString(nrColonnaChiave);
-        if (nrToken >= 0)
-            valore = CStringTesto::GetToken(valore, nrToken, QLatin1Char(':'));
-        const QStringList candidati =
-            bSplit ? valore.split(QLatin1Char(';'), Qt::SkipEmptyParts) : QStringList{valore};
-        for (const QString &letto : candidati) {
-            QString candidato = letto;
-            if (candidato.isEmpty() || csCaratteriEsclusi.contains(candidato.at(0)))
+        // The row's own text is read in place unless a token or a split is asked.
+        const QString &campo = riga.CampoDatiGetRef(nrColonnaChiave);
+        const QString token =
+            nrToken >= 0 ? CStringTesto::GetToken(campo, nrToken, QLatin1Char(':')) : QString();
+        const QString &valore = nrToken >= 0 ? token : campo;
+        const QStringList divisi =
+            bSplit ? valore.split(QLatin1Char(';'), Qt::SkipEmptyParts) : QStringList();
+        const int numeroCandidati = bSplit ? divisi.size() : 1;
+        for (int n = 0; n < numeroCandidati; ++n) {
+            const QString &letto = bSplit ? divisi.at(n) : valore;
+            if (letto.isEmpty() || csCaratteriEsclusi.contains(letto.at(0)))
                 continue;
-            if (!Qualifica(candidato))
+            QString qualificato;
+            if (!csPrefisso.isEmpty()) {
+                qualificato = letto;
+                if (!Qualifica(qualificato))
+                    continue;
+            }
+            const QString &candidato = csPrefisso.isEmpty() ? letto : qualificato;
+            const QString composta =
+                csPrefissoRisultato.isEmpty() ? QString() : csPrefissoRisultato + candidato;
+            const QString &chiave = csPrefissoRisultato.isEmpty() ? candidato : composta;
+            // A key already let through is never offered again, whatever the
+            // row holds: skip the search of its columns.
+            if (decise.contains(chiave) || (conViste && m_chiaviViste.Conta(chiave, true) > 0))
                 continue;
             const bool inizia =
                 csTesto.isEmpty() || candidato.startsWith(csTesto, Qt::CaseInsensitive);
             const bool trovata = !inizia && iniziano.isEmpty() && Trovata(i, cerca);
-            if (!inizia && !trovata && !mostraTutte)
+            if (!inizia && !trovata && !mostraTutte) {
+                if (esitoDaTesto)
+                    decise.insert(chiave);
                 continue;
-            const QString chiave = csPrefissoRisultato + candidato;
-            if (!m_chiaviViste.Aggiungi(chiave, i))
-                continue;
+            }
+            m_chiaviViste.Aggiungi(chiave, i);
+            decise.insert(chiave);
             if (chiaviEscluse.contains(letto))
                 continue;
             const Proposta proposta{chiave, Descrizione(i, chiave), nrFlag};
@@ -226,6 +254,9 @@ void SmartFillBase::TrovaRighe(KorPairModel *risultato)
                     break;
             }
         }
+        // A full list of keys that begin with the text is the answer.
+        if (!mostraTutte && piena(iniziano))
+            break;
     }
 
     const QVector<Proposta> *scelta = &trovate;

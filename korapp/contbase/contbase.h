@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <memory>
 
+class DatiRinomina;
 class InfoMessages;
 class JournalTransactions;
 class JournalTransactionsParam;
@@ -171,9 +172,19 @@ public:
 
     // Structure operations on the rows of the tables (contbase_struttura.cpp).
     // The DATEV columns of the Accounts table, added to view 18 when missing;
-    // sets conColonneDatev once both exist.
-    void AggiungiColonneDatev();
+    // sets conColonneDatev once both exist. 1 when both are there afterwards,
+    // 0 when not (no Accounts table). No undo: new documents call it too.
+    int CreaColonneDatev();
     bool HasColonneDatev() const;
+    // The structure command: nothing (the present state) when the flag is set
+    // and both columns exist, else one undo step around CreaColonneDatev.
+    int AggiungiColonneDatev();
+    // The fields 1350 to 1499 leave the row.
+    static void AzzeraCampiCalcolati(TipoRiga &riga);
+    // Section (4) of an Accounts or Categories table: a row following a
+    // marker row (section 0 or below beginning with "*") loses its section,
+    // any other row that is no marker gets "*"; null does nothing.
+    static void SegnaSezioniAsterisco(KDTabDati *tabella);
     // Each removes its fields from every row of the tables it names; a
     // missing table is skipped.
     void RimuoviDatiIva();
@@ -317,6 +328,35 @@ public:
     void AggiornaIntestazioniDivisa(ListaOperazioniUndo *undo);
     // As the base, through the accounting exporter.
     bool EsportaFile(const CmdExecute_param &parametri) override;
+
+    // File-structure commands (contbase_modificastruttura.cpp). Each does
+    // nothing when its feature is already there (or its table missing for a
+    // removal); the table commands ask first, as they cannot be undone.
+    // True for a known command name (compared exactly).
+    bool EseguiModificaStruttura(const QString &comando) override;
+    void AggiungiColonneIndirizzi();
+    void AggiungiTabellaBudget();
+    void RimuoviTabellaBudget();
+    void AggiungiTabellaItems();
+    void RimuoviTabellaItems();
+    void ConsentiModificaTipoImportoIva();
+    // Nothing while transactions are locked. With registraUndo one step keeps
+    // the rows of every table when values are upper-cased, else the columns.
+    void ImpostaContiMaiuscolo(bool registraUndo, bool maiuscolo);
+    void AggiungiColonneQuantita();
+    // The budgets of the account rows become budget transactions dated the
+    // opening date, appended to the Budget table without undo.
+    void ConvertiBudgetConti(const RigaList &righe, bool categorie);
+    // The "cannot be undone" question; true when confirmed.
+    static bool ConfermaSenzaUndo();
+    // Base data written, then a step holding the column and view lists of
+    // the tables present (and the settings rows); null while undo is off.
+    std::unique_ptr<ListaOperazioniUndo>
+    CreaUndoStruttura(std::initializer_list<KDTabDati *> tabelle, bool conImpostazioni);
+    void AggiungiUndo(std::unique_ptr<ListaOperazioniUndo> passo);
+    // The document's window, through the window manager when one is set,
+    // then the table in it.
+    void MostraTabellaFinestra(KDTabDati *tabella);
 
     // Row recalculation of a transaction-like user table: without a named
     // column, the calculated built-in fields 1000 to 1999 leave the row.
@@ -681,6 +721,24 @@ public:
 
 private:
     KDTabDati *TabellaComando(int idTabella) const;
+
+public:
+    // Renaming a key value through the document (contbase_rinomina.cpp): an
+    // account or category id, a VAT code, a group or a currency, carried into
+    // every table, setting and saved composition that refers to it, as one
+    // undo step. A rename stopped by a protected row changes nothing.
+    bool ConsentiRinominaValore(const PosizioneCella &posizione) override;
+    bool RinominaValore(const PosizioneCella &posizione, const QString &nuovo) override;
+    virtual bool RinominaConto(DatiRinomina &dati);
+    bool RinominaCodiceIva(DatiRinomina &dati);
+    bool RinominaDivisa(DatiRinomina &dati);
+    bool RinominaGruppo(DatiRinomina &dati);
+    // The references of an account (parte 0) or of a segment (its level).
+    bool RinominaContoInMovimenti(DatiRinomina &dati, int parte);
+    // Cost centre of level 1 to 3.
+    bool RinominaCentroCosto(DatiRinomina &dati, int livello);
+    // tipo 1 groups, 2 accounts, in the balance compositions with groups.
+    bool RinominaInPreferiti(DatiRinomina &dati, int tipo);
 };
 
 // Balances of the source and of its converted copy (with debit and credit

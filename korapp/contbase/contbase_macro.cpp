@@ -6,6 +6,8 @@
 #include "base/services/programshortcuts.h"
 #include "base/services/strueseguimacro.h"
 #include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolguard.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/posizionecella.h"
 #include "base/table/smartfillbase.h"
@@ -202,8 +204,11 @@ bool ContBase::EseguiMacro(StruEseguiMacro &macro)
     if (macro.idTabella == ID_TAB_BUDGET) {
         if (campo == kDescrizione)
             return ImportaRigaSimile(posizione, macro.testo);
-        if (campo == kDoc)
+        if (campo == kDoc) {
+            // The table engine's own command: the next number of the series typed.
             macro.rigaDestinazione = macro.riga;
+            return SmartFillBase::InserisciNumeroProgressivo(GetCartella(), posizione, macro.testo);
+        }
         return KorAction::EseguiMacro(macro);
     }
     return false;
@@ -298,9 +303,17 @@ bool ContBase::IncollaMovimentoRicorrente(const PosizioneCella &posizione, const
     RigaList raccolte;
     QString regola;
     bool conRegola = false;
-    if (tabMovimenti->ListaEsiste(RigaList::IdListaTemplates)) {
+    // One progress operation for the whole paste, a step per recurring row.
+    const bool conRicorrenti = tabMovimenti->ListaEsiste(RigaList::IdListaTemplates);
+    WaitToolGuard attesa(
+        AppText(AppText::WAIT_OPERAZIONEINCORSO),
+        conRicorrenti ? tabMovimenti->GetRigaList(RigaList::IdListaTemplates).Count() : 0);
+    if (conRicorrenti) {
         const RigaList &ricorrenti = tabMovimenti->GetRigaList(RigaList::IdListaTemplates);
         for (int i = 0; i < ricorrenti.Count(); ++i) {
+            // Canceled: nothing was changed yet.
+            if (WaitTool *tool = attesa.GetWaitTool(); tool != nullptr && !tool->Step())
+                return false;
             const TipoRiga &r = ricorrenti.At(i);
             const QString chiave = r.CampoDatiGetString(kDoc).trimmed().toUpper();
             if (chiave == QLatin1String("DOCNUM")) {
@@ -361,6 +374,8 @@ bool ContBase::IncollaMovimentoRicorrente(const PosizioneCella &posizione, const
         Imposta(r, kDoc, numero);
         r.indiceUndo = 0;
         r.CampoDatiRemove(2);
+        // The application completes each row before it is stored.
+        NotificaModifica(ID_TAB_MOVIMENTI, r);
     }
     raccolte.At(0).id = corrente.id;
 
@@ -377,12 +392,20 @@ bool ContBase::IncollaMovimentoRicorrente(const PosizioneCella &posizione, const
         ->AggiungiRiga(corrente, posizione.riga);
     tabMovimenti->SetRiga(posRiga, raccolte.At(0), true);
     tabMovimenti->SetModificato(true);
+    // Each row in the table is announced to the application, then recalculated
+    // with what the announcement completed.
+    NotificaModifica(ID_TAB_MOVIMENTI, posizione.riga);
     RicalcolaRiga(posRiga);
     if (raccolte.Count() > 1) {
         RigaList altre;
         for (int i = 1; i < raccolte.Count(); ++i)
             altre.AppendRiga(raccolte.At(i), false);
         cartella->InserisciRighe(tabMovimenti, posizione.riga + 1, altre, true, passo.get());
+        for (int i = 1; i < raccolte.Count(); ++i) {
+            NotificaModifica(ID_TAB_MOVIMENTI, posizione.riga + i);
+            RicalcolaRigaTabella(
+                ID_TAB_MOVIMENTI, posizione.riga + i, PosizioneCella::OP_RICALCOLO);
+        }
     }
     if (storia->IsAbilitato())
         storia->AggiungiPasso(std::move(passo));
@@ -401,8 +424,10 @@ bool ContBase::ImportaRigaSimile(const PosizioneCella &posizione, const QString 
     if (TrovaRigaSimile(tabMovimenti->GetRighe(), esclusa, testo, trovata)) {
         sorgente = tabMovimenti->GetRighe().At(trovata);
     } else if (datiBaseConta.riprendiDesMovAnnoPrec
-               && !datiBaseConta.nomeFileAnnoPrecedente.isEmpty()
-               && TrovaRigaSimile(righeAnnoPrecedente, -1, testo, trovata)) {
+               && !datiBaseConta.nomeFileAnnoPrecedente.isEmpty()) {
+        CaricaMovimentiAnnoPrecedente();
+        if (!TrovaRigaSimile(righeAnnoPrecedente, -1, testo, trovata))
+            return false;
         sorgente = righeAnnoPrecedente.At(trovata);
     } else {
         return false;

@@ -1,4 +1,6 @@
 #include "base/document/korcartella.h"
+#include "base/document/listaoperazioniundo.h"
+#include "base/table/basecolumns.h"
 #include "base/table/columntexts.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
@@ -16,6 +18,8 @@
 namespace {
 
 constexpr int kVistaDatev = 18;
+constexpr int kPrimoCampoCalcolato = 1350;
+constexpr int kUltimoCampoCalcolato = 1499;
 const char *const kContestoDatev = "ContBase";
 
 // clang-format off
@@ -62,6 +66,22 @@ void AggiungiCampoDatev(
     vista.AggiungiColonna(colonna);
 }
 
+// The leading integer of the text, as atoi reads it: 0 when there is none.
+long long ValoreIntero(const QString &testo)
+{
+    const QString t = testo.trimmed();
+    int i = 0;
+    bool negativo = false;
+    if (i < t.size() && (t.at(i) == QLatin1Char('-') || t.at(i) == QLatin1Char('+')))
+        negativo = t.at(i++) == QLatin1Char('-');
+    long long valore = 0;
+    for (; i < t.size() && t.at(i) >= QLatin1Char('0') && t.at(i) <= QLatin1Char('9'); ++i) {
+        if (valore < 1000000000000LL)
+            valore = valore * 10 + (t.at(i).unicode() - '0');
+    }
+    return negativo ? -valore : valore;
+}
+
 } // namespace
 
 bool ContBase::HasColonneDatev() const
@@ -70,10 +90,14 @@ bool ContBase::HasColonneDatev() const
            && tabConti->EsisteNomeXml(QStringLiteral("DatevAuto"));
 }
 
-void ContBase::AggiungiColonneDatev()
+int ContBase::CreaColonneDatev()
 {
-    if (!tabConti || HasColonneDatev())
-        return;
+    if (!tabConti)
+        return 0;
+    if (HasColonneDatev()) {
+        datiBaseConta.conColonneDatev = true;
+        return 1;
+    }
     const KorCartella *cartella = GetCartella();
     Vista vista = tabConti->GetListaViste().GetVista(kVistaDatev);
     AggiungiCampoDatev(vista,
@@ -95,8 +119,50 @@ void ContBase::AggiungiColonneDatev()
     tabConti->SetListaViste(viste);
     tabConti->NotifyViewResetTable();
     tabConti->SetModificato(true);
-    if (HasColonneDatev())
-        datiBaseConta.conColonneDatev = true;
+    if (!HasColonneDatev())
+        return 0;
+    datiBaseConta.conColonneDatev = true;
+    return 1;
+}
+
+int ContBase::AggiungiColonneDatev()
+{
+    if (!tabConti)
+        return 0;
+    if (datiBaseConta.conColonneDatev && HasColonneDatev())
+        return 1;
+    std::unique_ptr<ListaOperazioniUndo> passo = CreaUndoStruttura({tabConti, tabCodiciIva}, true);
+    const int risultato = CreaColonneDatev();
+    AggiungiUndo(std::move(passo));
+    return risultato;
+}
+
+void ContBase::AzzeraCampiCalcolati(TipoRiga &riga)
+{
+    for (int ncd = kPrimoCampoCalcolato; ncd <= kUltimoCampoCalcolato; ++ncd)
+        riga.CampoDatiRemove(ncd);
+}
+
+void ContBase::SegnaSezioniAsterisco(KDTabDati *tabella)
+{
+    if (!tabella)
+        return;
+    constexpr int sezione = BaseColumns::CD_BASE_SECTION;
+    RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
+    bool dopoMarcatore = false;
+    for (int i = 0; i < righe.Count(); ++i) {
+        TipoRiga &riga = righe.At(i);
+        const QString testo = riga.CampoDatiGetString(sezione);
+        if (ValoreIntero(testo) <= 0) {
+            dopoMarcatore = testo.startsWith(QLatin1Char('*'));
+            continue;
+        }
+        if (dopoMarcatore)
+            riga.CampoDatiRemove(sezione);
+        else
+            riga.CampoDatiSetString(sezione, QStringLiteral("*"));
+        dopoMarcatore = false;
+    }
 }
 
 void ContBase::RimuoviDatiIva()

@@ -9,6 +9,8 @@
 #include "base/table/posizionecella.h"
 #include "base/table/rigalist.h"
 #include "base/table/smartfillbase.h"
+#include "base/table/tipocolonna.h"
+#include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contamsg.h"
@@ -220,7 +222,9 @@ void ContBase::AggiornaRigaModificata(const FormatoTesto &richiesta,
             fill.TrovaRighe(modello);
             return;
         }
-        if (tabMovimenti != nullptr) {
+        // Other columns: earlier values, for the Text columns of the transactions.
+        if (tabMovimenti != nullptr && tabMovimenti->NcdExist(campo)
+            && tabMovimenti->GetColonnaByNcd(campo).GetTipoCampo() == TipoDefCampo::TESTO) {
             SuggerisciValoriColonna(tabMovimenti->GetRighe(), posizione, maiuscolo, modello, true);
             return;
         }
@@ -255,7 +259,7 @@ void ContBase::ImpostaColonneRicercaConti(const KDTabDati *tabella, SmartFillBas
         ricerca.colonneCerca.append(kConto);
     if (datiBaseConta.conIva)
         ricerca.colonneCerca << 1040 << 1041 << kCodiceIvaConti;
-    if (tabella != nullptr && tabella->GetRighe().Count() >= 0 && tabella == tabConti) {
+    if (tabella != nullptr && tabella == tabConti && datiBaseConta.conIndirizziInTabConti) {
         for (int ncd : {1101, 1102, 1104, 1105, 1106, 1107, 1108, 1110, 1115, 1114, 1122})
             ricerca.colonneCerca.append(ncd);
     }
@@ -449,6 +453,9 @@ void ContBase::SuggerisciNumeroDocumento(const QString &testo,
     modello->korClear();
     if (tabMovimenti == nullptr)
         return;
+    // Edits of the memorized rows' view reach the recurring list first.
+    if (KorCartella *cartella = GetCartella())
+        cartella->GetTabelleModificate();
     SuggerisciNumeroProgressivo(testo, kMovDoc, modello);
     if (!conRicorrenti)
         return;
@@ -477,10 +484,11 @@ void ContBase::SuggerisciNumeroProgressivo(const QString &testo, int ncd, KorPai
 {
     if (modello == nullptr || tabMovimenti == nullptr)
         return;
+    const QString didascalia = ContaText(ContaText::TXT_INS_NUMPROGRESSIVO).GetTextProgramma();
     for (const QString &massimo : SmartFillBase::GetValoriMassimiPerPrefisso(*tabMovimenti, ncd)) {
         const QString prossimo = SmartFillBase::GetNextValoreAlphaNum(massimo);
         if (!prossimo.isEmpty() && prossimo.startsWith(testo, Qt::CaseInsensitive))
-            modello->korAddPair(prossimo, Tr("Automatic progressive number"));
+            modello->korAddPair(prossimo, didascalia);
     }
 }
 

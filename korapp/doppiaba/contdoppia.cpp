@@ -54,7 +54,7 @@ bool ContDoppia::CreaTabelle(const ParametriNuovaCartella &parametri)
     if (datiBaseConta.conIva)
         tabRiassuntoIva = aggiungi(CreaTabRiassuntoIva(CreaVistaRiassuntoIva()));
     if (parametri.colonneDatev)
-        AggiungiColonneDatev();
+        CreaColonneDatev();
     Chiudi();
     return true;
 }

@@ -13,6 +13,7 @@ class KorCartella;
 class KorPairModel;
 class SmartListModel;
 class ParametriNuovaCartella;
+class Parametri_CalcolaDiffCambio;
 class TipoContiDoppia;
 class TipoMovDoppia;
 class TipoRiga;
@@ -111,6 +112,34 @@ public:
     bool Verifica_CiSonoDifferenzeCambio();
     // The balance of Totals group "01".
     QString GetUtileBilancio();
+    // The probable compound entry of every transaction row: consecutive
+    // rows with one account each whose amounts add up to zero share the
+    // start index (1200) and the first row's account (1201).
+    void RicalcolaMovimenti() override;
+    // Rate suggestions of a transaction row in currency: the opening rate of
+    // an opening entry, the rate at the row's date, then the rate of the
+    // latest transaction in that currency up to that date.
+    virtual void
+    CompletaListaCambi(const TipoRiga &riga, const QString &testo, KorPairModel *modello);
+    // The section codes of the double-entry reports beginning with the
+    // filter (any case).
+    virtual void CompletaListaSezioni(const QString &filtro,
+                                      int posizioneCursore,
+                                      const TipoRiga &riga,
+                                      KorPairModel *modello);
+
+    // --- Exchange-rate difference transactions ---
+
+    // Books one transaction per revalued account at the parameters' date,
+    // in one undo step; false only when the old ones cannot be removed.
+    bool CreaRegistrazioniDiffCambio(Parametri_CalcolaDiffCambio &parametri);
+    // The transactions that revalue the accounts in currency; always true.
+    bool CalcolaRegistrazioniDiffCambio(Parametri_CalcolaDiffCambio &parametri, RigaList &righe);
+    // Earlier transactions of this command at the parameters' date, in
+    // table order; rigaIdPrima is the row id before the first, else -1.
+    void TrovaRegistrazioniDiffCambio(QList<int> &trovate,
+                                      Parametri_CalcolaDiffCambio &parametri,
+                                      int &rigaIdPrima);
 
     // --- Accounts, balances and totals ---
 

@@ -4,27 +4,40 @@
 #include "korapp/contbase/contatext.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/contcampo.h"
+#include "system/cstringnumero.h"
+
+namespace {
+
+// An amount text in local number form; empty stays empty.
+QString Locale(const QString &importo)
+{
+    return importo.isEmpty() ? QString() : CStringNumero::ConvSNumToLocal(importo);
+}
+
+} // namespace
 
 void ContDoppia::AggiungiInfoFile(ListaInfo &info)
 {
     AggiungiInfoBase(info);
 
     const DatiBaseConta &d = datiBaseConta;
-    if (d.conDivisa2) {
+    if (d.conMultiDivisa) {
         info.AggiungiTesto(ContaText(ContaText::STAT_BASE_DIVISA2), d.divisa2);
-        info.AggiungiTesto(ContaText(ContaText::STAT_BASE_DIVISA2MOLT), d.divisa2Molt);
-        info.AggiungiTesto(ContaText(ContaText::STAT_BASE_DIVISA2CAMBIO), d.divisa2Cambio);
+        info.AggiungiNumero(ContaText(ContaText::STAT_BASE_DECNONBASE),
+                            d.arrotondaDivisaBase.GetDecimals());
         info.AggiungiNumero(ContaText(ContaText::STAT_BASE_DECDIVISA2),
                             d.arrotondaDivisa2.GetDecimals());
-    }
-    if (d.conMultiDivisa) {
         info.AggiungiTesto(ContaText(ContaText::STAT_BASE_CAMBIOUTILE), d.contoUtiliDiCambio);
         info.AggiungiTesto(ContaText(ContaText::STAT_BASE_CAMBIOPERDITE), d.contoPerditeDiCambio);
     }
+    if (Verifica_CiSonoSbilanci())
+        info.AggiungiSiNo(ContaText(ContaText::STAT_BASE_SILANCI), true);
     info.AggiungiTesto(ContaText(ContaText::STAT_BASE_DIFFSALDIINIZIALE),
-                       ImportoToString(d.differenzaSaldiIniziali));
+                       Locale(ImportoToString(d.differenzaSaldiIniziali)));
     info.AggiungiTesto(ContaText(ContaText::STAT_BASE_DIFFDAREAVERE),
-                       ImportoToString(d.differenzaDareAvere));
+                       Locale(ImportoToString(d.differenzaDareAvere)));
+    if (d.conMultiDivisa && Verifica_CiSonoDifferenzeCambio())
+        info.AggiungiSiNo(ContaText(ContaText::STAT_BASE_DIFFCAMBIO), true);
 
     AggiungiInfoConti(info, tabConti);
     ContCampo campi;

@@ -25,6 +25,7 @@ constexpr int kDisabilita = 1021;
 constexpr int kCodiceIva = 1042;
 constexpr int kDivisa = 1050;
 constexpr int kContoDifferenzaCambio = 1062;
+constexpr int kSezione = 4;
 
 // Transactions.
 constexpr int kContoDare = 1350;
@@ -206,6 +207,18 @@ void ContDoppia::AggiornaRigaModificata(const FormatoTesto &richiesta,
         SuggerisciConti(maiuscolo, posizioneCursore, true, false, modello);
     } else if (movimenti && campo == kMovDivisa && tabCambi != nullptr) {
         SuggerisciDivise(filtro, modello);
+    } else if (id == ID_TAB_CONTI && campo == kSezione) {
+        TipoRiga riga;
+        if (tabConti != nullptr)
+            tabConti->GetRiga(richiesta.riga, riga);
+        modello->korClear();
+        CompletaListaSezioni(filtro, posizioneCursore, riga, modello);
+    } else if (movimenti && campo == kMovCambio && tabCambi != nullptr) {
+        TipoRiga riga;
+        if (KDTabDati *tabella = GetCartella() ? GetCartella()->GetDataUnit(id) : nullptr)
+            tabella->GetRiga(richiesta.riga, riga);
+        modello->korClear();
+        CompletaListaCambi(riga, testo, modello);
     } else {
         ContBase::AggiornaRigaModificata(richiesta, testo, posizioneCursore, modo, modello);
     }

@@ -12,15 +12,21 @@
 // transactions table checked with the application's record, as if a date
 // were required; a row with errors gets its messages (segnala) and the error
 // marker. errori is set when any row has errors and is answered.
-template <class Mov, class App, class Segnala>
+template<class Mov, class App, class Segnala>
 bool VerificaRigheMovimenti(App &app, KDTabDati *movimenti, bool &errori, Segnala segnala)
 {
     constexpr int kStatoErrore = 2;
     if (!movimenti)
         return errori;
-    bool &dataObbligatoria = app.datiBaseConta.dataRegistrazioneObbligatoria;
-    const bool prima = dataObbligatoria;
-    dataObbligatoria = true;
+    // The setting comes back however the loop is left.
+    struct Ripristina
+    {
+        bool &valore;
+        const bool prima;
+        ~Ripristina() { valore = prima; }
+    } ripristina{app.datiBaseConta.dataRegistrazioneObbligatoria,
+                 app.datiBaseConta.dataRegistrazioneObbligatoria};
+    ripristina.valore = true;
     for (int r = 0; r < movimenti->GetNumeroRighe(); ++r) {
         const PosizioneCella posizione(ContBase::ID_TAB_MOVIMENTI, RigaList::IdListaBase, r, 0, 0);
         Mov mov;
@@ -32,6 +38,5 @@ bool VerificaRigheMovimenti(App &app, KDTabDati *movimenti, bool &errori, Segnal
         movimenti->NotifyViewHeaderDataChanged(Qt::Vertical, r);
         errori = true;
     }
-    dataObbligatoria = prima;
     return errori;
 }

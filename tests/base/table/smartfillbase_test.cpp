@@ -340,6 +340,36 @@ TEST(SmartFillRicerca, split_values_proposed_once_each_and_edited_row_skipped)
     EXPECT_EQ(risultato.rowCount(), 0);
 }
 
+TEST(SmartFillRicerca, repeated_key_weighed_again_on_each_row)
+{
+    // Rows of one key: the text is in another searched column of a later row,
+    // and a key refused on its own text stays refused once a key begins with it.
+    RigaList righe;
+    for (const auto &[chiave, descrizione] : {std::pair{"X1", "plain"},
+                                              {"X1", "with rent"},
+                                              {"Y1", "plain"},
+                                              {"Y1", "plain"}}) {
+        TipoRiga riga;
+        riga.CampoDatiSetString(1, QString::fromUtf8(chiave));
+        riga.CampoDatiSetString(2, QString::fromUtf8(descrizione));
+        righe.AppendRiga(riga, true);
+    }
+    SmartFillBase perDescrizione(&righe, QStringLiteral("rent"), 1, 2);
+    KorPairModel risultato;
+    perDescrizione.TrovaRighe(&risultato);
+    EXPECT_EQ(risultato.korGetKeys(), QStringList{QStringLiteral("X1")});
+
+    SmartFillBase soloChiave(&righe, QStringLiteral("1"), 1, QList<int>{2});
+    soloChiave.colonneCerca = {1};
+    soloChiave.bOrdina = false;
+    soloChiave.TrovaRighe(&risultato);
+    EXPECT_EQ(risultato.korGetKeys(), (QStringList{QStringLiteral("X1"), QStringLiteral("Y1")}));
+    SmartFillBase nuova(&righe, QStringLiteral("y"), 1, QList<int>{2});
+    nuova.colonneCerca = {1};
+    nuova.TrovaRighe(&risultato);
+    EXPECT_EQ(risultato.korGetKeys(), QStringList{QStringLiteral("Y1")});
+}
+
 TEST(SmartFillRicerca, token_of_the_key_and_backwards_scan)
 {
     const RigaList righe =

@@ -166,6 +166,18 @@ TEST(SuggerimentiConti, segments_after_the_colon_never_the_empty_one)
     EXPECT_EQ(modello.korGetKeys(), (QStringList{QStringLiteral("1000"), QStringLiteral("1020")}));
 }
 
+TEST(SuggerimentiConti, address_columns_searched_when_the_accounts_have_them)
+{
+    Documento doc;
+    doc.Add(CONTI, Riga({{1011, "1100"}, {1012, "Smith"}, {1104, "Zurich"}}));
+    KorPairModel modello;
+    doc.app->SuggerisciConti(QStringLiteral("ZUR"), 3, true, false, &modello);
+    EXPECT_EQ(modello.rowCount(), 0);
+    doc.app->datiBaseConta.conIndirizziInTabConti = true;
+    doc.app->SuggerisciConti(QStringLiteral("ZUR"), 3, true, false, &modello);
+    EXPECT_EQ(modello.korGetKeys(), QStringList{QStringLiteral("1100")});
+}
+
 TEST(SuggerimentiTipoDocumento, first_part_lists_the_types_and_used_codes)
 {
     Documento doc;
@@ -174,6 +186,143 @@ TEST(SuggerimentiTipoDocumento, first_part_lists_the_types_and_used_codes)
     EXPECT_EQ(chiavi.first(), QStringLiteral("01"));
     EXPECT_EQ(chiavi.last(), QStringLiteral("29"));
     EXPECT_EQ(doc.Chiavi(MOV, 3, 1030, "20:", 3), QStringList{QStringLiteral(":C")});
+}
+
+} // namespace
+
+#include "korapp/contbase/contatext.h"
+#include "tests/korapp/doppiaba/contdoppiatestsupport.h"
+
+namespace {
+
+constexpr int BUDGET = ContBase::ID_TAB_BUDGET;
+
+// The same rows in a double-entry document with the application's own
+// tables (VAT, budget, items; no categories): columns with their real types
+// and the double-entry application answering first.
+struct DocumentoReale : contdoppiatest::DocumentoDoppia
+{
+    DocumentoReale()
+        : DocumentoDoppia(T(100, 110), true, true)
+    {
+        Aggiungi(CONTI, Riga({{1010, "G1"}, {1012, "Assets"}}));
+        Aggiungi(CONTI, Riga({{1010, "#HIDE"}, {1012, "Hidden"}}));
+        Aggiungi(CONTI, Riga({{1010, "G2"}, {1012, "Old group"}, {1021, "1"}}));
+        Aggiungi(CONTI, Riga({{1011, "1000"}, {1012, "Cash"}, {1040, "CHE-1"}}));
+        Aggiungi(CONTI, Riga({{1011, "1020"}, {1012, "Bank"}, {1040, "CHE-2"}}));
+        Aggiungi(CONTI, Riga({{1011, "1030"}, {1012, "Closed"}, {1021, "2"}}));
+        Aggiungi(CONTI, Riga({{1011, ".C1"}, {1012, "Centre one"}}));
+        Aggiungi(CONTI, Riga({{1011, ",C2"}, {1012, "Centre two"}}));
+        Aggiungi(CONTI, Riga({{1011, ":A"}, {1012, "Segment A"}}));
+        Aggiungi(CONTI, Riga({{1011, ":{}"}, {1012, "No segment"}}));
+        Aggiungi(CONTI, Riga({{1011, "::Z"}, {1012, "Level two"}}));
+        Aggiungi(IVA, Riga({{1010, "VG"}, {1011, "V8"}, {1012, "Standard"}}));
+        Aggiungi(IVA, Riga({{1011, "V2"}, {1012, "Reduced"}}));
+        Aggiungi(IVA, Riga({{1011, "VX"}, {1012, "Retired"}, {1027, "1"}}));
+        Aggiungi(IVA, Riga({{1011, ":X"}, {1012, "Extra"}}));
+        Aggiungi(ITEMS, Riga({{1010, "IG"}, {1011, "IT1"}, {1012, "Widget"}}));
+        Aggiungi(MOV,
+                 Riga({{1010, "20260301"},
+                       {1011, "5"},
+                       {1012, "Rent"},
+                       {1030, "10:A"},
+                       {1024, "LINK-1"},
+                       {1352, "100.00"}}));
+        Aggiungi(MOV,
+                 Riga({{1010, "20260302"}, {1011, "6"}, {1012, "Rent March"}, {1030, "10:B"}}));
+        Aggiungi(MOV, Riga({{1010, "20260305"}, {1011, "7"}, {1012, "Salary"}, {1030, "20:C"}}));
+        Aggiungi(MOV, Riga({{1010, ""}, {1012, ""}}));
+        Aggiungi(BUDGET, Riga({{1010, "20260101"}, {1011, "B4"}, {1012, "Plan"}}));
+        Aggiungi(BUDGET, Riga({}));
+        RigaList ricorrenti;
+        for (const auto &[doc, des] : {std::pair{"R1", "*Monthly"},
+                                       {"R1", "Part"},
+                                       {"R1", "Part"},
+                                       {"R2", "Weekly"},
+                                       {"R2", "Part"},
+                                       {"R2", "Part"},
+                                       {"DOCNUM", "Template"}})
+            ricorrenti.AppendRiga(Riga({{1011, doc}, {1012, des}}), true);
+        ricorrenti.idLista = RigaList::IdListaTemplates;
+        Tabella(MOV)->SetRigaList(ricorrenti);
+    }
+    SmartListModel &Suggerisci(int id, int riga, int campo, const char *testo, int cursore)
+    {
+        app->AggiornaRigaModificata(
+            FormatoTesto(id, riga, campo), QString::fromUtf8(testo), cursore, 1, &modello);
+        return modello;
+    }
+
+    SmartListModel modello;
+};
+
+class SuggerimentiDocumentoReale : public ::testing::TestWithParam<CasoCella>
+{};
+
+TEST_P(SuggerimentiDocumentoReale, offers_the_keys_of_the_cell)
+{
+    const CasoCella &c = GetParam();
+    DocumentoReale doc;
+    const int riga = c.tabella == MOV ? 3 : c.tabella == BUDGET ? 1 : 0;
+    EXPECT_EQ(doc.Suggerisci(c.tabella, riga, c.campo, c.testo, c.cursore).korGetKeys(), c.chiavi);
+}
+
+// The cases of both dispatch tables that a double-entry document reaches.
+const CasoCella kDocumentoReale[] = {
+    {"groups_skip_hash_and_disabled", CONTI, 1014, "", 0, {"G1"}},
+    {"item_vat_code", ITEMS, 1016, "V8", 2, {"V8"}},
+    {"account_disable_list", CONTI, 1021, "", 0, {"", "1", "2"}},
+    {"vat_disable_list", IVA, 1027, "x", 1, {"", "1", "2"}},
+    {"item_disable_list", ITEMS, 1014, "", 0, {"", "1", "2"}},
+    {"account_vat_numbers", CONTI, 1040, "CHE", 3, {"CHE-1", "CHE-2"}},
+    {"vat_account_offers_accounts", IVA, 1017, "1", 1, {"1000", "1020"}},
+    {"item_account_offers_accounts", ITEMS, 1015, "1", 1, {"1000", "1020"}},
+    {"vat_groups", IVA, 1013, "", 0, {"VG"}},
+    {"vat_amount_types", IVA, 1018, "", 0, {"0", "1", "2"}},
+    {"item_groups", ITEMS, 1013, "", 0, {"IG"}},
+    {"vat_code_minus_gets_the_prefix", MOV, 1111, "-V", 2, {"-V2", "-V8"}},
+    {"vat_code_never_colon_codes", MOV, 1111, "", 0, {"V2", "V8"}},
+    {"vat_extra_only_colon_codes", MOV, 1110, "", 0, {"X"}},
+    {"amount_type", MOV, 1131, "", 0, {"0", "1", "2"}},
+    {"cost_centre_one", MOV, 1020, "", 0, {"C1"}},
+    {"cost_centre_two_minus", MOV, 1021, "-", 1, {"-C2"}},
+    {"doc_recurring_star_once", MOV, 1011, "R", 1, {"R1", "R2", "R2", "R2"}},
+    {"doc_next_number_and_recurring", MOV, 1011, "", 0, {"8", "R1", "R2", "R2", "R2"}},
+    {"description_newest_first", MOV, 1012, "RENT", 4, {"Rent March", "Rent"}},
+    {"description_checkbalance", MOV, 1012, "#CH", 3, {"#checkbalance"}},
+    {"doc_type_second_part_after_10", MOV, 1030, "10:", 3, {":A", ":B"}},
+    {"debit_accounts", MOV, 1350, "1", 1, {"1000", "1020"}},
+    {"debit_segments_never_the_empty_one", MOV, 1350, "1000:", 5, {":A"}},
+    {"text_column_values", MOV, 1024, "L", 1, {"LINK-1"}},
+    {"amount_column_has_no_list", MOV, 1352, "1", 1, {}},
+    {"budget_doc_progressive_numbers", BUDGET, 1011, "", 0, {"B5"}},
+    {"budget_repeat_list",
+     BUDGET,
+     1061,
+     "",
+     0,
+     {"M", "3M", "6M", "Y", "D", "W", "ME", "3ME", "YE", ""}},
+    {"budget_new_year_list", BUDGET, 1062, "", 0, {"", "1", "2"}},
+    {"budget_items_minus_prefix", BUDGET, 1038, "-IT", 3, {"-IT1"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Doppia,
+                         SuggerimentiDocumentoReale,
+                         ::testing::ValuesIn(kDocumentoReale),
+                         korvel::NomiCasi(&CasoCella::nome));
+
+TEST(SuggerimentiDocumentoRealeNumeri, progressive_numbers_carry_the_accounting_caption)
+{
+    DocumentoReale doc;
+    const SmartListModel &modello = doc.Suggerisci(MOV, 3, 1011, "", 0);
+    ASSERT_GE(modello.rowCount(), 1);
+    EXPECT_EQ(modello.korGetKey(0), QStringLiteral("8"));
+    EXPECT_EQ(modello.korGetValue(0),
+              ContaText(ContaText::TXT_INS_NUMPROGRESSIVO).GetTextProgramma());
+    EXPECT_EQ(modello.korGetValue(0), QStringLiteral("Automatic progressive number"));
+    const SmartListModel &budget = doc.Suggerisci(BUDGET, 1, 1011, "", 0);
+    ASSERT_EQ(budget.rowCount(), 1);
+    EXPECT_EQ(budget.korGetValue(0), QStringLiteral("Automatic progressive number"));
 }
 
 } // namespace

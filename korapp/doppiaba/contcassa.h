@@ -195,8 +195,8 @@ public:
     // step. True when the table has sections afterwards.
     bool AggiungiSezioni(KDTabDati *tabella, bool &chiedi);
     // The row where the section of the kind starting at riga begins: the
-    // highest title (description, no ids) above it before a row of another
-    // kind, else the empty row right above; -1 when none.
+    // highest title (description, no ids) above it and below the nearest row
+    // of another kind, else the nearest empty row there; -1 when none.
     int TrovaInizioSezione(const KDTabDati *tabella, int riga, int tipo);
     // A bold title row with Section "*" at the top (and an empty row after it
     // unless the former first row is empty); the number of rows inserted.

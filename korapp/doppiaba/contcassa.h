@@ -198,6 +198,61 @@ public:
     // The old cash book's cash account into the Account of every transaction
     // with an amount or a category; nothing without a cash account.
     void AssegnaContoCassa(const ContCassa *vecchia);
+    // --- Commands and other slots (contcassa_comandi.cpp, contcassa_sezioni.cpp) ---
+
+    // F6 on Income or Expenses of Transactions or Budget inverts the row's
+    // net amount, as one undo step; the rest is the base's.
+    bool EseguiMacroEnabled(StruEseguiMacro &macro) override;
+    bool EseguiMacro(StruEseguiMacro &macro) override;
+    // Income (1351) and Expenses (1352) of the row from income - expenses:
+    // with usciteVisibili a negative net goes unsigned to Expenses
+    // (dividiPerSegno) or the net with its sign inverted does; otherwise it
+    // stays in Income. False, the row untouched, when both flags are off.
+    bool ImportoNetto(TipoRiga &riga,
+                      const QString &entrate,
+                      const QString &uscite,
+                      bool dividiPerSegno,
+                      bool usciteVisibili) const;
+    // After reading or merging: the cash account of another cash book, the
+    // fields of the features the document lacks emptied, then a full
+    // recalculation. Always true.
+    bool CompletaStruttura(KorCartella *cartella) override;
+    // "ReportEnhancedSemplice" and "ReportEnhancedSempliceGruppiJC"; any
+    // other id is the base's.
+    void CreaPreferiti(IPreferiti &preferiti, const QString &idComando) override;
+    // ProbableIndexGroup (1200) of the rows without account: the number,
+    // counted from 1, of the last row above with one.
+    void RicalcolaMovimenti() override;
+    // A payment from an open invoice: income for a positive balance, an
+    // expense for a negative one; one undo step.
+    bool CompletaRigaDaTesto(const PosizioneCella &posizione,
+                             const QString &testo,
+                             const QString &testoPrecedente) override;
+    // Makes sure the chart of Accounts or Categories has sections, asking
+    // first when chiedi is set (and clearing it); only Yes goes on. One undo
+    // step. True when the table has sections afterwards.
+    bool AggiungiSezioni(KDTabDati *tabella, bool &chiedi);
+    // The row where the section of the kind starting at riga begins: the
+    // highest title (description, no ids) above it and below the nearest row
+    // of another kind, else the nearest empty row there; -1 when none.
+    int TrovaInizioSezione(const KDTabDati *tabella, int riga, int tipo);
+    // A bold title row with Section "*" at the top (and an empty row after it
+    // unless the former first row is empty); the number of rows inserted.
+    int InserisciTitoloSezione(KDTabDati *tabella, const QString &titolo);
+    // Opening (Accounts only), Prior and BudgetPrior from the previous
+    // year's balances (table id 100 Accounts, else Categories), as one undo
+    // step; accounts missing here are reported.
+    void RiprendiSaldiAnnoPrecedente(ContCassa *precedente, int idTabella);
+    // For the new year's copy: Balance, Opening and Prior emptied, Prior and
+    // BudgetPrior (and Opening when asked) from the old balance and budget.
+    void PreparaNuovoAnno(KDTabDati *tabella, bool conApertura);
+    // The new-year work of the enhanced report's compositions
+    // (contcassa_nuovoanno.cpp).
+    void AggiornaNuovoAnno() override;
+    // In every composition of the enhanced report: the period reset and each
+    // year of the start date in its texts advanced by one; written back only
+    // when something changed.
+    void AggiornaAnnoReport(KorCartella *cartella);
 
 private:
     using ImportiRiferimento = bool (TipoMovBase::*)(QString &, QString &) const;

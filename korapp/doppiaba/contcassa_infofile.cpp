@@ -9,6 +9,17 @@ void ContCassa::AggiungiInfoFile(ListaInfo &info)
     AggiungiInfoBase(info);
 
     const DatiBaseConta &d = datiBaseConta;
+    if (d.conMultiDivisa) {
+        info.AggiungiTesto(ContaText(ContaText::STAT_BASE_DIVISA2), d.divisa2);
+        info.AggiungiNumero(ContaText(ContaText::STAT_BASE_DECNONBASE),
+                            d.arrotondaDivisaBase.GetDecimals());
+        info.AggiungiNumero(ContaText(ContaText::STAT_BASE_DECDIVISA2),
+                            d.arrotondaDivisa2.GetDecimals());
+        if (!tabCambi) {
+            info.AggiungiTesto(ContaText(ContaText::STAT_BASE_DIVISA2MOLT), d.divisa2Molt);
+            info.AggiungiTesto(ContaText(ContaText::STAT_BASE_DIVISA2CAMBIO), d.divisa2Cambio);
+        }
+    }
     info.AggiungiTesto(ContaText(ContaText::STAT_BASE_DIFFMOVIMENTI),
                        ImportoToString(d.differenzaContiCategorie));
 

@@ -364,6 +364,27 @@ public:
     // The rate and multiplier of currency 2 have been looked up.
     bool divisa2Pronta = false;
 
+    // --- Enhanced balance sheets and automatic sections (contdoppia_sezioni.cpp) ---
+
+    // The stores of "ReportEnhancedSemplice" and "ReportEnhancedGruppiJC";
+    // any other id is the base's.
+    void CreaPreferiti(IPreferiti &preferiti, const QString &idComando) override;
+    void CreaPreferitiBilancioAvanzato(IPreferiti &preferiti);
+    void CreaPreferitiBilancioAvanzatoGruppi(IPreferiti &preferiti);
+    // When no account row has a section, asks and writes the sections derived
+    // from the titles, classes and groups of the chart, as one undo step.
+    // Only Yes goes on. True when the sections were added.
+    bool AggiungiSezioni();
+    // From the last row up: the section codes of the title rows, with the
+    // rows the codes need.
+    void AssegnaSezioni();
+    // From the first row down: one title per kind of class, one row per code.
+    void NormalizzaSezioni();
+    // Below row riga (-1: at the top), the heading of the balance sheet or
+    // income statement where the class kind changes from classe; ultimoCodice
+    // is emptied then.
+    void InserisciTitoloSezione(const QString &classe, QString &ultimoCodice, int riga);
+
 private:
     // Steps of the transaction check and of the row recalculation.
     void LeggiLatoMovimento(const TipoRiga &riga,

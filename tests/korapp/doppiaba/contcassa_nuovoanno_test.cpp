@@ -133,3 +133,18 @@ TEST(ContCassaAggiornaNuovoAnnoVuoto, without_compositions_no_store_is_written)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ContCassaAggiornaNuovoAnnoBase, the_accounting_period_moves_one_year_too)
+{
+    Documento doc("20160101");
+    doc.app->datiBaseConta.dataFine = QStringLiteral("20161231");
+    doc.Memorizza();
+    doc.app->AggiornaNuovoAnno();
+    EXPECT_EQ(doc.app->datiBaseConta.dataInizio, QStringLiteral("20170101"));
+    EXPECT_EQ(doc.app->datiBaseConta.dataFine, QStringLiteral("20171231"));
+    EXPECT_EQ(doc.Testo("A", "csIntestazione1"), QStringLiteral("Report 2017"));
+}
+
+} // namespace

@@ -136,11 +136,9 @@ void ContCassa::ScriviImportoNetto(TipoRiga &riga, const QString &importo) const
     riga.CampoDatiRemove(kUscite);
     if (SenzaImporto(importo))
         return;
-    const bool positivo = CStringNumero::ImportoGetSign(importo) > 0;
-    if (conEntrate && (positivo || !conUscite))
-        riga.CampoDatiSetString(kEntrate, importo);
-    else if (conUscite)
-        riga.CampoDatiSetString(kUscite, Negato(importo));
+    // With both columns the amount goes to the one of its sign; with one, the
+    // sign flips within it.
+    ImportoNetto(riga, importo, QString(), conEntrate, conUscite);
 }
 
 RigaList

@@ -2124,6 +2124,21 @@ You have to correct the exchange rates manually.</source>
         <source>Single entry journal</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Issue date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContCassa</name>
+    <message>
+        <source>Enhanced Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enhanced Report with groups</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ContColumns</name>
@@ -2225,6 +2240,21 @@ You have to correct the exchange rates manually.</source>
     </message>
     <message>
         <source>UnitPrice;Unit/Price;Unit price</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContDoppia</name>
+    <message>
+        <source>Exchange rate difference transactions with the same date already exist. Replace?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enhanced balance sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enhanced balance sheet with groups</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6253,6 +6283,17 @@ Do you want to have them automatically added?</source>
     <name>ReportHtmlOut</name>
     <message>
         <source>Output canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportSempliceText</name>
+    <message>
+        <source>Estate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operating result</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

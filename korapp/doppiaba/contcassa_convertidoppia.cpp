@@ -9,6 +9,7 @@
 #include "base/table/tipocolonna.h"
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
+#include "korapp/contbase/nuovacartellasimile.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/tipocontidoppia.h"
@@ -362,23 +363,12 @@ void ContCassa::NettaEntrateUscite()
 KorCartella *
 ContCassa::CreaDaDoppia(ContDoppia *sorgente, const ParametriNuovaCartella &parametri, bool dialogo)
 {
-    KorCartMgr *mgr = ToolMgr::GetCartMgr();
     KorCartella *vecchio = sorgente ? sorgente->GetCartella() : nullptr;
-    if (!vecchio || !mgr)
-        return nullptr;
-    KorCartella *cartella = mgr->CreaNuovaCartellaDialogo(parametri, dialogo);
-    if (!cartella)
-        return nullptr;
-    auto *nuova = dynamic_cast<ContCassa *>(cartella->GetApplicazione());
-    if (!nuova) {
-        mgr->RilasciaCartella(cartella);
-        return nullptr;
-    }
     // The document's settings, ending with the accounting ones.
-    cartella->CopiaImpostazioniDa(vecchio, 0);
-    cartella->GetParametri().hashMethod =
-        HashCalcola::NormalizeMethod(cartella->GetParametri().hashMethod);
-    cartella->AggiornaListaTabelle(vecchio);
+    ContCassa *nuova = CreaCartellaSimileDi<ContCassa>(vecchio, parametri, dialogo);
+    if (!nuova)
+        return nullptr;
+    KorCartella *cartella = nuova->GetCartella();
 
     for (KorDataUnit *unit : cartella->GetListaDataUnitOrdinata(false, false)) {
         const int id = unit->GetId();

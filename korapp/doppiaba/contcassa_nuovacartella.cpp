@@ -5,6 +5,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/nuovacartellasimile.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/hashcalcola.h"
@@ -65,22 +66,11 @@ KorCartella *ContCassa::CreaNuovaCartellaSimile(const ParametriNuovaCartella &pa
 
 KorCartella *ContCassa::CreaDaCassa(const ParametriNuovaCartella &parametri, bool dialogo)
 {
-    KorCartMgr *mgr = ToolMgr::GetCartMgr();
     KorCartella *vecchio = GetCartella();
-    if (!vecchio || !mgr)
+    ContCassa *nuova = CreaCartellaSimileDi<ContCassa>(vecchio, parametri, dialogo);
+    if (!nuova)
         return nullptr;
-    KorCartella *cartella = mgr->CreaNuovaCartellaDialogo(parametri, dialogo);
-    if (!cartella)
-        return nullptr;
-    auto *nuova = dynamic_cast<ContCassa *>(cartella->GetApplicazione());
-    if (!nuova) {
-        mgr->RilasciaCartella(cartella);
-        return nullptr;
-    }
-    cartella->CopiaImpostazioniDa(vecchio, 0);
-    cartella->GetParametri().hashMethod =
-        HashCalcola::NormalizeMethod(cartella->GetParametri().hashMethod);
-    cartella->AggiornaListaTabelle(vecchio);
+    KorCartella *cartella = nuova->GetCartella();
 
     const bool daLibroCassa = IsLibroCassa();
     const bool inLibroCassa = nuova->IsLibroCassa();

@@ -2,6 +2,7 @@
 #include "base/document/korcartmgr.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/services/toolmgr.h"
+#include "korapp/contbase/nuovacartellasimile.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/hashcalcola.h"
@@ -35,18 +36,10 @@ KorCartella *ContDoppia::CreaNuovaCartellaSimile(const ParametriNuovaCartella &p
     if (nuovi.tipoFile.gruppo != kGruppoDoppia)
         return nullptr;
 
-    KorCartella *cartella = mgr->CreaNuovaCartellaDialogo(nuovi, true);
-    if (!cartella)
+    ContDoppia *nuova = CreaCartellaSimileDi<ContDoppia>(vecchio, nuovi, true);
+    if (!nuova)
         return nullptr;
-    auto *nuova = dynamic_cast<ContDoppia *>(cartella->GetApplicazione());
-    if (!nuova) {
-        mgr->RilasciaCartella(cartella);
-        return nullptr;
-    }
-    cartella->CopiaImpostazioniDa(vecchio, 0);
-    cartella->GetParametri().hashMethod =
-        HashCalcola::NormalizeMethod(cartella->GetParametri().hashMethod);
-    cartella->AggiornaListaTabelle(vecchio);
+    KorCartella *cartella = nuova->GetCartella();
     // The rows of every table both have; the settings rows stay the new
     // document's own.
     cartella->CopiaRigheDa(vecchio, {});

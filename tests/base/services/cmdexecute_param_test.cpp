@@ -1,6 +1,7 @@
 #include "base/services/cmdexecute_param.h"
 
 #include "base/document/korcartella.h"
+#include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 
 #include <gtest/gtest.h>
@@ -126,5 +127,36 @@ INSTANTIATE_TEST_SUITE_P(Casi,
                          [](const ::testing::TestParamInfo<ArgomentiCase> &info) {
                              return std::string(info.param.nome);
                          });
+
+struct FlagCase
+{
+    const char *nome;
+    const char *opzioni;
+    bool iniziale;
+    bool atteso;
+    int posizione; // of the lower-case letter
+};
+
+class LeggiFlagOpzioneCasi : public ::testing::TestWithParam<FlagCase>
+{};
+
+TEST_P(LeggiFlagOpzioneCasi, upper_sets_lower_clears_and_wins)
+{
+    const FlagCase &c = GetParam();
+    bool flag = c.iniziale;
+    EXPECT_EQ(LeggiFlagOpzione(QString::fromLatin1(c.opzioni), QLatin1Char('B'), flag),
+              c.posizione);
+    EXPECT_EQ(flag, c.atteso);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         LeggiFlagOpzioneCasi,
+                         ::testing::Values(FlagCase{"upper_sets", "AB", false, true, -1},
+                                           FlagCase{"lower_clears", "Ab", true, false, 1},
+                                           FlagCase{"both_lower_wins", "Bxb", false, false, 2},
+                                           FlagCase{"lower_first_still_wins", "bB", true, false, 0},
+                                           FlagCase{"neither_keeps_true", "ACc", true, true, -1},
+                                           FlagCase{"neither_keeps_false", "", false, false, -1}),
+                         korvel::NomiCasi(&FlagCase::nome));
 
 } // namespace

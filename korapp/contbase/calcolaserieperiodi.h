@@ -15,6 +15,8 @@
 #include <memory>
 
 class ContBase;
+class CreaListaSerie_Parametri;
+class ListaConti;
 class JournalTransactions;
 class JournalTransactionsParam;
 class KDTabDati;
@@ -91,6 +93,27 @@ public:
     int AggiungiSerie(SerieCalcolo serieNuova);
     // 0 when the id is not registered.
     int GetNcdSerie(int id, int offset) const;
+
+    // Registers the series the report columns need for the period, writes
+    // their ids into the columns and sorts the columns into the three group
+    // lists. The column list is consumed (emptied) in every case. A null
+    // condition passes every journal row; a level of 1 or more filters the
+    // rows by the segments of that level.
+    void CreaSerieDaColonne(const DatiSelezionaPeriodo &periodo,
+                            QList<ColonnaReport> &colonne,
+                            const ParserRighe *condizione,
+                            bool conSoloTotale,
+                            bool conSconosciute,
+                            int livello,
+                            const QStringList &segmenti);
+    // The visible text and virtual columns go to the list of their group;
+    // the list is consumed.
+    void AggiungiColonneTesto(QList<ColonnaReport> &colonne);
+    // Segment ids (without the leading ':') of the settings' level that the
+    // settings select, from the accounts and categories tables; lista is
+    // refilled with them. Empty for a level of 0 or less.
+    QStringList ListaSegmentiLivello(const CreaListaSerie_Parametri &impostazioni,
+                                     ListaConti &lista) const;
     // ncdBase + offset of every plain series not in the accounts' currency,
     // in id order; tipo 0 takes every kind.
     QList<int> GetListaNcd(int offset, int tipo) const;
@@ -138,6 +161,7 @@ private:
     void
     SommaImporto(const SerieCalcolo &s, const QString &conto, const QString &importo, int classe);
     void RicalcolaTotaliTabella(KDTabDati *tabella, const QMap<int, CArrotonda> &totali);
+    QList<ColonnaReport> *ListaGruppo(const QString &gruppo);
     void CalcolaSerieDifferenze();
     void CalcolaDifferenza(const SerieCalcolo &d, KDTabDati *tabella);
     void AggiungiColonnaDifferenza(const SerieCalcolo &d, KDTabDati *tabella, int offset);

@@ -9,6 +9,7 @@
 // added to the open document.
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
+#include "base/services/waittool.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "bench/benchsupport.h"
@@ -29,6 +30,8 @@ void BM_CalcolaSeiSerie(benchmark::State &state)
 {
     const int transazioni = static_cast<int>(state.range(0));
     korvelbench::StrumentiBench strumenti;
+    // The progress tool is stepped once per journal row and series.
+    WaitTool attesa;
     const QString percorso = korvelbench::FileDoppiaBench(state, transazioni);
     if (percorso.isEmpty())
         return;

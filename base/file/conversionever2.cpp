@@ -1,6 +1,7 @@
 #include "base/file/conversionever2.h"
 
 #include "base/document/korcartella.h"
+#include "base/file/convertitorefilevecchi.h"
 #include "base/services/koraction.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
@@ -367,6 +368,16 @@ void ConversioneVer2::Converti(const KorCartella &vecchia,
                 conti->TrimCampo(1011);
             if (RigaList *movimenti = lista(103, idLista))
                 RicostruisciCodiciIva(*movimenti, lista(110, RigaList::IdListaBase), proprieta);
+        }
+        if (valuta) {
+            ConvertitoreFileVecchi *convertitore = ConvertitoreFileVecchi::Get();
+            const QString divisaBase = proprieta.GetValore(20);
+            if (convertitore && !divisaBase.isEmpty())
+                convertitore->SetDivisaBase(nuova, divisaBase);
+            if (KDTabDati *cambi = nuova.GetDataUnit(ConvertitoreFileVecchi::ID_TAB_CAMBI))
+                ConvertitoreFileVecchi::ConvertiTabellaCambi(*cambi, true);
+            if (convertitore)
+                convertitore->RicalcolaCambiMovimenti(nuova);
         }
         break;
     default:

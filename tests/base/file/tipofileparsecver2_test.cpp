@@ -524,7 +524,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"multi_currency", &DocumentoMultiValuta, 100, 130, 100, RigaList::IdListaBase,
                  Campi({{1011, S("1000")}, {1012, S("Cash")}, {1015, S("10")}, {1050, S("USD")}, {1051, S("80.00")}})},
         FileCase{"multi_currency_rates", &DocumentoMultiValuta, 100, 130, 105, RigaList::IdListaBase,
-                 Campi({{1010, S("USD")}, {1011, S("Dollar")}, {1013, S("1.25")}})},
+                 Campi({{1010, S("USD")}, {1011, S("Dollar")}, {1013, S("-1.25")}})},
         FileCase{"income_expense", &DocumentoEntrateUscite, 110, 110, 103, RigaList::IdListaBase,
                  Campi({{1010, S("19980105")}, {1012, S("Income")}, {1351, S("10.00")}, {1357, S("1000")}})},
         FileCase{"income_expense_user_column", &DocumentoEntrateUscite, 110, 110, 101, RigaList::IdListaBase,

@@ -197,7 +197,8 @@ DocumentoVer2 DocumentoEntrateUscite()
     d.gruppo = 110;
     d.numero = 100;
     d.tabelle.append(Tabella(100, {1, 2, 4}, {Riga({{1, S("1000")}, {2, S("Cash")}})}));
-    d.tabelle.append(Tabella(101, {1, 2, 4, 130}, {Riga({{1, S("400")}, {2, S("Office")}, {514, S("u")}})}));
+    // Column 4616 is read as user column 5000.
+    d.tabelle.append(Tabella(101, {1, 2, 4, 4616}, {Riga({{1, S("400")}, {2, S("Office")}})}));
     d.tabelle.append(Tabella(102,
                              {1, 2, 3, 4, 5, 6},
                              {Riga({{1, S("19980105")}, {3, S("Income")}, {4, S("10.00")}, {5, S("1000")}}),

@@ -540,8 +540,9 @@ TEST_F(Ver2File, UserColumnGoesToTheTableOfItsRows)
 {
     KorCartella *doc = Apri(Scrivi(S("ie.ac2"), ScriviDocumentoVer2(DocumentoEntrateUscite())));
     ASSERT_NE(doc, nullptr);
-    // Old table 101's column 130 (read as 514) travels with its rows into table 101.
-    EXPECT_TRUE(doc->GetDataUnit(101)->NcdExist(514) || !doc->GetDataUnit(100)->NcdExist(514));
+    // Old table 101's user column (4616, read as 5000) goes where its rows go: table 101.
+    EXPECT_TRUE(doc->GetDataUnit(101)->NcdExist(5000));
+    EXPECT_FALSE(doc->GetDataUnit(100)->NcdExist(5000));
     mgr.RilasciaCartella(doc, false);
 }
 

@@ -80,7 +80,14 @@ const QVector<ConversioneVer2::Regola> &ConversioneVer2::GetRegole()
          100,
          101,
          false,
-         Sempre({{1, 1010}, {2, 1011}, {3, 1014}, {4, 1012}, {6, 1026}, {7, 1027}, {8, 1025}, {9, 1035}})},
+         Sempre({{1, 1010},
+                 {2, 1011},
+                 {3, 1014},
+                 {4, 1012},
+                 {6, 1026},
+                 {7, 1027},
+                 {8, 1025},
+                 {9, 1035}})},
         {A::LibroCassa,
          101,
          103,
@@ -178,10 +185,8 @@ const QVector<ConversioneVer2::Regola> &ConversioneVer2::GetRegole()
     return regole;
 }
 
-QHash<int, int> ConversioneVer2::MappaColonne(const Regola &regola,
-                                              bool valuta,
-                                              bool iva,
-                                              bool listaBase)
+QHash<int, int>
+ConversioneVer2::MappaColonne(const Regola &regola, bool valuta, bool iva, bool listaBase)
 {
     QHash<int, int> mappa;
     for (const Voce &voce : regola.mappa) {

@@ -51,10 +51,8 @@ public:
     static Applicazione GetApplicazione(const TipoFileApp &tipo, const ContCampo &proprieta);
     static const QVector<Regola> &GetRegole();
     // Old data-field number -> new one, for one row list of one rule.
-    static QHash<int, int> MappaColonne(const Regola &regola,
-                                        bool valuta,
-                                        bool iva,
-                                        bool listaBase);
+    static QHash<int, int>
+    MappaColonne(const Regola &regola, bool valuta, bool iva, bool listaBase);
     // Appends each row of da to a: attributes kept, fields 4096 to 8192 and
     // the mapped fields (under their new numbers) taken, the rest dropped, a
     // new row id; protection 2 becomes 0.
@@ -64,15 +62,15 @@ public:
     static void AggiungiColonneUtente(const KDTabDati &vecchia, KDTabDati &nuova);
 
     // Copies and completes; the new document's tables exist already.
-    static void Converti(const KorCartella &vecchia, const ContCampo &proprieta, KorCartella &nuova);
+    static void
+    Converti(const KorCartella &vecchia, const ContCampo &proprieta, KorCartella &nuova);
 
     // Completion steps, exposed for the tests.
     static void CompletaEntrateUscite(RigaList &movimenti);
     static void CompletaDichIva(RigaList &codiciIva);
     // VAT codes rebuilt from the copied 1111 and 1112 of the transactions;
     // new codes appended to the VAT code list.
-    static void RicostruisciCodiciIva(RigaList &movimenti,
-                                      RigaList *codiciIva,
-                                      const ContCampo &proprieta);
+    static void
+    RicostruisciCodiciIva(RigaList &movimenti, RigaList *codiciIva, const ContCampo &proprieta);
     static QString CodiceIva(const QString &codice, const QString &valore);
 };

@@ -156,10 +156,10 @@ bool LettoreAlberoVer2::LeggiContenuto()
         case 4: {
             p.SetPasswordControllo(campi.GetValore(1));
             // Asked at once; the text the user gave protects the new document too.
-            const bool accettata = m_documento.VerificaPassword(
-                QString(), [this, &p](const QString &testo) {
-                    const bool uguale = p.HasPassword() ? p.VerificaPassword(testo)
-                                                        : testo.isEmpty();
+            const bool accettata =
+                m_documento.VerificaPassword(QString(), [this, &p](const QString &testo) {
+                    const bool uguale =
+                        p.HasPassword() ? p.VerificaPassword(testo) : testo.isEmpty();
                     if (uguale)
                         m_passwordAccettata = testo;
                     return uguale;

@@ -7,10 +7,10 @@
 #include "base/file/conversionever2.h"
 #include "base/file/lettorealberover2.h"
 #include "base/file/tipofileparsec.h"
+#include "base/services/languagedll.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "system/appmsg.h"
-#include "base/services/languagedll.h"
 #include "system/langmodule.h"
 
 #include <QFile>
@@ -128,7 +128,8 @@ bool TipoFileParsecVer2::LeggiRecord()
             if (m_device->read(payload.data(), lunghezza) != lunghezza)
                 return Fallisci();
         }
-        if (tipo == TipoFileParsec::kTipoScramblingOn || tipo == TipoFileParsec::kTipoScramblingOff) {
+        if (tipo == TipoFileParsec::kTipoScramblingOn
+            || tipo == TipoFileParsec::kTipoScramblingOff) {
             // Control records never reach the caller; their payload is dropped.
             m_scramblingByte = tipo == TipoFileParsec::kTipoScramblingOn;
             continue;
@@ -178,7 +179,8 @@ TipoFileApp TipoFileParsecVer2::MappaTipoFile(const TipoFileApp &vecchio)
     return codice(g, n);
 }
 
-KorCartella *TipoFileParsecVer2::LeggiCartella(const QString &nomeFile, KorCartMgr *mgr, Esito *esito)
+KorCartella *
+TipoFileParsecVer2::LeggiCartella(const QString &nomeFile, KorCartMgr *mgr, Esito *esito)
 {
     if (esito)
         *esito = Esito::NonValido;

@@ -132,7 +132,9 @@ QByteArray ScriviDocumentoVer2(const DocumentoVer2 &d)
         s.Record(1, 6, Campi({{1, S("Base")}, {2, S("1")}}));
         for (const ColonnaVer2 &c : t.colonne) {
             s.Record(1105, 6);
-            s.Record(1, 7, Campi({{1, c.nome}, {2, c.nome}, {10, QString::number(c.ncd)}, {12, S("1")}}));
+            s.Record(1,
+                     7,
+                     Campi({{1, c.nome}, {2, c.nome}, {10, QString::number(c.ncd)}, {12, S("1")}}));
             s.Record(1110, 7);
             s.Record(1, 8, Campi({{3, S("1")}}));
         }
@@ -152,12 +154,13 @@ DocumentoVer2 DocumentoPartitaDoppia()
     d.intestazione2 = S("1998");
     d.proprieta = Campi({{10, S("Input tax")}, {11, S("Output tax")}});
     // Accounts: 1 account, 2 description, 3 class, 4 group, 7 opening.
-    d.tabelle.append(Tabella(100,
-                             {1, 2, 3, 4, 7},
-                             {Riga({{1, S("1000 ")}, {2, S("Cash")}, {4, S("10")}, {7, S("100.00")}}),
-                              Riga({{1, S("2000")}, {2, S("Bank")}, {4, S("10")}}),
-                              Riga({{1, S("3000")}, {2, S("Sales")}, {4, S("30")}}),
-                              Riga({{3, S("1")}, {4, S("10")}, {2, S("Assets")}})}));
+    d.tabelle.append(
+        Tabella(100,
+                {1, 2, 3, 4, 7},
+                {Riga({{1, S("1000 ")}, {2, S("Cash")}, {4, S("10")}, {7, S("100.00")}}),
+                 Riga({{1, S("2000")}, {2, S("Bank")}, {4, S("10")}}),
+                 Riga({{1, S("3000")}, {2, S("Sales")}, {4, S("30")}}),
+                 Riga({{3, S("1")}, {4, S("10")}, {2, S("Assets")}})}));
     // Transactions: 1 date, 2 doc, 3 description, 4 debit, 5 credit, 6 amount, 13 VAT code, 9 VAT rate.
     d.tabelle.append(Tabella(101,
                              {1, 2, 3, 4, 5, 6, 9, 13},
@@ -187,7 +190,8 @@ DocumentoVer2 DocumentoMultiValuta()
     d.tabelle[1].righeBase[0].campi.SetValore(40, S("USD"));
     d.tabelle[1].righeBase[0].campi.SetValore(41, S("40.00"));
     d.tabelle[1].righeBase[0].campi.SetValore(42, S("1.25"));
-    d.tabelle.append(Tabella(110, {1, 2, 3, 4}, {Riga({{1, S("USD")}, {2, S("Dollar")}, {4, S("1.25")}})}));
+    d.tabelle.append(
+        Tabella(110, {1, 2, 3, 4}, {Riga({{1, S("USD")}, {2, S("Dollar")}, {4, S("1.25")}})}));
     return d;
 }
 
@@ -199,10 +203,11 @@ DocumentoVer2 DocumentoEntrateUscite()
     d.tabelle.append(Tabella(100, {1, 2, 4}, {Riga({{1, S("1000")}, {2, S("Cash")}})}));
     // Column 4616 is read as user column 5000.
     d.tabelle.append(Tabella(101, {1, 2, 4, 4616}, {Riga({{1, S("400")}, {2, S("Office")}})}));
-    d.tabelle.append(Tabella(102,
-                             {1, 2, 3, 4, 5, 6},
-                             {Riga({{1, S("19980105")}, {3, S("Income")}, {4, S("10.00")}, {5, S("1000")}}),
-                              Riga({{1, S("19980106")}, {3, S("Expense")}, {4, S("5.00")}, {6, S("400")}})}));
+    d.tabelle.append(
+        Tabella(102,
+                {1, 2, 3, 4, 5, 6},
+                {Riga({{1, S("19980105")}, {3, S("Income")}, {4, S("10.00")}, {5, S("1000")}}),
+                 Riga({{1, S("19980106")}, {3, S("Expense")}, {4, S("5.00")}, {6, S("400")}})}));
     return d;
 }
 
@@ -239,8 +244,9 @@ DocumentoVer2 DocumentoLibroCassaDichIva()
                              {2, 3, 5},
                              {Riga({{2, S("V76")}, {3, S("Sales 7.6%")}, {5, S("-7.6")}}),
                               Riga({{2, S("A76")}, {3, S("Input 7.6%")}, {5, S("7.6")}})}));
-    d.tabelle.append(Tabella(100,
-                             {1, 2, 3, 7, 14},
-                             {Riga({{1, S("19980105")}, {3, S("Sale")}, {7, S("100.00")}, {14, S("V76")}})}));
+    d.tabelle.append(
+        Tabella(100,
+                {1, 2, 3, 7, 14},
+                {Riga({{1, S("19980105")}, {3, S("Sale")}, {7, S("100.00")}, {14, S("V76")}})}));
     return d;
 }

@@ -45,7 +45,7 @@ struct TabellaVer2
 {
     int id = 0;
     QVector<ColonnaVer2> colonne;
-    QVector<RigaVer2> righeBase;  // the second row list of the file
+    QVector<RigaVer2> righeBase;   // the second row list of the file
     QVector<RigaVer2> righeLista2; // the first row list of the file
     int numeroListe = 2;
 };
@@ -67,7 +67,7 @@ QByteArray ScriviDocumentoVer2(const DocumentoVer2 &documento);
 
 // The fixtures of the conversions.
 DocumentoVer2 DocumentoPartitaDoppia();     // double entry with VAT (100.100)
-DocumentoVer2 DocumentoMultiValuta();      // double entry, several currencies (105.100)
-DocumentoVer2 DocumentoEntrateUscite();    // income and expense (110.100)
-DocumentoVer2 DocumentoLibroCassa();       // cash book (130.100)
+DocumentoVer2 DocumentoMultiValuta();       // double entry, several currencies (105.100)
+DocumentoVer2 DocumentoEntrateUscite();     // income and expense (110.100)
+DocumentoVer2 DocumentoLibroCassa();        // cash book (130.100)
 DocumentoVer2 DocumentoLibroCassaDichIva(); // cash book with "DICHIVA" (130.110)

@@ -45,8 +45,20 @@ bool LeggiUno(const QByteArray &dati, TipoFileParsecVer2 &file, QBuffer &buffer)
 TEST(TipoFileParsecVer2Test, RecordAssembledByHandReadsBack)
 {
     // Type 1103, level 5, 8 payload bytes: {2: "AB", 512: "x"} and a trailing 0x01.
-    const char grezzo[] = {'\x4F', '\x04', '\x05', '\x00', '\x08', '\x00', '\x01',
-                           '\x03', 'A',    'B',    '\x01', '\x81', 'x',    '\x01'};
+    const char grezzo[] = {'\x4F',
+                           '\x04',
+                           '\x05',
+                           '\x00',
+                           '\x08',
+                           '\x00',
+                           '\x01',
+                           '\x03',
+                           'A',
+                           'B',
+                           '\x01',
+                           '\x81',
+                           'x',
+                           '\x01'};
     const QByteArray dati(grezzo, int(sizeof grezzo));
     QBuffer buffer;
     TipoFileParsecVer2 file;
@@ -116,7 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
     Casi,
     TipoFileParsecVer2Record,
     ::testing::Values(
-        RecordCase{"negative_length_no_payload", Grezzo(5, 0, -3, QByteArray()) + Grezzo(6, 0, 0, {}), true, 5},
+        RecordCase{"negative_length_no_payload",
+                   Grezzo(5, 0, -3, QByteArray()) + Grezzo(6, 0, 0, {}),
+                   true,
+                   5},
         RecordCase{"length_past_end", Grezzo(5, 0, 30, QByteArray("\x01\x02xy", 4)), false, 0},
         RecordCase{"short_header", QByteArray("\x05\x00\x00", 3), false, 0},
         RecordCase{"scrambling_on_then_end", Grezzo(900, 0, 0, {}), false, 0},
@@ -188,9 +203,18 @@ INSTANTIATE_TEST_SUITE_P(
         NumeroCase{"view_1", 1, 1, &LettoreAlberoVer2::ConvertiNrVista},
         NumeroCase{"view_5", 5, 15, &LettoreAlberoVer2::ConvertiNrVista},
         NumeroCase{"view_30", 30, 30, &LettoreAlberoVer2::ConvertiNrVista},
-        NumeroCase{"style_4_bold_120", 4, StileRiga::Componi(120, true, false), &LettoreAlberoVer2::ConvertiStile},
-        NumeroCase{"style_8_italic_140", 8, StileRiga::Componi(140, false, true), &LettoreAlberoVer2::ConvertiStile},
-        NumeroCase{"style_9_size_80", 9, StileRiga::Componi(80, false, false), &LettoreAlberoVer2::ConvertiStile},
+        NumeroCase{"style_4_bold_120",
+                   4,
+                   StileRiga::Componi(120, true, false),
+                   &LettoreAlberoVer2::ConvertiStile},
+        NumeroCase{"style_8_italic_140",
+                   8,
+                   StileRiga::Componi(140, false, true),
+                   &LettoreAlberoVer2::ConvertiStile},
+        NumeroCase{"style_9_size_80",
+                   9,
+                   StileRiga::Componi(80, false, false),
+                   &LettoreAlberoVer2::ConvertiStile},
         NumeroCase{"style_12_default", 12, 0, &LettoreAlberoVer2::ConvertiStile}),
     korvel::NomiCasi(&NumeroCase::nome));
 
@@ -250,7 +274,10 @@ TEST_P(ConversioneVer2Copia, CopiesMappedAndUserFields)
     da.At(0).stile = 1024;
     RigaList a;
     ConversioneVer2::CopiaRighe(
-        da, a, ConversioneVer2::MappaColonne(TrovaRegola(c.applicazione, c.tabella), c.valuta, c.iva, c.listaBase));
+        da,
+        a,
+        ConversioneVer2::MappaColonne(
+            TrovaRegola(c.applicazione, c.tabella), c.valuta, c.iva, c.listaBase));
     ASSERT_EQ(a.Count(), 1);
     EXPECT_EQ(a.At(0).campiDati, c.attesi);
     EXPECT_EQ(a.At(0).protezione, 0);
@@ -263,33 +290,69 @@ using App = ConversioneVer2::Applicazione;
 INSTANTIATE_TEST_SUITE_P(
     Casi,
     ConversioneVer2Copia,
-    ::testing::Values(
-        CopiaCase{"cash_book_account_fields_1_to_9",
-                  App::LibroCassa, 100, false, false, true,
-                  Campi({{1, S("a1")}, {2, S("a2")}, {3, S("a3")}, {4, S("a4")}, {5, S("a5")},
-                         {6, S("a6")}, {7, S("a7")}, {8, S("a8")}, {9, S("a9")}}),
-                  Campi({{1010, S("a1")}, {1011, S("a2")}, {1014, S("a3")}, {1012, S("a4")},
-                         {1026, S("a6")}, {1027, S("a7")}, {1025, S("a8")}, {1035, S("a9")}})},
-        CopiaCase{"double_entry_field_7_without_currencies",
-                  App::PartitaDoppia, 100, false, true, true,
-                  Campi({{1, S("1000")}, {7, S("5")}, {40, S("USD")}, {41, S("9")}}),
-                  Campi({{1011, S("1000")}, {1024, S("5")}})},
-        CopiaCase{"double_entry_field_7_with_currencies",
-                  App::PartitaDoppia, 100, true, true, true,
-                  Campi({{1, S("1000")}, {7, S("5")}, {40, S("USD")}, {41, S("9")}}),
-                  Campi({{1011, S("1000")}, {1050, S("USD")}, {1051, S("9")}})},
-        CopiaCase{"user_field_5000_kept",
-                  App::LibroCassa, 101, false, false, true,
-                  Campi({{1, S("d")}, {5000, S("user")}, {600, S("dropped")}}),
-                  Campi({{1010, S("d")}, {5000, S("user")}})},
-        CopiaCase{"vat_rate_main_list_only",
-                  App::PartitaDoppia, 101, false, true, false,
-                  Campi({{9, S("7.6")}, {13, S("V")}}),
-                  Campi({{1111, S("V")}})},
-        CopiaCase{"vat_rate_main_list",
-                  App::PartitaDoppia, 101, false, true, true,
-                  Campi({{9, S("7.6")}, {13, S("V")}}),
-                  Campi({{1111, S("V")}, {1112, S("7.6")}})}),
+    ::testing::Values(CopiaCase{"cash_book_account_fields_1_to_9",
+                                App::LibroCassa,
+                                100,
+                                false,
+                                false,
+                                true,
+                                Campi({{1, S("a1")},
+                                       {2, S("a2")},
+                                       {3, S("a3")},
+                                       {4, S("a4")},
+                                       {5, S("a5")},
+                                       {6, S("a6")},
+                                       {7, S("a7")},
+                                       {8, S("a8")},
+                                       {9, S("a9")}}),
+                                Campi({{1010, S("a1")},
+                                       {1011, S("a2")},
+                                       {1014, S("a3")},
+                                       {1012, S("a4")},
+                                       {1026, S("a6")},
+                                       {1027, S("a7")},
+                                       {1025, S("a8")},
+                                       {1035, S("a9")}})},
+                      CopiaCase{"double_entry_field_7_without_currencies",
+                                App::PartitaDoppia,
+                                100,
+                                false,
+                                true,
+                                true,
+                                Campi({{1, S("1000")}, {7, S("5")}, {40, S("USD")}, {41, S("9")}}),
+                                Campi({{1011, S("1000")}, {1024, S("5")}})},
+                      CopiaCase{"double_entry_field_7_with_currencies",
+                                App::PartitaDoppia,
+                                100,
+                                true,
+                                true,
+                                true,
+                                Campi({{1, S("1000")}, {7, S("5")}, {40, S("USD")}, {41, S("9")}}),
+                                Campi({{1011, S("1000")}, {1050, S("USD")}, {1051, S("9")}})},
+                      CopiaCase{"user_field_5000_kept",
+                                App::LibroCassa,
+                                101,
+                                false,
+                                false,
+                                true,
+                                Campi({{1, S("d")}, {5000, S("user")}, {600, S("dropped")}}),
+                                Campi({{1010, S("d")}, {5000, S("user")}})},
+                      CopiaCase{"vat_rate_main_list_only",
+                                App::PartitaDoppia,
+                                101,
+                                false,
+                                true,
+                                false,
+                                Campi({{9, S("7.6")}, {13, S("V")}}),
+                                Campi({{1111, S("V")}})},
+                      CopiaCase{"vat_rate_main_list",
+                                App::PartitaDoppia,
+                                101,
+                                false,
+                                true,
+                                true,
+                                Campi({{9, S("7.6")}, {13, S("V")}}),
+                                Campi({{1111, S("V")}, {1112, S("7.6")}})}),
     korvel::NomiCasi(&CopiaCase::nome));
 
 struct CodiceCase
@@ -312,7 +375,8 @@ INSTANTIATE_TEST_SUITE_P(Casi,
                          ConversioneVer2Codice,
                          ::testing::Values(CodiceCase{"negative_no_code", {}, S("-7.6"), S("V7.6")},
                                            CodiceCase{"positive_no_code", {}, S("7.6"), S("A7.6")},
-                                           CodiceCase{"code_and_value", S("I"), S("2.4"), S("I2.4")}),
+                                           CodiceCase{
+                                               "code_and_value", S("I"), S("2.4"), S("I2.4")}),
                          korvel::NomiCasi(&CodiceCase::nome));
 
 TEST(ConversioneVer2Test, VatCodesAppendedOnceWithTheirTexts)
@@ -320,7 +384,11 @@ TEST(ConversioneVer2Test, VatCodesAppendedOnceWithTheirTexts)
     RigaList movimenti = Lista({Campi({{1112, S("-7.6")}}),
                                 Campi({{1112, S("-7.6")}}),
                                 Campi({{1112, S("2.4")}}),
-                                Campi({{1111, S("X1"), }, {1112, S("3")}}),
+                                Campi({{
+                                           1111,
+                                           S("X1"),
+                                       },
+                                       {1112, S("3")}}),
                                 Campi({{1010, S("no rate")}})});
     RigaList codici = Lista({Campi({{1011, S("X13")}})});
     const ContCampo proprieta = Campi({{10, S("Input")}, {11, S("Output")}, {12, S("1")}});
@@ -332,7 +400,8 @@ TEST(ConversioneVer2Test, VatCodesAppendedOnceWithTheirTexts)
     ASSERT_EQ(codici.Count(), 3);
     EXPECT_EQ(codici.At(1).campiDati,
               Campi({{1011, S("V7.6")}, {1016, S("7.6")}, {1017, S("Output")}, {1015, S("X")}}));
-    EXPECT_EQ(codici.At(2).campiDati, Campi({{1011, S("A2.4")}, {1016, S("2.4")}, {1017, S("Input")}}));
+    EXPECT_EQ(codici.At(2).campiDati,
+              Campi({{1011, S("A2.4")}, {1016, S("2.4")}, {1017, S("Input")}}));
 }
 
 TEST(ConversioneVer2Test, IncomeAndExpenseAndDeclarationSteps)
@@ -378,7 +447,8 @@ public:
 };
 int AppVer2::s_ricalcoli = 0;
 
-const TipoFileApp kTipiProva[] = {{100, 110, 100}, {100, 130, 100}, {110, 110, 100}, {130, 100, 100}, {130, 110, 100}};
+const TipoFileApp kTipiProva[] = {
+    {100, 110, 100}, {100, 130, 100}, {110, 110, 100}, {130, 100, 100}, {130, 110, 100}};
 
 class DialoghiScript : public DialoghiNulli
 {
@@ -406,9 +476,9 @@ protected:
         ToolMgr::SetMsgMgr(&msgMgr);
         ToolMgr::SetDialoghi(&dialoghi);
         for (const TipoFileApp &t : kTipiProva)
-            FabbricaApplicazioni::Registra({t}, [](KorCartella *c, const ParametriNuovaCartella &p) {
-                return new AppVer2(c, &p);
-            });
+            FabbricaApplicazioni::Registra(
+                {t},
+                [](KorCartella *c, const ParametriNuovaCartella &p) { return new AppVer2(c, &p); });
         KorCartMgr::SetDialogoNuovaCartella([this](ParametriNuovaCartella &) {
             ++dialoghiMostrati;
             return accetta;
@@ -476,7 +546,8 @@ TEST_P(Ver2FileConversione, OpensConvertedSavesAndReopens)
     for (const bool scrambling : {false, true}) {
         DocumentoVer2 d = c.documento();
         d.scrambling = scrambling;
-        const QString percorso = Scrivi(QStringLiteral("old%1.ac2").arg(scrambling), ScriviDocumentoVer2(d));
+        const QString percorso =
+            Scrivi(QStringLiteral("old%1.ac2").arg(scrambling), ScriviDocumentoVer2(d));
         KorCartella *doc = Apri(percorso);
         ASSERT_NE(doc, nullptr);
         EXPECT_EQ(doc->GetParametri().tipoFileGruppo, c.gruppo);
@@ -516,24 +587,85 @@ INSTANTIATE_TEST_SUITE_P(
     Casi,
     Ver2FileConversione,
     ::testing::Values(
-        FileCase{"double_entry_vat", &DocumentoPartitaDoppia, 100, 110, 100, RigaList::IdListaBase,
-                 Campi({{1011, S("1000")}, {1012, S("Cash")}, {1015, S("10")}, {1024, S("100.00")}})},
-        FileCase{"double_entry_vat_transactions", &DocumentoPartitaDoppia, 100, 110, 103, RigaList::IdListaBase,
-                 Campi({{1010, S("19980105")}, {1011, S("1")}, {1012, S("Sale")}, {1350, S("1000")},
-                        {1351, S("3000")}, {1352, S("50.00")}, {1112, S("-7.6")}, {1111, S("V7.6")}})},
-        FileCase{"multi_currency", &DocumentoMultiValuta, 100, 130, 100, RigaList::IdListaBase,
-                 Campi({{1011, S("1000")}, {1012, S("Cash")}, {1015, S("10")}, {1050, S("USD")}, {1051, S("80.00")}})},
-        FileCase{"multi_currency_rates", &DocumentoMultiValuta, 100, 130, 105, RigaList::IdListaBase,
+        FileCase{
+            "double_entry_vat",
+            &DocumentoPartitaDoppia,
+            100,
+            110,
+            100,
+            RigaList::IdListaBase,
+            Campi({{1011, S("1000")}, {1012, S("Cash")}, {1015, S("10")}, {1024, S("100.00")}})},
+        FileCase{"double_entry_vat_transactions",
+                 &DocumentoPartitaDoppia,
+                 100,
+                 110,
+                 103,
+                 RigaList::IdListaBase,
+                 Campi({{1010, S("19980105")},
+                        {1011, S("1")},
+                        {1012, S("Sale")},
+                        {1350, S("1000")},
+                        {1351, S("3000")},
+                        {1352, S("50.00")},
+                        {1112, S("-7.6")},
+                        {1111, S("V7.6")}})},
+        FileCase{"multi_currency",
+                 &DocumentoMultiValuta,
+                 100,
+                 130,
+                 100,
+                 RigaList::IdListaBase,
+                 Campi({{1011, S("1000")},
+                        {1012, S("Cash")},
+                        {1015, S("10")},
+                        {1050, S("USD")},
+                        {1051, S("80.00")}})},
+        FileCase{"multi_currency_rates",
+                 &DocumentoMultiValuta,
+                 100,
+                 130,
+                 105,
+                 RigaList::IdListaBase,
                  Campi({{1010, S("USD")}, {1011, S("Dollar")}, {1013, S("-1.25")}})},
-        FileCase{"income_expense", &DocumentoEntrateUscite, 110, 110, 103, RigaList::IdListaBase,
-                 Campi({{1010, S("19980105")}, {1012, S("Income")}, {1351, S("10.00")}, {1357, S("1000")}})},
-        FileCase{"income_expense_user_column", &DocumentoEntrateUscite, 110, 110, 101, RigaList::IdListaBase,
+        FileCase{"income_expense",
+                 &DocumentoEntrateUscite,
+                 110,
+                 110,
+                 103,
+                 RigaList::IdListaBase,
+                 Campi({{1010, S("19980105")},
+                        {1012, S("Income")},
+                        {1351, S("10.00")},
+                        {1357, S("1000")}})},
+        FileCase{"income_expense_user_column",
+                 &DocumentoEntrateUscite,
+                 110,
+                 110,
+                 101,
+                 RigaList::IdListaBase,
                  Campi({{1010, S("400")}, {1011, S("Office")}})},
-        FileCase{"cash_book", &DocumentoLibroCassa, 130, 100, 101, RigaList::IdListaBase,
-                 Campi({{1010, S("1000")}, {1011, S("Cash")}, {1014, S("1")}, {1012, S("10")},
-                        {1026, S("a")}, {1027, S("b")}, {1025, S("c")}, {1035, S("d")}})},
-        FileCase{"cash_book_declaration", &DocumentoLibroCassaDichIva, 130, 110, 110, RigaList::IdListaBase,
-                 Campi({{1011, S("V76")}, {1012, S("Sales 7.6%")}, {1016, S("7.6")}, {1015, S("1")}})}),
+        FileCase{"cash_book",
+                 &DocumentoLibroCassa,
+                 130,
+                 100,
+                 101,
+                 RigaList::IdListaBase,
+                 Campi({{1010, S("1000")},
+                        {1011, S("Cash")},
+                        {1014, S("1")},
+                        {1012, S("10")},
+                        {1026, S("a")},
+                        {1027, S("b")},
+                        {1025, S("c")},
+                        {1035, S("d")}})},
+        FileCase{
+            "cash_book_declaration",
+            &DocumentoLibroCassaDichIva,
+            130,
+            110,
+            110,
+            RigaList::IdListaBase,
+            Campi({{1011, S("V76")}, {1012, S("Sales 7.6%")}, {1016, S("7.6")}, {1015, S("1")}})}),
     korvel::NomiCasi(&FileCase::nome));
 
 TEST_F(Ver2File, UserColumnGoesToTheTableOfItsRows)
@@ -591,12 +723,13 @@ TEST_P(Ver2FileStop, NoDocumentNothingRegisteredNoInvalidFormat)
     EXPECT_FALSE(HaMessaggio(AppMsg::ERR_FILENONVALIDO));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi,
-                         Ver2FileStop,
-                         ::testing::Values(StopCase{"wrong_password", true, {S("a"), S("b"), S("c")}, true},
-                                           StopCase{"cancelled_password", true, {}, true},
-                                           StopCase{"cancelled_dialog", false, {}, false}),
-                         korvel::NomiCasi(&StopCase::nome));
+INSTANTIATE_TEST_SUITE_P(
+    Casi,
+    Ver2FileStop,
+    ::testing::Values(StopCase{"wrong_password", true, {S("a"), S("b"), S("c")}, true},
+                      StopCase{"cancelled_password", true, {}, true},
+                      StopCase{"cancelled_dialog", false, {}, false}),
+    korvel::NomiCasi(&StopCase::nome));
 
 TEST_F(Ver2File, UnknownApplicationRefusedWithItsMessage)
 {
@@ -647,13 +780,14 @@ TEST_P(Ver2FileRifiuto, InvalidFormatNothingLeft)
     EXPECT_EQ(dialoghiMostrati, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi,
-                         Ver2FileRifiuto,
-                         ::testing::Values(RifiutoCase{"one_row_list", ConUnaLista()},
-                                           RifiutoCase{"field_number_65535", ConColonna65535()},
-                                           RifiutoCase{"no_end_record", SenzaFine()},
-                                           RifiutoCase{"no_1114", ScriviDocumentoVer2(DocumentoLibroCassa()).mid(6)}),
-                         korvel::NomiCasi(&RifiutoCase::nome));
+INSTANTIATE_TEST_SUITE_P(
+    Casi,
+    Ver2FileRifiuto,
+    ::testing::Values(RifiutoCase{"one_row_list", ConUnaLista()},
+                      RifiutoCase{"field_number_65535", ConColonna65535()},
+                      RifiutoCase{"no_end_record", SenzaFine()},
+                      RifiutoCase{"no_1114", ScriviDocumentoVer2(DocumentoLibroCassa()).mid(6)}),
+    korvel::NomiCasi(&RifiutoCase::nome));
 
 // Every prefix and every byte inverted in turn, read from memory: a document
 // or nothing, never a crash, and a refused read leaves nothing registered.

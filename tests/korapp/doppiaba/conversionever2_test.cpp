@@ -160,8 +160,8 @@ class ConversioneVer2AppFile : public ConversioneVer2App,
 TEST_P(ConversioneVer2AppFile, OpensAsMappedTypeAndReopensIdentical)
 {
     const AppCase &c = GetParam();
-    const QString percorso = Scrivi(QStringLiteral("%1.ac2").arg(S(c.nome)),
-                                    ScriviDocumentoVer2(c.documento()));
+    const QString percorso =
+        Scrivi(QStringLiteral("%1.ac2").arg(S(c.nome)), ScriviDocumentoVer2(c.documento()));
     KorCartella *doc = Apri(percorso);
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(T(doc->GetParametri().tipoFileGruppo, doc->GetParametri().tipoFileNumero),
@@ -187,17 +187,15 @@ TEST_P(ConversioneVer2AppFile, OpensAsMappedTypeAndReopensIdentical)
     EXPECT_EQ(mgr.GetNumeroCartelle(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi,
-                         ConversioneVer2AppFile,
-                         ::testing::Values(AppCase{"double_entry_vat", &DocumentoPartitaDoppia, 100, 110},
-                                           AppCase{"multi_currency", &DocumentoMultiValuta, 100, 130},
-                                           AppCase{"income_expense", &DocumentoEntrateUscite, 110, 110},
-                                           AppCase{"cash_book", &DocumentoLibroCassa, 130, 100},
-                                           AppCase{"cash_book_declaration",
-                                                   &DocumentoLibroCassaDichIva,
-                                                   130,
-                                                   110}),
-                         korvel::NomiCasi(&AppCase::nome));
+INSTANTIATE_TEST_SUITE_P(
+    Casi,
+    ConversioneVer2AppFile,
+    ::testing::Values(AppCase{"double_entry_vat", &DocumentoPartitaDoppia, 100, 110},
+                      AppCase{"multi_currency", &DocumentoMultiValuta, 100, 130},
+                      AppCase{"income_expense", &DocumentoEntrateUscite, 110, 110},
+                      AppCase{"cash_book", &DocumentoLibroCassa, 130, 100},
+                      AppCase{"cash_book_declaration", &DocumentoLibroCassaDichIva, 130, 110}),
+    korvel::NomiCasi(&AppCase::nome));
 
 TEST_F(ConversioneVer2App, DoubleEntryRecalculatesToHandComputedBalances)
 {

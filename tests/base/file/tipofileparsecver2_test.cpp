@@ -769,6 +769,18 @@ QByteArray SenzaFine()
     return dati;
 }
 
+// Scrambling switched on and never off: the plain end record reads as noise.
+QByteArray SenzaScramblingOff()
+{
+    DocumentoVer2 d = DocumentoLibroCassa();
+    d.scrambling = true;
+    QByteArray dati = ScriviDocumentoVer2(d);
+    const int fine = dati.size() - 12; // the end record: header and 6 payload bytes
+    EXPECT_EQ(dati.mid(fine - 6, 2), QByteArray("\x85\x03", 2)); // record 901
+    dati.remove(fine - 6, 6);
+    return dati;
+}
+
 class Ver2FileRifiuto : public Ver2File, public ::testing::WithParamInterface<RifiutoCase>
 {};
 
@@ -786,6 +798,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RifiutoCase{"one_row_list", ConUnaLista()},
                       RifiutoCase{"field_number_65535", ConColonna65535()},
                       RifiutoCase{"no_end_record", SenzaFine()},
+                      RifiutoCase{"900_without_901", SenzaScramblingOff()},
                       RifiutoCase{"no_1114", ScriviDocumentoVer2(DocumentoLibroCassa()).mid(6)}),
     korvel::NomiCasi(&RifiutoCase::nome));
 

@@ -25,7 +25,10 @@ ParametriReport::ParametriReport(const QString &flags, const QString &sezione)
 }
 
 ParametriReport::ParametriReport(const ParametriReport &altro)
-    : QObject(), IElementiReport(), m_flags(altro.m_flags), m_sezione(altro.m_sezione)
+    : QObject()
+    , IElementiReport()
+    , m_flags(altro.m_flags)
+    , m_sezione(altro.m_sezione)
 {
     if (altro.m_base)
         m_base = altro.m_base->Clona();
@@ -77,7 +80,9 @@ ParametriReport *ParametriReport::GetBase()
     return m_base;
 }
 
-TriStateBool ParametriReport::LeggiCodici(const char *primo, bool valorePrimo, const char *secondo,
+TriStateBool ParametriReport::LeggiCodici(const char *primo,
+                                          bool valorePrimo,
+                                          const char *secondo,
                                           Lettore lettore) const
 {
     if (m_flags.GetBooleanFlag(primo))
@@ -92,8 +97,10 @@ TriStateBool ParametriReport::LeggiCodici(const char *primo, bool valorePrimo, c
     return TriStateBool();
 }
 
-void ParametriReport::ScriviCodici(const char *codiceVero, const char *codiceFalso,
-                                   const TriStateBool &valore, Lettore lettore)
+void ParametriReport::ScriviCodici(const char *codiceVero,
+                                   const char *codiceFalso,
+                                   const TriStateBool &valore,
+                                   Lettore lettore)
 {
     m_flags.CancellaFlag(codiceVero);
     m_flags.CancellaFlag(codiceFalso);
@@ -101,8 +108,10 @@ void ParametriReport::ScriviCodici(const char *codiceVero, const char *codiceFal
         m_flags.SetBooleanFlag(valore.GetValore() ? codiceVero : codiceFalso, true);
 }
 
-void ParametriReport::ScriviCodiciValore(const char *codiceVero, const char *codiceFalso,
-                                         const TriStateBool &valore, Lettore lettore)
+void ParametriReport::ScriviCodiciValore(const char *codiceVero,
+                                         const char *codiceFalso,
+                                         const TriStateBool &valore,
+                                         Lettore lettore)
 {
     m_flags.CancellaFlag(codiceVero);
     m_flags.CancellaFlag(codiceFalso);
@@ -160,9 +169,7 @@ TriStateBool ParametriReport::GetOpzionePB() const
     return LeggiCodici("PB", true, "PN", &ParametriReport::GetOpzionePB);
 }
 
-void ParametriReport::SetOpzioneGP(const TriStateInt &)
-{
-}
+void ParametriReport::SetOpzioneGP(const TriStateInt &) {}
 
 TriStateInt ParametriReport::GetOpzioneGP() const
 {

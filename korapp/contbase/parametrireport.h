@@ -133,16 +133,20 @@ protected:
     static TriStateInt TipoDaTesto(const QString &sezione);
     void SostituisciBase(ParametriReport *base);
     // Two codes read in order, then the base set.
-    TriStateBool LeggiCodici(const char *primo, bool valorePrimo, const char *secondo,
-                             Lettore lettore) const;
+    TriStateBool
+    LeggiCodici(const char *primo, bool valorePrimo, const char *secondo, Lettore lettore) const;
     // Removes both codes; a defined value that differs from what is then
     // read writes its code.
-    void ScriviCodici(const char *codiceVero, const char *codiceFalso, const TriStateBool &valore,
+    void ScriviCodici(const char *codiceVero,
+                      const char *codiceFalso,
+                      const TriStateBool &valore,
                       Lettore lettore);
     // Removes both codes; a value that differs from what is then read writes
     // its code, defined or not.
-    void ScriviCodiciValore(const char *codiceVero, const char *codiceFalso,
-                            const TriStateBool &valore, Lettore lettore);
+    void ScriviCodiciValore(const char *codiceVero,
+                            const char *codiceFalso,
+                            const TriStateBool &valore,
+                            Lettore lettore);
 
     VariabileFlags m_flags;
     ParametriReport *m_base = nullptr;

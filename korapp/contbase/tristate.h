@@ -8,9 +8,18 @@ template<typename T>
 class TriState
 {
 public:
-    TriState() : m_indefinito(true), m_valore() {}
-    explicit TriState(const T &valore) : m_indefinito(false), m_valore(valore) {}
-    TriState(const T &valore, bool indefinito) : m_indefinito(indefinito), m_valore(valore) {}
+    TriState()
+        : m_indefinito(true)
+        , m_valore()
+    {}
+    explicit TriState(const T &valore)
+        : m_indefinito(false)
+        , m_valore(valore)
+    {}
+    TriState(const T &valore, bool indefinito)
+        : m_indefinito(indefinito)
+        , m_valore(valore)
+    {}
     virtual ~TriState() = default;
 
     TriState(const TriState &) = default;
@@ -36,7 +45,9 @@ class TriStateBool : public TriState<bool>
 public:
     using TriState<bool>::TriState;
     TriStateBool() = default;
-    TriStateBool(const TriState<bool> &altro) : TriState<bool>(altro) {}
+    TriStateBool(const TriState<bool> &altro)
+        : TriState<bool>(altro)
+    {}
 };
 
 class TriStateInt : public TriState<int>
@@ -44,7 +55,9 @@ class TriStateInt : public TriState<int>
 public:
     using TriState<int>::TriState;
     TriStateInt() = default;
-    TriStateInt(const TriState<int> &altro) : TriState<int>(altro) {}
+    TriStateInt(const TriState<int> &altro)
+        : TriState<int>(altro)
+    {}
 };
 
 class TriStateQString : public TriState<QString>
@@ -52,5 +65,7 @@ class TriStateQString : public TriState<QString>
 public:
     using TriState<QString>::TriState;
     TriStateQString() = default;
-    TriStateQString(const TriState<QString> &altro) : TriState<QString>(altro) {}
+    TriStateQString(const TriState<QString> &altro)
+        : TriState<QString>(altro)
+    {}
 };

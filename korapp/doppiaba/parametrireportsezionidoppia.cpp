@@ -17,16 +17,15 @@ ParametriReportSezioniDoppia::ParametriReportSezioniDoppia() = default;
 
 ParametriReportSezioniDoppia::ParametriReportSezioniDoppia(const QString &flags)
     : ParametriReport(flags)
-{
-}
+{}
 
 ParametriReportSezioniDoppia::ParametriReportSezioniDoppia(const QString &flags,
                                                            const QString &sezione)
     : ParametriReport(flags, sezione)
-{
-}
+{}
 
-ParametriReportSezioniDoppia::ParametriReportSezioniDoppia(const ParametriReportSezioniDoppia &altro)
+ParametriReportSezioniDoppia::ParametriReportSezioniDoppia(
+    const ParametriReportSezioniDoppia &altro)
     : ParametriReport()
 {
     CopiaDa(altro);

@@ -39,6 +39,16 @@ ParametriReportSezioniDoppia::ParametriReportSezioniDoppia(const ParametriReport
 
 ParametriReportSezioniDoppia::~ParametriReportSezioniDoppia() = default;
 
+ParametriReportSezioniDoppia &
+ParametriReportSezioniDoppia::operator=(const ParametriReportSezioniDoppia &altro)
+{
+    if (this != &altro) {
+        CopiaDa(altro);
+        emit DataChanged();
+    }
+    return *this;
+}
+
 void ParametriReportSezioniDoppia::CopiaDa(const ParametriReport &altro)
 {
     VariabileFlags flags(altro.GetFlags());

@@ -21,6 +21,9 @@ public:
     explicit ParametriReportSezioniDoppia(const ParametriReport *altro);
     ~ParametriReportSezioniDoppia() override;
 
+    // As the copy; emits DataChanged.
+    ParametriReportSezioniDoppia &operator=(const ParametriReportSezioniDoppia &altro);
+
     ParametriReport *Clona() const override;
     ParametriReport *GetBase() override;
     // 1 "GPB", 2 "GPI", 3 "GP0"; emits nothing.

@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <memory>
+#include <ostream>
 
 using korvel::ContaDataChanged;
 using korvel::TestoOpzione;
@@ -40,6 +41,11 @@ struct CasoGetter
     QString (*leggi)(const ParametriReport &);
     const char *atteso;
 };
+
+void PrintTo(const CasoGetter &c, std::ostream *os)
+{
+    *os << '"' << c.nome << '"';
+}
 
 QString Des(const ParametriReport &p)
 {
@@ -241,6 +247,11 @@ struct CasoSetter
     int segnali;
 };
 
+void PrintTo(const CasoSetter &c, std::ostream *os)
+{
+    *os << '"' << c.nome << '"';
+}
+
 class ParametriReportSetter : public ::testing::TestWithParam<CasoSetter>
 {};
 
@@ -387,6 +398,11 @@ struct CasoSezione
     const char *tipo;
     int livello;
 };
+
+void PrintTo(const CasoSezione &c, std::ostream *os)
+{
+    *os << '"' << c.sezione << '"';
+}
 
 class ParametriReportSezione : public ::testing::TestWithParam<CasoSezione>
 {};

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 QString S(const char *utf8)
@@ -24,6 +26,11 @@ struct CasoPresenza
     const char *nome;
     bool atteso;
 };
+
+void PrintTo(const CasoPresenza &c, std::ostream *os)
+{
+    *os << '"' << c.nome << '"';
+}
 
 class VariabileFlagsPresenza : public ::testing::TestWithParam<CasoPresenza>
 {};
@@ -57,6 +64,11 @@ struct CasoValore
     const char *testo;
     int numero; // -999 stands for the untouched out value
 };
+
+void PrintTo(const CasoValore &c, std::ostream *os)
+{
+    *os << '"' << c.nome << '"';
+}
 
 class VariabileFlagsValore : public ::testing::TestWithParam<CasoValore>
 {};

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 using korvel::ContaDataChanged;
 using korvel::TestoOpzione;
@@ -29,6 +30,11 @@ struct CasoSezioneDoppia
     const char *tipo;
     const char *visualizzazione;
 };
+
+void PrintTo(const CasoSezioneDoppia &c, std::ostream *os)
+{
+    *os << '"' << c.sezione << '"';
+}
 
 class ParametriReportSezioniDoppiaSezione : public ::testing::TestWithParam<CasoSezioneDoppia>
 {};
@@ -126,6 +132,11 @@ struct CasoGruppo
     const char *atteso;
 };
 
+void PrintTo(const CasoGruppo &c, std::ostream *os)
+{
+    *os << '"' << c.nome << '"';
+}
+
 class ParametriReportSezioniDoppiaGP : public ::testing::TestWithParam<CasoGruppo>
 {};
 
@@ -193,6 +204,13 @@ TEST(ParametriReportSezioniDoppia, CopyTurnsTheBaseChainDoubleEntry)
     clone->GetBase()->SetOpzioneXS(TriStateBool(false));
     EXPECT_EQ(TestoOpzione(copia.GetOpzioneXS()), S("true"));
     EXPECT_EQ(plain.GetBase()->GetFlags(), S("XS"));
+
+    ParametriReportSezioniDoppia assegnato;
+    ContaDataChanged segnali(assegnato);
+    assegnato = copia;
+    EXPECT_EQ(segnali.Conteggio(), 1);
+    EXPECT_EQ(TestoOpzione(assegnato.GetOpzioneGP()), S("2"));
+    EXPECT_NE(assegnato.GetBasePresente(), copia.GetBasePresente());
 
     const ParametriReportSezioniDoppia daNull(static_cast<const ParametriReport *>(nullptr));
     EXPECT_TRUE(daNull.GetFlags().isEmpty());

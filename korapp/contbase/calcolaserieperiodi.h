@@ -1,11 +1,12 @@
 #pragma once
 
+#include "base/table/parserrighe.h"
+#include "korapp/contbase/colonnareport.h"
 #include "korapp/contbase/datiselezionaperiodo.h"
 #include "system/carrotonda.h"
 
-#include <QHash>
+#include <QList>
 #include <QMap>
-#include <QPair>
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
@@ -14,9 +15,12 @@
 #include <memory>
 
 class ContBase;
+class CreaListaSerie_Parametri;
+class ListaConti;
 class JournalTransactions;
 class JournalTransactionsParam;
 class KDTabDati;
+class TipoRiga;
 
 // One series of a period-series computation: which journal rows it reads
 // (kind, year key, period, segments) and where its columns start.
@@ -35,13 +39,21 @@ struct SerieCalcolo
     QString chiaveAnno; // "C" the current file, "P1" ... previous years
     int ncdBase = 0;
     QString abbreviazionePeriodo;
+    // Journal rows pass only when the value of condizione.campoChiave
+    // satisfies the condition; off: every row.
+    ParserRighe condizione;
+    bool condizioneAttiva = false;
+    int serieA = 0; // difference series: first operand
+    int serieB = 0; // difference series: second operand
 };
 
 // Series of period amounts per account and category, computed from a
 // journal into working copies of the accounts table (151) and of the
 // categories table (152) and totalled into their groups. Each plain series
 // owns the columns ncdBase + 0 (opening), 1 (debit), 2 (credit), 3 (balance)
-// and 4 (movement).
+// and 4 (movement), then 5 to 7 the row percentages of opening, balance and
+// movement; a difference series owns 0 (balance A - B), 1 (its percentage),
+// 2 (movement A - B), 3 (its percentage) and the row percentages 5 to 7.
 class CalcolaSeriePeriodi
 {
 public:
@@ -55,7 +67,16 @@ public:
         OFFSET_AVERE = 2,
         OFFSET_SALDO = 3,
         OFFSET_MOVIMENTO = 4,
+        OFFSET_PERC_APERTURA = 5,
+        OFFSET_PERC_SALDO = 6,
+        OFFSET_PERC_MOVIMENTO = 7,
+        OFFSET_DIFF_SALDO = 0,
+        OFFSET_DIFF_SALDO_PERC = 1,
+        OFFSET_DIFF_MOVIMENTO = 2,
+        OFFSET_DIFF_MOVIMENTO_PERC = 3,
     };
+    // Row field holding the index of the row that counts as 100 %.
+    static constexpr int NcdRigaRiferimento = 24002;
 
     explicit CalcolaSeriePeriodi(ContBase *contabilita);
     ~CalcolaSeriePeriodi();
@@ -73,11 +94,43 @@ public:
     // 0 when the id is not registered.
     int GetNcdSerie(int id, int offset) const;
 
+    // Registers the series the report columns need for the period, writes
+    // their ids into the columns and sorts the columns into the three group
+    // lists. The column list is consumed (emptied) in every case. A null
+    // condition passes every journal row; a level of 1 or more filters the
+    // rows by the segments of that level.
+    void CreaSerieDaColonne(const DatiSelezionaPeriodo &periodo,
+                            QList<ColonnaReport> &colonne,
+                            const ParserRighe *condizione,
+                            bool conSoloTotale,
+                            bool conSconosciute,
+                            int livello,
+                            const QStringList &segmenti);
+    // The visible text and virtual columns go to the list of their group;
+    // the list is consumed.
+    void AggiungiColonneTesto(QList<ColonnaReport> &colonne);
+    // Segment ids (without the leading ':') of the settings' level that the
+    // settings select, from the accounts and categories tables; lista is
+    // refilled with them. Empty for a level of 0 or less.
+    QStringList ListaSegmentiLivello(const CreaListaSerie_Parametri &impostazioni,
+                                     ListaConti &lista) const;
+    // ncdBase + offset of every plain series not in the accounts' currency,
+    // in id order; tipo 0 takes every kind.
+    QList<int> GetListaNcd(int offset, int tipo) const;
+
     // Reloads the working tables from the journal and fills every series;
     // nothing without a journal or without account tables.
     void Calcola();
     // Group totals of both working tables again.
     void RicalcolaGruppi();
+    // Row percentages of every series against the row whose index the row
+    // holds in field 24002 (empty: no reference row).
+    void CalcolaPercentualiRiga();
+
+    // a * 100 / b with 2 decimals; empty for an empty or zero b, or a zero result.
+    QString Percentuale(const QString &a, const QString &b) const;
+    // The same over abs(b): the result has the sign of the difference a.
+    QString PercentualeDifferenza(const QString &a, const QString &b) const;
 
     // The document's tables 151 and 152 (added when missing) with the
     // computed rows; null without a journal or without the working table.
@@ -94,8 +147,12 @@ public:
     KDTabDati *GetTabellaCategorie() const { return tabellaCategorie.get(); }
     const QMap<int, SerieCalcolo> &GetSerie() const { return serie; }
     const QSharedPointer<JournalTransactions> &GetJournal() const { return journal; }
+    QList<ColonnaReport> &GetColonneBilancio() { return colonneBilancio; }
+    QList<ColonnaReport> &GetColonneEconomico() { return colonneEconomico; }
+    QList<ColonnaReport> &GetColonneNote() { return colonneNote; }
 
 private:
+    static void Passo();
     void PreparaTabelle();
     void PreparaTabella(std::unique_ptr<KDTabDati> &tabella, int idTabella);
     void CalcolaSerieImporti();
@@ -104,6 +161,14 @@ private:
     void
     SommaImporto(const SerieCalcolo &s, const QString &conto, const QString &importo, int classe);
     void RicalcolaTotaliTabella(KDTabDati *tabella, const QMap<int, CArrotonda> &totali);
+    QList<ColonnaReport> *ListaGruppo(const QString &gruppo);
+    void CalcolaSerieDifferenze();
+    void CalcolaDifferenza(const SerieCalcolo &d, KDTabDati *tabella);
+    void AggiungiColonnaDifferenza(const SerieCalcolo &d, KDTabDati *tabella, int offset);
+    void CalcolaPercentualiRigaTabella(KDTabDati *tabella);
+    // The row of the account in the accounts working table, else in the
+    // categories one, by their key index; null when neither has it.
+    TipoRiga *TrovaRigaConto(const QString &conto);
     KDTabDati *CreaTabellaDocumento(int idTabella, const KDTabDati *sorgente);
     CArrotonda ArrotondaDocumento() const;
 
@@ -116,9 +181,9 @@ private:
     QMap<int, CArrotonda> totaliCategorie;
     QMap<int, SerieCalcolo> serie;
     int prossimoNcd = PrimoNcdSerie;
-    // Account id -> (working table, row), the accounts table first; rebuilt
-    // with the working tables.
-    QHash<QString, QPair<KDTabDati *, int>> indiceConti;
+    QList<ColonnaReport> colonneBilancio;
+    QList<ColonnaReport> colonneEconomico;
+    QList<ColonnaReport> colonneNote;
     // Accounts already reported missing in this run.
     QSet<QString> contiSegnalati;
 };

@@ -2,9 +2,11 @@
 
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/tipocolonna.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/datiselezionaperiodo.h"
+#include "korapp/contbase/journaltransactions.h"
 #include "korapp/contbase/journaltransactionsparam.h"
 #include "tests/korapp/contbase/journaltestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
@@ -62,6 +64,46 @@ TEST(CalcolaSeriePeriodiRegistro, without_a_journal_nothing_is_computed)
     EXPECT_EQ(calcolo.GetTabellaCategorie(), nullptr);
     EXPECT_EQ(calcolo.CreaTabellaRisultato(), nullptr);
 }
+
+struct CasoListaNcd
+{
+    const char *nome;
+    int offset;
+    int tipo;
+    QList<int> attesi;
+};
+
+class GetListaNcd : public ::testing::TestWithParam<CasoListaNcd>
+{};
+
+// Series 1 actual, 2 budget, 3 difference, 4 actual in the accounts' currency,
+// 5 budget.
+TEST_P(GetListaNcd, lists_the_plain_series_of_the_kind)
+{
+    const CasoListaNcd &c = GetParam();
+    contdoppiatest::StrumentiProva strumenti;
+    journaltest::DocDoppia doc;
+    CalcolaSeriePeriodi calcolo(doc.app);
+    SerieCalcolo effettiva;
+    SerieCalcolo budget;
+    budget.tipo = SerieCalcolo::TIPO_BUDGET;
+    SerieCalcolo differenza;
+    differenza.differenza = 1;
+    SerieCalcolo valuta;
+    valuta.valuta = 1;
+    for (const SerieCalcolo &s : {effettiva, budget, differenza, valuta, budget})
+        calcolo.AggiungiSerie(s);
+    EXPECT_EQ(calcolo.GetListaNcd(c.offset, c.tipo), c.attesi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Serie,
+    GetListaNcd,
+    ::testing::Values(CasoListaNcd{"balances_of_every_kind", 3, 0, {25003, 25013, 25043}},
+                      CasoListaNcd{"movements_of_budget", 4, 2, {25014, 25044}},
+                      CasoListaNcd{"openings_of_actual", 0, 1, {25000}},
+                      CasoListaNcd{"unknown_kind", 3, 7, {}}),
+    korvel::NomiCasi(&CasoListaNcd::nome));
 
 struct CasoClasse
 {
@@ -156,6 +198,54 @@ TEST_F(SerieBudget, budget_rows_split_into_opening_and_movement_by_their_date)
     EXPECT_EQ(Colonne(idBudget, 2), QStringList({"-50.00", "", "50.00", "-100.00", "-50.00"}));
     EXPECT_EQ(Colonne(idEffettivo, 1), QStringList({"", "", "", "", ""}));
     EXPECT_TRUE(strumenti.Messaggi().isEmpty()) << strumenti.Messaggi().join('\n').toStdString();
+}
+
+TEST_F(SerieBudget, a_null_journal_counts_as_no_journal)
+{
+    SerieCalcolo budget;
+    budget.tipo = SerieCalcolo::TIPO_BUDGET;
+    budget.chiaveAnno = QStringLiteral("C");
+    const int id = calcolo.AggiungiSerie(budget);
+    calcolo.Calcola();
+    ASSERT_NE(calcolo.GetTabellaConti(), nullptr);
+    const QStringList prima = Colonne(id, 0);
+    // A re-entrant request answers no journal: nothing is computed.
+    calcolo.ImpostaJournal(QSharedPointer<JournalTransactions>());
+    calcolo.Calcola();
+    EXPECT_EQ(Colonne(id, 0), prima);
+    EXPECT_EQ(calcolo.CreaTabellaRisultato(), nullptr);
+    EXPECT_EQ(doc.cartella->GetDataUnit(Serie::ID_TAB_CONTI), nullptr);
+}
+
+TEST_F(SerieBudget, columns_are_named_after_the_series)
+{
+    SerieCalcolo effettiva;
+    effettiva.chiaveAnno = QStringLiteral("C");
+    SerieCalcolo valuta = effettiva;
+    valuta.valuta = 1;
+    SerieCalcolo budget = effettiva;
+    budget.tipo = SerieCalcolo::TIPO_BUDGET;
+    budget.periodo = Periodo("20150101", "20150331");
+    const int idEffettiva = calcolo.AggiungiSerie(effettiva);
+    const int idValuta = calcolo.AggiungiSerie(valuta);
+    const int idBudget = calcolo.AggiungiSerie(budget);
+    calcolo.Calcola();
+    const KDTabDati *conti = calcolo.GetTabellaConti();
+    ASSERT_NE(conti, nullptr);
+    const TipoColonna saldo =
+        conti->GetColonnaByNcd(calcolo.GetNcdSerie(idEffettiva, Serie::OFFSET_SALDO));
+    EXPECT_EQ(saldo.GetNomeCampo(), "Balance_1");
+    EXPECT_EQ(saldo.GetIntestazione1(), "Balance CHF");
+    EXPECT_EQ(saldo.GetAttributo(210), "1033");
+    EXPECT_EQ(saldo.GetAttributo(102), "");
+    EXPECT_EQ(
+        conti->GetColonnaByNcd(calcolo.GetNcdSerie(idValuta, Serie::OFFSET_SALDO)).GetNomeCampo(),
+        "BalanceCurrency_2");
+    const TipoColonna apertura =
+        conti->GetColonnaByNcd(calcolo.GetNcdSerie(idBudget, Serie::OFFSET_APERTURA));
+    EXPECT_EQ(apertura.GetNomeCampo(), "OpeningBudget_3");
+    EXPECT_EQ(apertura.GetIntestazione1(), "Budget Opening CHF");
+    EXPECT_FALSE(apertura.GetAttributo(102).isEmpty());
 }
 
 TEST_F(SerieBudget, the_result_table_of_the_document_is_reused)

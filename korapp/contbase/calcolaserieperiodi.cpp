@@ -97,6 +97,7 @@ void CalcolaSeriePeriodi::Calcola()
     // After the totals, so that a group's difference comes from its own totals.
     CalcolaSerieDifferenze();
     Passo();
+    CompletaRisultati();
 }
 
 void CalcolaSeriePeriodi::RicalcolaGruppi()

@@ -113,7 +113,17 @@ void CalcolaSeriePeriodi::CreaVisteTabella(KDTabDati *tabella, const Vista &camp
 
     if (journal && journal->param.addClosingEntries)
         CreaVisteControllo(tabella, campi);
-    tabella->RimuoviCampiCancellati(campi);
+    // Storing a view made it the working copy: the full column list comes
+    // back, and the views keep only their own columns.
+    viste = tabella->GetListaViste();
+    viste.CampiModificabili() = campi;
+    tabella->SetListaViste(viste);
+    Vista cancellati;
+    for (const TipoColonna &colonna : campi.GetColonne()) {
+        if (colonna.IsCancellata())
+            cancellati.AggiungiColonna(colonna);
+    }
+    tabella->RimuoviCampiCancellati(cancellati);
     tabella->NotifyViewResetTable();
 }
 

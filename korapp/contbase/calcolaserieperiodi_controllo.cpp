@@ -85,7 +85,9 @@ void CalcolaSeriePeriodi::AggiungiColonneControllo(KDTabDati *tabella)
     if (primaTabella && anni.size() < journal->GetInfoFiles().size()) {
         const KorCartella *cartella = contabilita ? contabilita->GetCartella() : nullptr;
         const LangModule *lingua = cartella ? cartella->GetLangModule() : nullptr;
-        const char *testo = "Journal balance check: the years from P19 on have no check columns";
+        const char *testo =
+            QT_TRANSLATE_NOOP("CalcolaSeriePeriodi",
+                              "Journal balance check: the years from P19 on have no check columns");
         if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
             messaggi->AggiungiMsgTesto(lingua ? lingua->Translate(kContesto, testo)
                                               : QCoreApplication::translate(kContesto, testo),

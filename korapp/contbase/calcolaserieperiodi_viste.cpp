@@ -177,8 +177,9 @@ void CalcolaSeriePeriodi::CompletaColonneReport(QList<ColonnaReport> &colonne) c
                 c.intestazioneExtra1.clear();
                 c.intestazioneExtra2.clear();
             } else {
-                const QString totale = lingua ? lingua->Translate(kContesto, "Total")
-                                              : QCoreApplication::translate(kContesto, "Total");
+                const char *testo = QT_TRANSLATE_NOOP("CalcolaSeriePeriodi", "Total");
+                const QString totale = lingua ? lingua->Translate(kContesto, testo)
+                                              : QCoreApplication::translate(kContesto, testo);
                 c.intestazioneExtra0 = totale;
                 c.intestazioneExtra1 = totale;
             }

@@ -2,6 +2,7 @@
 
 #include "base/services/pr2app.h"
 #include "korapp/cambi/storicocambi.h"
+#include "korapp/contbase/convertitorecontabilita.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "platform/comserver.h"
@@ -49,6 +50,7 @@ int KorvelMain(int argc, char *argv[])
         StoricoCambi::Registra();
         ContDoppia::Registra();
         ContCassa::Registra();
+        ConvertitoreContabilita::Registra();
         {
             Pr2App pr2App;
             QApplication::setQuitOnLastWindowClosed(false);

@@ -20,6 +20,7 @@
 #include "base/file/tipofile.h"
 #include "base/document/tipofileapp.h"
 #include "base/file/tipofileparsec.h"
+#include "base/file/tipofileparsecver2.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittoolguard.h"
 #include "system/appmsg.h"
@@ -196,11 +197,19 @@ bool KorCartMgr::IsLetturaInCorso()
     return s_letturaInCorso.load();
 }
 
-KorCartella *KorCartMgr::LeggiVersione2(const QString &nomeFile)
+KorCartella *KorCartMgr::LeggiVersione2(const QString &nomeFile, bool *interrotto)
 {
-    // No reader of version-2.02 files yet: such files are refused as invalid.
-    Q_UNUSED(nomeFile)
-    return nullptr;
+    TipoFileParsecVer2::Esito esito = TipoFileParsecVer2::Esito::NonValido;
+    KorCartella *cartella = TipoFileParsecVer2::LeggiCartella(nomeFile, this, &esito);
+    if (interrotto)
+        *interrotto = esito == TipoFileParsecVer2::Esito::Interrotto;
+    return cartella;
+}
+
+bool KorCartMgr::MostraDialogoNuovaCartella(ParametriNuovaCartella &parametri)
+{
+    const DialogoNuovaCartella &mostra = DialogoNuova();
+    return mostra && mostra(parametri);
 }
 
 KorCartella *KorCartMgr::ConvertiFileEsterno(const QString &nomeFile)
@@ -276,11 +285,15 @@ KorCartella *KorCartMgr::LeggiDaFile(const QString &nomeFileDato,
     IntestazioneParsec intestazione;
     if (!intestazione.Leggi(file)) {
         file.ChiudiFile();
-        KorCartella *convertita = LeggiVersione2(nomeFile);
+        bool interrotto = false;
+        KorCartella *convertita = LeggiVersione2(nomeFile, &interrotto);
         if (convertita) {
             AggiungiCartella(convertita);
             if (aggiornaListaFile)
                 AggiornaListaFile(convertita->GetNomeFile());
+        } else if (interrotto) {
+            // A refused password or a cancelled dialog ends the open here.
+            return nullptr;
         } else {
             convertita = ConvertiFileEsterno(nomeFile);
         }

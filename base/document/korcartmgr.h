@@ -68,6 +68,10 @@ public:
                                           bool consentiSistema = false);
     static void SetDialogoNuovaCartella(const DialogoNuovaCartella &dialogo);
     static void SetDialogoCreaNuovaCartella(const DialogoCreaNuovaCartella &dialogo);
+    // Shows the installed new-document settings dialog on the parameters;
+    // false when it is not accepted (or none is installed). Used by the
+    // readers of older files that convert into a new document.
+    static bool MostraDialogoNuovaCartella(ParametriNuovaCartella &parametri);
 
     // Opens a document file, or hands out the open document of that file; in
     // both cases with one more use. With controllaPassword an already open
@@ -130,8 +134,10 @@ private:
     // Converts a file that is not a document of the program; null when no
     // converter takes it.
     KorCartella *ConvertiFileEsterno(const QString &nomeFile);
-    // Reader of the files without a valid header (version 2.02).
-    KorCartella *LeggiVersione2(const QString &nomeFile);
+    // Reader of the files without a valid header (version 2.02). interrotto:
+    // the file is one, but the user stopped the open (password, dialog) or no
+    // application takes its type; the open ends there.
+    KorCartella *LeggiVersione2(const QString &nomeFile, bool *interrotto = nullptr);
     void AggiornaListaFile(const QString &nomeFile);
 
     mutable QRecursiveMutex m_mutex;

@@ -15,6 +15,7 @@
 #include "system/impostazioniinternazionali.h"
 #include "system/xmlserialiser.h"
 #include "system/xmltojson.h"
+#include "tests/base/file/scrittorever2.h"
 #include "tests/qtrelated/tarwriter.h"
 
 #include <QBuffer>
@@ -273,6 +274,22 @@ int main(int argc, char **argv)
     const char *formule[] = {"=1+2*3", "(1'234.50-0.5)/-4", "1/3", "--5", "12,5", "2*(3+(4-1))/0"};
     for (int i = 0; i < int(sizeof formule / sizeof *formule); ++i)
         ok = ok && Scrivi("espressione", qPrintable(QStringLiteral("f%1.txt").arg(i)), formule[i]);
+    {
+        DocumentoVer2 (*const fissi[])() = {&DocumentoPartitaDoppia,
+                                           &DocumentoMultiValuta,
+                                           &DocumentoEntrateUscite,
+                                           &DocumentoLibroCassa,
+                                           &DocumentoLibroCassaDichIva};
+        for (int i = 0; i < int(sizeof fissi / sizeof *fissi); ++i) {
+            DocumentoVer2 d = fissi[i]();
+            d.scrambling = i % 2 == 1;
+            if (i == 3)
+                d.controlloPassword = QStringLiteral("SECRET");
+            ok = ok
+                 && Scrivi("vecchi", qPrintable(QStringLiteral("v202-%1.ac2").arg(i)),
+                           ScriviDocumentoVer2(d));
+        }
+    }
     FreeSystemGlobals();
     return ok ? 0 : 1;
 }

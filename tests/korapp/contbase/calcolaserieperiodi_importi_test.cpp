@@ -1,4 +1,5 @@
 #include "base/document/korcartella.h"
+#include "base/services/waittool.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/strurigheestrai.h"
 #include "base/table/tiporiga.h"
@@ -331,6 +332,23 @@ TEST_F(SerieSuJournal, a_second_run_gives_the_same_table)
             EXPECT_EQ(secondo.At(r).CampoDatiGetString(calcolo.GetNcdSerie(id, offset)),
                       primo.At(r).CampoDatiGetString(calcolo.GetNcdSerie(id, offset)))
                 << r << " " << offset;
+}
+
+TEST_F(SerieSuJournal, a_cancel_request_does_not_stop_the_run)
+{
+    ASSERT_EQ(WaitTool::Instance(), &strumenti.attesa);
+    Movimento({{J::J_ACCOUNT, "1000"}, {J::J_AMOUNT, "100.00"}});
+    Movimento({{J::J_ACCOUNT, "2000"}, {J::J_AMOUNT, "-30.00"}});
+    const int id = calcolo.AggiungiSerie(Effettiva());
+    strumenti.attesa.Inizia(1);
+    strumenti.attesa.Cancel();
+    Calcola();
+    calcolo.CalcolaPercentualiRiga();
+    // Every level the run opened is closed again.
+    EXPECT_EQ(strumenti.attesa.GetLivelli(), 1);
+    EXPECT_EQ(Importi(id, "2000", 3).last(), "-30.00");
+    EXPECT_EQ(Importi(id, "G", 3).last(), "70.00");
+    strumenti.attesa.Fine();
 }
 
 // ---- row percentages --------------------------------------------------------

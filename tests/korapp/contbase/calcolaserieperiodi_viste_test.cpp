@@ -12,6 +12,7 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/datiselezionaperiodo.h"
 #include "korapp/contbase/journaltransactions.h"
+#include "korapp/contbase/journaltransactionsparam.h"
 #include "system/cperiod.h"
 #include "system/cstringnumero.h"
 #include "tests/korapp/contbase/journaltestsupport.h"
@@ -450,6 +451,44 @@ TEST_F(SerieViste, years_from_p19_on_leave_the_series_columns_alone)
     const QStringList messaggi = strumenti.Messaggi();
     ASSERT_EQ(messaggi.size(), 1) << messaggi.join('\n').toStdString();
     EXPECT_TRUE(messaggi[0].contains(QStringLiteral("P19")));
+}
+
+// The check columns show the amounts that a journal built with its check
+// option wrote into the account rows.
+TEST(SerieVisteControlloJournal, check_columns_carry_the_journal_amounts)
+{
+    contdoppiatest::StrumentiProva strumenti;
+    journaltest::DocDoppia doc;
+    constexpr int kApertura = 1024;
+    doc.Aggiungi(ContBase::ID_TAB_CONTI, {{kConto, "1000"}, {kGr, "G"}, {kApertura, "100.00"}});
+    doc.Aggiungi(ContBase::ID_TAB_CONTI, {{kConto, "3000"}, {kGr, "G"}});
+    doc.Aggiungi(ContBase::ID_TAB_CONTI, {{kGruppo, "G"}});
+    doc.Aggiungi(ContBase::ID_TAB_MOVIMENTI,
+                 {{1010, "20240115"}, {1350, "1000"}, {1351, "3000"}, {1352, "50.00"}});
+    doc.app->Ricalcola();
+    JournalTransactionsParam param = JournalTransactionsParam::ParametriCompleti();
+    param.addClosingEntries = true;
+    QSharedPointer<J> journal(doc.Journal(param).release());
+    Serie calcolo(doc.app);
+    calcolo.AggiungiSerie(Effettiva());
+    calcolo.ImpostaJournal(journal);
+    calcolo.Calcola();
+    KDTabDati *tabella = calcolo.GetTabellaConti();
+    ASSERT_NE(tabella, nullptr);
+    int riga = -1;
+    ASSERT_TRUE(tabella->TrovaRiga(kConto, QStringLiteral("1000"), riga));
+    QString saldo;
+    QString movimento;
+    tabella->CampoDatiGet(riga, 24053, saldo);
+    tabella->CampoDatiGet(riga, 24054, movimento);
+    EXPECT_EQ(saldo, QStringLiteral("150.00"));
+    EXPECT_EQ(movimento, QStringLiteral("50.00"));
+    EXPECT_TRUE(tabella->NcdExist(24053));
+    EXPECT_TRUE(tabella->GetListaViste().EsisteVista(24050));
+    // The series beside them.
+    QString saldoSerie;
+    tabella->CampoDatiGet(riga, calcolo.GetNcdSerie(1, Serie::OFFSET_SALDO), saldoSerie);
+    EXPECT_EQ(saldoSerie, QStringLiteral("150.00"));
 }
 
 } // namespace

@@ -86,6 +86,7 @@ void CalcolaSeriePeriodi::Calcola()
             && !contabilita->GetTabellaConti(ContBase::ID_TAB_CATEGORIE)))
         return;
     PreparaTabelle();
+    RimuoviImportiControlloEsclusi();
     contiSegnalati.clear();
     WaitToolGuard attesa(AppMsg(AppMsg::RICALCOLOINCORSO), 4);
     CalcolaSerieImporti();

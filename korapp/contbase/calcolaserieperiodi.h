@@ -194,6 +194,9 @@ public:
 private:
     // The steps of a run after the amounts: check columns, views, report columns.
     void CompletaRisultati();
+    // The journal's check amounts of the years without check columns would
+    // lie in series columns: they leave the working rows.
+    void RimuoviImportiControlloEsclusi();
     // Description of an account in the accounts working table, else in the categories one.
     QString DescrizioneContoLavoro(const QString &conto) const;
 

@@ -4,6 +4,7 @@
 #include "base/table/columntexts.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
+#include "base/table/rigalist.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
 #include "base/table/vista.h"
@@ -144,4 +145,25 @@ void CalcolaSeriePeriodi::CreaVisteControllo(KDTabDati *tabella, const Vista &ca
         }
     }
     tabella->SetListaViste(viste);
+}
+
+void CalcolaSeriePeriodi::RimuoviImportiControlloEsclusi()
+{
+    if (!journal || !journal->param.addClosingEntries)
+        return;
+    QVector<int> campi;
+    for (const JournalTransactions::InfoFile &info : journal->GetInfoFiles()) {
+        const int base = NcdPrimoControllo + NcdPerAnnoControllo * info.livello;
+        if (base + NcdColonneControllo <= PrimoNcdSerie)
+            continue;
+        for (int n = base; n < base + NcdColonneControllo; ++n)
+            campi.append(n);
+    }
+    if (campi.isEmpty())
+        return;
+    for (KDTabDati *tabella : {tabellaConti.get(), tabellaCategorie.get()}) {
+        if (tabella)
+            tabella->GetRigaList(RigaList::IdListaBase)
+                .RimuoviCampi(campi.constData(), campi.size());
+    }
 }

@@ -186,7 +186,8 @@ public:
     // order: year key and first data-field number.
     QList<QPair<QString, int>> AnniControllo() const;
     // Header, property 17 and page texts of a computed table for the subdivision.
-    void ImpostaTitoloSuddivisione(KDTabDati *tabella, const CreaListaSerie_Parametri &impostazioni);
+    void ImpostaTitoloSuddivisione(KDTabDati *tabella,
+                                   const CreaListaSerie_Parametri &impostazioni);
     void ScriviProprietaSuddivisione(KDTabDati *tabella,
                                      const CreaListaSerie_Parametri &impostazioni) const;
     QString DescrizioneSuddivisione(const CreaListaSerie_Parametri &impostazioni, bool breve) const;

@@ -746,3 +746,12 @@ void KDTabDati::NotifyViewResetTable()
     if (m_livelloNotifiche == 0)
         emit ResetTable();
 }
+
+void KDTabDati::SetTestiStampaViste(const QString &testo1, const QString &testo2)
+{
+    for (int i = 0; i < m_listaViste.Count(); ++i) {
+        DefStruTabStampa &stampa = m_listaViste.VistaAt(i).DefStampa();
+        stampa.csTestoProgr1 = testo1;
+        stampa.csTestoProgr2 = testo2;
+    }
+}

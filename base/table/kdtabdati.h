@@ -124,6 +124,8 @@ public:
     void RimuoviCampiCancellati(const Vista &campi);
     bool CambiaNcd(int vecchioNcd, int nuovoNcd);
     void ArrotondaCampo(int ncd, const CArrotonda &arrotonda, bool flag = false);
+    // The two page texts of the print definition of every stored view.
+    void SetTestiStampaViste(const QString &testo1, const QString &testo2);
 
     // Key fields and searches.
     int GetNcdChiave1() const { return m_ncdChiave1; }

@@ -86,6 +86,7 @@ void CalcolaSeriePeriodi::Calcola()
             && !contabilita->GetTabellaConti(ContBase::ID_TAB_CATEGORIE)))
         return;
     PreparaTabelle();
+    RimuoviImportiControlloEsclusi();
     contiSegnalati.clear();
     WaitToolGuard attesa(AppMsg(AppMsg::RICALCOLOINCORSO), 4);
     CalcolaSerieImporti();
@@ -97,6 +98,7 @@ void CalcolaSeriePeriodi::Calcola()
     // After the totals, so that a group's difference comes from its own totals.
     CalcolaSerieDifferenze();
     Passo();
+    CompletaRisultati();
 }
 
 void CalcolaSeriePeriodi::RicalcolaGruppi()

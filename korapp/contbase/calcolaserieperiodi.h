@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
@@ -21,6 +22,7 @@ class JournalTransactions;
 class JournalTransactionsParam;
 class KDTabDati;
 class TipoRiga;
+class Vista;
 
 // One series of a period-series computation: which journal rows it reads
 // (kind, year key, period, segments) and where its columns start.
@@ -150,6 +152,54 @@ public:
     QList<ColonnaReport> &GetColonneBilancio() { return colonneBilancio; }
     QList<ColonnaReport> &GetColonneEconomico() { return colonneEconomico; }
     QList<ColonnaReport> &GetColonneNote() { return colonneNote; }
+
+    // Views of the working tables, report-column headers, journal balance
+    // check columns and the subdivision texts of a computed table.
+    // Journal balance check: 40 columns per journal year from 24050, 50 apart.
+    static constexpr int NcdPrimoControllo = 24050;
+    static constexpr int NcdPerAnnoControllo = 50;
+    static constexpr int NcdColonneControllo = 40;
+    // Views "Complete", "Balances", "Totals", "Budget Balances", "Budget Totals".
+    static constexpr int NrVistaCompleta = 2;
+    static constexpr int NrVistaSaldi = 202;
+    static constexpr int NrVistaTotali = 201;
+    static constexpr int NrVistaBudgetSaldi = 204;
+    static constexpr int NrVistaBudgetTotali = 203;
+
+    // The views of both working tables; budget views only with a budget series.
+    void CreaViste();
+    // The views of one table for the series of one kind (1 actual, 2 budget).
+    void CreaVisteTabella(KDTabDati *tabella, const Vista &campi, int tipo);
+    // Fills the view with the columns of campi that the report columns name,
+    // in their order; landscape print with more than 8 visible columns.
+    void CompilaVista(const Vista &campi, Vista &vista, const QList<ColonnaReport> &colonne) const;
+    // Data-field numbers, segment headers and period header of the columns
+    // of registered series.
+    void CompletaColonneReport(QList<ColonnaReport> &colonne) const;
+    // The check columns of every journal year that has room below the series
+    // columns; nothing without a journal built with the check amounts.
+    void AggiungiColonneControllo(KDTabDati *tabella);
+    void AggiungiColonnaControllo(KDTabDati *tabella, int baseAnno, int d, int e);
+    // The four check views of every journal year with check columns.
+    void CreaVisteControllo(KDTabDati *tabella, const Vista &campi);
+    // Journal years whose check columns fit below the series columns, in key
+    // order: year key and first data-field number.
+    QList<QPair<QString, int>> AnniControllo() const;
+    // Header, property 17 and page texts of a computed table for the subdivision.
+    void ImpostaTitoloSuddivisione(KDTabDati *tabella,
+                                   const CreaListaSerie_Parametri &impostazioni);
+    void ScriviProprietaSuddivisione(KDTabDati *tabella,
+                                     const CreaListaSerie_Parametri &impostazioni) const;
+    QString DescrizioneSuddivisione(const CreaListaSerie_Parametri &impostazioni, bool breve) const;
+
+private:
+    // The steps of a run after the amounts: check columns, views, report columns.
+    void CompletaRisultati();
+    // The journal's check amounts of the years without check columns would
+    // lie in series columns: they leave the working rows.
+    void RimuoviImportiControlloEsclusi();
+    // Description of an account in the accounts working table, else in the categories one.
+    QString DescrizioneContoLavoro(const QString &conto) const;
 
 private:
     static void Passo();

@@ -630,4 +630,23 @@ TEST_F(KDTabDatiTest, renumbered_key_field_keeps_its_index_and_values)
     EXPECT_EQ(riga, 1);
 }
 
+TEST_F(KDTabDatiTest, page_texts_go_to_every_stored_view)
+{
+    ListaViste viste;
+    for (int nr : {1, 2, 3}) {
+        Vista v;
+        v.SetNrVista(nr);
+        v.DefStampa().csIntestTab1 = QStringLiteral("title");
+        viste.AggiungiVista(v);
+    }
+    tabella->SetListaViste(viste);
+    tabella->SetTestiStampaViste(QStringLiteral("one"), QStringLiteral("two"));
+    ASSERT_EQ(tabella->GetListaViste().Count(), 3);
+    for (const Vista &v : tabella->GetListaViste().GetViste()) {
+        EXPECT_EQ(v.GetDefStampa().csTestoProgr1, QStringLiteral("one"));
+        EXPECT_EQ(v.GetDefStampa().csTestoProgr2, QStringLiteral("two"));
+        EXPECT_EQ(v.GetDefStampa().csIntestTab1, QStringLiteral("title"));
+    }
+}
+
 } // namespace

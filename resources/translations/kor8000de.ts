@@ -1641,6 +1641,17 @@ Data loss is possible. Continue anyway?</source>
     </message>
 </context>
 <context>
+    <name>CalcolaSeriePeriodi</name>
+    <message>
+        <source>Journal balance check: the years from P19 on have no check columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CambiMsg</name>
     <message>
         <source>Currency not found in the exchange rate history file</source>

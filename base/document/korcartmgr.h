@@ -68,6 +68,9 @@ public:
                                           bool consentiSistema = false);
     static void SetDialogoNuovaCartella(const DialogoNuovaCartella &dialogo);
     static void SetDialogoCreaNuovaCartella(const DialogoCreaNuovaCartella &dialogo);
+    // The installed new-document settings dialog on the parameters; false when
+    // it is not accepted or none is installed.
+    static bool MostraDialogoNuovaCartella(ParametriNuovaCartella &parametri);
 
     // Opens a document file, or hands out the open document of that file; in
     // both cases with one more use. With controllaPassword an already open

@@ -355,8 +355,8 @@ bool CartellaParsec::Converti300()
 {
     KorCartella &vecchio = *m_documento;
     ConvertitoreFileVecchi *convertitore = ConvertitoreFileVecchi::Get();
-    // A 3.00 file with a password that was never asked for (no base data) has none.
-    MessaggioConversione(&vecchio, QStringLiteral("3.00"));
+    if (MsgMgr *msg = ToolMgr::GetMsgMgr())
+        msg->SetMsgDisplay(true);
 
     ParametriNuovaCartella parametri(&vecchio, true);
     parametri.decimaliImporto = m_parametri->arrotonda.GetDecimals();
@@ -417,8 +417,17 @@ bool CartellaParsec::Converti300()
     for (KDTabDati *tabella : nuovo->GetListaDataUnit(false, false)) {
         if (tabella->GetId() == kTabImpostazioni)
             continue;
-        if (const KDTabDati *origine = vecchio.GetDataUnit(tabella->GetId()))
-            tabella->ImportaDati(*origine, true);
+        KDTabDati *origine = vecchio.GetDataUnit(tabella->GetId());
+        if (!origine)
+            continue;
+        // A field the new table has keeps its number: it takes the new definition.
+        ListaViste viste = origine->GetListaViste();
+        for (const TipoColonna &colonna : tabella->GetListaViste().GetCampi().GetColonne()) {
+            if (viste.NcdExist(colonna.GetNrCampoDati()))
+                viste.SetColonna(colonna, true);
+        }
+        origine->SetListaViste(viste);
+        tabella->ImportaDati(*origine, true);
     }
     // Tables the new document does not make (user tables) come over whole.
     for (KDTabDati *origine : vecchio.GetListaDataUnit(false, false)) {
@@ -439,6 +448,9 @@ bool CartellaParsec::Converti300()
     nuovo->GetTipoFile().SetNomeFile(vecchio.GetNomeFile());
     nuovo->SetModificata(true);
     nuovo->SetConvertita(true);
+    // The message goes with the document that stays, after the recalculation
+    // has cleared the document's earlier messages.
+    MessaggioConversione(nuovo.get(), QStringLiteral("3.00"));
     m_documentoNuovo = nuovo.release();
     return true;
 }

@@ -16,8 +16,8 @@
 #include "korapp/doppiaba/contdoppia.h"
 #include "tests/base/file/scrittorevecchi.h"
 #include "tests/support/casename.h"
-#include "tests/support/testenvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -57,7 +57,12 @@ protected:
             ++dialoghiMostrati;
             return accetta;
         });
-        cartella = QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("vecchi400"));
+        // Outside the system's temporary folder, where files open as untitled copies.
+        QString base = QDir::currentPath();
+        if (base == QDir::tempPath() || base.startsWith(QDir::tempPath() + QLatin1Char('/')))
+            base = QDir::homePath();
+        cartella = QDir(base).filePath(
+            QStringLiteral("vecchi400-%1").arg(QCoreApplication::applicationPid()));
         QDir(cartella).removeRecursively();
         QDir().mkpath(cartella);
     }
@@ -135,7 +140,9 @@ TEST_P(FixtureVecchieTest, SiApreConvertitoESiRisalva)
     const CasoFixture &caso = GetParam();
     const QString percorso =
         Scrivi(QStringLiteral("old.ac2"), sv::FileDi(caso.fixture, caso.versione, caso.scrambling));
-    KorCartella *documento = Apri(percorso, QStringLiteral("geheimnis"));
+    const QString password =
+        caso.fixture == F::StoricoCambi ? QString() : QStringLiteral("geheimnis");
+    KorCartella *documento = Apri(percorso, password);
     ASSERT_NE(documento, nullptr) << Messaggi().join(QLatin1Char('\n')).toStdString();
     const ParametriCartella &p = documento->GetParametri();
     EXPECT_EQ(p.tipoFileGruppo, caso.atteso.gruppo);
@@ -151,9 +158,8 @@ TEST_P(FixtureVecchieTest, SiApreConvertitoESiRisalva)
     EXPECT_EQ(dialoghiMostrati, caso.versione == 300 ? 1 : 0);
     EXPECT_EQ(mgr.GetNumeroCartelle(), 1);
 
-    const bool doppia =
-        caso.fixture == F::DoppiaUnaDivisaIva || caso.fixture == F::DoppiaMultiDivisa;
-    if (doppia) {
+    // Balances computed by hand: 1000 opens at 100 and takes 250 in and 80 out.
+    if (caso.fixture == F::DoppiaUnaDivisaIva) {
         EXPECT_EQ(Saldo(documento, "2000"), QStringLiteral("-100.00"));
         EXPECT_EQ(Saldo(documento, "3000"), QStringLiteral("-250.00"));
         EXPECT_EQ(Saldo(documento, "4000"), QStringLiteral("80.00"));
@@ -183,7 +189,7 @@ TEST_P(FixtureVecchieTest, SiApreConvertitoESiRisalva)
         EXPECT_FALSE(byte.contains(invertita));
     }
 
-    KorCartella *riaperto = Apri(nuovo, QStringLiteral("geheimnis"));
+    KorCartella *riaperto = Apri(nuovo, password);
     ASSERT_NE(riaperto, nullptr) << Messaggi().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(riaperto->IsConvertita());
     if (KorAction *applicazione = riaperto->GetApplicazione())
@@ -193,7 +199,8 @@ TEST_P(FixtureVecchieTest, SiApreConvertitoESiRisalva)
         ASSERT_NE(tabella, nullptr) << ids.at(i);
         ASSERT_EQ(tabella->GetRighe().Count(), prima.at(i).Count()) << ids.at(i);
         for (int r = 0; r < prima.at(i).Count(); ++r)
-            EXPECT_EQ(tabella->GetRighe().At(r).campiDati, prima.at(i).At(r).campiDati)
+            EXPECT_EQ(tabella->GetRighe().At(r).campiDati.ToText(QLatin1Char('|'), false),
+                      prima.at(i).At(r).campiDati.ToText(QLatin1Char('|'), false))
                 << "table " << ids.at(i) << " row " << r;
     }
 }

@@ -441,8 +441,10 @@ public:
     void Prova(const QByteArray &dati)
     {
         std::unique_ptr<KorCartella> documento = Leggi(dati);
-        if (!documento)
+        // A refusal says why, unless the user was asked and declined.
+        if (!documento) {
             EXPECT_FALSE(errore.isEmpty() && dialoghi.domande == 0 && dialoghiMostrati == 0);
+        }
     }
 };
 

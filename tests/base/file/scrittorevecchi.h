@@ -39,9 +39,19 @@ private:
 // A column in old numbering (for 3.00 the number before the "+384").
 struct Colonna
 {
-    int ncd = 0;
+    Colonna(int n = 0,
+            const QString &nomeCampo = QString(),
+            int tipo = 1,
+            const QString &testo = QString())
+        : ncd(n)
+        , nome(nomeCampo)
+        , tipoCampo(tipo)
+        , descrizione(testo)
+    {
+    }
+    int ncd;
     QString nome;
-    int tipoCampo = 1;
+    int tipoCampo;
     QString descrizione;
 };
 

@@ -21,6 +21,8 @@
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
 #include "system/appmsg.h"
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
 
 #include <QScopeGuard>
 
@@ -192,6 +194,61 @@ void TagliaData(KDTabDati &movimenti)
     }
 }
 
+// Multi-currency double entry of 4.00: the amounts in the decimals of their
+// currency, and the base currency where amount and amount in currency agree.
+void CompletaDivise400(KorCartella &documento)
+{
+    KDTabDati *movimenti = documento.GetDataUnit(kTabMovimenti);
+    if (!movimenti)
+        return;
+    const QString sezione = QStringLiteral("CONTADATIBASE");
+    const QString divisa = QStringLiteral("DIVISA");
+    QString divisaBase;
+    int decimaliBase = documento.GetParametri().arrotonda.GetDecimals();
+    int decimali2 = decimaliBase;
+    documento.LeggiImpostazione(&divisaBase, sezione, divisa, QStringLiteral("DivisaBase"));
+    documento.LeggiImpostazioneInt(
+        &decimaliBase, sezione, divisa, QStringLiteral("DecimaliImportiDivisa"));
+    documento.LeggiImpostazioneInt(
+        &decimali2, sezione, divisa, QStringLiteral("DecimaliImportiDivisa2"));
+    const int modo = documento.GetParametri().arrotonda.GetMode();
+    const CArrotonda arrotondaBase(qBound(0, decimaliBase, 12), modo);
+    const CArrotonda arrotonda2(qBound(0, decimali2, 12), modo);
+    RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
+    for (int i = 0; i < righe.Count(); ++i) {
+        TipoRiga &riga = righe.At(i);
+        const QString importo = riga.CampoDatiGetString(1352);
+        const QString importoDivisa = riga.CampoDatiGetString(1371);
+        if (!importo.isEmpty())
+            riga.CampoDatiSetString(1352, CDecimal(importo).GetAsQString(arrotondaBase));
+        if (!importoDivisa.isEmpty())
+            riga.CampoDatiSetString(1371, CDecimal(importoDivisa).GetAsQString(arrotonda2));
+        if (!importo.isEmpty() && importo == importoDivisa
+            && riga.CampoDatiGetString(1370).isEmpty() && !divisaBase.isEmpty())
+            riga.CampoDatiSetString(1370, divisaBase);
+    }
+
+    // The second currency of the settings becomes a row of the exchange rates.
+    KDTabDati *cambi = documento.GetDataUnit(kTabCambi);
+    QString divisa2;
+    documento.LeggiImpostazione(&divisa2, sezione, divisa, QStringLiteral("Divisa2"));
+    if (!cambi || divisa2.isEmpty())
+        return;
+    QString moltiplicatore;
+    QString cambio;
+    documento.LeggiImpostazione(&moltiplicatore, sezione, divisa, QStringLiteral("Divisa2_Molt"));
+    documento.LeggiImpostazione(&cambio, sezione, divisa, QStringLiteral("Divisa2_Cambio"));
+    TipoRiga riga;
+    riga.CampoDatiSetString(1010, divisa2);
+    riga.CampoDatiSetString(1013, moltiplicatore);
+    riga.CampoDatiSetString(1014, cambio);
+    riga.CampoDatiSetString(1015, cambio);
+    riga.CampoDatiSetString(1018, divisaBase);
+    riga.CampoDatiSetString(1022, QString::number(decimali2));
+    cambi->GetRigaList(RigaList::IdListaBase).AppendRiga(riga, true);
+    cambi->SetModificato(true);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -282,6 +339,8 @@ bool CartellaParsec::Converti400()
                 RimuoviCampoRighe(*movimenti, ncd, false);
             TagliaData(*movimenti);
         }
+        if (tipo == Tipo::ContDoppia && convertitore && convertitore->IsMultiDivisa(documento))
+            CompletaDivise400(documento);
         // The application of the current file type, on the converted tables.
         KorAction *applicazione = KorAction::CreaApplicazione(&documento, parametri, false);
         if (!applicazione)

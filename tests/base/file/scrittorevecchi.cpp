@@ -337,6 +337,11 @@ Tabella Movimenti(bool conIva, bool conDivisa)
                   {50, QStringLiteral("4000")},
                   {51, QStringLiteral("1000")},
                   {52, QStringLiteral("80.00")}})};
+    if (conDivisa) {
+        // Amount in currency equal to the amount: a transaction in the base currency.
+        t.viste[0].colonne.append(Colonna{71, QStringLiteral("AmountCurrency"), 5});
+        t.righe[0].valori.SetValore(71, QStringLiteral("250.00"));
+    }
     if (conIva)
         t.righe.append(R({{10, QStringLiteral("20240111")},
                           {12, QStringLiteral("With VAT")},
@@ -468,7 +473,21 @@ Documento DocumentoDi(Fixture fixture)
         d.mappe[0].SetValore(32, QStringLiteral("3000"));
         d.mappe[0].SetValore(33, QStringLiteral("4000"));
         d.tabelle = {
-            TabellaImpostazioni(ImpostazioniConta()), Conti(true), Movimenti(false, true), Cambi()};
+            TabellaImpostazioni(
+                ImpostazioniConta()
+                + QVector<Riga>{Impostazione(
+                                    "CONTADATIBASE", "DIVISA", "DivisaBase", QStringLiteral("CHF")),
+                                Impostazione(
+                                    "CONTADATIBASE", "DIVISA", "Divisa2", QStringLiteral("GBP")),
+                                Impostazione(
+                                    "CONTADATIBASE", "DIVISA", "Divisa2_Molt", QStringLiteral("1")),
+                                Impostazione("CONTADATIBASE",
+                                             "DIVISA",
+                                             "Divisa2_Cambio",
+                                             QStringLiteral("1.20"))}),
+            Conti(true),
+            Movimenti(false, true),
+            Cambi()};
         break;
     case Fixture::EntrateUscite:
         d.tipo = TipoFileApp(110, 100, 100);

@@ -241,6 +241,31 @@ TEST_F(ConversioneVecchiTest, Cambi300CambianoSegnoEMovimentiRiprendonoIlMoltipl
     EXPECT_FALSE(cambi->GetRighe().At(0).campiDati.HasValore(1019));
 }
 
+TEST_F(ConversioneVecchiTest, Divise400SecondaDivisaNeiCambiEDivisaBaseNeiMovimenti)
+{
+    const QString percorso =
+        Scrivi(QStringLiteral("multi.ac2"), sv::FileDi(F::DoppiaMultiDivisa, 400));
+    KorCartella *documento = Apri(percorso, QStringLiteral("geheimnis"));
+    ASSERT_NE(documento, nullptr);
+    const KDTabDati *cambi = documento->GetDataUnit(ContBase::ID_TAB_CAMBI);
+    ASSERT_NE(cambi, nullptr);
+    bool trovata = false;
+    for (int i = 0; i < cambi->GetRighe().Count(); ++i) {
+        const TipoRiga &riga = cambi->GetRighe().At(i);
+        if (riga.CampoDatiGetString(1010) == QLatin1String("GBP")) {
+            trovata = true;
+            EXPECT_EQ(riga.CampoDatiGetString(1014), QStringLiteral("1.20"));
+            EXPECT_EQ(riga.CampoDatiGetString(1018), QStringLiteral("CHF"));
+        }
+    }
+    EXPECT_TRUE(trovata);
+    const KDTabDati *movimenti = documento->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_NE(movimenti, nullptr);
+    ASSERT_GE(movimenti->GetRighe().Count(), 2);
+    EXPECT_EQ(movimenti->GetRighe().At(0).CampoDatiGetString(1370), QStringLiteral("CHF"));
+    EXPECT_EQ(movimenti->GetRighe().At(1).CampoDatiGetString(1370), QString());
+}
+
 TEST_F(ConversioneVecchiTest, PasswordErrataAnnullataODialogoAnnullatoNonLascianoNulla)
 {
     const QString percorso =

@@ -438,6 +438,15 @@ TEST_F(VecchiTest, PasswordVecchiaDiventaSoloControlloSalato)
 class OstileTest : public VecchiTest
 {
 public:
+    OstileTest() { password.clear(); }
+    // Without a password, so that each read is quick.
+    static QByteArray File(int versione)
+    {
+        sv::Documento d = Piccolo();
+        d.password.clear();
+        return sv::Scrivi(d, versione);
+    }
+
     void Prova(const QByteArray &dati)
     {
         std::unique_ptr<KorCartella> documento = Leggi(dati);
@@ -451,7 +460,8 @@ public:
 TEST_F(OstileTest, OgniPrefisso)
 {
     for (const int versione : {400, 300}) {
-        const QByteArray dati = sv::Scrivi(Piccolo(), versione);
+        const QByteArray dati = File(versione);
+        ASSERT_NE(Leggi(dati), nullptr) << versione;
         for (int n = 0; n < dati.size(); ++n)
             Prova(dati.left(n));
     }
@@ -460,7 +470,7 @@ TEST_F(OstileTest, OgniPrefisso)
 TEST_F(OstileTest, OgniByteInvertito)
 {
     for (const int versione : {400, 300}) {
-        const QByteArray dati = sv::Scrivi(Piccolo(), versione);
+        const QByteArray dati = File(versione);
         for (int i = 0; i < dati.size(); ++i) {
             QByteArray guasto = dati;
             guasto[i] = char(~quint8(guasto[i]));

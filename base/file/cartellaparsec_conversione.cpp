@@ -297,8 +297,13 @@ bool CartellaParsec::Converti400()
     if (convertitore && contabile)
         convertitore->ImpostazioniDa400(documento, m_mappeVecchie);
 
-    if (tipo == Tipo::LibroCassa || tipo == Tipo::EntrateUscite)
+    if (tipo == Tipo::LibroCassa || tipo == Tipo::EntrateUscite) {
         CambiaIdTabella(documento, kTabConti, kTabCategorie);
+        if (IsDichIva(documento)) {
+            if (KDTabDati *movimenti = documento.GetDataUnit(kTabMovimenti))
+                SpostaDichIva(*movimenti);
+        }
+    }
 
     // Older file types of double entry.
     if (m_parametri->tipoFileGruppo == 100 && m_parametri->tipoFileNumero == 140)

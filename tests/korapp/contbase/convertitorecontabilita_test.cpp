@@ -266,6 +266,23 @@ TEST_F(ConversioneVecchiTest, Divise400SecondaDivisaNeiCambiEDivisaBaseNeiMovime
     EXPECT_EQ(movimenti->GetRighe().At(1).CampoDatiGetString(1370), QString());
 }
 
+TEST_F(ConversioneVecchiTest, DichIvaSpostaGliImportiDa1350A1351)
+{
+    for (const int versione : {400, 300}) {
+        const QString percorso =
+            Scrivi(QStringLiteral("dich.ac2"), sv::FileDi(F::LibroCassaDichIva, versione));
+        KorCartella *documento = Apri(percorso, QStringLiteral("geheimnis"));
+        ASSERT_NE(documento, nullptr) << versione;
+        const KDTabDati *movimenti = documento->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+        ASSERT_NE(movimenti, nullptr);
+        ASSERT_GE(movimenti->GetRighe().Count(), 1);
+        EXPECT_EQ(movimenti->GetRighe().At(0).CampoDatiGetString(1351), QStringLiteral("120.00"))
+            << versione;
+        EXPECT_EQ(movimenti->GetRighe().At(0).CampoDatiGetString(1350), QString()) << versione;
+        mgr.ChiudiCartella(documento, false);
+    }
+}
+
 TEST_F(ConversioneVecchiTest, PasswordErrataAnnullataODialogoAnnullatoNonLascianoNulla)
 {
     const QString percorso =

@@ -113,6 +113,12 @@ void KorCartMgr::SetDialogoNuovaCartella(const DialogoNuovaCartella &dialogo)
     DialogoNuova() = dialogo;
 }
 
+bool KorCartMgr::MostraDialogoNuovaCartella(ParametriNuovaCartella &parametri)
+{
+    const DialogoNuovaCartella &mostra = DialogoNuova();
+    return mostra && mostra(parametri);
+}
+
 KorCartella *KorCartMgr::CreaCartella(const ParametriNuovaCartella &parametri, bool consentiSistema)
 {
     auto *cartella = new KorCartella(parametri);
@@ -204,12 +210,6 @@ KorCartella *KorCartMgr::LeggiVersione2(const QString &nomeFile, bool *interrott
     if (interrotto)
         *interrotto = esito == TipoFileParsecVer2::Esito::Interrotto;
     return cartella;
-}
-
-bool KorCartMgr::MostraDialogoNuovaCartella(ParametriNuovaCartella &parametri)
-{
-    const DialogoNuovaCartella &mostra = DialogoNuova();
-    return mostra && mostra(parametri);
 }
 
 KorCartella *KorCartMgr::ConvertiFileEsterno(const QString &nomeFile)
@@ -321,7 +321,7 @@ KorCartella *KorCartMgr::LeggiDaFile(const QString &nomeFileDato,
     KorCartella *cartella = CreaCartella(parametri, consentiSistema);
     if (!cartella)
         return nullptr;
-    auto scarta = qScopeGuard([cartella] { delete cartella; });
+    auto scarta = qScopeGuard([&cartella] { delete cartella; });
 
     if (!file.Seek(0)) {
         if (interattivo)
@@ -329,10 +329,17 @@ KorCartella *KorCartMgr::LeggiDaFile(const QString &nomeFileDato,
         return nullptr;
     }
     CartellaParsec lettore(file, cartella);
+    lettore.SetPassword(password);
     if (!lettore.Leggi()) {
-        if (interattivo)
+        // A refused password or a cancelled dialog has said all there is to say.
+        if (interattivo && !lettore.IsAnnullato())
             MessaggioExtra(AppMsg(AppMsg::ERR_FILENONVALIDO), nomeFile);
         return nullptr;
+    }
+    // An older file converted into a new document: that one opens.
+    if (KorCartella *convertita = lettore.PrendiDocumentoNuovo()) {
+        delete cartella;
+        cartella = convertita;
     }
     // Tables saved by older versions are brought up to date before the
     // application is asked whether the document may be opened.
@@ -360,7 +367,7 @@ KorCartella *KorCartMgr::LeggiDaFile(const QString &nomeFileDato,
     file.ChiudiFile();
     cartella->GetTipoFile().SetNomeFile(file.GetNomeFile());
 
-    if (controllaPassword && !cartella->VerificaPassword(password))
+    if (controllaPassword && !lettore.IsPasswordVerificata() && !cartella->VerificaPassword(password))
         return nullptr;
 
     if (temporaneo) {

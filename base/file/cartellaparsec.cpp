@@ -1,4 +1,5 @@
 #include "base/file/cartellaparsec.h"
+#include "base/file/cartellaparsec_sezione.h"
 
 #include "base/table/defstrutabstampa.h"
 #include "base/table/kdtabdati.h"
@@ -457,36 +458,6 @@ bool CartellaParsec::Avanza()
     return m_file.LeggiRecord();
 }
 
-// The current record must open a section of type tipo, else nothing is read
-// (success). gestisci(type) handles one record at the content level.
-template<class Gestore>
-bool CartellaParsec::LeggiSezione(int tipo, Gestore gestisci)
-{
-    if (m_file.GetTipoRecord() != tipo)
-        return true;
-    if (!Avanza())
-        return false;
-    const int livello = m_file.GetLivello();
-    while (m_file.GetLivello() >= livello) {
-        if (m_file.GetLivello() == livello) {
-            switch (gestisci(m_file.GetTipoRecord())) {
-            case Esito::Errore:
-                return false;
-            case Esito::Fine:
-                return true;
-            case Esito::Sezione:
-                continue;
-            case Esito::Usato:
-            case Esito::Ignorato:
-                break;
-            }
-        }
-        if (!Avanza())
-            return false;
-    }
-    return true;
-}
-
 bool CartellaParsec::Leggi()
 {
     m_idMessaggio = -1;
@@ -510,7 +481,7 @@ bool CartellaParsec::Leggi()
             return false;
         }
         // Formats 4.00 and 3.00 have readers of their own.
-        return Fallisci(AppMsg::ERR_FILENONVALIDO);
+        return LeggiVersioneVecchia(intestazione);
     }
     m_file.SetVersioneFormato(intestazione.versioneFormato);
     m_parametri->tipoFileGruppo = intestazione.tipoGruppo;

@@ -4,6 +4,7 @@
 #include "base/document/parametricartella.h"
 
 #include <QList>
+#include <QVector>
 #include <QString>
 
 class DefStruTabStampa;
@@ -72,6 +73,27 @@ public:
     // Version texts written by this program (creation, last save).
     static QString VersioneCorrente();
 
+    // Documents of the older formats 4.00 and 3.00 (cartellaparsec_vecchi.cpp),
+    // read and converted to the current structure; Leggi calls them by the
+    // header's format version.
+    ~CartellaParsec();
+    Q_REQUIRED_RESULT bool LeggiVersione400();
+    Q_REQUIRED_RESULT bool LeggiVersione300();
+    // Old data-field numbers of columns and row values to the current ones.
+    static void RinumeraColonne(KorCartella &documento);
+    // Column headers, descriptions and view names of vecchio onto nuovo.
+    static void CopiaTestiColonne(KorCartella &vecchio, KorCartella &nuovo);
+    // Offered to an older file's password check before the user is asked.
+    void SetPassword(const QString &password) { m_password = password; }
+    // The document made in place of the given one by a conversion (the given
+    // one is then left as read, for the caller to delete); ownership passes.
+    KorCartella *PrendiDocumentoNuovo();
+    // The read stopped at a refused password or a cancelled dialog: nothing
+    // to report as a damaged file.
+    bool IsAnnullato() const { return m_annullato; }
+    // The document's password has already been checked by the read.
+    bool IsPasswordVerificata() const { return m_passwordVerificata; }
+
 private:
     enum class Esito { Ignorato, Usato, Sezione, Fine, Errore };
 
@@ -112,4 +134,29 @@ private:
     QString m_testoErrore;
     int m_righeLette = 0;
     QList<KDTabDati *> m_tabelleLette; // appended by the read under way
+
+    // Older formats.
+    bool LeggiVersioneVecchia(const IntestazioneParsec &intestazione);
+    bool LeggiDocumentoVecchio();
+    bool LeggiDatiBaseVecchi();
+    bool LeggiTabellaVecchia();
+    bool LeggiRigaListVecchia(RigaList &lista);
+    bool LeggiRigaVecchia(TipoRiga &riga);
+    bool LeggiListaVisteVecchia(ListaViste &viste);
+    bool LeggiVistaVecchia(Vista &vista);
+    bool LeggiColonnaVecchia(TipoColonna &colonna);
+    bool Converti400();
+    bool Converti300();
+    void ScartaTabelleLette();
+    int NumeroVistaVecchio(int numero) const;
+
+    int m_versioneVecchia = 0;
+    QVector<ContCampo> m_mappeVecchie; // base-data records of types 10 to 19
+    ContCampo m_finestra; // main window placement (3.00), keys 40 to 44
+    QString m_password;
+    bool m_annullato = false;
+    bool m_passwordVerificata = false;
+    bool m_campoNonValido = false;
+    KorCartella *m_documentoNuovo = nullptr;
+    QList<KDTabDati *> m_tabellePrima; // the document's tables before an older read
 };

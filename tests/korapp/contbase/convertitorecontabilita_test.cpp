@@ -15,6 +15,7 @@
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "tests/base/file/scrittorevecchi.h"
+#include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/casename.h"
 
 #include <QCoreApplication>
@@ -51,7 +52,6 @@ protected:
         ToolMgr::SetMsgMgr(&msgMgr);
         ToolMgr::SetDialoghi(&dialoghi);
         ToolMgr::SetCartMgr(&mgr);
-        registrati = ContDoppia::Registra() | ContCassa::Registra() | StoricoCambi::Registra();
         ConvertitoreContabilita::Registra();
         KorCartMgr::SetDialogoNuovaCartella([this](ParametriNuovaCartella &) {
             ++dialoghiMostrati;
@@ -104,7 +104,7 @@ protected:
     DialoghiProva dialoghi;
     KorCartMgr mgr;
     QString cartella;
-    bool registrati = false;
+    contdoppiatest::ApplicazioniRegistrate applicazioni;
     bool accetta = true;
     int dialoghiMostrati = 0;
 };

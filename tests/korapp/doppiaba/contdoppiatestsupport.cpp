@@ -1,8 +1,11 @@
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 
+#include "base/document/fabbricaapplicazioni.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
+#include "korapp/cambi/storicocambi.h"
+#include "korapp/doppiaba/contcassa.h"
 #include "system/carrotonda.h"
 
 #include <QLocale>
@@ -84,6 +87,29 @@ QStringList StrumentiProva::Messaggi() const
                                               : msg.testo + QLatin1Char('|') + msg.testoExtra);
     }
     return testi;
+}
+
+ApplicazioniRegistrate::ApplicazioniRegistrate()
+    : doppia(ContDoppia::Registra())
+    , cassa(ContCassa::Registra())
+    , storico(StoricoCambi::Registra())
+{}
+
+ApplicazioniRegistrate::~ApplicazioniRegistrate()
+{
+    const QList<int> numeri = {100, 110, 120, 130, 140, 150};
+    if (doppia) {
+        for (int numero : numeri)
+            FabbricaApplicazioni::Rimuovi(TipoFileApp(100, numero, TipoFileApp::VERSIONE_CORRENTE));
+    }
+    if (cassa) {
+        for (int gruppo : {110, 130})
+            for (int numero : numeri)
+                FabbricaApplicazioni::Rimuovi(
+                    TipoFileApp(gruppo, numero, TipoFileApp::VERSIONE_CORRENTE));
+    }
+    if (storico)
+        FabbricaApplicazioni::Rimuovi(TIPOFILE_STORICOCAMBI);
 }
 
 } // namespace contdoppiatest

@@ -56,4 +56,19 @@ struct StrumentiProva
     WaitTool attesa;
 };
 
+// The accounting applications (double entry, income and expense with cash
+// book, exchange-rate history) in the application factory while it lives;
+// only those it registered are removed again.
+struct ApplicazioniRegistrate
+{
+    ApplicazioniRegistrate();
+    ~ApplicazioniRegistrate();
+    ApplicazioniRegistrate(const ApplicazioniRegistrate &) = delete;
+    ApplicazioniRegistrate &operator=(const ApplicazioniRegistrate &) = delete;
+
+    bool doppia = false;
+    bool cassa = false;
+    bool storico = false;
+};
+
 } // namespace contdoppiatest

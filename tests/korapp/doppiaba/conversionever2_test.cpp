@@ -16,6 +16,7 @@
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/appmsg.h"
 #include "tests/base/file/scrittorever2.h"
+#include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/casename.h"
 
 #include <QDir>
@@ -87,8 +88,6 @@ protected:
         ToolMgr::SetMsgMgr(&msgMgr);
         ToolMgr::SetDialoghi(&dialoghi);
         ToolMgr::SetCartMgr(&mgr);
-        registratoDoppia = ContDoppia::Registra();
-        registratoCassa = ContCassa::Registra();
         ConvertitoreContabilita::Registra();
         KorCartMgr::SetDialogoNuovaCartella([](ParametriNuovaCartella &) { return true; });
         // Outside the temporary folder, where files open as untitled copies.
@@ -98,15 +97,6 @@ protected:
     {
         KorCartMgr::SetDialogoNuovaCartella(nullptr);
         ConvertitoreFileVecchi::Registra(nullptr);
-        if (registratoDoppia) {
-            for (int numero : {100, 110, 120, 130, 140, 150})
-                FabbricaApplicazioni::Rimuovi(T(100, numero));
-        }
-        if (registratoCassa) {
-            for (int gruppo : {110, 130})
-                for (int numero : {100, 110, 120, 130, 140, 150})
-                    FabbricaApplicazioni::Rimuovi(T(gruppo, numero));
-        }
         ToolMgr::SetCartMgr(nullptr);
         ToolMgr::SetDialoghi(nullptr);
         ToolMgr::SetMsgMgr(nullptr);
@@ -141,8 +131,7 @@ protected:
     KorCartMgr mgr;
     QTemporaryDir temporanea{QDir::homePath() + QStringLiteral("/ver2app-XXXXXX")};
     QString cartella;
-    bool registratoDoppia = false;
-    bool registratoCassa = false;
+    contdoppiatest::ApplicazioniRegistrate applicazioni;
 };
 
 struct AppCase

@@ -16,6 +16,7 @@
 #include "system/xmlserialiser.h"
 #include "system/xmltojson.h"
 #include "tests/base/file/scrittorever2.h"
+#include "tests/base/file/scrittorevecchi.h"
 #include "tests/qtrelated/tarwriter.h"
 
 #include <QBuffer>
@@ -289,6 +290,12 @@ int main(int argc, char **argv)
                  && Scrivi("vecchi", qPrintable(QStringLiteral("v202-%1.ac2").arg(i)),
                            ScriviDocumentoVer2(d));
         }
+        // 4.00 and 3.00 documents, scrambled and plain.
+        const QVector<QByteArray> vecchi = scrittorevecchi::TuttiIFile();
+        for (int i = 0; i < vecchi.size(); ++i)
+            ok = ok
+                 && Scrivi("vecchi", qPrintable(QStringLiteral("v300-400-%1.ac2").arg(i)),
+                           vecchi.at(i));
     }
     FreeSystemGlobals();
     return ok ? 0 : 1;

@@ -73,8 +73,11 @@ void LeggiConIntestazione(const QByteArray &dati)
     if (!documento)
         return;
     CartellaParsec lettore(file, documento);
-    if (!lettore.Leggi() && lettore.GetTestoErrore().isEmpty())
+    // A read stopped at a refused password or a cancelled dialog has nothing
+    // to report; any other failure names its reason.
+    if (!lettore.Leggi() && !lettore.IsAnnullato() && lettore.GetTestoErrore().isEmpty())
         __builtin_trap();
+    delete lettore.PrendiDocumentoNuovo();
     delete documento;
 }
 

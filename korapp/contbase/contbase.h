@@ -303,6 +303,17 @@ public:
                             const TipoMovBase &mov,
                             std::initializer_list<const RiferimentoConto *> principali,
                             bool spiegaSegnoCC);
+    // The pane line that explains an Accounts or Categories row through its
+    // Gr: the row (its account, or its group when it has none) and the row
+    // rigaGr it sums into, each with the first 30 characters of its
+    // description. Nothing without a Gr or its row.
+    void InfoGruppoRiga(InfoMessages &info,
+                        const KDTabDati *tabella,
+                        const TipoRiga &riga,
+                        const QString &conto,
+                        const QString &gruppo,
+                        const QString &gr,
+                        int rigaGr);
     // The pane line of the invoice of a row of Transactions, the account card
     // or the VAT report: the invoice number, its issue date and its second
     // text (the balance); nothing without an invoice known to the customers'

@@ -298,3 +298,23 @@ void ContBase::InfoCampiMovimento(InfoMessages &info,
     conti.removeDuplicates();
     InfoSegmenti(info, conti);
 }
+
+void ContBase::InfoGruppoRiga(InfoMessages &info,
+                              const KDTabDati *tabella,
+                              const TipoRiga &riga,
+                              const QString &conto,
+                              const QString &gruppo,
+                              const QString &gr,
+                              int rigaGr)
+{
+    constexpr int descrizione = 1012;
+    if (gr.isEmpty() || tabella == nullptr || !tabella->GetRighe().IsIndiceValido(rigaGr))
+        return;
+    const QString proprio = (conto.isEmpty() ? gruppo : conto) + QLatin1Char(' ')
+                            + riga.CampoDatiGetString(descrizione).left(30);
+    const QString padre = gr + QLatin1Char(' ')
+                          + tabella->GetRighe().At(rigaGr).CampoDatiGetString(descrizione).left(30);
+    const int id =
+        conto.isEmpty() ? ContaText::TXT_CONTISPIEGAGRUPPO : ContaText::TXT_CONTISPIEGACONTO;
+    info.AggiungiBottone(ContaText(id).GetText().arg(proprio, padre));
+}

@@ -20,16 +20,8 @@ namespace {
 
 constexpr int kGruppo = 1010;
 constexpr int kConto = 1011;
-constexpr int kDescrizione = 1012;
 constexpr int kGr = 1014;
 constexpr int kCategoria = 1350;
-
-QString Cella(const KDTabDati *tabella, int riga, int campo)
-{
-    if (tabella == nullptr || !tabella->GetRighe().IsIndiceValido(riga))
-        return QString();
-    return tabella->GetRighe().At(riga).CampoDatiGetString(campo);
-}
 
 bool QualcheRigaCon(const KDTabDati *tabella, std::initializer_list<int> campi)
 {
@@ -88,15 +80,7 @@ void ContCassa::InfoConto(InfoMessages &info, const PosizioneCella &posizione)
     TipoContiCassa conto;
     ControllaConto(tabella, posizione.riga, riga, conto);
     InfoStatoConto(info, tabella, conto);
-    if (conto.gr.isEmpty() || conto.rigaGr < 0)
-        return;
-    const QString proprio = (conto.conto.isEmpty() ? conto.gruppo : conto.conto) + QLatin1Char(' ')
-                            + riga.CampoDatiGetString(kDescrizione).left(30);
-    const QString padre =
-        conto.gr + QLatin1Char(' ') + Cella(tabella, conto.rigaGr, kDescrizione).left(30);
-    const int id =
-        conto.conto.isEmpty() ? ContaText::TXT_CONTISPIEGAGRUPPO : ContaText::TXT_CONTISPIEGACONTO;
-    info.AggiungiBottone(ContaText(id).GetText().arg(proprio, padre));
+    InfoGruppoRiga(info, tabella, riga, conto.conto, conto.gruppo, conto.gr, conto.rigaGr);
 }
 
 void ContCassa::InfoStatoConto(InfoMessages &info,

@@ -96,15 +96,7 @@ void ContDoppia::InfoConto(InfoMessages &info, const PosizioneCella &posizione)
     const int colonnaApertura = datiBaseConta.conMultiDivisa ? kAperturaDivisa : kApertura;
     if (!conto.conto.isEmpty() && posizione.campo == colonnaApertura)
         info.AggiungiLink(ContaText(ContaText::TXT_CONTISPIEGAAPERTURA));
-    if (!conto.gr.isEmpty() && conto.rigaGr >= 0) {
-        const QString proprio = (conto.conto.isEmpty() ? conto.gruppo : conto.conto)
-                                + QLatin1Char(' ') + riga.CampoDatiGetString(kDescrizione).left(30);
-        const QString padre =
-            conto.gr + QLatin1Char(' ') + Cella(tabConti, conto.rigaGr, kDescrizione).left(30);
-        const int id = conto.conto.isEmpty() ? ContaText::TXT_CONTISPIEGAGRUPPO
-                                             : ContaText::TXT_CONTISPIEGACONTO;
-        info.AggiungiBottone(ContaText(id).GetText().arg(proprio, padre));
-    }
+    InfoGruppoRiga(info, tabConti, riga, conto.conto, conto.gruppo, conto.gr, conto.rigaGr);
     QString codiceIva = riga.CampoDatiGetString(kCodiceIvaConto);
     int rigaIva = -1;
     if (!codiceIva.isEmpty() && tabCodiciIva != nullptr

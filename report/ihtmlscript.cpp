@@ -1,0 +1,7 @@
+#include "report/ihtmlscript.h"
+
+namespace Report {
+
+IHtmlScript::~IHtmlScript() = default;
+
+} // namespace Report

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,25 @@ TEST(HtmlToReport, table_sections_fill_the_body_and_columns_the_table)
     EXPECT_EQ(tabella->GetBody()->GetClasses(), QStringList({"tbody", "k", "tfoot"}));
     EXPECT_EQ(tabella->GetBody()->GetChildren().size(), 2);
     EXPECT_NE(tabella->GetColumn(0), nullptr);
+}
+
+TEST(HtmlToReport, rich_text_of_qt_converts)
+{
+    QTextDocument testo;
+    testo.setHtml(QStringLiteral("<p>A<b>B</b></p><p>${PAGEBREAK}</p>"
+                                 "<table><tr><td>1</td></tr></table>"));
+    DocumentNode document;
+    CssStyleSheet sheet;
+    HtmlToReport convertitore(nullptr);
+    ASSERT_TRUE(convertitore.Convert(testo.toHtml(), &document, &sheet));
+    QStringList tag;
+    for (const Report::INode *child : document.GetChildren())
+        tag << child->TagName() + QLatin1Char('.') + child->GetText();
+    EXPECT_EQ(tag.join(QLatin1Char(' ')), "p.AB div. p. table.1");
+    const Report::CssStyle *stile = document.GetChildren().at(0)->GetStyle();
+    ASSERT_NE(stile, nullptr);
+    EXPECT_DOUBLE_EQ(stile->GetMarginTop().Value(), 9.0);
+    EXPECT_EQ(sheet.AddedRules().size(), 1u);
 }
 
 TEST(HtmlToReport, null_root_or_sheet_converts_nothing)

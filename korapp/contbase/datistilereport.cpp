@@ -1,0 +1,3 @@
+#include "korapp/contbase/datistilereport.h"
+
+DatiStileReport::~DatiStileReport() = default;

@@ -1,39 +1,40 @@
 #pragma once
 
-#include "base/document/parametridlgxml.h"
+#include "korapp/contbase/istylebuilder.h"
 
 #include <QString>
 
-// How a report looks: style choice, page orientation and zoom, and how amounts
-// are written (cents, zero amounts, negative numbers, thousands). Only the
-// settings are held here; the report builders read them.
-class DatiStileReport : public ParametriDlgXML
+#include <map>
+#include <memory>
+
+// How a report looks: the selected style builder among those offered, the
+// row formatting of the source table, orientation and zoom. Owns its builders.
+class DatiStileReport
 {
 public:
-    DatiStileReport() = default;
-    ~DatiStileReport() override;
+    DatiStileReport();
+    ~DatiStileReport();
+    DatiStileReport(const DatiStileReport &) = delete;
+    DatiStileReport &operator=(const DatiStileReport &) = delete;
 
-    DatiStileReport(const DatiStileReport &) = default;
-    DatiStileReport &operator=(const DatiStileReport &) = default;
-
-    // Forms of negative amounts.
-    static QString FormatoMenoPrima() { return QStringLiteral("-100.00"); }
-    static QString FormatoParentesi() { return QStringLiteral("(100.00)"); }
-    static QString FormatoMenoDopo() { return QStringLiteral("100.00-"); }
+    // Key 0 a plain StyleBuilder, selected; the other fields at their defaults.
+    void Inizializza();
+    // The builder whose key is stileSelezionato; null when there is none.
+    IStyleBuilder *GetStyleBuilder() const;
+    // Takes ownership; replaces the builder with the same key.
+    void ImpostaBuilder(int chiave, std::unique_ptr<IStyleBuilder> builder);
 
     int stileSelezionato = 0;
-    QString csFileStileEsterno;
     bool rimuoviFormattazioneBase = true;
-    bool rimuoviEsclusioneRighe = false;
-    bool stampaMessaggiErrore = false;
-    QString csOrientamento = QStringLiteral("auto"); // "auto", "landscape" or "portrait"
-    QString csOrientamentoAuto = QStringLiteral("portrait");
-    int nZoom = 100; // percent
+    QString csOrientamento = QStringLiteral("auto");
+    // How amounts are written by the series report providers.
     bool visualizzaCentesimi = true;
     bool visualizzaImportiZero = true;
     bool visualizzaInRossoNegativi = false;
     bool dividiPerMille = false;
-    QString csFormatoNumeroNegativo = FormatoMenoPrima();
-    QString csFormatoZero = QStringLiteral("-.-"); // text of a zero amount
+    QString csFormatoNumeroNegativo = QStringLiteral("-100.00"); // "-100.00", "(100.00)", "100.00-"
+    QString csFormatoZero = QStringLiteral("-.-");               // text of a zero amount
     bool visualizzaImportiDivisaBase = false;
+    int nZoom = 100;
+    std::map<int, std::unique_ptr<IStyleBuilder>> buildersList;
 };

@@ -28,6 +28,10 @@ const QString kDescrizione = QStringLiteral("VIRTUAL_DESCRIPTION");
 const QString kDivisa = QStringLiteral("VIRTUAL_CURRENCY");
 const QString kEffettivo = QStringLiteral("ACTUAL");
 const QString kEffettivoDivisa = QStringLiteral("ACTUAL_FOREIGNCURRENCY");
+// Forms of negative amounts.
+const QString kMenoPrima = QStringLiteral("-100.00");
+const QString kParentesi = QStringLiteral("(100.00)");
+const QString kMenoDopo = QStringLiteral("100.00-");
 
 QString NomeTest(const ColonnaReport &colonna)
 {
@@ -245,11 +249,11 @@ Report::TableCellNode *ReportDatiSerie::CreaCellaNegativa(Report::BaseNode *riga
     else if (numero.endsWith(QLatin1Char('-')))
         numero.chop(1);
     QString mostrato;
-    if (s.csFormatoNumeroNegativo == DatiStileReport::FormatoMenoPrima())
+    if (s.csFormatoNumeroNegativo == kMenoPrima)
         mostrato = QLatin1Char('-') + numero;
-    else if (s.csFormatoNumeroNegativo == DatiStileReport::FormatoParentesi())
+    else if (s.csFormatoNumeroNegativo == kParentesi)
         mostrato = QLatin1Char('(') + numero + QLatin1Char(')');
-    else if (s.csFormatoNumeroNegativo == DatiStileReport::FormatoMenoDopo())
+    else if (s.csFormatoNumeroNegativo == kMenoDopo)
         mostrato = numero + QLatin1Char('-');
     auto *cella = new Report::TableCellNode(mostrato, QStringLiteral("amount negative"), 1);
     if (s.visualizzaInRossoNegativi)
@@ -407,7 +411,7 @@ Report::BaseNode *ReportDatiSerie::CreaElementoRiga(Report::BaseNode *nodo,
     const bool gruppoComeConto = gruppo && parametri && parametri->GetOpzioneGA().GetValore();
     const quint16 spanDescrizione =
         HaDescrizioneAccantoConto() && !conto && !gruppoComeConto ? 2 : 1;
-    const QString divisaRiga = conto ? GetSaldoCalcolato(id) : QString();
+    const QString divisaRiga = conto ? GetTestoColonna(id, NcdDivisa) : QString();
     const QString divisaBase = GetDivisaBase();
     const LangModule *lingua = tabella->GetDocumento()->GetLangModule();
 

@@ -19,6 +19,9 @@ class KorCartella;
 class ReportDatiSerie : public ReportDatiBase
 {
 public:
+    // Currency of an account row.
+    static constexpr int NcdDivisa = 1050;
+
     // None of them owned; null settings read as the defaults.
     explicit ReportDatiSerie(ContBase *applicazione = nullptr,
                              const DatiStileReport *stile = nullptr,

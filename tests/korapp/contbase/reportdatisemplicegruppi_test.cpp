@@ -5,8 +5,11 @@
 #include "korapp/contbase/datiselezionaperiodo.h"
 #include "korapp/contbase/journaltransactions.h"
 #include "korapp/contbase/listacolonnereport.h"
+#include "korapp/contbase/reportitemsezione.h"
+#include "report/sectionnode.h"
 #include "report/tablerownode.h"
 #include "tests/korapp/contbase/reportdatiprova.h"
+#include "tests/korapp/contbase/reportdatitestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/system/fixedinternationalsettings.h"
 
@@ -267,6 +270,35 @@ TEST_F(SempliceGruppiIniziali, amounts_and_movements_come_from_the_series_column
     ReportDatiSempliceGruppi senzaSerie(tab.doc.app);
     senzaSerie.SetTabella(tab.conti);
     EXPECT_FALSE(senzaSerie.HaColonneSaldo(0));
+}
+
+TEST_F(SempliceGruppiIniziali, a_section_of_the_item_tree_prints_its_rows)
+{
+    ReportItemSezione sezione(
+        &dati, -1, new ParametriReport(QStringLiteral("DES=Liquidity"), QString()), nullptr);
+    for (int id :
+         {IndiceRiga(kConto, "1000"), IndiceRiga(kConto, "2000"), IndiceRiga(kGruppo, "G")})
+        sezione.AggiungiFiglio(new ReportItemRiga(&dati, id, new ParametriReport(), &sezione));
+    Report::SectionNode documento;
+    Report::BaseNode *tabella = sezione.CreaElementoReport(&documento, 1);
+    ASSERT_NE(tabella, nullptr);
+    EXPECT_EQ(korvel::MarcatoriTest(&documento),
+              QStringLiteral(" NR_ITEMS 3\n"
+                             "header descr Liquidity\n"
+                             "th VIRTUAL_DESCRIPTION_-1\n"
+                             "th ACTUAL_1 31.03.2024\n"
+                             "CONTO_1000 VIRTUAL_DESCRIPTION Cash\n"
+                             "CONTO_1000 ACTUAL_1 1'234,50\n"
+                             "CONTO_2000 VIRTUAL_DESCRIPTION Bank\n"
+                             "CONTO_2000 ACTUAL_1 -34,50\n"
+                             "GRUPPO_G VIRTUAL_DESCRIPTION Total\n"
+                             "GRUPPO_G ACTUAL_1 1'200,00\n"));
+    const QList<Report::INode *> &righe = tabella->GetChildren();
+    ASSERT_EQ(righe.size(), 5);
+    EXPECT_EQ(Classi(righe.at(2)), "account level2 first");
+    EXPECT_EQ(Classi(righe.at(3)), "account level2");
+    // The group's code is the Gr code of the accounts before it: no "first".
+    EXPECT_EQ(Classi(righe.at(4)), "group has-childs level1");
 }
 
 } // namespace

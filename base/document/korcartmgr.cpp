@@ -209,6 +209,10 @@ KorCartella *KorCartMgr::LeggiVersione2(const QString &nomeFile, bool *interrott
     KorCartella *cartella = TipoFileParsecVer2::LeggiCartella(nomeFile, this, &esito);
     if (interrotto)
         *interrotto = esito == TipoFileParsecVer2::Esito::Interrotto;
+    // A converted document has no saving versions: its structure is brought up
+    // from the oldest one, as for the older files CartellaParsec converts.
+    if (cartella)
+        TabelleCartella::AggiornaStrutturaVersione(*cartella);
     return cartella;
 }
 

@@ -319,6 +319,24 @@ void ConversioneVer2::CompletaDichIva(RigaList &codiciIva)
     }
 }
 
+QList<int> ConversioneVer2::CentriCostoUsati(KDTabDati &movimenti)
+{
+    QList<int> usati;
+    for (int ncd = 1020; ncd <= 1022; ++ncd) {
+        bool usato = false;
+        for (const int idLista : {RigaList::IdListaBase, RigaList::IdListaTemplates}) {
+            if (usato || !movimenti.ListaEsiste(idLista))
+                continue;
+            const RigaList &righe = movimenti.GetRigaList(idLista);
+            for (int i = 0; i < righe.Count() && !usato; ++i)
+                usato = !righe.At(i).CampoDatiGetRef(ncd).isEmpty();
+        }
+        if (usato)
+            usati.append(ncd);
+    }
+    return usati;
+}
+
 void ConversioneVer2::Converti(const KorCartella &vecchia,
                                const ContCampo &proprieta,
                                KorCartella &nuova)
@@ -376,9 +394,14 @@ void ConversioneVer2::Converti(const KorCartella &vecchia,
         }
         if (valuta) {
             ConvertitoreFileVecchi *convertitore = ConvertitoreFileVecchi::Get();
-            const QString divisaBase = proprieta.GetValore(20);
+            const QString divisaBase = proprieta.GetValore(ProprietaDivisaBase);
             if (convertitore && !divisaBase.isEmpty())
                 convertitore->SetDivisaBase(nuova, divisaBase);
+            if (convertitore)
+                convertitore->SetContiDifferenzaCambio(
+                    nuova,
+                    proprieta.GetValore(ProprietaContoUtiliCambio),
+                    proprieta.GetValore(ProprietaContoPerditeCambio));
             if (KDTabDati *cambi = nuova.GetDataUnit(ConvertitoreFileVecchi::ID_TAB_CAMBI))
                 ConvertitoreFileVecchi::ConvertiTabellaCambi(*cambi, true);
             if (convertitore)
@@ -387,6 +410,16 @@ void ConversioneVer2::Converti(const KorCartella &vecchia,
         break;
     default:
         break;
+    }
+    if (applicazione == A::LibroCassa || applicazione == A::LibroCassaDichIva
+        || applicazione == A::EntrateUscite) {
+        ConvertitoreFileVecchi *convertitore = ConvertitoreFileVecchi::Get();
+        KDTabDati *movimenti = nuova.GetDataUnit(103);
+        if (convertitore && movimenti) {
+            const QList<int> usati = CentriCostoUsati(*movimenti);
+            if (!usati.isEmpty())
+                convertitore->AttivaCentriCosto(nuova, usati);
+        }
     }
     if (app && applicazione != A::Nessuna)
         app->Ricalcola();

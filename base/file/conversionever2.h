@@ -4,6 +4,7 @@
 #include "system/contcampo.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QVector>
 
@@ -73,4 +74,13 @@ public:
     static void
     RicostruisciCodiciIva(RigaList &movimenti, RigaList *codiciIva, const ContCampo &proprieta);
     static QString CodiceIva(const QString &codice, const QString &valore);
+
+    // Keys of the old property map of a multi-currency double entry: the
+    // base currency, the exchange-gain and the exchange-loss accounts.
+    static constexpr int ProprietaDivisaBase = 20;
+    static constexpr int ProprietaContoUtiliCambio = 21;
+    static constexpr int ProprietaContoPerditeCambio = 22;
+    // The cost-centre columns (1020 to 1022) that some row of the main list or
+    // of row list 2 of the table holds a value in, in field order.
+    static QList<int> CentriCostoUsati(KDTabDati &movimenti);
 };

@@ -56,3 +56,15 @@ void ConvertitoreFileVecchi::ConvertiTabellaCambi(KDTabDati &tabella, bool senza
     }
     tabella.SetModificato(true);
 }
+
+bool ConvertitoreFileVecchi::SetContiDifferenzaCambio(KorCartella &,
+                                                      const QString &,
+                                                      const QString &)
+{
+    return false;
+}
+
+bool ConvertitoreFileVecchi::AttivaCentriCosto(KorCartella &, const QList<int> &)
+{
+    return false;
+}

@@ -2,6 +2,7 @@
 
 #include "system/contcampo.h"
 
+#include <QList>
 #include <QString>
 #include <QVector>
 
@@ -81,4 +82,17 @@ public:
     // and 33 three texts of a double-entry application) and the maps 12 to 14
     // (double entry) into the new document's application.
     virtual bool ImpostazioniDa300(KorCartella &nuovo, const MappeVecchie &mappe) = 0;
+
+    // Steps of the 2.02 conversion; without an accounting application they do
+    // nothing (false).
+    // Double entry with multi-currency: the accounts of the exchange gains and
+    // of the exchange losses; an empty text leaves its account as it is.
+    virtual bool SetContiDifferenzaCambio(KorCartella &documento,
+                                          const QString &contoUtili,
+                                          const QString &contoPerdite);
+    // Cash book and income and expense: the cost-centre columns given (1020
+    // to 1022 of the transactions, other fields ignored) are switched on: the
+    // cost-centre setting of the application, and each column shown in view 1
+    // of the transactions table.
+    virtual bool AttivaCentriCosto(KorCartella &documento, const QList<int> &colonne);
 };

@@ -2,6 +2,7 @@
 
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/listaviste.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
@@ -13,6 +14,8 @@ namespace {
 
 // Transactions.
 constexpr int kMovData = 1010;
+constexpr int kMovCentroCosto1 = 1020;
+constexpr int kMovCentroCosto3 = 1022;
 constexpr int kMovCodiceIva = 1111;
 constexpr int kMovTipoImportoIva = 1131;
 constexpr int kMovDivisa = 1370;
@@ -175,6 +178,43 @@ bool ConvertitoreContabilita::ImpostazioniDa300(KorCartella &nuovo, const MappeV
             d.contoPerditeDiCambio = mappa10.GetValore(kMappa10ContoPerdite);
         MappeReport(*conta, mappe);
     }
+    conta->ScriviImpostazioni();
+    return true;
+}
+
+bool ConvertitoreContabilita::SetContiDifferenzaCambio(KorCartella &documento,
+                                                       const QString &contoUtili,
+                                                       const QString &contoPerdite)
+{
+    ContBase *conta = Contabilita(documento);
+    if (!conta || !conta->IsContDoppia() || !conta->datiBaseConta.conMultiDivisa)
+        return false;
+    if (!contoUtili.isEmpty())
+        conta->datiBaseConta.contoUtiliDiCambio = contoUtili;
+    if (!contoPerdite.isEmpty())
+        conta->datiBaseConta.contoPerditeDiCambio = contoPerdite;
+    return true;
+}
+
+bool ConvertitoreContabilita::AttivaCentriCosto(KorCartella &documento, const QList<int> &colonne)
+{
+    ContBase *conta = Contabilita(documento);
+    KDTabDati *movimenti = documento.GetDataUnit(ID_TAB_MOVIMENTI);
+    if (!conta || !movimenti || !(conta->IsLibroCassa() || conta->IsEntrateUscite()))
+        return false;
+    ListaViste viste = movimenti->GetListaViste();
+    bool attivato = false;
+    for (const int ncd : colonne) {
+        if (ncd < kMovCentroCosto1 || ncd > kMovCentroCosto3)
+            continue;
+        viste.SetColonnaVisibileVista(1, ncd, true);
+        attivato = true;
+    }
+    if (!attivato)
+        return false;
+    movimenti->SetListaViste(viste);
+    movimenti->SetModificato(true);
+    conta->datiBaseConta.conCentriDiCosto = true;
     conta->ScriviImpostazioni();
     return true;
 }

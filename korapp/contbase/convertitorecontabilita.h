@@ -21,6 +21,10 @@ public:
     bool SetDivisaBase(KorCartella &documento, const QString &divisa) override;
     bool ImpostazioniDa400(KorCartella &documento, const MappeVecchie &mappe) override;
     bool ImpostazioniDa300(KorCartella &nuovo, const MappeVecchie &mappe) override;
+    bool SetContiDifferenzaCambio(KorCartella &documento,
+                                  const QString &contoUtili,
+                                  const QString &contoPerdite) override;
+    bool AttivaCentriCosto(KorCartella &documento, const QList<int> &colonne) override;
 
     // The accounting application of the document, or null.
     static ContBase *Contabilita(KorCartella &documento);

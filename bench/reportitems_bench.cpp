@@ -2,19 +2,18 @@
 // each with one top group, 5 subgroups and 25 groups below them holding 20
 // accounts each, and 6 series amount columns. Times linking the items, asking
 // IsIncluso of every item, and building the report elements into a document.
+#include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
-#include "korapp/contbase/ireportdati.h"
+#include "korapp/contbase/colonnareport.h"
 #include "korapp/contbase/parametrireport.h"
+#include "korapp/contbase/reportdatibase.h"
+#include "korapp/contbase/reportdatisemplicegruppi.h"
 #include "korapp/contbase/reportitembase.h"
 #include "korapp/contbase/reportitemriga.h"
 #include "korapp/contbase/reportitemsezione.h"
 #include "korapp/contbase/reportitemtitolo.h"
 #include "report/documentnode.h"
-#include "report/paragraphnode.h"
-#include "report/sectionnode.h"
-#include "report/tablecellnode.h"
-#include "report/tablerownode.h"
 
 #include <QCoreApplication>
 
@@ -110,105 +109,60 @@ void CreaPiano(KDTabDati &tabella)
     }
 }
 
-// A provider that makes what a series provider makes: a section node per
-// section, a table row per row with a description cell and one amount cell
-// per series column.
-class DatiBench : public IReportDati
+// The providers of the income and expense report by groups: the plain one for
+// the root and the titles, the groups provider with the 6 series columns (and
+// the account and description columns) for sections and rows.
+struct Dati
 {
-public:
-    explicit DatiBench(KDTabDati *tabella)
-        : m_tabella(tabella)
-    {}
-
-    QString GetConto(int id) const override { return GetTestoColonna(id, kConto); }
-    QString GetDescrizioneRiga(int id) const override { return GetTestoColonna(id, kDescrizione); }
-    QString GetGruppo(int id) const override { return GetTestoColonna(id, kGruppo); }
-    QString GetGr(int id) const override { return GetTestoColonna(id, kGr); }
-    QString GetBudget(int id) const override { return GetTestoColonna(id, 1025); }
-    bool HaImporti(int id) const override
+    explicit Dati(KDTabDati *tabella)
     {
-        for (int s = 0; s < kSerie; ++s) {
-            if (!GetTestoColonna(id, kPrimaSerie + s).isEmpty())
-                return true;
-        }
-        return false;
-    }
-    bool HaColonneSaldo(int) const override { return true; }
-    bool HaMovimenti(int) const override { return false; }
-    bool IsConto(int id) const override { return !IsGruppo(id) && !GetConto(id).isEmpty(); }
-    bool IsGruppo(int id) const override { return !GetGruppo(id).isEmpty(); }
-    bool IsTitoloGruppo(int id) const override
-    {
-        return GetGruppo(id).isEmpty() && GetConto(id).isEmpty() && !GetGr(id).isEmpty()
-               && !GetDescrizioneRiga(id).isEmpty();
-    }
-    bool IsRigaVuota(int id) const override
-    {
-        return !IsConto(id) && !IsGruppo(id) && GetDescrizioneRiga(id).isEmpty();
-    }
-    Report::BaseNode *
-    CreaElementoRiga(Report::BaseNode *nodo, const IReportItem *item, bool) override
-    {
-        auto *riga = new Report::TableRowNode();
-        if (nodo)
-            nodo->AddChild(riga);
-        DecoraElemento(riga, item);
-        riga->AddCell(item->GetDescrizione(), QStringLiteral("description"));
+        base.SetTabella(tabella);
+        serie.SetTabella(tabella);
+        serie.SetClasseSezione(QStringLiteral("sectionBalance"));
+        QList<ColonnaReport> colonne{Colonna("VIRTUAL_ACCOUNT", "COLVIRTUAL", -1, -1),
+                                     Colonna("VIRTUAL_DESCRIPTION", "COLVIRTUAL", -1, -1)};
         for (int s = 0; s < kSerie; ++s)
-            CreaCellaImporto(riga, GetTestoColonna(item->GetId(), kPrimaSerie + s));
-        return riga;
-    }
-    Report::BaseNode *
-    CreaElementoSezione(Report::BaseNode *nodo, const IReportItem *item, int livello) override
-    {
-        auto *sezione = new Report::SectionNode(QStringLiteral("sectionBalance"));
-        if (nodo)
-            nodo->AddChild(sezione);
-        sezione->AddParagraph(item->GetDescrizione(), QString())->SetOutlineLevel(livello);
-        return sezione;
-    }
-    QString GetSaldoCalcolato(int id) const override { return GetTestoColonna(id, 1050); }
-    void SetTabella(KDTabDati *tabella) override { m_tabella = tabella; }
-    void SetClasseSezione(const QString &) override {}
-    void DecoraElemento(Report::BaseNode *elemento, const IReportItem *item) const override
-    {
-        const int id = item->GetId();
-        if (IsGruppo(id)) {
-            elemento->AddClasses(QStringLiteral("group"));
-            elemento->SetTestSection(QStringLiteral("GRUPPO_") + GetGruppo(id));
-        } else if (IsConto(id)) {
-            elemento->AddClasses(QStringLiteral("account"));
-            elemento->SetTestSection(QStringLiteral("CONTO_") + GetConto(id));
-        }
-    }
-    QString GetTestoColonna(int id, int colonna) const override
-    {
-        const RigaList &righe = m_tabella->GetRighe();
-        return righe.IsIndiceValido(id) ? righe.At(id).CampoDatiGetString(colonna) : QString();
-    }
-    QString GetPercentuale(int, int, int) const override { return QString(); }
-    QString GetTestoVuoto() const override { return QString(); }
-    Report::TableCellNode *CreaCellaImporto(Report::BaseNode *riga, const QString &valore) override
-    {
-        auto *cella = new Report::TableCellNode(
-            valore, valore.isEmpty() ? QStringLiteral("amount zero") : QStringLiteral("amount"), 1);
-        riga->AddChild(cella);
-        return cella;
-    }
-    Report::TableCellNode *CreaCellaPercentuale(Report::BaseNode *riga,
-                                                const QString &valore) override
-    {
-        return CreaCellaImporto(riga, valore);
+            colonne.append(Colonna("ACTUAL", "ACTUAL", kPrimaSerie + s, s + 1));
+        serie.SetColonne(colonne);
     }
 
-private:
-    KDTabDati *m_tabella;
+    static ColonnaReport Colonna(const char *id, const char *gr2, int ncd, int idSerie)
+    {
+        ColonnaReport colonna;
+        colonna.idColonna = QString::fromLatin1(id);
+        colonna.gr2Colonna = QString::fromLatin1(gr2);
+        colonna.ncd = ncd;
+        colonna.idSerie = idSerie;
+        colonna.intestazione1 = ColonnaReport::IntestazioneNessuna();
+        colonna.intestazione2 = QStringLiteral("<period>");
+        colonna.intestazione3 = ColonnaReport::IntestazioneNessuna();
+        colonna.intestazionePeriodo = QStringLiteral("2026");
+        colonna.listaClassi = QStringList{QStringLiteral("c-") + colonna.idColonna.toLower()};
+        return colonna;
+    }
+
+    ReportDatiBase base;
+    ReportDatiSempliceGruppi serie;
+};
+
+// The chart in a table of a document, as the groups provider needs one.
+struct Piano
+{
+    Piano()
+        : tabella(new KDTabDati(&documento, 100))
+    {
+        documento.AggiungiDataUnit(tabella);
+        CreaPiano(*tabella);
+    }
+
+    KorCartella documento;
+    KDTabDati *tabella; // owned by the document
 };
 
 // Links the items of the chart as a section report does.
-std::unique_ptr<ReportItemBase> Collega(KDTabDati &tabella, IReportDati *dati)
+std::unique_ptr<ReportItemBase> Collega(KDTabDati &tabella, Dati &dati)
 {
-    auto radice = std::make_unique<ReportItemBase>(dati, -1, new ParametriReport(), nullptr);
+    auto radice = std::make_unique<ReportItemBase>(&dati.base, -1, new ParametriReport(), nullptr);
     const RigaList &righe = tabella.GetRighe();
     IReportItem *titolo = nullptr;
     IReportItem *sezione = nullptr;
@@ -221,15 +175,15 @@ std::unique_ptr<ReportItemBase> Collega(KDTabDati &tabella, IReportDati *dati)
         }
         auto *parametri = new ParametriReport(riga.CampoDatiGetString(kFlags), marcatore);
         if (marcatore.startsWith(QLatin1Char('*'))) {
-            titolo = new ReportItemTitolo(dati, id, parametri, radice.get());
+            titolo = new ReportItemTitolo(&dati.base, id, parametri, radice.get());
             radice->AggiungiFiglio(titolo);
         } else if (!marcatore.isEmpty()) {
             IReportItem *padre = titolo ? titolo : radice.get();
-            sezione = new ReportItemSezione(dati, id, parametri, padre);
+            sezione = new ReportItemSezione(&dati.serie, id, parametri, padre);
             padre->AggiungiFiglio(sezione);
         } else {
             IReportItem *padre = sezione ? sezione : (titolo ? titolo : radice.get());
-            padre->AggiungiFiglio(new ReportItemRiga(dati, id, parametri, padre));
+            padre->AggiungiFiglio(new ReportItemRiga(&dati.serie, id, parametri, padre));
         }
     }
     return radice;
@@ -243,13 +197,21 @@ int ContaInclusi(const IReportItem *item)
     return inclusi;
 }
 
+int ContaNodi(const Report::INode *nodo)
+{
+    int nodi = 1;
+    for (const Report::INode *figlio : nodo->GetChildren())
+        nodi += ContaNodi(figlio);
+    return nodi;
+}
+
 void BM_ReportItems_Collega(benchmark::State &state)
 {
-    KDTabDati tabella(nullptr, 100);
-    CreaPiano(tabella);
-    DatiBench dati(&tabella);
+    Piano piano;
+    KDTabDati &tabella = *piano.tabella;
+    Dati dati(&tabella);
     for (auto _ : state) {
-        auto radice = Collega(tabella, &dati);
+        auto radice = Collega(tabella, dati);
         benchmark::DoNotOptimize(radice.get());
         state.PauseTiming();
         radice.reset();
@@ -260,10 +222,10 @@ void BM_ReportItems_Collega(benchmark::State &state)
 
 void BM_ReportItems_IsIncluso(benchmark::State &state)
 {
-    KDTabDati tabella(nullptr, 100);
-    CreaPiano(tabella);
-    DatiBench dati(&tabella);
-    auto radice = Collega(tabella, &dati);
+    Piano piano;
+    KDTabDati &tabella = *piano.tabella;
+    Dati dati(&tabella);
+    auto radice = Collega(tabella, dati);
     int inclusi = 0;
     for (auto _ : state) {
         inclusi = ContaInclusi(radice.get());
@@ -274,27 +236,30 @@ void BM_ReportItems_IsIncluso(benchmark::State &state)
 
 void BM_ReportItems_CreaElementoReport(benchmark::State &state)
 {
-    KDTabDati tabella(nullptr, 100);
-    CreaPiano(tabella);
-    DatiBench dati(&tabella);
-    auto radice = Collega(tabella, &dati);
+    Piano piano;
+    KDTabDati &tabella = *piano.tabella;
+    Dati dati(&tabella);
+    auto radice = Collega(tabella, dati);
+    int nodi = 0;
     for (auto _ : state) {
         auto documento = std::make_unique<Report::DocumentNode>();
         benchmark::DoNotOptimize(radice->CreaElementoReport(documento.get(), 0));
         state.PauseTiming();
+        nodi = ContaNodi(documento.get());
         documento.reset();
         state.ResumeTiming();
     }
+    state.counters["nodes"] = nodi;
 }
 
 // The three steps one after the other, as one run of the report does them.
 void BM_ReportItems_Tutto(benchmark::State &state)
 {
-    KDTabDati tabella(nullptr, 100);
-    CreaPiano(tabella);
-    DatiBench dati(&tabella);
+    Piano piano;
+    KDTabDati &tabella = *piano.tabella;
+    Dati dati(&tabella);
     for (auto _ : state) {
-        auto radice = Collega(tabella, &dati);
+        auto radice = Collega(tabella, dati);
         benchmark::DoNotOptimize(ContaInclusi(radice.get()));
         auto documento = std::make_unique<Report::DocumentNode>();
         benchmark::DoNotOptimize(radice->CreaElementoReport(documento.get(), 0));

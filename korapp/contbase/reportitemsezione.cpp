@@ -63,6 +63,9 @@ bool ReportItemSezione::IsFiglioEscluso(const IReportItem *figlio) const
         return false;
     if (IsEsclusoDalGruppo(figlio))
         return true;
+    // XG hides the rows of its level and deeper; G=1 above keeps a row anyway.
+    if (IsEsclusoPerLivello(figlio))
+        return true;
     const int id = figlio->GetId();
     if (m_dati->IsGruppo(id)) {
         if (IsOpzioneAntenato(this, &ParametriReport::GetOpzioneD0))

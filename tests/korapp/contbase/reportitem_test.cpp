@@ -362,6 +362,20 @@ TEST(ReportItemSezione, level_exclusion_by_XG_and_ZG)
     EXPECT_TRUE(sezione->IsEsclusoPerLivello(albero.Item(2)));
 }
 
+TEST(ReportItemSezione, XG_leaves_out_the_rows_of_its_level_and_deeper)
+{
+    AlberoProva albero;
+    CostruisciLivelli(albero, "ZB0;ZD0;XG=2");
+    // Levels 0, 2, 3, 3, 2, 2, 1, 1, 1, 2: only the level-1 rows stay.
+    const bool attesi[] = {true, false, false, false, false, false, true, true, true, false};
+    for (int id = 1; id <= 9; ++id)
+        EXPECT_EQ(albero.Item(id)->IsIncluso(), attesi[id]) << "row " << id;
+
+    // G=1 exempts a row from every exclusion of its section, XG included.
+    albero.Item(9)->GetParametri()->SetParametri(QStringLiteral("G=1"), QString());
+    EXPECT_TRUE(albero.Item(9)->IsIncluso());
+}
+
 TEST(ReportItemSezione, total_groups_of_the_children)
 {
     AlberoProva albero;

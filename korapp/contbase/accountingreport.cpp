@@ -1,13 +1,17 @@
 #include "korapp/contbase/accountingreport.h"
 
 #include "base/document/korcartella.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/services/waittoolguard.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/crealistaserie_parametri.h"
 #include "korapp/contbase/journaltransactions.h"
 #include "korapp/contbase/journaltransactionsparam.h"
+#include "korapp/contbase/listaconti.h"
 #include "system/appmsg.h"
 
 namespace {
@@ -102,9 +106,10 @@ bool AccountingReport::CalcolaSerie()
     case CreaListaSerie_Parametri::SuddivisionePeriodi:
         preparato = PreparaSeriePeriodi(impostazioni);
         break;
+    case CreaListaSerie_Parametri::SuddivisioneSegmenti:
+        preparato = PreparaSerieSegmenti(impostazioni);
+        break;
     default:
-        // Other subdivisions set up no series here.
-        preparato = impostazioni.tipoSuddivisione != CreaListaSerie_Parametri::SuddivisioneSegmenti;
         break;
     }
     if (!preparato || !Avanza(attesa))
@@ -117,7 +122,25 @@ bool AccountingReport::CalcolaSerie()
     if (GetTabellaCategorie() && parametri.tabIdVisibile == ContBase::ID_TAB_CATEGORIE)
         calcolo.ImpostaTitoloSuddivisione(GetTabellaCategorie(), impostazioni);
     parametri.paramContiPeriodo.periodoComplessivo = impostazioni.periodoComplessivo;
+    AvvisaRegistrazioniSenzaData();
     return true;
+}
+
+void AccountingReport::AvvisaRegistrazioniSenzaData()
+{
+    KorCartella *cartella = contabilita ? contabilita->GetCartella() : nullptr;
+    const QSharedPointer<JournalTransactions> &journal = calcolo.GetJournal();
+    MsgMgr *messaggi = ToolMgr::GetMsgMgr();
+    if (cartella == nullptr || !journal || messaggi == nullptr)
+        return;
+    const QMap<QString, JournalTransactions::InfoFile> &files = journal->GetInfoFiles();
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        if (it.value().movimentiSenzaData && it.key() == QLatin1String("C")) {
+            messaggi->AggiungiMsgCartella(
+                ContaMsg(ContaMsg::wrnRegistrazioneSenzaDataNonInclusaInStampa), cartella);
+            return;
+        }
+    }
 }
 
 bool AccountingReport::PreparaSerieUnica(CreaListaSerie_Parametri &impostazioni)
@@ -173,6 +196,37 @@ bool AccountingReport::PreparaSeriePeriodi(CreaListaSerie_Parametri &impostazion
         QList<ColonnaReport> colonne = colonneDefault;
         calcolo.CreaSerieDaColonne(
             complessivo, colonne, Condizione(), true, false, livello, segmenti);
+    }
+    return true;
+}
+
+bool AccountingReport::PreparaSerieSegmenti(CreaListaSerie_Parametri &impostazioni)
+{
+    if (contabilita == nullptr || contabilita->GetCartella() == nullptr || !HaAnnoCorrente()
+        || impostazioni.contiPeriodiNrMesi == 0 || impostazioni.maxNrPeriodi <= 0
+        || impostazioni.nrLivelloSegmento == 0)
+        return false;
+    const bool anniInteri =
+        impostazioni.periodiAnnoCompleto && !impostazioni.periodo.periodoSpecificato;
+    ListaConti righeSegmenti;
+    const QStringList segmenti = calcolo.ListaSegmentiLivello(impostazioni, righeSegmenti);
+    DatiSelezionaPeriodo periodo = impostazioni.periodo;
+    periodo.csPeriodID = QStringLiteral("0");
+    if (!periodo.ImpostaDaPeriodo(DatiSelezionaPeriodo::CreaDaDocumento(contabilita), anniInteri))
+        return false;
+    impostazioni.periodoComplessivo = periodo;
+
+    const int livello = impostazioni.nrLivelloSegmento;
+    QList<ColonnaReport> testi = colonneDefault;
+    calcolo.AggiungiColonneTesto(testi);
+    for (const QString &segmento : segmenti) {
+        QList<ColonnaReport> colonne = colonneDefault;
+        calcolo.CreaSerieDaColonne(
+            periodo, colonne, Condizione(), false, false, livello, QStringList{segmento});
+    }
+    if (impostazioni.colonnaTotaleSegmenti && segmenti.size() > 1) {
+        QList<ColonnaReport> colonne = colonneDefault;
+        calcolo.CreaSerieDaColonne(periodo, colonne, Condizione(), true, false, livello, segmenti);
     }
     return true;
 }

@@ -41,6 +41,9 @@ public:
     // series at one of the positions of its block (0 opening, 1 debit,
     // 2 credit, 3 balance); false for a null table or a row out of range.
     bool HaValoriSerie(const KDTabDati *tabella, int riga, const QList<int> &posizioni) const;
+    // One warning for the document when its current year has transactions
+    // without a date; nothing without a document or a journal.
+    void AvvisaRegistrazioniSenzaData();
 
     // The working copies; null while absent.
     KDTabDati *GetTabella() const { return calcolo.GetTabellaConti(); }
@@ -53,6 +56,7 @@ public:
 protected:
     bool PreparaSerieUnica(CreaListaSerie_Parametri &impostazioni);
     bool PreparaSeriePeriodi(CreaListaSerie_Parametri &impostazioni);
+    bool PreparaSerieSegmenti(CreaListaSerie_Parametri &impostazioni);
     // The row condition, or null while it names no column.
     const ParserRighe *Condizione() const;
     bool HaAnnoCorrente() const;

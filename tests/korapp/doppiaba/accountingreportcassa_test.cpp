@@ -7,13 +7,16 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/crealistaserie_parametri.h"
 #include "korapp/contbase/prospettoparam.h"
 #include "korapp/contbase/strutturapianocontisemplice.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "system/carrotonda.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/contbase/journaltestsupport.h"
+#include "tests/korapp/doppiaba/contcassatestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
@@ -280,6 +283,77 @@ TEST_F(ReportCassa, series_values_by_position)
     EXPECT_FALSE(report.HaValoriSerie(conti, -1, {0}));
     EXPECT_FALSE(report.HaValoriSerie(conti, conti->GetNumeroRighe(), {0}));
     EXPECT_FALSE(report.HaValoriSerie(nullptr, 0, {0}));
+}
+
+// Monthly periods over the document's year and a total series: the rows are
+// chosen on any of them, so 1020, moved in January, has an opening amount
+// from February on.
+TEST_F(ReportCassa, monthly_periods_with_total)
+{
+    ProspettoParam parametri;
+    parametri.ncdGRConti = 1014;
+    parametri.paramContiPeriodo.tipoSuddivisione = CreaListaSerie_Parametri::SuddivisionePeriodi;
+    parametri.paramContiPeriodo.contiPeriodiNrMesi = 1;
+    parametri.paramContiPeriodo.maxNrPeriodi = 12;
+    parametri.paramContiPeriodo.colonnaTotalePeriodi = true;
+    AccountingReportCassa report(app, parametri);
+    ASSERT_TRUE(report.Calcola());
+    // Actual and budget for each month and for the year.
+    EXPECT_EQ(report.GetCalcolo().GetListaNcd(0, 0).size(), 26);
+    EXPECT_EQ(
+        Chiavi(report.GetTabella()),
+        QStringList({"G1", "1000", "-", "1020", "-", "G2", "G3", "1200", ":1", "TOT", "Notes"}));
+
+    parametri.paramContiPeriodo.maxNrPeriodi = 0;
+    AccountingReportCassa senzaPeriodi(app, parametri);
+    EXPECT_FALSE(senzaPeriodi.Calcola());
+}
+
+// Actual and budget for each segment of level 1 (":1", ":2" and the rows
+// without segment, "{}") and for all of them.
+TEST_F(ReportCassa, segments_with_total)
+{
+    ProspettoParam parametri;
+    parametri.paramContiPeriodo.tipoSuddivisione = CreaListaSerie_Parametri::SuddivisioneSegmenti;
+    parametri.paramContiPeriodo.nrLivelloSegmento = 1;
+    AccountingReportCassa report(app, parametri);
+    ASSERT_TRUE(report.Calcola());
+    ASSERT_EQ(report.GetCalcolo().GetSerie().size(), 8);
+    EXPECT_EQ(report.GetCalcolo().GetSerie()[3].segmentiSelezionati, QStringList({"1"}));
+    EXPECT_EQ(report.GetCalcolo().GetSerie()[7].segmentiSelezionati.size(), 3);
+
+    EXPECT_TRUE(Chiavi(report.GetTabella()).contains("1000"));
+
+    parametri.paramContiPeriodo.nrLivelloSegmento = 0;
+    AccountingReportCassa senzaLivello(app, parametri);
+    EXPECT_FALSE(senzaLivello.Calcola());
+}
+
+// A transaction without date gives one warning per run; the series are computed.
+TEST(ReportSenzaData, warning_once_per_run)
+{
+    contdoppiatest::StrumentiProva strumenti;
+    journaltest::DocDoppia doc;
+    doc.Aggiungi(ContBase::ID_TAB_CONTI, {{kConto, "1000"}, {1024, "10.00"}});
+    doc.Aggiungi(ContBase::ID_TAB_CONTI, {{kConto, "3000"}});
+    doc.Aggiungi(ContBase::ID_TAB_MOVIMENTI,
+                 {{1010, "20240105"}, {1350, "1000"}, {1351, "3000"}, {1352, "5.00"}});
+    doc.Aggiungi(ContBase::ID_TAB_MOVIMENTI, {{1350, "1000"}, {1351, "3000"}, {1352, "7.00"}});
+    doc.app->Ricalcola();
+    strumenti.messaggi.ClearList();
+
+    AccountingReport report(doc.app, ProspettoParam());
+    const QString avviso =
+        ContaMsg(ContaMsg::wrnRegistrazioneSenzaDataNonInclusaInStampa).GetTextProgramma();
+    for (int run = 1; run <= 2; ++run) {
+        ASSERT_TRUE(report.CalcolaSerie());
+        EXPECT_EQ(strumenti.Messaggi().filter(avviso).size(), run);
+    }
+    const KDTabDati *conti = report.GetTabella();
+    ASSERT_NE(conti, nullptr);
+    const int riga = journaltest::Colonna(conti->GetRighe(), kConto).indexOf("1000");
+    EXPECT_TRUE(report.HaValoriSerie(conti, riga, {0}));
+    EXPECT_TRUE(report.HaValoriSerie(conti, riga, {2, 1, 3}));
 }
 
 // Without the marks of the row kinds the group an account finds through the

@@ -138,6 +138,7 @@ private:
     // Older formats.
     bool LeggiVersioneVecchia(const IntestazioneParsec &intestazione);
     bool LeggiDocumentoVecchio();
+    bool LeggiAlberoVecchio();
     bool LeggiDatiBaseVecchi();
     bool LeggiTabellaVecchia();
     bool LeggiRigaListVecchia(RigaList &lista);

@@ -10,10 +10,12 @@
 #include "base/document/tabellecartella.h"
 #include "base/file/cartellaparsec.h"
 #include "base/file/convertitorefilevecchi.h"
+#include "base/file/disposizionecolonne400.h"
 #include "base/file/tipofileparsec.h"
 #include "base/services/koraction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
+#include "base/services/waittoolguard.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
 #include "base/table/rigalist.h"
@@ -160,10 +162,9 @@ bool IsDichIva(const KorCartella &documento)
            == QLatin1String(FabbricaApplicazioni::TESTO_DICHIVA);
 }
 
-// The columns the template's table has and the old one lacks join hidden, each
-// after the column before it in the template; the definitions of the columns
-// the template marks as its own replace the old ones.
-void CompletaColonne(KDTabDati &tabella, const KDTabDati &modello, const QList<int> &sostituisci)
+// The columns the template's table still has and the old one lacks join
+// hidden, each after the column before it in the template.
+void CompletaColonne(KDTabDati &tabella, const KDTabDati &modello)
 {
     ListaViste viste = tabella.GetListaViste();
     const Vista campiModello = modello.GetListaViste().GetCampi();
@@ -174,8 +175,6 @@ void CompletaColonne(KDTabDati &tabella, const KDTabDati &modello, const QList<i
             TipoColonna nascosta = colonna;
             nascosta.SetVisible(false);
             viste.InserisciCampo(nascosta, precedente);
-        } else if (sostituisci.contains(ncd)) {
-            viste.SetColonna(colonna, true);
         }
         precedente = ncd;
     }
@@ -257,7 +256,7 @@ void CompletaDivise400(KorCartella &documento)
 bool CartellaParsec::LeggiVersione400()
 {
     m_tabelleLette.clear();
-    if (!Avanza() || !LeggiDocumentoVecchio() || !Converti400()) {
+    if (!LeggiAlberoVecchio() || !Converti400()) {
         ScartaTabelleLette();
         delete m_documentoNuovo;
         m_documentoNuovo = nullptr;
@@ -322,7 +321,7 @@ bool CartellaParsec::Converti400()
         if (!modello)
             return false;
         CopiaTestiColonne(documento, *modello);
-        static const QList<int> sostituite = {1050, 1051, 1053, 1022, 1013, 1041, 1040, 1033};
+        DisposizioneColonne400::Disponi(documento, *modello);
         for (KDTabDati *tabellaModello : modello->GetListaDataUnit(false, false)) {
             const int id = tabellaModello->GetId();
             if (id == kTabImpostazioni)
@@ -332,13 +331,11 @@ bool CartellaParsec::Converti400()
                 CopiaTabella(*tabellaModello, documento, id);
                 continue;
             }
-            if (id == kTabCodiciIva) {
-                tabella->SetListaViste(tabellaModello->GetListaViste());
-            } else {
-                CompletaColonne(*tabella, *tabellaModello, sostituite);
-            }
+            if (id != kTabCodiciIva)
+                CompletaColonne(*tabella, *tabellaModello);
             tabella->SetOrdine(tabellaModello->GetOrdine());
         }
+        DisposizioneColonne400::ImpostaTipiTabelle(documento);
         if (KDTabDati *movimenti = documento.GetDataUnit(kTabMovimenti)) {
             for (int ncd = 1050; ncd <= 1053; ++ncd)
                 RimuoviCampoRighe(*movimenti, ncd, false);
@@ -398,7 +395,7 @@ bool CartellaParsec::Converti400()
 bool CartellaParsec::LeggiVersione300()
 {
     m_tabelleLette.clear();
-    const bool letto = Avanza() && LeggiDocumentoVecchio();
+    const bool letto = LeggiAlberoVecchio();
     if (!letto || !Converti300()) {
         ScartaTabelleLette();
         delete m_documentoNuovo;
@@ -424,9 +421,12 @@ bool CartellaParsec::Converti300()
 
     ParametriNuovaCartella parametri(&vecchio, true);
     parametri.decimaliImporto = m_parametri->arrotonda.GetDecimals();
-    if (!SenzaDialoghi() && !KorCartMgr::MostraDialogoNuovaCartella(parametri)) {
-        m_annullato = true;
-        return false;
+    if (!SenzaDialoghi()) {
+        WaitToolPausa domanda;
+        if (!KorCartMgr::MostraDialogoNuovaCartella(parametri)) {
+            m_annullato = true;
+            return false;
+        }
     }
     std::unique_ptr<KorCartella> nuovo(CreaDocumento(parametri));
     if (!nuovo)

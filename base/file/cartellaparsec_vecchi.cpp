@@ -4,8 +4,10 @@
 #include "base/document/korcartella.h"
 #include "base/file/cartellaparsec.h"
 #include "base/file/cartellaparsec_sezione.h"
+#include "base/file/convertitorefilevecchi.h"
 #include "base/file/tipofileparsec.h"
 #include "base/services/waittool.h"
+#include "base/services/waittoolguard.h"
 #include "base/table/defstrutabstampa.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
@@ -28,6 +30,7 @@ constexpr int kNumeroMappeVecchie = 10;
 constexpr int kCampoSpostato300 = 128;
 constexpr int kSpostamento300 = 384;
 constexpr int kIdTabellaImpostazioni = 50;
+constexpr int kIdTabellaConti = 100;
 
 void RiportaPosizioneVecchia(const TipoFileParsec &file)
 {
@@ -151,6 +154,15 @@ void RinumeraTabella(KDTabDati &tabella, Mappa mappa)
     tabella.SetModificato(true);
 }
 
+// Double entry keeps its table 100 with the amounts columns: those of the
+// older numbering (1350 to 1359, 1370 to 1372) move down by 300.
+int NumeroConti(int ncd)
+{
+    if ((ncd >= 1350 && ncd <= 1359) || (ncd >= 1370 && ncd <= 1372))
+        return ncd - 300;
+    return 0;
+}
+
 bool IsTabellaContabile(int id)
 {
     return id == 103 || id == 120 || id == 111;
@@ -207,6 +219,13 @@ bool CartellaParsec::LeggiVersioneVecchia(const IntestazioneParsec &intestazione
     return m_versioneVecchia == 400 ? LeggiVersione400() : LeggiVersione300();
 }
 
+bool CartellaParsec::LeggiAlberoVecchio()
+{
+    // Progress by file position, closed again however the read ends.
+    WaitToolGuard progresso(QString(), qMax<qint64>(m_file.GetDimensioneFile(), 1));
+    return Avanza() && LeggiDocumentoVecchio();
+}
+
 bool CartellaParsec::LeggiDocumentoVecchio()
 {
     if (m_file.GetTipoRecord() != RecordCartella)
@@ -256,7 +275,12 @@ bool CartellaParsec::LeggiDatiBaseVecchi()
                 m_finestra.SetValore(chiave, campi.GetValore(chiave));
         }
         // The password is asked for here, before any table is read.
-        if (!m_documento->VerificaPassword(m_password)) {
+        bool accettata = false;
+        {
+            WaitToolPausa domanda;
+            accettata = m_documento->VerificaPassword(m_password);
+        }
+        if (!accettata) {
             m_annullato = true;
             return Esito::Errore;
         }
@@ -520,6 +544,10 @@ bool CartellaParsec::LeggiColonnaVecchia(TipoColonna &c)
 void CartellaParsec::RinumeraColonne(KorCartella &documento)
 {
     const bool contabile = documento.GetDataUnit(103) != nullptr;
+    ConvertitoreFileVecchi *convertitore = ConvertitoreFileVecchi::Get();
+    const bool contiConImporti =
+        contabile && convertitore
+        && convertitore->GetTipo(documento) == ConvertitoreFileVecchi::Tipo::ContDoppia;
     for (KDTabDati *tabella : documento.GetListaDataUnit(false, false)) {
         RinumeraTabella(*tabella, NumeroNuovo);
         if (tabella->GetId() == kIdTabellaImpostazioni) {
@@ -534,6 +562,8 @@ void CartellaParsec::RinumeraColonne(KorCartella &documento)
             tabella->SetOrdine(900);
         } else if (contabile && IsTabellaContabile(tabella->GetId())) {
             RinumeraTabella(*tabella, NumeroContabile);
+        } else if (contiConImporti && tabella->GetId() == kIdTabellaConti) {
+            RinumeraTabella(*tabella, NumeroConti);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "base/services/koraction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
 #include "base/table/rigalist.h"
@@ -45,9 +46,12 @@ public:
     bool getPassword(QString &password) override
     {
         ++domande;
+        if (durante)
+            durante();
         password = risposta;
         return !annulla;
     }
+    std::function<void()> durante;
     QString risposta;
     bool annulla = false;
     int domande = 0;
@@ -503,6 +507,116 @@ TEST_F(OstileTest, LunghezzeEControlliGuasti)
         qToLittleEndian<qint32>(lunghezza, reinterpret_cast<uchar *>(record.data()) + 4);
         Prova(testa400 + record + record);
     }
+}
+
+// ---------------------------------------------------------------------------
+// Progress while reading the older trees: a level of its own by file
+// position, paused while the password is asked, closed however the read ends.
+
+class ProgressoVecchiTest : public VecchiTest
+{
+protected:
+    ProgressoVecchiTest()
+    {
+        // The clock moves past the refresh interval at every reading, so each
+        // count shows in the state.
+        tool.SetOrologio([this] { return adesso += 100; });
+        QObject::connect(
+            &tool, &WaitTool::stateChanged, [this](const QString &, int p) { progressi << p; });
+        precedente = WaitTool::Instance();
+        WaitTool::SetInstance(&tool);
+        dialoghi.durante = [this] {
+            livelliAllaDomanda = tool.GetLivelli();
+            inPausaAllaDomanda = tool.IsInPausa();
+        };
+    }
+    ~ProgressoVecchiTest() override
+    {
+        dialoghi.durante = nullptr;
+        WaitTool::SetInstance(precedente);
+    }
+
+    // The small document with enough rows for several reports.
+    static sv::Documento ConRighe()
+    {
+        sv::Documento d = Piccolo();
+        for (int i = 0; i < 45; ++i) {
+            sv::Riga riga;
+            riga.valori.SetValore(10, QStringLiteral("row %1").arg(i));
+            DatiScritti(d).righe.append(riga);
+        }
+        return d;
+    }
+
+    qint64 adesso = 0;
+    WaitTool tool;
+    WaitTool *precedente = nullptr;
+    QList<int> progressi;
+    int livelliAllaDomanda = -1;
+    bool inPausaAllaDomanda = false;
+};
+
+struct CasoProgresso
+{
+    const char *nome;
+    int versione;
+    bool passwordGiusta;
+};
+
+class ProgressoVecchiCasi : public ProgressoVecchiTest,
+                            public ::testing::WithParamInterface<CasoProgresso>
+{};
+
+TEST_P(ProgressoVecchiCasi, PerPosizioneEChiusoAllaFine)
+{
+    const CasoProgresso &caso = GetParam();
+    if (!caso.passwordGiusta) {
+        password.clear();
+        dialoghi.risposta = QStringLiteral("wrong");
+    }
+    std::unique_ptr<KorCartella> documento = Leggi(sv::Scrivi(ConRighe(), caso.versione));
+    EXPECT_EQ(documento != nullptr, caso.passwordGiusta) << errore.toStdString();
+    EXPECT_EQ(tool.GetLivelli(), 0);
+    if (caso.passwordGiusta) {
+        // Reports by file position: several, strictly inside the range, never back.
+        QList<int> interni;
+        for (const int p : qAsConst(progressi)) {
+            if (p > 0 && p < 999)
+                interni << p;
+        }
+        EXPECT_GE(interni.size(), 4) << interni.size();
+        for (int i = 1; i < interni.size(); ++i)
+            EXPECT_GE(interni.at(i), interni.at(i - 1));
+    }
+    if (caso.versione == 300 && !caso.passwordGiusta) {
+        // The question comes inside the reading level, with the tool paused.
+        EXPECT_EQ(livelliAllaDomanda, 2);
+        EXPECT_TRUE(inPausaAllaDomanda);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         ProgressoVecchiCasi,
+                         ::testing::Values(CasoProgresso{"Versione400", 400, true},
+                                           CasoProgresso{"Versione300", 300, true},
+                                           CasoProgresso{"Versione300_PasswordErrata", 300, false}),
+                         korvel::NomiCasi(&CasoProgresso::nome));
+
+TEST_F(ProgressoVecchiTest, DialogoNuovoDocumentoInPausa)
+{
+    KorCartMgr::SetDialogoNuovaCartella([this](ParametriNuovaCartella &) {
+        livelliAllaDomanda = tool.GetLivelli();
+        inPausaAllaDomanda = tool.IsInPausa();
+        return true;
+    });
+    WaitTool::Instance()->Inizia(QStringLiteral("open"), 1);
+    std::unique_ptr<KorCartella> documento = Leggi(sv::Scrivi(Piccolo(), 300));
+    ASSERT_NE(documento, nullptr) << errore.toStdString();
+    // The reading level is closed by then; the caller's stays, paused.
+    EXPECT_EQ(livelliAllaDomanda, 2);
+    EXPECT_TRUE(inPausaAllaDomanda);
+    EXPECT_EQ(tool.GetLivelli(), 1);
+    tool.Fine();
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/listaviste.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
+#include "base/table/vista.h"
 #include "korapp/cambi/storicocambi.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/doppiaba/contcassa.h"
@@ -23,6 +25,10 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -312,5 +318,333 @@ TEST_F(ConversioneVecchiTest, PasswordErrataAnnullataODialogoAnnullatoNonLascian
     EXPECT_FALSE(
         QDir(cartella).entryList(QDir::Files).join(QLatin1Char(' ')).contains(QStringLiteral("~")));
 }
+
+// ---------------------------------------------------------------------------
+// 4.00 column placement, the table-100 renumbering and the table kinds.
+
+sv::Tabella *TabellaVecchia(sv::Documento &d, int id)
+{
+    for (sv::Tabella &t : d.tabelle) {
+        if (t.id == id)
+            return &t;
+    }
+    return nullptr;
+}
+
+// A column of the old table, in every view of it.
+void AggiungiColonna(sv::Tabella &t, const sv::Colonna &colonna)
+{
+    for (sv::Vista &vista : t.viste)
+        vista.colonne.append(colonna);
+}
+
+// A further old view (old number) with the columns of the first one, all hidden
+// but the first.
+void AggiungiVista(sv::Tabella &t, int numero)
+{
+    sv::Vista vista{numero, QStringLiteral("View %1").arg(numero), false, t.viste[0].colonne};
+    t.viste.append(vista);
+}
+
+const Vista &Campi(const KDTabDati &tabella)
+{
+    return tabella.GetListaViste().GetCampi();
+}
+
+int Pos(const KDTabDati &tabella, int ncd)
+{
+    return Campi(tabella).GetPosByNcd(ncd);
+}
+
+// The fields stand in this order (others may come between: the template's
+// columns the groups do not name join after their own predecessors).
+void InOrdine(const KDTabDati &tabella, std::initializer_list<int> ncds)
+{
+    int precedente = -1;
+    for (const int ncd : ncds) {
+        const int pos = Pos(tabella, ncd);
+        EXPECT_GT(pos, precedente) << "field " << ncd;
+        precedente = pos;
+    }
+}
+
+// Visibility of the field in the stored view of that (current) number; false
+// when either is missing.
+bool VisibileInVista(const KDTabDati &tabella, int nrVista, int ncd)
+{
+    const ListaViste &viste = tabella.GetListaViste();
+    if (!viste.EsisteVista(nrVista))
+        return false;
+    const Vista vista = viste.GetVista(nrVista);
+    return vista.NcdExist(ncd) && vista.GetColonnaByNcd(ncd).IsVisible();
+}
+
+QString NomeCampo(const KDTabDati &tabella, int ncd)
+{
+    return Campi(tabella).GetColonnaByNcd(ncd).GetNomeCampo();
+}
+
+struct CasoColonne400
+{
+    const char *nome;
+    F fixture;
+    int versione;
+    std::function<void(sv::Documento &)> prepara;
+    std::function<void(KorCartella &)> verifica;
+};
+
+class Colonne400Test : public ConversioneVecchiTest,
+                       public ::testing::WithParamInterface<CasoColonne400>
+{};
+
+TEST_P(Colonne400Test, SiApreConLeColonneAlPosto)
+{
+    const CasoColonne400 &caso = GetParam();
+    sv::Documento d = sv::DocumentoDi(caso.fixture);
+    if (caso.prepara)
+        caso.prepara(d);
+    const QString percorso = Scrivi(QStringLiteral("cols.ac2"), sv::Scrivi(d, caso.versione));
+    KorCartella *documento = Apri(percorso, QStringLiteral("geheimnis"));
+    ASSERT_NE(documento, nullptr) << Messaggi().join(QLatin1Char('\n')).toStdString();
+    caso.verifica(*documento);
+}
+
+KDTabDati &Tab(KorCartella &documento, int id)
+{
+    KDTabDati *tabella = documento.GetDataUnit(id);
+    if (!tabella)
+        throw std::runtime_error("table missing: " + std::to_string(id));
+    return *tabella;
+}
+
+const CasoColonne400 kCasiColonne400[] = {
+    {"Manca1052_InseritiDopo1050e1051_Vista13",
+     F::DoppiaUnaDivisaIva,
+     400,
+     [](sv::Documento &d) {
+         sv::Tabella &t = *TabellaVecchia(d, 103);
+         AggiungiColonna(t, sv::Colonna{13, QStringLiteral("Old1050")});
+         AggiungiColonna(t, sv::Colonna{14, QStringLiteral("Old1051")});
+         AggiungiVista(t, 3);
+     },
+     [](KorCartella &doc) {
+         const KDTabDati &t = Tab(doc, 103);
+         EXPECT_NE(NomeCampo(t, 1050), QStringLiteral("Old1050"));
+         EXPECT_NE(NomeCampo(t, 1051), QStringLiteral("Old1051"));
+         EXPECT_EQ(Pos(t, 1052), Pos(t, 1050) + 1);
+         EXPECT_EQ(Pos(t, 1053), Pos(t, 1051) + 1);
+         for (const int ncd : {1050, 1052, 1051})
+             EXPECT_TRUE(VisibileInVista(t, 13, ncd)) << ncd;
+         EXPECT_FALSE(VisibileInVista(t, 13, 1053));
+         EXPECT_FALSE(VisibileInVista(t, 1, 1052));
+     }},
+    {"Presente1052_ColonneVecchieRestano",
+     F::DoppiaUnaDivisaIva,
+     400,
+     [](sv::Documento &d) {
+         sv::Tabella &t = *TabellaVecchia(d, 103);
+         AggiungiColonna(t, sv::Colonna{13, QStringLiteral("Old1050")});
+         AggiungiColonna(t, sv::Colonna{48, QStringLiteral("Old1052")});
+         AggiungiVista(t, 3);
+     },
+     [](KorCartella &doc) {
+         const KDTabDati &t = Tab(doc, 103);
+         EXPECT_EQ(NomeCampo(t, 1050), QStringLiteral("Old1050"));
+         EXPECT_EQ(NomeCampo(t, 1052), QStringLiteral("Old1052"));
+     }},
+    {"Manca1015_InOrdine1015a1018",
+     F::DoppiaUnaDivisaIva,
+     400,
+     nullptr,
+     [](KorCartella &doc) {
+         const KDTabDati &t = Tab(doc, 103);
+         ASSERT_GE(Pos(t, 1015), 0);
+         InOrdine(t, {1015, 1016, 1017, 1018});
+         EXPECT_FALSE(Campi(t).GetColonnaByNcd(1015).IsVisible());
+     }},
+    {"Manca1019_1019e1024Dopo1011",
+     F::DoppiaUnaDivisaIva,
+     400,
+     [](sv::Documento &d) {
+         AggiungiColonna(*TabellaVecchia(d, 103), sv::Colonna{11, QStringLiteral("Doc")});
+     },
+     [](KorCartella &doc) {
+         const KDTabDati &t = Tab(doc, 103);
+         ASSERT_GE(Pos(t, 1011), 0);
+         EXPECT_EQ(Pos(t, 1019), Pos(t, 1011) + 1);
+         InOrdine(t, {1011, 1019, 1024});
+     }},
+    {"Manca1025_Via1047DaVisteERighe_1025Dopo1022",
+     F::DoppiaUnaDivisaIva,
+     400,
+     [](sv::Documento &d) {
+         sv::Tabella &t = *TabellaVecchia(d, 103);
+         AggiungiColonna(t, sv::Colonna{19, QStringLiteral("Old1019")});
+         AggiungiColonna(t, sv::Colonna{22, QStringLiteral("Old1022")});
+         AggiungiColonna(t, sv::Colonna{47, QStringLiteral("Old1047")});
+         t.righe[0].valori.SetValore(47, QStringLiteral("gone"));
+         t.righe2[0].valori.SetValore(47, QStringLiteral("gone too"));
+     },
+     [](KorCartella &doc) {
+         const KDTabDati &t = Tab(doc, 103);
+         EXPECT_FALSE(Campi(t).NcdExist(1047));
+         EXPECT_FALSE(t.GetRighe().At(0).campiDati.HasValore(1047));
+         KDTabDati &modifica = Tab(doc, 103);
+         ASSERT_TRUE(modifica.ListaEsiste(RigaList::IdListaTemplates));
+         const RigaList &modelli = modifica.GetRigaList(RigaList::IdListaTemplates);
+         ASSERT_GE(modelli.Count(), 1);
+         EXPECT_FALSE(modelli.At(0).campiDati.HasValore(1047));
+         EXPECT_NE(NomeCampo(t, 1022), QStringLiteral("Old1022"));
+         InOrdine(t, {1022, 1025});
+         InOrdine(t, {1019, 1027});
+         InOrdine(t, {1012, 1026});
+     }},
+    {"Conti_Manca1034_Dopo1032_Vista15",
+     F::DoppiaUnaDivisaIva,
+     400,
+     [](sv::Documento &d) {
+         sv::Tabella &t = *TabellaVecchia(d, 100);
+         AggiungiColonna(t, sv::Colonna{32, QStringLiteral("Old1032")});
+         AggiungiColonna(t, sv::Colonna{33, QStringLiteral("Old1033")});
+         AggiungiColonna(t, sv::Colonna{13, QStringLiteral("Old1013")});
+     },
+     [](KorCartella &doc) {
+         const KDTabDati &t = Tab(doc, 100);
+         EXPECT_NE(NomeCampo(t, 1033), QStringLiteral("Old1033"));
+         EXPECT_NE(NomeCampo(t, 1013), QStringLiteral("Old1013"));
+         EXPECT_EQ(Pos(t, 1034), Pos(t, 1032) + 1);
+         EXPECT_TRUE(VisibileInVista(t, 15, 1033));
+         EXPECT_TRUE(VisibileInVista(t, 15, 1034));
+         EXPECT_FALSE(VisibileInVista(t, 1, 1034));
+     }},
+    {"Conti_Presente1034_1033Resta",
+     F::DoppiaUnaDivisaIva,
+     400,
+     [](sv::Documento &d) {
+         sv::Tabella &t = *TabellaVecchia(d, 100);
+         AggiungiColonna(t, sv::Colonna{33, QStringLiteral("Old1033")});
+         AggiungiColonna(t, sv::Colonna{34, QStringLiteral("Old1034")});
+     },
+     [](KorCartella &doc) {
+         const KDTabDati &t = Tab(doc, 100);
+         EXPECT_EQ(NomeCampo(t, 1033), QStringLiteral("Old1033"));
+         EXPECT_EQ(NomeCampo(t, 1034), QStringLiteral("Old1034"));
+     }},
+    {"Conti_ConCodiciIva_1042Dopo1012_Vista18",
+     F::DoppiaUnaDivisaIva,
+     400,
+     [](sv::Documento &d) { AggiungiVista(*TabellaVecchia(d, 100), 8); },
+     [](KorCartella &doc) {
+         const KDTabDati &t = Tab(doc, 100);
+         InOrdine(t, {1012, 1042});
+         EXPECT_TRUE(VisibileInVista(t, 18, 1042));
+         EXPECT_FALSE(VisibileInVista(t, 1, 1042));
+     }},
+    {"Conti_SenzaCodiciIva_1042NonMostrato",
+     F::DoppiaMultiDivisa,
+     400,
+     [](sv::Documento &d) { AggiungiVista(*TabellaVecchia(d, 100), 8); },
+     [](KorCartella &doc) {
+         EXPECT_FALSE(VisibileInVista(Tab(doc, 100), 18, 1042));
+     }},
+    {"CodiciIva_ColonneDelModello",
+     F::DoppiaUnaDivisaIva,
+     400,
+     [](sv::Documento &d) {
+         for (sv::Colonna &colonna : TabellaVecchia(d, 110)->viste[0].colonne)
+             colonna.nome = QStringLiteral("OldVat");
+     },
+     [](KorCartella &doc) {
+         const KDTabDati &t = Tab(doc, 110);
+         // The template's set, not the old four columns with the old names.
+         EXPECT_GT(Campi(t).GetColonne().size(), 4);
+         EXPECT_NE(NomeCampo(t, 1011), QStringLiteral("OldVat"));
+         EXPECT_NE(NomeCampo(t, 1016), QStringLiteral("OldVat"));
+     }},
+    {"TipiTabelle",
+     F::DoppiaMultiDivisa,
+     400,
+     nullptr,
+     [](KorCartella &doc) {
+         EXPECT_EQ(Tab(doc, 100).GetOrdine(), 1);
+         EXPECT_EQ(Tab(doc, 103).GetOrdine(), 3);
+         EXPECT_EQ(Tab(doc, 105).GetOrdine(), 7);
+     }},
+    {"TipiTabelle_Iva",
+     F::DoppiaUnaDivisaIva,
+     400,
+     nullptr,
+     [](KorCartella &doc) {
+         EXPECT_EQ(Tab(doc, 110).GetOrdine(), 6);
+     }},
+    {"TipiTabelle_LibroCassa",
+     F::LibroCassa,
+     400,
+     nullptr,
+     [](KorCartella &doc) {
+         EXPECT_EQ(Tab(doc, 101).GetOrdine(), 2);
+         EXPECT_EQ(Tab(doc, 103).GetOrdine(), 3);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         Colonne400Test,
+                         ::testing::ValuesIn(kCasiColonne400),
+                         korvel::NomiCasi(&CasoColonne400::nome));
+
+// Old amounts columns 50 to 59 and 70 to 72 of table 100: 1050 to 1059 and
+// 1070 to 1072 in double entry, where table 100 stays the accounts table;
+// a cash book moves its table 100 to 101 and keeps the numbers. A 3.00 file
+// imports into the new document's table 100, which has 1050 to 1059 only.
+struct CasoConti
+{
+    const char *nome;
+    F fixture;
+    int versione;
+    int tabella;
+    int ncd50; // where the old 50 (account currency) goes
+    int ncd72; // where the old 72 goes, 0 when not looked at
+};
+
+class ContiImportiTest : public ConversioneVecchiTest,
+                         public ::testing::WithParamInterface<CasoConti>
+{};
+
+TEST_P(ContiImportiTest, ColonneImportiRinumerate)
+{
+    const CasoConti &caso = GetParam();
+    sv::Documento d = sv::DocumentoDi(caso.fixture);
+    sv::Tabella &conti = *TabellaVecchia(d, 100);
+    AggiungiColonna(conti, sv::Colonna{50, QStringLiteral("OldCurrency"), 1});
+    AggiungiColonna(conti, sv::Colonna{72, QStringLiteral("OldRate"), 5});
+    conti.righe[0].valori.SetValore(50, QStringLiteral("CHF"));
+    conti.righe[0].valori.SetValore(72, QStringLiteral("1.5"));
+    const QString percorso = Scrivi(QStringLiteral("conti.ac2"), sv::Scrivi(d, caso.versione));
+    KorCartella *documento = Apri(percorso, QStringLiteral("geheimnis"));
+    ASSERT_NE(documento, nullptr) << Messaggi().join(QLatin1Char('\n')).toStdString();
+    const KDTabDati &t = Tab(*documento, caso.tabella);
+    EXPECT_TRUE(Campi(t).NcdExist(caso.ncd50));
+    const int altro50 = caso.ncd50 == 1050 ? 1350 : 1050;
+    EXPECT_NE(NomeCampo(t, altro50), QStringLiteral("OldCurrency"));
+    if (caso.ncd72 > 0) {
+        EXPECT_EQ(NomeCampo(t, caso.ncd72), QStringLiteral("OldRate"));
+        EXPECT_EQ(NomeCampo(t, caso.ncd50), QStringLiteral("OldCurrency"));
+    }
+    ASSERT_GE(t.GetRighe().Count(), 1);
+    const TipoRiga &riga = t.GetRighe().At(0);
+    EXPECT_EQ(riga.CampoDatiGetString(caso.ncd50), QStringLiteral("CHF"));
+    EXPECT_EQ(riga.CampoDatiGetString(altro50), QString());
+    if (caso.ncd72 > 0) {
+        EXPECT_EQ(riga.CampoDatiGetString(caso.ncd72), QStringLiteral("1.5"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi,
+    ContiImportiTest,
+    ::testing::Values(CasoConti{"Doppia_400", F::DoppiaMultiDivisa, 400, 100, 1050, 1072},
+                      CasoConti{"Doppia_300", F::DoppiaMultiDivisa, 300, 100, 1050, 0},
+                      CasoConti{"LibroCassa_400", F::LibroCassa, 400, 101, 1350, 1372}),
+    korvel::NomiCasi(&CasoConti::nome));
 
 } // namespace

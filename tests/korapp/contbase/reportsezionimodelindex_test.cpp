@@ -1,18 +1,18 @@
 #include "korapp/contbase/reportsezionimodelindex.h"
 
-#include "korapp/contbase/ireportdati.h"
+#include "base/table/kdtabdati.h"
 #include "korapp/contbase/parametrireport.h"
 #include "korapp/contbase/reportitembase.h"
 #include "korapp/contbase/reportitemriga.h"
 #include "korapp/contbase/reportitemsezione.h"
 #include "korapp/contbase/reportitemtitolo.h"
+#include "tests/korapp/contbase/reportdatitestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 
 #include <QAbstractItemModelTester>
 #include <QColor>
 #include <QFont>
-#include <QHash>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -21,65 +21,6 @@
 #include <memory>
 
 namespace {
-
-// Rows of a hand-made accounts table, answered without a table.
-class DatiProva : public IReportDati
-{
-public:
-    struct Riga
-    {
-        QString conto;
-        QString gruppo;
-        QString gr;
-        QString descrizione;
-        bool importi = true;
-    };
-
-    QHash<int, Riga> righe;
-
-    QString GetConto(int id) const override { return righe.value(id).conto; }
-    QString GetDescrizioneRiga(int id) const override { return righe.value(id).descrizione; }
-    QString GetGruppo(int id) const override { return righe.value(id).gruppo; }
-    QString GetGr(int id) const override { return righe.value(id).gr; }
-    QString GetBudget(int) const override { return QString(); }
-    bool HaImporti(int id) const override { return righe.value(id).importi; }
-    bool HaColonneSaldo(int) const override { return true; }
-    bool HaMovimenti(int) const override { return true; }
-    bool IsConto(int id) const override { return !IsGruppo(id) && !GetConto(id).isEmpty(); }
-    bool IsGruppo(int id) const override { return !GetGruppo(id).isEmpty(); }
-    bool IsTitoloGruppo(int id) const override
-    {
-        return GetGruppo(id).isEmpty() && GetConto(id).isEmpty() && !GetGr(id).isEmpty()
-               && !GetDescrizioneRiga(id).isEmpty();
-    }
-    bool IsRigaVuota(int id) const override
-    {
-        return !IsConto(id) && !IsGruppo(id) && GetDescrizioneRiga(id).isEmpty();
-    }
-    Report::BaseNode *CreaElementoRiga(Report::BaseNode *, const IReportItem *, bool) override
-    {
-        return nullptr;
-    }
-    Report::BaseNode *CreaElementoSezione(Report::BaseNode *, const IReportItem *, int) override
-    {
-        return nullptr;
-    }
-    QString GetSaldoCalcolato(int) const override { return QString(); }
-    void SetTabella(KDTabDati *) override {}
-    void SetClasseSezione(const QString &) override {}
-    void DecoraElemento(Report::BaseNode *, const IReportItem *) const override {}
-    QString GetTestoColonna(int, int) const override { return QString(); }
-    QString GetPercentuale(int, int, int) const override { return QString(); }
-    QString GetTestoVuoto() const override { return QString(); }
-    Report::TableCellNode *CreaCellaImporto(Report::BaseNode *, const QString &) override
-    {
-        return nullptr;
-    }
-    Report::TableCellNode *CreaCellaPercentuale(Report::BaseNode *, const QString &) override
-    {
-        return nullptr;
-    }
-};
 
 // The visible rows as text: each row's column 0, its rows in brackets.
 QString Albero(const QAbstractItemModel &modello, const QModelIndex &padre = QModelIndex())
@@ -104,17 +45,18 @@ class ReportSezioniModelIndexTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        dati.righe = {
-            {0, {{}, {}, {}, QStringLiteral("Assets")}},
-            {1, {QStringLiteral("1000"), {}, QStringLiteral("G1"), QStringLiteral("Cash")}},
-            {2, {{}, QStringLiteral("G1"), {}, QStringLiteral("Liquidity")}},
-            {3, {{}, {}, {}, QStringLiteral("Current")}},
-            {4, {QStringLiteral("1100"), {}, {}, QStringLiteral("Debtors")}},
-            {5, {QStringLiteral("1200"), {}, {}, QStringLiteral("Stock")}},
-            {6, {{}, {}, {}, QStringLiteral("Fixed")}},
-            {7, {QStringLiteral("2000"), {}, {}, QStringLiteral("Land")}},
-            {8, {{}, {}, {}, QStringLiteral("Liabilities")}},
-        };
+        korvel::AggiungiRighe(tabella,
+                              {
+                                  {"*", {}, {}, "Assets"},
+                                  {{}, {}, "1000", "Cash", "G1", {}, "1"},
+                                  {{}, "G1", {}, "Liquidity", {}, {}, "1"},
+                                  {"S", {}, {}, "Current"},
+                                  {{}, {}, "1100", "Debtors", {}, {}, "1"},
+                                  {{}, {}, "1200", "Stock", {}, {}, "1"},
+                                  {"**", {}, {}, "Fixed"},
+                                  {{}, {}, "2000", "Land", {}, {}, "1"},
+                                  {"*", {}, {}, "Liabilities"},
+                              });
         Costruisci();
         modello = std::make_unique<ReportSezioniModelIndex>(radice.GetParametri(), &radice);
         tester = std::make_unique<QAbstractItemModelTester>(
@@ -177,7 +119,8 @@ protected:
         return Indice(item).data(Qt::ForegroundRole).value<QColor>() == QColor(Qt::lightGray);
     }
 
-    DatiProva dati;
+    KDTabDati tabella{nullptr, 100};
+    korvel::ReportDatiProva dati{&tabella};
     ReportItemBase radice;
     IReportItem *titoloA = nullptr;
     IReportItem *riga1000 = nullptr;

@@ -144,9 +144,10 @@ QModelIndex ReportSezioniModelIndex::index(int row, int column, const QModelInde
         return QModelIndex();
     if (parent.isValid() && parent.model() != this)
         return QModelIndex();
-    const IReportItem *padre = parent.isValid() ? GetItem(parent) : m_radice;
-    if (!padre || row >= ContaRighe(padre))
+    // Only column 0 has rows below it.
+    if (row >= rowCount(parent))
         return QModelIndex();
+    const IReportItem *padre = parent.isValid() ? GetItem(parent) : m_radice;
     IReportItem *item = ItemInRiga(padre, row);
     return item ? createIndex(row, column, item) : QModelIndex();
 }

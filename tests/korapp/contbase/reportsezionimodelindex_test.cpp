@@ -144,6 +144,9 @@ TEST_F(ReportSezioniModelIndexTest, SyntheticSectionsHaveNoRowOfTheirOwn)
     EXPECT_FALSE(modello->hasChildren(Indice(titoloC)));
     EXPECT_FALSE(modello->index(2, 0).isValid());
     EXPECT_FALSE(modello->index(0, 2).isValid());
+    // Rows hang from column 0 only.
+    EXPECT_EQ(modello->rowCount(Indice(sezioneS, 1)), 0);
+    EXPECT_FALSE(modello->index(0, 0, Indice(sezioneS, 1)).isValid());
 }
 
 TEST_F(ReportSezioniModelIndexTest, RowInsideSyntheticSectionHasTheTitleAsParent)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "korapp/contbase/istylebuilder.h"
+
+#include <QString>
+
+#include <map>
+#include <memory>
+
+// How a report looks: the selected style builder among those offered, the
+// row formatting of the source table, orientation and zoom. Owns its builders.
+class DatiStileReport
+{
+public:
+    DatiStileReport();
+    ~DatiStileReport();
+    DatiStileReport(const DatiStileReport &) = delete;
+    DatiStileReport &operator=(const DatiStileReport &) = delete;
+
+    // Key 0 a plain StyleBuilder, selected; the other fields at their defaults.
+    void Inizializza();
+    // The builder whose key is stileSelezionato; null when there is none.
+    IStyleBuilder *GetStyleBuilder() const;
+    // Takes ownership; replaces the builder with the same key.
+    void ImpostaBuilder(int chiave, std::unique_ptr<IStyleBuilder> builder);
+
+    int stileSelezionato = 0;
+    bool rimuoviFormattazioneBase = true;
+    QString csOrientamento = QStringLiteral("auto");
+    // How amounts are written by the series report providers.
+    bool visualizzaCentesimi = true;
+    bool visualizzaImportiZero = true;
+    bool visualizzaInRossoNegativi = false;
+    bool dividiPerMille = false;
+    QString csFormatoNumeroNegativo = QStringLiteral("-100.00"); // "-100.00", "(100.00)", "100.00-"
+    QString csFormatoZero = QStringLiteral("-.-");               // text of a zero amount
+    bool visualizzaImportiDivisaBase = false;
+    int nZoom = 100;
+    std::map<int, std::unique_ptr<IStyleBuilder>> buildersList;
+};

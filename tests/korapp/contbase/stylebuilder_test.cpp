@@ -192,10 +192,12 @@ TEST(StyleTable, one_rule_per_style_key_from_its_first_row)
 TEST(DatiStileReport, selected_builder_by_key)
 {
     DatiStileReport stile;
+    EXPECT_EQ(stile.GetStyleBuilder(), nullptr);
+    stile.ImpostaBuilder(0, std::make_shared<StyleBuilder>());
     EXPECT_NE(stile.GetStyleBuilder(), nullptr);
     stile.stileSelezionato = 2;
     EXPECT_EQ(stile.GetStyleBuilder(), nullptr);
-    stile.ImpostaBuilder(2, std::make_unique<StyleBuilder>());
+    stile.ImpostaBuilder(2, std::make_shared<StyleBuilder>());
     EXPECT_EQ(stile.GetStyleBuilder(), stile.buildersList.at(2).get());
 }
 

@@ -43,7 +43,7 @@ public:
     virtual void LeggiRigaTabella(const RigaList *righe, int colonna, int colonna2) = 0;
     virtual bool RiservatoA() const = 0;
     virtual int GetNumeroFigli() const = 0;
-    // Owned by the item; never null unless a subclass was given none.
+    // Owned by the item; null when the item was built without parameters.
     virtual ParametriReport *GetParametri() const = 0;
     virtual IReportItem *GetPadre() const = 0;
     virtual int GetId() const = 0;

@@ -24,6 +24,14 @@ public:
     int stileSelezionato = 0;
     bool rimuoviFormattazioneBase = true;
     QString csOrientamento = QStringLiteral("auto");
+    // How amounts are written by the series report providers.
+    bool visualizzaCentesimi = true;
+    bool visualizzaImportiZero = true;
+    bool visualizzaInRossoNegativi = false;
+    bool dividiPerMille = false;
+    QString csFormatoNumeroNegativo = QStringLiteral("-100.00"); // "-100.00", "(100.00)", "100.00-"
+    QString csFormatoZero = QStringLiteral("-.-");               // text of a zero amount
+    bool visualizzaImportiDivisaBase = false;
     int nZoom = 100;
     std::map<int, std::shared_ptr<IStyleBuilder>> buildersList;
 };

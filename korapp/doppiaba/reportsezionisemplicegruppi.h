@@ -13,6 +13,7 @@
 #include <memory>
 
 class ContBase;
+class MarginiPagina;
 class ReportBilancioPerGruppi_Parametri;
 class ReportCalcolaSerie;
 class ReportDatiBase;

@@ -1,17 +1,27 @@
 #include "korapp/contbase/reportsezionimodelindex.h"
 
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/tiporiga.h"
 #include "korapp/contbase/parametrireport.h"
 #include "korapp/contbase/reportitembase.h"
 #include "korapp/contbase/reportitemriga.h"
 #include "korapp/contbase/reportitemsezione.h"
 #include "korapp/contbase/reportitemtitolo.h"
+#include "korapp/doppiaba/contcassa.h"
+#include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
+#include "korapp/doppiaba/reportsezionisemplicegruppi.h"
+#include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/contbase/reportdatitestsupport.h"
+#include "tests/korapp/doppiaba/contcassatestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 
 #include <QAbstractItemModelTester>
 #include <QColor>
+#include <QDomDocument>
 #include <QFont>
 #include <QSignalSpy>
 
@@ -21,6 +31,8 @@
 #include <memory>
 
 namespace {
+
+using contcassatest::DocCassa;
 
 // The visible rows as text: each row's column 0, its rows in brackets.
 QString Albero(const QAbstractItemModel &modello, const QModelIndex &padre = QModelIndex())
@@ -518,6 +530,129 @@ TEST_F(ReportSezioniModelIndexTest, RootSignalsResetTheModel)
 
     radice.GetParametri()->SetParametri(QStringLiteral("XE"));
     EXPECT_EQ(azzerato.count(), 2);
+}
+
+// --- Over the balance by groups of an income and expense file ---------------
+
+class ReportSezioniModelIndexAggiorna : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        messaggi.SetFunzioneBeep([] {});
+        ToolMgr::SetMsgMgr(&messaggi);
+        ToolMgr::SetImpostazioniBase(&impostazioni);
+        doc = std::make_unique<DocCassa>(contbasetest::T(110, 100));
+        doc->app->datiBaseConta.dataInizio = QStringLiteral("20260101");
+        doc->app->datiBaseConta.dataFine = QStringLiteral("20261231");
+        using contbasetest::Riga;
+        contcassatest::ImpostaRighe(
+            doc->Tab(ContBase::ID_TAB_CONTI),
+            {TipoRiga(),
+             Riga({{4, "*"}, {1012, "ASSETS"}}),
+             Riga({{1011, "1000"}, {1012, "Cash"}, {1014, "LQ"}, {1024, "500.00"}}),
+             Riga({{1011, "1020"}, {1012, "Bank"}, {1014, "LQ"}, {1024, "1000.00"}}),
+             Riga({{1010, "LQ"}, {1012, "Liquidity"}}),
+             Riga({{4, "**"}, {1012, "Other"}}),
+             Riga({{1011, "1090"}, {1012, "Deposit"}, {1024, "70.00"}}),
+             Riga({{4, "*"}, {1012, "LIABILITIES"}}),
+             Riga({{4, "L"}, {1012, "Loans"}}),
+             Riga({{1011, "2000"}, {1012, "Loan"}, {1024, "-300.00"}})});
+        contcassatest::ImpostaRighe(doc->Tab(ContBase::ID_TAB_CATEGORIE),
+                                    {Riga({{4, "*"}, {1012, "RESULT"}}),
+                                     Riga({{1011, "3000"}, {1012, "Sales"}}),
+                                     Riga({{1011, "4000"}, {1012, "Rent"}})});
+        opzioni = std::make_unique<ReportBilancioPerGruppi_Parametri>(doc->app, kNcdFlags);
+        sezioni = std::make_unique<ReportSezioniSempliceGruppi>(doc->app, opzioni.get(), kNcdFlags);
+    }
+
+    void TearDown() override
+    {
+        sezioni.reset();
+        opzioni.reset();
+        doc.reset();
+        ToolMgr::SetMsgMgr(nullptr);
+        ToolMgr::SetImpostazioniBase(nullptr);
+    }
+
+    static constexpr int kNcdFlags = 24000;
+
+    MsgMgr messaggi;
+    ImpostazioniBase impostazioni;
+    std::unique_ptr<DocCassa> doc;
+    std::unique_ptr<ReportBilancioPerGruppi_Parametri> opzioni;
+    std::unique_ptr<ReportSezioniSempliceGruppi> sezioni;
+};
+
+TEST_F(ReportSezioniModelIndexAggiorna, RebuildsAndOptionChangesKeepTheModelSound)
+{
+    IReportItem *radice = sezioni->GetRootA();
+    ReportSezioniModelIndex modello(radice->GetParametri(), radice);
+    QAbstractItemModelTester tester(&modello,
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy azzerato(&modello, &QAbstractItemModel::modelReset);
+
+    sezioni->Aggiorna();
+    ASSERT_GE(azzerato.count(), 1);
+    const QString atteso =
+        QStringLiteral("* ASSETS[1000 Cash,1020 Bank,LQ Liquidity,** Other[1090 Deposit]],"
+                       "* LIABILITIES[L Loans[2000 Loan]]");
+    EXPECT_EQ(Albero(modello), atteso);
+    const QModelIndex passivi = modello.index(1, 0);
+    EXPECT_EQ(modello.data(passivi, Qt::DisplayRole).toString(), QStringLiteral("* LIABILITIES"));
+    // The second first-level title breaks the page through its fallback.
+    EXPECT_EQ(modello.data(passivi.siblingAtColumn(1)).toString(), QStringLiteral("[new page]"));
+
+    // Edits go into the items of the tree just built.
+    const QModelIndex prestiti = modello.index(0, 0, passivi);
+    ASSERT_TRUE(modello.setData(prestiti, Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(modello.data(modello.index(0, 0, prestiti), Qt::ForegroundRole).value<QColor>(),
+              QColor(Qt::lightGray));
+    modello.SetNuovaPagina(modello.index(0, 0), true);
+    modello.SetEscludiFigli(modello.index(2, 0, modello.index(0, 0)), true);
+    modello.SetFlags(modello.index(1, 0, modello.index(0, 0)), QStringLiteral("XL"));
+    modello.SetGruppoComeConto(passivi, true);
+    EXPECT_FALSE(modello.IsIncluso(modello.index(0, 0, modello.index(1, 0))));
+
+    // A rebuild drops the old items; the model reads only the new tree.
+    const int prima = azzerato.count();
+    sezioni->Aggiorna();
+    EXPECT_GT(azzerato.count(), prima);
+    EXPECT_EQ(Albero(modello), atteso);
+    EXPECT_EQ(modello.data(modello.index(0, 0, modello.index(1, 0)), Qt::CheckStateRole).toInt(),
+              Qt::Checked);
+
+    // The stored row options come back with the next rebuild.
+    QDomDocument lista(QStringLiteral("customRigaList"));
+    lista.setContent(QStringLiteral("<customRigaList><customRiga><opzioni>XS</opzioni>"
+                                    "<sezione>L</sezione><descrizione>Loans</descrizione>"
+                                    "</customRiga></customRigaList>"));
+    opzioni->customRigaList = lista;
+    sezioni->Aggiorna();
+    const QModelIndex riprese = modello.index(0, 0, modello.index(1, 0));
+    EXPECT_EQ(modello.data(riprese, Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(modello.GetFlags(riprese), QStringLiteral("XS"));
+
+    // The report-level options are the root's: a change resets the model.
+    const int primaRadice = azzerato.count();
+    opzioni->SetParametriReport(QStringLiteral("XE"));
+    sezioni->Aggiorna();
+    EXPECT_GT(azzerato.count(), primaRadice);
+    EXPECT_EQ(radice->GetParametri()->GetFlags(), QStringLiteral("XE"));
+    EXPECT_EQ(Albero(modello), atteso);
+}
+
+TEST_F(ReportSezioniModelIndexAggiorna, CategoriesTreeOfTheSameReport)
+{
+    IReportItem *radice = sezioni->GetRootB();
+    ReportSezioniModelIndex modello(radice->GetParametri(), radice);
+    QAbstractItemModelTester tester(&modello,
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    sezioni->Aggiorna();
+    EXPECT_EQ(Albero(modello), QStringLiteral("* RESULT[3000 Sales,4000 Rent]"));
+    // A row inside the synthetic section answers the title as its parent.
+    const QModelIndex vendite = modello.index(0, 0, modello.index(0, 0));
+    EXPECT_EQ(vendite.parent(), modello.index(0, 0));
 }
 
 } // namespace

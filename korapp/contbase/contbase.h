@@ -250,6 +250,8 @@ public:
     TipoCampoConParti GetTipoCampoConParti() const;
     // The accounts table for 100, the categories table for 101, else null.
     KDTabDati *GetTabellaConti(int idTabella) const;
+    // Base data of the accounting file as last recalculated.
+    const DatiBaseConta &GetDatiBaseConta() const { return datiBaseConta; }
     // Table 1001 when present and holding transaction rows.
     bool IsTabellaMovimentiMemorizzati(int idTabella) const;
     // Dates counted from the opening date; an empty code gives the opening

@@ -1,23 +1,8 @@
 #include "korapp/contbase/datistilereport.h"
 
-#include "korapp/contbase/stylebuilder.h"
-
-DatiStileReport::DatiStileReport()
-{
-    Inizializza();
-}
+DatiStileReport::DatiStileReport() = default;
 
 DatiStileReport::~DatiStileReport() = default;
-
-void DatiStileReport::Inizializza()
-{
-    buildersList.clear();
-    buildersList[0] = std::make_unique<StyleBuilder>();
-    stileSelezionato = 0;
-    rimuoviFormattazioneBase = true;
-    csOrientamento = QStringLiteral("auto");
-    nZoom = 100;
-}
 
 IStyleBuilder *DatiStileReport::GetStyleBuilder() const
 {
@@ -25,7 +10,7 @@ IStyleBuilder *DatiStileReport::GetStyleBuilder() const
     return it == buildersList.end() ? nullptr : it->second.get();
 }
 
-void DatiStileReport::ImpostaBuilder(int chiave, std::unique_ptr<IStyleBuilder> builder)
+void DatiStileReport::ImpostaBuilder(int chiave, std::shared_ptr<IStyleBuilder> builder)
 {
     buildersList[chiave] = std::move(builder);
 }

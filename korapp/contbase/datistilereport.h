@@ -8,21 +8,18 @@
 #include <memory>
 
 // How a report looks: the selected style builder among those offered, the
-// row formatting of the source table, orientation and zoom. Owns its builders.
+// row formatting of the source table, orientation and zoom.
 class DatiStileReport
 {
 public:
     DatiStileReport();
     ~DatiStileReport();
-    DatiStileReport(const DatiStileReport &) = delete;
-    DatiStileReport &operator=(const DatiStileReport &) = delete;
 
-    // Key 0 a plain StyleBuilder, selected; the other fields at their defaults.
-    void Inizializza();
     // The builder whose key is stileSelezionato; null when there is none.
     IStyleBuilder *GetStyleBuilder() const;
-    // Takes ownership; replaces the builder with the same key.
-    void ImpostaBuilder(int chiave, std::unique_ptr<IStyleBuilder> builder);
+    // Replaces the builder with the same key. Copies of the settings share
+    // their builders.
+    void ImpostaBuilder(int chiave, std::shared_ptr<IStyleBuilder> builder);
 
     int stileSelezionato = 0;
     bool rimuoviFormattazioneBase = true;
@@ -36,5 +33,5 @@ public:
     QString csFormatoZero = QStringLiteral("-.-");               // text of a zero amount
     bool visualizzaImportiDivisaBase = false;
     int nZoom = 100;
-    std::map<int, std::unique_ptr<IStyleBuilder>> buildersList;
+    std::map<int, std::shared_ptr<IStyleBuilder>> buildersList;
 };

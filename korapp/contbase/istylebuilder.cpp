@@ -62,7 +62,7 @@ void IStyleBuilder::addPageRuleAlt(Report::CssStyleSheet *sheet)
 void IStyleBuilder::setZoom(Report::CssStyleSheet *sheet, int percento)
 {
     if (sheet != nullptr && percento >= 1 && percento <= 999)
-        sheet->SetScale(static_cast<float>(percento) / 100.0f);
+        sheet->SetScale(percento / 100.0); // 10 % stays at the sheet's lower bound
 }
 
 void IStyleBuilder::DichiaraParametro(int id, const QString &nome, const QString &valore, int tipo)

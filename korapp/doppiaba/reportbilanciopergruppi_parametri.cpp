@@ -5,6 +5,7 @@
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/stylebuilder.h"
 
 #include <QList>
 
@@ -45,7 +46,9 @@ ReportBilancioPerGruppi_Parametri::~ReportBilancioPerGruppi_Parametri() = defaul
 
 void ReportBilancioPerGruppi_Parametri::Inizializza()
 {
-    parametriStile.Inizializza();
+    parametriStile.buildersList.clear();
+    parametriStile.ImpostaBuilder(0, std::make_shared<StyleBuilder>());
+    parametriStile.stileSelezionato = 0;
     conData = false;
     conIntestazionePeriodo = true;
     conNumeriPagina = false;

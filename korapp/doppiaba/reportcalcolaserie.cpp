@@ -68,7 +68,7 @@ bool ReportCalcolaSerie::Calcola()
         periodo = DatiSelezionaPeriodo::CreaDaDocumento(m_applicazione);
     if (suddivisione.tipoSuddivisione == CreaListaSerie_Parametri::SuddivisioneUnPeriodo) {
         QList<ColonnaReport> colonne = m_opzioni->parametriColonne.listaColonne;
-        m_calcolo->CreaSerieDaColonne(periodo, colonne, nullptr, false, false, 0, QStringList());
+        m_calcolo->CreaSerieDaColonne(periodo, colonne, nullptr, true, true, 0, QStringList());
         suddivisione.periodoComplessivo = periodo;
     }
     m_calcolo->Calcola();

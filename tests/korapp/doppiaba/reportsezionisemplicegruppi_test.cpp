@@ -1,0 +1,418 @@
+// The balance by groups of an income and expense file and of a cash book,
+// from the item trees to the PDF.
+#include "korapp/doppiaba/reportsezionisemplicegruppi.h"
+
+#include "base/document/korcartella.h"
+#include "base/reportstyle/cssattributes.h"
+#include "base/reportstyle/cssstyle.h"
+#include "base/reportstyle/cssstylesheet.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/tiporiga.h"
+#include "korapp/contbase/parametrireport.h"
+#include "korapp/doppiaba/contcassa.h"
+#include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
+#include "report/documentnode.h"
+#include "report/nodetestvisitor.h"
+#include "report/reportexportertool.h"
+#include "report/virtualnode.h"
+#include "tests/korapp/contbase/contbasetestsupport.h"
+#include "tests/korapp/doppiaba/contcassatestsupport.h"
+#include "tests/support/casename.h"
+#include "tests/support/qstringprinter.h"
+#include "tests/support/testenvironment.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using contbasetest::Riga;
+using contbasetest::T;
+using contcassatest::DocCassa;
+using contcassatest::ImpostaRighe;
+
+constexpr int kFlags = 24000;
+
+// "T" title, "S" section, "R" row, then the item's description; children in brackets.
+QString Disegna(const IReportItem *item)
+{
+    static const char kLettere[] = "?TSRR";
+    const int tipo = item->GetTipoItem();
+    QString testo = QLatin1Char(tipo >= 1 && tipo <= 4 ? kLettere[tipo] : '?')
+                    + (item->GetId() < 0 ? QStringLiteral("~") : QString())
+                    + item->GetDescrizione();
+    QStringList figli;
+    for (int i = 0; i < item->GetNumeroFigli(); ++i)
+        figli.append(Disegna(item->GetFiglio(i)));
+    if (!figli.isEmpty())
+        testo += QLatin1Char('(') + figli.join(QLatin1Char(' ')) + QLatin1Char(')');
+    return testo;
+}
+
+QString DisegnaRadice(const IReportItem *root)
+{
+    QStringList figli;
+    for (int i = 0; i < root->GetNumeroFigli(); ++i)
+        figli.append(Disegna(root->GetFiglio(i)));
+    return figli.join(QLatin1Char(' '));
+}
+
+class ReportGruppiProva : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_messaggi.SetFunzioneBeep([] {});
+        ToolMgr::SetMsgMgr(&m_messaggi);
+        ToolMgr::SetImpostazioniBase(&m_impostazioni);
+    }
+    void TearDown() override
+    {
+        sezioni.reset();
+        opzioni.reset();
+        doc.reset();
+        ToolMgr::SetMsgMgr(nullptr);
+        ToolMgr::SetImpostazioniBase(nullptr);
+    }
+
+    // Income and expense file of 2026: a chart with leading empty rows, three
+    // first-level titles and a second-level one, and a categories chart with
+    // a closed section. One transaction has no category: the accounts and the
+    // categories differ by 50.00.
+    void CreaEntrateUscite()
+    {
+        doc = std::make_unique<DocCassa>(T(110, 100));
+        Periodo();
+        ImpostaRighe(doc->Tab(ContBase::ID_TAB_CONTI),
+                     {TipoRiga(),
+                      TipoRiga(),
+                      Riga({{4, "*"}, {1012, "ASSETS"}}),
+                      Riga({{1011, "1000"}, {1012, "Cash"}, {1014, "LQ"}, {1024, "500.00"}}),
+                      Riga({{1011, "1020"}, {1012, "Bank"}, {1014, "LQ"}, {1024, "1000.00"}}),
+                      Riga({{1010, "LQ"}, {1012, "Liquidity"}}),
+                      TipoRiga(),
+                      Riga({{4, "**"}, {1012, "Other assets"}}),
+                      Riga({{1011, "1090"}, {1012, "Deposit"}, {1024, "70.00"}}),
+                      Riga({{4, "*"}, {1012, "LIABILITIES"}}),
+                      Riga({{1011, "2000"}, {1012, "Loan"}, {1024, "-300.00"}}),
+                      Riga({{4, "*"}, {1012, "RESERVES"}}),
+                      Riga({{1011, "2900"}, {1012, "Reserve"}})});
+        ImpostaRighe(doc->Tab(ContBase::ID_TAB_CATEGORIE),
+                     {Riga({{4, "*"}, {1012, "RESULT"}}),
+                      Riga({{1011, "3000"}, {1012, "Sales"}, {1014, "R"}}),
+                      Riga({{1011, "4000"}, {1012, "Rent"}, {1014, "R"}}),
+                      Riga({{1010, "R"}, {1012, "Result"}}),
+                      Riga({{4, "#X"}}),
+                      Riga({{1011, "4900"}, {1012, "Left out"}})});
+        ImpostaRighe(doc->Tab(ContBase::ID_TAB_MOVIMENTI),
+                     {Riga({{1010, "20260105"}, {1351, "300.00"}, {1357, "1000"}, {1350, "3000"}}),
+                      Riga({{1010, "20260106"}, {1352, "120.00"}, {1357, "1020"}, {1350, "4000"}}),
+                      Riga({{1010, "20260107"}, {1351, "200.00"}, {1357, "1020"}, {1350, "1000"}}),
+                      Riga({{1010, "20260108"}, {1351, "50.00"}, {1357, "1000"}})});
+        CreaReport();
+    }
+
+    void CreaLibroCassa()
+    {
+        doc = std::make_unique<DocCassa>(T(130, 100));
+        Periodo();
+        contcassatest::FixtureLibroCassa(doc->cartella.get());
+        KDTabDati *conti = doc->Tab(ContBase::ID_TAB_CONTI);
+        TipoRiga cassa = conti->GetRighe().At(1);
+        ImpostaRighe(conti, {Riga({{4, "*"}, {1012, "Cash and bank"}}), cassa});
+        ImpostaRighe(doc->Tab(ContBase::ID_TAB_CATEGORIE),
+                     {Riga({{4, "*"}, {1012, "Operating"}}),
+                      Riga({{1011, "3000"}, {1012, "Sales"}}),
+                      Riga({{1011, "4000"}, {1012, "Rent"}})});
+        CreaReport();
+    }
+
+    void Periodo()
+    {
+        doc->app->datiBaseConta.dataInizio = QStringLiteral("20260101");
+        doc->app->datiBaseConta.dataFine = QStringLiteral("20261231");
+    }
+
+    void CreaReport()
+    {
+        opzioni = std::make_unique<ReportBilancioPerGruppi_Parametri>(doc->app, kFlags);
+        sezioni = std::make_unique<ReportSezioniSempliceGruppi>(doc->app, opzioni.get(), kFlags);
+    }
+
+    QStringList Messaggi() const
+    {
+        QStringList testi;
+        for (const MsgItem &msg : sezioni->GetMessaggi())
+            testi.append(msg.testo + QStringLiteral(" [") + msg.testoExtra + QLatin1Char(']'));
+        return testi;
+    }
+
+    MsgMgr m_messaggi;
+    ImpostazioniBase m_impostazioni;
+    std::unique_ptr<DocCassa> doc;
+    std::unique_ptr<ReportBilancioPerGruppi_Parametri> opzioni;
+    std::unique_ptr<ReportSezioniSempliceGruppi> sezioni;
+};
+
+TEST_F(ReportGruppiProva, trees_of_accounts_and_categories)
+{
+    CreaEntrateUscite();
+    ASSERT_TRUE(sezioni->IsPronto());
+    sezioni->Aggiorna();
+
+    // Leading empty rows are skipped, a later one is an empty row; rows after
+    // a title get a section named after it; "#X" leaves out what follows.
+    EXPECT_EQ(DisegnaRadice(sezioni->GetRootA()),
+              QStringLiteral("TASSETS(S~ASSETS(RCash RBank RLiquidity R) TOther assets(S~Other assets(RDeposit))) "
+                             "TLIABILITIES(S~LIABILITIES(RLoan)) TRESERVES(S~RESERVES(RReserve))"));
+    EXPECT_EQ(DisegnaRadice(sezioni->GetRootB()),
+              QStringLiteral("TRESULT(S~RESULT(RSales RRent RResult))"));
+
+    // Later first-level titles start a new page through their fallback flags.
+    const IReportItem *root = sezioni->GetRootA();
+    EXPECT_TRUE(root->GetFiglio(0)->GetParametri()->GetOpzionePB().IsIndefinito());
+    EXPECT_TRUE(root->GetFiglio(1)->GetParametri()->GetOpzionePB().GetValore());
+    EXPECT_TRUE(root->GetFiglio(2)->GetParametri()->GetOpzionePB().GetValore());
+    // The report-level codes of the options are the root's own.
+    EXPECT_EQ(sezioni->GetRootA()->GetParametri()->GetFlags(), opzioni->GetFlagsReport());
+    // The options column is emptied again after the build.
+    for (int r = 0; r < doc->Tab(ContBase::ID_TAB_CONTI)->GetRighe().Count(); ++r)
+        EXPECT_TRUE(doc->Tab(ContBase::ID_TAB_CONTI)->GetRighe().At(r).CampoDatiGetString(kFlags).isEmpty());
+}
+
+TEST_F(ReportGruppiProva, own_PN_overrides_the_page_break_of_the_fallback)
+{
+    CreaEntrateUscite();
+    QDomDocument lista(QStringLiteral("customRigaList"));
+    lista.setContent(QStringLiteral("<customRigaList><customRiga><opzioni>PN</opzioni>"
+                                    "<sezione>*</sezione><descrizione>RESERVES</descrizione>"
+                                    "</customRiga></customRigaList>"));
+    opzioni->customRigaList = lista;
+    sezioni->Aggiorna();
+
+    const IReportItem *riserve = sezioni->GetRootA()->GetFiglio(2);
+    ASSERT_EQ(riserve->GetDescrizione(), QStringLiteral("RESERVES"));
+    EXPECT_EQ(riserve->GetParametri()->GetFlags(), QStringLiteral("PN"));
+    EXPECT_FALSE(riserve->GetParametri()->GetOpzionePB().IsIndefinito());
+    EXPECT_FALSE(riserve->GetParametri()->GetOpzionePB().GetValore());
+
+    Report::DocumentNode documento;
+    Report::CssStyleSheet sheet;
+    ASSERT_TRUE(sezioni->CreaReport(&documento, &sheet));
+    // Without a page break the title gets room above instead.
+    const Report::INode *conti = documento.GetChildren().at(0);
+    ASSERT_EQ(conti->GetChildren().size(), 3);
+    EXPECT_FALSE(conti->GetChildren().at(1)->GetClasses().contains(QStringLiteral("sectionAddSpaces")));
+    EXPECT_TRUE(conti->GetChildren().at(2)->GetClasses().contains(QStringLiteral("sectionAddSpaces")));
+}
+
+TEST_F(ReportGruppiProva, difference_between_accounts_and_categories_is_reported)
+{
+    CreaEntrateUscite();
+    sezioni->Aggiorna();
+    EXPECT_TRUE(sezioni->HaErrori());
+    EXPECT_TRUE(Messaggi().contains(QStringLiteral("Difference between accounts and categories [50.00]")))
+        << Messaggi().join(QLatin1Char('\n')).toStdString();
+
+    // Once the transaction has its category the warning goes away.
+    KDTabDati *movimenti = doc->Tab(ContBase::ID_TAB_MOVIMENTI);
+    movimenti->GetRigaList(RigaList::IdListaBase).CampoDatiSet(3, 1350, QStringLiteral("3000"));
+    sezioni->Aggiorna();
+    EXPECT_FALSE(sezioni->HaErrori()) << Messaggi().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Messaggi().isEmpty());
+}
+
+TEST_F(ReportGruppiProva, cash_book_titles_of_the_accounts_read_estate)
+{
+    CreaLibroCassa();
+    sezioni->Aggiorna();
+    ASSERT_EQ(sezioni->GetRootA()->GetNumeroFigli(), 1);
+    EXPECT_EQ(sezioni->GetRootA()->GetFiglio(0)->GetDescrizione(), QStringLiteral("ESTATE"));
+    ASSERT_EQ(sezioni->GetRootB()->GetNumeroFigli(), 1);
+    EXPECT_EQ(sezioni->GetRootB()->GetFiglio(0)->GetDescrizione(), QStringLiteral("Operating"));
+}
+
+const QString *Attributo(const Report::CssStyle &regola, const char *nome)
+{
+    for (int id = 1; id <= Report::CssAttributeCount; ++id)
+        if (Report::AttributeNameFromId(id) == QLatin1String(nome))
+            return regola.GetAttribute(id);
+    return nullptr;
+}
+
+// The values of the attribute in the rules of the selector, in the sheet's order.
+QStringList Valori(const Report::CssStyleSheet &sheet, const char *selettore, const char *nome)
+{
+    QStringList valori;
+    for (const auto &regola : sheet.AddedRules())
+        if (regola->GetSelectorText().trimmed() == QLatin1String(selettore))
+            if (const QString *valore = Attributo(*regola, nome))
+                valori.append(*valore);
+    return valori;
+}
+
+struct CasoOrientamento
+{
+    const char *orientamento;
+    const char *pagina;
+};
+
+class ReportGruppiOrientamento : public ReportGruppiProva,
+                                 public ::testing::WithParamInterface<CasoOrientamento>
+{};
+
+TEST_P(ReportGruppiOrientamento, landscape_only_when_asked_by_name)
+{
+    const CasoOrientamento &c = GetParam();
+    CreaEntrateUscite();
+    opzioni->parametriStile.csOrientamento = QString::fromUtf8(c.orientamento);
+    sezioni->Aggiorna();
+    Report::DocumentNode documento;
+    Report::CssStyleSheet sheet;
+    ASSERT_TRUE(sezioni->CreaReport(&documento, &sheet));
+    EXPECT_EQ(Valori(sheet, "@page", "size"), QStringList({QString::fromUtf8(c.pagina)}));
+}
+
+const CasoOrientamento kOrientamenti[] = {
+    {"landscape", "landscape"},
+    {"portrait", "portrait"},
+    {"auto", "portrait"},
+    {"Landscape", "portrait"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         ReportGruppiOrientamento,
+                         ::testing::ValuesIn(kOrientamenti),
+                         korvel::NomiCasi(&CasoOrientamento::orientamento));
+
+TEST_F(ReportGruppiProva, no_header_texts_and_no_period_hide_the_page_header)
+{
+    CreaEntrateUscite();
+    opzioni->csIntestazione1.clear();
+    opzioni->csIntestazione2.clear();
+    opzioni->conIntestazionePeriodo = false;
+    sezioni->Aggiorna();
+    Report::DocumentNode documento;
+    Report::CssStyleSheet sheet;
+    ASSERT_TRUE(sezioni->CreaReport(&documento, &sheet));
+    EXPECT_TRUE(documento.GetHeader()->GetChildren().isEmpty());
+    EXPECT_EQ(Valori(sheet, "phead", "display"), QStringList({"none"}));
+    // No date and no page numbers: the footer is hidden too, its boxes stay.
+    EXPECT_EQ(Valori(sheet, "pfoot", "display"), QStringList({"none"}));
+    EXPECT_EQ(documento.GetFooter()->GetChildren().size(), 3);
+
+    opzioni->csIntestazione3 = QStringLiteral("Third");
+    Report::DocumentNode conTesto;
+    Report::CssStyleSheet sheet2;
+    ASSERT_TRUE(sezioni->CreaReport(&conTesto, &sheet2));
+    EXPECT_TRUE(Valori(sheet2, "phead", "display").isEmpty());
+    ASSERT_EQ(conTesto.GetHeader()->GetChildren().size(), 1);
+    EXPECT_EQ(conTesto.GetHeader()->GetChildren().at(0)->GetClasses(), QStringList({"header3"}));
+}
+
+QString Esegui(const QString &programma, const QStringList &argomenti)
+{
+    QProcess processo;
+    processo.start(programma, argomenti);
+    if (!processo.waitForFinished(30000) || processo.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(processo.readAllStandardOutput());
+}
+
+TEST_F(ReportGruppiProva, report_document_markers_and_pdf)
+{
+    CreaEntrateUscite();
+    opzioni->csIntestazione1 = QStringLiteral("Korvel Test Company");
+    opzioni->csIntestazione2 = QStringLiteral("Balance by groups");
+    opzioni->conPaginaIniziale = true;
+    opzioni->conNumeriPagina = true;
+    sezioni->Aggiorna();
+    Report::DocumentNode documento;
+    Report::CssStyleSheet sheet;
+    ASSERT_TRUE(sezioni->CreaReport(&documento, &sheet, QMarginsF(10, 10, 10, 10)));
+
+    Report::NodeTestVisitor visitatore;
+    documento.Accept(&visitatore);
+    // Cash 500 + 300 - 200 + 50, Bank 1000 - 120 + 200; the reserve without
+    // amounts and the account after "#X" are left out.
+    const QStringList atteso = {
+        "ACCOUNTS NR_ITEMS 1",
+        "ACCOUNTS_0 NR_ITEMS 1",
+        "ACCOUNTS_0 title ASSETS",
+        "ACCOUNTS_0_0_header descr ASSETS",
+        "ACCOUNTS_0_0_th VIRTUAL_DESCRIPTION_-1",
+        "ACCOUNTS_0_0_th ACTUAL_1 31.12.2026",
+        "ACCOUNTS_0_0_CONTO_1000 VIRTUAL_DESCRIPTION Cash",
+        "ACCOUNTS_0_0_CONTO_1000 ACTUAL_1 650.00",
+        "ACCOUNTS_0_0_CONTO_1020 VIRTUAL_DESCRIPTION Bank",
+        "ACCOUNTS_0_0_CONTO_1020 ACTUAL_1 1'080.00",
+        "ACCOUNTS_0_0_GRUPPO_LQ VIRTUAL_DESCRIPTION Liquidity",
+        "ACCOUNTS_0_0_GRUPPO_LQ ACTUAL_1 1'730.00",
+        "ACCOUNTS_0_1 NR_ITEMS 1",
+        "ACCOUNTS_0_1 title Other assets",
+        "ACCOUNTS_0_1_0_header descr Other assets",
+        "ACCOUNTS_0_1_0_th VIRTUAL_DESCRIPTION_-1",
+        "ACCOUNTS_0_1_0_th ACTUAL_1 31.12.2026",
+        "ACCOUNTS_0_1_0_CONTO_1090 VIRTUAL_DESCRIPTION Deposit",
+        "ACCOUNTS_0_1_0_CONTO_1090 ACTUAL_1 70.00",
+        "ACCOUNTS_1 NR_ITEMS 1",
+        "ACCOUNTS_1 title LIABILITIES",
+        "ACCOUNTS_1_0_header descr LIABILITIES",
+        "ACCOUNTS_1_0_th VIRTUAL_DESCRIPTION_-1",
+        "ACCOUNTS_1_0_th ACTUAL_1 31.12.2026",
+        "ACCOUNTS_1_0_CONTO_2000 VIRTUAL_DESCRIPTION Loan",
+        "ACCOUNTS_1_0_CONTO_2000 ACTUAL_1 -300.00",
+        "ACCOUNTS_2 NR_ITEMS 0",
+        "ACCOUNTS_2 title RESERVES",
+        "ACCOUNTS_2_0_header descr RESERVES",
+        "ACCOUNTS_2_0_th VIRTUAL_DESCRIPTION_-1",
+        "ACCOUNTS_2_0_th ACTUAL_1 31.12.2026",
+        "CATEGORIES NR_ITEMS 1",
+        "CATEGORIES_0 NR_ITEMS 3",
+        "CATEGORIES_0 title RESULT",
+        "CATEGORIES_0_0_header descr RESULT",
+        "CATEGORIES_0_0_th VIRTUAL_DESCRIPTION_-1",
+        "CATEGORIES_0_0_th ACTUAL_1 2026",
+        "CATEGORIES_0_0_CONTO_3000 VIRTUAL_DESCRIPTION Sales",
+        "CATEGORIES_0_0_CONTO_3000 ACTUAL_1 300.00",
+        "CATEGORIES_0_0_CONTO_4000 VIRTUAL_DESCRIPTION Rent",
+        "CATEGORIES_0_0_CONTO_4000 ACTUAL_1 -120.00",
+        "CATEGORIES_0_0_GRUPPO_R VIRTUAL_DESCRIPTION Result",
+        "CATEGORIES_0_0_GRUPPO_R ACTUAL_1 180.00",
+    };
+    EXPECT_EQ(visitatore.GetResult().split(QLatin1Char('\n'), Qt::SkipEmptyParts), atteso);
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir cartella(TestEnvironment::TempFolder() + QStringLiteral("/gruppi-XXXXXX"));
+    ASSERT_TRUE(cartella.isValid());
+    const QString file = cartella.filePath(QStringLiteral("gruppi.pdf"));
+    Report::ReportExporterTool esportatore(&documento, &sheet, nullptr);
+    ASSERT_TRUE(esportatore.ExportPdf(file));
+
+    const QString copertina = Esegui(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-f"), QStringLiteral("1"),
+                                      QStringLiteral("-l"), QStringLiteral("1"), file,
+                                      QStringLiteral("-")});
+    EXPECT_TRUE(copertina.contains(QStringLiteral("Korvel Test Company"))) << copertina.toStdString();
+    EXPECT_TRUE(copertina.contains(QStringLiteral("Balance by groups"))) << copertina.toStdString();
+    EXPECT_FALSE(copertina.contains(QStringLiteral("ASSETS"))) << copertina.toStdString();
+
+    // Raw order keeps the page number "-", field, "-" on one word.
+    const QString testo =
+        Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")});
+    for (const char *atteso : {"ASSETS", "Other assets", "LIABILITIES", "RESERVES", "RESULT",
+                               "Cash", "Sales", "650.00", "1'080.00", "-120.00", "-2-", "-4-"})
+        EXPECT_TRUE(testo.contains(QLatin1String(atteso))) << atteso << "\n" << testo.toStdString();
+    EXPECT_FALSE(testo.contains(QStringLiteral("Left out"))) << testo.toStdString();
+}
+
+} // namespace

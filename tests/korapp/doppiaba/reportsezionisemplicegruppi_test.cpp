@@ -170,9 +170,11 @@ TEST_F(ReportGruppiProva, trees_of_accounts_and_categories)
 
     // Leading empty rows are skipped, a later one is an empty row; rows after
     // a title get a section named after it; "#X" leaves out what follows.
-    EXPECT_EQ(DisegnaRadice(sezioni->GetRootA()),
-              QStringLiteral("TASSETS(S~ASSETS(RCash RBank RLiquidity R) TOther assets(S~Other assets(RDeposit))) "
-                             "TLIABILITIES(S~LIABILITIES(RLoan)) TRESERVES(S~RESERVES(RReserve))"));
+    EXPECT_EQ(
+        DisegnaRadice(sezioni->GetRootA()),
+        QStringLiteral(
+            "TASSETS(S~ASSETS(RCash RBank RLiquidity R) TOther assets(S~Other assets(RDeposit))) "
+            "TLIABILITIES(S~LIABILITIES(RLoan)) TRESERVES(S~RESERVES(RReserve))"));
     EXPECT_EQ(DisegnaRadice(sezioni->GetRootB()),
               QStringLiteral("TRESULT(S~RESULT(RSales RRent RResult))"));
 
@@ -185,7 +187,11 @@ TEST_F(ReportGruppiProva, trees_of_accounts_and_categories)
     EXPECT_EQ(sezioni->GetRootA()->GetParametri()->GetFlags(), opzioni->GetFlagsReport());
     // The options column is emptied again after the build.
     for (int r = 0; r < doc->Tab(ContBase::ID_TAB_CONTI)->GetRighe().Count(); ++r)
-        EXPECT_TRUE(doc->Tab(ContBase::ID_TAB_CONTI)->GetRighe().At(r).CampoDatiGetString(kFlags).isEmpty());
+        EXPECT_TRUE(doc->Tab(ContBase::ID_TAB_CONTI)
+                        ->GetRighe()
+                        .At(r)
+                        .CampoDatiGetString(kFlags)
+                        .isEmpty());
 }
 
 TEST_F(ReportGruppiProva, own_PN_overrides_the_page_break_of_the_fallback)
@@ -210,8 +216,10 @@ TEST_F(ReportGruppiProva, own_PN_overrides_the_page_break_of_the_fallback)
     // Without a page break the title gets room above instead.
     const Report::INode *conti = documento.GetChildren().at(0);
     ASSERT_EQ(conti->GetChildren().size(), 3);
-    EXPECT_FALSE(conti->GetChildren().at(1)->GetClasses().contains(QStringLiteral("sectionAddSpaces")));
-    EXPECT_TRUE(conti->GetChildren().at(2)->GetClasses().contains(QStringLiteral("sectionAddSpaces")));
+    EXPECT_FALSE(
+        conti->GetChildren().at(1)->GetClasses().contains(QStringLiteral("sectionAddSpaces")));
+    EXPECT_TRUE(
+        conti->GetChildren().at(2)->GetClasses().contains(QStringLiteral("sectionAddSpaces")));
 }
 
 TEST_F(ReportGruppiProva, difference_between_accounts_and_categories_is_reported)
@@ -219,7 +227,8 @@ TEST_F(ReportGruppiProva, difference_between_accounts_and_categories_is_reported
     CreaEntrateUscite();
     sezioni->Aggiorna();
     EXPECT_TRUE(sezioni->HaErrori());
-    EXPECT_TRUE(Messaggi().contains(QStringLiteral("Difference between accounts and categories [50.00]")))
+    EXPECT_TRUE(
+        Messaggi().contains(QStringLiteral("Difference between accounts and categories [50.00]")))
         << Messaggi().join(QLatin1Char('\n')).toStdString();
 
     // Once the transaction has its category the warning goes away.
@@ -399,18 +408,32 @@ TEST_F(ReportGruppiProva, report_document_markers_and_pdf)
     ASSERT_TRUE(esportatore.ExportPdf(file));
 
     const QString copertina = Esegui(QStringLiteral("pdftotext"),
-                                     {QStringLiteral("-f"), QStringLiteral("1"),
-                                      QStringLiteral("-l"), QStringLiteral("1"), file,
+                                     {QStringLiteral("-f"),
+                                      QStringLiteral("1"),
+                                      QStringLiteral("-l"),
+                                      QStringLiteral("1"),
+                                      file,
                                       QStringLiteral("-")});
-    EXPECT_TRUE(copertina.contains(QStringLiteral("Korvel Test Company"))) << copertina.toStdString();
+    EXPECT_TRUE(copertina.contains(QStringLiteral("Korvel Test Company")))
+        << copertina.toStdString();
     EXPECT_TRUE(copertina.contains(QStringLiteral("Balance by groups"))) << copertina.toStdString();
     EXPECT_FALSE(copertina.contains(QStringLiteral("ASSETS"))) << copertina.toStdString();
 
     // Raw order keeps the page number "-", field, "-" on one word.
     const QString testo =
         Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")});
-    for (const char *atteso : {"ASSETS", "Other assets", "LIABILITIES", "RESERVES", "RESULT",
-                               "Cash", "Sales", "650.00", "1'080.00", "-120.00", "-2-", "-4-"})
+    for (const char *atteso : {"ASSETS",
+                               "Other assets",
+                               "LIABILITIES",
+                               "RESERVES",
+                               "RESULT",
+                               "Cash",
+                               "Sales",
+                               "650.00",
+                               "1'080.00",
+                               "-120.00",
+                               "-2-",
+                               "-4-"})
         EXPECT_TRUE(testo.contains(QLatin1String(atteso))) << atteso << "\n" << testo.toStdString();
     EXPECT_FALSE(testo.contains(QStringLiteral("Left out"))) << testo.toStdString();
 }

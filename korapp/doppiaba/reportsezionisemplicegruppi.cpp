@@ -209,7 +209,7 @@ void ReportSezioniSempliceGruppi::AggiornaAlbero(KDTabDati *copia,
                                                  ReportDatiSempliceGruppi &serie,
                                                  ReportDatiSerieNote &note)
 {
-    if (!struttura.AnalizzaPianoConti(copia->GetRighe()))
+    if (!struttura.Verifica(copia->GetRighe()))
         flagErrori = true;
     if (opzioni != nullptr) {
         opzioni->ApplicaPersonalizzazioni(copia);

@@ -222,21 +222,38 @@ TEST_F(ReportGruppiProva, own_PN_overrides_the_page_break_of_the_fallback)
         conti->GetChildren().at(2)->GetClasses().contains(QStringLiteral("sectionAddSpaces")));
 }
 
-TEST_F(ReportGruppiProva, difference_between_accounts_and_categories_is_reported)
+TEST_F(ReportGruppiProva, chart_warnings_then_the_difference_between_accounts_and_categories)
 {
     CreaEntrateUscite();
+    // A second run reports the same, once.
+    sezioni->Aggiorna();
     sezioni->Aggiorna();
     EXPECT_TRUE(sezioni->HaErrori());
-    EXPECT_TRUE(
-        Messaggi().contains(QStringLiteral("Difference between accounts and categories [50.00]")))
-        << Messaggi().join(QLatin1Char('\n')).toStdString();
+    // The accounts chart, the categories chart, then the report's own.
+    EXPECT_EQ(Messaggi(),
+              QStringList({"Warning: Account without GR [1090]",
+                           "Warning: Account without GR [2000]",
+                           "Warning: Account without GR [2900]",
+                           "Warning: Account without GR [4900]",
+                           "Difference between accounts and categories [50.00]"}));
+    const QList<MsgItem> messaggi = sezioni->GetMessaggi();
+    EXPECT_EQ(messaggi.at(0).dataUnit, doc->Tab(ContBase::ID_TAB_CONTI));
+    EXPECT_EQ(messaggi.at(3).dataUnit, doc->Tab(ContBase::ID_TAB_CATEGORIE));
+    EXPECT_EQ(messaggi.at(4).cartella, doc->cartella.get());
 
-    // Once the transaction has its category the warning goes away.
-    KDTabDati *movimenti = doc->Tab(ContBase::ID_TAB_MOVIMENTI);
-    movimenti->GetRigaList(RigaList::IdListaBase).CampoDatiSet(3, 1350, QStringLiteral("3000"));
+    // Every account in a group and the transaction with its category: nothing to report.
+    RigaList &conti = doc->Tab(ContBase::ID_TAB_CONTI)->GetRigaList(RigaList::IdListaBase);
+    for (int riga : {8, 10, 12})
+        conti.CampoDatiSet(riga, 1014, QStringLiteral("LQ"));
+    doc->Tab(ContBase::ID_TAB_CATEGORIE)
+        ->GetRigaList(RigaList::IdListaBase)
+        .CampoDatiSet(5, 1014, QStringLiteral("R"));
+    doc->Tab(ContBase::ID_TAB_MOVIMENTI)
+        ->GetRigaList(RigaList::IdListaBase)
+        .CampoDatiSet(3, 1350, QStringLiteral("3000"));
     sezioni->Aggiorna();
-    EXPECT_FALSE(sezioni->HaErrori()) << Messaggi().join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(Messaggi().isEmpty());
+    EXPECT_FALSE(sezioni->HaErrori());
+    EXPECT_TRUE(Messaggi().isEmpty()) << Messaggi().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ReportGruppiProva, cash_book_titles_of_the_accounts_read_estate)

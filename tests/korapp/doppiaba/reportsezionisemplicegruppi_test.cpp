@@ -344,6 +344,24 @@ TEST_F(ReportGruppiProva, no_header_texts_and_no_period_hide_the_page_header)
     EXPECT_EQ(conTesto.GetHeader()->GetChildren().at(0)->GetClasses(), QStringList({"header3"}));
 }
 
+TEST_F(ReportGruppiProva, margins_rise_to_the_printer_minimum_only_when_asked)
+{
+    CreaEntrateUscite();
+    sezioni->Aggiorna();
+    // Default margins: left 25 mm; 100 points are 35.28 mm, 10 points 3.53 mm.
+    const QMarginsF minimi(100, 10, 10, 10);
+    for (const bool opzione11 : {true, false}) {
+        opzioni->ccMargini.SetOpzione11(opzione11);
+        Report::DocumentNode documento;
+        Report::CssStyleSheet sheet;
+        ASSERT_TRUE(sezioni->CreaReport(&documento, &sheet, minimi));
+        EXPECT_EQ(Valori(sheet, "@page", "margin-left"),
+                  QStringList({opzione11 ? "35.3mm" : "25mm"}))
+            << opzione11;
+        EXPECT_EQ(Valori(sheet, "@page", "margin-top"), QStringList({"25mm"})) << opzione11;
+    }
+}
+
 QString Esegui(const QString &programma, const QStringList &argomenti)
 {
     QProcess processo;

@@ -70,16 +70,12 @@ void AggiungiRegole(Report::CssStyleSheet *sheet, const Regola (&regole)[N])
 StyleBuilder::StyleBuilder()
 {
     DichiaraParametro(GROUPS_HEADERS_COLOR_TEXT, tr("Groups headers: Text: Color"), QString(), 5);
-    DichiaraParametro(GROUPS_HEADERS_COLOR_BACKGROUND,
-                      tr("Groups headers: Background: Color"),
-                      QString(),
-                      5);
+    DichiaraParametro(
+        GROUPS_HEADERS_COLOR_BACKGROUND, tr("Groups headers: Background: Color"), QString(), 5);
     DichiaraParametro(
         REPORT_HEADER_ALIGNMENT, tr("Report: Header: Alignment"), QStringLiteral("left"), 7);
-    DichiaraParametro(REPORT_FONT,
-                      tr("Report: Font name"),
-                      QStringLiteral("arial, helvetica, sans-serif"),
-                      6);
+    DichiaraParametro(
+        REPORT_FONT, tr("Report: Font name"), QStringLiteral("arial, helvetica, sans-serif"), 6);
     DichiaraParametro(OPTIONS, tr("Options"), QString(), 4);
     DichiaraParametro(INLINE_STYLE, tr("Inline style"), QString(), 4);
 }

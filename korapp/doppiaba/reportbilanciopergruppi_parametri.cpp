@@ -69,8 +69,8 @@ void ReportBilancioPerGruppi_Parametri::Inizializza()
         csIntestazione1 = documento->GetParametri().Intestazione1;
         csIntestazione2 = documento->GetParametri().Intestazione2;
         if (dynamic_cast<ContBase *>(documento->GetApplicazione()) != nullptr)
-            parametriColonne.listaColonne
-                = ListaColonneReport::ColonneIniziali(false, false, documento->GetLangModule());
+            parametriColonne.listaColonne =
+                ListaColonneReport::ColonneIniziali(false, false, documento->GetLangModule());
     }
 }
 

@@ -27,7 +27,8 @@ public:
     ReportBilancioPerGruppi_Parametri(ContBase *applicazione, int ncdOpzioni);
     ~ReportBilancioPerGruppi_Parametri();
     ReportBilancioPerGruppi_Parametri(const ReportBilancioPerGruppi_Parametri &) = delete;
-    ReportBilancioPerGruppi_Parametri &operator=(const ReportBilancioPerGruppi_Parametri &) = delete;
+    ReportBilancioPerGruppi_Parametri &
+    operator=(const ReportBilancioPerGruppi_Parametri &) = delete;
 
     void Inizializza();
 

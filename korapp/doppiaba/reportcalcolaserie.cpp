@@ -2,10 +2,18 @@
 
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/listacontcampo.h"
+#include "base/table/rigalist.h"
 #include "korapp/contbase/calcolaserieperiodi.h"
+#include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/journaltransactions.h"
 #include "korapp/contbase/journaltransactionsparam.h"
+#include "korapp/contbase/listaconti.h"
+#include "korapp/contbase/parametrireport.h"
+#include "korapp/contbase/reportitembase.h"
 #include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
+#include "system/contcampo.h"
 
 ReportCalcolaSerie::ReportCalcolaSerie(ContBase *applicazione,
                                        ReportBilancioPerGruppi_Parametri *opzioni)
@@ -43,6 +51,7 @@ int ReportCalcolaSerie::AnniNecessari() const
 bool ReportCalcolaSerie::Calcola()
 {
     m_messaggi.clear();
+    m_avvisi.clear();
     m_errore = m_applicazione == nullptr || m_applicazione->GetCartella() == nullptr
                || m_opzioni == nullptr;
     if (m_errore)
@@ -63,23 +72,173 @@ bool ReportCalcolaSerie::Calcola()
     parametri.periodoBudget = suddivisione.periodo;
     m_calcolo->ImpostaJournal(parametri);
 
-    DatiSelezionaPeriodo periodo = suddivisione.periodo;
-    if (!periodo.IsPeriodoCompleto())
-        periodo = DatiSelezionaPeriodo::CreaDaDocumento(m_applicazione);
-    if (suddivisione.tipoSuddivisione == CreaListaSerie_Parametri::SuddivisioneUnPeriodo) {
-        QList<ColonnaReport> colonne = m_opzioni->parametriColonne.listaColonne;
-        m_calcolo->CreaSerieDaColonne(periodo, colonne, nullptr, true, true, 0, QStringList());
-        suddivisione.periodoComplessivo = periodo;
+    switch (suddivisione.tipoSuddivisione) {
+    case CreaListaSerie_Parametri::SuddivisioneUnPeriodo:
+        PreparaSerieUnica(suddivisione);
+        break;
+    case CreaListaSerie_Parametri::SuddivisionePeriodi:
+        PreparaSeriePeriodi(suddivisione);
+        break;
+    case CreaListaSerie_Parametri::SuddivisioneSegmenti:
+        PreparaSerieSegmenti(suddivisione);
+        break;
+    default:
+        break;
     }
     m_calcolo->Calcola();
     for (KDTabDati *tabella : {GetTabellaConti(), GetTabellaCategorie()})
         if (tabella != nullptr)
             m_calcolo->ImpostaTitoloSuddivisione(tabella, suddivisione);
+
+    // Years whose transactions without a date stay out of the balances.
+    if (const auto &journal = m_calcolo->GetJournal()) {
+        const auto &files = journal->GetInfoFiles();
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            if (!it.value().movimentiSenzaData)
+                continue;
+            const ContaMsg testo(ContaMsg::wrnRegistrazioneSenzaDataNonInclusaInStampa);
+            MsgItem msg;
+            msg.cartella = m_applicazione->GetCartella();
+            msg.riga = -1;
+            msg.testo = testo.GetText(m_applicazione->GetCartella()->GetLangModule());
+            msg.helpId = testo.GetHelpIdErrore();
+            msg.testoExtra = it.key();
+            msg.tipo = 2;
+            m_avvisi.append(msg);
+        }
+    }
+    return true;
+}
+
+bool ReportCalcolaSerie::HaAnnoCorrente() const
+{
+    const auto &journal = m_calcolo->GetJournal();
+    return journal && journal->GetInfoFiles().contains(QStringLiteral("C"));
+}
+
+bool ReportCalcolaSerie::PreparaSerieUnica(CreaListaSerie_Parametri &impostazioni)
+{
+    if (!HaAnnoCorrente())
+        return false;
+    DatiSelezionaPeriodo periodo = impostazioni.periodo;
+    periodo.csPeriodID = QStringLiteral("0");
+    if (!periodo.ImpostaDaPeriodo(DatiSelezionaPeriodo::CreaDaDocumento(m_applicazione), false))
+        return false;
+    QList<ColonnaReport> colonne = m_opzioni->parametriColonne.listaColonne;
+    m_calcolo->CreaSerieDaColonne(periodo, colonne, nullptr, true, true, 0, QStringList());
+    impostazioni.periodoComplessivo = periodo;
+    return true;
+}
+
+bool ReportCalcolaSerie::PreparaSeriePeriodi(CreaListaSerie_Parametri &impostazioni)
+{
+    if (!HaAnnoCorrente() || impostazioni.contiPeriodiNrMesi == 0 || impostazioni.maxNrPeriodi <= 0)
+        return false;
+    const bool anniInteri =
+        impostazioni.periodiAnnoCompleto && !impostazioni.periodo.periodoSpecificato;
+    DatiSelezionaPeriodo complessivo = impostazioni.periodo;
+    complessivo.csPeriodID = QStringLiteral("0");
+    if (!complessivo.ImpostaDaPeriodo(DatiSelezionaPeriodo::CreaDaDocumento(m_applicazione),
+                                      anniInteri))
+        return false;
+    complessivo =
+        complessivo.ArrotondaAPeriodi(impostazioni.contiPeriodiNrMesi, impostazioni.maxNrPeriodi);
+
+    int livello = 0;
+    QStringList segmenti;
+    const QString &filtro = impostazioni.csSegmentoPeriodi;
+    while (livello < filtro.size() && filtro.at(livello) == QLatin1Char(':'))
+        ++livello;
+    if (livello > 0)
+        segmenti.append(filtro.mid(livello));
+
+    const QList<ColonnaReport> &base = m_opzioni->parametriColonne.listaColonne;
+    QList<ColonnaReport> testi = base;
+    m_calcolo->AggiungiColonneTesto(testi);
+    int periodi = 0;
+    for (int n = 1; n <= impostazioni.maxNrPeriodi; ++n) {
+        DatiSelezionaPeriodo periodo;
+        periodo.ImpostaPeriodoNumero(complessivo, impostazioni.contiPeriodiNrMesi, n);
+        QList<ColonnaReport> colonne = base;
+        m_calcolo->CreaSerieDaColonne(periodo, colonne, nullptr, false, false, livello, segmenti);
+        ++periodi;
+        if (periodo.GetDataFine() >= complessivo.GetDataFine())
+            break;
+    }
+    if (impostazioni.colonnaTotalePeriodi && periodi > 1) {
+        QList<ColonnaReport> colonne = base;
+        m_calcolo->CreaSerieDaColonne(
+            complessivo, colonne, nullptr, true, false, livello, segmenti);
+    }
+    impostazioni.periodoComplessivo = complessivo;
+    impostazioni.contatoreSerie += periodi;
+    return true;
+}
+
+bool ReportCalcolaSerie::PreparaSerieSegmenti(CreaListaSerie_Parametri &impostazioni)
+{
+    if (!HaAnnoCorrente() || impostazioni.nrLivelloSegmento <= 0)
+        return false;
+    const bool anniInteri =
+        impostazioni.periodiAnnoCompleto && !impostazioni.periodo.periodoSpecificato;
+    ListaConti righeSegmenti;
+    const QStringList segmenti = m_calcolo->ListaSegmentiLivello(impostazioni, righeSegmenti);
+    DatiSelezionaPeriodo periodo = impostazioni.periodo;
+    periodo.csPeriodID = QStringLiteral("0");
+    if (!periodo.ImpostaDaPeriodo(DatiSelezionaPeriodo::CreaDaDocumento(m_applicazione),
+                                  anniInteri))
+        return false;
+
+    const int livello = impostazioni.nrLivelloSegmento;
+    const QList<ColonnaReport> &base = m_opzioni->parametriColonne.listaColonne;
+    QList<ColonnaReport> testi = base;
+    m_calcolo->AggiungiColonneTesto(testi);
+    for (const QString &segmento : segmenti) {
+        QList<ColonnaReport> colonne = base;
+        m_calcolo->CreaSerieDaColonne(
+            periodo, colonne, nullptr, false, false, livello, QStringList{segmento});
+    }
+    if (impostazioni.colonnaTotaleSegmenti && segmenti.size() > 1) {
+        QList<ColonnaReport> colonne = base;
+        m_calcolo->CreaSerieDaColonne(periodo, colonne, nullptr, true, false, livello, segmenti);
+    }
+    impostazioni.periodoComplessivo = periodo;
     return true;
 }
 
 void ReportCalcolaSerie::CompletaSegmenti(ReportItemBase *root, KDTabDati *tabella)
 {
-    Q_UNUSED(root);
-    Q_UNUSED(tabella);
+    if (m_opzioni == nullptr || root == nullptr
+        || m_opzioni->paramContiPeriodo.tipoSuddivisione
+               != CreaListaSerie_Parametri::SuddivisioneSegmenti)
+        return;
+    ListaConti righeSegmenti;
+    m_calcolo->ListaSegmentiLivello(m_opzioni->paramContiPeriodo, righeSegmenti);
+    const ListaContCampo &voci = righeSegmenti.lista;
+    for (QList<ColonnaReport> *lista :
+         {&m_calcolo->GetColonneBilancio(), &m_calcolo->GetColonneEconomico()}) {
+        for (ColonnaReport &colonna : *lista) {
+            const auto serie = m_calcolo->GetSerie().constFind(colonna.idSerie);
+            if (serie == m_calcolo->GetSerie().constEnd() || serie->livelloSegmento <= 0
+                || serie->segmentiSelezionati.size() != 1)
+                continue;
+            const QString conto = QString(serie->livelloSegmento, QLatin1Char(':'))
+                                  + serie->segmentiSelezionati.first();
+            const int voce = voci.TrovaIndice(1, conto);
+            const QString descrizione = voce >= 0 ? voci.At(voce).GetValore(2) : QString();
+            QString alternativo;
+            int riga = -1;
+            if (tabella != nullptr && tabella->GetRighe().TrovaRiga(1011, conto, riga)) {
+                const IReportItem *item = root->TrovaItem(riga);
+                if (item != nullptr && item->GetParametri() != nullptr) {
+                    const TriStateQString des = item->GetParametri()->GetDescrizione();
+                    alternativo = des.IsIndefinito() ? descrizione : des.GetValore();
+                }
+            }
+            if (!descrizione.isEmpty())
+                colonna.intestazioneExtra1 = descrizione;
+            if (!alternativo.isEmpty())
+                colonna.intestazioneExtra2 = alternativo;
+        }
+    }
 }

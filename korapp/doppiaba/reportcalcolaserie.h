@@ -8,6 +8,7 @@
 
 class CalcolaSeriePeriodi;
 class ContBase;
+class CreaListaSerie_Parametri;
 class KDTabDati;
 class ReportBilancioPerGruppi_Parametri;
 class ReportItemBase;
@@ -31,8 +32,10 @@ public:
     // For a report subdivided by segments, completes the segment headers of
     // the columns from the item tree; otherwise nothing.
     void CompletaSegmenti(ReportItemBase *root, KDTabDati *tabella);
+    // A failed computation; the warnings about undated transactions are none.
     bool HaErrori() const { return m_errore || !m_messaggi.isEmpty(); }
-    QList<MsgItem> GetMessaggi() const { return m_messaggi; }
+    // The errors, then one warning per journal year with undated transactions.
+    QList<MsgItem> GetMessaggi() const { return m_messaggi + m_avvisi; }
 
     CalcolaSeriePeriodi *GetCalcolo() const { return m_calcolo.get(); }
     // The working copies; null before a computation.
@@ -41,10 +44,17 @@ public:
 
 private:
     int AnniNecessari() const;
+    bool HaAnnoCorrente() const;
+    // The series of one period, of a run of periods or of segments; false
+    // when the set-up finds nothing to request.
+    bool PreparaSerieUnica(CreaListaSerie_Parametri &impostazioni);
+    bool PreparaSeriePeriodi(CreaListaSerie_Parametri &impostazioni);
+    bool PreparaSerieSegmenti(CreaListaSerie_Parametri &impostazioni);
 
     ContBase *m_applicazione;
     ReportBilancioPerGruppi_Parametri *m_opzioni;
     std::unique_ptr<CalcolaSeriePeriodi> m_calcolo;
     QList<MsgItem> m_messaggi;
+    QList<MsgItem> m_avvisi;
     bool m_errore = false;
 };

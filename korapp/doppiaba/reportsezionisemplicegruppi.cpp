@@ -101,12 +101,10 @@ bool ReportSezioniSempliceGruppi::IsCassa() const
 IReportItem *ReportSezioniSempliceGruppi::CreaItem(int id, ParametriReport *p, IReportItem *padre)
 {
     ReportDatiBase *base = tabellaCorrente == 0 ? datiBaseA.get() : datiBaseB.get();
-    ReportDatiBase *serie = tabellaCorrente == 0
-                                ? static_cast<ReportDatiBase *>(datiSerieA.get())
-                                : static_cast<ReportDatiBase *>(datiSerieB.get());
-    ReportDatiBase *note = tabellaCorrente == 0
-                               ? static_cast<ReportDatiBase *>(datiNoteA.get())
-                               : static_cast<ReportDatiBase *>(datiNoteB.get());
+    ReportDatiBase *serie = tabellaCorrente == 0 ? static_cast<ReportDatiBase *>(datiSerieA.get())
+                                                 : static_cast<ReportDatiBase *>(datiSerieB.get());
+    ReportDatiBase *note = tabellaCorrente == 0 ? static_cast<ReportDatiBase *>(datiNoteA.get())
+                                                : static_cast<ReportDatiBase *>(datiNoteB.get());
     if (p == nullptr) {
         auto *sintetici = new ParametriReportSezioniDoppia(QString(), QString());
         if (padre != nullptr)
@@ -120,8 +118,9 @@ IReportItem *ReportSezioniSempliceGruppi::CreaItem(int id, ParametriReport *p, I
         if (IsCassa() && tabellaCorrente == 0) {
             auto *titolo = new ReportItemTitoloProxy(base, id, p, padre);
             const LangModule *lingua = documento->GetCartella()->GetLangModule();
-            titolo->SetDescrizione(
-                ReportSempliceText(ReportSempliceText::REP_NCD_TXT_CONTI_TIT).GetText(lingua).toUpper());
+            titolo->SetDescrizione(ReportSempliceText(ReportSempliceText::REP_NCD_TXT_CONTI_TIT)
+                                       .GetText(lingua)
+                                       .toUpper());
             return titolo;
         }
         return new ReportItemTitolo(base, id, p, padre);
@@ -140,9 +139,9 @@ void ReportSezioniSempliceGruppi::ControllaDifferenza()
     const CDecimal &differenza = documento->GetDatiBaseConta().differenzaContiCategorie;
     if (differenza.IsZero())
         return;
-    const KDTabDati *movimenti = documento->GetCartella()
-                                     ? documento->GetCartella()->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)
-                                     : nullptr;
+    const KDTabDati *movimenti =
+        documento->GetCartella() ? documento->GetCartella()->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)
+                                 : nullptr;
     if (movimenti == nullptr)
         return;
     const RigaList &righe = movimenti->GetRighe();
@@ -210,7 +209,7 @@ void ReportSezioniSempliceGruppi::AggiornaAlbero(KDTabDati *copia,
                                                  ReportDatiSempliceGruppi &serie,
                                                  ReportDatiSerieNote &note)
 {
-    if (!struttura.AnalizzaPianoConti(copia->GetRighe()))
+    if (!struttura.Verifica(copia->GetRighe()))
         flagErrori = true;
     if (opzioni != nullptr) {
         opzioni->ApplicaPersonalizzazioni(copia);
@@ -276,10 +275,13 @@ bool ReportSezioniSempliceGruppi::CreaReport(Report::DocumentNode *documentoRepo
         return false;
     MarginiPagina margini = opzioni->ccMargini;
     if (margini.IsOpzione11()) {
-        margini.SetSinistro(std::max<double>(margini.GetSinistro(), marginiMinimi.left() * kMmPerPunto));
+        margini.SetSinistro(
+            std::max<double>(margini.GetSinistro(), marginiMinimi.left() * kMmPerPunto));
         margini.SetSopra(std::max<double>(margini.GetSopra(), marginiMinimi.top() * kMmPerPunto));
-        margini.SetDestro(std::max<double>(margini.GetDestro(), marginiMinimi.right() * kMmPerPunto));
-        margini.SetSotto(std::max<double>(margini.GetSotto(), marginiMinimi.bottom() * kMmPerPunto));
+        margini.SetDestro(
+            std::max<double>(margini.GetDestro(), marginiMinimi.right() * kMmPerPunto));
+        margini.SetSotto(
+            std::max<double>(margini.GetSotto(), marginiMinimi.bottom() * kMmPerPunto));
     }
     ApplicaStile(sheet, margini);
     ScriviIntestazione(documentoReport);
@@ -329,8 +331,8 @@ QString ReportSezioniSempliceGruppi::TestoPeriodoStampa() const
     if (!testoPeriodo.isEmpty() || documento == nullptr)
         return testoPeriodo;
     const DatiSelezionaPeriodo periodo = DatiSelezionaPeriodo::CreaDaDocumento(documento);
-    const LangModule *lingua = documento->GetCartella() ? documento->GetCartella()->GetLangModule()
-                                                        : nullptr;
+    const LangModule *lingua =
+        documento->GetCartella() ? documento->GetCartella()->GetLangModule() : nullptr;
     const QString descrizione = periodo.DescrizionePeriodo(false, lingua);
     return descrizione.isEmpty() ? periodo.GetTestoPeriodo() : descrizione;
 }
@@ -350,7 +352,8 @@ void ReportSezioniSempliceGruppi::ScriviIntestazione(Report::DocumentNode *docum
         documentoReport->AddToHeader(paragrafo);
     }
     if (opzioni->conIntestazionePeriodo) {
-        auto *paragrafo = new Report::ParagraphNode(TestoPeriodoStampa(), QStringLiteral("header4"));
+        auto *paragrafo =
+            new Report::ParagraphNode(TestoPeriodoStampa(), QStringLiteral("header4"));
         paragrafo->SetTestNode(QStringLiteral("page_header4_period"));
         documentoReport->AddToHeader(paragrafo);
     }
@@ -359,8 +362,8 @@ void ReportSezioniSempliceGruppi::ScriviIntestazione(Report::DocumentNode *docum
 void ReportSezioniSempliceGruppi::ScriviPiePagina(Report::DocumentNode *documentoReport) const
 {
     documentoReport->AddToFooter(new Report::ParagraphNode(QString(), QStringLiteral("leftbox")));
-    const QString data = opzioni->conData ? CStringNumero::ConvSNumToDateLongYear(CDate::Oggi())
-                                          : QString();
+    const QString data =
+        opzioni->conData ? CStringNumero::ConvSNumToDateLongYear(CDate::Oggi()) : QString();
     documentoReport->AddToFooter(new Report::ParagraphNode(data, QStringLiteral("printdate")));
     auto *numero = new Report::ParagraphNode(QString(), QStringLiteral("pagenr"));
     if (opzioni->conNumeriPagina) {
@@ -373,7 +376,8 @@ void ReportSezioniSempliceGruppi::ScriviPiePagina(Report::DocumentNode *document
 
 void ReportSezioniSempliceGruppi::ScriviPaginaIniziale(Report::DocumentNode *documentoReport) const
 {
-    Report::SectionNode *copertina = documentoReport->AddSection(QStringLiteral("title cover-page"));
+    Report::SectionNode *copertina =
+        documentoReport->AddSection(QStringLiteral("title cover-page"));
     copertina->AddParagraph(opzioni->csIntestazione1, QStringLiteral("header1"));
     copertina->AddParagraph(opzioni->csIntestazione2, QStringLiteral("header2"));
     if (!opzioni->csIntestazione3.isEmpty())

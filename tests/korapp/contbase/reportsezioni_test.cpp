@@ -63,8 +63,8 @@ QString Disegna(const IReportItem *item)
 {
     static const char kLettere[] = "?TSRR";
     const int tipo = item->GetTipoItem();
-    QString testo = QLatin1Char(tipo >= 1 && tipo <= 4 ? kLettere[tipo] : '?')
-                    + QString::number(item->GetId());
+    QString testo =
+        QLatin1Char(tipo >= 1 && tipo <= 4 ? kLettere[tipo] : '?') + QString::number(item->GetId());
     QStringList figli;
     for (int i = 0; i < item->GetNumeroFigli(); ++i)
         figli.append(Disegna(item->GetFiglio(i)));
@@ -113,17 +113,26 @@ const CasoAlbero kAlberi[] = {
     {"third_level_under_second",
      {{"*", "", "A"}, {"**", "", "B"}, {"***", "", "C"}, {"", "", "r"}, {"**", "", "D"}},
      "T0(T1(T2(S-1(R3))) T4)"},
-    {"second_level_without_first_hangs_from_root",
-     {{"**", "", "B"}, {"", "", "r"}},
-     "T0(S-1(R1))"},
-    {"rows_before_any_title_get_a_synthetic_section",
-     {{"", "", "r"}, {"", "", "r"}},
-     "S-1(R0 R1)"},
+    {"second_level_without_first_hangs_from_root", {{"**", "", "B"}, {"", "", "r"}}, "T0(S-1(R1))"},
+    {"rows_before_any_title_get_a_synthetic_section", {{"", "", "r"}, {"", "", "r"}}, "S-1(R0 R1)"},
     {"sections_hang_from_the_nearest_title",
-     {{"*", "", "A"}, {"Sez", "", "S"}, {"", "", "r"}, {"Sez", "", "T"}, {"", "", "r"}, {"#", "", "N"}, {"", "", "n"}},
+     {{"*", "", "A"},
+      {"Sez", "", "S"},
+      {"", "", "r"},
+      {"Sez", "", "T"},
+      {"", "", "r"},
+      {"#", "", "N"},
+      {"", "", "n"}},
      "T0(S1(R2) S3(R4) S5(R6))"},
     {"end_marker_leaves_out_rows_until_the_next_marker",
-     {{"*", "", "A"}, {"Sez", "", "S"}, {"", "", "r"}, {"#X", "", ""}, {"", "", "x"}, {"", "", "x"}, {"Sez", "", "T"}, {"", "", "r"}},
+     {{"*", "", "A"},
+      {"Sez", "", "S"},
+      {"", "", "r"},
+      {"#X", "", ""},
+      {"", "", "x"},
+      {"", "", "x"},
+      {"Sez", "", "T"},
+      {"", "", "r"}},
      "T0(S1(R2) S6(R7))"},
     {"end_marker_without_section_keeps_title",
      {{"*", "", "A"}, {"#X", "", ""}, {"", "", "x"}, {"**", "", "B"}, {"", "", "r"}},
@@ -141,11 +150,8 @@ INSTANTIATE_TEST_SUITE_P(Casi,
 TEST(ReportSezioni, later_first_level_titles_start_a_page_unless_their_own_flags_say_PN)
 {
     KDTabDati tabella(nullptr, 100);
-    tabella.SetRighe(Righe({{"*", "", "A"},
-                            {"", "", "r"},
-                            {"*", "", "B"},
-                            {"**", "", "B2"},
-                            {"*", "PN", "C"}}));
+    tabella.SetRighe(
+        Righe({{"*", "", "A"}, {"", "", "r"}, {"*", "", "B"}, {"**", "", "B2"}, {"*", "PN", "C"}}));
     ReportItemBase root;
     SezioniProva sezioni;
     ASSERT_TRUE(sezioni.CostruisciAlbero(&tabella, &root));

@@ -36,7 +36,8 @@ const QString *Attributo(const Report::CssStyle &regola, const char *nome)
     return nullptr;
 }
 
-const QString *Valore(const Report::CssStyleSheet &sheet, const QString &selettore, const char *nome)
+const QString *
+Valore(const Report::CssStyleSheet &sheet, const QString &selettore, const char *nome)
 {
     for (const auto &regola : sheet.AddedRules())
         if (regola->GetSelectorText().trimmed() == selettore)
@@ -60,7 +61,8 @@ TEST(StyleBuilder, base_sheet_in_order_with_parameter_values)
     EXPECT_EQ(selettori.removeDuplicates(), 0);
     EXPECT_EQ(Testo(Valore(sheet, QStringLiteral("body"), "font-family")),
               QStringLiteral("arial, helvetica, sans-serif"));
-    EXPECT_EQ(Testo(Valore(sheet, QStringLiteral(".header3"), "text-align")), QStringLiteral("left"));
+    EXPECT_EQ(Testo(Valore(sheet, QStringLiteral(".header3"), "text-align")),
+              QStringLiteral("left"));
     EXPECT_EQ(Testo(Valore(sheet, QStringLiteral("div.cover-page"), "page-classes")),
               QStringLiteral("cover-page"));
 }
@@ -104,7 +106,8 @@ TEST(StyleBuilder, page_margins_are_written_in_millimetres_with_a_trailing_blank
     margini.SetMargineExtraSinistro(2.5);
     builder.buildPageStyle(&sheet, margini);
     ASSERT_EQ(Selettori(sheet), QStringList({"@page", "pfoot", "phead"}));
-    EXPECT_EQ(Testo(Valore(sheet, QStringLiteral("phead"), "margin-bottom")), QStringLiteral("10mm "));
+    EXPECT_EQ(Testo(Valore(sheet, QStringLiteral("phead"), "margin-bottom")),
+              QStringLiteral("10mm "));
     EXPECT_EQ(Testo(Valore(sheet, QStringLiteral("pfoot"), "margin-top")), QStringLiteral("10mm "));
     EXPECT_EQ(StyleBuilder::Millimetri(27.5f), QStringLiteral("27.5mm "));
     EXPECT_EQ(StyleBuilder::Millimetri(25.0f), QStringLiteral("25mm "));
@@ -122,9 +125,16 @@ TEST(StyleBuilder, hiding_and_page_rules)
     builder.addPageRule(&sheet);
     builder.addPageRuleAlt(&sheet);
     EXPECT_EQ(Selettori(sheet),
-              QStringList({".theader1", ".theader2", ".theader3", "@page", "@page",
-                           "col.percentage", "pfoot", "phead"}));
-    EXPECT_EQ(Testo(Valore(sheet, QStringLiteral("col.percentage"), "display")), QStringLiteral("none"));
+              QStringList({".theader1",
+                           ".theader2",
+                           ".theader3",
+                           "@page",
+                           "@page",
+                           "col.percentage",
+                           "pfoot",
+                           "phead"}));
+    EXPECT_EQ(Testo(Valore(sheet, QStringLiteral("col.percentage"), "display")),
+              QStringLiteral("none"));
     QStringList pagine;
     for (const auto &regola : sheet.AddedRules())
         if (const QString *size = Attributo(*regola, "size"))
@@ -159,14 +169,18 @@ const CasoZoom kZoom[] = {
     {"p0_ignored", 0, 1.0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Casi, StyleBuilderZoom, ::testing::ValuesIn(kZoom), korvel::NomiCasi(&CasoZoom::nome));
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         StyleBuilderZoom,
+                         ::testing::ValuesIn(kZoom),
+                         korvel::NomiCasi(&CasoZoom::nome));
 
 TEST(StyleBuilder, undeclared_parameters_are_refused)
 {
     StyleBuilder builder;
     EXPECT_FALSE(builder.setParameterValue(999, QStringLiteral("x")));
     EXPECT_EQ(builder.parameterValue(999), QString());
-    EXPECT_EQ(builder.parameterValue(StyleBuilder::REPORT_HEADER_ALIGNMENT), QStringLiteral("left"));
+    EXPECT_EQ(builder.parameterValue(StyleBuilder::REPORT_HEADER_ALIGNMENT),
+              QStringLiteral("left"));
 }
 
 TEST(StyleTable, one_rule_per_style_key_from_its_first_row)
@@ -186,7 +200,8 @@ TEST(StyleTable, one_rule_per_style_key_from_its_first_row)
     EXPECT_EQ(Testo(Valore(sheet, QStringLiteral(".rs120"), "font-size")), QStringLiteral("120%"));
     EXPECT_EQ(Valore(sheet, QStringLiteral(".rs120"), "font-weight"), nullptr);
     EXPECT_EQ(Testo(Valore(sheet, QStringLiteral(".rs1124"), "font-size")), QStringLiteral("100%"));
-    EXPECT_EQ(Testo(Valore(sheet, QStringLiteral(".rs1124"), "font-weight")), QStringLiteral("bold"));
+    EXPECT_EQ(Testo(Valore(sheet, QStringLiteral(".rs1124"), "font-weight")),
+              QStringLiteral("bold"));
 }
 
 TEST(DatiStileReport, selected_builder_by_key)

@@ -110,11 +110,19 @@ TEST_P(ParametriGruppiApplica, entries_find_their_rows)
 
 const CasoApplica kApplica[] = {
     {"other_table_ignored", {{"3", "1", "XS", nullptr, nullptr, nullptr}}, {"", "", "", ""}},
-    {"without_table_id_applies_by_row_id", {{nullptr, "4", "XS", nullptr, nullptr, nullptr}}, {"", "", "", "XS"}},
-    {"unique_section_and_description", {{"2", "9", "PB", nullptr, "*", "Assets"}}, {"PB", "", "", ""}},
-    {"account_twice_falls_back_to_row_id", {{"2", "3", "XL", "1000", nullptr, nullptr}}, {"", "", "XL", ""}},
+    {"without_table_id_applies_by_row_id",
+     {{nullptr, "4", "XS", nullptr, nullptr, nullptr}},
+     {"", "", "", "XS"}},
+    {"unique_section_and_description",
+     {{"2", "9", "PB", nullptr, "*", "Assets"}},
+     {"PB", "", "", ""}},
+    {"account_twice_falls_back_to_row_id",
+     {{"2", "3", "XL", "1000", nullptr, nullptr}},
+     {"", "", "XL", ""}},
     {"no_match_dropped", {{"2", "99", "XL", "5000", nullptr, nullptr}}, {"", "", "", ""}},
-    {"later_entry_wins", {{"2", "1", "A", nullptr, nullptr, nullptr}, {"2", "1", "B", nullptr, nullptr, nullptr}}, {"B", "", "", ""}},
+    {"later_entry_wins",
+     {{"2", "1", "A", nullptr, nullptr, nullptr}, {"2", "1", "B", nullptr, nullptr, nullptr}},
+     {"B", "", "", ""}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casi,

@@ -170,9 +170,11 @@ TEST_F(ReportGruppiProva, trees_of_accounts_and_categories)
 
     // Leading empty rows are skipped, a later one is an empty row; rows after
     // a title get a section named after it; "#X" leaves out what follows.
-    EXPECT_EQ(DisegnaRadice(sezioni->GetRootA()),
-              QStringLiteral("TASSETS(S~ASSETS(RCash RBank RLiquidity R) TOther assets(S~Other assets(RDeposit))) "
-                             "TLIABILITIES(S~LIABILITIES(RLoan)) TRESERVES(S~RESERVES(RReserve))"));
+    EXPECT_EQ(
+        DisegnaRadice(sezioni->GetRootA()),
+        QStringLiteral(
+            "TASSETS(S~ASSETS(RCash RBank RLiquidity R) TOther assets(S~Other assets(RDeposit))) "
+            "TLIABILITIES(S~LIABILITIES(RLoan)) TRESERVES(S~RESERVES(RReserve))"));
     EXPECT_EQ(DisegnaRadice(sezioni->GetRootB()),
               QStringLiteral("TRESULT(S~RESULT(RSales RRent RResult))"));
 
@@ -185,7 +187,11 @@ TEST_F(ReportGruppiProva, trees_of_accounts_and_categories)
     EXPECT_EQ(sezioni->GetRootA()->GetParametri()->GetFlags(), opzioni->GetFlagsReport());
     // The options column is emptied again after the build.
     for (int r = 0; r < doc->Tab(ContBase::ID_TAB_CONTI)->GetRighe().Count(); ++r)
-        EXPECT_TRUE(doc->Tab(ContBase::ID_TAB_CONTI)->GetRighe().At(r).CampoDatiGetString(kFlags).isEmpty());
+        EXPECT_TRUE(doc->Tab(ContBase::ID_TAB_CONTI)
+                        ->GetRighe()
+                        .At(r)
+                        .CampoDatiGetString(kFlags)
+                        .isEmpty());
 }
 
 TEST_F(ReportGruppiProva, own_PN_overrides_the_page_break_of_the_fallback)
@@ -210,24 +216,44 @@ TEST_F(ReportGruppiProva, own_PN_overrides_the_page_break_of_the_fallback)
     // Without a page break the title gets room above instead.
     const Report::INode *conti = documento.GetChildren().at(0);
     ASSERT_EQ(conti->GetChildren().size(), 3);
-    EXPECT_FALSE(conti->GetChildren().at(1)->GetClasses().contains(QStringLiteral("sectionAddSpaces")));
-    EXPECT_TRUE(conti->GetChildren().at(2)->GetClasses().contains(QStringLiteral("sectionAddSpaces")));
+    EXPECT_FALSE(
+        conti->GetChildren().at(1)->GetClasses().contains(QStringLiteral("sectionAddSpaces")));
+    EXPECT_TRUE(
+        conti->GetChildren().at(2)->GetClasses().contains(QStringLiteral("sectionAddSpaces")));
 }
 
-TEST_F(ReportGruppiProva, difference_between_accounts_and_categories_is_reported)
+TEST_F(ReportGruppiProva, chart_warnings_then_the_difference_between_accounts_and_categories)
 {
     CreaEntrateUscite();
+    // A second run reports the same, once.
+    sezioni->Aggiorna();
     sezioni->Aggiorna();
     EXPECT_TRUE(sezioni->HaErrori());
-    EXPECT_TRUE(Messaggi().contains(QStringLiteral("Difference between accounts and categories [50.00]")))
-        << Messaggi().join(QLatin1Char('\n')).toStdString();
+    // The accounts chart, the categories chart, then the report's own.
+    EXPECT_EQ(Messaggi(),
+              QStringList({"Warning: Account without GR [1090]",
+                           "Warning: Account without GR [2000]",
+                           "Warning: Account without GR [2900]",
+                           "Warning: Account without GR [4900]",
+                           "Difference between accounts and categories [50.00]"}));
+    const QList<MsgItem> messaggi = sezioni->GetMessaggi();
+    EXPECT_EQ(messaggi.at(0).dataUnit, doc->Tab(ContBase::ID_TAB_CONTI));
+    EXPECT_EQ(messaggi.at(3).dataUnit, doc->Tab(ContBase::ID_TAB_CATEGORIE));
+    EXPECT_EQ(messaggi.at(4).cartella, doc->cartella.get());
 
-    // Once the transaction has its category the warning goes away.
-    KDTabDati *movimenti = doc->Tab(ContBase::ID_TAB_MOVIMENTI);
-    movimenti->GetRigaList(RigaList::IdListaBase).CampoDatiSet(3, 1350, QStringLiteral("3000"));
+    // Every account in a group and the transaction with its category: nothing to report.
+    RigaList &conti = doc->Tab(ContBase::ID_TAB_CONTI)->GetRigaList(RigaList::IdListaBase);
+    for (int riga : {8, 10, 12})
+        conti.CampoDatiSet(riga, 1014, QStringLiteral("LQ"));
+    doc->Tab(ContBase::ID_TAB_CATEGORIE)
+        ->GetRigaList(RigaList::IdListaBase)
+        .CampoDatiSet(5, 1014, QStringLiteral("R"));
+    doc->Tab(ContBase::ID_TAB_MOVIMENTI)
+        ->GetRigaList(RigaList::IdListaBase)
+        .CampoDatiSet(3, 1350, QStringLiteral("3000"));
     sezioni->Aggiorna();
-    EXPECT_FALSE(sezioni->HaErrori()) << Messaggi().join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(Messaggi().isEmpty());
+    EXPECT_FALSE(sezioni->HaErrori());
+    EXPECT_TRUE(Messaggi().isEmpty()) << Messaggi().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ReportGruppiProva, cash_book_titles_of_the_accounts_read_estate)
@@ -318,6 +344,24 @@ TEST_F(ReportGruppiProva, no_header_texts_and_no_period_hide_the_page_header)
     EXPECT_EQ(conTesto.GetHeader()->GetChildren().at(0)->GetClasses(), QStringList({"header3"}));
 }
 
+TEST_F(ReportGruppiProva, margins_rise_to_the_printer_minimum_only_when_asked)
+{
+    CreaEntrateUscite();
+    sezioni->Aggiorna();
+    // Default margins: left 25 mm; 100 points are 35.28 mm, 10 points 3.53 mm.
+    const QMarginsF minimi(100, 10, 10, 10);
+    for (const bool opzione11 : {true, false}) {
+        opzioni->ccMargini.SetOpzione11(opzione11);
+        Report::DocumentNode documento;
+        Report::CssStyleSheet sheet;
+        ASSERT_TRUE(sezioni->CreaReport(&documento, &sheet, minimi));
+        EXPECT_EQ(Valori(sheet, "@page", "margin-left"),
+                  QStringList({opzione11 ? "35.3mm" : "25mm"}))
+            << opzione11;
+        EXPECT_EQ(Valori(sheet, "@page", "margin-top"), QStringList({"25mm"})) << opzione11;
+    }
+}
+
 QString Esegui(const QString &programma, const QStringList &argomenti)
 {
     QProcess processo;
@@ -399,18 +443,32 @@ TEST_F(ReportGruppiProva, report_document_markers_and_pdf)
     ASSERT_TRUE(esportatore.ExportPdf(file));
 
     const QString copertina = Esegui(QStringLiteral("pdftotext"),
-                                     {QStringLiteral("-f"), QStringLiteral("1"),
-                                      QStringLiteral("-l"), QStringLiteral("1"), file,
+                                     {QStringLiteral("-f"),
+                                      QStringLiteral("1"),
+                                      QStringLiteral("-l"),
+                                      QStringLiteral("1"),
+                                      file,
                                       QStringLiteral("-")});
-    EXPECT_TRUE(copertina.contains(QStringLiteral("Korvel Test Company"))) << copertina.toStdString();
+    EXPECT_TRUE(copertina.contains(QStringLiteral("Korvel Test Company")))
+        << copertina.toStdString();
     EXPECT_TRUE(copertina.contains(QStringLiteral("Balance by groups"))) << copertina.toStdString();
     EXPECT_FALSE(copertina.contains(QStringLiteral("ASSETS"))) << copertina.toStdString();
 
     // Raw order keeps the page number "-", field, "-" on one word.
     const QString testo =
         Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")});
-    for (const char *atteso : {"ASSETS", "Other assets", "LIABILITIES", "RESERVES", "RESULT",
-                               "Cash", "Sales", "650.00", "1'080.00", "-120.00", "-2-", "-4-"})
+    for (const char *atteso : {"ASSETS",
+                               "Other assets",
+                               "LIABILITIES",
+                               "RESERVES",
+                               "RESULT",
+                               "Cash",
+                               "Sales",
+                               "650.00",
+                               "1'080.00",
+                               "-120.00",
+                               "-2-",
+                               "-4-"})
         EXPECT_TRUE(testo.contains(QLatin1String(atteso))) << atteso << "\n" << testo.toStdString();
     EXPECT_FALSE(testo.contains(QStringLiteral("Left out"))) << testo.toStdString();
 }

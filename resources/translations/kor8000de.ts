@@ -6269,6 +6269,17 @@ Do you want to have them automatically added?</source>
     </message>
 </context>
 <context>
+    <name>ProtocolDataProvider</name>
+    <message>
+        <source>Invalid data url scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a local file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Report::ReportPdfOut</name>
     <message>
         <source>The export was canceled.</source>
@@ -6305,6 +6316,71 @@ Do you want to have them automatically added?</source>
     </message>
     <message>
         <source>Operating result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <comment>Categories Total</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <comment>Accounts Total</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estate increase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estate decrease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference (Error)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportSezioniModelIndex</name>
+    <message>
+        <source>[exclude childs]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[exclude row]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[new page]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6445,6 +6521,37 @@ Do you want to have them automatically added?</source>
     <message>
         <source>Not</source>
         <comment>Invert result</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StyleBuilder</name>
+    <message>
+        <source>Groups headers: Text: Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups headers: Background: Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report: Header: Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report: Font name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inline style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No style</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -11,8 +11,10 @@
 #include "report/sectionnode.h"
 #include "report/tablenode.h"
 #include "report/virtualnode.h"
+#include "tests/base/document/allegatitestsupport.h"
 #include "tests/report/htmltreedump.h"
 #include "tests/support/casename.h"
+#include "tests/support/filetestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"
 
@@ -27,14 +29,6 @@ using Report::DocumentNode;
 using Report::HtmlToReport;
 
 namespace {
-
-QString Children(const Report::INode &node)
-{
-    QStringList children;
-    for (const Report::INode *child : node.GetChildren())
-        children << DumpTree(child);
-    return children.join(QLatin1Char(' '));
-}
 
 QString Body(const QString &body)
 {
@@ -58,7 +52,7 @@ TEST_P(HtmlToReportElementi, converts_the_body_into_nodes)
     CssStyleSheet sheet;
     HtmlToReport convertitore(nullptr);
     ASSERT_TRUE(convertitore.Convert(Body(QString::fromUtf8(caso.body)), &document, &sheet));
-    EXPECT_EQ(Children(document), QString::fromUtf8(caso.atteso));
+    EXPECT_EQ(DumpChildren(document), QString::fromUtf8(caso.atteso));
 }
 
 const CasoElementi kElementi[] = {
@@ -149,7 +143,7 @@ TEST_P(HtmlToReportRadice, checks_the_document_element)
     convertitore.AddDefaultStyles(&sheet);
     EXPECT_EQ(convertitore.Convert(QString::fromUtf8(caso.html), &document, &sheet),
               caso.risultato);
-    EXPECT_EQ(Children(document), QString::fromUtf8(caso.atteso));
+    EXPECT_EQ(DumpChildren(document), QString::fromUtf8(caso.atteso));
     // The default rules stay whatever the result.
     EXPECT_EQ(sheet.AddedRules().size(), 3u);
 }
@@ -183,11 +177,11 @@ TEST(HtmlToReport, table_sections_fill_the_body_and_columns_the_table)
              "<tfoot><tr><td>2</td></tr></tfoot></table>"),
         &document,
         &sheet));
-    ASSERT_EQ(document.GetChildren().size(), 1);
-    auto *tabella = dynamic_cast<Report::TableNode *>(document.GetChildren().at(0));
+    ASSERT_EQ(document.GetDumpChildren().size(), 1);
+    auto *tabella = dynamic_cast<Report::TableNode *>(document.GetDumpChildren().at(0));
     ASSERT_NE(tabella, nullptr);
     EXPECT_EQ(tabella->GetBody()->GetClasses(), QStringList({"tbody", "k", "tfoot"}));
-    EXPECT_EQ(tabella->GetBody()->GetChildren().size(), 2);
+    EXPECT_EQ(tabella->GetBody()->GetDumpChildren().size(), 2);
     EXPECT_NE(tabella->GetColumn(0), nullptr);
 }
 
@@ -201,10 +195,10 @@ TEST(HtmlToReport, rich_text_of_qt_converts)
     HtmlToReport convertitore(nullptr);
     ASSERT_TRUE(convertitore.Convert(testo.toHtml(), &document, &sheet));
     QStringList tag;
-    for (const Report::INode *child : document.GetChildren())
+    for (const Report::INode *child : document.GetDumpChildren())
         tag << child->TagName() + QLatin1Char('.') + child->GetText();
     EXPECT_EQ(tag.join(QLatin1Char(' ')), "p.AB div. p. table.1");
-    const Report::CssStyle *stile = document.GetChildren().at(0)->GetStyle();
+    const Report::CssStyle *stile = document.GetDumpChildren().at(0)->GetStyle();
     ASSERT_NE(stile, nullptr);
     EXPECT_DOUBLE_EQ(stile->GetMarginTop().Value(), 9.0);
     EXPECT_EQ(sheet.AddedRules().size(), 1u);
@@ -220,7 +214,7 @@ TEST(HtmlToReport, null_root_or_sheet_converts_nothing)
     convertitore.ConvertPlainText(QStringLiteral("x"), &document, nullptr);
     convertitore.ConvertPlainText(QStringLiteral("x"), nullptr, &sheet);
     convertitore.AddDefaultStyles(nullptr);
-    EXPECT_TRUE(document.GetChildren().isEmpty());
+    EXPECT_TRUE(document.GetDumpChildren().isEmpty());
 }
 
 TEST(HtmlToReport, default_styles_set_page_margins_and_header_spacing)
@@ -257,8 +251,8 @@ TEST(HtmlToReport, style_elements_and_px_reach_the_sheet_and_the_inline_style)
     ASSERT_EQ(sheet.AddedRules().size(), 2u);
     EXPECT_EQ(*sheet.AddedRules().at(0)->GetAttribute(Report::AttributeIdFromName("margin-top")),
               "6px");
-    ASSERT_EQ(document.GetChildren().size(), 1);
-    const Report::CssStyle *stile = document.GetChildren().at(0)->GetStyle();
+    ASSERT_EQ(document.GetDumpChildren().size(), 1);
+    const Report::CssStyle *stile = document.GetDumpChildren().at(0)->GetStyle();
     ASSERT_NE(stile, nullptr);
     EXPECT_EQ(*stile->GetAttribute(Report::AttributeIdFromName("font-size")), "9px");
     EXPECT_DOUBLE_EQ(stile->GetMarginTop().Value(), 3.0);
@@ -347,7 +341,7 @@ TEST(HtmlToReport, plain_text_lines_and_page_breaks)
     HtmlToReport(nullptr).ConvertPlainText(
         QStringLiteral("Before${PAGEBREAK}After\n\nEnd${PAGEBREAK}"), &document, &sheet);
     EXPECT_EQ(
-        Children(document),
+        DumpChildren(document),
         "p('Before') div.pagebreakbefore p('After') p('') p('End') div.pagebreakbefore p('')");
 }
 
@@ -356,7 +350,7 @@ TEST(HtmlToReport, plain_text_under_a_non_document_root_keeps_the_marker)
     Report::SectionNode root;
     CssStyleSheet sheet;
     HtmlToReport(nullptr).ConvertPlainText(QStringLiteral("a${PAGEBREAK}b"), &root, &sheet);
-    EXPECT_EQ(Children(root), "p('a${PAGEBREAK}b')");
+    EXPECT_EQ(DumpChildren(root), "p('a${PAGEBREAK}b')");
 }
 
 // A saved-looking document whose folder holds style sheets, with a sibling folder outside.
@@ -379,22 +373,12 @@ protected:
 
     static void Scrivi(const QString &nome, const char *testo)
     {
-        QFile file(nome);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(testo);
+        ASSERT_TRUE(korvel::ScriviFile(nome, testo)) << nome.toStdString();
     }
 
     void Allegato(const QString &nome, int tipo, const QString &testo)
     {
-        KDTabDati *documenti = TabelleCartella::AggiungiTabellaDocumenti(documento, false);
-        ASSERT_NE(documenti, nullptr);
-        CampoMimeType campo;
-        campo.SetContentType(tipo);
-        campo.SetTesto(testo);
-        TipoRiga riga;
-        riga.CampoDatiSetString(100, nome);
-        riga.CampoDatiSetString(105, campo.ToJson());
-        documenti->GetRigaList(RigaList::IdListaBase).AppendRiga(riga, true);
+        ASSERT_TRUE(allegatitest::AggiungiAllegato(documento, nome, tipo, testo));
     }
 
     QString base;

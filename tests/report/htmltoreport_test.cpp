@@ -177,11 +177,11 @@ TEST(HtmlToReport, table_sections_fill_the_body_and_columns_the_table)
              "<tfoot><tr><td>2</td></tr></tfoot></table>"),
         &document,
         &sheet));
-    ASSERT_EQ(document.GetDumpChildren().size(), 1);
-    auto *tabella = dynamic_cast<Report::TableNode *>(document.GetDumpChildren().at(0));
+    ASSERT_EQ(document.GetChildren().size(), 1);
+    auto *tabella = dynamic_cast<Report::TableNode *>(document.GetChildren().at(0));
     ASSERT_NE(tabella, nullptr);
     EXPECT_EQ(tabella->GetBody()->GetClasses(), QStringList({"tbody", "k", "tfoot"}));
-    EXPECT_EQ(tabella->GetBody()->GetDumpChildren().size(), 2);
+    EXPECT_EQ(tabella->GetBody()->GetChildren().size(), 2);
     EXPECT_NE(tabella->GetColumn(0), nullptr);
 }
 
@@ -195,10 +195,10 @@ TEST(HtmlToReport, rich_text_of_qt_converts)
     HtmlToReport convertitore(nullptr);
     ASSERT_TRUE(convertitore.Convert(testo.toHtml(), &document, &sheet));
     QStringList tag;
-    for (const Report::INode *child : document.GetDumpChildren())
+    for (const Report::INode *child : document.GetChildren())
         tag << child->TagName() + QLatin1Char('.') + child->GetText();
     EXPECT_EQ(tag.join(QLatin1Char(' ')), "p.AB div. p. table.1");
-    const Report::CssStyle *stile = document.GetDumpChildren().at(0)->GetStyle();
+    const Report::CssStyle *stile = document.GetChildren().at(0)->GetStyle();
     ASSERT_NE(stile, nullptr);
     EXPECT_DOUBLE_EQ(stile->GetMarginTop().Value(), 9.0);
     EXPECT_EQ(sheet.AddedRules().size(), 1u);
@@ -214,7 +214,7 @@ TEST(HtmlToReport, null_root_or_sheet_converts_nothing)
     convertitore.ConvertPlainText(QStringLiteral("x"), &document, nullptr);
     convertitore.ConvertPlainText(QStringLiteral("x"), nullptr, &sheet);
     convertitore.AddDefaultStyles(nullptr);
-    EXPECT_TRUE(document.GetDumpChildren().isEmpty());
+    EXPECT_TRUE(document.GetChildren().isEmpty());
 }
 
 TEST(HtmlToReport, default_styles_set_page_margins_and_header_spacing)
@@ -251,8 +251,8 @@ TEST(HtmlToReport, style_elements_and_px_reach_the_sheet_and_the_inline_style)
     ASSERT_EQ(sheet.AddedRules().size(), 2u);
     EXPECT_EQ(*sheet.AddedRules().at(0)->GetAttribute(Report::AttributeIdFromName("margin-top")),
               "6px");
-    ASSERT_EQ(document.GetDumpChildren().size(), 1);
-    const Report::CssStyle *stile = document.GetDumpChildren().at(0)->GetStyle();
+    ASSERT_EQ(document.GetChildren().size(), 1);
+    const Report::CssStyle *stile = document.GetChildren().at(0)->GetStyle();
     ASSERT_NE(stile, nullptr);
     EXPECT_EQ(*stile->GetAttribute(Report::AttributeIdFromName("font-size")), "9px");
     EXPECT_DOUBLE_EQ(stile->GetMarginTop().Value(), 3.0);

@@ -44,15 +44,7 @@ void BM_CalcolaSeiSerie(benchmark::State &state)
     app->Ricalcola();
 
     const DatiSelezionaPeriodo periodo = DatiSelezionaPeriodo::CreaDaDocumento(app);
-    JournalTransactionsParam param;
-    param.addOpeningAmounts = true;
-    param.addTransactions = true;
-    param.addSegmenti = true;
-    param.addSeparateLineForCostCenters = true;
-    param.addBudget = true;
-    param.addAccountInfo = true;
-    param.includiAnnoPrecedente = true;
-    param.periodoBudget = periodo;
+    const JournalTransactionsParam param = JournalTransactionsParam::ParametriSerie(periodo);
 
     int righeJournal = 0;
     int righeConti = 0;

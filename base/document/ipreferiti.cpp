@@ -4,6 +4,7 @@
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/parametridlgxml.h"
+#include "base/document/rilasciousocartella.h"
 #include "base/services/toolmgr.h"
 #include "system/apptext.h"
 
@@ -78,10 +79,7 @@ void IPreferiti::RilasciaCartella()
 {
     if (!m_documento)
         return;
-    if (KorCartMgr *mgr = ToolMgr::GetCartMgr())
-        mgr->RilasciaCartella(m_documento, true);
-    else
-        m_documento->Release();
+    RilasciaUsoCartella(m_documento, true);
 }
 
 QString IPreferiti::GetDescrizione() const

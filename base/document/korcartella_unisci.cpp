@@ -8,6 +8,7 @@
 #include "base/table/marksdefinition.h"
 #include "base/services/msgmgr.h"
 #include "base/document/parametrinuovacartella.h"
+#include "base/document/rilasciousocartella.h"
 #include "base/document/tabellecartella.h"
 #include "base/document/tipofileapp.h"
 #include "base/services/toolmgr.h"
@@ -79,14 +80,6 @@ void RegistraListeNuove(ListaOperazioniUndo *passo, KorCartella *cartella, const
                 passo->AggiungiCopiaLista(tabella, idLista);
         }
     }
-}
-
-void Rilascia(KorCartella *cartella)
-{
-    if (KorCartMgr *mgr = ToolMgr::GetCartMgr())
-        mgr->RilasciaCartella(cartella);
-    else
-        cartella->Release();
 }
 
 } // namespace
@@ -313,6 +306,6 @@ KDTabDati *KorCartella::ConfrontaCartella(KorCartella *altra)
         Messaggio(AppMsg::NONUNIONESESTESSA);
     else
         differenze = TabelleCartella::CreaTabellaDifferenze(*this);
-    Rilascia(altra);
+    RilasciaUsoCartella(altra);
     return differenze;
 }

@@ -2,6 +2,7 @@
 
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
+#include "base/document/rilasciousocartella.h"
 #include "base/services/toolmgr.h"
 #include "base/table/campomimetype.h"
 #include "base/table/kdtabdati.h"
@@ -31,14 +32,6 @@ void Prendi(KorCartella *cartella)
     }
 }
 
-void Rilascia(KorCartella *cartella)
-{
-    if (KorCartMgr *mgr = ToolMgr::GetCartMgr())
-        mgr->RilasciaCartella(cartella);
-    else
-        cartella->Release();
-}
-
 } // namespace
 
 ProtocolDocumentsProvider::ProtocolDocumentsProvider(QObject *parent)
@@ -59,7 +52,7 @@ void ProtocolDocumentsProvider::SetDocument(KorCartella *cartella)
     KorCartella *vecchia = m_cartella;
     m_cartella = cartella;
     if (vecchia)
-        Rilascia(vecchia);
+        RilasciaUsoCartella(vecchia);
 }
 
 bool ProtocolDocumentsProvider::ReadData(const QString &rest, QByteArray &bytes)

@@ -84,16 +84,8 @@ bool AccountingReport::CalcolaSerie()
     WaitToolGuard attesa(AppMsg(AppMsg::RICALCOLOINCORSO), 3);
     calcolo.Azzera();
 
-    JournalTransactionsParam param;
-    param.addOpeningAmounts = true;
-    param.addTransactions = true;
-    param.addSegmenti = true;
-    param.addSeparateLineForCostCenters = true;
-    param.addBudget = true;
-    param.addAccountInfo = true;
-    param.includiAnnoPrecedente = true;
-    param.periodoBudget = parametri.paramContiPeriodo.periodo;
-    calcolo.ImpostaJournal(param);
+    calcolo.ImpostaJournal(
+        JournalTransactionsParam::ParametriSerie(parametri.paramContiPeriodo.periodo));
     if (!Avanza(attesa))
         return false;
 

@@ -144,3 +144,18 @@ JournalTransactionsParam JournalTransactionsParam::ParametriConCentriCosto()
     p.addSeparateLineForCostCenters = true;
     return p;
 }
+
+JournalTransactionsParam
+JournalTransactionsParam::ParametriSerie(const DatiSelezionaPeriodo &periodoBudget)
+{
+    JournalTransactionsParam p;
+    p.addOpeningAmounts = true;
+    p.addTransactions = true;
+    p.addSegmenti = true;
+    p.addSeparateLineForCostCenters = true;
+    p.addBudget = true;
+    p.addAccountInfo = true;
+    p.includiAnnoPrecedente = true;
+    p.periodoBudget = periodoBudget;
+    return p;
+}

@@ -33,6 +33,10 @@ public:
     // Everything but VAT, closing entries and previous years.
     static JournalTransactionsParam ParametriCompleti();
     static JournalTransactionsParam ParametriConCentriCosto();
+    // What a period-series report reads: opening amounts, transactions,
+    // segments, cost-centre lines, account info, the budget over the given
+    // period, and the previous year.
+    static JournalTransactionsParam ParametriSerie(const DatiSelezionaPeriodo &periodoBudget);
 
     DatiSelezionaPeriodo periodoBudget;
     bool addOpeningAmounts = false;

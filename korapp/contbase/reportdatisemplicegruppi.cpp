@@ -2,8 +2,6 @@
 
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
-#include "base/table/tipocolonna.h"
-#include "base/table/tipodefcampo.h"
 #include "korapp/contbase/ireportitem.h"
 #include "korapp/contbase/parametrireport.h"
 #include "report/tablecellnode.h"
@@ -16,9 +14,7 @@ Report::BaseNode *ReportDatiSempliceGruppi::CreaElementoRiga(Report::BaseNode *n
                                                              const IReportItem *item,
                                                              bool invertiSegno)
 {
-    auto *riga = new Report::TableRowNode();
-    Aggiungi(nodo, riga);
-    DecoraElemento(riga, item);
+    Report::TableRowNode *riga = CreaRigaTabella(nodo, item);
     if (!item || !tabella || !tabella->GetDocumento())
         return riga;
 
@@ -26,7 +22,6 @@ Report::BaseNode *ReportDatiSempliceGruppi::CreaElementoRiga(Report::BaseNode *n
     const bool conto = IsConto(id);
     const bool gruppo = IsGruppo(id);
     const bool importi = conto || gruppo;
-    const LangModule *lingua = tabella->GetDocumento()->GetLangModule();
 
     for (const ColonnaReport &colonna : colonne) {
         if (!colonna.visibile)
@@ -69,23 +64,7 @@ Report::BaseNode *ReportDatiSempliceGruppi::CreaElementoRiga(Report::BaseNode *n
             continue;
         }
 
-        const int tipo = GetTipoCampo(colonna.ncd);
-        if (tipo < 0)
-            continue;
-        if (tipo == TipoDefCampo::NUMERO || tipo == TipoDefCampo::IMPORTO) {
-            if (invertiSegno && tipo == TipoDefCampo::IMPORTO)
-                valore = CStringNumero::ImportoInvertiSegno(valore);
-            Report::TableCellNode *cella = CreaCellaImporto(riga, valore);
-            cella->AddClass(colonna.listaClassi);
-            cella->SetTestNode(colonna.idColonna);
-        } else {
-            const TipoColonna def = tabella->GetColonnaByNcd(colonna.ncd);
-            Report::TableCellNode *cella = riga->AddCell(
-                def.GetDefCampo().ValoreInTestoFormato(valore, def.GetFormato(), lingua),
-                QStringLiteral("description"));
-            cella->AddClass(colonna.listaClassi);
-            cella->SetTestNode(colonna.idColonna);
-        }
+        CreaCellaTesto(riga, colonna, id, invertiSegno);
     }
     return riga;
 }

@@ -392,13 +392,47 @@ Report::TableCellNode *ReportDatiSerie::CreaCellaConto(Report::BaseNode *riga,
     return cella;
 }
 
-Report::BaseNode *ReportDatiSerie::CreaElementoRiga(Report::BaseNode *nodo,
-                                                    const IReportItem *item,
-                                                    bool invertiSegno)
+Report::TableRowNode *ReportDatiSerie::CreaRigaTabella(Report::BaseNode *nodo,
+                                                       const IReportItem *item) const
 {
     auto *riga = new Report::TableRowNode();
     Aggiungi(nodo, riga);
     DecoraElemento(riga, item);
+    return riga;
+}
+
+Report::TableCellNode *ReportDatiSerie::CreaCellaTesto(Report::TableRowNode *riga,
+                                                       const ColonnaReport &colonna,
+                                                       int id,
+                                                       bool invertiSegno)
+{
+    const int tipo = GetTipoCampo(colonna.ncd);
+    if (tipo < 0)
+        return nullptr;
+    QString valore = GetTestoColonna(id, colonna.ncd);
+    Report::TableCellNode *cella = nullptr;
+    if (tipo == TipoDefCampo::NUMERO || tipo == TipoDefCampo::IMPORTO) {
+        if (invertiSegno && tipo == TipoDefCampo::IMPORTO)
+            valore = CStringNumero::ImportoInvertiSegno(valore);
+        cella = CreaCellaImporto(riga, valore);
+    } else {
+        const TipoColonna def = tabella->GetColonnaByNcd(colonna.ncd);
+        const auto *documento = tabella->GetDocumento();
+        const LangModule *lingua = documento ? documento->GetLangModule() : nullptr;
+        cella =
+            riga->AddCell(def.GetDefCampo().ValoreInTestoFormato(valore, def.GetFormato(), lingua),
+                          QStringLiteral("description"));
+    }
+    cella->AddClass(colonna.listaClassi);
+    cella->SetTestNode(colonna.idColonna);
+    return cella;
+}
+
+Report::BaseNode *ReportDatiSerie::CreaElementoRiga(Report::BaseNode *nodo,
+                                                    const IReportItem *item,
+                                                    bool invertiSegno)
+{
+    Report::TableRowNode *riga = CreaRigaTabella(nodo, item);
     if (!item || !tabella || !tabella->GetDocumento())
         return riga;
 
@@ -413,7 +447,6 @@ Report::BaseNode *ReportDatiSerie::CreaElementoRiga(Report::BaseNode *nodo,
         HaDescrizioneAccantoConto() && !conto && !gruppoComeConto ? 2 : 1;
     const QString divisaRiga = conto ? GetTestoColonna(id, NcdDivisa) : QString();
     const QString divisaBase = GetDivisaBase();
-    const LangModule *lingua = tabella->GetDocumento()->GetLangModule();
 
     for (const ColonnaReport &colonna : colonne) {
         if (!colonna.visibile)
@@ -446,22 +479,7 @@ Report::BaseNode *ReportDatiSerie::CreaElementoRiga(Report::BaseNode *nodo,
 
         QString valore = GetTestoColonna(id, colonna.ncd);
         if (colonna.gr2Colonna == kColTesto) {
-            const int tipo = GetTipoCampo(colonna.ncd);
-            if (tipo < 0)
-                continue;
-            Report::TableCellNode *cella = nullptr;
-            if (tipo == TipoDefCampo::NUMERO || tipo == TipoDefCampo::IMPORTO) {
-                if (invertiSegno && tipo == TipoDefCampo::IMPORTO)
-                    valore = CStringNumero::ImportoInvertiSegno(valore);
-                cella = CreaCellaImporto(riga, valore);
-            } else {
-                const TipoColonna def = tabella->GetColonnaByNcd(colonna.ncd);
-                cella = riga->AddCell(
-                    def.GetDefCampo().ValoreInTestoFormato(valore, def.GetFormato(), lingua),
-                    QStringLiteral("description"));
-            }
-            cella->AddClass(colonna.listaClassi);
-            cella->SetTestNode(colonna.idColonna);
+            CreaCellaTesto(riga, colonna, id, invertiSegno);
             continue;
         }
 

@@ -12,6 +12,10 @@ class ContBase;
 class CreaListaSerie_Parametri;
 class KorCartella;
 
+namespace Report {
+class TableRowNode;
+} // namespace Report
+
 // The data provider of a report whose figures come from a period-series
 // computation: one table per section with its column header, one table row
 // per item with a cell per visible report column (account, description,
@@ -81,6 +85,15 @@ protected:
     int GetTipoCampo(int ncd) const;
     // Visible columns only.
     QList<const ColonnaReport *> ColonneVisibili() const;
+    // A table row appended to nodo when not null, decorated for the item.
+    Report::TableRowNode *CreaRigaTabella(Report::BaseNode *nodo, const IReportItem *item) const;
+    // The cell of a "COLTEXT" column for row id appended to riga: an amount
+    // cell for numbers and amounts (amounts with the sign inverted when asked),
+    // else the value in the column's format; null when the table lacks the column.
+    Report::TableCellNode *CreaCellaTesto(Report::TableRowNode *riga,
+                                          const ColonnaReport &colonna,
+                                          int id,
+                                          bool invertiSegno);
 
     ContBase *applicazione;
     const DatiStileReport *stile;

@@ -251,15 +251,21 @@ bool ReportItemBase::IsInclusoDalPadre() const
     return m_padre->IsIncluso() && !m_padre->IsFiglioEscluso(this);
 }
 
-Report::BaseNode *ReportItemBase::CreaElementoSezioneFigli(Report::BaseNode *nodo, int livello)
+Report::BaseNode *ReportItemBase::CreaSezione(Report::BaseNode *nodo, int livello)
 {
     if (!m_dati)
         return nullptr;
     Report::BaseNode *sezione = m_dati->CreaElementoSezione(nodo, this, livello);
+    if (sezione && IsOpzioneVera(this, &ParametriReport::GetOpzionePB))
+        sezione->AddClasses(QStringLiteral("page-break"));
+    return sezione;
+}
+
+Report::BaseNode *ReportItemBase::CreaElementoSezioneFigli(Report::BaseNode *nodo, int livello)
+{
+    Report::BaseNode *sezione = CreaSezione(nodo, livello);
     if (!sezione)
         return nullptr;
-    if (IsOpzioneVera(this, &ParametriReport::GetOpzionePB))
-        sezione->AddClasses(QStringLiteral("page-break"));
     int conta = 0;
     if (m_dati->IsConto(m_id) || m_dati->IsGruppo(m_id)) {
         if (Report::BaseNode *riga = m_dati->CreaElementoRiga(sezione, this, false)) {

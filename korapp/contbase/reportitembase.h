@@ -70,6 +70,9 @@ protected:
     // The section-like element with the included children, used by the base
     // and the titles.
     Report::BaseNode *CreaElementoSezioneFigli(Report::BaseNode *nodo, int livello);
+    // The provider's section element of this item, with "page-break" under PB;
+    // null without a provider or when it makes none.
+    Report::BaseNode *CreaSezione(Report::BaseNode *nodo, int livello);
     // Writes `testo` into column `colonna` of row `id` when the row exists.
     static void ScriviCampo(RigaList *righe, int id, int colonna, const QString &testo);
 

@@ -132,13 +132,9 @@ void ReportItemSezione::SegnaRigheUsate(RigaList *righe, int colonna)
 
 Report::BaseNode *ReportItemSezione::CreaElementoReport(Report::BaseNode *nodo, int livello)
 {
-    if (!m_dati)
-        return nullptr;
-    Report::BaseNode *sezione = m_dati->CreaElementoSezione(nodo, this, livello);
+    Report::BaseNode *sezione = CreaSezione(nodo, livello);
     if (!sezione)
         return nullptr;
-    if (IsOpzioneVera(this, &ParametriReport::GetOpzionePB))
-        sezione->AddClasses(QStringLiteral("page-break"));
     QString precedente;
     bool primo = true;
     int conta = 0;

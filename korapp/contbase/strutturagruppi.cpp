@@ -3,6 +3,7 @@
 #include "base/services/waittoolguard.h"
 #include "base/table/rigalist.h"
 #include "system/appmsg.h"
+#include "system/textdef.h"
 
 StrutturaGruppi::~StrutturaGruppi() = default;
 
@@ -165,4 +166,11 @@ MsgItem StrutturaGruppi::CreaMsg(const QString &testo,
     msg.helpId = helpId;
     msg.tipo = tipo;
     return msg;
+}
+
+MsgItem StrutturaGruppi::CreaMsg(
+    const TextDef &testo, const QString &testoExtra, int riga, int colonna, int tipo)
+{
+    return CreaMsg(
+        testo.GetTextProgramma(), testo.GetHelpIdErrore(), testoExtra, riga, colonna, tipo);
 }

@@ -8,6 +8,7 @@
 #include <map>
 
 class RigaList;
+class TextDef;
 
 // The group chains of a table whose rows define groups (key field) and belong
 // to a parent group (parent field). Chains that run in a circle are cut at the
@@ -52,6 +53,9 @@ protected:
                            int riga,
                            int colonna,
                            int tipo);
+    // The same for a message text with its help id.
+    static MsgItem
+    CreaMsg(const TextDef &testo, const QString &testoExtra, int riga, int colonna, int tipo);
 
     int m_ncdChiave = 0;
     int m_ncdPadre = 0;

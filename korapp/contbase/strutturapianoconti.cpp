@@ -62,18 +62,6 @@ QString Ultimo(const QStringList &lista)
     return lista.isEmpty() ? QString() : lista.last();
 }
 
-MsgItem Messaggio(const TextDef &testo, const QString &extra, int riga, int colonna, int tipo)
-{
-    MsgItem msg;
-    msg.riga = riga;
-    msg.colonna = colonna;
-    msg.testoExtra = extra;
-    msg.testo = testo.GetTextProgramma();
-    msg.helpId = testo.GetHelpIdErrore();
-    msg.tipo = tipo;
-    return msg;
-}
-
 constexpr int kTipoAvviso = 2;
 constexpr int kTipoErrore = 3;
 
@@ -203,18 +191,18 @@ bool StrutturaPianoConti::AnalizzaPianoConti(const RigaList &righe)
                 if (!catena.isEmpty())
                     classe.fineCatene.insert(catena.last());
                 if (riga.CampoDatiGetString(m_ncdPadre).isEmpty())
-                    m_errori.append(Messaggio(DoppiaMsg(DoppiaMsg::wrnReportBClasse1234SenzaGr),
-                                              conto,
-                                              i,
-                                              m_ncdPadre,
-                                              kTipoAvviso));
+                    m_errori.append(CreaMsg(DoppiaMsg(DoppiaMsg::wrnReportBClasse1234SenzaGr),
+                                            conto,
+                                            i,
+                                            m_ncdPadre,
+                                            kTipoAvviso));
             }
             if (contoNormale && testoClasse.isEmpty())
-                m_errori.append(Messaggio(DoppiaMsg(DoppiaMsg::wrnContoNormaleSenzaClasse),
-                                          conto,
-                                          i,
-                                          m_ncdClasse,
-                                          kTipoAvviso));
+                m_errori.append(CreaMsg(DoppiaMsg(DoppiaMsg::wrnContoNormaleSenzaClasse),
+                                        conto,
+                                        i,
+                                        m_ncdClasse,
+                                        kTipoAvviso));
             if (WaitTool *tool = attesa.GetWaitTool())
                 tool->Step();
         }
@@ -259,13 +247,13 @@ bool StrutturaPianoConti::AnalizzaPianoConti(const RigaList &righe)
         for (const QString &gruppo : fine) {
             const int riga = GetPrimaRigaGruppo(gruppo);
             if (riga >= 0)
-                m_errori.append(Messaggio(DoppiaMsg(DoppiaMsg::wrnReportGruppo1234SenzaGr),
-                                          QString(),
-                                          riga,
-                                          m_ncdPadre,
-                                          kTipoAvviso));
+                m_errori.append(CreaMsg(DoppiaMsg(DoppiaMsg::wrnReportGruppo1234SenzaGr),
+                                        QString(),
+                                        riga,
+                                        m_ncdPadre,
+                                        kTipoAvviso));
             else
-                m_errori.append(Messaggio(
+                m_errori.append(CreaMsg(
                     ContaMsg(ContaMsg::errGruppoNonTrovato), gruppo, -1, m_ncdPadre, kTipoErrore));
         }
     }

@@ -14,18 +14,6 @@ namespace {
 
 constexpr int kTipoAvviso = 2;
 
-MsgItem Avviso(const TextDef &testo, const QString &extra, int riga, int colonna)
-{
-    MsgItem msg;
-    msg.riga = riga;
-    msg.colonna = colonna;
-    msg.testoExtra = extra;
-    msg.testo = testo.GetTextProgramma();
-    msg.helpId = testo.GetHelpIdErrore();
-    msg.tipo = kTipoAvviso;
-    return msg;
-}
-
 } // namespace
 
 StrutturaPianoContiSemplice::StrutturaPianoContiSemplice()
@@ -143,8 +131,11 @@ bool StrutturaPianoContiSemplice::Verifica(const RigaList &righe)
                 if (!catena.isEmpty())
                     codiciVertice.insert(catena.last());
                 if (riga.CampoDatiGetString(m_ncdPadre).isEmpty())
-                    m_errori.append(Avviso(
-                        CassaMsg(CassaMsg::REP_MESS_WARNING_CONTOSENZAGR), conto, i, m_ncdPadre));
+                    m_errori.append(CreaMsg(CassaMsg(CassaMsg::REP_MESS_WARNING_CONTOSENZAGR),
+                                            conto,
+                                            i,
+                                            m_ncdPadre,
+                                            kTipoAvviso));
             }
             if (WaitTool *tool = attesa.GetWaitTool())
                 tool->Step();
@@ -163,10 +154,11 @@ bool StrutturaPianoContiSemplice::Verifica(const RigaList &righe)
 
     if (codiciVertice.size() > 1) {
         for (const QString &codice : codiciVertice)
-            m_errori.append(Avviso(CassaMsg(CassaMsg::REP_MESS_WARNING_GRUPPOSENZAGR),
-                                   codice,
-                                   RigaPerCodice(codice),
-                                   m_ncdPadre));
+            m_errori.append(CreaMsg(CassaMsg(CassaMsg::REP_MESS_WARNING_GRUPPOSENZAGR),
+                                    codice,
+                                    RigaPerCodice(codice),
+                                    m_ncdPadre,
+                                    kTipoAvviso));
     }
     return !codiceComune.isEmpty() && m_errori.isEmpty();
 }

@@ -2,8 +2,7 @@
 // sheet, read from the Totals table and the difference sums the full
 // recalculation leaves.
 #include "base/document/korcartella.h"
-#include "base/document/korcartmgr.h"
-#include "base/services/toolmgr.h"
+#include "base/document/rilasciousocartella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
 #include "korapp/doppiaba/contdoppia.h"
@@ -28,13 +27,7 @@ constexpr int kContoClasse = 1013;
 // A document made for a check, released when the check ends.
 struct RilasciaCartella
 {
-    void operator()(KorCartella *cartella) const
-    {
-        if (KorCartMgr *mgr = ToolMgr::GetCartMgr())
-            mgr->RilasciaCartella(cartella, false);
-        else
-            cartella->Release();
-    }
+    void operator()(KorCartella *cartella) const { RilasciaUsoCartella(cartella, false); }
 };
 using CartellaTemporanea = std::unique_ptr<KorCartella, RilasciaCartella>;
 

@@ -11,8 +11,10 @@
 #include "report/sectionnode.h"
 #include "report/tablenode.h"
 #include "report/virtualnode.h"
+#include "tests/base/document/allegatitestsupport.h"
 #include "tests/report/htmltreedump.h"
 #include "tests/support/casename.h"
+#include "tests/support/filetestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"
 
@@ -27,14 +29,6 @@ using Report::DocumentNode;
 using Report::HtmlToReport;
 
 namespace {
-
-QString Children(const Report::INode &node)
-{
-    QStringList children;
-    for (const Report::INode *child : node.GetChildren())
-        children << DumpTree(child);
-    return children.join(QLatin1Char(' '));
-}
 
 QString Body(const QString &body)
 {
@@ -58,7 +52,7 @@ TEST_P(HtmlToReportElementi, converts_the_body_into_nodes)
     CssStyleSheet sheet;
     HtmlToReport convertitore(nullptr);
     ASSERT_TRUE(convertitore.Convert(Body(QString::fromUtf8(caso.body)), &document, &sheet));
-    EXPECT_EQ(Children(document), QString::fromUtf8(caso.atteso));
+    EXPECT_EQ(DumpChildren(document), QString::fromUtf8(caso.atteso));
 }
 
 const CasoElementi kElementi[] = {
@@ -149,7 +143,7 @@ TEST_P(HtmlToReportRadice, checks_the_document_element)
     convertitore.AddDefaultStyles(&sheet);
     EXPECT_EQ(convertitore.Convert(QString::fromUtf8(caso.html), &document, &sheet),
               caso.risultato);
-    EXPECT_EQ(Children(document), QString::fromUtf8(caso.atteso));
+    EXPECT_EQ(DumpChildren(document), QString::fromUtf8(caso.atteso));
     // The default rules stay whatever the result.
     EXPECT_EQ(sheet.AddedRules().size(), 3u);
 }
@@ -347,7 +341,7 @@ TEST(HtmlToReport, plain_text_lines_and_page_breaks)
     HtmlToReport(nullptr).ConvertPlainText(
         QStringLiteral("Before${PAGEBREAK}After\n\nEnd${PAGEBREAK}"), &document, &sheet);
     EXPECT_EQ(
-        Children(document),
+        DumpChildren(document),
         "p('Before') div.pagebreakbefore p('After') p('') p('End') div.pagebreakbefore p('')");
 }
 
@@ -356,7 +350,7 @@ TEST(HtmlToReport, plain_text_under_a_non_document_root_keeps_the_marker)
     Report::SectionNode root;
     CssStyleSheet sheet;
     HtmlToReport(nullptr).ConvertPlainText(QStringLiteral("a${PAGEBREAK}b"), &root, &sheet);
-    EXPECT_EQ(Children(root), "p('a${PAGEBREAK}b')");
+    EXPECT_EQ(DumpChildren(root), "p('a${PAGEBREAK}b')");
 }
 
 // A saved-looking document whose folder holds style sheets, with a sibling folder outside.
@@ -379,22 +373,12 @@ protected:
 
     static void Scrivi(const QString &nome, const char *testo)
     {
-        QFile file(nome);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(testo);
+        ASSERT_TRUE(korvel::ScriviFile(nome, testo)) << nome.toStdString();
     }
 
     void Allegato(const QString &nome, int tipo, const QString &testo)
     {
-        KDTabDati *documenti = TabelleCartella::AggiungiTabellaDocumenti(documento, false);
-        ASSERT_NE(documenti, nullptr);
-        CampoMimeType campo;
-        campo.SetContentType(tipo);
-        campo.SetTesto(testo);
-        TipoRiga riga;
-        riga.CampoDatiSetString(100, nome);
-        riga.CampoDatiSetString(105, campo.ToJson());
-        documenti->GetRigaList(RigaList::IdListaBase).AppendRiga(riga, true);
+        ASSERT_TRUE(allegatitest::AggiungiAllegato(documento, nome, tipo, testo));
     }
 
     QString base;

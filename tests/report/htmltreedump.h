@@ -45,3 +45,12 @@ inline QString DumpTree(const Report::INode *node)
         out += QLatin1Char('(') + children.join(QLatin1Char(' ')) + QLatin1Char(')');
     return out;
 }
+
+// The children of a node, each as DumpTree writes it, separated by blanks.
+inline QString DumpChildren(const Report::INode &node)
+{
+    QStringList children;
+    for (const Report::INode *child : node.GetChildren())
+        children << DumpTree(child);
+    return children.join(QLatin1Char(' '));
+}

@@ -98,17 +98,8 @@ protected:
         ASSERT_TRUE(amb.Salva(corrente, QStringLiteral("c.ac2")));
 
         periodo.ImpostaPeriodo(QStringLiteral("20240101"), QStringLiteral("20240331"));
-        JournalTransactionsParam param;
-        param.addOpeningAmounts = true;
-        param.addTransactions = true;
-        param.addSegmenti = true;
-        param.addSeparateLineForCostCenters = true;
-        param.addBudget = true;
-        param.addAccountInfo = true;
-        param.includiAnnoPrecedente = true;
-        param.periodoBudget = periodo;
         calcolo.reset(new CalcolaSeriePeriodi(app));
-        calcolo->ImpostaJournal(param);
+        calcolo->ImpostaJournal(JournalTransactionsParam::ParametriSerie(periodo));
         ASSERT_TRUE(calcolo->GetJournal());
         amb.msgMgr.ClearList();
     }

@@ -23,6 +23,7 @@
 #include "korapp/contbase/convertitorecontabilita.h"
 #include "tests/base/file/scrittorevecchi.h"
 #include "tests/base/file/scrittorever2.h"
+#include "tests/korapp/contbase/conversionetestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/casename.h"
 
@@ -48,36 +49,15 @@ QString S(const char *testo)
 
 const QString kPassword = QStringLiteral("geheimnis");
 
-class ConversioneVecchie : public ::testing::Test
+class ConversioneVecchie : public ::testing::Test, protected conversionetest::StrumentiConversione<>
 {
 protected:
-    ConversioneVecchie()
-    {
-        msgMgr.SetFunzioneBeep([] {});
-        ToolMgr::SetMsgMgr(&msgMgr);
-        ToolMgr::SetDialoghi(&dialoghi);
-        ToolMgr::SetCartMgr(&mgr);
-        ConvertitoreContabilita::Registra();
-        KorCartMgr::SetDialogoNuovaCartella([](ParametriNuovaCartella &) { return true; });
-    }
-    ~ConversioneVecchie() override
-    {
-        while (mgr.GetNumeroCartelle() > 0)
-            mgr.ChiudiCartella(mgr.GetCartella(0), false);
-        KorCartMgr::SetDialogoNuovaCartella(nullptr);
-        ConvertitoreFileVecchi::Registra(nullptr);
-        ToolMgr::SetCartMgr(nullptr);
-        ToolMgr::SetDialoghi(nullptr);
-        ToolMgr::SetMsgMgr(nullptr);
-    }
+    // The documents close before the folder goes.
+    ~ConversioneVecchie() override { ChiudiCartelle(); }
 
     QString Scrivi(const QString &nome, const QByteArray &dati) const
     {
-        const QString percorso = QDir(cartella.path()).filePath(nome);
-        QFile file(percorso);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(dati);
-        return percorso;
+        return conversionetest::ScriviFile(cartella.path(), nome, dati);
     }
 
     KorCartella *Apri(const QString &percorso, const QString &password)
@@ -114,12 +94,8 @@ protected:
         return documento;
     }
 
-    MsgMgr msgMgr;
-    DialoghiNulli dialoghi;
-    KorCartMgr mgr;
     // Outside the system's temporary folder, where files open as untitled copies.
     QTemporaryDir cartella{QDir::homePath() + QStringLiteral("/convvecchie-XXXXXX")};
-    contdoppiatest::ApplicazioniRegistrate applicazioni;
 };
 
 // Tables without the section column (field 4) in their column set, and tables

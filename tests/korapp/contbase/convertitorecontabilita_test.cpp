@@ -17,6 +17,7 @@
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "tests/base/file/scrittorevecchi.h"
+#include "tests/korapp/contbase/conversionetestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/casename.h"
 
@@ -49,16 +50,12 @@ public:
     int domande = 0;
 };
 
-class ConversioneVecchiTest : public ::testing::Test
+class ConversioneVecchiTest : public ::testing::Test,
+                              protected conversionetest::StrumentiConversione<DialoghiProva>
 {
 protected:
     ConversioneVecchiTest()
     {
-        msgMgr.SetFunzioneBeep([] {});
-        ToolMgr::SetMsgMgr(&msgMgr);
-        ToolMgr::SetDialoghi(&dialoghi);
-        ToolMgr::SetCartMgr(&mgr);
-        ConvertitoreContabilita::Registra();
         KorCartMgr::SetDialogoNuovaCartella([this](ParametriNuovaCartella &) {
             ++dialoghiMostrati;
             return accetta;
@@ -74,23 +71,13 @@ protected:
     }
     ~ConversioneVecchiTest() override
     {
-        while (mgr.GetNumeroCartelle() > 0)
-            mgr.ChiudiCartella(mgr.GetCartella(0), false);
-        KorCartMgr::SetDialogoNuovaCartella(nullptr);
-        ConvertitoreFileVecchi::Registra(nullptr);
-        ToolMgr::SetCartMgr(nullptr);
-        ToolMgr::SetDialoghi(nullptr);
-        ToolMgr::SetMsgMgr(nullptr);
+        ChiudiCartelle();
         QDir(cartella).removeRecursively();
     }
 
     QString Scrivi(const QString &nome, const QByteArray &dati) const
     {
-        const QString percorso = QDir(cartella).filePath(nome);
-        QFile file(percorso);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(dati);
-        return percorso;
+        return conversionetest::ScriviFile(cartella, nome, dati);
     }
 
     KorCartella *Apri(const QString &percorso, const QString &password, bool interattivo = false)
@@ -106,11 +93,7 @@ protected:
         return testi;
     }
 
-    MsgMgr msgMgr;
-    DialoghiProva dialoghi;
-    KorCartMgr mgr;
     QString cartella;
-    contdoppiatest::ApplicazioniRegistrate applicazioni;
     bool accetta = true;
     int dialoghiMostrati = 0;
 };

@@ -11,12 +11,14 @@
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/cstringnumero.h"
+#include "tests/base/document/allegatitestsupport.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/contbase/journaltestsupport.h"
 #include "tests/korapp/doppiaba/contcassatestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/korapp/doppiaba/docduedivise.h"
 #include "tests/support/casename.h"
+#include "tests/support/filetestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"
 
@@ -455,21 +457,13 @@ protected:
 
     void Scrivi(const QString &nome, const char *testo) const
     {
-        QFile file(QDir(base).filePath(nome));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(testo);
+        ASSERT_TRUE(korvel::ScriviFile(QDir(base).filePath(nome), testo)) << nome.toStdString();
     }
 
     void Allegato(const QString &nome, const QString &testo)
     {
-        KDTabDati *documenti = TabelleCartella::AggiungiTabellaDocumenti(*doc.cartella, false);
-        CampoMimeType campo;
-        campo.SetContentType(CampoMimeType::CT_TEXT_JAVASCRIPT);
-        campo.SetTesto(testo);
-        TipoRiga riga;
-        riga.CampoDatiSetString(100, nome);
-        riga.CampoDatiSetString(105, campo.ToJson());
-        documenti->GetRigaList(RigaList::IdListaBase).AppendRiga(riga, true);
+        ASSERT_TRUE(allegatitest::AggiungiAllegato(
+            *doc.cartella, nome, CampoMimeType::CT_TEXT_JAVASCRIPT, testo));
     }
 
     QString base;

@@ -7,9 +7,11 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/parametrireport.h"
 #include "korapp/contbase/reportitemriga.h"
+#include "report/basenode.h"
 #include "report/nodeattributes.h"
 #include "tests/korapp/contbase/journaltestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
+#include "tests/system/fixedinternationalsettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,6 +31,20 @@ constexpr int kDivisa = 1050;
 constexpr int kSaldo1 = 25003;
 constexpr int kPerc1 = 25006;
 constexpr int kSaldo2 = 25013;
+
+// Local numbers with "'" groups and a decimal comma, so that the local form shows.
+class LocaleProva
+{
+public:
+    LocaleProva()
+    {
+        scope.SetFixed();
+        scope.Settings().SetDecimalPoint(QLatin1Char(','));
+    }
+
+private:
+    InternationalSettingsScope scope;
+};
 
 // The empty accounts table of a double-entry document in memory (CHF, two
 // decimals, English).
@@ -108,6 +124,22 @@ inline QStringList Celle(Report::INode *riga)
         celle.append(testo);
     }
     return celle;
+}
+
+// The cells of the row element the provider makes, without a parent, for row
+// id; its classes go to *classi when given.
+inline QStringList CelleRiga(IReportDati &dati,
+                             int id,
+                             const char *flags = "",
+                             bool invertiSegno = false,
+                             QString *classi = nullptr)
+{
+    auto item = Item(&dati, id, flags);
+    std::unique_ptr<Report::BaseNode> riga(
+        dati.CreaElementoRiga(nullptr, item.get(), invertiSegno));
+    if (classi)
+        *classi = Classi(riga.get());
+    return Celle(riga.get());
 }
 
 } // namespace reportdatitest

@@ -11,7 +11,6 @@
 #include "tests/korapp/contbase/reportdatiprova.h"
 #include "tests/korapp/contbase/reportdatitestsupport.h"
 #include "tests/support/qstringprinter.h"
-#include "tests/system/fixedinternationalsettings.h"
 
 #include <QSharedPointer>
 
@@ -25,20 +24,6 @@ using journaltest::Campi;
 using journaltest::Riga;
 using namespace reportdatitest;
 using J = JournalTransactions;
-
-// Local numbers with "'" groups and a decimal comma, so that the local form shows.
-class LocaleProva
-{
-public:
-    LocaleProva()
-    {
-        scope.SetFixed();
-        scope.Settings().SetDecimalPoint(QLatin1Char(','));
-    }
-
-private:
-    InternationalSettingsScope scope;
-};
 
 class SempliceGruppi : public ::testing::Test
 {
@@ -218,13 +203,7 @@ protected:
         return -1;
     }
 
-    QStringList Crea(int id, QString &classi)
-    {
-        auto item = Item(&dati, id);
-        std::unique_ptr<Report::BaseNode> riga(dati.CreaElementoRiga(nullptr, item.get(), false));
-        classi = Classi(riga.get());
-        return Celle(riga.get());
-    }
+    QStringList Crea(int id, QString &classi) { return CelleRiga(dati, id, "", false, &classi); }
 
     LocaleProva locale;
     TabellaProva tab;

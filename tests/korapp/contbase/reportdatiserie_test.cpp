@@ -10,7 +10,6 @@
 #include "tests/korapp/contbase/reportdatiprova.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
-#include "tests/system/fixedinternationalsettings.h"
 
 #include <gtest/gtest.h>
 
@@ -20,20 +19,6 @@ namespace {
 
 using journaltest::Campi;
 using namespace reportdatitest;
-
-// "'" groups and a decimal comma.
-class LocaleProva
-{
-public:
-    LocaleProva()
-    {
-        scope.SetFixed();
-        scope.Settings().SetDecimalPoint(QLatin1Char(','));
-    }
-
-private:
-    InternationalSettingsScope scope;
-};
 
 class ReportDatiSerieTest : public ::testing::Test
 {
@@ -49,9 +34,7 @@ protected:
 
     QStringList Riga(int id, const char *flags = "", bool inverti = false)
     {
-        auto item = Item(&dati, id, flags);
-        std::unique_ptr<Report::BaseNode> riga(dati.CreaElementoRiga(nullptr, item.get(), inverti));
-        return reportdatitest::Celle(riga.get());
+        return CelleRiga(dati, id, flags, inverti);
     }
 
     LocaleProva locale;

@@ -4,9 +4,8 @@
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/ireportitem.h"
 #include "korapp/contbase/parametrireport.h"
+#include "report/basenode.h"
 #include "report/nodetestvisitor.h"
-#include "report/paragraphnode.h"
-#include "report/sectionnode.h"
 
 namespace korvel {
 
@@ -59,32 +58,8 @@ QString MarcatoriTest(Report::BaseNode *nodo)
 }
 
 ReportDatiProva::ReportDatiProva(KDTabDati *tabella)
-    : m_tabella(tabella)
-{}
-
-QString ReportDatiProva::GetConto(int id) const
 {
-    return GetTestoColonna(id, kNcdConto);
-}
-
-QString ReportDatiProva::GetDescrizioneRiga(int id) const
-{
-    return GetTestoColonna(id, kNcdDescrizione);
-}
-
-QString ReportDatiProva::GetGruppo(int id) const
-{
-    return GetTestoColonna(id, kNcdGruppo);
-}
-
-QString ReportDatiProva::GetGr(int id) const
-{
-    return GetTestoColonna(id, kNcdGr);
-}
-
-QString ReportDatiProva::GetBudget(int id) const
-{
-    return GetTestoColonna(id, 1025);
+    SetTabella(tabella);
 }
 
 bool ReportDatiProva::HaImporti(int id) const
@@ -92,35 +67,9 @@ bool ReportDatiProva::HaImporti(int id) const
     return !GetTestoColonna(id, kNcdImporto).isEmpty();
 }
 
-bool ReportDatiProva::HaColonneSaldo(int) const
-{
-    return true;
-}
-
 bool ReportDatiProva::HaMovimenti(int id) const
 {
     return conMovimenti.contains(id);
-}
-
-bool ReportDatiProva::IsConto(int id) const
-{
-    return !IsGruppo(id) && !GetConto(id).isEmpty();
-}
-
-bool ReportDatiProva::IsGruppo(int id) const
-{
-    return !GetGruppo(id).isEmpty();
-}
-
-bool ReportDatiProva::IsTitoloGruppo(int id) const
-{
-    return GetGruppo(id).isEmpty() && GetConto(id).isEmpty() && !GetGr(id).isEmpty()
-           && !GetDescrizioneRiga(id).isEmpty();
-}
-
-bool ReportDatiProva::IsRigaVuota(int id) const
-{
-    return !IsConto(id) && !IsGruppo(id) && GetDescrizioneRiga(id).isEmpty();
 }
 
 Report::BaseNode *ReportDatiProva::CreaElementoRiga(Report::BaseNode *nodo,
@@ -131,98 +80,12 @@ Report::BaseNode *ReportDatiProva::CreaElementoRiga(Report::BaseNode *nodo,
         return nullptr;
     if (invertiSegno)
         invertite.insert(item->GetId());
-    auto *paragrafo = new Report::ParagraphNode(item->GetDescrizione());
-    paragrafo->SetTestNode(QStringLiteral("descr"));
-    if (nodo)
-        nodo->AddChild(paragrafo);
-    DecoraElemento(paragrafo, item);
-    elementi.insert(item->GetId(), paragrafo);
-    return paragrafo;
-}
-
-Report::BaseNode *
-ReportDatiProva::CreaElementoSezione(Report::BaseNode *nodo, const IReportItem *item, int livello)
-{
-    auto *sezione = new Report::SectionNode(m_classeSezione);
-    const ParametriReport *parametri = item ? item->GetParametri() : nullptr;
-    if (parametri)
-        sezione->SetTestSection(parametri->GetSezione());
-    const TriStateBool xl = parametri ? parametri->GetOpzioneXL() : TriStateBool();
-    if (item && !(!xl.IsIndefinito() && xl.GetValore())) {
-        Report::ParagraphNode *titolo = sezione->AddParagraph(item->GetDescrizione(), QString());
-        titolo->SetTestNode(QStringLiteral("title"));
-        if (livello >= 0)
-            titolo->SetOutlineLevel(livello);
+    Report::BaseNode *elemento = ReportDatiBase::CreaElementoRiga(nodo, item, invertiSegno);
+    if (elemento) {
+        elemento->SetTestNode(QStringLiteral("descr"));
+        elementi.insert(item->GetId(), elemento);
     }
-    if (nodo)
-        nodo->AddChild(sezione);
-    return sezione;
-}
-
-QString ReportDatiProva::GetSaldoCalcolato(int id) const
-{
-    return GetTestoColonna(id, kNcdImporto);
-}
-
-void ReportDatiProva::SetTabella(KDTabDati *tabella)
-{
-    m_tabella = tabella;
-}
-
-void ReportDatiProva::SetClasseSezione(const QString &classi)
-{
-    m_classeSezione = classi;
-}
-
-void ReportDatiProva::DecoraElemento(Report::BaseNode *elemento, const IReportItem *item) const
-{
-    if (!elemento || !item)
-        return;
-    const int id = item->GetId();
-    if (IsRigaVuota(id)) {
-        elemento->AddClasses(QStringLiteral("empty"));
-    } else if (IsGruppo(id)) {
-        const ParametriReport *parametri = item->GetParametri();
-        const bool comeConto = parametri && !parametri->GetOpzioneGA().IsIndefinito()
-                               && parametri->GetOpzioneGA().GetValore();
-        elemento->AddClasses(comeConto ? QStringLiteral("account") : QStringLiteral("group"));
-        elemento->SetTestSection(QStringLiteral("GRUPPO_") + GetGruppo(id));
-    } else if (IsConto(id)) {
-        elemento->AddClasses(QStringLiteral("account"));
-        elemento->SetTestSection(QStringLiteral("CONTO_") + GetConto(id));
-    } else if (IsTitoloGruppo(id)) {
-        elemento->AddClasses(QStringLiteral("group-header"));
-        elemento->SetTestSection(QStringLiteral("TITOLOGRUPPO_") + GetGr(id));
-    } else {
-        elemento->SetTestSection(QStringLiteral("RIGA") + QString::number(id));
-    }
-}
-
-QString ReportDatiProva::GetTestoColonna(int id, int colonna) const
-{
-    if (!m_tabella || !m_tabella->GetRighe().IsIndiceValido(id))
-        return QString();
-    return m_tabella->GetRighe().At(id).CampoDatiGetString(colonna);
-}
-
-QString ReportDatiProva::GetPercentuale(int, int, int) const
-{
-    return QString();
-}
-
-QString ReportDatiProva::GetTestoVuoto() const
-{
-    return QString();
-}
-
-Report::TableCellNode *ReportDatiProva::CreaCellaImporto(Report::BaseNode *, const QString &)
-{
-    return nullptr;
-}
-
-Report::TableCellNode *ReportDatiProva::CreaCellaPercentuale(Report::BaseNode *, const QString &)
-{
-    return nullptr;
+    return elemento;
 }
 
 QString ReportDatiProva::Classi(int id) const

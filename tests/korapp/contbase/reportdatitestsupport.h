@@ -1,6 +1,6 @@
 #pragma once
 
-#include "korapp/contbase/ireportdati.h"
+#include "korapp/contbase/reportdatibase.h"
 
 #include <QHash>
 #include <QSet>
@@ -21,11 +21,11 @@ namespace korvel {
 constexpr int kNcdSezione = 4;
 constexpr int kNcdFlags = 24000;
 constexpr int kNcdFlagsBase = 24001;
-constexpr int kNcdGruppo = 1010;
-constexpr int kNcdConto = 1011;
-constexpr int kNcdDescrizione = 1012;
-constexpr int kNcdGr = 1014;
-constexpr int kNcdImporto = 1050;
+constexpr int kNcdGruppo = ReportDatiBase::NcdGruppo;
+constexpr int kNcdConto = ReportDatiBase::NcdConto;
+constexpr int kNcdDescrizione = ReportDatiBase::NcdDescrizione;
+constexpr int kNcdGr = ReportDatiBase::NcdGr;
+constexpr int kNcdImporto = ReportDatiBase::NcdSaldoCalcolato;
 
 // One chart row; null texts are left empty.
 struct RigaPiano
@@ -49,42 +49,19 @@ ParametriReport *ParametriDiRiga(const KDTabDati &tabella, int id);
 // The marker lines of a node tree, as the test visitor writes them.
 QString MarcatoriTest(Report::BaseNode *nodo);
 
-// A data provider over a table for the tests of the report items. It reads the
-// row kinds as the plain provider does; a row has amounts when field 1050 is
-// not empty and movements when listed in conMovimenti. Sections are section
-// nodes with a "title" paragraph; rows are paragraphs with the description as
-// test node "descr", marked "CONTO_", "GRUPPO_", "TITOLOGRUPPO_" or "RIGA".
-class ReportDatiProva : public IReportDati
+// A data provider over a table for the tests of the report items: the plain
+// provider, except that a row has amounts when field 1050 is not empty and
+// movements when listed in conMovimenti. Row elements carry the test node
+// "descr" and are kept by row id.
+class ReportDatiProva : public ReportDatiBase
 {
 public:
     explicit ReportDatiProva(KDTabDati *tabella = nullptr);
 
-    QString GetConto(int id) const override;
-    QString GetDescrizioneRiga(int id) const override;
-    QString GetGruppo(int id) const override;
-    QString GetGr(int id) const override;
-    QString GetBudget(int id) const override;
     bool HaImporti(int id) const override;
-    bool HaColonneSaldo(int id) const override;
     bool HaMovimenti(int id) const override;
-    bool IsConto(int id) const override;
-    bool IsGruppo(int id) const override;
-    bool IsTitoloGruppo(int id) const override;
-    bool IsRigaVuota(int id) const override;
     Report::BaseNode *
     CreaElementoRiga(Report::BaseNode *nodo, const IReportItem *item, bool invertiSegno) override;
-    Report::BaseNode *
-    CreaElementoSezione(Report::BaseNode *nodo, const IReportItem *item, int livello) override;
-    QString GetSaldoCalcolato(int id) const override;
-    void SetTabella(KDTabDati *tabella) override;
-    void SetClasseSezione(const QString &classi) override;
-    void DecoraElemento(Report::BaseNode *elemento, const IReportItem *item) const override;
-    QString GetTestoColonna(int id, int colonna) const override;
-    QString GetPercentuale(int id, int idBase, int colonna) const override;
-    QString GetTestoVuoto() const override;
-    Report::TableCellNode *CreaCellaImporto(Report::BaseNode *riga, const QString &valore) override;
-    Report::TableCellNode *CreaCellaPercentuale(Report::BaseNode *riga,
-                                                const QString &valore) override;
 
     // The last row element made for a row id, null when none; not owned.
     Report::BaseNode *Elemento(int id) const { return elementi.value(id); }
@@ -98,8 +75,6 @@ public:
     QSet<int> invertite;
 
 private:
-    KDTabDati *m_tabella = nullptr;
-    QString m_classeSezione;
     QHash<int, Report::BaseNode *> elementi;
 };
 

@@ -16,6 +16,7 @@
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/appmsg.h"
 #include "tests/base/file/scrittorever2.h"
+#include "tests/korapp/contbase/conversionetestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/casename.h"
 
@@ -79,27 +80,13 @@ QStringList Contenuto(KorCartella *c)
     return testi;
 }
 
-class ConversioneVer2App : public ::testing::Test
+class ConversioneVer2App : public ::testing::Test, protected conversionetest::StrumentiConversione<>
 {
 protected:
     ConversioneVer2App()
     {
-        msgMgr.SetFunzioneBeep([] {});
-        ToolMgr::SetMsgMgr(&msgMgr);
-        ToolMgr::SetDialoghi(&dialoghi);
-        ToolMgr::SetCartMgr(&mgr);
-        ConvertitoreContabilita::Registra();
-        KorCartMgr::SetDialogoNuovaCartella([](ParametriNuovaCartella &) { return true; });
         // Outside the temporary folder, where files open as untitled copies.
         cartella = temporanea.path();
-    }
-    ~ConversioneVer2App() override
-    {
-        KorCartMgr::SetDialogoNuovaCartella(nullptr);
-        ConvertitoreFileVecchi::Registra(nullptr);
-        ToolMgr::SetCartMgr(nullptr);
-        ToolMgr::SetDialoghi(nullptr);
-        ToolMgr::SetMsgMgr(nullptr);
     }
 
     KorCartella *Apri(const QString &percorso)
@@ -109,11 +96,7 @@ protected:
 
     QString Scrivi(const QString &nome, const QByteArray &dati)
     {
-        const QString percorso = QDir(cartella).filePath(nome);
-        QFile f(percorso);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(dati);
-        return percorso;
+        return conversionetest::ScriviFile(cartella, nome, dati);
     }
 
     bool ConMessaggioConversione() const
@@ -126,12 +109,8 @@ protected:
         return false;
     }
 
-    MsgMgr msgMgr;
-    DialoghiNulli dialoghi;
-    KorCartMgr mgr;
     QTemporaryDir temporanea{QDir::homePath() + QStringLiteral("/ver2app-XXXXXX")};
     QString cartella;
-    contdoppiatest::ApplicazioniRegistrate applicazioni;
 };
 
 struct AppCase

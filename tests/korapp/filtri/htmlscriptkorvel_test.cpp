@@ -13,8 +13,10 @@
 #include "base/table/tiporiga.h"
 #include "report/documentnode.h"
 #include "report/htmltoreport.h"
+#include "tests/base/document/allegatitestsupport.h"
 #include "tests/report/htmltreedump.h"
 #include "tests/support/casename.h"
+#include "tests/support/filetestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"
 
@@ -31,14 +33,6 @@ using Report::DocumentNode;
 using Report::HtmlToReport;
 
 namespace {
-
-QString Children(const Report::INode &node)
-{
-    QStringList children;
-    for (const Report::INode *child : node.GetChildren())
-        children << DumpTree(child);
-    return children.join(QLatin1Char(' '));
-}
 
 // Scripts of a conversion that find the library's functions already defined.
 Report::HtmlScriptFactory ConLibreria(const QString &libreria)
@@ -79,22 +73,13 @@ protected:
 
     static void Scrivi(const QString &nome, const char *testo)
     {
-        QFile file(nome);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(testo);
+        ASSERT_TRUE(korvel::ScriviFile(nome, testo)) << nome.toStdString();
     }
 
     void Allegato(const QString &nome, const QString &testo)
     {
-        KDTabDati *documenti = TabelleCartella::AggiungiTabellaDocumenti(*documento, false);
-        ASSERT_NE(documenti, nullptr);
-        CampoMimeType campo;
-        campo.SetContentType(CampoMimeType::CT_TEXT_JAVASCRIPT);
-        campo.SetTesto(testo);
-        TipoRiga riga;
-        riga.CampoDatiSetString(100, nome);
-        riga.CampoDatiSetString(105, campo.ToJson());
-        documenti->GetRigaList(RigaList::IdListaBase).AppendRiga(riga, true);
+        ASSERT_TRUE(allegatitest::AggiungiAllegato(
+            *documento, nome, CampoMimeType::CT_TEXT_JAVASCRIPT, testo));
     }
 
     QString Converti(const QString &html, const Report::HtmlScriptFactory &fabbrica)
@@ -102,7 +87,7 @@ protected:
         HtmlToReport convertitore(documento);
         convertitore.EnableScripts(fabbrica);
         EXPECT_TRUE(convertitore.Convert(html, &report, &sheet));
-        return Children(report);
+        return DumpChildren(report);
     }
 
     KorCartMgr mgr;
@@ -216,7 +201,7 @@ TEST_F(HtmlScript, endless_loop_is_interrupted_and_the_document_stays_open)
     EXPECT_TRUE(apertoDurante);
     EXPECT_GE(durata, 1900);
     EXPECT_LT(durata, 4000);
-    EXPECT_EQ(Children(report),
+    EXPECT_EQ(DumpChildren(report),
               "p(div.script[display:inline]('Script interrupted after 2000 ms'))");
     // The last use went with the conversion.
     EXPECT_FALSE(mgr.EsisteCartella(documento));
@@ -252,7 +237,7 @@ TEST_F(HtmlScript, scripts_only_for_documents_the_user_allowed)
     EXPECT_TRUE(convertitore.ScriptsEnabled());
     ASSERT_TRUE(convertitore.Convert(
         QStringLiteral("<html><body><p>${1+1}</p></body></html>"), &report, &sheet));
-    EXPECT_EQ(Children(report), "p(div.script[display:inline]('2'))");
+    EXPECT_EQ(DumpChildren(report), "p(div.script[display:inline]('2'))");
 
     // Another file of the same name elsewhere is not allowed.
     QDir().mkpath(base + QStringLiteral("/altro"));

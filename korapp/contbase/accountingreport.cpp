@@ -11,7 +11,6 @@
 #include "korapp/contbase/crealistaserie_parametri.h"
 #include "korapp/contbase/journaltransactions.h"
 #include "korapp/contbase/journaltransactionsparam.h"
-#include "korapp/contbase/listaconti.h"
 #include "system/appmsg.h"
 
 namespace {
@@ -73,12 +72,6 @@ const ParserRighe *AccountingReport::Condizione() const
     return condizioneRighe.campoChiave > 0 ? &condizioneRighe : nullptr;
 }
 
-bool AccountingReport::HaAnnoCorrente() const
-{
-    const QSharedPointer<JournalTransactions> &journal = calcolo.GetJournal();
-    return journal && journal->GetInfoFile(QStringLiteral("C")) != nullptr;
-}
-
 bool AccountingReport::CalcolaSerie()
 {
     WaitToolGuard attesa(AppMsg(AppMsg::RICALCOLOINCORSO), 3);
@@ -90,20 +83,8 @@ bool AccountingReport::CalcolaSerie()
         return false;
 
     CreaListaSerie_Parametri impostazioni = parametri.paramContiPeriodo;
-    bool preparato = true;
-    switch (impostazioni.tipoSuddivisione) {
-    case CreaListaSerie_Parametri::SuddivisioneUnPeriodo:
-        preparato = PreparaSerieUnica(impostazioni);
-        break;
-    case CreaListaSerie_Parametri::SuddivisionePeriodi:
-        preparato = PreparaSeriePeriodi(impostazioni);
-        break;
-    case CreaListaSerie_Parametri::SuddivisioneSegmenti:
-        preparato = PreparaSerieSegmenti(impostazioni);
-        break;
-    default:
-        break;
-    }
+    const bool preparato =
+        calcolo.CreaSerieSuddivisione(impostazioni, colonneDefault, Condizione(), true);
     if (!preparato || !Avanza(attesa))
         return false;
 
@@ -133,94 +114,6 @@ void AccountingReport::AvvisaRegistrazioniSenzaData()
             return;
         }
     }
-}
-
-bool AccountingReport::PreparaSerieUnica(CreaListaSerie_Parametri &impostazioni)
-{
-    if (!HaAnnoCorrente() || impostazioni.contiPeriodiNrMesi == 0 || impostazioni.maxNrPeriodi <= 0)
-        return false;
-    DatiSelezionaPeriodo periodo = impostazioni.periodo;
-    periodo.csPeriodID = QStringLiteral("0");
-    if (!periodo.ImpostaDaPeriodo(DatiSelezionaPeriodo::CreaDaDocumento(contabilita), false))
-        return false;
-    impostazioni.periodoComplessivo = periodo;
-    QList<ColonnaReport> colonne = colonneDefault;
-    calcolo.CreaSerieDaColonne(periodo, colonne, Condizione(), true, true, 0, QStringList());
-    return true;
-}
-
-bool AccountingReport::PreparaSeriePeriodi(CreaListaSerie_Parametri &impostazioni)
-{
-    if (!HaAnnoCorrente() || impostazioni.contiPeriodiNrMesi == 0 || impostazioni.maxNrPeriodi <= 0)
-        return false;
-    const bool anniInteri =
-        impostazioni.periodiAnnoCompleto && !impostazioni.periodo.periodoSpecificato;
-    DatiSelezionaPeriodo complessivo = impostazioni.periodo;
-    complessivo.csPeriodID = QStringLiteral("0");
-    if (!complessivo.ImpostaDaPeriodo(DatiSelezionaPeriodo::CreaDaDocumento(contabilita),
-                                      anniInteri))
-        return false;
-    complessivo =
-        complessivo.ArrotondaAPeriodi(impostazioni.contiPeriodiNrMesi, impostazioni.maxNrPeriodi);
-    impostazioni.periodoComplessivo = complessivo;
-
-    int livello = 0;
-    QStringList segmenti;
-    const QString &filtro = impostazioni.csSegmentoPeriodi;
-    while (livello < filtro.size() && filtro.at(livello) == QLatin1Char(':'))
-        ++livello;
-    if (livello > 0)
-        segmenti.append(filtro.mid(livello));
-
-    QList<ColonnaReport> testi = colonneDefault;
-    calcolo.AggiungiColonneTesto(testi);
-    int richiesti = 0;
-    for (int n = 1; n <= impostazioni.maxNrPeriodi; ++n) {
-        DatiSelezionaPeriodo periodo;
-        periodo.ImpostaPeriodoNumero(complessivo, impostazioni.contiPeriodiNrMesi, n);
-        QList<ColonnaReport> colonne = colonneDefault;
-        calcolo.CreaSerieDaColonne(periodo, colonne, Condizione(), false, false, livello, segmenti);
-        ++richiesti;
-        if (periodo.GetDataFine() >= complessivo.GetDataFine())
-            break;
-    }
-    if (impostazioni.colonnaTotalePeriodi && richiesti > 1) {
-        QList<ColonnaReport> colonne = colonneDefault;
-        calcolo.CreaSerieDaColonne(
-            complessivo, colonne, Condizione(), true, false, livello, segmenti);
-    }
-    return true;
-}
-
-bool AccountingReport::PreparaSerieSegmenti(CreaListaSerie_Parametri &impostazioni)
-{
-    if (contabilita == nullptr || contabilita->GetCartella() == nullptr || !HaAnnoCorrente()
-        || impostazioni.contiPeriodiNrMesi == 0 || impostazioni.maxNrPeriodi <= 0
-        || impostazioni.nrLivelloSegmento == 0)
-        return false;
-    const bool anniInteri =
-        impostazioni.periodiAnnoCompleto && !impostazioni.periodo.periodoSpecificato;
-    ListaConti righeSegmenti;
-    const QStringList segmenti = calcolo.ListaSegmentiLivello(impostazioni, righeSegmenti);
-    DatiSelezionaPeriodo periodo = impostazioni.periodo;
-    periodo.csPeriodID = QStringLiteral("0");
-    if (!periodo.ImpostaDaPeriodo(DatiSelezionaPeriodo::CreaDaDocumento(contabilita), anniInteri))
-        return false;
-    impostazioni.periodoComplessivo = periodo;
-
-    const int livello = impostazioni.nrLivelloSegmento;
-    QList<ColonnaReport> testi = colonneDefault;
-    calcolo.AggiungiColonneTesto(testi);
-    for (const QString &segmento : segmenti) {
-        QList<ColonnaReport> colonne = colonneDefault;
-        calcolo.CreaSerieDaColonne(
-            periodo, colonne, Condizione(), false, false, livello, QStringList{segmento});
-    }
-    if (impostazioni.colonnaTotaleSegmenti && segmenti.size() > 1) {
-        QList<ColonnaReport> colonne = colonneDefault;
-        calcolo.CreaSerieDaColonne(periodo, colonne, Condizione(), true, false, livello, segmenti);
-    }
-    return true;
 }
 
 bool AccountingReport::HaValoriSerie(const KDTabDati *tabella,

@@ -54,12 +54,8 @@ public:
     const QList<ColonnaReport> &GetColonneDefault() const { return colonneDefault; }
 
 protected:
-    bool PreparaSerieUnica(CreaListaSerie_Parametri &impostazioni);
-    bool PreparaSeriePeriodi(CreaListaSerie_Parametri &impostazioni);
-    bool PreparaSerieSegmenti(CreaListaSerie_Parametri &impostazioni);
     // The row condition, or null while it names no column.
     const ParserRighe *Condizione() const;
-    bool HaAnnoCorrente() const;
 
     ContBase *contabilita = nullptr; // not owned, may be null
     ProspettoParam parametri;

@@ -116,6 +116,22 @@ public:
     // refilled with them. Empty for a level of 0 or less.
     QStringList ListaSegmentiLivello(const CreaListaSerie_Parametri &impostazioni,
                                      ListaConti &lista) const;
+    // True when the journal holds the current year ("C").
+    bool HaAnnoCorrente() const;
+    // Requests, over copies of the columns, the series of the settings'
+    // subdivision: one period; a run of periods, each restricted to the
+    // segment of the ":X" filter, with their total; or one series per segment
+    // of the settings' level, with their total. Sets the settings' whole
+    // period. False without a document or current year, for a period that
+    // does not complete, a run without period length or count, a segment
+    // level below 1, and with controllaDurata also for one period or segments
+    // without period length or count. Another kind requests nothing and
+    // answers true. richieste receives the number of periods or segments.
+    bool CreaSerieSuddivisione(CreaListaSerie_Parametri &impostazioni,
+                               const QList<ColonnaReport> &colonne,
+                               const ParserRighe *condizione,
+                               bool controllaDurata,
+                               int *richieste = nullptr);
     // ncdBase + offset of every plain series not in the accounts' currency,
     // in id order; tipo 0 takes every kind.
     QList<int> GetListaNcd(int offset, int tipo) const;

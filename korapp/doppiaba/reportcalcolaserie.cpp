@@ -60,31 +60,16 @@ bool ReportCalcolaSerie::Calcola()
     CreaListaSerie_Parametri &suddivisione = m_opzioni->paramContiPeriodo;
 
     m_calcolo->Azzera();
-    JournalTransactionsParam parametri;
-    parametri.addOpeningAmounts = true;
-    parametri.addTransactions = true;
-    parametri.addSegmenti = true;
-    parametri.addSeparateLineForCostCenters = true;
-    parametri.addBudget = true;
-    parametri.addAccountInfo = true;
-    parametri.includiAnnoPrecedente = true;
+    JournalTransactionsParam parametri =
+        JournalTransactionsParam::ParametriSerie(suddivisione.periodo);
     parametri.maxNrAnniPrecedenti = anni;
-    parametri.periodoBudget = suddivisione.periodo;
     m_calcolo->ImpostaJournal(parametri);
 
-    switch (suddivisione.tipoSuddivisione) {
-    case CreaListaSerie_Parametri::SuddivisioneUnPeriodo:
-        PreparaSerieUnica(suddivisione);
-        break;
-    case CreaListaSerie_Parametri::SuddivisionePeriodi:
-        PreparaSeriePeriodi(suddivisione);
-        break;
-    case CreaListaSerie_Parametri::SuddivisioneSegmenti:
-        PreparaSerieSegmenti(suddivisione);
-        break;
-    default:
-        break;
-    }
+    int richieste = 0;
+    if (m_calcolo->CreaSerieSuddivisione(
+            suddivisione, m_opzioni->parametriColonne.listaColonne, nullptr, false, &richieste)
+        && suddivisione.tipoSuddivisione == CreaListaSerie_Parametri::SuddivisionePeriodi)
+        suddivisione.contatoreSerie += richieste;
     m_calcolo->Calcola();
     for (KDTabDati *tabella : {GetTabellaConti(), GetTabellaCategorie()})
         if (tabella != nullptr)
@@ -107,102 +92,6 @@ bool ReportCalcolaSerie::Calcola()
             m_avvisi.append(msg);
         }
     }
-    return true;
-}
-
-bool ReportCalcolaSerie::HaAnnoCorrente() const
-{
-    const auto &journal = m_calcolo->GetJournal();
-    return journal && journal->GetInfoFiles().contains(QStringLiteral("C"));
-}
-
-bool ReportCalcolaSerie::PreparaSerieUnica(CreaListaSerie_Parametri &impostazioni)
-{
-    if (!HaAnnoCorrente())
-        return false;
-    DatiSelezionaPeriodo periodo = impostazioni.periodo;
-    periodo.csPeriodID = QStringLiteral("0");
-    if (!periodo.ImpostaDaPeriodo(DatiSelezionaPeriodo::CreaDaDocumento(m_applicazione), false))
-        return false;
-    QList<ColonnaReport> colonne = m_opzioni->parametriColonne.listaColonne;
-    m_calcolo->CreaSerieDaColonne(periodo, colonne, nullptr, true, true, 0, QStringList());
-    impostazioni.periodoComplessivo = periodo;
-    return true;
-}
-
-bool ReportCalcolaSerie::PreparaSeriePeriodi(CreaListaSerie_Parametri &impostazioni)
-{
-    if (!HaAnnoCorrente() || impostazioni.contiPeriodiNrMesi == 0 || impostazioni.maxNrPeriodi <= 0)
-        return false;
-    const bool anniInteri =
-        impostazioni.periodiAnnoCompleto && !impostazioni.periodo.periodoSpecificato;
-    DatiSelezionaPeriodo complessivo = impostazioni.periodo;
-    complessivo.csPeriodID = QStringLiteral("0");
-    if (!complessivo.ImpostaDaPeriodo(DatiSelezionaPeriodo::CreaDaDocumento(m_applicazione),
-                                      anniInteri))
-        return false;
-    complessivo =
-        complessivo.ArrotondaAPeriodi(impostazioni.contiPeriodiNrMesi, impostazioni.maxNrPeriodi);
-
-    int livello = 0;
-    QStringList segmenti;
-    const QString &filtro = impostazioni.csSegmentoPeriodi;
-    while (livello < filtro.size() && filtro.at(livello) == QLatin1Char(':'))
-        ++livello;
-    if (livello > 0)
-        segmenti.append(filtro.mid(livello));
-
-    const QList<ColonnaReport> &base = m_opzioni->parametriColonne.listaColonne;
-    QList<ColonnaReport> testi = base;
-    m_calcolo->AggiungiColonneTesto(testi);
-    int periodi = 0;
-    for (int n = 1; n <= impostazioni.maxNrPeriodi; ++n) {
-        DatiSelezionaPeriodo periodo;
-        periodo.ImpostaPeriodoNumero(complessivo, impostazioni.contiPeriodiNrMesi, n);
-        QList<ColonnaReport> colonne = base;
-        m_calcolo->CreaSerieDaColonne(periodo, colonne, nullptr, false, false, livello, segmenti);
-        ++periodi;
-        if (periodo.GetDataFine() >= complessivo.GetDataFine())
-            break;
-    }
-    if (impostazioni.colonnaTotalePeriodi && periodi > 1) {
-        QList<ColonnaReport> colonne = base;
-        m_calcolo->CreaSerieDaColonne(
-            complessivo, colonne, nullptr, true, false, livello, segmenti);
-    }
-    impostazioni.periodoComplessivo = complessivo;
-    impostazioni.contatoreSerie += periodi;
-    return true;
-}
-
-bool ReportCalcolaSerie::PreparaSerieSegmenti(CreaListaSerie_Parametri &impostazioni)
-{
-    if (!HaAnnoCorrente() || impostazioni.nrLivelloSegmento <= 0)
-        return false;
-    const bool anniInteri =
-        impostazioni.periodiAnnoCompleto && !impostazioni.periodo.periodoSpecificato;
-    ListaConti righeSegmenti;
-    const QStringList segmenti = m_calcolo->ListaSegmentiLivello(impostazioni, righeSegmenti);
-    DatiSelezionaPeriodo periodo = impostazioni.periodo;
-    periodo.csPeriodID = QStringLiteral("0");
-    if (!periodo.ImpostaDaPeriodo(DatiSelezionaPeriodo::CreaDaDocumento(m_applicazione),
-                                  anniInteri))
-        return false;
-
-    const int livello = impostazioni.nrLivelloSegmento;
-    const QList<ColonnaReport> &base = m_opzioni->parametriColonne.listaColonne;
-    QList<ColonnaReport> testi = base;
-    m_calcolo->AggiungiColonneTesto(testi);
-    for (const QString &segmento : segmenti) {
-        QList<ColonnaReport> colonne = base;
-        m_calcolo->CreaSerieDaColonne(
-            periodo, colonne, nullptr, false, false, livello, QStringList{segmento});
-    }
-    if (impostazioni.colonnaTotaleSegmenti && segmenti.size() > 1) {
-        QList<ColonnaReport> colonne = base;
-        m_calcolo->CreaSerieDaColonne(periodo, colonne, nullptr, true, false, livello, segmenti);
-    }
-    impostazioni.periodoComplessivo = periodo;
     return true;
 }
 

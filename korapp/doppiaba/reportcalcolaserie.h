@@ -44,12 +44,6 @@ public:
 
 private:
     int AnniNecessari() const;
-    bool HaAnnoCorrente() const;
-    // The series of one period, of a run of periods or of segments; false
-    // when the set-up finds nothing to request.
-    bool PreparaSerieUnica(CreaListaSerie_Parametri &impostazioni);
-    bool PreparaSeriePeriodi(CreaListaSerie_Parametri &impostazioni);
-    bool PreparaSerieSegmenti(CreaListaSerie_Parametri &impostazioni);
 
     ContBase *m_applicazione;
     ReportBilancioPerGruppi_Parametri *m_opzioni;

@@ -6,10 +6,13 @@
 #include "korapp/contbase/calcolaserieperiodi.h"
 #include "korapp/contbase/colonnareport.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/crealistaserie_parametri.h"
 #include "korapp/contbase/journaltransactions.h"
 #include "korapp/contbase/journaltransactionsparam.h"
+#include "korapp/contbase/listaconti.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "tests/korapp/contbase/journaltestsupport.h"
+#include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 
 #include <gtest/gtest.h>
@@ -182,5 +185,71 @@ TEST_F(SerieCompleto, report_columns_computed_over_both_years)
                     << r << " " << ncd;
             }
 }
+
+} // namespace
+
+namespace {
+
+constexpr int kUnaPerSegmento = -2;
+
+struct CasoSuddivisione
+{
+    const char *nome;
+    int tipo;
+    int mesi;
+    int livello;
+    bool controllaDurata;
+    bool atteso;
+    int richieste;
+};
+
+class SerieSuddivisione : public SerieCompleto,
+                          public ::testing::WithParamInterface<CasoSuddivisione>
+{};
+
+TEST_P(SerieSuddivisione, requests_the_series_of_the_subdivision)
+{
+    const CasoSuddivisione &caso = GetParam();
+    CreaListaSerie_Parametri impostazioni;
+    impostazioni.tipoSuddivisione = caso.tipo;
+    impostazioni.contiPeriodiNrMesi = caso.mesi;
+    impostazioni.nrLivelloSegmento = caso.livello;
+    impostazioni.periodo = periodo;
+    impostazioni.periodo.periodoSpecificato = true;
+    int richieste = -1;
+    EXPECT_EQ(calcolo->CreaSerieSuddivisione(
+                  impostazioni, {Colonna("ACTUAL")}, nullptr, caso.controllaDurata, &richieste),
+              caso.atteso);
+    if (caso.richieste == kUnaPerSegmento) {
+        ListaConti lista;
+        const QStringList segmenti = calcolo->ListaSegmentiLivello(impostazioni, lista);
+        EXPECT_TRUE(segmenti.contains(QStringLiteral("A"))) << segmenti.join(',').toStdString();
+        EXPECT_EQ(richieste, segmenti.size());
+    } else {
+        EXPECT_EQ(richieste, caso.richieste);
+    }
+    if (caso.richieste > 0 || caso.richieste == kUnaPerSegmento)
+        EXPECT_FALSE(calcolo->GetSerie().isEmpty());
+}
+
+const CasoSuddivisione kCasiSuddivisione[] = {
+    {"one_period", CreaListaSerie_Parametri::SuddivisioneUnPeriodo, 3, 1, true, true, 1},
+    {"one_period_without_length_checked",
+     CreaListaSerie_Parametri::SuddivisioneUnPeriodo, 0, 1, true, false, 0},
+    {"one_period_without_length_unchecked",
+     CreaListaSerie_Parametri::SuddivisioneUnPeriodo, 0, 1, false, true, 1},
+    {"months_of_the_quarter", CreaListaSerie_Parametri::SuddivisionePeriodi, 1, 1, false, true, 3},
+    {"periods_without_length", CreaListaSerie_Parametri::SuddivisionePeriodi, 0, 1, false, false, 0},
+    {"segments_of_level_1", CreaListaSerie_Parametri::SuddivisioneSegmenti, 3, 1, false, true, kUnaPerSegmento},
+    {"segments_of_level_0", CreaListaSerie_Parametri::SuddivisioneSegmenti, 3, 0, false, false, 0},
+    {"segments_without_length_checked",
+     CreaListaSerie_Parametri::SuddivisioneSegmenti, 0, 1, true, false, 0},
+    {"unknown_kind_requests_nothing", 7, 3, 1, true, true, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         SerieSuddivisione,
+                         ::testing::ValuesIn(kCasiSuddivisione),
+                         korvel::NomiCasi(&CasoSuddivisione::nome));
 
 } // namespace

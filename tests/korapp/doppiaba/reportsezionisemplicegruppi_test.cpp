@@ -1,8 +1,9 @@
 // The balance by groups of an income and expense file and of a cash book,
-// from the item trees to the PDF.
+// saved with the file writer and read back, from the item trees to the PDF.
 #include "korapp/doppiaba/reportsezionisemplicegruppi.h"
 
 #include "base/document/korcartella.h"
+#include "base/document/parametrinuovacartella.h"
 #include "base/reportstyle/cssattributes.h"
 #include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/cssstylesheet.h"
@@ -18,12 +19,16 @@
 #include "report/nodetestvisitor.h"
 #include "report/reportexportertool.h"
 #include "report/virtualnode.h"
+#include "system/carrotonda.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
+#include "tests/korapp/contbase/journaltestsupport.h"
 #include "tests/korapp/doppiaba/contcassatestsupport.h"
+#include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"
 
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -36,7 +41,6 @@ namespace {
 
 using contbasetest::Riga;
 using contbasetest::T;
-using contcassatest::DocCassa;
 using contcassatest::ImpostaRighe;
 
 constexpr int kFlags = 24000;
@@ -65,21 +69,26 @@ QString DisegnaRadice(const IReportItem *root)
     return figli.join(QLatin1Char(' '));
 }
 
+// A document read back from its file; the document manager owns it.
+struct DocLetto
+{
+    KDTabDati *Tab(int id) const { return cartella->GetDataUnit(id); }
+
+    KorCartella *cartella = nullptr;
+    ContCassa *app = nullptr;
+};
+
 class ReportGruppiProva : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_messaggi.SetFunzioneBeep([] {});
-        ToolMgr::SetMsgMgr(&m_messaggi);
-        ToolMgr::SetImpostazioniBase(&m_impostazioni);
-    }
+    void SetUp() override { ToolMgr::SetImpostazioniBase(&m_impostazioni); }
     void TearDown() override
     {
         sezioni.reset();
         opzioni.reset();
+        if (doc)
+            amb.mgr.RilasciaCartella(doc->cartella, false);
         doc.reset();
-        ToolMgr::SetMsgMgr(nullptr);
         ToolMgr::SetImpostazioniBase(nullptr);
     }
 
@@ -89,9 +98,9 @@ protected:
     // categories differ by 50.00.
     void CreaEntrateUscite()
     {
-        doc = std::make_unique<DocCassa>(T(110, 100));
-        Periodo();
-        ImpostaRighe(doc->Tab(ContBase::ID_TAB_CONTI),
+        KorCartella *nuovo = Nuovo(T(110, 100));
+        ASSERT_NE(nuovo, nullptr);
+        ImpostaRighe(nuovo->GetDataUnit(ContBase::ID_TAB_CONTI),
                      {TipoRiga(),
                       TipoRiga(),
                       Riga({{4, "*"}, {1012, "ASSETS"}}),
@@ -105,40 +114,73 @@ protected:
                       Riga({{1011, "2000"}, {1012, "Loan"}, {1024, "-300.00"}}),
                       Riga({{4, "*"}, {1012, "RESERVES"}}),
                       Riga({{1011, "2900"}, {1012, "Reserve"}})});
-        ImpostaRighe(doc->Tab(ContBase::ID_TAB_CATEGORIE),
+        ImpostaRighe(nuovo->GetDataUnit(ContBase::ID_TAB_CATEGORIE),
                      {Riga({{4, "*"}, {1012, "RESULT"}}),
                       Riga({{1011, "3000"}, {1012, "Sales"}, {1014, "R"}}),
                       Riga({{1011, "4000"}, {1012, "Rent"}, {1014, "R"}}),
                       Riga({{1010, "R"}, {1012, "Result"}}),
                       Riga({{4, "#X"}}),
                       Riga({{1011, "4900"}, {1012, "Left out"}})});
-        ImpostaRighe(doc->Tab(ContBase::ID_TAB_MOVIMENTI),
+        ImpostaRighe(nuovo->GetDataUnit(ContBase::ID_TAB_MOVIMENTI),
                      {Riga({{1010, "20260105"}, {1351, "300.00"}, {1357, "1000"}, {1350, "3000"}}),
                       Riga({{1010, "20260106"}, {1352, "120.00"}, {1357, "1020"}, {1350, "4000"}}),
                       Riga({{1010, "20260107"}, {1351, "200.00"}, {1357, "1020"}, {1350, "1000"}}),
                       Riga({{1010, "20260108"}, {1351, "50.00"}, {1357, "1000"}})});
+        ASSERT_NO_FATAL_FAILURE(SalvaERileggi(nuovo));
         CreaReport();
     }
 
     void CreaLibroCassa()
     {
-        doc = std::make_unique<DocCassa>(T(130, 100));
-        Periodo();
-        contcassatest::FixtureLibroCassa(doc->cartella.get());
-        KDTabDati *conti = doc->Tab(ContBase::ID_TAB_CONTI);
+        KorCartella *nuovo = Nuovo(T(130, 100));
+        ASSERT_NE(nuovo, nullptr);
+        contcassatest::FixtureLibroCassa(nuovo);
+        KDTabDati *conti = nuovo->GetDataUnit(ContBase::ID_TAB_CONTI);
         TipoRiga cassa = conti->GetRighe().At(1);
         ImpostaRighe(conti, {Riga({{4, "*"}, {1012, "Cash and bank"}}), cassa});
-        ImpostaRighe(doc->Tab(ContBase::ID_TAB_CATEGORIE),
+        ImpostaRighe(nuovo->GetDataUnit(ContBase::ID_TAB_CATEGORIE),
                      {Riga({{4, "*"}, {1012, "Operating"}}),
                       Riga({{1011, "3000"}, {1012, "Sales"}}),
                       Riga({{1011, "4000"}, {1012, "Rent"}})});
+        ASSERT_NO_FATAL_FAILURE(SalvaERileggi(nuovo));
         CreaReport();
     }
 
-    void Periodo()
+    // A new document of the manager, period 2026, amounts with 2 decimals.
+    KorCartella *Nuovo(const TipoFileApp &tipo)
     {
-        doc->app->datiBaseConta.dataInizio = QStringLiteral("20260101");
-        doc->app->datiBaseConta.dataFine = QStringLiteral("20261231");
+        ParametriNuovaCartella parametri(tipo);
+        parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
+        KorCartella *nuovo = amb.mgr.CreaNuovaCartellaDialogo(parametri, false);
+        auto *app = nuovo ? qobject_cast<ContCassa *>(nuovo->GetApplicazione()) : nullptr;
+        if (app == nullptr)
+            return nullptr;
+        nuovo->GetParametri().arrotonda = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+        app->datiBaseConta.dataInizio = QStringLiteral("20260101");
+        app->datiBaseConta.dataFine = QStringLiteral("20261231");
+        return nuovo;
+    }
+
+    // Writes the new document with the file writer, gives it back to the
+    // manager and reads the file again: the report runs on what was read.
+    void SalvaERileggi(KorCartella *nuovo)
+    {
+        const QString nome = QStringLiteral("gruppi.ac2");
+        const std::initializer_list<int> tabelle = {
+            ContBase::ID_TAB_CONTI, ContBase::ID_TAB_CATEGORIE, ContBase::ID_TAB_MOVIMENTI};
+        // Read back as written, the computed columns with it.
+        nuovo->GetApplicazione()->Ricalcola();
+        const QStringList celle = contcassatest::Celle(nuovo, tabelle);
+        const bool salvato = amb.Salva(nuovo, nome);
+        amb.mgr.RilasciaCartella(nuovo, false);
+        ASSERT_TRUE(salvato) << amb.Messaggi().join(QLatin1Char('\n')).toStdString();
+        KorCartella *letto = amb.Apri(nome);
+        ASSERT_NE(letto, nullptr) << amb.Messaggi().join(QLatin1Char('\n')).toStdString();
+        doc = std::make_unique<DocLetto>();
+        doc->cartella = letto;
+        doc->app = qobject_cast<ContCassa *>(letto->GetApplicazione());
+        ASSERT_NE(doc->app, nullptr);
+        EXPECT_EQ(contcassatest::Celle(letto, tabelle), celle);
     }
 
     void CreaReport()
@@ -155,16 +197,19 @@ protected:
         return testi;
     }
 
-    MsgMgr m_messaggi;
+    // Registered first, so that the file reader finds the applications.
+    contdoppiatest::ApplicazioniRegistrate m_applicazioni;
+    // The message list, the dialogs and the document manager of the test.
+    journaltest::AmbienteFile amb;
     ImpostazioniBase m_impostazioni;
-    std::unique_ptr<DocCassa> doc;
+    std::unique_ptr<DocLetto> doc;
     std::unique_ptr<ReportBilancioPerGruppi_Parametri> opzioni;
     std::unique_ptr<ReportSezioniSempliceGruppi> sezioni;
 };
 
 TEST_F(ReportGruppiProva, trees_of_accounts_and_categories)
 {
-    CreaEntrateUscite();
+    ASSERT_NO_FATAL_FAILURE(CreaEntrateUscite());
     ASSERT_TRUE(sezioni->IsPronto());
     sezioni->Aggiorna();
 
@@ -196,7 +241,7 @@ TEST_F(ReportGruppiProva, trees_of_accounts_and_categories)
 
 TEST_F(ReportGruppiProva, own_PN_overrides_the_page_break_of_the_fallback)
 {
-    CreaEntrateUscite();
+    ASSERT_NO_FATAL_FAILURE(CreaEntrateUscite());
     QDomDocument lista(QStringLiteral("customRigaList"));
     lista.setContent(QStringLiteral("<customRigaList><customRiga><opzioni>PN</opzioni>"
                                     "<sezione>*</sezione><descrizione>RESERVES</descrizione>"
@@ -224,7 +269,7 @@ TEST_F(ReportGruppiProva, own_PN_overrides_the_page_break_of_the_fallback)
 
 TEST_F(ReportGruppiProva, chart_warnings_then_the_difference_between_accounts_and_categories)
 {
-    CreaEntrateUscite();
+    ASSERT_NO_FATAL_FAILURE(CreaEntrateUscite());
     // A second run reports the same, once.
     sezioni->Aggiorna();
     sezioni->Aggiorna();
@@ -239,7 +284,7 @@ TEST_F(ReportGruppiProva, chart_warnings_then_the_difference_between_accounts_an
     const QList<MsgItem> messaggi = sezioni->GetMessaggi();
     EXPECT_EQ(messaggi.at(0).dataUnit, doc->Tab(ContBase::ID_TAB_CONTI));
     EXPECT_EQ(messaggi.at(3).dataUnit, doc->Tab(ContBase::ID_TAB_CATEGORIE));
-    EXPECT_EQ(messaggi.at(4).cartella, doc->cartella.get());
+    EXPECT_EQ(messaggi.at(4).cartella, doc->cartella);
 
     // Every account in a group and the transaction with its category: nothing to report.
     RigaList &conti = doc->Tab(ContBase::ID_TAB_CONTI)->GetRigaList(RigaList::IdListaBase);
@@ -258,7 +303,7 @@ TEST_F(ReportGruppiProva, chart_warnings_then_the_difference_between_accounts_an
 
 TEST_F(ReportGruppiProva, cash_book_titles_of_the_accounts_read_estate)
 {
-    CreaLibroCassa();
+    ASSERT_NO_FATAL_FAILURE(CreaLibroCassa());
     sezioni->Aggiorna();
     ASSERT_EQ(sezioni->GetRootA()->GetNumeroFigli(), 1);
     EXPECT_EQ(sezioni->GetRootA()->GetFiglio(0)->GetDescrizione(), QStringLiteral("ESTATE"));
@@ -298,7 +343,7 @@ class ReportGruppiOrientamento : public ReportGruppiProva,
 TEST_P(ReportGruppiOrientamento, landscape_only_when_asked_by_name)
 {
     const CasoOrientamento &c = GetParam();
-    CreaEntrateUscite();
+    ASSERT_NO_FATAL_FAILURE(CreaEntrateUscite());
     opzioni->parametriStile.csOrientamento = QString::fromUtf8(c.orientamento);
     sezioni->Aggiorna();
     Report::DocumentNode documento;
@@ -321,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(Casi,
 
 TEST_F(ReportGruppiProva, no_header_texts_and_no_period_hide_the_page_header)
 {
-    CreaEntrateUscite();
+    ASSERT_NO_FATAL_FAILURE(CreaEntrateUscite());
     opzioni->csIntestazione1.clear();
     opzioni->csIntestazione2.clear();
     opzioni->conIntestazionePeriodo = false;
@@ -346,7 +391,7 @@ TEST_F(ReportGruppiProva, no_header_texts_and_no_period_hide_the_page_header)
 
 TEST_F(ReportGruppiProva, margins_rise_to_the_printer_minimum_only_when_asked)
 {
-    CreaEntrateUscite();
+    ASSERT_NO_FATAL_FAILURE(CreaEntrateUscite());
     sezioni->Aggiorna();
     // Default margins: left 25 mm; 100 points are 35.28 mm, 10 points 3.53 mm.
     const QMarginsF minimi(100, 10, 10, 10);
@@ -373,7 +418,7 @@ QString Esegui(const QString &programma, const QStringList &argomenti)
 
 TEST_F(ReportGruppiProva, report_document_markers_and_pdf)
 {
-    CreaEntrateUscite();
+    ASSERT_NO_FATAL_FAILURE(CreaEntrateUscite());
     opzioni->csIntestazione1 = QStringLiteral("Korvel Test Company");
     opzioni->csIntestazione2 = QStringLiteral("Balance by groups");
     opzioni->conPaginaIniziale = true;

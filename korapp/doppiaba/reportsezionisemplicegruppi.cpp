@@ -234,7 +234,10 @@ void ReportSezioniSempliceGruppi::AggiornaAlbero(KDTabDati *copia,
 
 bool ReportSezioniSempliceGruppi::HaErrori() const
 {
-    return flagErrori || strutturaA.HasErrori() || strutturaB.HasErrori() || calcolo->HaErrori();
+    // The warnings about undated transactions count too: the messages are
+    // shown only when this answers true.
+    return flagErrori || strutturaA.HasErrori() || strutturaB.HasErrori() || calcolo->HaErrori()
+           || !calcolo->GetMessaggi().isEmpty();
 }
 
 QList<MsgItem> ReportSezioniSempliceGruppi::GetMessaggi() const

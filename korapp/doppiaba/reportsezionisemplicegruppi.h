@@ -43,6 +43,7 @@ public:
     bool IsPronto() const;
     // Recomputes the series and rebuilds both trees.
     void Aggiorna();
+    // Errors, or warnings of the series computation to show.
     bool HaErrori() const;
     // The chart messages of the accounts and of the categories, the report's
     // own, then those of the series computation.

@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -95,8 +96,9 @@ protected:
     // Income and expense file of 2026: a chart with leading empty rows, three
     // first-level titles and a second-level one, and a categories chart with
     // a closed section. One transaction has no category: the accounts and the
-    // categories differ by 50.00.
-    void CreaEntrateUscite()
+    // categories differ by 50.00. `modifica` changes the document before it
+    // is saved.
+    void CreaEntrateUscite(const std::function<void(KorCartella *)> &modifica = {})
     {
         KorCartella *nuovo = Nuovo(T(110, 100));
         ASSERT_NE(nuovo, nullptr);
@@ -126,6 +128,8 @@ protected:
                       Riga({{1010, "20260106"}, {1352, "120.00"}, {1357, "1020"}, {1350, "4000"}}),
                       Riga({{1010, "20260107"}, {1351, "200.00"}, {1357, "1020"}, {1350, "1000"}}),
                       Riga({{1010, "20260108"}, {1351, "50.00"}, {1357, "1000"}})});
+        if (modifica)
+            modifica(nuovo);
         ASSERT_NO_FATAL_FAILURE(SalvaERileggi(nuovo));
         CreaReport();
     }
@@ -300,6 +304,88 @@ TEST_F(ReportGruppiProva, chart_warnings_then_the_difference_between_accounts_an
     EXPECT_FALSE(sezioni->HaErrori());
     EXPECT_TRUE(Messaggi().isEmpty()) << Messaggi().join(QLatin1Char('\n')).toStdString();
 }
+
+// Every account in a group and every transaction with its category: the
+// chart and the difference have nothing to report.
+void SenzaErroriPiano(KorCartella *documento)
+{
+    RigaList &conti =
+        documento->GetDataUnit(ContBase::ID_TAB_CONTI)->GetRigaList(RigaList::IdListaBase);
+    for (int riga : {8, 10, 12})
+        conti.CampoDatiSet(riga, 1014, QStringLiteral("LQ"));
+    documento->GetDataUnit(ContBase::ID_TAB_CATEGORIE)
+        ->GetRigaList(RigaList::IdListaBase)
+        .CampoDatiSet(5, 1014, QStringLiteral("R"));
+    documento->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)
+        ->GetRigaList(RigaList::IdListaBase)
+        .CampoDatiSet(3, 1350, QStringLiteral("3000"));
+}
+
+struct CasoSenzaData
+{
+    const char *nome;
+    const char *data; // of one more income of 25.00 on the cash account
+    bool dataObbligatoria;
+    bool avviso;
+};
+
+class ReportGruppiSenzaData : public ReportGruppiProva,
+                              public ::testing::WithParamInterface<CasoSenzaData>
+{};
+
+// Transactions without a date stay out of the income of the year. Where the document
+// asks for a date they are errors of the document and take no part at all;
+// otherwise they are in the journal and reported once for their year, also
+// when nothing else is wrong.
+TEST_P(ReportGruppiSenzaData, undated_transactions_are_reported_and_left_out)
+{
+    const CasoSenzaData &c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(CreaEntrateUscite([&c](KorCartella *documento) {
+        SenzaErroriPiano(documento);
+        qobject_cast<ContCassa *>(documento->GetApplicazione())
+            ->datiBaseConta.dataRegistrazioneObbligatoria = c.dataObbligatoria;
+        contbasetest::Aggiungi(
+            documento,
+            ContBase::ID_TAB_MOVIMENTI,
+            Riga({{1010, c.data}, {1351, "25.00"}, {1357, "1000"}, {1350, "3000"}}));
+    }));
+    sezioni->Aggiorna();
+    const QString avviso =
+        QStringLiteral("Warning: Transactions without date will not be included in the balances "
+                       "of the Balance Sheet and the Profit & Loss Statement [C]");
+    EXPECT_EQ(Messaggi(), c.avviso ? QStringList({avviso}) : QStringList())
+        << Messaggi().join(QLatin1Char('\n')).toStdString();
+    // The report creator shows the messages only when there are errors.
+    EXPECT_EQ(sezioni->HaErrori(), c.avviso);
+    if (c.avviso) {
+        const MsgItem msg = sezioni->GetMessaggi().constLast();
+        EXPECT_EQ(msg.cartella, doc->cartella);
+        EXPECT_EQ(msg.testoExtra, QStringLiteral("C"));
+    }
+
+    Report::DocumentNode documento;
+    Report::CssStyleSheet sheet;
+    ASSERT_TRUE(sezioni->CreaReport(&documento, &sheet));
+    Report::NodeTestVisitor visitatore;
+    documento.Accept(&visitatore);
+    // Income of the year: an undated transaction is not in it.
+    const QStringList righe = visitatore.GetResult().split(QLatin1Char('\n'));
+    EXPECT_TRUE(righe.contains(
+        QString::fromUtf8(*c.data == '\0' ? "CATEGORIES_0_0_CONTO_3000 ACTUAL_1 350.00"
+                                          : "CATEGORIES_0_0_CONTO_3000 ACTUAL_1 375.00")))
+        << visitatore.GetResult().toStdString();
+}
+
+const CasoSenzaData kSenzaData[] = {
+    {"dated", "20260109", true, false},
+    {"undated_where_a_date_is_required", "", true, false},
+    {"undated_where_a_date_is_optional", "", false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         ReportGruppiSenzaData,
+                         ::testing::ValuesIn(kSenzaData),
+                         korvel::NomiCasi(&CasoSenzaData::nome));
 
 TEST_F(ReportGruppiProva, cash_book_titles_of_the_accounts_read_estate)
 {

@@ -256,6 +256,9 @@ void ListaConti::CreaListaConti(KDTabDati *tabella, const FiltroListaConti &filt
         for (auto it = vuoti.rbegin(); it != vuoti.rend(); ++it) {
             const QString colonne(it->first, QLatin1Char(':'));
             const QString chiave = colonne + QStringLiteral("{}");
+            // Once per list, also when several tables have segments.
+            if (!AggiungiChiave(chiave))
+                continue;
             nuova.Aggiungi(Voce(chiave,
                                 it->second,
                                 TestoVisualizzato(chiave, it->second, filtro.separatoreTab),

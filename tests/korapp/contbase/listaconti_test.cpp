@@ -295,6 +295,21 @@ TEST(ListaConti, void_entries_go_in_front_of_earlier_entries)
     EXPECT_EQ(Campo(lista.lista, 1), Testi({":{}", "1000", ":A"}));
 }
 
+TEST(ListaConti, one_void_entry_for_segments_of_two_tables)
+{
+    DocumentoProva doc(T(110, 100), {kConti, kCategorie});
+    KDTabDati *conti = Tabella(doc, kConti, {{":A", "Shop"}, {":B", "Online"}});
+    KDTabDati *categorie = Tabella(doc, kCategorie, {{":C", "Wholesale"}, {"::X", "Level 2"}});
+    FiltroListaConti segmenti;
+    segmenti.tipiConto = {5, 6};
+    segmenti.livelliSegmento = {1};
+
+    ListaConti lista;
+    lista.CreaListaConti(conti, segmenti);
+    lista.CreaListaConti(categorie, segmenti);
+    EXPECT_EQ(Campo(lista.lista, 1), Testi({":{}", ":A", ":B", ":C"}));
+}
+
 // A language module for Italian with the text "Void" of the accounting texts.
 LangModule *CaricaModuloItaliano(const QString &cartella)
 {

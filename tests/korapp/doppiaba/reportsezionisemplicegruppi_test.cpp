@@ -12,9 +12,13 @@
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/calcolaserieperiodi.h"
+#include "korapp/contbase/colonnareport.h"
+#include "korapp/contbase/crealistaserie_parametri.h"
 #include "korapp/contbase/parametrireport.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
+#include "korapp/doppiaba/reportcalcolaserie.h"
 #include "report/documentnode.h"
 #include "report/nodetestvisitor.h"
 #include "report/reportexportertool.h"
@@ -386,6 +390,98 @@ INSTANTIATE_TEST_SUITE_P(Casi,
                          ReportGruppiSenzaData,
                          ::testing::ValuesIn(kSenzaData),
                          korvel::NomiCasi(&CasoSenzaData::nome));
+
+// The segment of each balance and profit and loss column subdivided by
+// segments, with its two header texts ("-" for none): "A" segment, "Shop"
+// description, "Shop floor" alternative text.
+QStringList IntestazioniSegmenti(CalcolaSeriePeriodi *calcolo)
+{
+    QStringList testi;
+    for (const QList<ColonnaReport> *lista :
+         {&calcolo->GetColonneBilancio(), &calcolo->GetColonneEconomico()}) {
+        for (const ColonnaReport &colonna : *lista) {
+            const auto serie = calcolo->GetSerie().constFind(colonna.idSerie);
+            if (serie == calcolo->GetSerie().constEnd() || serie->livelloSegmento <= 0)
+                continue;
+            const auto testo = [](const QString &t) {
+                return t.isEmpty() ? QStringLiteral("-") : t;
+            };
+            testi.append(colonna.grColonna + QLatin1Char(' ')
+                         + serie->segmentiSelezionati.join(QLatin1Char(',')) + QLatin1Char(' ')
+                         + testo(colonna.intestazioneExtra1) + QLatin1Char('/')
+                         + testo(colonna.intestazioneExtra2));
+        }
+    }
+    return testi;
+}
+
+// Two segments of level 1 in the accounts chart, "A" with a text of its own
+// among the options, and a third one only in the categories chart.
+TEST_F(ReportGruppiProva, segment_columns_take_the_texts_of_their_segment)
+{
+    ASSERT_NO_FATAL_FAILURE(CreaEntrateUscite([](KorCartella *documento) {
+        contbasetest::Aggiungi(
+            documento, ContBase::ID_TAB_CONTI, Riga({{1011, ":A"}, {1012, "Shop"}}));
+        contbasetest::Aggiungi(
+            documento, ContBase::ID_TAB_CONTI, Riga({{1011, ":B"}, {1012, "Online"}}));
+        contbasetest::Aggiungi(
+            documento, ContBase::ID_TAB_CATEGORIE, Riga({{1011, ":C"}, {1012, "Wholesale"}}));
+        RigaList &movimenti =
+            documento->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetRigaList(RigaList::IdListaBase);
+        movimenti.CampoDatiSet(0, 1357, QStringLiteral("1000:A"));
+        movimenti.CampoDatiSet(1, 1357, QStringLiteral("1020:B"));
+        movimenti.CampoDatiSet(2, 1350, QStringLiteral("1000:C"));
+    }));
+    QDomDocument lista(QStringLiteral("customRigaList"));
+    lista.setContent(QStringLiteral("<customRigaList><customRiga><opzioni>DES=Shop floor</opzioni>"
+                                    "<parametro1>:A</parametro1></customRiga></customRigaList>"));
+    opzioni->customRigaList = lista;
+    CreaListaSerie_Parametri &suddivisione = opzioni->paramContiPeriodo;
+    suddivisione.tipoSuddivisione = CreaListaSerie_Parametri::SuddivisioneSegmenti;
+    suddivisione.nrLivelloSegmento = 1;
+    sezioni->Aggiorna();
+
+    // Rows without a segment get one column, also with segments in both
+    // charts. "C" has no item (it follows "#X"): no alternative text. "A"
+    // keeps its own when the categories, where it is missing, are completed.
+    EXPECT_EQ(IntestazioniSegmenti(sezioni->GetCalcolo()->GetCalcolo()),
+              QStringList({"BALANCE {} Void/-",
+                           "BALANCE A Shop/Shop floor",
+                           "BALANCE B Online/Online",
+                           "BALANCE C Wholesale/-",
+                           "BALANCE {},A,B,C Total/-",
+                           "PL {} Void/-",
+                           "PL A Shop/Shop floor",
+                           "PL B Online/Online",
+                           "PL C Wholesale/-",
+                           "PL {},A,B,C Total/-"}));
+
+    // The header cells of the accounts print the texts the settings choose:
+    // the descriptions (with "Void" and "Total"), or the alternative texts.
+    const QStringList descrizioni = {"VIRTUAL_DESCRIPTION_-1",
+                                     "ACTUAL_1 31.12.2026Void",
+                                     "ACTUAL_2 31.12.2026Shop",
+                                     "ACTUAL_3 31.12.2026Online",
+                                     "ACTUAL_4 31.12.2026Wholesale",
+                                     "ACTUAL_5 31.12.2026Total"};
+    const QStringList alternativi = {"VIRTUAL_DESCRIPTION_-1",
+                                     "ACTUAL_1 31.12.2026",
+                                     "ACTUAL_2 31.12.2026Shop floor",
+                                     "ACTUAL_3 31.12.2026Online",
+                                     "ACTUAL_4 31.12.2026",
+                                     "ACTUAL_5 31.12.2026"};
+    for (const int intestazione : {1, 2}) {
+        suddivisione.intestazioneSegmenti = intestazione;
+        Report::DocumentNode documento;
+        Report::CssStyleSheet sheet;
+        ASSERT_TRUE(sezioni->CreaReport(&documento, &sheet));
+        Report::NodeTestVisitor visitatore;
+        documento.Accept(&visitatore);
+        QStringList intestazioni = visitatore.GetResult().split('\n').filter("ACCOUNTS_0_0_th ");
+        intestazioni.replaceInStrings(QStringLiteral("ACCOUNTS_0_0_th "), QString());
+        EXPECT_EQ(intestazioni, intestazione == 1 ? descrizioni : alternativi) << intestazione;
+    }
+}
 
 TEST_F(ReportGruppiProva, cash_book_titles_of_the_accounts_read_estate)
 {

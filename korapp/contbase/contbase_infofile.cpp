@@ -47,8 +47,6 @@ void ContBase::AggiungiInfoBase(ListaInfo &info)
 {
     if (info.chiediRicalcolo) {
         IDialoghi *dialoghi = ToolMgr::GetDialoghi();
-        if (!dialoghi)
-            dialoghi = IDialoghi::Nullo();
         const QMessageBox::StandardButton risposta =
             dialoghi->questionYesNoCancelMsg(ContaText(ContaText::STAT_RICALCOLA));
         if (risposta == QMessageBox::Cancel)

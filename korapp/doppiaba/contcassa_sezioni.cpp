@@ -86,8 +86,6 @@ bool ContCassa::AggiungiSezioni(KDTabDati *tabella, bool &chiedi)
     if (chiedi) {
         chiedi = false;
         IDialoghi *dialoghi = ToolMgr::GetDialoghi();
-        if (!dialoghi)
-            dialoghi = IDialoghi::Nullo();
         // A cancelled or closed box leaves the chart alone, as No does.
         if (dialoghi->questionYesNoCancelMsg(DoppiaMsg(DoppiaMsg::MANCANO_SEZIONI_AGGIUNGI))
             != QMessageBox::Yes)

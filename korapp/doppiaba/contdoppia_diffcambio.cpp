@@ -71,8 +71,6 @@ ContiDifferenza ContiDi(const TipoRiga &conto, const DatiBaseConta &dati)
 void Informa(const TextDef &testo)
 {
     IDialoghi *dialoghi = ToolMgr::GetDialoghi();
-    if (dialoghi == nullptr)
-        dialoghi = IDialoghi::Nullo();
     dialoghi->informationMsg(testo);
 }
 
@@ -100,8 +98,6 @@ bool ContDoppia::CreaRegistrazioniDiffCambio(Parametri_CalcolaDiffCambio &parame
     bool sostituisci = false;
     if (!trovate.isEmpty()) {
         IDialoghi *dialoghi = ToolMgr::GetDialoghi();
-        if (dialoghi == nullptr)
-            dialoghi = IDialoghi::Nullo();
         const QMessageBox::StandardButton risposta = dialoghi->questionYesNoCancel(
             tr("Exchange rate difference transactions with the same date already exist. "
                "Replace?"));

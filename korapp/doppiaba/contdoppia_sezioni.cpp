@@ -90,8 +90,6 @@ bool ContDoppia::AggiungiSezioni()
     if (!cartella || !tabConti || tabConti->GetRighe().EsisteRigaConCampi(kSezione, 0, 0))
         return false;
     IDialoghi *dialoghi = ToolMgr::GetDialoghi();
-    if (!dialoghi)
-        dialoghi = IDialoghi::Nullo();
     // A cancelled or closed box leaves the chart alone, as No does.
     if (dialoghi->questionYesNoCancelMsg(DoppiaMsg(DoppiaMsg::MANCANO_SEZIONI_AGGIUNGI))
         != QMessageBox::Yes)

@@ -1,5 +1,3 @@
-#include "base/document/fabbricaapplicazioni.h"
-#include "base/document/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/listapreferiti.h"
@@ -7,8 +5,6 @@
 #include "base/document/storiaundo.h"
 #include "base/document/tabellecartella.h"
 #include "base/services/koraction.h"
-#include "base/services/msgmgr.h"
-#include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/doppiaba/contcassa.h"
@@ -18,6 +14,7 @@
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
+#include "tests/support/strumentiprogramma.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -268,14 +265,9 @@ QByteArray Salvato(KorCartella *cartella, const QString &percorso)
 // saves as before and the settings in memory are the old ones again.
 TEST(ContBaseCopiaImpostazioni, undone_merge_gives_back_the_settings)
 {
-    MsgMgr msgMgr;
-    msgMgr.SetFunzioneBeep([] {});
-    DialoghiNulli dialoghi;
-    KorCartMgr mgr;
-    ToolMgr::SetMsgMgr(&msgMgr);
-    ToolMgr::SetDialoghi(&dialoghi);
-    ToolMgr::SetCartMgr(&mgr);
-    const bool registrato = ContDoppia::Registra();
+    korvel::StrumentiProgramma<> strumenti;
+    KorCartMgr &mgr = strumenti.mgr;
+    contdoppiatest::ApplicazioniRegistrate applicazioni;
 
     KorCartella *qui = mgr.CreaNuovaCartellaDialogo(ParametriNuovaCartella(T(100, 100)), false);
     KorCartella *altra = mgr.CreaNuovaCartellaDialogo(ParametriNuovaCartella(T(100, 100)), false);
@@ -302,13 +294,6 @@ TEST(ContBaseCopiaImpostazioni, undone_merge_gives_back_the_settings)
 
     mgr.RilasciaCartella(altra, false);
     mgr.RilasciaCartella(qui, false);
-    if (registrato) {
-        for (int numero : {100, 110, 120, 130, 140, 150})
-            FabbricaApplicazioni::Rimuovi(T(100, numero));
-    }
-    ToolMgr::SetCartMgr(nullptr);
-    ToolMgr::SetDialoghi(nullptr);
-    ToolMgr::SetMsgMgr(nullptr);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "korapp/contbase/convertitorecontabilita.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/filetestsupport.h"
+#include "tests/support/strumentiprogramma.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -23,40 +24,23 @@ namespace conversionetest {
 // document manager, the accounting applications and the accounting converter;
 // the new-document dialog accepts. Closes the documents left open on the way out.
 template<typename Dialoghi = DialoghiNulli>
-class StrumentiConversione
+class StrumentiConversione : public korvel::StrumentiProgramma<Dialoghi>
 {
 public:
     StrumentiConversione()
     {
-        msgMgr.SetFunzioneBeep([] {});
-        ToolMgr::SetMsgMgr(&msgMgr);
-        ToolMgr::SetDialoghi(&dialoghi);
-        ToolMgr::SetCartMgr(&mgr);
         ConvertitoreContabilita::Registra();
         KorCartMgr::SetDialogoNuovaCartella([](ParametriNuovaCartella &) { return true; });
     }
     ~StrumentiConversione()
     {
-        ChiudiCartelle();
+        this->ChiudiCartelle();
         KorCartMgr::SetDialogoNuovaCartella(nullptr);
         ConvertitoreFileVecchi::Registra(nullptr);
-        ToolMgr::SetCartMgr(nullptr);
-        ToolMgr::SetDialoghi(nullptr);
-        ToolMgr::SetMsgMgr(nullptr);
     }
     StrumentiConversione(const StrumentiConversione &) = delete;
     StrumentiConversione &operator=(const StrumentiConversione &) = delete;
 
-    // Closes every document the manager holds, unsaved.
-    void ChiudiCartelle()
-    {
-        while (mgr.GetNumeroCartelle() > 0)
-            mgr.ChiudiCartella(mgr.GetCartella(0), false);
-    }
-
-    MsgMgr msgMgr;
-    Dialoghi dialoghi;
-    KorCartMgr mgr;
     contdoppiatest::ApplicazioniRegistrate applicazioni;
 };
 

@@ -1,17 +1,15 @@
-#include "base/document/fabbricaapplicazioni.h"
-#include "base/document/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/parametrinuovacartella.h"
-#include "base/services/msgmgr.h"
-#include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contcassatestsupport.h"
+#include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/casename.h"
+#include "tests/support/strumentiprogramma.h"
 
 #include <gtest/gtest.h>
 
@@ -145,15 +143,9 @@ TEST(ContDoppiaDaEntrateUscite, without_vat_the_vat_code_goes)
 
 TEST(ContDoppiaDaEntrateUscite, new_document_made_without_dialog)
 {
-    MsgMgr msgMgr;
-    msgMgr.SetFunzioneBeep([] {});
-    DialoghiNulli dialoghi;
-    KorCartMgr mgr;
-    ToolMgr::SetMsgMgr(&msgMgr);
-    ToolMgr::SetDialoghi(&dialoghi);
-    ToolMgr::SetCartMgr(&mgr);
-    const bool registrato = ContDoppia::Registra();
-    const bool registratoCassa = ContCassa::Registra();
+    korvel::StrumentiProgramma<> strumenti;
+    KorCartMgr &mgr = strumenti.mgr;
+    contdoppiatest::ApplicazioniRegistrate applicazioni;
 
     DocCassa cassa(T(110, 100));
     contcassatest::FixtureEntrateUscite(cassa.cartella.get());
@@ -174,19 +166,6 @@ TEST(ContDoppiaDaEntrateUscite, new_document_made_without_dialog)
         ContDoppia::CreaDaEntrateUscite(cassa.app, ParametriNuovaCartella(T(110, 100)), false),
         nullptr);
     EXPECT_EQ(mgr.GetNumeroCartelle(), aperte);
-
-    if (registrato) {
-        for (int numero : {100, 110, 120, 130, 140, 150})
-            FabbricaApplicazioni::Rimuovi(T(100, numero));
-    }
-    if (registratoCassa) {
-        for (int gruppo : {110, 130})
-            for (int numero : {100, 110, 120, 130, 140, 150})
-                FabbricaApplicazioni::Rimuovi(T(gruppo, numero));
-    }
-    ToolMgr::SetCartMgr(nullptr);
-    ToolMgr::SetDialoghi(nullptr);
-    ToolMgr::SetMsgMgr(nullptr);
 }
 
 } // namespace

@@ -1,5 +1,3 @@
-#include "base/document/fabbricaapplicazioni.h"
-#include "base/document/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/parametrinuovacartella.h"
@@ -15,7 +13,9 @@
 #include "korapp/doppiaba/contcassa.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contcassatestsupport.h"
+#include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/casename.h"
+#include "tests/support/strumentiprogramma.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDir>
@@ -228,14 +228,9 @@ TEST(ContCassaRicalcola, cancel_during_the_accounts_leaves_the_rest_and_the_flag
 
 TEST(ContCassaRicalcola, saved_as_ac2_reopened_and_recalculated_every_cell_is_identical)
 {
-    MsgMgr msgMgr;
-    msgMgr.SetFunzioneBeep([] {});
-    DialoghiNulli dialoghi;
-    KorCartMgr mgr;
-    ToolMgr::SetMsgMgr(&msgMgr);
-    ToolMgr::SetDialoghi(&dialoghi);
-    ToolMgr::SetCartMgr(&mgr);
-    const bool registrato = ContCassa::Registra();
+    korvel::StrumentiProgramma<> strumenti;
+    KorCartMgr &mgr = strumenti.mgr;
+    contdoppiatest::ApplicazioniRegistrate applicazioni;
     const QString cartella =
         QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("contcassa"));
     QDir().mkpath(cartella);
@@ -270,14 +265,6 @@ TEST(ContCassaRicalcola, saved_as_ac2_reopened_and_recalculated_every_cell_is_id
         mgr.RilasciaCartella(letto, false);
     }
 
-    if (registrato) {
-        for (int gruppo : {110, 130})
-            for (int numero : {100, 110, 120, 130, 140, 150})
-                FabbricaApplicazioni::Rimuovi(T(gruppo, numero));
-    }
-    ToolMgr::SetCartMgr(nullptr);
-    ToolMgr::SetDialoghi(nullptr);
-    ToolMgr::SetMsgMgr(nullptr);
     QDir(cartella).removeRecursively();
 }
 

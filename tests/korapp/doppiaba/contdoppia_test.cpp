@@ -1,13 +1,9 @@
 #include "korapp/doppiaba/contdoppia.h"
 
-#include "base/document/fabbricaapplicazioni.h"
-#include "base/document/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/storiaundo.h"
-#include "base/services/msgmgr.h"
-#include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
 #include "base/table/posizionecella.h"
@@ -18,6 +14,7 @@
 #include "tests/korapp/contbase/fatturetestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/casename.h"
+#include "tests/support/strumentiprogramma.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDir>
@@ -342,14 +339,9 @@ TEST(ContDoppia, open_invoice_sought_by_number_and_account_of_the_previous_text)
 
 TEST(ContDoppia, file_saved_as_100_130_reopens_with_a_double_entry_application)
 {
-    MsgMgr msgMgr;
-    msgMgr.SetFunzioneBeep([] {});
-    DialoghiNulli dialoghi;
-    KorCartMgr mgr;
-    ToolMgr::SetMsgMgr(&msgMgr);
-    ToolMgr::SetDialoghi(&dialoghi);
-    ToolMgr::SetCartMgr(&mgr);
-    const bool registrato = ContDoppia::Registra();
+    korvel::StrumentiProgramma<> strumenti;
+    KorCartMgr &mgr = strumenti.mgr;
+    contdoppiatest::ApplicazioniRegistrate applicazioni;
     const QString cartella =
         QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("contdoppia"));
     QDir().mkpath(cartella);
@@ -384,13 +376,6 @@ TEST(ContDoppia, file_saved_as_100_130_reopens_with_a_double_entry_application)
     EXPECT_TRUE(contbasetest::Valori(letto, 100, 1011).contains(QStringLiteral("1000")));
     mgr.RilasciaCartella(letto, false);
 
-    if (registrato) {
-        for (int numero : {100, 110, 120, 130, 140, 150})
-            FabbricaApplicazioni::Rimuovi(T(100, numero));
-    }
-    ToolMgr::SetCartMgr(nullptr);
-    ToolMgr::SetDialoghi(nullptr);
-    ToolMgr::SetMsgMgr(nullptr);
     QDir(cartella).removeRecursively();
 }
 

@@ -7,6 +7,7 @@
 #include "base/services/toolmgr.h"
 #include "tests/base/services/documentoprova.h"
 #include "tests/support/qstringprinter.h"
+#include "tests/support/strumentiprogramma.h"
 #include "ui/dlghelppageviewer.h"
 #include "ui/kdwindowmangager.h"
 
@@ -33,22 +34,18 @@ protected:
     Kor80Test()
         : cartella(QDir::currentPath() + QStringLiteral("/kor80-XXXXXX"))
     {
-        messaggi.SetFunzioneBeep([] {});
-        ToolMgr::SetMsgMgr(&messaggi);
         ToolMgr::SetImpostazioniBase(&impostazioni);
-        ToolMgr::SetCartMgr(&mgr);
     }
     ~Kor80Test() override
     {
-        ToolMgr::SetCartMgr(nullptr);
         ToolMgr::SetImpostazioniBase(nullptr);
-        ToolMgr::SetMsgMgr(nullptr);
     }
 
     QTemporaryDir cartella;
-    MsgMgr messaggi;
+    korvel::StrumentiProgramma<> strumenti;
+    MsgMgr &messaggi = strumenti.msgMgr;
+    KorCartMgr &mgr = strumenti.mgr;
     ImpostazioniBase impostazioni;
-    KorCartMgr mgr;
 };
 
 TEST_F(Kor80Test, file_open_requests_of_the_application_open_documents_once)

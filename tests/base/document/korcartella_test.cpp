@@ -29,6 +29,7 @@
 #include <deque>
 #include <vector>
 #include "tests/support/casename.h"
+#include "tests/support/strumentiprogramma.h"
 
 namespace {
 
@@ -601,20 +602,9 @@ struct PasswordCase
 class KorCartellaPassword : public ::testing::TestWithParam<PasswordCase>
 {
 protected:
-    KorCartellaPassword()
-    {
-        msgMgr.SetFunzioneBeep([] {});
-        ToolMgr::SetMsgMgr(&msgMgr);
-        ToolMgr::SetDialoghi(&dialoghi);
-    }
-    ~KorCartellaPassword() override
-    {
-        ToolMgr::SetDialoghi(nullptr);
-        ToolMgr::SetMsgMgr(nullptr);
-    }
-
-    MsgMgr msgMgr;
-    DialoghiScript dialoghi;
+    korvel::StrumentiProgramma<DialoghiScript> strumenti;
+    MsgMgr &msgMgr = strumenti.msgMgr;
+    DialoghiScript &dialoghi = strumenti.dialoghi;
 };
 
 TEST_P(KorCartellaPassword, asks_at_most_three_times)

@@ -15,6 +15,7 @@
 #include "base/services/toolmgr.h"
 #include "system/appmsg.h"
 #include "system/hashcalcola.h"
+#include "tests/support/strumentiprogramma.h"
 
 #include <QFile>
 #include <QStringList>
@@ -100,10 +101,6 @@ protected:
     KorCartellaUnisci()
     {
         s_log.clear();
-        msgMgr.SetFunzioneBeep([] {});
-        ToolMgr::SetMsgMgr(&msgMgr);
-        ToolMgr::SetDialoghi(&dialoghi);
-        ToolMgr::SetCartMgr(&mgr);
         for (const TipoFileApp &tipo : {kTipo, kTipoVicino, kTipoEstraneo}) {
             if (FabbricaApplicazioni::Registra({tipo},
                                                [](KorCartella *c, const ParametriNuovaCartella &p) {
@@ -120,11 +117,8 @@ protected:
     }
     ~KorCartellaUnisci() override
     {
-        ToolMgr::SetCartMgr(nullptr);
         for (const TipoFileApp &tipo : qAsConst(registrati))
             FabbricaApplicazioni::Rimuovi(tipo);
-        ToolMgr::SetDialoghi(nullptr);
-        ToolMgr::SetMsgMgr(nullptr);
     }
 
     KorCartella *Nuovo(const TipoFileApp &tipo, const QStringList &testi)
@@ -158,9 +152,10 @@ protected:
         return testi;
     }
 
-    MsgMgr msgMgr;
-    DialoghiRisposte dialoghi;
-    KorCartMgr mgr;
+    korvel::StrumentiProgramma<DialoghiRisposte> strumenti;
+    MsgMgr &msgMgr = strumenti.msgMgr;
+    DialoghiRisposte &dialoghi = strumenti.dialoghi;
+    KorCartMgr &mgr = strumenti.mgr;
     QList<TipoFileApp> registrati;
     KorCartella *qui = nullptr;
     KorCartella *altra = nullptr;

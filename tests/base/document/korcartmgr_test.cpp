@@ -31,6 +31,7 @@
 #include <thread>
 #include <vector>
 #include "tests/support/casename.h"
+#include "tests/support/strumentiprogramma.h"
 
 namespace {
 
@@ -96,9 +97,6 @@ protected:
         // Outside the system's temporary folder, where files open as untitled copies.
         : cartella(CartellaFuoriTemp() + QStringLiteral("/cartmgr-XXXXXX"))
     {
-        msgMgr.SetFunzioneBeep([] {});
-        ToolMgr::SetMsgMgr(&msgMgr);
-        ToolMgr::SetDialoghi(&dialoghi);
         FabbricaApplicazioni::Registra(
             {kTipoProva},
             [](KorCartella *c, const ParametriNuovaCartella &p) { return new AppProva(c, &p); });
@@ -109,8 +107,6 @@ protected:
         KorCartMgr::SetDialogoNuovaCartella(nullptr);
         KorCartMgr::SetDialogoCreaNuovaCartella(nullptr);
         FabbricaApplicazioni::Rimuovi(kTipoProva);
-        ToolMgr::SetDialoghi(nullptr);
-        ToolMgr::SetMsgMgr(nullptr);
     }
 
     QString Percorso(const QString &nome) const { return cartella.filePath(nome); }
@@ -147,9 +143,10 @@ protected:
     }
 
     QTemporaryDir cartella;
-    MsgMgr msgMgr;
-    DialoghiScript dialoghi;
-    KorCartMgr mgr;
+    korvel::StrumentiProgramma<DialoghiScript> strumenti;
+    MsgMgr &msgMgr = strumenti.msgMgr;
+    DialoghiScript &dialoghi = strumenti.dialoghi;
+    KorCartMgr &mgr = strumenti.mgr;
 };
 
 bool Contiene(const QStringList &testi, const QString &atteso)

@@ -17,6 +17,7 @@
 #include "base/table/vista.h"
 #include "tests/base/file/scrittorevecchi.h"
 #include "tests/support/casename.h"
+#include "tests/support/strumentiprogramma.h"
 
 #include <QBuffer>
 #include <QtEndian>
@@ -62,9 +63,6 @@ class VecchiTest : public ::testing::Test
 protected:
     VecchiTest()
     {
-        msgMgr.SetFunzioneBeep([] {});
-        ToolMgr::SetMsgMgr(&msgMgr);
-        ToolMgr::SetDialoghi(&dialoghi);
         FabbricaApplicazioni::Registra(
             {kTipoProva},
             [](KorCartella *c, const ParametriNuovaCartella &p) { return new AppProva(c, &p); });
@@ -77,8 +75,6 @@ protected:
     {
         KorCartMgr::SetDialogoNuovaCartella(nullptr);
         FabbricaApplicazioni::Rimuovi(kTipoProva);
-        ToolMgr::SetDialoghi(nullptr);
-        ToolMgr::SetMsgMgr(nullptr);
     }
 
     // A small document of the test type: settings, one user table.
@@ -142,8 +138,9 @@ protected:
         return documento;
     }
 
-    MsgMgr msgMgr;
-    DialoghiProva dialoghi;
+    korvel::StrumentiProgramma<DialoghiProva> strumenti;
+    MsgMgr &msgMgr = strumenti.msgMgr;
+    DialoghiProva &dialoghi = strumenti.dialoghi;
     QString password = QStringLiteral("geheimnis");
     QString errore;
     bool accettaDialogo = true;

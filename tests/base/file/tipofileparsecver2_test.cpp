@@ -17,6 +17,7 @@
 #include "base/table/tiporiga.h"
 #include "tests/base/file/scrittorever2.h"
 #include "tests/support/casename.h"
+#include "tests/support/strumentiprogramma.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -472,9 +473,6 @@ protected:
     Ver2File()
         : cartella(QDir::homePath() + QStringLiteral("/ver2-XXXXXX"))
     {
-        msgMgr.SetFunzioneBeep([] {});
-        ToolMgr::SetMsgMgr(&msgMgr);
-        ToolMgr::SetDialoghi(&dialoghi);
         for (const TipoFileApp &t : kTipiProva)
             FabbricaApplicazioni::Registra(
                 {t},
@@ -490,8 +488,6 @@ protected:
         KorCartMgr::SetDialogoNuovaCartella(nullptr);
         for (const TipoFileApp &t : kTipiProva)
             FabbricaApplicazioni::Rimuovi(t);
-        ToolMgr::SetDialoghi(nullptr);
-        ToolMgr::SetMsgMgr(nullptr);
     }
 
     QString Scrivi(const QString &nome, const QByteArray &dati)
@@ -519,9 +515,10 @@ protected:
     }
 
     QTemporaryDir cartella;
-    MsgMgr msgMgr;
-    DialoghiScript dialoghi;
-    KorCartMgr mgr;
+    korvel::StrumentiProgramma<DialoghiScript> strumenti;
+    MsgMgr &msgMgr = strumenti.msgMgr;
+    DialoghiScript &dialoghi = strumenti.dialoghi;
+    KorCartMgr &mgr = strumenti.mgr;
     bool accetta = true;
     int dialoghiMostrati = 0;
 };

@@ -14,6 +14,7 @@
 #include "base/table/statisticscolumns.h"
 #include "system/apptext.h"
 #include "system/cprogrversion.h"
+#include "tests/support/strumentiprogramma.h"
 
 #include <QDate>
 #include <QDir>
@@ -114,16 +115,11 @@ protected:
     AppSystemDocumento()
         : cartella(CartellaFuoriTemp() + QStringLiteral("/appsystem-XXXXXX"))
     {
-        msgMgr.SetFunzioneBeep([] {});
-        ToolMgr::SetMsgMgr(&msgMgr);
-        ToolMgr::SetDialoghi(&dialoghi);
         ToolMgr::SetImpostazioniBase(&impostazioni);
     }
     ~AppSystemDocumento() override
     {
         ToolMgr::SetImpostazioniBase(nullptr);
-        ToolMgr::SetDialoghi(nullptr);
-        ToolMgr::SetMsgMgr(nullptr);
     }
 
     KorCartella *Nuovo()
@@ -141,10 +137,10 @@ protected:
     }
 
     QTemporaryDir cartella;
-    MsgMgr msgMgr;
-    DialoghiNulli dialoghi;
+    korvel::StrumentiProgramma<DialoghiNulli> strumenti;
+    MsgMgr &msgMgr = strumenti.msgMgr;
+    KorCartMgr &mgr = strumenti.mgr;
     ImpostazioniBase impostazioni;
-    KorCartMgr mgr;
 };
 
 TEST_F(AppSystemDocumento, NewDocumentHasTheDataAndInformationTables)

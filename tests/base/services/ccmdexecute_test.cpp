@@ -7,6 +7,7 @@
 #include "base/services/toolmgr.h"
 #include "tests/base/services/documentoprova.h"
 #include "tests/support/qstringprinter.h"
+#include "tests/support/strumentiprogramma.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,18 +24,9 @@ protected:
         // In the build folder: files in the temporary folder open as untitled copies.
         : cartella(QDir::currentPath() + QStringLiteral("/ccmdexecute-XXXXXX"))
     {
-        msgMgr.SetFunzioneBeep([] {});
-        ToolMgr::SetMsgMgr(&msgMgr);
-        ToolMgr::SetCartMgr(&mgr);
         documento = cartella.filePath(QStringLiteral("prova.ac2"));
         EXPECT_TRUE(DocumentoProva::Scrivi(mgr, documento));
     }
-    ~CCmdExecuteTest() override
-    {
-        ToolMgr::SetCartMgr(nullptr);
-        ToolMgr::SetMsgMgr(nullptr);
-    }
-
     CmdExecute_param Comando(const char *cmd, const QString &file, const char *p1 = "")
     {
         CmdExecute_param r;
@@ -45,8 +37,9 @@ protected:
     }
 
     QTemporaryDir cartella;
-    MsgMgr msgMgr;
-    KorCartMgr mgr;
+    korvel::StrumentiProgramma<> strumenti;
+    MsgMgr &msgMgr = strumenti.msgMgr;
+    KorCartMgr &mgr = strumenti.mgr;
     QString documento;
     CCmdExecute esecutore;
 };

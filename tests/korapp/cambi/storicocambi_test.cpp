@@ -20,8 +20,10 @@
 #include "base/table/vista.h"
 #include "korapp/cambi/cambimsg.h"
 #include "system/apptext.h"
+#include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/strumentiprogramma.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,21 +86,11 @@ class StoricoCambiDocumento : public ::testing::Test
 protected:
     StoricoCambiDocumento()
     {
-        msgMgr.SetFunzioneBeep([] {});
-        ToolMgr::SetMsgMgr(&msgMgr);
-        ToolMgr::SetDialoghi(&dialoghi);
-        ToolMgr::SetCartMgr(&mgr);
-        registrato = S::Registra();
         cartella = QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("storicocambi"));
         QDir().mkpath(cartella);
     }
     ~StoricoCambiDocumento() override
     {
-        if (registrato)
-            FabbricaApplicazioni::Rimuovi(TIPOFILE_STORICOCAMBI);
-        ToolMgr::SetCartMgr(nullptr);
-        ToolMgr::SetDialoghi(nullptr);
-        ToolMgr::SetMsgMgr(nullptr);
         QDir(cartella).removeRecursively();
     }
 
@@ -132,11 +124,12 @@ protected:
         return testi;
     }
 
-    MsgMgr msgMgr;
-    DialoghiNulli dialoghi;
-    KorCartMgr mgr;
+    contdoppiatest::ApplicazioniRegistrate applicazioni;
+    korvel::StrumentiProgramma<DialoghiNulli> strumenti;
+    MsgMgr &msgMgr = strumenti.msgMgr;
+    DialoghiNulli &dialoghi = strumenti.dialoghi;
+    KorCartMgr &mgr = strumenti.mgr;
     QString cartella;
-    bool registrato = false;
 };
 
 TEST_F(StoricoCambiDocumento, new_document_has_the_rate_table_with_two_views)

@@ -19,6 +19,7 @@
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/strumentiprogramma.h"
 
 #include <QDir>
 #include <QFile>
@@ -413,10 +414,6 @@ class ContBaseCartMgr : public ::testing::Test
 protected:
     ContBaseCartMgr()
     {
-        msgMgr.SetFunzioneBeep([] {});
-        ToolMgr::SetMsgMgr(&msgMgr);
-        ToolMgr::SetDialoghi(&dialoghi);
-        ToolMgr::SetCartMgr(&mgr);
         for (const TipoFileApp &tipo : kTipiProva)
             FabbricaApplicazioni::Registra({tipo},
                                            [](KorCartella *c, const ParametriNuovaCartella &p) {
@@ -429,9 +426,6 @@ protected:
     {
         for (const TipoFileApp &tipo : kTipiProva)
             FabbricaApplicazioni::Rimuovi(tipo);
-        ToolMgr::SetCartMgr(nullptr);
-        ToolMgr::SetDialoghi(nullptr);
-        ToolMgr::SetMsgMgr(nullptr);
         QDir(cartella).removeRecursively();
     }
 
@@ -454,9 +448,10 @@ protected:
         return testi;
     }
 
-    MsgMgr msgMgr;
-    DialoghiNulli dialoghi;
-    KorCartMgr mgr;
+    korvel::StrumentiProgramma<DialoghiNulli> strumenti;
+    MsgMgr &msgMgr = strumenti.msgMgr;
+    DialoghiNulli &dialoghi = strumenti.dialoghi;
+    KorCartMgr &mgr = strumenti.mgr;
     QString cartella;
 };
 

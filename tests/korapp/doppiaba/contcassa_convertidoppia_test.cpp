@@ -308,30 +308,18 @@ struct Ambiente
     {
         ToolMgr::SetDialoghi(&dialoghi);
         ToolMgr::SetCartMgr(&mgr);
-        registrato = ContDoppia::Registra();
-        registratoCassa = ContCassa::Registra();
         KorCartMgr::SetDialogoNuovaCartella([](ParametriNuovaCartella &) { return true; });
     }
     ~Ambiente()
     {
         KorCartMgr::SetDialogoNuovaCartella({});
-        if (registrato) {
-            for (int numero : {100, 110, 120, 130, 140, 150})
-                FabbricaApplicazioni::Rimuovi(T(100, numero));
-        }
-        if (registratoCassa) {
-            for (int gruppo : {110, 130})
-                for (int numero : {100, 110, 120, 130, 140, 150})
-                    FabbricaApplicazioni::Rimuovi(T(gruppo, numero));
-        }
         ToolMgr::SetCartMgr(nullptr);
         ToolMgr::SetDialoghi(nullptr);
     }
+    contdoppiatest::ApplicazioniRegistrate applicazioni;
     contdoppiatest::StrumentiProva strumenti;
     DialoghiNulli dialoghi;
     KorCartMgr mgr;
-    bool registrato = false;
-    bool registratoCassa = false;
 };
 
 QByteArray Salvato(KorCartella *cartella, const QString &nome)

@@ -9,6 +9,7 @@
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
 #include "korapp/doppiaba/tipomovcassa.h"
+#include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contcassatestsupport.h"
 #include "tests/support/casename.h"
@@ -122,18 +123,13 @@ TEST(ContCassa, cost_centres_are_signed_by_the_amount_whatever_the_settings_say)
 
 TEST(ContCassa, factory_makes_the_application_for_both_groups)
 {
-    const bool registrato = ContCassa::Registra();
+    const contdoppiatest::ApplicazioniRegistrate applicazioni;
     for (const TipoFileApp &tipo : {T(110, 100), T(110, 120), T(130, 150)}) {
         ParametriNuovaCartella parametri(tipo);
         KorCartella cartella(parametri);
         KorAction *app = KorAction::CreaApplicazione(&cartella, parametri);
         EXPECT_NE(dynamic_cast<ContCassa *>(app), nullptr) << tipo.gruppo << "." << tipo.numero;
         delete app;
-    }
-    if (registrato) {
-        for (int gruppo : {110, 130})
-            for (int numero : {100, 110, 120, 130, 140, 150})
-                FabbricaApplicazioni::Rimuovi(T(gruppo, numero));
     }
 }
 

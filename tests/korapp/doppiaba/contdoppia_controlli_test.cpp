@@ -159,20 +159,16 @@ protected:
     {
         ToolMgr::SetDialoghi(&dialoghi);
         ToolMgr::SetCartMgr(&mgr);
-        registrato = ContDoppia::Registra();
     }
     void TearDown() override
     {
-        if (registrato)
-            for (int numero : {100, 110, 120, 130, 140, 150})
-                FabbricaApplicazioni::Rimuovi(T(100, numero));
         ToolMgr::SetCartMgr(nullptr);
         ToolMgr::SetDialoghi(nullptr);
     }
 
+    contdoppiatest::ApplicazioniRegistrate applicazioni;
     DialoghiNulli dialoghi;
     KorCartMgr mgr;
-    bool registrato = false;
 };
 
 TEST_F(ContDoppiaArrotondamento, other_decimals_show_an_opening_difference_on_a_copy_only)

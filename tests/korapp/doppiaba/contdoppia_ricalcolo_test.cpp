@@ -704,12 +704,12 @@ TEST(ContDoppiaRicalcoloMovimenti, missing_profit_account_is_reported)
 
 TEST(ContDoppiaRicalcoloMovimenti, saved_reopened_and_recalculated_keeps_every_cell)
 {
+    contdoppiatest::ApplicazioniRegistrate applicazioni;
     DialoghiNulli dialoghi;
     KorCartMgr mgr;
     DocumentoDueDivise doc;
     ToolMgr::SetDialoghi(&dialoghi);
     ToolMgr::SetCartMgr(&mgr);
-    const bool registrato = ContDoppia::Registra();
     const QString cartella =
         QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("duedivise"));
     QDir().mkpath(cartella);
@@ -734,10 +734,6 @@ TEST(ContDoppiaRicalcoloMovimenti, saved_reopened_and_recalculated_keeps_every_c
     EXPECT_TRUE(doc.strumenti.Messaggi().isEmpty())
         << doc.strumenti.Messaggi().join(U("\n")).toStdString();
     mgr.RilasciaCartella(letta, false);
-    if (registrato) {
-        for (int numero : {100, 110, 120, 130, 140, 150})
-            FabbricaApplicazioni::Rimuovi(contbasetest::T(100, numero));
-    }
     ToolMgr::SetCartMgr(nullptr);
     ToolMgr::SetDialoghi(nullptr);
 }

@@ -1,8 +1,6 @@
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 
-#include "base/document/fabbricaapplicazioni.h"
 #include "base/document/parametrinuovacartella.h"
-#include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
 #include "system/carrotonda.h"
@@ -72,11 +70,6 @@ RigaList Filtra(const RigaList &righe, int ncd, const QString &valore)
 
 AmbienteFile::AmbienteFile()
 {
-    msgMgr.SetFunzioneBeep([] {});
-    ToolMgr::SetMsgMgr(&msgMgr);
-    ToolMgr::SetDialoghi(&dialoghi);
-    ToolMgr::SetCartMgr(&mgr);
-    registrato = ContDoppia::Registra();
     cartella = QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("journal"));
     QDir(cartella).removeRecursively();
     QDir().mkpath(cartella);
@@ -84,15 +77,7 @@ AmbienteFile::AmbienteFile()
 
 AmbienteFile::~AmbienteFile()
 {
-    while (mgr.GetNumeroCartelle() > 0)
-        mgr.ChiudiCartella(mgr.GetCartella(0), false);
-    if (registrato) {
-        for (int numero : {100, 110, 120, 130, 140, 150})
-            FabbricaApplicazioni::Rimuovi(contbasetest::T(100, numero));
-    }
-    ToolMgr::SetCartMgr(nullptr);
-    ToolMgr::SetDialoghi(nullptr);
-    ToolMgr::SetMsgMgr(nullptr);
+    strumenti.ChiudiCartelle();
     QDir(cartella).removeRecursively();
 }
 

@@ -11,6 +11,7 @@
 #include "korapp/doppiaba/contdoppia.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
+#include "tests/support/strumentiprogramma.h"
 
 #include <QString>
 #include <QStringList>
@@ -80,13 +81,15 @@ public:
     static int Aggiungi(KorCartella *documento, int idTabella, const Campi &campi);
     QStringList Messaggi() const;
 
-    MsgMgr msgMgr;
-    DialoghiPassword dialoghi;
-    KorCartMgr mgr;
-    QString cartella;
-
 private:
-    bool registrato = false;
+    contdoppiatest::ApplicazioniRegistrate applicazioni;
+    korvel::StrumentiProgramma<DialoghiPassword> strumenti;
+
+public:
+    MsgMgr &msgMgr = strumenti.msgMgr;
+    DialoghiPassword &dialoghi = strumenti.dialoghi;
+    KorCartMgr &mgr = strumenti.mgr;
+    QString cartella;
 };
 
 } // namespace journaltest

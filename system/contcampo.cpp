@@ -418,15 +418,6 @@ bool ContCampo::FromUShortArray(const ushort *units, int nUnits)
 {
     if (nUnits > 0 && !units)
         return false;
-    // Counted first, so the entries land in one allocation.
-    int voci = 0;
-    for (int pos = 0; nUnits - pos >= 3; ++voci) {
-        const quint32 lunghezza = quint32(units[pos + 1]) | (quint32(units[pos + 2]) << 16);
-        if (lunghezza > quint32(nUnits - pos - 3))
-            break;
-        pos += 3 + int(lunghezza);
-    }
-    m_voci.reserve(m_voci.size() + voci);
     int pos = 0;
     while (pos < nUnits) {
         if (nUnits - pos < 3)

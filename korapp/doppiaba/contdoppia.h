@@ -400,6 +400,11 @@ public:
     // is emptied then.
     void InserisciTitoloSezione(const QString &classe, QString &ultimoCodice, int riga);
 
+    // For every document: the checks of transactions copy the rate row of
+    // each lookup, as CambioStoricoTrovaRiga does, instead of reading it in
+    // place (slower; kept to check the in-place road against).
+    static inline bool cambiInCopia = false;
+
 private:
     // Steps of the transaction check and of the row recalculation.
     void LeggiLatoMovimento(const TipoRiga &riga,

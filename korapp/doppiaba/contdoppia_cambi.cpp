@@ -61,6 +61,10 @@ const TipoRiga *ContDoppia::CambioStoricoRiga(const QString &divisa,
                                               const QString &data,
                                               std::optional<TipoRiga> &appoggio) const
 {
+    if (cambiInCopia) {
+        appoggio.emplace();
+        return CambioStoricoTrovaRiga(divisa, data, *appoggio) ? &*appoggio : nullptr;
+    }
     return StoricoCambi::Cambio_Storico_TrovaRigaInPosto(
         datiBaseConta, tabCambi, data, divisa, appoggio);
 }

@@ -84,11 +84,12 @@ bool ContDoppia::CambioConverti(const QString &cambio,
                                 const QString &importoDivisa,
                                 QString &risultato) const
 {
-    return StoricoCambi::Cambio_ConvertiInDivisaBase(::ArrotondaImporti(GetCartella(), datiBaseConta),
-                                                     cambio,
-                                                     moltiplicatore,
-                                                     importoDivisa,
-                                                     risultato);
+    return StoricoCambi::Cambio_ConvertiInDivisaBase(
+        ::ArrotondaImporti(GetCartella(), datiBaseConta),
+        cambio,
+        moltiplicatore,
+        importoDivisa,
+        risultato);
 }
 
 bool ContDoppia::CambioConvertiApertura(const TipoRiga &rigaCambio,

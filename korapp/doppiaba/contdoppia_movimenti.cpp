@@ -195,14 +195,14 @@ void ContDoppia::ControllaDivisaMovimento(const PosizioneCella &posizione,
         } else {
             mov.cambioFisso = rigaCambio->CampoDatiGetString(StoricoCambi::CD_CAMBI_FISSO);
             mov.cambioTabella = rigaCambio->CampoDatiGetString(StoricoCambi::CD_CAMBI_CAMBIO);
-            mov.moltiplicatoreTabella =
-                rigaCambio->CampoDatiGetString(StoricoCambi::CD_CAMBI_MOLT);
+            mov.moltiplicatoreTabella = rigaCambio->CampoDatiGetString(StoricoCambi::CD_CAMBI_MOLT);
             mov.cambioMinimo = rigaCambio->CampoDatiGetString(StoricoCambi::CD_CAMBI_MIN);
             mov.cambioMassimo = rigaCambio->CampoDatiGetString(StoricoCambi::CD_CAMBI_MAX);
             if (mov.moltiplicatore != mov.moltiplicatoreTabella)
                 mov.moltiplicatoreDiverso = true;
             // The row's own rate and multiplier.
-            CambioConverti(mov.cambio, mov.moltiplicatore, mov.importoDivisa, mov.importoBaseCalcolato);
+            CambioConverti(
+                mov.cambio, mov.moltiplicatore, mov.importoDivisa, mov.importoBaseCalcolato);
             CambioConvertiInDivisa(
                 mov.cambio, mov.moltiplicatore, mov.importo, mov.importoInDivisaCalcolato);
             if (NumeriDiversi(mov.importoBaseCalcolato, mov.importo)

@@ -116,12 +116,14 @@ private:
     };
     OrigineMovimenti GetOrigineMovimenti(int tipoOrigine) const;
     // The working row of a transaction: its fields, the origin and operation
-    // types, the origin table when the row names none, and the description.
+    // types, the origin table when the row names none, and the description;
+    // room for campiRiservati more fields when it is positive.
     void IniziaRigaMovimento(TipoRiga &riga,
                              const TipoRiga &sorgente,
                              int tipoOrigine,
                              const OrigineMovimenti &origine,
-                             const PosizioneCella &posizione);
+                             const PosizioneCella &posizione,
+                             int campiRiservati = 0);
     // The columns every line of the transaction shares: its group's first
     // row, the VAT code columns and the cost centres.
     void AggiungiDatiComuniMovimento(TipoRiga &riga,

@@ -77,11 +77,12 @@ void JournalCalc::IniziaRigaMovimento(TipoRiga &riga,
                                       const TipoRiga &sorgente,
                                       int tipoOrigine,
                                       const OrigineMovimenti &origine,
-                                      const PosizioneCella &posizione)
+                                      const PosizioneCella &posizione,
+                                      int campiRiservati)
 {
     riga = sorgente;
-    // Room for the journal fields, so the row does not grow step by step.
-    riga.campiDati.Riserva(sorgente.campiDati.Count() + kCampiJournalRiga);
+    if (campiRiservati > 0)
+        riga.campiDati.Riserva(sorgente.campiDati.Count() + campiRiservati);
     riga.CampoDatiSetString(J::J_ORIGIN_TYPE, Codice(tipoOrigine));
     riga.CampoDatiSetString(J::J_OPERATION_TYPE,
                             Codice(sorgente.CampoDatiGetRef(kTipoDocumento) == kTipoDocApertura
@@ -165,7 +166,7 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
             tool->Step();
         const TipoRiga &sorgente = righeMovimenti.At(i);
         const PosizioneCella posizione(origine.idTabella, RigaList::IdListaBase, i, 0, 0);
-        IniziaRigaMovimento(riga, sorgente, tipoOrigine, origine, posizione);
+        IniziaRigaMovimento(riga, sorgente, tipoOrigine, origine, posizione, kCampiJournalRiga);
         if (tabellaMovimenti)
             riga.CampoDatiSetString(J::J_ROW_ORIGIN, QString::number(i));
 

@@ -3,9 +3,9 @@
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
 #include "korapp/contbase/sommeregistrazioni.h"
+#include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
-#include "korapp/doppiaba/contdoppia.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/contcampo.h"
@@ -126,13 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSomma{"many_decimals_rule", "", {{"1.123456789012", true}}, 10, SU}),
     korvel::NomiCasi(&CasoSomma::nome));
 
-// A document with VAT, currencies, segments and cost centres: the accounts
-// EUR and GBP with segments :A and :B, cost centres .P1 and ,P2, two VAT
-// codes and transactions on every road (VAT inclusive and on the credit
-// side, currency at the table rate and at an entered one, a segment the
-// chart lacks, a disabled account, a reversed cost centre, an amount with
-// more decimals than the document).
-DocumentoDoppia CreaDocumentoCompleto(bool perCella)
+// A document with VAT and currencies, basic currency EUR, exchange profit
+// and loss accounts 4900 and 3900, period 2026.
+DocumentoDoppia DocumentoEuro()
 {
     DocumentoDoppia doc(T(100, 130));
     doc.ImpostaDivisaBase(QStringLiteral("EUR"));
@@ -141,6 +137,18 @@ DocumentoDoppia CreaDocumentoCompleto(bool perCella)
     dati.contoPerditeDiCambio = QStringLiteral("3900");
     dati.dataInizio = QStringLiteral("20260101");
     dati.dataFine = QStringLiteral("20261231");
+    return doc;
+}
+
+// A document with VAT, currencies, segments and cost centres: the accounts
+// EUR and GBP with segments :A and :B, cost centres .P1 and ,P2, two VAT
+// codes and transactions on every road (VAT inclusive and on the credit
+// side, currency at the table rate and at an entered one, a segment the
+// chart lacks, a disabled account, a reversed cost centre, an amount with
+// more decimals than the document).
+DocumentoDoppia CreaDocumentoCompleto(bool perCella)
+{
+    DocumentoDoppia doc = DocumentoEuro();
     doc.app->registraPerCella = perCella;
 
     doc.Aggiungi(ContBase::ID_TAB_CAMBI,
@@ -273,13 +281,7 @@ TEST(ContDoppiaSommeRegistrazioni, summed_and_cell_by_cell_recalculations_give_t
 // centres and segments; the same seed gives the same document.
 DocumentoDoppia CreaDocumentoGenerato(int transazioni, unsigned seme)
 {
-    DocumentoDoppia doc(T(100, 130));
-    doc.ImpostaDivisaBase(QStringLiteral("EUR"));
-    DatiBaseConta &dati = doc.app->datiBaseConta;
-    dati.contoUtiliDiCambio = QStringLiteral("4900");
-    dati.contoPerditeDiCambio = QStringLiteral("3900");
-    dati.dataInizio = QStringLiteral("20260101");
-    dati.dataFine = QStringLiteral("20261231");
+    DocumentoDoppia doc = DocumentoEuro();
 
     const auto cambio = [&doc](const char *divisa,
                                const char *riferimento,
@@ -320,8 +322,8 @@ DocumentoDoppia CreaDocumentoGenerato(int transazioni, unsigned seme)
                            {"4000", "4", "EUR", nullptr},
                            {"4900", "4", "EUR", nullptr}};
     for (const Conto &conto : conti) {
-        TipoRiga riga = Riga(
-            {{1011, conto.id}, {1012, conto.id}, {1013, conto.classe}, {1050, conto.divisa}});
+        TipoRiga riga =
+            Riga({{1011, conto.id}, {1012, conto.id}, {1013, conto.classe}, {1050, conto.divisa}});
         if (conto.apertura != nullptr)
             riga.CampoDatiSetString(1051, QString::fromLatin1(conto.apertura));
         doc.Aggiungi(CONTI, riga);
@@ -354,8 +356,9 @@ DocumentoDoppia CreaDocumentoGenerato(int transazioni, unsigned seme)
         const char *divisa = qstrcmp(dare.divisa, "EUR") != 0 ? dare.divisa : avere.divisa;
         riga.CampoDatiSetString(1370, QString::fromLatin1(divisa));
         const int centesimi = tra(1, 500000);
-        QString importo = QStringLiteral("%1.%2").arg(centesimi / 100).arg(
-            centesimi % 100, 2, 10, QLatin1Char('0'));
+        QString importo = QStringLiteral("%1.%2")
+                              .arg(centesimi / 100)
+                              .arg(centesimi % 100, 2, 10, QLatin1Char('0'));
         if (tra(0, 40) == 0)
             importo += QLatin1Char('7');
         riga.CampoDatiSetString(1371, importo);
@@ -440,7 +443,8 @@ TEST_P(CambiInPosto, rates_read_in_place_give_the_figures_of_copied_rate_rows)
         // The currency amounts reach the accounts in currency.
         for (const char *id : caso.contiInDivisa) {
             int conto = -1;
-            ASSERT_TRUE(cartella->GetDataUnit(CONTI)->TrovaRiga(1011, QString::fromLatin1(id), conto));
+            ASSERT_TRUE(
+                cartella->GetDataUnit(CONTI)->TrovaRiga(1011, QString::fromLatin1(id), conto));
             const TipoRiga &riga = cartella->GetDataUnit(CONTI)->GetRighe().At(conto);
             EXPECT_FALSE(riga.CampoDatiGetString(1052).isEmpty()) << id;
             EXPECT_FALSE(riga.CampoDatiGetString(1053).isEmpty()) << id;
@@ -448,7 +452,7 @@ TEST_P(CambiInPosto, rates_read_in_place_give_the_figures_of_copied_rate_rows)
     }
     ASSERT_EQ(figure[0].size(), figure[1].size());
     for (int i = 0; i < figure[0].size(); ++i)
-        ASSERT_EQ(figure[0].at(i), figure[1].at(i)) << "figure " << i;
+        ASSERT_EQ(figure[0].at(i).toStdString(), figure[1].at(i).toStdString()) << "figure " << i;
 }
 
 // The document of a DocumentoDoppia, which keeps its application.
@@ -460,16 +464,15 @@ std::unique_ptr<KorCartella> Documento(DocumentoDoppia doc)
 INSTANTIATE_TEST_SUITE_P(
     Documenti,
     CambiInPosto,
-    ::testing::Values(
-        CasoCambi{"two_currency_fixture",
-                  [] { return contdoppiatest::CreaDocDueDivise(); },
-                  {"1010"}},
-        CasoCambi{"segments_vat_and_cost_centres",
-                  [] { return Documento(CreaDocumentoCompleto(false)); },
-                  {"1010"}},
-        CasoCambi{"generated_2000_transactions",
-                  [] { return Documento(CreaDocumentoGenerato(2000, 53)); },
-                  {"1010", "1020"}}),
+    ::testing::Values(CasoCambi{"two_currency_fixture",
+                                [] { return contdoppiatest::CreaDocDueDivise(); },
+                                {"1010"}},
+                      CasoCambi{"segments_vat_and_cost_centres",
+                                [] { return Documento(CreaDocumentoCompleto(false)); },
+                                {"1010"}},
+                      CasoCambi{"generated_2000_transactions",
+                                [] { return Documento(CreaDocumentoGenerato(2000, 53)); },
+                                {"1010", "1020"}}),
     korvel::NomiCasi(&CasoCambi::nome));
 
 } // namespace

@@ -14,8 +14,6 @@
 #include <QTextCodec>
 #include <QtEndian>
 
-#include <vector>
-
 namespace {
 
 QString ConBarre(const QString &path)

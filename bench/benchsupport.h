@@ -1,6 +1,8 @@
 #pragma once
 
-// Peak memory and the program entry shared by the benchmarks.
+// Peak memory, CPU time and the program entry shared by the benchmarks.
+
+#include <ctime>
 
 // Peak resident size of the process, in MiB.
 double PeakRssMb();
@@ -8,6 +10,15 @@ double PeakRssMb();
 bool ResetPeakRss();
 // A "kB" line of /proc/self/status in bytes, -1 when missing.
 double StatusBytes(const char *key);
+
+// CPU seconds of the whole process so far. On a shared machine the wall
+// time of a step depends on the load; its CPU time much less.
+inline double SecondiCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 // Runs the benchmarks under a GUI application (fonts need one) on the
 // offscreen platform unless another is set.

@@ -37,12 +37,16 @@ void BM_RicalcolaDoppia(benchmark::State &state)
     double apertura = 0;
     double ricalcolo = 0;
     double lettura = 0;
+    double aperturaCpu = 0;
+    double ricalcoloCpu = 0;
     int righe = 0;
     ResetPeakRss();
     for (auto _ : state) {
+        const double c0 = SecondiCpu();
         const auto t0 = Orologio::now();
         KorCartella *cartella = korvelbench::ApriFileDoppiaBench(mgr, percorso);
         const auto t1 = Orologio::now();
+        const double c1 = SecondiCpu();
         if (cartella == nullptr) {
             qWarning("%s", qPrintable(strumenti.msgMgr.GetTestoMessaggi()));
             state.SkipWithError("the document does not open");
@@ -50,6 +54,7 @@ void BM_RicalcolaDoppia(benchmark::State &state)
         }
         cartella->GetApplicazione()->Ricalcola();
         const auto t2 = Orologio::now();
+        const double c2 = SecondiCpu();
         const RigaList &conti = cartella->GetDataUnit(ContBase::ID_TAB_CONTI)->GetRighe();
         QString saldo;
         for (int i = 0; i < conti.Count(); ++i)
@@ -60,6 +65,8 @@ void BM_RicalcolaDoppia(benchmark::State &state)
         apertura += Secondi(t1 - t0);
         ricalcolo += Secondi(t2 - t1);
         lettura += Secondi(t3 - t2);
+        aperturaCpu += c1 - c0;
+        ricalcoloCpu += c2 - c1;
         state.PauseTiming();
         mgr.RilasciaCartella(cartella, false);
         state.ResumeTiming();
@@ -69,6 +76,8 @@ void BM_RicalcolaDoppia(benchmark::State &state)
     state.counters["open_s"] = apertura / n;
     state.counters["recalc_s"] = ricalcolo / n;
     state.counters["read_s"] = lettura / n;
+    state.counters["open_cpu_s"] = aperturaCpu / n;
+    state.counters["recalc_cpu_s"] = ricalcoloCpu / n;
     state.counters["peak_MB"] = PeakRssMb();
 }
 

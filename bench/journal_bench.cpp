@@ -72,6 +72,7 @@ void BM_JournalCompleto(benchmark::State &state)
         return;
     double calcolo = 0;
     double tabella = 0;
+    double calcoloCpu = 0;
     double memoria = 0;
     int righe = 0;
     int diversi = 0;
@@ -89,15 +90,18 @@ void BM_JournalCompleto(benchmark::State &state)
         ResetPeakRss();
         state.ResumeTiming();
 
+        const double c0 = SecondiCpu();
         const auto t0 = Orologio::now();
         const auto journal = app->GetJournal(JournalTransactionsParam::ParametriCompleti(), true);
         const auto t1 = Orologio::now();
+        const double c1 = SecondiCpu();
         journal->CreaTabDati();
         const auto t2 = Orologio::now();
 
         state.PauseTiming();
         memoria = PeakRssMb() - base / (1024.0 * 1024.0);
         calcolo += Secondi(t1 - t0);
+        calcoloCpu += c1 - c0;
         tabella += Secondi(t2 - t1);
         righe = journal->GetRighe().Count();
         diversi = ContiDiversi(*journal, app->GetTabellaConti(ContBase::ID_TAB_CONTI)->GetRighe());
@@ -108,6 +112,7 @@ void BM_JournalCompleto(benchmark::State &state)
     const double n = static_cast<double>(state.iterations());
     state.counters["journal_rows"] = righe;
     state.counters["build_s"] = calcolo / n;
+    state.counters["build_cpu_s"] = calcoloCpu / n;
     state.counters["table_s"] = tabella / n;
     state.counters["above_document_MB"] = memoria;
     state.counters["accounts_differing"] = diversi;

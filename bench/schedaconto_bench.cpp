@@ -65,6 +65,8 @@ void BM_SchedeConti(benchmark::State &state)
     double calcolo = 0;
     double calcoloTutte = 0;
     double singola = 0;
+    double singolaCpu = 0;
+    double calcoloCpu = 0;
     double tutte = 0;
     int righeSingola = 0;
     int righeTutte = 0;
@@ -98,6 +100,7 @@ void BM_SchedeConti(benchmark::State &state)
         strumenti.msgMgr.ClearList(true);
         state.ResumeTiming();
 
+        const double p0 = SecondiCpu();
         const auto c0 = Orologio::now();
         AccountingCalcParam richiesta;
         richiesta.filter = una.csConto;
@@ -106,6 +109,7 @@ void BM_SchedeConti(benchmark::State &state)
         richiesta.addTotals = true;
         const RigaList righeCard = AccountingCalc(journal).accountCard(richiesta);
         const auto c1 = Orologio::now();
+        const double p1 = SecondiCpu();
         benchmark::DoNotOptimize(righeCard.Count());
 
         const auto c2 = Orologio::now();
@@ -115,9 +119,11 @@ void BM_SchedeConti(benchmark::State &state)
         }
         const auto c3 = Orologio::now();
 
+        const double p2 = SecondiCpu();
         const auto t0 = Orologio::now();
         KDTabDati *tabella = app->CreaSchedaContoTabella(una);
         const auto t1 = Orologio::now();
+        const double p3 = SecondiCpu();
         righeSingola = tabella->GetNumeroRighe();
         app->CreaSchedeConti(params);
         const auto t2 = Orologio::now();
@@ -126,6 +132,8 @@ void BM_SchedeConti(benchmark::State &state)
         calcolo += Secondi(c1 - c0);
         calcoloTutte += Secondi(c3 - c2);
         singola += Secondi(t1 - t0);
+        calcoloCpu += p1 - p0;
+        singolaCpu += p3 - p2;
         tutte += Secondi(t2 - t1);
         righeTutte = tabella->GetNumeroRighe();
         messaggi = strumenti.msgMgr.Count();
@@ -135,6 +143,8 @@ void BM_SchedeConti(benchmark::State &state)
     const double n = static_cast<double>(state.iterations());
     state.counters["busiest_accountcard_s"] = calcolo / n;
     state.counters["busiest_card_s"] = singola / n;
+    state.counters["busiest_accountcard_cpu_s"] = calcoloCpu / n;
+    state.counters["busiest_card_cpu_s"] = singolaCpu / n;
     state.counters["busiest_card_rows"] = righeSingola;
     state.counters["all_accountcards_s"] = calcoloTutte / n;
     state.counters["all_cards_s"] = tutte / n;

@@ -20,6 +20,21 @@ if(KORVEL_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
 endif()
 
+# The build the README's commands make is the one users run: optimise it as
+# Release does. -g does not change the code GCC and clang generate, so the two
+# builds then run the same code. Flags a user passes are kept.
+if(CMAKE_CXX_FLAGS_RELWITHDEBINFO STREQUAL "-O2 -g -DNDEBUG")
+    set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O3 -g -DNDEBUG")
+endif()
+if(CMAKE_C_FLAGS_RELWITHDEBINFO STREQUAL "-O2 -g -DNDEBUG")
+    set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O3 -g -DNDEBUG")
+endif()
+# Position-independent code (set above for the static libraries) would keep
+# calls between a library's own functions from being inlined.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-fno-semantic-interposition)
+endif()
+
 add_compile_options(-Wall -Wextra)
 add_compile_definitions(
     QT_NO_CAST_TO_ASCII

@@ -12,8 +12,7 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTextCodec>
-
-#include <vector>
+#include <QtEndian>
 
 namespace {
 
@@ -288,15 +287,14 @@ bool TipoFile::LeggiCampi(ContCampo &campi, int n, bool inverti)
     QByteArray dati;
     if (!LeggiDati(dati, qint64(n) * 2))
         return false;
-    std::vector<ushort> unita(static_cast<size_t>(n));
-    const auto *b = reinterpret_cast<const uchar *>(dati.constData());
-    for (int i = 0; i < n; ++i) {
-        ushort u = ushort(b[2 * i] | b[2 * i + 1] << 8);
-        if (inverti)
-            u ^= MascheraUnita;
-        unita[size_t(i)] = u;
+    // The units are turned in place: the buffer is ours and aligned for them.
+    auto *unita = reinterpret_cast<ushort *>(dati.data());
+    if (inverti || QSysInfo::ByteOrder != QSysInfo::LittleEndian) {
+        const ushort maschera = inverti ? ushort(MascheraUnita) : ushort(0);
+        for (int i = 0; i < n; ++i)
+            unita[i] = ushort(qFromLittleEndian(unita[i]) ^ maschera);
     }
-    return campi.FromUShortArray(unita.data(), n);
+    return campi.FromUShortArray(unita, n);
 }
 
 bool TipoFile::ScriviDati(const void *dati, qint64 n)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class CArrotonda;
 class DatiBaseConta;
 class KDTabDati;
@@ -169,15 +171,35 @@ public:
                                          QString divisaMov,
                                          TipoRiga &laRigaCambioStorico);
 
+    // As Cambio_Storico_TrovaRiga, without copying the row the table holds
+    // as it is wanted: that row itself, else the one built in appoggio; null
+    // when there is none.
+    static const TipoRiga *Cambio_Storico_TrovaRigaInPosto(const DatiBaseConta &datiBaseConta,
+                                                           const KDTabDati *tabCambi,
+                                                           const QString &dataMov,
+                                                           const QString &divisaMov,
+                                                           std::optional<TipoRiga> &appoggio);
+
     // Conversions; amounts are number texts, a zero result an empty text.
     // Currency to reference: false for a zero rate.
     static bool Cambio_ConvertiInDivisaBase(const CArrotonda &arrotonda,
                                             const TipoRiga &riga,
                                             const QString &importo,
                                             QString &risultato);
+    // The same with the row's Rate and Multiplier texts.
+    static bool Cambio_ConvertiInDivisaBase(const CArrotonda &arrotonda,
+                                            const QString &cambio,
+                                            const QString &moltiplicatore,
+                                            const QString &importo,
+                                            QString &risultato);
     // Reference to currency: a zero rate gives an empty amount.
     static bool Cambio_ConvertiDaDivisaBase(const CArrotonda &arrotonda,
                                             const TipoRiga &riga,
+                                            const QString &importo,
+                                            QString &risultato);
+    static bool Cambio_ConvertiDaDivisaBase(const CArrotonda &arrotonda,
+                                            const QString &cambio,
+                                            const QString &moltiplicatore,
                                             const QString &importo,
                                             QString &risultato);
     // The rate linking the two amounts, with 12 decimals; false for a zero amount.

@@ -644,18 +644,54 @@ bool StoricoCambi::Cambio_Storico_TrovaRiga(const DatiBaseConta &datiBaseConta,
                                                  datiBaseConta.arrotondaDivisaBase);
 }
 
+const TipoRiga *StoricoCambi::Cambio_Storico_TrovaRigaInPosto(const DatiBaseConta &datiBaseConta,
+                                                              const KDTabDati *tabCambi,
+                                                              const QString &dataMov,
+                                                              const QString &divisaMov,
+                                                              std::optional<TipoRiga> &appoggio)
+{
+    // The rows TrovaRigaBase takes as they are stored: the one without
+    // reference, then the direct one against the basic currency.
+    if (tabCambi != nullptr && !divisaMov.isEmpty()) {
+        const RigaList &righe = tabCambi->GetRighe();
+        const QString &base = datiBaseConta.divisaBase;
+        static const QString vuoto;
+        Coppia coppie[2] = {{&divisaMov, &vuoto}, {&divisaMov, &base}};
+        const bool conBase = !base.isEmpty() && base != divisaMov;
+        TrovaCoppie(righe, dataMov, true, coppie, conBase ? 2 : 1);
+        if (coppie[0].indice >= 0)
+            return &righe.At(coppie[0].indice);
+        if (conBase && coppie[1].indice >= 0)
+            return &righe.At(coppie[1].indice);
+    }
+    appoggio.emplace();
+    if (!Cambio_Storico_TrovaRiga(datiBaseConta, tabCambi, dataMov, divisaMov, *appoggio))
+        return nullptr;
+    return &*appoggio;
+}
+
 bool StoricoCambi::Cambio_ConvertiInDivisaBase(const CArrotonda &arrotonda,
                                                const TipoRiga &riga,
+                                               const QString &importo,
+                                               QString &risultato)
+{
+    return Cambio_ConvertiInDivisaBase(
+        arrotonda, Val(riga, CD_CAMBI_CAMBIO), Val(riga, CD_CAMBI_MOLT), importo, risultato);
+}
+
+bool StoricoCambi::Cambio_ConvertiInDivisaBase(const CArrotonda &arrotonda,
+                                               const QString &testoCambio,
+                                               const QString &moltiplicatore,
                                                const QString &importo,
                                                QString &risultato)
 {
     risultato.clear();
     if (importo.isEmpty())
         return true;
-    const CDecimal cambio(Val(riga, CD_CAMBI_CAMBIO));
+    const CDecimal cambio(testoCambio);
     if (cambio.IsZero() || cambio.IsNaN())
         return false;
-    const CDecimal m = Moltiplicatore(Val(riga, CD_CAMBI_MOLT));
+    const CDecimal m = Moltiplicatore(moltiplicatore);
     const CDecimal valore(importo);
     const CDecimal convertito =
         m.GetSign() > 0 ? valore / (cambio / m) : valore * (cambio / m.Abs());
@@ -668,11 +704,21 @@ bool StoricoCambi::Cambio_ConvertiDaDivisaBase(const CArrotonda &arrotonda,
                                                const QString &importo,
                                                QString &risultato)
 {
+    return Cambio_ConvertiDaDivisaBase(
+        arrotonda, Val(riga, CD_CAMBI_CAMBIO), Val(riga, CD_CAMBI_MOLT), importo, risultato);
+}
+
+bool StoricoCambi::Cambio_ConvertiDaDivisaBase(const CArrotonda &arrotonda,
+                                               const QString &testoCambio,
+                                               const QString &moltiplicatore,
+                                               const QString &importo,
+                                               QString &risultato)
+{
     risultato.clear();
-    const CDecimal cambio(Val(riga, CD_CAMBI_CAMBIO));
+    const CDecimal cambio(testoCambio);
     if (importo.isEmpty() || cambio.IsZero() || cambio.IsNaN())
         return true;
-    const CDecimal m = Moltiplicatore(Val(riga, CD_CAMBI_MOLT));
+    const CDecimal m = Moltiplicatore(moltiplicatore);
     const CDecimal valore(importo);
     const CDecimal convertito =
         m.GetSign() > 0 ? valore * (cambio / m) : valore / (cambio / m.Abs());

@@ -3,6 +3,7 @@
 #include "korapp/contbase/contbase.h"
 
 #include <memory>
+#include <optional>
 
 class CArrotonda;
 class CD_RiportaSaldi_Parametri;
@@ -206,9 +207,19 @@ public:
     bool CambioTrovaRiga(const QString &divisa, TipoRiga &rigaCambio) const;
     bool
     CambioStoricoTrovaRiga(const QString &divisa, const QString &data, TipoRiga &rigaCambio) const;
+    // The same without a copy: the table's row, else the one built in
+    // appoggio; null when there is none.
+    const TipoRiga *CambioStoricoRiga(const QString &divisa,
+                                      const QString &data,
+                                      std::optional<TipoRiga> &appoggio) const;
     // An amount in currency to the basic currency, in the document's amount
     // rounding; false for a zero rate.
     bool CambioConverti(const TipoRiga &rigaCambio,
+                        const QString &importoDivisa,
+                        QString &risultato) const;
+    // The same with a rate row's Rate and Multiplier texts.
+    bool CambioConverti(const QString &cambio,
+                        const QString &moltiplicatore,
                         const QString &importoDivisa,
                         QString &risultato) const;
     // The same at the row's opening rate. The caller's row keeps its Rate.
@@ -218,6 +229,10 @@ public:
     // An amount in basic currency to the currency, in the rounding of amounts
     // in currency.
     bool CambioConvertiInDivisa(const TipoRiga &rigaCambio,
+                                const QString &importoBase,
+                                QString &risultato) const;
+    bool CambioConvertiInDivisa(const QString &cambio,
+                                const QString &moltiplicatore,
                                 const QString &importoBase,
                                 QString &risultato) const;
     // The basic-currency amount of an amount in currency, for an account or
@@ -384,6 +399,11 @@ public:
     // income statement where the class kind changes from classe; ultimoCodice
     // is emptied then.
     void InserisciTitoloSezione(const QString &classe, QString &ultimoCodice, int riga);
+
+    // For every document: the checks of transactions copy the rate row of
+    // each lookup, as CambioStoricoTrovaRiga does, instead of reading it in
+    // place (slower; kept to check the in-place road against).
+    static inline bool cambiInCopia = false;
 
 private:
     // Steps of the transaction check and of the row recalculation.

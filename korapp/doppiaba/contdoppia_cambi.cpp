@@ -57,31 +57,69 @@ bool ContDoppia::CambioStoricoTrovaRiga(const QString &divisa,
         datiBaseConta, tabCambi, data, divisa, rigaCambio);
 }
 
+const TipoRiga *ContDoppia::CambioStoricoRiga(const QString &divisa,
+                                              const QString &data,
+                                              std::optional<TipoRiga> &appoggio) const
+{
+    if (cambiInCopia) {
+        appoggio.emplace();
+        return CambioStoricoTrovaRiga(divisa, data, *appoggio) ? &*appoggio : nullptr;
+    }
+    return StoricoCambi::Cambio_Storico_TrovaRigaInPosto(
+        datiBaseConta, tabCambi, data, divisa, appoggio);
+}
+
 bool ContDoppia::CambioConverti(const TipoRiga &rigaCambio,
                                 const QString &importoDivisa,
                                 QString &risultato) const
 {
+    return CambioConverti(rigaCambio.CampoDatiGetRef(StoricoCambi::CD_CAMBI_CAMBIO),
+                          rigaCambio.CampoDatiGetRef(StoricoCambi::CD_CAMBI_MOLT),
+                          importoDivisa,
+                          risultato);
+}
+
+bool ContDoppia::CambioConverti(const QString &cambio,
+                                const QString &moltiplicatore,
+                                const QString &importoDivisa,
+                                QString &risultato) const
+{
     return StoricoCambi::Cambio_ConvertiInDivisaBase(
-        ::ArrotondaImporti(GetCartella(), datiBaseConta), rigaCambio, importoDivisa, risultato);
+        ::ArrotondaImporti(GetCartella(), datiBaseConta),
+        cambio,
+        moltiplicatore,
+        importoDivisa,
+        risultato);
 }
 
 bool ContDoppia::CambioConvertiApertura(const TipoRiga &rigaCambio,
                                         const QString &importoDivisa,
                                         QString &risultato) const
 {
-    // A copy: the caller goes on to convert balances at the current rate.
-    TipoRiga apertura(rigaCambio);
-    apertura.CampoDatiSetString(StoricoCambi::CD_CAMBI_CAMBIO,
-                                rigaCambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_APER));
-    return CambioConverti(apertura, importoDivisa, risultato);
+    // The opening rate in place of the rate; the caller's row keeps its own.
+    return CambioConverti(rigaCambio.CampoDatiGetRef(StoricoCambi::CD_CAMBI_APER),
+                          rigaCambio.CampoDatiGetRef(StoricoCambi::CD_CAMBI_MOLT),
+                          importoDivisa,
+                          risultato);
 }
 
 bool ContDoppia::CambioConvertiInDivisa(const TipoRiga &rigaCambio,
                                         const QString &importoBase,
                                         QString &risultato) const
 {
+    return CambioConvertiInDivisa(rigaCambio.CampoDatiGetRef(StoricoCambi::CD_CAMBI_CAMBIO),
+                                  rigaCambio.CampoDatiGetRef(StoricoCambi::CD_CAMBI_MOLT),
+                                  importoBase,
+                                  risultato);
+}
+
+bool ContDoppia::CambioConvertiInDivisa(const QString &cambio,
+                                        const QString &moltiplicatore,
+                                        const QString &importoBase,
+                                        QString &risultato) const
+{
     return StoricoCambi::Cambio_ConvertiDaDivisaBase(
-        datiBaseConta.arrotondaDivisaBase, rigaCambio, importoBase, risultato);
+        datiBaseConta.arrotondaDivisaBase, cambio, moltiplicatore, importoBase, risultato);
 }
 
 bool ContDoppia::ImportoBaseDaDivisa(const QString &importoDivisa, QString &risultato) const
@@ -179,20 +217,22 @@ bool ContDoppia::CompletaDivisaMovimento(TipoRiga &riga, const TipoMovDoppia &mo
         cambio = QStringLiteral("1");
         ImportoBaseDaDivisa(mov.importoDivisa, importo);
     } else {
-        TipoRiga rigaCambio;
-        if (!CambioStoricoTrovaRiga(divisa, mov.data, rigaCambio))
+        std::optional<TipoRiga> appoggio;
+        const TipoRiga *rigaCambio = CambioStoricoRiga(divisa, mov.data, appoggio);
+        if (rigaCambio == nullptr)
             return true;
-        if (!cambioRiga.isEmpty())
-            rigaCambio.CampoDatiSetString(StoricoCambi::CD_CAMBI_CAMBIO, cambioRiga);
-        const QString apertura = rigaCambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_APER);
+        // The row's own rate stands in for the table's.
+        moltiplicatore = rigaCambio->CampoDatiGetString(StoricoCambi::CD_CAMBI_MOLT);
+        const QString &apertura = rigaCambio->CampoDatiGetRef(StoricoCambi::CD_CAMBI_APER);
         if (riga.CampoDatiGetRef(kMovTipoDoc) == kTipoDocApertura && !apertura.isEmpty()) {
-            CambioConvertiApertura(rigaCambio, mov.importoDivisa, importo);
+            CambioConverti(apertura, moltiplicatore, mov.importoDivisa, importo);
             cambio = apertura;
         } else {
-            CambioConverti(rigaCambio, importoDivisa, importo);
-            cambio = rigaCambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_CAMBIO);
+            cambio = cambioRiga.isEmpty()
+                         ? rigaCambio->CampoDatiGetString(StoricoCambi::CD_CAMBI_CAMBIO)
+                         : cambioRiga;
+            CambioConverti(cambio, moltiplicatore, importoDivisa, importo);
         }
-        moltiplicatore = rigaCambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_MOLT);
     }
     if (divisa == base && mov.importoDivisa.isEmpty() && importo.isEmpty() && cambioRiga.isEmpty())
         cambio.clear();

@@ -188,22 +188,23 @@ void ContDoppia::ControllaDivisaMovimento(const PosizioneCella &posizione,
                         != 1)
             mov.cambioConImportiBase = true;
     } else {
-        TipoRiga rigaCambio;
-        if (!CambioStoricoTrovaRiga(mov.divisa, mov.data, rigaCambio)) {
+        std::optional<TipoRiga> appoggio;
+        const TipoRiga *rigaCambio = CambioStoricoRiga(mov.divisa, mov.data, appoggio);
+        if (rigaCambio == nullptr) {
             mov.divisaNonTrovata = true;
         } else {
-            mov.cambioFisso = rigaCambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_FISSO);
-            mov.cambioTabella = rigaCambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_CAMBIO);
-            mov.moltiplicatoreTabella = rigaCambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_MOLT);
-            mov.cambioMinimo = rigaCambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_MIN);
-            mov.cambioMassimo = rigaCambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_MAX);
+            mov.cambioFisso = rigaCambio->CampoDatiGetString(StoricoCambi::CD_CAMBI_FISSO);
+            mov.cambioTabella = rigaCambio->CampoDatiGetString(StoricoCambi::CD_CAMBI_CAMBIO);
+            mov.moltiplicatoreTabella = rigaCambio->CampoDatiGetString(StoricoCambi::CD_CAMBI_MOLT);
+            mov.cambioMinimo = rigaCambio->CampoDatiGetString(StoricoCambi::CD_CAMBI_MIN);
+            mov.cambioMassimo = rigaCambio->CampoDatiGetString(StoricoCambi::CD_CAMBI_MAX);
             if (mov.moltiplicatore != mov.moltiplicatoreTabella)
                 mov.moltiplicatoreDiverso = true;
-            TipoRiga cambioRiga;
-            cambioRiga.CampoDatiSetString(StoricoCambi::CD_CAMBI_MOLT, mov.moltiplicatore);
-            cambioRiga.CampoDatiSetString(StoricoCambi::CD_CAMBI_CAMBIO, mov.cambio);
-            CambioConverti(cambioRiga, mov.importoDivisa, mov.importoBaseCalcolato);
-            CambioConvertiInDivisa(cambioRiga, mov.importo, mov.importoInDivisaCalcolato);
+            // The row's own rate and multiplier.
+            CambioConverti(
+                mov.cambio, mov.moltiplicatore, mov.importoDivisa, mov.importoBaseCalcolato);
+            CambioConvertiInDivisa(
+                mov.cambio, mov.moltiplicatore, mov.importo, mov.importoInDivisaCalcolato);
             if (NumeriDiversi(mov.importoBaseCalcolato, mov.importo)
                 && NumeriDiversi(mov.importoInDivisaCalcolato, mov.importoDivisa)) {
                 // Budget rows with formulas or without a rate are computed later.
@@ -223,7 +224,7 @@ void ContDoppia::ControllaDivisaMovimento(const PosizioneCella &posizione,
                 mov.cambioSopraMassimo = true;
             if (!mov.cambioFisso.isEmpty() && NumeriDiversi(mov.cambio, mov.cambioTabella)) {
                 QString alCambioFisso;
-                CambioConverti(rigaCambio, mov.importoDivisa, alCambioFisso);
+                CambioConverti(*rigaCambio, mov.importoDivisa, alCambioFisso);
                 if (NumeriDiversi(alCambioFisso, mov.importoBaseCalcolato))
                     mov.cambioNonFisso = true;
             }

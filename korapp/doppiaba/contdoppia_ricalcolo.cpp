@@ -383,10 +383,11 @@ bool ContDoppia::ConvertiInDivisa2(const QString &divisa,
     } else {
         if (datiBaseConta.divisa2Cambio.isEmpty() || importoBase.isEmpty())
             return true;
-        TipoRiga rigaCambio;
-        rigaCambio.CampoDatiSetString(StoricoCambi::CD_CAMBI_MOLT, datiBaseConta.divisa2Molt);
-        rigaCambio.CampoDatiSetString(StoricoCambi::CD_CAMBI_CAMBIO, datiBaseConta.divisa2Cambio);
-        StoricoCambi::Cambio_ConvertiDaDivisaBase(arrotonda2, rigaCambio, importoBase, valore);
+        StoricoCambi::Cambio_ConvertiDaDivisaBase(arrotonda2,
+                                                  datiBaseConta.divisa2Cambio,
+                                                  datiBaseConta.divisa2Molt,
+                                                  importoBase,
+                                                  valore);
     }
     if (valore.isEmpty())
         return true;

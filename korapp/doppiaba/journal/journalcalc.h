@@ -12,6 +12,7 @@ class ContBase;
 class QScriptEngine;
 class JournalTransactions;
 class KDTabDati;
+struct PosizioneCella;
 class RiferimentoConto;
 class TipoMovBase;
 class TipoRiga;
@@ -105,6 +106,35 @@ public:
     bool HasMovimentiSenzaData() const { return movimentiSenzaData; }
 
 private:
+    // The table the transaction rows of that origin come from, and the VAT
+    // prefix of their VAT lines.
+    struct OrigineMovimenti
+    {
+        int idTabella;
+        QString nomeTabella;
+        QString prefissoIva;
+    };
+    OrigineMovimenti GetOrigineMovimenti(int tipoOrigine) const;
+    // The working row of a transaction: its fields, the origin and operation
+    // types, the origin table when the row names none, and the description;
+    // room for campiRiservati more fields when it is positive.
+    void IniziaRigaMovimento(TipoRiga &riga,
+                             const TipoRiga &sorgente,
+                             int tipoOrigine,
+                             const OrigineMovimenti &origine,
+                             const PosizioneCella &posizione,
+                             int campiRiservati = 0);
+    // The columns every line of the transaction shares: its group's first
+    // row, the VAT code columns and the cost centres.
+    void AggiungiDatiComuniMovimento(TipoRiga &riga,
+                                     const TipoRiga &sorgente,
+                                     const TipoMovBase &mov,
+                                     int primaRigaGruppo);
+    // The separate cost-centre lines, when the journal asks for them; true
+    // when one was added.
+    bool AggiungiLineeCentriCosto(TipoRiga &riga, const TipoMovBase &mov);
+    // The one line of a transaction that posts nothing.
+    void AggiungiRigaSenzaRegistrazione(TipoRiga &riga);
     // The VAT line of a transaction: a posted side whose amount has the
     // VAT's sign becomes its contra account (type 8), else the group's contra
     // account keeps the type so far; the description takes the VAT prefix.

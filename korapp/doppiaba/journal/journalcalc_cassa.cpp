@@ -21,12 +21,8 @@ namespace {
 using J = JournalTransactions;
 
 constexpr int kData = 1010;
-constexpr int kDescrizione = 1012;
-constexpr int kTipoDocumento = 1030;
 constexpr int kContoId = 1011;
 constexpr int kIvaContab = 1117;
-
-const QString kTipoDocApertura = QStringLiteral("01");
 
 // False once the user cancelled.
 bool Passo()
@@ -114,19 +110,7 @@ void JournalCalc::AggiungiMovimentiCassa(int tipoOrigine, const RigaList &righeM
     auto *cassa = qobject_cast<ContCassa *>(applicazione);
     if (!cassa)
         return;
-    const JournalTransactionsParam &p = journal->param;
-    const KorCartella *cartella = applicazione->GetCartella();
-    const QString prefissoIva = ContaText(ContaText::TXT_TESTOIVASCHEDA)
-                                    .GetText(cartella ? cartella->GetLangModule() : nullptr)
-                                + QLatin1Char(' ');
-    int idTabella = ContBase::ID_TAB_MOVIMENTI;
-    KDTabDati *tabella = cartella ? cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI) : nullptr;
-    if (tipoOrigine == J::ORIGINE_BUDGET && cartella
-        && cartella->GetDataUnit(ContBase::ID_TAB_BUDGET)) {
-        idTabella = ContBase::ID_TAB_BUDGET;
-        tabella = cartella->GetDataUnit(ContBase::ID_TAB_BUDGET);
-    }
-    const QString nomeTabella = tabella ? tabella->GetNome() : QString();
+    const OrigineMovimenti origine = GetOrigineMovimenti(tipoOrigine);
 
     // Group state: one-sided rows on one date whose amounts add up form a
     // group; a complete row stands alone and closes the group before it.
@@ -145,19 +129,10 @@ void JournalCalc::AggiungiMovimentiCassa(int tipoOrigine, const RigaList &righeM
         if (WaitTool *tool = WaitTool::Instance())
             tool->Step();
         const TipoRiga &sorgente = righeMovimenti.At(i);
-        const PosizioneCella posizione(idTabella, RigaList::IdListaBase, i, 0, 0);
-        riga = sorgente;
-        riga.CampoDatiSetString(J::J_ORIGIN_TYPE, Codice(tipoOrigine));
-        riga.CampoDatiSetString(J::J_OPERATION_TYPE,
-                                Codice(sorgente.CampoDatiGetRef(kTipoDocumento) == kTipoDocApertura
-                                           ? J::OPERAZIONE_APERTURA
-                                           : J::OPERAZIONE_MOVIMENTO));
+        const PosizioneCella posizione(origine.idTabella, RigaList::IdListaBase, i, 0, 0);
+        IniziaRigaMovimento(riga, sorgente, tipoOrigine, origine, posizione);
         if (riga.CampoDatiGetRef(J::J_ROW_ORIGIN).isEmpty())
             riga.CampoDatiSetString(J::J_ROW_ORIGIN, QString::number(i));
-        if (riga.CampoDatiGetRef(J::J_TABLE_ORIGIN).isEmpty())
-            riga.CampoDatiSetString(J::J_TABLE_ORIGIN, nomeTabella);
-        riga.SetOrigine(posizione);
-        riga.CampoDatiSetString(J::J_DESCRIPTION, sorgente.CampoDatiGetString(kDescrizione));
 
         cassa->ControllaMovimento(posizione, sorgente, mov);
         const RiferimentoConto &conto = mov.conto;
@@ -185,20 +160,10 @@ void JournalCalc::AggiungiMovimentiCassa(int tipoOrigine, const RigaList &righeM
         if (!senzaRegistrazione)
             precedenteCompleta = completa;
 
-        if (!IsRigaSenzaDati(sorgente))
-            riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT_GROUP, QString::number(primaRigaGruppo));
-        if (p.addVatInfo && !mov.codiceIva.isEmpty())
-            AggiungiDatiIva(riga);
-        const RiferimentoConto *centri[] = {&mov.cc1, &mov.cc2, &mov.cc3};
-        for (int c = 0; c < 3; ++c) {
-            if (!centri[c]->codice.isEmpty())
-                riga.CampoDatiSetString(J::J_CC1 + c,
-                                        TogliPrefissoCodice(centri[c]->codice, false));
-        }
+        AggiungiDatiComuniMovimento(riga, sorgente, mov, primaRigaGruppo);
 
         bool conLinee = false;
         QString importo;
-        QString importoDivisa;
         // The other side of the row, else the group's first account; the
         // first one-sided line of a group becomes that account.
         const auto lineaConto = [&](const RiferimentoConto &ref,
@@ -230,14 +195,14 @@ void JournalCalc::AggiungiMovimentiCassa(int tipoOrigine, const RigaList &righeM
         if (conCategoria)
             lineaConto(categoria, conto, conConto);
 
-        if (conIva || (p.addVatInfo && !mov.codiceIva.isEmpty())) {
+        if (conIva || (journal->param.addVatInfo && !mov.codiceIva.isEmpty())) {
             AggiungiLineaIva(riga,
                              mov,
                              conConto ? &conto : nullptr,
                              conCategoria ? &categoria : nullptr,
                              contoGruppo,
                              tipoContropartita,
-                             prefissoIva,
+                             origine.prefissoIva,
                              mov.contoIva.codiceCompleto);
             conLinee = true;
         }
@@ -248,26 +213,8 @@ void JournalCalc::AggiungiMovimentiCassa(int tipoOrigine, const RigaList &righeM
         for (int c = 0; c < 3; ++c)
             riga.CampoDatiRemove(J::J_CC1 + c);
 
-        if (p.addSeparateLineForCostCenters) {
-            const int tipi[] = {J::CONTO_CC1, J::CONTO_CC2, J::CONTO_CC3};
-            for (int c = 0; c < 3; ++c) {
-                if (centri[c]->codice.isEmpty())
-                    continue;
-                riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(tipi[c]));
-                if (c == 0)
-                    mov.GetImportiCc1(importo, importoDivisa);
-                else if (c == 1)
-                    mov.GetImportiCc2(importo, importoDivisa);
-                else
-                    mov.GetImportiCc3(importo, importoDivisa);
-                AggiungiRigaConto(
-                    riga, centri[c]->codice, centri[c]->testo5, importo, importoDivisa, QString());
-                conLinee = true;
-            }
-        }
-        if (!conLinee) {
-            riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(J::CONTO_SENZA_REGISTRAZIONE));
-            AggiungiRigaConto(riga, QString(), QString(), QString(), QString(), QString());
-        }
+        conLinee |= AggiungiLineeCentriCosto(riga, mov);
+        if (!conLinee)
+            AggiungiRigaSenzaRegistrazione(riga);
     }
 }

@@ -54,25 +54,101 @@ void JournalCalc::AggiungiMovimenti(int tipoOrigine, const RigaList &righeMovime
         AggiungiMovimentiCassa(tipoOrigine, righeMovimenti);
 }
 
+JournalCalc::OrigineMovimenti JournalCalc::GetOrigineMovimenti(int tipoOrigine) const
+{
+    const KorCartella *cartella = applicazione->GetCartella();
+    OrigineMovimenti origine;
+    origine.prefissoIva = ContaText(ContaText::TXT_TESTOIVASCHEDA)
+                              .GetText(cartella ? cartella->GetLangModule() : nullptr)
+                          + QLatin1Char(' ');
+    origine.idTabella = ContBase::ID_TAB_MOVIMENTI;
+    KDTabDati *tabella = cartella ? cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI) : nullptr;
+    if (tipoOrigine == J::ORIGINE_BUDGET && cartella
+        && cartella->GetDataUnit(ContBase::ID_TAB_BUDGET)) {
+        origine.idTabella = ContBase::ID_TAB_BUDGET;
+        tabella = cartella->GetDataUnit(ContBase::ID_TAB_BUDGET);
+    }
+    if (tabella)
+        origine.nomeTabella = tabella->GetNome();
+    return origine;
+}
+
+void JournalCalc::IniziaRigaMovimento(TipoRiga &riga,
+                                      const TipoRiga &sorgente,
+                                      int tipoOrigine,
+                                      const OrigineMovimenti &origine,
+                                      const PosizioneCella &posizione,
+                                      int campiRiservati)
+{
+    riga = sorgente;
+    if (campiRiservati > 0)
+        riga.campiDati.Riserva(sorgente.campiDati.Count() + campiRiservati);
+    riga.CampoDatiSetString(J::J_ORIGIN_TYPE, Codice(tipoOrigine));
+    riga.CampoDatiSetString(J::J_OPERATION_TYPE,
+                            Codice(sorgente.CampoDatiGetRef(kTipoDocumento) == kTipoDocApertura
+                                       ? J::OPERAZIONE_APERTURA
+                                       : J::OPERAZIONE_MOVIMENTO));
+    if (riga.CampoDatiGetRef(J::J_TABLE_ORIGIN).isEmpty())
+        riga.CampoDatiSetString(J::J_TABLE_ORIGIN, origine.nomeTabella);
+    riga.SetOrigine(posizione);
+    riga.CampoDatiSetString(J::J_DESCRIPTION, sorgente.CampoDatiGetString(kDescrizione));
+}
+
+void JournalCalc::AggiungiDatiComuniMovimento(TipoRiga &riga,
+                                              const TipoRiga &sorgente,
+                                              const TipoMovBase &mov,
+                                              int primaRigaGruppo)
+{
+    if (!IsRigaSenzaDati(sorgente))
+        riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT_GROUP, QString::number(primaRigaGruppo));
+    if (journal->param.addVatInfo && !mov.codiceIva.isEmpty())
+        AggiungiDatiIva(riga);
+    const RiferimentoConto *centri[] = {&mov.cc1, &mov.cc2, &mov.cc3};
+    for (int c = 0; c < 3; ++c) {
+        if (!centri[c]->codice.isEmpty())
+            riga.CampoDatiSetString(J::J_CC1 + c, TogliPrefissoCodice(centri[c]->codice, false));
+    }
+}
+
+bool JournalCalc::AggiungiLineeCentriCosto(TipoRiga &riga, const TipoMovBase &mov)
+{
+    if (!journal->param.addSeparateLineForCostCenters)
+        return false;
+    const RiferimentoConto *centri[] = {&mov.cc1, &mov.cc2, &mov.cc3};
+    const int tipi[] = {J::CONTO_CC1, J::CONTO_CC2, J::CONTO_CC3};
+    bool aggiunte = false;
+    QString importo;
+    QString importoDivisa;
+    for (int c = 0; c < 3; ++c) {
+        if (centri[c]->codice.isEmpty())
+            continue;
+        riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(tipi[c]));
+        if (c == 0)
+            mov.GetImportiCc1(importo, importoDivisa);
+        else if (c == 1)
+            mov.GetImportiCc2(importo, importoDivisa);
+        else
+            mov.GetImportiCc3(importo, importoDivisa);
+        AggiungiRigaConto(
+            riga, centri[c]->codice, centri[c]->testo5, importo, importoDivisa, QString());
+        aggiunte = true;
+    }
+    return aggiunte;
+}
+
+void JournalCalc::AggiungiRigaSenzaRegistrazione(TipoRiga &riga)
+{
+    riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(J::CONTO_SENZA_REGISTRAZIONE));
+    AggiungiRigaConto(riga, QString(), QString(), QString(), QString(), QString());
+}
+
 void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righeMovimenti)
 {
     auto *doppia = qobject_cast<ContDoppia *>(applicazione);
     if (!doppia)
         return;
-    const JournalTransactionsParam &p = journal->param;
-    const KorCartella *cartella = applicazione->GetCartella();
-    const QString prefissoIva = ContaText(ContaText::TXT_TESTOIVASCHEDA)
-                                    .GetText(cartella ? cartella->GetLangModule() : nullptr)
-                                + QLatin1Char(' ');
-    int idTabella = ContBase::ID_TAB_MOVIMENTI;
-    KDTabDati *tabella = cartella ? cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI) : nullptr;
-    if (tipoOrigine == J::ORIGINE_BUDGET && cartella
-        && cartella->GetDataUnit(ContBase::ID_TAB_BUDGET)) {
-        idTabella = ContBase::ID_TAB_BUDGET;
-        tabella = cartella->GetDataUnit(ContBase::ID_TAB_BUDGET);
-    }
-    const QString nomeTabella = tabella ? tabella->GetNome() : QString();
-    const bool tabellaMovimenti = idTabella == ContBase::ID_TAB_MOVIMENTI;
+    const OrigineMovimenti origine = GetOrigineMovimenti(tipoOrigine);
+    const bool tabellaMovimenti = origine.idTabella == ContBase::ID_TAB_MOVIMENTI;
 
     // Group state: rows on one date whose one-sided amounts add up form a group.
     QString dataPrecedente;
@@ -89,21 +165,10 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
         if (WaitTool *tool = WaitTool::Instance())
             tool->Step();
         const TipoRiga &sorgente = righeMovimenti.At(i);
-        const PosizioneCella posizione(idTabella, RigaList::IdListaBase, i, 0, 0);
-        riga = sorgente;
-        // Room for the journal fields, so the row does not grow step by step.
-        riga.campiDati.Riserva(sorgente.campiDati.Count() + kCampiJournalRiga);
-        riga.CampoDatiSetString(J::J_ORIGIN_TYPE, Codice(tipoOrigine));
-        riga.CampoDatiSetString(J::J_OPERATION_TYPE,
-                                Codice(sorgente.CampoDatiGetRef(kTipoDocumento) == kTipoDocApertura
-                                           ? J::OPERAZIONE_APERTURA
-                                           : J::OPERAZIONE_MOVIMENTO));
-        if (riga.CampoDatiGetRef(J::J_TABLE_ORIGIN).isEmpty())
-            riga.CampoDatiSetString(J::J_TABLE_ORIGIN, nomeTabella);
+        const PosizioneCella posizione(origine.idTabella, RigaList::IdListaBase, i, 0, 0);
+        IniziaRigaMovimento(riga, sorgente, tipoOrigine, origine, posizione, kCampiJournalRiga);
         if (tabellaMovimenti)
             riga.CampoDatiSetString(J::J_ROW_ORIGIN, QString::number(i));
-        riga.SetOrigine(posizione);
-        riga.CampoDatiSetString(J::J_DESCRIPTION, sorgente.CampoDatiGetString(kDescrizione));
 
         doppia->ControllaMovimento(posizione, sorgente, mov);
         const RiferimentoConto &dare = mov.contoDare;
@@ -127,16 +192,7 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
         }
         somma += mov.TipoMovBase::importo;
 
-        if (!IsRigaSenzaDati(sorgente))
-            riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT_GROUP, QString::number(primaRigaGruppo));
-        if (p.addVatInfo && !mov.codiceIva.isEmpty())
-            AggiungiDatiIva(riga);
-        const RiferimentoConto *centri[] = {&mov.cc1, &mov.cc2, &mov.cc3};
-        for (int c = 0; c < 3; ++c) {
-            if (!centri[c]->codice.isEmpty())
-                riga.CampoDatiSetString(J::J_CC1 + c,
-                                        TogliPrefissoCodice(centri[c]->codice, false));
-        }
+        AggiungiDatiComuniMovimento(riga, sorgente, mov, primaRigaGruppo);
 
         bool conLinee = false;
         QString importo;
@@ -183,14 +239,14 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
             lineaConto(avere, dare, conDare, false);
         lineaParentesi(avere);
 
-        if (conIva || (p.addVatInfo && !mov.codiceIva.isEmpty())) {
+        if (conIva || (journal->param.addVatInfo && !mov.codiceIva.isEmpty())) {
             AggiungiLineaIva(riga,
                              mov,
                              conDare ? &dare : nullptr,
                              conAvere ? &avere : nullptr,
                              contoGruppo,
                              tipoContropartita,
-                             prefissoIva,
+                             origine.prefissoIva,
                              CodiceCompleto(mov.contoIva));
             conLinee = true;
         }
@@ -198,27 +254,9 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
         riga.CampoDatiRemove(J::J_CONTRA_ACCOUNT_TYPE);
         riga.CampoDatiRemove(J::J_VAT_IS_VAT_OPERATION);
 
-        if (p.addSeparateLineForCostCenters) {
-            const int tipi[] = {J::CONTO_CC1, J::CONTO_CC2, J::CONTO_CC3};
-            for (int c = 0; c < 3; ++c) {
-                if (centri[c]->codice.isEmpty())
-                    continue;
-                riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(tipi[c]));
-                if (c == 0)
-                    mov.GetImportiCc1(importo, importoDivisa);
-                else if (c == 1)
-                    mov.GetImportiCc2(importo, importoDivisa);
-                else
-                    mov.GetImportiCc3(importo, importoDivisa);
-                AggiungiRigaConto(
-                    riga, centri[c]->codice, centri[c]->testo5, importo, importoDivisa, QString());
-                conLinee = true;
-            }
-        }
-        if (!conLinee) {
-            riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(J::CONTO_SENZA_REGISTRAZIONE));
-            AggiungiRigaConto(riga, QString(), QString(), QString(), QString(), QString());
-        }
+        conLinee |= AggiungiLineeCentriCosto(riga, mov);
+        if (!conLinee)
+            AggiungiRigaSenzaRegistrazione(riga);
     }
 }
 

@@ -4,17 +4,26 @@
 #include "korapp/cambi/storicocambi.h"
 #include "korapp/contbase/sommeregistrazioni.h"
 #include "korapp/doppiaba/contdoppia.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/contcampo.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
+#include "tests/korapp/doppiaba/docduedivise.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 
+#include <QDate>
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <ostream>
+#include <random>
 #include <vector>
 
 namespace {
@@ -117,13 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSomma{"many_decimals_rule", "", {{"1.123456789012", true}}, 10, SU}),
     korvel::NomiCasi(&CasoSomma::nome));
 
-// A document with VAT, currencies, segments and cost centres: the accounts
-// EUR and GBP with segments :A and :B, cost centres .P1 and ,P2, two VAT
-// codes and transactions on every road (VAT inclusive and on the credit
-// side, currency at the table rate and at an entered one, a segment the
-// chart lacks, a disabled account, a reversed cost centre, an amount with
-// more decimals than the document).
-DocumentoDoppia CreaDocumentoCompleto(bool perCella)
+// A document with VAT and currencies, basic currency EUR, exchange profit
+// and loss accounts 4900 and 3900, period 2026.
+DocumentoDoppia DocumentoEuro()
 {
     DocumentoDoppia doc(T(100, 130));
     doc.ImpostaDivisaBase(QStringLiteral("EUR"));
@@ -132,6 +137,18 @@ DocumentoDoppia CreaDocumentoCompleto(bool perCella)
     dati.contoPerditeDiCambio = QStringLiteral("3900");
     dati.dataInizio = QStringLiteral("20260101");
     dati.dataFine = QStringLiteral("20261231");
+    return doc;
+}
+
+// A document with VAT, currencies, segments and cost centres: the accounts
+// EUR and GBP with segments :A and :B, cost centres .P1 and ,P2, two VAT
+// codes and transactions on every road (VAT inclusive and on the credit
+// side, currency at the table rate and at an entered one, a segment the
+// chart lacks, a disabled account, a reversed cost centre, an amount with
+// more decimals than the document).
+DocumentoDoppia CreaDocumentoCompleto(bool perCella)
+{
+    DocumentoDoppia doc = DocumentoEuro();
     doc.app->registraPerCella = perCella;
 
     doc.Aggiungi(ContBase::ID_TAB_CAMBI,
@@ -256,5 +273,206 @@ TEST(ContDoppiaSommeRegistrazioni, summed_and_cell_by_cell_recalculations_give_t
     }
     EXPECT_EQ(messaggi[0], messaggi[1]);
 }
+
+// A generated document of many transactions in four currencies: EUR basic,
+// GBP with an undated and two dated rates, USD quoted the other way round
+// (EUR against USD), CHF without any rate. Random dates, sides (one side
+// left empty now and then), amounts, own rates, openings, VAT codes, cost
+// centres and segments; the same seed gives the same document.
+DocumentoDoppia CreaDocumentoGenerato(int transazioni, unsigned seme)
+{
+    DocumentoDoppia doc = DocumentoEuro();
+
+    const auto cambio = [&doc](const char *divisa,
+                               const char *riferimento,
+                               const char *data,
+                               const char *tasso,
+                               const char *apertura) {
+        TipoRiga riga = Riga({{S::CD_CAMBI_ID_SIGLA_DIVISA, divisa},
+                              {S::CD_CAMBI_DIVISARIF, riferimento},
+                              {S::CD_CAMBI_MOLT, "-1"},
+                              {S::CD_CAMBI_CAMBIO, tasso}});
+        if (data != nullptr)
+            riga.CampoDatiSetString(S::CD_CAMBI_DATA, QString::fromLatin1(data));
+        if (apertura != nullptr)
+            riga.CampoDatiSetString(S::CD_CAMBI_APER, QString::fromLatin1(apertura));
+        doc.Aggiungi(ContBase::ID_TAB_CAMBI, riga);
+    };
+    cambio("GBP", "EUR", nullptr, "1.20", "1.10");
+    cambio("GBP", "EUR", "20260301", "1.22", nullptr);
+    cambio("GBP", "EUR", "20260601", "1.18", "1.15");
+    cambio("EUR", "USD", nullptr, "0.92", "0.90");
+
+    struct Conto
+    {
+        const char *id;
+        const char *classe;
+        const char *divisa;
+        const char *apertura;
+    };
+    const Conto conti[] = {{"1000", "1", "EUR", "5000.00"},
+                           {"1010", "1", "GBP", "1000.00"},
+                           {"1020", "1", "USD", "800.00"},
+                           {"1030", "1", "CHF", nullptr},
+                           {"2000", "2", "EUR", "-6000.00"},
+                           {"2200", "2", "EUR", nullptr},
+                           {"3000", "3", "EUR", nullptr},
+                           {"3010", "3", "EUR", nullptr},
+                           {"3900", "3", "EUR", nullptr},
+                           {"4000", "4", "EUR", nullptr},
+                           {"4900", "4", "EUR", nullptr}};
+    for (const Conto &conto : conti) {
+        TipoRiga riga =
+            Riga({{1011, conto.id}, {1012, conto.id}, {1013, conto.classe}, {1050, conto.divisa}});
+        if (conto.apertura != nullptr)
+            riga.CampoDatiSetString(1051, QString::fromLatin1(conto.apertura));
+        doc.Aggiungi(CONTI, riga);
+    }
+    for (const char *id : {":A", ":B", ".P1"})
+        doc.Aggiungi(CONTI, Riga({{1011, id}, {1012, id}, {1050, "EUR"}}));
+    doc.Aggiungi(CODICIIVA, Riga({{1011, "V8"}, {1016, "8.00"}, {1017, "2200"}}));
+    doc.Aggiungi(CODICIIVA, Riga({{1011, "A8"}, {1016, "8.00"}, {1015, "1"}, {1017, "2200"}}));
+
+    std::mt19937 caso(seme);
+    const auto tra = [&caso](int da, int a) {
+        return std::uniform_int_distribution<int>(da, a)(caso);
+    };
+    const int numeroConti = int(sizeof(conti) / sizeof(conti[0]));
+    for (int i = 0; i < transazioni; ++i) {
+        const int giorno = 1 + i * 364 / transazioni;
+        const QDate data = QDate(2026, 1, 1).addDays(giorno - 1);
+        TipoRiga riga;
+        riga.CampoDatiSetString(1010, data.toString(QStringLiteral("yyyyMMdd")));
+        riga.CampoDatiSetString(1012, QStringLiteral("Row %1").arg(i));
+        const Conto &dare = conti[tra(0, numeroConti - 1)];
+        const Conto &avere = conti[tra(0, numeroConti - 1)];
+        const int lati = tra(0, 9);
+        if (lati != 0)
+            riga.CampoDatiSetString(1350,
+                                    QString::fromLatin1(dare.id)
+                                        + (tra(0, 7) == 0 ? QStringLiteral(":A") : QString()));
+        if (lati != 1)
+            riga.CampoDatiSetString(1351, QString::fromLatin1(avere.id));
+        const char *divisa = qstrcmp(dare.divisa, "EUR") != 0 ? dare.divisa : avere.divisa;
+        riga.CampoDatiSetString(1370, QString::fromLatin1(divisa));
+        const int centesimi = tra(1, 500000);
+        QString importo = QStringLiteral("%1.%2")
+                              .arg(centesimi / 100)
+                              .arg(centesimi % 100, 2, 10, QLatin1Char('0'));
+        if (tra(0, 40) == 0)
+            importo += QLatin1Char('7');
+        riga.CampoDatiSetString(1371, importo);
+        if (qstrcmp(divisa, "EUR") != 0 && tra(0, 4) == 0) {
+            riga.CampoDatiSetString(1372, QStringLiteral("1.%1").arg(tra(10, 30)));
+            riga.CampoDatiSetString(1373, QStringLiteral("-1"));
+        }
+        if (tra(0, 19) == 0)
+            riga.CampoDatiSetString(1030, QStringLiteral("01"));
+        const int iva = tra(0, 9);
+        if (iva == 0)
+            riga.CampoDatiSetString(1111, QStringLiteral("V8"));
+        else if (iva == 1)
+            riga.CampoDatiSetString(1111, QStringLiteral("A8"));
+        const int centro = tra(0, 9);
+        if (centro == 0)
+            riga.CampoDatiSetString(1020, QStringLiteral("P1"));
+        else if (centro == 1)
+            riga.CampoDatiSetString(1020, QStringLiteral("-P1"));
+        doc.Aggiungi(MOVIMENTI, riga);
+    }
+    return doc;
+}
+
+// Every figure the document and its journal show, as texts: the fields and
+// markers of the accounts, transactions, totals and VAT codes, the messages,
+// and the rows of the complete journal.
+QStringList Figure(KorCartella &cartella, ContDoppia &app, const StrumentiProva &strumenti)
+{
+    QStringList figure;
+    for (const int id : {CONTI, MOVIMENTI, TOTALI, CODICIIVA}) {
+        const KDTabDati *tabella = cartella.GetDataUnit(id);
+        if (tabella == nullptr)
+            continue;
+        const RigaList &righe = tabella->GetRighe();
+        for (int i = 0; i < righe.Count(); ++i)
+            figure.append(QStringLiteral("%1/%2 [%3] %4")
+                              .arg(id)
+                              .arg(i)
+                              .arg(righe.At(i).marcatore)
+                              .arg(righe.At(i).GetCampiDati().ToText(QLatin1Char(';'), true)));
+    }
+    figure.append(strumenti.Messaggi());
+    const auto journal = app.GetJournal(JournalTransactionsParam::ParametriCompleti(), true);
+    const RigaList &righe = journal->GetRighe();
+    for (int i = 0; i < righe.Count(); ++i)
+        figure.append(QStringLiteral("J/%1 %2").arg(i).arg(
+            righe.At(i).GetCampiDati().ToText(QLatin1Char(';'), true)));
+    return figure;
+}
+
+struct CasoCambi
+{
+    const char *nome;
+    std::function<std::unique_ptr<KorCartella>()> crea;
+    std::vector<const char *> contiInDivisa;
+};
+
+void PrintTo(const CasoCambi &caso, std::ostream *os)
+{
+    *os << caso.nome;
+}
+
+class CambiInPosto : public ::testing::TestWithParam<CasoCambi>
+{};
+
+// Rate rows read in place against rate rows copied per lookup: the same
+// figures of the accounts, the transactions and the journal.
+TEST_P(CambiInPosto, rates_read_in_place_give_the_figures_of_copied_rate_rows)
+{
+    const CasoCambi &caso = GetParam();
+    std::vector<QStringList> figure;
+    for (const bool inCopia : {true, false}) {
+        StrumentiProva strumenti;
+        std::unique_ptr<KorCartella> cartella = caso.crea();
+        auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
+        ASSERT_NE(app, nullptr);
+        ContDoppia::cambiInCopia = inCopia;
+        const auto ripristina = qScopeGuard([] { ContDoppia::cambiInCopia = false; });
+        app->Ricalcola();
+        figure.push_back(Figure(*cartella, *app, strumenti));
+        // The currency amounts reach the accounts in currency.
+        for (const char *id : caso.contiInDivisa) {
+            int conto = -1;
+            ASSERT_TRUE(
+                cartella->GetDataUnit(CONTI)->TrovaRiga(1011, QString::fromLatin1(id), conto));
+            const TipoRiga &riga = cartella->GetDataUnit(CONTI)->GetRighe().At(conto);
+            EXPECT_FALSE(riga.CampoDatiGetString(1052).isEmpty()) << id;
+            EXPECT_FALSE(riga.CampoDatiGetString(1053).isEmpty()) << id;
+        }
+    }
+    ASSERT_EQ(figure[0].size(), figure[1].size());
+    for (int i = 0; i < figure[0].size(); ++i)
+        ASSERT_EQ(figure[0].at(i).toStdString(), figure[1].at(i).toStdString()) << "figure " << i;
+}
+
+// The document of a DocumentoDoppia, which keeps its application.
+std::unique_ptr<KorCartella> Documento(DocumentoDoppia doc)
+{
+    return std::move(doc.cartella);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documenti,
+    CambiInPosto,
+    ::testing::Values(CasoCambi{"two_currency_fixture",
+                                [] { return contdoppiatest::CreaDocDueDivise(); },
+                                {"1010"}},
+                      CasoCambi{"segments_vat_and_cost_centres",
+                                [] { return Documento(CreaDocumentoCompleto(false)); },
+                                {"1010"}},
+                      CasoCambi{"generated_2000_transactions",
+                                [] { return Documento(CreaDocumentoGenerato(2000, 53)); },
+                                {"1010", "1020"}}),
+    korvel::NomiCasi(&CasoCambi::nome));
 
 } // namespace

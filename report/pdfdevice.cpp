@@ -162,26 +162,30 @@ void UseFont(HPDF_Page page, HPDF_Font font, double size)
         HPDF_Page_SetFontAndSize(page, font, points);
 }
 
-void UseFill(HPDF_Page page, const QColor &color)
+void UseColor(HPDF_Page page, const QColor &color, bool stroke)
 {
     const HPDF_REAL r = Component(color.red());
     const HPDF_REAL g = Component(color.green());
     const HPDF_REAL b = Component(color.blue());
-    const HPDF_RGBColor current = HPDF_Page_GetRGBFill(page);
-    if (HPDF_Page_GetFillingColorSpace(page) != HPDF_CS_DEVICE_RGB || current.r != r
-        || current.g != g || current.b != b)
+    const HPDF_RGBColor current = stroke ? HPDF_Page_GetRGBStroke(page) : HPDF_Page_GetRGBFill(page);
+    const HPDF_ColorSpace space =
+        stroke ? HPDF_Page_GetStrokingColorSpace(page) : HPDF_Page_GetFillingColorSpace(page);
+    if (space == HPDF_CS_DEVICE_RGB && current.r == r && current.g == g && current.b == b)
+        return;
+    if (stroke)
+        HPDF_Page_SetRGBStroke(page, r, g, b);
+    else
         HPDF_Page_SetRGBFill(page, r, g, b);
+}
+
+void UseFill(HPDF_Page page, const QColor &color)
+{
+    UseColor(page, color, false);
 }
 
 void UseStroke(HPDF_Page page, const QColor &color)
 {
-    const HPDF_REAL r = Component(color.red());
-    const HPDF_REAL g = Component(color.green());
-    const HPDF_REAL b = Component(color.blue());
-    const HPDF_RGBColor current = HPDF_Page_GetRGBStroke(page);
-    if (HPDF_Page_GetStrokingColorSpace(page) != HPDF_CS_DEVICE_RGB || current.r != r
-        || current.g != g || current.b != b)
-        HPDF_Page_SetRGBStroke(page, r, g, b);
+    UseColor(page, color, true);
 }
 
 void UseLineWidth(HPDF_Page page, double width)

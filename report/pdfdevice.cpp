@@ -152,6 +152,72 @@ HPDF_REAL Component(int value)
     return HPDF_REAL(value / 255.0);
 }
 
+// The setters below write their operator only when libHaru's record of the page's graphics
+// state (saved and restored along with the page's own) says the value differs: a table repeats
+// the same font and colour in every cell.
+void UseFont(HPDF_Page page, HPDF_Font font, double size)
+{
+    const HPDF_REAL points = HPDF_REAL(size);
+    if (HPDF_Page_GetCurrentFont(page) != font || HPDF_Page_GetCurrentFontSize(page) != points)
+        HPDF_Page_SetFontAndSize(page, font, points);
+}
+
+void UseColor(HPDF_Page page, const QColor &color, bool stroke)
+{
+    const HPDF_REAL r = Component(color.red());
+    const HPDF_REAL g = Component(color.green());
+    const HPDF_REAL b = Component(color.blue());
+    const HPDF_RGBColor current = stroke ? HPDF_Page_GetRGBStroke(page) : HPDF_Page_GetRGBFill(page);
+    const HPDF_ColorSpace space =
+        stroke ? HPDF_Page_GetStrokingColorSpace(page) : HPDF_Page_GetFillingColorSpace(page);
+    if (space == HPDF_CS_DEVICE_RGB && current.r == r && current.g == g && current.b == b)
+        return;
+    if (stroke)
+        HPDF_Page_SetRGBStroke(page, r, g, b);
+    else
+        HPDF_Page_SetRGBFill(page, r, g, b);
+}
+
+void UseFill(HPDF_Page page, const QColor &color)
+{
+    UseColor(page, color, false);
+}
+
+void UseStroke(HPDF_Page page, const QColor &color)
+{
+    UseColor(page, color, true);
+}
+
+void UseLineWidth(HPDF_Page page, double width)
+{
+    if (HPDF_Page_GetLineWidth(page) != HPDF_REAL(width))
+        HPDF_Page_SetLineWidth(page, HPDF_REAL(width));
+}
+
+void UseCharSpace(HPDF_Page page, HPDF_REAL spacing)
+{
+    if (HPDF_Page_GetCharSpace(page) != spacing)
+        HPDF_Page_SetCharSpace(page, spacing);
+}
+
+// Exactly equal, not within a tolerance: the page must get the very matrix asked for.
+bool SameMatrix(const QTransform &a, const QTransform &b)
+{
+    return a.m11() == b.m11() && a.m12() == b.m12() && a.m21() == b.m21() && a.m22() == b.m22()
+           && a.dx() == b.dx() && a.dy() == b.dy();
+}
+
+void Concat(HPDF_Page page, const QTransform &m)
+{
+    HPDF_Page_Concat(page,
+                     HPDF_REAL(m.m11()),
+                     HPDF_REAL(m.m12()),
+                     HPDF_REAL(m.m21()),
+                     HPDF_REAL(m.m22()),
+                     HPDF_REAL(m.dx()),
+                     HPDF_REAL(m.dy()));
+}
+
 } // namespace
 
 PdfDevice::PdfDevice(HPDF_Doc document)
@@ -360,7 +426,7 @@ QSizeF PdfDevice::GetTextSize(IBaseFont *font, const QString &text)
         ResolveFont(font->GetName(), font->GetSize(), font->IsBold(), font->IsItalic(), text);
     if (!resolved)
         return QSizeF(0, 0);
-    HPDF_Page_SetFontAndSize(page, resolved->GetHandle(), HPDF_REAL(font->GetSize()));
+    UseFont(page, resolved->GetHandle(), font->GetSize());
     double width = 0;
     for (const QString &piece : Pieces(text))
         width += HPDF_Page_TextWidth(page, Encoded(piece, resolved).constData());
@@ -380,7 +446,7 @@ int PdfDevice::GetFittingLength(IBaseFont *font, const QString &text, double wid
         return text.size();
     const bool bold = SimulatesBold(font, resolved);
     const HPDF_REAL oldSpacing = HPDF_Page_GetCharSpace(page);
-    HPDF_Page_SetFontAndSize(page, resolved->GetHandle(), HPDF_REAL(font->GetSize()));
+    UseFont(page, resolved->GetHandle(), font->GetSize());
     if (bold)
         HPDF_Page_SetCharSpace(page, HPDF_REAL(oldSpacing + kBoldCharSpacing));
     int units = 0;
@@ -441,17 +507,16 @@ void PdfDevice::DrawText(
     const bool bold = SimulatesBold(font, resolved);
     const HPDF_REAL oldSpacing = HPDF_Page_GetCharSpace(page);
     const double ascent = GetAscent(resolved);
-    HPDF_Page_SetFontAndSize(page, resolved->GetHandle(), HPDF_REAL(font->GetSize()));
-    HPDF_Page_SetRGBFill(
-        page, Component(color.red()), Component(color.green()), Component(color.blue()));
+    UseFont(page, resolved->GetHandle(), font->GetSize());
+    UseFill(page, color);
     HPDF_Page_BeginText(page);
     if (bold) {
         // Rendering mode and line width stay in the graphics state: callers bracket text.
-        HPDF_Page_SetTextRenderingMode(page, HPDF_FILL_THEN_STROKE);
-        HPDF_Page_SetLineWidth(page, HPDF_REAL(kBoldStrokeWidth));
-        HPDF_Page_SetRGBStroke(
-            page, Component(color.red()), Component(color.green()), Component(color.blue()));
-        HPDF_Page_SetCharSpace(page, HPDF_REAL(oldSpacing + kBoldCharSpacing));
+        if (HPDF_Page_GetTextRenderingMode(page) != HPDF_FILL_THEN_STROKE)
+            HPDF_Page_SetTextRenderingMode(page, HPDF_FILL_THEN_STROKE);
+        UseLineWidth(page, kBoldStrokeWidth);
+        UseStroke(page, color);
+        UseCharSpace(page, HPDF_REAL(oldSpacing + kBoldCharSpacing));
     }
     if (SimulatesItalic(font, resolved))
         HPDF_Page_SetTextMatrix(page, 1, 0, HPDF_REAL(kItalicSkew), 1, 0, 0);
@@ -466,7 +531,7 @@ void PdfDevice::DrawText(
             HPDF_Page_ShowText(page, bytes.constData());
     }
     if (bold)
-        HPDF_Page_SetCharSpace(page, oldSpacing);
+        UseCharSpace(page, oldSpacing);
     HPDF_Page_EndText(page);
 }
 
@@ -478,18 +543,25 @@ void PdfDevice::DrawLine(
         return;
     PreparePage(page);
     SyncState(page);
-    HPDF_Page_SetRGBStroke(
-        page, Component(color.red()), Component(color.green()), Component(color.blue()));
-    HPDF_Page_SetLineWidth(page, HPDF_REAL(width));
-    HPDF_Page_SetLineCap(page, HPDF_ROUND_END);
+    UseStroke(page, color);
+    UseLineWidth(page, width);
+    if (HPDF_Page_GetLineCap(page) != HPDF_ROUND_END)
+        HPDF_Page_SetLineCap(page, HPDF_ROUND_END);
     static const HPDF_UINT16 dashed[] = {3};
     static const HPDF_UINT16 dotted[] = {1};
-    if (style == 1)
-        HPDF_Page_SetDash(page, dashed, 1, 0);
-    else if (style == 2)
-        HPDF_Page_SetDash(page, dotted, 1, 0);
-    else
-        HPDF_Page_SetDash(page, nullptr, 0, 0);
+    const HPDF_UINT16 dash = style == 1 ? 3 : style == 2 ? 1 : 0;
+    const HPDF_DashMode current = HPDF_Page_GetDash(page);
+    const bool same = dash == 0 ? current.num_ptn == 0
+                                : current.num_ptn == 1 && current.ptn[0] == dash
+                                      && current.phase == 0;
+    if (!same) {
+        if (style == 1)
+            HPDF_Page_SetDash(page, dashed, 1, 0);
+        else if (style == 2)
+            HPDF_Page_SetDash(page, dotted, 1, 0);
+        else
+            HPDF_Page_SetDash(page, nullptr, 0, 0);
+    }
     HPDF_Page_MoveTo(page, HPDF_REAL(from.x()), HPDF_REAL(-from.y()));
     HPDF_Page_LineTo(page, HPDF_REAL(to.x()), HPDF_REAL(-to.y()));
     HPDF_Page_Stroke(page);
@@ -503,8 +575,7 @@ void PdfDevice::DrawFill(const QColor &color, const QRectF &rect)
         return;
     PreparePage(page);
     SyncState(page);
-    HPDF_Page_SetRGBFill(
-        page, Component(color.red()), Component(color.green()), Component(color.blue()));
+    UseFill(page, color);
     HPDF_Page_Rectangle(page,
                         HPDF_REAL(rect.left()),
                         HPDF_REAL(-rect.top() - rect.height()),
@@ -522,8 +593,7 @@ void PdfDevice::DrawEllipse(const QColor &color, const QRectF &rect)
     SyncState(page);
     const double rx = rect.width() / 2;
     const double ry = rect.height() / 2;
-    HPDF_Page_SetRGBFill(
-        page, Component(color.red()), Component(color.green()), Component(color.blue()));
+    UseFill(page, color);
     HPDF_Page_Ellipse(page,
                       HPDF_REAL(rect.left() + rx),
                       HPDF_REAL(-rect.top() - ry),
@@ -558,22 +628,19 @@ void PdfDevice::SetTransform(const QTransform &transform)
     if (!page)
         return;
     PreparePage(page);
-    SyncState(page);
     const QTransform pdf(transform.m11(),
                          -transform.m12(),
                          -transform.m21(),
                          transform.m22(),
                          transform.dx(),
                          -transform.dy());
-    HPDF_Page_Concat(page,
-                     HPDF_REAL(pdf.m11()),
-                     HPDF_REAL(pdf.m12()),
-                     HPDF_REAL(pdf.m21()),
-                     HPDF_REAL(pdf.m22()),
-                     HPDF_REAL(pdf.dx()),
-                     HPDF_REAL(pdf.dy()));
-    if (KeepsStates(page))
+    if (KeepsStates(page)) {
+        // Written to the page by the next drawing call, as one matrix: views move the origin
+        // several times per cell before they draw anything.
         m_transform = pdf * m_transform;
+        return;
+    }
+    Concat(page, pdf);
 }
 
 void PdfDevice::SaveState()
@@ -590,7 +657,9 @@ void PdfDevice::SaveState()
         m_statePage = page;
         m_saved.clear();
         m_transform.reset();
+        m_written.reset();
         m_clips.clear();
+        m_writtenClips = 0;
         m_stateStale = false;
     }
     m_saved.push_back({m_transform, m_clips.size()});
@@ -611,24 +680,36 @@ void PdfDevice::RestoreState()
     if (m_saved.empty()) {
         HPDF_Page_GRestore(page);
         m_transform.reset();
+        m_written.reset();
         m_clips.clear();
+        m_writtenClips = 0;
         m_stateStale = false;
         return;
     }
     m_transform = saved.transform;
     m_clips.resize(saved.clips);
-    // Text and line settings go back with the rest on the next drawing call.
-    m_stateStale = true;
+    // A clip area cannot be taken back but by restoring the page's state; nor the rendering mode
+    // a bold text leaves. Colours, widths and fonts are set again by every drawing call.
+    if (m_writtenClips > m_clips.size() || HPDF_Page_GetTextRenderingMode(page) != HPDF_FILL)
+        m_stateStale = true;
 }
 
 void PdfDevice::SyncState(HPDF_Page page)
 {
-    if (!m_stateStale || !KeepsStates(page))
+    if (!KeepsStates(page))
         return;
-    m_stateStale = false;
-    HPDF_Page_GRestore(page);
-    HPDF_Page_GSave(page);
-    for (const QPolygonF &clip : m_clips) {
+    if (!m_stateStale && SameMatrix(m_transform, m_written))
+        return;
+    // A page matrix other than the outermost state's one is replaced by starting from there.
+    if (m_stateStale || !m_written.isIdentity()) {
+        HPDF_Page_GRestore(page);
+        HPDF_Page_GSave(page);
+        m_written.reset();
+        m_writtenClips = 0;
+        m_stateStale = false;
+    }
+    for (; m_writtenClips < m_clips.size(); ++m_writtenClips) {
+        const QPolygonF &clip = m_clips[m_writtenClips];
         HPDF_Page_MoveTo(page, HPDF_REAL(clip.at(0).x()), HPDF_REAL(clip.at(0).y()));
         for (int i = 1; i < clip.size(); ++i)
             HPDF_Page_LineTo(page, HPDF_REAL(clip.at(i).x()), HPDF_REAL(clip.at(i).y()));
@@ -637,13 +718,8 @@ void PdfDevice::SyncState(HPDF_Page page)
         HPDF_Page_EndPath(page);
     }
     if (!m_transform.isIdentity())
-        HPDF_Page_Concat(page,
-                         HPDF_REAL(m_transform.m11()),
-                         HPDF_REAL(m_transform.m12()),
-                         HPDF_REAL(m_transform.m21()),
-                         HPDF_REAL(m_transform.m22()),
-                         HPDF_REAL(m_transform.dx()),
-                         HPDF_REAL(m_transform.dy()));
+        Concat(page, m_transform);
+    m_written = m_transform;
 }
 
 void PdfDevice::SetClipRect(const QRectF &rect)
@@ -661,8 +737,10 @@ void PdfDevice::SetClipRect(const QRectF &rect)
                         HPDF_REAL(mirrored.height()));
     HPDF_Page_Clip(page);
     HPDF_Page_EndPath(page);
-    if (KeepsStates(page))
+    if (KeepsStates(page)) {
         m_clips.push_back(m_transform.map(QPolygonF(mirrored)));
+        m_writtenClips = m_clips.size();
+    }
 }
 
 void PdfDevice::AddAnchor(const QString &name, const QPointF &position)

@@ -117,8 +117,8 @@ private:
     };
 
     HPDF_Page CurrentPage() const;
-    // Puts the state of the innermost SaveState back on the page after a RestoreState inside
-    // the outermost one.
+    // Brings the page to the kept state (transform and clip areas) before drawing on it: after a
+    // RestoreState inside the outermost SaveState, or after SetTransform calls not yet written.
     void SyncState(HPDF_Page page);
     // Whether the page has saved states that this device keeps.
     bool KeepsStates(HPDF_Page page) const { return page == m_statePage && !m_saved.empty(); }
@@ -160,8 +160,10 @@ private:
     HPDF_Page m_statePage = nullptr;
     std::vector<SavedState> m_saved;
     QTransform m_transform;
+    QTransform m_written; // the part of m_transform already on the page
     std::vector<QPolygonF> m_clips;
-    bool m_stateStale = false; // the page's libHaru state differs from the one kept here
+    std::size_t m_writtenClips = 0; // on the page: at most the first this many of m_clips
+    bool m_stateStale = false; // the page holds a clip or setting the kept state has not
 };
 
 } // namespace Report

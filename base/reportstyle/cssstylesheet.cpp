@@ -100,9 +100,11 @@ void AppendNodeKey(QString &key, ICssNode *node)
 
 // The key of the node and all its ancestors, nearest first, one blank between nodes; `starts`
 // receives where each node's part begins, so an ancestor's key is key.mid(starts[level]).
-QString BuildKey(ICssNode *node, QVector<int> &starts)
+// Both are refilled in place: asked once per view, the key keeps its buffer from call to call.
+void BuildKey(ICssNode *node, QString &key, QVector<int> &starts)
 {
-    QString key;
+    key.resize(0);
+    starts.resize(0);
     for (ICssNode *current = node; current; current = current->GetParent()) {
         // A blank also after an empty part, so a node without tag or classes stays apart
         // from its parent.
@@ -111,7 +113,6 @@ QString BuildKey(ICssNode *node, QVector<int> &starts)
         starts.append(key.size());
         AppendNodeKey(key, current);
     }
-    return key;
 }
 
 } // namespace
@@ -189,9 +190,16 @@ CssStyle *CssStyleSheet::GetComputedStyle(ICssNode *node)
 {
     if (!node)
         return nullptr;
+    // The buffers are borrowed, so a computation that asks for another style still works.
+    QString key;
     QVector<int> starts;
-    const QString key = BuildKey(node, starts);
-    return ComputeStyle(node, key, starts, 0);
+    key.swap(m_key);
+    starts.swap(m_keyStarts);
+    BuildKey(node, key, starts);
+    CssStyle *style = ComputeStyle(node, key, starts, 0);
+    key.swap(m_key);
+    starts.swap(m_keyStarts);
+    return style;
 }
 
 CssStyle *CssStyleSheet::ComputeStyle(ICssNode *node,
@@ -199,12 +207,14 @@ CssStyle *CssStyleSheet::ComputeStyle(ICssNode *node,
                                       const QVector<int> &starts,
                                       int level)
 {
-    const QString key = level == 0 ? fullKey : fullKey.mid(starts.at(level));
+    // Looked up without a copy of the key; a new entry takes one of its own.
+    const QStringView key = QStringView(fullKey).mid(starts.at(level));
     const auto found = m_computed.find(key);
     if (found != m_computed.end())
         return found->second.get();
 
-    CssStyle *result = m_computed.emplace(key, std::make_unique<CssStyle>()).first->second.get();
+    CssStyle *result =
+        m_computed.emplace(key.toString(), std::make_unique<CssStyle>()).first->second.get();
     ICssNode *parent = node->GetParent();
     const CssStyle *parentStyle =
         parent ? ComputeStyle(parent, fullKey, starts, level + 1) : nullptr;

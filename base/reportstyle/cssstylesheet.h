@@ -71,11 +71,15 @@ private:
     double m_scale = 1.0;
     std::vector<std::unique_ptr<CssStyle>> m_addedRules; // ascending specificity, stable
     std::vector<std::unique_ptr<CssStyle>> m_defaultRules;
-    std::map<QString, std::unique_ptr<CssStyle>> m_computed;
+    // Ordered by key with a transparent comparison, so a key is found from a view of it.
+    std::map<QString, std::unique_ptr<CssStyle>, std::less<>> m_computed;
     // Computed styles of earlier rule sets, still referenced by whoever asked for them.
     std::vector<std::unique_ptr<CssStyle>> m_retired;
     // Rules filed by what their subject compound requires; built on demand.
     std::unique_ptr<RuleIndex> m_index;
+    // Buffers of the last key built and where its nodes' parts begin, reused by the next.
+    QString m_key;
+    QVector<int> m_keyStarts;
 };
 
 } // namespace Report

@@ -858,3 +858,55 @@ TEST_F(PdfDeviceTest, SimulatedStylesInTheContentStream)
     EXPECT_TRUE(bytes.contains(QRegularExpression(QStringLiteral("0\\.18\\d*\\s+Tc"))));
     EXPECT_TRUE(bytes.contains(QRegularExpression(QStringLiteral("1 0 0\\.333\\d* 1 0 0 Tm"))));
 }
+
+// Cells of one font and colour, each measured and drawn in two lines: the font and the colour
+// are written once per cell, its place once, and a simulated bold cell leaves no stroked text
+// behind once its state is restored.
+TEST_F(PdfDeviceTest, RepeatedCellsWriteOnlyWhatChanges)
+{
+    if (!QFileInfo::exists(kLiberationRegular))
+        GTEST_SKIP() << "fonts-liberation2 is not installed";
+    QTemporaryDir folder(
+        QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("fontsXXXXXX")));
+    ASSERT_TRUE(QFile::copy(kLiberationRegular, folder.filePath(QStringLiteral("regular.ttf"))));
+    m_device->SetFontsFolder(folder.path());
+    HPDF_SetCompressionMode(m_document, HPDF_COMP_NONE);
+    m_device->AddPage(kA4);
+    HPDF_Page page = HPDF_GetCurrentPage(m_document);
+    IBaseFont *regular = m_device->GetFont(QStringLiteral("Liberation Sans"), 9, false, false);
+    IBaseFont *bold = m_device->GetFont(QStringLiteral("Liberation Sans"), 9, true, false);
+    const double top = kA4.height();
+
+    struct Cell
+    {
+        double x;
+        IBaseFont *font;
+    };
+    const Cell cells[] = {{10, regular}, {60, regular}, {110, bold}, {160, regular}};
+    m_device->SaveState();
+    for (const Cell &cell : cells) {
+        m_device->SaveState();
+        m_device->SetTransform(QTransform::fromTranslate(cell.x, 20));
+        m_device->SetTransform(QTransform()); // nothing to write
+        m_device->SetTransform(QTransform::fromTranslate(2, 1));
+        EXPECT_GT(m_device->GetTextSize(cell.font, QStringLiteral("Cell")).width(), 0);
+        for (const double line : {0.0, 10.0})
+            m_device->DrawText(QStringLiteral("Cell"), QRectF(0, line, 40, 10), cell.font,
+                               Qt::black, false);
+        EXPECT_FLOAT_EQ(HPDF_Page_GetTransMatrix(page).x, cell.x + 2) << cell.x;
+        EXPECT_NEAR(HPDF_Page_GetTransMatrix(page).y, top - 21, 0.01) << cell.x;
+        EXPECT_EQ(HPDF_Page_GetTextRenderingMode(page),
+                  cell.font == bold ? HPDF_FILL_THEN_STROKE : HPDF_FILL)
+            << cell.x;
+        m_device->RestoreState();
+    }
+    m_device->RestoreState();
+    EXPECT_EQ(HPDF_GetError(m_document), HPDF_STATUS(HPDF_OK));
+
+    const QString bytes = Contents(Save(QStringLiteral("cells.pdf")));
+    EXPECT_EQ(bytes.count(QStringLiteral(" Tf\n")), int(std::size(cells))) << bytes.toStdString();
+    EXPECT_EQ(bytes.count(QStringLiteral(" rg\n")), int(std::size(cells))) << bytes.toStdString();
+    // One matrix per cell, not one per SetTransform call.
+    EXPECT_EQ(bytes.count(QStringLiteral(" cm\n")), 1 + int(std::size(cells)))
+        << bytes.toStdString();
+}

@@ -12,28 +12,35 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
 
 namespace TestEnvironment {
 extern QString g_settingsFolder;
 extern QString g_tempFolder;
 } // namespace TestEnvironment
 
+namespace {
+
+// Text order depends on the collation locale: "a" sorts before "A" only under a real locale,
+// not under C. The environment is pinned from the first initialiser of the executable, ahead of
+// the program's own static objects; the shared libraries read the locale only when first asked.
+// No second start of the process is needed.
+__attribute__((constructor(101))) void PinLocale()
+{
+    const char *current = ::getenv("LC_ALL");
+    if (current && std::strcmp(current, "en_US.UTF-8") == 0)
+        return;
+    ::setenv("LC_ALL", "en_US.UTF-8", 1);
+    ::setenv("LANG", "en_US.UTF-8", 1);
+    ::setenv("LANGUAGE", "en_US", 1);
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
-    // Text order depends on the collation locale: "a" sorts before "A" only
-    // under a real locale, not under C.
-    // Libraries may read the system locale before main, so a process started
-    // under another locale runs itself again with the pinned one.
-    if (qgetenv("LC_ALL") != "en_US.UTF-8") {
-        qputenv("LC_ALL", "en_US.UTF-8");
-        qputenv("LANG", "en_US.UTF-8");
-        qputenv("LANGUAGE", "en_US");
-        if (!qEnvironmentVariableIsSet("KORVEL_TEST_LOCALE_PINNED")) {
-            qputenv("KORVEL_TEST_LOCALE_PINNED", "1");
-            execv("/proc/self/exe", argv);
-        }
-    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 

@@ -25,10 +25,14 @@ int main(int argc, char **argv)
     // under a real locale, not under C.
     // Libraries may read the system locale before main, so a process started
     // under another locale runs itself again with the pinned one.
-    if (qgetenv("LC_ALL") != "en_US.UTF-8") {
-        qputenv("LC_ALL", "en_US.UTF-8");
-        qputenv("LANG", "en_US.UTF-8");
-        qputenv("LANGUAGE", "en_US");
+    // KORVEL_TEST_LOCALE pins another one, for a test that runs itself under a foreign locale.
+    const QByteArray pinned = qEnvironmentVariableIsEmpty("KORVEL_TEST_LOCALE")
+                                  ? QByteArray("en_US.UTF-8")
+                                  : qgetenv("KORVEL_TEST_LOCALE");
+    if (qgetenv("LC_ALL") != pinned) {
+        qputenv("LC_ALL", pinned);
+        qputenv("LANG", pinned);
+        qputenv("LANGUAGE", pinned.left(pinned.indexOf('.')));
         if (!qEnvironmentVariableIsSet("KORVEL_TEST_LOCALE_PINNED")) {
             qputenv("KORVEL_TEST_LOCALE_PINNED", "1");
             execv("/proc/self/exe", argv);

@@ -15,8 +15,8 @@
 #include "base/table/tiporiga.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
-#include "korapp/contbase/accountingcalc.h"
-#include "korapp/contbase/journaltransactions.h"
+#include "korapp/contbase/selection/accountingcalc.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/contdoppia.h"
 
 #include <QCoreApplication>

@@ -13,7 +13,7 @@
 #include "base/table/tiporiga.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
-#include "korapp/contbase/datiselezionaperiodo.h"
+#include "korapp/contbase/selection/datiselezionaperiodo.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/cdate.h"
 

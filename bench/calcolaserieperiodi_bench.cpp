@@ -14,10 +14,10 @@
 #include "base/table/rigalist.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
-#include "korapp/contbase/calcolaserieperiodi.h"
-#include "korapp/contbase/datiselezionaperiodo.h"
-#include "korapp/contbase/journaltransactions.h"
-#include "korapp/contbase/journaltransactionsparam.h"
+#include "korapp/contbase/report/calcolaserieperiodi.h"
+#include "korapp/contbase/selection/datiselezionaperiodo.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "korapp/doppiaba/contdoppia.h"
 
 #include <benchmark/benchmark.h>

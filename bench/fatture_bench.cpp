@@ -12,7 +12,7 @@
 #include "base/table/tiporiga.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
-#include "korapp/contbase/journaltransactionsparam.h"
+#include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "korapp/doppiaba/contdoppia.h"
 
 #include <QDir>

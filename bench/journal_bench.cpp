@@ -15,7 +15,7 @@
 #include "base/table/tiporiga.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
-#include "korapp/contbase/journaltransactions.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/cdecimal.h"
 

@@ -13,8 +13,8 @@
 #include "base/table/tiporiga.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
-#include "korapp/contbase/riassuntoiva.h"
-#include "korapp/contbase/riassuntoiva_parametri.h"
+#include "korapp/contbase/report/riassuntoiva.h"
+#include "korapp/contbase/report/riassuntoiva_parametri.h"
 #include "korapp/doppiaba/contdoppia.h"
 
 #include <QDir>

@@ -14,11 +14,11 @@
 #include "base/table/tiporiga.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
-#include "korapp/contbase/accountingcalc.h"
-#include "korapp/contbase/accountingcalcparam.h"
-#include "korapp/contbase/journaltransactions.h"
-#include "korapp/contbase/journaltransactionsparam.h"
-#include "korapp/contbase/schedaconto_parametri.h"
+#include "korapp/contbase/selection/accountingcalc.h"
+#include "korapp/contbase/selection/accountingcalcparam.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/doppiaba/journal/journaltransactionsparam.h"
+#include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "korapp/doppiaba/contdoppia.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/convert/convertto_parametri.h"
-#include "korapp/contbase/datiselezionaperiodo.h"
-#include "korapp/contbase/riassuntoiva_parametri.h"
+#include "korapp/contbase/selection/datiselezionaperiodo.h"
+#include "korapp/contbase/report/riassuntoiva_parametri.h"
 
 #include <QMap>
 #include <QString>

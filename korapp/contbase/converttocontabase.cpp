@@ -13,9 +13,9 @@
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/convertto_parametri_contabase.h"
-#include "korapp/contbase/listaconti.h"
-#include "korapp/contbase/riassuntoiva.h"
-#include "korapp/contbase/schedaconto_parametri.h"
+#include "korapp/contbase/selection/listaconti.h"
+#include "korapp/contbase/report/riassuntoiva.h"
+#include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "system/appmsg.h"
 
 #include <QTextStream>

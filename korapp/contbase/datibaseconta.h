@@ -1,8 +1,8 @@
 #pragma once
 
-#include "korapp/contbase/clientifornitori_parametri.h"
-#include "korapp/contbase/datiselezionaperiodo.h"
-#include "korapp/contbase/schedaconto_parametri.h"
+#include "korapp/invoices/clientifornitori_parametri.h"
+#include "korapp/contbase/selection/datiselezionaperiodo.h"
+#include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/contcampo.h"

@@ -1,7 +1,7 @@
 #include "korapp/contbase/preferitianno.h"
 
 #include "base/document/listapreferiti.h"
-#include "korapp/contbase/datiselezionaperiodo.h"
+#include "korapp/contbase/selection/datiselezionaperiodo.h"
 #include "system/cstringtesto.h"
 
 #include <QDomDocument>

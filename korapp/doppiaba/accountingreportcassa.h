@@ -1,6 +1,6 @@
 #pragma once
 
-#include "korapp/contbase/accountingreport.h"
+#include "korapp/contbase/selection/accountingreport.h"
 
 class ContBase;
 class KDTabDati;

@@ -10,7 +10,7 @@
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/funzionirighe.h"
 #include "korapp/contbase/livelloricalcolo.h"
-#include "korapp/contbase/parametrireport.h"
+#include "korapp/contbase/report/parametrireport.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/tipoconticassa.h"
 #include "korapp/doppiaba/tipomovcassa.h"

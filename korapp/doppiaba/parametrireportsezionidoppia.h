@@ -1,6 +1,6 @@
 #pragma once
 
-#include "korapp/contbase/parametrireport.h"
+#include "korapp/contbase/report/parametrireport.h"
 
 // Report-item parameters of the double-entry sectioned reports. Adds the
 // section kinds of the Accounts table's Section column ("1" to "4" the

@@ -5,7 +5,7 @@
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/contbase/stylebuilder.h"
+#include "korapp/contbase/report/stylebuilder.h"
 
 #include <QList>
 

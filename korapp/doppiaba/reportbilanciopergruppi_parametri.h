@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/table/marginipagina.h"
-#include "korapp/contbase/crealistaserie_parametri.h"
-#include "korapp/contbase/datistilereport.h"
-#include "korapp/contbase/listacolonnereport.h"
+#include "korapp/contbase/selection/crealistaserie_parametri.h"
+#include "korapp/contbase/report/datistilereport.h"
+#include "korapp/contbase/report/listacolonnereport.h"
 #include "korapp/doppiaba/parametrireportsezionidoppia.h"
 
 #include <QDomDocument>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/services/msgmgr.h"
-#include "korapp/contbase/reportitembase.h"
-#include "korapp/contbase/reportsezioni.h"
-#include "korapp/contbase/strutturapianocontisemplice.h"
+#include "korapp/contbase/report/reportitembase.h"
+#include "korapp/contbase/report/reportsezioni.h"
+#include "korapp/contbase/report/strutturapianocontisemplice.h"
 
 #include <QList>
 #include <QMarginsF>

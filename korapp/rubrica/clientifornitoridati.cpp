@@ -1,10 +1,10 @@
 #include "korapp/rubrica/clientifornitoridati.h"
 
 #include "base/table/tiporiga.h"
-#include "korapp/contbase/clientifornitori_parametri.h"
+#include "korapp/invoices/clientifornitori_parametri.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/contbase/journaltransactions.h"
-#include "korapp/contbase/journaltransactionsparam.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "system/cdecimal.h"
 
 #include <QHash>

@@ -6,7 +6,7 @@
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/convertto_parametri_contabase.h"
-#include "korapp/contbase/journaltransactions.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/contbase/docivatestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"

@@ -3,9 +3,9 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/contbase/riassuntoiva.h"
-#include "korapp/contbase/riassuntoiva_parametri.h"
-#include "tests/korapp/contbase/journaltestsupport.h"
+#include "korapp/contbase/report/riassuntoiva.h"
+#include "korapp/contbase/report/riassuntoiva_parametri.h"
+#include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 
 #include <QString>
 #include <QStringList>

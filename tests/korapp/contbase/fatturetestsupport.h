@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/korapp/contbase/journaltestsupport.h"
+#include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 
 // Double-entry documents with customers and suppliers for the invoice tests.
 namespace fatturetest {

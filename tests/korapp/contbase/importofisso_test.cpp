@@ -1,11 +1,11 @@
 #include "korapp/contbase/importofisso.h"
 
 #include "base/table/tiporiga.h"
-#include "korapp/contbase/journaltransactions.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
-#include "tests/korapp/contbase/accountingcalctestsupport.h"
+#include "tests/korapp/contbase/selection/accountingcalctestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 

@@ -3,7 +3,7 @@
 #include "base/document/korcartella.h"
 #include "base/document/listapreferiti.h"
 #include "base/table/kdtabdati.h"
-#include "korapp/contbase/datiselezionaperiodo.h"
+#include "korapp/contbase/selection/datiselezionaperiodo.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 

@@ -13,7 +13,7 @@
 #include "system/carrotonda.h"
 #include "system/contcampo.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
-#include "tests/korapp/contbase/journaltestsupport.h"
+#include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/korapp/doppiaba/contcassatestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/korapp/doppiaba/docduedivise.h"

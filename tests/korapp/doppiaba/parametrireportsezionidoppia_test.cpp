@@ -1,7 +1,7 @@
 #include "korapp/doppiaba/parametrireportsezionidoppia.h"
 
 #include "system/contcampo.h"
-#include "tests/korapp/contbase/parametrireporttestsupport.h"
+#include "tests/korapp/contbase/report/parametrireporttestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 

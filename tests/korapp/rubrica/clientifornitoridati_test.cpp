@@ -1,7 +1,7 @@
 #include "korapp/rubrica/clientifornitoridati.h"
 
 #include "base/table/tiporiga.h"
-#include "korapp/contbase/clientifornitori_parametri.h"
+#include "korapp/invoices/clientifornitori_parametri.h"
 #include "korapp/contbase/contbase.h"
 #include "tests/korapp/contbase/fatturetestsupport.h"
 

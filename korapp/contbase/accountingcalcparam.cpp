@@ -1,7 +1,0 @@
-#include "korapp/contbase/accountingcalcparam.h"
-
-void AccountingCalcParam::setPeriod(const QString &start, const QString &end)
-{
-    startDate = start;
-    endDate = end;
-}

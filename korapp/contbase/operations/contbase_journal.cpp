@@ -1,0 +1,81 @@
+#include "korapp/contbase/contbase.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/doppiaba/journal/journaltransactionsparam.h"
+
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QThread>
+
+void ContBase::SvuotaCacheJournal()
+{
+    QSharedPointer<JournalTransactions> vecchio;
+    {
+        QMutexLocker blocco(&mutexJournal);
+        vecchio.swap(journalCache);
+    }
+    righeClientiFornitoriValide = false;
+    mappaClientiFornitoriValida = false;
+}
+
+QSharedPointer<JournalTransactions> ContBase::GetJournal(const JournalTransactionsParam &param,
+                                                          bool ricostruisci)
+{
+    if (QThread::currentThread() == thread())
+        return CalcolaJournal(param, ricostruisci);
+
+    // Another thread: the tables are read only in this object's thread.
+    for (;;) {
+        {
+            QMutexLocker blocco(&mutexJournal);
+            while (journalInCalcolo)
+                journalCalcolato.wait(&mutexJournal);
+            if (!ricostruisci && journalCache && !journalCache->param.RichiedeNuovoCalcolo(param))
+                return journalCache;
+        }
+        QSharedPointer<JournalTransactions> journal;
+        bool eseguito = false;
+        QMetaObject::invokeMethod(
+            this,
+            [this, &param, ricostruisci, &journal, &eseguito]() {
+                journal = CalcolaJournal(param, ricostruisci);
+                eseguito = true;
+            },
+            Qt::BlockingQueuedConnection);
+        // Null only when the request arrived inside a running build: wait
+        // for that one.
+        if (journal || !eseguito)
+            return journal;
+    }
+}
+
+QSharedPointer<JournalTransactions> ContBase::CalcolaJournal(const JournalTransactionsParam &param,
+                                                              bool ricostruisci)
+{
+    {
+        QMutexLocker blocco(&mutexJournal);
+        // Re-entered from inside the build (an event, a script): no journal.
+        if (journalInCalcolo)
+            return nullptr;
+        if (ricostruisci)
+            journalCache.reset();
+        if (journalCache && !journalCache->param.RichiedeNuovoCalcolo(param))
+            return journalCache;
+        journalInCalcolo = true;
+    }
+    auto journal = QSharedPointer<JournalTransactions>::create(this);
+    journal->param = param;
+    journal->Calcola();
+    if (journal->IsCompleto()) {
+        // What was derived from the journal it replaces.
+        righeClientiFornitoriValide = false;
+        mappaClientiFornitoriValida = false;
+    }
+    {
+        QMutexLocker blocco(&mutexJournal);
+        if (journal->IsCompleto())
+            journalCache = journal;
+        journalInCalcolo = false;
+        journalCalcolato.wakeAll();
+    }
+    return journal;
+}

@@ -1,0 +1,616 @@
+#include "base/document/korcartella.h"
+#include "base/document/storiaundo.h"
+#include "base/document/tabellecartella.h"
+#include "base/services/msgmgr.h"
+#include "base/services/programshortcuts.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolguard.h"
+#include "base/table/columntexts.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/listaviste.h"
+#include "base/table/tipodefcampo.h"
+#include "base/table/tiporiga.h"
+#include "korapp/contbase/selection/accountingcalc.h"
+#include "korapp/contbase/selection/accountingcalcparam.h"
+#include "korapp/contbase/codiceconto.h"
+#include "korapp/contbase/contamsg.h"
+#include "korapp/contbase/contatext.h"
+#include "korapp/contbase/contbase.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/doppiaba/journal/journaltransactionsparam.h"
+#include "korapp/contbase/selection/schedaconto_parametri.h"
+#include "system/appmsg.h"
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
+
+#include <QStringList>
+
+#include <utility>
+
+namespace {
+
+using J = JournalTransactions;
+
+// Columns of the account-card table.
+constexpr int kData = 1010;
+constexpr int kDescrizione = 1012;
+constexpr int kQuantita = 1035;
+constexpr int kContropartita = 1355;
+constexpr int kContropartitaDes = 1358;
+constexpr int kContoSelezionato = 1364;
+constexpr int kDare = 1360;
+constexpr int kAvere = 1361;
+constexpr int kSaldo = 1362;
+constexpr int kDareDivisa = 1375;
+constexpr int kAvereDivisa = 1376;
+constexpr int kSaldoDivisa = 1377;
+constexpr int kDareDivisa2 = 1378;
+constexpr int kAvereDivisa2 = 1379;
+constexpr int kSaldoDivisa2 = 1380;
+constexpr int kEntrate = 1351;
+constexpr int kUscite = 1352;
+constexpr int kSaldoEntrateUscite = 1353;
+// At most the card columns a row receives.
+constexpr int kCampiSchedaRiga = 14;
+
+// Columns of the accounts, categories and totals tables.
+constexpr int kGruppo = 1010;
+constexpr int kContoSaldo = 1025;
+constexpr int kContoBudget = 1035;
+constexpr int kContoDivisa = 1050;
+constexpr int kContoSaldoDivisa = 1052;
+
+// Print codes and section fields of the card rows.
+constexpr int kCodiceStampa = 3;
+constexpr int kTitoloSezione = 903;
+constexpr int kIntestazioniSezione = 904;
+constexpr int kLineeMinimeSezione = 905;
+const char *const kNoPrint = "NOPRINT";
+const char *const kSectionHeader = "SECTION_HEADER";
+const char *const kNoIntColSez = "NO_INTCOLSEZ";
+
+// Table properties.
+constexpr int kProprietaConto = 10;
+constexpr int kProprietaPeriodo = 17;
+
+constexpr int kStileGrassetto = 1024;
+
+// What a card is made for.
+enum class TipoScheda { Conto, Gruppo, GruppoCategorie, ClasseBase, Sconosciuto };
+
+TipoScheda Classifica(const QString &conto, QString &chiave)
+{
+    static const struct
+    {
+        const char *prefisso;
+        TipoScheda tipo;
+    } kPrefissi[] = {
+        {"Gr=", TipoScheda::Gruppo},
+        {"GrC=", TipoScheda::GruppoCategorie},
+        {"BClass=", TipoScheda::ClasseBase},
+    };
+    for (const auto &p : kPrefissi) {
+        const QString prefisso = QString::fromLatin1(p.prefisso);
+        if (conto.startsWith(prefisso)) {
+            chiave = conto.mid(prefisso.size());
+            return p.tipo;
+        }
+    }
+    chiave = conto;
+    const int tipo = GetTipoContoDaCodice(conto);
+    if (tipo >= CODICE_CONTO && tipo <= CODICE_SEGMENTO)
+        return TipoScheda::Conto;
+    return TipoScheda::Sconosciuto;
+}
+
+int Operazione(const TipoRiga &riga)
+{
+    return riga.CampoDatiGetRef(J::J_OPERATION_TYPE).toInt();
+}
+
+// The row of the table whose field holds the text, or -1.
+int RigaCon(const KDTabDati *tabella, int ncd, const QString &testo)
+{
+    int indice = -1;
+    if (tabella == nullptr || testo.isEmpty() || !tabella->GetRighe().TrovaRiga(ncd, testo, indice))
+        return -1;
+    return indice;
+}
+
+QString Campo(const KDTabDati *tabella, int riga, int ncd)
+{
+    if (tabella == nullptr || !tabella->GetRighe().IsIndiceValido(riga))
+        return QString();
+    return tabella->GetRighe().At(riga).CampoDatiGetString(ncd);
+}
+
+// Sets the second header line of the column in every view and announces it.
+void ImpostaIntestazione2(KDTabDati *tabella, int ncd, const QString &testo)
+{
+    if (!tabella->NcdExist(ncd))
+        return;
+    const ListaViste &attuali = tabella->GetListaViste();
+    bool uguali = attuali.GetCampi().GetColonnaByNcd(ncd).GetIntestazione2() == testo;
+    for (int i = 0; uguali && i < attuali.Count(); ++i) {
+        const TipoColonna colonna = attuali.GetVistaAt(i).GetColonnaByNcd(ncd);
+        uguali = colonna.GetNrCampoDati() != ncd || colonna.GetIntestazione2() == testo;
+    }
+    if (uguali)
+        return;
+    ListaViste viste = tabella->GetListaViste();
+    viste.SetAttributo2Colonna(ncd, testo);
+    tabella->SetListaViste(viste);
+    const int posizione = tabella->GetListaViste().GetVista().GetPosByNcd(ncd);
+    if (posizione >= 0)
+        tabella->NotifyViewHeaderDataChanged(Qt::Horizontal, posizione);
+}
+
+// Replaces the main rows of the table by moving them in; the views reset once.
+void SostituisciRighe(KDTabDati *tabella, RigaList &&righe)
+{
+    tabella->NotifyViewBeginResetTable();
+    righe.idLista = RigaList::IdListaBase;
+    tabella->GetRigaList(RigaList::IdListaBase) = std::move(righe);
+    tabella->NotifyViewEndResetTable();
+    tabella->SetModificato(true);
+}
+
+} // namespace
+
+KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *tabella)
+{
+    if (tabella == nullptr)
+        return tabella;
+    const bool doppia = IsContDoppia();
+    const bool divise = doppia && datiBaseConta.conMultiDivisa;
+    const int colDare = doppia ? kDare : kEntrate;
+    const int colAvere = doppia ? kAvere : kUscite;
+    const int colSaldo = doppia ? kSaldo : kSaldoEntrateUscite;
+
+    JournalTransactionsParam paramJournal = JournalTransactionsParam::ParametriCompleti();
+    paramJournal.periodoBudget = params.periodo;
+    const QSharedPointer<JournalTransactions> journal = GetJournal(paramJournal);
+
+    tabella->NotifyViewBeginResetTable();
+    PreparaSchedaConto(params, tabella);
+    tabella->GetRigaList(RigaList::IdListaBase).ClearRighe();
+    AggiornaIntestazioneScheda(params, tabella);
+
+    AccountingCalcParam richiesta;
+    richiesta.originType = params.originType;
+    richiesta.filter = params.csConto;
+    richiesta.setPeriod(params.periodo.GetDataInizio(), params.periodo.GetDataFine());
+    richiesta.sortColumn = params.periodo.ncdCampoPerSort;
+    richiesta.addOpening = true;
+    richiesta.addTotals = true;
+    RigaList righe = AccountingCalc(journal).accountCard(richiesta);
+
+    for (int i = 0; i < righe.Count(); ++i) {
+        TipoRiga &riga = righe.At(i);
+        const int tipo = Operazione(riga);
+        // Room for the card columns, so the row does not grow field by field.
+        riga.campiDati.Riserva(riga.campiDati.Count() + kCampiSchedaRiga);
+        riga.CampoDatiSetString(kDescrizione, riga.CampoDatiGetString(J::J_DESCRIPTION));
+        if (tipo == 1 || tipo == 2 || tipo == 6)
+            riga.CampoDatiSetString(kData, riga.CampoDatiGetString(J::J_DATE));
+        if (tipo == 1 || tipo == 2 || tipo == 3 || tipo == 6) {
+            riga.CampoDatiSetString(colSaldo, riga.CampoDatiGetString(J::J_BALANCE));
+            if (divise)
+                riga.CampoDatiSetString(kSaldoDivisa,
+                                        riga.CampoDatiGetString(J::J_BALANCE_ACCOUNT_CURRENCY));
+        }
+        if (tipo == 3 || tipo == 6) {
+            QString selezionato = riga.CampoDatiGetString(J::J_ACCOUNT_COMPLETE);
+            if (selezionato.isEmpty())
+                selezionato = riga.CampoDatiGetString(J::J_ACCOUNT);
+            riga.CampoDatiSetString(kContoSelezionato, selezionato);
+            QString contropartita = riga.CampoDatiGetString(J::J_CONTRA_ACCOUNT);
+            const int tipoContropartita = riga.CampoDatiGetRef(J::J_CONTRA_ACCOUNT_TYPE).toInt();
+            if (tipoContropartita == 4) {
+                if (!contropartita.startsWith(QLatin1Char('[')))
+                    contropartita = QLatin1Char('[') + contropartita + QLatin1Char(']');
+            } else if (tipoContropartita == 2) {
+                contropartita = GetCodiceTutti();
+                if (doppia)
+                    riga.CampoDatiRemove(J::J_CONTRA_ACCOUNT_DES);
+            }
+            if (doppia) {
+                riga.CampoDatiSetString(kContropartita, contropartita);
+                riga.CampoDatiSetString(kContropartitaDes,
+                                        riga.CampoDatiGetString(J::J_CONTRA_ACCOUNT_DES));
+            }
+            riga.CampoDatiSetString(colDare, riga.CampoDatiGetString(J::J_DEBIT_AMOUNT));
+            riga.CampoDatiSetString(colAvere, riga.CampoDatiGetString(J::J_CREDIT_AMOUNT));
+            if (divise) {
+                riga.CampoDatiSetString(
+                    kDareDivisa, riga.CampoDatiGetString(J::J_DEBIT_AMOUNT_ACCOUNT_CURRENCY));
+                riga.CampoDatiSetString(
+                    kAvereDivisa, riga.CampoDatiGetString(J::J_CREDIT_AMOUNT_ACCOUNT_CURRENCY));
+            }
+        }
+        if ((tipo == 1 || tipo == 2 || tipo == 3) && !riga.CampoDatiGetRef(J::J_BALANCE).isEmpty())
+            params.lastIsConMovimento = true;
+    }
+
+    if (divise)
+        CalcolaDivisa2Scheda(righe);
+    if (!righe.IsEmpty())
+        TotaliScheda(params, righe, tabella);
+    SostituisciRighe(tabella, std::move(righe));
+    tabella->NotifyViewEndResetTable();
+    return tabella;
+}
+
+KDTabDati *ContBase::CreaSchedaContoTabella(SchedaConto_Parametri &params)
+{
+    return CreaSchedaConto(params, tabSchedaConto);
+}
+
+void ContBase::PreparaSchedaConto(SchedaConto_Parametri &params, KDTabDati *tabella)
+{
+    if (params.periodo.periodoSpecificato && params.periodo.ncdCampoPerSort == 0)
+        params.periodo.ncdCampoPerSort = DatiSelezionaPeriodo::CampoDataMovimenti;
+    params.lastIsConMovimento = false;
+    if (tabella != nullptr)
+        tabella->SetTabellaOrigine(params.originType == SchedaConto_Parametri::OrigineBudget
+                                       ? ID_TAB_BUDGET
+                                       : ID_TAB_MOVIMENTI);
+    if (tabSchedaConto != nullptr && GetCartella() != nullptr) {
+        if (StoriaUndo *storia = GetCartella()->GetStoriaUndo())
+            storia->RimuoviDataUnit(tabSchedaConto);
+    }
+    for (KDTabDati *chiavi : {tabConti, tabCategorie, tabCodiciIva}) {
+        if (chiavi != nullptr)
+            chiavi->AggiornaIndiciChiave(false);
+    }
+}
+
+void ContBase::CalcolaDivisa2Scheda(RigaList &righe)
+{
+    if (datiBaseConta.divisa2.isEmpty() || !PreparaDivisa2Scheda())
+        return;
+    CArrotonda arrotonda2 = datiBaseConta.arrotondaDivisa2;
+    if (GetCartella() != nullptr)
+        arrotonda2.SetMode(GetCartella()->GetParametri().arrotonda.GetMode());
+
+    QString saldo;
+    for (int i = 0; i < righe.Count(); ++i) {
+        TipoRiga &riga = righe.At(i);
+        const QString divisa = riga.CampoDatiGetString(J::J_ACCOUNT_CURRENCY);
+        QString convertito;
+        switch (Operazione(riga)) {
+        case 1:
+        case 2:
+            ConvertiDivisa2Scheda(divisa,
+                                  riga.CampoDatiGetString(J::J_BALANCE_ACCOUNT_CURRENCY),
+                                  riga.CampoDatiGetString(J::J_BALANCE),
+                                  saldo);
+            riga.CampoDatiSetString(kSaldoDivisa2, saldo);
+            break;
+        case 3: {
+            CDecimal somma(saldo);
+            ConvertiDivisa2Scheda(divisa,
+                                  riga.CampoDatiGetString(J::J_DEBIT_AMOUNT_ACCOUNT_CURRENCY),
+                                  riga.CampoDatiGetString(J::J_DEBIT_AMOUNT),
+                                  convertito);
+            riga.CampoDatiSetString(kDareDivisa2, convertito);
+            somma += CDecimal(convertito);
+            ConvertiDivisa2Scheda(divisa,
+                                  riga.CampoDatiGetString(J::J_CREDIT_AMOUNT_ACCOUNT_CURRENCY),
+                                  riga.CampoDatiGetString(J::J_CREDIT_AMOUNT),
+                                  convertito);
+            riga.CampoDatiSetString(kAvereDivisa2, convertito);
+            somma -= CDecimal(convertito);
+            saldo = somma.GetAsQString(arrotonda2);
+            riga.CampoDatiSetString(kSaldoDivisa2, saldo);
+            break;
+        }
+        case 6:
+            riga.CampoDatiSetString(kSaldoDivisa2, saldo);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+bool ContBase::PreparaDivisa2Scheda()
+{
+    return false;
+}
+
+bool ContBase::ConvertiDivisa2Scheda(const QString &,
+                                     const QString &,
+                                     const QString &,
+                                     QString &risultato) const
+{
+    risultato.clear();
+    return false;
+}
+
+void ContBase::TotaliScheda(const SchedaConto_Parametri &params,
+                            RigaList &righe,
+                            KDTabDati *tabella)
+{
+    if (righe.IsEmpty() || tabella == nullptr)
+        return;
+    const bool divise = IsContDoppia() && datiBaseConta.conMultiDivisa;
+
+    struct Totale
+    {
+        int ncd;
+        CArrotonda arrotonda;
+        CDecimal somma;
+    };
+    QVector<Totale> totali;
+    for (const TipoColonna &colonna : tabella->GetListaViste().GetCampi().GetColonne()) {
+        const int ncd = colonna.GetNrCampoDati();
+        if (ncd >= Vista::NcdUtenteMin && ncd <= Vista::NcdUtenteMax
+            && colonna.GetTipoCampo() == TipoDefCampo::IMPORTO)
+            totali.append({ncd, colonna.GetDefCampo().arrotondamento, CDecimal()});
+    }
+    // Without its column a quantity has no rounding to be totalled in.
+    if (tabella->NcdExist(kQuantita))
+        totali.append({kQuantita,
+                       tabella->GetColonnaByNcd(kQuantita).GetDefCampo().arrotondamento,
+                       CDecimal()});
+    if (divise) {
+        CArrotonda arrotonda2 = datiBaseConta.arrotondaDivisa2;
+        if (GetCartella() != nullptr)
+            arrotonda2.SetMode(GetCartella()->GetParametri().arrotonda.GetMode());
+        totali.append({kDareDivisa2, arrotonda2, CDecimal()});
+        totali.append({kAvereDivisa2, arrotonda2, CDecimal()});
+    }
+
+    {
+        WaitToolGuard attesa(AppMsg(AppMsg::PREPARADATI), righe.Count());
+        for (int i = 0; i < righe.Count(); ++i) {
+            if (WaitTool *tool = attesa.GetWaitTool())
+                tool->Step();
+            const TipoRiga &riga = righe.At(i);
+            for (Totale &totale : totali) {
+                const QString &valore = riga.CampoDatiGetRef(totale.ncd);
+                if (!valore.isEmpty())
+                    totale.somma += CDecimal(valore);
+            }
+        }
+    }
+    TipoRiga &ultima = righe.At(righe.Count() - 1);
+    for (const Totale &totale : totali)
+        ultima.CampoDatiSetDecimal(totale.ncd, totale.somma, totale.arrotonda, 0);
+
+    // The card's balance must be the account's, unless a period cuts it.
+    const int tipoConto = GetTipoContoDaCodice(params.csConto);
+    if (tipoConto < CODICE_CONTO || tipoConto > CODICE_SEGMENTO || params.periodo.periodoSpecificato
+        || Operazione(ultima) != 6)
+        return;
+    int idTabella = 0;
+    int rigaConto = -1;
+    if (!TrovaConto(params.csConto, idTabella, rigaConto) || rigaConto < 0)
+        return;
+    KDTabDati *tabellaConti = GetTabellaConti(idTabella);
+    if (tabellaConti == nullptr || !tabellaConti->GetRighe().IsIndiceValido(rigaConto))
+        return;
+    const TipoRiga &conto = tabellaConti->GetRighe().At(rigaConto);
+
+    const auto segnala = [&] {
+        datiBaseConta.codiciIvaModificati = true;
+        if (MsgMgr *messaggi = ToolMgr::GetMsgMgr()) {
+            messaggi->AggiungiMsgRigaTipo2(
+                ContaMsg(ContaMsg::SALCOSCHEDADIVERSO).Arg(shortcutText(1)),
+                params.csConto,
+                tabellaConti,
+                rigaConto);
+        }
+    };
+    // Compared as amounts: an empty balance and a zero one agree.
+    const auto diversi = [](const QString &a, const QString &b) {
+        return a != b && CDecimal(a) != CDecimal(b);
+    };
+    const QString saldoScheda = ultima.CampoDatiGetString(J::J_BALANCE);
+    if (params.originType == SchedaConto_Parametri::OrigineMovimenti) {
+        if (diversi(saldoScheda, conto.CampoDatiGetString(kContoSaldo)))
+            segnala();
+        if (datiBaseConta.conMultiDivisa && tipoConto != CODICE_SEGMENTO
+            && diversi(ultima.CampoDatiGetString(J::J_BALANCE_ACCOUNT_CURRENCY),
+                       conto.CampoDatiGetString(kContoSaldoDivisa)))
+            segnala();
+    } else if (params.originType == SchedaConto_Parametri::OrigineBudget) {
+        if (diversi(saldoScheda, conto.CampoDatiGetString(kContoBudget))
+            && ultima.CampoDatiGetRef(J::J_DATE) == datiBaseConta.dataFine)
+            segnala();
+    }
+}
+
+KDTabDati *ContBase::CreaSchedeConti(const SchedaConto_Parametri &parametri)
+{
+    if (tabSchedaConto == nullptr || GetCartella() == nullptr)
+        return tabSchedaConto;
+    SchedaConto_Parametri params(parametri);
+
+    TipoRiga separatore;
+    separatore.CampoDatiSetString(kCodiceStampa, QString::fromLatin1(kNoPrint));
+    separatore.tipoRiga = 2;
+    separatore.protezione = 1;
+    TipoRiga sezione;
+    sezione.CampoDatiSetString(kCodiceStampa, QString::fromLatin1(kSectionHeader));
+    sezione.tipoRiga = 2;
+    sezione.protezione = 1;
+    sezione.stile = kStileGrassetto;
+    if (params.lineeMinSez != 0)
+        sezione.CampoDatiSetString(kLineeMinimeSezione, QString::number(params.lineeMinSez));
+    if (!params.stIntColSez)
+        sezione.CampoDatiSetString(kIntestazioniSezione, QString::fromLatin1(kNoIntColSez));
+    sezione.interruzionePagina = params.conFinePagina;
+
+    if (params.ordinaAlfabetico)
+        params.listaConti.OrdinaPerConto();
+    else
+        params.listaConti.OrdinaPerPosizione();
+    const ListaContCampo &voci = params.listaConti.lista;
+    const bool singole = voci.Count() <= 1;
+
+    KDTabDati *temporanea = TabelleCartella::AggiungiTabDati(*GetCartella(), ID_TAB_SCHEDACONTO);
+    if (temporanea == nullptr)
+        return tabSchedaConto;
+
+    QStringList conti;
+    if (params.usaTestoInputConti) {
+        conti.append(params.csTestoInputConti);
+    } else {
+        for (int i = 0; i < voci.Count(); ++i)
+            conti.append(voci.At(i).GetValore(1));
+    }
+
+    RigaList raccolte;
+    {
+        WaitToolGuard attesa(AppMsg(AppMsg::PREPARADATI), voci.Count());
+        bool prima = true;
+        for (const QString &conto : conti) {
+            if (WaitTool *tool = attesa.GetWaitTool()) {
+                if (!tool->Step() || tool->IsCanceled())
+                    break;
+            }
+            params.csConto = conto;
+            CreaSchedaConto(params, temporanea);
+            if (!params.ancheSenzaMovimento && !singole && !params.lastIsConMovimento)
+                continue;
+            if (!prima)
+                raccolte.AppendRiga(separatore, true);
+            prima = false;
+            const ListaViste &viste = temporanea->GetListaViste();
+            const QString titolo = viste.Count() > 0
+                                       ? viste.GetVistaAt(0).GetDefStampa().csIntestTab1
+                                       : temporanea->GetIntestazioneONome();
+            sezione.CampoDatiSetString(kDescrizione, titolo);
+            sezione.CampoDatiSetString(kTitoloSezione, titolo);
+            if (!singole)
+                raccolte.AppendRiga(sezione, true);
+            raccolte.AppendRighe(temporanea->GetRighe(), true);
+        }
+    }
+
+    PreparaSchedaConto(params, tabSchedaConto);
+    if (!singole)
+        params.csConto.clear();
+    AggiornaIntestazioneScheda(params, tabSchedaConto);
+    SostituisciRighe(tabSchedaConto, std::move(raccolte));
+    if (StoriaUndo *storia = GetCartella()->GetStoriaUndo())
+        storia->RimuoviDataUnit(temporanea);
+    GetCartella()->RimuoviDataUnit(temporanea, false);
+    return tabSchedaConto;
+}
+
+void ContBase::AggiornaIntestazioneScheda(const SchedaConto_Parametri &params, KDTabDati *tabella)
+{
+    if (tabella == nullptr)
+        return;
+    KorCartella *cartella = GetCartella();
+    const LangModule *lingua = cartella != nullptr ? cartella->GetLangModule() : nullptr;
+    const auto testo = [cartella](const TextDef &definizione) {
+        return cartella != nullptr ? cartella->GetTesto(definizione)
+                                   : definizione.GetTextProgramma();
+    };
+
+    QString chiave;
+    const TipoScheda tipo = Classifica(params.csConto, chiave);
+    QString titolo = params.csConto;
+    QString divisaConto;
+    bool contoTrovato = false;
+    switch (tipo) {
+    case TipoScheda::Conto: {
+        int idTabella = 0;
+        int riga = -1;
+        if (TrovaConto(params.csConto, idTabella, riga) && riga >= 0) {
+            const KDTabDati *conti = GetTabellaConti(idTabella);
+            contoTrovato = conti != nullptr;
+            divisaConto = Campo(conti, riga, kContoDivisa);
+            if (datiBaseConta.conMultiDivisa && !divisaConto.isEmpty())
+                titolo += QLatin1Char(' ') + divisaConto;
+            titolo += QLatin1Char(' ') + Campo(conti, riga, kDescrizione);
+        } else {
+            // An id of the kind of an account that no table holds.
+            titolo +=
+                QStringLiteral(" [") + testo(ContaMsg(ContaMsg::CONTONONTR)) + QLatin1Char(']');
+        }
+        break;
+    }
+    case TipoScheda::ClasseBase:
+    case TipoScheda::Gruppo:
+    case TipoScheda::GruppoCategorie: {
+        const KDTabDati *fonte = tipo == TipoScheda::ClasseBase ? tabTotali
+                                 : tipo == TipoScheda::Gruppo   ? tabConti
+                                                                : tabCategorie;
+        const int riga = RigaCon(fonte, kGruppo, chiave);
+        if (riga >= 0)
+            titolo += QLatin1Char(' ') + Campo(fonte, riga, kDescrizione);
+        break;
+    }
+    case TipoScheda::Sconosciuto:
+        if (!params.csConto.isEmpty()) {
+            titolo +=
+                QStringLiteral(" [") + testo(ContaMsg(ContaMsg::CONTONONTR)) + QLatin1Char(']');
+        } else {
+            const int id = IsEntrateUscite() || IsLibroCassa()
+                               ? ContaText::SCHEDACONTOECATEGORIE_NOMETAB
+                               : ContaText::SCHEDACONTO_NOMETAB;
+            titolo = ColumnTexts(ContaText(id), lingua).intestazione;
+        }
+        break;
+    }
+
+    if (params.originType == SchedaConto_Parametri::OrigineBudget)
+        titolo = testo(ContaText(ContaText::TXT_SCHEDACONTO_BUDGET)) + QLatin1Char(' ') + titolo;
+    else if (params.originType == AccountingCalcParam::OriginProjection)
+        titolo =
+            testo(ContaText(ContaText::TXT_SCHEDACONTO_PROJECTION)) + QLatin1Char(' ') + titolo;
+    tabella->SetIntestazione(titolo);
+    tabella->SetProprieta(kProprietaConto, params.csConto);
+
+    if (datiBaseConta.conMultiDivisa) {
+        const bool unico = IsContDoppia() && params.listaConti.lista.Count() == 1
+                           && tipo == TipoScheda::Conto && contoTrovato;
+        const QString intestazione = unico ? divisaConto : QString();
+        for (int ncd : {kDareDivisa, kAvereDivisa, kSaldoDivisa})
+            ImpostaIntestazione2(tabella, ncd, intestazione);
+    }
+
+    DatiSelezionaPeriodo periodo = params.periodo;
+    ImpostaPeriodoTabella(periodo, tabella, true);
+}
+
+void ContBase::ImpostaPeriodoTabella(DatiSelezionaPeriodo &periodo,
+                                     KDTabDati *tabella,
+                                     bool intestazioneColonna)
+{
+    if (tabella == nullptr)
+        return;
+    periodo.ScriviInCampi(tabella);
+    const QString intestazione = tabella->GetIntestazioneONome();
+    ListaViste viste = tabella->GetListaViste();
+    if (periodo.periodoSpecificato) {
+        const LangModule *lingua =
+            GetCartella() != nullptr ? GetCartella()->GetLangModule() : nullptr;
+        QString descrizione = periodo.DescrizionePeriodo(false, lingua);
+        QString abbreviata = periodo.DescrizionePeriodo(true, lingua);
+        if (descrizione.isEmpty()) {
+            descrizione = periodo.GetTestoPeriodo();
+            abbreviata = descrizione;
+        }
+        viste.SetTitoliViste(intestazione, descrizione);
+        tabella->SetListaViste(viste);
+        tabella->SetIntestazione(intestazione + QStringLiteral(" [") + abbreviata
+                                 + QLatin1Char(']'));
+        tabella->SetProprieta(kProprietaPeriodo, descrizione);
+        if (intestazioneColonna)
+            ImpostaIntestazione2(
+                tabella, kDescrizione, QStringLiteral(" [") + descrizione + QLatin1Char(']'));
+    } else {
+        viste.SetTitoliViste(intestazione, QString());
+        tabella->SetListaViste(viste);
+        tabella->SetProprieta(kProprietaPeriodo, QString());
+        if (intestazioneColonna)
+            ImpostaIntestazione2(tabella, kDescrizione, QString());
+    }
+}

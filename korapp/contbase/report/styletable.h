@@ -1,0 +1,20 @@
+#pragma once
+
+#include "korapp/contbase/report/stylebuilder.h"
+
+class KDTabDati;
+
+// Carries the row formatting of a table (size, bold, italic, mark colours)
+// into a report: one rule ".rs<key>" per style key of its rows. Adds no base
+// rules and no page rules. The table is not owned.
+class StyleTable : public StyleBuilder
+{
+public:
+    explicit StyleTable(const KDTabDati *tabella);
+
+    void buildPageStyle(Report::CssStyleSheet *sheet, MarginiPagina margini) override;
+    void buildStyleSheet(Report::CssStyleSheet *sheet) override;
+
+private:
+    const KDTabDati *m_tabella;
+};

@@ -1,0 +1,374 @@
+#include "korapp/doppiaba/journal/journalcalc.h"
+
+#include "base/document/korcartella.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolguard.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/posizionecella.h"
+#include "base/table/tiporiga.h"
+#include "korapp/contbase/codiceconto.h"
+#include "korapp/contbase/contatext.h"
+#include "korapp/contbase/contbase.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/doppiaba/contdoppia.h"
+#include "korapp/doppiaba/tipocontidoppia.h"
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
+#include "system/cstringnumero.h"
+#include "system/tipocampoconparti.h"
+
+#include <QVector>
+
+#include <algorithm>
+
+namespace {
+
+using J = JournalTransactions;
+
+constexpr int kData = 1010;
+constexpr int kContoPrecedente = 1037; // Prior
+constexpr int kDivisaConto = 1050;
+constexpr int kDivisaMovimento = 1370; // ExchangeCurrency
+constexpr int kImportoMovimento = 1352;
+constexpr int kImportoDivisaMovimento = 1371;
+constexpr int kDecimaliCambio = 12;
+
+// False once the user cancelled.
+bool Passo()
+{
+    WaitTool *tool = WaitTool::Instance();
+    return !tool || tool->Step();
+}
+
+// The amount with the other sign; empty and zero stay as they are.
+QString Inverti(const QString &importo)
+{
+    if (importo.startsWith(QLatin1Char('-')))
+        return importo.mid(1);
+    if (CStringNumero::ImportoGetSign(importo) == 0)
+        return importo;
+    return QLatin1Char('-') + importo;
+}
+
+CArrotonda ArrotondaDocumento(const ContBase *app)
+{
+    const KorCartella *cartella = app->GetCartella();
+    return cartella ? cartella->GetParametri().arrotonda : app->datiBaseConta.arrotondaDivisaBase;
+}
+
+} // namespace
+
+JournalCalc::JournalCalc(ContBase *app,
+                         JournalTransactions *journalDaCalcolare,
+                         const QString &label)
+    : journal(journalDaCalcolare)
+    , applicazione(app)
+    , etichetta(label)
+    , parti(app ? app->GetTipoCampoConParti() : TipoCampoConParti())
+{}
+
+const QString &JournalCalc::Codice(int valore)
+{
+    static const QVector<QString> testi = [] {
+        QVector<QString> t(512);
+        for (int i = 1; i < t.size(); ++i)
+            t[i] = QString::number(i);
+        return t;
+    }();
+    static const QString vuoto;
+    if (valore > 0 && valore < testi.size())
+        return testi.at(valore);
+    if (valore == 0)
+        return vuoto;
+    // Outside the table: one text per call, kept until the next one.
+    thread_local QString altro;
+    altro = QString::number(valore);
+    return altro;
+}
+
+void JournalCalc::Calcola()
+{
+    if (!applicazione || !journal)
+        return;
+    const JournalTransactionsParam &p = journal->param;
+    divisaInAggiunta = p.addTransactionCurrency;
+    compattaRighe = !p.addAccountInfo;
+    WaitToolGuard attesa(4);
+    if (p.addOpeningAmounts)
+        AggiungiAperture(J::ORIGINE_MOVIMENTI);
+    if (!Passo())
+        return;
+
+    const KorCartella *cartella = applicazione->GetCartella();
+    KDTabDati *movimenti = cartella ? cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI) : nullptr;
+    colonne = movimenti ? movimenti->GetListaViste().GetVista() : Vista();
+    applicazione->CreaColonneJournal(colonne);
+
+    if (p.addTransactions && movimenti)
+        AggiungiMovimenti(J::ORIGINE_MOVIMENTI, movimenti->GetRighe());
+    if (!Passo())
+        return;
+    if (p.addBudget)
+        AggiungiBudget();
+    // Every row got its currency columns when appended.
+    if (p.addTransactionCurrency && !divisaInAggiunta)
+        AggiungiDatiDivisaMovimento();
+    divisaInAggiunta = false;
+    compattaRighe = false;
+    Passo();
+}
+
+void JournalCalc::AggiungiRigaConto(TipoRiga &riga,
+                                    const QString &conto,
+                                    const QString &divisa,
+                                    const QString &importo,
+                                    const QString &importoDivisaDato,
+                                    const QString &contoCompleto)
+{
+    const QString importoDivisa =
+        applicazione->datiBaseConta.conMultiDivisa ? importoDivisaDato : importo;
+    riga.CampoDatiSetString(J::J_ACCOUNT, conto);
+    riga.CampoDatiSetString(J::J_ACCOUNT_COMPLETE, contoCompleto);
+    riga.CampoDatiSetString(J::J_ACCOUNT_CURRENCY, divisa);
+    riga.CampoDatiSetString(J::J_AMOUNT, importo);
+    riga.CampoDatiSetString(J::J_AMOUNT_ACCOUNT_CURRENCY, importoDivisa);
+    if (CStringNumero::ImportoGetSign(importo) < 0) {
+        riga.CampoDatiSetString(J::J_CREDIT_AMOUNT, Inverti(importo));
+        riga.CampoDatiSetString(J::J_CREDIT_AMOUNT_ACCOUNT_CURRENCY, Inverti(importoDivisa));
+        riga.CampoDatiRemove(J::J_DEBIT_AMOUNT);
+        riga.CampoDatiRemove(J::J_DEBIT_AMOUNT_ACCOUNT_CURRENCY);
+    } else {
+        riga.CampoDatiSetString(J::J_DEBIT_AMOUNT, importo);
+        riga.CampoDatiSetString(J::J_DEBIT_AMOUNT_ACCOUNT_CURRENCY, importoDivisa);
+        riga.CampoDatiRemove(J::J_CREDIT_AMOUNT);
+        riga.CampoDatiRemove(J::J_CREDIT_AMOUNT_ACCOUNT_CURRENCY);
+    }
+
+    if (!journal->param.addSegmenti || contoCompleto.isEmpty()) {
+        AggiungiRiga(riga);
+        return;
+    }
+    // Parts after the tenth have no column and are dropped.
+    const int ultimo = std::min(parti.GetPartCount(contoCompleto) - 1, J::NumeroSegmenti);
+    for (int i = 1; i <= ultimo; ++i) {
+        const QString parte = parti.GetPartByIndex(contoCompleto, i);
+        if (parte.isEmpty())
+            continue;
+        riga.CampoDatiSetString(J::J_SEGMENT1 - 1 + i, parte);
+        journal->maxLivelloSegmento = std::max(journal->maxLivelloSegmento, i);
+    }
+    AggiungiRiga(riga);
+    for (int i = 1; i <= ultimo; ++i)
+        riga.CampoDatiRemove(J::J_SEGMENT1 - 1 + i);
+}
+
+void JournalCalc::AggiungiRiga(TipoRiga &riga)
+{
+    // A copy: writing JDate may move the row's own texts.
+    const QString data = riga.CampoDatiGetString(kData);
+    if (data.isEmpty() && riga.CampoDatiGetInt(J::J_OPERATION_TYPE) == J::OPERAZIONE_MOVIMENTO
+        && !riga.CampoDatiGetRef(J::J_AMOUNT).isEmpty()
+        && !riga.CampoDatiGetRef(J::J_AMOUNT_ACCOUNT_CURRENCY).isEmpty())
+        movimentiSenzaData = true;
+    riga.CampoDatiSetString(J::J_DATE, data);
+    riga.CampoDatiSetString(J::J_ORIGIN_FILE, etichetta);
+    if (divisaInAggiunta)
+        DatiDivisaRiga(riga);
+    righe.AppendRiga(riga, true);
+    // The working row keeps its buffer; the copy gets one of its own size.
+    if (compattaRighe)
+        righe.At(righe.Count() - 1).campiDati.Compatta();
+}
+
+void JournalCalc::AggiungiAperture(int tipoOrigine)
+{
+    KDTabDati *conti = applicazione->GetTabellaConti(ContBase::ID_TAB_CONTI);
+    if (applicazione->IsContDoppia())
+        AggiungiApertureDoppia(conti, tipoOrigine);
+    else if (applicazione->IsContCassa())
+        AggiungiApertureCassa(conti, tipoOrigine);
+}
+
+void JournalCalc::AggiungiApertureDoppia(KDTabDati *tabella, int tipoOrigine)
+{
+    auto *doppia = qobject_cast<ContDoppia *>(applicazione);
+    if (!doppia || !tabella)
+        return;
+    const JournalTransactionsParam &p = journal->param;
+    const KorCartella *cartella = applicazione->GetCartella();
+    const QString descrizione = ContaText(ContaText::TXT_SALDOINIZIALE)
+                                    .GetText(cartella ? cartella->GetLangModule() : nullptr);
+    const QChar separatore = parti.Separator();
+    const RigaList &righeConti = tabella->GetRighe();
+    WaitToolGuard attesa(righeConti.Count());
+    TipoContiDoppia conto;
+    for (int i = 0; i < righeConti.Count(); ++i) {
+        if (!Passo())
+            break;
+        const TipoRiga &dati = righeConti.At(i);
+        if (dati.CampoDatiGetRef(1011).isEmpty())
+            continue;
+        doppia->LeggiConto(tabella, i, dati, conto);
+        if (conto.conto.isEmpty())
+            continue;
+
+        int operazione = J::OPERAZIONE_APERTURA;
+        int tipoConto = 0;
+        bool segmento = false;
+        if (conto.isConto) {
+            tipoConto = J::CONTO_NORMALE;
+            if (conto.classeNumero == 3 || conto.classeNumero == 4)
+                operazione = J::OPERAZIONE_MOVIMENTO;
+        } else if (conto.isCentroCosto1 || conto.isCentroCosto2 || conto.isCentroCosto3) {
+            if (!p.addSeparateLineForCostCenters)
+                continue;
+            tipoConto = conto.isCentroCosto1   ? J::CONTO_CC1
+                        : conto.isCentroCosto2 ? J::CONTO_CC2
+                                               : J::CONTO_CC3;
+        } else if (p.addSegmenti && GetTipoContoDaCodice(conto.conto) == CODICE_SEGMENTO
+                   && GetLivelloSegmento(conto.conto) == 1) {
+            tipoConto = J::CONTO_NORMALE;
+            segmento = true;
+        } else {
+            continue;
+        }
+        if (conto.apertura.isEmpty() && conto.aperturaDivisa.isEmpty())
+            continue;
+
+        TipoRiga riga;
+        riga.SetOrigine(PosizioneCella(tabella->GetId(), RigaList::IdListaBase, i, 0, 0));
+        riga.CampoDatiSetString(J::J_ORIGIN_TYPE, Codice(tipoOrigine));
+        riga.CampoDatiSetString(J::J_OPERATION_TYPE, Codice(operazione));
+        riga.CampoDatiSetString(J::J_TABLE_ORIGIN, tabella->GetNome());
+        riga.CampoDatiSetString(J::J_ROW_ORIGIN, QString::number(i));
+        riga.CampoDatiSetString(J::J_DESCRIPTION, descrizione);
+        riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(tipoConto));
+        riga.CampoDatiSetString(kData, applicazione->datiBaseConta.dataInizio);
+        if (segmento) {
+            // The segment as a complete account in the file's separator:
+            // its level in separators, then its code.
+            const int livello = GetLivelloSegmento(conto.conto);
+            const QString completo = QString(livello, separatore) + conto.conto.mid(livello);
+            AggiungiRigaConto(
+                riga, QString(), conto.divisa, conto.apertura, conto.aperturaDivisa, completo);
+        } else {
+            AggiungiRigaConto(
+                riga, conto.conto, conto.divisa, conto.apertura, conto.aperturaDivisa, QString());
+        }
+    }
+}
+
+void JournalCalc::AggiungiAnnoPrecedente(const QString &data)
+{
+    if (applicazione->IsContDoppia()) {
+        AggiungiAnnoPrecedenteTabella(applicazione->GetTabellaConti(ContBase::ID_TAB_CONTI), data);
+    } else if (applicazione->IsContCassa()) {
+        AggiungiAnnoPrecedenteTabella(applicazione->GetTabellaConti(ContBase::ID_TAB_CONTI), data);
+        AggiungiAnnoPrecedenteTabella(applicazione->GetTabellaConti(ContBase::ID_TAB_CATEGORIE),
+                                      data);
+    }
+}
+
+void JournalCalc::AggiungiAnnoPrecedenteTabella(KDTabDati *tabella, const QString &data)
+{
+    if (!tabella || (!applicazione->IsContDoppia() && !applicazione->IsContCassa()))
+        return;
+    const JournalTransactionsParam &p = journal->param;
+    const DatiBaseConta &d = applicazione->datiBaseConta;
+    auto *doppia = qobject_cast<ContDoppia *>(applicazione);
+    const RigaList &righeConti = tabella->GetRighe();
+    WaitToolGuard attesa(righeConti.Count());
+    TipoContiDoppia contoDoppia;
+    TipoContiBase contoBase;
+    for (int i = 0; i < righeConti.Count(); ++i) {
+        Passo();
+        const TipoRiga &dati = righeConti.At(i);
+        const QString &precedente = dati.CampoDatiGetRef(kContoPrecedente);
+        if (precedente.isEmpty())
+            continue;
+        QString importo = precedente;
+        const QString &divisa = dati.CampoDatiGetRef(kDivisaConto);
+        if (doppia && d.conMultiDivisa && !divisa.isEmpty() && divisa != d.divisaBase) {
+            TipoRiga rigaCambio;
+            if (doppia->CambioTrovaRiga(divisa, rigaCambio)) {
+                // At the opening rate, as the accounts convert their openings;
+                // a zero rate leaves no amount.
+                importo.clear();
+                if (!doppia->CambioConvertiApertura(rigaCambio, precedente, importo))
+                    importo.clear();
+            }
+        }
+
+        TipoContiBase *conto = &contoBase;
+        if (doppia) {
+            doppia->LeggiConto(tabella, i, dati, contoDoppia);
+            conto = &contoDoppia;
+        } else {
+            applicazione->CompilaRigaConto(tabella, i, dati, &contoBase);
+        }
+        if (conto->conto.isEmpty())
+            continue;
+        int tipoConto = J::CONTO_NORMALE;
+        if (p.addSeparateLineForCostCenters) {
+            if (conto->isCentroCosto1)
+                tipoConto = J::CONTO_CC1;
+            else if (conto->isCentroCosto2)
+                tipoConto = J::CONTO_CC2;
+            else if (conto->isCentroCosto3)
+                tipoConto = J::CONTO_CC3;
+        }
+        TipoRiga riga;
+        riga.CampoDatiSetString(J::J_ORIGIN_TYPE, Codice(J::ORIGINE_MOVIMENTI));
+        riga.CampoDatiSetString(J::J_OPERATION_TYPE, Codice(J::OPERAZIONE_MOVIMENTO));
+        riga.CampoDatiSetString(J::J_DESCRIPTION, QStringLiteral("Previous year amount"));
+        riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(tipoConto));
+        riga.CampoDatiSetString(kData, data);
+        AggiungiRigaConto(riga, conto->conto, QString(), importo, precedente, QString());
+    }
+}
+
+void JournalCalc::AggiungiDatiDivisaMovimento()
+{
+    cambioValido = false;
+    for (int i = 0; i < righe.Count(); ++i)
+        DatiDivisaRiga(righe.At(i));
+}
+
+void JournalCalc::DatiDivisaRiga(TipoRiga &riga)
+{
+    const DatiBaseConta &d = applicazione->datiBaseConta;
+    QString importo = riga.CampoDatiGetString(J::J_AMOUNT);
+    QString divisa = d.divisaBase;
+    QString testoCambioRiga;
+    if (d.conMultiDivisa) {
+        const QString divisaMovimento = riga.CampoDatiGetString(kDivisaMovimento);
+        if (!divisaMovimento.isEmpty() && divisaMovimento != d.divisaBase) {
+            divisa = divisaMovimento;
+            importo.clear();
+            const QString base = riga.CampoDatiGetString(kImportoMovimento);
+            const QString inDivisa = riga.CampoDatiGetString(kImportoDivisaMovimento);
+            if (!cambioValido || base != cambioImportoBase || inDivisa != cambioImportoDivisa) {
+                cambioValido = true;
+                cambioImportoBase = base;
+                cambioImportoDivisa = inDivisa;
+                const CDecimal divisore(base);
+                cambio = divisore.GetSign() != 0 ? CDecimal(inDivisa) / divisore : CDecimal();
+                const CArrotonda arrotondaCambio(kDecimaliCambio,
+                                                 ArrotondaDocumento(applicazione).GetMode());
+                testoCambio =
+                    cambio.GetSign() == 0 ? QString() : cambio.GetAsQString(arrotondaCambio);
+            }
+            if (cambio.GetSign() != 0) {
+                importo = (CDecimal(riga.CampoDatiGetString(J::J_AMOUNT)) * cambio)
+                              .GetAsQString(ArrotondaDocumento(applicazione));
+                testoCambioRiga = testoCambio;
+            }
+        } else if (!riga.CampoDatiGetRef(J::J_ACCOUNT_CURRENCY).isEmpty()) {
+            divisa = riga.CampoDatiGetString(J::J_ACCOUNT_CURRENCY);
+            importo = riga.CampoDatiGetString(J::J_AMOUNT_ACCOUNT_CURRENCY);
+        }
+    }
+    riga.CampoDatiSetString(J::J_TRANSACTION_CURRENCY, divisa);
+    riga.CampoDatiSetString(J::J_AMOUNT_TRANSACTION_CURRENCY, importo);
+    riga.CampoDatiSetString(J::J_TRANSACTION_CURRENCY_CONVERSION_RATE, testoCambioRiga);
+}

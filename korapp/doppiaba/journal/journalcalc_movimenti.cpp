@@ -1,0 +1,295 @@
+#include "base/document/korcartella.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolguard.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/posizionecella.h"
+#include "base/table/tiporiga.h"
+#include "korapp/contbase/codiceconto.h"
+#include "korapp/contbase/contatext.h"
+#include "korapp/contbase/contbase.h"
+#include "korapp/contbase/funzionirighe.h"
+#include "korapp/doppiaba/journal/journalcalc.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/doppiaba/contdoppia.h"
+#include "korapp/doppiaba/tipomovdoppia.h"
+#include "system/cdecimal.h"
+#include "system/cstringnumero.h"
+
+namespace {
+
+using J = JournalTransactions;
+
+constexpr int kData = 1010;
+constexpr int kDescrizione = 1012;
+constexpr int kTipoDocumento = 1030;
+constexpr int kCodiceIva = 1111;
+constexpr int kImponibileIva = 1100;
+constexpr int kIvaSegnoMeno = 1124;
+constexpr int kCodiceIvaTabella = 1011;
+constexpr int kDescrizioneIvaTabella = 1012;
+
+// Journal fields a transaction line adds at most, VAT columns included.
+constexpr int kCampiJournalRiga = 32;
+
+const QString kTipoDocApertura = QStringLiteral("01");
+
+// The complete code of a side: the one the check gives, else the cell text
+// without brackets and sign.
+QString CodiceCompleto(const RiferimentoConto &ref)
+{
+    if (!ref.codiceCompleto.isEmpty() || ref.codice.isEmpty())
+        return ref.codiceCompleto;
+    QString testo = ref.testo;
+    NormalizzaSegnoCodice(testo);
+    return testo;
+}
+
+} // namespace
+
+void JournalCalc::AggiungiMovimenti(int tipoOrigine, const RigaList &righeMovimenti)
+{
+    if (applicazione->IsContDoppia())
+        AggiungiMovimentiDoppia(tipoOrigine, righeMovimenti);
+    else if (applicazione->IsContCassa())
+        AggiungiMovimentiCassa(tipoOrigine, righeMovimenti);
+}
+
+void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righeMovimenti)
+{
+    auto *doppia = qobject_cast<ContDoppia *>(applicazione);
+    if (!doppia)
+        return;
+    const JournalTransactionsParam &p = journal->param;
+    const KorCartella *cartella = applicazione->GetCartella();
+    const QString prefissoIva = ContaText(ContaText::TXT_TESTOIVASCHEDA)
+                                    .GetText(cartella ? cartella->GetLangModule() : nullptr)
+                                + QLatin1Char(' ');
+    int idTabella = ContBase::ID_TAB_MOVIMENTI;
+    KDTabDati *tabella = cartella ? cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI) : nullptr;
+    if (tipoOrigine == J::ORIGINE_BUDGET && cartella
+        && cartella->GetDataUnit(ContBase::ID_TAB_BUDGET)) {
+        idTabella = ContBase::ID_TAB_BUDGET;
+        tabella = cartella->GetDataUnit(ContBase::ID_TAB_BUDGET);
+    }
+    const QString nomeTabella = tabella ? tabella->GetNome() : QString();
+    const bool tabellaMovimenti = idTabella == ContBase::ID_TAB_MOVIMENTI;
+
+    // Group state: rows on one date whose one-sided amounts add up form a group.
+    QString dataPrecedente;
+    CDecimal somma;
+    int primaRigaGruppo = 0;
+    QString contoGruppo;
+    int tipoContropartita = 0;
+
+    WaitToolGuard attesa(righeMovimenti.Count());
+    TipoMovDoppia mov;
+    // One working row for all: assigning a row keeps its object.
+    TipoRiga riga;
+    for (int i = 0; i < righeMovimenti.Count(); ++i) {
+        if (WaitTool *tool = WaitTool::Instance())
+            tool->Step();
+        const TipoRiga &sorgente = righeMovimenti.At(i);
+        const PosizioneCella posizione(idTabella, RigaList::IdListaBase, i, 0, 0);
+        riga = sorgente;
+        // Room for the journal fields, so the row does not grow step by step.
+        riga.campiDati.Riserva(sorgente.campiDati.Count() + kCampiJournalRiga);
+        riga.CampoDatiSetString(J::J_ORIGIN_TYPE, Codice(tipoOrigine));
+        riga.CampoDatiSetString(J::J_OPERATION_TYPE,
+                                Codice(sorgente.CampoDatiGetRef(kTipoDocumento) == kTipoDocApertura
+                                           ? J::OPERAZIONE_APERTURA
+                                           : J::OPERAZIONE_MOVIMENTO));
+        if (riga.CampoDatiGetRef(J::J_TABLE_ORIGIN).isEmpty())
+            riga.CampoDatiSetString(J::J_TABLE_ORIGIN, nomeTabella);
+        if (tabellaMovimenti)
+            riga.CampoDatiSetString(J::J_ROW_ORIGIN, QString::number(i));
+        riga.SetOrigine(posizione);
+        riga.CampoDatiSetString(J::J_DESCRIPTION, sorgente.CampoDatiGetString(kDescrizione));
+
+        doppia->ControllaMovimento(posizione, sorgente, mov);
+        const RiferimentoConto &dare = mov.contoDare;
+        const RiferimentoConto &avere = mov.contoAvere;
+        const bool conDare = !dare.codice.isEmpty();
+        const bool conAvere = !avere.codice.isEmpty();
+        const bool conIva = !mov.contoIva.codice.isEmpty();
+
+        const bool completa =
+            (conDare && conAvere)
+            || (!conDare && !conAvere && conIva && CStringNumero::ImportoGetSign(mov.importo) == 0);
+        const QString &data = sorgente.CampoDatiGetRef(kData);
+        if (i == 0 || data != dataPrecedente || somma.IsZero() || completa) {
+            primaRigaGruppo = i;
+            dataPrecedente = data;
+            somma = CDecimal();
+            contoGruppo = conDare ? dare.codice : avere.codice;
+            tipoContropartita = 2;
+        } else if (conDare != conAvere) {
+            tipoContropartita = 4;
+        }
+        somma += mov.TipoMovBase::importo;
+
+        if (!IsRigaSenzaDati(sorgente))
+            riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT_GROUP, QString::number(primaRigaGruppo));
+        if (p.addVatInfo && !mov.codiceIva.isEmpty())
+            AggiungiDatiIva(riga);
+        const RiferimentoConto *centri[] = {&mov.cc1, &mov.cc2, &mov.cc3};
+        for (int c = 0; c < 3; ++c) {
+            if (!centri[c]->codice.isEmpty())
+                riga.CampoDatiSetString(J::J_CC1 + c,
+                                        TogliPrefissoCodice(centri[c]->codice, false));
+        }
+
+        bool conLinee = false;
+        QString importo;
+        QString importoDivisa;
+        const auto lineaConto = [&](const RiferimentoConto &ref,
+                                    const RiferimentoConto &altro,
+                                    bool conAltro,
+                                    bool lato) {
+            QString contropartita = contoGruppo;
+            if (conAltro) {
+                contropartita = altro.codice;
+                tipoContropartita = 1;
+            }
+            riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT, contropartita);
+            riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT_TYPE, Codice(tipoContropartita));
+            riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(J::CONTO_NORMALE));
+            if (lato)
+                mov.GetImportiContoDare(importo, importoDivisa);
+            else
+                mov.GetImportiContoAvere(importo, importoDivisa);
+            AggiungiRigaConto(
+                riga, ref.codice, ref.testo5, importo, importoDivisa, CodiceCompleto(ref));
+            conLinee = true;
+        };
+        // A bracketed account is shown without amount.
+        const auto lineaParentesi = [&](const RiferimentoConto &ref) {
+            if (ref.codiceSenzaParentesi.isEmpty() || ref.codiceSenzaParentesi == ref.codice)
+                return;
+            riga.CampoDatiRemove(J::J_CONTRA_ACCOUNT);
+            riga.CampoDatiRemove(J::J_CONTRA_ACCOUNT_TYPE);
+            riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(J::CONTO_TRA_PARENTESI));
+            AggiungiRigaConto(riga,
+                              ref.codiceSenzaParentesi,
+                              QString(),
+                              QString(),
+                              QString(),
+                              CodiceCompleto(ref));
+            conLinee = true;
+        };
+        if (conDare)
+            lineaConto(dare, avere, conAvere, true);
+        lineaParentesi(dare);
+        if (conAvere)
+            lineaConto(avere, dare, conDare, false);
+        lineaParentesi(avere);
+
+        if (conIva || (p.addVatInfo && !mov.codiceIva.isEmpty())) {
+            AggiungiLineaIva(riga,
+                             mov,
+                             conDare ? &dare : nullptr,
+                             conAvere ? &avere : nullptr,
+                             contoGruppo,
+                             tipoContropartita,
+                             prefissoIva,
+                             CodiceCompleto(mov.contoIva));
+            conLinee = true;
+        }
+        riga.CampoDatiRemove(J::J_CONTRA_ACCOUNT);
+        riga.CampoDatiRemove(J::J_CONTRA_ACCOUNT_TYPE);
+        riga.CampoDatiRemove(J::J_VAT_IS_VAT_OPERATION);
+
+        if (p.addSeparateLineForCostCenters) {
+            const int tipi[] = {J::CONTO_CC1, J::CONTO_CC2, J::CONTO_CC3};
+            for (int c = 0; c < 3; ++c) {
+                if (centri[c]->codice.isEmpty())
+                    continue;
+                riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(tipi[c]));
+                if (c == 0)
+                    mov.GetImportiCc1(importo, importoDivisa);
+                else if (c == 1)
+                    mov.GetImportiCc2(importo, importoDivisa);
+                else
+                    mov.GetImportiCc3(importo, importoDivisa);
+                AggiungiRigaConto(
+                    riga, centri[c]->codice, centri[c]->testo5, importo, importoDivisa, QString());
+                conLinee = true;
+            }
+        }
+        if (!conLinee) {
+            riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(J::CONTO_SENZA_REGISTRAZIONE));
+            AggiungiRigaConto(riga, QString(), QString(), QString(), QString(), QString());
+        }
+    }
+}
+
+void JournalCalc::AggiungiDatiIva(TipoRiga &riga)
+{
+    QString codice = riga.CampoDatiGetString(kCodiceIva);
+    if (codice.isEmpty())
+        return;
+    if (NormalizzaSegnoCodice(codice))
+        riga.CampoDatiSetString(J::J_VAT_CODE_WITH_MINUS, QStringLiteral("1"));
+    else
+        riga.CampoDatiRemove(J::J_VAT_CODE_WITH_MINUS);
+    riga.CampoDatiSetString(J::J_VAT_CODE_WITHOUT_SIGN, codice);
+    riga.CampoDatiRemove(J::J_VAT_CODE_DESCRIPTION);
+    const KorCartella *cartella = applicazione->GetCartella();
+    if (KDTabDati *codici =
+            cartella ? cartella->GetDataUnit(ContBase::ID_TAB_CODICIIVA) : nullptr) {
+        int indice = -1;
+        if (codici->GetRighe().TrovaRiga(kCodiceIvaTabella, codice, indice)) {
+            const QString &descrizione =
+                codici->GetRighe().At(indice).CampoDatiGetRef(kDescrizioneIvaTabella);
+            if (!descrizione.isEmpty())
+                riga.CampoDatiSetString(J::J_VAT_CODE_DESCRIPTION, descrizione);
+        }
+    }
+    const QString segnoMeno = riga.CampoDatiGetString(kIvaSegnoMeno);
+    riga.CampoDatiSetString(J::J_VAT_NEGATIVE, segnoMeno);
+    const QString &imponibile = riga.CampoDatiGetRef(kImponibileIva);
+    if (!imponibile.isEmpty()) {
+        QString positivo = imponibile;
+        if (positivo.startsWith(QLatin1Char('-')))
+            positivo = positivo.mid(1);
+        riga.CampoDatiSetString(J::J_VAT_TAXABLE,
+                                segnoMeno.isEmpty() || CStringNumero::ImportoGetSign(positivo) == 0
+                                    ? positivo
+                                    : QLatin1Char('-') + positivo);
+    }
+}
+
+void JournalCalc::AggiungiLineaIva(TipoRiga &riga,
+                                   const TipoMovBase &mov,
+                                   const RiferimentoConto *contoNegativo,
+                                   const RiferimentoConto *contoPositivo,
+                                   const QString &contoGruppo,
+                                   int &tipoContropartita,
+                                   const QString &prefissoIva,
+                                   const QString &codiceCompleto)
+{
+    QString importo;
+    QString importoDivisa;
+    QString contropartita = contoGruppo;
+    mov.GetImportiContoIva(importo, importoDivisa);
+    const int segno = CStringNumero::ImportoGetSign(importo);
+    if (contoNegativo != nullptr && segno < 0) {
+        contropartita = contoNegativo->codice;
+        tipoContropartita = 8;
+    } else if (contoPositivo != nullptr && segno > 0) {
+        contropartita = contoPositivo->codice;
+        tipoContropartita = 8;
+    }
+    riga.CampoDatiSetString(J::J_VAT_IS_VAT_OPERATION, QStringLiteral("1"));
+    riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT, contropartita);
+    riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT_TYPE, Codice(tipoContropartita));
+    riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(J::CONTO_NORMALE));
+    const QString descrizione = riga.CampoDatiGetString(J::J_DESCRIPTION);
+    riga.CampoDatiSetString(J::J_DESCRIPTION, prefissoIva + descrizione);
+    AggiungiRigaConto(riga,
+                      mov.contoIva.codice,
+                      mov.contoIva.testo5,
+                      importo,
+                      importoDivisa,
+                      codiceCompleto);
+    riga.CampoDatiSetString(J::J_DESCRIPTION, descrizione);
+}

@@ -1,0 +1,231 @@
+#pragma once
+
+#include "base/table/rigalist.h"
+#include "base/table/vista.h"
+#include "korapp/contbase/selection/datiselezionaperiodo.h"
+#include "korapp/contbase/importofisso.h"
+#include "korapp/doppiaba/journal/journaltransactionsparam.h"
+
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+#include <vector>
+
+class ContBase;
+class JournalCalc;
+class KDTabDati;
+
+// The computed journal of an accounting document: one row per posting to one
+// account, from the opening amounts, the transactions, the budget and, when
+// asked, previous accounting years. Filled once by Calcola, then only read.
+class JournalTransactions
+{
+public:
+    // Journal fields of a row; the fields of the source row keep their numbers.
+    enum Campo : int {
+        J_DATE = 2000,
+        J_DESCRIPTION = 2002,
+        J_TABLE_ORIGIN = 2003,
+        J_ROW_ORIGIN = 2004,
+        J_GROUP = 2005,
+        J_GR = 2006,
+        J_ACCOUNT_TYPE = 2007,
+        J_ORIGIN_TYPE = 2008,
+        J_REPEAT_NUMBER = 2009,
+        J_OPERATION_TYPE = 2010,
+        J_ORIGIN_FILE = 2011,
+        J_CC1 = 2012,
+        J_CC2 = 2013,
+        J_CC3 = 2014,
+        J_ACCOUNT = 2015,
+        J_ACCOUNT_COMPLETE = 2016,
+        J_ACCOUNT_CURRENCY = 2017,
+        J_ACCOUNT_DESCRIPTION = 2018,
+        J_ACCOUNT_CLASS = 2019,
+        J_ACCOUNT_SECTION = 2020,
+        J_ACCOUNT_GR = 2021,
+        J_ACCOUNT_GR_DESCRIPTION = 2022,
+        J_ACCOUNT_GR_PATH = 2023,
+        J_AMOUNT = 2024,
+        J_AMOUNT_SECTION = 2025,
+        J_CONTRA_ACCOUNT = 2026,
+        J_CONTRA_ACCOUNT_DES = 2027,
+        J_CONTRA_ACCOUNT_TYPE = 2028,
+        J_CONTRA_ACCOUNT_GROUP = 2029,
+        J_DEBIT_AMOUNT = 2030,
+        J_CREDIT_AMOUNT = 2031,
+        J_BALANCE = 2034,
+        J_AMOUNT_ACCOUNT_CURRENCY = 2035,
+        J_DEBIT_AMOUNT_ACCOUNT_CURRENCY = 2036,
+        J_CREDIT_AMOUNT_ACCOUNT_CURRENCY = 2037,
+        J_BALANCE_ACCOUNT_CURRENCY = 2038,
+        J_TRANSACTION_CURRENCY = 2040,
+        J_AMOUNT_TRANSACTION_CURRENCY = 2041,
+        J_TRANSACTION_CURRENCY_CONVERSION_RATE = 2042,
+        J_SEGMENT1 = 2070, // JSegment1 .. JSegment10 are 2070 .. 2079
+        J_VAT_IS_VAT_OPERATION = 2100,
+        J_VAT_CODE_WITHOUT_SIGN = 2101,
+        J_VAT_CODE_DESCRIPTION = 2102,
+        J_VAT_CODE_WITH_MINUS = 2103,
+        J_VAT_NEGATIVE = 2105,
+        J_VAT_TAXABLE = 2106,
+    };
+    static constexpr int NumeroSegmenti = 10;
+    // JOriginType
+    static constexpr int ORIGINE_MOVIMENTI = 1;
+    static constexpr int ORIGINE_BUDGET = 2;
+    // JOperationType
+    static constexpr int OPERAZIONE_APERTURA = 1;
+    static constexpr int OPERAZIONE_MOVIMENTO = 3;
+    static constexpr int OPERAZIONE_CHIUSURA = 20;
+    // JAccountType
+    static constexpr int CONTO_NORMALE = 1;
+    static constexpr int CONTO_CC1 = 2;
+    static constexpr int CONTO_CC2 = 4;
+    static constexpr int CONTO_CC3 = 8;
+    static constexpr int CONTO_SENZA_REGISTRAZIONE = 16;
+    static constexpr int CONTO_TRA_PARENTESI = 257;
+    static constexpr int ID_TAB_JOURNAL = 161;
+    // Work fields of the account rows: 24050 + 50 x level.
+    static constexpr int BaseCampiLavoro = 24050;
+
+    // The values of a row the calculations read most, built with the rows.
+    struct DatiRiga
+    {
+        int data = -1;              // JDate as yyyymmdd when it is 8 digits, else -1
+        int operazione = 0;         // JOperationType as CampoDatiGetInt reads it
+        int origine = 0;            // JOriginType as CampoDatiGetInt reads it
+        int tipoConto = 0;          // JAccountType: index into GetTestiDati
+        int file = 0;               // JOriginFile: index into GetTestiDati
+        int divisa = 0;             // JAccountCurrency: index into GetTestiDati
+        ImportoFisso importo;       // JAmount
+        ImportoFisso importoDivisa; // JAmountAccountCurrency
+    };
+    // A yyyymmdd date as a number; -1 for any other text.
+    static int DataNumero(const QString &data);
+
+    // What the journal knows of an account or a group.
+    struct InfoConto
+    {
+        QString descrizione;
+        QString gr;
+        QString descrizioneGr;
+        QString percorsoGr;
+        QString classeBase;
+        QString sezione;
+        QString classeSezione;
+        int tipoTabella = 0; // 100 Accounts, 101 Categories
+    };
+
+    // One file whose rows were added: "C" the current one, "P1", "P2" ... the
+    // previous years.
+    struct InfoFile
+    {
+        QString nomeFile;
+        QString etichetta;
+        DatiSelezionaPeriodo periodo;
+        DatiSelezionaPeriodo periodo2; // periodoBudget for the current file
+        int livello = 0;
+        int baseCampi = BaseCampiLavoro;
+        bool movimentiSenzaData = false;
+    };
+
+    explicit JournalTransactions(ContBase *applicazione);
+    virtual ~JournalTransactions();
+    JournalTransactions(const JournalTransactions &) = delete;
+    JournalTransactions &operator=(const JournalTransactions &) = delete;
+
+    // Builds the journal from param; called once, on a new object. A cancel
+    // through the progress tool ends it with the rows added so far.
+    void Calcola();
+    // False when the build was cancelled or never ran.
+    bool IsCompleto() const { return completo; }
+
+    // The rows as the document's journal table 161, rebuilt in place; the
+    // document is not marked modified.
+    virtual KDTabDati *CreaTabDati(const RigaList &righeTabella);
+    virtual KDTabDati *CreaTabDati();
+
+    // Base class 1 to 4 of an account (kind 1), of a group of the accounts
+    // (2) or of the categories (3), or of a class number (4); 0 when none.
+    int GetClasseConto(const QString &testo, int tipo) const;
+    // The label of the file whose period covers the range; empty when none.
+    QString GetFileDelPeriodo(const QString &da, const QString &a) const;
+    // Null when no file has that label.
+    const InfoFile *GetInfoFile(const QString &etichetta) const;
+    void Svuota();
+
+    ContBase *GetApplicazione() const { return applicazione; }
+    const RigaList &GetRighe() const { return righe; }
+    const Vista &GetColonne() const { return colonne; }
+    const RigaList &GetRigheBudget() const { return righeBudget; }
+    const RigaList &GetRigheConti() const { return righeConti; }
+    const RigaList &GetRigheCategorie() const { return righeCategorie; }
+    const QMap<QString, InfoConto> &GetInfoConti() const { return infoConti; }
+    const QMap<QString, InfoFile> &GetInfoFiles() const { return infoFile; }
+    int GetMaxLivelloSegmento() const { return maxLivelloSegmento; }
+    // Positions of the rows whose JAccount in upper case is the key, ascending.
+    QVector<int> GetPosizioniConto(const QString &contoMaiuscolo) const
+    {
+        return posizioniConto.value(contoMaiuscolo);
+    }
+
+    // One entry per row of GetRighe, or none when the rows changed after the
+    // build; the texts of the indexed fields, each once.
+    const std::vector<DatiRiga> &GetDatiRighe() const { return datiRighe; }
+    const QVector<QString> &GetTestiDati() const { return testiDati; }
+    // Index of a text in GetTestiDati, -1 when no row holds it.
+    int IndiceTestoDati(const QString &testo) const { return indiceTesti.value(testo, -1); }
+    // Every JAccount in upper case with the positions of its rows.
+    const QHash<QString, QVector<int>> &GetIndiceConti() const { return posizioniConto; }
+
+    JournalTransactionsParam param;
+    // Raised by the row builder; read by the consumers.
+    int maxLivelloSegmento = 0;
+
+
+private:
+    // The budget step hands its rows to the budget formulas and back.
+    friend class JournalCalc;
+
+    bool AggiungiFile(ContBase *app, const QString &etichetta, int livello);
+    bool AggiungiAnnoPrecedente(ContBase *app, int livello);
+    void AggiungiAnnoDaConti(ContBase *app, const QString &etichetta, int livello);
+    void AggiornaContiNoti();
+    void AggiungiContiMancanti(ContBase *appPrecedente, const RigaList &righeFile);
+    void CalcolaSaldiProgressivi(const RigaList &righeFile, const InfoFile &info);
+    void CalcolaDifferenzeSaldi(RigaList &righeTabella, const InfoFile &info);
+    void AggiungiChiusure(RigaList &righeFile, const RigaList &righeTabella, const InfoFile &info);
+    // Closing-entry steps of one file; false on cancel when steps are counted.
+    bool Chiusure(ContBase *app, RigaList &righeFile, const InfoFile &info, bool conPassi);
+    void AggiungiInfoConti();
+    void CaricaInfoConti(const RigaList &righeTabella, int tipo);
+    void CaricaSezioni(const RigaList &righeTabella, int tipo);
+    void CaricaClassiConti(const RigaList &righeTabella);
+    // Moves the builder's rows to the end of righe with new ids.
+    void AccodaRighe(RigaList &righeFile);
+    void CalcolaRighe();
+    void CostruisciDatiRighe();
+    int InternaTesto(const QString &testo);
+
+    ContBase *applicazione;
+    RigaList righe;
+    Vista colonne;
+    RigaList righeBudget;
+    RigaList righeConti;
+    RigaList righeCategorie;
+    QSet<QString> contiNoti;
+    QMap<QString, InfoConto> infoConti;
+    QMap<QString, InfoConto> infoGruppi;
+    QMap<QString, InfoConto> infoGruppiCategorie;
+    QMap<QString, InfoFile> infoFile;
+    // JAccount in upper case -> positions in righe.
+    QHash<QString, QVector<int>> posizioniConto;
+    std::vector<DatiRiga> datiRighe;
+    QVector<QString> testiDati;
+    QHash<QString, int> indiceTesti;
+    bool completo = false;
+};

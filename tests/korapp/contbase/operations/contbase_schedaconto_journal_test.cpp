@@ -1,0 +1,162 @@
+#include "base/table/kdtabdati.h"
+#include "base/table/tiporiga.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/selection/schedaconto_parametri.h"
+#include "korapp/doppiaba/contcassa.h"
+#include "tests/korapp/contbase/selection/accountingcalctestsupport.h"
+#include "tests/korapp/doppiaba/journal/journaltestsupport.h"
+#include "tests/korapp/doppiaba/contcassatestsupport.h"
+#include "tests/korapp/doppiaba/contdoppiatestsupport.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using J = JournalTransactions;
+using journaltest::Colonna;
+
+const QString kMessaggioSaldo =
+    QStringLiteral("Account balance and account card total don't match: Recheck accounting "
+                   "(Shift+F9)|");
+
+// The 2017 document recalculated, with the program's message list.
+class SchedaContoJournal : public ::testing::Test
+{
+protected:
+    SchedaContoJournal() { doc.app->Ricalcola(); }
+
+    KDTabDati *Scheda(SchedaConto_Parametri &params)
+    {
+        strumenti.messaggi.ClearList(true);
+        doc.app->datiBaseConta.codiciIvaModificati = false;
+        return doc.app->CreaSchedaContoTabella(params);
+    }
+    // Balance of account 1000 as an edit without recalculation leaves it.
+    void CambiaSaldo(const QString &saldo)
+    {
+        RigaList &conti = doc.Tabella(ContBase::ID_TAB_CONTI)->GetRigaList(RigaList::IdListaBase);
+        int riga = -1;
+        ASSERT_TRUE(conti.TrovaRiga(1011, QStringLiteral("1000"), riga));
+        conti.At(riga).CampoDatiSetString(1025, saldo);
+    }
+
+    contdoppiatest::StrumentiProva strumenti;
+    accountingcalctest::Documento doc;
+};
+
+TEST_F(SchedaContoJournal, maps_the_card_rows_into_the_card_columns)
+{
+    SchedaConto_Parametri params;
+    params.csConto = QStringLiteral("1000");
+
+    const RigaList &righe = Scheda(params)->GetRighe();
+
+    EXPECT_EQ(Colonna(righe, J::J_OPERATION_TYPE), (QStringList{"1", "3", "3", "6"}));
+    EXPECT_EQ(Colonna(righe, 1362), (QStringList{"100.00", "150.00", "120.00", "120.00"}));
+    EXPECT_EQ(Colonna(righe, 1360), (QStringList{"", "50.00", "", "50.00"}));
+    EXPECT_EQ(Colonna(righe, 1361), (QStringList{"", "", "30.00", "30.00"}));
+    EXPECT_EQ(Colonna(righe, 1355).mid(1, 2), (QStringList{"3000", "1010"}));
+    EXPECT_EQ(Colonna(righe, 1358).mid(1, 2), (QStringList{"Sales", "Bank"}));
+    EXPECT_EQ(Colonna(righe, 1364).mid(1, 2), (QStringList{"1000", "1000"}));
+    EXPECT_EQ(Colonna(righe, 1012), Colonna(righe, J::J_DESCRIPTION));
+    EXPECT_EQ(Colonna(righe, 1012).at(1), QStringLiteral("Cash sale"));
+    EXPECT_EQ(righe.At(3).CampoDatiGetString(1010), righe.At(3).CampoDatiGetString(J::J_DATE));
+    EXPECT_TRUE(params.lastIsConMovimento);
+    EXPECT_EQ(doc.Tabella(ContBase::ID_TAB_SCHEDACONTO)->GetIntestazione(),
+              QStringLiteral("1000 Cash"));
+    // The card agrees with the recalculated account.
+    EXPECT_TRUE(strumenti.Messaggi().isEmpty());
+    EXPECT_FALSE(doc.app->datiBaseConta.codiciIvaModificati);
+}
+
+TEST_F(SchedaContoJournal, a_period_carries_the_balance_forward_and_titles_the_card)
+{
+    SchedaConto_Parametri params;
+    params.csConto = QStringLiteral("1000");
+    params.periodo.ImpostaPeriodo(QStringLiteral("20170401"), QStringLiteral("20170430"));
+    CambiaSaldo(QStringLiteral("999.00"));
+
+    KDTabDati *tabella = Scheda(params);
+
+    const RigaList &righe = tabella->GetRighe();
+    EXPECT_EQ(Colonna(righe, J::J_OPERATION_TYPE), (QStringList{"2", "3", "6"}));
+    EXPECT_EQ(Colonna(righe, 1362), (QStringList{"150.00", "120.00", "120.00"}));
+    EXPECT_EQ(tabella->GetIntestazione(), QStringLiteral("1000 Cash [Apr 2017]"));
+    // A period never checks the balance.
+    EXPECT_TRUE(strumenti.Messaggi().isEmpty());
+    EXPECT_FALSE(doc.app->datiBaseConta.codiciIvaModificati);
+}
+
+TEST_F(SchedaContoJournal, a_changed_account_balance_asks_for_a_recheck)
+{
+    CambiaSaldo(QStringLiteral("999.00"));
+    SchedaConto_Parametri params;
+    params.csConto = QStringLiteral("1000");
+
+    Scheda(params);
+
+    EXPECT_TRUE(doc.app->datiBaseConta.codiciIvaModificati);
+    EXPECT_EQ(strumenti.Messaggi(), QStringList{kMessaggioSaldo + QStringLiteral("1000")});
+}
+
+TEST_F(SchedaContoJournal, all_accounts_agree_with_their_cards)
+{
+    SchedaConto_Parametri params;
+    const RigaList &conti = doc.Tabella(ContBase::ID_TAB_CONTI)->GetRighe();
+    for (int i = 0; i < conti.Count(); ++i) {
+        const QString id = conti.At(i).CampoDatiGetString(1011);
+        if (id.isEmpty())
+            continue;
+        ContCampo voce;
+        voce.SetValore(1, id);
+        params.listaConti.lista.Aggiungi(voce);
+    }
+    strumenti.messaggi.ClearList(true);
+
+    KDTabDati *tabella = doc.app->CreaSchedeConti(params);
+
+    EXPECT_TRUE(strumenti.Messaggi().isEmpty())
+        << strumenti.Messaggi().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(doc.app->datiBaseConta.codiciIvaModificati);
+    EXPECT_EQ(tabella->GetIntestazione(), QStringLiteral("Account card"));
+    EXPECT_GT(Colonna(tabella->GetRighe(), 3).count(QStringLiteral("SECTION_HEADER")), 3);
+}
+
+TEST(SchedaContoEntrateUscite, fills_the_income_and_expense_columns)
+{
+    contdoppiatest::StrumentiProva strumenti;
+    contcassatest::DocCassa doc(contbasetest::T(110, 100));
+    contcassatest::FixtureEntrateUscite(doc.cartella.get());
+    doc.app->CollegaTabelle();
+    doc.app->Ricalcola();
+    strumenti.messaggi.ClearList(true);
+    SchedaConto_Parametri params;
+    params.csConto = QStringLiteral("1000");
+
+    const RigaList &righe = doc.app->CreaSchedaContoTabella(params)->GetRighe();
+
+    ASSERT_GE(righe.Count(), 3);
+    EXPECT_EQ(Colonna(righe, J::J_OPERATION_TYPE).last(), QStringLiteral("6"));
+    for (int i = 0; i < righe.Count(); ++i) {
+        const TipoRiga &riga = righe.At(i);
+        const bool movimento = riga.CampoDatiGetRef(J::J_OPERATION_TYPE) != QLatin1String("1");
+        EXPECT_EQ(riga.CampoDatiGetString(1351),
+                  movimento ? riga.CampoDatiGetString(J::J_DEBIT_AMOUNT) : QString())
+            << i;
+        EXPECT_EQ(riga.CampoDatiGetString(1352),
+                  movimento ? riga.CampoDatiGetString(J::J_CREDIT_AMOUNT) : QString())
+            << i;
+        EXPECT_EQ(riga.CampoDatiGetString(1353), riga.CampoDatiGetString(J::J_BALANCE)) << i;
+        for (int ncd : {1360, 1361, 1362, 1377})
+            EXPECT_TRUE(riga.CampoDatiGetString(ncd).isEmpty()) << i << " " << ncd;
+    }
+    EXPECT_EQ(righe.At(0).CampoDatiGetString(1353), QStringLiteral("500.00"));
+    EXPECT_EQ(doc.Tab(ContBase::ID_TAB_SCHEDACONTO)->GetIntestazione(),
+              QStringLiteral("1000 Cash"));
+    EXPECT_TRUE(strumenti.Messaggi().isEmpty())
+        << strumenti.Messaggi().join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace

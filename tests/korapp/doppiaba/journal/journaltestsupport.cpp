@@ -1,0 +1,145 @@
+#include "tests/korapp/doppiaba/journal/journaltestsupport.h"
+
+#include "base/document/fabbricaapplicazioni.h"
+#include "base/document/parametrinuovacartella.h"
+#include "base/services/toolmgr.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/tiporiga.h"
+#include "system/carrotonda.h"
+#include "tests/support/testenvironment.h"
+
+#include <QDir>
+#include <QLocale>
+
+namespace journaltest {
+
+namespace {
+
+void ImpostaPeriodo(ContBase *app)
+{
+    app->datiBaseConta.dataInizio = QStringLiteral("20240101");
+    app->datiBaseConta.dataFine = QStringLiteral("20241231");
+}
+
+} // namespace
+
+DocDoppia::DocDoppia(const TipoFileApp &tipo)
+    : DocumentoDoppia(tipo)
+{
+    app->CollegaTabelle();
+    ImpostaDivisaBase(QStringLiteral("CHF"));
+    ImpostaPeriodo(app);
+}
+
+TipoRiga Riga(const Campi &campi)
+{
+    TipoRiga riga;
+    for (const auto &campo : campi)
+        riga.CampoDatiSetString(campo.first, QString::fromUtf8(campo.second));
+    return riga;
+}
+
+int DocDoppia::Aggiungi(int idTabella, const Campi &campi)
+{
+    return DocumentoDoppia::Aggiungi(idTabella, Riga(campi));
+}
+
+std::unique_ptr<JournalTransactions> DocDoppia::Journal(const JournalTransactionsParam &param) const
+{
+    auto journal = std::make_unique<JournalTransactions>(app);
+    journal->param = param;
+    journal->Calcola();
+    return journal;
+}
+
+QStringList Colonna(const RigaList &righe, int ncd)
+{
+    QStringList valori;
+    for (int i = 0; i < righe.Count(); ++i)
+        valori.append(righe.At(i).CampoDatiGetString(ncd));
+    return valori;
+}
+
+RigaList Filtra(const RigaList &righe, int ncd, const QString &valore)
+{
+    RigaList filtrate;
+    for (int i = 0; i < righe.Count(); ++i) {
+        if (righe.At(i).CampoDatiGetRef(ncd) == valore)
+            filtrate.AppendRiga(righe.At(i), false);
+    }
+    return filtrate;
+}
+
+AmbienteFile::AmbienteFile()
+{
+    msgMgr.SetFunzioneBeep([] {});
+    ToolMgr::SetMsgMgr(&msgMgr);
+    ToolMgr::SetDialoghi(&dialoghi);
+    ToolMgr::SetCartMgr(&mgr);
+    registrato = ContDoppia::Registra();
+    cartella = QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("journal"));
+    QDir(cartella).removeRecursively();
+    QDir().mkpath(cartella);
+}
+
+AmbienteFile::~AmbienteFile()
+{
+    while (mgr.GetNumeroCartelle() > 0)
+        mgr.ChiudiCartella(mgr.GetCartella(0), false);
+    if (registrato) {
+        for (int numero : {100, 110, 120, 130, 140, 150})
+            FabbricaApplicazioni::Rimuovi(contbasetest::T(100, numero));
+    }
+    ToolMgr::SetCartMgr(nullptr);
+    ToolMgr::SetDialoghi(nullptr);
+    ToolMgr::SetMsgMgr(nullptr);
+    QDir(cartella).removeRecursively();
+}
+
+KorCartella *AmbienteFile::Nuovo(const TipoFileApp &tipo)
+{
+    ParametriNuovaCartella parametri(tipo);
+    parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
+    KorCartella *documento = mgr.CreaNuovaCartellaDialogo(parametri, false);
+    if (documento) {
+        documento->GetParametri().arrotonda = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+        ImpostaPeriodo(App(documento));
+    }
+    return documento;
+}
+
+QString AmbienteFile::Percorso(const QString &nome) const
+{
+    return QDir(cartella).filePath(nome);
+}
+
+bool AmbienteFile::Salva(KorCartella *documento, const QString &nome) const
+{
+    return documento->SalvaFile(Percorso(nome), false, false);
+}
+
+KorCartella *AmbienteFile::Apri(const QString &nome)
+{
+    return mgr.LeggiDaFile(Percorso(nome), QString(), false, false, false, false, false);
+}
+
+ContDoppia *AmbienteFile::App(const KorCartella *documento)
+{
+    return documento ? qobject_cast<ContDoppia *>(documento->GetApplicazione()) : nullptr;
+}
+
+int AmbienteFile::Aggiungi(KorCartella *documento, int idTabella, const Campi &campi)
+{
+    contbasetest::Aggiungi(documento, idTabella, Riga(campi));
+    return documento->GetDataUnit(idTabella)->GetNumeroRighe() - 1;
+}
+
+QStringList AmbienteFile::Messaggi() const
+{
+    QStringList testi;
+    for (qulonglong id : msgMgr.GetListaMessaggi())
+        testi.append(msgMgr.GetMessaggio(id).testo);
+    return testi;
+}
+
+} // namespace journaltest

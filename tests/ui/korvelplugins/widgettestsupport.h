@@ -2,7 +2,7 @@
 
 #include "base/model/kortablemodel.h"
 #include "base/services/impostazionibase.h"
-#include "tests/korapp/contbase/journaltestsupport.h"
+#include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 
 #include <QModelIndex>
 #include <QString>

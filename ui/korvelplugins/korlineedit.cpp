@@ -175,6 +175,8 @@ void KorLineEdit::addToolButton(int kind)
     pulsante->setMaximumSize(lato, lato);
     connect(pulsante, &QToolButton::clicked, this, &KorLineEdit::toolButtonClicked);
     pulsante->setCursor(Qt::PointingHandCursor);
+    // A click on a button leaves the focus in the field.
+    pulsante->setFocusPolicy(Qt::NoFocus);
     pulsante->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 1px; } "
                                            "QToolButton::hover {margin-bottom:2px } "
                                            "QToolButton::pressed {margin-top:2px }"));
@@ -182,12 +184,15 @@ void KorLineEdit::addToolButton(int kind)
     setMinimumSize(qMax(minimumSizeHint().width(), m_toolButtons.size() * lato),
                    minimumSizeHint().height());
     ImpostaPadding();
+    // Also laid out now: a field already shown gets no resize for a new button.
+    DisponiPulsanti();
 }
 
 void KorLineEdit::setButtonsOnRight(bool right)
 {
     m_buttonsOnRight = right;
     ImpostaPadding();
+    DisponiPulsanti();
 }
 
 void KorLineEdit::ImpostaPadding()
@@ -199,6 +204,16 @@ void KorLineEdit::ImpostaPadding()
 }
 
 void KorLineEdit::resizeEvent(QResizeEvent *)
+{
+    DisponiPulsanti();
+}
+
+bool KorLineEdit::focusNextPrevChild(bool next)
+{
+    return m_hasOkButton ? false : QLineEdit::focusNextPrevChild(next);
+}
+
+void KorLineEdit::DisponiPulsanti()
 {
     const int cornice = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     if (m_buttonsOnRight) {

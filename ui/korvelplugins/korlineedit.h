@@ -85,11 +85,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // With an OK button Tab and Backtab reach keyPressEvent instead of moving the focus.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void ParolaPrecedente();
     void ParolaSuccessiva();
     void ImpostaPadding();
+    void DisponiPulsanti();
     void CopiaNelGemello();
 
     KorCompleter *m_completer = nullptr;

@@ -25,7 +25,8 @@ void KorTableFloatingToolbar::setButtonSize(int size)
 {
     QSize dimensione(size, size / 2);
     const QList<QAction *> azioni = actions();
-    if (!azioni.isEmpty())
+    // An action without an icon keeps the asked size.
+    if (!azioni.isEmpty() && !azioni.first()->icon().isNull())
         dimensione = azioni.first()->icon().actualSize(dimensione, QIcon::Normal, QIcon::Off);
     setIconSize(dimensione);
 }

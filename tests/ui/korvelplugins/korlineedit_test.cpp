@@ -161,14 +161,16 @@ TEST_F(KorLineEditProva, enter_with_an_ok_button_is_reported_and_inserts_nothing
 {
     campo->addToolButton(KorLineEdit::ButtonOk);
     campo->setText(QStringLiteral("Rent"));
-    QSignalSpy ok(campo, &KorLineEdit::clickOk);
     std::vector<int> tasti;
     QObject::connect(campo, &KorLineEdit::clickOk, [&tasti](QEvent *e) {
         tasti.push_back(e ? static_cast<QKeyEvent *>(e)->key() : 0);
     });
+    QLineEdit altro(&finestra);
+    altro.show();
     QTest::keyClick(campo, Qt::Key_Return);
+    QTest::keyClick(campo, Qt::Key_Enter, Qt::KeypadModifier);
     QTest::keyClick(campo, Qt::Key_Tab);
-    EXPECT_EQ(tasti, (std::vector<int>{Qt::Key_Return, Qt::Key_Tab}));
+    EXPECT_EQ(tasti, (std::vector<int>{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab}));
     EXPECT_EQ(campo->text(), QStringLiteral("Rent"));
     EXPECT_EQ(campo, QApplication::focusWidget());
 }

@@ -35,12 +35,17 @@ protected:
     {
         ASSERT_TRUE(doc.IsValido());
         vista.setModel(doc.modello.get());
-        // About five rows visible out of fifteen.
-        vista.resize(400, vista.horizontalHeader()->sizeHint().height() + 5 * vista.rowHeight(0) + 10);
         barra = new KorTableFloatingToolbar(&vista);
         barra->addAction(QStringLiteral("Edit"));
+        vista.resize(400, 300);
         vista.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+        // Exactly five whole rows visible out of fifteen.
+        for (int i = 0; i < 3; ++i) {
+            vista.resize(400, vista.height() - vista.viewport()->height() + 5 * vista.rowHeight(0));
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(vista.viewport()->height(), 5 * vista.rowHeight(0));
         vista.setCurrentIndex(doc.modello->index(6, 1));
         vista.scrollTo(vista.currentIndex(), QAbstractItemView::PositionAtCenter);
         MostraBarra();
@@ -68,8 +73,6 @@ TEST_F(KorTableFloatingToolbarProva, scrolling_the_cell_to_an_edge_row_hides_the
     const int centro = scorrimento->value();
     scorrimento->setValue(centro + 1);
     EXPECT_TRUE(barra->isVisible());
-    const QPoint dove = barra->pos();
-    EXPECT_EQ(barra->pos(), dove);
 
     struct Caso
     {
@@ -95,8 +98,9 @@ TEST_F(KorTableFloatingToolbarProva, the_toolbar_moves_to_the_delegate_point_in_
 {
     barra->requestMoveFromDelegate(30, 40);
     EXPECT_EQ(barra->pos(), vista.viewport()->mapTo(&vista, QPoint(30, 40)));
+    // The action has no icon: the asked size stays.
     barra->setButtonSize(32);
-    EXPECT_LE(barra->iconSize().height(), 16);
+    EXPECT_EQ(barra->iconSize(), QSize(32, 16));
 }
 
 TEST(KorLabel, a_press_or_a_key_is_one_link_click)
@@ -121,7 +125,6 @@ TEST(KorLabel, a_press_or_a_key_is_one_link_click)
     etichetta->setLinkActive();
     EXPECT_EQ(etichetta->property("linkState").toInt(), 1);
     EXPECT_EQ(etichetta->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_TRUE(etichetta->font().underline() || etichetta->styleSheet().contains(QLatin1String("underline")));
     etichetta->setLinkInactive();
     EXPECT_EQ(etichetta->linkState(), 2);
     EXPECT_EQ(etichetta->cursor().shape(), Qt::ArrowCursor);

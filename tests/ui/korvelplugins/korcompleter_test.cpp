@@ -199,7 +199,8 @@ TEST_F(KorCompleterProva, punctuation_in_a_date_cell_types_the_date_separator)
     QString separatore = ImpostazioniInternazionali::GetDateFormat();
     separatore.remove(QLatin1Char('d')).remove(QLatin1Char('m')).remove(QLatin1Char('y'));
     ASSERT_FALSE(separatore.isEmpty());
-    EXPECT_EQ(campo->text(), QStringLiteral("3%14%1").arg(separatore.at(0)));
+    EXPECT_EQ(campo->text(),
+              QStringLiteral("3") + separatore.at(0) + QStringLiteral("4") + separatore.at(0));
     if (condivise) {
         EXPECT_EQ(campo->text(), QStringLiteral("3/4/"));
         condivise->SetDateFormat(formato);

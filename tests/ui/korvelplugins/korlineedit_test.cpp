@@ -208,6 +208,8 @@ TEST_P(KorLineEditCella, function_keys_in_a_cell_editor_reach_the_table_view)
 
     std::vector<std::pair<int, int>> ricevuti;
     QObject::connect(&vista, &KorTableView::beforeKeyPress, [&ricevuti](beforeQKeyEvent &e) {
+        if (e.event->key() == Qt::Key_Shift)
+            return;
         ricevuti.emplace_back(e.event->key(), int(e.event->modifiers()));
         e.handled = true;
     });

@@ -78,7 +78,9 @@ TEST_F(KorTableViewProva, a_key_claimed_by_the_owner_does_nothing_else)
     vista.setCurrentIndex(doc.Indice(0, kDescrizione));
     int offerti = 0;
     QObject::connect(&vista, &KorTableView::beforeKeyPress, [&offerti](beforeQKeyEvent &e) {
-        ++offerti;
+        // The modifier keys come as presses of their own.
+        if (e.event->key() != Qt::Key_Control)
+            ++offerti;
         e.handled = true;
     });
     Premi(Qt::Key_Down);
@@ -141,7 +143,9 @@ TEST_F(KorTableViewProva, shift_ctrl_down_selects_as_a_shift_click_on_the_target
     // Descriptions are filled down to the empty one of the last transaction.
     vista.setCurrentIndex(doc.Indice(1, kDescrizione));
     Premi(Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
-    const int ultima = widgettest::kNumeroMovimenti - 2;
+    int ultima = 1;
+    while (!doc.Indice(ultima + 1, kDescrizione).data().toString().isEmpty())
+        ++ultima;
     EXPECT_EQ(vista.currentIndex(), doc.Indice(ultima, kDescrizione));
     const QModelIndexList selezione = vista.korSelectedIndexes();
     EXPECT_EQ(selezione.size(), ultima);

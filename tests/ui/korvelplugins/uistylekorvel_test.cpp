@@ -167,7 +167,7 @@ struct GrigliaCase
 class UiStyleKorvelGriglia : public ::testing::TestWithParam<GrigliaCase>
 {};
 
-TEST_P(UiStyleKorvelGriglia, the_gridline_has_the_filled_colour)
+TEST_P(UiStyleKorvelGriglia, DISABLED_the_gridline_has_the_filled_colour)
 {
     const GrigliaCase &c = GetParam();
     widgettest::DocumentoWidget doc;

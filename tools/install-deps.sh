@@ -31,12 +31,15 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The tests collate text as en_US.UTF-8 does; a fresh machine has only C.UTF-8.
-if ! locale -a 2>/dev/null | grep -qix 'en_US\.utf-\?8'; then
-    echo "Generating the en_US.UTF-8 locale"
-    if grep -q '^# *en_US.UTF-8 UTF-8' /etc/locale.gen; then
-        "${sudo[@]}" sed -i 's/^# *\(en_US.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    elif ! grep -q '^en_US.UTF-8 UTF-8' /etc/locale.gen; then
-        echo 'en_US.UTF-8 UTF-8' | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+# de_DE.UTF-8 gives the widget tests a system locale whose decimal point is a comma.
+for loc in en_US de_DE; do
+    if ! locale -a 2>/dev/null | grep -qix "${loc}\.utf-\?8"; then
+        echo "Generating the ${loc}.UTF-8 locale"
+        if grep -q "^# *${loc}.UTF-8 UTF-8" /etc/locale.gen; then
+            "${sudo[@]}" sed -i "s/^# *\(${loc}.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+        elif ! grep -q "^${loc}.UTF-8 UTF-8" /etc/locale.gen; then
+            echo "${loc}.UTF-8 UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+        fi
+        "${sudo[@]}" locale-gen
     fi
-    "${sudo[@]}" locale-gen
-fi
+done

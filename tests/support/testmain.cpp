@@ -15,6 +15,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+// The format writers of the program, in the binaries that link the exports.
+void RegistraConvertitoriProgramma() __attribute__((weak));
 
 namespace TestEnvironment {
 extern QString g_settingsFolder;
@@ -27,14 +31,17 @@ namespace {
 // not under C. The environment is pinned from the first initialiser of the executable, ahead of
 // the program's own static objects; the shared libraries read the locale only when first asked.
 // No second start of the process is needed.
+// KORVEL_TEST_LOCALE pins another one, for a test that runs itself under a foreign locale.
 __attribute__((constructor(101))) void PinLocale()
 {
+    const char *chiesto = ::getenv("KORVEL_TEST_LOCALE");
+    const std::string pinned = chiesto && *chiesto ? chiesto : "en_US.UTF-8";
     const char *current = ::getenv("LC_ALL");
-    if (current && std::strcmp(current, "en_US.UTF-8") == 0)
+    if (current && pinned == current)
         return;
-    ::setenv("LC_ALL", "en_US.UTF-8", 1);
-    ::setenv("LANG", "en_US.UTF-8", 1);
-    ::setenv("LANGUAGE", "en_US", 1);
+    ::setenv("LC_ALL", pinned.c_str(), 1);
+    ::setenv("LANG", pinned.c_str(), 1);
+    ::setenv("LANGUAGE", pinned.substr(0, pinned.find('.')).c_str(), 1);
 }
 
 } // namespace
@@ -75,6 +82,9 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("KorvelTests"));
     QCoreApplication::setApplicationName(QStringLiteral("KorvelTests"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    if (RegistraConvertitoriProgramma)
+        RegistraConvertitoriProgramma();
 
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,98 @@
+#include "tests/ui/korvelplugins/widgettestsupport.h"
+
+#include "base/document/korcartella.h"
+#include "base/services/toolmgr.h"
+#include "base/table/kdtabdati.h"
+#include "korapp/doppiaba/contdoppia.h"
+
+#include <QTableView>
+
+#include <algorithm>
+
+namespace widgettest {
+
+const char *const kDescrizioni[] = {"Rent",
+                                    "Sales north",
+                                    "Sales south",
+                                    "Sales west",
+                                    "Fee one",
+                                    "Fee two",
+                                    "Fee three",
+                                    "Fee four",
+                                    "Fee five",
+                                    "Fee six",
+                                    "Fee seven",
+                                    "Fee eight",
+                                    "Fee nine",
+                                    ""};
+const int kNumeroMovimenti = int(sizeof(kDescrizioni) / sizeof(kDescrizioni[0]));
+
+DocumentoWidget::DocumentoWidget()
+{
+    m_impostazioniPrima = ToolMgr::GetImpostazioniBase();
+    impostazioni.Zoom = 100;
+    impostazioni.AutoCompleteEdit = true;
+    ToolMgr::SetImpostazioniBase(&impostazioni);
+
+    KorCartella *nuovo = amb.Nuovo();
+    if (!nuovo)
+        return;
+    using journaltest::AmbienteFile;
+    AmbienteFile::Aggiungi(nuovo, ContBase::ID_TAB_CONTI, {{1011, "1000"}, {1012, "Cash"}});
+    AmbienteFile::Aggiungi(nuovo, ContBase::ID_TAB_CONTI, {{1011, "1020"}, {1012, "Bank"}});
+    AmbienteFile::Aggiungi(nuovo, ContBase::ID_TAB_CONTI, {{1011, "3000"}, {1012, "Sales"}});
+    AmbienteFile::Aggiungi(nuovo, ContBase::ID_TAB_CONTI, {{1011, "4000"}, {1012, "Rent"}});
+    for (int i = 0; i < kNumeroMovimenti; ++i) {
+        const QByteArray data = QStringLiteral("202401%1").arg(i + 1, 2, 10, QLatin1Char('0')).toLatin1();
+        if (*kDescrizioni[i] == '\0') {
+            AmbienteFile::Aggiungi(nuovo, ContBase::ID_TAB_MOVIMENTI, {{1010, data.constData()}});
+            continue;
+        }
+        AmbienteFile::Aggiungi(nuovo,
+                               ContBase::ID_TAB_MOVIMENTI,
+                               {{1010, data.constData()},
+                                {1012, kDescrizioni[i]},
+                                {1350, i == 0 ? "4000" : "1000"},
+                                {1351, i == 0 ? "1020" : "3000"},
+                                {1352, "100.00"}});
+    }
+    nuovo->GetApplicazione()->Ricalcola();
+    const bool salvato = amb.Salva(nuovo, QStringLiteral("widgets.ac2"));
+    amb.mgr.RilasciaCartella(nuovo, false);
+    if (!salvato)
+        return;
+    cartella = amb.Apri(QStringLiteral("widgets.ac2"));
+    app = journaltest::AmbienteFile::App(cartella);
+    if (!app)
+        return;
+    movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    if (movimenti)
+        modello = std::make_unique<KorTableModel>(movimenti);
+}
+
+DocumentoWidget::~DocumentoWidget()
+{
+    modello.reset();
+    ToolMgr::SetImpostazioniBase(m_impostazioniPrima);
+}
+
+QModelIndex DocumentoWidget::Indice(int riga, int ncd) const
+{
+    if (!modello)
+        return QModelIndex();
+    for (int colonna = 0; colonna < modello->columnCount(); ++colonna) {
+        if (modello->GetColonna(colonna).GetNrCampoDati() == ncd)
+            return modello->index(riga, colonna);
+    }
+    return QModelIndex();
+}
+
+void DocumentoWidget::MostraSolo(QTableView &vista, std::initializer_list<int> ncd) const
+{
+    for (int colonna = 0; colonna < modello->columnCount(); ++colonna) {
+        const int n = modello->GetColonna(colonna).GetNrCampoDati();
+        vista.setColumnHidden(colonna, std::find(ncd.begin(), ncd.end(), n) == ncd.end());
+    }
+}
+
+} // namespace widgettest

@@ -6,6 +6,7 @@
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/doppiaba/contdoppia.h"
@@ -13,16 +14,6 @@
 namespace {
 
 // Transactions.
-constexpr int kMovData = 1010;
-constexpr int kMovCentroCosto1 = 1020;
-constexpr int kMovCentroCosto3 = 1022;
-constexpr int kMovCodiceIva = 1111;
-constexpr int kMovTipoImportoIva = 1131;
-constexpr int kMovDivisa = 1370;
-constexpr int kMovMoltiplicatore = 1373;
-// VAT codes.
-constexpr int kIvaCodice = 1011;
-constexpr int kIvaTipoImporto = 1018;
 
 // Old map 10: the accounting period (both kinds), then three double-entry texts.
 constexpr int kMappa10DataInizio = 1;
@@ -94,12 +85,12 @@ bool ConvertitoreContabilita::RicalcolaCambiMovimenti(KorCartella &documento)
     RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
     for (int i = 0; i < righe.Count(); ++i) {
         TipoRiga &riga = righe.At(i);
-        const QString divisa = riga.CampoDatiGetString(kMovDivisa);
+        const QString divisa = riga.CampoDatiGetString(CampiMovDoppia::ExchangeCurrency);
         if (divisa.isEmpty() || divisa == base)
             continue;
         TipoRiga cambio;
-        if (doppia->CambioStoricoTrovaRiga(divisa, riga.CampoDatiGetString(kMovData), cambio))
-            riga.CampoDatiSetString(kMovMoltiplicatore,
+        if (doppia->CambioStoricoTrovaRiga(divisa, riga.CampoDatiGetString(CampiMov::Date), cambio))
+            riga.CampoDatiSetString(CampiMovDoppia::ExchangeMultiplier,
                                     cambio.CampoDatiGetString(CAMPO_CAMBI_MOLTIPLICATORE));
     }
     movimenti->SetModificato(true);
@@ -117,20 +108,20 @@ bool ConvertitoreContabilita::CompletaCodiciIvaMovimenti(KorCartella &documento)
     const RigaList &righeCodici = codici->GetRighe();
     for (int i = 0; i < righeCodici.Count(); ++i) {
         const TipoRiga &codice = righeCodici.At(i);
-        const QString chiave = codice.CampoDatiGetString(kIvaCodice);
+        const QString chiave = codice.CampoDatiGetString(CampiCodIva::VatCode);
         if (!chiave.isEmpty() && !tipi.contains(chiave))
-            tipi.insert(chiave, codice.CampoDatiGetString(kIvaTipoImporto));
+            tipi.insert(chiave, codice.CampoDatiGetString(CampiCodIva::AmountType));
     }
     RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
     for (int i = 0; i < righe.Count(); ++i) {
         TipoRiga &riga = righe.At(i);
-        QString codice = riga.CampoDatiGetString(kMovCodiceIva);
+        QString codice = riga.CampoDatiGetString(CampiMov::VatCode);
         if (codice.isEmpty())
             continue;
         NormalizzaSegnoCodice(codice);
         const auto trovato = tipi.constFind(codice);
         if (trovato != tipi.constEnd())
-            riga.CampoDatiSetString(kMovTipoImportoIva, trovato.value());
+            riga.CampoDatiSetString(CampiMov::VatAmountType, trovato.value());
     }
     movimenti->SetModificato(true);
     return true;
@@ -205,7 +196,7 @@ bool ConvertitoreContabilita::AttivaCentriCosto(KorCartella &documento, const QL
     ListaViste viste = movimenti->GetListaViste();
     bool attivato = false;
     for (const int ncd : colonne) {
-        if (ncd < kMovCentroCosto1 || ncd > kMovCentroCosto3)
+        if (ncd < CampiMov::Cc1 || ncd > CampiMov::Cc3)
             continue;
         viste.SetColonnaVisibileVista(1, ncd, true);
         attivato = true;

@@ -3,6 +3,7 @@
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contbase.h"
 #include "system/cdecimal.h"
@@ -12,52 +13,21 @@
 
 namespace {
 
-// Transaction row.
-constexpr int kMovCodIva = 1111;
-constexpr int kMovPercTrattCC = 1113;
-constexpr int kMovPercNonDed = 1116;
-constexpr int kMovImportoBaseIs = 1131;
-constexpr int kMovPerc = 1112;
-constexpr int kMovPercEff = 1119;
-constexpr int kMovImponibile = 1100;
-constexpr int kMovImporto = 1115;
-constexpr int kMovImportoTrattCC = 1142;
-constexpr int kMovImportoNonDed = 1126;
-constexpr int kMovImpContab = 1117;
-constexpr int kMovConto = 1114;
-constexpr int kMovIvaNegativa = 1124;
-constexpr int kMovErrore = 1125;
-constexpr int kMovDovuta = 1130;
-constexpr int kMovPercAlLordo = 1144;
-constexpr int kMovArrotMinimo = 1141;
-constexpr int kMovRegContoCompleto = 1121;
-constexpr int kMovRegContoSenzaIva = 1122;
-
-// VAT codes table.
-constexpr int kIvaCodice = 1011;
-constexpr int kIvaDovuta = 1015;
-constexpr int kIvaPerc = 1016;
-constexpr int kIvaConto = 1017;
-constexpr int kIvaImportoBaseIs = 1018;
-constexpr int kIvaPercAlLordo = 1019;
-constexpr int kIvaArrotMinimo = 1021;
-constexpr int kIvaDisable = 1027;
-
 // Result columns removed whenever the results are cleared.
-constexpr int kColonneRisultato[] = {kMovPerc,
-                                     kMovPercEff,
-                                     kMovImponibile,
-                                     kMovImporto,
-                                     kMovImportoTrattCC,
-                                     kMovImportoNonDed,
-                                     kMovConto,
-                                     kMovIvaNegativa,
-                                     kMovImpContab,
-                                     kMovDovuta,
-                                     kMovArrotMinimo,
-                                     kMovPercAlLordo,
-                                     kMovRegContoCompleto,
-                                     kMovRegContoSenzaIva};
+constexpr int kColonneRisultato[] = {CampiMov::VatRate,
+                                     CampiMov::VatRateEffective,
+                                     CampiMov::VatTaxable,
+                                     CampiMov::VatAmount,
+                                     CampiMov::ImportoTrattCC,
+                                     CampiMov::VatNonDeductible,
+                                     CampiMov::VatAccount,
+                                     CampiMov::IvaNegativa,
+                                     CampiMov::VatPosted,
+                                     CampiMov::IvaDovuta,
+                                     CampiMov::ArrotMinimo,
+                                     CampiMov::PercAlLordo,
+                                     CampiMov::RegContoCompleto,
+                                     CampiMov::RegContoSenzaIva};
 
 QString Testo(const CDecimal &valore, const CArrotonda &arrot)
 {
@@ -263,7 +233,7 @@ bool TipoCalcIva::UtenteModificaTipoImporto() const
 
 bool TipoCalcIva::LeggiCodiceIva(const TipoRiga &riga)
 {
-    return LeggiCodice(&riga, riga.CampoDatiGetString(kMovCodIva));
+    return LeggiCodice(&riga, riga.CampoDatiGetString(CampiMov::VatCode));
 }
 
 bool TipoCalcIva::LeggiCodiceIvaDaTesto(const QString &codice)
@@ -281,34 +251,34 @@ bool TipoCalcIva::LeggiCodice(const TipoRiga *riga, const QString &codice)
         return false;
     codIvaInverti = NormalizzaSegnoCodice(csCodIva);
     int rigaIva = -1;
-    if (csCodIva.isEmpty() || !tabIva->TrovaRiga(kIvaCodice, csCodIva, rigaIva) || rigaIva < 0) {
+    if (csCodIva.isEmpty() || !tabIva->TrovaRiga(CampiCodIva::VatCode, csCodIva, rigaIva) || rigaIva < 0) {
         errCodiceIvaNonTrovato = true;
         return false;
     }
     nrRigaCodIva = rigaIva;
     const TipoRiga &codiceIva = tabIva->GetRighe().At(rigaIva);
-    if (codiceIva.CampoDatiGetRef(kIvaDisable) == QLatin1String("2")) {
+    if (codiceIva.CampoDatiGetRef(CampiCodIva::Disable) == QLatin1String("2")) {
         errCodiceIvaDisabilitato = true;
         return false;
     }
     if (riga != nullptr)
-        csPercTrattCC = riga->CampoDatiGetString(kMovPercTrattCC);
-    csPercIva = codiceIva.CampoDatiGetString(kIvaPerc);
-    csPercAlLordo = codiceIva.CampoDatiGetString(kIvaPercAlLordo);
-    csContoIva = codiceIva.CampoDatiGetString(kIvaConto);
+        csPercTrattCC = riga->CampoDatiGetString(CampiMov::PercTrattCC);
+    csPercIva = codiceIva.CampoDatiGetString(CampiCodIva::VatRate);
+    csPercAlLordo = codiceIva.CampoDatiGetString(CampiCodIva::VatRateOnGross);
+    csContoIva = codiceIva.CampoDatiGetString(CampiCodIva::VatAccount);
     if (csContoIva.isEmpty())
         csContoIva = cont->datiBaseConta.contoIva;
-    csDovuta = codiceIva.CampoDatiGetString(kIvaDovuta);
-    csArrotMinimo = codiceIva.CampoDatiGetString(kIvaArrotMinimo);
+    csDovuta = codiceIva.CampoDatiGetString(CampiCodIva::IsDue);
+    csArrotMinimo = codiceIva.CampoDatiGetString(CampiCodIva::RoundMin);
     if (csArrotMinimo.isEmpty())
         csArrotMinimo = cont->datiBaseConta.roundingIva;
     codIvaDovuta = !csDovuta.isEmpty();
     if (riga != nullptr) {
-        csPercNonDed = riga->CampoDatiGetString(kMovPercNonDed);
-        csImportoBaseIs = riga->CampoDatiGetString(kMovImportoBaseIs);
+        csPercNonDed = riga->CampoDatiGetString(CampiMov::VatPercentNonDeductible);
+        csImportoBaseIs = riga->CampoDatiGetString(CampiMov::VatAmountType);
     }
     if (riga == nullptr || !UtenteModificaTipoImporto())
-        csImportoBaseIs = codiceIva.CampoDatiGetString(kIvaImportoBaseIs);
+        csImportoBaseIs = codiceIva.CampoDatiGetString(CampiCodIva::AmountType);
     if (!csImportoBaseIs.isEmpty())
         importoBaseIs = CStringNumero::ConvToi(csImportoBaseIs);
     CalcolaPercAlLordo(csPercAlLordo, csPercIva, csPercIvaPerCalcolo, arrotImporti, csArrotMinimo);
@@ -432,23 +402,23 @@ bool TipoCalcIva::CalcolaRiga(TipoRiga &riga, const QString &importo)
 bool TipoCalcIva::ScriviRisultatiInRiga(TipoRiga &riga)
 {
     const std::pair<int, const QString *> colonne[] = {
-        {kMovPercNonDed, &csPercNonDed},
-        {kMovImportoBaseIs, &csImportoBaseIs},
-        {kMovPerc, &csPercIva},
-        {kMovPercEff, &csPercivaEffettiva},
-        {kMovImponibile, &csImponibile},
-        {kMovImporto, &csImportoIva},
-        {kMovImportoTrattCC, &csImportoTrattCC},
-        {kMovImportoNonDed, &csImportoNonDed},
-        {kMovImpContab, &csImportoIvaContab},
-        {kMovConto, &csContoIva},
-        {kMovIvaNegativa, &csIvaNegativa},
-        {kMovErrore, &csErrore},
-        {kMovDovuta, &csDovuta},
-        {kMovPercAlLordo, &csPercAlLordo},
-        {kMovArrotMinimo, &csArrotMinimo},
-        {kMovRegContoCompleto, &csImportoRegContoCompleto},
-        {kMovRegContoSenzaIva, &csImportoRegContoSenzaIva},
+        {CampiMov::VatPercentNonDeductible, &csPercNonDed},
+        {CampiMov::VatAmountType, &csImportoBaseIs},
+        {CampiMov::VatRate, &csPercIva},
+        {CampiMov::VatRateEffective, &csPercivaEffettiva},
+        {CampiMov::VatTaxable, &csImponibile},
+        {CampiMov::VatAmount, &csImportoIva},
+        {CampiMov::ImportoTrattCC, &csImportoTrattCC},
+        {CampiMov::VatNonDeductible, &csImportoNonDed},
+        {CampiMov::VatPosted, &csImportoIvaContab},
+        {CampiMov::VatAccount, &csContoIva},
+        {CampiMov::IvaNegativa, &csIvaNegativa},
+        {CampiMov::IvaErrore, &csErrore},
+        {CampiMov::IvaDovuta, &csDovuta},
+        {CampiMov::PercAlLordo, &csPercAlLordo},
+        {CampiMov::ArrotMinimo, &csArrotMinimo},
+        {CampiMov::RegContoCompleto, &csImportoRegContoCompleto},
+        {CampiMov::RegContoSenzaIva, &csImportoRegContoSenzaIva},
     };
     bool diverso = false;
     for (const auto &c : colonne)
@@ -462,52 +432,52 @@ bool TipoCalcIva::ScriviRisultatiInRiga(TipoRiga &riga)
 
 bool TipoCalcIva::CancellaRisultatiInRiga(TipoRiga &riga)
 {
-    const QString &codice = riga.CampoDatiGetRef(kMovCodIva);
+    const QString &codice = riga.CampoDatiGetRef(CampiMov::VatCode);
     const bool senzaCodice = codice.isEmpty() || codice.startsWith(QLatin1Char('['));
     // Only the columns this clear would change count: a kept amount type or
     // non-deductible percentage is the user's input, not a result.
     const bool togliTipoImporto = !UtenteModificaTipoImporto() || senzaCodice;
-    bool presente = riga.CampoDatiGetRef(kMovErrore) != csErrore;
+    bool presente = riga.CampoDatiGetRef(CampiMov::IvaErrore) != csErrore;
     for (const int ncd : kColonneRisultato)
         presente = presente || !riga.CampoDatiGetRef(ncd).isEmpty();
     if (togliTipoImporto)
-        presente = presente || !riga.CampoDatiGetRef(kMovImportoBaseIs).isEmpty();
+        presente = presente || !riga.CampoDatiGetRef(CampiMov::VatAmountType).isEmpty();
     if (senzaCodice)
-        presente = presente || !riga.CampoDatiGetRef(kMovPercNonDed).isEmpty();
+        presente = presente || !riga.CampoDatiGetRef(CampiMov::VatPercentNonDeductible).isEmpty();
     if (!presente)
         return false;
     for (const int ncd : kColonneRisultato)
         riga.CampoDatiRemove(ncd);
     if (togliTipoImporto)
-        riga.CampoDatiRemove(kMovImportoBaseIs);
+        riga.CampoDatiRemove(CampiMov::VatAmountType);
     if (senzaCodice)
-        riga.CampoDatiRemove(kMovPercNonDed);
-    riga.CampoDatiSetString(kMovErrore, csErrore);
+        riga.CampoDatiRemove(CampiMov::VatPercentNonDeductible);
+    riga.CampoDatiSetString(CampiMov::IvaErrore, csErrore);
     return true;
 }
 
 bool TipoCalcIva::LeggiRisultatiDaRiga(const TipoRiga &riga)
 {
     Azzera(true);
-    csCodIva = riga.CampoDatiGetString(kMovCodIva);
+    csCodIva = riga.CampoDatiGetString(CampiMov::VatCode);
     codIvaInverti = NormalizzaSegnoCodice(csCodIva);
     const std::pair<int, QString *> colonne[] = {
-        {kMovPerc, &csPercIva},
-        {kMovPercEff, &csPercivaEffettiva},
-        {kMovImponibile, &csImponibile},
-        {kMovImporto, &csImportoIva},
-        {kMovImportoTrattCC, &csImportoTrattCC},
-        {kMovIvaNegativa, &csIvaNegativa},
-        {kMovErrore, &csErrore},
-        {kMovImportoNonDed, &csImportoNonDed},
-        {kMovImpContab, &csImportoIvaContab},
-        {kMovConto, &csContoIva},
-        {kMovDovuta, &csDovuta},
-        {kMovImportoBaseIs, &csImportoBaseIs},
-        {kMovPercAlLordo, &csPercAlLordo},
-        {kMovArrotMinimo, &csArrotMinimo},
-        {kMovRegContoCompleto, &csImportoRegContoCompleto},
-        {kMovRegContoSenzaIva, &csImportoRegContoSenzaIva},
+        {CampiMov::VatRate, &csPercIva},
+        {CampiMov::VatRateEffective, &csPercivaEffettiva},
+        {CampiMov::VatTaxable, &csImponibile},
+        {CampiMov::VatAmount, &csImportoIva},
+        {CampiMov::ImportoTrattCC, &csImportoTrattCC},
+        {CampiMov::IvaNegativa, &csIvaNegativa},
+        {CampiMov::IvaErrore, &csErrore},
+        {CampiMov::VatNonDeductible, &csImportoNonDed},
+        {CampiMov::VatPosted, &csImportoIvaContab},
+        {CampiMov::VatAccount, &csContoIva},
+        {CampiMov::IvaDovuta, &csDovuta},
+        {CampiMov::VatAmountType, &csImportoBaseIs},
+        {CampiMov::PercAlLordo, &csPercAlLordo},
+        {CampiMov::ArrotMinimo, &csArrotMinimo},
+        {CampiMov::RegContoCompleto, &csImportoRegContoCompleto},
+        {CampiMov::RegContoSenzaIva, &csImportoRegContoSenzaIva},
     };
     for (const auto &c : colonne)
         *c.second = riga.CampoDatiGetString(c.first);

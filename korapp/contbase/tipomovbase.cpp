@@ -4,52 +4,13 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/posizionecella.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contbase.h"
 #include "system/cstringnumero.h"
 #include "system/tipocampoconparti.h"
 
 namespace {
-
-// Transaction row.
-constexpr int kCampoSysCod = 2;
-constexpr int kCampoData = 1010;
-constexpr int kCampoCc[3] = {1020, 1021, 1022};
-constexpr int kCampoQuantita = 1035;
-constexpr int kCampoItem = 1038;
-constexpr int kCampoNumeroBlocco = 1050;
-constexpr int kCampoCodIva = 1111;
-constexpr int kCampoPercIva = 1112;
-constexpr int kCampoPercTrattCC = 1113;
-constexpr int kCampoContoIva = 1114;
-constexpr int kCampoIvaContab = 1117;
-constexpr int kCampoRegContoCompleto = 1121;
-constexpr int kCampoRegContoSenzaIva = 1122;
-constexpr int kCampoContoIvaGemello = 1123;
-constexpr int kCampoIvaNegativa = 1124;
-constexpr int kCampoIvaErrore = 1125;
-constexpr int kCampoIvaDovuta = 1130;
-constexpr int kCampoImportoBaseIs = 1131;
-constexpr int kCampoArrotMinimo = 1141;
-constexpr int kCampoPercAlLordo = 1144;
-
-// VAT codes table.
-constexpr int kIvaCodice = 1011;
-constexpr int kIvaDovuta = 1015;
-constexpr int kIvaPerc = 1016;
-constexpr int kIvaConto = 1017;
-constexpr int kIvaImportoBaseIs = 1018;
-constexpr int kIvaPercAlLordo = 1019;
-constexpr int kIvaNonAvvisare = 1020;
-constexpr int kIvaArrotMinimo = 1021;
-constexpr int kIvaDisable = 1027;
-
-// Accounts, categories and items tables.
-constexpr int kContoId = 1011;
-constexpr int kContoClasse = 1013;
-constexpr int kContoDisable = 1021;
-constexpr int kItemId = 1011;
-constexpr int kItemDisable = 1014;
 
 const QChar kPrefissiCc[3] = {QLatin1Char('.'), QLatin1Char(','), QLatin1Char(';')};
 
@@ -102,7 +63,7 @@ void CercaConto(ContBase *cont, RiferimentoConto &ref)
     ref.tipoTabella = idTabella;
     if (const KDTabDati *tabella = Tabella(cont, idTabella))
         ref.disabilitato =
-            IsDisabilitato(tabella->GetRighe().At(riga).CampoDatiGetRef(kContoDisable));
+            IsDisabilitato(tabella->GetRighe().At(riga).CampoDatiGetRef(CampiConti::Disable));
 }
 
 QString SenzaMeno(const QString &testo)
@@ -173,76 +134,76 @@ void TipoMovBase::Inizializza(int nrRiga)
 
 bool TipoMovBase::LeggiRiga(const TipoRiga &dati, ContBase *cont)
 {
-    data = dati.CampoDatiGetString(kCampoData);
-    sysCod = dati.CampoDatiGetString(kCampoSysCod);
+    data = dati.CampoDatiGetString(CampiMov::Date);
+    sysCod = dati.CampoDatiGetString(CampiMov::SysCod);
     if (dati.tipoRiga == 2 || cont == nullptr)
         return true;
     const DatiBaseConta &d = cont->datiBaseConta;
     const TipoCampoConParti parti = cont->GetTipoCampoConParti();
 
     if (d.conIva) {
-        codiceIvaTesto = dati.CampoDatiGetString(kCampoCodIva);
+        codiceIvaTesto = dati.CampoDatiGetString(CampiMov::VatCode);
         codiceIva = GetCodiceValido(codiceIvaTesto);
         NormalizzaSegnoCodice(codiceIva);
         bool ivaUsabile = false;
         KDTabDati *tabIva = Tabella(cont, ContBase::ID_TAB_CODICIIVA);
         if (!codiceIva.isEmpty() && tabIva != nullptr) {
             int trovata = -1;
-            if (!tabIva->TrovaRiga(kIvaCodice, codiceIva, trovata) || trovata < 0) {
+            if (!tabIva->TrovaRiga(CampiCodIva::VatCode, codiceIva, trovata) || trovata < 0) {
                 ivaNonTrovato = true;
             } else {
                 rigaCodiceIva = trovata;
                 const TipoRiga &codice = tabIva->GetRighe().At(trovata);
-                ivaNonUsabile = IsDisabilitato(codice.CampoDatiGetRef(kIvaDisable));
+                ivaNonUsabile = IsDisabilitato(codice.CampoDatiGetRef(CampiCodIva::Disable));
                 ivaUsabile = !ivaNonUsabile;
-                ivaNonAvvisare = !codice.CampoDatiGetRef(kIvaNonAvvisare).isEmpty();
-                QString contoCodice = codice.CampoDatiGetString(kIvaConto);
+                ivaNonAvvisare = !codice.CampoDatiGetRef(CampiCodIva::NoWarning).isEmpty();
+                QString contoCodice = codice.CampoDatiGetString(CampiCodIva::VatAccount);
                 if (contoCodice.isEmpty())
                     contoCodice = d.contoIva;
-                QString arrotCodice = codice.CampoDatiGetString(kIvaArrotMinimo);
+                QString arrotCodice = codice.CampoDatiGetString(CampiCodIva::RoundMin);
                 if (arrotCodice.isEmpty())
                     arrotCodice = d.roundingIva;
                 ivaDatiDiversi =
-                    SenzaMeno(dati.CampoDatiGetRef(kCampoPercIva))
-                        != codice.CampoDatiGetRef(kIvaPerc)
-                    || dati.CampoDatiGetRef(kCampoIvaDovuta) != codice.CampoDatiGetRef(kIvaDovuta)
+                    SenzaMeno(dati.CampoDatiGetRef(CampiMov::VatRate))
+                        != codice.CampoDatiGetRef(CampiCodIva::VatRate)
+                    || dati.CampoDatiGetRef(CampiMov::IvaDovuta) != codice.CampoDatiGetRef(CampiCodIva::IsDue)
                     || (!d.utenteModificaIvaImportoBaseIs
-                        && dati.CampoDatiGetRef(kCampoImportoBaseIs)
-                               != codice.CampoDatiGetRef(kIvaImportoBaseIs))
-                    || SegnoNormalizzato(dati.CampoDatiGetString(kCampoContoIva))
+                        && dati.CampoDatiGetRef(CampiMov::VatAmountType)
+                               != codice.CampoDatiGetRef(CampiCodIva::AmountType))
+                    || SegnoNormalizzato(dati.CampoDatiGetString(CampiMov::VatAccount))
                            != SegnoNormalizzato(contoCodice)
-                    || dati.CampoDatiGetRef(kCampoPercAlLordo)
-                           != codice.CampoDatiGetRef(kIvaPercAlLordo)
-                    || dati.CampoDatiGetRef(kCampoArrotMinimo) != arrotCodice;
+                    || dati.CampoDatiGetRef(CampiMov::PercAlLordo)
+                           != codice.CampoDatiGetRef(CampiCodIva::VatRateOnGross)
+                    || dati.CampoDatiGetRef(CampiMov::ArrotMinimo) != arrotCodice;
             }
         }
-        ivaCodiceBloccato = dati.CampoDatiGetRef(kCampoIvaErrore) == QLatin1String("1");
-        if (!dati.CampoDatiGetRef(kCampoPercTrattCC).isEmpty()) {
+        ivaCodiceBloccato = dati.CampoDatiGetRef(CampiMov::IvaErrore) == QLatin1String("1");
+        if (!dati.CampoDatiGetRef(CampiMov::PercTrattCC).isEmpty()) {
             percCcPresente = true;
-            const QString &tipo = dati.CampoDatiGetRef(kCampoImportoBaseIs);
+            const QString &tipo = dati.CampoDatiGetRef(CampiMov::VatAmountType);
             if (ivaUsabile && (tipo == QLatin1String("1") || tipo == QLatin1String("2")))
                 percCcConTipoImporto = true;
         }
 
-        const QString &ivaContab = dati.CampoDatiGetRef(kCampoIvaContab);
+        const QString &ivaContab = dati.CampoDatiGetRef(CampiMov::VatPosted);
         contoIva.importo = SenzaMeno(ivaContab);
-        importoContoConIva = dati.CampoDatiGetString(kCampoRegContoCompleto);
-        importoContoSenzaIva = dati.CampoDatiGetString(kCampoRegContoSenzaIva);
-        contoIvaGemello = dati.CampoDatiGetString(kCampoContoIvaGemello);
-        ImpostaCodiceConSegmenti(contoIva, dati.CampoDatiGetString(kCampoContoIva), parti);
+        importoContoConIva = dati.CampoDatiGetString(CampiMov::RegContoCompleto);
+        importoContoSenzaIva = dati.CampoDatiGetString(CampiMov::RegContoSenzaIva);
+        contoIvaGemello = dati.CampoDatiGetString(CampiMov::VatTwinAccount);
+        ImpostaCodiceConSegmenti(contoIva, dati.CampoDatiGetString(CampiMov::VatAccount), parti);
         if (!contoIva.codice.isEmpty()) {
             CercaConto(cont, contoIva);
             if (contoIva.riga >= 0 && cont->IsContDoppia()) {
                 if (const KDTabDati *tabella = Tabella(cont, contoIva.tipoTabella))
                     contoIva.classe = CStringNumero::ConvToi(
-                        tabella->GetRighe().At(contoIva.riga).CampoDatiGetRef(kContoClasse));
+                        tabella->GetRighe().At(contoIva.riga).CampoDatiGetRef(CampiConti::BClass));
             }
         } else if (!ivaContab.isEmpty()) {
             contoIva.nonTrovato = true;
         }
         contoIva.erroreSegmenti =
             cont->GetSegmentiMancanti(contoIva.codiceCompleto, contoIva.segmentiErrati);
-        if (!dati.CampoDatiGetRef(kCampoIvaNegativa).isEmpty()) {
+        if (!dati.CampoDatiGetRef(CampiMov::IvaNegativa).isEmpty()) {
             ivaSegnoNegativo = true;
             contoIva.negativo = true;
         }
@@ -251,7 +212,7 @@ bool TipoMovBase::LeggiRiga(const TipoRiga &dati, ContBase *cont)
     RiferimentoConto *const centri[3] = {&cc1, &cc2, &cc3};
     for (int i = 0; i < 3; ++i) {
         RiferimentoConto &cc = *centri[i];
-        ImpostaCodiceSemplice(cc, dati.CampoDatiGetString(kCampoCc[i]), parti);
+        ImpostaCodiceSemplice(cc, dati.CampoDatiGetString(CampiMov::Cc[i]), parti);
         if (cc.codice.isEmpty())
             continue;
         cc.negativo = NormalizzaSegnoCodice(cc.codice, kPrefissiCc[i]);
@@ -262,19 +223,19 @@ bool TipoMovBase::LeggiRiga(const TipoRiga &dati, ContBase *cont)
     }
 
     if (KDTabDati *tabItems = Tabella(cont, ContBase::ID_TAB_ITEMS)) {
-        ImpostaCodiceSemplice(item, dati.CampoDatiGetString(kCampoItem), parti);
+        ImpostaCodiceSemplice(item, dati.CampoDatiGetString(CampiMov::ItemsId), parti);
         item.negativo = NormalizzaSegnoCodice(item.codice);
-        item.importo = SenzaMeno(dati.CampoDatiGetString(kCampoQuantita));
+        item.importo = SenzaMeno(dati.CampoDatiGetString(CampiMov::Quantity));
         if (item.negativo)
             item.importo = CStringNumero::ImportoSetSegnoNegativo(item.importo);
         if (!item.codice.isEmpty()) {
             int trovata = -1;
-            if (!tabItems->TrovaRiga(kItemId, item.codice, trovata) || trovata < 0) {
+            if (!tabItems->TrovaRiga(CampiItems::ItemsId, item.codice, trovata) || trovata < 0) {
                 item.nonTrovato = true;
             } else {
                 item.riga = trovata;
                 item.disabilitato =
-                    IsDisabilitato(tabItems->GetRighe().At(trovata).CampoDatiGetRef(kItemDisable));
+                    IsDisabilitato(tabItems->GetRighe().At(trovata).CampoDatiGetRef(CampiItems::Disable));
             }
         }
     }
@@ -302,7 +263,7 @@ bool TipoMovBase::ImpostaRegistrazioni(bool conIva)
 
 bool TipoMovBase::PuoEssereEscluso(const TipoRiga &dati, const ContBase *cont)
 {
-    return cont == nullptr || dati.CampoDatiGetRef(kCampoData).isEmpty()
+    return cont == nullptr || dati.CampoDatiGetRef(CampiMov::Date).isEmpty()
            || !cont->datiBaseConta.bloccoRegistrazioniData.isEmpty();
 }
 
@@ -318,7 +279,7 @@ bool TipoMovBase::CalcolaStato(const PosizioneCella &posizione,
             if (!d.dataFine.isEmpty() && data > d.dataFine)
                 dopoIlPeriodo = true;
             if (!d.bloccoRegistrazioniData.isEmpty() && data <= d.bloccoRegistrazioniData
-                && dati.CampoDatiGetRef(kCampoNumeroBlocco).isEmpty())
+                && dati.CampoDatiGetRef(CampiMov::LockNumber).isEmpty())
                 dataBloccata = true;
         } else if ((d.dataRegistrazioneObbligatoria || !d.bloccoRegistrazioniData.isEmpty())
                    && conDatiContabili) {

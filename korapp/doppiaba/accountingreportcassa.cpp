@@ -9,6 +9,7 @@
 #include "base/table/rigalist.h"
 #include "base/table/strurigheestrai.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/doppiaba/tipoconticassa.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kSezione = 4;
 constexpr int kGruppo = 1010;
-constexpr int kConto = 1011;
 constexpr int kDescrizione = 1012;
 constexpr int kGr = 1014;
 constexpr int kSoloTotali = 1018;
@@ -109,7 +109,7 @@ void AccountingReportCassa::SegnaRighe(KDTabDati *tabella,
             segna = righeSezioni;
         else if (!riga.CampoDatiGetRef(kGruppo).isEmpty())
             segna = righeGruppi;
-        else if (!riga.CampoDatiGetRef(kConto).isEmpty())
+        else if (!riga.CampoDatiGetRef(CampiConti::Account).isEmpty())
             segna = righeConti;
         else if (!riga.CampoDatiGetRef(kDescrizione).isEmpty())
             segna = righeTesto;
@@ -137,7 +137,7 @@ void AccountingReportCassa::SelezionaRighe(KDTabDati *tabella)
         const TipoRiga riga = tabella->GetRighe().At(i);
         TipoContiCassa conto;
         conto.Azzera(i);
-        conto.conto = riga.CampoDatiGetString(kConto);
+        conto.conto = riga.CampoDatiGetString(CampiConti::Account);
         conto.gruppo = riga.CampoDatiGetString(kGruppo);
         conto.gr = riga.CampoDatiGetString(kGr);
         conto.ImpostaTipoDaCodice();

@@ -16,6 +16,7 @@
 #include "base/table/tipocolonna.h"
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/livelloricalcolo.h"
@@ -43,7 +44,6 @@ constexpr int kEntrate = 1351;
 constexpr int kUscite = 1352;
 
 // Accounts and Categories.
-constexpr int kConto = 1011;
 constexpr int kApertura = 1024;
 constexpr int kSaldo = 1025;
 constexpr int kBudget = 1035;
@@ -158,7 +158,7 @@ bool ContCassa::CompletaStruttura(KorCartella *cartella)
         if (qui >= 0 && la >= 0) {
             TipoRiga riga = tabConti->GetRighe().At(qui);
             const TipoRiga &origine = altra->tabConti->GetRighe().At(la);
-            for (const int ncd : {kConto, kDescrizione, kApertura})
+            for (const int ncd : {CampiConti::Account, kDescrizione, kApertura})
                 riga.CampoDatiSetString(ncd, origine.CampoDatiGetString(ncd));
             tabConti->SetRiga(qui, riga);
         }
@@ -294,12 +294,12 @@ void ContCassa::RiprendiSaldiAnnoPrecedente(ContCassa *precedente, int idTabella
     const RigaList &righeVecchie = vecchia->GetRighe();
     for (int v = 0; v < righeVecchie.Count(); ++v) {
         const TipoRiga &origine = righeVecchie.At(v);
-        const QString codice = origine.CampoDatiGetString(kConto);
+        const QString codice = origine.CampoDatiGetString(CampiConti::Account);
         const QString saldo = origine.CampoDatiGetString(kSaldo);
         if (codice.isEmpty() || saldo.isEmpty())
             continue;
         int r = -1;
-        if (!tabella->GetRighe().TrovaRiga(kConto, codice, r)) {
+        if (!tabella->GetRighe().TrovaRiga(CampiConti::Account, codice, r)) {
             if (messaggi)
                 messaggi->AggiungiMsgRiga(ContaMsg(ContaMsg::CONTONONTR), codice, tabella, -1, 0);
             continue;

@@ -9,6 +9,7 @@
 #include "base/table/tipocolonna.h"
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/nuovacartellasimile.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kSysCod = 2;
 constexpr int kSezione = 4;
-constexpr int kConto = 1011;
 constexpr int kClasse = 1013;
 constexpr int kApertura = 1024;
 constexpr int kCentriCosto[] = {1020, 1021, 1022};
@@ -288,7 +288,7 @@ bool ContCassa::ConvertiDaDoppia(ContDoppia *sorgente)
             if (sezione.startsWith(QLatin1Char('*')) && i + 1 < righe.Count())
                 DestinazioneDaSezione(righe.At(i + 1).CampoDatiGetString(kSezione), destinazione);
             Destinazione dove = destinazione;
-            if (!riga.CampoDatiGetRef(kConto).isEmpty()) {
+            if (!riga.CampoDatiGetRef(CampiConti::Account).isEmpty()) {
                 const int classe = CStringNumero::ConvToi(riga.CampoDatiGetRef(kClasse));
                 if ((classe == 3 || classe == 4) && SenzaImporto(riga.CampoDatiGetRef(kApertura))) {
                     dove = Destinazione::Categorie;

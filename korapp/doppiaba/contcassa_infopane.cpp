@@ -4,6 +4,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/posizionecella.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/doppiaba/cassamsg.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int kGruppo = 1010;
-constexpr int kConto = 1011;
 constexpr int kGr = 1014;
 constexpr int kCategoria = 1350;
 

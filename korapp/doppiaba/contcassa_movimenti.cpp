@@ -4,6 +4,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/posizionecella.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/tipocalciva.h"
@@ -34,9 +35,7 @@ constexpr int kRegContoSenzaIva = 1122;
 constexpr int kContoIvaGemello = 1123;
 
 // Accounts and categories.
-constexpr int kContoDisable = 1021;
 constexpr int kContoNumeroIva = 1040;
-constexpr int kContoCodIva = 1042;
 
 CDecimal Decimale(const QString &testo)
 {
@@ -67,7 +66,7 @@ void ImpostaCodici(RiferimentoConto &ref, const QString &testo, const TipoCampoC
 bool Disabilitato(KDTabDati *tabella, int riga)
 {
     return tabella != nullptr && tabella->GetRighe().IsIndiceValido(riga)
-           && tabella->GetRighe().At(riga).CampoDatiGetRef(kContoDisable) == QLatin1String("2");
+           && tabella->GetRighe().At(riga).CampoDatiGetRef(CampiConti::Disable) == QLatin1String("2");
 }
 
 void Messaggio(KorCartella *cartella,
@@ -306,7 +305,7 @@ bool ContCassa::CompletaDaConto(TipoRiga &riga, const PosizioneCella &posizione,
         KDTabDati *tabella = GetTabellaConti(categoria.tipoTabella);
         if (tabella != nullptr && tabella->GetRighe().IsIndiceValido(categoria.riga)) {
             const QString &codice =
-                tabella->GetRighe().At(categoria.riga).CampoDatiGetRef(kContoCodIva);
+                tabella->GetRighe().At(categoria.riga).CampoDatiGetRef(CampiConti::VatCode);
             if (!codice.isEmpty())
                 scritto |= riga.CampoDatiSetSeDiverso(kCodIva, codice);
         }

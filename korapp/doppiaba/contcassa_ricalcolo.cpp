@@ -8,6 +8,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/posizionecella.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/funzionirighe.h"
 #include "korapp/contbase/livelloricalcolo.h"
 #include "korapp/contbase/report/parametrireport.h"
@@ -30,9 +31,7 @@ namespace {
 constexpr int kPassiFinali = 4;
 constexpr int kTabMovimentiMemorizzati = 1001;
 
-constexpr int kConto = 1011;
 constexpr int kSaldoCassa = 1353;
-constexpr int kApertura = 1024;
 
 // Summed columns of the group totals.
 constexpr int kColonneTotali[] = {
@@ -293,7 +292,7 @@ void ContCassa::RicalcolaSaldiCassa(bool conMessaggi)
     KorCartella *cartella = GetCartella();
     const CArrotonda arrotonda = cartella->GetParametri().arrotonda;
     CDecimal saldo;
-    const QString apertura = GetCampoContoCassa(kApertura);
+    const QString apertura = GetCampoContoCassa(CampiConti::Opening);
     if (!apertura.isEmpty())
         saldo = CDecimal(apertura);
     RigaList &righe = tabMovimenti->GetRigaList(RigaList::IdListaBase);
@@ -383,7 +382,7 @@ void ContCassa::RicalcolaDivisa2(KDTabDati *tabella)
     } colonne[] = {{1024, 1055}, {1025, 1058}, {1026, 1056}, {1027, 1057}};
     for (int i = 0; i < righe.Count(); ++i) {
         TipoRiga &riga = righe.At(i);
-        if (riga.CampoDatiGetRef(kConto).isEmpty())
+        if (riga.CampoDatiGetRef(CampiConti::Account).isEmpty())
             continue;
         for (const auto &c : colonne) {
             QString convertito;

@@ -6,6 +6,7 @@
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/doppiaba/contcassa.h"
@@ -21,37 +22,10 @@
 
 namespace {
 
-// Accounts and categories.
-constexpr int kGruppo = 1010;
-constexpr int kConto = 1011;
-constexpr int kGr = 1014;
-constexpr int kApertura = 1024;
-constexpr int kSaldo = 1025;
-constexpr int kEntrate = 1026;
-constexpr int kUscite = 1027;
-
 // Transactions.
-constexpr int kMovDescrizione = 1012;
-constexpr int kMovQuantita = 1035;
-constexpr int kMovUnita = 1036;
-constexpr int kMovPrezzo = 1037;
-constexpr int kMovItem = 1038;
-constexpr int kMovNumeroBlocco = 1050;
 constexpr int kMovCampiBlocco[] = {1050, 1052, 1051, 1053};
-constexpr int kMovEntrate = 1351;
-constexpr int kMovUscite = 1352;
-constexpr int kMovCategoria = 1350;
-constexpr int kMovConto = 1357;
-constexpr int kMovDesCategoria = 1356;
-constexpr int kMovDesConto = 1358;
-constexpr int kMovDesContoIva = 1120;
-constexpr int kMovDesCc[3] = {1028, 1029, 1025};
-constexpr int kMovCodIva = 1111;
 
 // Items.
-constexpr int kItemId = 1011;
-constexpr int kItemDescrizione = 1012;
-constexpr int kItemConto = 1015;
 constexpr int kItemUnita = 1018;
 constexpr int kItemPrezzo = 1019;
 
@@ -78,7 +52,7 @@ bool VuotaSenzaConto(const TipoRiga &riga)
 {
     const ContCampo campi = riga.GetCampiDati();
     for (const auto &voce : campi.Voci()) {
-        if (voce.colonna != kConto && !voce.testo.isEmpty())
+        if (voce.colonna != CampiConti::Account && !voce.testo.isEmpty())
             return false;
     }
     return true;
@@ -109,7 +83,7 @@ bool ContCassa::ControllaConto(KDTabDati *tabella,
     CompilaRigaConto(tabella, riga, dati, &conto);
     if (!conto.conto.isEmpty() && tabConti != nullptr && tabCategorie != nullptr) {
         KDTabDati *altra = tabella == tabConti ? tabCategorie : tabConti;
-        if (altra->TrovaRighe(kConto, conto.conto, Qt::CaseInsensitive) > 0)
+        if (altra->TrovaRighe(CampiConti::Account, conto.conto, Qt::CaseInsensitive) > 0)
             conto.contoDoppio = true;
     }
     SegnaErroreRigaConto(&conto);
@@ -123,15 +97,15 @@ void ContCassa::MessaggiConto(KDTabDati *tabella, const TipoContiCassa &conto)
     if (MsgMgr *msg = ToolMgr::GetMsgMgr())
         msg->ClearList(c, tabella, r);
     using M = ContaMsg;
-    MessaggioConto(c, tabella, r, conto.contoDoppio, M::errContoDoppio, kConto, conto.conto);
-    MessaggioConto(c, tabella, r, conto.gruppoDoppio, M::errGruppoDoppio, kGruppo, conto.gruppo);
-    MessaggioConto(c, tabella, r, conto.gruppoEConto, M::errContoENomeGruppo, kConto, QString());
-    MessaggioConto(c, tabella, r, conto.grUgualeGruppo, M::errGruppoEGrUguale, kGruppo, conto.gr);
-    MessaggioConto(c, tabella, r, conto.grNonTrovato, M::errGruppoNonTrovato, kGr, conto.gr);
+    MessaggioConto(c, tabella, r, conto.contoDoppio, M::errContoDoppio, CampiConti::Account, conto.conto);
+    MessaggioConto(c, tabella, r, conto.gruppoDoppio, M::errGruppoDoppio, CampiConti::Group, conto.gruppo);
+    MessaggioConto(c, tabella, r, conto.gruppoEConto, M::errContoENomeGruppo, CampiConti::Account, QString());
+    MessaggioConto(c, tabella, r, conto.grUgualeGruppo, M::errGruppoEGrUguale, CampiConti::Group, conto.gr);
+    MessaggioConto(c, tabella, r, conto.grNonTrovato, M::errGruppoNonTrovato, CampiConti::Gr, conto.gr);
     MessaggioConto(
-        c, tabella, r, conto.aperturaSenzaConto, M::errAperturaSenzaConto, kApertura, QString());
+        c, tabella, r, conto.aperturaSenzaConto, M::errAperturaSenzaConto, CampiConti::Opening, QString());
     MessaggioConto(
-        c, tabella, r, conto.contoConJolly, M::errIdContoConCaratteriNonAmmessi, kConto, QString());
+        c, tabella, r, conto.contoConJolly, M::errIdContoConCaratteriNonAmmessi, CampiConti::Account, QString());
 }
 
 bool ContCassa::RicalcolaRigaConto(const PosizioneCella &posizione, bool applica)
@@ -146,14 +120,14 @@ bool ContCassa::RicalcolaRigaConto(const PosizioneCella &posizione, bool applica
         d.gruppiDaRicalcolare = true;
         return true;
     }
-    if (!RigaIntera(c) && !In(c, {kGruppo, kConto, kGr, kApertura})) {
+    if (!RigaIntera(c) && !In(c, {CampiConti::Group, CampiConti::Account, CampiConti::Gr, CampiConti::Opening})) {
         if (c >= TipoRiga::PrimoCampoUtente && c < TipoRiga::UltimoCampoUtente
             && tabella->GetColonnaByNcd(c).GetTipoCampo() == TipoDefCampo::IMPORTO)
             d.gruppiDaRicalcolare = true;
         return true;
     }
     d.gruppiDaRicalcolare = true;
-    if (tabBudget != nullptr && c == kApertura)
+    if (tabBudget != nullptr && c == CampiConti::Opening)
         d.budgetDaRicalcolare = true;
 
     RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
@@ -162,16 +136,16 @@ bool ContCassa::RicalcolaRigaConto(const PosizioneCella &posizione, bool applica
     if (!applica)
         return true;
 
-    if (c == kConto && r > 0 && VuotaSenzaConto(righe.At(r))) {
+    if (c == CampiConti::Account && r > 0 && VuotaSenzaConto(righe.At(r))) {
         int sopra = r - 1;
         while (sopra >= 1 && righe.At(sopra).GetCampiDati().IsEmpty())
             --sopra;
         if (sopra >= 1) {
             const TipoRiga &precedente = righe.At(sopra);
-            if (!precedente.CampoDatiGetRef(kConto).isEmpty()
-                && !precedente.CampoDatiGetRef(kGr).isEmpty()) {
+            if (!precedente.CampoDatiGetRef(CampiConti::Account).isEmpty()
+                && !precedente.CampoDatiGetRef(CampiConti::Gr).isEmpty()) {
                 TipoRiga nuova = righe.At(r);
-                nuova.CampoDatiCopia(kGr, precedente);
+                nuova.CampoDatiCopia(CampiConti::Gr, precedente);
                 righe.SetRiga(r, nuova);
                 tabella->SetModificato(true);
                 tabella->NotifyViewRowsDataChanged(r);
@@ -180,15 +154,15 @@ bool ContCassa::RicalcolaRigaConto(const PosizioneCella &posizione, bool applica
         }
     }
 
-    if (c == kApertura || RigaIntera(c)) {
+    if (c == CampiConti::Opening || RigaIntera(c)) {
         const CArrotonda arrotonda = GetCartella()->GetParametri().arrotonda;
         const TipoRiga &riga = righe.At(r);
         CDecimal saldo =
-            (Decimale(riga.CampoDatiGetRef(kApertura)) + Decimale(riga.CampoDatiGetRef(kEntrate)))
+            (Decimale(riga.CampoDatiGetRef(CampiConti::Opening)) + Decimale(riga.CampoDatiGetRef(CampiContiCassa::Income)))
                 .Arrotonda(arrotonda);
-        saldo = (saldo - Decimale(riga.CampoDatiGetRef(kUscite))).Arrotonda(arrotonda);
-        if (riga.CampoDatiGetRef(kSaldo) != CStringNumero::ConvFromDecimal(saldo, arrotonda))
-            tabella->CampoDatiOperazione(r, kSaldo, saldo, arrotonda, kImposta);
+        saldo = (saldo - Decimale(riga.CampoDatiGetRef(CampiContiCassa::Expenses))).Arrotonda(arrotonda);
+        if (riga.CampoDatiGetRef(CampiConti::Balance) != CStringNumero::ConvFromDecimal(saldo, arrotonda))
+            tabella->CampoDatiOperazione(r, CampiConti::Balance, saldo, arrotonda, kImposta);
     }
 
     MessaggiConto(tabella, conto);
@@ -233,16 +207,16 @@ bool ContCassa::RicalcolaRigaMovimento(const PosizioneCella &posizione, bool app
     const bool protetta = riga.protezione == kProtezioneBloccata;
 
     if (applica && !protetta) {
-        if (!riga.CampoDatiGetRef(kMovNumeroBlocco).isEmpty()) {
+        if (!riga.CampoDatiGetRef(CampiMov::LockNumber).isEmpty()) {
             for (const int ncd : kMovCampiBlocco)
                 riga.CampoDatiRemove(ncd);
         }
         bool item = false;
-        if (tabItems != nullptr && c == kMovItem) {
-            QString codice = TogliParentesiOvunque(riga.CampoDatiGetString(kMovItem));
+        if (tabItems != nullptr && c == CampiMov::ItemsId) {
+            QString codice = TogliParentesiOvunque(riga.CampoDatiGetString(CampiMov::ItemsId));
             NormalizzaSegnoCodice(codice);
             int trovata = -1;
-            if (!codice.isEmpty() && tabItems->TrovaRiga(kItemId, codice, trovata)
+            if (!codice.isEmpty() && tabItems->TrovaRiga(CampiItems::ItemsId, codice, trovata)
                 && trovata >= 0) {
                 item = true;
                 const TipoRiga &rigaItem = tabItems->GetRighe().At(trovata);
@@ -251,31 +225,31 @@ bool ContCassa::RicalcolaRigaMovimento(const PosizioneCella &posizione, bool app
                     if (!valore.isEmpty())
                         riga.CampoDatiSetString(aNcd, valore);
                 };
-                copia(kItemDescrizione, kMovDescrizione);
-                const QString &contoItem = rigaItem.CampoDatiGetRef(kItemConto);
+                copia(CampiItems::Description, CampiMov::Description);
+                const QString &contoItem = rigaItem.CampoDatiGetRef(CampiItems::Account);
                 int idTabella = 0;
                 int rigaConto = -1;
                 if (!contoItem.isEmpty() && TrovaConto(contoItem, idTabella, rigaConto))
-                    riga.CampoDatiSetString(idTabella == ID_TAB_CONTI ? kMovConto : kMovCategoria,
+                    riga.CampoDatiSetString(idTabella == ID_TAB_CONTI ? CampiMovCassa::Account : CampiMovCassa::Category,
                                             contoItem);
-                copia(kItemUnita, kMovUnita);
-                copia(kItemPrezzo, kMovPrezzo);
+                copia(kItemUnita, CampiMov::ReferenceUnit);
+                copia(kItemPrezzo, CampiMov::UnitPrice);
                 CompletaDaCodiceIva(riga, true, true);
             }
         }
         if (d.conIva || item) {
-            if (c == kMovCategoria || c == kMovConto) {
+            if (c == CampiMovCassa::Category || c == CampiMovCassa::Account) {
                 CompletaDaConto(riga, posizione, true);
                 CompletaDaCodiceIva(riga, true, true);
-            } else if (c == kMovCodIva) {
+            } else if (c == CampiMov::VatCode) {
                 CompletaDaCodiceIva(riga, true, true);
             }
         }
-        if (!riga.CampoDatiGetRef(kMovQuantita).isEmpty()
-            || !riga.CampoDatiGetRef(kMovPrezzo).isEmpty()) {
+        if (!riga.CampoDatiGetRef(CampiMov::Quantity).isEmpty()
+            || !riga.CampoDatiGetRef(CampiMov::UnitPrice).isEmpty()) {
             const CArrotonda arrotonda = cartella->GetParametri().arrotonda;
-            const CDecimal prodotto = (Decimale(riga.CampoDatiGetRef(kMovQuantita))
-                                       * Decimale(riga.CampoDatiGetRef(kMovPrezzo)))
+            const CDecimal prodotto = (Decimale(riga.CampoDatiGetRef(CampiMov::Quantity))
+                                       * Decimale(riga.CampoDatiGetRef(CampiMov::UnitPrice)))
                                           .Arrotonda(arrotonda);
             QString entrate;
             QString uscite;
@@ -283,8 +257,8 @@ bool ContCassa::RicalcolaRigaMovimento(const PosizioneCella &posizione, bool app
                 entrate = CStringNumero::ConvFromDecimal(prodotto, arrotonda);
             else
                 uscite = CStringNumero::ConvFromDecimal(-prodotto, arrotonda);
-            riga.CampoDatiSetSeDiverso(kMovEntrate, entrate);
-            riga.CampoDatiSetSeDiverso(kMovUscite, uscite);
+            riga.CampoDatiSetSeDiverso(CampiMovCassa::Income, entrate);
+            riga.CampoDatiSetSeDiverso(CampiMovCassa::Expenses, uscite);
         }
         CalcolaImportiMovimento(riga);
     }
@@ -299,18 +273,18 @@ bool ContCassa::RicalcolaRigaMovimento(const PosizioneCella &posizione, bool app
         if (!protetta) {
             ScriviImportiExtra(riga, mov);
             if (d.conEntrateUscite)
-                AggiornaDescrizioneConto(mov.conto.riga, mov.conto.tipoTabella, riga, kMovDesConto);
+                AggiornaDescrizioneConto(mov.conto.riga, mov.conto.tipoTabella, riga, CampiMovCassa::AccountDes);
             AggiornaDescrizioneConto(
-                mov.categoria.riga, mov.categoria.tipoTabella, riga, kMovDesCategoria);
+                mov.categoria.riga, mov.categoria.tipoTabella, riga, CampiMovCassa::CategoryDes);
             if (d.conIva)
                 AggiornaDescrizioneConto(
-                    mov.contoIva.riga, mov.contoIva.tipoTabella, riga, kMovDesContoIva);
+                    mov.contoIva.riga, mov.contoIva.tipoTabella, riga, CampiMov::VatAccountDes);
             const RiferimentoConto *const centri[3] = {&mov.cc1, &mov.cc2, &mov.cc3};
             for (int i = 0; i < 3; ++i) {
-                if (tabella->NcdExist(kMovDesCc[i])
-                    || !riga.CampoDatiGetRef(kMovDesCc[i]).isEmpty())
+                if (tabella->NcdExist(CampiMov::CcDes[i])
+                    || !riga.CampoDatiGetRef(CampiMov::CcDes[i]).isEmpty())
                     AggiornaDescrizioneConto(
-                        centri[i]->riga, centri[i]->tipoTabella, riga, kMovDesCc[i]);
+                        centri[i]->riga, centri[i]->tipoTabella, riga, CampiMov::CcDes[i]);
             }
         }
         if (marcatoreCambiato || riga.GetCampiDati() != originale.GetCampiDati()) {
@@ -370,10 +344,10 @@ bool ContCassa::RicalcolaRigaBudget(const PosizioneCella &posizione, bool applic
     TipoRiga riga = righe.At(r);
     const TipoRiga originale = riga;
     if (datiBaseConta.conIva) {
-        if (c == kMovCategoria || c == kMovConto) {
+        if (c == CampiMovCassa::Category || c == CampiMovCassa::Account) {
             CompletaDaConto(riga, posizione, true);
             CompletaDaCodiceIva(riga, true, true);
-        } else if (c == kMovCodIva) {
+        } else if (c == CampiMov::VatCode) {
             CompletaDaCodiceIva(riga, true, true);
         }
     }
@@ -386,14 +360,14 @@ bool ContCassa::RicalcolaRigaBudget(const PosizioneCella &posizione, bool applic
     const bool marcatoreCambiato = riga.SetMarcatore(mov.stato);
     ScriviImportiExtra(riga, mov);
     if (datiBaseConta.conEntrateUscite)
-        AggiornaDescrizioneConto(mov.conto.riga, mov.conto.tipoTabella, riga, kMovDesConto);
-    AggiornaDescrizioneConto(mov.categoria.riga, mov.categoria.tipoTabella, riga, kMovDesCategoria);
+        AggiornaDescrizioneConto(mov.conto.riga, mov.conto.tipoTabella, riga, CampiMovCassa::AccountDes);
+    AggiornaDescrizioneConto(mov.categoria.riga, mov.categoria.tipoTabella, riga, CampiMovCassa::CategoryDes);
     if (datiBaseConta.conIva)
         AggiornaDescrizioneConto(
-            mov.contoIva.riga, mov.contoIva.tipoTabella, riga, kMovDesContoIva);
+            mov.contoIva.riga, mov.contoIva.tipoTabella, riga, CampiMov::VatAccountDes);
     const RiferimentoConto *const centri[3] = {&mov.cc1, &mov.cc2, &mov.cc3};
     for (int i = 0; i < 3; ++i)
-        AggiornaDescrizioneConto(centri[i]->riga, centri[i]->tipoTabella, riga, kMovDesCc[i]);
+        AggiornaDescrizioneConto(centri[i]->riga, centri[i]->tipoTabella, riga, CampiMov::CcDes[i]);
     if (marcatoreCambiato || riga.GetCampiDati() != originale.GetCampiDati()) {
         righe.SetRiga(r, riga);
         tabBudget->SetModificato(true);

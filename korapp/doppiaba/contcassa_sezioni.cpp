@@ -10,6 +10,7 @@
 #include "base/table/rigalist.h"
 #include "base/table/stileriga.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/doppiamsg.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int kSezione = 4;
 constexpr int kGruppo = 1010;
-constexpr int kConto = 1011;
 constexpr int kDescrizione = 1012;
 constexpr int kGr = 1014;
 
@@ -52,13 +52,13 @@ TextDef TestoReport(bool conti)
 
 bool HaCodici(const TipoRiga &riga)
 {
-    return riga.campiDati.HasAnyValore(kConto, kGruppo, kGr);
+    return riga.campiDati.HasAnyValore(CampiConti::Account, kGruppo, kGr);
 }
 
 int TipoRigaSezione(const TipoRiga &riga)
 {
     TipoContiCassa conto;
-    conto.conto = riga.CampoDatiGetString(kConto);
+    conto.conto = riga.CampoDatiGetString(CampiConti::Account);
     conto.ImpostaTipoDaCodice();
     if (conto.isConto)
         return SEZIONE_CONTI;

@@ -1,6 +1,7 @@
 #include "base/document/korcartella.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/tipomovdoppia.h"
 #include "system/carrotonda.h"
@@ -10,11 +11,6 @@ namespace {
 
 // Transaction columns.
 constexpr int kMovTipoDoc = 1030;
-constexpr int kMovImporto = 1352;
-constexpr int kMovDivisa = 1370;
-constexpr int kMovImportoDivisa = 1371;
-constexpr int kMovCambio = 1372;
-constexpr int kMovMoltiplicatore = 1373;
 constexpr int kMovImportoDare = 1400;
 constexpr int kMovImportoDareDivisa = 1401;
 constexpr int kMovImportoAvere = 1402;
@@ -146,11 +142,11 @@ bool ContDoppia::CalcolaCambio(const QString &moltiplicatore,
 
 bool ContDoppia::CompletaDivisaNuovaRiga(TipoRiga &riga, const TipoMovDoppia &mov) const
 {
-    QString importoDivisa = riga.CampoDatiGetString(kMovImportoDivisa);
-    QString importo = riga.CampoDatiGetString(kMovImporto);
+    QString importoDivisa = riga.CampoDatiGetString(CampiMovDoppia::AmountCurrency);
+    QString importo = riga.CampoDatiGetString(CampiMovDoppia::Amount);
     const QString divisa =
-        DivisaMovimento(riga.CampoDatiGetString(kMovDivisa), datiBaseConta.divisaBase, mov);
-    QString cambio = riga.CampoDatiGetString(kMovCambio);
+        DivisaMovimento(riga.CampoDatiGetString(CampiMovDoppia::ExchangeCurrency), datiBaseConta.divisaBase, mov);
+    QString cambio = riga.CampoDatiGetString(CampiMovDoppia::ExchangeRate);
     QString moltiplicatore;
 
     if (divisa == datiBaseConta.divisaBase) {
@@ -179,21 +175,21 @@ bool ContDoppia::CompletaDivisaNuovaRiga(TipoRiga &riga, const TipoMovDoppia &mo
         }
     }
 
-    riga.CampoDatiSetString(kMovImportoDivisa, importoDivisa);
-    riga.CampoDatiSetString(kMovDivisa, divisa);
-    riga.CampoDatiSetString(kMovCambio, cambio);
-    riga.CampoDatiSetString(kMovMoltiplicatore, moltiplicatore);
-    riga.CampoDatiSetString(kMovImporto, importo);
+    riga.CampoDatiSetString(CampiMovDoppia::AmountCurrency, importoDivisa);
+    riga.CampoDatiSetString(CampiMovDoppia::ExchangeCurrency, divisa);
+    riga.CampoDatiSetString(CampiMovDoppia::ExchangeRate, cambio);
+    riga.CampoDatiSetString(CampiMovDoppia::ExchangeMultiplier, moltiplicatore);
+    riga.CampoDatiSetString(CampiMovDoppia::Amount, importo);
     return true;
 }
 
 bool ContDoppia::CompletaDivisaMovimento(TipoRiga &riga, const TipoMovDoppia &mov) const
 {
     const QString &base = datiBaseConta.divisaBase;
-    const QString importoRiga = riga.CampoDatiGetString(kMovImporto);
-    const QString importoDivisa = riga.CampoDatiGetString(kMovImportoDivisa);
-    const QString divisaRiga = riga.CampoDatiGetString(kMovDivisa);
-    const QString cambioRiga = riga.CampoDatiGetString(kMovCambio);
+    const QString importoRiga = riga.CampoDatiGetString(CampiMovDoppia::Amount);
+    const QString importoDivisa = riga.CampoDatiGetString(CampiMovDoppia::AmountCurrency);
+    const QString divisaRiga = riga.CampoDatiGetString(CampiMovDoppia::ExchangeCurrency);
+    const QString cambioRiga = riga.CampoDatiGetString(CampiMovDoppia::ExchangeRate);
     if (!importoRiga.isEmpty() && divisaRiga == base && importoDivisa.isEmpty())
         return false;
     if (importoRiga.isEmpty() && importoDivisa.isEmpty() && divisaRiga.isEmpty()
@@ -237,10 +233,10 @@ bool ContDoppia::CompletaDivisaMovimento(TipoRiga &riga, const TipoMovDoppia &mo
     if (divisa == base && mov.importoDivisa.isEmpty() && importo.isEmpty() && cambioRiga.isEmpty())
         cambio.clear();
 
-    riga.CampoDatiSetString(kMovDivisa, divisa);
-    riga.CampoDatiSetString(kMovCambio, cambio);
-    riga.CampoDatiSetString(kMovMoltiplicatore, moltiplicatore);
-    riga.CampoDatiSetString(kMovImporto, importo);
+    riga.CampoDatiSetString(CampiMovDoppia::ExchangeCurrency, divisa);
+    riga.CampoDatiSetString(CampiMovDoppia::ExchangeRate, cambio);
+    riga.CampoDatiSetString(CampiMovDoppia::ExchangeMultiplier, moltiplicatore);
+    riga.CampoDatiSetString(CampiMovDoppia::Amount, importo);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/sommeregistrazioni.h"
@@ -19,25 +20,9 @@
 namespace {
 
 // Accounts.
-constexpr int kGruppo = 1010;
-constexpr int kConto = 1011;
-constexpr int kClasse = 1013;
-constexpr int kGr = 1014;
-constexpr int kApertura = 1024;
-constexpr int kSaldo = 1025;
-constexpr int kDare = 1026;
-constexpr int kAvere = 1027;
-constexpr int kBudget = 1035;
-constexpr int kAnnoPrecedente = 1037;
-constexpr int kBudgetAnnoPrecedente = 1039;
-constexpr int kDivisa = 1050;
-constexpr int kAperturaDivisa = 1051;
-constexpr int kSaldoDivisa = 1052;
 constexpr int kDivisaCampi1053 = 1053;
 constexpr int kDivisaCampi1054 = 1054;
 constexpr int kDivisaCampi1058 = 1058;
-constexpr int kDareDivisa = 1060;
-constexpr int kAvereDivisa = 1061;
 constexpr int kColonnaClasse = 1072; // where the BClass messages point
 
 // Exchange rates.
@@ -47,10 +32,6 @@ constexpr int kCambioApertura = 1015;
 constexpr int kCambioFisso = 1020;
 
 // Transactions and budget.
-constexpr int kMovImporto = 1352;
-constexpr int kMovDivisa = 1370;
-constexpr int kMovImportoDivisa = 1371;
-constexpr int kMovCambio = 1372;
 constexpr int kBudgetFormula = 1066;
 constexpr int kBudgetFormulaDivisa = 1067;
 constexpr int kCampiDivisaMov[] = {1370, 1372, 1371, 1401, 1403, 1208, 1210, 1212};
@@ -98,7 +79,7 @@ CDecimal Decimale(const QString &testo)
 bool SoloConto(const TipoRiga &riga)
 {
     for (const auto &voce : riga.GetCampiDati().Voci()) {
-        if (voce.colonna > 3 && voce.colonna != kConto && !voce.testo.isEmpty())
+        if (voce.colonna > 3 && voce.colonna != CampiConti::Account && !voce.testo.isEmpty())
             return false;
     }
     return true;
@@ -125,7 +106,7 @@ bool ContDoppia::LeggiConto(KDTabDati *tabella,
                             TipoContiDoppia &conto)
 {
     CompilaRigaConto(tabella, riga, dati, &conto);
-    conto.classe = dati.CampoDatiGetString(kClasse);
+    conto.classe = dati.CampoDatiGetString(CampiConti::BClass);
     bool numero = false;
     conto.classeNumero = conto.classe.toInt(&numero);
     if (!numero)
@@ -135,9 +116,9 @@ bool ContDoppia::LeggiConto(KDTabDati *tabella,
         conto.senzaClasse = true;
 
     if (datiBaseConta.conMultiDivisa) {
-        conto.divisa = dati.CampoDatiGetString(kDivisa);
-        conto.aperturaDivisa = dati.CampoDatiGetString(kAperturaDivisa);
-        conto.saldoDivisa = dati.CampoDatiGetString(kSaldoDivisa);
+        conto.divisa = dati.CampoDatiGetString(CampiConti::Currency);
+        conto.aperturaDivisa = dati.CampoDatiGetString(CampiConti::OpeningCurrency);
+        conto.saldoDivisa = dati.CampoDatiGetString(CampiConti::BalanceCurrency);
         if (!conto.divisa.isEmpty()) {
             TipoRiga rigaCambio;
             if (conto.conto.isEmpty() && conto.gruppo.isEmpty())
@@ -199,18 +180,18 @@ void ContDoppia::SegnalaConto(KDTabDati *tabella, const TipoContiDoppia &conto)
     MessaggiConto m(GetCartella(), tabella, conto.riga);
     using D = DoppiaMsg;
     using C = ContaMsg;
-    m.Aggiungi(conto.divisaNonTrovata, D(D::errDivisaContoNonTrovata), 3, kDivisa, conto.divisa);
-    m.Aggiungi(conto.cambioNonTrovato, D(D::errCambioNonTrovato), 3, kDivisa, conto.divisa);
-    m.Aggiungi(conto.contoDoppio, C(C::errContoDoppio), 3, kConto, conto.conto);
-    m.Aggiungi(conto.gruppoDoppio, C(C::errGruppoDoppio), 3, kGruppo, conto.gruppo);
-    m.Aggiungi(conto.gruppoEConto, C(C::errContoENomeGruppo), 3, kGruppo, conto.conto);
+    m.Aggiungi(conto.divisaNonTrovata, D(D::errDivisaContoNonTrovata), 3, CampiConti::Currency, conto.divisa);
+    m.Aggiungi(conto.cambioNonTrovato, D(D::errCambioNonTrovato), 3, CampiConti::Currency, conto.divisa);
+    m.Aggiungi(conto.contoDoppio, C(C::errContoDoppio), 3, CampiConti::Account, conto.conto);
+    m.Aggiungi(conto.gruppoDoppio, C(C::errGruppoDoppio), 3, CampiConti::Group, conto.gruppo);
+    m.Aggiungi(conto.gruppoEConto, C(C::errContoENomeGruppo), 3, CampiConti::Group, conto.conto);
     m.Aggiungi(conto.classeNonTrovata, D(D::errClasseNonTrovata), 3, kColonnaClasse, conto.classe);
-    m.Aggiungi(conto.grUgualeGruppo, C(C::errGruppoEGrUguale), 3, kGr, conto.gr);
-    m.Aggiungi(conto.grNonTrovato, C(C::errGruppoNonTrovato), 3, kGr, conto.gr);
-    m.Aggiungi(conto.divisaSenzaConto, D(D::errDivisaSenzaConto), 3, kDivisa, conto.divisa);
-    m.Aggiungi(conto.aperturaSenzaConto, C(C::errAperturaSenzaConto), 3, kApertura, conto.conto);
-    m.Aggiungi(conto.contoConJolly, C(C::errIdContoConCaratteriNonAmmessi), 3, kConto, QString());
-    m.Aggiungi(conto.gruppoConJolly, C(C::errIdContoConCaratteriNonAmmessi), 3, kGruppo, QString());
+    m.Aggiungi(conto.grUgualeGruppo, C(C::errGruppoEGrUguale), 3, CampiConti::Gr, conto.gr);
+    m.Aggiungi(conto.grNonTrovato, C(C::errGruppoNonTrovato), 3, CampiConti::Gr, conto.gr);
+    m.Aggiungi(conto.divisaSenzaConto, D(D::errDivisaSenzaConto), 3, CampiConti::Currency, conto.divisa);
+    m.Aggiungi(conto.aperturaSenzaConto, C(C::errAperturaSenzaConto), 3, CampiConti::Opening, conto.conto);
+    m.Aggiungi(conto.contoConJolly, C(C::errIdContoConCaratteriNonAmmessi), 3, CampiConti::Account, QString());
+    m.Aggiungi(conto.gruppoConJolly, C(C::errIdContoConCaratteriNonAmmessi), 3, CampiConti::Group, QString());
     m.Aggiungi(conto.senzaClasse, D(D::wrnContoNormaleSenzaClasse), 2, kColonnaClasse, QString());
 }
 
@@ -224,19 +205,19 @@ bool ContDoppia::RicalcolaConto(bool aggiungi, const PosizioneCella &posizione)
         c == PosizioneCella::CAMPO_RIGA || c == PosizioneCella::CAMPO_RIGA_SOSTITUITA;
     const bool multi = datiBaseConta.conMultiDivisa;
 
-    if (c == kBudget || c == kAnnoPrecedente || c == kBudgetAnnoPrecedente
+    if (c == CampiConti::Budget || c == CampiConti::Prior || c == CampiConti::BudgetPrior
         || (c >= TipoRiga::PrimoCampoUtente && c < TipoRiga::UltimoCampoUtente
             && tabella->GetColonnaByNcd(c).GetTipoCampo() == TipoDefCampo::IMPORTO)) {
         datiBaseConta.gruppiDaRicalcolare = true;
         return true;
     }
-    if (rigaIntera || c == kGruppo || c == kConto || c == kClasse || c == kGr || c == kApertura
-        || c == kDivisa || c == kAperturaDivisa) {
+    if (rigaIntera || c == CampiConti::Group || c == CampiConti::Account || c == CampiConti::BClass || c == CampiConti::Gr || c == CampiConti::Opening
+        || c == CampiConti::Currency || c == CampiConti::OpeningCurrency) {
         datiBaseConta.gruppiDaRicalcolare = true;
         // The other column drives the opening.
-        const bool aperturaNonUsata = (multi && c == kApertura) || (!multi && c == kAperturaDivisa);
+        const bool aperturaNonUsata = (multi && c == CampiConti::Opening) || (!multi && c == CampiConti::OpeningCurrency);
         if (!aperturaNonUsata && datiBaseConta.conTabBudget
-            && (c == kApertura || c == kDivisa || c == kAperturaDivisa))
+            && (c == CampiConti::Opening || c == CampiConti::Currency || c == CampiConti::OpeningCurrency))
             datiBaseConta.budgetDaRicalcolare = true;
     }
 
@@ -245,22 +226,22 @@ bool ContDoppia::RicalcolaConto(bool aggiungi, const PosizioneCella &posizione)
     TipoContiDoppia conto;
     LeggiConto(tabella, r, righe.At(r), conto);
 
-    if (aggiungi && c == kConto && r > 0 && SoloConto(righe.At(r))
+    if (aggiungi && c == CampiConti::Account && r > 0 && SoloConto(righe.At(r))
         && (conto.isConto || conto.GetTipoConto() == CODICE_SEGMENTO)) {
         int sopra = r - 1;
         while (sopra >= 0 && righe.At(sopra).GetCampiDati().IsEmpty())
             --sopra;
         if (sopra >= 0) {
             const TipoRiga &precedente = righe.At(sopra);
-            if (GetTipoContoDaCodice(precedente.CampoDatiGetRef(kConto)) == conto.GetTipoConto()
-                && (!precedente.CampoDatiGetRef(kClasse).isEmpty()
-                    || !precedente.CampoDatiGetRef(kGr).isEmpty()
-                    || !precedente.CampoDatiGetRef(kDivisa).isEmpty())) {
+            if (GetTipoContoDaCodice(precedente.CampoDatiGetRef(CampiConti::Account)) == conto.GetTipoConto()
+                && (!precedente.CampoDatiGetRef(CampiConti::BClass).isEmpty()
+                    || !precedente.CampoDatiGetRef(CampiConti::Gr).isEmpty()
+                    || !precedente.CampoDatiGetRef(CampiConti::Currency).isEmpty())) {
                 TipoRiga nuova = righe.At(r);
-                for (const int ncd : {kClasse, kGr, kDivisa})
+                for (const int ncd : {CampiConti::BClass, CampiConti::Gr, CampiConti::Currency})
                     nuova.CampoDatiCopia(ncd, precedente);
                 righe.SetRiga(r, nuova);
-                tabella->SetModificatoCampo(kClasse);
+                tabella->SetModificatoCampo(CampiConti::BClass);
                 tabella->NotifyViewRowsDataChanged(r);
                 LeggiConto(tabella, r, righe.At(r), conto);
             }
@@ -271,26 +252,26 @@ bool ContDoppia::RicalcolaConto(bool aggiungi, const PosizioneCella &posizione)
     if (aggiungi) {
         TipoRiga nuova = righe.At(r);
         bool scrivi = false;
-        if (!multi && (c == kApertura || rigaIntera)) {
-            const CDecimal saldo = Decimale(conto.apertura) + Decimale(nuova.CampoDatiGetRef(kDare))
-                                   - Decimale(nuova.CampoDatiGetRef(kAvere));
-            nuova.CampoDatiSetString(kSaldo, CStringNumero::ConvFromDecimal(saldo, arrotonda));
+        if (!multi && (c == CampiConti::Opening || rigaIntera)) {
+            const CDecimal saldo = Decimale(conto.apertura) + Decimale(nuova.CampoDatiGetRef(CampiConti::Debit))
+                                   - Decimale(nuova.CampoDatiGetRef(CampiConti::Credit));
+            nuova.CampoDatiSetString(CampiConti::Balance, CStringNumero::ConvFromDecimal(saldo, arrotonda));
             scrivi = true;
-        } else if (multi && (c == kDivisa || c == kAperturaDivisa || rigaIntera)) {
+        } else if (multi && (c == CampiConti::Currency || c == CampiConti::OpeningCurrency || rigaIntera)) {
             // Without currency or rate the openings count as empty.
             const bool senzaCambio =
                 conto.divisa.isEmpty() || conto.divisaNonTrovata || conto.cambioNonTrovato;
             const QString aperturaBase = senzaCambio ? QString() : conto.aperturaBase;
             const QString aperturaDivisa = senzaCambio ? QString() : conto.aperturaDivisa;
-            nuova.CampoDatiSetString(kApertura, aperturaBase);
-            const CDecimal saldo = Decimale(aperturaBase) + Decimale(nuova.CampoDatiGetRef(kDare))
-                                   - Decimale(nuova.CampoDatiGetRef(kAvere));
-            nuova.CampoDatiSetString(kSaldo, CStringNumero::ConvFromDecimal(saldo, arrotonda));
+            nuova.CampoDatiSetString(CampiConti::Opening, aperturaBase);
+            const CDecimal saldo = Decimale(aperturaBase) + Decimale(nuova.CampoDatiGetRef(CampiConti::Debit))
+                                   - Decimale(nuova.CampoDatiGetRef(CampiConti::Credit));
+            nuova.CampoDatiSetString(CampiConti::Balance, CStringNumero::ConvFromDecimal(saldo, arrotonda));
             const CDecimal saldoDivisa = Decimale(aperturaDivisa)
-                                         + Decimale(nuova.CampoDatiGetRef(kDareDivisa))
-                                         - Decimale(nuova.CampoDatiGetRef(kAvereDivisa));
+                                         + Decimale(nuova.CampoDatiGetRef(CampiConti::DebitCurrency))
+                                         - Decimale(nuova.CampoDatiGetRef(CampiConti::CreditCurrency));
             nuova.CampoDatiSetString(
-                kSaldoDivisa,
+                CampiConti::BalanceCurrency,
                 CStringNumero::ConvFromDecimal(saldoDivisa, datiBaseConta.arrotondaDivisaBase));
             conto.apertura = aperturaBase;
             scrivi = true;
@@ -298,13 +279,13 @@ bool ContDoppia::RicalcolaConto(bool aggiungi, const PosizioneCella &posizione)
         if (scrivi && nuova.GetCampiDati() != righe.At(r).GetCampiDati()) {
             righe.SetRiga(r, nuova);
             // Balances only: the key indexes stay valid.
-            tabella->SetModificatoCampo(kSaldo);
+            tabella->SetModificatoCampo(CampiConti::Balance);
             tabella->NotifyViewRowsDataChanged(r);
         }
-        conto.saldo = nuova.CampoDatiGetString(kSaldo);
+        conto.saldo = nuova.CampoDatiGetString(CampiConti::Balance);
     }
 
-    if (c != kGruppo && c != kConto && c != kGr && conto.isConto && !conto.apertura.isEmpty()) {
+    if (c != CampiConti::Group && c != CampiConti::Account && c != CampiConti::Gr && conto.isConto && !conto.apertura.isEmpty()) {
         if (conto.classeNumero >= 1 && conto.classeNumero <= 4) {
             if (aggiungi)
                 datiBaseConta.differenzaSaldiIniziali.ImportoAddiziona(conto.apertura);
@@ -352,7 +333,7 @@ void ContDoppia::AggiornaTotaliClasse(int classe,
         break;
     }
     const CArrotonda arrotonda = GetCartella()->GetParametri().arrotonda;
-    const int ncd = apertura ? kApertura : kSaldo;
+    const int ncd = apertura ? CampiConti::Opening : CampiConti::Balance;
     const int operazione = aggiungi ? kSomma : kSottrai;
     if (sommeRegistrazioni != nullptr) {
         for (const int riga : righe) {
@@ -396,15 +377,15 @@ static bool RegistraLato(ContDoppia *app,
         const QString assoluto = CStringNumero::ImportoSetSegnoPositivo(importoDivisa);
         const int piu = aggiungi ? kSomma : kSottrai;
         const int meno = aggiungi ? kSottrai : kSomma;
-        const int lato = negativo ? kAvereDivisa : kDareDivisa;
+        const int lato = negativo ? CampiConti::CreditCurrency : CampiConti::DebitCurrency;
         const int saldo = negativo ? meno : piu;
         if (SommeRegistrazioni *somme = app->sommeRegistrazioni) {
             somme->Registra(tabConti, ref.riga, lato, assoluto, arrotonda, piu);
-            somme->Registra(tabConti, ref.riga, kSaldoDivisa, assoluto, arrotonda, saldo);
+            somme->Registra(tabConti, ref.riga, CampiConti::BalanceCurrency, assoluto, arrotonda, saldo);
         } else {
             const CDecimal valore(assoluto);
             tabConti->CampoDatiOperazione(ref.riga, lato, valore, arrotonda, piu);
-            tabConti->CampoDatiOperazione(ref.riga, kSaldoDivisa, valore, arrotonda, saldo);
+            tabConti->CampoDatiOperazione(ref.riga, CampiConti::BalanceCurrency, valore, arrotonda, saldo);
         }
     }
     return true;
@@ -468,9 +449,9 @@ bool ContDoppia::ConvertiInMultiDivisa()
         RigaList &righe = tabConti->GetRigaList(RigaList::IdListaBase);
         for (int i = 0; i < righe.Count(); ++i) {
             TipoRiga &riga = righe.At(i);
-            if (!riga.CampoDatiGetRef(kConto).isEmpty())
-                riga.CampoDatiSetString(kDivisa, base);
-            riga.CampoDatiSetString(kAperturaDivisa, riga.CampoDatiGetString(kApertura));
+            if (!riga.CampoDatiGetRef(CampiConti::Account).isEmpty())
+                riga.CampoDatiSetString(CampiConti::Currency, base);
+            riga.CampoDatiSetString(CampiConti::OpeningCurrency, riga.CampoDatiGetString(CampiConti::Opening));
         }
         tabConti->SetModificato(true);
     }
@@ -480,11 +461,11 @@ bool ContDoppia::ConvertiInMultiDivisa()
         RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
         for (int i = 0; i < righe.Count(); ++i) {
             TipoRiga &riga = righe.At(i);
-            if (riga.CampoDatiGetRef(kMovImporto).isEmpty())
+            if (riga.CampoDatiGetRef(CampiMovDoppia::Amount).isEmpty())
                 continue;
-            riga.CampoDatiSetString(kMovDivisa, base);
-            riga.CampoDatiSetString(kMovCambio, QStringLiteral("1.00"));
-            riga.CampoDatiSetString(kMovImportoDivisa, riga.CampoDatiGetString(kMovImporto));
+            riga.CampoDatiSetString(CampiMovDoppia::ExchangeCurrency, base);
+            riga.CampoDatiSetString(CampiMovDoppia::ExchangeRate, QStringLiteral("1.00"));
+            riga.CampoDatiSetString(CampiMovDoppia::AmountCurrency, riga.CampoDatiGetString(CampiMovDoppia::Amount));
         }
         tabella->SetModificato(true);
     }
@@ -506,9 +487,9 @@ bool ContDoppia::RimuoviDatiDivisa()
     datiBaseConta.contoUtiliDiCambio.clear();
     datiBaseConta.contoPerditeDiCambio.clear();
     SvuotaCampi(tabConti,
-                std::initializer_list<int>{kDivisa,
-                                           kAperturaDivisa,
-                                           kSaldoDivisa,
+                std::initializer_list<int>{CampiConti::Currency,
+                                           CampiConti::OpeningCurrency,
+                                           CampiConti::BalanceCurrency,
                                            kDivisaCampi1054,
                                            kDivisaCampi1053,
                                            kDivisaCampi1058});

@@ -5,6 +5,7 @@
 #include "base/document/rilasciousocartella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/tipocontidoppia.h"
 #include "system/carrotonda.h"
@@ -20,9 +21,6 @@ constexpr int kTotaliSaldo = 1025;
 
 const QString kGruppoDifferenza = QStringLiteral("00");
 const QString kGruppoUtile = QStringLiteral("01");
-
-// Accounts columns.
-constexpr int kContoClasse = 1013;
 
 // A document made for a check, released when the check ends.
 struct RilasciaCartella
@@ -96,7 +94,7 @@ bool ContDoppia::Verifica_CiSonoDifferenzeCambio()
     const RigaList &conti = tabConti->GetRighe();
     for (int i = 0; i < conti.Count(); ++i) {
         const TipoRiga &riga = conti.At(i);
-        const QString &classe = riga.CampoDatiGetRef(kContoClasse);
+        const QString &classe = riga.CampoDatiGetRef(CampiConti::BClass);
         if (classe != QLatin1String("1") && classe != QLatin1String("2")
             && classe != QLatin1String("3") && classe != QLatin1String("4"))
             continue;

@@ -8,6 +8,7 @@
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/selection/accountingcalc.h"
 #include "korapp/contbase/selection/accountingcalcparam.h"
 #include "korapp/contbase/contatext.h"
@@ -30,9 +31,6 @@
 namespace {
 
 // Accounts columns.
-constexpr int kConto = 1011;
-constexpr int kContoDescrizione = 1012;
-constexpr int kContoDivisa = 1050;
 constexpr int kContoDifferenzaCambio = 1062;
 
 // Transactions columns.
@@ -190,7 +188,7 @@ bool ContDoppia::CalcolaRegistrazioniDiffCambio(Parametri_CalcolaDiffCambio &par
                                           conto.divisa,
                                           tabConti,
                                           i,
-                                          kContoDivisa);
+                                          CampiConti::Currency);
             continue;
         }
         const ContiDifferenza contropartite = ContiDi(riga, datiBaseConta);
@@ -220,7 +218,7 @@ bool ContDoppia::CalcolaRegistrazioniDiffCambio(Parametri_CalcolaDiffCambio &par
             testo = testoUtile;
         }
         nuova.CampoDatiSetString(
-            kDescrizione, testo + QLatin1Char(' ') + riga.CampoDatiGetString(kContoDescrizione));
+            kDescrizione, testo + QLatin1Char(' ') + riga.CampoDatiGetString(CampiConti::Description));
         nuova.CampoDatiSetString(kImporto, differenza.GetAsQString(arrotonda));
         righe.AppendRiga(nuova, false);
     }

@@ -5,6 +5,7 @@
 #include "base/table/posizionecella.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/doppiatext.h"
 #include "korapp/doppiaba/tipomovdoppia.h"
@@ -12,15 +13,6 @@
 #include "system/cstringnumero.h"
 
 namespace {
-
-constexpr int kMovData = 1010;
-constexpr int kMovContoDare = 1350;
-constexpr int kMovContoAvere = 1351;
-constexpr int kMovImporto = 1352;
-constexpr int kMovDivisa = 1370;
-constexpr int kMovImportoDivisa = 1371;
-constexpr int kMovCambio = 1372;
-constexpr int kMovMoltiplicatore = 1373;
 
 // The program shortcut that runs a cell's command.
 constexpr int kScorciatoiaComando = 4;
@@ -59,9 +51,9 @@ bool ScriviSeCambiata(KorCartella *cartella,
 // The rate row of the transaction's currency valid at its date.
 bool CambioDellaRiga(const ContDoppia &app, const TipoRiga &riga, TipoRiga &rigaCambio)
 {
-    const QString divisa = riga.CampoDatiGetString(kMovDivisa);
+    const QString divisa = riga.CampoDatiGetString(CampiMovDoppia::ExchangeCurrency);
     return !divisa.isEmpty()
-           && app.CambioStoricoTrovaRiga(divisa, riga.CampoDatiGetString(kMovData), rigaCambio);
+           && app.CambioStoricoTrovaRiga(divisa, riga.CampoDatiGetString(CampiMov::Date), rigaCambio);
 }
 
 } // namespace
@@ -81,17 +73,17 @@ bool ContDoppia::ScambiaConti(const PosizioneCella &posizione, const QString &te
     TipoRiga riga;
     if (tabella == nullptr || !tabella->GetRiga(posizione.riga, riga))
         return false;
-    QString dare = riga.CampoDatiGetString(kMovContoDare);
-    QString avere = riga.CampoDatiGetString(kMovContoAvere);
+    QString dare = riga.CampoDatiGetString(CampiMovDoppia::AccountDebit);
+    QString avere = riga.CampoDatiGetString(CampiMovDoppia::AccountCredit);
     if (!testo.isEmpty()) {
-        if (posizione.campo == kMovContoDare)
+        if (posizione.campo == CampiMovDoppia::AccountDebit)
             dare = testo;
         else
             avere = testo;
     }
     TipoRiga nuova(riga);
-    Imposta(nuova, kMovContoDare, avere);
-    Imposta(nuova, kMovContoAvere, dare);
+    Imposta(nuova, CampiMovDoppia::AccountDebit, avere);
+    Imposta(nuova, CampiMovDoppia::AccountCredit, dare);
     return ScriviSeCambiata(GetCartella(), tabella, posizione.riga, riga, nuova);
 }
 
@@ -101,8 +93,8 @@ bool ContDoppia::CalcolaCambioDaImporti(const PosizioneCella &posizione, const Q
     TipoRiga riga;
     if (tabella == nullptr || !tabella->GetRiga(posizione.riga, riga))
         return false;
-    const QString importo = ImportoToString(Decimale(TestoOValore(testo, riga, kMovImporto)));
-    const QString divisa = riga.CampoDatiGetString(kMovDivisa);
+    const QString importo = ImportoToString(Decimale(TestoOValore(testo, riga, CampiMovDoppia::Amount)));
+    const QString divisa = riga.CampoDatiGetString(CampiMovDoppia::ExchangeCurrency);
     QString cambio;
     QString moltiplicatore;
     if (!divisa.isEmpty() && divisa == datiBaseConta.divisaBase) {
@@ -112,12 +104,12 @@ bool ContDoppia::CalcolaCambioDaImporti(const PosizioneCella &posizione, const Q
         if (!CambioDellaRiga(*this, riga, rigaCambio))
             return false;
         moltiplicatore = rigaCambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_MOLT);
-        CalcolaCambio(moltiplicatore, cambio, riga.CampoDatiGetString(kMovImportoDivisa), importo);
+        CalcolaCambio(moltiplicatore, cambio, riga.CampoDatiGetString(CampiMovDoppia::AmountCurrency), importo);
     }
     TipoRiga nuova(riga);
-    Imposta(nuova, kMovImporto, importo);
-    Imposta(nuova, kMovMoltiplicatore, moltiplicatore);
-    Imposta(nuova, kMovCambio, cambio);
+    Imposta(nuova, CampiMovDoppia::Amount, importo);
+    Imposta(nuova, CampiMovDoppia::ExchangeMultiplier, moltiplicatore);
+    Imposta(nuova, CampiMovDoppia::ExchangeRate, cambio);
     return ScriviSeCambiata(GetCartella(), tabella, posizione.riga, riga, nuova);
 }
 
@@ -127,9 +119,9 @@ bool ContDoppia::CalcolaImportoBaseDaCambio(const PosizioneCella &posizione, con
     TipoRiga riga;
     if (tabella == nullptr || !tabella->GetRiga(posizione.riga, riga))
         return false;
-    const QString cambio = TestoOValore(testo, riga, kMovCambio);
-    const QString divisa = riga.CampoDatiGetString(kMovDivisa);
-    const QString importoDivisa = riga.CampoDatiGetString(kMovImportoDivisa);
+    const QString cambio = TestoOValore(testo, riga, CampiMovDoppia::ExchangeRate);
+    const QString divisa = riga.CampoDatiGetString(CampiMovDoppia::ExchangeCurrency);
+    const QString importoDivisa = riga.CampoDatiGetString(CampiMovDoppia::AmountCurrency);
     QString importo;
     QString moltiplicatore;
     if (!divisa.isEmpty() && divisa == datiBaseConta.divisaBase) {
@@ -143,9 +135,9 @@ bool ContDoppia::CalcolaImportoBaseDaCambio(const PosizioneCella &posizione, con
         CambioConverti(rigaCambio, importoDivisa, importo);
     }
     TipoRiga nuova(riga);
-    Imposta(nuova, kMovImporto, importo);
-    Imposta(nuova, kMovCambio, cambio);
-    Imposta(nuova, kMovMoltiplicatore, moltiplicatore);
+    Imposta(nuova, CampiMovDoppia::Amount, importo);
+    Imposta(nuova, CampiMovDoppia::ExchangeRate, cambio);
+    Imposta(nuova, CampiMovDoppia::ExchangeMultiplier, moltiplicatore);
     return ScriviSeCambiata(GetCartella(), tabella, posizione.riga, riga, nuova);
 }
 
@@ -157,11 +149,11 @@ bool ContDoppia::CalcolaImportoBaseDaDivisa(const PosizioneCella &posizione, con
         return false;
     TipoRiga nuova(riga);
     Imposta(nuova,
-            kMovImportoDivisa,
-            ImportoDivisaToString(Decimale(TestoOValore(testo, riga, kMovImportoDivisa))));
+            CampiMovDoppia::AmountCurrency,
+            ImportoDivisaToString(Decimale(TestoOValore(testo, riga, CampiMovDoppia::AmountCurrency))));
     TipoMovDoppia mov;
     ControllaMovimento(posizione, nuova, mov);
-    for (const int ncd : {kMovDivisa, kMovCambio, kMovImporto, kMovMoltiplicatore})
+    for (const int ncd : {CampiMovDoppia::ExchangeCurrency, CampiMovDoppia::ExchangeRate, CampiMovDoppia::Amount, CampiMovDoppia::ExchangeMultiplier})
         nuova.CampoDatiRemove(ncd);
     CompletaDivisaMovimento(nuova, mov);
     return ScriviSeCambiata(GetCartella(), tabella, posizione.riga, riga, nuova);
@@ -174,13 +166,13 @@ bool ContDoppia::CompletaDivisaDaTesto(const PosizioneCella &posizione, const QS
     if (tabella == nullptr || !tabella->GetRiga(posizione.riga, riga))
         return false;
     TipoRiga nuova(riga);
-    const QString divisa = TestoOValore(testo, riga, kMovDivisa);
+    const QString divisa = TestoOValore(testo, riga, CampiMovDoppia::ExchangeCurrency);
     // The rate of another currency does not hold for this one.
-    if (divisa != riga.CampoDatiGetRef(kMovDivisa)) {
-        nuova.CampoDatiRemove(kMovCambio);
-        nuova.CampoDatiRemove(kMovMoltiplicatore);
+    if (divisa != riga.CampoDatiGetRef(CampiMovDoppia::ExchangeCurrency)) {
+        nuova.CampoDatiRemove(CampiMovDoppia::ExchangeRate);
+        nuova.CampoDatiRemove(CampiMovDoppia::ExchangeMultiplier);
     }
-    Imposta(nuova, kMovDivisa, divisa);
+    Imposta(nuova, CampiMovDoppia::ExchangeCurrency, divisa);
     ControllaECompletaDivisa(nuova, posizione);
     return ScriviSeCambiata(GetCartella(), tabella, posizione.riga, riga, nuova);
 }
@@ -193,20 +185,20 @@ bool ContDoppia::EseguiMacro(StruEseguiMacro &macro)
     if (tabella == nullptr || !tabella->GetRighe().IsIndiceValido(macro.riga))
         return false;
     const PosizioneCella posizione = macro.Posizione();
-    if (macro.campo == kMovContoDare || macro.campo == kMovContoAvere)
+    if (macro.campo == CampiMovDoppia::AccountDebit || macro.campo == CampiMovDoppia::AccountCredit)
         return ScambiaConti(posizione, macro.testo);
     if (!datiBaseConta.conMultiDivisa)
         return false;
     // Typed numbers come in the local form.
     const QString numero = CStringNumero::ConvLocalToSNum(macro.testo);
     switch (macro.campo) {
-    case kMovImporto:
+    case CampiMovDoppia::Amount:
         return CalcolaCambioDaImporti(posizione, numero);
-    case kMovDivisa:
+    case CampiMovDoppia::ExchangeCurrency:
         return CompletaDivisaDaTesto(posizione, macro.testo.trimmed());
-    case kMovImportoDivisa:
+    case CampiMovDoppia::AmountCurrency:
         return CalcolaImportoBaseDaDivisa(posizione, numero);
-    case kMovCambio:
+    case CampiMovDoppia::ExchangeRate:
         return CalcolaImportoBaseDaCambio(posizione, numero);
     default:
         return false;
@@ -223,18 +215,18 @@ bool ContDoppia::EseguiMacroEnabled(StruEseguiMacro &macro)
     const bool multi = datiBaseConta.conMultiDivisa;
     int etichetta = -1;
     switch (macro.campo) {
-    case kMovContoDare:
-    case kMovContoAvere:
+    case CampiMovDoppia::AccountDebit:
+    case CampiMovDoppia::AccountCredit:
         etichetta = DoppiaText::TXT_F6_SWAPCONTI;
         break;
-    case kMovImporto:
+    case CampiMovDoppia::Amount:
         etichetta = multi ? DoppiaText::TXT_F6_CALCCAMBIO : -1;
         break;
-    case kMovDivisa:
-    case kMovImportoDivisa:
+    case CampiMovDoppia::ExchangeCurrency:
+    case CampiMovDoppia::AmountCurrency:
         etichetta = multi ? DoppiaText::TXT_F6_CAMBIOAUT : -1;
         break;
-    case kMovCambio:
+    case CampiMovDoppia::ExchangeRate:
         etichetta = multi ? DoppiaText::TXT_F6_CALCIMP : -1;
         break;
     default:

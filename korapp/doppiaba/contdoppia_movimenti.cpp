@@ -5,6 +5,7 @@
 #include "base/table/posizionecella.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/tipocalciva.h"
@@ -19,44 +20,13 @@
 namespace {
 
 // Transactions and budget.
-constexpr int kMovData = 1010;
-constexpr int kMovDescrizione = 1012;
-constexpr int kMovDesCc[3] = {1028, 1029, 1025};
-constexpr int kMovQuantita = 1035;
-constexpr int kMovQuantitaItem = 1036;
-constexpr int kMovPrezzo = 1037;
-constexpr int kMovItem = 1038;
 constexpr int kMovFormula = 1066;
 constexpr int kMovFormulaDivisa = 1067;
-constexpr int kMovCodIva = 1111;
-constexpr int kMovIvaDovuta = 1130;
-constexpr int kMovPartitaIva = 1118;
-constexpr int kMovDesContoIva = 1120;
-constexpr int kMovContoIvaLato = 1123;
-constexpr int kMovContoDare = 1350;
-constexpr int kMovContoAvere = 1351;
-constexpr int kMovImporto = 1352;
 constexpr int kMovImportoDare = 1353;
 constexpr int kMovImportoAvere = 1354;
-constexpr int kMovDesContoDare = 1356;
-constexpr int kMovDesContoAvere = 1357;
-constexpr int kMovDivisa = 1370;
-constexpr int kMovImportoDivisa = 1371;
-constexpr int kMovCambio = 1372;
-constexpr int kMovMoltiplicatore = 1373;
 constexpr int kBudgetCambioTabella = 1014;
 
-// Accounts.
-constexpr int kContoClasse = 1013;
-constexpr int kContoDisable = 1021;
-constexpr int kContoPartitaIva = 1040;
-constexpr int kContoCodIva = 1042;
-constexpr int kContoDivisa = 1050;
-
 // Items.
-constexpr int kItemId = 1011;
-constexpr int kItemDescrizione = 1012;
-constexpr int kItemConto = 1015;
 constexpr int kItemQuantita = 1018;
 constexpr int kItemPrezzo = 1019;
 
@@ -139,12 +109,12 @@ void ContDoppia::LeggiLatoMovimento(const TipoRiga &riga,
             lato.riga = trovata;
             lato.tipoTabella = ID_TAB_CONTI;
             const TipoRiga &conto = tabConti->GetRighe().At(trovata);
-            const QString &classe = conto.CampoDatiGetRef(kContoClasse);
+            const QString &classe = conto.CampoDatiGetRef(CampiConti::BClass);
             lato.classe = CStringNumero::ConvToi(classe);
             lato.senzaTipo = classe.isEmpty();
-            lato.disabilitato = conto.CampoDatiGetRef(kContoDisable) == QLatin1String("2");
+            lato.disabilitato = conto.CampoDatiGetRef(CampiConti::Disable) == QLatin1String("2");
             if (d.conMultiDivisa) {
-                lato.testo5 = conto.CampoDatiGetString(kContoDivisa);
+                lato.testo5 = conto.CampoDatiGetString(CampiConti::Currency);
                 if (lato.testo5 == d.divisaBase) {
                     lato.importoDivisa = lato.importo;
                     const CArrotonda arrotonda = GetCartella()->GetParametri().arrotonda;
@@ -171,10 +141,10 @@ void ContDoppia::ControllaDivisaMovimento(const PosizioneCella &posizione,
 {
     const DatiBaseConta &d = datiBaseConta;
     const bool budget = posizione.idTabella == ID_TAB_BUDGET;
-    mov.cambio = riga.CampoDatiGetString(kMovCambio);
-    mov.moltiplicatore = riga.CampoDatiGetString(kMovMoltiplicatore);
-    mov.importoDivisa = riga.CampoDatiGetString(kMovImportoDivisa);
-    mov.divisa = riga.CampoDatiGetString(kMovDivisa);
+    mov.cambio = riga.CampoDatiGetString(CampiMovDoppia::ExchangeRate);
+    mov.moltiplicatore = riga.CampoDatiGetString(CampiMovDoppia::ExchangeMultiplier);
+    mov.importoDivisa = riga.CampoDatiGetString(CampiMovDoppia::AmountCurrency);
+    mov.divisa = riga.CampoDatiGetString(CampiMovDoppia::ExchangeCurrency);
 
     if (mov.divisa.isEmpty()) {
         if (!budget && (!mov.importoDivisa.isEmpty() || !mov.importo.isEmpty()))
@@ -264,7 +234,7 @@ void ContDoppia::ControllaCentriCosto(TipoMovDoppia &mov)
             cc.importo = mov.importo;
         if (!d.conMultiDivisa)
             continue;
-        const QString divisaCc = tabConti->GetRighe().At(cc.riga).CampoDatiGetString(kContoDivisa);
+        const QString divisaCc = tabConti->GetRighe().At(cc.riga).CampoDatiGetString(CampiConti::Currency);
         cc.testo5 = divisaCc;
         if (divisaCc == d.divisaBase) {
             cc.importoDivisa = cc.importo;
@@ -295,7 +265,7 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
     // The VAT account in currency.
     if (d.conIva && d.conMultiDivisa && mov.contoIva.riga >= 0 && tabConti != nullptr) {
         const QString divisaIva =
-            tabConti->GetRighe().At(mov.contoIva.riga).CampoDatiGetString(kContoDivisa);
+            tabConti->GetRighe().At(mov.contoIva.riga).CampoDatiGetString(CampiConti::Currency);
         mov.contoIva.testo5 = divisaIva;
         if (divisaIva == d.divisaBase)
             mov.contoIva.importoDivisa = mov.contoIva.importo;
@@ -303,7 +273,7 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
             mov.erroreApplicazione1 = true;
     }
 
-    mov.importo = riga.CampoDatiGetString(kMovImporto);
+    mov.importo = riga.CampoDatiGetString(CampiMovDoppia::Amount);
     if (d.conMultiDivisa)
         ControllaDivisaMovimento(posizione, riga, mov);
 
@@ -312,10 +282,10 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
     const bool ivaPresente = d.conIva && !mov.codiceIva.isEmpty() && !mov.contoIva.importo.isEmpty()
                              && !mov.ivaNonAvvisare;
 
-    LeggiLatoMovimento(riga, kMovContoDare, kMovImportoDare, !ivaInAvere, mov, mov.contoDare);
+    LeggiLatoMovimento(riga, CampiMovDoppia::AccountDebit, kMovImportoDare, !ivaInAvere, mov, mov.contoDare);
     if (mov.contoDare.codice.isEmpty() && ivaPresente && !ivaInAvere)
         mov.ivaDareSenzaConto = true;
-    LeggiLatoMovimento(riga, kMovContoAvere, kMovImportoAvere, ivaInAvere, mov, mov.contoAvere);
+    LeggiLatoMovimento(riga, CampiMovDoppia::AccountCredit, kMovImportoAvere, ivaInAvere, mov, mov.contoAvere);
     mov.contoAvere.negativo = true;
     if (mov.contoAvere.codice.isEmpty() && ivaPresente && ivaInAvere)
         mov.ivaAvereSenzaConto = true;
@@ -325,7 +295,7 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
     // VAT entered on the wrong side.
     if (d.conIva && !mov.contoIva.codice.isEmpty() && !mov.contoIva.importo.isEmpty()
         && !mov.ivaNonAvvisare) {
-        const bool dovuta = !riga.CampoDatiGetRef(kMovIvaDovuta).isEmpty();
+        const bool dovuta = !riga.CampoDatiGetRef(CampiMov::IvaDovuta).isEmpty();
         const int classeDare = mov.contoDare.riga >= 0 ? mov.contoDare.classe : 0;
         const int classeAvere = mov.contoAvere.riga >= 0 ? mov.contoAvere.classe : 0;
         const auto bilancio = [](int classe) {
@@ -392,115 +362,115 @@ void ContDoppia::SegnalaMovimento(KDTabDati *tabella, const TipoMovDoppia &mov)
     MessaggiRigaMovimento(tabella, mov);
     MessaggiMovimento m(GetCartella(), tabella, mov.riga);
     if (mov.cambioInesatto)
-        m.Aggiungi(true, Msg<ContaMsg>{ContaMsg::errCambioInesatto}, kMsgErrore, kMovCambio);
+        m.Aggiungi(true, Msg<ContaMsg>{ContaMsg::errCambioInesatto}, kMsgErrore, CampiMovDoppia::ExchangeRate);
     else if (mov.cambioSottoMinimo)
         m.Aggiungi(
-            true, Msg<ContaMsg>{ContaMsg::errCambioInferioreAlMinimo}, kMsgErrore, kMovCambio);
+            true, Msg<ContaMsg>{ContaMsg::errCambioInferioreAlMinimo}, kMsgErrore, CampiMovDoppia::ExchangeRate);
     else if (mov.cambioSopraMassimo)
         m.Aggiungi(
-            true, Msg<ContaMsg>{ContaMsg::errCambioSuperioreAlMassimo}, kMsgErrore, kMovCambio);
+            true, Msg<ContaMsg>{ContaMsg::errCambioSuperioreAlMassimo}, kMsgErrore, CampiMovDoppia::ExchangeRate);
     m.Aggiungi(mov.divisaNonTrovata,
                Msg<ContaMsg>{ContaMsg::errDivisaMovNonTrovata},
                kMsgErrore,
-               kMovDivisa,
+               CampiMovDoppia::ExchangeCurrency,
                mov.divisa);
     m.Aggiungi(mov.importiBaseDiversi,
                Msg<ContaMsg>{ContaMsg::errImportoDivisaBaseDiverso},
                kMsgErrore,
-               kMovImportoDivisa);
+               CampiMovDoppia::AmountCurrency);
     m.Aggiungi(mov.cambioConImportiBase,
                Msg<ContaMsg>{ContaMsg::errCambioDivisaBase},
                kMsgErrore,
-               kMovCambio);
+               CampiMovDoppia::ExchangeRate);
     m.Aggiungi(mov.mancaImportoBase && !mov.divisaNonTrovata,
                Msg<ContaMsg>{ContaMsg::errMancaImportoInDivisaBase},
                kMsgErrore,
-               kMovImportoDivisa);
+               CampiMovDoppia::AmountCurrency);
     m.Aggiungi(mov.mancaImportoDivisa,
                Msg<ContaMsg>{ContaMsg::errMancaImportoInDivisa},
                kMsgErrore,
-               kMovImportoDivisa);
+               CampiMovDoppia::AmountCurrency);
 
     const RiferimentoConto &dare = mov.contoDare;
     m.Aggiungi(dare.nonTrovato,
                Msg<DoppiaMsg>{DoppiaMsg::errContoDareNonTrovato},
                kMsgErrore,
-               kMovContoDare,
+               CampiMovDoppia::AccountDebit,
                dare.testo);
     m.Aggiungi(dare.disabilitato,
                Msg<ContaMsg>{ContaMsg::errContoNonUsare},
                kMsgErrore,
-               kMovContoDare,
+               CampiMovDoppia::AccountDebit,
                dare.testo);
     m.Aggiungi(dare.senzaTipo,
                Msg<DoppiaMsg>{DoppiaMsg::wrnContoDareSenzaClasse},
                kMsgAvviso,
-               kMovContoDare,
+               CampiMovDoppia::AccountDebit,
                dare.testo);
     m.Aggiungi(dare.errore2,
                Msg<DoppiaMsg>{DoppiaMsg::errContoDareNonInDivisaReg},
                kMsgErrore,
-               kMovContoDare,
+               CampiMovDoppia::AccountDebit,
                dare.testo);
     m.Aggiungi(dare.avviso,
                Msg<DoppiaMsg>{DoppiaMsg::errContoDareConIvaNonInDivisaBase},
                kMsgErrore,
-               kMovContoDare,
+               CampiMovDoppia::AccountDebit,
                dare.testo);
     m.Aggiungi(dare.erroreSegmenti,
                Msg<DoppiaMsg>{DoppiaMsg::errRipartizioneContoDareNonTrovata},
                kMsgErrore,
-               kMovContoDare,
+               CampiMovDoppia::AccountDebit,
                dare.segmentiErrati.join(QLatin1Char(' ')));
     m.Aggiungi(mov.ivaImponibileNonInBase,
                Msg<DoppiaMsg>{DoppiaMsg::wrnIvaBaseImponibileConImportoNonInDivisaBase},
                kMsgAvviso,
-               kMovCodIva);
+               CampiMov::VatCode);
     m.Aggiungi(mov.ivaDareSenzaConto,
                Msg<DoppiaMsg>{DoppiaMsg::wrnIvaInDareSenzaContoDare},
                kMsgAvviso,
-               kMovCodIva);
+               CampiMov::VatCode);
 
     const RiferimentoConto &avere = mov.contoAvere;
     m.Aggiungi(avere.nonTrovato,
                Msg<DoppiaMsg>{DoppiaMsg::errContoAvereNonTrovato},
                kMsgErrore,
-               kMovContoAvere,
+               CampiMovDoppia::AccountCredit,
                avere.testo);
     m.Aggiungi(avere.disabilitato,
                Msg<ContaMsg>{ContaMsg::errContoNonUsare},
                kMsgErrore,
-               kMovContoAvere,
+               CampiMovDoppia::AccountCredit,
                avere.testo);
     m.Aggiungi(avere.senzaTipo,
                Msg<DoppiaMsg>{DoppiaMsg::wrnContoAvereSenzaClasse},
                kMsgAvviso,
-               kMovContoAvere,
+               CampiMovDoppia::AccountCredit,
                avere.testo);
     m.Aggiungi(avere.errore2,
                Msg<DoppiaMsg>{DoppiaMsg::errContoAvereNonInDivisaReg},
                kMsgErrore,
-               kMovContoAvere,
+               CampiMovDoppia::AccountCredit,
                avere.testo);
     m.Aggiungi(avere.avviso,
                Msg<DoppiaMsg>{DoppiaMsg::errContoAvereConIvaNonInDivisaBase},
                kMsgErrore,
-               kMovContoAvere,
+               CampiMovDoppia::AccountCredit,
                avere.testo);
     m.Aggiungi(avere.erroreSegmenti,
                Msg<DoppiaMsg>{DoppiaMsg::errRipartizioneContoAvereNonTrovata},
                kMsgErrore,
-               kMovContoAvere,
+               CampiMovDoppia::AccountCredit,
                avere.segmentiErrati.join(QLatin1Char(' ')));
     m.Aggiungi(mov.ivaAvereSenzaConto,
                Msg<DoppiaMsg>{DoppiaMsg::wrnIvaInAvereSenzaContoAvere},
                kMsgAvviso,
-               kMovCodIva);
+               CampiMov::VatCode);
 }
 
 bool ContDoppia::CalcolaImportiLati(TipoRiga &riga)
 {
-    const QString importo = ImportoToString(Decimale(riga.CampoDatiGetString(kMovImporto)));
+    const QString importo = ImportoToString(Decimale(riga.CampoDatiGetString(CampiMovDoppia::Amount)));
     QString importoDare = importo;
     QString importoAvere = importo;
     QString lato;
@@ -513,22 +483,22 @@ bool ContDoppia::CalcolaImportiLati(TipoRiga &riga)
             importoDare = iva.csImportoRegContoCompleto;
             importoAvere = iva.csImportoRegContoCompleto;
             if (iva.ivaNegativa) {
-                lato = riga.CampoDatiGetString(kMovContoAvere);
+                lato = riga.CampoDatiGetString(CampiMovDoppia::AccountCredit);
                 importoAvere = iva.csImportoRegContoSenzaIva;
             } else {
-                lato = riga.CampoDatiGetString(kMovContoDare);
+                lato = riga.CampoDatiGetString(CampiMovDoppia::AccountDebit);
                 importoDare = iva.csImportoRegContoSenzaIva;
             }
         }
         if (iva.csContoIva.isEmpty() && lato.isEmpty()) {
-            lato = riga.CampoDatiGetString(kMovContoAvere);
-            if (!riga.CampoDatiGetRef(kMovContoDare).isEmpty())
-                lato = riga.CampoDatiGetString(kMovContoDare);
+            lato = riga.CampoDatiGetString(CampiMovDoppia::AccountCredit);
+            if (!riga.CampoDatiGetRef(CampiMovDoppia::AccountDebit).isEmpty())
+                lato = riga.CampoDatiGetString(CampiMovDoppia::AccountDebit);
         }
     }
     cambiato |= riga.CampoDatiSetSeDiverso(kMovImportoDare, importoDare);
     cambiato |= riga.CampoDatiSetSeDiverso(kMovImportoAvere, importoAvere);
-    cambiato |= riga.CampoDatiSetSeDiverso(kMovContoIvaLato, lato);
+    cambiato |= riga.CampoDatiSetSeDiverso(CampiMov::VatTwinAccount, lato);
     return cambiato;
 }
 
@@ -543,22 +513,22 @@ bool ContDoppia::CompletaIvaDaConti(TipoRiga &riga, const PosizioneCella &posizi
                               : QString();
     };
     bool cambiato = false;
-    if (forzato || riga.CampoDatiGetRef(kMovCodIva).isEmpty()) {
-        const QString ivaDare = campoConto(mov.contoDare, kContoCodIva);
-        const QString ivaAvere = campoConto(mov.contoAvere, kContoCodIva);
+    if (forzato || riga.CampoDatiGetRef(CampiMov::VatCode).isEmpty()) {
+        const QString ivaDare = campoConto(mov.contoDare, CampiConti::VatCode);
+        const QString ivaAvere = campoConto(mov.contoAvere, CampiConti::VatCode);
         if (!ivaDare.isEmpty() && !ivaAvere.isEmpty())
-            cambiato |= riga.CampoDatiSetSeDiverso(kMovCodIva, QString());
+            cambiato |= riga.CampoDatiSetSeDiverso(CampiMov::VatCode, QString());
         else if (!ivaDare.isEmpty() || !ivaAvere.isEmpty())
             cambiato |=
-                riga.CampoDatiSetSeDiverso(kMovCodIva, ivaDare.isEmpty() ? ivaAvere : ivaDare);
+                riga.CampoDatiSetSeDiverso(CampiMov::VatCode, ivaDare.isEmpty() ? ivaAvere : ivaDare);
     }
     // The debit account's number wins; a row equal to it keeps it anyway.
-    const QString numeroDare = campoConto(mov.contoDare, kContoPartitaIva);
-    const QString numeroAvere = campoConto(mov.contoAvere, kContoPartitaIva);
+    const QString numeroDare = campoConto(mov.contoDare, CampiConti::VatNumber);
+    const QString numeroAvere = campoConto(mov.contoAvere, CampiConti::VatNumber);
     if (!numeroDare.isEmpty())
-        cambiato |= riga.CampoDatiSetSeDiverso(kMovPartitaIva, numeroDare);
+        cambiato |= riga.CampoDatiSetSeDiverso(CampiMov::VatNumber, numeroDare);
     else if (!numeroAvere.isEmpty())
-        cambiato |= riga.CampoDatiSetSeDiverso(kMovPartitaIva, numeroAvere);
+        cambiato |= riga.CampoDatiSetSeDiverso(CampiMov::VatNumber, numeroAvere);
     return cambiato;
 }
 
@@ -568,14 +538,14 @@ void ContDoppia::LeggiMovimentoPerDivisa(const PosizioneCella &posizione,
 {
     const DatiBaseConta &d = datiBaseConta;
     mov.Inizializza(posizione.riga);
-    mov.data = riga.CampoDatiGetString(kMovData);
+    mov.data = riga.CampoDatiGetString(CampiMov::Date);
     if (riga.tipoRiga == 2)
         return;
     if (d.conMultiDivisa)
-        mov.importoDivisa = riga.CampoDatiGetString(kMovImportoDivisa);
+        mov.importoDivisa = riga.CampoDatiGetString(CampiMovDoppia::AmountCurrency);
     const TipoCampoConParti parti = GetTipoCampoConParti();
-    for (const auto &lato : {std::make_pair(kMovContoDare, &mov.contoDare),
-                             std::make_pair(kMovContoAvere, &mov.contoAvere)}) {
+    for (const auto &lato : {std::make_pair(CampiMovDoppia::AccountDebit, &mov.contoDare),
+                             std::make_pair(CampiMovDoppia::AccountCredit, &mov.contoAvere)}) {
         const QString codice =
             parti.GetPartByIndex(GetCodiceValido(riga.CampoDatiGetRef(lato.first)), 0);
         if (codice.isEmpty())
@@ -585,7 +555,7 @@ void ContDoppia::LeggiMovimentoPerDivisa(const PosizioneCella &posizione,
             continue;
         lato.second->riga = trovata;
         if (d.conMultiDivisa)
-            lato.second->testo5 = tabConti->GetRighe().At(trovata).CampoDatiGetString(kContoDivisa);
+            lato.second->testo5 = tabConti->GetRighe().At(trovata).CampoDatiGetString(CampiConti::Currency);
     }
 }
 
@@ -606,16 +576,16 @@ bool ContDoppia::CompletaRigaMovimento(TipoRiga &riga, const PosizioneCella &pos
     bool cambiato = false;
 
     // The item's defaults.
-    if (c == kMovItem && tabItems != nullptr) {
-        QString codice = GetCodiceValido(riga.CampoDatiGetString(kMovItem));
+    if (c == CampiMov::ItemsId && tabItems != nullptr) {
+        QString codice = GetCodiceValido(riga.CampoDatiGetString(CampiMov::ItemsId));
         NormalizzaSegnoCodice(codice);
         int trovata = -1;
-        if (!codice.isEmpty() && tabItems->TrovaRiga(kItemId, codice, trovata) && trovata >= 0) {
+        if (!codice.isEmpty() && tabItems->TrovaRiga(CampiItems::ItemsId, codice, trovata) && trovata >= 0) {
             const TipoRiga &item = tabItems->GetRighe().At(trovata);
-            const std::pair<int, int> campi[] = {{kItemDescrizione, kMovDescrizione},
-                                                 {kItemConto, kMovContoAvere},
-                                                 {kItemQuantita, kMovQuantitaItem},
-                                                 {kItemPrezzo, kMovPrezzo}};
+            const std::pair<int, int> campi[] = {{CampiItems::Description, CampiMov::Description},
+                                                 {CampiItems::Account, CampiMovDoppia::AccountCredit},
+                                                 {kItemQuantita, CampiMov::ReferenceUnit},
+                                                 {kItemPrezzo, CampiMov::UnitPrice}};
             for (const auto &campo : campi) {
                 const QString &valore = item.CampoDatiGetRef(campo.first);
                 if (!valore.isEmpty())
@@ -624,28 +594,28 @@ bool ContDoppia::CompletaRigaMovimento(TipoRiga &riga, const PosizioneCella &pos
         }
     }
 
-    if (d.conIva && (c == kMovContoDare || c == kMovContoAvere))
+    if (d.conIva && (c == CampiMovDoppia::AccountDebit || c == CampiMovDoppia::AccountCredit))
         cambiato |= CompletaIvaDaConti(riga, posizione, true);
 
     // Quantity times unit price; a quantity alone keeps the amount typed.
     bool importoDaQuantita = false;
-    const QString &prezzo = riga.CampoDatiGetRef(kMovPrezzo);
+    const QString &prezzo = riga.CampoDatiGetRef(CampiMov::UnitPrice);
     if (!prezzo.isEmpty()) {
-        const QString &quantitaTesto = riga.CampoDatiGetRef(kMovQuantita);
+        const QString &quantitaTesto = riga.CampoDatiGetRef(CampiMov::Quantity);
         const CDecimal quantita = quantitaTesto.isEmpty() ? CDecimal(1) : CDecimal(quantitaTesto);
         CDecimal totale = quantita;
         totale *= CDecimal(prezzo);
         if (d.conMultiDivisa)
             importoDaQuantita =
-                riga.CampoDatiSetSeDiverso(kMovImportoDivisa, ImportoDivisaToString(totale));
+                riga.CampoDatiSetSeDiverso(CampiMovDoppia::AmountCurrency, ImportoDivisaToString(totale));
         else
-            importoDaQuantita = riga.CampoDatiSetSeDiverso(kMovImporto, ImportoToString(totale));
+            importoDaQuantita = riga.CampoDatiSetSeDiverso(CampiMovDoppia::Amount, ImportoToString(totale));
         cambiato |= importoDaQuantita;
     }
 
     if (d.conMultiDivisa
-        && (intera || importoDaQuantita || c == kMovImporto || c == kMovDivisa
-            || c == kMovImportoDivisa || c == kMovCambio))
+        && (intera || importoDaQuantita || c == CampiMovDoppia::Amount || c == CampiMovDoppia::ExchangeCurrency
+            || c == CampiMovDoppia::AmountCurrency || c == CampiMovDoppia::ExchangeRate))
         cambiato |= ControllaECompletaDivisa(riga, posizione);
 
     // The VAT columns and the amounts of the sides.
@@ -679,16 +649,16 @@ bool ContDoppia::RicalcolaMovimentoTabella(bool aggiungi,
         SegnalaMovimento(tabella, mov);
         cambiato |= ScriviImportiExtra(nuova, mov);
         cambiato |=
-            AggiornaDescrizioneConto(mov.contoDare.riga, ID_TAB_CONTI, nuova, kMovDesContoDare);
+            AggiornaDescrizioneConto(mov.contoDare.riga, ID_TAB_CONTI, nuova, CampiMovDoppia::AccountDebitDes);
         cambiato |=
-            AggiornaDescrizioneConto(mov.contoAvere.riga, ID_TAB_CONTI, nuova, kMovDesContoAvere);
+            AggiornaDescrizioneConto(mov.contoAvere.riga, ID_TAB_CONTI, nuova, CampiMovDoppia::AccountCreditDes);
         if (datiBaseConta.conIva)
             cambiato |=
-                AggiornaDescrizioneConto(mov.contoIva.riga, ID_TAB_CONTI, nuova, kMovDesContoIva);
+                AggiornaDescrizioneConto(mov.contoIva.riga, ID_TAB_CONTI, nuova, CampiMov::VatAccountDes);
         const RiferimentoConto *const centri[3] = {&mov.cc1, &mov.cc2, &mov.cc3};
         for (int i = 0; i < 3; ++i)
             cambiato |=
-                AggiornaDescrizioneConto(centri[i]->riga, ID_TAB_CONTI, nuova, kMovDesCc[i]);
+                AggiornaDescrizioneConto(centri[i]->riga, ID_TAB_CONTI, nuova, CampiMov::CcDes[i]);
         statoCambiato = tabella->GetMarcatoreRiga(r) != mov.stato;
     }
 

@@ -12,6 +12,7 @@
 #include "base/table/strurigheestrai.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/preferitianno.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr int kConto = 1011;
 constexpr int kClasse = 1013;
 constexpr int kApertura = 1024;
 constexpr int kSaldo = 1025;
@@ -233,7 +233,7 @@ void ContDoppia::RiprendiSaldi(ContDoppia *precedente, const CD_RiportaSaldi_Par
     for (int i = 0; i < righe.Count(); ++i) {
         Avanza(attesa);
         tabConti->CampoDatiSet(i, campoApertura, QString());
-        const QString &conto = righe.At(i).CampoDatiGetRef(kConto);
+        const QString &conto = righe.At(i).CampoDatiGetRef(CampiConti::Account);
         if (!conto.isEmpty() && !indice.contains(conto))
             indice.insert(conto, i);
     }
@@ -269,7 +269,7 @@ void ContDoppia::RiprendiSaldi(ContDoppia *precedente, const CD_RiportaSaldi_Par
         for (int i = 0; i < righePrec.Count(); ++i) {
             Avanza(attesa);
             const TipoRiga &prec = righePrec.At(i);
-            const QString conto = prec.CampoDatiGetRef(kConto);
+            const QString conto = prec.CampoDatiGetRef(CampiConti::Account);
             const QString saldo = prec.CampoDatiGetRef(kSaldo);
             const QString saldoDivisa = prec.CampoDatiGetRef(kSaldoDivisa);
             if (conto.isEmpty() || (saldo.isEmpty() && saldoDivisa.isEmpty()))

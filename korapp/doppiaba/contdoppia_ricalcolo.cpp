@@ -7,6 +7,7 @@
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/funzionirighe.h"
 #include "korapp/contbase/livelloricalcolo.h"
@@ -21,22 +22,7 @@
 namespace {
 
 // Accounts.
-constexpr int kGruppo = 1010;
-constexpr int kConto = 1011;
-constexpr int kGr = 1014;
 constexpr int kMantieniRighe = 1019;
-constexpr int kApertura = 1024;
-constexpr int kSaldo = 1025;
-constexpr int kDare = 1026;
-constexpr int kAvere = 1027;
-constexpr int kBudget = 1035;
-constexpr int kDifferenzaBudget = 1036;
-constexpr int kAnnoPrecedente = 1037;
-constexpr int kDifferenzaAnnoPrecedente = 1038;
-constexpr int kBudgetAnnoPrecedente = 1039;
-constexpr int kDivisa = 1050;
-constexpr int kAperturaDivisa = 1051;
-constexpr int kSaldoDivisa = 1052;
 constexpr int kSaldoCalcolato = 1053;
 constexpr int kDifferenzaCambio = 1054;
 constexpr int kAperturaDivisa2 = 1055;
@@ -44,12 +30,8 @@ constexpr int kDareDivisa2 = 1056;
 constexpr int kAvereDivisa2 = 1057;
 constexpr int kSaldoDivisa2 = 1058;
 constexpr int kSaldoCalcolatoDivisa2 = 1059;
-constexpr int kDareDivisa = 1060;
-constexpr int kAvereDivisa = 1061;
 
 // Transactions and Items.
-constexpr int kMovImporto = 1352;
-constexpr int kMovImportoDivisa = 1371;
 constexpr int kItemQuantita = 1050;
 
 constexpr int kSomma = 1;
@@ -119,19 +101,19 @@ void ContDoppia::Ricalcola()
 
     if (tabConti != nullptr) {
         tabConti->AggiornaIndiciChiave(true);
-        RimuoviCampiTutte(tabConti, {kDare, kAvere, kSaldo});
+        RimuoviCampiTutte(tabConti, {CampiConti::Debit, CampiConti::Credit, CampiConti::Balance});
         if (datiBaseConta.conTabBudget)
-            RimuoviCampiTutte(tabConti, {kBudget});
+            RimuoviCampiTutte(tabConti, {CampiConti::Budget});
         if (datiBaseConta.conMultiDivisa)
             RimuoviCampiTutte(
-                tabConti, {kDareDivisa, kAvereDivisa, kSaldoDivisa, kApertura, kSaldoCalcolato});
+                tabConti, {CampiConti::DebitCurrency, CampiConti::CreditCurrency, CampiConti::BalanceCurrency, CampiConti::Opening, kSaldoCalcolato});
     }
     if (datiBaseConta.conIva && tabCodiciIva != nullptr)
         tabCodiciIva->AggiornaIndiciChiave(true);
     AzzeraColonnePeriodo();
     if (tabTotali != nullptr) {
         tabTotali->AggiornaIndiciChiave(true);
-        RimuoviCampiTutte(tabTotali, {kSaldo, kApertura});
+        RimuoviCampiTutte(tabTotali, {CampiConti::Balance, CampiConti::Opening});
     }
     if (tabItems != nullptr) {
         tabItems->AggiornaIndiciChiave(true);
@@ -176,8 +158,8 @@ void ContDoppia::RicalcolaGruppi(KDTabDati *tabella,
 
     const CArrotonda arrotonda = GetCartella()->GetParametri().arrotonda;
     IndiceChiavi indice(arrotonda);
-    indice.colonnaGruppo = kGruppo;
-    indice.colonnaSommaIn = kGr;
+    indice.colonnaGruppo = CampiConti::Group;
+    indice.colonnaSommaIn = CampiConti::Gr;
     indice.colonnaFlags = kMantieniRighe;
     indice.marcaRigheDettaglio = marcaGruppi;
     indice.normalizzaCodici = true;
@@ -190,27 +172,27 @@ void ContDoppia::RicalcolaGruppi(KDTabDati *tabella,
 
     RicalcoloTabella::RicalcolaDataUnit(indice, tabella);
 
-    CalcolaDifferenzaColonne(tabella, kSaldo, kBudget, kDifferenzaBudget, arrotonda);
+    CalcolaDifferenzaColonne(tabella, CampiConti::Balance, CampiConti::Budget, CampiConti::BudgetDifference, arrotonda);
     CalcolaDifferenzaColonne(
-        tabella, kSaldo, kAnnoPrecedente, kDifferenzaAnnoPrecedente, arrotonda);
+        tabella, CampiConti::Balance, CampiConti::Prior, CampiConti::PriorDifference, arrotonda);
 
     for (const int ncd : indice.GetListaChiavi())
         tabella->NotifyViewColumnDataChanged(ncd);
-    tabella->NotifyViewColumnDataChanged(kDifferenzaBudget);
-    tabella->NotifyViewColumnDataChanged(kDifferenzaAnnoPrecedente);
+    tabella->NotifyViewColumnDataChanged(CampiConti::BudgetDifference);
+    tabella->NotifyViewColumnDataChanged(CampiConti::PriorDifference);
 }
 
 void ContDoppia::RegistraColonneTotali(IndiceChiavi &indice) const
 {
-    for (const int ncd : {kApertura,
-                          kDare,
-                          kAvere,
-                          kSaldo,
-                          kBudget,
-                          kDifferenzaBudget,
-                          kAnnoPrecedente,
-                          kDifferenzaAnnoPrecedente,
-                          kBudgetAnnoPrecedente,
+    for (const int ncd : {CampiConti::Opening,
+                          CampiConti::Debit,
+                          CampiConti::Credit,
+                          CampiConti::Balance,
+                          CampiConti::Budget,
+                          CampiConti::BudgetDifference,
+                          CampiConti::Prior,
+                          CampiConti::PriorDifference,
+                          CampiConti::BudgetPrior,
                           1030,
                           1031,
                           1032,
@@ -227,9 +209,9 @@ void ContDoppia::RegistraColonneTotali(IndiceChiavi &indice) const
     for (int ncd = kAperturaDivisa2; ncd <= kSaldoCalcolatoDivisa2; ++ncd)
         indice.AggiungiValori(ncd, decimali2, modo);
     // Amounts in different currencies are not added together.
-    for (const int ncd : {kAperturaDivisa, kSaldoDivisa, kDareDivisa, kAvereDivisa}) {
+    for (const int ncd : {CampiConti::OpeningCurrency, CampiConti::BalanceCurrency, CampiConti::DebitCurrency, CampiConti::CreditCurrency}) {
         indice.Aggiungi(ncd);
-        indice.AggiungiCondizione(ncd, kDivisa);
+        indice.AggiungiCondizione(ncd, CampiConti::Currency);
     }
 }
 
@@ -280,7 +262,7 @@ void ContDoppia::RicalcolaDifferenzeCambio(KDTabDati *tabella, bool segnalaConto
     CDecimal totale;
     for (int i = 0; i < righe.Count(); ++i) {
         TipoRiga &riga = righe.At(i);
-        if (riga.CampoDatiGetRef(kConto).isEmpty())
+        if (riga.CampoDatiGetRef(CampiConti::Account).isEmpty())
             continue;
         TipoContiDoppia conto;
         LeggiConto(tabella, i, riga, conto);
@@ -288,7 +270,7 @@ void ContDoppia::RicalcolaDifferenzeCambio(KDTabDati *tabella, bool segnalaConto
         if (conto.divisa.isEmpty() || conto.divisaNonTrovata || conto.cambioNonTrovato)
             continue;
         riga.CampoDatiSetString(kSaldoCalcolato, conto.saldoBase);
-        CDecimal differenza = riga.CampoDatiGetDecimal(kSaldo);
+        CDecimal differenza = riga.CampoDatiGetDecimal(CampiConti::Balance);
         differenza -= riga.CampoDatiGetDecimal(kSaldoCalcolato);
         differenza = differenza.Arrotonda(arrotonda);
         riga.CampoDatiSetString(kDifferenzaCambio, ImportoToString(differenza));
@@ -303,7 +285,7 @@ void ContDoppia::RicalcolaDifferenzeCambio(KDTabDati *tabella, bool segnalaConto
         const QString contoCambio =
             utile ? datiBaseConta.contoUtiliDiCambio : datiBaseConta.contoPerditeDiCambio;
         int rigaCambio = -1;
-        if (tabella->TrovaRiga(kConto, contoCambio, rigaCambio) && rigaCambio >= 0) {
+        if (tabella->TrovaRiga(CampiConti::Account, contoCambio, rigaCambio) && rigaCambio >= 0) {
             righe.CampoDatiOperazione(rigaCambio, kSaldoCalcolato, totale, arrotonda, kSomma);
         } else if (segnalaContoMancante && messaggi != nullptr) {
             const TextDef testo =
@@ -314,9 +296,9 @@ void ContDoppia::RicalcolaDifferenzeCambio(KDTabDati *tabella, bool segnalaConto
 
     for (int i = 0; i < righe.Count(); ++i) {
         TipoRiga &riga = righe.At(i);
-        if (riga.CampoDatiGetRef(kConto).isEmpty())
+        if (riga.CampoDatiGetRef(CampiConti::Account).isEmpty())
             continue;
-        const QString divisa = riga.CampoDatiGetString(kDivisa);
+        const QString divisa = riga.CampoDatiGetString(CampiConti::Currency);
         const auto scrivi = [&riga](int ncd, const QString &valore) {
             if (valore.isEmpty())
                 riga.CampoDatiRemove(ncd);
@@ -325,15 +307,15 @@ void ContDoppia::RicalcolaDifferenzeCambio(KDTabDati *tabella, bool segnalaConto
         };
         QString valore;
         ConvertiInDivisa2(divisa,
-                          riga.CampoDatiGetString(kAperturaDivisa),
-                          riga.CampoDatiGetString(kApertura),
+                          riga.CampoDatiGetString(CampiConti::OpeningCurrency),
+                          riga.CampoDatiGetString(CampiConti::Opening),
                           valore);
         scrivi(kAperturaDivisa2, valore);
         ConvertiInDivisa2(
-            divisa, riga.CampoDatiGetString(kSaldoDivisa), riga.CampoDatiGetString(kSaldo), valore);
+            divisa, riga.CampoDatiGetString(CampiConti::BalanceCurrency), riga.CampoDatiGetString(CampiConti::Balance), valore);
         scrivi(kSaldoDivisa2, valore);
-        for (const auto &[ncd, origine] : {std::pair<int, int>{kDareDivisa2, kDare},
-                                           {kAvereDivisa2, kAvere},
+        for (const auto &[ncd, origine] : {std::pair<int, int>{kDareDivisa2, CampiConti::Debit},
+                                           {kAvereDivisa2, CampiConti::Credit},
                                            {kSaldoCalcolatoDivisa2, kSaldoCalcolato}}) {
             const QString importo = riga.CampoDatiGetString(origine);
             ConvertiInDivisa2(datiBaseConta.divisaBase, importo, importo, valore);
@@ -406,16 +388,16 @@ void ContDoppia::ArrotondaImporti()
     arrotondaDivisa.SetMode(arrotonda.GetMode());
     const bool multi = datiBaseConta.conMultiDivisa;
     if (tabConti != nullptr) {
-        for (const int ncd : {kBudget, kAnnoPrecedente, kBudgetAnnoPrecedente})
+        for (const int ncd : {CampiConti::Budget, CampiConti::Prior, CampiConti::BudgetPrior})
             tabConti->ArrotondaCampo(ncd, arrotonda);
         if (multi)
-            tabConti->ArrotondaCampo(kAperturaDivisa, arrotondaDivisa);
+            tabConti->ArrotondaCampo(CampiConti::OpeningCurrency, arrotondaDivisa);
         else
-            tabConti->ArrotondaCampo(kApertura, arrotonda);
+            tabConti->ArrotondaCampo(CampiConti::Opening, arrotonda);
     }
     if (tabMovimenti != nullptr) {
-        tabMovimenti->ArrotondaCampo(kMovImporto, arrotonda);
+        tabMovimenti->ArrotondaCampo(CampiMovDoppia::Amount, arrotonda);
         if (multi)
-            tabMovimenti->ArrotondaCampo(kMovImportoDivisa, arrotondaDivisa);
+            tabMovimenti->ArrotondaCampo(CampiMovDoppia::AmountCurrency, arrotondaDivisa);
     }
 }

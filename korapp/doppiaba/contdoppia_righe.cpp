@@ -8,6 +8,7 @@
 #include "base/table/smartfillbase.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/doppiatext.h"
 #include "korapp/doppiaba/tipomovdoppia.h"
@@ -18,27 +19,16 @@
 namespace {
 
 // Accounts.
-constexpr int kConto = 1011;
-constexpr int kDescrizione = 1012;
-constexpr int kClasse = 1013;
-constexpr int kDisabilita = 1021;
-constexpr int kCodiceIva = 1042;
-constexpr int kDivisa = 1050;
 constexpr int kContoDifferenzaCambio = 1062;
-constexpr int kSezione = 4;
 
 // Transactions.
 constexpr int kContoDare = 1350;
 constexpr int kContoAvere = 1351;
-constexpr int kMovDivisa = 1370;
-constexpr int kMovCambio = 1372;
 
 // Items, Totals and VAT codes.
 constexpr int kItemDivisa = 1017;
 constexpr int kTotaliGruppo = 1010;
 constexpr int kTotaliDescrizione = 1012;
-constexpr int kIvaCodice = 1011;
-constexpr int kIvaDescrizione = 1012;
 
 } // namespace
 
@@ -134,11 +124,11 @@ void ContDoppia::CompletaFormatoTesto(const PosizioneCella &posizione, FormatoTe
             formato.completamento = true;
             formato.chiaveIntera = true;
             break;
-        case kMovDivisa:
+        case CampiMovDoppia::ExchangeCurrency:
             formato.completamento = true;
             formato.chiaveIntera = true;
             break;
-        case kMovCambio:
+        case CampiMovDoppia::ExchangeRate:
             if (tabCambi != nullptr)
                 formato.completamento = true;
             break;
@@ -164,7 +154,7 @@ void ContDoppia::AggiornaRigaModificata(const FormatoTesto &richiesta,
     const bool movimenti = id == ID_TAB_MOVIMENTI || id == ID_TAB_BUDGET || id == ID_TAB_SCHEDACONTO
                            || IsTabellaMovimentiMemorizzati(id);
 
-    if (id == ID_TAB_CONTI && campo == kClasse) {
+    if (id == ID_TAB_CONTI && campo == CampiConti::BClass) {
         if (tabTotali == nullptr) {
             modello->korClear();
             return;
@@ -172,15 +162,15 @@ void ContDoppia::AggiornaRigaModificata(const FormatoTesto &richiesta,
         SmartFillBase fill(&tabTotali->GetRighe(), filtro, kTotaliGruppo, kTotaliDescrizione);
         fill.csCaratteriEsclusi = QStringLiteral("0");
         fill.TrovaRighe(modello);
-    } else if ((id == ID_TAB_CONTI && campo == kDivisa)
+    } else if ((id == ID_TAB_CONTI && campo == CampiConti::Currency)
                || (id == ID_TAB_ITEMS && campo == kItemDivisa)) {
         SuggerisciDivise(filtro, modello);
-    } else if (id == ID_TAB_CONTI && campo == kCodiceIva) {
+    } else if (id == ID_TAB_CONTI && campo == CampiConti::VatCode) {
         if (tabCodiciIva == nullptr) {
             modello->korClear();
             return;
         }
-        SmartFillBase fill(&tabCodiciIva->GetRighe(), filtro, kIvaCodice, kIvaDescrizione);
+        SmartFillBase fill(&tabCodiciIva->GetRighe(), filtro, CampiCodIva::VatCode, CampiCodIva::Description);
         fill.nrLimite = GetLimiteSuggerimenti();
         fill.TrovaRighe(modello);
     } else if (id == ID_TAB_CONTI && campo == kContoDifferenzaCambio) {
@@ -190,8 +180,8 @@ void ContDoppia::AggiornaRigaModificata(const FormatoTesto &richiesta,
         const QString parte =
             modo != 0 ? parti.GetPartAtPos(maiuscolo, posizioneCursore) : QString();
         SmartFillBase fill(
-            tabConti != nullptr ? &tabConti->GetRighe() : nullptr, parte, kConto, kDescrizione);
-        fill.nrColonnaDisabilita = kDisabilita;
+            tabConti != nullptr ? &tabConti->GetRighe() : nullptr, parte, CampiConti::Account, CampiConti::Description);
+        fill.nrColonnaDisabilita = CampiConti::Disable;
         fill.csCaratteriEsclusi = QStringLiteral(".,;:");
         fill.nrLimite = GetLimiteSuggerimenti();
         if (indiceParte >= 1)
@@ -205,15 +195,15 @@ void ContDoppia::AggiornaRigaModificata(const FormatoTesto &richiesta,
             DoppiaText(DoppiaText::TXT_EXCLUDE_FROMREEVALUATION).GetText(lingua));
     } else if (movimenti && (campo == kContoDare || campo == kContoAvere)) {
         SuggerisciConti(maiuscolo, posizioneCursore, true, false, modello);
-    } else if (movimenti && campo == kMovDivisa && tabCambi != nullptr) {
+    } else if (movimenti && campo == CampiMovDoppia::ExchangeCurrency && tabCambi != nullptr) {
         SuggerisciDivise(filtro, modello);
-    } else if (id == ID_TAB_CONTI && campo == kSezione) {
+    } else if (id == ID_TAB_CONTI && campo == CampiConti::Section) {
         TipoRiga riga;
         if (tabConti != nullptr)
             tabConti->GetRiga(richiesta.riga, riga);
         modello->korClear();
         CompletaListaSezioni(filtro, posizioneCursore, riga, modello);
-    } else if (movimenti && campo == kMovCambio && tabCambi != nullptr) {
+    } else if (movimenti && campo == CampiMovDoppia::ExchangeRate && tabCambi != nullptr) {
         TipoRiga riga;
         if (KDTabDati *tabella = GetCartella() ? GetCartella()->GetDataUnit(id) : nullptr)
             tabella->GetRiga(richiesta.riga, riga);

@@ -11,6 +11,7 @@
 #include "base/table/rigalist.h"
 #include "base/table/stileriga.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/strutturapianoconti.h"
 #include "korapp/doppiaba/contdoppia.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int kSezione = 4;
 constexpr int kGruppo = 1010;
-constexpr int kConto = 1011;
 constexpr int kDescrizione = 1012;
 constexpr int kClasse = 1013;
 constexpr int kGr = 1014;
@@ -114,7 +114,7 @@ void ContDoppia::AssegnaSezioni()
 {
     if (!tabConti)
         return;
-    StrutturaPianoConti struttura(kGruppo, kGr, kClasse, kConto);
+    StrutturaPianoConti struttura(kGruppo, kGr, kClasse, CampiConti::Account);
     struttura.AnalizzaPianoConti(tabConti->GetRighe());
     const QList<int> comuni = struttura.GetRigheGruppoComune();
     const int rigaComune = comuni.isEmpty() ? -1 : comuni.first();
@@ -126,7 +126,7 @@ void ContDoppia::AssegnaSezioni()
     RigaList &righe = tabConti->GetRigaList(RigaList::IdListaBase);
     for (int i = righe.Count() - 1; i >= 0; --i) {
         const TipoRiga &riga = righe.At(i);
-        const QString conto = riga.CampoDatiGetString(kConto);
+        const QString conto = riga.CampoDatiGetString(CampiConti::Account);
         const QString gruppo = riga.CampoDatiGetString(kGruppo);
         const QString gr = riga.CampoDatiGetString(kGr);
         const QString classeRiga = riga.CampoDatiGetString(kClasse);

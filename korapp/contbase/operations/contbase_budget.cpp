@@ -8,6 +8,7 @@
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/report/calcolaserieperiodi.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
@@ -32,8 +33,6 @@ constexpr int kImportoTotale = 1064;
 constexpr int kImportoTotaleDivisa = 1065;
 
 // Items columns.
-constexpr int kItemGruppo = 1010;
-constexpr int kItemGr = 1013;
 constexpr int kItemDivisa = 1017;
 constexpr int kQuantitaInizio = 1040;
 constexpr int kPrezzoInizio = 1041;
@@ -266,8 +265,8 @@ void ContBase::RicalcolaItems()
     }
 
     IndiceChiavi indice(arrotonda);
-    indice.colonnaGruppo = kItemGruppo;
-    indice.colonnaSommaIn = kItemGr;
+    indice.colonnaGruppo = CampiItems::Group;
+    indice.colonnaSommaIn = CampiItems::Gr;
     const CArrotonda quantita = ArrotondaColonna(
         tabItems, kQuantitaInizio, CArrotonda(kDecimaliQuantita, arrotonda.GetMode()));
     for (const int ncd : {kQuantitaInizio, kQuantitaCorrente})

@@ -9,6 +9,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/posizionecella.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/selection/accountingcalc.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contamsg.h"
@@ -49,7 +50,6 @@ constexpr int kContoAvere = 1351;
 constexpr int kContoCassa = 1357;
 constexpr int kCategoriaCassa = 1350;
 // Accounts.
-constexpr int kContoId = 1011;
 constexpr int kDescrizioneConto = 1012;
 constexpr int kDivisaConto = 1050;
 constexpr int kDifferenzaCambio = 1054;
@@ -280,7 +280,7 @@ bool ContBase::HasDifferenzeCambioNonRegistrate() const
         const TipoRiga &riga = righe.At(i);
         if (riga.CampoDatiGetRef(kDivisaConto).isEmpty())
             continue;
-        if (GetTipoContoDaCodice(riga.CampoDatiGetRef(kContoId)) != CODICE_CONTO)
+        if (GetTipoContoDaCodice(riga.CampoDatiGetRef(CampiConti::Account)) != CODICE_CONTO)
             continue;
         if (!riga.CampoDatiGetDecimal(kDifferenzaCambio).IsZero())
             return true;

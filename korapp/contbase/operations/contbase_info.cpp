@@ -3,6 +3,7 @@
 #include "base/services/programshortcuts.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
@@ -18,11 +19,6 @@
 namespace {
 
 constexpr int kDescrizione = 1012;
-constexpr int kContoId = 1011;
-constexpr int kContoSaldo = 1025;
-constexpr int kContoBudget = 1035;
-constexpr int kContoSaldoDivisa = 1052;
-constexpr int kIvaImportoBaseIs = 1018;
 
 QString Descrizione(const KDTabDati *tabella, int riga)
 {
@@ -105,10 +101,10 @@ void ContBase::InfoRigaCodIva(InfoMessages &info, const PosizioneCella &posizion
     Link(info, r.gruppoDoppio, ContaMsg::errGruppoDoppio, r.gruppo);
     Link(info, r.contoNonInDivisaBase, ContaMsg::errContoIvaNonInDivisaBase, r.contoIva);
 
-    if (posizione.campo == kIvaImportoBaseIs) {
+    if (posizione.campo == CampiCodIva::AmountType) {
         info.AggiungiLink(ContaText(ContaText::TXT_IVACOD_SPIEGA_IMPORTOBASEIS));
         const QString modello = QStringLiteral("%1 = %2");
-        switch (CStringNumero::ConvToi(riga.CampoDatiGetRef(kIvaImportoBaseIs))) {
+        switch (CStringNumero::ConvToi(riga.CampoDatiGetRef(CampiCodIva::AmountType))) {
         case 0:
             info.AggiungiBottone(
                 modello.arg(ContaText(ContaText::TXT_ZERO_OR_NULL).GetText(),
@@ -152,11 +148,11 @@ void ContBase::InfoConto(InfoMessages &info,
         valuta = ref.testo5;
         if (valuta != datiBaseConta.divisaBase && !budget) {
             importo3 = ref.importoDivisa;
-            importo4 = conto.CampoDatiGetString(kContoSaldoDivisa);
+            importo4 = conto.CampoDatiGetString(CampiConti::BalanceCurrency);
         }
     }
     QString importo1 = ref.importo;
-    const QString importo2 = conto.CampoDatiGetString(budget ? kContoBudget : kContoSaldo);
+    const QString importo2 = conto.CampoDatiGetString(budget ? CampiConti::Budget : CampiConti::Balance);
     if (ref.negativo) {
         importo1 = CStringNumero::ImportoSetSegnoNegativo(importo1);
         importo3 = CStringNumero::ImportoSetSegnoNegativo(importo3);
@@ -236,9 +232,9 @@ void ContBase::InfoSegmenti(InfoMessages &info, const QStringList &conti)
     KDTabDati *conti_ = GetTabellaConti(ID_TAB_CONTI);
     for (const QString &id : qAsConst(segmenti)) {
         int riga = -1;
-        if (categorie != nullptr && categorie->TrovaRiga(kContoId, id, riga) && riga >= 0)
+        if (categorie != nullptr && categorie->TrovaRiga(CampiConti::Account, id, riga) && riga >= 0)
             info.AggiungiBottoneComando(id, Descrizione(categorie, riga));
-        else if (conti_ != nullptr && conti_->TrovaRiga(kContoId, id, riga) && riga >= 0)
+        else if (conti_ != nullptr && conti_->TrovaRiga(CampiConti::Account, id, riga) && riga >= 0)
             info.AggiungiBottoneComando(id, Descrizione(conti_, riga));
     }
 }

@@ -8,6 +8,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "system/apptext.h"
@@ -22,7 +23,6 @@ constexpr int kIdTabellaPrimaAggiunta = 20000;
 constexpr int kIdTabellaUltimaAggiunta = 21999;
 
 // Columns of the accounts and categories tables read here.
-constexpr int kConto = 1011;
 constexpr int kGruppo = 1010;
 constexpr int kClasse = 1013;
 constexpr int kApertura = 1024;
@@ -114,7 +114,7 @@ void ContBase::AggiungiInfoConti(ListaInfo &info, KDTabDati *tabella)
         const QString &gruppo = riga.CampoDatiGetRef(kGruppo);
         if (!gruppo.isEmpty())
             ++gruppi;
-        const QString &conto = riga.CampoDatiGetRef(kConto);
+        const QString &conto = riga.CampoDatiGetRef(CampiConti::Account);
         if (conto.isEmpty())
             continue;
         QString chiave = conto + gruppo + riga.CampoDatiGetRef(kClasse);

@@ -12,6 +12,7 @@
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
 #include "korapp/cambi/storicocambi.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
@@ -35,13 +36,11 @@ constexpr int kAttrCalcolato = TipoColonna::ATTR_SISTEMAPROTETTO;
 constexpr int kAttrMaiuscolo = TipoColonna::ATTR_MAIUSCOLO;
 
 // Fields of accounts and transaction-like rows.
-constexpr int kConto = 1011;
 constexpr int kDescrizione = 1012;
 constexpr int kApertura = 1024;
 constexpr int kBudget = 1035;
 constexpr int kDivisaConto = 1050;
 constexpr int kData = 1010;
-constexpr int kMovDescrizione = 1012;
 constexpr int kCc1 = 1020;
 constexpr int kDoppiaDare = 1350;
 constexpr int kDoppiaAvere = 1351;
@@ -67,7 +66,6 @@ constexpr int kMaiuscoloMovDoppia[] = {1350, 1351, 1364, 1355, 1370, 1114, 1111,
 constexpr int kMaiuscoloMovCassa[] = {1357, 1350, 1364, 1114, 1111, 1020, 1021, 1022};
 constexpr int kMaiuscoloCodiciIva[] = {1011, 1010, 1013, 1017};
 constexpr int kMaiuscoloCambi[] = {1010, 1018};
-// clang-format on
 
 struct Campi
 {
@@ -517,7 +515,7 @@ void ContBase::ConvertiBudgetConti(const RigaList &righe, bool categorie)
     RigaList nuove;
     for (int i = 0; i < righe.Count(); ++i) {
         const TipoRiga &conto = righe.At(i);
-        const QString codice = conto.CampoDatiGetString(kConto);
+        const QString codice = conto.CampoDatiGetString(CampiConti::Account);
         const QString budget = conto.CampoDatiGetString(kBudget);
         if (codice.isEmpty() || budget.isEmpty())
             continue;
@@ -567,7 +565,7 @@ void ContBase::ConvertiBudgetConti(const RigaList &righe, bool categorie)
             riga.CampoDatiSetString(negativo ? kCassaUscite : kCassaEntrate, importo);
         }
         riga.CampoDatiSetString(kData, datiBaseConta.dataInizio);
-        riga.CampoDatiSetString(kMovDescrizione,
+        riga.CampoDatiSetString(CampiMov::Description,
                                 codice + QLatin1Char(' ') + conto.CampoDatiGetString(kDescrizione));
         nuove.AppendRiga(riga, true);
     }

@@ -4,6 +4,7 @@
 #include "base/table/posizionecella.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contbase.h"
 #include "system/cdate.h"
 
@@ -33,28 +34,16 @@ constexpr int kConti_AccountExchangeDifference = 1062;
 constexpr int kConti_PrimoIndirizzo = 1100;
 constexpr int kConti_UltimoIndirizzo = 1110;
 
-constexpr int kMov_Date = 1010;
-constexpr int kMov_Doc = 1011;
-constexpr int kMov_Description = 1012;
 constexpr int kMov_DateDocument = 1015;
 constexpr int kMov_DateExpiration = 1016;
 constexpr int kMov_1017 = 1017;
 constexpr int kMov_DateValue = 1018;
 constexpr int kMov_DocProtocol = 1019;
-constexpr int kMov_Cc1 = 1020;
-constexpr int kMov_Cc2 = 1021;
-constexpr int kMov_Cc3 = 1022;
 constexpr int kMov_DocLink = 1027;
 constexpr int kMov_DocType = 1030;
 constexpr int kMov_DocInvoice = 1031;
 constexpr int kMov_DateExpected = 1034;
-constexpr int kMov_ItemsId = 1038;
 constexpr int kMov_DateEnd = 1060;
-constexpr int kMov_VatExtraInfo = 1110;
-constexpr int kMov_VatCode = 1111;
-constexpr int kMov_VatRate = 1112;
-constexpr int kMov_VatAccount = 1114;
-constexpr int kMov_VatAmountType = 1131;
 constexpr int kMov_JAccount = 2015;
 constexpr int kMov_Conto1 = 1350; // AccountDebit, or Category in the cash book
 constexpr int kMov_AccountCredit = 1351;
@@ -65,14 +54,6 @@ constexpr int kMov_AccountSelected = 1364;
 constexpr int kBudget_Repeat = 1061;
 constexpr int kBudget_ForNewYear = 1062;
 
-constexpr int kIva_VatCode = 1011;
-constexpr int kIva_Gr = 1013;
-constexpr int kIva_VatRate = 1016;
-constexpr int kIva_VatAccount = 1017;
-constexpr int kIva_AmountType = 1018;
-constexpr int kIva_Disable = 1027;
-
-constexpr int kItems_Account = 1015;
 constexpr int kCambi_1019 = 1019;
 
 // Kinds of GetTipoTabella.
@@ -196,17 +177,17 @@ int ContBase::GetTipoTabella(int idTabella, int campo)
             kTabGiornalePeriodo,
             kTabClientiFornitori})) {
         switch (campo) {
-        case kMov_Cc1:
+        case CampiMov::Cc1:
             return RIF_CC1;
-        case kMov_Cc2:
+        case CampiMov::Cc2:
             return RIF_CC2;
-        case kMov_Cc3:
+        case CampiMov::Cc3:
             return RIF_CC3;
         case kMov_DocLink:
             return RIF_LINK;
         case kMov_DocInvoice:
             return RIF_FATTURA;
-        case kMov_VatAccount:
+        case CampiMov::VatAccount:
             return RIF_CONTO_SEGMENTI;
         case kMov_JAccount:
             return RIF_CONTO;
@@ -219,18 +200,18 @@ int ContBase::GetTipoTabella(int idTabella, int campo)
             return RIF_CONTO_SEGMENTI;
         if (IsContCassa() && In(campo, {kMov_Conto1, kMov_CashAccount, kMov_AccountSelected}))
             return RIF_CONTO_SEGMENTI;
-        if (campo == kMov_VatCode)
+        if (campo == CampiMov::VatCode)
             return RIF_CODICE_IVA;
-        if (campo == kMov_VatRate)
+        if (campo == CampiMov::VatRate)
             return RIF_ALIQUOTA_IVA;
         return RIF_NESSUNO;
     }
     if (id == ID_TAB_CODICIIVA) {
-        if (campo == kIva_VatCode)
+        if (campo == CampiCodIva::VatCode)
             return RIF_CODICE_IVA;
-        if (campo == kIva_VatRate)
+        if (campo == CampiCodIva::VatRate)
             return RIF_ALIQUOTA_IVA;
-        if (campo == kIva_VatAccount)
+        if (campo == CampiCodIva::VatAccount)
             return RIF_CONTO_SEGMENTI;
     }
     return RIF_NESSUNO;
@@ -249,8 +230,8 @@ void ContBase::CompletaFormatoTesto(const PosizioneCella &posizione, FormatoTest
     } else {
         formato.separatore = GetTipoCampoConParti().Separator();
     }
-    if ((id == ID_TAB_CODICIIVA && campo == kIva_VatAccount)
-        || (id == ID_TAB_ITEMS && campo == kItems_Account))
+    if ((id == ID_TAB_CODICIIVA && campo == CampiCodIva::VatAccount)
+        || (id == ID_TAB_ITEMS && campo == CampiItems::Account))
         formato.conParti = true;
 
     const auto completa = [&formato](bool chiaveIntera) {
@@ -277,20 +258,20 @@ void ContBase::CompletaFormatoTesto(const PosizioneCella &posizione, FormatoTest
         completa(true);
     } else if (movimenti
                && In(campo,
-                     {kMov_VatCode,
-                      kMov_VatExtraInfo,
-                      kMov_VatAmountType,
-                      kMov_Cc1,
-                      kMov_Cc2,
-                      kMov_Cc3,
-                      kMov_ItemsId,
+                     {CampiMov::VatCode,
+                      CampiMov::VatExtraInfo,
+                      CampiMov::VatAmountType,
+                      CampiMov::Cc1,
+                      CampiMov::Cc2,
+                      CampiMov::Cc3,
+                      CampiMov::ItemsId,
                       kMov_DocType})) {
         completa(true);
     } else if (movimenti
                && In(campo,
-                     {kMov_Date,
-                      kMov_Doc,
-                      kMov_Description,
+                     {CampiMov::Date,
+                      CampiMov::Doc,
+                      CampiMov::Description,
                       kMov_DateDocument,
                       kMov_DateExpiration,
                       kMov_1017,
@@ -307,7 +288,7 @@ void ContBase::CompletaFormatoTesto(const PosizioneCella &posizione, FormatoTest
                 completa(false);
         }
     } else if (id == ID_TAB_CODICIIVA
-               && In(campo, {kIva_Disable, kIva_VatAccount, kIva_Gr, kIva_AmountType})) {
+               && In(campo, {CampiCodIva::Disable, CampiCodIva::VatAccount, CampiCodIva::Gr, CampiCodIva::AmountType})) {
         completa(true);
     } else if (id == ID_TAB_CAMBI && campo == kCambi_1019) {
         completa(false);

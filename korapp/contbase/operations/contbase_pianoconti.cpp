@@ -5,6 +5,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contbase.h"
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr int kGruppo = 1010;
-constexpr int kConto = 1011;
 constexpr int kDescrizione = 1012;
 constexpr int kClasse = 1013;
 constexpr int kGr = 1014;
@@ -82,7 +82,7 @@ QStringList ContiDaConfrontare(std::initializer_list<KDTabDati *> tabelle,
         const RigaList &righe = tabella->GetRighe();
         for (int i = 0; i < righe.Count(); ++i) {
             const TipoRiga &riga = righe.At(i);
-            const QString &conto = riga.CampoDatiGetRef(kConto);
+            const QString &conto = riga.CampoDatiGetRef(CampiConti::Account);
             const int tipo = GetTipoContoDaCodice(conto);
             const bool accettato =
                 tipo == CODICE_CONTO
@@ -131,11 +131,11 @@ void ContBase::ControllaPianoConti(KDTabDati *tabella, const Parametri_Controlla
     // Structure.
     QList<MsgItem> problemi;
     if (IsContDoppia()) {
-        StrutturaPianoConti struttura(kGruppo, kGr, kClasse, kConto);
+        StrutturaPianoConti struttura(kGruppo, kGr, kClasse, CampiConti::Account);
         struttura.AnalizzaPianoConti(righe);
         problemi = struttura.GetErrori();
     } else {
-        StrutturaPianoContiSemplice struttura(kGruppo, kGr, kConto);
+        StrutturaPianoContiSemplice struttura(kGruppo, kGr, CampiConti::Account);
         struttura.AnalizzaPianoConti(righe);
         problemi = struttura.GetErrori();
     }
@@ -148,7 +148,7 @@ void ContBase::ControllaPianoConti(KDTabDati *tabella, const Parametri_Controlla
     // Cost centres and segments without Gr next to rows that have one.
     for (int i = 0; i < n; ++i) {
         const TipoRiga &riga = righe.At(i);
-        const QString &conto = riga.CampoDatiGetRef(kConto);
+        const QString &conto = riga.CampoDatiGetRef(CampiConti::Account);
         if (conto.isEmpty() || !riga.CampoDatiGetRef(kGr).isEmpty())
             continue;
         const bool prima = i > 0 && !righe.At(i - 1).CampoDatiGetRef(kGr).isEmpty();
@@ -169,7 +169,7 @@ void ContBase::ControllaPianoConti(KDTabDati *tabella, const Parametri_Controlla
         const TipoRiga &riga = righe.At(i);
         if (!riga.CampoDatiGetRef(kDescrizione).isEmpty())
             continue;
-        const QString &conto = riga.CampoDatiGetRef(kConto);
+        const QString &conto = riga.CampoDatiGetRef(CampiConti::Account);
         const QString &gruppo = riga.CampoDatiGetRef(kGruppo);
         if (!conto.isEmpty())
             messaggi->AggiungiMsgRiga(ContaMsg(ContaMsg::CONTROLLOCONTA_MANCA_DESCRIZIONE_CONTO),
@@ -207,7 +207,7 @@ void ContBase::ControllaPianoConti(KDTabDati *tabella, const Parametri_Controlla
     };
     for (int i = 0; i < n; ++i) {
         const TipoRiga &riga = righe.At(i);
-        const QString &conto = riga.CampoDatiGetRef(kConto);
+        const QString &conto = riga.CampoDatiGetRef(CampiConti::Account);
         const QString &gruppo = riga.CampoDatiGetRef(kGruppo);
         if (conto.isEmpty() && gruppo.isEmpty())
             continue;
@@ -383,7 +383,7 @@ bool ConfrontaConversione(ContBase *sorgente, ContBase *convertito, bool conDare
         for (int k = 0; k < risultati; ++k) {
             uguali = false;
             if (messaggi != nullptr)
-                messaggi->AggiungiMsgRigaTipo3(testo, conto, tabSorgente, rigaSorgente, kConto);
+                messaggi->AggiungiMsgRigaTipo3(testo, conto, tabSorgente, rigaSorgente, CampiConti::Account);
         }
     }
     return uguali;

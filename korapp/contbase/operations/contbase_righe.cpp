@@ -3,6 +3,7 @@
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contbase.h"
@@ -14,38 +15,6 @@
 #include "system/tipocampoconparti.h"
 
 namespace {
-
-// Accounts and categories.
-constexpr int kContoGruppo = 1010;
-constexpr int kContoId = 1011;
-constexpr int kContoGr = 1014;
-constexpr int kContoSezione = 4;
-constexpr int kContoApertura = 1024;
-constexpr int kContoSaldo = 1025;
-constexpr int kContoDisable = 1021;
-constexpr int kContoDivisa = 1050;
-
-// VAT codes.
-constexpr int kIvaGruppo = 1010;
-constexpr int kIvaCodice = 1011;
-constexpr int kIvaGr = 1013;
-constexpr int kIvaConto = 1017;
-
-// Items.
-constexpr int kItemGruppo = 1010;
-constexpr int kItemId = 1011;
-constexpr int kItemGr = 1013;
-constexpr int kItemConto = 1015;
-constexpr int kItemCodiceIva = 1016;
-
-// Transactions.
-constexpr int kMovData = 1010;
-constexpr int kMovCc[3] = {1020, 1021, 1022};
-constexpr int kMovItem = 1038;
-constexpr int kMovCodIva = 1111;
-constexpr int kMovPercTrattCC = 1113;
-constexpr int kMovContoIva = 1114;
-constexpr int kMovImportoIva = 1115;
 
 bool Occorre(KDTabDati *tabella, int ncd, const QString &testo)
 {
@@ -104,12 +73,12 @@ bool ContBase::CompilaRigaConto(KDTabDati *tabella,
     record->Azzera(riga);
     if (tabella == nullptr)
         return false;
-    record->gruppo = dati.CampoDatiGetString(kContoGruppo);
-    record->conto = dati.CampoDatiGetString(kContoId);
-    record->gr = dati.CampoDatiGetString(kContoGr);
-    record->sezione = dati.CampoDatiGetString(kContoSezione);
-    record->apertura = dati.CampoDatiGetString(kContoApertura);
-    record->saldo = dati.CampoDatiGetString(kContoSaldo);
+    record->gruppo = dati.CampoDatiGetString(CampiConti::Group);
+    record->conto = dati.CampoDatiGetString(CampiConti::Account);
+    record->gr = dati.CampoDatiGetString(CampiConti::Gr);
+    record->sezione = dati.CampoDatiGetString(CampiConti::Section);
+    record->apertura = dati.CampoDatiGetString(CampiConti::Opening);
+    record->saldo = dati.CampoDatiGetString(CampiConti::Balance);
     record->ImpostaTipoDaCodice();
 
     if (record->conto.isEmpty()) {
@@ -122,18 +91,18 @@ bool ContBase::CompilaRigaConto(KDTabDati *tabella,
     if (!record->gruppo.isEmpty()) {
         record->gruppoConJolly = ContieneCaratteriJolly(record->gruppo, false);
         record->gruppoEConto = !record->conto.isEmpty();
-        record->gruppoDoppio = Occorre(tabella, kContoGruppo, record->gruppo);
+        record->gruppoDoppio = Occorre(tabella, CampiConti::Group, record->gruppo);
     }
     if (!record->gr.isEmpty()) {
         int rigaGr = -1;
-        if (tabella->TrovaRiga(kContoGruppo, record->gr, rigaGr) && rigaGr >= 0)
+        if (tabella->TrovaRiga(CampiConti::Group, record->gr, rigaGr) && rigaGr >= 0)
             record->rigaGr = rigaGr;
         else
             record->grNonTrovato = true;
         record->grUgualeGruppo = record->gr == record->gruppo;
     }
     if (!record->conto.isEmpty())
-        record->contoDoppio = Occorre(tabella, kContoId, record->conto);
+        record->contoDoppio = Occorre(tabella, CampiConti::Account, record->conto);
     return true;
 }
 
@@ -157,10 +126,10 @@ bool ContBase::CompilaRigaCodIva(int riga, const TipoRiga &dati, TipoRigaCodIva 
     KDTabDati *tabIva = GetCartella() ? GetCartella()->GetDataUnit(ID_TAB_CODICIIVA) : nullptr;
     if (tabIva == nullptr)
         return false;
-    record->gruppo = dati.CampoDatiGetString(kIvaGruppo);
-    record->gr = dati.CampoDatiGetString(kIvaGr);
-    record->codiceIva = dati.CampoDatiGetString(kIvaCodice);
-    record->contoIvaTesto = dati.CampoDatiGetString(kIvaConto);
+    record->gruppo = dati.CampoDatiGetString(CampiCodIva::Group);
+    record->gr = dati.CampoDatiGetString(CampiCodIva::Gr);
+    record->codiceIva = dati.CampoDatiGetString(CampiCodIva::VatCode);
+    record->contoIvaTesto = dati.CampoDatiGetString(CampiCodIva::VatAccount);
     const TipoCampoConParti parti = GetTipoCampoConParti();
     record->contoIvaCompleto = GetCodiceValido(record->contoIvaTesto);
     record->contoIva = parti.GetPartByIndex(record->contoIvaCompleto, 0);
@@ -173,9 +142,9 @@ bool ContBase::CompilaRigaCodIva(int riga, const TipoRiga &dati, TipoRigaCodIva 
             record->tabellaConto = idTabella;
             record->rigaConto = rigaConto;
             const TipoRiga &conto = GetCartella()->GetDataUnit(idTabella)->GetRighe().At(rigaConto);
-            record->contoDisabilitato = conto.CampoDatiGetRef(kContoDisable) == QLatin1String("2");
+            record->contoDisabilitato = conto.CampoDatiGetRef(CampiConti::Disable) == QLatin1String("2");
             if (IsContDoppia() && datiBaseConta.conMultiDivisa) {
-                record->divisaConto = conto.CampoDatiGetString(kContoDivisa);
+                record->divisaConto = conto.CampoDatiGetString(CampiConti::Currency);
                 // An account without currency is kept in the basic one.
                 record->contoNonInDivisaBase = !record->divisaConto.isEmpty()
                                                && record->divisaConto != datiBaseConta.divisaBase;
@@ -185,14 +154,14 @@ bool ContBase::CompilaRigaCodIva(int riga, const TipoRiga &dati, TipoRigaCodIva 
         }
     }
     if (!record->codiceIva.isEmpty())
-        record->codiceDoppio = Occorre(tabIva, kIvaCodice, record->codiceIva);
+        record->codiceDoppio = Occorre(tabIva, CampiCodIva::VatCode, record->codiceIva);
     if (!record->gruppo.isEmpty()) {
         record->gruppoECodice = !record->codiceIva.isEmpty();
-        record->gruppoDoppio = Occorre(tabIva, kIvaGruppo, record->gruppo);
+        record->gruppoDoppio = Occorre(tabIva, CampiCodIva::Group, record->gruppo);
     }
     if (!record->gr.isEmpty()) {
         int rigaGr = -1;
-        if (tabIva->TrovaRiga(kIvaGruppo, record->gr, rigaGr) && rigaGr >= 0)
+        if (tabIva->TrovaRiga(CampiCodIva::Group, record->gr, rigaGr) && rigaGr >= 0)
             record->rigaGr = rigaGr;
         else
             record->grNonTrovato = true;
@@ -211,17 +180,17 @@ bool ContBase::MessaggiRigaCodIva(const TipoRigaCodIva &record)
     if (tabIva == nullptr)
         return false;
     MessaggiRiga m(GetCartella(), tabIva, record.riga);
-    m.Errore(record.codiceDoppio, ContaMsg::CODIVADOPPIO, kIvaCodice, record.codiceIva);
-    m.Errore(record.contoNonTrovato, ContaMsg::errContoIvaNonTrovato, kIvaConto, record.contoIva);
-    m.Errore(record.contoDisabilitato, ContaMsg::errContoNonUsare, kIvaConto, record.contoIva);
+    m.Errore(record.codiceDoppio, ContaMsg::CODIVADOPPIO, CampiCodIva::VatCode, record.codiceIva);
+    m.Errore(record.contoNonTrovato, ContaMsg::errContoIvaNonTrovato, CampiCodIva::VatAccount, record.contoIva);
+    m.Errore(record.contoDisabilitato, ContaMsg::errContoNonUsare, CampiCodIva::VatAccount, record.contoIva);
     m.Errore(record.contoNonInDivisaBase,
              ContaMsg::errContoIvaNonInDivisaBase,
-             kIvaConto,
+             CampiCodIva::VatAccount,
              record.contoIva);
-    m.Errore(record.gruppoECodice, ContaMsg::errCodIvaENomeGruppo, kIvaCodice, record.codiceIva);
-    m.Errore(record.grNonTrovato, ContaMsg::errGruppoNonTrovato, kIvaGr, record.gr);
-    m.Errore(record.grUgualeGruppo, ContaMsg::errGruppoEGrUguale, kIvaGruppo, record.gr);
-    m.Errore(record.gruppoDoppio, ContaMsg::errGruppoDoppio, kIvaGruppo, record.gruppo);
+    m.Errore(record.gruppoECodice, ContaMsg::errCodIvaENomeGruppo, CampiCodIva::VatCode, record.codiceIva);
+    m.Errore(record.grNonTrovato, ContaMsg::errGruppoNonTrovato, CampiCodIva::Gr, record.gr);
+    m.Errore(record.grUgualeGruppo, ContaMsg::errGruppoEGrUguale, CampiCodIva::Group, record.gr);
+    m.Errore(record.gruppoDoppio, ContaMsg::errGruppoDoppio, CampiCodIva::Group, record.gruppo);
     return true;
 }
 
@@ -234,13 +203,13 @@ bool ContBase::CompilaRigaItems(int riga, const TipoRiga &dati, TipoRigaItems *r
     KDTabDati *tabItems = GetCartella() ? GetCartella()->GetDataUnit(ID_TAB_ITEMS) : nullptr;
     if (tabItems == nullptr)
         return false;
-    record->itemId = dati.CampoDatiGetString(kItemId);
-    record->gruppo = dati.CampoDatiGetString(kItemGruppo);
-    record->gr = dati.CampoDatiGetString(kItemGr);
+    record->itemId = dati.CampoDatiGetString(CampiItems::ItemsId);
+    record->gruppo = dati.CampoDatiGetString(CampiItems::Group);
+    record->gr = dati.CampoDatiGetString(CampiItems::Gr);
 
     RiferimentoConto &conto = record->conto;
     const TipoCampoConParti parti = GetTipoCampoConParti();
-    conto.testo = dati.CampoDatiGetString(kItemConto);
+    conto.testo = dati.CampoDatiGetString(CampiItems::Account);
     conto.codiceSenzaParentesi = parti.GetPartByIndex(TogliParentesi(conto.testo), 0);
     conto.codiceCompleto = GetCodiceValido(conto.testo);
     conto.codice = parti.GetPartByIndex(conto.codiceCompleto, 0);
@@ -252,33 +221,33 @@ bool ContBase::CompilaRigaItems(int riga, const TipoRiga &dati, TipoRigaItems *r
             conto.riga = rigaConto;
             conto.disabilitato =
                 GetCartella()->GetDataUnit(idTabella)->GetRighe().At(rigaConto).CampoDatiGetRef(
-                    kContoDisable)
+                    CampiConti::Disable)
                 == QLatin1String("2");
         } else {
             conto.nonTrovato = true;
         }
     }
 
-    record->codiceIva = dati.CampoDatiGetString(kItemCodiceIva);
+    record->codiceIva = dati.CampoDatiGetString(CampiItems::VatCode);
     if (!record->codiceIva.isEmpty()) {
         if (KDTabDati *tabIva = GetCartella()->GetDataUnit(ID_TAB_CODICIIVA)) {
             int rigaIva = -1;
-            if (tabIva->TrovaRiga(kIvaCodice, record->codiceIva, rigaIva) && rigaIva >= 0)
+            if (tabIva->TrovaRiga(CampiCodIva::VatCode, record->codiceIva, rigaIva) && rigaIva >= 0)
                 record->rigaCodiceIva = rigaIva;
             else
                 record->codiceIvaNonTrovato = true;
         }
     }
     if (!record->itemId.isEmpty())
-        record->itemDoppio = Occorre(tabItems, kItemId, record->itemId);
+        record->itemDoppio = Occorre(tabItems, CampiItems::ItemsId, record->itemId);
     if (!record->gruppo.isEmpty()) {
         // As a VAT code, an item row is a group or an item, never both.
         record->gruppoEItem = !record->itemId.isEmpty();
-        record->gruppoDoppio = Occorre(tabItems, kItemGruppo, record->gruppo);
+        record->gruppoDoppio = Occorre(tabItems, CampiItems::Group, record->gruppo);
     }
     if (!record->gr.isEmpty()) {
         int rigaGr = -1;
-        record->grNonTrovato = !tabItems->TrovaRiga(kItemGruppo, record->gr, rigaGr) || rigaGr < 0;
+        record->grNonTrovato = !tabItems->TrovaRiga(CampiItems::Group, record->gr, rigaGr) || rigaGr < 0;
         record->grUgualeGruppo = record->gr == record->gruppo;
     }
     // An unknown account alone is reported but leaves the row usable.
@@ -295,19 +264,19 @@ bool ContBase::MessaggiRigaItems(const TipoRigaItems &record)
     if (tabItems == nullptr)
         return false;
     MessaggiRiga m(GetCartella(), tabItems, record.riga);
-    m.Errore(record.gruppoEItem, ContaMsg::errContoENomeGruppo, kItemId, record.itemId);
-    m.Errore(record.itemDoppio, ContaMsg::CODIVADOPPIO, kItemId, record.itemId);
+    m.Errore(record.gruppoEItem, ContaMsg::errContoENomeGruppo, CampiItems::ItemsId, record.itemId);
+    m.Errore(record.itemDoppio, ContaMsg::CODIVADOPPIO, CampiItems::ItemsId, record.itemId);
     m.Errore(
-        record.conto.nonTrovato, ContaMsg::errContoNonTrovato, kItemConto, record.conto.codice);
+        record.conto.nonTrovato, ContaMsg::errContoNonTrovato, CampiItems::Account, record.conto.codice);
     m.Errore(
-        record.conto.disabilitato, ContaMsg::errContoNonUsare, kItemConto, record.conto.codice);
+        record.conto.disabilitato, ContaMsg::errContoNonUsare, CampiItems::Account, record.conto.codice);
     m.Errore(record.codiceIvaNonTrovato,
              ContaMsg::errCodiceIvaNonTrovato,
-             kItemCodiceIva,
+             CampiItems::VatCode,
              record.codiceIva);
-    m.Errore(record.grNonTrovato, ContaMsg::errGruppoNonTrovato, kItemGr, record.gr);
-    m.Errore(record.grUgualeGruppo, ContaMsg::errGruppoEGrUguale, kItemGruppo, record.gr);
-    m.Errore(record.gruppoDoppio, ContaMsg::errGruppoDoppio, kItemGruppo, record.gruppo);
+    m.Errore(record.grNonTrovato, ContaMsg::errGruppoNonTrovato, CampiItems::Gr, record.gr);
+    m.Errore(record.grUgualeGruppo, ContaMsg::errGruppoEGrUguale, CampiItems::Group, record.gr);
+    m.Errore(record.gruppoDoppio, ContaMsg::errGruppoDoppio, CampiItems::Group, record.gruppo);
     return true;
 }
 
@@ -318,43 +287,43 @@ bool ContBase::MessaggiRigaMovimento(KDTabDati *tabella, const TipoMovBase &r)
     const QString data = r.primaDelPeriodo || r.dopoIlPeriodo
                              ? CStringNumero::ConvSNumToDateLongYear(r.data)
                              : QString();
-    m.ErroreSenzaValore(r.senzaDataConCc, ContaMsg::errNessunaDataRegistrazione, kMovData);
-    m.ErroreSenzaValore(r.dataBloccata, ContaMsg::errDataInferioreDataBloccoConta, kMovData);
-    m.Errore(r.ivaNonTrovato, ContaMsg::errCodiceIvaNonTrovato, kMovCodIva, r.codiceIva);
-    m.Avviso(r.percCcConTipoImporto, ContaMsg::wrnPercCCNonUsata, kMovPercTrattCC);
-    m.Errore(r.ivaNonUsabile, ContaMsg::errCodiceIvaNonUsare, kMovCodIva, r.codiceIva);
+    m.ErroreSenzaValore(r.senzaDataConCc, ContaMsg::errNessunaDataRegistrazione, CampiMov::Date);
+    m.ErroreSenzaValore(r.dataBloccata, ContaMsg::errDataInferioreDataBloccoConta, CampiMov::Date);
+    m.Errore(r.ivaNonTrovato, ContaMsg::errCodiceIvaNonTrovato, CampiMov::VatCode, r.codiceIva);
+    m.Avviso(r.percCcConTipoImporto, ContaMsg::wrnPercCCNonUsata, CampiMov::PercTrattCC);
+    m.Errore(r.ivaNonUsabile, ContaMsg::errCodiceIvaNonUsare, CampiMov::VatCode, r.codiceIva);
     m.Errore(!r.ivaNonUsabile && r.ivaDatiDiversi,
              ContaMsg::errDatiIvaDiversiDaRigaCodice,
-             kMovCodIva,
+             CampiMov::VatCode,
              r.codiceIva);
     m.Errore(
-        r.contoIva.nonTrovato, ContaMsg::errContoIvaNonTrovato, kMovContoIva, r.contoIva.testo);
-    m.Errore(r.contoIva.disabilitato, ContaMsg::errContoNonUsare, kMovContoIva, r.contoIva.testo);
+        r.contoIva.nonTrovato, ContaMsg::errContoIvaNonTrovato, CampiMov::VatAccount, r.contoIva.testo);
+    m.Errore(r.contoIva.disabilitato, ContaMsg::errContoNonUsare, CampiMov::VatAccount, r.contoIva.testo);
     m.Errore(r.erroreApplicazione1,
              ContaMsg::errContoIvaNonInDivisaBase,
-             kMovContoIva,
+             CampiMov::VatAccount,
              r.contoIva.testo);
-    m.Errore(r.ivaCodiceBloccato, ContaMsg::errIvaMaggioreImportoReg, kMovCodIva, QString());
+    m.Errore(r.ivaCodiceBloccato, ContaMsg::errIvaMaggioreImportoReg, CampiMov::VatCode, QString());
     m.Errore(r.contoIva.erroreSegmenti,
              ContaMsg::errRipartizioneContoIvaNonTrovata,
-             kMovCodIva,
+             CampiMov::VatCode,
              r.contoIva.segmentiErrati.join(QLatin1Char(' ')));
-    m.Errore(r.item.nonTrovato, ContaMsg::errItemNonTrovato, kMovItem, r.item.codice);
-    m.Errore(r.item.disabilitato, ContaMsg::errContoNonUsare, kMovItem, r.item.codice);
+    m.Errore(r.item.nonTrovato, ContaMsg::errItemNonTrovato, CampiMov::ItemsId, r.item.codice);
+    m.Errore(r.item.disabilitato, ContaMsg::errContoNonUsare, CampiMov::ItemsId, r.item.codice);
     const RiferimentoConto *const centri[3] = {&r.cc1, &r.cc2, &r.cc3};
     for (int i = 0; i < 3; ++i) {
         const RiferimentoConto &cc = *centri[i];
-        m.Errore(cc.errore3, ContaMsg::errCC1RegConIvaNonScomponibile + i, kMovCc[i], cc.codice);
-        m.Errore(cc.errore2, ContaMsg::errCC1NonInDivisaReg + i, kMovCc[i], cc.codice);
-        m.Errore(cc.nonTrovato, ContaMsg::errCC1NonTrovato + i, kMovCc[i], cc.codice);
-        m.Errore(cc.disabilitato, ContaMsg::errContoNonUsare, kMovCc[i], cc.codice);
+        m.Errore(cc.errore3, ContaMsg::errCC1RegConIvaNonScomponibile + i, CampiMov::Cc[i], cc.codice);
+        m.Errore(cc.errore2, ContaMsg::errCC1NonInDivisaReg + i, CampiMov::Cc[i], cc.codice);
+        m.Errore(cc.nonTrovato, ContaMsg::errCC1NonTrovato + i, CampiMov::Cc[i], cc.codice);
+        m.Errore(cc.disabilitato, ContaMsg::errContoNonUsare, CampiMov::Cc[i], cc.codice);
     }
-    m.Avviso(r.avvisoApplicazione1, ContaMsg::wrnPossibileErrRegIvaRecuperabile, kMovImportoIva);
-    m.Avviso(r.avvisoApplicazione2, ContaMsg::wrnPossibileErrRegIvaDovuta, kMovImportoIva);
+    m.Avviso(r.avvisoApplicazione1, ContaMsg::wrnPossibileErrRegIvaRecuperabile, CampiMov::VatAmount);
+    m.Avviso(r.avvisoApplicazione2, ContaMsg::wrnPossibileErrRegIvaDovuta, CampiMov::VatAmount);
     m.Avviso(r.avvisoApplicazione3, ContaMsg::wrnContoIvaUsatoAncheNellaReg, 0);
-    m.Avviso(r.percCcPresente, ContaMsg::wrnPercCCFunzioneDefunta, kMovPercTrattCC);
+    m.Avviso(r.percCcPresente, ContaMsg::wrnPercCCFunzioneDefunta, CampiMov::PercTrattCC);
     m.Avviso(r.ccSegnoMeno, ContaMsg::wrnCCSegnoMenoNonUsato, 0);
-    m.Errore(r.primaDelPeriodo, ContaMsg::errDataInferioreDataInizioConta, kMovData, data);
-    m.Errore(r.dopoIlPeriodo, ContaMsg::errDataSuperioreDataFineConta, kMovData, data);
+    m.Errore(r.primaDelPeriodo, ContaMsg::errDataInferioreDataInizioConta, CampiMov::Date, data);
+    m.Errore(r.dopoIlPeriodo, ContaMsg::errDataSuperioreDataFineConta, CampiMov::Date, data);
     return true;
 }

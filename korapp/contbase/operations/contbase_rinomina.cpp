@@ -6,6 +6,7 @@
 #include "base/table/posizionecella.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/datibaseconta.h"
@@ -16,7 +17,6 @@ namespace {
 
 // Key columns.
 constexpr int kGruppo = 1010;
-constexpr int kConto = 1011;
 constexpr int kGrIva = 1013;
 constexpr int kGrConti = 1014;
 constexpr int kContoIvaCodici = 1017;
@@ -46,9 +46,9 @@ int TipoChiave(int idTabella, int campo)
 {
     const bool conti =
         idTabella == ContBase::ID_TAB_CONTI || idTabella == ContBase::ID_TAB_CATEGORIE;
-    if (conti && campo == kConto)
+    if (conti && campo == CampiConti::Account)
         return 1;
-    if (idTabella == ContBase::ID_TAB_CODICIIVA && campo == kConto)
+    if (idTabella == ContBase::ID_TAB_CODICIIVA && campo == CampiConti::Account)
         return 2;
     if ((conti || idTabella == ContBase::ID_TAB_CODICIIVA) && campo == kGruppo)
         return 3;
@@ -136,7 +136,7 @@ bool ContBase::RinominaConto(DatiRinomina &dati)
     if (dati.vecchioValore.isEmpty() || dati.nuovoValore.isEmpty() || tabella == nullptr)
         return false;
     cartella->ScriviDatiBase();
-    if (!dati.ChiediSeEsiste(tabella, kConto))
+    if (!dati.ChiediSeEsiste(tabella, CampiConti::Account))
         return false;
 
     const int tipo = GetTipoContoDaCodice(dati.vecchioValore);
@@ -170,7 +170,7 @@ bool ContBase::RinominaConto(DatiRinomina &dati)
     dati.SetValoriCorrenti(dati.vecchioValore, dati.nuovoValore);
     RinominaInPreferiti(dati, kPreferitiConti);
     dati.RegistraRiga(tabella, dati.riga);
-    ScriviChiave(tabella, dati.riga, kConto, dati.nuovoValore);
+    ScriviChiave(tabella, dati.riga, CampiConti::Account, dati.nuovoValore);
     AggiornaApplicazione(true);
     return true;
 }
@@ -230,7 +230,7 @@ bool ContBase::RinominaCodiceIva(DatiRinomina &dati)
         || tabCodiciIva == nullptr)
         return false;
     cartella->ScriviDatiBase();
-    if (!dati.ChiediSeEsiste(tabCodiciIva, kConto))
+    if (!dati.ChiediSeEsiste(tabCodiciIva, CampiConti::Account))
         return false;
     dati.SetValoriCorrenti(dati.vecchioValore, dati.nuovoValore);
     for (KDTabDati *tabella : {tabMovimenti, tabBudget}) {
@@ -246,7 +246,7 @@ bool ContBase::RinominaCodiceIva(DatiRinomina &dati)
     if (dati.nuovoTrovato)
         SegnaRicalcoloTutto(dati, datiBaseConta);
     dati.RegistraRiga(tabCodiciIva, dati.riga);
-    ScriviChiave(tabCodiciIva, dati.riga, kConto, dati.nuovoValore);
+    ScriviChiave(tabCodiciIva, dati.riga, CampiConti::Account, dati.nuovoValore);
     AggiornaApplicazione(true);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "base/table/listaviste.h"
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/selection/accountingcalc.h"
 #include "korapp/contbase/selection/accountingcalcparam.h"
 #include "korapp/contbase/codiceconto.h"
@@ -56,10 +57,6 @@ constexpr int kCampiSchedaRiga = 14;
 
 // Columns of the accounts, categories and totals tables.
 constexpr int kGruppo = 1010;
-constexpr int kContoSaldo = 1025;
-constexpr int kContoBudget = 1035;
-constexpr int kContoDivisa = 1050;
-constexpr int kContoSaldoDivisa = 1052;
 
 // Print codes and section fields of the card rows.
 constexpr int kCodiceStampa = 3;
@@ -410,14 +407,14 @@ void ContBase::TotaliScheda(const SchedaConto_Parametri &params,
     };
     const QString saldoScheda = ultima.CampoDatiGetString(J::J_BALANCE);
     if (params.originType == SchedaConto_Parametri::OrigineMovimenti) {
-        if (diversi(saldoScheda, conto.CampoDatiGetString(kContoSaldo)))
+        if (diversi(saldoScheda, conto.CampoDatiGetString(CampiConti::Balance)))
             segnala();
         if (datiBaseConta.conMultiDivisa && tipoConto != CODICE_SEGMENTO
             && diversi(ultima.CampoDatiGetString(J::J_BALANCE_ACCOUNT_CURRENCY),
-                       conto.CampoDatiGetString(kContoSaldoDivisa)))
+                       conto.CampoDatiGetString(CampiConti::BalanceCurrency)))
             segnala();
     } else if (params.originType == SchedaConto_Parametri::OrigineBudget) {
-        if (diversi(saldoScheda, conto.CampoDatiGetString(kContoBudget))
+        if (diversi(saldoScheda, conto.CampoDatiGetString(CampiConti::Budget))
             && ultima.CampoDatiGetRef(J::J_DATE) == datiBaseConta.dataFine)
             segnala();
     }
@@ -525,7 +522,7 @@ void ContBase::AggiornaIntestazioneScheda(const SchedaConto_Parametri &params, K
         if (TrovaConto(params.csConto, idTabella, riga) && riga >= 0) {
             const KDTabDati *conti = GetTabellaConti(idTabella);
             contoTrovato = conti != nullptr;
-            divisaConto = Campo(conti, riga, kContoDivisa);
+            divisaConto = Campo(conti, riga, CampiConti::Currency);
             if (datiBaseConta.conMultiDivisa && !divisaConto.isEmpty())
                 titolo += QLatin1Char(' ') + divisaConto;
             titolo += QLatin1Char(' ') + Campo(conti, riga, kDescrizione);

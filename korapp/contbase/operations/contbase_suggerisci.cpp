@@ -12,6 +12,7 @@
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contatext.h"
@@ -23,23 +24,15 @@
 namespace {
 
 constexpr int kGruppo = 1010;
-constexpr int kConto = 1011;
 constexpr int kDescrizione = 1012;
 constexpr int kGr = 1014;
 constexpr int kDisabilita = 1021;
-constexpr int kIvaDisabilita = 1027;
 constexpr int kCodiceIvaConti = 1042;
 
 // Transaction-like columns.
-constexpr int kMovData = 1010;
-constexpr int kMovDoc = 1011;
-constexpr int kMovCodiceIva = 1111;
-constexpr int kMovIvaExtra = 1110;
-constexpr int kMovTipoImporto = 1131;
 constexpr int kMovDocTipo = 1030;
 constexpr int kMovRipeti = 1061;
 constexpr int kMovNuovoAnno = 1062;
-constexpr int kMovItems = 1038;
 
 const char *const kContesto = "ContBase";
 
@@ -111,11 +104,11 @@ void ContBase::AggiornaRigaModificata(const FormatoTesto &richiesta,
     if ((((id == ID_TAB_CONTI || id == ID_TAB_CATEGORIE) && campo == kCodiceIvaConti)
          || (id == ID_TAB_ITEMS && campo == 1016))
         && tabCodiciIva != nullptr) {
-        cerca(tabCodiciIva, filtro, kConto, kDescrizione, QString(), kIvaDisabilita);
+        cerca(tabCodiciIva, filtro, CampiConti::Account, kDescrizione, QString(), CampiCodIva::Disable);
         return;
     }
     if (((id == ID_TAB_CONTI || id == ID_TAB_CATEGORIE) && campo == kDisabilita)
-        || (id == ID_TAB_CODICIIVA && campo == kIvaDisabilita)
+        || (id == ID_TAB_CODICIIVA && campo == CampiCodIva::Disable)
         || (id == ID_TAB_ITEMS && campo == 1014)) {
         ListaDisabilita(id == ID_TAB_CODICIIVA, modello);
         return;
@@ -126,7 +119,7 @@ void ContBase::AggiornaRigaModificata(const FormatoTesto &richiesta,
         SuggerisciValoriColonna(tabella->GetRighe(), posizione, maiuscolo, modello, true);
         return;
     }
-    if (IsTabellaMovimentiMemorizzati(id) && campo == kMovDoc && tabMovimenti != nullptr) {
+    if (IsTabellaMovimentiMemorizzati(id) && campo == CampiMov::Doc && tabMovimenti != nullptr) {
         SuggerisciValoriColonna(tabMovimenti->GetRigaList(RigaList::IdListaTemplates),
                                 posizione,
                                 filtro,
@@ -136,19 +129,19 @@ void ContBase::AggiornaRigaModificata(const FormatoTesto &richiesta,
         return;
     }
     if (id == ID_TAB_MOVIMENTI || id == ID_TAB_BUDGET || IsTabellaMovimentiMemorizzati(id)) {
-        if (campo == kMovCodiceIva && tabCodiciIva != nullptr) {
+        if (campo == CampiMov::VatCode && tabCodiciIva != nullptr) {
             QString parte = filtro;
             const bool meno = TogliMeno(parte);
             modello->korClear();
-            SmartFillBase fill(&tabCodiciIva->GetRighe(), parte, kConto, kDescrizione);
+            SmartFillBase fill(&tabCodiciIva->GetRighe(), parte, CampiConti::Account, kDescrizione);
             fill.csCaratteriEsclusi = QStringLiteral(":");
-            fill.nrColonnaDisabilita = kIvaDisabilita;
+            fill.nrColonnaDisabilita = CampiCodIva::Disable;
             if (meno)
                 fill.csPrefissoRisultato = QStringLiteral("-");
             fill.TrovaRighe(modello);
             return;
         }
-        if (campo == kMovIvaExtra && tabCodiciIva != nullptr) {
+        if (campo == CampiMov::VatExtraInfo && tabCodiciIva != nullptr) {
             QString parte = filtro;
             QString prefisso;
             if (maiuscolo.endsWith(QLatin1Char(' '))) {
@@ -156,7 +149,7 @@ void ContBase::AggiornaRigaModificata(const FormatoTesto &richiesta,
                 parte.clear();
             }
             modello->korClear();
-            SmartFillBase fill(&tabCodiciIva->GetRighe(), parte, kConto, QList<int>{kDescrizione});
+            SmartFillBase fill(&tabCodiciIva->GetRighe(), parte, CampiConti::Account, QList<int>{kDescrizione});
             fill.colonneCerca.clear();
             fill.csPrefisso = QStringLiteral(":");
             fill.nrLivelloPrefisso = 1;
@@ -164,7 +157,7 @@ void ContBase::AggiornaRigaModificata(const FormatoTesto &richiesta,
             fill.TrovaRighe(modello);
             return;
         }
-        if (campo == kMovTipoImporto) {
+        if (campo == CampiMov::VatAmountType) {
             SuggerisciTipoImporto(modello);
             return;
         }
@@ -173,7 +166,7 @@ void ContBase::AggiornaRigaModificata(const FormatoTesto &richiesta,
             SuggerisciCentriCosto(maiuscolo, livelli[campo - 1020], modello);
             return;
         }
-        if (campo == kMovDoc) {
+        if (campo == CampiMov::Doc) {
             if (id == ID_TAB_MOVIMENTI)
                 SuggerisciNumeroDocumento(maiuscolo, true, modello);
             else {
@@ -195,7 +188,7 @@ void ContBase::AggiornaRigaModificata(const FormatoTesto &richiesta,
             SuggerisciDescrizione(maiuscolo, modello, richiesta.riga);
             return;
         }
-        if (campo == kMovData || campo == 1015 || campo == 1016 || campo == 1017 || campo == 1018
+        if (campo == CampiMov::Date || campo == 1015 || campo == 1016 || campo == 1017 || campo == 1018
             || campo == 1060) {
             SuggerisciData(posizione, datiBaseConta, maiuscolo, modello);
             return;
@@ -212,11 +205,11 @@ void ContBase::AggiornaRigaModificata(const FormatoTesto &richiesta,
             SuggerisciNuovoAnno(modello);
             return;
         }
-        if (campo == kMovItems && tabItems != nullptr) {
+        if (campo == CampiMov::ItemsId && tabItems != nullptr) {
             QString parte = maiuscolo;
             const bool meno = TogliMeno(parte);
             modello->korClear();
-            SmartFillBase fill(&tabItems->GetRighe(), parte, kConto, kDescrizione);
+            SmartFillBase fill(&tabItems->GetRighe(), parte, CampiConti::Account, kDescrizione);
             if (meno)
                 fill.csPrefissoRisultato = QStringLiteral("-");
             fill.TrovaRighe(modello);
@@ -256,7 +249,7 @@ void ContBase::ImpostaColonneRicercaConti(const KDTabDati *tabella, SmartFillBas
 {
     ricerca.colonneCerca = {kDescrizione};
     if (ricerca.nrLimite > 0)
-        ricerca.colonneCerca.append(kConto);
+        ricerca.colonneCerca.append(CampiConti::Account);
     if (datiBaseConta.conIva)
         ricerca.colonneCerca << 1040 << 1041 << kCodiceIvaConti;
     if (tabella != nullptr && tabella == tabConti && datiBaseConta.conIndirizziInTabConti) {
@@ -277,7 +270,7 @@ void ContBase::SuggerisciConti(
     while (!parte.isEmpty() && (parte.at(0) == QLatin1Char('-') || parte.at(0) == QLatin1Char('[')))
         parte.remove(0, 1);
     const auto aggiungi = [&](KDTabDati *tabella) {
-        SmartFillBase fill(&tabella->GetRighe(), parte, kConto, kDescrizione);
+        SmartFillBase fill(&tabella->GetRighe(), parte, CampiConti::Account, kDescrizione);
         fill.nrColonnaDisabilita = kDisabilita;
         fill.nrLimite = GetLimiteSuggerimenti();
         if (indiceParte == 0) {
@@ -316,7 +309,7 @@ void ContBase::SuggerisciCentriCosto(const QString &testo, QChar livello, KorPai
     QString parte = testo;
     const bool meno = TogliMeno(parte);
     const auto aggiungi = [&](KDTabDati *tabella) {
-        SmartFillBase fill(&tabella->GetRighe(), parte, kConto, kDescrizione);
+        SmartFillBase fill(&tabella->GetRighe(), parte, CampiConti::Account, kDescrizione);
         fill.nrColonnaDisabilita = kDisabilita;
         fill.csPrefisso = QString(livello);
         fill.nrLivelloPrefisso = 1;
@@ -456,7 +449,7 @@ void ContBase::SuggerisciNumeroDocumento(const QString &testo,
     // Edits of the memorized rows' view reach the recurring list first.
     if (KorCartella *cartella = GetCartella())
         cartella->GetTabelleModificate();
-    SuggerisciNumeroProgressivo(testo, kMovDoc, modello);
+    SuggerisciNumeroProgressivo(testo, CampiMov::Doc, modello);
     if (!conRicorrenti)
         return;
     const RigaList &ricorrenti = tabMovimenti->GetRigaList(RigaList::IdListaTemplates);
@@ -464,7 +457,7 @@ void ContBase::SuggerisciNumeroDocumento(const QString &testo,
     bool soloPrima = false;
     for (int i = 0; i < ricorrenti.Count(); ++i) {
         const TipoRiga &riga = ricorrenti.At(i);
-        QString chiave = riga.CampoDatiGetString(kMovDoc).trimmed().toUpper();
+        QString chiave = riga.CampoDatiGetString(CampiMov::Doc).trimmed().toUpper();
         if (chiave == QLatin1String("DOCNUM"))
             chiave.clear();
         const QString descrizione = riga.CampoDatiGetString(kDescrizione);

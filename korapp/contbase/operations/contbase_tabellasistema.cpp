@@ -1,5 +1,6 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contbase.h"
 #include "system/impostazioniinternazionali.h"
 
@@ -9,7 +10,6 @@ constexpr int kTabReportConti = 151;
 constexpr int kTabReportCategorie = 152;
 
 constexpr int kGruppo = 1010;
-constexpr int kConto = 1011;
 constexpr int kCodiceIva = 1011;
 constexpr int kDivisa = 1010;
 constexpr int kDivisaRiferimento = 1018;
@@ -68,7 +68,7 @@ bool ContBase::GestisciTabellaSistema(KDTabDati *tabella,
     case ID_TAB_CATEGORIE:
     case kTabReportConti:
     case kTabReportCategorie: {
-        const QString &conto = riga.CampoDatiGetRef(kConto);
+        const QString &conto = riga.CampoDatiGetRef(CampiConti::Account);
         const QString &gruppo = riga.CampoDatiGetRef(kGruppo);
         if (!conto.isEmpty() || !gruppo.isEmpty())
             identificativo =

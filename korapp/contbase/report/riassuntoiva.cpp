@@ -12,6 +12,7 @@
 #include "base/table/posizionecella.h"
 #include "base/table/strurigheestrai.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contatext.h"
@@ -30,32 +31,6 @@
 
 namespace {
 
-// Transactions.
-constexpr int kMovData = 1010;
-constexpr int kMovCentroCosto3 = 1022;
-constexpr int kMovImponibile = 1100;
-constexpr int kMovCodIva = 1111;
-constexpr int kMovImportoIva = 1115;
-constexpr int kMovIvaContab = 1117;
-constexpr int kMovPartitaIva = 1118;
-constexpr int kMovContoIvaLato = 1123;
-constexpr int kMovIvaNonDed = 1126;
-constexpr int kMovIvaDovuta = 1130;
-constexpr int kMovCommissioneCC = 1142;
-constexpr int kMovContoDare = 1350;
-constexpr int kMovContoAvere = 1351;
-constexpr int kMovImporto = 1352;
-constexpr int kMovEntrate = 1351;
-constexpr int kMovUscite = 1352;
-
-// VAT codes.
-constexpr int kCodGruppo = 1010;
-constexpr int kCodCodice = 1011;
-constexpr int kCodDescrizione = 1012;
-constexpr int kCodGr = 1013;
-constexpr int kCodDovuta = 1015;
-constexpr int kCodPerc = 1016;
-
 // VAT report.
 constexpr int kRiasDescrizione = 1012;
 constexpr int kRiasRecupero = 1132;
@@ -72,10 +47,6 @@ constexpr int kRiasTieni = 904;
 // Work column: on the empty line of a total, that total's key; it keeps the
 // line exactly when the total is kept.
 constexpr int kRiasRigaVuotaDi = 905;
-
-// Accounts and categories.
-constexpr int kContoDescrizione = 1012;
-constexpr int kContoPartitaIva = 1040;
 
 constexpr int kTipoRigaTotale = 2;
 constexpr int kMsgTipo = 1;
@@ -121,13 +92,13 @@ int CercaGruppoInCatena(const RigaList &righe, int inizio, const QString &gruppo
     int riga = inizio;
     while (righe.IsIndiceValido(riga)) {
         const TipoRiga &dati = righe.At(riga);
-        if (dati.CampoDatiGetRef(kCodGruppo) == gruppo)
+        if (dati.CampoDatiGetRef(CampiCodIva::Group) == gruppo)
             return riga;
-        const QString &gr = dati.CampoDatiGetRef(kCodGr);
+        const QString &gr = dati.CampoDatiGetRef(CampiCodIva::Gr);
         if (gr.isEmpty() || visti.contains(gr))
             return -1;
         visti.insert(gr);
-        if (!righe.TrovaRiga(kCodGruppo, gr, riga))
+        if (!righe.TrovaRiga(CampiCodIva::Group, gr, riga))
             return -1;
     }
     return -1;
@@ -135,7 +106,7 @@ int CercaGruppoInCatena(const RigaList &righe, int inizio, const QString &gruppo
 
 QString CodiceNormalizzato(const TipoRiga &riga, bool *invertito = nullptr)
 {
-    QString codice = riga.CampoDatiGetString(kMovCodIva);
+    QString codice = riga.CampoDatiGetString(CampiMov::VatCode);
     const bool meno = NormalizzaSegnoCodice(codice);
     if (invertito != nullptr)
         *invertito = meno;
@@ -250,9 +221,9 @@ void RiassuntoIva::PreparaTabella()
     ListaViste viste = tabella->GetListaViste();
     for (const int ncd : {kRiasRecupero, kRiasDovuta, kRiasSaldo})
         viste.SetAttributo2Colonna(ncd, testoPeriodo);
-    for (const int ncd : {kMovImponibile,
-                          kMovImportoIva,
-                          kMovIvaContab,
+    for (const int ncd : {CampiMov::VatTaxable,
+                          CampiMov::VatAmount,
+                          CampiMov::VatPosted,
                           kRiasRecupero,
                           kRiasDovuta,
                           kRiasSaldo,
@@ -271,13 +242,13 @@ void RiassuntoIva::LeggiCodiciIva()
     const QStringList gruppiScelti = parametri.csSingoloGruppo.split(kSeparatore);
     for (int r = 0; r < righe.Count(); ++r) {
         const TipoRiga &riga = righe.At(r);
-        const QString &codice = riga.CampoDatiGetRef(kCodCodice);
+        const QString &codice = riga.CampoDatiGetRef(CampiCodIva::VatCode);
         // A row without code (a group row) can never match a transaction.
         if (codice.isEmpty())
             continue;
-        QString gruppo = riga.CampoDatiGetString(kCodGr);
+        QString gruppo = riga.CampoDatiGetString(CampiCodIva::Gr);
         if (!parametri.gruppiUtente) {
-            gruppo = riga.CampoDatiGetRef(kCodDovuta).isEmpty() ? ChiaveRecupero() : ChiaveDovuta();
+            gruppo = riga.CampoDatiGetRef(CampiCodIva::IsDue).isEmpty() ? ChiaveRecupero() : ChiaveDovuta();
         }
         bool ammesso = false;
         if (parametri.singoloCodice) {
@@ -296,10 +267,10 @@ void RiassuntoIva::LeggiCodiciIva()
         if (!ammesso)
             continue;
         codiciIva.AppendRiga(riga, true);
-        codiciIva.At(codiciIva.Count() - 1).CampoDatiSetString(kCodGr, gruppo);
+        codiciIva.At(codiciIva.Count() - 1).CampoDatiSetString(CampiCodIva::Gr, gruppo);
         if (!indiceCodici.contains(codice))
             indiceCodici.insert(codice, codiciIva.Count() - 1);
-        AggiungiGruppoPercentuale(codice, riga.CampoDatiGetString(kCodPerc));
+        AggiungiGruppoPercentuale(codice, riga.CampoDatiGetString(CampiCodIva::VatRate));
         AggiungiGruppoCodice(codice, r);
     }
 }
@@ -309,7 +280,7 @@ void RiassuntoIva::AggiungiGruppiUtente()
     RigaList copia = Tabella(ContBase::ID_TAB_CODICIIVA)->GetRighe();
     const QStringList gruppiScelti = parametri.csSingoloGruppo.split(kSeparatore);
     for (int i = 0; i < copia.Count(); ++i) {
-        const QString gruppo = copia.At(i).CampoDatiGetString(kCodGruppo);
+        const QString gruppo = copia.At(i).CampoDatiGetString(CampiCodIva::Group);
         if (gruppo.isEmpty())
             continue;
         if (parametri.singoloGruppo) {
@@ -319,7 +290,7 @@ void RiassuntoIva::AggiungiGruppiUtente()
                 if (trovato < 0)
                     continue;
                 // The chosen group becomes a top group.
-                copia.At(trovato).CampoDatiRemove(kCodGr);
+                copia.At(trovato).CampoDatiRemove(CampiCodIva::Gr);
                 preso = true;
             }
             if (!preso)
@@ -327,8 +298,8 @@ void RiassuntoIva::AggiungiGruppiUtente()
         }
         const TipoRiga &riga = copia.At(i);
         AggiungiGruppo(gruppo,
-                       riga.CampoDatiGetString(kCodDescrizione),
-                       riga.CampoDatiGetString(kCodGr),
+                       riga.CampoDatiGetString(CampiCodIva::Description),
+                       riga.CampoDatiGetString(CampiCodIva::Gr),
                        true,
                        false,
                        QString());
@@ -367,7 +338,7 @@ void RiassuntoIva::SelezionaRigheIva()
     QSet<QString> codiciTabella;
     const RigaList &codici = Tabella(ContBase::ID_TAB_CODICIIVA)->GetRighe();
     for (int r = 0; r < codici.Count(); ++r) {
-        const QString &codice = codici.At(r).CampoDatiGetRef(kCodCodice);
+        const QString &codice = codici.At(r).CampoDatiGetRef(CampiCodIva::VatCode);
         if (!codice.isEmpty())
             codiciTabella.insert(codice);
     }
@@ -379,7 +350,7 @@ void RiassuntoIva::SelezionaRigheIva()
         avanzamento.Riga();
         const TipoRiga &riga = righe.At(i);
         const QString codice = CodiceNormalizzato(riga);
-        if (codice.isEmpty() || !periodo.IsNelPeriodo(riga.CampoDatiGetRef(kMovData)))
+        if (codice.isEmpty() || !periodo.IsNelPeriodo(riga.CampoDatiGetRef(CampiMov::Date)))
             continue;
         if (!codiciTabella.contains(codice)) {
             if (msg != nullptr) {
@@ -388,7 +359,7 @@ void RiassuntoIva::SelezionaRigheIva()
                                       applicazione->GetCartella(),
                                       movimenti,
                                       i,
-                                      kMovCodIva,
+                                      CampiMov::VatCode,
                                       kMsgTipo);
             }
             continue;
@@ -432,7 +403,7 @@ void RiassuntoIva::NumeroIvaConto(const QString &conto, QString &numero) const
         return;
     const KDTabDati *tabella = applicazione->GetTabellaConti(idTabella);
     if (tabella != nullptr && tabella->GetRighe().IsIndiceValido(riga))
-        numero = tabella->GetRighe().At(riga).CampoDatiGetString(kContoPartitaIva);
+        numero = tabella->GetRighe().At(riga).CampoDatiGetString(CampiConti::VatNumber);
 }
 
 QString RiassuntoIva::DescrizioneConto(const QString &conto) const
@@ -444,7 +415,7 @@ QString RiassuntoIva::DescrizioneConto(const QString &conto) const
     const KDTabDati *tabella = applicazione->GetTabellaConti(idTabella);
     if (tabella == nullptr || !tabella->GetRighe().IsIndiceValido(riga))
         return QString();
-    return tabella->GetRighe().At(riga).CampoDatiGetString(kContoDescrizione);
+    return tabella->GetRighe().At(riga).CampoDatiGetString(CampiConti::Description);
 }
 
 void RiassuntoIva::CompletaNumeriIva()
@@ -456,14 +427,14 @@ void RiassuntoIva::CompletaNumeriIva()
     for (int i = 0; i < righeIva.Count(); ++i) {
         avanzamento.Riga();
         TipoRiga &riga = righeIva.At(i);
-        if (!riga.CampoDatiGetRef(kMovPartitaIva).isEmpty())
+        if (!riga.CampoDatiGetRef(CampiMov::VatNumber).isEmpty())
             continue;
         QStringList conti;
         if (doppia) {
-            conti.append(riga.CampoDatiGetString(kMovContoDare));
-            conti.append(riga.CampoDatiGetString(kMovContoAvere));
+            conti.append(riga.CampoDatiGetString(CampiMovDoppia::AccountDebit));
+            conti.append(riga.CampoDatiGetString(CampiMovDoppia::AccountCredit));
         }
-        QString centroCosto = riga.CampoDatiGetString(kMovCentroCosto3);
+        QString centroCosto = riga.CampoDatiGetString(CampiMov::Cc3);
         if (!centroCosto.isEmpty()) {
             NormalizzaSegnoCodice(centroCosto, kSeparatore);
             conti.append(centroCosto);
@@ -477,7 +448,7 @@ void RiassuntoIva::CompletaNumeriIva()
             }
             const QString &numero = trovato.value();
             if (!numero.isEmpty()) {
-                riga.CampoDatiSetString(kMovPartitaIva, numero);
+                riga.CampoDatiSetString(CampiMov::VatNumber, numero);
                 break;
             }
         }
@@ -514,8 +485,8 @@ void RiassuntoIva::CalcolaImporti()
             escluso = movimento->escluso;
         }
         if (escluso) {
-            for (const int ncd : {kMovImponibile,
-                                  kMovImportoIva,
+            for (const int ncd : {CampiMov::VatTaxable,
+                                  CampiMov::VatAmount,
                                   kRiasDovuta,
                                   kRiasRecupero,
                                   kRiasImponibile2,
@@ -526,12 +497,12 @@ void RiassuntoIva::CalcolaImporti()
         }
         bool invertito = false;
         CodiceNormalizzato(riga, &invertito);
-        const bool dovuta = !riga.CampoDatiGetRef(kMovIvaDovuta).isEmpty();
-        CDecimal contabilizzata = Decimale(riga.CampoDatiGetRef(kMovIvaContab)).Abs();
+        const bool dovuta = !riga.CampoDatiGetRef(CampiMov::IvaDovuta).isEmpty();
+        CDecimal contabilizzata = Decimale(riga.CampoDatiGetRef(CampiMov::VatPosted)).Abs();
         if (invertito)
             contabilizzata = -contabilizzata;
-        CDecimal imponibile = Decimale(riga.CampoDatiGetRef(kMovImponibile)).Abs();
-        const CDecimal iva = Decimale(riga.CampoDatiGetRef(kMovImportoIva));
+        CDecimal imponibile = Decimale(riga.CampoDatiGetRef(CampiMov::VatTaxable)).Abs();
+        const CDecimal iva = Decimale(riga.CampoDatiGetRef(CampiMov::VatAmount));
         const bool negativo = iva.IsZero() ? dovuta != invertito : iva.GetSign() < 0;
         if (negativo)
             imponibile = -imponibile;
@@ -540,7 +511,7 @@ void RiassuntoIva::CalcolaImporti()
         const QString testoImponibile = applicazione->ImportoToString(imponibile);
         riga.CampoDatiSetString(dovuta ? kRiasDovuta : kRiasRecupero, testoContab);
         riga.CampoDatiRemove(dovuta ? kRiasRecupero : kRiasDovuta);
-        riga.CampoDatiSetString(kMovImponibile, testoImponibile);
+        riga.CampoDatiSetString(CampiMov::VatTaxable, testoImponibile);
         if (conDivisa2) {
             QString imponibile2;
             QString contab2;
@@ -562,7 +533,7 @@ void RiassuntoIva::AggiungiRigheDettaglio()
         avanzamento.Riga();
         TipoRiga &riga = righeIva.At(i);
         const QString codice = CodiceNormalizzato(riga);
-        const QString conto = riga.CampoDatiGetString(kMovContoIvaLato);
+        const QString conto = riga.CampoDatiGetString(CampiMov::VatTwinAccount);
         AggiungiGruppoConto(codice, conto);
         QString descrizione;
         const QString genitore = ChiaveGruppo(true, LIVELLO_CONTO, codice, conto, descrizione);
@@ -584,18 +555,18 @@ void RiassuntoIva::CalcolaTotali()
     const DatiBaseConta &dati = applicazione->datiBaseConta;
     IndiceChiavi indice(arrotonda);
     if (applicazione->IsContDoppia()) {
-        indice.Aggiungi(kMovImporto);
+        indice.Aggiungi(CampiMovDoppia::Amount);
     } else {
-        indice.Aggiungi(kMovEntrate);
-        indice.Aggiungi(kMovUscite);
+        indice.Aggiungi(CampiMovCassa::Income);
+        indice.Aggiungi(CampiMovCassa::Expenses);
     }
-    for (const int ncd : {kMovImponibile,
-                          kMovImportoIva,
-                          kMovCommissioneCC,
+    for (const int ncd : {CampiMov::VatTaxable,
+                          CampiMov::VatAmount,
+                          CampiMov::ImportoTrattCC,
                           kRiasRecupero,
                           kRiasDovuta,
-                          kMovIvaNonDed,
-                          kMovIvaContab})
+                          CampiMov::VatNonDeductible,
+                          CampiMov::VatPosted})
         indice.Aggiungi(ncd);
     const int modo = arrotonda.GetMode();
     for (const int ncd : {kRiasImponibile2, kRiasDovuta2, kRiasRecupero2})
@@ -628,7 +599,7 @@ void RiassuntoIva::CalcolaTotali()
     }
     const int complessivo = totali.value(ChiaveTotale(), -1);
     if (complessivo >= 0) {
-        righe.At(complessivo).CampoDatiRemove(kMovImponibile);
+        righe.At(complessivo).CampoDatiRemove(CampiMov::VatTaxable);
         if (dati.conMultiDivisa)
             righe.At(complessivo).CampoDatiRemove(kRiasImponibile2);
     }
@@ -704,8 +675,8 @@ QString RiassuntoIva::ChiaveGruppo(bool comeGenitore,
     const auto trovato = indiceCodici.constFind(codice);
     if (trovato != indiceCodici.constEnd()) {
         rigaCodice = &codiciIva.At(trovato.value());
-        chiave = rigaCodice->CampoDatiGetString(kCodGr);
-        percentuale = rigaCodice->CampoDatiGetString(kCodPerc);
+        chiave = rigaCodice->CampoDatiGetString(CampiCodIva::Gr);
+        percentuale = rigaCodice->CampoDatiGetString(CampiCodIva::VatRate);
         if (percentuale.isEmpty())
             percentuale = QStringLiteral("0.0");
     }
@@ -726,7 +697,7 @@ QString RiassuntoIva::ChiaveGruppo(bool comeGenitore,
             descrizione =
                 ContaText(ContaText::TXT_RIASIVA_TOTCODICE).GetTextProgramma() + spazio + codice
                 + spazio
-                + (rigaCodice ? rigaCodice->CampoDatiGetString(kCodDescrizione) : QString());
+                + (rigaCodice ? rigaCodice->CampoDatiGetString(CampiCodIva::Description) : QString());
         }
         return QStringLiteral("_c_") + codice;
     case LIVELLO_PERCENTUALE:

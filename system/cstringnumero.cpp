@@ -164,7 +164,8 @@ QString CStringNumero::ConvToSNum(const QString &text, QChar decimalSeparator)
     if (decimalSeparator != kPoint)
         number.replace(decimalSeparator, kPoint);
 
-    // A single other punctuation mark is taken as the decimal point ("12,5").
+    // A single other punctuation mark is taken as the decimal point when a
+    // digit stands before it ("12,5"); "/3" is no number.
     int otherPos = -1;
     int otherCount = 0;
     for (int i = 0; i < number.size(); ++i) {
@@ -174,9 +175,15 @@ QString CStringNumero::ConvToSNum(const QString &text, QChar decimalSeparator)
         ++otherCount;
         otherPos = i;
     }
-    if (otherCount == 1)
+    if (otherCount == 1 && otherPos > 0 && IsAsciiDigit(number.at(otherPos - 1)))
         number[otherPos] = kPoint;
-    return CleanSNum(number);
+    const QString cleaned = CleanSNum(number);
+    // A number needs a digit: ".", "," or "-" alone is none.
+    for (const QChar c : cleaned) {
+        if (IsAsciiDigit(c))
+            return cleaned;
+    }
+    return QString();
 }
 
 QString CStringNumero::ConvLocalDecimalToSNum(const QString &text)

@@ -210,7 +210,8 @@ bool EspressioneNumerica::IsNumeroLocale(const QString &testo)
         ++altri;
         altraPos = i;
     }
-    if (altri == 1)
+    if (altri == 1 && altraPos > 0 && numero.at(altraPos - 1) >= QLatin1Char('0')
+        && numero.at(altraPos - 1) <= QLatin1Char('9'))
         numero[altraPos] = kPoint;
     numero = numero.trimmed();
 

@@ -51,6 +51,17 @@ TEST(CStringNumero, ConvToSNumWithDecimalComma)
         {"abc", '.', 0, ""},
         // The same separator for both: nothing is removed.
         {"1.5", '.', '.', "1.5"},
+        // A number needs a digit, and another mark is a decimal point only
+        // after one.
+        {"/3", '.', 0, ""},
+        {"-/3", '.', 0, ""},
+        {".", '.', 0, ""},
+        {",", '.', 0, ""},
+        {",", ',', 0, ""},
+        {"-.", '.', 0, ""},
+        {".5", '.', 0, ".5"},
+        {"5.", '.', 0, "5."},
+        {"12/5", '.', 0, "12.5"},
     };
     for (const Case &c : cases) {
         const QString text = U(c.text);

@@ -38,7 +38,7 @@ TEST_F(EspressioneNumericaFixed, LocalNumberMustBeReadWhole)
 {
     for (const char *si : {"12", "-12.5", " 1'234.5 ", "12,5", ".5", "12."})
         EXPECT_TRUE(EspressioneNumerica::IsNumeroLocale(QString::fromUtf8(si))) << si;
-    for (const char *no : {"", "-", ".", "12abc", "1.2.3", "+12", "1 2", "1,2,3", "12-"})
+    for (const char *no : {"", "-", ".", "12abc", "1.2.3", "+12", "1 2", "1,2,3", "12-", "/3", ",", "-/3"})
         EXPECT_FALSE(EspressioneNumerica::IsNumeroLocale(QString::fromUtf8(no))) << no;
 }
 

@@ -1,5 +1,7 @@
 #include "system/xmltojson.h"
 
+#include "system/jsonsicuro.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNamedNodeMap>
@@ -380,7 +382,8 @@ void XmlToJson::XmlAttributesToJson(const QDomElement &element, QJsonObject &obj
 
 QString XmlToJson::jsonToXml(const QString &json)
 {
-    const QJsonDocument source = QJsonDocument::fromJson(json.toUtf8());
+    // Repeated member names are refused like text that is no JSON.
+    const QJsonDocument source = JsonSicuro::DaTesto(json.toUtf8());
     QDomDocument document;
     document.appendChild(document.createProcessingInstruction(
         QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-8\"")));

@@ -25,7 +25,8 @@ public:
                       QJsonDocument::JsonFormat format = QJsonDocument::Indented);
     // Member names that are no XML names ("", "1a", "a b", ":") are written with
     // "_xHHHH_" escapes, which xmlToJson reads back; characters XML 1.0 cannot
-    // hold in text become U+FFFD.
+    // hold in text become U+FFFD. Text with a member name repeated within an
+    // object gives the XML of nothing, as text that is no JSON does.
     static QString jsonToXml(const QString &json);
 
     // Strings as they are, numbers with 6 significant digits, arrays and objects as

@@ -1,5 +1,7 @@
 #include "base/table/campomimetype.h"
 
+#include "system/jsonsicuro.h"
+
 #include <QBuffer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -62,7 +64,7 @@ bool CampoMimeType::FromJson(const QString &json)
     m_valori.clear();
     m_allegati.clear();
     QJsonParseError errore;
-    const QJsonDocument documento = QJsonDocument::fromJson(json.toUtf8(), &errore);
+    const QJsonDocument documento = JsonSicuro::DaTesto(json.toUtf8(), &errore);
     if (errore.error != QJsonParseError::NoError)
         return false;
     const QJsonObject radice = documento.object();

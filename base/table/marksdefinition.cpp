@@ -1,6 +1,7 @@
 #include "base/table/marksdefinition.h"
 
 #include "base/document/korcartella.h"
+#include "system/jsonsicuro.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -163,7 +164,7 @@ void MarksDefinition::loadFromJson(const QString &json)
 {
     reset();
     QJsonParseError errore;
-    const QJsonDocument documento = QJsonDocument::fromJson(json.toUtf8(), &errore);
+    const QJsonDocument documento = JsonSicuro::DaTesto(json.toUtf8(), &errore);
     if (errore.error != QJsonParseError::NoError)
         return;
     const QJsonArray tags = documento.object().value(kTags).toArray();

@@ -256,7 +256,7 @@ bool KDTabDati::ImportaRighe(const KDTabDati &altra)
             Passo(attesa);
             TipoRiga riga(sorgente.At(i));
             const bool consentita = !applicazione || applicazione->ConsentiImportaRiga(this, riga);
-            if (!consentita && !eraVuota)
+            if (!consentita)
                 continue;
             if (conMarks && riga.GetMarkId() != 0)
                 riga.SetMarkId(
@@ -268,6 +268,9 @@ bool KDTabDati::ImportaRighe(const KDTabDati &altra)
         documento->SetMarksDefinition(marks);
     if (!eraVuota && m_righe.Count() > righePrima)
         TogliRigheVuoteFinali(m_righe, righePrima);
+    // Every row refused: the table keeps its empty row.
+    if (eraVuota && m_righe.IsEmpty())
+        m_righe.AppendRiga(TipoRiga(), true);
     return true;
 }
 

@@ -157,14 +157,34 @@ TEST_F(KDTabDatiCopia, import_asks_the_application_for_each_row)
     EXPECT_EQ(ids.size(), 3);
 }
 
-TEST_F(KDTabDatiCopia, import_into_one_empty_row_takes_every_row)
+// Whatever the target holds, a refused row is never added; a lone empty row
+// gives way to the rows taken, and stays when every row is refused.
+TEST_F(KDTabDatiCopia, import_never_adds_a_refused_row)
 {
-    KDTabDati *sorgente = Tabella(altrove, {"x", "no"});
-    KDTabDati *t = Tabella(qui, {});
-    t->AggiungiRigaVuota();
+    struct Caso
+    {
+        QStringList qui;
+        QStringList importate;
+        QStringList attese;
+    };
+    const Caso casi[] = {
+        {{""}, {"x", "no"}, {"x"}},
+        {{""}, {"no", "no"}, {""}},
+        {{"mine"}, {"no", "y"}, {"mine", "y"}},
+        {{"mine", ""}, {"no"}, {"mine", ""}},
+    };
+    for (const Caso &c : casi) {
+        KorCartella altro;
+        KorCartella questo;
+        questo.SetApplicazione(new AppImporta(&questo));
+        KDTabDati *sorgente = Tabella(altro, c.importate);
+        KDTabDati *t = Tabella(questo, c.qui);
 
-    ASSERT_TRUE(t->ImportaDati(*sorgente, false));
-    EXPECT_EQ(Valori(t->GetRighe(), kTesto), (QStringList{"x", "no"}));
+        ASSERT_TRUE(t->ImportaDati(*sorgente, false));
+        EXPECT_EQ(Valori(t->GetRighe(), kTesto), c.attese) << c.qui.join('|').toStdString();
+        ASSERT_TRUE(t->ImportaRighe(*sorgente));
+        EXPECT_FALSE(Valori(t->GetRighe(), kTesto).contains(QStringLiteral("no")));
+    }
 }
 
 TEST_F(KDTabDatiCopia, import_drops_trailing_empty_rows_it_brought)

@@ -117,6 +117,7 @@ struct QtTarArchive::Private
     qint64 position = 0;              // blocks read from the start of the stream
     QHash<qint64, QByteArray> cache;  // header block -> data
     qint64 cachedBytes = 0;
+    qint64 blocksRead = 0; // since Open, of the stream or in place
 };
 
 QtTarArchive::QtTarArchive(const QString &path)
@@ -133,6 +134,7 @@ bool QtTarArchive::Open()
 {
     Close();
     m_error.clear();
+    d->blocksRead = 0;
     d->file = std::fopen(QFile::encodeName(m_path).constData(), "rb");
     if (!d->file) {
         m_error = QStringLiteral("failed to open file '%1'").arg(m_path);
@@ -167,6 +169,11 @@ void QtTarArchive::Close()
     }
     if (failed)
         m_error = QStringLiteral("failed to close file");
+}
+
+qint64 QtTarArchive::BlocksRead() const
+{
+    return d->blocksRead;
 }
 
 int QtTarArchive::EntryCount() const
@@ -213,8 +220,10 @@ bool QtTarArchive::ReadBlocks(char *buffer, int blocks)
 {
     const int wanted = blocks * kBlockSize;
     const int got = gzread(d->stream, buffer, unsigned(wanted));
-    if (got > 0)
+    if (got > 0) {
         d->position += got / kBlockSize;
+        d->blocksRead += got / kBlockSize;
+    }
     if (got < 0) {
         m_error = ZlibError();
         return false;
@@ -272,6 +281,7 @@ bool QtTarArchive::ReadBlocksAt(char *buffer, int blocks, qint64 offset)
             break;
         got += n;
     }
+    d->blocksRead += got / kBlockSize;
     if (got < wanted) {
         m_error = QStringLiteral("invalid block size");
         return false;
@@ -394,9 +404,13 @@ const QtTarArchive::Entry *QtTarArchive::FindEntry(const QString &name)
         m_error = QStringLiteral("invalid or empty file name");
         return nullptr;
     }
-    QString key = name;
-    key.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const auto it = d->index.constFind(key);
+    // The stored name first: a tar name may hold a backslash of its own.
+    auto it = d->index.constFind(name);
+    if (it == d->index.constEnd()) {
+        QString key = name;
+        key.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        it = d->index.constFind(key);
+    }
     if (it == d->index.constEnd()) {
         m_error = QStringLiteral("entry '%1' not found in archive").arg(name);
         return nullptr;

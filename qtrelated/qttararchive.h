@@ -31,7 +31,11 @@ public:
     // Names sorted ascending by plain text comparison.
     QStringList GetEntryList() const;
 
-    // "\" in the name is taken as "/". On failure the array is left empty.
+    // 512-byte blocks read from the file since Open, the index included.
+    qint64 BlocksRead() const;
+
+    // A name not stored as given is looked up with "\" taken as "/". On
+    // failure the array is left empty.
     Q_REQUIRED_RESULT bool ReadEntry(const QString &name, QByteArray &data);
     // Writes the entry below targetFolder, keeping its relative folders. Names that
     // would leave the folder ("..", absolute paths, drive letters) are refused. The

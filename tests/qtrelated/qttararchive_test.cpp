@@ -3,7 +3,6 @@
 #include "tarwriter.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -115,41 +114,30 @@ TEST_P(TarArchiveKinds, EntriesReadInAnyOrderKeepTheirBytes)
 }
 
 // 10,000 small entries read in name order, which is the reverse of archive
-// order, against 1,000: one pass over the archive, not one per entry. Best
-// of three runs, against the noise of a busy machine.
+// order: one pass over the archive, not one per entry. The blocks read are
+// counted, so a busy machine cannot change the result.
 TEST_P(TarArchiveKinds, ReadingEveryEntryTakesOnePass)
 {
     const bool compressed = GetParam();
-    const auto archivio = [&](int entries) {
-        TarWriter tar;
-        for (int i = entries; i > 0; --i)
-            tar.AddFile(QByteArray::number(100000 + i), Bytes(100));
-        const QString name = QStringLiteral("many%1.tar").arg(entries);
-        return Write(name, compressed ? TarWriter::Gzip(tar.Archive()) : tar.Archive());
-    };
-    const auto readAll = [](const QString &path) {
-        qint64 best = -1;
-        for (int run = 0; run < 5; ++run) {
-            QtTarArchive archive(path);
-            EXPECT_TRUE(archive.Open());
-            QElapsedTimer timer;
-            timer.start();
-            QByteArray data;
-            for (const QString &name : archive.GetEntryList()) {
-                EXPECT_TRUE(archive.ReadEntry(name, data)) << qPrintable(name);
-                EXPECT_EQ(data.size(), 100);
-            }
-            const qint64 us = timer.nsecsElapsed() / 1000;
-            best = best < 0 ? us : qMin(best, us);
-        }
-        return qMax<qint64>(1, best);
-    };
-    const QString small = archivio(1000);
-    const QString large = archivio(10000);
-    const qint64 usSmall = readAll(small);
-    const qint64 usLarge = readAll(large);
-    // Below half a millisecond the scheduler's noise outweighs the work.
-    EXPECT_LT(usLarge, 20 * qMax<qint64>(usSmall, 500)) << usSmall << " us, " << usLarge << " us";
+    const int entries = 10000;
+    TarWriter tar;
+    for (int i = entries; i > 0; --i)
+        tar.AddFile(QByteArray::number(100000 + i), Bytes(100));
+    const QByteArray plain = tar.Archive();
+    const QString path = Write(QStringLiteral("many.tar"), compressed ? TarWriter::Gzip(plain) : plain);
+    const qint64 archiveBlocks = plain.size() / 512;
+
+    QtTarArchive archive(path);
+    ASSERT_TRUE(archive.Open()) << qPrintable(archive.ErrorString());
+    const qint64 afterIndex = archive.BlocksRead();
+    EXPECT_LE(afterIndex, archiveBlocks);
+    QByteArray data;
+    for (const QString &name : archive.GetEntryList()) {
+        ASSERT_TRUE(archive.ReadEntry(name, data)) << qPrintable(name);
+        EXPECT_EQ(data.size(), 100);
+    }
+    // A rewind per entry would read about entries * archiveBlocks / 2.
+    EXPECT_LE(archive.BlocksRead() - afterIndex, archiveBlocks);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainAndGzip,
@@ -169,6 +157,32 @@ TEST_F(TarArchiveTest, OneFileArchiveGivesItsExactBytes)
     QByteArray data;
     ASSERT_TRUE(archive.ReadEntry(QStringLiteral("Esempio.txt"), data));
     EXPECT_EQ(data, Bytes(512));
+}
+
+// A stored name may hold a backslash: it is found as stored, and a name given
+// with backslashes still finds the entry stored with slashes.
+TEST_F(TarArchiveTest, NamesWithBackslashesAreFoundAsStored)
+{
+    TarWriter tar;
+    tar.AddFile("win\\report.txt", "backslash");
+    tar.AddFile("unix/report.txt", "slash");
+    QtTarArchive archive(Write(QStringLiteral("slashes.tar"), tar.Archive()));
+    ASSERT_TRUE(archive.Open()) << qPrintable(archive.ErrorString());
+    const struct
+    {
+        const char *name;
+        const char *data;
+    } cases[] = {{"win\\report.txt", "backslash"},
+                 {"unix/report.txt", "slash"},
+                 {"unix\\report.txt", "slash"}};
+    for (const auto &c : cases) {
+        QByteArray data;
+        ASSERT_TRUE(archive.ReadEntry(QString::fromLatin1(c.name), data))
+            << c.name << ": " << qPrintable(archive.ErrorString());
+        EXPECT_EQ(data, QByteArray(c.data)) << c.name;
+    }
+    QByteArray data;
+    EXPECT_FALSE(archive.ReadEntry(QStringLiteral("win/report.txt"), data));
 }
 
 TEST_F(TarArchiveTest, NamesAreDecodedAndJoined)

@@ -8,10 +8,10 @@
 #include "report/tablerownode.h"
 #include "report/textnode.h"
 #include "tests/report/devicetestsupport.h"
+#include "tests/support/costocrescita.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -110,42 +110,34 @@ TEST_F(PdfExportLimits, NestingPastTheLimitIsRefused)
     } cases[] = {{25, false}, {254, false}, {255, true}, {10000, true}};
     for (const auto &c : cases) {
         auto doc = NestedDocument(c.depth, QStringLiteral("deep"));
-        QElapsedTimer timer;
-        timer.start();
+        // CPU time of this thread: a busy machine does not add to it.
+        const qint64 inizio = korvel::MicrosecondiCpu();
         const QString error = Export(doc.get());
         if (c.refused) {
             EXPECT_EQ(error,
                       QStringLiteral(
                           "The report is nested more than 256 levels deep and cannot be exported."))
                 << c.depth;
-            EXPECT_LT(timer.elapsed(), 1000) << c.depth << ": refused before the layout";
+            EXPECT_LT(korvel::MicrosecondiCpu() - inizio, 1000000)
+                << c.depth << ": refused before the layout";
         } else {
             EXPECT_EQ(error, QString()) << c.depth;
         }
     }
 }
 
-// Nesting within the limit costs in proportion to its depth.
+// Nesting within the limit costs in proportion to its depth: ten times the
+// depth, at most twenty times the CPU time (quadratic would be a hundred).
 TEST_F(PdfExportLimits, ExportTimeGrowsLinearlyWithNesting)
 {
-    const auto fastest = [this](int depth) {
-        qint64 best = -1;
-        for (int run = 0; run < 3; ++run) {
-            auto doc = NestedDocument(depth, QStringLiteral("deep"));
-            QElapsedTimer timer;
-            timer.start();
-            EXPECT_EQ(Export(doc.get()), QString()) << depth;
-            const qint64 elapsed = std::max<qint64>(timer.nsecsElapsed(), 1);
-            best = best < 0 ? elapsed : std::min(best, elapsed);
-        }
-        return best;
+    const auto export_ = [this](int depth) {
+        auto doc = NestedDocument(depth, QStringLiteral("deep"));
+        EXPECT_EQ(Export(doc.get()), QString()) << depth;
     };
-    const qint64 shallow = fastest(25);
-    const qint64 deep = fastest(250);
-    RecordProperty("shallow_us", int(shallow / 1000));
-    RecordProperty("deep_us", int(deep / 1000));
-    EXPECT_LT(double(deep) / double(shallow), 20.0)
-        << "25 levels: " << shallow / 1000 << " us, 250 levels: " << deep / 1000 << " us";
+    const double ratio =
+        korvel::RapportoCosti([&] { export_(25); }, [&] { export_(250); }, 5);
+    RecordProperty("ratio_x100", int(ratio * 100));
+    EXPECT_LT(ratio, 20.0);
 }
 
 TEST_F(PdfExportLimits, TextAfterANulIsKept)

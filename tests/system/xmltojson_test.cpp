@@ -1,9 +1,9 @@
 #include "system/xmltojson.h"
 
+#include "tests/support/costocrescita.h"
 #include "tests/support/qstringprinter.h"
 
 #include <QDomDocument>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -80,9 +80,14 @@ TEST(XmlToJson, JsonToXml)
          "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<r>\n <r>a</r>\n <r>b</r>\n</r>\n"},
         {R"(["not","an","object"])", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"},
         {"not json", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"},
+        // A member name repeated within an object is refused as text that is no JSON.
+        {R"({"r":{"a":{"x":1},"a":{"y":2}}})", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"},
+        {R"({"r":1,"r":2})", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"},
     };
     for (const JsonCase &c : cases)
         EXPECT_EQ(XmlToJson::jsonToXml(S(c.json)), S(c.xml)) << c.json;
+    // The same name in objects of one array is no repetition.
+    EXPECT_TRUE(XmlToJson::jsonToXml(S(R"({"r":[{"a":1},{"a":2}]})")).contains(S("<a>2</a>")));
 }
 
 TEST(XmlToJson, JsonValueToXmlNamesNestedArrayItemsValue)
@@ -211,21 +216,6 @@ TEST(XmlToJson, AttributesPastTheLimitAreRefused)
     EXPECT_EQ(converter.ErrorColumn(), 1);
 }
 
-// The slower of two runs of the same input, in microseconds, at least 1.
-qint64 Microsecondi(const std::function<void()> &lavoro)
-{
-    // Best of five, so a busy machine's pauses do not count.
-    qint64 migliore = -1;
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer t;
-        t.start();
-        lavoro();
-        const qint64 us = t.nsecsElapsed() / 1000;
-        migliore = migliore < 0 ? us : qMin(migliore, us);
-    }
-    return qMax<qint64>(1, migliore);
-}
-
 // Ten times the input may take at most twenty times as long: indentation of
 // deep elements, many attributes and refused nesting all grow linearly.
 TEST(XmlToJson, CostGrowsLinearly)
@@ -254,11 +244,11 @@ TEST(XmlToJson, CostGrowsLinearly)
         const QString piccolo = c.xml(c.piccolo);
         const QString grande = c.xml(10 * c.piccolo);
         QString json;
-        const qint64 tPiccolo = Microsecondi([&] { json = XmlToJson().xmlToJson(piccolo); });
-        const qint64 tGrande = Microsecondi([&] { json = XmlToJson().xmlToJson(grande); });
-        // Below half a millisecond the scheduler's noise outweighs the work.
-        EXPECT_LT(tGrande, 20 * qMax<qint64>(tPiccolo, 500))
-            << c.nome << ": " << tPiccolo << " us, " << tGrande << " us";
+        // In CPU time, the runs in turn: linear is 10, quadratic 100.
+        const double rapporto =
+            korvel::RapportoCosti([&] { json = XmlToJson().xmlToJson(piccolo); },
+                                  [&] { json = XmlToJson().xmlToJson(grande); });
+        EXPECT_LT(rapporto, 20.0) << c.nome;
     }
 }
 

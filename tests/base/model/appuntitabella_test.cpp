@@ -1,10 +1,10 @@
 #include "base/model/appuntitabella.h"
 
 #include "base/table/tipodefcampo.h"
+#include "tests/support/costocrescita.h"
 #include "tests/support/qstringprinter.h"
 
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -120,12 +120,14 @@ TEST(AppuntiTabella, InternalFormKeepsBlanksAndEntityLookingText)
 // semicolon must not make the decoder look ahead over the whole cell each time.
 TEST(AppuntiTabella, EntityDecodingStaysLinearOnLoneAmpersands)
 {
-    const QString ampersand(400000, QLatin1Char('&'));
-    const QString cella = ampersand + QLatin1Char(';');
-    QElapsedTimer tempo;
-    tempo.start();
-    const Righe righe = AppuntiTabella::parseInterno(S("<tr><td x:1>") + cella + S("</td></tr>"));
-    EXPECT_LT(tempo.elapsed(), 3000);
+    const auto cellaDi = [](int n) { return QString(n, QLatin1Char('&')) + QLatin1Char(';'); };
+    const auto leggi = [&](int n) {
+        return AppuntiTabella::parseInterno(S("<tr><td x:1>") + cellaDi(n) + S("</td></tr>"));
+    };
+    // Ten times the text, in CPU time: linear is 10, a look-ahead per ampersand 100.
+    EXPECT_LT(korvel::RapportoCosti([&] { leggi(40000); }, [&] { leggi(400000); }, 5), 20.0);
+    const QString cella = cellaDi(400000);
+    const Righe righe = leggi(400000);
     ASSERT_EQ(righe.size(), 1);
     ASSERT_EQ(righe.first().size(), 1);
     EXPECT_EQ(righe.first().first(), cella);

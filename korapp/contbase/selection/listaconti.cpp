@@ -35,6 +35,8 @@ constexpr int kCampoPosizione = 5;
 constexpr int kCampoSelezione = 6;
 constexpr int kCampoTabella = 7;
 constexpr int kCampoTipo = 8;
+// The prefixed key of a group or class listed without its prefix.
+constexpr int kCampoChiavePrefissata = 9;
 
 constexpr int kTipoGruppo = 9;
 
@@ -168,8 +170,13 @@ void FiltroListaConti::IncludiClassiEconomiche()
 void ListaConti::AggiornaChiavi()
 {
     chiavi.clear();
-    for (int i = 0; i < lista.Count(); ++i)
-        chiavi.insert(lista.At(i).GetValore(kCampoChiave));
+    for (int i = 0; i < lista.Count(); ++i) {
+        const ContCampo &voce = lista.At(i);
+        chiavi.insert(voce.GetValore(kCampoChiave));
+        const QString prefissata = voce.GetValore(kCampoChiavePrefissata);
+        if (!prefissata.isEmpty())
+            chiavi.insert(prefissata);
+    }
 }
 
 bool ListaConti::AggiungiChiave(const QString &chiave)
@@ -306,15 +313,18 @@ void ListaConti::CreaListaGruppi(KDTabDati *tabella, const FiltroListaConti &fla
             continue;
         const QString &descrizione = riga.CampoDatiGetRef(kDescrizione);
         const QString id = flags.conPrefisso ? chiave : gruppo;
-        lista.Aggiungi(Voce(id,
-                            descrizione,
-                            TestoVisualizzato(id, descrizione, flags.separatoreTab),
-                            flags.conPrefisso ? QStringLiteral("zzzz1.") + gruppo : gruppo,
-                            prefissoTabella
-                                + (flags.conPrefisso ? QStringLiteral("zzzz1.") : QString())
-                                + QString::number(i),
-                            idTabella,
-                            kTipoGruppo));
+        ContCampo voce = Voce(id,
+                              descrizione,
+                              TestoVisualizzato(id, descrizione, flags.separatoreTab),
+                              flags.conPrefisso ? QStringLiteral("zzzz1.") + gruppo : gruppo,
+                              prefissoTabella
+                                  + (flags.conPrefisso ? QStringLiteral("zzzz1.") : QString())
+                                  + QString::number(i),
+                              idTabella,
+                              kTipoGruppo);
+        if (!flags.conPrefisso)
+            voce.SetValore(kCampoChiavePrefissata, chiave);
+        lista.Aggiungi(voce);
     }
 }
 
@@ -340,15 +350,18 @@ void ListaConti::CreaListaClassi(KDTabDati *tabConti,
         if (!totali.TrovaRiga(kGruppo, classe, rigaTotale) || !totali.IsIndiceValido(rigaTotale))
             continue;
         const QString &descrizione = totali.At(rigaTotale).CampoDatiGetRef(kDescrizione);
-        lista.Aggiungi(Voce(flags.conPrefisso ? chiave : classe,
-                            descrizione,
-                            TestoVisualizzato(chiave, descrizione, flags.separatoreTab),
-                            flags.conPrefisso ? QStringLiteral("zzzz9.") + classe : classe,
-                            prefissoTabella
-                                + (flags.conPrefisso ? QStringLiteral("zzzz9.") : QString())
-                                + QString::number(i),
-                            idTabella,
-                            kTipoGruppo));
+        ContCampo voce = Voce(flags.conPrefisso ? chiave : classe,
+                              descrizione,
+                              TestoVisualizzato(chiave, descrizione, flags.separatoreTab),
+                              flags.conPrefisso ? QStringLiteral("zzzz9.") + classe : classe,
+                              prefissoTabella
+                                  + (flags.conPrefisso ? QStringLiteral("zzzz9.") : QString())
+                                  + QString::number(i),
+                              idTabella,
+                              kTipoGruppo);
+        if (!flags.conPrefisso)
+            voce.SetValore(kCampoChiavePrefissata, chiave);
+        lista.Aggiungi(voce);
     }
 }
 

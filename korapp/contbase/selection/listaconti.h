@@ -30,13 +30,14 @@ public:
 // Entries a user picks from: accounts, cost centres, segments, groups and
 // base classes of an accounting document. Fields of an entry: 1 key, 2
 // description, 3 display text, 4 sort text, 5 position text, 6 selected
-// ("1"), 7 table id, 8 kind (1 to 7 of the account id, 9 group or class).
+// ("1"), 7 table id, 8 kind (1 to 7 of the account id, 9 group or class), 9
+// the prefixed key of a group or class listed without its prefix.
 class ListaConti
 {
 public:
     ListaConti() = default;
 
-    // chiavi from field 1 of the entries.
+    // chiavi from fields 1 and 9 of the entries.
     void AggiornaChiavi();
     // True when the key was not there yet.
     bool AggiungiChiave(const QString &chiave);

@@ -419,6 +419,9 @@ TEST_P(ListaContiGruppi, one_entry_per_group)
     // The prefixed key is the registered one, with or without the prefix in the entry.
     const QString prefisso = c.categorie ? QStringLiteral("GrC=") : QStringLiteral("Gr=");
     EXPECT_EQ(lista.chiavi.count(prefisso + QStringLiteral("10")), 1u);
+    // A second call lists nothing again.
+    lista.CreaListaGruppi(tabella, flags, c.categorie);
+    EXPECT_EQ(Descrivi(lista.lista), c.attese);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi,
@@ -474,6 +477,8 @@ TEST_P(ListaContiClassi, one_entry_per_class_with_a_totals_row)
     EXPECT_EQ(Campo(lista.lista, 7), Testi({"100", "100"}));
     // A class without its totals row adds no entry but stays registered.
     EXPECT_EQ(lista.chiavi.count(QStringLiteral("BClass=9")), 1u);
+    lista.CreaListaClassi(conti, totali, flags);
+    EXPECT_EQ(Descrivi(lista.lista), c.attese);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi,

@@ -78,6 +78,30 @@ ContCampo Voce(const QString &chiave,
     return voce;
 }
 
+// A group or class entry of row i: keyed chiave with its prefix, else its
+// value, which then keeps chiave for the next AggiornaChiavi.
+ContCampo VoceGruppo(const QString &chiave,
+                     const QString &valore,
+                     const QString &descrizione,
+                     const QString &testo,
+                     const QString &zona,
+                     const QString &prefissoTabella,
+                     int i,
+                     int idTabella,
+                     bool conPrefisso)
+{
+    ContCampo voce = Voce(conPrefisso ? chiave : valore,
+                          descrizione,
+                          testo,
+                          conPrefisso ? zona + valore : valore,
+                          prefissoTabella + (conPrefisso ? zona : QString()) + QString::number(i),
+                          idTabella,
+                          kTipoGruppo);
+    if (!conPrefisso)
+        voce.SetValore(kCampoChiavePrefissata, chiave);
+    return voce;
+}
+
 bool IsTipoSegmento(int tipo)
 {
     return tipo == CODICE_SEGMENTO || tipo == CODICE_SEGMENTO_VUOTO
@@ -313,18 +337,15 @@ void ListaConti::CreaListaGruppi(KDTabDati *tabella, const FiltroListaConti &fla
             continue;
         const QString &descrizione = riga.CampoDatiGetRef(kDescrizione);
         const QString id = flags.conPrefisso ? chiave : gruppo;
-        ContCampo voce = Voce(id,
-                              descrizione,
-                              TestoVisualizzato(id, descrizione, flags.separatoreTab),
-                              flags.conPrefisso ? QStringLiteral("zzzz1.") + gruppo : gruppo,
-                              prefissoTabella
-                                  + (flags.conPrefisso ? QStringLiteral("zzzz1.") : QString())
-                                  + QString::number(i),
-                              idTabella,
-                              kTipoGruppo);
-        if (!flags.conPrefisso)
-            voce.SetValore(kCampoChiavePrefissata, chiave);
-        lista.Aggiungi(voce);
+        lista.Aggiungi(VoceGruppo(chiave,
+                                  gruppo,
+                                  descrizione,
+                                  TestoVisualizzato(id, descrizione, flags.separatoreTab),
+                                  QStringLiteral("zzzz1."),
+                                  prefissoTabella,
+                                  i,
+                                  idTabella,
+                                  flags.conPrefisso));
     }
 }
 
@@ -350,18 +371,15 @@ void ListaConti::CreaListaClassi(KDTabDati *tabConti,
         if (!totali.TrovaRiga(kGruppo, classe, rigaTotale) || !totali.IsIndiceValido(rigaTotale))
             continue;
         const QString &descrizione = totali.At(rigaTotale).CampoDatiGetRef(kDescrizione);
-        ContCampo voce = Voce(flags.conPrefisso ? chiave : classe,
-                              descrizione,
-                              TestoVisualizzato(chiave, descrizione, flags.separatoreTab),
-                              flags.conPrefisso ? QStringLiteral("zzzz9.") + classe : classe,
-                              prefissoTabella
-                                  + (flags.conPrefisso ? QStringLiteral("zzzz9.") : QString())
-                                  + QString::number(i),
-                              idTabella,
-                              kTipoGruppo);
-        if (!flags.conPrefisso)
-            voce.SetValore(kCampoChiavePrefissata, chiave);
-        lista.Aggiungi(voce);
+        lista.Aggiungi(VoceGruppo(chiave,
+                                  classe,
+                                  descrizione,
+                                  TestoVisualizzato(chiave, descrizione, flags.separatoreTab),
+                                  QStringLiteral("zzzz9."),
+                                  prefissoTabella,
+                                  i,
+                                  idTabella,
+                                  flags.conPrefisso));
     }
 }
 

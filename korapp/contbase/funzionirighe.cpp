@@ -139,17 +139,23 @@ void CalcolaDifferenzaColonne(
         return;
     RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
     bool conB = false;
-    for (int i = 0; i < righe.Count(); ++i) {
-        righe.At(i).CampoDatiRemove(ncdC);
-        conB = conB || !righe.At(i).CampoDatiGetRef(ncdB).isEmpty();
-    }
-    if (!conB)
-        return;
+    for (int i = 0; i < righe.Count() && !conB; ++i)
+        conB = !righe.At(i).CampoDatiGetRef(ncdB).isEmpty();
+    // Written straight into the rows: the table is marked as a cell write
+    // marks it, once a value changed.
+    bool modificata = false;
     for (int i = 0; i < righe.Count(); ++i) {
         TipoRiga &riga = righe.At(i);
-        riga.CampoDatiSetDecimal(ncdC, riga.CampoDatiGetDecimal(ncdA), arrotonda, 0);
-        riga.CampoDatiSetDecimal(ncdC, riga.CampoDatiGetDecimal(ncdB), arrotonda, 2);
+        const QString prima = riga.CampoDatiGetString(ncdC);
+        riga.CampoDatiRemove(ncdC);
+        if (conB) {
+            riga.CampoDatiSetDecimal(ncdC, riga.CampoDatiGetDecimal(ncdA), arrotonda, 0);
+            riga.CampoDatiSetDecimal(ncdC, riga.CampoDatiGetDecimal(ncdB), arrotonda, 2);
+        }
+        modificata = modificata || riga.CampoDatiGetRef(ncdC) != prima;
     }
+    if (modificata)
+        tabella->SetModificatoCampo(ncdC);
 }
 
 QString CalcolaPercentuale(const QString &parte, const QString &totale, int decimali, int limite)

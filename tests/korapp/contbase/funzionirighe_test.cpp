@@ -330,14 +330,24 @@ TEST_P(DifferenzaColonne, c_is_a_minus_b)
     }
     tabella.SetRighe(righe);
 
+    tabella.SetSalvaDati(true);
+    tabella.SetModificato(false);
+    documento.SetModificata(false);
+    const QStringList prima = Colonna(tabella.GetRighe(), 1026);
+
     CalcolaDifferenzaColonne(&tabella, 1024, 1025, 1026, CArrotonda(2, CArrotonda::ARROT_HALF_UP));
     EXPECT_EQ(Colonna(tabella.GetRighe(), 1026), c.c);
+    // A changed value is a change of the document, to save or be asked about.
+    const bool cambiata = prima != c.c;
+    EXPECT_EQ(tabella.IsModificato(), cambiata);
+    EXPECT_EQ(documento.IsModificata(), cambiata);
 }
 
 const CasoDifferenza kCasiDifferenza[] = {
     {"no_b_only_clears_c", {{"10.00", "", "5.00"}, {"3.00", "", ""}}, {"", ""}},
     {"difference_in_every_row", {{"10.00", "4.50", "1.00"}, {"3.00", "", ""}}, {"5.50", "3.00"}},
     {"zero_difference_leaves_c_empty", {{"4.00", "4.00", ""}, {"", "1.25", ""}}, {"", "-1.25"}},
+    {"same_values_again_change_nothing", {{"10.00", "4.50", "5.50"}, {"", "", ""}}, {"5.50", ""}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casi,

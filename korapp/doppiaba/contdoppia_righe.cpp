@@ -171,6 +171,7 @@ void ContDoppia::AggiornaRigaModificata(const FormatoTesto &richiesta,
             return;
         }
         SmartFillBase fill(&tabCodiciIva->GetRighe(), filtro, CampiCodIva::VatCode, CampiCodIva::Description);
+        fill.nrColonnaDisabilita = CampiCodIva::Disable;
         fill.nrLimite = GetLimiteSuggerimenti();
         fill.TrovaRighe(modello);
     } else if (id == ID_TAB_CONTI && campo == kContoDifferenzaCambio) {

@@ -243,7 +243,18 @@ TEST(ContDoppiaRighe, suggestions_from_totals_rates_and_accounts)
 
     Documento semplice;
     EXPECT_TRUE(semplice.Chiavi(FormatoTesto(CONTI, 0, 1050), "", 0).isEmpty());
+    // No VAT table, no VAT codes; a disabled code is never offered.
     EXPECT_TRUE(semplice.Chiavi(FormatoTesto(CONTI, 0, 1042), "", 0).isEmpty());
+}
+
+TEST(ContDoppiaRighe, account_vat_code_suggestions_skip_disabled_codes)
+{
+    Documento doc(110);
+    doc.Aggiungi(ContBase::ID_TAB_CODICIIVA, Riga({{1011, "V8"}, {1012, "Sales 8%"}}));
+    doc.Aggiungi(ContBase::ID_TAB_CODICIIVA, Riga({{1011, "V7"}, {1012, "Old"}, {1027, "1"}}));
+    doc.Aggiungi(ContBase::ID_TAB_CODICIIVA, Riga({{1011, "V9"}, {1012, "Hidden"}, {1027, "2"}}));
+    EXPECT_EQ(doc.Chiavi(FormatoTesto(CONTI, 0, 1042), "", 0), QStringList{U("V8")});
+    EXPECT_EQ(doc.Chiavi(FormatoTesto(CONTI, 0, 1042), "V", 1), QStringList{U("V8")});
 }
 
 struct CasoNotifica

@@ -1,5 +1,7 @@
 #include "base/services/indicechiavi.h"
 
+#include "base/services/segnocodice.h"
+
 IndiceChiavi::IndiceChiavi(const CArrotonda &arrotondaDefault)
     : arrotondaDefault(arrotondaDefault)
 {}
@@ -38,19 +40,5 @@ void IndiceChiavi::Svuota()
 
 bool IndiceChiavi::LeggiCodice(QString &codice) const
 {
-    if (!normalizzaCodici)
-        return false;
-    return normalizza ? normalizza(codice) : NormalizzaSegno(codice);
-}
-
-bool IndiceChiavi::NormalizzaSegno(QString &codice)
-{
-    if (codice.isEmpty())
-        return false;
-    codice.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-    if (codice.startsWith(QLatin1Char('-'))) {
-        codice.remove(0, 1);
-        return true;
-    }
-    return false;
+    return normalizzaCodici && NormalizzaSegnoCodice(codice);
 }

@@ -6,16 +6,11 @@
 #include <QMap>
 #include <QString>
 
-#include <functional>
-
 // Settings of one group-totals pass over a tree table: the summed columns with
 // their rounding, the condition columns and the columns holding the codes.
 class IndiceChiavi
 {
 public:
-    // Normalises a sums-into code in place; true when the row is subtracted.
-    using FunzioneNormalizza = std::function<bool(QString &)>;
-
     explicit IndiceChiavi(const CArrotonda &arrotondaDefault = CArrotonda());
 
     void Aggiungi(int colonna);
@@ -34,12 +29,9 @@ public:
     const QMap<int, CArrotonda> &GetColonneTotali() const { return colonneTotali; }
     const QMap<int, int> &GetCondizioni() const { return condizioni; }
 
-    // The rule applied when normalising codes; the default is NormalizzaSegno.
-    void SetFunzioneNormalizza(FunzioneNormalizza funzione) { normalizza = std::move(funzione); }
-    // Reads a sums-into code as the pass does; true for a subtracted row.
+    // Reads a sums-into code as the pass does: with normalizzaCodici, by the
+    // sign rule of the codes (NormalizzaSegnoCodice); true for a subtracted row.
     bool LeggiCodice(QString &codice) const;
-    // Removes "[" and "]" and a leading "-"; true when a "-" was removed.
-    static bool NormalizzaSegno(QString &codice);
 
     QMap<QString, int> indiceGruppi; // group code -> row index, built by the pass
     int colonnaGruppo = 0;           // the row's own group code
@@ -55,5 +47,4 @@ private:
     QMap<int, CArrotonda> colonneTotali;
     QMap<int, int> condizioni; // total column -> condition column
     CArrotonda arrotondaDefault;
-    FunzioneNormalizza normalizza;
 };

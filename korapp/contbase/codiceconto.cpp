@@ -47,23 +47,6 @@ int GetLivelloSegmento(const QString &codice)
     return livello;
 }
 
-bool NormalizzaSegnoCodice(QString &codice, QChar sostituto)
-{
-    if (codice.isEmpty())
-        return false;
-    codice = SenzaParentesi(codice);
-    if (codice.startsWith(kMeno)) {
-        if (sostituto.isNull())
-            codice.remove(0, 1);
-        else
-            codice[0] = sostituto;
-        return true;
-    }
-    if (!sostituto.isNull())
-        codice.prepend(sostituto);
-    return false;
-}
-
 QString TogliPrefissoCodice(const QString &codice, bool negativo)
 {
     const QString senza = SenzaParentesi(codice);

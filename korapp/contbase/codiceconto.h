@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/services/segnocodice.h"
+
 #include <QChar>
 #include <QString>
 
@@ -23,10 +25,6 @@ enum TipoCodiceConto : int {
 int GetTipoContoDaCodice(const QString &codice);
 // The number of leading ":".
 int GetLivelloSegmento(const QString &codice);
-// Removes the brackets; a leading "-" is removed, or replaced by a non-null
-// replacement, and the answer is true. Otherwise a non-null replacement goes
-// in front and the answer is false, also for an empty code, left unchanged.
-bool NormalizzaSegnoCodice(QString &codice, QChar sostituto = QChar());
 // A cost-centre code as a transaction's cost-centre column holds it: no
 // brackets, no leading ".,;-", and "-" in front when negative and not empty.
 QString TogliPrefissoCodice(const QString &codice, bool negativo);

@@ -3,6 +3,7 @@
 #include "base/document/korcartella.h"
 #include "base/services/indicechiavi.h"
 #include "base/services/ricalcolotabella.h"
+#include "base/services/segnocodice.h"
 #include "base/services/waittoolguard.h"
 #include "base/table/columntexts.h"
 #include "base/table/kdtabdati.h"
@@ -228,7 +229,7 @@ void AccountingReportCassa::RipristinaGruppi(KDTabDati *tabella, const QList<int
             if (tabella->GetRighe().At(riga).CampoDatiGetRef(NcdRigaStampata).isEmpty())
                 Segna(tabella, riga);
             QString gr = tabella->GetRighe().At(riga).CampoDatiGetString(kGr);
-            IndiceChiavi::NormalizzaSegno(gr);
+            NormalizzaSegnoCodice(gr);
             riga = gr.isEmpty() ? -1 : righeGruppi.value(gr, -1);
         }
     }

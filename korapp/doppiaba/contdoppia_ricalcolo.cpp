@@ -163,7 +163,6 @@ void ContDoppia::RicalcolaGruppi(KDTabDati *tabella,
     indice.colonnaFlags = kMantieniRighe;
     indice.marcaRigheDettaglio = marcaGruppi;
     indice.normalizzaCodici = true;
-    indice.SetFunzioneNormalizza([](QString &codice) { return NormalizzaSegnoCodice(codice); });
     RegistraColonneTotali(indice);
     if (chiaviExtra != nullptr)
         indice.Unisci(*chiaviExtra);

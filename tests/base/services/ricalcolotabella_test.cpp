@@ -160,17 +160,15 @@ TEST(RicalcoloTabella, SenzaNormalizzareIlMenoFaParteDelCodice)
     EXPECT_EQ(Colonna(righe, kValore), QStringList({"10", "4", "10.00", "4.00"}));
 }
 
-TEST(RicalcoloTabella, NormalizzazioneDelChiamante)
+// The sums-into codes follow the sign rule of the accounting codes: brackets
+// are no part of a code and a leading "-" subtracts the row.
+TEST(RicalcoloTabella, NormalizzaConLaRegolaDeiCodici)
 {
     IndiceChiavi indice = Indice();
-    indice.SetFunzioneNormalizza([](QString &codice) {
-        const bool negativo = codice.endsWith(QLatin1Char('~'));
-        codice.remove(QLatin1Char('~'));
-        return negativo;
-    });
-    RigaList righe = Righe({{"", "G", "10"}, {"", "G~", "4"}, {"G", "", ""}});
+    RigaList righe =
+        Righe({{"", "G", "10"}, {"", "-G", "4"}, {"", "[G]", "2"}, {"", "-[G]", "1"}, {"G", "", ""}});
     RicalcoloTabella::RicalcolaRighe(indice, righe, nullptr);
-    EXPECT_EQ(righe.At(2).CampoDatiGetString(kValore), QStringLiteral("6.00"));
+    EXPECT_EQ(righe.At(4).CampoDatiGetString(kValore), QStringLiteral("7.00"));
 }
 
 TEST(RicalcoloTabella, ColonneNonImpostateNonFannoNulla)

@@ -4,6 +4,8 @@
 #include "sampledocument.h"
 #include "system/apptext.h"
 
+#include <QTextStream>
+
 #include <gtest/gtest.h>
 
 using namespace Report;

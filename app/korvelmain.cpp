@@ -1,7 +1,9 @@
 #include "app/korvelmain.h"
 
+#include "base/convert/convertertobase.h"
 #include "base/services/pr2app.h"
 #include "korapp/cambi/storicocambi.h"
+#include "korapp/contbase/report/contprosp1.h"
 #include "korapp/contbase/convertitorecontabilita.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
@@ -48,9 +50,11 @@ int KorvelMain(int argc, char *argv[])
         InitSystemGlobals();
         // The applications of the document kinds; one registered earlier stays.
         StoricoCambi::Registra();
+        ContProsp1::Registra();
         ContDoppia::Registra();
         ContCassa::Registra();
         ConvertitoreContabilita::Registra();
+        RegistraConvertitoriProgramma();
         {
             Pr2App pr2App;
             QApplication::setQuitOnLastWindowClosed(false);

@@ -1,5 +1,8 @@
 #include "base/convert/convertertobase.h"
 
+#include "base/convert/convertertoxml.h"
+#include "system/cstringconversione.h"
+
 #include <QHash>
 #include <QIODevice>
 #include <QTextStream>
@@ -31,6 +34,11 @@ bool ConverterToBase::ScriviInizio(QTextStream &, KorCartella *)
 }
 
 bool ConverterToBase::ScriviFine(QTextStream &)
+{
+    return true;
+}
+
+bool ConverterToBase::ImpostaPagina(Report::DocumentNode *, const Report::CssStyleSheet *)
 {
     return true;
 }
@@ -76,6 +84,54 @@ void ConverterToBase::ScriviTag(QTextStream &stream, const QString &nome, bool c
            << QLatin1Char('\n');
 }
 
+void ConverterToBase::ApriElemento(QTextStream &stream, const QString &nome)
+{
+    ScriviTag(stream, nome, false);
+}
+
+void ConverterToBase::ChiudiElemento(QTextStream &stream, const QString &nome)
+{
+    ScriviTag(stream, nome, true);
+}
+
+void ConverterToBase::ElementoVuoto(QTextStream &stream, const QString &nome)
+{
+    stream << QLatin1Char('<') << nome << QLatin1String("/>") << QLatin1Char('\n');
+}
+
+void ConverterToBase::ScriviElemento(QTextStream &stream,
+                                     const QString &nome,
+                                     const QString &testo,
+                                     bool scriviVuoto)
+{
+    if (nome.isEmpty() || (testo.isEmpty() && !scriviVuoto))
+        return;
+    if (testo.isEmpty()) {
+        ElementoVuoto(stream, nome);
+        return;
+    }
+    stream << QLatin1Char('<') << nome << QLatin1Char('>') << CStringConversione::StringToXMLText(testo)
+           << QLatin1String("</") << nome << QLatin1Char('>') << QLatin1Char('\n');
+}
+
+void ConverterToBase::ScriviElementoNumero(QTextStream &stream,
+                                           const QString &nome,
+                                           int numero,
+                                           bool zeroComeTesto)
+{
+    const QString testo = numero != 0 || zeroComeTesto ? QString::number(numero) : QString();
+    ScriviElemento(stream, nome, testo, false);
+}
+
+QString ConverterToBase::UrlFile(const QString &nomeFile)
+{
+    QString url = nomeFile;
+    url.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (url.contains(QLatin1Char(':')) && !url.contains(QLatin1String("://")))
+        url.prepend(QLatin1String("file:///"));
+    return QLatin1Char('"') + url + QLatin1Char('"');
+}
+
 void ConverterToBase::AggiungiBlocco(const QString &testo)
 {
     m_blocchi.append(testo);
@@ -88,12 +144,14 @@ bool ConverterToBase::ScriviBlocchi(QTextStream &stream)
     return true;
 }
 
-void ConverterToBase::RegistraFormato(int formato, const Fabbrica &fabbrica)
+ConverterToBase::Fabbrica ConverterToBase::RegistraFormato(int formato, const Fabbrica &fabbrica)
 {
+    Fabbrica precedente = Formati().value(formato);
     if (fabbrica)
         Formati().insert(formato, fabbrica);
     else
         Formati().remove(formato);
+    return precedente;
 }
 
 std::unique_ptr<ConverterToBase> ConverterToBase::Crea(int formato,
@@ -103,4 +161,12 @@ std::unique_ptr<ConverterToBase> ConverterToBase::Crea(int formato,
     if (it == Formati().constEnd())
         return nullptr;
     return it.value()(parametri);
+}
+
+void RegistraConvertitoriProgramma()
+{
+    ConverterToBase::RegistraFormato(ConvertTo_Parametri::FORMATO_XML,
+                                     [](const ConvertTo_Parametri &parametri) {
+                                         return std::make_unique<ConverterToXml>(parametri);
+                                     });
 }

@@ -14,6 +14,11 @@ class KorCartella;
 class QIODevice;
 class QTextStream;
 
+namespace Report {
+class CssStyleSheet;
+class DocumentNode;
+} // namespace Report
+
 // Base of the format writers. A writer is fed table by table: each table is
 // rendered into a text block, and Converti writes the start, the blocks and
 // the end to the device. The writers of each format join a table by format
@@ -33,6 +38,8 @@ public:
     virtual bool ScriviExtra(QTextStream &stream, KorAction *applicazione);
     virtual bool ScriviInizio(QTextStream &stream, KorCartella *cartella);
     virtual bool ScriviFine(QTextStream &stream);
+    // A whole report document; only the PDF writer takes one.
+    virtual bool ImpostaPagina(Report::DocumentNode *documento, const Report::CssStyleSheet *stile);
     // View number 0 is the table's current view.
     virtual bool AggiungiTabella(QTextStream &stream, KDTabDati *tabella, int vista);
     // UTF-8 text: ScriviInizio, the blocks, ScriviFine; the first false stops.
@@ -50,13 +57,28 @@ public:
     virtual bool IsSchedeInUnaTabella() const;
     // "<name>" or "</name>" and a line end.
     static void ScriviTag(QTextStream &stream, const QString &nome, bool chiusura);
+    static void ApriElemento(QTextStream &stream, const QString &nome);
+    static void ChiudiElemento(QTextStream &stream, const QString &nome);
+    static void ElementoVuoto(QTextStream &stream, const QString &nome);
+    // "<name>text</name>" with the text escaped, "<name/>" for an empty text
+    // when scriviVuoto is set; nothing for an empty name or, without
+    // scriviVuoto, an empty text.
+    static void
+    ScriviElemento(QTextStream &stream, const QString &nome, const QString &testo, bool scriviVuoto);
+    // Zero is written as "0" only with zeroComeTesto, otherwise not at all.
+    static void
+    ScriviElementoNumero(QTextStream &stream, const QString &nome, int numero, bool zeroComeTesto);
+    // The quoted reference of a file: forward slashes, "file:///" before a
+    // drive path (a ':' without "://").
+    static QString UrlFile(const QString &nomeFile);
 
     void AggiungiBlocco(const QString &testo);
     bool ScriviBlocchi(QTextStream &stream);
 
     // The table of writers. Registering again replaces the writer of the
     // code; an empty function removes it.
-    static void RegistraFormato(int formato, const Fabbrica &fabbrica);
+    // Returns the writer registered before.
+    static Fabbrica RegistraFormato(int formato, const Fabbrica &fabbrica);
     // Null when no writer is registered for the format.
     static std::unique_ptr<ConverterToBase> Crea(int formato, const ConvertTo_Parametri &parametri);
 
@@ -69,3 +91,6 @@ private:
     bool m_tabellaRipetuta = false;
     ConvertTo_Parametri m_parametri;
 };
+
+// Registers the program's format writers; called once at program start.
+void RegistraConvertitoriProgramma();

@@ -1,6 +1,8 @@
 #include "base/convert/convertto_parametri.h"
 
+#include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
+#include "base/services/cmdexecute_param.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
 #include "base/table/vista.h"
@@ -77,14 +79,23 @@ struct GruppoOpzioni
     std::vector<bool ConvertTo_Parametri::*> flag;
 };
 
-// Upper case sets the flag, lower case clears it; lower case wins when both
-// appear. Without the letter the flag stays.
-void LeggiFlagOpzione(const QString &opzioni, QChar lettera, bool &flag)
+// Every visible view of the set as (XML name, title); the chosen view, when
+// none is chosen yet, is the set's current view, else the first one listed.
+void RiempiViste(ConvertTo_Parametri::Item &item, const ListaViste &viste)
 {
-    if (opzioni.contains(lettera.toLower()))
-        flag = false;
-    else if (opzioni.contains(lettera.toUpper()))
-        flag = true;
+    QString corrente;
+    for (const Vista &vista : viste.GetViste()) {
+        if (!vista.IsVisible())
+            continue;
+        item.AggiungiVista(vista.GetNomeVistaXML(), vista.GetNomeVista());
+        if (vista.GetNrVista() == viste.GetNrVistaCorrente())
+            corrente = vista.GetNomeVistaXML();
+    }
+    if (!item.GetVistaSelezionata().isEmpty())
+        return;
+    if (corrente.isEmpty() && !item.GetListaViste().isEmpty())
+        corrente = item.GetListaViste().first().GetValore(1);
+    item.SetVistaSelezionata(corrente);
 }
 
 } // namespace
@@ -95,6 +106,14 @@ ConvertTo_Parametri::Item::Item(int id, const QString &descr, bool print, int ti
     , m_print(print)
     , m_tipo(tipo)
 {}
+
+void ConvertTo_Parametri::Item::AggiungiVista(const QString &nome, const QString &titolo)
+{
+    ContCampo vista;
+    vista.SetValore(1, nome);
+    vista.SetValore(3, titolo);
+    m_viste.append(vista);
+}
 
 void ConvertTo_Parametri::Item::LeggiXml(const QDomNode &node)
 {
@@ -182,11 +201,20 @@ void ConvertTo_Parametri::Inizializza()
     csFileName = proposto + QLatin1Char('.') + GetEstensione();
     csIntestazione1 = cartella->GetParametri().Intestazione1;
     csIntestazione2 = cartella->GetParametri().Intestazione2;
+    langModule = cartella->GetLangModule();
+    if (!tabellaInfoFile)
+        tabellaInfoFile = cartella->CreaTabellaInfoFile();
     for (KDTabDati *tabella : cartella->GetListaDataUnit(false, false)) {
-        if (tabella->GetId() == KorCartella::IdTabellaSyskey)
+        // The file information is listed last, under its own id.
+        if (tabella->GetId() == KorCartella::IdTabellaSyskey || tabella == tabellaInfoFile)
             continue;
         AggiungiItemTabella(tabella, tabella->GetId() != KorCartella::IdTabellaDocumenti);
     }
+    if (tabellaInfoFile)
+        AggiungiItemViste(ID_ITEM_INFO_FILE,
+                          tabellaInfoFile->GetIntestazioneONome(),
+                          tabellaInfoFile->GetListaViste(),
+                          true);
 }
 
 void ConvertTo_Parametri::LeggiParametriComando(const QMap<QString, QString> &argomenti)
@@ -375,12 +403,45 @@ ConvertTo_Parametri::Item *ConvertTo_Parametri::AggiungiItemTabella(KDTabDati *t
     if (!tabella)
         return nullptr;
     Item item(tabella->GetId(), tabella->GetIntestazioneONome(), print, Item::TIPO_TABELLA);
-    QStringList viste;
-    for (const Vista &vista : tabella->GetListaViste().GetViste())
-        viste.append(vista.GetNomeVista());
-    item.SetScelte(viste);
+    RiempiViste(item, tabella->GetListaViste());
     m_items.append(item);
     return &m_items.last();
+}
+
+ConvertTo_Parametri::Item *ConvertTo_Parametri::AggiungiItemViste(int id,
+                                                                 const QString &descr,
+                                                                 const ListaViste &viste,
+                                                                 bool print)
+{
+    Item item(id, descr, print, Item::TIPO_VISTE);
+    RiempiViste(item, viste);
+    return AggiungiItem(item);
+}
+
+ConvertTo_Parametri::Item *ConvertTo_Parametri::AggiungiItemOggetto(int id,
+                                                                   const QString &descr,
+                                                                   const IPreferiti &oggetto,
+                                                                   bool print)
+{
+    const QString titolo = oggetto.GetDescrizione();
+    Item item(id, titolo.isEmpty() ? descr : titolo, print, Item::TIPO_OGGETTO);
+    for (const QString &nome : oggetto.GetListaNomi())
+        item.AggiungiVista(nome, nome);
+    return AggiungiItem(item);
+}
+
+bool ConvertTo_Parametri::LeggiFlagItem(int id,
+                                        const QString &opzioni,
+                                        QChar lettera,
+                                        bool predefinito)
+{
+    Item *item = TrovaItem(id);
+    if (!item)
+        return false;
+    bool print = predefinito;
+    LeggiFlagOpzione(opzioni, lettera, print);
+    item->SetPrint(print);
+    return true;
 }
 
 ConvertTo_Parametri::Item *ConvertTo_Parametri::AggiungiItem(const Item &item)

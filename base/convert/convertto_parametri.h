@@ -1,14 +1,18 @@
 #pragma once
 
 #include "base/document/parametridlgxml.h"
+#include "system/contcampo.h"
 
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
+class IPreferiti;
 class KorCartella;
 class KDTabDati;
+class LangModule;
+class ListaViste;
 
 // The parameters of a table export: the format, the output file, the headings,
 // the option flags the format writers read and one item per table telling
@@ -45,10 +49,11 @@ public:
         int GetTipo() const { return m_tipo; }
         QString GetVistaSelezionata() const { return m_vistaSelezionata; }
         void SetVistaSelezionata(const QString &vista) { m_vistaSelezionata = vista; }
-        // The texts the chosen view may take (view or composition names);
-        // not stored.
-        const QStringList &GetScelte() const { return m_scelte; }
-        void SetScelte(const QStringList &scelte) { m_scelte = scelte; }
+        // The selectable views: entry 1 the view's XML name (or the
+        // composition's name), entry 3 its title; not stored.
+        const QList<ContCampo> &GetListaViste() const { return m_viste; }
+        void SetListaViste(const QList<ContCampo> &viste) { m_viste = viste; }
+        void AggiungiVista(const QString &nome, const QString &titolo);
 
         void LeggiXml(const QDomNode &node) override;
         QDomElement ScriviXml() const override;
@@ -59,7 +64,7 @@ public:
         bool m_print = false;
         QString m_vistaSelezionata;
         int m_tipo = TIPO_NESSUNO;
-        QStringList m_scelte;
+        QList<ContCampo> m_viste;
     };
 
     static constexpr int ID_ITEM_INFO_FILE = 10000;
@@ -99,7 +104,16 @@ public:
     bool IsItemPrint(int id) const;
     Item *SetItemPrint(int id, bool print);
     void SetPrintTutti(bool print);
+    // Sets the item's flag to the default, then applies the option letter
+    // (upper case on, lower case off); false when no item has the id.
+    bool LeggiFlagItem(int id, const QString &opzioni, QChar lettera, bool predefinito);
+    // A table of the document, listed with its visible views.
     Item *AggiungiItemTabella(KDTabDati *tabella, bool print);
+    // An explicit set of views (file information, accounting objects).
+    Item *AggiungiItemViste(int id, const QString &descr, const ListaViste &viste, bool print);
+    // An object that lists its own views: the compositions of a store, the
+    // item titled by the store.
+    Item *AggiungiItemOggetto(int id, const QString &descr, const IPreferiti &oggetto, bool print);
     // Appends a copy of the item; an item with the id already listed is
     // replaced in its place.
     Item *AggiungiItem(const Item &item);
@@ -108,6 +122,8 @@ public:
     KorCartella *cartella = nullptr;      // not owned
     KDTabDati *tabellaInfoFile = nullptr; // not owned
     int tipoEsportazione = FORMATO_NESSUNO;
+    LangModule *langModule = nullptr; // not owned; formats the values
+    bool dichiaraUtf8 = true;         // the HTML page declares its character set
 
     QString csFileName;
     QString csTitolo;
@@ -150,6 +166,7 @@ public:
     bool conData = true;
     bool conCopertina = true;
     bool mostraSegnalibri = true;
+    bool pdfTabellaSingola = false; // set by the PDF writer and the single-table run
     bool includiStat = true;
     bool ricalcolaTutto = true;
 

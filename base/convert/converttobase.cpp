@@ -8,8 +8,12 @@
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/vista.h"
 #include "system/appmsg.h"
 #include "system/apptext.h"
+
+#include <QTextStream>
 
 ConvertToBase::ConvertToBase(KorCartella *cartella, int formato)
     : m_cartella(cartella)
@@ -45,14 +49,64 @@ void ConvertToBase::SetParametri(std::unique_ptr<ConvertTo_Parametri> parametri)
     m_parametri = std::move(parametri);
 }
 
-bool ConvertToBase::AggiornaPreferiti()
+namespace {
+
+IPreferiti Preferiti(KorCartella *cartella, const QString &chiave, const QString &nome)
+{
+    return IPreferiti(cartella, chiave, AppText(AppText::ARCHIVIA).GetText() + nome);
+}
+
+} // namespace
+
+bool ConvertToBase::CaricaParametriUsati()
 {
     if (!m_parametri)
         return false;
     m_parametri->Inizializza();
-    const IPreferiti preferiti(
-        m_cartella, m_chiavePreferiti, AppText(AppText::ARCHIVIA).GetText() + m_nomePreferiti);
-    preferiti.LeggiPreferito(ListaPreferiti::NomeRiservato(), *m_parametri);
+    const IPreferiti preferiti = Preferiti(m_cartella, m_chiavePreferiti, m_nomePreferiti);
+    if (preferiti.EsistePreferito(ListaPreferiti::NomeRiservato())) {
+        m_parametri->Inizializza();
+        preferiti.LeggiPreferito(ListaPreferiti::NomeRiservato(), *m_parametri);
+    }
+    return true;
+}
+
+bool ConvertToBase::SalvaParametriUsati(bool conUndo)
+{
+    if (!m_parametri)
+        return false;
+    IPreferiti preferiti = Preferiti(m_cartella, m_chiavePreferiti, m_nomePreferiti);
+    preferiti.SalvaPreferito(ListaPreferiti::NomeRiservato(), *m_parametri);
+    preferiti.SetIndiceSelezionato(0);
+    preferiti.Salva(conUndo);
+    return true;
+}
+
+int ConvertToBase::GetNumeroVista(int idItem, const KDTabDati *tabella) const
+{
+    const ConvertTo_Parametri::Item *item = m_parametri ? m_parametri->TrovaItem(idItem) : nullptr;
+    if (!item || !tabella || item->GetVistaSelezionata().isEmpty())
+        return 0;
+    for (const Vista &vista : tabella->GetListaViste().GetViste()) {
+        if (vista.GetNomeVistaXML() == item->GetVistaSelezionata())
+            return vista.GetNrVista();
+    }
+    return 0;
+}
+
+int ConvertToBase::GetNumeroVista(const KDTabDati *tabella) const
+{
+    return tabella ? GetNumeroVista(tabella->GetId(), tabella) : 0;
+}
+
+bool ConvertToBase::AggiungiBlocco(KDTabDati *tabella, int vista)
+{
+    QString testo;
+    QTextStream stream(&testo);
+    if (!m_convertitore || !m_convertitore->AggiungiTabella(stream, tabella, vista))
+        return false;
+    stream.flush();
+    m_convertitore->AggiungiBlocco(testo);
     return true;
 }
 

@@ -30,17 +30,30 @@ public:
 
     // Resets the parameters and reads the last used ones ("__default__") of
     // the store over them; false without parameters.
-    bool AggiornaPreferiti();
+    bool CaricaParametriUsati();
+    // Stores the parameters as the last used ones of the store, in the
+    // document; false without parameters.
+    bool SalvaParametriUsati(bool conUndo);
     // Makes the writer of the format and writes the export into the open
-    // device; false without parameters, without a writer for the format or
-    // when the writer fails. The device may then hold part of the output.
+    // device; false without parameters, without a writer for the format, when
+    // the writer fails or the user cancels. The device may then hold part of
+    // the output.
     bool Esegui(QIODevice &device);
+
+    // The number of the table's stored view whose XML name is the item's
+    // chosen view; 0 (the current view) without the item, without a chosen
+    // view or when no view has the name.
+    virtual int GetNumeroVista(int idItem, const KDTabDati *tabella) const;
+    virtual int GetNumeroVista(const KDTabDati *tabella) const;
 
 protected:
     virtual bool EseguiConversione(QIODevice &device) = 0;
 
     ConverterToBase *GetConvertitore() const { return m_convertitore.get(); }
     void SetParametri(std::unique_ptr<ConvertTo_Parametri> parametri);
+    void SetChiavePreferiti(const QString &chiave) { m_chiavePreferiti = chiave; }
+    // Renders one table into a block of the writer; false when it refuses.
+    bool AggiungiBlocco(KDTabDati *tabella, int vista);
 
     KorCartella *const m_cartella;
     KDTabDati *m_tabellaInfoFile = nullptr;

@@ -3,8 +3,6 @@
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
 
-#include <QTextStream>
-
 ConvertToFileCompleto::ConvertToFileCompleto(KorCartella *cartella, int formato)
     : ConvertToBase(cartella, formato)
 {
@@ -16,19 +14,18 @@ ConvertToFileCompleto::~ConvertToFileCompleto() = default;
 bool ConvertToFileCompleto::EseguiConversione(QIODevice &device)
 {
     ConverterToBase *convertitore = GetConvertitore();
-    const ConvertTo_Parametri *parametri = GetParametri();
+    ConvertTo_Parametri *parametri = GetParametri();
     if (!convertitore || !parametri || !m_cartella)
         return false;
+    if (parametri->includiStat) {
+        m_tabellaInfoFile = m_cartella->CreaTabellaInfoFile();
+        parametri->tabellaInfoFile = m_tabellaInfoFile;
+    }
     for (KDTabDati *tabella : m_cartella->GetListaDataUnit(false, false)) {
-        const ConvertTo_Parametri::Item *item = parametri->TrovaItem(tabella->GetId());
-        if (!item || !item->IsPrint())
+        if (!parametri->IsItemPrint(tabella->GetId()))
             continue;
-        QString testo;
-        QTextStream stream(&testo);
-        if (!convertitore->AggiungiTabella(stream, tabella, 0))
+        if (!AggiungiBlocco(tabella, GetNumeroVista(tabella)))
             return false;
-        stream.flush();
-        convertitore->AggiungiBlocco(testo);
     }
     return convertitore->Converti(device, m_cartella);
 }

@@ -2,8 +2,8 @@
 
 #include "base/convert/converttobase.h"
 
-// The export of the ticked tables of a whole document, each through its
-// current view.
+// The export of the ticked tables of a whole document, each through the view
+// its item chose (the current view when none is found).
 class ConvertToFileCompleto : public ConvertToBase
 {
 public:

@@ -85,9 +85,59 @@ QString ChiaveFile(const QString &nomeFile)
 
 } // namespace
 
+namespace {
+
+// The message list's questions about documents and tables, answered from
+// the manager's open documents only: a closed one is never dereferenced.
+class ContestoCartelle : public MsgContesto
+{
+public:
+    explicit ContestoCartelle(const KorCartMgr *mgr)
+        : m_mgr(mgr)
+    {}
+    bool IsCartellaAperta(const KorCartella *cartella) const override
+    {
+        return m_mgr->EsisteCartella(cartella);
+    }
+    bool IsDataUnitAperta(const KorDataUnit *dataUnit) const override
+    {
+        return m_mgr->EsisteDataUnit(dataUnit);
+    }
+    KorCartella *GetCartella(const KorDataUnit *dataUnit) const override
+    {
+        return m_mgr->GetCartellaDi(dataUnit);
+    }
+    QString GetNomeFileProposto(const KorCartella *cartella) const override
+    {
+        return IsCartellaAperta(cartella) ? cartella->GetNomeFileProposto(true) : QString();
+    }
+    QString GetIntestazione(const KorDataUnit *dataUnit) const override
+    {
+        return IsDataUnitAperta(dataUnit) ? dataUnit->GetIntestazione() : QString();
+    }
+    QString GetNome(const KorDataUnit *dataUnit) const override
+    {
+        return IsDataUnitAperta(dataUnit) ? dataUnit->GetNome() : QString();
+    }
+    QString GetNomeCampo(const KorDataUnit *dataUnit, int colonna) const override
+    {
+        const auto *tabella = dynamic_cast<const KDTabDati *>(dataUnit);
+        if (colonna <= 0 || tabella == nullptr || !IsDataUnitAperta(dataUnit)
+            || !tabella->NcdExist(colonna))
+            return QString();
+        return tabella->GetColonnaByNcd(colonna).GetNomeCampo();
+    }
+
+private:
+    const KorCartMgr *m_mgr;
+};
+
+} // namespace
+
 KorCartMgr::KorCartMgr(QObject *parent)
     : QObject(parent)
     , m_timerAutosave(new QTimer(this))
+    , m_contestoMsg(std::make_unique<ContestoCartelle>(this))
 {
     m_timerAutosave->setInterval(IntervalloAutosaveMs);
     m_timerAutosave->setSingleShot(false);
@@ -98,14 +148,28 @@ KorCartMgr::KorCartMgr(QObject *parent)
 KorCartMgr::~KorCartMgr()
 {
     QMutexLocker lock(&m_mutex);
+    ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
+    bool aggiunti = false;
     while (!m_cartelle.isEmpty()) {
         KorCartella *cartella = m_cartelle.takeFirst();
-        if (cartella->GetTipoSpeciale() != KorCartella::TipoSpecialeInfoSistema) {
-            if (ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase())
-                impostazioni->AggiungiFileLista(0, cartella->GetNomeFile());
-        }
+        if (cartella->GetTipoSpeciale() != KorCartella::TipoSpecialeInfoSistema && impostazioni)
+            aggiunti = impostazioni->AggiungiFileLista(0, cartella->GetNomeFile()) || aggiunti;
         delete cartella;
     }
+    // The settings were written before: the files closed here would be lost.
+    if (aggiunti)
+        impostazioni->SalvaListaRecenti();
+    AggiornaContestoMessaggi();
+}
+
+void KorCartMgr::AggiornaContestoMessaggi()
+{
+    // A document of this manager becomes the current one; the last one
+    // closed leaves no answerer behind.
+    if (!m_cartelle.isEmpty())
+        MsgContesto::SetCorrente(m_contestoMsg.get());
+    else if (MsgContesto::Corrente() == m_contestoMsg.get())
+        MsgContesto::SetCorrente(nullptr);
 }
 
 void KorCartMgr::SetDialogoNuovaCartella(const DialogoNuovaCartella &dialogo)
@@ -291,6 +355,13 @@ KorCartella *KorCartMgr::LeggiDaFile(const QString &nomeFileDato,
         file.ChiudiFile();
         bool interrotto = false;
         KorCartella *convertita = LeggiVersione2(nomeFile, &interrotto);
+        // The application may refuse the document, as for the other versions.
+        if (convertita && interattivo
+            && (!convertita->GetApplicazione()
+                || !convertita->GetApplicazione()->ConsentiLettura(true))) {
+            delete convertita;
+            return nullptr;
+        }
         if (convertita) {
             AggiungiCartella(convertita);
             if (aggiornaListaFile)
@@ -448,6 +519,7 @@ bool KorCartMgr::ChiudiCartella(KorCartella *cartella, bool aggiornaListaFile)
     QMutexLocker lock(&m_mutex);
     if (!cartella || !m_cartelle.removeOne(cartella))
         return false;
+    AggiornaContestoMessaggi();
     if (aggiornaListaFile && cartella->GetTipoSpeciale() != KorCartella::TipoSpecialeInfoSistema) {
         if (ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase())
             impostazioni->AggiungiFileLista(0, cartella->GetNomeFile());
@@ -462,7 +534,21 @@ bool KorCartMgr::AggiungiCartella(KorCartella *cartella)
     if (!cartella || m_cartelle.contains(cartella))
         return false;
     m_cartelle.append(cartella);
+    AggiornaContestoMessaggi();
     return true;
+}
+
+KorCartella *KorCartMgr::GetCartellaDi(const KorDataUnit *dataUnit) const
+{
+    if (!dataUnit)
+        return nullptr;
+    QMutexLocker lock(&m_mutex);
+    for (KorCartella *cartella : qAsConst(m_cartelle)) {
+        if (cartella->GetListaDataUnitOrdinata(false, true)
+                .contains(const_cast<KorDataUnit *>(dataUnit)))
+            return cartella;
+    }
+    return nullptr;
 }
 
 KorCartella *KorCartMgr::GetCartella(int indice) const

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class KorCartella;
 class KorDataUnit;
@@ -22,6 +23,8 @@ class QTimer;
 // The list and the documents' use counts are guarded by one recursive lock, so
 // the HTTP worker threads may find and release documents beside the GUI
 // thread. Reading and creating documents stays GUI-thread work.
+class MsgContesto;
+
 class KorCartMgr : public QObject
 {
     Q_OBJECT
@@ -108,6 +111,8 @@ public:
     int GetNumeroCartelle() const;
     bool EsisteCartella(const KorCartella *cartella) const;
     bool EsisteDataUnit(const KorDataUnit *dataUnit) const;
+    // The open document holding the table, or null.
+    KorCartella *GetCartellaDi(const KorDataUnit *dataUnit) const;
     bool EsisteCartellaModificata() const;
     // First listed document of that special kind; no use taken.
     KorCartella *TrovaCartellaSpeciale(int tipoSpeciale) const;
@@ -140,7 +145,12 @@ private:
     KorCartella *LeggiVersione2(const QString &nomeFile, bool *interrotto = nullptr);
     void AggiornaListaFile(const QString &nomeFile);
 
+    // The message list's answerer while this manager holds documents: each
+    // message of a table then names its document.
+    void AggiornaContestoMessaggi();
+
     mutable QRecursiveMutex m_mutex;
     QList<KorCartella *> m_cartelle; // registration order; owned
     QTimer *m_timerAutosave = nullptr;
+    std::unique_ptr<MsgContesto> m_contestoMsg;
 };

@@ -32,7 +32,8 @@ public:
     CssStyle *AddStyle(const CssSelector &selector);
     CssStyle *AddStyle(const QString &selectorText);
     // Takes ownership. A style already added is refused with a warning; null is ignored.
-    void AddStyle(CssStyle *style);
+    // Every rule, also those of AddStyle(selector) and Parse, comes in here.
+    virtual void AddStyle(CssStyle *style);
     // Drops every computed style and added rule and rebuilds the default rules; keeps the scale.
     void Reset();
     // Gives the rule back to the caller, who then owns it; ignores null and unknown styles.

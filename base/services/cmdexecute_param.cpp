@@ -27,12 +27,44 @@ void CmdExecute_param::LeggiArgomentiProgramma(const QStringList &argomentiProgr
     LeggiArgomenti(token);
 }
 
+void CmdExecute_param::LeggiDaStringa(const QString &testo)
+{
+    const QChar blank(QLatin1Char(' '));
+    const QChar virgoletta(QLatin1Char('"'));
+    const QChar barra(QLatin1Char('\\'));
+    QStringList token;
+    QString corrente;
+    bool traVirgolette = false;
+    for (int i = 0; i < testo.size(); ++i) {
+        QChar c = testo.at(i);
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = blank;
+        if (traVirgolette && c == barra && i + 1 < testo.size() && testo.at(i + 1) == virgoletta) {
+            corrente += virgoletta;
+            ++i;
+        } else if (c == virgoletta) {
+            traVirgolette = !traVirgolette;
+        } else if (c == blank && !traVirgolette) {
+            token.append(corrente);
+            corrente.clear();
+        } else {
+            corrente += c;
+        }
+    }
+    token.append(corrente);
+    // Empty tokens (consecutive blanks) name no parameter.
+    token.removeAll(QString());
+    LeggiArgomenti(token);
+}
+
 void CmdExecute_param::LeggiArgomenti(const QStringList &token)
 {
     for (QString testo : token) {
         testo = testo.trimmed();
         if (testo.startsWith(QLatin1Char('-')))
             testo.remove(0, 1);
+        if (testo.isEmpty())
+            continue;
         const int uguale = testo.indexOf(QLatin1Char('='));
         const QString chiave = (uguale < 0 ? testo : testo.left(uguale)).toLower();
         const QString valore = uguale < 0 ? QString() : testo.mid(uguale + 1);

@@ -26,6 +26,10 @@ public:
     // The program's arguments after its path: each one beginning with "-" is a
     // parameter, every other non-empty one a file to open.
     void LeggiArgomentiProgramma(const QStringList &argomentiProgramma);
+    // One command string of blank-separated tokens; double quotes group blanks
+    // into a token and are dropped, \" inside them is a literal quote. Tabs
+    // and line breaks count as blanks.
+    void LeggiDaStringa(const QString &testo);
     // Numbered tokens: one leading "-" dropped, split at the first "=", key
     // lower-cased; a later token replaces an earlier one with the same key.
     void LeggiArgomenti(const QStringList &token);

@@ -348,6 +348,16 @@ void ImpostazioniBase::SalvaImpostazioni()
     SalvaImpostazioni(store);
 }
 
+void ImpostazioniBase::SalvaListaRecenti()
+{
+    if (!RecentUsedFileList)
+        return;
+    QSettings store;
+    store.remove(GetChiaveGruppo(GRUPPO_RECENTFILES));
+    ScriviLista(store, LISTA_RECENTI, GRUPPO_RECENTFILES);
+    store.sync();
+}
+
 void ImpostazioniBase::SalvaImpostazioni(QSettings &store)
 {
     store.remove(GetChiaveGruppo(GRUPPO_GENERALE));

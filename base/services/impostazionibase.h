@@ -81,6 +81,8 @@ public:
     // so the store stays current when the program ends abnormally.
     void LeggiListaAutobackup();
     void LeggiListaAutobackup(QSettings &store);
+    // Only the recent files, e.g. those the document manager adds at shutdown.
+    void SalvaListaRecenti();
     void SalvaListaAutobackup();
     void SalvaListaAutobackup(QSettings &store);
     void LeggiListaAutosave() { LeggiListaAutobackup(); }

@@ -83,7 +83,7 @@ bool KorAction::EsportaFileCon(const CmdExecute_param &comando, ConvertToBase &c
     // command asks for, or the command itself, say so.
     bool apriDaPreferiti = false;
     if (comando.argomenti.contains(kUsaParametri)) {
-        convertitore.AggiornaPreferiti();
+        convertitore.CaricaParametriUsati();
         apriDaPreferiti = IPreferiti(m_cartella, convertitore.GetChiavePreferiti(), QString())
                               .EsistePreferito(ListaPreferiti::NomeRiservato())
                           && parametri.shellExecute;

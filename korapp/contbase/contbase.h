@@ -22,6 +22,8 @@
 #include <initializer_list>
 #include <memory>
 
+class ContCassa;
+class ContDoppia;
 class DatiRinomina;
 class InfoMessages;
 class JournalTransactions;
@@ -91,6 +93,10 @@ public:
     bool IsContCassa() const;
     bool IsEntrateUscite() const;
     bool IsLibroCassa() const;
+    // The document's application (this object while the document has none)
+    // as that kind, or null.
+    ContDoppia *GetContDoppia() const;
+    ContCassa *GetContCassa() const;
 
     // Entries of the structure commands that apply to the document: field 1
     // the command, 3 its text, 4 its code.
@@ -143,6 +149,9 @@ public:
     // is left out. Static: the exchange-rate history builds the same table.
     static void
     CreaColonneCambi(Vista &vista, bool cambiConData, const ParametriColonne &parametri);
+    // The system columns and the columns of an accounting report file:
+    // Group, Account (hidden), Description, Gr and the three printing flags.
+    static void CreaColonneProspetto(Vista &vista, const ParametriColonne &parametri);
     // Date, the budget columns (budget only), documents, the item (with
     // quantity columns or for the budget), description (narrower with VAT), notes.
     void CreaColonneMovimentiBase(Vista &vista, bool budget) const;
@@ -497,8 +506,13 @@ public:
     void ScriviImportiBudget(const RigaList &righeJournal,
                              const Vista &colonneJournal,
                              const DatiSelezionaPeriodo &periodo);
-    // Empties the period columns 1030 to 1034 of Accounts and Categories.
+    // Empties the period columns 1030 to 1034 of Accounts and Categories,
+    // stores the default period selection in both tables and resets their
+    // period headers.
     void AzzeraColonnePeriodo();
+    // Empties header 2 and the period attributes of columns 1030 to 1034 in
+    // every view of the table.
+    static void AzzeraAttributiColonnePeriodo(KDTabDati *tabella);
     // The cached journal and the customer and supplier caches are dropped.
     void SvuotaCacheCalcolate();
     // The same for a row of transactions or accounts stored or removed

@@ -2,6 +2,7 @@
 
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
+#include "base/services/cmdexecute_param.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
 #include "base/table/vista.h"
@@ -45,17 +46,6 @@ const struct
     {'P', {P::ID_ITEM_BILANCIO2, 0}, false},
 };
 
-// Lower case wins over upper case; neither gives the default.
-bool LeggiLettera(const QString &valore, char lettera, bool predefinito)
-{
-    const QChar maiuscola = QLatin1Char(lettera);
-    if (valore.contains(maiuscola.toLower()))
-        return false;
-    if (valore.contains(maiuscola))
-        return true;
-    return predefinito;
-}
-
 // The second part of a text of parts separated by ';', else the first.
 QString Descrizione(const TextDef &testo, const KorCartella *cartella)
 {
@@ -64,16 +54,6 @@ QString Descrizione(const TextDef &testo, const KorCartella *cartella)
     if (parti.size() > 1 && !parti.at(1).isEmpty())
         return parti.at(1);
     return parti.value(0);
-}
-
-QStringList NomiViste(const KDTabDati *tabella)
-{
-    QStringList nomi;
-    if (tabella) {
-        for (const Vista &vista : tabella->GetListaViste().GetViste())
-            nomi.append(vista.GetNomeVista());
-    }
-    return nomi;
 }
 
 ContBase *Applicazione(KorCartella *cartella)
@@ -151,7 +131,7 @@ void ConvertTo_Parametri_ContaBase::Inizializza()
     if (movimenti)
         AggiungiItemViste(ID_ITEM_GIORNALE,
                           ContaText(ContaText::CAPTION_GIORNALE).GetText(cartella->GetLangModule()),
-                          movimenti,
+                          movimenti->GetListaViste(),
                           true);
     aggiungiTabella(ContBase::ID_TAB_TOTALI);
     aggiungiTabella(ContBase::ID_TAB_CODICIIVA);
@@ -160,32 +140,32 @@ void ConvertTo_Parametri_ContaBase::Inizializza()
     if (riassuntoIva) {
         AggiungiItemViste(ContBase::ID_TAB_RIASSUNTOIVA,
                           Descrizione(ContaText(ContaText::RIASSUNTO_IVA_NOMETAB), cartella),
-                          riassuntoIva,
+                          riassuntoIva->GetListaViste(),
                           true);
         AggiungiItemViste(ID_ITEM_IVA_PERIODI,
                           Descrizione(ContaText(ContaText::IVACODPERIODO_NOMETAB), cartella),
-                          riassuntoIva,
+                          riassuntoIva->GetListaViste(),
                           false);
     }
     if (conti)
         AggiungiItemViste(ID_ITEM_CONTI_PERIODI,
                           Descrizione(ContaText(ContaText::CONTIPERIODO_NOMETAB), cartella),
-                          conti,
+                          conti->GetListaViste(),
                           false);
     if (categorie)
         AggiungiItemViste(ID_ITEM_CATEGORIE_PERIODI,
                           Descrizione(ContaText(ContaText::CATEGORIEPERIODO_NOMETAB), cartella),
-                          categorie,
+                          categorie->GetListaViste(),
                           false);
     if (tabella(ContBase::ID_TAB_SCHEDACONTO) && applicazione) {
         const TextDef testo(categorie ? ContaText(ContaText::SCHEDECONTOECATEGORIA_NOMETAB)
                                       : ContaText(ContaText::SCHEDECONTO_NOMETAB));
         const bool print = tipoEsportazione != FORMATO_EXCEL && tipoEsportazione != FORMATO_ODS
                            && tipoEsportazione != FORMATO_JCSV;
-        Item item(ID_ITEM_SCHEDE_CONTO, Descrizione(testo, cartella), print, Item::TIPO_OGGETTO);
-        item.SetScelte(
-            IPreferiti(cartella, QStringLiteral("SchedaConto"), QString()).GetListaNomi());
-        AggiungiItem(item);
+        AggiungiItemOggetto(ID_ITEM_SCHEDE_CONTO,
+                            Descrizione(testo, cartella),
+                            IPreferiti(cartella, QStringLiteral("SchedaConto"), QString()),
+                            print);
     }
     for (KDTabDati *t : cartella->GetListaDataUnit(false, false)) {
         if (t->GetId() >= ID_TABELLE_ALTRE_MIN && t->GetId() <= ID_TABELLE_ALTRE_MAX)
@@ -204,25 +184,9 @@ void ConvertTo_Parametri_ContaBase::AggiungiItemsBilancio(ContBase *applicazione
                                           "Enhanced balance sheet with groups")
             : QCoreApplication::translate("ReportBilancioText", "Enhanced balance sheet");
     const IPreferiti preferiti(cartella, nomePreferiti, descrizione);
-    const QStringList nomi = preferiti.GetListaNomi();
-    Item item(ID_ITEM_BILANCIO1, descrizione, false, Item::TIPO_OGGETTO);
-    item.SetScelte(nomi);
-    AggiungiItem(item);
-    if (preferiti.NumeroDiPreferiti() > 1) {
-        Item secondo(ID_ITEM_BILANCIO2, descrizione, false, Item::TIPO_OGGETTO);
-        secondo.SetScelte(nomi);
-        AggiungiItem(secondo);
-    }
-}
-
-void ConvertTo_Parametri_ContaBase::AggiungiItemViste(int id,
-                                                      const QString &descrizione,
-                                                      KDTabDati *tabella,
-                                                      bool print)
-{
-    Item item(id, descrizione, print, Item::TIPO_VISTE);
-    item.SetScelte(NomiViste(tabella));
-    AggiungiItem(item);
+    AggiungiItemOggetto(ID_ITEM_BILANCIO1, descrizione, preferiti, false);
+    if (preferiti.NumeroDiPreferiti() > 1)
+        AggiungiItemOggetto(ID_ITEM_BILANCIO2, descrizione, preferiti, false);
 }
 
 void ConvertTo_Parametri_ContaBase::LeggiParametriComando(const QMap<QString, QString> &argomenti)
@@ -231,13 +195,12 @@ void ConvertTo_Parametri_ContaBase::LeggiParametriComando(const QMap<QString, QS
     const QString include = argomenti.value(QStringLiteral("export_include"));
     SetPrintTutti(false);
     for (const auto &l : kLettere) {
-        const bool print = LeggiLettera(include, l.lettera, l.predefinito);
         for (const int id : l.items) {
             if (id != 0)
-                SetItemPrint(id, print);
+                LeggiFlagItem(id, include, QLatin1Char(l.lettera), l.predefinito);
         }
     }
-    periodiAnnoCompleto = LeggiLettera(include, 'M', periodiAnnoCompleto);
+    LeggiFlagOpzione(include, QLatin1Char('M'), periodiAnnoCompleto);
 
     const auto intero = [&argomenti](const char *chiave, int &valore) {
         const auto it = argomenti.constFind(QLatin1String(chiave));

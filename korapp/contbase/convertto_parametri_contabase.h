@@ -61,5 +61,4 @@ public:
 
 private:
     void AggiungiItemsBilancio(ContBase *applicazione);
-    void AggiungiItemViste(int id, const QString &descrizione, KDTabDati *tabella, bool print);
 };

@@ -13,9 +13,12 @@
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/convertto_parametri_contabase.h"
-#include "korapp/contbase/selection/listaconti.h"
+#include "korapp/contbase/report/prospettoparam.h"
 #include "korapp/contbase/report/riassuntoiva.h"
+#include "korapp/contbase/selection/crealistaserie_parametri.h"
+#include "korapp/contbase/selection/listaconti.h"
 #include "korapp/contbase/selection/schedaconto_parametri.h"
+#include "korapp/doppiaba/accountingreportcassa.h"
 #include "system/appmsg.h"
 
 #include <QTextStream>
@@ -95,35 +98,6 @@ bool ConvertToContaBase::Converti(QIODevice &device)
     return false;
 }
 
-int ConvertToContaBase::GetNumeroVista(int idItem, const KDTabDati *tabella) const
-{
-    const ConvertTo_Parametri *parametri = GetParametri();
-    const ConvertTo_Parametri::Item *item = parametri ? parametri->TrovaItem(idItem) : nullptr;
-    if (!item || !tabella || item->GetVistaSelezionata().isEmpty())
-        return 0;
-    for (const Vista &vista : tabella->GetListaViste().GetViste()) {
-        if (vista.GetNomeVista() == item->GetVistaSelezionata())
-            return vista.GetNrVista();
-    }
-    return 0;
-}
-
-int ConvertToContaBase::GetNumeroVista(const KDTabDati *tabella) const
-{
-    return tabella ? GetNumeroVista(tabella->GetId(), tabella) : 0;
-}
-
-bool ConvertToContaBase::ScriviTabella(KDTabDati *tabella, int vista)
-{
-    QString testo;
-    QTextStream stream(&testo);
-    if (!GetConvertitore()->AggiungiTabella(stream, tabella, vista))
-        return false;
-    stream.flush();
-    GetConvertitore()->AggiungiBlocco(testo);
-    return true;
-}
-
 bool ConvertToContaBase::PreparaDati()
 {
     ConvertTo_Parametri_ContaBase *parametri = GetParametriContaBase();
@@ -171,7 +145,8 @@ bool ConvertToContaBase::PreparaDati()
     if (incluso(P::ID_ITEM_CONTI_PERIODI) || incluso(P::ID_ITEM_CATEGORIE_PERIODI)) {
         if (!Passo(attesa, PrimaParte(ContaText(ContaText::CONTIPERIODO_NOMETAB), m_cartella)))
             return false;
-        ScriviContiPeriodi();
+        if (!ScriviContiPeriodi())
+            return false;
     }
 
     if (!Passo(attesa))
@@ -209,7 +184,7 @@ bool ConvertToContaBase::ScriviTabelle(WaitTool *attesa)
     const ConvertTo_Parametri *parametri = GetParametri();
     for (KDTabDati *tabella : m_cartella->GetListaDataUnit(false, false)) {
         if (parametri->IsItemPrint(tabella->GetId())
-            && !ScriviTabella(tabella, GetNumeroVista(tabella)))
+            && !AggiungiBlocco(tabella, GetNumeroVista(tabella)))
             return false;
         if (!Passo(attesa, tabella->GetIntestazioneONome()))
             return false;
@@ -226,7 +201,7 @@ bool ConvertToContaBase::ScriviGiornale()
         applicazione->CreaGiornalePerPeriodo(GetParametriContaBase()->periodo, false);
     if (!m_tabellaGiornale)
         return true;
-    return ScriviTabella(m_tabellaGiornale, GetNumeroVista(P::ID_ITEM_GIORNALE, m_tabellaGiornale));
+    return AggiungiBlocco(m_tabellaGiornale, GetNumeroVista(P::ID_ITEM_GIORNALE, m_tabellaGiornale));
 }
 
 bool ConvertToContaBase::CalcolaRiassuntoIva()
@@ -242,8 +217,38 @@ bool ConvertToContaBase::CalcolaRiassuntoIva()
 
 bool ConvertToContaBase::ScriviContiPeriodi()
 {
-    // The statement reports by periods have no builder here yet: nothing is
-    // written, with success.
+    ConvertTo_Parametri_ContaBase *parametri = GetParametriContaBase();
+    ContBase *applicazione = GetApplicazione();
+    if (!applicazione
+        || (!m_cartella->GetDataUnit(ContBase::ID_TAB_CONTI)
+            && !m_cartella->GetDataUnit(ContBase::ID_TAB_CATEGORIE))
+        || parametri->contiPeriodiNrMesi == 0 || parametri->maxNrPeriodi <= 0)
+        return true;
+
+    ProspettoParam prospetto;
+    prospetto.opzioneConMovimento = true;
+    CreaListaSerie_Parametri &suddivisione = prospetto.paramContiPeriodo;
+    suddivisione.tipoSuddivisione = CreaListaSerie_Parametri::SuddivisionePeriodi;
+    suddivisione.contiPeriodiNrMesi = parametri->contiPeriodiNrMesi;
+    suddivisione.maxNrPeriodi = parametri->maxNrPeriodi;
+    suddivisione.periodiAnnoCompleto = parametri->periodiAnnoCompleto;
+    suddivisione.colonnaTotalePeriodi = true;
+    suddivisione.periodo.CopiaPeriodo(parametri->periodo);
+
+    // A report that cannot be computed or written fails the export: the
+    // items the user asked for are never left out silently.
+    const auto scrivi = [this, parametri](int idItem, KDTabDati *tabella) {
+        if (!parametri->IsItemPrint(idItem) || !tabella)
+            return true;
+        return AggiungiBlocco(tabella, GetNumeroVista(idItem, tabella));
+    };
+    if (applicazione->GetContCassa()) {
+        AccountingReportCassa report(applicazione, prospetto);
+        if (!report.Calcola())
+            return false;
+        return scrivi(P::ID_ITEM_CONTI_PERIODI, report.GetTabella())
+               && scrivi(P::ID_ITEM_CATEGORIE_PERIODI, report.GetTabellaCategorie());
+    }
     return true;
 }
 
@@ -294,7 +299,7 @@ bool ConvertToContaBase::ScriviIvaPeriodi()
         parametriIva.periodo.CopiaPeriodo(parte);
         RiassuntoIva riassunto(applicazione, parametriIva);
         riassunto.Calcola();
-        if (!ScriviTabella(tabella, 0)) {
+        if (!AggiungiBlocco(tabella, 0)) {
             riuscito = false;
             break;
         }
@@ -364,7 +369,7 @@ bool ConvertToContaBase::ScriviSchede()
         KDTabDati *schede = applicazione->CreaSchedeConti(params);
         if (schede)
             schede->SetTesti(ColumnTexts(titolo, m_cartella->GetLangModule()));
-        riuscito = schede && ScriviTabella(schede, 0);
+        riuscito = schede && AggiungiBlocco(schede, 0);
     } else {
         const ListaContCampo &voci = params.listaConti.lista;
         WaitToolGuard livello(voci.Count());
@@ -377,7 +382,7 @@ bool ConvertToContaBase::ScriviSchede()
             params.csConto = voci.At(i).GetValore(1);
             KDTabDati *scheda = applicazione->CreaSchedaContoTabella(params);
             // One card that cannot be made or written fails the export.
-            riuscito = scheda && ScriviTabella(scheda, 0);
+            riuscito = scheda && AggiungiBlocco(scheda, 0);
         }
         convertitore->ChiudiGruppo();
     }

@@ -29,10 +29,6 @@ public:
     // Prepares the data and lets the writer write the output. On failure the
     // writer's error text goes to the message list, unless the user cancelled.
     virtual bool Converti(QIODevice &device);
-    // The number of the table's stored view named by the item's chosen view;
-    // 0 without the item, without a chosen view or when no view has the name.
-    virtual int GetNumeroVista(int idItem, const KDTabDati *tabella) const;
-    virtual int GetNumeroVista(const KDTabDati *tabella) const;
 
     // The journal table the last run filled; null before.
     KDTabDati *GetTabellaGiornale() const { return m_tabellaGiornale; }
@@ -49,8 +45,6 @@ private:
     bool ScriviContiPeriodi();
     bool ScriviIvaPeriodi();
     bool ScriviSchede();
-    // Writes the table into a text block of the output.
-    bool ScriviTabella(KDTabDati *tabella, int vista);
     ContBase *GetApplicazione() const;
 
     KDTabDati *m_tabellaGiornale = nullptr; // owned by the document

@@ -45,8 +45,9 @@ void RiferimentoConto::CalcolaImportiRegistrati(bool escluso)
     importoDivisaRegistrato = importoDivisa;
     if (importoRegistrato.isEmpty() && importoDivisaRegistrato.isEmpty())
         return;
+    // The negative side posts the opposite of the amount, whatever its sign.
     if (negativo) {
-        importoRegistrato = CStringNumero::ImportoSetSegnoNegativo(importoRegistrato);
-        importoDivisaRegistrato = CStringNumero::ImportoSetSegnoNegativo(importoDivisaRegistrato);
+        importoRegistrato = CStringNumero::ImportoInvertiSegno(importoRegistrato);
+        importoDivisaRegistrato = CStringNumero::ImportoInvertiSegno(importoDivisaRegistrato);
     }
 }

@@ -322,8 +322,8 @@ bool TipoMovBase::GetImporti(const RiferimentoConto &ref,
     importoRef = ref.importo;
     importoDivisaRef = ref.importoDivisa;
     if (ref.negativo) {
-        importoRef = CStringNumero::ImportoSetSegnoNegativo(importoRef);
-        importoDivisaRef = CStringNumero::ImportoSetSegnoNegativo(importoDivisaRef);
+        importoRef = CStringNumero::ImportoInvertiSegno(importoRef);
+        importoDivisaRef = CStringNumero::ImportoInvertiSegno(importoDivisaRef);
     }
     return true;
 }

@@ -11,9 +11,6 @@ class KDTabDati;
 class AccountingReportCassa : public AccountingReport
 {
 public:
-    // Column that marks a row of a working copy as printed.
-    static constexpr int NcdRigaStampata = 1019;
-
     AccountingReportCassa(ContBase *contabilita, const ProspettoParam &parametri);
     ~AccountingReportCassa() override;
 
@@ -28,21 +25,7 @@ public:
                            bool righeSezioni) override;
     bool CalcolaNormale() override;
 
-    // Marks the rows of the kinds asked for: section, else group, else
-    // account, else text, else empty row.
-    void SegnaRighe(KDTabDati *tabella,
-                    bool righeTesto,
-                    bool righeConti,
-                    bool righeGruppi,
-                    bool righeVuote,
-                    bool righeSezioni);
     // The series, then the rows of both working copies chosen; false when
     // the series fail or neither copy exists.
     bool EseguiReportConti();
-
-private:
-    static void Segna(KDTabDati *tabella, int riga);
-    // Group marks that the group totals would lose, and the groups above them.
-    static void RipristinaGruppi(KDTabDati *tabella, const QList<int> &gruppiSegnati);
-    static void SegnaRigheVuote(KDTabDati *tabella);
 };

@@ -44,7 +44,7 @@ CDecimal Decimale(const QString &testo)
 
 QString Negativo(const QString &testo)
 {
-    return testo.isEmpty() ? testo : CStringNumero::ImportoSetSegnoNegativo(testo);
+    return CStringNumero::ImportoInvertiSegno(testo);
 }
 
 // Takes the sign off into the reference.
@@ -251,7 +251,8 @@ bool ContCassa::ControllaMovimento(const PosizioneCella &posizione,
     if (!pareggio) {
         if (contoRegistrato)
             saldo += CDecimal(importoConto);
-        if (!categoria.importo.isEmpty()) {
+        // A row that names no category posts no category amount.
+        if (!categoria.importo.isEmpty() && !categoria.codice.isEmpty()) {
             if (negativoCategoria)
                 saldo -= CDecimal(categoria.importo);
             else

@@ -67,6 +67,10 @@ bool ContDoppia::CompletaStruttura(KorCartella *)
         RimuoviDatiDivisa();
     if (!datiBaseConta.conColonneQuantita)
         RimuoviDatiBudgetMovimenti();
+    // A file whose codes were typed in lower case while its setting asks for
+    // upper case gets them upper-cased; a consistent file is left as it is.
+    ImpostaContiMaiuscolo(false, !datiBaseConta.conContiMinuscolo);
+    ScriviRileggiImpostazioni();
     return true;
 }
 

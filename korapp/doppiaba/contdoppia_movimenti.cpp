@@ -287,6 +287,9 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
         mov.ivaDareSenzaConto = true;
     LeggiLatoMovimento(riga, CampiMovDoppia::AccountCredit, kMovImportoAvere, ivaInAvere, mov, mov.contoAvere);
     mov.contoAvere.negativo = true;
+    // The VAT amount is without sign: a reversal posts its VAT the other way.
+    if (CStringNumero::ImportoGetSign(mov.importo) < 0)
+        mov.contoIva.negativo = !mov.contoIva.negativo;
     if (mov.contoAvere.codice.isEmpty() && ivaPresente && ivaInAvere)
         mov.ivaAvereSenzaConto = true;
 
@@ -331,7 +334,7 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
     if (mov.contoAvere.registra)
         differenza -= Decimale(mov.contoAvere.importo);
     if (mov.contoIva.registra) {
-        if (ivaInAvere)
+        if (mov.contoIva.negativo)
             differenza -= Decimale(mov.contoIva.importo);
         else
             differenza += Decimale(mov.contoIva.importo);
@@ -488,6 +491,12 @@ bool ContDoppia::CalcolaImportiLati(TipoRiga &riga)
             } else {
                 lato = riga.CampoDatiGetString(CampiMovDoppia::AccountDebit);
                 importoDare = iva.csImportoRegContoSenzaIva;
+            }
+            // The VAT amounts are worked out without sign: a negative amount
+            // (a reversal) gives its sides back their sign.
+            if (CStringNumero::ImportoGetSign(importo) < 0) {
+                importoDare = CStringNumero::ImportoInvertiSegno(importoDare);
+                importoAvere = CStringNumero::ImportoInvertiSegno(importoAvere);
             }
         }
         if (iva.csContoIva.isEmpty() && lato.isEmpty()) {

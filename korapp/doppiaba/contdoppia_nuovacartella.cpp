@@ -59,6 +59,9 @@ KorCartella *ContDoppia::CreaNuovaCartellaSimile(const ParametriNuovaCartella &p
         nuova->RimuoviDatiIndirizzi();
     if (!dopo.conColonneQuantita && prima.conColonneQuantita)
         nuova->RimuoviDatiBudgetMovimenti();
+    // Lower-case codes copied into a document that asks for upper case.
+    if (!dopo.conContiMinuscolo && prima.conContiMinuscolo)
+        nuova->ImpostaContiMaiuscolo(false, true);
     nuova->Ricalcola();
     nuova->ScriviRileggiImpostazioni();
     return cartella;

@@ -8,7 +8,6 @@
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
 #include "korapp/contbase/campiconta.h"
-#include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/funzionirighe.h"
 #include "korapp/contbase/livelloricalcolo.h"
 #include "korapp/doppiaba/contdoppia.h"

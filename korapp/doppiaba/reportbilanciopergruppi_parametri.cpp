@@ -5,7 +5,6 @@
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/contbase/report/stylebuilder.h"
 
 #include <QList>
 
@@ -46,9 +45,7 @@ ReportBilancioPerGruppi_Parametri::~ReportBilancioPerGruppi_Parametri() = defaul
 
 void ReportBilancioPerGruppi_Parametri::Inizializza()
 {
-    parametriStile.buildersList.clear();
-    parametriStile.ImpostaBuilder(0, std::make_shared<StyleBuilder>());
-    parametriStile.stileSelezionato = 0;
+    parametriStile.CreaStiliStandard();
     conData = false;
     conIntestazionePeriodo = true;
     conNumeriPagina = false;

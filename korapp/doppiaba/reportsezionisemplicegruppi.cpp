@@ -5,30 +5,28 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
-#include "korapp/contbase/report/calcolaserieperiodi.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/contbase/selection/datiselezionaperiodo.h"
+#include "korapp/contbase/report/calcolaserieperiodi.h"
+#include "korapp/contbase/report/paginareport.h"
 #include "korapp/contbase/report/parametrireport.h"
 #include "korapp/contbase/report/reportdatibase.h"
 #include "korapp/contbase/report/reportdatisemplicegruppi.h"
-#include "korapp/contbase/selection/reportdatiserienote.h"
 #include "korapp/contbase/report/reportitemriga.h"
 #include "korapp/contbase/report/reportitemsezione.h"
 #include "korapp/contbase/report/reportitemtitolo.h"
 #include "korapp/contbase/report/reportitemtitoloproxy.h"
 #include "korapp/contbase/report/reportsemplicetext.h"
 #include "korapp/contbase/report/styletable.h"
+#include "korapp/contbase/selection/datiselezionaperiodo.h"
+#include "korapp/contbase/selection/reportdatiserienote.h"
 #include "korapp/doppiaba/cassamsg.h"
 #include "korapp/doppiaba/parametrireportsezionidoppia.h"
 #include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
 #include "korapp/doppiaba/reportcalcolaserie.h"
 #include "report/documentnode.h"
-#include "report/fieldnode.h"
 #include "report/paragraphnode.h"
 #include "report/sectionnode.h"
 #include "report/virtualnode.h"
-#include "system/cdate.h"
-#include "system/cstringnumero.h"
 
 #include <algorithm>
 
@@ -40,8 +38,6 @@ constexpr int kNcdGr = 1014;
 constexpr int kNcdCategoriaMovimento = 1350;
 constexpr int kGruppoFileCassa = 130;
 constexpr int kProprietaPeriodo = 17;
-// Millimetres per point.
-constexpr double kMmPerPunto = 0.35277777777777775;
 
 int TipoMarcatore(const ParametriReport *p)
 {
@@ -276,17 +272,7 @@ bool ReportSezioniSempliceGruppi::CreaReport(Report::DocumentNode *documentoRepo
 {
     if (documentoReport == nullptr || opzioni == nullptr)
         return false;
-    MarginiPagina margini = opzioni->ccMargini;
-    if (margini.IsOpzione11()) {
-        margini.SetSinistro(
-            std::max<double>(margini.GetSinistro(), marginiMinimi.left() * kMmPerPunto));
-        margini.SetSopra(std::max<double>(margini.GetSopra(), marginiMinimi.top() * kMmPerPunto));
-        margini.SetDestro(
-            std::max<double>(margini.GetDestro(), marginiMinimi.right() * kMmPerPunto));
-        margini.SetSotto(
-            std::max<double>(margini.GetSotto(), marginiMinimi.bottom() * kMmPerPunto));
-    }
-    ApplicaStile(sheet, margini);
+    ApplicaStile(sheet, PaginaReport::MarginiStampabili(opzioni->ccMargini, marginiMinimi));
     ScriviIntestazione(documentoReport);
     ScriviPiePagina(documentoReport);
     if (opzioni->conPaginaIniziale)
@@ -364,17 +350,7 @@ void ReportSezioniSempliceGruppi::ScriviIntestazione(Report::DocumentNode *docum
 
 void ReportSezioniSempliceGruppi::ScriviPiePagina(Report::DocumentNode *documentoReport) const
 {
-    documentoReport->AddToFooter(new Report::ParagraphNode(QString(), QStringLiteral("leftbox")));
-    const QString data =
-        opzioni->conData ? CStringNumero::ConvSNumToDateLongYear(CDate::Oggi()) : QString();
-    documentoReport->AddToFooter(new Report::ParagraphNode(data, QStringLiteral("printdate")));
-    auto *numero = new Report::ParagraphNode(QString(), QStringLiteral("pagenr"));
-    if (opzioni->conNumeriPagina) {
-        numero->AddText(QStringLiteral("-"));
-        numero->AddChild(new Report::FieldNode(QStringLiteral("page-nr")));
-        numero->AddText(QStringLiteral("-"));
-    }
-    documentoReport->AddToFooter(numero);
+    PaginaReport::CreaPiePagina(documentoReport, opzioni->conData, opzioni->conNumeriPagina);
 }
 
 void ReportSezioniSempliceGruppi::ScriviPaginaIniziale(Report::DocumentNode *documentoReport) const

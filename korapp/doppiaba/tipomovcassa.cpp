@@ -4,14 +4,10 @@
 
 namespace {
 
-// The amounts of the references are texts without sign.
+// The opposite of the amount; those of the references are texts without sign.
 QString Negativo(const QString &importo)
 {
-    for (const QChar c : importo) {
-        if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
-            return importo.startsWith(QLatin1Char('-')) ? importo : QLatin1Char('-') + importo;
-    }
-    return CStringNumero::ImportoSetSegnoNegativo(importo);
+    return CStringNumero::ImportoInvertiSegno(importo);
 }
 
 } // namespace

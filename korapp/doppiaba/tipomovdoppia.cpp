@@ -48,11 +48,11 @@ bool TipoMovDoppia::GetImportiConto(const RiferimentoConto &conto,
         return false;
     importoRef = conto.importo;
     importoDivisaRef = conto.importoDivisa;
+    // The credit side posts the opposite of the amount: a negative amount
+    // (a reversal) becomes a debit.
     if (negativo) {
-        if (!importoRef.isEmpty())
-            importoRef = CStringNumero::ImportoSetSegnoNegativo(importoRef);
-        if (!importoDivisaRef.isEmpty())
-            importoDivisaRef = CStringNumero::ImportoSetSegnoNegativo(importoDivisaRef);
+        importoRef = CStringNumero::ImportoInvertiSegno(importoRef);
+        importoDivisaRef = CStringNumero::ImportoInvertiSegno(importoDivisaRef);
     }
     return !importoRef.isEmpty() || !importoDivisaRef.isEmpty();
 }

@@ -3,6 +3,7 @@
 #include "korapp/cambi/cambitext.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contatext.h"
+#include "korapp/contbase/report/styletext.h"
 #include "korapp/doppiaba/cassamsg.h"
 #include "korapp/doppiaba/cassatext.h"
 #include "korapp/doppiaba/doppiamsg.h"
@@ -48,6 +49,7 @@ const Tabella kTabelle[] = {
     {"DoppiaText", &Riempi_<DoppiaText>, 71, false, {}},
     {"DoppiaMsg", &Riempi_<DoppiaMsg>, 53, true, {18, 21}},
     {"CassaText", &Riempi_<CassaText>, 21, false, {}},
+    {"StyleText", &Riempi_<StyleText>, 40, false, {}},
     {"CassaMsg", &Riempi_<CassaMsg>, 10, true, {}},
     {"CambiText", &Riempi_<CambiText>, 4, false, {}},
     {"CambiMsg", &Riempi_<CambiMsg>, 8, true, {1}},

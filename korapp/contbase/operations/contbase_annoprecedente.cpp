@@ -7,6 +7,7 @@
 #include "base/services/waittoolguard.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/filedocumento.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,18 +17,9 @@
 namespace {
 
 const QLatin1String kPrefissoControllo("pbkdf2-sha256");
-const QLatin1String kEstensioneDocumento("ac2");
 // The bound texts hold no secret of their own (the passwords enter only as
 // their stored check values), so a short derivation is enough here.
 constexpr int kIterazioniLegame = 1000;
-
-// The file a document was read from: a file read from the temporary folder
-// comes untitled and keeps it as its source name.
-QString NomeFileDocumento(const KorCartella &cartella)
-{
-    const QString nome = cartella.GetNomeFile();
-    return nome.isEmpty() ? cartella.GetNomeFileOrigine() : nome;
-}
 
 // What binds an accepted previous-year document to this one: its path, its
 // header, its password check, and this document's name and password check.
@@ -73,14 +65,6 @@ bool VerificaControlloLegame(const QByteArray &legame, const QString &memorizzat
         return false;
     return ControlloPassword::UgualiTempoCostante(
         ControlloPassword::Pbkdf2Sha256(legame, sale, iterazioni, atteso.size()), atteso);
-}
-
-// Only a regular file with the document extension is opened.
-bool IsFileDocumento(const QString &percorso)
-{
-    const QFileInfo info(percorso);
-    return info.exists() && info.isFile() && !info.isSymLink()
-           && info.suffix().compare(kEstensioneDocumento, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace

@@ -347,6 +347,22 @@ void ContBase::CreaColonneCambi(Vista &vista, bool cambiConData, const Parametri
     // clang-format on
 }
 
+void ContBase::CreaColonneProspetto(Vista &vista, const ParametriColonne &parametri)
+{
+    AggiungiColonneSistema(vista, parametri);
+    // clang-format off
+    Aggiungi(vista, {
+        {1010, ContaText::CD_CONTI_ID_GRUPPO, T, 150, 0, nullptr},
+        {1011, ContaText::CD_CONTI_ID_CONTO, T, 150, NASCOSTA, nullptr},
+        {1012, ContaText::CD_CONTI_DES, T, 600, 0, nullptr},
+        {1014, ContaText::CD_CONTI_RAGR_GR0, T, 100, 0, nullptr},
+        {1018, ContaText::CD_CONTI_RAGR_SOLOTOT, B, 200, CENTRO, nullptr},
+        {1019, ContaText::CD_CONTI_RAGR_TIENIRIGA, B, 200, CENTRO, nullptr},
+        {1020, ContaText::CD_CONTI_RAGR_TIENICONMOV, B, 200, CENTRO, nullptr},
+    }, parametri);
+    // clang-format on
+}
+
 void ContBase::CreaColonneMovimentiBase(Vista &vista, bool budget) const
 {
     const ParametriColonne parametri = GetParametriColonne();

@@ -9,24 +9,6 @@
 #include "korapp/doppiaba/tipomovcassa.h"
 #include "korapp/doppiaba/tipomovdoppia.h"
 
-namespace {
-
-ContDoppia *ApplicazioneDoppia(ContBase *cont)
-{
-    KorCartella *cartella = cont->GetCartella();
-    KorAction *app = cartella != nullptr ? cartella->GetApplicazione() : nullptr;
-    return dynamic_cast<ContDoppia *>(app != nullptr ? app : cont);
-}
-
-ContCassa *ApplicazioneCassa(ContBase *cont)
-{
-    KorCartella *cartella = cont->GetCartella();
-    KorAction *app = cartella != nullptr ? cartella->GetApplicazione() : nullptr;
-    return dynamic_cast<ContCassa *>(app != nullptr ? app : cont);
-}
-
-} // namespace
-
 bool ContBase::CompilaTipoConto(KDTabDati *tabella,
                                 int riga,
                                 const TipoRiga &dati,
@@ -34,11 +16,11 @@ bool ContBase::CompilaTipoConto(KDTabDati *tabella,
 {
     if (record == nullptr)
         return false;
-    ContDoppia *doppia = ApplicazioneDoppia(this);
+    ContDoppia *doppia = GetContDoppia();
     auto *contoDoppia = dynamic_cast<TipoContiDoppia *>(record);
     if (doppia != nullptr && contoDoppia != nullptr)
         return doppia->LeggiConto(tabella, riga, dati, *contoDoppia);
-    ContCassa *cassa = ApplicazioneCassa(this);
+    ContCassa *cassa = GetContCassa();
     auto *contoCassa = dynamic_cast<TipoContiCassa *>(record);
     if (cassa != nullptr && contoCassa != nullptr)
         return cassa->ControllaConto(tabella, riga, dati, *contoCassa);
@@ -52,11 +34,11 @@ bool ContBase::CompilaTipoMov(const PosizioneCella &posizione,
 {
     if (record == nullptr)
         return false;
-    ContDoppia *doppia = ApplicazioneDoppia(this);
+    ContDoppia *doppia = GetContDoppia();
     auto *movDoppia = dynamic_cast<TipoMovDoppia *>(record);
     if (doppia != nullptr && movDoppia != nullptr)
         return doppia->ControllaMovimento(posizione, dati, *movDoppia);
-    ContCassa *cassa = ApplicazioneCassa(this);
+    ContCassa *cassa = GetContCassa();
     auto *movCassa = dynamic_cast<TipoMovCassa *>(record);
     if (cassa != nullptr && movCassa != nullptr)
         return cassa->ControllaMovimento(posizione, dati, *movCassa);

@@ -76,10 +76,9 @@ KorAction *Applicazione(const ContBase *cont)
 // The transaction record of the document's application; null for another.
 std::unique_ptr<TipoMovBase> CreaRecordMovimento(const ContBase *cont)
 {
-    KorAction *app = Applicazione(cont);
-    if (dynamic_cast<ContDoppia *>(app) != nullptr)
+    if (cont->GetContDoppia() != nullptr)
         return std::make_unique<TipoMovDoppia>();
-    if (dynamic_cast<ContCassa *>(app) != nullptr)
+    if (cont->GetContCassa() != nullptr)
         return std::make_unique<TipoMovCassa>();
     return nullptr;
 }

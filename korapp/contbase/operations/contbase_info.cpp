@@ -154,8 +154,8 @@ void ContBase::InfoConto(InfoMessages &info,
     QString importo1 = ref.importo;
     const QString importo2 = conto.CampoDatiGetString(budget ? CampiConti::Budget : CampiConti::Balance);
     if (ref.negativo) {
-        importo1 = CStringNumero::ImportoSetSegnoNegativo(importo1);
-        importo3 = CStringNumero::ImportoSetSegnoNegativo(importo3);
+        importo1 = CStringNumero::ImportoInvertiSegno(importo1);
+        importo3 = CStringNumero::ImportoInvertiSegno(importo3);
     }
     info.AggiungiBottoneComando(ref.testo,
                                 conto.CampoDatiGetString(kDescrizione),

@@ -300,9 +300,9 @@ void ContBase::AggiungiTabellaBudget()
     if (!cartella || tabBudget || cartella->GetDataUnit(ID_TAB_BUDGET) || !ConfermaSenzaUndo())
         return;
     std::unique_ptr<KDTabDati> nuova;
-    if (auto *doppia = dynamic_cast<ContDoppia *>(this))
+    if (ContDoppia *doppia = GetContDoppia())
         nuova = doppia->CreaTabBudget();
-    else if (auto *cassa = dynamic_cast<ContCassa *>(this))
+    else if (ContCassa *cassa = GetContCassa())
         nuova = cassa->CreaTabBudget();
     if (!nuova)
         return;
@@ -510,7 +510,7 @@ void ContBase::ConvertiBudgetConti(const RigaList &righe, bool categorie)
     if (!cartella || !tabBudget)
         return;
     const bool doppia = IsContDoppia();
-    auto *contDoppia = doppia ? dynamic_cast<ContDoppia *>(this) : nullptr;
+    ContDoppia *contDoppia = doppia ? GetContDoppia() : nullptr;
     const CArrotonda &arrotonda = cartella->GetParametri().arrotonda;
     RigaList nuove;
     for (int i = 0; i < righe.Count(); ++i) {

@@ -6,6 +6,8 @@
 #include "base/table/tipodefcampo.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/doppiaba/contcassa.h"
+#include "korapp/doppiaba/contdoppia.h"
 #include "system/cdate.h"
 
 #include <algorithm>
@@ -104,6 +106,16 @@ bool ContBase::IsEntrateUscite() const
     const ContBase *app = ApplicazioneContabile(this);
     return app && app->datiBaseConta.tipoContabilita == TIPO_CASSA
            && app->datiBaseConta.conEntrateUscite;
+}
+
+ContDoppia *ContBase::GetContDoppia() const
+{
+    return qobject_cast<ContDoppia *>(const_cast<ContBase *>(ApplicazioneContabile(this)));
+}
+
+ContCassa *ContBase::GetContCassa() const
+{
+    return qobject_cast<ContCassa *>(const_cast<ContBase *>(ApplicazioneContabile(this)));
 }
 
 bool ContBase::IsLibroCassa() const

@@ -11,8 +11,10 @@
 #include "base/table/smartfillbase.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tiporiga.h"
+#include "base/table/listaviste.h"
 #include "base/table/vista.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/selection/datiselezionaperiodo.h"
 #include "korapp/contbase/sommeregistrazioni.h"
 #include "korapp/contbase/tiporigacodiva.h"
 #include "korapp/contbase/tiporigaitems.h"
@@ -25,6 +27,8 @@ namespace {
 
 constexpr int kPrimoPeriodo = 1030;
 constexpr int kUltimoPeriodo = 1034;
+// Header 2 and the period attributes of the period columns' headers.
+constexpr int kAttributiPeriodo[] = {TipoColonna::ATTR_INTESTAZIONE2, 101, 103, 104, 105};
 constexpr int kPrimoCampoProtetto = 1000;
 constexpr int kUltimoCampoProtetto = 1999;
 
@@ -68,15 +72,54 @@ bool ContBase::AzzeraColonneCalcolate(const PosizioneCella &posizione)
 
 void ContBase::AzzeraColonnePeriodo()
 {
+    DatiSelezionaPeriodo periodo;
+    periodo.Inizializza();
     for (KDTabDati *tabella : {tabConti, tabCategorie}) {
         if (tabella == nullptr)
             continue;
         RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
-        for (int ncd = kPrimoPeriodo; ncd <= kUltimoPeriodo; ++ncd) {
+        for (int ncd = kPrimoPeriodo; ncd <= kUltimoPeriodo; ++ncd)
             righe.RimuoviCampo(ncd);
+        periodo.ScriviInCampi(tabella);
+        AzzeraAttributiColonnePeriodo(tabella);
+        for (int ncd = kPrimoPeriodo; ncd <= kUltimoPeriodo; ++ncd)
             tabella->NotifyViewColumnDataChanged(ncd);
-        }
     }
+}
+
+void ContBase::AzzeraAttributiColonnePeriodo(KDTabDati *tabella)
+{
+    if (tabella == nullptr)
+        return;
+    // Every recalculation comes here: the views are stored again only when
+    // a period text is left to remove.
+    const ListaViste &attuali = tabella->GetListaViste();
+    QVector<Vista> tutte = attuali.GetViste();
+    tutte.append(attuali.GetCampi());
+    const auto conTesto = [](const TipoColonna &colonna) {
+        if (!colonna.GetIntestazione2().isEmpty())
+            return true;
+        for (const int attributo : kAttributiPeriodo) {
+            if (attributo > TipoColonna::ATTR_CONTCAMPO && !colonna.GetAttributo(attributo).isEmpty())
+                return true;
+        }
+        return false;
+    };
+    bool daTogliere = false;
+    for (const Vista &vista : qAsConst(tutte)) {
+        for (int ncd = kPrimoPeriodo; ncd <= kUltimoPeriodo && !daTogliere; ++ncd)
+            daTogliere = vista.NcdExist(ncd) && conTesto(vista.GetColonnaByNcd(ncd));
+    }
+    if (!daTogliere)
+        return;
+    ListaViste viste = attuali;
+    for (int ncd = kPrimoPeriodo; ncd <= kUltimoPeriodo; ++ncd) {
+        if (!viste.NcdExist(ncd))
+            continue;
+        for (const int attributo : kAttributiPeriodo)
+            viste.SetAttributoColonna(ncd, attributo, QString());
+    }
+    tabella->SetListaViste(viste);
 }
 
 void ContBase::SvuotaCacheCalcolate()

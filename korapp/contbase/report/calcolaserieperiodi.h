@@ -18,6 +18,7 @@
 class ContBase;
 class CreaListaSerie_Parametri;
 class ListaConti;
+class ListaContCampo;
 class JournalTransactions;
 class JournalTransactionsParam;
 class KDTabDati;
@@ -41,6 +42,7 @@ struct SerieCalcolo
     QString chiaveAnno; // "C" the current file, "P1" ... previous years
     int ncdBase = 0;
     QString abbreviazionePeriodo;
+    QString titolo; // empty: the computation's own header
     // Journal rows pass only when the value of condizione.campoChiave
     // satisfies the condition; off: every row.
     ParserRighe condizione;
@@ -132,6 +134,10 @@ public:
                                const ParserRighe *condizione,
                                bool controllaDurata,
                                int *richieste = nullptr);
+    // Series of one segment take its description (field 2 of its entry, whose
+    // field 1 is the id with the level's ':' prefix) as title; a segment
+    // without entry keeps its title.
+    void TitoliSegmenti(int livello, const ListaContCampo &righeSegmenti);
     // ncdBase + offset of every plain series not in the accounts' currency,
     // in id order; tipo 0 takes every kind.
     QList<int> GetListaNcd(int offset, int tipo) const;
@@ -141,6 +147,8 @@ public:
     void Calcola();
     // Group totals of both working tables again.
     void RicalcolaGruppi();
+    // A further column the group totals of the accounts working table sum.
+    void AggiungiTotaleConti(int ncd, const CArrotonda &arrotonda) { totaliConti.insert(ncd, arrotonda); }
     // Row percentages of every series against the row whose index the row
     // holds in field 24002 (empty: no reference row).
     void CalcolaPercentualiRiga();

@@ -53,6 +53,7 @@ bool CalcolaSeriePeriodi::CreaSerieSuddivisione(CreaListaSerie_Parametri &impost
 
     int livello = 0;
     QStringList segmenti;
+    ListaConti righeSegmenti;
     if (tipo == CreaListaSerie_Parametri::SuddivisionePeriodi) {
         complessivo = complessivo.ArrotondaAPeriodi(impostazioni.contiPeriodiNrMesi,
                                                     impostazioni.maxNrPeriodi);
@@ -64,7 +65,6 @@ bool CalcolaSeriePeriodi::CreaSerieSuddivisione(CreaListaSerie_Parametri &impost
             segmenti.append(filtro.mid(livello));
     } else {
         livello = impostazioni.nrLivelloSegmento;
-        ListaConti righeSegmenti;
         segmenti = ListaSegmentiLivello(impostazioni, righeSegmenti);
     }
     impostazioni.periodoComplessivo = complessivo;
@@ -97,7 +97,22 @@ bool CalcolaSeriePeriodi::CreaSerieSuddivisione(CreaListaSerie_Parametri &impost
         QList<ColonnaReport> copia = colonne;
         CreaSerieDaColonne(complessivo, copia, condizione, true, false, livello, segmenti);
     }
+    if (tipo == CreaListaSerie_Parametri::SuddivisioneSegmenti
+        && impostazioni.intestazioneSegmenti == 1)
+        TitoliSegmenti(livello, righeSegmenti.lista);
     if (richieste)
         *richieste = numero;
     return true;
+}
+
+void CalcolaSeriePeriodi::TitoliSegmenti(int livello, const ListaContCampo &righeSegmenti)
+{
+    const QString prefisso(livello, QLatin1Char(':'));
+    for (SerieCalcolo &s : serie) {
+        if (s.segmentiSelezionati.size() != 1)
+            continue;
+        const int indice = righeSegmenti.TrovaIndice(1, prefisso + s.segmentiSelezionati.first());
+        if (indice >= 0)
+            s.titolo = righeSegmenti.At(indice).GetValore(2);
+    }
 }

@@ -2,6 +2,20 @@
 
 #include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/cssstylesheet.h"
+#include "korapp/contbase/report/styletext.h"
+#include "system/xmlserialiser.h"
+
+#include <QDomDocument>
+
+namespace {
+
+const QString kStyleBuilder = QStringLiteral("styleBuilder");
+const QString kStyle = QStringLiteral("style");
+const QString kId = QStringLiteral("id");
+const QString kParameter = QStringLiteral("parameter");
+const QString kParamStyle = QStringLiteral("paramStyle");
+
+} // namespace
 
 IStyleBuilder::IStyleBuilder() = default;
 
@@ -65,10 +79,73 @@ void IStyleBuilder::setZoom(Report::CssStyleSheet *sheet, int percento)
         sheet->SetScale(percento / 100.0); // 10 % stays at the sheet's lower bound
 }
 
-void IStyleBuilder::DichiaraParametro(int id, const QString &nome, const QString &valore, int tipo)
+std::map<int, ParamStyle *> IStyleBuilder::parameters() const
+{
+    std::map<int, ParamStyle *> copia;
+    for (const auto &voce : m_parametri)
+        copia.emplace(voce.first, voce.second.get());
+    return copia;
+}
+
+void IStyleBuilder::readParameters(const QDomNode &node)
+{
+    if (node.isNull())
+        return;
+    QDomElement elemento = node.firstChildElement(kStyleBuilder);
+    if (elemento.isNull())
+        elemento = node.toElement();
+    for (QDomElement stile = elemento.firstChildElement(kStyle); !stile.isNull();
+         stile = stile.nextSiblingElement(kStyle)) {
+        if (stile.firstChildElement(kId).isNull() || stile.firstChildElement(kParameter).isNull())
+            continue;
+        int id = 0;
+        XmlSerialiser::XmlToi(stile, kId, id);
+        const QDomElement parametro = stile.firstChildElement(kParameter);
+        QDomElement dati = parametro.firstChildElement(kParamStyle);
+        if (dati.isNull())
+            dati = parametro;
+        auto letto = std::make_unique<ParamStyle>();
+        XmlSerialiser::XmlToString(dati, QStringLiteral("name"), letto->name);
+        XmlSerialiser::XmlToString(dati, QStringLiteral("value"), letto->value);
+        XmlSerialiser::XmlToi(dati, QStringLiteral("type"), letto->type);
+        XmlSerialiser::XmlToString(dati, QStringLiteral("defaultValue"), letto->defaultValue);
+        m_parametri[id] = std::move(letto);
+    }
+}
+
+QDomElement IStyleBuilder::writeParameters() const
+{
+    QDomDocument doc(kStyleBuilder);
+    QDomElement elemento = doc.createElement(kStyleBuilder);
+    doc.appendChild(elemento);
+    for (const auto &voce : m_parametri) {
+        QDomElement stile = doc.createElement(kStyle);
+        elemento.appendChild(stile);
+        XmlSerialiser::liToXml(kId, voce.first, stile);
+        QDomElement parametro = doc.createElement(kParameter);
+        stile.appendChild(parametro);
+        QDomElement dati = doc.createElement(kParamStyle);
+        parametro.appendChild(dati);
+        const ParamStyle &p = *voce.second;
+        XmlSerialiser::StringToXml(QStringLiteral("name"), p.name, dati);
+        XmlSerialiser::StringToXml(QStringLiteral("value"), p.value, dati);
+        XmlSerialiser::liToXml(QStringLiteral("type"), p.type, dati);
+        XmlSerialiser::StringToXml(QStringLiteral("defaultValue"), p.defaultValue, dati);
+    }
+    return elemento;
+}
+
+void IStyleBuilder::CopiaParametri(const IStyleBuilder &altro)
+{
+    m_parametri.clear();
+    for (const auto &voce : altro.m_parametri)
+        m_parametri.emplace(voce.first, std::make_unique<ParamStyle>(*voce.second));
+}
+
+void IStyleBuilder::DichiaraParametro(int id, int testo, const QString &valore, int tipo)
 {
     auto parametro = std::make_unique<ParamStyle>();
-    parametro->name = nome;
+    parametro->name = StyleText(testo).GetTextProgramma();
     parametro->value = valore;
     parametro->defaultValue = valore;
     parametro->type = tipo;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDomElement>
+#include <QDomNode>
 #include <QString>
 
 #include <map>
@@ -35,6 +37,12 @@ public:
     virtual void buildPageStyle(Report::CssStyleSheet *sheet, MarginiPagina margini) = 0;
     virtual void buildStyleSheet(Report::CssStyleSheet *sheet) = 0;
     virtual QString styleName() const = 0;
+    // A builder of the same class with copies of this one's parameter records.
+    virtual std::unique_ptr<IStyleBuilder> clone() const = 0;
+
+    // Ordered by id; the records stay the builder's, so a value changed
+    // through them is the builder's value.
+    std::map<int, ParamStyle *> parameters() const;
 
     // Empty for an id the builder does not declare.
     QString parameterValue(int id) const;
@@ -53,8 +61,18 @@ public:
     // 1 to 999 percent become the sheet's scale; other values are ignored.
     void setZoom(Report::CssStyleSheet *sheet, int percento);
 
+    // The "styleBuilder" element (a child of the node, or the node itself);
+    // each complete "style" replaces the whole record of its id, an id not
+    // declared is added. Parameters not mentioned keep their values.
+    void readParameters(const QDomNode &node);
+    // A new element "styleBuilder" with one "style" per parameter, by id.
+    QDomElement writeParameters() const;
+
 protected:
-    void DichiaraParametro(int id, const QString &nome, const QString &valore, int tipo);
+    // The name is the StyleText entry, translated now; value and default are equal.
+    void DichiaraParametro(int id, int testo, const QString &valore, int tipo);
+    // Replaces every record by a copy of the other builder's.
+    void CopiaParametri(const IStyleBuilder &altro);
     static void AggiungiRegola(Report::CssStyleSheet *sheet,
                                const QString &selettore,
                                const QString &dichiarazioni);

@@ -18,6 +18,8 @@ constexpr TextTableRow kRows[] = {
     {9, "REP_NCD_TXT_CONTI_UTILE", {QT_TRANSLATE_NOOP("ReportSempliceText", "Estate increase")}, false},
     {10, "REP_NCD_TXT_CONTI_PERDITA", {QT_TRANSLATE_NOOP("ReportSempliceText", "Estate decrease")}, false},
     {11, "REP_NCD_TXT_DIFFERENZA", {QT_TRANSLATE_NOOP("ReportSempliceText", "Difference (Error)")}, false},
+    {12, "REP_NCD_TXT_BUDGET", {QT_TRANSLATE_NOOP("ReportSempliceText", "Budget")}, false},
+    {13, "REP_NCD_TXT_IMPORTOZERO", {QT_TRANSLATE_NOOP("ReportSempliceText", "-.-")}, false},
 };
 // clang-format on
 } // namespace

@@ -20,6 +20,8 @@ public:
         REP_NCD_TXT_CONTI_UTILE = 9,
         REP_NCD_TXT_CONTI_PERDITA = 10,
         REP_NCD_TXT_DIFFERENZA = 11,
+        REP_NCD_TXT_BUDGET = 12,
+        REP_NCD_TXT_IMPORTOZERO = 13,
     };
 
     explicit ReportSempliceText(int id, int number = -1);

@@ -155,7 +155,7 @@ bool RiassuntoIva::Calcola()
     if (Tabella(ContBase::ID_TAB_MOVIMENTI) == nullptr || tabella == nullptr
         || Tabella(ContBase::ID_TAB_CODICIIVA) == nullptr)
         return false;
-    if (auto *doppia = dynamic_cast<ContDoppia *>(applicazione))
+    if (auto *doppia = applicazione->GetContDoppia())
         doppia->PreparaDivisa2();
 
     righeIva.Clear();
@@ -457,8 +457,8 @@ void RiassuntoIva::CompletaNumeriIva()
 
 void RiassuntoIva::CalcolaImporti()
 {
-    auto *doppia = dynamic_cast<ContDoppia *>(applicazione);
-    auto *cassa = dynamic_cast<ContCassa *>(applicazione);
+    auto *doppia = applicazione->GetContDoppia();
+    auto *cassa = applicazione->GetContCassa();
     std::unique_ptr<TipoMovBase> movimento;
     if (doppia != nullptr)
         movimento = std::make_unique<TipoMovDoppia>();

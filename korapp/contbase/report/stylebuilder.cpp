@@ -3,6 +3,7 @@
 #include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/table/marginipagina.h"
+#include "korapp/contbase/report/styletext.h"
 
 namespace {
 
@@ -69,15 +70,16 @@ void AggiungiRegole(Report::CssStyleSheet *sheet, const Regola (&regole)[N])
 
 StyleBuilder::StyleBuilder()
 {
-    DichiaraParametro(GROUPS_HEADERS_COLOR_TEXT, tr("Groups headers: Text: Color"), QString(), 5);
     DichiaraParametro(
-        GROUPS_HEADERS_COLOR_BACKGROUND, tr("Groups headers: Background: Color"), QString(), 5);
+        GROUPS_HEADERS_COLOR_TEXT, StyleText::GROUPS_HEADERS_COLOR_TEXT, QString(), 5);
     DichiaraParametro(
-        REPORT_HEADER_ALIGNMENT, tr("Report: Header: Alignment"), QStringLiteral("left"), 7);
+        GROUPS_HEADERS_COLOR_BACKGROUND, StyleText::GROUPS_HEADERS_COLOR_BACKGROUND, QString(), 5);
     DichiaraParametro(
-        REPORT_FONT, tr("Report: Font name"), QStringLiteral("arial, helvetica, sans-serif"), 6);
-    DichiaraParametro(OPTIONS, tr("Options"), QString(), 4);
-    DichiaraParametro(INLINE_STYLE, tr("Inline style"), QString(), 4);
+        REPORT_HEADER_ALIGNMENT, StyleText::REPORT_HEADER_ALIGNMENT, QStringLiteral("left"), 7);
+    DichiaraParametro(
+        REPORT_FONT, StyleText::REPORT_FONT, QStringLiteral("arial, helvetica, sans-serif"), 6);
+    DichiaraParametro(OPTIONS, StyleText::OPTIONS, QString(), 4);
+    DichiaraParametro(INLINE_STYLE, StyleText::INLINE_STYLE, QString(), 4);
 }
 
 StyleBuilder::~StyleBuilder() = default;
@@ -162,4 +164,19 @@ void StyleBuilder::buildStyleSheet(Report::CssStyleSheet *sheet)
 QString StyleBuilder::styleName() const
 {
     return tr("No style");
+}
+
+std::unique_ptr<IStyleBuilder> StyleBuilder::clone() const
+{
+    return Clona(std::make_unique<StyleBuilder>());
+}
+
+Report::CssStyle *StyleBuilder::Regola(Report::CssStyleSheet *sheet,
+                                       const char *selettore,
+                                       std::initializer_list<Dichiarazione> d)
+{
+    Report::CssStyle *stile = sheet->AddStyle(QLatin1String(selettore));
+    for (const Dichiarazione &voce : d)
+        stile->SetAttributeByName(QLatin1String(voce.first), voce.second);
+    return stile;
 }

@@ -4,7 +4,6 @@
 #include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/table/kdtabdati.h"
-#include "base/table/marginipagina.h"
 #include "base/table/marksdefinition.h"
 #include "base/table/rigalist.h"
 #include "base/table/stileriga.h"
@@ -26,10 +25,9 @@ StyleTable::StyleTable(const KDTabDati *tabella)
     : m_tabella(tabella)
 {}
 
-void StyleTable::buildPageStyle(Report::CssStyleSheet *sheet, MarginiPagina margini)
+std::unique_ptr<IStyleBuilder> StyleTable::clone() const
 {
-    Q_UNUSED(sheet);
-    Q_UNUSED(margini);
+    return Clona(std::make_unique<StyleTable>(m_tabella));
 }
 
 void StyleTable::buildStyleSheet(Report::CssStyleSheet *sheet)

@@ -6,14 +6,14 @@ class KDTabDati;
 
 // Carries the row formatting of a table (size, bold, italic, mark colours)
 // into a report: one rule ".rs<key>" per style key of its rows. Adds no base
-// rules and no page rules. The table is not owned.
+// rules. The table is not owned.
 class StyleTable : public StyleBuilder
 {
 public:
     explicit StyleTable(const KDTabDati *tabella);
 
-    void buildPageStyle(Report::CssStyleSheet *sheet, MarginiPagina margini) override;
     void buildStyleSheet(Report::CssStyleSheet *sheet) override;
+    std::unique_ptr<IStyleBuilder> clone() const override;
 
 private:
     const KDTabDati *m_tabella;

@@ -811,7 +811,8 @@ QString AccountingCalc::budgetExchangeDifference(const QString &account,
                                                  const QString &date,
                                                  const QString &exchangeRate) const
 {
-    auto *doppia = qobject_cast<ContDoppia *>(GetApplicazione());
+    const ContBase *applicazione = GetApplicazione();
+    ContDoppia *doppia = applicazione ? applicazione->GetContDoppia() : nullptr;
     if (!doppia || account.isEmpty())
         return {};
     int riga = TrovaRiga(doppia->GetTabellaConti(ContBase::ID_TAB_CATEGORIE), kConto, account);

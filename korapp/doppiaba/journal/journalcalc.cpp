@@ -191,7 +191,7 @@ void JournalCalc::AggiungiAperture(int tipoOrigine)
 
 void JournalCalc::AggiungiApertureDoppia(KDTabDati *tabella, int tipoOrigine)
 {
-    auto *doppia = qobject_cast<ContDoppia *>(applicazione);
+    auto *doppia = applicazione->GetContDoppia();
     if (!doppia || !tabella)
         return;
     const JournalTransactionsParam &p = journal->param;
@@ -275,7 +275,7 @@ void JournalCalc::AggiungiAnnoPrecedenteTabella(KDTabDati *tabella, const QStrin
         return;
     const JournalTransactionsParam &p = journal->param;
     const DatiBaseConta &d = applicazione->datiBaseConta;
-    auto *doppia = qobject_cast<ContDoppia *>(applicazione);
+    auto *doppia = applicazione->GetContDoppia();
     const RigaList &righeConti = tabella->GetRighe();
     WaitToolGuard attesa(righeConti.Count());
     TipoContiDoppia contoDoppia;

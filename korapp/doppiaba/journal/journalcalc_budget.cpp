@@ -401,7 +401,7 @@ void JournalCalc::ValutaRigheBudget(QScriptEngine *engine)
         std::swap(journal->posizioniConto, indiceConti);
     };
 
-    if (auto *doppia = qobject_cast<ContDoppia *>(applicazione)) {
+    if (auto *doppia = applicazione->GetContDoppia()) {
         WaitToolGuard attesa(righeBudget.Count());
         TipoMovDoppia mov;
         for (int i = 0; i < righeBudget.Count(); ++i) {
@@ -508,7 +508,7 @@ void JournalCalc::ValutaRigheBudget(QScriptEngine *engine)
             temporanea.AppendRiga(copia, false);
             AggiungiMovimentiDoppia(J::ORIGINE_BUDGET, temporanea);
         }
-    } else if (auto *cassa = qobject_cast<ContCassa *>(applicazione)) {
+    } else if (auto *cassa = applicazione->GetContCassa()) {
         TipoMovCassa mov;
         for (int i = 0; i < righeBudget.Count(); ++i) {
             TipoRiga copia(righeBudget.At(i));
@@ -673,7 +673,7 @@ void JournalCalc::AggiungiBudgetTabellaConti(KDTabDati *tabella)
     const JournalTransactionsParam &p = journal->param;
     const DatiBaseConta &d = applicazione->datiBaseConta;
     const CArrotonda arrotonda = ArrotondaDocumento(applicazione);
-    auto *doppia = qobject_cast<ContDoppia *>(applicazione);
+    auto *doppia = applicazione->GetContDoppia();
     const bool categorie = tabella->GetId() == ContBase::ID_TAB_CATEGORIE;
     const bool conClasse = tabella->GetListaViste().GetVista().NcdExist(kClasseBase);
     const int mesi = CDate::ContaMesi(d.dataInizio, d.dataFine);

@@ -57,7 +57,7 @@ CDecimal ImportoGruppo(const TipoMovCassa &mov, const TipoRiga &sorgente)
 
 void JournalCalc::AggiungiApertureCassa(KDTabDati *tabella, int tipoOrigine)
 {
-    auto *cassa = qobject_cast<ContCassa *>(applicazione);
+    auto *cassa = applicazione->GetContCassa();
     if (!cassa || !tabella)
         return;
     const JournalTransactionsParam &p = journal->param;
@@ -107,7 +107,7 @@ void JournalCalc::AggiungiApertureCassa(KDTabDati *tabella, int tipoOrigine)
 
 void JournalCalc::AggiungiMovimentiCassa(int tipoOrigine, const RigaList &righeMovimenti)
 {
-    auto *cassa = qobject_cast<ContCassa *>(applicazione);
+    auto *cassa = applicazione->GetContCassa();
     if (!cassa)
         return;
     const OrigineMovimenti origine = GetOrigineMovimenti(tipoOrigine);

@@ -144,7 +144,7 @@ void JournalCalc::AggiungiRigaSenzaRegistrazione(TipoRiga &riga)
 
 void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righeMovimenti)
 {
-    auto *doppia = qobject_cast<ContDoppia *>(applicazione);
+    auto *doppia = applicazione->GetContDoppia();
     if (!doppia)
         return;
     const OrigineMovimenti origine = GetOrigineMovimenti(tipoOrigine);

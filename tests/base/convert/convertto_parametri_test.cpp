@@ -154,7 +154,7 @@ TEST_F(ConvertToParametriDocumento, StoredItemsOnlyTickItemsTheRecordHas)
     EXPECT_FALSE(letto.IsItemPrint(103));
     EXPECT_TRUE(letto.IsItemPrint(104));
     EXPECT_EQ(letto.TrovaItem(KorCartella::IdTabellaDocumenti), nullptr);
-    EXPECT_EQ(letto.GetNumeroItem(), 2);
+    EXPECT_EQ(letto.GetNumeroItem(), 3); // the two tables and the file information
     EXPECT_EQ(letto.csIntestazione3, QStringLiteral("third"));
     EXPECT_EQ(letto.maxNrPeriodi, 4);
     EXPECT_FALSE(letto.shellExecute);

@@ -6,6 +6,7 @@
 #include "base/document/listapreferiti.h"
 #include "base/services/koraction.h"
 #include "base/table/kdtabdati.h"
+#include "tests/support/formatoprova.h"
 #include "tests/support/qstringprinter.h"
 
 #include <QBuffer>
@@ -61,11 +62,12 @@ protected:
             Tabella(t.first, t.second);
         app = new AppConta(&documento, nullptr);
         documento.SetApplicazione(app);
-        ConverterToBase::RegistraFormato(kFormato, [](const ConvertTo_Parametri &p) {
-            return std::make_unique<ScrittoreNomi>(p);
-        });
     }
-    ~ConvertToFileCompletoTest() override { ConverterToBase::RegistraFormato(kFormato, {}); }
+    ~ConvertToFileCompletoTest() override = default;
+
+    FormatoProva formato{kFormato, [](const ConvertTo_Parametri &p) {
+                             return std::make_unique<ScrittoreNomi>(p);
+                         }};
 
     void Tabella(int id, const char *nomeXml)
     {
@@ -136,9 +138,9 @@ TEST_F(ConvertToFileCompletoTest, LastUsedParametersOverTheResetRecord)
     parametri->csIntestazione3 = QStringLiteral("edited");
 
     // No stored composition: the freshly reset record.
-    ASSERT_TRUE(convertitore.AggiornaPreferiti());
+    ASSERT_TRUE(convertitore.CaricaParametriUsati());
     EXPECT_TRUE(parametri->csIntestazione3.isEmpty());
-    EXPECT_EQ(parametri->GetNumeroItem(), 2);
+    EXPECT_EQ(parametri->GetNumeroItem(), 3); // two tables and the file information
 
     ConvertTo_Parametri salvato = *parametri;
     salvato.csIntestazione3 = QStringLiteral("stored");
@@ -148,7 +150,7 @@ TEST_F(ConvertToFileCompletoTest, LastUsedParametersOverTheResetRecord)
     ASSERT_TRUE(preferiti.Salva(false));
 
     parametri->csIntestazione3 = QStringLiteral("edited");
-    ASSERT_TRUE(convertitore.AggiornaPreferiti());
+    ASSERT_TRUE(convertitore.CaricaParametriUsati());
     EXPECT_EQ(parametri->csIntestazione3, QStringLiteral("stored"));
     EXPECT_FALSE(parametri->IsItemPrint(103));
     EXPECT_TRUE(parametri->IsItemPrint(100));

@@ -540,6 +540,53 @@ TEST_F(KorCartMgrTest, settings_reach_the_documents_and_closing_fills_the_recent
     ToolMgr::SetImpostazioniBase(nullptr);
 }
 
+TEST_F(KorCartMgrTest, documents_still_open_at_shutdown_reach_the_stored_recent_files)
+{
+    ImpostazioniBase impostazioni;
+    ToolMgr::SetImpostazioniBase(&impostazioni);
+    const QString nome = ScriviDocumento(QStringLiteral("shutdown.ac2"));
+    impostazioni.ImpostaListaFile(0, {});
+    // The main window writes the settings at its end, before the manager goes.
+    impostazioni.SalvaImpostazioni();
+    {
+        KorCartMgr gestore;
+        ASSERT_NE(gestore.LeggiDaFile(nome, QString(), false, false, false, true, true), nullptr);
+    }
+    EXPECT_TRUE(impostazioni.GetListaFile(0).contains(nome));
+    ToolMgr::SetImpostazioniBase(nullptr);
+
+    ImpostazioniBase letta;
+    letta.LeggiImpostazioni();
+    EXPECT_TRUE(letta.GetListaFile(0).contains(nome)) << letta.GetListaFile(0).join(' ').toStdString();
+}
+
+// While the manager holds documents it answers the message list: a message
+// given a table names the table's document, so the row's clearing finds it.
+TEST_F(KorCartMgrTest, messages_of_a_table_name_its_document_while_it_is_open)
+{
+    KorCartella *documento = mgr.LeggiDaFile(
+        ScriviDocumento(QStringLiteral("messages.ac2")), QString(), false, false, false, false, true);
+    ASSERT_NE(documento, nullptr);
+    KDTabDati *tabella = documento->GetDataUnit(kIdTabellaProva);
+    ASSERT_NE(tabella, nullptr);
+    tabella->SetNome(QStringLiteral("Rows"));
+    ASSERT_NE(MsgContesto::Corrente(), nullptr);
+
+    msgMgr.AggiungiMsgTestoRiga(QStringLiteral("Wrong"), QStringLiteral("x"), tabella, 2);
+    ASSERT_EQ(msgMgr.GetListaMessaggi(documento).size(), 1);
+    const MsgItem msg = msgMgr.GetMessaggio(msgMgr.GetListaMessaggi().first());
+    EXPECT_EQ(msg.cartella, documento);
+    const QString testo = msg.GetTestoCompleto(true, false);
+    EXPECT_TRUE(testo.contains(QStringLiteral("messages"))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("Rows"))) << testo.toStdString();
+    // The corrected row loses its message.
+    msgMgr.ClearList(documento, tabella, 2);
+    EXPECT_EQ(msgMgr.Count(), 0);
+
+    mgr.RilasciaCartella(documento, false);
+    EXPECT_EQ(MsgContesto::Corrente(), nullptr);
+}
+
 TEST_F(KorCartMgrTest, last_use_given_back_in_a_worker_closes_in_the_manager_thread)
 {
     const QString nome = ScriviDocumento(QStringLiteral("worker.ac2"));

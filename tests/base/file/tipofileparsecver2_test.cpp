@@ -444,9 +444,18 @@ public:
     }
     bool CollegaTabelle() override { return GetCartella()->GetDataUnit(103) != nullptr; }
     void Ricalcola() override { ++s_ricalcoli; }
+    bool ConsentiLettura(bool) override
+    {
+        ++s_domandeLettura;
+        return s_consentiLettura;
+    }
     static int s_ricalcoli;
+    static int s_domandeLettura;
+    static bool s_consentiLettura;
 };
 int AppVer2::s_ricalcoli = 0;
+int AppVer2::s_domandeLettura = 0;
+bool AppVer2::s_consentiLettura = true;
 
 const TipoFileApp kTipiProva[] = {
     {100, 110, 100}, {100, 130, 100}, {110, 110, 100}, {130, 100, 100}, {130, 110, 100}};
@@ -482,6 +491,8 @@ protected:
             return accetta;
         });
         AppVer2::s_ricalcoli = 0;
+        AppVer2::s_domandeLettura = 0;
+        AppVer2::s_consentiLettura = true;
     }
     ~Ver2File() override
     {
@@ -664,6 +675,22 @@ INSTANTIATE_TEST_SUITE_P(
             RigaList::IdListaBase,
             Campi({{1011, S("V76")}, {1012, S("Sales 7.6%")}, {1016, S("7.6")}, {1015, S("1")}})}),
     korvel::NomiCasi(&FileCase::nome));
+
+TEST_F(Ver2File, ApplicationAskedWhetherTheDocumentMayOpen)
+{
+    const QString percorso = Scrivi(S("ask.ac2"), ScriviDocumentoVer2(DocumentoEntrateUscite()));
+    AppVer2::s_consentiLettura = false;
+    EXPECT_EQ(Apri(percorso), nullptr);
+    EXPECT_EQ(AppVer2::s_domandeLettura, 1);
+    EXPECT_EQ(mgr.GetNumeroCartelle(), 0);
+    EXPECT_FALSE(HaMessaggio(AppMsg::ERR_FILENONVALIDO));
+
+    AppVer2::s_consentiLettura = true;
+    KorCartella *doc = Apri(percorso);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(AppVer2::s_domandeLettura, 2);
+    mgr.RilasciaCartella(doc, false);
+}
 
 TEST_F(Ver2File, UserColumnGoesToTheTableOfItsRows)
 {

@@ -159,4 +159,51 @@ INSTANTIATE_TEST_SUITE_P(Casi,
                                            FlagCase{"neither_keeps_false", "", false, false, -1}),
                          korvel::NomiCasi(&FlagCase::nome));
 
+struct StringaCase
+{
+    const char *nome;
+    const char *testo;
+    const char *chiave;
+    const char *valore; // "<none>" when the key is absent
+};
+
+class CmdExecuteParamStringa : public ::testing::TestWithParam<StringaCase>
+{};
+
+TEST_P(CmdExecuteParamStringa, tokens_of_a_command_string)
+{
+    const StringaCase &c = GetParam();
+    CmdExecute_param comando(nullptr, nullptr);
+    comando.LeggiDaStringa(QString::fromUtf8(c.testo));
+    EXPECT_EQ(comando.argomenti.value(QLatin1String(c.chiave), QStringLiteral("<none>")),
+              QString::fromUtf8(c.valore));
+    EXPECT_FALSE(comando.argomenti.contains(QString())) << "an empty token named a parameter";
+    EXPECT_TRUE(comando.fileDaAprire.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi,
+    CmdExecuteParamStringa,
+    ::testing::Values(
+        StringaCase{"upper_case_key", "-CMD=file_open", "cmd", "file_open"},
+        StringaCase{"quoted_blanks_kept", "-cmd_file=\"my books.ac2\" -cmd=x", "cmd_file", "my books.ac2"},
+        StringaCase{"escaped_quote", "-cmd_p1=\"say \\\"hi\\\"\"", "cmd_p1", "say \"hi\""},
+        StringaCase{"tabs_and_breaks_are_blanks", "-cmd=a\t-cmd_p2=b\r\n-cmd_p3=c", "cmd_p2", "b"},
+        StringaCase{"without_dash_a_key", "cmd_table=Accounts extra", "extra", ""},
+        StringaCase{"quoted_blank_trimmed_away", "-cmd_p1=\" \"", "cmd_p1", ""},
+        StringaCase{"lone_quoted_blank_no_entry", "-cmd=a \" \"   -cmd_p1=b", "cmd_p1", "b"},
+        StringaCase{"last_wins", "-cmd_p1=a -cmd_p1=b", "cmd_p1", "b"}),
+    korvel::NomiCasi(&StringaCase::nome));
+
+TEST(CmdExecute_param, command_string_fills_the_fields_and_keeps_an_exit)
+{
+    CmdExecute_param comando(nullptr, nullptr);
+    comando.LeggiDaStringa(QStringLiteral("-cmd=export -cmd_exit=1 -cmd_names=Aa"));
+    EXPECT_EQ(comando.cmd, QStringLiteral("export"));
+    EXPECT_TRUE(comando.esci);
+    EXPECT_FALSE(comando.usaNomiXml);
+    comando.LeggiDaStringa(QStringLiteral("-cmd_exit=0"));
+    EXPECT_TRUE(comando.esci);
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/contbase/docivatestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
+#include "tests/support/formatoprova.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 
@@ -104,17 +105,17 @@ protected:
     {
         ScrittoreRegistra::registro = &registro;
         for (const int formato : kFormati) {
-            ConverterToBase::RegistraFormato(formato, [](const ConvertTo_Parametri &parametri) {
-                return std::make_unique<ScrittoreRegistra>(parametri);
-            });
+            formati.push_back(std::make_unique<FormatoProva>(
+                formato, [](const ConvertTo_Parametri &parametri) {
+                    return std::make_unique<ScrittoreRegistra>(parametri);
+                }));
         }
         doc.Vendita("20240105");
         doc.Acquisto("20240410");
     }
     ~Esporta() override
     {
-        for (const int formato : kFormati)
-            ConverterToBase::RegistraFormato(formato, {});
+        formati.clear();
         ScrittoreRegistra::registro = nullptr;
     }
 
@@ -145,6 +146,7 @@ protected:
 
     contdoppiatest::StrumentiProva strumenti;
     Registro registro;
+    std::vector<std::unique_ptr<FormatoProva>> formati;
     DocIva doc;
 };
 

@@ -9,15 +9,15 @@
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/contbase/selection/crealistaserie_parametri.h"
 #include "korapp/contbase/report/prospettoparam.h"
 #include "korapp/contbase/report/strutturapianocontisemplice.h"
+#include "korapp/contbase/selection/crealistaserie_parametri.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "system/carrotonda.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
-#include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/korapp/doppiaba/contcassatestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
+#include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 
@@ -49,15 +49,6 @@ KorCartella *NuovoEntrateUscite(AmbienteFile &amb, int anno)
     app->datiBaseConta.dataInizio = QStringLiteral("%10101").arg(anno);
     app->datiBaseConta.dataFine = QStringLiteral("%11231").arg(anno);
     return documento;
-}
-
-void Righe(KorCartella *documento, int idTabella, const std::vector<Campi> &righe)
-{
-    RigaList lista;
-    lista.idLista = RigaList::IdListaBase;
-    for (const Campi &campi : righe)
-        lista.AppendRiga(journaltest::Riga(campi), true);
-    documento->GetDataUnit(idTabella)->SetRighe(lista);
 }
 
 // Date, income, expenses, account, category.
@@ -101,9 +92,11 @@ protected:
         AmbienteFile &amb = ambiente->amb;
         KorCartella *p1 = NuovoEntrateUscite(amb, 2023);
         ASSERT_NE(p1, nullptr);
-        Righe(p1, ContBase::ID_TAB_CONTI, {{{kConto, "1000"}}, {{kConto, "1090"}}});
-        Righe(p1, ContBase::ID_TAB_CATEGORIE, {{{kConto, "3000"}}});
-        Righe(p1, ContBase::ID_TAB_MOVIMENTI, {Movimento("20230310", "40.00", "", "1090")});
+        journaltest::ImpostaRighe(
+            p1, ContBase::ID_TAB_CONTI, {{{kConto, "1000"}}, {{kConto, "1090"}}});
+        journaltest::ImpostaRighe(p1, ContBase::ID_TAB_CATEGORIE, {{{kConto, "3000"}}});
+        journaltest::ImpostaRighe(
+            p1, ContBase::ID_TAB_MOVIMENTI, {Movimento("20230310", "40.00", "", "1090")});
         p1->GetApplicazione()->Ricalcola();
         ASSERT_TRUE(amb.Salva(p1, QStringLiteral("p1.ac2")));
         amb.mgr.RilasciaCartella(p1, false);
@@ -112,37 +105,38 @@ protected:
         ASSERT_NE(corrente, nullptr);
         app = qobject_cast<ContCassa *>(corrente->GetApplicazione());
         app->datiBaseConta.nomeFileAnnoPrecedente = QStringLiteral("p1.ac2");
-        Righe(corrente,
-              ContBase::ID_TAB_CONTI,
-              {
-                  {{kGruppo, "G1"}, {kDescrizione, "Liquidity"}, {1014, "TOT"}}, // 0
-                  {{kConto, "1000"}, {1014, "G1"}, {1024, "500.00"}},            // 1
-                  {},                                                            // 2
-                  {{kConto, "1020"}, {1014, "G1"}},                              // 3
-                  {},                                                            // 4
-                  {{kConto, "1090"}, {1014, "G1"}},                              // 5
-                  {},                                                            // 6
-                  {{kConto, "1095"}, {1014, "G1"}},                              // 7
-                  {{kGruppo, "G2"}, {1014, "TOT"}, {1018, "1"}},                 // 8
-                  {{kConto, "1100"}, {1014, "G2"}, {1024, "100.00"}},            // 9
-                  {{kGruppo, "G3"}, {1014, "TOT"}, {1020, "1"}},                 // 10
-                  {{kConto, "1200"}, {1014, "G3"}},                              // 11
-                  {{kConto, "1210"}, {1014, "G3"}},                              // 12
-                  {{kConto, ":1"}, {kDescrizione, "Segment 1"}},                 // 13
-                  {{kConto, ":2"}, {kDescrizione, "Segment 2"}},                 // 14
-                  {{kGruppo, "TOT"}, {kDescrizione, "Total"}},                   // 15
-                  {{kDescrizione, "Notes"}},                                     // 16
-              });
-        Righe(corrente,
-              ContBase::ID_TAB_CATEGORIE,
-              {{{kConto, "3000"}, {1014, "IN"}},
-               {{kConto, "3100"}, {1014, "IN"}},
-               {{kGruppo, "IN"}}});
-        Righe(corrente,
-              ContBase::ID_TAB_MOVIMENTI,
-              {Movimento("20240110", "300.00", "", "1020"),
-               Movimento("20240115", "50.00", "", "1200"),
-               Movimento("20240120", "20.00", "", "1000:1")});
+        journaltest::ImpostaRighe(
+            corrente,
+            ContBase::ID_TAB_CONTI,
+            {
+                {{kGruppo, "G1"}, {kDescrizione, "Liquidity"}, {1014, "TOT"}}, // 0
+                {{kConto, "1000"}, {1014, "G1"}, {1024, "500.00"}},            // 1
+                {},                                                            // 2
+                {{kConto, "1020"}, {1014, "G1"}},                              // 3
+                {},                                                            // 4
+                {{kConto, "1090"}, {1014, "G1"}},                              // 5
+                {},                                                            // 6
+                {{kConto, "1095"}, {1014, "G1"}},                              // 7
+                {{kGruppo, "G2"}, {1014, "TOT"}, {1018, "1"}},                 // 8
+                {{kConto, "1100"}, {1014, "G2"}, {1024, "100.00"}},            // 9
+                {{kGruppo, "G3"}, {1014, "TOT"}, {1020, "1"}},                 // 10
+                {{kConto, "1200"}, {1014, "G3"}},                              // 11
+                {{kConto, "1210"}, {1014, "G3"}},                              // 12
+                {{kConto, ":1"}, {kDescrizione, "Segment 1"}},                 // 13
+                {{kConto, ":2"}, {kDescrizione, "Segment 2"}},                 // 14
+                {{kGruppo, "TOT"}, {kDescrizione, "Total"}},                   // 15
+                {{kDescrizione, "Notes"}},                                     // 16
+            });
+        journaltest::ImpostaRighe(corrente,
+                                  ContBase::ID_TAB_CATEGORIE,
+                                  {{{kConto, "3000"}, {1014, "IN"}},
+                                   {{kConto, "3100"}, {1014, "IN"}},
+                                   {{kGruppo, "IN"}}});
+        journaltest::ImpostaRighe(corrente,
+                                  ContBase::ID_TAB_MOVIMENTI,
+                                  {Movimento("20240110", "300.00", "", "1020"),
+                                   Movimento("20240115", "50.00", "", "1200"),
+                                   Movimento("20240120", "20.00", "", "1000:1")});
         app->Ricalcola();
         ASSERT_TRUE(amb.Salva(corrente, QStringLiteral("c.ac2")));
     }
@@ -267,7 +261,7 @@ TEST_F(ReportCassa, series_values_by_position)
 {
     ProspettoParam parametri;
     AccountingReportCassa report(app, parametri);
-    ASSERT_TRUE(report.CalcolaSerie());
+    ASSERT_TRUE(report.CalcolaProspetto());
     const KDTabDati *conti = report.GetTabella();
     ASSERT_NE(conti, nullptr);
     const auto riga = [conti](const char *conto) {
@@ -276,13 +270,13 @@ TEST_F(ReportCassa, series_values_by_position)
                 return i;
         return -1;
     };
-    EXPECT_TRUE(report.HaValoriSerie(conti, riga("1000"), {0}));
-    EXPECT_FALSE(report.HaValoriSerie(conti, riga("1020"), {0}));
-    EXPECT_TRUE(report.HaValoriSerie(conti, riga("1020"), {2, 1, 3}));
-    EXPECT_FALSE(report.HaValoriSerie(conti, riga("1090"), {0, 1, 2, 3}));
-    EXPECT_FALSE(report.HaValoriSerie(conti, -1, {0}));
-    EXPECT_FALSE(report.HaValoriSerie(conti, conti->GetNumeroRighe(), {0}));
-    EXPECT_FALSE(report.HaValoriSerie(nullptr, 0, {0}));
+    EXPECT_TRUE(report.HaAperturaOSaldo(conti, riga("1000")));
+    EXPECT_TRUE(report.HaMovimentiOSaldo(conti, riga("1020")));
+    EXPECT_FALSE(report.HaAperturaOSaldo(conti, riga("1090")));
+    EXPECT_FALSE(report.HaMovimentiOSaldo(conti, riga("1090")));
+    EXPECT_FALSE(report.HaAperturaOSaldo(conti, -1));
+    EXPECT_FALSE(report.HaMovimentiOSaldo(conti, conti->GetNumeroRighe()));
+    EXPECT_FALSE(report.HaAperturaOSaldo(nullptr, 0));
 }
 
 // Monthly periods over the document's year and a total series: the rows are
@@ -346,14 +340,14 @@ TEST(ReportSenzaData, warning_once_per_run)
     const QString avviso =
         ContaMsg(ContaMsg::wrnRegistrazioneSenzaDataNonInclusaInStampa).GetTextProgramma();
     for (int run = 1; run <= 2; ++run) {
-        ASSERT_TRUE(report.CalcolaSerie());
+        ASSERT_TRUE(report.CalcolaProspetto());
         EXPECT_EQ(strumenti.Messaggi().filter(avviso).size(), run);
     }
     const KDTabDati *conti = report.GetTabella();
     ASSERT_NE(conti, nullptr);
     const int riga = journaltest::Colonna(conti->GetRighe(), kConto).indexOf("1000");
-    EXPECT_TRUE(report.HaValoriSerie(conti, riga, {0}));
-    EXPECT_TRUE(report.HaValoriSerie(conti, riga, {2, 1, 3}));
+    EXPECT_TRUE(report.HaAperturaOSaldo(conti, riga));
+    EXPECT_TRUE(report.HaMovimentiOSaldo(conti, riga));
 }
 
 // Without the marks of the row kinds the group an account finds through the
@@ -364,7 +358,7 @@ TEST_F(ReportCassa, group_found_at_row_0_is_kept)
     parametri.ncdGRConti = 1300;
     parametri.opzioneSaldoZero = true;
     AccountingReportCassa report(app, parametri);
-    ASSERT_TRUE(report.CalcolaSerie());
+    ASSERT_TRUE(report.CalcolaProspetto());
     KDTabDati *conti = report.GetTabella();
     ASSERT_NE(conti, nullptr);
     RigaList righe;

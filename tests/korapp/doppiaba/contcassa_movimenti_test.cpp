@@ -55,8 +55,9 @@ struct MovCase
     const char *saldo;
 };
 
-// The balance counts an unposted category as it stands: only a posted one in
-// Categories is taken with the opposite sign.
+// The balance counts a named but unposted category as it stands: only a
+// posted one in Categories is taken with the opposite sign; a row that names
+// no category counts none.
 const MovCase kMovimenti[] = {
     // Income 100: both sides receive 100; the category counts negative in the balance.
     {"income_on_account_and_category",
@@ -158,6 +159,7 @@ const MovCase kMovimenti[] = {
      false,
      false,
      "-100"},
+    // A row that names no category counts its account amount only.
     {"bracketed_category_not_looked_up",
      T(110, 100),
      {{1351, "100"}, {1357, "1000"}, {1350, "[3000]"}},
@@ -171,7 +173,35 @@ const MovCase kMovimenti[] = {
      false,
      false,
      false,
-     "200"},
+     "100"},
+    {"account_only_income",
+     T(110, 100),
+     {{1351, "300"}, {1357, "1000"}},
+     true,
+     0,
+     "300.00",
+     "",
+     0,
+     0,
+     false,
+     false,
+     false,
+     false,
+     "300"},
+    {"account_only_expenses",
+     T(110, 100),
+     {{1352, "300"}, {1357, "1000"}},
+     true,
+     0,
+     "-300.00",
+     "",
+     0,
+     0,
+     false,
+     false,
+     false,
+     false,
+     "-300"},
     // A row of kind 2 is read for date and SysCod only.
     {"row_kind_2_gets_no_state",
      T(110, 100),

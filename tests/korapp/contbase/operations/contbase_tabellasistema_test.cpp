@@ -10,6 +10,7 @@
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contcassatestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
+#include "tests/support/formatoprova.h"
 #include "tests/support/casename.h"
 
 #include <QBuffer>
@@ -177,10 +178,9 @@ TEST(ContBaseTabellaSistemaXml, accounts_export_uses_unique_account_identifiers)
             riga.CampoDatiSetString(campo.first, QString::fromUtf8(campo.second));
         doc.Aggiungi(ContBase::ID_TAB_CONTI, riga);
     }
-    ConverterToBase::RegistraFormato(ConvertTo_Parametri::FORMATO_XML,
-                                     [](const ConvertTo_Parametri &parametri) {
-                                         return std::make_unique<ScrittoreId>(parametri);
-                                     });
+    FormatoProva formato(ConvertTo_Parametri::FORMATO_XML, [](const ConvertTo_Parametri &parametri) {
+        return std::make_unique<ScrittoreId>(parametri);
+    });
     ConvertToContaBase convertitore(doc.cartella.get(), ConvertTo_Parametri::FORMATO_XML);
     ConvertTo_Parametri_ContaBase &parametri = *convertitore.GetParametriContaBase();
     parametri.Inizializza();
@@ -190,7 +190,6 @@ TEST(ContBaseTabellaSistemaXml, accounts_export_uses_unique_account_identifiers)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     const bool riuscito = convertitore.Esegui(buffer);
-    ConverterToBase::RegistraFormato(ConvertTo_Parametri::FORMATO_XML, {});
     ASSERT_TRUE(riuscito);
 
     const QString prefisso = conti->GetNomeXml();

@@ -37,6 +37,15 @@ TipoRiga Riga(const Campi &campi)
     return riga;
 }
 
+void ImpostaRighe(KorCartella *documento, int idTabella, const std::vector<Campi> &righe)
+{
+    RigaList lista;
+    lista.idLista = RigaList::IdListaBase;
+    for (const Campi &campi : righe)
+        lista.AppendRiga(Riga(campi), true);
+    documento->GetDataUnit(idTabella)->SetRighe(lista);
+}
+
 int DocDoppia::Aggiungi(int idTabella, const Campi &campi)
 {
     return DocumentoDoppia::Aggiungi(idTabella, Riga(campi));

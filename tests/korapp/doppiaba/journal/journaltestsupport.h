@@ -6,9 +6,9 @@
 #include "base/document/tipofileapp.h"
 #include "base/services/msgmgr.h"
 #include "base/table/rigalist.h"
+#include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
-#include "korapp/doppiaba/contdoppia.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/strumentiprogramma.h"
@@ -28,6 +28,8 @@ namespace journaltest {
 using Campi = std::vector<std::pair<int, const char *>>;
 
 TipoRiga Riga(const Campi &campi);
+// The rows become the main list of the document's table.
+void ImpostaRighe(KorCartella *documento, int idTabella, const std::vector<Campi> &righe);
 
 // A double-entry document built in memory with its tables, basic currency
 // CHF, amounts with 2 decimals, accounting period 2024.

@@ -1,0 +1,87 @@
+#include "base/convert/convertertotxt.h"
+
+#include "base/convert/defstrutdatiexport.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/tiporiga.h"
+#include "base/table/vista.h"
+
+#include <QTextStream>
+
+ConverterToTxt::ConverterToTxt(const ConvertTo_Parametri &parametri, int formato)
+    : ConverterToBase(parametri)
+    , m_formato(formato)
+{}
+
+void ConverterToTxt::ScriviVoce(QString &riga, const QString &testo, QChar separatore)
+{
+    const bool quota = testo.contains(separatore) || testo.contains(QLatin1Char('"'))
+                       || testo.contains(QLatin1Char('\r')) || testo.contains(QLatin1Char('\n'));
+    if (!quota) {
+        riga += testo;
+        return;
+    }
+    riga += QLatin1Char('"');
+    for (const QChar c : testo) {
+        if (c == QLatin1Char('"'))
+            riga += QLatin1Char('\\');
+        riga += c;
+    }
+    riga += QLatin1Char('"');
+}
+
+bool ConverterToTxt::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, int nrVista)
+{
+    if (!tabella)
+        return false;
+    ConvertTo_Parametri &p = Parametri();
+    Vista vista = tabella->GetListaViste().GetVista(nrVista);
+    if (p.soloColonneVisibili || p.selezioneColonne)
+        vista.RimuoviColonneNonStampabili();
+    if (!p.soloSelezione) {
+        p.primaRiga = 0;
+        p.ultimaRiga = tabella->GetNumeroRighe() - 1;
+    }
+    if (!p.soloSelezione || !p.selezioneColonne) {
+        p.primaColonna = 0;
+        p.ultimaColonna = vista.Count() - 1;
+    }
+    QVector<TipoColonna> colonne;
+    for (int c = std::max(0, p.primaColonna); c <= p.ultimaColonna && c < vista.Count(); ++c)
+        colonne.append(vista.GetColonna(c));
+
+    const QChar separatore = SeparatoreTesto(m_formato);
+    const QLatin1String fineRecord("\r\n");
+    if (!p.esportaComeDati)
+        stream << tabella->GetNomeXml() << QLatin1Char('\n');
+
+    QString riga;
+    if (p.conTitoliColonne) {
+        for (int c = 0; c < colonne.size(); ++c) {
+            if (c > 0)
+                riga += separatore;
+            ScriviVoce(riga, colonne.at(c).GetNomeCampoXML(), separatore);
+        }
+        stream << riga << fineRecord;
+    }
+    const RigaList &righe = tabella->GetRighe();
+    const bool scambio = m_formato == DefStrutDatiExport::FORMATO_TESTO;
+    for (int r = std::max(0, p.primaRiga); r <= p.ultimaRiga && righe.IsIndiceValido(r); ++r) {
+        const TipoRiga &record = righe.At(r);
+        riga.clear();
+        for (int c = 0; c < colonne.size(); ++c) {
+            if (c > 0)
+                riga += separatore;
+            const TipoColonna &colonna = colonne.at(c);
+            const QString &valore = record.CampoDatiGetRef(colonna.GetNrCampoDati());
+            if (valore.isEmpty())
+                continue;
+            const TipoDefCampo &def = colonna.GetDefCampo();
+            ScriviVoce(riga,
+                       scambio ? def.ValoreInTestoXml(valore) : def.ValoreInTesto(valore),
+                       separatore);
+        }
+        stream << riga << fineRecord;
+    }
+    stream << QLatin1Char('\n');
+    return true;
+}

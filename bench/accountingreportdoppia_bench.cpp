@@ -1,0 +1,139 @@
+// The statement report, the journal row selection and the single-entry
+// journal over the generated two-currency document. Each iteration rebuilds
+// the document's shared journal first, so the times include the journal
+// build. The argument is the document's size in transactions.
+// Counters: rows of the result, peak memory of the runs above the open
+// document.
+#include "base/document/korcartella.h"
+#include "base/document/korcartmgr.h"
+#include "base/services/waittool.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
+#include "bench/benchsupport.h"
+#include "bench/docdoppiabench.h"
+#include "korapp/contbase/report/prospettoparam.h"
+#include "korapp/contbase/selection/datiselezionaperiodo.h"
+#include "korapp/contbase/selection/journalbaseselection.h"
+#include "korapp/contbase/selection/singleentryjournal_param.h"
+#include "korapp/contbase/selection/singleentryjournalbuilder.h"
+#include "korapp/doppiaba/accountingreportdoppia.h"
+#include "korapp/doppiaba/contdoppia.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/doppiaba/journal/journaltransactionsparam.h"
+
+#include <QHash>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace {
+
+using S = JournalBaseSelection;
+
+// Opens the document, recalculates it and runs the body per iteration;
+// corpo answers the rows of its result.
+void Esegui(benchmark::State &state,
+            const std::function<void(ContDoppia *)> &prepara,
+            const std::function<int(ContDoppia *)> &corpo)
+{
+    korvelbench::StrumentiBench strumenti;
+    WaitTool attesa;
+    const QString percorso = korvelbench::FileDoppiaBench(state, static_cast<int>(state.range(0)));
+    if (percorso.isEmpty())
+        return;
+    KorCartella *cartella = korvelbench::ApriFileDoppiaBench(strumenti.mgr, percorso);
+    if (!cartella) {
+        state.SkipWithError("the document does not open");
+        return;
+    }
+    auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
+    app->Ricalcola();
+    if (prepara)
+        prepara(app);
+    const double base = StatusBytes("VmRSS");
+    ResetPeakRss();
+    int righe = 0;
+    for (auto _ : state)
+        righe = corpo(app);
+    state.counters["rows"] = righe;
+    state.counters["above_document_MB"] = PeakRssMb() - base / (1024.0 * 1024.0);
+    strumenti.mgr.RilasciaCartella(cartella, false);
+}
+
+void BM_ReportPerConti(benchmark::State &state)
+{
+    Esegui(state, {}, [](ContDoppia *app) {
+        ProspettoParam parametri;
+        app->GetJournal(
+            JournalTransactionsParam::ParametriSerie(parametri.paramContiPeriodo.periodo), true);
+        AccountingReportDoppia report(app, parametri);
+        report.Calcola();
+        return report.GetTabella() ? report.GetTabella()->GetNumeroRighe() : 0;
+    });
+}
+
+// The journal parameters of the customer and supplier reports.
+JournalTransactionsParam ParametriSelezione()
+{
+    JournalTransactionsParam param;
+    param.addOpeningAmounts = true;
+    param.addTransactions = true;
+    param.addAccountInfo = true;
+    return param;
+}
+
+void BM_SelezioneContoPiuMovimentato(benchmark::State &state)
+{
+    QString conto;
+    int righeConto = 0;
+    Esegui(
+        state,
+        [&](ContDoppia *app) {
+            const auto journal = app->GetJournal(ParametriSelezione());
+            QHash<QString, int> conteggi;
+            for (int i = 0; i < journal->GetRighe().Count(); ++i)
+                ++conteggi[journal->GetRighe().At(i).CampoDatiGetString(S::JAccount)];
+            for (auto it = conteggi.cbegin(); it != conteggi.cend(); ++it) {
+                if (it.value() > righeConto) {
+                    righeConto = it.value();
+                    conto = it.key();
+                }
+            }
+        },
+        [&](ContDoppia *app) {
+            S selezione(app->GetJournal(ParametriSelezione(), true));
+            JournalSelectionFilter filtro;
+            filtro.addKeyValue(S::JAccount, conto);
+            selezione.selectPeriodFromJournal(filtro, true);
+            JournalGroupingParam raggruppa;
+            raggruppa.addGroupField(S::JAccount, QStringLiteral("Account"));
+            raggruppa.addGroupField(S::DocInvoice, QStringLiteral("Invoice"));
+            selezione.groupRows(raggruppa);
+            return selezione.GetRows().Count();
+        });
+    state.counters["account_rows"] = righeConto;
+}
+
+void BM_LibroGiornaleAnno(benchmark::State &state)
+{
+    Esegui(state, {}, [](ContDoppia *app) {
+        app->GetJournal(SingleEntryJournalBuilder::ParametriJournal(), true);
+        SingleEntryJournal_Param parametri;
+        parametri.periodo = DatiSelezionaPeriodo::CreaDaDocumento(app);
+        SingleEntryJournalBuilder builder(app, &parametri);
+        KDTabDati *tabella = builder.CreaTabella();
+        return tabella ? tabella->GetNumeroRighe() : 0;
+    });
+}
+
+BENCHMARK(BM_ReportPerConti)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelezioneContoPiuMovimentato)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibroGiornaleAnno)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return EseguiBenchmarkGui(argc, argv);
+}

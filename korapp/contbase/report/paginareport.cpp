@@ -1,0 +1,45 @@
+#include "korapp/contbase/report/paginareport.h"
+
+#include "report/documentnode.h"
+#include "report/fieldnode.h"
+#include "report/paragraphnode.h"
+#include "system/cdate.h"
+#include "system/cstringnumero.h"
+
+#include <algorithm>
+
+namespace {
+
+// Millimetres per point.
+constexpr double kMmPerPunto = 0.35277777777777775;
+
+} // namespace
+
+namespace PaginaReport {
+
+MarginiPagina MarginiStampabili(MarginiPagina margini, const QMarginsF &minimiPunti)
+{
+    if (!margini.IsOpzione11())
+        return margini;
+    margini.SetSinistro(std::max<double>(margini.GetSinistro(), minimiPunti.left() * kMmPerPunto));
+    margini.SetSopra(std::max<double>(margini.GetSopra(), minimiPunti.top() * kMmPerPunto));
+    margini.SetDestro(std::max<double>(margini.GetDestro(), minimiPunti.right() * kMmPerPunto));
+    margini.SetSotto(std::max<double>(margini.GetSotto(), minimiPunti.bottom() * kMmPerPunto));
+    return margini;
+}
+
+void CreaPiePagina(Report::DocumentNode *documento, bool conData, bool conNumeriPagina)
+{
+    documento->AddToFooter(new Report::ParagraphNode(QString(), QStringLiteral("leftbox")));
+    const QString data = conData ? CStringNumero::ConvSNumToDateLongYear(CDate::Oggi()) : QString();
+    documento->AddToFooter(new Report::ParagraphNode(data, QStringLiteral("printdate")));
+    auto *numero = new Report::ParagraphNode(QString(), QStringLiteral("pagenr"));
+    if (conNumeriPagina) {
+        numero->AddText(QStringLiteral("-"));
+        numero->AddChild(new Report::FieldNode(QStringLiteral("page-nr")));
+        numero->AddText(QStringLiteral("-"));
+    }
+    documento->AddToFooter(numero);
+}
+
+} // namespace PaginaReport

@@ -40,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -410,23 +411,46 @@ struct Pagina
             return -1;
         return int((m.captured(1).toDouble() + m.captured(2).toDouble()) / 2 * 50 / 72);
     }
-    int Conta(const QColor &colore, int y0, int y1) const
+    // The horizontal pixel spans of the words that the line crosses, one pixel
+    // wider each side: the smoothed edges of coloured letters come near light tints.
+    std::vector<std::pair<int, int>> ParoleSu(int y) const
+    {
+        static const QRegularExpression re(
+            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                           "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"));
+        std::vector<std::pair<int, int>> parole;
+        for (auto it = re.globalMatch(bbox); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const double scala = 50.0 / 72;
+            if (m.captured(2).toDouble() * scala <= y + 1 && m.captured(4).toDouble() * scala >= y)
+                parole.emplace_back(int(m.captured(1).toDouble() * scala) - 1,
+                                    int(m.captured(3).toDouble() * scala) + 1);
+        }
+        return parole;
+    }
+    int Conta(const QColor &colore, int y0, int y1, bool fuoriParole = false) const
     {
         int n = 0;
-        for (int y = std::max(0, y0); y <= std::min(immagine.height() - 1, y1); ++y)
+        for (int y = std::max(0, y0); y <= std::min(immagine.height() - 1, y1); ++y) {
+            const auto parole = fuoriParole ? ParoleSu(y) : std::vector<std::pair<int, int>>();
             for (int x = 0; x < immagine.width(); ++x) {
+                if (std::any_of(parole.begin(), parole.end(), [x](const std::pair<int, int> &p) {
+                        return x >= p.first && x <= p.second;
+                    }))
+                    continue;
                 const QColor p = immagine.pixelColor(x, y);
                 if (std::abs(p.red() - colore.red()) <= 4
                     && std::abs(p.green() - colore.green()) <= 4
                     && std::abs(p.blue() - colore.blue()) <= 4)
                     ++n;
             }
+        }
         return n;
     }
-    int ContaRiga(const QColor &colore, const QString &parola) const
+    int ContaRiga(const QColor &colore, const QString &parola, bool fuoriParole = false) const
     {
         const int y = RigaDi(parola);
-        return y < 0 ? -1 : Conta(colore, y, y);
+        return y < 0 ? -1 : Conta(colore, y, y, fuoriParole);
     }
     int ContaPagina(const QColor &colore) const { return Conta(colore, 0, immagine.height()); }
     bool SoloGrigi() const
@@ -474,9 +498,10 @@ TEST_F(ReportSemplicePdf, every_style_paints_its_own_page)
     const QColor azzurro(0xE0, 0xEF, 0xF6);
     EXPECT_TRUE(pagine[0].SoloGrigi());
     EXPECT_TRUE(pagine[3].SoloGrigi());
-    EXPECT_GT(pagine[1].ContaRiga(azzurro, QStringLiteral("Estate")), 20);
+    EXPECT_GT(pagine[1].ContaRiga(azzurro, QStringLiteral("Estate"), true), 20);
     EXPECT_GT(pagine[2].ContaRiga(azzurro, QStringLiteral("Total")), 20);
-    EXPECT_EQ(pagine[2].ContaRiga(azzurro, QStringLiteral("Estate")), 0);
+    // The header row has no background; its blue letters are left out.
+    EXPECT_EQ(pagine[2].ContaRiga(azzurro, QStringLiteral("Estate"), true), 0);
     EXPECT_GT(pagine[4].ContaRiga(QColor(0xD5, 0xDD, 0xF3), QStringLiteral("Estate")), 20);
     EXPECT_GT(pagine[5].ContaRiga(QColor(0xFF, 0xFF, 0xCC), QStringLiteral("Cash")), 20);
     EXPECT_EQ(pagine[6].ContaPagina(QColor(0xFF, 0xFF, 0xCC)), 0);

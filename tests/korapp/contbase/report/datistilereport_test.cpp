@@ -4,6 +4,7 @@
 #include "korapp/contbase/report/stylecolor2.h"
 #include "korapp/contbase/report/stylecolor4.h"
 #include "korapp/contbase/report/styledefault.h"
+#include "tests/korapp/contbase/report/xmltestsupport.h"
 #include "tests/support/qstringprinter.h"
 
 #include <QDomDocument>
@@ -23,7 +24,7 @@ QString Figlio(const QDomElement &e, const char *nome)
 QDomDocument Testo(const QDomElement &e)
 {
     QDomDocument doc;
-    EXPECT_TRUE(doc.setContent(e.ownerDocument().toString()));
+    EXPECT_TRUE(doc.setContent(xmltest::Testo(e)));
     return doc;
 }
 

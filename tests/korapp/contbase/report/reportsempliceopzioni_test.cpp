@@ -4,6 +4,7 @@
 #include "base/services/toolmgr.h"
 #include "korapp/contbase/report/reportsemplicetext.h"
 #include "korapp/contbase/report/stylecolor2.h"
+#include "tests/korapp/contbase/report/xmltestsupport.h"
 #include "tests/support/qstringprinter.h"
 
 #include <QDomDocument>
@@ -155,12 +156,12 @@ TEST_F(OpzioniProva, xml_restores_every_member_from_the_element_or_its_parent)
     EXPECT_EQ(e.firstChildElement().tagName(), QStringLiteral("conBudget"));
     EXPECT_EQ(e.lastChildElement().tagName(), QStringLiteral("ParametriDlgCC_default"));
     QDomDocument doc;
-    ASSERT_TRUE(doc.setContent(e.ownerDocument().toString()));
+    ASSERT_TRUE(doc.setContent(xmltest::Testo(e)));
 
     for (const QDomNode &nodo : {QDomNode(doc), QDomNode(doc.documentElement())}) {
         ReportSempliceOpzioni letto;
         letto.LeggiXml(nodo);
-        EXPECT_EQ(letto.ScriviXml().ownerDocument().toString(), e.ownerDocument().toString());
+        EXPECT_EQ(xmltest::Testo(letto.ScriviXml()), xmltest::Testo(e));
         // The two period titles go back each to its own member.
         EXPECT_EQ(letto.csInt_Conti_Importo1Periodo, scritto.csInt_Conti_Importo1Periodo);
         EXPECT_EQ(letto.csInt_Conti_Importo2Periodo, scritto.csInt_Conti_Importo2Periodo);

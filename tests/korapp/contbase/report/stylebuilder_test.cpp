@@ -15,6 +15,7 @@
 #include "korapp/contbase/report/styledefault.h"
 #include "korapp/contbase/report/styletable.h"
 #include "tests/korapp/contbase/report/stylesheettestsupport.h"
+#include "tests/korapp/contbase/report/xmltestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 
@@ -289,7 +290,7 @@ TEST(StyleBuilder, parameters_written_and_read_back)
 
     // Through the text of a document, as stored.
     QDomDocument doc;
-    ASSERT_TRUE(doc.setContent(e.ownerDocument().toString()));
+    ASSERT_TRUE(doc.setContent(xmltest::Testo(e)));
     StyleColor4 letto;
     letto.readParameters(doc);
     EXPECT_EQ(Parametri(letto), Parametri(scritto));
@@ -318,7 +319,7 @@ TEST(StyleBuilder, reading_replaces_whole_records_adds_new_ids_and_skips_incompl
     EXPECT_EQ(parametri.at(100)->value, QStringLiteral("arial, helvetica, sans-serif"));
     EXPECT_EQ(parametri.at(0 + 20)->value, QString());
     // The added id is written back.
-    EXPECT_TRUE(builder.writeParameters().ownerDocument().toString().contains(
+    EXPECT_TRUE(xmltest::Testo(builder.writeParameters()).contains(
         QStringLiteral("<id>999</id>")));
     builder.readParameters(QDomNode());
     EXPECT_EQ(builder.parameters().size(), 7u);
@@ -641,6 +642,12 @@ INSTANTIATE_TEST_SUITE_P(Casi,
 TEST(StyleTable, sizes_weights_and_mark_colours)
 {
     KorCartella cartella;
+    MarksDefinition marcatori;
+    ASSERT_EQ(marcatori.addMark(MarksDetails(QColor(Qt::red), QColor(), QStringLiteral("open"))), 1);
+    ASSERT_EQ(marcatori.addMark(
+                  MarksDetails(QColor("#1A2B3C"), QColor("#E0EFF6"), QStringLiteral("checked"))),
+              2);
+    ASSERT_TRUE(cartella.SetMarksDefinition(marcatori));
     KDTabDati tabella(&cartella, 100);
     RigaList righe;
     for (const auto &r : std::vector<std::pair<int, int>>{{120, 0},
@@ -663,11 +670,9 @@ TEST(StyleTable, sizes_weights_and_mark_colours)
     EXPECT_EQ(Valore(sheet.Regola(".rs2128"), "font-size"), "80%");
     EXPECT_EQ(Valore(sheet.Regola(".rs2128"), "font-style"), "italic");
     EXPECT_EQ(Valore(sheet.Regola(".rs131072"), "font-size"), "100%");
-    const MarksDetails mark = cartella.GetMarksDefinition().getMark(2);
-    const QColor sfondo = mark.getColor(MarksDetails::backgroundColor);
-    ASSERT_TRUE(sfondo.isValid());
-    EXPECT_EQ(Valore(sheet.Regola(".rs131072"), "background-color"),
-              sfondo.name(QColor::HexRgb).toLower());
+    // The mark's colours, six lower-case hexadecimal digits.
+    EXPECT_EQ(Valore(sheet.Regola(".rs131072"), "background-color"), "#e0eff6");
+    EXPECT_EQ(Valore(sheet.Regola(".rs131072"), "color"), "#1a2b3c");
     // A mark without a definition gives no colours.
     const QString rs77 = QStringLiteral(".rs") + QString::number(77 << 16);
     EXPECT_EQ(Valore(sheet.Regola(rs77), "background-color"), "<unset>");

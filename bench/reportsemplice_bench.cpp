@@ -2,7 +2,8 @@
 // 50 accounts, 50 categories and 100,000 transactions (an income or an
 // expense each, one in ten a transfer), recalculated once. One run builds the
 // report document and writes it as PDF. Counters: the report and the PDF in
-// milliseconds, and the peak memory above the open, recalculated document.
+// milliseconds (wall and CPU), and the peak memory above the open,
+// recalculated document.
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/tipofileapp.h"
@@ -101,7 +102,9 @@ void BM_ReportSemplice(benchmark::State &state)
     ToolMgr::SetMsgMgr(&msgMgr);
     Documento doc(int(state.range(0)));
     const double aperto = StatusBytes("VmRSS");
-    ResetPeakRss();
+    // The process's peak (getrusage) keeps the building of the document; the
+    // kernel's high-water mark starts again from the open document.
+    const bool azzerato = ResetPeakRss();
     ReportSempliceOpzioni opzioni(doc.cartella.get());
     opzioni.conPercentuali = true;
     opzioni.conNumeriPagina = true;
@@ -109,25 +112,34 @@ void BM_ReportSemplice(benchmark::State &state)
     QTemporaryDir cartella;
     double msReport = 0;
     double msPdf = 0;
+    double cpuReport = 0;
+    double cpuPdf = 0;
     for (auto _ : state) {
         QElapsedTimer tempo;
         tempo.start();
+        double cpu = SecondiCpu();
         Report::DocumentNode documento;
         Report::CssStyleSheet sheet;
         if (!report.CreaReport(&documento, &sheet))
             state.SkipWithError("the report was not built");
         msReport += double(tempo.nsecsElapsed()) / 1e6;
+        cpuReport += SecondiCpu() - cpu;
         tempo.restart();
+        cpu = SecondiCpu();
         Report::ReportExporterTool esportatore(&documento, &sheet, nullptr);
         if (!esportatore.ExportPdf(cartella.filePath(QStringLiteral("semplice.pdf"))))
             state.SkipWithError("the PDF was not written");
         msPdf += double(tempo.nsecsElapsed()) / 1e6;
+        cpuPdf += SecondiCpu() - cpu;
     }
     ToolMgr::SetMsgMgr(nullptr);
     const double n = double(state.iterations());
+    const double picco = azzerato ? StatusBytes("VmHWM") / (1024.0 * 1024.0) : PeakRssMb();
     state.counters["report_ms"] = msReport / n;
+    state.counters["report_cpu_ms"] = cpuReport * 1e3 / n;
     state.counters["pdf_ms"] = msPdf / n;
-    state.counters["over_document_MiB"] = PeakRssMb() - aperto / (1024.0 * 1024.0);
+    state.counters["pdf_cpu_ms"] = cpuPdf * 1e3 / n;
+    state.counters["over_document_MiB"] = picco - aperto / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_ReportSemplice)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QScroller>
 #include <QScrollerProperties>
+#include <QSignalBlocker>
 #include <QStyleOptionHeader>
 
 #include <climits>
@@ -604,8 +605,21 @@ void KorTableView::updateRowHeights()
         header->resizeSections(QHeaderView::Fixed);
         return;
     }
-    header->setDefaultSectionSize(DefaultRowHeight());
-    header->resizeSections(QHeaderView::Fixed);
+    {
+        // A new default resizes every visible row: one repaint below instead
+        // of a sectionResized per row.
+        const QSignalBlocker blocco(header);
+        header->setDefaultSectionSize(DefaultRowHeight());
+    }
+    // Every visible row now has the default size, already bounded by the
+    // header's minimum and maximum, so a Fixed resize can only change a
+    // stretched last row; elsewhere it would just ask the font-derived
+    // minimum size once per row.
+    if (header->stretchLastSection())
+        header->resizeSections(QHeaderView::Fixed);
+    updateGeometries();
+    viewport()->update();
+    header->viewport()->update();
     QHash<int, int> altezzaStile;
     const int righe = model()->rowCount(rootIndex());
     for (int riga = 0; riga < righe; ++riga) {

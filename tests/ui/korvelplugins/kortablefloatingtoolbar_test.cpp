@@ -7,11 +7,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -40,14 +44,19 @@ protected:
         vista.resize(400, 300);
         vista.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
-        // Exactly five whole rows visible out of fifteen.
+        // Exactly five whole rows visible out of sixteen.
         for (int i = 0; i < 3; ++i) {
             vista.resize(400, vista.height() - vista.viewport()->height() + 5 * vista.rowHeight(0));
             QCoreApplication::processEvents();
         }
         ASSERT_EQ(vista.viewport()->height(), 5 * vista.rowHeight(0));
-        vista.setCurrentIndex(doc.modello->index(6, 1));
-        vista.scrollTo(vista.currentIndex(), QAbstractItemView::PositionAtCenter);
+        // Row 6 in the middle of rows 4-8, in a column away from both side edges.
+        vista.verticalScrollBar()->setValue(kRiga - 2);
+        const int colonna = vista.columnAt(vista.viewport()->width() / 2);
+        ASSERT_GT(colonna, vista.columnAt(0));
+        ASSERT_LT(colonna, vista.columnAt(vista.viewport()->width() - 1));
+        vista.setCurrentIndex(doc.modello->index(kRiga, colonna));
+        ASSERT_EQ(vista.indexAt(QPoint(0, 0)).row(), kRiga - 2);
         MostraBarra();
     }
 
@@ -60,33 +69,55 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    static constexpr int kRiga = 6;
     widgettest::DocumentoWidget doc;
     KorTableView vista;
     KorTableFloatingToolbar *barra = nullptr;
 };
 
-TEST_F(KorTableFloatingToolbarProva, DISABLED_scrolling_the_cell_to_an_edge_row_hides_the_toolbar)
+TEST_F(KorTableFloatingToolbarProva, scrolling_the_cell_to_an_edge_row_or_column_hides_the_toolbar)
 {
     ASSERT_TRUE(vista.isCurrentCellInside());
-    QScrollBar *scorrimento = vista.verticalScrollBar();
+    QScrollBar *verticale = vista.verticalScrollBar();
+    QScrollBar *orizzontale = vista.horizontalScrollBar();
+    const int alto = verticale->value();
+    const int sinistra = orizzontale->value();
     // One row either way keeps the cell well inside.
-    const int centro = scorrimento->value();
-    scorrimento->setValue(centro + 1);
-    EXPECT_TRUE(barra->isVisible());
+    for (int passo : {1, -1}) {
+        verticale->setValue(alto + passo);
+        EXPECT_TRUE(barra->isVisible()) << "one row by " << passo;
+        verticale->setValue(alto);
+    }
+    ASSERT_TRUE(barra->isVisible());
 
+    const QModelIndex corrente = vista.currentIndex();
     struct Caso
     {
         const char *nome;
-        QAbstractItemView::ScrollHint posizione;
+        QScrollBar *barraScorrimento;
+        int valore;
+        // Where the current cell must land: on the first visible row or column,
+        // or on the last visible row.
+        std::function<bool()> alBordo;
     };
-    for (const Caso &caso : {Caso{"first row", QAbstractItemView::PositionAtTop},
-                             Caso{"last row", QAbstractItemView::PositionAtBottom}}) {
-        scorrimento->setValue(centro);
+    const int ultimaY = vista.viewport()->height() - 1;
+    const Caso casi[] = {
+        {"first row", verticale, kRiga, [&] { return vista.rowAt(0) == kRiga; }},
+        {"last row", verticale, kRiga - 4, [&] { return vista.rowAt(ultimaY) == kRiga; }},
+        {"first column",
+         orizzontale,
+         vista.horizontalHeader()->visualIndex(corrente.column()),
+         [&] { return vista.columnAt(0) == corrente.column(); }},
+    };
+    for (const Caso &caso : casi) {
+        verticale->setValue(alto);
+        orizzontale->setValue(sinistra);
         MostraBarra();
         ASSERT_TRUE(barra->isVisible()) << caso.nome;
         ContaPaint conta;
         vista.viewport()->installEventFilter(&conta);
-        vista.scrollTo(vista.currentIndex(), caso.posizione);
+        caso.barraScorrimento->setValue(caso.valore);
+        ASSERT_TRUE(caso.alBordo()) << caso.nome;
         EXPECT_FALSE(barra->isVisible()) << caso.nome;
         QCoreApplication::processEvents();
         EXPECT_GT(conta.paint, 0) << caso.nome;
@@ -103,7 +134,7 @@ TEST_F(KorTableFloatingToolbarProva, the_toolbar_moves_to_the_delegate_point_in_
     EXPECT_EQ(barra->iconSize(), QSize(32, 16));
 }
 
-TEST(KorLabel, DISABLED_a_press_or_a_key_is_one_link_click)
+TEST(KorLabel, a_press_or_a_key_is_one_link_click)
 {
     QWidget finestra;
     auto *etichetta = new KorLabel(&finestra);
@@ -114,13 +145,25 @@ TEST(KorLabel, DISABLED_a_press_or_a_key_is_one_link_click)
     QSignalSpy clic(etichetta, &KorLabel::linkClicked);
     QTest::mouseClick(etichetta, Qt::LeftButton);
     EXPECT_EQ(clic.count(), 1);
-    QTest::mouseDClick(etichetta, Qt::LeftButton);
+    // Through the window, so that the second press arrives as a double click
+    // (press, release, double click, release), as from a real mouse.
+    QWindow *schermo = finestra.windowHandle();
+    ASSERT_NE(schermo, nullptr);
+    QTest::mouseDClick(schermo, Qt::LeftButton, {}, etichetta->geometry().center());
     EXPECT_EQ(clic.count(), 3);
-    for (Qt::Key tasto : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
-        QTest::keyClick(etichetta, tasto);
-    EXPECT_EQ(clic.count(), 6);
-    QTest::keyClick(etichetta, Qt::Key_A);
-    EXPECT_EQ(clic.count(), 6);
+    struct Tasto
+    {
+        Qt::Key tasto;
+        int clic;
+    };
+    for (const Tasto &caso : {Tasto{Qt::Key_Space, 1},
+                              Tasto{Qt::Key_Return, 1},
+                              Tasto{Qt::Key_Enter, 1},
+                              Tasto{Qt::Key_A, 0}}) {
+        const int prima = clic.count();
+        QTest::keyClick(etichetta, caso.tasto);
+        EXPECT_EQ(clic.count() - prima, caso.clic) << QKeySequence(caso.tasto).toString().toStdString();
+    }
 
     etichetta->setLinkActive();
     EXPECT_EQ(etichetta->property("linkState").toInt(), 1);

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -173,8 +174,11 @@ TEST_F(KorTableViewProva, shift_keys_extend_a_selection_of_whole_rows)
     Premi(Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(righe(), (QList<int>{5, 6, 7, 8, 9, 10}));
 
+    // Across whole rows the selection is not rebuilt: it does not even change.
     const QModelIndex prima = vista.currentIndex();
+    QSignalSpy cambiata(selezione, &QItemSelectionModel::selectionChanged);
     Premi(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(cambiata.count(), 0);
     EXPECT_EQ(vista.currentIndex().row(), prima.row());
     EXPECT_EQ(vista.currentIndex().column(), prima.column() - 1);
     EXPECT_EQ(righe(), (QList<int>{5, 6, 7, 8, 9, 10}));
@@ -275,6 +279,17 @@ TEST_F(KorTableViewProva, row_heights_follow_the_style_and_multi_line_rows_grow)
     EXPECT_EQ(vista.rowHeight(3), base);
     EXPECT_GT(vista.rowHeight(1), base);
     EXPECT_GT(vista.rowHeight(2), 3 * base);
+
+    // The scroll range follows the new heights: at its end the last row is
+    // whole, one row earlier it is cut off.
+    QScrollBar *scorrimento = vista.verticalScrollBar();
+    ASSERT_GT(scorrimento->maximum(), 0);
+    const QModelIndex ultima = doc.modello->index(doc.modello->rowCount() - 1, 0);
+    const int fondo = vista.viewport()->height() - 1;
+    scorrimento->setValue(scorrimento->maximum());
+    EXPECT_LE(vista.visualRect(ultima).bottom(), fondo);
+    scorrimento->setValue(scorrimento->maximum() - 1);
+    EXPECT_GT(vista.visualRect(ultima).bottom(), fondo);
 }
 
 } // namespace

@@ -167,7 +167,7 @@ struct GrigliaCase
 class UiStyleKorvelGriglia : public ::testing::TestWithParam<GrigliaCase>
 {};
 
-TEST_P(UiStyleKorvelGriglia, DISABLED_the_gridline_has_the_filled_colour)
+TEST_P(UiStyleKorvelGriglia, the_gridline_has_the_filled_colour)
 {
     const GrigliaCase &c = GetParam();
     widgettest::DocumentoWidget doc;
@@ -181,13 +181,16 @@ TEST_P(UiStyleKorvelGriglia, DISABLED_the_gridline_has_the_filled_colour)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
     vista.clearSelection();
     vista.setCurrentIndex(QModelIndex());
+    // The append row is empty: bring it into the viewport.
+    vista.scrollToBottom();
+    QCoreApplication::processEvents();
 
     const QImage immagine = vista.viewport()->grab().toImage();
-    const int x = vista.columnViewportPosition(1) - 1;
-    // The append row is empty.
+    const int colonna = vista.columnAt(vista.viewport()->width() / 2);
+    const int x = vista.columnViewportPosition(colonna) - 1;
     const int riga = doc.modello->rowCount() - 1;
     const int y = vista.rowViewportPosition(riga) + vista.rowHeight(riga) / 2;
-    ASSERT_GT(y, 0);
+    ASSERT_TRUE(immagine.rect().contains(x - 3, y)) << x << "," << y;
     EXPECT_EQ(QColor(immagine.pixel(x, y)).name(), QColor(c.griglia).name());
     // Inside a cell the base colour shows.
     EXPECT_EQ(QColor(immagine.pixel(x - 3, y)).name(), QColor(c.base).name());

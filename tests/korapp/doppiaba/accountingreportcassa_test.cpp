@@ -200,17 +200,14 @@ TEST_P(ReportCassaOpzioni, kept_rows)
 // accounts with movements, ":1" has movements without Gr. An account or group
 // with a balance is kept whether or not it has an opening amount; one whose
 // movements cancel only with the movements option or its group's flag.
+const QStringList kTenute = {
+    "G1", "1000", "-", "1020", "-", "G2", "G3", "1200", "1210", ":1", "TOT", "Notes"};
+
 INSTANTIATE_TEST_SUITE_P(
     Casi,
     ReportCassaOpzioni,
     ::testing::Values(
-        CasoOpzioni{"defaults",
-                    false,
-                    false,
-                    false,
-                    false,
-                    {"G1", "1000", "-", "1020", "-", "G2", "G3", "1200", "1210", ":1", "TOT", "Notes"},
-                    {"3000", "IN"}},
+        CasoOpzioni{"defaults", false, false, false, false, kTenute, {"3000", "IN"}},
         CasoOpzioni{
             "only_totals", true, false, false, false, {"G1", "G2", "G3", "TOT", "Notes"}, {"IN"}},
         CasoOpzioni{"zero_balances",
@@ -261,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     false,
                     true,
-                    {"G1", "1000", "-", "1020", "-", "G2", "G3", "1200", "1210", ":1", "TOT", "Notes"},
+                    kTenute,
                     {"3000", "IN"}}),
     korvel::NomiCasi(&CasoOpzioni::nome));
 
@@ -317,10 +314,7 @@ TEST_F(ReportCassa, monthly_periods_with_total)
     ASSERT_TRUE(report.Calcola());
     // Actual and budget for each month and for the year.
     EXPECT_EQ(report.GetCalcolo().GetListaNcd(0, 0).size(), 26);
-    EXPECT_EQ(
-        Chiavi(report.GetTabella()),
-        QStringList(
-            {"G1", "1000", "-", "1020", "-", "G2", "G3", "1200", "1210", ":1", "TOT", "Notes"}));
+    EXPECT_EQ(Chiavi(report.GetTabella()), kTenute);
 
     parametri.paramContiPeriodo.maxNrPeriodi = 0;
     AccountingReportCassa senzaPeriodi(app, parametri);
@@ -360,13 +354,12 @@ TEST_P(ReportCassaFiltroSegmento, monthly_periods_of_one_segment)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi,
-    ReportCassaFiltroSegmento,
-    ::testing::Values(CasoFiltroSegmento{"level_1", ":A", 1, {"A"}},
-                      CasoFiltroSegmento{"level_2", "::B", 2, {"B"}},
-                      CasoFiltroSegmento{"without_colon", "A", 0, {}}),
-    korvel::NomiCasi(&CasoFiltroSegmento::nome));
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         ReportCassaFiltroSegmento,
+                         ::testing::Values(CasoFiltroSegmento{"level_1", ":A", 1, {"A"}},
+                                           CasoFiltroSegmento{"level_2", "::B", 2, {"B"}},
+                                           CasoFiltroSegmento{"without_colon", "A", 0, {}}),
+                         korvel::NomiCasi(&CasoFiltroSegmento::nome));
 
 // Actual and budget for each segment of level 1 (":1", ":2" and the rows
 // without segment, "{}") and for all of them.

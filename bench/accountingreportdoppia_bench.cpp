@@ -3,7 +3,8 @@
 // the document's shared journal first, so the times include the journal
 // build. The argument is the document's size in transactions.
 // Counters: rows of the result, peak memory of the runs above the open
-// document.
+// document, and the milliseconds of the last run's steps (journal_ms the
+// journal build).
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/services/waittool.h"
@@ -21,6 +22,7 @@
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 
 #include <benchmark/benchmark.h>
@@ -30,6 +32,22 @@
 namespace {
 
 using S = JournalBaseSelection;
+
+// Milliseconds of the named steps of one run, kept as counters.
+class Passi
+{
+public:
+    explicit Passi(benchmark::State &state)
+        : state(state)
+    {
+        orologio.start();
+    }
+    void Fine(const char *nome) { state.counters[nome] = static_cast<double>(orologio.restart()); }
+
+private:
+    benchmark::State &state;
+    QElapsedTimer orologio;
+};
 
 // Opens the document, recalculates it and runs the body per iteration;
 // corpo answers the rows of its result.
@@ -63,12 +81,15 @@ void Esegui(benchmark::State &state,
 
 void BM_ReportPerConti(benchmark::State &state)
 {
-    Esegui(state, {}, [](ContDoppia *app) {
+    Esegui(state, {}, [&state](ContDoppia *app) {
+        Passi passi(state);
         ProspettoParam parametri;
         app->GetJournal(
             JournalTransactionsParam::ParametriSerie(parametri.paramContiPeriodo.periodo), true);
+        passi.Fine("journal_ms");
         AccountingReportDoppia report(app, parametri);
         report.Calcola();
+        passi.Fine("report_ms");
         return report.GetTabella() ? report.GetTabella()->GetNumeroRighe() : 0;
     });
 }
@@ -102,14 +123,18 @@ void BM_SelezioneContoPiuMovimentato(benchmark::State &state)
             }
         },
         [&](ContDoppia *app) {
+            Passi passi(state);
             S selezione(app->GetJournal(ParametriSelezione(), true));
+            passi.Fine("journal_ms");
             JournalSelectionFilter filtro;
             filtro.addKeyValue(S::JAccount, conto);
             selezione.selectPeriodFromJournal(filtro, true);
+            passi.Fine("select_ms");
             JournalGroupingParam raggruppa;
             raggruppa.addGroupField(S::JAccount, QStringLiteral("Account"));
             raggruppa.addGroupField(S::DocInvoice, QStringLiteral("Invoice"));
             selezione.groupRows(raggruppa);
+            passi.Fine("group_ms");
             return selezione.GetRows().Count();
         });
     state.counters["account_rows"] = righeConto;
@@ -117,12 +142,15 @@ void BM_SelezioneContoPiuMovimentato(benchmark::State &state)
 
 void BM_LibroGiornaleAnno(benchmark::State &state)
 {
-    Esegui(state, {}, [](ContDoppia *app) {
+    Esegui(state, {}, [&state](ContDoppia *app) {
+        Passi passi(state);
         app->GetJournal(SingleEntryJournalBuilder::ParametriJournal(), true);
+        passi.Fine("journal_ms");
         SingleEntryJournal_Param parametri;
         parametri.periodo = DatiSelezionaPeriodo::CreaDaDocumento(app);
         SingleEntryJournalBuilder builder(app, &parametri);
         KDTabDati *tabella = builder.CreaTabella();
+        passi.Fine("table_ms");
         return tabella ? tabella->GetNumeroRighe() : 0;
     });
 }

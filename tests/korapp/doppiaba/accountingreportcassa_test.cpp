@@ -22,6 +22,7 @@
 #include "tests/support/qstringprinter.h"
 
 #include <QLocale>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -136,7 +137,11 @@ protected:
                                   ContBase::ID_TAB_MOVIMENTI,
                                   {Movimento("20240110", "300.00", "", "1020"),
                                    Movimento("20240115", "50.00", "", "1200"),
-                                   Movimento("20240120", "20.00", "", "1000:1")});
+                                   Movimento("20240120", "20.00", "", "1000:1"),
+                                   Movimento("20240122", "80.00", "", "1095"),
+                                   Movimento("20240123", "", "80.00", "1095"),
+                                   Movimento("20240124", "25.00", "", "1210"),
+                                   Movimento("20240125", "", "25.00", "1210")});
         app->Ricalcola();
         ASSERT_TRUE(amb.Salva(corrente, QStringLiteral("c.ac2")));
     }
@@ -189,20 +194,20 @@ TEST_P(ReportCassaOpzioni, kept_rows)
     EXPECT_EQ(Chiavi(report.GetTabellaCategorie()), c.categorie);
 }
 
-// 1000 has an opening amount, 1020 and 1200 only movements, 1090 only
-// movements of the previous year, 1100 an opening amount in G2 (totals only),
-// G3 prints its accounts with movements, ":1" has movements without Gr.
+// 1000 has an opening amount, 1020 and 1200 a balance from movements, 1095
+// and 1210 movements that cancel (no balance), 1090 only movements of the
+// previous year, 1100 an opening amount in G2 (totals only), G3 prints its
+// accounts with movements, ":1" has movements without Gr. An account or group
+// with a balance is kept whether or not it has an opening amount; one whose
+// movements cancel only with the movements option or its group's flag.
+const QStringList kTenute = {
+    "G1", "1000", "-", "1020", "-", "G2", "G3", "1200", "1210", ":1", "TOT", "Notes"};
+
 INSTANTIATE_TEST_SUITE_P(
     Casi,
     ReportCassaOpzioni,
     ::testing::Values(
-        CasoOpzioni{"defaults",
-                    false,
-                    false,
-                    false,
-                    false,
-                    {"G1", "1000", "-", "G2", "G3", "1200", ":1", "TOT", "Notes"},
-                    {"IN"}},
+        CasoOpzioni{"defaults", false, false, false, false, kTenute, {"3000", "IN"}},
         CasoOpzioni{
             "only_totals", true, false, false, false, {"G1", "G2", "G3", "TOT", "Notes"}, {"IN"}},
         CasoOpzioni{"zero_balances",
@@ -232,17 +237,29 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     true,
                     false,
-                    {"G1", "1000", "-", "1020", "-", "G2", "G3", "1200", ":1", "TOT", "Notes"},
+                    {"G1",
+                     "1000",
+                     "-",
+                     "1020",
+                     "-",
+                     "-",
+                     "1095",
+                     "G2",
+                     "G3",
+                     "1200",
+                     "1210",
+                     ":1",
+                     "TOT",
+                     "Notes"},
                     {"3000", "IN"}},
-        // Groups stay by their own amounts or their members' marks; IN has
-        // only movements.
+        // Groups stay by their own amounts (G2) or their members' marks.
         CasoOpzioni{"groups_without_accounts_excluded",
                     false,
                     false,
                     false,
                     true,
-                    {"G1", "1000", "-", "G2", "G3", "1200", ":1", "TOT", "Notes"},
-                    {}}),
+                    kTenute,
+                    {"3000", "IN"}}),
     korvel::NomiCasi(&CasoOpzioni::nome));
 
 TEST_F(ReportCassa, other_report_kinds_compute_nothing)
@@ -274,6 +291,9 @@ TEST_F(ReportCassa, series_values_by_position)
     EXPECT_TRUE(report.HaMovimentiOSaldo(conti, riga("1020")));
     EXPECT_FALSE(report.HaAperturaOSaldo(conti, riga("1090")));
     EXPECT_FALSE(report.HaMovimentiOSaldo(conti, riga("1090")));
+    // Income and expenses that cancel: movements, no balance.
+    EXPECT_FALSE(report.HaAperturaOSaldo(conti, riga("1095")));
+    EXPECT_TRUE(report.HaMovimentiOSaldo(conti, riga("1095")));
     EXPECT_FALSE(report.HaAperturaOSaldo(conti, -1));
     EXPECT_FALSE(report.HaMovimentiOSaldo(conti, conti->GetNumeroRighe()));
     EXPECT_FALSE(report.HaAperturaOSaldo(nullptr, 0));
@@ -294,14 +314,52 @@ TEST_F(ReportCassa, monthly_periods_with_total)
     ASSERT_TRUE(report.Calcola());
     // Actual and budget for each month and for the year.
     EXPECT_EQ(report.GetCalcolo().GetListaNcd(0, 0).size(), 26);
-    EXPECT_EQ(
-        Chiavi(report.GetTabella()),
-        QStringList({"G1", "1000", "-", "1020", "-", "G2", "G3", "1200", ":1", "TOT", "Notes"}));
+    EXPECT_EQ(Chiavi(report.GetTabella()), kTenute);
 
     parametri.paramContiPeriodo.maxNrPeriodi = 0;
     AccountingReportCassa senzaPeriodi(app, parametri);
     EXPECT_FALSE(senzaPeriodi.Calcola());
 }
+
+struct CasoFiltroSegmento
+{
+    const char *nome;
+    const char *filtro;
+    int livello;
+    QStringList segmenti;
+};
+
+class ReportCassaFiltroSegmento : public ReportCassa,
+                                  public ::testing::WithParamInterface<CasoFiltroSegmento>
+{};
+
+// Twelve monthly periods over the year, each restricted to the segment of
+// the filter; a filter without a leading ":" restricts nothing.
+TEST_P(ReportCassaFiltroSegmento, monthly_periods_of_one_segment)
+{
+    const CasoFiltroSegmento &c = GetParam();
+    ProspettoParam parametri;
+    parametri.paramContiPeriodo.tipoSuddivisione = CreaListaSerie_Parametri::SuddivisionePeriodi;
+    parametri.paramContiPeriodo.contiPeriodiNrMesi = 1;
+    parametri.paramContiPeriodo.maxNrPeriodi = 12;
+    parametri.paramContiPeriodo.colonnaTotalePeriodi = false;
+    parametri.paramContiPeriodo.csSegmentoPeriodi = QString::fromLatin1(c.filtro);
+    AccountingReportCassa report(app, parametri);
+    ASSERT_TRUE(report.Calcola());
+    // Actual and budget of each month, no total.
+    EXPECT_EQ(report.GetColonneSaldo().size(), 24);
+    for (const auto &serie : report.GetCalcolo().GetSerie()) {
+        EXPECT_EQ(serie.livelloSegmento, c.livello);
+        EXPECT_EQ(serie.segmentiSelezionati, c.segmenti);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         ReportCassaFiltroSegmento,
+                         ::testing::Values(CasoFiltroSegmento{"level_1", ":A", 1, {"A"}},
+                                           CasoFiltroSegmento{"level_2", "::B", 2, {"B"}},
+                                           CasoFiltroSegmento{"without_colon", "A", 0, {}}),
+                         korvel::NomiCasi(&CasoFiltroSegmento::nome));
 
 // Actual and budget for each segment of level 1 (":1", ":2" and the rows
 // without segment, "{}") and for all of them.
@@ -317,6 +375,24 @@ TEST_F(ReportCassa, segments_with_total)
     EXPECT_EQ(report.GetCalcolo().GetSerie()[7].segmentiSelezionati.size(), 3);
 
     EXPECT_TRUE(Chiavi(report.GetTabella()).contains("1000"));
+    // Without segment headers the series keep the computation's own titles.
+    for (const auto &serie : report.GetCalcolo().GetSerie())
+        EXPECT_TRUE(serie.titolo.isEmpty()) << serie.titolo.toStdString();
+
+    // With them each series of one segment is titled by its description.
+    parametri.paramContiPeriodo.intestazioneSegmenti = 1;
+    AccountingReportCassa intestato(app, parametri);
+    ASSERT_TRUE(intestato.Calcola());
+    QMap<QString, QString> titoli;
+    for (const auto &serie : intestato.GetCalcolo().GetSerie()) {
+        if (serie.segmentiSelezionati.size() == 1)
+            titoli.insert(serie.segmentiSelezionati.first(), serie.titolo);
+        else
+            EXPECT_TRUE(serie.titolo.isEmpty()) << serie.titolo.toStdString();
+    }
+    EXPECT_EQ(titoli.value("1"), QStringLiteral("Segment 1"));
+    EXPECT_EQ(titoli.value("2"), QStringLiteral("Segment 2"));
+    EXPECT_EQ(titoli.size(), 3);
 
     parametri.paramContiPeriodo.nrLivelloSegmento = 0;
     AccountingReportCassa senzaLivello(app, parametri);

@@ -170,8 +170,14 @@ TEST_F(Fixture, GroupsByAccountAndInvoice)
     EXPECT_EQ(altra->CampoDatiGetString(S::Date), QStringLiteral("20240401"));
     const TipoRiga *conto = totale("_L1_1000");
     ASSERT_NE(conto, nullptr);
-    EXPECT_EQ(conto->CampoDatiGetString(S::JDescription),
-              QStringLiteral("Total Account 1000 Customer A"));
+    // The total text is that of the group's last member row, which has no
+    // account description; the description column comes from the account map.
+    EXPECT_EQ(conto->CampoDatiGetString(S::JDescription), QStringLiteral("Total Account 1000 "));
+    EXPECT_EQ(conto->CampoDatiGetString(S::JAccountDescription), QStringLiteral("Customer A"));
+    const TipoRiga *altroConto = totale("_L1_100");
+    ASSERT_NE(altroConto, nullptr);
+    EXPECT_EQ(altroConto->CampoDatiGetString(S::JDescription),
+              QStringLiteral("Total Account 100 Customer B"));
     EXPECT_EQ(conto->CampoDatiGetString(S::JAccount), QStringLiteral("1000"));
 
     QString importo;

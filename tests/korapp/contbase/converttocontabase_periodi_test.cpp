@@ -223,13 +223,16 @@ protected:
         return letto ? qobject_cast<ContCassa *>(letto->GetApplicazione()) : nullptr;
     }
 
-    static CmdExecute_param Comando(KorCartella *cartella)
+    // The file goes by its full path: a document read from the temporary
+    // folder opens untitled, and a bare name would land in the user's
+    // documents folder.
+    CmdExecute_param Comando(KorCartella *cartella) const
     {
         CmdExecute_param comando(cartella, nullptr);
         comando.cmd = U("export");
         comando.cmd_p2 = U("xml");
         comando.argomenti.insert(U("cmd_p2"), U("xml"));
-        comando.argomenti.insert(U("cmd_p1"), U("periodi.xml"));
+        comando.argomenti.insert(U("cmd_p1"), Uscita());
         // Only the accounts and categories by periods.
         comando.argomenti.insert(U("export_include"), U("defghIln"));
         return comando;

@@ -19,6 +19,7 @@
 #include "korapp/contbase/selection/listaconti.h"
 #include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "korapp/doppiaba/accountingreportcassa.h"
+#include "korapp/doppiaba/accountingreportdoppia.h"
 #include "system/appmsg.h"
 
 #include <QTextStream>
@@ -248,6 +249,12 @@ bool ConvertToContaBase::ScriviContiPeriodi()
             return false;
         return scrivi(P::ID_ITEM_CONTI_PERIODI, report.GetTabella())
                && scrivi(P::ID_ITEM_CATEGORIE_PERIODI, report.GetTabellaCategorie());
+    }
+    if (applicazione->GetContDoppia()) {
+        if (!parametri->IsItemPrint(P::ID_ITEM_CONTI_PERIODI))
+            return true;
+        AccountingReportDoppia report(applicazione, prospetto);
+        return report.Calcola() && scrivi(P::ID_ITEM_CONTI_PERIODI, report.GetTabella());
     }
     return true;
 }

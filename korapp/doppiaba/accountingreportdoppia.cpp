@@ -104,7 +104,7 @@ AccountingReportDoppia::~AccountingReportDoppia() = default;
 
 ContDoppia *AccountingReportDoppia::Doppia() const
 {
-    return dynamic_cast<ContDoppia *>(contabilita);
+    return contabilita ? contabilita->GetContDoppia() : nullptr;
 }
 
 bool AccountingReportDoppia::Calcola()

@@ -67,9 +67,11 @@ bool ContDoppia::CompletaStruttura(KorCartella *)
         RimuoviDatiDivisa();
     if (!datiBaseConta.conColonneQuantita)
         RimuoviDatiBudgetMovimenti();
-    // A file whose codes were typed in lower case while its setting asks for
-    // upper case gets them upper-cased; a consistent file is left as it is.
-    ImpostaContiMaiuscolo(false, !datiBaseConta.conContiMinuscolo);
+    // A file that allows lower-case codes has its code columns freed from
+    // upper case; the codes themselves are never changed on reading, so a
+    // file reopens as it was saved.
+    if (datiBaseConta.conContiMinuscolo)
+        ImpostaContiMaiuscolo(false, false);
     ScriviRileggiImpostazioni();
     return true;
 }

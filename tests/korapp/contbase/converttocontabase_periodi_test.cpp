@@ -1,6 +1,6 @@
 // The accounts and categories by periods of a whole-file export of an income
-// and expense file and of a cash book, written by an XML writer into the
-// export's file and read back with an XML parser.
+// and expense file, a cash book and a double-entry file, written by an XML
+// writer into the export's file and read back with an XML parser.
 #include "korapp/contbase/converttocontabase.h"
 
 #include "base/convert/convertertobase.h"
@@ -15,7 +15,7 @@
 #include "korapp/contbase/report/prospettoparam.h"
 #include "korapp/contbase/selection/crealistaserie_parametri.h"
 #include "korapp/doppiaba/accountingreportcassa.h"
-#include "korapp/doppiaba/contcassa.h"
+#include "korapp/doppiaba/accountingreportdoppia.h"
 #include "system/carrotonda.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contcassatestsupport.h"
@@ -30,6 +30,8 @@
 #include <QMap>
 #include <QTextStream>
 #include <QXmlStreamWriter>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -160,26 +162,65 @@ QStringList Valori(const Figure &figure, const QString &conto, const QString &pr
     return valori;
 }
 
+// Double entry: cash with an opening balance, a sale in the first quarter
+// and a deposit in the second.
+void FixtureDoppia(KorCartella *cartella)
+{
+    contcassatest::ImpostaRighe(
+        cartella->GetDataUnit(ContBase::ID_TAB_CONTI),
+        {contbasetest::Riga({{1011, "1000"}, {1012, "Cash"}, {1024, "500.00"}}),
+         contbasetest::Riga({{1011, "2000"}, {1012, "Bank"}}),
+         contbasetest::Riga({{1011, "3000"}, {1012, "Sales"}})});
+    contcassatest::ImpostaRighe(
+        cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI),
+        {contbasetest::Riga({{1010, "20260105"}, {1350, "1000"}, {1351, "3000"}, {1352, "300.00"}}),
+         contbasetest::Riga(
+             {{1010, "20260410"}, {1350, "2000"}, {1351, "1000"}, {1352, "200.00"}})});
+}
+
+template<class Report>
+std::unique_ptr<AccountingReport> Crea(ContBase *app, const ProspettoParam &prospetto)
+{
+    return std::make_unique<Report>(app, prospetto);
+}
+
 struct CasoPeriodi
 {
     const char *nome;
     TipoFileApp tipo;
     void (*fixture)(KorCartella *);
+    std::unique_ptr<AccountingReport> (*report)(ContBase *, const ProspettoParam &);
     const char *conto;    // an account with movements
     const char *saldo;    // its balance at the end of the first quarter
-    const char *categoria;
-    const char *movimento; // the category's movement of the first quarter
+    const char *categoria; // a category, or an account where there are none
+    const char *movimento; // its movement of the first quarter
 };
 
 const CasoPeriodi kCasi[] = {
     {"income_and_expense",
      T(110, 100),
      contcassatest::FixtureEntrateUscite,
+     &Crea<AccountingReportCassa>,
      "1000",
      "1000.00",
      "3000",
      "300.00"},
-    {"cash_book", T(130, 100), contcassatest::FixtureLibroCassa, "", "570.00", "4000", "-80.00"},
+    {"cash_book",
+     T(130, 100),
+     contcassatest::FixtureLibroCassa,
+     &Crea<AccountingReportCassa>,
+     "",
+     "570.00",
+     "4000",
+     "-80.00"},
+    {"double_entry",
+     T(100, 100),
+     FixtureDoppia,
+     &Crea<AccountingReportDoppia>,
+     "1000",
+     "800.00",
+     "3000",
+     "-300.00"},
 };
 
 class EsportaContiPeriodi : public ::testing::TestWithParam<CasoPeriodi>
@@ -200,7 +241,7 @@ protected:
     }
 
     // The fixture of the case in a document of 2026 saved and read back.
-    ContCassa *Documento()
+    ContBase *Documento()
     {
         const CasoPeriodi &c = GetParam();
         ParametriNuovaCartella parametri(c.tipo);
@@ -209,7 +250,7 @@ protected:
         if (!nuovo)
             return nullptr;
         nuovo->GetParametri().arrotonda = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
-        auto *app = qobject_cast<ContCassa *>(nuovo->GetApplicazione());
+        auto *app = qobject_cast<ContBase *>(nuovo->GetApplicazione());
         app->datiBaseConta.dataInizio = U("20260101");
         app->datiBaseConta.dataFine = U("20261231");
         app->ScriviImpostazioni();
@@ -220,16 +261,19 @@ protected:
         amb.mgr.RilasciaCartella(nuovo, false);
         KorCartella *letto = amb.Apri(U("libri.ac2"));
         ScrittoreXml::documento = letto;
-        return letto ? qobject_cast<ContCassa *>(letto->GetApplicazione()) : nullptr;
+        return letto ? qobject_cast<ContBase *>(letto->GetApplicazione()) : nullptr;
     }
 
-    static CmdExecute_param Comando(KorCartella *cartella)
+    // The file goes by its full path: a document read from the temporary
+    // folder opens untitled, and a bare name would land in the user's
+    // documents folder.
+    CmdExecute_param Comando(KorCartella *cartella) const
     {
         CmdExecute_param comando(cartella, nullptr);
         comando.cmd = U("export");
         comando.cmd_p2 = U("xml");
         comando.argomenti.insert(U("cmd_p2"), U("xml"));
-        comando.argomenti.insert(U("cmd_p1"), U("periodi.xml"));
+        comando.argomenti.insert(U("cmd_p1"), Uscita());
         // Only the accounts and categories by periods.
         comando.argomenti.insert(U("export_include"), U("defghIln"));
         return comando;
@@ -244,7 +288,7 @@ protected:
 TEST_P(EsportaContiPeriodi, accounts_and_categories_by_periods_written)
 {
     const CasoPeriodi &c = GetParam();
-    ContCassa *app = Documento();
+    ContBase *app = Documento();
     ASSERT_NE(app, nullptr);
     ASSERT_TRUE(app->EsportaFile(Comando(app->GetCartella())));
 
@@ -259,7 +303,9 @@ TEST_P(EsportaContiPeriodi, accounts_and_categories_by_periods_written)
         EXPECT_EQ(t.attribute(U("computed")), U("1")) << t.attribute(U("id")).toStdString();
         calcolate << t;
     }
-    ASSERT_EQ(calcolate.size(), 2);
+    // A double-entry file has no categories.
+    const bool conCategorie = app->GetCartella()->GetDataUnit(ContBase::ID_TAB_CATEGORIE);
+    ASSERT_EQ(calcolate.size(), conCategorie ? 2 : 1);
 
     // The same series as the statement report of the document computes them:
     // quarters of the whole year and their total.
@@ -267,26 +313,27 @@ TEST_P(EsportaContiPeriodi, accounts_and_categories_by_periods_written)
     prospetto.opzioneConMovimento = true;
     prospetto.paramContiPeriodo.tipoSuddivisione = CreaListaSerie_Parametri::SuddivisionePeriodi;
     prospetto.paramContiPeriodo.contiPeriodiNrMesi = 3;
-    AccountingReportCassa report(app, prospetto);
-    ASSERT_TRUE(report.Calcola());
+    const std::unique_ptr<AccountingReport> report = c.report(app, prospetto);
+    ASSERT_TRUE(report->Calcola());
     const Figure conti = FigureDi(calcolate.at(0));
-    const Figure categorie = FigureDi(calcolate.at(1));
-    EXPECT_EQ(conti, FigureDi(report.GetTabella()));
-    EXPECT_EQ(categorie, FigureDi(report.GetTabellaCategorie()));
+    const Figure categorie = conCategorie ? FigureDi(calcolate.at(1)) : Figure();
+    EXPECT_EQ(conti, FigureDi(report->GetTabella()));
+    EXPECT_EQ(categorie, FigureDi(report->GetTabellaCategorie()));
 
     // The cash book's one account is its cash account.
     const QString conto = *c.conto ? U(c.conto) : conti.firstKey();
     EXPECT_TRUE(Valori(conti, conto, U("Balance")).contains(U(c.saldo)))
         << Valori(conti, conto, U("Balance")).join(U(" ")).toStdString();
-    EXPECT_TRUE(Valori(categorie, U(c.categoria), U("Movement")).contains(U(c.movimento)))
-        << Valori(categorie, U(c.categoria), U("Movement")).join(U(" ")).toStdString();
+    const Figure &movimenti = conCategorie ? categorie : conti;
+    EXPECT_TRUE(Valori(movimenti, U(c.categoria), U("Movement")).contains(U(c.movimento)))
+        << Valori(movimenti, U(c.categoria), U("Movement")).join(U(" ")).toStdString();
 }
 
 // A table by periods that cannot be written fails the export with the
 // writer's message, and the file of an earlier export stays as it was.
 TEST_P(EsportaContiPeriodi, failed_table_fails_the_export_and_keeps_the_file)
 {
-    ContCassa *app = Documento();
+    ContBase *app = Documento();
     ASSERT_NE(app, nullptr);
     const QByteArray prima("<export>earlier</export>\n");
     {

@@ -83,11 +83,23 @@ QStringList Codici(const KorCartella *documento)
             Valori(documento, MOV, 1351).join(U(","))};
 }
 
-QString AttributoMaiuscolo(const KorCartella *documento, int idTabella, int ncd)
+// Whether typed text in the column goes upper case.
+bool Maiuscolo(const KorCartella *documento, int idTabella, int ncd)
 {
     const KDTabDati *tabella = documento->GetDataUnit(idTabella);
-    return tabella->GetListaViste().GetCampi().GetColonnaByNcd(ncd).GetAttributo(
-        TipoColonna::ATTR_MAIUSCOLO);
+    return tabella->GetListaViste().GetCampi().GetColonnaByNcd(ncd).GetDefCampo().maiuscolo;
+}
+
+// Puts the code columns in upper case without touching the setting or the
+// codes, as a file whose columns were left so by an older program.
+void ColonneMaiuscole(KorCartella *documento)
+{
+    for (const auto &[idTabella, ncd] : {std::pair{CONTI, 1011}, {CONTI, 1014}, {MOV, 1350}}) {
+        KDTabDati *tabella = documento->GetDataUnit(idTabella);
+        ListaViste viste = tabella->GetListaViste();
+        viste.SetAttributoColonna(ncd, TipoColonna::ATTR_MAIUSCOLO, U("1"));
+        tabella->SetListaViste(viste);
+    }
 }
 
 // Balances of kas, bank, liq, cap and tot: "cap" is subtracted from "tot".
@@ -108,15 +120,15 @@ struct CasoLettura
 {
     const char *nome;
     bool contiMinuscolo;
-    QStringList codici;
+    void (*prepara)(KorCartella *); // before saving, or null
 };
 
 class ContDoppiaLettura : public ::testing::TestWithParam<CasoLettura>
 {};
 
-// Without the option the codes of every table that refers to them are
-// upper-cased on reading, the group totals stay the same and the settings
-// say so; with it the codes stay as typed.
+// Reading never changes the codes: the file reopens as it was saved, with
+// the same balances. A file that allows lower-case codes has its code
+// columns out of upper case; one that does not keeps them upper case.
 TEST_P(ContDoppiaLettura, account_case_applied_on_reading)
 {
     const CasoLettura &c = GetParam();
@@ -125,16 +137,21 @@ TEST_P(ContDoppiaLettura, account_case_applied_on_reading)
     ASSERT_NE(documento, nullptr);
     const QStringList saldi = Valori(documento, CONTI, 1025);
     ASSERT_EQ(saldi, kSaldi);
+    if (c.prepara)
+        c.prepara(documento);
     ASSERT_TRUE(amb.Salva(documento, U("minuscolo.ac2")));
+    amb.mgr.RilasciaCartella(documento, false);
 
     KorCartella *letto = amb.Apri(U("minuscolo.ac2"));
     ASSERT_NE(letto, nullptr);
     ContDoppia *app = AmbienteFile::App(letto);
     ASSERT_NE(app, nullptr);
-    EXPECT_EQ(Codici(letto), c.codici);
+    EXPECT_EQ(Codici(letto), kMinuscoli);
     EXPECT_EQ(app->datiBaseConta.conContiMinuscolo, c.contiMinuscolo);
-    EXPECT_EQ(AttributoMaiuscolo(letto, CONTI, 1011), c.contiMinuscolo ? QString() : U("1"));
-    EXPECT_EQ(AttributoMaiuscolo(letto, MOV, 1350), c.contiMinuscolo ? QString() : U("1"));
+    // A new file has only its account and group columns in upper case.
+    EXPECT_EQ(Maiuscolo(letto, CONTI, 1011), !c.contiMinuscolo);
+    EXPECT_EQ(Maiuscolo(letto, CONTI, 1014), !c.contiMinuscolo);
+    EXPECT_FALSE(Maiuscolo(letto, MOV, 1350));
 
     // The settings rows hold what the application holds.
     app->datiBaseConta.conContiMinuscolo = !c.contiMinuscolo;
@@ -143,18 +160,19 @@ TEST_P(ContDoppiaLettura, account_case_applied_on_reading)
 
     app->Ricalcola();
     EXPECT_EQ(Valori(letto, CONTI, 1025), saldi);
-    EXPECT_EQ(Codici(letto), c.codici);
+    EXPECT_EQ(Codici(letto), kMinuscoli);
 }
 
 const CasoLettura kCasiLettura[] = {
-    {"upper_case_file", false, kMaiuscoli},
-    {"lower_case_file", true, kMinuscoli},
+    {"upper_case_file_keeps_its_codes", false, nullptr},
+    {"lower_case_file", true, nullptr},
+    {"lower_case_file_with_upper_case_columns", true, &ColonneMaiuscole},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casi, ContDoppiaLettura, ::testing::ValuesIn(kCasiLettura),
                          korvel::NomiCasi(&CasoLettura::nome));
 
-// A locked file keeps its codes: they are part of the locked transactions.
+// A locked file keeps its codes and its lock.
 TEST(ContDoppiaLetturaBloccata, locked_file_keeps_its_codes)
 {
     AmbienteFile amb;
@@ -163,6 +181,7 @@ TEST(ContDoppiaLetturaBloccata, locked_file_keeps_its_codes)
     ContDoppia *app = AmbienteFile::App(documento);
     ASSERT_TRUE(app->EseguiBloccoRegistrazioni(U("20241231"), U("Chiave")));
     ASSERT_TRUE(amb.Salva(documento, U("bloccato.ac2")));
+    amb.mgr.RilasciaCartella(documento, false);
 
     KorCartella *letto = amb.Apri(U("bloccato.ac2"));
     ASSERT_NE(letto, nullptr);
@@ -205,9 +224,9 @@ TEST_P(ContDoppiaSimile, new_file_carries_the_account_case)
     ASSERT_NE(app, nullptr);
     EXPECT_EQ(app->datiBaseConta.conContiMinuscolo, c.nuovoMinuscolo);
     EXPECT_EQ(Codici(nuovo), c.codici);
-    EXPECT_EQ(AttributoMaiuscolo(nuovo, CONTI, 1011), c.nuovoMinuscolo ? QString() : U("1"));
-    EXPECT_EQ(Valori(nuovo, CONTI, 1025),
-              kSaldi);
+    EXPECT_EQ(Maiuscolo(nuovo, CONTI, 1011), !c.nuovoMinuscolo);
+    EXPECT_EQ(Maiuscolo(nuovo, MOV, 1350), !c.nuovoMinuscolo);
+    EXPECT_EQ(Valori(nuovo, CONTI, 1025), kSaldi);
 }
 
 const CasoSimile kCasiSimile[] = {

@@ -126,6 +126,8 @@ TEST(AzzeraColonnePeriodo, values_period_and_headers_reset_and_saved)
     verifica(documento, "in memory");
 
     ASSERT_TRUE(amb.Salva(documento, U("periodi.ac2")));
+    // Released first, else the open document would come back.
+    amb.mgr.RilasciaCartella(documento, false);
     KorCartella *letto = amb.Apri(U("periodi.ac2"));
     ASSERT_NE(letto, nullptr);
     verifica(letto, "read back");

@@ -1,6 +1,7 @@
 #include "korapp/contbase/parametri_controllaconta.h"
 
 #include "tests/support/qstringprinter.h"
+#include "tests/support/xmltestsupport.h"
 
 #include <QDomDocument>
 
@@ -74,8 +75,8 @@ TEST(Parametri_ControllaConta, changed_record_round_trips)
     radice.appendChild(doc.importNode(p.ScriviXml(), true));
     Parametri_ControllaConta letto;
     letto.LeggiXml(radice);
-    EXPECT_EQ(letto.ScriviXml().ownerDocument().toString(),
-              p.ScriviXml().ownerDocument().toString());
+    EXPECT_EQ(xmltest::Testo(letto.ScriviXml()),
+              xmltest::Testo(p.ScriviXml()));
     EXPECT_EQ(letto.nomeFileCodiceJavascript, QStringLiteral("controlli.js"));
     EXPECT_TRUE(letto.controlloEstesoConShiftF9);
     EXPECT_FALSE(letto.checkProprietaFile);

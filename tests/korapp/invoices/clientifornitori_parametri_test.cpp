@@ -3,6 +3,7 @@
 #include "system/contcampo.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
+#include "tests/support/xmltestsupport.h"
 
 #include <QDomDocument>
 
@@ -17,7 +18,7 @@ constexpr int kBase = 500;
 
 QString TestoXml(const ClientiFornitori_Parametri &p)
 {
-    return p.ScriviXml().ownerDocument().toString();
+    return xmltest::Testo(p.ScriviXml());
 }
 
 // Every field away from its default.
@@ -248,6 +249,8 @@ TEST(ClientiFornitori_Parametri, numbered_store_round_trip)
     letto.soloFattureScadute = true;
     letto.stampaEstratto = true;
     letto.journalParam.addTransactions = true;
+    letto.csDescrizioneParametri = p.csDescrizioneParametri;
+    letto.aggiungiAiPreferiti = p.aggiungiAiPreferiti;
     letto.LeggiDaContCampo(campi, kBase);
     EXPECT_EQ(TestoXml(letto), TestoXml(p));
 }

@@ -4,7 +4,7 @@
 #include "korapp/contbase/report/stylecolor2.h"
 #include "korapp/contbase/report/stylecolor4.h"
 #include "korapp/contbase/report/styledefault.h"
-#include "tests/korapp/contbase/report/xmltestsupport.h"
+#include "tests/support/xmltestsupport.h"
 #include "tests/support/qstringprinter.h"
 
 #include <QDomDocument>

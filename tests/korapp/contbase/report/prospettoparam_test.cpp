@@ -3,6 +3,7 @@
 #include "system/contcampo.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
+#include "tests/support/xmltestsupport.h"
 
 #include <QDomDocument>
 #include <QStringList>
@@ -330,8 +331,8 @@ TEST(ProspettoParam, xml_read_from_the_element_or_its_parent_gives_the_same_reco
         EXPECT_EQ(p->parametriViste.ScriviXml().tagName(), QStringLiteral("ParametriVisteXML"));
     }
     EXPECT_EQ(Opzioni(daGenitore), Opzioni(daElemento));
-    EXPECT_EQ(daGenitore.ScriviXml().ownerDocument().toString(),
-              daElemento.ScriviXml().ownerDocument().toString());
+    EXPECT_EQ(xmltest::Testo(daGenitore.ScriviXml()),
+              xmltest::Testo(daElemento.ScriviXml()));
 
     ProspettoParam nullo = RecordModificato();
     nullo.LeggiXml(QDomNode());

@@ -4,7 +4,7 @@
 #include "base/services/toolmgr.h"
 #include "korapp/contbase/report/reportsemplicetext.h"
 #include "korapp/contbase/report/stylecolor2.h"
-#include "tests/korapp/contbase/report/xmltestsupport.h"
+#include "tests/support/xmltestsupport.h"
 #include "tests/support/qstringprinter.h"
 
 #include <QDomDocument>

@@ -15,7 +15,7 @@
 #include "korapp/contbase/report/styledefault.h"
 #include "korapp/contbase/report/styletable.h"
 #include "tests/korapp/contbase/report/stylesheettestsupport.h"
-#include "tests/korapp/contbase/report/xmltestsupport.h"
+#include "tests/support/xmltestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 

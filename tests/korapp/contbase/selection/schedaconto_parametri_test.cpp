@@ -3,6 +3,7 @@
 #include "system/contcampo.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
+#include "tests/support/xmltestsupport.h"
 
 #include <QDomDocument>
 
@@ -16,7 +17,7 @@ constexpr int kBase = 3000;
 
 QString TestoXml(const SchedaConto_Parametri &p)
 {
-    return p.ScriviXml().ownerDocument().toString();
+    return xmltest::Testo(p.ScriviXml());
 }
 
 ContCampo Voce(const QString &id, const QString &descrizione)

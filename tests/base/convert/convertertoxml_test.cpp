@@ -175,6 +175,29 @@ TEST(ConverterToXml, selection_rows_keep_their_table_ids)
               QStringList({QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")}));
 }
 
+// The row a row was derived from is written only for a positive index.
+TEST(ConverterToXml, base_row_only_when_positive)
+{
+    KorCartella documento;
+    KDTabDati *tabella = CreaTabella(documento, 3);
+    RigaList &lista = tabella->GetRigaList(RigaList::IdListaBase);
+    const int basi[] = {-1, 0, 4};
+    for (int i = 0; i < 3; ++i)
+        lista.At(i).origine.riga = basi[i];
+    P parametri(P::FORMATO_XML, &documento);
+    parametri.Inizializza();
+    ConverterToXml convertitore(parametri);
+    const QDomNodeList righe =
+        Radice(Esporta(convertitore, tabella)).elementsByTagName(QStringLiteral("Row"));
+    ASSERT_EQ(righe.size(), 3);
+    QStringList scritte;
+    for (int i = 0; i < righe.size(); ++i) {
+        const QDomNodeList base = righe.at(i).toElement().elementsByTagName(QStringLiteral("BaseRow"));
+        scritte << (base.isEmpty() ? QStringLiteral("-") : base.at(0).toElement().text());
+    }
+    EXPECT_EQ(scritte, QStringList({QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("4")}));
+}
+
 TEST(ConverterToXml, as_data_only_tables_with_their_rows)
 {
     KorCartella documento;

@@ -460,21 +460,20 @@ bool ConverterToXml::ScriviRowList(QTextStream &stream,
     ApriElemento(stream, QStringLiteral("RowList"));
     const int prima = std::max(0, p.primaRiga);
     const int ultima = std::min(p.ultimaRiga, righe.Count() - 1);
-    // Into a text in memory: once a few rows are written, room for the rest
-    // by their average, instead of growing the text row by row.
+    // Rows are put together in a piece of text, written when it is full.
+    // Into a text in memory: once a few rows are made, room for the rest by
+    // their average, instead of growing the text as it fills.
+    constexpr int kPezzo = 1 << 16;
     constexpr int kRigheCampione = 64;
     QString *testo = stream.string();
-    int inizioCampione = 0;
     QString testoRiga;
-    testoRiga.reserve(1024);
+    testoRiga.reserve(kPezzo + 4096);
+    qint64 caratteriRighe = 0;
     for (int r = prima; r <= p.ultimaRiga && righe.IsIndiceValido(r); ++r) {
-        if (testo && r - prima == 1) {
-            stream.flush();
-            inizioCampione = testo->size();
-        } else if (testo && r - prima == kRigheCampione + 1 && ultima - r > kRigheCampione) {
-            stream.flush();
-            const qint64 perRiga = (testo->size() - inizioCampione) / kRigheCampione + 1;
-            const qint64 previsto = testo->size() + perRiga * (ultima - r + 1) * 11 / 10;
+        if (testo && r - prima == kRigheCampione && ultima - r > kRigheCampione) {
+            const qint64 perRiga = caratteriRighe / kRigheCampione + 1;
+            const qint64 previsto =
+                qint64(testo->size()) + testoRiga.size() + perRiga * (ultima - r + 1) * 11 / 10;
             if (previsto < std::numeric_limits<int>::max() / 2)
                 testo->reserve(int(previsto));
         }
@@ -482,9 +481,12 @@ bool ConverterToXml::ScriviRowList(QTextStream &stream,
             annullato = true;
             break;
         }
-        // Each row is put together in one text and written at once.
         const TipoRiga &riga = righe.At(r);
-        testoRiga.resize(0);
+        if (testoRiga.size() >= kPezzo) {
+            stream << testoRiga;
+            testoRiga.resize(0);
+        }
+        const int inizioRiga = testoRiga.size();
         testoRiga += QLatin1String("<Row ID=\"");
         AggiungiNumero(testoRiga, qint64(r) + 1);
         testoRiga += QLatin1String("\">\n");
@@ -508,8 +510,9 @@ bool ConverterToXml::ScriviRowList(QTextStream &stream,
             testoRiga += campo.chiusura;
         }
         testoRiga += QLatin1String("</Row>\n");
-        stream << testoRiga;
+        caratteriRighe += testoRiga.size() - inizioRiga;
     }
+    stream << testoRiga;
     ChiudiElemento(stream, QStringLiteral("RowList"));
     return !annullato;
 }

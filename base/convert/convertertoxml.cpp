@@ -133,32 +133,31 @@ void AggiungiNumero(QString &uscita, qint64 numero)
     uscita += QLatin1String(cifre + n, int(sizeof(cifre)) - n);
 }
 
-// One element as ScriviElemento writes it, left out when the text is empty.
-void AggiungiElemento(QString &uscita, QLatin1String nome, const QString &testo)
+// One element as ScriviElemento writes it: "<name>" + content + "</name>".
+template<typename Contenuto>
+void AggiungiElementoCon(QString &uscita, QLatin1String nome, Contenuto contenuto)
 {
-    if (testo.isEmpty())
-        return;
     uscita += QLatin1Char('<');
     uscita += nome;
     uscita += QLatin1Char('>');
-    AggiungiTestoXml(uscita, testo);
+    contenuto();
     uscita += QLatin1String("</");
     uscita += nome;
     uscita += QLatin1String(">\n");
 }
 
+// Left out when the text is empty.
+void AggiungiElemento(QString &uscita, QLatin1String nome, const QString &testo)
+{
+    if (!testo.isEmpty())
+        AggiungiElementoCon(uscita, nome, [&] { AggiungiTestoXml(uscita, testo); });
+}
+
 // As ScriviElementoNumero without zero-as-text: nothing for 0.
 void AggiungiElementoNumero(QString &uscita, QLatin1String nome, qint64 numero)
 {
-    if (numero == 0)
-        return;
-    uscita += QLatin1Char('<');
-    uscita += nome;
-    uscita += QLatin1Char('>');
-    AggiungiNumero(uscita, numero);
-    uscita += QLatin1String("</");
-    uscita += nome;
-    uscita += QLatin1String(">\n");
+    if (numero != 0)
+        AggiungiElementoCon(uscita, nome, [&] { AggiungiNumero(uscita, numero); });
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 // Export of the transactions table of the generated double-entry document:
 // the program's own XML through the single-table runner, and delimited text
 // through the text writer. The argument is the number of transactions (about
-// 2.5 rows each). Counters: rows, seconds, output MB and the peak memory
-// above the open document.
+// 2.5 rows each).
 #include "base/convert/convertertotxt.h"
 #include "base/convert/converttosingolatabella.h"
 #include "base/convert/defstrutdatiexport.h"
@@ -12,19 +11,24 @@
 #include "bench/docdoppiabench.h"
 #include "korapp/contbase/contbase.h"
 
-#include <QBuffer>
+#include <QTemporaryFile>
 #include <QTextStream>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 
 namespace {
 
 using Orologio = std::chrono::steady_clock;
 
-template<typename Esporta>
-void Misura(benchmark::State &state, Esporta esporta)
+// The export writes a file, as the program does. Counters: wall and CPU
+// seconds of the export itself, the seconds of the parameter reset that
+// precedes it (apart: it builds the document's file information), output
+// MB and the peak memory above the open document.
+template<typename Prepara>
+void Misura(benchmark::State &state, Prepara prepara)
 {
     korvelbench::StrumentiBench strumenti;
     RegistraConvertitoriProgramma();
@@ -38,25 +42,38 @@ void Misura(benchmark::State &state, Esporta esporta)
     }
     KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
     double secondi = 0;
+    double cpu = 0;
+    double reset = 0;
     double memoria = 0;
     double mb = 0;
     for (auto _ : state) {
         const double base = StatusBytes("VmRSS");
         ResetPeakRss();
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
+        const auto r0 = Orologio::now();
+        auto esporta = prepara(movimenti);
+        reset += korvelbench::Secondi(Orologio::now() - r0);
+        QTemporaryFile file;
+        if (!file.open()) {
+            state.SkipWithError("no temporary file");
+            break;
+        }
+        const double c0 = SecondiCpu();
         const auto t0 = Orologio::now();
-        if (!esporta(movimenti, buffer)) {
+        if (!esporta(file)) {
             state.SkipWithError("the export failed");
             break;
         }
+        file.flush();
         secondi += korvelbench::Secondi(Orologio::now() - t0);
+        cpu += SecondiCpu() - c0;
         memoria = PeakRssMb() - base / (1024.0 * 1024.0);
-        mb = double(buffer.size()) / (1024.0 * 1024.0);
+        mb = double(file.size()) / (1024.0 * 1024.0);
     }
     const double n = double(state.iterations());
     state.counters["rows"] = movimenti->GetNumeroRighe();
     state.counters["export_s"] = secondi / n;
+    state.counters["export_cpu_s"] = cpu / n;
+    state.counters["reset_s"] = reset / n;
     state.counters["output_MB"] = mb;
     state.counters["peak_above_document_MB"] = memoria;
     strumenti.mgr.RilasciaCartella(cartella, false);
@@ -64,27 +81,29 @@ void Misura(benchmark::State &state, Esporta esporta)
 
 void BM_EsportaXml(benchmark::State &state)
 {
-    Misura(state, [](KDTabDati *tabella, QBuffer &buffer) {
-        ConvertToSingolaTabella runner(tabella, ConvertTo_Parametri::FORMATO_XML);
-        runner.GetParametri()->Inizializza();
-        runner.GetParametri()->ricalcolaTutto = false;
-        return runner.Esegui(buffer);
+    Misura(state, [](KDTabDati *tabella) {
+        auto runner = std::make_shared<ConvertToSingolaTabella>(tabella, ConvertTo_Parametri::FORMATO_XML);
+        runner->GetParametri()->Inizializza();
+        runner->GetParametri()->ricalcolaTutto = false;
+        return [runner](QIODevice &file) { return runner->Esegui(file); };
     });
 }
 
 void BM_EsportaTesto(benchmark::State &state)
 {
-    Misura(state, [](KDTabDati *tabella, QBuffer &buffer) {
+    Misura(state, [](KDTabDati *tabella) {
         ConvertTo_Parametri parametri(ConvertTo_Parametri::FORMATO_TESTO, tabella->GetDocumento());
         parametri.esportaComeDati = true;
-        ConverterToTxt convertitore(parametri, DefStrutDatiExport::FORMATO_TESTO);
-        QString testo;
-        QTextStream stream(&testo);
-        if (!convertitore.AggiungiTabella(stream, tabella, 0))
-            return false;
-        stream.flush();
-        convertitore.AggiungiBlocco(testo);
-        return convertitore.Converti(buffer, tabella->GetDocumento());
+        return [tabella, parametri](QIODevice &file) {
+            ConverterToTxt convertitore(parametri, DefStrutDatiExport::FORMATO_TESTO);
+            QString testo;
+            QTextStream stream(&testo);
+            if (!convertitore.AggiungiTabella(stream, tabella, 0))
+                return false;
+            stream.flush();
+            convertitore.AggiungiBlocco(testo);
+            return convertitore.Converti(file, tabella->GetDocumento());
+        };
     });
 }
 

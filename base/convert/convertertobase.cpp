@@ -7,6 +7,8 @@
 #include <QIODevice>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 QHash<int, ConverterToBase::Fabbrica> &Formati()
@@ -139,8 +141,18 @@ void ConverterToBase::AggiungiBlocco(const QString &testo)
 
 bool ConverterToBase::ScriviBlocchi(QTextStream &stream)
 {
-    for (const QString &blocco : qAsConst(m_blocchi))
-        stream << blocco;
+    // In pieces, so that a large block is not copied whole into the stream's
+    // buffer and encoded at once; a piece never ends inside a surrogate pair.
+    constexpr int kPezzo = 1 << 16;
+    for (const QString &blocco : qAsConst(m_blocchi)) {
+        for (int i = 0; i < blocco.size();) {
+            int n = std::min(kPezzo, blocco.size() - i);
+            if (i + n < blocco.size() && blocco.at(i + n - 1).isHighSurrogate())
+                ++n;
+            stream << blocco.midRef(i, n);
+            i += n;
+        }
+    }
     return true;
 }
 

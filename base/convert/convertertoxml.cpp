@@ -16,6 +16,8 @@
 #include <QScopeGuard>
 #include <QTextStream>
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -85,6 +87,78 @@ private:
     KDTabDati *m_tabella;
     std::vector<QString> m_valori;
 };
+
+// Element text escaped as StringToXMLText does, appended in runs: no copy
+// of a text that needs no entity.
+void AggiungiTestoXml(QString &uscita, const QString &testo)
+{
+    int inizio = 0;
+    for (int i = 0; i < testo.size(); ++i) {
+        const char *entita = nullptr;
+        switch (testo.at(i).unicode()) {
+        case '&':
+            entita = "&amp;";
+            break;
+        case '<':
+            entita = "&lt;";
+            break;
+        case '>':
+            entita = "&gt;";
+            break;
+        case '"':
+            entita = "&quot;";
+            break;
+        default:
+            continue;
+        }
+        uscita.append(testo.constData() + inizio, i - inizio);
+        uscita += QLatin1String(entita);
+        inizio = i + 1;
+    }
+    uscita.append(testo.constData() + inizio, testo.size() - inizio);
+}
+
+void AggiungiNumero(QString &uscita, qint64 numero)
+{
+    char cifre[24];
+    int n = sizeof(cifre);
+    const bool negativo = numero < 0;
+    quint64 resto = negativo ? quint64(-(numero + 1)) + 1 : quint64(numero);
+    do {
+        cifre[--n] = char('0' + resto % 10);
+        resto /= 10;
+    } while (resto != 0);
+    if (negativo)
+        cifre[--n] = '-';
+    uscita += QLatin1String(cifre + n, int(sizeof(cifre)) - n);
+}
+
+// One element as ScriviElemento writes it: "<name>" + content + "</name>".
+template<typename Contenuto>
+void AggiungiElementoCon(QString &uscita, QLatin1String nome, Contenuto contenuto)
+{
+    uscita += QLatin1Char('<');
+    uscita += nome;
+    uscita += QLatin1Char('>');
+    contenuto();
+    uscita += QLatin1String("</");
+    uscita += nome;
+    uscita += QLatin1String(">\n");
+}
+
+// Left out when the text is empty.
+void AggiungiElemento(QString &uscita, QLatin1String nome, const QString &testo)
+{
+    if (!testo.isEmpty())
+        AggiungiElementoCon(uscita, nome, [&] { AggiungiTestoXml(uscita, testo); });
+}
+
+// As ScriviElementoNumero without zero-as-text: nothing for 0.
+void AggiungiElementoNumero(QString &uscita, QLatin1String nome, qint64 numero)
+{
+    if (numero != 0)
+        AggiungiElementoCon(uscita, nome, [&] { AggiungiNumero(uscita, numero); });
+}
 
 } // namespace
 
@@ -383,18 +457,46 @@ bool ConverterToXml::ScriviRowList(QTextStream &stream,
 
     bool annullato = false;
     ApriElemento(stream, QStringLiteral("RowList"));
-    for (int r = std::max(0, p.primaRiga); r <= p.ultimaRiga && righe.IsIndiceValido(r); ++r) {
+    const int prima = std::max(0, p.primaRiga);
+    const int ultima = std::min(p.ultimaRiga, righe.Count() - 1);
+    // Rows are put together in a piece of text, written when it is full.
+    // Into a text in memory: once a few rows are made, room for the rest by
+    // their average, instead of growing the text as it fills.
+    constexpr int kPezzo = 1 << 16;
+    constexpr int kRigheCampione = 64;
+    QString *testo = stream.string();
+    QString testoRiga;
+    testoRiga.reserve(kPezzo + 4096);
+    qint64 caratteriRighe = 0;
+    for (int r = prima; r <= p.ultimaRiga && righe.IsIndiceValido(r); ++r) {
+        if (testo && r - prima == kRigheCampione && ultima - r > kRigheCampione) {
+            const qint64 perRiga = caratteriRighe / kRigheCampione + 1;
+            const qint64 previsto =
+                qint64(testo->size()) + testoRiga.size() + perRiga * (ultima - r + 1) * 11 / 10;
+            if (previsto < std::numeric_limits<int>::max() / 2)
+                testo->reserve(int(previsto));
+        }
         if (tool && !tool->Step()) {
             annullato = true;
             break;
         }
         const TipoRiga &riga = righe.At(r);
-        stream << QLatin1String("<Row ID=\"") << (r + 1) << QLatin1String("\">\n");
-        ScriviElementoNumero(stream, QStringLiteral("Unique"), riga.id, false);
-        Flag(stream, QStringLiteral("NewPage"), riga.interruzionePagina);
-        ScriviElemento(stream, QStringLiteral("Style"), NomeStile(riga.stile), false);
+        if (testoRiga.size() >= kPezzo) {
+            stream << testoRiga;
+            testoRiga.resize(0);
+        }
+        const int inizioRiga = testoRiga.size();
+        testoRiga += QLatin1String("<Row ID=\"");
+        AggiungiNumero(testoRiga, qint64(r) + 1);
+        testoRiga += QLatin1String("\">\n");
+        AggiungiElementoNumero(testoRiga, QLatin1String("Unique"), riga.id);
+        // The row this one was derived from; row 0 and none (-1) are not written.
+        AggiungiElementoNumero(testoRiga, QLatin1String("BaseRow"), std::max(0, riga.origine.riga));
+        if (riga.interruzionePagina)
+            testoRiga += QLatin1String("<NewPage>1</NewPage>\n");
+        AggiungiElemento(testoRiga, QLatin1String("Style"), NomeStile(riga.stile));
         if (riga.CampoDatiGetRef(kNcdTipoSezione) == QLatin1String("SECTION_HEADER"))
-            ScriviElemento(stream, QStringLiteral("SectionHeader"), QStringLiteral("1"), false);
+            testoRiga += QLatin1String("<SectionHeader>1</SectionHeader>\n");
         for (const Colonna &campo : campi) {
             const QString &valore = riga.CampoDatiGetRef(campo.ncd);
             if (valore.isEmpty())
@@ -402,11 +504,14 @@ bool ConverterToXml::ScriviRowList(QTextStream &stream,
             const QString xml = campo.def.ValoreInTestoXml(valore);
             if (xml.isEmpty())
                 continue;
-            stream << campo.apertura << CStringConversione::StringToXMLText(xml)
-                   << campo.chiusura;
+            testoRiga += campo.apertura;
+            AggiungiTestoXml(testoRiga, xml);
+            testoRiga += campo.chiusura;
         }
-        ChiudiElemento(stream, QStringLiteral("Row"));
+        testoRiga += QLatin1String("</Row>\n");
+        caratteriRighe += testoRiga.size() - inizioRiga;
     }
+    stream << testoRiga;
     ChiudiElemento(stream, QStringLiteral("RowList"));
     return !annullato;
 }

@@ -22,7 +22,10 @@
 #include "korapp/doppiaba/accountingreportdoppia.h"
 #include "system/appmsg.h"
 
+#include <QScopeGuard>
 #include <QTextStream>
+
+#include <memory>
 
 namespace {
 
@@ -55,6 +58,45 @@ bool IsAnnullato()
     return attesa && attesa->IsCanceled();
 }
 
+// A table the export fills for its own use (the VAT report, the account
+// cards), put back as it was when the export ends: exporting leaves the
+// document as it found it.
+class TabellaDiLavoro
+{
+public:
+    explicit TabellaDiLavoro(KDTabDati *tabella)
+        : m_tabella(tabella)
+    {
+        if (!tabella)
+            return;
+        m_copia = std::make_unique<KDTabDati>(*tabella);
+        m_testi.nome = tabella->GetNome();
+        m_testi.nomeXML = tabella->GetNomeXml();
+        m_testi.intestazione = tabella->GetIntestazione();
+        m_testi.descrizione = tabella->GetDescrizione();
+        m_origine = tabella->GetTabellaOrigine();
+        m_modificato = tabella->IsModificato();
+    }
+    ~TabellaDiLavoro()
+    {
+        if (!m_copia)
+            return;
+        m_tabella->CopiaDati(*m_copia);
+        m_tabella->SetTesti(m_testi);
+        m_tabella->SetTabellaOrigine(m_origine);
+        m_tabella->SetModificato(m_modificato);
+    }
+    TabellaDiLavoro(const TabellaDiLavoro &) = delete;
+    TabellaDiLavoro &operator=(const TabellaDiLavoro &) = delete;
+
+private:
+    KDTabDati *m_tabella;
+    std::unique_ptr<KDTabDati> m_copia;
+    ColumnTexts m_testi;
+    int m_origine = 0;
+    bool m_modificato = false;
+};
+
 } // namespace
 
 ConvertToContaBase::ConvertToContaBase(KorCartella *cartella, int formato)
@@ -85,6 +127,15 @@ bool ConvertToContaBase::Converti(QIODevice &device)
     ConverterToBase *convertitore = GetConvertitore();
     if (!convertitore)
         return false;
+    const bool modificata = m_cartella && m_cartella->IsModificata();
+    const auto ripristina = qScopeGuard([this, modificata] {
+        if (m_cartella)
+            m_cartella->SetModificata(modificata);
+    });
+    const TabellaDiLavoro iva(m_cartella ? m_cartella->GetDataUnit(ContBase::ID_TAB_RIASSUNTOIVA)
+                                         : nullptr);
+    const TabellaDiLavoro schede(
+        m_cartella ? m_cartella->GetDataUnit(ContBase::ID_TAB_SCHEDACONTO) : nullptr);
     if (PreparaDati() && convertitore->Converti(device, m_cartella))
         return true;
     if (!IsAnnullato()) {

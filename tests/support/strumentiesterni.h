@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,16 @@ struct EsitoProcesso
     QString uscita;
     QString errori;
 };
+
+// The first of the programs that is not on the path; empty when all are.
+// Tests skip with its name, as the other tests of external tools do.
+inline QString StrumentoMancante(const QStringList &programmi)
+{
+    for (const QString &programma : programmi)
+        if (QStandardPaths::findExecutable(programma).isEmpty())
+            return programma;
+    return QString();
+}
 
 inline EsitoProcesso Esegui(const QString &programma,
                             const QStringList &argomenti,

@@ -175,6 +175,66 @@ TEST(ConverterToXml, selection_rows_keep_their_table_ids)
               QStringList({QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")}));
 }
 
+// The row a row was derived from is written only for a positive index.
+TEST(ConverterToXml, base_row_only_when_positive)
+{
+    KorCartella documento;
+    KDTabDati *tabella = CreaTabella(documento, 3);
+    RigaList &lista = tabella->GetRigaList(RigaList::IdListaBase);
+    const int basi[] = {-1, 0, 4};
+    for (int i = 0; i < 3; ++i)
+        lista.At(i).origine.riga = basi[i];
+    P parametri(P::FORMATO_XML, &documento);
+    parametri.Inizializza();
+    ConverterToXml convertitore(parametri);
+    const QDomNodeList righe =
+        Radice(Esporta(convertitore, tabella)).elementsByTagName(QStringLiteral("Row"));
+    ASSERT_EQ(righe.size(), 3);
+    QStringList scritte;
+    for (int i = 0; i < righe.size(); ++i) {
+        const QDomNodeList base = righe.at(i).toElement().elementsByTagName(QStringLiteral("BaseRow"));
+        scritte << (base.isEmpty() ? QStringLiteral("-") : base.at(0).toElement().text());
+    }
+    EXPECT_EQ(scritte, QStringList({QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("4")}));
+}
+
+// A table larger than one written piece: every row once, in order, with
+// its own values.
+TEST(ConverterToXml, a_large_table_keeps_every_row_in_order)
+{
+    constexpr int kRighe = 3000;
+    KorCartella documento;
+    KDTabDati *tabella = CreaTabella(documento, kRighe);
+    P parametri(P::FORMATO_XML, &documento);
+    parametri.Inizializza();
+    ConverterToXml convertitore(parametri);
+    const QDomNodeList righe =
+        Radice(Esporta(convertitore, tabella)).elementsByTagName(QStringLiteral("Row"));
+    ASSERT_EQ(righe.size(), kRighe);
+    for (int i = 0; i < kRighe; i += 997) {
+        const QDomElement riga = righe.at(i).toElement();
+        EXPECT_EQ(riga.attribute(QStringLiteral("ID")), QString::number(i + 1));
+        EXPECT_EQ(riga.firstChildElement(QStringLiteral("Description")).text(),
+                  QStringLiteral("row %1").arg(i));
+    }
+}
+
+// A block is written in pieces; a character outside the basic plane on the
+// boundary of a piece still comes out whole.
+TEST(ConverterToBase, blocks_written_whole_across_pieces)
+{
+    KorCartella documento;
+    P parametri(P::FORMATO_TESTO, &documento);
+    ConverterToBase convertitore(parametri);
+    const QString blocco = QString(65535, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("z");
+    convertitore.AggiungiBlocco(blocco);
+    convertitore.AggiungiBlocco(QStringLiteral("end"));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(convertitore.Converti(buffer, &documento));
+    EXPECT_EQ(QString::fromUtf8(buffer.data()), blocco + QStringLiteral("end"));
+}
+
 TEST(ConverterToXml, as_data_only_tables_with_their_rows)
 {
     KorCartella documento;

@@ -38,6 +38,8 @@ struct Registro
     // The dates of the journal rows written.
     QStringList dateGiornale;
     int schede = 0;
+    // The heading of the account card table at its last write.
+    QString titoloSchede;
     int fallisciAllaScheda = 0; // 1-based; 0 never
     int annullaAllaScheda = 0;  // 1-based; 0 never
     bool schedeInUnaTabella = false;
@@ -57,6 +59,7 @@ public:
         const int id = tabella->GetId();
         if (id == ContBase::ID_TAB_SCHEDACONTO) {
             ++registro->schede;
+            registro->titoloSchede = tabella->GetIntestazioneONome();
             if (registro->schede == registro->annullaAllaScheda && WaitTool::Instance())
                 WaitTool::Instance()->Cancel();
             if (registro->schede == registro->fallisciAllaScheda) {
@@ -397,9 +400,15 @@ TEST_F(Esporta, vat_table_written_is_that_of_the_export_period)
     QString testo;
     ASSERT_TRUE(Esegui(convertitore, &testo));
 
-    EXPECT_EQ(
-        registro.eventi,
-        (QStringList{QStringLiteral("table 100 view 0"), QStringLiteral("table 111 view 0")}));
+    // A fresh record chooses each table's current view, which the export
+    // then names by its number.
+    const auto vista = [this](int id) {
+        return QStringLiteral("table %1 view %2")
+            .arg(id)
+            .arg(doc.Tabella(id)->GetListaViste().GetVista(0).GetNrVista());
+    };
+    EXPECT_EQ(registro.eventi,
+              (QStringList{vista(ContBase::ID_TAB_CONTI), vista(ContBase::ID_TAB_RIASSUNTOIVA)}));
     EXPECT_EQ(testo, QStringLiteral("[100]\n[111]\n"));
     ASSERT_EQ(registro.righeIva.size(), 1u);
     const QStringList &righe = registro.righeIva.front();
@@ -518,10 +527,15 @@ TEST_F(Esporta, all_cards_as_one_table)
     P &parametri = *convertitore.GetParametriContaBase();
     parametri.Inizializza();
     Includi(parametri, {P::ID_ITEM_SCHEDE_CONTO});
+    KDTabDati *schede = doc.Tabella(ContBase::ID_TAB_SCHEDACONTO);
+    const QString prima = schede->GetIntestazioneONome();
+    const int righePrima = schede->GetNumeroRighe();
     ASSERT_TRUE(Esegui(convertitore));
     EXPECT_EQ(registro.eventi, QStringList{QStringLiteral("table 120 view 0")});
-    EXPECT_EQ(doc.Tabella(ContBase::ID_TAB_SCHEDACONTO)->GetIntestazioneONome(),
-              QStringLiteral("Account cards (in account number order)"));
+    EXPECT_EQ(registro.titoloSchede, QStringLiteral("Account cards (in account number order)"));
+    // The card table is the export's own: the document gets it back as it was.
+    EXPECT_EQ(schede->GetIntestazioneONome(), prima);
+    EXPECT_EQ(schede->GetNumeroRighe(), righePrima);
 }
 
 // ---- Whole-file export through the document --------------------------------

@@ -83,6 +83,9 @@ protected:
                                 {1350, "1000"},
                                 {1351, "3000"},
                                 {1352, "21.60"}});
+        // Saved as the program saves it, balances computed: the export's own
+        // recalculation then finds nothing to change.
+        nuovo->GetApplicazione()->Ricalcola();
         ASSERT_TRUE(amb.Salva(nuovo, QStringLiteral("books.ac2")));
         amb.mgr.RilasciaCartella(nuovo, false);
         documento = amb.Apri(QStringLiteral("books.ac2"));
@@ -100,6 +103,10 @@ protected:
 
 TEST_F(EsportaXmlDoppia, whole_file_and_one_table_readable_and_the_document_unchanged)
 {
+    const QString manca =
+        korvel::StrumentoMancante({QStringLiteral("xmllint"), QStringLiteral("python3")});
+    if (!manca.isEmpty())
+        GTEST_SKIP() << manca.toStdString() << " is not installed (tools/install-deps.sh)";
     ASSERT_TRUE(amb.Salva(documento, QStringLiteral("before.ac2")));
     const QString intero = amb.Percorso(QStringLiteral("whole.xml"));
     CmdExecute_param comando(documento, nullptr);
@@ -121,9 +128,12 @@ TEST_F(EsportaXmlDoppia, whole_file_and_one_table_readable_and_the_document_unch
         EXPECT_EQ(korvel::ErroriXml(file), QString()) << file.toStdString();
         EXPECT_TRUE(Contenuto(file).endsWith("</AC2>"));
     }
+    // The accounting export of a command holds the lettered tables; the
+    // transactions go out only as the journal, which has no letter.
     const QJsonObject tutte = TabelleDaPython(intero);
     ConfrontaTabella(documento->GetDataUnit(ContBase::ID_TAB_CONTI), tutte);
-    ConfrontaTabella(movimenti, tutte);
+    ConfrontaTabella(documento->GetDataUnit(ContBase::ID_TAB_TOTALI), tutte);
+    EXPECT_FALSE(tutte.contains(movimenti->GetNomeXml()));
     const QJsonObject una = TabelleDaPython(singola);
     EXPECT_EQ(una.keys(), QStringList({movimenti->GetNomeXml()}));
     ConfrontaTabella(movimenti, una);

@@ -350,7 +350,7 @@ void ImpostazioniBase::SalvaImpostazioni()
 
 void ImpostazioniBase::SalvaListaRecenti()
 {
-    if (!RecentUsedFileList)
+    if (!RecentUsedFileList || !m_salvate)
         return;
     QSettings store;
     store.remove(GetChiaveGruppo(GRUPPO_RECENTFILES));
@@ -377,6 +377,7 @@ void ImpostazioniBase::SalvaImpostazioni(QSettings &store)
         ScriviLista(store, LISTA_RECENTI, GRUPPO_RECENTFILES);
     ScriviLista(store, LISTA_PREFERITI, GRUPPO_FAVORITEFILES);
     store.sync();
+    m_salvate = true;
 }
 
 QString ImpostazioniBase::GetChiaveGruppo(int tipo)

@@ -81,7 +81,9 @@ public:
     // so the store stays current when the program ends abnormally.
     void LeggiListaAutobackup();
     void LeggiListaAutobackup(QSettings &store);
-    // Only the recent files, e.g. those the document manager adds at shutdown.
+    // Only the recent files, e.g. those the document manager adds at shutdown;
+    // only once the settings were written in this run, so that a run that
+    // writes none (a command line that exits) leaves the store as it was.
     void SalvaListaRecenti();
     void SalvaListaAutobackup();
     void SalvaListaAutobackup(QSettings &store);
@@ -181,4 +183,5 @@ private:
     void ScriviLista(QSettings &store, int tipo, int gruppo) const;
 
     QStringList m_liste[NUMERO_LISTE];
+    bool m_salvate = false; // SalvaImpostazioni ran
 };

@@ -25,6 +25,8 @@
 #include "system/cstringnumero.h"
 
 #include <QHash>
+#include <QPair>
+#include <QSet>
 
 #include <memory>
 
@@ -131,12 +133,33 @@ ContDoppia *ContDoppia::CreaNuovoAnno(CD_RiportaSaldi_Parametri &param)
     }
     app->RimuoviVistaNumero15();
     app->AzzeraSaldiNuovoAnno();
+    MsgMgr *messaggi = ToolMgr::GetMsgMgr();
+    QSet<qulonglong> prima;
+    if (messaggi != nullptr) {
+        const QList<qulonglong> ids = messaggi->GetListaMessaggi();
+        prima = QSet<qulonglong>(ids.cbegin(), ids.cend());
+    }
     app->RiprendiSaldi(this, param);
+    // The warnings of the carry (accounts missing, unassigned profit) name the
+    // new document, whose recalculation below clears its messages.
+    QList<QPair<qulonglong, MsgItem>> avvisiRiporto;
+    if (messaggi != nullptr) {
+        for (const qulonglong id : messaggi->GetListaMessaggi())
+            if (!prima.contains(id))
+                avvisiRiporto.append(qMakePair(id, messaggi->GetMessaggio(id)));
+    }
     app->datiBaseConta.nomeFileAnnoPrecedente = cartella->GetNomeFile();
     app->datiBaseConta.riprendiDesMovAnnoPrec = true;
     app->AggiornaNuovoAnno();
     app->RimuoviCambiStorici();
     app->Ricalcola();
+    if (messaggi != nullptr && !avvisiRiporto.isEmpty()) {
+        const QList<qulonglong> ids = messaggi->GetListaMessaggi();
+        const QSet<qulonglong> rimasti(ids.cbegin(), ids.cend());
+        for (const auto &avviso : qAsConst(avvisiRiporto))
+            if (!rimasti.contains(avviso.first))
+                messaggi->AggiungiMsg(avviso.second);
+    }
     AggiornaApplicazione(true);
     return app;
 }

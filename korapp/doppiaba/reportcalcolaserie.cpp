@@ -60,6 +60,9 @@ bool ReportCalcolaSerie::Calcola()
     CreaListaSerie_Parametri &suddivisione = m_opzioni->paramContiPeriodo;
 
     m_calcolo->Azzera();
+    // The figures leave out the transactions without date, as the warning
+    // below tells the reader.
+    m_calcolo->SetEscludiMovimentiSenzaData(true);
     JournalTransactionsParam parametri =
         JournalTransactionsParam::ParametriSerie(suddivisione.periodo);
     parametri.maxNrAnniPrecedenti = anni;
@@ -75,7 +78,7 @@ bool ReportCalcolaSerie::Calcola()
         if (tabella != nullptr)
             m_calcolo->ImpostaTitoloSuddivisione(tabella, suddivisione);
 
-    // Years whose transactions without a date stay out of the balances.
+    // Years whose transactions without a date stay out of the figures.
     if (const auto &journal = m_calcolo->GetJournal()) {
         const auto &files = journal->GetInfoFiles();
         for (auto it = files.cbegin(); it != files.cend(); ++it) {

@@ -145,6 +145,9 @@ public:
     // Reloads the working tables from the journal and fills every series;
     // nothing without a journal or without account tables.
     void Calcola();
+    // Transactions without date count before every period (in the opening
+    // and the balance); with this set they are left out of every series.
+    void SetEscludiMovimentiSenzaData(bool escludi) { escludiSenzaData = escludi; }
     // Group totals of both working tables again.
     void RicalcolaGruppi();
     // A further column the group totals of the accounts working table sum.
@@ -260,4 +263,5 @@ private:
     QList<ColonnaReport> colonneNote;
     // Accounts already reported missing in this run.
     QSet<QString> contiSegnalati;
+    bool escludiSenzaData = false;
 };

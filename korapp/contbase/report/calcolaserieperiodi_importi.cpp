@@ -136,6 +136,8 @@ void CalcolaSeriePeriodi::CaricaMovimentiSerie(const SerieCalcolo &s)
         if (s.condizioneAttiva
             && !s.condizione.CondizioneVera(riga.CampoDatiGetRef(s.condizione.campoChiave)))
             continue;
+        if (escludiSenzaData && J::IsMovimentoSenzaData(riga))
+            continue;
         const int classe = ClassificaData(
             riga.CampoDatiGetRef(J::J_DATE), riga.CampoDatiGetRef(J::J_OPERATION_TYPE), s.periodo);
         if (classe == 0)

@@ -166,11 +166,9 @@ void JournalCalc::AggiungiRiga(TipoRiga &riga)
 {
     // A copy: writing JDate may move the row's own texts.
     const QString data = riga.CampoDatiGetString(kData);
-    if (data.isEmpty() && riga.CampoDatiGetInt(J::J_OPERATION_TYPE) == J::OPERAZIONE_MOVIMENTO
-        && !riga.CampoDatiGetRef(J::J_AMOUNT).isEmpty()
-        && !riga.CampoDatiGetRef(J::J_AMOUNT_ACCOUNT_CURRENCY).isEmpty())
-        movimentiSenzaData = true;
     riga.CampoDatiSetString(J::J_DATE, data);
+    if (J::IsMovimentoSenzaData(riga))
+        movimentiSenzaData = true;
     riga.CampoDatiSetString(J::J_ORIGIN_FILE, etichetta);
     if (divisaInAggiunta)
         DatiDivisaRiga(riga);

@@ -78,6 +78,14 @@ void Mostra(Vista &vista, std::initializer_list<const char *> nomi)
 
 } // namespace
 
+bool JournalTransactions::IsMovimentoSenzaData(const TipoRiga &riga)
+{
+    return riga.CampoDatiGetRef(J_DATE).isEmpty()
+           && riga.CampoDatiGetInt(J_OPERATION_TYPE) == OPERAZIONE_MOVIMENTO
+           && !riga.CampoDatiGetRef(J_AMOUNT).isEmpty()
+           && !riga.CampoDatiGetRef(J_AMOUNT_ACCOUNT_CURRENCY).isEmpty();
+}
+
 JournalTransactions::JournalTransactions(ContBase *app)
     : applicazione(app)
 {}

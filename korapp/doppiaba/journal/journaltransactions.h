@@ -92,6 +92,10 @@ public:
     // Work fields of the account rows: 24050 + 50 x level.
     static constexpr int BaseCampiLavoro = 24050;
 
+    // A transaction line without date that posts an amount: the lines that
+    // flag their year as holding transactions without date.
+    static bool IsMovimentoSenzaData(const TipoRiga &riga);
+
     // The values of a row the calculations read most, built with the rows.
     struct DatiRiga
     {

@@ -540,24 +540,37 @@ TEST_F(KorCartMgrTest, settings_reach_the_documents_and_closing_fills_the_recent
     ToolMgr::SetImpostazioniBase(nullptr);
 }
 
+// A document still open when the manager goes joins the recent files. The
+// main window wrote the settings at its end, before the manager: the list is
+// written again. A run that wrote no settings (a command line that exits)
+// leaves the store as it was.
 TEST_F(KorCartMgrTest, documents_still_open_at_shutdown_reach_the_stored_recent_files)
 {
-    ImpostazioniBase impostazioni;
-    ToolMgr::SetImpostazioniBase(&impostazioni);
-    const QString nome = ScriviDocumento(QStringLiteral("shutdown.ac2"));
-    impostazioni.ImpostaListaFile(0, {});
-    // The main window writes the settings at its end, before the manager goes.
-    impostazioni.SalvaImpostazioni();
+    struct Caso
     {
-        KorCartMgr gestore;
-        ASSERT_NE(gestore.LeggiDaFile(nome, QString(), false, false, false, true, true), nullptr);
-    }
-    EXPECT_TRUE(impostazioni.GetListaFile(0).contains(nome));
-    ToolMgr::SetImpostazioniBase(nullptr);
+        const char *file;
+        bool impostazioniScritte;
+    };
+    for (const Caso &c : {Caso{"shutdown.ac2", true}, Caso{"exiting-command.ac2", false}}) {
+        SCOPED_TRACE(c.file);
+        ImpostazioniBase impostazioni;
+        ToolMgr::SetImpostazioniBase(&impostazioni);
+        const QString nome = ScriviDocumento(QString::fromLatin1(c.file));
+        impostazioni.ImpostaListaFile(0, {});
+        if (c.impostazioniScritte)
+            impostazioni.SalvaImpostazioni();
+        {
+            KorCartMgr gestore;
+            ASSERT_NE(gestore.LeggiDaFile(nome, QString(), false, false, false, true, true), nullptr);
+        }
+        EXPECT_TRUE(impostazioni.GetListaFile(0).contains(nome));
+        ToolMgr::SetImpostazioniBase(nullptr);
 
-    ImpostazioniBase letta;
-    letta.LeggiImpostazioni();
-    EXPECT_TRUE(letta.GetListaFile(0).contains(nome)) << letta.GetListaFile(0).join(' ').toStdString();
+        ImpostazioniBase letta;
+        letta.LeggiImpostazioni();
+        EXPECT_EQ(letta.GetListaFile(0).contains(nome), c.impostazioniScritte)
+            << letta.GetListaFile(0).join(' ').toStdString();
+    }
 }
 
 // While the manager holds documents it answers the message list: a message

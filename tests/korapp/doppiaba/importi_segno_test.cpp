@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <vector>
@@ -166,10 +167,15 @@ std::map<QString, QString> Testi(const Somme &somme)
 }
 
 // The journal's amounts by account, and the sum of the plain-account lines
-// of each transaction row that is not zero.
-void SommeJournal(ContBase *app, Somme &perConto, std::vector<QString> &righeSbilanciate)
+// of each transaction row that is not zero, the rows of one side apart.
+void SommeJournal(ContBase *app,
+                  Somme &perConto,
+                  std::vector<QString> &righeSbilanciate,
+                  const std::vector<QString> &unLato = {})
 {
     JournalTransactions journal(app);
+    journal.param.addTransactions = true;
+    journal.param.addSeparateLineForCostCenters = true;
     journal.Calcola();
     std::map<QString, CDecimal> perRiga;
     const RigaList &righe = journal.GetRighe();
@@ -182,7 +188,7 @@ void SommeJournal(ContBase *app, Somme &perConto, std::vector<QString> &righeSbi
             perRiga[r.CampoDatiGetString(J::J_ROW_ORIGIN)] += importo;
     }
     for (const auto &[riga, somma] : perRiga)
-        if (!somma.IsZero())
+        if (!somma.IsZero() && std::find(unLato.begin(), unLato.end(), riga) == unLato.end())
             righeSbilanciate.push_back(riga + QLatin1Char('=') + Testo(somma));
 }
 
@@ -275,18 +281,32 @@ TEST_P(ImportiConSegnoDoppia, postings_balance_and_every_road_gives_the_same_fig
 
         contdoppiatest::StrumentiProva strumenti;
         contdoppiatest::DocumentoDoppia doc = NuovoDoppia(c);
+        std::vector<int> indici;
         for (const Movimento &m : movimenti)
-            doc.Aggiungi(MOVIMENTI, m.riga);
+            indici.push_back(doc.Aggiungi(MOVIMENTI, m.riga));
         doc.app->Ricalcola();
 
+        // A row naming both sides balances; one naming a side only leaves
+        // its amount as the document's difference.
         Somme attesiConti;
         Somme attesiCentri;
-        for (int i = 0; i < static_cast<int>(movimenti.size()); ++i)
-            AttesiDoppia(movimenti[i], doc.RigaDi(MOVIMENTI, i), attesiConti, attesiCentri);
-        CDecimal totale;
-        for (const auto &voce : attesiConti)
-            totale += voce.second;
-        ASSERT_TRUE(totale.IsZero()) << "the test's own postings";
+        CDecimal differenza;
+        std::vector<QString> unLato;
+        for (int i = 0; i < static_cast<int>(movimenti.size()); ++i) {
+            Somme riga;
+            AttesiDoppia(movimenti[i], doc.RigaDi(MOVIMENTI, indici[i]), riga, attesiCentri);
+            CDecimal somma;
+            for (const auto &[conto, importo] : riga) {
+                attesiConti[conto] += importo;
+                somma += importo;
+            }
+            if (movimenti[i].dare.isEmpty() || movimenti[i].avere.isEmpty()) {
+                differenza += somma;
+                unLato.push_back(QString::number(indici[i]));
+            } else {
+                ASSERT_TRUE(somma.IsZero()) << "the test's own postings of row " << i;
+            }
+        }
 
         Somme attesi = attesiConti;
         attesi.insert(attesiCentri.begin(), attesiCentri.end());
@@ -297,11 +317,11 @@ TEST_P(ImportiConSegnoDoppia, postings_balance_and_every_road_gives_the_same_fig
         for (const int classe : {ContDoppia::TOTALI_CLASSE1, ContDoppia::TOTALI_CLASSE2,
                                  ContDoppia::TOTALI_CLASSE3, ContDoppia::TOTALI_CLASSE4})
             classi += D(doc.Campo(TOTALI, classe, kSaldo));
-        EXPECT_EQ(Testo(classi), Testo(CDecimal()));
+        EXPECT_EQ(Testo(classi), Testo(differenza));
 
         Somme journal;
         std::vector<QString> sbilanciate;
-        SommeJournal(doc.app, journal, sbilanciate);
+        SommeJournal(doc.app, journal, sbilanciate, unLato);
         EXPECT_EQ(Testi(journal), Testi(saldi));
         EXPECT_TRUE(sbilanciate.empty()) << sbilanciate.front().toStdString();
 
@@ -411,8 +431,11 @@ TEST_P(ImportiConSegnoCassa, postings_balance_and_every_road_gives_the_same_figu
                 attesi[QStringLiteral("C") + categoria] += a;
             else if (!categoria.isEmpty())
                 attesi[categoria] -= a;
+            // A cost centre takes the sign of the amount; one written with a
+            // minus, which the row warns of, posts the amount negative.
             if (!centro.isEmpty())
-                attesi[QStringLiteral(".P1")] += centro.startsWith(QLatin1Char('-')) ? CDecimal() - a : a;
+                attesi[QStringLiteral(".P1")] +=
+                    centro.startsWith(QLatin1Char('-')) ? CDecimal() - a.Abs() : a;
         }
 
         contdoppiatest::StrumentiProva strumenti;
@@ -460,7 +483,9 @@ INSTANTIATE_TEST_SUITE_P(Casi,
                          ::testing::Values(CasoCassa{"plain", 100, false}, CasoCassa{"vat", 110, true}),
                          korvel::NomiCasi(&CasoCassa::nome));
 
-// The reversal of a row on the same accounts cancels it.
+// The reversal of a row on the same accounts cancels it: each posting goes
+// to the column of its sign, so both accounts show the amount as debit and
+// as credit and no balance.
 TEST(ImportiConSegno, reversal_on_the_same_accounts_leaves_nothing)
 {
     contdoppiatest::StrumentiProva strumenti;
@@ -468,10 +493,15 @@ TEST(ImportiConSegno, reversal_on_the_same_accounts_leaves_nothing)
     doc.Aggiungi(MOVIMENTI, Riga({{1010, "20260310"}, {1350, "1000"}, {1351, "2100"}, {1352, "200.00"}}));
     doc.Aggiungi(MOVIMENTI, Riga({{1010, "20260311"}, {1350, "1000"}, {1351, "2100"}, {1352, "-200.00"}}));
     doc.app->Ricalcola();
-    int riga = -1;
-    ASSERT_TRUE(doc.Tabella(CONTI)->TrovaRiga(kId, QStringLiteral("2100"), riga));
-    EXPECT_EQ(doc.Campo(CONTI, riga, kAvere), QStringLiteral("0.00"));
-    EXPECT_EQ(doc.Campo(CONTI, riga, kSaldo), QString());
+    for (const char *conto : {"1000", "2100"}) {
+        SCOPED_TRACE(conto);
+        int riga = -1;
+        ASSERT_TRUE(doc.Tabella(CONTI)->TrovaRiga(kId, QString::fromLatin1(conto), riga));
+        EXPECT_EQ(doc.Campo(CONTI, riga, kDare), QStringLiteral("200.00"));
+        EXPECT_EQ(doc.Campo(CONTI, riga, kAvere), QStringLiteral("200.00"));
+        EXPECT_EQ(doc.Campo(CONTI, riga, kSaldo), QString());
+    }
+    EXPECT_EQ(doc.Campo(TOTALI, ContDoppia::TOTALI_CLASSE1, kSaldo), QString());
     EXPECT_EQ(doc.Campo(TOTALI, ContDoppia::TOTALI_CLASSE2, kSaldo), QString());
     EXPECT_TRUE(strumenti.Messaggi().isEmpty()) << strumenti.Messaggi().join(QLatin1Char('\n')).toStdString();
 }

@@ -337,10 +337,11 @@ class ReportGruppiSenzaData : public ReportGruppiProva,
                               public ::testing::WithParamInterface<CasoSenzaData>
 {};
 
-// Transactions without a date stay out of the income of the year. Where the document
-// asks for a date they are errors of the document and take no part at all;
-// otherwise they are in the journal and reported once for their year, also
-// when nothing else is wrong.
+// Transactions without a date stay out of the report's figures, balance sheet
+// and income alike, as its warning says. Where the document asks for a date
+// they are errors of the document and take no part at all; otherwise they are
+// in the journal and reported once for their year, also when nothing else is
+// wrong.
 TEST_P(ReportGruppiSenzaData, undated_transactions_are_reported_and_left_out)
 {
     const CasoSenzaData &c = GetParam();
@@ -372,12 +373,18 @@ TEST_P(ReportGruppiSenzaData, undated_transactions_are_reported_and_left_out)
     ASSERT_TRUE(sezioni->CreaReport(&documento, &sheet));
     Report::NodeTestVisitor visitatore;
     documento.Accept(&visitatore);
-    // Income of the year: an undated transaction is not in it.
+    // Neither the income of the year nor the cash account's closing balance
+    // holds an undated transaction, so the balance sheet still agrees with
+    // its result: 500 + 1000 + 70 - 300 opening and 230 profit give 1500.
+    const bool datata = *c.data != '\0';
     const QStringList righe = visitatore.GetResult().split(QLatin1Char('\n'));
-    EXPECT_TRUE(righe.contains(
-        QString::fromUtf8(*c.data == '\0' ? "CATEGORIES_0_0_CONTO_3000 ACTUAL_1 350.00"
-                                          : "CATEGORIES_0_0_CONTO_3000 ACTUAL_1 375.00")))
-        << visitatore.GetResult().toStdString();
+    for (const char *riga :
+         {datata ? "CATEGORIES_0_0_CONTO_3000 ACTUAL_1 375.00" : "CATEGORIES_0_0_CONTO_3000 ACTUAL_1 350.00",
+          datata ? "ACCOUNTS_0_0_CONTO_1000 ACTUAL_1 675.00" : "ACCOUNTS_0_0_CONTO_1000 ACTUAL_1 650.00",
+          datata ? "ACCOUNTS_0_0_GRUPPO_LQ ACTUAL_1 1'525.00" : "ACCOUNTS_0_0_GRUPPO_LQ ACTUAL_1 1'500.00",
+          datata ? "CATEGORIES_0_0_GRUPPO_R ACTUAL_1 255.00" : "CATEGORIES_0_0_GRUPPO_R ACTUAL_1 230.00"})
+        EXPECT_TRUE(righe.contains(QString::fromUtf8(riga)))
+            << riga << "\n" << visitatore.GetResult().toStdString();
 }
 
 const CasoSenzaData kSenzaData[] = {

@@ -228,8 +228,9 @@ TEST_P(SerieSuddivisione, requests_the_series_of_the_subdivision)
     } else {
         EXPECT_EQ(richieste, caso.richieste);
     }
-    if (caso.richieste > 0 || caso.richieste == kUnaPerSegmento)
+    if (caso.richieste > 0 || caso.richieste == kUnaPerSegmento) {
         EXPECT_FALSE(calcolo->GetSerie().isEmpty());
+    }
 }
 
 const CasoSuddivisione kCasiSuddivisione[] = {

@@ -481,7 +481,7 @@ void ReportBilancio::CreaTabellaSezione(Report::DocumentNode *documento, int cla
         } else {
             cella = riga->AddCell(CStringNumero::AnsiNumberToLocalNumber(valore)
                                       + QLatin1Char('%'),
-                                  CStringNumero::ImportoGetSign(valore) < 0
+                                  valore.startsWith(QLatin1Char('-'))
                                       ? QStringLiteral("percentage negative")
                                       : QStringLiteral("percentage"));
         }

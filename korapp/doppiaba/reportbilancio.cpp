@@ -367,26 +367,18 @@ void ReportBilancio::ApplicaStile(Report::CssStyleSheet *sheet, const MarginiPag
             StyleTable(conti).buildStyleSheet(sheet);
 }
 
-QString ReportBilancio::TestoIntestazione4() const
+std::array<QString, 4> ReportBilancio::Intestazioni() const
 {
-    return opzioni->IsPeriodoSpecificato() ? opzioni->csIntestazione4Periodo
-                                           : opzioni->csIntestazione4;
+    return {opzioni->csIntestazione1,
+            opzioni->csIntestazione2,
+            opzioni->csIntestazione3,
+            opzioni->IsPeriodoSpecificato() ? opzioni->csIntestazione4Periodo
+                                            : opzioni->csIntestazione4};
 }
 
 void ReportBilancio::CreaIntestazionePagina(Report::DocumentNode *documento) const
 {
-    const QString testi[] = {opzioni->csIntestazione1,
-                             opzioni->csIntestazione2,
-                             opzioni->csIntestazione3,
-                             TestoIntestazione4()};
-    for (int i = 0; i < 4; ++i) {
-        if (testi[i].isEmpty())
-            continue;
-        const QString n = QString::number(i + 1);
-        auto *paragrafo = new Report::ParagraphNode(testi[i], QStringLiteral("header") + n);
-        paragrafo->SetTestNode(QStringLiteral("page_header") + n);
-        documento->AddToHeader(paragrafo);
-    }
+    PaginaReport::CreaIntestazionePagina(documento, Intestazioni());
 }
 
 void ReportBilancio::CreaPiePagina(Report::DocumentNode *documento) const
@@ -396,15 +388,7 @@ void ReportBilancio::CreaPiePagina(Report::DocumentNode *documento) const
 
 void ReportBilancio::CreaPaginaIniziale(Report::DocumentNode *documento) const
 {
-    Report::SectionNode *copertina = documento->AddSection(QStringLiteral("title cover-page"));
-    copertina->AddParagraph(opzioni->csIntestazione1, QStringLiteral("header1"));
-    copertina->AddParagraph(opzioni->csIntestazione2, QStringLiteral("header2"));
-    if (!opzioni->csIntestazione3.isEmpty())
-        copertina->AddParagraph(opzioni->csIntestazione3, QStringLiteral("header3"));
-    const QString quarta = TestoIntestazione4();
-    if (!quarta.isEmpty())
-        copertina->AddParagraph(quarta, QStringLiteral("header4"));
-    documento->AddPageBreak();
+    PaginaReport::CreaPaginaIniziale(documento, Intestazioni());
 }
 
 void ReportBilancio::CreaSezioni(Report::DocumentNode *documento) const

@@ -7,6 +7,7 @@
 #include <QMarginsF>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 class CalcolaSeriePeriodi;
@@ -91,7 +92,8 @@ private:
     void CreaSezioni(Report::DocumentNode *documento) const;
     void CreaAllegati(Report::DocumentNode *documento, Report::CssStyleSheet *sheet) const;
     void CreaTabellaSezione(Report::DocumentNode *documento, int classe) const;
-    QString TestoIntestazione4() const;
+    // Header lines 1 to 4, line 4 that of the period when one is specified.
+    std::array<QString, 4> Intestazioni() const;
 
     ContBase *applicazione;
     ReportBilancioOpzioni *opzioni;

@@ -14,38 +14,33 @@ using XmlOpzioniReport::Incorpora;
 using XmlOpzioniReport::LeggiContCampo;
 using XmlOpzioniReport::ScriviContCampo;
 
-struct Campo
-{
-    const char *nome;
-    bool O::*flag;
-    QString O::*testo;
-};
+using Campo = XmlOpzioniReport::CampoXml<O>;
 
 // In the order of the XML element.
 // clang-format off
 const Campo kCampi[] = {
-    {"conBudget", &O::conBudget, nullptr},
-    {"conData", &O::conData, nullptr},
-    {"conImportiInDivisa", &O::conImportiInDivisa, nullptr},
-    {"conMovimentoConto", &O::conMovimentoConto, nullptr},
-    {"conNumeriConto", &O::conNumeriConto, nullptr},
-    {"conNumeriPagina", &O::conNumeriPagina, nullptr},
-    {"conPaginaIniziale", &O::conPaginaIniziale, nullptr},
-    {"conPercentuali", &O::conPercentuali, nullptr},
-    {"conSaldiAZero", &O::conSaldiAZero, nullptr},
-    {"conSaldoPrecedente", &O::conSaldoPrecedente, nullptr},
-    {"csFontName", nullptr, &O::csFontName},
-    {"csInt_CurrentBil", nullptr, &O::csInt_CurrentBil},
-    {"csInt_CurrentBilPeriodo", nullptr, &O::csInt_CurrentBilPeriodo},
-    {"csInt_CurrentCE", nullptr, &O::csInt_CurrentCE},
-    {"csInt_CurrentCEPeriodo", nullptr, &O::csInt_CurrentCEPeriodo},
-    {"csInt_PrecBil", nullptr, &O::csInt_PrecBil},
-    {"csInt_PrecCE", nullptr, &O::csInt_PrecCE},
-    {"csIntestazione1", nullptr, &O::csIntestazione1},
-    {"csIntestazione2", nullptr, &O::csIntestazione2},
-    {"csIntestazione3", nullptr, &O::csIntestazione3},
-    {"csIntestazione4", nullptr, &O::csIntestazione4},
-    {"csIntestazione4Periodo", nullptr, &O::csIntestazione4Periodo},
+    {"conBudget", 0, &O::conBudget, nullptr},
+    {"conData", 0, &O::conData, nullptr},
+    {"conImportiInDivisa", 0, &O::conImportiInDivisa, nullptr},
+    {"conMovimentoConto", 0, &O::conMovimentoConto, nullptr},
+    {"conNumeriConto", 0, &O::conNumeriConto, nullptr},
+    {"conNumeriPagina", 0, &O::conNumeriPagina, nullptr},
+    {"conPaginaIniziale", 0, &O::conPaginaIniziale, nullptr},
+    {"conPercentuali", 0, &O::conPercentuali, nullptr},
+    {"conSaldiAZero", 0, &O::conSaldiAZero, nullptr},
+    {"conSaldoPrecedente", 0, &O::conSaldoPrecedente, nullptr},
+    {"csFontName", 0, nullptr, &O::csFontName},
+    {"csInt_CurrentBil", 0, nullptr, &O::csInt_CurrentBil},
+    {"csInt_CurrentBilPeriodo", 0, nullptr, &O::csInt_CurrentBilPeriodo},
+    {"csInt_CurrentCE", 0, nullptr, &O::csInt_CurrentCE},
+    {"csInt_CurrentCEPeriodo", 0, nullptr, &O::csInt_CurrentCEPeriodo},
+    {"csInt_PrecBil", 0, nullptr, &O::csInt_PrecBil},
+    {"csInt_PrecCE", 0, nullptr, &O::csInt_PrecCE},
+    {"csIntestazione1", 0, nullptr, &O::csIntestazione1},
+    {"csIntestazione2", 0, nullptr, &O::csIntestazione2},
+    {"csIntestazione3", 0, nullptr, &O::csIntestazione3},
+    {"csIntestazione4", 0, nullptr, &O::csIntestazione4},
+    {"csIntestazione4Periodo", 0, nullptr, &O::csIntestazione4Periodo},
 };
 // clang-format on
 
@@ -93,12 +88,7 @@ QDomElement ReportBilancioOpzioni2_Versione6::ScriviXml() const
 {
     QDomDocument doc;
     QDomElement e = CreaElementoRecord(doc, NomeElemento());
-    for (const Campo &c : kCampi) {
-        if (c.flag)
-            XmlSerialiser::BoolToXml(QLatin1String(c.nome), this->*c.flag, e);
-        else
-            XmlSerialiser::StringToXml(QLatin1String(c.nome), this->*c.testo, e);
-    }
+    XmlOpzioniReport::ScriviCampi(*this, kCampi, e);
     XmlSerialiser::StringToXml(kParametriReport, parametriReport.GetFlags(), e);
     const QDomElement lista = customRigaList.firstChildElement(kLista);
     if (!lista.isNull())
@@ -118,12 +108,7 @@ void ReportBilancioOpzioni2_Versione6::LeggiXml(const QDomNode &node)
         return;
     const QDomNode e = TrovaElementoRecord(node, NomeElemento());
     ParametriDlgXML::LeggiXml(e);
-    for (const Campo &c : kCampi) {
-        if (c.flag)
-            XmlSerialiser::XmlToBool(e, QLatin1String(c.nome), this->*c.flag);
-        else
-            XmlSerialiser::XmlToString(e, QLatin1String(c.nome), this->*c.testo);
-    }
+    XmlOpzioniReport::LeggiCampi(*this, kCampi, e);
     QString codici;
     XmlSerialiser::XmlToString(e, kParametriReport, codici);
     parametriReport.SetParametri(codici);

@@ -3,6 +3,7 @@
 #include "report/documentnode.h"
 #include "report/fieldnode.h"
 #include "report/paragraphnode.h"
+#include "report/sectionnode.h"
 #include "system/cdate.h"
 #include "system/cstringnumero.h"
 
@@ -40,6 +41,27 @@ void CreaPiePagina(Report::DocumentNode *documento, bool conData, bool conNumeri
         numero->AddText(QStringLiteral("-"));
     }
     documento->AddToFooter(numero);
+}
+
+void CreaIntestazionePagina(Report::DocumentNode *documento, const std::array<QString, 4> &testi)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (testi[i].isEmpty())
+            continue;
+        const QString n = QString::number(i + 1);
+        auto *paragrafo = new Report::ParagraphNode(testi[i], QStringLiteral("header") + n);
+        paragrafo->SetTestNode(QStringLiteral("page_header") + n);
+        documento->AddToHeader(paragrafo);
+    }
+}
+
+void CreaPaginaIniziale(Report::DocumentNode *documento, const std::array<QString, 4> &testi)
+{
+    Report::SectionNode *copertina = documento->AddSection(QStringLiteral("title cover-page"));
+    for (int i = 0; i < 4; ++i)
+        if (i < 2 || !testi[i].isEmpty())
+            copertina->AddParagraph(testi[i], QStringLiteral("header") + QString::number(i + 1));
+    documento->AddPageBreak();
 }
 
 } // namespace PaginaReport

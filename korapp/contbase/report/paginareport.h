@@ -3,6 +3,9 @@
 #include "base/table/marginipagina.h"
 
 #include <QMarginsF>
+#include <QString>
+
+#include <array>
 
 namespace Report {
 class DocumentNode;
@@ -17,5 +20,10 @@ MarginiPagina MarginiStampabili(MarginiPagina margini, const QMarginsF &minimiPu
 // The three footer boxes: "leftbox" empty, "printdate" with today's date
 // when asked, "pagenr" with "-", the page number and "-" when asked.
 void CreaPiePagina(Report::DocumentNode *documento, bool conData, bool conNumeriPagina);
+// The four header lines that are not empty, "header1" to "header4", in the page header.
+void CreaIntestazionePagina(Report::DocumentNode *documento, const std::array<QString, 4> &testi);
+// A "title cover-page" section with header lines 1 and 2, lines 3 and 4
+// when not empty, then a page break.
+void CreaPaginaIniziale(Report::DocumentNode *documento, const std::array<QString, 4> &testi);
 
 } // namespace PaginaReport

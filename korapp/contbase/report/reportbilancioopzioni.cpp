@@ -18,15 +18,7 @@ using XmlOpzioniReport::Incorpora;
 using XmlOpzioniReport::LeggiContCampo;
 using XmlOpzioniReport::ScriviContCampo;
 
-// A switch or a text: its XML name, its numbered field relative to the base
-// (0 when not stored there) and its member.
-struct Campo
-{
-    const char *nome;
-    int offset;
-    bool O::*flag;
-    QString O::*testo;
-};
+using Campo = XmlOpzioniReport::CampoXml<O>;
 
 // In the order of the XML element.
 // clang-format off
@@ -174,12 +166,7 @@ QDomElement ReportBilancioOpzioni::ScriviXml() const
 {
     QDomDocument doc;
     QDomElement e = CreaElementoRecord(doc, NomeElemento());
-    for (const Campo &c : kCampi) {
-        if (c.flag)
-            XmlSerialiser::BoolToXml(QLatin1String(c.nome), this->*c.flag, e);
-        else
-            XmlSerialiser::StringToXml(QLatin1String(c.nome), this->*c.testo, e);
-    }
+    XmlOpzioniReport::ScriviCampi(*this, kCampi, e);
     XmlSerialiser::StringToXml(kParametriReport, parametriReport.GetFlags(), e);
     ScriviContCampo(doc, e, kMargini, ccMargini);
     ScriviContCampo(doc, e, kTesti, ccTesti);
@@ -202,12 +189,7 @@ void ReportBilancioOpzioni::LeggiXml(const QDomNode &node)
         return;
     const QDomNode e = TrovaElementoRecord(node, NomeElemento());
     ParametriDlgXML::LeggiXml(e);
-    for (const Campo &c : kCampi) {
-        if (c.flag)
-            XmlSerialiser::XmlToBool(e, QLatin1String(c.nome), this->*c.flag);
-        else
-            XmlSerialiser::XmlToString(e, QLatin1String(c.nome), this->*c.testo);
-    }
+    XmlOpzioniReport::LeggiCampi(*this, kCampi, e);
     QString codici = parametriReport.GetFlags();
     XmlSerialiser::XmlToString(e, kParametriReport, codici);
     parametriReport.SetParametri(codici);

@@ -23,6 +23,7 @@
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/korapp/doppiaba/docduedivise.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
+#include "tests/korapp/doppiaba/reporttestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"
@@ -40,17 +41,8 @@
 namespace {
 
 using contbasetest::Riga;
+using reporttest::Esegui;
 using styletest::FoglioRegistrato;
-
-QString Esegui(const QString &programma, const QStringList &argomenti, int *uscita = nullptr)
-{
-    QProcess processo;
-    processo.start(programma, argomenti);
-    const bool finito = processo.waitForFinished(60000);
-    if (uscita != nullptr)
-        *uscita = finito ? processo.exitCode() : -1;
-    return finito ? QString::fromUtf8(processo.readAllStandardOutput()) : QString();
-}
 
 // The VAT file of 2017 in CHF: V80 due and M80 recoverable at 8 % of the
 // gross amount; openings cash 1,000.00, bank 4,000.00, equity -5,000.00;
@@ -106,17 +98,6 @@ void FixtureIva(KorCartella *documento)
     movimento("20170115", "4000", "1020", "540.00", "M80");
     movimento("20170120", "6000", "1000", "250.00", nullptr);
     movimento("20170125", "4000", "2000", "200.00", nullptr);
-}
-
-const Report::INode *TrovaSezione(const Report::INode *nodo, const QString &sezione)
-{
-    const QString *attributo = nodo->GetAttribute(Report::NodeAttributes::TestSection());
-    if (attributo != nullptr && *attributo == sezione)
-        return nodo;
-    for (const Report::INode *figlio : nodo->GetChildren())
-        if (const Report::INode *trovato = TrovaSezione(figlio, sezione))
-            return trovato;
-    return nullptr;
 }
 
 class ReportBilancioProva : public ::testing::Test

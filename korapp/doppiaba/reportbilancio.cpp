@@ -342,26 +342,24 @@ bool ReportBilancio::CreaReport(Report::DocumentNode *documento,
 void ReportBilancio::ApplicaStile(Report::CssStyleSheet *sheet, const MarginiPagina &margini) const
 {
     const DatiStileReport &stile = opzioni->parametriStile;
-    if (IStyleBuilder *builder = stile.GetStyleBuilder()) {
-        builder->buildPageStyle(sheet, margini);
-        builder->buildStyleSheet(sheet);
-        if (stile.csOrientamento == QLatin1String("landscape"))
-            builder->addPageRule(sheet);
-        else if (stile.csOrientamento == QLatin1String("portrait"))
-            builder->addPageRuleAlt(sheet);
-        builder->setZoom(sheet, stile.nZoom);
-        if (opzioni->csIntestazione1.isEmpty() && opzioni->csIntestazione2.isEmpty()
-            && opzioni->csIntestazione3.isEmpty() && opzioni->csIntestazione4.isEmpty())
-            builder->hidePageHeader(sheet);
-        if (!opzioni->conData && !opzioni->conNumeriPagina)
-            builder->hidePageFooter(sheet);
-        if (!opzioni->conNumeriConto)
-            builder->hideColumn(sheet, QStringLiteral("accountnr"));
-        if (!opzioni->conPercentuali)
-            builder->hideColumn(sheet, QStringLiteral("percentage"));
-        if (!opzioni->IsSaldoPrecedenteVisibile())
-            builder->hideColumn(sheet, QStringLiteral("previous"));
-    }
+    const std::array<QString, 4> intestazioni = {opzioni->csIntestazione1,
+                                                 opzioni->csIntestazione2,
+                                                 opzioni->csIntestazione3,
+                                                 opzioni->csIntestazione4};
+    QStringList nascoste;
+    if (!opzioni->conNumeriConto)
+        nascoste << QStringLiteral("accountnr");
+    if (!opzioni->conPercentuali)
+        nascoste << QStringLiteral("percentage");
+    if (!opzioni->IsSaldoPrecedenteVisibile())
+        nascoste << QStringLiteral("previous");
+    PaginaReport::ApplicaStileBuilder(sheet,
+                                      margini,
+                                      stile,
+                                      intestazioni,
+                                      opzioni->conData || opzioni->conNumeriPagina,
+                                      nascoste,
+                                      false);
     if (!stile.rimuoviFormattazioneBase && applicazione->GetCartella() != nullptr)
         if (const KDTabDati *conti = applicazione->GetCartella()->GetDataUnit(ContBase::ID_TAB_CONTI))
             StyleTable(conti).buildStyleSheet(sheet);

@@ -1,5 +1,6 @@
 #include "korapp/contbase/report/paginareport.h"
 
+#include "korapp/contbase/report/datistilereport.h"
 #include "report/documentnode.h"
 #include "report/fieldnode.h"
 #include "report/paragraphnode.h"
@@ -41,6 +42,34 @@ void CreaPiePagina(Report::DocumentNode *documento, bool conData, bool conNumeri
         numero->AddText(QStringLiteral("-"));
     }
     documento->AddToFooter(numero);
+}
+
+void ApplicaStileBuilder(Report::CssStyleSheet *sheet,
+                         const MarginiPagina &margini,
+                         const DatiStileReport &stile,
+                         const std::array<QString, 4> &intestazioni,
+                         bool conPiePagina,
+                         const QStringList &colonneNascoste,
+                         bool autoVerticale)
+{
+    IStyleBuilder *builder = stile.GetStyleBuilder();
+    if (builder == nullptr)
+        return;
+    builder->buildPageStyle(sheet, margini);
+    builder->buildStyleSheet(sheet);
+    if (stile.csOrientamento == QLatin1String("landscape"))
+        builder->addPageRule(sheet);
+    else if (autoVerticale || stile.csOrientamento == QLatin1String("portrait"))
+        builder->addPageRuleAlt(sheet);
+    builder->setZoom(sheet, stile.nZoom);
+    if (std::all_of(intestazioni.begin(), intestazioni.end(), [](const QString &t) {
+            return t.isEmpty();
+        }))
+        builder->hidePageHeader(sheet);
+    if (!conPiePagina)
+        builder->hidePageFooter(sheet);
+    for (const QString &colonna : colonneNascoste)
+        builder->hideColumn(sheet, colonna);
 }
 
 void CreaIntestazionePagina(Report::DocumentNode *documento, const std::array<QString, 4> &testi)

@@ -59,9 +59,8 @@ void DistribuisciConti(KorCartella *cartella)
         for (int ncd : {1350, 1351}) {
             const QString id = riga.CampoDatiGetString(ncd);
             if (!id.isEmpty())
-                riga.CampoDatiSetString(ncd,
-                                        QString::number(id.toInt() * kSuddivisioni
-                                                        + r % kSuddivisioni));
+                riga.CampoDatiSetString(
+                    ncd, QString::number(id.toInt() * kSuddivisioni + r % kSuddivisioni));
         }
     }
 }

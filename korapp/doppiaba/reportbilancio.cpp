@@ -182,7 +182,8 @@ void ReportBilancio::CalcolaTotaliClassi()
     // Without a series only the account columns take part.
     QList<int> campi;
     for (int id : {serieCorrente, serieDivisa})
-        for (int offset : {CalcolaSeriePeriodi::OFFSET_SALDO, CalcolaSeriePeriodi::OFFSET_MOVIMENTO})
+        for (int offset :
+             {CalcolaSeriePeriodi::OFFSET_SALDO, CalcolaSeriePeriodi::OFFSET_MOVIMENTO})
             if (const int ncd = CampoSerie(id, offset))
                 campi.append(ncd);
     campi << NcdSaldo << NcdPrecedente;
@@ -220,7 +221,8 @@ void ReportBilancio::CalcolaRisultati()
         const QString passivi = totali[2].GetValore(k);
         const QString d = applicazione->ImportoToString(CDecimal(attivi) - CDecimal(passivi));
         totali[TOT_RISULTATO].SetValore(k, d);
-        const bool perditaAttivi = CStringNumero::ImportoGetSign(d) < 0 && !opzioni->perditaNeiPassivi;
+        const bool perditaAttivi =
+            CStringNumero::ImportoGetSign(d) < 0 && !opzioni->perditaNeiPassivi;
         const QString base = perditaAttivi ? passivi : attivi;
         const QString risultato = perditaAttivi ? CStringNumero::ImportoSetSegnoPositivo(d) : d;
         ContCampo &scelta = totali[perditaAttivi ? TOT_PERDITA_ATTIVI : TOT_UTILE_PASSIVI];
@@ -361,7 +363,8 @@ void ReportBilancio::ApplicaStile(Report::CssStyleSheet *sheet, const MarginiPag
                                       nascoste,
                                       false);
     if (!stile.rimuoviFormattazioneBase && applicazione->GetCartella() != nullptr)
-        if (const KDTabDati *conti = applicazione->GetCartella()->GetDataUnit(ContBase::ID_TAB_CONTI))
+        if (const KDTabDati *conti =
+                applicazione->GetCartella()->GetDataUnit(ContBase::ID_TAB_CONTI))
             StyleTable(conti).buildStyleSheet(sheet);
 }
 
@@ -447,7 +450,8 @@ void ReportBilancio::CreaTabellaSezione(Report::DocumentNode *documento, int cla
                                  const QString &nodo) {
         Report::TableCellNode *cella;
         if (valore.isEmpty()) {
-            cella = riga->AddCell(zero, QStringLiteral("amount ") + classe + QStringLiteral(" zero"));
+            cella =
+                riga->AddCell(zero, QStringLiteral("amount ") + classe + QStringLiteral(" zero"));
         } else {
             QString classi = QStringLiteral("amount ") + classe;
             if (CStringNumero::ImportoGetSign(valore) < 0)
@@ -461,8 +465,7 @@ void ReportBilancio::CreaTabellaSezione(Report::DocumentNode *documento, int cla
         if (valore.isEmpty()) {
             cella = riga->AddCell(QString(), QStringLiteral("percentage zero"));
         } else {
-            cella = riga->AddCell(CStringNumero::AnsiNumberToLocalNumber(valore)
-                                      + QLatin1Char('%'),
+            cella = riga->AddCell(CStringNumero::AnsiNumberToLocalNumber(valore) + QLatin1Char('%'),
                                   valore.startsWith(QLatin1Char('-'))
                                       ? QStringLiteral("percentage negative")
                                       : QStringLiteral("percentage"));
@@ -483,13 +486,18 @@ void ReportBilancio::CreaTabellaSezione(Report::DocumentNode *documento, int cla
             classeTotale == 1 || classeTotale == 2 ? totali[TOT_BILANCIO] : totali[classeTotale];
         Report::TableRowNode *riga = tabella->AddRow(QStringLiteral("group level1"));
         riga->SetTestSection(id);
-        riga->AddCell(o.GetTesto(kSezioni[classeTotale - 1].totale), QStringLiteral("description"), 2)
+        riga->AddCell(
+                o.GetTesto(kSezioni[classeTotale - 1].totale), QStringLiteral("description"), 2)
             ->SetTestNode(QStringLiteral("descr"));
-        importo(riga, leggi(mappa, CampoImporto(classeTotale)), QStringLiteral("balance"),
+        importo(riga,
+                leggi(mappa, CampoImporto(classeTotale)),
+                QStringLiteral("balance"),
                 QStringLiteral("balance"));
         riga->AddCell(QString(), QStringLiteral("percentage"))->SetTestNode(QStringLiteral("perc"));
-        importo(riga, precedente ? mappa.GetValore(NcdPrecedente) : QString(),
-                QStringLiteral("previous"), QStringLiteral("previous"));
+        importo(riga,
+                precedente ? mappa.GetValore(NcdPrecedente) : QString(),
+                QStringLiteral("previous"),
+                QStringLiteral("previous"));
     };
     const auto rigaRisultato = [&](Report::TableNode *tabella,
                                    const QString &etichetta,
@@ -506,9 +514,8 @@ void ReportBilancio::CreaTabellaSezione(Report::DocumentNode *documento, int cla
         importo(riga, prec, QStringLiteral("previous"), QStringLiteral("previous"));
     };
 
-    Report::TableNode *tabella =
-        documento->AddTable(economico ? QStringLiteral("sectionProfitLoss")
-                                      : QStringLiteral("sectionBalance"));
+    Report::TableNode *tabella = documento->AddTable(economico ? QStringLiteral("sectionProfitLoss")
+                                                               : QStringLiteral("sectionBalance"));
     tabella->SetTestSection(QLatin1String(sezione.nome));
     for (const char *colonna :
          {"accountnr", "description", "amount balance", "percentage", "amount previous"})
@@ -520,7 +527,8 @@ void ReportBilancio::CreaTabellaSezione(Report::DocumentNode *documento, int cla
         ->SetTestNode(QStringLiteral("title"));
     const QString corrente = economico ? (periodo ? o.csInt_CurrentCEPeriodo : o.csInt_CurrentCE)
                                        : (periodo ? o.csInt_CurrentBilPeriodo : o.csInt_CurrentBil);
-    intestazione->AddCell(corrente, QStringLiteral("balance"))->SetTestNode(QStringLiteral("balance"));
+    intestazione->AddCell(corrente, QStringLiteral("balance"))
+        ->SetTestNode(QStringLiteral("balance"));
     intestazione->AddCell(QStringLiteral("%"), QStringLiteral("percentage"))
         ->SetTestNode(QStringLiteral("perc"));
     intestazione->AddCell(economico ? o.csInt_PrecCE : o.csInt_PrecBil, QStringLiteral("previous"))
@@ -579,8 +587,12 @@ void ReportBilancio::CreaTabellaSezione(Report::DocumentNode *documento, int cla
                     && segno != CStringNumero::ImportoGetSign(prec))
                     etichetta = O::TXT_UTILEPERDITA;
             }
-            rigaRisultato(tabella, o.GetTesto(etichetta), attuale, prec,
-                          mappa.GetValore(NcdPercentuale), QStringLiteral("result"));
+            rigaRisultato(tabella,
+                          o.GetTesto(etichetta),
+                          attuale,
+                          prec,
+                          mappa.GetValore(NcdPercentuale),
+                          QStringLiteral("result"));
         }
     }
     rigaTotale(tabella, classe, QStringLiteral("total"));
@@ -598,13 +610,18 @@ void ReportBilancio::CreaTabellaSezione(Report::DocumentNode *documento, int cla
             const bool positivo = segno > 0 || segnoPrec > 0;
             const int etichetta =
                 negativo ? (positivo ? O::TXT_UTILEPERDITA : O::TXT_PERDITA) : O::TXT_UTILE;
-            rigaRisultato(tabella, o.GetTesto(etichetta), attuale, prec,
-                          mappa.GetValore(NcdPercentuale), QStringLiteral("result"));
+            rigaRisultato(tabella,
+                          o.GetTesto(etichetta),
+                          attuale,
+                          prec,
+                          mappa.GetValore(NcdPercentuale),
+                          QStringLiteral("result"));
         }
     }
 }
 
-void ReportBilancio::CreaAllegati(Report::DocumentNode *documento, Report::CssStyleSheet *sheet) const
+void ReportBilancio::CreaAllegati(Report::DocumentNode *documento,
+                                  Report::CssStyleSheet *sheet) const
 {
     KorCartella *cartella = applicazione->GetCartella();
     KDTabDati *documenti =

@@ -20,7 +20,13 @@ class ReportBilancioOpzioni2_Versione6 : public ParametriDlgXML
 {
 public:
     // Numbers of ccTesti.
-    enum Testo : int { TXT_UTILE = 1, TXT_PERDITA = 2, TXT_UTILEPERDITA = 3, TXT_IMPORTOZERO = 4, TXT_BUDGET = 5 };
+    enum Testo : int {
+        TXT_UTILE = 1,
+        TXT_PERDITA = 2,
+        TXT_UTILEPERDITA = 3,
+        TXT_IMPORTOZERO = 4,
+        TXT_BUDGET = 5
+    };
     static QString NomeElemento() { return QStringLiteral("ReportBilancioOpzioni2"); }
 
     // The document gives the header and result texts; may be null.

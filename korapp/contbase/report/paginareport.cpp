@@ -62,9 +62,8 @@ void ApplicaStileBuilder(Report::CssStyleSheet *sheet,
     else if (autoVerticale || stile.csOrientamento == QLatin1String("portrait"))
         builder->addPageRuleAlt(sheet);
     builder->setZoom(sheet, stile.nZoom);
-    if (std::all_of(intestazioni.begin(), intestazioni.end(), [](const QString &t) {
-            return t.isEmpty();
-        }))
+    if (std::all_of(
+            intestazioni.begin(), intestazioni.end(), [](const QString &t) { return t.isEmpty(); }))
         builder->hidePageHeader(sheet);
     if (!conPiePagina)
         builder->hidePageFooter(sheet);

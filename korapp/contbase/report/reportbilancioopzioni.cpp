@@ -56,7 +56,8 @@ const Campo kCampi[] = {
 // clang-format on
 
 // Text number -> ReportBilancioText id.
-constexpr int kIdTesto[] = {-1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 21, 22, 23, 24, 14, 15, 16};
+constexpr int kIdTesto[] = {-1, 2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                            12, 13, 20, 21, 22, 23, 24, 14, 15, 16};
 
 const QString kParametriReport = QStringLiteral("parametriReport");
 const QString kMargini = QStringLiteral("ccMargini");

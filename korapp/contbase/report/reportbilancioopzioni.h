@@ -111,7 +111,7 @@ public:
     DatiStileReport parametriStile;
     MarginiPagina ccMargini;
     ContCampo ccTesti;
-    ContCampo ccTestiOri; // the texts of the last reset
+    ContCampo ccTestiOri;    // the texts of the last reset
     QStringList mapAllegati; // row ids of the Documents table
 
 private:

@@ -38,5 +38,8 @@ public:
     };
 
     explicit ReportBilancioText(int id, int number = -1);
-    static ReportBilancioText GetTesto(int id, int number = -1) { return ReportBilancioText(id, number); }
+    static ReportBilancioText GetTesto(int id, int number = -1)
+    {
+        return ReportBilancioText(id, number);
+    }
 };

@@ -58,7 +58,8 @@ void FixtureIva(KorCartella *documento)
     Aggiungi(documento,
              ContBase::ID_TAB_CODICIIVA,
              Riga({{1011, "V80"}, {1015, "1"}, {1016, "8"}, {1017, "2200"}}));
-    Aggiungi(documento, ContBase::ID_TAB_CODICIIVA, Riga({{1011, "M80"}, {1016, "8"}, {1017, "1170"}}));
+    Aggiungi(
+        documento, ContBase::ID_TAB_CODICIIVA, Riga({{1011, "M80"}, {1016, "8"}, {1017, "1170"}}));
     struct Conto
     {
         const char *id;
@@ -88,8 +89,8 @@ void FixtureIva(KorCartella *documento)
                                const char *avere,
                                const char *importo,
                                const char *iva) {
-        TipoRiga riga =
-            Riga({{1010, data}, {1012, "Transaction"}, {1350, dare}, {1351, avere}, {1352, importo}});
+        TipoRiga riga = Riga(
+            {{1010, data}, {1012, "Transaction"}, {1350, dare}, {1351, avere}, {1352, importo}});
         if (iva)
             riga.CampoDatiSetString(1111, QString::fromLatin1(iva));
         Aggiungi(documento, ContBase::ID_TAB_MOVIMENTI, riga);
@@ -284,9 +285,7 @@ const CasoLayout kLayout[] = {
      {"revenues_result descr Profit"},
      {"revenues_total_expenses"}},
     {"only_revenues_come_first_without_a_break",
-     [](ReportBilancioOpzioni &o) {
-         o.stampaAttivi = o.stampaPassivi = o.stampaCosti = false;
-     },
+     [](ReportBilancioOpzioni &o) { o.stampaAttivi = o.stampaPassivi = o.stampaCosti = false; },
      {"revenues"},
      {"revenues_total balance 1,000.00", "revenues_total_expenses balance 950.00"},
      {"assets_"}},
@@ -294,8 +293,17 @@ const CasoLayout kLayout[] = {
      [](ReportBilancioOpzioni &o) {
          o.stampaFuoriBilancioAttivi = o.stampaFuoriBilancioPassivi = true;
      },
-     {"assets", "|", "liabilities", "|", "expenses", "|", "revenues", "|",
-      "offbalance_assets", "|", "offbalance_liabilities"},
+     {"assets",
+      "|",
+      "liabilities",
+      "|",
+      "expenses",
+      "|",
+      "revenues",
+      "|",
+      "offbalance_assets",
+      "|",
+      "offbalance_liabilities"},
      {"offbalance_assets_header title Off balance sheet assets",
       "offbalance_liabilities_total descr Total off balance sheet liabilities",
       "offbalance_assets_total balance -.-"},
@@ -306,7 +314,8 @@ const CasoLayout kLayout[] = {
          o.csInt_CurrentBilPeriodo = QStringLiteral("Year end");
      },
      {"assets", "|", "liabilities", "|", "expenses", "|", "revenues"},
-     {"liabilities_result descr Profit [2017]", "revenues_result descr Profit [2017]",
+     {"liabilities_result descr Profit [2017]",
+      "revenues_result descr Profit [2017]",
       "assets_header balance Year end"},
      {}},
     {"no_percentages_and_account_numbers_hide_nothing_in_the_nodes",
@@ -447,9 +456,8 @@ TEST_F(ReportBilancioProva, percentages_checks_and_their_messages_in_order)
         nuovo,
         ContBase::ID_TAB_MOVIMENTI,
         Riga({{1010, "20240106"}, {1350, "3000"}, {1351, "1000"}, {1352, "400.00"}}));
-    contbasetest::Aggiungi(nuovo,
-                           ContBase::ID_TAB_MOVIMENTI,
-                           Riga({{1350, "1000"}, {1351, "1010"}, {1352, "5.00"}}));
+    contbasetest::Aggiungi(
+        nuovo, ContBase::ID_TAB_MOVIMENTI, Riga({{1350, "1000"}, {1351, "1010"}, {1352, "5.00"}}));
     ASSERT_NO_FATAL_FAILURE(Apri(nuovo, true));
     opzioni->conSaldoPrecedente = true;
     const QStringList nodi = Nodi();
@@ -482,9 +490,10 @@ TEST_F(ReportBilancioProva, without_a_series_the_current_column_prints_the_zero_
     contbasetest::Aggiungi(nuovo,
                            ContBase::ID_TAB_CONTI,
                            Riga({{1011, "1000"}, {1013, "1"}, {1024, "100.00"}, {1037, "30.00"}}));
-    contbasetest::Aggiungi(nuovo,
-                           ContBase::ID_TAB_CONTI,
-                           Riga({{1011, "2000"}, {1013, "2"}, {1024, "-100.00"}, {1037, "-30.00"}}));
+    contbasetest::Aggiungi(
+        nuovo,
+        ContBase::ID_TAB_CONTI,
+        Riga({{1011, "2000"}, {1013, "2"}, {1024, "-100.00"}, {1037, "-30.00"}}));
     ASSERT_NO_FATAL_FAILURE(Apri(nuovo, true));
     App()->datiBaseConta.dataInizio.clear();
     App()->datiBaseConta.dataFine.clear();
@@ -560,14 +569,16 @@ TEST_F(ReportBilancioProva, attachments_print_as_text_after_a_page_break)
                          CampoMimeType::CT_TEXT_HTML,
                          QStringLiteral("<html><body><p>Total ${1+1} items</p>"
                                         "<script>Korvel.document</script></body></html>"));
-        AggiungiAllegato(documento, "plain", CampoMimeType::CT_TEXT_PLAIN, QStringLiteral("Line one"));
+        AggiungiAllegato(
+            documento, "plain", CampoMimeType::CT_TEXT_PLAIN, QStringLiteral("Line one"));
         AggiungiAllegato(documento, "logo", CampoMimeType::CT_IMAGE_PNG, QStringLiteral("x"));
     }));
     opzioni->mapAllegati = QStringList({"notes", "missing", "logo", "plain"});
     Nodi();
     const QStringList corpo = Corpo();
     ASSERT_GE(corpo.size(), 7);
-    EXPECT_EQ(corpo.mid(7).count(QStringLiteral("|")), 2) << corpo.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(corpo.mid(7).count(QStringLiteral("|")), 2)
+        << corpo.join(QLatin1Char(' ')).toStdString();
     QString testi;
     const std::function<void(const Report::INode *)> raccogli = [&](const Report::INode *nodo) {
         testi += nodo->GetText() + QLatin1Char('\n');
@@ -604,9 +615,20 @@ TEST_F(ReportBilancioPdf, sections_and_figures_in_the_pdf)
     Report::ReportExporterTool esportatore(documento.get(), sheet.get(), nullptr);
     ASSERT_TRUE(esportatore.ExportPdf(file));
     const QString testo = Esegui(QStringLiteral("pdftotext"), {"-raw", file, "-"});
-    for (const char *atteso : {"Korvel Shop", "ASSETS", "TOTAL ASSETS", "LIABILITIES", "EXPENSES",
-                               "REVENUES", "VAT recoverable", "4,540.00", "5,330.00", "Profit",
-                               "50.00", "73.7%", "-1-", "-4-"})
+    for (const char *atteso : {"Korvel Shop",
+                               "ASSETS",
+                               "TOTAL ASSETS",
+                               "LIABILITIES",
+                               "EXPENSES",
+                               "REVENUES",
+                               "VAT recoverable",
+                               "4,540.00",
+                               "5,330.00",
+                               "Profit",
+                               "50.00",
+                               "73.7%",
+                               "-1-",
+                               "-4-"})
         EXPECT_TRUE(testo.contains(QLatin1String(atteso))) << atteso << "\n" << testo.toStdString();
     int uscita = -1;
     const QString controllo = Esegui(QStringLiteral("qpdf"), {"--check", file}, &uscita);

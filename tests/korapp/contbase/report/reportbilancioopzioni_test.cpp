@@ -246,8 +246,13 @@ TEST_F(BilancioOpzioniProva, older_options_record_as_constructed_and_as_read)
     EXPECT_EQ(e.tagName(), QStringLiteral("ReportBilancioOpzioni2"));
     for (const char *acceso : {"conMovimentoConto", "conPercentuali", "conImportiInDivisa"})
         EXPECT_EQ(e.firstChildElement(QLatin1String(acceso)).text(), QStringLiteral("1")) << acceso;
-    for (const char *spento : {"conBudget", "conData", "conNumeriConto", "conNumeriPagina",
-                               "conPaginaIniziale", "conSaldiAZero", "conSaldoPrecedente"})
+    for (const char *spento : {"conBudget",
+                               "conData",
+                               "conNumeriConto",
+                               "conNumeriPagina",
+                               "conPaginaIniziale",
+                               "conSaldiAZero",
+                               "conSaldoPrecedente"})
         EXPECT_TRUE(e.firstChildElement(QLatin1String(spento)).text().isEmpty()) << spento;
     const QStringList testi = {"Profit", "Loss", "Profit and Loss", "-.-", "Budget"};
     for (int n = 1; n <= 5; ++n)
@@ -274,8 +279,8 @@ TEST_F(BilancioOpzioniProva, older_options_record_as_constructed_and_as_read)
     EXPECT_TRUE(letto.parametriReport.GetFlags().isEmpty());
     const QDomElement scritto = letto.ScriviXml();
     EXPECT_EQ(xmltest::Testo(scritto.firstChildElement(QStringLiteral("customRigaList"))),
-              xmltest::Testo(salvato.documentElement().firstChildElement(
-                  QStringLiteral("customRigaList"))));
+              xmltest::Testo(
+                  salvato.documentElement().firstChildElement(QStringLiteral("customRigaList"))));
 
     ReportBilancioOpzioni2_Versione6 senzaDocumento;
     EXPECT_TRUE(senzaDocumento.ccTesti.GetValore(1).isEmpty());

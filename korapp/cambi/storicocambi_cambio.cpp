@@ -811,16 +811,24 @@ void StoricoCambi::Cambio_SegnalaErrori(KDTabDati *tabella, const TipoCambiConta
     MsgMgr *msg = ToolMgr::GetMsgMgr();
     if (msg == nullptr)
         return;
+    // Naming the document lets the next check of the row clear them.
+    KorCartella *documento = tabella ? tabella->GetDocumento() : nullptr;
     if (risultato.senzaCambioApertura)
-        msg->AggiungiMsgTipo3(CambiMsg(CambiMsg::errCambioAperturaNonTrovato),
+        msg->AggiungiMsgCella(CambiMsg(CambiMsg::errCambioAperturaNonTrovato),
+                              QString(),
+                              documento,
                               tabella,
                               risultato.riga,
-                              CD_CAMBI_DATA);
+                              CD_CAMBI_DATA,
+                              3);
     if (risultato.moltiplicatoreDiverso)
-        msg->AggiungiMsgTipo3(CambiMsg(CambiMsg::errCambioStoricoConMoltDiverso),
+        msg->AggiungiMsgCella(CambiMsg(CambiMsg::errCambioStoricoConMoltDiverso),
+                              QString(),
+                              documento,
                               tabella,
                               risultato.riga,
-                              CD_CAMBI_MOLT);
+                              CD_CAMBI_MOLT,
+                              3);
 }
 
 bool StoricoCambi::Cambio_TrovaDecimali(const RigaList &righe,

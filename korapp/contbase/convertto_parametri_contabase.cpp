@@ -8,6 +8,7 @@
 #include "base/table/vista.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/report/reportbilanciotext.h"
 #include "system/xmlserialiser.h"
 
 #include <QCoreApplication>
@@ -179,10 +180,9 @@ void ConvertTo_Parametri_ContaBase::AggiungiItemsBilancio(ContBase *applicazione
     if (nomePreferiti.isEmpty())
         return;
     const QString descrizione =
-        applicazione->IsContDoppia()
-            ? QCoreApplication::translate("ReportBilancioText",
-                                          "Enhanced balance sheet with groups")
-            : QCoreApplication::translate("ReportBilancioText", "Enhanced balance sheet");
+        ReportBilancioText(applicazione->IsContDoppia() ? ReportBilancioText::REP_DIALOG_CAPTION2
+                                                        : ReportBilancioText::REP_DIALOG_CAPTION)
+            .GetTextProgramma();
     const IPreferiti preferiti(cartella, nomePreferiti, descrizione);
     AggiungiItemOggetto(ID_ITEM_BILANCIO1, descrizione, preferiti, false);
     if (preferiti.NumeroDiPreferiti() > 1)

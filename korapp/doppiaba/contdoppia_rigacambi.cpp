@@ -1,3 +1,5 @@
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/posizionecella.h"
 #include "base/table/rigalist.h"
@@ -68,6 +70,10 @@ void ContDoppia::RicalcolaRigaCambi(bool ricalcola, const PosizioneCella &posizi
         }
     }
 
+    // The row's earlier findings go: a row checked again reports once, a
+    // corrected row not at all.
+    if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
+        messaggi->ClearList(tabCambi->GetDocumento(), tabCambi, indice);
     TipoCambiConta risultato;
     S::Cambio_VerificaRiga(tabCambi, indice, riga, risultato);
     if (risultato.stato != tabCambi->GetMarcatoreRiga(indice))

@@ -450,28 +450,27 @@ void ReportSemplice::ApplicaStile(Report::CssStyleSheet *sheet, const MarginiPag
 {
     const DatiStileReport &stile = opzioni->parametriStile;
     const bool periodo = opzioni->IsPeriodoSpecificato();
-    if (IStyleBuilder *builder = stile.GetStyleBuilder()) {
-        builder->buildPageStyle(sheet, margini);
-        builder->buildStyleSheet(sheet);
-        if (stile.csOrientamento == QLatin1String("landscape"))
-            builder->addPageRule(sheet);
-        else
-            builder->addPageRuleAlt(sheet);
-        builder->setZoom(sheet, stile.nZoom);
-        if (opzioni->csIntestazione1.isEmpty() && opzioni->csIntestazione2.isEmpty()
-            && opzioni->csIntestazione3.isEmpty() && opzioni->csIntestazione4.isEmpty())
-            builder->hidePageHeader(sheet);
-        if (!opzioni->conData && !opzioni->conNumeriPagina)
-            builder->hidePageFooter(sheet);
-        if (!opzioni->conNumeriConto)
-            builder->hideColumn(sheet, QStringLiteral("accountnr"));
-        if (!opzioni->conPercentuali)
-            builder->hideColumn(sheet, QStringLiteral("percentage"));
-        if (!opzioni->conBudget || periodo)
-            builder->hideColumn(sheet, QStringLiteral("budget"));
-        if (!opzioni->conSaldoPrecedente || periodo)
-            builder->hideColumn(sheet, QStringLiteral("previous"));
-    }
+    // The header test uses header line 4 itself, whatever the period.
+    const std::array<QString, 4> intestazioni = {opzioni->csIntestazione1,
+                                                 opzioni->csIntestazione2,
+                                                 opzioni->csIntestazione3,
+                                                 opzioni->csIntestazione4};
+    QStringList nascoste;
+    if (!opzioni->conNumeriConto)
+        nascoste << QStringLiteral("accountnr");
+    if (!opzioni->conPercentuali)
+        nascoste << QStringLiteral("percentage");
+    if (!opzioni->conBudget || periodo)
+        nascoste << QStringLiteral("budget");
+    if (!opzioni->conSaldoPrecedente || periodo)
+        nascoste << QStringLiteral("previous");
+    PaginaReport::ApplicaStileBuilder(sheet,
+                                      margini,
+                                      stile,
+                                      intestazioni,
+                                      opzioni->conData || opzioni->conNumeriPagina,
+                                      nascoste,
+                                      true);
     if (!stile.rimuoviFormattazioneBase && applicazione->GetCartella() != nullptr) {
         for (int id : {ContBase::ID_TAB_CONTI, ContBase::ID_TAB_CATEGORIE})
             if (const KDTabDati *tabella = applicazione->GetCartella()->GetDataUnit(id))
@@ -479,26 +478,18 @@ void ReportSemplice::ApplicaStile(Report::CssStyleSheet *sheet, const MarginiPag
     }
 }
 
-QString ReportSemplice::TestoIntestazione4() const
+std::array<QString, 4> ReportSemplice::Intestazioni() const
 {
-    return opzioni->IsPeriodoSpecificato() ? opzioni->csIntestazione4Periodo
-                                           : opzioni->csIntestazione4;
+    return {opzioni->csIntestazione1,
+            opzioni->csIntestazione2,
+            opzioni->csIntestazione3,
+            opzioni->IsPeriodoSpecificato() ? opzioni->csIntestazione4Periodo
+                                            : opzioni->csIntestazione4};
 }
 
 void ReportSemplice::CreaIntestazionePagina(Report::DocumentNode *documento) const
 {
-    const QString testi[] = {opzioni->csIntestazione1,
-                             opzioni->csIntestazione2,
-                             opzioni->csIntestazione3,
-                             TestoIntestazione4()};
-    for (int i = 0; i < 4; ++i) {
-        if (testi[i].isEmpty())
-            continue;
-        const QString n = QString::number(i + 1);
-        auto *paragrafo = new Report::ParagraphNode(testi[i], QStringLiteral("header") + n);
-        paragrafo->SetTestNode(QStringLiteral("page_header") + n);
-        documento->AddToHeader(paragrafo);
-    }
+    PaginaReport::CreaIntestazionePagina(documento, Intestazioni());
 }
 
 void ReportSemplice::CreaPiePagina(Report::DocumentNode *documento) const
@@ -508,15 +499,7 @@ void ReportSemplice::CreaPiePagina(Report::DocumentNode *documento) const
 
 void ReportSemplice::CreaPaginaIniziale(Report::DocumentNode *documento) const
 {
-    Report::SectionNode *copertina = documento->AddSection(QStringLiteral("title cover-page"));
-    copertina->AddParagraph(opzioni->csIntestazione1, QStringLiteral("header1"));
-    copertina->AddParagraph(opzioni->csIntestazione2, QStringLiteral("header2"));
-    if (!opzioni->csIntestazione3.isEmpty())
-        copertina->AddParagraph(opzioni->csIntestazione3, QStringLiteral("header3"));
-    const QString quarta = TestoIntestazione4();
-    if (!quarta.isEmpty())
-        copertina->AddParagraph(quarta, QStringLiteral("header4"));
-    documento->AddPageBreak();
+    PaginaReport::CreaPaginaIniziale(documento, Intestazioni());
 }
 
 void ReportSemplice::CreaCorpo(Report::DocumentNode *documento) const

@@ -5,6 +5,7 @@
 #include <QMarginsF>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 class CalcolaSeriePeriodi;
@@ -102,7 +103,8 @@ private:
     void CreaPaginaIniziale(Report::DocumentNode *documento) const;
     void CreaCorpo(Report::DocumentNode *documento) const;
     void CreaTabella(Report::TableNode *tabella, int sezione) const;
-    QString TestoIntestazione4() const;
+    // Header lines 1 to 4, line 4 that of the period when one is specified.
+    std::array<QString, 4> Intestazioni() const;
     TipoRiga *TrovaRigaId(const QString &id);
 
     ContBase *applicazione;

@@ -1,8 +1,10 @@
 #include "korapp/contbase/report/paginareport.h"
 
+#include "korapp/contbase/report/datistilereport.h"
 #include "report/documentnode.h"
 #include "report/fieldnode.h"
 #include "report/paragraphnode.h"
+#include "report/sectionnode.h"
 #include "system/cdate.h"
 #include "system/cstringnumero.h"
 
@@ -40,6 +42,54 @@ void CreaPiePagina(Report::DocumentNode *documento, bool conData, bool conNumeri
         numero->AddText(QStringLiteral("-"));
     }
     documento->AddToFooter(numero);
+}
+
+void ApplicaStileBuilder(Report::CssStyleSheet *sheet,
+                         const MarginiPagina &margini,
+                         const DatiStileReport &stile,
+                         const std::array<QString, 4> &intestazioni,
+                         bool conPiePagina,
+                         const QStringList &colonneNascoste,
+                         bool autoVerticale)
+{
+    IStyleBuilder *builder = stile.GetStyleBuilder();
+    if (builder == nullptr)
+        return;
+    builder->buildPageStyle(sheet, margini);
+    builder->buildStyleSheet(sheet);
+    if (stile.csOrientamento == QLatin1String("landscape"))
+        builder->addPageRule(sheet);
+    else if (autoVerticale || stile.csOrientamento == QLatin1String("portrait"))
+        builder->addPageRuleAlt(sheet);
+    builder->setZoom(sheet, stile.nZoom);
+    if (std::all_of(
+            intestazioni.begin(), intestazioni.end(), [](const QString &t) { return t.isEmpty(); }))
+        builder->hidePageHeader(sheet);
+    if (!conPiePagina)
+        builder->hidePageFooter(sheet);
+    for (const QString &colonna : colonneNascoste)
+        builder->hideColumn(sheet, colonna);
+}
+
+void CreaIntestazionePagina(Report::DocumentNode *documento, const std::array<QString, 4> &testi)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (testi[i].isEmpty())
+            continue;
+        const QString n = QString::number(i + 1);
+        auto *paragrafo = new Report::ParagraphNode(testi[i], QStringLiteral("header") + n);
+        paragrafo->SetTestNode(QStringLiteral("page_header") + n);
+        documento->AddToHeader(paragrafo);
+    }
+}
+
+void CreaPaginaIniziale(Report::DocumentNode *documento, const std::array<QString, 4> &testi)
+{
+    Report::SectionNode *copertina = documento->AddSection(QStringLiteral("title cover-page"));
+    for (int i = 0; i < 4; ++i)
+        if (i < 2 || !testi[i].isEmpty())
+            copertina->AddParagraph(testi[i], QStringLiteral("header") + QString::number(i + 1));
+    documento->AddPageBreak();
 }
 
 } // namespace PaginaReport

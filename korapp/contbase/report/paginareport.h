@@ -3,10 +3,17 @@
 #include "base/table/marginipagina.h"
 
 #include <QMarginsF>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class DatiStileReport;
 
 namespace Report {
+class CssStyleSheet;
 class DocumentNode;
-}
+} // namespace Report
 
 // Page parts that the report builders write alike.
 namespace PaginaReport {
@@ -17,5 +24,22 @@ MarginiPagina MarginiStampabili(MarginiPagina margini, const QMarginsF &minimiPu
 // The three footer boxes: "leftbox" empty, "printdate" with today's date
 // when asked, "pagenr" with "-", the page number and "-" when asked.
 void CreaPiePagina(Report::DocumentNode *documento, bool conData, bool conNumeriPagina);
+// What the selected builder of the style settings adds: page style, rules,
+// orientation ("landscape", else the alternative rule; with autoVerticale
+// false "auto" adds neither), zoom, the page header hidden when all four
+// header lines are empty, the footer when it shows neither date nor page
+// number, and the hidden column classes. Nothing without a builder.
+void ApplicaStileBuilder(Report::CssStyleSheet *sheet,
+                         const MarginiPagina &margini,
+                         const DatiStileReport &stile,
+                         const std::array<QString, 4> &intestazioni,
+                         bool conPiePagina,
+                         const QStringList &colonneNascoste,
+                         bool autoVerticale);
+// The four header lines that are not empty, "header1" to "header4", in the page header.
+void CreaIntestazionePagina(Report::DocumentNode *documento, const std::array<QString, 4> &testi);
+// A "title cover-page" section with header lines 1 and 2, lines 3 and 4
+// when not empty, then a page break.
+void CreaPaginaIniziale(Report::DocumentNode *documento, const std::array<QString, 4> &testi);
 
 } // namespace PaginaReport

@@ -4,6 +4,7 @@
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
 #include "korapp/contbase/report/reportsemplicetext.h"
+#include "korapp/contbase/report/xmlopzionireport.h"
 #include "system/xmlserialiser.h"
 
 namespace {
@@ -69,30 +70,9 @@ const QString kTestiOri = QStringLiteral("ccTestiOri");
 const QString kStile = QStringLiteral("parametriStile");
 const QString kPeriodo = QStringLiteral("periodo");
 
-void ScriviContCampo(QDomDocument &doc, QDomElement &e, const QString &nome, const ContCampo &cc)
-{
-    QDomElement figlio = doc.createElement(nome);
-    e.appendChild(figlio);
-    cc.ToXml(figlio);
-}
-
-// The stored fields replace the store's.
-void LeggiContCampo(const QDomNode &e, const QString &nome, ContCampo &cc)
-{
-    const QDomElement figlio = e.firstChildElement(nome);
-    if (figlio.isNull())
-        return;
-    cc.Svuota();
-    cc.FromXml(figlio);
-}
-
-void Incorpora(QDomDocument &doc, QDomElement &e, const QString &nome, const QDomElement &record)
-{
-    QDomElement figlio = doc.createElement(nome);
-    e.appendChild(figlio);
-    if (!record.isNull())
-        figlio.appendChild(doc.importNode(record, true));
-}
+using XmlOpzioniReport::Incorpora;
+using XmlOpzioniReport::LeggiContCampo;
+using XmlOpzioniReport::ScriviContCampo;
 
 } // namespace
 

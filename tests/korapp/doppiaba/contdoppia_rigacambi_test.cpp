@@ -8,6 +8,8 @@
 #include "korapp/cambi/storicocambi.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
+#include "tests/korapp/doppiaba/docduedivise.h"
+#include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 
@@ -424,5 +426,103 @@ TEST(ContDoppiaRigaCambi, missing_undated_row_message_names_the_date_cell)
     EXPECT_EQ(item.tipo, 3);
     EXPECT_EQ(item.dataUnit, doc.Cambi());
 }
+
+// A row of the saved two-currency file (GBP against EUR, undated multiplier
+// -1) typed in, checked twice as the table does after two edits, then
+// corrected and checked once more.
+struct CasoRigaFile
+{
+    const char *nome;
+    RigaCambio riga;
+    int campo;           // the column typed first
+    int marcatore;       // after the first two checks
+    QList<int> celle;    // columns of the row's messages then
+    int campoCorretto;   // the column corrected, 0 for none
+    const char *valore;  // its new text
+    int marcatoreDopo;   // after the correction
+    const char *moltiplicatore; // of the row at the end
+    const char *descrizione;
+};
+
+class ContDoppiaRigaCambiFile : public ::testing::TestWithParam<CasoRigaFile>
+{};
+
+TEST_P(ContDoppiaRigaCambiFile, marks_and_messages_follow_the_last_check)
+{
+    const CasoRigaFile &c = GetParam();
+    journaltest::AmbienteFile amb;
+    {
+        std::unique_ptr<KorCartella> nuovo = contdoppiatest::CreaDocDueDivise();
+        KDTabDati *cambi = nuovo->GetDataUnit(ContBase::ID_TAB_CAMBI);
+        RigaList &righe = cambi->GetRigaList(RigaList::IdListaBase);
+        int gbp = -1;
+        ASSERT_TRUE(cambi->TrovaRiga(DIV, U("GBP"), gbp));
+        TipoRiga apertura = righe.At(gbp);
+        apertura.CampoDatiSetString(DES, U("Pound"));
+        righe.SetRiga(gbp, apertura);
+        ASSERT_TRUE(amb.Salva(nuovo.get(), U("cambi.ac2")));
+    }
+    KorCartella *cartella = amb.Apri(U("cambi.ac2"));
+    ASSERT_NE(cartella, nullptr) << amb.Messaggi().join(U("\n")).toStdString();
+    ContDoppia *app = journaltest::AmbienteFile::App(cartella);
+    KDTabDati *cambi = cartella->GetDataUnit(ContBase::ID_TAB_CAMBI);
+    amb.msgMgr.ClearList();
+    contbasetest::Aggiungi(cartella, ContBase::ID_TAB_CAMBI, c.riga.Record());
+    const int r = cambi->GetNumeroRighe() - 1;
+    const auto ricalcola = [&](int campo) {
+        app->RicalcolaRigaCambi(
+            true, PosizioneCella(ContBase::ID_TAB_CAMBI, RigaList::IdListaBase, r, campo, 0));
+    };
+    const auto celle = [&] {
+        QList<int> colonne;
+        for (qulonglong id : amb.msgMgr.GetListaMessaggi()) {
+            const MsgItem item = amb.msgMgr.GetMessaggio(id);
+            EXPECT_EQ(item.riga, r);
+            colonne.append(item.colonna);
+        }
+        return colonne;
+    };
+    ricalcola(c.campo);
+    ricalcola(c.campo);
+    EXPECT_EQ(cambi->GetMarcatoreRiga(r), c.marcatore);
+    EXPECT_EQ(celle(), c.celle);
+    if (c.campoCorretto != 0) {
+        cambi->GetRigaList(RigaList::IdListaBase)
+            .At(r)
+            .CampoDatiSetString(c.campoCorretto, U(c.valore));
+        ricalcola(c.campoCorretto);
+        EXPECT_EQ(cambi->GetMarcatoreRiga(r), c.marcatoreDopo);
+        EXPECT_TRUE(celle().isEmpty());
+    }
+    QString testo;
+    cambi->CampoDatiGet(r, MOLT, testo);
+    EXPECT_EQ(testo, U(c.moltiplicatore));
+    cambi->CampoDatiGet(r, DES, testo);
+    EXPECT_EQ(testo, U(c.descrizione));
+    amb.mgr.RilasciaCartella(cartella, false);
+}
+
+const CasoRigaFile kCasiFile[] = {
+    {"typed_currency_completes_from_the_undated_row",
+     {"GBP", "EUR", "20260301", "", "", ""},
+     DIV, 0, {}, 0, "", 0, "-1", "Pound"},
+    {"other_multiplier_reports_once_and_not_after_the_correction",
+     {"GBP", "EUR", "20260301", "100", "1.3", ""},
+     MOLT, 2, {MOLT}, MOLT, "-1", 0, "-1", ""},
+    {"no_undated_row_reports_once_on_the_date",
+     {"USD", "EUR", "20260301", "", "1.1", "Dollar"},
+     DIV, 2, {DATA}, 0, "", 2, "", "Dollar"},
+    {"letter_case_names_another_currency",
+     {"gbp", "EUR", "20260301", "-1", "1.3", ""},
+     CAMBIO, 2, {DATA}, DIV, "GBP", 0, "-1", ""},
+    {"a_duplicate_is_marked_without_message",
+     {"GBP", "EUR", "", "-1", "1.20", ""},
+     MOLT, 1, {}, DATA, "20260401", 0, "-1", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         ContDoppiaRigaCambiFile,
+                         ::testing::ValuesIn(kCasiFile),
+                         korvel::NomiCasi(&CasoRigaFile::nome));
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "tests/korapp/doppiaba/contcassatestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
+#include "tests/korapp/doppiaba/reporttestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"
@@ -47,6 +48,8 @@
 namespace {
 
 using contbasetest::Riga;
+using reporttest::Esegui;
+using reporttest::TrovaSezione;
 using contbasetest::T;
 using contcassatest::ImpostaRighe;
 using styletest::FoglioRegistrato;
@@ -73,17 +76,6 @@ struct DocLetto
     ContCassa *app = nullptr;
 };
 
-const Report::INode *TrovaSezione(const Report::INode *nodo, const QString &sezione)
-{
-    const QString *attributo = nodo->GetAttribute(Report::NodeAttributes::TestSection());
-    if (attributo != nullptr && *attributo == sezione)
-        return nodo;
-    for (const Report::INode *figlio : nodo->GetChildren())
-        if (const Report::INode *trovato = TrovaSezione(figlio, sezione))
-            return trovato;
-    return nullptr;
-}
-
 QStringList Testi(const Report::INode *nodo)
 {
     QStringList testi;
@@ -92,16 +84,6 @@ QStringList Testi(const Report::INode *nodo)
     for (const Report::INode *figlio : nodo->GetChildren())
         testi.append(figlio->GetText());
     return testi;
-}
-
-QString Esegui(const QString &programma, const QStringList &argomenti, int *uscita = nullptr)
-{
-    QProcess processo;
-    processo.start(programma, argomenti);
-    const bool finito = processo.waitForFinished(60000);
-    if (uscita != nullptr)
-        *uscita = finito ? processo.exitCode() : -1;
-    return finito ? QString::fromUtf8(processo.readAllStandardOutput()) : QString();
 }
 
 class ReportSempliceProva : public ::testing::Test

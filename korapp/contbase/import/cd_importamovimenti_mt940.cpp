@@ -28,8 +28,10 @@ QString Data6(const QString &testo)
     return CDate::ComponiData(CDate::CompletaAnno(aa), testo.mid(2, 2).toInt(), testo.mid(4, 2).toInt());
 }
 
-QString Arrotonda2(const QString &numero)
+QString Arrotonda2(QString numero)
 {
+    if (numero.endsWith(QLatin1Char('.')))
+        numero.chop(1);
     return CDecimal(numero).GetAsQString(kDueDecimali, true);
 }
 
@@ -187,8 +189,9 @@ bool CD_ImportaMovimenti::LeggiMT940Testo(const QString &testo, bool segnala)
                 parametri.csDivisa = riga.mid(12, 3);
             const QString data = Data6(riga.mid(6, 6));
             QString importo = riga.mid(15).trimmed();
-            importo.replace(riga.mid(15).indexOf(QLatin1Char(',')) >= 0 ? importo.indexOf(QLatin1Char(',')) : 0,
-                            importo.contains(QLatin1Char(',')) ? 1 : 0, QStringLiteral("."));
+            const int virgola = importo.indexOf(QLatin1Char(','));
+            if (virgola >= 0)
+                importo[virgola] = QLatin1Char('.');
             importo = Arrotonda2(importo);
             if (riga.mid(5, 1) == QLatin1String("D"))
                 importo = CStringNumero::ImportoInvertiSegno(importo);

@@ -2,6 +2,9 @@
 
 #include "base/convert/defstrutdatiexport.h"
 #include "base/document/korcartella.h"
+#include "base/document/listaoperazioniundo.h"
+#include "base/document/operazioneundo.h"
+#include "base/document/storiaundo.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
@@ -91,9 +94,17 @@ bool CD_ImportaMovimenti::DialogoOpzioni(bool mostraContoDestinazione)
                                                  ToolMgr::GetMainWidget()))
         return false;
     parametri = copia;
-    if (KorCartella *cartella = m_destinazione->GetCartella())
+    if (KorCartella *cartella = m_destinazione->GetCartella()) {
+        if (KDTabDati *impostazioni = cartella->TabellaImpostazioni()) {
+            if (!m_impostazioniPrima)
+                m_impostazioniPrima = std::make_unique<RigaList>(
+                    impostazioni->GetRigaList(RigaList::IdListaBase));
+        }
         parametri.ScriviInDocumento(cartella, ImportaMov_Parametri::Chiave(),
                                     QStringLiteral("FILENAME_") + m_nomeSorgente);
+        if (KDTabDati *impostazioni = cartella->TabellaImpostazioni())
+            impostazioni->NotifyViewResetTable();
+    }
     return true;
 }
 
@@ -468,9 +479,21 @@ bool CD_ImportaMovimenti::AggiungiMovimenti()
         return true;
     KorCartella *cartella = m_destinazione->GetCartella();
     const int prima = tabella->GetNumeroRighe();
-    if (!cartella->AggiungiRighe(tabella, m_righe, true,
-                                 ContaText(ContaText::UNDO_IMPORTAMOVIMENTI)))
+    // One step restores the transactions as they were (row ids too) and the
+    // options stored by this import.
+    std::unique_ptr<ListaOperazioniUndo> passo;
+    if (cartella->GetStoriaUndo()->IsAbilitato()) {
+        passo = std::make_unique<ListaOperazioniUndo>(ContaText(ContaText::UNDO_IMPORTAMOVIMENTI));
+        passo->AggiungiCopiaLista(tabella, RigaList::IdListaBase);
+        KDTabDati *impostazioni = cartella->TabellaImpostazioni();
+        if (m_impostazioniPrima && impostazioni)
+            passo->AggiungiOperazione(OperazioneUndo::RIGALIST_SOSTITUITA, impostazioni)
+                ->SetRighe(*m_impostazioniPrima);
+    }
+    if (!cartella->InserisciRighe(tabella, prima, m_righe, false))
         return false;
+    if (passo)
+        cartella->GetStoriaUndo()->AggiungiPasso(std::move(passo));
     if (parametri.completaRighe) {
         QList<int> nuove;
         for (int r = prima; r < tabella->GetNumeroRighe(); ++r)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class ContCampo;
 class ListaContCampo;
 class QDomElement;
@@ -84,6 +86,9 @@ private:
                               bool addebito,
                               ListaContCampo &record);
 
+    // The settings rows before the accepted options were stored, for the
+    // import's undo step.
+    std::unique_ptr<RigaList> m_impostazioniPrima;
     // Movements total of the statement being read.
     QString m_totaleEstratto;
     int m_rigaErrore = 0; // line of the first value that is not valid

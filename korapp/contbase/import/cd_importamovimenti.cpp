@@ -6,6 +6,8 @@
 #include "base/document/operazioneundo.h"
 #include "base/document/storiaundo.h"
 #include "base/services/msgmgr.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolguard.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listacontcampo.h"
@@ -21,6 +23,7 @@
 #include "system/cstringnumero.h"
 #include "system/impostazioniinternazionali.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -41,6 +44,7 @@ constexpr int NCD_CATEGORIA = 1350;
 constexpr int NCD_ENTRATA = 1351;
 constexpr int NCD_USCITA = 1352;
 constexpr int NCD_CONTOCASSA = 1357;
+constexpr int NCD_DESCRIZIONE_RIGA = 1012;
 
 QString Segnaposto(const char *testo)
 {
@@ -472,6 +476,13 @@ bool CD_ImportaMovimenti::AggiungiMovimenti()
             if (m_righe.At(i).campiDati.HasValore(NCD_CODIVA))
                 m_destinazione->CompletaDaCodiceIva(m_righe.At(i), completaTipoImportoIva,
                                                     completaPercNonDed);
+    bool conFatture = false;
+    for (int i = 0; i < m_righe.Count() && !conFatture; ++i)
+        conFatture = m_righe.At(i).campiDati.HasValore(NCD_DOCINVOICE);
+    if (parametri.raggruppaPerFattura && conFatture)
+        RaggruppaFatture();
+    if (parametri.raggruppaPerFattura && !parametri.csContoArrotondamento.isEmpty())
+        AggiungiDifferenzeArrotondamento();
     for (int i = 0; i < m_righe.Count(); ++i)
         for (int ncd = NCD_ENTRATE; ncd <= NCD_DETTAGLIO; ++ncd)
             m_righe.At(i).CampoDatiRemove(ncd);
@@ -545,4 +556,133 @@ bool CD_ImportaMovimenti::ImportaMT940(bool segnala)
     if (!LeggiMT940(segnala))
         return false;
     return ElaboraMovimentiBanca(true);
+}
+
+namespace {
+
+constexpr int NCD_PERCNONDED = 1116;
+constexpr int NCD_PERCCC = 1113;
+constexpr int NCD_DATAVALUTA = 1018;
+
+} // namespace
+
+void CD_ImportaMovimenti::RaggruppaFatture()
+{
+    const bool doppia = m_destinazione->IsContDoppia();
+    const int conto1 = doppia ? NCD_DARE : NCD_CONTOCASSA;
+    const int conto2 = doppia ? NCD_AVERE : NCD_CATEGORIA;
+    const QList<int> sommati = doppia ? QList<int>{NCD_IMPORTO, NCD_IMPORTODIVISA}
+                                      : QList<int>{NCD_ENTRATA, NCD_USCITA};
+    const CArrotonda arrotonda = m_destinazione->GetDatiBaseConta().arrotondaDivisaBase;
+    WaitToolGuard attesa(ContaText(ContaText::UNDO_IMPORTAMOVIMENTI), m_righe.Count());
+    QStringList ordine;
+    QHash<QString, TipoRiga> gruppi;
+    QHash<QString, QList<CDecimal>> somme;
+    for (int i = 0; i < m_righe.Count(); ++i) {
+        const TipoRiga &riga = m_righe.At(i);
+        QString chiave = riga.CampoDatiGetString(NCD_DOCINVOICE);
+        for (int ncd : {conto1, conto2, NCD_CODIVA, NCD_PERCNONDED, NCD_PERCCC, 1020, 1021, 1022,
+                        NCD_DATA})
+            chiave += QLatin1Char('$') + riga.CampoDatiGetString(ncd);
+        if (!gruppi.contains(chiave)) {
+            ordine.append(chiave);
+            gruppi.insert(chiave, riga);
+            somme.insert(chiave, QList<CDecimal>{CDecimal(QStringLiteral("0")),
+                                                 CDecimal(QStringLiteral("0"))});
+        }
+        QList<CDecimal> &totali = somme[chiave];
+        for (int k = 0; k < sommati.size(); ++k) {
+            const QString valore = riga.CampoDatiGetString(sommati[k]);
+            if (!valore.isEmpty())
+                totali[k] += CDecimal(valore);
+        }
+        if (WaitTool *tool = attesa.GetWaitTool())
+            tool->Step();
+    }
+    RigaList risultato;
+    for (const QString &chiave : ordine) {
+        TipoRiga riga = gruppi.value(chiave);
+        const QList<CDecimal> &totali = somme[chiave];
+        for (int k = 0; k < sommati.size(); ++k)
+            riga.CampoDatiSetString(sommati[k], totali[k].IsZero()
+                                                    ? QString()
+                                                    : totali[k].GetAsQString(arrotonda));
+        risultato.AppendRiga(riga, true);
+    }
+    m_righe = risultato;
+}
+
+void CD_ImportaMovimenti::AggiungiDifferenzeArrotondamento()
+{
+    const bool doppia = m_destinazione->IsContDoppia();
+    const bool multiDivisa = m_destinazione->GetDatiBaseConta().conMultiDivisa;
+    auto ordina = [this]() {
+        std::vector<TipoRiga> righe;
+        for (int i = 0; i < m_righe.Count(); ++i)
+            righe.push_back(m_righe.At(i));
+        std::stable_sort(righe.begin(), righe.end(), [](const TipoRiga &a, const TipoRiga &b) {
+            const QString da = a.CampoDatiGetString(NCD_DATA), db = b.CampoDatiGetString(NCD_DATA);
+            if (da != db)
+                return da < db;
+            return a.CampoDatiGetString(NCD_DOCINVOICE) < b.CampoDatiGetString(NCD_DOCINVOICE);
+        });
+        m_righe.Clear();
+        for (const TipoRiga &riga : righe)
+            m_righe.AppendRiga(riga, true);
+    };
+    // What the row posts on its own: the debit side minus the credit side.
+    auto saldo = [&](const TipoRiga &riga) {
+        const CDecimal zero(QStringLiteral("0"));
+        if (doppia) {
+            const QString testo = riga.CampoDatiGetString(multiDivisa ? NCD_IMPORTODIVISA : NCD_IMPORTO);
+            const CDecimal importo = testo.isEmpty() ? zero : CDecimal(testo);
+            return (riga.CampoDatiGetString(NCD_DARE).isEmpty() ? zero : importo)
+                   - (riga.CampoDatiGetString(NCD_AVERE).isEmpty() ? zero : importo);
+        }
+        const QString e = riga.CampoDatiGetString(NCD_ENTRATA), u = riga.CampoDatiGetString(NCD_USCITA);
+        const CDecimal netto = (e.isEmpty() ? zero : CDecimal(e)) - (u.isEmpty() ? zero : CDecimal(u));
+        return (riga.CampoDatiGetString(NCD_CONTOCASSA).isEmpty() ? zero : netto)
+               - (riga.CampoDatiGetString(NCD_CATEGORIA).isEmpty() ? zero : netto);
+    };
+    ordina();
+    RigaList bilancianti;
+    auto bilancia = [&](const TipoRiga &ultima, const CDecimal &differenza) {
+        const CDecimal zero(QStringLiteral("0"));
+        TipoRiga riga;
+        for (int ncd : {NCD_DATA, NCD_DATAVALUTA, NCD_DOCINVOICE})
+            riga.CampoDatiCopia(ncd, ultima);
+        riga.CampoDatiSetString(NCD_DESCRIZIONE_RIGA,
+                                ContaText(ContaText::TXT_DIFFERENZA_ARROTONDAMENTO).GetTextProgramma());
+        const bool positivo = zero < differenza;
+        const QString importo = m_destinazione->ImportoToString(positivo ? differenza : zero - differenza);
+        if (doppia) {
+            riga.CampoDatiSetString(multiDivisa ? NCD_IMPORTODIVISA : NCD_IMPORTO, importo);
+            riga.CampoDatiSetString(positivo ? NCD_AVERE : NCD_DARE, parametri.csContoArrotondamento);
+        } else {
+            riga.CampoDatiSetString(NCD_CATEGORIA, parametri.csContoArrotondamento);
+            riga.CampoDatiSetString(positivo ? NCD_ENTRATA : NCD_USCITA, importo);
+        }
+        bilancianti.AppendRiga(riga, true);
+    };
+    CDecimal corrente(QStringLiteral("0"));
+    for (int i = 0; i < m_righe.Count(); ++i) {
+        const TipoRiga &riga = m_righe.At(i);
+        if (i > 0) {
+            const TipoRiga &precedente = m_righe.At(i - 1);
+            const bool altroGruppo =
+                riga.CampoDatiGetString(NCD_DATA) != precedente.CampoDatiGetString(NCD_DATA)
+                || riga.CampoDatiGetString(NCD_DOCINVOICE) != precedente.CampoDatiGetString(NCD_DOCINVOICE);
+            if (altroGruppo && !corrente.IsZero()) {
+                bilancia(precedente, corrente);
+                corrente = CDecimal(QStringLiteral("0"));
+            }
+        }
+        corrente += saldo(riga);
+    }
+    if (m_righe.Count() > 0 && !corrente.IsZero())
+        bilancia(m_righe.At(m_righe.Count() - 1), corrente);
+    if (bilancianti.IsEmpty())
+        return;
+    m_righe.AppendRighe(bilancianti, true);
+    ordina();
 }

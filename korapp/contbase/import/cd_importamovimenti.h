@@ -59,6 +59,8 @@ private:
     void CompletaRigheDoppia();
     void CompletaRigheCassa();
     void EscludiDoppioni();
+    void RaggruppaFatture();
+    void AggiungiDifferenzeArrotondamento();
     void AvvisaSaldi(const QString &estratto,
                      const QString &apertura,
                      const QString &chiusura,

@@ -287,6 +287,29 @@ TEST_F(ImportaDoppia, ColumnHeaderTextWithOldAccountNames)
     EXPECT_EQ(amb.Messaggi(), QStringList());
 }
 
+// Rows of one invoice, date, accounts and VAT code become one; a group of
+// one invoice and date that does not balance gets its rounding row.
+TEST_F(ImportaDoppia, GroupedInvoicesWithRoundingRow)
+{
+    const QString percorso = amb.Percorso(QStringLiteral("fatture.txt"));
+    ASSERT_TRUE(korvel::ScriviFile(percorso, "Date\tDocInvoice\tAccountDebit\tAccountCredit\tAmount\n"
+                                             "20240111\t18\t1020\t\t100.05\n"
+                                             "20240110\t17\t1020\t3000\t10\n"
+                                             "20240110\t17\t1020\t3000\t20\n"
+                                             "20240111\t18\t\t3000\t100.00\n"
+                                             "20240110\t17\t1020\t3000\t30.05\n"));
+    dialoghi.risposta = [](ImportaMov_Parametri &p) {
+        p.raggruppaPerFattura = true;
+        p.csContoArrotondamento = "4900";
+    };
+    CD_ImportaMovimenti importa(App(), percorso, false);
+    ASSERT_TRUE(importa.ImportaTxtColHeader(true));
+    EXPECT_EQ(Righe(documento, {kData, 1031, kDare, kAvere, kImporto, kDescrizione}),
+              (QStringList{"20240110|17|1020|3000|60.05|", "20240111|18|1020||100.05|",
+                           "20240111|18||3000|100.00|", "20240111|18||4900|0.05|Rounding difference"}));
+    EXPECT_EQ(documento->GetStoriaUndo()->GetNumeroUndo(), 1);
+}
+
 TEST(ImportaEntrateUscite, Mt940IntoIncomeAndExpenseThenDuplicatesExcluded)
 {
     AmbienteFile amb;

@@ -88,11 +88,7 @@ bool CD_ImportaMovimenti::LeggiCamt(bool segnala)
     if (!QFileInfo(m_nomeSorgente).isFile()) {
         parametri.stato = ImportaMov_Parametri::STATO_FILE_MANCANTE;
         if (segnala)
-            if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr()) {
-                msgMgr->SetMsgDisplay(true);
-                msgMgr->AggiungiMsgTestoExtra(SystemMsg(SystemMsg::ERR_FILENONTROVATO),
-                                              m_nomeSorgente);
-            }
+            SegnalaFileMancante();
         return false;
     }
     parametri.AzzeraRisultati();

@@ -69,11 +69,7 @@ bool CD_ImportaMovimenti::LeggiMT940(bool segnala)
     QFile file(m_nomeSorgente);
     if (!file.open(QIODevice::ReadOnly)) {
         if (segnala)
-            if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr()) {
-                msgMgr->SetMsgDisplay(true);
-                msgMgr->AggiungiMsgTestoExtra(SystemMsg(SystemMsg::ERR_FILENONTROVATO),
-                                              m_nomeSorgente);
-            }
+            SegnalaFileMancante();
         return false;
     }
     const QByteArray dati = file.readAll();

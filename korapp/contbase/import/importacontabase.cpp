@@ -44,14 +44,19 @@ bool ImportaContaBase::LeggiTesto(ListaContCampo &record)
             testo = appunti->text();
     } else if (!QFileInfo(m_nomeSorgente).isFile()
                || !TipoFile::LeggiFileTesto(m_nomeSorgente, testo, fileUtf8)) {
-        if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr()) {
-            msgMgr->SetMsgDisplay(true);
-            msgMgr->AggiungiMsgTestoExtra(SystemMsg(SystemMsg::ERR_FILENONTROVATO), m_nomeSorgente);
-        }
+        SegnalaFileMancante();
         return false;
     }
     record.ImportaTestoDelimitato(testo, IndovinaSeparatore(testo), true);
     return true;
+}
+
+void ImportaContaBase::SegnalaFileMancante() const
+{
+    if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr()) {
+        msgMgr->SetMsgDisplay(true);
+        msgMgr->AggiungiMsgTestoExtra(SystemMsg(SystemMsg::ERR_FILENONTROVATO), m_nomeSorgente);
+    }
 }
 
 RigaList ImportaContaBase::ConvertiRighe(const RigaList &sorgenti,

@@ -44,6 +44,9 @@ public:
     bool fileUtf8 = true;
 
 protected:
+    // Shows the message pane with "File not found" and the source name.
+    void SegnalaFileMancante() const;
+
     ContBase *m_destinazione = nullptr;
     QString m_nomeSorgente;
     bool m_daAppunti = false;

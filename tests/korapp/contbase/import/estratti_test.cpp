@@ -36,6 +36,22 @@ QByteArray Leggi(const QString &percorso)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The statement information the reading left.
+struct Informazioni
+{
+    const char *apertura, *chiusura, *totale, *divisa, *conto, *id;
+};
+
+void ControllaInformazioni(const ImportaMov_Parametri &p, const Informazioni &attese)
+{
+    EXPECT_EQ(p.csSaldoApertura, QLatin1String(attese.apertura));
+    EXPECT_EQ(p.csSaldoChiusura, QLatin1String(attese.chiusura));
+    EXPECT_EQ(p.csTotaleMovimenti, QLatin1String(attese.totale));
+    EXPECT_EQ(p.csDivisa, QLatin1String(attese.divisa));
+    EXPECT_EQ(p.csContoEstratto, QLatin1String(attese.conto));
+    EXPECT_EQ(p.csIdEstratto, QLatin1String(attese.id));
+}
+
 struct CasoCamt
 {
     const char *nome;
@@ -55,15 +71,9 @@ TEST_P(CamtFile, RowsAndBalancesAsWritten)
     CD_ImportaMovimenti importa(nullptr, Dati(QString::fromLatin1(c.file)), false);
     ASSERT_TRUE(importa.LeggiCamt(true)) << Messaggi(strumenti.msgMgr).join(QLatin1Char(10)).toStdString();
     EXPECT_EQ(Righe(importa.GetRighe()), c.righe);
-    const ImportaMov_Parametri &p = importa.parametri;
-    EXPECT_EQ(p.csSaldoApertura, QLatin1String(c.apertura));
-    EXPECT_EQ(p.csSaldoChiusura, QLatin1String(c.chiusura));
-    EXPECT_EQ(p.csTotaleMovimenti, QLatin1String(c.totale));
-    EXPECT_EQ(p.csDivisa, QLatin1String(c.divisa));
-    EXPECT_EQ(p.csContoEstratto, QLatin1String(c.conto));
-    EXPECT_EQ(p.csIban, QLatin1String(c.iban));
-    EXPECT_EQ(p.csIdEstratto, QLatin1String(c.id));
-    EXPECT_EQ(p.stato, c.stato);
+    ControllaInformazioni(importa.parametri, {c.apertura, c.chiusura, c.totale, c.divisa, c.conto, c.id});
+    EXPECT_EQ(importa.parametri.csIban, QLatin1String(c.iban));
+    EXPECT_EQ(importa.parametri.stato, c.stato);
     EXPECT_EQ(Messaggi(strumenti.msgMgr), QStringList());
 }
 
@@ -239,14 +249,8 @@ TEST_P(Mt940File, RowsAndBalancesAsWritten)
     CD_ImportaMovimenti importa(nullptr, Dati(QString::fromLatin1(c.file)), false);
     ASSERT_TRUE(importa.LeggiMT940(true)) << Messaggi(strumenti.msgMgr).join(QLatin1Char(10)).toStdString();
     EXPECT_EQ(Righe(importa.GetRighe()), c.righe);
-    const ImportaMov_Parametri &p = importa.parametri;
-    EXPECT_EQ(p.csSaldoApertura, QLatin1String(c.apertura));
-    EXPECT_EQ(p.csSaldoChiusura, QLatin1String(c.chiusura));
-    EXPECT_EQ(p.csTotaleMovimenti, QLatin1String(c.totale));
-    EXPECT_EQ(p.csDivisa, QLatin1String(c.divisa));
-    EXPECT_EQ(p.csContoEstratto, QLatin1String(c.conto));
-    EXPECT_EQ(p.csIdEstratto, QLatin1String(c.id));
-    EXPECT_EQ(p.stato, 0);
+    ControllaInformazioni(importa.parametri, {c.apertura, c.chiusura, c.totale, c.divisa, c.conto, c.id});
+    EXPECT_EQ(importa.parametri.stato, 0);
     EXPECT_EQ(Messaggi(strumenti.msgMgr), QStringList());
 }
 

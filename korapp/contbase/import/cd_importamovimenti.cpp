@@ -2,6 +2,7 @@
 
 #include "base/convert/defstrutdatiexport.h"
 #include "base/document/korcartella.h"
+#include "base/document/korcartmgr.h"
 #include "base/document/listaoperazioniundo.h"
 #include "base/document/operazioneundo.h"
 #include "base/document/storiaundo.h"
@@ -16,6 +17,7 @@
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/import/idialoghiconta.h"
+#include "korapp/doppiaba/doppiamsg.h"
 #include "system/appmsg.h"
 #include "system/carrotonda.h"
 #include "system/cdate.h"
@@ -130,6 +132,57 @@ void CD_ImportaMovimenti::ImpostaDate()
     parametri.csDataInizio = minima;
     parametri.csDataFine = massima;
     parametri.nrRighe = m_righe.Count();
+}
+
+bool CD_ImportaMovimenti::ImportaDaDoppia(bool mostraDialogo, KorCartella *aperto)
+{
+    return ImportaDaStessoTipo(mostraDialogo, aperto, true);
+}
+
+bool CD_ImportaMovimenti::ImportaDaEntrateUscite(bool mostraDialogo, KorCartella *aperto)
+{
+    return ImportaDaStessoTipo(mostraDialogo, aperto, false);
+}
+
+bool CD_ImportaMovimenti::ImportaDaStessoTipo(bool mostraDialogo, KorCartella *aperto, bool doppia)
+{
+    KDTabDati *tabella = TabellaMovimenti(m_destinazione);
+    KorCartMgr *mgr = ToolMgr::GetCartMgr();
+    if (!tabella || !mgr)
+        return false;
+    KorCartella *sorgente = aperto;
+    if (sorgente)
+        sorgente->AddRef();
+    else
+        sorgente = mgr->LeggiDaFile(m_nomeSorgente, QString(), false, false, false, false, false);
+    if (!sorgente)
+        return false;
+    auto *app = qobject_cast<ContBase *>(sorgente->GetApplicazione());
+    const bool adatta =
+        app && (doppia ? app->IsContDoppia() : app->IsContCassa() && app->IsEntrateUscite());
+    KDTabDati *tabSorgente = adatta ? TabellaMovimenti(app) : nullptr;
+    if (!tabSorgente) {
+        if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr())
+            msgMgr->AggiungiMsgTestoExtra(
+                DoppiaMsg(doppia ? DoppiaMsg::NON_DOPPIA : DoppiaMsg::NON_SEMPLICE),
+                sorgente->GetNomeFile().isEmpty() ? m_nomeSorgente : sorgente->GetNomeFile());
+        mgr->RilasciaCartella(sorgente, false);
+        return false;
+    }
+    const RigaList &righe = tabSorgente->GetRigaList(RigaList::IdListaBase);
+    if (doppia) {
+        if (!tabSorgente->NcdExist(1131))
+            completaTipoImportoIva = completaPercNonDed = false;
+        for (int i = 0; i < righe.Count() && completaPercNonDed; ++i)
+            if (righe.At(i).campiDati.HasValore(1116))
+                completaPercNonDed = false;
+    }
+    m_righe = ConvertiRighe(righe, tabSorgente, tabella, true);
+    mgr->RilasciaCartella(sorgente, false);
+    ImpostaDate();
+    if (mostraDialogo && !DialogoOpzioni(false))
+        return false;
+    return AggiungiMovimenti();
 }
 
 bool CD_ImportaMovimenti::ImportaTxtColHeader(bool mostraDialogo)

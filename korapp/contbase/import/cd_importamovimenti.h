@@ -10,6 +10,7 @@
 #include <memory>
 
 class ContCampo;
+class KorCartella;
 class ListaContCampo;
 class QDomElement;
 
@@ -32,6 +33,10 @@ public:
     CD_ImportaMovimenti(ContBase *destinazione, const QString &nomeSorgente, bool daAppunti);
     ~CD_ImportaMovimenti() override;
 
+    // Transactions of another file of the same kind: the open document
+    // given, else the source file.
+    bool ImportaDaDoppia(bool mostraDialogo, KorCartella *aperto = nullptr);
+    bool ImportaDaEntrateUscite(bool mostraDialogo, KorCartella *aperto = nullptr);
     bool ImportaTxtColHeader(bool mostraDialogo);
     bool ImportaTxtEstratto();
     bool ImportaCamt(bool segnala);
@@ -54,6 +59,7 @@ public:
 
 private:
     bool DialogoOpzioni(bool mostraContoDestinazione);
+    bool ImportaDaStessoTipo(bool mostraDialogo, KorCartella *aperto, bool doppia);
     void ImpostaDate();
     void CreaRigheEstratto(ListaContCampo record);
     void CompletaRigheDoppia();

@@ -310,6 +310,35 @@ TEST_F(ImportaDoppia, GroupedInvoicesWithRoundingRow)
     EXPECT_EQ(documento->GetStoriaUndo()->GetNumeroUndo(), 1);
 }
 
+TEST_F(ImportaDoppia, TransactionsOfAnotherDoubleEntryFile)
+{
+    KorCartella *altro = amb.Nuovo();
+    ASSERT_TRUE(altro);
+    AmbienteFile::Aggiungi(altro, ContBase::ID_TAB_MOVIMENTI,
+                           {{kData, "20240301"}, {kDare, "1020"}, {kAvere, "3000"}, {kImporto, "15.00"}});
+    AmbienteFile::Aggiungi(altro, ContBase::ID_TAB_MOVIMENTI,
+                           {{kData, "20240201"}, {kDescrizione, "Earlier"}, {kDare, "3000"},
+                            {kAvere, "1020"}, {kImporto, "5.00"}});
+    ASSERT_TRUE(amb.Salva(altro, QStringLiteral("altro.ac2")));
+    amb.mgr.RilasciaCartella(altro, false);
+
+    CD_ImportaMovimenti importa(App(), amb.Percorso(QStringLiteral("altro.ac2")), false);
+    ASSERT_TRUE(importa.ImportaDaDoppia(false));
+    EXPECT_EQ(importa.parametri.csDataInizio, QStringLiteral("20240201")); // empty rows not looked at
+    EXPECT_EQ(importa.parametri.csDataFine, QStringLiteral("20240301"));
+    EXPECT_EQ(Righe(documento, {kData, kDescrizione, kDare, kAvere, kImporto}),
+              (QStringList{"20240201|Earlier|3000|1020|5.00", "20240301||1020|3000|15.00"}));
+
+    CD_ImportaMovimenti sbagliato(App(), amb.Percorso(QStringLiteral("altro.ac2")), false);
+    amb.msgMgr.ClearList();
+    EXPECT_FALSE(sbagliato.ImportaDaEntrateUscite(false));
+    const QList<qulonglong> ids = amb.msgMgr.GetListaMessaggi();
+    ASSERT_EQ(ids.size(), 1);
+    EXPECT_EQ(amb.msgMgr.GetMessaggio(ids[0]).testo,
+              QStringLiteral("This file is not an income & expense accounting"));
+    EXPECT_EQ(amb.msgMgr.GetMessaggio(ids[0]).testoExtra, amb.Percorso(QStringLiteral("altro.ac2")));
+}
+
 TEST(ImportaEntrateUscite, Mt940IntoIncomeAndExpenseThenDuplicatesExcluded)
 {
     AmbienteFile amb;

@@ -154,7 +154,8 @@ void ImportaMov_Parametri::AzzeraRisultati()
                            &csContoEstratto,
                            &csTitolare,
                            &csDataCreazione,
-                           &csIdMessaggio})
+                           &csIdMessaggio,
+                           &csIban})
         testo->clear();
 }
 

@@ -62,5 +62,6 @@ public:
     QString csTitolare;
     QString csDataCreazione;
     QString csIdMessaggio;
+    QString csIban;
     int stato = STATO_NESSUNO;
 };

@@ -1,0 +1,741 @@
+#include "korapp/contbase/import/cd_importamovimenti.h"
+
+#include "base/convert/defstrutdatiexport.h"
+#include "base/document/korcartella.h"
+#include "base/document/korcartmgr.h"
+#include "base/document/listaoperazioniundo.h"
+#include "base/document/operazioneundo.h"
+#include "base/document/storiaundo.h"
+#include "base/services/msgmgr.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolguard.h"
+#include "base/services/toolmgr.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/listacontcampo.h"
+#include "base/table/smartfillbase.h"
+#include "base/table/tiporiga.h"
+#include "korapp/contbase/contatext.h"
+#include "korapp/contbase/contbase.h"
+#include "korapp/contbase/import/idialoghiconta.h"
+#include "korapp/doppiaba/doppiamsg.h"
+#include "system/appmsg.h"
+#include "system/carrotonda.h"
+#include "system/cdate.h"
+#include "system/cdecimal.h"
+#include "system/cstringnumero.h"
+#include "system/impostazioniinternazionali.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int NCD_DATA = 1010;
+constexpr int NCD_DOC = 1011;
+constexpr int NCD_DOCINVOICE = 1031;
+constexpr int NCD_RIFESTERNO = 1032;
+constexpr int NCD_CODIVA = 1111;
+constexpr int NCD_DARE = 1350;
+constexpr int NCD_AVERE = 1351;
+constexpr int NCD_IMPORTO = 1352;
+constexpr int NCD_IMPORTODIVISA = 1371;
+constexpr int NCD_CATEGORIA = 1350;
+constexpr int NCD_ENTRATA = 1351;
+constexpr int NCD_USCITA = 1352;
+constexpr int NCD_CONTOCASSA = 1357;
+constexpr int NCD_DESCRIZIONE_RIGA = 1012;
+
+QString Segnaposto(const char *testo)
+{
+    return QCoreApplication::translate("CD_ImportaMovimenti", testo);
+}
+
+KDTabDati *TabellaMovimenti(ContBase *app)
+{
+    return app && app->GetCartella() ? app->GetCartella()->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)
+                                     : nullptr;
+}
+
+} // namespace
+
+CD_ImportaMovimenti::CD_ImportaMovimenti(ContBase *destinazione,
+                                         const QString &nomeSorgente,
+                                         bool daAppunti)
+    : ImportaContaBase(destinazione, nomeSorgente, daAppunti)
+{
+    if (destinazione && destinazione->GetCartella())
+        parametri.LeggiDaDocumento(destinazione->GetCartella(),
+                                   ImportaMov_Parametri::Chiave(),
+                                   QStringLiteral("FILENAME_") + nomeSorgente);
+    parametri.csNomeFile = nomeSorgente;
+}
+
+CD_ImportaMovimenti::~CD_ImportaMovimenti() = default;
+
+ContCampo CD_ImportaMovimenti::IntestazioneEstratto()
+{
+    ContCampo campi;
+    const char *nomi[] = {"Date", "Description", "Income", "Expenses",
+                          "DescrOriginal", "DateValue", "ExternalReference", "IsDetail"};
+    for (int i = 0; i < 8; ++i)
+        campi.SetValore(i + 1, QLatin1String(nomi[i]));
+    return campi;
+}
+
+bool CD_ImportaMovimenti::DialogoOpzioni(bool mostraContoDestinazione)
+{
+    bool conFatture = false, conRiferimento = false, conData = false;
+    for (int i = 0; i < m_righe.Count(); ++i) {
+        const TipoRiga &riga = m_righe.At(i);
+        conFatture |= riga.campiDati.HasValore(NCD_DOCINVOICE);
+        conRiferimento |= riga.campiDati.HasValore(NCD_RIFESTERNO);
+        conData |= riga.campiDati.HasValore(NCD_DATA);
+    }
+    ImportaMov_Parametri copia(parametri);
+    if (!IDialoghiConta::Get()->ImportaMovimenti(m_destinazione, copia, mostraContoDestinazione,
+                                                 conFatture, conRiferimento && conData,
+                                                 ToolMgr::GetMainWidget()))
+        return false;
+    parametri = copia;
+    if (KorCartella *cartella = m_destinazione->GetCartella()) {
+        if (KDTabDati *impostazioni = cartella->TabellaImpostazioni()) {
+            if (!m_impostazioniPrima)
+                m_impostazioniPrima = std::make_unique<RigaList>(
+                    impostazioni->GetRigaList(RigaList::IdListaBase));
+        }
+        parametri.ScriviInDocumento(cartella, ImportaMov_Parametri::Chiave(),
+                                    QStringLiteral("FILENAME_") + m_nomeSorgente);
+        if (KDTabDati *impostazioni = cartella->TabellaImpostazioni())
+            impostazioni->NotifyViewResetTable();
+    }
+    return true;
+}
+
+void CD_ImportaMovimenti::ImpostaDate()
+{
+    QString minima, massima;
+    bool prima = true;
+    for (int i = 0; i < m_righe.Count(); ++i) {
+        const TipoRiga &riga = m_righe.At(i);
+        if (riga.IsVuota())
+            continue;
+        const QString data = riga.CampoDatiGetString(NCD_DATA);
+        if (prima || data < minima)
+            minima = data;
+        prima = false;
+        if (!data.isEmpty() && data > massima)
+            massima = data;
+    }
+    parametri.csDataInizio = minima;
+    parametri.csDataFine = massima;
+    parametri.nrRighe = m_righe.Count();
+}
+
+bool CD_ImportaMovimenti::ImportaDaDoppia(bool mostraDialogo, KorCartella *aperto)
+{
+    return ImportaDaStessoTipo(mostraDialogo, aperto, true);
+}
+
+bool CD_ImportaMovimenti::ImportaDaEntrateUscite(bool mostraDialogo, KorCartella *aperto)
+{
+    return ImportaDaStessoTipo(mostraDialogo, aperto, false);
+}
+
+bool CD_ImportaMovimenti::ImportaDaStessoTipo(bool mostraDialogo, KorCartella *aperto, bool doppia)
+{
+    KDTabDati *tabella = TabellaMovimenti(m_destinazione);
+    KorCartMgr *mgr = ToolMgr::GetCartMgr();
+    if (!tabella || !mgr)
+        return false;
+    KorCartella *sorgente = aperto;
+    if (sorgente)
+        sorgente->AddRef();
+    else
+        sorgente = mgr->LeggiDaFile(m_nomeSorgente, QString(), false, false, false, false, false);
+    if (!sorgente)
+        return false;
+    auto *app = qobject_cast<ContBase *>(sorgente->GetApplicazione());
+    const bool adatta =
+        app && (doppia ? app->IsContDoppia() : app->IsContCassa() && app->IsEntrateUscite());
+    KDTabDati *tabSorgente = adatta ? TabellaMovimenti(app) : nullptr;
+    if (!tabSorgente) {
+        if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr())
+            msgMgr->AggiungiMsgTestoExtra(
+                DoppiaMsg(doppia ? DoppiaMsg::NON_DOPPIA : DoppiaMsg::NON_SEMPLICE),
+                sorgente->GetNomeFile().isEmpty() ? m_nomeSorgente : sorgente->GetNomeFile());
+        mgr->RilasciaCartella(sorgente, false);
+        return false;
+    }
+    const RigaList &righe = tabSorgente->GetRigaList(RigaList::IdListaBase);
+    if (doppia) {
+        if (!tabSorgente->NcdExist(1131))
+            completaTipoImportoIva = completaPercNonDed = false;
+        for (int i = 0; i < righe.Count() && completaPercNonDed; ++i)
+            if (righe.At(i).campiDati.HasValore(1116))
+                completaPercNonDed = false;
+    }
+    m_righe = ConvertiRighe(righe, tabSorgente, tabella, true);
+    mgr->RilasciaCartella(sorgente, false);
+    ImpostaDate();
+    if (mostraDialogo && !DialogoOpzioni(false))
+        return false;
+    return AggiungiMovimenti();
+}
+
+bool CD_ImportaMovimenti::ImportaTxtColHeader(bool mostraDialogo)
+{
+    KDTabDati *tabella = TabellaMovimenti(m_destinazione);
+    if (!tabella)
+        return false;
+    fileUtf8 = parametri.fileUtf8;
+    ListaContCampo record;
+    if (!LeggiTesto(record))
+        return false;
+    if (!record.IsEmpty()) {
+        ContCampo intestazione = record.At(0);
+        if (intestazione.TrovaColonna(QStringLiteral("VatPercentNonDeductible")) > 0)
+            completaPercNonDed = false;
+        if (!tabella->EsisteNomeXml(QStringLiteral("VatPercExempt"))
+            && !tabella->EsisteNomeXml(QStringLiteral("AcctDebit"))) {
+            QList<QPair<QString, QString>> nomi = {
+                {"VatPercExempt", "VatPercentNonDeductible"},
+                {"VatPercentExempt", "VatPercentNonDeductible"}};
+            if (m_destinazione->IsContDoppia())
+                nomi += {{"AcctDebit", "AccountDebit"},
+                         {"AcctCredit", "AccountCredit"},
+                         {"ExchRate", "ExchangeRate"},
+                         {"ExchCurrency", "ExchangeCurrency"}};
+            for (int c = 1; c <= intestazione.GetUltimaColonna(); ++c)
+                for (const auto &nome : nomi)
+                    if (intestazione.GetValore(c) == nome.first)
+                        intestazione.SetValore(c, nome.second);
+            record.Set(0, intestazione);
+        }
+    }
+    ContCampo mappa;
+    LeggiIntestazione(tabella, record, mappa);
+    m_righe.Clear();
+    RecordInRighe(record, mappa, m_righe);
+    ConvertiValoriRighe(tabella, 1, m_righe);
+    ImpostaDate();
+    if (mostraDialogo && !DialogoOpzioni(false))
+        return false;
+    AggiungiMovimenti();
+    return true;
+}
+
+QString CD_ImportaMovimenti::TrovaFormatoData(const ListaContCampo &record, int colonna)
+{
+    for (int i = 1; i < record.Count(); ++i) {
+        const QString valore = record.At(i).GetValore(colonna).trimmed();
+        if (valore.size() == 8
+            && std::all_of(valore.begin(), valore.end(), [](QChar c) { return c.isDigit(); }))
+            return QString();
+        if (valore.size() == 10 && valore.at(0).isDigit() && valore.at(1).isDigit()
+            && valore.at(2).isDigit() && valore.at(3).isDigit() && !valore.at(4).isDigit())
+            return QStringLiteral("yyyy-mm-dd");
+    }
+    return ImpostazioniInternazionali::GetDateFormat();
+}
+
+bool CD_ImportaMovimenti::ImportaTxtEstratto()
+{
+    ListaContCampo record;
+    if (!LeggiTesto(record))
+        return false;
+    if (record.IsEmpty() || record.At(0).TrovaColonna(QStringLiteral("Date")) <= 0) {
+        ListaContCampo conIntestazione;
+        conIntestazione.Aggiungi(IntestazioneEstratto());
+        for (int i = 0; i < record.Count(); ++i)
+            conIntestazione.Aggiungi(record.At(i));
+        record = conIntestazione;
+    }
+    const int colonnaData = record.At(0).TrovaColonna(QStringLiteral("Date"));
+    const QString formato = TrovaFormatoData(record, colonnaData);
+    if (!formato.isEmpty()) {
+        for (int i = 1; i < record.Count(); ++i) {
+            ContCampo campi = record.At(i);
+            QString data = CStringNumero::ConvLocalDateToSNum(campi.GetValore(colonnaData).trimmed(),
+                                                              formato);
+            if (!CDate::TestaData(data))
+                data.clear();
+            campi.SetValore(colonnaData, data);
+            record.Set(i, campi);
+        }
+    }
+    CreaRigheEstratto(record);
+    return ElaboraMovimentiBanca(true);
+}
+
+void CD_ImportaMovimenti::CreaRigheEstratto(ListaContCampo record)
+{
+    m_righe.Clear();
+    if (record.IsEmpty())
+        return;
+    struct Lavoro
+    {
+        const char *nome;
+        int ncd;
+    };
+    const Lavoro lavori[] = {{"Income", NCD_ENTRATE},
+                             {"Expenses", NCD_USCITE},
+                             {"Account", NCD_CONTO},
+                             {"ContraAccount", NCD_CONTROPARTITA},
+                             {"DetailAmount", NCD_IMPORTODETTAGLIO},
+                             {"IsDetail", NCD_DETTAGLIO},
+                             {"DescrOriginal", 0}};
+    ContCampo intestazione = record.At(0);
+    QList<QPair<int, int>> ricordati; // text column -> working field
+    for (int c = 1; c <= intestazione.GetUltimaColonna(); ++c) {
+        const QString nome = intestazione.GetValore(c);
+        for (const Lavoro &lavoro : lavori) {
+            if (nome == QLatin1String(lavoro.nome)) {
+                if (lavoro.ncd)
+                    ricordati.append({c, lavoro.ncd});
+                intestazione.SetValore(c, QStringLiteral("$$$"));
+            }
+        }
+        if (nome == QLatin1String("VatAmountType"))
+            completaTipoImportoIva = false;
+        if (nome == QLatin1String("VatNonDeductible"))
+            completaPercNonDed = false;
+    }
+    record.Set(0, intestazione);
+    KDTabDati *tabella = TabellaMovimenti(m_destinazione);
+    ContCampo mappa;
+    LeggiIntestazione(tabella, record, mappa);
+    RecordInRighe(record, mappa, m_righe);
+    if (tabella)
+        ConvertiValoriRighe(tabella, 1, m_righe);
+    for (int i = 0; i < m_righe.Count() && i < record.Count(); ++i)
+        for (const auto &r : ricordati) {
+            const QString valore = record.At(i).GetValore(r.first).trimmed();
+            if (!valore.isEmpty())
+                m_righe.At(i).CampoDatiSetString(r.second, valore);
+        }
+}
+
+bool CD_ImportaMovimenti::ElaboraMovimentiBanca(bool mostraDialogo)
+{
+    KDTabDati *tabella = TabellaMovimenti(m_destinazione);
+    if (!tabella)
+        return false;
+    ImpostaDate();
+    if (mostraDialogo && !DialogoOpzioni(!m_destinazione->IsLibroCassa()))
+        return false;
+    if (m_destinazione->IsContDoppia())
+        CompletaRigheDoppia();
+    else
+        CompletaRigheCassa();
+    ConvertiValoriRighe(tabella, 0, m_righe);
+    return AggiungiMovimenti();
+}
+
+namespace {
+
+struct CampiLavoro
+{
+    QString entrate, uscite, conto, contropartita, importoDettaglio, dettaglio;
+    bool haConto = false, haContropartita = false;
+};
+
+CampiLavoro PrendiCampiLavoro(TipoRiga &riga)
+{
+    CampiLavoro l;
+    l.entrate = riga.CampoDatiGetString(CD_ImportaMovimenti::NCD_ENTRATE);
+    l.uscite = riga.CampoDatiGetString(CD_ImportaMovimenti::NCD_USCITE);
+    l.haConto = riga.CampoDatiGet(CD_ImportaMovimenti::NCD_CONTO, l.conto);
+    l.haContropartita = riga.CampoDatiGet(CD_ImportaMovimenti::NCD_CONTROPARTITA, l.contropartita);
+    l.importoDettaglio = riga.CampoDatiGetString(CD_ImportaMovimenti::NCD_IMPORTODETTAGLIO);
+    l.dettaglio = riga.CampoDatiGetString(CD_ImportaMovimenti::NCD_DETTAGLIO);
+    for (int ncd = CD_ImportaMovimenti::NCD_ENTRATE; ncd <= CD_ImportaMovimenti::NCD_DETTAGLIO; ++ncd)
+        riga.CampoDatiRemove(ncd);
+    if (!l.importoDettaglio.isEmpty()) {
+        l.entrate = l.importoDettaglio;
+        l.uscite.clear();
+    }
+    return l;
+}
+
+// The account of a row: its own, else the destination account ("[]" leaves it
+// empty), else the placeholder.
+QString ContoRiga(const CampiLavoro &l, const QString &destinazione)
+{
+    if (l.haConto && !l.conto.isEmpty())
+        return l.conto == QLatin1String("[]") ? QString() : l.conto;
+    if (destinazione == QLatin1String("[]"))
+        return QString();
+    return destinazione.isEmpty() ? Segnaposto("[A]") : destinazione;
+}
+
+} // namespace
+
+void CD_ImportaMovimenti::CompletaRigheDoppia()
+{
+    const bool multiDivisa = m_destinazione->GetDatiBaseConta().conMultiDivisa;
+    for (int i = 0; i < m_righe.Count(); ++i) {
+        TipoRiga &riga = m_righe.At(i);
+        CampiLavoro l = PrendiCampiLavoro(riga);
+        const bool conConto = l.importoDettaglio.isEmpty() && l.dettaglio != QLatin1String("D");
+        QString contropartita = l.contropartita;
+        if (l.haContropartita && !l.contropartita.isEmpty()) {
+            if (contropartita == QLatin1String("[]"))
+                contropartita.clear();
+        } else if (l.dettaglio != QLatin1String("S")) {
+            contropartita = Segnaposto("[CA]");
+        }
+        CDecimal importo(l.entrate.isEmpty() ? QStringLiteral("0") : l.entrate);
+        importo = importo - CDecimal(l.uscite.isEmpty() ? QStringLiteral("0") : l.uscite);
+        const QString conto = ContoRiga(l, parametri.csContoDestinazione);
+        int ncdConto = NCD_DARE, ncdContro = NCD_AVERE;
+        if (importo < CDecimal(QStringLiteral("0"))) {
+            std::swap(ncdConto, ncdContro);
+            importo = CDecimal(QStringLiteral("0")) - importo;
+        }
+        if (conConto)
+            riga.CampoDatiSetString(ncdConto, conto);
+        riga.CampoDatiSetString(ncdContro, contropartita);
+        riga.CampoDatiSetString(multiDivisa ? NCD_IMPORTODIVISA : NCD_IMPORTO,
+                                m_destinazione->ImportoToString(importo));
+    }
+}
+
+void CD_ImportaMovimenti::CompletaRigheCassa()
+{
+    KDTabDati *tabella = TabellaMovimenti(m_destinazione);
+    const bool conEntrate = tabella && tabella->NcdExist(NCD_ENTRATA);
+    const bool conUscite = tabella && tabella->NcdExist(NCD_USCITA);
+    const bool libroCassa = m_destinazione->IsLibroCassa();
+    for (int i = 0; i < m_righe.Count(); ++i) {
+        TipoRiga &riga = m_righe.At(i);
+        const QString dettaglioGrezzo = riga.CampoDatiGetString(NCD_DETTAGLIO);
+        const bool eraDettaglio = !riga.CampoDatiGetString(NCD_IMPORTODETTAGLIO).isEmpty()
+                                  || dettaglioGrezzo == QLatin1String("D");
+        CampiLavoro l = PrendiCampiLavoro(riga);
+        bool conConto = !libroCassa && !eraDettaglio;
+        QString contropartita = l.contropartita;
+        if (!libroCassa && eraDettaglio && !l.dettaglio.isEmpty() && contropartita.isEmpty())
+            contropartita = Segnaposto("[CA]");
+        if (contropartita == QLatin1String("[]"))
+            contropartita.clear();
+        if (libroCassa && l.dettaglio == QLatin1String("S")) {
+            l.entrate.clear();
+            l.uscite.clear();
+        }
+        riga.CampoDatiSetString(NCD_CATEGORIA, contropartita);
+        if (conConto)
+            riga.CampoDatiSetString(NCD_CONTOCASSA, ContoRiga(l, parametri.csContoDestinazione));
+        // Net amount into the columns the table has.
+        CDecimal netto(l.entrate.isEmpty() ? QStringLiteral("0") : l.entrate);
+        netto = netto - CDecimal(l.uscite.isEmpty() ? QStringLiteral("0") : l.uscite);
+        const CDecimal zero(QStringLiteral("0"));
+        riga.CampoDatiRemove(NCD_ENTRATA);
+        riga.CampoDatiRemove(NCD_USCITA);
+        if (conEntrate && conUscite) {
+            if (zero < netto)
+                riga.CampoDatiSetString(NCD_ENTRATA, m_destinazione->ImportoToString(netto));
+            else if (netto < zero)
+                riga.CampoDatiSetString(NCD_USCITA, m_destinazione->ImportoToString(zero - netto));
+        } else if (conUscite) {
+            riga.CampoDatiSetString(NCD_USCITA, m_destinazione->ImportoToString(zero - netto));
+        } else if (conEntrate) {
+            riga.CampoDatiSetString(NCD_ENTRATA, m_destinazione->ImportoToString(netto));
+        }
+    }
+}
+
+void CD_ImportaMovimenti::EscludiDoppioni()
+{
+    KDTabDati *tabella = TabellaMovimenti(m_destinazione);
+    if (!tabella)
+        return;
+    const bool doppia = m_destinazione->IsContDoppia();
+    const int ncd1 = doppia ? (m_destinazione->GetDatiBaseConta().conMultiDivisa ? NCD_IMPORTODIVISA
+                                                                                 : NCD_IMPORTO)
+                            : NCD_ENTRATA;
+    const int ncd2 = doppia ? 0 : NCD_USCITA;
+    auto chiave = [&](const TipoRiga &riga) -> QString {
+        const QString data = riga.CampoDatiGetString(NCD_DATA);
+        const QString rif = riga.CampoDatiGetString(NCD_RIFESTERNO);
+        if (data.isEmpty() || rif.isEmpty())
+            return QString();
+        return data + QStringLiteral(" $") + rif + QLatin1Char('$') + riga.CampoDatiGetString(ncd1)
+               + QLatin1Char('$') + (ncd2 ? riga.CampoDatiGetString(ncd2) : QString());
+    };
+    QSet<QString> chiavi, esistenti;
+    for (int i = 0; i < m_righe.Count(); ++i) {
+        const QString k = chiave(m_righe.At(i));
+        if (!k.isEmpty())
+            chiavi.insert(k);
+    }
+    const RigaList &esistentiRighe = tabella->GetRigaList(RigaList::IdListaBase);
+    MsgMgr *msgMgr = ToolMgr::GetMsgMgr();
+    for (int i = 0; i < esistentiRighe.Count(); ++i) {
+        const QString k = chiave(esistentiRighe.At(i));
+        if (k.isEmpty() || !chiavi.contains(k))
+            continue;
+        if (msgMgr)
+            msgMgr->AggiungiMsgTestoCartella(
+                tr("Transactions with same values 'External reference, Date, Amount' not imported"),
+                tabella, i);
+        esistenti.insert(k);
+    }
+    RigaList rimaste;
+    for (int i = 0; i < m_righe.Count(); ++i)
+        if (!esistenti.contains(chiave(m_righe.At(i))) || chiave(m_righe.At(i)).isEmpty())
+            rimaste.AppendRiga(m_righe.At(i), true);
+    m_righe = rimaste;
+}
+
+bool CD_ImportaMovimenti::AggiungiMovimenti()
+{
+    KDTabDati *tabella = TabellaMovimenti(m_destinazione);
+    if (!tabella)
+        return false;
+    std::vector<TipoRiga> righe;
+    for (int i = 0; i < m_righe.Count(); ++i) {
+        const TipoRiga &riga = m_righe.At(i);
+        const QString data = riga.CampoDatiGetString(NCD_DATA);
+        if (data < parametri.csDataInizio)
+            continue;
+        if (!parametri.csDataFine.isEmpty() && data > parametri.csDataFine)
+            continue;
+        righe.push_back(riga);
+    }
+    if (parametri.ordinaPerData && !parametri.raggruppaPerFattura)
+        std::stable_sort(righe.begin(), righe.end(), [](const TipoRiga &a, const TipoRiga &b) {
+            return a.CampoDatiGetString(NCD_DATA) < b.CampoDatiGetString(NCD_DATA);
+        });
+    m_righe.Clear();
+    for (const TipoRiga &riga : righe)
+        m_righe.AppendRiga(riga, true);
+    if (parametri.escludiCopie)
+        EscludiDoppioni();
+    if (!parametri.csNumeroDocIniziale.isEmpty()) {
+        QString numero = parametri.csNumeroDocIniziale;
+        for (int i = 0; i < m_righe.Count(); ++i) {
+            TipoRiga &riga = m_righe.At(i);
+            if (riga.campiDati.HasValore(NCD_DOC))
+                continue;
+            riga.CampoDatiSetString(NCD_DOC, numero);
+            numero = SmartFillBase::GetNextValoreAlphaNum(numero);
+        }
+    }
+    if (m_destinazione->GetDatiBaseConta().conIva && tabella->NcdExist(1131))
+        for (int i = 0; i < m_righe.Count(); ++i)
+            if (m_righe.At(i).campiDati.HasValore(NCD_CODIVA))
+                m_destinazione->CompletaDaCodiceIva(m_righe.At(i), completaTipoImportoIva,
+                                                    completaPercNonDed);
+    bool conFatture = false;
+    for (int i = 0; i < m_righe.Count() && !conFatture; ++i)
+        conFatture = m_righe.At(i).campiDati.HasValore(NCD_DOCINVOICE);
+    if (parametri.raggruppaPerFattura && conFatture)
+        RaggruppaFatture();
+    if (parametri.raggruppaPerFattura && !parametri.csContoArrotondamento.isEmpty())
+        AggiungiDifferenzeArrotondamento();
+    for (int i = 0; i < m_righe.Count(); ++i)
+        for (int ncd = NCD_ENTRATE; ncd <= NCD_DETTAGLIO; ++ncd)
+            m_righe.At(i).CampoDatiRemove(ncd);
+    if (m_righe.IsEmpty())
+        return true;
+    KorCartella *cartella = m_destinazione->GetCartella();
+    const int prima = tabella->GetNumeroRighe();
+    // One step restores the transactions as they were (row ids too) and the
+    // options stored by this import.
+    std::unique_ptr<ListaOperazioniUndo> passo;
+    if (cartella->GetStoriaUndo()->IsAbilitato()) {
+        passo = std::make_unique<ListaOperazioniUndo>(ContaText(ContaText::UNDO_IMPORTAMOVIMENTI));
+        passo->AggiungiCopiaLista(tabella, RigaList::IdListaBase);
+        KDTabDati *impostazioni = cartella->TabellaImpostazioni();
+        if (m_impostazioniPrima && impostazioni)
+            passo->AggiungiOperazione(OperazioneUndo::RIGALIST_SOSTITUITA, impostazioni)
+                ->SetRighe(*m_impostazioniPrima);
+    }
+    if (!cartella->InserisciRighe(tabella, prima, m_righe, false))
+        return false;
+    if (passo)
+        cartella->GetStoriaUndo()->AggiungiPasso(std::move(passo));
+    if (parametri.completaRighe) {
+        QList<int> nuove;
+        for (int r = prima; r < tabella->GetNumeroRighe(); ++r)
+            nuove.append(r);
+        m_destinazione->NotificaModificaLista(ContBase::ID_TAB_MOVIMENTI, nuove);
+    }
+    return true;
+}
+
+void CD_ImportaMovimenti::AvvisaSaldi(const QString &estratto,
+                                      const QString &apertura,
+                                      const QString &chiusura,
+                                      const QString &movimenti)
+{
+    parametri.stato = ImportaMov_Parametri::STATO_DIFFERENZA_SALDI;
+    if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr())
+        msgMgr->AggiungiMsgTestoId(
+            tr("Statement %1: opening balance %2 and closing balance %3 do not match the "
+               "movements %4")
+                .arg(estratto, apertura.isEmpty() ? QStringLiteral("0") : apertura,
+                     chiusura.isEmpty() ? QStringLiteral("0") : chiusura,
+                     movimenti.isEmpty() ? QStringLiteral("0") : movimenti),
+            m_nomeSorgente);
+}
+
+void CD_ImportaMovimenti::FormatoNonValido(bool segnala, const QString &dove)
+{
+    parametri.stato = ImportaMov_Parametri::STATO_NON_ESTRATTO;
+    if (!segnala)
+        return;
+    if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr()) {
+        msgMgr->SetMsgDisplay(true);
+        msgMgr->AggiungiMsgTestoExtra(AppMsg(AppMsg::ERR_FILENONVALIDO),
+                                      dove.isEmpty() ? m_nomeSorgente
+                                                     : m_nomeSorgente + QLatin1Char(' ') + dove);
+    }
+}
+
+bool CD_ImportaMovimenti::ImportaCamt(bool segnala)
+{
+    if (!LeggiCamt(segnala))
+        return false;
+    return ElaboraMovimentiBanca(true);
+}
+
+bool CD_ImportaMovimenti::ImportaMT940(bool segnala)
+{
+    parametri.AzzeraRisultati();
+    if (!LeggiMT940(segnala))
+        return false;
+    return ElaboraMovimentiBanca(true);
+}
+
+namespace {
+
+constexpr int NCD_PERCNONDED = 1116;
+constexpr int NCD_PERCCC = 1113;
+constexpr int NCD_DATAVALUTA = 1018;
+
+} // namespace
+
+void CD_ImportaMovimenti::RaggruppaFatture()
+{
+    const bool doppia = m_destinazione->IsContDoppia();
+    const int conto1 = doppia ? NCD_DARE : NCD_CONTOCASSA;
+    const int conto2 = doppia ? NCD_AVERE : NCD_CATEGORIA;
+    const QList<int> sommati = doppia ? QList<int>{NCD_IMPORTO, NCD_IMPORTODIVISA}
+                                      : QList<int>{NCD_ENTRATA, NCD_USCITA};
+    const CArrotonda arrotonda = m_destinazione->GetDatiBaseConta().arrotondaDivisaBase;
+    WaitToolGuard attesa(ContaText(ContaText::UNDO_IMPORTAMOVIMENTI), m_righe.Count());
+    QStringList ordine;
+    QHash<QString, TipoRiga> gruppi;
+    QHash<QString, QList<CDecimal>> somme;
+    for (int i = 0; i < m_righe.Count(); ++i) {
+        const TipoRiga &riga = m_righe.At(i);
+        QString chiave = riga.CampoDatiGetString(NCD_DOCINVOICE);
+        for (int ncd : {conto1, conto2, NCD_CODIVA, NCD_PERCNONDED, NCD_PERCCC, 1020, 1021, 1022,
+                        NCD_DATA})
+            chiave += QLatin1Char('$') + riga.CampoDatiGetString(ncd);
+        if (!gruppi.contains(chiave)) {
+            ordine.append(chiave);
+            gruppi.insert(chiave, riga);
+            somme.insert(chiave, QList<CDecimal>{CDecimal(QStringLiteral("0")),
+                                                 CDecimal(QStringLiteral("0"))});
+        }
+        QList<CDecimal> &totali = somme[chiave];
+        for (int k = 0; k < sommati.size(); ++k) {
+            const QString valore = riga.CampoDatiGetString(sommati[k]);
+            if (!valore.isEmpty())
+                totali[k] += CDecimal(valore);
+        }
+        if (WaitTool *tool = attesa.GetWaitTool())
+            tool->Step();
+    }
+    RigaList risultato;
+    for (const QString &chiave : ordine) {
+        TipoRiga riga = gruppi.value(chiave);
+        const QList<CDecimal> &totali = somme[chiave];
+        for (int k = 0; k < sommati.size(); ++k)
+            riga.CampoDatiSetString(sommati[k], totali[k].IsZero()
+                                                    ? QString()
+                                                    : totali[k].GetAsQString(arrotonda));
+        risultato.AppendRiga(riga, true);
+    }
+    m_righe = risultato;
+}
+
+void CD_ImportaMovimenti::AggiungiDifferenzeArrotondamento()
+{
+    const bool doppia = m_destinazione->IsContDoppia();
+    const bool multiDivisa = m_destinazione->GetDatiBaseConta().conMultiDivisa;
+    auto ordina = [this]() {
+        std::vector<TipoRiga> righe;
+        for (int i = 0; i < m_righe.Count(); ++i)
+            righe.push_back(m_righe.At(i));
+        std::stable_sort(righe.begin(), righe.end(), [](const TipoRiga &a, const TipoRiga &b) {
+            const QString da = a.CampoDatiGetString(NCD_DATA), db = b.CampoDatiGetString(NCD_DATA);
+            if (da != db)
+                return da < db;
+            return a.CampoDatiGetString(NCD_DOCINVOICE) < b.CampoDatiGetString(NCD_DOCINVOICE);
+        });
+        m_righe.Clear();
+        for (const TipoRiga &riga : righe)
+            m_righe.AppendRiga(riga, true);
+    };
+    // What the row posts on its own: the debit side minus the credit side.
+    auto saldo = [&](const TipoRiga &riga) {
+        const CDecimal zero(QStringLiteral("0"));
+        if (doppia) {
+            const QString testo = riga.CampoDatiGetString(multiDivisa ? NCD_IMPORTODIVISA : NCD_IMPORTO);
+            const CDecimal importo = testo.isEmpty() ? zero : CDecimal(testo);
+            return (riga.CampoDatiGetString(NCD_DARE).isEmpty() ? zero : importo)
+                   - (riga.CampoDatiGetString(NCD_AVERE).isEmpty() ? zero : importo);
+        }
+        const QString e = riga.CampoDatiGetString(NCD_ENTRATA), u = riga.CampoDatiGetString(NCD_USCITA);
+        const CDecimal netto = (e.isEmpty() ? zero : CDecimal(e)) - (u.isEmpty() ? zero : CDecimal(u));
+        return (riga.CampoDatiGetString(NCD_CONTOCASSA).isEmpty() ? zero : netto)
+               - (riga.CampoDatiGetString(NCD_CATEGORIA).isEmpty() ? zero : netto);
+    };
+    ordina();
+    RigaList bilancianti;
+    auto bilancia = [&](const TipoRiga &ultima, const CDecimal &differenza) {
+        const CDecimal zero(QStringLiteral("0"));
+        TipoRiga riga;
+        for (int ncd : {NCD_DATA, NCD_DATAVALUTA, NCD_DOCINVOICE})
+            riga.CampoDatiCopia(ncd, ultima);
+        riga.CampoDatiSetString(NCD_DESCRIZIONE_RIGA,
+                                ContaText(ContaText::TXT_DIFFERENZA_ARROTONDAMENTO).GetTextProgramma());
+        const bool positivo = zero < differenza;
+        const QString importo = m_destinazione->ImportoToString(positivo ? differenza : zero - differenza);
+        if (doppia) {
+            riga.CampoDatiSetString(multiDivisa ? NCD_IMPORTODIVISA : NCD_IMPORTO, importo);
+            riga.CampoDatiSetString(positivo ? NCD_AVERE : NCD_DARE, parametri.csContoArrotondamento);
+        } else {
+            riga.CampoDatiSetString(NCD_CATEGORIA, parametri.csContoArrotondamento);
+            riga.CampoDatiSetString(positivo ? NCD_ENTRATA : NCD_USCITA, importo);
+        }
+        bilancianti.AppendRiga(riga, true);
+    };
+    CDecimal corrente(QStringLiteral("0"));
+    for (int i = 0; i < m_righe.Count(); ++i) {
+        const TipoRiga &riga = m_righe.At(i);
+        if (i > 0) {
+            const TipoRiga &precedente = m_righe.At(i - 1);
+            const bool altroGruppo =
+                riga.CampoDatiGetString(NCD_DATA) != precedente.CampoDatiGetString(NCD_DATA)
+                || riga.CampoDatiGetString(NCD_DOCINVOICE) != precedente.CampoDatiGetString(NCD_DOCINVOICE);
+            if (altroGruppo && !corrente.IsZero()) {
+                bilancia(precedente, corrente);
+                corrente = CDecimal(QStringLiteral("0"));
+            }
+        }
+        corrente += saldo(riga);
+    }
+    if (m_righe.Count() > 0 && !corrente.IsZero())
+        bilancia(m_righe.At(m_righe.Count() - 1), corrente);
+    if (bilancianti.IsEmpty())
+        return;
+    m_righe.AppendRighe(bilancianti, true);
+    ordina();
+}

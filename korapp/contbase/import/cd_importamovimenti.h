@@ -1,0 +1,103 @@
+#pragma once
+
+#include "korapp/contbase/import/importacontabase.h"
+#include "korapp/contbase/selection/importamov_parametri.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class ContCampo;
+class KorCartella;
+class ListaContCampo;
+class QDomElement;
+
+// Imports transactions into the transactions table of an accounting document
+// from statement text, ISO 20022 camt.052/053/054 and MT940 bank statements,
+// as one undo step.
+class CD_ImportaMovimenti : public ImportaContaBase
+{
+    Q_DECLARE_TR_FUNCTIONS(CD_ImportaMovimenti)
+
+public:
+    // Working fields of the statement columns, removed before appending.
+    static constexpr int NCD_ENTRATE = 903;
+    static constexpr int NCD_USCITE = 904;
+    static constexpr int NCD_CONTO = 905;
+    static constexpr int NCD_CONTROPARTITA = 906;
+    static constexpr int NCD_IMPORTODETTAGLIO = 907;
+    static constexpr int NCD_DETTAGLIO = 908;
+
+    CD_ImportaMovimenti(ContBase *destinazione, const QString &nomeSorgente, bool daAppunti);
+    ~CD_ImportaMovimenti() override;
+
+    // Transactions of another file of the same kind: the open document
+    // given, else the source file.
+    bool ImportaDaDoppia(bool mostraDialogo, KorCartella *aperto = nullptr);
+    bool ImportaDaEntrateUscite(bool mostraDialogo, KorCartella *aperto = nullptr);
+    bool ImportaTxtColHeader(bool mostraDialogo);
+    bool ImportaTxtEstratto();
+    bool ImportaCamt(bool segnala);
+    bool ImportaMT940(bool segnala);
+
+    bool LeggiCamt(bool segnala);
+    bool LeggiMT940(bool segnala);
+    bool LeggiMT940Testo(const QString &testo, bool segnala);
+    bool ElaboraMovimentiBanca(bool mostraDialogo);
+    bool AggiungiMovimenti();
+
+    static ContCampo IntestazioneEstratto();
+    static QString UnisciDescrizione(const QStringList &righe);
+    static QString PulisciSottocampi(const QString &testo);
+    static QString TrovaFormatoData(const ListaContCampo &record, int colonna);
+
+    ImportaMov_Parametri parametri;
+    bool completaTipoImportoIva = true;
+    bool completaPercNonDed = true;
+
+private:
+    bool DialogoOpzioni(bool mostraContoDestinazione);
+    bool ImportaDaStessoTipo(bool mostraDialogo, KorCartella *aperto, bool doppia);
+    void ImpostaDate();
+    void CreaRigheEstratto(ListaContCampo record);
+    void CompletaRigheDoppia();
+    void CompletaRigheCassa();
+    void EscludiDoppioni();
+    void RaggruppaFatture();
+    void AggiungiDifferenzeArrotondamento();
+    void AvvisaSaldi(const QString &estratto,
+                     const QString &apertura,
+                     const QString &chiusura,
+                     const QString &movimenti);
+    void FormatoNonValido(bool segnala, const QString &dove);
+
+    // camt
+    bool LeggiCamtEstratto(const QDomElement &estratto, ListaContCampo &record);
+    void LeggiCamtDettaglio(const QDomElement &dettaglio,
+                            const QString &dataReg,
+                            const QString &dataValuta,
+                            const QString &riferimentoEntrata,
+                            const QString &testoEntrata,
+                            const QString &importoEntrata,
+                            const QString &batch,
+                            int numeroDettagli,
+                            bool addebito,
+                            ListaContCampo &record);
+    void AggiungiRigaEstratto(const QString &dataReg,
+                              const QString &dataValuta,
+                              const QString &dettaglio,
+                              const QString &riferimento,
+                              const QString &descrizione,
+                              const QString &importo,
+                              bool addebito,
+                              ListaContCampo &record);
+
+    // The settings rows before the accepted options were stored, for the
+    // import's undo step.
+    std::unique_ptr<RigaList> m_impostazioniPrima;
+    // Movements total of the statement being read.
+    QString m_totaleEstratto;
+    int m_rigaErrore = 0; // line of the first value that is not valid
+};

@@ -1,0 +1,272 @@
+#include "korapp/contbase/import/cd_importamovimenti.h"
+
+#include "base/file/tipofile.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/table/listacontcampo.h"
+#include "system/carrotonda.h"
+#include "system/cdate.h"
+#include "system/cdecimal.h"
+#include "system/cstringnumero.h"
+#include "system/cstringtesto.h"
+#include "system/systemmsg.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextCodec>
+
+namespace {
+
+const CArrotonda kDueDecimali(2, CArrotonda::ARROT_HALF_UP);
+
+QString Data6(const QString &testo)
+{
+    bool ok = false;
+    const int aa = testo.mid(0, 2).toInt(&ok);
+    if (!ok || testo.size() < 6)
+        return QString();
+    return CDate::ComponiData(CDate::CompletaAnno(aa), testo.mid(2, 2).toInt(), testo.mid(4, 2).toInt());
+}
+
+QString Arrotonda2(QString numero)
+{
+    if (numero.endsWith(QLatin1Char('.')))
+        numero.chop(1);
+    return CDecimal(numero).GetAsQString(kDueDecimali, true);
+}
+
+} // namespace
+
+QString CD_ImportaMovimenti::PulisciSottocampi(const QString &testo)
+{
+    QString t = testo;
+    t.remove(QRegularExpression(QStringLiteral("^[A-Z] *\\d *\\d *\\?")));
+    t.replace(QRegularExpression(QStringLiteral("[A-Z] *\\d *\\d *\\?")), QStringLiteral(", "));
+    t.remove(QRegularExpression(QStringLiteral("^\\? *\\d *\\d")));
+    t.replace(QRegularExpression(QStringLiteral("\\? *\\d *\\d")), QStringLiteral(", "));
+    return t;
+}
+
+QString CD_ImportaMovimenti::UnisciDescrizione(const QStringList &righe)
+{
+    QStringList uniche;
+    for (const QString &r : righe)
+        if (!uniche.contains(r))
+            uniche.append(r);
+    QString testo;
+    for (const QString &r : uniche) {
+        if (r.isEmpty())
+            continue;
+        if (!testo.isEmpty() && !testo.endsWith(QLatin1Char(' ')) && !r.startsWith(QLatin1Char(' ')))
+            testo += QLatin1Char(' ');
+        testo += r;
+    }
+    return CStringTesto::GetCamelCasedString(PulisciSottocampi(testo), true);
+}
+
+bool CD_ImportaMovimenti::LeggiMT940(bool segnala)
+{
+    QFile file(m_nomeSorgente);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (segnala)
+            SegnalaFileMancante();
+        return false;
+    }
+    const QByteArray dati = file.readAll();
+    QString testo;
+    if (dati.startsWith("\xEF\xBB\xBF") || dati.startsWith("\xFF\xFE") || dati.startsWith("\xFE\xFF"))
+        testo = QTextCodec::codecForUtfText(dati)->toUnicode(dati);
+    else
+        testo = QString::fromLatin1(dati);
+    if (!testo.isEmpty() && testo.at(0) == QChar(0xFEFF))
+        testo.remove(0, 1);
+    return LeggiMT940Testo(testo, segnala);
+}
+
+bool CD_ImportaMovimenti::LeggiMT940Testo(const QString &testo, bool segnala)
+{
+    // Every line, the last one too when it has no line break.
+    const QStringList righe = testo.split(QRegularExpression(QStringLiteral("\\r\\n|\\n\\r|\\r|\\n")));
+    ListaContCampo record;
+    record.Aggiungi(IntestazioneEstratto());
+    bool inSospeso = false, trovato = false, visto60F = false;
+    ContCampo corrente;
+    QString totale, apertura, chiusura, riferimento;
+    bool statementAperto = false;
+    int rigaErrore = 0;
+    auto chiudiEstratto = [&]() {
+        if (!statementAperto)
+            return;
+        statementAperto = false;
+        if (CStringNumero::ImportoSottrae(chiusura, apertura, kDueDecimali) != m_totaleEstratto)
+            AvvisaSaldi(parametri.csIdEstratto, apertura, chiusura, m_totaleEstratto);
+    };
+    auto chiudi = [&]() {
+        if (inSospeso) {
+            record.Aggiungi(corrente);
+            corrente.Svuota();
+            inSospeso = false;
+        }
+    };
+    for (int i = 0; i < righe.size(); ++i) {
+        const QString &riga = righe.at(i);
+        const bool is60F = riga.startsWith(QLatin1String(":60F:"));
+        if (riga.startsWith(QLatin1String(":65:")) || riga.startsWith(QLatin1String(":61:"))
+            || riga.startsWith(QLatin1String(":25:")) || riga.startsWith(QLatin1String(":62F:"))
+            || is60F)
+            chiudi(); // a pending transaction before a ":65:" is stored too
+        if (riga.startsWith(QLatin1String(":61:"))) {
+            trovato = true;
+            inSospeso = true;
+            corrente.Svuota();
+            const QString r = riga.mid(4);
+            int p = 0;
+            const QString dataValuta = Data6(r.mid(0, 6));
+            p = 6;
+            QString dataReg = dataValuta;
+            if (p < r.size() && r.at(p).isDigit() && dataValuta.size() == 8) {
+                int anno = CDate::GetAnno(dataValuta);
+                const QString mv = r.mid(2, 2), mr = r.mid(p, 2);
+                if (mv == QLatin1String("01") && mr == QLatin1String("12"))
+                    --anno;
+                else if (mv == QLatin1String("12") && mr == QLatin1String("01"))
+                    ++anno;
+                dataReg = CDate::ComponiData(anno, mr.toInt(), r.mid(p + 2, 2).toInt());
+                p += 4;
+            }
+            bool storno = false;
+            if (p < r.size() && r.at(p) == QLatin1Char('R')) {
+                storno = true;
+                ++p;
+            }
+            const QChar segno = p < r.size() ? r.at(p) : QChar();
+            ++p;
+            if (p < r.size() && !r.at(p).isDigit())
+                ++p;
+            QString importo;
+            while (p < r.size() && (r.at(p).isDigit() || r.at(p) == QLatin1Char(','))) {
+                importo += r.at(p) == QLatin1Char(',') ? QLatin1Char('.') : r.at(p);
+                ++p;
+            }
+            // Bank reference after "//", else the owner's unless NONREF.
+            const int barre = r.indexOf(QLatin1String("//"), p);
+            QString rifProprio = r.mid(p + 4, barre < 0 ? -1 : barre - p - 4).trimmed();
+            QString rifBanca = barre < 0 ? QString() : r.mid(barre + 2).trimmed();
+            riferimento = !rifBanca.isEmpty() ? rifBanca
+                          : rifProprio == QLatin1String("NONREF") ? QString() : rifProprio;
+            if (dataValuta.isEmpty() || (segno != QLatin1Char('C') && segno != QLatin1Char('D'))
+                || importo.isEmpty() || importo == QLatin1String(".")) {
+                if (rigaErrore == 0)
+                    rigaErrore = i + 1;
+                continue;
+            }
+            const bool addebito = (segno == QLatin1Char('D')) != storno;
+            importo = Arrotonda2(importo);
+            corrente.SetValore(1, dataReg);
+            corrente.SetValore(6, dataValuta);
+            corrente.SetValore(addebito ? 4 : 3, importo);
+            corrente.SetValore(7, riferimento);
+            m_totaleEstratto = addebito ? CStringNumero::ImportoSottrae(m_totaleEstratto, importo, kDueDecimali)
+                                        : CStringNumero::ImportoAddiziona(m_totaleEstratto, importo, kDueDecimali);
+            totale = addebito ? CStringNumero::ImportoSottrae(totale, importo, kDueDecimali)
+                              : CStringNumero::ImportoAddiziona(totale, importo, kDueDecimali);
+            QStringList linee;
+            int j = i + 1;
+            for (; j < righe.size() && !righe.at(j).isEmpty() && !righe.at(j).startsWith(QLatin1Char(':')); ++j)
+                linee.append(righe.at(j));
+            if (j < righe.size() && !linee.isEmpty()) {
+                corrente.SetValore(2, UnisciDescrizione(linee));
+                corrente.SetValore(5, linee.join(QLatin1Char('\n')));
+            }
+            continue;
+        }
+        if (riga.startsWith(QLatin1String(":62F:")) || is60F) {
+            if (parametri.csDivisa.isEmpty())
+                parametri.csDivisa = riga.mid(12, 3);
+            const QString data = Data6(riga.mid(6, 6));
+            QString importo = riga.mid(15).trimmed();
+            const int virgola = importo.indexOf(QLatin1Char(','));
+            if (virgola >= 0)
+                importo[virgola] = QLatin1Char('.');
+            importo = Arrotonda2(importo);
+            if (riga.mid(5, 1) == QLatin1String("D"))
+                importo = CStringNumero::ImportoInvertiSegno(importo);
+            if (is60F) {
+                chiudiEstratto();
+                statementAperto = true;
+                m_totaleEstratto.clear();
+                apertura = importo;
+                if (!visto60F) {
+                    parametri.csSaldoApertura = importo;
+                    parametri.csDataSaldoApertura = data;
+                }
+                visto60F = true;
+            } else {
+                chiusura = importo;
+                parametri.csSaldoChiusura = importo;
+                parametri.csDataSaldoChiusura = data;
+                chiudiEstratto();
+            }
+            continue;
+        }
+        if (riga.startsWith(QLatin1String(":25:")))
+            parametri.csContoEstratto = riga.mid(4);
+        else if (riga.startsWith(QLatin1String(":28C:")))
+            parametri.csIdEstratto = riga.mid(5);
+        else if (riga.startsWith(QLatin1String(":28:")))
+            parametri.csIdEstratto = riga.mid(4);
+        else if (inSospeso && (riga.startsWith(QLatin1String(":86:")) || riga.startsWith(QLatin1String(":NS:")))) {
+            const bool ns = riga.startsWith(QLatin1String(":NS:"));
+            QStringList linee;
+            if (!ns && riga.size() > 4)
+                linee.append(riga.mid(4));
+            if (ns && riga.size() > 6)
+                linee.append(riga.mid(6));
+            QString sotto17;
+            int j = i + 1;
+            for (; j < righe.size(); ++j) {
+                QString l = righe.at(j);
+                if (!ns && l.startsWith(QLatin1String(":86:")))
+                    l = l.mid(4);
+                else if (l.isEmpty() || l.startsWith(QLatin1Char(':')))
+                    break;
+                if (ns) {
+                    const int numero = l.left(2).toInt();
+                    l = l.mid(2);
+                    if (numero == 17 && !l.isEmpty()) {
+                        sotto17 = l;
+                        continue;
+                    }
+                    if (numero > 14)
+                        continue;
+                }
+                if (!l.isEmpty())
+                    linee.append(l);
+            }
+            i = j - 1;
+            if (!sotto17.isEmpty()) {
+                if (linee.isEmpty()) {
+                    linee.append(sotto17);
+                } else {
+                    sotto17.remove(QRegularExpression(QStringLiteral("^\\d+ +")));
+                    sotto17.remove(QRegularExpression(QStringLiteral(" +\\d+$")));
+                    linee.prepend(sotto17);
+                }
+            }
+            const QString descrizione = UnisciDescrizione(linee);
+            if (!descrizione.isEmpty())
+                corrente.SetValore(2, descrizione);
+            corrente.SetValore(5, linee.join(QLatin1Char('\n')));
+        }
+    }
+    chiudi();
+    chiudiEstratto();
+    if (!trovato || rigaErrore > 0) {
+        FormatoNonValido(segnala, rigaErrore > 0 ? tr("line %1").arg(rigaErrore) : QString());
+        return false;
+    }
+    parametri.csTotaleMovimenti = totale;
+    CreaRigheEstratto(record);
+    ImpostaDate();
+    return true;
+}

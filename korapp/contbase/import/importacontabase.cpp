@@ -1,0 +1,112 @@
+#include "korapp/contbase/import/importacontabase.h"
+
+#include "base/convert/defstrutdatiexport.h"
+#include "base/document/korcartella.h"
+#include "base/document/korcartmgr.h"
+#include "base/file/tipofile.h"
+#include "base/services/msgmgr.h"
+#include "system/systemmsg.h"
+#include "base/services/toolmgr.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/listacontcampo.h"
+#include "base/table/posizionecella.h"
+#include "base/table/tipocolonna.h"
+#include "base/table/tiporiga.h"
+#include "base/table/vista.h"
+#include "korapp/contbase/contbase.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+ImportaContaBase::ImportaContaBase(ContBase *destinazione, const QString &nomeSorgente, bool daAppunti)
+    : m_destinazione(destinazione)
+    , m_nomeSorgente(nomeSorgente)
+    , m_daAppunti(daAppunti)
+{
+    if (m_destinazione && m_destinazione->GetCartella())
+        m_destinazione->GetCartella()->AddRef();
+}
+
+ImportaContaBase::~ImportaContaBase()
+{
+    if (!m_destinazione || !m_destinazione->GetCartella())
+        return;
+    if (KorCartMgr *mgr = ToolMgr::GetCartMgr())
+        mgr->RilasciaCartella(m_destinazione->GetCartella(), false);
+}
+
+bool ImportaContaBase::LeggiTesto(ListaContCampo &record)
+{
+    QString testo;
+    if (m_daAppunti) {
+        if (const QClipboard *appunti = QGuiApplication::clipboard())
+            testo = appunti->text();
+    } else if (!QFileInfo(m_nomeSorgente).isFile()
+               || !TipoFile::LeggiFileTesto(m_nomeSorgente, testo, fileUtf8)) {
+        SegnalaFileMancante();
+        return false;
+    }
+    record.ImportaTestoDelimitato(testo, IndovinaSeparatore(testo), true);
+    return true;
+}
+
+void ImportaContaBase::SegnalaFileMancante() const
+{
+    if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr()) {
+        msgMgr->SetMsgDisplay(true);
+        msgMgr->AggiungiMsgTestoExtra(SystemMsg(SystemMsg::ERR_FILENONTROVATO), m_nomeSorgente);
+    }
+}
+
+RigaList ImportaContaBase::ConvertiRighe(const RigaList &sorgenti,
+                                         const KDTabDati *tabSorgente,
+                                         KDTabDati *tabDestinazione,
+                                         bool mantieniStile)
+{
+    RigaList risultato;
+    if (!tabSorgente || !tabDestinazione)
+        return risultato;
+    for (int i = 0; i < sorgenti.Count(); ++i) {
+        const TipoRiga &sorgente = sorgenti.At(i);
+        TipoRiga riga;
+        ConvertiRiga(tabSorgente, sorgente, tabDestinazione, riga, false);
+        if (mantieniStile) {
+            riga.marcatore = sorgente.marcatore;
+            riga.SetMarkId(sorgente.GetMarkId());
+        }
+        risultato.AppendRiga(riga, true);
+    }
+    return risultato;
+}
+
+void ImportaContaBase::ConvertiRiga(const KDTabDati *tabSorgente,
+                                    const TipoRiga &sorgente,
+                                    KDTabDati *tabDestinazione,
+                                    TipoRiga &riga,
+                                    bool soloCampiUtente)
+{
+    if (!tabSorgente || !tabDestinazione)
+        return;
+    const Vista &campi = tabDestinazione->GetListaViste().GetCampi();
+    for (int c = 0; c < campi.Count(); ++c) {
+        const TipoColonna colonna = campi.GetColonna(c);
+        if (colonna.IsCancellata())
+            continue;
+        const int ncd = colonna.GetNrCampoDati();
+        int ncdSorgente = ncd;
+        if (ncd < TipoRiga::PrimoCampoUtente) {
+            if (soloCampiUtente)
+                continue;
+        } else {
+            ncdSorgente = tabSorgente->TrovaNcdDaNomeXml(colonna.GetNomeCampoXML());
+        }
+        QString valore = ncdSorgente > 0 ? sorgente.CampoDatiGetString(ncdSorgente) : QString();
+        const PosizioneCella posizione(tabDestinazione->GetId(), RigaList::IdListaBase, -1, ncd, 0);
+        if (m_destinazione)
+            m_destinazione->CampoModificato(posizione, valore);
+        if (!tabDestinazione->ControllaValoreCampo(posizione, valore))
+            continue;
+        riga.CampoDatiSetString(ncd, valore);
+    }
+}

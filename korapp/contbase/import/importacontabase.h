@@ -1,0 +1,54 @@
+#pragma once
+
+#include "base/table/rigalist.h"
+
+#include <QString>
+
+class ContBase;
+class KDTabDati;
+class ListaContCampo;
+class TipoRiga;
+
+// Base of the importers into an accounting document: holds the target
+// document (one use while the importer lives), the source name and the rows
+// prepared in the field numbers of the target table.
+class ImportaContaBase
+{
+public:
+    ImportaContaBase(ContBase *destinazione, const QString &nomeSorgente, bool daAppunti);
+    virtual ~ImportaContaBase();
+    ImportaContaBase(const ImportaContaBase &) = delete;
+    ImportaContaBase &operator=(const ImportaContaBase &) = delete;
+
+    // The clipboard or the file, split into field lists with the guessed
+    // separator; false (with "File not found") when the file cannot be read.
+    bool LeggiTesto(ListaContCampo &record);
+    // New rows in the layout of the target table, with new ids; style and mark
+    // kept on request. Empty without one of the tables.
+    RigaList ConvertiRighe(const RigaList &sorgenti,
+                           const KDTabDati *tabSorgente,
+                           KDTabDati *tabDestinazione,
+                           bool mantieniStile);
+    // Built-in fields by number, user fields by XML name; normalised and
+    // checked by the target; refused values are left out.
+    void ConvertiRiga(const KDTabDati *tabSorgente,
+                      const TipoRiga &sorgente,
+                      KDTabDati *tabDestinazione,
+                      TipoRiga &riga,
+                      bool soloCampiUtente);
+
+    ContBase *GetDestinazione() const { return m_destinazione; }
+    const QString &GetNomeSorgente() const { return m_nomeSorgente; }
+    RigaList &GetRighe() { return m_righe; }
+
+    bool fileUtf8 = true;
+
+protected:
+    // Shows the message pane with "File not found" and the source name.
+    void SegnalaFileMancante() const;
+
+    ContBase *m_destinazione = nullptr;
+    QString m_nomeSorgente;
+    bool m_daAppunti = false;
+    RigaList m_righe;
+};

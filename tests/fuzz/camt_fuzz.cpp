@@ -1,0 +1,68 @@
+// Feeds arbitrary bytes as a camt statement file to the statement reading
+// without a target. A reading that succeeds must give rows whose booking and
+// value dates are empty or valid and whose amounts are plain numbers.
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/table/rigalist.h"
+#include "base/table/tiporiga.h"
+#include "korapp/contbase/import/cd_importamovimenti.h"
+#include "system/cdate.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+QCoreApplication *g_app = nullptr;
+MsgMgr *g_msg = nullptr;
+QString g_percorso;
+
+void Controlla(const RigaList &righe)
+{
+    static const QRegularExpression numero(QStringLiteral("^\\d+(\\.\\d+)?$"));
+    for (int i = 0; i < righe.Count(); ++i) {
+        const TipoRiga &riga = righe.At(i);
+        for (int ncd : {1, 6}) {
+            QString data = riga.CampoDatiGetString(ncd);
+            if (!data.isEmpty() && !CDate::TestaData(data))
+                __builtin_trap();
+        }
+        for (int ncd : {3, 4}) {
+            const QString importo = riga.CampoDatiGetString(ncd);
+            if (!importo.isEmpty() && !numero.match(importo).hasMatch())
+                __builtin_trap();
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    g_app = new QCoreApplication(*argc, *argv);
+    g_msg = new MsgMgr;
+    g_msg->SetFunzioneBeep([] {});
+    ToolMgr::SetMsgMgr(g_msg);
+    g_percorso = QDir::temp().filePath(QStringLiteral("camt_fuzz_%1.xml").arg(QCoreApplication::applicationPid()));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    {
+        QFile file(g_percorso);
+        if (!file.open(QIODevice::WriteOnly))
+            return 0;
+        file.write(reinterpret_cast<const char *>(data), qint64(size));
+    }
+    CD_ImportaMovimenti importa(nullptr, g_percorso, false);
+    if (importa.LeggiCamt(true))
+        Controlla(importa.GetRighe());
+    g_msg->ClearList();
+    return 0;
+}

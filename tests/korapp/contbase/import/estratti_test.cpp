@@ -1,0 +1,335 @@
+// Bank statement readings without a target: the statement columns of the
+// prepared rows, the statement information and the status.
+#include "korapp/contbase/import/cd_importamovimenti.h"
+
+#include "base/services/msgmgr.h"
+#include "tests/korapp/contbase/import/estrattitestsupport.h"
+#include "tests/support/casename.h"
+#include "tests/support/filetestsupport.h"
+#include "tests/support/qstringprinter.h"
+#include "tests/support/strumentiprogramma.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using estrattitest::Dati;
+using estrattitest::Righe;
+
+namespace {
+
+QStringList Messaggi(const MsgMgr &msgMgr)
+{
+    QStringList testi;
+    for (const qulonglong id : msgMgr.GetListaMessaggi()) {
+        const MsgItem msg = msgMgr.GetMessaggio(id);
+        testi.append(msg.testoExtra.isEmpty() ? msg.testo
+                                              : msg.testo + QLatin1Char('|') + msg.testoExtra);
+    }
+    return testi;
+}
+
+QByteArray Leggi(const QString &percorso)
+{
+    QFile file(percorso);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The statement information the reading left.
+struct Informazioni
+{
+    const char *apertura, *chiusura, *totale, *divisa, *conto, *id;
+};
+
+void ControllaInformazioni(const ImportaMov_Parametri &p, const Informazioni &attese)
+{
+    EXPECT_EQ(p.csSaldoApertura, QLatin1String(attese.apertura));
+    EXPECT_EQ(p.csSaldoChiusura, QLatin1String(attese.chiusura));
+    EXPECT_EQ(p.csTotaleMovimenti, QLatin1String(attese.totale));
+    EXPECT_EQ(p.csDivisa, QLatin1String(attese.divisa));
+    EXPECT_EQ(p.csContoEstratto, QLatin1String(attese.conto));
+    EXPECT_EQ(p.csIdEstratto, QLatin1String(attese.id));
+}
+
+struct CasoCamt
+{
+    const char *nome;
+    const char *file;
+    QStringList righe;
+    const char *apertura, *chiusura, *totale, *divisa, *conto, *iban, *id;
+    int stato;
+};
+
+class CamtFile : public ::testing::TestWithParam<CasoCamt>
+{};
+
+TEST_P(CamtFile, RowsAndBalancesAsWritten)
+{
+    korvel::StrumentiProgramma<> strumenti;
+    const CasoCamt &c = GetParam();
+    CD_ImportaMovimenti importa(nullptr, Dati(QString::fromLatin1(c.file)), false);
+    ASSERT_TRUE(importa.LeggiCamt(true)) << Messaggi(strumenti.msgMgr).join(QLatin1Char(10)).toStdString();
+    EXPECT_EQ(Righe(importa.GetRighe()), c.righe);
+    ControllaInformazioni(importa.parametri, {c.apertura, c.chiusura, c.totale, c.divisa, c.conto, c.id});
+    EXPECT_EQ(importa.parametri.csIban, QLatin1String(c.iban));
+    EXPECT_EQ(importa.parametri.stato, c.stato);
+    EXPECT_EQ(Messaggi(strumenti.msgMgr), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements,
+    CamtFile,
+    ::testing::Values(
+        CasoCamt{"Camt053v02",
+                 "camt053_v02.xml",
+                 {"20240305|Credit Transfer / Anna Muster, Bern, Ch. / Invoice 4711|100.00||20240306|REF-1|",
+                  "20240302|Collective Order||300.00|20240302|REF-2|S",
+                  "20240302|Office Supplies||100.00|20240302|REF-2a|D",
+                  "20240302|Power Company||100.00|20240302|REF-2b|D",
+                  "20240302|Telephone||100.00|20240302|REF-2c|D",
+                  "20240320|Card Fee||100.00|20240320|REF-3|"},
+                 "1000.00", "700.00", "-300.00", "CHF", "CH9300762011623852957",
+                 "CH9300762011623852957", "3", 0},
+        CasoCamt{"Camt053v04TwoStatements",
+                 "camt053_v04.xml",
+                 {"20240410|Peter Beispiel / Rent April|50.00||20240410|V04-1|",
+                  "20240420|Debit Card / Kiosk / Ref: Tx-77||20.00||V04-2|"},
+                 "500.00", "530.00", "30.00", "EUR", "12-345-6", "", "MSG-V04", 0},
+        CasoCamt{"Camt053v08BatchAndStructuredReference",
+                 "camt053_v08.xml",
+                 {"20240612||80.00||20240612|V08-1|S",
+                  "20240612|Member One / Msgid: Batch-9 / Ref: Rf18539007547034|30.00||20240612|V08-1a|D",
+                  "20240612|Member Two / Msgid: Batch-9|50.00||20240612|V08-1b|D"},
+                 "-20.00", "60.00", "80.00", "EUR", "DE89370400440532013000",
+                 "DE89370400440532013000", "MSG-V08", 0},
+        CasoCamt{"Camt052Report",
+                 "camt052.xml",
+                 {"20240702|Interest /|5.50|||R-1|"},
+                 "10.00", "15.50", "5.50", "CHF", "CH5604835012345678009",
+                 "CH5604835012345678009", "RPT-1", 0},
+        CasoCamt{"Camt054NotificationUnchecked",
+                 "camt054.xml",
+                 {"20240814|Customer|42.00|||N-1|", "20240815|Fee||7.00||N-2|"},
+                 "", "", "35.00", "CHF", "CH5604835012345678009", "CH5604835012345678009",
+                 "NTF-1", 0}),
+    [](const ::testing::TestParamInfo<CasoCamt> &info) { return std::string(info.param.nome); });
+
+// One statement whose closing balance disagrees gives status 8 and a
+// warning naming the file; its rows are still read.
+TEST(CamtSaldi, DisagreeingStatementWarnsAndKeepsRows)
+{
+    korvel::StrumentiProgramma<> strumenti;
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("s.xml"));
+    QByteArray dati = Leggi(Dati(QStringLiteral("camt053_v04.xml")));
+    dati.replace("530.00", "531.00");
+    ASSERT_TRUE(korvel::ScriviFile(percorso, dati));
+    CD_ImportaMovimenti importa(nullptr, percorso, false);
+    ASSERT_TRUE(importa.LeggiCamt(true));
+    EXPECT_EQ(importa.parametri.stato, ImportaMov_Parametri::STATO_DIFFERENZA_SALDI);
+    EXPECT_EQ(importa.GetRighe().Count(), 2);
+    const QStringList messaggi = Messaggi(strumenti.msgMgr);
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].contains(QLatin1String("550.00"))) << messaggi[0].toStdString();
+    EXPECT_TRUE(messaggi[0].contains(QLatin1String("531.00"))) << messaggi[0].toStdString();
+    EXPECT_TRUE(messaggi[0].endsWith(percorso)) << messaggi[0].toStdString();
+}
+
+// OPBD 1000 and CLBD 900 against entries of -100 and -90.
+TEST(CamtSaldi, StatusByMovements)
+{
+    const char *modello =
+        "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\"><BkToCstmrStmt><Stmt>"
+        "<Bal><Tp><CdOrPrtry><Cd>OPBD</Cd></CdOrPrtry></Tp><Amt>1000.00</Amt><CdtDbtInd>CRDT</CdtDbtInd></Bal>"
+        "<Bal><Tp><CdOrPrtry><Cd>CLBD</Cd></CdOrPrtry></Tp><Amt>900.00</Amt><CdtDbtInd>CRDT</CdtDbtInd></Bal>"
+        "<Ntry><Amt>%1</Amt><CdtDbtInd>DBIT</CdtDbtInd></Ntry></Stmt></BkToCstmrStmt></Document>";
+    for (const auto &caso : {std::make_pair("100.00", 0), std::make_pair("90.00", 8)}) {
+        korvel::StrumentiProgramma<> strumenti;
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(QStringLiteral("s.xml"));
+        ASSERT_TRUE(korvel::ScriviFile(percorso, QString::fromLatin1(modello).arg(caso.first).toUtf8()));
+        CD_ImportaMovimenti importa(nullptr, percorso, false);
+        ASSERT_TRUE(importa.LeggiCamt(false));
+        EXPECT_EQ(importa.parametri.stato, caso.second) << caso.first;
+    }
+}
+
+struct CasoRifiuto
+{
+    const char *nome;
+    QByteArray dati;
+    const char *dove; // expected in the message after the file name; "" none
+};
+
+class CamtRifiutato : public ::testing::TestWithParam<CasoRifiuto>
+{};
+
+TEST_P(CamtRifiutato, InvalidFormatNothingRead)
+{
+    korvel::StrumentiProgramma<> strumenti;
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("s.xml"));
+    ASSERT_TRUE(korvel::ScriviFile(percorso, GetParam().dati));
+    CD_ImportaMovimenti importa(nullptr, percorso, false);
+    EXPECT_FALSE(importa.LeggiCamt(true));
+    EXPECT_EQ(importa.parametri.stato, ImportaMov_Parametri::STATO_NON_ESTRATTO);
+    EXPECT_EQ(importa.GetRighe().Count(), 0);
+    const QString atteso = QStringLiteral("Invalid file format|") + percorso
+                           + (*GetParam().dove ? QStringLiteral(" ") + QLatin1String(GetParam().dove)
+                                               : QString());
+    EXPECT_EQ(Messaggi(strumenti.msgMgr), QStringList{atteso});
+}
+
+const QByteArray kRadice = "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\">\n"
+                           "<BkToCstmrStmt><Stmt>\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput,
+    CamtRifiutato,
+    ::testing::Values(
+        CasoRifiuto{"NotXml", "Date;Amount\n2024-01-01;12\n", "line 1"},
+        CasoRifiuto{"Truncated", kRadice + "<Ntry><Amt>1.00</Amt>\n<Cdt", "line 4"},
+        CasoRifiuto{"DoctypeWithEntities",
+                    "<?xml version=\"1.0\"?>\n<!DOCTYPE Document [<!ENTITY a \"aaaa\">]>\n" + kRadice
+                        + "<Ntry><Amt>&a;</Amt></Ntry></Stmt></BkToCstmrStmt></Document>",
+                    "line 2"},
+        CasoRifiuto{"OtherRoot",
+                    "<Report xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\"/>", ""},
+        CasoRifiuto{"NoCamtNamespace", "<Document xmlns=\"urn:other\"/>", ""},
+        CasoRifiuto{"AmountNotPlain",
+                    kRadice + "<Ntry><Amt>1.00</Amt></Ntry>\n<Ntry><Amt>12,x</Amt></Ntry>\n"
+                              "</Stmt></BkToCstmrStmt></Document>",
+                    "line 4"},
+        CasoRifiuto{"BookingDateNotDate",
+                    kRadice + "<Ntry><Amt>1.00</Amt>\n<BookgDt><Dt>31.02.2024</Dt></BookgDt></Ntry>\n"
+                              "</Stmt></BkToCstmrStmt></Document>",
+                    "line 4"}),
+    [](const ::testing::TestParamInfo<CasoRifiuto> &info) { return std::string(info.param.nome); });
+
+TEST(CamtFile, MissingFileAndOtherCamtMessage)
+{
+    korvel::StrumentiProgramma<> strumenti;
+    QTemporaryDir cartella;
+    const QString mancante = cartella.filePath(QStringLiteral("none.xml"));
+    CD_ImportaMovimenti importa(nullptr, mancante, false);
+    EXPECT_FALSE(importa.LeggiCamt(true));
+    EXPECT_EQ(importa.parametri.stato, ImportaMov_Parametri::STATO_FILE_MANCANTE);
+
+    const QString altro = cartella.filePath(QStringLiteral("c056.xml"));
+    ASSERT_TRUE(korvel::ScriviFile(
+        altro, "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.056.001.01\"/>"));
+    CD_ImportaMovimenti importaAltro(nullptr, altro, false);
+    EXPECT_FALSE(importaAltro.LeggiCamt(false));
+    EXPECT_EQ(importaAltro.parametri.stato, 0);
+    EXPECT_EQ(Messaggi(strumenti.msgMgr),
+              (QStringList{QStringLiteral("File not found|") + mancante,
+                           QStringLiteral("This ISO 20022 file doesn't contain a bank customer "
+                                          "statement (camt.052/053/054)|")
+                               + altro}));
+}
+
+// MT940
+
+struct CasoMt940
+{
+    const char *nome;
+    const char *file;
+    QStringList righe;
+    const char *apertura, *chiusura, *totale, *divisa, *conto, *id;
+};
+
+class Mt940File : public ::testing::TestWithParam<CasoMt940>
+{};
+
+TEST_P(Mt940File, RowsAndBalancesAsWritten)
+{
+    korvel::StrumentiProgramma<> strumenti;
+    const CasoMt940 &c = GetParam();
+    CD_ImportaMovimenti importa(nullptr, Dati(QString::fromLatin1(c.file)), false);
+    ASSERT_TRUE(importa.LeggiMT940(true)) << Messaggi(strumenti.msgMgr).join(QLatin1Char(10)).toStdString();
+    EXPECT_EQ(Righe(importa.GetRighe()), c.righe);
+    ControllaInformazioni(importa.parametri, {c.apertura, c.chiusura, c.totale, c.divisa, c.conto, c.id});
+    EXPECT_EQ(importa.parametri.stato, 0);
+    EXPECT_EQ(Messaggi(strumenti.msgMgr), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements,
+    Mt940File,
+    ::testing::Values(
+        CasoMt940{"ContinuationLinesLatin1",
+                  "mt940_a.sta",
+                  {QString::fromUtf8("20240305|166, Invoice 17 Müller, Paid In Full, Hans Müller "
+                                     "Gmbh||123.45|20240305|BANK-0001|"),
+                   "20240306|Interest Second Line Third Part|23.45||20240306|OWN-REF-9|"},
+                  "1000.00", "900.00", "-100.00", "EUR", "10020030/1234567", "00012/001"},
+        CasoMt940{"NsSubfields",
+                  "mt940_ns.sta",
+                  {"20240110|Rent Office 2024 Transfer One From Partner|10.00||20240110||"},
+                  "0.00", "10.00", "10.00", "CHF", "ACC-NS", "7"},
+        CasoMt940{"TwoStatementsAcrossTheYear",
+                  "mt940_two.sta",
+                  {"20171229|First||10.00|20171229|B1|", "20180102|Second|5.00||20171229|B2|",
+                   "20171229|Third|1.00||20180102|B3|"},
+                  "100.00", "96.00", "-4.00", "EUR", "ACC-2", "2/1"}),
+    [](const ::testing::TestParamInfo<CasoMt940> &info) { return std::string(info.param.nome); });
+
+struct CasoTesto
+{
+    const char *nome;
+    const char *testo;
+    QStringList righe;
+    int stato;
+};
+
+class Mt940Testo : public ::testing::TestWithParam<CasoTesto>
+{};
+
+TEST_P(Mt940Testo, Lines)
+{
+    korvel::StrumentiProgramma<> strumenti;
+    CD_ImportaMovimenti importa(nullptr, QStringLiteral("x.sta"), false);
+    importa.parametri.AzzeraRisultati();
+    const bool letto = importa.LeggiMT940Testo(QString::fromLatin1(GetParam().testo), false);
+    EXPECT_EQ(letto, GetParam().stato != ImportaMov_Parametri::STATO_NON_ESTRATTO);
+    EXPECT_EQ(Righe(importa.GetRighe()), GetParam().righe);
+    EXPECT_EQ(importa.parametri.stato, GetParam().stato);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    Mt940Testo,
+    ::testing::Values(
+        CasoTesto{"ReversedCreditIsExpense", ":61:1705300530RC5,00NTRF\n", {"20170530|||5.00|20170530||"}, 0},
+        CasoTesto{"ReversedDebitIsIncome", ":61:1705300530RD5,00NTRF\n", {"20170530||5.00||20170530||"}, 0},
+        CasoTesto{"RestOfLineIgnored",
+                  ":61:1705300530D123,45NTRFNONREF\n",
+                  {"20170530|||123.45|20170530||"},
+                  0},
+        CasoTesto{"PendingBeforeClosingTagKept",
+                  ":60F:C170530EUR0,00\n:61:1705300530C7,00NTRF\n:65:C170530EUR7,00\n:62F:C170530EUR7,00",
+                  {"20170530||7.00||20170530||"},
+                  0},
+        CasoTesto{"DisagreeingBalancesStatus8",
+                  ":60F:C170530EUR10,00\n:61:1705300530C7,00NTRF\n:62F:D170530EUR7,00\n",
+                  {"20170530||7.00||20170530||"},
+                  8},
+        CasoTesto{"NoStatementLine", ":20:X\n:25:Y\n", {}, 4},
+        CasoTesto{"StatementLineWithoutAmount", ":61:1705300530D\n:61:1705300530C1,00\n", {}, 4},
+        CasoTesto{"StatementLineWithoutDate", ":61:17XX300530C1,00\n", {}, 4}),
+    [](const ::testing::TestParamInfo<CasoTesto> &info) { return std::string(info.param.nome); });
+
+TEST(Mt940Descrizione, SubfieldsAndJoin)
+{
+    EXPECT_EQ(CD_ImportaMovimenti::PulisciSottocampi(QStringLiteral("?20ONE?21TWO?32THREE")),
+              QStringLiteral("ONE, TWO, THREE"));
+    EXPECT_EQ(CD_ImportaMovimenti::PulisciSottocampi(QStringLiteral("A 1 2?x B34?y")),
+              QStringLiteral("x , y"));
+    EXPECT_EQ(CD_ImportaMovimenti::UnisciDescrizione(
+                  {QStringLiteral("SAME"), QStringLiteral("same "), QStringLiteral("SAME"), QString(),
+                   QStringLiteral(" end_word")}),
+              QStringLiteral("Same Same  End_word"));
+}
+
+} // namespace

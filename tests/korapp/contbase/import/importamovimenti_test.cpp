@@ -1,0 +1,374 @@
+// Transactions imported into real documents: statement columns completed
+// into transactions, the options dialog, duplicates, numbering, undo and the
+// saved file.
+#include "korapp/contbase/import/cd_importamovimenti.h"
+
+#include "base/document/korcartella.h"
+#include "base/document/parametrinuovacartella.h"
+#include "base/document/storiaundo.h"
+#include "base/table/kdtabdati.h"
+#include "korapp/contbase/campiconta.h"
+#include "korapp/contbase/contbase.h"
+#include "korapp/contbase/import/idialoghiconta.h"
+#include "tests/korapp/contbase/import/estrattitestsupport.h"
+#include "tests/korapp/doppiaba/journal/journaltestsupport.h"
+#include "tests/support/filetestsupport.h"
+#include "tests/support/qstringprinter.h"
+
+#include <QFile>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using estrattitest::Dati;
+using journaltest::AmbienteFile;
+
+namespace {
+
+constexpr int kData = 1010, kDoc = 1011, kDescrizione = 1012, kRif = 1032;
+constexpr int kDare = 1350, kAvere = 1351, kImporto = 1352;
+constexpr int kCategoria = 1350, kEntrate = 1351, kUscite = 1352, kConto = 1357;
+
+// Answers the transactions import dialog with the options a test sets.
+class DialoghiImporta : public DialoghiContaNulli
+{
+public:
+    DialoghiImporta() { IDialoghiConta::Set(this); }
+    ~DialoghiImporta() override { IDialoghiConta::Set(nullptr); }
+    bool ImportaMovimenti(ContBase *,
+                          ImportaMov_Parametri &parametri,
+                          bool mostraConto,
+                          bool,
+                          bool escludiAbilitato,
+                          QWidget *) override
+    {
+        ++domande;
+        contoMostrato = mostraConto;
+        escludiPossibile = escludiAbilitato;
+        if (risposta)
+            risposta(parametri);
+        return accetta;
+    }
+    std::function<void(ImportaMov_Parametri &)> risposta;
+    bool accetta = true;
+    int domande = 0;
+    bool contoMostrato = false;
+    bool escludiPossibile = false;
+};
+
+QByteArray Leggi(const QString &percorso)
+{
+    QFile file(percorso);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+KDTabDati *Movimenti(KorCartella *documento)
+{
+    return documento->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+}
+
+// The fields of every transaction that is not empty, joined by "|".
+QStringList Righe(KorCartella *documento, std::initializer_list<int> campi)
+{
+    QStringList testi;
+    const RigaList &righe = Movimenti(documento)->GetRigaList(RigaList::IdListaBase);
+    for (int i = 0; i < righe.Count(); ++i) {
+        if (righe.At(i).IsVuota())
+            continue; // the empty row of a new document
+        QStringList valori;
+        for (int ncd : campi)
+            valori.append(righe.At(i).CampoDatiGetString(ncd));
+        testi.append(valori.join(QLatin1Char('|')));
+    }
+    return testi;
+}
+
+QString SaldoConto(KorCartella *documento, const QString &conto)
+{
+    const RigaList &righe = documento->GetDataUnit(ContBase::ID_TAB_CONTI)->GetRigaList(RigaList::IdListaBase);
+    for (int i = 0; i < righe.Count(); ++i)
+        if (righe.At(i).CampoDatiGetString(CampiConti::Account) == conto)
+            return righe.At(i).CampoDatiGetString(CampiConti::Balance);
+    return QStringLiteral("<none>");
+}
+
+class ImportaDoppia : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        documento = amb.Nuovo();
+        ASSERT_TRUE(documento);
+        AmbienteFile::Aggiungi(documento, ContBase::ID_TAB_CONTI,
+                               {{CampiConti::Account, "1020"}, {CampiConti::Description, "Bank"}, {CampiConti::BClass, "1"}});
+        AmbienteFile::Aggiungi(documento, ContBase::ID_TAB_CONTI,
+                               {{CampiConti::Account, "3000"}, {CampiConti::Description, "Sales"}, {CampiConti::BClass, "4"}});
+        App()->Ricalcola();
+        ASSERT_TRUE(amb.Salva(documento, QStringLiteral("vuoto.ac2")));
+        originale = Leggi(amb.Percorso(QStringLiteral("vuoto.ac2")));
+        dialoghi.risposta = [](ImportaMov_Parametri &p) { p.csContoDestinazione = "1020"; };
+    }
+    void TearDown() override
+    {
+        if (documento)
+            amb.mgr.RilasciaCartella(documento, false);
+    }
+    ContBase *App() const { return AmbienteFile::App(documento); }
+    bool ImportaCamt(const QString &file)
+    {
+        CD_ImportaMovimenti importa(App(), file, false);
+        return importa.ImportaCamt(true);
+    }
+
+    AmbienteFile amb;
+    DialoghiImporta dialoghi;
+    KorCartella *documento = nullptr;
+    QByteArray originale;
+};
+
+TEST_F(ImportaDoppia, CamtStatementIntoBankAccountEndToEnd)
+{
+    ASSERT_TRUE(ImportaCamt(Dati(QStringLiteral("camt053_v02.xml")))) << amb.Messaggi().join('\n').toStdString();
+    EXPECT_EQ(dialoghi.domande, 1);
+    EXPECT_TRUE(dialoghi.contoMostrato);
+    EXPECT_TRUE(dialoghi.escludiPossibile);
+    EXPECT_EQ(Righe(documento, {kData, kDare, kAvere, kImporto, kRif}),
+              (QStringList{"20240302||1020|300.00|REF-2", "20240302|[CA]||100.00|REF-2a",
+                           "20240302|[CA]||100.00|REF-2b", "20240302|[CA]||100.00|REF-2c",
+                           "20240305|1020|[CA]|100.00|REF-1", "20240320|[CA]|1020|100.00|REF-3"}));
+    StoriaUndo *storia = documento->GetStoriaUndo();
+    ASSERT_EQ(storia->GetNumeroUndo(), 1);
+    EXPECT_EQ(storia->GetTestoUndo(), QStringLiteral("Import transactions"));
+
+    App()->Ricalcola();
+    EXPECT_EQ(SaldoConto(documento, QStringLiteral("1020")), QStringLiteral("-300.00"));
+
+    ASSERT_TRUE(amb.Salva(documento, QStringLiteral("importato.ac2")));
+    KorCartella *riletto = amb.Apri(QStringLiteral("importato.ac2"));
+    ASSERT_TRUE(riletto);
+    EXPECT_EQ(Righe(riletto, {kData, kDare, kAvere, kImporto, kRif, kDescrizione}),
+              Righe(documento, {kData, kDare, kAvere, kImporto, kRif, kDescrizione}));
+    ASSERT_TRUE(amb.Salva(riletto, QStringLiteral("riletto.ac2")));
+    EXPECT_EQ(Leggi(amb.Percorso(QStringLiteral("riletto.ac2"))),
+              Leggi(amb.Percorso(QStringLiteral("importato.ac2"))));
+    amb.mgr.RilasciaCartella(riletto, false);
+
+    ASSERT_TRUE(storia->Annulla());
+    App()->Ricalcola();
+    ASSERT_TRUE(amb.Salva(documento, QStringLiteral("annullato.ac2")));
+    EXPECT_EQ(Leggi(amb.Percorso(QStringLiteral("annullato.ac2"))), originale);
+}
+
+TEST_F(ImportaDoppia, SameStatementAgainExcludingDuplicatesAddsNothing)
+{
+    ASSERT_TRUE(ImportaCamt(Dati(QStringLiteral("camt053_v02.xml"))));
+    const QStringList prima = Righe(documento, {kData, kDare, kAvere, kImporto, kRif});
+    amb.msgMgr.ClearList();
+    dialoghi.risposta = [](ImportaMov_Parametri &p) { p.escludiCopie = true; };
+    ASSERT_TRUE(ImportaCamt(Dati(QStringLiteral("camt053_v02.xml"))));
+    EXPECT_EQ(Righe(documento, {kData, kDare, kAvere, kImporto, kRif}), prima);
+    EXPECT_EQ(documento->GetStoriaUndo()->GetNumeroUndo(), 1);
+    const QStringList messaggi = amb.Messaggi();
+    EXPECT_EQ(messaggi.size(), prima.size()) << messaggi.join('\n').toStdString();
+    for (const QString &m : messaggi)
+        EXPECT_TRUE(m.startsWith(QLatin1String("Transactions with same values"))) << m.toStdString();
+}
+
+TEST_F(ImportaDoppia, RefusedStatementLeavesTheDocumentAsSaved)
+{
+    QByteArray dati = Leggi(Dati(QStringLiteral("camt053_v02.xml")));
+    dati.replace("<Amt Ccy=\"CHF\">300.00</Amt>", "<Amt Ccy=\"CHF\">12,x</Amt>");
+    const QString percorso = amb.Percorso(QStringLiteral("rotto.xml"));
+    ASSERT_TRUE(korvel::ScriviFile(percorso, dati));
+    EXPECT_FALSE(ImportaCamt(percorso));
+    EXPECT_EQ(dialoghi.domande, 0);
+    ASSERT_TRUE(amb.Salva(documento, QStringLiteral("dopo.ac2")));
+    EXPECT_EQ(Leggi(amb.Percorso(QStringLiteral("dopo.ac2"))), originale);
+    EXPECT_EQ(documento->GetStoriaUndo()->GetNumeroUndo(), 0);
+}
+
+TEST_F(ImportaDoppia, CancelledDialogImportsNothingAndKeepsStoredOptions)
+{
+    dialoghi.accetta = false;
+    dialoghi.risposta = [](ImportaMov_Parametri &p) { p.csContoDestinazione = "9999"; };
+    EXPECT_FALSE(ImportaCamt(Dati(QStringLiteral("camt053_v02.xml"))));
+    EXPECT_EQ(Righe(documento, {kData}), QStringList());
+    CD_ImportaMovimenti importa(App(), Dati(QStringLiteral("camt053_v02.xml")), false);
+    EXPECT_EQ(importa.parametri.csContoDestinazione, QString());
+}
+
+TEST_F(ImportaDoppia, AcceptedOptionsAreStoredPerSourceFile)
+{
+    ASSERT_TRUE(ImportaCamt(Dati(QStringLiteral("camt052.xml"))));
+    CD_ImportaMovimenti stesso(App(), Dati(QStringLiteral("camt052.xml")), false);
+    EXPECT_EQ(stesso.parametri.csContoDestinazione, QStringLiteral("1020"));
+    CD_ImportaMovimenti altro(App(), Dati(QStringLiteral("camt054.xml")), false);
+    EXPECT_EQ(altro.parametri.csContoDestinazione, QString());
+}
+
+struct CasoTesto
+{
+    const char *nome;
+    const char *testo;
+    std::function<void(ImportaMov_Parametri &)> opzioni;
+    QStringList righe; // date|doc|debit|credit|amount
+};
+
+class StatementText : public ImportaDoppia, public ::testing::WithParamInterface<CasoTesto>
+{};
+
+TEST_P(StatementText, CompletedIntoTransactions)
+{
+    const QString percorso = amb.Percorso(QStringLiteral("estratto.txt"));
+    ASSERT_TRUE(korvel::ScriviFile(percorso, QByteArray(GetParam().testo)));
+    dialoghi.risposta = GetParam().opzioni;
+    CD_ImportaMovimenti importa(App(), percorso, false);
+    importa.ImportaTxtEstratto();
+    EXPECT_EQ(Righe(documento, {kData, kDoc, kDare, kAvere, kImporto}), GetParam().righe)
+        << amb.Messaggi().join('\n').toStdString();
+}
+
+const auto kConto1020 = [](ImportaMov_Parametri &p) { p.csContoDestinazione = "1020"; };
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    StatementText,
+    ::testing::Values(
+        CasoTesto{"IncomeGoesToDebitOfTheBank",
+                  "Date\tDescription\tIncome\tExpenses\n20240105\tIn\t100\t\n", kConto1020,
+                  {"20240105||1020|[CA]|100.00"}},
+        CasoTesto{"ExpensesGoToCredit",
+                  "Date\tDescription\tIncome\tExpenses\n20240105\tOut\t\t100\n", kConto1020,
+                  {"20240105||[CA]|1020|100.00"}},
+        CasoTesto{"NoDestinationAccountGivesPlaceholder",
+                  "Date\tIncome\n20240105\t5\n", [](ImportaMov_Parametri &) {},
+                  {"20240105||[A]|[CA]|5.00"}},
+        CasoTesto{"EmptyMarkerLeavesAccountEmpty",
+                  "Date\tIncome\tContraAccount\n20240105\t5\t[]\n",
+                  [](ImportaMov_Parametri &p) { p.csContoDestinazione = "[]"; },
+                  {"20240105||||5.00"}},
+        CasoTesto{"ContraAccountGiven",
+                  "Date\tIncome\tContraAccount\n20240105\t5\t3000\n", kConto1020,
+                  {"20240105||1020|3000|5.00"}},
+        CasoTesto{"NoDateHeaderIsStandardOrder",
+                  "2024-01-07\tRent\t\t50\n2024-01-06\tSale\t70\t\n", kConto1020,
+                  {"20240106||1020|[CA]|70.00", "20240107||[CA]|1020|50.00"}},
+        CasoTesto{"DateColumnNotFirst",
+                  "Description\tDate\tIncome\n2024-01-01\t2024-01-09\t1\n", kConto1020,
+                  {"20240109||1020|[CA]|1.00"}},
+        CasoTesto{"CollectiveWithTwoDetails",
+                  "Date\tIncome\tIsDetail\n20240105\t30\tS\n20240105\t10\tD\n20240105\t20\tD\n",
+                  kConto1020,
+                  {"20240105||1020||30.00", "20240105|||[CA]|10.00", "20240105|||[CA]|20.00"}},
+        CasoTesto{"InitialDocumentNumberSkipsRowsWithDoc",
+                  "Date\tDoc\tIncome\n20240101\t\t1\n20240102\tX\t1\n20240103\t\t1\n20240104\t\t1\n",
+                  [](ImportaMov_Parametri &p) {
+                      p.csContoDestinazione = "1020";
+                      p.csNumeroDocIniziale = "A-009";
+                  },
+                  {"20240101|A-009|1020|[CA]|1.00", "20240102|X|1020|[CA]|1.00",
+                   "20240103|A-010|1020|[CA]|1.00", "20240104|A-011|1020|[CA]|1.00"}},
+        CasoTesto{"StartDateAfterAllRows",
+                  "Date\tIncome\n20240101\t1\n",
+                  [](ImportaMov_Parametri &p) { p.csDataInizio = "20250101"; },
+                  {}}),
+    [](const ::testing::TestParamInfo<CasoTesto> &info) { return std::string(info.param.nome); });
+
+TEST_F(ImportaDoppia, ColumnHeaderTextWithOldAccountNames)
+{
+    const QString percorso = amb.Percorso(QStringLiteral("righe.txt"));
+    ASSERT_TRUE(korvel::ScriviFile(percorso, "Date\tAcctDebit\tAcctCredit\tAmount\n"
+                                             "20240110\t1020\t3000\t12.50\n"));
+    CD_ImportaMovimenti importa(App(), percorso, false);
+    ASSERT_TRUE(importa.ImportaTxtColHeader(false));
+    EXPECT_EQ(Righe(documento, {kData, kDare, kAvere, kImporto}),
+              QStringList{"20240110|1020|3000|12.50"});
+    EXPECT_EQ(amb.Messaggi(), QStringList());
+}
+
+// Rows of one invoice, date, accounts and VAT code become one; a group of
+// one invoice and date that does not balance gets its rounding row.
+TEST_F(ImportaDoppia, GroupedInvoicesWithRoundingRow)
+{
+    const QString percorso = amb.Percorso(QStringLiteral("fatture.txt"));
+    ASSERT_TRUE(korvel::ScriviFile(percorso, "Date\tDocInvoice\tAccountDebit\tAccountCredit\tAmount\n"
+                                             "20240111\t18\t1020\t\t100.05\n"
+                                             "20240110\t17\t1020\t3000\t10\n"
+                                             "20240110\t17\t1020\t3000\t20\n"
+                                             "20240111\t18\t\t3000\t100.00\n"
+                                             "20240110\t17\t1020\t3000\t30.05\n"));
+    dialoghi.risposta = [](ImportaMov_Parametri &p) {
+        p.raggruppaPerFattura = true;
+        p.csContoArrotondamento = "4900";
+    };
+    CD_ImportaMovimenti importa(App(), percorso, false);
+    ASSERT_TRUE(importa.ImportaTxtColHeader(true));
+    EXPECT_EQ(Righe(documento, {kData, 1031, kDare, kAvere, kImporto, kDescrizione}),
+              (QStringList{"20240110|17|1020|3000|60.05|", "20240111|18|1020||100.05|",
+                           "20240111|18||3000|100.00|", "20240111|18||4900|0.05|Rounding difference"}));
+    EXPECT_EQ(documento->GetStoriaUndo()->GetNumeroUndo(), 1);
+}
+
+TEST_F(ImportaDoppia, TransactionsOfAnotherDoubleEntryFile)
+{
+    KorCartella *altro = amb.Nuovo();
+    ASSERT_TRUE(altro);
+    AmbienteFile::Aggiungi(altro, ContBase::ID_TAB_MOVIMENTI,
+                           {{kData, "20240301"}, {kDare, "1020"}, {kAvere, "3000"}, {kImporto, "15.00"}});
+    AmbienteFile::Aggiungi(altro, ContBase::ID_TAB_MOVIMENTI,
+                           {{kData, "20240201"}, {kDescrizione, "Earlier"}, {kDare, "3000"},
+                            {kAvere, "1020"}, {kImporto, "5.00"}});
+    ASSERT_TRUE(amb.Salva(altro, QStringLiteral("altro.ac2")));
+    amb.mgr.RilasciaCartella(altro, false);
+
+    CD_ImportaMovimenti importa(App(), amb.Percorso(QStringLiteral("altro.ac2")), false);
+    ASSERT_TRUE(importa.ImportaDaDoppia(false));
+    EXPECT_EQ(importa.parametri.csDataInizio, QStringLiteral("20240201")); // empty rows not looked at
+    EXPECT_EQ(importa.parametri.csDataFine, QStringLiteral("20240301"));
+    EXPECT_EQ(Righe(documento, {kData, kDescrizione, kDare, kAvere, kImporto}),
+              (QStringList{"20240201|Earlier|3000|1020|5.00", "20240301||1020|3000|15.00"}));
+
+    CD_ImportaMovimenti sbagliato(App(), amb.Percorso(QStringLiteral("altro.ac2")), false);
+    amb.msgMgr.ClearList();
+    EXPECT_FALSE(sbagliato.ImportaDaEntrateUscite(false));
+    const QList<qulonglong> ids = amb.msgMgr.GetListaMessaggi();
+    ASSERT_EQ(ids.size(), 1);
+    EXPECT_EQ(amb.msgMgr.GetMessaggio(ids[0]).testo,
+              QStringLiteral("This file is not an income & expense accounting"));
+    EXPECT_EQ(amb.msgMgr.GetMessaggio(ids[0]).testoExtra, amb.Percorso(QStringLiteral("altro.ac2")));
+}
+
+TEST(ImportaEntrateUscite, Mt940IntoIncomeAndExpenseThenDuplicatesExcluded)
+{
+    AmbienteFile amb;
+    DialoghiImporta dialoghi;
+    dialoghi.risposta = [](ImportaMov_Parametri &p) { p.csContoDestinazione = "1020"; };
+    ParametriNuovaCartella nuova(contbasetest::T(110, 100));
+    nuova.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
+    KorCartella *documento = amb.mgr.CreaNuovaCartellaDialogo(nuova, false);
+    ASSERT_TRUE(documento);
+    documento->GetParametri().arrotonda = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+    ContBase *app = qobject_cast<ContBase *>(documento->GetApplicazione());
+    ASSERT_TRUE(app);
+    {
+        CD_ImportaMovimenti importa(app, Dati(QStringLiteral("mt940_a.sta")), false);
+        ASSERT_TRUE(importa.ImportaMT940(true)) << amb.Messaggi().join('\n').toStdString();
+    }
+    EXPECT_TRUE(dialoghi.escludiPossibile);
+    EXPECT_EQ(Righe(documento, {kData, kConto, kCategoria, kEntrate, kUscite, kRif}),
+              (QStringList{"20240305|1020|||123.45|BANK-0001", "20240306|1020||23.45||OWN-REF-9"}));
+    EXPECT_EQ(documento->GetStoriaUndo()->GetTestoUndo(), QStringLiteral("Import transactions"));
+
+    amb.msgMgr.ClearList();
+    dialoghi.risposta = [](ImportaMov_Parametri &p) { p.escludiCopie = true; };
+    {
+        CD_ImportaMovimenti importa(app, Dati(QStringLiteral("mt940_a.sta")), false);
+        ASSERT_TRUE(importa.ImportaMT940(true));
+    }
+    EXPECT_EQ(Righe(documento, {kData}).size(), 2);
+    EXPECT_EQ(amb.Messaggi().size(), 2) << amb.Messaggi().join('\n').toStdString();
+    amb.mgr.RilasciaCartella(documento, false);
+}
+
+} // namespace

@@ -25,13 +25,6 @@
 namespace {
 
 constexpr char kContesto[] = "ConverterToExcel";
-constexpr int kPropPeriodoId = 1;
-constexpr int kPropPeriodoInizio = 4;
-constexpr int kPropPeriodoFine = 5;
-constexpr int kAttrPeriodoId = 101;
-constexpr int kAttrPeriodoInizio = 103;
-constexpr int kAttrPeriodoFine = 104;
-constexpr int kAttrPeriodoFreq = 105;
 constexpr int kAttrNascosta = 200;
 
 QString Traduci(const char *testo, const LangModule *lang, const char *contesto = kContesto)
@@ -121,20 +114,27 @@ QString ConverterToExcel::GetEtichettaIntestazione(int numero, const LangModule 
     return numero >= 2 && numero <= 10 ? Traduci(kEtichette[numero - 2], lang) : QString();
 }
 
-QString ConverterToExcel::GetTipoCella(const TipoColonna &colonna)
+int ConverterToExcel::GetGenereCella(const TipoColonna &colonna)
 {
     switch (colonna.GetDefCampo().tipo) {
     case TipoDefCampo::NUMERO:
     case TipoDefCampo::IMPORTO:
-        return QStringLiteral("Number");
+        return 1;
     case TipoDefCampo::DATA:
+        return 2;
     case TipoDefCampo::ORA:
-        return QStringLiteral("DateTime");
+        return 3;
     case TipoDefCampo::VEROFALSO:
-        return QStringLiteral("Boolean");
+        return 4;
     default:
-        return QStringLiteral("String");
+        return 0;
     }
+}
+
+QString ConverterToExcel::GetTipoCella(const TipoColonna &colonna)
+{
+    static const char *const kNomi[] = {"String", "Number", "DateTime", "DateTime", "Boolean"};
+    return QLatin1String(kNomi[GetGenereCella(colonna)]);
 }
 
 QString ConverterToExcel::ConvertiData(const QString &data)

@@ -22,6 +22,16 @@ public:
     static constexpr int kMaxNomi = 64000;
     static constexpr int kRigaDati = 12;
     static constexpr int kColonnaDati = 6;
+    // Table properties and column attributes of the header rows.
+    static constexpr int kPropPeriodoId = 1;
+    static constexpr int kPropPeriodoInizio = 4;
+    static constexpr int kPropPeriodoFine = 5;
+    static constexpr int kAttrPeriodoId = 101;
+    static constexpr int kAttrPeriodoInizio = 103;
+    static constexpr int kAttrPeriodoFine = 104;
+    static constexpr int kAttrPeriodoFreq = 105;
+    // The kind of a column's cells: 0 text, 1 number, 2 date, 3 time, 4 true/false.
+    static int GetGenereCella(const TipoColonna &colonna);
 
     explicit ConverterToExcel(const ConvertTo_Parametri &parametri);
     ~ConverterToExcel() override;

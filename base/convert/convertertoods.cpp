@@ -32,13 +32,14 @@ const QString kSvg = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:svg-c
 
 const char kMimeType[] = "application/vnd.oasis.opendocument.spreadsheet";
 
-constexpr int kPropPeriodoId = 1;
-constexpr int kPropPeriodoInizio = 4;
-constexpr int kPropPeriodoFine = 5;
-constexpr int kAttrPeriodoId = 101;
-constexpr int kAttrPeriodoInizio = 103;
-constexpr int kAttrPeriodoFine = 104;
-constexpr int kAttrPeriodoFreq = 105;
+using E = ConverterToExcel;
+constexpr int kPropPeriodoId = E::kPropPeriodoId;
+constexpr int kPropPeriodoInizio = E::kPropPeriodoInizio;
+constexpr int kPropPeriodoFine = E::kPropPeriodoFine;
+constexpr int kAttrPeriodoId = E::kAttrPeriodoId;
+constexpr int kAttrPeriodoInizio = E::kAttrPeriodoInizio;
+constexpr int kAttrPeriodoFine = E::kAttrPeriodoFine;
+constexpr int kAttrPeriodoFreq = E::kAttrPeriodoFreq;
 
 QString DataXml(const QString &valore)
 {
@@ -85,19 +86,8 @@ QString ConverterToOds::ConvertiNomeCampo(const QString &testo) const
 
 QString ConverterToOds::GetTipoCella(const TipoColonna &colonna)
 {
-    switch (colonna.GetDefCampo().tipo) {
-    case TipoDefCampo::NUMERO:
-    case TipoDefCampo::IMPORTO:
-        return QStringLiteral("float");
-    case TipoDefCampo::DATA:
-        return QStringLiteral("date");
-    case TipoDefCampo::ORA:
-        return QStringLiteral("time");
-    case TipoDefCampo::VEROFALSO:
-        return QStringLiteral("boolean");
-    default:
-        return QStringLiteral("string");
-    }
+    static const char *const kNomi[] = {"string", "float", "date", "time", "boolean"};
+    return QLatin1String(kNomi[ConverterToExcel::GetGenereCella(colonna)]);
 }
 
 QString ConverterToOds::DurataOra(const QString &ora)

@@ -9,6 +9,7 @@
 #include "korapp/doppiaba/contdoppia.h"
 #include "platform/comserver.h"
 #include "platform/crashdumper.h"
+#include "report/convertertopdf.h"
 #include "system/impostazioniinternazionali.h"
 #include "ui/kor80.h"
 
@@ -55,6 +56,7 @@ int KorvelMain(int argc, char *argv[])
         ContCassa::Registra();
         ConvertitoreContabilita::Registra();
         RegistraConvertitoriProgramma();
+        RegistraConvertitorePdf();
         {
             Pr2App pr2App;
             QApplication::setQuitOnLastWindowClosed(false);

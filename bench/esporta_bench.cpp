@@ -3,6 +3,7 @@
 // through the text writer. The argument is the number of transactions (about
 // 2.5 rows each).
 #include "base/convert/convertertotxt.h"
+#include "base/convert/convtolatex.h"
 #include "base/convert/converttosingolatabella.h"
 #include "base/convert/defstrutdatiexport.h"
 #include "base/document/korcartella.h"
@@ -10,6 +11,7 @@
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
 #include "korapp/contbase/contbase.h"
+#include "report/convertertopdf.h"
 
 #include <QTemporaryFile>
 #include <QTextStream>
@@ -107,6 +109,48 @@ void BM_EsportaTesto(benchmark::State &state)
     });
 }
 
+// The spreadsheet and PDF formats through the single-table runner.
+template<int Formato>
+void BM_EsportaFormato(benchmark::State &state)
+{
+    RegistraConvertitorePdf();
+    Misura(state, [](KDTabDati *tabella, QBuffer &buffer) {
+        ConvertToSingolaTabella runner(tabella, Formato);
+        runner.GetParametri()->Inizializza();
+        runner.GetParametri()->ricalcolaTutto = false;
+        return runner.Esegui(buffer);
+    });
+}
+
+void BM_EsportaLatex(benchmark::State &state)
+{
+    Misura(state, [](KDTabDati *tabella, QBuffer &buffer) {
+        ConvertTo_Parametri parametri(ConvertTo_Parametri::FORMATO_LATEX, tabella->GetDocumento());
+        parametri.esportaComeDati = true;
+        ConvToLatex convertitore(parametri);
+        QString testo;
+        QTextStream stream(&testo);
+        if (!convertitore.AggiungiTabella(stream, tabella, 0))
+            return false;
+        stream.flush();
+        convertitore.AggiungiBlocco(testo);
+        return convertitore.Converti(buffer, tabella->GetDocumento());
+    });
+}
+
+BENCHMARK_TEMPLATE(BM_EsportaFormato, ConvertTo_Parametri::FORMATO_EXCEL)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_TEMPLATE(BM_EsportaFormato, ConvertTo_Parametri::FORMATO_ODS)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_EsportaLatex)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_TEMPLATE(BM_EsportaFormato, ConvertTo_Parametri::FORMATO_PDF)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_EsportaXml)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_EsportaTesto)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -51,6 +51,27 @@ void ReportExporterTool::ReportFileError(const QString &reason)
         messages->AggiungiMsgCartella(AppMsg(AppMsg::ERR_ERRORECREAZIONEPDF).Arg(reason));
 }
 
+void ReportExporterTool::ReportNotes(const LayoutNotes &notes)
+{
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    if (!messages)
+        return;
+    for (const LayoutNote &note : notes) {
+        switch (note.kind) {
+        case 3:
+        case LayoutNote::NotPlaced:
+            messages->AggiungiMsgCartellaTipo2(AppMsg(AppMsg::LAYOUT_TEXT_EXCEEDS_SIZE));
+            break;
+        case LayoutNote::FontReplaced:
+            messages->AggiungiMsgCartellaTipo2(AppMsg(AppMsg::ERR_FONTSOSTITUITOINPDF).Arg(note.text));
+            break;
+        default:
+            messages->AggiungiMsgCartella(AppMsg(AppMsg::ERR_ERRORECREAZIONEPDF).Arg(note.text));
+            break;
+        }
+    }
+}
+
 bool ReportExporterTool::ExportPdf(QString fileName)
 {
     std::unique_ptr<IReportPdfOut> out(CreateReportPdfOut());
@@ -82,25 +103,7 @@ bool ReportExporterTool::ExportPdf(QString fileName)
         result = out->WriteToFile(fileName);
     }
 
-    MsgMgr *messages = ToolMgr::GetMsgMgr();
-    const LayoutNotes notes = out->GetNotes();
-    if (messages) {
-        for (const LayoutNote &note : notes) {
-            switch (note.kind) {
-            case 3:
-            case LayoutNote::NotPlaced:
-                messages->AggiungiMsgCartellaTipo2(AppMsg(AppMsg::LAYOUT_TEXT_EXCEEDS_SIZE));
-                break;
-            case LayoutNote::FontReplaced:
-                messages->AggiungiMsgCartellaTipo2(
-                    AppMsg(AppMsg::ERR_FONTSOSTITUITOINPDF).Arg(note.text));
-                break;
-            default:
-                messages->AggiungiMsgCartella(AppMsg(AppMsg::ERR_ERRORECREAZIONEPDF).Arg(note.text));
-                break;
-            }
-        }
-    }
+    ReportNotes(out->GetNotes());
     // A libHaru error is already among the notes; a canceled export or a file that cannot be
     // written is not.
     if (!result && !out->HasError()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/ireportout.h"
+
 #include <QObject>
 #include <QSizeF>
 #include <QString>
@@ -30,6 +32,8 @@ public:
     ~ReportExporterTool() override;
 
     QSizeF GetLayoutSize() const { return m_layoutSize; }
+    // The notes of a PDF layout as messages of the program's message list.
+    static void ReportNotes(const LayoutNotes &notes);
 
 public slots:
     // Each is false when nothing usable was written; the reason goes to the program's message

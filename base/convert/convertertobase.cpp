@@ -1,6 +1,11 @@
 #include "base/convert/convertertobase.h"
 
+#include "base/convert/convertertoexcel.h"
+#include "base/convert/convertertoods.h"
 #include "base/convert/convertertoxml.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/tipocolonna.h"
+#include "base/table/vista.h"
 #include "system/cstringconversione.h"
 
 #include <QHash>
@@ -134,6 +139,26 @@ QString ConverterToBase::UrlFile(const QString &nomeFile)
     return QLatin1Char('"') + url + QLatin1Char('"');
 }
 
+QVector<TipoColonna> ConverterToBase::ColonneIntervallo(KDTabDati *tabella, int nrVista)
+{
+    ConvertTo_Parametri &p = m_parametri;
+    Vista vista = tabella->GetListaViste().GetVista(nrVista);
+    if (p.soloColonneVisibili || p.selezioneColonne)
+        vista.RimuoviColonneNonStampabili();
+    if (!p.soloSelezione) {
+        p.primaRiga = 0;
+        p.ultimaRiga = tabella->GetNumeroRighe() - 1;
+    }
+    if (!p.soloSelezione || !p.selezioneColonne) {
+        p.primaColonna = 0;
+        p.ultimaColonna = vista.Count() - 1;
+    }
+    QVector<TipoColonna> colonne;
+    for (int c = std::max(0, p.primaColonna); c <= p.ultimaColonna && c < vista.Count(); ++c)
+        colonne.append(vista.GetColonna(c));
+    return colonne;
+}
+
 void ConverterToBase::AggiungiBlocco(const QString &testo)
 {
     m_blocchi.append(testo);
@@ -180,5 +205,13 @@ void RegistraConvertitoriProgramma()
     ConverterToBase::RegistraFormato(ConvertTo_Parametri::FORMATO_XML,
                                      [](const ConvertTo_Parametri &parametri) {
                                          return std::make_unique<ConverterToXml>(parametri);
+                                     });
+    ConverterToBase::RegistraFormato(ConvertTo_Parametri::FORMATO_EXCEL,
+                                     [](const ConvertTo_Parametri &parametri) {
+                                         return std::make_unique<ConverterToExcel>(parametri);
+                                     });
+    ConverterToBase::RegistraFormato(ConvertTo_Parametri::FORMATO_ODS,
+                                     [](const ConvertTo_Parametri &parametri) {
+                                         return std::make_unique<ConverterToOds>(parametri);
                                      });
 }

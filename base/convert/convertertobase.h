@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@ class KorAction;
 class KorCartella;
 class QIODevice;
 class QTextStream;
+class TipoColonna;
 
 namespace Report {
 class CssStyleSheet;
@@ -83,6 +85,12 @@ public:
     static std::unique_ptr<ConverterToBase> Crea(int formato, const ConvertTo_Parametri &parametri);
 
 protected:
+    // The columns of the table's view in the range of the parameters: with
+    // soloColonneVisibili or selezioneColonne only printable visible ones;
+    // the row range reset to the whole table without soloSelezione, the
+    // column range to the whole view unless both are set.
+    QVector<TipoColonna> ColonneIntervallo(KDTabDati *tabella, int vista);
+
     ConvertTo_Parametri &Parametri() { return m_parametri; }
     const ConvertTo_Parametri &Parametri() const { return m_parametri; }
 

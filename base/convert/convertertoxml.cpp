@@ -1,5 +1,7 @@
 #include "base/convert/convertertoxml.h"
 
+#include "base/convert/nomirighetemporanei.h"
+
 #include "base/document/korcartella.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
@@ -34,8 +36,6 @@ constexpr int kAttrPeriodoId = 101;
 constexpr int kAttrPeriodoInizio = 103;
 constexpr int kAttrPeriodoFine = 104;
 constexpr int kAttrPeriodoFreq = 105;
-// Data field 1 holds the row names while a table is written.
-constexpr int kNcdNomeRiga = 1;
 constexpr int kNcdTipoSezione = 3;
 
 QString DataXml(const QString &valore)
@@ -58,35 +58,6 @@ void Flag(QTextStream &stream, const QString &nome, bool valore)
 {
     ConverterToBase::ScriviElemento(stream, nome, valore ? QStringLiteral("1") : QString(), false);
 }
-
-// Field 1 of every row as it was before the row names, put back on every
-// path: the export must leave the document as it found it.
-class NomiRigheTemporanei
-{
-public:
-    NomiRigheTemporanei(KDTabDati *tabella, const QString &prefisso)
-        : m_tabella(tabella)
-    {
-        const RigaList &righe = tabella->GetRighe();
-        m_valori.reserve(size_t(righe.Count()));
-        for (int i = 0; i < righe.Count(); ++i)
-            m_valori.push_back(righe.At(i).CampoDatiGetString(kNcdNomeRiga));
-        tabella->CreaIdRighe(prefisso);
-    }
-    ~NomiRigheTemporanei()
-    {
-        RigaList &righe = m_tabella->GetRigaList(RigaList::IdListaBase);
-        const int n = std::min(righe.Count(), int(m_valori.size()));
-        for (int i = 0; i < n; ++i)
-            righe.At(i).campiDati.SetValore(kNcdNomeRiga, m_valori[size_t(i)]);
-    }
-    NomiRigheTemporanei(const NomiRigheTemporanei &) = delete;
-    NomiRigheTemporanei &operator=(const NomiRigheTemporanei &) = delete;
-
-private:
-    KDTabDati *m_tabella;
-    std::vector<QString> m_valori;
-};
 
 // Element text escaped as StringToXMLText does, appended in runs: no copy
 // of a text that needs no entity.
@@ -261,14 +232,19 @@ Vista ConverterToXml::GetColonneEsportazione(const KDTabDati *tabella, int nrVis
     return campi;
 }
 
+QChar ConverterToXml::CarattereRiempimento()
+{
+    const QChar riempimento = ImpostazioniInternazionali::Shared()
+                                  ? ImpostazioniInternazionali::GetCarattereRiempimento()
+                                  : QChar();
+    return riempimento.isNull() ? QLatin1Char('_') : riempimento;
+}
+
 QString ConverterToXml::GetNomeEsportazione(const KDTabDati *tabella, bool nomeXml) const
 {
     if (!tabella)
         return QString();
-    const QChar riempimento = ImpostazioniInternazionali::Shared()
-                                  ? ImpostazioniInternazionali::GetCarattereRiempimento()
-                                  : QChar();
-    const QChar filler = riempimento.isNull() ? QLatin1Char('_') : riempimento;
+    const QChar filler = CarattereRiempimento();
     QString nome = nomeXml ? tabella->GetNomeXml() : tabella->GetNome();
     for (const int numero : {kPropPeriodoId, kPropUnita}) {
         const QString parte = tabella->GetProprieta(numero);

@@ -28,6 +28,8 @@ public:
     // The XML name (or the name), then the period id and the unit, joined
     // by the filler character, through ConvertiNomeCampo.
     QString GetNomeEsportazione(const KDTabDati *tabella, bool nomeXml) const;
+    // The character that joins the parts of export names ("_" by default).
+    static QChar CarattereRiempimento();
     // ' name="value"', the value escaped; nothing for an empty name or, unless
     // forced, an empty value.
     static void

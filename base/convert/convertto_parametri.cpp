@@ -354,6 +354,8 @@ QString ConvertTo_Parametri::GetEstensione() const
         return QStringLiteral("pdf");
     case FORMATO_JCSV:
         return QStringLiteral("jcsv");
+    case FORMATO_ODS:
+        return QStringLiteral("ods");
     default:
         return QStringLiteral("html");
     }

@@ -19,6 +19,7 @@
 
 // The format writers of the program, in the binaries that link the exports.
 void RegistraConvertitoriProgramma() __attribute__((weak));
+void RegistraConvertitorePdf() __attribute__((weak));
 
 namespace TestEnvironment {
 extern QString g_settingsFolder;
@@ -85,6 +86,8 @@ int main(int argc, char **argv)
 
     if (RegistraConvertitoriProgramma)
         RegistraConvertitoriProgramma();
+    if (RegistraConvertitorePdf)
+        RegistraConvertitorePdf();
 
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/convert/convertertoxml.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QXmlStreamWriter>
+
+class TipoColonna;
+class Vista;
+
+// OpenDocument spreadsheet: the sheets of the Excel export (eleven header
+// rows, five leading columns, data from row 12, column 6) as the content
+// document of a package. The document is built in memory; ScriviFine hands
+// its text to the stream, Converti writes the whole package (mimetype,
+// manifest, content) to the device.
+class ConverterToOds : public ConverterToXml
+{
+public:
+    explicit ConverterToOds(const ConvertTo_Parametri &parametri);
+    ~ConverterToOds() override;
+
+    bool ScriviInizio(QTextStream &stream, KorCartella *cartella) override;
+    bool ScriviFine(QTextStream &stream) override;
+    // Writes into the converter's own document, not into the stream; false
+    // only when the user cancels the rows.
+    bool AggiungiTabella(QTextStream &stream, KDTabDati *tabella, int vista) override;
+    bool Converti(QIODevice &device, KorCartella *cartella) override;
+    // A valid identifier.
+    QString ConvertiNomeCampo(const QString &testo) const override;
+
+    static QString GetTipoCella(const TipoColonna &colonna);
+    // "PT08H30M00,000S" for a stored time; empty for none.
+    static QString DurataOra(const QString &ora);
+    // The width in centimetres: width / 100, at most six significant digits.
+    static QString LarghezzaCm(int larghezza);
+    // A package holding the content document; empty when it cannot be built.
+    static QByteArray CreaPacchetto(const QByteArray &contenuto, QString *errore = nullptr);
+
+protected:
+    void ScriviIntestazioneDocumento(KorCartella *cartella);
+    void ScriviStiliAutomatici(KorCartella *cartella);
+    void ScriviStiliTabella(const KDTabDati *tabella, const Vista &colonne);
+    bool ScriviTabella(KDTabDati *tabella, int vista);
+    void ScriviColonne(const KDTabDati *tabella, const Vista &colonne);
+    void ScriviRigheIntestazione(const KDTabDati *tabella, const Vista &colonne);
+    bool ScriviRighe(const KDTabDati *tabella, const Vista &colonne);
+    void ScriviCella(const QString &valore, const QString &tipo, const QString &stile);
+
+private:
+    void ApriElemento(const QString &ns, const QString &nome);
+    void Attributo(const QString &ns, const QString &nome, const QString &valore);
+
+    QBuffer m_buffer;
+    QXmlStreamWriter m_writer;
+    bool m_documentoIniziato = false;
+    bool m_documentoChiuso = false;
+};

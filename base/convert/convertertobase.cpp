@@ -1,5 +1,7 @@
 #include "base/convert/convertertobase.h"
 
+#include "base/convert/convertertohtml.h"
+#include "base/convert/convertertojcsv.h"
 #include "base/convert/convertertoxml.h"
 #include "system/cstringconversione.h"
 
@@ -168,5 +170,13 @@ void RegistraConvertitoriProgramma()
     ConverterToBase::RegistraFormato(ConvertTo_Parametri::FORMATO_XML,
                                      [](const ConvertTo_Parametri &parametri) {
                                          return std::make_unique<ConverterToXml>(parametri);
+                                     });
+    ConverterToBase::RegistraFormato(ConvertTo_Parametri::FORMATO_HTML,
+                                     [](const ConvertTo_Parametri &parametri) {
+                                         return std::make_unique<ConverterToHtml>(parametri);
+                                     });
+    ConverterToBase::RegistraFormato(ConvertTo_Parametri::FORMATO_JCSV,
+                                     [](const ConvertTo_Parametri &parametri) {
+                                         return std::make_unique<ConverterToJCsv>(parametri);
                                      });
 }

@@ -62,14 +62,20 @@ void Misura(benchmark::State &state, Esporta esporta)
     strumenti.mgr.RilasciaCartella(cartella, false);
 }
 
-void BM_EsportaXml(benchmark::State &state)
+// One format through the single-table runner, with plain defaults.
+void EsportaFormato(benchmark::State &state, int formato)
 {
-    Misura(state, [](KDTabDati *tabella, QBuffer &buffer) {
-        ConvertToSingolaTabella runner(tabella, ConvertTo_Parametri::FORMATO_XML);
+    Misura(state, [formato](KDTabDati *tabella, QBuffer &buffer) {
+        ConvertToSingolaTabella runner(tabella, formato);
         runner.GetParametri()->Inizializza();
         runner.GetParametri()->ricalcolaTutto = false;
         return runner.Esegui(buffer);
     });
+}
+
+void BM_EsportaXml(benchmark::State &state)
+{
+    EsportaFormato(state, ConvertTo_Parametri::FORMATO_XML);
 }
 
 void BM_EsportaTesto(benchmark::State &state)
@@ -88,8 +94,20 @@ void BM_EsportaTesto(benchmark::State &state)
     });
 }
 
+void BM_EsportaHtml(benchmark::State &state)
+{
+    EsportaFormato(state, ConvertTo_Parametri::FORMATO_HTML);
+}
+
+void BM_EsportaJCsv(benchmark::State &state)
+{
+    EsportaFormato(state, ConvertTo_Parametri::FORMATO_JCSV);
+}
+
 BENCHMARK(BM_EsportaXml)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_EsportaTesto)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_EsportaHtml)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_EsportaJCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -3,6 +3,8 @@
 #include "base/convert/convertertohtml.h"
 #include "base/convert/convertertojcsv.h"
 #include "base/convert/convertertoxml.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/vista.h"
 #include "system/cstringconversione.h"
 
 #include <QHash>
@@ -132,6 +134,27 @@ QString ConverterToBase::UrlFile(const QString &nomeFile)
     if (url.contains(QLatin1Char(':')) && !url.contains(QLatin1String("://")))
         url.prepend(QLatin1String("file:///"));
     return QLatin1Char('"') + url + QLatin1Char('"');
+}
+
+Vista ConverterToBase::VistaEsportazione(const KDTabDati *tabella, int nrVista, bool soloStampabili)
+{
+    ConvertTo_Parametri &p = m_parametri;
+    Vista vista = tabella->GetListaViste().GetVista(nrVista);
+    if (p.soloColonneVisibili || p.selezioneColonne) {
+        if (soloStampabili)
+            vista.RimuoviColonneNonStampabili();
+        else
+            vista.RimuoviColonneNascoste();
+    }
+    if (!p.soloSelezione) {
+        p.primaRiga = 0;
+        p.ultimaRiga = tabella->GetNumeroRighe() - 1;
+    }
+    if (!p.soloSelezione || !p.selezioneColonne) {
+        p.primaColonna = 0;
+        p.ultimaColonna = vista.Count() - 1;
+    }
+    return vista;
 }
 
 void ConverterToBase::AggiungiBlocco(const QString &testo)

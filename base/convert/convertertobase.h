@@ -10,6 +10,7 @@
 
 class KDTabDati;
 class KorAction;
+class Vista;
 class KorCartella;
 class QIODevice;
 class QTextStream;
@@ -84,6 +85,11 @@ public:
 
 protected:
     ConvertTo_Parametri &Parametri() { return m_parametri; }
+    // The copy of the view a table is written through (only visible columns
+    // when the parameters ask; printable ones, or else visible ones only), and
+    // the parameters' row and column range made whole where no selection
+    // keeps it.
+    Vista VistaEsportazione(const KDTabDati *tabella, int nrVista, bool soloStampabili);
     const ConvertTo_Parametri &Parametri() const { return m_parametri; }
 
 private:

@@ -344,17 +344,7 @@ bool ConverterToHtml::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, i
     voce.SetValore(2, idTabella);
     m_indice.Aggiungi(voce);
 
-    Vista vista = tabella->GetListaViste().GetVista(nrVista);
-    if (p.soloColonneVisibili || p.selezioneColonne)
-        vista.RimuoviColonneNascoste();
-    if (!p.soloSelezione) {
-        p.primaRiga = 0;
-        p.ultimaRiga = tabella->GetNumeroRighe() - 1;
-    }
-    if (!p.soloSelezione || !p.selezioneColonne) {
-        p.primaColonna = 0;
-        p.ultimaColonna = vista.Count() - 1;
-    }
+    Vista vista = VistaEsportazione(tabella, nrVista, false);
     vista.CalcolaLarghezzePercentuali();
 
     std::vector<ColonnaHtml> colonne;

@@ -172,17 +172,7 @@ bool ConverterToJCsv::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, i
     if (!tabella)
         return false;
     ConvertTo_Parametri &p = Parametri();
-    Vista vista = tabella->GetListaViste().GetVista(nrVista);
-    if (p.soloColonneVisibili || p.selezioneColonne)
-        vista.RimuoviColonneNonStampabili();
-    if (!p.soloSelezione) {
-        p.primaRiga = 0;
-        p.ultimaRiga = tabella->GetNumeroRighe() - 1;
-    }
-    if (!p.soloSelezione || !p.selezioneColonne) {
-        p.primaColonna = 0;
-        p.ultimaColonna = vista.Count() - 1;
-    }
+    const Vista vista = VistaEsportazione(tabella, nrVista, true);
     std::vector<TipoColonna> colonne;
     for (int c = std::max(0, p.primaColonna); c <= p.ultimaColonna && c < vista.Count(); ++c)
         colonne.push_back(vista.GetColonna(c));

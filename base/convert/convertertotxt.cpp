@@ -34,17 +34,7 @@ bool ConverterToTxt::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, in
     if (!tabella)
         return false;
     ConvertTo_Parametri &p = Parametri();
-    Vista vista = tabella->GetListaViste().GetVista(nrVista);
-    if (p.soloColonneVisibili || p.selezioneColonne)
-        vista.RimuoviColonneNonStampabili();
-    if (!p.soloSelezione) {
-        p.primaRiga = 0;
-        p.ultimaRiga = tabella->GetNumeroRighe() - 1;
-    }
-    if (!p.soloSelezione || !p.selezioneColonne) {
-        p.primaColonna = 0;
-        p.ultimaColonna = vista.Count() - 1;
-    }
+    const Vista vista = VistaEsportazione(tabella, nrVista, true);
     QVector<TipoColonna> colonne;
     for (int c = std::max(0, p.primaColonna); c <= p.ultimaColonna && c < vista.Count(); ++c)
         colonne.append(vista.GetColonna(c));

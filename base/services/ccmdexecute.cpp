@@ -144,8 +144,10 @@ void CCmdExecute::Esegui(CmdExecute_param &r)
         // In a fresh process nothing is open yet: a command line's document
         // command opens its file as file_open does.
         if (!cartella && (apri || (r.daRigaComando && !SenzaDocumento(r.cmd)))) {
+            // A run that ends after its command leaves the recent files as they were.
+            const bool listaFile = !(r.daRigaComando && r.esci);
             cartella = documenti->LeggiDaFile(
-                r.cmd_file, r.cmd_pw, true, !r.daRigaComando, false, true, true);
+                r.cmd_file, r.cmd_pw, true, !r.daRigaComando, false, listaFile, true);
             if (apri)
                 r.gestito = true;
             if (cartella && !(r.esci && noShow))

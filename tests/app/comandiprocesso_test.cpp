@@ -66,6 +66,7 @@ protected:
                  ContBase::ID_TAB_MOVIMENTI,
                  {{1010, "20240120"}, {1012, "Rent"}, {1350, "4000"}, {1351, "1000"}, {1352, "21.60"}});
         nuovo->GetApplicazione()->Ricalcola();
+        righeConti = conti->GetNumeroRighe();
         ASSERT_TRUE(nuovo->SalvaFile(documento, false, false));
         strumenti.mgr.RilasciaCartella(nuovo, false);
     }
@@ -79,6 +80,7 @@ protected:
     }
 
     QString documento;
+    int righeConti = 0; // a new file's own rows and the three accounts
 };
 
 TEST_F(ComandiProcesso, get_cell_writes_exactly_the_value_to_standard_output)
@@ -98,7 +100,7 @@ TEST_F(ComandiProcesso, table_information_and_lines_are_crlf_lines)
     EXPECT_EQ(info.codice, 0) << info.errori.toStdString();
     const QStringList righe = info.uscita.split(QStringLiteral("\r\n"));
     ASSERT_EQ(righe.size(), 6) << info.uscita.toStdString();
-    EXPECT_EQ(righe.at(0), QStringLiteral("LineCount\t3"));
+    EXPECT_EQ(righe.at(0), QStringLiteral("LineCount\t%1").arg(righeConti));
     EXPECT_TRUE(righe.at(1).startsWith(QStringLiteral("FieldCount\t")));
     EXPECT_EQ(righe.at(2), QStringLiteral("TableNameXml\tAccounts"));
     EXPECT_TRUE(righe.at(3).startsWith(QStringLiteral("TableName\t")));
@@ -106,10 +108,10 @@ TEST_F(ComandiProcesso, table_information_and_lines_are_crlf_lines)
     EXPECT_EQ(righe.at(5), QString());
 
     const Esito linea = Comando({QStringLiteral("-cmd=get_line"), QStringLiteral("-cmd_table=Accounts"),
-                                 QStringLiteral("-cmd_row=1")});
+                                 QStringLiteral("-cmd_row=Account=1000")});
     EXPECT_EQ(linea.codice, 0) << linea.errori.toStdString();
     const QStringList campi = linea.uscita.split(QStringLiteral("\r\n"));
-    EXPECT_EQ(campi.first(), QStringLiteral("LineNum\t1"));
+    EXPECT_EQ(campi.first(), QStringLiteral("LineNum\t%1").arg(righeConti - 2));
     EXPECT_EQ(campi.size(), righe.at(1).mid(11).toInt() + 2) << linea.uscita.toStdString();
     EXPECT_TRUE(campi.contains(QStringLiteral("Account\t1000")));
     EXPECT_TRUE(campi.contains(QStringLiteral("Balance\t") + QLatin1String(kSaldo1000)));
@@ -257,14 +259,14 @@ TEST_F(ComandiProcesso, the_last_cmd_counts_and_a_password_may_come_on_standard_
 {
     const Esito ultimo = Comando({QStringLiteral("-cmd=nosuch"), QStringLiteral("-cmd=get_cell"),
                                   QStringLiteral("-cmd_table=Accounts"), QStringLiteral("-cmd_column=Account"),
-                                  QStringLiteral("-cmd_row=2")});
+                                  QStringLiteral("-cmd_row=%1").arg(righeConti - 1)});
     EXPECT_EQ(ultimo.codice, 0) << ultimo.errori.toStdString();
     EXPECT_EQ(ultimo.uscita, QStringLiteral("3000"));
 
     // A document without a password takes only the empty one.
     const Esito ingresso = Comando({QStringLiteral("-cmd=get_cell"), QStringLiteral("-cmd_table=Accounts"),
-                                    QStringLiteral("-cmd_column=Account"), QStringLiteral("-cmd_row=1"),
-                                    QStringLiteral("-cmd_pw=-")},
+                                    QStringLiteral("-cmd_column=Account"),
+                                    QStringLiteral("-cmd_row=Account=1000"), QStringLiteral("-cmd_pw=-")},
                                    "\n");
     EXPECT_EQ(ingresso.codice, 0) << ingresso.errori.toStdString();
     EXPECT_EQ(ingresso.uscita, QStringLiteral("1000"));

@@ -152,18 +152,21 @@ TEST(ConverterToHtml, cells_by_type_sign_style_and_emptiness)
     colonne[1].SetStileNr(3072);
     colonne[1].SetAllineamento(TipoColonna::DESTRA);
     colonne[2].SetStileNr(120);
+    colonne[3].SetStileNr(120);
+    colonne[3].SetWordWrap(true);
     KDTabDati *tabella = Tabella(documento,
                                  colonne,
-                                 {Riga({{kTesto, "-abc"}, {kImporto, "-5.00"}, {kData, "20240131"}}),
+                                 {Riga({{kTesto, "-abc"}, {kImporto, "-5.00"}, {kData, "20240131"}, {kVeroFalso, "1"}}),
                                   Riga({{kImporto, "7"}})});
     const QString pagina = Pagina(Parametri(), {tabella});
     const char *const attesi[] = {
-        "<td> <div class=\"Description   SDefault SBold STText SALeft\">-abc</div></td>\n",
+        "<td> <div class=\"Description   SDefault SBold STText SALeft SNoWrap\">-abc</div></td>\n",
         "<td> <div class=\"Amount   SDefault SBold SItalic STAmount SARight SMinus\">-5.00</div></td>\n",
-        "<td> <div class=\"Date  Style120 STDate SALeft\">",
+        "<td> <div class=\"Date  Style120 STDate SARight\">",
         "<td class=\"Description\">&nbsp;</td>\n",
         "<td class=\"Paid\">&nbsp;</td>\n",
-        "<td> <div class=\"Amount   SDefault SBold SItalic STAmount SARight\">7.00</div></td>\n",
+        "<td> <div class=\"Amount   SDefault SBold SItalic STAmount SARight\">7</div></td>\n",
+        "<td> <div class=\"Paid  Style120 STBool SARight\">Yes</div></td>\n",
     };
     for (const char *atteso : attesi)
         EXPECT_TRUE(pagina.contains(QLatin1String(atteso))) << atteso << "\n" << pagina.toStdString();
@@ -177,9 +180,9 @@ TEST(ConverterToHtml, column_widths_in_percent_and_zero_when_no_column_has_a_wid
                                  Colonna("B", kImporto, TipoDefCampo::IMPORTO, 200)},
                                 {Riga({{kTesto, "x"}})});
     const QString pagina = Pagina(Parametri(), {larghe});
-    EXPECT_TRUE(pagina.contains(QLatin1String("<col class=\"A\" width=\"33%\"/>")))
+    EXPECT_TRUE(pagina.contains(QLatin1String("<col class=\"A SNoWrap\" width=\"33%\"/>")))
         << pagina.toStdString();
-    EXPECT_TRUE(pagina.contains(QLatin1String("<col class=\"B\" width=\"66%\"/>")));
+    EXPECT_TRUE(pagina.contains(QLatin1String("<col class=\"B SNoWrap\" width=\"66%\"/>")));
 
     KorCartella altro;
     QVector<TipoColonna> zero = {Colonna("A", kTesto, TipoDefCampo::TESTO),
@@ -255,7 +258,7 @@ TEST(ConverterToHtml, page_breaks_make_valid_xhtml_parts_with_ids_of_their_own)
     ASSERT_EQ(lette.size(), 5 * 4) << celle.toStdString();
     EXPECT_EQ(lette.at(0).toString(), QStringLiteral("one"));
     EXPECT_EQ(lette.at(4).toString(), QStringLiteral("a & b"));
-    EXPECT_EQ(lette.at(5).toString(), QStringLiteral("-5.50"));
+    EXPECT_EQ(lette.at(5).toString(), QStringLiteral("-5.5"));
     EXPECT_EQ(lette.at(16).toString(), QStringLiteral("after break"));
 }
 

@@ -162,6 +162,7 @@ TEST(ConverterToJCsv, a_view_without_columns_gives_empty_arrays)
     tabella->SetProprieta(10, QStringLiteral("CHF"));
     P p = Parametri();
     p.includiFileInfo = false;
+    p.soloColonneVisibili = true;
     EXPECT_EQ(Righe(Esporta(p, tabella)),
               QList<QByteArray>({kPrimaRiga.left(kPrimaRiga.size() - 2),
                                  "{\"table\":\"Ledger_2024_CHF\"}", "[]", "[]"}));

@@ -53,6 +53,8 @@ protected:
         EXPECT_NE(nuovo, nullptr);
         if (!nuovo)
             return;
+        // Only the three accounts below: a new file may bring rows of its own.
+        nuovo->GetDataUnit(ContBase::ID_TAB_CONTI)->RigheCancella(0, 0);
         for (const auto &conto : {std::make_pair("1000", "Cash"),
                                   std::make_pair("1020", "Bank & Post"),
                                   std::make_pair("3000", "Sales")}) {
@@ -187,11 +189,16 @@ TEST_F(ComandiDoppia, a_command_line_command_opens_its_file_and_forgets_the_pass
     CmdExecute_param r = DaRigaComando({QStringLiteral("-cmd=get_cell"), File(),
                                         QStringLiteral("-cmd_table=Accounts"),
                                         QStringLiteral("-cmd_column=Description"),
-                                        QStringLiteral("-cmd_row=Account=1000"),
-                                        QStringLiteral("-cmd_pw=secret")});
+                                        QStringLiteral("-cmd_row=Account=1000")});
     esecutore.Esegui(r);
     EXPECT_EQ(r.codiceErrore, 0) << r.testoErrore.toStdString();
     EXPECT_EQ(r.risposta, QStringLiteral("Cash"));
+
+    CmdExecute_param conPassword = r;
+    conPassword.LeggiArgomenti({QStringLiteral("-cmd_pw=secret")});
+    esecutore.Esegui(conPassword);
+    EXPECT_EQ(conPassword.risposta, QStringLiteral("Cash"));
+    EXPECT_EQ(conPassword.cmd_pw, QStringLiteral("secret"));
     EXPECT_TRUE(esecutore.GetUltimoComando().cmd_pw.isEmpty());
     EXPECT_FALSE(esecutore.GetUltimoComando().argomenti.contains(QStringLiteral("cmd_pw")));
 

@@ -156,7 +156,7 @@ void CCmdExecute::Esegui(CmdExecute_param &r)
     } else if (r.cmd_file.isEmpty() && !SenzaDocumento(r.cmd)) {
         cartella = r.documento;
     }
-    if (noto && !SenzaDocumento(r.cmd) && !cartella)
+    if (noto && (!SenzaDocumento(r.cmd) || !r.cmd_file.isEmpty()) && !cartella)
         r.SetErrore(5, r.cmd_file);
     r.documento = cartella;
 

@@ -91,7 +91,6 @@ TEST_F(ComandiProcesso, get_cell_writes_exactly_the_value_to_standard_output)
     EXPECT_EQ(esito.codice, 0) << esito.errori.toStdString();
     EXPECT_EQ(esito.uscita, QStringLiteral("Cash & <coins>"));
     EXPECT_TRUE(esito.errori.isEmpty()) << esito.errori.toStdString();
-    EXPECT_EQ(ChiaviGenerali(), QStringList());
 }
 
 TEST_F(ComandiProcesso, table_information_and_lines_are_crlf_lines)

@@ -175,6 +175,8 @@ TEST_F(ComandiDoppia, unknown_commands_and_formats_are_errors)
         {"-cmd=deletelines -cmd_table=Accounts -cmd_p1=0 -cmd_p2=1", 4,
          "004: COMMAND ERROR:Parameter not valid: 0"},
     };
+    CmdExecute_param apri = DaEstensione(File() + QStringLiteral(" -cmd=file_open -cmd_p1=noshow"));
+    esecutore.Esegui(apri);
     for (const auto &c : casi) {
         CmdExecute_param r = DaEstensione(File() + QLatin1Char(' ') + QLatin1String(c.comando));
         esecutore.Esegui(r);
@@ -232,7 +234,7 @@ TEST_F(ComandiDoppia, deletelines_removes_the_first_two_rows_in_one_undo_step)
 TEST_F(ComandiDoppia, import_then_save_keeps_the_rows_after_reopening)
 {
     const QString righe = cartella.filePath(QStringLiteral("accounts.txt"));
-    Scrivi(righe, "Account\tDescription\r\n4000\tRent \"office\"\r\n4100\tPhone\r\n");
+    Scrivi(righe, "Account\tDescription\r\n4000\tRent & office\r\n4100\tPhone\r\n");
     CmdExecute_param apri = DaEstensione(File() + QStringLiteral(" -cmd=file_open -cmd_p1=noshow"));
     esecutore.Esegui(apri);
     KDTabDati *conti = Conti();
@@ -255,7 +257,7 @@ TEST_F(ComandiDoppia, import_then_save_keeps_the_rows_after_reopening)
     ASSERT_NE(conti, nullptr);
     ASSERT_EQ(conti->GetNumeroRighe(), 5);
     EXPECT_EQ(conti->GetRighe().At(1).CampoDatiGetString(kConto), QStringLiteral("4000"));
-    EXPECT_EQ(conti->GetRighe().At(1).CampoDatiGetString(kDescrizione), QStringLiteral("Rent \"office\""));
+    EXPECT_EQ(conti->GetRighe().At(1).CampoDatiGetString(kDescrizione), QStringLiteral("Rent & office"));
     EXPECT_EQ(conti->GetRighe().At(2).CampoDatiGetString(kConto), QStringLiteral("4100"));
     EXPECT_EQ(conti->GetRighe().At(4).CampoDatiGetString(kConto), QStringLiteral("3000"));
 

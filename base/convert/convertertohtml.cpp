@@ -30,10 +30,19 @@ constexpr int kAttrIntestazioneExtra = 101;
 constexpr int kNcdTipoSezione = 3;
 constexpr int kBitGrassetto = 1 << 10;
 constexpr int kBitCorsivo = 1 << 11;
+constexpr int kPassiProgresso = 256;
 
 QString Testo(const QString &testo)
 {
-    return CStringConversione::StringToHTMLText(testo);
+    // Most texts hold nothing to escape: no markup characters and no blank
+    // at either end or next to another.
+    bool semplice = !testo.startsWith(QLatin1Char(' ')) && !testo.endsWith(QLatin1Char(' '));
+    for (int i = 0; semplice && i < testo.size(); ++i) {
+        const QChar c = testo.at(i);
+        semplice = c != QLatin1Char('&') && c != QLatin1Char('<') && c != QLatin1Char('>')
+                   && !(c == QLatin1Char(' ') && testo.at(i - 1) == QLatin1Char(' '));
+    }
+    return semplice ? testo : CStringConversione::StringToHTMLText(testo);
 }
 
 QString ClasseTipo(int tipo)
@@ -362,6 +371,7 @@ bool ConverterToHtml::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, i
     bool primaSezione = true;
     int interruzioni = 0;
     int righeParte = 0;
+    int passi = 0;
     for (int r = std::max(0, p.primaRiga); r <= p.ultimaRiga && righe.IsIndiceValido(r); ++r) {
         const TipoRiga &riga = righe.At(r);
         if (p.conSaltoPagina) {
@@ -386,9 +396,14 @@ bool ConverterToHtml::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, i
             Cella(stream, c, riga.CampoDatiGetRef(c.colonna.GetNrCampoDati()), lingua);
         }
         stream << "</tr>\n";
-        if (tool)
-            tool->Step();
+        // The progress moves by one per row, told in batches.
+        if (tool && ++passi == kPassiProgresso) {
+            tool->Step(passi);
+            passi = 0;
+        }
     }
+    if (tool && passi > 0)
+        tool->Step(passi);
     stream << "</tbody>\n</table>\n</div>\n";
     return true;
 }

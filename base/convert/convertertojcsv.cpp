@@ -89,6 +89,18 @@ QJsonObject DefinizioneColonna(const TipoColonna &colonna)
     return definizione;
 }
 
+// Most texts need no escape: they are appended as they are.
+void AggiungiTestoJson(QString &linea, const QString &testo)
+{
+    for (const QChar c : testo) {
+        if (c.unicode() < 0x20 || c == QLatin1Char('"') || c == QLatin1Char('\\')) {
+            linea += CStringConversione::StringToJSONText(testo);
+            return;
+        }
+    }
+    linea += testo;
+}
+
 } // namespace
 
 ConverterToJCsv::ConverterToJCsv(const ConvertTo_Parametri &parametri)
@@ -212,7 +224,7 @@ bool ConverterToJCsv::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, i
                 linea += valore.toInt() != 0 ? QLatin1String("true") : QLatin1String("false");
             } else {
                 linea += QLatin1Char('"');
-                linea += CStringConversione::StringToJSONText(def.ValoreInTestoXml(valore));
+                AggiungiTestoJson(linea, def.tipo == TipoDefCampo::TESTO ? valore : def.ValoreInTestoXml(valore));
                 linea += QLatin1Char('"');
             }
         }

@@ -78,6 +78,12 @@ int KorvelMain(int argc, char *argv[])
             risultato = pr2App.Esegui();
             // A command run from a script or a server shows its error nowhere else.
             const CmdExecute_param &comandi = pr2App.GetComandi();
+            if (comandi.esci && !comandi.risposta.isEmpty()) {
+                // The answer as it is, for the caller to read.
+                const QByteArray risposta = comandi.risposta.toUtf8();
+                std::fwrite(risposta.constData(), 1, size_t(risposta.size()), stdout);
+                std::fflush(stdout);
+            }
             if (comandi.esci && !comandi.testoErrore.isEmpty())
                 std::fprintf(stderr, "%s\n", qUtf8Printable(comandi.testoErrore));
             Pr2App::SetFabbricaFinestra(nullptr);

@@ -109,32 +109,34 @@ void BM_EsportaTesto(benchmark::State &state)
     });
 }
 
-// The spreadsheet and PDF formats through the single-table runner.
+// The other formats through the single-table runner, with plain defaults.
 template<int Formato>
 void BM_EsportaFormato(benchmark::State &state)
 {
     RegistraConvertitorePdf();
-    Misura(state, [](KDTabDati *tabella, QBuffer &buffer) {
-        ConvertToSingolaTabella runner(tabella, Formato);
-        runner.GetParametri()->Inizializza();
-        runner.GetParametri()->ricalcolaTutto = false;
-        return runner.Esegui(buffer);
+    Misura(state, [](KDTabDati *tabella) {
+        auto runner = std::make_shared<ConvertToSingolaTabella>(tabella, Formato);
+        runner->GetParametri()->Inizializza();
+        runner->GetParametri()->ricalcolaTutto = false;
+        return [runner](QIODevice &file) { return runner->Esegui(file); };
     });
 }
 
 void BM_EsportaLatex(benchmark::State &state)
 {
-    Misura(state, [](KDTabDati *tabella, QBuffer &buffer) {
+    Misura(state, [](KDTabDati *tabella) {
         ConvertTo_Parametri parametri(ConvertTo_Parametri::FORMATO_LATEX, tabella->GetDocumento());
         parametri.esportaComeDati = true;
-        ConvToLatex convertitore(parametri);
-        QString testo;
-        QTextStream stream(&testo);
-        if (!convertitore.AggiungiTabella(stream, tabella, 0))
-            return false;
-        stream.flush();
-        convertitore.AggiungiBlocco(testo);
-        return convertitore.Converti(buffer, tabella->GetDocumento());
+        return [tabella, parametri](QIODevice &file) {
+            ConvToLatex convertitore(parametri);
+            QString testo;
+            QTextStream stream(&testo);
+            if (!convertitore.AggiungiTabella(stream, tabella, 0))
+                return false;
+            stream.flush();
+            convertitore.AggiungiBlocco(testo);
+            return convertitore.Converti(file, tabella->GetDocumento());
+        };
     });
 }
 
@@ -153,6 +155,14 @@ BENCHMARK_TEMPLATE(BM_EsportaFormato, ConvertTo_Parametri::FORMATO_PDF)
     ->Iterations(1);
 BENCHMARK(BM_EsportaXml)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_EsportaTesto)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_TEMPLATE(BM_EsportaFormato, ConvertTo_Parametri::FORMATO_HTML)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_TEMPLATE(BM_EsportaFormato, ConvertTo_Parametri::FORMATO_JCSV)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

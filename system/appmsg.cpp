@@ -103,6 +103,7 @@ constexpr TextTableRow kRows[] = {
     {108, "ADDONS_NOACTIVE_DOCUMENT", {QT_TRANSLATE_NOOP("AppMsg", "No file is currently open")}, true},
     {109, "ADDONS_PROPERTIES_REQUIRED", {QT_TRANSLATE_NOOP("AppMsg", "These properties are required: %1")}, true},
     {110, "ADDONS_FILE_NO_EXISTS", {QT_TRANSLATE_NOOP("AppMsg", "File %1 does not exist")}, true},
+    {111, "ERR_CMDCOMANDOFALLITO", {QT_TRANSLATE_NOOP("AppMsg", "Command failed: %1")}, true},
 };
 // clang-format on
 } // namespace

@@ -106,6 +106,7 @@ public:
         ADDONS_NOACTIVE_DOCUMENT = 108,
         ADDONS_PROPERTIES_REQUIRED = 109,
         ADDONS_FILE_NO_EXISTS = 110,
+        ERR_CMDCOMANDOFALLITO = 111,
     };
 
     explicit AppMsg(int id, int number = -1);

@@ -10,7 +10,7 @@ packages=(
     libdfp-dev zlib1g-dev libhpdf-dev libpng-dev libicu-dev
     poppler-utils qpdf fonts-liberation2 groff-base locales
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    libxml2-utils python3 libzip-dev texlive-latex-base
+    libxml2-utils python3 w3c-sgml-lib libzip-dev texlive-latex-base
 )
 
 missing=()

@@ -1,6 +1,8 @@
 #include "base/convert/convertertobase.h"
 
 #include "base/convert/convertertoexcel.h"
+#include "base/convert/convertertohtml.h"
+#include "base/convert/convertertojcsv.h"
 #include "base/convert/convertertoods.h"
 #include "base/convert/convertertoxml.h"
 #include "base/table/kdtabdati.h"
@@ -139,12 +141,16 @@ QString ConverterToBase::UrlFile(const QString &nomeFile)
     return QLatin1Char('"') + url + QLatin1Char('"');
 }
 
-QVector<TipoColonna> ConverterToBase::ColonneIntervallo(KDTabDati *tabella, int nrVista)
+Vista ConverterToBase::VistaEsportazione(const KDTabDati *tabella, int nrVista, bool soloStampabili)
 {
     ConvertTo_Parametri &p = m_parametri;
     Vista vista = tabella->GetListaViste().GetVista(nrVista);
-    if (p.soloColonneVisibili || p.selezioneColonne)
-        vista.RimuoviColonneNonStampabili();
+    if (p.soloColonneVisibili || p.selezioneColonne) {
+        if (soloStampabili)
+            vista.RimuoviColonneNonStampabili();
+        else
+            vista.RimuoviColonneNascoste();
+    }
     if (!p.soloSelezione) {
         p.primaRiga = 0;
         p.ultimaRiga = tabella->GetNumeroRighe() - 1;
@@ -153,6 +159,13 @@ QVector<TipoColonna> ConverterToBase::ColonneIntervallo(KDTabDati *tabella, int 
         p.primaColonna = 0;
         p.ultimaColonna = vista.Count() - 1;
     }
+    return vista;
+}
+
+QVector<TipoColonna> ConverterToBase::ColonneIntervallo(KDTabDati *tabella, int nrVista)
+{
+    const Vista vista = VistaEsportazione(tabella, nrVista, true);
+    const ConvertTo_Parametri &p = m_parametri;
     QVector<TipoColonna> colonne;
     for (int c = std::max(0, p.primaColonna); c <= p.ultimaColonna && c < vista.Count(); ++c)
         colonne.append(vista.GetColonna(c));
@@ -213,5 +226,13 @@ void RegistraConvertitoriProgramma()
     ConverterToBase::RegistraFormato(ConvertTo_Parametri::FORMATO_ODS,
                                      [](const ConvertTo_Parametri &parametri) {
                                          return std::make_unique<ConverterToOds>(parametri);
+                                     });
+    ConverterToBase::RegistraFormato(ConvertTo_Parametri::FORMATO_HTML,
+                                     [](const ConvertTo_Parametri &parametri) {
+                                         return std::make_unique<ConverterToHtml>(parametri);
+                                     });
+    ConverterToBase::RegistraFormato(ConvertTo_Parametri::FORMATO_JCSV,
+                                     [](const ConvertTo_Parametri &parametri) {
+                                         return std::make_unique<ConverterToJCsv>(parametri);
                                      });
 }

@@ -11,6 +11,7 @@
 
 class KDTabDati;
 class KorAction;
+class Vista;
 class KorCartella;
 class QIODevice;
 class QTextStream;
@@ -85,13 +86,16 @@ public:
     static std::unique_ptr<ConverterToBase> Crea(int formato, const ConvertTo_Parametri &parametri);
 
 protected:
-    // The columns of the table's view in the range of the parameters: with
-    // soloColonneVisibili or selezioneColonne only printable visible ones;
-    // the row range reset to the whole table without soloSelezione, the
-    // column range to the whole view unless both are set.
+    // The columns of VistaEsportazione's printable view in the parameters'
+    // column range.
     QVector<TipoColonna> ColonneIntervallo(KDTabDati *tabella, int vista);
 
     ConvertTo_Parametri &Parametri() { return m_parametri; }
+    // The copy of the view a table is written through (only visible columns
+    // when the parameters ask; printable ones, or else visible ones only), and
+    // the parameters' row and column range made whole where no selection
+    // keeps it.
+    Vista VistaEsportazione(const KDTabDati *tabella, int nrVista, bool soloStampabili);
     const ConvertTo_Parametri &Parametri() const { return m_parametri; }
 
 private:

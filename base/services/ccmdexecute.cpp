@@ -1,21 +1,100 @@
 #include "base/services/ccmdexecute.h"
 
+#include "base/convert/converttosingolatabella.h"
+#include "base/convert/defstrutdatiexport.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
+#include "base/document/listainfo.h"
 #include "base/file/tipofile.h"
 #include "base/services/koraction.h"
 #include "base/services/languagedll.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/listacontcampo.h"
+#include "base/table/tipocolonna.h"
+#include "base/table/tiporiga.h"
+#include "system/appmsg.h"
+#include "system/langmodule.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QScopeGuard>
 
 namespace {
+
+constexpr int kIdTabellaChiavi = 50;
+const QLatin1String kFineRiga("\r\n");
+
 bool E(const QString &testo, const char *nome)
 {
     return testo == QLatin1String(nome);
 }
+
+// The commands that need no document.
+bool SenzaDocumento(const QString &comando)
+{
+    return E(comando, "get_lasterror") || E(comando, "set_language");
+}
+
+// Whether the file, links followed, lies inside the document's folder. A file
+// that does not exist yet is judged by its folder.
+bool InCartellaDocumento(const KorCartella *cartella, const QString &percorso)
+{
+    if (!cartella || percorso.isEmpty())
+        return false;
+    const QString base = QFileInfo(cartella->GetCartellaFile()).canonicalFilePath();
+    if (base.isEmpty())
+        return false;
+    const QFileInfo file(percorso);
+    QString reale = file.canonicalFilePath();
+    if (reale.isEmpty()) {
+        const QString cartellaFile = QFileInfo(file.absolutePath()).canonicalFilePath();
+        if (cartellaFile.isEmpty())
+            return false;
+        reale = QDir(cartellaFile).filePath(file.fileName());
+    }
+    return reale.startsWith(QDir(base).absolutePath() + QLatin1Char('/'));
+}
+
+// A path an outside record (not the program's command line) may use: inside
+// the document's folder; otherwise error 4 and false.
+bool PercorsoConsentito(CmdExecute_param &r, const KorCartella *cartella, const QString &percorso)
+{
+    if (r.daRigaComando || InCartellaDocumento(cartella, percorso))
+        return true;
+    r.SetErrore(4, percorso);
+    return false;
+}
+
+const LangModule *LinguaProgramma()
+{
+    return LanguageDll::Instance()->GetLangModuleProgramma();
+}
+
+// The field a column name names: by XML name (exact) or by name (case ignored).
+int TrovaCampo(const CmdExecute_param &r, const KDTabDati *tabella, const QString &nome)
+{
+    return r.usaNomiXml ? tabella->TrovaNcdDaNomeXml(nome) : tabella->TrovaNcd(nome, Qt::CaseInsensitive);
+}
+
 } // namespace
+
+bool CCmdExecute::IsComandoNoto(const QString &comando)
+{
+    static const char *const kComandi[] = {
+        "get_lasterror", "set_language", "file_open",    "file_close", "file_show",
+        "file_save",     "file_saveas",  "fileinfo",     "calc_simple", "calc_all",
+        "get_cell",      "get_line",     "get_tableinfo", "import",     "deletelines",
+        "export",
+    };
+    for (const char *nome : kComandi) {
+        if (E(comando, nome))
+            return true;
+    }
+    return false;
+}
 
 void CCmdExecute::Mostra(KorCartella *cartella)
 {
@@ -49,32 +128,55 @@ void CCmdExecute::Esegui(CmdExecute_param &r)
         if (usoTrovato && documenti)
             documenti->RilasciaCartella(usoTrovato, false);
     });
+    const bool noto = IsComandoNoto(r.cmd);
     const bool noShow = E(r.cmd_p1, "noshow");
-    if (!r.cmd_file.isEmpty() && documenti) {
+    const bool apri = E(r.cmd, "file_open");
+    if (!noto) {
+        r.SetErrore(2, r.cmd);
+        r.gestito = true;
+    } else if (!r.cmd_file.isEmpty() && documenti) {
         cartella = documenti->TrovaCartella(r.cmd_file, false);
         if (cartella && !noShow)
             Mostra(cartella);
-        if (!cartella && !E(r.cmd, "file_open"))
+        if (!cartella && !apri)
             cartella = documenti->TrovaCartella(r.cmd_file, true);
         usoTrovato = cartella;
-        if (!cartella && E(r.cmd, "file_open")) {
+        // In a fresh process nothing is open yet: a command line's document
+        // command opens its file as file_open does.
+        if (!cartella && (apri || (r.daRigaComando && !SenzaDocumento(r.cmd)))) {
+            // A run that ends after its command leaves the recent files as they were.
+            const bool listaFile = !(r.daRigaComando && r.esci);
             cartella = documenti->LeggiDaFile(
-                r.cmd_file, r.cmd_pw, true, !r.daRigaComando, false, true, true);
-            r.gestito = true;
+                r.cmd_file, r.cmd_pw, true, !r.daRigaComando, false, listaFile, true);
+            if (apri)
+                r.gestito = true;
             if (cartella && !(r.esci && noShow))
                 Mostra(cartella);
         }
+    } else if (r.cmd_file.isEmpty() && !SenzaDocumento(r.cmd)) {
+        cartella = r.documento;
     }
-    if (!r.cmd_file.isEmpty() && !cartella)
+    if (noto && (!SenzaDocumento(r.cmd) || !r.cmd_file.isEmpty()) && !cartella)
         r.SetErrore(5, r.cmd_file);
+    r.documento = cartella;
+
+    if (cartella && !r.cmd_table.isEmpty()) {
+        KorDataUnit *unita = r.usaNomiXml ? cartella->TrovaDataUnit(r.cmd_table, false)
+                                          : cartella->TrovaDataUnitNome(r.cmd_table, true);
+        r.tabella = qobject_cast<KDTabDati *>(unita);
+        if (!unita) {
+            r.gestito = true;
+            r.SetErrore(6, r.cmd_table);
+        }
+    }
 
     if (cartella && !r.gestito)
         r.gestito = EseguiComando(r, cartella);
 
     if (!r.log_file.isEmpty())
-        ScriviLog(r);
+        ScriviLog(r, cartella);
 
-    if (cartella && E(r.cmd, "file_close")) {
+    if (cartella && E(r.cmd, "file_close") && !r.cmd_file.isEmpty()) {
         // The command's own use first, then the use that keeps it open.
         if (usoTrovato == cartella) {
             documenti->RilasciaCartella(usoTrovato, false);
@@ -82,12 +184,17 @@ void CCmdExecute::Esegui(CmdExecute_param &r)
         }
         m_daMostrare.removeAll(cartella);
         documenti->RilasciaCartella(cartella);
+        r.documento = nullptr;
+        r.tabella = nullptr;
         r.gestito = true;
     }
 
     if (r.daRigaComando && messaggi)
         messaggi->SetLogContinuo(false);
     m_ultimo = r;
+    // Nothing that asks for the last error sees the password.
+    m_ultimo.cmd_pw.clear();
+    m_ultimo.argomenti.remove(QStringLiteral("cmd_pw"));
 }
 
 bool CCmdExecute::EseguiComando(CmdExecute_param &r, KorCartella *cartella)
@@ -96,24 +203,255 @@ bool CCmdExecute::EseguiComando(CmdExecute_param &r, KorCartella *cartella)
         Mostra(cartella);
         return true;
     }
-    KorAction *applicazione = cartella ? cartella->GetApplicazione() : nullptr;
-    if (applicazione && E(r.cmd, "calc_simple")) {
-        applicazione->AggiornaDopoComando();
+    KorAction *applicazione = cartella->GetApplicazione();
+    if (E(r.cmd, "calc_simple")) {
+        if (applicazione)
+            applicazione->AggiornaDopoComando();
         return true;
     }
-    if (applicazione && E(r.cmd, "calc_all")) {
-        applicazione->Ricalcola();
+    if (E(r.cmd, "calc_all")) {
+        if (applicazione)
+            applicazione->Ricalcola();
         return true;
     }
-    return false;
+    if (E(r.cmd, "file_save")) {
+        const QString nome = cartella->GetNomeFile();
+        if (nome.isEmpty() || !cartella->SalvaFile(nome, false, true))
+            r.SetErrore(11, nome.isEmpty() ? r.cmd : nome);
+        return true;
+    }
+    if (E(r.cmd, "file_saveas")) {
+        if (r.cmd_p1.isEmpty()) {
+            r.SetErrore(4, QStringLiteral("cmd_p1"));
+            return true;
+        }
+        const QString nome = cartella->GetPercorsoAssoluto(r.cmd_p1);
+        if (PercorsoConsentito(r, cartella, nome) && !cartella->SalvaFile(nome, false, true))
+            r.SetErrore(11, nome);
+        return true;
+    }
+    if (E(r.cmd, "fileinfo")) {
+        ListaInfo info(cartella);
+        info.SetPerVisualizzazione(true);
+        LeggiFlagOpzione(r.cmd_op, QLatin1Char('A'), info.ricalcola);
+        cartella->GetInfoFile(&info);
+        return true;
+    }
+    if (E(r.cmd, "export") && !r.tabella) {
+        if (ConvertTo_Parametri::GetTipoDaNome(r.cmd_p2) == ConvertTo_Parametri::FORMATO_NESSUNO) {
+            r.SetErrore(4, r.cmd_p2);
+            return true;
+        }
+        const QString nome = cartella->GetPercorsoAssoluto(r.cmd_p1);
+        if (!PercorsoConsentito(r, cartella, nome))
+            return true;
+        if (!applicazione || !applicazione->EsportaFile(r))
+            r.SetErrore(11, nome);
+        return true;
+    }
+    return EseguiComandoTabella(r, cartella);
 }
 
-void CCmdExecute::ScriviLog(const CmdExecute_param &r)
+bool CCmdExecute::EseguiComandoTabella(CmdExecute_param &r, KorCartella *cartella)
 {
+    const bool domanda = E(r.cmd, "get_cell") || E(r.cmd, "get_line") || E(r.cmd, "get_tableinfo");
+    const bool modifica = E(r.cmd, "import") || E(r.cmd, "deletelines");
+    if (!domanda && !modifica && !E(r.cmd, "export"))
+        return false;
+    KDTabDati *tabella = r.GetTabDati();
+    if (!tabella) {
+        // Without a table these commands have nothing to work on.
+        r.SetErrore(6, r.cmd_table);
+        return true;
+    }
+    const bool lettere = [&r] {
+        bool visualizza = false;
+        LeggiFlagOpzione(r.cmd_op, QLatin1Char('A'), visualizza);
+        return visualizza;
+    }();
+
+    if (E(r.cmd, "get_cell")) {
+        const int riga = TrovaRiga(r);
+        if (riga < 0)
+            return true;
+        const int ncd = r.cmd_column.isEmpty() ? 0 : TrovaCampo(r, tabella, r.cmd_column);
+        if (ncd < 0) {
+            r.SetErrore(7, r.cmd_column);
+            return true;
+        }
+        const TipoColonna colonna = tabella->GetColonnaByNcd(ncd);
+        if (riga == 0) {
+            r.risposta = colonna.GetIntestazione1();
+            return true;
+        }
+        const QString valore = tabella->GetRighe().At(riga - 1).CampoDatiGetString(ncd);
+        r.risposta = lettere ? colonna.GetDefCampo().ValoreInTesto(valore, LinguaProgramma()) : valore;
+        return true;
+    }
+    if (E(r.cmd, "get_line")) {
+        const int riga = TrovaRiga(r);
+        if (riga < 0)
+            return true;
+        QString risposta = QStringLiteral("LineNum\t") + QString::number(riga) + kFineRiga;
+        for (const TipoColonna &colonna : tabella->GetListaViste().GetCampi().GetColonne()) {
+            risposta += r.usaNomiXml ? colonna.GetNomeCampoXML() : colonna.GetNomeCampo();
+            risposta += QLatin1Char('\t');
+            if (riga == 0) {
+                risposta += colonna.GetIntestazione1();
+            } else {
+                const QString &valore =
+                    tabella->GetRighe().At(riga - 1).CampoDatiGetRef(colonna.GetNrCampoDati());
+                const TipoDefCampo &def = colonna.GetDefCampo();
+                risposta += lettere ? def.ValoreInTesto(valore, LinguaProgramma())
+                                    : def.ValoreInTestoXml(valore);
+            }
+            risposta += kFineRiga;
+        }
+        r.risposta = risposta;
+        return true;
+    }
+    if (E(r.cmd, "get_tableinfo")) {
+        const QString intestazione = tabella->GetIntestazione();
+        r.risposta = QStringLiteral("LineCount\t") + QString::number(tabella->GetNumeroRighe())
+                     + kFineRiga + QStringLiteral("FieldCount\t")
+                     + QString::number(tabella->GetListaViste().GetCampi().Count()) + kFineRiga
+                     + QStringLiteral("TableNameXml\t") + tabella->GetNomeXml() + kFineRiga
+                     + QStringLiteral("TableName\t") + tabella->GetNome() + kFineRiga
+                     + QStringLiteral("TableHeader\t")
+                     + (intestazione.isEmpty() ? tabella->GetNome() : intestazione) + kFineRiga;
+        return true;
+    }
+    if (modifica) {
+        const bool importa = E(r.cmd, "import");
+        if (tabella->IsSolaLettura() || tabella->GetId() == kIdTabellaChiavi
+            || (importa && !tabella->IsSalvaDati())) {
+            r.SetErrore(11, tabella->GetNomeXml());
+            return true;
+        }
+        if (importa) {
+            DefStrutDatiExport struttura;
+            struttura.LeggiParametriComando(r.argomenti);
+            if (PercorsoConsentito(r, cartella, cartella->GetPercorsoAssoluto(struttura.nomeFile)))
+                ImportaRighe(r, struttura);
+            return true;
+        }
+        bool ok = false;
+        const int prima = r.cmd_p1.toInt(&ok);
+        if (!ok || prima < 1 || prima > tabella->GetNumeroRighe()) {
+            r.SetErrore(4, r.cmd_p1);
+            return true;
+        }
+        if (!cartella->EliminaRighe(tabella, prima - 1, r.cmd_p2.toInt(), r.conUndo))
+            r.SetErrore(11, tabella->GetNomeXml());
+        return true;
+    }
+
+    // export of one table, with the record's plain defaults.
+    const int formato = ConvertTo_Parametri::GetTipoDaNome(r.cmd_p2);
+    if (formato == ConvertTo_Parametri::FORMATO_NESSUNO) {
+        r.SetErrore(4, r.cmd_p2);
+        return true;
+    }
+    ConvertToSingolaTabella esportazione(tabella, formato);
+    ConvertTo_Parametri *parametri = esportazione.GetParametri();
+    parametri->LeggiParametriComando(r.argomenti);
+    parametri->ricalcolaTutto = false;
+    parametri->conIndice = false;
+    const QString nome = parametri->GetNomeFileAssoluto(cartella);
+    if (!PercorsoConsentito(r, cartella, nome))
+        return true;
+    // Written beside the old file, which is replaced only by a complete export.
+    QSaveFile file(nome);
+    if (nome.isEmpty() || !file.open(QIODevice::WriteOnly)) {
+        if (MsgMgr *messaggi = ToolMgr::GetMsgMgr()) {
+            messaggi->SetMsgDisplay(true);
+            messaggi->AggiungiMsgTestoExtra(AppMsg(AppMsg::ERR_FILENONSCRIVE), nome, cartella);
+        }
+        r.SetErrore(11, nome);
+        return true;
+    }
+    if (!esportazione.Esegui(file) || !file.commit()) {
+        file.cancelWriting();
+        r.SetErrore(11, nome);
+    }
+    return true;
+}
+
+int CCmdExecute::TrovaRiga(CmdExecute_param &r)
+{
+    KDTabDati *tabella = r.GetTabDati();
+    const int righe = tabella ? tabella->GetNumeroRighe() : 0;
+    bool numero = false;
+    const int n = r.cmd_row.toInt(&numero);
+    if (numero && n == 0)
+        return 0;
+    if (numero && n > 0 && n <= righe)
+        return n;
+    const int uguale = r.cmd_row.indexOf(QLatin1Char('='));
+    if (tabella && !numero && uguale >= 0) {
+        const int ncd = TrovaCampo(r, tabella, r.cmd_row.left(uguale));
+        if (ncd < 0) {
+            r.SetErrore(9);
+            return -1;
+        }
+        int trovata = -1;
+        if (tabella->TrovaRiga(ncd, r.cmd_row.mid(uguale + 1), trovata) && trovata >= 0
+            && trovata < righe)
+            return trovata + 1;
+    }
+    r.SetErrore(8);
+    return -1;
+}
+
+bool CCmdExecute::ImportaRighe(CmdExecute_param &r, DefStrutDatiExport &struttura)
+{
+    KDTabDati *tabella = r.GetTabDati();
+    KorCartella *cartella = r.documento ? r.documento : (tabella ? tabella->GetDocumento() : nullptr);
+    if (!tabella || !cartella)
+        return false;
+    const int posizione = r.cmd_p2.toInt() - 1;
+    struttura.nomeFile = cartella->GetPercorsoAssoluto(struttura.nomeFile);
+    struttura.separatore = SeparatoreTesto(struttura.formato);
+    ListaContCampo record;
+    if (!LeggiTestoDelimitato(struttura, record)) {
+        r.SetErrore(5, struttura.nomeFile);
+        return false;
+    }
+    ContCampo mappa;
+    if (struttura.conIntestazione)
+        LeggiIntestazione(tabella, record, mappa);
+    RigaList righe;
+    RecordInRighe(record, mappa, righe);
+    ConvertiValoriRighe(tabella, struttura.formato, righe);
+    if (righe.Count() == 0)
+        return true;
+    const int primaNuova =
+        posizione >= 0 && posizione < tabella->GetNumeroRighe() ? posizione : tabella->GetNumeroRighe();
+    if (!cartella->InserisciRighe(tabella, posizione, righe, r.conUndo)) {
+        r.SetErrore(11, tabella->GetNomeXml());
+        return false;
+    }
+    if (struttura.notificaApplicazione) {
+        if (KorAction *applicazione = cartella->GetApplicazione()) {
+            QList<int> nuove;
+            for (int i = 0; i < righe.Count(); ++i)
+                nuove.append(primaNuova + i);
+            applicazione->NotificaModificaLista(tabella->GetId(), nuove);
+        }
+    }
+    return true;
+}
+
+void CCmdExecute::ScriviLog(CmdExecute_param &r, const KorCartella *cartella)
+{
+    const QString nome =
+        !r.daRigaComando && cartella ? cartella->GetPercorsoAssoluto(r.log_file) : r.log_file;
+    if (!PercorsoConsentito(r, cartella, nome))
+        return;
     QString testo;
     if (!r.testoErrore.isEmpty())
-        testo = r.testoErrore + QStringLiteral("\r\n");
+        testo = r.testoErrore + kFineRiga;
     if (const MsgMgr *messaggi = ToolMgr::GetMsgMgr())
         testo += messaggi->GetTestoMessaggi();
-    TipoFile::ScriviFileTesto(r.log_file, testo, true);
+    TipoFile::ScriviFileTesto(nome, testo, true);
 }

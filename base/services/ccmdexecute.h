@@ -4,6 +4,7 @@
 
 #include <QList>
 
+class DefStrutDatiExport;
 class KorCartella;
 
 // Runs external commands: finds or opens the document a command names, runs
@@ -18,16 +19,30 @@ public:
     void Esegui(CmdExecute_param &parametri);
     void EseguiComandi(CmdExecute_param &parametri) { Esegui(parametri); }
 
+    // Reads the rows of the structure's delimited text and inserts them into
+    // the record's table at cmd_p2 (from 1; empty, 0 or beyond the end
+    // appends), as one undo step when conUndo is set. False with error 5 when
+    // the file cannot be read.
+    static bool ImportaRighe(CmdExecute_param &parametri, DefStrutDatiExport &struttura);
+    // The row cmd_row names: 0 the header, a number from 1, or
+    // "column=value" for the first row holding the value; -1 with error 9
+    // (column) or 8 (row).
+    static int TrovaRiga(CmdExecute_param &parametri);
+    // Whether the command name is one the dispatcher knows.
+    static bool IsComandoNoto(const QString &comando);
+
     // The documents the last command found or opened for showing, in order;
     // they stay open in the document manager.
     QList<KorCartella *> GetCartelleDaMostrare() const { return m_daMostrare; }
+    // Without the password the command was given.
     const CmdExecute_param &GetUltimoComando() const { return m_ultimo; }
 
 private:
     // The commands on a document; false when the name is not one of them.
     bool EseguiComando(CmdExecute_param &parametri, KorCartella *cartella);
+    bool EseguiComandoTabella(CmdExecute_param &parametri, KorCartella *cartella);
     void Mostra(KorCartella *cartella);
-    static void ScriviLog(const CmdExecute_param &parametri);
+    static void ScriviLog(CmdExecute_param &parametri, const KorCartella *cartella);
 
     CmdExecute_param m_ultimo;
     QList<KorCartella *> m_daMostrare; // not owned

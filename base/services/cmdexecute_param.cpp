@@ -123,6 +123,9 @@ CmdExecute_param::GetTestoErrore(int codice, const QString &argomento1, const QS
     case 10:
         id = AppMsg::ERR_CMDVALORECONFRNONTROVATO;
         break;
+    case 11:
+        id = AppMsg::ERR_CMDCOMANDOFALLITO;
+        break;
     default:
         return QString();
     }

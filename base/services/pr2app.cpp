@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTextStream>
 #include <QWidget>
 
 namespace {
@@ -221,6 +222,12 @@ int Pr2App::Esegui()
     QList<KorCartella *> daMostrare;
     if (m_comandi.HasComando()) {
         m_comandi.daRigaComando = true;
+        // "-cmd_pw=-": the password comes on standard input, out of the process list.
+        if (m_comandi.cmd_pw == QLatin1String("-")) {
+            QTextStream ingresso(stdin);
+            m_comandi.cmd_pw = ingresso.readLine();
+            m_comandi.argomenti.insert(QStringLiteral("cmd_pw"), m_comandi.cmd_pw);
+        }
         CCmdExecute esecutore;
         esecutore.EseguiComandi(m_comandi);
         if (m_comandi.esci)

@@ -3,84 +3,15 @@
 #include "base/document/korcartmgr.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
+#include "tests/app/processokorvel.h"
 #include "tests/base/services/documentoprova.h"
 #include "tests/support/qstringprinter.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QProcess>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Esito
-{
-    int codice = -1;
-    QString errori;
-};
-
-// The program in a clean environment: no display, its own XDG folders.
-class KorvelProcesso : public ::testing::Test
-{
-protected:
-    KorvelProcesso()
-        : cartella(QDir::currentPath() + QStringLiteral("/korvelmain-XXXXXX"))
-    {}
-
-    Esito Avvia(const char *programma, const QStringList &argomenti)
-    {
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        for (const char *nome : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            ambiente.remove(QLatin1String(nome));
-        ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), Cartella("config"));
-        ambiente.insert(QStringLiteral("XDG_DATA_HOME"), Cartella("data"));
-        ambiente.insert(QStringLiteral("XDG_CACHE_HOME"), Cartella("cache"));
-        ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), Cartella("runtime"));
-        QProcess processo;
-        processo.setProcessEnvironment(ambiente);
-        processo.start(QString::fromUtf8(programma), argomenti);
-        Esito esito;
-        if (!processo.waitForFinished(60000)) {
-            processo.kill();
-            processo.waitForFinished();
-            return esito;
-        }
-        if (processo.exitStatus() == QProcess::NormalExit)
-            esito.codice = processo.exitCode();
-        esito.errori = QString::fromLocal8Bit(processo.readAllStandardError());
-        return esito;
-    }
-
-    QString Cartella(const char *nome)
-    {
-        const QString percorso = cartella.filePath(QLatin1String(nome));
-        QDir().mkpath(percorso);
-        QFile::setPermissions(percorso, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        return percorso;
-    }
-
-    // Keys of the program settings of every settings file the run left.
-    QStringList ChiaviGenerali()
-    {
-        QStringList chiavi;
-        QDirIterator it(Cartella("config"), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QSettings file(it.next(), QSettings::IniFormat);
-            for (const QString &chiave : file.allKeys()) {
-                if (chiave.contains(QStringLiteral("/General/"))
-                    || chiave.contains(QStringLiteral("/RecentFileList/"))
-                    || chiave.contains(QStringLiteral("/FavoriteFileList/")))
-                    chiavi.append(chiave);
-            }
-        }
-        return chiavi;
-    }
-
-    QTemporaryDir cartella;
-};
 
 TEST_F(KorvelProcesso, exiting_command_on_a_missing_file_ends_with_1_and_writes_no_settings)
 {

@@ -123,7 +123,7 @@ TEST_F(ConvertToFileCompletoTest, ARefusedTableStopsBeforeAnythingIsWritten)
 
 TEST_F(ConvertToFileCompletoTest, AFormatWithoutWriterFails)
 {
-    ConvertToFileCompleto convertitore(&documento, ConvertTo_Parametri::FORMATO_JCSV);
+    ConvertToFileCompleto convertitore(&documento, ConvertTo_Parametri::FORMATO_LATEX);
     convertitore.GetParametri()->Inizializza();
     bool riuscito = true;
     EXPECT_TRUE(Esporta(convertitore, &riuscito).isEmpty());

@@ -96,9 +96,12 @@ TEST_F(CCmdExecuteTest, open_finds_an_open_document_again_and_noshow_keeps_it_hi
 
 TEST_F(CCmdExecuteTest, show_needs_an_open_document)
 {
+    // From an extension a file that is not open is not opened.
     CmdExecute_param mostra = Comando("file_show", documento);
+    mostra.daRigaComando = false;
     esecutore.Esegui(mostra);
     EXPECT_EQ(mostra.codiceErrore, 5);
+    EXPECT_EQ(mgr.GetNumeroCartelle(), 0);
 
     CmdExecute_param apri = Comando("file_open", documento, "noshow");
     apri.esci = true;

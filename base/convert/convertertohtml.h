@@ -1,0 +1,50 @@
+#pragma once
+
+#include "base/convert/convertertobase.h"
+#include "base/table/listacontcampo.h"
+
+class TipoColonna;
+class Vista;
+
+// One XHTML 1.0 Strict page of the exported tables: head with the style
+// sheet, heading block, optional index, one captioned table per exported
+// table and an empty footer. Tables are rendered before the page start, so
+// the index near the top lists them all.
+class ConverterToHtml : public ConverterToBase
+{
+public:
+    explicit ConverterToHtml(const ConvertTo_Parametri &parametri);
+    ~ConverterToHtml() override;
+
+    bool ScriviInizio(QTextStream &stream, KorCartella *cartella) override;
+    bool ScriviFine(QTextStream &stream) override;
+    // Without a table nothing is written and the export goes on.
+    bool AggiungiTabella(QTextStream &stream, KDTabDati *tabella, int vista) override;
+    // A group heading of the index.
+    bool IniziaGruppo(const QString &titolo) override;
+
+    // The class list of a style code: size class, " SDefault", " SBold", " SItalic".
+    static QString ClassiStile(int codiceStile);
+    // The value of the lang attribute for a language code: lower case, at
+    // most two letters.
+    static QString CodiceLingua(const QString &codice3);
+    // Text escaped for an attribute value: as a text, and '"' as "&quot;".
+    static QString TestoAttributo(const QString &testo);
+    // Table id of the index and the blocks: XML name, "_" property 10, "_" property 1.
+    static QString IdTabella(const KDTabDati *tabella);
+
+protected:
+    void ScriviCella(QTextStream &stream, const TipoColonna &colonna, const QString &valore);
+    void ScriviInizioTabella(QTextStream &stream,
+                             const KDTabDati *tabella,
+                             const Vista &vista,
+                             const QString &idBlocco);
+    void ScriviIndice(QTextStream &stream, KorCartella *cartella);
+    void ScriviStileInterno(QTextStream &stream);
+    void ScriviStileEsterno(QTextStream &stream);
+    // "<a href="#id">text</a>".
+    static QString CreaLink(const QString &id, const QString &testo);
+
+private:
+    ListaContCampo m_indice;
+};

@@ -112,6 +112,11 @@ void KorDelegate::setCopiedCells(int firstColumn, int lastColumn, int firstRow, 
     m_copiaUltimaRiga = lastRow;
 }
 
+void KorDelegate::setFloatingToolbar(KorTableFloatingToolbar *toolbar)
+{
+    m_toolbar = toolbar;
+}
+
 void KorDelegate::resetCopiedCells()
 {
     setCopiedCells(-1, -1, -1, -1);

@@ -43,7 +43,7 @@ public:
     // The page records Space, Backspace or F2 before it opens the editor itself.
     void setLastKey(int key, const QString &text);
     void setToolbarIndex(const QModelIndex &index) { m_toolbarIndex = index; }
-    void setFloatingToolbar(KorTableFloatingToolbar *toolbar) { m_toolbar = toolbar; }
+    void setFloatingToolbar(KorTableFloatingToolbar *toolbar);
 
     // Null when the document's application offers no completion for the cell.
     KorCompleter *

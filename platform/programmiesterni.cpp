@@ -91,12 +91,22 @@ QStringList Ids(const QString &lista)
 
 QString TipoMime(const QString &estensione)
 {
-    QString nome = estensione;
-    if (!nome.startsWith(QLatin1Char('.')))
-        nome.prepend(QLatin1Char('.'));
-    return QMimeDatabase()
-        .mimeTypeForFile(QStringLiteral("x") + nome, QMimeDatabase::MatchExtension)
-        .name();
+    QString nome = estensione.toLower();
+    if (nome.startsWith(QLatin1Char('.')))
+        nome.remove(0, 1);
+    // The picture types without the shared MIME database, which a machine may lack.
+    static const QMap<QString, QString> immagini{
+        {QStringLiteral("png"), QStringLiteral("image/png")},
+        {QStringLiteral("jpg"), QStringLiteral("image/jpeg")},
+        {QStringLiteral("jpeg"), QStringLiteral("image/jpeg")},
+        {QStringLiteral("gif"), QStringLiteral("image/gif")},
+        {QStringLiteral("bmp"), QStringLiteral("image/bmp")},
+    };
+    const QMimeType tipo =
+        QMimeDatabase().mimeTypeForFile(QStringLiteral("x.") + nome, QMimeDatabase::MatchExtension);
+    if (tipo.isValid() && !tipo.isDefault())
+        return tipo.name();
+    return immagini.value(nome);
 }
 
 QString FileDesktop(const QString &program)

@@ -99,7 +99,8 @@ TEST_F(InputDialogProva, int_above_the_maximum_cannot_be_typed_and_cancel_keeps_
 
 TEST_F(InputDialogProva, text_is_trimmed_and_a_password_keeps_its_blanks)
 {
-    GuidaModale guida({Scrivi(QStringLiteral("  Sales 2024  ")), Scrivi(QStringLiteral(" se cret "))});
+    GuidaModale guida(
+        {Scrivi(QStringLiteral("  Sales 2024  ")), Scrivi(QStringLiteral(" se cret "))});
     QString testo = QStringLiteral("old");
     EXPECT_TRUE(Dialoghi().getText(QStringLiteral("Table name"), testo));
     EXPECT_EQ(testo, QStringLiteral("Sales 2024"));
@@ -159,7 +160,8 @@ TEST_F(InputDialogProva, a_date_stays_within_its_bounds)
         QTest::keyClick(modale->focusWidget(), Qt::Key_Return);
     }});
     QDate data(2024, 6, 30);
-    EXPECT_TRUE(Dialoghi().getDate(QStringLiteral("Date"), data, QDate(2024, 1, 1), QDate(2024, 3, 31)));
+    EXPECT_TRUE(
+        Dialoghi().getDate(QStringLiteral("Date"), data, QDate(2024, 1, 1), QDate(2024, 3, 31)));
     EXPECT_EQ(mostrata, QDate(2024, 3, 31));
     EXPECT_EQ(data, QDate(2024, 3, 31));
 
@@ -193,7 +195,8 @@ TEST_F(InputDialogProva, browse_puts_a_file_inside_the_folder_relative_and_outsi
         GuidaModale guida;
         // The browse dialog opens inside the file box's run, so the click is queued.
         guida.Aggiungi([](QWidget *modale) {
-            QTimer::singleShot(0, modale->findChild<QPushButton *>(QStringLiteral("browseButton")),
+            QTimer::singleShot(0,
+                               modale->findChild<QPushButton *>(QStringLiteral("browseButton")),
                                &QPushButton::click);
         });
         guida.Aggiungi([&caso](QWidget *modale) {
@@ -205,8 +208,9 @@ TEST_F(InputDialogProva, browse_puts_a_file_inside_the_folder_relative_and_outsi
         });
         guida.Aggiungi([&campo, &opzioneVisibile](QWidget *modale) {
             campo = modale->findChild<QLineEdit *>(QStringLiteral("fileLineEdit"))->text();
-            opzioneVisibile
-                = !modale->findChild<QCheckBox *>(QStringLiteral("importFromClipboardCheckBox"))->isHidden();
+            opzioneVisibile =
+                !modale->findChild<QCheckBox *>(QStringLiteral("importFromClipboardCheckBox"))
+                     ->isHidden();
             modale->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
         });
         QString nome;
@@ -221,7 +225,8 @@ TEST_F(InputDialogProva, browse_puts_a_file_inside_the_folder_relative_and_outsi
 TEST_F(InputDialogProva, the_file_option_shows_its_check_box_and_returns_its_state)
 {
     GuidaModale guida({[](QWidget *modale) {
-        auto *opzione = modale->findChild<QCheckBox *>(QStringLiteral("importFromClipboardCheckBox"));
+        auto *opzione =
+            modale->findChild<QCheckBox *>(QStringLiteral("importFromClipboardCheckBox"));
         ASSERT_FALSE(opzione->isHidden());
         EXPECT_TRUE(opzione->isChecked());
         // On the box, not the middle of the wide row, which holds no text.

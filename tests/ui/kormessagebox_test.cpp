@@ -103,7 +103,8 @@ const CasoAiuto kCasiAiuto[] = {
      0},
 };
 
-class KorMessageBoxAiuto : public KorMessageBoxProva, public ::testing::WithParamInterface<CasoAiuto>
+class KorMessageBoxAiuto : public KorMessageBoxProva,
+                           public ::testing::WithParamInterface<CasoAiuto>
 {};
 
 TEST_P(KorMessageBoxAiuto, ten_help_presses_open_ten_pages_and_end_the_box)
@@ -131,7 +132,9 @@ TEST_F(KorMessageBoxProva, help_shows_the_box_again_until_a_button_answers)
     GuidaModale guida({Leggi(QStringLiteral("Help")),
                        Leggi(QStringLiteral("OK")),
                        Leggi(QStringLiteral("Cancel")),
-                       [](QWidget *box) { QTest::keyClick(box, Qt::Key_Escape); }});
+                       [](QWidget *box) {
+                           QTest::keyClick(box, Qt::Key_Escape);
+                       }});
     EXPECT_TRUE(dialoghi.questionMsg(messaggio));
     EXPECT_EQ(guida.Eseguiti(), 2);
     EXPECT_EQ(pagine, QStringList{QStringLiteral("AppMsg::ERR_TESTONONTROV")});
@@ -160,10 +163,10 @@ TEST_F(KorMessageBoxProva, the_extra_text_goes_on_its_own_line_before_the_messag
 TEST_F(KorMessageBoxProva, save_and_discard_read_save_and_dont_save)
 {
     GuidaModale guida({Leggi(QStringLiteral("Don't Save"))});
-    const QMessageBox::StandardButton risposta
-        = dialoghi.question(QStringLiteral("Save the changes?"),
-                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                            QMessageBox::Save);
+    const QMessageBox::StandardButton risposta =
+        dialoghi.question(QStringLiteral("Save the changes?"),
+                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                          QMessageBox::Save);
     EXPECT_EQ(risposta, QMessageBox::Discard);
     EXPECT_EQ(guida.Eseguiti(), 1);
     EXPECT_TRUE(pulsanti.contains(QStringLiteral("Save")));
@@ -176,7 +179,9 @@ TEST_F(KorMessageBoxProva, ok_cancel_and_yes_no_cancel_answer_the_button_pressed
     GuidaModale guida({Leggi(QStringLiteral("OK")),
                        Leggi(QStringLiteral("Cancel")),
                        Leggi(QStringLiteral("No")),
-                       [](QWidget *box) { QTest::keyClick(box, Qt::Key_Escape); }});
+                       [](QWidget *box) {
+                           QTest::keyClick(box, Qt::Key_Escape);
+                       }});
     EXPECT_TRUE(dialoghi.questionOkCancel(QStringLiteral("Go on?")));
     EXPECT_FALSE(dialoghi.questionOkCancel(QStringLiteral("Go on?")));
     EXPECT_EQ(dialoghi.questionYesNoCancel(QStringLiteral("Keep?")), QMessageBox::No);
@@ -217,7 +222,9 @@ TEST_F(KorMessageBoxProva, recover_offers_help_only_with_a_topic)
     GuidaModale guida({Leggi(QStringLiteral("Recover")),
                        Leggi(QStringLiteral("Help")),
                        Leggi(QStringLiteral("Don't recover")),
-                       [](QWidget *box) { box->close(); }});
+                       [](QWidget *box) {
+                           box->close();
+                       }});
     EXPECT_EQ(dialoghi.questionRecover(QStringLiteral("Autosave files were found."),
                                        QStringLiteral("doc.ac2"),
                                        QStringLiteral("AppMsg::WRN_AUTOBACKUP_FOUND")),

@@ -28,7 +28,8 @@ public:
         aperti << url;
         return true;
     }
-    bool StartDetached(const QString &program, const QStringList &arguments, const QString &) override
+    bool
+    StartDetached(const QString &program, const QStringList &arguments, const QString &) override
     {
         programmi << program;
         argomenti = arguments;
@@ -69,7 +70,8 @@ TEST(KorShell, without_a_file_manager_the_folder_is_opened_and_an_empty_path_doe
 
     KorShell::showInExplorer(QStringLiteral("relative dir/doc.ac2"));
     ASSERT_EQ(shell.aperti.size(), 1);
-    EXPECT_EQ(shell.aperti.first().toLocalFile(), QDir::current().filePath(QStringLiteral("relative dir")));
+    EXPECT_EQ(shell.aperti.first().toLocalFile(),
+              QDir::current().filePath(QStringLiteral("relative dir")));
 }
 
 TEST(KorShell, mail_links_carry_the_subject_and_the_body_lines)
@@ -91,18 +93,21 @@ TEST(KorShell, mail_links_carry_the_subject_and_the_body_lines)
                              QString::fromLatin1(caso.oggetto),
                              QString::fromUtf8(caso.corpo));
         ASSERT_EQ(shell.aperti.size(), 1);
-        EXPECT_EQ(QString::fromLatin1(shell.aperti.first().toEncoded()), QString::fromLatin1(caso.url));
+        EXPECT_EQ(QString::fromLatin1(shell.aperti.first().toEncoded()),
+                  QString::fromLatin1(caso.url));
     }
 }
 
 TEST(KorShell, a_file_goes_to_the_mail_program_as_arguments_or_reports_none)
 {
     ShellRegistrato shell;
-    EXPECT_FALSE(KorShell::sendFileMapi(QStringLiteral("/tmp/a \"b\".ac2"), QStringLiteral("Books")));
+    EXPECT_FALSE(
+        KorShell::sendFileMapi(QStringLiteral("/tmp/a \"b\".ac2"), QStringLiteral("Books")));
     EXPECT_TRUE(shell.programmi.isEmpty());
 
     shell.eseguibili << QStringLiteral("xdg-email");
-    EXPECT_TRUE(KorShell::sendFileMapi(QStringLiteral("/tmp/a \"b\".ac2"), QStringLiteral("Books; 2024")));
+    EXPECT_TRUE(
+        KorShell::sendFileMapi(QStringLiteral("/tmp/a \"b\".ac2"), QStringLiteral("Books; 2024")));
     EXPECT_EQ(shell.programmi, QStringList{QStringLiteral("/usr/bin/xdg-email")});
     EXPECT_EQ(shell.argomenti,
               (QStringList{QStringLiteral("--subject"),

@@ -53,7 +53,8 @@ protected:
             vista.edit(vista.currentIndex());
             e.handled = true;
         });
-        QObject::connect(delegate, &KorDelegate::moveCursorRequired, &vista, &KorTableView::selectNextCell);
+        QObject::connect(
+            delegate, &KorDelegate::moveCursorRequired, &vista, &KorTableView::selectNextCell);
         vista.resize(700, 400);
         vista.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
@@ -69,7 +70,8 @@ protected:
         return vista.viewport()->findChild<KorLineEdit *>();
     }
 
-    KorLineEdit *Apri(int riga, int ncd, int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier)
+    KorLineEdit *
+    Apri(int riga, int ncd, int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier)
     {
         Editor();
         vista.setCurrentIndex(doc.Indice(riga, ncd));
@@ -77,7 +79,10 @@ protected:
         return Editor();
     }
 
-    QString Testo(int riga, int ncd) const { return doc.Indice(riga, ncd).data(Qt::DisplayRole).toString(); }
+    QString Testo(int riga, int ncd) const
+    {
+        return doc.Indice(riga, ncd).data(Qt::DisplayRole).toString();
+    }
 
     DocumentoWidget doc;
     KorTableView vista;
@@ -92,7 +97,8 @@ struct CasoApertura
     int cursore; // -1: not checked
 };
 
-class KorDelegateApertura : public KorDelegateProva, public ::testing::WithParamInterface<CasoApertura>
+class KorDelegateApertura : public KorDelegateProva,
+                            public ::testing::WithParamInterface<CasoApertura>
 {};
 
 TEST_P(KorDelegateApertura, the_key_decides_what_the_editor_starts_with)
@@ -194,18 +200,23 @@ TEST_F(KorDelegateProva, numeric_cells_take_arithmetic_in_the_system_decimal_poi
     };
     const QChar punto = QLocale::system().decimalPoint();
     const QString unoVirgolaCinque = QStringLiteral("1") + punto + QStringLiteral("5");
-    for (const Caso &c : {Caso{"1.5", nullptr}, Caso{"12*3", "12*3"}, Caso{"12a", "12"}, Caso{"(2+4)/3-1", "(2+4)/3-1"}}) {
+    for (const Caso &c : {Caso{"1.5", nullptr},
+                          Caso{"12*3", "12*3"},
+                          Caso{"12a", "12"},
+                          Caso{"(2+4)/3-1", "(2+4)/3-1"}}) {
         KorLineEdit *editor = Apri(1, kImporto, Qt::Key_Backspace);
         ASSERT_NE(editor, nullptr);
         QTest::keyClicks(editor, QString::fromLatin1(c.tasti));
-        EXPECT_EQ(editor->text(), c.testo ? QString::fromLatin1(c.testo) : unoVirgolaCinque) << c.tasti;
+        EXPECT_EQ(editor->text(), c.testo ? QString::fromLatin1(c.testo) : unoVirgolaCinque)
+            << c.tasti;
         QTest::keyClick(editor, Qt::Key_Escape);
     }
     KorLineEdit *editor = Apri(1, kImporto, Qt::Key_Backspace);
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, QStringLiteral("12*3"));
     QTest::keyClick(editor, Qt::Key_Tab);
-    EXPECT_EQ(doc.Indice(1, kImporto).data(KorTableModel::RuoloTestoInterno).toString(), QStringLiteral("36.00"));
+    EXPECT_EQ(doc.Indice(1, kImporto).data(KorTableModel::RuoloTestoInterno).toString(),
+              QStringLiteral("36.00"));
 
     if (qEnvironmentVariableIsSet("KORVEL_TEST_CHILD")) {
         EXPECT_EQ(unoVirgolaCinque, QStringLiteral("1,5"));
@@ -224,7 +235,8 @@ TEST_F(KorDelegateProva, a_composing_layout_gets_the_typed_letter_again_inside_t
         int lingua;
         bool rinviato;
     };
-    for (const Caso &c : {Caso{"japanese", 0x11, true}, Caso{"korean", 0x12, false}, Caso{"latin", 0, false}}) {
+    for (const Caso &c :
+         {Caso{"japanese", 0x11, true}, Caso{"korean", 0x12, false}, Caso{"latin", 0, false}}) {
         Tastiera::SetFunzioneLingua([lingua = c.lingua] { return lingua; });
         KorLineEdit *editor = Apri(2, kDescrizione, Qt::Key_K);
         ASSERT_NE(editor, nullptr) << c.nome;
@@ -241,7 +253,9 @@ TEST_F(KorDelegateProva, a_composing_layout_gets_the_typed_letter_again_inside_t
 std::array<int, 4> PixelScuriSuiBordi(const QImage &immagine, const QRect &r)
 {
     std::array<int, 4> conti{};
-    auto scuro = [&immagine](int x, int y) { return qGray(immagine.pixel(x, y)) < 100; };
+    auto scuro = [&immagine](int x, int y) {
+        return qGray(immagine.pixel(x, y)) < 100;
+    };
     for (int x = r.left() + 3; x < r.right() - 3; ++x) {
         conti[0] += scuro(x, r.top());
         conti[1] += scuro(x, r.bottom());

@@ -48,7 +48,8 @@ DocumentoWidget::DocumentoWidget()
     AmbienteFile::Aggiungi(nuovo, ContBase::ID_TAB_CONTI, {{1011, "3000"}, {1012, "Sales"}});
     AmbienteFile::Aggiungi(nuovo, ContBase::ID_TAB_CONTI, {{1011, "4000"}, {1012, "Rent"}});
     for (int i = 0; i < kNumeroMovimenti; ++i) {
-        const QByteArray data = QStringLiteral("202401%1").arg(i + 1, 2, 10, QLatin1Char('0')).toLatin1();
+        const QByteArray data =
+            QStringLiteral("202401%1").arg(i + 1, 2, 10, QLatin1Char('0')).toLatin1();
         if (*kDescrizioni[i] == '\0') {
             AmbienteFile::Aggiungi(nuovo, ContBase::ID_TAB_MOVIMENTI, {{1010, data.constData()}});
             continue;
@@ -106,7 +107,8 @@ void EseguiSottoDeDe(const char *filtro)
     elenco.start(QStringLiteral("locale"), {QStringLiteral("-a")});
     elenco.waitForFinished(10000);
     const QString locali = QString::fromLocal8Bit(elenco.readAllStandardOutput()).toLower();
-    if (!locali.contains(QLatin1String("de_de.utf8")) && !locali.contains(QLatin1String("de_de.utf-8")))
+    if (!locali.contains(QLatin1String("de_de.utf8"))
+        && !locali.contains(QLatin1String("de_de.utf-8")))
         GTEST_SKIP() << "de_DE.UTF-8 is not generated (tools/install-deps.sh makes it)";
     QProcess figlio;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();

@@ -213,16 +213,36 @@ bool InputDialog::getFile(const QString &label,
     return true;
 }
 
-bool InputDialog::getInt(const QString &label, int &value, QWidget *parent)
+namespace {
+
+// Runs a box in integer mode; writes the value back when accepted.
+bool EseguiIntero(QInputDialog &dialogo, int &value)
 {
-    QInputDialog dialogo(parent);
-    dialogo.setInputMode(QInputDialog::IntInput);
-    Prepara(dialogo, label);
     dialogo.setIntValue(value);
     if (dialogo.exec() != QDialog::Accepted)
         return false;
     value = dialogo.intValue();
     return true;
+}
+
+// Runs a box in text mode; writes the text back, trimmed when asked, when accepted.
+bool EseguiTesto(QInputDialog &dialogo, QString &text, bool togliSpazi)
+{
+    dialogo.setTextValue(text);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    text = togliSpazi ? dialogo.textValue().trimmed() : dialogo.textValue();
+    return true;
+}
+
+} // namespace
+
+bool InputDialog::getInt(const QString &label, int &value, QWidget *parent)
+{
+    QInputDialog dialogo(parent);
+    dialogo.setInputMode(QInputDialog::IntInput);
+    Prepara(dialogo, label);
+    return EseguiIntero(dialogo, value);
 }
 
 bool InputDialog::getInt(const QString &label, int &value, int min, int max, QWidget *parent)
@@ -234,11 +254,7 @@ bool InputDialog::getInt(const QString &label, int &value, int min, int max, QWi
         etichetta += QLatin1Char(' ') + tr("(max: %1)").arg(max);
     Prepara(dialogo, etichetta);
     dialogo.setIntRange(min, max);
-    dialogo.setIntValue(value);
-    if (dialogo.exec() != QDialog::Accepted)
-        return false;
-    value = dialogo.intValue();
-    return true;
+    return EseguiIntero(dialogo, value);
 }
 
 bool InputDialog::getItem(
@@ -249,11 +265,7 @@ bool InputDialog::getItem(
     Prepara(dialogo, label);
     dialogo.setComboBoxEditable(editable);
     dialogo.setComboBoxItems(items);
-    dialogo.setTextValue(text);
-    if (dialogo.exec() != QDialog::Accepted)
-        return false;
-    text = dialogo.textValue();
-    return true;
+    return EseguiTesto(dialogo, text, false);
 }
 
 bool InputDialog::getText(const QString &label, QString &text, QWidget *parent)
@@ -261,11 +273,7 @@ bool InputDialog::getText(const QString &label, QString &text, QWidget *parent)
     QInputDialog dialogo(parent);
     dialogo.setInputMode(QInputDialog::TextInput);
     Prepara(dialogo, label);
-    dialogo.setTextValue(text);
-    if (dialogo.exec() != QDialog::Accepted)
-        return false;
-    text = dialogo.textValue().trimmed();
-    return true;
+    return EseguiTesto(dialogo, text, true);
 }
 
 bool InputDialog::getPassword(QString &password, QWidget *parent)
@@ -274,9 +282,5 @@ bool InputDialog::getPassword(QString &password, QWidget *parent)
     dialogo.setInputMode(QInputDialog::TextInput);
     dialogo.setTextEchoMode(QLineEdit::Password);
     Prepara(dialogo, tr("Enter password"));
-    dialogo.setTextValue(password);
-    if (dialogo.exec() != QDialog::Accepted)
-        return false;
-    password = dialogo.textValue();
-    return true;
+    return EseguiTesto(dialogo, password, false);
 }

@@ -4,7 +4,9 @@
 #include "ui/korvelplugins/kordelegate.h"
 
 #include "base/document/korcartella.h"
+#include "base/document/tabellecartella.h"
 #include "base/services/scripthtmlammessi.h"
+#include "base/table/campomimetype.h"
 #include "base/table/kdtabdati.h"
 #include "platform/tastiera.h"
 #include "tests/support/guidamodale.h"
@@ -14,6 +16,7 @@
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/kortableview.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -335,6 +338,116 @@ TEST_F(KorDelegateProva, javascript_runs_only_for_an_allowed_document)
     EXPECT_NE(mostrato, QStringLiteral("while (true) {}"));
     EXPECT_EQ(guida.Eseguiti(), 3);
     ScriptHtmlAmmessi::Ammetti(file, false);
+    IDialoghiTabelle::Set(nullptr);
+}
+
+// The attachments cell of the document's Documents table: the type is asked
+// through the list dialog, the text edited in the HTML editor, and the
+// attachment lands in the cell; cancelling leaves it as it was.
+class TipoScelto : public DialoghiTabelleFinestra
+{
+public:
+    bool SceltaLista(const QString &titolo,
+                     const QString &helpId,
+                     const QList<QPair<QString, QString>> &valori,
+                     bool mostraTesto,
+                     QStringList &selezionati) override
+    {
+        domande << titolo + QLatin1Char('|') + helpId;
+        for (const auto &valore : valori)
+            voci << valore.second;
+        EXPECT_FALSE(mostraTesto);
+        preselezionati = selezionati;
+        if (risposta.isEmpty())
+            return false;
+        selezionati = QStringList{risposta};
+        return true;
+    }
+
+    QString risposta;
+    QStringList domande;
+    QStringList voci;
+    QStringList preselezionati;
+};
+
+TEST_F(KorDelegateProva, an_attachment_cell_asks_its_type_and_keeps_the_edited_text)
+{
+    KDTabDati *documenti = TabelleCartella::CreaTabellaDocumenti(*doc.cartella);
+    ASSERT_NE(documenti, nullptr);
+    KorTableModel modello(documenti);
+    KorTableView tabella;
+    auto *delegateDoc = new KorDelegate(&tabella);
+    tabella.setItemDelegate(delegateDoc);
+    tabella.setModel(&modello);
+    tabella.resize(600, 300);
+    tabella.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabella));
+    const QModelIndex cella = modello.GetIndexDaNcd(0, 105);
+    ASSERT_TRUE(cella.isValid());
+    TipoScelto dialoghi;
+    IDialoghiTabelle::Set(&dialoghi);
+
+    // Typing on the cell opens no line editor but asks for the external one.
+    int richieste = 0;
+    QObject::connect(
+        delegateDoc, &KorDelegate::requestExternalEditor, [&richieste] { ++richieste; });
+    tabella.setCurrentIndex(cella);
+    QTest::keyClick(&tabella, Qt::Key_A);
+    EXPECT_EQ(richieste, 1);
+    EXPECT_EQ(tabella.viewport()->findChild<KorLineEdit *>(), nullptr);
+
+    // The type dialog cancelled: nothing happens.
+    GuidaModale guida;
+    delegateDoc->editCellExternally(&tabella, &modello, cella);
+    EXPECT_EQ(guida.Eseguiti() + guida.Inattesi(), 0);
+    EXPECT_EQ(dialoghi.domande,
+              QStringList{QStringLiteral("Select the type of the document|DlgExternalEditor")});
+    EXPECT_EQ(dialoghi.voci,
+              (QStringList{QStringLiteral("Image"),
+                           QStringLiteral("Text"),
+                           QStringLiteral("HTML text"),
+                           QStringLiteral("CSS stylesheet"),
+                           QStringLiteral("Javascript code")}));
+    EXPECT_EQ(dialoghi.preselezionati, QStringList{QStringLiteral("1")});
+    EXPECT_TRUE(cella.data(KorTableModel::RuoloTestoInterno).toString().isEmpty());
+
+    // Text chosen, typed into the editor and accepted.
+    dialoghi.risposta = QStringLiteral("2");
+    guida.Aggiungi([](QWidget *modale) {
+        auto *testo = modale->findChild<QTextEdit *>();
+        ASSERT_NE(testo, nullptr);
+        EXPECT_FALSE(testo->isReadOnly());
+        QTest::keyClicks(testo, QStringLiteral("Invoice 17"));
+        QTest::mouseClick(korvel::PulsanteConTesto(modale, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    delegateDoc->editCellExternally(&tabella, &modello, cella);
+    EXPECT_EQ(guida.Eseguiti(), 1);
+    CampoMimeType allegato;
+    ASSERT_TRUE(allegato.FromJson(cella.data(KorTableModel::RuoloTestoInterno).toString()));
+    EXPECT_EQ(allegato.GetContentType(), CampoMimeType::CT_TEXT_PLAIN);
+    EXPECT_EQ(allegato.GetTesto(), QStringLiteral("Invoice 17"));
+
+    // Edited again, cancelled: the cell keeps its attachment; the type is not asked again.
+    const QString salvato = cella.data(KorTableModel::RuoloTestoInterno).toString();
+    guida.Aggiungi([](QWidget *modale) {
+        EXPECT_EQ(modale->findChild<QTextEdit *>()->toPlainText(), QStringLiteral("Invoice 17"));
+        QTest::keyClicks(modale->findChild<QTextEdit *>(), QStringLiteral(" lost"));
+        QTest::keyClick(modale, Qt::Key_Escape);
+    });
+    delegateDoc->editCellExternally(&tabella, &modello, cella);
+    EXPECT_EQ(cella.data(KorTableModel::RuoloTestoInterno).toString(), salvato);
+    EXPECT_EQ(dialoghi.domande.size(), 2);
+
+    // Viewing shows the text read-only.
+    QString mostrato;
+    guida.Aggiungi([&mostrato](QWidget *modale) {
+        mostrato = modale->findChild<QTextEdit *>()->toPlainText();
+        QTest::keyClick(modale, Qt::Key_Escape);
+    });
+    delegateDoc->viewCellContent(&tabella, &modello, cella);
+    EXPECT_EQ(mostrato, QStringLiteral("Invoice 17"));
+    EXPECT_EQ(guida.Eseguiti(), 3);
+    EXPECT_EQ(guida.Inattesi(), 0);
     IDialoghiTabelle::Set(nullptr);
 }
 

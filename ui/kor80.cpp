@@ -22,13 +22,21 @@
 
 kor80::kor80()
     : QMainWindow(nullptr)
+    , m_dialoghiPrima(ToolMgr::GetDialoghi())
+    , m_dialoghiTabellePrima(IDialoghiTabelle::Get())
 {
     qApp->installEventFilter(this);
+    ToolMgr::SetDialoghi(&m_dialoghi);
+    IDialoghiTabelle::Set(&m_dialoghiTabelle);
 }
 
 kor80::~kor80()
 {
     qApp->removeEventFilter(this);
+    if (ToolMgr::GetDialoghi() == &m_dialoghi)
+        ToolMgr::SetDialoghi(m_dialoghiPrima);
+    if (IDialoghiTabelle::Get() == &m_dialoghiTabelle)
+        IDialoghiTabelle::Set(m_dialoghiTabellePrima);
     if (ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase()) {
         if (m_splitter)
             impostazioni->MainWindowSplitter = m_splitter->sizes().toVector();

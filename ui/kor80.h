@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/services/ifinestraprincipale.h"
+#include "ui/dialoghifinestra.h"
 
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -48,4 +49,9 @@ private:
     QTextBrowser *m_info = nullptr;
     KDWindowMangager *m_windowManager = nullptr;
     QPointer<QMdiSubWindow> m_startPage;
+    // Installed while the window lives; the answerers found at construction come back after it.
+    DialoghiFinestra m_dialoghi;
+    DialoghiTabelleFinestra m_dialoghiTabelle;
+    IDialoghi *m_dialoghiPrima = nullptr;
+    IDialoghiTabelle *m_dialoghiTabellePrima = nullptr;
 };

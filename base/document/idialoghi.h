@@ -2,8 +2,10 @@
 
 #include "system/textdef.h"
 
+#include <QDate>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 // The message boxes and input boxes that the document layer asks the user
 // through. The main window installs the real boxes (ToolMgr::SetDialoghi);
@@ -33,6 +35,30 @@ public:
     virtual bool getText(const QString &etichetta, QString &testo) = 0;
     // The password box ("Enter password"); false on Cancel, else the text as typed.
     virtual bool getPassword(QString &password) = 0;
+    // An integer between min and max; true on Ok, with the value in valore.
+    virtual bool getInt(const QString &etichetta, int &valore, int min, int max) = 0;
+    // A list item, typed when modificabile; true on Ok, with the text in testo.
+    virtual bool getItem(const QString &etichetta,
+                         QString &testo,
+                         const QStringList &voci,
+                         bool modificabile) = 0;
+    // A date within min and max (an invalid bound is none); an invalid date starts today.
+    virtual bool
+    getDate(const QString &etichetta, QDate &data, const QDate &min, const QDate &max) = 0;
+    // A file name with a browse button over the filter, relative to the folder when inside it.
+    virtual bool getFile(const QString &etichetta,
+                         QString &nomeFile,
+                         const QString &filtro,
+                         const QString &cartella) = 0;
+    // The given buttons and default; the button pressed.
+    virtual QMessageBox::StandardButton question(const QString &testo,
+                                                 QMessageBox::StandardButtons pulsanti,
+                                                 QMessageBox::StandardButton predefinito) = 0;
+    // Ok and Cancel; true only for Ok.
+    virtual bool questionOkCancel(const QString &testo) = 0;
+    virtual void information(const QString &testo) = 0;
+    // The extra text and a line break (when the extra text is not empty) before the item's text.
+    virtual void informationMsgTesto(const TextMsgBase &item, const QString &testoExtra) = 0;
 
     // The answerer used while none is installed.
     static IDialoghi *Nullo();
@@ -57,4 +83,19 @@ public:
     void critical(const QString &) override {}
     bool getText(const QString &, QString &) override { return false; }
     bool getPassword(QString &) override { return false; }
+    bool getInt(const QString &, int &, int, int) override { return false; }
+    bool getItem(const QString &, QString &, const QStringList &, bool) override { return false; }
+    bool getDate(const QString &, QDate &, const QDate &, const QDate &) override { return false; }
+    bool getFile(const QString &, QString &, const QString &, const QString &) override
+    {
+        return false;
+    }
+    QMessageBox::StandardButton
+    question(const QString &, QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+    {
+        return QMessageBox::Cancel;
+    }
+    bool questionOkCancel(const QString &) override { return false; }
+    void information(const QString &) override {}
+    void informationMsgTesto(const TextMsgBase &, const QString &) override {}
 };

@@ -16,3 +16,10 @@ void IDialoghiTabelle::Set(IDialoghiTabelle *dialoghi)
 {
     s_dialoghiTabelle = dialoghi;
 }
+
+bool IDialoghiTabelle::DlgHtmlEditorModifica(KorCartella *, int, QString &, QWidget *)
+{
+    return false;
+}
+
+void IDialoghiTabelle::DlgHtmlEditorVisualizza(KorCartella *, int, const QString &, QWidget *) {}

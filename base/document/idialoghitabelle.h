@@ -11,6 +11,7 @@
 #include <optional>
 
 class KorAction;
+class KorCartella;
 class QWidget;
 
 // What the tables dialog collected for one table the user changed. An empty
@@ -47,6 +48,17 @@ public:
                               int nrVista,
                               QWidget *genitore,
                               QMap<int, StruTabelleModificate> &modificate) = 0;
+    // The HTML and text editor on testo, of content type tipo (1 HTML, the
+    // others plain text); true when accepted, with the edited text in testo.
+    // Without an installed editor: false.
+    virtual bool
+    DlgHtmlEditorModifica(KorCartella *cartella, int tipo, QString &testo, QWidget *genitore);
+    // The editor's view of a text of content type tipo: a preview, or for
+    // JavaScript (6) its run. Without an installed editor: nothing.
+    virtual void DlgHtmlEditorVisualizza(KorCartella *cartella,
+                                         int tipo,
+                                         const QString &testo,
+                                         QWidget *genitore);
 
     // The installed dialogs, else the null answerer (never null).
     static IDialoghiTabelle *Get();

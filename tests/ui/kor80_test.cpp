@@ -8,6 +8,7 @@
 #include "tests/base/services/documentoprova.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiprogramma.h"
+#include "ui/dialoghifinestra.h"
 #include "ui/dlghelppageviewer.h"
 #include "ui/kdwindowmangager.h"
 
@@ -127,6 +128,23 @@ TEST_F(Kor80Test, help_links_and_the_shortcut_page)
     EXPECT_EQ(richieste[0], (QStringList{QStringLiteral("Pane_Topic"), QString(), QString()}));
     EXPECT_EQ(richieste[1],
               (QStringList{QStringLiteral("Topic"), QString(), QStringLiteral("900.100")}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Kor80Test, the_window_answers_the_dialogs_while_it_lives)
+{
+    IDialoghi *prima = ToolMgr::GetDialoghi();
+    IDialoghiTabelle *tabellePrima = IDialoghiTabelle::Get();
+    {
+        kor80 finestra;
+        EXPECT_NE(dynamic_cast<DialoghiFinestra *>(ToolMgr::GetDialoghi()), nullptr);
+        EXPECT_NE(dynamic_cast<DialoghiTabelleFinestra *>(IDialoghiTabelle::Get()), nullptr);
+    }
+    EXPECT_EQ(ToolMgr::GetDialoghi(), prima);
+    EXPECT_EQ(IDialoghiTabelle::Get(), tabellePrima);
 }
 
 } // namespace

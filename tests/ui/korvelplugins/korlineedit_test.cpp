@@ -247,27 +247,8 @@ TEST_F(KorLineEditProva, the_keypad_decimal_key_types_the_system_decimal_point)
         return;
     }
     EXPECT_EQ(campo->text(), QStringLiteral("12.5"));
-
-    QProcess elenco;
-    elenco.start(QStringLiteral("locale"), {QStringLiteral("-a")});
-    elenco.waitForFinished(10000);
-    const QString locali = QString::fromLocal8Bit(elenco.readAllStandardOutput()).toLower();
-    if (!locali.contains(QLatin1String("de_de.utf8")) && !locali.contains(QLatin1String("de_de.utf-8")))
-        GTEST_SKIP() << "de_DE.UTF-8 is not generated (tools/install-deps.sh makes it)";
-    QProcess figlio;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("KORVEL_TEST_LOCALE"), QStringLiteral("de_DE.UTF-8"));
-    ambiente.insert(QStringLiteral("KORVEL_TEST_CHILD"), QStringLiteral("1"));
-    ambiente.remove(QStringLiteral("KORVEL_TEST_LOCALE_PINNED"));
-    figlio.setProcessEnvironment(ambiente);
-    figlio.setProcessChannelMode(QProcess::MergedChannels);
-    figlio.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=KorLineEditProva.the_keypad_decimal_key_types_the_"
-                                 "system_decimal_point")});
-    ASSERT_TRUE(figlio.waitForFinished(60000));
-    const QString uscita = QString::fromLocal8Bit(figlio.readAll());
-    EXPECT_EQ(figlio.exitCode(), 0) << uscita.toStdString();
-    EXPECT_TRUE(uscita.contains(QLatin1String("[  PASSED  ] 1 test"))) << uscita.toStdString();
+    widgettest::EseguiSottoDeDe(
+        "KorLineEditProva.the_keypad_decimal_key_types_the_system_decimal_point");
 }
 
 } // namespace

@@ -5,7 +5,12 @@
 #include "base/table/kdtabdati.h"
 #include "korapp/doppiaba/contdoppia.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTableView>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 
@@ -43,7 +48,8 @@ DocumentoWidget::DocumentoWidget()
     AmbienteFile::Aggiungi(nuovo, ContBase::ID_TAB_CONTI, {{1011, "3000"}, {1012, "Sales"}});
     AmbienteFile::Aggiungi(nuovo, ContBase::ID_TAB_CONTI, {{1011, "4000"}, {1012, "Rent"}});
     for (int i = 0; i < kNumeroMovimenti; ++i) {
-        const QByteArray data = QStringLiteral("202401%1").arg(i + 1, 2, 10, QLatin1Char('0')).toLatin1();
+        const QByteArray data =
+            QStringLiteral("202401%1").arg(i + 1, 2, 10, QLatin1Char('0')).toLatin1();
         if (*kDescrizioni[i] == '\0') {
             AmbienteFile::Aggiungi(nuovo, ContBase::ID_TAB_MOVIMENTI, {{1010, data.constData()}});
             continue;
@@ -93,6 +99,30 @@ void DocumentoWidget::MostraSolo(QTableView &vista, std::initializer_list<int> n
         const int n = modello->GetColonna(colonna).GetNrCampoDati();
         vista.setColumnHidden(colonna, std::find(ncd.begin(), ncd.end(), n) == ncd.end());
     }
+}
+
+void EseguiSottoDeDe(const char *filtro)
+{
+    QProcess elenco;
+    elenco.start(QStringLiteral("locale"), {QStringLiteral("-a")});
+    elenco.waitForFinished(10000);
+    const QString locali = QString::fromLocal8Bit(elenco.readAllStandardOutput()).toLower();
+    if (!locali.contains(QLatin1String("de_de.utf8"))
+        && !locali.contains(QLatin1String("de_de.utf-8")))
+        GTEST_SKIP() << "de_DE.UTF-8 is not generated (tools/install-deps.sh makes it)";
+    QProcess figlio;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("KORVEL_TEST_LOCALE"), QStringLiteral("de_DE.UTF-8"));
+    ambiente.insert(QStringLiteral("KORVEL_TEST_CHILD"), QStringLiteral("1"));
+    ambiente.remove(QStringLiteral("KORVEL_TEST_LOCALE_PINNED"));
+    figlio.setProcessEnvironment(ambiente);
+    figlio.setProcessChannelMode(QProcess::MergedChannels);
+    figlio.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=") + QString::fromLatin1(filtro)});
+    ASSERT_TRUE(figlio.waitForFinished(60000));
+    const QString uscita = QString::fromLocal8Bit(figlio.readAll());
+    EXPECT_EQ(figlio.exitCode(), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(QLatin1String("[  PASSED  ] 1 test"))) << uscita.toStdString();
 }
 
 } // namespace widgettest

@@ -51,4 +51,9 @@ private:
     ImpostazioniBase *m_impostazioniPrima = nullptr;
 };
 
+// Runs the one test named by the filter again in a child process under
+// de_DE.UTF-8 (whose decimal point is a comma), with KORVEL_TEST_CHILD set,
+// and expects it to pass; skips when that locale is not generated.
+void EseguiSottoDeDe(const char *filtro);
+
 } // namespace widgettest

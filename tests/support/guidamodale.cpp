@@ -1,0 +1,110 @@
+#include "tests/support/guidamodale.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+
+namespace korvel {
+
+GuidaModale::GuidaModale()
+    : GuidaModale(QList<Passo>())
+{}
+
+GuidaModale::GuidaModale(const QList<Passo> &passi)
+    : m_passi(passi)
+{
+    m_timer.setInterval(10);
+    connect(&m_timer, &QTimer::timeout, this, &GuidaModale::Controlla);
+    m_timer.start();
+}
+
+GuidaModale::~GuidaModale()
+{
+    if (m_ultimo)
+        m_ultimo->removeEventFilter(this);
+}
+
+void GuidaModale::Ripeti(int n, const Passo &passo)
+{
+    for (int i = 0; i < n; ++i)
+        m_passi.append(passo);
+}
+
+bool GuidaModale::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ultimo && event->type() == QEvent::Hide) {
+        m_ultimo->removeEventFilter(this);
+        m_ultimo = nullptr;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void GuidaModale::Controlla()
+{
+    QWidget *modale = QApplication::activeModalWidget();
+    if (!modale || !modale->isVisible() || modale == m_ultimo)
+        return;
+    if (m_ultimo)
+        m_ultimo->removeEventFilter(this);
+    m_ultimo = modale;
+    modale->installEventFilter(this);
+    if (m_passi.isEmpty()) {
+        ++m_inattesi;
+        if (auto *dialogo = qobject_cast<QDialog *>(modale))
+            dialogo->reject();
+        else
+            modale->close();
+        return;
+    }
+    const Passo passo = m_passi.takeFirst();
+    ++m_eseguiti;
+    passo(modale);
+}
+
+QAbstractButton *PulsanteConTesto(QWidget *contenitore, const QString &testo)
+{
+    const QList<QAbstractButton *> pulsanti = contenitore->findChildren<QAbstractButton *>();
+    for (QAbstractButton *pulsante : pulsanti) {
+        if (pulsante->text().remove(QLatin1Char('&')) == testo)
+            return pulsante;
+    }
+    return nullptr;
+}
+
+GuidaModale::Passo GuidaModale::Premi(const QString &testoPulsante)
+{
+    return [testoPulsante](QWidget *modale) {
+        if (QAbstractButton *pulsante = PulsanteConTesto(modale, testoPulsante))
+            pulsante->click();
+    };
+}
+
+GuidaModale::Passo GuidaModale::Tasto(int tasto, Qt::KeyboardModifiers modificatori)
+{
+    return [tasto, modificatori](QWidget *modale) {
+        QWidget *destinatario = modale->focusWidget() ? modale->focusWidget() : modale;
+        QKeyEvent premuto(QEvent::KeyPress, tasto, modificatori);
+        QApplication::sendEvent(destinatario, &premuto);
+        QKeyEvent rilasciato(QEvent::KeyRelease, tasto, modificatori);
+        QApplication::sendEvent(destinatario, &rilasciato);
+    };
+}
+
+GuidaModale::Passo GuidaModale::Accetta()
+{
+    return [](QWidget *modale) {
+        if (auto *dialogo = qobject_cast<QDialog *>(modale))
+            dialogo->accept();
+    };
+}
+
+GuidaModale::Passo GuidaModale::Rifiuta()
+{
+    return [](QWidget *modale) {
+        if (auto *dialogo = qobject_cast<QDialog *>(modale))
+            dialogo->reject();
+    };
+}
+
+} // namespace korvel

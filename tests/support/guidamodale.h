@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class QAbstractButton;
+
+namespace korvel {
+
+// Drives the modal widgets a test opens, as a user would: each step runs on
+// the next modal widget that shows, once the one of the step before has been
+// hidden. A modal widget that shows when no step is left is rejected and
+// counted, so a test never hangs on a box it did not expect.
+class GuidaModale : public QObject
+{
+public:
+    using Passo = std::function<void(QWidget *)>;
+
+    GuidaModale();
+    explicit GuidaModale(const QList<Passo> &passi);
+    ~GuidaModale() override;
+
+    void Aggiungi(const Passo &passo) { m_passi.append(passo); }
+    // The same step for the next n modal widgets.
+    void Ripeti(int n, const Passo &passo);
+    int Eseguiti() const { return m_eseguiti; }
+    int Inattesi() const { return m_inattesi; }
+    int Rimasti() const { return m_passi.size(); }
+
+    // Steps made of common gestures.
+    static Passo Premi(const QString &testoPulsante);
+    static Passo Tasto(int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
+    static Passo Accetta();
+    static Passo Rifiuta();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Controlla();
+
+    QTimer m_timer;
+    QList<Passo> m_passi;
+    QPointer<QWidget> m_ultimo;
+    int m_eseguiti = 0;
+    int m_inattesi = 0;
+};
+
+// The push button of a widget whose text, without its '&' marks, is the given one.
+QAbstractButton *PulsanteConTesto(QWidget *contenitore, const QString &testo);
+
+} // namespace korvel

@@ -1,0 +1,134 @@
+#include "ui/dialoghifinestra.h"
+
+#include "ui/dlghtmleditor.h"
+#include "ui/inputdialog.h"
+#include "ui/kormessagebox.h"
+
+#include <QApplication>
+
+namespace {
+QWidget *Attiva()
+{
+    return QApplication::activeWindow();
+}
+} // namespace
+
+bool DialoghiFinestra::questionMsg(const TextMsgBase &item)
+{
+    return KorMessageBox::questionMsg(item);
+}
+
+bool DialoghiFinestra::questionMsgTesto(const TextMsgBase &item, const QString &testoExtra)
+{
+    return KorMessageBox::questionMsgTesto(item, testoExtra);
+}
+
+QMessageBox::StandardButton DialoghiFinestra::questionYesNoCancelMsg(const TextMsgBase &item)
+{
+    return KorMessageBox::questionYesNoCancelMsg(item);
+}
+
+QMessageBox::StandardButton DialoghiFinestra::questionYesNoCancel(const QString &testo)
+{
+    return KorMessageBox::questionYesNoCancel(testo);
+}
+
+void DialoghiFinestra::informationMsg(const TextMsgBase &item)
+{
+    KorMessageBox::informationMsg(item);
+}
+
+int DialoghiFinestra::questionRecover(const QString &domanda,
+                                      const QString &testoInformativo,
+                                      const QString &helpId)
+{
+    return KorMessageBox::questionRecover(domanda, testoInformativo, helpId, Attiva());
+}
+
+void DialoghiFinestra::critical(const QString &testo)
+{
+    KorMessageBox::critical(testo);
+}
+
+bool DialoghiFinestra::getText(const QString &etichetta, QString &testo)
+{
+    return InputDialog::getText(etichetta, testo, Attiva());
+}
+
+bool DialoghiFinestra::getPassword(QString &password)
+{
+    return InputDialog::getPassword(password, Attiva());
+}
+
+bool DialoghiFinestra::getInt(const QString &etichetta, int &valore, int min, int max)
+{
+    return InputDialog::getInt(etichetta, valore, min, max, Attiva());
+}
+
+bool DialoghiFinestra::getItem(const QString &etichetta,
+                               QString &testo,
+                               const QStringList &voci,
+                               bool modificabile)
+{
+    return InputDialog::getItem(etichetta, testo, voci, modificabile, Attiva());
+}
+
+bool DialoghiFinestra::getDate(const QString &etichetta,
+                               QDate &data,
+                               const QDate &min,
+                               const QDate &max)
+{
+    return InputDialog::getDate(etichetta, data, min, max, Attiva());
+}
+
+bool DialoghiFinestra::getFile(const QString &etichetta,
+                               QString &nomeFile,
+                               const QString &filtro,
+                               const QString &cartella)
+{
+    return InputDialog::getFile(etichetta, nomeFile, filtro, cartella, Attiva());
+}
+
+QMessageBox::StandardButton DialoghiFinestra::question(const QString &testo,
+                                                       QMessageBox::StandardButtons pulsanti,
+                                                       QMessageBox::StandardButton predefinito)
+{
+    return KorMessageBox::question(testo, pulsanti, predefinito);
+}
+
+bool DialoghiFinestra::questionOkCancel(const QString &testo)
+{
+    return KorMessageBox::questionOkCancel(testo);
+}
+
+void DialoghiFinestra::information(const QString &testo)
+{
+    KorMessageBox::information(testo);
+}
+
+void DialoghiFinestra::informationMsgTesto(const TextMsgBase &item, const QString &testoExtra)
+{
+    KorMessageBox::informationMsgTesto(item, testoExtra);
+}
+
+bool DialoghiTabelleFinestra::DlgHtmlEditorModifica(KorCartella *cartella,
+                                                    int tipo,
+                                                    QString &testo,
+                                                    QWidget *genitore)
+{
+    DlgHtmlEditor dialogo(cartella, genitore);
+    dialogo.setContent(testo, tipo);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    testo = dialogo.content();
+    return true;
+}
+
+void DialoghiTabelleFinestra::DlgHtmlEditorVisualizza(KorCartella *cartella,
+                                                      int tipo,
+                                                      const QString &testo,
+                                                      QWidget *genitore)
+{
+    DlgHtmlEditor dialogo(cartella, genitore);
+    dialogo.viewContent(testo, tipo);
+}

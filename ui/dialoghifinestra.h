@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/document/idialoghi.h"
+#include "base/document/idialoghitabelle.h"
+
+// The program's real message and input boxes, parented to the active window.
+class DialoghiFinestra : public IDialoghi
+{
+public:
+    bool questionMsg(const TextMsgBase &item) override;
+    bool questionMsgTesto(const TextMsgBase &item, const QString &testoExtra) override;
+    QMessageBox::StandardButton questionYesNoCancelMsg(const TextMsgBase &item) override;
+    QMessageBox::StandardButton questionYesNoCancel(const QString &testo) override;
+    void informationMsg(const TextMsgBase &item) override;
+    int questionRecover(const QString &domanda,
+                        const QString &testoInformativo,
+                        const QString &helpId) override;
+    void critical(const QString &testo) override;
+    bool getText(const QString &etichetta, QString &testo) override;
+    bool getPassword(QString &password) override;
+    bool getInt(const QString &etichetta, int &valore, int min, int max) override;
+    bool getItem(const QString &etichetta,
+                 QString &testo,
+                 const QStringList &voci,
+                 bool modificabile) override;
+    bool
+    getDate(const QString &etichetta, QDate &data, const QDate &min, const QDate &max) override;
+    bool getFile(const QString &etichetta,
+                 QString &nomeFile,
+                 const QString &filtro,
+                 const QString &cartella) override;
+    QMessageBox::StandardButton question(const QString &testo,
+                                         QMessageBox::StandardButtons pulsanti,
+                                         QMessageBox::StandardButton predefinito) override;
+    bool questionOkCancel(const QString &testo) override;
+    void information(const QString &testo) override;
+    void informationMsgTesto(const TextMsgBase &item, const QString &testoExtra) override;
+};
+
+// The dialogs of the table operations that stand so far: the HTML and text
+// editor. The others cancel until their dialogs exist.
+class DialoghiTabelleFinestra : public DialoghiTabelleNulli
+{
+public:
+    bool DlgHtmlEditorModifica(KorCartella *cartella,
+                               int tipo,
+                               QString &testo,
+                               QWidget *genitore) override;
+    void DlgHtmlEditorVisualizza(KorCartella *cartella,
+                                 int tipo,
+                                 const QString &testo,
+                                 QWidget *genitore) override;
+};

@@ -1,0 +1,56 @@
+#include "ui/korshell.h"
+
+#include "platform/desktopshell.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+#include <QUrlQuery>
+
+void KorShell::showInExplorer(const QString &filePath)
+{
+    if (filePath.isEmpty())
+        return;
+    const QFileInfo file(QDir::current(), filePath);
+    const QString assoluto = QDir::cleanPath(file.absoluteFilePath());
+    // The path travels inside one URL argument: no command text is built.
+    if (DesktopShell::Get()->ShowItems({QUrl::fromLocalFile(assoluto).toString()}))
+        return;
+    openUrl(QUrl::fromLocalFile(QFileInfo(assoluto).absolutePath()));
+}
+
+void KorShell::openMailTo(const QString &address, const QString &subject, const QString &body)
+{
+    QUrl url(QStringLiteral("mailto:") + address);
+    QUrlQuery query;
+    if (!subject.isEmpty())
+        query.addQueryItem(QStringLiteral("subject"), subject);
+    if (!body.isEmpty()) {
+        QString testo = body;
+        testo.replace(QLatin1Char('\n'), QStringLiteral("%0A"));
+        query.addQueryItem(QStringLiteral("body"), testo);
+    }
+    if (!query.isEmpty())
+        url.setQuery(query);
+    openUrl(url);
+}
+
+bool KorShell::sendFileMapi(const QString &filePath, const QString &subject)
+{
+    if (filePath.isEmpty())
+        return true;
+    DesktopShell *shell = DesktopShell::Get();
+    const QString programma = shell->FindExecutable(QStringLiteral("xdg-email"));
+    if (programma.isEmpty())
+        return false;
+    QStringList argomenti;
+    if (!subject.isEmpty())
+        argomenti << QStringLiteral("--subject") << subject;
+    argomenti << QStringLiteral("--attach") << QFileInfo(filePath).absoluteFilePath();
+    return shell->StartDetached(programma, argomenti, QString());
+}
+
+bool KorShell::openUrl(const QUrl &url)
+{
+    return DesktopShell::Get()->OpenUrl(url);
+}

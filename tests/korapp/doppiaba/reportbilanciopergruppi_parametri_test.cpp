@@ -102,9 +102,9 @@ TEST_P(ParametriGruppiApplica, entries_find_their_rows)
             {"*", "", "", "Liabilities"}});
     ReportBilancioPerGruppi_Parametri p(static_cast<KorCartella *>(nullptr), kOpzioni);
     ScriviVoci(p, c.voci);
-    p.ApplicaPersonalizzazioni(&tabella);
+    p.CaricaRigheCustom(&tabella);
     EXPECT_EQ(Opzioni(tabella), c.attese);
-    p.PulisciPersonalizzazioni(&tabella);
+    p.RimuoviColonnaOpzioni(&tabella);
     EXPECT_EQ(Opzioni(tabella), QStringList({"", "", "", ""}));
 }
 
@@ -141,11 +141,11 @@ TEST(ReportBilancioPerGruppi_Parametri, saving_one_table_keeps_the_entries_of_an
     due.GetRigaList(RigaList::IdListaBase).CampoDatiSet(0, kOpzioni, QStringLiteral("PB"));
     p.SalvaRigheCustom(&uno);
     p.SalvaRigheCustom(&due);
-    p.PulisciPersonalizzazioni(&uno);
-    p.PulisciPersonalizzazioni(&due);
+    p.RimuoviColonnaOpzioni(&uno);
+    p.RimuoviColonnaOpzioni(&due);
 
-    p.ApplicaPersonalizzazioni(&uno);
-    p.ApplicaPersonalizzazioni(&due);
+    p.CaricaRigheCustom(&uno);
+    p.CaricaRigheCustom(&due);
     EXPECT_EQ(Opzioni(uno), QStringList({"", "XS"}));
     EXPECT_EQ(Opzioni(due), QStringList({"PB", ""}));
 }
@@ -153,12 +153,12 @@ TEST(ReportBilancioPerGruppi_Parametri, saving_one_table_keeps_the_entries_of_an
 TEST(ReportBilancioPerGruppi_Parametri, defaults_of_the_report_level_parameters)
 {
     ReportBilancioPerGruppi_Parametri p(static_cast<KorCartella *>(nullptr), kOpzioni);
-    EXPECT_TRUE(p.GetFlagsReport().contains(QLatin1String("XE")));
+    EXPECT_TRUE(p.GetParametriReport().contains(QLatin1String("XE")));
     EXPECT_TRUE(p.conIntestazionePeriodo);
     EXPECT_FALSE(p.conPaginaIniziale);
     EXPECT_NE(p.parametriStile.GetStyleBuilder(), nullptr);
     p.SetParametriReport(QStringLiteral("XS"));
-    EXPECT_EQ(p.GetFlagsReport(), QStringLiteral("XS"));
+    EXPECT_EQ(p.GetParametriReport(), QStringLiteral("XS"));
 }
 
 } // namespace

@@ -4,10 +4,14 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
+#include "base/document/listapreferiti.h"
 #include "korapp/doppiaba/contcassa.h"
+#include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/reportbilancioopzioni2_versione6.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contcassatestsupport.h"
+#include "tests/korapp/doppiaba/contdoppiatestsupport.h"
+#include "tests/korapp/doppiaba/docduedivise.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 
@@ -272,6 +276,42 @@ TEST(ReportBilancioPerGruppi_Parametri, older_options_convert_into_columns_and_c
     EXPECT_TRUE(p.conNumeriPagina);
     EXPECT_EQ(p.csIntestazione3, QStringLiteral("Old"));
     EXPECT_TRUE(p.parametriStile.rimuoviEsclusioneRighe);
+}
+
+TEST(ReportBilancioPerGruppi_Parametri, a_document_of_version_6_converts_its_compositions)
+{
+    const std::unique_ptr<KorCartella> cartella = contdoppiatest::CreaDocDueDivise();
+    auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
+    ASSERT_NE(app, nullptr);
+    ReportBilancioOpzioni2_Versione6 vecchio;
+    vecchio.conSaldoPrecedente = true;
+    vecchio.conBudget = true;
+    vecchio.conImportiInDivisa = false;
+    vecchio.csIntestazione3 = QStringLiteral("Old");
+    QDomDocument scritto;
+    scritto.appendChild(scritto.importNode(vecchio.ScriviXml(), true));
+    ListaPreferiti vecchie;
+    ASSERT_EQ(vecchie.SalvaXml(QStringLiteral("Mine"), scritto.documentElement()),
+              QStringLiteral("Mine"));
+    vecchie.ScriviInCartella(cartella.get(), QStringLiteral("ReportEnhancedGruppi"));
+    cartella->SetVersioneMassimaSalvataggio(QStringLiteral("6.0.0"));
+    cartella->SetVersioneUltimoSalvataggio(QStringLiteral("6.0.0"));
+    ASSERT_FALSE(ListaPreferiti::LeggiTestoCartella(cartella.get(),
+                                                    QStringLiteral("ReportEnhancedGruppi"))
+                     .isEmpty());
+    app->CollegaTabelle();
+    ASSERT_TRUE(app->ConvertiVersione805());
+
+    const ListaPreferiti nuove(cartella.get(), ReportBilancioPerGruppi_Parametri::IdComposizione());
+    ASSERT_TRUE(nuove.EsistePreferito(QStringLiteral("Mine")));
+    ReportBilancioPerGruppi_Parametri p(app, kOpzioni);
+    ASSERT_TRUE(nuove.ApplicaParametri(QStringLiteral("Mine"), p));
+    EXPECT_EQ(p.csIntestazione3, QStringLiteral("Old"));
+    EXPECT_EQ(p.parametriColonne.listaColonne.size(), 10);
+    EXPECT_TRUE(p.GetParametriReport().contains(QLatin1String("XE")));
+    // The old compositions stay.
+    EXPECT_TRUE(ListaPreferiti(cartella.get(), QStringLiteral("ReportEnhancedGruppi"))
+                    .EsistePreferito(QStringLiteral("Mine")));
 }
 
 } // namespace

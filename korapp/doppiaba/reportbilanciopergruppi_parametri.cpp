@@ -55,8 +55,6 @@ const QString kTestiOri = QStringLiteral("ccTestiOri");
 const QString kStile = QStringLiteral("parametriStile");
 const QString kColonne = QStringLiteral("parametriColonne");
 const QString kPeriodo = QStringLiteral("paramContiPeriodo");
-const QString kAllegati = QStringLiteral("mapAllegati");
-const QString kRowId = QStringLiteral("rowId");
 
 // Any row of the two account tables with a budget amount.
 bool ConBudget(ContBase *conta)
@@ -173,12 +171,7 @@ QDomElement ReportBilancioPerGruppi_Parametri::ScriviXml() const
     Incorpora(doc, e, kStile, parametriStile.ScriviXml());
     Incorpora(doc, e, kColonne, parametriColonne.ScriviXml());
     Incorpora(doc, e, kPeriodo, paramContiPeriodo.ScriviXml());
-    if (!mapAllegati.isEmpty()) {
-        QDomElement allegati = doc.createElement(kAllegati);
-        e.appendChild(allegati);
-        for (const QString &id : mapAllegati)
-            XmlSerialiser::StringToXml(kRowId, id, allegati);
-    }
+    XmlOpzioniReport::ScriviAllegati(doc, e, mapAllegati);
     AggiungiElementoBase(e);
     return e;
 }
@@ -209,11 +202,7 @@ void ReportBilancioPerGruppi_Parametri::LeggiXml(const QDomNode &node)
     const QDomElement colonne = e.firstChildElement(kColonne);
     if (!colonne.isNull())
         parametriColonne.LeggiXml(colonne);
-    mapAllegati.clear();
-    const QDomElement allegati = e.firstChildElement(kAllegati);
-    for (QDomNode id = allegati.firstChild(); !id.isNull(); id = id.nextSibling())
-        if (!id.toElement().text().isEmpty())
-            mapAllegati.append(id.toElement().text());
+    mapAllegati = XmlOpzioniReport::LeggiAllegati(e);
     customRigaList = QDomDocument(kLista);
     const QDomElement righe = e.firstChildElement(kLista);
     if (!righe.isNull())

@@ -198,6 +198,9 @@ public:
     // and rows, group 110 is converted into income and expense; null for
     // another group, a cancelled dialog or an application of another kind.
     KorCartella *CreaNuovaCartellaSimile(const ParametriNuovaCartella &parametri) override;
+    // The compositions of the older balance sheet with groups join those of
+    // the balance by groups, which the report reads (contdoppia_nuovoanno.cpp).
+    void ConvertiReportGruppiVersione6() override;
 
     // --- Currencies and exchange rates ---
 

@@ -1,6 +1,7 @@
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/listaoperazioniundo.h"
+#include "base/document/listapreferiti.h"
 #include "base/document/operazioneundo.h"
 #include "base/document/storiaundo.h"
 #include "base/services/msgmgr.h"
@@ -19,6 +20,8 @@
 #include "korapp/doppiaba/cd_riportasaldi_parametri.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/doppiamsg.h"
+#include "korapp/doppiaba/reportbilancioopzioni2_versione6.h"
+#include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
 #include "system/appmsg.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
@@ -383,4 +386,26 @@ void ContDoppia::AggiornaNuovoAnno()
         gruppi.Applica(cartella, QStringLiteral("ReportEnhancedGruppiJC"));
     }
     ContBase::AggiornaNuovoAnno();
+}
+
+void ContDoppia::ConvertiReportGruppiVersione6()
+{
+    KorCartella *documento = GetCartella();
+    if (documento == nullptr)
+        return;
+    const ListaPreferiti vecchie(documento, QStringLiteral("ReportEnhancedGruppi"));
+    ListaPreferiti nuove(documento, ReportBilancioPerGruppi_Parametri::IdComposizione());
+    bool convertite = false;
+    for (const QString &nome : vecchie.GetNomiPreferiti()) {
+        ReportBilancioOpzioni2_Versione6 vecchio(documento);
+        if (!vecchie.ApplicaParametri(nome, vecchio))
+            continue;
+        // The options column every builder of the report uses.
+        ReportBilancioPerGruppi_Parametri nuovo(documento, 24000);
+        nuovo.ConvertiDaVersione6(vecchio, documento->GetLangModule());
+        nuove.SalvaXml(nome, nuovo.ScriviXml());
+        convertite = true;
+    }
+    if (convertite)
+        nuove.ScriviInCartella(documento, ReportBilancioPerGruppi_Parametri::IdComposizione());
 }

@@ -1,6 +1,8 @@
 #include "korapp/doppiaba/reportcalcolaserie.h"
 
 #include "base/document/korcartella.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolguard.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listacontcampo.h"
 #include "base/table/rigalist.h"
@@ -11,6 +13,7 @@
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "korapp/contbase/selection/listaconti.h"
 #include "korapp/contbase/report/parametrireport.h"
+#include "korapp/contbase/report/reportbilanciotext.h"
 #include "korapp/contbase/report/reportitembase.h"
 #include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
 #include "system/contcampo.h"
@@ -20,9 +23,18 @@ ReportCalcolaSerie::ReportCalcolaSerie(ContBase *applicazione,
     : m_applicazione(applicazione)
     , m_opzioni(opzioni)
     , m_calcolo(std::make_unique<CalcolaSeriePeriodi>(applicazione))
-{}
+{
+    if (applicazione != nullptr && applicazione->GetCartella() != nullptr)
+        connect(applicazione->GetCartella(), &KorCartella::CartellaModified, this,
+                &ReportCalcolaSerie::CartellaChanged);
+}
 
 ReportCalcolaSerie::~ReportCalcolaSerie() = default;
+
+void ReportCalcolaSerie::CartellaChanged()
+{
+    m_journalCaricato = false;
+}
 
 KDTabDati *ReportCalcolaSerie::GetTabellaConti() const
 {
@@ -50,55 +62,98 @@ int ReportCalcolaSerie::AnniNecessari() const
 
 bool ReportCalcolaSerie::Calcola()
 {
-    m_messaggi.clear();
-    m_avvisi.clear();
-    m_errore = m_applicazione == nullptr || m_applicazione->GetCartella() == nullptr
-               || m_opzioni == nullptr;
-    if (m_errore)
+    if (m_applicazione == nullptr || m_applicazione->GetCartella() == nullptr
+        || m_opzioni == nullptr || m_calcolato)
         return false;
+    WaitToolGuard attesa(ReportBilancioText(ReportBilancioText::REP_DIALOG_CAPTION2), 3);
+    const auto passo = [&attesa] {
+        if (WaitTool *tool = attesa.GetWaitTool())
+            tool->Step();
+    };
+    m_errori.clear();
+    m_calcolo->Azzera();
+    m_calcolato = false;
     const int anni = AnniNecessari();
     CreaListaSerie_Parametri &suddivisione = m_opzioni->paramContiPeriodo;
 
-    m_calcolo->Azzera();
     // The figures leave out the transactions without date, as the warning
-    // below tells the reader.
+    // of GetAvvisiSenzaData tells the reader.
     m_calcolo->SetEscludiMovimentiSenzaData(true);
-    JournalTransactionsParam parametri =
-        JournalTransactionsParam::ParametriSerie(suddivisione.periodo);
-    parametri.maxNrAnniPrecedenti = anni;
-    m_calcolo->ImpostaJournal(parametri);
+    const auto &journal = m_calcolo->GetJournal();
+    if (!m_journalCaricato || !journal || journal->GetInfoFiles().size() != anni + 1) {
+        JournalTransactionsParam parametri =
+            JournalTransactionsParam::ParametriSerie(suddivisione.periodo);
+        parametri.maxNrAnniPrecedenti = anni;
+        m_calcolo->ImpostaJournal(parametri);
+        m_journalCaricato = true;
+    }
+    passo();
 
+    // The segment columns take their headers from ImpostaIntestazioniSegmenti,
+    // not from titles of the series.
+    const int intestazione = suddivisione.intestazioneSegmenti;
+    suddivisione.intestazioneSegmenti = 0;
     int richieste = 0;
-    if (m_calcolo->CreaSerieSuddivisione(
-            suddivisione, m_opzioni->parametriColonne.listaColonne, nullptr, false, &richieste)
-        && suddivisione.tipoSuddivisione == CreaListaSerie_Parametri::SuddivisionePeriodi)
+    const bool impostate = m_calcolo->CreaSerieSuddivisione(
+        suddivisione, m_opzioni->parametriColonne.listaColonne, nullptr, false, &richieste);
+    suddivisione.intestazioneSegmenti = intestazione;
+    if (!impostate) {
+        // Reported, so that empty columns are not taken for zero amounts.
+        const ContaMsg testo(ContaMsg::MANCANO_DATEINIZIOFINE);
+        MsgItem msg;
+        msg.cartella = m_applicazione->GetCartella();
+        msg.riga = -1;
+        msg.testo = testo.GetText(m_applicazione->GetCartella()->GetLangModule());
+        msg.helpId = testo.GetHelpIdErrore();
+        m_errori.append(msg);
+    } else if (suddivisione.tipoSuddivisione == CreaListaSerie_Parametri::SuddivisionePeriodi) {
         suddivisione.contatoreSerie += richieste;
+    }
+    passo();
     m_calcolo->Calcola();
+    passo();
     for (KDTabDati *tabella : {GetTabellaConti(), GetTabellaCategorie()})
         if (tabella != nullptr)
             m_calcolo->ImpostaTitoloSuddivisione(tabella, suddivisione);
-
-    // Years whose transactions without a date stay out of the figures.
-    if (const auto &journal = m_calcolo->GetJournal()) {
-        const auto &files = journal->GetInfoFiles();
-        for (auto it = files.cbegin(); it != files.cend(); ++it) {
-            if (!it.value().movimentiSenzaData)
-                continue;
-            const ContaMsg testo(ContaMsg::wrnRegistrazioneSenzaDataNonInclusaInStampa);
-            MsgItem msg;
-            msg.cartella = m_applicazione->GetCartella();
-            msg.riga = -1;
-            msg.testo = testo.GetText(m_applicazione->GetCartella()->GetLangModule());
-            msg.helpId = testo.GetHelpIdErrore();
-            msg.testoExtra = it.key();
-            msg.tipo = 2;
-            m_avvisi.append(msg);
-        }
-    }
+    m_calcolato = true;
     return true;
 }
 
-void ReportCalcolaSerie::CompletaSegmenti(ReportItemBase *root, KDTabDati *tabella)
+bool ReportCalcolaSerie::HaRegistrazioniSenzaData() const
+{
+    const auto &journal = m_calcolo->GetJournal();
+    if (!journal)
+        return false;
+    for (const auto &info : journal->GetInfoFiles())
+        if (info.movimentiSenzaData)
+            return true;
+    return false;
+}
+
+QList<MsgItem> ReportCalcolaSerie::GetAvvisiSenzaData() const
+{
+    QList<MsgItem> avvisi;
+    const auto &journal = m_calcolo->GetJournal();
+    if (!journal || m_applicazione == nullptr || m_applicazione->GetCartella() == nullptr)
+        return avvisi;
+    const ContaMsg testo(ContaMsg::wrnRegistrazioneSenzaDataNonInclusaInStampa);
+    const auto &files = journal->GetInfoFiles();
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        if (!it.value().movimentiSenzaData)
+            continue;
+        MsgItem msg;
+        msg.cartella = m_applicazione->GetCartella();
+        msg.riga = -1;
+        msg.testo = testo.GetText(m_applicazione->GetCartella()->GetLangModule());
+        msg.helpId = testo.GetHelpIdErrore();
+        msg.testoExtra = it.key();
+        msg.tipo = 2;
+        avvisi.append(msg);
+    }
+    return avvisi;
+}
+
+void ReportCalcolaSerie::ImpostaIntestazioniSegmenti(ReportItemBase *root, KDTabDati *tabella)
 {
     if (m_opzioni == nullptr || root == nullptr
         || m_opzioni->paramContiPeriodo.tipoSuddivisione

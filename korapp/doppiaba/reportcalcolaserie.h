@@ -3,6 +3,7 @@
 #include "base/services/msgmgr.h"
 
 #include <QList>
+#include <QObject>
 
 #include <memory>
 
@@ -16,31 +17,46 @@ class ReportItemBase;
 // The period series behind one run of the balance by groups: loads the
 // document's journal with the previous years the visible columns need, sets
 // up the series from the subdivision settings and computes them into working
-// copies of the accounts and categories tables.
-class ReportCalcolaSerie
+// copies of the accounts and categories tables. An object computes once
+// unless its computed flag is cleared; the journal is fetched again only
+// after a change of the document.
+class ReportCalcolaSerie : public QObject
 {
+    Q_OBJECT
+
 public:
     // Neither is owned.
     ReportCalcolaSerie(ContBase *applicazione, ReportBilancioPerGruppi_Parametri *opzioni);
-    ~ReportCalcolaSerie();
+    ~ReportCalcolaSerie() override;
     ReportCalcolaSerie(const ReportCalcolaSerie &) = delete;
     ReportCalcolaSerie &operator=(const ReportCalcolaSerie &) = delete;
 
-    // Computes the series again from the current journal; false without an
-    // application or document.
+    // True when the computation ran; false without an application or
+    // document, or when this object has already computed.
     bool Calcola();
-    // For a report subdivided by segments, completes the segment headers of
-    // the columns from the item tree; otherwise nothing.
-    void CompletaSegmenti(ReportItemBase *root, KDTabDati *tabella);
-    // A failed computation; the warnings about undated transactions are none.
-    bool HaErrori() const { return m_errore || !m_messaggi.isEmpty(); }
-    // The errors, then one warning per journal year with undated transactions.
-    QList<MsgItem> GetMessaggi() const { return m_messaggi + m_avvisi; }
+    bool IsCalcolato() const { return m_calcolato; }
+    // Cleared, the next Calcola computes again.
+    void SetCalcolato(bool calcolato) { m_calcolato = calcolato; }
+    bool IsJournalCaricato() const { return m_journalCaricato; }
+
+    // For a report subdivided by segments, fills the segment header texts of
+    // the columns from the segment descriptions and the item tree.
+    void ImpostaIntestazioniSegmenti(ReportItemBase *root, KDTabDati *tabella);
+    // Any journal year with transactions without a date; false without a journal.
+    bool HaRegistrazioniSenzaData() const;
+    // One warning per such journal year, in the order of the year codes.
+    QList<MsgItem> GetAvvisiSenzaData() const;
+    // A series set-up that failed in the last computation (its columns stay empty).
+    bool HaErroriSerie() const { return !m_errori.isEmpty(); }
+    QList<MsgItem> GetErroriSerie() const { return m_errori; }
 
     CalcolaSeriePeriodi *GetCalcolo() const { return m_calcolo.get(); }
     // The working copies; null before a computation.
     KDTabDati *GetTabellaConti() const;
     KDTabDati *GetTabellaCategorie() const;
+
+public slots:
+    void CartellaChanged();
 
 private:
     int AnniNecessari() const;
@@ -48,7 +64,7 @@ private:
     ContBase *m_applicazione;
     ReportBilancioPerGruppi_Parametri *m_opzioni;
     std::unique_ptr<CalcolaSeriePeriodi> m_calcolo;
-    QList<MsgItem> m_messaggi;
-    QList<MsgItem> m_avvisi;
-    bool m_errore = false;
+    QList<MsgItem> m_errori;
+    bool m_journalCaricato = false;
+    bool m_calcolato = false;
 };

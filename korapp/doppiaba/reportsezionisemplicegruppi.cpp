@@ -168,8 +168,12 @@ void ReportSezioniSempliceGruppi::Aggiorna()
         documento->Ricalcola();
         ControllaDifferenza();
     }
-    if (!calcolo->Calcola())
+    // Every update computes the series again.
+    calcolo->SetCalcolato(false);
+    if (!calcolo->Calcola()) {
+        flagErrori = true;
         return;
+    }
 
     if (KDTabDati *conti = calcolo->GetTabellaConti()) {
         tabellaCorrente = 0;
@@ -208,8 +212,8 @@ void ReportSezioniSempliceGruppi::AggiornaAlbero(KDTabDati *copia,
     if (!struttura.Verifica(copia->GetRighe()))
         flagErrori = true;
     if (opzioni != nullptr) {
-        opzioni->ApplicaPersonalizzazioni(copia);
-        root.GetParametri()->SetParametri(opzioni->GetFlagsReport());
+        opzioni->CaricaRigheCustom(copia);
+        root.GetParametri()->SetParametri(opzioni->GetParametriReport());
     }
     serie.SetTabella(copia);
     base.SetTabella(copia);
@@ -222,18 +226,18 @@ void ReportSezioniSempliceGruppi::AggiornaAlbero(KDTabDati *copia,
     root.notifyEndResetItem();
 
     if (opzioni != nullptr)
-        opzioni->PulisciPersonalizzazioni(copia);
+        opzioni->RimuoviColonnaOpzioni(copia);
     root.ScriviGruppoTotale(&copia->GetRigaList(RigaList::IdListaBase),
                             CalcolaSeriePeriodi::NcdRigaRiferimento);
-    calcolo->CompletaSegmenti(&root, copia);
+    calcolo->ImpostaIntestazioniSegmenti(&root, copia);
 }
 
 bool ReportSezioniSempliceGruppi::HaErrori() const
 {
     // The warnings about undated transactions count too: the messages are
     // shown only when this answers true.
-    return flagErrori || strutturaA.HasErrori() || strutturaB.HasErrori() || calcolo->HaErrori()
-           || !calcolo->GetMessaggi().isEmpty();
+    return flagErrori || strutturaA.HasErrori() || strutturaB.HasErrori()
+           || calcolo->HaErroriSerie() || calcolo->HaRegistrazioniSenzaData();
 }
 
 QList<MsgItem> ReportSezioniSempliceGruppi::GetMessaggi() const
@@ -253,7 +257,7 @@ QList<MsgItem> ReportSezioniSempliceGruppi::GetMessaggi() const
              documento ? documento->GetTabellaConti(ContBase::ID_TAB_CATEGORIE) : nullptr);
     messaggi.append(errori);
     messaggi.append(errori2);
-    for (MsgItem msg : calcolo->GetMessaggi()) {
+    for (MsgItem msg : calcolo->GetErroriSerie() + calcolo->GetAvvisiSenzaData()) {
         msg.cartella = cartella;
         messaggi.append(msg);
     }

@@ -28,4 +28,24 @@ void Incorpora(QDomDocument &doc, QDomElement &e, const QString &nome, const QDo
         figlio.appendChild(doc.importNode(record, true));
 }
 
+void ScriviAllegati(QDomDocument &doc, QDomElement &e, const QStringList &allegati)
+{
+    if (allegati.isEmpty())
+        return;
+    QDomElement figlio = doc.createElement(QStringLiteral("mapAllegati"));
+    e.appendChild(figlio);
+    for (const QString &id : allegati)
+        XmlSerialiser::StringToXml(QStringLiteral("rowId"), id, figlio);
+}
+
+QStringList LeggiAllegati(const QDomNode &e)
+{
+    QStringList allegati;
+    const QDomElement figlio = e.firstChildElement(QStringLiteral("mapAllegati"));
+    for (QDomNode id = figlio.firstChild(); !id.isNull(); id = id.nextSibling())
+        if (!id.toElement().text().isEmpty())
+            allegati.append(id.toElement().text());
+    return allegati;
+}
+
 } // namespace XmlOpzioniReport

@@ -5,6 +5,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 
@@ -20,6 +21,10 @@ void ScriviContCampo(QDomDocument &doc, QDomElement &e, const QString &nome, con
 void LeggiContCampo(const QDomNode &e, const QString &nome, ContCampo &cc);
 // A child element of that name holding a copy of the record's element.
 void Incorpora(QDomDocument &doc, QDomElement &e, const QString &nome, const QDomElement &record);
+// The attachments as "mapAllegati" with one "rowId" per entry; nothing for none.
+void ScriviAllegati(QDomDocument &doc, QDomElement &e, const QStringList &allegati);
+// The non-empty texts of the children of "mapAllegati", in order.
+QStringList LeggiAllegati(const QDomNode &e);
 
 // A switch (flag) or a text (testo) of a record with its element name and,
 // where the record stores it there, its numbered field relative to the base

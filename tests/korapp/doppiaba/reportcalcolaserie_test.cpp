@@ -40,7 +40,7 @@ protected:
     ReportBilancioPerGruppi_Parametri opzioni{doc.app, 24000};
 };
 
-TEST_F(ReportCalcolaSerieProva, one_period_computes_every_time_it_is_asked)
+TEST_F(ReportCalcolaSerieProva, an_object_computes_once_until_its_flag_is_cleared)
 {
     ReportCalcolaSerie calcolo(doc.app, &opzioni);
     ASSERT_TRUE(calcolo.Calcola());
@@ -50,11 +50,34 @@ TEST_F(ReportCalcolaSerieProva, one_period_computes_every_time_it_is_asked)
     EXPECT_EQ(calcolo.GetCalcolo()->GetJournal()->param.maxNrAnniPrecedenti, 1);
     EXPECT_EQ(opzioni.paramContiPeriodo.periodoComplessivo.GetDataFine(),
               QStringLiteral("20261231"));
-    EXPECT_FALSE(calcolo.HaErrori());
+    EXPECT_FALSE(calcolo.HaErroriSerie());
+    EXPECT_FALSE(calcolo.HaRegistrazioniSenzaData());
+    EXPECT_TRUE(calcolo.IsJournalCaricato());
 
-    // A later change of the document is in the next computation.
-    ASSERT_TRUE(calcolo.Calcola());
+    // Also after a change of the document: the change only asks for the
+    // journal again.
+    emit doc.cartella->CartellaModified(true);
+    EXPECT_FALSE(calcolo.IsJournalCaricato());
+    EXPECT_FALSE(calcolo.Calcola());
     EXPECT_EQ(calcolo.GetCalcolo()->GetSerie().size(), 1);
+
+    calcolo.SetCalcolato(false);
+    ASSERT_TRUE(calcolo.Calcola());
+    EXPECT_TRUE(calcolo.IsJournalCaricato());
+    EXPECT_EQ(calcolo.GetCalcolo()->GetSerie().size(), 1);
+}
+
+TEST_F(ReportCalcolaSerieProva, a_failed_series_set_up_is_reported)
+{
+    // Segments without a segment level cannot be set up.
+    opzioni.paramContiPeriodo.tipoSuddivisione = CreaListaSerie_Parametri::SuddivisioneSegmenti;
+    opzioni.paramContiPeriodo.nrLivelloSegmento = 0;
+    ReportCalcolaSerie calcolo(doc.app, &opzioni);
+    ASSERT_TRUE(calcolo.Calcola());
+    EXPECT_TRUE(calcolo.GetCalcolo()->GetSerie().isEmpty());
+    ASSERT_TRUE(calcolo.HaErroriSerie());
+    EXPECT_FALSE(calcolo.GetErroriSerie().first().testo.isEmpty());
+    EXPECT_EQ(calcolo.GetErroriSerie().first().cartella, doc.cartella.get());
 }
 
 TEST_F(ReportCalcolaSerieProva, two_previous_years_for_a_column_that_needs_them)
@@ -88,7 +111,7 @@ TEST_F(ReportCalcolaSerieProva, without_a_document_nothing_is_computed)
 {
     ReportCalcolaSerie calcolo(nullptr, &opzioni);
     EXPECT_FALSE(calcolo.Calcola());
-    EXPECT_TRUE(calcolo.HaErrori());
+    EXPECT_FALSE(calcolo.IsCalcolato());
     EXPECT_EQ(calcolo.GetTabellaConti(), nullptr);
 }
 

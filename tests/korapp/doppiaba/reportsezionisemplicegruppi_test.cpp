@@ -237,7 +237,7 @@ TEST_F(ReportGruppiProva, trees_of_accounts_and_categories)
     EXPECT_TRUE(root->GetFiglio(1)->GetParametri()->GetOpzionePB().GetValore());
     EXPECT_TRUE(root->GetFiglio(2)->GetParametri()->GetOpzionePB().GetValore());
     // The report-level codes of the options are the root's own.
-    EXPECT_EQ(sezioni->GetRootA()->GetParametri()->GetFlags(), opzioni->GetFlagsReport());
+    EXPECT_EQ(sezioni->GetRootA()->GetParametri()->GetFlags(), opzioni->GetParametriReport());
     // The options column is emptied again after the build.
     for (int r = 0; r < doc->Tab(ContBase::ID_TAB_CONTI)->GetRighe().Count(); ++r)
         EXPECT_TRUE(doc->Tab(ContBase::ID_TAB_CONTI)

@@ -10,7 +10,7 @@
 #include "korapp/doppiaba/reportbilancioopzioni2_versione6.h"
 #include "system/cstringnumero.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
-#include "tests/korapp/contbase/report/xmltestsupport.h"
+#include "tests/support/xmltestsupport.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
 

@@ -24,6 +24,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -83,6 +84,30 @@ void TestoInRighe(KDTabDati *tabella, ListaContCampo &record, RigaList &righe)
     ConvertiValoriRighe(tabella, 1, righe);
 }
 
+// Appends the rows of the source file's table that scegli gives; false, with
+// the message and the source's name, when the file has none.
+bool LeggiRigheSorgente(const QString &nome,
+                        const std::function<KDTabDati *(KorCartella *)> &scegli,
+                        const TextDef &mancante,
+                        RigaList &righe)
+{
+    KorCartMgr *mgr = ToolMgr::GetCartMgr();
+    KorCartella *sorgente =
+        mgr ? mgr->LeggiDaFile(nome, QString(), false, false, false, false, false) : nullptr;
+    if (!sorgente)
+        return false;
+    KDTabDati *tabSorgente = scegli(sorgente);
+    if (tabSorgente) {
+        righe.AppendRighe(tabSorgente->GetRigaList(RigaList::IdListaBase), true);
+    } else if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr()) {
+        msgMgr->AggiungiMsgTestoExtra(mancante, sorgente->GetNomeFile().isEmpty()
+                                                     ? nome
+                                                     : sorgente->GetNomeFile());
+    }
+    mgr->RilasciaCartella(sorgente, false);
+    return tabSorgente != nullptr;
+}
+
 bool MoltiplicatoriUguali(const QString &a, const QString &b)
 {
     auto numero = [](const QString &testo) {
@@ -104,31 +129,18 @@ ImportaCambi::ImportaCambi(ContBase *destinazione, const QString &nomeSorgente, 
 
 bool ImportaCambi::ImportaAc2()
 {
-    KDTabDati *tabella = m_destinazione ? m_destinazione->GetCartella()->GetDataUnit(ContBase::ID_TAB_CAMBI) : nullptr;
-    KorCartMgr *mgr = ToolMgr::GetCartMgr();
-    if (!tabella || !mgr)
+    if (!m_destinazione || !m_destinazione->GetCartella()->GetDataUnit(ContBase::ID_TAB_CAMBI))
         return false;
-    KorCartella *sorgente =
-        mgr->LeggiDaFile(m_nomeSorgente, QString(), false, false, false, false, false);
-    if (!sorgente)
+    auto scegli = [](KorCartella *sorgente) -> KDTabDati * {
+        KorAction *app = sorgente->GetApplicazione();
+        if (auto *conta = qobject_cast<ContBase *>(app); conta && conta->IsContDoppia())
+            return sorgente->GetDataUnit(ContBase::ID_TAB_CAMBI);
+        if (qobject_cast<StoricoCambi *>(app))
+            return sorgente->GetDataUnit(StoricoCambi::ID_TAB_CAMBI);
+        return nullptr;
+    };
+    if (!LeggiRigheSorgente(m_nomeSorgente, scegli, DoppiaMsg(DoppiaMsg::NON_TABCAMBI), m_righe))
         return false;
-    KorAction *app = sorgente->GetApplicazione();
-    KDTabDati *tabSorgente = nullptr;
-    if (auto *conta = qobject_cast<ContBase *>(app); conta && conta->IsContDoppia())
-        tabSorgente = sorgente->GetDataUnit(ContBase::ID_TAB_CAMBI);
-    else if (qobject_cast<StoricoCambi *>(app))
-        tabSorgente = sorgente->GetDataUnit(StoricoCambi::ID_TAB_CAMBI);
-    if (!tabSorgente) {
-        if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr())
-            msgMgr->AggiungiMsgTestoExtra(DoppiaMsg(DoppiaMsg::NON_TABCAMBI),
-                                          sorgente->GetNomeFile().isEmpty()
-                                              ? m_nomeSorgente
-                                              : sorgente->GetNomeFile());
-        mgr->RilasciaCartella(sorgente, false);
-        return false;
-    }
-    m_righe.AppendRighe(tabSorgente->GetRigaList(RigaList::IdListaBase), true);
-    mgr->RilasciaCartella(sorgente, false);
     return Esegui();
 }
 
@@ -248,28 +260,16 @@ ImportaCodIva::ImportaCodIva(ContBase *destinazione, const QString &nomeSorgente
 
 bool ImportaCodIva::ImportaAc2()
 {
-    KDTabDati *tabella = m_destinazione ? m_destinazione->GetCartella()->GetDataUnit(ContBase::ID_TAB_CODICIIVA) : nullptr;
-    KorCartMgr *mgr = ToolMgr::GetCartMgr();
-    if (!tabella || !mgr)
+    if (!m_destinazione
+        || !m_destinazione->GetCartella()->GetDataUnit(ContBase::ID_TAB_CODICIIVA))
         return false;
-    KorCartella *sorgente =
-        mgr->LeggiDaFile(m_nomeSorgente, QString(), false, false, false, false, false);
-    if (!sorgente)
+    auto scegli = [](KorCartella *sorgente) -> KDTabDati * {
+        return qobject_cast<ContBase *>(sorgente->GetApplicazione())
+                   ? sorgente->GetDataUnit(ContBase::ID_TAB_CODICIIVA)
+                   : nullptr;
+    };
+    if (!LeggiRigheSorgente(m_nomeSorgente, scegli, ContaMsg(ContaMsg::NON_CODIVA), m_righe))
         return false;
-    KDTabDati *tabSorgente = qobject_cast<ContBase *>(sorgente->GetApplicazione())
-                                 ? sorgente->GetDataUnit(ContBase::ID_TAB_CODICIIVA)
-                                 : nullptr;
-    if (!tabSorgente) {
-        if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr())
-            msgMgr->AggiungiMsgTestoExtra(ContaMsg(ContaMsg::NON_CODIVA),
-                                          sorgente->GetNomeFile().isEmpty()
-                                              ? m_nomeSorgente
-                                              : sorgente->GetNomeFile());
-        mgr->RilasciaCartella(sorgente, false);
-        return false;
-    }
-    m_righe.AppendRighe(tabSorgente->GetRigaList(RigaList::IdListaBase), true);
-    mgr->RilasciaCartella(sorgente, false);
     return Esegui();
 }
 

@@ -525,6 +525,9 @@ public:
     // The recalculation stopped: "Recalculation interrupted" and every
     // pending flag set, so the document asks for another one.
     void SegnalaRicalcoloInterrotto();
+    // Rows of the VAT codes changed outside the editing: the next
+    // recalculation runs in full.
+    void SegnaRicalcoloCompleto();
     // Rows of the tables present (null ones are skipped).
     static qlonglong ContaRighe(std::initializer_list<KDTabDati *> tabelle);
     // Views of the tables present reset once around a document-wide change.

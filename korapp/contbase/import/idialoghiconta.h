@@ -1,7 +1,11 @@
 #pragma once
 
 class ContBase;
+class ImportaCambi_Parametri;
+class ImportaCodIva_Parametri;
+class ImportaConti_Parametri;
 class ImportaMov_Parametri;
+class QStringList;
 class QWidget;
 
 // The accounting dialogs that importers and commands ask through. The window
@@ -20,6 +24,20 @@ public:
                                   bool conFatture,
                                   bool escludiAbilitato,
                                   QWidget *genitore) = 0;
+    // The options of an accounts import; categorie hides the opening balance.
+    virtual bool DlgImportaConti(ContBase *destinazione,
+                                 ImportaConti_Parametri &parametri,
+                                 bool categorie,
+                                 QWidget *genitore) = 0;
+    // date: the internal dates of the source's rates, sorted, "" for the
+    // current rates.
+    virtual bool DlgImportaCambi(ContBase *destinazione,
+                                 ImportaCambi_Parametri &parametri,
+                                 const QStringList &date,
+                                 QWidget *genitore) = 0;
+    virtual bool DlgImportaCodIva(ContBase *destinazione,
+                                  ImportaCodIva_Parametri &parametri,
+                                  QWidget *genitore) = 0;
 
     // The installed dialogs, else the null answerer (never null).
     static IDialoghiConta *Get();
@@ -31,6 +49,18 @@ class DialoghiContaNulli : public IDialoghiConta
 {
 public:
     bool ImportaMovimenti(ContBase *, ImportaMov_Parametri &, bool, bool, bool, QWidget *) override
+    {
+        return false;
+    }
+    bool DlgImportaConti(ContBase *, ImportaConti_Parametri &, bool, QWidget *) override
+    {
+        return false;
+    }
+    bool DlgImportaCambi(ContBase *, ImportaCambi_Parametri &, const QStringList &, QWidget *) override
+    {
+        return false;
+    }
+    bool DlgImportaCodIva(ContBase *, ImportaCodIva_Parametri &, QWidget *) override
     {
         return false;
     }

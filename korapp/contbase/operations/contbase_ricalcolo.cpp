@@ -149,6 +149,13 @@ void ContBase::AzzeraFlagRicalcolo(bool completo)
         datiBaseConta.codiciIvaModificati = false;
 }
 
+void ContBase::SegnaRicalcoloCompleto()
+{
+    datiBaseConta.gruppiDaRicalcolare = true;
+    datiBaseConta.budgetDaRicalcolare = true;
+    datiBaseConta.codiciIvaModificati = true;
+}
+
 void ContBase::SegnalaRicalcoloInterrotto()
 {
     if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())

@@ -51,7 +51,7 @@ public:
     QString csNomeFile;
     bool opSostDescrizione = true;
     bool opSostSaldoAper = true;
-    bool opAggNuovi = true;    // stored; missing accounts are always added
+    bool opAggNuovi = true;    // add the accounts the document lacks
     bool opCentriCosto = true; // also the cost centres
     bool opRiservato = true;   // stored and copied only
 };

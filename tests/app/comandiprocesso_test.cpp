@@ -230,8 +230,9 @@ TEST_F(ComandiProcesso, errors_lead_with_their_code_and_end_with_1)
         {{QStringLiteral("-cmd=export"), QStringLiteral("-cmd_p2=html"),
           QStringLiteral("-cmd_p1=") + cartella.filePath(QStringLiteral("plain/a.html"))},
          "011: COMMAND ERROR:Command failed: "},
+        // The writer cannot write under a plain file: the file stays as it was.
         {{QStringLiteral("-cmd=export"), QStringLiteral("-cmd_p2=excel"), QStringLiteral("-cmd_table=Accounts"),
-          QStringLiteral("-cmd_p1=") + esistente},
+          QStringLiteral("-cmd_p1=") + esistente + QStringLiteral("/a.xls")},
          "011: COMMAND ERROR:Command failed: "},
     };
     for (const auto &c : casi) {

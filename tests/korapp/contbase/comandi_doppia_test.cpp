@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -319,11 +320,14 @@ TEST_F(ComandiDoppia, a_save_or_export_that_writes_nothing_fails_and_keeps_the_o
         {QStringLiteral("-cmd=export -cmd_p2=html -cmd_table=Accounts -cmd_p1=plain/a.html"),
          QStringLiteral("plain/a.html")},
         {QStringLiteral("-cmd=export -cmd_p2=jcsv -cmd_p1=plain/a.jcsv"), QStringLiteral("plain/a.jcsv")},
-        // No writer for the format: the existing file stays as it was.
+        // No writer for the format (taken away below): the existing file stays as it was.
         {QStringLiteral("-cmd=export -cmd_p2=excel -cmd_table=Accounts -cmd_p1=kept.xls"),
          QStringLiteral("kept.xls")},
         {QStringLiteral("-cmd=export -cmd_p2=excel -cmd_p1=kept.xls"), QStringLiteral("kept.xls")},
     };
+    const ConverterToBase::Fabbrica excel =
+        ConverterToBase::RegistraFormato(ConvertTo_Parametri::FORMATO_EXCEL, {});
+    const auto rimetti = qScopeGuard([&] { ConverterToBase::RegistraFormato(ConvertTo_Parametri::FORMATO_EXCEL, excel); });
     for (const auto &c : casi) {
         CmdExecute_param r = DaEstensione(File() + QStringLiteral(" -cmd=file_open -cmd_p1=noshow"));
         esecutore.Esegui(r);

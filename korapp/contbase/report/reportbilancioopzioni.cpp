@@ -65,8 +65,6 @@ const QString kTesti = QStringLiteral("ccTesti");
 const QString kTestiOri = QStringLiteral("ccTestiOri");
 const QString kPeriodo = QStringLiteral("periodo");
 const QString kStile = QStringLiteral("parametriStile");
-const QString kAllegati = QStringLiteral("mapAllegati");
-const QString kRowId = QStringLiteral("rowId");
 
 } // namespace
 
@@ -174,12 +172,7 @@ QDomElement ReportBilancioOpzioni::ScriviXml() const
     ScriviContCampo(doc, e, kTestiOri, ccTestiOri);
     Incorpora(doc, e, kPeriodo, periodo.ScriviXml());
     Incorpora(doc, e, kStile, parametriStile.ScriviXml());
-    if (!mapAllegati.isEmpty()) {
-        QDomElement allegati = doc.createElement(kAllegati);
-        e.appendChild(allegati);
-        for (const QString &id : mapAllegati)
-            XmlSerialiser::StringToXml(kRowId, id, allegati);
-    }
+    XmlOpzioniReport::ScriviAllegati(doc, e, mapAllegati);
     AggiungiElementoBase(e);
     return e;
 }
@@ -203,9 +196,5 @@ void ReportBilancioOpzioni::LeggiXml(const QDomNode &node)
     const QDomElement stile = e.firstChildElement(kStile);
     if (!stile.isNull())
         parametriStile.LeggiXml(stile);
-    mapAllegati.clear();
-    const QDomElement allegati = e.firstChildElement(kAllegati);
-    for (QDomElement id = allegati.firstChildElement(); !id.isNull(); id = id.nextSiblingElement())
-        if (!id.text().isEmpty())
-            mapAllegati.append(id.text());
+    mapAllegati = XmlOpzioniReport::LeggiAllegati(e);
 }

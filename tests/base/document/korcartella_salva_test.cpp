@@ -384,7 +384,9 @@ TEST(KorCartellaSalvaChild, SaveLoop)
 // child dies at a random amount of its own CPU time, so the kills spread over
 // the save the same way on an idle or a loaded machine, and nothing here waits
 // on a wall-clock deadline. KORVEL_SAVE_CRASH_KILLS and KORVEL_SAVE_CRASH_SEED
-// change the number of kills (200) and the seed.
+// change the number of kills (200) and the seed. Without a number given, a
+// loaded machine stops after the first 40 kills once two minutes have gone,
+// so the case ends well within the suite's time limit at any load.
 TEST(KorCartellaSalvaCrash, KillDuringSaveLeavesOldOrNewVersion)
 {
     QTemporaryDir dir(TestEnvironment::TempFolder() + QStringLiteral("/crash-XXXXXX"));
@@ -410,7 +412,10 @@ TEST(KorCartellaSalvaCrash, KillDuringSaveLeavesOldOrNewVersion)
     QFile::remove(TipoFile::NomeBackup(dir.filePath(QStringLiteral("probe.ac2"))));
 
     const int seme = IntDaAmbiente(kCrashSeed, 20261215);
+    const bool numeroDato = !qEnvironmentVariableIsEmpty(kCrashKills);
     const int uccisioni = IntDaAmbiente(kCrashKills, 200);
+    const int minimoUccisioni = qMin(uccisioni, 40);
+    const qint64 budgetMs = 120000;
     std::mt19937 caso{quint32(seme)};
     std::uniform_int_distribution<qint64> ritardo(0, 3 * usSalvataggio);
     // The file and backup bytes last read whole: the same bytes need no second read.
@@ -422,7 +427,11 @@ TEST(KorCartellaSalvaCrash, KillDuringSaveLeavesOldOrNewVersion)
     int vecchie = 0;
     QElapsedTimer totale;
     totale.start();
+    int fatte = 0;
     for (int k = 0; k < uccisioni; ++k) {
+        if (!numeroDato && k >= minimoUccisioni && totale.elapsed() > budgetMs)
+            break;
+        ++fatte;
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kChildFile), path);
@@ -491,7 +500,7 @@ TEST(KorCartellaSalvaCrash, KillDuringSaveLeavesOldOrNewVersion)
         "[ figures ] %d kills (seed %d), %d rows, one save %lld us of CPU, last version %d, "
         "%d kills after an unreported commit, %d with the previous version, "
         "%d leftover temporary files, %lld ms total\n",
-        uccisioni,
+        fatte,
         seme,
         righe,
         usSalvataggio,

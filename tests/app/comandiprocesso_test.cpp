@@ -80,6 +80,17 @@ protected:
                      ingresso);
     }
 
+    // -cmd=export in the format to the file, of Accounts only when tabella is set.
+    Esito Esporta(const char *formato, bool tabella, const QString &file)
+    {
+        QStringList argomenti = {QStringLiteral("-cmd=export"),
+                                 QStringLiteral("-cmd_p2=") + QLatin1String(formato),
+                                 QStringLiteral("-cmd_p1=") + file};
+        if (tabella)
+            argomenti.append(QStringLiteral("-cmd_table=Accounts"));
+        return Comando(argomenti);
+    }
+
     QString documento;
     int righeConti = 0; // a new file's own rows and the three accounts
 };
@@ -188,12 +199,7 @@ TEST_F(ComandiProcesso, exports_whole_and_of_one_table_are_read_back_by_outside_
                                      .arg(QLatin1String(tabella ? "accounts" : "whole"),
                                           QLatin1String(formato), QLatin1String(formato));
             const QString file = cartella.filePath(nome);
-            QStringList argomenti = {QStringLiteral("-cmd=export"),
-                                     QStringLiteral("-cmd_p2=") + QLatin1String(formato),
-                                     QStringLiteral("-cmd_p1=") + file};
-            if (tabella)
-                argomenti.append(QStringLiteral("-cmd_table=Accounts"));
-            const Esito esito = Comando(argomenti);
+            const Esito esito = Esporta(formato, tabella, file);
             ASSERT_EQ(esito.codice, 0) << nome.toStdString() << " " << esito.errori.toStdString();
             if (QLatin1String(formato) == QLatin1String("xml")) {
                 EXPECT_EQ(korvel::ErroriXml(file), QString()) << nome.toStdString();
@@ -241,12 +247,7 @@ TEST_F(ComandiProcesso, spreadsheet_and_pdf_exports_whole_and_of_one_table_are_r
             const QString nome = QStringLiteral("%1.%2").arg(QLatin1String(tabella ? "accounts" : "whole"),
                                                              QLatin1String(pdf ? "pdf" : "xls"));
             const QString file = cartella.filePath(nome);
-            QStringList argomenti = {QStringLiteral("-cmd=export"),
-                                     QStringLiteral("-cmd_p2=") + QLatin1String(formato),
-                                     QStringLiteral("-cmd_p1=") + file};
-            if (tabella)
-                argomenti.append(QStringLiteral("-cmd_table=Accounts"));
-            const Esito esito = Comando(argomenti);
+            const Esito esito = Esporta(formato, tabella, file);
             ASSERT_EQ(esito.codice, 0) << nome.toStdString() << " " << esito.errori.toStdString();
             EXPECT_TRUE(esito.uscita.isEmpty()) << esito.uscita.toStdString();
             if (!pdf) {

@@ -32,6 +32,14 @@ constexpr int kBitGrassetto = 1 << 10;
 constexpr int kBitCorsivo = 1 << 11;
 constexpr int kPassiProgresso = 256;
 
+// Control characters other than tab and line ends, and the two non-characters,
+// cannot stand in an XML page, not even as references.
+bool FuoriDaXml(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0xFFFE || u == 0xFFFF;
+}
+
 QString Testo(const QString &testo)
 {
     // Most texts hold nothing to escape: no markup characters and no blank
@@ -40,9 +48,18 @@ QString Testo(const QString &testo)
     for (int i = 0; semplice && i < testo.size(); ++i) {
         const QChar c = testo.at(i);
         semplice = c != QLatin1Char('&') && c != QLatin1Char('<') && c != QLatin1Char('>')
-                   && !(c == QLatin1Char(' ') && testo.at(i - 1) == QLatin1Char(' '));
+                   && !(c == QLatin1Char(' ') && testo.at(i - 1) == QLatin1Char(' '))
+                   && !FuoriDaXml(c);
     }
-    return semplice ? testo : CStringConversione::StringToHTMLText(testo);
+    if (semplice)
+        return testo;
+    QString pulito;
+    pulito.reserve(testo.size());
+    for (const QChar c : testo) {
+        if (!FuoriDaXml(c))
+            pulito += c;
+    }
+    return CStringConversione::StringToHTMLText(pulito);
 }
 
 QString ClasseTipo(int tipo)
@@ -153,6 +170,51 @@ QString ConverterToHtml::IdTabella(const KDTabDati *tabella)
     return id;
 }
 
+namespace {
+
+// XML name characters (fifth edition), without ':' which an id should not hold.
+bool InizioNomeXml(uint c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'
+           || (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF)
+           || (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF)
+           || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F)
+           || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF)
+           || (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD)
+           || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool CarattereNomeXml(uint c)
+{
+    return InizioNomeXml(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7
+           || (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+} // namespace
+
+QString ConverterToHtml::IdXhtml(const QString &nome)
+{
+    QString id = CStringTesto::GetValidIdName(nome);
+    bool valido = !id.isEmpty();
+    const QVector<uint> caratteri = id.toUcs4();
+    for (int i = 0; valido && i < caratteri.size(); ++i)
+        valido = i == 0 ? InizioNomeXml(caratteri.at(i)) : CarattereNomeXml(caratteri.at(i));
+    if (valido)
+        return id;
+    // An id must be a name: characters it cannot hold become '_', and one
+    // that starts otherwise than with a letter or '_' gets a prefix.
+    QString risultato;
+    for (const uint c : caratteri) {
+        if (CarattereNomeXml(c))
+            risultato += QString::fromUcs4(&c, 1);
+        else
+            risultato += QLatin1Char('_');
+    }
+    if (caratteri.isEmpty() || !InizioNomeXml(caratteri.first()))
+        risultato.prepend(QLatin1String("T_"));
+    return risultato;
+}
+
 QString ConverterToHtml::ClassiStile(int codiceStile)
 {
     QString classi;
@@ -246,17 +308,28 @@ bool ConverterToHtml::ScriviInizio(QTextStream &stream, KorCartella *cartella)
 void ConverterToHtml::ScriviIndice(QTextStream &stream, KorCartella *cartella)
 {
     const AppText titolo(AppText::EXPORT_HTML_INDEX);
-    stream << "<h2>" << (cartella ? cartella->GetTesto(titolo) : titolo.GetText()) << "</h2><ul>";
+    stream << "<h2>" << Testo(cartella ? cartella->GetTesto(titolo) : titolo.GetText()) << "</h2>";
+    // A list is opened only before its first entry: an empty one is no XHTML.
+    bool listaAperta = false;
+    const char *apertura = "<ul>";
     for (int i = 0; i < m_indice.Count(); ++i) {
         const ContCampo &voce = m_indice.At(i);
         const QString testo = Testo(voce.GetValore(1));
         const QString id = voce.GetValore(2);
-        if (!id.isEmpty())
-            stream << "<li>" << CreaLink(CStringTesto::GetValidIdName(id), testo) << "</li>\n";
-        else
-            stream << "</ul><h2>" << testo << "</h2><ul>\n";
+        if (!id.isEmpty()) {
+            if (!listaAperta)
+                stream << apertura;
+            listaAperta = true;
+            stream << "<li>" << CreaLink(IdXhtml(id), testo) << "</li>\n";
+        } else {
+            if (listaAperta)
+                stream << "</ul>";
+            listaAperta = false;
+            stream << "<h2>" << testo << "</h2>";
+            apertura = "<ul>\n";
+        }
     }
-    stream << "</ul>\n";
+    stream << (listaAperta ? "</ul>\n" : "\n");
 }
 
 bool ConverterToHtml::ScriviFine(QTextStream &stream)
@@ -318,7 +391,9 @@ void ConverterToHtml::ScriviInizioTabella(QTextStream &stream,
     }
     stream << "</colgroup>\n";
 
-    if (p.conTitoliColonne) {
+    // A heading row holds at least one cell.
+    if (p.conTitoliColonne && std::max(0, p.primaColonna) <= p.ultimaColonna
+        && std::max(0, p.primaColonna) < vista.Count()) {
         stream << "<thead>\n<tr class=\"SHeading\">";
         for (int c = std::max(0, p.primaColonna); c <= p.ultimaColonna && c < vista.Count(); ++c) {
             const TipoColonna colonna = vista.GetColonna(c);
@@ -360,7 +435,7 @@ bool ConverterToHtml::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, i
     for (int c = std::max(0, p.primaColonna); c <= p.ultimaColonna && c < vista.Count(); ++c)
         colonne.push_back(PreparaColonna(vista.GetColonna(c)));
 
-    const QString idBlocco = CStringTesto::GetValidIdName(idTabella);
+    const QString idBlocco = IdXhtml(idTabella);
     ScriviInizioTabella(stream, tabella, vista, idBlocco);
     stream << "<tbody>\n";
 
@@ -404,6 +479,10 @@ bool ConverterToHtml::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, i
     }
     if (tool && passi > 0)
         tool->Step(passi);
+    // A body holds at least one row: a table without rows in range shows one
+    // empty cell across its columns.
+    if (righeParte == 0)
+        stream << "<tr><td colspan=\"" << std::max(1, static_cast<int>(colonne.size())) << "\"></td></tr>\n";
     stream << "</tbody>\n</table>\n</div>\n";
     return true;
 }

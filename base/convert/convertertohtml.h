@@ -32,6 +32,9 @@ public:
     static QString TestoAttributo(const QString &testo);
     // Table id of the index and the blocks: XML name, "_" property 10, "_" property 1.
     static QString IdTabella(const KDTabDati *tabella);
+    // The element id of a table id: GetValidIdName's, made an XML name where
+    // it is none (characters replaced by '_', "T_" before a leading digit).
+    static QString IdXhtml(const QString &nome);
 
 protected:
     void ScriviCella(QTextStream &stream, const TipoColonna &colonna, const QString &valore);

@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,17 @@ protected:
                      QStringList{QStringLiteral("-cmd_file=") + documento, QStringLiteral("-cmd_exit=1")}
                          + argomenti,
                      ingresso);
+    }
+
+    // -cmd=export in the format to the file, of Accounts only when tabella is set.
+    Esito Esporta(const char *formato, bool tabella, const QString &file)
+    {
+        QStringList argomenti = {QStringLiteral("-cmd=export"),
+                                 QStringLiteral("-cmd_p2=") + QLatin1String(formato),
+                                 QStringLiteral("-cmd_p1=") + file};
+        if (tabella)
+            argomenti.append(QStringLiteral("-cmd_table=Accounts"));
+        return Comando(argomenti);
     }
 
     QString documento;
@@ -187,12 +199,7 @@ TEST_F(ComandiProcesso, exports_whole_and_of_one_table_are_read_back_by_outside_
                                      .arg(QLatin1String(tabella ? "accounts" : "whole"),
                                           QLatin1String(formato), QLatin1String(formato));
             const QString file = cartella.filePath(nome);
-            QStringList argomenti = {QStringLiteral("-cmd=export"),
-                                     QStringLiteral("-cmd_p2=") + QLatin1String(formato),
-                                     QStringLiteral("-cmd_p1=") + file};
-            if (tabella)
-                argomenti.append(QStringLiteral("-cmd_table=Accounts"));
-            const Esito esito = Comando(argomenti);
+            const Esito esito = Esporta(formato, tabella, file);
             ASSERT_EQ(esito.codice, 0) << nome.toStdString() << " " << esito.errori.toStdString();
             if (QLatin1String(formato) == QLatin1String("xml")) {
                 EXPECT_EQ(korvel::ErroriXml(file), QString()) << nome.toStdString();
@@ -204,6 +211,63 @@ TEST_F(ComandiProcesso, exports_whole_and_of_one_table_are_read_back_by_outside_
             }
             EXPECT_EQ(SaldoLetto(QLatin1String(formato), file), QLatin1String(kSaldo1000))
                 << nome.toStdString();
+        }
+    }
+}
+
+// Account 1000's balance in a spreadsheet export: the first sheet of the
+// Accounts table, its column names row, the row of account 1000.
+const char *const kSaldoExcel = R"(
+import sys, xml.etree.ElementTree as ET
+S = '{urn:schemas-microsoft-com:office:spreadsheet}'
+root = ET.parse(sys.argv[1]).getroot()
+for ws in root.iter(S + 'Worksheet'):
+    if not ws.get(S + 'Name').startswith('Accounts'):
+        continue
+    head = None
+    for row in ws.iter(S + 'Row'):
+        cells = {}
+        for c in row.findall(S + 'Cell'):
+            d = c.find(S + 'Data')
+            cells[int(c.get(S + 'Index'))] = (d.text or '') if d is not None else ''
+        names = {v: k for k, v in cells.items()}
+        if head is None and 'Account' in names and 'Balance' in names:
+            head = names
+        elif head is not None and cells.get(head['Account']) == '1000':
+            print('%.2f' % float(cells[head['Balance']]), end='')
+            sys.exit(0)
+    break
+)";
+
+TEST_F(ComandiProcesso, spreadsheet_and_pdf_exports_whole_and_of_one_table_are_read_back)
+{
+    for (const char *formato : {"excel", "pdf"}) {
+        for (const bool tabella : {false, true}) {
+            const bool pdf = QLatin1String(formato) == QLatin1String("pdf");
+            const QString nome = QStringLiteral("%1.%2").arg(QLatin1String(tabella ? "accounts" : "whole"),
+                                                             QLatin1String(pdf ? "pdf" : "xls"));
+            const QString file = cartella.filePath(nome);
+            const Esito esito = Esporta(formato, tabella, file);
+            ASSERT_EQ(esito.codice, 0) << nome.toStdString() << " " << esito.errori.toStdString();
+            EXPECT_TRUE(esito.uscita.isEmpty()) << esito.uscita.toStdString();
+            if (!pdf) {
+                EXPECT_EQ(korvel::ErroriXml(file), QString()) << nome.toStdString();
+                EXPECT_EQ(korvel::Python(QString::fromUtf8(kSaldoExcel), {file}), QLatin1String(kSaldo1000))
+                    << nome.toStdString();
+                continue;
+            }
+            const korvel::EsitoProcesso controllo =
+                korvel::Esegui(QStringLiteral("qpdf"), {QStringLiteral("--check"), file});
+            EXPECT_EQ(controllo.codice, 0) << nome.toStdString() << controllo.uscita.toStdString();
+            const QString info = korvel::Esegui(QStringLiteral("pdfinfo"), {file}).uscita;
+            EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+[1-9]"))))
+                << info.toStdString();
+            // Narrow columns wrap their texts over lines.
+            const QString testo =
+                korvel::Esegui(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}).uscita.simplified();
+            for (const QString &atteso : {QStringLiteral("Cash & <coins>"), QString::fromLatin1(kSaldo1000)})
+                EXPECT_TRUE(testo.contains(atteso))
+                    << nome.toStdString() << ": " << atteso.toStdString() << "\n" << testo.toStdString();
         }
     }
 }
@@ -227,6 +291,12 @@ TEST_F(ComandiProcesso, errors_lead_with_their_code_and_end_with_1)
         {{QStringLiteral("-cmd=nosuch")}, "002: COMMAND ERROR:Command not valid: nosuch"},
         {{QStringLiteral("-cmd=export"), QStringLiteral("-cmd_p2=foo"), QStringLiteral("-cmd_p1=x.foo")},
          "004: COMMAND ERROR:Parameter not valid: foo"},
+        // The OpenDocument and LaTeX writers have no command name.
+        {{QStringLiteral("-cmd=export"), QStringLiteral("-cmd_p2=ods"), QStringLiteral("-cmd_p1=x.ods")},
+         "004: COMMAND ERROR:Parameter not valid: ods"},
+        {{QStringLiteral("-cmd=export"), QStringLiteral("-cmd_p2=latex"), QStringLiteral("-cmd_table=Accounts"),
+          QStringLiteral("-cmd_p1=x.tex")},
+         "004: COMMAND ERROR:Parameter not valid: latex"},
         {{QStringLiteral("-cmd=export"), QStringLiteral("-cmd_p2=html"),
           QStringLiteral("-cmd_p1=") + cartella.filePath(QStringLiteral("plain/a.html"))},
          "011: COMMAND ERROR:Command failed: "},

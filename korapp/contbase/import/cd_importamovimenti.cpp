@@ -12,12 +12,16 @@
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listacontcampo.h"
+#include "base/table/posizionecella.h"
 #include "base/table/smartfillbase.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/import/idialoghiconta.h"
+#include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/doppiamsg.h"
+#include "korapp/doppiaba/tipomovcassa.h"
 #include "system/appmsg.h"
 #include "system/carrotonda.h"
 #include "system/cdate.h"
@@ -29,6 +33,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -144,31 +149,43 @@ bool CD_ImportaMovimenti::ImportaDaEntrateUscite(bool mostraDialogo, KorCartella
     return ImportaDaStessoTipo(mostraDialogo, aperto, false);
 }
 
-bool CD_ImportaMovimenti::ImportaDaStessoTipo(bool mostraDialogo, KorCartella *aperto, bool doppia)
+ContBase *CD_ImportaMovimenti::ApriSorgente(KorCartella *aperto, bool doppia)
 {
-    KDTabDati *tabella = TabellaMovimenti(m_destinazione);
     KorCartMgr *mgr = ToolMgr::GetCartMgr();
-    if (!tabella || !mgr)
-        return false;
+    if (!mgr)
+        return nullptr;
     KorCartella *sorgente = aperto;
     if (sorgente)
         sorgente->AddRef();
     else
         sorgente = mgr->LeggiDaFile(m_nomeSorgente, QString(), false, false, false, false, false);
     if (!sorgente)
-        return false;
+        return nullptr;
     auto *app = qobject_cast<ContBase *>(sorgente->GetApplicazione());
     const bool adatta =
         app && (doppia ? app->IsContDoppia() : app->IsContCassa() && app->IsEntrateUscite());
-    KDTabDati *tabSorgente = adatta ? TabellaMovimenti(app) : nullptr;
-    if (!tabSorgente) {
+    if (!adatta || !TabellaMovimenti(app)) {
         if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr())
             msgMgr->AggiungiMsgTestoExtra(
                 DoppiaMsg(doppia ? DoppiaMsg::NON_DOPPIA : DoppiaMsg::NON_SEMPLICE),
                 sorgente->GetNomeFile().isEmpty() ? m_nomeSorgente : sorgente->GetNomeFile());
         mgr->RilasciaCartella(sorgente, false);
-        return false;
+        return nullptr;
     }
+    return app;
+}
+
+bool CD_ImportaMovimenti::ImportaDaStessoTipo(bool mostraDialogo, KorCartella *aperto, bool doppia)
+{
+    KDTabDati *tabella = TabellaMovimenti(m_destinazione);
+    KorCartMgr *mgr = ToolMgr::GetCartMgr();
+    if (!tabella || !mgr)
+        return false;
+    ContBase *app = ApriSorgente(aperto, doppia);
+    if (!app)
+        return false;
+    KorCartella *sorgente = app->GetCartella();
+    KDTabDati *tabSorgente = TabellaMovimenti(app);
     const RigaList &righe = tabSorgente->GetRigaList(RigaList::IdListaBase);
     if (doppia) {
         if (!tabSorgente->NcdExist(1131))
@@ -179,6 +196,92 @@ bool CD_ImportaMovimenti::ImportaDaStessoTipo(bool mostraDialogo, KorCartella *a
     }
     m_righe = ConvertiRighe(righe, tabSorgente, tabella, true);
     mgr->RilasciaCartella(sorgente, false);
+    ImpostaDate();
+    if (mostraDialogo && !DialogoOpzioni(false))
+        return false;
+    return AggiungiMovimenti();
+}
+
+namespace {
+
+// The code as entered, segments included.
+QString CodiceMovimento(const RiferimentoConto &ref)
+{
+    return ref.codiceCompleto.isEmpty() ? ref.codice : ref.codiceCompleto;
+}
+
+// A cost centre of an income and expense row as double entry reads it: where
+// the source signs cost centres by the amount, an expense credits them.
+QString CentroCostoDoppia(const QString &testo, bool accredita)
+{
+    if (!accredita || testo.isEmpty())
+        return testo;
+    QString codice = testo;
+    codice.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    int inizio = 0;
+    while (inizio < codice.size() && QStringLiteral(".,;-").contains(codice.at(inizio)))
+        ++inizio;
+    return QLatin1Char('-') + codice.mid(inizio);
+}
+
+} // namespace
+
+bool CD_ImportaMovimenti::ImportaEntrateUsciteInDoppia(bool mostraDialogo, KorCartella *aperto)
+{
+    KDTabDati *tabella = TabellaMovimenti(m_destinazione);
+    KorCartMgr *mgr = ToolMgr::GetCartMgr();
+    if (!tabella || !mgr)
+        return false;
+    // Debit and credit land in the fields that hold category and income elsewhere.
+    if (!m_destinazione->IsContDoppia()) {
+        if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr())
+            msgMgr->AggiungiMsgTestoExtra(DoppiaMsg(DoppiaMsg::NON_DOPPIA),
+                                          m_destinazione->GetCartella()->GetNomeFile());
+        return false;
+    }
+    ContBase *app = ApriSorgente(aperto, false);
+    if (!app)
+        return false;
+    ContCassa *cassa = app->GetContCassa();
+    KDTabDati *tabSorgente = TabellaMovimenti(app);
+    if (!tabSorgente->NcdExist(CampiMov::VatAmountType))
+        completaTipoImportoIva = false;
+    const bool ccConSegno = app->GetDatiBaseConta().segnoCCisSegnoImporto;
+    const CDecimal zero(QStringLiteral("0"));
+    const RigaList &righe = tabSorgente->GetRigaList(RigaList::IdListaBase);
+    m_righe.Clear();
+    for (int i = 0; i < righe.Count(); ++i) {
+        const TipoRiga &sorgente = righe.At(i);
+        TipoRiga riga;
+        ConvertiRiga(tabSorgente, sorgente, tabella, riga, false);
+        ContBase::AzzeraCampiCalcolati(riga);
+        TipoMovCassa mov;
+        if (cassa)
+            cassa->ControllaMovimento(PosizioneCella(ContBase::ID_TAB_MOVIMENTI, RigaList::IdListaBase, i,
+                                                     PosizioneCella::CAMPO_RIGA, 0),
+                                      sorgente, mov);
+        QString dare = CodiceMovimento(mov.conto);
+        QString avere = CodiceMovimento(mov.categoria);
+        CDecimal netto(mov.entrate.isEmpty() ? QStringLiteral("0") : mov.entrate);
+        netto = netto - CDecimal(mov.uscite.isEmpty() ? QStringLiteral("0") : mov.uscite);
+        const bool negativo = netto < zero;
+        if (negativo) {
+            std::swap(dare, avere);
+            netto = zero - netto;
+        }
+        // A row without amounts (a text row) stays without one.
+        const QString importo = mov.entrate.isEmpty() && mov.uscite.isEmpty()
+                                    ? QString()
+                                    : m_destinazione->ImportoToString(netto);
+        riga.CampoDatiSetString(CampiMovDoppia::AccountDebit, dare);
+        riga.CampoDatiSetString(CampiMovDoppia::AccountCredit, avere);
+        riga.CampoDatiSetString(CampiMovDoppia::Amount, importo);
+        for (const int ncd : CampiMov::Cc)
+            riga.CampoDatiSetString(
+                ncd, CentroCostoDoppia(riga.CampoDatiGetString(ncd), ccConSegno && negativo));
+        m_righe.AppendRiga(riga, true);
+    }
+    mgr->RilasciaCartella(app->GetCartella(), false);
     ImpostaDate();
     if (mostraDialogo && !DialogoOpzioni(false))
         return false;

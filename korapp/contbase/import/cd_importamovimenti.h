@@ -37,6 +37,10 @@ public:
     // given, else the source file.
     bool ImportaDaDoppia(bool mostraDialogo, KorCartella *aperto = nullptr);
     bool ImportaDaEntrateUscite(bool mostraDialogo, KorCartella *aperto = nullptr);
+    // Income and expense transactions into this double-entry document: the
+    // account as debit and the category as credit, exchanged for an expense;
+    // false with a message for a target that is not double entry.
+    bool ImportaEntrateUsciteInDoppia(bool mostraDialogo, KorCartella *aperto = nullptr);
     bool ImportaTxtColHeader(bool mostraDialogo);
     bool ImportaTxtEstratto();
     bool ImportaCamt(bool segnala);
@@ -59,6 +63,9 @@ public:
 
 private:
     bool DialogoOpzioni(bool mostraContoDestinazione);
+    // The source document, its use held, when it is double entry (doppia) or
+    // income and expense; else null with the message, the source released.
+    ContBase *ApriSorgente(KorCartella *aperto, bool doppia);
     bool ImportaDaStessoTipo(bool mostraDialogo, KorCartella *aperto, bool doppia);
     void ImpostaDate();
     void CreaRigheEstratto(ListaContCampo record);

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 using namespace tabellaprova;
@@ -39,6 +42,24 @@ QByteArray Leggi(const QString &percorso)
 {
     QFile file(percorso);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// xmllint's verdict on a page against the XHTML 1.0 Strict DTD: empty when valid.
+QString ErroriXhtml(const QString &pagina)
+{
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath(QStringLiteral("page.html"));
+    QFile uscita(file);
+    if (!uscita.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write ") + file;
+    uscita.write(pagina.toUtf8());
+    uscita.close();
+    const korvel::EsitoProcesso controllo = korvel::Esegui(
+        QStringLiteral("xmllint"),
+        {QStringLiteral("--noout"), QStringLiteral("--dtdvalid"), QLatin1String(kDtdStrict), file});
+    return controllo.codice == 0 ? QString()
+                                 : QString::number(controllo.codice) + QLatin1Char(' ')
+                                       + controllo.errori;
 }
 
 TEST(ConverterToHtml, style_classes_of_a_style_code)
@@ -317,6 +338,152 @@ TEST(ConverterToHtml, external_style_sheet_linked_closed_or_reported_missing)
     EXPECT_TRUE(pagina.contains(QLatin1String("</table>")));
     EXPECT_TRUE(messaggi.GetTestoMessaggi().contains(p.csFileNameStyleSheet))
         << messaggi.GetTestoMessaggi().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST(ConverterToHtml, element_ids_are_xml_names_and_valid_ones_stay_as_they_are)
+{
+    const struct
+    {
+        const char *id;
+        const char *atteso;
+    } casi[] = {
+        {"Ledger", "Ledger"},
+        {"Second_CHF_2024", "Second_CHF_2024"},
+        {"_x", "_x"},
+        {"\xc3\x9c" "bersicht_1", "\xc3\x9c" "bersicht_1"},
+        {"2024", "T_2024"},
+        {"1000_CHF", "T_1000_CHF"},
+        {"", "T_"},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(ConverterToHtml::IdXhtml(QString::fromUtf8(c.id)), QString::fromUtf8(c.atteso))
+            << c.id;
+}
+
+// Pages that once broke XHTML: each is valid and shows what it should.
+TEST(ConverterToHtml, pages_without_index_entries_rows_or_a_named_id_are_valid_xhtml)
+{
+    const struct
+    {
+        const char *caso;
+        std::function<QString()> pagina;
+        std::vector<const char *> presenti;
+        std::vector<const char *> assenti;
+    } casi[] = {
+        {"index without tables",
+         [] {
+             P p = Parametri();
+             p.conIndice = true;
+             return Pagina(p, {});
+         },
+         {"<h2>Index</h2>\n"},
+         {"<ul>"}},
+        {"index of group headings only",
+         [] {
+             P p = Parametri();
+             p.conIndice = true;
+             ConverterToHtml convertitore(p);
+             convertitore.IniziaGruppo(QStringLiteral("First"));
+             convertitore.IniziaGruppo(QStringLiteral("Second"));
+             return QString::fromUtf8(Scrivi(convertitore, {}));
+         },
+         {"<h2>Index</h2><h2>First</h2><h2>Second</h2>\n"},
+         {"<ul>"}},
+        {"group heading before the first table, empty group at the end",
+         [] {
+             KorCartella documento;
+             KDTabDati *tabella = Tabella(documento, ColonneBase(), {Riga({{kTesto, "a"}})});
+             P p = Parametri();
+             p.conIndice = true;
+             ConverterToHtml convertitore(p);
+             convertitore.IniziaGruppo(QStringLiteral("Group"));
+             QString blocco;
+             QTextStream stream(&blocco);
+             convertitore.AggiungiTabella(stream, tabella, 0);
+             stream.flush();
+             convertitore.AggiungiBlocco(blocco);
+             convertitore.IniziaGruppo(QStringLiteral("Empty"));
+             QBuffer buffer;
+             buffer.open(QIODevice::WriteOnly);
+             convertitore.Converti(buffer, &documento);
+             return QString::fromUtf8(buffer.data());
+         },
+         {"<h2>Index</h2><h2>Group</h2><ul>\n<li><a href=\"#Ledger\">Ledger</a></li>\n</ul><h2>Empty</h2>\n"},
+         {"<ul></ul>"}},
+        {"table without rows",
+         [] {
+             KorCartella documento;
+             return Pagina(Parametri(), {Tabella(documento, ColonneBase(), {})});
+         },
+         {"<th scope=\"col\" class=\"Description\">", "<tbody>\n<tr><td colspan=\"4\"></td></tr>\n</tbody>"},
+         {"<tr class=\" SDefault\""}},
+        {"a selection past the rows, with page breaks",
+         [] {
+             KorCartella documento;
+             KDTabDati *tabella = Tabella(documento,
+                                          ColonneBase(),
+                                          {Riga({{kSistema, "SECTION_HEADER"}, {kTesto, "a"}}),
+                                           Riga({{kSistema, "SECTION_HEADER"}, {kTesto, "b"}})});
+             P p = Parametri();
+             p.conSaltoPagina = true;
+             p.soloSelezione = true;
+             p.primaRiga = 5;
+             p.ultimaRiga = 6;
+             return Pagina(p, {tabella});
+         },
+         {"<tbody>\n<tr><td colspan=\"4\"></td></tr>\n</tbody>"},
+         {"<hr/>", ">a</div>"}},
+        {"no visible column and no row",
+         [] {
+             KorCartella documento;
+             QVector<TipoColonna> colonne = ColonneBase();
+             for (TipoColonna &colonna : colonne)
+                 colonna.SetVisible(false);
+             return Pagina(Parametri(), {Tabella(documento, colonne, {})});
+         },
+         {"<colgroup>\n</colgroup>\n<tbody>\n<tr><td colspan=\"1\"></td></tr>"},
+         {"<thead>"}},
+        {"control characters in cells and headings",
+         [] {
+             KorCartella documento;
+             KDTabDati *tabella =
+                 Tabella(documento, ColonneBase(), {Riga({{kTesto, "tab\tbell\x07 vt\x0b & ok"}})});
+             P p = Parametri();
+             p.csIntestazione1 = QStringLiteral("Books\x01");
+             return Pagina(p, {tabella});
+         },
+         {">tab\tbell vt &amp; ok</div>", "<title>Books</title>"},
+         {"\x07", "\x0b", "\x01"}},
+        {"table name of digits, in the index and across page breaks",
+         [] {
+             KorCartella documento;
+             TipoRiga interruzione = Riga({{kTesto, "b"}});
+             interruzione.interruzionePagina = true;
+             KDTabDati *tabella =
+                 Tabella(documento, ColonneBase(), {Riga({{kTesto, "a"}}), interruzione});
+             tabella->SetNomeXml(QStringLiteral("2024"));
+             P p = Parametri();
+             p.conIndice = true;
+             p.conSaltoPagina = true;
+             return Pagina(p, {tabella});
+         },
+         {"<a href=\"#T_2024\">", "<div id=\"T_2024\">", "id=\"Table_T_2024\"",
+          "<div id=\"T_2024_1\">", "id=\"Table_T_2024_1\""},
+         {"id=\"2024"}},
+    };
+    for (const auto &c : casi) {
+        const QString pagina = c.pagina();
+        EXPECT_EQ(ErroriXhtml(pagina), QString()) << c.caso << "\n" << pagina.toStdString();
+        for (const char *atteso : c.presenti)
+            EXPECT_TRUE(pagina.contains(QString::fromUtf8(atteso)))
+                << c.caso << ": " << atteso << "\n" << pagina.toStdString();
+        for (const char *assente : c.assenti)
+            EXPECT_FALSE(pagina.contains(QString::fromUtf8(assente))) << c.caso << ": " << assente;
+    }
 }
 
 } // namespace

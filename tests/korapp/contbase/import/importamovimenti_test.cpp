@@ -339,6 +339,143 @@ TEST_F(ImportaDoppia, TransactionsOfAnotherDoubleEntryFile)
     EXPECT_EQ(amb.msgMgr.GetMessaggio(ids[0]).testoExtra, amb.Percorso(QStringLiteral("altro.ac2")));
 }
 
+// A new income and expense document (period 2024, two decimals).
+KorCartella *NuovoEntrateUscite(AmbienteFile &amb)
+{
+    ParametriNuovaCartella nuova(contbasetest::T(110, 100));
+    nuova.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
+    KorCartella *documento = amb.mgr.CreaNuovaCartellaDialogo(nuova, false);
+    if (!documento)
+        return nullptr;
+    documento->GetParametri().arrotonda = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+    ContBase *app = qobject_cast<ContBase *>(documento->GetApplicazione());
+    app->datiBaseConta.dataInizio = QStringLiteral("20240101");
+    app->datiBaseConta.dataFine = QStringLiteral("20241231");
+    return documento;
+}
+
+// Bank 1020, categories 3000 and 4000; an income, an expense, a text row and
+// a transfer without category, saved as "entrateuscite.ac2".
+bool SalvaEntrateUscite(AmbienteFile &amb)
+{
+    KorCartella *sorgente = NuovoEntrateUscite(amb);
+    if (!sorgente)
+        return false;
+    AmbienteFile::Aggiungi(sorgente, ContBase::ID_TAB_CONTI,
+                           {{CampiConti::Account, "1020"}, {CampiConti::Description, "Bank"}});
+    AmbienteFile::Aggiungi(sorgente, ContBase::ID_TAB_CATEGORIE,
+                           {{CampiConti::Account, "3000"}, {CampiConti::Description, "Sales"}});
+    AmbienteFile::Aggiungi(sorgente, ContBase::ID_TAB_CATEGORIE,
+                           {{CampiConti::Account, "4000"}, {CampiConti::Description, "Rent"}});
+    AmbienteFile::Aggiungi(sorgente, ContBase::ID_TAB_MOVIMENTI,
+                           {{kData, "20240110"}, {kDoc, "7"}, {kDescrizione, "Rent"}, {kConto, "1020"},
+                            {kCategoria, "4000"}, {kUscite, "50.50"}, {CampiMov::Cc1, "P1"}});
+    AmbienteFile::Aggiungi(sorgente, ContBase::ID_TAB_MOVIMENTI,
+                           {{kData, "20240105"}, {kDescrizione, "Sale"}, {kConto, "1020"},
+                            {kCategoria, "3000"}, {kEntrate, "100.00"}, {CampiMov::Cc1, "P1"},
+                            {CampiMov::Cc2, "[Q]"}});
+    AmbienteFile::Aggiungi(sorgente, ContBase::ID_TAB_MOVIMENTI, {{kData, "20240111"}, {kDescrizione, "Note"}});
+    AmbienteFile::Aggiungi(sorgente, ContBase::ID_TAB_MOVIMENTI,
+                           {{kData, "20240112"}, {kDescrizione, "Deposit"}, {kConto, "1020"},
+                            {kEntrate, "20.00"}, {kRif, "R-1"}});
+    qobject_cast<ContBase *>(sorgente->GetApplicazione())->Ricalcola();
+    const bool salvato = amb.Salva(sorgente, QStringLiteral("entrateuscite.ac2"));
+    amb.mgr.RilasciaCartella(sorgente, false);
+    return salvato;
+}
+
+TEST_F(ImportaDoppia, IncomeAndExpenseFileBecomesDebitAndCredit)
+{
+    ASSERT_TRUE(SalvaEntrateUscite(amb));
+    const QString sorgente = amb.Percorso(QStringLiteral("entrateuscite.ac2"));
+    dialoghi.accetta = false;
+    {
+        CD_ImportaMovimenti importa(App(), sorgente, false);
+        EXPECT_FALSE(importa.ImportaEntrateUsciteInDoppia(true));
+    }
+    EXPECT_EQ(dialoghi.domande, 1);
+    EXPECT_FALSE(dialoghi.contoMostrato);
+    EXPECT_EQ(Righe(documento, {kData}), QStringList());
+
+    dialoghi.accetta = true;
+    dialoghi.risposta = [](ImportaMov_Parametri &p) { p.ordinaPerData = true; };
+    {
+        CD_ImportaMovimenti importa(App(), sorgente, false);
+        ASSERT_TRUE(importa.ImportaEntrateUsciteInDoppia(true)) << amb.Messaggi().join('\n').toStdString();
+        EXPECT_EQ(importa.parametri.csDataInizio, QStringLiteral("20240105"));
+        EXPECT_EQ(importa.parametri.csDataFine, QStringLiteral("20240112"));
+    }
+    // An expense credits the bank and, its cost centres signed by the amount
+    // in the source, the cost centres.
+    const QStringList attese = {"20240105||Sale|1020|3000|100.00|P1|[Q]|",
+                                "20240110|7|Rent|4000|1020|50.50|-P1||",
+                                "20240111||Note||||||",
+                                "20240112||Deposit|1020||20.00|||R-1"};
+    const std::initializer_list<int> campi = {kData, kDoc, kDescrizione, kDare, kAvere, kImporto,
+                                              CampiMov::Cc1, CampiMov::Cc2, kRif};
+    EXPECT_EQ(Righe(documento, campi), attese);
+    StoriaUndo *storia = documento->GetStoriaUndo();
+    ASSERT_EQ(storia->GetNumeroUndo(), 1);
+    EXPECT_EQ(storia->GetTestoUndo(), QStringLiteral("Import transactions"));
+
+    App()->Ricalcola();
+    EXPECT_EQ(SaldoConto(documento, QStringLiteral("1020")), QStringLiteral("69.50"));
+    EXPECT_EQ(SaldoConto(documento, QStringLiteral("3000")), QStringLiteral("-100.00"));
+
+    ASSERT_TRUE(amb.Salva(documento, QStringLiteral("importato.ac2")));
+    KorCartella *riletto = amb.Apri(QStringLiteral("importato.ac2"));
+    ASSERT_TRUE(riletto);
+    EXPECT_EQ(Righe(riletto, campi), attese);
+    amb.mgr.RilasciaCartella(riletto, false);
+
+    ASSERT_TRUE(storia->Annulla());
+    App()->Ricalcola();
+    ASSERT_TRUE(amb.Salva(documento, QStringLiteral("annullato.ac2")));
+    EXPECT_EQ(Leggi(amb.Percorso(QStringLiteral("annullato.ac2"))), originale);
+}
+
+// A source or a target of the wrong kind, or no source: nothing imported,
+// the message names the file.
+TEST_F(ImportaDoppia, IncomeAndExpenseImportRefusesOtherKindsOfFile)
+{
+    ASSERT_TRUE(SalvaEntrateUscite(amb));
+    ASSERT_TRUE(amb.Salva(documento, QStringLiteral("doppia.ac2")));
+    KorCartella *entrateUscite = NuovoEntrateUscite(amb);
+    ASSERT_TRUE(entrateUscite);
+    ASSERT_TRUE(amb.Salva(entrateUscite, QStringLiteral("destinazione.ac2")));
+    const struct
+    {
+        const char *caso;
+        KorCartella *destinazione;
+        const char *sorgente;
+        const char *messaggio; // empty: "File not found" or none
+        const char *file;
+    } casi[] = {
+        {"double-entry source", documento, "doppia.ac2",
+         "This file is not an income & expense accounting", "doppia.ac2"},
+        {"income and expense target", entrateUscite, "entrateuscite.ac2",
+         "This file is not a double-entry accounting", "destinazione.ac2"},
+        {"no source file", documento, "nosuch.ac2", "", ""},
+    };
+    for (const auto &c : casi) {
+        amb.msgMgr.ClearList();
+        ContBase *app = qobject_cast<ContBase *>(c.destinazione->GetApplicazione());
+        const int righe = Movimenti(c.destinazione)->GetNumeroRighe();
+        CD_ImportaMovimenti importa(app, amb.Percorso(QLatin1String(c.sorgente)), false);
+        EXPECT_FALSE(importa.ImportaEntrateUsciteInDoppia(false)) << c.caso;
+        EXPECT_EQ(Movimenti(c.destinazione)->GetNumeroRighe(), righe) << c.caso;
+        EXPECT_EQ(c.destinazione->GetStoriaUndo()->GetNumeroUndo(), 0) << c.caso;
+        if (*c.messaggio) {
+            const QList<qulonglong> ids = amb.msgMgr.GetListaMessaggi();
+            ASSERT_EQ(ids.size(), 1) << c.caso;
+            EXPECT_EQ(amb.msgMgr.GetMessaggio(ids[0]).testo, QLatin1String(c.messaggio)) << c.caso;
+            EXPECT_EQ(amb.msgMgr.GetMessaggio(ids[0]).testoExtra, amb.Percorso(QLatin1String(c.file)))
+                << c.caso;
+        }
+    }
+    amb.mgr.RilasciaCartella(entrateUscite, false);
+}
+
 TEST(ImportaEntrateUscite, Mt940IntoIncomeAndExpenseThenDuplicatesExcluded)
 {
     AmbienteFile amb;

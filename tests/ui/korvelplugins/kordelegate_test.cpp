@@ -23,9 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QImage>
-#include <QLineEdit>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -551,17 +549,6 @@ protected:
         tabella.setCurrentIndex(Cella(riga, ncd));
         QTest::keyClick(&tabella, Qt::Key_F2);
     }
-    static GuidaModale::Passo ScegliFile(const QString &file)
-    {
-        return [file](QWidget *modale) {
-            auto *dialogo = qobject_cast<QFileDialog *>(modale);
-            ASSERT_NE(dialogo, nullptr);
-            dialogo->selectFile(file);
-            QTest::keyClick(dialogo->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")),
-                            Qt::Key_Return);
-        };
-    }
-
     std::unique_ptr<KorTableModel> modello;
     KorTableView tabella;
     KorDelegate *delegato = nullptr;
@@ -649,7 +636,7 @@ TEST_F(KorDelegateAllegati, a_picture_cell_takes_the_picture_and_the_format_the_
                               Qt::LeftButton);
         });
     });
-    guida.Aggiungi(ScegliFile(png));
+    guida.Aggiungi(GuidaModale::ScegliFile(png));
     Apri(0, kAllegato);
     EXPECT_EQ(guida.Eseguiti(), 3);
     CampoMimeType allegato = Allegato(0, kAllegato);
@@ -667,7 +654,7 @@ TEST_F(KorDelegateAllegati, a_picture_cell_takes_the_picture_and_the_format_the_
     EXPECT_EQ(dialoghi.domande.size(), 1);
     EXPECT_TRUE(Valore(1, kAllegato).isEmpty());
 
-    guida.Aggiungi(ScegliFile(jpg));
+    guida.Aggiungi(GuidaModale::ScegliFile(jpg));
     guida.Aggiungi([](QWidget *modale) {
         auto *editor = qobject_cast<KorImageEditor *>(modale);
         ASSERT_NE(editor, nullptr);

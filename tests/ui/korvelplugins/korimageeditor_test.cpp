@@ -14,9 +14,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -171,22 +169,13 @@ TEST_F(KorImageEditorProva, a_file_that_is_no_picture_is_reported_and_the_pictur
     editor.setImage(Immagine(40, 40, Qt::green), "PNG");
     editor.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
-    auto scegli = [](const QString &file) {
-        return [file](QWidget *modale) {
-            auto *dialogo = qobject_cast<QFileDialog *>(modale);
-            ASSERT_NE(dialogo, nullptr);
-            dialogo->selectFile(file);
-            QTest::keyClick(dialogo->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")),
-                            Qt::Key_Return);
-        };
-    };
     QString messaggio;
-    GuidaModale guida({scegli(cattivo),
+    GuidaModale guida({GuidaModale::ScegliFile(cattivo),
                        [&messaggio](QWidget *modale) {
                            messaggio = qobject_cast<QMessageBox *>(modale)->text();
                            QTest::keyClick(modale, Qt::Key_Return);
                        },
-                       scegli(buono)});
+                       GuidaModale::ScegliFile(buono)});
     editor.openAction()->trigger();
     EXPECT_EQ(
         messaggio,

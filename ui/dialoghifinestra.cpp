@@ -3,6 +3,7 @@
 #include "ui/dlghtmleditor.h"
 #include "ui/inputdialog.h"
 #include "ui/kormessagebox.h"
+#include "ui/korvelplugins/korimageeditor.h"
 
 #include <QApplication>
 
@@ -131,4 +132,20 @@ void DialoghiTabelleFinestra::DlgHtmlEditorVisualizza(KorCartella *cartella,
 {
     DlgHtmlEditor dialogo(cartella, genitore);
     dialogo.viewContent(testo, tipo);
+}
+
+bool DialoghiTabelleFinestra::KorImageEditorModifica(QPixmap &immagine,
+                                                     QByteArray &formato,
+                                                     QWidget *genitore)
+{
+    KorImageEditor editor(genitore);
+    if (!immagine.isNull())
+        editor.setImage(immagine, formato);
+    else if (!editor.openFromFile())
+        return false;
+    if (editor.exec() != QDialog::Accepted)
+        return false;
+    immagine = editor.image();
+    formato = editor.imageFormat();
+    return true;
 }

@@ -38,7 +38,7 @@ public:
 };
 
 // The dialogs of the table operations that stand so far: the HTML and text
-// editor. The others cancel until their dialogs exist.
+// editor and the image editor. The others cancel until their dialogs exist.
 class DialoghiTabelleFinestra : public DialoghiTabelleNulli
 {
 public:
@@ -50,4 +50,5 @@ public:
                                  int tipo,
                                  const QString &testo,
                                  QWidget *genitore) override;
+    bool KorImageEditorModifica(QPixmap &immagine, QByteArray &formato, QWidget *genitore) override;
 };

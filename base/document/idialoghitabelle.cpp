@@ -23,3 +23,8 @@ bool IDialoghiTabelle::DlgHtmlEditorModifica(KorCartella *, int, QString &, QWid
 }
 
 void IDialoghiTabelle::DlgHtmlEditorVisualizza(KorCartella *, int, const QString &, QWidget *) {}
+
+bool IDialoghiTabelle::KorImageEditorModifica(QPixmap &, QByteArray &, QWidget *)
+{
+    return false;
+}

@@ -12,6 +12,8 @@
 
 class KorAction;
 class KorCartella;
+class QByteArray;
+class QPixmap;
 class QWidget;
 
 // What the tables dialog collected for one table the user changed. An empty
@@ -59,6 +61,11 @@ public:
                                          int tipo,
                                          const QString &testo,
                                          QWidget *genitore);
+    // The image editor on the picture of the given format ("JPG", "PNG"); a
+    // null picture starts with the choice of a picture file. True when
+    // accepted, with the edited picture and its format. Without an installed
+    // editor: false.
+    virtual bool KorImageEditorModifica(QPixmap &immagine, QByteArray &formato, QWidget *genitore);
 
     // The installed dialogs, else the null answerer (never null).
     static IDialoghiTabelle *Get();

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QKeyEvent>
 
 namespace korvel {
@@ -104,6 +106,21 @@ GuidaModale::Passo GuidaModale::Rifiuta()
     return [](QWidget *modale) {
         if (auto *dialogo = qobject_cast<QDialog *>(modale))
             dialogo->reject();
+    };
+}
+
+GuidaModale::Passo GuidaModale::ScegliFile(const QString &file)
+{
+    return [file](QWidget *modale) {
+        auto *dialogo = qobject_cast<QFileDialog *>(modale);
+        if (!dialogo) {
+            modale->close();
+            return;
+        }
+        dialogo->selectFile(file);
+        QWidget *nome = dialogo->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QKeyEvent premuto(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(nome ? nome : dialogo, &premuto);
     };
 }
 

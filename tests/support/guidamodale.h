@@ -37,6 +37,8 @@ public:
     static Passo Tasto(int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
     static Passo Accetta();
     static Passo Rifiuta();
+    // Picks the file in a file dialog and presses Return in its name field.
+    static Passo ScegliFile(const QString &file);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

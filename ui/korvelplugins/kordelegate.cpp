@@ -10,7 +10,6 @@
 #include "base/table/tipocolonna.h"
 #include "platform/tastiera.h"
 #include "ui/korvelplugins/korcompleter.h"
-#include "ui/korvelplugins/korimageeditor.h"
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/kortablefloatingtoolbar.h"
 
@@ -23,6 +22,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 
 namespace {
 
@@ -434,17 +434,14 @@ void KorDelegate::editCellExternally(QWidget *parent,
     KorCartella *cartella = applicazione ? applicazione->GetCartella() : nullptr;
     const QString valore = index.data(KorTableModel::RuoloTestoInterno).toString();
     IDialoghiTabelle *dialoghi = IDialoghiTabelle::Get();
-    if (tipo == TipoDefCampo::HTML) {
-        QString testo = valore;
-        if (dialoghi->DlgHtmlEditorModifica(cartella, CampoMimeType::CT_TEXT_HTML, testo, parent))
-            tabella->SetCampoDati(indiceTabella.row(), indiceTabella.column(), testo, true);
+    if (tipo != TipoDefCampo::HTML && tipo != TipoDefCampo::MIME)
         return;
-    }
-    if (tipo != TipoDefCampo::MIME)
-        return;
+    // An Html cell stores its text as an attachment too: it is edited as HTML
+    // and written back as the attachment's JSON, the only form the cell takes.
     CampoMimeType allegato;
     allegato.FromJson(valore);
-    int tipoContenuto = allegato.GetContentType();
+    int tipoContenuto =
+        tipo == TipoDefCampo::HTML ? CampoMimeType::CT_TEXT_HTML : allegato.GetContentType();
     QString testo = allegato.IsTestuale() ? allegato.GetTesto() : QString();
     if (tipoContenuto == CampoMimeType::CT_ALTRO) {
         const QList<QPair<QString, QString>> tipi{
@@ -470,22 +467,16 @@ void KorDelegate::editCellExternally(QWidget *parent,
     bool memorizzato = false;
     if (tipoContenuto == CampoMimeType::CT_IMAGE_JPG
         || tipoContenuto == CampoMimeType::CT_IMAGE_PNG) {
-        KorImageEditor editor(parent);
-        const QPixmap immagine = allegato.GetPixmap();
-        if (!immagine.isNull()) {
-            editor.setImage(immagine,
-                            tipoContenuto == CampoMimeType::CT_IMAGE_JPG
-                                ? QByteArrayLiteral("JPG")
-                                : QByteArrayLiteral("PNG"));
-        } else if (!editor.openFromFile()) {
-            return;
-        }
-        if (editor.exec() == QDialog::Accepted) {
-            const QByteArray formato = editor.imageFormat().toUpper();
+        QPixmap immagine = allegato.GetPixmap();
+        QByteArray formato = tipoContenuto == CampoMimeType::CT_IMAGE_JPG
+                                 ? QByteArrayLiteral("JPG")
+                                 : QByteArrayLiteral("PNG");
+        if (dialoghi->KorImageEditorModifica(immagine, formato, parent)) {
+            formato = formato.toUpper();
             allegato.SetContentType(formato == "JPG" || formato == "JPEG"
                                         ? CampoMimeType::CT_IMAGE_JPG
                                         : CampoMimeType::CT_IMAGE_PNG);
-            allegato.SetPixmap(editor.image());
+            allegato.SetPixmap(immagine);
             memorizzato = true;
         }
     } else if (tipoContenuto >= CampoMimeType::CT_TEXT_HTML
@@ -505,14 +496,11 @@ void KorDelegate::viewCellContent(QWidget *parent, QAbstractItemModel *, const Q
     if (!index.isValid())
         return;
     const int tipo = TipoCampo(index);
-    QString testo = index.data(KorTableModel::RuoloTestoInterno).toString();
-    int tipoContenuto = CampoMimeType::CT_TEXT_HTML;
-    if (tipo != TipoDefCampo::HTML) {
-        CampoMimeType allegato;
-        allegato.FromJson(testo);
-        testo = allegato.GetTesto();
-        tipoContenuto = allegato.GetContentType();
-    }
+    CampoMimeType allegato;
+    allegato.FromJson(index.data(KorTableModel::RuoloTestoInterno).toString());
+    const QString testo = allegato.GetTesto();
+    const int tipoContenuto =
+        tipo == TipoDefCampo::HTML ? CampoMimeType::CT_TEXT_HTML : allegato.GetContentType();
     if (testo.isEmpty())
         return;
     KorAction *applicazione = Applicazione(index);

@@ -1,6 +1,8 @@
 #include "ui/korvelplugins/korimageeditor.h"
 
+#include "base/services/impostazionibase.h"
 #include "base/services/pr2app.h"
+#include "base/services/toolmgr.h"
 #include "platform/programmiesterni.h"
 #include "system/apptext.h"
 #include "ui/kormessagebox.h"
@@ -30,13 +32,6 @@
 #include <cmath>
 
 namespace {
-
-// The editor's geometry for the rest of the run; never written to the settings file.
-QString &GeometriaSalvata()
-{
-    static QString geometria;
-    return geometria;
-}
 
 void SpostaBarra(QScrollBar *barra, double fattore)
 {
@@ -223,16 +218,22 @@ void KorImageEditor::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+// The geometry lives in the program's settings for the run; it is never
+// written to the settings file.
 void KorImageEditor::saveWindowSettings()
 {
+    ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
+    if (!impostazioni)
+        return;
     const QRect r = geometry();
-    GeometriaSalvata() =
+    impostazioni->ImageEditorWindow =
         QStringLiteral("%1 %2 %3 %4 ").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 void KorImageEditor::restoreWindowSettings()
 {
-    const QString &testo = GeometriaSalvata();
+    const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
+    const QString testo = impostazioni ? impostazioni->ImageEditorWindow : QString();
     if (testo.isEmpty()) {
         if (QWidget *genitore = parentWidget()) {
             const QSize dimensione = genitore->size();

@@ -7,22 +7,29 @@
 #include "base/document/tabellecartella.h"
 #include "base/services/scripthtmlammessi.h"
 #include "base/table/campomimetype.h"
+#include "base/table/datacolumns.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/listaviste.h"
 #include "platform/tastiera.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
 #include "ui/dialoghifinestra.h"
+#include "ui/korvelplugins/korimageeditor.h"
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/kortableview.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -47,17 +54,7 @@ protected:
         delegate = new KorDelegate(&vista);
         vista.setItemDelegate(delegate);
         doc.MostraSolo(vista, {kData, kDescrizione, kImporto});
-        // What the table page does: Space, Backspace and F2 open the editor itself.
-        QObject::connect(&vista, &KorTableView::beforeKeyPress, [this](beforeQKeyEvent &e) {
-            const int tasto = e.event->key();
-            if (tasto != Qt::Key_Space && tasto != Qt::Key_Backspace && tasto != Qt::Key_F2)
-                return;
-            delegate->setLastKey(tasto, e.event->text());
-            vista.edit(vista.currentIndex());
-            e.handled = true;
-        });
-        QObject::connect(
-            delegate, &KorDelegate::moveCursorRequired, &vista, &KorTableView::selectNextCell);
+        ComeLaPagina(vista, delegate);
         vista.resize(700, 400);
         vista.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
@@ -65,6 +62,26 @@ protected:
         vista.setFocus();
     }
     void TearDown() override { Tastiera::SetFunzioneLingua(nullptr); }
+
+    // What the table page does: Space, Backspace and F2 open the editor itself,
+    // the delegate's request for an external editor opens it on the current cell.
+    static void ComeLaPagina(KorTableView &tabella, KorDelegate *delegato)
+    {
+        QObject::connect(
+            &tabella, &KorTableView::beforeKeyPress, [&tabella, delegato](beforeQKeyEvent &e) {
+                const int tasto = e.event->key();
+                if (tasto != Qt::Key_Space && tasto != Qt::Key_Backspace && tasto != Qt::Key_F2)
+                    return;
+                delegato->setLastKey(tasto, e.event->text());
+                tabella.edit(tabella.currentIndex());
+                e.handled = true;
+            });
+        QObject::connect(
+            delegato, &KorDelegate::moveCursorRequired, &tabella, &KorTableView::selectNextCell);
+        QObject::connect(delegato, &KorDelegate::requestExternalEditor, [&tabella, delegato] {
+            delegato->editCellExternally(&tabella, tabella.model(), tabella.currentIndex());
+        });
+    }
 
     // The open editor; one closed before is gone once its deletion ran.
     KorLineEdit *Editor() const
@@ -449,6 +466,222 @@ TEST_F(KorDelegateProva, an_attachment_cell_asks_its_type_and_keeps_the_edited_t
     EXPECT_EQ(guida.Eseguiti(), 3);
     EXPECT_EQ(guida.Inattesi(), 0);
     IDialoghiTabelle::Set(nullptr);
+}
+
+
+// A document with an attachments table whose first row holds a JPEG picture
+// and an Html cell, and whose second row is empty, saved with the file
+// writer and read back; opened in a table view wired as the page wires it.
+class KorDelegateAllegati : public KorDelegateProva
+{
+protected:
+    static constexpr int kAllegato = 105;
+    static constexpr int kHtml = DataColumns::CD_HTML_TEXT;
+
+    void SetUp() override
+    {
+        KorDelegateProva::SetUp();
+        KDTabDati *documenti = TabelleCartella::CreaTabellaDocumenti(*doc.cartella);
+        ASSERT_NE(documenti, nullptr);
+        ListaViste viste = documenti->GetListaViste();
+        viste.InserisciCampo(DataColumns::createDataColumn(
+                                 kHtml, ParametriColonne(CArrotonda(2, CArrotonda::ARROT_HALF_UP))),
+                             kAllegato);
+        documenti->SetListaViste(viste);
+        CampoMimeType foto;
+        foto.SetContentType(CampoMimeType::CT_IMAGE_JPG);
+        foto.SetPixmap(Immagine(20, 10, Qt::red));
+        CampoMimeType html;
+        html.SetContentType(CampoMimeType::CT_TEXT_HTML);
+        html.SetTesto(QStringLiteral("<p>Paid <b>in full</b></p>"));
+        TipoRiga prima;
+        prima.CampoDatiSetString(kAllegato, foto.ToJson());
+        prima.CampoDatiSetString(kHtml, html.ToJson());
+        documenti->GetRigaList(RigaList::IdListaBase).SetRiga(0, prima);
+        TipoRiga seconda;
+        seconda.CampoDatiSetString(1012, QStringLiteral("Contract"));
+        documenti->GetRigaList(RigaList::IdListaBase).AppendRiga(seconda, true);
+        ASSERT_TRUE(doc.amb.Salva(doc.cartella, QStringLiteral("attachments.ac2")));
+        KorCartella *letto = doc.amb.Apri(QStringLiteral("attachments.ac2"));
+        ASSERT_NE(letto, nullptr);
+        ASSERT_NE(letto->GetDataUnit(KorCartella::IdTabellaDocumenti), nullptr);
+        modello =
+            std::make_unique<KorTableModel>(letto->GetDataUnit(KorCartella::IdTabellaDocumenti));
+        tabella.setModel(modello.get());
+        delegato = new KorDelegate(&tabella);
+        tabella.setItemDelegate(delegato);
+        ComeLaPagina(tabella, delegato);
+        tabella.resize(600, 300);
+        tabella.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabella));
+        QApplication::setActiveWindow(&tabella);
+        tabella.setFocus();
+        IDialoghiTabelle::Set(&dialoghi);
+        ASSERT_TRUE(Cella(0, kHtml).isValid());
+        ASSERT_EQ(Allegato(0, kAllegato).GetPixmap().size(), QSize(20, 10));
+    }
+    void TearDown() override
+    {
+        IDialoghiTabelle::Set(nullptr);
+        KorDelegateProva::TearDown();
+    }
+
+    static QPixmap Immagine(int larghezza, int altezza, Qt::GlobalColor colore)
+    {
+        QPixmap immagine(larghezza, altezza);
+        immagine.fill(colore);
+        return immagine;
+    }
+    QModelIndex Cella(int riga, int ncd) const { return modello->GetIndexDaNcd(riga, ncd); }
+    QString Valore(int riga, int ncd) const
+    {
+        return Cella(riga, ncd).data(KorTableModel::RuoloTestoInterno).toString();
+    }
+    CampoMimeType Allegato(int riga, int ncd) const
+    {
+        CampoMimeType allegato;
+        allegato.FromJson(Valore(riga, ncd));
+        return allegato;
+    }
+    // F2 on the cell, as the user opens it.
+    void Apri(int riga, int ncd)
+    {
+        tabella.setCurrentIndex(Cella(riga, ncd));
+        QTest::keyClick(&tabella, Qt::Key_F2);
+    }
+    std::unique_ptr<KorTableModel> modello;
+    KorTableView tabella;
+    KorDelegate *delegato = nullptr;
+    TipoScelto dialoghi;
+    QTemporaryDir cartellaFile;
+};
+
+TEST_F(KorDelegateAllegati, an_html_cell_is_edited_as_html_and_keeps_its_attachment_form)
+{
+    EXPECT_EQ(Cella(0, kHtml).data(Qt::DisplayRole).toString(), QStringLiteral("text/html"));
+    GuidaModale guida;
+    guida.Aggiungi([](QWidget *modale) {
+        auto *testo = modale->findChild<QTextEdit *>();
+        ASSERT_NE(testo, nullptr);
+        EXPECT_EQ(testo->toPlainText(), QStringLiteral("Paid in full"));
+        QTest::keyClick(testo, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(testo, QStringLiteral(" on 3 May"));
+        QTest::mouseClick(korvel::PulsanteConTesto(modale, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    Apri(0, kHtml);
+    EXPECT_EQ(guida.Eseguiti(), 1);
+    EXPECT_EQ(tabella.viewport()->findChild<KorLineEdit *>(), nullptr);
+    EXPECT_TRUE(dialoghi.domande.isEmpty()) << "an Html cell asks no type";
+    const CampoMimeType html = Allegato(0, kHtml);
+    EXPECT_EQ(html.GetContentType(), CampoMimeType::CT_TEXT_HTML);
+    QTextDocument letto;
+    letto.setHtml(html.GetTesto());
+    EXPECT_EQ(letto.toPlainText(), QStringLiteral("Paid in full on 3 May"));
+    EXPECT_TRUE(html.GetTesto().contains(QLatin1String("font-weight:600"))) << "bold is kept";
+    EXPECT_EQ(Cella(0, kHtml).data(Qt::DisplayRole).toString(), QStringLiteral("text/html"));
+
+    // Cancelled: nothing changes.
+    const QString salvato = Valore(0, kHtml);
+    guida.Aggiungi([](QWidget *modale) {
+        QTest::keyClicks(modale->findChild<QTextEdit *>(), QStringLiteral(" lost"));
+        QTest::keyClick(modale, Qt::Key_Escape);
+    });
+    Apri(0, kHtml);
+    EXPECT_EQ(Valore(0, kHtml), salvato);
+
+    // Viewing shows the HTML's text, not the stored form.
+    QString mostrato;
+    guida.Aggiungi([&mostrato](QWidget *modale) {
+        mostrato = modale->findChild<QTextEdit *>()->toPlainText();
+        QTest::keyClick(modale, Qt::Key_Escape);
+    });
+    delegato->viewCellContent(&tabella, modello.get(), Cella(0, kHtml));
+    EXPECT_EQ(mostrato, QStringLiteral("Paid in full on 3 May"));
+    EXPECT_EQ(guida.Eseguiti(), 3);
+    EXPECT_EQ(guida.Inattesi(), 0);
+}
+
+TEST_F(KorDelegateAllegati, a_picture_cell_takes_the_picture_and_the_format_the_editor_ends_with)
+{
+    ASSERT_TRUE(cartellaFile.isValid());
+    const QString png = cartellaFile.filePath(QStringLiteral("scan.png"));
+    const QString jpg = cartellaFile.filePath(QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(Immagine(30, 20, Qt::blue).save(png, "PNG"));
+    ASSERT_TRUE(Immagine(16, 8, Qt::green).save(jpg, "JPG"));
+    EXPECT_EQ(Cella(0, kAllegato).data(Qt::DisplayRole).toString(), QStringLiteral("image/jpg"));
+
+    // Opened on the cell's picture; cancelled, the cell stays.
+    const QString prima = Valore(0, kAllegato);
+    GuidaModale guida;
+    guida.Aggiungi([](QWidget *modale) {
+        auto *editor = qobject_cast<KorImageEditor *>(modale);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->image().size(), QSize(20, 10));
+        EXPECT_EQ(editor->imageFormat(), QByteArray("JPG"));
+        editor->zoomInAction()->trigger();
+        QTest::keyClick(modale, Qt::Key_Escape);
+    });
+    Apri(0, kAllegato);
+    EXPECT_EQ(guida.Eseguiti(), 1);
+    EXPECT_EQ(Valore(0, kAllegato), prima);
+
+    // Another picture opened from a PNG file and accepted: the cell turns PNG.
+    guida.Aggiungi([](QWidget *modale) {
+        auto *editor = qobject_cast<KorImageEditor *>(modale);
+        ASSERT_NE(editor, nullptr);
+        // Pressed after this step returns, so the file dialog it opens gets the next step.
+        QTimer::singleShot(0, editor, [editor] {
+            EXPECT_TRUE(editor->openFromFile());
+            QTest::mouseClick(korvel::PulsanteConTesto(editor, QStringLiteral("OK")),
+                              Qt::LeftButton);
+        });
+    });
+    guida.Aggiungi(GuidaModale::ScegliFile(png));
+    Apri(0, kAllegato);
+    EXPECT_EQ(guida.Eseguiti(), 3);
+    CampoMimeType allegato = Allegato(0, kAllegato);
+    EXPECT_EQ(allegato.GetContentType(), CampoMimeType::CT_IMAGE_PNG);
+    EXPECT_EQ(allegato.GetPixmap().size(), QSize(30, 20));
+    EXPECT_EQ(allegato.GetPixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(Cella(0, kAllegato).data(Qt::DisplayRole).toString(), QStringLiteral("image/png"));
+
+    // An empty cell: the type asked, "Image" chosen; the file choice comes first.
+    // Cancelling it ends the command before any editor.
+    dialoghi.risposta = QStringLiteral("4");
+    guida.Aggiungi(GuidaModale::Rifiuta());
+    Apri(1, kAllegato);
+    EXPECT_EQ(guida.Eseguiti(), 4);
+    EXPECT_EQ(dialoghi.domande.size(), 1);
+    EXPECT_TRUE(Valore(1, kAllegato).isEmpty());
+
+    guida.Aggiungi(GuidaModale::ScegliFile(jpg));
+    guida.Aggiungi([](QWidget *modale) {
+        auto *editor = qobject_cast<KorImageEditor *>(modale);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->image().size(), QSize(16, 8));
+        QTest::mouseClick(korvel::PulsanteConTesto(modale, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    Apri(1, kAllegato);
+    EXPECT_EQ(guida.Eseguiti(), 6);
+    allegato = Allegato(1, kAllegato);
+    EXPECT_EQ(allegato.GetContentType(), CampoMimeType::CT_IMAGE_JPG);
+    EXPECT_EQ(allegato.GetPixmap().size(), QSize(16, 8));
+    EXPECT_EQ(Cella(1, kAllegato).data(Qt::DisplayRole).toString(), QStringLiteral("image/jpg"));
+    EXPECT_EQ(Valore(0, kAllegato), Allegato(0, kAllegato).ToJson()) << "the other row stays";
+    EXPECT_EQ(guida.Inattesi(), 0);
+}
+
+// Without the window layer's dialogs a picture cell is left alone: no editor
+// blocks a headless run.
+TEST_F(KorDelegateAllegati, without_installed_dialogs_a_picture_cell_opens_nothing)
+{
+    IDialoghiTabelle::Set(nullptr);
+    const QString prima = Valore(0, kAllegato);
+    GuidaModale guida;
+    Apri(0, kAllegato);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(guida.Inattesi(), 0);
+    EXPECT_EQ(Valore(0, kAllegato), prima);
 }
 
 } // namespace

@@ -3,20 +3,22 @@
 // in temporary XDG folders, a recording shell) saving into the watched file.
 #include "ui/korvelplugins/korimageeditor.h"
 
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 #include "platform/desktopshell.h"
 #include "platform/programmiesterni.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -167,22 +169,13 @@ TEST_F(KorImageEditorProva, a_file_that_is_no_picture_is_reported_and_the_pictur
     editor.setImage(Immagine(40, 40, Qt::green), "PNG");
     editor.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
-    auto scegli = [](const QString &file) {
-        return [file](QWidget *modale) {
-            auto *dialogo = qobject_cast<QFileDialog *>(modale);
-            ASSERT_NE(dialogo, nullptr);
-            dialogo->selectFile(file);
-            QTest::keyClick(dialogo->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")),
-                            Qt::Key_Return);
-        };
-    };
     QString messaggio;
-    GuidaModale guida({scegli(cattivo),
+    GuidaModale guida({GuidaModale::ScegliFile(cattivo),
                        [&messaggio](QWidget *modale) {
                            messaggio = qobject_cast<QMessageBox *>(modale)->text();
                            QTest::keyClick(modale, Qt::Key_Return);
                        },
-                       scegli(buono)});
+                       GuidaModale::ScegliFile(buono)});
     editor.openAction()->trigger();
     EXPECT_EQ(
         messaggio,
@@ -279,6 +272,65 @@ TEST_F(KorImageEditorProva, two_programs_for_pictures_give_the_edit_action_a_men
     EXPECT_EQ(shell.argomenti, (QStringList{QStringLiteral("--edit"), editor.editedFile()}));
     EXPECT_NE(editor.editedFile(), file);
     EXPECT_FALSE(QFile::exists(file)) << "the file of the earlier edit is removed";
+}
+
+// The size the user left the editor at comes back in the next editor of the
+// run, through the program's settings, which never write it to their file.
+TEST_F(KorImageEditorProva, the_next_editor_of_the_run_opens_at_the_size_the_last_one_closed)
+{
+    auto impostazioni = std::make_unique<ImpostazioniBase>();
+    // Declared after the settings, so it runs before they go.
+    struct Ripristino
+    {
+        ImpostazioniBase *prima = ToolMgr::GetImpostazioniBase();
+        ~Ripristino() { ToolMgr::SetImpostazioniBase(prima); }
+    } ripristino;
+    ToolMgr::SetImpostazioniBase(impostazioni.get());
+    QWidget finestra;
+    finestra.resize(400, 300);
+    const QSize iniziale(380, 285); // 95 % of the window
+    const QSize lasciata(420, 260);
+    auto apri = [&finestra] { return std::make_unique<KorImageEditor>(&finestra); };
+
+    auto editor = apri();
+    EXPECT_EQ(editor->size(), iniziale);
+    editor->setImage(Immagine(50, 40, Qt::red), "PNG");
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    editor->resize(lasciata);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(korvel::PulsanteConTesto(editor.get(), QStringLiteral("Cancel")),
+                      Qt::LeftButton);
+    EXPECT_FALSE(editor->isVisible());
+    editor.reset();
+    EXPECT_EQ(apri()->size(), lasciata);
+
+    // The settings written and read again: the size stays for the run, the file never has it.
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    {
+        QSettings file(cartella.filePath(QStringLiteral("korvel.ini")), QSettings::IniFormat);
+        impostazioni->SalvaImpostazioni(file);
+        file.sync();
+        for (const QString &chiave : file.allKeys())
+            EXPECT_FALSE(chiave.contains(QLatin1String("ImageEditor"))) << chiave.toStdString();
+        impostazioni->LeggiImpostazioni(file);
+    }
+    EXPECT_EQ(apri()->size(), lasciata);
+
+    // A new run reads the file into new settings: the editor starts at its default size.
+    impostazioni = std::make_unique<ImpostazioniBase>();
+    ToolMgr::SetImpostazioniBase(impostazioni.get());
+    {
+        QSettings file(cartella.filePath(QStringLiteral("korvel.ini")), QSettings::IniFormat);
+        impostazioni->LeggiImpostazioni(file);
+    }
+    EXPECT_EQ(apri()->size(), iniziale);
+    // A place off every screen is not taken.
+    impostazioni->ImageEditorWindow = QStringLiteral("5000 5000 420 260 ");
+    const auto fuori = apri();
+    EXPECT_NE(fuori->size(), lasciata);
+    EXPECT_LT(fuori->x(), 5000);
 }
 
 TEST(ProgrammiEsterni, exec_lines_take_the_file_as_one_argument)

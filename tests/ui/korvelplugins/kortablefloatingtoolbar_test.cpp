@@ -2,6 +2,8 @@
 #include "ui/korvelplugins/kortablefloatingtoolbar.h"
 
 #include "tests/ui/korvelplugins/widgettestsupport.h"
+#include "ui/korvelplugins/kordelegate.h"
+#include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/korlabel.h"
 #include "ui/korvelplugins/kortableview.h"
 
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -132,6 +135,149 @@ TEST_F(KorTableFloatingToolbarProva, the_toolbar_moves_to_the_delegate_point_in_
     // The action has no icon: the asked size stays.
     barra->setButtonSize(32);
     EXPECT_EQ(barra->iconSize(), QSize(32, 16));
+}
+
+// The delegate places the toolbar while it paints the current cell and the
+// page asks for it: at the cell's right end, straddling its top edge.
+class BarraDelDelegate : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(doc.IsValido());
+        vista.setModel(doc.modello.get());
+        delegate = new KorDelegate(&vista);
+        vista.setItemDelegate(delegate);
+        barra = new KorTableFloatingToolbar(&vista);
+        barra->addAction(QStringLiteral("Edit"));
+        barra->addAction(QStringLiteral("Show"));
+        barra->hide();
+        delegate->setFloatingToolbar(barra);
+        // What the page does: the current cell is the toolbar's, and it answers the delegate.
+        QObject::connect(vista.selectionModel(),
+                         &QItemSelectionModel::currentChanged,
+                         [this](const QModelIndex &corrente) {
+                             delegate->setToolbarIndex(corrente);
+                         });
+        QObject::connect(delegate, &KorDelegate::paintedCurrentIndex, [this](bool &mostra) {
+            ++domande;
+            mostra = risposta;
+        });
+        vista.resize(700, 400);
+        vista.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+        QApplication::setActiveWindow(&vista);
+        vista.setFocus();
+    }
+
+    void Dipingi()
+    {
+        vista.viewport()->repaint();
+        QCoreApplication::processEvents();
+    }
+
+    // Where the toolbar belongs over the current cell, in the view's coordinates.
+    QRect Atteso() const
+    {
+        const QRect cella = vista.visualRect(vista.currentIndex());
+        const QSize dimensione = barra->sizeHint();
+        const int x =
+            cella.width() < dimensione.width() ? cella.left() : cella.right() - dimensione.width();
+        return QRect(vista.viewport()->mapTo(&vista, QPoint(x, cella.top() - dimensione.height() / 2)),
+                     dimensione);
+    }
+
+    widgettest::DocumentoWidget doc;
+    KorTableView vista;
+    KorDelegate *delegate = nullptr;
+    KorTableFloatingToolbar *barra = nullptr;
+    bool risposta = true;
+    int domande = 0;
+};
+
+TEST_F(BarraDelDelegate, the_toolbar_follows_the_current_cell_moved_by_keys)
+{
+    const QModelIndex inizio = doc.Indice(2, 1012);
+    ASSERT_TRUE(inizio.isValid());
+    doc.MostraSolo(vista, {1010, 1012, 1350, 1351, 1352});
+    // The next shown column right of the start is narrower than the toolbar.
+    QHeaderView *intestazione = vista.horizontalHeader();
+    int stretta = -1;
+    for (int v = intestazione->visualIndex(inizio.column()) + 1;
+         stretta < 0 && v < intestazione->count();
+         ++v) {
+        if (!vista.isColumnHidden(intestazione->logicalIndex(v)))
+            stretta = intestazione->logicalIndex(v);
+    }
+    ASSERT_GE(stretta, 0);
+    vista.setColumnWidth(stretta, 12);
+    vista.setColumnWidth(inizio.column(), 200);
+    vista.setCurrentIndex(inizio);
+    Dipingi();
+    ASSERT_TRUE(barra->isVisible());
+    ASSERT_GT(vista.columnWidth(inizio.column()), barra->sizeHint().width());
+    const QRect cella = vista.visualRect(inizio);
+    const QRect suCella(vista.viewport()->mapTo(&vista, cella.topLeft()), cella.size());
+    EXPECT_EQ(barra->geometry(), Atteso());
+    // Its right end inside the cell, its middle on the cell's top edge.
+    EXPECT_LE(barra->geometry().right(), suCella.right());
+    EXPECT_GT(barra->geometry().right(), suCella.right() - 3);
+    EXPECT_LE(std::abs(barra->geometry().center().y() - suCella.top()), 1);
+
+    struct Passo
+    {
+        const char *nome;
+        Qt::Key tasto;
+        int riga;
+        bool sinistraCella; // the toolbar starts at the cell's left edge
+    };
+    const Passo passi[] = {
+        {"down", Qt::Key_Down, 3, false},
+        {"down again", Qt::Key_Down, 4, false},
+        {"right into the narrow column", Qt::Key_Right, 4, true},
+        {"up", Qt::Key_Up, 3, true},
+        {"back left", Qt::Key_Left, 3, false},
+        {"up to the first rows", Qt::Key_Up, 2, false},
+    };
+    for (const Passo &passo : passi) {
+        QTest::keyClick(&vista, passo.tasto);
+        Dipingi();
+        const QModelIndex corrente = vista.currentIndex();
+        ASSERT_EQ(corrente.row(), passo.riga) << passo.nome;
+        EXPECT_TRUE(barra->isVisible()) << passo.nome;
+        EXPECT_EQ(barra->geometry(), Atteso()) << passo.nome;
+        const int sinistra = vista.viewport()->mapTo(&vista, vista.visualRect(corrente).topLeft()).x();
+        EXPECT_EQ(barra->x() == sinistra, passo.sinistraCella) << passo.nome;
+    }
+}
+
+TEST_F(BarraDelDelegate, the_toolbar_hides_when_the_page_does_not_ask_for_it)
+{
+    vista.setCurrentIndex(doc.Indice(3, 1012));
+    Dipingi();
+    ASSERT_TRUE(barra->isVisible());
+    const QRect prima = barra->geometry();
+
+    // The page says no, as while a cell is being edited.
+    risposta = false;
+    QTest::keyClick(&vista, Qt::Key_Down);
+    Dipingi();
+    EXPECT_FALSE(barra->isVisible());
+
+    // Yes again: it shows over the new cell.
+    risposta = true;
+    QTest::keyClick(&vista, Qt::Key_Down);
+    Dipingi();
+    EXPECT_TRUE(barra->isVisible());
+    EXPECT_EQ(barra->geometry(), Atteso());
+    EXPECT_NE(barra->geometry(), prima);
+
+    // Without a toolbar cell nobody is asked and the toolbar stays as it is.
+    delegate->setToolbarIndex(QModelIndex());
+    const int chieste = domande;
+    Dipingi();
+    EXPECT_EQ(domande, chieste);
+    EXPECT_TRUE(barra->isVisible());
 }
 
 TEST(KorLabel, a_press_or_a_key_is_one_link_click)

@@ -115,7 +115,7 @@ TabDatiView::TabDatiView(KDTabDati *tabDati, QWidget *parent)
     }
     tbvVista->installEventFilter(this);
 
-    if (WaitTool *attesa = ToolMgr::GetWaitTool()) {
+    if (WaitTool *attesa = StrumentoAttesa()) {
         connect(attesa, &WaitTool::started, this, &TabDatiView::AggiornaActions);
         connect(attesa, &WaitTool::finished, this, &TabDatiView::AggiornaActions);
     }
@@ -402,9 +402,15 @@ int TabDatiView::Zoom() const
     return impostazioni && impostazioni->Zoom > 0 ? impostazioni->Zoom : 100;
 }
 
+WaitTool *TabDatiView::StrumentoAttesa()
+{
+    WaitTool *attesa = ToolMgr::GetWaitTool();
+    return attesa ? attesa : WaitTool::Instance();
+}
+
 bool TabDatiView::IsBusy() const
 {
-    const WaitTool *attesa = ToolMgr::GetWaitTool();
+    const WaitTool *attesa = StrumentoAttesa();
     return attesa && attesa->IsActive();
 }
 
@@ -461,8 +467,11 @@ void TabDatiView::vistaClicked(KorLabel *label)
     if (m_labelCorrente)
         m_labelCorrente->setLinkActive();
     label->setLinkInactive();
+    // The view change resets the model, which rebuilds the labels.
+    QPointer<KorLabel> cliccata(label);
     CambiaVista(label->property("nrVista").toInt());
-    m_labelCorrente = label;
+    if (cliccata)
+        m_labelCorrente = cliccata;
 }
 
 void TabDatiView::aggiornaComboViste(QComboBox *combo)

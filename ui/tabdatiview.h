@@ -24,6 +24,7 @@ class MenuPreferiti;
 class QAction;
 class QComboBox;
 class QMenu;
+class WaitTool;
 
 // The page of one table in a document window: view labels and composition bar
 // above the table view, the page's menus and actions, the key, mouse and edit
@@ -218,6 +219,8 @@ private:
     QAction *NuovaActionScorciatoia(const char *nome, int idScorciatoia, void (TabDatiView::*slot)());
     // Posts the message to the program's list for this table.
     void Messaggio(int idMsg);
+    // The program's wait tool, or null.
+    static WaitTool *StrumentoAttesa();
     bool IsBusy() const;
     int Zoom() const;
     // The column shown at the viewport's left edge.

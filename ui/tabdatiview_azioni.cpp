@@ -464,7 +464,7 @@ void TabDatiView::ImpostaAltezzaRighe(int primaRiga, int ultimaRiga, bool azzera
         return;
     WaitToolGuard attesa(AppText(32), ultimaRiga - primaRiga);
     const auto avanza = [] {
-        if (WaitTool *strumento = ToolMgr::GetWaitTool())
+        if (WaitTool *strumento = StrumentoAttesa())
             strumento->Step();
     };
     KorCartella *documento = tabella->GetDocumento();

@@ -597,13 +597,13 @@ bool TabDatiView::RedoEnabled(QString &testo)
 void TabDatiView::Undo()
 {
     KDTabDati *tabella = GetTabDati();
-    if (tabella && tabella->GetDocumento())
-        tabella->GetDocumento()->GetStoriaUndo()->Annulla();
+    if (tabella && tabella->GetDocumento() && tabella->GetDocumento()->GetStoriaUndo()->Annulla())
+        tabella->GetDocumento()->AggiornaApplicazione();
 }
 
 void TabDatiView::Redo()
 {
     KDTabDati *tabella = GetTabDati();
-    if (tabella && tabella->GetDocumento())
-        tabella->GetDocumento()->GetStoriaUndo()->Ripeti();
+    if (tabella && tabella->GetDocumento() && tabella->GetDocumento()->GetStoriaUndo()->Ripeti())
+        tabella->GetDocumento()->AggiornaApplicazione();
 }

@@ -620,23 +620,46 @@ void TabDatiView::columnMouseResized(int colonna, int nuovaLarghezza)
 
 // Compositions
 
-void TabDatiView::SalvaVistePreferito()
+namespace {
+
+// The named composition of the table's composition id, read into its views record.
+bool LeggiVistePreferito(KDTabDati *tabella, IPreferiti &preferiti, ParametriVisteXML &parametri)
 {
-    KDTabDati *tabella = GetTabDati();
     if (!tabella || !tabella->GetDocumento() || !tabella->GetDocumento()->GetApplicazione())
-        return;
+        return false;
     const QString id = tabella->GetPreferitoCorrente();
     const QString nome = tabella->GetParametriPreferito();
     if (id.isEmpty() || nome.isEmpty())
+        return false;
+    tabella->GetDocumento()->GetApplicazione()->CreaPreferiti(preferiti, id);
+    return preferiti.LeggiPreferito(nome, parametri);
+}
+
+} // namespace
+
+void TabDatiView::SalvaVistePreferito()
+{
+    KDTabDati *tabella = GetTabDati();
+    IPreferiti preferiti;
+    ParametriVisteXML parametri;
+    if (!LeggiVistePreferito(tabella, preferiti, parametri))
         return;
-    // The composition store keeps views per table; the columns setup writes them.
+    parametri.SalvaDaTabella(tabella);
+    preferiti.SalvaPreferito(tabella->GetParametriPreferito(), parametri);
+    preferiti.Salva(false);
 }
 
 void TabDatiView::ApplicaVistePreferito()
 {
     KDTabDati *tabella = GetTabDati();
-    if (!tabella || !tabella->GetDocumento() || !tabella->GetDocumento()->GetApplicazione())
+    IPreferiti preferiti;
+    ParametriVisteXML parametri;
+    if (!LeggiVistePreferito(tabella, preferiti, parametri)
+        || parametri.TrovaNodoTabella(tabella->GetId()).isNull())
         return;
+    tabella->NotifyViewBeginResetTable();
+    parametri.ApplicaAllaTabella(tabella);
+    tabella->NotifyViewEndResetTable();
 }
 
 void TabDatiView::preferitiAggiornaWidgets()

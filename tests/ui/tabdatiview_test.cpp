@@ -397,7 +397,8 @@ TEST_F(TabDatiViewProva, a_view_change_keeps_the_visible_column_position_else_ta
     const int secondaVista = labels.at(1)->property("nrVista").toInt();
     // The second view shows only Date, Description and Amount.
     ListaViste viste = doc.movimenti->GetListaViste();
-    for (const TipoColonna &c : viste.GetVista(secondaVista).GetColonne()) {
+    const Vista seconda = viste.GetVista(secondaVista);
+    for (const TipoColonna &c : seconda.GetColonne()) {
         const int ncd = c.GetNrCampoDati();
         viste.SetColonnaVisibileVista(
             secondaVista, ncd, ncd == kData || ncd == kDescrizione || ncd == kImporto);

@@ -46,6 +46,8 @@
 namespace {
 
 const QString kGruppoPosizione = QStringLiteral("PARAMSHOWDATAUNIT");
+// In the order they are written.
+const char *const kChiaviPosizione[] = {"vista", "riga", "col", "scrollRiga"};
 
 } // namespace
 
@@ -694,30 +696,30 @@ void TabDatiView::preferitiAggiornaMenu()
         m_menuPreferiti->SetPreferiti(tabella->GetPreferitoCorrente(), applicazione);
 }
 
-void TabDatiView::preferitoClicked(const QString &, const QString &nome)
+void TabDatiView::RichiestaPreferito(void (TabDatiView::*segnale)(QString, QString),
+                                     const QString *nome)
 {
     SalvaPosizione();
     KDTabDati *tabella = GetTabDati();
-    if (tabella && !tabella->GetPreferitoCorrente().isEmpty())
-        emit PreferitoVisualizzaRequested(tabella->GetPreferitoCorrente(), nome);
+    if (!tabella || tabella->GetPreferitoCorrente().isEmpty())
+        return;
+    emit(this->*segnale)(tabella->GetPreferitoCorrente(),
+                         nome ? *nome : tabella->GetParametriPreferito());
+}
+
+void TabDatiView::preferitoClicked(const QString &, const QString &nome)
+{
+    RichiestaPreferito(&TabDatiView::PreferitoVisualizzaRequested, &nome);
 }
 
 void TabDatiView::preferitoModificaClicked()
 {
-    SalvaPosizione();
-    KDTabDati *tabella = GetTabDati();
-    if (tabella && !tabella->GetPreferitoCorrente().isEmpty())
-        emit PreferitoModificaRequested(tabella->GetPreferitoCorrente(),
-                                        tabella->GetParametriPreferito());
+    RichiestaPreferito(&TabDatiView::PreferitoModificaRequested, nullptr);
 }
 
 void TabDatiView::preferitiAggiornaClicked()
 {
-    SalvaPosizione();
-    KDTabDati *tabella = GetTabDati();
-    if (tabella && !tabella->GetPreferitoCorrente().isEmpty())
-        emit PreferitoAggiornaRequested(tabella->GetPreferitoCorrente(),
-                                        tabella->GetParametriPreferito());
+    RichiestaPreferito(&TabDatiView::PreferitoAggiornaRequested, nullptr);
 }
 
 void TabDatiView::preferitiAggiornaActions()
@@ -747,14 +749,10 @@ void TabDatiView::SalvaPosizione(const QString &chiave)
     Vista vista = m_modello->GetVista();
     vista.RimuoviColonneNascoste();
     const int colonna = corrente.isValid() ? vista.GetPosByNcd(NcdColonna(corrente.column())) : 0;
-    ImpostazioniCartella::ScriviImpostazioneInt(
-        impostazioni, m_modello->GetNrVista(), chiave, kGruppoPosizione, QStringLiteral("vista"));
-    ImpostazioniCartella::ScriviImpostazioneInt(
-        impostazioni, corrente.row(), chiave, kGruppoPosizione, QStringLiteral("riga"));
-    ImpostazioniCartella::ScriviImpostazioneInt(
-        impostazioni, colonna, chiave, kGruppoPosizione, QStringLiteral("col"));
-    ImpostazioniCartella::ScriviImpostazioneInt(
-        impostazioni, tbvVista->rowAt(0), chiave, kGruppoPosizione, QStringLiteral("scrollRiga"));
+    const int valori[] = {m_modello->GetNrVista(), corrente.row(), colonna, tbvVista->rowAt(0)};
+    for (int i = 0; i < 4; ++i)
+        ImpostazioniCartella::ScriviImpostazioneInt(
+            impostazioni, valori[i], chiave, kGruppoPosizione, QLatin1String(kChiaviPosizione[i]));
 }
 
 void TabDatiView::RipristinaPosizione()
@@ -765,18 +763,14 @@ void TabDatiView::RipristinaPosizione()
     const KDTabDati *impostazioni =
         tabella->GetDocumento()->GetDataUnit(ImpostazioniCartella::IdTabella);
     const QString chiave = tabella->GetChiaveImpostazioni();
-    int nrVista = 0;
-    int riga = 0;
-    int col = 0;
-    int scrollRiga = 0;
-    ImpostazioniCartella::LeggiImpostazioneInt(
-        impostazioni, &nrVista, chiave, kGruppoPosizione, QStringLiteral("vista"));
-    ImpostazioniCartella::LeggiImpostazioneInt(
-        impostazioni, &riga, chiave, kGruppoPosizione, QStringLiteral("riga"));
-    ImpostazioniCartella::LeggiImpostazioneInt(
-        impostazioni, &col, chiave, kGruppoPosizione, QStringLiteral("col"));
-    ImpostazioniCartella::LeggiImpostazioneInt(
-        impostazioni, &scrollRiga, chiave, kGruppoPosizione, QStringLiteral("scrollRiga"));
+    int valori[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i)
+        ImpostazioniCartella::LeggiImpostazioneInt(
+            impostazioni, &valori[i], chiave, kGruppoPosizione, QLatin1String(kChiaviPosizione[i]));
+    const int nrVista = valori[0];
+    const int riga = valori[1];
+    const int col = valori[2];
+    const int scrollRiga = valori[3];
 
     CambiaVista(nrVista);
     Vista vista = m_modello->GetVista();

@@ -211,6 +211,8 @@ private slots:
     void preferitiAggiornaMenu();
 
 private:
+    // Stores the position and emits the signal with the table's composition id and the name.
+    void RichiestaPreferito(void (TabDatiView::*segnale)(QString, QString), const QString *nome);
     void CreaModello();
     void CreaActions();
     void CreaFloatingToolbar();
@@ -234,6 +236,8 @@ private:
     void ScollegaEditBar();
     void ConnettiClipboard(bool connetti);
     int GetTipoColonnaCorrente() const;
+    // The stored value of the current cell; empty when the selection spans rows.
+    QString TestoCellaCorrente() const;
     bool EditBarHaFocus() const;
 
     QPointer<KorLabel> m_labelCorrente;

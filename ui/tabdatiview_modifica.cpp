@@ -652,22 +652,28 @@ void TabDatiView::editFloatingTriggered()
     m_delegate->editCellExternally(this, m_modello, tbvVista->currentIndex());
 }
 
+QString TabDatiView::TestoCellaCorrente() const
+{
+    KDTabDati *tabella = GetTabDati();
+    const QModelIndex corrente = tbvVista->currentIndex();
+    QString testo;
+    if (tabella && corrente.isValid() && tbvVista->selectedRowList().size() <= 1)
+        tabella->CampoDatiGet(corrente.row(), NcdColonna(corrente.column()), testo);
+    return testo;
+}
+
 void TabDatiView::schedaVisualizzaTriggered()
 {
     KDTabDati *tabella = GetTabDati();
     const QModelIndex corrente = tbvVista->currentIndex();
     if (!tabella || !corrente.isValid())
         return;
-    const int ncd = NcdColonna(corrente.column());
-    QString testo;
-    tabella->CampoDatiGet(corrente.row(), ncd, testo);
-    if (tbvVista->selectedRowList().size() > 1)
-        testo.clear();
     if (m_modello->GetColonna(corrente.column()).GetTipoCampo() == kTipoDocumento) {
         m_delegate->viewCellContent(this, m_modello, corrente);
         return;
     }
-    emit SchedaContoRequested(tabella->GetId(), corrente.row(), ncd, testo);
+    emit SchedaContoRequested(
+        tabella->GetId(), corrente.row(), NcdColonna(corrente.column()), TestoCellaCorrente());
 }
 
 void TabDatiView::apriDocInvoiceTriggered()
@@ -676,10 +682,6 @@ void TabDatiView::apriDocInvoiceTriggered()
     const QModelIndex corrente = tbvVista->currentIndex();
     if (!tabella || !corrente.isValid())
         return;
-    const int ncd = NcdColonna(corrente.column());
-    QString testo;
-    tabella->CampoDatiGet(corrente.row(), ncd, testo);
-    if (tbvVista->selectedRowList().size() > 1)
-        testo.clear();
-    emit DocInvoiceOpenRequested(tabella->GetId(), corrente.row(), ncd, testo);
+    emit DocInvoiceOpenRequested(
+        tabella->GetId(), corrente.row(), NcdColonna(corrente.column()), TestoCellaCorrente());
 }

@@ -26,6 +26,7 @@
 #include <QHeaderView>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -156,6 +157,9 @@ protected:
     void Premi(QWidget *destinazione, int key, Qt::KeyboardModifiers mod = Qt::NoModifier)
     {
         QTest::keyClick(destinazione, Qt::Key(key), mod);
+        // The application keeps the modifiers of the last input event; selections read them.
+        if (mod != Qt::NoModifier)
+            QTest::keyRelease(destinazione, Qt::Key_Shift);
         QCoreApplication::processEvents();
     }
     void Corrente(int riga, int ncd) { vista->setCurrentIndex(Indice(riga, ncd)); }
@@ -344,6 +348,89 @@ TEST_F(TabDatiViewProva, edit_bar_typing_shows_in_the_cell_and_its_keys_commit_a
     EXPECT_LT(vista->currentIndex().column(), ultima);
     EXPECT_FALSE(modello->GetEditIndex().isValid());
 }
+
+TEST_F(TabDatiViewProva, delete_on_an_empty_cell_records_nothing_and_shift_f4_copies_from_above_and_moves_on)
+{
+    StoriaUndo *storia = doc.cartella->GetStoriaUndo();
+    const int ultima = doc.movimenti->GetNumeroRighe() - 1;
+    ASSERT_EQ(Valore(ultima, kDescrizione), QString());
+    Corrente(ultima, kDescrizione);
+    const int passi = storia->GetNumeroUndo();
+    Premi(vista, Qt::Key_Delete);
+    EXPECT_EQ(storia->GetNumeroUndo(), passi);
+
+    Corrente(2, kDescrizione);
+    Premi(vista, Qt::Key_F4, Qt::ShiftModifier);
+    EXPECT_EQ(Valore(2, kDescrizione), QStringLiteral("Sales north"));
+    EXPECT_EQ(vista->currentIndex().row(), 2);
+    EXPECT_GT(vista->currentIndex().column(), Indice(2, kDescrizione).column());
+    EXPECT_EQ(vista->selectionModel()->selectedIndexes(), QModelIndexList{vista->currentIndex()});
+}
+
+TEST_F(TabDatiViewProva, header_right_clicks_select_a_row_or_column_and_a_selected_row_opens_the_menu)
+{
+    QHeaderView *righe = vista->verticalHeader();
+    QHeaderView *colonne = vista->horizontalHeader();
+    const int colonna = Indice(0, kDescrizione).column();
+    Corrente(0, kDescrizione);
+
+    emit colonne->customContextMenuRequested(
+        QPoint(colonne->sectionViewportPosition(colonna) + 5, 5));
+    EXPECT_TRUE(vista->selectionModel()->isColumnSelected(colonna, QModelIndex()));
+
+    const QPoint punto(5, righe->sectionViewportPosition(3) + 5);
+    emit righe->customContextMenuRequested(punto);
+    EXPECT_TRUE(vista->selectionModel()->isRowSelected(3, QModelIndex()));
+
+    QStringList voci;
+    QTimer::singleShot(0, [&voci] {
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            for (QAction *azione : menu->actions())
+                voci.append(azione->text());
+            menu->close();
+        }
+    });
+    emit righe->customContextMenuRequested(punto);
+    EXPECT_TRUE(voci.contains(QStringLiteral("&Delete rows...")));
+    EXPECT_TRUE(voci.contains(QStringLiteral("In&sert copied rows")));
+    // With a whole row selected the cell commands stay out.
+    EXPECT_FALSE(voci.contains(QStringLiteral("Cu&t")));
+}
+
+struct SommaCaso
+{
+    const char *nome;
+    bool opzione;
+    int righe; // cells selected in the Amount column, from row 1
+    const char *somma;
+    int numero;
+};
+
+class TabDatiViewSomma : public TabDatiViewProva, public ::testing::WithParamInterface<SommaCaso>
+{};
+
+TEST_P(TabDatiViewSomma, the_selection_summary_follows_the_option_and_the_count)
+{
+    const SommaCaso &caso = GetParam();
+    doc.impostazioni.SumSelection = caso.opzione;
+    const int colonna = Indice(0, kImporto).column();
+    SelezionaBlocco(1, caso.righe, colonna, colonna);
+    EXPECT_EQ(pagina->GetSommaSelezione(), QString::fromLatin1(caso.somma));
+    EXPECT_EQ(pagina->GetNumeroSelezione(), caso.numero);
+    doc.impostazioni.SumSelection = true;
+}
+
+const SommaCaso kSomme[] = {
+    {"three_cells", true, 3, "300.00", 3},
+    {"option_off", false, 3, "", 0},
+    {"one_cell", true, 1, "", 0},
+};
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         TabDatiViewSomma,
+                         ::testing::ValuesIn(kSomme),
+                         [](const ::testing::TestParamInfo<SommaCaso> &info) {
+                             return std::string(info.param.nome);
+                         });
 
 // Layout
 

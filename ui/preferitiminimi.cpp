@@ -39,7 +39,8 @@ ActionPreferiti::ActionPreferiti(const QString &id, QObject *parent)
     : QAction(parent)
     , m_id(id)
 {
-    connect(this, &QAction::triggered, this, [this] { emit PreferitiVisualizza(m_id, m_nomeDefault); });
+    connect(
+        this, &QAction::triggered, this, [this] { emit PreferitiVisualizza(m_id, m_nomeDefault); });
 }
 
 void ActionPreferiti::SetDefaultAction(const QString &nome, const QString &etichetta)

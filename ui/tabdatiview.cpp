@@ -7,8 +7,8 @@
 #include "base/document/operazioneundo.h"
 #include "base/document/parametrivistexml.h"
 #include "base/document/storiaundo.h"
-#include "base/model/kortablemodel.h"
 #include "base/model/korsortfilterproxymodel.h"
+#include "base/model/kortablemodel.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/infomessages.h"
 #include "base/services/koraction.h"
@@ -74,9 +74,12 @@ TabDatiView::TabDatiView(KDTabDati *tabDati, QWidget *parent)
     refreshReportButton->setShortcut(QKeySequence::Refresh);
     refreshReportButton->setText(QString());
 
-    connect(m_menuPreferiti, &MenuPreferiti::PreferitoClicked, this, &TabDatiView::preferitoClicked);
-    connect(editFavoriteButton, &QPushButton::clicked, this, &TabDatiView::preferitoModificaClicked);
-    connect(refreshReportButton, &QPushButton::clicked, this, &TabDatiView::preferitiAggiornaClicked);
+    connect(
+        m_menuPreferiti, &MenuPreferiti::PreferitoClicked, this, &TabDatiView::preferitoClicked);
+    connect(
+        editFavoriteButton, &QPushButton::clicked, this, &TabDatiView::preferitoModificaClicked);
+    connect(
+        refreshReportButton, &QPushButton::clicked, this, &TabDatiView::preferitiAggiornaClicked);
     connect(txtFiltro, &QLineEdit::textChanged, this, &TabDatiView::filterTextChanged);
 
     uiStyleKorvel::instance()->setWidgetStyle(tbvVista, QStringLiteral("tableView.qss"));
@@ -100,10 +103,8 @@ TabDatiView::TabDatiView(KDTabDati *tabDati, QWidget *parent)
                 this,
                 &TabDatiView::delegateEditorClosed);
         connect(m_delegate, &KorDelegate::editorCreated, this, &TabDatiView::delegateEditorCreated);
-        connect(m_delegate,
-                &KorDelegate::moveCursorRequired,
-                tbvVista,
-                &KorTableView::selectNextCell);
+        connect(
+            m_delegate, &KorDelegate::moveCursorRequired, tbvVista, &KorTableView::selectNextCell);
         connect(m_delegate, &KorDelegate::eseguiMacro, this, &TabDatiView::EseguiMacro);
         connect(m_delegate,
                 &KorDelegate::requestExternalEditor,
@@ -111,9 +112,11 @@ TabDatiView::TabDatiView(KDTabDati *tabDati, QWidget *parent)
                 &TabDatiView::editFloatingTriggered);
     }
     if (m_modello) {
-        connect(m_modello, &QAbstractItemModel::rowsInserted, this, &TabDatiView::ClipboardAreaReset);
+        connect(
+            m_modello, &QAbstractItemModel::rowsInserted, this, &TabDatiView::ClipboardAreaReset);
         connect(m_modello, &QAbstractItemModel::rowsMoved, this, &TabDatiView::ClipboardAreaReset);
-        connect(m_modello, &QAbstractItemModel::rowsRemoved, this, &TabDatiView::ClipboardAreaReset);
+        connect(
+            m_modello, &QAbstractItemModel::rowsRemoved, this, &TabDatiView::ClipboardAreaReset);
     }
     tbvVista->installEventFilter(this);
 
@@ -343,8 +346,7 @@ IntervalloTabella TabDatiView::GetAreaSelezione()
     if (selezione.IsVuota() || selezione.IsCellaSingola() || !selezione.IsRettangolare())
         return IntervalloTabella(vista, 0, INT_MAX, 0, INT_MAX);
     if (selezione.IsRigheIntere())
-        return IntervalloTabella(
-            vista, selezione.GetRigaMin(), selezione.GetRigaMax(), 0, INT_MAX);
+        return IntervalloTabella(vista, selezione.GetRigaMin(), selezione.GetRigaMax(), 0, INT_MAX);
     return IntervalloTabella(vista,
                              selezione.GetRigaMin(),
                              selezione.GetRigaMax(),
@@ -363,8 +365,7 @@ IntervalloTabella TabDatiView::GetAreaStampa()
     if (selezione.IsVuota() || selezione.IsCellaSingola())
         return IntervalloTabella(vista, 0, INT_MAX, 0, INT_MAX);
     if (selezione.IsRigheIntere())
-        return IntervalloTabella(
-            vista, selezione.GetRigaMin(), selezione.GetRigaMax(), 0, INT_MAX);
+        return IntervalloTabella(vista, selezione.GetRigaMin(), selezione.GetRigaMax(), 0, INT_MAX);
     int prima = INT_MAX;
     int ultima = INT_MAX;
     for (int i = 0; i < vista.Count(); ++i) {
@@ -452,7 +453,11 @@ void TabDatiView::aggiornaViste()
         }
         label->show();
         connect(
-            label, &KorLabel::linkClicked, this, [this, label] { vistaClicked(label); }, Qt::QueuedConnection);
+            label,
+            &KorLabel::linkClicked,
+            this,
+            [this, label] { vistaClicked(label); },
+            Qt::QueuedConnection);
     }
     aggiornaColonneVista();
 }
@@ -615,7 +620,8 @@ void TabDatiView::columnMouseResized(int colonna, int nuovaLarghezza)
         tbvVista->setColumnHidden(colonna, true);
     } else if (definizione.IsVisible()) {
         const int larghezza = nuovaLarghezza * 254 / tbvVista->logicalDpiX() * 100 / Zoom();
-        m_modello->SetAttributoColonna(ncd, TipoColonna::ATTR_LARGHEZZA, QString::number(larghezza));
+        m_modello->SetAttributoColonna(
+            ncd, TipoColonna::ATTR_LARGHEZZA, QString::number(larghezza));
     }
     SalvaVistePreferito();
 }
@@ -829,9 +835,7 @@ bool TabDatiView::OpenHelp()
     return true;
 }
 
-void TabDatiView::RecuperaInfo(InfoMessages *)
-{
-}
+void TabDatiView::RecuperaInfo(InfoMessages *) {}
 
 int TabDatiView::GetStileCorrente()
 {
@@ -921,7 +925,8 @@ void TabDatiView::modelDataHasChanged(const QModelIndex &topLeft, const QModelIn
 {
     if (m_editBar) {
         const QModelIndex corrente = tbvVista->currentIndex();
-        const QString testo = corrente.isValid() ? corrente.data(Qt::EditRole).toString() : QString();
+        const QString testo =
+            corrente.isValid() ? corrente.data(Qt::EditRole).toString() : QString();
         m_editBar->setText(testo);
         m_editBar->setStartingText(testo);
     }

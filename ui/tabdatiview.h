@@ -218,7 +218,8 @@ private:
     void CreaFloatingToolbar();
     void CreaMenus();
     QAction *NuovaAction(const char *nome, void (TabDatiView::*slot)());
-    QAction *NuovaActionScorciatoia(const char *nome, int idScorciatoia, void (TabDatiView::*slot)());
+    QAction *
+    NuovaActionScorciatoia(const char *nome, int idScorciatoia, void (TabDatiView::*slot)());
     // Posts the message to the program's list for this table.
     void Messaggio(int idMsg);
     // The program's wait tool, or null.

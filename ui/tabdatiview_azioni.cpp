@@ -1,6 +1,4 @@
 // The table page's actions, menus, enable rules, floating toolbar and row heights.
-#include "ui/tabdatiview.h"
-
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
 #include "base/document/listaoperazioniundo.h"
@@ -20,6 +18,7 @@
 #include "ui/korvelplugins/kordelegate.h"
 #include "ui/korvelplugins/kortablefloatingtoolbar.h"
 #include "ui/preferitiminimi.h"
+#include "ui/tabdatiview.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -42,8 +41,9 @@ QAction *TabDatiView::NuovaAction(const char *nome, void (TabDatiView::*slot)())
     return azione;
 }
 
-QAction *
-TabDatiView::NuovaActionScorciatoia(const char *nome, int idScorciatoia, void (TabDatiView::*slot)())
+QAction *TabDatiView::NuovaActionScorciatoia(const char *nome,
+                                             int idScorciatoia,
+                                             void (TabDatiView::*slot)())
 {
     QAction *azione = NuovaAction(nome, slot);
     azione->setShortcut(shortcutKeySequence(idScorciatoia));
@@ -80,8 +80,8 @@ void TabDatiView::CreaActions()
     m_actInsertCopiedCells = NuovaAction("InsertCopiedCells", &TabDatiView::EditInsert);
     m_actSelectAll = NuovaAction("SelectAll", &TabDatiView::SelectAll);
     m_actSelectAll->setShortcut(QKeySequence::SelectAll);
-    m_actCopyFromAbove =
-        NuovaActionScorciatoia("CopyFromAbove", ShortcutCopyCellAbove, &TabDatiView::CampoRiprendiDaSopra);
+    m_actCopyFromAbove = NuovaActionScorciatoia(
+        "CopyFromAbove", ShortcutCopyCellAbove, &TabDatiView::CampoRiprendiDaSopra);
     m_actCopyFromAbove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     m_actCopyFromAbove->setIcon(Pr2App::GetIcon(QStringLiteral("ricopia")));
     m_actExecuteCommand =
@@ -94,12 +94,14 @@ void TabDatiView::CreaActions()
     m_actAddRows->setIcon(Pr2App::GetIcon(QStringLiteral("rigaadd")));
     m_actAddRow = NuovaAction("AddRow", &TabDatiView::RigheAddOne);
     // Two shortcuts: as one two-chord sequence the binding would need both keys in turn.
-    m_actAddRow->setShortcuts({QKeySequence(Qt::CTRL + Qt::Key_Enter),
-                               QKeySequence(Qt::CTRL + Qt::Key_Return)});
+    m_actAddRow->setShortcuts(
+        {QKeySequence(Qt::CTRL + Qt::Key_Enter), QKeySequence(Qt::CTRL + Qt::Key_Return)});
     m_actAddRow->setIcon(Pr2App::GetIcon(QStringLiteral("rigaadd")));
     m_actDuplicateRows = NuovaAction("DuplicateRows", &TabDatiView::RigheDuplica);
-    m_actCopyRows = NuovaActionScorciatoia("CopyRows", ShortcutCopyRows, &TabDatiView::RigheCopyAction);
-    m_actDeleteRows = NuovaActionScorciatoia("DeleteRows", ShortcutDeleteRows, &TabDatiView::RigheDelete);
+    m_actCopyRows =
+        NuovaActionScorciatoia("CopyRows", ShortcutCopyRows, &TabDatiView::RigheCopyAction);
+    m_actDeleteRows =
+        NuovaActionScorciatoia("DeleteRows", ShortcutDeleteRows, &TabDatiView::RigheDelete);
     m_actDeleteRows->setIcon(Pr2App::GetIcon(QStringLiteral("rigadel")));
     m_actInsertCopiedRows = NuovaActionScorciatoia(
         "InsertCopiedRows", ShortcutPasteRows, static_cast<Slot>(&TabDatiView::RighePaste));
@@ -203,7 +205,8 @@ void TabDatiView::CreaFloatingToolbar()
     m_floatingToolbar->hide();
     if (m_delegate) {
         m_delegate->setFloatingToolbar(m_floatingToolbar);
-        connect(m_delegate, &KorDelegate::paintedCurrentIndex, this, &TabDatiView::tbrFloatingUpdate);
+        connect(
+            m_delegate, &KorDelegate::paintedCurrentIndex, this, &TabDatiView::tbrFloatingUpdate);
     }
 }
 
@@ -249,7 +252,8 @@ void TabDatiView::CreaMenus()
     m_menuData->addActions({m_actColumnsSetup, m_actTablesSetup});
 
     m_menuFormat = new QMenu(this);
-    m_menuFormat->addActions({m_actStyleDefault, m_actStyle8, m_actStyle10, m_actStyle12, m_actStyle14});
+    m_menuFormat->addActions(
+        {m_actStyleDefault, m_actStyle8, m_actStyle10, m_actStyle12, m_actStyle14});
     m_menuFormat->addSeparator();
     m_menuFormat->addActions({m_actStyle12Bold, m_actStyle14Bold});
     m_menuFormat->addSeparator();
@@ -418,7 +422,8 @@ void TabDatiView::AggiornaDataActions()
                                        corrente.row(),
                                        NcdColonna(corrente.column()),
                                        0);
-        rinominabile = tabella->GetDocumento()->GetApplicazione()->ConsentiRinominaValore(posizione);
+        rinominabile =
+            tabella->GetDocumento()->GetApplicazione()->ConsentiRinominaValore(posizione);
     }
     m_actRename->setEnabled(rinominabile);
     m_actGoToOrigin->setEnabled(libero && m_modello && corrente.row() >= 0

@@ -1,6 +1,4 @@
 // Row and cell commands of the table page.
-#include "ui/tabdatiview.h"
-
 #include "base/document/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/listaoperazioniundo.h"
@@ -18,6 +16,7 @@
 #include "system/apptext.h"
 #include "ui/korvelplugins/kordelegate.h"
 #include "ui/korvelplugins/korlineedit.h"
+#include "ui/tabdatiview.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -79,8 +78,10 @@ void TabDatiView::RigheInsert(bool dopo, int nrRighe)
     const int posizione = dopo ? rigaMax + 1 : rigaMin;
     int numero = nrRighe;
     if (numero <= 0) {
-        numero = selezione.IsVuota() ? 1 : ChiediNumeroRighe(
-                     selezione, dopo ? tr("Rows to add") : tr("Rows to insert"), INT_MAX);
+        numero = selezione.IsVuota()
+                     ? 1
+                     : ChiediNumeroRighe(
+                         selezione, dopo ? tr("Rows to add") : tr("Rows to insert"), INT_MAX);
         if (numero <= 0)
             return;
     }
@@ -153,7 +154,8 @@ void TabDatiView::RigheDelete()
     if (selezione.IsVuota())
         return;
     const int prima = selezione.GetRigaMin();
-    if (tabella->RigheProtette(prima, qMin(selezione.GetRigaMax(), tabella->GetNumeroRighe() - 1))) {
+    if (tabella->RigheProtette(prima,
+                               qMin(selezione.GetRigaMax(), tabella->GetNumeroRighe() - 1))) {
         Messaggio(14);
         return;
     }
@@ -229,7 +231,8 @@ bool TabDatiView::RighePaste(int insertDaRiga)
     }
     if (righe.IsEmpty())
         return false;
-    auto passo = std::make_unique<ListaOperazioniUndo>(documento, AppText(AppText::UNDO_RIGHEINCOLLA));
+    auto passo =
+        std::make_unique<ListaOperazioniUndo>(documento, AppText(AppText::UNDO_RIGHEINCOLLA));
     tbvVista->setUpdatesEnabled(false);
     ConnettiClipboard(false);
     documento->InserisciRighe(tabella, posizione, righe, true, passo.get());
@@ -354,13 +357,15 @@ void TabDatiView::EditPaste(bool insertRows)
         return;
     }
     tbvVista->setUpdatesEnabled(false);
-    const QModelIndex inizio = selezione.IsVuota() ? tbvVista->currentIndex() : selezione.GetIndiceInizio();
+    const QModelIndex inizio =
+        selezione.IsVuota() ? tbvVista->currentIndex() : selezione.GetIndiceInizio();
     QModelIndex fine;
     const KorTableModel::RisultatoIncolla risultato =
         m_modello->pasteFromClipboard(tbvVista->currentIndex(), selezione, insertRows, fine);
     if (fine.isValid()) {
         tbvVista->selectionModel()->clearSelection();
-        tbvVista->selectionModel()->select(QItemSelection(inizio, fine), QItemSelectionModel::Select);
+        tbvVista->selectionModel()->select(QItemSelection(inizio, fine),
+                                           QItemSelectionModel::Select);
         tbvVista->selectionModel()->setCurrentIndex(tbvVista->currentIndex(),
                                                     QItemSelectionModel::NoUpdate);
         tbvVista->scrollTo(fine);
@@ -447,8 +452,8 @@ void TabDatiView::CampoRiprendiDaSopra()
             return;
         RigaList vuota;
         vuota.AppendRiga(TipoRiga(), true);
-        aggiunta = documento->InserisciRighe(
-            tabella, tabella->GetNumeroRighe(), vuota, true, passo.get());
+        aggiunta =
+            documento->InserisciRighe(tabella, tabella->GetNumeroRighe(), vuota, true, passo.get());
         rigaMax = qMin(rigaMax, tabella->GetNumeroRighe() - 1);
     }
     for (int riga = rigaMin; riga <= rigaMax; ++riga) {
@@ -540,7 +545,8 @@ void TabDatiView::CampoRinomina()
     if (vecchio.isEmpty())
         return;
     QString risposta = colonna.GetDefCampo().ValoreInTesto(vecchio);
-    if (!Dialoghi()->getText(tr("Rename %1 %2 to").arg(colonna.GetDescrizione(), vecchio), risposta))
+    if (!Dialoghi()->getText(tr("Rename %1 %2 to").arg(colonna.GetDescrizione(), vecchio),
+                             risposta))
         return;
     risposta = risposta.trimmed();
     QString nuovo = colonna.GetDefCampo().TestoInValore(risposta);
@@ -564,9 +570,7 @@ void TabDatiView::CampoRinomina()
     documento->AggiornaTabelleDerivate(1002, 1);
 }
 
-void TabDatiView::EseguiMacro()
-{
-}
+void TabDatiView::EseguiMacro() {}
 
 // Undo
 

@@ -1,10 +1,8 @@
 // The editing flow of the table page: keys before the view, the edit check,
 // the edit bar, mouse, context menus and the floating toolbar.
-#include "ui/tabdatiview.h"
-
 #include "base/document/korcartella.h"
-#include "base/model/kortablemodel.h"
 #include "base/model/korsortfilterproxymodel.h"
+#include "base/model/kortablemodel.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/koraction.h"
 #include "base/services/msgmgr.h"
@@ -18,6 +16,7 @@
 #include "ui/korvelplugins/korlabel.h"
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/kortablefloatingtoolbar.h"
+#include "ui/tabdatiview.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -59,7 +58,8 @@ void TabDatiView::TableBeforeKeyPress(beforeQKeyEvent &evento)
     const Qt::KeyboardModifiers senzaKeypad = modificatori & ~Qt::KeypadModifier;
 
     // 1. Enter down.
-    if (IsInvio(key) && ((senzaKeypad == Qt::AltModifier) || (senzaKeypad == Qt::NoModifier && giuSuInvio))) {
+    if (IsInvio(key)
+        && ((senzaKeypad == Qt::AltModifier) || (senzaKeypad == Qt::NoModifier && giuSuInvio))) {
         if (corrente.isValid() && GetTabDati() && corrente.row() >= GetTabDati()->GetNumeroRighe())
             addNewLine();
         const QModelIndex attuale = tbvVista->currentIndex();
@@ -70,7 +70,8 @@ void TabDatiView::TableBeforeKeyPress(beforeQKeyEvent &evento)
     }
     // 2. Tab, Backtab, Enter right.
     if ((key == Qt::Key_Tab || key == Qt::Key_Backtab || IsInvio(key))
-        && (senzaKeypad == Qt::NoModifier || (key == Qt::Key_Backtab && senzaKeypad == Qt::ShiftModifier))) {
+        && (senzaKeypad == Qt::NoModifier
+            || (key == Qt::Key_Backtab && senzaKeypad == Qt::ShiftModifier))) {
         QModelIndex prossimo;
         if (key == Qt::Key_Backtab) {
             prossimo = tbvVista->nextEditableCell(corrente, KorTableView::selectNextLeft, true);
@@ -93,7 +94,8 @@ void TabDatiView::TableBeforeKeyPress(beforeQKeyEvent &evento)
     }
     // 4. Keys that open an editor.
     const bool f2 = sequenza == editKeySequence();
-    if ((modificatori == Qt::NoModifier && (key == Qt::Key_Space || key == Qt::Key_Backspace)) || f2) {
+    if ((modificatori == Qt::NoModifier && (key == Qt::Key_Space || key == Qt::Key_Backspace))
+        || f2) {
         evento.handled = true;
         if (tableCheckBeforeEdit(corrente)) {
             if (m_delegate)
@@ -161,8 +163,9 @@ void TabDatiView::TableBeforeKeyPress(beforeQKeyEvent &evento)
                     corrente, colonna.GetDefCampo().ValoreInTesto(CDate::Oggi()), Qt::EditRole);
                 evento.handled = true;
             } else if (colonna.GetTipoCampo() == kTipoOra) {
-                m_modello->setData(
-                    corrente, colonna.GetDefCampo().ValoreInTesto(CTime::CurrentTime()), Qt::EditRole);
+                m_modello->setData(corrente,
+                                   colonna.GetDefCampo().ValoreInTesto(CTime::CurrentTime()),
+                                   Qt::EditRole);
                 evento.handled = true;
             }
         }
@@ -179,7 +182,8 @@ bool TabDatiView::tableCheckBeforeEdit(QModelIndex indice)
     const int id = motivo.toInt();
     if (id == 13 || id == 14 || id == 16 || id == 17 || id == 18) {
         if (MsgMgr *msg = ToolMgr::GetMsgMgr())
-            msg->AggiungiMsgRecord(AppMsg(id), GetTabDati(), indice.row(), NcdColonna(indice.column()));
+            msg->AggiungiMsgRecord(
+                AppMsg(id), GetTabDati(), indice.row(), NcdColonna(indice.column()));
     }
     return false;
 }
@@ -237,14 +241,20 @@ void TabDatiView::SetEditBar(KorLineEdit *editBar)
     ScollegaEditBar();
     m_editBar = editBar;
     if (editBar) {
-        m_connessioniEditBar
-            << connect(editBar, &QLineEdit::textChanged, this, &TabDatiView::editBarCellEditorTextChanged)
-            << connect(editBar, &KorLineEdit::clickOk, this, &TabDatiView::editBarCellEditorClickOk)
-            << connect(editBar, &KorLineEdit::clickReset, this, &TabDatiView::editBarCellEditorClickReset)
-            << connect(editBar,
-                       &KorLineEdit::completionDone,
-                       this,
-                       &TabDatiView::editBarCellEditorCompletionDone);
+        m_connessioniEditBar << connect(
+            editBar, &QLineEdit::textChanged, this, &TabDatiView::editBarCellEditorTextChanged)
+                             << connect(editBar,
+                                        &KorLineEdit::clickOk,
+                                        this,
+                                        &TabDatiView::editBarCellEditorClickOk)
+                             << connect(editBar,
+                                        &KorLineEdit::clickReset,
+                                        this,
+                                        &TabDatiView::editBarCellEditorClickReset)
+                             << connect(editBar,
+                                        &KorLineEdit::completionDone,
+                                        this,
+                                        &TabDatiView::editBarCellEditorCompletionDone);
         ConnettiEditBarFocus(true);
         editBar->installEventFilter(this);
     }
@@ -442,14 +452,16 @@ bool TabDatiView::eventFilter(QObject *watched, QEvent *event)
         if (giu || sequenza == shortcutKeySequence(ShortcutEdgeUp)) {
             m_editBar->deselect();
             m_editBar->btnOkClicked(nullptr);
-            tbvVista->selectNextCell(giu ? KorTableView::selectNextDown : KorTableView::selectNextUp);
+            tbvVista->selectNextCell(giu ? KorTableView::selectNextDown
+                                         : KorTableView::selectNextUp);
             return true;
         }
         if (tasto->key() == Qt::Key_Escape) {
             m_editBar->btnResetClicked();
             return false;
         }
-        if (tasto->key() == Qt::Key_Tab || tasto->key() == Qt::Key_Backtab || IsInvio(tasto->key())) {
+        if (tasto->key() == Qt::Key_Tab || tasto->key() == Qt::Key_Backtab
+            || IsInvio(tasto->key())) {
             m_editBar->deselect();
             m_editBar->btnOkClicked(tasto);
             return true;
@@ -609,8 +621,8 @@ void TabDatiView::tbrFloatingUpdate(bool &showFloatingBar)
         m_delegate->setToolbarIndex(corrente);
     showFloatingBar = false;
     KDTabDati *tabella = GetTabDati();
-    if (m_inModifica || !corrente.isValid() || tbvVista->isColumnHidden(corrente.column()) || !tabella
-        || !tabella->GetDocumento() || !tabella->GetDocumento()->GetApplicazione())
+    if (m_inModifica || !corrente.isValid() || tbvVista->isColumnHidden(corrente.column())
+        || !tabella || !tabella->GetDocumento() || !tabella->GetDocumento()->GetApplicazione())
         return;
     const int tipo = GetTipoColonnaCorrente();
     const QString testo = corrente.data(Qt::DisplayRole).toString();

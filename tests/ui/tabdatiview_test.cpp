@@ -39,6 +39,9 @@ namespace {
 
 using widgettest::DocumentoWidget;
 
+// Widths are checked at 96 DPI; set before the test main makes the application.
+const bool kDpiFissati = qputenv("QT_FONT_DPI", "96");
+
 constexpr int kData = 1010;
 constexpr int kDescrizione = 1012;
 constexpr int kDare = 1350;
@@ -150,7 +153,9 @@ protected:
         QStringList messaggi = doc.Messaggi().mid(messaggiPrima);
         messaggi.erase(std::remove_if(messaggi.begin(),
                                       messaggi.end(),
-                                      [](const QString &m) { return m.startsWith(QLatin1String("Warning:")); }),
+                                      [](const QString &m) {
+                                          return m.startsWith(QLatin1String("Warning:"));
+                                      }),
                        messaggi.end());
         return messaggi;
     }
@@ -174,10 +179,9 @@ protected:
     void SelezionaBlocco(int primaRiga, int ultimaRiga, int primaColonna, int ultimaColonna)
     {
         vista->setCurrentIndex(modello->index(primaRiga, primaColonna));
-        vista->selectionModel()->select(
-            QItemSelection(modello->index(primaRiga, primaColonna),
-                           modello->index(ultimaRiga, ultimaColonna)),
-            QItemSelectionModel::ClearAndSelect);
+        vista->selectionModel()->select(QItemSelection(modello->index(primaRiga, primaColonna),
+                                                       modello->index(ultimaRiga, ultimaColonna)),
+                                        QItemSelectionModel::ClearAndSelect);
     }
     QByteArray Salvato(const QString &nome) const
     {
@@ -252,7 +256,8 @@ TEST_F(TabDatiViewProva, a_letter_on_a_protected_row_posts_its_message_and_chang
     QCoreApplication::processEvents();
     EXPECT_FALSE(vista->viewport()->findChild<KorLineEdit *>());
     EXPECT_EQ(Valore(3, kDescrizione), QStringLiteral("Sales west"));
-    EXPECT_EQ(NuoviMessaggi(), QStringList{QStringLiteral("Protected rows: cannot delete or edit")});
+    EXPECT_EQ(NuoviMessaggi(),
+              QStringList{QStringLiteral("Protected rows: cannot delete or edit")});
     EXPECT_EQ(doc.cartella->GetStoriaUndo()->GetNumeroUndo(), passi);
 }
 
@@ -349,7 +354,8 @@ TEST_F(TabDatiViewProva, edit_bar_typing_shows_in_the_cell_and_its_keys_commit_a
     EXPECT_FALSE(modello->GetEditIndex().isValid());
 }
 
-TEST_F(TabDatiViewProva, delete_on_an_empty_cell_records_nothing_and_shift_f4_copies_from_above_and_moves_on)
+TEST_F(TabDatiViewProva,
+       delete_on_an_empty_cell_records_nothing_and_shift_f4_copies_from_above_and_moves_on)
 {
     StoriaUndo *storia = doc.cartella->GetStoriaUndo();
     const int ultima = doc.movimenti->GetNumeroRighe() - 1;
@@ -367,7 +373,8 @@ TEST_F(TabDatiViewProva, delete_on_an_empty_cell_records_nothing_and_shift_f4_co
     EXPECT_EQ(vista->selectionModel()->selectedIndexes(), QModelIndexList{vista->currentIndex()});
 }
 
-TEST_F(TabDatiViewProva, header_right_clicks_select_a_row_or_column_and_a_selected_row_opens_the_menu)
+TEST_F(TabDatiViewProva,
+       header_right_clicks_select_a_row_or_column_and_a_selected_row_opens_the_menu)
 {
     QHeaderView *righe = vista->verticalHeader();
     QHeaderView *colonne = vista->horizontalHeader();
@@ -461,8 +468,7 @@ TEST_F(TabDatiViewProva, a_column_dragged_to_twelve_pixels_hides_with_one_edit_v
     const int y = header->height() / 2;
     QTest::mousePress(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(destra, y));
     QTest::mouseMove(header->viewport(), QPoint(destra - header->sectionSize(colonna) / 2, y));
-    QTest::mouseMove(header->viewport(),
-                     QPoint(header->sectionViewportPosition(colonna) + 12, y));
+    QTest::mouseMove(header->viewport(), QPoint(header->sectionViewportPosition(colonna) + 12, y));
     QTest::mouseRelease(header->viewport(),
                         Qt::LeftButton,
                         Qt::NoModifier,
@@ -652,7 +658,8 @@ TEST_F(TabDatiViewProva, a_protected_row_in_a_delete_posts_its_message_and_copie
     EXPECT_EQ(doc.movimenti->GetNumeroRighe(), righe);
     EXPECT_TRUE(righeCopiate.IsVuoto());
     EXPECT_FALSE(pagina->GetAction(QStringLiteral("InsertCopiedRows"))->isEnabled());
-    EXPECT_EQ(NuoviMessaggi(), QStringList{QStringLiteral("Protected rows: cannot delete or edit")});
+    EXPECT_EQ(NuoviMessaggi(),
+              QStringList{QStringLiteral("Protected rows: cannot delete or edit")});
 }
 
 TEST_F(TabDatiViewProva, deleted_rows_come_back_with_insert_copied_rows)
@@ -833,8 +840,17 @@ TEST_F(TabDatiViewProva, every_change_undone_and_redone_saves_as_before_and_afte
     const int descrizione = Indice(0, kDescrizione).column();
     const int dare = Indice(0, kDare).column();
     const std::vector<Comando> comandi = {
-        {"add row", [&] { SelezionaRighe(4, 6); pagina->RigheAddOne(); }, true},
-        {"delete rows", [&] { SelezionaRighe(2, 3); pagina->RigheDelete(); }},
+        {"add row",
+         [&] {
+             SelezionaRighe(4, 6);
+             pagina->RigheAddOne();
+         },
+         true},
+        {"delete rows",
+         [&] {
+             SelezionaRighe(2, 3);
+             pagina->RigheDelete();
+         }},
         {"paste rows",
          [&] {
              SelezionaRighe(1, 1);
@@ -843,12 +859,25 @@ TEST_F(TabDatiViewProva, every_change_undone_and_redone_saves_as_before_and_afte
              pagina->RighePaste();
          },
          true},
-        {"protect rows", [&] { SelezionaRighe(1, 2); pagina->RigheProtezioneMettere(); }},
+        {"protect rows",
+         [&] {
+             SelezionaRighe(1, 2);
+             pagina->RigheProtezioneMettere();
+         }},
         {"take from above",
-         [&] { SelezionaBlocco(3, 5, descrizione, dare); pagina->CampoRiprendiDaSopra(); }},
+         [&] {
+             SelezionaBlocco(3, 5, descrizione, dare);
+             pagina->CampoRiprendiDaSopra();
+         }},
         {"delete cells",
-         [&] { SelezionaBlocco(1, 2, descrizione, dare); pagina->CancellaContenutoCelle(77); }},
-        {"column hidden", [&] { pagina->columnMouseResized(descrizione, 5); }},
+         [&] {
+             SelezionaBlocco(1, 2, descrizione, dare);
+             pagina->CancellaContenutoCelle(77);
+         }},
+        {"column hidden",
+         [&] {
+             pagina->columnMouseResized(descrizione, 5);
+         }},
     };
     for (const Comando &comando : comandi) {
         SCOPED_TRACE(comando.nome);
@@ -857,7 +886,8 @@ TEST_F(TabDatiViewProva, every_change_undone_and_redone_saves_as_before_and_afte
         const QByteArray dopo = Salvato(QStringLiteral("dopo.ac2"));
         EXPECT_NE(dopo, prima);
         pagina->Undo();
-        EXPECT_TRUE(uguali(Salvato(QStringLiteral("annullato.ac2")), prima, comando.inserisceRighe));
+        EXPECT_TRUE(
+            uguali(Salvato(QStringLiteral("annullato.ac2")), prima, comando.inserisceRighe));
         pagina->Redo();
         EXPECT_TRUE(uguali(Salvato(QStringLiteral("ripetuto.ac2")), dopo, comando.inserisceRighe));
         pagina->Undo();

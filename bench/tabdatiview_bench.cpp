@@ -1,0 +1,77 @@
+// One screen of the table page over the Transactions of the 100,000-transaction
+// double-entry document, repainted after a scroll to the first row, to row
+// 126,000 and to the last row. Only the repaint is timed.
+#include "base/document/korcartella.h"
+#include "base/model/kortablemodel.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
+#include "base/table/kdtabdati.h"
+#include "bench/benchsupport.h"
+#include "bench/docdoppiabench.h"
+#include "korapp/contbase/contbase.h"
+#include "ui/tabdatiview.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+void BM_RepaintScreenAfterScroll(benchmark::State &state)
+{
+    korvelbench::StrumentiBench strumenti;
+    ImpostazioniBase impostazioni;
+    ImpostazioniBase *prima = ToolMgr::GetImpostazioniBase();
+    ToolMgr::SetImpostazioniBase(&impostazioni);
+    const QString percorso = korvelbench::FileDoppiaBench(state, 100000);
+    KorCartella *cartella =
+        percorso.isEmpty() ? nullptr : korvelbench::ApriFileDoppiaBench(strumenti.mgr, percorso);
+    if (cartella == nullptr) {
+        ToolMgr::SetImpostazioniBase(prima);
+        if (!percorso.isEmpty())
+            state.SkipWithError("the document does not open");
+        return;
+    }
+    int riga = 0;
+    {
+        TabDatiView pagina(cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI));
+        pagina.resize(1200, 800);
+        pagina.show();
+        QCoreApplication::processEvents();
+        KorTableModel *modello = pagina.GetModello();
+        const int ultima = modello->rowCount() - 1;
+        riga = state.range(0) < 0 ? ultima : std::min(int(state.range(0)), ultima);
+        pagina.tbvVista->setCurrentIndex(modello->index(riga, 0));
+        pagina.tbvVista->scrollTo(modello->index(riga, 0), QAbstractItemView::PositionAtTop);
+        QCoreApplication::processEvents();
+        for (auto _ : state) {
+            const auto inizio = std::chrono::steady_clock::now();
+            pagina.tbvVista->viewport()->repaint();
+            state.SetIterationTime(korvelbench::Secondi(std::chrono::steady_clock::now() - inizio));
+        }
+        state.counters["rows"] = modello->rowCount();
+    }
+    state.counters["row"] = riga;
+    strumenti.mgr.RilasciaCartella(cartella, false);
+    ToolMgr::SetImpostazioniBase(prima);
+}
+
+BENCHMARK(BM_RepaintScreenAfterScroll)
+    ->Arg(0)
+    ->Arg(126000)
+    ->Arg(-1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return EseguiBenchmark(argc, argv);
+}

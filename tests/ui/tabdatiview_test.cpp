@@ -1,0 +1,945 @@
+// The table page over the Transactions of a saved double-entry document, in a
+// plain window on the offscreen platform, driven by keys, clicks and actions.
+#include "ui/tabdatiview.h"
+
+#include "base/document/idialoghi.h"
+#include "base/document/impostazionicartella.h"
+#include "base/document/korcartella.h"
+#include "base/document/storiaundo.h"
+#include "base/model/kortablemodel.h"
+#include "base/services/righecopiate.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "base/table/kdtabdati.h"
+#include "korapp/contbase/contbase.h"
+#include "system/cdate.h"
+#include "tests/support/qstringprinter.h"
+#include "tests/ui/korvelplugins/widgettestsupport.h"
+#include "ui/korvelplugins/kordelegate.h"
+#include "ui/korvelplugins/korlabel.h"
+#include "ui/korvelplugins/korlineedit.h"
+#include "ui/korvelplugins/kortablefloatingtoolbar.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using widgettest::DocumentoWidget;
+
+// Widths are checked at 96 DPI; set before the test main makes the application.
+const bool kDpiFissati = qputenv("QT_FONT_DPI", "96");
+
+constexpr int kData = 1010;
+constexpr int kDescrizione = 1012;
+constexpr int kDare = 1350;
+constexpr int kAvere = 1351;
+constexpr int kImporto = 1352;
+
+// Answers the page's input boxes from prepared lists and keeps what it was asked.
+class DialoghiCopione : public DialoghiNulli
+{
+public:
+    bool getInt(const QString &etichetta, int &valore, int, int) override
+    {
+        etichette.append(etichetta);
+        proposti.append(valore);
+        if (interi.isEmpty())
+            return false;
+        valore = interi.takeFirst();
+        return true;
+    }
+    bool getText(const QString &etichetta, QString &testo) override
+    {
+        etichette.append(etichetta);
+        if (testi.isEmpty())
+            return false;
+        testo = testi.takeFirst();
+        return true;
+    }
+    void information(const QString &testo) override { informazioni.append(testo); }
+
+    QList<int> interi;
+    QStringList testi;
+    QStringList etichette;
+    QList<int> proposti;
+    QStringList informazioni;
+};
+
+// A page in a plain window with an edit bar above it, as a document window holds it.
+struct Finestra
+{
+    explicit Finestra(KDTabDati *tabella)
+    {
+        auto *layout = new QVBoxLayout(&widget);
+        editBar = new KorLineEdit(&widget);
+        pagina = new TabDatiView(tabella, &widget);
+        layout->addWidget(editBar);
+        layout->addWidget(pagina);
+        pagina->SetBarraSuperioreVisibile(true);
+        pagina->RipristinaPosizione();
+        pagina->SetEditBar(editBar);
+        widget.resize(1000, 520);
+    }
+    bool Mostra()
+    {
+        widget.show();
+        return QTest::qWaitForWindowExposed(&widget);
+    }
+
+    QWidget widget;
+    KorLineEdit *editBar = nullptr;
+    TabDatiView *pagina = nullptr;
+};
+
+class TabDatiViewProva : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(doc.IsValido()) << doc.Messaggi().join(QLatin1Char('\n')).toStdString();
+        dialoghiPrima = ToolMgr::GetDialoghi();
+        ToolMgr::SetDialoghi(&dialoghi);
+        ToolMgr::SetRigheCopiate(&righeCopiate);
+        ToolMgr::SetWaitTool(&attesa);
+        // A new document starts with one empty row; the transactions follow it.
+        if (Valore(0, kData).isEmpty())
+            doc.movimenti->RigheCancella(0, 1);
+        ASSERT_EQ(Valore(0, kDescrizione), QStringLiteral("Rent"));
+        finestra = std::make_unique<Finestra>(doc.movimenti);
+        pagina = finestra->pagina;
+        vista = pagina->tbvVista;
+        modello = pagina->GetModello();
+        ASSERT_TRUE(finestra->Mostra());
+        vista->setFocus();
+        QApplication::clipboard()->clear();
+        QCoreApplication::processEvents();
+        messaggiPrima = doc.Messaggi().size();
+    }
+    void TearDown() override
+    {
+        finestra.reset();
+        ToolMgr::SetWaitTool(nullptr);
+        ToolMgr::SetRigheCopiate(nullptr);
+        ToolMgr::SetDialoghi(dialoghiPrima);
+    }
+
+    QModelIndex Indice(int riga, int ncd) const
+    {
+        return modello->index(riga, modello->GetVista().GetPosByNcd(ncd));
+    }
+    QString Testo(int riga, int ncd) const { return Indice(riga, ncd).data().toString(); }
+    QString Valore(int riga, int ncd) const
+    {
+        QString testo;
+        doc.movimenti->CampoDatiGet(riga, ncd, testo);
+        return testo;
+    }
+    // The page's messages since SetUp, without the warnings of the recalculation.
+    QStringList NuoviMessaggi() const
+    {
+        QStringList messaggi = doc.Messaggi().mid(messaggiPrima);
+        messaggi.erase(std::remove_if(messaggi.begin(),
+                                      messaggi.end(),
+                                      [](const QString &m) {
+                                          return m.startsWith(QLatin1String("Warning:"));
+                                      }),
+                       messaggi.end());
+        return messaggi;
+    }
+    void Premi(QWidget *destinazione, int key, Qt::KeyboardModifiers mod = Qt::NoModifier)
+    {
+        QTest::keyClick(destinazione, Qt::Key(key), mod);
+        // The application keeps the modifiers of the last input event; selections read them.
+        if (mod != Qt::NoModifier)
+            QTest::keyRelease(destinazione, Qt::Key_Shift);
+        QCoreApplication::processEvents();
+    }
+    void Corrente(int riga, int ncd) { vista->setCurrentIndex(Indice(riga, ncd)); }
+    void SelezionaRighe(int prima, int ultima)
+    {
+        vista->setCurrentIndex(modello->index(prima, 0));
+        vista->selectionModel()->select(
+            QItemSelection(modello->index(prima, 0),
+                           modello->index(ultima, modello->columnCount() - 1)),
+            QItemSelectionModel::ClearAndSelect);
+    }
+    void SelezionaBlocco(int primaRiga, int ultimaRiga, int primaColonna, int ultimaColonna)
+    {
+        vista->setCurrentIndex(modello->index(primaRiga, primaColonna));
+        vista->selectionModel()->select(QItemSelection(modello->index(primaRiga, primaColonna),
+                                                       modello->index(ultimaRiga, ultimaColonna)),
+                                        QItemSelectionModel::ClearAndSelect);
+    }
+    QByteArray Salvato(const QString &nome) const
+    {
+        EXPECT_TRUE(doc.amb.Salva(doc.cartella, nome));
+        QFile file(doc.amb.Percorso(nome));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+    // The first visible model columns, left to right.
+    QList<int> ColonneVisibili() const
+    {
+        QList<int> colonne;
+        for (int c = 0; c < modello->columnCount(); ++c) {
+            if (!vista->isColumnHidden(c))
+                colonne.append(c);
+        }
+        return colonne;
+    }
+
+    DocumentoWidget doc;
+    DialoghiCopione dialoghi;
+    RigheCopiate righeCopiate;
+    WaitTool attesa;
+    IDialoghi *dialoghiPrima = nullptr;
+    std::unique_ptr<Finestra> finestra;
+    TabDatiView *pagina = nullptr;
+    KorTableView *vista = nullptr;
+    KorTableModel *modello = nullptr;
+    int messaggiPrima = 0;
+};
+
+// Editing
+
+TEST_F(TabDatiViewProva, a_typed_letter_then_return_commits_the_cell)
+{
+    Corrente(1, kDescrizione);
+    QTest::keyClicks(vista, QStringLiteral("x"));
+    QCoreApplication::processEvents();
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_TRUE(qobject_cast<KorLineEdit *>(editor));
+    EXPECT_TRUE(pagina->IsInModifica());
+    Premi(editor, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Valore(1, kDescrizione) == QLatin1String("x"); }))
+        << Valore(1, kDescrizione).toStdString();
+    EXPECT_EQ(Testo(1, kDescrizione), QStringLiteral("x"));
+    EXPECT_FALSE(pagina->IsInModifica());
+}
+
+TEST_F(TabDatiViewProva, a_dot_stores_today_in_a_date_cell_and_opens_an_editor_in_a_text_cell)
+{
+    Corrente(2, kData);
+    QTest::keyClicks(vista, QStringLiteral("."));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Valore(2, kData), CDate::Oggi());
+    EXPECT_FALSE(vista->viewport()->findChild<KorLineEdit *>());
+
+    Corrente(2, kDescrizione);
+    QTest::keyClicks(vista, QStringLiteral("."));
+    QCoreApplication::processEvents();
+    auto *editor = qobject_cast<KorLineEdit *>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->text(), QStringLiteral("."));
+    EXPECT_EQ(Valore(2, kDescrizione), QStringLiteral("Sales south"));
+}
+
+TEST_F(TabDatiViewProva, a_letter_on_a_protected_row_posts_its_message_and_changes_nothing)
+{
+    doc.movimenti->GetRigaList(1).At(3).protezione = 1;
+    const int passi = doc.cartella->GetStoriaUndo()->GetNumeroUndo();
+    Corrente(3, kDescrizione);
+    QTest::keyClicks(vista, QStringLiteral("z"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(vista->viewport()->findChild<KorLineEdit *>());
+    EXPECT_EQ(Valore(3, kDescrizione), QStringLiteral("Sales west"));
+    EXPECT_EQ(NuoviMessaggi(),
+              QStringList{QStringLiteral("Protected rows: cannot delete or edit")});
+    EXPECT_EQ(doc.cartella->GetStoriaUndo()->GetNumeroUndo(), passi);
+}
+
+TEST_F(TabDatiViewProva, enter_moves_right_and_alt_enter_moves_down)
+{
+    const QList<int> colonne = ColonneVisibili();
+    ASSERT_GE(colonne.size(), 3);
+    vista->setCurrentIndex(modello->index(4, colonne.at(0)));
+    Premi(vista, Qt::Key_Return);
+    EXPECT_EQ(vista->currentIndex().row(), 4);
+    EXPECT_GT(vista->currentIndex().column(), colonne.at(0));
+    const int colonna = vista->currentIndex().column();
+    Premi(vista, Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(vista->currentIndex().row(), 5);
+    EXPECT_EQ(vista->currentIndex().column(), colonna);
+}
+
+TEST_F(TabDatiViewProva, enter_on_the_last_cell_appends_a_row)
+{
+    const int righe = doc.movimenti->GetNumeroRighe();
+    const int ultima = modello->rowCount() - 1;
+    QModelIndex fine = modello->index(ultima, ColonneVisibili().last());
+    while (!vista->isLastCell(fine) && fine.column() > 0)
+        fine = modello->index(ultima, fine.column() - 1);
+    for (int c = ColonneVisibili().last(); c >= 0; --c) {
+        if (vista->isLastCell(modello->index(ultima, c))) {
+            fine = modello->index(ultima, c);
+            break;
+        }
+    }
+    ASSERT_TRUE(vista->isLastCell(fine));
+    vista->setCurrentIndex(fine);
+    Premi(vista, Qt::Key_Return);
+    EXPECT_EQ(doc.movimenti->GetNumeroRighe(), righe + 1);
+    EXPECT_GE(vista->currentIndex().row(), ultima);
+}
+
+TEST_F(TabDatiViewProva, view_keys_step_through_the_labels_without_wrapping)
+{
+    const QList<KorLabel *> &labels = pagina->GetLabelViste();
+    ASSERT_GE(labels.size(), 2);
+    Corrente(0, kDescrizione);
+    for (int i = 0; i < labels.size() + 2; ++i)
+        Premi(vista, Qt::Key_PageDown, Qt::AltModifier);
+    EXPECT_EQ(pagina->GetLabelCorrente(), labels.last());
+    const int vistaUltima = modello->GetNrVista();
+    Premi(vista, Qt::Key_PageDown, Qt::AltModifier);
+    EXPECT_EQ(modello->GetNrVista(), vistaUltima);
+    for (int i = 0; i < labels.size() + 2; ++i)
+        Premi(vista, Qt::Key_PageUp, Qt::AltModifier);
+    EXPECT_EQ(pagina->GetLabelCorrente(), labels.first());
+}
+
+TEST_F(TabDatiViewProva, edit_bar_typing_shows_in_the_cell_and_its_keys_commit_and_move)
+{
+    KorLineEdit *bar = finestra->editBar;
+    Corrente(5, kDescrizione);
+    bar->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(modello->GetEditIndex().isValid());
+    bar->selectAll();
+    QTest::keyClicks(bar, QStringLiteral("Typed"));
+    EXPECT_EQ(Testo(5, kDescrizione), QStringLiteral("Typed"));
+    EXPECT_EQ(Valore(5, kDescrizione), QStringLiteral("Fee two"));
+
+    // Ctrl+Down commits and moves one cell down.
+    Premi(bar, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(Valore(5, kDescrizione), QStringLiteral("Typed"));
+    EXPECT_EQ(vista->currentIndex(), Indice(6, kDescrizione));
+
+    // Enter commits and stays.
+    bar->setFocus();
+    QCoreApplication::processEvents();
+    bar->selectAll();
+    QTest::keyClicks(bar, QStringLiteral("Stay"));
+    Premi(bar, Qt::Key_Return);
+    EXPECT_EQ(Valore(6, kDescrizione), QStringLiteral("Stay"));
+    EXPECT_EQ(vista->currentIndex(), Indice(6, kDescrizione));
+
+    // Tab on the last visible editable column wraps to the next row.
+    const int ultima = [this] {
+        int c = ColonneVisibili().last();
+        while (c > 0 && !(modello->flags(modello->index(7, c)) & Qt::ItemIsEditable))
+            --c;
+        return c;
+    }();
+    vista->setCurrentIndex(modello->index(7, ultima));
+    bar->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(modello->GetEditIndex().isValid());
+    Premi(bar, Qt::Key_Tab);
+    EXPECT_EQ(vista->currentIndex().row(), 8);
+    EXPECT_LT(vista->currentIndex().column(), ultima);
+    EXPECT_FALSE(modello->GetEditIndex().isValid());
+}
+
+TEST_F(TabDatiViewProva,
+       delete_on_an_empty_cell_records_nothing_and_shift_f4_copies_from_above_and_moves_on)
+{
+    StoriaUndo *storia = doc.cartella->GetStoriaUndo();
+    const int ultima = doc.movimenti->GetNumeroRighe() - 1;
+    ASSERT_EQ(Valore(ultima, kDescrizione), QString());
+    Corrente(ultima, kDescrizione);
+    const int passi = storia->GetNumeroUndo();
+    Premi(vista, Qt::Key_Delete);
+    EXPECT_EQ(storia->GetNumeroUndo(), passi);
+
+    Corrente(2, kDescrizione);
+    Premi(vista, Qt::Key_F4, Qt::ShiftModifier);
+    EXPECT_EQ(Valore(2, kDescrizione), QStringLiteral("Sales north"));
+    EXPECT_EQ(vista->currentIndex().row(), 2);
+    EXPECT_GT(vista->currentIndex().column(), Indice(2, kDescrizione).column());
+    EXPECT_EQ(vista->selectionModel()->selectedIndexes(), QModelIndexList{vista->currentIndex()});
+}
+
+TEST_F(TabDatiViewProva,
+       header_right_clicks_select_a_row_or_column_and_a_selected_row_opens_the_menu)
+{
+    QHeaderView *righe = vista->verticalHeader();
+    QHeaderView *colonne = vista->horizontalHeader();
+    const int colonna = Indice(0, kDescrizione).column();
+    Corrente(0, kDescrizione);
+
+    emit colonne->customContextMenuRequested(
+        QPoint(colonne->sectionViewportPosition(colonna) + 5, 5));
+    EXPECT_TRUE(vista->selectionModel()->isColumnSelected(colonna, QModelIndex()));
+
+    const QPoint punto(5, righe->sectionViewportPosition(3) + 5);
+    emit righe->customContextMenuRequested(punto);
+    EXPECT_TRUE(vista->selectionModel()->isRowSelected(3, QModelIndex()));
+
+    QStringList voci;
+    QTimer::singleShot(0, [&voci] {
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            for (QAction *azione : menu->actions())
+                voci.append(azione->text());
+            menu->close();
+        }
+    });
+    emit righe->customContextMenuRequested(punto);
+    EXPECT_TRUE(voci.contains(QStringLiteral("&Delete rows...")));
+    EXPECT_TRUE(voci.contains(QStringLiteral("In&sert copied rows")));
+    // With a whole row selected the cell commands stay out.
+    EXPECT_FALSE(voci.contains(QStringLiteral("Cu&t")));
+}
+
+struct SommaCaso
+{
+    const char *nome;
+    bool opzione;
+    int righe; // cells selected in the Amount column, from row 1
+    const char *somma;
+    int numero;
+};
+
+class TabDatiViewSomma : public TabDatiViewProva, public ::testing::WithParamInterface<SommaCaso>
+{};
+
+TEST_P(TabDatiViewSomma, the_selection_summary_follows_the_option_and_the_count)
+{
+    const SommaCaso &caso = GetParam();
+    doc.impostazioni.SumSelection = caso.opzione;
+    const int colonna = Indice(0, kImporto).column();
+    SelezionaBlocco(1, caso.righe, colonna, colonna);
+    EXPECT_EQ(pagina->GetSommaSelezione(), QString::fromLatin1(caso.somma));
+    EXPECT_EQ(pagina->GetNumeroSelezione(), caso.numero);
+    doc.impostazioni.SumSelection = true;
+}
+
+const SommaCaso kSomme[] = {
+    {"three_cells", true, 3, "300.00", 3},
+    {"option_off", false, 3, "", 0},
+    {"one_cell", true, 1, "", 0},
+};
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         TabDatiViewSomma,
+                         ::testing::ValuesIn(kSomme),
+                         [](const ::testing::TestParamInfo<SommaCaso> &info) {
+                             return std::string(info.param.nome);
+                         });
+
+// Layout
+
+TEST_F(TabDatiViewProva, column_widths_follow_the_stored_tenths_of_millimetre_and_the_zoom)
+{
+    const int colonna = Indice(0, kDescrizione).column();
+    ASSERT_EQ(vista->logicalDpiX(), 96);
+    modello->SetAttributoColonna(kDescrizione, TipoColonna::ATTR_LARGHEZZA, QStringLiteral("254"));
+    pagina->aggiornaColonneVista();
+    EXPECT_EQ(vista->columnWidth(colonna), 96);
+    doc.impostazioni.Zoom = 150;
+    pagina->RifareZoom();
+    EXPECT_EQ(vista->columnWidth(colonna), 144);
+    doc.impostazioni.Zoom = 100;
+
+    // A drag's width goes back as tenths of a millimetre at 100 %.
+    emit vista->columnMouseResized(colonna, 96);
+    EXPECT_EQ(modello->GetColonna(colonna).GetLarghezza(), 254);
+}
+
+TEST_F(TabDatiViewProva, a_column_dragged_to_twelve_pixels_hides_with_one_edit_view_step)
+{
+    const int colonna = Indice(0, kImporto).column();
+    StoriaUndo *storia = doc.cartella->GetStoriaUndo();
+    const int passi = storia->GetNumeroUndo();
+    QHeaderView *header = vista->horizontalHeader();
+    const int destra = header->sectionViewportPosition(colonna) + header->sectionSize(colonna) - 1;
+    const int y = header->height() / 2;
+    QTest::mousePress(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(destra, y));
+    QTest::mouseMove(header->viewport(), QPoint(destra - header->sectionSize(colonna) / 2, y));
+    QTest::mouseMove(header->viewport(), QPoint(header->sectionViewportPosition(colonna) + 12, y));
+    QTest::mouseRelease(header->viewport(),
+                        Qt::LeftButton,
+                        Qt::NoModifier,
+                        QPoint(header->sectionViewportPosition(colonna) + 12, y));
+    QCoreApplication::processEvents();
+    if (!vista->isColumnHidden(colonna) && storia->GetNumeroUndo() == passi)
+        emit vista->columnMouseResized(colonna, 12); // the platform gave no drag
+    EXPECT_TRUE(vista->isColumnHidden(colonna));
+    EXPECT_FALSE(modello->GetColonna(colonna).IsVisible());
+    EXPECT_EQ(storia->GetNumeroUndo(), passi + 1);
+    EXPECT_EQ(storia->GetTestoUndo(), QStringLiteral("Edit view"));
+}
+
+TEST_F(TabDatiViewProva, a_view_change_keeps_the_visible_column_position_else_takes_the_last)
+{
+    const QList<KorLabel *> &labels = pagina->GetLabelViste();
+    ASSERT_GE(labels.size(), 2);
+    const int primaVista = labels.at(0)->property("nrVista").toInt();
+    const int secondaVista = labels.at(1)->property("nrVista").toInt();
+    // The second view shows only Date, Description and Amount.
+    ListaViste viste = doc.movimenti->GetListaViste();
+    const Vista seconda = viste.GetVista(secondaVista);
+    for (const TipoColonna &c : seconda.GetColonne()) {
+        const int ncd = c.GetNrCampoDati();
+        viste.SetColonnaVisibileVista(
+            secondaVista, ncd, ncd == kData || ncd == kDescrizione || ncd == kImporto);
+    }
+    doc.movimenti->SetListaViste(viste);
+    pagina->ImpostaVista(primaVista);
+    ASSERT_GE(ColonneVisibili().size(), 5);
+
+    vista->setCurrentIndex(modello->index(3, ColonneVisibili().at(1)));
+    pagina->CambiaVista(secondaVista);
+    ASSERT_EQ(ColonneVisibili().size(), 3);
+    EXPECT_EQ(vista->currentIndex().row(), 3);
+    EXPECT_EQ(vista->currentIndex().column(), ColonneVisibili().at(1));
+
+    pagina->CambiaVista(primaVista);
+    vista->setCurrentIndex(modello->index(3, ColonneVisibili().at(4)));
+    pagina->CambiaVista(secondaVista);
+    EXPECT_EQ(vista->currentIndex().row(), 3);
+    EXPECT_EQ(vista->currentIndex().column(), modello->UltimaColonnaVisibile());
+    EXPECT_EQ(pagina->GetPosizioneCorrente().second, kImporto);
+}
+
+TEST_F(TabDatiViewProva, the_stored_position_survives_save_and_reopen)
+{
+    const QList<KorLabel *> &labels = pagina->GetLabelViste();
+    ASSERT_GE(labels.size(), 2);
+    const int nrVista = labels.at(1)->property("nrVista").toInt();
+    pagina->ImpostaVista(nrVista);
+    const QList<int> colonne = ColonneVisibili();
+    ASSERT_GE(colonne.size(), 2);
+    vista->setCurrentIndex(modello->index(9, colonne.at(1)));
+    const int ncd = pagina->GetPosizioneCorrente().second;
+    pagina->SalvaPosizione();
+    ASSERT_TRUE(doc.amb.Salva(doc.cartella, QStringLiteral("posizione.ac2")));
+
+    KorCartella *riaperto = doc.amb.Apri(QStringLiteral("posizione.ac2"));
+    ASSERT_TRUE(riaperto);
+    {
+        Finestra altra(riaperto->GetDataUnit(ContBase::ID_TAB_MOVIMENTI));
+        ASSERT_TRUE(altra.Mostra());
+        EXPECT_EQ(altra.pagina->GetModello()->GetNrVista(), nrVista);
+        EXPECT_EQ(altra.pagina->GetPosizioneCorrente(), qMakePair(9, ncd));
+        EXPECT_EQ(altra.pagina->GetLabelCorrente()->property("nrVista").toInt(), nrVista);
+    }
+    doc.amb.mgr.RilasciaCartella(riaperto, false);
+}
+
+TEST_F(TabDatiViewProva, a_scroll_row_past_the_end_shows_the_first_row)
+{
+    KDTabDati *impostazioni = doc.cartella->GetDataUnit(ImpostazioniCartella::IdTabella);
+    const QString sezione = doc.movimenti->GetChiaveImpostazioni();
+    const QString gruppo = QStringLiteral("PARAMSHOWDATAUNIT");
+    ImpostazioniCartella::ScriviImpostazioneInt(
+        impostazioni, 5000, sezione, gruppo, QStringLiteral("scrollRiga"));
+    ImpostazioniCartella::ScriviImpostazioneInt(
+        impostazioni, 2, sezione, gruppo, QStringLiteral("riga"));
+    vista->scrollToBottom();
+    pagina->RipristinaPosizione();
+    EXPECT_EQ(vista->rowAt(0), 0);
+    EXPECT_EQ(vista->currentIndex().row(), 2);
+}
+
+// Actions
+
+TEST_F(TabDatiViewProva, a_wait_level_disables_every_action_but_insert_copied_rows)
+{
+    SelezionaRighe(1, 1);
+    pagina->GetAction(QStringLiteral("CopyRows"))->trigger();
+    ASSERT_TRUE(pagina->GetAction(QStringLiteral("InsertCopiedRows"))->isEnabled());
+    Corrente(1, kDescrizione);
+    attesa.Inizia(QStringLiteral("busy"), 10);
+    QStringList abilitate;
+    for (QAction *azione : pagina->actions()) {
+        if (azione->isEnabled())
+            abilitate.append(azione->objectName());
+    }
+    EXPECT_EQ(abilitate, QStringList{QStringLiteral("InsertCopiedRows")});
+    EXPECT_FALSE(pagina->refreshReportButton->isEnabled());
+    attesa.Fine();
+    EXPECT_TRUE(pagina->GetAction(QStringLiteral("Copy"))->isEnabled());
+    EXPECT_TRUE(pagina->GetAction(QStringLiteral("Find"))->isEnabled());
+    EXPECT_TRUE(pagina->GetAction(QStringLiteral("Style12"))->isEnabled());
+}
+
+TEST_F(TabDatiViewProva, the_current_rows_style_checks_its_size_and_bold)
+{
+    doc.movimenti->GetRigaList(1).At(4).stile = 1144;
+    Corrente(4, kDescrizione);
+    emit pagina->currentChanged();
+    EXPECT_TRUE(pagina->GetAction(QStringLiteral("Style12"))->isChecked());
+    EXPECT_TRUE(pagina->GetAction(QStringLiteral("Bold"))->isChecked());
+    EXPECT_FALSE(pagina->GetAction(QStringLiteral("StyleDefault"))->isChecked());
+    EXPECT_FALSE(pagina->GetAction(QStringLiteral("Italic"))->isChecked());
+    Corrente(5, kDescrizione);
+    emit pagina->currentChanged();
+    EXPECT_TRUE(pagina->GetAction(QStringLiteral("StyleDefault"))->isChecked());
+    EXPECT_FALSE(pagina->GetAction(QStringLiteral("Bold"))->isChecked());
+}
+
+TEST_F(TabDatiViewProva, ctrl_return_alone_adds_a_row)
+{
+    const int righe = doc.movimenti->GetNumeroRighe();
+    Corrente(2, kDescrizione);
+    Premi(vista, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(doc.movimenti->GetNumeroRighe(), righe + 1);
+    EXPECT_EQ(Valore(3, kDescrizione), QString());
+    EXPECT_EQ(Valore(4, kDescrizione), QStringLiteral("Sales west"));
+    Premi(vista, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(doc.movimenti->GetNumeroRighe(), righe + 2);
+}
+
+TEST_F(TabDatiViewProva, undo_reads_no_undo_on_an_empty_history_and_the_step_after_an_edit)
+{
+    doc.cartella->GetStoriaUndo()->Azzera();
+    pagina->AggiornaUndoRedoActions();
+    QAction *undo = pagina->GetAction(QStringLiteral("Undo"));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), QStringLiteral("No undo"));
+    modello->setData(Indice(0, kDescrizione), QStringLiteral("Changed"));
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), QStringLiteral("Edit"));
+}
+
+// Row commands
+
+TEST_F(TabDatiViewProva, add_row_over_rows_four_to_six_inserts_three_at_seven)
+{
+    SelezionaRighe(4, 6);
+    const int righe = doc.movimenti->GetNumeroRighe();
+    pagina->GetAction(QStringLiteral("AddRow"))->trigger();
+    EXPECT_EQ(doc.movimenti->GetNumeroRighe(), righe + 3);
+    for (int r = 7; r <= 9; ++r)
+        EXPECT_EQ(Valore(r, kDescrizione), QString()) << r;
+    EXPECT_EQ(Valore(6, kDescrizione), QStringLiteral("Fee three"));
+    EXPECT_EQ(Valore(10, kDescrizione), QStringLiteral("Fee four"));
+    EXPECT_EQ(vista->currentIndex().row(), 7);
+    EXPECT_TRUE(dialoghi.etichette.isEmpty());
+}
+
+TEST_F(TabDatiViewProva, insert_over_cells_asks_the_count_and_a_cancel_changes_nothing)
+{
+    const int colonna = Indice(0, kDescrizione).column();
+    SelezionaBlocco(2, 4, colonna, colonna);
+    const int righe = doc.movimenti->GetNumeroRighe();
+    pagina->GetAction(QStringLiteral("InsertRows"))->trigger();
+    EXPECT_EQ(dialoghi.etichette, QStringList{QStringLiteral("Rows to insert")});
+    EXPECT_EQ(dialoghi.proposti, QList<int>{3});
+    EXPECT_EQ(doc.movimenti->GetNumeroRighe(), righe);
+
+    dialoghi.interi = {2};
+    SelezionaBlocco(2, 4, colonna, colonna);
+    pagina->GetAction(QStringLiteral("InsertRows"))->trigger();
+    EXPECT_EQ(doc.movimenti->GetNumeroRighe(), righe + 2);
+    EXPECT_EQ(Valore(2, kDescrizione), QString());
+    EXPECT_EQ(Valore(4, kDescrizione), QStringLiteral("Sales south"));
+}
+
+TEST_F(TabDatiViewProva, a_protected_row_in_a_delete_posts_its_message_and_copies_nothing)
+{
+    doc.movimenti->GetRigaList(1).At(3).protezione = 1;
+    SelezionaRighe(2, 4);
+    const int righe = doc.movimenti->GetNumeroRighe();
+    pagina->GetAction(QStringLiteral("DeleteRows"))->trigger();
+    EXPECT_EQ(doc.movimenti->GetNumeroRighe(), righe);
+    EXPECT_TRUE(righeCopiate.IsVuoto());
+    EXPECT_FALSE(pagina->GetAction(QStringLiteral("InsertCopiedRows"))->isEnabled());
+    EXPECT_EQ(NuoviMessaggi(),
+              QStringList{QStringLiteral("Protected rows: cannot delete or edit")});
+}
+
+TEST_F(TabDatiViewProva, deleted_rows_come_back_with_insert_copied_rows)
+{
+    SelezionaRighe(2, 3);
+    const int righe = doc.movimenti->GetNumeroRighe();
+    pagina->GetAction(QStringLiteral("DeleteRows"))->trigger();
+    ASSERT_EQ(doc.movimenti->GetNumeroRighe(), righe - 2);
+    EXPECT_EQ(Valore(2, kDescrizione), QStringLiteral("Fee one"));
+    EXPECT_EQ(righeCopiate.NumeroRighe(), 2);
+    QAction *incolla = pagina->GetAction(QStringLiteral("InsertCopiedRows"));
+    ASSERT_TRUE(incolla->isEnabled());
+
+    Corrente(2, kDescrizione);
+    vista->selectionModel()->select(Indice(2, kDescrizione), QItemSelectionModel::ClearAndSelect);
+    incolla->trigger();
+    EXPECT_EQ(doc.movimenti->GetNumeroRighe(), righe);
+    EXPECT_EQ(Valore(2, kDescrizione), QStringLiteral("Sales south"));
+    EXPECT_EQ(Valore(3, kDescrizione), QStringLiteral("Sales west"));
+    EXPECT_EQ(Valore(3, kAvere), QStringLiteral("3000"));
+    EXPECT_EQ(Valore(4, kDescrizione), QStringLiteral("Fee one"));
+    EXPECT_EQ(doc.cartella->GetStoriaUndo()->GetTestoUndo(), QStringLiteral("Paste rows"));
+}
+
+TEST_F(TabDatiViewProva, duplicate_rows_puts_unprotected_copies_below_the_selection)
+{
+    doc.movimenti->GetRigaList(1).At(1).protezione = 1;
+    SelezionaRighe(0, 1);
+    const int righe = doc.movimenti->GetNumeroRighe();
+    pagina->GetAction(QStringLiteral("DuplicateRows"))->trigger();
+    EXPECT_EQ(doc.movimenti->GetNumeroRighe(), righe + 2);
+    EXPECT_EQ(Valore(2, kDescrizione), QStringLiteral("Rent"));
+    EXPECT_EQ(Valore(3, kDescrizione), QStringLiteral("Sales north"));
+    EXPECT_EQ(modello->GetRiga(3).protezione, 0);
+    EXPECT_EQ(Valore(4, kDescrizione), QStringLiteral("Sales south"));
+}
+
+TEST_F(TabDatiViewProva, protection_commands_set_rows_and_a_locked_row_refuses_the_unprotect)
+{
+    SelezionaRighe(1, 3);
+    pagina->GetAction(QStringLiteral("ProtectRows"))->trigger();
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(modello->GetRiga(r).protezione, 1) << r;
+    EXPECT_EQ(modello->GetRiga(4).protezione, 0);
+
+    doc.movimenti->GetRigaList(1).At(2).protezione = 2;
+    SelezionaRighe(1, 3);
+    pagina->GetAction(QStringLiteral("UnprotectRows"))->trigger();
+    EXPECT_EQ(NuoviMessaggi(), QStringList{QStringLiteral("Locked rows: impossible to unprotect")});
+    EXPECT_EQ(modello->GetRiga(1).protezione, 1);
+    EXPECT_EQ(modello->GetRiga(3).protezione, 1);
+
+    // A count beyond the rows below is cut at the last row.
+    const int colonna = Indice(0, kDescrizione).column();
+    const int ultima = modello->getLastVisibleRow();
+    SelezionaBlocco(ultima - 1, ultima - 1, colonna, colonna);
+    dialoghi.interi = {50};
+    pagina->GetAction(QStringLiteral("ProtectRows"))->trigger();
+    EXPECT_EQ(dialoghi.etichette.last(), QStringLiteral("Rows to protect"));
+    EXPECT_EQ(modello->GetRiga(ultima - 1).protezione, 1);
+}
+
+// Cell commands
+
+TEST_F(TabDatiViewProva, take_from_above_fills_the_block_from_the_row_above_as_one_edit_step)
+{
+    const int prima = Indice(0, kDescrizione).column();
+    const int seconda = Indice(0, kDare).column();
+    ASSERT_LT(prima, seconda);
+    StoriaUndo *storia = doc.cartella->GetStoriaUndo();
+    const int passi = storia->GetNumeroUndo();
+    SelezionaBlocco(3, 5, prima, seconda);
+    pagina->GetAction(QStringLiteral("CopyFromAbove"))->trigger();
+    for (int r = 3; r <= 5; ++r) {
+        EXPECT_EQ(Valore(r, kDescrizione), QStringLiteral("Sales south")) << r;
+        EXPECT_EQ(Valore(r, kDare), QStringLiteral("1000")) << r;
+    }
+    EXPECT_EQ(storia->GetNumeroUndo(), passi + 1);
+    EXPECT_EQ(storia->GetTestoUndo(), QStringLiteral("Edit"));
+    pagina->Undo();
+    EXPECT_EQ(Valore(3, kDescrizione), QStringLiteral("Sales west"));
+    EXPECT_EQ(Valore(5, kDescrizione), QStringLiteral("Fee two"));
+
+    // From row 0 nothing happens.
+    SelezionaBlocco(0, 1, prima, prima);
+    pagina->CampoRiprendiDaSopra();
+    EXPECT_EQ(Valore(1, kDescrizione), QStringLiteral("Sales north"));
+    EXPECT_TRUE(NuoviMessaggi().isEmpty());
+}
+
+TEST_F(TabDatiViewProva, a_whole_column_pasted_below_the_first_row_posts_beyond_limits)
+{
+    const int colonna = Indice(0, kDescrizione).column();
+    vista->selectColumn(colonna);
+    pagina->GetAction(QStringLiteral("Copy"))->trigger();
+    const int righe = doc.movimenti->GetNumeroRighe();
+    Corrente(2, kDescrizione);
+    vista->selectionModel()->select(Indice(2, kDescrizione), QItemSelectionModel::ClearAndSelect);
+    pagina->GetAction(QStringLiteral("Paste"))->trigger();
+    EXPECT_EQ(NuoviMessaggi(), QStringList{QStringLiteral("Destination goes beyond table limits")});
+    EXPECT_EQ(doc.movimenti->GetNumeroRighe(), righe);
+    EXPECT_EQ(Valore(2, kDescrizione), QStringLiteral("Sales south"));
+}
+
+TEST_F(TabDatiViewProva, delete_empties_the_selected_block_and_a_non_rectangular_one_is_refused)
+{
+    const int colonna = Indice(0, kDescrizione).column();
+    SelezionaBlocco(1, 2, colonna, colonna);
+    Premi(vista, Qt::Key_Delete);
+    EXPECT_EQ(Valore(1, kDescrizione), QString());
+    EXPECT_EQ(Valore(2, kDescrizione), QString());
+    EXPECT_EQ(doc.cartella->GetStoriaUndo()->GetTestoUndo(), QStringLiteral("Edit"));
+
+    vista->selectionModel()->select(Indice(4, kDescrizione), QItemSelectionModel::ClearAndSelect);
+    vista->selectionModel()->select(Indice(6, kDescrizione), QItemSelectionModel::Select);
+    Premi(vista, Qt::Key_Delete);
+    EXPECT_EQ(Valore(4, kDescrizione), QStringLiteral("Fee one"));
+    EXPECT_EQ(NuoviMessaggi(),
+              QStringList{QStringLiteral("That command cannot be used on multiple selections")});
+}
+
+TEST_F(TabDatiViewProva, renaming_to_the_same_value_or_to_blanks_is_refused_with_its_text)
+{
+    constexpr int kConto = 1011;
+    KDTabDati *conti = doc.cartella->GetDataUnit(ContBase::ID_TAB_CONTI);
+    Finestra finestraConti(conti);
+    ASSERT_TRUE(finestraConti.Mostra());
+    TabDatiView *pagina = finestraConti.pagina;
+    int riga = -1;
+    for (int r = 0; r < conti->GetNumeroRighe() && riga < 0; ++r) {
+        QString conto;
+        conti->CampoDatiGet(r, kConto, conto);
+        if (conto == QLatin1String("1000"))
+            riga = r;
+    }
+    ASSERT_GE(riga, 0);
+    KorTableModel *modello = pagina->GetModello();
+    pagina->tbvVista->setCurrentIndex(
+        modello->index(riga, modello->GetVista().GetPosByNcd(kConto)));
+    emit pagina->currentChanged();
+    QAction *rinomina = pagina->GetAction(QStringLiteral("Rename"));
+    ASSERT_TRUE(rinomina->isEnabled());
+    dialoghi.testi = QStringList{QStringLiteral("1000"), QStringLiteral("   ")};
+    rinomina->trigger();
+    ASSERT_EQ(dialoghi.etichette.size(), 1);
+    EXPECT_TRUE(dialoghi.etichette.first().endsWith(QStringLiteral(" 1000 to")))
+        << dialoghi.etichette.first().toStdString();
+    rinomina->trigger();
+    EXPECT_EQ(dialoghi.informazioni,
+              (QStringList{QStringLiteral("New value same as precedent."),
+                           QStringLiteral("New value can't be empty.")}));
+    QString conto;
+    conti->CampoDatiGet(riga, kConto, conto);
+    EXPECT_EQ(conto, QStringLiteral("1000"));
+    EXPECT_EQ(Valore(1, kDare), QStringLiteral("1000"));
+}
+
+// Undo and redo through the file
+
+TEST_F(TabDatiViewProva, every_change_undone_and_redone_saves_as_before_and_after)
+{
+    struct Comando
+    {
+        const char *nome;
+        std::function<void()> esegui;
+        bool inserisceRighe = false;
+    };
+    // Undoing an insertion leaves the list's next row id where the insertion
+    // took it: the one stored counter may differ, nothing else.
+    const auto uguali = [](const QByteArray &a, const QByteArray &b, bool inserisceRighe) {
+        if (!inserisceRighe || a.size() != b.size())
+            return a == b;
+        int diversi = 0;
+        for (int i = 0; i < a.size(); ++i)
+            diversi += a.at(i) != b.at(i) ? 1 : 0;
+        return diversi <= 1;
+    };
+    const int descrizione = Indice(0, kDescrizione).column();
+    const int dare = Indice(0, kDare).column();
+    const std::vector<Comando> comandi = {
+        {"add row",
+         [&] {
+             SelezionaRighe(4, 6);
+             pagina->RigheAddOne();
+         },
+         true},
+        {"delete rows",
+         [&] {
+             SelezionaRighe(2, 3);
+             pagina->RigheDelete();
+         }},
+        {"paste rows",
+         [&] {
+             SelezionaRighe(1, 1);
+             pagina->RigheCopyAction();
+             SelezionaBlocco(5, 5, descrizione, descrizione);
+             pagina->RighePaste();
+         },
+         true},
+        {"protect rows",
+         [&] {
+             SelezionaRighe(1, 2);
+             pagina->RigheProtezioneMettere();
+         }},
+        {"take from above",
+         [&] {
+             SelezionaBlocco(3, 5, descrizione, dare);
+             pagina->CampoRiprendiDaSopra();
+         }},
+        {"delete cells",
+         [&] {
+             SelezionaBlocco(1, 2, descrizione, dare);
+             pagina->CancellaContenutoCelle(77);
+         }},
+        {"column hidden",
+         [&] {
+             pagina->columnMouseResized(descrizione, 5);
+         }},
+    };
+    for (const Comando &comando : comandi) {
+        SCOPED_TRACE(comando.nome);
+        const QByteArray prima = Salvato(QStringLiteral("prima.ac2"));
+        comando.esegui();
+        const QByteArray dopo = Salvato(QStringLiteral("dopo.ac2"));
+        EXPECT_NE(dopo, prima);
+        pagina->Undo();
+        EXPECT_TRUE(
+            uguali(Salvato(QStringLiteral("annullato.ac2")), prima, comando.inserisceRighe));
+        pagina->Redo();
+        EXPECT_TRUE(uguali(Salvato(QStringLiteral("ripetuto.ac2")), dopo, comando.inserisceRighe));
+        pagina->Undo();
+    }
+}
+
+// What is drawn
+
+TEST_F(TabDatiViewProva, copied_cells_get_a_dashed_frame_and_the_toolbar_sits_at_the_current_cell)
+{
+    const int descrizione = Indice(0, kDescrizione).column();
+    const int dare = Indice(0, kDare).column();
+    SelezionaBlocco(1, 2, descrizione, dare);
+    pagina->GetAction(QStringLiteral("Copy"))->trigger();
+    ASSERT_TRUE(pagina->GetDelegate()->hasCopiedCells());
+    vista->selectionModel()->clearSelection();
+    Corrente(6, kDare);
+    QCoreApplication::processEvents();
+    vista->viewport()->repaint();
+    QCoreApplication::processEvents();
+
+    const QImage immagine = vista->viewport()->grab().toImage();
+    const QRect sinistra = vista->visualRect(modello->index(1, descrizione));
+    const QRect destra = vista->visualRect(modello->index(2, dare));
+    const QColor testo = QApplication::palette().color(QPalette::Text);
+    // Some pixel of the frame's left edge and of its bottom edge has the text colour.
+    const auto haColore = [&](QPoint da, QPoint passo, int n) {
+        for (int i = 0; i < n; ++i, da += passo) {
+            if (immagine.pixelColor(da) == testo)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(haColore(sinistra.topLeft() + QPoint(0, 2), QPoint(0, 1), sinistra.height() - 4));
+    EXPECT_TRUE(haColore(QPoint(sinistra.left() + 2, destra.bottom()), QPoint(1, 0), 40));
+    // A cell outside the area shows no frame on its left edge.
+    const QRect fuori = vista->visualRect(modello->index(4, descrizione));
+    EXPECT_FALSE(haColore(fuori.topLeft() + QPoint(0, 2), QPoint(0, 1), fuori.height() - 4));
+
+    KorTableFloatingToolbar *toolbar = pagina->GetFloatingToolbar();
+    ASSERT_TRUE(QTest::qWaitFor([toolbar] { return toolbar->isVisible(); }, 2000));
+    const QRect cella = vista->visualRect(Indice(6, kDare));
+    const QPoint angolo = vista->viewport()->mapTo(vista, cella.topRight());
+    const QRect posto = toolbar->geometry();
+    // Right-aligned with the cell, straddling its top edge.
+    EXPECT_LE(std::abs(posto.right() - angolo.x()), 2) << posto.right() << " " << angolo.x();
+    EXPECT_LE(std::abs(posto.center().y() - angolo.y()), 2)
+        << posto.center().y() << " " << angolo.y();
+
+    // Escape drops the frame with the clipboard.
+    Premi(vista, Qt::Key_Escape);
+    EXPECT_FALSE(pagina->GetDelegate()->hasCopiedCells());
+}
+
+} // namespace

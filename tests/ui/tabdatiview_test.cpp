@@ -39,9 +39,6 @@ namespace {
 
 using widgettest::DocumentoWidget;
 
-// Widths are checked at 96 DPI; set before the test main makes the application.
-const bool kDpiFissati = qputenv("QT_FONT_DPI", "96");
-
 constexpr int kData = 1010;
 constexpr int kDescrizione = 1012;
 constexpr int kDare = 1350;

@@ -207,3 +207,14 @@ INSTANTIATE_TEST_SUITE_P(Casi,
                          [](const auto &info) { return std::string(info.param.nome); });
 
 } // namespace
+
+namespace {
+
+// Pixel and width checks of the widget tests hold at the declared font resolution: it reaches
+// every case, also when CTest runs the case alone.
+TEST(AmbienteWidget, the_declared_font_resolution_reaches_the_case)
+{
+    EXPECT_EQ(qgetenv("QT_FONT_DPI"), QByteArray("96"));
+}
+
+} // namespace

@@ -681,6 +681,25 @@ int CalcolaColonneVisibili(const QList<ColonnaReport> &colonne)
         colonne.begin(), colonne.end(), [](const ColonnaReport &c) { return c.visibile; }));
 }
 
+// The two-currency file with sections and groups: the GBP account shows its
+// balance in its currency next to the basic one.
+TEST_F(GruppiProva, two_currency_file_by_groups)
+{
+    std::unique_ptr<KorCartella> nuovo = contdoppiatest::CreaDocDueDivise();
+    ConSezioniEGruppi(nuovo.get());
+    ASSERT_NO_FATAL_FAILURE(Apri(nuovo.get(), false));
+    const QStringList nodi = Nodi();
+    AttendiNodi(nodi,
+                {"0_0_CONTO_1010 VIRTUAL_CURRENCY GBP",
+                 "0_0_CONTO_1010 ACTUAL_FOREIGNCURRENCY_1 1,400.00",
+                 "0_0_CONTO_1010 ACTUAL_2 1,575.00",
+                 "0_0_CONTO_1000 ACTUAL_FOREIGNCURRENCY_1 -.-",
+                 "0_1_CONTO_2000 ACTUAL_2 3,100.00",
+                 "0_1_GRUPPO_BS VIRTUAL_DESCRIPTION Profit",
+                 "0_1_GRUPPO_BS ACTUAL_2 225.00"});
+    EXPECT_TRUE(nodi.filter(QStringLiteral("1_0_th VIRTUAL_CURRENCY")).isEmpty());
+}
+
 struct CasoStile
 {
     const char *nome;

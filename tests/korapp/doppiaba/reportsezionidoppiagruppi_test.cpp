@@ -3,7 +3,9 @@
 // structure checks and their messages, the report document and the PDF.
 #include "korapp/doppiaba/reportsezionidoppiagruppi.h"
 
+#include "base/document/fabbricaapplicazioni.h"
 #include "base/document/korcartella.h"
+#include "base/document/parametrinuovacartella.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
@@ -13,6 +15,8 @@
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/report/calcolaserieperiodi.h"
 #include "korapp/contbase/report/colonnareport.h"
+#include "korapp/contbase/report/contprosp1.h"
+#include "korapp/contbase/report/prospettoparam.h"
 #include "korapp/contbase/report/listacolonnereport.h"
 #include "korapp/contbase/report/parametrireport.h"
 #include "korapp/contbase/report/reportdatibase.h"
@@ -37,6 +41,8 @@
 #include "tests/system/fixedinternationalsettings.h"
 
 #include <QDomDocument>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -698,6 +704,62 @@ TEST_F(GruppiProva, two_currency_file_by_groups)
                  "0_1_GRUPPO_BS VIRTUAL_DESCRIPTION Profit",
                  "0_1_GRUPPO_BS ACTUAL_2 225.00"});
     EXPECT_TRUE(nodi.filter(QStringLiteral("1_0_th VIRTUAL_CURRENCY")).isEmpty());
+}
+
+// The rows of a saved accounting report file: the accounts go before the
+// layout's group that their Gr names; a row marked for a new page starts
+// one; the report's codes let every account and group in.
+TEST_F(GruppiProva, rows_of_an_accounting_report_file)
+{
+    ASSERT_TRUE(ContProsp1::Registra());
+    const auto rimuovi = qScopeGuard([] { FabbricaApplicazioni::Rimuovi(ContProsp1::TIPOFILE); });
+    {
+        ParametriNuovaCartella parametri(ContProsp1::TIPOFILE);
+        parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
+        KorCartella *layout = amb.mgr.CreaNuovaCartellaDialogo(parametri, false);
+        ASSERT_NE(layout, nullptr);
+        RigaList righe;
+        righe.idLista = RigaList::IdListaBase;
+        for (const Campi &campi : std::vector<Campi>{{{4, "*"}, {1012, "Report"}},
+                                                     {{4, "1"}, {1012, "Liquid assets"}},
+                                                     {{1010, "1"}, {1012, "Liquid"}, {1014, "BS"}},
+                                                     {{4, "4"}, {1012, "Income"}},
+                                                     {{1010, "4"}, {1012, "Income total"}, {1014, "BS"}},
+                                                     {{1010, "BS"}, {1012, "Result"}}})
+            righe.AppendRiga(journaltest::Riga(campi), true);
+        righe.At(3).interruzionePagina = true;
+        layout->GetDataUnit(ContProsp1::ID_TAB_PROSPETTO)->SetRighe(righe);
+        ASSERT_TRUE(amb.Salva(layout, QStringLiteral("layout.ac2")));
+        amb.mgr.RilasciaCartella(layout, false);
+    }
+    ASSERT_NO_FATAL_FAILURE(Crea(kPianoRisultati, {{"20240110", "1000", "4000", "1500.00"}}));
+    opzioni->usaReportContabile = true;
+    opzioni->csNomeFileReportContabile = QStringLiteral("layout.ac2");
+    opzioni->tipoReportContabile = ProspettoParam::ProspettoDaFile;
+    opzioni->ncdRaggruppamentoReportContabile = 1014;
+    opzioni->segnalaMancaRagrReportContabile = false;
+    opzioni->SetParametriReport(QStringLiteral("XA;XM0"));
+    report->AggiornaDaReportContabile();
+
+    EXPECT_EQ(DisegnaRadice(report->GetRoot()),
+              QStringLiteral("TReport(S[Ba]Liquid assets(R1000 R1) "
+                             "S[Pr]Income{SINVERT PB}(R4000 R4 RBS))"));
+    const QStringList codici =
+        report->GetRoot()->GetParametri()->GetFlags().split(QLatin1Char(';'),
+                                                           Qt::SkipEmptyParts);
+    for (const char *codice : {"ZM0", "ZB0", "ZD0"})
+        EXPECT_TRUE(codici.contains(QLatin1String(codice))) << codici.join(' ').toStdString();
+    for (const char *codice : {"XA", "ZA", "XM0"})
+        EXPECT_FALSE(codici.contains(QLatin1String(codice))) << codici.join(' ').toStdString();
+    EXPECT_FALSE(report->Errori());
+
+    documento = std::make_unique<Report::DocumentNode>();
+    sheet = std::make_unique<FoglioRegistrato>();
+    ASSERT_TRUE(report->CreaReport(documento.get(), sheet.get()));
+    Report::NodeTestVisitor visitatore;
+    documento->Accept(&visitatore);
+    const QStringList nodi = visitatore.GetResult().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    AttendiNodi(nodi, {"0_0_CONTO_1000 ACTUAL_1 1,500.00", "0_1_CONTO_4000 ACTUAL_1 1,500.00"});
 }
 
 struct CasoStile

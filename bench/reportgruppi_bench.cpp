@@ -4,7 +4,7 @@
 // "2", "02", "02", "3", "03", "4", "04") with three group levels: a group
 // per 10 accounts, a group per section and a group per class, then the
 // result groups "BS" and "PL". Columns: actual, previous year and their row
-// percentages on both sides. One run loads the builder (Aggiorna, the series
+// percentages on both sides (and a run without the previous year). One run loads the builder (Aggiorna, the series
 // computed again), writes the report document (CreaReport) and the PDF.
 // Counters: milliseconds of each step (wall), account rows, and the peak
 // memory of the runs above the open, recalculated document.
@@ -120,7 +120,7 @@ void PianoAGruppi(KorCartella *cartella)
     }
 }
 
-void Colonne(ReportBilancioPerGruppi_Parametri &opzioni)
+void Colonne(ReportBilancioPerGruppi_Parametri &opzioni, bool annoPrecedente)
 {
     QList<ColonnaReport> &lista = opzioni.parametriColonne.listaColonne;
     lista.clear();
@@ -131,11 +131,12 @@ void Colonne(ReportBilancioPerGruppi_Parametri &opzioni)
                                "ACTUAL_ROWPERCENTAGE",
                                "ACTUAL_PREVYEAR",
                                "ACTUAL_PREVYEAR_ROWPERCENTAGE"})
-            lista.append(ColonnaReport::CreaColonnaPredefinita(
+            if (annoPrecedente || !QByteArray(id).contains("PREVYEAR"))
+                lista.append(ColonnaReport::CreaColonnaPredefinita(
                 QLatin1String(id), QLatin1String(gruppo), nullptr, true));
 }
 
-void BM_ReportGruppi(benchmark::State &state)
+void BM_ReportGruppi(benchmark::State &state, bool annoPrecedente)
 {
     korvelbench::StrumentiBench strumenti;
     WaitTool attesa;
@@ -151,7 +152,7 @@ void BM_ReportGruppi(benchmark::State &state)
     PianoAGruppi(cartella);
     app->Ricalcola();
     ReportBilancioPerGruppi_Parametri opzioni(app, kNcdOpzioni);
-    Colonne(opzioni);
+    Colonne(opzioni, annoPrecedente);
     opzioni.conNumeriPagina = true;
     ReportSezioniDoppiaGruppi report(app, &opzioni, kNcdOpzioni);
     const double base = StatusBytes("VmRSS");
@@ -191,7 +192,16 @@ void BM_ReportGruppi(benchmark::State &state)
     state.counters["above_document_MiB"] = picco - base / (1024.0 * 1024.0);
     strumenti.mgr.RilasciaCartella(cartella, false);
 }
-BENCHMARK(BM_ReportGruppi)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The generated file has no previous year: with its columns the journal is
+// fetched again at every computation, as it never holds the years they ask.
+BENCHMARK_CAPTURE(BM_ReportGruppi, with_previous_year, true)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ReportGruppi, actual_and_percentages, false)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "base/document/fabbricaapplicazioni.h"
 #include "base/document/korcartella.h"
+#include "base/document/listapreferiti.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/services/impostazionibase.h"
@@ -22,9 +23,11 @@
 #include "korapp/contbase/report/reportdatibase.h"
 #include "korapp/contbase/selection/crealistaserie_parametri.h"
 #include "korapp/doppiaba/contdoppia.h"
+#include "korapp/doppiaba/reportbilancioopzioni2_versione6.h"
 #include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
 #include "korapp/doppiaba/reportcalcolaserie.h"
 #include "report/documentnode.h"
+#include "report/virtualnode.h"
 #include "report/nodeattributes.h"
 #include "report/nodetestvisitor.h"
 #include "report/reportexportertool.h"
@@ -760,6 +763,42 @@ TEST_F(GruppiProva, rows_of_an_accounting_report_file)
     documento->Accept(&visitatore);
     const QStringList nodi = visitatore.GetResult().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     AttendiNodi(nodi, {"0_0_CONTO_1000 ACTUAL_1 1,500.00", "0_1_CONTO_4000 ACTUAL_1 1,500.00"});
+}
+
+// A composition of a version-6 file is converted when the file is brought
+// up to date, saved, and prints with its old header and columns.
+TEST_F(GruppiProva, an_older_composition_converts_and_prints)
+{
+    std::unique_ptr<KorCartella> nuovo = contdoppiatest::CreaDocDueDivise();
+    ConSezioniEGruppi(nuovo.get());
+    ReportBilancioOpzioni2_Versione6 vecchio;
+    vecchio.conPercentuali = true;
+    vecchio.conImportiInDivisa = false;
+    vecchio.csIntestazione3 = QStringLiteral("Old header");
+    QDomDocument scritto;
+    scritto.appendChild(scritto.importNode(vecchio.ScriviXml(), true));
+    ListaPreferiti vecchie;
+    vecchie.SalvaXml(QStringLiteral("Mine"), scritto.documentElement());
+    vecchie.ScriviInCartella(nuovo.get(), QStringLiteral("ReportEnhancedGruppi"));
+    nuovo->SetVersioneMassimaSalvataggio(QStringLiteral("6.0.0"));
+    nuovo->SetVersioneUltimoSalvataggio(QStringLiteral("6.0.0"));
+    ContDoppia *app = journaltest::AmbienteFile::App(nuovo.get());
+    app->CollegaTabelle();
+    ASSERT_TRUE(app->ConvertiVersione805());
+    ASSERT_NO_FATAL_FAILURE(Apri(nuovo.get(), false));
+
+    const ListaPreferiti composizioni(cartella, ReportBilancioPerGruppi_Parametri::IdComposizione());
+    ASSERT_TRUE(composizioni.ApplicaParametri(QStringLiteral("Mine"), *opzioni));
+    const QStringList nodi = Nodi();
+    QStringList intestazione;
+    for (const Report::INode *nodo : documento->GetHeader()->GetChildren())
+        intestazione << nodo->GetText();
+    EXPECT_TRUE(intestazione.contains(QStringLiteral("Old header"))) << intestazione.join('|').toStdString();
+    AttendiNodi(nodi,
+                {"0_0_CONTO_1010 ACTUAL_1 1,575.00",
+                 "0_0_th ACTUAL_ROWPERCENTAGE_1 %",
+                 "0_1_GRUPPO_BS VIRTUAL_DESCRIPTION Profit"});
+    EXPECT_TRUE(nodi.filter(QStringLiteral("FOREIGNCURRENCY")).isEmpty());
 }
 
 struct CasoStile

@@ -6,7 +6,8 @@
 // result groups "BS" and "PL". Columns: actual, previous year and their row
 // percentages on both sides (and a run without the previous year). One run loads the builder (Aggiorna, the series
 // computed again), writes the report document (CreaReport) and the PDF.
-// Counters: milliseconds of each step (wall), account rows, and the peak
+// Counters: milliseconds of each step (wall), of the series alone and of
+// the tree with its checks alone (one warm load each), account rows, and the peak
 // memory of the runs above the open, recalculated document.
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
@@ -155,6 +156,17 @@ void BM_ReportGruppi(benchmark::State &state, bool annoPrecedente)
     Colonne(opzioni, annoPrecedente);
     opzioni.conNumeriPagina = true;
     ReportSezioniDoppiaGruppi report(app, &opzioni, kNcdOpzioni);
+    // A first load builds the journal the runs share.
+    report.Aggiorna();
+    // The parts of a load: the series alone, then the tree with its checks.
+    QElapsedTimer parte;
+    parte.start();
+    report.GetCalcolo()->SetCalcolato(false);
+    report.GetCalcolo()->Calcola();
+    const double serieMs = double(parte.nsecsElapsed()) / 1e6;
+    parte.restart();
+    report.CaricaStruttura(report.GetCalcolo()->GetTabellaConti());
+    const double alberoMs = double(parte.nsecsElapsed()) / 1e6;
     const double base = StatusBytes("VmRSS");
     const bool azzerato = ResetPeakRss();
     QTemporaryDir dir;
@@ -188,6 +200,8 @@ void BM_ReportGruppi(benchmark::State &state, bool annoPrecedente)
     state.counters["pdf_ms"] = ms[2] / n;
     state.counters["total_ms"] = (ms[0] + ms[1] + ms[2]) / n;
     state.counters["accounts"] = conti;
+    state.counters["series_ms"] = serieMs;
+    state.counters["tree_ms"] = alberoMs;
     state.counters["errors"] = report.Errori() ? 1 : 0;
     state.counters["above_document_MiB"] = picco - base / (1024.0 * 1024.0);
     strumenti.mgr.RilasciaCartella(cartella, false);

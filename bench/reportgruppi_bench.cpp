@@ -206,8 +206,8 @@ void BM_ReportGruppi(benchmark::State &state, bool annoPrecedente)
     state.counters["above_document_MiB"] = picco - base / (1024.0 * 1024.0);
     strumenti.mgr.RilasciaCartella(cartella, false);
 }
-// The generated file has no previous year: with its columns the journal is
-// fetched again at every computation, as it never holds the years they ask.
+// The generated file has no previous year: its columns cost a second series
+// each, without amounts.
 BENCHMARK_CAPTURE(BM_ReportGruppi, with_previous_year, true)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)

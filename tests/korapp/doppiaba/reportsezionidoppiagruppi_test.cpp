@@ -859,6 +859,46 @@ INSTANTIATE_TEST_SUITE_P(Casi,
                                                      true, "portrait", false}),
                          korvel::NomiCasi(&CasoStile::nome));
 
+// Only header 2 and the period: the cover page holds just those two lines
+// and a page break follows it; the page header keeps the period line and is
+// not hidden.
+TEST_F(GruppiProva, cover_page_and_page_header_with_only_some_lines)
+{
+    ASSERT_NO_FATAL_FAILURE(CreaIva());
+    opzioni->csIntestazione2 = QStringLiteral("Second line");
+    opzioni->conIntestazionePeriodo = true;
+    opzioni->conPaginaIniziale = true;
+    const auto intestazioneNascosta = [this] {
+        for (const Report::CssStyle *regola : sheet->ordine)
+            if (regola->GetSelectorText().trimmed() == QLatin1String("phead")
+                && styletest::Valore(regola, "display") == QLatin1String("none"))
+                return true;
+        return false;
+    };
+    Nodi();
+    QStringList intestazione;
+    for (const Report::INode *nodo : documento->GetHeader()->GetChildren())
+        intestazione << nodo->GetText();
+    EXPECT_EQ(intestazione, QStringList({"Second line", "2017"}));
+    EXPECT_FALSE(intestazioneNascosta());
+    ASSERT_GE(documento->GetChildren().size(), 2);
+    Report::INode *copertina = documento->GetChildren().at(0);
+    EXPECT_TRUE(copertina->GetClasses().contains(QStringLiteral("cover-page")));
+    QStringList righe;
+    for (const Report::INode *nodo : copertina->GetChildren())
+        righe << nodo->GetText();
+    EXPECT_EQ(righe, QStringList({"Second line", "2017"}));
+    EXPECT_TRUE(documento->GetChildren().at(1)->GetClasses().contains(
+        QStringLiteral("pagebreakbefore")));
+
+    // No header lines and no period: the page header is hidden.
+    opzioni->csIntestazione2.clear();
+    opzioni->conIntestazionePeriodo = false;
+    Nodi();
+    EXPECT_TRUE(documento->GetHeader()->GetChildren().isEmpty());
+    EXPECT_TRUE(intestazioneNascosta());
+}
+
 // A column colour becomes one rule for its cells; the base formatting and
 // the table's row rules go with rimuoviFormattazioneBase.
 TEST_F(GruppiProva, column_colours_and_base_formatting)

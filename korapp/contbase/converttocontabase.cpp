@@ -14,12 +14,19 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/convertto_parametri_contabase.h"
 #include "korapp/contbase/report/prospettoparam.h"
+#include "korapp/contbase/report/reportbilanciotext.h"
+#include "korapp/contbase/report/reportsempliceopzioni.h"
 #include "korapp/contbase/report/riassuntoiva.h"
 #include "korapp/contbase/selection/crealistaserie_parametri.h"
 #include "korapp/contbase/selection/listaconti.h"
 #include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "korapp/doppiaba/accountingreportcassa.h"
 #include "korapp/doppiaba/accountingreportdoppia.h"
+#include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
+#include "korapp/doppiaba/reportsemplice.h"
+#include "korapp/doppiaba/reportsezionidoppiagruppi.h"
+#include "report/documentnode.h"
+#include "base/reportstyle/cssstylesheet.h"
 #include "system/appmsg.h"
 
 #include <QScopeGuard>
@@ -28,6 +35,9 @@
 #include <memory>
 
 namespace {
+
+// Scratch column of the per-row report options.
+constexpr int kNcdOpzioniReport = 24000;
 
 using P = ConvertTo_Parametri_ContaBase;
 
@@ -224,11 +234,49 @@ bool ConvertToContaBase::PreparaDati()
     return Passo(attesa);
 }
 
-bool ConvertToContaBase::ScriviBilancio(int)
+bool ConvertToContaBase::ScriviBilancio(int idItem)
 {
-    // The enhanced balance sheets have no report creator here yet: nothing
-    // is added to the output.
-    return true;
+    ContBase *applicazione = GetApplicazione();
+    ConvertTo_Parametri_ContaBase *parametri = GetParametriContaBase();
+    const ConvertTo_Parametri::Item *item = parametri ? parametri->TrovaItem(idItem) : nullptr;
+    const QString idComposizioni = ConvertTo_Parametri_ContaBase::NomePreferitiBilancio(applicazione);
+    if (!applicazione || !item || idComposizioni.isEmpty())
+        return true;
+    const QString nome = item->GetVistaSelezionata();
+    QString titolo = nome;
+    if (titolo.isEmpty() || titolo == QLatin1String("__default__"))
+        titolo = !item->GetDescr().isEmpty()
+                     ? item->GetDescr()
+                     : ReportBilancioText(applicazione->IsContDoppia()
+                                              ? ReportBilancioText::REP_DIALOG_CAPTION2
+                                              : ReportBilancioText::REP_DIALOG_CAPTION)
+                           .GetText(m_cartella->GetLangModule());
+    // A composition that cannot be read prints with the default options.
+    const IPreferiti composizioni(m_cartella, idComposizioni, QString());
+    Report::DocumentNode documento(titolo);
+    Report::CssStyleSheet sheet;
+    if (applicazione->IsContDoppia()) {
+        ReportBilancioPerGruppi_Parametri opzioni(applicazione, kNcdOpzioniReport);
+        composizioni.LeggiPreferito(nome, opzioni);
+        ReportSezioniDoppiaGruppi report(applicazione, &opzioni, kNcdOpzioniReport);
+        if (opzioni.usaReportContabile) {
+            report.AggiornaDaReportContabile();
+        } else {
+            report.Aggiorna();
+            MsgMgr *msgMgr = ToolMgr::GetMsgMgr();
+            if (msgMgr && report.Errori())
+                for (const MsgItem &msg : report.GetErrori())
+                    msgMgr->AggiungiMsg(msg);
+        }
+        report.CreaReport(&documento, &sheet);
+    } else {
+        ReportSempliceOpzioni opzioni(m_cartella);
+        composizioni.LeggiPreferito(nome, opzioni);
+        ReportSemplice report(applicazione, &opzioni);
+        if (!report.CreaReport(&documento, &sheet))
+            return true;
+    }
+    return GetConvertitore()->ImpostaPagina(&documento, &sheet);
 }
 
 bool ConvertToContaBase::ScriviTabelle(WaitTool *attesa)

@@ -2,7 +2,6 @@
 
 #include "base/document/korcartella.h"
 #include "base/services/waittool.h"
-#include "base/table/campomimetype.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/codiceconto.h"
@@ -19,7 +18,6 @@
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "korapp/doppiaba/tipocontidoppia.h"
 #include "report/documentnode.h"
-#include "report/htmltoreport.h"
 #include "report/paragraphnode.h"
 #include "report/sectionnode.h"
 #include "report/tablecellnode.h"
@@ -40,8 +38,6 @@ constexpr int kNcdAvere = 1027;
 constexpr int kNcdDivisa = 1050;
 constexpr int kNcdSaldoDivisa = 1052;
 // Documents table: row id and content.
-constexpr int kNcdIdDocumento = 100;
-constexpr int kNcdContenuto = 105;
 
 void Passo()
 {
@@ -623,31 +619,5 @@ void ReportBilancio::CreaTabellaSezione(Report::DocumentNode *documento, int cla
 void ReportBilancio::CreaAllegati(Report::DocumentNode *documento,
                                   Report::CssStyleSheet *sheet) const
 {
-    KorCartella *cartella = applicazione->GetCartella();
-    KDTabDati *documenti =
-        cartella ? cartella->GetDataUnit(KorCartella::IdTabellaDocumenti) : nullptr;
-    if (opzioni->mapAllegati.isEmpty() || documenti == nullptr)
-        return;
-    for (const QString &id : opzioni->mapAllegati) {
-        int r = -1;
-        if (!documenti->TrovaRiga(kNcdIdDocumento, id, r) || r < 0)
-            continue;
-        QString json;
-        documenti->CampoDatiGet(r, kNcdContenuto, json);
-        CampoMimeType contenuto;
-        contenuto.FromJson(json);
-        const CampoMimeType::ContentType tipo = contenuto.GetContentType();
-        const QString testo = contenuto.GetTesto();
-        if ((tipo != CampoMimeType::CT_TEXT_HTML && tipo != CampoMimeType::CT_TEXT_PLAIN)
-            || testo.isEmpty())
-            continue;
-        documento->AddPageBreak();
-        // Scripts stay off: a document's attachment never runs code when printed.
-        Report::HtmlToReport convertitore(cartella);
-        convertitore.AddDefaultStyles(sheet);
-        if (tipo == CampoMimeType::CT_TEXT_HTML)
-            convertitore.Convert(testo, documento, sheet);
-        else
-            convertitore.ConvertPlainText(testo, documento, sheet);
-    }
+    PaginaReport::AggiungiAllegati(documento, sheet, applicazione->GetCartella(), opzioni->mapAllegati);
 }

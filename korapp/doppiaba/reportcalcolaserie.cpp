@@ -165,12 +165,14 @@ void ReportCalcolaSerie::ImpostaIntestazioniSegmenti(ReportItemBase *root, KDTab
     for (QList<ColonnaReport> *lista :
          {&m_calcolo->GetColonneBilancio(), &m_calcolo->GetColonneEconomico()}) {
         for (ColonnaReport &colonna : *lista) {
-            const auto serie = m_calcolo->GetSerie().constFind(colonna.idSerie);
-            if (serie == m_calcolo->GetSerie().constEnd() || serie->livelloSegmento <= 0
-                || serie->segmentiSelezionati.size() != 1)
+            // The segment id the column prints (intestazioneExtra0).
+            if (colonna.intestazioneExtra0.isEmpty())
                 continue;
-            const QString conto = QString(serie->livelloSegmento, QLatin1Char(':'))
-                                  + serie->segmentiSelezionati.first();
+            const auto serie = m_calcolo->GetSerie().constFind(colonna.idSerie);
+            if (serie == m_calcolo->GetSerie().constEnd() || serie->livelloSegmento <= 0)
+                continue;
+            const QString conto =
+                QString(serie->livelloSegmento, QLatin1Char(':')) + colonna.intestazioneExtra0;
             const int voce = voci.TrovaIndice(1, conto);
             const QString descrizione = voce >= 0 ? voci.At(voce).GetValore(2) : QString();
             QString alternativo;

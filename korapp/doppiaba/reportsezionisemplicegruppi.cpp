@@ -321,13 +321,7 @@ void ReportSezioniSempliceGruppi::ApplicaStile(Report::CssStyleSheet *sheet,
 
 QString ReportSezioniSempliceGruppi::TestoPeriodoStampa() const
 {
-    if (!testoPeriodo.isEmpty() || documento == nullptr)
-        return testoPeriodo;
-    const DatiSelezionaPeriodo periodo = DatiSelezionaPeriodo::CreaDaDocumento(documento);
-    const LangModule *lingua =
-        documento->GetCartella() ? documento->GetCartella()->GetLangModule() : nullptr;
-    const QString descrizione = periodo.DescrizionePeriodo(false, lingua);
-    return descrizione.isEmpty() ? periodo.GetTestoPeriodo() : descrizione;
+    return PaginaReport::TestoPeriodo(documento, testoPeriodo);
 }
 
 void ReportSezioniSempliceGruppi::ScriviIntestazione(Report::DocumentNode *documentoReport) const

@@ -178,3 +178,9 @@ KDTabDati *CalcolaSeriePeriodi::CreaTabellaRisultatoCategorie()
     tabella->SetRighe(tabellaCategorie->GetRighe());
     return tabella;
 }
+
+KDTabDati *CalcolaSeriePeriodi::ImpostaTabellaConti(std::unique_ptr<KDTabDati> tabella)
+{
+    tabellaConti = std::move(tabella);
+    return tabellaConti.get();
+}

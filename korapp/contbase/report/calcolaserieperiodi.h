@@ -173,6 +173,8 @@ public:
                               const DatiSelezionaPeriodo &periodo);
 
     KDTabDati *GetTabellaConti() const { return tabellaConti.get(); }
+    // Replaces the accounts working table (a table computed elsewhere); answers it.
+    KDTabDati *ImpostaTabellaConti(std::unique_ptr<KDTabDati> tabella);
     KDTabDati *GetTabellaCategorie() const { return tabellaCategorie.get(); }
     const QMap<int, SerieCalcolo> &GetSerie() const { return serie; }
     const QSharedPointer<JournalTransactions> &GetJournal() const { return journal; }

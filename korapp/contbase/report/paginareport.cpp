@@ -1,8 +1,14 @@
 #include "korapp/contbase/report/paginareport.h"
 
+#include "base/document/korcartella.h"
+#include "base/table/campomimetype.h"
+#include "base/table/kdtabdati.h"
+#include "korapp/contbase/contbase.h"
 #include "korapp/contbase/report/datistilereport.h"
+#include "korapp/contbase/selection/datiselezionaperiodo.h"
 #include "report/documentnode.h"
 #include "report/fieldnode.h"
+#include "report/htmltoreport.h"
 #include "report/paragraphnode.h"
 #include "report/sectionnode.h"
 #include "system/cdate.h"
@@ -14,6 +20,10 @@ namespace {
 
 // Millimetres per point.
 constexpr double kMmPerPunto = 0.35277777777777775;
+
+// Columns of the Documents table.
+constexpr int kNcdIdDocumento = 100;
+constexpr int kNcdContenuto = 105;
 
 } // namespace
 
@@ -90,6 +100,50 @@ void CreaPaginaIniziale(Report::DocumentNode *documento, const std::array<QStrin
         if (i < 2 || !testi[i].isEmpty())
             copertina->AddParagraph(testi[i], QStringLiteral("header") + QString::number(i + 1));
     documento->AddPageBreak();
+}
+
+QString TestoPeriodo(ContBase *applicazione, const QString &testoSerie)
+{
+    if (!testoSerie.isEmpty() || applicazione == nullptr)
+        return testoSerie;
+    const DatiSelezionaPeriodo periodo = DatiSelezionaPeriodo::CreaDaDocumento(applicazione);
+    const KorCartella *cartella = applicazione->GetCartella();
+    const QString descrizione =
+        periodo.DescrizionePeriodo(false, cartella ? cartella->GetLangModule() : nullptr);
+    return descrizione.isEmpty() ? periodo.GetTestoPeriodo() : descrizione;
+}
+
+void AggiungiAllegati(Report::DocumentNode *documento,
+                      Report::CssStyleSheet *sheet,
+                      KorCartella *cartella,
+                      const QStringList &idRighe)
+{
+    KDTabDati *documenti =
+        cartella ? cartella->GetDataUnit(KorCartella::IdTabellaDocumenti) : nullptr;
+    if (idRighe.isEmpty() || documenti == nullptr)
+        return;
+    for (const QString &id : idRighe) {
+        int r = -1;
+        if (!documenti->TrovaRiga(kNcdIdDocumento, id, r) || r < 0)
+            continue;
+        QString json;
+        documenti->CampoDatiGet(r, kNcdContenuto, json);
+        CampoMimeType contenuto;
+        contenuto.FromJson(json);
+        const CampoMimeType::ContentType tipo = contenuto.GetContentType();
+        const QString testo = contenuto.GetTesto();
+        if ((tipo != CampoMimeType::CT_TEXT_HTML && tipo != CampoMimeType::CT_TEXT_PLAIN)
+            || testo.isEmpty())
+            continue;
+        documento->AddPageBreak();
+        // Scripts stay off: a document's attachment never runs code when printed.
+        Report::HtmlToReport convertitore(cartella);
+        convertitore.AddDefaultStyles(sheet);
+        if (tipo == CampoMimeType::CT_TEXT_HTML)
+            convertitore.Convert(testo, documento, sheet);
+        else
+            convertitore.ConvertPlainText(testo, documento, sheet);
+    }
 }
 
 } // namespace PaginaReport

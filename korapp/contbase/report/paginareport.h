@@ -8,7 +8,9 @@
 
 #include <array>
 
+class ContBase;
 class DatiStileReport;
+class KorCartella;
 
 namespace Report {
 class CssStyleSheet;
@@ -41,5 +43,17 @@ void CreaIntestazionePagina(Report::DocumentNode *documento, const std::array<QS
 // A "title cover-page" section with header lines 1 and 2, lines 3 and 4
 // when not empty, then a page break.
 void CreaPaginaIniziale(Report::DocumentNode *documento, const std::array<QString, 4> &testi);
+
+// The period text of a series table when not empty, else the description of
+// the accounting period of the document (its plain text when it has no
+// description).
+QString TestoPeriodo(ContBase *applicazione, const QString &testoSerie);
+// Each row id of the document's Documents table whose content is HTML or
+// plain text, converted after a page break; other and empty contents and
+// missing rows are skipped. Scripts stay off.
+void AggiungiAllegati(Report::DocumentNode *documento,
+                      Report::CssStyleSheet *sheet,
+                      KorCartella *cartella,
+                      const QStringList &idRighe);
 
 } // namespace PaginaReport

@@ -55,6 +55,11 @@ QString ReportDatiBase::GetGr(int id) const
     return GetTestoColonna(id, NcdGr);
 }
 
+QString ReportDatiBase::GetSaldo(int id) const
+{
+    return GetTestoColonna(id, NcdSaldo);
+}
+
 QString ReportDatiBase::GetBudget(int id) const
 {
     return GetTestoColonna(id, NcdBudget);

@@ -19,6 +19,7 @@ public:
     static constexpr int NcdDescrizione = 1012;
     static constexpr int NcdGr = 1014;
     static constexpr int NcdBudget = 1025;
+    static constexpr int NcdSaldo = 1025;
     static constexpr int NcdSaldoCalcolato = 1050;
 
     ReportDatiBase() = default;
@@ -32,6 +33,8 @@ public:
     QString GetGruppo(int id) const override;
     QString GetGr(int id) const override;
     QString GetBudget(int id) const override;
+    // The Balance column of the row; empty outside the table.
+    QString GetSaldo(int id) const;
     // False here.
     bool HaImporti(int id) const override;
     // True here.

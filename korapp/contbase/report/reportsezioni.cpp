@@ -171,3 +171,13 @@ bool ReportSezioni::ScriviSezione(Report::BaseNode *sezione,
     }
     return true;
 }
+
+void ReportSezioni::RaccogliItemPerTipo(IReportItem *root, int tipo, QList<IReportItem *> &lista)
+{
+    if (root == nullptr)
+        return;
+    if (Tipo(root->GetParametri()) == tipo)
+        lista.append(root);
+    for (int i = 0; i < root->GetNumeroFigli(); ++i)
+        RaccogliItemPerTipo(root->GetFiglio(i), tipo, lista);
+}

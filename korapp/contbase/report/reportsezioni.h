@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 class IReportItem;
 class KDTabDati;
 class ParametriReport;
@@ -40,6 +42,10 @@ public:
     // sections from 0.
     virtual bool
     ScriviSezione(Report::BaseNode *sezione, IReportItem *root, Report::CssStyleSheet *sheet);
+
+    // Appends the items of the subtree (root included) whose section kind is
+    // `tipo`, depth first.
+    static void RaccogliItemPerTipo(IReportItem *root, int tipo, QList<IReportItem *> &lista);
 
     int GetColonnaMarcatore() const { return colonnaMarcatore; }
     int GetColonnaFlags() const { return colonnaFlags; }

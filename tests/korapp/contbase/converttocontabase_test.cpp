@@ -6,6 +6,9 @@
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/convertto_parametri_contabase.h"
+#include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
+#include "report/documentnode.h"
+#include "report/virtualnode.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/contbase/docivatestsupport.h"
@@ -86,6 +89,16 @@ public:
     bool ChiudiGruppo() override
     {
         registro->eventi << QStringLiteral("end section");
+        return true;
+    }
+    // A report: its title and the texts of its page header.
+    bool ImpostaPagina(Report::DocumentNode *documento, const Report::CssStyleSheet *) override
+    {
+        QStringList testi;
+        for (const Report::INode *nodo : documento->GetHeader()->GetChildren())
+            testi << nodo->GetText();
+        registro->eventi << QStringLiteral("report %1: %2").arg(documento->GetTitle(),
+                                                                testi.join(QLatin1Char('|')));
         return true;
     }
     bool IsSchedeInUnaTabella() const override { return registro->schedeInUnaTabella; }
@@ -414,6 +427,35 @@ TEST_F(Esporta, vat_table_written_is_that_of_the_export_period)
     const QStringList &righe = registro.righeIva.front();
     EXPECT_EQ(righe.filter(QStringLiteral("|20240105|")).size(), 1);
     EXPECT_TRUE(righe.filter(QStringLiteral("20240410")).isEmpty());
+}
+
+// Two stored balance-sheet compositions: each item prints the one it names,
+// under the composition's name, before the tables.
+TEST_F(Esporta, both_balance_sheet_items_hold_their_reports)
+{
+    if (!doc.cartella->GetDataUnit(KorCartella::IdTabellaSyskey))
+        contbasetest::AggiungiTabella(doc.cartella.get(), KorCartella::IdTabellaSyskey);
+    IPreferiti composizioni(doc.cartella.get(), ReportBilancioPerGruppi_Parametri::IdComposizione(),
+                            QString());
+    for (const char *nome : {"First", "Second"}) {
+        ReportBilancioPerGruppi_Parametri opzioni(doc.cartella.get(), 24000);
+        opzioni.csIntestazione1 = QStringLiteral("Header of ") + QLatin1String(nome);
+        opzioni.conIntestazionePeriodo = false;
+        ASSERT_TRUE(composizioni.SalvaPreferito(QLatin1String(nome), opzioni));
+    }
+    ASSERT_TRUE(composizioni.Salva(false));
+    ConvertToContaBase convertitore(doc.cartella.get(), ConvertTo_Parametri::FORMATO_PDF);
+    P &parametri = *convertitore.GetParametriContaBase();
+    parametri.Inizializza();
+    Includi(parametri, {P::ID_ITEM_BILANCIO1, P::ID_ITEM_BILANCIO2, ContBase::ID_TAB_CONTI});
+    ASSERT_NE(parametri.TrovaItem(P::ID_ITEM_BILANCIO2), nullptr);
+    parametri.TrovaItem(P::ID_ITEM_BILANCIO1)->SetVistaSelezionata(QStringLiteral("Second"));
+    parametri.TrovaItem(P::ID_ITEM_BILANCIO2)->SetVistaSelezionata(QStringLiteral("First"));
+    ASSERT_TRUE(Esegui(convertitore));
+    ASSERT_EQ(registro.eventi.size(), 3) << registro.eventi.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(registro.eventi.at(0), QStringLiteral("report Second: Header of Second"));
+    EXPECT_EQ(registro.eventi.at(1), QStringLiteral("report First: Header of First"));
+    EXPECT_TRUE(registro.eventi.at(2).startsWith(QStringLiteral("table 100")));
 }
 
 TEST_F(Esporta, journal_holds_the_transactions_of_the_period)

@@ -22,6 +22,7 @@
 #include "tests/korapp/contbase/report/stylesheettestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/korapp/doppiaba/docduedivise.h"
+#include "tests/korapp/doppiaba/dociva.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/korapp/doppiaba/reporttestsupport.h"
 #include "tests/support/casename.h"
@@ -41,65 +42,9 @@
 namespace {
 
 using contbasetest::Riga;
+using contdoppiatest::FixtureIva;
 using reporttest::Esegui;
 using styletest::FoglioRegistrato;
-
-// The VAT file of 2017 in CHF: V80 due and M80 recoverable at 8 % of the
-// gross amount; openings cash 1,000.00, bank 4,000.00, equity -5,000.00;
-// bank/sales 1,080.00 V80, purchases/bank 540.00 M80, rent/cash 250.00,
-// purchases/suppliers 200.00.
-void FixtureIva(KorCartella *documento)
-{
-    ContDoppia *app = journaltest::AmbienteFile::App(documento);
-    app->datiBaseConta.divisaBase = QStringLiteral("CHF");
-    app->datiBaseConta.dataInizio = QStringLiteral("20170101");
-    app->datiBaseConta.dataFine = QStringLiteral("20171231");
-    using contbasetest::Aggiungi;
-    Aggiungi(documento,
-             ContBase::ID_TAB_CODICIIVA,
-             Riga({{1011, "V80"}, {1015, "1"}, {1016, "8"}, {1017, "2200"}}));
-    Aggiungi(
-        documento, ContBase::ID_TAB_CODICIIVA, Riga({{1011, "M80"}, {1016, "8"}, {1017, "1170"}}));
-    struct Conto
-    {
-        const char *id;
-        const char *descrizione;
-        const char *classe;
-        const char *apertura;
-    };
-    const Conto conti[] = {
-        {"1000", "Cash", "1", "1000.00"},
-        {"1020", "Bank", "1", "4000.00"},
-        {"1170", "VAT recoverable", "1", nullptr},
-        {"2000", "Suppliers", "2", nullptr},
-        {"2200", "VAT due", "2", nullptr},
-        {"2800", "Equity", "2", "-5000.00"},
-        {"4000", "Purchases", "3", nullptr},
-        {"6000", "Rent", "3", nullptr},
-        {"3000", "Sales", "4", nullptr},
-    };
-    for (const Conto &c : conti) {
-        TipoRiga riga = Riga({{1011, c.id}, {1012, c.descrizione}, {1013, c.classe}});
-        if (c.apertura)
-            riga.CampoDatiSetString(1024, QString::fromLatin1(c.apertura));
-        Aggiungi(documento, ContBase::ID_TAB_CONTI, riga);
-    }
-    const auto movimento = [&](const char *data,
-                               const char *dare,
-                               const char *avere,
-                               const char *importo,
-                               const char *iva) {
-        TipoRiga riga = Riga(
-            {{1010, data}, {1012, "Transaction"}, {1350, dare}, {1351, avere}, {1352, importo}});
-        if (iva)
-            riga.CampoDatiSetString(1111, QString::fromLatin1(iva));
-        Aggiungi(documento, ContBase::ID_TAB_MOVIMENTI, riga);
-    };
-    movimento("20170110", "1020", "3000", "1080.00", "V80");
-    movimento("20170115", "4000", "1020", "540.00", "M80");
-    movimento("20170120", "6000", "1000", "250.00", nullptr);
-    movimento("20170125", "4000", "2000", "200.00", nullptr);
-}
 
 class ReportBilancioProva : public ::testing::Test
 {

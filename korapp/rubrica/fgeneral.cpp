@@ -34,3 +34,9 @@ bool FGeneral::CreaTabelle(const ParametriNuovaCartella &)
     KDTabDati *tabella = TabelleCartella::AggiungiTabellaUtente(*cartella, nome, nome);
     return tabella && tabella->GetId() == ID_TAB_DATI;
 }
+
+bool FGeneral::CollegaTabelle()
+{
+    const KorCartella *cartella = GetCartella();
+    return cartella && cartella->GetDataUnit(ID_TAB_DATI);
+}

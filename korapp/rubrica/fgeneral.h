@@ -22,4 +22,6 @@ public:
     static bool Registra();
     // The table "Table1", id 20000.
     bool CreaTabelle(const ParametriNuovaCartella &parametri) override;
+    // A read document needs its data table.
+    bool CollegaTabelle() override;
 };

@@ -91,7 +91,7 @@ TEST_P(FileEsterno, opens_as_a_simple_table_and_survives_saving)
 
     const QStringList prima = Istantanea(documento);
     KorCartella *riaperto = amb.SalvaERiapri(documento, QStringLiteral("saved.ac2"));
-    ASSERT_NE(riaperto, nullptr);
+    ASSERT_NE(riaperto, nullptr) << amb.Messaggi().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Istantanea(riaperto), prima);
 }
 
@@ -304,7 +304,7 @@ TEST_P(JCsvFile, tables_columns_and_rows)
     EXPECT_EQ(amb.Messaggi(), QStringList());
     const QStringList prima = Istantanea(documento);
     KorCartella *riaperto = amb.SalvaERiapri(documento, QStringLiteral("saved.ac2"));
-    ASSERT_NE(riaperto, nullptr);
+    ASSERT_NE(riaperto, nullptr) << amb.Messaggi().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Istantanea(riaperto), prima);
 }
 

@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -191,10 +192,14 @@ KorCartella *FileToKorvel::NuovoDocumentoTabella(KDTabDati *&tabella)
 void FileToKorvel::CompletaDocumentoTabella(KorCartella *cartella,
                                             KDTabDati *tabella,
                                             const Vista &vista,
-                                            const RigaList &righe,
+                                            RigaList &&righe,
                                             const QString &nomeFile)
 {
-    tabella->SetRighe(righe);
+    // The new document shows nowhere yet: the rows move in without a copy.
+    RigaList &principali = tabella->GetRigaList(RigaList::IdListaBase);
+    principali = std::move(righe);
+    principali.idLista = RigaList::IdListaBase;
+    tabella->NotifyViewResetTable();
     ListaViste viste = tabella->GetListaViste();
     viste.Svuota();
     Vista base(vista);
@@ -273,7 +278,7 @@ KorCartella *FileToKorvel::LeggiFileJson(const QString &nomeFile)
                     .arg(Vista::NcdUtenteMax - Vista::NcdUtenteMin + 1)
                     .arg(nonLetti.join(QStringLiteral(", "))));
     }
-    CompletaDocumentoTabella(cartella, tabella, vista, righe, nomeFile);
+    CompletaDocumentoTabella(cartella, tabella, vista, std::move(righe), nomeFile);
     return cartella;
 }
 
@@ -415,7 +420,7 @@ KorCartella *FileToKorvel::LeggiCsv(const QString &nomeFile)
         lettore.RilevaSeparatoriNumero(righe, vista);
     }
     lettore.ConvertiValori(righe, vista);
-    CompletaDocumentoTabella(cartella, tabella, vista, righe, nomeFile);
+    CompletaDocumentoTabella(cartella, tabella, vista, std::move(righe), nomeFile);
     return cartella;
 }
 

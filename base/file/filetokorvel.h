@@ -82,6 +82,6 @@ private:
     void CompletaDocumentoTabella(KorCartella *cartella,
                                   KDTabDati *tabella,
                                   const Vista &vista,
-                                  const RigaList &righe,
+                                  RigaList &&righe,
                                   const QString &nomeFile);
 };

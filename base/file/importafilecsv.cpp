@@ -10,6 +10,7 @@
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
+#include "system/cdate.h"
 #include "system/cdecimal.h"
 #include "system/contcampo.h"
 #include "system/cstringnumero.h"
@@ -56,6 +57,45 @@ void CambiaTipo(Vista &vista, int posizione, int tipo, int allineamento)
 int DopoPrimo(const QString &valore, QChar c)
 {
     return valore.size() - valore.indexOf(c) - 1;
+}
+
+// A complete date in the pattern's order of day, month and four-digit year,
+// or empty. Such a date needs no reference date, which the general
+// conversion asks the clock for on every call.
+QString DataCompleta(const QString &valore, const QString &formato)
+{
+    const int pd = formato.indexOf(QLatin1Char('d'));
+    const int pm = formato.indexOf(QLatin1Char('m'));
+    const int py = formato.indexOf(QLatin1Char('y'));
+    if (pd < 0 || pm < 0 || py < 0)
+        return QString();
+    int parti[3] = {0, 0, 0};
+    int cifre[3] = {0, 0, 0};
+    int n = 0;
+    bool inNumero = false;
+    for (const QChar c : valore) {
+        const int cifra = c.unicode() >= '0' && c.unicode() <= '9' ? c.unicode() - '0' : -1;
+        if (cifra < 0) {
+            inNumero = false;
+            continue;
+        }
+        if (!inNumero) {
+            if (n == 3)
+                return QString();
+            inNumero = true;
+            ++n;
+        }
+        if (++cifre[n - 1] > 4)
+            return QString();
+        parti[n - 1] = parti[n - 1] * 10 + cifra;
+    }
+    if (n != 3)
+        return QString();
+    // Rank of each letter among the three positions.
+    const auto rango = [&](int p) { return (p > pd) + (p > pm) + (p > py); };
+    if (cifre[rango(py)] != 4)
+        return QString();
+    return CDate::ComponiData(parti[rango(py)], parti[rango(pm)], parti[rango(pd)]);
 }
 
 // Ordered set: characters in the order first met.
@@ -445,10 +485,13 @@ void ImportaFileCSV::ConvertiValori(RigaList &righe, Vista &vista) const
             if (valore.isEmpty())
                 continue;
             switch (colonna.GetTipoCampo()) {
-            case TipoDefCampo::DATA:
-                riga.CampoDatiSetString(
-                    ncd, CStringNumero::ConvLocalDateToSNum(valore, parametri.dateFormat));
+            case TipoDefCampo::DATA: {
+                QString data = DataCompleta(valore, parametri.dateFormat);
+                if (data.isEmpty())
+                    data = CStringNumero::ConvLocalDateToSNum(valore, parametri.dateFormat);
+                riga.CampoDatiSetString(ncd, data);
                 break;
+            }
             case TipoDefCampo::NUMERO: {
                 const QString numero = CStringNumero::ConvToSNumDigits(valore, parametri.decimalPoint);
                 const int punto = numero.indexOf(QLatin1Char('.'));

@@ -71,10 +71,11 @@ public:
     // 2 columns, 3 column data types, 4 data row.
     QVector<int> tipiRigaVisti;
 
+    // A new registered document of that type in the program's language,
+    // without the dialog; null when none is made.
+    static KorCartella *NuovoDocumento(const TipoFileApp &tipo);
+
 private:
-    // A new registered document of that type without the dialog; null when
-    // none is made.
-    KorCartella *NuovoDocumento(const TipoFileApp &tipo);
     // A new simple-table document with its data table; null (the document
     // released) when its application or table is not the expected one.
     KorCartella *NuovoDocumentoTabella(KDTabDati *&tabella);

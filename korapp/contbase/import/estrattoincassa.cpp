@@ -3,16 +3,13 @@
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/parametricartella.h"
-#include "base/document/parametrinuovacartella.h"
 #include "base/document/tipofileapp.h"
 #include "base/file/filetokorvel.h"
-#include "base/services/languagedll.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
 #include "korapp/contbase/import/cd_importamovimenti.h"
 #include "korapp/doppiaba/contcassa.h"
-#include "system/langmodule.h"
 
 #include <QScopeGuard>
 
@@ -35,10 +32,7 @@ KorCartella *EstrattoInCassa::Leggi(const QString &nomeFile)
     KorCartMgr *mgr = ToolMgr::GetCartMgr();
     if (!mgr)
         return nullptr;
-    ParametriNuovaCartella parametri(kTipoCassa);
-    if (LangModule *modulo = LanguageDll::Instance()->GetLangModuleProgramma())
-        parametri.lingua = modulo->Locale();
-    KorCartella *cartella = mgr->CreaNuovaCartellaDialogo(parametri, false);
+    KorCartella *cartella = FileToKorvel::NuovoDocumento(kTipoCassa);
     if (!cartella)
         return nullptr;
     auto rilascia = qScopeGuard([mgr, cartella] { mgr->RilasciaCartella(cartella, false); });

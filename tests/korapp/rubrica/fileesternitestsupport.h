@@ -124,13 +124,13 @@ inline QStringList Celle(const KDTabDati *tabella)
     return righe;
 }
 
-// Every user table of the document: names, views with their columns, rows
-// with their styles and fields.
-inline QStringList Istantanea(const KorCartella *documento)
+// The tables of the document (the user tables when no ids are given): names,
+// views with their columns, rows with their styles and fields.
+inline QStringList Istantanea(const KorCartella *documento, const QList<int> &ids = {})
 {
     QStringList testo;
     for (const KDTabDati *t : documento->GetListaDataUnit(false, true)) {
-        if (t->GetId() < KorCartella::IdPrimaTabellaUtente)
+        if (ids.isEmpty() ? t->GetId() < KorCartella::IdPrimaTabellaUtente : !ids.contains(t->GetId()))
             continue;
         testo << QStringLiteral("table %1 %2 %3").arg(t->GetId()).arg(t->GetNome(), t->GetNomeXml());
         const ListaViste &viste = t->GetListaViste();

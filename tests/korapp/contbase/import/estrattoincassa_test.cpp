@@ -59,14 +59,18 @@ TEST_P(EstrattoInCassaFile, opens_as_a_cash_book_with_the_statement_balances)
     }
     EXPECT_EQ(amb.mgr.GetNumeroCartelle(), 1);
 
-    const QStringList prima = Istantanea(documento);
+    const QList<int> tabelle = {ContBase::ID_TAB_CONTI, ContBase::ID_TAB_MOVIMENTI};
+    const QStringList prima = Istantanea(documento, tabelle);
+    ASSERT_FALSE(prima.isEmpty());
     KorCartella *riaperto = amb.SalvaERiapri(documento, QStringLiteral("statement.ac2"));
     ASSERT_NE(riaperto, nullptr);
-    EXPECT_EQ(Istantanea(riaperto), prima);
+    EXPECT_EQ(Istantanea(riaperto, tabelle), prima);
     auto *cassaRiaperta = qobject_cast<ContCassa *>(riaperto->GetApplicazione());
     ASSERT_NE(cassaRiaperta, nullptr);
     EXPECT_EQ(cassaRiaperta->GetCampoContoCassa(CampiConti::Balance), QLatin1String(c.chiusura));
+    EXPECT_EQ(riaperto->GetParametri().Intestazione1, QString::fromUtf8(c.titolare));
     EXPECT_EQ(riaperto->GetParametri().Intestazione2, QLatin1String(c.iban));
+    EXPECT_EQ(cassaRiaperta->GetDatiBaseConta().divisaBase, QLatin1String(c.divisa));
 }
 
 const CasoEstratto kEstratti[] = {

@@ -111,7 +111,8 @@ void BM_ApriJCsvMovimenti(benchmark::State &state)
         runner.GetParametri()->ricalcolaTutto = false;
         runner.GetParametri()->includiFieldList = true;
         QSaveFile file(jcsv);
-        const bool scritto = file.open(QIODevice::WriteOnly) && runner.Esegui(file) && file.commit();
+        const bool scritto =
+            file.open(QIODevice::WriteOnly) && runner.Esegui(file) && file.commit();
         strumenti.mgr.RilasciaCartella(doppia, false);
         if (!scritto) {
             state.SkipWithError("the export failed");

@@ -380,6 +380,7 @@ KorCartella *FileToKorvel::LeggiCsv(const QString &nomeFile)
     for (int r = primo; r < record.Count(); ++r) {
         const ContCampo &campi = record.At(r);
         TipoRiga riga;
+        riga.campiDati.Riserva(campi.Count());
         for (const ContCampo::Voce &voce : campi.Voci()) {
             if (voce.colonna > massimoColonne)
                 break;
@@ -567,12 +568,12 @@ KorCartella *FileToKorvel::LeggiJCsv(const QString &nomeFile)
 
 KDTabDati *FileToKorvel::NuovaTabella(KorCartella *cartella, const QString &nome)
 {
-    const QString base = nome.isEmpty()
-                             ? FlexText(FlexText::TABLE_NAME).GetText(cartella->GetLangModule())
-                             : nome;
+    const QString base =
+        nome.isEmpty() ? FlexText(FlexText::TABLE_NAME).GetText(cartella->GetLangModule()) : nome;
     QString candidato = nome.isEmpty() ? base + QLatin1Char('1') : nome;
     int numero = nome.isEmpty() ? 1 : 0;
-    while (cartella->TrovaDataUnitNome(candidato, false) || cartella->TrovaDataUnit(candidato, false))
+    while (cartella->TrovaDataUnitNome(candidato, false)
+           || cartella->TrovaDataUnit(candidato, false))
         candidato = base + QString::number(++numero);
     KDTabDati *tabella = TabelleCartella::AggiungiTabellaUtente(*cartella, candidato, candidato);
     if (!tabella)
@@ -603,7 +604,8 @@ void FileToKorvel::ApplicaColonneJson(const QJsonObject &oggetto, Vista &vista)
         if (datatype.isObject()) {
             TipoDefCampo def = colonna.GetDefCampo();
             if (vincoli.value(QLatin1String("scale")).isDouble())
-                def.arrotondamento.SetDecimals(int(vincoli.value(QLatin1String("scale")).toDouble()));
+                def.arrotondamento.SetDecimals(
+                    int(vincoli.value(QLatin1String("scale")).toDouble()));
             if (vincoli.value(QLatin1String("maxLength")).isDouble())
                 def.lunghezzaMax = int(vincoli.value(QLatin1String("maxLength")).toDouble());
             if (vincoli.value(QLatin1String("minLength")).isDouble())

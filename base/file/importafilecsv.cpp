@@ -92,7 +92,9 @@ QString DataCompleta(const QString &valore, const QString &formato)
     if (n != 3)
         return QString();
     // Rank of each letter among the three positions.
-    const auto rango = [&](int p) { return (p > pd) + (p > pm) + (p > py); };
+    const auto rango = [&](int p) {
+        return (p > pd) + (p > pm) + (p > py);
+    };
     if (cifre[rango(py)] != 4)
         return QString();
     return CDate::ComponiData(parti[rango(py)], parti[rango(pm)], parti[rango(pd)]);
@@ -117,8 +119,7 @@ bool ImportaFileCSV::LeggiTesto(const QString &nomeFile, QString &testo)
             msg->AggiungiMsgTestoExtra(SystemMsg(SystemMsg::ERR_FILENONTROVATO), nomeFile);
         return false;
     }
-    return TipoFile::LeggiFileTesto(
-        nomeFile, testo, parametri.textCodec == QLatin1String("UTF-8"));
+    return TipoFile::LeggiFileTesto(nomeFile, testo, parametri.textCodec == QLatin1String("UTF-8"));
 }
 
 void ImportaFileCSV::DividiRighe(const QString &testo, ListaContCampo &righe)
@@ -168,7 +169,8 @@ void ImportaFileCSV::RilevaIntestazione(const ListaContCampo &righe)
     }
     for (size_t r = 1; r < raccolte.size(); ++r) {
         for (int c = 1; c < n; ++c) {
-            if (IniziaConCifra(prima.GetValoreRef(c)) && IniziaConCifra(raccolte[r]->GetValoreRef(c)))
+            if (IniziaConCifra(prima.GetValoreRef(c))
+                && IniziaConCifra(raccolte[r]->GetValoreRef(c)))
                 return;
         }
     }
@@ -223,8 +225,9 @@ void ImportaFileCSV::RilevaTipiColonne(const RigaList &righe, Vista &vista) cons
         bool ora = true;
         perValori(vista.GetColonna(c).GetNrCampoDati(), [&](const QString &valore) {
             const int n = valore.size();
-            const bool forma = (n == 5 && valore.at(2) == kDuePunti)
-                               || (n == 8 && valore.at(2) == kDuePunti && valore.at(5) == kDuePunti);
+            const bool forma =
+                (n == 5 && valore.at(2) == kDuePunti)
+                || (n == 8 && valore.at(2) == kDuePunti && valore.at(5) == kDuePunti);
             if (!forma || (lunghezza >= 0 && n != lunghezza))
                 ora = false;
             lunghezza = n;
@@ -493,7 +496,8 @@ void ImportaFileCSV::ConvertiValori(RigaList &righe, Vista &vista) const
                 break;
             }
             case TipoDefCampo::NUMERO: {
-                const QString numero = CStringNumero::ConvToSNumDigits(valore, parametri.decimalPoint);
+                const QString numero =
+                    CStringNumero::ConvToSNumDigits(valore, parametri.decimalPoint);
                 const int punto = numero.indexOf(QLatin1Char('.'));
                 if (punto >= 0)
                     decimaliMassimi[size_t(c)] =
@@ -528,8 +532,7 @@ void ImportaFileCSV::ConvertiValori(RigaList &righe, Vista &vista) const
         for (const auto &numero : numeri) {
             const QString &valore = riga.CampoDatiGetRef(numero.first);
             if (!valore.isEmpty())
-                riga.CampoDatiSetString(numero.first,
-                                        CDecimal(valore).GetAsQString(numero.second));
+                riga.CampoDatiSetString(numero.first, CDecimal(valore).GetAsQString(numero.second));
         }
     }
 }

@@ -29,7 +29,7 @@ public:
     // Text that does not parse reads as an empty object.
     void LeggiJsonTesto(const QString &testo);
 
-    bool parametersFixed = false; // true: no detection, the delimiter as given
+    bool parametersFixed = false;                // true: no detection, the delimiter as given
     QString textCodec = QStringLiteral("UTF-8"); // exactly "UTF-8", else Latin-1
     QChar delimiter;
     bool doubleQuote = true; // carried in the JSON form only

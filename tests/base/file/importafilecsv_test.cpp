@@ -1,12 +1,12 @@
 #include "base/file/importafilecsv.h"
 
+#include "base/services/msgmgr.h"
 #include "base/table/listacontcampo.h"
 #include "base/table/rigalist.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
-#include "base/services/msgmgr.h"
 #include "system/contcampo.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
@@ -63,11 +63,21 @@ Lettura Leggi(const QString &testo)
     l.groupSeparator = lettore.parametri.groupSeparator;
     for (const TipoColonna &colonna : vista.GetColonne()) {
         switch (colonna.GetTipoCampo()) {
-        case TipoDefCampo::TESTO: l.tipi += QLatin1Char('T'); break;
-        case TipoDefCampo::NUMERO: l.tipi += QLatin1Char('N'); break;
-        case TipoDefCampo::DATA: l.tipi += QLatin1Char('D'); break;
-        case TipoDefCampo::ORA: l.tipi += QLatin1Char('H'); break;
-        default: l.tipi += QLatin1Char('?'); break;
+        case TipoDefCampo::TESTO:
+            l.tipi += QLatin1Char('T');
+            break;
+        case TipoDefCampo::NUMERO:
+            l.tipi += QLatin1Char('N');
+            break;
+        case TipoDefCampo::DATA:
+            l.tipi += QLatin1Char('D');
+            break;
+        case TipoDefCampo::ORA:
+            l.tipi += QLatin1Char('H');
+            break;
+        default:
+            l.tipi += QLatin1Char('?');
+            break;
         }
     }
     for (int r = 0; r < righe.Count(); ++r) {
@@ -142,7 +152,8 @@ TEST(ImportaFileCSV, grouped_numbers_with_decimal_comma)
 
 TEST(ImportaFileCSV, quoted_separators_line_breaks_and_quotes)
 {
-    const Lettura l = Leggi(QStringLiteral("a;b\n\"x;y\";\"line\nbreak\"\n\"say \\\"hi\\\"\";\"2\"\n"));
+    const Lettura l =
+        Leggi(QStringLiteral("a;b\n\"x;y\";\"line\nbreak\"\n\"say \\\"hi\\\"\";\"2\"\n"));
     EXPECT_EQ(l.delimiter, QLatin1Char(';'));
     EXPECT_EQ(l.tipi, QStringLiteral("TT"));
     EXPECT_EQ(l.valori,

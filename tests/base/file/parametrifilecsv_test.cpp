@@ -61,8 +61,9 @@ TEST(ParametriFileCSV, writing_keeps_the_other_members_of_the_document)
     p.ScriviJson(documento);
     const QJsonObject radice = documento.object();
     EXPECT_EQ(radice.value(QStringLiteral("other")).toInt(), 5);
-    EXPECT_EQ(radice.value(QStringLiteral("parametersCSV")).toObject().value(QStringLiteral("textCodec")),
-              QStringLiteral("UTF-8"));
+    EXPECT_EQ(
+        radice.value(QStringLiteral("parametersCSV")).toObject().value(QStringLiteral("textCodec")),
+        QStringLiteral("UTF-8"));
 }
 
 TEST(ParametriFileCSV, reading_without_the_member_clears_only_the_json_fields)
@@ -88,7 +89,8 @@ TEST(ParametriFileCSV, reading_without_the_member_clears_only_the_json_fields)
 TEST(ParametriFileCSV, odd_inputs)
 {
     ParametriFileCSV p;
-    p.LeggiJsonTesto(QStringLiteral("{\"parametersCSV\":{\"delimiter\":\";,\",\"header\":\"yes\"}}"));
+    p.LeggiJsonTesto(
+        QStringLiteral("{\"parametersCSV\":{\"delimiter\":\";,\",\"header\":\"yes\"}}"));
     EXPECT_EQ(p.delimiter, QLatin1Char(';')); // first character of several
     EXPECT_FALSE(p.header);                   // not a boolean
 

@@ -130,9 +130,11 @@ inline QStringList Istantanea(const KorCartella *documento, const QList<int> &id
 {
     QStringList testo;
     for (const KDTabDati *t : documento->GetListaDataUnit(false, true)) {
-        if (ids.isEmpty() ? t->GetId() < KorCartella::IdPrimaTabellaUtente : !ids.contains(t->GetId()))
+        if (ids.isEmpty() ? t->GetId() < KorCartella::IdPrimaTabellaUtente
+                          : !ids.contains(t->GetId()))
             continue;
-        testo << QStringLiteral("table %1 %2 %3").arg(t->GetId()).arg(t->GetNome(), t->GetNomeXml());
+        testo
+            << QStringLiteral("table %1 %2 %3").arg(t->GetId()).arg(t->GetNome(), t->GetNomeXml());
         const ListaViste &viste = t->GetListaViste();
         testo << QStringLiteral("current %1").arg(viste.GetNrVistaCorrente());
         for (const Vista &v : viste.GetViste()) {
@@ -150,7 +152,9 @@ inline QStringList Istantanea(const KorCartella *documento, const QList<int> &id
             QStringList campi;
             for (const ContCampo::Voce &v : righe.At(r).campiDati.Voci())
                 campi << QStringLiteral("%1=%2").arg(v.colonna).arg(v.testo);
-            testo << QStringLiteral("row style %1 %2").arg(righe.At(r).stile).arg(campi.join(QLatin1Char(' ')));
+            testo << QStringLiteral("row style %1 %2")
+                         .arg(righe.At(r).stile)
+                         .arg(campi.join(QLatin1Char(' ')));
         }
     }
     return testo;

@@ -134,7 +134,13 @@ const CasoFile kFile[] = {
      {kImporto, kVeroFalso, kImporto},
      {"2.5||", "text|1|3"},
      {}},
-    {"json_plain_numbers", "numbers.json", "[1, 2.25, 0]", {Id("")}, {kImporto}, {"1", "2.25", ""}, {}},
+    {"json_plain_numbers",
+     "numbers.json",
+     "[1, 2.25, 0]",
+     {Id("")},
+     {kImporto},
+     {"1", "2.25", ""},
+     {}},
     {"csv_repeated_titles",
      "data.csv",
      "Amount;Amount;Amount\n1;2;3\n",
@@ -174,7 +180,8 @@ TEST(FileToKorvel, column_widths_follow_the_longest_text_up_to_1200)
     ASSERT_EQ(vista.Count(), 2);
     const QFontMetricsF metriche(StileRiga::GetFont(0, 100));
     // The title is longer than the values of the first column.
-    EXPECT_EQ(vista.GetColonna(0).GetLarghezza(), FileToKorvel::LarghezzaColonna(metriche, "Short"));
+    EXPECT_EQ(vista.GetColonna(0).GetLarghezza(),
+              FileToKorvel::LarghezzaColonna(metriche, "Short"));
     EXPECT_EQ(vista.GetColonna(1).GetLarghezza(), 1200);
     EXPECT_GT(FileToKorvel::LarghezzaColonna(metriche, "Short"),
               FileToKorvel::LarghezzaColonna(metriche, "ab"));
@@ -231,8 +238,9 @@ TEST(FileToKorvel, refused_files_leave_no_document)
         EXPECT_EQ(amb.Apri(percorso), nullptr) << c.file;
         EXPECT_EQ(amb.mgr.GetNumeroCartelle(), 0) << c.file;
         EXPECT_EQ(amb.Messaggi(),
-                  c.messaggio ? QStringList{QLatin1String(c.messaggio) + QLatin1Char('|') + percorso}
-                              : QStringList())
+                  c.messaggio
+                      ? QStringList{QLatin1String(c.messaggio) + QLatin1Char('|') + percorso}
+                      : QStringList())
             << c.file;
     }
 
@@ -284,7 +292,9 @@ QStringList Tabelle(const KorCartella *documento)
             tipi.append(QString::number(tipo));
         testo.append(QStringLiteral("%1 %2: %3 (%4) = %5")
                          .arg(t->GetId())
-                         .arg(t->GetNome(), Nomi(t).join(QLatin1Char(',')), tipi.join(QLatin1Char(',')),
+                         .arg(t->GetNome(),
+                              Nomi(t).join(QLatin1Char(',')),
+                              tipi.join(QLatin1Char(',')),
                               Celle(t).join(QLatin1Char('/'))));
     }
     return testo;
@@ -325,7 +335,8 @@ const CasoJCsv kJCsv[] = {
     {"late_type_lines",
      "{\"column-names\":[\"A\",\"B\"]}\n[\"2024-01-31\",1.5]\n"
      "{\"column-datatypes\":[\"numeric\",\"date\"]}\n"
-     "{\"columns\":[{\"name\":\"A\",\"datatype\":\"number\"}]}\n[\"2024-02-01\",2.25]\n[\"2024-02-02\",3]\n",
+     "{\"columns\":[{\"name\":\"A\",\"datatype\":\"number\"}]}\n[\"2024-02-01\",2.25]\n[\"2024-02-"
+     "02\",3]\n",
      {"20000 Table1: A,B (3,2) = 20240131|1.50/20240201|2.25/20240202|3.00"}},
     {"repeated_names_and_decimals",
      "{\"column-names\":[\"Amount\",\"Amount\",\"Amount\"]}\n[1,1.5,12.30]\n[2,3,1]\n",
@@ -349,9 +360,9 @@ INSTANTIATE_TEST_SUITE_P(Files,
 TEST(FileToKorvel, jcsv_row_attributes_apply_to_the_next_row_only)
 {
     Ambiente amb;
-    KorCartella *documento = amb.Apri(amb.Scrivi(
-        QStringLiteral("styles.jcsv"),
-        "{\"column-names\":[\"A\"]}\n{\"row-attributes\":{\"styleNumber\":3}}\n[\"a\"]\n[\"b\"]\n"));
+    KorCartella *documento = amb.Apri(amb.Scrivi(QStringLiteral("styles.jcsv"),
+                                                 "{\"column-names\":[\"A\"]}\n{\"row-attributes\":{"
+                                                 "\"styleNumber\":3}}\n[\"a\"]\n[\"b\"]\n"));
     ASSERT_NE(documento, nullptr);
     const RigaList &righe = Dati(documento)->GetRighe();
     ASSERT_EQ(righe.Count(), 2);
@@ -366,9 +377,11 @@ TEST(FileToKorvel, jcsv_columns_line_gives_the_column_definitions)
         QStringLiteral("defs.jcsv"),
         "{\"column-names\":[\"Code\",\"Price\"]}\n"
         "{\"columns\":[{\"name\":\"Code\",\"datatype\":{\"base\":\"string\",\"maxLength\":8,"
-        "\"minLength\":2,\"format\":\"X\"},\"titles\":[\"Code\",\"Second\"],\"dc:description\":\"The code\"},"
+        "\"minLength\":2,\"format\":\"X\"},\"titles\":[\"Code\",\"Second\"],\"dc:description\":"
+        "\"The code\"},"
         "{\"name\":\"Price\",\"datatype\":{\"base\":\"number\",\"scale\":3,\"minimum\":\"-5\","
-        "\"maximum\":\"100\"},\"titles\":\"Unit price\"},{\"name\":\"Other\",\"datatype\":\"date\"}]}\n"
+        "\"maximum\":\"100\"},\"titles\":\"Unit "
+        "price\"},{\"name\":\"Other\",\"datatype\":\"date\"}]}\n"
         "[\"AB\",1.5]\n"));
     ASSERT_NE(documento, nullptr);
     const Vista vista = Dati(documento)->GetListaViste().GetVista(0);
@@ -401,12 +414,17 @@ TEST(FileToKorvel, jcsv_export_of_a_double_entry_file_reads_back)
     ASSERT_NE(doppia, nullptr);
     using contbasetest::Aggiungi;
     using contbasetest::Riga;
-    Aggiungi(doppia, ContBase::ID_TAB_CONTI, Riga({{1011, "1000"}, {1012, "Cash \"A\""}, {1013, "1"}}));
+    Aggiungi(
+        doppia, ContBase::ID_TAB_CONTI, Riga({{1011, "1000"}, {1012, "Cash \"A\""}, {1013, "1"}}));
     Aggiungi(doppia, ContBase::ID_TAB_CONTI, Riga({{1011, "3000"}, {1012, "Sales"}, {1013, "4"}}));
     for (const char *importo : {"21.60", "1234.05", "7"})
         Aggiungi(doppia,
                  ContBase::ID_TAB_MOVIMENTI,
-                 Riga({{1010, "20240115"}, {1012, "Sale; B"}, {1350, "1000"}, {1351, "3000"}, {1352, importo}}));
+                 Riga({{1010, "20240115"},
+                       {1012, "Sale; B"},
+                       {1350, "1000"},
+                       {1351, "3000"},
+                       {1352, importo}}));
     doppia->GetApplicazione()->Ricalcola();
 
     const QString percorso = amb.Percorso(QStringLiteral("books.jcsv"));
@@ -453,8 +471,8 @@ TEST(FileToKorvel, jcsv_export_of_a_double_entry_file_reads_back)
             EXPECT_EQ(colonna.GetNomeCampoXML(), colonnaOrigine.GetNomeCampoXML()) << dove;
             EXPECT_EQ(colonna.GetTipoCampo(), genere(colonnaOrigine.GetDefCampo())) << dove;
             for (int r = 0; r < origine->GetRighe().Count(); ++r) {
-                QString atteso = origine->GetRighe().At(r).CampoDatiGetString(
-                    colonnaOrigine.GetNrCampoDati());
+                QString atteso =
+                    origine->GetRighe().At(r).CampoDatiGetString(colonnaOrigine.GetNrCampoDati());
                 QString valore =
                     tabella->GetRighe().At(r).CampoDatiGetString(colonna.GetNrCampoDati());
                 // A false cell is empty in the file's table, "0" when read.

@@ -51,7 +51,8 @@ TEST_P(EstrattoInCassaFile, opens_as_a_cash_book_with_the_statement_balances)
     EXPECT_EQ(movimenti, c.movimenti);
     EXPECT_EQ(cassa->GetCampoContoCassa(CampiConti::Opening), QLatin1String(c.apertura));
     EXPECT_EQ(cassa->GetCampoContoCassa(CampiConti::Balance), QLatin1String(c.chiusura));
-    const Vista vista = documento->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetListaViste().GetVista(1);
+    const Vista vista =
+        documento->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetListaViste().GetVista(1);
     for (const int ncd : {1350, 1356}) {
         if (vista.NcdExist(ncd)) {
             EXPECT_FALSE(vista.GetColonnaByNcd(ncd).IsVisible()) << ncd;
@@ -75,8 +76,15 @@ TEST_P(EstrattoInCassaFile, opens_as_a_cash_book_with_the_statement_balances)
 
 const CasoEstratto kEstratti[] = {
     // Whatever the extension: the statement is recognised by its content.
-    {"camt053", "camt053_v02.xml", "march.xml", "Korvel Test AG", "CH9300762011623852957", "CHF",
-     "1000.00", "700.00", 6},
+    {"camt053",
+     "camt053_v02.xml",
+     "march.xml",
+     "Korvel Test AG",
+     "CH9300762011623852957",
+     "CHF",
+     "1000.00",
+     "700.00",
+     6},
     {"mt940", "mt940_a.sta", "march.txt", "", "", "EUR", "1000.00", "900.00", 2},
 };
 

@@ -5,8 +5,10 @@
 #include "korapp/cambi/storicocambi.h"
 #include "korapp/contbase/report/contprosp1.h"
 #include "korapp/contbase/convertitorecontabilita.h"
+#include "korapp/contbase/import/estrattoincassa.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
+#include "korapp/rubrica/fgeneral.h"
 #include "platform/comserver.h"
 #include "platform/crashdumper.h"
 #include "report/convertertopdf.h"
@@ -54,7 +56,9 @@ int KorvelMain(int argc, char *argv[])
         ContProsp1::Registra();
         ContDoppia::Registra();
         ContCassa::Registra();
+        FGeneral::Registra();
         ConvertitoreContabilita::Registra();
+        EstrattoInCassa::Registra();
         RegistraConvertitoriProgramma();
         RegistraConvertitorePdf();
         {

@@ -298,35 +298,49 @@ bool ContCampo::operator==(const ContCampo &altro) const
 void ContCampo::SetFromText(const QString &testo, QChar separatore, bool virgolette)
 {
     Svuota();
+    if (!separatore.isNull())
+        m_voci.reserve(testo.count(separatore) + 1);
     const QChar virgoletta(QLatin1Char('"'));
     const QChar barra(QLatin1Char('\\'));
     int colonna = 1;
     bool traVirgolette = false;
     bool separatoreVisto = false;
     QString campo;
+    // Plain characters join the field in runs, from inizio up to the next
+    // quote or separator.
+    int inizio = 0;
+    const auto prendi = [&](int fine) {
+        if (fine > inizio)
+            campo.append(testo.constData() + inizio, fine - inizio);
+    };
     const int n = testo.size();
     for (int i = 0; i < n; ++i) {
         const QChar c = testo.at(i);
         if (virgolette) {
             if (c == barra && i + 1 < n && testo.at(i + 1) == virgoletta) {
+                prendi(i);
                 campo.append(virgoletta);
                 ++i;
+                inizio = i + 1;
                 continue;
             }
             if (c == virgoletta) {
+                prendi(i);
                 traVirgolette = !traVirgolette;
+                inizio = i + 1;
                 continue;
             }
         }
         if (c == separatore && !traVirgolette) {
+            prendi(i);
             SetValore(colonna, campo);
             campo.clear();
             ++colonna;
             separatoreVisto = true;
-            continue;
+            inizio = i + 1;
         }
-        campo.append(c);
     }
+    prendi(n);
     // An empty last field is kept (as an empty entry) so that "a;b;" keeps its three fields.
     if (IsColonnaValida(colonna) && (!campo.isEmpty() || separatoreVisto))
         Memorizza(colonna, campo);

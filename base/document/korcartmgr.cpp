@@ -283,7 +283,7 @@ KorCartella *KorCartMgr::LeggiVersione2(const QString &nomeFile, bool *interrott
 KorCartella *KorCartMgr::ConvertiFileEsterno(const QString &nomeFile)
 {
     FileToKorvel convertitore;
-    return convertitore.Converti(nomeFile);
+    return convertitore.LeggiFileEsterno(nomeFile);
 }
 
 void KorCartMgr::AggiornaListaFile(const QString &nomeFile)

@@ -1,14 +1,747 @@
 #include "base/file/filetokorvel.h"
 
+#include "base/document/korcartella.h"
+#include "base/document/korcartmgr.h"
+#include "base/document/parametrinuovacartella.h"
+#include "base/document/tabellecartella.h"
+#include "base/document/tipofileapp.h"
+#include "base/file/importafilecsv.h"
+#include "base/services/flextext.h"
+#include "base/services/koraction.h"
+#include "base/services/languagedll.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolguard.h"
+#include "base/table/columntexts.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/listacontcampo.h"
+#include "base/table/listaviste.h"
+#include "base/table/rigalist.h"
+#include "base/table/stileriga.h"
+#include "base/table/tipocolonna.h"
+#include "base/table/tipodefcampo.h"
+#include "base/table/tiporiga.h"
+#include "base/table/vista.h"
+#include "system/appmsg.h"
+#include "system/apptext.h"
+#include "system/cdate.h"
+#include "system/cdecimal.h"
+#include "system/contcampo.h"
+#include "system/cstringnumero.h"
+#include "system/cstringtesto.h"
+#include "system/ctime.h"
+#include "system/langmodule.h"
+#include "system/systemmsg.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr TipoFileApp kTipoTabella(400, 100, TipoFileApp::VERSIONE_CORRENTE);
+constexpr int kIndeterminato = ImportaFileCSV::TIPO_INDETERMINATO;
+constexpr int kNcdPrimaColonna = Vista::NcdUtenteMin;
+constexpr int kRigheTipizzate = 200;
+constexpr int kPassoAttesa = 1000; // lines per progress step
+
+FileToKorvel::LettoreEstratto &LettoreEstrattoRegistrato()
+{
+    static FileToKorvel::LettoreEstratto lettore;
+    return lettore;
+}
+
+void Messaggio(const TextDef &testo, const QString &extra)
+{
+    if (MsgMgr *msg = ToolMgr::GetMsgMgr())
+        msg->AggiungiMsgTestoExtra(testo, extra);
+}
+
+QFontMetricsF MetricheTabella()
+{
+    return QFontMetricsF(StileRiga::GetFont(0, 100));
+}
+
+// A JSON number as stored: plain decimal text, zero as the empty text.
+QString NumeroJson(double numero)
+{
+    return CDecimal(numero).GetAsQString();
+}
+
+Vista VistaCorrente(const KDTabDati *tabella)
+{
+    return tabella->GetListaViste().GetVista(0);
+}
+
+void SalvaVista(KDTabDati *tabella, const Vista &vista)
+{
+    ListaViste viste = tabella->GetListaViste();
+    viste.SetVista(vista);
+    viste.SetVistaCorrente(vista.GetNrVista());
+    tabella->SetListaViste(viste);
+}
+
+void CambiaTipo(TipoColonna &colonna, int tipo, int allineamento)
+{
+    TipoDefCampo def = colonna.GetDefCampo();
+    def.tipo = tipo;
+    colonna.SetDefCampo(def);
+    if (allineamento >= 0)
+        colonna.SetAllineamento(allineamento);
+}
+
+// The type of a "datatype" or "column-datatypes" name.
+void TipoDaNome(TipoColonna &colonna, const QString &nome, const QString &nomeNumero)
+{
+    if (nome == QLatin1String("date"))
+        CambiaTipo(colonna, TipoDefCampo::DATA, 0);
+    else if (nome == QLatin1String("boolean"))
+        CambiaTipo(colonna, TipoDefCampo::VEROFALSO, 2);
+    else if (nome == QLatin1String("time"))
+        CambiaTipo(colonna, TipoDefCampo::ORA, -1);
+    else if (nome == nomeNumero)
+        CambiaTipo(colonna, TipoDefCampo::IMPORTO, 1);
+    else
+        CambiaTipo(colonna, TipoDefCampo::TESTO, 0);
+}
+
+ColumnTexts TestiVista(const KorCartella *cartella, int id)
+{
+    return ColumnTexts(AppText(id), cartella->GetLangModule());
+}
+
+} // namespace
+
+void FileToKorvel::SetLettoreEstratto(const LettoreEstratto &lettore)
+{
+    LettoreEstrattoRegistrato() = lettore;
+}
+
 FileToKorvel::FileToKorvel(QObject *parent)
     : QObject(parent)
 {}
 
 FileToKorvel::~FileToKorvel() = default;
 
-KorCartella *FileToKorvel::Converti(const QString &nomeFile)
+KorCartella *FileToKorvel::LeggiFileEsterno(const QString &nomeFile)
 {
-    Q_UNUSED(nomeFile)
-    m_colonne.clear();
+    if (KorCartella *estratto = LeggiEstrattoConto(nomeFile))
+        return estratto;
+    const QString estensione = QFileInfo(nomeFile).suffix().toLower();
+    if (estensione == QLatin1String("json") || estensione == QLatin1String("txt")) {
+        if (KorCartella *json = LeggiFileJson(nomeFile))
+            return json;
+    }
+    if (estensione == QLatin1String("csv") || estensione == QLatin1String("txt")
+        || estensione == QLatin1String("tsv"))
+        return LeggiCsv(nomeFile);
+    if (estensione == QLatin1String("jcsv"))
+        return LeggiJCsv(nomeFile);
     return nullptr;
+}
+
+KorCartella *FileToKorvel::LeggiEstrattoConto(const QString &nomeFile)
+{
+    const LettoreEstratto &lettore = LettoreEstrattoRegistrato();
+    return lettore ? lettore(nomeFile) : nullptr;
+}
+
+KorCartella *FileToKorvel::NuovoDocumento(const TipoFileApp &tipo)
+{
+    KorCartMgr *mgr = ToolMgr::GetCartMgr();
+    if (!mgr)
+        return nullptr;
+    ParametriNuovaCartella parametri(tipo);
+    if (LangModule *modulo = LanguageDll::Instance()->GetLangModuleProgramma())
+        parametri.lingua = modulo->Locale();
+    return mgr->CreaNuovaCartellaDialogo(parametri, false);
+}
+
+void FileToKorvel::Rilascia(KorCartella *cartella)
+{
+    if (KorCartMgr *mgr = ToolMgr::GetCartMgr())
+        mgr->RilasciaCartella(cartella, false);
+}
+
+KorCartella *FileToKorvel::NuovoDocumentoTabella(KDTabDati *&tabella)
+{
+    tabella = nullptr;
+    KorCartella *cartella = NuovoDocumento(kTipoTabella);
+    if (!cartella)
+        return nullptr;
+    KorAction *applicazione = cartella->GetApplicazione();
+    tabella = cartella->GetDataUnit(ID_TABELLA_DATI);
+    if (!applicazione || !applicazione->inherits("FGeneral") || !tabella) {
+        tabella = nullptr;
+        Rilascia(cartella);
+        return nullptr;
+    }
+    return cartella;
+}
+
+void FileToKorvel::CompletaDocumentoTabella(KorCartella *cartella,
+                                            KDTabDati *tabella,
+                                            const Vista &vista,
+                                            RigaList &&righe,
+                                            const QString &nomeFile)
+{
+    // The new document shows nowhere yet: the rows move in without a copy.
+    RigaList &principali = tabella->GetRigaList(RigaList::IdListaBase);
+    principali = std::move(righe);
+    principali.idLista = RigaList::IdListaBase;
+    tabella->NotifyViewResetTable();
+    ListaViste viste = tabella->GetListaViste();
+    viste.Svuota();
+    Vista base(vista);
+    base.SetNomi(TestiVista(cartella, AppText::NOMEVISTABASE), true);
+    base.SetNrVista(1);
+    viste.SetVista(base);
+    Vista sistema(vista);
+    sistema.SetNomi(TestiVista(cartella, AppText::NOMEVISTASYSTEM), true);
+    sistema.SetNrVista(4);
+    viste.AggiungiVista(sistema);
+    viste.SetVistaCorrente(1);
+    tabella->SetListaViste(viste);
+    tabella->SetNome(QFileInfo(nomeFile).fileName());
+    tabella->SetModificato(true);
+}
+
+int FileToKorvel::LarghezzaColonna(const QFontMetricsF &metriche, const QString &testo)
+{
+    const double larghezza = metriche.horizontalAdvance(testo) * 3.0 + 5.0;
+    return std::min(LarghezzaMassima, int(larghezza));
+}
+
+// --- JSON ---
+
+KorCartella *FileToKorvel::LeggiFileJson(const QString &nomeFile)
+{
+    QFile file(nomeFile);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return nullptr;
+    QJsonParseError errore;
+    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &errore);
+    file.close();
+    if (errore.error != QJsonParseError::NoError)
+        return nullptr;
+
+    KDTabDati *tabella = nullptr;
+    KorCartella *cartella = NuovoDocumentoTabella(tabella);
+    if (!cartella)
+        return nullptr;
+
+    QJsonArray record;
+    bool trovato = json.isArray();
+    if (trovato) {
+        record = json.array();
+    } else {
+        const QJsonObject radice = json.object();
+        for (const QString &chiave : radice.keys()) {
+            if (radice.value(chiave).isArray()) {
+                record = radice.value(chiave).toArray();
+                trovato = true;
+                break;
+            }
+        }
+    }
+    if (!trovato) {
+        Messaggio(AppMsg(AppMsg::ERR_FILENONVALIDO), nomeFile);
+        Rilascia(cartella);
+        return nullptr;
+    }
+
+    Vista vista;
+    RigaList righe;
+    QStringList nonLetti;
+    for (const QJsonValue &elemento : record) {
+        TipoRiga riga;
+        QStringList percorso;
+        AppiattisciJson(elemento, percorso, vista, riga, &nonLetti);
+        righe.AppendRiga(riga, true);
+    }
+    if (!nonLetti.isEmpty()) {
+        nonLetti.removeDuplicates();
+        if (MsgMgr *msg = ToolMgr::GetMsgMgr())
+            msg->AggiungiMsgTesto(
+                tr("%1: more than %2 columns, the values of these paths were not read: %3")
+                    .arg(nomeFile)
+                    .arg(Vista::NcdUtenteMax - Vista::NcdUtenteMin + 1)
+                    .arg(nonLetti.join(QStringLiteral(", "))));
+    }
+    CompletaDocumentoTabella(cartella, tabella, vista, std::move(righe), nomeFile);
+    return cartella;
+}
+
+void FileToKorvel::AppiattisciJson(const QJsonValue &valore,
+                                   QStringList &percorso,
+                                   Vista &vista,
+                                   TipoRiga &riga,
+                                   QStringList *nonLetti)
+{
+    if (valore.isNull() || valore.isUndefined())
+        return;
+    if (valore.isArray()) {
+        const QJsonArray elementi = valore.toArray();
+        for (int i = 0; i < elementi.size(); ++i) {
+            percorso.append(QString::number(i));
+            AppiattisciJson(elementi.at(i), percorso, vista, riga, nonLetti);
+            percorso.removeLast();
+        }
+        return;
+    }
+    if (valore.isObject()) {
+        const QJsonObject oggetto = valore.toObject();
+        for (auto it = oggetto.constBegin(); it != oggetto.constEnd(); ++it) {
+            percorso.append(it.key());
+            AppiattisciJson(it.value(), percorso, vista, riga, nonLetti);
+            percorso.removeLast();
+        }
+        return;
+    }
+
+    const QString nome = CStringTesto::GetValidIdName(percorso.join(QLatin1Char('.')));
+    int ncd = 0;
+    if (!vista.TrovaNcdDaNomeCampoXML(nome, ncd, true)) {
+        ncd = vista.GetNcdNuovo();
+        if (ncd == 0) {
+            if (nonLetti)
+                nonLetti->append(percorso.join(QLatin1Char('.')));
+            return;
+        }
+        const int tipo = valore.isBool()     ? TipoDefCampo::VEROFALSO
+                         : valore.isDouble() ? TipoDefCampo::IMPORTO
+                                             : TipoDefCampo::TESTO;
+        vista.AggiungiColonna(TipoColonna(ColumnTexts(nome, nome, nome, nome),
+                                          ncd,
+                                          TipoDefCampo(tipo),
+                                          TipoColonna::LarghezzaDefault(tipo)));
+    }
+    if (valore.isBool()) {
+        if (valore.toBool())
+            riga.CampoDatiSetString(ncd, QStringLiteral("1"));
+    } else if (valore.isDouble()) {
+        QString numero = NumeroJson(valore.toDouble());
+        if (numero.contains(QLatin1Char('.'))) {
+            while (numero.endsWith(QLatin1Char('0')))
+                numero.chop(1);
+            if (numero.endsWith(QLatin1Char('.')))
+                numero.chop(1);
+        }
+        riga.CampoDatiSetString(ncd, numero);
+    } else {
+        riga.CampoDatiSetString(ncd, valore.toString());
+    }
+}
+
+// --- Delimited text ---
+
+KorCartella *FileToKorvel::LeggiCsv(const QString &nomeFile)
+{
+    ImportaFileCSV lettore;
+    QString testo;
+    if (!lettore.LeggiTesto(nomeFile, testo))
+        return nullptr;
+    ListaContCampo record;
+    lettore.DividiRighe(testo, record);
+    testo.clear();
+    if (record.IsEmpty())
+        return nullptr;
+    if (!lettore.parametri.parametersFixed)
+        lettore.RilevaIntestazione(record);
+    const QFontMetricsF metriche = MetricheTabella();
+
+    ContCampo titoli;
+    int primo = 0;
+    if (lettore.parametri.header) {
+        titoli = record.At(0);
+        primo = 1;
+    }
+
+    KDTabDati *tabella = nullptr;
+    KorCartella *cartella = NuovoDocumentoTabella(tabella);
+    if (!cartella)
+        return nullptr;
+
+    // Column n goes to field 4096 + n - 1; later columns have no field.
+    const int massimoColonne = Vista::NcdUtenteMax - kNcdPrimaColonna + 1;
+    RigaList righe;
+    int colonne = std::min(massimoColonne, titoli.GetUltimaColonna());
+    std::vector<QString> piuLunghi(size_t(massimoColonne) + 1);
+    for (int r = primo; r < record.Count(); ++r) {
+        const ContCampo &campi = record.At(r);
+        TipoRiga riga;
+        riga.campiDati.Riserva(campi.Count());
+        for (const ContCampo::Voce &voce : campi.Voci()) {
+            if (voce.colonna > massimoColonne)
+                break;
+            if (voce.testo.isEmpty())
+                continue;
+            riga.CampoDatiSetString(kNcdPrimaColonna + voce.colonna - 1, voce.testo);
+            QString &piuLungo = piuLunghi[size_t(voce.colonna)];
+            if (voce.testo.size() > piuLungo.size())
+                piuLungo = voce.testo;
+        }
+        colonne = std::max(colonne, std::min(massimoColonne, campi.GetUltimaColonna()));
+        righe.AppendRiga(riga, true);
+    }
+
+    Vista vista;
+    for (int n = 1; n <= colonne; ++n) {
+        QString titolo = titoli.GetValore(n);
+        if (titolo.isEmpty())
+            titolo = QStringLiteral("Column") + QString::number(n);
+        const QString identificatore = CStringTesto::GetValidIdName(titolo);
+        QString nome = identificatore;
+        int ncdEsistente = 0;
+        for (int k = 2; vista.TrovaNcdDaNomeCampoXML(nome, ncdEsistente, true); ++k)
+            nome = identificatore + QString::number(k);
+        QString &piuLungo = piuLunghi[size_t(n)];
+        if (nome.size() > piuLungo.size())
+            piuLungo = nome;
+        TipoColonna colonna(ColumnTexts(nome, nome, titolo, QString()),
+                            kNcdPrimaColonna + n - 1,
+                            TipoDefCampo(kIndeterminato),
+                            LarghezzaColonna(metriche, piuLungo));
+        vista.AggiungiColonna(colonna);
+    }
+
+    lettore.RilevaTipiColonne(righe, vista);
+    if (!lettore.parametri.parametersFixed) {
+        lettore.RilevaFormatoData(righe, vista);
+        lettore.RilevaSeparatoriNumero(righe, vista);
+    }
+    lettore.ConvertiValori(righe, vista);
+    CompletaDocumentoTabella(cartella, tabella, vista, std::move(righe), nomeFile);
+    return cartella;
+}
+
+// --- JCsv ---
+
+KorCartella *FileToKorvel::LeggiJCsv(const QString &nomeFile)
+{
+    if (!QFileInfo::exists(nomeFile)) {
+        Messaggio(SystemMsg(SystemMsg::ERR_FILENONTROVATO), nomeFile);
+        return nullptr;
+    }
+    QFile file(nomeFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return nullptr;
+    QList<QByteArray> linee = file.readAll().split('\n');
+    file.close();
+    for (QByteArray &linea : linee)
+        linea = linea.trimmed();
+
+    KDTabDati *tabella = nullptr;
+    KorCartella *cartella = NuovoDocumentoTabella(tabella);
+    if (!cartella)
+        return nullptr;
+    // The starting empty row of the new table is no row of the file.
+    tabella->GetRigaList(RigaList::IdListaBase).ClearRighe();
+
+    tipiRigaVisti.clear();
+    QVector<int> colonne;
+    QJsonObject attributi;
+    int colonneVista = VistaCorrente(tabella).Count();
+
+    WaitToolGuard attesa(QFileInfo(nomeFile).fileName(), linee.size());
+    WaitTool *strumento = attesa.GetWaitTool();
+    int passo = 0;
+    for (const QByteArray &linea : linee) {
+        if (++passo == kPassoAttesa) {
+            if (strumento)
+                strumento->Step(passo);
+            passo = 0;
+        }
+        if (linea.startsWith('{') && linea.endsWith('}')) {
+            const QJsonObject oggetto = QJsonDocument::fromJson(linea).object();
+            if (oggetto.contains(QLatin1String("table"))) {
+                const QString nome = oggetto.value(QLatin1String("table")).toVariant().toString();
+                if (!tipiRigaVisti.isEmpty()) {
+                    CompletaDecimali(tabella);
+                    tabella = NuovaTabella(cartella, nome);
+                    if (!tabella)
+                        break;
+                } else {
+                    tabella->SetNome(nome);
+                    tabella->SetNomeXml(CStringTesto::GetValidIdName(nome));
+                }
+                tipiRigaVisti.clear();
+                tipiRigaVisti.append(0);
+                colonne.clear();
+                colonneVista = VistaCorrente(tabella).Count();
+            } else if (oggetto.contains(QLatin1String("column-names"))) {
+                if (tipiRigaVisti.contains(1)) {
+                    tipiRigaVisti.clear();
+                    CompletaDecimali(tabella);
+                    colonne.clear();
+                    tabella = NuovaTabella(cartella, QString());
+                    if (!tabella)
+                        break;
+                }
+                tipiRigaVisti.append(1);
+                Vista vista(TestiVista(cartella, AppText::NOMEVISTABASE));
+                vista.SetDiSistema(false);
+                vista.SetNrVista(1);
+                const QJsonArray nomi = oggetto.value(QLatin1String("column-names")).toArray();
+                for (const QJsonValue &elemento : nomi) {
+                    const QString testo = elemento.toVariant().toString();
+                    const QString identificatore = CStringTesto::GetValidIdName(testo);
+                    QString nome = identificatore;
+                    int esistente = 0;
+                    for (int n = 1; vista.TrovaNcdDaNomeCampoXML(nome, esistente, true); ++n)
+                        nome = identificatore + QLatin1Char('_') + QString::number(n);
+                    const int ncd = vista.GetNcdNuovo();
+                    vista.AggiungiColonna(TipoColonna(
+                        ColumnTexts(nome, nome, testo, nome), ncd, TipoDefCampo(kIndeterminato)));
+                    colonne.append(ncd);
+                }
+                SalvaVista(tabella, vista);
+                colonneVista = vista.Count();
+            } else if (oggetto.contains(QLatin1String("column-datatypes"))) {
+                if (tipiRigaVisti.contains(4))
+                    continue;
+                tipiRigaVisti.append(3);
+                Vista vista = VistaCorrente(tabella);
+                const QJsonArray tipi = oggetto.value(QLatin1String("column-datatypes")).toArray();
+                for (int i = 0; i < tipi.size() && i < colonne.size(); ++i) {
+                    TipoColonna colonna = vista.GetColonnaByNcd(colonne.at(i));
+                    if (!colonna.IsValid())
+                        continue;
+                    TipoDaNome(colonna, tipi.at(i).toString(), QStringLiteral("numeric"));
+                    vista.SetColonna(colonna, true);
+                }
+                SalvaVista(tabella, vista);
+            } else if (oggetto.contains(QLatin1String("columns"))) {
+                if (tipiRigaVisti.contains(4))
+                    continue;
+                tipiRigaVisti.append(2);
+                Vista vista = VistaCorrente(tabella);
+                ApplicaColonneJson(oggetto, vista);
+                SalvaVista(tabella, vista);
+            } else if (oggetto.contains(QLatin1String("row-attributes"))) {
+                attributi = oggetto.value(QLatin1String("row-attributes")).toObject();
+            }
+        } else if (linea.startsWith('[') && linea.endsWith(']')) {
+            if (!tipiRigaVisti.contains(4))
+                tipiRigaVisti.append(4);
+            const QJsonArray elementi = QJsonDocument::fromJson(linea).array();
+            if (elementi.size() != colonneVista)
+                continue;
+            TipoRiga riga;
+            for (int i = 0; i < elementi.size() && i < colonne.size(); ++i) {
+                const QJsonValue elemento = elementi.at(i);
+                QString testo;
+                if (elemento.isDouble())
+                    testo = NumeroJson(elemento.toDouble());
+                else if (elemento.isBool())
+                    testo = elemento.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+                else
+                    testo = elemento.toString();
+                if (!testo.isEmpty())
+                    riga.CampoDatiSetString(colonne.at(i), testo);
+            }
+            if (!attributi.isEmpty()) {
+                riga.stile = attributi.value(QLatin1String("styleNumber")).toInt();
+                attributi = QJsonObject();
+            }
+            RigaList &principali = tabella->GetRigaList(RigaList::IdListaBase);
+            principali.AppendRiga(riga, true);
+            if (!tipiRigaVisti.contains(2) && !tipiRigaVisti.contains(3)
+                && principali.Count() < kRigheTipizzate)
+                RilevaTipiDaRiga(tabella, elementi);
+        }
+    }
+    if (tabella)
+        CompletaDecimali(tabella);
+    return cartella;
+}
+
+KDTabDati *FileToKorvel::NuovaTabella(KorCartella *cartella, const QString &nome)
+{
+    const QString base =
+        nome.isEmpty() ? FlexText(FlexText::TABLE_NAME).GetText(cartella->GetLangModule()) : nome;
+    QString candidato = nome.isEmpty() ? base + QLatin1Char('1') : nome;
+    int numero = nome.isEmpty() ? 1 : 0;
+    while (cartella->TrovaDataUnitNome(candidato, false)
+           || cartella->TrovaDataUnit(candidato, false))
+        candidato = base + QString::number(++numero);
+    KDTabDati *tabella = TabelleCartella::AggiungiTabellaUtente(*cartella, candidato, candidato);
+    if (!tabella)
+        return nullptr;
+    tabella->GetRigaList(RigaList::IdListaBase).ClearRighe();
+    tabella->SetListaViste(ListaViste());
+    return tabella;
+}
+
+void FileToKorvel::ApplicaColonneJson(const QJsonObject &oggetto, Vista &vista)
+{
+    const QJsonValue colonne = oggetto.value(QLatin1String("columns"));
+    if (!colonne.isArray())
+        return;
+    for (const QJsonValue &valore : colonne.toArray()) {
+        const QJsonObject elemento = valore.toObject();
+        const QString nome = elemento.value(QLatin1String("name")).toVariant().toString();
+        const QJsonValue datatype = elemento.value(QLatin1String("datatype"));
+        const QJsonObject vincoli = datatype.toObject();
+        const QString tipo = (datatype.isObject() ? vincoli.value(QLatin1String("base")) : datatype)
+                                 .toString()
+                                 .toLower();
+        int ncd = 0;
+        if (nome.isEmpty() || !vista.TrovaNcdDaNomeCampoXML(nome, ncd, true))
+            continue;
+        TipoColonna colonna = vista.GetColonnaByNcd(ncd);
+        TipoDaNome(colonna, tipo, QStringLiteral("number"));
+        if (datatype.isObject()) {
+            TipoDefCampo def = colonna.GetDefCampo();
+            if (vincoli.value(QLatin1String("scale")).isDouble())
+                def.arrotondamento.SetDecimals(
+                    int(vincoli.value(QLatin1String("scale")).toDouble()));
+            if (vincoli.value(QLatin1String("maxLength")).isDouble())
+                def.lunghezzaMax = int(vincoli.value(QLatin1String("maxLength")).toDouble());
+            if (vincoli.value(QLatin1String("minLength")).isDouble())
+                def.lunghezzaMinima = int(vincoli.value(QLatin1String("minLength")).toDouble());
+            // The writer gives the value bounds as texts; a number is taken too.
+            for (const auto &limite : {std::make_pair(QLatin1String("minimum"), &def.valoreMin),
+                                       std::make_pair(QLatin1String("maximum"), &def.valoreMax)}) {
+                const QJsonValue v = vincoli.value(limite.first);
+                if (v.isString())
+                    *limite.second = v.toString();
+                else if (v.isDouble())
+                    *limite.second = NumeroJson(v.toDouble());
+            }
+            colonna.SetDefCampo(def);
+            if (vincoli.value(QLatin1String("format")).isString())
+                colonna.SetFormato(vincoli.value(QLatin1String("format")).toString());
+        }
+        const QJsonValue titoli = elemento.value(QLatin1String("titles"));
+        if (titoli.isString()) {
+            colonna.SetIntestazione1(titoli.toString());
+        } else if (titoli.isArray()) {
+            const QJsonArray lista = titoli.toArray();
+            if (!lista.isEmpty())
+                colonna.SetIntestazione1(lista.at(0).toString());
+            if (lista.size() >= 2)
+                colonna.SetIntestazione2(lista.at(1).toString());
+        }
+        const QJsonValue descrizione = elemento.value(QLatin1String("dc:description"));
+        if (descrizione.isString())
+            colonna.SetDescrizione(descrizione.toString());
+        vista.SetColonna(colonna, true);
+    }
+}
+
+void FileToKorvel::RilevaTipiDaRiga(KDTabDati *tabella, const QJsonArray &riga)
+{
+    Vista vista = VistaCorrente(tabella);
+    for (int i = 0; i < riga.size() && i < vista.Count(); ++i) {
+        TipoColonna colonna = vista.GetColonna(i);
+        const QJsonValue valore = riga.at(i);
+        const int tipo = colonna.GetTipoCampo();
+        if (tipo == kIndeterminato) {
+            if (valore.isDouble())
+                CambiaTipo(colonna, TipoDefCampo::IMPORTO, 1);
+            else if (valore.isBool())
+                CambiaTipo(colonna, TipoDefCampo::VEROFALSO, 0);
+            else if (valore.isString())
+                CambiaTipo(colonna, TipoDefCampo::TESTO, 0);
+        } else if ((tipo == TipoDefCampo::TESTO || tipo == TipoDefCampo::DATA
+                    || tipo == TipoDefCampo::ORA)
+                   && !colonna.IsExcludeFromPrint() && valore.isString()
+                   && !valore.toString().isEmpty()) {
+            const QString testo = valore.toString();
+            if (CDate::IsIsoDate(testo)) {
+                CambiaTipo(colonna, TipoDefCampo::DATA, -1);
+            } else if (CTime::IsIsoTime(testo)) {
+                CambiaTipo(colonna, TipoDefCampo::ORA, -1);
+            } else {
+                CambiaTipo(colonna, TipoDefCampo::TESTO, -1);
+                colonna.SetExcludeFromPrint(true); // settled as text
+            }
+        } else {
+            continue;
+        }
+        vista.SetColonna(colonna, true);
+    }
+    SalvaVista(tabella, vista);
+}
+
+void FileToKorvel::CompletaDecimali(KDTabDati *tabella)
+{
+    if (!tipiRigaVisti.contains(2)) {
+        Vista vista = VistaCorrente(tabella);
+        const RigaList &righe = tabella->GetRighe();
+        for (int c = 0; c < vista.Count(); ++c) {
+            TipoColonna colonna = vista.GetColonna(c);
+            TipoDefCampo def = colonna.GetDefCampo();
+            if (!def.IsNumerico())
+                continue;
+            int massimo = 0;
+            for (int r = 0; r < righe.Count(); ++r) {
+                QString valore = righe.At(r).CampoDatiGetString(colonna.GetNrCampoDati());
+                const int punto = valore.indexOf(QLatin1Char('.'));
+                if (punto < 0)
+                    continue;
+                while (valore.endsWith(QLatin1Char('0')))
+                    valore.chop(1);
+                massimo = std::max(massimo, int(valore.size()) - punto - 1);
+            }
+            def.arrotondamento.SetDecimals(massimo == 1 ? 2 : massimo);
+            colonna.SetDefCampo(def);
+            vista.SetColonna(colonna, true);
+        }
+        SalvaVista(tabella, vista);
+    }
+    CompletaTabella(tabella);
+}
+
+void FileToKorvel::CompletaTabella(KDTabDati *tabella)
+{
+    Vista vista = VistaCorrente(tabella);
+    std::vector<QString> piuLunghi;
+    for (int c = 0; c < vista.Count(); ++c) {
+        TipoColonna colonna = vista.GetColonna(c);
+        piuLunghi.push_back(colonna.GetIntestazione1());
+        if (colonna.GetTipoCampo() == kIndeterminato)
+            CambiaTipo(colonna, TipoDefCampo::TESTO, -1);
+        colonna.SetExcludeFromPrint(false);
+        vista.SetColonna(colonna, true);
+    }
+    RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
+    for (int r = 0; r < righe.Count(); ++r) {
+        TipoRiga &riga = righe.At(r);
+        for (int c = 0; c < vista.Count(); ++c) {
+            const TipoColonna &colonna = vista.GetColonne().at(c);
+            const int ncd = colonna.GetNrCampoDati();
+            const QString &valore = riga.CampoDatiGetRef(ncd);
+            if (valore.isEmpty())
+                continue;
+            if (valore.size() > piuLunghi[size_t(c)].size())
+                piuLunghi[size_t(c)] = valore;
+            const TipoDefCampo &def = colonna.GetDefCampo();
+            if (def.tipo == TipoDefCampo::DATA)
+                riga.CampoDatiSetString(ncd, CDate::FromIsoDate(valore));
+            else if (def.IsNumerico())
+                riga.CampoDatiSetString(ncd, CDecimal(valore).GetAsQString(def.arrotondamento));
+            else if (def.tipo == TipoDefCampo::ORA)
+                riga.CampoDatiSetString(ncd, CStringNumero::ConvTimeToSNum(valore));
+        }
+    }
+    const QFontMetricsF metriche = MetricheTabella();
+    for (int c = 0; c < vista.Count(); ++c) {
+        TipoColonna colonna = vista.GetColonna(c);
+        colonna.SetLarghezza(LarghezzaColonna(metriche, piuLunghi[size_t(c)]));
+        vista.SetColonna(colonna, true);
+    }
+    SalvaVista(tabella, vista);
+    tabella->SetModificato(true);
 }

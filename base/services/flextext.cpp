@@ -7,6 +7,7 @@ namespace {
 // clang-format off
 constexpr TextTableRow kRows[] = {
     {0, "APP_NOME", {QT_TRANSLATE_NOOP("FlexText", "Flex")}, false},
+    {1, "TABLE_NAME", {QT_TRANSLATE_NOOP("FlexText", "Table")}, false},
 };
 // clang-format on
 } // namespace

@@ -9,6 +9,7 @@ class FlexText : public TextDef
 public:
     enum Id : int {
         APP_NOME = 0,
+        TABLE_NAME = 1,
     };
 
     explicit FlexText(int id, int number = -1);

@@ -107,7 +107,9 @@ void ListaContCampo::ImportaTestoDelimitato(const QString &testo, QChar separato
     const QChar lf(QLatin1Char('\n'));
     const QChar quote(QLatin1Char('"'));
     const QChar backslash(QLatin1Char('\\'));
+    // The line is taken from the text in pieces, not character by character.
     QString riga;
+    int inizio = 0;
     bool inVirgolette = false;
     auto chiudiRiga = [&]() {
         ContCampo record;
@@ -115,11 +117,13 @@ void ListaContCampo::ImportaTestoDelimitato(const QString &testo, QChar separato
         Aggiungi(record);
         riga.clear();
     };
-    for (int i = 0; i < testo.size(); ++i) {
+    const int n = testo.size();
+    for (int i = 0; i < n; ++i) {
         const QChar c = testo.at(i);
         if (c == cr || c == lf) {
+            riga.append(testo.constData() + inizio, i - inizio);
             // A CR LF or LF CR pair is one break.
-            if (i + 1 < testo.size()) {
+            if (i + 1 < n) {
                 const QChar dopo = testo.at(i + 1);
                 if ((dopo == cr || dopo == lf) && dopo != c)
                     ++i;
@@ -128,19 +132,18 @@ void ListaContCampo::ImportaTestoDelimitato(const QString &testo, QChar separato
                 riga += QLatin1Char(' ');
             else
                 chiudiRiga();
+            inizio = i + 1;
             continue;
         }
         // The line reader takes \" as a literal quote, so it does not toggle here either.
-        if (virgolette && c == backslash && i + 1 < testo.size() && testo.at(i + 1) == quote) {
-            riga += c;
-            riga += quote;
+        if (virgolette && c == backslash && i + 1 < n && testo.at(i + 1) == quote) {
             ++i;
             continue;
         }
         if (virgolette && c == quote)
             inVirgolette = !inVirgolette;
-        riga += c;
     }
+    riga.append(testo.constData() + inizio, n - inizio);
     if (!riga.isEmpty())
         chiudiRiga();
 }

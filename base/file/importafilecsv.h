@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/file/parametrifilecsv.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+class ListaContCampo;
+class RigaList;
+class Vista;
+
+// Reads a delimited text file into split rows, then types the columns of a
+// view over rows built from them and converts the values into the stored
+// forms (dates yyyymmdd, numbers with "." and no grouping, times hhmmsszzz).
+// Detection fills the parameters it finds unset; it never fails, a step
+// that cannot decide leaves its field unset.
+class ImportaFileCSV
+{
+    Q_DECLARE_TR_FUNCTIONS(ImportaFileCSV)
+
+public:
+    // Field type of a column whose type is not decided yet.
+    static constexpr int TIPO_INDETERMINATO = 100;
+    // Rows looked at by the column typing.
+    static constexpr int RigheCampione = 500;
+
+    // False for an empty name, or a missing file (message "File not found").
+    bool LeggiTesto(const QString &nomeFile, QString &testo);
+    void DividiRighe(const QString &testo, ListaContCampo &righe);
+    void RilevaIntestazione(const ListaContCampo &righe);
+    void RilevaTipiColonne(const RigaList &righe, Vista &vista) const;
+    void RilevaFormatoData(const RigaList &righe, const Vista &vista);
+    void RilevaSeparatoriNumero(const RigaList &righe, const Vista &vista);
+    void ConvertiValori(RigaList &righe, Vista &vista) const;
+
+    ParametriFileCSV parametri;
+};

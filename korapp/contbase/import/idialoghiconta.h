@@ -1,10 +1,13 @@
 #pragma once
 
+class CD_RiprendiCassa_Parametri;
 class ContBase;
 class ImportaCambi_Parametri;
 class ImportaCodIva_Parametri;
 class ImportaConti_Parametri;
 class ImportaMov_Parametri;
+class ImportaTutto_Parametri;
+class KorPairModel;
 class QStringList;
 class QWidget;
 
@@ -38,6 +41,13 @@ public:
     virtual bool DlgImportaCodIva(ContBase *destinazione,
                                   ImportaCodIva_Parametri &parametri,
                                   QWidget *genitore) = 0;
+    // The options of a cash-book take-over; conti lists the destination
+    // accounts, documenti the proposed document numbers.
+    virtual bool DlgDoppiaRiprendiCassa(ContBase *destinazione,
+                                        CD_RiprendiCassa_Parametri &parametri,
+                                        const KorPairModel &conti,
+                                        const KorPairModel &documenti,
+                                        QWidget *genitore) = 0;
 
     // The installed dialogs, else the null answerer (never null).
     static IDialoghiConta *Get();
@@ -61,6 +71,14 @@ public:
         return false;
     }
     bool DlgImportaCodIva(ContBase *, ImportaCodIva_Parametri &, QWidget *) override
+    {
+        return false;
+    }
+    bool DlgDoppiaRiprendiCassa(ContBase *,
+                                CD_RiprendiCassa_Parametri &,
+                                const KorPairModel &,
+                                const KorPairModel &,
+                                QWidget *) override
     {
         return false;
     }

@@ -3,6 +3,9 @@
 #include "base/convert/defstrutdatiexport.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
+#include "base/document/storiaundo.h"
+#include "base/document/listaoperazioniundo.h"
+#include "base/document/operazioneundo.h"
 #include "base/file/tipofile.h"
 #include "base/services/msgmgr.h"
 #include "system/systemmsg.h"
@@ -109,4 +112,20 @@ void ImportaContaBase::ConvertiRiga(const KDTabDati *tabSorgente,
             continue;
         riga.CampoDatiSetString(ncd, valore);
     }
+}
+
+std::unique_ptr<ListaOperazioniUndo> ImportaContaBase::FotoDocumento(KorCartella *cartella,
+                                                                     const TextDef &testo)
+{
+    if (!cartella || !cartella->GetStoriaUndo()->IsAbilitato())
+        return nullptr;
+    cartella->ScriviDatiBase();
+    auto passo = std::make_unique<ListaOperazioniUndo>(cartella, testo);
+    KDTabDati *impostazioni = cartella->TabellaImpostazioni();
+    passo->AggiungiOperazioneDocumento(OperazioneUndo::DOCUMENTO, cartella)
+        ->SetImpostazioniSalvateTutte(impostazioni ? impostazioni->GetRighe() : RigaList());
+    for (KDTabDati *tabella : cartella->GetListaDataUnit(false, false))
+        if (tabella != impostazioni)
+            cartella->RegistraUndoTabella(passo.get(), tabella, false, true);
+    return passo;
 }

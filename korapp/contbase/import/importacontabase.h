@@ -4,8 +4,13 @@
 
 #include <QString>
 
+#include <memory>
+
 class ContBase;
 class KDTabDati;
+class KorCartella;
+class ListaOperazioniUndo;
+class TextDef;
 class ListaContCampo;
 class TipoRiga;
 
@@ -42,6 +47,12 @@ public:
     RigaList &GetRighe() { return m_righe; }
 
     bool fileUtf8 = true;
+
+    // A step that gives the whole document back as it is now: the settings
+    // rows with the base data (the pending-recalculation flags too) and the
+    // rows of every table. Not yet in the history; null when undo is off.
+    static std::unique_ptr<ListaOperazioniUndo> FotoDocumento(KorCartella *cartella,
+                                                              const TextDef &testo);
 
 protected:
     // Shows the message pane with "File not found" and the source name.

@@ -6,8 +6,9 @@ class ImportaCambi_Parametri;
 class ImportaCodIva_Parametri;
 class ImportaConti_Parametri;
 class ImportaMov_Parametri;
-class ImportaTutto_Parametri;
 class KorPairModel;
+class Param_ImportaTutto;
+class QString;
 class QStringList;
 class QWidget;
 
@@ -48,6 +49,14 @@ public:
                                         const KorPairModel &conti,
                                         const KorPairModel &documenti,
                                         QWidget *genitore) = 0;
+    // The options of merging another file; the four lists offer the match
+    // columns of the source accounts and categories, then of the target's.
+    virtual bool DlgImportaTuttoConverti(ContBase *destinazione,
+                                         Param_ImportaTutto &parametri,
+                                         const QString &sorgente,
+                                         const QString &destinazioneFile,
+                                         const KorPairModel *colonne[4],
+                                         QWidget *genitore) = 0;
 
     // The installed dialogs, else the null answerer (never null).
     static IDialoghiConta *Get();
@@ -79,6 +88,15 @@ public:
                                 const KorPairModel &,
                                 const KorPairModel &,
                                 QWidget *) override
+    {
+        return false;
+    }
+    bool DlgImportaTuttoConverti(ContBase *,
+                                 Param_ImportaTutto &,
+                                 const QString &,
+                                 const QString &,
+                                 const KorPairModel *[4],
+                                 QWidget *) override
     {
         return false;
     }

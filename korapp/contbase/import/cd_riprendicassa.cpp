@@ -189,6 +189,9 @@ bool CD_RiprendiCassa::RiprendiMovimenti()
         msgMgr->SetMsgDisplay(true);
     }
     WaitToolGuard attesa(AppText(AppText::WAIT_OPERAZIONEINCORSO), 3);
+    m_campiUtente = MappaCampi(movimenti, tabella, true);
+    // The prepared rows are already in the target's user-field layout.
+    m_campi = MappaCampi(tabella, tabella, false);
 
     const RigaList &tutte = movimenti->GetRigaList(RigaList::IdListaBase);
     RigaList scelte;
@@ -278,7 +281,7 @@ TipoRiga CD_RiprendiCassa::CopiaConCampiUtente(const TipoRiga &sorgente)
 {
     TipoRiga copia = sorgente;
     copia.campiDati.RimuoviColonne(TipoRiga::PrimoCampoUtente, TipoRiga::UltimoCampoUtente);
-    ConvertiRiga(Movimenti(m_cassa), sorgente, Movimenti(m_destinazione), copia, true);
+    ConvertiCampi(m_campiUtente, sorgente, Movimenti(m_destinazione), copia);
     return copia;
 }
 
@@ -413,7 +416,7 @@ void CD_RiprendiCassa::ConvertiPerDoppia()
         TipoRiga copia = riga;
         copia.campiDati.RimuoviColonne(kPrimoCampoMovimento, kUltimoCampoMovimento);
         TipoRiga nuova;
-        ConvertiRiga(tabella, copia, tabella, nuova, false);
+        ConvertiCampi(m_campi, copia, tabella, nuova);
         if (!parametri.csNumeroDocIniziale.isEmpty())
             nuova.CampoDatiSetString(M::Doc, parametri.csNumeroDocIniziale);
         const QString testo = importo.Abs().GetAsQString(arrotonda);
@@ -452,7 +455,7 @@ void CD_RiprendiCassa::ConvertiPerEntrateUscite()
         const CDecimal importo =
             Numero(riga.CampoDatiGetRef(MC::Income)) - Numero(riga.CampoDatiGetRef(MC::Expenses));
         TipoRiga nuova;
-        ConvertiRiga(tabella, riga, tabella, nuova, false);
+        ConvertiCampi(m_campi, riga, tabella, nuova);
         if (!parametri.csNumeroDocIniziale.isEmpty())
             nuova.CampoDatiSetString(M::Doc, parametri.csNumeroDocIniziale);
         const QString testo = importo.Abs().GetAsQString(arrotonda);

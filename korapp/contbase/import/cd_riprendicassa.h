@@ -55,6 +55,8 @@ private:
     KorCartella *m_sorgente = nullptr;
     ContCassa *m_cassa = nullptr;
     RigaList m_preparate;
+    std::vector<std::pair<int, int>> m_campiUtente; // source user fields by XML name
+    std::vector<std::pair<int, int>> m_campi;       // every target field
     // Taken before the dialog's options are stored.
     std::unique_ptr<ListaOperazioniUndo> m_passo;
 };

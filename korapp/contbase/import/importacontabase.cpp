@@ -22,6 +22,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <utility>
+#include <vector>
+
 ImportaContaBase::ImportaContaBase(ContBase *destinazione, const QString &nomeSorgente, bool daAppunti)
     : m_destinazione(destinazione)
     , m_nomeSorgente(nomeSorgente)
@@ -62,6 +65,29 @@ void ImportaContaBase::SegnalaFileMancante() const
     }
 }
 
+std::vector<std::pair<int, int>> ImportaContaBase::MappaCampi(const KDTabDati *tabSorgente,
+                                                              const KDTabDati *tabDestinazione,
+                                                              bool soloCampiUtente)
+{
+    std::vector<std::pair<int, int>> mappa;
+    const Vista &campi = tabDestinazione->GetListaViste().GetCampi();
+    for (int c = 0; c < campi.Count(); ++c) {
+        const TipoColonna colonna = campi.GetColonna(c);
+        if (colonna.IsCancellata())
+            continue;
+        const int ncd = colonna.GetNrCampoDati();
+        int ncdSorgente = ncd;
+        if (ncd < TipoRiga::PrimoCampoUtente) {
+            if (soloCampiUtente)
+                continue;
+        } else {
+            ncdSorgente = tabSorgente->TrovaNcdDaNomeXml(colonna.GetNomeCampoXML());
+        }
+        mappa.emplace_back(ncd, ncdSorgente);
+    }
+    return mappa;
+}
+
 RigaList ImportaContaBase::ConvertiRighe(const RigaList &sorgenti,
                                          const KDTabDati *tabSorgente,
                                          KDTabDati *tabDestinazione,
@@ -70,10 +96,11 @@ RigaList ImportaContaBase::ConvertiRighe(const RigaList &sorgenti,
     RigaList risultato;
     if (!tabSorgente || !tabDestinazione)
         return risultato;
+    const std::vector<std::pair<int, int>> mappa = MappaCampi(tabSorgente, tabDestinazione, false);
     for (int i = 0; i < sorgenti.Count(); ++i) {
         const TipoRiga &sorgente = sorgenti.At(i);
         TipoRiga riga;
-        ConvertiRiga(tabSorgente, sorgente, tabDestinazione, riga, false);
+        ConvertiCampi(mappa, sorgente, tabDestinazione, riga);
         if (mantieniStile) {
             riga.marcatore = sorgente.marcatore;
             riga.SetMarkId(sorgente.GetMarkId());
@@ -91,19 +118,16 @@ void ImportaContaBase::ConvertiRiga(const KDTabDati *tabSorgente,
 {
     if (!tabSorgente || !tabDestinazione)
         return;
-    const Vista &campi = tabDestinazione->GetListaViste().GetCampi();
-    for (int c = 0; c < campi.Count(); ++c) {
-        const TipoColonna colonna = campi.GetColonna(c);
-        if (colonna.IsCancellata())
-            continue;
-        const int ncd = colonna.GetNrCampoDati();
-        int ncdSorgente = ncd;
-        if (ncd < TipoRiga::PrimoCampoUtente) {
-            if (soloCampiUtente)
-                continue;
-        } else {
-            ncdSorgente = tabSorgente->TrovaNcdDaNomeXml(colonna.GetNomeCampoXML());
-        }
+    ConvertiCampi(MappaCampi(tabSorgente, tabDestinazione, soloCampiUtente), sorgente,
+                  tabDestinazione, riga);
+}
+
+void ImportaContaBase::ConvertiCampi(const std::vector<std::pair<int, int>> &mappa,
+                                     const TipoRiga &sorgente,
+                                     KDTabDati *tabDestinazione,
+                                     TipoRiga &riga)
+{
+    for (const auto &[ncd, ncdSorgente] : mappa) {
         QString valore = ncdSorgente > 0 ? sorgente.CampoDatiGetString(ncdSorgente) : QString();
         const PosizioneCella posizione(tabDestinazione->GetId(), RigaList::IdListaBase, -1, ncd, 0);
         if (m_destinazione)

@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class ContBase;
 class KDTabDati;
@@ -55,6 +57,16 @@ public:
                                                               const TextDef &testo);
 
 protected:
+    // Target field and source field (by XML name for user fields) of every
+    // column of the target.
+    static std::vector<std::pair<int, int>> MappaCampi(const KDTabDati *tabSorgente,
+                                                       const KDTabDati *tabDestinazione,
+                                                       bool soloCampiUtente);
+    // The fields of the map (target, source) converted as ConvertiRiga does.
+    void ConvertiCampi(const std::vector<std::pair<int, int>> &mappa,
+                       const TipoRiga &sorgente,
+                       KDTabDati *tabDestinazione,
+                       TipoRiga &riga);
     // Shows the message pane with "File not found" and the source name.
     void SegnalaFileMancante() const;
 

@@ -1,10 +1,14 @@
 #pragma once
 
+class CD_RiprendiCassa_Parametri;
 class ContBase;
 class ImportaCambi_Parametri;
 class ImportaCodIva_Parametri;
 class ImportaConti_Parametri;
 class ImportaMov_Parametri;
+class KorPairModel;
+class Param_ImportaTutto;
+class QString;
 class QStringList;
 class QWidget;
 
@@ -38,6 +42,21 @@ public:
     virtual bool DlgImportaCodIva(ContBase *destinazione,
                                   ImportaCodIva_Parametri &parametri,
                                   QWidget *genitore) = 0;
+    // The options of a cash-book take-over; conti lists the destination
+    // accounts, documenti the proposed document numbers.
+    virtual bool DlgDoppiaRiprendiCassa(ContBase *destinazione,
+                                        CD_RiprendiCassa_Parametri &parametri,
+                                        const KorPairModel &conti,
+                                        const KorPairModel &documenti,
+                                        QWidget *genitore) = 0;
+    // The options of merging another file; the four lists offer the match
+    // columns of the source accounts and categories, then of the target's.
+    virtual bool DlgImportaTuttoConverti(ContBase *destinazione,
+                                         Param_ImportaTutto &parametri,
+                                         const QString &sorgente,
+                                         const QString &destinazioneFile,
+                                         const KorPairModel *colonne[4],
+                                         QWidget *genitore) = 0;
 
     // The installed dialogs, else the null answerer (never null).
     static IDialoghiConta *Get();
@@ -61,6 +80,23 @@ public:
         return false;
     }
     bool DlgImportaCodIva(ContBase *, ImportaCodIva_Parametri &, QWidget *) override
+    {
+        return false;
+    }
+    bool DlgDoppiaRiprendiCassa(ContBase *,
+                                CD_RiprendiCassa_Parametri &,
+                                const KorPairModel &,
+                                const KorPairModel &,
+                                QWidget *) override
+    {
+        return false;
+    }
+    bool DlgImportaTuttoConverti(ContBase *,
+                                 Param_ImportaTutto &,
+                                 const QString &,
+                                 const QString &,
+                                 const KorPairModel *[4],
+                                 QWidget *) override
     {
         return false;
     }

@@ -4,7 +4,6 @@
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/listaoperazioniundo.h"
-#include "base/document/operazioneundo.h"
 #include "base/document/storiaundo.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
@@ -41,37 +40,25 @@ constexpr int Gr = 1013;
 
 using C = StoricoCambi::Campo;
 
-// Options accepted in a dialog, stored for the source; the settings rows
-// before, for the undo step.
-std::unique_ptr<RigaList> SalvaParametri(KorCartella *cartella,
-                                         const ParametriDlgCC &parametri,
-                                         const QString &chiave,
-                                         const QString &sorgente)
+// Options accepted in a dialog, stored for the source.
+void SalvaParametri(KorCartella *cartella,
+                    const ParametriDlgCC &parametri,
+                    const QString &chiave,
+                    const QString &sorgente)
 {
     KDTabDati *impostazioni = cartella ? cartella->TabellaImpostazioni() : nullptr;
     if (!impostazioni)
-        return nullptr;
-    auto prima = std::make_unique<RigaList>(impostazioni->GetRigaList(RigaList::IdListaBase));
+        return;
     parametri.ScriviInDocumento(cartella, chiave, QStringLiteral("FILENAME_") + sorgente);
     impostazioni->NotifyViewResetTable();
-    return prima;
 }
 
-void RegistraPasso(KorCartella *cartella,
-                   const TextDef &testo,
-                   KDTabDati *tabella,
-                   const RigaList &righePrima,
-                   const RigaList *impostazioniPrima)
+// The step taken before the import; a rate or code changed asks for a
+// recalculation, which the step takes back with the document as it was.
+void RegistraPasso(KorCartella *cartella, std::unique_ptr<ListaOperazioniUndo> passo)
 {
-    if (!cartella || !cartella->GetStoriaUndo()->IsAbilitato())
-        return;
-    auto passo = std::make_unique<ListaOperazioniUndo>(testo);
-    passo->AggiungiCopiaLista(tabella, RigaList::IdListaBase)->SetRighe(righePrima);
-    if (impostazioniPrima)
-        passo->AggiungiOperazione(OperazioneUndo::RIGALIST_SOSTITUITA,
-                                  cartella->TabellaImpostazioni())
-            ->SetRighe(*impostazioniPrima);
-    cartella->GetStoriaUndo()->AggiungiPasso(std::move(passo));
+    if (cartella && passo)
+        cartella->GetStoriaUndo()->AggiungiPasso(std::move(passo));
 }
 
 // Text with column headers into rows of the table's layout.
@@ -180,9 +167,9 @@ bool ImportaCambi::Esegui()
                                                 ToolMgr::GetMainWidget()))
         return false;
     parametri = copia;
-    const std::unique_ptr<RigaList> impostazioniPrima =
-        SalvaParametri(cartella, parametri, ImportaCambi_Parametri::Chiave(), m_nomeSorgente);
-    const RigaList prima = tabella->GetRigaList(RigaList::IdListaBase);
+    std::unique_ptr<ListaOperazioniUndo> passo =
+        FotoDocumento(cartella, ContaText(ContaText::UNDO_AGGIORNACAMBI));
+    SalvaParametri(cartella, parametri, ImportaCambi_Parametri::Chiave(), m_nomeSorgente);
     bool modificato = false;
     if (parametri.opSostCambi)
         modificato |= SostituisciCambi(tabella);
@@ -192,8 +179,7 @@ bool ImportaCambi::Esegui()
         return false;
     tabella->SetModificato(true);
     tabella->NotifyViewResetTable();
-    RegistraPasso(cartella, ContaText(ContaText::UNDO_AGGIORNACAMBI), tabella, prima,
-                  impostazioniPrima.get());
+    RegistraPasso(cartella, std::move(passo));
     return true;
 }
 
@@ -295,9 +281,9 @@ bool ImportaCodIva::Esegui()
     if (!IDialoghiConta::Get()->DlgImportaCodIva(m_destinazione, copia, ToolMgr::GetMainWidget()))
         return false;
     parametri = copia;
-    const std::unique_ptr<RigaList> impostazioniPrima =
-        SalvaParametri(cartella, parametri, ImportaCodIva_Parametri::Chiave(), m_nomeSorgente);
-    const RigaList prima = tabella->GetRigaList(RigaList::IdListaBase);
+    std::unique_ptr<ListaOperazioniUndo> passo =
+        FotoDocumento(cartella, ContaText(ContaText::UNDO_IMPORTACODIVA));
+    SalvaParametri(cartella, parametri, ImportaCodIva_Parametri::Chiave(), m_nomeSorgente);
     bool modificato = false;
     if (parametri.opAggNuovi) {
         AggiungiNuovi(tabella);
@@ -312,8 +298,7 @@ bool ImportaCodIva::Esegui()
     tabella->SetModificato(true);
     m_destinazione->SegnaRicalcoloCompleto();
     tabella->NotifyViewResetTable();
-    RegistraPasso(cartella, ContaText(ContaText::UNDO_IMPORTACODIVA), tabella, prima,
-                  impostazioniPrima.get());
+    RegistraPasso(cartella, std::move(passo));
     return true;
 }
 

@@ -3,6 +3,9 @@
 #include "base/convert/defstrutdatiexport.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
+#include "base/document/storiaundo.h"
+#include "base/document/listaoperazioniundo.h"
+#include "base/document/operazioneundo.h"
 #include "base/file/tipofile.h"
 #include "base/services/msgmgr.h"
 #include "system/systemmsg.h"
@@ -18,6 +21,9 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+
+#include <utility>
+#include <vector>
 
 ImportaContaBase::ImportaContaBase(ContBase *destinazione, const QString &nomeSorgente, bool daAppunti)
     : m_destinazione(destinazione)
@@ -59,6 +65,29 @@ void ImportaContaBase::SegnalaFileMancante() const
     }
 }
 
+std::vector<std::pair<int, int>> ImportaContaBase::MappaCampi(const KDTabDati *tabSorgente,
+                                                              const KDTabDati *tabDestinazione,
+                                                              bool soloCampiUtente)
+{
+    std::vector<std::pair<int, int>> mappa;
+    const Vista &campi = tabDestinazione->GetListaViste().GetCampi();
+    for (int c = 0; c < campi.Count(); ++c) {
+        const TipoColonna colonna = campi.GetColonna(c);
+        if (colonna.IsCancellata())
+            continue;
+        const int ncd = colonna.GetNrCampoDati();
+        int ncdSorgente = ncd;
+        if (ncd < TipoRiga::PrimoCampoUtente) {
+            if (soloCampiUtente)
+                continue;
+        } else {
+            ncdSorgente = tabSorgente->TrovaNcdDaNomeXml(colonna.GetNomeCampoXML());
+        }
+        mappa.emplace_back(ncd, ncdSorgente);
+    }
+    return mappa;
+}
+
 RigaList ImportaContaBase::ConvertiRighe(const RigaList &sorgenti,
                                          const KDTabDati *tabSorgente,
                                          KDTabDati *tabDestinazione,
@@ -67,10 +96,11 @@ RigaList ImportaContaBase::ConvertiRighe(const RigaList &sorgenti,
     RigaList risultato;
     if (!tabSorgente || !tabDestinazione)
         return risultato;
+    const std::vector<std::pair<int, int>> mappa = MappaCampi(tabSorgente, tabDestinazione, false);
     for (int i = 0; i < sorgenti.Count(); ++i) {
         const TipoRiga &sorgente = sorgenti.At(i);
         TipoRiga riga;
-        ConvertiRiga(tabSorgente, sorgente, tabDestinazione, riga, false);
+        ConvertiCampi(mappa, sorgente, tabDestinazione, riga);
         if (mantieniStile) {
             riga.marcatore = sorgente.marcatore;
             riga.SetMarkId(sorgente.GetMarkId());
@@ -88,19 +118,16 @@ void ImportaContaBase::ConvertiRiga(const KDTabDati *tabSorgente,
 {
     if (!tabSorgente || !tabDestinazione)
         return;
-    const Vista &campi = tabDestinazione->GetListaViste().GetCampi();
-    for (int c = 0; c < campi.Count(); ++c) {
-        const TipoColonna colonna = campi.GetColonna(c);
-        if (colonna.IsCancellata())
-            continue;
-        const int ncd = colonna.GetNrCampoDati();
-        int ncdSorgente = ncd;
-        if (ncd < TipoRiga::PrimoCampoUtente) {
-            if (soloCampiUtente)
-                continue;
-        } else {
-            ncdSorgente = tabSorgente->TrovaNcdDaNomeXml(colonna.GetNomeCampoXML());
-        }
+    ConvertiCampi(MappaCampi(tabSorgente, tabDestinazione, soloCampiUtente), sorgente,
+                  tabDestinazione, riga);
+}
+
+void ImportaContaBase::ConvertiCampi(const std::vector<std::pair<int, int>> &mappa,
+                                     const TipoRiga &sorgente,
+                                     KDTabDati *tabDestinazione,
+                                     TipoRiga &riga)
+{
+    for (const auto &[ncd, ncdSorgente] : mappa) {
         QString valore = ncdSorgente > 0 ? sorgente.CampoDatiGetString(ncdSorgente) : QString();
         const PosizioneCella posizione(tabDestinazione->GetId(), RigaList::IdListaBase, -1, ncd, 0);
         if (m_destinazione)
@@ -109,4 +136,20 @@ void ImportaContaBase::ConvertiRiga(const KDTabDati *tabSorgente,
             continue;
         riga.CampoDatiSetString(ncd, valore);
     }
+}
+
+std::unique_ptr<ListaOperazioniUndo> ImportaContaBase::FotoDocumento(KorCartella *cartella,
+                                                                     const TextDef &testo)
+{
+    if (!cartella || !cartella->GetStoriaUndo()->IsAbilitato())
+        return nullptr;
+    cartella->ScriviDatiBase();
+    auto passo = std::make_unique<ListaOperazioniUndo>(cartella, testo);
+    KDTabDati *impostazioni = cartella->TabellaImpostazioni();
+    passo->AggiungiOperazioneDocumento(OperazioneUndo::DOCUMENTO, cartella)
+        ->SetImpostazioniSalvateTutte(impostazioni ? impostazioni->GetRighe() : RigaList());
+    for (KDTabDati *tabella : cartella->GetListaDataUnit(false, false))
+        if (tabella != impostazioni)
+            cartella->RegistraUndoTabella(passo.get(), tabella, false, true);
+    return passo;
 }

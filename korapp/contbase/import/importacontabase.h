@@ -4,8 +4,15 @@
 
 #include <QString>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 class ContBase;
 class KDTabDati;
+class KorCartella;
+class ListaOperazioniUndo;
+class TextDef;
 class ListaContCampo;
 class TipoRiga;
 
@@ -43,7 +50,23 @@ public:
 
     bool fileUtf8 = true;
 
+    // A step that gives the whole document back as it is now: the settings
+    // rows with the base data (the pending-recalculation flags too) and the
+    // rows of every table. Not yet in the history; null when undo is off.
+    static std::unique_ptr<ListaOperazioniUndo> FotoDocumento(KorCartella *cartella,
+                                                              const TextDef &testo);
+
 protected:
+    // Target field and source field (by XML name for user fields) of every
+    // column of the target.
+    static std::vector<std::pair<int, int>> MappaCampi(const KDTabDati *tabSorgente,
+                                                       const KDTabDati *tabDestinazione,
+                                                       bool soloCampiUtente);
+    // The fields of the map (target, source) converted as ConvertiRiga does.
+    void ConvertiCampi(const std::vector<std::pair<int, int>> &mappa,
+                       const TipoRiga &sorgente,
+                       KDTabDati *tabDestinazione,
+                       TipoRiga &riga);
     // Shows the message pane with "File not found" and the source name.
     void SegnalaFileMancante() const;
 

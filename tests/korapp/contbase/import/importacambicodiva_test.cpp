@@ -201,6 +201,7 @@ TEST_F(ImportaCambiTest, RatesReplacedAndAddedByTheCaseTable)
             EXPECT_EQ(storia->GetTestoUndo(), QStringLiteral("Update exchange rates"));
             ASSERT_TRUE(storia->Annulla());
             EXPECT_EQ(Righe(cambi, kCampiCambi), caso.destinazione);
+            EXPECT_TRUE(UgualeAlOriginale(QStringLiteral("annullato.ac2")));
         }
         Rilascia();
     }
@@ -283,6 +284,7 @@ TEST_F(ImportaCambiTest, VatCodesByTheCaseTable)
             amb.mgr.RilasciaCartella(riletto, false);
             ASSERT_TRUE(storia->Annulla());
             EXPECT_EQ(Righe(codici, kCampiIva), destinazione);
+            EXPECT_TRUE(UgualeAlOriginale(QStringLiteral("annullato.ac2")));
         }
         Rilascia();
     }

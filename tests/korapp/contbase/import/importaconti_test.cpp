@@ -5,6 +5,7 @@
 #include "korapp/contbase/import/importaconti.h"
 
 #include "base/document/korcartella.h"
+#include "base/document/parametrinuovacartella.h"
 #include "base/document/storiaundo.h"
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/campiconta.h"
@@ -261,6 +262,57 @@ TEST_F(ImportaContiTest, AccountsOfAnotherSavedFileEndToEnd)
         ASSERT_TRUE(storia->Annulla());
     App()->Ricalcola();
     EXPECT_TRUE(SalvaUguale(QStringLiteral("annullato2.ac2")));
+}
+
+// Sections are rows of income and expense accounts tables.
+TEST_F(ImportaContiTest, SectionRowsMatchBySectionAndDescription)
+{
+    auto nuovo = [this](const std::vector<journaltest::Campi> &righe) {
+        ParametriNuovaCartella parametri(contbasetest::T(110, 100));
+        parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
+        KorCartella *cartella = amb.mgr.CreaNuovaCartellaDialogo(parametri, false);
+        EXPECT_TRUE(cartella);
+        if (cartella) {
+            cartella->GetDataUnit(ContBase::ID_TAB_CONTI)->RigheCancella(0, 0);
+            for (const journaltest::Campi &campi : righe)
+                AmbienteFile::Aggiungi(cartella, ContBase::ID_TAB_CONTI, campi);
+        }
+        return cartella;
+    };
+    KorCartella *altro = nuovo({
+        {{CampiConti::Section, "*"}, {CampiConti::Description, "Balance sheet"}},
+        {{CampiConti::Section, "*"}, {CampiConti::Description, "Balance sheet"}},
+        {{CampiConti::Account, "1000"}, {CampiConti::Description, "Cash"}},
+        {{CampiConti::Section, "*"}, {CampiConti::Description, "Profit and loss"}},
+        {{CampiConti::Account, "4000"}, {CampiConti::Description, "Costs"}}});
+    ASSERT_TRUE(altro);
+    ASSERT_TRUE(amb.Salva(altro, QStringLiteral("sezioni.ac2")));
+    amb.mgr.RilasciaCartella(altro, false);
+    documento = nuovo({{{CampiConti::Account, "1020"}, {CampiConti::Description, "Bank"}},
+                       {{CampiConti::Section, "*"}, {CampiConti::Description, "Balance sheet"}},
+                       {{CampiConti::Account, "3000"}, {CampiConti::Description, "Sales"}}});
+    ASSERT_TRUE(documento);
+    App()->Ricalcola();
+    ASSERT_TRUE(amb.Salva(documento, QStringLiteral("prima.ac2")));
+    originale = Leggi(amb.Percorso(QStringLiteral("prima.ac2")));
+    dialoghi.risposta = [](ImportaConti_Parametri &p) {
+        p.opSostDescrizione = p.opSostSaldoAper = false;
+    };
+    {
+        ImportaConti importa(App(), amb.Percorso(QStringLiteral("sezioni.ac2")), false);
+        ASSERT_TRUE(importa.ImportaAc2(Conti()));
+    }
+    // Both "Balance sheet" rows are the target's one: nothing doubled, the
+    // account after them follows it; another description is a new section.
+    EXPECT_EQ(Righe(Conti()),
+              (QStringList{"|1020|Bank|", "||Balance sheet|", "|1000|Cash|", "||Profit and loss|",
+                           "|4000|Costs|", "|3000|Sales|"}));
+    const RigaList &righe = Conti()->GetRigaList(RigaList::IdListaBase);
+    EXPECT_EQ(righe.At(3).CampoDatiGetString(CampiConti::Section), QStringLiteral("*"));
+    ASSERT_EQ(documento->GetStoriaUndo()->GetNumeroUndo(), 1);
+    ASSERT_TRUE(documento->GetStoriaUndo()->Annulla());
+    App()->Ricalcola();
+    EXPECT_TRUE(SalvaUguale(QStringLiteral("annullato.ac2")));
 }
 
 TEST_F(ImportaContiTest, RefusedSourcesChangeNothing)

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "base/document/parametridlgxml.h"
+#include "korapp/contbase/import/importacontabase.h"
+
+#include <QMap>
+#include <QString>
+
+class KDTabDati;
+class KorPairModel;
+
+// Options of merging another accounting file, stored as the XML element
+// "ImportaTutto".
+class Param_ImportaTutto : public ParametriDlgXML
+{
+public:
+    static QString NomeElemento() { return QStringLiteral("ImportaTutto"); }
+    ~Param_ImportaTutto() override;
+
+    // The defaults stay: a reset changes nothing.
+    void Inizializza() override {}
+    void LeggiXml(const QDomNode &node) override;
+    QDomElement ScriviXml() const override;
+
+    bool importaMovimenti = true;
+    bool importaRicorrenti = true;
+    bool importaBudget = true;
+    bool rimpiazzaImportiConti = true; // opening, budget, prior-year amounts and rates
+    bool rimpiazzaDatiBase = true;     // only together with rimpiazzaImportiConti
+    bool convertiConti = false;
+    int tipoConversione = 0; // 1 matches in the destination, 2 in the source
+    QString colonnaConversioneConti;     // XML name
+    QString colonnaConversioneCategorie; // XML name
+};
+
+// Merges another accounting file of the same kind into the open document:
+// transactions, recurring and budget transactions appended, account amounts
+// and rates replaced, account numbers converted through a column of matches.
+// One undo step gives the whole document back.
+class ContaImportaTuttoConverti : public ImportaContaBase
+{
+public:
+    static QString Chiave() { return QStringLiteral("IMPORTATUTTOCONVERTI"); }
+
+    ContaImportaTuttoConverti(ContBase *destinazione, const QString &nomeSorgente);
+    ~ContaImportaTuttoConverti() override;
+
+    // True when the merge ran.
+    bool Esegui(bool mostraDialogo);
+    void Unisci(ContBase *sorgente);
+
+    // The text columns a match may be read from: 1028, 1350 and user columns.
+    static void ColonneCandidate(const KDTabDati *tabella, KorPairModel &modello);
+    // Matches from the table's match column (tipo 1 or 2), added to mappa.
+    static void CreaCorrispondenze(KDTabDati *tabella,
+                                   int colonna,
+                                   int tipo,
+                                   QMap<QString, QString> &mappa);
+    // An account column's text through the matches; segments by separatore.
+    static QString ConvertiConto(const QString &testo,
+                                 QChar separatore,
+                                 const QMap<QString, QString> &mappa);
+    // A cost-centre text with prefix p through the matches; unchanged without one.
+    static QString ConvertiCentro(const QString &testo,
+                                  QChar prefisso,
+                                  const QMap<QString, QString> &mappa);
+
+    Param_ImportaTutto parametri;
+    int colonnaConti = -1;
+    int colonnaCategorie = -1;
+    QMap<QString, QString> corrispondenze;
+
+private:
+    QString NomeChiave() const;
+    void AggiungiRighe(ContBase *sorgente, int idTabella, bool ricorrenti);
+    // False when an account had no destination or another currency.
+    bool SostituisciImporti(ContBase *sorgente, int idTabella);
+    void ControllaDifferenze(ContBase *sorgente);
+};

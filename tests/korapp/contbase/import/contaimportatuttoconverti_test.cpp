@@ -1,0 +1,377 @@
+// Another saved double-entry file merged into the open one: transactions and
+// recurring transactions appended, opening balances replaced, account
+// numbers and cost centres converted through a column of matches, the lock
+// data left behind, refusals, undo and the saved file.
+#include "korapp/contbase/import/contaimportatuttoconverti.h"
+
+#include "base/document/korcartella.h"
+#include "base/document/storiaundo.h"
+#include "base/model/korpairmodel.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/tipocolonna.h"
+#include "base/table/tipodefcampo.h"
+#include "korapp/contbase/campiconta.h"
+#include "korapp/contbase/contbase.h"
+#include "korapp/contbase/import/idialoghiconta.h"
+#include "tests/korapp/doppiaba/journal/journaltestsupport.h"
+#include "tests/support/qstringprinter.h"
+
+#include <QDomDocument>
+#include <QFile>
+
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using journaltest::AmbienteFile;
+using journaltest::Campi;
+
+namespace {
+
+namespace M = CampiMov;
+namespace MD = CampiMovDoppia;
+using T = ContaImportaTuttoConverti;
+
+constexpr int kMatch = 4100;
+
+class DialoghiUnisci : public DialoghiContaNulli
+{
+public:
+    DialoghiUnisci() { IDialoghiConta::Set(this); }
+    ~DialoghiUnisci() override { IDialoghiConta::Set(nullptr); }
+    bool DlgImportaTuttoConverti(ContBase *,
+                                 Param_ImportaTutto &p,
+                                 const QString &,
+                                 const QString &,
+                                 const KorPairModel *colonne[4],
+                                 QWidget *) override
+    {
+        ++domande;
+        colonneDestinazione.clear();
+        for (int i = 0; i < colonne[2]->rowCount(); ++i)
+            colonneDestinazione.append(colonne[2]->korGetKey(i));
+        if (risposta)
+            risposta(p);
+        return accetta;
+    }
+    std::function<void(Param_ImportaTutto &)> risposta;
+    bool accetta = true;
+    int domande = 0;
+    QStringList colonneDestinazione;
+};
+
+QByteArray Leggi(const QString &percorso)
+{
+    QFile file(percorso);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList Righe(KDTabDati *tabella, std::initializer_list<int> campi, int idLista = 1)
+{
+    QStringList testi;
+    const RigaList &righe = tabella->GetRigaList(idLista);
+    for (int i = 0; i < righe.Count(); ++i) {
+        if (righe.At(i).IsVuota())
+            continue;
+        QStringList valori;
+        for (int ncd : campi)
+            valori.append(righe.At(i).CampoDatiGetString(ncd));
+        testi.append(valori.join(QLatin1Char('|')));
+    }
+    return testi;
+}
+
+KDTabDati *ConColonnaCorrispondenze(KorCartella *documento)
+{
+    KDTabDati *conti = documento->GetDataUnit(ContBase::ID_TAB_CONTI);
+    conti->AggiungiCampo(TipoColonna(QStringLiteral("Match"), kMatch,
+                                     TipoDefCampo(TipoDefCampo::TESTO)));
+    return conti;
+}
+
+struct CasoCorrispondenze
+{
+    const char *nome;
+    int tipo;
+    std::vector<std::pair<const char *, const char *>> conti; // Account, match text
+    QStringList attese;                                       // key>value
+};
+
+TEST(ImportaTuttoCorrispondenze, MatchesByTheCaseTable)
+{
+    AmbienteFile amb;
+    KorCartella *documento = amb.Nuovo();
+    ASSERT_TRUE(documento);
+    KDTabDati *conti = ConColonnaCorrispondenze(documento);
+    const std::vector<CasoCorrispondenze> casi = {
+        {"destination: every part of the text names this account",
+         1, {{"1020", "1000; 1010;;"}}, {"1000>1020", "1010>1020"}},
+        {"destination: a cost centre's prefix goes in front, the parts upper case",
+         1, {{".A1", "X;.y"}}, {".X>.A1", ".Y>.A1"}},
+        {"destination: a segment's parts under its colon",
+         1, {{":S9", "S1"}}, {":S1>:S9"}},
+        {"destination: a later row wins", 1, {{"1020", "1000"}, {"1030", "1000"}}, {"1000>1030"}},
+        {"source: this account to the text", 2, {{"1000", " 1020 "}, {".X", "a1"}}, {".X>.A1", "1000>1020"}},
+        {"another type builds nothing", 0, {{"1020", "1000"}}, {}},
+    };
+    for (const CasoCorrispondenze &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        conti->RigheCancella(0, 0);
+        for (const auto &c : caso.conti)
+            AmbienteFile::Aggiungi(documento, ContBase::ID_TAB_CONTI,
+                                   {{CampiConti::Account, c.first}, {kMatch, c.second}});
+        QMap<QString, QString> mappa;
+        T::CreaCorrispondenze(conti, kMatch, caso.tipo, mappa);
+        QStringList trovate;
+        for (auto it = mappa.cbegin(); it != mappa.cend(); ++it)
+            trovate.append(it.key() + QLatin1Char('>') + it.value());
+        EXPECT_EQ(trovate, caso.attese);
+    }
+    amb.mgr.RilasciaCartella(documento, false);
+}
+
+TEST(ImportaTuttoCorrispondenze, AccountsAndCostCentresConverted)
+{
+    const QMap<QString, QString> mappa{
+        {"1000", "1020"}, {".X", ".A1"}, {":S1", ":S9"}, {",K", ",B2"}};
+    struct Caso
+    {
+        const char *testo;
+        bool centro;
+        QChar prefisso;
+        const char *atteso;
+    };
+    const std::vector<Caso> casi = {
+        {"1000", false, {}, "1020"},
+        {"[1000]", false, {}, "[1020]"},
+        {"1000:S1", false, {}, "1020:S9"},
+        {"2000:S1", false, {}, "2000:S9"},
+        {"3000", false, {}, "3000"},
+        {"", false, {}, ""},
+        {"X", true, '.', "A1"},
+        {"-X", true, '.', "-A1"},
+        {"[X]", true, '.', "[A1]"},
+        {"K", true, ',', "B2"},
+        {"Y", true, '.', "Y"},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.testo);
+        const QString testo = QString::fromLatin1(caso.testo);
+        EXPECT_EQ(caso.centro ? T::ConvertiCentro(testo, caso.prefisso, mappa)
+                              : T::ConvertiConto(testo, QLatin1Char(':'), mappa),
+                  QString::fromLatin1(caso.atteso));
+    }
+}
+
+class ImportaTuttoTest : public ::testing::Test
+{
+protected:
+    QString Sorgente(const TipoFileApp &tipo = contbasetest::T(100, 100))
+    {
+        KorCartella *altro = amb.Nuovo(tipo);
+        EXPECT_TRUE(altro);
+        if (!altro)
+            return QString();
+        KDTabDati *conti = altro->GetDataUnit(ContBase::ID_TAB_CONTI);
+        conti->RigheCancella(0, 0);
+        for (const Campi &c : std::vector<Campi>{
+                 {{CampiConti::Account, "1000"}, {CampiConti::BClass, "1"}, {CampiConti::Opening, "100.00"}},
+                 {{CampiConti::Account, "1010"}, {CampiConti::BClass, "1"}, {CampiConti::Opening, "50.00"}},
+                 {{CampiConti::Account, "2000"}, {CampiConti::BClass, "2"}, {CampiConti::Opening, "-150.00"}},
+                 {{CampiConti::Account, "3000"}, {CampiConti::BClass, "4"}}})
+            AmbienteFile::Aggiungi(altro, ContBase::ID_TAB_CONTI, c);
+        KDTabDati *movimenti = altro->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+        movimenti->RigheCancella(0, 0);
+        AmbienteFile::Aggiungi(altro, ContBase::ID_TAB_MOVIMENTI,
+                               {{M::Date, "20240110"}, {MD::AccountDebit, "1000"}, {MD::AccountCredit, "3000"}, {MD::Amount, "30.00"}});
+        const int protetta = AmbienteFile::Aggiungi(
+            altro, ContBase::ID_TAB_MOVIMENTI,
+            {{M::Date, "20240111"}, {MD::AccountDebit, "1010"}, {MD::AccountCredit, "3000"}, {MD::Amount, "20.00"},
+             {M::LockNumber, "1"}, {M::LockAmount, "20.00"}, {M::LockLine, "ABCDEFGH"}});
+        movimenti->GetRigaList(RigaList::IdListaBase).At(protetta).protezione = 1;
+        TipoRiga ricorrente = journaltest::Riga(
+            {{M::Date, "20240201"}, {MD::AccountDebit, "1000"}, {MD::AccountCredit, "3000"}, {MD::Amount, "5.00"}});
+        movimenti->GetRigaList(2).AppendRiga(ricorrente, true);
+        AmbienteFile::App(altro)->Ricalcola();
+        EXPECT_TRUE(amb.Salva(altro, QStringLiteral("sorgente.ac2")));
+        amb.mgr.RilasciaCartella(altro, false);
+        return amb.Percorso(QStringLiteral("sorgente.ac2"));
+    }
+    void Destinazione()
+    {
+        documento = amb.Nuovo();
+        ASSERT_TRUE(documento);
+        KDTabDati *conti = ConColonnaCorrispondenze(documento);
+        conti->RigheCancella(0, 0);
+        for (const Campi &c : std::vector<Campi>{
+                 {{CampiConti::Account, "1020"}, {CampiConti::BClass, "1"}, {CampiConti::Opening, "7.00"}, {kMatch, "1000;1010"}},
+                 {{CampiConti::Account, "2000"}, {CampiConti::BClass, "2"}, {CampiConti::Opening, "-7.00"}},
+                 {{CampiConti::Account, "3000"}, {CampiConti::BClass, "4"}}})
+            AmbienteFile::Aggiungi(documento, ContBase::ID_TAB_CONTI, c);
+        // A recurring list of its own: undoing the merge empties a list the
+        // merge had to make, but cannot remove it.
+        Tab(ContBase::ID_TAB_MOVIMENTI)
+            ->GetRigaList(2)
+            .AppendRiga(journaltest::Riga({{M::Date, "20240301"}, {MD::AccountDebit, "2000"}}), true);
+        AmbienteFile::App(documento)->Ricalcola();
+        ASSERT_TRUE(amb.Salva(documento, QStringLiteral("prima.ac2")));
+        originale = Leggi(amb.Percorso(QStringLiteral("prima.ac2")));
+    }
+    void TearDown() override
+    {
+        if (documento)
+            amb.mgr.RilasciaCartella(documento, false);
+    }
+    ContBase *App() const { return qobject_cast<ContBase *>(documento->GetApplicazione()); }
+    KDTabDati *Tab(int id) const { return documento->GetDataUnit(id); }
+    bool SalvaUguale(const QString &nome)
+    {
+        return amb.Salva(documento, nome) && Leggi(amb.Percorso(nome)) == originale;
+    }
+    QString Saldo(const QString &conto)
+    {
+        int riga = -1;
+        const RigaList &righe = Tab(ContBase::ID_TAB_CONTI)->GetRigaList(RigaList::IdListaBase);
+        return righe.TrovaRiga(CampiConti::Account, conto, riga)
+                   ? righe.At(riga).CampoDatiGetString(CampiConti::Balance)
+                   : QStringLiteral("?");
+    }
+
+    AmbienteFile amb;
+    DialoghiUnisci dialoghi;
+    KorCartella *documento = nullptr;
+    QByteArray originale;
+};
+
+TEST_F(ImportaTuttoTest, MergeWithMatchesInTheDestination)
+{
+    const QString sorgente = Sorgente();
+    Destinazione();
+    dialoghi.risposta = [](Param_ImportaTutto &p) {
+        p.convertiConti = true;
+        p.tipoConversione = 1;
+        p.colonnaConversioneConti = QStringLiteral("Match");
+    };
+    {
+        T unisci(App(), sorgente);
+        ASSERT_TRUE(unisci.Esegui(true)) << amb.Messaggi().join('\n').toStdString();
+    }
+    EXPECT_TRUE(dialoghi.colonneDestinazione.contains(QStringLiteral("Match")));
+    KDTabDati *movimenti = Tab(ContBase::ID_TAB_MOVIMENTI);
+    EXPECT_EQ(Righe(movimenti, {M::Date, MD::AccountDebit, MD::AccountCredit, MD::Amount, M::LockNumber,
+                                M::LockAmount, M::LockLine}),
+              (QStringList{"20240110|1020|3000|30.00|||", "20240111|1020|3000|20.00|||"}));
+    const RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
+    for (int i = 0; i < righe.Count(); ++i)
+        EXPECT_EQ(righe.At(i).protezione, 0);
+    EXPECT_EQ(Righe(movimenti, {M::Date, MD::AccountDebit, MD::Amount}, 2),
+              (QStringList{"20240301|2000|", "20240201|1020|5.00"}));
+    // Opening balances of 1000 and 1010 summed into 1020; 2000 replaced.
+    EXPECT_EQ(Saldo("1020"), QStringLiteral("200.00"));
+    EXPECT_EQ(Saldo("2000"), QStringLiteral("-150.00"));
+    EXPECT_EQ(Saldo("3000"), QStringLiteral("-50.00"));
+    EXPECT_TRUE(amb.Messaggi().isEmpty()) << amb.Messaggi().join('\n').toStdString();
+
+    StoriaUndo *storia = documento->GetStoriaUndo();
+    ASSERT_EQ(storia->GetNumeroUndo(), 1);
+    EXPECT_EQ(storia->GetTestoUndo(), QStringLiteral("Merge files"));
+    ASSERT_TRUE(amb.Salva(documento, QStringLiteral("unito.ac2")));
+    KorCartella *riletto = amb.Apri(QStringLiteral("unito.ac2"));
+    ASSERT_TRUE(riletto);
+    ASSERT_TRUE(amb.Salva(riletto, QStringLiteral("riletto.ac2")));
+    EXPECT_EQ(Leggi(amb.Percorso(QStringLiteral("riletto.ac2"))),
+              Leggi(amb.Percorso(QStringLiteral("unito.ac2"))));
+    amb.mgr.RilasciaCartella(riletto, false);
+
+    // The options were stored for this source and come back next time.
+    {
+        T di_nuovo(App(), sorgente);
+        EXPECT_TRUE(di_nuovo.parametri.convertiConti);
+        EXPECT_EQ(di_nuovo.parametri.colonnaConversioneConti, QStringLiteral("Match"));
+    }
+    ASSERT_TRUE(storia->Annulla());
+    EXPECT_TRUE(SalvaUguale(QStringLiteral("annullato.ac2")));
+}
+
+TEST_F(ImportaTuttoTest, WithoutConversionAndBaseDataAloneCopiesNoProperties)
+{
+    const QString sorgente = Sorgente();
+    Destinazione();
+    App()->datiBaseConta.dataInizio = QStringLiteral("20230101");
+    dialoghi.risposta = [](Param_ImportaTutto &p) {
+        p.convertiConti = true; // type 0: no matches
+        p.tipoConversione = 0;
+        p.colonnaConversioneConti = QStringLiteral("Match");
+        p.rimpiazzaImportiConti = false;
+        p.importaRicorrenti = false;
+    };
+    {
+        T unisci(App(), sorgente);
+        ASSERT_TRUE(unisci.Esegui(true));
+        EXPECT_TRUE(unisci.corrispondenze.isEmpty());
+    }
+    EXPECT_EQ(Righe(Tab(ContBase::ID_TAB_MOVIMENTI), {MD::AccountDebit}),
+              (QStringList{"1000", "1010"}));
+    EXPECT_EQ(Righe(Tab(ContBase::ID_TAB_MOVIMENTI), {MD::AccountDebit}, 2), QStringList{"2000"});
+    EXPECT_EQ(App()->GetDatiBaseConta().dataInizio, QStringLiteral("20230101"));
+    EXPECT_EQ(Saldo("1020"), QStringLiteral("7.00"));
+}
+
+TEST_F(ImportaTuttoTest, RefusalsChangeNothing)
+{
+    const QString altroTipo = Sorgente(contbasetest::T(100, 110));
+    QFile::rename(altroTipo, amb.Percorso(QStringLiteral("iva.ac2")));
+    const QString sorgente = Sorgente();
+    Destinazione();
+    {
+        T unisci(App(), amb.Percorso(QStringLiteral("iva.ac2")));
+        EXPECT_FALSE(unisci.Esegui(true));
+    }
+    EXPECT_EQ(dialoghi.domande, 0);
+    dialoghi.accetta = false;
+    {
+        T unisci(App(), sorgente);
+        EXPECT_FALSE(unisci.Esegui(true));
+    }
+    EXPECT_EQ(dialoghi.domande, 1);
+    EXPECT_TRUE(SalvaUguale(QStringLiteral("annullato.ac2")));
+
+    // A protected account blocks replacing the amounts, reported once.
+    dialoghi.accetta = true;
+    Tab(ContBase::ID_TAB_CONTI)->GetRigaList(RigaList::IdListaBase).At(1).protezione = 1;
+    ASSERT_TRUE(amb.Salva(documento, QStringLiteral("protetto.ac2")));
+    originale = Leggi(amb.Percorso(QStringLiteral("protetto.ac2")));
+    amb.msgMgr.ClearList();
+    {
+        T unisci(App(), sorgente);
+        EXPECT_FALSE(unisci.Esegui(true));
+    }
+    EXPECT_EQ(amb.Messaggi(), QStringList{QStringLiteral("Protected rows: cannot delete or edit")});
+    EXPECT_EQ(documento->GetStoriaUndo()->GetNumeroUndo(), 0);
+    EXPECT_TRUE(SalvaUguale(QStringLiteral("rifiutato.ac2")));
+}
+
+TEST(ImportaTuttoParametri, XmlRoundTrip)
+{
+    Param_ImportaTutto p;
+    p.importaBudget = false;
+    p.convertiConti = true;
+    p.tipoConversione = 2;
+    p.colonnaConversioneCategorie = QStringLiteral("Cat2");
+    QDomDocument doc;
+    doc.appendChild(doc.importNode(p.ScriviXml(), true));
+    EXPECT_EQ(doc.documentElement().tagName(), QStringLiteral("ImportaTutto"));
+    Param_ImportaTutto letto;
+    letto.LeggiXml(doc);
+    EXPECT_FALSE(letto.importaBudget);
+    EXPECT_TRUE(letto.importaMovimenti);
+    EXPECT_TRUE(letto.convertiConti);
+    EXPECT_EQ(letto.tipoConversione, 2);
+    EXPECT_EQ(letto.colonnaConversioneCategorie, QStringLiteral("Cat2"));
+    Param_ImportaTutto invariato;
+    invariato.LeggiXml(QDomNode());
+    EXPECT_TRUE(invariato.importaBudget);
+}
+
+} // namespace

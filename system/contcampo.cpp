@@ -324,6 +324,15 @@ void ContCampo::SetFromText(const QString &testo, QChar separatore, bool virgole
                 inizio = i + 1;
                 continue;
             }
+            // Inside quotes a doubled quote is one quote, as spreadsheet programs
+            // and the common CSV writers put it.
+            if (c == virgoletta && traVirgolette && i + 1 < n && testo.at(i + 1) == virgoletta) {
+                prendi(i);
+                campo.append(virgoletta);
+                ++i;
+                inizio = i + 1;
+                continue;
+            }
             if (c == virgoletta) {
                 prendi(i);
                 traVirgolette = !traVirgolette;

@@ -271,6 +271,11 @@ const TestoCase kTesti[] = {
     {"x\\\"y;z", ';', true, {{1, "x\"y"}, {2, "z"}}, "\"x\\\"y\";z"},
     {"\"say \\\"hi\\\"\";2", ';', true, {{1, "say \"hi\""}, {2, "2"}}, nullptr},
     {"ab\"c\"d,e", ',', true, {{1, "abcd"}, {2, "e"}}, "abcd,e"},
+    // A doubled quote inside quotes is one quote; outside quotes it still opens and closes.
+    {"\"say \"\"hi\"\"\";2", ';', true, {{1, "say \"hi\""}, {2, "2"}}, "\"say \\\"hi\\\"\";2"},
+    {"\"\"\"\";x", ';', true, {{1, "\""}, {2, "x"}}, "\"\\\"\";x"},
+    {"\"\";x", ';', true, {{2, "x"}}, ";x"},
+    {"ab\"\"c,d", ',', true, {{1, "abc"}, {2, "d"}}, "abc,d"},
 };
 INSTANTIATE_TEST_SUITE_P(Testi, ContCampoTesto, ::testing::ValuesIn(kTesti), korvel::NomiValori());
 

@@ -188,33 +188,38 @@ TEST(FileToKorvel, column_widths_follow_the_longest_text_up_to_1200)
 }
 
 // A CSV written by Python's csv module, with the delimiter, quotes and a
-// line break inside quoted fields.
+// line break inside quoted fields: its usual form (quotes doubled) and the
+// one with a backslash before a quote.
 TEST(FileToKorvel, csv_written_by_python_gives_the_same_cells_typed)
 {
-    Ambiente amb;
-    const QString percorso = amb.Percorso(QStringLiteral("python.csv"));
-    const QString esito = korvel::Python(QStringLiteral(R"(
+    for (const char *forma : {"doubled", "backslash"}) {
+        Ambiente amb;
+        const QString percorso = amb.Percorso(QStringLiteral("python.csv"));
+        const QString esito = korvel::Python(QStringLiteral(R"(
 import csv, sys
 rows = [["Name", "Amount", "Date", "Note"],
         ["Smith; John", "1234.50", "2024-01-31", 'He said "hi"'],
         ["O'Neil", "12.5", "2024-02-29", "two\nlines"],
         ["Ann", "-3", "2024-03-01", ""]]
+options = {"doubled": {}, "backslash": {"doublequote": False, "escapechar": "\\"}}[sys.argv[2]]
 with open(sys.argv[1], "w", newline="", encoding="utf-8") as f:
-    csv.writer(f, delimiter=";", doublequote=False, escapechar="\\").writerows(rows)
+    csv.writer(f, delimiter=";", **options).writerows(rows)
 print("ok")
 )"),
-                                         {percorso});
-    ASSERT_EQ(esito.trimmed(), QStringLiteral("ok")) << esito.toStdString();
-    KorCartella *documento = amb.Apri(percorso);
-    ASSERT_NE(documento, nullptr);
-    const KDTabDati *tabella = Dati(documento);
-    EXPECT_EQ(Nomi(tabella), QStringList({"Name", "Amount", "Date", "Note"}));
-    EXPECT_EQ(Tipi(tabella), QList<int>({kTesto, kNumero, kData, kTesto}));
-    // A line break inside quotes reads as a blank.
-    EXPECT_EQ(Celle(tabella),
-              QStringList({"Smith; John|1234.50|20240131|He said \"hi\"",
-                           "O'Neil|12.50|20240229|two lines",
-                           "Ann|-3.00|20240301|"}));
+                                             {percorso, QLatin1String(forma)});
+        ASSERT_EQ(esito.trimmed(), QStringLiteral("ok")) << forma << " " << esito.toStdString();
+        KorCartella *documento = amb.Apri(percorso);
+        ASSERT_NE(documento, nullptr) << forma;
+        const KDTabDati *tabella = Dati(documento);
+        EXPECT_EQ(Nomi(tabella), QStringList({"Name", "Amount", "Date", "Note"})) << forma;
+        EXPECT_EQ(Tipi(tabella), QList<int>({kTesto, kNumero, kData, kTesto})) << forma;
+        // A line break inside quotes reads as a blank.
+        EXPECT_EQ(Celle(tabella),
+                  QStringList({"Smith; John|1234.50|20240131|He said \"hi\"",
+                               "O'Neil|12.50|20240229|two lines",
+                               "Ann|-3.00|20240301|"}))
+            << forma;
+    }
 }
 
 // Bad input leaves the document manager as it was.

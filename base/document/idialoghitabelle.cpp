@@ -23,3 +23,12 @@ bool IDialoghiTabelle::DlgHtmlEditorModifica(KorCartella *, int, QString &, QWid
 }
 
 void IDialoghiTabelle::DlgHtmlEditorVisualizza(KorCartella *, int, const QString &, QWidget *) {}
+
+bool IDialoghiTabelle::SceltaListaMultipla(const QString &titolo,
+                                           const QString &helpId,
+                                           const QList<QPair<QString, QString>> &valori,
+                                           bool mostraTesto,
+                                           QStringList &selezionati)
+{
+    return SceltaLista(titolo, helpId, valori, mostraTesto, selezionati);
+}

@@ -27,6 +27,8 @@ IntestazionePreferito::IntestazionePreferito(QWidget *dialogo, const QString &et
     , combo(new QComboBox(dialogo))
     , modello(new KorPairModel(dialogo))
 {
+    label->setObjectName(QStringLiteral("labelPreferiti"));
+    combo->setObjectName(QStringLiteral("comboPreferiti"));
     combo->setModel(modello);
     combo->setModelColumn(1);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);

@@ -338,5 +338,13 @@ void DlgTreeTabBase::createDocImage()
 void DlgTreeTabBase::showEvent(QShowEvent *event)
 {
     setWindowTitle(TitoloDialog());
+    // The tree shows which page is open from the start.
+    if (!m_tree->currentIndex().isValid() && m_stack->count() > 0) {
+        const QModelIndex voce = TrovaVoce(QModelIndex(), m_stack->currentIndex());
+        if (voce.isValid()) {
+            const QSignalBlocker blocco(m_tree->selectionModel());
+            m_tree->setCurrentIndex(voce);
+        }
+    }
     DlgBase::showEvent(event);
 }

@@ -59,7 +59,25 @@ void GuidaModale::Controlla()
     }
     const Passo passo = m_passi.takeFirst();
     ++m_eseguiti;
-    passo(modale);
+    // Run apart from the polling timer, so that a step that opens a further
+    // modal box does not stop the steps meant for it.
+    const QPointer<QWidget> bersaglio(modale);
+    QTimer::singleShot(0, this, [this, passo, bersaglio] {
+        if (!bersaglio)
+            return;
+        if (QApplication::activeModalWidget() != bersaglio) {
+            // Another box took its place before the step ran (a loop that
+            // was closing saw the box below): the step waits for the next one.
+            m_passi.prepend(passo);
+            --m_eseguiti;
+            if (m_ultimo == bersaglio) {
+                m_ultimo->removeEventFilter(this);
+                m_ultimo = nullptr;
+            }
+            return;
+        }
+        passo(bersaglio);
+    });
 }
 
 QAbstractButton *PulsanteConTesto(QWidget *contenitore, const QString &testo)

@@ -15,7 +15,9 @@ namespace korvel {
 // Drives the modal widgets a test opens, as a user would: each step runs on
 // the next modal widget that shows, once the one of the step before has been
 // hidden. A modal widget that shows when no step is left is rejected and
-// counted, so a test never hangs on a box it did not expect.
+// counted, so a test never hangs on a box it did not expect. Each step runs
+// from a single-shot timer of its own, so a step may open further modal
+// boxes that later steps answer.
 class GuidaModale : public QObject
 {
 public:

@@ -525,6 +525,25 @@ bool ListaPreferiti::SostituisciValore(int tipo, const QString &vecchio, const Q
     return cambiato;
 }
 
+QStringList ListaPreferiti::GetIdPreferiti(const KorCartella *documento)
+{
+    QStringList ids;
+    const KDTabDati *tabella = TabellaImpostazioni(documento);
+    if (!tabella)
+        return ids;
+    const RigaList &righe = tabella->GetRighe();
+    for (int i = 0; i < righe.Count(); ++i) {
+        const ContCampo &campi = righe.At(i).campiDati;
+        if (campi.GetValoreRef(RigaList::NcdChiave1) != Sezione())
+            continue;
+        const QString id = campi.GetValore(RigaList::NcdChiave2);
+        if (!id.isEmpty() && !campi.GetValore(RigaList::NcdValoreChiavi).isEmpty()
+            && !ids.contains(id))
+            ids.append(id);
+    }
+    return ids;
+}
+
 void ListaPreferiti::CopiaPreferiti(const KorCartella *sorgente, KorCartella *destinazione)
 {
     const KDTabDati *tabella = TabellaImpostazioni(sorgente);

@@ -42,6 +42,8 @@ bool GuidaModale::eventFilter(QObject *watched, QEvent *event)
 
 void GuidaModale::Controlla()
 {
+    if (m_inAttesa)
+        return;
     QWidget *modale = QApplication::activeModalWidget();
     if (!modale || !modale->isVisible() || modale == m_ultimo)
         return;
@@ -59,10 +61,16 @@ void GuidaModale::Controlla()
     }
     const Passo passo = m_passi.takeFirst();
     ++m_eseguiti;
+    if (!m_differiti) {
+        passo(modale);
+        return;
+    }
     // Run apart from the polling timer, so that a step that opens a further
     // modal box does not stop the steps meant for it.
     const QPointer<QWidget> bersaglio(modale);
+    m_inAttesa = true;
     QTimer::singleShot(0, this, [this, passo, bersaglio] {
+        m_inAttesa = false;
         if (!bersaglio)
             return;
         if (QApplication::activeModalWidget() != bersaglio) {

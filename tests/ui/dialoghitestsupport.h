@@ -7,6 +7,8 @@
 #include "ui/dlgtreetabbase.h"
 #include "ui/tabwidgetbase.h"
 
+#include "base/document/korcartella.h"
+
 #include <QLineEdit>
 #include <QStringList>
 
@@ -44,6 +46,17 @@ public:
 private:
     IDialoghi *m_prima = nullptr;
     IDialoghiTabelle *m_primaTabelle = nullptr;
+};
+
+// Drives the modal widgets with deferred steps: a step may open further boxes.
+class GuidaDifferita : public korvel::GuidaModale
+{
+public:
+    explicit GuidaDifferita(const QList<Passo> &passi)
+        : GuidaModale(passi)
+    {
+        SetDifferiti(true);
+    }
 };
 
 // Reads the text of the message box into testo, then presses the button.
@@ -98,6 +111,44 @@ public:
 
     QString valori[3];
     PaginaProva *pagine[3] = {};
+};
+
+// A document window as the composition actions and menus see it: its
+// document and the composition commands, which it records.
+class FinestraProva : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FinestraProva(KorCartella *cartella)
+        : m_cartella(cartella)
+    {}
+
+    Q_INVOKABLE KorCartella *GetCartella() const { return m_cartella; }
+
+    QStringList chiamate; // "id|name|flags", flags "-" for the two-argument form
+
+public slots:
+    bool PreferitiVisualizza(const QString &id, const QString &nome, int flags)
+    {
+        chiamate << id + QLatin1Char('|') + nome + QLatin1Char('|') + QString::number(flags);
+        return true;
+    }
+    bool PreferitiVisualizza(const QString &id, const QString &nome)
+    {
+        chiamate << id + QLatin1Char('|') + nome + QStringLiteral("|-");
+        return true;
+    }
+    void PreferitiAggiorna(const QString &id, const QString &nome)
+    {
+        chiamate << QStringLiteral("update|") + id + QLatin1Char('|') + nome;
+    }
+
+signals:
+    void cartellaModified();
+
+private:
+    KorCartella *m_cartella;
 };
 
 } // namespace dlgtest

@@ -72,7 +72,7 @@ TEST(DlgBase, the_progress_display_pauses_while_open_and_resumes_on_every_way_ou
         bool inPausa = false;
         bool annidataInPausa = false;
         bool dopoAnnidata = false;
-        GuidaModale guida({[&](QWidget *modale) {
+        dlgtest::GuidaDifferita guida({[&](QWidget *modale) {
                                inPausa = tool.IsInPausa();
                                // A dialog opened from the dialog nests its pause.
                                DlgInputBoxLista annidata(QStringLiteral("Nested"), modale);
@@ -122,7 +122,7 @@ TEST(DlgTabBase, ok_on_page_0_shows_the_first_error_of_an_invalid_page_2_and_sta
         QString messaggio;
         int paginaAlMessaggio = -1;
         bool apertoAlMessaggio = false;
-        GuidaModale guida({[&](QWidget *modale) {
+        dlgtest::GuidaDifferita guida({[&](QWidget *modale) {
                                ASSERT_EQ(dialogo.GetTabWidget()->currentIndex(), 0);
                                dialogo.pagine[0]->edit->setText(QStringLiteral("typed"));
                                Clicca(modale, QStringLiteral("OK"));
@@ -153,7 +153,7 @@ TEST(DlgTabBase, leaving_an_invalid_page_is_refused_and_cancel_reads_nothing)
     DlgProva dialogo;
     QString messaggio;
     int paginaDopo = -1;
-    GuidaModale guida({[&](QWidget *) {
+    dlgtest::GuidaDifferita guida({[&](QWidget *) {
                            EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Test dialog"));
                            EXPECT_TRUE(korvel::ControllaGrab(&dialogo, {"page0", "edit0"}).isEmpty())
                                << korvel::ControllaGrab(&dialogo, {"page0", "edit0"})
@@ -182,7 +182,7 @@ TEST(DlgTabBase, help_names_the_dialog_and_the_current_page_a_single_dialog_its_
     DlgProva dialogo;
     DlgAlberoProva albero;
     DlgInputBoxLista semplice{QString()};
-    GuidaModale guida({[&](QWidget *modale) {
+    dlgtest::GuidaDifferita guida({[&](QWidget *modale) {
                            dialogo.GetTabWidget()->setCurrentIndex(1);
                            Clicca(modale, QStringLiteral("Help"));
                            EXPECT_TRUE(modale->isVisible());
@@ -238,7 +238,7 @@ TEST(DlgTreeTabBase, ok_reads_every_page_and_an_invalid_one_keeps_the_tree_item)
     dialogo.pagine[2]->AggiornaDatiDialog();
     QString messaggio;
     QString voceAlMessaggio;
-    GuidaModale guida({[&](QWidget *modale) {
+    dlgtest::GuidaDifferita guida({[&](QWidget *modale) {
                            dialogo.pagine[0]->edit->setText(QStringLiteral("one"));
                            Clicca(modale, QStringLiteral("OK"));
                        },

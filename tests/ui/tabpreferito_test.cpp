@@ -151,7 +151,7 @@ TEST_F(Composizioni, duplicate_names_the_copy_after_the_name_without_its_copy_ma
         dialogo.AggiungiTabPreferito(store.get(), caso.modificata, &record);
         QStringList nomi;
         QStringList errori;
-        GuidaModale guida({[&](QWidget *modale) {
+        dlgtest::GuidaDifferita guida({[&](QWidget *modale) {
             dialogo.ImpostaTabCorrente(-1);
             for (int i = 0; i < caso.attesi.size(); ++i) {
                 Premi(modale, "duplicateButton");
@@ -194,7 +194,7 @@ TEST_F(Composizioni, a_name_in_use_in_any_case_or_the_reserved_one_is_refused)
         QString etichetta;
         QString messaggio;
         int pagina = 99;
-        GuidaModale guida({[&](QWidget *modale) {
+        dlgtest::GuidaDifferita guida({[&](QWidget *modale) {
                                dialogo.ImpostaTabCorrente(-1);
                                Digita(modale, caso.nome);
                                etichetta = Figlio<QLabel>(modale, "nameErrorLabel")->text();
@@ -227,7 +227,7 @@ TEST_F(Composizioni, ok_is_one_undo_step_that_undoes_redoes_and_survives_save_an
     {
         DlgProva dialogo;
         dialogo.AggiungiTabPreferito(store.get(), QStringLiteral("Budget"), &record);
-        GuidaModale guida({[&](QWidget *modale) {
+        dlgtest::GuidaDifferita guida({[&](QWidget *modale) {
             dialogo.ImpostaTabCorrente(-1);
             auto *descrizione = Figlio<QLineEdit>(modale, "descriptionLineEdit");
             descrizione->clear();
@@ -274,7 +274,7 @@ TEST_F(Composizioni, apply_or_a_combo_switch_with_a_clashing_name_leave_the_othe
     QObject::connect(&dialogo, &DlgTabBase::applicaClicked, [&] { ++applicati; });
     QStringList messaggi;
     QString messaggio;
-    GuidaModale guida({[&](QWidget *modale) {
+    dlgtest::GuidaDifferita guida({[&](QWidget *modale) {
                            dialogo.ImpostaTabCorrente(-1);
                            Digita(modale, QStringLiteral("budget"));
                            ASSERT_NE(dialogo.GetApplyButton(), nullptr);
@@ -315,7 +315,7 @@ TEST_F(Composizioni, read_only_disables_the_other_pages_as_soon_as_one_is_shown)
     bool primaAbilitata = false;
     bool dopoAbilitata = true;
     QStringList abilitati;
-    GuidaModale guida({[&](QWidget *modale) {
+    dlgtest::GuidaDifferita guida({[&](QWidget *modale) {
         dialogo.ImpostaTabCorrente(-1);
         QTest::keyClick(Figlio<QCheckBox>(modale, "readOnlyCheckBox"), Qt::Key_Space);
         for (const char *nome : {"nameLineEdit", "descriptionLineEdit", "showInMenuCheckBox",
@@ -367,7 +367,7 @@ TEST_F(Composizioni, import_asks_for_each_name_in_use_and_releases_the_other_fil
         QString domanda;
         QStringList righe;
         int apertiDurante = 0;
-        GuidaModale guida({[&](QWidget *modale) {
+        dlgtest::GuidaDifferita guida({[&](QWidget *modale) {
                                dialogo.ImpostaTabCorrente(-1);
                                Premi(modale, "importButton");
                            },

@@ -1,16 +1,45 @@
 #include "ui/dialoghifinestra.h"
 
+#include "base/model/korpairmodel.h"
 #include "ui/dlghtmleditor.h"
+#include "ui/dlginputbox.h"
 #include "ui/inputdialog.h"
 #include "ui/kormessagebox.h"
 #include "ui/korvelplugins/korimageeditor.h"
 
 #include <QApplication>
+#include <QFileDialog>
 
 namespace {
 QWidget *Attiva()
 {
     return QApplication::activeWindow();
+}
+
+bool Scelta(const QString &titolo,
+            const QString &helpId,
+            const QList<QPair<QString, QString>> &valori,
+            bool mostraTesto,
+            QAbstractItemView::SelectionMode modo,
+            QStringList &selezionati)
+{
+    KorPairModel modello;
+    for (const auto &valore : valori)
+        modello.korAddPair(valore.first, valore.second);
+    DlgInputBoxLista dialogo(titolo, Attiva());
+    dialogo.SetHelpId(helpId);
+    dialogo.SetModello(&modello);
+    dialogo.MostraTesto(mostraTesto);
+    dialogo.SetModoSelezione(modo);
+    for (const QString &chiave : selezionati)
+        dialogo.SelezionaValore(chiave);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    selezionati = modo == QAbstractItemView::SingleSelection
+                      ? QStringList{dialogo.GetValoreSelezionato()}
+                      : dialogo.GetValoriSelezionati();
+    selezionati.removeAll(QString());
+    return true;
 }
 } // namespace
 
@@ -110,6 +139,45 @@ void DialoghiFinestra::information(const QString &testo)
 void DialoghiFinestra::informationMsgTesto(const TextMsgBase &item, const QString &testoExtra)
 {
     KorMessageBox::informationMsgTesto(item, testoExtra);
+}
+
+int DialoghiFinestra::questionReplace(const QString &testo)
+{
+    return KorMessageBox::questionReplace(testo, Attiva());
+}
+
+QString DialoghiFinestra::getSaveFileName(const QString &titolo,
+                                          const QString &percorso,
+                                          const QString &filtro)
+{
+    return QFileDialog::getSaveFileName(Attiva(), titolo, percorso, filtro);
+}
+
+QString DialoghiFinestra::getOpenFileName(const QString &titolo,
+                                          const QString &cartella,
+                                          const QString &filtro)
+{
+    return QFileDialog::getOpenFileName(Attiva(), titolo, cartella, filtro);
+}
+
+bool DialoghiTabelleFinestra::SceltaLista(const QString &titolo,
+                                          const QString &helpId,
+                                          const QList<QPair<QString, QString>> &valori,
+                                          bool mostraTesto,
+                                          QStringList &selezionati)
+{
+    return Scelta(
+        titolo, helpId, valori, mostraTesto, QAbstractItemView::SingleSelection, selezionati);
+}
+
+bool DialoghiTabelleFinestra::SceltaListaMultipla(const QString &titolo,
+                                                  const QString &helpId,
+                                                  const QList<QPair<QString, QString>> &valori,
+                                                  bool mostraTesto,
+                                                  QStringList &selezionati)
+{
+    return Scelta(
+        titolo, helpId, valori, mostraTesto, QAbstractItemView::ExtendedSelection, selezionati);
 }
 
 bool DialoghiTabelleFinestra::DlgHtmlEditorModifica(KorCartella *cartella,

@@ -35,13 +35,31 @@ public:
     bool questionOkCancel(const QString &testo) override;
     void information(const QString &testo) override;
     void informationMsgTesto(const TextMsgBase &item, const QString &testoExtra) override;
+    int questionReplace(const QString &testo) override;
+    QString
+    getSaveFileName(const QString &titolo, const QString &percorso, const QString &filtro) override;
+    QString
+    getOpenFileName(const QString &titolo, const QString &cartella, const QString &filtro) override;
 };
 
-// The dialogs of the table operations that stand so far: the HTML and text
-// editor and the image editor. The others cancel until their dialogs exist.
+// The dialogs of the table operations that stand so far: the list choice, the
+// HTML and text editor and the image editor. The others cancel until their
+// dialogs exist.
 class DialoghiTabelleFinestra : public DialoghiTabelleNulli
 {
 public:
+    // DlgInputBoxLista with the title as its label; the entries given in
+    // selezionati are preselected.
+    bool SceltaLista(const QString &titolo,
+                     const QString &helpId,
+                     const QList<QPair<QString, QString>> &valori,
+                     bool mostraTesto,
+                     QStringList &selezionati) override;
+    bool SceltaListaMultipla(const QString &titolo,
+                             const QString &helpId,
+                             const QList<QPair<QString, QString>> &valori,
+                             bool mostraTesto,
+                             QStringList &selezionati) override;
     bool DlgHtmlEditorModifica(KorCartella *cartella,
                                int tipo,
                                QString &testo,

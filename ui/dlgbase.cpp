@@ -1,29 +1,25 @@
 #include "ui/dlgbase.h"
 
-#include "base/services/impostazionibase.h"
+#include "base/portal/korvelportal.h"
 #include "base/services/korhelp.h"
 #include "base/services/pr2app.h"
-#include "base/services/programshortcuts.h"
-#include "base/services/toolmgr.h"
 #include "base/services/waittoolguard.h"
+#include "ui/screencapture.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QShortcut>
 
 DlgBase::DlgBase(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowIcon(Pr2App::GetIconaProgramma());
-    const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
-    if (impostazioni && impostazioni->EnableDeveloperOptions && impostazioni->EnableScreenshot) {
-        m_screenshot = createProgramShortcut(ShortcutScreenshot, this);
+    m_screenshot = ScreenCapture::CreaShortcut(this);
+    if (m_screenshot)
         connect(m_screenshot, &QShortcut::activated, this, &DlgBase::createDocImage);
-    }
 }
 
 int DlgBase::exec()
 {
+    // The pause ends with the scope, also when the loop is left by an exception.
     WaitToolPausa pausa;
     return QDialog::exec();
 }
@@ -35,5 +31,11 @@ void DlgBase::helpRequested()
 
 void DlgBase::createDocImage()
 {
-    QApplication::clipboard()->setPixmap(grab());
+    ScreenCapture cattura;
+    cattura.CatturaWidget(this, QString::fromLatin1(metaObject()->className()), true);
+}
+
+void DlgBase::onlineTemplates()
+{
+    KorvelPortal::ApriUrl(KorvelPortal::LINK_TEMPLATES);
 }

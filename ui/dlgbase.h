@@ -14,19 +14,22 @@ class DlgBase : public QDialog
 public:
     explicit DlgBase(QWidget *parent = nullptr);
 
-    // Runs modally while the shared progress tool is paused; 1 when accepted.
-    int exec() override;
-
     // Null unless the developer options enable screenshots.
     QShortcut *screenshotShortcut() const { return m_screenshot; }
 
 public slots:
+    // Runs modally while the shared progress tool is paused (the pause ends on
+    // every way out, and nested dialogs nest their pauses); 1 when accepted.
+    int exec() override;
+
     // Opens the help topic named after the dialog's class.
     virtual void helpRequested();
 
 protected slots:
-    // Takes the documentation picture of the dialog.
+    // Takes the documentation picture of the dialog, named after its class.
     virtual void createDocImage();
+    // Opens the portal's page of online templates.
+    virtual void onlineTemplates();
 
 private:
     QShortcut *m_screenshot = nullptr;

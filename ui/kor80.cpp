@@ -8,6 +8,8 @@
 #include "system/cprogrversion.h"
 #include "ui/dlghelppageviewer.h"
 #include "ui/kdwindowmangager.h"
+#include "ui/menucomposizionipreferite.h"
+#include "ui/screencapture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QUrl>
@@ -71,6 +74,41 @@ void kor80::initMainWindow()
     QMenu *file = menuBar()->addMenu(tr("&File"));
     QAction *esci = file->addAction(tr("E&xit"));
     connect(esci, &QAction::triggered, this, &QWidget::close);
+
+    m_menuPreferiti = new MenuComposizioniPreferite(menuBar());
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &kor80::AggiornaMenuPreferiti);
+    AggiornaMenuPreferiti();
+    RicreaShortcutScreenshot();
+}
+
+void kor80::RicreaShortcutScreenshot()
+{
+    delete m_screenshot;
+    m_screenshot = ScreenCapture::CreaShortcut(this);
+    if (m_screenshot)
+        connect(m_screenshot, &QShortcut::activated, this, &kor80::createDocImage);
+}
+
+void kor80::createDocImage()
+{
+    ScreenCapture cattura;
+    cattura.CatturaFinestraPrincipale(
+        this, m_windowManager ? m_windowManager->currentKorWindow() : nullptr, QString());
+}
+
+void kor80::AggiornaMenuPreferiti()
+{
+    if (!m_menuPreferiti)
+        return;
+    m_menuPreferiti->SetDataWindow(m_windowManager ? m_windowManager->currentKorWindow()
+                                                   : nullptr);
+    QAction *voce = m_menuPreferiti->menuAction();
+    if (m_menuPreferiti->HasPreferiti()) {
+        if (!menuBar()->actions().contains(voce))
+            menuBar()->addMenu(m_menuPreferiti);
+    } else {
+        menuBar()->removeAction(voce);
+    }
 }
 
 void kor80::showStartPageWindow(bool massimizzata)

@@ -8,6 +8,8 @@
 #include <QPointer>
 
 class KDWindowMangager;
+class MenuComposizioniPreferite;
+class QShortcut;
 class QMdiArea;
 class QSplitter;
 class QTextBrowser;
@@ -37,7 +39,17 @@ public:
     // Opens the file of every file-open request of the application.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // Deletes the screenshot key and makes it again after the developer options changed.
+    void RicreaShortcutScreenshot();
+    QShortcut *GetShortcutScreenshot() const { return m_screenshot; }
+    MenuComposizioniPreferite *GetMenuPreferiti() const { return m_menuPreferiti; }
+
 public slots:
+    // The screenshot of the main window (Ctrl+3 in developer mode).
+    void createDocImage();
+    // Hands the active document window to the Favorites menu; the menu is in
+    // the menu bar only while it has entries.
+    void AggiornaMenuPreferiti();
     // A help link of the information pane: its address is the topic id.
     void openTopicHelp(const QUrl &indirizzo);
     void help();
@@ -49,6 +61,8 @@ private:
     QTextBrowser *m_info = nullptr;
     KDWindowMangager *m_windowManager = nullptr;
     QPointer<QMdiSubWindow> m_startPage;
+    QShortcut *m_screenshot = nullptr;
+    MenuComposizioniPreferite *m_menuPreferiti = nullptr;
     // Installed while the window lives; the answerers found at construction come back after it.
     DialoghiFinestra m_dialoghi;
     DialoghiTabelleFinestra m_dialoghiTabelle;

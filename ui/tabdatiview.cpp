@@ -30,7 +30,7 @@
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/kortablefloatingtoolbar.h"
 #include "ui/korvelplugins/uistylekorvel.h"
-#include "ui/preferitiminimi.h"
+#include "ui/menupreferiti.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -61,7 +61,8 @@ TabDatiView::TabDatiView(KDTabDati *tabDati, QWidget *parent)
     setObjectName(QStringLiteral("TabDatiView"));
 
     m_menuPreferiti = new MenuPreferiti(this);
-    m_menuPreferiti->SetOpzioni(true, false);
+    m_menuPreferiti->SetTutti(true);
+    m_menuPreferiti->SetPuntini(false);
     selectFavoriteButton->setMenu(m_menuPreferiti);
     selectFavoriteButton->hide();
     editFavoriteButton->hide();
@@ -680,7 +681,7 @@ void TabDatiView::preferitiAggiornaWidgets()
         return;
     }
     const QString nome = tabella->GetParametriPreferito();
-    if (!nome.isEmpty() && m_menuPreferiti->actions().size() > 1) {
+    if (!nome.isEmpty() && m_menuPreferiti->NumeroVoci() > 1) {
         selectFavoriteButton->setText(nome);
         selectFavoriteButton->show();
     } else {
@@ -697,9 +698,9 @@ void TabDatiView::preferitiAggiornaMenu()
         tabella && tabella->GetDocumento() ? tabella->GetDocumento()->GetApplicazione() : nullptr;
     if (!tabella || tabella->GetPreferitoCorrente().isEmpty()
         || tabella->GetParametriPreferito().isEmpty())
-        m_menuPreferiti->SetPreferiti(QString(), nullptr);
+        m_menuPreferiti->SetApplicazione(nullptr, QString());
     else
-        m_menuPreferiti->SetPreferiti(tabella->GetPreferitoCorrente(), applicazione);
+        m_menuPreferiti->SetApplicazione(applicazione, tabella->GetPreferitoCorrente());
 }
 
 void TabDatiView::RichiestaPreferito(void (TabDatiView::*segnale)(QString, QString),

@@ -17,7 +17,7 @@
 #include "system/apptext.h"
 #include "ui/korvelplugins/kordelegate.h"
 #include "ui/korvelplugins/kortablefloatingtoolbar.h"
-#include "ui/preferitiminimi.h"
+#include "ui/actionpreferiti.h"
 #include "ui/tabdatiview.h"
 
 #include <QHeaderView>
@@ -124,7 +124,7 @@ void TabDatiView::CreaActions()
 
     KDTabDati *tabella = GetTabDati();
     const QString numero = tabella ? QString::number(tabella->GetId()) : QString();
-    m_actSortRows = new ActionPreferiti(QStringLiteral("OrdinaRighe_") + numero, this);
+    m_actSortRows = new ActionPreferiti(ActionPreferiti::Pagina, this, QStringLiteral("OrdinaRighe_") + numero, this);
     m_actSortRows->setObjectName(QStringLiteral("SortRows"));
     m_actions.append(m_actSortRows);
     KorAction *applicazione =
@@ -133,7 +133,7 @@ void TabDatiView::CreaActions()
         const QString id = QStringLiteral("EstraiRighe_") + tabella->GetNomeXml();
         IPreferiti preferiti;
         applicazione->InitPreferitiEstraiRighe(preferiti, QStringLiteral("EstraiRighe"));
-        m_actExtractSortRows = new ActionPreferiti(id, this);
+        m_actExtractSortRows = new ActionPreferiti(ActionPreferiti::Pagina, this, id, this);
         m_actExtractSortRows->setObjectName(QStringLiteral("ExtractSortRows"));
         m_actExtractSortRows->SetDefaultAction(QStringLiteral("__defaultreset__"),
                                                preferiti.GetNomePredefinito());

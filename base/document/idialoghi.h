@@ -59,6 +59,14 @@ public:
     virtual void information(const QString &testo) = 0;
     // The extra text and a line break (when the extra text is not empty) before the item's text.
     virtual void informationMsgTesto(const TextMsgBase &item, const QString &testoExtra) = 0;
+    // Replace, Keep both, Don't copy and Cancel: 2, 3, 1 and 0 (also when closed).
+    virtual int questionReplace(const QString &testo);
+    // The file chooser for saving, starting at the path; empty when cancelled.
+    virtual QString
+    getSaveFileName(const QString &titolo, const QString &percorso, const QString &filtro);
+    // The file chooser for opening, starting in the folder; empty when cancelled.
+    virtual QString
+    getOpenFileName(const QString &titolo, const QString &cartella, const QString &filtro);
 
     // The answerer used while none is installed.
     static IDialoghi *Nullo();

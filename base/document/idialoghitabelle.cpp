@@ -28,3 +28,12 @@ bool IDialoghiTabelle::KorImageEditorModifica(QPixmap &, QByteArray &, QWidget *
 {
     return false;
 }
+
+bool IDialoghiTabelle::SceltaListaMultipla(const QString &titolo,
+                                           const QString &helpId,
+                                           const QList<QPair<QString, QString>> &valori,
+                                           bool mostraTesto,
+                                           QStringList &selezionati)
+{
+    return SceltaLista(titolo, helpId, valori, mostraTesto, selezionati);
+}

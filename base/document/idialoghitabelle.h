@@ -43,6 +43,13 @@ public:
                              const QList<QPair<QString, QString>> &valori,
                              bool mostraTesto,
                              QStringList &selezionati) = 0;
+    // The same box letting the user pick several entries; the null answer
+    // and an answerer without it give SceltaLista's.
+    virtual bool SceltaListaMultipla(const QString &titolo,
+                                     const QString &helpId,
+                                     const QList<QPair<QString, QString>> &valori,
+                                     bool mostraTesto,
+                                     QStringList &selezionati);
     // The tables dialog for the application, the table and the view; true when
     // accepted, with one record per changed table keyed by table id.
     virtual bool ListaTabelle(KorAction *applicazione,

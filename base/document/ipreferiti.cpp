@@ -5,6 +5,7 @@
 #include "base/document/korcartmgr.h"
 #include "base/document/parametridlgxml.h"
 #include "base/document/rilasciousocartella.h"
+#include "base/model/korpairmodel.h"
 #include "base/services/toolmgr.h"
 #include "system/apptext.h"
 
@@ -20,6 +21,23 @@ QString EtichettaDefault(const QString &etichetta)
 }
 
 const QString kPuntini = QStringLiteral("...");
+
+class MenuSuModello : public IMenuPreferiti
+{
+public:
+    explicit MenuSuModello(KorPairModel &modello)
+        : m_modello(modello)
+    {}
+    void Svuota() override { m_modello.korClear(); }
+    void AggiungiVoce(const QString &dati, const QString &etichetta) override
+    {
+        m_modello.korAddPair(dati, etichetta);
+    }
+    void Aggiorna(int, int) override { m_modello.sort(1); }
+
+private:
+    KorPairModel &m_modello;
+};
 
 } // namespace
 
@@ -160,6 +178,12 @@ void IPreferiti::AggiornaMenu(IMenuPreferiti &menu, bool mostraTutti, bool conPu
     menu.Aggiorna(1, 0);
 }
 
+void IPreferiti::RiempiModello(KorPairModel &modello, bool mostraTutti, bool conPuntini) const
+{
+    MenuSuModello menu(modello);
+    AggiornaMenu(menu, mostraTutti, conPuntini);
+}
+
 int IPreferiti::NumeroDiPreferiti() const
 {
     return m_lista.NumeroPreferiti();
@@ -206,6 +230,14 @@ bool IPreferiti::Salva(bool conUndo)
 void IPreferiti::SetNomePredefinito(const QString &nome)
 {
     m_nomePredefinito = nome;
+}
+
+bool IPreferiti::SetNomeInUso(const QString &nome)
+{
+    if (m_lista.TrovaPreferito(nome).isNull())
+        return false;
+    m_lista.nomeDiSistema = nome;
+    return true;
 }
 
 bool IPreferiti::EsistePreferitoNome(const QString &nome)

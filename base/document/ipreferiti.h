@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class IMenuPreferiti;
+class KorPairModel;
 class KorCartella;
 class ParametriDlgXML;
 
@@ -40,6 +41,8 @@ public:
     // in use marked "(Default)", "..." after those that open their dialog when
     // conPuntini; an entry for the built-in defaults when none is in use.
     virtual void AggiornaMenu(IMenuPreferiti &menu, bool mostraTutti, bool conPuntini) const;
+    // The same entries as AggiornaMenu as (name, text) pairs, sorted by text.
+    void RiempiModello(KorPairModel &modello, bool mostraTutti, bool conPuntini) const;
     virtual int NumeroDiPreferiti() const;
     virtual QString GetUltimoSelezionato() const;
     // nomeDiSistema when such a composition exists, else the reserved name.
@@ -52,6 +55,11 @@ public:
     // emits PreferitiChanged with the id. False when nothing was written.
     virtual bool Salva(bool conUndo);
     virtual void SetNomePredefinito(const QString &nome);
+    // Makes an existing composition the default one (nomeDiSistema); true
+    // when it then is the default.
+    bool SetNomeInUso(const QString &nome);
+    // Makes an existing composition the last selected; true when it then is.
+    bool SetUltimoSelezionato(const QString &nome) { return EsistePreferitoNome(nome); }
     // True when the composition exists; it also becomes the last selected.
     virtual bool EsistePreferitoNome(const QString &nome);
     virtual bool IsUltimoUsato(const QString &nome);

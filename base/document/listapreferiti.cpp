@@ -14,6 +14,7 @@
 #include <QDomText>
 #include <QTextCodec>
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -525,20 +526,43 @@ bool ListaPreferiti::SostituisciValore(int tipo, const QString &vecchio, const Q
     return cambiato;
 }
 
-void ListaPreferiti::CopiaPreferiti(const KorCartella *sorgente, KorCartella *destinazione)
+namespace {
+
+// Each stored "PREFERITI" row of the document with an id: (id, stored text).
+void PerOgniStore(const KorCartella *documento,
+                  const std::function<void(const QString &, const QString &)> &azione)
 {
-    const KDTabDati *tabella = TabellaImpostazioni(sorgente);
-    if (!tabella || !destinazione)
+    const KDTabDati *tabella = TabellaImpostazioni(documento);
+    if (!tabella)
         return;
     const RigaList &righe = tabella->GetRighe();
     for (int i = 0; i < righe.Count(); ++i) {
         const ContCampo &campi = righe.At(i).campiDati;
-        if (campi.GetValoreRef(RigaList::NcdChiave1) != Sezione())
+        if (campi.GetValoreRef(RigaList::NcdChiave1) != ListaPreferiti::Sezione())
             continue;
         const QString id = campi.GetValore(RigaList::NcdChiave2);
-        const QString valore = campi.GetValore(RigaList::NcdValoreChiavi);
-        if (id.isEmpty())
-            continue;
+        if (!id.isEmpty())
+            azione(id, campi.GetValore(RigaList::NcdValoreChiavi));
+    }
+}
+
+} // namespace
+
+QStringList ListaPreferiti::GetIdPreferiti(const KorCartella *documento)
+{
+    QStringList ids;
+    PerOgniStore(documento, [&ids](const QString &id, const QString &valore) {
+        if (!valore.isEmpty() && !ids.contains(id))
+            ids.append(id);
+    });
+    return ids;
+}
+
+void ListaPreferiti::CopiaPreferiti(const KorCartella *sorgente, KorCartella *destinazione)
+{
+    if (!destinazione)
+        return;
+    PerOgniStore(sorgente, [destinazione](const QString &id, const QString &valore) {
         if (valore.isEmpty()) {
             if (KDTabDati *destinazioneTab = TabellaImpostazioni(destinazione))
                 destinazioneTab->GetRigaList(RigaList::IdListaBase)
@@ -546,5 +570,5 @@ void ListaPreferiti::CopiaPreferiti(const KorCartella *sorgente, KorCartella *de
         } else {
             destinazione->ScriviImpostazione(valore, Sezione(), id, QString());
         }
-    }
+    });
 }

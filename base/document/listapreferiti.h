@@ -116,6 +116,8 @@ public:
     // Every "PREFERITI" row of the source into the target (an empty value
     // removes the target's row).
     static void CopiaPreferiti(const KorCartella *sorgente, KorCartella *destinazione);
+    // The command ids that have a stored store in the document, in row order.
+    static QStringList GetIdPreferiti(const KorCartella *documento);
 
     QString ultimoSelezionato;
     QString nomeDiSistema;

@@ -130,6 +130,15 @@ void KorPairModel::korSetPairs(const KorPairModel &other)
     endResetModel();
 }
 
+void KorPairModel::korSetValue(int row, const QString &value)
+{
+    if (row < 0 || row >= pairs.size())
+        return;
+    pairs[row].value = value;
+    const QModelIndex cella = index(row, keyOnly ? 0 : 1);
+    emit dataChanged(cella, cella, {Qt::DisplayRole, Qt::EditRole});
+}
+
 void KorPairModel::korClear()
 {
     beginResetModel();

@@ -44,6 +44,8 @@ public:
     // A row outside 0..rowCount() is ignored.
     virtual void korInsertPair(int row, const QString &key, const QString &value);
     virtual void korRemoveRow(int row);
+    // The shown text of a row; a row outside the list is ignored.
+    virtual void korSetValue(int row, const QString &value);
     // Takes the other's entries; the key-only mode stays.
     virtual void korSetPairs(const KorPairModel &other);
     virtual void korClear();

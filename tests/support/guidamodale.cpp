@@ -44,6 +44,8 @@ bool GuidaModale::eventFilter(QObject *watched, QEvent *event)
 
 void GuidaModale::Controlla()
 {
+    if (m_inAttesa)
+        return;
     QWidget *modale = QApplication::activeModalWidget();
     if (!modale || !modale->isVisible() || modale == m_ultimo)
         return;
@@ -61,7 +63,31 @@ void GuidaModale::Controlla()
     }
     const Passo passo = m_passi.takeFirst();
     ++m_eseguiti;
-    passo(modale);
+    if (!m_differiti) {
+        passo(modale);
+        return;
+    }
+    // Run apart from the polling timer, so that a step that opens a further
+    // modal box does not stop the steps meant for it.
+    const QPointer<QWidget> bersaglio(modale);
+    m_inAttesa = true;
+    QTimer::singleShot(0, this, [this, passo, bersaglio] {
+        m_inAttesa = false;
+        if (!bersaglio)
+            return;
+        if (QApplication::activeModalWidget() != bersaglio) {
+            // Another box took its place before the step ran (a loop that
+            // was closing saw the box below): the step waits for the next one.
+            m_passi.prepend(passo);
+            --m_eseguiti;
+            if (m_ultimo == bersaglio) {
+                m_ultimo->removeEventFilter(this);
+                m_ultimo = nullptr;
+            }
+            return;
+        }
+        passo(bersaglio);
+    });
 }
 
 QAbstractButton *PulsanteConTesto(QWidget *contenitore, const QString &testo)

@@ -15,7 +15,9 @@ namespace korvel {
 // Drives the modal widgets a test opens, as a user would: each step runs on
 // the next modal widget that shows, once the one of the step before has been
 // hidden. A modal widget that shows when no step is left is rejected and
-// counted, so a test never hangs on a box it did not expect.
+// counted, so a test never hangs on a box it did not expect. With deferred
+// steps each step runs from a single-shot timer of its own on the active
+// modal widget, so a step may open further modal boxes that later steps answer.
 class GuidaModale : public QObject
 {
 public:
@@ -26,6 +28,7 @@ public:
     ~GuidaModale() override;
 
     void Aggiungi(const Passo &passo) { m_passi.append(passo); }
+    void SetDifferiti(bool differiti) { m_differiti = differiti; }
     // The same step for the next n modal widgets.
     void Ripeti(int n, const Passo &passo);
     int Eseguiti() const { return m_eseguiti; }
@@ -50,6 +53,8 @@ private:
     QPointer<QWidget> m_ultimo;
     int m_eseguiti = 0;
     int m_inattesi = 0;
+    bool m_differiti = false;
+    bool m_inAttesa = false; // a deferred step is queued and has not run yet
 };
 
 // The push button of a widget whose text, without its '&' marks, is the given one.

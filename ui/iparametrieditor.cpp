@@ -1,0 +1,116 @@
+#include "ui/iparametrieditor.h"
+
+#include "base/document/ipreferiti.h"
+#include "base/document/parametridlgxml.h"
+#include "base/services/toolmgr.h"
+#include "system/apptext.h"
+#include "ui/kdwindowmangager.h"
+
+IParametriEditor::IParametriEditor()
+    : QObject(nullptr)
+{}
+
+IParametriEditor::~IParametriEditor() = default;
+
+void IParametriEditor::InizializzaParametri()
+{
+    ParametriDlgXML *parametri = GetParametri();
+    if (!parametri)
+        return;
+    m_nome = AppText(AppText::PREFERITI_COMPOSIZIONE).GetTextProgramma();
+    parametri->Inizializza();
+}
+
+bool IParametriEditor::SalvaParametri(IPreferiti &preferiti, const QString &nome)
+{
+    ParametriDlgXML *parametri = GetParametri();
+    return parametri && preferiti.SalvaPreferito(nome, *parametri);
+}
+
+bool IParametriEditor::ModificaParametri(QWidget *)
+{
+    return false;
+}
+
+bool IParametriEditor::ModificaParametriConNome(IPreferiti &, QString &, QWidget *)
+{
+    return false;
+}
+
+bool IParametriEditor::CaricaParametri(IPreferiti &preferiti, const QString &nome)
+{
+    ParametriDlgXML *parametri = GetParametri();
+    if (!parametri || !preferiti.LeggiPreferito(nome, *parametri))
+        return false;
+    m_nome = nome;
+    return true;
+}
+
+void IParametriEditor::ImpostaNomeParametri(const QString &nome)
+{
+    if (ParametriDlgXML *parametri = GetParametri())
+        parametri->csDescrizioneParametri = nome;
+}
+
+ParametriDlgXML *IParametriEditor::GetParametri()
+{
+    return nullptr;
+}
+
+ModificheApplicateConnector::ModificheApplicateConnector(IPreferiti *preferiti,
+                                                         IParametriEditor *editor,
+                                                         QObject *destinatario)
+    : QObject(nullptr)
+    , m_preferiti(preferiti)
+{
+    if (editor)
+        connect(editor,
+                &IParametriEditor::ModificheApplicate,
+                this,
+                &ModificheApplicateConnector::OnModificheApplicate);
+    if (destinatario)
+        connect(this,
+                SIGNAL(AggiornaPreferito(QString, QString)),
+                destinatario,
+                SLOT(PreferitiAggiorna(QString, QString)));
+}
+
+void ModificheApplicateConnector::OnModificheApplicate()
+{
+    if (m_preferiti)
+        emit AggiornaPreferito(m_preferiti->GetId(), m_preferiti->GetUltimoSelezionato());
+}
+
+namespace {
+
+AsyncScriptReportCreator::Esecutore &EsecutoreScript()
+{
+    static AsyncScriptReportCreator::Esecutore esecutore;
+    return esecutore;
+}
+
+QWidget *FinestraAttiva()
+{
+    auto *gestore = qobject_cast<KDWindowMangager *>(ToolMgr::GetWindowManager());
+    return gestore ? gestore->currentKorWindow() : nullptr;
+}
+
+} // namespace
+
+void AsyncScriptReportCreator::SetEsecutore(const Esecutore &esecutore)
+{
+    EsecutoreScript() = esecutore;
+}
+
+AsyncScriptReportCreator::AsyncScriptReportCreator(const QString &idApp)
+    : m_idApp(idApp)
+    , m_finestra(FinestraAttiva())
+{}
+
+void AsyncScriptReportCreator::CreateDocumentAsync()
+{
+    // A window closed since the report was made is never used.
+    if (!m_finestra || !EsecutoreScript())
+        return;
+    EsecutoreScript()(m_idApp, m_finestra);
+}

@@ -518,6 +518,10 @@ TEST(ConverterToSpreadsheets, whole_output_matches_the_golden_files)
             uscita = Esporta(convertitore, tabella);
         } else {
             uscita = ContenutoOdsDiretto(tabella, parametri);
+            ConverterToOds convertitore(parametri);
+            const QString pacchetto = ContenutoOds(Esporta(convertitore, tabella),
+                                                   QStringLiteral("golden.ods"));
+            EXPECT_EQ(pacchetto.toUtf8(), uscita) << "the package holds what the stream gets";
         }
         const QString golden = QStringLiteral(KORVEL_CONVERT_TEST_DIR "/") + QLatin1String(caso.file);
         // KORVEL_UPDATE_GOLDEN=1 rewrites the files; only from a version known to be right.

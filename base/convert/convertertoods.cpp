@@ -71,7 +71,7 @@ bool AggiungiFile(zip_t *zip, const char *nome, const QByteArray &dati, bool com
 ConverterToOds::ConverterToOds(const ConvertTo_Parametri &parametri)
     : ConverterToXml(parametri)
 {
-    m_buffer.open(QIODevice::ReadWrite);
+    m_buffer.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     m_writer.setDevice(&m_buffer);
     m_writer.setAutoFormatting(true);
     m_writer.setAutoFormattingIndent(2);
@@ -508,18 +508,23 @@ bool ConverterToOds::ScriviRighe(const KDTabDati *tabella, const Vista &colonne)
     return true;
 }
 
+void ConverterToOds::ChiudiDocumento()
+{
+    if (m_documentoChiuso)
+        return;
+    if (m_documentoIniziato) {
+        m_writer.writeEndElement(); // spreadsheet
+        m_writer.writeEndElement(); // body
+        m_writer.writeEndElement(); // document-content
+    }
+    m_writer.writeEndDocument();
+    m_documentoChiuso = true;
+}
+
 bool ConverterToOds::ScriviFine(QTextStream &stream)
 {
-    if (!m_documentoChiuso) {
-        if (m_documentoIniziato) {
-            m_writer.writeEndElement(); // spreadsheet
-            m_writer.writeEndElement(); // body
-            m_writer.writeEndElement(); // document-content
-        }
-        m_writer.writeEndDocument();
-        m_documentoChiuso = true;
-    }
-    stream << QString::fromUtf8(m_buffer.data());
+    ChiudiDocumento();
+    stream << QString::fromUtf8(m_buffer.Dati());
     return true;
 }
 
@@ -586,11 +591,17 @@ QByteArray ConverterToOds::CreaPacchetto(const QByteArray &contenuto, QString *e
 
 bool ConverterToOds::Converti(QIODevice &device, KorCartella *cartella)
 {
+    // The content document is already UTF-8 in the buffer: it is packed as it
+    // is, after whatever the blocks hold, instead of going through a string.
     QString testo;
     QTextStream stream(&testo);
-    if (!ScriviInizio(stream, cartella) || !ScriviBlocchi(stream) || !ScriviFine(stream))
+    if (!ScriviInizio(stream, cartella) || !ScriviBlocchi(stream))
         return false;
     stream.flush();
-    const QByteArray pacchetto = CreaPacchetto(testo.toUtf8());
+    ChiudiDocumento();
+    QByteArray contenuto = testo.toUtf8();
+    testo.clear();
+    contenuto += m_buffer.Dati();
+    const QByteArray pacchetto = CreaPacchetto(contenuto);
     return !pacchetto.isEmpty() && device.write(pacchetto) == pacchetto.size();
 }

@@ -2,8 +2,8 @@
 
 #include "base/convert/convertertoxml.h"
 
-#include <QBuffer>
 #include <QByteArray>
+#include <QIODevice>
 #include <QXmlStreamWriter>
 
 class TipoColonna;
@@ -46,12 +46,32 @@ protected:
     void ScriviRigheIntestazione(const KDTabDati *tabella, const Vista &colonne);
     bool ScriviRighe(const KDTabDati *tabella, const Vista &colonne);
     void ScriviCella(const QString &valore, const QString &tipo, const QString &stile);
+    // Closes the open elements and the document, once.
+    void ChiudiDocumento();
 
 private:
     void ApriElemento(const QString &ns, const QString &nome);
     void Attributo(const QString &ns, const QString &nome, const QString &valore);
 
-    QBuffer m_buffer;
+    // Collects what the writer writes, appended in place.
+    class Accumulatore : public QIODevice
+    {
+    public:
+        const QByteArray &Dati() const { return m_dati; }
+
+    protected:
+        qint64 readData(char *, qint64) override { return -1; }
+        qint64 writeData(const char *dati, qint64 n) override
+        {
+            m_dati.append(dati, int(n));
+            return n;
+        }
+
+    private:
+        QByteArray m_dati;
+    };
+
+    Accumulatore m_buffer;
     QXmlStreamWriter m_writer;
     bool m_documentoIniziato = false;
     bool m_documentoChiuso = false;

@@ -438,4 +438,102 @@ TEST(ConverterToOds, no_table_writes_an_empty_content_part)
     EXPECT_EQ(testo.trimmed(), QString());
 }
 
+
+// ---- Whole output against the files written by the first version ----
+
+QByteArray LeggiFile(const QString &percorso)
+{
+    QFile file(percorso);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void ScriviFileGolden(const QString &percorso, const QByteArray &dati)
+{
+    QFile file(percorso);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(dati);
+}
+
+// Text, date, amount, time and true/false columns over rows with escaped
+// characters, a tab, non-Latin text, empty cells and a period, in two
+// tables; every option that changes the output turned on.
+KDTabDati *CreaTabellaCompleta(KorCartella &documento)
+{
+    KDTabDati *tabella = CreaTabella(documento, 4, true);
+    RigaList &lista = tabella->GetRigaList(RigaList::IdListaBase);
+    lista.At(0).CampoDatiSetString(kDescrizione, QStringLiteral("a<b & \"c\" 'd' >"));
+    lista.At(0).CampoDatiSetString(kData, QStringLiteral("20240315"));
+    lista.At(0).CampoDatiSetString(kOra, QStringLiteral("083005120"));
+    lista.At(0).CampoDatiSetString(kVero, QStringLiteral("1"));
+    lista.At(1).CampoDatiSetString(kDescrizione, QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac\tx"));
+    lista.At(1).CampoDatiSetString(kData, QStringLiteral("18990501"));
+    lista.At(1).CampoDatiSetString(kImporto, QStringLiteral("-1\t234.50"));
+    lista.At(2).CampoDatiRemove(kDescrizione);
+    lista.At(2).CampoDatiRemove(kImporto);
+    lista.At(3).CampoDatiSetString(kImporto, QStringLiteral("0.00"));
+    tabella->SetProprieta(4, QStringLiteral("20240101"));
+    tabella->SetProprieta(5, QStringLiteral("20241231"));
+    tabella->SetNome(QStringLiteral("Items & \"co\""));
+    CreaTabella(documento, 1)->SetNomeXml(QStringLiteral("Second_list"));
+    return tabella;
+}
+
+QByteArray ContenutoOdsDiretto(KDTabDati *tabella, const P &parametri)
+{
+    ConverterToOds convertitore(parametri);
+    QString testo;
+    QTextStream stream(&testo);
+    EXPECT_TRUE(convertitore.AggiungiTabella(stream, tabella, 0));
+    EXPECT_TRUE(convertitore.ScriviFine(stream));
+    stream.flush();
+    return testo.toUtf8();
+}
+
+TEST(ConverterToSpreadsheets, whole_output_matches_the_golden_files)
+{
+    KorCartella documento;
+    KDTabDati *tabella = CreaTabellaCompleta(documento);
+    const struct
+    {
+        const char *file;
+        int formato;
+        bool nomiXml;
+    } casi[] = {
+        {"foglio_nomixml.xls.golden", P::FORMATO_EXCEL, true},
+        {"foglio_nomi.xls.golden", P::FORMATO_EXCEL, false},
+        {"contenuto_nomixml.ods.golden", P::FORMATO_ODS, true},
+        {"contenuto_nomi.ods.golden", P::FORMATO_ODS, false},
+    };
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.file);
+        P parametri = Parametri(caso.formato, documento);
+        parametri.includiFieldList = true;
+        parametri.proteggiTabelle = true;
+        parametri.creaNomiTabelle = true;
+        parametri.creaNomiCelle = true;
+        parametri.usaNomiXML = caso.nomiXml;
+        QByteArray uscita;
+        if (caso.formato == P::FORMATO_EXCEL) {
+            ConverterToExcel convertitore(parametri);
+            uscita = Esporta(convertitore, tabella);
+        } else {
+            uscita = ContenutoOdsDiretto(tabella, parametri);
+            ConverterToOds convertitore(parametri);
+            const QString pacchetto = ContenutoOds(Esporta(convertitore, tabella),
+                                                   QStringLiteral("golden.ods"));
+            EXPECT_EQ(pacchetto.toUtf8(), uscita) << "the package holds what the stream gets";
+        }
+        const QString golden = QStringLiteral(KORVEL_CONVERT_TEST_DIR "/") + QLatin1String(caso.file);
+        // KORVEL_UPDATE_GOLDEN=1 rewrites the files; only from a version known to be right.
+        if (qEnvironmentVariableIsSet("KORVEL_UPDATE_GOLDEN"))
+            ScriviFileGolden(golden, uscita);
+        const QByteArray atteso = LeggiFile(golden);
+        EXPECT_FALSE(atteso.isEmpty());
+        // On a difference the output is left next to the temporary files for a diff.
+        if (uscita != atteso)
+            ADD_FAILURE() << "differs; written to "
+                          << ScriviTemp(QLatin1String(caso.file), uscita).toStdString();
+    }
+}
+
 } // namespace

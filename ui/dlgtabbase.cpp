@@ -107,6 +107,35 @@ QString HelpId(const QWidget *dialogo, const QWidget *pagina)
     return ComponiHelpId(classe, QString::fromLatin1(pagina->metaObject()->className()));
 }
 
+void AggiornaPagine(const QList<QWidget *> &pagine)
+{
+    for (QWidget *pagina : pagine) {
+        if (auto *tab = qobject_cast<TabWidgetBase *>(pagina))
+            tab->AggiornaDatiDialog();
+    }
+}
+
+void LeggiPagine(const QList<QWidget *> &pagine)
+{
+    for (QWidget *pagina : pagine) {
+        if (auto *tab = qobject_cast<TabWidgetBase *>(pagina))
+            tab->LeggiDatiDialog();
+    }
+}
+
+void SalvaPreferito(TabPreferito *preferito)
+{
+    preferito->SalvaPreferitoCorrente();
+    preferito->ScriviPreferiti();
+}
+
+void CatturaPagina(QWidget *dialogo, QWidget *pagina)
+{
+    ScreenCapture cattura;
+    cattura.CatturaWidget(
+        dialogo, pagina ? QString::fromLatin1(pagina->metaObject()->className()) : QString(), true);
+}
+
 } // namespace dlgtab
 
 DlgTabBase::DlgTabBase(QWidget *parent)
@@ -266,20 +295,14 @@ void DlgTabBase::currentTabChanged(int indice)
 void DlgTabBase::aggiornaDatiDialog()
 {
     PrimaDiAggiornaDatiDialog();
-    for (QWidget *pagina : Pagine()) {
-        if (auto *tab = qobject_cast<TabWidgetBase *>(pagina))
-            tab->AggiornaDatiDialog();
-    }
+    dlgtab::AggiornaPagine(Pagine());
     AggiornaComboBoxPreferiti();
     AggiornaSoloLettura();
 }
 
 void DlgTabBase::leggiDatiDialog()
 {
-    for (QWidget *pagina : Pagine()) {
-        if (auto *tab = qobject_cast<TabWidgetBase *>(pagina))
-            tab->LeggiDatiDialog();
-    }
+    dlgtab::LeggiPagine(Pagine());
     DopoLeggiDatiDialog();
 }
 
@@ -292,8 +315,7 @@ void DlgTabBase::accept()
     leggiDatiDialog();
     if (m_preferito) {
         m_preferito->ImpostaIndiceSelezionato(IndiceTabCorrente());
-        m_preferito->SalvaPreferitoCorrente();
-        m_preferito->ScriviPreferiti();
+        dlgtab::SalvaPreferito(m_preferito);
     }
     QDialog::accept();
 }
@@ -305,8 +327,7 @@ void DlgTabBase::buttonClicked(QAbstractButton *pulsante)
     if (!NomePreferitoValido())
         return;
     leggiDatiDialog();
-    m_preferito->SalvaPreferitoCorrente();
-    m_preferito->ScriviPreferiti();
+    dlgtab::SalvaPreferito(m_preferito);
     AggiornaComboBoxPreferiti();
     emit applicaClicked();
 }
@@ -334,10 +355,7 @@ void DlgTabBase::helpRequested()
 
 void DlgTabBase::createDocImage()
 {
-    QWidget *pagina = m_tab->currentWidget();
-    ScreenCapture cattura;
-    cattura.CatturaWidget(
-        this, pagina ? QString::fromLatin1(pagina->metaObject()->className()) : QString(), true);
+    dlgtab::CatturaPagina(this, m_tab->currentWidget());
 }
 
 void DlgTabBase::showEvent(QShowEvent *event)

@@ -47,6 +47,13 @@ bool ValidaPagina(QWidget *pagina, const std::function<void()> &rendiCorrente);
 // The page's read-only state: every page but the composition page disabled.
 void ImpostaSoloLettura(const QList<QWidget *> &pagine, TabPreferito *preferito);
 QString HelpId(const QWidget *dialogo, const QWidget *pagina);
+// Every page shows the dialog's data, or hands its values back.
+void AggiornaPagine(const QList<QWidget *> &pagine);
+void LeggiPagine(const QList<QWidget *> &pagine);
+// Stores the current composition and writes the store.
+void SalvaPreferito(TabPreferito *preferito);
+// The picture of the dialog, named after the open page.
+void CatturaPagina(QWidget *dialogo, QWidget *pagina);
 
 } // namespace dlgtab
 

@@ -3,7 +3,6 @@
 #include "base/model/korpairmodel.h"
 #include "base/services/korhelp.h"
 #include "ui/dlgtabbase.h"
-#include "ui/screencapture.h"
 #include "ui/tabpreferito.h"
 
 #include <QComboBox>
@@ -263,20 +262,14 @@ void DlgTreeTabBase::AggiornaComboBoxPreferiti()
 void DlgTreeTabBase::aggiornaDatiDialog()
 {
     PrimaDiAggiornaDatiDialog();
-    for (QWidget *pagina : Pagine()) {
-        if (auto *tab = qobject_cast<TabWidgetBase *>(pagina))
-            tab->AggiornaDatiDialog();
-    }
+    dlgtab::AggiornaPagine(Pagine());
     AggiornaComboBoxPreferiti();
     AggiornaSoloLettura();
 }
 
 void DlgTreeTabBase::leggiDatiDialog()
 {
-    for (QWidget *pagina : Pagine()) {
-        if (auto *tab = qobject_cast<TabWidgetBase *>(pagina))
-            tab->LeggiDatiDialog();
-    }
+    dlgtab::LeggiPagine(Pagine());
     DopoLeggiDatiDialog();
 }
 
@@ -289,8 +282,7 @@ void DlgTreeTabBase::accept()
     leggiDatiDialog();
     if (m_preferito) {
         m_preferito->ImpostaIndiceSelezionato(IndiceTabCorrente());
-        m_preferito->SalvaPreferitoCorrente();
-        m_preferito->ScriviPreferiti();
+        dlgtab::SalvaPreferito(m_preferito);
     }
     QDialog::accept();
 }
@@ -300,8 +292,7 @@ void DlgTreeTabBase::buttonClicked(QAbstractButton *pulsante)
     if (!m_applica || pulsante != m_applica || !m_preferito || !NomePreferitoValido())
         return;
     leggiDatiDialog();
-    m_preferito->SalvaPreferitoCorrente();
-    m_preferito->ScriviPreferiti();
+    dlgtab::SalvaPreferito(m_preferito);
     AggiornaComboBoxPreferiti();
     emit applicaClicked();
 }
@@ -329,10 +320,7 @@ void DlgTreeTabBase::helpRequested()
 
 void DlgTreeTabBase::createDocImage()
 {
-    QWidget *pagina = m_stack->currentWidget();
-    ScreenCapture cattura;
-    cattura.CatturaWidget(
-        this, pagina ? QString::fromLatin1(pagina->metaObject()->className()) : QString(), true);
+    dlgtab::CatturaPagina(this, m_stack->currentWidget());
 }
 
 void DlgTreeTabBase::showEvent(QShowEvent *event)

@@ -222,6 +222,8 @@ private:
     NuovaActionScorciatoia(const char *nome, int idScorciatoia, void (TabDatiView::*slot)());
     // Posts the message to the program's list for this table.
     void Messaggio(int idMsg);
+    // The current selection; false, with the message, when it is not one rectangle.
+    bool SelezioneRettangolare(SelezioneTabella &selezione);
     // The program's wait tool, or null.
     static WaitTool *StrumentoAttesa();
     bool IsBusy() const;

@@ -46,6 +46,15 @@ int TabDatiView::ChiediNumeroRighe(const SelezioneTabella &selezione,
     return numero;
 }
 
+bool TabDatiView::SelezioneRettangolare(SelezioneTabella &selezione)
+{
+    selezione = GetSelezione();
+    if (selezione.IsRettangolare())
+        return true;
+    Messaggio(11);
+    return false;
+}
+
 // Rows
 
 void TabDatiView::RigheInsert()
@@ -67,11 +76,9 @@ void TabDatiView::RigheInsert(bool dopo, int nrRighe)
         Messaggio(17);
         return;
     }
-    const SelezioneTabella selezione = GetSelezione();
-    if (!selezione.IsRettangolare()) {
-        Messaggio(11);
+    SelezioneTabella selezione;
+    if (!SelezioneRettangolare(selezione))
         return;
-    }
     const QModelIndex corrente = tbvVista->currentIndex();
     const int rigaMin = selezione.IsVuota() ? qMax(corrente.row(), 0) : selezione.GetRigaMin();
     const int rigaMax = selezione.IsVuota() ? rigaMin : selezione.GetRigaMax();
@@ -100,11 +107,9 @@ void TabDatiView::RigheAdd()
 
 void TabDatiView::RigheAddOne()
 {
-    const SelezioneTabella selezione = GetSelezione();
-    if (!selezione.IsRettangolare()) {
-        Messaggio(11);
+    SelezioneTabella selezione;
+    if (!SelezioneRettangolare(selezione))
         return;
-    }
     RigheInsert(true, selezione.IsVuota() ? 1 : selezione.NumeroRighe());
 }
 
@@ -120,11 +125,9 @@ void TabDatiView::RigheCopyAction()
 {
     if (!m_modello)
         return;
-    const SelezioneTabella selezione = GetSelezione();
-    if (!selezione.IsRettangolare()) {
-        Messaggio(11);
+    SelezioneTabella selezione;
+    if (!SelezioneRettangolare(selezione))
         return;
-    }
     if (selezione.IsVuota())
         return;
     ClipboardAreaReset();
@@ -142,11 +145,9 @@ void TabDatiView::RigheDelete()
     KDTabDati *tabella = GetTabDati();
     if (!tabella)
         return;
-    const SelezioneTabella selezione = GetSelezione();
-    if (!selezione.IsRettangolare()) {
-        Messaggio(11);
+    SelezioneTabella selezione;
+    if (!SelezioneRettangolare(selezione))
         return;
-    }
     if (tabella->IsSolaLettura()) {
         Messaggio(17);
         return;
@@ -179,11 +180,9 @@ void TabDatiView::RigheCut()
 
 void TabDatiView::RigheDuplica()
 {
-    const SelezioneTabella selezione = GetSelezione();
-    if (!selezione.IsRettangolare()) {
-        Messaggio(11);
+    SelezioneTabella selezione;
+    if (!SelezioneRettangolare(selezione))
         return;
-    }
     if (selezione.IsVuota())
         return;
     RigheCopyAction();
@@ -262,11 +261,9 @@ void TabDatiView::RigheProtezioneImposta(int toSet)
 {
     if (!m_modello)
         return;
-    const SelezioneTabella selezione = GetSelezione();
-    if (!selezione.IsRettangolare()) {
-        Messaggio(11);
+    SelezioneTabella selezione;
+    if (!SelezioneRettangolare(selezione))
         return;
-    }
     if (selezione.IsVuota())
         return;
     const int prima = selezione.GetRigaMin();
@@ -313,11 +310,9 @@ void TabDatiView::EditCopy()
 {
     if (!m_modello)
         return;
-    const SelezioneTabella selezione = GetSelezione();
-    if (!selezione.IsRettangolare()) {
-        Messaggio(11);
+    SelezioneTabella selezione;
+    if (!SelezioneRettangolare(selezione))
         return;
-    }
     if (selezione.IsVuota())
         return;
     ClipboardAreaReset();
@@ -351,11 +346,9 @@ void TabDatiView::EditPaste(bool insertRows)
 {
     if (!m_modello)
         return;
-    const SelezioneTabella selezione = GetSelezione();
-    if (!selezione.IsRettangolare()) {
-        Messaggio(11);
+    SelezioneTabella selezione;
+    if (!SelezioneRettangolare(selezione))
         return;
-    }
     tbvVista->setUpdatesEnabled(false);
     const QModelIndex inizio =
         selezione.IsVuota() ? tbvVista->currentIndex() : selezione.GetIndiceInizio();
@@ -418,11 +411,9 @@ void TabDatiView::CampoRiprendiDaSopra()
     }
     const QModelIndex corrente = tbvVista->currentIndex();
     tbvVista->closePersistentEditor(corrente);
-    const SelezioneTabella selezione = GetSelezione();
-    if (!selezione.IsRettangolare()) {
-        Messaggio(11);
+    SelezioneTabella selezione;
+    if (!SelezioneRettangolare(selezione))
         return;
-    }
     int rigaMin = selezione.GetRigaMin();
     int rigaMax = selezione.GetRigaMax();
     int colonnaMin = selezione.GetColonnaMin();

@@ -37,3 +37,51 @@ bool IDialoghiTabelle::SceltaListaMultipla(const QString &titolo,
 {
     return SceltaLista(titolo, helpId, valori, mostraTesto, selezionati);
 }
+
+bool IDialoghiTabelle::StileRiga(int &, const QString &, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiTabelle::DefTabStampa(DefStruTabStampa &, bool &, const QString &, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiTabelle::ListaCampi(KDTabDati *, Vista &, int, const QString &, bool, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiTabelle::EstraiRighe(
+    KorCartella *, EstraiRighe_Parametri &, bool, IPreferiti *, QString &, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiTabelle::OrdinaRighe(
+    KorCartella *, EstraiRighe_Parametri &, bool, IPreferiti *, QString &, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiTabelle::OpzioniEsporta(
+    KorCartella *, ConvertTo_Parametri &, bool, IPreferiti *, QString &, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiTabelle::DatiTabExport(DefStrutDatiExport &, const QString &, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiTabelle::DatiTabImport(DefStrutDatiExport &, const QString &, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiTabelle::FindAndReplace(const StruFindReplace &, QWidget *)
+{
+    return false;
+}

@@ -10,8 +10,16 @@
 
 #include <optional>
 
+class ConvertTo_Parametri;
+class DefStrutDatiExport;
+class DefStruTabStampa;
+class EstraiRighe_Parametri;
+class IPreferiti;
+class KDTabDati;
 class KorAction;
 class KorCartella;
+class StruFindReplace;
+class Vista;
 class QByteArray;
 class QPixmap;
 class QWidget;
@@ -73,6 +81,61 @@ public:
     // accepted, with the edited picture and its format. Without an installed
     // editor: false.
     virtual bool KorImageEditorModifica(QPixmap &immagine, QByteArray &formato, QWidget *genitore);
+
+
+    // Dialogs of the table page, the document window and the table structure.
+    // Without an installed dialog each one answers Cancel (false) and leaves
+    // its record unchanged. A non-null preferiti adds the composition page over
+    // that store, showing nomePreferito and returning the name the user left.
+
+    // The row style picker; true with the chosen code in stile.
+    virtual bool StileRiga(int &stile, const QString &titolo, QWidget *genitore);
+    // The page setup of a view's print definition, with the program-wide
+    // black-and-white choice; nomeVista goes into the title.
+    virtual bool DefTabStampa(DefStruTabStampa &definizione,
+                              bool &stampaBiancoNero,
+                              const QString &nomeVista,
+                              QWidget *genitore);
+    // The columns setup on a copy of a view of the table, the list starting at
+    // rigaIniziale; nascondiModifica hides Add and Delete.
+    virtual bool ListaCampi(KDTabDati *tabDati,
+                            Vista &vista,
+                            int rigaIniziale,
+                            const QString &titolo,
+                            bool nascondiModifica,
+                            QWidget *genitore);
+    // "Extract and sort rows" and "Sort rows" on the record; selezione enables
+    // "Selected rows only".
+    virtual bool EstraiRighe(KorCartella *cartella,
+                             EstraiRighe_Parametri &parametri,
+                             bool selezione,
+                             IPreferiti *preferiti,
+                             QString &nomePreferito,
+                             QWidget *genitore);
+    virtual bool OrdinaRighe(KorCartella *cartella,
+                             EstraiRighe_Parametri &parametri,
+                             bool selezione,
+                             IPreferiti *preferiti,
+                             QString &nomePreferito,
+                             QWidget *genitore);
+    // The options dialog of the record's export format (1 HTML, 2 XML,
+    // 3 Excel, 5 PDF, 9 JCsv); mostraInclude adds the include page.
+    virtual bool OpzioniEsporta(KorCartella *cartella,
+                                ConvertTo_Parametri &parametri,
+                                bool mostraInclude,
+                                IPreferiti *preferiti,
+                                QString &nomePreferito,
+                                QWidget *genitore);
+    // The rows export ("Export rows to txt", also for LaTeX) and rows import
+    // dialogs; a file name inside cartellaBase is shown relative to it.
+    virtual bool
+    DatiTabExport(DefStrutDatiExport &parametri, const QString &cartellaBase, QWidget *genitore);
+    virtual bool
+    DatiTabImport(DefStrutDatiExport &parametri, const QString &cartellaBase, QWidget *genitore);
+    // Shows the program's single, modeless find and replace window on the
+    // search record (replace mode in the record); the window then works on the
+    // table page of the active document window. False when none is installed.
+    virtual bool FindAndReplace(const StruFindReplace &ricerca, QWidget *genitore);
 
     // The installed dialogs, else the null answerer (never null).
     static IDialoghiTabelle *Get();

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace {
 QWidget *Attiva()
@@ -216,4 +218,15 @@ bool DialoghiTabelleFinestra::KorImageEditorModifica(QPixmap &immagine,
     immagine = editor.image();
     formato = editor.imageFormat();
     return true;
+}
+
+bool DialoghiTabelleFinestra::Stampante(QPrinter &stampante, bool conSelezione, QWidget *genitore)
+{
+    QPrintDialog dialogo(&stampante, genitore ? genitore : Attiva());
+    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialogo.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialogo.setOption(QAbstractPrintDialog::PrintSelection, conSelezione);
+    if (conSelezione)
+        stampante.setPrintRange(QPrinter::Selection);
+    return dialogo.exec() == QDialog::Accepted;
 }

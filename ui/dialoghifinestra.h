@@ -69,4 +69,7 @@ public:
                                  const QString &testo,
                                  QWidget *genitore) override;
     bool KorImageEditorModifica(QPixmap &immagine, QByteArray &formato, QWidget *genitore) override;
+
+    // The system's print dialog, without page ranges and current page.
+    bool Stampante(QPrinter &stampante, bool conSelezione, QWidget *genitore) override;
 };

@@ -87,6 +87,7 @@ TabDatiView::TabDatiView(KDTabDati *tabDati, QWidget *parent)
 
     CreaModello();
     CreaActions();
+    CollegaActionsComandi();
     CreaFloatingToolbar();
     CreaMenus();
     CreaMenu();
@@ -106,7 +107,10 @@ TabDatiView::TabDatiView(KDTabDati *tabDati, QWidget *parent)
         connect(m_delegate, &KorDelegate::editorCreated, this, &TabDatiView::delegateEditorCreated);
         connect(
             m_delegate, &KorDelegate::moveCursorRequired, tbvVista, &KorTableView::selectNextCell);
-        connect(m_delegate, &KorDelegate::eseguiMacro, this, &TabDatiView::EseguiMacro);
+        connect(m_delegate,
+                &KorDelegate::eseguiMacro,
+                this,
+                QOverload<>::of(&TabDatiView::EseguiMacro));
         connect(m_delegate,
                 &KorDelegate::requestExternalEditor,
                 this,
@@ -835,8 +839,6 @@ bool TabDatiView::OpenHelp()
     ApriHelpTopic(topic);
     return true;
 }
-
-void TabDatiView::RecuperaInfo(InfoMessages *) {}
 
 int TabDatiView::GetStileCorrente()
 {

@@ -16,6 +16,7 @@
 #include <QString>
 
 class ActionPreferiti;
+class ConvertTo_Parametri;
 class KDTabDati;
 class KorDelegate;
 class KorTableFloatingToolbar;
@@ -165,7 +166,7 @@ public slots:
     void RigheAzzeraAltezza();
 
     // Cell commands
-    void Anteprima() override {}
+    void Anteprima() override;
     void CloseAndCommitEditor() override;
     void EditCopy() override;
     void EditCut() override;
@@ -173,17 +174,33 @@ public slots:
     void EditPaste() override;
     void EditPaste(bool insertRows);
     void SelectAll() override;
-    bool FormatoPaginaModifica() override { return false; }
+    bool FormatoPaginaModifica() override;
     void RecuperaInfo(InfoMessages *info) override;
     void Redo() override;
     bool RedoEnabled(QString &testo) override;
     void Undo() override;
     bool UndoEnabled(QString &testo) override;
-    void Stampa() override {}
+    void Stampa() override;
     void CampoRiprendiDaSopra();
     void CampoRiprendiDaSopraPoiNext();
     void CampoRinomina();
     void EseguiMacro();
+
+    // Application commands, setup, print
+    bool EseguiMacro(const QString &inputText, const QString &listBoxDescriptionText);
+    bool EseguiMacroEnabled(QString &macroText);
+    void ListaCampiModifica();
+    void ListaTabelleModifica();
+
+    // Row export and import
+    void RigheEsportaHtml();
+    void RigheEsportaXml();
+    void RigheEsportaExcel();
+    void RigheEsportaPdf();
+    void RigheEsportaJCsv();
+    void RigheEsportaTxt();
+    void RigheEsportaLatex();
+    void RigheImporta();
 
 signals:
     void currentChanged();
@@ -242,6 +259,15 @@ private:
     // The stored value of the current cell; empty when the selection spans rows.
     QString TestoCellaCorrente() const;
     bool EditBarHaFocus() const;
+
+    // Commands, setup, print, export
+    void CollegaActionsComandi();
+    // The converter formats' export: options dialog, overwrite question.
+    void RigheEsportaFormato(int formato);
+    bool DialogoEsporta(ConvertTo_Parametri &parametri, int formato);
+    void RigheEsportaTesto(bool latex);
+    // After Undo / Redo: the view, the stored position, the headers.
+    void DopoUndoRedo(bool eseguito);
 
     QPointer<KorLabel> m_labelCorrente;
     QList<KorLabel *> m_labelViste;

@@ -22,6 +22,7 @@ class StruFindReplace;
 class Vista;
 class QByteArray;
 class QPixmap;
+class QPrinter;
 class QWidget;
 
 // What the tables dialog collected for one table the user changed. An empty
@@ -136,6 +137,10 @@ public:
     // search record (replace mode in the record); the window then works on the
     // table page of the active document window. False when none is installed.
     virtual bool FindAndReplace(const StruFindReplace &ricerca, QWidget *genitore);
+    // The print dialog on the printer; conSelezione offers the selection as
+    // the range and presets it. True when accepted; the printer's range then
+    // tells whether only the selection prints.
+    virtual bool Stampante(QPrinter &stampante, bool conSelezione, QWidget *genitore);
 
     // The installed dialogs, else the null answerer (never null).
     static IDialoghiTabelle *Get();

@@ -417,7 +417,8 @@ bool CCmdExecute::ImportaRighe(CmdExecute_param &r, DefStrutDatiExport &struttur
         r.SetErrore(5, struttura.nomeFile);
         return false;
     }
-    ContCampo mappa;
+    // Without a header line the caller's column map says where the columns go.
+    ContCampo mappa = struttura.mappaColonne;
     if (struttura.conIntestazione)
         LeggiIntestazione(tabella, record, mappa);
     RigaList righe;

@@ -609,7 +609,7 @@ TEST_F(TabDatiViewProva, undo_reads_no_undo_on_an_empty_history_and_the_step_aft
     EXPECT_EQ(undo->text(), QStringLiteral("No undo"));
     modello->setData(Indice(0, kDescrizione), QStringLiteral("Changed"));
     EXPECT_TRUE(undo->isEnabled());
-    EXPECT_EQ(undo->text(), QStringLiteral("Edit"));
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo: Edit"));
 }
 
 // Row commands

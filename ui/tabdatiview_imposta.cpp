@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr int kTabellaSolaLettura = 17;
+constexpr int kTabellaSolaLettura = AppMsg::ERR_TABPROT;
 
 } // namespace
 
@@ -191,15 +191,14 @@ bool TabDatiView::FormatoPaginaModifica()
     DefStruTabStampa definizione = vista.GetDefStampa();
     ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
     bool biancoNero = impostazioni && impostazioni->PrintAllBW;
-    if (!IDialoghiTabelle::Get()->DefTabStampa(
-            definizione, biancoNero, vista.GetNomeVista(), this))
+    if (!IDialoghiTabelle::Get()->DefTabStampa(definizione, biancoNero, vista.GetNomeVista(), this))
         return false;
     if (impostazioni)
         impostazioni->PrintAllBW = biancoNero;
     KorCartella *documento = tabella->GetDocumento();
     if (documento) {
-        auto passo = std::make_unique<ListaOperazioniUndo>(
-            documento, AppText(AppText::UNDO_MODIFICAVISTA));
+        auto passo =
+            std::make_unique<ListaOperazioniUndo>(documento, AppText(AppText::UNDO_MODIFICAVISTA));
         passo->AggiungiOperazione(OperazioneUndo::DOCUMENTO, tabella)
             ->SetListaVisteSalvata(tabella->GetListaViste());
         documento->GetStoriaUndo()->AggiungiPasso(std::move(passo));
@@ -267,7 +266,8 @@ void TabDatiView::ListaTabelleModifica()
         QApplication::beep();
         return;
     }
-    if (TabelleCartella::ModificaTabelle(*documento, tabella->GetId(), m_modello->GetNrVista(), this))
+    if (TabelleCartella::ModificaTabelle(
+            *documento, tabella->GetId(), m_modello->GetNrVista(), this))
         SalvaVistePreferito();
 }
 
@@ -372,7 +372,8 @@ void TabDatiView::DopoUndoRedo(bool eseguito)
             const ::Posizione posizione = storia->GetUltimaPosizione();
             const QModelIndex corrente = tbvVista->currentIndex();
             const int riga = posizione.riga >= 0 ? posizione.riga : corrente.row();
-            const int ncd = posizione.colonna > 0 ? posizione.colonna : NcdColonna(corrente.column());
+            const int ncd =
+                posizione.colonna > 0 ? posizione.colonna : NcdColonna(corrente.column());
             VaiAllaCella(riga, ncd);
         }
     }

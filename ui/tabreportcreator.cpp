@@ -2,8 +2,8 @@
 
 #include "base/document/korcartella.h"
 #include "base/model/kortablemodel.h"
-#include "base/table/kdtabdati.h"
 #include "base/reportstyle/cssstylesheet.h"
+#include "base/table/kdtabdati.h"
 #include "report/documentnode.h"
 #include "report/reportexportertool.h"
 #include "report/reporttabdati.h"

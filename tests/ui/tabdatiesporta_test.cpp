@@ -1,8 +1,6 @@
 // The table page's setup, undo, print and preview, and its row export and
 // import, over the Transactions of saved double-entry documents on the
 // offscreen platform, every dialog scripted through its answerer.
-#include "ui/tabdatiview.h"
-
 #include "base/convert/convertertobase.h"
 #include "base/convert/convertto_parametri.h"
 #include "base/convert/defstrutdatiexport.h"
@@ -26,6 +24,7 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
 #include "ui/dlgprintpreview2.h"
+#include "ui/tabdatiview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -226,8 +225,8 @@ public:
             for (int c = 0; c < modello->columnCount(); ++c) {
                 const TipoColonna colonna = modello->GetColonna(c);
                 if (!vista->isColumnHidden(c) && colonna.GetNrCampoDati() > 0)
-                    riga.append(colonna.GetDefCampo().ValoreInTesto(
-                        Valore(r, colonna.GetNrCampoDati())));
+                    riga.append(
+                        colonna.GetDefCampo().ValoreInTesto(Valore(r, colonna.GetNrCampoDati())));
             }
             righe.append(riga);
         }
@@ -283,7 +282,8 @@ protected:
         if (!python.waitForFinished(30000) || python.exitCode() != 0)
             return {};
         QList<QStringList> righe;
-        for (const QJsonValue &riga : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+        for (const QJsonValue &riga :
+             QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
             QStringList celle;
             for (const QJsonValue &cella : riga.toArray())
                 celle.append(cella.toString());
@@ -394,8 +394,9 @@ TEST_F(TabDatiEsporta, information_gives_the_position_and_the_selection_sum)
     EXPECT_TRUE(info.GetStatusText().isEmpty());
 
     p->vista->setCurrentIndex(p->Indice(1, kImporto));
-    p->vista->selectionModel()->select(QItemSelection(p->Indice(1, kImporto), p->Indice(2, kImporto)),
-                                       QItemSelectionModel::ClearAndSelect);
+    p->vista->selectionModel()->select(
+        QItemSelection(p->Indice(1, kImporto), p->Indice(2, kImporto)),
+        QItemSelectionModel::ClearAndSelect);
     QCoreApplication::processEvents();
     InfoMessages somma;
     p->pagina->RecuperaInfo(&somma);
@@ -418,7 +419,8 @@ TEST_F(TabDatiEsporta, print_without_a_printer_posts_its_message_and_asks_nothin
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "a printer is installed";
     p->pagina->Stampa();
-    EXPECT_EQ(NuoviMessaggi(), QStringList{QStringLiteral("There is no default printer selected.")});
+    EXPECT_EQ(NuoviMessaggi(),
+              QStringList{QStringLiteral("There is no default printer selected.")});
     EXPECT_EQ(p->tabelle.stampe, 0);
 }
 
@@ -554,7 +556,8 @@ TEST_F(TabDatiEsporta, a_failing_writer_leaves_the_old_file_as_it_was)
     EXPECT_EQ(Leggi(percorso), QByteArray("old content\n"));
 }
 
-TEST_F(TabDatiEsporta, declining_the_overwrite_leaves_the_file_and_an_unwritable_file_posts_a_message)
+TEST_F(TabDatiEsporta,
+       declining_the_overwrite_leaves_the_file_and_an_unwritable_file_posts_a_message)
 {
     const QString percorso = File(QStringLiteral("kept.txt"));
     Scrivi(percorso, "kept\n");
@@ -571,7 +574,8 @@ TEST_F(TabDatiEsporta, declining_the_overwrite_leaves_the_file_and_an_unwritable
     nome = File(QStringLiteral("missing-folder/rows.txt"));
     p->Azione("ExportTxt");
     ASSERT_EQ(NuoviMessaggi().size(), 1);
-    EXPECT_TRUE(NuoviMessaggi().at(0).startsWith(QStringLiteral("Error: saving to disk not possible")))
+    EXPECT_TRUE(
+        NuoviMessaggi().at(0).startsWith(QStringLiteral("Error: saving to disk not possible")))
         << NuoviMessaggi().at(0).toStdString();
     const QList<qulonglong> ids = doc.amb.msgMgr.GetListaMessaggi();
     EXPECT_EQ(doc.amb.msgMgr.GetMessaggio(ids.last()).testoExtra, nome);

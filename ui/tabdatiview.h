@@ -266,8 +266,8 @@ private:
     void RigheEsportaFormato(int formato);
     bool DialogoEsporta(ConvertTo_Parametri &parametri, int formato);
     void RigheEsportaTesto(bool latex);
-    // After Undo / Redo: the view, the stored position, the headers.
-    void DopoUndoRedo(bool eseguito);
+    // One step of the history, then the recalculation, the view and the step's position.
+    void EseguiUndoRedo(bool redo);
 
     QPointer<KorLabel> m_labelCorrente;
     QList<KorLabel *> m_labelViste;

@@ -32,6 +32,16 @@ QString ChiaveTabella(const KDTabDati *tabella)
     return QStringLiteral("TABELLA_") + QString::number(tabella->GetId());
 }
 
+// The record with its defaults, then as last stored for the table under nome.
+DefStrutDatiExport
+RecordTabella(const KorCartella *documento, const KDTabDati *tabella, const QString &nome)
+{
+    DefStrutDatiExport record;
+    record.Inizializza();
+    record.LeggiDaDocumento(documento, ChiaveTabella(tabella), nome);
+    return record;
+}
+
 void MessaggioFile(int idMsg, const QString &nomeFile, KorCartella *documento)
 {
     if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
@@ -183,9 +193,7 @@ void TabDatiView::RigheEsportaTesto(bool latex)
     KorCartella *documento = tabella ? tabella->GetDocumento() : nullptr;
     if (!documento || !m_modello)
         return;
-    DefStrutDatiExport record;
-    record.Inizializza();
-    record.LeggiDaDocumento(documento, ChiaveTabella(tabella), kDatiExport);
+    DefStrutDatiExport record = RecordTabella(documento, tabella, kDatiExport);
     record.nomeFile = QFileInfo(documento->GetNomeFileProposto(true)).completeBaseName()
                       + QLatin1Char('.') + tabella->GetIntestazioneONome() + QLatin1Char('.')
                       + (latex ? QStringLiteral("tex") : QStringLiteral("txt"));
@@ -253,9 +261,7 @@ void TabDatiView::RigheImporta()
     KorCartella *documento = tabella ? tabella->GetDocumento() : nullptr;
     if (!documento || !m_modello)
         return;
-    DefStrutDatiExport record;
-    record.Inizializza();
-    record.LeggiDaDocumento(documento, ChiaveTabella(tabella), kDatiImport);
+    DefStrutDatiExport record = RecordTabella(documento, tabella, kDatiImport);
     if (!IDialoghiTabelle::Get()->DatiTabImport(record, documento->GetCartellaFile(), this))
         return;
     if (record.formato == 0)

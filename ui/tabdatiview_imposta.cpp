@@ -37,6 +37,27 @@ namespace {
 
 constexpr int kTabellaSolaLettura = AppMsg::ERR_TABPROT;
 
+// The menu text of the table's newest undo (redo) step; false, with the text
+// for none, when the history has no step for the table.
+bool TestoPasso(const KDTabDati *tabella, bool redo, QString &testo)
+{
+    KorCartella *documento = tabella ? tabella->GetDocumento() : nullptr;
+    StoriaUndo *storia = documento ? documento->GetStoriaUndo() : nullptr;
+    if (!storia || !(redo ? storia->IsRedoTabella(tabella) : storia->IsUndoTabella(tabella))) {
+        testo = AppText(redo ? AppText::REDO_NIENTE : AppText::UNDO_NIENTE).GetTextProgramma();
+        return false;
+    }
+    const QString descrizione = redo ? storia->GetTestoRedo() : storia->GetTestoUndo();
+    if (descrizione.isEmpty()) {
+        testo = AppText(redo ? AppText::REDO_DEFAULT : AppText::UNDO_DEFAULT).GetTextProgramma();
+    } else {
+        testo = AppText(redo ? AppText::REDO_COMPOSE : AppText::UNDO_COMPOSE)
+                    .GetTextProgramma()
+                    .arg(descrizione);
+    }
+    return true;
+}
+
 } // namespace
 
 void TabDatiView::CollegaActionsComandi()
@@ -309,65 +330,39 @@ void TabDatiView::Stampa()
 
 bool TabDatiView::UndoEnabled(QString &testo)
 {
-    KDTabDati *tabella = GetTabDati();
-    KorCartella *documento = tabella ? tabella->GetDocumento() : nullptr;
-    if (!documento || !documento->GetStoriaUndo()->IsUndoTabella(tabella)) {
-        testo = AppText(AppText::UNDO_NIENTE).GetTextProgramma();
-        return false;
-    }
-    const QString descrizione = documento->GetStoriaUndo()->GetTestoUndo();
-    testo = descrizione.isEmpty()
-                ? AppText(AppText::UNDO_DEFAULT).GetTextProgramma()
-                : AppText(AppText::UNDO_COMPOSE).GetTextProgramma().arg(descrizione);
-    return true;
+    return TestoPasso(GetTabDati(), false, testo);
 }
 
 bool TabDatiView::RedoEnabled(QString &testo)
 {
-    KDTabDati *tabella = GetTabDati();
-    KorCartella *documento = tabella ? tabella->GetDocumento() : nullptr;
-    if (!documento || !documento->GetStoriaUndo()->IsRedoTabella(tabella)) {
-        testo = AppText(AppText::REDO_NIENTE).GetTextProgramma();
-        return false;
-    }
-    const QString descrizione = documento->GetStoriaUndo()->GetTestoRedo();
-    testo = descrizione.isEmpty()
-                ? AppText(AppText::REDO_DEFAULT).GetTextProgramma()
-                : AppText(AppText::REDO_COMPOSE).GetTextProgramma().arg(descrizione);
-    return true;
+    return TestoPasso(GetTabDati(), true, testo);
 }
 
 void TabDatiView::Undo()
 {
-    tbvVista->selectionModel()->clearSelection();
-    KDTabDati *tabella = GetTabDati();
-    KorCartella *documento = tabella ? tabella->GetDocumento() : nullptr;
-    if (!documento || !documento->GetStoriaUndo()->IsUndoTabella(tabella))
-        return;
-    tbvVista->setUpdatesEnabled(false);
-    DopoUndoRedo(documento->GetStoriaUndo()->Annulla());
+    EseguiUndoRedo(false);
 }
 
 void TabDatiView::Redo()
 {
+    EseguiUndoRedo(true);
+}
+
+void TabDatiView::EseguiUndoRedo(bool redo)
+{
     tbvVista->selectionModel()->clearSelection();
     KDTabDati *tabella = GetTabDati();
     KorCartella *documento = tabella ? tabella->GetDocumento() : nullptr;
-    if (!documento || !documento->GetStoriaUndo()->IsRedoTabella(tabella))
+    if (!documento || !m_modello)
+        return;
+    StoriaUndo *storia = documento->GetStoriaUndo();
+    if (!(redo ? storia->IsRedoTabella(tabella) : storia->IsUndoTabella(tabella)))
         return;
     tbvVista->setUpdatesEnabled(false);
-    DopoUndoRedo(documento->GetStoriaUndo()->Ripeti());
-}
-
-void TabDatiView::DopoUndoRedo(bool eseguito)
-{
-    KDTabDati *tabella = GetTabDati();
-    KorCartella *documento = tabella ? tabella->GetDocumento() : nullptr;
-    if (eseguito && documento && m_modello) {
+    if (redo ? storia->Ripeti() : storia->Annulla()) {
         // The deferred recalculation: balances and exchange differences follow the restored rows.
         documento->AggiornaApplicazione();
         CambiaVista(m_modello->GetNrVista());
-        const StoriaUndo *storia = documento->GetStoriaUndo();
         if (storia->GetUltimaTabella() == tabella) {
             const ::Posizione posizione = storia->GetUltimaPosizione();
             const QModelIndex corrente = tbvVista->currentIndex();

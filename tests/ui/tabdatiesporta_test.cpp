@@ -412,6 +412,16 @@ TEST_F(TabDatiEsporta, a_command_on_the_empty_last_line_appends_a_row_first)
     EXPECT_EQ(doc.movimenti->GetNumeroRighe(), righe + 1);
 }
 
+TEST_F(TabDatiEsporta, a_command_on_a_protected_row_posts_its_message)
+{
+    doc.movimenti->GetRigaList(1).At(3).protezione = 1;
+    const int passi = doc.cartella->GetStoriaUndo()->GetNumeroUndo();
+    p->Corrente(3, kDare);
+    EXPECT_FALSE(p->pagina->EseguiMacro(QString(), QString()));
+    EXPECT_EQ(NuoviMessaggi(), QStringList{QStringLiteral("Protected rows: cannot delete or edit")});
+    EXPECT_EQ(doc.cartella->GetStoriaUndo()->GetNumeroUndo(), passi);
+}
+
 // Print and preview
 
 TEST_F(TabDatiEsporta, print_without_a_printer_posts_its_message_and_asks_nothing)

@@ -87,6 +87,7 @@ TabDatiView::TabDatiView(KDTabDati *tabDati, QWidget *parent)
 
     CreaModello();
     CreaActions();
+    CollegaAzioniOrdina();
     CreaFloatingToolbar();
     CreaMenus();
     CreaMenu();

@@ -6,8 +6,6 @@
 #include "base/document/korcartella.h"
 #include "base/document/storiaundo.h"
 #include "base/model/kortablemodel.h"
-#include "base/services/impostazionibase.h"
-#include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
@@ -27,32 +25,19 @@ namespace {
 constexpr int kDescrizione = 1012;
 constexpr int kDare = 1350;
 
-// Runs the body on a shown page of the Transactions; false when the document is missing.
-void SullaPagina(benchmark::State &state, const std::function<void(TabDatiView &, KorCartella &)> &corpo)
+// Runs the body on a shown page of the Transactions.
+void SullaPagina(benchmark::State &state,
+                 const std::function<void(TabDatiView &, KorCartella &)> &corpo)
 {
-    korvelbench::StrumentiBench strumenti;
-    ImpostazioniBase impostazioni;
-    ImpostazioniBase *prima = ToolMgr::GetImpostazioniBase();
-    ToolMgr::SetImpostazioniBase(&impostazioni);
-    const QString percorso = korvelbench::FileDoppiaBench(state, 100000);
-    KorCartella *cartella =
-        percorso.isEmpty() ? nullptr : korvelbench::ApriFileDoppiaBench(strumenti.mgr, percorso);
-    if (cartella == nullptr) {
-        ToolMgr::SetImpostazioniBase(prima);
-        if (!percorso.isEmpty())
-            state.SkipWithError("the document does not open");
+    korvelbench::DocumentoBench documento(state, 100000);
+    if (documento.cartella == nullptr)
         return;
-    }
-    {
-        TabDatiView pagina(cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI));
-        pagina.resize(1200, 800);
-        pagina.show();
-        QCoreApplication::processEvents();
-        state.counters["rows"] = pagina.GetModello()->rowCount();
-        corpo(pagina, *cartella);
-    }
-    strumenti.mgr.RilasciaCartella(cartella, false);
-    ToolMgr::SetImpostazioniBase(prima);
+    TabDatiView pagina(documento.cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI));
+    pagina.resize(1200, 800);
+    pagina.show();
+    QCoreApplication::processEvents();
+    state.counters["rows"] = pagina.GetModello()->rowCount();
+    corpo(pagina, *documento.cartella);
 }
 
 // The first row with a value in the column, as the current cell.

@@ -160,9 +160,10 @@ void TabDatiView::StileModificaDefault()
         || stile == attuale)
         return;
     WaitToolGuard attesa(AppText(AppText::WAIT_OPERAZIONEINCORSO), 0);
+    // The base data rows are keyed "CARTELLA", then "DATIBASECARTELLA".
     documento->RegistraUndoImpostazioni(AppText(AppText::UNDO_MODIFICADATIBASE),
-                                        QStringLiteral("DATIBASECARTELLA"),
                                         QStringLiteral("CARTELLA"),
+                                        QStringLiteral("DATIBASECARTELLA"),
                                         QString());
     ParametriCartella nuovi = documento->GetParametri();
     nuovi.StileDefault = stile;

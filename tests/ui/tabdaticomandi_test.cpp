@@ -486,6 +486,20 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoRicerca{"backward_from_the_first_row", 0, "Fee nine", true, 12}),
     [](const ::testing::TestParamInfo<CasoRicerca> &info) { return info.param.nome; });
 
+TEST_F(TabDatiComandi, a_search_in_a_selected_block_wraps_inside_the_block)
+{
+    const int colonna = modello->GetVista().GetPosByNcd(kDescrizione);
+    SelezionaBlocco(4, 6, colonna, colonna);
+    vista->selectionModel()->setCurrentIndex(Indice(6, kDescrizione), QItemSelectionModel::NoUpdate);
+    StruFindReplace ricerca = Ricerca(QStringLiteral("Fee"));
+    ricerca.selectedAreaOnly = true;
+    ASSERT_TRUE(pagina->TestoFindNext(ricerca, false, false));
+    EXPECT_EQ(ricerca.found.riga, 4);
+    // Without selecting the match the selection and the current cell stay.
+    EXPECT_EQ(Cella(), qMakePair(6, colonna));
+    EXPECT_EQ(vista->selectionModel()->selectedIndexes().size(), 3);
+}
+
 TEST_F(TabDatiComandi, replace_refuses_a_protected_row_and_replaces_with_one_step_elsewhere)
 {
     doc.movimenti->GetRigaList(1).At(2).protezione = 1;
@@ -620,6 +634,8 @@ TEST_F(TabDatiComandi, the_default_style_changes_through_the_picker_with_one_ste
     // The same style again changes nothing.
     Azione("ModifyDefaultStyle");
     EXPECT_EQ(Storia()->GetNumeroUndo(), passiPrima + 1);
+    Azione("Undo");
+    EXPECT_EQ(doc.cartella->GetParametri().StileDefault, prima);
 }
 
 // Links

@@ -47,7 +47,10 @@ void CellaCorrente(TabDatiView &pagina, int ncd)
     const int colonna = modello->GetVista().GetPosByNcd(ncd);
     int riga = 0;
     while (riga < modello->rowCount() - 1
-           && modello->index(riga, colonna).data(KorTableModel::RuoloTestoInterno).toString().isEmpty())
+           && modello->index(riga, colonna)
+                  .data(KorTableModel::RuoloTestoInterno)
+                  .toString()
+                  .isEmpty())
         ++riga;
     pagina.tbvVista->setCurrentIndex(modello->index(riga, colonna));
 }
@@ -86,7 +89,10 @@ void BM_ExtractRowsOnAccountCell(benchmark::State &state)
 }
 
 BENCHMARK(BM_SortRowsByDescription)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExtractRowsOnAccountCell)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtractRowsOnAccountCell)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/model/selezionetabella.h"
+#include "base/table/marksdefinition.h"
 #include "base/table/tiporiga.h"
 #include "ui/korunitview.h"
 #include "ui/korvelplugins/korlabel.h"
@@ -14,8 +15,6 @@
 #include <QPair>
 #include <QPointer>
 #include <QString>
-
-#include "base/table/marksdefinition.h"
 
 class ActionPreferiti;
 class KDTabDati;

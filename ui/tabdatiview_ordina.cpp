@@ -183,9 +183,8 @@ KDTabDati *TabDatiView::RigheEstraiStessoContentuto()
     parametri.tabDatiId = idSorgente;
     IPreferiti preferiti;
     applicazione->InitPreferitiEstraiRighe(preferiti, idPreferito);
-    preferiti.LeggiPreferito(nomePreferito.isEmpty() ? preferiti.GetNomePredefinito()
-                                                     : nomePreferito,
-                             parametri);
+    preferiti.LeggiPreferito(
+        nomePreferito.isEmpty() ? preferiti.GetNomePredefinito() : nomePreferito, parametri);
 
     KDTabDati *risultato = nullptr;
     const SelezioneTabella selezione = GetSelezione();
@@ -219,10 +218,9 @@ KDTabDati *TabDatiView::RigheEstraiStessoContentuto()
     }
     if (!risultato)
         return nullptr;
-    const int origine =
-        m_modello->GetRiga(rigaCorrente).origine.riga >= 0 && daLavoro
-            ? m_modello->GetRiga(rigaCorrente).origine.riga
-            : rigaCorrente;
+    const int origine = m_modello->GetRiga(rigaCorrente).origine.riga >= 0 && daLavoro
+                            ? m_modello->GetRiga(rigaCorrente).origine.riga
+                            : rigaCorrente;
     const int riga = RigaConOrigine(risultato, origine);
     emit ShowKorDataUnitRequested(risultato->GetId(), riga, riga >= 0 ? ncd : -1);
     return risultato;

@@ -48,7 +48,8 @@ int TipoTabellaLink(const KDTabDati &tabella)
 bool IsIndirizzoWeb(const QString &testo)
 {
     // Case-sensitive on purpose: "HTTP://x" is a file name.
-    return testo.startsWith(QLatin1String("http://")) || testo.startsWith(QLatin1String("https://"));
+    return testo.startsWith(QLatin1String("http://"))
+           || testo.startsWith(QLatin1String("https://"));
 }
 
 bool IsEstensioneSicura(const QString &nomeFile)
@@ -275,8 +276,8 @@ void TabDatiView::LinkAdd()
     QStringList modelli;
     for (const QString &estensione : estensioni)
         modelli << QStringLiteral("*.") + estensione;
-    const QString filtro =
-        tr("Files with secure extention") + QStringLiteral(" (") + modelli.join(QLatin1Char(' ')) + QLatin1Char(')');
+    const QString filtro = tr("Files with secure extention") + QStringLiteral(" (")
+                           + modelli.join(QLatin1Char(' ')) + QLatin1Char(')');
     const QString scelto = ToolMgr::GetDialoghi()->getOpenFileName(QString(), cartella, filtro);
     if (scelto.isEmpty())
         return;
@@ -319,8 +320,8 @@ void TabDatiView::LinkOpen(QString filePath)
         return;
     }
     KorCartella *documento = tabella->GetDocumento();
-    const QString assoluto = QDir::cleanPath(
-        documento ? documento->GetPercorsoAssoluto(filePath) : QFileInfo(filePath).absoluteFilePath());
+    const QString assoluto = QDir::cleanPath(documento ? documento->GetPercorsoAssoluto(filePath)
+                                                       : QFileInfo(filePath).absoluteFilePath());
     const QString nome = QFileInfo(assoluto).fileName();
     if (!IsEstensioneSicura(nome)) {
         MessaggioFile(AppMsg(AppMsg::CANNOTOPENLINK_UNSECUREEXT), nome, documento);

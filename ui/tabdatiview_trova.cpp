@@ -123,7 +123,8 @@ bool TabDatiView::TestoReplace(StruFindReplace &datiFiRe)
         return false;
     const QModelIndex corrente = tbvVista->currentIndex();
     datiFiRe.start = PosizioneRicerca(corrente);
-    if (!corrente.isValid() || !m_modello->CellaCorrisponde(corrente.row(), corrente.column(), datiFiRe))
+    if (!corrente.isValid()
+        || !m_modello->CellaCorrisponde(corrente.row(), corrente.column(), datiFiRe))
         return false;
     const int motivo = corrente.data(KorTableModel::RuoloNonEditabile).toString().toInt();
     if (motivo == AppMsg::ERR_RIGHEPROT || motivo == AppMsg::ERR_COLPROT) {
@@ -137,8 +138,8 @@ bool TabDatiView::TestoReplace(StruFindReplace &datiFiRe)
     KorCartella *documento = tabella->GetDocumento();
     std::unique_ptr<ListaOperazioniUndo> passo;
     if (documento && documento->GetStoriaUndo()->IsAbilitato())
-        passo = std::make_unique<ListaOperazioniUndo>(documento,
-                                                      AppText(AppText::UNDO_SOSTITUISCI));
+        passo =
+            std::make_unique<ListaOperazioniUndo>(documento, AppText(AppText::UNDO_SOSTITUISCI));
     m_modello->SostituisciInCella(corrente.row(), corrente.column(), datiFiRe, passo.get());
     if (documento) {
         if (passo)
@@ -168,7 +169,6 @@ void TabDatiView::VaiAllaRiga()
     const QModelIndex destinazione = m_modello->index(riga - 1, colonna);
     if (!destinazione.isValid())
         return;
-    tbvVista->selectionModel()->setCurrentIndex(destinazione,
-                                                QItemSelectionModel::ClearAndSelect);
+    tbvVista->selectionModel()->setCurrentIndex(destinazione, QItemSelectionModel::ClearAndSelect);
     tbvVista->scrollTo(destinazione);
 }

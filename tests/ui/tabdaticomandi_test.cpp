@@ -1,7 +1,5 @@
 // Sort, extract, find, styles, marks and links of the table page, over the
 // Transactions of a saved double-entry document on the offscreen platform.
-#include "ui/tabdatiview.h"
-
 #include "base/document/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
@@ -18,6 +16,7 @@
 #include "system/struccampichiavisort.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
+#include "ui/tabdatiview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,7 +55,8 @@ public:
         valore = *intero;
         return true;
     }
-    QString getOpenFileName(const QString &, const QString &cartella, const QString &filtro) override
+    QString
+    getOpenFileName(const QString &, const QString &cartella, const QString &filtro) override
     {
         cartellaApri = cartella;
         filtroApri = filtro;
@@ -490,7 +490,8 @@ TEST_F(TabDatiComandi, a_search_in_a_selected_block_wraps_inside_the_block)
 {
     const int colonna = modello->GetVista().GetPosByNcd(kDescrizione);
     SelezionaBlocco(4, 6, colonna, colonna);
-    vista->selectionModel()->setCurrentIndex(Indice(6, kDescrizione), QItemSelectionModel::NoUpdate);
+    vista->selectionModel()->setCurrentIndex(Indice(6, kDescrizione),
+                                             QItemSelectionModel::NoUpdate);
     StruFindReplace ricerca = Ricerca(QStringLiteral("Fee"));
     ricerca.selectedAreaOnly = true;
     ASSERT_TRUE(pagina->TestoFindNext(ricerca, false, false));
@@ -509,7 +510,8 @@ TEST_F(TabDatiComandi, replace_refuses_a_protected_row_and_replaces_with_one_ste
     Corrente(2, kDescrizione);
     EXPECT_FALSE(pagina->TestoReplace(ricerca));
     EXPECT_EQ(Valore(2, kDescrizione), QStringLiteral("Sales south"));
-    EXPECT_EQ(NuoviMessaggi(), QStringList{QStringLiteral("Protected cell: cannot delete or edit.")});
+    EXPECT_EQ(NuoviMessaggi(),
+              QStringList{QStringLiteral("Protected cell: cannot delete or edit.")});
     EXPECT_EQ(Storia()->GetNumeroUndo(), passiPrima);
 
     Corrente(0, kDescrizione);
@@ -661,7 +663,8 @@ TEST_P(LinkApri, a_link_opens_only_a_safe_file_it_really_names)
         file.write("#!/bin/sh\n");
     }
     QFile::remove(cartella + QStringLiteral("/x.pdf"));
-    ASSERT_TRUE(QFile::link(cartella + QStringLiteral("/x.sh"), cartella + QStringLiteral("/x.pdf")));
+    ASSERT_TRUE(
+        QFile::link(cartella + QStringLiteral("/x.sh"), cartella + QStringLiteral("/x.pdf")));
     QDir(cartella).mkdir(QStringLiteral("cartella.pdf"));
 
     ShellProva shell;
@@ -675,22 +678,31 @@ TEST_P(LinkApri, a_link_opens_only_a_safe_file_it_really_names)
               caso.messaggio.isEmpty() ? QStringList() : QStringList{caso.messaggio});
 }
 
-const QString kInsicuro = QStringLiteral("File with extension considered unsecure: cannot open link");
+const QString kInsicuro =
+    QStringLiteral("File with extension considered unsecure: cannot open link");
 
 INSTANTIATE_TEST_SUITE_P(
     Testi,
     LinkApri,
     ::testing::Values(
-        CasoLink{"a_web_address", QStringLiteral(" https://example.org/a "), QString(),
+        CasoLink{"a_web_address",
+                 QStringLiteral(" https://example.org/a "),
+                 QString(),
                  QStringLiteral("https://example.org/a")},
-        CasoLink{"a_capital_scheme_is_a_path", QStringLiteral("HTTP://example.org/a.pdf"),
-                 QStringLiteral("File not found"), QString()},
-        CasoLink{"a_relative_safe_file", QStringLiteral("nota.pdf"), QString(),
+        CasoLink{"a_capital_scheme_is_a_path",
+                 QStringLiteral("HTTP://example.org/a.pdf"),
+                 QStringLiteral("File not found"),
+                 QString()},
+        CasoLink{"a_relative_safe_file",
+                 QStringLiteral("nota.pdf"),
+                 QString(),
                  QStringLiteral("file://@/nota.pdf")},
         CasoLink{"an_unsafe_extension", QStringLiteral("x.sh"), kInsicuro, QString()},
         CasoLink{"a_safe_name_linked_to_a_script", QStringLiteral("@/x.pdf"), kInsicuro, QString()},
         CasoLink{"a_folder_with_a_safe_name", QStringLiteral("cartella.pdf"), kInsicuro, QString()},
-        CasoLink{"a_missing_file", QStringLiteral("manca.pdf"), QStringLiteral("File not found"),
+        CasoLink{"a_missing_file",
+                 QStringLiteral("manca.pdf"),
+                 QStringLiteral("File not found"),
                  QString()},
         CasoLink{"blanks_only", QStringLiteral("   "), QString(), QString()}),
     [](const ::testing::TestParamInfo<CasoLink> &info) { return info.param.nome; });

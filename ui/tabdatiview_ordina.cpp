@@ -20,6 +20,7 @@
 #include "ui/tabdatiview.h"
 
 #include <QAction>
+#include <QRect>
 
 #include <memory>
 
@@ -88,6 +89,8 @@ void TabDatiView::RigheSort(StruCampiChiaviSort &scs)
     if (!SelezioneRettangolare(selezione))
         return;
     const int numeroRighe = tabella->GetNumeroRighe();
+    if (numeroRighe == 0)
+        return;
     if (scs.sortParziale && !selezione.IsCellaSingola() && selezione.NumeroRighe() > 1
         && !selezione.IsColonneIntere()) {
         scs.daRigaCompresa = selezione.GetRigaMin();
@@ -118,9 +121,27 @@ void TabDatiView::RigheSort(StruCampiChiaviSort &scs)
         }
         documento->GetStoriaUndo()->AggiungiPasso(std::move(passo));
     }
+    // The reset of the views drops the current cell and the selection: the
+    // same places are taken again afterwards.
+    const QModelIndex corrente = tbvVista->currentIndex();
+    const int rigaCorrente = corrente.row();
+    const int colonnaCorrente = corrente.column();
+    QList<QRect> blocchi;
+    for (const QItemSelectionRange &blocco : selezione.GetSelezione())
+        blocchi << QRect(QPoint(blocco.left(), blocco.top()),
+                         QPoint(blocco.right(), blocco.bottom()));
     tabella->NotifyViewBeginResetTable();
     tabella->RigheSort(scs);
     tabella->NotifyViewEndResetTable();
+    if (rigaCorrente >= 0 && !tbvVista->currentIndex().isValid()) {
+        tbvVista->selectionModel()->setCurrentIndex(m_modello->index(rigaCorrente, colonnaCorrente),
+                                                    QItemSelectionModel::NoUpdate);
+        QItemSelection ripristinata;
+        for (const QRect &blocco : blocchi)
+            ripristinata.select(m_modello->index(blocco.top(), blocco.left()),
+                                m_modello->index(blocco.bottom(), blocco.right()));
+        tbvVista->selectionModel()->select(ripristinata, QItemSelectionModel::ClearAndSelect);
+    }
     if (documento)
         documento->AggiornaApplicazione();
 }

@@ -293,7 +293,11 @@ TEST_P(SortRighe, a_partial_sort_keeps_to_a_block_of_rows_and_undo_restores_them
     StruCampiChiaviSort chiavi;
     chiavi.campoChiave[0] = kDescrizione;
     chiavi.sortParziale = true;
+    const QPair<int, int> cella = Cella();
+    const int selezionate = vista->selectionModel()->selectedIndexes().size();
     pagina->RigheSort(chiavi);
+    EXPECT_EQ(Cella(), cella);
+    EXPECT_EQ(vista->selectionModel()->selectedIndexes().size(), selezionate);
 
     QStringList dopo = Descrizioni();
     if (caso.atteso.size() < kOrdine.size())

@@ -503,6 +503,11 @@ TEST_F(TabDatiComandi, a_search_in_a_selected_block_wraps_inside_the_block)
     // Without selecting the match the selection and the current cell stay.
     EXPECT_EQ(Cella(), qMakePair(6, colonna));
     EXPECT_EQ(vista->selectionModel()->selectedIndexes().size(), 3);
+    // Find all counts the block's matches, or the table's without the option.
+    EXPECT_EQ(pagina->TestoFindAll(ricerca), 3);
+    ricerca.selectedAreaOnly = false;
+    EXPECT_EQ(pagina->TestoFindAll(ricerca), 9);
+    EXPECT_TRUE(NuoviMessaggi().isEmpty());
 }
 
 TEST_F(TabDatiComandi, replace_refuses_a_protected_row_and_replaces_with_one_step_elsewhere)

@@ -231,4 +231,23 @@ KorCartella *ApriFileDoppiaBench(KorCartMgr &mgr, const QString &percorso)
     return mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
 }
 
+DocumentoBench::DocumentoBench(benchmark::State &state, int transazioni)
+    : m_impostazioniPrima(ToolMgr::GetImpostazioniBase())
+{
+    ToolMgr::SetImpostazioniBase(&impostazioni);
+    const QString percorso = FileDoppiaBench(state, transazioni);
+    if (percorso.isEmpty())
+        return;
+    cartella = ApriFileDoppiaBench(strumenti.mgr, percorso);
+    if (cartella == nullptr)
+        state.SkipWithError("the document does not open");
+}
+
+DocumentoBench::~DocumentoBench()
+{
+    if (cartella != nullptr)
+        strumenti.mgr.RilasciaCartella(cartella, false);
+    ToolMgr::SetImpostazioniBase(m_impostazioniPrima);
+}
+
 } // namespace korvelbench

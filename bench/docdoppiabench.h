@@ -2,6 +2,7 @@
 
 #include "base/document/idialoghi.h"
 #include "base/document/korcartmgr.h"
+#include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
 
 #include <QString>
@@ -50,6 +51,25 @@ QString FileDoppiaBench(benchmark::State &state, int transazioni);
 // The saved benchmark document read through the manager (one use); null
 // when it does not open.
 KorCartella *ApriFileDoppiaBench(KorCartMgr &mgr, const QString &percorso);
+
+// The tools, program settings and the opened benchmark document of that many
+// transactions while it lives; cartella is null, with the benchmark skipped
+// or failed, when the document is missing or does not open.
+class DocumentoBench
+{
+public:
+    DocumentoBench(benchmark::State &state, int transazioni);
+    ~DocumentoBench();
+    DocumentoBench(const DocumentoBench &) = delete;
+    DocumentoBench &operator=(const DocumentoBench &) = delete;
+
+    StrumentiBench strumenti;
+    ImpostazioniBase impostazioni;
+    KorCartella *cartella = nullptr;
+
+private:
+    ImpostazioniBase *m_impostazioniPrima = nullptr;
+};
 
 inline double Secondi(std::chrono::steady_clock::duration durata)
 {

@@ -3,8 +3,6 @@
 // 126,000 and to the last row. Only the repaint is timed.
 #include "base/document/korcartella.h"
 #include "base/model/kortablemodel.h"
-#include "base/services/impostazionibase.h"
-#include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
@@ -22,19 +20,10 @@ namespace {
 
 void BM_RepaintScreenAfterScroll(benchmark::State &state)
 {
-    korvelbench::StrumentiBench strumenti;
-    ImpostazioniBase impostazioni;
-    ImpostazioniBase *prima = ToolMgr::GetImpostazioniBase();
-    ToolMgr::SetImpostazioniBase(&impostazioni);
-    const QString percorso = korvelbench::FileDoppiaBench(state, 100000);
-    KorCartella *cartella =
-        percorso.isEmpty() ? nullptr : korvelbench::ApriFileDoppiaBench(strumenti.mgr, percorso);
-    if (cartella == nullptr) {
-        ToolMgr::SetImpostazioniBase(prima);
-        if (!percorso.isEmpty())
-            state.SkipWithError("the document does not open");
+    korvelbench::DocumentoBench documento(state, 100000);
+    KorCartella *cartella = documento.cartella;
+    if (cartella == nullptr)
         return;
-    }
     int riga = 0;
     {
         TabDatiView pagina(cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI));
@@ -55,8 +44,6 @@ void BM_RepaintScreenAfterScroll(benchmark::State &state)
         state.counters["rows"] = modello->rowCount();
     }
     state.counters["row"] = riga;
-    strumenti.mgr.RilasciaCartella(cartella, false);
-    ToolMgr::SetImpostazioniBase(prima);
 }
 
 BENCHMARK(BM_RepaintScreenAfterScroll)

@@ -88,6 +88,7 @@ TabDatiView::TabDatiView(KDTabDati *tabDati, QWidget *parent)
     CreaModello();
     CreaActions();
     CollegaActionsComandi();
+    CollegaAzioniOrdina();
     CreaFloatingToolbar();
     CreaMenus();
     CreaMenu();

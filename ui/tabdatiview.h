@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/model/selezionetabella.h"
+#include "base/table/marksdefinition.h"
 #include "base/table/tiporiga.h"
 #include "ui/korunitview.h"
 #include "ui/korvelplugins/korlabel.h"
@@ -26,6 +27,10 @@ class QAction;
 class QComboBox;
 class QMenu;
 class WaitTool;
+class StruCampiChiaviSort;
+class StruRigheEstrai;
+struct StruFindReplace;
+class ModificaStileRiga;
 
 // The page of one table in a document window: view labels and composition bar
 // above the table view, the page's menus and actions, the key, mouse and edit
@@ -202,6 +207,47 @@ public slots:
     void RigheEsportaLatex();
     void RigheImporta();
 
+    // Sort, extract and linked rows
+    void RigheSort(StruCampiChiaviSort &scs);
+    KDTabDati *RigheEstrai(StruRigheEstrai &structEstr, int rigaOrigine);
+    KDTabDati *RigheEstrai(StruRigheEstrai &structEstr);
+    KDTabDati *RigheEstraiStessoContentuto();
+    void VaiAllaRigaCollegata(int currentRiga);
+    void VaiAllaRigaCollegata();
+
+    // Find, replace and go to row
+    void TestoFind();
+    void TestoReplace();
+    void TestoFindNext();
+    void TestoFindPrevious();
+    bool TestoFindNext(StruFindReplace &datiFiRe, bool toPrevious, bool selectFoundIndex);
+    int TestoFindAll(StruFindReplace &datiFiRe);
+    bool TestoReplace(StruFindReplace &datiFiRe);
+    int TestoReplaceAll(StruFindReplace &datiFiRe);
+    void VaiAllaRiga();
+
+    // Marks, styles, page breaks and links
+    void SetMarkColor(QColor toSet, MarksDetails::colorTypes detail);
+    void FindNextMark();
+    void TogglePageBreak();
+    void StileSetBold();
+    void StileSetItalic();
+    void StileSet8Points();
+    void StileSet10Points();
+    void StileSet12Points();
+    void StileSet14Points();
+    void StileSet12PointsBold();
+    void StileSet14PointsBold();
+    void StileSetDefault();
+    void StileModificaDefault();
+    void LinkAdd();
+    bool LinkAddEnabled();
+    void LinkOpen();
+    void LinkOpen(QString filePath);
+    bool LinkOpenEnabled();
+    void LinkRemove();
+    bool LinkRemoveEnabled();
+
 signals:
     void currentChanged();
     void gotoTab(bool next);
@@ -268,6 +314,20 @@ private:
     void RigheEsportaTesto(bool latex);
     // One step of the history, then the recalculation, the view and the step's position.
     void EseguiUndoRedo(bool redo);
+
+    // Sort, extract, find, styles and links
+    void CollegaAzioniOrdina();
+    void ApriFinestraRicerca(bool sostituisci);
+    // A repeat of the last search, stored back as the last one.
+    void RipetiRicerca(bool indietro);
+    void ApplicaStile(const ModificaStileRiga &modifica);
+    // Bold or italic set to the opposite of the current row's.
+    void InvertiStile(int bit);
+    // The row's link, made absolute against the document's folder; empty when none.
+    QString LinkRiga(int riga) const;
+    // The link cell of the current row passes the edit check.
+    bool LinkModificabile();
+    void LinkScrivi(int riga, const QString &link);
 
     QPointer<KorLabel> m_labelCorrente;
     QList<KorLabel *> m_labelViste;

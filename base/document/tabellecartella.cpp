@@ -268,7 +268,10 @@ KDTabDati *TabelleCartella::CreaTabellaEstrai(KorCartella &cartella, int idTabel
     if (sorgente->ListaEsiste(lista)) {
         RigaList righe = sorgente->GetRigaList(lista);
         righe.idLista = RigaList::IdListaBase;
-        tabella->SetRighe(righe);
+        // The table is empty here and its views are reset below: the copy
+        // moves in without a second one.
+        tabella->GetRigaList(RigaList::IdListaBase) = std::move(righe);
+        tabella->SetModificato(true);
     }
     tabella->SetTabellaOrigine(idTabella);
     RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);

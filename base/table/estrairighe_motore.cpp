@@ -137,20 +137,18 @@ void EstraiRighe_Motore::ApplicaCondizioni(KDTabDati *risultato)
         return;
     RigaList &righe = risultato->GetRigaList(RigaList::IdListaBase);
     const int n = righe.Count();
-    for (int i = 0; i < n; ++i)
-        righe.At(i).CampoDatiSetString(NcdIndiceRiga, QString::number(i));
 
     InsiemeRighe tenute(size_t(n), false);
     bool primo = true;
     for (const auto &voce : m_parametri->GetCondizioni()) {
         const EstraiRighe_Condizione &condizione = voce.second;
-        RigaList prova(righe);
-        prova.EstraiRighe(condizione.GetStruRigheEstrai(m_parametri->copiaSelezione));
-        InsiemeRighe insieme(size_t(n), false);
-        for (int i = 0; i < prova.Count(); ++i) {
-            const int indice = prova.At(i).CampoDatiGetInt(NcdIndiceRiga);
-            if (indice >= 0 && indice < n)
-                insieme[size_t(indice)] = true;
+        // The rows' own test, without a copy of the list for each condition.
+        const StruRigheEstrai prova = condizione.GetStruRigheEstrai(m_parametri->copiaSelezione);
+        InsiemeRighe insieme(size_t(n), prova.tutteLeRighe);
+        if (!prova.tutteLeRighe) {
+            for (int i = 0; i < n; ++i)
+                insieme[size_t(i)] =
+                    prova.CondizioneVera(righe.At(i).CampoDatiGetRef(prova.campoChiave));
         }
         // "Not" inverts its own condition, then joins like "And".
         const int operatore = condizione.tipoOperatore;
@@ -174,9 +172,14 @@ void EstraiRighe_Motore::ApplicaCondizioni(KDTabDati *risultato)
 
     std::vector<std::unique_ptr<TipoRiga>> vecchie = std::move(righe.righe);
     righe.righe.clear();
+    // Only the rows kept get their index: writing a field copies the row's values.
     for (int i = 0; i < n; ++i) {
-        if (tenute[size_t(i)])
-            righe.AppendRiga(*vecchie[size_t(i)], true);
+        if (!tenute[size_t(i)])
+            continue;
+        std::unique_ptr<TipoRiga> &riga = vecchie[size_t(i)];
+        riga->CampoDatiSetString(NcdIndiceRiga, QString::number(i));
+        riga->id = righe.NuovoId();
+        righe.righe.push_back(std::move(riga));
     }
     risultato->SetModificato(true);
 }

@@ -69,4 +69,20 @@ public:
                                  const QString &testo,
                                  QWidget *genitore) override;
     bool KorImageEditorModifica(QPixmap &immagine, QByteArray &formato, QWidget *genitore) override;
+
+    // The export dialog of the record's format; the PDF one always shows the
+    // include page. Other formats: false.
+    bool OpzioniEsporta(KorCartella *cartella,
+                        ConvertTo_Parametri &parametri,
+                        bool mostraInclude,
+                        IPreferiti *preferiti,
+                        QString &nomePreferito,
+                        QWidget *genitore) override;
+    // The rows export and import dialogs; the record changes only when accepted.
+    bool DatiTabExport(DefStrutDatiExport &parametri,
+                       const QString &cartellaBase,
+                       QWidget *genitore) override;
+    bool DatiTabImport(DefStrutDatiExport &parametri,
+                       const QString &cartellaBase,
+                       QWidget *genitore) override;
 };

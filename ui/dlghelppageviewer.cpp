@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 DlgHelpPageViewer::DlgHelpPageViewer(QWidget *parent)
-    : QDialog(parent)
+    : DlgBase(parent)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("DlgHelpPageViewer"));
@@ -40,6 +40,7 @@ DlgHelpPageViewer::DlgHelpPageViewer(QWidget *parent)
 
     connect(m_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_buttonBox, &QDialogButtonBox::helpRequested, this, &DlgBase::helpRequested);
     connect(m_print, &QPushButton::clicked, this, &DlgHelpPageViewer::CmPrint);
 }
 

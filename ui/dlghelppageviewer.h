@@ -2,15 +2,16 @@
 
 #include "base/services/ihelppageviewer.h"
 
-#include <QDialog>
+#include "ui/dlgbase.h"
 
 class QDialogButtonBox;
 class QPushButton;
 class QTextEdit;
 
 // A window that shows one read-only HTML help page and can print it. Not
-// modal; closing hides it, its parent destroys it.
-class DlgHelpPageViewer : public QDialog, public IHelpPageViewer
+// modal; closing hides it, its parent destroys it. Help by class name and the
+// screenshot shortcut come with the dialog base.
+class DlgHelpPageViewer : public DlgBase, public IHelpPageViewer
 {
     Q_OBJECT
 

@@ -284,8 +284,9 @@ void DlgTextViewer::LeggiStatoFinestra()
     QRect desktop;
     for (QScreen *schermo : QGuiApplication::screens())
         desktop |= schermo->geometry();
+    // A value without its height (-1) gives no window of a usable size.
     const QRect salvato(x, y, larghezza, altezza);
-    if (salvato.intersects(desktop)) {
+    if (salvato.isValid() && salvato.intersects(desktop)) {
         resize(larghezza, altezza);
         move(x, y);
     }

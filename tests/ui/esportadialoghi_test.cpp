@@ -432,3 +432,80 @@ TEST_F(Esporta, typing_the_headings_with_tab_and_enter_accepts_the_dialog)
 }
 
 } // namespace
+
+#include "base/convert/converttosingolatabella.h"
+
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+// The one-table HTML export with its options taken from the dialog, as a row
+// export of the table page runs it.
+TEST_F(Esporta, html_rows_export_with_borders_off_and_a_typed_heading_writes_valid_xhtml)
+{
+    ConvertToSingolaTabella esporta(doc.movimenti, P::FORMATO_HTML);
+    ASSERT_TRUE(esporta.CaricaParametriUsati());
+    P *p = esporta.GetParametri();
+    ASSERT_TRUE(p->conTableBorder);
+    ASSERT_TRUE(Apri(*p, false, [&](QWidget *m) {
+        auto *header = Figlio<QLineEdit>(m, "header1Edit");
+        header->selectAll();
+        QTest::keyClicks(header, QStringLiteral("Ledger & journal 2024"));
+        static_cast<DlgTabBase *>(m)->GetTabWidget()->setCurrentIndex(1);
+        Clicca(Figlio<QCheckBox>(m, "tableWithBordersCheckBox"));
+        korvel::PulsanteConTesto(m, QStringLiteral("OK"))->click();
+    }));
+    EXPECT_FALSE(p->conTableBorder);
+    const QString nome = doc.amb.Percorso(QStringLiteral("rows.html"));
+    QFile file(nome);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(esporta.Esegui(file));
+    file.close();
+
+    QProcess xmllint;
+    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), nome});
+    ASSERT_TRUE(xmllint.waitForFinished(60000));
+    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString testo = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(testo.contains(QStringLiteral("Ledger &amp; journal 2024")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("<table")));
+    EXPECT_FALSE(testo.contains(QStringLiteral("border="))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("Sales north")));
+}
+
+} // namespace
+
+#include "base/document/ipreferiti.h"
+#include "korapp/doppiaba/contdoppia.h"
+
+namespace {
+
+TEST_F(Esporta, with_a_store_the_composition_page_comes_last_and_the_name_is_returned)
+{
+    IPreferiti store;
+    doc.app->CreaPreferiti(store, QStringLiteral("ArchiviaHtml"));
+    for (bool include : {false, true}) {
+        SCOPED_TRACE(include);
+        auto p = Record(P::FORMATO_HTML);
+        QString nome = QStringLiteral("Yearly");
+        QStringList schede;
+        dlgtest::GuidaDifferita guida({[&](QWidget *m) {
+            auto *dlg = static_cast<DlgConvertTo *>(m);
+            schede = Schede(*dlg);
+            // Leaving the include page out later keeps the composition page last.
+            dlg->SetMostraInclude(false);
+            EXPECT_EQ(Schede(*dlg), (QStringList{"Base", "Html Options", "Composition"}));
+            korvel::PulsanteConTesto(m, QStringLiteral("OK"))->click();
+        }});
+        ASSERT_TRUE(IDialoghiTabelle::Get()->OpzioniEsporta(doc.cartella, *p, include, &store, nome, nullptr));
+        QStringList attese{"Base", "Html Options", "Composition"};
+        if (include)
+            attese.insert(1, QStringLiteral("Include"));
+        EXPECT_EQ(schede, attese);
+        EXPECT_EQ(nome, QStringLiteral("Yearly"));
+    }
+}
+
+} // namespace

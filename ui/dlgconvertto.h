@@ -48,7 +48,9 @@ class DlgConvertToExcelBase : public DlgConvertTo
     Q_OBJECT
 
 public:
-    DlgConvertToExcelBase(KorCartella *cartella, ConvertTo_Parametri *parametri, QWidget *parent = nullptr);
+    DlgConvertToExcelBase(KorCartella *cartella,
+                          ConvertTo_Parametri *parametri,
+                          QWidget *parent = nullptr);
     TabConvertToExcelBase *GetTabBase() const { return m_base; }
 
 private:
@@ -60,7 +62,9 @@ class DlgConvertToHtmlBase : public DlgConvertTo
     Q_OBJECT
 
 public:
-    DlgConvertToHtmlBase(KorCartella *cartella, ConvertTo_Parametri *parametri, QWidget *parent = nullptr);
+    DlgConvertToHtmlBase(KorCartella *cartella,
+                         ConvertTo_Parametri *parametri,
+                         QWidget *parent = nullptr);
     TabConvertToHtmlBase *GetTabBase() const { return m_base; }
     TabConvertToHtmlOptions *GetTabOptions() const { return m_opzioni; }
 
@@ -75,7 +79,9 @@ class DlgConvertToPdfBase : public DlgConvertTo
     Q_OBJECT
 
 public:
-    DlgConvertToPdfBase(KorCartella *cartella, ConvertTo_Parametri *parametri, QWidget *parent = nullptr);
+    DlgConvertToPdfBase(KorCartella *cartella,
+                        ConvertTo_Parametri *parametri,
+                        QWidget *parent = nullptr);
     TabConvertToPdfBase *GetTabBase() const { return m_base; }
 
 private:
@@ -104,7 +110,9 @@ class DlgConvertToJCsvBase : public DlgConvertTo
     Q_OBJECT
 
 public:
-    DlgConvertToJCsvBase(KorCartella *cartella, ConvertTo_Parametri *parametri, QWidget *parent = nullptr);
+    DlgConvertToJCsvBase(KorCartella *cartella,
+                         ConvertTo_Parametri *parametri,
+                         QWidget *parent = nullptr);
     TabConvertToJCsvBase *GetTabBase() const { return m_base; }
 
 private:

@@ -10,7 +10,9 @@
 
 #include <QStandardPaths>
 
-DlgDatiTab::DlgDatiTab(const DefStrutDatiExport &parametri, const QString &cartellaBase, QWidget *parent)
+DlgDatiTab::DlgDatiTab(const DefStrutDatiExport &parametri,
+                       const QString &cartellaBase,
+                       QWidget *parent)
     : DlgBase(parent)
     , m_parametri(parametri)
     , m_cartellaBase(cartellaBase)
@@ -86,8 +88,8 @@ void DlgDatiTabExport::CmBrowseFile()
     const AppCommonFileExt tipo(FiltroFileTesto(FormatoCorrente(m_ui->formatComboBox)));
     QString nome = TipoFile::AggiungiPath(m_ui->fileNameEdit->text(), m_cartellaBase);
     TipoFile::CambiaEstensione(nome, tipo.GetPrimaEstensione());
-    const QString scelto
-        = ToolMgr::GetDialoghi()->getSaveFileName(windowTitle(), nome, tipo.GetFiltro());
+    const QString scelto =
+        ToolMgr::GetDialoghi()->getSaveFileName(windowTitle(), nome, tipo.GetFiltro());
     if (!scelto.isEmpty())
         m_ui->fileNameEdit->setText(TipoFile::RimuoviPath(scelto, m_cartellaBase));
 }
@@ -144,8 +146,8 @@ void DlgDatiTabImport::CmBrowseFile()
     if (cartella.isEmpty())
         cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString inizio = TipoFile::AggiungiPath(m_ui->fileNameEdit->text(), cartella);
-    const QString scelto
-        = ToolMgr::GetDialoghi()->getOpenFileName(windowTitle(), inizio, tipo.GetFiltro());
+    const QString scelto =
+        ToolMgr::GetDialoghi()->getOpenFileName(windowTitle(), inizio, tipo.GetFiltro());
     if (!scelto.isEmpty())
         m_ui->fileNameEdit->setText(TipoFile::RimuoviPath(scelto, m_cartellaBase));
 }

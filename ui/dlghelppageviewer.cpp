@@ -51,6 +51,11 @@ void DlgHelpPageViewer::setHtml(const QString &html)
 
 void DlgHelpPageViewer::CmPrint()
 {
+    StampaTestoDocumento(m_textEdit->document(), this);
+}
+
+void StampaTestoDocumento(QTextDocument *documento, QWidget *parent)
+{
     QPrinter printer(QPrinter::HighResolution);
     ImpostaStampante(&printer);
     if (printer.outputFormat() != QPrinter::NativeFormat) {
@@ -58,7 +63,7 @@ void DlgHelpPageViewer::CmPrint()
             messaggi->AggiungiMsgCartella(AppMsg(AppMsg::STAMPANTE_NON_INSTALLATA));
         return;
     }
-    QPrintDialog dialogo(&printer, this);
+    QPrintDialog dialogo(&printer, parent);
     if (dialogo.exec() == QDialog::Accepted)
-        m_textEdit->document()->print(&printer);
+        documento->print(&printer);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/services/ihelppageviewer.h"
-
 #include "ui/dlgbase.h"
 
 class QDialogButtonBox;
+class QTextDocument;
 class QPushButton;
 class QTextEdit;
 
@@ -32,3 +32,8 @@ private:
     QDialogButtonBox *m_buttonBox = nullptr;
     QPushButton *m_print = nullptr;
 };
+
+// Prints the text on the program's default printer after the print dialog;
+// without a printer only the message "There is no default printer selected."
+// goes to the message list.
+void StampaTestoDocumento(QTextDocument *documento, QWidget *parent);

@@ -3,7 +3,6 @@
 #include "base/document/idialoghi.h"
 #include "base/portal/internetportal.h"
 #include "base/services/appcommonfileext.h"
-#include "base/services/impostastampante.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
@@ -11,6 +10,7 @@
 #include "system/apptext.h"
 #include "system/cprogrversion.h"
 #include "system/cprogrversionnum.h"
+#include "ui/dlghelppageviewer.h"
 #include "ui_dlgtextviewer.h"
 
 #include <QApplication>
@@ -20,7 +20,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -56,16 +55,24 @@ void DlgTextViewer::initDialog()
     testo->setOpenExternalLinks(false);
 
     QDialogButtonBox *pulsanti = m_ui->buttonBox;
-    QPushButton *stampa = pulsanti->addButton(QStringLiteral("&Print..."), QDialogButtonBox::ActionRole);
+    QPushButton *stampa =
+        pulsanti->addButton(QStringLiteral("&Print..."), QDialogButtonBox::ActionRole);
     connect(stampa, &QPushButton::clicked, this, &DlgTextViewer::CmPrint);
-    QPushButton *salva = pulsanti->addButton(QStringLiteral("&Save as..."), QDialogButtonBox::ActionRole);
+    QPushButton *salva =
+        pulsanti->addButton(QStringLiteral("&Save as..."), QDialogButtonBox::ActionRole);
     connect(salva, &QPushButton::clicked, this, &DlgTextViewer::CmSavePdf);
     auto *menu = new QMenu(tr("&Save as..."), salva);
     menu->addAction(QStringLiteral("Create P&df..."), this, &DlgTextViewer::CmSavePdf);
     const QString esporta = AppText(AppText::ARCHIVIA_TO).GetText();
-    menu->addAction(esporta.arg(QStringLiteral("&Html")) + QStringLiteral("..."), this, &DlgTextViewer::CmSaveHtml);
-    menu->addAction(esporta.arg(QStringLiteral("&Odf")) + QStringLiteral("..."), this, &DlgTextViewer::CmSaveOdf);
-    menu->addAction(esporta.arg(QStringLiteral("&Txt")) + QStringLiteral("..."), this, &DlgTextViewer::CmSaveTxt);
+    menu->addAction(esporta.arg(QStringLiteral("&Html")) + QStringLiteral("..."),
+                    this,
+                    &DlgTextViewer::CmSaveHtml);
+    menu->addAction(esporta.arg(QStringLiteral("&Odf")) + QStringLiteral("..."),
+                    this,
+                    &DlgTextViewer::CmSaveOdf);
+    menu->addAction(esporta.arg(QStringLiteral("&Txt")) + QStringLiteral("..."),
+                    this,
+                    &DlgTextViewer::CmSaveTxt);
     salva->setMenu(menu);
     QPushButton *copia = pulsanti->addButton(QStringLiteral("&Copy"), QDialogButtonBox::ActionRole);
     connect(copia, &QPushButton::clicked, this, &DlgTextViewer::CmCopyToClipboard);
@@ -209,16 +216,7 @@ void DlgTextViewer::CmSavePdf()
 
 void DlgTextViewer::CmPrint()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    ImpostaStampante(&printer);
-    if (printer.outputFormat() != QPrinter::NativeFormat) {
-        if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
-            messaggi->AggiungiMsgCartella(AppMsg(AppMsg::STAMPANTE_NON_INSTALLATA));
-        return;
-    }
-    QPrintDialog dialogo(&printer, this);
-    if (dialogo.exec() == QDialog::Accepted)
-        document()->print(&printer);
+    StampaTestoDocumento(document(), this);
 }
 
 void DlgTextViewer::CmCopyToClipboard()

@@ -29,15 +29,21 @@ QString Titolo(AppText::Id id)
 
 } // namespace
 
-TabConvertToFile::TabConvertToFile(KorCartella *cartella, ConvertTo_Parametri *parametri, QWidget *parent)
+TabConvertToFile::TabConvertToFile(KorCartella *cartella,
+                                   ConvertTo_Parametri *parametri,
+                                   QWidget *parent)
     : TabWidgetBase(parent)
     , m_cartella(cartella)
     , m_parametri(parametri)
 {}
 
-void TabConvertToFile::Sfoglia(QLineEdit *edit, const QString &titolo, const QString &filtro, bool salva)
+void TabConvertToFile::Sfoglia(QLineEdit *edit,
+                               const QString &titolo,
+                               const QString &filtro,
+                               bool salva)
 {
-    const QString inizio = m_cartella ? m_cartella->GetPercorsoAssoluto(edit->text()) : edit->text();
+    const QString inizio =
+        m_cartella ? m_cartella->GetPercorsoAssoluto(edit->text()) : edit->text();
     IDialoghi *dialoghi = ToolMgr::GetDialoghi();
     const QString scelto = salva ? dialoghi->getSaveFileName(titolo, inizio, filtro)
                                  : dialoghi->getOpenFileName(titolo, inizio, filtro);
@@ -66,7 +72,8 @@ TabConvertToHtmlBase::TabConvertToHtmlBase(KorCartella *cartella,
     , m_filtro(Filtro(AppCommonFileExt::HTML))
 {
     m_ui->setupUi(this);
-    connect(m_ui->fileNameButton, &QPushButton::clicked, this, &TabConvertToHtmlBase::CmButtonSfoglia);
+    connect(
+        m_ui->fileNameButton, &QPushButton::clicked, this, &TabConvertToHtmlBase::CmButtonSfoglia);
     AggiornaDatiDialog();
 }
 
@@ -108,7 +115,10 @@ TabConvertToHtmlOptions::TabConvertToHtmlOptions(KorCartella *cartella,
     , m_filtro(Filtro(AppCommonFileExt::CSS))
 {
     m_ui->setupUi(this);
-    connect(m_ui->fileNameButton, &QPushButton::clicked, this, &TabConvertToHtmlOptions::CmButtonSfoglia);
+    connect(m_ui->fileNameButton,
+            &QPushButton::clicked,
+            this,
+            &TabConvertToHtmlOptions::CmButtonSfoglia);
     AggiornaDatiDialog();
 }
 
@@ -161,7 +171,8 @@ TabConvertToPdfBase::TabConvertToPdfBase(KorCartella *cartella,
     m_formati->korFillListaCc(formati);
     m_ui->pageSizeComboBox->setModel(m_formati);
     m_ui->pageSizeComboBox->setModelColumn(1);
-    connect(m_ui->fileNameButton, &QPushButton::clicked, this, &TabConvertToPdfBase::CmButtonSfoglia);
+    connect(
+        m_ui->fileNameButton, &QPushButton::clicked, this, &TabConvertToPdfBase::CmButtonSfoglia);
     AggiornaDatiDialog();
 }
 
@@ -217,7 +228,8 @@ TabConvertToJCsvBase::TabConvertToJCsvBase(KorCartella *cartella,
     , m_filtro(Filtro(AppCommonFileExt::JCSV))
 {
     m_ui->setupUi(this);
-    connect(m_ui->fileNameButton, &QPushButton::clicked, this, &TabConvertToJCsvBase::CmButtonSfoglia);
+    connect(
+        m_ui->fileNameButton, &QPushButton::clicked, this, &TabConvertToJCsvBase::CmButtonSfoglia);
     AggiornaDatiDialog();
 }
 
@@ -263,7 +275,8 @@ TabConvertToExcelBase::TabConvertToExcelBase(KorCartella *cartella,
     , m_filtro(Filtro(AppCommonFileExt::EXCEL))
 {
     m_ui->setupUi(this);
-    connect(m_ui->fileNameButton, &QPushButton::clicked, this, &TabConvertToExcelBase::CmButtonSfoglia);
+    connect(
+        m_ui->fileNameButton, &QPushButton::clicked, this, &TabConvertToExcelBase::CmButtonSfoglia);
     AggiornaDatiDialog();
 }
 
@@ -308,7 +321,8 @@ TabConvertToXmlBase::TabConvertToXmlBase(KorCartella *cartella,
     , m_filtroXslt(Filtro(AppCommonFileExt::XSLT))
 {
     m_ui->setupUi(this);
-    connect(m_ui->fileNameButton, &QPushButton::clicked, this, &TabConvertToXmlBase::CmButtonSfoglia);
+    connect(
+        m_ui->fileNameButton, &QPushButton::clicked, this, &TabConvertToXmlBase::CmButtonSfoglia);
     connect(m_ui->stylesheetButton,
             &QPushButton::clicked,
             this,

@@ -46,7 +46,9 @@ class TabConvertToHtmlBase : public TabConvertToFile
     Q_OBJECT
 
 public:
-    TabConvertToHtmlBase(KorCartella *cartella, ConvertTo_Parametri *parametri, QWidget *parent = nullptr);
+    TabConvertToHtmlBase(KorCartella *cartella,
+                         ConvertTo_Parametri *parametri,
+                         QWidget *parent = nullptr);
     ~TabConvertToHtmlBase() override;
     Ui::TabConvertToHtmlBase *GetUi() const { return m_ui.get(); }
 
@@ -65,7 +67,9 @@ class TabConvertToHtmlOptions : public TabConvertToFile
     Q_OBJECT
 
 public:
-    TabConvertToHtmlOptions(KorCartella *cartella, ConvertTo_Parametri *parametri, QWidget *parent = nullptr);
+    TabConvertToHtmlOptions(KorCartella *cartella,
+                            ConvertTo_Parametri *parametri,
+                            QWidget *parent = nullptr);
     ~TabConvertToHtmlOptions() override;
     Ui::TabConvertToHtmlOptions *GetUi() const { return m_ui.get(); }
 
@@ -108,7 +112,9 @@ class TabConvertToJCsvBase : public TabConvertToFile
     Q_OBJECT
 
 public:
-    TabConvertToJCsvBase(KorCartella *cartella, ConvertTo_Parametri *parametri, QWidget *parent = nullptr);
+    TabConvertToJCsvBase(KorCartella *cartella,
+                         ConvertTo_Parametri *parametri,
+                         QWidget *parent = nullptr);
     ~TabConvertToJCsvBase() override;
     Ui::TabConvertToJCsvBase *GetUi() const { return m_ui.get(); }
 
@@ -127,7 +133,9 @@ class TabConvertToExcelBase : public TabConvertToFile
     Q_OBJECT
 
 public:
-    TabConvertToExcelBase(KorCartella *cartella, ConvertTo_Parametri *parametri, QWidget *parent = nullptr);
+    TabConvertToExcelBase(KorCartella *cartella,
+                          ConvertTo_Parametri *parametri,
+                          QWidget *parent = nullptr);
     ~TabConvertToExcelBase() override;
     Ui::TabConvertToExcelBase *GetUi() const { return m_ui.get(); }
 
@@ -146,7 +154,9 @@ class TabConvertToXmlBase : public TabConvertToFile
     Q_OBJECT
 
 public:
-    TabConvertToXmlBase(KorCartella *cartella, ConvertTo_Parametri *parametri, QWidget *parent = nullptr);
+    TabConvertToXmlBase(KorCartella *cartella,
+                        ConvertTo_Parametri *parametri,
+                        QWidget *parent = nullptr);
     ~TabConvertToXmlBase() override;
     Ui::TabConvertToXmlBase *GetUi() const { return m_ui.get(); }
 

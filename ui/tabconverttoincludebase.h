@@ -4,6 +4,7 @@
 #include "ui/tabwidgetbase.h"
 
 #include <QMap>
+
 #include <memory>
 
 class KorPairModel;
@@ -24,7 +25,9 @@ class TabConvertToIncludeBase : public TabWidgetBase
 
 public:
     // Without views mode the view box and the view titles are left out.
-    TabConvertToIncludeBase(ConvertTo_Parametri *parametri, bool conViste, QWidget *parent = nullptr);
+    TabConvertToIncludeBase(ConvertTo_Parametri *parametri,
+                            bool conViste,
+                            QWidget *parent = nullptr);
     ~TabConvertToIncludeBase() override;
 
     Ui::TabConvertToIncludeBase *GetUi() const { return m_ui.get(); }

@@ -1,7 +1,6 @@
 #include "ui/dlghelppageviewer.h"
 
 #include "base/services/korhelp.h"
-
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "tests/support/qstringprinter.h"
@@ -13,8 +12,8 @@
 #include <QMainWindow>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 // The text viewer: what it shows, its saves, copy, links and window state.
+#include "ui/dlgtextviewer.h"
+
 #include "base/document/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
@@ -6,7 +8,6 @@
 #include "base/services/toolmgr.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
-#include "ui/dlgtextviewer.h"
 #include "ui_dlgtextviewer.h"
 
 #include <QApplication>
@@ -97,7 +98,8 @@ private:
 };
 
 const char kHtml[] = "<html><head><title>Yearly notes</title></head><body>"
-                     "<p>Gr\xc3\xb6\xc3\x9f" "e of the ledger</p><p>Second line</p></body></html>";
+                     "<p>Gr\xc3\xb6\xc3\x9f"
+                     "e of the ledger</p><p>Second line</p></body></html>";
 
 TEST_F(TextViewer, an_html_title_names_the_window_and_the_text_shows_dark_on_the_first_line)
 {
@@ -135,14 +137,26 @@ TEST_F(TextViewer, the_saves_write_files_their_readers_accept)
         QStringList controllo; // program and arguments, the file last; empty: bytes compared
         QByteArray attesi;
     };
-    const QByteArray latino = QByteArray("Gr\xf6\xdf" "e of the ledger");
+    const QByteArray latino = QByteArray("Gr\xf6\xdf"
+                                         "e of the ledger");
     const Caso casi[] = {
         {"Create Pdf", "out.pdf", "", {"pdftotext", "-q", "-enc", "UTF-8"}, {}},
         {"Export to Html", "out.html", "", {"xmllint", "--html", "--noout"}, {}},
-        {"Export to Odf", "out.odt", "", {"python3", "-c", "import sys,zipfile; z=zipfile.ZipFile(sys.argv[1]); "
-                                                             "sys.exit(0 if 'content.xml' in z.namelist() else 1)"}, {}},
+        {"Export to Odf",
+         "out.odt",
+         "",
+         {"python3",
+          "-c",
+          "import sys,zipfile; z=zipfile.ZipFile(sys.argv[1]); "
+          "sys.exit(0 if 'content.xml' in z.namelist() else 1)"},
+         {}},
         {"Export to Txt", "latin.txt", "ISO-8859-1", {}, latino},
-        {"Export to Txt", "utf8.txt", "NoSuchCodec", {}, QByteArray("Gr\xc3\xb6\xc3\x9f" "e of the ledger")},
+        {"Export to Txt",
+         "utf8.txt",
+         "NoSuchCodec",
+         {},
+         QByteArray("Gr\xc3\xb6\xc3\x9f"
+                    "e of the ledger")},
     };
     for (const Caso &caso : casi) {
         SCOPED_TRACE(caso.file.toStdString());
@@ -171,7 +185,9 @@ TEST_F(TextViewer, the_saves_write_files_their_readers_accept)
         ASSERT_TRUE(processo.waitForFinished(60000));
         EXPECT_EQ(processo.exitCode(), 0) << processo.readAllStandardError().toStdString();
         if (caso.controllo.first() == QLatin1String("pdftotext")) {
-            EXPECT_TRUE(QString::fromUtf8(processo.readAllStandardOutput()).contains(QString::fromUtf8("Gr\xc3\xb6\xc3\x9f" "e of the ledger")));
+            EXPECT_TRUE(QString::fromUtf8(processo.readAllStandardOutput())
+                            .contains(QString::fromUtf8("Gr\xc3\xb6\xc3\x9f"
+                                                        "e of the ledger")));
         }
     }
     EXPECT_TRUE(Messaggi().isEmpty()) << Messaggi().join('\n').toStdString();
@@ -224,9 +240,10 @@ TEST_F(TextViewer, only_links_to_the_program_site_reach_the_browser)
     DlgTextViewer viewer;
     QTextBrowser *testo = viewer.GetUi()->textEdit;
     const QUrl portale(Pr2App::GetUrlPortale(0));
-    for (const QUrl &link : {QUrl(QStringLiteral("https://elsewhere.example/page")),
-                             QUrl(QStringLiteral("file:///etc/passwd")),
-                             QUrl(QStringLiteral("http://") + portale.host() + QStringLiteral("/page"))})
+    for (const QUrl &link :
+         {QUrl(QStringLiteral("https://elsewhere.example/page")),
+          QUrl(QStringLiteral("file:///etc/passwd")),
+          QUrl(QStringLiteral("http://") + portale.host() + QStringLiteral("/page"))})
         emit testo->anchorClicked(link);
     EXPECT_TRUE(browser.aperti.isEmpty()) << browser.aperti.join(' ').toStdString();
     QUrl sito(portale);

@@ -34,11 +34,7 @@ using P = ConvertTo_Parametri;
 
 namespace {
 
-template <typename T>
-T *Figlio(QWidget *w, const char *nome)
-{
-    return w->findChild<T *>(QLatin1String(nome));
-}
+using dlgtest::Figlio;
 
 QStringList Schede(const DlgTabBase &dialogo)
 {
@@ -60,7 +56,7 @@ QStringList Righe(QListView *lista)
 void Clicca(QWidget *w)
 {
     if (qobject_cast<QCheckBox *>(w))
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+        dlgtest::Spunta(w);
     else
         QTest::mouseClick(w, Qt::LeftButton);
 }
@@ -90,7 +86,8 @@ protected:
         risponditori = std::make_unique<dlgtest::Risponditori>();
         // The document read back does not always carry its file's name.
         if (doc.cartella->GetNomeFile().isEmpty())
-            doc.cartella->GetTipoFile().SetNomeFile(doc.amb.Percorso(QStringLiteral("widgets.ac2")));
+            doc.cartella->GetTipoFile().SetNomeFile(
+                doc.amb.Percorso(QStringLiteral("widgets.ac2")));
     }
 
     std::unique_ptr<P> Record(int formato)
@@ -114,14 +111,17 @@ protected:
     {
         QString nome;
         dlgtest::GuidaDifferita guida({passo});
-        const bool ok
-            = IDialoghiTabelle::Get()->OpzioniEsporta(doc.cartella, p, include, nullptr, nome, nullptr);
+        const bool ok = IDialoghiTabelle::Get()->OpzioniEsporta(
+            doc.cartella, p, include, nullptr, nome, nullptr);
         EXPECT_EQ(guida.Eseguiti(), 1);
         EXPECT_EQ(guida.Inattesi(), 0);
         return ok;
     }
 
-    QString CartellaDocumento() const { return QFileInfo(doc.cartella->GetNomeFile()).absolutePath(); }
+    QString CartellaDocumento() const
+    {
+        return QFileInfo(doc.cartella->GetNomeFile()).absolutePath();
+    }
 
     widgettest::DocumentoWidget doc;
     std::unique_ptr<dlgtest::Risponditori> risponditori;
@@ -137,15 +137,18 @@ TEST_F(Esporta, a_stored_view_that_is_gone_shows_and_stores_the_first_view)
     p->GetItem(i)->SetVistaSelezionata(QStringLiteral("NoSuchView"));
     QString riga;
     QString vista;
-    const bool ok = Apri(*p, true, E([&](QWidget *m) {
-                             auto *dlg = static_cast<DlgTabBase *>(m);
-                             dlg->GetTabWidget()->setCurrentIndex(1);
-                             auto *lista = Figlio<QListView>(m, "tablesList");
-                             ScegliRiga(lista, i);
-                             riga = Righe(lista).at(i);
-                             vista = Figlio<QComboBox>(m, "tablesViewComboBox")->currentText();
-                         },
-                         "OK"));
+    const bool ok = Apri(*p,
+                         true,
+                         E(
+                             [&](QWidget *m) {
+                                 auto *dlg = static_cast<DlgTabBase *>(m);
+                                 dlg->GetTabWidget()->setCurrentIndex(1);
+                                 auto *lista = Figlio<QListView>(m, "tablesList");
+                                 ScegliRiga(lista, i);
+                                 riga = Righe(lista).at(i);
+                                 vista = Figlio<QComboBox>(m, "tablesViewComboBox")->currentText();
+                             },
+                             "OK"));
     ASSERT_TRUE(ok);
     EXPECT_EQ(riga, p->GetItem(i)->GetDescr() + " [" + viste.first().GetValore(3) + "]");
     EXPECT_EQ(vista, viste.first().GetValore(3));
@@ -165,20 +168,24 @@ TEST_F(Esporta, unticking_a_table_or_picking_a_view_reaches_the_record_only_with
         p->GetItem(i)->SetVistaSelezionata(viste.at(0).GetValore(1));
         p->ricalcolaTutto = true;
         QStringList testi;
-        const bool ok = Apri(*p, true, E([&](QWidget *m) {
-                                 static_cast<DlgTabBase *>(m)->GetTabWidget()->setCurrentIndex(1);
-                                 auto *lista = Figlio<QListView>(m, "tablesList");
-                                 ScegliRiga(lista, i);
-                                 QTest::keyClick(lista, Qt::Key_Space);
-                                 auto *combo = Figlio<QComboBox>(m, "tablesViewComboBox");
-                                 EXPECT_TRUE(combo->isEnabled());
-                                 combo->setFocus();
-                                 QTest::keyClick(combo, Qt::Key_Down);
-                                 // The list line follows the box at once.
-                                 testi << Righe(lista).at(i);
-                                 Clicca(Figlio<QCheckBox>(m, "recheckAllCheckBox"));
-                             },
-                             pulsante));
+        const bool ok =
+            Apri(*p,
+                 true,
+                 E(
+                     [&](QWidget *m) {
+                         static_cast<DlgTabBase *>(m)->GetTabWidget()->setCurrentIndex(1);
+                         auto *lista = Figlio<QListView>(m, "tablesList");
+                         ScegliRiga(lista, i);
+                         QTest::keyClick(lista, Qt::Key_Space);
+                         auto *combo = Figlio<QComboBox>(m, "tablesViewComboBox");
+                         EXPECT_TRUE(combo->isEnabled());
+                         combo->setFocus();
+                         QTest::keyClick(combo, Qt::Key_Down);
+                         // The list line follows the box at once.
+                         testi << Righe(lista).at(i);
+                         Clicca(Figlio<QCheckBox>(m, "recheckAllCheckBox"));
+                     },
+                     pulsante));
         ASSERT_EQ(testi.size(), 1);
         EXPECT_EQ(testi.at(0), p->GetItem(i)->GetDescr() + " [" + viste.at(1).GetValore(3) + "]");
         const bool accettato = QLatin1String(pulsante) == QLatin1String("OK");
@@ -226,7 +233,10 @@ TEST_F(Esporta, a_row_export_leaves_out_the_include_page_but_pdf_always_shows_it
     };
     const Caso casi[] = {
         {P::FORMATO_EXCEL, "Export rows to Excel", {"Base", "Include"}, {"Base"}},
-        {P::FORMATO_HTML, "Export rows to Html", {"Base", "Include", "Html Options"}, {"Base", "Html Options"}},
+        {P::FORMATO_HTML,
+         "Export rows to Html",
+         {"Base", "Include", "Html Options"},
+         {"Base", "Html Options"}},
         {P::FORMATO_XML, "Export rows to Xml", {"Base", "Include"}, {"Base"}},
         {P::FORMATO_JCSV, "Export rows to JCsv", {"Base", "Include"}, {"Base"}},
         {P::FORMATO_PDF, "Print rows to Pdf", {"Base", "Include"}, {"Base", "Include"}},
@@ -237,18 +247,22 @@ TEST_F(Esporta, a_row_export_leaves_out_the_include_page_but_pdf_always_shows_it
             auto p = Record(caso.formato);
             QStringList schede;
             QString titolo;
-            Apri(*p, include, E([&](QWidget *m) {
-                     schede = Schede(*static_cast<DlgTabBase *>(m));
-                     titolo = m->windowTitle();
-                 },
-                 "Cancel"));
+            Apri(*p,
+                 include,
+                 E(
+                     [&](QWidget *m) {
+                         schede = Schede(*static_cast<DlgTabBase *>(m));
+                         titolo = m->windowTitle();
+                     },
+                     "Cancel"));
             EXPECT_EQ(schede, include ? caso.conInclude : caso.senza);
             EXPECT_EQ(titolo, caso.titolo);
         }
     }
     auto p = Record(P::FORMATO_TESTO);
     QString nome;
-    EXPECT_FALSE(IDialoghiTabelle::Get()->OpzioniEsporta(doc.cartella, *p, true, nullptr, nome, nullptr));
+    EXPECT_FALSE(
+        IDialoghiTabelle::Get()->OpzioniEsporta(doc.cartella, *p, true, nullptr, nome, nullptr));
 }
 
 TEST_F(Esporta, switching_the_include_page_off_and_on_keeps_the_order_and_what_is_read)
@@ -265,7 +279,9 @@ TEST_F(Esporta, switching_the_include_page_off_and_on_keeps_the_order_and_what_i
     EXPECT_EQ(Schede(dialogo), (QStringList{"Base", "Include", "Html Options"}));
     dialogo.SetMostraInclude(false);
     dialogo.GetTabInclude()->GetUi()->tablesList->model()->setData(
-        dialogo.GetTabInclude()->GetUi()->tablesList->model()->index(i, 0), Qt::Unchecked, Qt::CheckStateRole);
+        dialogo.GetTabInclude()->GetUi()->tablesList->model()->index(i, 0),
+        Qt::Unchecked,
+        Qt::CheckStateRole);
     dlgtest::GuidaDifferita guida({GuidaModale::Premi(QStringLiteral("OK"))});
     ASSERT_EQ(dialogo.exec(), QDialog::Accepted);
     EXPECT_TRUE(p->GetItem(i)->IsPrint());
@@ -288,20 +304,25 @@ TEST_F(Esporta, html_options_write_back_border_and_titles_as_they_were)
 
 TEST_F(Esporta, export_selection_only_can_be_switched_off_but_never_on)
 {
-    for (int formato : {P::FORMATO_HTML, P::FORMATO_XML, P::FORMATO_EXCEL, P::FORMATO_PDF, P::FORMATO_JCSV}) {
+    for (int formato :
+         {P::FORMATO_HTML, P::FORMATO_XML, P::FORMATO_EXCEL, P::FORMATO_PDF, P::FORMATO_JCSV}) {
         for (bool selezione : {false, true}) {
             SCOPED_TRACE(formato * 10 + selezione);
             auto p = Record(formato);
             p->soloSelezione = selezione;
             bool spuntata = !selezione;
             bool abilitata = !selezione;
-            ASSERT_TRUE(Apri(*p, false, E([&](QWidget *m) {
-                                 auto *box = Figlio<QCheckBox>(m, "exportSelectionOnlyCheckBox");
-                                 spuntata = box->isChecked();
-                                 abilitata = box->isEnabled();
-                                 Clicca(box);
-                             },
-                             "OK")));
+            ASSERT_TRUE(Apri(*p,
+                             false,
+                             E(
+                                 [&](QWidget *m) {
+                                     auto *box =
+                                         Figlio<QCheckBox>(m, "exportSelectionOnlyCheckBox");
+                                     spuntata = box->isChecked();
+                                     abilitata = box->isEnabled();
+                                     Clicca(box);
+                                 },
+                                 "OK")));
             EXPECT_EQ(spuntata, selezione);
             EXPECT_EQ(abilitata, selezione);
             EXPECT_FALSE(p->soloSelezione);
@@ -317,7 +338,10 @@ TEST_F(Esporta, pdf_offers_a4_and_letter_and_stores_the_first_for_an_unknown_key
         QString mostrato;
         QString salvato;
     };
-    const Caso casi[] = {{"letter", "letter", "letter"}, {"A4", "A4", "A4"}, {"Legal", "A4", "A4"}, {"", "A4", "A4"}};
+    const Caso casi[] = {{"letter", "letter", "letter"},
+                         {"A4", "A4", "A4"},
+                         {"Legal", "A4", "A4"},
+                         {"", "A4", "A4"}};
     for (const Caso &caso : casi) {
         SCOPED_TRACE(caso.chiave.toStdString());
         auto p = Record(P::FORMATO_PDF);
@@ -326,16 +350,20 @@ TEST_F(Esporta, pdf_offers_a4_and_letter_and_stores_the_first_for_an_unknown_key
         QStringList voci;
         QString mostrato;
         bool nascosti = false;
-        ASSERT_TRUE(Apri(*p, true, E([&](QWidget *m) {
-                             auto *combo = Figlio<QComboBox>(m, "pageSizeComboBox");
-                             for (int r = 0; r < combo->count(); ++r)
-                                 voci << combo->itemText(r);
-                             mostrato = combo->currentText();
-                             nascosti = !Figlio<QWidget>(m, "fileCreationGroupBox")->isVisible()
-                                        && !Figlio<QWidget>(m, "restartNumberingCheckBox")->isVisible()
-                                        && Figlio<QWidget>(m, "includeDateCheckBox")->isVisible();
-                         },
-                         "OK")));
+        ASSERT_TRUE(Apri(*p,
+                         true,
+                         E(
+                             [&](QWidget *m) {
+                                 auto *combo = Figlio<QComboBox>(m, "pageSizeComboBox");
+                                 for (int r = 0; r < combo->count(); ++r)
+                                     voci << combo->itemText(r);
+                                 mostrato = combo->currentText();
+                                 nascosti =
+                                     !Figlio<QWidget>(m, "fileCreationGroupBox")->isVisible()
+                                     && !Figlio<QWidget>(m, "restartNumberingCheckBox")->isVisible()
+                                     && Figlio<QWidget>(m, "includeDateCheckBox")->isVisible();
+                             },
+                             "OK")));
         EXPECT_EQ(voci, (QStringList{"A4", "letter"}));
         EXPECT_EQ(mostrato, caso.mostrato);
         EXPECT_EQ(p->formatoPagina, caso.salvato);
@@ -372,20 +400,27 @@ TEST_F(Esporta, browse_stores_a_file_of_the_document_folder_bare_and_cancel_keep
             d.rispostaSalva = risposta;
             d.rispostaApri = risposta;
             d.domandeFile = 0;
-            ASSERT_TRUE(Apri(*p, false, E([&](QWidget *m) {
-                                 // The button of the page shown.
-                                 for (QPushButton *b : m->findChildren<QPushButton *>(caso.pulsante)) {
-                                     if (b->isVisible())
-                                         Clicca(b);
-                                 }
-                             },
-                             "OK")));
+            ASSERT_TRUE(Apri(*p,
+                             false,
+                             E(
+                                 [&](QWidget *m) {
+                                     // The button of the page shown.
+                                     for (QPushButton *b :
+                                          m->findChildren<QPushButton *>(caso.pulsante)) {
+                                         if (b->isVisible())
+                                             Clicca(b);
+                                     }
+                                 },
+                                 "OK")));
             EXPECT_EQ(d.domandeFile, 1);
-            EXPECT_EQ((*p).*caso.campo, risposta.isEmpty() ? QStringLiteral("old.x") : QStringLiteral("out/chosen.x"));
+            EXPECT_EQ((*p).*caso.campo,
+                      risposta.isEmpty() ? QStringLiteral("old.x")
+                                         : QStringLiteral("out/chosen.x"));
             if (caso.titolo == QLatin1String("Save file")) {
                 EXPECT_EQ(d.titoloSalva, caso.titolo);
                 EXPECT_EQ(d.propostoSalva, CartellaDocumento() + "/old.x");
-                EXPECT_TRUE(d.filtroSalva.startsWith(caso.filtro + " (")) << d.filtroSalva.toStdString();
+                EXPECT_TRUE(d.filtroSalva.startsWith(caso.filtro + " ("))
+                    << d.filtroSalva.toStdString();
             }
         }
     }
@@ -499,7 +534,8 @@ TEST_F(Esporta, with_a_store_the_composition_page_comes_last_and_the_name_is_ret
             EXPECT_EQ(Schede(*dlg), (QStringList{"Base", "Html Options", "Composition"}));
             korvel::PulsanteConTesto(m, QStringLiteral("OK"))->click();
         }});
-        ASSERT_TRUE(IDialoghiTabelle::Get()->OpzioniEsporta(doc.cartella, *p, include, &store, nome, nullptr));
+        ASSERT_TRUE(IDialoghiTabelle::Get()->OpzioniEsporta(
+            doc.cartella, *p, include, &store, nome, nullptr));
         QStringList attese{"Base", "Html Options", "Composition"};
         if (include)
             attese.insert(1, QStringLiteral("Include"));

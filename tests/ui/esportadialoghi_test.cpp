@@ -545,3 +545,85 @@ TEST_F(Esporta, with_a_store_the_composition_page_comes_last_and_the_name_is_ret
 }
 
 } // namespace
+
+namespace {
+
+// The names of the widgets Tab visits from the file name edit of the page shown.
+QStringList CatenaTab(QWidget *dialogo, int passi)
+{
+    QStringList visitati;
+    QApplication::setActiveWindow(dialogo);
+    QWidget *edit = nullptr;
+    for (QLineEdit *e : dialogo->findChildren<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+        if (e->isVisible())
+            edit = e;
+    }
+    if (!edit)
+        return visitati;
+    edit->setFocus();
+    for (int i = 0; i < passi; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visitati << QApplication::focusWidget()->objectName();
+    }
+    return visitati;
+}
+
+TEST_F(Esporta, tab_walks_each_base_page_in_the_order_of_its_controls)
+{
+    struct Caso
+    {
+        int formato;
+        QStringList catena;
+    };
+    const QStringList file{"fileNameButton", "displayFileImmediatelyCheckBox"};
+    const Caso casi[] = {
+        {P::FORMATO_HTML,
+         file
+             + QStringList{"header1Edit",
+                           "header2Edit",
+                           "header3Edit",
+                           "exportSelectionOnlyCheckBox"}},
+        {P::FORMATO_PDF,
+         file
+             + QStringList{"includePageNumbersCheckBox",
+                           "includeDateCheckBox",
+                           "pageSizeComboBox",
+                           "exportSelectionOnlyCheckBox"}},
+        {P::FORMATO_JCSV,
+         file
+             + QStringList{"exportVisibleColumnsOnlyCheckBox",
+                           "includeFileinfo",
+                           "includeFieldsList",
+                           "includeViewListCheckBox",
+                           "includeRowsAttributes",
+                           "exportSelectionOnlyCheckBox"}},
+        {P::FORMATO_EXCEL,
+         file
+             + QStringList{"createCellNamesCheckBox",
+                           "createTableNamesCheckBox",
+                           "useNamesXmlCheckBox",
+                           "protectTablesCheckBox",
+                           "exportSelectionOnlyCheckBox"}},
+        {P::FORMATO_XML,
+         file
+             + QStringList{"stylesheetEdit",
+                           "stylesheetButton",
+                           "exportVisibleColumnsOnlyCheckBox",
+                           "includeViewListCheckBox",
+                           "exportAsDataCheckBox",
+                           "exportSelectionOnlyCheckBox"}},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.formato);
+        auto p = Record(caso.formato);
+        p->soloSelezione = true;
+        QStringList catena;
+        Apri(*p, caso.formato == P::FORMATO_PDF, [&](QWidget *m) {
+            catena = CatenaTab(m, caso.catena.size());
+            korvel::PulsanteConTesto(m, QStringLiteral("Cancel"))->click();
+        });
+        EXPECT_EQ(catena, caso.catena);
+    }
+}
+
+} // namespace

@@ -1,6 +1,9 @@
 #include "ui/dialoghifinestra.h"
 
+#include "base/convert/convertto_parametri.h"
 #include "base/model/korpairmodel.h"
+#include "ui/dlgconvertto.h"
+#include "ui/dlgdatitab.h"
 #include "ui/dlghtmleditor.h"
 #include "ui/dlginputbox.h"
 #include "ui/inputdialog.h"
@@ -11,6 +14,8 @@
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <memory>
 
 namespace {
 QWidget *Attiva()
@@ -229,4 +234,68 @@ bool DialoghiTabelleFinestra::Stampante(QPrinter &stampante, bool conSelezione, 
     if (conSelezione)
         stampante.setPrintRange(QPrinter::Selection);
     return dialogo.exec() == QDialog::Accepted;
+}
+
+// Export options
+
+bool DialoghiTabelleFinestra::OpzioniEsporta(KorCartella *cartella,
+                                             ConvertTo_Parametri &parametri,
+                                             bool mostraInclude,
+                                             IPreferiti *preferiti,
+                                             QString &nomePreferito,
+                                             QWidget *genitore)
+{
+    std::unique_ptr<DlgConvertTo> dialogo;
+    switch (parametri.tipoEsportazione) {
+    case ConvertTo_Parametri::FORMATO_HTML:
+        dialogo = std::make_unique<DlgConvertToHtmlBase>(cartella, &parametri, genitore);
+        break;
+    case ConvertTo_Parametri::FORMATO_XML:
+        dialogo = std::make_unique<DlgConvertToXmlBase>(cartella, &parametri, nullptr, genitore);
+        break;
+    case ConvertTo_Parametri::FORMATO_EXCEL:
+        dialogo = std::make_unique<DlgConvertToExcelBase>(cartella, &parametri, genitore);
+        break;
+    case ConvertTo_Parametri::FORMATO_PDF:
+        dialogo = std::make_unique<DlgConvertToPdfBase>(cartella, &parametri, genitore);
+        break;
+    case ConvertTo_Parametri::FORMATO_JCSV:
+        dialogo = std::make_unique<DlgConvertToJCsvBase>(cartella, &parametri, genitore);
+        break;
+    default:
+        return false;
+    }
+    if (parametri.tipoEsportazione != ConvertTo_Parametri::FORMATO_PDF)
+        dialogo->SetMostraInclude(mostraInclude);
+    if (preferiti)
+        dialogo->AggiungiTabPreferito(preferiti, nomePreferito, &parametri);
+    if (dialogo->exec() != QDialog::Accepted)
+        return false;
+    if (preferiti)
+        nomePreferito = dialogo->NomePreferito();
+    return true;
+}
+
+// Rows export and import
+
+bool DialoghiTabelleFinestra::DatiTabExport(DefStrutDatiExport &parametri,
+                                            const QString &cartellaBase,
+                                            QWidget *genitore)
+{
+    DlgDatiTabExport dialogo(parametri, cartellaBase, genitore);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    parametri = dialogo.GetParametri();
+    return true;
+}
+
+bool DialoghiTabelleFinestra::DatiTabImport(DefStrutDatiExport &parametri,
+                                            const QString &cartellaBase,
+                                            QWidget *genitore)
+{
+    DlgDatiTabImport dialogo(parametri, cartellaBase, genitore);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    parametri = dialogo.GetParametri();
+    return true;
 }

@@ -72,4 +72,20 @@ public:
 
     // The system's print dialog, without page ranges and current page.
     bool Stampante(QPrinter &stampante, bool conSelezione, QWidget *genitore) override;
+
+    // The export dialog of the record's format; the PDF one always shows the
+    // include page. Other formats: false.
+    bool OpzioniEsporta(KorCartella *cartella,
+                        ConvertTo_Parametri &parametri,
+                        bool mostraInclude,
+                        IPreferiti *preferiti,
+                        QString &nomePreferito,
+                        QWidget *genitore) override;
+    // The rows export and import dialogs; the record changes only when accepted.
+    bool DatiTabExport(DefStrutDatiExport &parametri,
+                       const QString &cartellaBase,
+                       QWidget *genitore) override;
+    bool DatiTabImport(DefStrutDatiExport &parametri,
+                       const QString &cartellaBase,
+                       QWidget *genitore) override;
 };

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 DlgHelpPageViewer::DlgHelpPageViewer(QWidget *parent)
-    : QDialog(parent)
+    : DlgBase(parent)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("DlgHelpPageViewer"));
@@ -40,6 +40,7 @@ DlgHelpPageViewer::DlgHelpPageViewer(QWidget *parent)
 
     connect(m_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_buttonBox, &QDialogButtonBox::helpRequested, this, &DlgBase::helpRequested);
     connect(m_print, &QPushButton::clicked, this, &DlgHelpPageViewer::CmPrint);
 }
 
@@ -50,6 +51,11 @@ void DlgHelpPageViewer::setHtml(const QString &html)
 
 void DlgHelpPageViewer::CmPrint()
 {
+    StampaTestoDocumento(m_textEdit->document(), this);
+}
+
+void StampaTestoDocumento(QTextDocument *documento, QWidget *parent)
+{
     QPrinter printer(QPrinter::HighResolution);
     ImpostaStampante(&printer);
     if (printer.outputFormat() != QPrinter::NativeFormat) {
@@ -57,7 +63,7 @@ void DlgHelpPageViewer::CmPrint()
             messaggi->AggiungiMsgCartella(AppMsg(AppMsg::STAMPANTE_NON_INSTALLATA));
         return;
     }
-    QPrintDialog dialogo(&printer, this);
+    QPrintDialog dialogo(&printer, parent);
     if (dialogo.exec() == QDialog::Accepted)
-        m_textEdit->document()->print(&printer);
+        documento->print(&printer);
 }

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "base/services/ihelppageviewer.h"
-
-#include <QDialog>
+#include "ui/dlgbase.h"
 
 class QDialogButtonBox;
+class QTextDocument;
 class QPushButton;
 class QTextEdit;
 
 // A window that shows one read-only HTML help page and can print it. Not
-// modal; closing hides it, its parent destroys it.
-class DlgHelpPageViewer : public QDialog, public IHelpPageViewer
+// modal; closing hides it, its parent destroys it. Help by class name and the
+// screenshot shortcut come with the dialog base.
+class DlgHelpPageViewer : public DlgBase, public IHelpPageViewer
 {
     Q_OBJECT
 
@@ -31,3 +32,8 @@ private:
     QDialogButtonBox *m_buttonBox = nullptr;
     QPushButton *m_print = nullptr;
 };
+
+// Prints the text on the program's default printer after the print dialog;
+// without a printer only the message "There is no default printer selected."
+// goes to the message list.
+void StampaTestoDocumento(QTextDocument *documento, QWidget *parent);

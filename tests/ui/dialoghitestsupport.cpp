@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QTest>
 
 namespace dlgtest {
 
@@ -36,6 +37,11 @@ Risponditori::~Risponditori()
 {
     ToolMgr::SetDialoghi(m_prima);
     IDialoghiTabelle::Set(m_primaTabelle);
+}
+
+void Spunta(QWidget *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
 }
 
 korvel::GuidaModale::Passo LeggiEPremi(QString *testo, const QString &pulsante)

@@ -59,6 +59,16 @@ public:
     }
 };
 
+// The child of the widget with that object name, or null.
+template<typename T>
+T *Figlio(QWidget *w, const char *nome)
+{
+    return w->findChild<T *>(QLatin1String(nome));
+}
+
+// Clicks a check box on its indicator (its middle may lie past the label).
+void Spunta(QWidget *box);
+
 // Reads the text of the message box into testo, then presses the button.
 korvel::GuidaModale::Passo LeggiEPremi(QString *testo, const QString &pulsante);
 

@@ -1,15 +1,18 @@
 #include "ui/dlghelppageviewer.h"
 
+#include "base/services/korhelp.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "tests/support/qstringprinter.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -65,6 +68,41 @@ TEST(DlgHelpPageViewer, PrintWithoutPrinterOnlyReportsIt)
     ASSERT_EQ(messaggi.Count(), 1);
     EXPECT_EQ(messaggi.GetMessaggio(messaggi.GetListaMessaggi().front()).helpId,
               QStringLiteral("AppMsg::STAMPANTE_NON_INSTALLATA"));
+}
+
+TEST(DlgHelpPageViewer, AskedTwiceTheSameWindowShowsAgainRefreshedAndNothingUndoes)
+{
+    IHelpPageViewer::SetFabbrica(
+        [](QWidget *parent) -> IHelpPageViewer * { return new DlgHelpPageViewer(parent); });
+    {
+        QMainWindow principale;
+        principale.show();
+        ApriPaginaShortcut(&principale);
+        const QList<DlgHelpPageViewer *> prima = principale.findChildren<DlgHelpPageViewer *>();
+        ASSERT_EQ(prima.size(), 1);
+        DlgHelpPageViewer *viewer = prima.front();
+        EXPECT_NE(qobject_cast<DlgBase *>(viewer), nullptr);
+        EXPECT_TRUE(viewer->isVisible());
+        QTextEdit *testo = viewer->GetTextEdit();
+        const QString pagina = testo->toHtml();
+
+        // Keys typed and Ctrl+Z leave the page as it is.
+        testo->setFocus();
+        QTest::keyClicks(testo, QStringLiteral("typed"));
+        QTest::keyClick(testo, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(testo->toHtml(), pagina);
+
+        viewer->close();
+        EXPECT_FALSE(viewer->isVisible());
+        testo->setHtml(QStringLiteral("<p>stale</p>"));
+        principale.activateWindow();
+        ApriPaginaShortcut(&principale);
+        EXPECT_EQ(principale.findChildren<DlgHelpPageViewer *>(), prima);
+        EXPECT_TRUE(viewer->isVisible());
+        EXPECT_EQ(testo->toHtml(), pagina);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(viewer, 5000));
+    }
+    IHelpPageViewer::SetFabbrica(nullptr);
 }
 
 } // namespace

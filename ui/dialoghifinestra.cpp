@@ -1,7 +1,10 @@
 #include "ui/dialoghifinestra.h"
 
 #include "base/model/korpairmodel.h"
+#include "ui/dlgfileslist.h"
+#include "ui/dlgfindandreplace.h"
 #include "ui/dlghtmleditor.h"
+#include "ui/dlgimpostazionibase.h"
 #include "ui/dlginputbox.h"
 #include "ui/inputdialog.h"
 #include "ui/kormessagebox.h"
@@ -9,6 +12,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QTabWidget>
 
 namespace {
 QWidget *Attiva()
@@ -216,4 +220,30 @@ bool DialoghiTabelleFinestra::KorImageEditorModifica(QPixmap &immagine,
     immagine = editor.image();
     formato = editor.imageFormat();
     return true;
+}
+
+bool DialoghiTabelleFinestra::ImpostazioniProgramma(ImpostazioniBase &impostazioni,
+                                                    bool paginaSviluppatori,
+                                                    QWidget *genitore)
+{
+    DlgImpostazioniBase dialogo(&impostazioni, genitore ? genitore : Attiva());
+    if (paginaSviluppatori)
+        dialogo.TabWidget()->setCurrentWidget(dialogo.PaginaSviluppatori());
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+bool DialoghiTabelleFinestra::FindAndReplace(const StruFindReplace &ricerca, QWidget *)
+{
+    return DlgFindAndReplace::Apri(ricerca) != nullptr;
+}
+
+bool DialoghiTabelleFinestra::FilesList(QStringList &applicati,
+                                        QString &selezionato,
+                                        QWidget *genitore)
+{
+    DlgFilesList dialogo(applicati, genitore ? genitore : Attiva());
+    const bool accettato = dialogo.exec() == QDialog::Accepted;
+    applicati = dialogo.ListaApplicata();
+    selezionato = accettato ? dialogo.FileSelezionato() : QString();
+    return accettato;
 }

@@ -85,3 +85,13 @@ bool IDialoghiTabelle::FindAndReplace(const StruFindReplace &, QWidget *)
 {
     return false;
 }
+
+bool IDialoghiTabelle::ImpostazioniProgramma(ImpostazioniBase &, bool, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiTabelle::FilesList(QStringList &, QString &, QWidget *)
+{
+    return false;
+}

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -228,7 +229,9 @@ TEST_F(Preferiti, moving_stops_at_the_ends_and_add_puts_the_last_chosen_first)
 TEST_F(Preferiti, a_missing_file_is_red_and_a_relative_path_opens_its_absolute_folder)
 {
     const QString manca = cartella.filePath(QStringLiteral("gone.ac2"));
+    const QString primaCartella = QDir::currentPath();
     QDir::setCurrent(cartella.path());
+    const auto ripristina = qScopeGuard([&primaCartella] { QDir::setCurrent(primaCartella); });
     File(QStringLiteral("here.ac2"));
     DlgFilesList dialogo({manca, QStringLiteral("here.ac2")});
     const QModelIndex mancante = dialogo.Modello()->index(0);

@@ -4,7 +4,10 @@
 #include "base/model/korpairmodel.h"
 #include "ui/dlgconvertto.h"
 #include "ui/dlgdatitab.h"
+#include "ui/dlgfileslist.h"
+#include "ui/dlgfindandreplace.h"
 #include "ui/dlghtmleditor.h"
+#include "ui/dlgimpostazionibase.h"
 #include "ui/dlginputbox.h"
 #include "ui/inputdialog.h"
 #include "ui/kormessagebox.h"
@@ -16,6 +19,7 @@
 #include <QPrinter>
 
 #include <memory>
+#include <QTabWidget>
 
 namespace {
 QWidget *Attiva()
@@ -298,4 +302,30 @@ bool DialoghiTabelleFinestra::DatiTabImport(DefStrutDatiExport &parametri,
         return false;
     parametri = dialogo.GetParametri();
     return true;
+}
+
+bool DialoghiTabelleFinestra::ImpostazioniProgramma(ImpostazioniBase &impostazioni,
+                                                    bool paginaSviluppatori,
+                                                    QWidget *genitore)
+{
+    DlgImpostazioniBase dialogo(&impostazioni, genitore ? genitore : Attiva());
+    if (paginaSviluppatori)
+        dialogo.TabWidget()->setCurrentWidget(dialogo.PaginaSviluppatori());
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+bool DialoghiTabelleFinestra::FindAndReplace(const StruFindReplace &ricerca, QWidget *)
+{
+    return DlgFindAndReplace::Apri(ricerca) != nullptr;
+}
+
+bool DialoghiTabelleFinestra::FilesList(QStringList &applicati,
+                                        QString &selezionato,
+                                        QWidget *genitore)
+{
+    DlgFilesList dialogo(applicati, genitore ? genitore : Attiva());
+    const bool accettato = dialogo.exec() == QDialog::Accepted;
+    applicati = dialogo.ListaApplicata();
+    selezionato = accettato ? dialogo.FileSelezionato() : QString();
+    return accettato;
 }

@@ -88,4 +88,15 @@ public:
     bool DatiTabImport(DefStrutDatiExport &parametri,
                        const QString &cartellaBase,
                        QWidget *genitore) override;
+
+    // DlgImpostazioniBase; on the developer page when asked.
+    bool ImpostazioniProgramma(ImpostazioniBase &impostazioni,
+                               bool paginaSviluppatori,
+                               QWidget *genitore) override;
+
+    // The one DlgFindAndReplace, shown modeless on the record.
+    bool FindAndReplace(const StruFindReplace &ricerca, QWidget *genitore) override;
+
+    // DlgFilesList; the applied list comes back also on Cancel.
+    bool FilesList(QStringList &applicati, QString &selezionato, QWidget *genitore) override;
 };

@@ -7,6 +7,8 @@
 #include "base/services/toolmgr.h"
 #include "system/cprogrversion.h"
 #include "ui/dlghelppageviewer.h"
+#include "ui/dlgkorcartellacreanuova.h"
+#include "ui/dlgkorcartellaimpostazioninuova.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/menucomposizionipreferite.h"
 #include "ui/screencapture.h"
@@ -31,6 +33,8 @@ kor80::kor80()
     qApp->installEventFilter(this);
     ToolMgr::SetDialoghi(&m_dialoghi);
     IDialoghiTabelle::Set(&m_dialoghiTabelle);
+    DlgKorCartellaCreaNuova::Installa();
+    DlgKorCartellaImpostazioniNuova::Installa();
 }
 
 kor80::~kor80()
@@ -40,6 +44,8 @@ kor80::~kor80()
         ToolMgr::SetDialoghi(m_dialoghiPrima);
     if (IDialoghiTabelle::Get() == &m_dialoghiTabelle)
         IDialoghiTabelle::Set(m_dialoghiTabellePrima);
+    KorCartMgr::SetDialogoCreaNuovaCartella(nullptr);
+    KorCartMgr::SetDialogoNuovaCartella(nullptr);
     if (ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase()) {
         if (m_splitter)
             impostazioni->MainWindowSplitter = m_splitter->sizes().toVector();

@@ -90,3 +90,13 @@ bool IDialoghiTabelle::Stampante(QPrinter &, bool, QWidget *)
 {
     return false;
 }
+
+bool IDialoghiTabelle::ImpostazioniProgramma(ImpostazioniBase &, bool, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiTabelle::FilesList(QStringList &, QString &, QWidget *)
+{
+    return false;
+}

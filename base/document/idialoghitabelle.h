@@ -15,6 +15,7 @@ class DefStrutDatiExport;
 class DefStruTabStampa;
 class EstraiRighe_Parametri;
 class IPreferiti;
+class ImpostazioniBase;
 class KDTabDati;
 class KorAction;
 class KorCartella;
@@ -141,6 +142,15 @@ public:
     // the range and presets it. True when accepted; the printer's range then
     // tells whether only the selection prints.
     virtual bool Stampante(QPrinter &stampante, bool conSelezione, QWidget *genitore);
+
+    // "Program options" on the program settings, opened on the developer page
+    // when asked; true when accepted. Some choices take effect at once even
+    // when the dialog is cancelled.
+    virtual bool
+    ImpostazioniProgramma(ImpostazioniBase &impostazioni, bool paginaSviluppatori, QWidget *genitore);
+    // The favourite files on the list; true when accepted, with the file to
+    // open in selezionato. The list takes what was applied, also on Cancel.
+    virtual bool FilesList(QStringList &applicati, QString &selezionato, QWidget *genitore);
 
     // The installed dialogs, else the null answerer (never null).
     static IDialoghiTabelle *Get();

@@ -177,10 +177,21 @@ void KorCartMgr::SetDialogoNuovaCartella(const DialogoNuovaCartella &dialogo)
     DialogoNuova() = dialogo;
 }
 
+void KorCartMgr::SetDialogoNuovaCartella(const DialogoNuovaCartellaSemplice &dialogo)
+{
+    if (!dialogo) {
+        DialogoNuova() = nullptr;
+        return;
+    }
+    DialogoNuova() = [dialogo](ParametriNuovaCartella &parametri, bool) {
+        return dialogo(parametri);
+    };
+}
+
 bool KorCartMgr::MostraDialogoNuovaCartella(ParametriNuovaCartella &parametri)
 {
     const DialogoNuovaCartella &mostra = DialogoNuova();
-    return mostra && mostra(parametri);
+    return mostra && mostra(parametri, true);
 }
 
 KorCartella *KorCartMgr::CreaCartella(const ParametriNuovaCartella &parametri, bool consentiSistema)
@@ -204,7 +215,7 @@ KorCartella *KorCartMgr::CreaNuovaCartellaDialogo(const ParametriNuovaCartella &
     ParametriNuovaCartella copia(parametri);
     if (dialogo) {
         const DialogoNuovaCartella &mostra = DialogoNuova();
-        if (!mostra || !mostra(copia))
+        if (!mostra || !mostra(copia, false))
             return nullptr;
         copia.SalvaImpostazioni();
     }
@@ -243,7 +254,7 @@ KorCartella *KorCartMgr::CreaNuovaKorCartella()
         ParametriNuovaCartella parametri(scelta.tipo);
         parametri.lingua = scelta.locale;
         const DialogoNuovaCartella &impostazioni = DialogoNuova();
-        if (!impostazioni || !impostazioni(parametri))
+        if (!impostazioni || !impostazioni(parametri, false))
             return nullptr;
         parametri.SalvaImpostazioni();
         cartella = CreaNuovaCartellaDialogo(parametri, false);

@@ -33,9 +33,12 @@ public:
     static constexpr int IntervalloAutosaveMs = 60000; // autosave timer tick
 
     // Settings dialog of a new document; edits the parameters, false when not
-    // accepted. Installed by the dialog layer; without one the dialog counts
-    // as not accepted.
-    using DialogoNuovaCartella = std::function<bool(ParametriNuovaCartella &)>;
+    // accepted; nascondiDecimali hides the decimals (the readers of older
+    // files keep theirs). Installed by the dialog layer; without one the
+    // dialog counts as not accepted.
+    using DialogoNuovaCartella =
+        std::function<bool(ParametriNuovaCartella &, bool nascondiDecimali)>;
+    using DialogoNuovaCartellaSemplice = std::function<bool(ParametriNuovaCartella &)>;
 
     // What the user picks for a new file: a template file (empty for a blank
     // document), a file-type code and a locale.
@@ -70,6 +73,9 @@ public:
                                           bool dialogo,
                                           bool consentiSistema = false);
     static void SetDialogoNuovaCartella(const DialogoNuovaCartella &dialogo);
+    // A dialog without the flag; null or {} removes the dialog.
+    static void SetDialogoNuovaCartella(const DialogoNuovaCartellaSemplice &dialogo);
+    static void SetDialogoNuovaCartella(std::nullptr_t) { SetDialogoNuovaCartella(DialogoNuovaCartella()); }
     static void SetDialogoCreaNuovaCartella(const DialogoCreaNuovaCartella &dialogo);
     // Shows the installed new-document settings dialog on the parameters;
     // false when it is not accepted (or none is installed). Used by the

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 
+#include <deque>
 #include <memory>
 
 class KorCartella;
@@ -44,5 +45,6 @@ private:
         return qulonglong(reinterpret_cast<quintptr>(risultato));
     }
 
-    std::vector<std::unique_ptr<InfoMessaggio>> m_risultati;
+    // Oldest first; the oldest go when the list is full, so a deque.
+    std::deque<std::unique_ptr<InfoMessaggio>> m_risultati;
 };

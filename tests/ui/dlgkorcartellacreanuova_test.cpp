@@ -1,0 +1,298 @@
+// The create-new-file and outline dialogs, over a test examples folder, as the
+// document manager's new-file command opens them.
+#include "ui/dlgkorcartellacreanuova.h"
+
+#include "base/document/catalogomodelli.h"
+#include "base/document/korcartella.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
+#include "system/carrotonda.h"
+#include "tests/base/services/documentoprova.h"
+#include "tests/korapp/doppiaba/contdoppiatestsupport.h"
+#include "tests/support/controllograb.h"
+#include "tests/support/guidamodale.h"
+#include "tests/support/qstringprinter.h"
+#include "tests/support/strumentiprogramma.h"
+#include "ui/dlgkorcartellaimpostazioninuova.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QListView>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using korvel::GuidaModale;
+
+// An examples folder: a catalogue with three countries, an example for
+// income and expense in CH and DE, a line pointing out of the folder.
+class NuovoFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(cartella.isValid());
+        ToolMgr::SetImpostazioniBase(&impostazioni);
+        esempio = cartella.filePath(QStringLiteral("ie/example.ac2"));
+        QDir(cartella.path()).mkpath(QStringLiteral("ie"));
+        ASSERT_TRUE(DocumentoProva::Scrivi(strumenti.mgr, esempio));
+        ScriviCfg(QStringLiteral(
+            "; countries\n"
+            "COUNTRY,DE_CH;CH;de_CH,Switzerland (German)\n"
+            "country,FR_CH;fr_CH,Switzerland (French)\n"
+            "COUNTRY,DE;de_DE,Germany\n"
+            "110,100,,Club with two funds,ie/example.ac2,CH;DE\n"
+            "110,100,,Outside,../x.ac2,CH;DE;FR_CH\n"
+            "110,110,,Only in Germany,ie/example.ac2,DE\n"));
+        CatalogoModelli::LeggiCatalogoModelli(catalogo, cartella.path());
+        DlgKorCartellaCreaNuova::SetNomeLocaleSistema(QStringLiteral("de_CH"));
+    }
+    void TearDown() override
+    {
+        DlgKorCartellaCreaNuova::SetNomeLocaleSistema(QString());
+        KorCartMgr::SetDialogoCreaNuovaCartella(nullptr);
+        KorCartMgr::SetDialogoNuovaCartella(nullptr);
+        ToolMgr::SetImpostazioniBase(nullptr);
+    }
+
+    void ScriviCfg(const QString &testo)
+    {
+        QFile file(cartella.filePath(QStringLiteral("examples.cfg")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(testo.toUtf8());
+    }
+
+    static QStringList Righe(QListView *vista)
+    {
+        QStringList righe;
+        for (int r = 0; r < vista->model()->rowCount(); ++r)
+            righe << vista->model()->index(r, 1).data().toString();
+        return righe;
+    }
+    static QString Corrente(QListView *vista) { return vista->currentIndex().data().toString(); }
+    static void Clicca(QListView *vista, int riga)
+    {
+        const QRect rettangolo = vista->visualRect(vista->model()->index(riga, 1));
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, rettangolo.center());
+    }
+
+    QTemporaryDir cartella;
+    QString esempio;
+    ImpostazioniBase impostazioni;
+    korvel::StrumentiProgramma<> strumenti;
+    contdoppiatest::ApplicazioniRegistrate applicazioni;
+    ListaContCampo catalogo;
+};
+
+const QString kBianco = QStringLiteral("New blank file (without data, without chart of accounts)");
+
+TEST_F(NuovoFile, opens_on_income_and_expense_and_follows_group_and_country)
+{
+    impostazioni.CountryExamples = QStringLiteral("DE_CH;CH;de_CH");
+    DlgKorCartellaCreaNuova dialogo(catalogo);
+    dialogo.show();
+    EXPECT_EQ(Corrente(dialogo.groupsListView), QStringLiteral("Income & Expense accounting"));
+    EXPECT_EQ(Corrente(dialogo.fileListView), QStringLiteral("Income & Expense accounting"));
+    EXPECT_EQ(dialogo.TipoFile(), TipoFileApp(110, 100, 100));
+    EXPECT_EQ(dialogo.landsComboBox->currentText(), QStringLiteral("Switzerland (German)"));
+    // The line naming a file outside the folder is not offered.
+    EXPECT_EQ(Righe(dialogo.examplesListView),
+              (QStringList{QStringLiteral("Club with two funds"), kBianco}));
+    EXPECT_EQ(QFileInfo(dialogo.FileEsempio()), QFileInfo(esempio));
+    EXPECT_EQ(dialogo.LocalePaese().name(), QStringLiteral("de_CH"));
+
+    // A type without examples for the country offers the blank file alone.
+    Clicca(dialogo.fileListView, 1);
+    EXPECT_EQ(dialogo.TipoFile(), TipoFileApp(110, 110, 100));
+    EXPECT_EQ(Righe(dialogo.examplesListView), QStringList{kBianco});
+    EXPECT_TRUE(dialogo.FileEsempio().isEmpty());
+    // The chosen type survives a change of country, and the choice is stored at once.
+    dialogo.landsComboBox->setCurrentIndex(dialogo.landsComboBox->findText(QStringLiteral("Germany")));
+    EXPECT_EQ(dialogo.TipoFile(), TipoFileApp(110, 110, 100));
+    EXPECT_EQ(Righe(dialogo.examplesListView),
+              (QStringList{QStringLiteral("Only in Germany"), kBianco}));
+    EXPECT_EQ(impostazioni.CountryExamples, QStringLiteral("DE;DE_DE"));
+
+    Clicca(dialogo.groupsListView, 2);
+    EXPECT_EQ(Corrente(dialogo.groupsListView), QStringLiteral("Utilities"));
+    EXPECT_EQ(Corrente(dialogo.fileListView), QStringLiteral("Address book"));
+    EXPECT_EQ(dialogo.TipoFile(), TipoFileApp(400, 120, 100));
+    EXPECT_EQ(korvel::ControllaGrab(&dialogo,
+                                    {"groupsListView",
+                                     "fileListView",
+                                     "landsComboBox",
+                                     "examplesListView",
+                                     "buttonOnlineTemplates",
+                                     "buttonBox"}),
+              QStringList());
+}
+
+TEST_F(NuovoFile, a_stale_country_choice_falls_back_to_the_system_locale)
+{
+    struct Caso
+    {
+        QString locale;
+        QString paese;
+    };
+    for (const Caso &caso : {Caso{QStringLiteral("fr_CH"), QStringLiteral("Switzerland (French)")},
+                             Caso{QStringLiteral("fr_FR"), QStringLiteral("Switzerland (French)")},
+                             Caso{QStringLiteral("it_IT"), QStringLiteral("Germany")}}) {
+        DlgKorCartellaCreaNuova::SetNomeLocaleSistema(caso.locale);
+        impostazioni.CountryExamples = QStringLiteral("XX_GONE");
+        DlgKorCartellaCreaNuova dialogo(catalogo);
+        EXPECT_EQ(dialogo.landsComboBox->currentText(), caso.paese) << qPrintable(caso.locale);
+        EXPECT_EQ(impostazioni.CountryExamples, dialogo.ChiavePaese());
+    }
+}
+
+TEST_F(NuovoFile, a_catalogue_without_countries_lists_only_examples_for_no_country)
+{
+    ScriviCfg(QStringLiteral("110,100,,For everybody,ie/example.ac2,\n"
+                             "110,100,,Swiss,ie/example.ac2,CH\n"));
+    ListaContCampo senzaPaesi;
+    CatalogoModelli::LeggiCatalogoModelli(senzaPaesi, cartella.path());
+    DlgKorCartellaCreaNuova dialogo(senzaPaesi);
+    EXPECT_EQ(dialogo.landsComboBox->count(), 0);
+    EXPECT_TRUE(dialogo.ChiavePaese().isEmpty());
+    EXPECT_EQ(Righe(dialogo.examplesListView), (QStringList{QStringLiteral("For everybody"), kBianco}));
+}
+
+TEST_F(NuovoFile, a_double_click_on_an_example_opens_an_untitled_copy)
+{
+    impostazioni.CountryExamples = QStringLiteral("DE_CH;CH;de_CH");
+    // The manager reads the catalogue of the program's examples folder; the
+    // dialog is given this test's.
+    ListaContCampo mio = catalogo;
+    KorCartMgr::SetDialogoCreaNuovaCartella(
+        [mio](const ListaContCampo &, KorCartMgr::SceltaNuovaCartella &scelta) {
+            DlgKorCartellaCreaNuova dialogo(mio);
+            GuidaModale guida({[](QWidget *modale) {
+                auto *d = qobject_cast<DlgKorCartellaCreaNuova *>(modale);
+                ASSERT_NE(d, nullptr);
+                const QRect riga = d->examplesListView->visualRect(
+                    d->examplesListView->model()->index(0, 1));
+                QTest::mouseClick(d->examplesListView->viewport(), Qt::LeftButton, {}, riga.center());
+                QTest::mouseDClick(d->examplesListView->viewport(), Qt::LeftButton, {}, riga.center());
+                // A double click that did not accept fails the test, not hangs it.
+                if (d->isVisible())
+                    d->reject();
+            }});
+            const bool accettato = dialogo.exec() == QDialog::Accepted;
+            EXPECT_EQ(guida.Rimasti(), 0);
+            scelta.modello = dialogo.FileEsempio();
+            scelta.tipo = dialogo.TipoFile();
+            scelta.locale = dialogo.LocalePaese();
+            return accettato;
+        });
+    KorCartella *nuovo = strumenti.mgr.CreaNuovaKorCartella();
+    ASSERT_NE(nuovo, nullptr);
+    EXPECT_GT(nuovo->GetNumeroSenzaNome(), 0);
+    EXPECT_NE(nuovo->GetDataUnit(DocumentoProva::kIdTabella), nullptr);
+    strumenti.mgr.RilasciaCartella(nuovo, false);
+}
+
+// The outline dialog's rows and lists for a file type and a rounding mode.
+TEST_F(NuovoFile, the_outline_offers_what_the_file_type_has)
+{
+    struct Caso
+    {
+        TipoFileApp tipo;
+        int arrotondamento;
+        bool valuta, indirizzi, iva;
+        QStringList arrotondamenti;
+    };
+    const QString halfUp = CArrotonda::GetModeText(3);
+    const QString halfEven = CArrotonda::GetModeText(2);
+    const QString v4Up = CArrotonda::GetModeText(1);
+    const QString v4Even = CArrotonda::GetModeText(0);
+    const QList<Caso> casi = {
+        {TipoFileApp(130, 100, 100), 3, false, false, false, {halfUp, halfEven}},
+        {TipoFileApp(100, 130, 100), 0, true, true, true, {halfUp, halfEven, v4Up, v4Even}},
+        {TipoFileApp(110, 110, 100), 2, false, true, true, {halfUp, halfEven}},
+        {TipoFileApp(100, 500, 100), 1, false, false, false, {halfUp, halfEven, v4Up, v4Even}},
+    };
+    for (const Caso &caso : casi) {
+        ParametriNuovaCartella parametri(caso.tipo);
+        parametri.arrotondamento = caso.arrotondamento;
+        DlgKorCartellaImpostazioniNuova dialogo(&parametri);
+        dialogo.show();
+        const QString nome = caso.tipo.ToString();
+        EXPECT_TRUE(dialogo.decimalsAmountsSpinBox->isVisible()) << qPrintable(nome);
+        EXPECT_EQ(dialogo.decimalsForeignCurrencySpinBox->isVisible(), caso.valuta) << qPrintable(nome);
+        EXPECT_EQ(dialogo.addressFieldsCheckBox->isVisible(), caso.indirizzi) << qPrintable(nome);
+        EXPECT_EQ(dialogo.creaTabBudgetCheckBox->isVisible(), caso.indirizzi) << qPrintable(nome);
+        EXPECT_EQ(dialogo.utenteModificaIvaImportoBaseIsCheckBox->isVisible(), caso.iva) << qPrintable(nome);
+        QStringList offerti;
+        for (int i = 0; i < dialogo.roundingTypeComboBox->count(); ++i)
+            offerti << dialogo.roundingTypeComboBox->itemText(i);
+        EXPECT_EQ(offerti, caso.arrotondamenti) << qPrintable(nome);
+        EXPECT_EQ(dialogo.roundingTypeComboBox->currentText(),
+                  CArrotonda::GetModeText(caso.arrotondamento))
+            << qPrintable(nome);
+        dialogo.NascondiDecimali(true);
+        EXPECT_FALSE(dialogo.decimalsAmountsSpinBox->isVisible()) << qPrintable(nome);
+        EXPECT_FALSE(dialogo.decimalsForeignCurrencySpinBox->isVisible()) << qPrintable(nome);
+    }
+}
+
+TEST_F(NuovoFile, the_blank_file_goes_through_the_outline_and_ok_stores_the_defaults)
+{
+    impostazioni.DecimalAmount = 2;
+    impostazioni.Round05Up = 3;
+    impostazioni.CountryExamples = QStringLiteral("DE_CH;CH;de_CH");
+    ListaContCampo mio = catalogo;
+    // The manager reads the program's examples folder; the dialog gets this test's.
+    KorCartMgr::SetDialogoCreaNuovaCartella(
+        [mio](const ListaContCampo &, KorCartMgr::SceltaNuovaCartella &scelta) {
+            DlgKorCartellaCreaNuova dialogo(mio);
+            const bool accettato = dialogo.exec() == QDialog::Accepted;
+            scelta.modello = dialogo.FileEsempio();
+            scelta.tipo = dialogo.TipoFile();
+            scelta.locale = dialogo.LocalePaese();
+            return accettato;
+        });
+    DlgKorCartellaImpostazioniNuova::Installa();
+    GuidaModale guida(
+        {[](QWidget *modale) {
+             auto *d = qobject_cast<DlgKorCartellaCreaNuova *>(modale);
+             ASSERT_NE(d, nullptr);
+             const int bianco = d->examplesListView->model()->rowCount() - 1;
+             Clicca(d->examplesListView, bianco);
+             EXPECT_TRUE(d->FileEsempio().isEmpty());
+             QTest::mouseClick(d->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+         },
+         [](QWidget *modale) {
+             auto *d = qobject_cast<DlgKorCartellaImpostazioniNuova *>(modale);
+             ASSERT_NE(d, nullptr);
+             EXPECT_TRUE(d->decimalsAmountsSpinBox->isVisible());
+             d->decimalsAmountsSpinBox->setValue(20);
+             EXPECT_EQ(d->decimalsAmountsSpinBox->value(), 12);
+             d->decimalsAmountsSpinBox->setValue(0);
+             d->roundingTypeComboBox->setCurrentIndex(1);
+             EXPECT_EQ(korvel::ControllaGrab(d,
+                                             {"languageComboBox",
+                                              "decimalsAmountsSpinBox",
+                                              "roundingTypeComboBox",
+                                              "addressFieldsCheckBox"}),
+                       QStringList());
+             QTest::mouseClick(d->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+         }});
+    KorCartella *nuovo = strumenti.mgr.CreaNuovaKorCartella();
+    ASSERT_NE(nuovo, nullptr);
+    EXPECT_EQ(guida.Rimasti(), 0);
+    EXPECT_EQ(impostazioni.DecimalAmount, 0);
+    // Without foreign currency the foreign decimals follow the amounts'.
+    EXPECT_EQ(impostazioni.DecimalAmountCurrency, 0);
+    EXPECT_EQ(impostazioni.Round05Up, 2);
+    strumenti.mgr.RilasciaCartella(nuovo, false);
+}
+
+} // namespace

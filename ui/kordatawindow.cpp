@@ -44,6 +44,13 @@ void ComandoPagina(TabDatiView *pagina, const char *comando)
         QMetaObject::invokeMethod(pagina, comando, Qt::DirectConnection);
 }
 
+// The progress tool of the program, as the pages take it.
+WaitTool *Attesa()
+{
+    WaitTool *attesa = ToolMgr::GetWaitTool();
+    return attesa ? attesa : WaitTool::Instance();
+}
+
 } // namespace
 
 KorDataWindow::KorDataWindow(KorCartella *cartella, QWidget *parent, Qt::WindowFlags flags)
@@ -447,7 +454,7 @@ void KorDataWindow::CreaActions()
     m_azioneXml = new ActionPreferiti(this, QStringLiteral("ArchiviaXml"), this);
     m_azionePdf = new ActionPreferiti(this, QStringLiteral("ArchiviaPdf"), this);
     m_azionePdf->setIcon(Pr2App::GetIcon(QStringLiteral("pdfex")));
-    if (WaitTool *attesa = WaitTool::Instance()) {
+    if (WaitTool *attesa = Attesa()) {
         connect(attesa, &WaitTool::started, this, [this] {
             AggiornaActions();
             AggiornaViewActions();
@@ -489,7 +496,7 @@ void KorDataWindow::CreaMenu()
 
 void KorDataWindow::AggiornaActions()
 {
-    const WaitTool *attesa = WaitTool::Instance();
+    const WaitTool *attesa = Attesa();
     const bool attivo = !(attesa && attesa->IsActive());
     for (QAction *azione : {static_cast<QAction *>(m_azioneEsportaFile),
                             static_cast<QAction *>(m_azioneExcel),
@@ -814,7 +821,7 @@ void KorDataWindow::SoftwareKeyboardChanged(int height)
 
 void KorDataWindow::closeEvent(QCloseEvent *event)
 {
-    const WaitTool *attesa = WaitTool::Instance();
+    const WaitTool *attesa = Attesa();
     if (attesa && attesa->IsActive()) {
         event->ignore();
         return;

@@ -1,10 +1,19 @@
 // The file and composition commands of the document window.
 #include "ui/kordatawindow.h"
 
+#include "base/document/idialoghi.h"
 #include "base/document/korcartella.h"
+#include "base/document/korcartmgr.h"
+#include "base/services/appcommonfileext.h"
+#include "base/file/tipofile.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "system/appmsg.h"
 #include "ui/iparametrieditor.h"
 #include "ui/tabdatiview.h"
 
+#include <QDir>
 #include <QIODevice>
 #include <QRegExp>
 
@@ -92,12 +101,46 @@ void KorDataWindow::SchedaVisualizza(int, int, int, QString) {}
 
 bool KorDataWindow::SalvaFile()
 {
-    return true;
+    if (!m_cartella)
+        return true;
+    saveWindowSettings();
+    IDialoghi *dialoghi = ToolMgr::GetDialoghi();
+    const QString nomeFile = m_cartella->GetNomeFile();
+    if (!nomeFile.isEmpty() && m_cartella->IsConvertita()
+        && !dialoghi->questionMsg(AppMsg(AppMsg::SALVAFILEPRECEDENTE)))
+        return false;
+    if (!m_cartella->IsSolaLettura() && !nomeFile.isEmpty())
+        return m_cartella->SalvaFile(nomeFile, true, true);
+    return SalvaFileConNome();
 }
 
 bool KorDataWindow::SalvaFileConNome()
 {
-    return true;
+    if (!m_cartella)
+        return true;
+    KorCartMgr *documenti = ToolMgr::GetCartMgr();
+    const QString filtro = AppCommonFileExt(AppCommonFileExt::PROGRAMMA_AC2).GetFiltro();
+    forever {
+        QString proposto = m_cartella->GetNomeFile();
+        if (proposto.isEmpty())
+            proposto = QDir(m_cartella->GetCartellaFile())
+                           .filePath(m_cartella->GetNomeFileProposto(true));
+        const QString scelto =
+            ToolMgr::GetDialoghi()->getSaveFileName(QString(), proposto, filtro);
+        if (scelto.isEmpty())
+            return false;
+        if (ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase())
+            impostazioni->OpenFileLastDirectory = TipoFile::EstraiPath(scelto);
+        KorCartella *aperta = documenti ? documenti->TrovaCartella(scelto) : nullptr;
+        if (aperta && documenti)
+            documenti->RilasciaCartella(aperta, false);
+        if (!aperta || aperta == m_cartella)
+            return m_cartella->SalvaFile(scelto, true, true);
+        if (MsgMgr *messaggi = ToolMgr::GetMsgMgr()) {
+            messaggi->SetMsgDisplay(true);
+            messaggi->AggiungiMsgCartella(AppMsg(AppMsg::ERR_APPGIACARICATA), m_cartella);
+        }
+    }
 }
 
 void KorDataWindow::UnisciFile() {}

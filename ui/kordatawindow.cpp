@@ -95,6 +95,16 @@ KorDataWindow::KorDataWindow(KorCartella *cartella, QWidget *parent, Qt::WindowF
         connect(m_cartella, &KorCartella::CartellaModified, &m_timerTitolo, [this] {
             m_timerTitolo.start();
         });
+        // A document closed under the window (program exit) takes the window with it.
+        connect(m_cartella, &KorCartella::CartellaDeleted, this, [this] {
+            for (int i = 0; i < tabWidget->count(); ++i) {
+                if (auto *pagina = qobject_cast<KorUnitView *>(tabWidget->widget(i)))
+                    pagina->RilasciaDataUnit();
+            }
+            m_cartella = nullptr;
+            QWidget *cornice = qobject_cast<QMdiSubWindow *>(parentWidget());
+            (cornice ? cornice : this)->deleteLater();
+        });
         connect(m_cartella,
                 &KorCartella::DefaultFontChanged,
                 this,

@@ -1,25 +1,124 @@
 // The file and composition commands of the document window.
 #include "ui/kordatawindow.h"
 
+#include "base/convert/convertto_parametri.h"
+#include "base/convert/converttofilecompleto.h"
 #include "base/document/idialoghi.h"
+#include "base/document/idialoghitabelle.h"
+#include "base/document/ipreferiti.h"
+#include "base/document/tabellecartella.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/services/appcommonfileext.h"
 #include "base/file/tipofile.h"
 #include "base/services/impostazionibase.h"
+#include "base/services/koraction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/listacontcampo.h"
+#include "qtrelated/qttararchive.h"
+#include "system/apptext.h"
 #include "system/appmsg.h"
+#include "system/contcampo.h"
+#include "ui/korshell.h"
 #include "ui/iparametrieditor.h"
 #include "ui/tabdatiview.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QRegExp>
+#include <QSaveFile>
+#include <QUrl>
 
-bool KorDataWindow::EsportaFile(const QString &, int, int)
+#include <memory>
+
+namespace {
+
+// The file, links followed, lies in the folder or below it.
+bool IsNellaCartella(const QString &file, const QString &cartella)
 {
-    return false;
+    const QFileInfo info(file);
+    QString risolto = info.exists() ? info.canonicalFilePath()
+                                    : QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (risolto.isEmpty())
+        return false;
+    if (!info.exists())
+        risolto = QDir(risolto).filePath(info.fileName());
+    const QString base = QFileInfo(cartella).canonicalFilePath();
+    return !base.isEmpty() && risolto.startsWith(QDir(base).absolutePath() + QLatin1Char('/'));
+}
+
+void MessaggioFile(const TextDef &testo, const QString &nomeFile, KorCartella *cartella)
+{
+    if (MsgMgr *messaggi = ToolMgr::GetMsgMgr()) {
+        messaggi->SetMsgDisplay(true);
+        messaggi->AggiungiMsgTestoExtra(testo, nomeFile, cartella);
+    }
+}
+
+} // namespace
+
+bool KorDataWindow::EsportaFile(const QString &nomePreferito, int tipo, int flag)
+{
+    KorAction *applicazione = GetApplicazione();
+    if (!m_cartella || !applicazione)
+        return false;
+    ConvertToFileCompleto esportatore(m_cartella, tipo);
+    ConvertTo_Parametri *parametri = esportatore.GetParametri();
+    if (!parametri)
+        return false;
+    IPreferiti preferiti;
+    applicazione->InitPreferitiEsporta(preferiti, tipo);
+    QString nome = nomePreferito;
+    const bool conDialogo = flag & 1;
+    if (conDialogo) {
+        std::unique_ptr<IParametriEditor> editor(PreferitiGetEditor(preferiti.GetId()));
+        if (!editor || !editor->ModificaParametriConNome(preferiti, nome, this))
+            return false;
+    } else {
+        preferiti.EsistePreferitoNome(nome);
+        preferiti.Salva(false);
+    }
+    preferiti.LeggiPreferito(nome, *parametri);
+
+    QString nomeFile = parametri->GetNomeFileAssoluto(m_cartella);
+    IDialoghi *dialoghi = ToolMgr::GetDialoghi();
+    // A stored target outside the document's folder is written only once the
+    // user has seen it, as a document may carry any path.
+    if (!conDialogo && !nomeFile.isEmpty()
+        && !IsNellaCartella(nomeFile, m_cartella->GetCartellaFile())) {
+        nomeFile = dialoghi->getSaveFileName(QString(), nomeFile, QString());
+        if (nomeFile.isEmpty())
+            return false;
+    }
+    if (!nomeFile.isEmpty() && QFileInfo::exists(nomeFile)
+        && !dialoghi->questionMsgTesto(AppMsg(AppMsg::ERR_FILEGIAESISTERISCRIVI), nomeFile))
+        return false;
+
+    // Written beside the old file and put in its place only when complete.
+    QSaveFile file(nomeFile);
+    if (nomeFile.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        MessaggioFile(AppMsg(AppMsg::ERR_FILENONSCRIVE), nomeFile, m_cartella);
+        return false;
+    }
+    if (!esportatore.Esegui(file)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        MessaggioFile(AppMsg(AppMsg::ERR_FILENONSCRIVE), nomeFile, m_cartella);
+        return false;
+    }
+    if (parametri->shellExecute) {
+        const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
+        if (impostazioni && impostazioni->IsEstensioneSicura(nomeFile))
+            KorShell::openUrl(QUrl::fromLocalFile(nomeFile));
+        else
+            MessaggioFile(AppMsg(AppMsg::CANNOTOPENLINK_UNSECUREEXT), nomeFile, m_cartella);
+    }
+    return true;
 }
 
 bool KorDataWindow::EsportaFileExcel(const QString &nomePreferito, int flag)
@@ -154,11 +253,74 @@ void KorDataWindow::InviaFilePerMail() {}
 
 void KorDataWindow::ProprietaFileModifica(int) {}
 
-void KorDataWindow::ApriCartella() {}
+void KorDataWindow::ApriCartella()
+{
+    if (m_cartella && !m_cartella->GetNomeFile().isEmpty())
+        KorShell::showInExplorer(m_cartella->GetNomeFile());
+}
 
-void KorDataWindow::FileInfoVisualizza() {}
+void KorDataWindow::FileInfoVisualizza()
+{
+    if (m_cartella)
+        ShowKorDataUnit(m_cartella->CreaTabellaInfoFile(), -1, 0);
+}
 
-void KorDataWindow::AggiungiFunzionalita() {}
+void KorDataWindow::AggiungiFunzionalita()
+{
+    if (!m_cartella)
+        return;
+    bool conUtente = false;
+    for (KDTabDati *tabella : m_cartella->GetListaDataUnit(false, false)) {
+        const int id = tabella->GetId();
+        conUtente = conUtente
+                    || (id >= KorCartella::IdPrimaTabellaUtente
+                        && id <= KorCartella::IdUltimaTabellaUtente);
+    }
+    const bool conDocumenti = m_cartella->GetDataUnit(KorCartella::IdTabellaDocumenti);
+    ListaContCampo voci;
+    const auto aggiungi = [&voci](const char *id, const QString &testo, int ordine) {
+        ContCampo voce;
+        voce.SetValore(1, QString::fromLatin1(id));
+        voce.SetValore(3, testo);
+        voce.SetInt(4, ordine);
+        voci.Aggiungi(voce);
+    };
+    aggiungi("addUserTable", tr("Add new simple table"), 200);
+    if (!conDocumenti)
+        aggiungi("addTableDocuments", tr("Add Documents table"), 201);
+    if (conUtente)
+        aggiungi("removeUserTable", tr("Remove simple table"), 400);
+    if (conDocumenti)
+        aggiungi("removeTableDocuments", tr("Remove Documents table"), 401);
+    if (KorAction *applicazione = GetApplicazione())
+        applicazione->GetListaAvvisi(voci);
+    voci.SortCampo(true);
+
+    QList<QPair<QString, QString>> valori;
+    for (int i = 0; i < voci.Count(); ++i)
+        valori.append({voci.At(i).GetValore(1), voci.At(i).GetValore(3)});
+    QStringList scelti;
+    if (!IDialoghiTabelle::Get()->SceltaLista(
+            AppMsg(AppMsg::TXT_AGGIUNGINUOVAFUNZIONALITA).GetTextProgramma(),
+            QStringLiteral("dlgaggiunginuovafunzionalita"),
+            valori,
+            false,
+            scelti)
+        || scelti.isEmpty())
+        return;
+    const QString scelta = scelti.first();
+    if (scelta == QLatin1String("addTableDocuments")) {
+        ShowKorDataUnit(TabelleCartella::AggiungiTabellaDocumenti(*m_cartella, true), -1, 0);
+    } else if (scelta == QLatin1String("addUserTable")) {
+        ShowKorDataUnit(TabelleCartella::InserisciTabellaUtente(*m_cartella, true), -1, 0);
+    } else if (scelta == QLatin1String("removeTableDocuments")) {
+        TabelleCartella::RimuoviTabellaDocumenti(*m_cartella);
+    } else if (scelta == QLatin1String("removeUserTable")) {
+        TabelleCartella::RimuoviTabelleUtente(*m_cartella);
+    } else if (KorAction *applicazione = GetApplicazione()) {
+        applicazione->EseguiModificaStruttura(scelta);
+    }
+}
 
 bool KorDataWindow::EseguiApps(const QString &)
 {
@@ -166,7 +328,47 @@ bool KorDataWindow::EseguiApps(const QString &)
     return false;
 }
 
-bool EstraiFileDaArchivio(QIODevice *, const QString &, const QRegExp &)
+bool EstraiFileDaArchivio(QIODevice *device, const QString &filePath, const QRegExp &pattern)
 {
-    return false;
+    if (!AppCommonFileExt::HaEstensione(filePath, AppCommonFileExt::TAR))
+        return false;
+    QtTarArchive archivio(filePath);
+    if (!archivio.Open())
+        return false;
+    QStringList nomi = archivio.GetEntryList();
+    if (!pattern.isEmpty()) {
+        QStringList adatti;
+        for (const QString &nome : qAsConst(nomi)) {
+            if (pattern.exactMatch(nome))
+                adatti.append(nome);
+        }
+        nomi = adatti;
+    }
+    QString scelto;
+    if (nomi.size() == 1) {
+        scelto = nomi.first();
+    } else if (nomi.size() > 1) {
+        QList<QPair<QString, QString>> valori;
+        for (const QString &nome : qAsConst(nomi))
+            valori.append({nome, nome});
+        QStringList scelti;
+        if (!IDialoghiTabelle::Get()->SceltaLista(AppText(AppText::CAPTION_SELEZIONA_FILE).GetTextProgramma(),
+                                                 QStringLiteral("DlgEstraiFile"),
+                                                 valori,
+                                                 false,
+                                                 scelti)
+            || scelti.isEmpty())
+            return false;
+        scelto = scelti.first();
+    } else {
+        return false;
+    }
+    if (scelto.isEmpty())
+        return false;
+    if (device) {
+        QByteArray dati;
+        if (!archivio.ReadEntry(scelto, dati) || device->write(dati) != dati.size())
+            return false;
+    }
+    return true;
 }

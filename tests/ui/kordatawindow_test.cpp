@@ -12,13 +12,23 @@
 #include "tests/ui/korvelplugins/widgettestsupport.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/korvelplugins/kortabwidget.h"
+#include "base/convert/convertertobase.h"
+#include "base/convert/convertto_parametri.h"
+#include "base/document/idialoghitabelle.h"
+#include "base/document/ipreferiti.h"
+#include "base/services/koraction.h"
+#include "tests/support/formatoprova.h"
 #include "ui/tabdatiview.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMdiArea>
+#include <QBuffer>
+#include <QDir>
 #include <QMdiSubWindow>
+#include <QProcess>
+#include <QRegExp>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -43,6 +53,11 @@ public:
     bool questionMsg(const TextMsgBase &item) override
     {
         domande.append(item.GetTextProgramma());
+        return okMsg;
+    }
+    bool questionMsgTesto(const TextMsgBase &item, const QString &testoExtra) override
+    {
+        domande.append(testoExtra + QLatin1Char('\n') + item.GetTextProgramma());
         return okMsg;
     }
     QString getSaveFileName(const QString &, const QString &percorso, const QString &) override
@@ -476,6 +491,278 @@ TEST(KorTabWidget, four_tabs_and_a_corner_widget_share_500_pixels)
     EXPECT_EQ(foto.pixelColor(angolo->geometry().left() + 1, y), QColor(Qt::red));
     EXPECT_EQ(foto.pixelColor(498, y), QColor(Qt::red));
     EXPECT_NE(foto.pixelColor(398, y), QColor(Qt::red));
+}
+
+// Commands.
+
+// A writer that puts a fixed text for every table, or fails.
+class ScrittoreProva : public ConverterToBase
+{
+public:
+    ScrittoreProva(const ConvertTo_Parametri &parametri, bool riesce)
+        : ConverterToBase(parametri)
+        , m_riesce(riesce)
+    {}
+    bool AggiungiTabella(QTextStream &stream, KDTabDati *tabella, int) override
+    {
+        stream << "table " << tabella->GetId() << "\n";
+        return m_riesce;
+    }
+
+private:
+    bool m_riesce;
+};
+
+// Answers the list boxes with a prepared id and keeps what they offered.
+class TabelleCopione : public DialoghiTabelleNulli
+{
+public:
+    bool SceltaLista(const QString &titolo,
+                     const QString &,
+                     const QList<QPair<QString, QString>> &valori,
+                     bool,
+                     QStringList &selezionati) override
+    {
+        titoli << titolo;
+        offerti.clear();
+        for (const auto &v : valori)
+            offerti << v.second;
+        if (scelte.isEmpty())
+            return false;
+        selezionati = QStringList{scelte.takeFirst()};
+        return true;
+    }
+    QStringList titoli;
+    QStringList offerti;
+    QStringList scelte;
+};
+
+class KorDataWindowComandi : public KorDataWindowProva
+{
+protected:
+    void SetUp() override
+    {
+        KorDataWindowProva::SetUp();
+        IDialoghiTabelle::Set(&tabelle);
+        percorso = doc.amb.Percorso(QStringLiteral("comandi.ac2"));
+        ASSERT_TRUE(doc.cartella->SalvaFile(percorso, false, false));
+        finestra = Apri();
+        ASSERT_NE(finestra, nullptr);
+    }
+    void TearDown() override
+    {
+        IDialoghiTabelle::Set(nullptr);
+        KorDataWindowProva::TearDown();
+    }
+    // Stores the composition "Prova" of the format's export with that target.
+    void Composizione(int formato, const QString &nomeFile)
+    {
+        IPreferiti preferiti;
+        doc.app->InitPreferitiEsporta(preferiti, formato);
+        ConvertTo_Parametri parametri(formato, doc.cartella);
+        parametri.csFileName = nomeFile;
+        parametri.shellExecute = false;
+        ASSERT_TRUE(preferiti.SalvaPreferito(QStringLiteral("Prova"), parametri));
+        ASSERT_TRUE(preferiti.Salva(false));
+    }
+    static QByteArray Leggi(const QString &nome)
+    {
+        QFile file(nome);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    }
+    static void Scrivi(const QString &nome, const QByteArray &dati)
+    {
+        QFile file(nome);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(dati);
+    }
+
+    TabelleCopione tabelle;
+    QString percorso;
+    KorDataWindow *finestra = nullptr;
+};
+
+struct EsportaCaso
+{
+    const char *nome;
+    bool esiste;     // a file is there before
+    bool ok;         // the answer to the overwrite question
+    bool riesce;     // the writer succeeds
+    bool risultato;
+    bool sovrascritto;
+};
+
+class KorDataWindowEsporta : public KorDataWindowComandi,
+                             public ::testing::WithParamInterface<EsportaCaso>
+{};
+
+TEST_P(KorDataWindowEsporta, the_xml_composition_exports_and_an_old_file_survives_a_refusal)
+{
+    const EsportaCaso &c = GetParam();
+    const bool riesce = c.riesce;
+    FormatoProva formato(ConvertTo_Parametri::FORMATO_XML, [riesce](const ConvertTo_Parametri &p) {
+        return std::make_unique<ScrittoreProva>(p, riesce);
+    });
+    Composizione(ConvertTo_Parametri::FORMATO_XML, QStringLiteral("out.xml"));
+    const QString uscita = doc.amb.Percorso(QStringLiteral("out.xml"));
+    const QByteArray vecchio("old contents");
+    if (c.esiste)
+        Scrivi(uscita, vecchio);
+    dialoghi.okMsg = c.ok;
+
+    EXPECT_EQ(finestra->PreferitiVisualizza("ArchiviaXml", "Prova", 2), c.risultato) << c.nome;
+    const QByteArray dopo = Leggi(uscita);
+    if (c.sovrascritto)
+        EXPECT_TRUE(dopo.contains("table 103")) << dopo.constData();
+    else
+        EXPECT_EQ(dopo, c.esiste ? vecchio : QByteArray("<none>"));
+    EXPECT_EQ(dialoghi.domande.size(), c.esiste ? 1 : 0);
+    if (c.esiste)
+        EXPECT_TRUE(dialoghi.domande.first().startsWith(uscita + "\nFile already exists"))
+            << dialoghi.domande.first().toStdString();
+    // Nothing but the output is left in the folder.
+    EXPECT_EQ(QDir(doc.amb.cartella).entryList({"out.xml*"}, QDir::Files | QDir::Hidden).size(),
+              c.esiste || c.sovrascritto ? 1 : 0);
+}
+
+const EsportaCaso kEsportazioni[] = {
+    {"new_file", false, false, true, true, true},
+    {"cancel_keeps_the_file", true, false, true, false, false},
+    {"ok_overwrites", true, true, true, true, true},
+    {"failing_writer_keeps_the_file", true, true, false, false, false},
+};
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         KorDataWindowEsporta,
+                         ::testing::ValuesIn(kEsportazioni),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+TEST_F(KorDataWindowComandi, a_stored_target_outside_the_folder_is_written_only_once_confirmed)
+{
+    FormatoProva formato(ConvertTo_Parametri::FORMATO_HTML, [](const ConvertTo_Parametri &p) {
+        return std::make_unique<ScrittoreProva>(p, true);
+    });
+    Composizione(ConvertTo_Parametri::FORMATO_HTML, QStringLiteral("../out.html"));
+    const QString fuori = QDir(doc.amb.cartella).absoluteFilePath(QStringLiteral("../out.html"));
+    QFile::remove(fuori);
+
+    EXPECT_FALSE(finestra->PreferitiVisualizza("ArchiviaHtml", "Prova", 2));
+    ASSERT_EQ(dialoghi.proposti.size(), 1);
+    EXPECT_EQ(QDir::cleanPath(dialoghi.proposti.first()), QDir::cleanPath(fuori));
+    EXPECT_FALSE(QFile::exists(fuori));
+
+    // The user picks a name of the folder instead.
+    const QString scelto = doc.amb.Percorso(QStringLiteral("scelto.html"));
+    dialoghi.nomi = QStringList{scelto};
+    EXPECT_TRUE(finestra->PreferitiVisualizza("ArchiviaHtml", "Prova", 2));
+    EXPECT_TRUE(Leggi(scelto).contains("table"));
+    EXPECT_FALSE(QFile::exists(fuori));
+
+    // A target inside the folder is not asked about.
+    Composizione(ConvertTo_Parametri::FORMATO_HTML, QStringLiteral("inside.html"));
+    EXPECT_TRUE(finestra->PreferitiVisualizza("ArchiviaHtml", "Prova", 2));
+    EXPECT_EQ(dialoghi.proposti.size(), 2);
+}
+
+TEST_F(KorDataWindowComandi, unknown_and_misspelt_composition_ids_answer_false_without_a_dialog)
+{
+    for (const char *id : {"ordinarighe", "archiviaxml", "Nothing"})
+        EXPECT_FALSE(finestra->PreferitiVisualizza(id, "__default__", 3)) << id;
+    EXPECT_TRUE(dialoghi.domande.isEmpty());
+    EXPECT_TRUE(dialoghi.proposti.isEmpty());
+    EXPECT_TRUE(tabelle.titoli.isEmpty());
+}
+
+TEST_F(KorDataWindowComandi, an_older_format_file_asks_before_it_is_replaced)
+{
+    const QByteArray prima = Leggi(percorso);
+    ModificaCella(finestra);
+    doc.cartella->SetConvertita(true);
+    dialoghi.okMsg = false;
+    EXPECT_FALSE(finestra->SalvaFile());
+    ASSERT_EQ(dialoghi.domande.size(), 1);
+    EXPECT_TRUE(dialoghi.domande.first().startsWith("Replace file with new version?"));
+    EXPECT_EQ(Leggi(percorso), prima);
+    dialoghi.okMsg = true;
+    EXPECT_TRUE(finestra->SalvaFile());
+    EXPECT_NE(Leggi(percorso), prima);
+    EXPECT_FALSE(doc.cartella->IsModificata());
+}
+
+TEST_F(KorDataWindowComandi, save_as_refuses_the_name_of_another_open_file_and_asks_again)
+{
+    KorCartella *altra = doc.amb.Nuovo();
+    ASSERT_NE(altra, nullptr);
+    const QString nomeAltra = doc.amb.Percorso(QStringLiteral("altra.ac2"));
+    ASSERT_TRUE(altra->SalvaFile(nomeAltra, false, false));
+    const QByteArray contenutoAltra = Leggi(nomeAltra);
+    const QString nuovo = doc.amb.Percorso(QStringLiteral("nuovo.ac2"));
+    dialoghi.nomi = QStringList{nomeAltra, nuovo};
+
+    EXPECT_TRUE(finestra->SalvaFileConNome());
+    EXPECT_EQ(dialoghi.proposti, (QStringList{percorso, percorso}));
+    EXPECT_TRUE(doc.Messaggi().contains(
+        QStringLiteral("Impossible to give a file the same name as an open file")))
+        << doc.Messaggi().join('|').toStdString();
+    EXPECT_EQ(Leggi(nomeAltra), contenutoAltra);
+    EXPECT_EQ(doc.cartella->GetNomeFile(), nuovo);
+    EXPECT_TRUE(QFile::exists(nuovo));
+    doc.amb.mgr.RilasciaCartella(altra, false);
+}
+
+TEST_F(KorDataWindowComandi, optional_tables_offer_the_documents_table_then_its_removal)
+{
+    const QString aggiungiSemplice = QStringLiteral("Add new simple table");
+    const QString aggiungiDocumenti = QStringLiteral("Add Documents table");
+    const QString rimuoviDocumenti = QStringLiteral("Remove Documents table");
+    tabelle.scelte = QStringList{QStringLiteral("addTableDocuments")};
+    dialoghi.okMsg = true;
+    finestra->AggiungiFunzionalita();
+    EXPECT_EQ(tabelle.titoli, QStringList{QStringLiteral("Add new functionality")});
+    EXPECT_TRUE(tabelle.offerti.contains(aggiungiSemplice));
+    EXPECT_TRUE(tabelle.offerti.contains(aggiungiDocumenti));
+    EXPECT_FALSE(tabelle.offerti.contains(rimuoviDocumenti));
+    EXPECT_FALSE(tabelle.offerti.contains(QStringLiteral("Remove simple table")));
+    EXPECT_LT(tabelle.offerti.indexOf(aggiungiSemplice), tabelle.offerti.indexOf(aggiungiDocumenti));
+    ASSERT_NE(doc.cartella->GetDataUnit(KorCartella::IdTabellaDocumenti), nullptr);
+    EXPECT_EQ(IdPagina(finestra), KorCartella::IdTabellaDocumenti);
+
+    finestra->AggiungiFunzionalita();
+    EXPECT_TRUE(tabelle.offerti.contains(rimuoviDocumenti));
+    EXPECT_FALSE(tabelle.offerti.contains(aggiungiDocumenti));
+}
+
+TEST_F(KorDataWindowComandi, one_file_out_of_a_tar_archive_is_taken_alone_or_chosen)
+{
+    const QString cartella = doc.amb.Percorso(QStringLiteral("tar"));
+    QDir().mkpath(cartella);
+    Scrivi(cartella + "/a.ac2", "first");
+    Scrivi(cartella + "/b.ac2", "second");
+    Scrivi(cartella + "/note.txt", "text");
+    const QString archivio = doc.amb.Percorso(QStringLiteral("pack.tgz"));
+    QProcess tar;
+    tar.setWorkingDirectory(cartella);
+    tar.start("tar", {"czf", archivio, "a.ac2", "b.ac2", "note.txt"});
+    ASSERT_TRUE(tar.waitForFinished(30000));
+    ASSERT_EQ(tar.exitCode(), 0);
+
+    QBuffer uscita;
+    uscita.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(EstraiFileDaArchivio(&uscita, archivio, QRegExp("*.txt", Qt::CaseInsensitive, QRegExp::Wildcard)));
+    EXPECT_EQ(uscita.data(), QByteArray("text"));
+    EXPECT_TRUE(tabelle.titoli.isEmpty());
+
+    // Two matches: the user chooses; cancelling gives nothing.
+    const QRegExp documenti("*.ac2", Qt::CaseInsensitive, QRegExp::Wildcard);
+    QBuffer scelta;
+    scelta.open(QIODevice::WriteOnly);
+    tabelle.scelte = QStringList{QStringLiteral("b.ac2")};
+    EXPECT_TRUE(EstraiFileDaArchivio(&scelta, archivio, documenti));
+    EXPECT_EQ(tabelle.offerti, (QStringList{"a.ac2", "b.ac2"}));
+    EXPECT_EQ(scelta.data(), QByteArray("second"));
+    EXPECT_FALSE(EstraiFileDaArchivio(nullptr, archivio, documenti));
+
+    EXPECT_FALSE(EstraiFileDaArchivio(nullptr, archivio, QRegExp("*.pdf", Qt::CaseInsensitive, QRegExp::Wildcard)));
+    EXPECT_FALSE(EstraiFileDaArchivio(nullptr, cartella + "/a.ac2", QRegExp()));
 }
 
 } // namespace

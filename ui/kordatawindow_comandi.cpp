@@ -6,6 +6,10 @@
 #include "base/document/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/ipreferiti.h"
+#include "base/document/listapreferiti.h"
+#include "base/document/parametridlgxml.h"
+#include "base/document/parametrinuovacartella.h"
+#include "base/document/tipofileapp.h"
 #include "base/document/tabellecartella.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
@@ -15,6 +19,10 @@
 #include "base/services/koraction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
+#include "base/services/waittoolguard.h"
+#include "base/model/selezionetabella.h"
+#include "base/table/estrairighe_motore.h"
+#include "base/table/estrairighe_parametri.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listacontcampo.h"
 #include "qtrelated/qttararchive.h"
@@ -28,6 +36,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QMessageBox>
 #include <QRegExp>
 #include <QSaveFile>
 #include <QUrl>
@@ -174,9 +183,14 @@ bool KorDataWindow::PreferitiVisualizza(const QString &id, const QString &nome, 
 
 bool KorDataWindow::PreferitiVisualizza(const QString &id, const QString &nome)
 {
-    if (!m_cartella || !GetApplicazione())
+    KorAction *applicazione = GetApplicazione();
+    if (!m_cartella || !applicazione)
         return false;
-    return PreferitiVisualizza(id, nome, 3);
+    IPreferiti preferiti;
+    applicazione->CreaPreferiti(preferiti, id);
+    ParametriDlgXML parametri;
+    preferiti.LeggiPreferito(nome, parametri);
+    return PreferitiVisualizza(id, nome, parametri.apriDialogoImpostazioni ? 3 : 2);
 }
 
 bool KorDataWindow::PreferitiVisualizzaDaTabView(const QString &id, const QString &nome)
@@ -186,9 +200,65 @@ bool KorDataWindow::PreferitiVisualizzaDaTabView(const QString &id, const QStrin
     return PreferitiVisualizza(id, nome, 2);
 }
 
-bool KorDataWindow::EstraiRigheVisualizza(const QString &, const QString &, int)
+bool KorDataWindow::EstraiRigheVisualizza(const QString &idPreferito,
+                                          const QString &nomePreferito,
+                                          int flag)
 {
-    return false;
+    KorAction *applicazione = GetApplicazione();
+    TabDatiView *pagina = currentTabDatiView();
+    if (!m_cartella || !applicazione || !pagina || !pagina->GetTabDati())
+        return false;
+    IPreferiti preferiti;
+    applicazione->InitPreferitiEstraiRighe(preferiti, idPreferito);
+    const SelezioneTabella selezione = pagina->GetSelezione();
+    const bool piuCelle = !selezione.IsCellaSingola();
+    EstraiRighe_Parametri parametri;
+    QString nome = nomePreferito;
+    if (nome == QLatin1String("__defaultreset__")) {
+        // The default composition rebuilt from the current cell: its value in its column.
+        nome = ListaPreferiti::NomeRiservato();
+        preferiti.LeggiPreferito(nome, parametri);
+        parametri.mapCondizioni.clear();
+        parametri.tabDatiId = pagina->GetTabDati()->GetId();
+        if (!piuCelle) {
+            const QPair<int, int> posizione = pagina->GetPosizioneCorrente();
+            EstraiRighe_Condizione condizione;
+            condizione.campoChiave = posizione.second;
+            condizione.tipoConfronto = 1;
+            condizione.tipoOperatore = 1;
+            pagina->GetTabDati()->CampoDatiGet(
+                posizione.first, posizione.second, condizione.testoConfronto);
+            parametri.AggiungiCondizione(condizione);
+        }
+        preferiti.SalvaPreferito(nome, parametri);
+        preferiti.SetIndiceSelezionato(0);
+    } else {
+        preferiti.LeggiPreferito(nome, parametri);
+    }
+    // The extraction editor belongs with the composition editors; without one
+    // the settings cannot be shown.
+    if (flag & 1)
+        return false;
+    preferiti.EsistePreferitoNome(nome);
+    preferiti.Salva(false);
+    preferiti.LeggiPreferito(nome, parametri);
+
+    KDTabDati *sorgente =
+        parametri.tabDatiId >= 1 ? m_cartella->GetDataUnit(parametri.tabDatiId) : nullptr;
+    if (!sorgente)
+        return false;
+    EstraiRighe_Motore motore(&parametri);
+    KDTabDati *risultato = parametri.copiaSelezione && piuCelle
+                               ? motore.EseguiSelezione(sorgente, selezione)
+                               : motore.Esegui(sorgente);
+    if (!risultato)
+        return false;
+    ShowKorDataUnit(risultato, -1, 0);
+    if (parametri.copiaSelezione || sorgente->GetId() == KorCartella::IdTabellaLavoro)
+        risultato->SetPreferitoCorrente(QString(), QString());
+    else
+        risultato->SetPreferitoCorrente(idPreferito, nome);
+    return true;
 }
 
 bool KorDataWindow::OrdinaRigheVisualizza(const QString &, const QString &, int)
@@ -242,14 +312,71 @@ bool KorDataWindow::SalvaFileConNome()
     }
 }
 
-void KorDataWindow::UnisciFile() {}
+void KorDataWindow::UnisciFile()
+{
+    KorCartMgr *documenti = ToolMgr::GetCartMgr();
+    if (!m_cartella || !documenti)
+        return;
+    ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
+    const QString nomeFile = ToolMgr::GetDialoghi()->getOpenFileName(
+        QString(),
+        impostazioni ? impostazioni->OpenFileLastDirectory : QString(),
+        AppCommonFileExt(AppCommonFileExt::PROGRAMMA).GetFiltro());
+    if (nomeFile.isEmpty())
+        return;
+    WaitToolGuard attesa(AppMsg(AppMsg::APERTURAFILE).GetTextProgramma().arg(nomeFile), 0);
+    if (impostazioni)
+        impostazioni->OpenFileLastDirectory = TipoFile::EstraiPath(nomeFile);
+    KorCartella *altra = documenti->LeggiDaFile(nomeFile, QString(), true);
+    if (!altra)
+        return;
+    m_cartella->UnisciCartella(altra, 0, true, 0, true);
+    documenti->RilasciaCartella(altra, false);
+}
 
 KorCartella *KorDataWindow::ConvertiFile()
 {
-    return nullptr;
+    KorAction *applicazione = GetApplicazione();
+    if (!m_cartella || !applicazione)
+        return nullptr;
+    const TipoFileApp tipo = m_cartella->GetParametri().GetTipoFile();
+    const QString nomeApplicazione =
+        TipoFileApp::GetNomeApplicazione(tipo, m_cartella->GetLangModule());
+    QStringList scelti;
+    if (!IDialoghiTabelle::Get()->SceltaLista(AppMsg(AppMsg::CONVERTINUOVA).GetTextProgramma(),
+                                             QStringLiteral("DlgConvertiFile"),
+                                             {{tipo.ToString(), nomeApplicazione}},
+                                             false,
+                                             scelti)
+        || scelti.isEmpty())
+        return nullptr;
+    KorCartella *nuova =
+        applicazione->CreaNuovaCartellaSimile(ParametriNuovaCartella(TipoFileApp::FromString(scelti.first())));
+    if (nuova)
+        nuova->SetCartellaDefault(m_cartella->GetCartellaFile());
+    return nuova;
 }
 
-void KorDataWindow::InviaFilePerMail() {}
+void KorDataWindow::InviaFilePerMail()
+{
+    if (!m_cartella)
+        return;
+    if (m_cartella->IsModificata() || m_cartella->GetNomeFile().isEmpty()) {
+        const QString domanda =
+            AppMsg(AppMsg::SALVAREKORAPP).GetTextProgramma().arg(m_cartella->GetTitolo(true));
+        if (ToolMgr::GetDialoghi()->question(
+                domanda, QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save)
+                != QMessageBox::Save
+            || !SalvaFile())
+            return;
+    }
+    const QString nomeFile = m_cartella->GetNomeFile();
+    if (KorShell::sendFileMapi(nomeFile, m_cartella->GetParametri().Intestazione1))
+        return;
+    ToolMgr::GetDialoghi()->information(
+        tr("The installed mail program is incompatible with this program.") + QLatin1Char('\n')
+        + tr("To send the file via mail, attach the file '%1' to the mail.").arg(nomeFile));
+}
 
 void KorDataWindow::ProprietaFileModifica(int) {}
 

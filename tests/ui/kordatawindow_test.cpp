@@ -765,4 +765,27 @@ TEST_F(KorDataWindowComandi, one_file_out_of_a_tar_archive_is_taken_alone_or_cho
     EXPECT_FALSE(EstraiFileDaArchivio(nullptr, cartella + "/a.ac2", QRegExp()));
 }
 
+TEST_F(KorDataWindowComandi, resetting_the_default_extraction_on_a_cell_extracts_its_value)
+{
+    int rigaRent = -1;
+    ASSERT_TRUE(doc.movimenti->TrovaRiga(kDescrizione, QStringLiteral("Rent"), rigaRent));
+    TabDatiView *pagina =
+        finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI, rigaRent, kDescrizione);
+    ASSERT_NE(pagina, nullptr);
+    ASSERT_EQ(pagina->GetPosizioneCorrente(), qMakePair(rigaRent, kDescrizione));
+    const QString id = QStringLiteral("EstraiRighe_%1").arg(ContBase::ID_TAB_MOVIMENTI);
+    EXPECT_FALSE(finestra->PreferitiVisualizza(id, "__defaultreset__", 3));
+    ASSERT_TRUE(finestra->PreferitiVisualizza(id, "__defaultreset__", 2));
+    ASSERT_EQ(IdPagina(finestra), KorCartella::IdTabellaLavoro);
+    const KDTabDati *estratta = finestra->currentTabDatiView()->GetTabDati();
+    QStringList descrizioni;
+    for (int riga = 0; riga < estratta->GetRighe().Count(); ++riga) {
+        QString testo;
+        estratta->CampoDatiGet(riga, kDescrizione, testo);
+        descrizioni << testo;
+    }
+    EXPECT_EQ(descrizioni.count(QStringLiteral("Rent")), 1) << descrizioni.join('|').toStdString();
+    EXPECT_FALSE(descrizioni.contains(QStringLiteral("Sales north")));
+}
+
 } // namespace

@@ -6,6 +6,9 @@
 #include "base/document/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/ipreferiti.h"
+#include "base/document/listaoperazioniundo.h"
+#include "base/document/parametricartella.h"
+#include "base/document/storiaundo.h"
 #include "base/document/listapreferiti.h"
 #include "base/document/parametridlgxml.h"
 #include "base/document/parametrinuovacartella.h"
@@ -235,12 +238,14 @@ bool KorDataWindow::EstraiRigheVisualizza(const QString &idPreferito,
     } else {
         preferiti.LeggiPreferito(nome, parametri);
     }
-    // The extraction editor belongs with the composition editors; without one
-    // the settings cannot be shown.
-    if (flag & 1)
-        return false;
-    preferiti.EsistePreferitoNome(nome);
-    preferiti.Salva(false);
+    if (flag & 1) {
+        if (!IDialoghiTabelle::Get()->EstraiRighe(
+                m_cartella, parametri, piuCelle, &preferiti, nome, this))
+            return false;
+    } else {
+        preferiti.EsistePreferitoNome(nome);
+        preferiti.Salva(false);
+    }
     preferiti.LeggiPreferito(nome, parametri);
 
     KDTabDati *sorgente =
@@ -378,7 +383,24 @@ void KorDataWindow::InviaFilePerMail()
         + tr("To send the file via mail, attach the file '%1' to the mail.").arg(nomeFile));
 }
 
-void KorDataWindow::ProprietaFileModifica(int) {}
+void KorDataWindow::ProprietaFileModifica(int setTabIndex)
+{
+    if (!m_cartella)
+        return;
+    ParametriCartella copia = m_cartella->GetParametri();
+    if (!IDialoghiTabelle::Get()->ProprietaFile(m_cartella, copia, setTabIndex, this))
+        return;
+    std::unique_ptr<ListaOperazioniUndo> passo;
+    StoriaUndo *storia = m_cartella->GetStoriaUndo();
+    if (storia->IsAbilitato())
+        passo = std::make_unique<ListaOperazioniUndo>(m_cartella,
+                                                      AppText(AppText::UNDO_MODIFICADATIBASE));
+    m_cartella->ModificaImpostazioni(copia, passo.get());
+    if (passo)
+        storia->AggiungiPasso(std::move(passo));
+    m_cartella->AggiornaApplicazione();
+    m_cartella->SetModificata(true);
+}
 
 void KorDataWindow::ApriCartella()
 {

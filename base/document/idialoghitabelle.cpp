@@ -85,3 +85,8 @@ bool IDialoghiTabelle::FindAndReplace(const StruFindReplace &, QWidget *)
 {
     return false;
 }
+
+bool IDialoghiTabelle::ProprietaFile(KorCartella *, ParametriCartella &, int, QWidget *)
+{
+    return false;
+}

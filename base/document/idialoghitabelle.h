@@ -18,6 +18,7 @@ class IPreferiti;
 class KDTabDati;
 class KorAction;
 class KorCartella;
+class ParametriCartella;
 class StruFindReplace;
 class Vista;
 class QByteArray;
@@ -136,6 +137,10 @@ public:
     // search record (replace mode in the record); the window then works on the
     // table page of the active document window. False when none is installed.
     virtual bool FindAndReplace(const StruFindReplace &ricerca, QWidget *genitore);
+    // The file properties of the document on a copy of its base data, opened
+    // at page tabIndex; true when accepted, with the edited copy in parametri.
+    virtual bool
+    ProprietaFile(KorCartella *cartella, ParametriCartella &parametri, int tabIndex, QWidget *genitore);
 
     // The installed dialogs, else the null answerer (never null).
     static IDialoghiTabelle *Get();

@@ -16,6 +16,8 @@
 #include "base/convert/convertto_parametri.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/ipreferiti.h"
+#include "base/document/parametricartella.h"
+#include "base/document/storiaundo.h"
 #include "base/services/koraction.h"
 #include "tests/support/formatoprova.h"
 #include "ui/tabdatiview.h"
@@ -313,8 +315,9 @@ TEST_P(KorDataWindowChiusura, closing_a_modified_window_follows_the_answer)
     EXPECT_TRUE(dialoghi.domande.first().contains("has been modified"));
     QTest::qWait(0);
     EXPECT_EQ(cornice.isNull(), c.chiusa) << c.nome;
-    if (c.chiusa)
+    if (c.chiusa) {
         EXPECT_EQ(gestore->currentKorWindow(), prima);
+    }
 }
 
 const ChiusuraCaso kChiusure[] = {
@@ -532,9 +535,19 @@ public:
         selezionati = QStringList{scelte.takeFirst()};
         return true;
     }
+    bool ProprietaFile(KorCartella *, ParametriCartella &parametri, int tabIndex, QWidget *) override
+    {
+        pagine << tabIndex;
+        if (intestazione.isEmpty())
+            return false;
+        parametri.Intestazione1 = intestazione;
+        return true;
+    }
     QStringList titoli;
     QStringList offerti;
     QStringList scelte;
+    QList<int> pagine;
+    QString intestazione; // empty cancels the properties
 };
 
 class KorDataWindowComandi : public KorDataWindowProva
@@ -617,9 +630,10 @@ TEST_P(KorDataWindowEsporta, the_xml_composition_exports_and_an_old_file_survive
     else
         EXPECT_EQ(dopo, c.esiste ? vecchio : QByteArray("<none>"));
     EXPECT_EQ(dialoghi.domande.size(), c.esiste ? 1 : 0);
-    if (c.esiste)
+    if (c.esiste) {
         EXPECT_TRUE(dialoghi.domande.first().startsWith(uscita + "\nFile already exists"))
             << dialoghi.domande.first().toStdString();
+    }
     // Nothing but the output is left in the folder.
     EXPECT_EQ(QDir(doc.amb.cartella).entryList({"out.xml*"}, QDir::Files | QDir::Hidden).size(),
               c.esiste || c.sovrascritto ? 1 : 0);
@@ -786,6 +800,48 @@ TEST_F(KorDataWindowComandi, resetting_the_default_extraction_on_a_cell_extracts
     }
     EXPECT_EQ(descrizioni.count(QStringLiteral("Rent")), 1) << descrizioni.join('|').toStdString();
     EXPECT_FALSE(descrizioni.contains(QStringLiteral("Sales north")));
+}
+
+TEST_F(KorDataWindowComandi, the_file_properties_change_the_headers_as_one_undo_step)
+{
+    const QString prima = doc.cartella->GetParametri().Intestazione1;
+    finestra->ProprietaFileModifica();
+    EXPECT_EQ(tabelle.pagine, QList<int>{0});
+    EXPECT_FALSE(doc.cartella->IsModificata());
+
+    // The tags request of a page opens the properties at its page.
+    tabelle.intestazione = QStringLiteral("Company Ltd");
+    emit finestra->currentTabDatiView()->ManageTagsRequested(2);
+    EXPECT_EQ(tabelle.pagine, (QList<int>{0, 2}));
+    EXPECT_EQ(doc.cartella->GetParametri().Intestazione1, QStringLiteral("Company Ltd"));
+    EXPECT_TRUE(doc.cartella->IsModificata());
+    ASSERT_TRUE(doc.cartella->GetStoriaUndo()->IsAbilitato());
+    QString testo;
+    ASSERT_TRUE(finestra->UndoEnabled(testo));
+    EXPECT_EQ(testo, QStringLiteral("Edit basic data"));
+    finestra->Undo();
+    EXPECT_EQ(doc.cartella->GetParametri().Intestazione1, prima);
+}
+
+// Without a page the forwarded commands answer nothing.
+TEST_F(KorDataWindowProva, without_a_page_the_page_commands_answer_false_and_empty)
+{
+    KorDataWindow *finestra = Apri();
+    ASSERT_NE(finestra, nullptr);
+    for (KDTabDati *tabella : doc.cartella->GetListaDataUnit(false, false))
+        tabella->SetVisibile(false);
+    emit doc.cartella->TabVisibilityChanged();
+    ASSERT_EQ(finestra->tabWidget->count(), 0);
+    QString testo;
+    EXPECT_FALSE(finestra->OpenHelp());
+    EXPECT_FALSE(finestra->UndoEnabled(testo));
+    EXPECT_FALSE(finestra->RedoEnabled(testo));
+    EXPECT_TRUE(finestra->ListaMenuVista().isEmpty());
+    EXPECT_EQ(finestra->GetStileCorrente(), 0);
+    EXPECT_FALSE(finestra->EstraiRigheVisualizza("EstraiRighe", "__default__", 2));
+    finestra->EditCopy();
+    finestra->TestoFind();
+    QCoreApplication::processEvents();
 }
 
 } // namespace

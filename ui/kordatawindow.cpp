@@ -38,9 +38,15 @@ const QString kSottosezione = QStringLiteral("PLACEMENT");
 
 // Calls a command of the table page by name: the page gains its commands one
 // by one, and a missing one is nothing to do, as for a tab of another kind.
+bool HaComando(const TabDatiView *pagina, const char *firma)
+{
+    return pagina
+           && pagina->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(firma)) >= 0;
+}
+
 void ComandoPagina(TabDatiView *pagina, const char *comando)
 {
-    if (pagina)
+    if (HaComando(pagina, QByteArray(comando).append("()").constData()))
         QMetaObject::invokeMethod(pagina, comando, Qt::DirectConnection);
 }
 
@@ -304,6 +310,8 @@ void KorDataWindow::AggiornaTabelle()
     if (!m_cartella)
         return;
     const QList<KDTabDati *> tabelle = m_cartella->GetListaDataUnit(false, false);
+    // Tabs kept so far: a new tab goes after those of the tables before it,
+    // whatever hidden tables lie between.
     int posizione = 0;
     for (KDTabDati *tabella : tabelle) {
         int trovata = -1;
@@ -315,14 +323,15 @@ void KorDataWindow::AggiornaTabelle()
         }
         if (tabella->IsVisibile() && trovata >= 0) {
             qobject_cast<KorUnitView *>(tabWidget->widget(trovata))->RifareVisualizzazione();
+            ++posizione;
         } else if (tabella->IsVisibile()) {
             AggiungiTab(tabella, qMin(posizione, tabWidget->count()), -1, 0);
+            ++posizione;
         } else if (trovata >= 0) {
             QWidget *pagina = tabWidget->widget(trovata);
             tabWidget->removeTab(trovata);
             pagina->deleteLater();
         }
-        ++posizione;
     }
 }
 
@@ -656,7 +665,8 @@ void KorDataWindow::EseguiMacro()
 
 void KorDataWindow::EseguiMacro(QString &inputText)
 {
-    if (TabDatiView *pagina = currentTabDatiView())
+    TabDatiView *pagina = currentTabDatiView();
+    if (HaComando(pagina, "EseguiMacro(QString,QString)"))
         QMetaObject::invokeMethod(pagina,
                                   "EseguiMacro",
                                   Qt::DirectConnection,
@@ -667,7 +677,8 @@ void KorDataWindow::EseguiMacro(QString &inputText)
 bool KorDataWindow::EseguiMacroEnabled(QString &inputText)
 {
     bool abilitato = false;
-    if (TabDatiView *pagina = currentTabDatiView())
+    TabDatiView *pagina = currentTabDatiView();
+    if (HaComando(pagina, "EseguiMacroEnabled(QString)"))
         QMetaObject::invokeMethod(pagina,
                                   "EseguiMacroEnabled",
                                   Qt::DirectConnection,
@@ -689,7 +700,8 @@ void KorDataWindow::RigheAddOne()
 
 void KorDataWindow::SetMarkColor(QColor toSet, MarksDetails::colorTypes detail)
 {
-    if (TabDatiView *pagina = currentTabDatiView())
+    TabDatiView *pagina = currentTabDatiView();
+    if (HaComando(pagina, "SetMarkColor(QColor,MarksDetails::colorTypes)"))
         QMetaObject::invokeMethod(pagina,
                                   "SetMarkColor",
                                   Qt::DirectConnection,
@@ -736,7 +748,7 @@ int KorDataWindow::TestoFindAll(StruFindReplace &datiFiRe)
     // The page's find-all takes the record by address here.
     auto trovaInPagina = [&datiFiRe](TabDatiView *pagina) {
         int trovati = 0;
-        if (pagina)
+        if (HaComando(pagina, "TestoFindAll(StruFindReplace*)"))
             QMetaObject::invokeMethod(pagina,
                                       "TestoFindAll",
                                       Qt::DirectConnection,

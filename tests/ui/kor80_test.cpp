@@ -123,8 +123,9 @@ TEST_F(Kor80Test, help_links_and_the_shortcut_page)
         EXPECT_EQ(viewer.front()->windowTitle(), QStringLiteral("Short-cut Keys"));
         const QString testo = viewer.front()->GetTextEdit()->toPlainText();
         EXPECT_EQ(testo.count(QStringLiteral("Perform global recheck.")), 1);
-        mgr.RilasciaCartella(mgr.GetCartella(0), false);
     }
+    // The document went with its window.
+    EXPECT_EQ(mgr.GetNumeroCartelle(), 0);
     SetHelpPortale(HelpPortale());
     ASSERT_EQ(richieste.size(), 2u);
     EXPECT_EQ(richieste[0], (QStringList{QStringLiteral("Pane_Topic"), QString(), QString()}));

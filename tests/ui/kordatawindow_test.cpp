@@ -183,6 +183,23 @@ TEST_F(KorDataWindowProva, a_hidden_table_loses_its_tab_and_returns_at_its_place
     emit doc.cartella->TabVisibilityChanged();
     EXPECT_EQ(Schede(finestra), prima);
 
+    // With a hidden table before it, it still comes before the later tabs.
+    QList<KDTabDati *> visibili;
+    for (KDTabDati *t : doc.cartella->GetListaDataUnit(false, false)) {
+        if (t->IsVisibile())
+            visibili << t;
+    }
+    ASSERT_GE(visibili.size(), 3);
+    visibili[0]->SetVisibile(false);
+    visibili[1]->SetVisibile(false);
+    emit doc.cartella->TabVisibilityChanged();
+    visibili[1]->SetVisibile(true);
+    emit doc.cartella->TabVisibilityChanged();
+    EXPECT_EQ(Schede(finestra), prima.mid(1));
+    visibili[0]->SetVisibile(true);
+    emit doc.cartella->TabVisibilityChanged();
+    EXPECT_EQ(Schede(finestra), prima);
+
     // Showing it again switches to the one tab and never makes a second.
     EXPECT_NE(finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI, 3, kDescrizione), nullptr);
     EXPECT_EQ(Schede(finestra), prima);

@@ -10,6 +10,7 @@
 #include "ui/dlgkorcartellacreanuova.h"
 #include "ui/dlgkorcartellaimpostazioninuova.h"
 #include "ui/kdwindowmangager.h"
+#include "ui/kordatawindow.h"
 #include "ui/menucomposizionipreferite.h"
 #include "ui/screencapture.h"
 
@@ -143,11 +144,10 @@ bool kor80::open(const QString &nomeFile)
     KorCartella *cartella = documenti->LeggiDaFile(nomeFile, QString(), true);
     if (!cartella)
         return false;
-    // An open document is handed out with one more use; its window holds one already.
-    if (m_windowManager->GetKorWindow(cartella))
-        documenti->RilasciaCartella(cartella, false);
-    showKorCartella(cartella);
-    return true;
+    // The document's window holds a use of its own: the reading's use goes back.
+    const bool mostrata = showKorCartella(cartella) != nullptr;
+    documenti->RilasciaCartella(cartella, false);
+    return mostrata;
 }
 
 QWidget *kor80::showKorCartella(KorCartella *cartella)

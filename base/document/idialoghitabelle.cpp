@@ -100,3 +100,8 @@ bool IDialoghiTabelle::FilesList(QStringList &, QString &, QWidget *)
 {
     return false;
 }
+
+bool IDialoghiTabelle::ProprietaFile(KorCartella *, ParametriCartella &, int, QWidget *)
+{
+    return false;
+}

@@ -19,6 +19,7 @@ class ImpostazioniBase;
 class KDTabDati;
 class KorAction;
 class KorCartella;
+class ParametriCartella;
 class StruFindReplace;
 class Vista;
 class QByteArray;
@@ -151,6 +152,11 @@ public:
     // The favourite files on the list; true when accepted, with the file to
     // open in selezionato. The list takes what was applied, also on Cancel.
     virtual bool FilesList(QStringList &applicati, QString &selezionato, QWidget *genitore);
+
+    // The file properties of the document on a copy of its base data, opened
+    // at page tabIndex; true when accepted, with the edited copy in parametri.
+    virtual bool
+    ProprietaFile(KorCartella *cartella, ParametriCartella &parametri, int tabIndex, QWidget *genitore);
 
     // The installed dialogs, else the null answerer (never null).
     static IDialoghiTabelle *Get();

@@ -63,17 +63,19 @@ TEST_F(Kor80Test, file_open_requests_of_the_application_open_documents_once)
         EXPECT_TRUE(QCoreApplication::sendEvent(qApp, &richiesta));
     }
     ASSERT_EQ(finestra.GetMdiArea()->subWindowList().size(), 1);
-    EXPECT_EQ(finestra.GetMdiArea()->subWindowList().first()->windowTitle(), documento);
+    EXPECT_EQ(finestra.GetMdiArea()->subWindowList().first()->windowTitle(),
+              QStringLiteral("aperto.ac2"));
     ASSERT_EQ(mgr.GetNumeroCartelle(), 1);
     KorCartella *aperta = mgr.GetCartella(0);
     EXPECT_EQ(finestra.GetWindowManager()->currentKorWindow(),
               finestra.GetWindowManager()->GetKorWindow(aperta));
 
-    // The second request handed back its extra use: one release closes it.
-    mgr.RilasciaCartella(aperta, false);
-    EXPECT_EQ(mgr.GetNumeroCartelle(), 0);
+    // Both requests handed back their uses: closing the window closes the document.
+    EXPECT_EQ(aperta->GetRef(), 1);
+    finestra.GetMdiArea()->subWindowList().first()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(finestra.GetMdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(mgr.GetNumeroCartelle(), 0);
 }
 
 TEST_F(Kor80Test, destroying_the_window_writes_the_settings_with_its_splitter)
@@ -121,8 +123,9 @@ TEST_F(Kor80Test, help_links_and_the_shortcut_page)
         EXPECT_EQ(viewer.front()->windowTitle(), QStringLiteral("Short-cut Keys"));
         const QString testo = viewer.front()->GetTextEdit()->toPlainText();
         EXPECT_EQ(testo.count(QStringLiteral("Perform global recheck.")), 1);
-        mgr.RilasciaCartella(mgr.GetCartella(0), false);
     }
+    // The document went with its window.
+    EXPECT_EQ(mgr.GetNumeroCartelle(), 0);
     SetHelpPortale(HelpPortale());
     ASSERT_EQ(richieste.size(), 2u);
     EXPECT_EQ(richieste[0], (QStringList{QStringLiteral("Pane_Topic"), QString(), QString()}));

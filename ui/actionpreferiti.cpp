@@ -5,6 +5,7 @@
 #include "base/services/koraction.h"
 #include "base/services/toolmgr.h"
 #include "ui/kdwindowmangager.h"
+#include "ui/kordatawindow.h"
 #include "ui/menupreferiti.h"
 
 #include <QMetaObject>

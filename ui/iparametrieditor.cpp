@@ -5,6 +5,7 @@
 #include "base/services/toolmgr.h"
 #include "system/apptext.h"
 #include "ui/kdwindowmangager.h"
+#include "ui/kordatawindow.h"
 
 IParametriEditor::IParametriEditor()
     : QObject(nullptr)

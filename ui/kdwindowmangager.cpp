@@ -1,75 +1,277 @@
 #include "ui/kdwindowmangager.h"
 
 #include "base/document/korcartella.h"
+#include "base/document/korcartmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolguard.h"
+#include "system/apptext.h"
+#include "ui/kordatawindow.h"
 
-#include <QFileInfo>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPixmap>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct RigaFinestra
+{
+    int ordine;
+    KDWindowMangager::PredicatoFinestra predicato;
+    KDWindowMangager::FabbricaFinestra fabbrica;
+};
+
+std::vector<RigaFinestra> &Registro()
+{
+    static std::vector<RigaFinestra> righe;
+    return righe;
+}
+
+constexpr int kLarghezzaIniziale = 780;
+constexpr int kAltezzaIniziale = 460;
+constexpr int kPassoCascata = 20;
+constexpr int kCicloCascata = 100;
+
+} // namespace
+
+void KDWindowMangager::RegistraFinestra(int ordine,
+                                        PredicatoFinestra predicato,
+                                        FabbricaFinestra fabbrica)
+{
+    if (!predicato || !fabbrica)
+        return;
+    auto &righe = Registro();
+    const auto dopo = std::upper_bound(
+        righe.begin(), righe.end(), ordine, [](int o, const RigaFinestra &r) { return o < r.ordine; });
+    righe.insert(dopo, RigaFinestra{ordine, std::move(predicato), std::move(fabbrica)});
+}
+
+void KDWindowMangager::AzzeraRegistro()
+{
+    Registro().clear();
+}
 
 KDWindowMangager::KDWindowMangager(QMdiArea *area, QObject *parent)
     : QObject(parent)
     , m_area(area)
-{}
-
-QWidget *KDWindowMangager::GetKorWindow(const KorCartella *cartella) const
-{
-    const QPointer<QMdiSubWindow> finestra = m_finestre.value(cartella);
-    return finestra ? finestra->widget() : nullptr;
-}
-
-QWidget *KDWindowMangager::showKorWindow(KorCartella *cartella)
-{
-    if (!cartella || !m_area)
-        return nullptr;
-    QPointer<QMdiSubWindow> finestra = m_finestre.value(cartella);
-    if (!finestra) {
-        // Stands in for the document window until the table pages exist.
-        const QString nome = cartella->GetNomeFile();
-        auto *contenuto = new QLabel(QFileInfo(nome).fileName());
-        contenuto->setAlignment(Qt::AlignCenter);
-        finestra = m_area->addSubWindow(contenuto);
-        finestra->setAttribute(Qt::WA_DeleteOnClose);
-        finestra->setWindowTitle(nome);
-        m_finestre.insert(cartella, finestra);
-        connect(cartella, &KorCartella::CartellaDeleted, finestra, [this, cartella] {
-            if (QMdiSubWindow *f = m_finestre.take(cartella))
-                f->deleteLater();
-        });
-    }
-    finestra->show();
-    m_area->setActiveSubWindow(finestra);
-    return finestra->widget();
-}
-
-QWidget *KDWindowMangager::currentKorWindow() const
 {
     if (!m_area)
-        return nullptr;
-    const QMdiSubWindow *attiva = m_area->activeSubWindow();
-    for (const QPointer<QMdiSubWindow> &f : m_finestre) {
-        if (f && f == attiva)
-            return f->widget();
+        return;
+    connect(m_area, &QMdiArea::subWindowActivated, this, &KDWindowMangager::subWindowActivated);
+    connect(m_area, &QMdiArea::subWindowActivated, this, &KDWindowMangager::activeSubWindowChanged);
+    m_area->setBackground(QBrush(QColor(202, 212, 227)));
+    QPixmap trasparente(1, 1);
+    trasparente.fill(Qt::transparent);
+    m_area->setWindowIcon(QIcon(trasparente));
+}
+
+bool KDWindowMangager::IsAperta(const KorCartella *cartella) const
+{
+    const KorCartMgr *documenti = ToolMgr::GetCartMgr();
+    return cartella && documenti && documenti->EsisteCartella(cartella);
+}
+
+QList<KorDataWindow *> KDWindowMangager::korWindowList(QMdiArea::WindowOrder order) const
+{
+    QList<KorDataWindow *> finestre;
+    if (!m_area)
+        return finestre;
+    const QList<QMdiSubWindow *> sotto = m_area->subWindowList(order);
+    for (QMdiSubWindow *s : sotto) {
+        if (auto *finestra = qobject_cast<KorDataWindow *>(s->widget()))
+            finestre.append(finestra);
     }
-    return nullptr;
+    return finestre;
+}
+
+QList<KorDataWindow *> KDWindowMangager::korWindowList(const KorCartella *cartella,
+                                                       QMdiArea::WindowOrder order) const
+{
+    QList<KorDataWindow *> finestre = korWindowList(order);
+    finestre.erase(std::remove_if(finestre.begin(),
+                                  finestre.end(),
+                                  [cartella](KorDataWindow *f) { return f->GetCartella() != cartella; }),
+                   finestre.end());
+    return finestre;
+}
+
+KorDataWindow *KDWindowMangager::findKorWindow(const KorCartella *cartella) const
+{
+    if (!cartella)
+        return nullptr;
+    const QList<KorDataWindow *> finestre = korWindowList(cartella);
+    return finestre.isEmpty() ? nullptr : finestre.first();
+}
+
+KorDataWindow *KDWindowMangager::currentKorWindow() const
+{
+    const QMdiSubWindow *attiva = m_area ? m_area->currentSubWindow() : nullptr;
+    return attiva ? qobject_cast<KorDataWindow *>(attiva->widget()) : nullptr;
 }
 
 KorCartella *KDWindowMangager::currentKorCartella() const
 {
-    const QWidget *finestra = currentKorWindow();
+    const KorDataWindow *finestra = currentKorWindow();
+    return finestra ? finestra->GetCartella() : nullptr;
+}
+
+KorDataWindow *KDWindowMangager::createNewKorWindow(KorCartella *cartella)
+{
+    if (!IsAperta(cartella) || !m_area)
+        return nullptr;
+    KorDataWindow *finestra = nullptr;
+    if (KorAction *app = cartella->GetApplicazione()) {
+        for (const RigaFinestra &riga : Registro()) {
+            if (riga.predicato(app)) {
+                finestra = riga.fabbrica(cartella, m_area, Qt::WindowFlags());
+                break;
+            }
+        }
+    }
+    if (!finestra)
+        finestra = new KorDataWindow(cartella, m_area, Qt::WindowFlags());
+
+    const QMdiSubWindow *precedente = m_area->currentSubWindow();
+    const bool massimizzata = precedente && precedente->isMaximized();
+    QMdiSubWindow *sotto = m_area->addSubWindow(finestra, Qt::WindowFlags());
+    sotto->setAttribute(Qt::WA_DeleteOnClose);
+    sotto->installEventFilter(this);
+    connect(sotto, &QMdiSubWindow::aboutToActivate, finestra, &KorDataWindow::AboutToActivate);
+    emit korWindowCreated(finestra);
+
+    if (massimizzata) {
+        finestra->showMaximized();
+    } else {
+        bool maximized = true;
+        QRect rect;
+        if (!finestra->restoreWindowSettings(&maximized, &rect)) {
+            maximized = false;
+            sotto->setGeometry(m_cascata, m_cascata, kLarghezzaIniziale, kAltezzaIniziale);
+            m_cascata = (m_cascata + kPassoCascata) % kCicloCascata;
+        } else if (rect.width() >= 20 && rect.height() >= 10) {
+            if (rect.intersects(m_area->rect()))
+                sotto->setGeometry(rect);
+            else
+                sotto->resize(rect.size());
+        }
+        if (maximized)
+            finestra->showMaximized();
+        else
+            finestra->show();
+    }
+    finestra->ShowKorDataUnit(cartella->GetIdTabellaIniziale(), -1, 0);
+    return finestra;
+}
+
+QWidget *KDWindowMangager::showKorWindow(KorCartella *cartella)
+{
+    if (!IsAperta(cartella))
+        return nullptr;
+    KorDataWindow *finestra = findKorWindow(cartella);
+    if (!finestra)
+        return showKorWindow(cartella, cartella->GetIdTabellaIniziale(), -1, 0);
+    Attiva(finestra);
+    return finestra;
+}
+
+KorDataWindow *KDWindowMangager::showKorWindow(KorCartella *cartella, int dataId, int nrRiga, int ncd)
+{
+    if (!IsAperta(cartella))
+        return nullptr;
+    KorDataWindow *finestra = findKorWindow(cartella);
+    if (!finestra)
+        finestra = createNewKorWindow(cartella);
     if (!finestra)
         return nullptr;
-    for (auto it = m_finestre.cbegin(); it != m_finestre.cend(); ++it) {
-        if (it.value() && it.value()->widget() == finestra)
-            return const_cast<KorCartella *>(it.key());
+    Attiva(finestra);
+    finestra->ShowKorDataUnit(dataId, nrRiga, ncd);
+    return finestra;
+}
+
+void KDWindowMangager::Attiva(QWidget *window)
+{
+    auto *sotto = window ? qobject_cast<QMdiSubWindow *>(window->parentWidget()) : nullptr;
+    if (sotto && m_area)
+        m_area->setActiveSubWindow(sotto);
+}
+
+void KDWindowMangager::setCurrentKorWindow(QWidget *window)
+{
+    Attiva(window);
+}
+
+void KDWindowMangager::AttivaVicina(int passo)
+{
+    const QList<KorDataWindow *> finestre = korWindowList(QMdiArea::CreationOrder);
+    if (finestre.isEmpty())
+        return;
+    const int posizione = qMax(0, finestre.indexOf(currentKorWindow()));
+    int scelta = posizione + passo;
+    if (scelta < 0)
+        scelta = finestre.size() - 1;
+    else if (scelta >= finestre.size())
+        scelta = 0;
+    Attiva(finestre.at(scelta));
+}
+
+void KDWindowMangager::activatePreviousKorWindow()
+{
+    AttivaVicina(-1);
+}
+
+void KDWindowMangager::activateNextKorWindow()
+{
+    AttivaVicina(1);
+}
+
+void KDWindowMangager::closeAllKorWindows()
+{
+    if (m_area)
+        m_area->closeAllSubWindows();
+}
+
+void KDWindowMangager::updateWindowNumbers(const KorCartella *cartella)
+{
+    if (!cartella)
+        return;
+    const QList<KorDataWindow *> finestre = korWindowList(cartella, QMdiArea::CreationOrder);
+    if (finestre.size() == 1) {
+        finestre.first()->SetNumeroFinestra(0);
+        return;
     }
-    return nullptr;
+    for (int i = 0; i < finestre.size(); ++i)
+        finestre.at(i)->SetNumeroFinestra(i + 1);
+}
+
+void KDWindowMangager::activeSubWindowChanged(QMdiSubWindow *window)
+{
+    if (!window)
+        return;
+    updateWindowNumbers(m_cartellaAttiva);
+    const auto *finestra = qobject_cast<KorDataWindow *>(window->widget());
+    m_cartellaAttiva = finestra ? finestra->GetCartella() : nullptr;
 }
 
 void KDWindowMangager::RifareVisualizzazione()
 {
-    for (const QPointer<QMdiSubWindow> &f : qAsConst(m_finestre)) {
-        if (f)
-            f->widget()->update();
+    if (!m_area)
+        return;
+    const QList<QMdiSubWindow *> sotto = m_area->subWindowList(QMdiArea::CreationOrder);
+    WaitToolGuard attesa(AppText(AppText::WAIT_OPERAZIONEINCORSO), sotto.size());
+    WaitTool *strumento = attesa.GetWaitTool();
+    for (QMdiSubWindow *s : sotto) {
+        if (auto *finestra = qobject_cast<KorDataWindow *>(s->widget()))
+            finestra->RifareVisualizzazione();
+        if (strumento && !strumento->Step())
+            break;
     }
+}
+
+void KDWindowMangager::RifareZoom()
+{
+    for (KorDataWindow *finestra : korWindowList(QMdiArea::CreationOrder))
+        finestra->RifareZoom();
 }

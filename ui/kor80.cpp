@@ -8,6 +8,7 @@
 #include "system/cprogrversion.h"
 #include "ui/dlghelppageviewer.h"
 #include "ui/kdwindowmangager.h"
+#include "ui/kordatawindow.h"
 #include "ui/menucomposizionipreferite.h"
 #include "ui/screencapture.h"
 

@@ -1,0 +1,849 @@
+#include "ui/kordatawindow.h"
+
+#include "base/document/idialoghi.h"
+#include "base/document/korcartella.h"
+#include "base/document/korcartmgr.h"
+#include "base/table/findmgr.h"
+#include "base/services/pr2app.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolguard.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/strufindreplace.h"
+#include "system/apptext.h"
+#include "system/appmsg.h"
+#include "ui/actionpreferiti.h"
+#include "ui/kdwindowmangager.h"
+#include "ui/korunitview.h"
+#include "ui/korvelplugins/korlineedit.h"
+#include "ui/korvelplugins/kortableview.h"
+#include "ui/korvelplugins/kortabwidget.h"
+#include "ui/korvelplugins/uistylekorvel.h"
+#include "ui/tabdatiview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QRect>
+
+namespace {
+
+const QString kSezione = QStringLiteral("MAINWINDOW");
+const QString kSottosezione = QStringLiteral("PLACEMENT");
+
+// Calls a command of the table page by name: the page gains its commands one
+// by one, and a missing one is nothing to do, as for a tab of another kind.
+void ComandoPagina(TabDatiView *pagina, const char *comando)
+{
+    if (pagina)
+        QMetaObject::invokeMethod(pagina, comando, Qt::DirectConnection);
+}
+
+} // namespace
+
+KorDataWindow::KorDataWindow(KorCartella *cartella, QWidget *parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
+    , m_cartella(cartella)
+{
+    setupUi(this);
+    KorDataWindow::CreaActions();
+    KorDataWindow::CreaMenuFinestra();
+    KorDataWindow::CreaMenu();
+    setObjectName(QStringLiteral("KorDataWindow"));
+
+    if (QWidget *segnaposto = tabWidget->widget(0)) {
+        tabWidget->removeTab(0);
+        segnaposto->deleteLater();
+    }
+    verticalSpacer->changeSize(20, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    QFont carattere = tabWidget->font();
+    carattere.setWeight(75);
+    tabWidget->setFont(carattere);
+    uiStyleKorvel::instance()->setWidgetStyle(tabWidget, QStringLiteral("tabWidget.qss"));
+
+    if (m_cartella)
+        m_cartella->AddRef();
+    AggiornaWindowTitle();
+    if (m_cartella) {
+        const QList<KDTabDati *> tabelle = m_cartella->GetListaDataUnit(false, false);
+        for (KDTabDati *tabella : tabelle) {
+            if (tabella->IsVisibile())
+                ShowKorDataUnit(tabella, -1, 0);
+        }
+    }
+
+    m_timerTitolo.setSingleShot(true);
+    m_timerTitolo.setInterval(50);
+    m_timerCorrente.setSingleShot(true);
+    m_timerCorrente.setInterval(50);
+    connect(&m_timerTitolo, &QTimer::timeout, this, &KorDataWindow::AggiornaWindowTitle);
+    connect(&m_timerTitolo, &QTimer::timeout, this, &KorDataWindow::cartellaModified);
+    connect(&m_timerCorrente, &QTimer::timeout, this, &KorDataWindow::currentChanged);
+    if (m_cartella) {
+        connect(m_cartella, &KorCartella::CartellaModified, &m_timerTitolo, [this] {
+            m_timerTitolo.start();
+        });
+        connect(m_cartella,
+                &KorCartella::DefaultFontChanged,
+                this,
+                &KorDataWindow::RifareVisualizzazione);
+        connect(m_cartella,
+                &KorCartella::TabVisibilityChanged,
+                this,
+                &KorDataWindow::AggiornaTabelle);
+    }
+    connect(tabWidget, &QTabWidget::currentChanged, this, &KorDataWindow::currentChanged);
+    connect(tabWidget, &QTabWidget::currentChanged, this, &KorDataWindow::currentUnitChanged);
+    connect(tabWidget, &QTabWidget::currentChanged, this, &KorDataWindow::AggiornaEditBar);
+    connect(tabWidget, &QTabWidget::currentChanged, this, [this] { AggiornaViewActions(); });
+    connect(tabWidget, &QTabWidget::currentChanged, this, [this] { CurrentTabChanged(); });
+}
+
+KorDataWindow::~KorDataWindow()
+{
+    for (int i = 0; i < tabWidget->count(); ++i) {
+        if (auto *pagina = qobject_cast<KorUnitView *>(tabWidget->widget(i)))
+            pagina->RilasciaDataUnit();
+    }
+    if (!m_cartella)
+        return;
+    KorCartella *cartella = m_cartella;
+    m_cartella = nullptr;
+    disconnect(cartella, nullptr, this, nullptr);
+    disconnect(cartella, nullptr, &m_timerTitolo, nullptr);
+    if (KorCartMgr *mgr = ToolMgr::GetCartMgr())
+        mgr->RilasciaCartella(cartella);
+    else
+        cartella->Release();
+}
+
+KorAction *KorDataWindow::GetApplicazione() const
+{
+    return m_cartella ? m_cartella->GetApplicazione() : nullptr;
+}
+
+void KorDataWindow::SetNumeroFinestra(int numero)
+{
+    m_numeroFinestra = numero;
+    AggiornaWindowTitle();
+}
+
+KorUnitView *KorDataWindow::currentUnitView() const
+{
+    return qobject_cast<KorUnitView *>(tabWidget->currentWidget());
+}
+
+TabDatiView *KorDataWindow::currentTabDatiView() const
+{
+    return qobject_cast<TabDatiView *>(tabWidget->currentWidget());
+}
+
+QList<TabDatiView *> KorDataWindow::PagineTabelle() const
+{
+    QList<TabDatiView *> pagine;
+    for (int i = 0; i < tabWidget->count(); ++i) {
+        if (auto *pagina = qobject_cast<TabDatiView *>(tabWidget->widget(i)))
+            pagine.append(pagina);
+    }
+    return pagine;
+}
+
+int KorDataWindow::GetStileCorrente()
+{
+    KorUnitView *pagina = currentUnitView();
+    return pagina ? pagina->GetStileCorrente() : 0;
+}
+
+bool KorDataWindow::IsPosizioneCorrente(int dataId, int row, int ncd) const
+{
+    const TabDatiView *pagina = currentTabDatiView();
+    return pagina && pagina->GetTabDati() && pagina->GetTabDati()->GetId() == dataId
+           && pagina->IsPosizioneCorrente(row, ncd);
+}
+
+bool KorDataWindow::IsRigaInSelezione(int dataId, int row) const
+{
+    TabDatiView *pagina = currentTabDatiView();
+    return pagina && pagina->GetTabDati() && pagina->GetTabDati()->GetId() == dataId
+           && pagina->IsRigaInSelezione(row);
+}
+
+// Tabs.
+
+TabDatiView *KorDataWindow::AggiungiTab(KDTabDati *tabDati, int index, int row, int ncd)
+{
+    connect(tabDati,
+            &KorDataUnit::AboutToDelete,
+            this,
+            qOverload<>(&KorDataWindow::RimuoviKorDataUnit),
+            Qt::UniqueConnection);
+    auto *pagina = new TabDatiView(tabDati, tabWidget);
+    const QString titolo = pagina->GetTitolo();
+    if (index < 0)
+        index = tabWidget->addTab(pagina, titolo);
+    else
+        index = tabWidget->insertTab(index, pagina, titolo);
+    if (pagina->IsChiudibile())
+        tabWidget->setTabClosable(index, true);
+    pagina->SetBarraSuperioreVisibile(m_flagBarraSuperiore == 0);
+    pagina->RipristinaPosizione();
+    if (row >= 0)
+        pagina->VaiAllaCella(row, ncd);
+
+    connect(pagina, &TabDatiView::currentChanged, &m_timerCorrente, [this] {
+        m_timerCorrente.start();
+    });
+    connect(pagina, &TabDatiView::currentChanged, this, [this] { AggiornaViewActions(); });
+    connect(pagina, &TabDatiView::headerChanged, this, &KorDataWindow::AggiornaTabHeaders);
+    connect(pagina, &TabDatiView::gotoTab, this, &KorDataWindow::handleGotoTab);
+    connect(pagina,
+            &TabDatiView::PreferitoAggiornaRequested,
+            this,
+            &KorDataWindow::PreferitiAggiorna,
+            Qt::QueuedConnection);
+    connect(
+        pagina,
+        &TabDatiView::PreferitoVisualizzaRequested,
+        this,
+        [this](const QString &id, const QString &nome) { PreferitiVisualizzaDaTabView(id, nome); },
+        Qt::QueuedConnection);
+    connect(pagina,
+            &TabDatiView::PreferitoModificaRequested,
+            this,
+            &KorDataWindow::PreferitiModifica,
+            Qt::QueuedConnection);
+    connect(pagina,
+            &TabDatiView::SchedaContoRequested,
+            this,
+            [this](int dataId, int riga, int ncdCella, const QString &testo) {
+                SchedaVisualizza(dataId, riga, ncdCella, testo);
+            });
+    connect(pagina,
+            &TabDatiView::ShowKorDataUnitRequested,
+            this,
+            [this](int dataId, int riga, int ncdCella) { ShowKorDataUnit(dataId, riga, ncdCella); });
+    connect(pagina,
+            &TabDatiView::DocInvoiceOpenRequested,
+            this,
+            [this](int dataId, int riga, int ncdCella, const QString &testo) {
+                DocInvoiceOpen(dataId, riga, ncdCella, testo);
+            });
+    connect(pagina, &TabDatiView::ManageTagsRequested, this, [this](int indice) {
+        ProprietaFileModifica(indice);
+    });
+    if (m_editBar)
+        pagina->SetEditBar(m_editBar);
+    else
+        pagina->ResetEditBar();
+    return pagina;
+}
+
+TabDatiView *KorDataWindow::ShowKorDataUnit(KDTabDati *tabDati, int row, int ncd)
+{
+    if (!tabDati)
+        return nullptr;
+    if (TabDatiView *corrente = currentTabDatiView()) {
+        KorTableView *vista = corrente->tbvVista;
+        if (vista && vista->currentIndex().isValid())
+            vista->closePersistentEditor(vista->currentIndex());
+    }
+    for (int i = 0; i < tabWidget->count(); ++i) {
+        auto *pagina = qobject_cast<TabDatiView *>(tabWidget->widget(i));
+        if (!pagina || !pagina->GetTabDati() || pagina->GetTabDati()->GetId() != tabDati->GetId())
+            continue;
+        if (row >= 0)
+            pagina->VaiAllaCella(row, ncd);
+        tabWidget->setCurrentIndex(i);
+        return pagina;
+    }
+    if (tabDati->GetDocumento() != m_cartella)
+        return nullptr;
+    TabDatiView *pagina = AggiungiTab(tabDati, -1, row, ncd);
+    tabWidget->setCurrentWidget(pagina);
+    return pagina;
+}
+
+TabDatiView *KorDataWindow::ShowKorDataUnit(KorDataUnit *du, int row, int ncd)
+{
+    if (!du || du->GetTipoDataUnit() != 1)
+        return nullptr;
+    return ShowKorDataUnit(static_cast<KDTabDati *>(du), row, ncd);
+}
+
+TabDatiView *KorDataWindow::ShowKorDataUnit(int dataID, int row, int ncd)
+{
+    if (!m_cartella)
+        return nullptr;
+    return ShowKorDataUnit(m_cartella->TrovaDataUnitId(dataID), row, ncd);
+}
+
+void KorDataWindow::AggiornaTabelle()
+{
+    if (!m_cartella)
+        return;
+    const QList<KDTabDati *> tabelle = m_cartella->GetListaDataUnit(false, false);
+    int posizione = 0;
+    for (KDTabDati *tabella : tabelle) {
+        int trovata = -1;
+        for (int i = 0; i < tabWidget->count(); ++i) {
+            auto *pagina = qobject_cast<KorUnitView *>(tabWidget->widget(i));
+            if (pagina && pagina->GetDataUnit()
+                && pagina->GetDataUnit()->GetId() == tabella->GetId())
+                trovata = i;
+        }
+        if (tabella->IsVisibile() && trovata >= 0) {
+            qobject_cast<KorUnitView *>(tabWidget->widget(trovata))->RifareVisualizzazione();
+        } else if (tabella->IsVisibile()) {
+            AggiungiTab(tabella, qMin(posizione, tabWidget->count()), -1, 0);
+        } else if (trovata >= 0) {
+            QWidget *pagina = tabWidget->widget(trovata);
+            tabWidget->removeTab(trovata);
+            pagina->deleteLater();
+        }
+        ++posizione;
+    }
+}
+
+void KorDataWindow::RimuoviKorDataUnit(KorDataUnit *du)
+{
+    if (!du)
+        return;
+    const int id = du->GetId();
+    for (int i = tabWidget->count() - 1; i >= 0; --i) {
+        auto *pagina = qobject_cast<KorUnitView *>(tabWidget->widget(i));
+        if (!pagina || !pagina->GetDataUnit() || pagina->GetDataUnit()->GetId() != id)
+            continue;
+        setUpdatesEnabled(false);
+        tabWidget->removeTab(i);
+        pagina->RilasciaDataUnit();
+        pagina->deleteLater();
+        setUpdatesEnabled(true);
+    }
+}
+
+void KorDataWindow::RimuoviKorDataUnit()
+{
+    RimuoviKorDataUnit(qobject_cast<KorDataUnit *>(sender()));
+}
+
+void KorDataWindow::AggiornaTabHeaders()
+{
+    for (int i = 0; i < tabWidget->count(); ++i) {
+        auto *pagina = qobject_cast<KorUnitView *>(tabWidget->widget(i));
+        if (pagina && pagina->GetDataUnit())
+            tabWidget->setTabText(i, pagina->GetDataUnit()->GetIntestazioneONome());
+    }
+}
+
+void KorDataWindow::handleGotoTab(bool next)
+{
+    const int indice = tabWidget->currentIndex() + (next ? 1 : -1);
+    if (indice >= 0 && indice < tabWidget->count())
+        tabWidget->setCurrentIndex(indice);
+}
+
+void KorDataWindow::CurrentTabChanged()
+{
+    TabDatiView *pagina = currentTabDatiView();
+    if (pagina && pagina->tbvVista && pagina->tbvVista->isVisible())
+        pagina->tbvVista->setFocus(Qt::OtherFocusReason);
+}
+
+// Title.
+
+QString KorDataWindow::TitoloLungo() const
+{
+    QString titolo = m_cartella->GetTitolo(true);
+    if (m_numeroFinestra > 0)
+        titolo += QLatin1Char(':') + QString::number(m_numeroFinestra);
+    if (m_cartella->IsModificata())
+        titolo += QStringLiteral(" (*)");
+    return titolo;
+}
+
+void KorDataWindow::AggiornaWindowTitle()
+{
+    if (!m_cartella)
+        return;
+    QString breve = m_cartella->GetTitolo(false);
+    if (m_numeroFinestra > 0)
+        breve += QLatin1Char(':') + QString::number(m_numeroFinestra);
+    if (m_cartella->IsModificata())
+        breve += QStringLiteral(" (*)");
+    setWindowTitle(breve);
+    if (m_azioneFinestra)
+        m_azioneFinestra->setText(TitoloLungo());
+    emit captionChanged();
+}
+
+// Placement.
+
+bool KorDataWindow::restoreWindowSettings(bool *maximized, QRect *rect)
+{
+    if (!m_cartella || !maximized || !rect)
+        return false;
+    if (!m_cartella->LeggiImpostazioneBool(
+            maximized, kSezione, kSottosezione, QStringLiteral("IsMaximized")))
+        return false;
+    int valore = 0;
+    if (!m_cartella->LeggiImpostazioneInt(&valore, kSezione, kSottosezione, QStringLiteral("PosLeft")))
+        return false;
+    rect->setLeft(valore);
+    if (!m_cartella->LeggiImpostazioneInt(&valore, kSezione, kSottosezione, QStringLiteral("PosTop")))
+        return false;
+    rect->setTop(valore);
+    if (!m_cartella->LeggiImpostazioneInt(
+            &valore, kSezione, kSottosezione, QStringLiteral("PosRight")))
+        return false;
+    rect->setRight(valore);
+    if (!m_cartella->LeggiImpostazioneInt(
+            &valore, kSezione, kSottosezione, QStringLiteral("PosBottom")))
+        return false;
+    rect->setBottom(valore);
+    return true;
+}
+
+void KorDataWindow::saveWindowSettings()
+{
+    if (!m_cartella)
+        return;
+    QWidget *cornice = parentWidget() ? parentWidget() : this;
+    m_cartella->ScriviImpostazione(cornice->isMaximized() ? QStringLiteral("1") : QString(),
+                                   kSezione,
+                                   kSottosezione,
+                                   QStringLiteral("IsMaximized"));
+    if (!cornice->isMinimized() && !cornice->isMaximized()) {
+        const QRect g = cornice->geometry();
+        m_cartella->ScriviImpostazioneInt(g.left(), kSezione, kSottosezione, QStringLiteral("PosLeft"));
+        m_cartella->ScriviImpostazioneInt(g.top(), kSezione, kSottosezione, QStringLiteral("PosTop"));
+        m_cartella->ScriviImpostazioneInt(
+            g.right(), kSezione, kSottosezione, QStringLiteral("PosRight"));
+        m_cartella->ScriviImpostazioneInt(
+            g.bottom(), kSezione, kSottosezione, QStringLiteral("PosBottom"));
+    }
+    for (int i = 0; i < tabWidget->count(); ++i) {
+        if (auto *pagina = qobject_cast<KorUnitView *>(tabWidget->widget(i)))
+            pagina->SalvaPosizione();
+    }
+}
+
+// Menus and actions.
+
+void KorDataWindow::CreaActions()
+{
+    m_azioneFinestra = new QAction(this);
+    m_azioneFinestra->setCheckable(true);
+    connect(m_azioneFinestra, &QAction::triggered, this, &QWidget::show);
+    connect(m_azioneFinestra, &QAction::triggered, this, [this] { setFocus(); });
+    m_azioneEsportaFile = new QAction(this);
+    m_azioneExcel = new ActionPreferiti(this, QStringLiteral("ArchiviaExcel"), this);
+    m_azioneHtml = new ActionPreferiti(this, QStringLiteral("ArchiviaHtml"), this);
+    m_azioneJCsv = new ActionPreferiti(this, QStringLiteral("ArchiviaJCsv"), this);
+    m_azioneXml = new ActionPreferiti(this, QStringLiteral("ArchiviaXml"), this);
+    m_azionePdf = new ActionPreferiti(this, QStringLiteral("ArchiviaPdf"), this);
+    m_azionePdf->setIcon(Pr2App::GetIcon(QStringLiteral("pdfex")));
+    if (WaitTool *attesa = WaitTool::Instance()) {
+        connect(attesa, &WaitTool::started, this, [this] {
+            AggiornaActions();
+            AggiornaViewActions();
+        });
+        connect(attesa, &WaitTool::finished, this, [this] {
+            AggiornaActions();
+            AggiornaViewActions();
+        });
+    }
+}
+
+void KorDataWindow::CreaMenuFinestra()
+{
+    m_listaAzioniMenuFile.append(m_azionePdf);
+    auto *menu = new QMenu(this);
+    m_azioneEsportaFile->setMenu(menu);
+    menu->addAction(m_azioneHtml);
+    menu->addAction(m_azioneExcel);
+    menu->addAction(m_azioneXml);
+    menu->addAction(m_azioneJCsv);
+    m_listaAzioniMenuFile.append(m_azioneEsportaFile);
+}
+
+void KorDataWindow::CreaMenu()
+{
+    m_azioneEsportaFile->setText(tr("Export f&ile"));
+    const QString esporta = AppText(AppText::ARCHIVIA_TO).GetTextProgramma();
+    m_azioneExcel->setText(esporta.arg(QStringLiteral("Excel")) + QStringLiteral("..."));
+    m_azioneHtml->setText(esporta.arg(QStringLiteral("Html")) + QStringLiteral("..."));
+    m_azioneJCsv->setText(esporta.arg(QStringLiteral("JCsv")) + QStringLiteral("..."));
+    m_azioneXml->setText(esporta.arg(QStringLiteral("Xml")) + QStringLiteral("..."));
+    m_azionePdf->setText(AppText(AppText::SALVA_FILE_PDF).GetTextProgramma()
+                         + QStringLiteral("..."));
+    for (int i = 0; i < tabWidget->count(); ++i) {
+        if (auto *pagina = qobject_cast<KorUnitView *>(tabWidget->widget(i)))
+            pagina->CreaMenu();
+    }
+}
+
+void KorDataWindow::AggiornaActions()
+{
+    const WaitTool *attesa = WaitTool::Instance();
+    const bool attivo = !(attesa && attesa->IsActive());
+    for (QAction *azione : {static_cast<QAction *>(m_azioneEsportaFile),
+                            static_cast<QAction *>(m_azioneExcel),
+                            static_cast<QAction *>(m_azioneHtml),
+                            static_cast<QAction *>(m_azioneJCsv),
+                            static_cast<QAction *>(m_azioneXml),
+                            static_cast<QAction *>(m_azionePdf)}) {
+        if (azione)
+            azione->setEnabled(attivo);
+    }
+}
+
+void KorDataWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        CreaMenu();
+    QWidget::changeEvent(event);
+}
+
+QList<QMenu *> KorDataWindow::ListaMenuVista()
+{
+    KorUnitView *pagina = currentUnitView();
+    return pagina ? pagina->ListaMenu() : QList<QMenu *>();
+}
+
+// Edit bar.
+
+void KorDataWindow::setEditBarElements(KorLineEdit *textEdit)
+{
+    m_editBar = textEdit;
+    if (TabDatiView *pagina = currentTabDatiView()) {
+        if (textEdit)
+            pagina->SetEditBar(textEdit);
+        pagina->editBarUpdate();
+    }
+}
+
+void KorDataWindow::resetEditBarElements()
+{
+    for (TabDatiView *pagina : PagineTabelle())
+        pagina->ResetEditBar();
+    m_editBar = nullptr;
+}
+
+void KorDataWindow::AggiornaEditBar()
+{
+    for (TabDatiView *pagina : PagineTabelle())
+        pagina->ResetEditBar();
+    if (TabDatiView *pagina = currentTabDatiView()) {
+        if (m_editBar)
+            pagina->SetEditBar(m_editBar);
+        pagina->editBarUpdate();
+    }
+}
+
+// Forwarding.
+
+bool KorDataWindow::OpenHelp()
+{
+    KorUnitView *pagina = currentUnitView();
+    return pagina && pagina->OpenHelp();
+}
+
+void KorDataWindow::Redo()
+{
+    if (KorUnitView *pagina = currentUnitView())
+        pagina->Redo();
+}
+
+bool KorDataWindow::RedoEnabled(QString &caption)
+{
+    KorUnitView *pagina = currentUnitView();
+    return pagina && pagina->RedoEnabled(caption);
+}
+
+void KorDataWindow::Undo()
+{
+    if (KorUnitView *pagina = currentUnitView())
+        pagina->Undo();
+}
+
+bool KorDataWindow::UndoEnabled(QString &caption)
+{
+    KorUnitView *pagina = currentUnitView();
+    return pagina && pagina->UndoEnabled(caption);
+}
+
+void KorDataWindow::Anteprima()
+{
+    if (KorUnitView *pagina = currentUnitView())
+        pagina->Anteprima();
+}
+
+void KorDataWindow::FormatoPaginaModifica()
+{
+    if (KorUnitView *pagina = currentUnitView())
+        pagina->FormatoPaginaModifica();
+}
+
+void KorDataWindow::Stampa()
+{
+    if (KorUnitView *pagina = currentUnitView())
+        pagina->Stampa();
+}
+
+void KorDataWindow::RecuperaInfo(InfoMessages *info)
+{
+    if (KorUnitView *pagina = currentUnitView())
+        pagina->RecuperaInfo(info);
+}
+
+void KorDataWindow::EditCopy()
+{
+    if (KorUnitView *pagina = currentUnitView())
+        pagina->EditCopy();
+}
+
+void KorDataWindow::EditCut()
+{
+    if (KorUnitView *pagina = currentUnitView())
+        pagina->EditCut();
+}
+
+void KorDataWindow::EditPaste()
+{
+    if (KorUnitView *pagina = currentUnitView())
+        pagina->EditPaste();
+}
+
+void KorDataWindow::SelectAll()
+{
+    if (KorUnitView *pagina = currentUnitView())
+        pagina->SelectAll();
+}
+
+void KorDataWindow::CampoRiprendiDaSopra()
+{
+    if (TabDatiView *pagina = currentTabDatiView())
+        pagina->CampoRiprendiDaSopra();
+}
+
+void KorDataWindow::EseguiMacro()
+{
+    if (TabDatiView *pagina = currentTabDatiView())
+        pagina->EseguiMacro();
+}
+
+void KorDataWindow::EseguiMacro(QString &inputText)
+{
+    if (TabDatiView *pagina = currentTabDatiView())
+        QMetaObject::invokeMethod(pagina,
+                                  "EseguiMacro",
+                                  Qt::DirectConnection,
+                                  Q_ARG(QString, inputText),
+                                  Q_ARG(QString, QString()));
+}
+
+bool KorDataWindow::EseguiMacroEnabled(QString &inputText)
+{
+    bool abilitato = false;
+    if (TabDatiView *pagina = currentTabDatiView())
+        QMetaObject::invokeMethod(pagina,
+                                  "EseguiMacroEnabled",
+                                  Qt::DirectConnection,
+                                  Q_RETURN_ARG(bool, abilitato),
+                                  Q_ARG(QString, inputText));
+    return abilitato;
+}
+
+void KorDataWindow::ListaCampiModifica()
+{
+    ComandoPagina(currentTabDatiView(), "ListaCampiModifica");
+}
+
+void KorDataWindow::RigheAddOne()
+{
+    if (TabDatiView *pagina = currentTabDatiView())
+        pagina->RigheAddOne();
+}
+
+void KorDataWindow::SetMarkColor(QColor toSet, MarksDetails::colorTypes detail)
+{
+    if (TabDatiView *pagina = currentTabDatiView())
+        QMetaObject::invokeMethod(pagina,
+                                  "SetMarkColor",
+                                  Qt::DirectConnection,
+                                  Q_ARG(QColor, toSet),
+                                  Q_ARG(MarksDetails::colorTypes, detail));
+}
+
+void KorDataWindow::FindNextMark()
+{
+    ComandoPagina(currentTabDatiView(), "FindNextMark");
+}
+
+void KorDataWindow::StileSetBold()
+{
+    ComandoPagina(currentTabDatiView(), "StileSetBold");
+}
+
+void KorDataWindow::StampaInPdf()
+{
+    ComandoPagina(currentTabDatiView(), "RigheEsportaPdf");
+}
+
+void KorDataWindow::TestoFind()
+{
+    ComandoPagina(currentTabDatiView(), "TestoFind");
+}
+
+void KorDataWindow::TestoFindNext()
+{
+    ComandoPagina(currentTabDatiView(), "TestoFindNext");
+}
+
+void KorDataWindow::TestoReplace()
+{
+    ComandoPagina(currentTabDatiView(), "TestoReplace");
+}
+
+int KorDataWindow::TestoFindAll(StruFindReplace &datiFiRe)
+{
+    if (FindMgr *trova = ToolMgr::GetFindMgr())
+        trova->ClearList(m_cartella);
+    if (!m_cartella)
+        return 0;
+    // The page's find-all takes the record by address here.
+    auto trovaInPagina = [&datiFiRe](TabDatiView *pagina) {
+        int trovati = 0;
+        if (pagina)
+            QMetaObject::invokeMethod(pagina,
+                                      "TestoFindAll",
+                                      Qt::DirectConnection,
+                                      Q_RETURN_ARG(int, trovati),
+                                      Q_ARG(StruFindReplace *, &datiFiRe));
+        return trovati;
+    };
+    if (!datiFiRe.allTables)
+        return trovaInPagina(currentTabDatiView());
+    int totale = 0;
+    for (TabDatiView *pagina : PagineTabelle())
+        totale += trovaInPagina(pagina);
+    return totale;
+}
+
+void KorDataWindow::RifareVisualizzazione()
+{
+    WaitToolGuard attesa(AppText(AppText::WAIT_OPERAZIONEINCORSO), tabWidget->count());
+    WaitTool *strumento = attesa.GetWaitTool();
+    for (int i = 0; i < tabWidget->count(); ++i) {
+        if (auto *pagina = qobject_cast<KorUnitView *>(tabWidget->widget(i)))
+            pagina->RifareVisualizzazione();
+        if (strumento && !strumento->Step())
+            break;
+    }
+}
+
+void KorDataWindow::RifareZoom()
+{
+    for (int i = 0; i < tabWidget->count(); ++i) {
+        if (auto *pagina = qobject_cast<KorUnitView *>(tabWidget->widget(i)))
+            pagina->RifareZoom();
+    }
+}
+
+void KorDataWindow::notImplemented()
+{
+    QMessageBox::information(this,
+                             QStringLiteral("Information"),
+                             QStringLiteral("This function is not yet implemented"),
+                             QMessageBox::Ok);
+}
+
+void KorDataWindow::PreferitiAggiorna(QString id, QString nome)
+{
+    PreferitiVisualizza(id, nome, 2);
+}
+
+void KorDataWindow::PreferitiModifica(QString id, QString nome)
+{
+    PreferitiVisualizza(id, nome, 3);
+}
+
+void KorDataWindow::DocInvoiceOpen(int, int, int, QString) {}
+
+bool KorDataWindow::SchedaContoVisualizza(const QString &, int)
+{
+    return false;
+}
+
+void KorDataWindow::SchedaFatturaVisualizza(int, int, int, QString) {}
+
+// Activation and display.
+
+void KorDataWindow::AboutToActivate()
+{
+    if (m_azioneFinestra)
+        m_azioneFinestra->setChecked(true);
+    TabDatiView *pagina = currentTabDatiView();
+    if (pagina && pagina->tbvVista) {
+        KorTableView *vista = pagina->tbvVista;
+        if (vista->rect().contains(vista->mapFromGlobal(QCursor::pos())))
+            vista->StartTemporaryDisableEditOnClick();
+    }
+}
+
+void KorDataWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (KorUnitView *pagina = currentUnitView())
+        pagina->setFocus(Qt::OtherFocusReason);
+}
+
+void KorDataWindow::SoftwareKeyboardChanged(int height)
+{
+    verticalSpacer->changeSize(20, height, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    verticalLayout->invalidate();
+    QCoreApplication::processEvents();
+}
+
+// Closing.
+
+void KorDataWindow::closeEvent(QCloseEvent *event)
+{
+    const WaitTool *attesa = WaitTool::Instance();
+    if (attesa && attesa->IsActive()) {
+        event->ignore();
+        return;
+    }
+    if (m_cartella) {
+        if (!m_cartella->GetMutexSalvataggio().tryLock()) {
+            event->ignore();
+            return;
+        }
+        m_cartella->GetMutexSalvataggio().unlock();
+    }
+    if (m_cartella && m_cartella->IsModificata()) {
+        const QString testo =
+            AppMsg(AppMsg::SALVAREKORAPP).GetTextProgramma().arg(m_cartella->GetTitolo(true));
+        const QMessageBox::StandardButton risposta = ToolMgr::GetDialoghi()->question(
+            testo,
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+            QMessageBox::Save);
+        if (risposta == QMessageBox::Save) {
+            if (!SalvaFile()) {
+                event->ignore();
+                return;
+            }
+        } else if (risposta != QMessageBox::Discard) {
+            event->ignore();
+            return;
+        }
+    }
+    if (auto *finestre = qobject_cast<KDWindowMangager *>(ToolMgr::GetWindowManager()))
+        finestre->activatePreviousKorWindow();
+    event->accept();
+}

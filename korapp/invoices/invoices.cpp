@@ -8,7 +8,7 @@
 #include <QJsonObject>
 
 Invoices::Invoices(KorCartella *cartella, const ParametriNuovaCartella *parametri)
-    : KorAction(cartella, parametri)
+    : Flex(cartella, parametri)
 {}
 
 Invoices::~Invoices() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/services/koraction.h"
+#include "korapp/rubrica/flex.h"
 
 #include <QJsonDocument>
 #include <QString>
@@ -10,7 +11,7 @@ class ParametriNuovaCartella;
 
 // The invoice application: contacts in table 100, products in table 101 and
 // one invoice a row, as JSON text, in table 106.
-class Invoices : public KorAction
+class Invoices : public Flex
 {
     Q_OBJECT
 

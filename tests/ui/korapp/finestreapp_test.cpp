@@ -6,6 +6,7 @@
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/tipofileapp.h"
+#include "base/services/appsystem.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/korhelp.h"
 #include "base/services/toolmgr.h"
@@ -247,15 +248,6 @@ public:
     }
 };
 
-// An application of no companion class.
-class ProvaAltra : public Prova<KorAction>
-{
-public:
-    ProvaAltra(KorCartella *cartella, const ParametriNuovaCartella &parametri)
-        : Prova<KorAction>(cartella, parametri)
-    {}
-};
-
 using Creatore = std::function<KorAction *(KorCartella *, const ParametriNuovaCartella &)>;
 Creatore g_crea;
 
@@ -460,7 +452,7 @@ TEST_F(FinestreApp, each_application_gets_its_window_class)
         {"FlexBaseWindow", Crea<ProvaFlex>()},
         {"FlexBaseWindow", Crea<Prova<FAssets>>()},
         {"KorDataWindow", Crea<ProvaQtTs>()},
-        {"KorDataWindow", Crea<ProvaAltra>()},
+        {"KorDataWindow", Crea<Prova<AppSystem>>()},
     };
     for (const Caso &caso : casi) {
         SCOPED_TRACE(caso.finestra);

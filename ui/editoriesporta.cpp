@@ -23,12 +23,8 @@ bool CovertToEditorBase::ModificaParametriConNome(IPreferiti &preferiti,
     ConvertTo_Parametri parametri(m_formato, m_cartella);
     preferiti.LeggiPreferito(nome, parametri);
     QString nomeDialogo = nome;
-    if (!IDialoghiTabelle::Get()->OpzioniEsporta(m_cartella,
-                                                 parametri,
-                                                 true,
-                                                 &preferiti,
-                                                 nomeDialogo,
-                                                 m_conGenitore ? parent : nullptr))
+    if (!IDialoghiTabelle::Get()->OpzioniEsporta(
+            m_cartella, parametri, true, &preferiti, nomeDialogo, m_conGenitore ? parent : nullptr))
         return false;
     m_parametri = parametri;
     nome = nomeDialogo;

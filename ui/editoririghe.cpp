@@ -2,11 +2,11 @@
 
 #include "base/document/idialoghitabelle.h"
 #include "base/document/ipreferiti.h"
-
-#include <QWidget>
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/kordataunit.h"
+
+#include <QWidget>
 
 EditorRigheBase::EditorRigheBase(KorCartella *cartella, bool selezione)
     : m_cartella(cartella)
@@ -85,8 +85,8 @@ bool EditorEstraiRighe::Dialogo(EstraiRighe_Parametri &parametri,
                                 QString &nome,
                                 QWidget *finestra)
 {
-    return IDialoghiTabelle::Get()
-        ->EstraiRighe(m_cartella, parametri, m_selezione, preferiti, nome, finestra);
+    return IDialoghiTabelle::Get()->EstraiRighe(
+        m_cartella, parametri, m_selezione, preferiti, nome, finestra);
 }
 
 EditorOrdinaRighe::EditorOrdinaRighe(KorCartella *cartella, bool parziale)
@@ -107,6 +107,6 @@ bool EditorOrdinaRighe::Dialogo(EstraiRighe_Parametri &parametri,
                                 QString &nome,
                                 QWidget *finestra)
 {
-    return IDialoghiTabelle::Get()
-        ->OrdinaRighe(m_cartella, parametri, m_selezione, preferiti, nome, finestra);
+    return IDialoghiTabelle::Get()->OrdinaRighe(
+        m_cartella, parametri, m_selezione, preferiti, nome, finestra);
 }

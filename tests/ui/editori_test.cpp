@@ -5,8 +5,8 @@
 #include "base/document/idialoghitabelle.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
-#include "base/table/kdtabdati.h"
 #include "base/table/estrairighe_parametri.h"
+#include "base/table/kdtabdati.h"
 #include "korapp/contbase/contbase.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
@@ -37,7 +37,13 @@ public:
                      QString &nomePreferito,
                      QWidget *genitore) override
     {
-        return Righe(QStringLiteral("estrai"), cartella, parametri, selezione, preferiti, nomePreferito, genitore);
+        return Righe(QStringLiteral("estrai"),
+                     cartella,
+                     parametri,
+                     selezione,
+                     preferiti,
+                     nomePreferito,
+                     genitore);
     }
     bool OrdinaRighe(KorCartella *cartella,
                      EstraiRighe_Parametri &parametri,
@@ -46,7 +52,13 @@ public:
                      QString &nomePreferito,
                      QWidget *genitore) override
     {
-        return Righe(QStringLiteral("ordina"), cartella, parametri, selezione, preferiti, nomePreferito, genitore);
+        return Righe(QStringLiteral("ordina"),
+                     cartella,
+                     parametri,
+                     selezione,
+                     preferiti,
+                     nomePreferito,
+                     genitore);
     }
     bool OpzioniEsporta(KorCartella *cartella,
                         ConvertTo_Parametri &parametri,
@@ -241,7 +253,8 @@ TEST_F(Editori, the_command_id_names_the_table_of_a_composition_without_one)
         }
         EXPECT_TRUE(accettato);
         EXPECT_EQ(dialoghi.chiamate, 1);
-        EXPECT_EQ(dialoghi.dialogo, caso.ordina ? QStringLiteral("ordina") : QStringLiteral("estrai"));
+        EXPECT_EQ(dialoghi.dialogo,
+                  caso.ordina ? QStringLiteral("ordina") : QStringLiteral("estrai"));
         EXPECT_EQ(dialoghi.tabella, caso.tabella);
         EXPECT_EQ(dialoghi.preferiti, &store);
         EXPECT_EQ(dialoghi.genitore, &finestra);
@@ -301,7 +314,8 @@ TEST_F(Editori, the_plain_row_dialog_edits_the_editors_own_record_and_needs_a_do
     EXPECT_FALSE(senzaDocumento.ModificaParametri(&finestra));
     QString nome;
     IPreferiti store;
-    EXPECT_FALSE(senzaDocumento.ModificaPreferito(&store, QStringLiteral("OrdinaRighe_103"), nome, &finestra));
+    EXPECT_FALSE(senzaDocumento.ModificaPreferito(
+        &store, QStringLiteral("OrdinaRighe_103"), nome, &finestra));
     EXPECT_EQ(dialoghi.chiamate, 0);
 }
 

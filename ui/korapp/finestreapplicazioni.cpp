@@ -1,7 +1,7 @@
 #include "ui/korapp/finestreapplicazioni.h"
 
-#include "base/services/korhelp.h"
 #include "base/services/koraction.h"
+#include "base/services/korhelp.h"
 #include "base/services/pr2app.h"
 #include "base/services/programshortcuts.h"
 #include "base/services/waittool.h"

@@ -143,7 +143,8 @@ IParametriEditor *FlexBaseWindow::PreferitiGetEditor(const QString &id)
 
 bool FlexBaseWindow::PreferitiVisualizza(const QString &id, const QString &nome, int flag)
 {
-    if (id == QLatin1String("RubricaStampaEtichette") || id == QLatin1String("RubricaFormatiEtichette"))
+    if (id == QLatin1String("RubricaStampaEtichette")
+        || id == QLatin1String("RubricaFormatiEtichette"))
         return false;
     return KorDataWindow::PreferitiVisualizza(id, nome, flag);
 }
@@ -157,9 +158,8 @@ void FlexBaseWindow::CreaAzioneRicalcolo(int shortcut)
 void FlexBaseWindow::CreaAzioniArchivio()
 {
     m_azioneArchiviaDatiTabella = new QAction(this);
-    connect(m_azioneArchiviaDatiTabella, &QAction::triggered, this, [this] {
-        Archivia_DatiTabella();
-    });
+    connect(
+        m_azioneArchiviaDatiTabella, &QAction::triggered, this, [this] { Archivia_DatiTabella(); });
     m_azioneVisualizzaArchivio = new QAction(this);
     connect(m_azioneVisualizzaArchivio, &QAction::triggered, this, [this] {
         Archivia_VisualizzaTabella();
@@ -186,7 +186,9 @@ QMenu *FlexBaseWindow::NuovoMenuArchivio(QMenu *dentro)
 
 // FGeneralBaseWindow
 
-FGeneralBaseWindow::FGeneralBaseWindow(KorCartella *cartella, QWidget *parent, Qt::WindowFlags flags)
+FGeneralBaseWindow::FGeneralBaseWindow(KorCartella *cartella,
+                                       QWidget *parent,
+                                       Qt::WindowFlags flags)
     : FlexBaseWindow(cartella, parent, flags)
 {
     FGeneralBaseWindow::CreaActions();
@@ -219,7 +221,9 @@ void FGeneralBaseWindow::CreaMenuUtilita()
 
 // FContactsBaseWindow
 
-FContactsBaseWindow::FContactsBaseWindow(KorCartella *cartella, QWidget *parent, Qt::WindowFlags flags)
+FContactsBaseWindow::FContactsBaseWindow(KorCartella *cartella,
+                                         QWidget *parent,
+                                         Qt::WindowFlags flags)
     : FlexBaseWindow(cartella, parent, flags)
 {
     FContactsBaseWindow::CreaActions();
@@ -361,7 +365,9 @@ void FImportExportWindow::CreaMenuUtilita()
 
 // FCsvEditorBaseWindow
 
-FCsvEditorBaseWindow::FCsvEditorBaseWindow(KorCartella *cartella, QWidget *parent, Qt::WindowFlags flags)
+FCsvEditorBaseWindow::FCsvEditorBaseWindow(KorCartella *cartella,
+                                           QWidget *parent,
+                                           Qt::WindowFlags flags)
     : FImportExportWindow(cartella, parent, flags)
 {
     FImportExportWindow::CreaActions();
@@ -402,7 +408,9 @@ void FCsvEditorBaseWindow::CreaMenu()
 
 // FInventoryBaseWindow
 
-FInventoryBaseWindow::FInventoryBaseWindow(KorCartella *cartella, QWidget *parent, Qt::WindowFlags flags)
+FInventoryBaseWindow::FInventoryBaseWindow(KorCartella *cartella,
+                                           QWidget *parent,
+                                           Qt::WindowFlags flags)
     : FImportExportWindow(cartella, parent, flags)
 {
     FImportExportWindow::CreaActions();
@@ -600,7 +608,10 @@ void FAssetsBaseWindow::CreaActions()
     m_azioneRicalcolo = finestreapp::AzioneRicalcolo(this, ShortcutRecheckAll);
     connect(m_azioneRicalcolo, &QAction::triggered, this, [this] { RicontrollaContabilita(); });
     m_azioneAmmortamento = new QAction(this);
-    connect(m_azioneAmmortamento, &QAction::triggered, this, &FAssetsBaseWindow::CreateAmortisationRows);
+    connect(m_azioneAmmortamento,
+            &QAction::triggered,
+            this,
+            &FAssetsBaseWindow::CreateAmortisationRows);
     m_azioneGiornale = new QAction(this);
     connect(m_azioneGiornale, &QAction::triggered, this, &FAssetsBaseWindow::ShowJournal);
     m_azioneReportBeni = new QAction(this);

@@ -74,7 +74,9 @@ class FGeneralBaseWindow : public FlexBaseWindow
     Q_OBJECT
 
 public:
-    FGeneralBaseWindow(KorCartella *cartella, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    FGeneralBaseWindow(KorCartella *cartella,
+                       QWidget *parent = nullptr,
+                       Qt::WindowFlags flags = {});
     FGeneral *GetFGeneral() const;
 
 public slots:
@@ -90,7 +92,9 @@ class FContactsBaseWindow : public FlexBaseWindow
     Q_OBJECT
 
 public:
-    FContactsBaseWindow(KorCartella *cartella, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    FContactsBaseWindow(KorCartella *cartella,
+                        QWidget *parent = nullptr,
+                        Qt::WindowFlags flags = {});
     FContacts *GetFContacts() const;
 
 public slots:
@@ -160,7 +164,9 @@ class FCsvEditorBaseWindow : public FImportExportWindow
     Q_OBJECT
 
 public:
-    FCsvEditorBaseWindow(KorCartella *cartella, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    FCsvEditorBaseWindow(KorCartella *cartella,
+                         QWidget *parent = nullptr,
+                         Qt::WindowFlags flags = {});
     FCsvEditor *GetFCsvEditor() const;
 
 public slots:
@@ -176,7 +182,9 @@ class FInventoryBaseWindow : public FImportExportWindow
     Q_OBJECT
 
 public:
-    FInventoryBaseWindow(KorCartella *cartella, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    FInventoryBaseWindow(KorCartella *cartella,
+                         QWidget *parent = nullptr,
+                         Qt::WindowFlags flags = {});
     FInventory *GetFInventory() const;
 
 public slots:
@@ -190,7 +198,9 @@ class FFileListingBaseWindow : public FlexBaseWindow
     Q_OBJECT
 
 public:
-    FFileListingBaseWindow(KorCartella *cartella, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    FFileListingBaseWindow(KorCartella *cartella,
+                           QWidget *parent = nullptr,
+                           Qt::WindowFlags flags = {});
     FFileListing *GetFFileListing() const;
 
 public slots:

@@ -40,7 +40,9 @@ void AggiungiMessaggio(int idMsg, KorCartella *cartella)
 
 // InvoicesBaseWindow
 
-InvoicesBaseWindow::InvoicesBaseWindow(KorCartella *cartella, QWidget *parent, Qt::WindowFlags flags)
+InvoicesBaseWindow::InvoicesBaseWindow(KorCartella *cartella,
+                                       QWidget *parent,
+                                       Qt::WindowFlags flags)
     : KorDataWindow(cartella, parent, flags)
 {
     InvoicesBaseWindow::CreaActions();
@@ -109,8 +111,8 @@ void InvoicesBaseWindow::PreparaScriptFattura(const QString &suffisso)
         return;
     // The invoice scripts are not run yet; a script beside the document is
     // never taken.
-    const QString script =
-        QDir(Pr2App::GetPath(Pr2App::PATH_PROGRAMMA_DIR)).filePath(QStringLiteral("Invoices/") + m_nomeTemplate + suffisso);
+    const QString script = QDir(Pr2App::GetPath(Pr2App::PATH_PROGRAMMA_DIR))
+                               .filePath(QStringLiteral("Invoices/") + m_nomeTemplate + suffisso);
     const QString json = app->GetInvoiceJson(riga);
     Q_UNUSED(script)
     Q_UNUSED(json)
@@ -150,7 +152,8 @@ void InvoicesBaseWindow::ShowInvoicesTemplates()
 {
     if (!m_cartella)
         return;
-    KDTabDati *tabella = TabelleCartella::CreaTabellaTestiMemorizzati(*m_cartella, Invoices::ID_TAB_FATTURE);
+    KDTabDati *tabella =
+        TabelleCartella::CreaTabellaTestiMemorizzati(*m_cartella, Invoices::ID_TAB_FATTURE);
     if (!tabella)
         return;
     const QStringList testi = Invoices::TestiTemplates().split(QLatin1Char(';'));
@@ -213,12 +216,16 @@ void InvoicesBaseWindow::CreaActions()
     connect(m_azioneArchivio, &QAction::triggered, this, [this] { ShowInvoicesArchive(); });
     m_gruppoTemplate = new QActionGroup(this);
     m_gruppoTemplate->setExclusive(true);
-    m_azioneTemplateCompleto = new QAction(QStringLiteral("Invoice template full"), m_gruppoTemplate);
+    m_azioneTemplateCompleto =
+        new QAction(QStringLiteral("Invoice template full"), m_gruppoTemplate);
     m_azioneTemplateCompleto->setCheckable(true);
-    connect(m_azioneTemplateCompleto, &QAction::triggered, this, [this] { SelectInvoiceTemplate1(); });
-    m_azioneTemplateSemplice = new QAction(QStringLiteral("Invoice template simple"), m_gruppoTemplate);
+    connect(
+        m_azioneTemplateCompleto, &QAction::triggered, this, [this] { SelectInvoiceTemplate1(); });
+    m_azioneTemplateSemplice =
+        new QAction(QStringLiteral("Invoice template simple"), m_gruppoTemplate);
     m_azioneTemplateSemplice->setCheckable(true);
-    connect(m_azioneTemplateSemplice, &QAction::triggered, this, [this] { SelectInvoiceTemplate2(); });
+    connect(
+        m_azioneTemplateSemplice, &QAction::triggered, this, [this] { SelectInvoiceTemplate2(); });
 }
 
 void InvoicesBaseWindow::CreaMenuFatture()

@@ -15,7 +15,9 @@ class InvoicesBaseWindow : public KorDataWindow
     Q_OBJECT
 
 public:
-    InvoicesBaseWindow(KorCartella *cartella, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    InvoicesBaseWindow(KorCartella *cartella,
+                       QWidget *parent = nullptr,
+                       Qt::WindowFlags flags = {});
     Invoices *GetInvoices() const;
     const QString &GetNomeTemplate() const { return m_nomeTemplate; }
 

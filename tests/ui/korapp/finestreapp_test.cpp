@@ -56,9 +56,9 @@
 namespace {
 
 const TipoFileApp kTipoProva(400, 190, TipoFileApp::VERSIONE_CORRENTE);
-constexpr int kTabArchivio = 20000;    // has rows to archive
+constexpr int kTabArchivio = 20000;      // has rows to archive
 constexpr int kTabSenzaArchivio = 20001; // archive column, nothing to archive
-constexpr int kTabSemplice = 20002;    // no archive column
+constexpr int kTabSemplice = 20002;      // no archive column
 
 // What the test applications were asked.
 struct Registro
@@ -124,17 +124,23 @@ void AggiungiRiga(KDTabDati *tabella, const QList<QPair<int, QString>> &campi)
 // invoice application, and three plain tables.
 void CreaTabelleProva(KorCartella &cartella)
 {
-    const QVector<int> prestiti{FlexColumns::CD_DATE,
-                                FlexColumns::CD_DATE_EXPIRATION,
-                                FlexColumns::CD_DATE_RETURN};
+    const QVector<int> prestiti{
+        FlexColumns::CD_DATE, FlexColumns::CD_DATE_EXPIRATION, FlexColumns::CD_DATE_RETURN};
     AggiungiTabella(cartella, Invoices::ID_TAB_CONTATTI, QStringLiteral("Contacts"), {}, false);
     AggiungiTabella(cartella, Invoices::ID_TAB_PRODOTTI, QStringLiteral("Items"), {}, false);
-    AggiungiTabella(
-        cartella, Invoices::ID_TAB_FATTURE, QStringLiteral("Invoices"), {FlexColumns::CD_INVOICE_JSON}, false);
+    AggiungiTabella(cartella,
+                    Invoices::ID_TAB_FATTURE,
+                    QStringLiteral("Invoices"),
+                    {FlexColumns::CD_INVOICE_JSON},
+                    false);
     AggiungiTabella(cartella, kTabArchivio, QStringLiteral("Loans"), prestiti, true);
     AggiungiTabella(cartella, kTabSenzaArchivio, QStringLiteral("Books"), prestiti, true);
     AggiungiTabella(cartella, kTabSemplice, QStringLiteral("Notes"), {}, false);
-    AggiungiTabella(cartella, FAssets::ID_TAB_MOVIMENTI, QStringLiteral("Transactions"), {FlexColumns::CD_DATE}, false);
+    AggiungiTabella(cartella,
+                    FAssets::ID_TAB_MOVIMENTI,
+                    QStringLiteral("Transactions"),
+                    {FlexColumns::CD_DATE},
+                    false);
     KDTabDati *movimenti = cartella.GetDataUnit(FAssets::ID_TAB_MOVIMENTI);
     for (const char *data : {"20230301", "20231115", "", "20220101"})
         AggiungiRiga(movimenti, {{FlexColumns::CD_DATE, QString::fromLatin1(data)}});
@@ -317,10 +323,9 @@ protected:
     {
         g_registro = Registro();
         FabbricaApplicazioni::Rimuovi(kTipoProva);
-        FabbricaApplicazioni::Registra({kTipoProva},
-                                       [](KorCartella *c, const ParametriNuovaCartella &p) {
-                                           return g_crea(c, p);
-                                       });
+        FabbricaApplicazioni::Registra(
+            {kTipoProva},
+            [](KorCartella *c, const ParametriNuovaCartella &p) { return g_crea(c, p); });
         KDWindowMangager::AzzeraRegistro();
         RegistraFinestreApplicazioni();
         WaitTool::SetInstance(&attesa);
@@ -353,7 +358,8 @@ protected:
         KorCartella *nuova = strumenti.mgr.CreaNuovaCartellaDialogo(parametri, false);
         if (!nuova)
             return nullptr;
-        const QString percorso = QDir(cartella.path()).filePath(QStringLiteral("prova%1.ac2").arg(++numero));
+        const QString percorso =
+            QDir(cartella.path()).filePath(QStringLiteral("prova%1.ac2").arg(++numero));
         if (!nuova->SalvaFile(percorso, false, false))
             return nullptr;
         strumenti.mgr.ChiudiCartella(nuova, false);
@@ -599,8 +605,10 @@ TEST_F(FinestreApp, label_compositions_answer_nothing_without_the_label_printing
 {
     auto *finestra = qobject_cast<FlexBaseWindow *>(Finestra(Crea<Prova<FTimesheet>>()));
     ASSERT_NE(finestra, nullptr);
-    EXPECT_FALSE(finestra->PreferitiVisualizza(QStringLiteral("RubricaFormatiEtichette"), QString(), 2));
-    EXPECT_FALSE(finestra->PreferitiVisualizza(QStringLiteral("RubricaStampaEtichette"), QString(), 2));
+    EXPECT_FALSE(
+        finestra->PreferitiVisualizza(QStringLiteral("RubricaFormatiEtichette"), QString(), 2));
+    EXPECT_FALSE(
+        finestra->PreferitiVisualizza(QStringLiteral("RubricaStampaEtichette"), QString(), 2));
     EXPECT_EQ(finestra->PreferitiGetEditor(QStringLiteral("RubricaStampaEtichette")), nullptr);
 }
 
@@ -625,9 +633,17 @@ TEST_F(FinestreApp, the_invoice_actions_follow_the_table_shown)
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->title(), QStringLiteral("&Invoices"));
     EXPECT_EQ(Voci(menu),
-              QStringList({"Open invoice...", "Print invoice...", "Export invoice...", "--",
-                           "Invoices templates", "Invoices archive", "--", "Invoice template full",
-                           "Invoice template simple", "--", "Recalculate all"}));
+              QStringList({"Open invoice...",
+                           "Print invoice...",
+                           "Export invoice...",
+                           "--",
+                           "Invoices templates",
+                           "Invoices archive",
+                           "--",
+                           "Invoice template full",
+                           "Invoice template simple",
+                           "--",
+                           "Recalculate all"}));
     const QList<QAction *> azioni = {Azione(menu, QStringLiteral("Open invoice...")),
                                      Azione(menu, QStringLiteral("Print invoice...")),
                                      Azione(menu, QStringLiteral("Export invoice..."))};
@@ -692,7 +708,8 @@ TEST_F(FinestreApp, opening_an_invoice_names_the_table_and_the_row_unless_protec
     apri->trigger();
     EXPECT_TRUE(finestra->comandi.isEmpty());
 
-    TabDatiView *pagina = finestra->ShowKorDataUnit(Invoices::ID_TAB_FATTURE, 3, BaseColumns::CD_BASE_DESCRIPTION);
+    TabDatiView *pagina =
+        finestra->ShowKorDataUnit(Invoices::ID_TAB_FATTURE, 3, BaseColumns::CD_BASE_DESCRIPTION);
     ASSERT_NE(pagina, nullptr);
     QTest::keyClick(pagina->tbvVista, Qt::Key_Up);
     QTest::keyClick(pagina->tbvVista, Qt::Key_Down);
@@ -738,12 +755,15 @@ TEST_F(FinestreApp, a_json_invoice_file_is_shown_in_the_text_viewer)
     }});
     finestra->CalculateInvoice();
     EXPECT_EQ(guida.Eseguiti(), 1);
-    EXPECT_TRUE(mostrato.contains(QStringLiteral("\"customer\": \"Müller\""))) << mostrato.toStdString();
+    EXPECT_TRUE(mostrato.contains(QStringLiteral("\"customer\": \"Müller\"")))
+        << mostrato.toStdString();
     EXPECT_TRUE(mostrato.contains(QStringLiteral("\"total\": 12")));
-    EXPECT_EQ(QDir::cleanPath(impostazioni.OpenFileLastDirectory), QDir::cleanPath(QFileInfo(file).path()));
+    EXPECT_EQ(QDir::cleanPath(impostazioni.OpenFileLastDirectory),
+              QDir::cleanPath(QFileInfo(file).path()));
 }
 
-TEST_F(FinestreApp, the_translation_recheck_is_off_during_a_long_operation_and_commits_the_open_edit)
+TEST_F(FinestreApp,
+       the_translation_recheck_is_off_during_a_long_operation_and_commits_the_open_edit)
 {
     KorCartella *documento = Documento(Crea<ProvaQtTs>());
     ASSERT_NE(documento, nullptr);
@@ -754,9 +774,14 @@ TEST_F(FinestreApp, the_translation_recheck_is_off_during_a_long_operation_and_c
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->title(), QStringLiteral("Ts"));
     EXPECT_EQ(Voci(menu),
-              QStringList({"&Recheck all", "Create &new language...", "&Delete obsolete and vanished",
-                           "&ExportTs to TS file...", "Re-Import &all files",
-                           "&Import from TS file ...", "--", "Export to &Glossary CSV..."}));
+              QStringList({"&Recheck all",
+                           "Create &new language...",
+                           "&Delete obsolete and vanished",
+                           "&ExportTs to TS file...",
+                           "Re-Import &all files",
+                           "&Import from TS file ...",
+                           "--",
+                           "Export to &Glossary CSV..."}));
     QAction *ricalcolo = Azione(menu, QStringLiteral("&Recheck all"));
     EXPECT_EQ(ricalcolo->shortcut(), QKeySequence(Qt::SHIFT + Qt::Key_F9));
 
@@ -772,7 +797,8 @@ TEST_F(FinestreApp, the_translation_recheck_is_off_during_a_long_operation_and_c
     EXPECT_EQ(g_registro.operazioni, QStringList(QStringLiteral("EliminaObsoleti")));
 
     // An edit left open in a cell is committed before the recalculation.
-    TabDatiView *pagina = finestra->ShowKorDataUnit(kTabSemplice, 0, BaseColumns::CD_BASE_DESCRIPTION);
+    TabDatiView *pagina =
+        finestra->ShowKorDataUnit(kTabSemplice, 0, BaseColumns::CD_BASE_DESCRIPTION);
     ASSERT_NE(pagina, nullptr);
     KDTabDati *note = documento->GetDataUnit(kTabSemplice);
     if (note->GetNumeroRighe() == 0)
@@ -808,12 +834,30 @@ TEST_F(FinestreApp, help_opens_the_topic_of_the_current_table_in_the_window_patt
         std::function<KorDataWindow *(KorCartella *)> crea;
     };
     const std::vector<Caso> casi = {
-        {"flex::Notes", [](KorCartella *c) { return new FGeneralBaseWindow(c); }},
-        {"flex::Notes", [](KorCartella *c) { return new FlexBaseWindow(c); }},
-        {"assets::Notes", [](KorCartella *c) { return new FAssetsBaseWindow(c); }},
-        {"invoices::Notes", [](KorCartella *c) { return new InvoicesBaseWindow(c); }},
-        {"payroll::Notes", [](KorCartella *c) { return new PayrollBaseWindow(c); }},
-        {"externalreport::Notes", [](KorCartella *c) { return new QtTsFilesWindow(c); }},
+        {"flex::Notes",
+         [](KorCartella *c) {
+             return new FGeneralBaseWindow(c);
+         }},
+        {"flex::Notes",
+         [](KorCartella *c) {
+             return new FlexBaseWindow(c);
+         }},
+        {"assets::Notes",
+         [](KorCartella *c) {
+             return new FAssetsBaseWindow(c);
+         }},
+        {"invoices::Notes",
+         [](KorCartella *c) {
+             return new InvoicesBaseWindow(c);
+         }},
+        {"payroll::Notes",
+         [](KorCartella *c) {
+             return new PayrollBaseWindow(c);
+         }},
+        {"externalreport::Notes",
+         [](KorCartella *c) {
+             return new QtTsFilesWindow(c);
+         }},
     };
     KorCartella *documento = Documento(Crea<ProvaFlex>());
     ASSERT_NE(documento, nullptr);
@@ -837,13 +881,13 @@ TEST_F(FinestreApp, the_payroll_menu_hands_its_two_recalculations_to_the_applica
     QMenu *menu = PrimoMenu(finestra);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->title(), QStringLiteral("P&1"));
-    EXPECT_EQ(Voci(menu),
-              QStringList({"Recalculate Formula (F9)", "Recalculate Movimenti"}));
+    EXPECT_EQ(Voci(menu), QStringList({"Recalculate Formula (F9)", "Recalculate Movimenti"}));
     EXPECT_EQ(menu->actions().first()->shortcut(), QKeySequence(Qt::Key_F9));
     for (QAction *azione : menu->actions())
         azione->trigger();
-    EXPECT_EQ(g_registro.operazioni,
-              QStringList({QStringLiteral("RicalcolaFormule"), QStringLiteral("RicalcolaMovimenti")}));
+    EXPECT_EQ(
+        g_registro.operazioni,
+        QStringList({QStringLiteral("RicalcolaFormule"), QStringLiteral("RicalcolaMovimenti")}));
 }
 
 TEST_F(FinestreApp, the_fixed_assets_window_proposes_the_year_end_after_the_last_transaction)
@@ -857,7 +901,10 @@ TEST_F(FinestreApp, the_fixed_assets_window_proposes_the_year_end_after_the_last
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->title(), QStringLiteral("Utilities&1"));
     EXPECT_EQ(Voci(menu),
-              QStringList({"&Recheck all...", "&Create amortisation rows", "--", "&Show Journal",
+              QStringList({"&Recheck all...",
+                           "&Create amortisation rows",
+                           "--",
+                           "&Show Journal",
                            "&Show items report"}));
     QAction *ricalcolo = Azione(menu, QStringLiteral("&Recheck all..."));
     EXPECT_EQ(ricalcolo->shortcut(), QKeySequence(Qt::SHIFT + Qt::Key_F9));
@@ -883,7 +930,8 @@ TEST_F(FinestreApp, the_fixed_assets_window_proposes_the_year_end_after_the_last
     Azione(menu, QStringLiteral("&Show Journal"))->trigger();
     EXPECT_EQ(finestra->tabWidget->count(), tab);
     EXPECT_EQ(g_registro.operazioni,
-              QStringList({QStringLiteral("CreaRigheAmmortamento 20250630"), QStringLiteral("CreaGiornale")}));
+              QStringList({QStringLiteral("CreaRigheAmmortamento 20250630"),
+                           QStringLiteral("CreaGiornale")}));
 }
 
 } // namespace

@@ -52,7 +52,7 @@ protected:
     virtual void CreaMenuUtilita() {}
     virtual QString PatternHelp() const { return QStringLiteral("flex::%1"); }
 
-    // The shared pieces of the subclasses' menus.
+    // Building blocks of the subclasses' menus.
     void CreaAzioneRicalcolo(int shortcut);
     void CreaAzioniArchivio();
     // A new utility menu, the only entry of ListaMenu.

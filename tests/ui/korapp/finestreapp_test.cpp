@@ -149,6 +149,11 @@ void CreaTabelleProva(KorCartella &cartella)
         AggiungiRiga(fatture,
                      {{BaseColumns::CD_BASE_DESCRIPTION, QStringLiteral("invoice %1").arg(i)},
                       {FlexColumns::CD_INVOICE_JSON, QStringLiteral("{\"n\":%1}").arg(i)}});
+    for (const char *modello : {"template A", "template B"}) {
+        TipoRiga riga;
+        riga.campiDati.SetValore(BaseColumns::CD_BASE_DESCRIPTION, QString::fromLatin1(modello));
+        fatture->GetRigaList(RigaList::IdListaTemplates).AppendRiga(riga, true);
+    }
     KDTabDati *prestitiTab = cartella.GetDataUnit(kTabArchivio);
     AggiungiRiga(prestitiTab, {{BaseColumns::CD_BASE_DESCRIPTION, QStringLiteral("open")}});
     AggiungiRiga(prestitiTab,
@@ -729,6 +734,24 @@ TEST_F(FinestreApp, opening_an_invoice_names_the_table_and_the_row_unless_protec
     }();
     ASSERT_FALSE(messaggi.isEmpty());
     EXPECT_EQ(messaggi.last(), AppMsg(AppMsg::ERR_TABPROT).GetTextProgramma());
+}
+
+TEST_F(FinestreApp, the_invoice_templates_open_as_a_table_of_their_own)
+{
+    auto *finestra = qobject_cast<InvoicesBaseWindow *>(Finestra(Crea<Prova<Invoices>>()));
+    ASSERT_NE(finestra, nullptr);
+    const int tab = finestra->tabWidget->count();
+    Azione(PrimoMenu(finestra), QStringLiteral("Invoices templates"))->trigger();
+    ASSERT_EQ(finestra->tabWidget->count(), tab + 1);
+    TabDatiView *pagina = finestra->currentTabDatiView();
+    ASSERT_NE(pagina, nullptr);
+    KDTabDati *modelli = pagina->GetTabDati();
+    EXPECT_EQ(modelli->GetId(), KorCartella::IdTabellaTestiMemorizzati);
+    EXPECT_EQ(modelli->GetNomeXml(), QStringLiteral("InvoicesTemplates"));
+    ASSERT_EQ(modelli->GetNumeroRighe(), 2);
+    QString testo;
+    modelli->CampoDatiGet(1, BaseColumns::CD_BASE_DESCRIPTION, testo);
+    EXPECT_EQ(testo, QStringLiteral("template B"));
 }
 
 TEST_F(FinestreApp, a_json_invoice_file_is_shown_in_the_text_viewer)

@@ -8,9 +8,10 @@
 
 #include <QWidget>
 
-EditorRigheBase::EditorRigheBase(KorCartella *cartella, bool selezione)
+EditorRigheBase::EditorRigheBase(KorCartella *cartella, bool selezione, bool ordina)
     : m_cartella(cartella)
     , m_selezione(selezione)
+    , m_ordina(ordina)
 {
     m_parametri.copiaSelezione = selezione;
 }
@@ -60,53 +61,39 @@ bool EditorRigheBase::ModificaPreferito(IPreferiti *preferiti,
     return true;
 }
 
-QString EditorRigheBase::SuffissoId(const QString &id, const QString &prefisso)
+int EditorRigheBase::TabellaDaId(const QString &id) const
 {
+    const QString prefisso =
+        m_ordina ? QStringLiteral("OrdinaRighe") : QStringLiteral("EstraiRighe");
     if (!id.startsWith(prefisso))
-        return QString();
-    return id.mid(prefisso.size() + 1);
-}
-
-EditorEstraiRighe::EditorEstraiRighe(KorCartella *cartella, bool selezioneMultipla)
-    : EditorRigheBase(cartella, selezioneMultipla)
-{}
-
-int EditorEstraiRighe::TabellaDaId(const QString &id) const
-{
-    const QString nomeXml = SuffissoId(id, QStringLiteral("EstraiRighe"));
-    if (nomeXml.isEmpty())
         return -1;
-    const KorDataUnit *unit = m_cartella->TrovaDataUnit(nomeXml, false);
+    // The prefix and one separator.
+    const QString suffisso = id.mid(prefisso.size() + 1);
+    if (m_ordina) {
+        bool numero = false;
+        const int tabella = suffisso.toInt(&numero, 10);
+        return numero && tabella >= 1 && m_cartella->GetDataUnit(tabella) ? tabella : -1;
+    }
+    const KorDataUnit *unit =
+        suffisso.isEmpty() ? nullptr : m_cartella->TrovaDataUnit(suffisso, false);
     return unit ? unit->GetId() : -1;
 }
 
-bool EditorEstraiRighe::Dialogo(EstraiRighe_Parametri &parametri,
-                                IPreferiti *preferiti,
-                                QString &nome,
-                                QWidget *finestra)
+bool EditorRigheBase::Dialogo(EstraiRighe_Parametri &parametri,
+                              IPreferiti *preferiti,
+                              QString &nome,
+                              QWidget *finestra)
 {
-    return IDialoghiTabelle::Get()->EstraiRighe(
-        m_cartella, parametri, m_selezione, preferiti, nome, finestra);
+    IDialoghiTabelle *dialoghi = IDialoghiTabelle::Get();
+    if (m_ordina)
+        return dialoghi->OrdinaRighe(m_cartella, parametri, m_selezione, preferiti, nome, finestra);
+    return dialoghi->EstraiRighe(m_cartella, parametri, m_selezione, preferiti, nome, finestra);
 }
 
-EditorOrdinaRighe::EditorOrdinaRighe(KorCartella *cartella, bool parziale)
-    : EditorRigheBase(cartella, parziale)
+EditorEstraiRighe::EditorEstraiRighe(KorCartella *cartella, bool selezioneMultipla)
+    : EditorRigheBase(cartella, selezioneMultipla, false)
 {}
 
-int EditorOrdinaRighe::TabellaDaId(const QString &id) const
-{
-    bool numero = false;
-    const int tabella = SuffissoId(id, QStringLiteral("OrdinaRighe")).toInt(&numero, 10);
-    if (!numero || tabella < 1 || !m_cartella->GetDataUnit(tabella))
-        return -1;
-    return tabella;
-}
-
-bool EditorOrdinaRighe::Dialogo(EstraiRighe_Parametri &parametri,
-                                IPreferiti *preferiti,
-                                QString &nome,
-                                QWidget *finestra)
-{
-    return IDialoghiTabelle::Get()->OrdinaRighe(
-        m_cartella, parametri, m_selezione, preferiti, nome, finestra);
-}
+EditorOrdinaRighe::EditorOrdinaRighe(KorCartella *cartella, bool parziale)
+    : EditorRigheBase(cartella, parziale, true)
+{}

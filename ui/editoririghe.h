@@ -29,24 +29,21 @@ public:
     ModificaPreferito(IPreferiti *preferiti, const QString &id, QString &nome, QWidget *finestra);
 
 protected:
-    // selezione: the current page allows the selection-only choice.
-    EditorRigheBase(KorCartella *cartella, bool selezione);
+    // selezione: the current page allows the selection-only choice; ordina:
+    // the sort, else the extraction.
+    EditorRigheBase(KorCartella *cartella, bool selezione, bool ordina);
 
-    // The id of the table a command id names, or -1.
-    virtual int TabellaDaId(const QString &id) const = 0;
-    virtual bool Dialogo(EstraiRighe_Parametri &parametri,
-                         IPreferiti *preferiti,
-                         QString &nome,
-                         QWidget *finestra) = 0;
-
-    // The text after the prefix and one separator; null when id does not
-    // start with the prefix.
-    static QString SuffissoId(const QString &id, const QString &prefisso);
+private:
+    // The id of the table the command id names, or -1.
+    int TabellaDaId(const QString &id) const;
+    bool Dialogo(EstraiRighe_Parametri &parametri,
+                 IPreferiti *preferiti,
+                 QString &nome,
+                 QWidget *finestra);
 
     KorCartella *m_cartella = nullptr;
     bool m_selezione = false;
-
-private:
+    bool m_ordina = false;
     EstraiRighe_Parametri m_parametri;
 };
 
@@ -57,13 +54,6 @@ class EditorEstraiRighe : public EditorRigheBase
 
 public:
     EditorEstraiRighe(KorCartella *cartella, bool selezioneMultipla);
-
-protected:
-    int TabellaDaId(const QString &id) const override;
-    bool Dialogo(EstraiRighe_Parametri &parametri,
-                 IPreferiti *preferiti,
-                 QString &nome,
-                 QWidget *finestra) override;
 };
 
 // Ids "OrdinaRighe" + separator + the table's number.
@@ -73,11 +63,4 @@ class EditorOrdinaRighe : public EditorRigheBase
 
 public:
     EditorOrdinaRighe(KorCartella *cartella, bool parziale);
-
-protected:
-    int TabellaDaId(const QString &id) const override;
-    bool Dialogo(EstraiRighe_Parametri &parametri,
-                 IPreferiti *preferiti,
-                 QString &nome,
-                 QWidget *finestra) override;
 };

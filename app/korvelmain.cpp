@@ -14,6 +14,7 @@
 #include "report/convertertopdf.h"
 #include "system/impostazioniinternazionali.h"
 #include "ui/kor80.h"
+#include "ui/korapp/finestreapplicazioni.h"
 
 #include <QApplication>
 
@@ -59,6 +60,8 @@ int KorvelMain(int argc, char *argv[])
         FGeneral::Registra();
         ConvertitoreContabilita::Registra();
         EstrattoInCassa::Registra();
+        // The window classes of the companion applications.
+        RegistraFinestreApplicazioni();
         RegistraConvertitoriProgramma();
         RegistraConvertitorePdf();
         {

@@ -7,7 +7,7 @@
 #include "base/table/kdtabdati.h"
 
 FGeneral::FGeneral(KorCartella *cartella, const ParametriNuovaCartella &parametri)
-    : KorAction(cartella, &parametri)
+    : Flex(cartella, &parametri)
 {
     if (cartella)
         cartella->SetIdTabellaIniziale(ID_TAB_DATI);

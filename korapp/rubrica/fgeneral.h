@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/services/koraction.h"
+#include "korapp/rubrica/flex.h"
 
 class KorCartella;
 class ParametriNuovaCartella;
@@ -8,7 +8,7 @@ class ParametriNuovaCartella;
 // The application of a simple-table document (file type 400.100, also
 // opened for 400.110 and 400.130): one user table, id 20000, that holds the
 // data.
-class FGeneral : public KorAction
+class FGeneral : public Flex
 {
     Q_OBJECT
 

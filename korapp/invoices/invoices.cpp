@@ -1,0 +1,97 @@
+#include "korapp/invoices/invoices.h"
+
+#include "base/document/korcartella.h"
+#include "base/table/kdtabdati.h"
+#include "korapp/rubrica/flexcolumns.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+
+Invoices::Invoices(KorCartella *cartella, const ParametriNuovaCartella *parametri)
+    : Flex(cartella, parametri)
+{}
+
+Invoices::~Invoices() = default;
+
+QString Invoices::GetInvoiceJson(int riga)
+{
+    const KorCartella *cartella = GetCartella();
+    const KDTabDati *fatture = cartella ? cartella->GetDataUnit(ID_TAB_FATTURE) : nullptr;
+    QString testo;
+    if (fatture && riga >= 0)
+        fatture->CampoDatiGet(riga, FlexColumns::CD_INVOICE_JSON, testo);
+    return testo;
+}
+
+QString Invoices::TestiTemplates()
+{
+    return QCoreApplication::translate("Invoices", "InvoicesTemplates;Templates");
+}
+
+bool JsonInvoice::Parse(const QString &testo)
+{
+    m_documento = QJsonDocument::fromJson(testo.toUtf8());
+    if (m_documento.isObject())
+        return true;
+    m_documento = QJsonDocument(QJsonObject());
+    return false;
+}
+
+void JsonInvoice::Calculate() {}
+
+QString JsonInvoice::ToJson(QJsonDocument::JsonFormat formato) const
+{
+    return QString::fromUtf8(m_documento.toJson(formato));
+}
+
+Payroll::Payroll(KorCartella *cartella, const ParametriNuovaCartella *parametri)
+    : KorAction(cartella, parametri)
+{}
+
+Payroll::~Payroll() = default;
+
+bool Payroll::RicalcolaFormule()
+{
+    return false;
+}
+
+bool Payroll::RicalcolaMovimenti()
+{
+    return false;
+}
+
+QtTsFiles::QtTsFiles(KorCartella *cartella, const ParametriNuovaCartella *parametri)
+    : KorAction(cartella, parametri)
+{}
+
+QtTsFiles::~QtTsFiles() = default;
+
+bool QtTsFiles::CreaNuovaLingua()
+{
+    return false;
+}
+
+bool QtTsFiles::EliminaObsoleti()
+{
+    return false;
+}
+
+bool QtTsFiles::EsportaGlossario()
+{
+    return false;
+}
+
+bool QtTsFiles::EsportaTs()
+{
+    return false;
+}
+
+bool QtTsFiles::ImportaFile()
+{
+    return false;
+}
+
+bool QtTsFiles::ImportaTuttiFiles()
+{
+    return false;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "base/services/koraction.h"
+#include "korapp/rubrica/flex.h"
+
+#include <QJsonDocument>
+#include <QString>
+
+class KorCartella;
+class ParametriNuovaCartella;
+
+// The invoice application: contacts in table 100, products in table 101 and
+// one invoice a row, as JSON text, in table 106.
+class Invoices : public Flex
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ID_TAB_CONTATTI = 100;
+    static constexpr int ID_TAB_PRODOTTI = 101;
+    static constexpr int ID_TAB_FATTURE = 106;
+
+    explicit Invoices(KorCartella *cartella, const ParametriNuovaCartella *parametri = nullptr);
+    ~Invoices() override;
+
+    // The stored JSON text of the invoice of that row of table 106; empty for
+    // a row that does not exist.
+    virtual QString GetInvoiceJson(int riga);
+    // The texts of the templates table, "XmlName;Header".
+    static QString TestiTemplates();
+};
+
+// An invoice as JSON text. Until the invoice calculation is built, Calculate
+// keeps the parsed values as they are.
+class JsonInvoice
+{
+public:
+    // False when the text is no JSON object; the invoice is then empty.
+    bool Parse(const QString &testo);
+    void Calculate();
+    QString ToJson(QJsonDocument::JsonFormat formato) const;
+
+private:
+    QJsonDocument m_documento;
+};
+
+// The payroll application.
+class Payroll : public KorAction
+{
+    Q_OBJECT
+
+public:
+    explicit Payroll(KorCartella *cartella, const ParametriNuovaCartella *parametri = nullptr);
+    ~Payroll() override;
+
+    virtual bool RicalcolaFormule();
+    virtual bool RicalcolaMovimenti();
+};
+
+// The translation-files application: the program's translation files as
+// one table with a block of columns per language.
+class QtTsFiles : public KorAction
+{
+    Q_OBJECT
+
+public:
+    explicit QtTsFiles(KorCartella *cartella, const ParametriNuovaCartella *parametri = nullptr);
+    ~QtTsFiles() override;
+
+    virtual bool CreaNuovaLingua();
+    virtual bool EliminaObsoleti();
+    virtual bool EsportaGlossario();
+    virtual bool EsportaTs();
+    virtual bool ImportaFile();
+    virtual bool ImportaTuttiFiles();
+};

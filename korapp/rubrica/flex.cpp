@@ -1,0 +1,108 @@
+#include "korapp/rubrica/flex.h"
+
+#include "base/table/basecolumns.h"
+#include "base/table/kdtabdati.h"
+#include "korapp/rubrica/flexcolumns.h"
+
+Flex::Flex(KorCartella *cartella, const ParametriNuovaCartella *parametri)
+    : KorAction(cartella, parametri)
+{}
+
+Flex::~Flex() = default;
+
+QList<int> Flex::RigheDaArchiviare(const KDTabDati *tabella)
+{
+    QList<int> righe;
+    if (!tabella)
+        return righe;
+    const RigaList &lista = tabella->GetRighe();
+    for (int i = 0; i < lista.Count(); ++i) {
+        const TipoRiga &riga = lista.At(i);
+        const bool archiviata = !riga.CampoDatiGetRef(BaseColumns::CD_BASE_ARCHIVED_DATE).isEmpty();
+        const bool restituita = !riga.CampoDatiGetRef(FlexColumns::CD_DATE_EXPIRATION).isEmpty()
+                                && !riga.CampoDatiGetRef(FlexColumns::CD_DATE_RETURN).isEmpty();
+        if (archiviata || restituita)
+            righe << i;
+    }
+    return righe;
+}
+
+bool Flex::ArchiviaTabelle(const QList<KDTabDati *> &)
+{
+    return false;
+}
+
+bool Flex::OrdinaContatti(KDTabDati *)
+{
+    return false;
+}
+
+bool FTimesheet::CreaSerieTemporale()
+{
+    return false;
+}
+
+bool FBiblio::CreaTabellaNonRestituiti()
+{
+    return false;
+}
+
+RigaList FBiblio::PrestitiAperti(const QString &, const QString &)
+{
+    return RigaList();
+}
+
+bool FContacts::GoogleInvia(QWidget *)
+{
+    return false;
+}
+
+bool FContacts::GoogleScarica(QWidget *)
+{
+    return false;
+}
+
+bool FCsvEditor::Importa()
+{
+    return false;
+}
+
+bool FCsvEditor::Esporta()
+{
+    return false;
+}
+
+bool FInventory::Importa()
+{
+    return false;
+}
+
+bool FInventory::Esporta()
+{
+    return false;
+}
+
+bool FFileListing::CalcolaHash()
+{
+    return false;
+}
+
+bool FFileListing::LeggiCartella()
+{
+    return false;
+}
+
+bool FAssets::CreaGiornale()
+{
+    return false;
+}
+
+bool FAssets::CreaRigheAmmortamento(const QString &)
+{
+    return false;
+}
+
+bool FAssets::ReportBeni()
+{
+    return false;
+}

@@ -69,4 +69,21 @@ public:
                                  const QString &testo,
                                  QWidget *genitore) override;
     bool KorImageEditorModifica(QPixmap &immagine, QByteArray &formato, QWidget *genitore) override;
+
+    // Table structure: DlgStileRiga, a non-empty title replacing its own.
+    bool StileRiga(int &stile, const QString &titolo, QWidget *genitore) override;
+
+    // Table structure: DlgDefTabStampa.
+    bool DefTabStampa(DefStruTabStampa &definizione,
+                      bool &stampaBiancoNero,
+                      const QString &nomeVista,
+                      QWidget *genitore) override;
+
+    // Table structure: DlgListaCampi; on OK the edited view goes into vista.
+    bool ListaCampi(KDTabDati *tabDati,
+                    Vista &vista,
+                    int rigaIniziale,
+                    const QString &titolo,
+                    bool nascondiModifica,
+                    QWidget *genitore) override;
 };

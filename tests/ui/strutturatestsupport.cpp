@@ -1,0 +1,51 @@
+#include "tests/ui/strutturatestsupport.h"
+
+#include "base/document/korcartella.h"
+#include "base/document/listaoperazioniundo.h"
+#include "base/document/operazioneundo.h"
+#include "base/document/storiaundo.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/vista.h"
+#include "system/apptext.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace strutturatest {
+
+void ApplicaColonne(KorCartella &cartella, KDTabDati &tabella, const Vista &vista)
+{
+    const bool conCancellate =
+        std::any_of(vista.GetColonne().cbegin(), vista.GetColonne().cend(), [](const TipoColonna &c) {
+            return c.IsCancellata();
+        });
+    auto passo =
+        std::make_unique<ListaOperazioniUndo>(&cartella, AppText(AppText::UNDO_MODIFICAVISTA));
+    OperazioneUndo *operazione = passo->AggiungiOperazione(
+        conCancellate ? OperazioneUndo::LISTA_SOSTITUITA : OperazioneUndo::DOCUMENTO, &tabella);
+    if (conCancellate)
+        operazione->SetRighe(tabella.GetRighe());
+    operazione->SetListaVisteSalvata(tabella.GetListaViste());
+    ListaViste viste = tabella.GetListaViste();
+    viste.SetVista(vista);
+    tabella.SetListaViste(viste);
+    tabella.RimuoviCampiCancellati(vista);
+    tabella.SetModificato(true);
+    cartella.GetStoriaUndo()->AggiungiPasso(std::move(passo));
+    cartella.SetModificata(true);
+    tabella.NotifyViewResetTable();
+}
+
+void Premi(QWidget *dialogo, const QString &testo)
+{
+    QAbstractButton *pulsante = korvel::PulsanteConTesto(dialogo, testo);
+    if (pulsante)
+        QTest::mouseClick(pulsante, Qt::LeftButton);
+}
+
+} // namespace strutturatest

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "tests/support/guidamodale.h"
+
+#include <QString>
+#include <QStringList>
+
+class KDTabDati;
+class KorCartella;
+class QWidget;
+class Vista;
+
+// Helpers of the table-structure dialog tests.
+namespace strutturatest {
+
+// Applies a columns-setup result as the table page does: one undo step
+// "Edit view" keeping the views and, when columns go, the rows; the view
+// replaces the stored one, deleted columns lose their data in every row and
+// leave every view.
+void ApplicaColonne(KorCartella &cartella, KDTabDati &tabella, const Vista &vista);
+
+// The child of the dialog with that object name, or null.
+template<class W>
+W *Figlio(QWidget *dialogo, const char *nome)
+{
+    return dialogo->findChild<W *>(QLatin1String(nome));
+}
+
+// Clicks the button of the dialog's button box with the text (no '&').
+void Premi(QWidget *dialogo, const QString &testo);
+
+
+} // namespace strutturatest

@@ -1,0 +1,45 @@
+// The desktop answers of the table-structure dialogs.
+#include "ui/dialoghifinestra.h"
+
+#include "ui/dlgdeftabstampa.h"
+#include "ui/dlglistacampi.h"
+#include "ui/dlgnuovocampo.h"
+
+bool DialoghiTabelleFinestra::StileRiga(int &stile, const QString &titolo, QWidget *genitore)
+{
+    DlgStileRiga dialogo(stile, genitore);
+    if (!titolo.isEmpty())
+        dialogo.setWindowTitle(titolo);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    stile = dialogo.GetStileSelezionato();
+    return true;
+}
+
+bool DialoghiTabelleFinestra::DefTabStampa(DefStruTabStampa &definizione,
+                                           bool &stampaBiancoNero,
+                                           const QString &nomeVista,
+                                           QWidget *genitore)
+{
+    DlgDefTabStampa dialogo(definizione, stampaBiancoNero, nomeVista, genitore);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    definizione = dialogo.GetDefStruTabStampa();
+    stampaBiancoNero = dialogo.GetStampaBiancoNero();
+    return true;
+}
+
+bool DialoghiTabelleFinestra::ListaCampi(KDTabDati *,
+                                         Vista &vista,
+                                         int rigaIniziale,
+                                         const QString &titolo,
+                                         bool nascondiModifica,
+                                         QWidget *genitore)
+{
+    DlgListaCampi dialogo(vista, rigaIniziale, titolo, genitore);
+    dialogo.NascondiPulsantiModifica(nascondiModifica);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    vista = dialogo.GetVista();
+    return true;
+}

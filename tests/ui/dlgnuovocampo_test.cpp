@@ -21,7 +21,7 @@ namespace {
 
 using strutturatest::Figlio;
 
-struct Fixture : ::testing::Test
+struct NuovoCampoTest : ::testing::Test
 {
     widgettest::DocumentoWidget doc;
     dlgtest::Risponditori risponditori;
@@ -37,7 +37,7 @@ void Scrivi(QLineEdit *campo, const QString &testo)
     emit campo->editingFinished();
 }
 
-TEST_F(Fixture, TheChosenTypeSetsWidthAlignmentAndDecimals)
+TEST_F(NuovoCampoTest, TheChosenTypeSetsWidthAlignmentAndDecimals)
 {
     ASSERT_TRUE(doc.IsValido());
     struct Caso
@@ -88,7 +88,7 @@ TEST_F(Fixture, TheChosenTypeSetsWidthAlignmentAndDecimals)
     }
 }
 
-TEST_F(Fixture, ATakenNameOrXmlNameKeepsTheDialogOpenAndTheColumn)
+TEST_F(NuovoCampoTest, ATakenNameOrXmlNameKeepsTheDialogOpenAndTheColumn)
 {
     ASSERT_TRUE(doc.IsValido());
     const Vista vista = VistaMovimenti();
@@ -125,7 +125,7 @@ TEST_F(Fixture, ATakenNameOrXmlNameKeepsTheDialogOpenAndTheColumn)
     }
 }
 
-TEST_F(Fixture, LeavingTheNameFillsTheXmlNameTheFirstTimeOnly)
+TEST_F(NuovoCampoTest, LeavingTheNameFillsTheXmlNameTheFirstTimeOnly)
 {
     ASSERT_TRUE(doc.IsValido());
     TipoColonna colonna(QStringLiteral("NewColumn"), 4096, TipoDefCampo(TipoDefCampo::TESTO));
@@ -149,7 +149,7 @@ TEST_F(Fixture, LeavingTheNameFillsTheXmlNameTheFirstTimeOnly)
     EXPECT_EQ(colonna.GetDescrizione(), QStringLiteral("Gross"));
 }
 
-TEST_F(Fixture, StylePickerThroughItsEntry)
+TEST_F(NuovoCampoTest, StylePickerThroughItsEntry)
 {
     ASSERT_TRUE(doc.IsValido());
     struct Caso
@@ -199,7 +199,7 @@ TEST_F(Fixture, StylePickerThroughItsEntry)
     EXPECT_EQ(stile, 1144);
 }
 
-TEST_F(Fixture, StyleEntriesAreDrawnInTheirFontAtTheZoom)
+TEST_F(NuovoCampoTest, StyleEntriesAreDrawnInTheirFontAtTheZoom)
 {
     ASSERT_TRUE(doc.IsValido());
     doc.impostazioni.Zoom = 150;

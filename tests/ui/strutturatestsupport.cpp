@@ -9,6 +9,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/vista.h"
 #include "system/apptext.h"
+#include "tests/ui/korvelplugins/widgettestsupport.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -39,6 +40,22 @@ void ApplicaColonne(KorCartella &cartella, KDTabDati &tabella, const Vista &vist
     cartella.GetStoriaUndo()->AggiungiPasso(std::move(passo));
     cartella.SetModificata(true);
     tabella.NotifyViewResetTable();
+}
+
+KorCartella *ConColonnaNote(widgettest::DocumentoWidget &doc)
+{
+    if (!doc.IsValido())
+        return nullptr;
+    KDTabDati *movimenti = doc.movimenti;
+    ListaViste viste = movimenti->GetListaViste();
+    viste.InserisciCampo(
+        TipoColonna(QStringLiteral("UserNotes"), kNcdNote, TipoDefCampo(TipoDefCampo::TESTO)), 1012);
+    movimenti->SetListaViste(viste);
+    for (int r = 0; r < movimenti->GetRighe().Count(); ++r)
+        movimenti->CampoDatiSet(r, kNcdNote, QStringLiteral("Note %1").arg(r));
+    if (!doc.amb.Salva(doc.cartella, QStringLiteral("notes.ac2")))
+        return nullptr;
+    return doc.amb.Apri(QStringLiteral("notes.ac2"));
 }
 
 void Premi(QWidget *dialogo, const QString &testo)

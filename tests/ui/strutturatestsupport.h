@@ -10,6 +10,10 @@ class KorCartella;
 class QWidget;
 class Vista;
 
+namespace widgettest {
+class DocumentoWidget;
+}
+
 // Helpers of the table-structure dialog tests.
 namespace strutturatest {
 
@@ -18,6 +22,14 @@ namespace strutturatest {
 // replaces the stored one, deleted columns lose their data in every row and
 // leave every view.
 void ApplicaColonne(KorCartella &cartella, KDTabDati &tabella, const Vista &vista);
+
+// The user column that ConColonnaNote adds.
+constexpr int kNcdNote = 4096;
+
+// The fixture's document with a user text column "UserNotes" (kNcdNote) after
+// the description in the field list and every view, holding "Note <row>" in
+// every row, saved and read back; null on failure. The fixture owns it.
+KorCartella *ConColonnaNote(widgettest::DocumentoWidget &doc);
 
 // The child of the dialog with that object name, or null.
 template<class W>

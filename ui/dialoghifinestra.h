@@ -86,4 +86,11 @@ public:
                     const QString &titolo,
                     bool nascondiModifica,
                     QWidget *genitore) override;
+
+    // Table structure: DlgListaTabelle; on OK its pending records.
+    bool ListaTabelle(KorAction *applicazione,
+                      int idTabella,
+                      int nrVista,
+                      QWidget *genitore,
+                      QMap<int, StruTabelleModificate> &modificate) override;
 };

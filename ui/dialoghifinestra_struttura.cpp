@@ -3,6 +3,7 @@
 
 #include "ui/dlgdeftabstampa.h"
 #include "ui/dlglistacampi.h"
+#include "ui/dlglistatabelle.h"
 #include "ui/dlgnuovocampo.h"
 
 bool DialoghiTabelleFinestra::StileRiga(int &stile, const QString &titolo, QWidget *genitore)
@@ -41,5 +42,18 @@ bool DialoghiTabelleFinestra::ListaCampi(KDTabDati *,
     if (dialogo.exec() != QDialog::Accepted)
         return false;
     vista = dialogo.GetVista();
+    return true;
+}
+
+bool DialoghiTabelleFinestra::ListaTabelle(KorAction *applicazione,
+                                           int idTabella,
+                                           int nrVista,
+                                           QWidget *genitore,
+                                           QMap<int, StruTabelleModificate> &modificate)
+{
+    DlgListaTabelle dialogo(applicazione, idTabella, nrVista, genitore);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    modificate = dialogo.GetTabelleModificate();
     return true;
 }

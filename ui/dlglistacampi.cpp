@@ -82,8 +82,8 @@ DlgListaCampi::DlgListaCampi(const Vista &vista,
     AggiornaDatiDlg();
     Connetti();
     const QModelIndex iniziale = m_modello->index(std::max(rigaIniziale, 0), 0);
-    if (iniziale.isValid())
-        fieldsList->setCurrentIndex(iniziale);
+    // An explicit invalid index keeps the focused list from picking a row by itself.
+    fieldsList->setCurrentIndex(iniziale);
 }
 
 void DlgListaCampi::CreaForm()

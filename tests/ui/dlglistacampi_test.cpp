@@ -128,6 +128,7 @@ TEST_F(ListaCampiTest, TheInitialRowDecidesTheShownColumnAndWhatCanBeEdited)
         {"system column", PosizioneElenco(vista, sistema), Sistema},
         {"user column", PosizioneElenco(vista, 4097), Utente},
         {"negative row", -3, Primo},
+        {"past the end", 10000, Nessuna},
     };
     for (const Caso &caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -152,6 +153,8 @@ TEST_F(ListaCampiTest, TheInitialRowDecidesTheShownColumnAndWhatCanBeEdited)
             EXPECT_EQ(corrente, primo);
             break;
         case Nessuna:
+            EXPECT_TRUE(corrente.isEmpty());
+            EXPECT_EQ(numero, QStringLiteral("<columnnumber>"));
             break;
         case Sistema:
         case Utente: {

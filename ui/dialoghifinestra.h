@@ -93,4 +93,19 @@ public:
                       int nrVista,
                       QWidget *genitore,
                       QMap<int, StruTabelleModificate> &modificate) override;
+
+    // Table structure: DlgEstrai and DlgOrdinaRighe, with the composition
+    // page when preferiti is given.
+    bool EstraiRighe(KorCartella *cartella,
+                     EstraiRighe_Parametri &parametri,
+                     bool selezione,
+                     IPreferiti *preferiti,
+                     QString &nomePreferito,
+                     QWidget *genitore) override;
+    bool OrdinaRighe(KorCartella *cartella,
+                     EstraiRighe_Parametri &parametri,
+                     bool selezione,
+                     IPreferiti *preferiti,
+                     QString &nomePreferito,
+                     QWidget *genitore) override;
 };

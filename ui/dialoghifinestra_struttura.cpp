@@ -2,6 +2,8 @@
 #include "ui/dialoghifinestra.h"
 
 #include "ui/dlgdeftabstampa.h"
+#include "ui/dlgestrai.h"
+#include "base/table/estrairighe_parametri.h"
 #include "ui/dlglistacampi.h"
 #include "ui/dlglistatabelle.h"
 #include "ui/dlgnuovocampo.h"
@@ -56,4 +58,47 @@ bool DialoghiTabelleFinestra::ListaTabelle(KorAction *applicazione,
         return false;
     modificate = dialogo.GetTabelleModificate();
     return true;
+}
+
+namespace {
+
+template<class Dialogo>
+bool EseguiRighe(Dialogo &dialogo,
+                 EstraiRighe_Parametri &parametri,
+                 bool selezione,
+                 IPreferiti *preferiti,
+                 QString &nomePreferito)
+{
+    dialogo.AbilitaSelezione(selezione);
+    if (preferiti)
+        dialogo.AggiungiTabPreferito(preferiti, nomePreferito, &parametri);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    if (preferiti)
+        nomePreferito = dialogo.NomePreferito();
+    return true;
+}
+
+} // namespace
+
+bool DialoghiTabelleFinestra::EstraiRighe(KorCartella *cartella,
+                                          EstraiRighe_Parametri &parametri,
+                                          bool selezione,
+                                          IPreferiti *preferiti,
+                                          QString &nomePreferito,
+                                          QWidget *genitore)
+{
+    DlgEstrai dialogo(cartella, &parametri, genitore);
+    return EseguiRighe(dialogo, parametri, selezione, preferiti, nomePreferito);
+}
+
+bool DialoghiTabelleFinestra::OrdinaRighe(KorCartella *cartella,
+                                          EstraiRighe_Parametri &parametri,
+                                          bool selezione,
+                                          IPreferiti *preferiti,
+                                          QString &nomePreferito,
+                                          QWidget *genitore)
+{
+    DlgOrdinaRighe dialogo(cartella, &parametri, genitore);
+    return EseguiRighe(dialogo, parametri, selezione, preferiti, nomePreferito);
 }

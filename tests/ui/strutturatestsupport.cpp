@@ -19,29 +19,6 @@
 
 namespace strutturatest {
 
-void ApplicaColonne(KorCartella &cartella, KDTabDati &tabella, const Vista &vista)
-{
-    const bool conCancellate =
-        std::any_of(vista.GetColonne().cbegin(), vista.GetColonne().cend(), [](const TipoColonna &c) {
-            return c.IsCancellata();
-        });
-    auto passo =
-        std::make_unique<ListaOperazioniUndo>(&cartella, AppText(AppText::UNDO_MODIFICAVISTA));
-    OperazioneUndo *operazione = passo->AggiungiOperazione(
-        conCancellate ? OperazioneUndo::LISTA_SOSTITUITA : OperazioneUndo::DOCUMENTO, &tabella);
-    if (conCancellate)
-        operazione->SetRighe(tabella.GetRighe());
-    operazione->SetListaVisteSalvata(tabella.GetListaViste());
-    ListaViste viste = tabella.GetListaViste();
-    viste.SetVista(vista);
-    tabella.SetListaViste(viste);
-    tabella.RimuoviCampiCancellati(vista);
-    tabella.SetModificato(true);
-    cartella.GetStoriaUndo()->AggiungiPasso(std::move(passo));
-    cartella.SetModificata(true);
-    tabella.NotifyViewResetTable();
-}
-
 KorCartella *ConColonnaNote(widgettest::DocumentoWidget &doc)
 {
     if (!doc.IsValido())

@@ -55,17 +55,6 @@ void AggiungiColonna(KDTabDati *movimenti)
         righe.At(r).CampoDatiSetString(kNcd, QStringLiteral("Note %1").arg(r));
 }
 
-int Posizione(const Vista &vista, int ncd)
-{
-    int n = 0;
-    for (const TipoColonna &c : vista.GetColonne()) {
-        if (c.GetNrCampoDati() == ncd)
-            return n;
-        if (!c.IsCancellata())
-            ++n;
-    }
-    return -1;
-}
 
 QAbstractButton *Pulsante(QWidget *dialogo, const QString &testo)
 {
@@ -126,7 +115,7 @@ void BM_DeleteColumnThenUndo(benchmark::State &state)
             });
             const auto inizio = Orologio::now();
             const bool ok = IDialoghiTabelle::Get()->ListaCampi(
-                movimenti, copia, Posizione(vista, kNcd), QString(), false, nullptr);
+                movimenti, copia, strutturatest::PosizioneElenco(vista, kNcd), QString(), false, nullptr);
             if (ok)
                 strutturatest::ApplicaColonne(*cartella, *movimenti, copia);
             const auto mezzo = Orologio::now();

@@ -360,15 +360,7 @@ void DlgListaCampi::CmSelChangeListaCampi(const QModelIndex &_index)
 
 bool DlgListaCampi::ControllaNomi(const QString &nome, const QString &nomeXml, int ncd) const
 {
-    if (!m_vista.NomeNuovoCampoValido(nome, ncd)) {
-        strutturadlg::Messaggio(tr("Name is empty or already exists"));
-        return false;
-    }
-    if (!m_vista.NomeNuovoCampoXMLValido(nomeXml, ncd)) {
-        strutturadlg::Messaggio(tr("Name Xml is empty or already exists"));
-        return false;
-    }
-    return true;
+    return strutturadlg::NomiColonnaValidi(m_vista, nome, nomeXml, ncd);
 }
 
 bool DlgListaCampi::SalvaCampo()
@@ -426,30 +418,27 @@ void DlgListaCampi::AggiornaFieldsList()
     m_sincronizzazione = false;
 }
 
-void DlgListaCampi::CmModificaNomeCampo()
+void DlgListaCampi::ModificaNome(QLineEdit *campo, QString attuale)
 {
-    if (nameLineEdit->text() == m_buffer.GetNomeCampo())
+    if (campo->text() == attuale)
         return;
     m_modificato = true;
     if (SalvaCampo()) {
         AggiornaFieldsList();
     } else {
-        const QSignalBlocker blocco(nameLineEdit);
-        nameLineEdit->setText(m_buffer.GetNomeCampo());
+        const QSignalBlocker blocco(campo);
+        campo->setText(attuale);
     }
+}
+
+void DlgListaCampi::CmModificaNomeCampo()
+{
+    ModificaNome(nameLineEdit, m_buffer.GetNomeCampo());
 }
 
 void DlgListaCampi::CmModificaNomeCampoXml()
 {
-    if (xmlNameLineEdit->text() == m_buffer.GetNomeCampoXML())
-        return;
-    m_modificato = true;
-    if (SalvaCampo()) {
-        AggiornaFieldsList();
-    } else {
-        const QSignalBlocker blocco(xmlNameLineEdit);
-        xmlNameLineEdit->setText(m_buffer.GetNomeCampoXML());
-    }
+    ModificaNome(xmlNameLineEdit, m_buffer.GetNomeCampoXML());
 }
 
 void DlgListaCampi::CmModificaDescription()

@@ -66,6 +66,8 @@ private:
     void SelezionaNome(const QString &nome);
     // After a drop the view takes the order of the list.
     void SincronizzaOrdine();
+    // A name or XML name left with a new text; a refused one goes back.
+    void ModificaNome(QLineEdit *campo, QString attuale);
     bool ControllaNomi(const QString &nome, const QString &nomeXml, int ncd) const;
     void CampiSistema(bool abilitati);
 

@@ -320,6 +320,13 @@ QStandardItem *DlgListaTabelle::RigaCorrente() const
     return m_modello->itemFromIndex(treeView->currentIndex());
 }
 
+int DlgListaTabelle::VistaCorrente(Stato &stato) const
+{
+    if (!RigaCorrente() || m_nrVista < 0 || !LeggiStato(m_idTabella, stato))
+        return -1;
+    return IndiceVista(stato.viste, m_nrVista);
+}
+
 void DlgListaTabelle::TreeViewCurrentRowChanged(QModelIndex _index)
 {
     m_idTabella = _index.isValid() ? _index.data(RuoloId).toInt() : -1;
@@ -582,9 +589,7 @@ void DlgListaTabelle::CmdAttivaVista()
 {
     QStandardItem *riga = RigaCorrente();
     Stato stato;
-    if (!riga || m_nrVista < 0 || !LeggiStato(m_idTabella, stato))
-        return;
-    const int indice = IndiceVista(stato.viste, m_nrVista);
+    const int indice = VistaCorrente(stato);
     if (indice < 0)
         return;
     stato.viste.SetVistaCorrente(m_nrVista);
@@ -602,9 +607,7 @@ void DlgListaTabelle::CmdEliminaVista()
 {
     QStandardItem *riga = RigaCorrente();
     Stato stato;
-    if (!riga || m_nrVista < 0 || !LeggiStato(m_idTabella, stato))
-        return;
-    const int indice = IndiceVista(stato.viste, m_nrVista);
+    const int indice = VistaCorrente(stato);
     if (indice < 0)
         return;
     if (stato.viste.GetVistaAt(indice).IsDiSistema()) {
@@ -638,9 +641,7 @@ void DlgListaTabelle::CmdEliminaVista()
 void DlgListaTabelle::CmdModificaCampiVista()
 {
     Stato stato;
-    if (m_nrVista < 0 || !LeggiStato(m_idTabella, stato))
-        return;
-    const int indice = IndiceVista(stato.viste, m_nrVista);
+    const int indice = VistaCorrente(stato);
     KDTabDati *tabella = Tabella(m_idTabella);
     if (indice < 0 || !tabella)
         return;
@@ -655,9 +656,7 @@ void DlgListaTabelle::CmdModificaCampiVista()
 void DlgListaTabelle::CmdModificaParametriStampaVista()
 {
     Stato stato;
-    if (m_nrVista < 0 || !LeggiStato(m_idTabella, stato))
-        return;
-    const int indice = IndiceVista(stato.viste, m_nrVista);
+    const int indice = VistaCorrente(stato);
     if (indice < 0)
         return;
     Vista &vista = stato.viste.VistaAt(indice);
@@ -746,11 +745,7 @@ QString DlgNuovaVista::TitoloDialog() const
 
 void DlgNuovaVista::NameChanged()
 {
-    const QString nome = nameLineEdit->text();
-    if (!m_seguiNome || nome.isEmpty() || nome == m_vista.GetNomeVista())
-        return;
-    xmlNameLineEdit->setText(nome);
-    m_seguiNome = false;
+    strutturadlg::SeguiNome(m_seguiNome, nameLineEdit, xmlNameLineEdit, m_vista.GetNomeVista());
 }
 
 bool DlgNuovaVista::LeggiDatiDialog()

@@ -66,6 +66,8 @@ private:
     KDTabDati *Tabella(int id) const;
     // False when there is no table, document or application.
     bool LeggiStato(int id, Stato &stato) const;
+    // The index of the selected view in the working views; -1 on a table row or without a row.
+    int VistaCorrente(Stato &stato) const;
     StruTabelleModificate &Voce(int id);
     void MemorizzaViste(int id, const ListaViste &viste);
     QStandardItem *CreaRiga(int id, int nrVista, const QString &nome, const QString &xml, bool visibile);

@@ -71,26 +71,15 @@ void DlgNuovoCampo::AggiornaDatiDialog()
 
 void DlgNuovoCampo::NameChanged()
 {
-    const QString nome = nameLineEdit->text();
-    if (!m_seguiNome || nome.isEmpty() || nome == m_colonna.GetNomeCampo())
-        return;
-    xmlNameLineEdit->setText(nome);
-    m_seguiNome = false;
+    strutturadlg::SeguiNome(m_seguiNome, nameLineEdit, xmlNameLineEdit, m_colonna.GetNomeCampo());
 }
 
 bool DlgNuovoCampo::LeggiDatiDialog()
 {
     const QString nome = nameLineEdit->text();
     const QString nomeXml = xmlNameLineEdit->text();
-    const int ncd = m_colonna.GetNrCampoDati();
-    if (!m_vista.NomeNuovoCampoValido(nome, ncd)) {
-        strutturadlg::Messaggio(tr("Name is empty or already exists"));
+    if (!strutturadlg::NomiColonnaValidi(m_vista, nome, nomeXml, m_colonna.GetNrCampoDati()))
         return false;
-    }
-    if (!m_vista.NomeNuovoCampoXMLValido(nomeXml, ncd)) {
-        strutturadlg::Messaggio(tr("Name Xml is empty or already exists"));
-        return false;
-    }
     m_colonna.SetNomeCampo(nome);
     m_colonna.SetNomeCampoXML(nomeXml);
     m_colonna.SetIntestazione1(nome);

@@ -5,12 +5,14 @@
 #include "base/services/toolmgr.h"
 #include "base/table/stileriga.h"
 #include "base/table/tipodefcampo.h"
+#include "base/table/vista.h"
 #include "system/contcampo.h"
 #include "ui/dlgbase.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 
 namespace strutturadlg {
 
@@ -69,6 +71,28 @@ void Messaggio(const QString &testo)
         mgr->AggiungiMsgTesto(testo);
     else
         QApplication::beep();
+}
+
+bool NomiColonnaValidi(const Vista &vista, const QString &nome, const QString &nomeXml, int ncd)
+{
+    if (!vista.NomeNuovoCampoValido(nome, ncd)) {
+        Messaggio(QCoreApplication::translate("DlgListaCampi", "Name is empty or already exists"));
+        return false;
+    }
+    if (!vista.NomeNuovoCampoXMLValido(nomeXml, ncd)) {
+        Messaggio(QCoreApplication::translate("DlgListaCampi", "Name Xml is empty or already exists"));
+        return false;
+    }
+    return true;
+}
+
+void SeguiNome(bool &segui, const QLineEdit *nome, QLineEdit *nomeXml, const QString &nomeAttuale)
+{
+    const QString testo = nome->text();
+    if (!segui || testo.isEmpty() || testo == nomeAttuale)
+        return;
+    nomeXml->setText(testo);
+    segui = false;
 }
 
 QDialogButtonBox *CreaPulsanti(QDialog *dialogo)

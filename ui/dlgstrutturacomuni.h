@@ -3,6 +3,8 @@
 #include <QString>
 
 class KorPairModel;
+class QLineEdit;
+class Vista;
 class QComboBox;
 class QDialog;
 class QDialogButtonBox;
@@ -26,6 +28,12 @@ void RiempiStili(KorPairModel &modello);
 
 // Posts the text to the program's message list (which beeps and may show it).
 void Messaggio(const QString &testo);
+
+// Both names free for the column ncd in the view; else posts why and answers false.
+bool NomiColonnaValidi(const Vista &vista, const QString &nome, const QString &nomeXml, int ncd);
+
+// The first time the user leaves the name with a new text, the XML name takes it.
+void SeguiNome(bool &segui, const QLineEdit *nome, QLineEdit *nomeXml, const QString &nomeAttuale);
 
 // OK, Cancel and Help; Help asks the dialog's help topic when it is a DlgBase.
 QDialogButtonBox *CreaPulsanti(QDialog *dialogo);

@@ -28,34 +28,71 @@ QString Nome(const char *tipo, int k, const char *fine)
     return QLatin1String(tipo) + QString::number(k) + QLatin1String(fine);
 }
 
-// The table of the record as the page shows it: label text and current view.
-bool LeggiTabella(KorCartella *cartella, int id, QLabel *etichetta, Vista &vista)
+} // namespace
+
+// ---- Shared ----------------------------------------------------------------
+
+TabEstraiBase::TabEstraiBase(KorCartella *cartella, EstraiRighe_Parametri *parametri, QWidget *parent)
+    : TabWidgetBase(parent)
+    , m_cartella(cartella)
+    , m_parametri(parametri)
+{}
+
+QLabel *TabEstraiBase::CreaEtichetta()
 {
-    KDTabDati *tabella = cartella && id > 0 ? cartella->GetDataUnit(id) : nullptr;
-    if (!tabella)
-        return false;
-    etichetta->setText(QCoreApplication::translate("TabEstraiFiltra", "Table:") + QLatin1Char(' ')
-                       + tabella->GetNome());
-    vista = tabella->GetListaViste().GetVista();
-    return true;
+    labelTableInUse = new QLabel(QCoreApplication::translate("TabEstraiFiltra", "Table"), this);
+    labelTableInUse->setObjectName(QStringLiteral("labelTableInUse"));
+    return labelTableInUse;
 }
 
-} // namespace
+QCheckBox *TabEstraiBase::CreaSelezione()
+{
+    selectedRowsOnlyCheckBox =
+        new QCheckBox(QCoreApplication::translate("TabEstraiFiltra", "&Selected rows only"), this);
+    selectedRowsOnlyCheckBox->setObjectName(QStringLiteral("selectedRowsOnlyCheckBox"));
+    return selectedRowsOnlyCheckBox;
+}
+
+void TabEstraiBase::AbilitaSelezione(bool abilita)
+{
+    selectedRowsOnlyCheckBox->setEnabled(abilita);
+}
+
+void TabEstraiBase::MostraSelezione(bool mostra)
+{
+    selectedRowsOnlyCheckBox->setVisible(mostra);
+}
+
+void TabEstraiBase::ImpostaListaCampi(const Vista &vista, int idTabella)
+{
+    m_vista = vista;
+    if (idTabella > 0 && m_parametri)
+        m_parametri->tabDatiId = idTabella;
+    AggiornaDatiDialog();
+}
+
+void TabEstraiBase::AggiornaTabella()
+{
+    KDTabDati *tabella = m_cartella && m_parametri && m_parametri->tabDatiId > 0
+                             ? m_cartella->GetDataUnit(m_parametri->tabDatiId)
+                             : nullptr;
+    if (!tabella)
+        return;
+    labelTableInUse->setText(QCoreApplication::translate("TabEstraiFiltra", "Table:")
+                             + QLatin1Char(' ') + tabella->GetNome());
+    m_vista = tabella->GetListaViste().GetVista();
+}
 
 // ---- Extract ---------------------------------------------------------------
 
 TabEstraiFiltra::TabEstraiFiltra(KorCartella *cartella, EstraiRighe_Parametri *parametri, QWidget *parent)
-    : TabWidgetBase(parent)
-    , m_cartella(cartella)
-    , m_parametri(parametri)
+    : TabEstraiBase(cartella, parametri, parent)
 {
     setObjectName(QStringLiteral("TabEstraiFiltra"));
     setWindowTitle(tr("Extract"));
     resize(568, 290);
     auto *principale = new QVBoxLayout(this);
-    labelTableInUse = new QLabel(tr("Table"), this);
-    labelTableInUse->setObjectName(QStringLiteral("labelTableInUse"));
-    principale->addWidget(labelTableInUse);
+    principale->addWidget(CreaEtichetta());
     auto *area = new QScrollArea(this);
     area->setObjectName(QStringLiteral("scrollArea"));
     area->setMinimumWidth(510);
@@ -92,8 +129,7 @@ TabEstraiFiltra::TabEstraiFiltra(KorCartella *cartella, EstraiRighe_Parametri *p
     pulsanti->addWidget(clearPushButton);
     pulsanti->addStretch();
     principale->addLayout(pulsanti);
-    selectedRowsOnlyCheckBox = new QCheckBox(tr("&Selected rows only"), this);
-    selectedRowsOnlyCheckBox->setObjectName(QStringLiteral("selectedRowsOnlyCheckBox"));
+    CreaSelezione();
     selectedRowsOnlyCheckBox->setEnabled(false);
     totalRowCheckBox = new QCheckBox(tr("&Total row"), this);
     totalRowCheckBox->setObjectName(QStringLiteral("totalRowCheckBox"));
@@ -142,30 +178,6 @@ void TabEstraiFiltra::Collega(const Controlli &c)
 {
     connect(c.campo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TabEstraiFiltra::AbilitaRigheCondizioni);
     connect(c.confronto, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TabEstraiFiltra::AbilitaRigheCondizioni);
-}
-
-void TabEstraiFiltra::AbilitaSelezione(bool abilita)
-{
-    selectedRowsOnlyCheckBox->setEnabled(abilita);
-}
-
-void TabEstraiFiltra::MostraSelezione(bool mostra)
-{
-    selectedRowsOnlyCheckBox->setVisible(mostra);
-}
-
-void TabEstraiFiltra::ImpostaListaCampi(const Vista &vista, int idTabella)
-{
-    m_vista = vista;
-    if (idTabella > 0 && m_parametri)
-        m_parametri->tabDatiId = idTabella;
-    AggiornaDatiDialog();
-}
-
-void TabEstraiFiltra::AggiornaTabella()
-{
-    if (m_parametri)
-        LeggiTabella(m_cartella, m_parametri->tabDatiId, labelTableInUse, m_vista);
 }
 
 void TabEstraiFiltra::AggiornaDatiDialog()
@@ -334,17 +346,13 @@ void TabEstraiFiltra::LeggiDatiDialog_Condizioni(int row,
 // ---- Sort ------------------------------------------------------------------
 
 TabEstraiOrdina::TabEstraiOrdina(KorCartella *cartella, EstraiRighe_Parametri *parametri, QWidget *parent)
-    : TabWidgetBase(parent)
-    , m_cartella(cartella)
-    , m_parametri(parametri)
+    : TabEstraiBase(cartella, parametri, parent)
 {
     setObjectName(QStringLiteral("TabEstraiOrdina"));
     setWindowTitle(tr("Sort"));
     resize(416, 277);
     auto *principale = new QVBoxLayout(this);
-    labelTableInUse = new QLabel(tr("Table"), this);
-    labelTableInUse->setObjectName(QStringLiteral("labelTableInUse"));
-    principale->addWidget(labelTableInUse);
+    principale->addWidget(CreaEtichetta());
     auto *gruppo = new QGroupBox(this);
     auto *griglia = new QGridLayout(gruppo);
     m_colonne = new KorPairModel(this);
@@ -378,8 +386,7 @@ TabEstraiOrdina::TabEstraiOrdina(KorCartella *cartella, EstraiRighe_Parametri *p
     clearPushButton = new QPushButton(tr("C&lear all"), this);
     clearPushButton->setObjectName(QStringLiteral("clearPushButton"));
     principale->addWidget(clearPushButton, 0, Qt::AlignLeft);
-    selectedRowsOnlyCheckBox = new QCheckBox(tr("&Selected rows only"), this);
-    selectedRowsOnlyCheckBox->setObjectName(QStringLiteral("selectedRowsOnlyCheckBox"));
+    CreaSelezione();
     principale->addWidget(selectedRowsOnlyCheckBox);
     principale->addStretch();
 
@@ -390,30 +397,6 @@ TabEstraiOrdina::TabEstraiOrdina(KorCartella *cartella, EstraiRighe_Parametri *p
     selectedRowsOnlyCheckBox->hide();
     selectedRowsOnlyCheckBox->setEnabled(false);
     AggiornaDatiDialog();
-}
-
-void TabEstraiOrdina::AbilitaSelezione(bool abilita)
-{
-    selectedRowsOnlyCheckBox->setEnabled(abilita);
-}
-
-void TabEstraiOrdina::MostraSelezione(bool mostra)
-{
-    selectedRowsOnlyCheckBox->setVisible(mostra);
-}
-
-void TabEstraiOrdina::ImpostaListaCampi(const Vista &vista, int idTabella)
-{
-    m_vista = vista;
-    if (idTabella > 0 && m_parametri)
-        m_parametri->tabDatiId = idTabella;
-    AggiornaDatiDialog();
-}
-
-void TabEstraiOrdina::AggiornaTabella()
-{
-    if (m_parametri)
-        LeggiTabella(m_cartella, m_parametri->tabDatiId, labelTableInUse, m_vista);
 }
 
 void TabEstraiOrdina::AggiornaDatiDialog()

@@ -14,18 +14,42 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+// What the extract and sort pages share: the document, the record, the
+// table's view and label, and "Selected rows only".
+class TabEstraiBase : public TabWidgetBase
+{
+    Q_OBJECT
+
+public:
+    TabEstraiBase(KorCartella *cartella, EstraiRighe_Parametri *parametri, QWidget *parent);
+
+    void AbilitaSelezione(bool abilita);
+    void MostraSelezione(bool mostra);
+    // The page shows that view; a table above 0 becomes the record's table.
+    void ImpostaListaCampi(const Vista &vista, int idTabella);
+
+protected:
+    // The label and the view from the record's table, when the document has it.
+    void AggiornaTabella();
+    QLabel *CreaEtichetta();
+    QCheckBox *CreaSelezione();
+
+    KorCartella *m_cartella = nullptr;
+    EstraiRighe_Parametri *m_parametri = nullptr;
+    Vista m_vista;
+    QLabel *labelTableInUse = nullptr;
+    QCheckBox *selectedRowsOnlyCheckBox = nullptr;
+};
+
 // The page "Extract" of a row extraction: one condition per row (operator,
 // column, comparison, value) and the options.
-class TabEstraiFiltra : public TabWidgetBase
+class TabEstraiFiltra : public TabEstraiBase
 {
     Q_OBJECT
 
 public:
     TabEstraiFiltra(KorCartella *cartella, EstraiRighe_Parametri *parametri, QWidget *parent = nullptr);
 
-    void AbilitaSelezione(bool abilita);
-    void MostraSelezione(bool mostra);
-    void ImpostaListaCampi(const Vista &vista, int idTabella);
     int NumeroRighe() const { return m_righe; }
 
 public slots:
@@ -59,35 +83,24 @@ private:
     Controlli Riga(int k) const;
     Controlli CreaRiga(int k);
     void Collega(const Controlli &c);
-    void AggiornaTabella();
-
-    KorCartella *m_cartella = nullptr;
-    EstraiRighe_Parametri *m_parametri = nullptr;
-    Vista m_vista;
     KorPairModel *m_confronti = nullptr;
     KorPairModel *m_operatori = nullptr;
     int m_righe = 3;
 
-    QLabel *labelTableInUse = nullptr;
     QGridLayout *m_griglia = nullptr;
     QPushButton *addPushButton = nullptr;
     QPushButton *clearPushButton = nullptr;
-    QCheckBox *selectedRowsOnlyCheckBox = nullptr;
     QCheckBox *totalRowCheckBox = nullptr;
 };
 
 // The page "Sort": up to three sort keys with direction and compare-as-number.
 // Directions clicked stay on the page until it is read back.
-class TabEstraiOrdina : public TabWidgetBase
+class TabEstraiOrdina : public TabEstraiBase
 {
     Q_OBJECT
 
 public:
     TabEstraiOrdina(KorCartella *cartella, EstraiRighe_Parametri *parametri, QWidget *parent = nullptr);
-
-    void AbilitaSelezione(bool abilita);
-    void MostraSelezione(bool mostra);
-    void ImpostaListaCampi(const Vista &vista, int idTabella);
 
 public slots:
     void AggiornaDatiDialog() override;
@@ -103,19 +116,12 @@ protected slots:
 
 private:
     void AggiornaNumerico(int chiave);
-    void AggiornaTabella();
-
-    KorCartella *m_cartella = nullptr;
-    EstraiRighe_Parametri *m_parametri = nullptr;
-    Vista m_vista;
     KorPairModel *m_colonne = nullptr;
     bool m_ascendente[3] = {true, true, true};
 
-    QLabel *labelTableInUse = nullptr;
     QComboBox *m_campi[3] = {};
     QRadioButton *m_ascendenti[3] = {};
     QRadioButton *m_discendenti[3] = {};
     QCheckBox *m_numerici[3] = {};
     QPushButton *clearPushButton = nullptr;
-    QCheckBox *selectedRowsOnlyCheckBox = nullptr;
 };

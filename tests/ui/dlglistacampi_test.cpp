@@ -34,6 +34,7 @@ namespace {
 
 using strutturatest::Figlio;
 using Passo = korvel::GuidaModale::Passo;
+using strutturatest::PosizioneElenco;
 
 struct ListaCampiTest : ::testing::Test
 {
@@ -83,17 +84,6 @@ void Finito(QLineEdit *campo, const QString &testo)
     emit campo->editingFinished();
 }
 
-int PosizioneElenco(const Vista &vista, int ncd)
-{
-    int n = 0;
-    for (const TipoColonna &c : vista.GetColonne()) {
-        if (c.GetNrCampoDati() == ncd)
-            return n;
-        if (!c.IsCancellata())
-            ++n;
-    }
-    return -1;
-}
 
 // Three user columns at the end of the view: Alpha, Beta, Gamma.
 Vista ConColonneUtente(Vista vista)

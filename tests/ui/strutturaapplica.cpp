@@ -1,4 +1,5 @@
-// How the table page applies a columns-setup result, for the tests and the benchmark.
+// How the table page applies a columns-setup result, and where the setup lists
+// a column, for the tests and the benchmark.
 #include "tests/ui/strutturatestsupport.h"
 
 #include "base/document/korcartella.h"
@@ -35,6 +36,18 @@ void ApplicaColonne(KorCartella &cartella, KDTabDati &tabella, const Vista &vist
     cartella.GetStoriaUndo()->AggiungiPasso(std::move(passo));
     cartella.SetModificata(true);
     tabella.NotifyViewResetTable();
+}
+
+int PosizioneElenco(const Vista &vista, int ncd)
+{
+    int n = 0;
+    for (const TipoColonna &c : vista.GetColonne()) {
+        if (c.GetNrCampoDati() == ncd)
+            return n;
+        if (!c.IsCancellata())
+            ++n;
+    }
+    return -1;
 }
 
 } // namespace strutturatest

@@ -23,6 +23,10 @@ namespace strutturatest {
 // leave every view.
 void ApplicaColonne(KorCartella &cartella, KDTabDati &tabella, const Vista &vista);
 
+// The list row of the column in the columns setup: its place among the
+// columns not marked deleted; -1 when the view lacks it.
+int PosizioneElenco(const Vista &vista, int ncd);
+
 // The user column that ConColonnaNote adds.
 constexpr int kNcdNote = 4096;
 

@@ -99,4 +99,43 @@ public:
 
     // DlgFilesList; the applied list comes back also on Cancel.
     bool FilesList(QStringList &applicati, QString &selezionato, QWidget *genitore) override;
+
+    // Table structure: DlgStileRiga, a non-empty title replacing its own.
+    bool StileRiga(int &stile, const QString &titolo, QWidget *genitore) override;
+
+    // Table structure: DlgDefTabStampa.
+    bool DefTabStampa(DefStruTabStampa &definizione,
+                      bool &stampaBiancoNero,
+                      const QString &nomeVista,
+                      QWidget *genitore) override;
+
+    // Table structure: DlgListaCampi; on OK the edited view goes into vista.
+    bool ListaCampi(KDTabDati *tabDati,
+                    Vista &vista,
+                    int rigaIniziale,
+                    const QString &titolo,
+                    bool nascondiModifica,
+                    QWidget *genitore) override;
+
+    // Table structure: DlgListaTabelle; on OK its pending records.
+    bool ListaTabelle(KorAction *applicazione,
+                      int idTabella,
+                      int nrVista,
+                      QWidget *genitore,
+                      QMap<int, StruTabelleModificate> &modificate) override;
+
+    // Table structure: DlgEstrai and DlgOrdinaRighe, with the composition
+    // page when preferiti is given.
+    bool EstraiRighe(KorCartella *cartella,
+                     EstraiRighe_Parametri &parametri,
+                     bool selezione,
+                     IPreferiti *preferiti,
+                     QString &nomePreferito,
+                     QWidget *genitore) override;
+    bool OrdinaRighe(KorCartella *cartella,
+                     EstraiRighe_Parametri &parametri,
+                     bool selezione,
+                     IPreferiti *preferiti,
+                     QString &nomePreferito,
+                     QWidget *genitore) override;
 };

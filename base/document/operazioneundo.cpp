@@ -83,6 +83,11 @@ void OperazioneUndo::SetIntestazioneSalvata(const QString &intestazione)
     intestazioneSalvata = std::make_unique<QString>(intestazione);
 }
 
+void OperazioneUndo::SetTabellaSalvata(const QString &nome, const QString &nomeXml, bool visibile)
+{
+    tabellaSalvata = std::make_unique<TabellaSalvata>(TabellaSalvata{nome, nomeXml, visibile});
+}
+
 void OperazioneUndo::SetImpostazioniSalvate(const RigaList &impostazioni)
 {
     impostazioniSalvate = std::make_unique<RigaList>(impostazioni);
@@ -359,6 +364,13 @@ void OperazioneUndo::RipristinaListaViste(OperazioneUndo *nuova)
 
 void OperazioneUndo::RipristinaIntestazione(OperazioneUndo *nuova)
 {
+    if (tabellaSalvata && tabella) {
+        if (nuova)
+            nuova->SetTabellaSalvata(tabella->GetNome(), tabella->GetNomeXml(), tabella->IsVisibile());
+        tabella->SetNome(tabellaSalvata->nome);
+        tabella->SetNomeXml(tabellaSalvata->nomeXml);
+        tabella->SetVisibile(tabellaSalvata->visibile);
+    }
     if (!intestazioneSalvata || !tabella)
         return;
     if (nuova)

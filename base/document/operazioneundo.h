@@ -48,6 +48,8 @@ public:
     // Parts any kind but 9 puts back besides its rows.
     void SetListaVisteSalvata(const ListaViste &listaViste);
     void SetIntestazioneSalvata(const QString &intestazione);
+    // Name, XML name and visibility, put back with the header.
+    void SetTabellaSalvata(const QString &nome, const QString &nomeXml, bool visibile);
     void SetImpostazioniSalvate(const RigaList &impostazioni);
     // A copy of every settings row: undo puts back exactly these rows, so
     // rows added after it go and rows removed after it return.
@@ -69,6 +71,13 @@ public:
     std::unique_ptr<OperazioneUndo> operazioneInversa;
     std::unique_ptr<ListaViste> listaVisteSalvata;
     std::unique_ptr<QString> intestazioneSalvata;
+    struct TabellaSalvata
+    {
+        QString nome;
+        QString nomeXml;
+        bool visibile = true;
+    };
+    std::unique_ptr<TabellaSalvata> tabellaSalvata;
     std::unique_ptr<RigaList> impostazioniSalvate;
     bool impostazioniTutte = false; // impostazioniSalvate holds every settings row
     bool modificatoPrima = true; // the table's modified flag before the change

@@ -522,6 +522,8 @@ bool TabelleCartella::ModificaTabelle(KorCartella &cartella,
             continue;
         const StruTabelleModificate &modifica = it.value();
         OperazioneUndo *operazione = passo->AggiungiOperazione(OperazioneUndo::DOCUMENTO, tabella);
+        // Undo gives back the name, XML name and visibility too.
+        operazione->SetTabellaSalvata(tabella->GetNome(), tabella->GetNomeXml(), tabella->IsVisibile());
         tabella->SetModificato(true);
         if (modifica.viste.Count() > 0) {
             operazione->SetListaVisteSalvata(viste);

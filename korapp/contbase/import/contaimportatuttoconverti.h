@@ -6,7 +6,10 @@
 #include <QMap>
 #include <QString>
 
+#include <array>
+
 class KDTabDati;
+class TipoRiga;
 class KorPairModel;
 
 // Options of merging another accounting file, stored as the XML element
@@ -75,5 +78,14 @@ private:
     void AggiungiRighe(ContBase *sorgente, int idTabella, bool ricorrenti);
     // False when an account had no destination or another currency.
     bool SostituisciImporti(ContBase *sorgente, int idTabella);
+    // What SostituisciImporti will return, reporting nothing.
+    bool ImportiSenzaProblemi(ContBase *sorgente, int idTabella) const;
+    // Opening (or opening in currency), budget and prior-year columns.
+    std::array<int, 4> ColonneImporti() const;
+    // The target row of a source row's amounts through the matches: -1 for a
+    // row without account or amounts, -2 when the target has no such account.
+    int RigaImporti(const TipoRiga &riga, KDTabDati *tabella, const std::array<int, 4> &colonne) const;
+
+    bool m_ricalcoloCompleto = true;
     void ControllaDifferenze(ContBase *sorgente);
 };

@@ -273,8 +273,8 @@ void ContaImportaTuttoConverti::Unisci(ContBase *sorgente)
     // Without an account problem to report a full recalculation follows, so
     // the postings of the appended rows are summed and written once.
     m_ricalcoloCompleto = !parametri.rimpiazzaImportiConti
-                          || (ImportiSenzaProblemi(sorgente, ContBase::ID_TAB_CONTI)
-                              && ImportiSenzaProblemi(sorgente, ContBase::ID_TAB_CATEGORIE));
+                          || (SostituisciImporti(sorgente, ContBase::ID_TAB_CONTI, false)
+                              && SostituisciImporti(sorgente, ContBase::ID_TAB_CATEGORIE, false));
     if (parametri.importaMovimenti)
         AggiungiRighe(sorgente, ContBase::ID_TAB_MOVIMENTI, false);
     if (parametri.importaRicorrenti)
@@ -285,8 +285,8 @@ void ContaImportaTuttoConverti::Unisci(ContBase *sorgente)
 
     bool problema = false;
     if (parametri.rimpiazzaImportiConti) {
-        problema |= !SostituisciImporti(sorgente, ContBase::ID_TAB_CONTI);
-        problema |= !SostituisciImporti(sorgente, ContBase::ID_TAB_CATEGORIE);
+        problema |= !SostituisciImporti(sorgente, ContBase::ID_TAB_CONTI, true);
+        problema |= !SostituisciImporti(sorgente, ContBase::ID_TAB_CATEGORIE, true);
         KDTabDati *cambi = cartella->GetDataUnit(ContBase::ID_TAB_CAMBI);
         KDTabDati *cambiSorgente = sorgente->GetCartella()->GetDataUnit(ContBase::ID_TAB_CAMBI);
         if (cambi && cambiSorgente) {
@@ -516,29 +516,7 @@ int ContaImportaTuttoConverti::RigaImporti(const TipoRiga &riga,
     return trovata;
 }
 
-bool ContaImportaTuttoConverti::ImportiSenzaProblemi(ContBase *sorgente, int idTabella) const
-{
-    KDTabDati *tabella = m_destinazione->GetTabellaConti(idTabella);
-    KDTabDati *tabSorgente = sorgente->GetTabellaConti(idTabella);
-    if (!tabella || !tabSorgente)
-        return true;
-    const bool multiDivisa = m_destinazione->GetDatiBaseConta().conMultiDivisa;
-    const std::array<int, 4> colonne = ColonneImporti();
-    const RigaList &destinazione = tabella->GetRigaList(RigaList::IdListaBase);
-    const RigaList &righe = tabSorgente->GetRigaList(RigaList::IdListaBase);
-    for (int i = 0; i < righe.Count(); ++i) {
-        const int trovata = RigaImporti(righe.At(i), tabella, colonne);
-        if (trovata == -2)
-            return false;
-        if (trovata >= 0 && multiDivisa
-            && righe.At(i).CampoDatiGetString(kCurrency)
-                   != destinazione.At(trovata).CampoDatiGetString(kCurrency))
-            return false;
-    }
-    return true;
-}
-
-bool ContaImportaTuttoConverti::SostituisciImporti(ContBase *sorgente, int idTabella)
+bool ContaImportaTuttoConverti::SostituisciImporti(ContBase *sorgente, int idTabella, bool scrivi)
 {
     KDTabDati *tabella = m_destinazione->GetTabellaConti(idTabella);
     KDTabDati *tabSorgente = sorgente->GetTabellaConti(idTabella);
@@ -547,18 +525,22 @@ bool ContaImportaTuttoConverti::SostituisciImporti(ContBase *sorgente, int idTab
     const bool multiDivisa = m_destinazione->GetDatiBaseConta().conMultiDivisa;
     const std::array<int, 4> colonne = ColonneImporti();
     RigaList &destinazione = tabella->GetRigaList(RigaList::IdListaBase);
-    destinazione.RimuoviCampi(colonne.data(), int(colonne.size()));
     const CArrotonda arrotonda = m_destinazione->GetCartella()->GetParametri().arrotonda;
-    MsgMgr *msgMgr = ToolMgr::GetMsgMgr();
+    MsgMgr *msgMgr = scrivi ? ToolMgr::GetMsgMgr() : nullptr;
     bool ok = true;
     QVector<std::pair<QString, int>> diverse; // id text, target row
-    tabella->NotifyViewBeginResetTable();
+    if (scrivi) {
+        destinazione.RimuoviCampi(colonne.data(), int(colonne.size()));
+        tabella->NotifyViewBeginResetTable();
+    }
     const RigaList &righe = tabSorgente->GetRigaList(RigaList::IdListaBase);
     for (int i = 0; i < righe.Count(); ++i) {
         const TipoRiga &riga = righe.At(i);
         const int trovata = RigaImporti(riga, tabella, colonne);
         if (trovata == -1)
             continue;
+        if (!scrivi && trovata == -2)
+            return false;
         const QString conto = riga.CampoDatiGetString(kAccount);
         if (trovata == -2) {
             if (msgMgr)
@@ -568,17 +550,25 @@ bool ContaImportaTuttoConverti::SostituisciImporti(ContBase *sorgente, int idTab
             ok = false;
             continue;
         }
+        const bool diversa = multiDivisa
+                             && riga.CampoDatiGetString(kCurrency)
+                                    != destinazione.At(trovata).CampoDatiGetString(kCurrency);
+        if (!scrivi) {
+            if (diversa)
+                return false;
+            continue;
+        }
         for (int ncd : colonne)
             if (riga.campiDati.HasValore(ncd))
                 tabella->CampoDatiOperazione(trovata, ncd, CDecimal(riga.CampoDatiGetString(ncd)),
                                              arrotonda, 1);
-        if (multiDivisa
-            && riga.CampoDatiGetString(kCurrency)
-                   != destinazione.At(trovata).CampoDatiGetString(kCurrency)) {
+        if (diversa) {
             diverse.append({conto + QStringLiteral("->") + corrispondenze.value(conto, conto), trovata});
             ok = false;
         }
     }
+    if (!scrivi)
+        return true;
     // Reported after every amount is written: the row hooks of a write
     // replace the messages of its row.
     if (msgMgr)

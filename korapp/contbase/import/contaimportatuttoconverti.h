@@ -76,10 +76,9 @@ public:
 private:
     QString NomeChiave() const;
     void AggiungiRighe(ContBase *sorgente, int idTabella, bool ricorrenti);
-    // False when an account had no destination or another currency.
-    bool SostituisciImporti(ContBase *sorgente, int idTabella);
-    // What SostituisciImporti will return, reporting nothing.
-    bool ImportiSenzaProblemi(ContBase *sorgente, int idTabella) const;
+    // False when an account had no destination or another currency. Without
+    // scrivi it only tells so, changing and reporting nothing.
+    bool SostituisciImporti(ContBase *sorgente, int idTabella, bool scrivi);
     // Opening (or opening in currency), budget and prior-year columns.
     std::array<int, 4> ColonneImporti() const;
     // The target row of a source row's amounts through the matches: -1 for a

@@ -285,6 +285,14 @@ protected:
     {
         return amb.Salva(documento, nome) && Leggi(amb.Percorso(nome)) == originale;
     }
+    // Undone, the document saves to its original bytes; then it goes.
+    void AnnullaERilascia()
+    {
+        EXPECT_TRUE(documento->GetStoriaUndo()->Annulla());
+        EXPECT_TRUE(SalvaUguale(QStringLiteral("annullato.ac2")));
+        amb.mgr.RilasciaCartella(documento, false);
+        documento = nullptr;
+    }
     QString Saldo(const QString &conto)
     {
         int riga = -1;
@@ -500,10 +508,7 @@ TEST_F(ImportaTuttoTest, ReportedAccountProblemsDoNotStopTheMerge)
         EXPECT_EQ(Righe(Tab(ContBase::ID_TAB_CONTI), {CampiConti::Account, apertura}), caso.importi);
 
         ASSERT_EQ(documento->GetStoriaUndo()->GetNumeroUndo(), 1);
-        ASSERT_TRUE(documento->GetStoriaUndo()->Annulla());
-        EXPECT_TRUE(SalvaUguale(QStringLiteral("annullato.ac2")));
-        amb.mgr.RilasciaCartella(documento, false);
-        documento = nullptr;
+        AnnullaERilascia();
     }
 }
 
@@ -544,15 +549,12 @@ TEST_F(ImportaTuttoTest, BudgetTransactionsAppendedWhenBothFilesHaveABudget)
         }
         KDTabDati *budget = Tab(ContBase::ID_TAB_BUDGET);
         EXPECT_EQ(budget != nullptr, caso.budgetDestinazione);
-        if (budget)
+        if (budget) {
             EXPECT_EQ(Righe(budget, {M::Date, MD::AccountDebit, MD::AccountCredit, MD::Amount}),
                       caso.attese);
+        }
         EXPECT_TRUE(amb.Messaggi().isEmpty()) << amb.Messaggi().join('\n').toStdString();
-
-        ASSERT_TRUE(documento->GetStoriaUndo()->Annulla());
-        EXPECT_TRUE(SalvaUguale(QStringLiteral("annullato.ac2")));
-        amb.mgr.RilasciaCartella(documento, false);
-        documento = nullptr;
+        AnnullaERilascia();
     }
 }
 

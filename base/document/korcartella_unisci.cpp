@@ -65,7 +65,7 @@ QString MarksPresi(const KorCartella *cartella, const KorCartella *altra)
 }
 
 // The further lists a merge will bring into tables that lack them: recorded
-// empty, so that undo takes their rows away again.
+// as absent, so that undo takes them away again.
 void RegistraListeNuove(ListaOperazioniUndo *passo, KorCartella *cartella, const KorCartella *altra)
 {
     for (KDTabDati *tabella : cartella->GetListaDataUnit(false, false)) {

@@ -53,6 +53,7 @@ OperazioneUndo *ListaOperazioniUndo::AggiungiCopiaLista(KDTabDati *tabella, int 
         RigaList vuota;
         vuota.idLista = idLista;
         operazione->SetRighe(vuota);
+        operazione->listaAssente = true;
     }
     return operazione;
 }

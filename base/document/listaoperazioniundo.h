@@ -28,7 +28,7 @@ public:
     OperazioneUndo *AggiungiOperazione(int tipo, KDTabDati *tabella);
     OperazioneUndo *AggiungiOperazioneDocumento(int tipo, KorCartella *documento);
     // A list replacement (kind 6) holding a copy of the table's list with that id;
-    // an empty list carrying the id when the table has no such list.
+    // when the table has no such list, undo removes the list again.
     OperazioneUndo *AggiungiCopiaLista(KDTabDati *tabella, int idLista);
 
     bool ContieneTabella(const KDTabDati *tabella) const;

@@ -285,9 +285,13 @@ bool OperazioneUndo::RipristinaRigaList(OperazioneUndo *nuova)
             RigaList vuota;
             vuota.idLista = idLista;
             nuova->SetRighe(vuota);
+            nuova->listaAssente = true;
         }
     }
-    tabella->SetRigaList(*righe);
+    if (listaAssente)
+        tabella->RimuoviLista(idLista);
+    else
+        tabella->SetRigaList(*righe);
     tabella->NotifyViewEndResetTable();
     RipristinaListaViste(nuova);
     RipristinaIntestazione(nuova);

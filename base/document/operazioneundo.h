@@ -81,6 +81,7 @@ public:
     std::unique_ptr<RigaList> impostazioniSalvate;
     bool impostazioniTutte = false; // impostazioniSalvate holds every settings row
     bool modificatoPrima = true; // the table's modified flag before the change
+    bool listaAssente = false;   // kind 6: the list did not exist, undo removes it
     Posizione posizione{-1, -1};
     int riga = -1;
     int numero = 0;

@@ -110,6 +110,12 @@ void KDTabDati::SetRigaList(const RigaList &lista)
     KorDataUnit::SetModificato(true);
 }
 
+void KDTabDati::RimuoviLista(int idLista)
+{
+    if (idLista != RigaList::IdListaBase && m_altreListe.erase(idLista) != 0)
+        KorDataUnit::SetModificato(true);
+}
+
 void KDTabDati::SetRighe(const RigaList &lista)
 {
     const int vecchia = m_righe.Count();

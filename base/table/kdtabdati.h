@@ -55,6 +55,8 @@ public:
     QList<int> GetListeIds() const;
     int GetNumeroRighe(int idLista = RigaList::IdListaBase) const;
     void SetRigaList(const RigaList &lista);
+    // Removes a further list; the main list always stays.
+    void RimuoviLista(int idLista);
     void SetRighe(const RigaList &lista);
 
     // Reading (main list unless the position names another).

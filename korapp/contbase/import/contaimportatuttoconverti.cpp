@@ -3,6 +3,7 @@
 #include "base/document/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
+#include "base/document/listaoperazioniundo.h"
 #include "base/document/parametricartella.h"
 #include "base/document/tipofileapp.h"
 #include "base/model/korpairmodel.h"
@@ -19,6 +20,7 @@
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/import/idialoghiconta.h"
+#include "korapp/contbase/sommeregistrazioni.h"
 #include "korapp/doppiaba/cassamsg.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/doppiamsg.h"
@@ -30,6 +32,9 @@
 
 #include <QCoreApplication>
 #include <QDomDocument>
+#include <QVector>
+
+#include <utility>
 
 namespace {
 
@@ -232,11 +237,12 @@ bool ContaImportaTuttoConverti::Esegui(bool mostraDialogo)
 void ContaImportaTuttoConverti::Unisci(ContBase *sorgente)
 {
     KorCartella *cartella = m_destinazione->GetCartella();
-    // The recurring list is made before the step, so undoing empties it.
-    if (parametri.importaRicorrenti)
-        if (KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI))
-            movimenti->GetRigaList(kIdListaRicorrenti);
-    cartella->RegistraUndoDocumento(AppText(AppText::UNDO_MERGE));
+    ListaOperazioniUndo *passo = cartella->RegistraUndoDocumento(AppText(AppText::UNDO_MERGE));
+    // A recurring list the merge brings is recorded as absent: undo removes it.
+    KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    if (passo && parametri.importaRicorrenti && movimenti
+        && !movimenti->ListaEsiste(kIdListaRicorrenti))
+        passo->AggiungiCopiaLista(movimenti, kIdListaRicorrenti);
     if (KDTabDati *impostazioni = cartella->TabellaImpostazioni()) {
         const QDomElement xml = parametri.ScriviXml();
         impostazioni->GetRigaList(RigaList::IdListaBase)
@@ -264,6 +270,11 @@ void ContaImportaTuttoConverti::Unisci(ContBase *sorgente)
         cartella->GetParametri().Intestazione1 = sorgente->GetCartella()->GetParametri().Intestazione1;
         cartella->GetParametri().Intestazione2 = sorgente->GetCartella()->GetParametri().Intestazione2;
     }
+    // Without an account problem to report a full recalculation follows, so
+    // the postings of the appended rows are summed and written once.
+    m_ricalcoloCompleto = !parametri.rimpiazzaImportiConti
+                          || (SostituisciImporti(sorgente, ContBase::ID_TAB_CONTI, false)
+                              && SostituisciImporti(sorgente, ContBase::ID_TAB_CATEGORIE, false));
     if (parametri.importaMovimenti)
         AggiungiRighe(sorgente, ContBase::ID_TAB_MOVIMENTI, false);
     if (parametri.importaRicorrenti)
@@ -274,8 +285,8 @@ void ContaImportaTuttoConverti::Unisci(ContBase *sorgente)
 
     bool problema = false;
     if (parametri.rimpiazzaImportiConti) {
-        problema |= !SostituisciImporti(sorgente, ContBase::ID_TAB_CONTI);
-        problema |= !SostituisciImporti(sorgente, ContBase::ID_TAB_CATEGORIE);
+        problema |= !SostituisciImporti(sorgente, ContBase::ID_TAB_CONTI, true);
+        problema |= !SostituisciImporti(sorgente, ContBase::ID_TAB_CATEGORIE, true);
         KDTabDati *cambi = cartella->GetDataUnit(ContBase::ID_TAB_CAMBI);
         KDTabDati *cambiSorgente = sorgente->GetCartella()->GetDataUnit(ContBase::ID_TAB_CAMBI);
         if (cambi && cambiSorgente) {
@@ -408,6 +419,9 @@ void ContaImportaTuttoConverti::AggiungiRighe(ContBase *sorgente, int idTabella,
     if (!tabella || !tabSorgente)
         return;
     const int idLista = ricorrenti ? kIdListaRicorrenti : int(RigaList::IdListaBase);
+    // Nothing to append makes no empty list in the target.
+    if (tabSorgente->GetNumeroRighe(idLista) == 0)
+        return;
     const RigaList &sorgenti = tabSorgente->GetRigaList(idLista);
     RigaList righe = ConvertiRighe(sorgenti, tabSorgente, tabella, true);
     const DatiBaseConta &dati = m_destinazione->GetDatiBaseConta();
@@ -462,40 +476,73 @@ void ContaImportaTuttoConverti::AggiungiRighe(ContBase *sorgente, int idTabella,
     tabella->GetRigaList(RigaList::IdListaBase).AppendRighe(righe, true);
     tabella->NotifyViewEndResetTable();
     tabella->SetModificato(true);
+    // Postings of a double-entry target touch only account totals, which the
+    // full recalculation computes again.
+    SommeRegistrazioni somme;
+    const bool somma = m_ricalcoloCompleto && doppia && !m_destinazione->registraPerCella
+                       && !m_destinazione->sommeRegistrazioni;
+    if (somma)
+        m_destinazione->sommeRegistrazioni = &somme;
     for (int r = prima; r < tabella->GetNumeroRighe(); ++r)
         m_destinazione->RicalcolaRiga(
             PosizioneCella(idTabella, RigaList::IdListaBase, r, MD::Amount, 0));
+    if (somma) {
+        m_destinazione->sommeRegistrazioni = nullptr;
+        somme.Scrivi();
+    }
 }
 
-bool ContaImportaTuttoConverti::SostituisciImporti(ContBase *sorgente, int idTabella)
+std::array<int, 4> ContaImportaTuttoConverti::ColonneImporti() const
+{
+    const bool multiDivisa = m_destinazione->GetDatiBaseConta().conMultiDivisa;
+    return {multiDivisa ? kOpeningCurrency : kOpening, kBudget, kPrior, kBudgetPrior};
+}
+
+int ContaImportaTuttoConverti::RigaImporti(const TipoRiga &riga,
+                                           KDTabDati *tabella,
+                                           const std::array<int, 4> &colonne) const
+{
+    const QString conto = riga.CampoDatiGetString(kAccount);
+    if (conto.isEmpty())
+        return -1;
+    bool importi = false;
+    for (int ncd : colonne)
+        importi |= riga.campiDati.HasValore(ncd);
+    if (!importi)
+        return -1;
+    int trovata = -1;
+    if (!tabella->TrovaRiga(kAccount, corrispondenze.value(conto, conto), trovata) || trovata < 0)
+        return -2;
+    return trovata;
+}
+
+bool ContaImportaTuttoConverti::SostituisciImporti(ContBase *sorgente, int idTabella, bool scrivi)
 {
     KDTabDati *tabella = m_destinazione->GetTabellaConti(idTabella);
     KDTabDati *tabSorgente = sorgente->GetTabellaConti(idTabella);
     if (!tabella || !tabSorgente)
         return true;
     const bool multiDivisa = m_destinazione->GetDatiBaseConta().conMultiDivisa;
-    const int colonne[4] = {multiDivisa ? kOpeningCurrency : kOpening, kBudget, kPrior,
-                            kBudgetPrior};
+    const std::array<int, 4> colonne = ColonneImporti();
     RigaList &destinazione = tabella->GetRigaList(RigaList::IdListaBase);
-    destinazione.RimuoviCampi(colonne, 4);
     const CArrotonda arrotonda = m_destinazione->GetCartella()->GetParametri().arrotonda;
-    MsgMgr *msgMgr = ToolMgr::GetMsgMgr();
+    MsgMgr *msgMgr = scrivi ? ToolMgr::GetMsgMgr() : nullptr;
     bool ok = true;
-    tabella->NotifyViewBeginResetTable();
+    QVector<std::pair<QString, int>> diverse; // id text, target row
+    if (scrivi) {
+        destinazione.RimuoviCampi(colonne.data(), int(colonne.size()));
+        tabella->NotifyViewBeginResetTable();
+    }
     const RigaList &righe = tabSorgente->GetRigaList(RigaList::IdListaBase);
     for (int i = 0; i < righe.Count(); ++i) {
         const TipoRiga &riga = righe.At(i);
+        const int trovata = RigaImporti(riga, tabella, colonne);
+        if (trovata == -1)
+            continue;
+        if (!scrivi && trovata == -2)
+            return false;
         const QString conto = riga.CampoDatiGetString(kAccount);
-        if (conto.isEmpty())
-            continue;
-        bool importi = false;
-        for (int ncd : colonne)
-            importi |= riga.campiDati.HasValore(ncd);
-        if (!importi)
-            continue;
-        const QString contoDestinazione = corrispondenze.value(conto, conto);
-        int trovata = -1;
-        if (!tabella->TrovaRiga(kAccount, contoDestinazione, trovata) || trovata < 0) {
+        if (trovata == -2) {
             if (msgMgr)
                 msgMgr->AggiungiMsgTestoId(
                     Testo("No destination account found for account in source file"), conto,
@@ -503,20 +550,32 @@ bool ContaImportaTuttoConverti::SostituisciImporti(ContBase *sorgente, int idTab
             ok = false;
             continue;
         }
-        if (multiDivisa
-            && riga.CampoDatiGetString(kCurrency)
-                   != destinazione.At(trovata).CampoDatiGetString(kCurrency)) {
-            if (msgMgr)
-                msgMgr->AggiungiMsgTestoRiga(
-                    Testo("Currency of destination account is not the same as the source account"),
-                    conto + QStringLiteral("->") + contoDestinazione, tabella, trovata);
-            ok = false;
+        const bool diversa = multiDivisa
+                             && riga.CampoDatiGetString(kCurrency)
+                                    != destinazione.At(trovata).CampoDatiGetString(kCurrency);
+        if (!scrivi) {
+            if (diversa)
+                return false;
+            continue;
         }
         for (int ncd : colonne)
             if (riga.campiDati.HasValore(ncd))
                 tabella->CampoDatiOperazione(trovata, ncd, CDecimal(riga.CampoDatiGetString(ncd)),
                                              arrotonda, 1);
+        if (diversa) {
+            diverse.append({conto + QStringLiteral("->") + corrispondenze.value(conto, conto), trovata});
+            ok = false;
+        }
     }
+    if (!scrivi)
+        return true;
+    // Reported after every amount is written: the row hooks of a write
+    // replace the messages of its row.
+    if (msgMgr)
+        for (const auto &[testo, r] : qAsConst(diverse))
+            msgMgr->AggiungiMsgTestoRiga(
+                Testo("Currency of destination account is not the same as the source account"),
+                testo, tabella, r);
     tabella->NotifyViewEndResetTable();
     tabella->SetModificato(true);
     return ok;

@@ -6,7 +6,10 @@
 #include <QMap>
 #include <QString>
 
+#include <array>
+
 class KDTabDati;
+class TipoRiga;
 class KorPairModel;
 
 // Options of merging another accounting file, stored as the XML element
@@ -73,7 +76,15 @@ public:
 private:
     QString NomeChiave() const;
     void AggiungiRighe(ContBase *sorgente, int idTabella, bool ricorrenti);
-    // False when an account had no destination or another currency.
-    bool SostituisciImporti(ContBase *sorgente, int idTabella);
+    // False when an account had no destination or another currency. Without
+    // scrivi it only tells so, changing and reporting nothing.
+    bool SostituisciImporti(ContBase *sorgente, int idTabella, bool scrivi);
+    // Opening (or opening in currency), budget and prior-year columns.
+    std::array<int, 4> ColonneImporti() const;
+    // The target row of a source row's amounts through the matches: -1 for a
+    // row without account or amounts, -2 when the target has no such account.
+    int RigaImporti(const TipoRiga &riga, KDTabDati *tabella, const std::array<int, 4> &colonne) const;
+
+    bool m_ricalcoloCompleto = true;
     void ControllaDifferenze(ContBase *sorgente);
 };

@@ -128,7 +128,11 @@ void ImportaContaBase::ConvertiCampi(const std::vector<std::pair<int, int>> &map
                                      TipoRiga &riga)
 {
     for (const auto &[ncd, ncdSorgente] : mappa) {
-        QString valore = ncdSorgente > 0 ? sorgente.CampoDatiGetString(ncdSorgente) : QString();
+        // The hooks keep an empty value empty, and an empty value stores
+        // nothing in a new row: most columns of a row are empty.
+        if (ncdSorgente <= 0 || sorgente.CampoDatiGetRef(ncdSorgente).isEmpty())
+            continue;
+        QString valore = sorgente.CampoDatiGetString(ncdSorgente);
         const PosizioneCella posizione(tabDestinazione->GetId(), RigaList::IdListaBase, -1, ncd, 0);
         if (m_destinazione)
             m_destinazione->CampoModificato(posizione, valore);

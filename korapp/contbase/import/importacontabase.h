@@ -37,7 +37,8 @@ public:
                            KDTabDati *tabDestinazione,
                            bool mantieniStile);
     // Built-in fields by number, user fields by XML name; normalised and
-    // checked by the target; refused values are left out.
+    // checked by the target; refused and empty values are left out, so riga
+    // is a new row.
     void ConvertiRiga(const KDTabDati *tabSorgente,
                       const TipoRiga &sorgente,
                       KDTabDati *tabDestinazione,

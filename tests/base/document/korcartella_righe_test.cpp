@@ -480,6 +480,25 @@ TEST_F(KorCartellaRighe, document_snapshot_undoes_rows_lists_views_and_settings)
     EXPECT_EQ(valore, QStringLiteral("before"));
 }
 
+TEST_F(KorCartellaRighe, snapshot_of_an_absent_list_removes_it_on_undo_and_redo_brings_it_back)
+{
+    ListaOperazioniUndo *passo = documento.RegistraUndoDocumento(AppText(AppText::UNDO_MERGE));
+    ASSERT_NE(passo, nullptr);
+    ASSERT_FALSE(tabella->ListaEsiste(5));
+    passo->AggiungiCopiaLista(tabella, 5);
+    tabella->GetRigaList(5).AppendRighe(Righe({QStringLiteral("recurring")}), true);
+
+    ASSERT_TRUE(Storia()->Annulla());
+    EXPECT_FALSE(tabella->ListaEsiste(5));
+    EXPECT_EQ(tabella->GetListeIds(), QList<int>{RigaList::IdListaBase});
+    ASSERT_TRUE(Storia()->Ripeti());
+    ASSERT_TRUE(tabella->ListaEsiste(5));
+    ASSERT_EQ(tabella->GetNumeroRighe(5), 1);
+    EXPECT_EQ(tabella->GetRigaList(5).At(0).CampoDatiGetString(kTesto), QStringLiteral("recurring"));
+    ASSERT_TRUE(Storia()->Annulla());
+    EXPECT_FALSE(tabella->ListaEsiste(5));
+}
+
 TEST_F(KorCartellaRighe, settings_snapshot_keeps_the_named_keys)
 {
     const QString s = QStringLiteral("CARTELLA"), t = QStringLiteral("VARIA");

@@ -218,7 +218,7 @@ TEST_F(KorCartellaUnisci, undone_merge_saves_byte_identical)
     EXPECT_EQ(Contenuto(prima), Contenuto(dopo));
 }
 
-TEST_F(KorCartellaUnisci, undone_merge_takes_away_the_rows_of_a_list_it_brought)
+TEST_F(KorCartellaUnisci, undone_merge_takes_away_a_list_it_brought)
 {
     TipoRiga riga;
     riga.CampoDatiSetString(kTesto, QStringLiteral("templ"));
@@ -228,6 +228,7 @@ TEST_F(KorCartellaUnisci, undone_merge_takes_away_the_rows_of_a_list_it_brought)
     ASSERT_EQ(qui->GetDataUnit(kIdApp)->GetNumeroRighe(4), 1);
     ASSERT_TRUE(qui->GetStoriaUndo()->Annulla());
     EXPECT_EQ(qui->GetDataUnit(kIdApp)->GetNumeroRighe(4), 0);
+    EXPECT_FALSE(qui->GetDataUnit(kIdApp)->ListaEsiste(4));
 }
 
 TEST_F(KorCartellaUnisci, merge_answered_yes_to_the_base_data_question_takes_them)

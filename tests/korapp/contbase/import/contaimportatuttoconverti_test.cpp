@@ -7,6 +7,8 @@
 #include "base/document/korcartella.h"
 #include "base/document/storiaundo.h"
 #include "base/model/korpairmodel.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
@@ -81,6 +83,52 @@ QStringList Righe(KDTabDati *tabella, std::initializer_list<int> campi, int idLi
     }
     return testi;
 }
+
+// The messages as "text|extra text".
+QStringList MessaggiConExtra(const MsgMgr &msgMgr)
+{
+    QStringList testi;
+    for (qulonglong id : msgMgr.GetListaMessaggi()) {
+        const MsgItem messaggio = msgMgr.GetMessaggio(id);
+        testi.append(messaggio.testo + QLatin1Char('|') + messaggio.testoExtra);
+    }
+    return testi;
+}
+
+// The document gets a budget table holding the given transactions.
+void ConBudget(KorCartella *documento, const std::vector<Campi> &righe)
+{
+    ContDoppia *app = AmbienteFile::App(documento);
+    app->datiBaseConta.conTabBudget = true;
+    if (!documento->GetDataUnit(ContBase::ID_TAB_BUDGET))
+        documento->AggiungiDataUnit(app->CreaTabBudget().release());
+    app->CollegaTabelle();
+    documento->GetDataUnit(ContBase::ID_TAB_BUDGET)->GetRigaList(RigaList::IdListaBase).ClearRighe();
+    for (const Campi &c : righe)
+        AmbienteFile::Aggiungi(documento, ContBase::ID_TAB_BUDGET, c);
+}
+
+void ImpostaConto(KorCartella *documento, const char *conto, const Campi &campi)
+{
+    KDTabDati *conti = documento->GetDataUnit(ContBase::ID_TAB_CONTI);
+    int riga = -1;
+    if (!conti->TrovaRiga(CampiConti::Account, QString::fromLatin1(conto), riga) || riga < 0) {
+        ADD_FAILURE() << "no account " << conto;
+        return;
+    }
+    for (const auto &c : campi)
+        conti->CampoDatiSet(riga, c.first, QString::fromLatin1(c.second));
+}
+
+class DialoghiInformazioni : public journaltest::DialoghiPassword
+{
+public:
+    void informationMsg(const TextMsgBase &testo) override
+    {
+        informazioni.append(testo.GetTextProgramma());
+    }
+    QStringList informazioni;
+};
 
 KDTabDati *ConColonnaCorrispondenze(KorCartella *documento)
 {
@@ -167,7 +215,9 @@ TEST(ImportaTuttoCorrispondenze, AccountsAndCostCentresConverted)
 class ImportaTuttoTest : public ::testing::Test
 {
 protected:
-    QString Sorgente(const TipoFileApp &tipo = contbasetest::T(100, 100))
+    using Ritocco = std::function<void(KorCartella *)>;
+    QString Sorgente(const TipoFileApp &tipo = contbasetest::T(100, 100),
+                     const Ritocco &ritocco = nullptr)
     {
         KorCartella *altro = amb.Nuovo(tipo);
         EXPECT_TRUE(altro);
@@ -193,14 +243,18 @@ protected:
         TipoRiga ricorrente = journaltest::Riga(
             {{M::Date, "20240201"}, {MD::AccountDebit, "1000"}, {MD::AccountCredit, "3000"}, {MD::Amount, "5.00"}});
         movimenti->GetRigaList(2).AppendRiga(ricorrente, true);
+        if (ritocco)
+            ritocco(altro);
         AmbienteFile::App(altro)->Ricalcola();
         EXPECT_TRUE(amb.Salva(altro, QStringLiteral("sorgente.ac2")));
         amb.mgr.RilasciaCartella(altro, false);
         return amb.Percorso(QStringLiteral("sorgente.ac2"));
     }
-    void Destinazione()
+    void Destinazione(bool ricorrentiPropri = true,
+                      const TipoFileApp &tipo = contbasetest::T(100, 100),
+                      const Ritocco &ritocco = nullptr)
     {
-        documento = amb.Nuovo();
+        documento = amb.Nuovo(tipo);
         ASSERT_TRUE(documento);
         KDTabDati *conti = ConColonnaCorrispondenze(documento);
         conti->RigheCancella(0, 0);
@@ -209,11 +263,13 @@ protected:
                  {{CampiConti::Account, "2000"}, {CampiConti::BClass, "2"}, {CampiConti::Opening, "-7.00"}},
                  {{CampiConti::Account, "3000"}, {CampiConti::BClass, "4"}}})
             AmbienteFile::Aggiungi(documento, ContBase::ID_TAB_CONTI, c);
-        // A recurring list of its own: undoing the merge empties a list the
-        // merge had to make, but cannot remove it.
-        Tab(ContBase::ID_TAB_MOVIMENTI)
-            ->GetRigaList(2)
-            .AppendRiga(journaltest::Riga({{M::Date, "20240301"}, {MD::AccountDebit, "2000"}}), true);
+        if (ricorrentiPropri)
+            Tab(ContBase::ID_TAB_MOVIMENTI)
+                ->GetRigaList(2)
+                .AppendRiga(journaltest::Riga({{M::Date, "20240301"}, {MD::AccountDebit, "2000"}}),
+                            true);
+        if (ritocco)
+            ritocco(documento);
         AmbienteFile::App(documento)->Ricalcola();
         ASSERT_TRUE(amb.Salva(documento, QStringLiteral("prima.ac2")));
         originale = Leggi(amb.Percorso(QStringLiteral("prima.ac2")));
@@ -228,6 +284,14 @@ protected:
     bool SalvaUguale(const QString &nome)
     {
         return amb.Salva(documento, nome) && Leggi(amb.Percorso(nome)) == originale;
+    }
+    // Undone, the document saves to its original bytes; then it goes.
+    void AnnullaERilascia()
+    {
+        EXPECT_TRUE(documento->GetStoriaUndo()->Annulla());
+        EXPECT_TRUE(SalvaUguale(QStringLiteral("annullato.ac2")));
+        amb.mgr.RilasciaCartella(documento, false);
+        documento = nullptr;
     }
     QString Saldo(const QString &conto)
     {
@@ -350,6 +414,225 @@ TEST_F(ImportaTuttoTest, RefusalsChangeNothing)
     EXPECT_EQ(amb.Messaggi(), QStringList{QStringLiteral("Protected rows: cannot delete or edit")});
     EXPECT_EQ(documento->GetStoriaUndo()->GetNumeroUndo(), 0);
     EXPECT_TRUE(SalvaUguale(QStringLiteral("rifiutato.ac2")));
+}
+
+TEST_F(ImportaTuttoTest, UndoRemovesTheRecurringListTheMergeBrought)
+{
+    const QString sorgente = Sorgente();
+    Destinazione(false);
+    KDTabDati *movimenti = Tab(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_FALSE(movimenti->ListaEsiste(2));
+    dialoghi.risposta = [](Param_ImportaTutto &p) {
+        p.convertiConti = true;
+        p.tipoConversione = 1;
+        p.colonnaConversioneConti = QStringLiteral("Match");
+    };
+    {
+        T unisci(App(), sorgente);
+        ASSERT_TRUE(unisci.Esegui(true));
+    }
+    EXPECT_EQ(Righe(movimenti, {M::Date, MD::AccountDebit, MD::Amount}, 2),
+              QStringList{"20240201|1020|5.00"});
+
+    StoriaUndo *storia = documento->GetStoriaUndo();
+    ASSERT_TRUE(storia->Annulla());
+    EXPECT_FALSE(movimenti->ListaEsiste(2));
+    EXPECT_TRUE(Righe(movimenti, {M::Date}).isEmpty());
+    EXPECT_TRUE(SalvaUguale(QStringLiteral("annullato.ac2")));
+    ASSERT_TRUE(storia->Ripeti());
+    EXPECT_EQ(Righe(movimenti, {M::Date, MD::AccountDebit, MD::Amount}, 2),
+              QStringList{"20240201|1020|5.00"});
+    EXPECT_EQ(Righe(movimenti, {M::Date}), (QStringList{"20240110", "20240111"}));
+}
+
+// Accounts without a destination and accounts of another currency are
+// reported; the merge still runs, takes the amounts over and leaves the
+// recalculation to the user.
+TEST_F(ImportaTuttoTest, ReportedAccountProblemsDoNotStopTheMerge)
+{
+    const TipoFileApp divise = contbasetest::T(100, 120);
+    struct Caso
+    {
+        const char *nome;
+        TipoFileApp tipo;
+        bool converti;
+        Ritocco sorgente;
+        Ritocco destinazione;
+        QStringList messaggi;
+        QStringList importi; // account|opening column value in the destination
+    };
+    const std::vector<Caso> casi = {
+        {"no destination account without matches",
+         contbasetest::T(100, 100), false, nullptr, nullptr,
+         {"No destination account found for account in source file|1000",
+          "No destination account found for account in source file|1010"},
+         {"1020|", "2000|-150.00", "3000|"}},
+        {"another currency on the matched account",
+         divise, true,
+         [](KorCartella *d) {
+             ImpostaConto(d, "1000", {{CampiConti::Currency, "USD"}, {CampiConti::OpeningCurrency, "100.00"}});
+             ImpostaConto(d, "1010", {{CampiConti::Currency, "USD"}, {CampiConti::OpeningCurrency, "50.00"}});
+             ImpostaConto(d, "2000", {{CampiConti::Currency, "CHF"}, {CampiConti::OpeningCurrency, "-150.00"}});
+         },
+         [](KorCartella *d) {
+             ImpostaConto(d, "1020", {{CampiConti::Currency, "EUR"}});
+             ImpostaConto(d, "2000", {{CampiConti::Currency, "CHF"}});
+         },
+         {"Currency of destination account is not the same as the source account|1000->1020",
+          "Currency of destination account is not the same as the source account|1010->1020"},
+         {"1020|150.00", "2000|-150.00", "3000|"}},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const QString sorgente = Sorgente(caso.tipo, caso.sorgente);
+        Destinazione(true, caso.tipo, caso.destinazione);
+        const int apertura = App()->GetDatiBaseConta().conMultiDivisa ? CampiConti::OpeningCurrency
+                                                                      : CampiConti::Opening;
+        dialoghi.risposta = [&caso](Param_ImportaTutto &p) {
+            p.convertiConti = caso.converti;
+            p.tipoConversione = 1;
+            p.colonnaConversioneConti = QStringLiteral("Match");
+        };
+        amb.msgMgr.ClearList();
+        {
+            T unisci(App(), sorgente);
+            EXPECT_TRUE(unisci.Esegui(true));
+        }
+        // Beside the row messages of the recalculated rows.
+        const QStringList messaggi = MessaggiConExtra(amb.msgMgr);
+        for (const QString &atteso : caso.messaggi)
+            EXPECT_EQ(messaggi.count(atteso), 1) << messaggi.join('\n').toStdString();
+        EXPECT_TRUE(App()->GetDatiBaseConta().gruppiDaRicalcolare);
+        EXPECT_EQ(Righe(Tab(ContBase::ID_TAB_MOVIMENTI), {M::Date}),
+                  (QStringList{"20240110", "20240111"}));
+        EXPECT_EQ(Righe(Tab(ContBase::ID_TAB_CONTI), {CampiConti::Account, apertura}), caso.importi);
+
+        ASSERT_EQ(documento->GetStoriaUndo()->GetNumeroUndo(), 1);
+        AnnullaERilascia();
+    }
+}
+
+TEST_F(ImportaTuttoTest, BudgetTransactionsAppendedWhenBothFilesHaveABudget)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool budgetDestinazione;
+        bool importa;
+        QStringList attese; // budget rows of the destination
+    };
+    const std::vector<Caso> casi = {
+        {"appended after the own rows, accounts converted", true, true,
+         {"20240105|2000|3000|3.00", "20240115|1020|3000|12.00"}},
+        {"not asked for", true, false, {"20240105|2000|3000|3.00"}},
+        {"the destination has no budget table", false, true, {}},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const QString sorgente = Sorgente(contbasetest::T(100, 100), [](KorCartella *d) {
+            ConBudget(d, {{{M::Date, "20240115"}, {MD::AccountDebit, "1000"}, {MD::AccountCredit, "3000"}, {MD::Amount, "12.00"}}});
+        });
+        Destinazione(true, contbasetest::T(100, 100), [&caso](KorCartella *d) {
+            if (caso.budgetDestinazione)
+                ConBudget(d, {{{M::Date, "20240105"}, {MD::AccountDebit, "2000"}, {MD::AccountCredit, "3000"}, {MD::Amount, "3.00"}}});
+        });
+        dialoghi.risposta = [&caso](Param_ImportaTutto &p) {
+            p.importaBudget = caso.importa;
+            p.convertiConti = true;
+            p.tipoConversione = 1;
+            p.colonnaConversioneConti = QStringLiteral("Match");
+        };
+        amb.msgMgr.ClearList();
+        {
+            T unisci(App(), sorgente);
+            ASSERT_TRUE(unisci.Esegui(true));
+        }
+        KDTabDati *budget = Tab(ContBase::ID_TAB_BUDGET);
+        EXPECT_EQ(budget != nullptr, caso.budgetDestinazione);
+        if (budget) {
+            EXPECT_EQ(Righe(budget, {M::Date, MD::AccountDebit, MD::AccountCredit, MD::Amount}),
+                      caso.attese);
+        }
+        EXPECT_TRUE(amb.Messaggi().isEmpty()) << amb.Messaggi().join('\n').toStdString();
+        AnnullaERilascia();
+    }
+}
+
+TEST_F(ImportaTuttoTest, SourceKindsByGroupNumberAndVersion)
+{
+    struct Caso
+    {
+        const char *nome;
+        TipoFileApp tipo;
+        bool accettata;
+    };
+    const std::vector<Caso> casi = {
+        {"a newer version of the same kind", TipoFileApp(100, 100, 110), true},
+        {"with VAT", contbasetest::T(100, 110), false},
+        {"with currencies", contbasetest::T(100, 120), false},
+    };
+    DialoghiInformazioni informazioni;
+    ToolMgr::SetDialoghi(&informazioni);
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const QString sorgente = Sorgente(contbasetest::T(caso.tipo.gruppo, caso.tipo.numero),
+                                          [&caso](KorCartella *d) {
+                                              d->GetParametri().tipoFileVersione = caso.tipo.versione;
+                                          });
+        Destinazione();
+        informazioni.informazioni.clear();
+        dialoghi.domande = 0;
+        {
+            T unisci(App(), sorgente);
+            EXPECT_EQ(unisci.Esegui(true), caso.accettata);
+        }
+        if (caso.accettata) {
+            EXPECT_TRUE(informazioni.informazioni.isEmpty());
+            EXPECT_EQ(Righe(Tab(ContBase::ID_TAB_MOVIMENTI), {M::Date}),
+                      (QStringList{"20240110", "20240111"}));
+        } else {
+            EXPECT_EQ(informazioni.informazioni,
+                      QStringList{QStringLiteral(
+                          "Applications incompatible: impossible to proceed with import or merge.")});
+            EXPECT_EQ(dialoghi.domande, 0);
+            EXPECT_EQ(documento->GetStoriaUndo()->GetNumeroUndo(), 0);
+            EXPECT_TRUE(SalvaUguale(QStringLiteral("rifiutato.ac2")));
+        }
+        amb.mgr.RilasciaCartella(documento, false);
+        documento = nullptr;
+    }
+    ToolMgr::SetDialoghi(&amb.dialoghi);
+}
+
+// The appended rows' postings summed and written once give the document the
+// postings cell by cell through the row hooks give.
+TEST_F(ImportaTuttoTest, SummedPostingsGiveTheSameDocument)
+{
+    for (const TipoFileApp &tipo : {contbasetest::T(100, 100), contbasetest::T(100, 110)}) {
+        SCOPED_TRACE(tipo.numero);
+        const QString sorgente = Sorgente(tipo);
+        dialoghi.risposta = [](Param_ImportaTutto &p) {
+            p.convertiConti = true;
+            p.tipoConversione = 1;
+            p.colonnaConversioneConti = QStringLiteral("Match");
+        };
+        QByteArray salvati[2];
+        for (int perCella = 0; perCella < 2; ++perCella) {
+            Destinazione(true, tipo);
+            App()->registraPerCella = perCella == 1;
+            {
+                T unisci(App(), sorgente);
+                ASSERT_TRUE(unisci.Esegui(true));
+            }
+            const QString nome = QStringLiteral("unito%1.ac2").arg(perCella);
+            ASSERT_TRUE(amb.Salva(documento, nome));
+            salvati[perCella] = Leggi(amb.Percorso(nome));
+            amb.mgr.RilasciaCartella(documento, false);
+            documento = nullptr;
+        }
+        EXPECT_FALSE(salvati[0].isEmpty());
+        EXPECT_EQ(salvati[0], salvati[1]);
+    }
 }
 
 TEST(ImportaTuttoParametri, XmlRoundTrip)

@@ -6,6 +6,7 @@
 #include "base/services/waittool.h"
 #include "system/appmsg.h"
 #include "ui/kdwindowmangager.h"
+#include "ui/kordatawindow.h"
 #include "ui/korunitview.h"
 
 #include <QAbstractItemView>

@@ -224,6 +224,12 @@ KDTabDati *TabDatiView::GetTabDati() const
     return m_modello ? m_modello->GetTabDati() : nullptr;
 }
 
+KorCartella *TabDatiView::GetCartella() const
+{
+    KDTabDati *tabDati = GetTabDati();
+    return tabDati ? tabDati->GetDocumento() : nullptr;
+}
+
 void TabDatiView::RilasciaDataUnit()
 {
     KorUnitView::RilasciaDataUnit();

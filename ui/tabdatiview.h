@@ -19,6 +19,7 @@
 class ActionPreferiti;
 class ConvertTo_Parametri;
 class KDTabDati;
+class KorCartella;
 class KorDelegate;
 class KorTableFloatingToolbar;
 class KorTableModel;
@@ -47,6 +48,8 @@ public:
     ~TabDatiView() override;
 
     KDTabDati *GetTabDati() const;
+    // The document of the page's table; the composition actions ask it by name.
+    Q_INVOKABLE KorCartella *GetCartella() const;
     KorTableModel *GetModello() const { return m_modello; }
     KorDelegate *GetDelegate() const { return m_delegate; }
     SelezioneTabella GetSelezione() const;

@@ -22,14 +22,18 @@ KorCartella *Cartella(QObject *finestra)
 
 void Visualizza(QObject *finestra, const QString &id, const QString &nome, int flags)
 {
-    if (finestra)
+    if (auto *documento = qobject_cast<KorDataWindow *>(finestra))
+        documento->PreferitiVisualizza(id, nome, flags);
+    else if (finestra)
         QMetaObject::invokeMethod(
             finestra, "PreferitiVisualizza", Q_ARG(QString, id), Q_ARG(QString, nome), Q_ARG(int, flags));
 }
 
 void Visualizza(QObject *finestra, const QString &id, const QString &nome)
 {
-    if (finestra)
+    if (auto *documento = qobject_cast<KorDataWindow *>(finestra))
+        documento->PreferitiVisualizza(id, nome);
+    else if (finestra)
         QMetaObject::invokeMethod(
             finestra, "PreferitiVisualizza", Q_ARG(QString, id), Q_ARG(QString, nome));
 }
@@ -98,8 +102,13 @@ void ActionPreferiti::PreferitiVisualizza()
 void ActionPreferiti::PreferitiVisualizza(const QString &idPreferiti, const QString &nomePreferito)
 {
     if (!m_finestra && m_pagina) {
+        // A page answers through the document window that holds it.
+        for (QWidget *w = m_pagina->parentWidget(); w && !m_finestra; w = w->parentWidget()) {
+            if (qobject_cast<KorDataWindow *>(w))
+                m_finestra = w;
+        }
         auto *gestore = qobject_cast<KDWindowMangager *>(ToolMgr::GetWindowManager());
-        if (gestore)
+        if (!m_finestra && gestore)
             m_finestra = gestore->GetKorWindow(Cartella());
     }
     if (!m_finestra)

@@ -28,27 +28,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMetaObject>
 #include <QRect>
 
 namespace {
 
 const QString kSezione = QStringLiteral("MAINWINDOW");
 const QString kSottosezione = QStringLiteral("PLACEMENT");
-
-// Calls a command of the table page by name: the page gains its commands one
-// by one, and a missing one is nothing to do, as for a tab of another kind.
-bool HaComando(const TabDatiView *pagina, const char *firma)
-{
-    return pagina
-           && pagina->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(firma)) >= 0;
-}
-
-void ComandoPagina(TabDatiView *pagina, const char *comando)
-{
-    if (HaComando(pagina, QByteArray(comando).append("()").constData()))
-        QMetaObject::invokeMethod(pagina, comando, Qt::DirectConnection);
-}
 
 // The progress tool of the program, as the pages take it.
 WaitTool *Attesa()
@@ -665,31 +650,20 @@ void KorDataWindow::EseguiMacro()
 
 void KorDataWindow::EseguiMacro(QString &inputText)
 {
-    TabDatiView *pagina = currentTabDatiView();
-    if (HaComando(pagina, "EseguiMacro(QString,QString)"))
-        QMetaObject::invokeMethod(pagina,
-                                  "EseguiMacro",
-                                  Qt::DirectConnection,
-                                  Q_ARG(QString, inputText),
-                                  Q_ARG(QString, QString()));
+    if (TabDatiView *pagina = currentTabDatiView())
+        pagina->EseguiMacro(inputText, QString());
 }
 
 bool KorDataWindow::EseguiMacroEnabled(QString &inputText)
 {
-    bool abilitato = false;
     TabDatiView *pagina = currentTabDatiView();
-    if (HaComando(pagina, "EseguiMacroEnabled(QString)"))
-        QMetaObject::invokeMethod(pagina,
-                                  "EseguiMacroEnabled",
-                                  Qt::DirectConnection,
-                                  Q_RETURN_ARG(bool, abilitato),
-                                  Q_ARG(QString, inputText));
-    return abilitato;
+    return pagina && pagina->EseguiMacroEnabled(inputText);
 }
 
 void KorDataWindow::ListaCampiModifica()
 {
-    ComandoPagina(currentTabDatiView(), "ListaCampiModifica");
+    if (TabDatiView *pagina = currentTabDatiView())
+        pagina->ListaCampiModifica();
 }
 
 void KorDataWindow::RigheAddOne()
@@ -700,43 +674,44 @@ void KorDataWindow::RigheAddOne()
 
 void KorDataWindow::SetMarkColor(QColor toSet, MarksDetails::colorTypes detail)
 {
-    TabDatiView *pagina = currentTabDatiView();
-    if (HaComando(pagina, "SetMarkColor(QColor,MarksDetails::colorTypes)"))
-        QMetaObject::invokeMethod(pagina,
-                                  "SetMarkColor",
-                                  Qt::DirectConnection,
-                                  Q_ARG(QColor, toSet),
-                                  Q_ARG(MarksDetails::colorTypes, detail));
+    if (TabDatiView *pagina = currentTabDatiView())
+        pagina->SetMarkColor(toSet, detail);
 }
 
 void KorDataWindow::FindNextMark()
 {
-    ComandoPagina(currentTabDatiView(), "FindNextMark");
+    if (TabDatiView *pagina = currentTabDatiView())
+        pagina->FindNextMark();
 }
 
 void KorDataWindow::StileSetBold()
 {
-    ComandoPagina(currentTabDatiView(), "StileSetBold");
+    if (TabDatiView *pagina = currentTabDatiView())
+        pagina->StileSetBold();
 }
 
 void KorDataWindow::StampaInPdf()
 {
-    ComandoPagina(currentTabDatiView(), "RigheEsportaPdf");
+    if (TabDatiView *pagina = currentTabDatiView())
+        pagina->RigheEsportaPdf();
 }
 
 void KorDataWindow::TestoFind()
 {
-    ComandoPagina(currentTabDatiView(), "TestoFind");
+    if (TabDatiView *pagina = currentTabDatiView())
+        pagina->TestoFind();
 }
 
 void KorDataWindow::TestoFindNext()
 {
-    ComandoPagina(currentTabDatiView(), "TestoFindNext");
+    if (TabDatiView *pagina = currentTabDatiView())
+        pagina->TestoFindNext();
 }
 
 void KorDataWindow::TestoReplace()
 {
-    ComandoPagina(currentTabDatiView(), "TestoReplace");
+    if (TabDatiView *pagina = currentTabDatiView())
+        pagina->TestoReplace();
 }
 
 int KorDataWindow::TestoFindAll(StruFindReplace &datiFiRe)
@@ -745,16 +720,8 @@ int KorDataWindow::TestoFindAll(StruFindReplace &datiFiRe)
         trova->ClearList(m_cartella);
     if (!m_cartella)
         return 0;
-    // The page's find-all takes the record by address here.
     auto trovaInPagina = [&datiFiRe](TabDatiView *pagina) {
-        int trovati = 0;
-        if (HaComando(pagina, "TestoFindAll(StruFindReplace*)"))
-            QMetaObject::invokeMethod(pagina,
-                                      "TestoFindAll",
-                                      Qt::DirectConnection,
-                                      Q_RETURN_ARG(int, trovati),
-                                      Q_ARG(StruFindReplace *, &datiFiRe));
-        return trovati;
+        return pagina ? pagina->TestoFindAll(datiFiRe) : 0;
     };
     if (!datiFiRe.allTables)
         return trovaInPagina(currentTabDatiView());

@@ -23,15 +23,19 @@
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittoolguard.h"
+#include "base/model/korpairmodel.h"
 #include "base/model/selezionetabella.h"
 #include "base/table/estrairighe_motore.h"
 #include "base/table/estrairighe_parametri.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listacontcampo.h"
+#include "base/table/strurigheestrai.h"
 #include "qtrelated/qttararchive.h"
 #include "system/apptext.h"
 #include "system/appmsg.h"
 #include "system/contcampo.h"
+#include "ui/editoriesporta.h"
+#include "ui/editoririghe.h"
 #include "ui/korshell.h"
 #include "ui/iparametrieditor.h"
 #include "ui/tabdatiview.h"
@@ -158,8 +162,18 @@ bool KorDataWindow::EsportaFilePdf(const QString &nomePreferito, int flag)
     return EsportaFile(nomePreferito, 5, flag);
 }
 
-IParametriEditor *KorDataWindow::PreferitiGetEditor(const QString &)
+IParametriEditor *KorDataWindow::PreferitiGetEditor(const QString &id)
 {
+    if (id == QLatin1String("ArchiviaExcel"))
+        return new CovertToExcelEditor(m_cartella);
+    if (id == QLatin1String("ArchiviaHtml"))
+        return new CovertToHtmlEditor(m_cartella);
+    if (id == QLatin1String("ArchiviaJCsv"))
+        return new CovertToJCsvEditor(m_cartella);
+    if (id == QLatin1String("ArchiviaPdf"))
+        return new CovertToPdfEditor(m_cartella);
+    if (id == QLatin1String("ArchiviaXml"))
+        return new CovertToXmlEditor(m_cartella);
     return nullptr;
 }
 
@@ -266,12 +280,78 @@ bool KorDataWindow::EstraiRigheVisualizza(const QString &idPreferito,
     return true;
 }
 
-bool KorDataWindow::OrdinaRigheVisualizza(const QString &, const QString &, int)
+bool KorDataWindow::OrdinaRigheVisualizza(const QString &idPreferito,
+                                          const QString &nomePreferito,
+                                          int flag)
 {
-    return false;
+    KorAction *applicazione = GetApplicazione();
+    TabDatiView *pagina = currentTabDatiView();
+    if (!m_cartella || !applicazione || !pagina)
+        return false;
+    IPreferiti preferiti;
+    applicazione->InitPreferitiOrdinaRighe(preferiti, idPreferito);
+    const SelezioneTabella selezione = pagina->GetSelezione();
+    const bool parziale = !selezione.IsCellaSingola() && !selezione.IsColonneIntere();
+    QString nome = nomePreferito;
+    EstraiRighe_Parametri parametri;
+    preferiti.LeggiPreferito(nome, parametri);
+    // The composition in use, with at most one key, sorts by the current column.
+    if (nome == preferiti.GetNomeInUso() && parametri.struSort.campoChiave[1] <= 0
+        && parametri.struSort.campoChiave[2] <= 0) {
+        parametri.struSort.campoChiave[0] = pagina->GetPosizioneCorrente().second;
+        preferiti.SalvaPreferito(nome, parametri);
+    }
+    KorPairModel modello;
+    preferiti.RiempiModello(modello, true, false);
+    bool conDialogo = false;
+    for (int i = 0; i < modello.rowCount(); ++i) {
+        ParametriDlgXML composizione;
+        preferiti.LeggiPreferito(modello.korGetKey(i), composizione);
+        conDialogo = conDialogo || composizione.apriDialogoImpostazioni;
+    }
+    if ((flag & 1) || !conDialogo) {
+        EditorOrdinaRighe editor(m_cartella, parziale);
+        ModificheApplicateConnector connettore(&preferiti, &editor, this);
+        if (!editor.ModificaPreferito(&preferiti, idPreferito, nome, this))
+            return false;
+        // The accepted record, its table taken from the id when the
+        // composition names none.
+        parametri = *editor.GetParametri();
+    } else {
+        preferiti.EsistePreferitoNome(nome);
+        preferiti.Salva(false);
+        preferiti.LeggiPreferito(nome, parametri);
+    }
+    if (parametri.tabDatiId <= 0)
+        return false;
+    pagina->RigheSort(parametri.struSort);
+    return true;
 }
 
-void KorDataWindow::SchedaVisualizza(int, int, int, QString) {}
+void KorDataWindow::SchedaVisualizza(int dataId, int riga, int ncd, QString)
+{
+    TabDatiView *pagina = currentTabDatiView();
+    if (!m_cartella || !pagina)
+        return;
+    KDTabDati *tabella = m_cartella->GetDataUnit(dataId);
+    int rigaIndicata = riga;
+    if (tabella && riga >= 0 && riga < tabella->GetNumeroRighe()
+        && tabella->GetRighe().At(riga).origine.riga >= 0)
+        rigaIndicata = tabella->GetRighe().At(riga).origine.riga;
+    StruRigheEstrai richiesta;
+    richiesta.campoChiave = ncd;
+    richiesta.tipoConfronto = StruRigheEstrai::Uguale;
+    if (tabella)
+        tabella->CampoDatiGet(riga, ncd, richiesta.testoConfronto);
+    KDTabDati *scheda = pagina->RigheEstrai(richiesta, -1);
+    if (!scheda)
+        return;
+    ShowKorDataUnit(scheda, -1, 0);
+    if (TabDatiView *paginaScheda = currentTabDatiView()) {
+        paginaScheda->setFocus(Qt::OtherFocusReason);
+        paginaScheda->setIndexAllaRigaCollegata(rigaIndicata, 0);
+    }
+}
 
 bool KorDataWindow::SalvaFile()
 {

@@ -6,7 +6,9 @@
 #include "base/document/korcartella.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
+#include "base/table/estrairighe_parametri.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/strufindreplace.h"
 #include "korapp/contbase/contbase.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
@@ -35,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -560,11 +563,48 @@ public:
         parametri.Intestazione1 = intestazione;
         return true;
     }
+    // The sort dialog: the keys it was given are kept, a set key replaces the first.
+    bool OrdinaRighe(KorCartella *,
+                     EstraiRighe_Parametri &parametri,
+                     bool,
+                     IPreferiti *,
+                     QString &,
+                     QWidget *) override
+    {
+        chiaviOrdina << parametri.struSort.campoChiave[0];
+        if (chiaveOrdina > 0)
+            parametri.struSort.campoChiave[0] = chiaveOrdina;
+        return accettaOrdina;
+    }
+    // The export options: an accepted dialog stores the record under the name,
+    // its target replaced, as the composition page does.
+    bool OpzioniEsporta(KorCartella *,
+                        ConvertTo_Parametri &parametri,
+                        bool mostraInclude,
+                        IPreferiti *preferiti,
+                        QString &nomePreferito,
+                        QWidget *) override
+    {
+        formatiEsporta << parametri.tipoEsportazione;
+        conInclude = mostraInclude;
+        if (fileEsporta.isEmpty() || !preferiti)
+            return false;
+        parametri.csFileName = fileEsporta;
+        preferiti->SalvaPreferito(nomePreferito, parametri);
+        preferiti->Salva(false);
+        return true;
+    }
     QStringList titoli;
     QStringList offerti;
     QStringList scelte;
     QList<int> pagine;
     QString intestazione; // empty cancels the properties
+    QList<int> chiaviOrdina;
+    int chiaveOrdina = 0;
+    bool accettaOrdina = false;
+    QList<int> formatiEsporta;
+    bool conInclude = false;
+    QString fileEsporta; // empty cancels the export options
 };
 
 class KorDataWindowComandi : public KorDataWindowProva
@@ -838,6 +878,151 @@ TEST_F(KorDataWindowComandi, the_file_properties_change_the_headers_as_one_undo_
     EXPECT_EQ(testo, QStringLiteral("Edit basic data"));
     finestra->Undo();
     EXPECT_EQ(doc.cartella->GetParametri().Intestazione1, prima);
+}
+
+// The texts of one field of a table, row by row.
+QStringList Colonna(const KDTabDati *tabella, int ncd)
+{
+    QStringList testi;
+    for (int riga = 0; riga < tabella->GetRighe().Count(); ++riga) {
+        QString testo;
+        tabella->CampoDatiGet(riga, ncd, testo);
+        testi << testo;
+    }
+    return testi;
+}
+
+TEST_F(KorDataWindowComandi, the_sort_action_of_a_page_sorts_its_table_by_the_current_column_as_one_undo_step)
+{
+    TabDatiView *pagina = finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI, 1, kDescrizione);
+    ASSERT_NE(pagina, nullptr);
+    auto *ordina = pagina->findChild<QAction *>(QStringLiteral("SortRows"));
+    ASSERT_NE(ordina, nullptr);
+    const QStringList prima = Colonna(doc.movimenti, kDescrizione);
+    QStringList attese = prima;
+    std::sort(attese.begin(), attese.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    ASSERT_NE(prima, attese);
+
+    // Cancelled: the dialog was offered the current column, nothing moves.
+    ordina->trigger();
+    EXPECT_EQ(tabelle.chiaviOrdina, QList<int>{kDescrizione});
+    EXPECT_EQ(Colonna(doc.movimenti, kDescrizione), prima);
+    EXPECT_FALSE(doc.cartella->IsModificata());
+
+    tabelle.accettaOrdina = true;
+    ordina->trigger();
+    EXPECT_EQ(Colonna(doc.movimenti, kDescrizione), attese);
+    const KorTableModel *modello = pagina->GetModello();
+    EXPECT_EQ(modello->data(modello->index(0, modello->GetVista().GetPosByNcd(kDescrizione)))
+                  .toString(),
+              attese.first());
+    QString testo;
+    ASSERT_TRUE(finestra->UndoEnabled(testo));
+    finestra->Undo();
+    EXPECT_EQ(Colonna(doc.movimenti, kDescrizione), prima);
+    EXPECT_FALSE(finestra->UndoEnabled(testo));
+}
+
+TEST_F(KorDataWindowComandi, sort_compositions_without_a_table_page_or_a_table_answer_false)
+{
+    tabelle.accettaOrdina = true;
+    // The id names no table and the composition none: no dialog, no sort.
+    const QStringList prima = Colonna(doc.movimenti, kDescrizione);
+    for (const char *id : {"OrdinaRighe_0", "OrdinaRighe_x"})
+        EXPECT_FALSE(finestra->PreferitiVisualizza(id, "__default__", 3)) << id;
+    EXPECT_TRUE(tabelle.chiaviOrdina.isEmpty());
+    EXPECT_EQ(Colonna(doc.movimenti, kDescrizione), prima);
+}
+
+TEST_F(KorDataWindowComandi, alt_clicking_a_cell_opens_the_rows_with_its_value_at_that_row)
+{
+    int rigaRent = -1;
+    ASSERT_TRUE(doc.movimenti->TrovaRiga(kDescrizione, QStringLiteral("Rent"), rigaRent));
+    TabDatiView *pagina = finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_NE(pagina, nullptr);
+    const KorTableModel *modello = pagina->GetModello();
+    const QModelIndex cella =
+        modello->index(rigaRent, modello->GetVista().GetPosByNcd(kDescrizione));
+    pagina->tbvVista->scrollTo(cella);
+    QTest::mouseClick(pagina->tbvVista->viewport(),
+                      Qt::LeftButton,
+                      Qt::AltModifier,
+                      pagina->tbvVista->visualRect(cella).center());
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(IdPagina(finestra), KorCartella::IdTabellaLavoro);
+    TabDatiView *scheda = finestra->currentTabDatiView();
+    const QStringList descrizioni = Colonna(scheda->GetTabDati(), kDescrizione);
+    EXPECT_FALSE(descrizioni.isEmpty());
+    EXPECT_EQ(descrizioni.count(QStringLiteral("Rent")), descrizioni.size())
+        << descrizioni.join('|').toStdString();
+    const QPair<int, int> posizione = scheda->GetPosizioneCorrente();
+    ASSERT_GE(posizione.first, 0);
+    QString testo;
+    scheda->GetTabDati()->CampoDatiGet(posizione.first, kDescrizione, testo);
+    EXPECT_EQ(testo, QStringLiteral("Rent"));
+}
+
+TEST_F(KorDataWindowComandi, each_export_id_opens_the_options_of_its_format)
+{
+    struct Caso
+    {
+        const char *id;
+        int formato;
+    };
+    const Caso casi[] = {{"ArchiviaHtml", ConvertTo_Parametri::FORMATO_HTML},
+                         {"ArchiviaXml", ConvertTo_Parametri::FORMATO_XML},
+                         {"ArchiviaExcel", ConvertTo_Parametri::FORMATO_EXCEL},
+                         {"ArchiviaPdf", ConvertTo_Parametri::FORMATO_PDF},
+                         {"ArchiviaJCsv", ConvertTo_Parametri::FORMATO_JCSV}};
+    for (const Caso &c : casi) {
+        tabelle.formatiEsporta.clear();
+        // Cancelled in the dialog: nothing written, nothing asked.
+        EXPECT_FALSE(finestra->PreferitiVisualizza(c.id, "__default__", 3)) << c.id;
+        EXPECT_EQ(tabelle.formatiEsporta, QList<int>{c.formato}) << c.id;
+        EXPECT_TRUE(tabelle.conInclude) << c.id;
+    }
+    EXPECT_TRUE(dialoghi.domande.isEmpty());
+    EXPECT_TRUE(dialoghi.proposti.isEmpty());
+}
+
+TEST_F(KorDataWindowComandi, the_xml_export_with_its_dialog_writes_the_target_chosen_there)
+{
+    FormatoProva formato(ConvertTo_Parametri::FORMATO_XML, [](const ConvertTo_Parametri &p) {
+        return std::make_unique<ScrittoreProva>(p, true);
+    });
+    Composizione(ConvertTo_Parametri::FORMATO_XML, QStringLiteral("out.xml"));
+    tabelle.fileEsporta = QStringLiteral("edited.xml");
+
+    EXPECT_TRUE(finestra->PreferitiVisualizza("ArchiviaXml", "Prova", 3));
+    EXPECT_TRUE(Leggi(doc.amb.Percorso(QStringLiteral("edited.xml"))).contains("table 103"));
+    EXPECT_FALSE(QFile::exists(doc.amb.Percorso(QStringLiteral("out.xml"))));
+    // The edited target stays in the composition.
+    IPreferiti preferiti;
+    doc.app->InitPreferitiEsporta(preferiti, ConvertTo_Parametri::FORMATO_XML);
+    ConvertTo_Parametri letti(ConvertTo_Parametri::FORMATO_XML, doc.cartella);
+    ASSERT_TRUE(preferiti.LeggiPreferito(QStringLiteral("Prova"), letti));
+    EXPECT_EQ(letti.csFileName, QStringLiteral("edited.xml"));
+}
+
+TEST_F(KorDataWindowComandi, find_all_counts_the_matches_of_the_current_page_or_of_every_page)
+{
+    ASSERT_NE(finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI), nullptr);
+    const int nellaPagina = Colonna(doc.movimenti, kDescrizione)
+                                .filter(QStringLiteral("sales"), Qt::CaseInsensitive)
+                                .size();
+    ASSERT_GT(nellaPagina, 0);
+    StruFindReplace dati(ContBase::ID_TAB_MOVIMENTI, false);
+    dati.searchText = QStringLiteral("Sales");
+    dati.allTables = false;
+    EXPECT_EQ(finestra->TestoFindAll(dati), nellaPagina);
+    // The accounts table holds one more.
+    dati.allTables = true;
+    EXPECT_GT(finestra->TestoFindAll(dati), nellaPagina);
+    dati.searchText = QStringLiteral("no such text");
+    EXPECT_EQ(finestra->TestoFindAll(dati), 0);
 }
 
 // Without a page the forwarded commands answer nothing.

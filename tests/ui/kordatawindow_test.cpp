@@ -875,7 +875,7 @@ TEST_F(KorDataWindowComandi, the_file_properties_change_the_headers_as_one_undo_
     ASSERT_TRUE(doc.cartella->GetStoriaUndo()->IsAbilitato());
     QString testo;
     ASSERT_TRUE(finestra->UndoEnabled(testo));
-    EXPECT_EQ(testo, QStringLiteral("Edit basic data"));
+    EXPECT_EQ(testo, QStringLiteral("&Undo: Edit basic data"));
     finestra->Undo();
     EXPECT_EQ(doc.cartella->GetParametri().Intestazione1, prima);
 }
@@ -1018,6 +1018,14 @@ TEST_F(KorDataWindowComandi, find_all_counts_the_matches_of_the_current_page_or_
     dati.searchText = QStringLiteral("Sales");
     dati.allTables = false;
     EXPECT_EQ(finestra->TestoFindAll(dati), nellaPagina);
+    // The find window calls it by name.
+    int perNome = -1;
+    ASSERT_TRUE(QMetaObject::invokeMethod(finestra,
+                                          "TestoFindAll",
+                                          Qt::DirectConnection,
+                                          Q_RETURN_ARG(int, perNome),
+                                          Q_ARG(StruFindReplace &, dati)));
+    EXPECT_EQ(perNome, nellaPagina);
     // The accounts table holds one more.
     dati.allTables = true;
     EXPECT_GT(finestra->TestoFindAll(dati), nellaPagina);

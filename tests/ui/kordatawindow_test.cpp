@@ -576,6 +576,16 @@ public:
             parametri.struSort.campoChiave[0] = chiaveOrdina;
         return accettaOrdina;
     }
+    bool EstraiRighe(KorCartella *,
+                     EstraiRighe_Parametri &,
+                     bool,
+                     IPreferiti *,
+                     QString &,
+                     QWidget *genitore) override
+    {
+        genitoriEstrai << genitore;
+        return accettaEstrai;
+    }
     // The export options: an accepted dialog stores the record under the name,
     // its target replaced, as the composition page does.
     bool OpzioniEsporta(KorCartella *,
@@ -602,6 +612,8 @@ public:
     QList<int> chiaviOrdina;
     int chiaveOrdina = 0;
     bool accettaOrdina = false;
+    QList<QWidget *> genitoriEstrai;
+    bool accettaEstrai = false;
     QList<int> formatiEsporta;
     bool conInclude = false;
     QString fileEsporta; // empty cancels the export options
@@ -923,6 +935,23 @@ TEST_F(KorDataWindowComandi, the_sort_action_of_a_page_sorts_its_table_by_the_cu
     finestra->Undo();
     EXPECT_EQ(Colonna(doc.movimenti, kDescrizione), prima);
     EXPECT_FALSE(finestra->UndoEnabled(testo));
+}
+
+TEST_F(KorDataWindowComandi, a_page_action_answers_through_the_window_holding_the_page)
+{
+    KorDataWindow *seconda = gestore->createNewKorWindow(doc.cartella);
+    ASSERT_NE(seconda, nullptr);
+    gestore->setCurrentKorWindow(finestra);
+    TabDatiView *pagina = seconda->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_NE(pagina, nullptr);
+    auto *estrai = pagina->findChild<QAction *>(QStringLiteral("ExtractSortRows"));
+    ASSERT_NE(estrai, nullptr);
+    const int schedePrima = finestra->tabWidget->count();
+    tabelle.accettaEstrai = true;
+    estrai->trigger();
+    ASSERT_EQ(tabelle.genitoriEstrai, QList<QWidget *>{seconda});
+    EXPECT_EQ(IdPagina(seconda), KorCartella::IdTabellaLavoro);
+    EXPECT_EQ(finestra->tabWidget->count(), schedePrima);
 }
 
 TEST_F(KorDataWindowComandi, sort_compositions_without_a_table_page_or_a_table_answer_false)

@@ -253,8 +253,9 @@ bool KorDataWindow::EstraiRigheVisualizza(const QString &idPreferito,
         preferiti.LeggiPreferito(nome, parametri);
     }
     if (flag & 1) {
-        if (!IDialoghiTabelle::Get()->EstraiRighe(
-                m_cartella, parametri, piuCelle, &preferiti, nome, this))
+        EditorEstraiRighe editor(m_cartella, piuCelle);
+        ModificheApplicateConnector connettore(&preferiti, &editor, this);
+        if (!editor.ModificaPreferito(&preferiti, idPreferito, nome, this))
             return false;
     } else {
         preferiti.EsistePreferitoNome(nome);

@@ -745,16 +745,8 @@ int KorDataWindow::TestoFindAll(StruFindReplace &datiFiRe)
         trova->ClearList(m_cartella);
     if (!m_cartella)
         return 0;
-    // The page's find-all takes the record by address here.
     auto trovaInPagina = [&datiFiRe](TabDatiView *pagina) {
-        int trovati = 0;
-        if (HaComando(pagina, "TestoFindAll(StruFindReplace*)"))
-            QMetaObject::invokeMethod(pagina,
-                                      "TestoFindAll",
-                                      Qt::DirectConnection,
-                                      Q_RETURN_ARG(int, trovati),
-                                      Q_ARG(StruFindReplace *, &datiFiRe));
-        return trovati;
+        return pagina ? pagina->TestoFindAll(datiFiRe) : 0;
     };
     if (!datiFiRe.allTables)
         return trovaInPagina(currentTabDatiView());

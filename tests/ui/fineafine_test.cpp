@@ -24,8 +24,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -65,6 +63,13 @@ void Imposta(QCheckBox *box, bool stato)
     if (box->isChecked() != stato)
         dlgtest::Spunta(box);
     ASSERT_EQ(box->isChecked(), stato);
+}
+
+void PremiOk(QWidget *modale)
+{
+    QAbstractButton *ok = korvel::PulsanteConTesto(modale, QStringLiteral("OK"));
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
 }
 
 // The child of the widget or of any of its pages with that name.
@@ -120,30 +125,6 @@ protected:
         movimenti->CampoDatiGet(riga, kDescrizione, testo);
         return testo;
     }
-    // Rows of a delimited file as Python's csv module reads them, empty lines left out.
-    static QList<QStringList> LettiDaPython(const QString &percorso, const QString &separatore)
-    {
-        QProcess python;
-        const QString script = QStringLiteral(
-            "import csv, json, sys\n"
-            "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-            "    rows = [r for r in csv.reader(f, delimiter=sys.argv[2], escapechar='\\\\',"
-            " doublequote=False) if r]\n"
-            "print(json.dumps(rows))\n");
-        python.start(QStringLiteral("python3"),
-                     {QStringLiteral("-c"), script, percorso, separatore});
-        if (!python.waitForFinished(30000) || python.exitCode() != 0)
-            return {};
-        QList<QStringList> righe;
-        for (const QJsonValue &riga :
-             QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
-            QStringList celle;
-            for (const QJsonValue &cella : riga.toArray())
-                celle.append(cella.toString());
-            righe.append(celle);
-        }
-        return righe;
-    }
 
     widgettest::DocumentoWidget doc;
     std::unique_ptr<dlgtest::Risponditori> risponditori;
@@ -166,9 +147,7 @@ TEST_F(EsportaRighe, html_rows_without_borders_and_with_a_typed_heading_give_val
         Digita(Trova<QLineEdit>(base, "header1Edit"), QStringLiteral("Rows of the year"));
         Imposta(Trova<QCheckBox>(modale, "displayFileImmediatelyCheckBox"), false);
         Imposta(Trova<QCheckBox>(modale, "tableWithBordersCheckBox"), false);
-        QAbstractButton *ok = korvel::PulsanteConTesto(modale, QStringLiteral("OK"));
-        ASSERT_NE(ok, nullptr);
-        QTest::mouseClick(ok, Qt::LeftButton);
+        PremiOk(modale);
     }});
     Azione("ExportHtml");
     ASSERT_TRUE(visto);
@@ -206,15 +185,13 @@ TEST_F(EsportaRighe, txt_rows_of_a_selection_read_back_as_just_those_rows)
         Imposta(Trova<QCheckBox>(modale, "columnHeaderCheckBox"), false);
         Imposta(Trova<QCheckBox>(modale, "unicodeCheckBox"), true);
         Imposta(Trova<QCheckBox>(modale, "displayFileImmediatelyCheckBox"), false);
-        QAbstractButton *ok = korvel::PulsanteConTesto(modale, QStringLiteral("OK"));
-        ASSERT_NE(ok, nullptr);
-        QTest::mouseClick(ok, Qt::LeftButton);
+        PremiOk(modale);
     }});
     Azione("ExportTxt");
     ASSERT_TRUE(visto);
     EXPECT_EQ(guida.Inattesi(), 0);
 
-    const QList<QStringList> letti = LettiDaPython(percorso, QStringLiteral(";"));
+    const QList<QStringList> letti = widgettest::LettiDaPython(percorso, QStringLiteral(";"));
     ASSERT_EQ(letti.size(), 3) << Leggi(percorso).toStdString();
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(letti.at(i).contains(Descrizione(2 + i))) << i;

@@ -61,7 +61,8 @@ public:
     virtual bool restoreWindowSettings(bool *maximized, QRect *rect);
     virtual void saveWindowSettings();
 
-    KorUnitView *currentUnitView() const;
+    // Invokable: the find window asks for the page by name.
+    Q_INVOKABLE KorUnitView *currentUnitView() const;
     TabDatiView *currentTabDatiView() const;
     // Style flags of the current page's cell; 0 without a page.
     int GetStileCorrente();

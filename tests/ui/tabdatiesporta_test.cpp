@@ -267,30 +267,6 @@ protected:
 
     QStringList NuoviMessaggi() const { return doc.Messaggi().mid(messaggiPrima); }
     QString File(const QString &nome) const { return doc.amb.Percorso(nome); }
-    // Rows of a delimited file as Python's csv module reads them, empty lines left out.
-    QList<QStringList> LettiDaPython(const QString &percorso, const QString &separatore) const
-    {
-        QProcess python;
-        const QString script = QStringLiteral(
-            "import csv, json, sys\n"
-            "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-            "    rows = [r for r in csv.reader(f, delimiter=sys.argv[2], escapechar='\\\\',"
-            " doublequote=False) if r]\n"
-            "print(json.dumps(rows))\n");
-        python.start(QStringLiteral("python3"),
-                     {QStringLiteral("-c"), script, percorso, separatore});
-        if (!python.waitForFinished(30000) || python.exitCode() != 0)
-            return {};
-        QList<QStringList> righe;
-        for (const QJsonValue &riga :
-             QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
-            QStringList celle;
-            for (const QJsonValue &cella : riga.toArray())
-                celle.append(cella.toString());
-            righe.append(celle);
-        }
-        return righe;
-    }
 
     widgettest::DocumentoWidget doc;
     std::unique_ptr<PaginaProva> p;
@@ -499,7 +475,7 @@ TEST_F(TabDatiEsporta, the_selection_decides_which_rows_a_text_export_writes)
             return true;
         };
         p->Azione("ExportTxt");
-        EXPECT_EQ(LettiDaPython(percorso, QStringLiteral(";")), p->Celle(caso.prima, caso.ultima));
+        EXPECT_EQ(widgettest::LettiDaPython(percorso, QStringLiteral(";")), p->Celle(caso.prima, caso.ultima));
     }
 }
 
@@ -515,7 +491,7 @@ TEST_F(TabDatiEsporta, a_csv_export_reads_back_as_the_cells)
     };
     p->Corrente(0, kDescrizione);
     p->Azione("ExportTxt");
-    const QList<QStringList> letti = LettiDaPython(percorso, QStringLiteral(";"));
+    const QList<QStringList> letti = widgettest::LettiDaPython(percorso, QStringLiteral(";"));
     ASSERT_EQ(letti, p->Celle(0, doc.movimenti->GetNumeroRighe() - 1));
     EXPECT_TRUE(letti.at(1).contains(QStringLiteral("Sales; \"north\" side")));
 }

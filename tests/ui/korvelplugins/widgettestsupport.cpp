@@ -6,6 +6,8 @@
 #include "korapp/doppiaba/contdoppia.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTableView>
@@ -123,6 +125,28 @@ void EseguiSottoDeDe(const char *filtro)
     const QString uscita = QString::fromLocal8Bit(figlio.readAll());
     EXPECT_EQ(figlio.exitCode(), 0) << uscita.toStdString();
     EXPECT_TRUE(uscita.contains(QLatin1String("[  PASSED  ] 1 test"))) << uscita.toStdString();
+}
+
+QList<QStringList> LettiDaPython(const QString &percorso, const QString &separatore)
+{
+    QProcess python;
+    const QString script = QStringLiteral(
+        "import csv, json, sys\n"
+        "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+        "    rows = [r for r in csv.reader(f, delimiter=sys.argv[2], escapechar='\\\\',"
+        " doublequote=False) if r]\n"
+        "print(json.dumps(rows))\n");
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, percorso, separatore});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+        return {};
+    QList<QStringList> righe;
+    for (const QJsonValue &riga : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+        QStringList celle;
+        for (const QJsonValue &cella : riga.toArray())
+            celle.append(cella.toString());
+        righe.append(celle);
+    }
+    return righe;
 }
 
 } // namespace widgettest

@@ -6,6 +6,7 @@
 
 #include <QModelIndex>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -55,5 +56,9 @@ private:
 // de_DE.UTF-8 (whose decimal point is a comma), with KORVEL_TEST_CHILD set,
 // and expects it to pass; skips when that locale is not generated.
 void EseguiSottoDeDe(const char *filtro);
+
+// Rows of a delimited file as Python's csv module reads them, empty lines
+// left out; empty when python3 fails.
+QList<QStringList> LettiDaPython(const QString &percorso, const QString &separatore);
 
 } // namespace widgettest

@@ -35,6 +35,18 @@ KorCartella *ConColonnaNote(widgettest::DocumentoWidget &doc)
     return doc.amb.Apri(QStringLiteral("notes.ac2"));
 }
 
+int PosizioneElenco(const Vista &vista, int ncd)
+{
+    int n = 0;
+    for (const TipoColonna &c : vista.GetColonne()) {
+        if (c.GetNrCampoDati() == ncd)
+            return n;
+        if (!c.IsCancellata())
+            ++n;
+    }
+    return -1;
+}
+
 void Premi(QWidget *dialogo, const QString &testo)
 {
     QAbstractButton *pulsante = korvel::PulsanteConTesto(dialogo, testo);

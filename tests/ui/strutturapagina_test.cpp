@@ -24,7 +24,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDomDocument>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QListView>
@@ -104,14 +103,6 @@ void Scrivi(QLineEdit *campo, const QString &testo)
     ASSERT_NE(campo, nullptr);
     campo->selectAll();
     QTest::keyClicks(campo, testo);
-}
-
-// The record as its XML text.
-QString Testo(const EstraiRighe_Parametri &parametri)
-{
-    QDomDocument documento;
-    documento.appendChild(documento.importNode(parametri.ScriviXml(), true));
-    return documento.toString();
 }
 
 void VaiAColonna(QWidget *d, const QString &nome)
@@ -305,7 +296,7 @@ TEST_F(ComandiPaginaTest, TheSortEditorsDirectionsReachItsRecordOnlyOnOk)
     record->tabDatiId = ContBase::ID_TAB_MOVIMENTI;
     record->struSort.campoChiave[0] = kData;
     record->struSort.campoChiave[1] = kDescrizione;
-    const QString prima = Testo(*record);
+    const QString prima = strutturatest::TestoXml(*record);
     const auto discendente = [](const Passo &fine) {
         return QList<Passo>({[fine](QWidget *d) {
             auto *giu = Figlio<QRadioButton>(d, "descendingRadioButton_2");
@@ -319,7 +310,7 @@ TEST_F(ComandiPaginaTest, TheSortEditorsDirectionsReachItsRecordOnlyOnOk)
         EXPECT_FALSE(editore.ModificaParametri(&finestra));
         EXPECT_EQ(guida.Rimasti(), 0);
     }
-    EXPECT_EQ(Testo(*editore.GetParametri()), prima);
+    EXPECT_EQ(strutturatest::TestoXml(*editore.GetParametri()), prima);
     {
         dlgtest::GuidaDifferita guida(discendente(korvel::GuidaModale::Premi(QStringLiteral("OK"))));
         EXPECT_TRUE(editore.ModificaParametri(&finestra));
@@ -333,7 +324,7 @@ TEST_F(ComandiPaginaTest, TheExtractEditorKeepsItsRecordOnCancel)
 {
     EditorEstraiRighe editore(cartella, false);
     editore.GetParametri()->tabDatiId = ContBase::ID_TAB_MOVIMENTI;
-    const QString prima = Testo(*editore.GetParametri());
+    const QString prima = strutturatest::TestoXml(*editore.GetParametri());
     const QString colonna =
         movimenti->GetListaViste().GetVista().GetColonnaByNcd(kDescrizione).GetNomeCampo();
     const auto condizione = [&](const Passo &fine) {
@@ -348,12 +339,12 @@ TEST_F(ComandiPaginaTest, TheExtractEditorKeepsItsRecordOnCancel)
         dlgtest::GuidaDifferita guida(condizione(korvel::GuidaModale::Premi(QStringLiteral("Cancel"))));
         EXPECT_FALSE(editore.ModificaParametri(&finestra));
     }
-    EXPECT_EQ(Testo(*editore.GetParametri()), prima);
+    EXPECT_EQ(strutturatest::TestoXml(*editore.GetParametri()), prima);
     {
         dlgtest::GuidaDifferita guida(condizione(korvel::GuidaModale::Premi(QStringLiteral("OK"))));
         EXPECT_TRUE(editore.ModificaParametri(&finestra));
     }
-    EXPECT_NE(Testo(*editore.GetParametri()), prima);
+    EXPECT_NE(strutturatest::TestoXml(*editore.GetParametri()), prima);
 }
 
 } // namespace

@@ -6,12 +6,14 @@
 #include "base/document/storiaundo.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
+#include "base/table/estrairighe_parametri.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/vista.h"
 #include "system/apptext.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
 
 #include <QAbstractButton>
+#include <QDomDocument>
 #include <QTest>
 
 #include <algorithm>
@@ -45,6 +47,13 @@ int PosizioneElenco(const Vista &vista, int ncd)
             ++n;
     }
     return -1;
+}
+
+QString TestoXml(const EstraiRighe_Parametri &parametri)
+{
+    QDomDocument documento;
+    documento.appendChild(documento.importNode(parametri.ScriviXml(), true));
+    return documento.toString();
 }
 
 void Premi(QWidget *dialogo, const QString &testo)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class EstraiRighe_Parametri;
 class KorCartella;
 class QWidget;
 class Vista;
@@ -34,6 +35,9 @@ W *Figlio(QWidget *dialogo, const char *nome)
 {
     return dialogo->findChild<W *>(QLatin1String(nome));
 }
+
+// The record as its XML text, to compare two records whole.
+QString TestoXml(const EstraiRighe_Parametri &parametri);
 
 // Clicks the button of the dialog's button box with the text (no '&').
 void Premi(QWidget *dialogo, const QString &testo);

@@ -1,13 +1,14 @@
 // The columns setup on the Transactions of the 100,000-transaction
 // double-entry document: opening the dialog, and deleting one column through
-// it as the table page applies the result (its data leaves every row and the
-// column every view, one undo step), then the undo. The document gets a user
+// the table page's command (its data leaves every row and the column every
+// view, one undo step), then the undo. The document gets a user
 // text column with a value in every row first: the generated Transactions
 // have no column a user may delete. Counters: rows and the slowest seconds
 // of the delete and of the undo.
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
 #include "base/document/storiaundo.h"
+#include "base/model/kortablemodel.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
@@ -16,11 +17,12 @@
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
 #include "korapp/contbase/contbase.h"
-#include "tests/ui/strutturatestsupport.h"
 #include "ui/dialoghifinestra.h"
 #include "ui/dlglistacampi.h"
+#include "ui/tabdatiview.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QListView>
 #include <QTimer>
@@ -102,9 +104,15 @@ void BM_DeleteColumnThenUndo(benchmark::State &state)
         KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
         AggiungiColonna(movimenti);
         righe = movimenti->GetRighe().Count();
+        QWidget finestra;
+        auto *pagina = new TabDatiView(movimenti, &finestra);
+        QAction *colonne = pagina->GetAction(QStringLiteral("ColumnsSetup"));
+        int passi = 0;
         for (auto _ : state) {
-            const Vista vista = movimenti->GetListaViste().GetVista();
-            Vista copia = vista;
+            KorTableModel *modello = pagina->GetModello();
+            pagina->tbvVista->setCurrentIndex(
+                modello->index(0, modello->GetVista().GetPosByNcd(kNcd)));
+            passi = cartella->GetStoriaUndo()->GetNumeroUndo();
             // The user's clicks: Delete on the column, then OK.
             QTimer::singleShot(0, [] {
                 QWidget *dialogo = QApplication::activeModalWidget();
@@ -114,10 +122,9 @@ void BM_DeleteColumnThenUndo(benchmark::State &state)
                 Pulsante(dialogo, QStringLiteral("OK"))->click();
             });
             const auto inizio = Orologio::now();
-            const bool ok = IDialoghiTabelle::Get()->ListaCampi(
-                movimenti, copia, strutturatest::PosizioneElenco(vista, kNcd), QString(), false, nullptr);
-            if (ok)
-                strutturatest::ApplicaColonne(*cartella, *movimenti, copia);
+            colonne->trigger();
+            const bool ok = cartella->GetStoriaUndo()->GetNumeroUndo() == passi + 1
+                            && !movimenti->GetListaViste().NcdExist(kNcd);
             const auto mezzo = Orologio::now();
             cartella->GetStoriaUndo()->Annulla();
             const auto fine = Orologio::now();
@@ -129,6 +136,7 @@ void BM_DeleteColumnThenUndo(benchmark::State &state)
             annulla = std::max(annulla, Secondi(fine - mezzo));
             state.SetIterationTime(Secondi(fine - inizio));
         }
+        delete pagina;
         strumenti.mgr.RilasciaCartella(cartella, false);
     }
     IDialoghiTabelle::Set(nullptr);

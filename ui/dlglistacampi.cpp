@@ -234,8 +234,9 @@ void DlgListaCampi::Connetti()
             QOverload<double>::of(&QDoubleSpinBox::valueChanged),
             this,
             &DlgListaCampi::EmitModifica);
-    for (QLineEdit *e :
-         {headerLineEdit, header2LineEdit, formatLineEdit, minValueLineEdit, maxValueLineEdit})
+    // Names typed and OK pressed without leaving the field are saved and checked too.
+    for (QLineEdit *e : {nameLineEdit, xmlNameLineEdit, headerLineEdit, header2LineEdit,
+                         formatLineEdit, minValueLineEdit, maxValueLineEdit})
         connect(e, &QLineEdit::textEdited, this, &DlgListaCampi::EmitModifica);
     for (QCheckBox *b : {wrapTextCheckBox, protectedCheckBox, excludePrintCheckBox, allCampsCheckBox})
         connect(b, &QCheckBox::clicked, this, &DlgListaCampi::EmitModifica);

@@ -236,7 +236,7 @@ TEST_F(EstraiTest, SortDirectionsReachTheRecordOnlyOnOk)
     ASSERT_FALSE(Ordina(p, discendente(korvel::GuidaModale::Premi(QStringLiteral("Cancel")))));
     EXPECT_TRUE(ancoraSpuntato);
     EXPECT_TRUE(p.struSort.ascendente[1]);
-    EXPECT_TRUE(p.ScriviXml().ownerDocument().toString() == prima.ScriviXml().ownerDocument().toString());
+    EXPECT_EQ(strutturatest::TestoXml(p), strutturatest::TestoXml(prima));
 
     ASSERT_TRUE(Ordina(p, discendente(korvel::GuidaModale::Premi(QStringLiteral("OK")))));
     EXPECT_FALSE(p.struSort.ascendente[1]);

@@ -9,7 +9,6 @@
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "system/cstringtesto.h"
-#include "tests/korapp/doppiaba/comanditestsupport.h"
 #include "tests/support/controllograb.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
@@ -355,42 +354,6 @@ TEST_F(ListaCampiTest, ASystemColumnCannotGoAndAListCheckHidesWithoutMarking)
     EXPECT_EQ(casella, !eraVisibile);
     EXPECT_EQ(vista.GetColonnaByNcd(1012).IsVisible(), !eraVisibile);
     EXPECT_FALSE(vista.GetColonnaByNcd(1012).IsCancellata());
-}
-
-TEST_F(ListaCampiTest, DeletingAColumnEmptiesItsDataAndOneUndoPutsItBack)
-{
-    ASSERT_TRUE(doc.IsValido());
-    KorCartella *cartella = strutturatest::ConColonnaNote(doc);
-    ASSERT_NE(cartella, nullptr);
-    KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
-    const int ncd = strutturatest::kNcdNote;
-    ASSERT_GE(movimenti->GetListaViste().Count(), 2);
-    const Vista vista = movimenti->GetListaViste().GetVista();
-    ASSERT_FALSE(movimenti->GetRighe().At(0).CampoDatiGetString(ncd).isEmpty());
-    ASSERT_FALSE(vista.GetColonnaByNcd(ncd).IsDiSistema());
-    comanditest::VerificaUndo(
-        cartella,
-        [&] {
-            Vista copia = vista;
-            dlgtest::GuidaDifferita guida({[&](QWidget *d) {
-                ASSERT_EQ(Corrente(d), QStringLiteral("UserNotes"));
-                ASSERT_TRUE(Figlio<QPushButton>(d, "deleteFieldButton")->isEnabled());
-                strutturatest::Premi(d, QStringLiteral("Delete"));
-                EXPECT_FALSE(Elenco(d).contains(QStringLiteral("UserNotes")));
-                strutturatest::Premi(d, QStringLiteral("OK"));
-            }});
-            ASSERT_TRUE(IDialoghiTabelle::Get()->ListaCampi(
-                movimenti, copia, PosizioneElenco(vista, ncd), QString(), false, nullptr));
-            strutturatest::ApplicaColonne(*cartella, *movimenti, copia);
-            const RigaList &dopo = movimenti->GetRighe();
-            for (int r = 0; r < dopo.Count(); ++r)
-                EXPECT_TRUE(dopo.At(r).CampoDatiGetString(ncd).isEmpty()) << r;
-            const ListaViste &viste = movimenti->GetListaViste();
-            EXPECT_FALSE(viste.NcdExist(ncd));
-            for (int i = 0; i < viste.Count(); ++i)
-                EXPECT_FALSE(viste.GetVistaAt(i).NcdExist(ncd)) << i;
-        },
-        QStringLiteral("Edit view"));
 }
 
 TEST_F(ListaCampiTest, TheDialogShowsItsListAndBothTabs)

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-class KDTabDati;
+class EstraiRighe_Parametri;
 class KorCartella;
 class QWidget;
 class Vista;
@@ -16,12 +16,6 @@ class DocumentoWidget;
 
 // Helpers of the table-structure dialog tests.
 namespace strutturatest {
-
-// Applies a columns-setup result as the table page does: one undo step
-// "Edit view" keeping the views and, when columns go, the rows; the view
-// replaces the stored one, deleted columns lose their data in every row and
-// leave every view.
-void ApplicaColonne(KorCartella &cartella, KDTabDati &tabella, const Vista &vista);
 
 // The list row of the column in the columns setup: its place among the
 // columns not marked deleted; -1 when the view lacks it.
@@ -41,6 +35,9 @@ W *Figlio(QWidget *dialogo, const char *nome)
 {
     return dialogo->findChild<W *>(QLatin1String(nome));
 }
+
+// The record as its XML text, to compare two records whole.
+QString TestoXml(const EstraiRighe_Parametri &parametri);
 
 // Clicks the button of the dialog's button box with the text (no '&').
 void Premi(QWidget *dialogo, const QString &testo);

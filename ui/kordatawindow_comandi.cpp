@@ -24,6 +24,7 @@
 #include "base/services/toolmgr.h"
 #include "base/services/waittoolguard.h"
 #include "base/model/korpairmodel.h"
+#include "base/model/kortablemodel.h"
 #include "base/model/selezionetabella.h"
 #include "base/table/estrairighe_motore.h"
 #include "base/table/estrairighe_parametri.h"
@@ -231,20 +232,47 @@ bool KorDataWindow::EstraiRigheVisualizza(const QString &idPreferito,
     const bool piuCelle = !selezione.IsCellaSingola();
     EstraiRighe_Parametri parametri;
     QString nome = nomePreferito;
+    QString idStore = idPreferito;
     if (nome == QLatin1String("__defaultreset__")) {
         // The default composition rebuilt from the current cell: its value in its column.
         nome = ListaPreferiti::NomeRiservato();
         preferiti.LeggiPreferito(nome, parametri);
-        parametri.mapCondizioni.clear();
-        parametri.tabDatiId = pagina->GetTabDati()->GetId();
-        if (!piuCelle) {
+        KDTabDati *tabella = pagina->GetTabDati();
+        if (piuCelle) {
+            parametri.mapCondizioni.clear();
+            parametri.tabDatiId = tabella->GetId();
+        } else {
             const QPair<int, int> posizione = pagina->GetPosizioneCorrente();
+            QString valore;
+            if (KorTableModel *modello = pagina->GetModello()) {
+                const int colonna = modello->GetVista().GetPosByNcd(posizione.second);
+                const QString testo =
+                    modello->data(modello->index(posizione.first, colonna), Qt::EditRole)
+                        .toString();
+                valore = modello->GetColonna(colonna).GetDefCampo().TestoInValore(
+                    testo, m_cartella->GetLangModule());
+            }
+            const int idOrigine = tabella->GetTabellaOrigine();
+            if (tabella->GetId() == KorCartella::IdTabellaLavoro && idOrigine >= 1
+                && !tabella->GetPreferitoCorrente().isEmpty()) {
+                // From the extraction table the default belongs to its source table.
+                const KorDataUnit *origine = m_cartella->TrovaDataUnitId(idOrigine);
+                idStore = QStringLiteral("EstraiRighe_")
+                          + (origine ? origine->GetNomeXml() : QString::number(idOrigine));
+                applicazione->InitPreferitiEstraiRighe(preferiti, idStore);
+                parametri = EstraiRighe_Parametri();
+                preferiti.LeggiPreferito(nome, parametri);
+                if (parametri.tabDatiId < 1)
+                    parametri.tabDatiId = idOrigine;
+            } else {
+                parametri.mapCondizioni.clear();
+                parametri.tabDatiId = tabella->GetId();
+            }
             EstraiRighe_Condizione condizione;
             condizione.campoChiave = posizione.second;
             condizione.tipoConfronto = 1;
             condizione.tipoOperatore = 1;
-            pagina->GetTabDati()->CampoDatiGet(
-                posizione.first, posizione.second, condizione.testoConfronto);
+            condizione.testoConfronto = valore;
             parametri.AggiungiCondizione(condizione);
         }
         preferiti.SalvaPreferito(nome, parametri);
@@ -255,7 +283,7 @@ bool KorDataWindow::EstraiRigheVisualizza(const QString &idPreferito,
     if (flag & 1) {
         EditorEstraiRighe editor(m_cartella, piuCelle);
         ModificheApplicateConnector connettore(&preferiti, &editor, this);
-        if (!editor.ModificaPreferito(&preferiti, idPreferito, nome, this))
+        if (!editor.ModificaPreferito(&preferiti, idStore, nome, this))
             return false;
     } else {
         preferiti.EsistePreferitoNome(nome);
@@ -277,7 +305,7 @@ bool KorDataWindow::EstraiRigheVisualizza(const QString &idPreferito,
     if (parametri.copiaSelezione || sorgente->GetId() == KorCartella::IdTabellaLavoro)
         risultato->SetPreferitoCorrente(QString(), QString());
     else
-        risultato->SetPreferitoCorrente(idPreferito, nome);
+        risultato->SetPreferitoCorrente(idStore, nome);
     return true;
 }
 

@@ -18,6 +18,8 @@
 #include "base/convert/convertto_parametri.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/ipreferiti.h"
+#include "base/document/listapreferiti.h"
+#include "base/model/kortablemodel.h"
 #include "base/document/parametricartella.h"
 #include "base/document/storiaundo.h"
 #include "base/services/koraction.h"
@@ -31,6 +33,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QMdiSubWindow>
+#include <QItemSelectionModel>
 #include <QProcess>
 #include <QRegExp>
 #include <QTest>
@@ -869,6 +872,92 @@ TEST_F(KorDataWindowComandi, resetting_the_default_extraction_on_a_cell_extracts
     }
     EXPECT_EQ(descrizioni.count(QStringLiteral("Rent")), 1) << descrizioni.join('|').toStdString();
     EXPECT_FALSE(descrizioni.contains(QStringLiteral("Sales north")));
+}
+
+QStringList Colonna(const KDTabDati *tabella, int ncd);
+
+// The default extraction of a table as the page's action stores it.
+EstraiRighe_Parametri DefaultEstrazione(KorAction *app, const KDTabDati *tabella)
+{
+    IPreferiti preferiti;
+    app->InitPreferitiEstraiRighe(preferiti, QStringLiteral("EstraiRighe_") + tabella->GetNomeXml());
+    EstraiRighe_Parametri parametri;
+    preferiti.LeggiPreferito(ListaPreferiti::NomeRiservato(), parametri);
+    return parametri;
+}
+
+TEST_F(KorDataWindowComandi, resetting_on_an_amount_cell_matches_the_stored_amount_not_its_display)
+{
+    constexpr int kImporto = 1352;
+    TabDatiView *pagina = finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI, 2, kImporto);
+    ASSERT_NE(pagina, nullptr);
+    KorTableModel *modello = pagina->GetModello();
+    const QModelIndex cella = modello->index(2, modello->GetVista().GetPosByNcd(kImporto));
+    ASSERT_TRUE(modello->setData(cella, QStringLiteral("1000"), Qt::EditRole));
+    QString memorizzato;
+    ASSERT_TRUE(doc.movimenti->CampoDatiGet(2, kImporto, memorizzato));
+    // The cell shows the amount with a thousands separator, unlike its stored form.
+    ASSERT_NE(modello->data(cella, Qt::DisplayRole).toString(), memorizzato);
+    pagina->tbvVista->setCurrentIndex(cella);
+    ASSERT_EQ(pagina->GetPosizioneCorrente(), qMakePair(2, kImporto));
+
+    const QString id = QStringLiteral("EstraiRighe_") + doc.movimenti->GetNomeXml();
+    ASSERT_TRUE(finestra->PreferitiVisualizza(id, "__defaultreset__", 2));
+    ASSERT_EQ(IdPagina(finestra), KorCartella::IdTabellaLavoro);
+    EXPECT_EQ(Colonna(finestra->currentTabDatiView()->GetTabDati(), kDescrizione),
+              QStringList{Colonna(doc.movimenti, kDescrizione).at(2)});
+    const EstraiRighe_Parametri salvati = DefaultEstrazione(doc.app, doc.movimenti);
+    ASSERT_EQ(salvati.NumeroCondizioni(), 1);
+    EXPECT_EQ(salvati.GetCondizioni().at(0).testoConfronto, memorizzato);
+}
+
+TEST_F(KorDataWindowComandi, resetting_on_the_extraction_page_refines_the_source_tables_default)
+{
+    constexpr int kImporto = 1352;
+    int rigaRent = -1;
+    ASSERT_TRUE(doc.movimenti->TrovaRiga(kDescrizione, QStringLiteral("Rent"), rigaRent));
+    ASSERT_NE(finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI, rigaRent, kDescrizione), nullptr);
+    const QString id = QStringLiteral("EstraiRighe_") + doc.movimenti->GetNomeXml();
+    ASSERT_TRUE(finestra->PreferitiVisualizza(id, "__defaultreset__", 2));
+    TabDatiView *estratta = finestra->currentTabDatiView();
+    ASSERT_EQ(IdPagina(finestra), KorCartella::IdTabellaLavoro);
+    ASSERT_EQ(estratta->GetTabDati()->GetTabellaOrigine(), ContBase::ID_TAB_MOVIMENTI);
+
+    estratta->tbvVista->setCurrentIndex(
+        estratta->GetModello()->index(0, estratta->GetModello()->GetVista().GetPosByNcd(kImporto)));
+    const QString idLavoro = QStringLiteral("EstraiRighe_") + estratta->GetTabDati()->GetNomeXml();
+    ASSERT_TRUE(finestra->PreferitiVisualizza(idLavoro, "__defaultreset__", 2));
+
+    // The source table's default keeps its condition and gains the amount.
+    const EstraiRighe_Parametri salvati = DefaultEstrazione(doc.app, doc.movimenti);
+    EXPECT_EQ(salvati.tabDatiId, ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_EQ(salvati.NumeroCondizioni(), 2);
+    EXPECT_EQ(salvati.GetCondizioni().at(0).campoChiave, kDescrizione);
+    EXPECT_EQ(salvati.GetCondizioni().at(1).campoChiave, kImporto);
+    const KDTabDati *risultato = finestra->currentTabDatiView()->GetTabDati();
+    EXPECT_EQ(risultato->GetTabellaOrigine(), ContBase::ID_TAB_MOVIMENTI);
+    EXPECT_EQ(Colonna(risultato, kDescrizione), QStringList{QStringLiteral("Rent")});
+}
+
+TEST_F(KorDataWindowComandi, resetting_on_a_block_of_cells_drops_every_condition)
+{
+    TabDatiView *pagina = finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI, 0, kDescrizione);
+    ASSERT_NE(pagina, nullptr);
+    const QString id = QStringLiteral("EstraiRighe_") + doc.movimenti->GetNomeXml();
+    ASSERT_TRUE(finestra->PreferitiVisualizza(id, "__defaultreset__", 2));
+    ASSERT_EQ(DefaultEstrazione(doc.app, doc.movimenti).NumeroCondizioni(), 1);
+
+    pagina = finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    const KorTableModel *modello = pagina->GetModello();
+    const int colonna = modello->GetVista().GetPosByNcd(kDescrizione);
+    pagina->tbvVista->setCurrentIndex(modello->index(1, colonna));
+    pagina->tbvVista->selectionModel()->select(
+        QItemSelection(modello->index(1, colonna), modello->index(3, colonna + 1)),
+        QItemSelectionModel::ClearAndSelect);
+    ASSERT_TRUE(finestra->PreferitiVisualizza(id, "__defaultreset__", 2));
+    EXPECT_EQ(DefaultEstrazione(doc.app, doc.movimenti).NumeroCondizioni(), 0);
+    EXPECT_EQ(finestra->currentTabDatiView()->GetTabDati()->GetRighe().Count(),
+              doc.movimenti->GetRighe().Count());
 }
 
 TEST_F(KorDataWindowComandi, the_file_properties_change_the_headers_as_one_undo_step)

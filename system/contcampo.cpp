@@ -188,7 +188,18 @@ bool ContCampo::Rimuovi(int colonna)
     const int indice = IndiceDi(colonna);
     if (indice < 0)
         return false;
-    m_voci.remove(indice);
+    if (m_voci.isDetached()) {
+        m_voci.remove(indice);
+        return true;
+    }
+    // Shared with a copy of the row (an undo step): build the rest at once
+    // instead of copying every entry and then shifting them.
+    QVector<Voce> restanti;
+    restanti.reserve(m_voci.size() - 1);
+    for (int i = 0; i < m_voci.size(); ++i)
+        if (i != indice)
+            restanti.append(m_voci.at(i));
+    m_voci = std::move(restanti);
     return true;
 }
 

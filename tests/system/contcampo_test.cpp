@@ -195,6 +195,30 @@ TEST(ContCampo, removing_a_sorted_list_equals_removing_each_column)
     EXPECT_EQ(condiviso.Voci().constData(), origine.Voci().constData());
 }
 
+// A row shared with its undo copy loses the field only on its own side.
+TEST(ContCampo, removing_from_a_shared_map_leaves_the_copy_whole)
+{
+    const ContCampo origine = Crea({{1, "a"}, {2, "b"}, {5, "e"}, {9, "i"}});
+    const struct {
+        int colonna;
+        bool tolta;
+        ContCampo atteso;
+    } casi[] = {{1, true, Crea({{2, "b"}, {5, "e"}, {9, "i"}})},
+                {5, true, Crea({{1, "a"}, {2, "b"}, {9, "i"}})},
+                {9, true, Crea({{1, "a"}, {2, "b"}, {5, "e"}})},
+                {4, false, origine}};
+    for (const auto &caso : casi) {
+        const ContCampo copia = origine;
+        ContCampo condiviso = origine;
+        EXPECT_EQ(condiviso.Rimuovi(caso.colonna), caso.tolta) << caso.colonna;
+        EXPECT_EQ(condiviso, caso.atteso) << caso.colonna;
+        EXPECT_EQ(copia, origine) << caso.colonna;
+        ContCampo proprio = Crea({{1, "a"}, {2, "b"}, {5, "e"}, {9, "i"}});
+        proprio.Rimuovi(caso.colonna);
+        EXPECT_EQ(proprio, caso.atteso) << caso.colonna;
+    }
+}
+
 TEST(ContCampo, search_and_iteration)
 {
     const ContCampo cc = Crea({{3, "b"}, {7, "a"}, {12, "b"}});

@@ -275,6 +275,7 @@ bool DialoghiTabelleFinestra::OpzioniEsporta(KorCartella *cartella,
         dialogo->AggiungiTabPreferito(preferiti, nomePreferito, &parametri);
     if (dialogo->exec() != QDialog::Accepted)
         return false;
+    parametri.lastPage = dialogo->IndiceTabCorrente();
     if (preferiti)
         nomePreferito = dialogo->NomePreferito();
     return true;

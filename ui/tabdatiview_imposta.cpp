@@ -246,7 +246,7 @@ void TabDatiView::ListaCampiModifica()
     const int posizione =
         std::max(vista.GetPosByNcd(NcdColonna(tbvVista->currentIndex().column())), 0);
     if (!IDialoghiTabelle::Get()->ListaCampi(
-            tabella, vista, posizione, tabella->GetIntestazioneONome(), false, this))
+            tabella, vista, posizione, tabella->GetIntestazioneONome(), tabella->IsColonneFisse(), this))
         return;
     const bool conCancellate =
         std::any_of(vista.GetColonne().cbegin(),
@@ -268,6 +268,7 @@ void TabDatiView::ListaCampiModifica()
     viste.SetVistaCorrente(vista.GetNrVista());
     tabella->SetListaViste(viste);
     tabella->RimuoviCampiCancellati(vista);
+    documento->AdattaTabelleVista(tabella->GetId(), vista, passo.get());
     documento->AggiornaApplicazione();
     documento->GetStoriaUndo()->AggiungiPasso(std::move(passo));
     tabella->NotifyViewResetTable();

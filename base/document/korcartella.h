@@ -21,6 +21,7 @@ class KorDataUnit;
 class LangModule;
 class ListaInfo;
 class ListaOperazioniUndo;
+class Vista;
 class MarksDefinition;
 class ParametriNuovaCartella;
 class StoriaUndo;
@@ -348,6 +349,11 @@ public:
     // One row replaced as one "Edit" step; false when the row does not exist or
     // the application refuses the change (then no step is recorded).
     bool ModificaRiga(KDTabDati *tabella, int riga, const TipoRiga &nuova);
+    // Carries a columns setup of table idTabella over to the tables made from
+    // it (their source table is idTabella): columns deleted in vista lose their
+    // data and go, the others follow vista; each table's rows and views go into
+    // passo first when one is given.
+    void AdattaTabelleVista(int idTabella, const Vista &vista, ListaOperazioniUndo *passo);
     // Adds a snapshot of the table's main rows and view set (with the settings
     // rows, and with every further row list) to passo; returns passo.
     ListaOperazioniUndo *RegistraUndoTabella(ListaOperazioniUndo *passo,

@@ -1,9 +1,13 @@
 #include "base/document/korcartella.h"
+#include "base/document/listaoperazioniundo.h"
+#include "base/document/operazioneundo.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/kordataunit.h"
 #include "base/table/rigalist.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/vista.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -74,5 +78,27 @@ void KorCartella::CopiaRigheDa(const KorCartella *altra, const QList<int> &esclu
             tabella->SetRigaList(sorgente->GetRigaList(idLista));
         tabella->NotifyViewEndResetTable();
         tabella->SetModificato(true);
+    }
+}
+
+void KorCartella::AdattaTabelleVista(int idTabella, const Vista &vista, ListaOperazioniUndo *passo)
+{
+    const bool conCancellate =
+        std::any_of(vista.GetColonne().cbegin(), vista.GetColonne().cend(), [](const TipoColonna &c) {
+            return c.IsCancellata();
+        });
+    for (KDTabDati *tabella : GetListaDataUnit(false, false)) {
+        if (!tabella || tabella->GetId() == idTabella || tabella->GetTabellaOrigine() != idTabella)
+            continue;
+        if (passo) {
+            OperazioneUndo *operazione = passo->AggiungiOperazione(
+                conCancellate ? OperazioneUndo::LISTA_SOSTITUITA : OperazioneUndo::DOCUMENTO, tabella);
+            if (conCancellate)
+                operazione->SetRighe(tabella->GetRighe());
+            operazione->SetListaVisteSalvata(tabella->GetListaViste());
+        }
+        tabella->RimuoviCampiCancellati(vista);
+        tabella->SetModificato(true);
+        tabella->NotifyViewResetTable();
     }
 }

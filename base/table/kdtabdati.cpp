@@ -50,6 +50,7 @@ KDTabDati::KDTabDati(const KDTabDati &altra)
 {
     qRegisterMetaType<Qt::Orientation>();
     SetSolaLettura(altra.IsSolaLettura());
+    m_colonneFisse = altra.m_colonneFisse;
 }
 
 KDTabDati::~KDTabDati() = default;

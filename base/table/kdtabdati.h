@@ -41,6 +41,9 @@ public:
     ~KDTabDati() override;
 
     int GetTipoDataUnit() const override { return 1; }
+    // Columns fixed by the application: the columns setup adds and deletes none.
+    bool IsColonneFisse() const { return m_colonneFisse; }
+    void SetColonneFisse(bool fisse) { m_colonneFisse = fisse; }
     // True also marks both key indexes dirty.
     void SetModificato(bool modificato) override;
     // A field changed straight in the stored rows: the table is modified and
@@ -228,6 +231,7 @@ private:
 
     ListaViste m_listaViste;
     RigaList m_righe;
+    bool m_colonneFisse = false;
     std::map<int, RigaList> m_altreListe;
     int m_ncdChiave1 = 0;
     IndiceValori m_indiceChiave1;

@@ -265,6 +265,17 @@ TEST_F(Esporta, a_row_export_leaves_out_the_include_page_but_pdf_always_shows_it
         IDialoghiTabelle::Get()->OpzioniEsporta(doc.cartella, *p, true, nullptr, nome, nullptr));
 }
 
+TEST_F(Esporta, ok_stores_the_page_shown_last_and_cancel_keeps_the_record_page)
+{
+    auto p = Record(P::FORMATO_HTML);
+    p->lastPage = 1;
+    Apri(*p, true, E([](QWidget *m) { static_cast<DlgTabBase *>(m)->ImpostaTabCorrente(2); }, "Cancel"));
+    EXPECT_EQ(p->lastPage, 1);
+    EXPECT_TRUE(
+        Apri(*p, true, E([](QWidget *m) { static_cast<DlgTabBase *>(m)->ImpostaTabCorrente(2); }, "OK")));
+    EXPECT_EQ(p->lastPage, 2);
+}
+
 TEST_F(Esporta, switching_the_include_page_off_and_on_keeps_the_order_and_what_is_read)
 {
     auto p = Record(P::FORMATO_HTML);

@@ -7,6 +7,7 @@
 #include "base/document/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
+#include "base/document/tabellecartella.h"
 #include "base/document/storiaundo.h"
 #include "base/model/kortablemodel.h"
 #include "base/services/impostazionibase.h"
@@ -65,8 +66,9 @@ public:
     {
         return pagina && pagina(definizione, biancoNero);
     }
-    bool ListaCampi(KDTabDati *, Vista &vista, int, const QString &, bool, QWidget *) override
+    bool ListaCampi(KDTabDati *, Vista &vista, int, const QString &, bool nascondi, QWidget *) override
     {
+        senzaAggiungiCancella = nascondi;
         return campi && campi(vista);
     }
     bool OpzioniEsporta(KorCartella *,
@@ -96,6 +98,7 @@ public:
 
     std::function<bool(DefStruTabStampa &, bool &)> pagina;
     std::function<bool(Vista &)> campi;
+    bool senzaAggiungiCancella = false;
     std::function<bool(ConvertTo_Parametri &)> opzioni;
     std::function<bool(DefStrutDatiExport &)> esporta;
     std::function<bool(DefStrutDatiExport &)> importa;
@@ -296,6 +299,42 @@ TEST_F(TabDatiEsporta, deleting_a_column_in_the_columns_setup_then_undo_restores
     ASSERT_GE(p->modello->GetVista().GetPosByNcd(kDescrizione), 0);
     EXPECT_EQ(p->Valore(0, kDescrizione), QStringLiteral("Rent"));
     EXPECT_EQ(p->Indice(2, kDescrizione).data().toString(), QStringLiteral("Sales south"));
+}
+
+TEST_F(TabDatiEsporta, fixed_columns_hide_add_and_delete_of_the_columns_setup)
+{
+    for (bool fisse : {false, true}) {
+        doc.movimenti->SetColonneFisse(fisse);
+        p->tabelle.senzaAggiungiCancella = !fisse;
+        p->Azione("ColumnsSetup");
+        EXPECT_EQ(p->tabelle.senzaAggiungiCancella, fisse);
+    }
+}
+
+TEST_F(TabDatiEsporta, a_deleted_column_leaves_the_tables_made_from_the_table_and_undo_restores_them)
+{
+    KDTabDati *estratta = TabelleCartella::CreaTabellaEstrai(*doc.cartella, doc.movimenti->GetId());
+    ASSERT_NE(estratta, nullptr);
+    ASSERT_EQ(estratta->GetTabellaOrigine(), doc.movimenti->GetId());
+    QString prima;
+    estratta->CampoDatiGet(0, kDescrizione, prima);
+    ASSERT_FALSE(prima.isEmpty());
+    p->Corrente(2, kDescrizione);
+    p->tabelle.campi = [](Vista &vista) {
+        TipoColonna colonna = vista.GetColonna(vista.GetPosByNcd(kDescrizione));
+        colonna.SetCancellata(true);
+        return vista.SetColonna(colonna, true);
+    };
+    p->Azione("ColumnsSetup");
+    EXPECT_FALSE(estratta->NcdExist(kDescrizione));
+    QString dopo;
+    estratta->CampoDatiGet(0, kDescrizione, dopo);
+    EXPECT_TRUE(dopo.isEmpty());
+
+    p->Azione("Undo");
+    EXPECT_TRUE(estratta->NcdExist(kDescrizione));
+    estratta->CampoDatiGet(0, kDescrizione, dopo);
+    EXPECT_EQ(dopo, prima);
 }
 
 TEST_F(TabDatiEsporta, a_cancelled_columns_setup_changes_nothing)

@@ -350,9 +350,9 @@ public:
     // the application refuses the change (then no step is recorded).
     bool ModificaRiga(KDTabDati *tabella, int riga, const TipoRiga &nuova);
     // Carries a columns setup of table idTabella over to the tables made from
-    // it (their source table is idTabella): columns deleted in vista lose their
-    // data and go, the others follow vista; each table's rows and views go into
-    // passo first when one is given.
+    // it (their source table is idTabella): the columns deleted in vista lose
+    // their data there and leave their views; each changed table's rows and
+    // views go into passo first when one is given.
     void AdattaTabelleVista(int idTabella, const Vista &vista, ListaOperazioniUndo *passo);
     // Adds a snapshot of the table's main rows and view set (with the settings
     // rows, and with every further row list) to passo; returns passo.

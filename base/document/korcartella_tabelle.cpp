@@ -83,21 +83,27 @@ void KorCartella::CopiaRigheDa(const KorCartella *altra, const QList<int> &esclu
 
 void KorCartella::AdattaTabelleVista(int idTabella, const Vista &vista, ListaOperazioniUndo *passo)
 {
-    const bool conCancellate =
-        std::any_of(vista.GetColonne().cbegin(), vista.GetColonne().cend(), [](const TipoColonna &c) {
-            return c.IsCancellata();
-        });
+    // A table without a number is no source: 0 is the source of no table.
+    if (idTabella <= 0)
+        return;
     for (KDTabDati *tabella : GetListaDataUnit(false, false)) {
         if (!tabella || tabella->GetId() == idTabella || tabella->GetTabellaOrigine() != idTabella)
             continue;
+        // Only the deleted columns the table has: its other columns are its own.
+        Vista cancellate;
+        for (const TipoColonna &colonna : vista.GetColonne()) {
+            if (colonna.IsCancellata() && tabella->NcdExist(colonna.GetNrCampoDati()))
+                cancellate.AggiungiColonna(colonna);
+        }
+        if (cancellate.GetColonne().isEmpty())
+            continue;
         if (passo) {
-            OperazioneUndo *operazione = passo->AggiungiOperazione(
-                conCancellate ? OperazioneUndo::LISTA_SOSTITUITA : OperazioneUndo::DOCUMENTO, tabella);
-            if (conCancellate)
-                operazione->SetRighe(tabella->GetRighe());
+            OperazioneUndo *operazione =
+                passo->AggiungiOperazione(OperazioneUndo::LISTA_SOSTITUITA, tabella);
+            operazione->SetRighe(tabella->GetRighe());
             operazione->SetListaVisteSalvata(tabella->GetListaViste());
         }
-        tabella->RimuoviCampiCancellati(vista);
+        tabella->RimuoviCampiCancellati(cancellate);
         tabella->SetModificato(true);
         tabella->NotifyViewResetTable();
     }

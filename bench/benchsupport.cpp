@@ -1,5 +1,6 @@
 #include "bench/benchsupport.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
@@ -48,6 +49,14 @@ int EseguiBenchmarkGui(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    return EseguiBenchmark(argc, argv);
+}
+
+int EseguiBenchmarkWidget(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     return EseguiBenchmark(argc, argv);
 }
 

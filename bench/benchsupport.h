@@ -23,5 +23,7 @@ inline double SecondiCpu()
 // Runs the benchmarks under a GUI application (fonts need one) on the
 // offscreen platform unless another is set.
 int EseguiBenchmarkGui(int argc, char **argv);
-// Runs the benchmarks under the application the caller made (a QApplication for widgets).
+// The same under a widget application.
+int EseguiBenchmarkWidget(int argc, char **argv);
+// Runs the benchmarks under the application the caller made.
 int EseguiBenchmark(int argc, char **argv);

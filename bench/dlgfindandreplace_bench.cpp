@@ -145,10 +145,7 @@ BENCHMARK(BM_FindAndReplaceDialog)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return EseguiBenchmark(argc, argv);
+    return EseguiBenchmarkWidget(argc, argv);
 }
 
 #include "dlgfindandreplace_bench.moc"

@@ -58,8 +58,5 @@ BENCHMARK(BM_SetModelUpdateRowHeights)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return EseguiBenchmark(argc, argv);
+    return EseguiBenchmarkWidget(argc, argv);
 }

@@ -266,7 +266,7 @@ void DlgListaTabelle::CaricaAlbero()
     if (!cartella)
         return;
     for (KDTabDati *tabella : cartella->GetListaDataUnit(false, false)) {
-        if (tabella->GetId() == KorCartella::IdTabellaSyskey)
+        if (tabella->GetId() == KorCartella::IdTabellaSyskey || tabella->IsEsclusaDaLista())
             continue;
         QStandardItem *riga = CreaRiga(
             tabella->GetId(), -1, tabella->GetNome(), tabella->GetNomeXml(), tabella->IsVisibile());

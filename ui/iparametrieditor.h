@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
+
+#include "base/services/msgmgr.h"
 
 class IPreferiti;
 class KDTabDati;
@@ -55,6 +58,11 @@ class IReportCreator : public IParametriEditor
 
 public:
     virtual bool CreaReport() = 0;
+    // Copies of two lists the creator keeps; a creator whose report refers to
+    // rows (the layout messages name entries of the extra list by index)
+    // overrides them. Empty by default.
+    virtual QList<MsgItem> GetLista() { return {}; }
+    virtual QList<MsgItem> GetListaExtra() { return {}; }
     virtual int GetTipoReport() { return 0; }
     // The source document's file name; empty without one.
     virtual QString GetNomeFile() { return QString(); }

@@ -65,6 +65,10 @@ public:
     void SetVisibile(bool visibile) { m_visibile = visibile; }
     bool IsSolaLettura() const { return m_solaLettura; }
     void SetSolaLettura(bool solaLettura) { m_solaLettura = solaLettura; }
+    // A unit with this flag is left out of the tables setup's list. Neither
+    // stored nor copied: the unit's creator sets it.
+    bool IsEsclusaDaLista() const { return m_esclusaDaLista; }
+    void SetEsclusaDaLista(bool esclusa) { m_esclusaDaLista = esclusa; }
 
     int GetAttributo21() const { return m_attributo21; }
     void SetAttributo21(int valore) { m_attributo21 = valore; }
@@ -106,6 +110,7 @@ private:
     bool m_modificato = false;
     bool m_visibile = false;
     bool m_solaLettura = false;
+    bool m_esclusaDaLista = false;
     int m_attributo21 = 0;
     int m_tabellaOrigine = 0;
     int m_attributo23 = 0;

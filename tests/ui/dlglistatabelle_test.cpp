@@ -377,4 +377,31 @@ TEST_F(TabelleTest, TheTreeShowsTheDefaultViewBold)
     EXPECT_EQ(grassetti, QStringList({nome}));
 }
 
+TEST_F(TabelleTest, ATableExcludedFromTheListIsNeitherListedNorSelected)
+{
+    ASSERT_TRUE(doc.IsValido());
+    doc.movimenti->SetEsclusaDaLista(true);
+    bool elencata = true;
+    int righe = -1;
+    QString corrente;
+    ASSERT_FALSE(Esegui(kMovimenti, 0, {[&](QWidget *d) {
+                            elencata = Riga(d, kMovimenti) != nullptr;
+                            righe = Modello(d)->rowCount();
+                            corrente = Figlio<QTreeView>(d, "treeView")->currentIndex().data().toString();
+                            strutturatest::Premi(d, QStringLiteral("Cancel"));
+                        }}));
+    EXPECT_FALSE(elencata);
+    EXPECT_NE(corrente, doc.movimenti->GetNome());
+    // Clearing the flag lists the table again.
+    doc.movimenti->SetEsclusaDaLista(false);
+    int righeDopo = -1;
+    ASSERT_FALSE(Esegui(kMovimenti, 0, {[&](QWidget *d) {
+                            righeDopo = Modello(d)->rowCount();
+                            elencata = Riga(d, kMovimenti) != nullptr;
+                            strutturatest::Premi(d, QStringLiteral("Cancel"));
+                        }}));
+    EXPECT_TRUE(elencata);
+    EXPECT_EQ(righeDopo, righe + 1);
+}
+
 } // namespace

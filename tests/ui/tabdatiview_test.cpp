@@ -4,7 +4,9 @@
 
 #include "base/document/idialoghi.h"
 #include "base/document/impostazionicartella.h"
+#include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
+#include "base/document/parametrivistexml.h"
 #include "base/document/storiaundo.h"
 #include "base/model/kortablemodel.h"
 #include "base/services/righecopiate.h"
@@ -12,7 +14,10 @@
 #include "base/services/waittool.h"
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/doppiaba/contdoppia.h"
 #include "system/cdate.h"
+#include "tests/korapp/doppiaba/docduedivise.h"
+#include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
 #include "ui/korvelplugins/kordelegate.h"
@@ -22,9 +27,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDomDocument>
 #include <QFile>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -137,6 +146,7 @@ protected:
     {
         return modello->index(riga, modello->GetVista().GetPosByNcd(ncd));
     }
+    int ColonnaDi(int ncd) const { return modello->GetVista().GetPosByNcd(ncd); }
     QString Testo(int riga, int ncd) const { return Indice(riga, ncd).data().toString(); }
     QString Valore(int riga, int ncd) const
     {
@@ -814,6 +824,333 @@ TEST_F(TabDatiViewProva, renaming_to_the_same_value_or_to_blanks_is_refused_with
     EXPECT_EQ(Valore(1, kDare), QStringLiteral("1000"));
 }
 
+// Edit check messages
+
+struct RifiutoCaso
+{
+    const char *nome;
+    std::function<void(DocumentoWidget &, KorTableModel *)> prepara;
+    const char *messaggio;
+};
+
+class TabDatiViewRifiuto : public TabDatiViewProva,
+                           public ::testing::WithParamInterface<RifiutoCaso>
+{};
+
+TEST_P(TabDatiViewRifiuto, a_letter_and_f2_on_a_refused_cell_post_its_reason_and_change_nothing)
+{
+    const RifiutoCaso &caso = GetParam();
+    caso.prepara(doc, modello);
+    StoriaUndo *storia = doc.cartella->GetStoriaUndo();
+    const int passi = storia->GetNumeroUndo();
+    Corrente(3, kDescrizione);
+    QTest::keyClicks(vista, QStringLiteral("z"));
+    Premi(vista, Qt::Key_F2);
+    Premi(vista, Qt::Key_Space);
+    EXPECT_FALSE(vista->viewport()->findChild<KorLineEdit *>());
+    EXPECT_FALSE(pagina->IsInModifica());
+    EXPECT_EQ(Valore(3, kDescrizione), QStringLiteral("Sales west"));
+    const QString messaggio = QString::fromLatin1(caso.messaggio);
+    EXPECT_EQ(NuoviMessaggi(), (QStringList{messaggio, messaggio, messaggio}));
+    EXPECT_EQ(storia->GetNumeroUndo(), passi);
+
+    // The edit bar gives the focus back to the table and does not start editing.
+    finestra->editBar->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(modello->GetEditIndex().isValid());
+    EXPECT_TRUE(vista->hasFocus());
+    EXPECT_EQ(NuoviMessaggi().size(), 4);
+}
+
+const RifiutoCaso kRifiuti[] = {
+    {"protected_row",
+     [](DocumentoWidget &d, KorTableModel *) { d.movimenti->GetRigaList(1).At(3).protezione = 1; },
+     "Protected rows: cannot delete or edit"},
+    {"protected_column",
+     [](DocumentoWidget &, KorTableModel *m) {
+         m->SetAttributoColonna(kDescrizione, TipoColonna::ATTR_SISTEMAPROTETTO, QStringLiteral("1"));
+     },
+     "Protected columns: cannot delete or edit"},
+};
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         TabDatiViewRifiuto,
+                         ::testing::ValuesIn(kRifiuti),
+                         [](const ::testing::TestParamInfo<RifiutoCaso> &info) {
+                             return std::string(info.param.nome);
+                         });
+
+// Edit bar: cancel and its own commands
+
+TEST_F(TabDatiViewProva, edit_bar_escape_cancels_and_its_copy_and_ctrl_up_keys_act_on_the_cell)
+{
+    KorLineEdit *bar = finestra->editBar;
+    Corrente(5, kDescrizione);
+    bar->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(modello->GetEditIndex().isValid());
+    bar->selectAll();
+    QTest::keyClicks(bar, QStringLiteral("Gone"));
+    ASSERT_EQ(Testo(5, kDescrizione), QStringLiteral("Gone"));
+    const int passi = doc.cartella->GetStoriaUndo()->GetNumeroUndo();
+    Premi(bar, Qt::Key_Escape);
+    EXPECT_FALSE(modello->GetEditIndex().isValid());
+    EXPECT_FALSE(pagina->IsInModifica());
+    EXPECT_EQ(Testo(5, kDescrizione), QStringLiteral("Fee two"));
+    EXPECT_EQ(Valore(5, kDescrizione), QStringLiteral("Fee two"));
+    EXPECT_TRUE(vista->hasFocus());
+    EXPECT_EQ(doc.cartella->GetStoriaUndo()->GetNumeroUndo(), passi);
+
+    // Shift+F4 in the bar takes the value from above and moves right.
+    Corrente(2, kDescrizione);
+    bar->setFocus();
+    QCoreApplication::processEvents();
+    Premi(bar, Qt::Key_F4, Qt::ShiftModifier);
+    EXPECT_EQ(Valore(2, kDescrizione), QStringLiteral("Sales north"));
+    EXPECT_EQ(vista->currentIndex().row(), 2);
+    EXPECT_GT(vista->currentIndex().column(), Indice(2, kDescrizione).column());
+    EXPECT_FALSE(modello->GetEditIndex().isValid());
+
+    // Ctrl+Up commits and moves one cell up.
+    Corrente(6, kDescrizione);
+    bar->setFocus();
+    QCoreApplication::processEvents();
+    bar->selectAll();
+    QTest::keyClicks(bar, QStringLiteral("Up"));
+    Premi(bar, Qt::Key_Up, Qt::ControlModifier);
+    QTest::keyRelease(bar, Qt::Key_Control);
+    EXPECT_EQ(Valore(6, kDescrizione), QStringLiteral("Up"));
+    EXPECT_EQ(vista->currentIndex(), Indice(5, kDescrizione));
+
+    // With neither an editor nor the bar focused, committing does nothing.
+    vista->setFocus();
+    const int passiDopo = doc.cartella->GetStoriaUndo()->GetNumeroUndo();
+    pagina->CloseAndCommitEditor();
+    EXPECT_EQ(doc.cartella->GetStoriaUndo()->GetNumeroUndo(), passiDopo);
+    EXPECT_EQ(Valore(5, kDescrizione), QStringLiteral("Fee two"));
+}
+
+// Views combo, closable tab, print area
+
+TEST_F(TabDatiViewProva, the_views_combo_lists_the_visible_views_and_a_choice_switches_the_view)
+{
+    const QList<KorLabel *> &labels = pagina->GetLabelViste();
+    ASSERT_GE(labels.size(), 2);
+    QStringList nomi;
+    for (KorLabel *label : labels)
+        nomi << label->text();
+    QComboBox combo;
+    QSignalSpy azzeramenti(modello, &QAbstractItemModel::modelReset);
+    pagina->aggiornaComboViste(&combo);
+    QStringList voci;
+    for (int i = 0; i < combo.count(); ++i)
+        voci << combo.itemText(i);
+    EXPECT_EQ(voci, nomi);
+    EXPECT_EQ(combo.currentIndex(), labels.indexOf(pagina->GetLabelCorrente()));
+
+    combo.setCurrentIndex(1);
+    EXPECT_EQ(modello->GetNrVista(), labels.at(1)->property("nrVista").toInt());
+    const int dopoScelta = azzeramenti.count();
+    Corrente(4, kDescrizione);
+
+    // Filling the combo again neither switches the view nor moves the cell.
+    pagina->aggiornaComboViste(&combo);
+    EXPECT_EQ(combo.currentIndex(), 1);
+    EXPECT_EQ(azzeramenti.count(), dopoScelta);
+    EXPECT_EQ(modello->GetNrVista(), labels.at(1)->property("nrVista").toInt());
+    EXPECT_EQ(vista->currentIndex(), Indice(4, kDescrizione));
+}
+
+TEST_F(TabDatiViewProva, a_tab_can_be_closed_without_the_append_row_flag_and_for_the_settings)
+{
+    EXPECT_FALSE(pagina->IsChiudibile());
+    // A read-only table keeps the flag, though it shows no append row then.
+    doc.movimenti->SetSolaLettura(true);
+    EXPECT_FALSE(pagina->IsChiudibile());
+    doc.movimenti->SetSolaLettura(false);
+    doc.movimenti->SetSalvaDati(false);
+    EXPECT_TRUE(pagina->IsChiudibile());
+    doc.movimenti->SetSalvaDati(true);
+
+    KDTabDati *impostazioni = doc.cartella->GetDataUnit(ImpostazioniCartella::IdTabella);
+    ASSERT_TRUE(impostazioni);
+    TabDatiView paginaImpostazioni(impostazioni);
+    EXPECT_TRUE(paginaImpostazioni.IsChiudibile());
+    paginaImpostazioni.RilasciaDataUnit();
+    EXPECT_TRUE(paginaImpostazioni.IsChiudibile());
+    EXPECT_EQ(paginaImpostazioni.GetTitolo(), QString());
+}
+
+TEST_F(TabDatiViewProva, the_print_area_keeps_to_the_printable_columns_of_the_selection)
+{
+    modello->SetAttributoColonna(kDare, TipoColonna::ATTR_EXCLUDEFROMPRINT, QStringLiteral("1"));
+    const int descrizione = Indice(0, kDescrizione).column();
+    const int dare = Indice(0, kDare).column();
+    const int importo = Indice(0, kImporto).column();
+    ASSERT_LT(descrizione, dare);
+    ASSERT_LT(dare, importo);
+
+    Corrente(3, kDescrizione);
+    vista->selectionModel()->select(Indice(3, kDescrizione), QItemSelectionModel::ClearAndSelect);
+    EXPECT_TRUE(pagina->GetAreaStampa().intera);
+
+    SelezionaRighe(2, 4);
+    IntervalloTabella area = pagina->GetAreaStampa();
+    EXPECT_FALSE(area.intera);
+    EXPECT_EQ(area.primaRiga, 2);
+    EXPECT_EQ(area.ultimaRiga, 4);
+    EXPECT_EQ(area.primaColonna, 0);
+    EXPECT_EQ(area.ultimaColonna, IntervalloTabella::Fine);
+    EXPECT_LT(area.vista.GetPosByNcd(kDare), 0);
+    EXPECT_GE(area.vista.GetPosByNcd(kImporto), 0);
+
+    // A block from Description to Amount leaves Debit out; one that starts
+    // on Debit starts at the next printable column.
+    SelezionaBlocco(1, 3, descrizione, importo);
+    area = pagina->GetAreaStampa();
+    EXPECT_EQ(area.primaRiga, 1);
+    EXPECT_EQ(area.ultimaRiga, 3);
+    EXPECT_EQ(area.primaColonna, area.vista.GetPosByNcd(kDescrizione));
+    EXPECT_EQ(area.ultimaColonna, area.vista.GetPosByNcd(kImporto));
+    int successiva = dare + 1;
+    while (vista->isColumnHidden(successiva))
+        ++successiva;
+    ASSERT_LE(successiva, importo);
+    SelezionaBlocco(1, 3, dare, importo);
+    area = pagina->GetAreaStampa();
+    EXPECT_EQ(area.primaColonna,
+              area.vista.GetPosByNcd(modello->GetColonna(successiva).GetNrCampoDati()));
+    SelezionaBlocco(1, 3, dare, dare);
+    area = pagina->GetAreaStampa();
+    ASSERT_GE(area.ultimaColonna, 0);
+    ASSERT_LT(area.ultimaColonna, area.vista.Count());
+    EXPECT_LT(ColonnaDi(area.vista.GetColonna(area.ultimaColonna).GetNrCampoDati()), dare);
+
+    // The selection area keeps every shown column.
+    SelezionaBlocco(1, 3, descrizione, importo);
+    const IntervalloTabella selezionata = pagina->GetAreaSelezione();
+    EXPECT_EQ(selezionata.primaColonna, selezionata.vista.GetPosByNcd(kDescrizione));
+    EXPECT_EQ(selezionata.ultimaColonna, selezionata.vista.GetPosByNcd(kImporto));
+    EXPECT_GE(selezionata.vista.GetPosByNcd(kDare), 0);
+    EXPECT_TRUE(pagina->IsRigaInSelezione(2));
+    EXPECT_FALSE(pagina->IsRigaInSelezione(4));
+}
+
+// Composition bar
+
+TEST_F(TabDatiViewProva, the_composition_bar_follows_the_tables_composition_and_asks_the_window)
+{
+    EXPECT_FALSE(pagina->refreshReportButton->isVisibleTo(pagina));
+    EXPECT_FALSE(pagina->selectFavoriteButton->isVisibleTo(pagina));
+    EXPECT_FALSE(pagina->editFavoriteButton->isVisibleTo(pagina));
+
+    const QString id = QStringLiteral("OrdinaRighe_%1").arg(doc.movimenti->GetId());
+    {
+        IPreferiti preferiti;
+        doc.app->CreaPreferiti(preferiti, id);
+        // A composition's own parameters, to which the page adds the views.
+        QDomDocument xml;
+        QDomElement parametri = xml.createElement(QStringLiteral("SortRows"));
+        xml.appendChild(parametri);
+        ParametriVisteXML viste;
+        viste.LeggiXml(parametri);
+        ASSERT_TRUE(preferiti.SalvaPreferito(QStringLiteral("North"), viste));
+        ASSERT_TRUE(preferiti.SalvaPreferito(QStringLiteral("South"), viste));
+        ASSERT_TRUE(preferiti.Salva(false));
+    }
+    doc.movimenti->SetPreferitoCorrente(id, QStringLiteral("North"), false);
+    EXPECT_TRUE(pagina->refreshReportButton->isVisibleTo(pagina));
+    EXPECT_TRUE(pagina->selectFavoriteButton->isVisibleTo(pagina));
+    EXPECT_EQ(pagina->selectFavoriteButton->text(), QStringLiteral("North"));
+    EXPECT_FALSE(pagina->editFavoriteButton->isVisibleTo(pagina));
+
+    // The reserved default name shows the store's name for its default.
+    doc.movimenti->SetPreferitoCorrente(id, QStringLiteral("__default__"), true);
+    EXPECT_TRUE(pagina->editFavoriteButton->isVisibleTo(pagina));
+    IPreferiti preferiti;
+    doc.app->CreaPreferiti(preferiti, id);
+    EXPECT_EQ(pagina->selectFavoriteButton->text(), preferiti.GetNomePredefinito());
+    EXPECT_NE(pagina->selectFavoriteButton->text(), QStringLiteral("__default__"));
+
+    // The buttons store the position, then ask the window.
+    doc.movimenti->SetPreferitoCorrente(id, QStringLiteral("North"), true);
+    QSignalSpy aggiorna(pagina, &TabDatiView::PreferitoAggiornaRequested);
+    QSignalSpy modifica(pagina, &TabDatiView::PreferitoModificaRequested);
+    Corrente(7, kDescrizione);
+    QTest::mouseClick(pagina->refreshReportButton, Qt::LeftButton);
+    ASSERT_EQ(aggiorna.count(), 1);
+    EXPECT_EQ(aggiorna.at(0).at(0).toString(), id);
+    EXPECT_EQ(aggiorna.at(0).at(1).toString(), QStringLiteral("North"));
+    int riga = -1;
+    ImpostazioniCartella::LeggiImpostazioneInt(
+        doc.cartella->GetDataUnit(ImpostazioniCartella::IdTabella),
+        &riga,
+        doc.movimenti->GetChiaveImpostazioni(),
+        QStringLiteral("PARAMSHOWDATAUNIT"),
+        QStringLiteral("riga"));
+    EXPECT_EQ(riga, 7);
+    QTest::mouseClick(pagina->editFavoriteButton, Qt::LeftButton);
+    EXPECT_EQ(modifica.count(), 1);
+
+    // A column drag stores the views in the composition, which gives them back.
+    const int descrizione = Indice(0, kDescrizione).column();
+    emit vista->columnMouseResized(descrizione, 96);
+    ASSERT_EQ(modello->GetColonna(descrizione).GetLarghezza(), 254);
+    modello->SetAttributoColonna(kDescrizione, TipoColonna::ATTR_LARGHEZZA, QStringLiteral("500"));
+    ASSERT_EQ(modello->GetColonna(descrizione).GetLarghezza(), 500);
+    pagina->ApplicaVistePreferito();
+    EXPECT_EQ(modello->GetColonna(Indice(0, kDescrizione).column()).GetLarghezza(), 254);
+
+    attesa.Inizia(QStringLiteral("busy"), 10);
+    EXPECT_FALSE(pagina->refreshReportButton->isEnabled());
+    EXPECT_FALSE(pagina->editFavoriteButton->isEnabled());
+    QTest::mouseClick(pagina->refreshReportButton, Qt::LeftButton);
+    EXPECT_EQ(aggiorna.count(), 1);
+    attesa.Fine();
+    EXPECT_TRUE(pagina->refreshReportButton->isEnabled());
+
+    doc.movimenti->AzzeraPreferito();
+    EXPECT_FALSE(pagina->refreshReportButton->isVisibleTo(pagina));
+    EXPECT_FALSE(pagina->selectFavoriteButton->isVisibleTo(pagina));
+}
+
+// Row heights
+
+TEST_F(TabDatiViewProva, row_height_commands_follow_the_contents_as_one_style_step)
+{
+    modello->SetAttributoColonna(kDescrizione, TipoColonna::ATTR_WORDWRAP, QStringLiteral("1"));
+    pagina->aggiornaColonneVista();
+    ASSERT_TRUE(modello->setData(Indice(2, kDescrizione),
+                                 QStringLiteral("a long description ").repeated(20).trimmed()));
+    StoriaUndo *storia = doc.cartella->GetStoriaUndo();
+    const int normale = vista->rowHeight(3);
+
+    SelezionaRighe(2, 2);
+    int passi = storia->GetNumeroUndo();
+    pagina->GetAction(QStringLiteral("RowHeight"))->trigger();
+    EXPECT_TRUE(modello->GetRiga(2).aCapo);
+    EXPECT_FALSE(modello->GetRiga(3).aCapo);
+    EXPECT_GT(vista->rowHeight(2), normale);
+    EXPECT_EQ(storia->GetNumeroUndo(), passi + 1);
+    EXPECT_EQ(storia->GetTestoUndo(), QStringLiteral("Change row style"));
+    pagina->Undo();
+    EXPECT_FALSE(modello->GetRiga(2).aCapo);
+
+    pagina->GetAction(QStringLiteral("AllRowHeights"))->trigger();
+    for (int r = 0; r < doc.movimenti->GetNumeroRighe(); ++r)
+        EXPECT_TRUE(modello->GetRiga(r).aCapo) << r;
+    pagina->GetAction(QStringLiteral("ResetRowHeights"))->trigger();
+    for (int r = 0; r < doc.movimenti->GetNumeroRighe(); ++r)
+        EXPECT_FALSE(modello->GetRiga(r).aCapo) << r;
+    EXPECT_EQ(vista->rowHeight(2), vista->verticalHeader()->defaultSectionSize());
+
+    // A reset with nothing to reset changes no row, yet marks the table modified.
+    doc.movimenti->SetModificato(false);
+    passi = storia->GetNumeroUndo();
+    pagina->GetAction(QStringLiteral("ResetRowHeights"))->trigger();
+    EXPECT_TRUE(doc.movimenti->IsModificato());
+    EXPECT_EQ(storia->GetNumeroUndo(), passi + 1);
+}
+
 // Undo and redo through the file
 
 TEST_F(TabDatiViewProva, every_change_undone_and_redone_saves_as_before_and_after)
@@ -874,6 +1211,11 @@ TEST_F(TabDatiViewProva, every_change_undone_and_redone_saves_as_before_and_afte
         {"column hidden",
          [&] {
              pagina->columnMouseResized(descrizione, 5);
+         }},
+        {"row heights",
+         [&] {
+             SelezionaRighe(1, 3);
+             pagina->RigaCalcolaAltezza();
          }},
     };
     for (const Comando &comando : comandi) {
@@ -937,6 +1279,157 @@ TEST_F(TabDatiViewProva, copied_cells_get_a_dashed_frame_and_the_toolbar_sits_at
     // Escape drops the frame with the clipboard.
     Premi(vista, Qt::Key_Escape);
     EXPECT_FALSE(pagina->GetDelegate()->hasCopiedCells());
+}
+
+
+// The two-currency document, saved with the file writer and read back.
+
+class TabDatiViewDueDivise : public ::testing::Test
+{
+protected:
+    static constexpr int kImportoDivisa = 1371;
+
+    void SetUp() override
+    {
+        impostazioni.Zoom = 100;
+        impostazioniPrima = ToolMgr::GetImpostazioniBase();
+        ToolMgr::SetImpostazioniBase(&impostazioni);
+        dialoghiPrima = ToolMgr::GetDialoghi();
+        ToolMgr::SetDialoghi(&dialoghi);
+        ToolMgr::SetRigheCopiate(&righeCopiate);
+        ToolMgr::SetWaitTool(&attesa);
+        {
+            std::unique_ptr<KorCartella> nuovo = contdoppiatest::CreaDocDueDivise();
+            nuovo->GetApplicazione()->Ricalcola();
+            ASSERT_TRUE(amb.Salva(nuovo.get(), QStringLiteral("divise.ac2")));
+        }
+        cartella = amb.Apri(QStringLiteral("divise.ac2"));
+        ASSERT_TRUE(cartella);
+        movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+        ASSERT_TRUE(movimenti);
+        ASSERT_EQ(Valore(2, 1370), QStringLiteral("GBP"));
+        finestra = std::make_unique<Finestra>(movimenti);
+        vista = finestra->pagina->tbvVista;
+        modello = finestra->pagina->GetModello();
+        ASSERT_TRUE(finestra->Mostra());
+        ASSERT_GE(modello->GetVista().GetPosByNcd(kImportoDivisa), 0);
+        vista->setFocus();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        finestra.reset();
+        if (cartella)
+            amb.mgr.RilasciaCartella(cartella, false);
+        ToolMgr::SetWaitTool(nullptr);
+        ToolMgr::SetRigheCopiate(nullptr);
+        ToolMgr::SetDialoghi(dialoghiPrima);
+        ToolMgr::SetImpostazioniBase(impostazioniPrima);
+    }
+
+    QModelIndex Indice(int riga, int ncd) const
+    {
+        return modello->index(riga, modello->GetVista().GetPosByNcd(ncd));
+    }
+    QString Valore(int riga, int ncd) const
+    {
+        QString testo;
+        movimenti->CampoDatiGet(riga, ncd, testo);
+        return testo;
+    }
+    QByteArray Salvato(const QString &nome)
+    {
+        EXPECT_TRUE(amb.Salva(cartella, nome));
+        QFile file(amb.Percorso(nome));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+    // Types the text on the current cell and commits it with Return in its editor.
+    void Scrivi(const QString &testo)
+    {
+        // The first key opens the editor, which takes the focus and the rest.
+        QTest::keyClicks(vista, testo.left(1));
+        QCoreApplication::processEvents();
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_TRUE(qobject_cast<KorLineEdit *>(editor));
+        QTest::keyClicks(editor, testo.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
+    journaltest::AmbienteFile amb;
+    ImpostazioniBase impostazioni;
+    ImpostazioniBase *impostazioniPrima = nullptr;
+    DialoghiCopione dialoghi;
+    IDialoghi *dialoghiPrima = nullptr;
+    RigheCopiate righeCopiate;
+    WaitTool attesa;
+    KorCartella *cartella = nullptr;
+    KDTabDati *movimenti = nullptr;
+    std::unique_ptr<Finestra> finestra;
+    KorTableView *vista = nullptr;
+    KorTableModel *modello = nullptr;
+};
+
+TEST_F(TabDatiViewDueDivise, typed_currency_amounts_recalculate_and_undo_redo_save_identically)
+{
+    vista->setCurrentIndex(Indice(0, kDescrizione));
+    Scrivi(QStringLiteral("x"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Valore(0, kDescrizione) == QLatin1String("x"); }));
+
+    const QString importoPrima = Valore(1, kImporto);
+    ASSERT_FALSE(importoPrima.isEmpty());
+    const QByteArray prima = Salvato(QStringLiteral("prima.ac2"));
+    vista->setCurrentIndex(Indice(1, kImportoDivisa));
+    Scrivi(QStringLiteral("600"));
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return Valore(1, kImportoDivisa) == QLatin1String("600.00"); }))
+        << Valore(1, kImportoDivisa).toStdString();
+    EXPECT_NE(Valore(1, kImporto), importoPrima);
+    EXPECT_EQ(Indice(1, kImportoDivisa).data().toString(), QStringLiteral("600.00"));
+    const QByteArray dopo = Salvato(QStringLiteral("dopo.ac2"));
+    EXPECT_NE(dopo, prima);
+
+    TabDatiView *pagina = finestra->pagina;
+    pagina->GetAction(QStringLiteral("Undo"))->trigger();
+    EXPECT_EQ(Valore(1, kImporto), importoPrima);
+    EXPECT_TRUE(Salvato(QStringLiteral("annullato.ac2")) == prima);
+    pagina->GetAction(QStringLiteral("Redo"))->trigger();
+    EXPECT_TRUE(Salvato(QStringLiteral("ripetuto.ac2")) == dopo);
+}
+
+TEST_F(TabDatiViewDueDivise, keys_move_and_fill_dates_on_the_two_currency_rows)
+{
+    // "." stores today in the Date cell without an editor.
+    vista->setCurrentIndex(Indice(2, 1010));
+    QTest::keyClicks(vista, QStringLiteral("."));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Valore(2, 1010), CDate::Oggi());
+    EXPECT_FALSE(vista->viewport()->findChild<KorLineEdit *>());
+
+    // Enter moves right, Alt+Enter moves down.
+    vista->setCurrentIndex(Indice(1, kDescrizione));
+    QTest::keyClick(vista, Qt::Key_Return);
+    EXPECT_EQ(vista->currentIndex().row(), 1);
+    EXPECT_GT(vista->currentIndex().column(), Indice(1, kDescrizione).column());
+    const int colonna = vista->currentIndex().column();
+    QTest::keyClick(vista, Qt::Key_Return, Qt::AltModifier);
+    QTest::keyRelease(vista, Qt::Key_Alt);
+    EXPECT_EQ(vista->currentIndex().row(), 2);
+    EXPECT_EQ(vista->currentIndex().column(), colonna);
+
+    // The stored position comes back in the file read again.
+    vista->setCurrentIndex(Indice(2, kImportoDivisa));
+    finestra->pagina->SalvaPosizione();
+    ASSERT_TRUE(amb.Salva(cartella, QStringLiteral("posizione.ac2")));
+    KorCartella *riaperto = amb.Apri(QStringLiteral("posizione.ac2"));
+    ASSERT_TRUE(riaperto);
+    {
+        Finestra altra(riaperto->GetDataUnit(ContBase::ID_TAB_MOVIMENTI));
+        ASSERT_TRUE(altra.Mostra());
+        EXPECT_EQ(altra.pagina->GetPosizioneCorrente(), qMakePair(2, int(kImportoDivisa)));
+    }
+    amb.mgr.RilasciaCartella(riaperto, false);
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -1111,6 +1112,86 @@ TEST_F(TabDatiViewProva, the_composition_bar_follows_the_tables_composition_and_
     doc.movimenti->AzzeraPreferito();
     EXPECT_FALSE(pagina->refreshReportButton->isVisibleTo(pagina));
     EXPECT_FALSE(pagina->selectFavoriteButton->isVisibleTo(pagina));
+}
+
+TEST_F(TabDatiViewProva, the_menus_list_their_commands_in_order_and_export_has_no_pdf)
+{
+    const QList<QMenu *> menu = pagina->ListaMenu();
+    ASSERT_EQ(menu.size(), 3);
+    EXPECT_EQ(menu.at(0)->title(), QStringLiteral("&Edit"));
+    EXPECT_EQ(menu.at(1)->title(), QStringLiteral("&Data"));
+    EXPECT_EQ(menu.at(2)->title(), QStringLiteral("F&ormat"));
+    const auto testi = [](const QMenu *m) {
+        QStringList voci;
+        for (const QAction *azione : m->actions())
+            voci << (azione->isSeparator() ? QStringLiteral("-") : azione->text());
+        return voci;
+    };
+    const QStringList modifica = testi(menu.at(0));
+    EXPECT_EQ(modifica.mid(2),
+              (QStringList{"-", "Cu&t", "&Copy", "&Paste", "-", "I&nsert copied cells", "-",
+                           "Select a&ll", "-", "Copy from abo&ve", "E&xecute command", "-",
+                           "&Insert rows...", "&Add rows...", "Duplicate ro&ws...", "Cop&y rows",
+                           "&Delete rows...", "In&sert copied rows", "-", "Pr&otect rows...",
+                           "Unprot&ect rows..."}));
+    EXPECT_FALSE(modifica.contains(QStringLiteral("A&dd row")));
+
+    QMenu *esporta = nullptr;
+    for (QAction *azione : menu.at(1)->actions()) {
+        if (azione->menu())
+            esporta = azione->menu();
+    }
+    ASSERT_TRUE(esporta);
+    EXPECT_EQ(esporta->title(), QStringLiteral("&Export rows"));
+    const QStringList formati = testi(esporta);
+    ASSERT_EQ(formati.size(), 5);
+    const char *const ordine[] = {"Html", "Excel", "Xml", "Txt", "JCsv"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(formati.at(i).contains(QLatin1String(ordine[i]))) << formati.at(i).toStdString();
+    EXPECT_FALSE(formati.join(QString()).contains(QLatin1String("Pdf")));
+
+    EXPECT_EQ(testi(menu.at(2)),
+              (QStringList{"&Default style", "&8 points", "1&0 points", "1&2 points",
+                           "1&4 points", "-", "12 &points bold", "14 p&oints bold", "-", "&Bold",
+                           "&Italic", "-", "Modify default st&yle...", "-",
+                           "Calculate row &height", "Calculate all &row heights",
+                           "Re&set all row heights", "-", "Pa&ge break"}));
+}
+
+TEST_F(TabDatiViewProva, navigation_keeps_a_shown_column_and_ignores_cells_that_do_not_exist)
+{
+    const QList<KorLabel *> &labels = pagina->GetLabelViste();
+    ASSERT_GE(labels.size(), 2);
+    const int secondaVista = labels.at(1)->property("nrVista").toInt();
+    ListaViste viste = doc.movimenti->GetListaViste();
+    for (const TipoColonna &c : viste.GetVista(secondaVista).GetColonne()) {
+        const int ncd = c.GetNrCampoDati();
+        viste.SetColonnaVisibileVista(secondaVista, ncd, ncd == kData || ncd == kDescrizione);
+    }
+    doc.movimenti->SetListaViste(viste);
+    pagina->ImpostaVista(secondaVista);
+
+    // An ncd the view hides keeps the current column.
+    Corrente(1, kDescrizione);
+    pagina->VaiAllaCella(6, kImporto);
+    EXPECT_EQ(vista->currentIndex(), Indice(6, kDescrizione));
+    EXPECT_TRUE(vista->hasFocus());
+    pagina->VaiAllaCella(8, kData);
+    EXPECT_EQ(vista->currentIndex(), Indice(8, kData));
+    EXPECT_TRUE(pagina->IsPosizioneCorrente(-1, kData));
+    EXPECT_TRUE(pagina->IsPosizioneCorrente(8, 0));
+    EXPECT_FALSE(pagina->IsPosizioneCorrente(7, kData));
+
+    // A cell past the table changes nothing.
+    const QModelIndexList prima = vista->selectionModel()->selectedIndexes();
+    pagina->SelezionaCella({5000, 0}, QItemSelectionModel::ClearAndSelect
+                                          | QItemSelectionModel::Current);
+    EXPECT_EQ(vista->selectionModel()->selectedIndexes(), prima);
+    EXPECT_EQ(vista->currentIndex(), Indice(8, kData));
+    pagina->SelezionaCella({3, Indice(0, kDescrizione).column()},
+                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Current);
+    EXPECT_EQ(vista->currentIndex(), Indice(3, kDescrizione));
+    EXPECT_EQ(pagina->GetCelleSelezionate(), (QList<QPair<int, int>>{{3, kDescrizione}}));
 }
 
 // Row heights

@@ -1194,6 +1194,106 @@ TEST_F(TabDatiViewProva, navigation_keeps_a_shown_column_and_ignores_cells_that_
     EXPECT_EQ(pagina->GetCelleSelezionate(), (QList<QPair<int, int>>{{3, kDescrizione}}));
 }
 
+TEST_F(TabDatiViewProva, the_floating_toolbar_and_alt_click_ask_for_the_account_card)
+{
+    QSignalSpy scheda(pagina, &TabDatiView::SchedaContoRequested);
+    Corrente(6, kDare);
+    vista->viewport()->repaint();
+    KorTableFloatingToolbar *toolbar = pagina->GetFloatingToolbar();
+    ASSERT_TRUE(QTest::qWaitFor([toolbar] { return toolbar->isVisible(); }, 2000));
+    QAction *contesto = pagina->GetAction(QStringLiteral("Context"));
+    EXPECT_TRUE(contesto->isVisible());
+    EXPECT_EQ(contesto->text(), QStringLiteral("Account &cards..."));
+    QWidget *pulsante = toolbar->widgetForAction(contesto);
+    ASSERT_TRUE(pulsante);
+
+    // A double click on the button opens no editor in the cell below it.
+    const QPoint centro = pulsante->rect().center();
+    QTest::mouseDClick(pulsante, Qt::LeftButton, Qt::NoModifier, centro);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(vista->viewport()->findChild<KorLineEdit *>());
+    EXPECT_FALSE(pagina->IsInModifica());
+    scheda.clear();
+    QTest::mouseClick(pulsante, Qt::LeftButton, Qt::NoModifier, centro);
+    ASSERT_EQ(scheda.count(), 1);
+    EXPECT_EQ(scheda.at(0).at(0).toInt(), doc.movimenti->GetId());
+    EXPECT_EQ(scheda.at(0).at(1).toInt(), 6);
+    EXPECT_EQ(scheda.at(0).at(2).toInt(), kDare);
+    EXPECT_EQ(scheda.at(0).at(3).toString(), QStringLiteral("1000"));
+
+    // An empty ordinary cell shows no toolbar.
+    Corrente(doc.movimenti->GetNumeroRighe() - 1, kDescrizione);
+    vista->viewport()->repaint();
+    EXPECT_TRUE(QTest::qWaitFor([toolbar] { return !toolbar->isVisible(); }, 2000));
+
+    // Alt+click on a cell asks for the card of its text.
+    const QRect cella = vista->visualRect(Indice(3, kAvere));
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::AltModifier, cella.center());
+    QTest::keyRelease(vista, Qt::Key_Alt);
+    ASSERT_EQ(scheda.count(), 2);
+    EXPECT_EQ(scheda.at(1).at(1).toInt(), 3);
+    EXPECT_EQ(scheda.at(1).at(2).toInt(), kAvere);
+    EXPECT_EQ(scheda.at(1).at(3).toString(), QStringLiteral("3000"));
+}
+
+struct MenuCellaCaso
+{
+    const char *nome;
+    int ncd;
+    const char *presente;
+    const char *assente;
+};
+
+class TabDatiViewMenuCella : public TabDatiViewProva,
+                             public ::testing::WithParamInterface<MenuCellaCaso>
+{};
+
+TEST_P(TabDatiViewMenuCella, the_cell_menu_offers_the_columns_own_command_and_the_cell_commands)
+{
+    const MenuCellaCaso &caso = GetParam();
+    Corrente(2, caso.ncd);
+    vista->selectionModel()->select(Indice(2, caso.ncd), QItemSelectionModel::ClearAndSelect);
+    QStringList voci;
+    QTimer::singleShot(0, [&voci] {
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            for (QAction *azione : menu->actions())
+                voci.append(azione->text());
+            menu->close();
+        }
+    });
+    emit vista->customContextMenuRequested(vista->visualRect(Indice(2, caso.ncd)).center());
+    EXPECT_TRUE(voci.contains(QString::fromLatin1(caso.presente))) << voci.join('|').toStdString();
+    EXPECT_FALSE(voci.contains(QString::fromLatin1(caso.assente)));
+    EXPECT_TRUE(voci.contains(QStringLiteral("Cu&t")));
+    EXPECT_TRUE(voci.contains(QStringLiteral("Unprot&ect rows...")));
+}
+
+const MenuCellaCaso kMenuCella[] = {
+    {"ordinary_column", kDescrizione, "Extract rows", "Account &cards..."},
+    {"account_column", kDare, "Account &cards...", "Extract rows"},
+};
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         TabDatiViewMenuCella,
+                         ::testing::ValuesIn(kMenuCella),
+                         [](const ::testing::TestParamInfo<MenuCellaCaso> &info) {
+                             return std::string(info.param.nome);
+                         });
+
+TEST_F(TabDatiViewProva, with_move_down_on_enter_return_goes_down_and_the_append_row_adds_one)
+{
+    doc.impostazioni.NextCellOnEnter = true;
+    Corrente(2, kDescrizione);
+    Premi(vista, Qt::Key_Return);
+    EXPECT_EQ(vista->currentIndex(), Indice(3, kDescrizione));
+    const int righe = doc.movimenti->GetNumeroRighe();
+    Corrente(righe, kDescrizione);
+    ASSERT_TRUE(modello->IsRigaNuova(righe));
+    Premi(vista, Qt::Key_Return);
+    EXPECT_EQ(doc.movimenti->GetNumeroRighe(), righe + 1);
+    EXPECT_EQ(vista->currentIndex().row(), righe + 1);
+    doc.impostazioni.NextCellOnEnter = false;
+}
+
 // Row heights
 
 TEST_F(TabDatiViewProva, row_height_commands_follow_the_contents_as_one_style_step)

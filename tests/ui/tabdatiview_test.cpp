@@ -825,6 +825,43 @@ TEST_F(TabDatiViewProva, renaming_to_the_same_value_or_to_blanks_is_refused_with
     EXPECT_EQ(Valore(1, kDare), QStringLiteral("1000"));
 }
 
+struct TastoEditorCaso
+{
+    const char *nome;
+    int tasto;
+    const char *testo; // in the editor that opens
+};
+
+class TabDatiViewTastoEditor : public TabDatiViewProva,
+                               public ::testing::WithParamInterface<TastoEditorCaso>
+{};
+
+TEST_P(TabDatiViewTastoEditor, an_edit_key_opens_the_editor_and_escape_keeps_the_value)
+{
+    const TastoEditorCaso &caso = GetParam();
+    Corrente(4, kDescrizione);
+    Premi(vista, caso.tasto);
+    auto *editor = qobject_cast<KorLineEdit *>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->text(), QString::fromLatin1(caso.testo));
+    EXPECT_TRUE(pagina->IsInModifica());
+    Premi(editor, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !pagina->IsInModifica(); }, 2000));
+    EXPECT_EQ(Valore(4, kDescrizione), QStringLiteral("Fee one"));
+}
+
+const TastoEditorCaso kTastiEditor[] = {
+    {"space", Qt::Key_Space, ""},
+    {"backspace", Qt::Key_Backspace, ""},
+    {"f2", Qt::Key_F2, "Fee one"},
+};
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         TabDatiViewTastoEditor,
+                         ::testing::ValuesIn(kTastiEditor),
+                         [](const ::testing::TestParamInfo<TastoEditorCaso> &info) {
+                             return std::string(info.param.nome);
+                         });
+
 // Edit check messages
 
 struct RifiutoCaso

@@ -967,6 +967,35 @@ TEST_F(TabDatiViewProva, edit_bar_escape_cancels_and_its_copy_and_ctrl_up_keys_a
     EXPECT_EQ(Valore(5, kDescrizione), QStringLiteral("Fee two"));
 }
 
+TEST_F(TabDatiViewProva, leaving_the_edit_bar_writes_its_text_unless_a_command_was_chosen)
+{
+    KorLineEdit *bar = finestra->editBar;
+    Corrente(5, kDescrizione);
+    bar->setFocus();
+    QCoreApplication::processEvents();
+    bar->selectAll();
+    QTest::keyClicks(bar, QStringLiteral("Left"));
+    vista->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Valore(5, kDescrizione), QStringLiteral("Left"));
+    EXPECT_FALSE(modello->GetEditIndex().isValid());
+    EXPECT_FALSE(pagina->IsInModifica());
+
+    // A command entry of the completion list runs instead of being written.
+    Corrente(6, kDescrizione);
+    bar->setFocus();
+    QCoreApplication::processEvents();
+    bar->selectAll();
+    QTest::keyClicks(bar, QStringLiteral("Command"));
+    bar->setMacroChosen(true);
+    vista->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Valore(6, kDescrizione), QStringLiteral("Fee three"));
+    EXPECT_FALSE(modello->GetEditIndex().isValid());
+    EXPECT_EQ(bar->text(), QStringLiteral("Fee three"));
+    bar->setMacroChosen(false);
+}
+
 // Views combo, closable tab, print area
 
 TEST_F(TabDatiViewProva, the_views_combo_lists_the_visible_views_and_a_choice_switches_the_view)

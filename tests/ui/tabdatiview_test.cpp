@@ -758,6 +758,41 @@ TEST_F(TabDatiViewProva, take_from_above_fills_the_block_from_the_row_above_as_o
     EXPECT_TRUE(NuoviMessaggi().isEmpty());
 }
 
+TEST_F(TabDatiViewProva, take_from_above_into_the_append_row_adds_one_and_keeps_the_block)
+{
+    const int colonna = Indice(0, kDescrizione).column();
+    const int righe = doc.movimenti->GetNumeroRighe();
+    const QString sopra = Valore(righe - 2, kDescrizione);
+    ASSERT_FALSE(sopra.isEmpty());
+    SelezionaBlocco(righe - 1, righe, colonna, colonna);
+    pagina->CampoRiprendiDaSopra();
+    EXPECT_EQ(doc.movimenti->GetNumeroRighe(), righe + 1);
+    EXPECT_EQ(Valore(righe - 1, kDescrizione), sopra);
+    EXPECT_EQ(Valore(righe, kDescrizione), sopra);
+    EXPECT_TRUE(vista->selectionModel()->isSelected(modello->index(righe - 1, colonna)));
+    EXPECT_TRUE(vista->selectionModel()->isSelected(modello->index(righe, colonna)));
+    EXPECT_EQ(vista->currentIndex(), modello->index(righe - 1, colonna));
+    // One step takes back both the values and the appended row.
+    pagina->Undo();
+    EXPECT_EQ(doc.movimenti->GetNumeroRighe(), righe);
+    EXPECT_EQ(Valore(righe - 1, kDescrizione), QString());
+
+    // Taking the cell above and moving on: nothing on row 0, the edit
+    // check's message on a protected row.
+    StoriaUndo *storia = doc.cartella->GetStoriaUndo();
+    const int passi = storia->GetNumeroUndo();
+    Corrente(0, kDescrizione);
+    pagina->CampoRiprendiDaSopraPoiNext();
+    EXPECT_EQ(vista->currentIndex(), Indice(0, kDescrizione));
+    doc.movimenti->GetRigaList(1).At(4).protezione = 1;
+    Corrente(4, kDescrizione);
+    pagina->CampoRiprendiDaSopraPoiNext();
+    EXPECT_EQ(Valore(4, kDescrizione), QStringLiteral("Fee one"));
+    EXPECT_EQ(storia->GetNumeroUndo(), passi);
+    EXPECT_EQ(NuoviMessaggi(),
+              QStringList{QStringLiteral("Protected rows: cannot delete or edit")});
+}
+
 TEST_F(TabDatiViewProva, a_whole_column_pasted_below_the_first_row_posts_beyond_limits)
 {
     const int colonna = Indice(0, kDescrizione).column();

@@ -705,9 +705,8 @@ void TabDatiView::preferitiAggiornaWidgets()
     KorPairModel voci;
     preferiti.RiempiModello(voci, true, false);
     if (!nome.isEmpty() && voci.rowCount() > 1) {
-        selectFavoriteButton->setText(nome == ListaPreferiti::NomeRiservato()
-                                          ? preferiti.GetNomePredefinito()
-                                          : nome);
+        selectFavoriteButton->setText(
+            nome == ListaPreferiti::NomeRiservato() ? preferiti.GetNomePredefinito() : nome);
         selectFavoriteButton->show();
     } else {
         selectFavoriteButton->hide();

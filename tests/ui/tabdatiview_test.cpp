@@ -941,7 +941,8 @@ const RifiutoCaso kRifiuti[] = {
      "Protected rows: cannot delete or edit"},
     {"protected_column",
      [](DocumentoWidget &, KorTableModel *m) {
-         m->SetAttributoColonna(kDescrizione, TipoColonna::ATTR_SISTEMAPROTETTO, QStringLiteral("1"));
+         m->SetAttributoColonna(
+             kDescrizione, TipoColonna::ATTR_SISTEMAPROTETTO, QStringLiteral("1"));
      },
      "Protected columns: cannot delete or edit"},
 };
@@ -1230,10 +1231,26 @@ TEST_F(TabDatiViewProva, the_menus_list_their_commands_in_order_and_export_has_n
     };
     const QStringList modifica = testi(menu.at(0));
     EXPECT_EQ(modifica.mid(2),
-              (QStringList{"-", "Cu&t", "&Copy", "&Paste", "-", "I&nsert copied cells", "-",
-                           "Select a&ll", "-", "Copy from abo&ve", "E&xecute command", "-",
-                           "&Insert rows...", "&Add rows...", "Duplicate ro&ws...", "Cop&y rows",
-                           "&Delete rows...", "In&sert copied rows", "-", "Pr&otect rows...",
+              (QStringList{"-",
+                           "Cu&t",
+                           "&Copy",
+                           "&Paste",
+                           "-",
+                           "I&nsert copied cells",
+                           "-",
+                           "Select a&ll",
+                           "-",
+                           "Copy from abo&ve",
+                           "E&xecute command",
+                           "-",
+                           "&Insert rows...",
+                           "&Add rows...",
+                           "Duplicate ro&ws...",
+                           "Cop&y rows",
+                           "&Delete rows...",
+                           "In&sert copied rows",
+                           "-",
+                           "Pr&otect rows...",
                            "Unprot&ect rows..."}));
     EXPECT_FALSE(modifica.contains(QStringLiteral("A&dd row")));
 
@@ -1248,15 +1265,30 @@ TEST_F(TabDatiViewProva, the_menus_list_their_commands_in_order_and_export_has_n
     ASSERT_EQ(formati.size(), 5);
     const char *const ordine[] = {"Html", "Excel", "Xml", "Txt", "JCsv"};
     for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(formati.at(i).contains(QLatin1String(ordine[i]))) << formati.at(i).toStdString();
+        EXPECT_TRUE(formati.at(i).contains(QLatin1String(ordine[i])))
+            << formati.at(i).toStdString();
     EXPECT_FALSE(formati.join(QString()).contains(QLatin1String("Pdf")));
 
     EXPECT_EQ(testi(menu.at(2)),
-              (QStringList{"&Default style", "&8 points", "1&0 points", "1&2 points",
-                           "1&4 points", "-", "12 &points bold", "14 p&oints bold", "-", "&Bold",
-                           "&Italic", "-", "Modify default st&yle...", "-",
-                           "Calculate row &height", "Calculate all &row heights",
-                           "Re&set all row heights", "-", "Pa&ge break"}));
+              (QStringList{"&Default style",
+                           "&8 points",
+                           "1&0 points",
+                           "1&2 points",
+                           "1&4 points",
+                           "-",
+                           "12 &points bold",
+                           "14 p&oints bold",
+                           "-",
+                           "&Bold",
+                           "&Italic",
+                           "-",
+                           "Modify default st&yle...",
+                           "-",
+                           "Calculate row &height",
+                           "Calculate all &row heights",
+                           "Re&set all row heights",
+                           "-",
+                           "Pa&ge break"}));
 }
 
 TEST_F(TabDatiViewProva, navigation_keeps_a_shown_column_and_ignores_cells_that_do_not_exist)
@@ -1285,8 +1317,8 @@ TEST_F(TabDatiViewProva, navigation_keeps_a_shown_column_and_ignores_cells_that_
 
     // A cell past the table changes nothing.
     const QModelIndexList prima = vista->selectionModel()->selectedIndexes();
-    pagina->SelezionaCella({5000, 0}, QItemSelectionModel::ClearAndSelect
-                                          | QItemSelectionModel::Current);
+    pagina->SelezionaCella({5000, 0},
+                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Current);
     EXPECT_EQ(vista->selectionModel()->selectedIndexes(), prima);
     EXPECT_EQ(vista->currentIndex(), Indice(8, kData));
     pagina->SelezionaCella({3, Indice(0, kDescrizione).column()},
@@ -1563,7 +1595,6 @@ TEST_F(TabDatiViewProva, copied_cells_get_a_dashed_frame_and_the_toolbar_sits_at
     EXPECT_FALSE(pagina->GetDelegate()->hasCopiedCells());
 }
 
-
 // The two-currency document, saved with the file writer and read back.
 
 class TabDatiViewDueDivise : public ::testing::Test
@@ -1664,9 +1695,9 @@ TEST_F(TabDatiViewDueDivise, typed_currency_amounts_recalculate_and_undo_redo_sa
     const QByteArray prima = Salvato(QStringLiteral("prima.ac2"));
     vista->setCurrentIndex(Indice(1, kImportoDivisa));
     Scrivi(QStringLiteral("600"));
-    EXPECT_TRUE(
-        QTest::qWaitFor([this] { return Valore(1, kImportoDivisa) == QLatin1String("600.00"); }))
-        << Valore(1, kImportoDivisa).toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+        return Valore(1, kImportoDivisa) == QLatin1String("600.00");
+    })) << Valore(1, kImportoDivisa).toStdString();
     EXPECT_NE(Valore(1, kImporto), importoPrima);
     EXPECT_EQ(Indice(1, kImportoDivisa).data().toString(), QStringLiteral("600.00"));
     const QByteArray dopo = Salvato(QStringLiteral("dopo.ac2"));

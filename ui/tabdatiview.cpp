@@ -7,6 +7,7 @@
 #include "base/document/operazioneundo.h"
 #include "base/document/parametrivistexml.h"
 #include "base/document/storiaundo.h"
+#include "base/model/korpairmodel.h"
 #include "base/model/korsortfilterproxymodel.h"
 #include "base/model/kortablemodel.h"
 #include "base/services/impostazionibase.h"
@@ -39,6 +40,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 #include <climits>
@@ -273,10 +275,9 @@ bool TabDatiView::IsRigaInSelezione(int riga)
 
 bool TabDatiView::IsChiudibile() const
 {
+    // The flag that gives a table its append row, whether or not it is read-only now.
     const KDTabDati *tabella = GetTabDati();
-    if (!tabella)
-        return true;
-    if (!m_modello || m_modello->rowCount() == tabella->GetNumeroRighe())
+    if (!tabella || !tabella->IsSalvaDati())
         return true;
     return tabella->GetId() == ImpostazioniCartella::IdTabella;
 }
@@ -498,18 +499,22 @@ void TabDatiView::aggiornaComboViste(QComboBox *combo)
     KDTabDati *tabella = GetTabDati();
     if (!combo || !tabella)
         return;
-    combo->clear();
-    const ListaViste &viste = tabella->GetListaViste();
     int corrente = -1;
-    for (int i = 0; i < viste.NumeroVisteVisibili(); ++i) {
-        const int nrVista = viste.GetNrVista(i, true);
-        QString nome;
-        viste.GetNomeVista(nrVista, nome);
-        combo->addItem(QIcon(), nome);
-        if (nrVista == m_modello->GetNrVista())
-            corrente = i;
+    {
+        // Refilling moves the combo's current item; only a user's choice switches the view.
+        const QSignalBlocker blocco(combo);
+        combo->clear();
+        const ListaViste &viste = tabella->GetListaViste();
+        for (int i = 0; i < viste.NumeroVisteVisibili(); ++i) {
+            const int nrVista = viste.GetNrVista(i, true);
+            QString nome;
+            viste.GetNomeVista(nrVista, nome);
+            combo->addItem(QIcon(), nome);
+            if (nrVista == m_modello->GetNrVista())
+                corrente = i;
+        }
+        combo->setCurrentIndex(corrente);
     }
-    combo->setCurrentIndex(corrente);
     connect(combo,
             QOverload<int>::of(&QComboBox::currentIndexChanged),
             this,
@@ -692,8 +697,16 @@ void TabDatiView::preferitiAggiornaWidgets()
         return;
     }
     const QString nome = tabella->GetParametriPreferito();
-    if (!nome.isEmpty() && m_menuPreferiti->NumeroVoci() > 1) {
-        selectFavoriteButton->setText(nome);
+    IPreferiti preferiti;
+    if (KorCartella *documento = tabella->GetDocumento()) {
+        if (KorAction *applicazione = documento->GetApplicazione())
+            applicazione->CreaPreferiti(preferiti, tabella->GetPreferitoCorrente());
+    }
+    KorPairModel voci;
+    preferiti.RiempiModello(voci, true, false);
+    if (!nome.isEmpty() && voci.rowCount() > 1) {
+        selectFavoriteButton->setText(
+            nome == ListaPreferiti::NomeRiservato() ? preferiti.GetNomePredefinito() : nome);
         selectFavoriteButton->show();
     } else {
         selectFavoriteButton->hide();

@@ -488,7 +488,7 @@ void TabDatiView::tableBeforeDoubleClick(QModelIndex indice, beforeQEvent &e)
 void TabDatiView::tableHeaderDoubleClick(int riga)
 {
     if (m_modello && m_modello->GetRiga(riga).origine.riga >= 0)
-        setIndexAllaRigaCollegata(m_modello->GetRiga(riga).origine.riga, 0);
+        VaiAllaRigaCollegata(m_modello->GetRiga(riga).origine.riga);
 }
 
 void TabDatiView::tableClicked(const QModelIndex &indice)
@@ -659,8 +659,10 @@ void TabDatiView::editFloatingTriggered()
 {
     if (!m_delegate || !m_modello)
         return;
-    if (GetTipoColonnaCorrente() == 10)
-        return; // links are edited by the link command of the marks
+    if (GetTipoColonnaCorrente() == 10) {
+        LinkAdd();
+        return;
+    }
     m_delegate->editCellExternally(this, m_modello, tbvVista->currentIndex());
 }
 

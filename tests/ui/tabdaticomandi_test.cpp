@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -418,6 +419,17 @@ TEST_F(TabDatiComandi, go_to_original_row_returns_from_an_extracted_row_only)
     EXPECT_EQ(ritorno.at(0).at(0).toInt(), doc.movimenti->GetId());
     EXPECT_EQ(ritorno.at(0).at(1).toInt(), origine);
     EXPECT_EQ(ritorno.at(0).at(2).toInt(), kDescrizione);
+
+    // A double click on the extracted row's header goes the same way, without a column.
+    QHeaderView *intestazioni = paginaEstratta->tbvVista->verticalHeader();
+    const QPoint punto(intestazioni->width() / 2,
+                       intestazioni->sectionViewportPosition(rigaEstratta) + 3);
+    QTest::mouseDClick(intestazioni->viewport(), Qt::LeftButton, Qt::NoModifier, punto);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ritorno.count(), 2);
+    EXPECT_EQ(ritorno.at(1).at(0).toInt(), doc.movimenti->GetId());
+    EXPECT_EQ(ritorno.at(1).at(1).toInt(), origine);
+    EXPECT_EQ(ritorno.at(1).at(2).toInt(), -1);
 }
 
 // Find, replace, go to row

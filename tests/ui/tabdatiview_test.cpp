@@ -4,7 +4,9 @@
 
 #include "base/document/idialoghi.h"
 #include "base/document/impostazionicartella.h"
+#include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
+#include "base/document/parametrivistexml.h"
 #include "base/document/storiaundo.h"
 #include "base/model/kortablemodel.h"
 #include "base/services/righecopiate.h"
@@ -12,7 +14,10 @@
 #include "base/services/waittool.h"
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/doppiaba/contdoppia.h"
 #include "system/cdate.h"
+#include "tests/korapp/doppiaba/docduedivise.h"
+#include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
 #include "ui/korvelplugins/kordelegate.h"
@@ -22,9 +27,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDomDocument>
 #include <QFile>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -137,6 +147,7 @@ protected:
     {
         return modello->index(riga, modello->GetVista().GetPosByNcd(ncd));
     }
+    int ColonnaDi(int ncd) const { return modello->GetVista().GetPosByNcd(ncd); }
     QString Testo(int riga, int ncd) const { return Indice(riga, ncd).data().toString(); }
     QString Valore(int riga, int ncd) const
     {
@@ -747,6 +758,41 @@ TEST_F(TabDatiViewProva, take_from_above_fills_the_block_from_the_row_above_as_o
     EXPECT_TRUE(NuoviMessaggi().isEmpty());
 }
 
+TEST_F(TabDatiViewProva, take_from_above_into_the_append_row_adds_one_and_keeps_the_block)
+{
+    const int colonna = Indice(0, kDescrizione).column();
+    const int righe = doc.movimenti->GetNumeroRighe();
+    const QString sopra = Valore(righe - 2, kDescrizione);
+    ASSERT_FALSE(sopra.isEmpty());
+    SelezionaBlocco(righe - 1, righe, colonna, colonna);
+    pagina->CampoRiprendiDaSopra();
+    EXPECT_EQ(doc.movimenti->GetNumeroRighe(), righe + 1);
+    EXPECT_EQ(Valore(righe - 1, kDescrizione), sopra);
+    EXPECT_EQ(Valore(righe, kDescrizione), sopra);
+    EXPECT_TRUE(vista->selectionModel()->isSelected(modello->index(righe - 1, colonna)));
+    EXPECT_TRUE(vista->selectionModel()->isSelected(modello->index(righe, colonna)));
+    EXPECT_EQ(vista->currentIndex(), modello->index(righe - 1, colonna));
+    // One step takes back both the values and the appended row.
+    pagina->Undo();
+    EXPECT_EQ(doc.movimenti->GetNumeroRighe(), righe);
+    EXPECT_EQ(Valore(righe - 1, kDescrizione), QString());
+
+    // Taking the cell above and moving on: nothing on row 0, the edit
+    // check's message on a protected row.
+    StoriaUndo *storia = doc.cartella->GetStoriaUndo();
+    const int passi = storia->GetNumeroUndo();
+    Corrente(0, kDescrizione);
+    pagina->CampoRiprendiDaSopraPoiNext();
+    EXPECT_EQ(vista->currentIndex(), Indice(0, kDescrizione));
+    doc.movimenti->GetRigaList(1).At(4).protezione = 1;
+    Corrente(4, kDescrizione);
+    pagina->CampoRiprendiDaSopraPoiNext();
+    EXPECT_EQ(Valore(4, kDescrizione), QStringLiteral("Fee one"));
+    EXPECT_EQ(storia->GetNumeroUndo(), passi);
+    EXPECT_EQ(NuoviMessaggi(),
+              QStringList{QStringLiteral("Protected rows: cannot delete or edit")});
+}
+
 TEST_F(TabDatiViewProva, a_whole_column_pasted_below_the_first_row_posts_beyond_limits)
 {
     const int colonna = Indice(0, kDescrizione).column();
@@ -814,6 +860,611 @@ TEST_F(TabDatiViewProva, renaming_to_the_same_value_or_to_blanks_is_refused_with
     EXPECT_EQ(Valore(1, kDare), QStringLiteral("1000"));
 }
 
+struct TastoEditorCaso
+{
+    const char *nome;
+    int tasto;
+    const char *testo; // in the editor that opens
+};
+
+class TabDatiViewTastoEditor : public TabDatiViewProva,
+                               public ::testing::WithParamInterface<TastoEditorCaso>
+{};
+
+TEST_P(TabDatiViewTastoEditor, an_edit_key_opens_the_editor_and_escape_keeps_the_value)
+{
+    const TastoEditorCaso &caso = GetParam();
+    Corrente(4, kDescrizione);
+    Premi(vista, caso.tasto);
+    auto *editor = qobject_cast<KorLineEdit *>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->text(), QString::fromLatin1(caso.testo));
+    EXPECT_TRUE(pagina->IsInModifica());
+    Premi(editor, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !pagina->IsInModifica(); }, 2000));
+    EXPECT_EQ(Valore(4, kDescrizione), QStringLiteral("Fee one"));
+}
+
+const TastoEditorCaso kTastiEditor[] = {
+    {"space", Qt::Key_Space, ""},
+    {"backspace", Qt::Key_Backspace, ""},
+    {"f2", Qt::Key_F2, "Fee one"},
+};
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         TabDatiViewTastoEditor,
+                         ::testing::ValuesIn(kTastiEditor),
+                         [](const ::testing::TestParamInfo<TastoEditorCaso> &info) {
+                             return std::string(info.param.nome);
+                         });
+
+// Edit check messages
+
+struct RifiutoCaso
+{
+    const char *nome;
+    std::function<void(DocumentoWidget &, KorTableModel *)> prepara;
+    const char *messaggio;
+};
+
+class TabDatiViewRifiuto : public TabDatiViewProva,
+                           public ::testing::WithParamInterface<RifiutoCaso>
+{};
+
+TEST_P(TabDatiViewRifiuto, a_letter_and_f2_on_a_refused_cell_post_its_reason_and_change_nothing)
+{
+    const RifiutoCaso &caso = GetParam();
+    caso.prepara(doc, modello);
+    StoriaUndo *storia = doc.cartella->GetStoriaUndo();
+    const int passi = storia->GetNumeroUndo();
+    Corrente(3, kDescrizione);
+    QTest::keyClicks(vista, QStringLiteral("z"));
+    Premi(vista, Qt::Key_F2);
+    Premi(vista, Qt::Key_Space);
+    EXPECT_FALSE(vista->viewport()->findChild<KorLineEdit *>());
+    EXPECT_FALSE(pagina->IsInModifica());
+    EXPECT_EQ(Valore(3, kDescrizione), QStringLiteral("Sales west"));
+    const QString messaggio = QString::fromLatin1(caso.messaggio);
+    EXPECT_EQ(NuoviMessaggi(), (QStringList{messaggio, messaggio, messaggio}));
+    EXPECT_EQ(storia->GetNumeroUndo(), passi);
+
+    // The edit bar gives the focus back to the table and does not start editing.
+    finestra->editBar->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(modello->GetEditIndex().isValid());
+    EXPECT_TRUE(vista->hasFocus());
+    EXPECT_EQ(NuoviMessaggi().size(), 4);
+}
+
+const RifiutoCaso kRifiuti[] = {
+    {"protected_row",
+     [](DocumentoWidget &d, KorTableModel *) { d.movimenti->GetRigaList(1).At(3).protezione = 1; },
+     "Protected rows: cannot delete or edit"},
+    {"protected_column",
+     [](DocumentoWidget &, KorTableModel *m) {
+         m->SetAttributoColonna(
+             kDescrizione, TipoColonna::ATTR_SISTEMAPROTETTO, QStringLiteral("1"));
+     },
+     "Protected columns: cannot delete or edit"},
+};
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         TabDatiViewRifiuto,
+                         ::testing::ValuesIn(kRifiuti),
+                         [](const ::testing::TestParamInfo<RifiutoCaso> &info) {
+                             return std::string(info.param.nome);
+                         });
+
+// Edit bar: cancel and its own commands
+
+TEST_F(TabDatiViewProva, edit_bar_escape_cancels_and_its_copy_and_ctrl_up_keys_act_on_the_cell)
+{
+    KorLineEdit *bar = finestra->editBar;
+    Corrente(5, kDescrizione);
+    bar->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(modello->GetEditIndex().isValid());
+    bar->selectAll();
+    QTest::keyClicks(bar, QStringLiteral("Gone"));
+    ASSERT_EQ(Testo(5, kDescrizione), QStringLiteral("Gone"));
+    const int passi = doc.cartella->GetStoriaUndo()->GetNumeroUndo();
+    Premi(bar, Qt::Key_Escape);
+    EXPECT_FALSE(modello->GetEditIndex().isValid());
+    EXPECT_FALSE(pagina->IsInModifica());
+    EXPECT_EQ(Testo(5, kDescrizione), QStringLiteral("Fee two"));
+    EXPECT_EQ(Valore(5, kDescrizione), QStringLiteral("Fee two"));
+    EXPECT_TRUE(vista->hasFocus());
+    EXPECT_EQ(doc.cartella->GetStoriaUndo()->GetNumeroUndo(), passi);
+
+    // Shift+F4 in the bar takes the value from above and moves right.
+    Corrente(2, kDescrizione);
+    bar->setFocus();
+    QCoreApplication::processEvents();
+    Premi(bar, Qt::Key_F4, Qt::ShiftModifier);
+    EXPECT_EQ(Valore(2, kDescrizione), QStringLiteral("Sales north"));
+    EXPECT_EQ(vista->currentIndex().row(), 2);
+    EXPECT_GT(vista->currentIndex().column(), Indice(2, kDescrizione).column());
+    EXPECT_FALSE(modello->GetEditIndex().isValid());
+
+    // Ctrl+Up commits and moves one cell up.
+    Corrente(6, kDescrizione);
+    bar->setFocus();
+    QCoreApplication::processEvents();
+    bar->selectAll();
+    QTest::keyClicks(bar, QStringLiteral("Up"));
+    Premi(bar, Qt::Key_Up, Qt::ControlModifier);
+    QTest::keyRelease(bar, Qt::Key_Control);
+    EXPECT_EQ(Valore(6, kDescrizione), QStringLiteral("Up"));
+    EXPECT_EQ(vista->currentIndex(), Indice(5, kDescrizione));
+
+    // With neither an editor nor the bar focused, committing does nothing.
+    vista->setFocus();
+    const int passiDopo = doc.cartella->GetStoriaUndo()->GetNumeroUndo();
+    pagina->CloseAndCommitEditor();
+    EXPECT_EQ(doc.cartella->GetStoriaUndo()->GetNumeroUndo(), passiDopo);
+    EXPECT_EQ(Valore(5, kDescrizione), QStringLiteral("Fee two"));
+}
+
+TEST_F(TabDatiViewProva, leaving_the_edit_bar_writes_its_text_unless_a_command_was_chosen)
+{
+    KorLineEdit *bar = finestra->editBar;
+    Corrente(5, kDescrizione);
+    bar->setFocus();
+    QCoreApplication::processEvents();
+    bar->selectAll();
+    QTest::keyClicks(bar, QStringLiteral("Left"));
+    vista->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Valore(5, kDescrizione), QStringLiteral("Left"));
+    EXPECT_FALSE(modello->GetEditIndex().isValid());
+    EXPECT_FALSE(pagina->IsInModifica());
+
+    // A command entry of the completion list runs instead of being written.
+    Corrente(6, kDescrizione);
+    bar->setFocus();
+    QCoreApplication::processEvents();
+    bar->selectAll();
+    QTest::keyClicks(bar, QStringLiteral("Command"));
+    bar->setMacroChosen(true);
+    vista->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Valore(6, kDescrizione), QStringLiteral("Fee three"));
+    EXPECT_FALSE(modello->GetEditIndex().isValid());
+    EXPECT_EQ(bar->text(), QStringLiteral("Fee three"));
+    bar->setMacroChosen(false);
+}
+
+// Views combo, closable tab, print area
+
+TEST_F(TabDatiViewProva, the_views_combo_lists_the_visible_views_and_a_choice_switches_the_view)
+{
+    const QList<KorLabel *> &labels = pagina->GetLabelViste();
+    ASSERT_GE(labels.size(), 2);
+    QStringList nomi;
+    for (KorLabel *label : labels)
+        nomi << label->text();
+    QComboBox combo;
+    QSignalSpy azzeramenti(modello, &QAbstractItemModel::modelReset);
+    pagina->aggiornaComboViste(&combo);
+    QStringList voci;
+    for (int i = 0; i < combo.count(); ++i)
+        voci << combo.itemText(i);
+    EXPECT_EQ(voci, nomi);
+    EXPECT_EQ(combo.currentIndex(), labels.indexOf(pagina->GetLabelCorrente()));
+
+    combo.setCurrentIndex(1);
+    EXPECT_EQ(modello->GetNrVista(), labels.at(1)->property("nrVista").toInt());
+    const int dopoScelta = azzeramenti.count();
+    Corrente(4, kDescrizione);
+
+    // Filling the combo again neither switches the view nor moves the cell.
+    pagina->aggiornaComboViste(&combo);
+    EXPECT_EQ(combo.currentIndex(), 1);
+    EXPECT_EQ(azzeramenti.count(), dopoScelta);
+    EXPECT_EQ(modello->GetNrVista(), labels.at(1)->property("nrVista").toInt());
+    EXPECT_EQ(vista->currentIndex(), Indice(4, kDescrizione));
+}
+
+TEST_F(TabDatiViewProva, a_tab_can_be_closed_without_the_append_row_flag_and_for_the_settings)
+{
+    EXPECT_FALSE(pagina->IsChiudibile());
+    // A read-only table keeps the flag, though it shows no append row then.
+    doc.movimenti->SetSolaLettura(true);
+    EXPECT_FALSE(pagina->IsChiudibile());
+    doc.movimenti->SetSolaLettura(false);
+    doc.movimenti->SetSalvaDati(false);
+    EXPECT_TRUE(pagina->IsChiudibile());
+    doc.movimenti->SetSalvaDati(true);
+
+    KDTabDati *impostazioni = doc.cartella->GetDataUnit(ImpostazioniCartella::IdTabella);
+    ASSERT_TRUE(impostazioni);
+    TabDatiView paginaImpostazioni(impostazioni);
+    EXPECT_TRUE(paginaImpostazioni.IsChiudibile());
+    paginaImpostazioni.RilasciaDataUnit();
+    EXPECT_TRUE(paginaImpostazioni.IsChiudibile());
+    EXPECT_EQ(paginaImpostazioni.GetTitolo(), QString());
+}
+
+TEST_F(TabDatiViewProva, the_print_area_keeps_to_the_printable_columns_of_the_selection)
+{
+    modello->SetAttributoColonna(kDare, TipoColonna::ATTR_EXCLUDEFROMPRINT, QStringLiteral("1"));
+    const int descrizione = Indice(0, kDescrizione).column();
+    const int dare = Indice(0, kDare).column();
+    const int importo = Indice(0, kImporto).column();
+    ASSERT_LT(descrizione, dare);
+    ASSERT_LT(dare, importo);
+
+    Corrente(3, kDescrizione);
+    vista->selectionModel()->select(Indice(3, kDescrizione), QItemSelectionModel::ClearAndSelect);
+    EXPECT_TRUE(pagina->GetAreaStampa().intera);
+
+    SelezionaRighe(2, 4);
+    IntervalloTabella area = pagina->GetAreaStampa();
+    EXPECT_FALSE(area.intera);
+    EXPECT_EQ(area.primaRiga, 2);
+    EXPECT_EQ(area.ultimaRiga, 4);
+    EXPECT_EQ(area.primaColonna, 0);
+    EXPECT_EQ(area.ultimaColonna, IntervalloTabella::Fine);
+    EXPECT_LT(area.vista.GetPosByNcd(kDare), 0);
+    EXPECT_GE(area.vista.GetPosByNcd(kImporto), 0);
+
+    // A block from Description to Amount leaves Debit out; one that starts
+    // on Debit starts at the next printable column.
+    SelezionaBlocco(1, 3, descrizione, importo);
+    area = pagina->GetAreaStampa();
+    EXPECT_EQ(area.primaRiga, 1);
+    EXPECT_EQ(area.ultimaRiga, 3);
+    EXPECT_EQ(area.primaColonna, area.vista.GetPosByNcd(kDescrizione));
+    EXPECT_EQ(area.ultimaColonna, area.vista.GetPosByNcd(kImporto));
+    int successiva = dare + 1;
+    while (vista->isColumnHidden(successiva))
+        ++successiva;
+    ASSERT_LE(successiva, importo);
+    SelezionaBlocco(1, 3, dare, importo);
+    area = pagina->GetAreaStampa();
+    EXPECT_EQ(area.primaColonna,
+              area.vista.GetPosByNcd(modello->GetColonna(successiva).GetNrCampoDati()));
+    SelezionaBlocco(1, 3, dare, dare);
+    area = pagina->GetAreaStampa();
+    ASSERT_GE(area.ultimaColonna, 0);
+    ASSERT_LT(area.ultimaColonna, area.vista.Count());
+    EXPECT_LT(ColonnaDi(area.vista.GetColonna(area.ultimaColonna).GetNrCampoDati()), dare);
+
+    // The selection area keeps every shown column.
+    SelezionaBlocco(1, 3, descrizione, importo);
+    const IntervalloTabella selezionata = pagina->GetAreaSelezione();
+    EXPECT_EQ(selezionata.primaColonna, selezionata.vista.GetPosByNcd(kDescrizione));
+    EXPECT_EQ(selezionata.ultimaColonna, selezionata.vista.GetPosByNcd(kImporto));
+    EXPECT_GE(selezionata.vista.GetPosByNcd(kDare), 0);
+    EXPECT_TRUE(pagina->IsRigaInSelezione(2));
+    EXPECT_FALSE(pagina->IsRigaInSelezione(4));
+}
+
+// Composition bar
+
+TEST_F(TabDatiViewProva, the_composition_bar_follows_the_tables_composition_and_asks_the_window)
+{
+    EXPECT_FALSE(pagina->refreshReportButton->isVisibleTo(pagina));
+    EXPECT_FALSE(pagina->selectFavoriteButton->isVisibleTo(pagina));
+    EXPECT_FALSE(pagina->editFavoriteButton->isVisibleTo(pagina));
+
+    const QString id = QStringLiteral("OrdinaRighe_%1").arg(doc.movimenti->GetId());
+    {
+        IPreferiti preferiti;
+        doc.app->CreaPreferiti(preferiti, id);
+        // A composition's own parameters, to which the page adds the views.
+        QDomDocument xml;
+        QDomElement parametri = xml.createElement(QStringLiteral("SortRows"));
+        xml.appendChild(parametri);
+        ParametriVisteXML viste;
+        viste.LeggiXml(parametri);
+        ASSERT_TRUE(preferiti.SalvaPreferito(QStringLiteral("North"), viste));
+        ASSERT_TRUE(preferiti.SalvaPreferito(QStringLiteral("South"), viste));
+        ASSERT_TRUE(preferiti.Salva(false));
+    }
+    doc.movimenti->SetPreferitoCorrente(id, QStringLiteral("North"), false);
+    EXPECT_TRUE(pagina->refreshReportButton->isVisibleTo(pagina));
+    EXPECT_TRUE(pagina->selectFavoriteButton->isVisibleTo(pagina));
+    EXPECT_EQ(pagina->selectFavoriteButton->text(), QStringLiteral("North"));
+    EXPECT_FALSE(pagina->editFavoriteButton->isVisibleTo(pagina));
+
+    // The reserved default name shows the store's name for its default.
+    doc.movimenti->SetPreferitoCorrente(id, QStringLiteral("__default__"), true);
+    EXPECT_TRUE(pagina->editFavoriteButton->isVisibleTo(pagina));
+    IPreferiti preferiti;
+    doc.app->CreaPreferiti(preferiti, id);
+    EXPECT_EQ(pagina->selectFavoriteButton->text(), preferiti.GetNomePredefinito());
+    EXPECT_NE(pagina->selectFavoriteButton->text(), QStringLiteral("__default__"));
+
+    // The buttons store the position, then ask the window.
+    doc.movimenti->SetPreferitoCorrente(id, QStringLiteral("North"), true);
+    QSignalSpy aggiorna(pagina, &TabDatiView::PreferitoAggiornaRequested);
+    QSignalSpy modifica(pagina, &TabDatiView::PreferitoModificaRequested);
+    Corrente(7, kDescrizione);
+    QTest::mouseClick(pagina->refreshReportButton, Qt::LeftButton);
+    ASSERT_EQ(aggiorna.count(), 1);
+    EXPECT_EQ(aggiorna.at(0).at(0).toString(), id);
+    EXPECT_EQ(aggiorna.at(0).at(1).toString(), QStringLiteral("North"));
+    int riga = -1;
+    ImpostazioniCartella::LeggiImpostazioneInt(
+        doc.cartella->GetDataUnit(ImpostazioniCartella::IdTabella),
+        &riga,
+        doc.movimenti->GetChiaveImpostazioni(),
+        QStringLiteral("PARAMSHOWDATAUNIT"),
+        QStringLiteral("riga"));
+    EXPECT_EQ(riga, 7);
+    QTest::mouseClick(pagina->editFavoriteButton, Qt::LeftButton);
+    EXPECT_EQ(modifica.count(), 1);
+
+    // A column drag stores the views in the composition, which gives them back.
+    const int descrizione = Indice(0, kDescrizione).column();
+    emit vista->columnMouseResized(descrizione, 96);
+    ASSERT_EQ(modello->GetColonna(descrizione).GetLarghezza(), 254);
+    modello->SetAttributoColonna(kDescrizione, TipoColonna::ATTR_LARGHEZZA, QStringLiteral("500"));
+    ASSERT_EQ(modello->GetColonna(descrizione).GetLarghezza(), 500);
+    pagina->ApplicaVistePreferito();
+    EXPECT_EQ(modello->GetColonna(Indice(0, kDescrizione).column()).GetLarghezza(), 254);
+
+    attesa.Inizia(QStringLiteral("busy"), 10);
+    EXPECT_FALSE(pagina->refreshReportButton->isEnabled());
+    EXPECT_FALSE(pagina->editFavoriteButton->isEnabled());
+    QTest::mouseClick(pagina->refreshReportButton, Qt::LeftButton);
+    EXPECT_EQ(aggiorna.count(), 1);
+    attesa.Fine();
+    EXPECT_TRUE(pagina->refreshReportButton->isEnabled());
+
+    doc.movimenti->AzzeraPreferito();
+    EXPECT_FALSE(pagina->refreshReportButton->isVisibleTo(pagina));
+    EXPECT_FALSE(pagina->selectFavoriteButton->isVisibleTo(pagina));
+}
+
+TEST_F(TabDatiViewProva, the_menus_list_their_commands_in_order_and_export_has_no_pdf)
+{
+    const QList<QMenu *> menu = pagina->ListaMenu();
+    ASSERT_EQ(menu.size(), 3);
+    EXPECT_EQ(menu.at(0)->title(), QStringLiteral("&Edit"));
+    EXPECT_EQ(menu.at(1)->title(), QStringLiteral("&Data"));
+    EXPECT_EQ(menu.at(2)->title(), QStringLiteral("F&ormat"));
+    const auto testi = [](const QMenu *m) {
+        QStringList voci;
+        for (const QAction *azione : m->actions())
+            voci << (azione->isSeparator() ? QStringLiteral("-") : azione->text());
+        return voci;
+    };
+    const QStringList modifica = testi(menu.at(0));
+    EXPECT_EQ(modifica.mid(2),
+              (QStringList{"-",
+                           "Cu&t",
+                           "&Copy",
+                           "&Paste",
+                           "-",
+                           "I&nsert copied cells",
+                           "-",
+                           "Select a&ll",
+                           "-",
+                           "Copy from abo&ve",
+                           "E&xecute command",
+                           "-",
+                           "&Insert rows...",
+                           "&Add rows...",
+                           "Duplicate ro&ws...",
+                           "Cop&y rows",
+                           "&Delete rows...",
+                           "In&sert copied rows",
+                           "-",
+                           "Pr&otect rows...",
+                           "Unprot&ect rows..."}));
+    EXPECT_FALSE(modifica.contains(QStringLiteral("A&dd row")));
+
+    QMenu *esporta = nullptr;
+    for (QAction *azione : menu.at(1)->actions()) {
+        if (azione->menu())
+            esporta = azione->menu();
+    }
+    ASSERT_TRUE(esporta);
+    EXPECT_EQ(esporta->title(), QStringLiteral("&Export rows"));
+    const QStringList formati = testi(esporta);
+    ASSERT_EQ(formati.size(), 5);
+    const char *const ordine[] = {"Html", "Excel", "Xml", "Txt", "JCsv"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(formati.at(i).contains(QLatin1String(ordine[i])))
+            << formati.at(i).toStdString();
+    EXPECT_FALSE(formati.join(QString()).contains(QLatin1String("Pdf")));
+
+    EXPECT_EQ(testi(menu.at(2)),
+              (QStringList{"&Default style",
+                           "&8 points",
+                           "1&0 points",
+                           "1&2 points",
+                           "1&4 points",
+                           "-",
+                           "12 &points bold",
+                           "14 p&oints bold",
+                           "-",
+                           "&Bold",
+                           "&Italic",
+                           "-",
+                           "Modify default st&yle...",
+                           "-",
+                           "Calculate row &height",
+                           "Calculate all &row heights",
+                           "Re&set all row heights",
+                           "-",
+                           "Pa&ge break"}));
+}
+
+TEST_F(TabDatiViewProva, navigation_keeps_a_shown_column_and_ignores_cells_that_do_not_exist)
+{
+    const QList<KorLabel *> &labels = pagina->GetLabelViste();
+    ASSERT_GE(labels.size(), 2);
+    const int secondaVista = labels.at(1)->property("nrVista").toInt();
+    ListaViste viste = doc.movimenti->GetListaViste();
+    for (const TipoColonna &c : viste.GetVista(secondaVista).GetColonne()) {
+        const int ncd = c.GetNrCampoDati();
+        viste.SetColonnaVisibileVista(secondaVista, ncd, ncd == kData || ncd == kDescrizione);
+    }
+    doc.movimenti->SetListaViste(viste);
+    pagina->ImpostaVista(secondaVista);
+
+    // An ncd the view hides keeps the current column.
+    Corrente(1, kDescrizione);
+    pagina->VaiAllaCella(6, kImporto);
+    EXPECT_EQ(vista->currentIndex(), Indice(6, kDescrizione));
+    EXPECT_TRUE(vista->hasFocus());
+    pagina->VaiAllaCella(8, kData);
+    EXPECT_EQ(vista->currentIndex(), Indice(8, kData));
+    EXPECT_TRUE(pagina->IsPosizioneCorrente(-1, kData));
+    EXPECT_TRUE(pagina->IsPosizioneCorrente(8, 0));
+    EXPECT_FALSE(pagina->IsPosizioneCorrente(7, kData));
+
+    // A cell past the table changes nothing.
+    const QModelIndexList prima = vista->selectionModel()->selectedIndexes();
+    pagina->SelezionaCella({5000, 0},
+                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Current);
+    EXPECT_EQ(vista->selectionModel()->selectedIndexes(), prima);
+    EXPECT_EQ(vista->currentIndex(), Indice(8, kData));
+    pagina->SelezionaCella({3, Indice(0, kDescrizione).column()},
+                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Current);
+    EXPECT_EQ(vista->currentIndex(), Indice(3, kDescrizione));
+    EXPECT_EQ(pagina->GetCelleSelezionate(), (QList<QPair<int, int>>{{3, kDescrizione}}));
+}
+
+TEST_F(TabDatiViewProva, the_floating_toolbar_and_alt_click_ask_for_the_account_card)
+{
+    QSignalSpy scheda(pagina, &TabDatiView::SchedaContoRequested);
+    Corrente(6, kDare);
+    vista->viewport()->repaint();
+    KorTableFloatingToolbar *toolbar = pagina->GetFloatingToolbar();
+    ASSERT_TRUE(QTest::qWaitFor([toolbar] { return toolbar->isVisible(); }, 2000));
+    QAction *contesto = pagina->GetAction(QStringLiteral("Context"));
+    EXPECT_TRUE(contesto->isVisible());
+    EXPECT_EQ(contesto->text(), QStringLiteral("Account &cards..."));
+    QWidget *pulsante = toolbar->widgetForAction(contesto);
+    ASSERT_TRUE(pulsante);
+
+    // A double click on the button opens no editor in the cell below it.
+    const QPoint centro = pulsante->rect().center();
+    QTest::mouseDClick(pulsante, Qt::LeftButton, Qt::NoModifier, centro);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(vista->viewport()->findChild<KorLineEdit *>());
+    EXPECT_FALSE(pagina->IsInModifica());
+    scheda.clear();
+    QTest::mouseClick(pulsante, Qt::LeftButton, Qt::NoModifier, centro);
+    ASSERT_EQ(scheda.count(), 1);
+    EXPECT_EQ(scheda.at(0).at(0).toInt(), doc.movimenti->GetId());
+    EXPECT_EQ(scheda.at(0).at(1).toInt(), 6);
+    EXPECT_EQ(scheda.at(0).at(2).toInt(), kDare);
+    EXPECT_EQ(scheda.at(0).at(3).toString(), QStringLiteral("1000"));
+
+    // An empty ordinary cell shows no toolbar.
+    Corrente(doc.movimenti->GetNumeroRighe() - 1, kDescrizione);
+    vista->viewport()->repaint();
+    EXPECT_TRUE(QTest::qWaitFor([toolbar] { return !toolbar->isVisible(); }, 2000));
+
+    // Alt+click on a cell asks for the card of its text.
+    const QRect cella = vista->visualRect(Indice(3, kAvere));
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::AltModifier, cella.center());
+    QTest::keyRelease(vista, Qt::Key_Alt);
+    ASSERT_EQ(scheda.count(), 2);
+    EXPECT_EQ(scheda.at(1).at(1).toInt(), 3);
+    EXPECT_EQ(scheda.at(1).at(2).toInt(), kAvere);
+    EXPECT_EQ(scheda.at(1).at(3).toString(), QStringLiteral("3000"));
+}
+
+struct MenuCellaCaso
+{
+    const char *nome;
+    int ncd;
+    const char *presente;
+    const char *assente;
+};
+
+class TabDatiViewMenuCella : public TabDatiViewProva,
+                             public ::testing::WithParamInterface<MenuCellaCaso>
+{};
+
+TEST_P(TabDatiViewMenuCella, the_cell_menu_offers_the_columns_own_command_and_the_cell_commands)
+{
+    const MenuCellaCaso &caso = GetParam();
+    Corrente(2, caso.ncd);
+    vista->selectionModel()->select(Indice(2, caso.ncd), QItemSelectionModel::ClearAndSelect);
+    QStringList voci;
+    QTimer::singleShot(0, [&voci] {
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            for (QAction *azione : menu->actions())
+                voci.append(azione->text());
+            menu->close();
+        }
+    });
+    emit vista->customContextMenuRequested(vista->visualRect(Indice(2, caso.ncd)).center());
+    EXPECT_TRUE(voci.contains(QString::fromLatin1(caso.presente))) << voci.join('|').toStdString();
+    EXPECT_FALSE(voci.contains(QString::fromLatin1(caso.assente)));
+    EXPECT_TRUE(voci.contains(QStringLiteral("Cu&t")));
+    EXPECT_TRUE(voci.contains(QStringLiteral("Unprot&ect rows...")));
+}
+
+const MenuCellaCaso kMenuCella[] = {
+    {"ordinary_column", kDescrizione, "Extract rows", "Account &cards..."},
+    {"account_column", kDare, "Account &cards...", "Extract rows"},
+};
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         TabDatiViewMenuCella,
+                         ::testing::ValuesIn(kMenuCella),
+                         [](const ::testing::TestParamInfo<MenuCellaCaso> &info) {
+                             return std::string(info.param.nome);
+                         });
+
+TEST_F(TabDatiViewProva, with_move_down_on_enter_return_goes_down_and_the_append_row_adds_one)
+{
+    doc.impostazioni.NextCellOnEnter = true;
+    Corrente(2, kDescrizione);
+    Premi(vista, Qt::Key_Return);
+    EXPECT_EQ(vista->currentIndex(), Indice(3, kDescrizione));
+    const int righe = doc.movimenti->GetNumeroRighe();
+    Corrente(righe, kDescrizione);
+    ASSERT_TRUE(modello->IsRigaNuova(righe));
+    Premi(vista, Qt::Key_Return);
+    EXPECT_EQ(doc.movimenti->GetNumeroRighe(), righe + 1);
+    EXPECT_EQ(vista->currentIndex().row(), righe + 1);
+    doc.impostazioni.NextCellOnEnter = false;
+}
+
+// Row heights
+
+TEST_F(TabDatiViewProva, row_height_commands_follow_the_contents_as_one_style_step)
+{
+    modello->SetAttributoColonna(kDescrizione, TipoColonna::ATTR_WORDWRAP, QStringLiteral("1"));
+    pagina->aggiornaColonneVista();
+    ASSERT_TRUE(modello->setData(Indice(2, kDescrizione),
+                                 QStringLiteral("a long description ").repeated(20).trimmed()));
+    StoriaUndo *storia = doc.cartella->GetStoriaUndo();
+    const int normale = vista->rowHeight(3);
+
+    SelezionaRighe(2, 2);
+    int passi = storia->GetNumeroUndo();
+    pagina->GetAction(QStringLiteral("RowHeight"))->trigger();
+    EXPECT_TRUE(modello->GetRiga(2).aCapo);
+    EXPECT_FALSE(modello->GetRiga(3).aCapo);
+    EXPECT_GT(vista->rowHeight(2), normale);
+    EXPECT_EQ(storia->GetNumeroUndo(), passi + 1);
+    EXPECT_EQ(storia->GetTestoUndo(), QStringLiteral("Change row style"));
+    pagina->Undo();
+    EXPECT_FALSE(modello->GetRiga(2).aCapo);
+
+    pagina->GetAction(QStringLiteral("AllRowHeights"))->trigger();
+    for (int r = 0; r < doc.movimenti->GetNumeroRighe(); ++r)
+        EXPECT_TRUE(modello->GetRiga(r).aCapo) << r;
+    pagina->GetAction(QStringLiteral("ResetRowHeights"))->trigger();
+    for (int r = 0; r < doc.movimenti->GetNumeroRighe(); ++r)
+        EXPECT_FALSE(modello->GetRiga(r).aCapo) << r;
+    EXPECT_EQ(vista->rowHeight(2), vista->verticalHeader()->defaultSectionSize());
+
+    // A reset with nothing to reset changes no row, yet marks the table modified.
+    doc.movimenti->SetModificato(false);
+    passi = storia->GetNumeroUndo();
+    pagina->GetAction(QStringLiteral("ResetRowHeights"))->trigger();
+    EXPECT_TRUE(doc.movimenti->IsModificato());
+    EXPECT_EQ(storia->GetNumeroUndo(), passi + 1);
+}
+
 // Undo and redo through the file
 
 TEST_F(TabDatiViewProva, every_change_undone_and_redone_saves_as_before_and_after)
@@ -874,6 +1525,11 @@ TEST_F(TabDatiViewProva, every_change_undone_and_redone_saves_as_before_and_afte
         {"column hidden",
          [&] {
              pagina->columnMouseResized(descrizione, 5);
+         }},
+        {"row heights",
+         [&] {
+             SelezionaRighe(1, 3);
+             pagina->RigaCalcolaAltezza();
          }},
     };
     for (const Comando &comando : comandi) {
@@ -937,6 +1593,156 @@ TEST_F(TabDatiViewProva, copied_cells_get_a_dashed_frame_and_the_toolbar_sits_at
     // Escape drops the frame with the clipboard.
     Premi(vista, Qt::Key_Escape);
     EXPECT_FALSE(pagina->GetDelegate()->hasCopiedCells());
+}
+
+// The two-currency document, saved with the file writer and read back.
+
+class TabDatiViewDueDivise : public ::testing::Test
+{
+protected:
+    static constexpr int kImportoDivisa = 1371;
+
+    void SetUp() override
+    {
+        impostazioni.Zoom = 100;
+        impostazioniPrima = ToolMgr::GetImpostazioniBase();
+        ToolMgr::SetImpostazioniBase(&impostazioni);
+        dialoghiPrima = ToolMgr::GetDialoghi();
+        ToolMgr::SetDialoghi(&dialoghi);
+        ToolMgr::SetRigheCopiate(&righeCopiate);
+        ToolMgr::SetWaitTool(&attesa);
+        {
+            std::unique_ptr<KorCartella> nuovo = contdoppiatest::CreaDocDueDivise();
+            nuovo->GetApplicazione()->Ricalcola();
+            ASSERT_TRUE(amb.Salva(nuovo.get(), QStringLiteral("divise.ac2")));
+        }
+        cartella = amb.Apri(QStringLiteral("divise.ac2"));
+        ASSERT_TRUE(cartella);
+        movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+        ASSERT_TRUE(movimenti);
+        ASSERT_EQ(Valore(2, 1370), QStringLiteral("GBP"));
+        finestra = std::make_unique<Finestra>(movimenti);
+        vista = finestra->pagina->tbvVista;
+        modello = finestra->pagina->GetModello();
+        ASSERT_TRUE(finestra->Mostra());
+        ASSERT_GE(modello->GetVista().GetPosByNcd(kImportoDivisa), 0);
+        vista->setFocus();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        finestra.reset();
+        if (cartella)
+            amb.mgr.RilasciaCartella(cartella, false);
+        ToolMgr::SetWaitTool(nullptr);
+        ToolMgr::SetRigheCopiate(nullptr);
+        ToolMgr::SetDialoghi(dialoghiPrima);
+        ToolMgr::SetImpostazioniBase(impostazioniPrima);
+    }
+
+    QModelIndex Indice(int riga, int ncd) const
+    {
+        return modello->index(riga, modello->GetVista().GetPosByNcd(ncd));
+    }
+    QString Valore(int riga, int ncd) const
+    {
+        QString testo;
+        movimenti->CampoDatiGet(riga, ncd, testo);
+        return testo;
+    }
+    QByteArray Salvato(const QString &nome)
+    {
+        EXPECT_TRUE(amb.Salva(cartella, nome));
+        QFile file(amb.Percorso(nome));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+    // Types the text on the current cell and commits it with Return in its editor.
+    void Scrivi(const QString &testo)
+    {
+        // The first key opens the editor, which takes the focus and the rest.
+        QTest::keyClicks(vista, testo.left(1));
+        QCoreApplication::processEvents();
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_TRUE(qobject_cast<KorLineEdit *>(editor));
+        QTest::keyClicks(editor, testo.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
+    journaltest::AmbienteFile amb;
+    ImpostazioniBase impostazioni;
+    ImpostazioniBase *impostazioniPrima = nullptr;
+    DialoghiCopione dialoghi;
+    IDialoghi *dialoghiPrima = nullptr;
+    RigheCopiate righeCopiate;
+    WaitTool attesa;
+    KorCartella *cartella = nullptr;
+    KDTabDati *movimenti = nullptr;
+    std::unique_ptr<Finestra> finestra;
+    KorTableView *vista = nullptr;
+    KorTableModel *modello = nullptr;
+};
+
+TEST_F(TabDatiViewDueDivise, typed_currency_amounts_recalculate_and_undo_redo_save_identically)
+{
+    vista->setCurrentIndex(Indice(0, kDescrizione));
+    Scrivi(QStringLiteral("x"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Valore(0, kDescrizione) == QLatin1String("x"); }));
+
+    const QString importoPrima = Valore(1, kImporto);
+    ASSERT_FALSE(importoPrima.isEmpty());
+    const QByteArray prima = Salvato(QStringLiteral("prima.ac2"));
+    vista->setCurrentIndex(Indice(1, kImportoDivisa));
+    Scrivi(QStringLiteral("600"));
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+        return Valore(1, kImportoDivisa) == QLatin1String("600.00");
+    })) << Valore(1, kImportoDivisa).toStdString();
+    EXPECT_NE(Valore(1, kImporto), importoPrima);
+    EXPECT_EQ(Indice(1, kImportoDivisa).data().toString(), QStringLiteral("600.00"));
+    const QByteArray dopo = Salvato(QStringLiteral("dopo.ac2"));
+    EXPECT_NE(dopo, prima);
+
+    TabDatiView *pagina = finestra->pagina;
+    pagina->GetAction(QStringLiteral("Undo"))->trigger();
+    EXPECT_EQ(Valore(1, kImporto), importoPrima);
+    EXPECT_TRUE(Salvato(QStringLiteral("annullato.ac2")) == prima);
+    pagina->GetAction(QStringLiteral("Redo"))->trigger();
+    EXPECT_TRUE(Salvato(QStringLiteral("ripetuto.ac2")) == dopo);
+}
+
+TEST_F(TabDatiViewDueDivise, keys_move_and_fill_dates_on_the_two_currency_rows)
+{
+    // "." stores today in the Date cell without an editor.
+    vista->setCurrentIndex(Indice(2, 1010));
+    QTest::keyClicks(vista, QStringLiteral("."));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Valore(2, 1010), CDate::Oggi());
+    EXPECT_FALSE(vista->viewport()->findChild<KorLineEdit *>());
+
+    // Enter moves right, Alt+Enter moves down.
+    vista->setCurrentIndex(Indice(1, kDescrizione));
+    QTest::keyClick(vista, Qt::Key_Return);
+    EXPECT_EQ(vista->currentIndex().row(), 1);
+    EXPECT_GT(vista->currentIndex().column(), Indice(1, kDescrizione).column());
+    const int colonna = vista->currentIndex().column();
+    QTest::keyClick(vista, Qt::Key_Return, Qt::AltModifier);
+    QTest::keyRelease(vista, Qt::Key_Alt);
+    EXPECT_EQ(vista->currentIndex().row(), 2);
+    EXPECT_EQ(vista->currentIndex().column(), colonna);
+
+    // The stored position comes back in the file read again.
+    vista->setCurrentIndex(Indice(2, kImportoDivisa));
+    finestra->pagina->SalvaPosizione();
+    ASSERT_TRUE(amb.Salva(cartella, QStringLiteral("posizione.ac2")));
+    KorCartella *riaperto = amb.Apri(QStringLiteral("posizione.ac2"));
+    ASSERT_TRUE(riaperto);
+    {
+        Finestra altra(riaperto->GetDataUnit(ContBase::ID_TAB_MOVIMENTI));
+        ASSERT_TRUE(altra.Mostra());
+        EXPECT_EQ(altra.pagina->GetPosizioneCorrente(), qMakePair(2, int(kImportoDivisa)));
+    }
+    amb.mgr.RilasciaCartella(riaperto, false);
 }
 
 } // namespace

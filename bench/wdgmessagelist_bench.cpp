@@ -6,6 +6,7 @@
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/services/impostazionibase.h"
+#include "base/table/kdtabdati.h"
 #include "base/services/toolmgr.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
@@ -32,7 +33,7 @@ void BM_RebuildMessagePane(benchmark::State &state)
     ParametriNuovaCartella parametri(TipoFileApp(100, 100, 0));
     parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
     KorCartella *cartella = strumenti.mgr.CreaNuovaCartellaDialogo(parametri, false);
-    KorDataUnit *movimenti = cartella ? cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI) : nullptr;
+    KDTabDati *movimenti = cartella ? cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI) : nullptr;
     if (!movimenti) {
         state.SkipWithError("no double-entry document");
         ToolMgr::SetImpostazioniBase(prima);

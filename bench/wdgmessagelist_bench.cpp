@@ -6,8 +6,8 @@
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/services/impostazionibase.h"
-#include "base/table/kdtabdati.h"
 #include "base/services/toolmgr.h"
+#include "base/table/kdtabdati.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
 #include "korapp/contbase/contbase.h"
@@ -43,11 +43,8 @@ void BM_RebuildMessagePane(benchmark::State &state)
     strumenti.msgMgr.SetSuonoOn(false);
     const int messaggi = int(state.range(0));
     for (int i = 0; i < messaggi; ++i)
-        strumenti.msgMgr.AggiungiMsgTestoRiga(QStringLiteral("Amount missing"),
-                                              QStringLiteral("%1").arg(i),
-                                              movimenti,
-                                              i,
-                                              1012);
+        strumenti.msgMgr.AggiungiMsgTestoRiga(
+            QStringLiteral("Amount missing"), QStringLiteral("%1").arg(i), movimenti, i, 1012);
 
     WdgMessageList pane;
     pane.resize(800, 200);

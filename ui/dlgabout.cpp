@@ -5,7 +5,6 @@
 #include "system/cprogrversion.h"
 #include "ui/kormessagebox.h"
 #include "ui/korvelplugins/risorseui.h"
-
 #include "ui_dlgabout.h"
 
 #include <QMouseEvent>
@@ -14,8 +13,9 @@
 #include <decNumber.h>
 #include <hpdf.h>
 #include <png.h>
-#include <unicode/uvernum.h>
 #include <zlib.h>
+
+#include <unicode/uvernum.h>
 
 namespace {
 QString Paragrafo(const QString &testo)

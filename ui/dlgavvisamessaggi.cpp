@@ -1,7 +1,6 @@
 #include "ui/dlgavvisamessaggi.h"
 
 #include "base/services/korhelp.h"
-
 #include "ui_dlgavvisamessaggi.h"
 
 #include <QApplication>
@@ -24,8 +23,8 @@ DlgAvvisaMessaggi::DlgAvvisaMessaggi(const MsgItem &msg, QWidget *parent)
     }
     connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_ui->buttonBox, &QDialogButtonBox::helpRequested, this,
-            &DlgAvvisaMessaggi::helpRequested);
+    connect(
+        m_ui->buttonBox, &QDialogButtonBox::helpRequested, this, &DlgAvvisaMessaggi::helpRequested);
 }
 
 DlgAvvisaMessaggi::~DlgAvvisaMessaggi() = default;

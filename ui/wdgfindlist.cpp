@@ -98,7 +98,8 @@ void WdgFindList::addMessage(qulonglong msgId)
 {
     if (!m_findMgr)
         return;
-    auto *item = new QListWidgetItem(TestoRisultato(m_findMgr->GetRisultato(msgId), m_filtro.isNull()));
+    auto *item =
+        new QListWidgetItem(TestoRisultato(m_findMgr->GetRisultato(msgId), m_filtro.isNull()));
     item->setData(RuoloId, msgId);
     addItem(item);
     m_timerConteggio->start();
@@ -145,7 +146,8 @@ void WdgFindList::searchAgainClicked()
     if (finestra->TestoFindAll(ricerca) > 0)
         return;
     if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr())
-        msgMgr->AggiungiMsgTestoExtra(AppMsg(AppMsg::ERR_TESTONONTROV), ricerca.searchText, nullptr);
+        msgMgr->AggiungiMsgTestoExtra(
+            AppMsg(AppMsg::ERR_TESTONONTROV), ricerca.searchText, nullptr);
 }
 
 void WdgFindList::itemDoubleClicked(QListWidgetItem *item)
@@ -153,8 +155,8 @@ void WdgFindList::itemDoubleClicked(QListWidgetItem *item)
     if (!item || !m_findMgr)
         return;
     const InfoMessaggio risultato = m_findMgr->GetRisultato(item->data(RuoloId).toULongLong());
-    PannelliMessaggi::VaiACella(risultato.cartella, risultato.tabella, risultato.riga,
-                                risultato.colonna);
+    PannelliMessaggi::VaiACella(
+        risultato.cartella, risultato.tabella, risultato.riga, risultato.colonna);
 }
 
 void WdgFindList::itemSelectionChanged()

@@ -65,7 +65,8 @@ QRect MessageItemDelegate::RettangoloIcona(const QStyleOptionViewItem &option,
                                            const QModelIndex &index) const
 {
     const int lato = option.rect.height();
-    return QRect(option.rect.left() + sizeHint(option, index).width(), option.rect.top(), lato, lato);
+    return QRect(
+        option.rect.left() + sizeHint(option, index).width(), option.rect.top(), lato, lato);
 }
 
 void MessageItemDelegate::paint(QPainter *painter,
@@ -77,8 +78,8 @@ void MessageItemDelegate::paint(QPainter *painter,
         return;
     const QRect quadrato = RettangoloIcona(option, index);
     const QSize dimensione = m_icona.size() / m_icona.devicePixelRatio();
-    const QRect destinazione =
-        QStyle::alignedRect(option.direction, Qt::AlignLeft | Qt::AlignVCenter, dimensione, quadrato);
+    const QRect destinazione = QStyle::alignedRect(
+        option.direction, Qt::AlignLeft | Qt::AlignVCenter, dimensione, quadrato);
     painter->drawPixmap(destinazione, m_icona);
 }
 
@@ -157,7 +158,8 @@ void WdgMessageList::Collega()
     if (!m_msgMgr || !m_connessioni.isEmpty())
         return;
     m_connessioni << connect(m_msgMgr, &MsgMgr::MessageAdded, this, &WdgMessageList::addMessage)
-                  << connect(m_msgMgr, &MsgMgr::MessageDeleted, this, &WdgMessageList::deleteMessage)
+                  << connect(
+                         m_msgMgr, &MsgMgr::MessageDeleted, this, &WdgMessageList::deleteMessage)
                   << connect(m_msgMgr, &MsgMgr::MessagesCleared, this, &WdgMessageList::aggiorna);
 }
 
@@ -191,7 +193,7 @@ void WdgMessageList::aggiorna()
     m_timerConteggio->start();
     if (m_msgMgr) {
         for (const qulonglong id : m_msgMgr->GetListaMessaggi())
-            addMessage(id);
+            Aggiungi(id);
     }
     setUpdatesEnabled(aggiornamenti);
     AggiornaAzioni();
@@ -232,6 +234,9 @@ void WdgMessageList::setFiltroCartella(KorCartella *bc)
         });
     }
     aggiorna();
+    // While blocked the list still shows the old entries; the row waits for the next visit.
+    if (m_bloccato)
+        return;
 
     const auto riga = m_righe.constFind(bc);
     if (riga == m_righe.constEnd() || *riga < 0 || *riga >= count())
@@ -257,6 +262,15 @@ void WdgMessageList::addMessage(qulonglong msgId)
 {
     if (m_bloccato || !m_msgMgr)
         return;
+    // Ids grow: one a rebuild already listed may still arrive from another thread.
+    if (msgId <= m_ultimoId)
+        return;
+    Aggiungi(msgId);
+}
+
+void WdgMessageList::Aggiungi(qulonglong msgId)
+{
+    m_ultimoId = std::max(m_ultimoId, msgId);
     const MsgItem msg = m_msgMgr->GetMessaggio(msgId);
     if (m_filtro && msg.cartella != m_filtro.data())
         return;

@@ -96,6 +96,7 @@ private:
     void Collega();
     void Scollega();
     void AggiornaAzioni();
+    void Aggiungi(qulonglong msgId);
 
     QPointer<MsgMgr> m_msgMgr;
     QPointer<KorCartella> m_filtro;
@@ -104,6 +105,7 @@ private:
     QSet<const KorCartella *> m_osservate; // whose closing clears their row
     QTimer *m_timerConteggio = nullptr;
     bool m_bloccato = false;
+    qulonglong m_ultimoId = 0; // the newest message id listed or passed over
     QList<QMetaObject::Connection> m_connessioni;
 
     QAction *m_actGoToRow = nullptr;

@@ -52,8 +52,8 @@ WdgOutput::WdgOutput(QWidget *parent)
     connect(m_actWarnings, &QAction::triggered, this, &WdgOutput::levelWarningClicked);
     connect(m_actDebug, &QAction::triggered, this, &WdgOutput::levelDebugClicked);
     connect(m_actInfo, &QAction::triggered, this, &WdgOutput::levelInfoClicked);
-    addActions({m_actCopy, m_actSelectAll, m_actClear, separatore, m_actWarnings, m_actDebug,
-                m_actInfo});
+    addActions(
+        {m_actCopy, m_actSelectAll, m_actClear, separatore, m_actWarnings, m_actDebug, m_actInfo});
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
     QMutexLocker lock(&g_mutex);

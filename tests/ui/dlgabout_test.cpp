@@ -3,10 +3,10 @@
 
 #include "base/services/korhelp.h"
 #include "base/services/msgmgr.h"
+#include "base/services/waittool.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 #include "ui/dlgavvisamessaggi.h"
-
 #include "ui_dlgabout.h"
 #include "ui_dlgavvisamessaggi.h"
 
@@ -45,7 +45,8 @@ TEST(DlgAbout, names_the_build_and_its_libraries_and_a_click_on_the_logo_closes_
     }});
     QTest::mouseClick(about.GetUi()->creditsButton, Qt::LeftButton);
     EXPECT_EQ(guida.Eseguiti(), 1);
-    EXPECT_TRUE(crediti.contains(QStringLiteral("We would like to thank"))) << crediti.toStdString();
+    EXPECT_TRUE(crediti.contains(QStringLiteral("We would like to thank")))
+        << crediti.toStdString();
     EXPECT_TRUE(about.isVisible());
 
     QTest::mouseClick(about.GetUi()->imageLabel, Qt::LeftButton);
@@ -68,7 +69,8 @@ TEST(DlgAvvisaMessaggi, shows_the_message_on_two_lines_and_offers_help_only_with
     semplice.testoExtra = QStringLiteral("1000");
     semplice.testo = QStringLiteral("Account not found");
     DlgAvvisaMessaggi senzaHelp(semplice);
-    EXPECT_EQ(senzaHelp.GetUi()->messageLabel->text(), QStringLiteral("\"1000\"\nAccount not found"));
+    EXPECT_EQ(senzaHelp.GetUi()->messageLabel->text(),
+              QStringLiteral("\"1000\"\nAccount not found"));
     const QList<QAbstractButton *> pulsanti = senzaHelp.GetUi()->buttonBox->buttons();
     ASSERT_EQ(pulsanti.size(), 1);
     EXPECT_EQ(senzaHelp.GetUi()->buttonBox->standardButton(pulsanti[0]), QDialogButtonBox::Ok);
@@ -103,12 +105,17 @@ TEST(DlgAvvisaMessaggi, dont_warn_switches_the_message_notices_off)
     for (const Caso &caso : casi) {
         MsgMgr msgMgr;
         msgMgr.SetFunzioneBeep([] {});
+        WaitTool attesa;
+        WaitTool::SetInstance(&attesa);
+        attesa.Inizia(QStringLiteral("check"), 10);
+        bool inPausa = false;
         msgMgr.SetFunzioneDialogo(&DlgAvvisaMessaggi::Avvisa);
         msgMgr.SetMsgDisplay(true);
         QString mostrato;
         GuidaModale guida({[&](QWidget *box) {
             if (auto *etichetta = box->findChild<QLabel *>(QStringLiteral("messageLabel")))
                 mostrato = etichetta->text();
+            inPausa = attesa.IsInPausa();
             if (caso.spunta)
                 GuidaModale::Tasto(Qt::Key_Space)(box);
             caso.chiusura(box);
@@ -117,10 +124,15 @@ TEST(DlgAvvisaMessaggi, dont_warn_switches_the_message_notices_off)
         EXPECT_EQ(guida.Eseguiti(), 1) << caso.nome;
         EXPECT_EQ(mostrato, QStringLiteral("Something to know")) << caso.nome;
         EXPECT_EQ(msgMgr.IsMsgDisplay(), caso.displayDopo) << caso.nome;
+        // The long operation is paused while the notice waits for the user.
+        EXPECT_TRUE(inPausa) << caso.nome;
+        EXPECT_FALSE(attesa.IsInPausa()) << caso.nome;
 
         // Once switched off, the next message opens no notice.
         msgMgr.AggiungiMsgTesto(QStringLiteral("Next"));
         EXPECT_EQ(guida.Eseguiti() + guida.Inattesi(), caso.displayDopo ? 2 : 1) << caso.nome;
+        attesa.Fine();
+        WaitTool::SetInstance(nullptr);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "ui/wdgmessagelist.h"
 
 #include "base/document/korcartella.h"
+#include "base/model/kortablemodel.h"
 #include "base/services/korhelp.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
@@ -14,7 +15,6 @@
 #include "tests/ui/korvelplugins/widgettestsupport.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kordatawindow.h"
-#include "base/model/kortablemodel.h"
 #include "ui/korvelplugins/kortableview.h"
 #include "ui/tabdatiview.h"
 #include "ui/wdgfindlist.h"
@@ -27,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -114,7 +115,8 @@ protected:
     std::unique_ptr<KDWindowMangager> gestore;
 };
 
-TEST_F(PannelliProva, a_message_of_another_document_is_hidden_and_shown_with_its_document_name_unfiltered)
+TEST_F(PannelliProva,
+       a_message_of_another_document_is_hidden_and_shown_with_its_document_name_unfiltered)
 {
     auto pane = Messaggi();
     pane->setFiltroCartella(b);
@@ -193,6 +195,36 @@ TEST_F(PannelliProva, messages_wait_for_the_end_of_a_long_operation_and_test_mod
     EXPECT_TRUE(pane->item(3)->text().endsWith(QStringLiteral("in test mode")));
 }
 
+TEST_F(PannelliProva, messages_added_in_another_thread_are_listed_in_order)
+{
+    auto pane = Messaggi();
+    pane->setFiltroCartella(a);
+    KorCartella *documento = a;
+    MsgMgr *msg = &msgMgr();
+    std::unique_ptr<QThread> scrittore(QThread::create([msg, documento] {
+        for (int i = 0; i < 100; ++i)
+            msg->AggiungiMsgTesto(QStringLiteral("worker %1").arg(i), documento);
+    }));
+    scrittore->start();
+    ASSERT_TRUE(scrittore->wait(10000));
+    ASSERT_TRUE(QTest::qWaitFor([&pane] { return pane->count() == 100; }, 5000)) << pane->count();
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(pane->item(i)->text(), QStringLiteral("worker %1").arg(i));
+
+    // A rebuild before the worker's announcements arrive lists each message once.
+    scrittore.reset(QThread::create([msg, documento] {
+        for (int i = 100; i < 150; ++i)
+            msg->AggiungiMsgTesto(QStringLiteral("worker %1").arg(i), documento);
+    }));
+    scrittore->start();
+    ASSERT_TRUE(scrittore->wait(10000));
+    pane->aggiorna();
+    EXPECT_EQ(pane->count(), 150);
+    QTest::qWait(50);
+    ASSERT_EQ(pane->count(), 150);
+    EXPECT_EQ(pane->item(149)->text(), QStringLiteral("worker 149"));
+}
+
 TEST_F(PannelliProva, ctrl_c_copies_the_selected_entries_one_per_line_in_both_panes)
 {
     auto pane = Messaggi();
@@ -200,9 +232,13 @@ TEST_F(PannelliProva, ctrl_c_copies_the_selected_entries_one_per_line_in_both_pa
         msgMgr().AggiungiMsgTesto(QString::fromLatin1(t), a);
     pane->setFiltroCartella(a);
     pane->setFocus();
-    QTest::mouseClick(pane->viewport(), Qt::LeftButton, Qt::NoModifier,
+    QTest::mouseClick(pane->viewport(),
+                      Qt::LeftButton,
+                      Qt::NoModifier,
                       pane->visualItemRect(pane->item(0)).center());
-    QTest::mouseClick(pane->viewport(), Qt::LeftButton, Qt::ControlModifier,
+    QTest::mouseClick(pane->viewport(),
+                      Qt::LeftButton,
+                      Qt::ControlModifier,
                       pane->visualItemRect(pane->item(2)).center());
     QApplication::clipboard()->clear();
     QTest::keyClick(pane.get(), Qt::Key_C, Qt::ControlModifier);
@@ -211,10 +247,10 @@ TEST_F(PannelliProva, ctrl_c_copies_the_selected_entries_one_per_line_in_both_pa
     auto pannelloRisultati = Pannello<WdgFindList>();
     WdgFindList &risultati = *pannelloRisultati;
     risultati.setFiltroCartella(a);
-    trova.AggiungiRisultato(InfoMessaggio(QStringLiteral("Fee"), QString(), a, doc.movimenti, 4,
-                                          kDescrizione));
-    trova.AggiungiRisultato(InfoMessaggio(QStringLiteral("Fee"), QString(), a, doc.movimenti, 5,
-                                          kDescrizione));
+    trova.AggiungiRisultato(
+        InfoMessaggio(QStringLiteral("Fee"), QString(), a, doc.movimenti, 4, kDescrizione));
+    trova.AggiungiRisultato(
+        InfoMessaggio(QStringLiteral("Fee"), QString(), a, doc.movimenti, 5, kDescrizione));
     ASSERT_EQ(risultati.count(), 2);
     risultati.selectAll();
     QTest::keyClick(&risultati, Qt::Key_C, Qt::ControlModifier);
@@ -237,10 +273,10 @@ TEST_F(PannelliProva, a_click_on_the_help_icon_opens_the_help_and_selects_right_
     SetHelpPortale(portale);
     auto pane = Messaggi();
     msgMgr().AggiungiMsgTesto(QStringLiteral("no help"), a);
-    msgMgr().AggiungiMsgHelpId(QStringLiteral("AppMsg::ERR_X"), QStringLiteral("with help"),
-                               QString(), a);
-    msgMgr().AggiungiMsgHelpId(QStringLiteral("AppMsg::ERR_Y"), QStringLiteral("other help"),
-                               QString(), a);
+    msgMgr().AggiungiMsgHelpId(
+        QStringLiteral("AppMsg::ERR_X"), QStringLiteral("with help"), QString(), a);
+    msgMgr().AggiungiMsgHelpId(
+        QStringLiteral("AppMsg::ERR_Y"), QStringLiteral("other help"), QString(), a);
     ASSERT_EQ(pane->count(), 3);
     QCoreApplication::processEvents();
 
@@ -261,13 +297,15 @@ TEST_F(PannelliProva, a_click_on_the_help_icon_opens_the_help_and_selects_right_
         diversiSenza += quadro.pixelColor(x, senza.center().y()) != fondo;
     EXPECT_EQ(diversiSenza, 0);
 
-    QTest::mouseClick(pane->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      icona.center() + QPoint(-2, 0));
+    QTest::mouseClick(
+        pane->viewport(), Qt::LeftButton, Qt::NoModifier, icona.center() + QPoint(-2, 0));
     EXPECT_EQ(aperti, QStringList{QStringLiteral("AppMsg::ERR_X")});
     EXPECT_EQ(pane->currentRow(), 1);
 
     const QRect altra = pane->RettangoloHelp(2);
-    QTest::mouseClick(pane->viewport(), Qt::LeftButton, Qt::NoModifier,
+    QTest::mouseClick(pane->viewport(),
+                      Qt::LeftButton,
+                      Qt::NoModifier,
                       QPoint(altra.right() + 20, altra.center().y()));
     EXPECT_EQ(aperti.size(), 1);
     EXPECT_EQ(pane->currentRow(), 2);
@@ -298,8 +336,8 @@ TEST_F(PannelliProva, removing_a_message_keeps_the_current_row_and_a_double_clic
 {
     auto pane = Messaggi();
     msgMgr().AggiungiMsgTesto(QStringLiteral("first"), a);
-    msgMgr().AggiungiMsgTestoRiga(QStringLiteral("bad amount"), QString(), doc.movimenti, 5,
-                                  kDescrizione);
+    msgMgr().AggiungiMsgTestoRiga(
+        QStringLiteral("bad amount"), QString(), doc.movimenti, 5, kDescrizione);
     msgMgr().AggiungiMsgTesto(QStringLiteral("third"), a);
     pane->setFiltroCartella(a);
     ASSERT_EQ(pane->count(), 3);
@@ -359,18 +397,15 @@ TEST_F(PannelliProva, find_again_does_nothing_without_a_window_and_reports_a_tex
     // "Go to row" takes the current result to its cell.
     int riga = -1;
     for (int i = 0; i < pane.count() && riga < 0; ++i) {
-        if (pane.item(i)->text().contains(finestra->currentTabDatiView()->GetTabDati()
-                                              ->GetIntestazioneONome()))
+        if (pane.item(i)->text().contains(
+                finestra->currentTabDatiView()->GetTabDati()->GetIntestazioneONome()))
             riga = i;
     }
     ASSERT_GE(riga, 0);
     pane.setCurrentRow(riga);
     pane.GetActionGoToRow()->trigger();
-    EXPECT_TRUE(finestra->currentTabDatiView()
-                    ->tbvVista->currentIndex()
-                    .data()
-                    .toString()
-                    .contains(QStringLiteral("Sales")));
+    EXPECT_TRUE(finestra->currentTabDatiView()->tbvVista->currentIndex().data().toString().contains(
+        QStringLiteral("Sales")));
 
     ricerca.searchText = QStringLiteral("zzzz");
     pane.GetActionSearchAgain()->trigger();

@@ -53,7 +53,8 @@ TEST(WdgOutput, shows_by_level_and_passes_every_message_on)
     qWarning("a warning");
     EXPECT_EQ(Righe(pane), QStringList{QStringLiteral("Warning: a warning")});
     EXPECT_EQ(g_ricevuti,
-              (QStringList{QStringLiteral("hidden debug"), QStringLiteral("hidden info"),
+              (QStringList{QStringLiteral("hidden debug"),
+                           QStringLiteral("hidden info"),
                            QStringLiteral("a warning")}));
 
     pane.GetActionLevelDebug()->trigger();
@@ -65,7 +66,8 @@ TEST(WdgOutput, shows_by_level_and_passes_every_message_on)
     qInfo("shown info");
     qCritical("a critical");
     EXPECT_EQ(Righe(pane),
-              (QStringList{QStringLiteral("Warning: a warning"), QStringLiteral("Debug: shown debug"),
+              (QStringList{QStringLiteral("Warning: a warning"),
+                           QStringLiteral("Debug: shown debug"),
                            QStringLiteral("Info: shown info"),
                            QStringLiteral("Critical: a critical")}));
     EXPECT_EQ(pane.messagesCount(), 4);
@@ -146,7 +148,8 @@ TEST(WdgOutput, destroying_the_panes_restores_the_handlers_before_them)
     secondo.reset();
     qWarning("after the panes");
     EXPECT_EQ(g_ricevuti,
-              (QStringList{QStringLiteral("to both"), QStringLiteral("to the second"),
+              (QStringList{QStringLiteral("to both"),
+                           QStringLiteral("to the second"),
                            QStringLiteral("after the panes")}));
     EXPECT_EQ(qInstallMessageHandler(nullptr), &Raccogli);
     qInstallMessageHandler(&Raccogli);

@@ -32,7 +32,8 @@ TEST(WdgProgress, repaints_the_text_only_when_it_changes_and_a_negative_progress
     progresso.resize(394, 16);
     progresso.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&progresso));
-    WdgStatusText *testo = progresso.findChild<WdgStatusText *>(QStringLiteral("progressStatusLabel"));
+    WdgStatusText *testo =
+        progresso.findChild<WdgStatusText *>(QStringLiteral("progressStatusLabel"));
     auto *barra = progresso.findChild<QProgressBar *>(QStringLiteral("progressStatusBar"));
     ASSERT_NE(testo, nullptr);
     ASSERT_NE(barra, nullptr);

@@ -4,6 +4,7 @@
 #include "base/services/korhelp.h"
 #include "base/services/msgmgr.h"
 #include "base/services/waittool.h"
+#include "tests/support/controllograb.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 #include "ui/dlgavvisamessaggi.h"
@@ -35,23 +36,45 @@ TEST(DlgAbout, names_the_build_and_its_libraries_and_a_click_on_the_logo_closes_
         EXPECT_TRUE(prodotto.contains(QLatin1String(libreria))) << libreria;
     EXPECT_FALSE(prodotto.contains(QStringLiteral("QtWebApp")));
     EXPECT_FALSE(about.GetUi()->imageLabel->pixmap(Qt::ReturnByValue).isNull());
+    const QStringList difetti = korvel::ControllaGrab(&about,
+                                                      {QStringLiteral("imageLabel"),
+                                                       QStringLiteral("productLabel"),
+                                                       QStringLiteral("patentsButton"),
+                                                       QStringLiteral("creditsButton"),
+                                                       QStringLiteral("buttonBox")});
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join(QLatin1Char('\n')).toStdString();
 
-    // Credits opens its box and leaves the About box open.
-    QString crediti;
-    GuidaModale guida({[&crediti](QWidget *box) {
-        if (auto *m = qobject_cast<QMessageBox *>(box))
-            crediti = m->text();
-        GuidaModale::Premi(QStringLiteral("Close"))(box);
-    }});
-    QTest::mouseClick(about.GetUi()->creditsButton, Qt::LeftButton);
-    EXPECT_EQ(guida.Eseguiti(), 1);
-    EXPECT_TRUE(crediti.contains(QStringLiteral("We would like to thank")))
-        << crediti.toStdString();
-    EXPECT_TRUE(about.isVisible());
+    // Each button opens its box and leaves the About box open.
+    struct Caso
+    {
+        QPushButton *pulsante;
+        const char *atteso;
+    };
+    for (const Caso &caso : {Caso{about.GetUi()->creditsButton, "We would like to thank"},
+                             Caso{about.GetUi()->patentsButton, "libHaru"}}) {
+        QString testo;
+        GuidaModale guida({[&testo](QWidget *box) {
+            if (auto *m = qobject_cast<QMessageBox *>(box))
+                testo = m->text();
+            GuidaModale::Premi(QStringLiteral("Close"))(box);
+        }});
+        QTest::mouseClick(caso.pulsante, Qt::LeftButton);
+        EXPECT_EQ(guida.Eseguiti(), 1) << caso.atteso;
+        EXPECT_TRUE(testo.contains(QLatin1String(caso.atteso))) << testo.toStdString();
+        EXPECT_TRUE(about.isVisible());
+    }
 
     QTest::mouseClick(about.GetUi()->imageLabel, Qt::LeftButton);
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(about.result(), QDialog::Accepted);
+
+    // The free background below the buttons closes it too.
+    DlgAbout altro;
+    altro.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&altro));
+    QTest::mouseClick(
+        &altro, Qt::LeftButton, Qt::NoModifier, QPoint(altro.width() / 2, altro.height() - 2));
+    EXPECT_FALSE(altro.isVisible());
 }
 
 TEST(DlgAvvisaMessaggi, shows_the_message_on_two_lines_and_offers_help_only_with_a_topic)

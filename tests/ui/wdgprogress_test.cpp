@@ -1,6 +1,7 @@
 // The status-bar progress widget on the offscreen platform.
 #include "ui/wdgprogress.h"
 
+#include "tests/support/controllograb.h"
 #include "tests/support/qstringprinter.h"
 #include "ui/wdgstatustext.h"
 
@@ -39,6 +40,12 @@ TEST(WdgProgress, repaints_the_text_only_when_it_changes_and_a_negative_progress
     ASSERT_NE(barra, nullptr);
     EXPECT_EQ(barra->maximum(), 1000);
     EXPECT_EQ(barra->size(), QSize(120, 16));
+    progresso.SetProgress(QStringLiteral("Starting"), 500);
+    const QStringList difetti = korvel::ControllaGrab(&progresso,
+                                                      {QStringLiteral("cancelButton"),
+                                                       QStringLiteral("progressStatusBar"),
+                                                       QStringLiteral("progressStatusLabel")});
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join(QLatin1Char('\n')).toStdString();
     QCoreApplication::processEvents();
 
     ContaPaint conta;

@@ -290,11 +290,13 @@ void WdgMessageList::deleteMessage(qulonglong msgId)
 {
     if (m_bloccato)
         return;
+    // Each id is listed once, and a full list drops its oldest, the first row.
     const int corrente = currentRow();
-    for (int i = count() - 1; i >= 0; --i) {
+    for (int i = 0; i < count(); ++i) {
         if (item(i)->data(RuoloId).toULongLong() == msgId) {
             delete takeItem(i);
             m_timerConteggio->start();
+            break;
         }
     }
     if (corrente >= 0 && corrente < count())

@@ -1,0 +1,168 @@
+// The text editor over a double-entry document saved with the file writer:
+// character formats, lists, and the print preview with and without the
+// document's scripts allowed.
+#include "ui/korvelplugins/kortexteditor.h"
+
+#include "base/document/korcartella.h"
+#include "base/reportstyle/cssstylesheet.h"
+#include "base/services/scripthtmlammessi.h"
+#include "report/documentnode.h"
+#include "tests/report/htmltreedump.h"
+#include "tests/support/guidamodale.h"
+#include "tests/support/qstringprinter.h"
+#include "tests/ui/korvelplugins/widgettestsupport.h"
+#include "ui/dlgprintpreview2.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextList>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TextEditor : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(doc.IsValido());
+        editor = std::make_unique<KorTextEditor>(doc.cartella, nullptr);
+        editor->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    }
+    void TearDown() override
+    {
+        editor.reset();
+        ScriptHtmlAmmessi::Ammetti(doc.cartella->GetNomeFile(), false);
+    }
+
+    // Types the text, then selects the word under the cursor.
+    void Scrivi(const QString &testo)
+    {
+        editor->textEdit()->setFocus();
+        QTest::keyClicks(editor->textEdit(), testo);
+    }
+
+    QString Report()
+    {
+        std::shared_ptr<Report::DocumentNode> documento;
+        std::shared_ptr<Report::CssStyleSheet> stili;
+        editor->CreaReport(documento, stili);
+        return DumpChildren(*documento);
+    }
+
+    widgettest::DocumentoWidget doc;
+    std::unique_ptr<KorTextEditor> editor;
+};
+
+} // namespace
+
+TEST_F(TextEditor, a_size_that_is_no_positive_number_changes_nothing)
+{
+    Scrivi(QStringLiteral("word"));
+    QComboBox *dimensione = editor->sizeCombo();
+    ASSERT_EQ(dimensione->objectName(), QStringLiteral("comboSize"));
+    const qreal prima = editor->textEdit()->currentCharFormat().fontPointSize();
+    for (const char *testo : {"0", "abc", "-3"}) {
+        dimensione->lineEdit()->selectAll();
+        QTest::keyClicks(dimensione, QLatin1String(testo));
+        QTest::keyClick(dimensione, Qt::Key_Return);
+        EXPECT_EQ(editor->textEdit()->currentCharFormat().fontPointSize(), prima) << testo;
+    }
+    dimensione->lineEdit()->selectAll();
+    QTest::keyClicks(dimensione, QStringLiteral("18"));
+    QTest::keyClick(dimensione, Qt::Key_Return);
+    EXPECT_EQ(editor->textEdit()->currentCharFormat().fontPointSize(), 18.0);
+    QTextCursor parola = editor->textEdit()->textCursor();
+    parola.setPosition(2);
+    EXPECT_EQ(parola.charFormat().fontPointSize(), 18.0);
+}
+
+TEST_F(TextEditor, bold_follows_the_weight_and_the_bold_action_sets_it)
+{
+    Scrivi(QStringLiteral("x"));
+    QTextEdit *testo = editor->textEdit();
+    struct Caso
+    {
+        int peso;
+        bool grassetto;
+    };
+    for (const Caso &c : {Caso{57, false}, Caso{58, true}, Caso{50, false}, Caso{75, true}}) {
+        QTextCharFormat formato;
+        formato.setFontWeight(c.peso);
+        testo->setCurrentCharFormat(formato);
+        EXPECT_EQ(editor->boldAction()->isChecked(), c.grassetto) << c.peso;
+    }
+    testo->selectAll();
+    QTest::keyClick(testo, Qt::Key_B, Qt::ControlModifier);
+    QTextCursor cursore = testo->textCursor();
+    cursore.setPosition(1);
+    EXPECT_EQ(cursore.charFormat().fontWeight(), editor->boldAction()->isChecked() ? 75 : 50);
+}
+
+TEST_F(TextEditor, lists_toggle_and_change_style)
+{
+    Scrivi(QStringLiteral("line"));
+    QTextEdit *testo = editor->textEdit();
+    editor->bulletListAction()->trigger();
+    ASSERT_TRUE(testo->textCursor().currentList());
+    EXPECT_EQ(testo->textCursor().currentList()->format().style(), QTextListFormat::ListDisc);
+    editor->numberListAction()->trigger();
+    ASSERT_TRUE(testo->textCursor().currentList());
+    EXPECT_EQ(testo->textCursor().currentList()->format().style(), QTextListFormat::ListDecimal);
+    editor->numberListAction()->trigger();
+    EXPECT_FALSE(testo->textCursor().currentList());
+    EXPECT_EQ(testo->textCursor().blockFormat().indent(), 0);
+
+    editor->bulletListAction()->trigger();
+    editor->bulletListAction()->trigger();
+    EXPECT_FALSE(testo->textCursor().currentList());
+    // Each list change is one undo step.
+    testo->undo();
+    ASSERT_TRUE(testo->textCursor().currentList());
+    EXPECT_EQ(testo->textCursor().currentList()->format().style(), QTextListFormat::ListDisc);
+}
+
+TEST_F(TextEditor, plain_text_has_the_short_tool_bar_and_prints_the_page_break)
+{
+    editor->setText(QStringLiteral("first ${PAGEBREAK} second\nthird"), false);
+    const QList<QAction *> azioni = editor->toolBar()->actions();
+    EXPECT_TRUE(azioni.contains(editor->printAction()));
+    EXPECT_FALSE(azioni.contains(editor->boldAction()));
+    EXPECT_FALSE(editor->sizeCombo()->isVisible());
+    EXPECT_EQ(editor->text(), QStringLiteral("first ${PAGEBREAK} second\nthird"));
+
+    EXPECT_EQ(Report(), QStringLiteral("p('first ') section p(' second') p('third')"));
+
+    int pagine = 0;
+    korvel::GuidaModale guida({[&](QWidget *w) {
+        auto *anteprima = qobject_cast<DlgPrintPreview2 *>(w);
+        ASSERT_TRUE(anteprima);
+        EXPECT_EQ(anteprima->parentWidget(), editor.get());
+        QTest::qWait(50);
+        pagine = anteprima->GetNumeroPagine();
+        anteprima->reject();
+    }});
+    editor->printAction()->trigger();
+    EXPECT_EQ(guida.Eseguiti(), 1);
+    EXPECT_EQ(pagine, 2);
+}
+
+TEST_F(TextEditor, scripts_print_only_for_a_document_the_user_allowed)
+{
+    editor->setText(QStringLiteral("<p>${1+1}</p>"), true);
+    EXPECT_TRUE(editor->toolBar()->actions().contains(editor->boldAction()));
+    ScriptHtmlAmmessi::Ammetti(doc.cartella->GetNomeFile(), false);
+    EXPECT_TRUE(Report().contains(QStringLiteral("'${1+1}'"))) << Report();
+    ScriptHtmlAmmessi::Ammetti(doc.cartella->GetNomeFile(), true);
+    const QString ammesso = Report();
+    EXPECT_TRUE(ammesso.contains(QStringLiteral("'2'"))) << ammesso;
+    EXPECT_FALSE(ammesso.contains(QStringLiteral("${1+1}"))) << ammesso;
+}

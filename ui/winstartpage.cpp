@@ -363,7 +363,8 @@ void WinStartPage::AboutToActivate()
 
 void WinStartPage::AvviaAggiornamenti()
 {
-    m_timer->stop();
+    if (m_timer)
+        m_timer->stop();
     if (m_log) {
         m_log->setValue(QLatin1String(Pr2App::CHIAVE_DOWNLOADNEWS), true);
         m_log->sync();

@@ -316,7 +316,7 @@ TEST_F(StartPage, feed_text_stays_text_and_the_link_stays_whole)
         "<item><title>Midnight</title><link>http://127.0.0.1/m</link>"
         "<description>Plain</description>"
         "<pubDate>Tue, 10 Jun 2025 00:00:00 GMT</pubDate></item>";
-    Risposta(QStringLiteral("/portal/channel/news"), Canale(2, voce));
+    Risposta(QStringLiteral("/portal/channel/news"), Canale(1, voce));
     impostazioni.DateLastChannelsUpdate = CDate::Oggi();
     Apri();
     QSignalSpy news(portale.get(), &KorvelPortal::newsUpdated);
@@ -330,8 +330,8 @@ TEST_F(StartPage, feed_text_stays_text_and_the_link_stays_whole)
     EXPECT_EQ(QUrl(ancore.at(0).second), QUrl(QStringLiteral("http://127.0.0.1/a?q=\"x\" onclick=\"y")));
     const QString testo = browser->toPlainText();
     const QString data = QLocale::system().toString(QDate(2025, 6, 10), QLocale::ShortFormat);
-    EXPECT_TRUE(testo.contains(data + QStringLiteral(" - Short"))) << testo;
-    EXPECT_FALSE(testo.contains(QStringLiteral(" - Plain"))) << testo;
+    EXPECT_TRUE(testo.contains(data + QStringLiteral(" - Short"))) << testo.toStdString();
+    EXPECT_FALSE(testo.contains(QStringLiteral(" - Plain"))) << testo.toStdString();
     EXPECT_TRUE(testo.contains(QStringLiteral("Plain")));
 
     // A link of another host opens nothing; one of the portal opens with its query.

@@ -64,6 +64,7 @@ TabPageSettingsLabel::TabPageSettingsLabel(FormatoEtichette *formato, QWidget *p
     layout->addRow(checkCentraVerticale);
     checkOrizzontale = new QCheckBox(tr("Landscape"), this);
     layout->addRow(checkOrizzontale);
+    AggiornaDatiDialog();
 }
 
 // The record keeps its margins in tenths of a millimetre.

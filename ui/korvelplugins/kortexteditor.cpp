@@ -206,19 +206,13 @@ void KorTextEditor::CreaAzioni()
 
     m_comboFont = new QFontComboBox(this);
     m_comboFont->setFontFilters(QFontComboBox::ScalableFonts);
-    connect(m_comboFont,
-            QOverload<const QString &>::of(&QComboBox::activated),
-            this,
-            &KorTextEditor::textFamily);
+    connect(m_comboFont, &QComboBox::textActivated, this, &KorTextEditor::textFamily);
     m_comboSize = new QComboBox(this);
     m_comboSize->setObjectName(QStringLiteral("comboSize"));
     m_comboSize->setEditable(true);
     for (int dimensione : QFontDatabase::standardSizes())
         m_comboSize->addItem(QString::number(dimensione));
-    connect(m_comboSize,
-            QOverload<const QString &>::of(&QComboBox::activated),
-            this,
-            &KorTextEditor::textSize);
+    connect(m_comboSize, &QComboBox::textActivated, this, &KorTextEditor::textSize);
 }
 
 void KorTextEditor::RiempiBarra(bool rich)
@@ -350,11 +344,13 @@ void KorTextEditor::print()
     std::shared_ptr<Report::DocumentNode> documento;
     std::shared_ptr<Report::CssStyleSheet> stili;
     CreaReport(documento, stili);
-    DlgPrintPreview2 anteprima(this,
-                               Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint
-                                   | Qt::WindowCloseButtonHint);
-    anteprima.setReport(documento, stili);
-    anteprima.exec();
+    // The preview deletes itself when closed.
+    auto *anteprima = new DlgPrintPreview2(this,
+                                           Qt::Window | Qt::WindowTitleHint
+                                               | Qt::WindowMinMaxButtonsHint
+                                               | Qt::WindowCloseButtonHint);
+    anteprima->setReport(documento, stili);
+    anteprima->exec();
 }
 
 void KorTextEditor::MergeFormat(const QTextCharFormat &format)

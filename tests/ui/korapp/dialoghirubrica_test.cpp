@@ -328,6 +328,10 @@ TEST_F(DialoghiRubrica, items_return_lists_the_borrowers_loans_and_apply_writes_
         // A double click takes the row's item.
         dlg->editBookId->clear();
         const QModelIndex xyz = modello->index(1, 3);
+        QTest::mouseClick(dlg->tableViewBooks->viewport(),
+                          Qt::LeftButton,
+                          Qt::NoModifier,
+                          dlg->tableViewBooks->visualRect(xyz).center());
         QTest::mouseDClick(dlg->tableViewBooks->viewport(),
                            Qt::LeftButton,
                            Qt::NoModifier,
@@ -377,6 +381,7 @@ TEST_F(DialoghiRubrica, the_email_list_goes_to_the_clipboard_with_the_chosen_del
     // A single cell: the whole table, "Selected emails" disabled; Comma chosen.
     bool selezionateAbilitate = true;
     QString separatoreMostrato;
+    {
     dlgtest::GuidaDifferita guida({[&](QWidget *w) {
         auto *dlg = qobject_cast<DlgCopiaEmail *>(w);
         ASSERT_TRUE(dlg);
@@ -390,6 +395,7 @@ TEST_F(DialoghiRubrica, the_email_list_goes_to_the_clipboard_with_the_chosen_del
     }});
     finestra->CopyEmail();
     EXPECT_EQ(guida.Eseguiti(), 1);
+    }
     EXPECT_FALSE(selezionateAbilitate);
     EXPECT_EQ(separatoreMostrato, QStringLiteral("Semicolon"));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("ann@work,bob@home,cy@other"));

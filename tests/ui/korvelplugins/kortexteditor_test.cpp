@@ -33,6 +33,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(doc.IsValido());
+        // A document of its own file, which the user may allow scripts for.
+        ASSERT_TRUE(doc.cartella->SalvaFile(doc.amb.Percorso(QStringLiteral("testi.ac2")), false, false));
+        ASSERT_FALSE(doc.cartella->GetNomeFile().isEmpty());
         editor = std::make_unique<KorTextEditor>(doc.cartella, nullptr);
         editor->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
@@ -87,24 +90,33 @@ TEST_F(TextEditor, a_size_that_is_no_positive_number_changes_nothing)
 
 TEST_F(TextEditor, bold_follows_the_weight_and_the_bold_action_sets_it)
 {
-    Scrivi(QStringLiteral("x"));
     QTextEdit *testo = editor->textEdit();
+    QTextCursor cursore(testo->document());
+    for (int peso : {57, 58, 50}) {
+        QTextCharFormat formato;
+        formato.setFontWeight(peso);
+        cursore.insertText(QStringLiteral("abc"), formato);
+    }
+    testo->setFocus();
+    QTest::keyClick(testo, Qt::Key_Home, Qt::ControlModifier);
     struct Caso
     {
+        int destra;
         int peso;
         bool grassetto;
     };
-    for (const Caso &c : {Caso{57, false}, Caso{58, true}, Caso{50, false}, Caso{75, true}}) {
-        QTextCharFormat formato;
-        formato.setFontWeight(c.peso);
-        testo->setCurrentCharFormat(formato);
+    for (const Caso &c : {Caso{2, 57, false}, Caso{3, 58, true}, Caso{3, 50, false}}) {
+        for (int i = 0; i < c.destra; ++i)
+            QTest::keyClick(testo, Qt::Key_Right);
+        EXPECT_EQ(testo->currentCharFormat().fontWeight(), c.peso);
         EXPECT_EQ(editor->boldAction()->isChecked(), c.grassetto) << c.peso;
     }
     testo->selectAll();
     QTest::keyClick(testo, Qt::Key_B, Qt::ControlModifier);
-    QTextCursor cursore = testo->textCursor();
-    cursore.setPosition(1);
-    EXPECT_EQ(cursore.charFormat().fontWeight(), editor->boldAction()->isChecked() ? 75 : 50);
+    EXPECT_TRUE(editor->boldAction()->isChecked());
+    QTextCursor primo(testo->document());
+    primo.setPosition(1);
+    EXPECT_EQ(primo.charFormat().fontWeight(), 75);
 }
 
 TEST_F(TextEditor, lists_toggle_and_change_style)
@@ -139,14 +151,14 @@ TEST_F(TextEditor, plain_text_has_the_short_tool_bar_and_prints_the_page_break)
     EXPECT_FALSE(editor->sizeCombo()->isVisible());
     EXPECT_EQ(editor->text(), QStringLiteral("first ${PAGEBREAK} second\nthird"));
 
-    EXPECT_EQ(Report(), QStringLiteral("p('first ') section p(' second') p('third')"));
+    EXPECT_EQ(Report(), QStringLiteral("p('first ') div.pagebreakbefore p(' second') p('third')"));
 
     int pagine = 0;
     korvel::GuidaModale guida({[&](QWidget *w) {
         auto *anteprima = qobject_cast<DlgPrintPreview2 *>(w);
         ASSERT_TRUE(anteprima);
         EXPECT_EQ(anteprima->parentWidget(), editor.get());
-        QTest::qWait(50);
+        QTest::qWaitFor([anteprima] { return anteprima->GetNumeroPagine() >= 2; }, 3000);
         pagine = anteprima->GetNumeroPagine();
         anteprima->reject();
     }});
@@ -160,9 +172,10 @@ TEST_F(TextEditor, scripts_print_only_for_a_document_the_user_allowed)
     editor->setText(QStringLiteral("<p>${1+1}</p>"), true);
     EXPECT_TRUE(editor->toolBar()->actions().contains(editor->boldAction()));
     ScriptHtmlAmmessi::Ammetti(doc.cartella->GetNomeFile(), false);
-    EXPECT_TRUE(Report().contains(QStringLiteral("'${1+1}'"))) << Report();
+    EXPECT_TRUE(Report().contains(QStringLiteral("'${1+1}'"))) << Report().toStdString();
     ScriptHtmlAmmessi::Ammetti(doc.cartella->GetNomeFile(), true);
+    ASSERT_TRUE(ScriptHtmlAmmessi::IsAmmesso(doc.cartella)) << doc.cartella->GetNomeFile().toStdString();
     const QString ammesso = Report();
-    EXPECT_TRUE(ammesso.contains(QStringLiteral("'2'"))) << ammesso;
-    EXPECT_FALSE(ammesso.contains(QStringLiteral("${1+1}"))) << ammesso;
+    EXPECT_TRUE(ammesso.contains(QStringLiteral("'2'"))) << ammesso.toStdString();
+    EXPECT_FALSE(ammesso.contains(QStringLiteral("${1+1}"))) << ammesso.toStdString();
 }

@@ -45,6 +45,9 @@ protected:
     {
         for (const char *testo : {"one", "two", "three"})
             lista.addItem(QLatin1String(testo));
+        QObject::connect(&lista, &KorListWidget::itemTapped, [this](QListWidgetItem *v) {
+            toccate << v;
+        });
         lista.resize(200, 300);
         lista.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
@@ -53,46 +56,45 @@ protected:
     QPoint Centro(int riga) { return lista.visualItemRect(lista.item(riga)).center(); }
 
     KorListWidget lista;
+    QList<QListWidgetItem *> toccate;
 };
 
 } // namespace
 
 TEST_F(Touch, a_short_touch_taps_the_item_under_it)
 {
-    QSignalSpy tocchi(&lista, &KorListWidget::itemTapped);
-    QTest::touchEvent(lista.viewport(), Schermo()).press(0, Centro(1));
-    QTest::touchEvent(lista.viewport(), Schermo()).release(0, Centro(1));
-    ASSERT_EQ(tocchi.count(), 1);
-    auto *voce = tocchi.at(0).at(0).value<QListWidgetItem *>();
+    QTest::touchEvent(lista.viewport(), Schermo()).press(0, Centro(1), lista.viewport());
+    QTest::touchEvent(lista.viewport(), Schermo()).release(0, Centro(1), lista.viewport());
+    ASSERT_EQ(toccate.size(), 1);
+    QListWidgetItem *voce = toccate.at(0);
     EXPECT_EQ(voce, lista.item(1));
     EXPECT_EQ(lista.itemRow(voce), 1);
     EXPECT_EQ(lista.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(lista.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 
     // Empty space below the items.
-    QTest::touchEvent(lista.viewport(), Schermo()).press(0, QPoint(100, 280));
-    QTest::touchEvent(lista.viewport(), Schermo()).release(0, QPoint(100, 280));
-    EXPECT_EQ(tocchi.count(), 1);
+    QTest::touchEvent(lista.viewport(), Schermo()).press(0, QPoint(100, 280), lista.viewport());
+    QTest::touchEvent(lista.viewport(), Schermo()).release(0, QPoint(100, 280), lista.viewport());
+    EXPECT_EQ(toccate.size(), 1);
 }
 
 TEST_F(Touch, a_drag_and_two_fingers_give_no_tap)
 {
-    QSignalSpy tocchi(&lista, &KorListWidget::itemTapped);
     // A touch that becomes a kinetic scroll.
-    QTest::touchEvent(lista.viewport(), Schermo()).press(0, Centro(0));
+    QTest::touchEvent(lista.viewport(), Schermo()).press(0, Centro(0), lista.viewport());
     emit QScroller::scroller(lista.viewport())->stateChanged(QScroller::Dragging);
-    QTest::touchEvent(lista.viewport(), Schermo()).release(0, Centro(0));
-    EXPECT_EQ(tocchi.count(), 0);
+    QTest::touchEvent(lista.viewport(), Schermo()).release(0, Centro(0), lista.viewport());
+    EXPECT_EQ(toccate.size(), 0);
 
     // Two fingers.
-    QTest::touchEvent(lista.viewport(), Schermo()).press(0, Centro(0)).press(1, Centro(2));
-    QTest::touchEvent(lista.viewport(), Schermo()).release(0, Centro(0)).release(1, Centro(2));
-    EXPECT_EQ(tocchi.count(), 0);
+    QTest::touchEvent(lista.viewport(), Schermo()).press(0, Centro(0), lista.viewport()).press(1, Centro(2), lista.viewport());
+    QTest::touchEvent(lista.viewport(), Schermo()).release(0, Centro(0), lista.viewport()).release(1, Centro(2), lista.viewport());
+    EXPECT_EQ(toccate.size(), 0);
 
     // The next short touch taps again: the scroll flag starts afresh.
-    QTest::touchEvent(lista.viewport(), Schermo()).press(0, Centro(2));
-    QTest::touchEvent(lista.viewport(), Schermo()).release(0, Centro(2));
-    EXPECT_EQ(tocchi.count(), 1);
+    QTest::touchEvent(lista.viewport(), Schermo()).press(0, Centro(2), lista.viewport());
+    QTest::touchEvent(lista.viewport(), Schermo()).release(0, Centro(2), lista.viewport());
+    EXPECT_EQ(toccate.size(), 1);
 }
 
 TEST(TouchTree, the_empty_text_shows_while_every_top_item_is_hidden)

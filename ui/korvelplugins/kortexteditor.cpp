@@ -9,6 +9,7 @@
 #include "report/documentnode.h"
 #include "report/htmltoreport.h"
 #include "system/apptext.h"
+#include "system/cprogrversion.h"
 #include "ui/dlgprintpreview2.h"
 #include "ui/korvelplugins/uistylekorvel.h"
 

@@ -489,3 +489,23 @@ TEST_F(DialoghiRubrica, label_formats_change_the_record_only_on_ok)
     EXPECT_EQ(formato.nrLabelOriz, 4);
     EXPECT_DOUBLE_EQ(formato.margineFoglioSx, 75.0);
 }
+
+TEST_F(DialoghiRubrica, a_separator_not_in_the_list_shows_semicolon_and_copy_takes_it)
+{
+    QString separatore = QStringLiteral("|");
+    bool soloSelezionate = true;
+    QString mostrato;
+    dlgtest::GuidaDifferita guida({[&](QWidget *w) {
+        auto *dlg = qobject_cast<DlgCopiaEmail *>(w);
+        ASSERT_TRUE(dlg);
+        mostrato = dlg->delimiterComboBox->currentText();
+        EXPECT_TRUE(dlg->copyselectedRadioButton->isChecked());
+        QRadioButton *tutte = dlg->copyallRadioButton;
+        QTest::mouseClick(tutte, Qt::LeftButton, Qt::NoModifier, QPoint(6, tutte->height() / 2));
+        QTest::mouseClick(dlg->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    }});
+    EXPECT_TRUE(IDialoghiApplicazioni::Get()->CopiaEmail(separatore, soloSelezionate, nullptr));
+    EXPECT_EQ(mostrato, QStringLiteral("Semicolon"));
+    EXPECT_EQ(separatore, QStringLiteral(";"));
+    EXPECT_FALSE(soloSelezionate);
+}

@@ -1,7 +1,5 @@
 #include "ui/winstartpage.h"
 
-#include "ui_winstartpage.h"
-
 #include "base/portal/internetportal.h"
 #include "base/portal/korvelportal.h"
 #include "base/services/impostazionibase.h"
@@ -10,6 +8,7 @@
 #include "base/services/rss2plaintext.h"
 #include "base/services/toolmgr.h"
 #include "system/cdate.h"
+#include "ui_winstartpage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,8 +28,8 @@
 
 namespace {
 
-const QString kStileBrowser =
-    QStringLiteral("p { font-size: large; margin: 0px 0px 5px 0px;} p.descr {margin: 0px 0px 1em 0px;}");
+const QString kStileBrowser = QStringLiteral(
+    "p { font-size: large; margin: 0px 0px 5px 0px;} p.descr {margin: 0px 0px 1em 0px;}");
 
 QSettings *LogProgramma()
 {
@@ -120,11 +119,10 @@ WinStartPage::WinStartPage(KorvelPortal *portale, QSettings *logProcesso, QWidge
     if (m_portale) {
         connect(m_portale, &KorvelPortal::newsUpdated, this, &WinStartPage::AggiornaNews);
         connect(m_portale, &KorvelPortal::newsUpdated, this, &WinStartPage::NewsArrivate);
-        connect(m_portale, &KorvelPortal::highlightsUpdated, this, &WinStartPage::AggiornaHighlight);
-        connect(m_portale,
-                &KorvelPortal::highlightsUpdated,
-                this,
-                &WinStartPage::HighlightsArrivate);
+        connect(
+            m_portale, &KorvelPortal::highlightsUpdated, this, &WinStartPage::AggiornaHighlight);
+        connect(
+            m_portale, &KorvelPortal::highlightsUpdated, this, &WinStartPage::HighlightsArrivate);
     }
 
     AggiornaFavoriti();
@@ -254,8 +252,7 @@ QString WinStartPage::ImpostaElemento(const QString &impostazioni, int i, const 
     while (parti.size() <= i)
         parti.append(QString());
     parti[i] = valore;
-    while (!parti.isEmpty()
-           && (parti.last().isEmpty() || parti.last() == QLatin1String("0")))
+    while (!parti.isEmpty() && (parti.last().isEmpty() || parti.last() == QLatin1String("0")))
         parti.removeLast();
     return parti.join(QLatin1Char(' '));
 }
@@ -410,9 +407,8 @@ QString WinStartPage::HtmlCanale(const Rss2File &canale, int massimo, bool conDe
         // A title is plain text: it is escaped before the blanks are collapsed,
         // so that "<" shows instead of starting a tag.
         const QString titolo = Rss2PlainText(voce.title().toHtmlEscaped(), link);
-        html += QStringLiteral(
-                    "<p class=\"title\"><a title=\"%1\" href=\"%1\" "
-                    "style=\"text-decoration:none\">%2</a></p>")
+        html += QStringLiteral("<p class=\"title\"><a title=\"%1\" href=\"%1\" "
+                               "style=\"text-decoration:none\">%2</a></p>")
                     .arg(link.toHtmlEscaped(), titolo);
         if (!conDescrizione)
             continue;

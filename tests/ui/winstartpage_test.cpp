@@ -159,12 +159,13 @@ TEST(StartPageSettings, elements_are_read_and_written_without_trailing_zeros)
         {"1", 2, "y", "1  y"},
     };
     for (const Caso &c : casi) {
-        EXPECT_EQ(WinStartPage::ImpostaElemento(QLatin1String(c.prima), c.elemento,
-                                                QLatin1String(c.valore)),
+        EXPECT_EQ(WinStartPage::ImpostaElemento(
+                      QLatin1String(c.prima), c.elemento, QLatin1String(c.valore)),
                   QLatin1String(c.dopo))
             << c.prima << " [" << c.elemento << "]";
     }
-    EXPECT_EQ(WinStartPage::ElementoImpostazioni(QStringLiteral("  a  b "), 1), QStringLiteral("b"));
+    EXPECT_EQ(WinStartPage::ElementoImpostazioni(QStringLiteral("  a  b "), 1),
+              QStringLiteral("b"));
     EXPECT_TRUE(WinStartPage::ElementoImpostazioni(QStringLiteral("a"), 3).isEmpty());
 }
 
@@ -275,7 +276,8 @@ TEST_F(StartPage, the_link_labels_emit_open_and_create)
     EXPECT_TRUE(apriFile->text().contains(QStringLiteral(">Open file...</a>")));
     EXPECT_TRUE(creaNuovo->text().contains(QStringLiteral("href=\"createnew\"")));
     QTest::mouseClick(apriFile, Qt::LeftButton, Qt::NoModifier, QPoint(6, apriFile->height() / 2));
-    QTest::mouseClick(creaNuovo, Qt::LeftButton, Qt::NoModifier, QPoint(6, creaNuovo->height() / 2));
+    QTest::mouseClick(
+        creaNuovo, Qt::LeftButton, Qt::NoModifier, QPoint(6, creaNuovo->height() / 2));
     EXPECT_EQ(apri.count(), 1);
     EXPECT_EQ(crea.count(), 1);
 }
@@ -308,14 +310,13 @@ TEST_F(StartPage, feed_text_stays_text_and_the_link_stays_whole)
 {
     // A title with markup characters and a link with a quote that would end
     // the attribute.
-    const QByteArray voce =
-        "<item><title>Rates &lt; 1% &amp; &lt;b&gt;more</title>"
-        "<link>http://127.0.0.1/a?q=\"x\" onclick=\"y</link>"
-        "<description>Short</description>"
-        "<pubDate>Tue, 10 Jun 2025 10:15:00 GMT</pubDate></item>"
-        "<item><title>Midnight</title><link>http://127.0.0.1/m</link>"
-        "<description>Plain</description>"
-        "<pubDate>Tue, 10 Jun 2025 00:00:00 GMT</pubDate></item>";
+    const QByteArray voce = "<item><title>Rates &lt; 1% &amp; &lt;b&gt;more</title>"
+                            "<link>http://127.0.0.1/a?q=\"x\" onclick=\"y</link>"
+                            "<description>Short</description>"
+                            "<pubDate>Tue, 10 Jun 2025 10:15:00 GMT</pubDate></item>"
+                            "<item><title>Midnight</title><link>http://127.0.0.1/m</link>"
+                            "<description>Plain</description>"
+                            "<pubDate>Tue, 10 Jun 2025 00:00:00 GMT</pubDate></item>";
     Risposta(QStringLiteral("/portal/channel/news"), Canale(1, voce));
     impostazioni.DateLastChannelsUpdate = CDate::Oggi();
     Apri();
@@ -327,7 +328,8 @@ TEST_F(StartPage, feed_text_stays_text_and_the_link_stays_whole)
     const auto ancore = Ancore(browser);
     ASSERT_EQ(ancore.size(), 2);
     EXPECT_EQ(ancore.at(0).first, QStringLiteral("Rates < 1% & <b>more"));
-    EXPECT_EQ(QUrl(ancore.at(0).second), QUrl(QStringLiteral("http://127.0.0.1/a?q=\"x\" onclick=\"y")));
+    EXPECT_EQ(QUrl(ancore.at(0).second),
+              QUrl(QStringLiteral("http://127.0.0.1/a?q=\"x\" onclick=\"y")));
     const QString testo = browser->toPlainText();
     const QString data = QLocale::system().toString(QDate(2025, 6, 10), QLocale::ShortFormat);
     EXPECT_TRUE(testo.contains(data + QStringLiteral(" - Short"))) << testo.toStdString();

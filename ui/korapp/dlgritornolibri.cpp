@@ -93,7 +93,8 @@ DlgRitornoLibri::DlgRitornoLibri(FBiblio *applicazione, QWidget *parent)
     CreaListaBooks(QString());
     connect(editBookId, &QLineEdit::textChanged, this, &DlgRitornoLibri::CreaListaBooks);
     connect(editBookId, &QLineEdit::textEdited, this, &DlgRitornoLibri::CreaListaBooks);
-    connect(tableViewBooks, &QTableView::doubleClicked, this, &DlgRitornoLibri::TableBooksDoubleClick);
+    connect(
+        tableViewBooks, &QTableView::doubleClicked, this, &DlgRitornoLibri::TableBooksDoubleClick);
 }
 
 void DlgRitornoLibri::CreaListaBooks(QString text)

@@ -39,10 +39,10 @@ TabPageSettingsLabel::TabPageSettingsLabel(FormatoEtichette *formato, QWidget *p
     layout->addRow(tr("Labels across"), spinOrizzontali);
     spinVerticali = Intero(this, "spinVerticali", 1, 100);
     layout->addRow(tr("Labels down"), spinVerticali);
-    const char *nomiFoglio[] = {"margineFoglioSx", "margineFoglioDx", "margineFoglioAlto",
-                                "margineFoglioBasso"};
-    const char *nomiEtichetta[] = {"bordoLabelSx", "bordoLabelDx", "bordoLabelAlto",
-                                   "bordoLabelBasso"};
+    const char *nomiFoglio[] = {
+        "margineFoglioSx", "margineFoglioDx", "margineFoglioAlto", "margineFoglioBasso"};
+    const char *nomiEtichetta[] = {
+        "bordoLabelSx", "bordoLabelDx", "bordoLabelAlto", "bordoLabelBasso"};
     const QString lati[] = {tr("left"), tr("right"), tr("top"), tr("bottom")};
     for (int i = 0; i < 4; ++i) {
         margineFoglio[i] = Millimetri(this, nomiFoglio[i]);
@@ -75,10 +75,10 @@ void TabPageSettingsLabel::AggiornaDatiDialog()
     const FormatoEtichette &f = *m_formato;
     spinOrizzontali->setValue(f.nrLabelOriz);
     spinVerticali->setValue(f.nrLabelVert);
-    const double foglio[] = {f.margineFoglioSx, f.margineFoglioDx, f.margineFoglioAlto,
-                             f.margineFoglioBasso};
-    const double etichetta[] = {f.bordoLabelSx, f.bordoLabelDx, f.bordoLabelAlto,
-                                f.bordoLabelBasso};
+    const double foglio[] = {
+        f.margineFoglioSx, f.margineFoglioDx, f.margineFoglioAlto, f.margineFoglioBasso};
+    const double etichetta[] = {
+        f.bordoLabelSx, f.bordoLabelDx, f.bordoLabelAlto, f.bordoLabelBasso};
     for (int i = 0; i < 4; ++i) {
         margineFoglio[i]->setValue(foglio[i] / 10.0);
         margineEtichetta[i]->setValue(etichetta[i] / 10.0);
@@ -98,10 +98,9 @@ bool TabPageSettingsLabel::LeggiDatiDialog()
     FormatoEtichette &f = *m_formato;
     f.nrLabelOriz = spinOrizzontali->value();
     f.nrLabelVert = spinVerticali->value();
-    double *foglio[] = {&f.margineFoglioSx, &f.margineFoglioDx, &f.margineFoglioAlto,
-                        &f.margineFoglioBasso};
-    double *etichetta[] = {&f.bordoLabelSx, &f.bordoLabelDx, &f.bordoLabelAlto,
-                           &f.bordoLabelBasso};
+    double *foglio[] = {
+        &f.margineFoglioSx, &f.margineFoglioDx, &f.margineFoglioAlto, &f.margineFoglioBasso};
+    double *etichetta[] = {&f.bordoLabelSx, &f.bordoLabelDx, &f.bordoLabelAlto, &f.bordoLabelBasso};
     for (int i = 0; i < 4; ++i) {
         *foglio[i] = margineFoglio[i]->value() * 10.0;
         *etichetta[i] = margineEtichetta[i]->value() * 10.0;

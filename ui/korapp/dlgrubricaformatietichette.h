@@ -19,7 +19,7 @@ public:
 
     QSpinBox *spinOrizzontali = nullptr;
     QSpinBox *spinVerticali = nullptr;
-    QDoubleSpinBox *margineFoglio[4] = {};   // left, right, top, bottom
+    QDoubleSpinBox *margineFoglio[4] = {};    // left, right, top, bottom
     QDoubleSpinBox *margineEtichetta[4] = {}; // left, right, top, bottom
     QSpinBox *spinFont = nullptr;
     QSpinBox *spinFontMinimo = nullptr;

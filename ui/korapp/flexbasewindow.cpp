@@ -23,8 +23,8 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QDate>
+#include <QGuiApplication>
 #include <QMenu>
 
 using finestreapp::Applicazione;

@@ -83,17 +83,16 @@ KorTextEditor::KorTextEditor(KorCartella *cartella, QWidget *parent)
             &QTextEdit::currentCharFormatChanged,
             this,
             &KorTextEditor::currentCharFormatChanged);
-    connect(m_textEdit,
-            &QTextEdit::cursorPositionChanged,
-            this,
-            &KorTextEditor::cursorPositionChanged);
+    connect(
+        m_textEdit, &QTextEdit::cursorPositionChanged, this, &KorTextEditor::cursorPositionChanged);
     m_textEdit->setFocus();
 
     const QFont carattere = StileRiga::GetFont(0, 100);
     m_textEdit->setFont(carattere);
     m_textEdit->document()->setDefaultFont(carattere);
     FontChanged(m_textEdit->font());
-    m_textEdit->setTabStopDistance(4 * QFontMetricsF(carattere).horizontalAdvance(QLatin1Char(' ')));
+    m_textEdit->setTabStopDistance(4
+                                   * QFontMetricsF(carattere).horizontalAdvance(QLatin1Char(' ')));
 
     ColorChanged(m_textEdit->textColor());
     AlignmentChanged(m_textEdit->alignment());
@@ -317,11 +316,8 @@ void KorTextEditor::saveWindowSettings()
     if (!impostazioni)
         return;
     const QRect r = geometry();
-    impostazioni->TextEditorWindow = QStringLiteral("%1 %2 %3 %4 ")
-                                         .arg(r.x())
-                                         .arg(r.y())
-                                         .arg(r.width())
-                                         .arg(r.height());
+    impostazioni->TextEditorWindow =
+        QStringLiteral("%1 %2 %3 %4 ").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 void KorTextEditor::CreaReport(std::shared_ptr<Report::DocumentNode> &documento,
@@ -346,10 +342,9 @@ void KorTextEditor::print()
     std::shared_ptr<Report::CssStyleSheet> stili;
     CreaReport(documento, stili);
     // The preview deletes itself when closed.
-    auto *anteprima = new DlgPrintPreview2(this,
-                                           Qt::Window | Qt::WindowTitleHint
-                                               | Qt::WindowMinMaxButtonsHint
-                                               | Qt::WindowCloseButtonHint);
+    auto *anteprima = new DlgPrintPreview2(
+        this,
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     anteprima->setReport(documento, stili);
     anteprima->exec();
 }
@@ -446,7 +441,8 @@ void KorTextEditor::clipboardDataChanged()
 
 void KorTextEditor::FontChanged(const QFont &font)
 {
-    m_comboFont->setCurrentIndex(m_comboFont->findText(font.family(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    m_comboFont->setCurrentIndex(
+        m_comboFont->findText(font.family(), Qt::MatchExactly | Qt::MatchCaseSensitive));
     m_comboSize->setCurrentIndex(m_comboSize->findText(QString::number(font.pointSize()),
                                                        Qt::MatchExactly | Qt::MatchCaseSensitive));
     m_bold->setChecked(font.weight() > 57);

@@ -10,11 +10,11 @@ WaitWidget::WaitWidget(QWidget *parent)
     : QWidget(parent)
 {
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral(
-        "background-color:qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
-        "stop: 0 rgba(255, 255, 255, 100), stop: 0.3 rgba(255, 255, 255, 100), "
-        "stop: 0.4 #FFFFFF, stop: 0.6 #FFFFFF, stop: 0.7 rgba(255, 255, 255, 100), "
-        "stop: 1.0 rgba(255, 255, 255, 100));"));
+    setStyleSheet(
+        QStringLiteral("background-color:qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
+                       "stop: 0 rgba(255, 255, 255, 100), stop: 0.3 rgba(255, 255, 255, 100), "
+                       "stop: 0.4 #FFFFFF, stop: 0.6 #FFFFFF, stop: 0.7 rgba(255, 255, 255, 100), "
+                       "stop: 1.0 rgba(255, 255, 255, 100));"));
 }
 
 void WaitWidget::CreaContenuto()

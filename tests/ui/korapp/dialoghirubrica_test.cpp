@@ -67,7 +67,10 @@ struct Parametri
     operator const ParametriNuovaCartella *() const { return &p; }
 };
 
-void AggiungiTabella(KorCartella &cartella, int id, const QString &nome, const QVector<int> &colonne)
+void AggiungiTabella(KorCartella &cartella,
+                     int id,
+                     const QString &nome,
+                     const QVector<int> &colonne)
 {
     const ParametriColonne parametri(cartella.GetParametri().arrotonda, cartella.GetLangModule());
     auto tabella = std::make_unique<KDTabDati>(&cartella, id);
@@ -121,14 +124,18 @@ public:
                          F::CD_JOIN_ITEM_ID,
                          F::CD_JOIN_ITEM_DESCRIPTION});
         KDTabDati *t = c.GetDataUnit(ID_TAB_PRESTITI);
-        const auto prestito = [t](const char *oggetto, const char *descrizione, const char *contatto,
-                                  const char *scadenza, const char *ritorno) {
+        const auto prestito = [t](const char *oggetto,
+                                  const char *descrizione,
+                                  const char *contatto,
+                                  const char *scadenza,
+                                  const char *ritorno) {
             AggiungiRiga(t,
                          {{F::CD_DATE, QStringLiteral("20240101")},
                           {F::CD_DATE_EXPIRATION, QLatin1String(scadenza)},
                           {F::CD_DATE_RETURN, QLatin1String(ritorno)},
                           {F::CD_JOIN_CONTACT_ID, QLatin1String(contatto)},
-                          {F::CD_JOIN_CONTACT_DESCRIPTION, QLatin1String(contatto) + QStringLiteral(" Smith")},
+                          {F::CD_JOIN_CONTACT_DESCRIPTION,
+                           QLatin1String(contatto) + QStringLiteral(" Smith")},
                           {F::CD_JOIN_ITEM_ID, QLatin1String(oggetto)},
                           {F::CD_JOIN_ITEM_DESCRIPTION, QLatin1String(descrizione)}});
         };
@@ -225,7 +232,8 @@ protected:
         if (!nuova->SalvaFile(percorso, false, false))
             return nullptr;
         strumenti.mgr.ChiudiCartella(nuova, false);
-        documento = strumenti.mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
+        documento =
+            strumenti.mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
         if (!documento)
             return nullptr;
         auto *finestra = qobject_cast<KorDataWindow *>(finestre.showKorWindow(documento));
@@ -251,8 +259,8 @@ protected:
         QStringList righe;
         for (int r = 0; r < modello->rowCount(); ++r) {
             const QStandardItem *voce = modello->item(r, 0);
-            righe << voce->text() + (voce->checkState() == Qt::Checked ? QStringLiteral("*")
-                                                                        : QString());
+            righe << voce->text()
+                         + (voce->checkState() == Qt::Checked ? QStringLiteral("*") : QString());
         }
         return righe;
     }
@@ -288,7 +296,8 @@ TEST_F(DialoghiRubrica, open_loans_are_filtered_by_item_and_borrower_in_any_case
         {"RET", "", {}},
     };
     for (const Caso &c : casi) {
-        const RigaList righe = biblio->PrestitiAperti(QLatin1String(c.oggetto), QLatin1String(c.contatto));
+        const RigaList righe =
+            biblio->PrestitiAperti(QLatin1String(c.oggetto), QLatin1String(c.contatto));
         QStringList trovati;
         for (int i = 0; i < righe.Count(); ++i) {
             trovati << righe.At(i).CampoDatiGetRef(F::CD_JOIN_ITEM_ID);
@@ -324,7 +333,8 @@ TEST_F(DialoghiRubrica, items_return_lists_the_borrowers_loans_and_apply_writes_
         // No item id: any column holding the text.
         dlg->editBookId->clear();
         QTest::keyClicks(dlg->editBookId, QStringLiteral("green"));
-        visti << Righe(modello).join(QLatin1Char(',')) + QLatin1Char('|') + dlg->labelContact->text();
+        visti << Righe(modello).join(QLatin1Char(',')) + QLatin1Char('|')
+                     + dlg->labelContact->text();
         // A double click takes the row's item.
         dlg->editBookId->clear();
         const QModelIndex xyz = modello->index(1, 3);
@@ -347,8 +357,7 @@ TEST_F(DialoghiRubrica, items_return_lists_the_borrowers_loans_and_apply_writes_
     EXPECT_EQ(guida.Eseguiti(), 1);
     EXPECT_EQ(guida.Inattesi(), 0);
     EXPECT_EQ(titolo, QStringLiteral("Items return "));
-    EXPECT_EQ(visti,
-              (QStringList{"ABC,XYZ,QQQ", "ABC*,XYZ", "QQQ|", "XYZ|ABC,XYZ*", "|ABC,QQQ"}));
+    EXPECT_EQ(visti, (QStringList{"ABC,XYZ,QQQ", "ABC*,XYZ", "QQQ|", "XYZ|ABC,XYZ*", "|ABC,QQQ"}));
     EXPECT_EQ(contatto, QStringLiteral("C1"));
     EXPECT_EQ(prestiti->GetRighe().At(1).CampoDatiGetRef(F::CD_DATE_RETURN), CDate::Oggi());
     EXPECT_TRUE(prestiti->GetRighe().At(0).CampoDatiGetRef(F::CD_DATE_RETURN).isEmpty());
@@ -382,25 +391,28 @@ TEST_F(DialoghiRubrica, the_email_list_goes_to_the_clipboard_with_the_chosen_del
     bool selezionateAbilitate = true;
     QString separatoreMostrato;
     {
-    dlgtest::GuidaDifferita guida({[&](QWidget *w) {
-        auto *dlg = qobject_cast<DlgCopiaEmail *>(w);
-        ASSERT_TRUE(dlg);
-        selezionateAbilitate = dlg->copyselectedRadioButton->isEnabled();
-        separatoreMostrato = dlg->delimiterComboBox->currentText();
-        EXPECT_TRUE(dlg->copyallRadioButton->isChecked());
-        dlg->delimiterComboBox->setFocus();
-        dlg->delimiterComboBox->setCurrentIndex(dlg->delimiterComboBox->findText(QStringLiteral("Comma")));
-        EXPECT_EQ(dlg->buttonBox->button(QDialogButtonBox::Ok)->text(), QStringLiteral("Copy"));
-        QTest::mouseClick(dlg->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    }});
-    finestra->CopyEmail();
-    EXPECT_EQ(guida.Eseguiti(), 1);
+        dlgtest::GuidaDifferita guida({[&](QWidget *w) {
+            auto *dlg = qobject_cast<DlgCopiaEmail *>(w);
+            ASSERT_TRUE(dlg);
+            selezionateAbilitate = dlg->copyselectedRadioButton->isEnabled();
+            separatoreMostrato = dlg->delimiterComboBox->currentText();
+            EXPECT_TRUE(dlg->copyallRadioButton->isChecked());
+            dlg->delimiterComboBox->setFocus();
+            dlg->delimiterComboBox->setCurrentIndex(
+                dlg->delimiterComboBox->findText(QStringLiteral("Comma")));
+            EXPECT_EQ(dlg->buttonBox->button(QDialogButtonBox::Ok)->text(), QStringLiteral("Copy"));
+            QTest::mouseClick(dlg->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        }});
+        finestra->CopyEmail();
+        EXPECT_EQ(guida.Eseguiti(), 1);
     }
     EXPECT_FALSE(selezionateAbilitate);
     EXPECT_EQ(separatoreMostrato, QStringLiteral("Semicolon"));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("ann@work,bob@home,cy@other"));
     QString salvato;
-    documento->LeggiImpostazione(&salvato, QStringLiteral("RUBR"), QStringLiteral("LISTAEMAILS"),
+    documento->LeggiImpostazione(&salvato,
+                                 QStringLiteral("RUBR"),
+                                 QStringLiteral("LISTAEMAILS"),
                                  QStringLiteral("Separatore"));
     EXPECT_EQ(salvato, QStringLiteral(","));
 
@@ -410,20 +422,20 @@ TEST_F(DialoghiRubrica, the_email_list_goes_to_the_clipboard_with_the_chosen_del
     const QModelIndex da = vista->model()->index(1, 0);
     const QModelIndex a = vista->model()->index(2, vista->model()->columnCount() - 1);
     vista->selectionModel()->select(QItemSelection(da, a), QItemSelectionModel::ClearAndSelect);
-    dlgtest::GuidaDifferita seconda({[&](QWidget *w) {
-        auto *dlg = qobject_cast<DlgCopiaEmail *>(w);
-        ASSERT_TRUE(dlg);
-        separatoreMostrato = dlg->delimiterComboBox->currentText();
-        EXPECT_TRUE(dlg->copyselectedRadioButton->isChecked());
-        QTest::mouseClick(dlg->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    },
-                                     [&](QWidget *w) {
-                                         auto *dlg = qobject_cast<DlgCopiaEmail *>(w);
-                                         ASSERT_TRUE(dlg);
-                                         dlg->delimiterComboBox->setCurrentIndex(0);
-                                         QTest::mouseClick(dlg->buttonBox->button(QDialogButtonBox::Cancel),
-                                                           Qt::LeftButton);
-                                     }});
+    dlgtest::GuidaDifferita seconda(
+        {[&](QWidget *w) {
+             auto *dlg = qobject_cast<DlgCopiaEmail *>(w);
+             ASSERT_TRUE(dlg);
+             separatoreMostrato = dlg->delimiterComboBox->currentText();
+             EXPECT_TRUE(dlg->copyselectedRadioButton->isChecked());
+             QTest::mouseClick(dlg->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+         },
+         [&](QWidget *w) {
+             auto *dlg = qobject_cast<DlgCopiaEmail *>(w);
+             ASSERT_TRUE(dlg);
+             dlg->delimiterComboBox->setCurrentIndex(0);
+             QTest::mouseClick(dlg->buttonBox->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+         }});
     finestra->CopyEmail();
     EXPECT_EQ(separatoreMostrato, QStringLiteral("Comma"));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("bob@home,cy@other"));
@@ -431,7 +443,9 @@ TEST_F(DialoghiRubrica, the_email_list_goes_to_the_clipboard_with_the_chosen_del
     finestra->CopyEmail();
     EXPECT_EQ(seconda.Eseguiti(), 2);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
-    documento->LeggiImpostazione(&salvato, QStringLiteral("RUBR"), QStringLiteral("LISTAEMAILS"),
+    documento->LeggiImpostazione(&salvato,
+                                 QStringLiteral("RUBR"),
+                                 QStringLiteral("LISTAEMAILS"),
                                  QStringLiteral("Separatore"));
     EXPECT_EQ(salvato, QStringLiteral(","));
 }
@@ -452,9 +466,10 @@ TEST_F(DialoghiRubrica, a_scattered_selection_stops_the_copy_with_message_11)
     EXPECT_EQ(guida.Inattesi(), 0);
     const QList<qulonglong> messaggi = strumenti.msgMgr.GetListaMessaggi();
     ASSERT_EQ(messaggi.size(), messaggiPrima + 1);
-    EXPECT_TRUE(strumenti.msgMgr.GetMessaggio(messaggi.last())
-                    .GetTestoCompleto(false, false)
-                    .endsWith(QStringLiteral("That command cannot be used on multiple selections")));
+    EXPECT_TRUE(
+        strumenti.msgMgr.GetMessaggio(messaggi.last())
+            .GetTestoCompleto(false, false)
+            .endsWith(QStringLiteral("That command cannot be used on multiple selections")));
 }
 
 TEST_F(DialoghiRubrica, label_formats_change_the_record_only_on_ok)

@@ -14,8 +14,12 @@
 #include "ui/dlgprintpreview2.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSettings>
 #include <QTest>
 #include <QTextCursor>
@@ -34,7 +38,8 @@ protected:
     {
         ASSERT_TRUE(doc.IsValido());
         // A document of its own file, which the user may allow scripts for.
-        ASSERT_TRUE(doc.cartella->SalvaFile(doc.amb.Percorso(QStringLiteral("testi.ac2")), false, false));
+        ASSERT_TRUE(
+            doc.cartella->SalvaFile(doc.amb.Percorso(QStringLiteral("testi.ac2")), false, false));
         ASSERT_FALSE(doc.cartella->GetNomeFile().isEmpty());
         editor = std::make_unique<KorTextEditor>(doc.cartella, nullptr);
         editor->show();
@@ -174,8 +179,48 @@ TEST_F(TextEditor, scripts_print_only_for_a_document_the_user_allowed)
     ScriptHtmlAmmessi::Ammetti(doc.cartella->GetNomeFile(), false);
     EXPECT_TRUE(Report().contains(QStringLiteral("'${1+1}'"))) << Report().toStdString();
     ScriptHtmlAmmessi::Ammetti(doc.cartella->GetNomeFile(), true);
-    ASSERT_TRUE(ScriptHtmlAmmessi::IsAmmesso(doc.cartella)) << doc.cartella->GetNomeFile().toStdString();
+    ASSERT_TRUE(ScriptHtmlAmmessi::IsAmmesso(doc.cartella))
+        << doc.cartella->GetNomeFile().toStdString();
     const QString ammesso = Report();
     EXPECT_TRUE(ammesso.contains(QStringLiteral("'2'"))) << ammesso.toStdString();
     EXPECT_FALSE(ammesso.contains(QStringLiteral("${1+1}"))) << ammesso.toStdString();
+}
+
+TEST(TextEditorWindow, opens_at_95_percent_of_its_parent_and_keeps_its_place_for_the_run)
+{
+    widgettest::DocumentoWidget doc;
+    ASSERT_TRUE(doc.IsValido());
+    QWidget genitore;
+    genitore.resize(1000, 810);
+    {
+        KorTextEditor editor(doc.cartella, &genitore);
+        EXPECT_EQ(editor.size(), QSize(950, 769));
+        editor.resize(400, 300);
+        editor.move(20, 30);
+    }
+    const QStringList numeri =
+        doc.impostazioni.TextEditorWindow.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_EQ(numeri.size(), 4);
+    EXPECT_EQ(numeri.at(2) + QLatin1Char('x') + numeri.at(3), QStringLiteral("400x300"));
+    KorTextEditor secondo(doc.cartella, &genitore);
+    EXPECT_EQ(secondo.size(), QSize(400, 300));
+    // A place off every screen is not taken.
+    doc.impostazioni.TextEditorWindow = QStringLiteral("90000 90000 300 200 ");
+    KorTextEditor fuori(doc.cartella, &genitore);
+    EXPECT_NE(fuori.size(), QSize(300, 200));
+}
+
+TEST_F(TextEditor, paste_follows_the_clipboard_and_cut_copy_the_selection)
+{
+    QApplication::clipboard()->setText(QStringLiteral("text"));
+    EXPECT_TRUE(editor->pasteAction()->isEnabled());
+    auto *dati = new QMimeData;
+    dati->setImageData(QImage(4, 4, QImage::Format_RGB32));
+    QApplication::clipboard()->setMimeData(dati);
+    EXPECT_FALSE(editor->pasteAction()->isEnabled());
+    Scrivi(QStringLiteral("abc"));
+    editor->textEdit()->selectAll();
+    QApplication::clipboard()->setText(QString());
+    QTest::keyClick(editor->textEdit(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("abc"));
 }

@@ -1,11 +1,10 @@
 // The touch list and tree, the wait overlay and the combo box with keys, as
 // a user meets them on the offscreen platform.
+#include "base/model/korpairmodel.h"
+#include "tests/support/qstringprinter.h"
 #include "ui/korvelplugins/korcombobox.h"
 #include "ui/korvelplugins/korlistwidget.h"
 #include "ui/korvelplugins/waitwidget.h"
-
-#include "base/model/korpairmodel.h"
-#include "tests/support/qstringprinter.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -45,9 +44,8 @@ protected:
     {
         for (const char *testo : {"one", "two", "three"})
             lista.addItem(QLatin1String(testo));
-        QObject::connect(&lista, &KorListWidget::itemTapped, [this](QListWidgetItem *v) {
-            toccate << v;
-        });
+        QObject::connect(
+            &lista, &KorListWidget::itemTapped, [this](QListWidgetItem *v) { toccate << v; });
         lista.resize(200, 300);
         lista.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
@@ -87,8 +85,12 @@ TEST_F(Touch, a_drag_and_two_fingers_give_no_tap)
     EXPECT_EQ(toccate.size(), 0);
 
     // Two fingers.
-    QTest::touchEvent(lista.viewport(), Schermo()).press(0, Centro(0), lista.viewport()).press(1, Centro(2), lista.viewport());
-    QTest::touchEvent(lista.viewport(), Schermo()).release(0, Centro(0), lista.viewport()).release(1, Centro(2), lista.viewport());
+    QTest::touchEvent(lista.viewport(), Schermo())
+        .press(0, Centro(0), lista.viewport())
+        .press(1, Centro(2), lista.viewport());
+    QTest::touchEvent(lista.viewport(), Schermo())
+        .release(0, Centro(0), lista.viewport())
+        .release(1, Centro(2), lista.viewport());
     EXPECT_EQ(toccate.size(), 0);
 
     // The next short touch taps again: the scroll flag starts afresh.
@@ -106,10 +108,8 @@ TEST(TouchTree, the_empty_text_shows_while_every_top_item_is_hidden)
     albero.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&albero));
     albero.setEmptyViewText(QStringLiteral("Nothing to show"));
-    const QRect centro(albero.viewport()->width() / 2 - 50,
-                       albero.viewport()->height() / 2 - 10,
-                       100,
-                       20);
+    const QRect centro(
+        albero.viewport()->width() / 2 - 50, albero.viewport()->height() / 2 - 10, 100, 20);
     const auto scuri = [&] {
         QTest::qWait(10);
         return PixelScuri(albero.viewport()->grab().toImage(), centro);

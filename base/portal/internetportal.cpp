@@ -211,11 +211,14 @@ void InternetPortal::downloadFinished(QNetworkReply *networkReplay)
     m_running.remove(id);
     if (m_closing)
         return;
-    if (networkReplay->error() == QNetworkReply::NoError)
-        saveData(id, networkReplay->readAll());
-    else
+    m_succeeded.remove(id);
+    if (networkReplay->error() == QNetworkReply::NoError) {
+        if (saveData(id, networkReplay->readAll()))
+            m_succeeded.insert(id);
+    } else {
         qDebug().noquote() << "KOR_DEBUG : download of" << id
                            << "failed, error:" << static_cast<int>(networkReplay->error());
+    }
     networkReplay->deleteLater();
     notifyUpdateFinished(id);
 }

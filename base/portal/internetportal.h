@@ -51,6 +51,9 @@ public:
 
     QDir folder() const { return m_folder; }
     bool isRunning(const QString &id) const { return m_running.contains(id); }
+    // Whether the last finished download of the id stored a new body; false
+    // before any and after a failed one.
+    bool lastDownloadSucceeded(const QString &id) const { return m_succeeded.contains(id); }
     // TLS settings of every request (default: the system's).
     void setSslConfiguration(const QSslConfiguration &configuration);
 
@@ -70,6 +73,7 @@ private:
     bool m_closing = false;
     QDir m_folder;
     QSet<QString> m_running;
+    QSet<QString> m_succeeded;
     QMap<QNetworkReply *, QString> m_replies;
     QSslConfiguration m_sslConfiguration;
 };

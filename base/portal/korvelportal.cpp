@@ -70,6 +70,16 @@ void KorvelPortal::updateNews()
     startDownload(QLatin1String(kNews), channelUrl(QLatin1String(kNews)));
 }
 
+bool KorvelPortal::newsSucceeded() const
+{
+    return lastDownloadSucceeded(QLatin1String(kNews));
+}
+
+bool KorvelPortal::highlightsSucceeded() const
+{
+    return lastDownloadSucceeded(QLatin1String(kHighlights));
+}
+
 void KorvelPortal::updateHighlights()
 {
     startDownload(QLatin1String(kHighlights), channelUrl(QLatin1String(kHighlights)));

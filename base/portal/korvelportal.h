@@ -47,6 +47,9 @@ public:
     Rss2File readHighlights() const { return LeggiFeed(readHighlightsData()); }
     Rss2File readAds() const { return LeggiFeed(readAdsData()); }
     static Rss2File LeggiFeed(const QByteArray &dati);
+    // Whether the last news or highlights download brought a new feed.
+    bool newsSucceeded() const;
+    bool highlightsSucceeded() const;
     // The stored version text (byte-order mark honoured); empty when missing.
     QString readLastProgramVersion() const;
     // Removes the four stored files; true when every removal succeeds.

@@ -47,11 +47,14 @@ class FBiblio : public Flex
     Q_OBJECT
 
 public:
+    static constexpr int ID_TAB_PRESTITI = 105;
     static constexpr int ID_TAB_NON_RESTITUITI = 1000;
     using Flex::Flex;
     // The temporary table 1000 of the loans overdue.
     virtual bool CreaTabellaNonRestituiti();
-    // Copies of the open loans, filtered by item and borrower when given.
+    // Copies of the open loans (a due date and no return date) of the loans
+    // table, filtered by item and borrower id when given (case-insensitive);
+    // each copy's origin is its position in the table.
     virtual RigaList PrestitiAperti(const QString &idOggetto, const QString &idContatto);
 };
 

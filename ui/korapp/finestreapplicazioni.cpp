@@ -13,6 +13,7 @@
 #include "system/appmsg.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/korapp/flexbasewindow.h"
+#include "ui/korapp/idialoghiapplicazioni.h"
 #include "ui/korapp/invoicesbasewindow.h"
 #include "ui/korunitview.h"
 
@@ -70,6 +71,8 @@ QAction *AzioneRicalcolo(KorDataWindow *finestra, int shortcut)
 
 void RegistraFinestreApplicazioni()
 {
+    static DialoghiApplicazioniFinestra dialoghi;
+    IDialoghiApplicazioni::Set(&dialoghi);
     using W = KDWindowMangager;
     W::RegistraFinestra<Payroll, PayrollBaseWindow>(W::OrdinePayroll);
     W::RegistraFinestra<FGeneral, FGeneralBaseWindow>(W::OrdineFGeneral);

@@ -4,18 +4,27 @@
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
 #include "base/document/tabellecartella.h"
+#include "base/model/selezionetabella.h"
+#include "base/services/msgmgr.h"
 #include "base/services/programshortcuts.h"
 #include "base/services/toolmgr.h"
+#include "base/services/waittoolguard.h"
 #include "base/table/basecolumns.h"
+#include "base/table/intervallotabella.h"
 #include "base/table/kdtabdati.h"
 #include "korapp/rubrica/fgeneral.h"
 #include "korapp/rubrica/flex.h"
 #include "korapp/rubrica/flexcolumns.h"
+#include "system/appmsg.h"
 #include "system/cdate.h"
 #include "ui/korapp/finestreapplicazioni.h"
+#include "ui/korapp/idialoghiapplicazioni.h"
+#include "ui/tabdatiview.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDate>
+#include <QGuiApplication>
 #include <QMenu>
 
 using finestreapp::Applicazione;
@@ -23,6 +32,9 @@ using finestreapp::Applicazione;
 namespace {
 
 const QString kHelpArchivio = QStringLiteral("FlexArchivia");
+const QString kSezioneRubrica = QStringLiteral("RUBR");
+const QString kListaEmail = QStringLiteral("LISTAEMAILS");
+const QString kSeparatore = QStringLiteral("Separatore");
 
 // The document's tables with the archive column, as (id, header) pairs; with
 // daArchiviare only those with rows to archive.
@@ -253,6 +265,51 @@ void FContactsBaseWindow::GoogleDownload()
         app->GoogleScarica(this);
 }
 
+void FContactsBaseWindow::CopyEmail()
+{
+    TabDatiView *pagina = currentTabDatiView();
+    KDTabDati *tabella = pagina ? pagina->GetTabDati() : nullptr;
+    KorCartella *cartella = tabella ? tabella->GetDocumento() : nullptr;
+    if (!tabella || !cartella)
+        return;
+    if (!pagina->GetSelezione().IsRettangolare()) {
+        if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
+            messaggi->AggiungiMsgCartella(AppMsg(AppMsg::ERR_SELEZIONENONCONTIGUA), cartella);
+        return;
+    }
+    const IntervalloTabella area = pagina->GetAreaSelezione();
+    bool soloSelezionate = !area.intera;
+    QString separatore;
+    cartella->LeggiImpostazione(&separatore, kSezioneRubrica, kListaEmail, kSeparatore);
+    if (separatore.isEmpty())
+        separatore = QStringLiteral(";");
+    if (!IDialoghiApplicazioni::Get()->CopiaEmail(separatore, soloSelezionate, this))
+        return;
+    cartella->ScriviImpostazione(separatore, kSezioneRubrica, kListaEmail, kSeparatore);
+
+    const RigaList &righe = tabella->GetRighe();
+    QStringList indirizzi;
+    {
+        WaitToolGuard attesa(righe.Count());
+        for (int i = 0; i < righe.Count(); ++i) {
+            if (soloSelezionate && (i < area.primaRiga || i > area.ultimaRiga))
+                continue;
+            const TipoRiga &riga = righe.At(i);
+            for (int ncd : {int(FlexColumns::CD_COMMUNICATION_EMAIL_WORK),
+                            int(FlexColumns::CD_COMMUNICATION_EMAIL_HOME),
+                            int(FlexColumns::CD_COMMUNICATION_EMAIL_OTHER)}) {
+                const QString indirizzo = riga.CampoDatiGetRef(ncd).trimmed();
+                if (!indirizzo.isEmpty()) {
+                    indirizzi << indirizzo;
+                    break;
+                }
+            }
+        }
+    }
+    if (QClipboard *appunti = QGuiApplication::clipboard())
+        appunti->setText(indirizzi.join(separatore));
+}
+
 void FContactsBaseWindow::CreaMenu()
 {
     FlexBaseWindow::CreaMenu();
@@ -311,8 +368,11 @@ void FBiblioBaseWindow::ListItemsDue()
         ShowKorDataUnit(FBiblio::ID_TAB_NON_RESTITUITI, -1, 0);
 }
 
-// The items-return dialog belongs to the library application, not built yet.
-void FBiblioBaseWindow::RitornoLibri() {}
+void FBiblioBaseWindow::RitornoLibri()
+{
+    if (FBiblio *app = GetFBiblio())
+        IDialoghiApplicazioni::Get()->RitornoLibri(app, nullptr);
+}
 
 void FBiblioBaseWindow::CreaMenu()
 {

@@ -101,6 +101,9 @@ public slots:
     void RicalcolaTutto() override;
     virtual void GoogleSend();
     virtual void GoogleDownload();
+    // The e-mail list of the current table (all rows or the selected ones),
+    // each row's first of the work, home and other e-mail, to the clipboard.
+    void CopyEmail();
 
     void CreaMenu() override;
 

@@ -65,6 +65,32 @@ TEST_F(KorvelPortalTest, ServerErrorKeepsTheStoredFileAndStillSignals)
     EXPECT_EQ(portal.readLastProgramVersion(), QStringLiteral("8.0.9"));
 }
 
+TEST_F(KorvelPortalTest, OnlyADownloadThatStoredTheFeedCountsAsSucceeded)
+{
+    EXPECT_FALSE(portal.newsSucceeded());
+    LoopbackServer::Answer errore;
+    errore.status = 500;
+    server.setAnswer(QStringLiteral("/portal/channel/news"), errore);
+    QSignalSpy news(&portal, &KorvelPortal::newsUpdated);
+    portal.updateNews();
+    ASSERT_TRUE(WaitFor([&news] { return news.count() == 1; }));
+    EXPECT_FALSE(portal.newsSucceeded());
+
+    LoopbackServer::Answer risposta;
+    risposta.body = "<rss version=\"2.0\"><channel/></rss>";
+    server.setAnswer(QStringLiteral("/portal/channel/news"), risposta);
+    portal.updateNews();
+    ASSERT_TRUE(WaitFor([&news] { return news.count() == 2; }));
+    EXPECT_TRUE(portal.newsSucceeded());
+    EXPECT_FALSE(portal.highlightsSucceeded());
+
+    server.setAnswer(QStringLiteral("/portal/channel/news"), errore);
+    portal.updateNews();
+    ASSERT_TRUE(WaitFor([&news] { return news.count() == 3; }));
+    EXPECT_FALSE(portal.newsSucceeded());
+    EXPECT_EQ(portal.readNewsData(), risposta.body);
+}
+
 TEST_F(KorvelPortalTest, VersionTextIsEmptyBeforeAnyDownloadAndHonoursTheByteOrderMark)
 {
     EXPECT_TRUE(portal.readLastProgramVersion().isEmpty());

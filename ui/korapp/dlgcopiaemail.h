@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/dlgbase.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+class KorPairModel;
+class QComboBox;
+class QDialogButtonBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+
+// "Copy email list": all or only the selected rows' e-mails, and the delimiter.
+class DlgCopiaEmail : public DlgBase
+{
+    Q_OBJECT
+
+public:
+    // The caller's separator and selected-rows-only flag, changed on Copy.
+    DlgCopiaEmail(QString &separatore, bool &soloSelezionate, QWidget *parent = nullptr);
+
+    QGroupBox *copyGroupBox = nullptr;
+    QRadioButton *copyallRadioButton = nullptr;
+    QRadioButton *copyselectedRadioButton = nullptr;
+    QLabel *delimiterLabel = nullptr;
+    QComboBox *delimiterComboBox = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
+
+protected slots:
+    void AggiornaDatiDialog();
+    void CaricaListaSeparatori();
+    bool LeggiDatiDialog();
+
+private:
+    QString &m_separatore;
+    bool &m_soloSelezionate;
+    QList<QPair<QString, QString>> m_separatori;
+    KorPairModel *m_modello = nullptr;
+};

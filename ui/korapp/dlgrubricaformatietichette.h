@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui/dlgtabbase.h"
+#include "ui/tabwidgetbase.h"
+
+class FormatoEtichette;
+class QCheckBox;
+class QDoubleSpinBox;
+class QSpinBox;
+
+// The option page of a label format: labels across and down, the sheet's and
+// each label's margins (mm), the font sizes, centring and orientation.
+class TabPageSettingsLabel : public TabWidgetBase
+{
+    Q_OBJECT
+
+public:
+    TabPageSettingsLabel(FormatoEtichette *formato, QWidget *parent);
+
+    QSpinBox *spinOrizzontali = nullptr;
+    QSpinBox *spinVerticali = nullptr;
+    QDoubleSpinBox *margineFoglio[4] = {};    // left, right, top, bottom
+    QDoubleSpinBox *margineEtichetta[4] = {}; // left, right, top, bottom
+    QSpinBox *spinFont = nullptr;
+    QSpinBox *spinFontMinimo = nullptr;
+    QCheckBox *checkCentraOrizzontale = nullptr;
+    QCheckBox *checkCentraVerticale = nullptr;
+    QCheckBox *checkCorpoAuto = nullptr;
+    QCheckBox *checkOrizzontale = nullptr;
+
+public slots:
+    void AggiornaDatiDialog() override;
+    bool LeggiDatiDialog() override;
+
+private:
+    FormatoEtichette *m_formato;
+};
+
+// "Label Formats": the label format page of the address-book labels.
+class DlgRubricaFormatiEtichette : public DlgTabBase
+{
+    Q_OBJECT
+
+public:
+    DlgRubricaFormatiEtichette(FormatoEtichette *formato, QWidget *parent = nullptr);
+
+    QString TitoloDialog() override { return tr("Label Formats"); }
+    TabPageSettingsLabel *Pagina() const { return m_pagina; }
+
+private:
+    TabPageSettingsLabel *m_pagina = nullptr;
+};

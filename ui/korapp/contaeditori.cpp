@@ -7,6 +7,8 @@
 #include "korapp/doppiaba/contdoppia.h"
 #include "ui/korapp/idialoghiconta.h"
 
+#include <QWidget>
+
 // VAT summary.
 
 ContaBaseRiassuntoIvaEditor::ContaBaseRiassuntoIvaEditor(ContBase *conta)

@@ -38,6 +38,7 @@
 #include "ui/kdwindowmangager.h"
 #include "ui/korapp/cassabasewindow.h"
 #include "ui/korapp/contaeditori.h"
+#include "ui/korapp/dlgcontrollaconta.h"
 #include "ui/korapp/doppiabasewindow.h"
 #include "ui/korapp/finestreapplicazioni.h"
 #include "ui/korapp/idialoghiconta.h"
@@ -48,6 +49,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDomDocument>
 #include <QDir>
 #include <QFile>
@@ -152,8 +154,23 @@ public:
         parametri.tabIdVisibile = tabIdVisibile;
         return true;
     }
+    bool GiornalePerPeriodo(ContBase *, DatiSelezionaPeriodo &periodo, QString &testoOrdine, QWidget *) override
+    {
+        ordineOfferto = testoOrdine;
+        if (!accettaPeriodo)
+            return false;
+        if (!fine.isEmpty()) {
+            periodo.periodoSpecificato = true;
+            periodo.csPeriodo_DataFine = fine;
+        }
+        testoOrdine = QStringLiteral("1012");
+        return true;
+    }
     int tabIdVisibile = ContBase::ID_TAB_CONTI;
     int prospetti = 0;
+    bool accettaPeriodo = false;
+    QString fine;
+    QString ordineOfferto;
 };
 
 QStringList Testi(const QMenu *menu)
@@ -643,6 +660,97 @@ TEST_F(ContaWindow, recalculation_and_recheck_show_their_progress_text)
         p.ScriviXml(), QStringLiteral("CONTROLLACONTA"), QString(), QString());
     finestra->RicontrollaContabilita();
     EXPECT_EQ(Messaggi(QStringLiteral("Balance Check")).size(), 1);
+}
+
+TEST_F(ContaWindow, the_check_dialog_clears_what_the_file_cannot_check_and_keeps_greyed_options)
+{
+    ContaBaseWindow *finestra = ApriDueDivise();
+    ASSERT_NE(finestra, nullptr);
+    struct Caso
+    {
+        const char *nome;
+        ContBase *conta;
+        bool cambiVisibile;
+    };
+    const Caso casi[] = {{"no_accounting", nullptr, false}, {"two_currencies", Conta(), true}};
+    for (const Caso &c : casi) {
+        Parametri_ControllaConta p;
+        p.checkTansactions = false;
+        p.checkTansactions_DocConDataDiversa = true; // greyed, kept
+        p.checkAccounts_DifferenzaCambi = true;
+        p.checkAccounts_DiffSaldiAperturaChiusura = true; // no previous year's file
+        p.nomeFileCodiceJavascript = QStringLiteral("gone.js");
+        DlgControllaConta dialogo(c.conta, p, finestra);
+        auto *doc = dlgtest::Figlio<QCheckBox>(&dialogo, "checkTansactions_DocConDataDiversa");
+        auto *cambi = dlgtest::Figlio<QCheckBox>(&dialogo, "checkAccounts_DifferenzaCambi");
+        auto *combo = dlgtest::Figlio<QComboBox>(&dialogo, "addonComboBox");
+        ASSERT_TRUE(doc && cambi && combo) << c.nome;
+        bool abilitato = true;
+        bool visibile = false;
+        int voci = -1;
+        korvel::GuidaModale guida({[&](QWidget *d) {
+            abilitato = doc->isEnabled();
+            visibile = cambi->isVisibleTo(d);
+            voci = combo->count();
+            korvel::PulsanteConTesto(d, QStringLiteral("OK"))->click();
+        }});
+        EXPECT_EQ(dialogo.exec(), 1) << c.nome;
+        EXPECT_FALSE(abilitato) << c.nome;
+        EXPECT_EQ(visibile, c.cambiVisibile) << c.nome;
+        EXPECT_EQ(voci, c.conta ? 1 : 0) << c.nome;
+        const Parametri_ControllaConta &letto = dialogo.GetParametri();
+        EXPECT_TRUE(letto.checkTansactions_DocConDataDiversa) << c.nome;
+        EXPECT_EQ(letto.checkAccounts_DifferenzaCambi, c.cambiVisibile) << c.nome;
+        EXPECT_EQ(letto.checkAccounts_DiffSaldiAperturaChiusura, c.conta == nullptr) << c.nome;
+        EXPECT_TRUE(letto.nomeFileCodiceJavascript.isEmpty()) << c.nome;
+    }
+}
+
+TEST_F(ContaWindow, the_journal_by_period_marks_the_file_only_for_a_new_period)
+{
+    DialoghiContaProva prova;
+    IDialoghiConta::Set(&prova);
+    ContaBaseWindow *finestra = ApriDueDivise();
+    ASSERT_NE(finestra, nullptr);
+    cartella->SetModificata(false);
+    const DatiSelezionaPeriodo prima = Conta()->GetDatiBaseConta().parametriGiornale;
+
+    finestra->GiornaleVisualizza();
+    EXPECT_FALSE(cartella->IsModificata());
+    EXPECT_EQ(cartella->GetDataUnit(ContBase::ID_TAB_GIORNALE), nullptr);
+    EXPECT_EQ(prova.ordineOfferto, QString::number(prima.ncdCampoPerSort));
+
+    prova.accettaPeriodo = true;
+    prova.fine = QStringLiteral("20260131");
+    finestra->GiornaleVisualizza();
+    EXPECT_TRUE(cartella->IsModificata());
+    EXPECT_EQ(Conta()->GetDatiBaseConta().parametriGiornale.csPeriodo_DataFine, QStringLiteral("20260131"));
+    EXPECT_EQ(Conta()->GetDatiBaseConta().parametriGiornale.ncdCampoPerSort, 1012);
+    EXPECT_EQ(IdPagina(finestra), ContBase::ID_TAB_GIORNALE);
+
+    // The same period again leaves the file unmodified.
+    cartella->SetModificata(false);
+    finestra->GiornaleVisualizza();
+    EXPECT_FALSE(cartella->IsModificata());
+}
+
+TEST_F(ContaWindow, a_cancelled_sections_question_leaves_the_chart_as_it_is)
+{
+    KorCartella *nuovo = amb.Nuovo(TipoFileApp(100, 100, 100));
+    ASSERT_NE(nuovo, nullptr);
+    journaltest::AmbienteFile::Aggiungi(nuovo, ContBase::ID_TAB_CONTI, Campi{{1011, "1000"}, {1013, "1"}});
+    ContaBaseWindow *finestra = Apri(nuovo, QStringLiteral("sezioni.ac2"), true);
+    ASSERT_NE(finestra, nullptr);
+    const int passi = cartella->GetStoriaUndo()->GetNumeroUndo();
+    for (QMessageBox::StandardButton risposta : {QMessageBox::Cancel, QMessageBox::No}) {
+        dialoghi.risposta = risposta;
+        finestra->PreferitiVisualizza(QStringLiteral("ReportEnhancedGruppiJC"), QString(), 2);
+    }
+    EXPECT_EQ(dialoghi.domande.size(), 2);
+    EXPECT_EQ(cartella->GetStoriaUndo()->GetNumeroUndo(), passi);
+    dialoghi.risposta = QMessageBox::Yes;
+    finestra->PreferitiVisualizza(QStringLiteral("ReportEnhancedGruppiJC"), QString(), 2);
+    EXPECT_EQ(cartella->GetStoriaUndo()->GetNumeroUndo(), passi + 1);
 }
 
 // Accounting report.

@@ -32,6 +32,7 @@
 #include "tests/support/formatoprova.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
+#include "tests/support/testenvironment.h"
 #include "tests/ui/dialoghitestsupport.h"
 #include "ui/actionpreferiti.h"
 #include "ui/iparametrieditor.h"
@@ -53,6 +54,7 @@
 #include <QDomDocument>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -246,9 +248,8 @@ protected:
         ToolMgr::SetDialoghi(&amb.dialoghi);
     }
 
-    // The document saved under the name, read back and shown in its window.
-    // Files outside the temporary folder, so that documents keep their names.
     QString Percorso(const QString &nome) const { return QDir(m_cartellaFile).filePath(nome); }
+    // The document saved under the name, read back and shown in its window.
     // A document of the manager is given back after the save, so that the
     // file is read afresh.
     ContaBaseWindow *Apri(KorCartella *documento, const QString &nome, bool delGestore = false)
@@ -316,8 +317,9 @@ protected:
     struct CartellaFile
     {
         ~CartellaFile() { QDir(percorso).removeRecursively(); }
-        QString percorso = QDir(QCoreApplication::applicationDirPath())
-                               .filePath(QStringLiteral("contawindow_files"));
+        // Beside the run's temporary folder, not in it: files read from the
+        // temporary folder open without a name.
+        QString percorso = QFileInfo(TestEnvironment::TempFolder()).dir().filePath(QStringLiteral("conta"));
     } m_file;
     const QString &m_cartellaFile = m_file.percorso;
     journaltest::AmbienteFile amb;
@@ -788,6 +790,22 @@ TEST_F(ContaWindow, the_cash_book_report_shows_the_table_its_record_names)
     // A shown table that is neither: nothing shown.
     prova.tabIdVisibile = 103;
     EXPECT_FALSE(finestra->PreferitiVisualizza(QStringLiteral("AccountingReport"), QString(), 3));
+}
+
+TEST_F(ContaWindow, the_double_entry_report_refills_one_read_only_table)
+{
+    ContaBaseWindow *finestra = ApriDueDivise();
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_TRUE(finestra->PreferitiVisualizza(QStringLiteral("AccountingReport"), QString(), 2));
+    ASSERT_EQ(IdPagina(finestra), 151);
+    KDTabDati *conti = cartella->GetDataUnit(151);
+    const int righe = conti->GetNumeroRighe();
+    ASSERT_GT(righe, 0);
+    ASSERT_TRUE(finestra->PreferitiVisualizza(QStringLiteral("AccountingReport"), QString(), 2));
+    EXPECT_EQ(cartella->GetDataUnit(151), conti);
+    EXPECT_EQ(conti->GetNumeroRighe(), righe);
+    EXPECT_TRUE(conti->IsSolaLettura());
+    EXPECT_TRUE(conti->RigheProtette(0, righe - 1));
 }
 
 TEST_F(ContaWindow, the_reports_need_both_dates)

@@ -54,6 +54,7 @@
 #include <QDomDocument>
 #include <QDir>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -168,8 +169,24 @@ public:
         testoOrdine = QStringLiteral("1012");
         return true;
     }
+    bool SchedaConto(ContBase *,
+                     SchedaConto_Parametri &parametri,
+                     int,
+                     IPreferiti *preferiti,
+                     QString &,
+                     IParametriEditor *,
+                     QWidget *) override
+    {
+        contiScheda.clear();
+        for (int i = 0; i < parametri.listaConti.lista.Count(); ++i)
+            contiScheda << parametri.listaConti.lista.At(i).GetValore(1);
+        conComposizioni = preferiti != nullptr;
+        return true;
+    }
     int tabIdVisibile = ContBase::ID_TAB_CONTI;
     int prospetti = 0;
+    QStringList contiScheda;
+    bool conComposizioni = false;
     bool accettaPeriodo = false;
     QString fine;
     QString ordineOfferto;
@@ -536,6 +553,27 @@ TEST_F(ContaWindow, a_cell_gives_the_selector_of_its_column_kind)
               QStringLiteral("GrC=3"));
     EXPECT_EQ(cassa->SelettoreCella(ContBase::ID_TAB_CONTI, 1010, QStringLiteral("3")),
               QStringLiteral("Gr=3"));
+}
+
+TEST_F(ContaWindow, the_cards_of_the_selection_list_every_selected_account_in_order)
+{
+    DialoghiContaProva prova;
+    IDialoghiConta::Set(&prova);
+    ContaBaseWindow *finestra = ApriDueDivise();
+    ASSERT_NE(finestra, nullptr);
+    TabDatiView *pagina = finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_NE(pagina, nullptr);
+    const KorTableModel *modello = pagina->GetModello();
+    const int colonna = modello->GetVista().GetPosByNcd(kAccountDebit);
+    QItemSelectionModel *selezione = pagina->tbvVista->selectionModel();
+    selezione->clearSelection();
+    // Row 0 is empty: its cell adds nothing.
+    for (int riga = 0; riga <= 3; ++riga)
+        selezione->select(modello->index(riga, colonna), QItemSelectionModel::Select);
+    ASSERT_TRUE(finestra->SchedaContoSelezioneVisualizza());
+    EXPECT_TRUE(prova.conComposizioni);
+    EXPECT_EQ(prova.contiScheda, QStringList({"3000", "1010", "3000"}));
+    EXPECT_EQ(IdPagina(finestra), ContBase::ID_TAB_SCHEDACONTO);
 }
 
 TEST_F(ContaWindow, a_card_from_the_budget_page_shows_the_budget)

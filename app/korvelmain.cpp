@@ -60,8 +60,9 @@ int KorvelMain(int argc, char *argv[])
         FGeneral::Registra();
         ConvertitoreContabilita::Registra();
         EstrattoInCassa::Registra();
-        // The window classes of the companion applications.
+        // The window classes of the applications and the accounting dialogs.
         RegistraFinestreApplicazioni();
+        InstallaDialoghiConta();
         RegistraConvertitoriProgramma();
         RegistraConvertitorePdf();
         {

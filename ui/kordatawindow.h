@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class ActionPreferiti;
+class ConvertToBase;
 class IParametriEditor;
 class InfoMessages;
 class KDTabDati;
@@ -180,6 +181,13 @@ protected slots:
     void SoftwareKeyboardChanged(int height);
 
 protected:
+    // The export steps with the given exporter of the format: the composition
+    // (its dialog first with flag bit 1), a stored target outside the
+    // document's folder confirmed, the overwrite question, the file written
+    // beside the old one and put in its place only when complete, and opened
+    // only with a safe extension.
+    bool EsportaFileCon(ConvertToBase &esportatore, const QString &nomePreferito, int tipo, int flag);
+
     virtual void CreaActions();
     virtual void CreaMenuFinestra();
 

@@ -83,8 +83,17 @@ bool KorDataWindow::EsportaFile(const QString &nomePreferito, int tipo, int flag
     if (!m_cartella || !applicazione)
         return false;
     ConvertToFileCompleto esportatore(m_cartella, tipo);
+    return EsportaFileCon(esportatore, nomePreferito, tipo, flag);
+}
+
+bool KorDataWindow::EsportaFileCon(ConvertToBase &esportatore,
+                                   const QString &nomePreferito,
+                                   int tipo,
+                                   int flag)
+{
+    KorAction *applicazione = GetApplicazione();
     ConvertTo_Parametri *parametri = esportatore.GetParametri();
-    if (!parametri)
+    if (!m_cartella || !applicazione || !parametri)
         return false;
     IPreferiti preferiti;
     applicazione->InitPreferitiEsporta(preferiti, tipo);

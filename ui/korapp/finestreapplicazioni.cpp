@@ -7,13 +7,18 @@
 #include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
 #include "base/table/kdtabdati.h"
+#include "korapp/doppiaba/contcassa.h"
+#include "korapp/doppiaba/contdoppia.h"
 #include "korapp/invoices/invoices.h"
 #include "korapp/rubrica/fgeneral.h"
 #include "korapp/rubrica/flex.h"
 #include "system/appmsg.h"
 #include "ui/kdwindowmangager.h"
+#include "ui/korapp/cassabasewindow.h"
+#include "ui/korapp/doppiabasewindow.h"
 #include "ui/korapp/flexbasewindow.h"
 #include "ui/korapp/idialoghiapplicazioni.h"
+#include "ui/korapp/idialoghiconta.h"
 #include "ui/korapp/invoicesbasewindow.h"
 #include "ui/korunitview.h"
 
@@ -69,11 +74,19 @@ QAction *AzioneRicalcolo(KorDataWindow *finestra, int shortcut)
 
 } // namespace finestreapp
 
+void InstallaDialoghiConta()
+{
+    static DialoghiContaFinestra dialoghi;
+    IDialoghiConta::Set(&dialoghi);
+}
+
 void RegistraFinestreApplicazioni()
 {
     static DialoghiApplicazioniFinestra dialoghi;
     IDialoghiApplicazioni::Set(&dialoghi);
     using W = KDWindowMangager;
+    W::RegistraFinestra<ContDoppia, DoppiaBaseWindow>(W::OrdineContDoppia);
+    W::RegistraFinestra<ContCassa, CassaBaseWindow>(W::OrdineContCassa);
     W::RegistraFinestra<Payroll, PayrollBaseWindow>(W::OrdinePayroll);
     W::RegistraFinestra<FGeneral, FGeneralBaseWindow>(W::OrdineFGeneral);
     W::RegistraFinestra<FTimesheet, FTimesheetWindow>(W::OrdineFTimesheet);

@@ -34,3 +34,5 @@ QAction *AzioneRicalcolo(KorDataWindow *finestra, int shortcut);
 
 // Registers the application windows with the window manager.
 void RegistraFinestreApplicazioni();
+// Installs the accounting command dialogs for the whole program.
+void InstallaDialoghiConta();

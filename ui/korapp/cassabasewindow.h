@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/korapp/contabasewindow.h"
+
+class ContCassa;
+
+// The window of an income and expense file or a cash book: the enhanced
+// statements, the accounting report into tables 151 and 152, the conversion
+// into another accounting type and the help topics "incomeexpense::".
+class CassaBaseWindow : public ContaBaseWindow
+{
+    Q_OBJECT
+
+public:
+    CassaBaseWindow(KorCartella *cartella, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+
+    ContCassa *GetContCassa() const;
+
+public slots:
+    void CreaMenu() override;
+    KorCartella *ConvertiFile() override;
+    bool OpenHelp() override;
+    IParametriEditor *PreferitiGetEditor(const QString &id) override;
+    bool PreferitiVisualizza(const QString &id, const QString &nome, int flag) override;
+    bool PreferitiVisualizza(const QString &id, const QString &nome) override
+    {
+        return ContaBaseWindow::PreferitiVisualizza(id, nome);
+    }
+
+    // The statements come with their report creators: after the date check
+    // (and the sections questions) they answer false.
+    virtual bool BilancioVisualizza(const QString &nomePreferito, int flag);
+    virtual bool BilancioConGruppiVisualizzaJC(const QString &nomePreferito, int flag);
+    virtual bool ResocontoVisualizza(const QString &nomePreferito, int flag);
+};

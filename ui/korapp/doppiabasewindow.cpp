@@ -1,0 +1,107 @@
+#include "ui/korapp/doppiabasewindow.h"
+
+#include "base/document/idialoghi.h"
+#include "base/document/korcartella.h"
+#include "base/document/parametricartella.h"
+#include "base/document/tipofileapp.h"
+#include "base/services/toolmgr.h"
+#include "korapp/doppiaba/contdoppia.h"
+#include "korapp/doppiaba/doppiamsg.h"
+#include "ui/actionpreferiti.h"
+#include "ui/korapp/contaeditori.h"
+#include "ui/korapp/finestreapplicazioni.h"
+
+DoppiaBaseWindow::DoppiaBaseWindow(KorCartella *cartella, QWidget *parent, Qt::WindowFlags flags)
+    : ContaBaseWindow(cartella, parent, flags)
+{
+    setObjectName(QStringLiteral("DoppiaBaseWindow"));
+    DoppiaBaseWindow::CreaMenu();
+}
+
+ContDoppia *DoppiaBaseWindow::GetContDoppia() const
+{
+    return qobject_cast<ContDoppia *>(GetApplicazione());
+}
+
+void DoppiaBaseWindow::CreaMenu()
+{
+    ContaBaseWindow::CreaMenu();
+    if (ActionPreferiti *a = GetAzionePreferiti(QStringLiteral("ReportEnhancedSemplice")))
+        a->setText(tr("&Enhanced balance sheet..."));
+    if (ActionPreferiti *a = GetAzionePreferiti(QStringLiteral("ReportEnhancedGruppiJC")))
+        a->setText(tr("En&hanced balance sheet with groups..."));
+}
+
+bool DoppiaBaseWindow::OpenHelp()
+{
+    const bool divise = HaMultiDivisa();
+    return finestreapp::ApriHelp(
+        this, divise ? QStringLiteral("multicurrency::%1") : QStringLiteral("doubleentry::%1"));
+}
+
+IParametriEditor *DoppiaBaseWindow::PreferitiGetEditor(const QString &id)
+{
+    ContDoppia *doppia = GetContDoppia();
+    if (doppia && id == QLatin1String("AccountingReport"))
+        return new DoppiaBaseProspettoEditor(doppia);
+    // The balance sheet creators come with the balance sheet reports.
+    return ContaBaseWindow::PreferitiGetEditor(id);
+}
+
+bool DoppiaBaseWindow::PreferitiVisualizza(const QString &id, const QString &nome, int flag)
+{
+    if (id == QLatin1String("AccountingReport"))
+        return ResocontoVisualizza(nome, flag);
+    if (id == QLatin1String("ReportEnhancedGruppiJC"))
+        return BilancioConGruppiVisualizzaJC(nome, flag);
+    if (id == QLatin1String("ReportEnhancedSemplice"))
+        return BilancioVisualizza(nome, flag);
+    return ContaBaseWindow::PreferitiVisualizza(id, nome, flag);
+}
+
+bool DoppiaBaseWindow::BilancioVisualizza(const QString &, int)
+{
+    if (!GetContDoppia() || !ControllaDate())
+        return false;
+    return false; // the enhanced balance sheet report comes later
+}
+
+bool DoppiaBaseWindow::BilancioConGruppiVisualizzaJC(const QString &, int)
+{
+    ContDoppia *doppia = GetContDoppia();
+    if (!doppia || !doppia->GetTabellaConti(ContBase::ID_TAB_CONTI) || !ControllaDate())
+        return false;
+    // The chart gets its sections on Yes; No and Cancel leave it as it is.
+    doppia->AggiungiSezioni();
+    return false; // the enhanced balance sheet with groups comes later
+}
+
+bool DoppiaBaseWindow::ResocontoVisualizza(const QString &nomePreferito, int flag)
+{
+    ContDoppia *doppia = GetContDoppia();
+    if (!doppia)
+        return false;
+    DoppiaBaseProspettoEditor editor(doppia);
+    return ResocontoCon(editor, nomePreferito, flag);
+}
+
+KorCartella *DoppiaBaseWindow::ConvertiFile()
+{
+    ContDoppia *doppia = GetContDoppia();
+    if (!m_cartella || !doppia)
+        return nullptr;
+    const bool sbilanciata = doppia->Verifica_CiSonoSbilanci_Apertura();
+    const int v = TipoFileApp::VERSIONE_CORRENTE;
+    KorCartella *nuova = ConvertiInTipo({TipoFileApp(110, 100, v),
+                                         TipoFileApp(110, 110, v),
+                                         TipoFileApp(100, 100, v),
+                                         TipoFileApp(100, 110, v),
+                                         TipoFileApp(100, 120, v),
+                                         TipoFileApp(100, 130, v)});
+    auto *nuovaDoppia = nuova ? qobject_cast<ContDoppia *>(nuova->GetApplicazione()) : nullptr;
+    if (!sbilanciata && nuovaDoppia
+        && nuova->GetParametri().arrotonda != m_cartella->GetParametri().arrotonda
+        && nuovaDoppia->Verifica_CiSonoSbilanci_Apertura())
+        ToolMgr::GetDialoghi()->informationMsg(DoppiaMsg(DoppiaMsg::APERTURA_WRNDIFFCAMBI_ARROT));
+    return nuova;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/korapp/contabasewindow.h"
+
+class ContDoppia;
+
+// The window of a double-entry accounting file: the enhanced balance sheets,
+// the accounting report into table 151, the conversion into another
+// accounting type and the help topics "doubleentry::" or "multicurrency::".
+class DoppiaBaseWindow : public ContaBaseWindow
+{
+    Q_OBJECT
+
+public:
+    DoppiaBaseWindow(KorCartella *cartella, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+
+    ContDoppia *GetContDoppia() const;
+
+public slots:
+    void CreaMenu() override;
+    KorCartella *ConvertiFile() override;
+    bool OpenHelp() override;
+    IParametriEditor *PreferitiGetEditor(const QString &id) override;
+    bool PreferitiVisualizza(const QString &id, const QString &nome, int flag) override;
+    bool PreferitiVisualizza(const QString &id, const QString &nome) override
+    {
+        return ContaBaseWindow::PreferitiVisualizza(id, nome);
+    }
+
+    // The balance sheets come with their report creators: after the date
+    // check (and the sections question) they answer false.
+    virtual bool BilancioVisualizza(const QString &nomePreferito, int flag);
+    virtual bool BilancioConGruppiVisualizzaJC(const QString &nomePreferito, int flag);
+    virtual bool ResocontoVisualizza(const QString &nomePreferito, int flag);
+
+protected:
+    void CreaActions() override {}
+};

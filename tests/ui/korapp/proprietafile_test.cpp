@@ -4,6 +4,7 @@
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
 #include "base/document/parametricartella.h"
+#include "base/document/parametrinuovacartella.h"
 #include "base/document/storiaundo.h"
 #include "base/document/tipofileapp.h"
 #include "base/model/korpairmodel.h"
@@ -13,6 +14,7 @@
 #include "korapp/cambi/storicocambi.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/doppiaba/contdoppia.h"
+#include "system/cstringnumero.h"
 #include "tests/korapp/doppiaba/docduedivise.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/controllograb.h"
@@ -114,10 +116,26 @@ void DigitaCombo(QComboBox *combo, const QString &testo)
     Digita(combo->lineEdit(), testo);
 }
 
+void Premi(QWidget *dialogo, QDialogButtonBox::StandardButton pulsante)
+{
+    QTest::mouseClick(qobject_cast<DlgTabBase *>(dialogo)->GetButtonBox()->button(pulsante),
+                      Qt::LeftButton);
+}
+
+// OK, which must close the dialog; a refused OK fails and cancels.
 void Ok(QWidget *dialogo)
 {
-    QTest::mouseClick(qobject_cast<DlgTabBase *>(dialogo)->GetButtonBox()->button(QDialogButtonBox::Ok),
-                      Qt::LeftButton);
+    Premi(dialogo, QDialogButtonBox::Ok);
+    if (dialogo->isVisible()) {
+        ADD_FAILURE() << "OK refused";
+        qobject_cast<QDialog *>(dialogo)->reject();
+    }
+}
+
+// A date in the local form the fields show.
+QString Data(const char *interna)
+{
+    return CStringNumero::ConvSNumToDateLongYear(QLatin1String(interna));
 }
 
 void Annulla(QWidget *dialogo)
@@ -183,20 +201,56 @@ protected:
         cartella->SetModificata(false);
         return qobject_cast<ContaBaseWindow *>(gestore->showKorWindow(cartella));
     }
-    // The two-currency double-entry file, with VAT when asked.
+    // A new file of the type, period 2026, amounts with 2 decimals.
+    KorCartella *Nuovo(const TipoFileApp &tipo)
+    {
+        ParametriNuovaCartella parametri(tipo);
+        parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
+        KorCartella *nuovo = amb.mgr.CreaNuovaCartellaDialogo(parametri, false);
+        if (!nuovo)
+            return nullptr;
+        nuovo->GetParametri().arrotonda = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+        auto *app = qobject_cast<ContBase *>(nuovo->GetApplicazione());
+        app->datiBaseConta.dataInizio = QStringLiteral("20260101");
+        app->datiBaseConta.dataFine = QStringLiteral("20261231");
+        return nuovo;
+    }
+    // The double-entry file with foreign currencies and VAT in EUR, with a
+    // GBP rate and the accounts 1000, 1010 (GBP), 2000, 3000 and 4000.
+    KorCartella *NuovoIva()
+    {
+        KorCartella *nuovo = Nuovo(TipoFileApp(100, 130, 100));
+        if (!nuovo)
+            return nullptr;
+        auto *app = qobject_cast<ContBase *>(nuovo->GetApplicazione());
+        app->datiBaseConta.divisaBase = QStringLiteral("EUR");
+        using S = StoricoCambi;
+        journaltest::AmbienteFile::Aggiungi(nuovo,
+                                            ContBase::ID_TAB_CAMBI,
+                                            {{S::CD_CAMBI_ID_SIGLA_DIVISA, "GBP"},
+                                             {S::CD_CAMBI_DIVISARIF, "EUR"},
+                                             {S::CD_CAMBI_MOLT, "-1"},
+                                             {S::CD_CAMBI_CAMBIO, "1.20"}});
+        for (const auto &conto : std::vector<journaltest::Campi>{
+                 {{1011, "1000"}, {1012, "Cash"}, {1050, "EUR"}, {1013, "1"}},
+                 {{1011, "1010"}, {1012, "Bank GBP"}, {1050, "GBP"}, {1013, "1"}},
+                 {{1011, "2000"}, {1012, "VAT due"}, {1050, "EUR"}, {1013, "2"}},
+                 {{1011, "3000"}, {1012, "Costs"}, {1050, "EUR"}, {1013, "3"}},
+                 {{1011, "4000"}, {1012, "Sales"}, {1050, "EUR"}, {1013, "4"}}})
+            journaltest::AmbienteFile::Aggiungi(nuovo, ContBase::ID_TAB_CONTI, conto);
+        return nuovo;
+    }
     ContaBaseWindow *ApriDueDivise(bool conIva = true)
     {
-        const auto originale = contdoppiatest::CreaDocDueDivise();
         if (conIva)
-            originale->GetParametri().SetTipoFile(TipoFileApp(100, 130, 100));
+            return Apri(NuovoIva(), QStringLiteral("duedivise.ac2"), true);
+        const auto originale = contdoppiatest::CreaDocDueDivise();
         return Apri(originale.get(), QStringLiteral("duedivise.ac2"), false);
     }
     ContaBaseWindow *ApriNuovo(const TipoFileApp &tipo, const QString &nome)
     {
-        KorCartella *nuovo = amb.Nuovo(tipo);
-        if (!nuovo)
-            return nullptr;
-        return Apri(nuovo, nome, true);
+        KorCartella *nuovo = Nuovo(tipo);
+        return nuovo ? Apri(nuovo, nome, true) : nullptr;
     }
     ContBase *Conta() const { return qobject_cast<ContBase *>(cartella->GetApplicazione()); }
     // Opens the properties from the window, the steps running on the dialog.
@@ -307,7 +361,7 @@ TEST_F(ProprietaFile, ok_records_one_undoable_step_that_survives_save_and_reopen
                  auto *base = Pagina<TabContBaseBase>(dialogo);
                  Digita(base->headerLeftLineEdit, QStringLiteral("Left head"));
                  Digita(base->headerRightLineEdit, QStringLiteral("Right head"));
-                 Digita(base->closingDateLineEdit, QStringLiteral("11/30/2026"));
+                 Digita(base->closingDateLineEdit, Data("20261130"));
                  DigitaCombo(base->basicCurrencyComboBox, QStringLiteral("chf "));
                  auto *indirizzo = Pagina<TabContBaseIndirizzi>(dialogo);
                  Mostra(dialogo, indirizzo);
@@ -385,13 +439,13 @@ TEST_F(ProprietaFile, a_bad_closing_date_is_refused_at_once_and_on_ok_from_anoth
                  auto *base = Pagina<TabContBaseBase>(dialogo);
                  Digita(base->closingDateLineEdit, QStringLiteral("13/45/2026"));
                  EXPECT_FALSE(base->ValuesValid());
-                 Digita(base->closingDateLineEdit, QStringLiteral("12/30/2026"));
+                 Digita(base->closingDateLineEdit, Data("20261230"));
                  EXPECT_TRUE(base->ValuesValid());
                  Digita(base->closingDateLineEdit, QStringLiteral("13/45/2026"));
                  // Leaving the page is refused and keeps it current.
                  Schede(dialogo)->setCurrentIndex(2);
                  EXPECT_EQ(Schede(dialogo)->currentWidget(), base);
-                 Ok(dialogo);
+                 Premi(dialogo, QDialogButtonBox::Ok);
                  EXPECT_TRUE(dialogo->isVisible());
                  Annulla(dialogo);
              }});
@@ -488,13 +542,13 @@ TEST_F(ProprietaFile, currency_2_shows_short_numbers_and_cuts_or_forces_its_deci
 
 TEST_F(ProprietaFile, vat_page_stores_the_empty_entry_mends_usages_and_honours_the_lock)
 {
-    auto originale = contdoppiatest::CreaDocDueDivise();
-    originale->GetParametri().SetTipoFile(TipoFileApp(100, 130, 100));
+    KorCartella *originale = NuovoIva();
+    ASSERT_NE(originale, nullptr);
     auto *app = qobject_cast<ContBase *>(originale->GetApplicazione());
     app->datiBaseConta.contoIva = QStringLiteral("2000");
     app->datiBaseConta.cc1RegIvaUsaImporto = 5;
     app->datiBaseConta.bloccoRegistrazioniData = QStringLiteral("20260131");
-    ContaBaseWindow *finestra = Apri(originale.get(), QStringLiteral("iva.ac2"), false);
+    ContaBaseWindow *finestra = Apri(originale, QStringLiteral("iva.ac2"), true);
     ASSERT_NE(finestra, nullptr);
     Modifica(finestra, 4, {[&](QWidget *dialogo) {
                  auto *iva = Pagina<TabContBaseIva>(dialogo);
@@ -511,13 +565,13 @@ TEST_F(ProprietaFile, vat_page_stores_the_empty_entry_mends_usages_and_honours_t
 
 TEST_F(ProprietaFile, a_lower_case_file_keeps_its_lower_case_vat_account)
 {
-    auto originale = contdoppiatest::CreaDocDueDivise();
-    originale->GetParametri().SetTipoFile(TipoFileApp(100, 130, 100));
+    KorCartella *originale = NuovoIva();
+    ASSERT_NE(originale, nullptr);
     auto *app = qobject_cast<ContBase *>(originale->GetApplicazione());
     app->datiBaseConta.conContiMinuscolo = true;
     journaltest::AmbienteFile::Aggiungi(
-        originale.get(), ContBase::ID_TAB_CONTI, {{1011, "iva1"}, {1050, "EUR"}, {1013, "2"}});
-    ContaBaseWindow *finestra = Apri(originale.get(), QStringLiteral("minuscolo.ac2"), false);
+        originale, ContBase::ID_TAB_CONTI, {{1011, "iva1"}, {1050, "EUR"}, {1013, "2"}});
+    ContaBaseWindow *finestra = Apri(originale, QStringLiteral("minuscolo.ac2"), true);
     ASSERT_NE(finestra, nullptr);
     Modifica(finestra, 4, {[&](QWidget *dialogo) {
                  auto *iva = Pagina<TabContBaseIva>(dialogo);
@@ -600,7 +654,7 @@ TEST_F(ProprietaFile, the_password_page_checks_while_typing_and_stores_only_a_ch
                  EXPECT_TRUE(pw->oldPasswordConfirmLineEdit->isEnabled());
                  QTest::keyClicks(pw->newPasswordLineEdit, QStringLiteral("x"));
                  EXPECT_EQ(pw->errorMessageLabel->text(), QStringLiteral("Invalid password"));
-                 Ok(dialogo);
+                 Premi(dialogo, QDialogButtonBox::Ok);
                  EXPECT_TRUE(dialogo->isVisible());
                  Annulla(dialogo);
              }});

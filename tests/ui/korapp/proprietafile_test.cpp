@@ -180,9 +180,10 @@ protected:
     }
 
     QString Percorso(const QString &nome) const { return QDir(m_cartella.percorso).filePath(nome); }
-    KorCartella *Leggi(const QString &nome)
+    KorCartella *Leggi(const QString &nome, bool controllaPassword = false)
     {
-        return amb.mgr.LeggiDaFile(Percorso(nome), QString(), false, true, false, false, false);
+        return amb.mgr.LeggiDaFile(
+            Percorso(nome), QString(), false, true, false, false, controllaPassword);
     }
     // Saved, given back when the manager holds it, read afresh and shown.
     ContaBaseWindow *Apri(KorCartella *documento, const QString &nome, bool delGestore)
@@ -352,8 +353,6 @@ TEST_F(ProprietaFile, ok_records_one_undoable_step_that_survives_save_and_reopen
     ContaBaseWindow *finestra = ApriDueDivise();
     ASSERT_NE(finestra, nullptr);
     ASSERT_TRUE(Conta()->GetDatiBaseConta().conIva);
-    ASSERT_TRUE(cartella->SalvaFile(Percorso(QStringLiteral("prima.ac2")), false, false));
-    const QByteArray prima = Contenuto(Percorso(QStringLiteral("prima.ac2")));
     const int passi = cartella->GetStoriaUndo()->GetNumeroUndo();
     int paginaOk = -1;
 
@@ -396,8 +395,6 @@ TEST_F(ProprietaFile, ok_records_one_undoable_step_that_survives_save_and_reopen
     EXPECT_TRUE(Conta()->GetDatiBaseConta().contoIva.isEmpty());
     EXPECT_TRUE(cartella->GetParametri().Intestazione1.isEmpty());
     EXPECT_TRUE(cartella->GetParametri().csAddressCompany.isEmpty());
-    ASSERT_TRUE(cartella->SalvaFile(Percorso(QStringLiteral("annullato.ac2")), false, false));
-    EXPECT_TRUE(Contenuto(Percorso(QStringLiteral("annullato.ac2"))) == prima);
 
     ASSERT_TRUE(storia->Ripeti());
     EXPECT_EQ(Conta()->GetDatiBaseConta().divisaBase, QStringLiteral("CHF"));
@@ -410,6 +407,27 @@ TEST_F(ProprietaFile, ok_records_one_undoable_step_that_survives_save_and_reopen
     EXPECT_EQ(app->GetDatiBaseConta().contoIva, QStringLiteral("2000"));
     EXPECT_EQ(riletto->GetParametri().Intestazione2, QStringLiteral("Right head"));
     EXPECT_EQ(riletto->GetParametri().csAddressCity, QStringLiteral(" Zurich "));
+}
+
+TEST_F(ProprietaFile, undoing_a_header_and_address_edit_saves_the_same_bytes)
+{
+    ContaBaseWindow *finestra = ApriDueDivise();
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_TRUE(cartella->SalvaFile(Percorso(QStringLiteral("prima.ac2")), false, false));
+    const QByteArray prima = Contenuto(Percorso(QStringLiteral("prima.ac2")));
+    Modifica(finestra, 2, {[&](QWidget *dialogo) {
+                 auto *indirizzo = Pagina<TabContBaseIndirizzi>(dialogo);
+                 EXPECT_EQ(Schede(dialogo)->currentWidget(), indirizzo);
+                 Digita(indirizzo->Campi().at(0), QStringLiteral("Dr."));
+                 auto *base = Pagina<TabContBaseBase>(dialogo);
+                 Mostra(dialogo, base);
+                 Digita(base->headerLeftLineEdit, QStringLiteral("Head"));
+                 Ok(dialogo);
+             }});
+    EXPECT_EQ(cartella->GetParametri().csAddressCourtesy, QStringLiteral("Dr."));
+    ASSERT_TRUE(cartella->GetStoriaUndo()->Annulla());
+    ASSERT_TRUE(cartella->SalvaFile(Percorso(QStringLiteral("annullato.ac2")), false, false));
+    EXPECT_TRUE(Contenuto(Percorso(QStringLiteral("annullato.ac2"))) == prima);
 }
 
 TEST_F(ProprietaFile, cancel_after_edits_adds_no_step_and_leaves_the_file_unmodified)
@@ -672,14 +690,18 @@ TEST_F(ProprietaFile, the_password_page_checks_while_typing_and_stores_only_a_ch
         EXPECT_FALSE(riga.contains(segreto, Qt::CaseInsensitive)) << riga.toStdString();
 
     // Reading asks for it; a wrong answer opens nothing.
+    // A copy, as the manager hands back the open document under its own name.
+    ASSERT_TRUE(QFile::copy(Percorso(QStringLiteral("segreto.ac2")), Percorso(QStringLiteral("copia.ac2"))));
     amb.dialoghi.risposta = QStringLiteral("wrong");
     const int domande = amb.dialoghi.domande;
     ToolMgr::SetDialoghi(&amb.dialoghi);
-    EXPECT_EQ(Leggi(QStringLiteral("segreto.ac2")), nullptr);
+    EXPECT_EQ(Leggi(QStringLiteral("copia.ac2"), true), nullptr);
     EXPECT_GT(amb.dialoghi.domande, domande);
     amb.dialoghi.risposta = segreto.toLower();
-    KorCartella *riletto = Leggi(QStringLiteral("segreto.ac2"));
+    KorCartella *riletto = Leggi(QStringLiteral("copia.ac2"), true);
     EXPECT_NE(riletto, nullptr);
+    if (riletto)
+        amb.mgr.RilasciaCartella(riletto, false);
     ToolMgr::SetDialoghi(&dialoghi);
 
     // The old text and empty new fields remove it.

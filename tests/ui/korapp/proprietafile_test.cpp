@@ -346,6 +346,36 @@ TEST_F(ProprietaFile, a_plain_document_starts_with_file_properties_and_applies_o
     EXPECT_EQ(copia.Intestazione1, QStringLiteral("Plain left"));
 }
 
+TEST_F(ProprietaFile, a_language_without_module_is_listed_selected_and_kept)
+{
+    ContaBaseWindow *finestra = ApriDueDivise(false);
+    ASSERT_NE(finestra, nullptr);
+    ParametriCartella copia = cartella->GetParametri();
+    const QLocale senzaModulo(QLocale::Swahili, QLocale::Kenya);
+    copia.SetLocale(senzaModulo);
+    copia.SetLocaleCreazione(senzaModulo);
+    QString mostrata;
+    QString creazione;
+    bool soloLettura = false;
+    dlgtest::GuidaDifferita guida({[&](QWidget *dialogo) {
+        auto *varia = Pagina<TabKorCartellaVaria>(dialogo);
+        EXPECT_EQ(Schede(dialogo)->currentWidget(), varia);
+        mostrata = varia->currentLanguageComboBox->currentText();
+        creazione = varia->creationLanguageLineEdit->text();
+        soloLettura = varia->creationLanguageLineEdit->isReadOnly();
+        Digita(varia->addonsPropertiesLineEdit, QStringLiteral("{\"a\":1}"));
+        Ok(dialogo);
+    }});
+    ASSERT_TRUE(IDialoghiTabelle::Get()->ProprietaFile(cartella, copia, -2, nullptr));
+    const QString atteso = QStringLiteral("%1 (%2)").arg(QLocale::languageToString(QLocale::Swahili),
+                                                         senzaModulo.nativeLanguageName());
+    EXPECT_EQ(creazione, atteso);
+    EXPECT_EQ(mostrata, atteso);
+    EXPECT_TRUE(soloLettura);
+    EXPECT_EQ(copia.GetLocale().name(), senzaModulo.name());
+    EXPECT_EQ(copia.ProprietaAddons, QStringLiteral("{\"a\":1}"));
+}
+
 // Editing, undo and redo.
 
 TEST_F(ProprietaFile, ok_records_one_undoable_step_that_survives_save_and_reopen)

@@ -8,6 +8,8 @@
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
+#include "base/table/tiporiga.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
 #include "korapp/contbase/contbase.h"
@@ -116,6 +118,17 @@ void BM_ProprietaFileApriDialogo(benchmark::State &state)
     if (!conta) {
         state.SkipWithError("no accounting");
         return;
+    }
+    // The chart grows to 1,000 accounts: balance-sheet ones for the VAT list,
+    // profit-and-loss ones for the exchange-rate accounts.
+    KDTabDati *tabella = conta->GetTabellaConti(ContBase::ID_TAB_CONTI);
+    for (int n = tabella->GetNumeroRighe(); n < 1000; ++n) {
+        TipoRiga riga;
+        riga.CampoDatiSetString(1011, QStringLiteral("B%1").arg(n));
+        riga.CampoDatiSetString(1012, QStringLiteral("Account %1").arg(n));
+        riga.CampoDatiSetString(1050, conta->GetDatiBaseConta().divisaBase);
+        riga.CampoDatiSetString(1013, QString::number(1 + n % 4));
+        tabella->GetRigaList(RigaList::IdListaBase).AppendRiga(riga, true);
     }
     for (auto _ : state) {
         ParametriCartella parametri = documento.cartella->GetParametri();

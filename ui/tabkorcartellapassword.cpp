@@ -47,6 +47,9 @@ TabKorCartellaPassword::TabKorCartellaPassword(ParametriCartella *parametri, QWi
         griglia->addWidget(etichetta, r, 0);
         griglia->addWidget(riga.campo, r, 1);
         ++r;
+        // Connected first, so that the check after an edit of the old field runs afresh.
+        if (riga.campo == oldPasswordConfirmLineEdit)
+            connect(riga.campo, &QLineEdit::textEdited, this, [this] { m_vecchiaCorrisponde.reset(); });
         connect(riga.campo, &QLineEdit::textEdited, this, &TabKorCartellaPassword::setPasswordEdited);
     }
     errorMessageLabel = new QLabel(this);
@@ -86,6 +89,14 @@ void TabKorCartellaPassword::SvuotaCampi()
         campo->clear();
         campo->setModified(false);
     }
+    m_vecchiaCorrisponde.reset();
+}
+
+bool TabKorCartellaPassword::VecchiaCorrisponde(const QString &vecchia)
+{
+    if (!m_vecchiaCorrisponde)
+        m_vecchiaCorrisponde = m_parametri && m_parametri->VerificaPassword(vecchia);
+    return *m_vecchiaCorrisponde;
 }
 
 bool TabKorCartellaPassword::Controlla()
@@ -97,7 +108,7 @@ bool TabKorCartellaPassword::Controlla()
     const QString conferma = newPasswordConfirmLineEdit->text().toUpper();
     if (vecchia.isEmpty() && nuova.isEmpty() && conferma.isEmpty()) {
         m_valido = true;
-    } else if (m_parametri && m_parametri->VerificaPassword(vecchia)) {
+    } else if (VecchiaCorrisponde(vecchia)) {
         m_valido = nuova == conferma;
         if (!m_valido)
             m_errore = AppMsg(AppMsg::ERR_NUOVAPASSWORDDIVERSA);

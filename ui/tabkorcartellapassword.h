@@ -3,6 +3,8 @@
 #include "system/textdef.h"
 #include "ui/tabwidgetbase.h"
 
+#include <optional>
+
 class ParametriCartella;
 class QLabel;
 class QLineEdit;
@@ -39,8 +41,12 @@ protected:
 
 private:
     bool Controlla();
+    bool VecchiaCorrisponde(const QString &vecchia);
     void SvuotaCampi();
 
+    // Whether the old field's text matched, kept until that field changes, so
+    // that typing the new password does not repeat the slow check.
+    std::optional<bool> m_vecchiaCorrisponde;
     bool m_modificato = false;
     bool m_valido = true;
     TextDef m_errore;

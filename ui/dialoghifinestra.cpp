@@ -5,6 +5,7 @@
 #include "ui/dlgconvertto.h"
 #include "ui/dlgdatitab.h"
 #include "ui/dlgfileslist.h"
+#include "ui/dlgkorcartellaimpostazionibase.h"
 #include "ui/dlgfindandreplace.h"
 #include "ui/dlghtmleditor.h"
 #include "ui/dlgimpostazionibase.h"
@@ -318,6 +319,17 @@ bool DialoghiTabelleFinestra::ImpostazioniProgramma(ImpostazioniBase &impostazio
 bool DialoghiTabelleFinestra::FindAndReplace(const StruFindReplace &ricerca, QWidget *)
 {
     return DlgFindAndReplace::Apri(ricerca) != nullptr;
+}
+
+bool DialoghiTabelleFinestra::ProprietaFile(KorCartella *,
+                                            ParametriCartella &parametri,
+                                            int tabIndex,
+                                            QWidget *genitore)
+{
+    DlgKorCartellaImpostazioniBase dialogo(&parametri, genitore ? genitore : Attiva());
+    dialogo.AggiungiTabSpecifiche();
+    dialogo.ImpostaTabCorrente(tabIndex);
+    return dialogo.exec() == QDialog::Accepted;
 }
 
 bool DialoghiTabelleFinestra::FilesList(QStringList &applicati,

@@ -97,6 +97,12 @@ public:
     // The one DlgFindAndReplace, shown modeless on the record.
     bool FindAndReplace(const StruFindReplace &ricerca, QWidget *genitore) override;
 
+    // DlgKorCartellaImpostazioniBase on the copy, opened at the page.
+    bool ProprietaFile(KorCartella *cartella,
+                       ParametriCartella &parametri,
+                       int tabIndex,
+                       QWidget *genitore) override;
+
     // DlgFilesList; the applied list comes back also on Cancel.
     bool FilesList(QStringList &applicati, QString &selezionato, QWidget *genitore) override;
 

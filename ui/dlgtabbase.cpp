@@ -196,6 +196,8 @@ void DlgTabBase::InserisciTab(int indice, QWidget *pagina)
     if (auto *tab = qobject_cast<TabWidgetBase *>(pagina))
         connect(tab, &TabWidgetBase::chiudiDialog, this, &DlgTabBase::accept);
     m_aggiunta = false;
+    // A page inserted before the current one moves it without a signal.
+    m_precedente = m_tab->currentIndex();
 }
 
 void DlgTabBase::AggiungiTabPreferito(IPreferiti *preferiti,

@@ -7,6 +7,8 @@
 #include "base/document/tipofileapp.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
+#include "base/document/listaoperazioniundo.h"
+#include "base/document/storiaundo.h"
 #include "base/services/pr2app.h"
 #include "base/services/programshortcuts.h"
 #include "base/services/toolmgr.h"
@@ -20,7 +22,9 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/converttocontabase.h"
 #include "korapp/contbase/parametri_controllaconta.h"
+#include "korapp/doppiaba/contdoppia.h"
 #include "system/appmsg.h"
+#include "system/apptext.h"
 #include "system/textdef.h"
 #include "system/tipocampoconparti.h"
 #include "ui/actionpreferiti.h"
@@ -34,6 +38,8 @@
 #include <QApplication>
 #include <QDomDocument>
 #include <QMenu>
+
+#include <memory>
 
 namespace {
 
@@ -462,9 +468,35 @@ void ContaBaseWindow::PreparaTabellaRisultato(KDTabDati *tabella,
     ProteggiRighe(tabella);
 }
 
-bool ContaBaseWindow::ModificaProprietaConta(ContBase *, int)
+void ContaBaseWindow::ProprietaFileModifica(int setTabIndex)
 {
-    return false; // the accounting file-properties dialog comes later
+    ModificaProprietaConta(GetContBase(), setTabIndex);
+}
+
+bool ContaBaseWindow::ModificaProprietaConta(ContBase *conta, int setTabIndex)
+{
+    KorCartella *cartella = conta ? conta->GetCartella() : nullptr;
+    if (!cartella)
+        return false;
+    ParametriCartella parametri = cartella->GetParametri();
+    DatiBaseConta dati = conta->GetDatiBaseConta();
+    // The application's own currency-2 rate is refreshed; the copy keeps its values.
+    if (ContDoppia *doppia = conta->GetContDoppia())
+        doppia->PreparaDivisa2();
+    int pagina = 0;
+    if (!IDialoghiConta::Get()->ProprietaConta(conta, parametri, dati, setTabIndex, pagina, this))
+        return false;
+    parametri.lastPage = pagina;
+    std::unique_ptr<ListaOperazioniUndo> passo;
+    StoriaUndo *storia = cartella->GetStoriaUndo();
+    if (storia->IsAbilitato())
+        passo = std::make_unique<ListaOperazioniUndo>(cartella,
+                                                      AppText(AppText::UNDO_MODIFICADATIBASE));
+    conta->ModificaDatiBase(parametri, dati, passo.get());
+    if (passo)
+        storia->AggiungiPasso(std::move(passo));
+    cartella->SetModificata(true);
+    return true;
 }
 
 // Exports.

@@ -43,7 +43,9 @@ public:
 
     using KorDataWindow::SchedaContoVisualizza;
 
-    // The file-properties dialog of the accounting; comes with that dialog.
+    // The file and accounting properties on copies, applied on OK as one undo
+    // step "Edit basic data"; the page left current is remembered. False on
+    // Cancel or without an accounting.
     virtual bool ModificaProprietaConta(ContBase *conta, int setTabIndex);
     virtual TabDatiView *
     RiassuntoIvaCreaVista(RiassuntoIva_Parametri &parametri, const QString &nome, int ncd, int row);
@@ -53,6 +55,7 @@ public:
 
 public slots:
     void CreaMenu() override;
+    void ProprietaFileModifica(int setTabIndex) override;
     void AggiornaActions() override;
     void AggiornaViewActions() override;
     bool EsportaFile(const QString &nomePreferito, int tipo, int flag) override;

@@ -4,7 +4,10 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/convertto_parametri_contabase.h"
 #include "ui/dlgbase.h"
+#include "ui/korapp/dlgcontbaseimpostazionibase.h"
 #include "ui/korapp/dlgcontrollaconta.h"
+
+#include <memory>
 
 namespace {
 
@@ -48,6 +51,12 @@ bool IDialoghiConta::OpzioniEsporta(
     return false;
 }
 
+bool IDialoghiConta::ProprietaConta(
+    ContBase *, ParametriCartella &, DatiBaseConta &, int, int &, QWidget *)
+{
+    return false;
+}
+
 IDialoghiConta *IDialoghiConta::Get()
 {
     static IDialoghiConta nulli;
@@ -81,4 +90,26 @@ bool DialoghiContaFinestra::OpzioniEsporta(ContBase *conta,
         return false;
     return IDialoghiTabelle::Get()->OpzioniEsporta(
         cartella, parametri, true, preferiti, nomePreferito, genitore);
+}
+
+bool DialoghiContaFinestra::ProprietaConta(ContBase *conta,
+                                           ParametriCartella &parametri,
+                                           DatiBaseConta &dati,
+                                           int tabIndex,
+                                           int &paginaCorrente,
+                                           QWidget *genitore)
+{
+    if (!conta)
+        return false;
+    std::unique_ptr<DlgContBaseImpostazioniBase> dialogo;
+    if (conta->IsContDoppia())
+        dialogo = std::make_unique<DlgDoppiaBaseImpostazioniBase>(&parametri, &dati, conta, genitore);
+    else
+        dialogo = std::make_unique<DlgContBaseImpostazioniBase>(&parametri, &dati, conta, genitore);
+    dialogo->AggiungiTabSpecifiche();
+    dialogo->ImpostaTabCorrente(tabIndex);
+    if (dialogo->exec() != QDialog::Accepted)
+        return false;
+    paginaCorrente = dialogo->IndiceTabCorrente();
+    return true;
 }

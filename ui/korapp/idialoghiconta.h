@@ -3,6 +3,8 @@
 #include <QString>
 
 class ContBase;
+class DatiBaseConta;
+class ParametriCartella;
 class ConvertTo_Parametri_ContaBase;
 class DatiSelezionaPeriodo;
 class IParametriEditor;
@@ -60,6 +62,15 @@ public:
                                 IPreferiti *preferiti,
                                 QString &nomePreferito,
                                 QWidget *genitore);
+    // "File and accounting properties" on copies of the document's base data
+    // and of the accounting settings, opened at page tabIndex (-2 "Other");
+    // when accepted, paginaCorrente is the page the user left it on.
+    virtual bool ProprietaConta(ContBase *conta,
+                                ParametriCartella &parametri,
+                                DatiBaseConta &dati,
+                                int tabIndex,
+                                int &paginaCorrente,
+                                QWidget *genitore);
 
     // The installed dialogs, else the null answerer (never null).
     static IDialoghiConta *Get();
@@ -78,5 +89,13 @@ public:
                         ConvertTo_Parametri_ContaBase &parametri,
                         IPreferiti *preferiti,
                         QString &nomePreferito,
+                        QWidget *genitore) override;
+    // DlgDoppiaBaseImpostazioniBase for a double-entry file, else
+    // DlgContBaseImpostazioniBase.
+    bool ProprietaConta(ContBase *conta,
+                        ParametriCartella &parametri,
+                        DatiBaseConta &dati,
+                        int tabIndex,
+                        int &paginaCorrente,
                         QWidget *genitore) override;
 };

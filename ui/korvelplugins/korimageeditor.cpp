@@ -7,6 +7,7 @@
 #include "system/apptext.h"
 #include "ui/kormessagebox.h"
 #include "ui/korshell.h"
+#include "ui/korvelplugins/geometriafinestra.h"
 
 #include <QAction>
 #include <QApplication>
@@ -225,33 +226,11 @@ void KorImageEditor::saveWindowSettings()
     ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
     if (!impostazioni)
         return;
-    const QRect r = geometry();
-    impostazioni->ImageEditorWindow =
-        QStringLiteral("%1 %2 %3 %4 ").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    impostazioni->ImageEditorWindow = geometriafinestra::Testo(this);
 }
 
 void KorImageEditor::restoreWindowSettings()
 {
     const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
-    const QString testo = impostazioni ? impostazioni->ImageEditorWindow : QString();
-    if (testo.isEmpty()) {
-        if (QWidget *genitore = parentWidget()) {
-            const QSize dimensione = genitore->size();
-            resize(dimensione.width() - int(std::lround(dimensione.width() / 20.0)),
-                   dimensione.height() - int(std::lround(dimensione.height() / 20.0)));
-        }
-        return;
-    }
-    const QStringList numeri = testo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (numeri.size() < 4)
-        return;
-    const QRect r(
-        numeri.at(0).toInt(), numeri.at(1).toInt(), numeri.at(2).toInt(), numeri.at(3).toInt());
-    QRect desktop;
-    for (const QScreen *schermo : QGuiApplication::screens())
-        desktop = desktop.united(schermo->geometry());
-    if (!r.intersects(desktop))
-        return;
-    resize(r.size());
-    move(r.topLeft());
+    geometriafinestra::Ripristina(this, impostazioni ? impostazioni->ImageEditorWindow : QString());
 }

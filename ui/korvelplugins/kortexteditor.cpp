@@ -11,6 +11,7 @@
 #include "system/apptext.h"
 #include "system/cprogrversion.h"
 #include "ui/dlgprintpreview2.h"
+#include "ui/korvelplugins/geometriafinestra.h"
 #include "ui/korvelplugins/uistylekorvel.h"
 
 #include <QAction>
@@ -287,27 +288,7 @@ void KorTextEditor::closeEvent(QCloseEvent *event)
 void KorTextEditor::restoreWindowSettings()
 {
     const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
-    const QString testo = impostazioni ? impostazioni->TextEditorWindow : QString();
-    if (testo.isEmpty()) {
-        if (QWidget *genitore = parentWidget()) {
-            const QSize dimensione = genitore->size();
-            resize(dimensione.width() - int(std::lround(dimensione.width() / 20.0)),
-                   dimensione.height() - int(std::lround(dimensione.height() / 20.0)));
-        }
-        return;
-    }
-    const QStringList numeri = testo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (numeri.size() < 4)
-        return;
-    const QRect r(
-        numeri.at(0).toInt(), numeri.at(1).toInt(), numeri.at(2).toInt(), numeri.at(3).toInt());
-    QRect desktop;
-    for (const QScreen *schermo : QGuiApplication::screens())
-        desktop = desktop.united(schermo->geometry());
-    if (!r.intersects(desktop))
-        return;
-    resize(r.size());
-    move(r.topLeft());
+    geometriafinestra::Ripristina(this, impostazioni ? impostazioni->TextEditorWindow : QString());
 }
 
 void KorTextEditor::saveWindowSettings()
@@ -315,9 +296,7 @@ void KorTextEditor::saveWindowSettings()
     ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
     if (!impostazioni)
         return;
-    const QRect r = geometry();
-    impostazioni->TextEditorWindow =
-        QStringLiteral("%1 %2 %3 %4 ").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    impostazioni->TextEditorWindow = geometriafinestra::Testo(this);
 }
 
 void KorTextEditor::CreaReport(std::shared_ptr<Report::DocumentNode> &documento,

@@ -181,6 +181,7 @@ KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *t
     richiesta.sortColumn = params.periodo.ncdCampoPerSort;
     richiesta.addOpening = true;
     richiesta.addTotals = true;
+    richiesta.campiRiservati = kCampiSchedaRiga;
     RigaList righe = AccountingCalc(journal).accountCard(richiesta);
 
     for (int i = 0; i < righe.Count(); ++i) {

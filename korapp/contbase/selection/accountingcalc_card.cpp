@@ -408,7 +408,7 @@ RigaList AccountingCalc::accountCard(const AccountingCalcParam &param,
             apertura.id = scheda.NuovoId();
             scheda.AppendRiga(apertura, false);
         }
-        auto copia = CopiaCard(origine, param.sortColumn, 2);
+        auto copia = CopiaCard(origine, param.sortColumn, 2 + param.campiRiservati);
         const QString testoSaldo = testo(saldo, decimaliImporti, importi);
         copia->CampoDatiSetString(J::J_BALANCE, testoSaldo);
         if (unaDivisa)

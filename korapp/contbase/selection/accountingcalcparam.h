@@ -27,4 +27,7 @@ public:
     int sortColumn = 2000; // 0 keeps the journal order
     int bClass = -1;       // 1 to 4; 0 found from the expression; -1 unset
     bool caseSensitive = false;
+    // Room each account-card row keeps for the columns its caller adds, so
+    // the row is not copied again to grow.
+    int campiRiservati = 0;
 };

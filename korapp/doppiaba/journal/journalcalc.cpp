@@ -50,6 +50,17 @@ QString Inverti(const QString &importo)
     return QLatin1Char('-') + importo;
 }
 
+// Inverti, sharing the text of opposto when it is the result: "-x" inverted
+// is x.
+QString Inverti(const QString &importo, const QString *opposto)
+{
+    if (opposto && !JournalCalc::righeInCopia && importo.size() == opposto->size() + 1
+        && importo.startsWith(QLatin1Char('-'))
+        && QStringRef(&importo, 1, opposto->size()) == *opposto)
+        return *opposto;
+    return Inverti(importo);
+}
+
 CArrotonda ArrotondaDocumento(const ContBase *app)
 {
     const KorCartella *cartella = app->GetCartella();
@@ -122,19 +133,33 @@ void JournalCalc::AggiungiRigaConto(TipoRiga &riga,
                                     const QString &conto,
                                     const QString &divisa,
                                     const QString &importo,
-                                    const QString &importoDivisaDato,
+                                    const QString &importoDivisa,
                                     const QString &contoCompleto)
 {
-    const QString importoDivisa =
-        applicazione->datiBaseConta.conMultiDivisa ? importoDivisaDato : importo;
+    AggiungiRigaConto(riga, conto, divisa, importo, importoDivisa, contoCompleto, nullptr);
+}
+
+void JournalCalc::AggiungiRigaConto(TipoRiga &riga,
+                                    const QString &conto,
+                                    const QString &divisa,
+                                    const QString &importo,
+                                    const QString &importoDivisaDato,
+                                    const QString &contoCompleto,
+                                    const QString *opposti)
+{
+    const bool multiDivisa = applicazione->datiBaseConta.conMultiDivisa;
+    const QString importoDivisa = multiDivisa ? importoDivisaDato : importo;
+    const QString *oppostoImporto = opposti;
+    const QString *oppostoDivisa = opposti ? (multiDivisa ? opposti + 1 : opposti) : nullptr;
     riga.CampoDatiSetString(J::J_ACCOUNT, conto);
     riga.CampoDatiSetString(J::J_ACCOUNT_COMPLETE, contoCompleto);
     riga.CampoDatiSetString(J::J_ACCOUNT_CURRENCY, divisa);
     riga.CampoDatiSetString(J::J_AMOUNT, importo);
     riga.CampoDatiSetString(J::J_AMOUNT_ACCOUNT_CURRENCY, importoDivisa);
     if (CStringNumero::ImportoGetSign(importo) < 0) {
-        riga.CampoDatiSetString(J::J_CREDIT_AMOUNT, Inverti(importo));
-        riga.CampoDatiSetString(J::J_CREDIT_AMOUNT_ACCOUNT_CURRENCY, Inverti(importoDivisa));
+        riga.CampoDatiSetString(J::J_CREDIT_AMOUNT, Inverti(importo, oppostoImporto));
+        riga.CampoDatiSetString(J::J_CREDIT_AMOUNT_ACCOUNT_CURRENCY,
+                                Inverti(importoDivisa, oppostoDivisa));
         riga.CampoDatiRemove(J::J_DEBIT_AMOUNT);
         riga.CampoDatiRemove(J::J_DEBIT_AMOUNT_ACCOUNT_CURRENCY);
     } else {

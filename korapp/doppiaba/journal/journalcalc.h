@@ -38,6 +38,15 @@ public:
                            const QString &importo,
                            const QString &importoDivisa,
                            const QString &contoCompleto);
+    // As above; opposti, when given, are texts that may be the amounts with
+    // the other sign (the posted side's own amounts), shared when they are.
+    void AggiungiRigaConto(TipoRiga &riga,
+                           const QString &conto,
+                           const QString &divisa,
+                           const QString &importo,
+                           const QString &importoDivisa,
+                           const QString &contoCompleto,
+                           const QString *opposti);
     // JDate and JOriginFile, then a copy of the row with a new id.
     void AggiungiRiga(TipoRiga &riga);
 
@@ -92,6 +101,11 @@ public:
     void AggiungiBudgetConti();
     void AggiungiBudgetTabellaConti(KDTabDati *tabella);
 
+    // For every journal: the rows are built as they were before the
+    // allocation savings (each line's texts made anew, the working row copied
+    // after its last line); slower, kept to check the quick road against.
+    static inline bool righeInCopia = false;
+
     // How long one budget script may run before it is interrupted.
     static int GetTempoMassimoScriptMs();
     static void SetTempoMassimoScriptMs(int ms);
@@ -129,7 +143,7 @@ private:
     void AggiungiDatiComuniMovimento(TipoRiga &riga,
                                      const TipoRiga &sorgente,
                                      const TipoMovBase &mov,
-                                     int primaRigaGruppo);
+                                     const QString &primaRigaGruppo);
     // The separate cost-centre lines, when the journal asks for them; true
     // when one was added.
     bool AggiungiLineeCentriCosto(TipoRiga &riga, const TipoMovBase &mov);

@@ -160,7 +160,7 @@ void JournalCalc::AggiungiMovimentiCassa(int tipoOrigine, const RigaList &righeM
         if (!senzaRegistrazione)
             precedenteCompleta = completa;
 
-        AggiungiDatiComuniMovimento(riga, sorgente, mov, primaRigaGruppo);
+        AggiungiDatiComuniMovimento(riga, sorgente, mov, QString::number(primaRigaGruppo));
 
         bool conLinee = false;
         QString importo;

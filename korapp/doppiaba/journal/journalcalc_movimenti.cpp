@@ -44,6 +44,39 @@ QString CodiceCompleto(const RiferimentoConto &ref)
     return testo;
 }
 
+// CStringNumero::ImportoInvertiSegno(testo), sharing the text of come when it
+// is the result.
+QString InvertiCome(const QString &testo, const QString &come)
+{
+    if (testo.isEmpty())
+        return testo;
+    if (testo.startsWith(QLatin1Char('-'))) {
+        int inizio = 0;
+        while (inizio < testo.size() && testo.at(inizio) == QLatin1Char('-'))
+            ++inizio;
+        if (QStringRef(&testo, inizio, testo.size() - inizio) == come)
+            return come;
+        return testo.mid(inizio);
+    }
+    if (come.size() == testo.size() + 1 && come.startsWith(QLatin1Char('-'))
+        && QStringRef(&come, 1, testo.size()) == testo)
+        return come;
+    return CStringNumero::ImportoInvertiSegno(testo);
+}
+
+// TipoMovDoppia::GetImportiContoAvere, sharing the posted amounts the check
+// already negated.
+void ImportiAvere(const TipoMovDoppia &mov, QString &importo, QString &importoDivisa)
+{
+    const RiferimentoConto &conto = mov.contoAvere;
+    importo.clear();
+    importoDivisa.clear();
+    if (!conto.registra || mov.escluso)
+        return;
+    importo = InvertiCome(conto.importo, conto.importoRegistrato);
+    importoDivisa = InvertiCome(conto.importoDivisa, conto.importoDivisaRegistrato);
+}
+
 } // namespace
 
 void JournalCalc::AggiungiMovimenti(int tipoOrigine, const RigaList &righeMovimenti)
@@ -97,10 +130,10 @@ void JournalCalc::IniziaRigaMovimento(TipoRiga &riga,
 void JournalCalc::AggiungiDatiComuniMovimento(TipoRiga &riga,
                                               const TipoRiga &sorgente,
                                               const TipoMovBase &mov,
-                                              int primaRigaGruppo)
+                                              const QString &primaRigaGruppo)
 {
     if (!IsRigaSenzaDati(sorgente))
-        riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT_GROUP, QString::number(primaRigaGruppo));
+        riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT_GROUP, primaRigaGruppo);
     if (journal->param.addVatInfo && !mov.codiceIva.isEmpty())
         AggiungiDatiIva(riga);
     const RiferimentoConto *centri[] = {&mov.cc1, &mov.cc2, &mov.cc3};
@@ -154,6 +187,7 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
     QString dataPrecedente;
     CDecimal somma;
     int primaRigaGruppo = 0;
+    QString testoPrimaRigaGruppo;
     QString contoGruppo;
     int tipoContropartita = 0;
 
@@ -167,8 +201,10 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
         const TipoRiga &sorgente = righeMovimenti.At(i);
         const PosizioneCella posizione(origine.idTabella, RigaList::IdListaBase, i, 0, 0);
         IniziaRigaMovimento(riga, sorgente, tipoOrigine, origine, posizione, kCampiJournalRiga);
+        // The row's number, made once for its origin and its group.
+        const QString numeroRiga = QString::number(i);
         if (tabellaMovimenti)
-            riga.CampoDatiSetString(J::J_ROW_ORIGIN, QString::number(i));
+            riga.CampoDatiSetString(J::J_ROW_ORIGIN, numeroRiga);
 
         doppia->ControllaMovimento(posizione, sorgente, mov);
         const RiferimentoConto &dare = mov.contoDare;
@@ -191,8 +227,11 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
             tipoContropartita = 4;
         }
         somma += mov.TipoMovBase::importo;
+        if (primaRigaGruppo == i || righeInCopia)
+            testoPrimaRigaGruppo =
+                primaRigaGruppo == i ? numeroRiga : QString::number(primaRigaGruppo);
 
-        AggiungiDatiComuniMovimento(riga, sorgente, mov, primaRigaGruppo);
+        AggiungiDatiComuniMovimento(riga, sorgente, mov, testoPrimaRigaGruppo);
 
         bool conLinee = false;
         QString importo;
@@ -211,10 +250,19 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
             riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(J::CONTO_NORMALE));
             if (lato)
                 mov.GetImportiContoDare(importo, importoDivisa);
-            else
+            else if (righeInCopia)
                 mov.GetImportiContoAvere(importo, importoDivisa);
-            AggiungiRigaConto(
-                riga, ref.codice, ref.testo5, importo, importoDivisa, CodiceCompleto(ref));
+            else
+                ImportiAvere(mov, importo, importoDivisa);
+            // The credit side's amounts are the side's own with the other sign.
+            const QString opposti[2] = {ref.importo, ref.importoDivisa};
+            AggiungiRigaConto(riga,
+                              ref.codice,
+                              ref.testo5,
+                              importo,
+                              importoDivisa,
+                              CodiceCompleto(ref),
+                              lato ? nullptr : opposti);
             conLinee = true;
         };
         // A bracketed account is shown without amount.
@@ -250,9 +298,17 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
                              CodiceCompleto(mov.contoIva));
             conLinee = true;
         }
-        riga.CampoDatiRemove(J::J_CONTRA_ACCOUNT);
-        riga.CampoDatiRemove(J::J_CONTRA_ACCOUNT_TYPE);
-        riga.CampoDatiRemove(J::J_VAT_IS_VAT_OPERATION);
+        // Only a line still to come needs these columns gone: the working
+        // row, shared with the line just added, is then left as it is
+        // instead of being copied.
+        const bool conCentri =
+            journal->param.addSeparateLineForCostCenters
+            && (!mov.cc1.codice.isEmpty() || !mov.cc2.codice.isEmpty() || !mov.cc3.codice.isEmpty());
+        if (!conLinee || conCentri || righeInCopia) {
+            riga.CampoDatiRemove(J::J_CONTRA_ACCOUNT);
+            riga.CampoDatiRemove(J::J_CONTRA_ACCOUNT_TYPE);
+            riga.CampoDatiRemove(J::J_VAT_IS_VAT_OPERATION);
+        }
 
         conLinee |= AggiungiLineeCentriCosto(riga, mov);
         if (!conLinee)

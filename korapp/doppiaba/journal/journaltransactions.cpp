@@ -196,9 +196,22 @@ void JournalTransactions::CalcolaRighe()
 void JournalTransactions::AccodaRighe(RigaList &righeFile)
 {
     righe.righe.reserve(righe.righe.size() + righeFile.righe.size());
+    // Each account's text is put in upper case once; the entries of
+    // posizioniConto keep their place while others are added.
+    QHash<QString, QVector<int> *> perTesto;
     for (auto &riga : righeFile.righe) {
         riga->id = righe.NuovoId();
-        posizioniConto[riga->CampoDatiGetRef(J_ACCOUNT).toUpper()].append(righe.Count());
+        const QString &conto = riga->CampoDatiGetRef(J_ACCOUNT);
+        QVector<int> *posizioni = nullptr;
+        if (JournalCalc::righeInCopia) {
+            posizioni = &posizioniConto[conto.toUpper()];
+        } else {
+            QVector<int> *&trovate = perTesto[conto];
+            if (!trovate)
+                trovate = &posizioniConto[conto.toUpper()];
+            posizioni = trovate;
+        }
+        posizioni->append(righe.Count());
         righe.righe.push_back(std::move(riga));
     }
     righeFile.righe.clear();
@@ -499,16 +512,28 @@ void JournalTransactions::AggiungiInfoConti()
     infoConti.clear();
     CaricaInfoConti(righeConti, ContBase::ID_TAB_CONTI);
     CaricaInfoConti(righeCategorie, ContBase::ID_TAB_CATEGORIE);
+    // The accounts by hash instead of by ordered search; the map stays as it is.
+    QHash<QString, const InfoConto *> perConto;
+    perConto.reserve(infoConti.size());
+    for (auto it = infoConti.cbegin(); it != infoConti.cend(); ++it)
+        perConto.insert(it.key(), &it.value());
+    const auto trova = [this, &perConto](const QString &conto) -> const InfoConto * {
+        if (JournalCalc::righeInCopia) {
+            const auto it = infoConti.constFind(conto);
+            return it == infoConti.cend() ? nullptr : &it.value();
+        }
+        return perConto.value(conto, nullptr);
+    };
     WaitToolGuard attesa(righe.Count());
     for (int i = 0; i < righe.Count(); ++i) {
         Passo();
         TipoRiga &riga = righe.At(i);
-        const auto it = infoConti.constFind(riga.CampoDatiGetRef(J_ACCOUNT));
-        if (it == infoConti.cend()) {
+        const InfoConto *trovato = trova(riga.CampoDatiGetRef(J_ACCOUNT));
+        if (!trovato) {
             riga.campiDati.Compatta();
             continue;
         }
-        const InfoConto &info = it.value();
+        const InfoConto &info = *trovato;
         riga.CampoDatiSetString(J_ACCOUNT_DESCRIPTION, info.descrizione);
         riga.CampoDatiSetString(J_ACCOUNT_CLASS, info.classeBase);
         riga.CampoDatiSetString(J_ACCOUNT_SECTION, info.sezione);
@@ -519,13 +544,24 @@ void JournalTransactions::AggiungiInfoConti()
         const bool inverti =
             !importo.isEmpty()
             && (info.sezione == QLatin1String("2") || info.sezione == QLatin1String("4"));
-        riga.CampoDatiSetString(J_AMOUNT_SECTION,
-                                inverti ? CStringNumero::ImportoInvertiSegno(importo) : importo);
+        if (!inverti) {
+            riga.CampoDatiSetString(J_AMOUNT_SECTION, importo);
+        } else {
+            // A credit's amount with the other sign is mostly its JCreditAmount.
+            const QString &avere = riga.CampoDatiGetRef(J_CREDIT_AMOUNT);
+            const bool comeAvere = !JournalCalc::righeInCopia
+                                   && importo.size() == avere.size() + 1
+                                   && importo.startsWith(QLatin1Char('-'))
+                                   && !avere.startsWith(QLatin1Char('-'))
+                                   && QStringRef(&importo, 1, avere.size()) == avere;
+            riga.CampoDatiSetString(J_AMOUNT_SECTION,
+                                    comeAvere ? QString(avere)
+                                              : CStringNumero::ImportoInvertiSegno(importo));
+        }
         const QString &contropartita = riga.CampoDatiGetRef(J_CONTRA_ACCOUNT);
         if (!contropartita.isEmpty()) {
-            const auto c = infoConti.constFind(contropartita);
-            if (c != infoConti.cend())
-                riga.CampoDatiSetString(J_CONTRA_ACCOUNT_DES, c.value().descrizione);
+            if (const InfoConto *c = trova(contropartita))
+                riga.CampoDatiSetString(J_CONTRA_ACCOUNT_DES, c->descrizione);
         }
         riga.campiDati.Compatta();
     }

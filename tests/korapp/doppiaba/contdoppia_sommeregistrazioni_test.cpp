@@ -2,8 +2,11 @@
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
+#include "korapp/contbase/selection/accountingcalc.h"
+#include "korapp/contbase/selection/accountingcalcparam.h"
 #include "korapp/contbase/sommeregistrazioni.h"
 #include "korapp/doppiaba/contdoppia.h"
+#include "korapp/doppiaba/journal/journalcalc.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "system/carrotonda.h"
@@ -473,6 +476,89 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCambi{"generated_2000_transactions",
                                 [] { return Documento(CreaDocumentoGenerato(2000, 53)); },
                                 {"1010", "1020"}}),
+    korvel::NomiCasi(&CasoCambi::nome));
+
+// The journal with VAT lines and cost-centre lines, its index of accounts,
+// and the card of every account: each row's id and fields.
+QStringList FigureJournal(KorCartella &cartella, ContDoppia &app)
+{
+    QStringList figure;
+    JournalTransactionsParam param = JournalTransactionsParam::ParametriCompleti();
+    param.addVatInfo = true;
+    const auto journal = app.GetJournal(param, true);
+    const RigaList &righe = journal->GetRighe();
+    for (int i = 0; i < righe.Count(); ++i)
+        figure.append(QStringLiteral("JV/%1 #%2 %3")
+                          .arg(i)
+                          .arg(righe.At(i).id)
+                          .arg(righe.At(i).GetCampiDati().ToText(QLatin1Char(';'), true)));
+    const QHash<QString, QVector<int>> &indice = journal->GetIndiceConti();
+    QStringList conti = indice.keys();
+    conti.sort();
+    for (const QString &conto : qAsConst(conti)) {
+        QStringList posizioni;
+        for (const int posizione : indice.value(conto))
+            posizioni.append(QString::number(posizione));
+        figure.append(QStringLiteral("I/%1 %2").arg(conto, posizioni.join(QLatin1Char(','))));
+    }
+    const RigaList &righeConti = cartella.GetDataUnit(CONTI)->GetRighe();
+    for (int c = 0; c < righeConti.Count(); ++c) {
+        AccountingCalcParam richiesta;
+        richiesta.filter = righeConti.At(c).CampoDatiGetString(1011);
+        if (richiesta.filter.isEmpty())
+            continue;
+        richiesta.addOpening = true;
+        richiesta.addTotals = true;
+        const RigaList scheda = AccountingCalc(journal).accountCard(richiesta);
+        for (int i = 0; i < scheda.Count(); ++i)
+            figure.append(QStringLiteral("C/%1/%2 #%3 %4")
+                              .arg(richiesta.filter)
+                              .arg(i)
+                              .arg(scheda.At(i).id)
+                              .arg(scheda.At(i).GetCampiDati().ToText(QLatin1Char(';'), true)));
+    }
+    return figure;
+}
+
+class JournalInPosto : public ::testing::TestWithParam<CasoCambi>
+{};
+
+// Journal rows built without the copies and texts made anew against rows
+// built as before: the same figures of the accounts, the same journal rows
+// (with and without VAT lines), account index and account cards.
+TEST_P(JournalInPosto, rows_built_in_place_give_the_figures_of_rows_built_by_copies)
+{
+    const CasoCambi &caso = GetParam();
+    std::vector<QStringList> figure;
+    for (const bool inCopia : {true, false}) {
+        StrumentiProva strumenti;
+        std::unique_ptr<KorCartella> cartella = caso.crea();
+        auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
+        ASSERT_NE(app, nullptr);
+        JournalCalc::righeInCopia = inCopia;
+        const auto ripristina = qScopeGuard([] { JournalCalc::righeInCopia = false; });
+        app->Ricalcola();
+        QStringList righe = Figure(*cartella, *app, strumenti);
+        righe += FigureJournal(*cartella, *app);
+        figure.push_back(righe);
+    }
+    ASSERT_EQ(figure[0].size(), figure[1].size());
+    for (int i = 0; i < figure[0].size(); ++i)
+        ASSERT_EQ(figure[0].at(i).toStdString(), figure[1].at(i).toStdString()) << "figure " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documenti,
+    JournalInPosto,
+    ::testing::Values(CasoCambi{"two_currency_fixture",
+                                [] { return contdoppiatest::CreaDocDueDivise(); },
+                                {}},
+                      CasoCambi{"segments_vat_and_cost_centres",
+                                [] { return Documento(CreaDocumentoCompleto(false)); },
+                                {}},
+                      CasoCambi{"generated_2000_transactions",
+                                [] { return Documento(CreaDocumentoGenerato(2000, 53)); },
+                                {}}),
     korvel::NomiCasi(&CasoCambi::nome));
 
 } // namespace

@@ -37,9 +37,12 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
+#include <QAction>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -528,7 +531,13 @@ TEST_P(ImportaDispatch, each_choice_reaches_its_importer_and_shows_its_table)
             d->findChild<QCheckBox *>(QStringLiteral("useClipboardCheckBox"))->setChecked(true);
         Ok(d);
     }});
-    finestra->ImportaFile();
+    // As the user reaches it: the last command of the first accounting menu.
+    QMenu *menu = finestra->GetMenuAccount1();
+    emit menu->aboutToShow();
+    QAction *importa = menu->actions().last();
+    ASSERT_EQ(importa->text(), QStringLiteral("&Import to accounting..."));
+    ASSERT_TRUE(importa->isEnabled());
+    importa->trigger();
     EXPECT_EQ(guida.Eseguiti(), 1);
     EXPECT_EQ(importatori.importatore, QLatin1String(caso.importatore));
     EXPECT_EQ(importatori.file, Percorso(QStringLiteral("sorgente.txt")));
@@ -599,6 +608,34 @@ TEST_F(Importa, the_transactions_are_shown_at_the_first_new_row)
     EXPECT_EQ(pagina->GetTabDati()->GetId(), ContBase::ID_TAB_MOVIMENTI);
     EXPECT_EQ(pagina->GetPosizioneCorrente().first, prima);
     EXPECT_EQ(movimenti->GetRighe().Count(), prima + 2);
+}
+
+TEST_F(Importa, an_iso20022_archive_gives_its_xml_entry_through_a_temporary_file)
+{
+    ContaBaseWindow *finestra = Apri(TipoFileApp(100, 100, 100));
+    ASSERT_NE(finestra, nullptr);
+    QFile xml(Percorso(QStringLiteral("ESTRATTO.XML")));
+    ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
+    xml.write("<Document>camt</Document>");
+    xml.close();
+    QProcess tar;
+    tar.setWorkingDirectory(m_file.percorso);
+    tar.start(QStringLiteral("tar"), {QStringLiteral("-cf"), QStringLiteral("estratto.tar"), QStringLiteral("ESTRATTO.XML")});
+    ASSERT_TRUE(tar.waitForFinished(10000));
+    ASSERT_EQ(tar.exitCode(), 0);
+    const QStringList primi = KempFiles(Pr2AppTemp());
+
+    GuidaModale guida({[&](QWidget *d) {
+        Scegli(d, QStringLiteral("Transactions"), kIso);
+        d->findChild<QLineEdit *>(QStringLiteral("fileNameLineEdit"))->setText(QStringLiteral("estratto.tar"));
+        Ok(d);
+    }});
+    finestra->ImportaFile();
+    EXPECT_EQ(importatori.importatore, QStringLiteral("Movimenti7"));
+    EXPECT_TRUE(QFileInfo(importatori.file).fileName().startsWith(QLatin1String("kortemp")));
+    EXPECT_EQ(importatori.contenuto, QStringLiteral("<Document>camt</Document>"));
+    EXPECT_FALSE(QFileInfo::exists(importatori.file));
+    EXPECT_EQ(KempFiles(Pr2AppTemp()), primi);
 }
 
 // Import apps.

@@ -5,6 +5,7 @@
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/tipofileapp.h"
+#include "base/services/korhelp.h"
 #include "base/services/pr2app.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
@@ -59,7 +60,14 @@ class DialoghiCopione : public DialoghiNulli
 {
 public:
     void informationMsg(const TextMsgBase &item) override { informazioni << item.GetTextProgramma(); }
+    QString getOpenFileName(const QString &, const QString &cartella, const QString &filtro) override
+    {
+        aperture << cartella + QLatin1Char('|') + filtro;
+        return scelto;
+    }
     QStringList informazioni;
+    QStringList aperture;
+    QString scelto;
 };
 
 // Records which importer ran with which file and flags; imports nothing
@@ -489,7 +497,22 @@ TEST_F(Importa, app_entries_follow_their_task_and_input_format)
     Scegli(&dialogo, QStringLiteral("Transactions"), QStringLiteral("A bank app"));
     EXPECT_FALSE(dialogo.findChild<QCheckBox *>(QStringLiteral("useClipboardCheckBox"))->isVisible());
     EXPECT_TRUE(dialogo.findChild<QPushButton *>(QStringLiteral("manageFiltersButton"))->isEnabled());
-    QTest::keyClicks(dialogo.findChild<QLineEdit *>(QStringLiteral("fileNameLineEdit")), QStringLiteral("a.ac2"));
+    QStringList aiuti;
+    HelpPortale portale;
+    portale.showHelpTopic = [&aiuti](const QString &topic, const QString &, const QString &) {
+        aiuti << topic;
+        return true;
+    };
+    SetHelpPortale(portale);
+    QTest::mouseClick(dialogo.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Help), Qt::LeftButton);
+    SetHelpPortale(HelpPortale());
+    EXPECT_EQ(aiuti, QStringList{QStringLiteral("ch.bank::DlgImportaFile")});
+    // Browse starts in the document's folder and writes the chosen file without it.
+    dialoghi.scelto = Percorso(QStringLiteral("a.ac2"));
+    QTest::mouseClick(dialogo.findChild<QPushButton *>(QStringLiteral("fileNameBrowseButton")), Qt::LeftButton);
+    ASSERT_EQ(dialoghi.aperture.size(), 1);
+    EXPECT_TRUE(dialoghi.aperture.first().startsWith(m_file.percorso)) << dialoghi.aperture.first().toStdString();
+    EXPECT_EQ(dialogo.findChild<QLineEdit *>(QStringLiteral("fileNameLineEdit"))->text(), QStringLiteral("a.ac2"));
     Ok(&dialogo);
     EXPECT_EQ(dialogo.tipoRisultato, 51);
     EXPECT_EQ(dialogo.fileScript, QStringLiteral("/apps/app.js"));

@@ -162,7 +162,9 @@ protected:
     struct CartellaFile
     {
         ~CartellaFile() { QDir(percorso).removeRecursively(); }
-        QString percorso = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cambiprosp_files"));
+        // One folder per process, so that parallel runs keep apart.
+        QString percorso = QDir(QCoreApplication::applicationDirPath())
+                               .filePath(QStringLiteral("cambiprosp_files_%1").arg(QCoreApplication::applicationPid()));
     } m_file;
     journaltest::AmbienteFile amb;
     DialoghiData dialoghi;

@@ -212,6 +212,10 @@ protected:
     {
         QDir(m_file.percorso).removeRecursively();
         QDir().mkpath(m_file.percorso);
+        // The temporary files of the run go to a folder of its own.
+        m_tmpdir = qgetenv("TMPDIR");
+        QDir().mkpath(Percorso(QStringLiteral("tmp")));
+        qputenv("TMPDIR", Percorso(QStringLiteral("tmp")).toLocal8Bit());
         ToolMgr::SetDialoghi(&dialoghi);
         KDWindowMangager::AzzeraRegistro();
         RegistraFinestreApplicazioni();
@@ -232,6 +236,10 @@ protected:
         IImportatoriConta::Set(nullptr);
         ICatalogoFiltriImporta::Set(nullptr);
         ToolMgr::SetDialoghi(&amb.dialoghi);
+        if (m_tmpdir.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_tmpdir);
     }
 
     QString Percorso(const QString &nome) const { return QDir(m_file.percorso).filePath(nome); }
@@ -298,8 +306,11 @@ protected:
     struct CartellaFile
     {
         ~CartellaFile() { QDir(percorso).removeRecursively(); }
-        QString percorso = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("importa_files"));
+        // One folder per process, so that parallel runs keep apart.
+        QString percorso = QDir(QCoreApplication::applicationDirPath())
+                               .filePath(QStringLiteral("importa_files_%1").arg(QCoreApplication::applicationPid()));
     } m_file;
+    QByteArray m_tmpdir;
     journaltest::AmbienteFile amb;
     DialoghiCopione dialoghi;
     ImportatoriProva importatori;

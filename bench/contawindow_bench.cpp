@@ -18,7 +18,6 @@
 #include "ui/tabdatiview.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -140,22 +139,28 @@ void BM_ContaWindowPageDownRepaint(benchmark::State &state)
         state.SkipWithError("no Transactions page");
         return;
     }
+    // A full screen of rows: the window fills the 1200 x 800 area.
+    finestra->parentWidget()->showMaximized();
+    QCoreApplication::processEvents();
     KorTableView *vista = pagina->tbvVista;
     vista->setFocus();
     vista->setCurrentIndex(vista->model()->index(0, 1));
     QCoreApplication::processEvents();
+    QScrollBar *barra = vista->verticalScrollBar();
     for (auto _ : state) {
         state.PauseTiming();
-        if (vista->verticalScrollBar()->value() >= vista->verticalScrollBar()->maximum())
-            vista->setCurrentIndex(vista->model()->index(0, 1));
-        QKeyEvent giu(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
-        QCoreApplication::sendEvent(vista, &giu);
+        // One screen down, as Page Down scrolls it.
+        if (barra->value() >= barra->maximum())
+            barra->setValue(0);
+        barra->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCoreApplication::processEvents();
         state.ResumeTiming();
         const auto inizio = Orologio::now();
         vista->viewport()->repaint();
         state.SetIterationTime(Secondi(Orologio::now() - inizio));
     }
-    state.counters["row"] = vista->currentIndex().row();
+    state.counters["top_row"] = vista->rowAt(0);
+    state.counters["screen_rows"] = barra->pageStep();
 }
 
 void BM_ContaWindowCheckAccounting(benchmark::State &state)
@@ -167,27 +172,32 @@ void BM_ContaWindowCheckAccounting(benchmark::State &state)
     IDialoghiConta::Set(&ok);
     double soloControllo = 0;
     double comando = 0;
+    // Each run on a freshly opened document, the two kinds alternating in
+    // order, so that neither inherits the other's computed data.
+    int giro = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        ContaBaseWindow *finestra = ambiente.Apri();
-        ContBase *conta = finestra ? finestra->GetContBase() : nullptr;
-        if (!conta) {
-            state.SkipWithError("the accounting window does not open");
-            break;
+        double tempi[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            const bool perComando = (k + giro) % 2 == 1;
+            ContaBaseWindow *finestra = ambiente.Apri();
+            ContBase *conta = finestra ? finestra->GetContBase() : nullptr;
+            if (!conta) {
+                state.SkipWithError("the accounting window does not open");
+                return;
+            }
+            const auto t0 = Orologio::now();
+            if (perComando)
+                finestra->ControllaConta();
+            else
+                conta->ControllaConta(Verifiche());
+            tempi[perComando ? 1 : 0] = Secondi(Orologio::now() - t0);
+            ambiente.strumenti.msgMgr.ClearList(true);
+            ambiente.Chiudi();
         }
-        state.ResumeTiming();
-        const auto t0 = Orologio::now();
-        conta->ControllaConta(Verifiche());
-        const auto t1 = Orologio::now();
-        finestra->ControllaConta();
-        const auto t2 = Orologio::now();
-        soloControllo += Secondi(t1 - t0);
-        comando += Secondi(t2 - t1);
-        state.SetIterationTime(Secondi(t2 - t1));
-        state.PauseTiming();
-        ambiente.strumenti.msgMgr.ClearList(true);
-        ambiente.Chiudi();
-        state.ResumeTiming();
+        ++giro;
+        soloControllo += tempi[0];
+        comando += tempi[1];
+        state.SetIterationTime(tempi[1]);
     }
     IDialoghiConta::Set(nullptr);
     const double n = double(state.iterations());
@@ -209,7 +219,7 @@ BENCHMARK(BM_ContaWindowPageDownRepaint)
 BENCHMARK(BM_ContaWindowCheckAccounting)
     ->Arg(100000)
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(4)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

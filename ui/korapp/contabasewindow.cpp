@@ -41,9 +41,6 @@ const QString kSchedaConto = QStringLiteral("SchedaConto");
 const QString kRiassuntoIva = QStringLiteral("RiassuntoIva");
 const QString kChiaveControllo = QStringLiteral("CONTROLLACONTA");
 const QString kIvaSvizzera = QStringLiteral(":/vatswitzerland");
-const QString kEtichette = QStringLiteral(":/labels");
-const QString kItalia = QStringLiteral(":/korvel/korapp/reportivaitalia");
-const QString kDatev = QStringLiteral(":/korvel/korapp/datev");
 
 bool Occupato()
 {
@@ -385,13 +382,9 @@ void ContaBaseWindow::mobileActionHandling()
 
 void ContaBaseWindow::CreateAppsMenuItems()
 {
+    // The Labels, Italy and Datev apps menus come with the apps system: no
+    // catalogue entry can enable them yet.
     m_listaMenuApps.clear();
-    // The Labels, Italy and Datev apps menus come with the apps system; the
-    // catalogue already tells which would be offered.
-    const SystemAddonsLibrary catalogo;
-    Q_UNUSED(catalogo.IsEnabled(kEtichette))
-    Q_UNUSED(catalogo.IsEnabled(kItalia))
-    Q_UNUSED(catalogo.IsEnabled(kDatev))
 }
 
 QList<QAction *> ContaBaseWindow::AzioniConta() const

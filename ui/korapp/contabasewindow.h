@@ -41,7 +41,6 @@ public:
     // its sign character; empty when the column gives none.
     QString SelettoreCella(int idTabella, int ncd, const QString &testo) const;
 
-    using KorDataWindow::ProprietaFileModifica;
     using KorDataWindow::SchedaContoVisualizza;
 
     // The file-properties dialog of the accounting; comes with that dialog.

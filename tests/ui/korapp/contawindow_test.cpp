@@ -32,6 +32,7 @@
 #include "tests/support/formatoprova.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
+#include "tests/support/testenvironment.h"
 #include "tests/ui/dialoghitestsupport.h"
 #include "ui/actionpreferiti.h"
 #include "ui/iparametrieditor.h"
@@ -53,6 +54,8 @@
 #include <QDomDocument>
 #include <QDir>
 #include <QFile>
+#include <QItemSelectionModel>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -166,8 +169,24 @@ public:
         testoOrdine = QStringLiteral("1012");
         return true;
     }
+    bool SchedaConto(ContBase *,
+                     SchedaConto_Parametri &parametri,
+                     int,
+                     IPreferiti *preferiti,
+                     QString &,
+                     IParametriEditor *,
+                     QWidget *) override
+    {
+        contiScheda.clear();
+        for (int i = 0; i < parametri.listaConti.lista.Count(); ++i)
+            contiScheda << parametri.listaConti.lista.At(i).GetValore(1);
+        conComposizioni = preferiti != nullptr;
+        return true;
+    }
     int tabIdVisibile = ContBase::ID_TAB_CONTI;
     int prospetti = 0;
+    QStringList contiScheda;
+    bool conComposizioni = false;
     bool accettaPeriodo = false;
     QString fine;
     QString ordineOfferto;
@@ -246,9 +265,8 @@ protected:
         ToolMgr::SetDialoghi(&amb.dialoghi);
     }
 
-    // The document saved under the name, read back and shown in its window.
-    // Files outside the temporary folder, so that documents keep their names.
     QString Percorso(const QString &nome) const { return QDir(m_cartellaFile).filePath(nome); }
+    // The document saved under the name, read back and shown in its window.
     // A document of the manager is given back after the save, so that the
     // file is read afresh.
     ContaBaseWindow *Apri(KorCartella *documento, const QString &nome, bool delGestore = false)
@@ -316,8 +334,9 @@ protected:
     struct CartellaFile
     {
         ~CartellaFile() { QDir(percorso).removeRecursively(); }
-        QString percorso = QDir(QCoreApplication::applicationDirPath())
-                               .filePath(QStringLiteral("contawindow_files"));
+        // Beside the run's temporary folder, not in it: files read from the
+        // temporary folder open without a name.
+        QString percorso = QFileInfo(TestEnvironment::TempFolder()).dir().filePath(QStringLiteral("conta"));
     } m_file;
     const QString &m_cartellaFile = m_file.percorso;
     journaltest::AmbienteFile amb;
@@ -534,6 +553,27 @@ TEST_F(ContaWindow, a_cell_gives_the_selector_of_its_column_kind)
               QStringLiteral("GrC=3"));
     EXPECT_EQ(cassa->SelettoreCella(ContBase::ID_TAB_CONTI, 1010, QStringLiteral("3")),
               QStringLiteral("Gr=3"));
+}
+
+TEST_F(ContaWindow, the_cards_of_the_selection_list_every_selected_account_in_order)
+{
+    DialoghiContaProva prova;
+    IDialoghiConta::Set(&prova);
+    ContaBaseWindow *finestra = ApriDueDivise();
+    ASSERT_NE(finestra, nullptr);
+    TabDatiView *pagina = finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_NE(pagina, nullptr);
+    const KorTableModel *modello = pagina->GetModello();
+    const int colonna = modello->GetVista().GetPosByNcd(kAccountDebit);
+    QItemSelectionModel *selezione = pagina->tbvVista->selectionModel();
+    selezione->clearSelection();
+    // Row 0 is empty: its cell adds nothing.
+    for (int riga = 0; riga <= 3; ++riga)
+        selezione->select(modello->index(riga, colonna), QItemSelectionModel::Select);
+    ASSERT_TRUE(finestra->SchedaContoSelezioneVisualizza());
+    EXPECT_TRUE(prova.conComposizioni);
+    EXPECT_EQ(prova.contiScheda, QStringList({"3000", "1010", "3000"}));
+    EXPECT_EQ(IdPagina(finestra), ContBase::ID_TAB_SCHEDACONTO);
 }
 
 TEST_F(ContaWindow, a_card_from_the_budget_page_shows_the_budget)
@@ -788,6 +828,22 @@ TEST_F(ContaWindow, the_cash_book_report_shows_the_table_its_record_names)
     // A shown table that is neither: nothing shown.
     prova.tabIdVisibile = 103;
     EXPECT_FALSE(finestra->PreferitiVisualizza(QStringLiteral("AccountingReport"), QString(), 3));
+}
+
+TEST_F(ContaWindow, the_double_entry_report_refills_one_read_only_table)
+{
+    ContaBaseWindow *finestra = ApriDueDivise();
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_TRUE(finestra->PreferitiVisualizza(QStringLiteral("AccountingReport"), QString(), 2));
+    ASSERT_EQ(IdPagina(finestra), 151);
+    KDTabDati *conti = cartella->GetDataUnit(151);
+    const int righe = conti->GetNumeroRighe();
+    ASSERT_GT(righe, 0);
+    ASSERT_TRUE(finestra->PreferitiVisualizza(QStringLiteral("AccountingReport"), QString(), 2));
+    EXPECT_EQ(cartella->GetDataUnit(151), conti);
+    EXPECT_EQ(conti->GetNumeroRighe(), righe);
+    EXPECT_TRUE(conti->IsSolaLettura());
+    EXPECT_TRUE(conti->RigheProtette(0, righe - 1));
 }
 
 TEST_F(ContaWindow, the_reports_need_both_dates)

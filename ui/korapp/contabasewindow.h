@@ -85,7 +85,7 @@ public slots:
     virtual KorCartella *CreaNuovoAnno() { return nullptr; }
     virtual void GiornaleVisualizza();
     // The import comes with the import dialogs.
-    virtual void ImportaFile() {}
+    virtual void ImportaFile();
     virtual void LinkAdd();
     virtual void LinkOpen();
     virtual bool LinkRemove();

@@ -14,7 +14,11 @@
 #include "korapp/rubrica/flex.h"
 #include "system/appmsg.h"
 #include "ui/kdwindowmangager.h"
+#include "korapp/cambi/storicocambi.h"
+#include "korapp/contbase/report/contprosp1.h"
+#include "ui/korapp/cambibasewindow.h"
 #include "ui/korapp/cassabasewindow.h"
+#include "ui/korapp/prospbasewindow.h"
 #include "ui/korapp/doppiabasewindow.h"
 #include "ui/korapp/flexbasewindow.h"
 #include "ui/korapp/idialoghiapplicazioni.h"
@@ -87,6 +91,8 @@ void RegistraFinestreApplicazioni()
     using W = KDWindowMangager;
     W::RegistraFinestra<ContDoppia, DoppiaBaseWindow>(W::OrdineContDoppia);
     W::RegistraFinestra<ContCassa, CassaBaseWindow>(W::OrdineContCassa);
+    W::RegistraFinestra<StoricoCambi, CambiBaseWindow>(W::OrdineStoricoCambi);
+    W::RegistraFinestra<ContProsp1, ProspBaseWindow>(W::OrdineContProsp1);
     W::RegistraFinestra<Payroll, PayrollBaseWindow>(W::OrdinePayroll);
     W::RegistraFinestra<FGeneral, FGeneralBaseWindow>(W::OrdineFGeneral);
     W::RegistraFinestra<FTimesheet, FTimesheetWindow>(W::OrdineFTimesheet);

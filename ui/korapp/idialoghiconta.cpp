@@ -1,72 +1,17 @@
 #include "ui/korapp/idialoghiconta.h"
 
 #include "base/document/idialoghitabelle.h"
+#include "base/model/korpairmodel.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/convertto_parametri_contabase.h"
+#include "korapp/doppiaba/cd_riprendicassa_parametri.h"
 #include "ui/dlgbase.h"
 #include "ui/korapp/dlgcontbaseimpostazionibase.h"
 #include "ui/korapp/dlgcontrollaconta.h"
+#include "ui/korapp/dlgdoppiariprendicassa.h"
+#include "ui/korapp/dlgimportamov.h"
 
 #include <memory>
-
-namespace {
-
-IDialoghiConta *g_installati = nullptr;
-
-} // namespace
-
-IDialoghiConta::~IDialoghiConta() = default;
-
-bool IDialoghiConta::ControllaConta(ContBase *, Parametri_ControllaConta &, QWidget *)
-{
-    return false;
-}
-
-bool IDialoghiConta::SchedaConto(
-    ContBase *, SchedaConto_Parametri &, int, IPreferiti *, QString &, IParametriEditor *, QWidget *)
-{
-    return false;
-}
-
-bool IDialoghiConta::RiassuntoIva(
-    ContBase *, RiassuntoIva_Parametri &, IPreferiti *, QString &, IParametriEditor *, QWidget *)
-{
-    return false;
-}
-
-bool IDialoghiConta::GiornalePerPeriodo(ContBase *, DatiSelezionaPeriodo &, QString &, QWidget *)
-{
-    return false;
-}
-
-bool IDialoghiConta::Prospetto(
-    ContBase *, ProspettoParam &, IPreferiti *, QString &, IParametriEditor *, QWidget *)
-{
-    return false;
-}
-
-bool IDialoghiConta::OpzioniEsporta(
-    ContBase *, ConvertTo_Parametri_ContaBase &, IPreferiti *, QString &, QWidget *)
-{
-    return false;
-}
-
-bool IDialoghiConta::ProprietaConta(
-    ContBase *, ParametriCartella &, DatiBaseConta &, int, int &, QWidget *)
-{
-    return false;
-}
-
-IDialoghiConta *IDialoghiConta::Get()
-{
-    static IDialoghiConta nulli;
-    return g_installati ? g_installati : &nulli;
-}
-
-void IDialoghiConta::Set(IDialoghiConta *dialoghi)
-{
-    g_installati = dialoghi;
-}
 
 bool DialoghiContaFinestra::ControllaConta(ContBase *conta,
                                            Parametri_ControllaConta &parametri,
@@ -111,5 +56,39 @@ bool DialoghiContaFinestra::ProprietaConta(ContBase *conta,
     if (dialogo->exec() != QDialog::Accepted)
         return false;
     paginaCorrente = dialogo->IndiceTabCorrente();
+    return true;
+}
+
+bool DialoghiContaFinestra::ImportaMovimenti(ContBase *destinazione,
+                                             ImportaMov_Parametri &parametri,
+                                             bool mostraContoDestinazione,
+                                             bool conFatture,
+                                             bool escludiAbilitato,
+                                             QWidget *genitore)
+{
+    DlgImportaMov dialogo({destinazione, parametri, mostraContoDestinazione, conFatture, genitore});
+    dialogo.AbilitaEscludiDuplicati(escludiAbilitato);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    parametri = dialogo.GetParametri();
+    return true;
+}
+
+bool DialoghiContaFinestra::DlgDoppiaRiprendiCassa(ContBase *destinazione,
+                                                   CD_RiprendiCassa_Parametri &parametri,
+                                                   const KorPairModel &conti,
+                                                   const KorPairModel &documenti,
+                                                   QWidget *genitore)
+{
+    // The empty choice first: no destination account.
+    KorPairModel destinazioni;
+    destinazioni.korAddPair(QString(), QString());
+    for (int i = 0; i < conti.rowCount(); ++i)
+        destinazioni.korAddPair(conti.korGetKey(i), conti.korGetValue(i));
+    CD_RiprendiCassa_Parametri copia(parametri);
+    ::DlgDoppiaRiprendiCassa dialogo(&copia, &destinazioni, &documenti, genitore, destinazione);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    parametri = copia;
     return true;
 }

@@ -16,3 +16,75 @@ void IDialoghiConta::Set(IDialoghiConta *dialoghi)
 {
     s_dialoghi = dialoghi;
 }
+
+bool IDialoghiConta::ImportaMovimenti(ContBase *, ImportaMov_Parametri &, bool, bool, bool, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::DlgImportaConti(ContBase *, ImportaConti_Parametri &, bool, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::DlgImportaCambi(ContBase *, ImportaCambi_Parametri &, const QStringList &, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::DlgImportaCodIva(ContBase *, ImportaCodIva_Parametri &, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::DlgDoppiaRiprendiCassa(
+    ContBase *, CD_RiprendiCassa_Parametri &, const KorPairModel &, const KorPairModel &, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::DlgImportaTuttoConverti(
+    ContBase *, Param_ImportaTutto &, const QString &, const QString &, const KorPairModel *[4], QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::ControllaConta(ContBase *, Parametri_ControllaConta &, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::SchedaConto(
+    ContBase *, SchedaConto_Parametri &, int, IPreferiti *, QString &, IParametriEditor *, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::RiassuntoIva(
+    ContBase *, RiassuntoIva_Parametri &, IPreferiti *, QString &, IParametriEditor *, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::GiornalePerPeriodo(ContBase *, DatiSelezionaPeriodo &, QString &, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::Prospetto(
+    ContBase *, ProspettoParam &, IPreferiti *, QString &, IParametriEditor *, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::OpzioniEsporta(
+    ContBase *, ConvertTo_Parametri_ContaBase &, IPreferiti *, QString &, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::ProprietaConta(
+    ContBase *, ParametriCartella &, DatiBaseConta &, int, int &, QWidget *)
+{
+    return false;
+}

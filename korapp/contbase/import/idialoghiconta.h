@@ -2,6 +2,16 @@
 
 class CD_RiprendiCassa_Parametri;
 class ContBase;
+class DatiBaseConta;
+class ParametriCartella;
+class ConvertTo_Parametri_ContaBase;
+class DatiSelezionaPeriodo;
+class IParametriEditor;
+class IPreferiti;
+class Parametri_ControllaConta;
+class ProspettoParam;
+class RiassuntoIva_Parametri;
+class SchedaConto_Parametri;
 class ImportaCambi_Parametri;
 class ImportaCodIva_Parametri;
 class ImportaConti_Parametri;
@@ -12,9 +22,10 @@ class QString;
 class QStringList;
 class QWidget;
 
-// The accounting dialogs that importers and commands ask through. The window
-// layer installs the real dialogs; until then, and in tests that install
-// none, the null answerer cancels every dialog.
+// The accounting dialogs that importers and commands ask through. Each edits
+// the record it is given and answers true when the user accepted; Cancel
+// leaves the record as it was. The window layer installs the real dialogs;
+// until then, and in tests that install none, every dialog answers Cancel.
 class IDialoghiConta
 {
 public:
@@ -27,28 +38,28 @@ public:
                                   bool mostraContoDestinazione,
                                   bool conFatture,
                                   bool escludiAbilitato,
-                                  QWidget *genitore) = 0;
+                                  QWidget *genitore);
     // The options of an accounts import; categorie hides the opening balance.
     virtual bool DlgImportaConti(ContBase *destinazione,
                                  ImportaConti_Parametri &parametri,
                                  bool categorie,
-                                 QWidget *genitore) = 0;
+                                 QWidget *genitore);
     // date: the internal dates of the source's rates, sorted, "" for the
     // current rates.
     virtual bool DlgImportaCambi(ContBase *destinazione,
                                  ImportaCambi_Parametri &parametri,
                                  const QStringList &date,
-                                 QWidget *genitore) = 0;
+                                 QWidget *genitore);
     virtual bool DlgImportaCodIva(ContBase *destinazione,
                                   ImportaCodIva_Parametri &parametri,
-                                  QWidget *genitore) = 0;
+                                  QWidget *genitore);
     // The options of a cash-book take-over; conti lists the destination
     // accounts, documenti the proposed document numbers.
     virtual bool DlgDoppiaRiprendiCassa(ContBase *destinazione,
                                         CD_RiprendiCassa_Parametri &parametri,
                                         const KorPairModel &conti,
                                         const KorPairModel &documenti,
-                                        QWidget *genitore) = 0;
+                                        QWidget *genitore);
     // The options of merging another file; the four lists offer the match
     // columns of the source accounts and categories, then of the target's.
     virtual bool DlgImportaTuttoConverti(ContBase *destinazione,
@@ -56,7 +67,56 @@ public:
                                          const QString &sorgente,
                                          const QString &destinazioneFile,
                                          const KorPairModel *colonne[4],
-                                         QWidget *genitore) = 0;
+                                         QWidget *genitore);
+
+    // "Check Accounting" on the check options.
+    virtual bool ControllaConta(ContBase *conta, Parametri_ControllaConta &parametri, QWidget *genitore);
+    // The account cards settings; modo 0 with compositions, 1 a plain dialog.
+    // A non-null preferiti adds the composition page over that store, showing
+    // nomePreferito and returning the name the user left; a non-null applica
+    // receives ModificheApplicate on Apply.
+    virtual bool SchedaConto(ContBase *conta,
+                             SchedaConto_Parametri &parametri,
+                             int modo,
+                             IPreferiti *preferiti,
+                             QString &nomePreferito,
+                             IParametriEditor *applica,
+                             QWidget *genitore);
+    // The VAT summary settings.
+    virtual bool RiassuntoIva(ContBase *conta,
+                              RiassuntoIva_Parametri &parametri,
+                              IPreferiti *preferiti,
+                              QString &nomePreferito,
+                              IParametriEditor *applica,
+                              QWidget *genitore);
+    // The journal's period and the sort column, as the number text of its
+    // data field, in testoOrdine.
+    virtual bool GiornalePerPeriodo(ContBase *conta,
+                                    DatiSelezionaPeriodo &periodo,
+                                    QString &testoOrdine,
+                                    QWidget *genitore);
+    // The accounting report settings of the file's kind.
+    virtual bool Prospetto(ContBase *conta,
+                           ProspettoParam &parametri,
+                           IPreferiti *preferiti,
+                           QString &nomePreferito,
+                           IParametriEditor *applica,
+                           QWidget *genitore);
+    // The options of a whole accounting file export in the record's format.
+    virtual bool OpzioniEsporta(ContBase *conta,
+                                ConvertTo_Parametri_ContaBase &parametri,
+                                IPreferiti *preferiti,
+                                QString &nomePreferito,
+                                QWidget *genitore);
+    // "File and accounting properties" on copies of the document's base data
+    // and of the accounting settings, opened at page tabIndex (-2 "Other");
+    // when accepted, paginaCorrente is the page the user left it on.
+    virtual bool ProprietaConta(ContBase *conta,
+                                ParametriCartella &parametri,
+                                DatiBaseConta &dati,
+                                int tabIndex,
+                                int &paginaCorrente,
+                                QWidget *genitore);
 
     // The installed dialogs, else the null answerer (never null).
     static IDialoghiConta *Get();
@@ -64,40 +124,7 @@ public:
     static void Set(IDialoghiConta *dialoghi);
 };
 
+// Answers Cancel to every dialog.
 class DialoghiContaNulli : public IDialoghiConta
 {
-public:
-    bool ImportaMovimenti(ContBase *, ImportaMov_Parametri &, bool, bool, bool, QWidget *) override
-    {
-        return false;
-    }
-    bool DlgImportaConti(ContBase *, ImportaConti_Parametri &, bool, QWidget *) override
-    {
-        return false;
-    }
-    bool DlgImportaCambi(ContBase *, ImportaCambi_Parametri &, const QStringList &, QWidget *) override
-    {
-        return false;
-    }
-    bool DlgImportaCodIva(ContBase *, ImportaCodIva_Parametri &, QWidget *) override
-    {
-        return false;
-    }
-    bool DlgDoppiaRiprendiCassa(ContBase *,
-                                CD_RiprendiCassa_Parametri &,
-                                const KorPairModel &,
-                                const KorPairModel &,
-                                QWidget *) override
-    {
-        return false;
-    }
-    bool DlgImportaTuttoConverti(ContBase *,
-                                 Param_ImportaTutto &,
-                                 const QString &,
-                                 const QString &,
-                                 const KorPairModel *[4],
-                                 QWidget *) override
-    {
-        return false;
-    }
 };

@@ -1,0 +1,986 @@
+// The import into the accounting from its window on the offscreen platform,
+// over accounting files saved with the file writer and read back: the import
+// dialog, the dispatch to the importers and the import apps.
+#include "base/document/idialoghi.h"
+#include "base/document/korcartella.h"
+#include "base/document/parametrinuovacartella.h"
+#include "base/document/tipofileapp.h"
+#include "base/services/korhelp.h"
+#include "base/services/pr2app.h"
+#include "base/services/toolmgr.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
+#include "korapp/contbase/contbase.h"
+#include "tests/korapp/doppiaba/journal/journaltestsupport.h"
+#include "tests/support/controllograb.h"
+#include "tests/support/guidamodale.h"
+#include "tests/support/qstringprinter.h"
+#include "ui/kdwindowmangager.h"
+#include "ui/korapp/contabasewindow.h"
+#include "ui/korapp/dlgimportafile.h"
+#include "ui/korapp/finestreapplicazioni.h"
+#include "ui/korapp/idialoghiconta.h"
+#include "korapp/contbase/selection/importamov_parametri.h"
+#include "korapp/doppiaba/cd_riprendicassa_parametri.h"
+#include "base/model/korpairmodel.h"
+#include <QGroupBox>
+#include <QRadioButton>
+#include "ui/korapp/importatoriconta.h"
+#include "ui/tabdatiview.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListView>
+#include <QAction>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using korvel::GuidaModale;
+
+class DialoghiCopione : public DialoghiNulli
+{
+public:
+    void informationMsg(const TextMsgBase &item) override { informazioni << item.GetTextProgramma(); }
+    QString getOpenFileName(const QString &, const QString &cartella, const QString &filtro) override
+    {
+        aperture << cartella + QLatin1Char('|') + filtro;
+        return scelto;
+    }
+    QStringList informazioni;
+    QStringList aperture;
+    QString scelto;
+};
+
+// Records which importer ran with which file and flags; imports nothing
+// unless told to add rows.
+class ImportatoriProva : public IImportatoriConta
+{
+public:
+    bool CD_RiprendiCassa(ContBase *, const QString &file) override { return Annota("RiprendiCassa", file, false, false); }
+    bool CD_ImportaMovimenti(ContBase *, int sorgente, const QString &file, bool utf8, bool appunti) override
+    {
+        return Annota("Movimenti" + QString::number(sorgente), file, utf8, appunti);
+    }
+    bool ImportaInTabella(ContBase *, int tabella, const QString &file, bool testo, bool utf8, bool appunti) override
+    {
+        return Annota(QStringLiteral("Tabella%1%2").arg(tabella).arg(testo ? "txt" : "ac2"), file, utf8, appunti);
+    }
+    bool ImportaCodIva(ContBase *, const QString &file, bool testo, bool utf8, bool appunti) override
+    {
+        return Annota(testo ? "CodIvaTxt" : "CodIvaAc2", file, utf8, appunti);
+    }
+    bool ImportaCambi(ContBase *, const QString &file, bool testo, bool utf8, bool appunti) override
+    {
+        return Annota(testo ? "CambiTxt" : "CambiAc2", file, utf8, appunti);
+    }
+    bool ContaImportaTuttoConverti(ContBase *, const QString &file) override
+    {
+        return Annota("TuttoConverti", file, false, false);
+    }
+
+    bool Annota(const QString &nome, const QString &file, bool utf8, bool appunti)
+    {
+        importatore = nome;
+        this->file = file;
+        this->utf8 = utf8;
+        this->appunti = appunti;
+        QFile f(file);
+        if (f.open(QIODevice::ReadOnly))
+            contenuto = QString::fromUtf8(f.readAll());
+        esisteDurante = QFileInfo::exists(file);
+        return riesce;
+    }
+
+    QString importatore;
+    QString file;
+    QString contenuto;
+    bool esisteDurante = false;
+    bool utf8 = false;
+    bool appunti = false;
+    bool riesce = true;
+};
+
+// One import app with fixed formats and output.
+class FiltroProva : public IFiltroImporta
+{
+public:
+    int GetInputFormat() const override { return input; }
+    int GetOutputFormat() const override { return output; }
+    bool Esegui(ContestoFiltroImporta &contesto) override
+    {
+        ++*esecuzioni;
+        *ricevuto = contesto.testoInput;
+        *documento = contesto.documentoInput ? contesto.documentoInput->GetNomeFile() : QString();
+        contesto.testoOutput = testo;
+        return riesce;
+    }
+    QString GetErrorMsg() const override { return QStringLiteral("app failed"); }
+
+    int input = InputTesto;
+    int output = OutputMovimentiSemplici;
+    QString testo;
+    bool riesce = true;
+    int *esecuzioni = nullptr;
+    QString *ricevuto = nullptr;
+    QString *documento = nullptr;
+};
+
+class CatalogoProva : public ICatalogoFiltriImporta
+{
+public:
+    QList<FiltroImportaInfo> Filtri() override { return filtri; }
+    void GestisciFiltri(int, ContBase *, const QString &, QWidget *) override {}
+    std::unique_ptr<IFiltroImporta> TrovaFiltro(const QString &fileScript) override
+    {
+        if (fileScript != QLatin1String("app.js"))
+            return nullptr;
+        auto filtro = std::make_unique<FiltroProva>();
+        filtro->input = input;
+        filtro->output = output;
+        filtro->testo = testo;
+        filtro->riesce = riesce;
+        filtro->esecuzioni = &esecuzioni;
+        filtro->ricevuto = &ricevuto;
+        filtro->documento = &documento;
+        return filtro;
+    }
+
+    QList<FiltroImportaInfo> filtri;
+    int input = IFiltroImporta::InputTesto;
+    int output = IFiltroImporta::OutputMovimentiSemplici;
+    QString testo = QStringLiteral("Date\tDescription\n2026-01-05\tCafé\n");
+    bool riesce = true;
+    int esecuzioni = 0;
+    QString ricevuto;
+    QString documento;
+};
+
+QByteArray Leggi(const QString &nome)
+{
+    QFile file(nome);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+// A click on the box's indicator.
+void Clicca(QCheckBox *casella)
+{
+    QTest::mouseClick(casella, Qt::LeftButton, Qt::NoModifier, QPoint(6, casella->height() / 2));
+}
+
+QStringList Voci(QListView *lista)
+{
+    QStringList voci;
+    for (int i = 0; i < lista->model()->rowCount(); ++i)
+        voci << lista->model()->index(i, 1).data().toString();
+    return voci;
+}
+
+QString Pr2AppTemp()
+{
+    const QString cartella = Pr2App::GetPath(Pr2App::PATH_TEMP);
+    return cartella.isEmpty() ? QDir::tempPath() : cartella;
+}
+
+QStringList KempFiles(const QString &cartella)
+{
+    return QDir(cartella).entryList({QStringLiteral("kortemp*")}, QDir::Files);
+}
+
+class Importa : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir(m_file.percorso).removeRecursively();
+        QDir().mkpath(m_file.percorso);
+        // The temporary files of the run go to a folder of its own.
+        m_tmpdir = qgetenv("TMPDIR");
+        QDir().mkpath(Percorso(QStringLiteral("tmp")));
+        qputenv("TMPDIR", Percorso(QStringLiteral("tmp")).toLocal8Bit());
+        ToolMgr::SetDialoghi(&dialoghi);
+        KDWindowMangager::AzzeraRegistro();
+        RegistraFinestreApplicazioni();
+        area.resize(1200, 800);
+        area.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+        gestore = std::make_unique<KDWindowMangager>(&area);
+        ToolMgr::SetWindowManager(gestore.get());
+        IImportatoriConta::Set(&importatori);
+    }
+    void TearDown() override
+    {
+        for (QMdiSubWindow *s : area.subWindowList())
+            delete s;
+        ToolMgr::SetWindowManager(nullptr);
+        gestore.reset();
+        KDWindowMangager::AzzeraRegistro();
+        IImportatoriConta::Set(nullptr);
+        ICatalogoFiltriImporta::Set(nullptr);
+        ToolMgr::SetDialoghi(&amb.dialoghi);
+        if (m_tmpdir.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_tmpdir);
+    }
+
+    QString Percorso(const QString &nome) const { return QDir(m_file.percorso).filePath(nome); }
+    ContaBaseWindow *Apri(const TipoFileApp &tipo,
+                          const QString &nome = QStringLiteral("conta.ac2"),
+                          const std::function<void(KorCartella *)> &prepara = {})
+    {
+        KorCartella *nuovo = nullptr;
+        if (tipo.gruppo == 100) {
+            nuovo = amb.Nuovo(tipo);
+        } else {
+            ParametriNuovaCartella parametri(tipo);
+            parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
+            nuovo = amb.mgr.CreaNuovaCartellaDialogo(parametri, false);
+        }
+        if (nuovo && prepara)
+            prepara(nuovo);
+        if (!nuovo || !nuovo->SalvaFile(Percorso(nome), false, false)) {
+            ADD_FAILURE() << "not saved: " << amb.Messaggi().join('\n').toStdString();
+            return nullptr;
+        }
+        amb.mgr.RilasciaCartella(nuovo, false);
+        cartella = amb.mgr.LeggiDaFile(Percorso(nome), QString(), false, true, false, false, false);
+        if (!cartella) {
+            ADD_FAILURE() << "not read: " << amb.Messaggi().join('\n').toStdString();
+            return nullptr;
+        }
+        cartella->SetModificata(false);
+        return qobject_cast<ContaBaseWindow *>(gestore->showKorWindow(cartella));
+    }
+    ContBase *Conta() const { return qobject_cast<ContBase *>(cartella->GetApplicazione()); }
+    QString Syskey(const QString &chiave2, const QString &chiave3) const
+    {
+        QString valore;
+        cartella->TabellaImpostazioni()->GetRighe().GetValoreChiavi(
+            valore, QStringLiteral("DLG_IMPORTACONTA"), chiave2, chiave3);
+        return valore;
+    }
+    int RigheImporta() const
+    {
+        int n = 0;
+        const RigaList &righe = cartella->TabellaImpostazioni()->GetRighe();
+        for (int i = 0; i < righe.Count(); ++i) {
+            if (righe.At(i).CampoDatiGetRef(RigaList::NcdChiave1) == QLatin1String("DLG_IMPORTACONTA"))
+                ++n;
+        }
+        return n;
+    }
+    // The dialog's entry list: selects the entry by its text.
+    static void Scegli(QWidget *dialogo, const QString &tipo, const QString &voce)
+    {
+        auto *combo = dialogo->findChild<QComboBox *>(QStringLiteral("importTypeComboBox"));
+        combo->setCurrentIndex(combo->findText(tipo));
+        auto *lista = dialogo->findChild<QListView *>(QStringLiteral("tipoListView"));
+        const QStringList voci = Voci(lista);
+        ASSERT_TRUE(voci.contains(voce)) << voci.join('|').toStdString();
+        lista->setCurrentIndex(lista->model()->index(voci.indexOf(voce), 1));
+    }
+    static void Ok(QWidget *dialogo)
+    {
+        QTest::mouseClick(dialogo->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    }
+
+    struct CartellaFile
+    {
+        ~CartellaFile() { QDir(percorso).removeRecursively(); }
+        // One folder per process, so that parallel runs keep apart.
+        QString percorso = QDir(QCoreApplication::applicationDirPath())
+                               .filePath(QStringLiteral("importa_files_%1").arg(QCoreApplication::applicationPid()));
+    } m_file;
+    QByteArray m_tmpdir;
+    journaltest::AmbienteFile amb;
+    DialoghiCopione dialoghi;
+    ImportatoriProva importatori;
+    QMdiArea area;
+    std::unique_ptr<KDWindowMangager> gestore;
+    KorCartella *cartella = nullptr;
+};
+
+// The import dialog.
+
+struct CasoListe
+{
+    const char *nome;
+    TipoFileApp tipo;
+    QStringList tipi;
+    QStringList movimenti;
+};
+
+const QString kTxt = QStringLiteral("Text file with column headers (text file *.txt)");
+const QString kTxtConto = QStringLiteral("Income/Expense transactions (text file *.txt)");
+const QString kMt940 = QStringLiteral("Customers's bank statement (MT 940)");
+const QString kIso = QStringLiteral("Customer's xml bank statement (ISO 20022)");
+const QString kEu = QStringLiteral("Income & Expense accounting transactions (*.ac2)");
+const QString kCassa = QStringLiteral("Cash book transactions (*.ac2)");
+const QString kDoppia = QStringLiteral("Double-entry accounting transactions (*.ac2)");
+
+class ImportaListe : public Importa, public ::testing::WithParamInterface<CasoListe>
+{};
+
+TEST_P(ImportaListe, a_new_file_opens_on_transactions_with_the_entries_of_its_kind)
+{
+    const CasoListe &caso = GetParam();
+    ASSERT_NE(Apri(caso.tipo), nullptr);
+    DlgImportaFile dialogo(Conta());
+    dialogo.show();
+    auto *combo = dialogo.findChild<QComboBox *>(QStringLiteral("importTypeComboBox"));
+    auto *lista = dialogo.findChild<QListView *>(QStringLiteral("tipoListView"));
+    QStringList tipi;
+    for (int i = 0; i < combo->count(); ++i)
+        tipi << combo->itemText(i);
+    EXPECT_EQ(tipi, caso.tipi);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Transactions"));
+    EXPECT_EQ(Voci(lista), caso.movimenti);
+    EXPECT_EQ(lista->currentIndex().row(), 0);
+    // Accounting files show only the file name; text files the encoding and the clipboard.
+    auto *utf8 = dialogo.findChild<QCheckBox *>(QStringLiteral("Utf8CheckBox"));
+    auto *appunti = dialogo.findChild<QCheckBox *>(QStringLiteral("useClipboardCheckBox"));
+    auto *nome = dialogo.findChild<QLineEdit *>(QStringLiteral("fileNameLineEdit"));
+    EXPECT_TRUE(nome->isVisible());
+    EXPECT_EQ(utf8->isVisible(), false);
+    EXPECT_EQ(appunti->isVisible(), false);
+    lista->setCurrentIndex(lista->model()->index(Voci(lista).indexOf(kTxt), 1));
+    EXPECT_TRUE(utf8->isVisible());
+    EXPECT_TRUE(appunti->isVisible());
+    // Without an apps catalogue the manager is not reachable.
+    EXPECT_FALSE(dialogo.findChild<QPushButton *>(QStringLiteral("manageFiltersButton"))->isEnabled());
+}
+
+const CasoListe kListe[] = {
+    {"double_entry", TipoFileApp(100, 100, 100),
+     {"Transactions", "Accounts", "File"},
+     {kEu, kCassa, kDoppia, kMt940, kIso, kTxtConto, kTxt}},
+    {"double_entry_currencies_vat", TipoFileApp(100, 130, 100),
+     {"Transactions", "Accounts", "VAT codes", "Exchange rates", "File"},
+     {kEu, kCassa, kDoppia, kMt940, kIso, kTxtConto, kTxt}},
+    {"income_expense", TipoFileApp(110, 100, 100),
+     {"Transactions", "Accounts", "Categories", "File"},
+     {kEu, kCassa, kMt940, kIso, kTxtConto, kTxt}},
+    {"cash_book", TipoFileApp(130, 100, 100),
+     {"Transactions", "Categories"},
+     {kCassa, kMt940, kIso, kTxtConto, kTxt}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tipi, ImportaListe, ::testing::ValuesIn(kListe),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+TEST_F(Importa, ok_stores_the_entry_and_the_last_choice_and_reopening_restores_them)
+{
+    ASSERT_NE(Apri(TipoFileApp(100, 100, 100)), nullptr);
+    {
+        DlgImportaFile dialogo(Conta());
+        dialogo.show();
+        Scegli(&dialogo, QStringLiteral("Transactions"), kTxt);
+        auto *nome = dialogo.findChild<QLineEdit *>(QStringLiteral("fileNameLineEdit"));
+        nome->clear();
+        QTest::keyClicks(nome, Percorso(QStringLiteral("righe.txt")));
+        Clicca(dialogo.findChild<QCheckBox *>(QStringLiteral("Utf8CheckBox")));
+        Ok(&dialogo);
+        EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+        EXPECT_EQ(dialogo.tipoBase, 32);
+        EXPECT_EQ(dialogo.tipoRisultato, 50);
+        EXPECT_EQ(dialogo.nomeFile, QStringLiteral("righe.txt"));
+        EXPECT_TRUE(dialogo.utf8);
+    }
+    EXPECT_EQ(Syskey(QStringLiteral("TIPOSEL3200050"), QStringLiteral("FILENAME")), QStringLiteral("righe.txt"));
+    EXPECT_EQ(Syskey(QStringLiteral("TIPOSEL3200050"), QStringLiteral("UTF8")), QStringLiteral("1"));
+    EXPECT_EQ(Syskey(QStringLiteral("TIPOSEL3200050"), QStringLiteral("USECLIPBOARD")), QStringLiteral("0"));
+    EXPECT_EQ(Syskey(QStringLiteral("LASTCHOICE_TIPOBASE"), QString()), QStringLiteral("32"));
+    EXPECT_EQ(Syskey(QStringLiteral("LASTCHOICE_TIPORESULT"), QStringLiteral("32")), QStringLiteral("50"));
+    EXPECT_EQ(RigheImporta(), 5);
+    EXPECT_TRUE(cartella->IsModificata());
+
+    DlgImportaFile dialogo(Conta());
+    dialogo.show();
+    EXPECT_EQ(dialogo.findChild<QComboBox *>(QStringLiteral("importTypeComboBox"))->currentText(),
+              QStringLiteral("Transactions"));
+    auto *lista = dialogo.findChild<QListView *>(QStringLiteral("tipoListView"));
+    EXPECT_EQ(lista->currentIndex().data().toString(), kTxt);
+    EXPECT_EQ(dialogo.findChild<QLineEdit *>(QStringLiteral("fileNameLineEdit"))->text(), QStringLiteral("righe.txt"));
+    EXPECT_TRUE(dialogo.findChild<QCheckBox *>(QStringLiteral("Utf8CheckBox"))->isChecked());
+
+    // The picture: list, file field and boxes where the layout puts them.
+    const QImage immagine = dialogo.grab().toImage();
+    for (const char *nomeWidget : {"tipoListView", "fileNameLineEdit", "Utf8CheckBox", "useClipboardCheckBox"}) {
+        auto *w = dialogo.findChild<QWidget *>(QLatin1String(nomeWidget));
+        ASSERT_TRUE(w->isVisible()) << nomeWidget;
+        const QRect r(w->mapTo(&dialogo, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(immagine.rect().contains(r)) << nomeWidget;
+    }
+    const QImage lista2 = lista->viewport()->grab().toImage();
+    bool testo = false;
+    for (int x = 0; x < lista2.width() && !testo; ++x)
+        for (int y = 0; y < lista2.height() && !testo; ++y)
+            testo = lista2.pixelColor(x, y).lightness() < 100;
+    EXPECT_TRUE(testo) << "the entry texts are drawn";
+}
+
+TEST_F(Importa, cancel_saves_the_same_bytes_and_ok_without_a_file_keeps_the_dialog_open)
+{
+    ASSERT_NE(Apri(TipoFileApp(100, 100, 100)), nullptr);
+    ASSERT_TRUE(cartella->SalvaFile(Percorso(QStringLiteral("prima.ac2")), false, false));
+    {
+        DlgImportaFile dialogo(Conta());
+        dialogo.show();
+        Scegli(&dialogo, QStringLiteral("Accounts"), kTxt);
+        QTest::keyClicks(dialogo.findChild<QLineEdit *>(QStringLiteral("fileNameLineEdit")), QStringLiteral("x.txt"));
+        Clicca(dialogo.findChild<QCheckBox *>(QStringLiteral("useClipboardCheckBox")));
+        QTest::mouseClick(dialogo.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        EXPECT_EQ(dialogo.result(), QDialog::Rejected);
+    }
+    ASSERT_TRUE(cartella->SalvaFile(Percorso(QStringLiteral("dopo.ac2")), false, false));
+    EXPECT_EQ(Leggi(Percorso(QStringLiteral("dopo.ac2"))), Leggi(Percorso(QStringLiteral("prima.ac2"))));
+    EXPECT_EQ(RigheImporta(), 0);
+
+    DlgImportaFile dialogo(Conta());
+    dialogo.show();
+    Scegli(&dialogo, QStringLiteral("Transactions"), kMt940);
+    Ok(&dialogo);
+    EXPECT_EQ(dialoghi.informazioni, QStringList{QStringLiteral("Error: No file name")});
+    EXPECT_TRUE(dialogo.isVisible());
+    EXPECT_EQ(dialogo.result(), 0);
+}
+
+TEST_F(Importa, the_clipboard_box_disables_the_file_and_counts_as_a_source)
+{
+    ASSERT_NE(Apri(TipoFileApp(100, 100, 100)), nullptr);
+    DlgImportaFile dialogo(Conta());
+    dialogo.show();
+    Scegli(&dialogo, QStringLiteral("Accounts"), kTxt);
+    auto *appunti = dialogo.findChild<QCheckBox *>(QStringLiteral("useClipboardCheckBox"));
+    Clicca(appunti);
+    EXPECT_FALSE(dialogo.findChild<QLineEdit *>(QStringLiteral("fileNameLineEdit"))->isEnabled());
+    EXPECT_FALSE(dialogo.findChild<QCheckBox *>(QStringLiteral("Utf8CheckBox"))->isEnabled());
+    Ok(&dialogo);
+    EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialogo.usaClipboard);
+    EXPECT_EQ(dialogo.tipoBase, 8);
+    EXPECT_EQ(Syskey(QStringLiteral("TIPOSEL800050"), QStringLiteral("USECLIPBOARD")), QStringLiteral("1"));
+}
+
+TEST_F(Importa, app_entries_follow_their_task_and_input_format)
+{
+    CatalogoProva catalogo;
+    FiltroImportaInfo mov;
+    mov.id = QStringLiteral("ch.bank");
+    mov.descrizione = QStringLiteral("A bank app");
+    mov.nomeFile = QStringLiteral("/apps/app.js");
+    mov.task = 32;
+    mov.formatoInput = QStringLiteral("ac2");
+    FiltroImportaInfo conti = mov;
+    conti.descrizione = QStringLiteral("Accounts app");
+    conti.task = 8;
+    conti.formatoInput.clear();
+    FiltroImportaInfo spento = mov;
+    spento.descrizione = QStringLiteral("Disabled app");
+    spento.abilitato = false;
+    catalogo.filtri = {mov, conti, spento};
+    ICatalogoFiltriImporta::Set(&catalogo);
+    ASSERT_NE(Apri(TipoFileApp(100, 100, 100)), nullptr);
+
+    DlgImportaFile dialogo(Conta());
+    dialogo.show();
+    auto *lista = dialogo.findChild<QListView *>(QStringLiteral("tipoListView"));
+    EXPECT_EQ(Voci(lista), (QStringList{kEu, kCassa, kDoppia, kMt940, kIso, kTxtConto, kTxt, "A bank app"}));
+    Scegli(&dialogo, QStringLiteral("Transactions"), QStringLiteral("A bank app"));
+    EXPECT_FALSE(dialogo.findChild<QCheckBox *>(QStringLiteral("useClipboardCheckBox"))->isVisible());
+    EXPECT_TRUE(dialogo.findChild<QPushButton *>(QStringLiteral("manageFiltersButton"))->isEnabled());
+    QStringList aiuti;
+    HelpPortale portale;
+    portale.showHelpTopic = [&aiuti](const QString &topic, const QString &, const QString &) {
+        aiuti << topic;
+        return true;
+    };
+    SetHelpPortale(portale);
+    QTest::mouseClick(dialogo.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Help), Qt::LeftButton);
+    SetHelpPortale(HelpPortale());
+    EXPECT_EQ(aiuti, QStringList{QStringLiteral("ch.bank::DlgImportaFile")});
+    // Browse starts in the document's folder and writes the chosen file without it.
+    dialoghi.scelto = Percorso(QStringLiteral("a.ac2"));
+    QTest::mouseClick(dialogo.findChild<QPushButton *>(QStringLiteral("fileNameBrowseButton")), Qt::LeftButton);
+    ASSERT_EQ(dialoghi.aperture.size(), 1);
+    EXPECT_TRUE(dialoghi.aperture.first().startsWith(m_file.percorso)) << dialoghi.aperture.first().toStdString();
+    EXPECT_EQ(dialogo.findChild<QLineEdit *>(QStringLiteral("fileNameLineEdit"))->text(), QStringLiteral("a.ac2"));
+    Ok(&dialogo);
+    EXPECT_EQ(dialogo.tipoRisultato, 51);
+    EXPECT_EQ(dialogo.fileScript, QStringLiteral("/apps/app.js"));
+    EXPECT_EQ(Syskey(QStringLiteral("TIPOSEL3200051app.js"), QStringLiteral("FILENAME")), QStringLiteral("a.ac2"));
+    EXPECT_EQ(Syskey(QStringLiteral("LASTCHOICE_TIPORESULT"), QStringLiteral("32")), QStringLiteral("51;ch.bank"));
+}
+
+// The command.
+
+struct CasoDispatch
+{
+    const char *nome;
+    TipoFileApp tipo;
+    const char *tipoImporta;
+    QString voce;
+    bool appunti;
+    const char *importatore;
+    int tabella; // -1: none shown
+};
+
+class ImportaDispatch : public Importa, public ::testing::WithParamInterface<CasoDispatch>
+{};
+
+TEST_P(ImportaDispatch, each_choice_reaches_its_importer_and_shows_its_table)
+{
+    const CasoDispatch &caso = GetParam();
+    ContaBaseWindow *finestra = Apri(caso.tipo);
+    ASSERT_NE(finestra, nullptr);
+    finestra->ShowKorDataUnit(ContBase::ID_TAB_CONTI);
+    QApplication::clipboard()->setText(QStringLiteral("Date\tDescription\n"));
+    GuidaModale guida({[&](QWidget *d) {
+        Scegli(d, QLatin1String(caso.tipoImporta), caso.voce);
+        auto *nome = d->findChild<QLineEdit *>(QStringLiteral("fileNameLineEdit"));
+        nome->setText(QStringLiteral("sorgente.txt"));
+        auto *utf8 = d->findChild<QCheckBox *>(QStringLiteral("Utf8CheckBox"));
+        if (utf8->isVisible())
+            utf8->setChecked(true);
+        if (caso.appunti)
+            d->findChild<QCheckBox *>(QStringLiteral("useClipboardCheckBox"))->setChecked(true);
+        Ok(d);
+    }});
+    // As the user reaches it: the last command of the first accounting menu.
+    QMenu *menu = finestra->GetMenuAccount1();
+    emit menu->aboutToShow();
+    QAction *importa = menu->actions().last();
+    ASSERT_EQ(importa->text(), QStringLiteral("&Import to accounting..."));
+    ASSERT_TRUE(importa->isEnabled());
+    importa->trigger();
+    EXPECT_EQ(guida.Eseguiti(), 1);
+    EXPECT_EQ(importatori.importatore, QLatin1String(caso.importatore));
+    EXPECT_EQ(importatori.file, Percorso(QStringLiteral("sorgente.txt")));
+    const bool testo = caso.voce == kTxt || caso.voce == kTxtConto;
+    EXPECT_EQ(importatori.appunti, caso.appunti);
+    if (testo)
+        EXPECT_TRUE(importatori.utf8);
+    if (caso.tabella >= 0) {
+        const TabDatiView *pagina = finestra->currentTabDatiView();
+        ASSERT_NE(pagina, nullptr);
+        EXPECT_EQ(pagina->GetTabDati()->GetId(), caso.tabella);
+    } else {
+        EXPECT_EQ(finestra->currentTabDatiView()->GetTabDati()->GetId(), ContBase::ID_TAB_CONTI);
+    }
+}
+
+const CasoDispatch kDispatch[] = {
+    {"cash_book_file", TipoFileApp(100, 100, 100), "Transactions", kCassa, false, "RiprendiCassa", 103},
+    {"double_entry_file", TipoFileApp(100, 100, 100), "Transactions", kDoppia, false, "Movimenti1", 103},
+    {"income_expense_into_double", TipoFileApp(100, 100, 100), "Transactions", kEu, false, "Movimenti3", 103},
+    {"income_expense_file", TipoFileApp(110, 100, 100), "Transactions", kEu, false, "Movimenti2", 103},
+    {"text_transactions", TipoFileApp(100, 100, 100), "Transactions", kTxt, false, "Movimenti4", 103},
+    {"text_transactions_clipboard", TipoFileApp(100, 100, 100), "Transactions", kTxt, true, "Movimenti4", 103},
+    {"income_expense_text", TipoFileApp(100, 100, 100), "Transactions", kTxtConto, false, "Movimenti5", 103},
+    {"mt940", TipoFileApp(100, 100, 100), "Transactions", kMt940, false, "Movimenti6", 103},
+    {"iso20022", TipoFileApp(100, 100, 100), "Transactions", kIso, false, "Movimenti7", 103},
+    {"accounts_file", TipoFileApp(100, 100, 100), "Accounts", "Accounting file (*.ac2)", false, "Tabella1ac2", 100},
+    {"accounts_text", TipoFileApp(100, 100, 100), "Accounts", kTxt, true, "Tabella1txt", 100},
+    {"categories_text", TipoFileApp(110, 100, 100), "Categories", kTxt, false, "Tabella2txt", 101},
+    {"vat_file", TipoFileApp(100, 130, 100), "VAT codes", "Accounting file (*.ac2)", false, "CodIvaAc2", 110},
+    {"vat_text", TipoFileApp(100, 130, 100), "VAT codes", kTxt, false, "CodIvaTxt", 110},
+    {"rates_file", TipoFileApp(100, 130, 100), "Exchange rates", "Accounting or exchange rate history file (*.ac2)", false, "CambiAc2", 105},
+    {"rates_text", TipoFileApp(100, 130, 100), "Exchange rates", kTxt, true, "CambiTxt", 105},
+    {"whole_file", TipoFileApp(100, 100, 100), "File", "Accounting file ac2 with account numbers conversion", false, "TuttoConverti", -1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi, ImportaDispatch, ::testing::ValuesIn(kDispatch),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+TEST_F(Importa, the_transactions_are_shown_at_the_first_new_row)
+{
+    ContaBaseWindow *finestra = Apri(TipoFileApp(100, 100, 100));
+    ASSERT_NE(finestra, nullptr);
+    KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    const int prima = movimenti->GetRighe().Count();
+    struct Aggiunge : ImportatoriProva
+    {
+        KorCartella *documento = nullptr;
+        bool CD_ImportaMovimenti(ContBase *c, int s, const QString &f, bool u, bool a) override
+        {
+            ImportatoriProva::CD_ImportaMovimenti(c, s, f, u, a);
+            for (int i = 0; i < 2; ++i)
+                journaltest::AmbienteFile::Aggiungi(documento, ContBase::ID_TAB_MOVIMENTI,
+                                                    journaltest::Campi{{1010, "20260105"}});
+            return true;
+        }
+    } aggiunge;
+    aggiunge.documento = cartella;
+    IImportatoriConta::Set(&aggiunge);
+    GuidaModale guida({[&](QWidget *d) {
+        Scegli(d, QStringLiteral("Transactions"), kTxt);
+        d->findChild<QLineEdit *>(QStringLiteral("fileNameLineEdit"))->setText(QStringLiteral("t.txt"));
+        Ok(d);
+    }});
+    finestra->ImportaFile();
+    const TabDatiView *pagina = finestra->currentTabDatiView();
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_EQ(pagina->GetTabDati()->GetId(), ContBase::ID_TAB_MOVIMENTI);
+    EXPECT_EQ(pagina->GetPosizioneCorrente().first, prima);
+    EXPECT_EQ(movimenti->GetRighe().Count(), prima + 2);
+}
+
+TEST_F(Importa, an_iso20022_archive_gives_its_xml_entry_through_a_temporary_file)
+{
+    ContaBaseWindow *finestra = Apri(TipoFileApp(100, 100, 100));
+    ASSERT_NE(finestra, nullptr);
+    QFile xml(Percorso(QStringLiteral("ESTRATTO.XML")));
+    ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
+    xml.write("<Document>camt</Document>");
+    xml.close();
+    QProcess tar;
+    tar.setWorkingDirectory(m_file.percorso);
+    tar.start(QStringLiteral("tar"), {QStringLiteral("-cf"), QStringLiteral("estratto.tar"), QStringLiteral("ESTRATTO.XML")});
+    ASSERT_TRUE(tar.waitForFinished(10000));
+    ASSERT_EQ(tar.exitCode(), 0);
+    const QStringList primi = KempFiles(Pr2AppTemp());
+
+    GuidaModale guida({[&](QWidget *d) {
+        Scegli(d, QStringLiteral("Transactions"), kIso);
+        d->findChild<QLineEdit *>(QStringLiteral("fileNameLineEdit"))->setText(QStringLiteral("estratto.tar"));
+        Ok(d);
+    }});
+    finestra->ImportaFile();
+    EXPECT_EQ(importatori.importatore, QStringLiteral("Movimenti7"));
+    EXPECT_TRUE(QFileInfo(importatori.file).fileName().startsWith(QLatin1String("kortemp")));
+    EXPECT_EQ(importatori.contenuto, QStringLiteral("<Document>camt</Document>"));
+    EXPECT_FALSE(QFileInfo::exists(importatori.file));
+    EXPECT_EQ(KempFiles(Pr2AppTemp()), primi);
+}
+
+// Import apps.
+
+struct CasoApp
+{
+    const char *nome;
+    int output;
+    bool riesce;
+    const char *importatore; // empty: nothing imported
+};
+
+class ImportaApp : public Importa, public ::testing::WithParamInterface<CasoApp>
+{};
+
+TEST_P(ImportaApp, the_output_arrives_from_a_utf8_temporary_file_removed_afterwards)
+{
+    const CasoApp &caso = GetParam();
+    CatalogoProva catalogo;
+    FiltroImportaInfo app;
+    app.id = QStringLiteral("app");
+    app.descrizione = QStringLiteral("Bank app");
+    app.nomeFile = QStringLiteral("app.js");
+    app.task = 32;
+    catalogo.filtri = {app};
+    catalogo.output = caso.output;
+    catalogo.riesce = caso.riesce;
+    ICatalogoFiltriImporta::Set(&catalogo);
+    importatori.riesce = false; // a failing importer still leaves no file behind
+    ContaBaseWindow *finestra = Apri(TipoFileApp(100, 100, 100));
+    ASSERT_NE(finestra, nullptr);
+    QFile ingresso(Percorso(QStringLiteral("estratto.csv")));
+    ASSERT_TRUE(ingresso.open(QIODevice::WriteOnly));
+    ingresso.write("Zürich;10\n");
+    ingresso.close();
+    const QString temp = Pr2AppTemp();
+    const QStringList primi = KempFiles(temp);
+
+    GuidaModale guida({[&](QWidget *d) {
+        Scegli(d, QStringLiteral("Transactions"), QStringLiteral("Bank app"));
+        d->findChild<QLineEdit *>(QStringLiteral("fileNameLineEdit"))->setText(QStringLiteral("estratto.csv"));
+        Ok(d);
+    }});
+    if (!caso.riesce)
+        guida.Aggiungi(GuidaModale::Accetta()); // the app's error box
+    finestra->ImportaFile();
+    EXPECT_EQ(catalogo.esecuzioni, 1);
+    EXPECT_EQ(catalogo.ricevuto, QStringLiteral("Zürich;10\n"));
+    EXPECT_EQ(importatori.importatore, QLatin1String(caso.importatore));
+    if (*caso.importatore) {
+        EXPECT_TRUE(importatori.esisteDurante);
+        EXPECT_TRUE(QFileInfo(importatori.file).fileName().startsWith(QLatin1String("kortemp")));
+        EXPECT_TRUE(importatori.utf8);
+        EXPECT_FALSE(importatori.appunti);
+        EXPECT_EQ(importatori.contenuto, catalogo.testo);
+        EXPECT_FALSE(QFileInfo::exists(importatori.file));
+    } else {
+        EXPECT_EQ(guida.Eseguiti(), 2);
+    }
+    EXPECT_EQ(KempFiles(temp), primi);
+}
+
+const CasoApp kApp[] = {
+    {"simple_transactions", IFiltroImporta::OutputMovimentiSemplici, true, "Movimenti5"},
+    {"table_with_headers", IFiltroImporta::OutputTabella, true, "Movimenti4"},
+    {"failing_app", IFiltroImporta::OutputMovimentiSemplici, false, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi, ImportaApp, ::testing::ValuesIn(kApp),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+TEST_F(Importa, a_document_app_gets_the_file_opened_and_released_also_when_it_fails)
+{
+    CatalogoProva catalogo;
+    FiltroImportaInfo app;
+    app.id = QStringLiteral("app");
+    app.descrizione = QStringLiteral("Document app");
+    app.nomeFile = QStringLiteral("app.js");
+    app.task = 32;
+    app.formatoInput = QStringLiteral("ac2");
+    catalogo.filtri = {app};
+    catalogo.input = IFiltroImporta::InputAc2;
+    catalogo.riesce = false;
+    ICatalogoFiltriImporta::Set(&catalogo);
+    ContaBaseWindow *finestra = Apri(TipoFileApp(100, 100, 100));
+    ASSERT_NE(finestra, nullptr);
+    KorCartella *altro = amb.Nuovo(TipoFileApp(100, 100, 100));
+    ASSERT_TRUE(altro->SalvaFile(Percorso(QStringLiteral("altro.ac2")), false, false));
+    amb.mgr.RilasciaCartella(altro, false);
+    const int aperti = amb.mgr.GetNumeroCartelle();
+
+    GuidaModale guida({[&](QWidget *d) {
+                           Scegli(d, QStringLiteral("Transactions"), QStringLiteral("Document app"));
+                           d->findChild<QLineEdit *>(QStringLiteral("fileNameLineEdit"))->setText(QStringLiteral("altro.ac2"));
+                           Ok(d);
+                       },
+                       GuidaModale::Accetta()});
+    finestra->ImportaFile();
+    EXPECT_EQ(catalogo.esecuzioni, 1);
+    EXPECT_EQ(QFileInfo(catalogo.documento).fileName(), QStringLiteral("altro.ac2"));
+    EXPECT_EQ(amb.mgr.GetNumeroCartelle(), aperti);
+    EXPECT_TRUE(importatori.importatore.isEmpty());
+}
+
+TEST_F(Importa, an_app_reading_an_html_only_clipboard_gets_the_html)
+{
+    CatalogoProva catalogo;
+    FiltroImportaInfo app;
+    app.id = QStringLiteral("app");
+    app.descrizione = QStringLiteral("Clipboard app");
+    app.nomeFile = QStringLiteral("app.js");
+    app.task = 32;
+    catalogo.filtri = {app};
+    catalogo.testo.clear(); // no output: nothing imported
+    ICatalogoFiltriImporta::Set(&catalogo);
+    ContaBaseWindow *finestra = Apri(TipoFileApp(100, 100, 100));
+    ASSERT_NE(finestra, nullptr);
+    auto *dati = new QMimeData;
+    dati->setHtml(QStringLiteral("<table><tr><td>1</td></tr></table>"));
+    QApplication::clipboard()->setMimeData(dati);
+    GuidaModale guida({[&](QWidget *d) {
+        Scegli(d, QStringLiteral("Transactions"), QStringLiteral("Clipboard app"));
+        d->findChild<QCheckBox *>(QStringLiteral("useClipboardCheckBox"))->setChecked(true);
+        Ok(d);
+    }});
+    finestra->ImportaFile();
+    EXPECT_EQ(catalogo.esecuzioni, 1);
+    EXPECT_EQ(catalogo.ricevuto, QStringLiteral("<table><tr><td>1</td></tr></table>"));
+    EXPECT_TRUE(importatori.importatore.isEmpty());
+}
+
+// The transactions options.
+
+QStringList Elementi(QComboBox *combo)
+{
+    QStringList testi;
+    for (int i = 0; i < combo->count(); ++i)
+        testi << combo->itemText(i);
+    return testi;
+}
+
+TEST_F(Importa, transactions_options_hide_grouping_propose_a_first_number_and_keep_lower_case_ids)
+{
+    ASSERT_NE(Apri(TipoFileApp(100, 100, 100), QStringLiteral("minuscolo.ac2"), [](KorCartella *d) {
+                  qobject_cast<ContBase *>(d->GetApplicazione())->datiBaseConta.conContiMinuscolo = true;
+                  journaltest::AmbienteFile::Aggiungi(d, ContBase::ID_TAB_CONTI,
+                                                      journaltest::Campi{{1011, "acc1"}, {1013, "Bank"}});
+                  journaltest::AmbienteFile::Aggiungi(d, ContBase::ID_TAB_CONTI,
+                                                      journaltest::Campi{{1011, "acc2"}, {1013, "Cash"}});
+              }),
+              nullptr);
+    ASSERT_TRUE(Conta()->GetDatiBaseConta().conContiMinuscolo);
+    DialoghiContaFinestra reali;
+    ImportaMov_Parametri parametri;
+    parametri.csNomeFile = QStringLiteral("/banca/estratto.txt");
+    parametri.nrRighe = 12;
+    parametri.csContoDestinazione = QStringLiteral("acc2");
+    parametri.raggruppaPerFattura = true; // remembered, but no row has an invoice number
+    parametri.csContoArrotondamento = QStringLiteral("acc1");
+    parametri.csDataInizio = QStringLiteral("20260101");
+    parametri.csDataFine = QStringLiteral("20260331");
+    QStringList documenti;
+    GuidaModale guida({[&](QWidget *d) {
+        EXPECT_FALSE(d->findChild<QGroupBox *>(QStringLiteral("groupByInvoiceGroupBox"))->isVisible());
+        EXPECT_FALSE(d->findChild<QCheckBox *>(QStringLiteral("excludeCopiesCheckBox"))->isEnabled());
+        EXPECT_FALSE(d->findChild<QCheckBox *>(QStringLiteral("autocompleteContraAccountCheckBox"))->isVisible());
+        EXPECT_EQ(d->findChild<QLabel *>(QStringLiteral("numRowLabel_2"))->text(), QStringLiteral("12"));
+        auto *numeri = d->findChild<QComboBox *>(QStringLiteral("startDocComboBox"));
+        documenti = Elementi(numeri);
+        EXPECT_EQ(numeri->currentText(), QStringLiteral("1"));
+        EXPECT_EQ(d->findChild<QComboBox *>(QStringLiteral("periodMonthComboBox"))->currentText(),
+                  QStringLiteral("1. Quarter"));
+        auto *conti = d->findChild<QComboBox *>(QStringLiteral("destAccountComboBox"));
+        EXPECT_EQ(conti->currentIndex(), 1);
+        conti->setCurrentIndex(0);
+        Ok(d);
+    }});
+    ASSERT_TRUE(reali.ImportaMovimenti(Conta(), parametri, true, false, false, &area));
+    EXPECT_EQ(documenti, (QStringList{"1", ""}));
+    EXPECT_EQ(parametri.csContoDestinazione, QStringLiteral("acc1"));
+    EXPECT_EQ(parametri.csNumeroDocIniziale, QStringLiteral("1"));
+    EXPECT_FALSE(parametri.raggruppaPerFattura);
+    EXPECT_TRUE(parametri.csContoArrotondamento.isEmpty());
+    EXPECT_EQ(parametri.csDataInizio, QStringLiteral("20260101"));
+    EXPECT_EQ(parametri.csDataFine, QStringLiteral("20260331"));
+}
+
+TEST_F(Importa, transactions_options_with_invoices_read_the_grouping_and_cancel_changes_nothing)
+{
+    ASSERT_NE(Apri(TipoFileApp(100, 100, 100), QStringLiteral("fatture.ac2"), [](KorCartella *d) {
+                  journaltest::AmbienteFile::Aggiungi(d, ContBase::ID_TAB_CONTI,
+                                                      journaltest::Campi{{1011, "1000"}, {1013, "Bank"}});
+                  journaltest::AmbienteFile::Aggiungi(d, ContBase::ID_TAB_CONTI,
+                                                      journaltest::Campi{{1011, "6900"}, {1013, "Rounding"}});
+              }),
+              nullptr);
+    DialoghiContaFinestra reali;
+    ImportaMov_Parametri parametri;
+    parametri.csContoArrotondamento = QStringLiteral("6900");
+    GuidaModale guida({[&](QWidget *d) {
+                           auto *gruppo = d->findChild<QGroupBox *>(QStringLiteral("groupByInvoiceGroupBox"));
+                           EXPECT_TRUE(gruppo->isVisible());
+                           EXPECT_TRUE(d->findChild<QCheckBox *>(QStringLiteral("excludeCopiesCheckBox"))->isEnabled());
+                           EXPECT_FALSE(d->findChild<QComboBox *>(QStringLiteral("destAccountComboBox"))->isVisible());
+                           auto *arrotonda = d->findChild<QComboBox *>(QStringLiteral("roundAccountCombobox"));
+                           EXPECT_FALSE(arrotonda->isEnabled());
+                           QTest::mouseClick(gruppo, Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+                           EXPECT_TRUE(gruppo->isChecked());
+                           EXPECT_TRUE(arrotonda->isEnabled());
+                           EXPECT_EQ(arrotonda->currentText().left(4), QStringLiteral("6900")) << Elementi(arrotonda).join("|").toStdString() << arrotonda->currentIndex();
+                           QTest::mouseClick(d->findChild<QCheckBox *>(QStringLiteral("sortByDateCheckBox")),
+                                             Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+                           Ok(d);
+                       },
+                       GuidaModale::Rifiuta()});
+    ASSERT_TRUE(reali.ImportaMovimenti(Conta(), parametri, false, true, true, &area));
+    EXPECT_TRUE(parametri.raggruppaPerFattura);
+    EXPECT_EQ(parametri.csContoArrotondamento, QStringLiteral("6900"));
+    EXPECT_FALSE(parametri.ordinaPerData);
+    const ImportaMov_Parametri prima = parametri;
+    EXPECT_FALSE(reali.ImportaMovimenti(Conta(), parametri, false, true, true, &area));
+    EXPECT_EQ(parametri.raggruppaPerFattura, prima.raggruppaPerFattura);
+    EXPECT_EQ(parametri.ordinaPerData, prima.ordinaPerData);
+}
+
+// The cash-book take-over options.
+
+struct CasoCassa
+{
+    const char *nome;
+    int raggruppamento;
+    const char *scelto;
+    bool perContoAbilitato;
+};
+
+class ImportaCassa : public Importa, public ::testing::WithParamInterface<CasoCassa>
+{};
+
+TEST_P(ImportaCassa, the_grouping_shows_its_button_and_keeps_its_value)
+{
+    const CasoCassa &caso = GetParam();
+    ASSERT_NE(Apri(TipoFileApp(100, 100, 100)), nullptr);
+    DialoghiContaFinestra reali;
+    CD_RiprendiCassa_Parametri parametri;
+    parametri.csDataInizioProposta = QStringLiteral("20260105");
+    parametri.csDataFineProposta = QStringLiteral("20261120");
+    parametri.raggruppamento = caso.raggruppamento;
+    parametri.registrazionePerConto = true;
+    parametri.csContoDestinazione = QStringLiteral("1000");
+    KorPairModel conti;
+    conti.korAddPair(QStringLiteral("1000"), QStringLiteral("1000 Bank"));
+    conti.korAddPair(QStringLiteral("ab1"), QStringLiteral("ab1 Cash"));
+    KorPairModel documenti;
+    documenti.korAddKey(QString());
+    documenti.korAddKey(QStringLiteral("7"));
+    GuidaModale guida({[&](QWidget *d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Import cash/bank transactions"));
+        EXPECT_TRUE(d->findChild<QRadioButton *>(QLatin1String(caso.scelto))->isChecked());
+        auto *perConto = d->findChild<QCheckBox *>(QStringLiteral("oneTransactionPerAccountCheckBox"));
+        EXPECT_EQ(perConto->isEnabled(), caso.perContoAbilitato);
+        EXPECT_TRUE(perConto->isChecked());
+        EXPECT_EQ(d->findChild<QComboBox *>(QStringLiteral("destAccountComboBox"))->currentText(),
+                  QStringLiteral("1000 Bank"));
+        Ok(d);
+    }});
+    ASSERT_TRUE(reali.DlgDoppiaRiprendiCassa(Conta(), parametri, conti, documenti, &area));
+    EXPECT_EQ(parametri.raggruppamento, caso.raggruppamento);
+    EXPECT_TRUE(parametri.registrazionePerConto);
+    EXPECT_EQ(parametri.csDataInizio, QStringLiteral("20260105"));
+    EXPECT_EQ(parametri.csDataFine, QStringLiteral("20261120"));
+    EXPECT_EQ(parametri.csContoDestinazione, QStringLiteral("1000"));
+    EXPECT_TRUE(parametri.csNumeroDocIniziale.isEmpty());
+}
+
+const CasoCassa kRaggruppamenti[] = {
+    {"monthly", 1, "groupByMonthRadioButton", true},
+    {"by_semester", 6, "groupBySemesterRadioButton", true},
+    {"none", 0, "groupNoneButton", false},
+    {"unknown_seven", 7, "groupNoneButton", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Raggruppamenti, ImportaCassa, ::testing::ValuesIn(kRaggruppamenti),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+TEST_F(Importa, cash_book_take_over_clicks_no_grouping_and_upper_cases_the_account)
+{
+    ASSERT_NE(Apri(TipoFileApp(100, 100, 100)), nullptr);
+    DialoghiContaFinestra reali;
+    CD_RiprendiCassa_Parametri parametri;
+    parametri.raggruppamento = 3;
+    parametri.registrazionePerConto = true;
+    KorPairModel conti;
+    conti.korAddPair(QStringLiteral("ab1"), QStringLiteral("ab1 Cash"));
+    KorPairModel documenti;
+    documenti.korAddKey(QStringLiteral("12"));
+    GuidaModale guida({[&](QWidget *d) {
+        auto *conto = d->findChild<QComboBox *>(QStringLiteral("destAccountComboBox"));
+        EXPECT_EQ(conto->currentIndex(), 0) << "the empty choice";
+        conto->setCurrentIndex(1);
+        auto *nessuno = d->findChild<QRadioButton *>(QStringLiteral("groupNoneButton"));
+        QTest::mouseClick(nessuno, Qt::LeftButton, Qt::NoModifier, QPoint(6, nessuno->height() / 2));
+        auto *perConto = d->findChild<QCheckBox *>(QStringLiteral("oneTransactionPerAccountCheckBox"));
+        EXPECT_FALSE(perConto->isEnabled());
+        EXPECT_TRUE(perConto->isChecked());
+        Ok(d);
+    }});
+    ASSERT_TRUE(reali.DlgDoppiaRiprendiCassa(Conta(), parametri, conti, documenti, &area));
+    EXPECT_EQ(parametri.raggruppamento, 0);
+    EXPECT_TRUE(parametri.registrazionePerConto);
+    EXPECT_EQ(parametri.csContoDestinazione, QStringLiteral("AB1"));
+    EXPECT_EQ(parametri.csNumeroDocIniziale, QStringLiteral("12"));
+}
+
+} // namespace

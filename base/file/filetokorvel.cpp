@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -379,7 +380,11 @@ KorCartella *FileToKorvel::LeggiCsv(const QString &nomeFile)
     std::vector<QString> piuLunghi(size_t(massimoColonne) + 1);
     for (int r = primo; r < record.Count(); ++r) {
         const ContCampo &campi = record.At(r);
-        TipoRiga riga;
+        // Made in place in the list: a row is a QObject, costly to copy.
+        auto nuova = std::make_unique<TipoRiga>();
+        nuova->id = righe.NuovoId();
+        TipoRiga &riga = *nuova;
+        righe.righe.push_back(std::move(nuova));
         riga.campiDati.Riserva(campi.Count());
         for (const ContCampo::Voce &voce : campi.Voci()) {
             if (voce.colonna > massimoColonne)
@@ -392,8 +397,8 @@ KorCartella *FileToKorvel::LeggiCsv(const QString &nomeFile)
                 piuLungo = voce.testo;
         }
         colonne = std::max(colonne, std::min(massimoColonne, campi.GetUltimaColonna()));
-        righe.AppendRiga(riga, true);
     }
+    record = ListaContCampo();
 
     Vista vista;
     for (int n = 1; n <= colonne; ++n) {
@@ -434,12 +439,17 @@ KorCartella *FileToKorvel::LeggiJCsv(const QString &nomeFile)
         return nullptr;
     }
     QFile file(nomeFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return nullptr;
     QList<QByteArray> linee = file.readAll().split('\n');
     file.close();
-    for (QByteArray &linea : linee)
+    // Carriage returns go, as a text-mode read drops them; the bytes are read
+    // whole, since such a read goes through them one by one.
+    for (QByteArray &linea : linee) {
+        if (linea.contains('\r'))
+            linea.replace('\r', QByteArray());
         linea = linea.trimmed();
+    }
 
     KDTabDati *tabella = nullptr;
     KorCartella *cartella = NuovoDocumentoTabella(tabella);
@@ -537,7 +547,12 @@ KorCartella *FileToKorvel::LeggiJCsv(const QString &nomeFile)
             const QJsonArray elementi = QJsonDocument::fromJson(linea).array();
             if (elementi.size() != colonneVista)
                 continue;
-            TipoRiga riga;
+            RigaList &principali = tabella->GetRigaList(RigaList::IdListaBase);
+            // Made in place in the list: a row is a QObject, costly to copy.
+            auto nuova = std::make_unique<TipoRiga>();
+            nuova->id = principali.NuovoId();
+            TipoRiga &riga = *nuova;
+            principali.righe.push_back(std::move(nuova));
             for (int i = 0; i < elementi.size() && i < colonne.size(); ++i) {
                 const QJsonValue elemento = elementi.at(i);
                 QString testo;
@@ -554,8 +569,6 @@ KorCartella *FileToKorvel::LeggiJCsv(const QString &nomeFile)
                 riga.stile = attributi.value(QLatin1String("styleNumber")).toInt();
                 attributi = QJsonObject();
             }
-            RigaList &principali = tabella->GetRigaList(RigaList::IdListaBase);
-            principali.AppendRiga(riga, true);
             if (!tipiRigaVisti.contains(2) && !tipiRigaVisti.contains(3)
                 && principali.Count() < kRigheTipizzate)
                 RilevaTipiDaRiga(tabella, elementi);
@@ -717,6 +730,9 @@ void FileToKorvel::CompletaTabella(KDTabDati *tabella)
         vista.SetColonna(colonna, true);
     }
     RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
+    // The last date of each column and its stored form: dates repeat from
+    // row to row.
+    std::vector<std::pair<QString, QString>> ultimeDate(size_t(vista.Count()));
     for (int r = 0; r < righe.Count(); ++r) {
         TipoRiga &riga = righe.At(r);
         for (int c = 0; c < vista.Count(); ++c) {
@@ -728,9 +744,14 @@ void FileToKorvel::CompletaTabella(KDTabDati *tabella)
             if (valore.size() > piuLunghi[size_t(c)].size())
                 piuLunghi[size_t(c)] = valore;
             const TipoDefCampo &def = colonna.GetDefCampo();
-            if (def.tipo == TipoDefCampo::DATA)
-                riga.CampoDatiSetString(ncd, CDate::FromIsoDate(valore));
-            else if (def.IsNumerico())
+            if (def.tipo == TipoDefCampo::DATA) {
+                auto &ultima = ultimeDate[size_t(c)];
+                if (valore != ultima.first) {
+                    ultima.first = valore;
+                    ultima.second = CDate::FromIsoDate(valore);
+                }
+                riga.CampoDatiSetString(ncd, ultima.second);
+            } else if (def.IsNumerico())
                 riga.CampoDatiSetString(ncd, CDecimal(valore).GetAsQString(def.arrotondamento));
             else if (def.tipo == TipoDefCampo::ORA)
                 riga.CampoDatiSetString(ncd, CStringNumero::ConvTimeToSNum(valore));

@@ -104,6 +104,11 @@ struct ColonnaHtml
     QString inizio; // the cell up to the value, without " SMinus" and the closing quote
     QString fine;   // " SNoWrap" where it applies, then '">'
     bool numerica = false;
+    // The last value shown, its escaped text and sign: values often repeat
+    // down a column (the date of a transaction's rows).
+    QString ultimoValore;
+    QString ultimoTesto;
+    bool ultimoNegativo = false;
 };
 
 ColonnaHtml PreparaColonna(const TipoColonna &colonna)
@@ -125,19 +130,24 @@ ColonnaHtml PreparaColonna(const TipoColonna &colonna)
     return c;
 }
 
-void Cella(QString &linea, const ColonnaHtml &c, const QString &valore, const LangModule *lingua)
+void Cella(QString &linea, ColonnaHtml &c, const QString &valore, const LangModule *lingua)
 {
     if (valore.isEmpty()) {
         linea += c.vuota;
         return;
     }
-    const QString testo =
-        c.colonna.GetDefCampo().ValoreInTestoFormato(valore, c.colonna.GetFormato(), lingua);
+    if (valore != c.ultimoValore) {
+        const QString testo =
+            c.colonna.GetDefCampo().ValoreInTestoFormato(valore, c.colonna.GetFormato(), lingua);
+        c.ultimoValore = valore;
+        c.ultimoNegativo = c.numerica && testo.startsWith(QLatin1Char('-'));
+        c.ultimoTesto = Testo(testo);
+    }
     linea += c.inizio;
-    if (c.numerica && testo.startsWith(QLatin1Char('-')))
+    if (c.ultimoNegativo)
         linea += QLatin1String(" SMinus");
     linea += c.fine;
-    linea += Testo(testo);
+    linea += c.ultimoTesto;
     linea += QLatin1String("</div></td>\n");
 }
 
@@ -417,7 +427,8 @@ void ConverterToHtml::ScriviCella(QTextStream &stream,
                                   const QString &valore)
 {
     QString linea;
-    Cella(linea, PreparaColonna(colonna), valore, Parametri().langModule);
+    ColonnaHtml c = PreparaColonna(colonna);
+    Cella(linea, c, valore, Parametri().langModule);
     stream << linea;
 }
 
@@ -506,7 +517,7 @@ bool ConverterToHtml::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, i
         pezzo += QLatin1String("<tr class=\"");
         pezzo += classiUltime;
         pezzo += QLatin1String("\">\n");
-        for (const ColonnaHtml &c : colonne) {
+        for (ColonnaHtml &c : colonne) {
             Cella(pezzo, c, riga.CampoDatiGetRef(c.colonna.GetNrCampoDati()), lingua);
         }
         pezzo += QLatin1String("</tr>\n");

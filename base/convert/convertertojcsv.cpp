@@ -14,6 +14,7 @@
 #include <QTextStream>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -266,6 +267,7 @@ bool ConverterToJCsv::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, i
     constexpr int kPezzo = 1 << 14;
     QString linea;
     linea.reserve(kPezzo + 4096);
+    std::vector<std::pair<QString, QString>> ultimi(colonne.size());
     for (int r = std::max(0, p.primaRiga); r <= p.ultimaRiga && righe.IsIndiceValido(r); ++r) {
         const TipoRiga &riga = righe.At(r);
         p.includiRowAttributes = true;
@@ -286,9 +288,19 @@ bool ConverterToJCsv::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, i
                 AggiungiNumeroJson(linea, valore);
             } else if (def.tipo == TipoDefCampo::VEROFALSO) {
                 linea += valore.toInt() != 0 ? QLatin1String("true") : QLatin1String("false");
-            } else {
+            } else if (def.tipo == TipoDefCampo::TESTO) {
                 linea += QLatin1Char('"');
-                AggiungiTestoJson(linea, def.tipo == TipoDefCampo::TESTO ? valore : def.ValoreInTestoXml(valore));
+                AggiungiTestoJson(linea, valore);
+                linea += QLatin1Char('"');
+            } else {
+                // Dates and times repeat down a column: the last one is kept.
+                auto &ultimo = ultimi[c];
+                if (valore != ultimo.first) {
+                    ultimo.first = valore;
+                    ultimo.second = def.ValoreInTestoXml(valore);
+                }
+                linea += QLatin1Char('"');
+                AggiungiTestoJson(linea, ultimo.second);
                 linea += QLatin1Char('"');
             }
         }

@@ -441,15 +441,15 @@ KorCartella *FileToKorvel::LeggiJCsv(const QString &nomeFile)
     QFile file(nomeFile);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
-    QList<QByteArray> linee = file.readAll().split('\n');
+    // Carriage returns go, as a text-mode read drops them: in one pass over
+    // the bytes, read whole, instead of one by one as such a read does.
+    QByteArray dati = file.readAll();
     file.close();
-    // Carriage returns go, as a text-mode read drops them; the bytes are read
-    // whole, since such a read goes through them one by one.
-    for (QByteArray &linea : linee) {
-        if (linea.contains('\r'))
-            linea.replace('\r', QByteArray());
+    dati.replace('\r', QByteArray());
+    QList<QByteArray> linee = dati.split('\n');
+    dati.clear();
+    for (QByteArray &linea : linee)
         linea = linea.trimmed();
-    }
 
     KDTabDati *tabella = nullptr;
     KorCartella *cartella = NuovoDocumentoTabella(tabella);

@@ -101,8 +101,8 @@ bool ConverterToBase::ScriviTabellaDiretta(QIODevice &device,
 {
     QTextStream stream(&device);
     stream.setCodec("UTF-8");
-    const bool riuscito =
-        ScriviInizio(stream, cartella) && AggiungiTabella(stream, tabella, vista) && ScriviFine(stream);
+    const bool riuscito = ScriviInizio(stream, cartella) && AggiungiTabella(stream, tabella, vista)
+                          && ScriviFine(stream);
     stream.flush();
     return riuscito && stream.status() == QTextStream::Ok;
 }

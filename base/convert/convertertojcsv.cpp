@@ -138,8 +138,9 @@ void AggiungiNumeroJson(QString &linea, const QString &valore)
     while (fine > fineIntero + 1 && d[fine - 1] == QLatin1Char('0'))
         --fine;
     const bool decimali = fine > fineIntero + 1;
-    const bool zero = (fineIntero == inizio || (fineIntero - inizio == 1 && d[inizio] == QLatin1Char('0')))
-                      && !decimali;
+    const bool zero =
+        (fineIntero == inizio || (fineIntero - inizio == 1 && d[inizio] == QLatin1Char('0')))
+        && !decimali;
     if (negativo && !zero)
         linea += QLatin1Char('-');
     if (fineIntero == inizio)

@@ -227,7 +227,8 @@ QChar IndovinaSeparatore(const QString &testo)
         }
     }
     QVector<bool> trovato(candidati.size(), false);
-    for (const QString &riga : ListaContCampo::DividiRighe(testo.left(fine) + QLatin1Char('\n'), 10)) {
+    for (const QString &riga :
+         ListaContCampo::DividiRighe(testo.left(fine) + QLatin1Char('\n'), 10)) {
         const QString fuori = SenzaVirgolette(riga);
         for (int i = 0; i < candidati.size(); ++i) {
             if (!candidati.at(i).isNull() && fuori.contains(candidati.at(i)))

@@ -126,7 +126,8 @@ void ListaContCampo::ImportaTestoDelimitato(const QString &testo, QChar separato
                 const ContCampo::Voce &voce = voci.at(v);
                 const ContCampo::Voce &altra = sopra.at(v);
                 if (voce.colonna == altra.colonna && !voce.testo.isEmpty()
-                    && voce.testo.constData() != altra.testo.constData() && voce.testo == altra.testo)
+                    && voce.testo.constData() != altra.testo.constData()
+                    && voce.testo == altra.testo)
                     record->SetValore(voce.colonna, altra.testo);
             }
         }

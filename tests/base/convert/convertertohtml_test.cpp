@@ -495,12 +495,13 @@ TEST(ConverterToHtml, a_table_streamed_alone_is_the_page_of_the_block_path)
     KorCartella documento;
     TipoRiga interruzione = Riga({{kTesto, "after break"}, {kImporto, "1"}});
     interruzione.interruzionePagina = true;
-    KDTabDati *tabella = Tabella(documento,
-                                 ColonneBase(),
-                                 {Riga({{kSistema, "SECTION_HEADER"}, {kTesto, "one"}}),
-                                  Riga({{kTesto, "a & b"}, {kImporto, "-5.5"}, {kData, "20240131"}}, 1024),
-                                  Riga({{kTesto, "\xc3\xa9t\xc3\xa9 \xf0\x9f\x98\x80"}, {kVeroFalso, "1"}}, 120),
-                                  interruzione});
+    KDTabDati *tabella =
+        Tabella(documento,
+                ColonneBase(),
+                {Riga({{kSistema, "SECTION_HEADER"}, {kTesto, "one"}}),
+                 Riga({{kTesto, "a & b"}, {kImporto, "-5.5"}, {kData, "20240131"}}, 1024),
+                 Riga({{kTesto, "\xc3\xa9t\xc3\xa9 \xf0\x9f\x98\x80"}, {kVeroFalso, "1"}}, 120),
+                 interruzione});
     tabella->SetIntestazione(QStringLiteral("Ledger & co"));
     for (const bool conIndice : {true, false}) {
         P p = Parametri();

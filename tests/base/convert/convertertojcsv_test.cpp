@@ -115,7 +115,8 @@ TEST(ConverterToJCsv, numbers_from_their_decimal_text)
         righe.push_back(Riga({{kImporto, c.valore}}));
     }
     // The rows of a table write the same numbers.
-    KDTabDati *tabella = Tabella(documento, {Colonna("Amount", kImporto, TipoDefCampo::IMPORTO)}, {});
+    KDTabDati *tabella =
+        Tabella(documento, {Colonna("Amount", kImporto, TipoDefCampo::IMPORTO)}, {});
     for (const TipoRiga &riga : righe)
         tabella->GetRigaList(RigaList::IdListaBase).AppendRiga(riga, true);
     P p = Parametri();
@@ -131,12 +132,14 @@ TEST(ConverterToJCsv, numbers_from_their_decimal_text)
 TEST(ConverterToJCsv, a_table_streamed_alone_is_the_text_of_the_block_path)
 {
     KorCartella documento;
-    KDTabDati *tabella = Tabella(
-        documento,
-        ColonneBase(),
-        {Riga({{kTesto, "Cash \"A\"\ttab \xc3\xa9"}, {kImporto, "1234.50"}, {kData, "20240131"}, {kVeroFalso, "1"}}),
-         Riga({}, 1024),
-         Riga({{kImporto, "-0.10"}}, 120)});
+    KDTabDati *tabella = Tabella(documento,
+                                 ColonneBase(),
+                                 {Riga({{kTesto, "Cash \"A\"\ttab \xc3\xa9"},
+                                        {kImporto, "1234.50"},
+                                        {kData, "20240131"},
+                                        {kVeroFalso, "1"}}),
+                                  Riga({}, 1024),
+                                  Riga({{kImporto, "-0.10"}}, 120)});
     for (const bool conDefinizioni : {false, true}) {
         P p = Parametri();
         p.includiFileInfo = conDefinizioni;

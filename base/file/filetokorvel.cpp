@@ -439,15 +439,10 @@ KorCartella *FileToKorvel::LeggiJCsv(const QString &nomeFile)
         return nullptr;
     }
     QFile file(nomeFile);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return nullptr;
-    // Carriage returns go, as a text-mode read drops them: in one pass over
-    // the bytes, read whole, instead of one by one as such a read does.
-    QByteArray dati = file.readAll();
+    QList<QByteArray> linee = file.readAll().split('\n');
     file.close();
-    dati.replace('\r', QByteArray());
-    QList<QByteArray> linee = dati.split('\n');
-    dati.clear();
     for (QByteArray &linea : linee)
         linea = linea.trimmed();
 
@@ -547,12 +542,7 @@ KorCartella *FileToKorvel::LeggiJCsv(const QString &nomeFile)
             const QJsonArray elementi = QJsonDocument::fromJson(linea).array();
             if (elementi.size() != colonneVista)
                 continue;
-            RigaList &principali = tabella->GetRigaList(RigaList::IdListaBase);
-            // Made in place in the list: a row is a QObject, costly to copy.
-            auto nuova = std::make_unique<TipoRiga>();
-            nuova->id = principali.NuovoId();
-            TipoRiga &riga = *nuova;
-            principali.righe.push_back(std::move(nuova));
+            TipoRiga riga;
             for (int i = 0; i < elementi.size() && i < colonne.size(); ++i) {
                 const QJsonValue elemento = elementi.at(i);
                 QString testo;
@@ -569,6 +559,8 @@ KorCartella *FileToKorvel::LeggiJCsv(const QString &nomeFile)
                 riga.stile = attributi.value(QLatin1String("styleNumber")).toInt();
                 attributi = QJsonObject();
             }
+            RigaList &principali = tabella->GetRigaList(RigaList::IdListaBase);
+            principali.AppendRiga(riga, true);
             if (!tipiRigaVisti.contains(2) && !tipiRigaVisti.contains(3)
                 && principali.Count() < kRigheTipizzate)
                 RilevaTipiDaRiga(tabella, elementi);
@@ -730,9 +722,6 @@ void FileToKorvel::CompletaTabella(KDTabDati *tabella)
         vista.SetColonna(colonna, true);
     }
     RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
-    // The last date of each column and its stored form: dates repeat from
-    // row to row.
-    std::vector<std::pair<QString, QString>> ultimeDate(size_t(vista.Count()));
     for (int r = 0; r < righe.Count(); ++r) {
         TipoRiga &riga = righe.At(r);
         for (int c = 0; c < vista.Count(); ++c) {
@@ -744,14 +733,9 @@ void FileToKorvel::CompletaTabella(KDTabDati *tabella)
             if (valore.size() > piuLunghi[size_t(c)].size())
                 piuLunghi[size_t(c)] = valore;
             const TipoDefCampo &def = colonna.GetDefCampo();
-            if (def.tipo == TipoDefCampo::DATA) {
-                auto &ultima = ultimeDate[size_t(c)];
-                if (valore != ultima.first) {
-                    ultima.first = valore;
-                    ultima.second = CDate::FromIsoDate(valore);
-                }
-                riga.CampoDatiSetString(ncd, ultima.second);
-            } else if (def.IsNumerico())
+            if (def.tipo == TipoDefCampo::DATA)
+                riga.CampoDatiSetString(ncd, CDate::FromIsoDate(valore));
+            else if (def.IsNumerico())
                 riga.CampoDatiSetString(ncd, CDecimal(valore).GetAsQString(def.arrotondamento));
             else if (def.tipo == TipoDefCampo::ORA)
                 riga.CampoDatiSetString(ncd, CStringNumero::ConvTimeToSNum(valore));

@@ -51,7 +51,8 @@ public:
     // The export of one table after the blocks already added: by default the
     // table becomes a block and Converti writes. A writer whose start does not
     // depend on what its tables write streams the table to the device instead.
-    virtual bool ConvertiTabella(QIODevice &device, KorCartella *cartella, KDTabDati *tabella, int vista);
+    virtual bool
+    ConvertiTabella(QIODevice &device, KorCartella *cartella, KDTabDati *tabella, int vista);
     // The table rendered by AggiungiTabella into a UTF-8 block.
     bool AggiungiBloccoTabella(KDTabDati *tabella, int vista);
     virtual bool IniziaGruppo(const QString &titolo);
@@ -104,7 +105,8 @@ protected:
     ConvertTo_Parametri &Parametri() { return m_parametri; }
     bool HaBlocchi() const { return !m_blocchi.isEmpty(); }
     // ScriviInizio, the table, ScriviFine, straight into the device.
-    bool ScriviTabellaDiretta(QIODevice &device, KorCartella *cartella, KDTabDati *tabella, int vista);
+    bool
+    ScriviTabellaDiretta(QIODevice &device, KorCartella *cartella, KDTabDati *tabella, int vista);
     // The copy of the view a table is written through (only visible columns
     // when the parameters ask; printable ones, or else visible ones only), and
     // the parameters' row and column range made whole where no selection

@@ -21,7 +21,10 @@ public:
     // Without a table nothing is written and the export goes on.
     bool AggiungiTabella(QTextStream &stream, KDTabDati *tabella, int vista) override;
     // A table alone is streamed to the device, its index entry made first.
-    bool ConvertiTabella(QIODevice &device, KorCartella *cartella, KDTabDati *tabella, int vista) override;
+    bool ConvertiTabella(QIODevice &device,
+                         KorCartella *cartella,
+                         KDTabDati *tabella,
+                         int vista) override;
     // A group heading of the index.
     bool IniziaGruppo(const QString &titolo) override;
 

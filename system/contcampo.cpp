@@ -352,8 +352,13 @@ void ContCampo::SetFromText(const QString &testo, QChar separatore, bool virgole
             }
         }
         if (c == separatore && !traVirgolette) {
-            prendi(i);
-            SetValore(colonna, campo);
+            // A field of one run is made at its size, not grown by appending.
+            if (campo.isEmpty()) {
+                SetValore(colonna, QString(testo.constData() + inizio, i - inizio));
+            } else {
+                prendi(i);
+                SetValore(colonna, campo);
+            }
             campo.clear();
             ++colonna;
             separatoreVisto = true;

@@ -10,6 +10,7 @@
 #include "base/table/vista.h"
 #include "system/cstringconversione.h"
 
+#include <QBuffer>
 #include <QHash>
 #include <QIODevice>
 #include <QTextStream>
@@ -65,6 +66,45 @@ bool ConverterToBase::Converti(QIODevice &device, KorCartella *cartella)
         ScriviInizio(stream, cartella) && ScriviBlocchi(stream) && ScriviFine(stream);
     stream.flush();
     return riuscito;
+}
+
+bool ConverterToBase::ConvertiTabella(QIODevice &device,
+                                      KorCartella *cartella,
+                                      KDTabDati *tabella,
+                                      int vista)
+{
+    return AggiungiBloccoTabella(tabella, vista) && Converti(device, cartella);
+}
+
+bool ConverterToBase::AggiungiBloccoTabella(KDTabDati *tabella, int vista)
+{
+    // Rendered straight into UTF-8: a large table never stands in memory as
+    // a string, which takes twice the bytes and is encoded once more on output.
+    QByteArray testo;
+    {
+        QBuffer buffer(&testo);
+        buffer.open(QIODevice::WriteOnly);
+        QTextStream stream(&buffer);
+        stream.setCodec("UTF-8");
+        if (!AggiungiTabella(stream, tabella, vista))
+            return false;
+        stream.flush();
+    }
+    AggiungiBloccoUtf8(std::move(testo));
+    return true;
+}
+
+bool ConverterToBase::ScriviTabellaDiretta(QIODevice &device,
+                                           KorCartella *cartella,
+                                           KDTabDati *tabella,
+                                           int vista)
+{
+    QTextStream stream(&device);
+    stream.setCodec("UTF-8");
+    const bool riuscito = ScriviInizio(stream, cartella) && AggiungiTabella(stream, tabella, vista)
+                          && ScriviFine(stream);
+    stream.flush();
+    return riuscito && stream.status() == QTextStream::Ok;
 }
 
 bool ConverterToBase::IniziaGruppo(const QString &)
@@ -174,22 +214,28 @@ QVector<TipoColonna> ConverterToBase::ColonneIntervallo(KDTabDati *tabella, int 
 
 void ConverterToBase::AggiungiBlocco(const QString &testo)
 {
-    m_blocchi.append(testo);
+    m_blocchi.append(testo.toUtf8());
+}
+
+void ConverterToBase::AggiungiBloccoUtf8(QByteArray testo)
+{
+    m_blocchi.append(std::move(testo));
 }
 
 bool ConverterToBase::ScriviBlocchi(QTextStream &stream)
 {
-    // In pieces, so that a large block is not copied whole into the stream's
-    // buffer and encoded at once; a piece never ends inside a surrogate pair.
-    constexpr int kPezzo = 1 << 16;
-    for (const QString &blocco : qAsConst(m_blocchi)) {
-        for (int i = 0; i < blocco.size();) {
-            int n = std::min(kPezzo, blocco.size() - i);
-            if (i + n < blocco.size() && blocco.at(i + n - 1).isHighSurrogate())
-                ++n;
-            stream << blocco.midRef(i, n);
-            i += n;
-        }
+    QIODevice *device = stream.device();
+    if (!device) {
+        for (const QByteArray &blocco : qAsConst(m_blocchi))
+            stream << QString::fromUtf8(blocco);
+        return true;
+    }
+    // The blocks are UTF-8 already: the bytes go to the device as they are,
+    // once what the stream holds is written.
+    stream.flush();
+    for (const QByteArray &blocco : qAsConst(m_blocchi)) {
+        if (!blocco.isEmpty() && device->write(blocco) != blocco.size())
+            return false;
     }
     return true;
 }

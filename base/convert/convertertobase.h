@@ -2,6 +2,7 @@
 
 #include "base/convert/convertto_parametri.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -47,6 +48,13 @@ public:
     virtual bool AggiungiTabella(QTextStream &stream, KDTabDati *tabella, int vista);
     // UTF-8 text: ScriviInizio, the blocks, ScriviFine; the first false stops.
     virtual bool Converti(QIODevice &device, KorCartella *cartella);
+    // The export of one table after the blocks already added: by default the
+    // table becomes a block and Converti writes. A writer whose start does not
+    // depend on what its tables write streams the table to the device instead.
+    virtual bool
+    ConvertiTabella(QIODevice &device, KorCartella *cartella, KDTabDati *tabella, int vista);
+    // The table rendered by AggiungiTabella into a UTF-8 block.
+    bool AggiungiBloccoTabella(KDTabDati *tabella, int vista);
     virtual bool IniziaGruppo(const QString &titolo);
     virtual bool ChiudiGruppo();
     virtual QString GetTestoErrore() const;
@@ -76,6 +84,10 @@ public:
     static QString UrlFile(const QString &nomeFile);
 
     void AggiungiBlocco(const QString &testo);
+    // A block already encoded as UTF-8, kept as it is.
+    void AggiungiBloccoUtf8(QByteArray testo);
+    // The blocks in order; into a stream on a device as raw UTF-8, after
+    // what the stream holds. False when the device refuses the bytes.
     bool ScriviBlocchi(QTextStream &stream);
 
     // The table of writers. Registering again replaces the writer of the
@@ -91,6 +103,10 @@ protected:
     QVector<TipoColonna> ColonneIntervallo(KDTabDati *tabella, int vista);
 
     ConvertTo_Parametri &Parametri() { return m_parametri; }
+    bool HaBlocchi() const { return !m_blocchi.isEmpty(); }
+    // ScriviInizio, the table, ScriviFine, straight into the device.
+    bool
+    ScriviTabellaDiretta(QIODevice &device, KorCartella *cartella, KDTabDati *tabella, int vista);
     // The copy of the view a table is written through (only visible columns
     // when the parameters ask; printable ones, or else visible ones only), and
     // the parameters' row and column range made whole where no selection
@@ -99,7 +115,7 @@ protected:
     const ConvertTo_Parametri &Parametri() const { return m_parametri; }
 
 private:
-    QStringList m_blocchi;
+    QVector<QByteArray> m_blocchi; // UTF-8
     bool m_tabellaRipetuta = false;
     ConvertTo_Parametri m_parametri;
 };

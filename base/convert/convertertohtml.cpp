@@ -104,6 +104,11 @@ struct ColonnaHtml
     QString inizio; // the cell up to the value, without " SMinus" and the closing quote
     QString fine;   // " SNoWrap" where it applies, then '">'
     bool numerica = false;
+    // The last value shown, its escaped text and sign: values often repeat
+    // down a column (the date of a transaction's rows).
+    QString ultimoValore;
+    QString ultimoTesto;
+    bool ultimoNegativo = false;
 };
 
 ColonnaHtml PreparaColonna(const TipoColonna &colonna)
@@ -125,18 +130,25 @@ ColonnaHtml PreparaColonna(const TipoColonna &colonna)
     return c;
 }
 
-void Cella(QTextStream &stream, const ColonnaHtml &c, const QString &valore, const LangModule *lingua)
+void Cella(QString &linea, ColonnaHtml &c, const QString &valore, const LangModule *lingua)
 {
     if (valore.isEmpty()) {
-        stream << c.vuota;
+        linea += c.vuota;
         return;
     }
-    const QString testo =
-        c.colonna.GetDefCampo().ValoreInTestoFormato(valore, c.colonna.GetFormato(), lingua);
-    stream << c.inizio;
-    if (c.numerica && testo.startsWith(QLatin1Char('-')))
-        stream << " SMinus";
-    stream << c.fine << Testo(testo) << "</div></td>\n";
+    if (valore != c.ultimoValore) {
+        const QString testo =
+            c.colonna.GetDefCampo().ValoreInTestoFormato(valore, c.colonna.GetFormato(), lingua);
+        c.ultimoValore = valore;
+        c.ultimoNegativo = c.numerica && testo.startsWith(QLatin1Char('-'));
+        c.ultimoTesto = Testo(testo);
+    }
+    linea += c.inizio;
+    if (c.ultimoNegativo)
+        linea += QLatin1String(" SMinus");
+    linea += c.fine;
+    linea += c.ultimoTesto;
+    linea += QLatin1String("</div></td>\n");
 }
 
 } // namespace
@@ -414,7 +426,31 @@ void ConverterToHtml::ScriviCella(QTextStream &stream,
                                   const TipoColonna &colonna,
                                   const QString &valore)
 {
-    Cella(stream, PreparaColonna(colonna), valore, Parametri().langModule);
+    QString linea;
+    ColonnaHtml c = PreparaColonna(colonna);
+    Cella(linea, c, valore, Parametri().langModule);
+    stream << linea;
+}
+
+void ConverterToHtml::AggiungiVoceIndice(const KDTabDati *tabella)
+{
+    ContCampo voce;
+    voce.SetValore(1, tabella->GetIntestazioneONome());
+    voce.SetValore(2, IdTabella(tabella));
+    m_indice.Aggiungi(voce);
+}
+
+bool ConverterToHtml::ConvertiTabella(QIODevice &device,
+                                      KorCartella *cartella,
+                                      KDTabDati *tabella,
+                                      int vista)
+{
+    if (HaBlocchi() || !tabella)
+        return ConverterToBase::ConvertiTabella(device, cartella, tabella, vista);
+    // The index at the start lists the table before its rows are written.
+    AggiungiVoceIndice(tabella);
+    m_voceIndiceFatta = true;
+    return ScriviTabellaDiretta(device, cartella, tabella, vista);
 }
 
 bool ConverterToHtml::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, int nrVista)
@@ -423,10 +459,9 @@ bool ConverterToHtml::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, i
         return true;
     ConvertTo_Parametri &p = Parametri();
     const QString idTabella = IdTabella(tabella);
-    ContCampo voce;
-    voce.SetValore(1, tabella->GetIntestazioneONome());
-    voce.SetValore(2, idTabella);
-    m_indice.Aggiungi(voce);
+    if (!m_voceIndiceFatta)
+        AggiungiVoceIndice(tabella);
+    m_voceIndiceFatta = false;
 
     Vista vista = VistaEsportazione(tabella, nrVista, false);
     vista.CalcolaLarghezzePercentuali();
@@ -447,6 +482,13 @@ bool ConverterToHtml::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, i
     int interruzioni = 0;
     int righeParte = 0;
     int passi = 0;
+    // Rows are put together in a piece of text, handed to the stream when full.
+    constexpr int kPezzo = 1 << 14;
+    QString pezzo;
+    pezzo.reserve(kPezzo + 4096);
+    // The class list of the last row style, which most rows share.
+    int stileUltimo = 0;
+    QString classiUltime = ClassiStile(0);
     for (int r = std::max(0, p.primaRiga); r <= p.ultimaRiga && righe.IsIndiceValido(r); ++r) {
         const TipoRiga &riga = righe.At(r);
         if (p.conSaltoPagina) {
@@ -458,7 +500,9 @@ bool ConverterToHtml::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, i
             // A break before any row of the part would leave an empty body.
             if (salto && righeParte > 0) {
                 // Each part is a table of its own, under an id of its own.
-                stream << "</tbody>\n</table>\n</div>\n<hr/>";
+                pezzo += QLatin1String("</tbody>\n</table>\n</div>\n<hr/>");
+                stream << pezzo;
+                pezzo.resize(0);
                 ScriviInizioTabella(
                     stream, tabella, vista, idBlocco + QLatin1Char('_') + QString::number(++interruzioni));
                 stream << "<tbody>\n";
@@ -466,17 +510,28 @@ bool ConverterToHtml::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, i
             }
         }
         ++righeParte;
-        stream << "<tr class=\"" << ClassiStile(riga.GetChiaveStile()) << "\">\n";
-        for (const ColonnaHtml &c : colonne) {
-            Cella(stream, c, riga.CampoDatiGetRef(c.colonna.GetNrCampoDati()), lingua);
+        if (riga.GetChiaveStile() != stileUltimo) {
+            stileUltimo = riga.GetChiaveStile();
+            classiUltime = ClassiStile(stileUltimo);
         }
-        stream << "</tr>\n";
+        pezzo += QLatin1String("<tr class=\"");
+        pezzo += classiUltime;
+        pezzo += QLatin1String("\">\n");
+        for (ColonnaHtml &c : colonne) {
+            Cella(pezzo, c, riga.CampoDatiGetRef(c.colonna.GetNrCampoDati()), lingua);
+        }
+        pezzo += QLatin1String("</tr>\n");
+        if (pezzo.size() >= kPezzo) {
+            stream << pezzo;
+            pezzo.resize(0);
+        }
         // The progress moves by one per row, told in batches.
         if (tool && ++passi == kPassiProgresso) {
             tool->Step(passi);
             passi = 0;
         }
     }
+    stream << pezzo;
     if (tool && passi > 0)
         tool->Step(passi);
     // A body holds at least one row: a table without rows in range shows one

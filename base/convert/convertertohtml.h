@@ -20,6 +20,11 @@ public:
     bool ScriviFine(QTextStream &stream) override;
     // Without a table nothing is written and the export goes on.
     bool AggiungiTabella(QTextStream &stream, KDTabDati *tabella, int vista) override;
+    // A table alone is streamed to the device, its index entry made first.
+    bool ConvertiTabella(QIODevice &device,
+                         KorCartella *cartella,
+                         KDTabDati *tabella,
+                         int vista) override;
     // A group heading of the index.
     bool IniziaGruppo(const QString &titolo) override;
 
@@ -49,5 +54,9 @@ protected:
     static QString CreaLink(const QString &id, const QString &testo);
 
 private:
+    void AggiungiVoceIndice(const KDTabDati *tabella);
+
     ListaContCampo m_indice;
+    // The index entry of the next table is made already.
+    bool m_voceIndiceFatta = false;
 };

@@ -14,6 +14,7 @@
 #include <QTextStream>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -101,6 +102,55 @@ void AggiungiTestoJson(QString &linea, const QString &testo)
     linea += testo;
 }
 
+bool CifraAscii(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+// NumeroJson appended, without the texts in between for plain decimal text.
+void AggiungiNumeroJson(QString &linea, const QString &valore)
+{
+    const QChar *d = valore.constData();
+    const int n = valore.size();
+    int i = 0;
+    const bool negativo = n > 0 && d[0] == QLatin1Char('-');
+    if (negativo)
+        ++i;
+    const int inizioIntero = i;
+    while (i < n && CifraAscii(d[i]))
+        ++i;
+    const int fineIntero = i;
+    int fineDecimali = i;
+    if (i < n && d[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < n && CifraAscii(d[i]))
+            ++i;
+        fineDecimali = i;
+    }
+    if (i != n || (fineIntero == inizioIntero && fineDecimali <= fineIntero + 1)) {
+        linea += ConverterToJCsv::NumeroJson(valore);
+        return;
+    }
+    int inizio = inizioIntero;
+    while (fineIntero - inizio > 1 && d[inizio] == QLatin1Char('0'))
+        ++inizio;
+    int fine = fineDecimali;
+    while (fine > fineIntero + 1 && d[fine - 1] == QLatin1Char('0'))
+        --fine;
+    const bool decimali = fine > fineIntero + 1;
+    const bool zero =
+        (fineIntero == inizio || (fineIntero - inizio == 1 && d[inizio] == QLatin1Char('0')))
+        && !decimali;
+    if (negativo && !zero)
+        linea += QLatin1Char('-');
+    if (fineIntero == inizio)
+        linea += QLatin1Char('0');
+    else
+        linea.append(d + inizio, fineIntero - inizio);
+    if (decimali)
+        linea.append(d + fineIntero, fine - fineIntero);
+}
+
 } // namespace
 
 ConverterToJCsv::ConverterToJCsv(const ConvertTo_Parametri &parametri)
@@ -179,6 +229,16 @@ bool ConverterToJCsv::ScriviInizio(QTextStream &stream, KorCartella *)
     return true;
 }
 
+bool ConverterToJCsv::ConvertiTabella(QIODevice &device,
+                                      KorCartella *cartella,
+                                      KDTabDati *tabella,
+                                      int vista)
+{
+    if (HaBlocchi() || !tabella)
+        return ConverterToBase::ConvertiTabella(device, cartella, tabella, vista);
+    return ScriviTabellaDiretta(device, cartella, tabella, vista);
+}
+
 bool ConverterToJCsv::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, int nrVista)
 {
     if (!tabella)
@@ -204,14 +264,21 @@ bool ConverterToJCsv::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, i
     }
 
     const RigaList &righe = tabella->GetRighe();
+    // Rows are put together in a piece of text, handed to the stream when full.
+    constexpr int kPezzo = 1 << 14;
     QString linea;
+    linea.reserve(kPezzo + 4096);
+    std::vector<std::pair<QString, QString>> ultimi(colonne.size());
     for (int r = std::max(0, p.primaRiga); r <= p.ultimaRiga && righe.IsIndiceValido(r); ++r) {
         const TipoRiga &riga = righe.At(r);
         p.includiRowAttributes = true;
         const int stile = riga.GetChiaveStile() & 0xFFFF;
-        if (stile != 0)
-            stream << "{\"row-attributes\":{\"styleNumber\":" << stile << "}}" << kFineRiga;
-        linea.clear();
+        if (stile != 0) {
+            linea += QLatin1String("{\"row-attributes\":{\"styleNumber\":");
+            linea += QString::number(stile);
+            linea += QLatin1String("}}");
+            linea += kFineRiga;
+        }
         linea += QLatin1Char('[');
         for (size_t c = 0; c < colonne.size(); ++c) {
             if (c > 0)
@@ -219,17 +286,32 @@ bool ConverterToJCsv::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, i
             const TipoDefCampo &def = colonne[c].GetDefCampo();
             const QString &valore = riga.CampoDatiGetRef(colonne[c].GetNrCampoDati());
             if (def.IsNumerico()) {
-                linea += NumeroJson(valore);
+                AggiungiNumeroJson(linea, valore);
             } else if (def.tipo == TipoDefCampo::VEROFALSO) {
                 linea += valore.toInt() != 0 ? QLatin1String("true") : QLatin1String("false");
-            } else {
+            } else if (def.tipo == TipoDefCampo::TESTO) {
                 linea += QLatin1Char('"');
-                AggiungiTestoJson(linea, def.tipo == TipoDefCampo::TESTO ? valore : def.ValoreInTestoXml(valore));
+                AggiungiTestoJson(linea, valore);
+                linea += QLatin1Char('"');
+            } else {
+                // Dates and times repeat down a column: the last one is kept.
+                auto &ultimo = ultimi[c];
+                if (valore != ultimo.first) {
+                    ultimo.first = valore;
+                    ultimo.second = def.ValoreInTestoXml(valore);
+                }
+                linea += QLatin1Char('"');
+                AggiungiTestoJson(linea, ultimo.second);
                 linea += QLatin1Char('"');
             }
         }
         linea += QLatin1Char(']');
-        stream << linea << kFineRiga;
+        linea += kFineRiga;
+        if (linea.size() >= kPezzo) {
+            stream << linea;
+            linea.resize(0);
+        }
     }
+    stream << linea;
     return true;
 }

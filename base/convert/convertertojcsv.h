@@ -14,6 +14,11 @@ public:
     bool ScriviInizio(QTextStream &stream, KorCartella *cartella) override;
     // False only without a table.
     bool AggiungiTabella(QTextStream &stream, KDTabDati *tabella, int vista) override;
+    // The start depends on no table: a table alone is streamed to the device.
+    bool ConvertiTabella(QIODevice &device,
+                         KorCartella *cartella,
+                         KDTabDati *tabella,
+                         int vista) override;
 
     // XML name, "_" property 1, "_" property 10.
     static QString IdTabella(const KDTabDati *tabella);

@@ -101,13 +101,7 @@ int ConvertToBase::GetNumeroVista(const KDTabDati *tabella) const
 
 bool ConvertToBase::AggiungiBlocco(KDTabDati *tabella, int vista)
 {
-    QString testo;
-    QTextStream stream(&testo);
-    if (!m_convertitore || !m_convertitore->AggiungiTabella(stream, tabella, vista))
-        return false;
-    stream.flush();
-    m_convertitore->AggiungiBlocco(testo);
-    return true;
+    return m_convertitore && m_convertitore->AggiungiBloccoTabella(tabella, vista);
 }
 
 bool ConvertToBase::Esegui(QIODevice &device)

@@ -27,7 +27,7 @@ ConvertToSingolaTabella::~ConvertToSingolaTabella() = default;
 bool ConvertToSingolaTabella::EseguiConversione(QIODevice &device)
 {
     ConverterToBase *convertitore = GetConvertitore();
-    if (!convertitore || !m_tabella || !AggiungiBlocco(m_tabella, 0))
+    if (!convertitore || !m_tabella)
         return false;
-    return convertitore->Converti(device, m_cartella);
+    return convertitore->ConvertiTabella(device, m_cartella, m_tabella, 0);
 }

@@ -209,8 +209,26 @@ QChar IndovinaSeparatore(const QString &testo)
         candidati.append(ImpostazioniInternazionali::GetListSeparator());
     candidati << QLatin1Char(';') << QLatin1Char(',');
 
+    // Only the first ten lines are looked at: the text is cut after the
+    // tenth line break instead of copied whole.
+    int fine = testo.size();
+    for (int i = 0, interruzioni = 0; i < testo.size(); ++i) {
+        const QChar c = testo.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        if (i + 1 < testo.size()) {
+            const QChar dopo = testo.at(i + 1);
+            if ((dopo == QLatin1Char('\r') || dopo == QLatin1Char('\n')) && dopo != c)
+                ++i;
+        }
+        if (++interruzioni == 10) {
+            fine = i + 1;
+            break;
+        }
+    }
     QVector<bool> trovato(candidati.size(), false);
-    for (const QString &riga : ListaContCampo::DividiRighe(testo + QLatin1Char('\n'), 10)) {
+    for (const QString &riga :
+         ListaContCampo::DividiRighe(testo.left(fine) + QLatin1Char('\n'), 10)) {
         const QString fuori = SenzaVirgolette(riga);
         for (int i = 0; i < candidati.size(); ++i) {
             if (!candidati.at(i).isNull() && fuori.contains(candidati.at(i)))

@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -379,7 +380,11 @@ KorCartella *FileToKorvel::LeggiCsv(const QString &nomeFile)
     std::vector<QString> piuLunghi(size_t(massimoColonne) + 1);
     for (int r = primo; r < record.Count(); ++r) {
         const ContCampo &campi = record.At(r);
-        TipoRiga riga;
+        // Made in place in the list: a row is a QObject, costly to copy.
+        auto nuova = std::make_unique<TipoRiga>();
+        nuova->id = righe.NuovoId();
+        TipoRiga &riga = *nuova;
+        righe.righe.push_back(std::move(nuova));
         riga.campiDati.Riserva(campi.Count());
         for (const ContCampo::Voce &voce : campi.Voci()) {
             if (voce.colonna > massimoColonne)
@@ -392,8 +397,8 @@ KorCartella *FileToKorvel::LeggiCsv(const QString &nomeFile)
                 piuLungo = voce.testo;
         }
         colonne = std::max(colonne, std::min(massimoColonne, campi.GetUltimaColonna()));
-        righe.AppendRiga(riga, true);
     }
+    record = ListaContCampo();
 
     Vista vista;
     for (int n = 1; n <= colonne; ++n) {

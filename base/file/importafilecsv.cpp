@@ -370,14 +370,15 @@ void ImportaFileCSV::RilevaSeparatoriNumero(const RigaList &righe, const Vista &
     std::vector<int> numeri;
     for (int c : Posizioni(vista, TipoDefCampo::NUMERO))
         numeri.push_back(vista.GetColonna(c).GetNrCampoDati());
-    const auto valori = [&righe](int ncd) {
-        QStringList lista;
+    // Calls f(value) for the column's non-empty values until f returns true;
+    // true when it did.
+    const auto trova = [&righe](int ncd, const auto &f) {
         for (int r = 0; r < righe.Count(); ++r) {
             const QString &valore = righe.At(r).CampoDatiGetRef(ncd);
-            if (!valore.isEmpty())
-                lista.append(valore);
+            if (!valore.isEmpty() && f(valore))
+                return true;
         }
-        return lista;
+        return false;
     };
 
     // 1. The punctuation of the numbers, in the order first met.
@@ -410,16 +411,15 @@ void ImportaFileCSV::RilevaSeparatoriNumero(const RigaList &righe, const Vista &
         const QChar b = P.at(1);
         QChar candidato;
         for (int ncd : numeri) {
-            for (const QString &valore : valori(ncd)) {
+            trova(ncd, [&](const QString &valore) {
                 if (valore.count(a) > 1)
                     candidato = a;
                 else if (valore.count(b) > 1)
                     candidato = b;
                 else if (valore.contains(a) && valore.contains(b))
                     candidato = valore.indexOf(a) < valore.indexOf(b) ? a : b;
-                if (!candidato.isNull())
-                    break;
-            }
+                return !candidato.isNull();
+            });
             if (!candidato.isNull()) {
                 P.remove(candidato);
                 break;
@@ -442,30 +442,31 @@ void ImportaFileCSV::RilevaSeparatoriNumero(const RigaList &righe, const Vista &
     };
     // 4. Digits after the character differ: a decimal point.
     for (int ncd : numeri) {
-        const QStringList lista = valori(ncd);
         for (const QChar c : QString(P)) {
             int dopo = -1;
-            for (const QString &valore : lista) {
+            const bool differenti = trova(ncd, [&](const QString &valore) {
                 if (!valore.contains(c))
-                    continue;
+                    return false;
                 const int n = DopoPrimo(valore, c);
-                if (dopo >= 0 && n != dopo) {
-                    decidi(c);
-                    return;
-                }
+                if (dopo >= 0 && n != dopo)
+                    return true;
                 dopo = n;
+                return false;
+            });
+            if (differenti) {
+                decidi(c);
+                return;
             }
         }
     }
     // 5. Other than three digits after it: a decimal point.
     for (int ncd : numeri) {
-        const QStringList lista = valori(ncd);
         for (const QChar c : QString(P)) {
-            for (const QString &valore : lista) {
-                if (valore.contains(c) && DopoPrimo(valore, c) != 3) {
-                    decidi(c);
-                    return;
-                }
+            if (trova(ncd, [c](const QString &valore) {
+                    return valore.contains(c) && DopoPrimo(valore, c) != 3;
+                })) {
+                decidi(c);
+                return;
             }
         }
     }
@@ -476,9 +477,42 @@ void ImportaFileCSV::RilevaSeparatoriNumero(const RigaList &righe, const Vista &
         p.groupSeparator = P.at(0);
 }
 
+namespace {
+
+// Plain decimal text with a point: optional leading minus, ASCII digits, at
+// most one point, at least one digit. The number conversion gives it back
+// unchanged.
+bool NumeroSemplice(const QString &valore)
+{
+    bool cifra = false;
+    bool punto = false;
+    for (int i = 0; i < valore.size(); ++i) {
+        const ushort c = valore.at(i).unicode();
+        if (c >= '0' && c <= '9')
+            cifra = true;
+        else if (c == '.' && !punto)
+            punto = true;
+        else if (!(c == '-' && i == 0))
+            return false;
+    }
+    return cifra;
+}
+
+// The last value converted in a column and its result: a column's values
+// often repeat from row to row (the date of a transaction's postings).
+struct Ultimo
+{
+    QString valore;
+    QString risultato;
+};
+
+} // namespace
+
 void ImportaFileCSV::ConvertiValori(RigaList &righe, Vista &vista) const
 {
     std::vector<int> decimaliMassimi(size_t(vista.Count()), -1);
+    std::vector<Ultimo> ultimi(size_t(vista.Count()));
+    const bool puntoDecimale = parametri.decimalPoint == QLatin1Char('.');
     for (int r = 0; r < righe.Count(); ++r) {
         TipoRiga &riga = righe.At(r);
         for (int c = 0; c < vista.Count(); ++c) {
@@ -487,17 +521,24 @@ void ImportaFileCSV::ConvertiValori(RigaList &righe, Vista &vista) const
             const QString &valore = riga.CampoDatiGetRef(ncd);
             if (valore.isEmpty())
                 continue;
+            Ultimo &ultimo = ultimi[size_t(c)];
             switch (colonna.GetTipoCampo()) {
             case TipoDefCampo::DATA: {
-                QString data = DataCompleta(valore, parametri.dateFormat);
-                if (data.isEmpty())
-                    data = CStringNumero::ConvLocalDateToSNum(valore, parametri.dateFormat);
-                riga.CampoDatiSetString(ncd, data);
+                if (valore != ultimo.valore) {
+                    QString data = DataCompleta(valore, parametri.dateFormat);
+                    if (data.isEmpty())
+                        data = CStringNumero::ConvLocalDateToSNum(valore, parametri.dateFormat);
+                    ultimo.valore = valore;
+                    ultimo.risultato = data;
+                }
+                riga.CampoDatiSetString(ncd, ultimo.risultato);
                 break;
             }
             case TipoDefCampo::NUMERO: {
                 const QString numero =
-                    CStringNumero::ConvToSNumDigits(valore, parametri.decimalPoint);
+                    puntoDecimale && NumeroSemplice(valore)
+                        ? valore
+                        : CStringNumero::ConvToSNumDigits(valore, parametri.decimalPoint);
                 const int punto = numero.indexOf(QLatin1Char('.'));
                 if (punto >= 0)
                     decimaliMassimi[size_t(c)] =
@@ -506,7 +547,11 @@ void ImportaFileCSV::ConvertiValori(RigaList &righe, Vista &vista) const
                 break;
             }
             case TipoDefCampo::ORA:
-                riga.CampoDatiSetString(ncd, CStringNumero::ConvTimeToSNum(valore));
+                if (valore != ultimo.valore) {
+                    ultimo.valore = valore;
+                    ultimo.risultato = CStringNumero::ConvTimeToSNum(valore);
+                }
+                riga.CampoDatiSetString(ncd, ultimo.risultato);
                 break;
             default:
                 break;
@@ -527,12 +572,20 @@ void ImportaFileCSV::ConvertiValori(RigaList &righe, Vista &vista) const
         }
         numeri.emplace_back(colonna.GetNrCampoDati(), def.arrotondamento);
     }
+    std::vector<Ultimo> arrotondati(numeri.size());
     for (int r = 0; r < righe.Count(); ++r) {
         TipoRiga &riga = righe.At(r);
-        for (const auto &numero : numeri) {
+        for (size_t n = 0; n < numeri.size(); ++n) {
+            const auto &numero = numeri[n];
             const QString &valore = riga.CampoDatiGetRef(numero.first);
-            if (!valore.isEmpty())
-                riga.CampoDatiSetString(numero.first, CDecimal(valore).GetAsQString(numero.second));
+            if (valore.isEmpty())
+                continue;
+            Ultimo &ultimo = arrotondati[n];
+            if (valore != ultimo.valore) {
+                ultimo.valore = valore;
+                ultimo.risultato = CDecimal(valore).GetAsQString(numero.second);
+            }
+            riga.CampoDatiSetString(numero.first, ultimo.risultato);
         }
     }
 }

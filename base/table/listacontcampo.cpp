@@ -4,6 +4,7 @@
 #include "system/struccampichiavisort.h"
 
 #include <algorithm>
+#include <memory>
 
 ListaContCampo::ListaContCampo() = default;
 
@@ -109,13 +110,30 @@ void ListaContCampo::ImportaTestoDelimitato(const QString &testo, QChar separato
     const QChar backslash(QLatin1Char('\\'));
     // The line is taken from the text in pieces, not character by character.
     QString riga;
+    riga.reserve(256);
     int inizio = 0;
     bool inVirgolette = false;
+    const ContCampo *precedente = nullptr;
     auto chiudiRiga = [&]() {
-        ContCampo record;
-        record.SetFromText(riga, separatore, virgolette);
-        Aggiungi(record);
-        riga.clear();
+        auto record = std::make_unique<ContCampo>();
+        record->SetFromText(riga, separatore, virgolette);
+        // A value equal to the one above shares its text: columns of
+        // repeated values then take no memory of their own.
+        if (precedente) {
+            const QVector<ContCampo::Voce> &sopra = precedente->Voci();
+            const QVector<ContCampo::Voce> &voci = record->Voci();
+            for (int v = 0; v < voci.size() && v < sopra.size(); ++v) {
+                const ContCampo::Voce &voce = voci.at(v);
+                const ContCampo::Voce &altra = sopra.at(v);
+                if (voce.colonna == altra.colonna && !voce.testo.isEmpty()
+                    && voce.testo.constData() != altra.testo.constData()
+                    && voce.testo == altra.testo)
+                    record->SetValore(voce.colonna, altra.testo);
+            }
+        }
+        precedente = record.get();
+        m_record.push_back(std::move(record));
+        riga.resize(0);
     };
     const int n = testo.size();
     for (int i = 0; i < n; ++i) {

@@ -487,3 +487,35 @@ TEST(ConverterToHtml, pages_without_index_entries_rows_or_a_named_id_are_valid_x
 }
 
 } // namespace
+
+// A table exported alone goes to the device as it is written; the page must
+// be the one the block path gives, index, page breaks and headings included.
+TEST(ConverterToHtml, a_table_streamed_alone_is_the_page_of_the_block_path)
+{
+    KorCartella documento;
+    TipoRiga interruzione = Riga({{kTesto, "after break"}, {kImporto, "1"}});
+    interruzione.interruzionePagina = true;
+    KDTabDati *tabella =
+        Tabella(documento,
+                ColonneBase(),
+                {Riga({{kSistema, "SECTION_HEADER"}, {kTesto, "one"}}),
+                 Riga({{kTesto, "a & b"}, {kImporto, "-5.5"}, {kData, "20240131"}}, 1024),
+                 Riga({{kTesto, "\xc3\xa9t\xc3\xa9 \xf0\x9f\x98\x80"}, {kVeroFalso, "1"}}, 120),
+                 interruzione});
+    tabella->SetIntestazione(QStringLiteral("Ledger & co"));
+    for (const bool conIndice : {true, false}) {
+        P p = Parametri();
+        p.csIntestazione1 = QStringLiteral("Books 2024");
+        p.conIndice = conIndice;
+        p.conSaltoPagina = true;
+        ConverterToHtml blocchi(p);
+        const QByteArray attesa = Scrivi(blocchi, {tabella});
+
+        ConverterToHtml diretto(p);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(diretto.ConvertiTabella(buffer, &documento, tabella, 0));
+        EXPECT_EQ(buffer.data(), attesa) << "index " << conIndice;
+        EXPECT_EQ(attesa.contains("<li><a href=\"#Ledger\">"), conIndice);
+    }
+}

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using namespace tabellaprova;
@@ -105,9 +107,51 @@ TEST(ConverterToJCsv, numbers_from_their_decimal_text)
         {"1e3", "1000"},    {"abc", "0"},          {"-", "0"},        {"9.990", "9.99"},
         {"123456789012345678.123456789", "123456789012345678.123456789"},
     };
-    for (const auto &c : casi)
+    KorCartella documento;
+    std::vector<TipoRiga> righe;
+    for (const auto &c : casi) {
         EXPECT_EQ(ConverterToJCsv::NumeroJson(QLatin1String(c.valore)), QLatin1String(c.json))
             << c.valore;
+        righe.push_back(Riga({{kImporto, c.valore}}));
+    }
+    // The rows of a table write the same numbers.
+    KDTabDati *tabella =
+        Tabella(documento, {Colonna("Amount", kImporto, TipoDefCampo::IMPORTO)}, {});
+    for (const TipoRiga &riga : righe)
+        tabella->GetRigaList(RigaList::IdListaBase).AppendRiga(riga, true);
+    P p = Parametri();
+    p.includiFileInfo = false;
+    const QList<QByteArray> linee = Righe(Esporta(p, tabella));
+    ASSERT_EQ(linee.size(), 3 + int(righe.size()));
+    for (size_t i = 0; i < righe.size(); ++i)
+        EXPECT_EQ(linee.at(3 + int(i)), QByteArray("[") + casi[i].json + "]") << casi[i].valore;
+}
+
+// A table exported alone goes to the device as it is written: the same
+// bytes as the block path.
+TEST(ConverterToJCsv, a_table_streamed_alone_is_the_text_of_the_block_path)
+{
+    KorCartella documento;
+    KDTabDati *tabella = Tabella(documento,
+                                 ColonneBase(),
+                                 {Riga({{kTesto, "Cash \"A\"\ttab \xc3\xa9"},
+                                        {kImporto, "1234.50"},
+                                        {kData, "20240131"},
+                                        {kVeroFalso, "1"}}),
+                                  Riga({}, 1024),
+                                  Riga({{kImporto, "-0.10"}}, 120)});
+    for (const bool conDefinizioni : {false, true}) {
+        P p = Parametri();
+        p.includiFileInfo = conDefinizioni;
+        p.includiFieldList = conDefinizioni;
+        ConverterToJCsv blocchi(p);
+        const QByteArray attesa = Scrivi(blocchi, {tabella});
+        ConverterToJCsv diretto(p);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(diretto.ConvertiTabella(buffer, &documento, tabella, 0));
+        EXPECT_EQ(buffer.data(), attesa);
+    }
 }
 
 TEST(ConverterToJCsv, column_definitions_by_type)

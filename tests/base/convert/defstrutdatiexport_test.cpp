@@ -35,12 +35,19 @@ TEST_P(IndovinaSeparatoreCasi, first_candidate_outside_quotes)
 INSTANTIATE_TEST_SUITE_P(
     Casi,
     IndovinaSeparatoreCasi,
-    ::testing::Values(SeparatoreCase{"tab_wins", "a;b\tc", '\t'},
-                      SeparatoreCase{"tab_only_in_quotes", "\"a\tb\",c\r\n\"x\"\"\t\",y", ','},
-                      SeparatoreCase{"escaped_quote_keeps_quoting", "\"a\\\"\tb\";c", ';'},
-                      SeparatoreCase{"semicolons", "a;b;c\nd;e;f", ';'},
-                      SeparatoreCase{"none", "abc\ndef", 0},
-                      SeparatoreCase{"after_ten_lines_ignored", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\na,b", 0}),
+    ::testing::Values(
+        SeparatoreCase{"tab_wins", "a;b\tc", '\t'},
+        SeparatoreCase{"tab_only_in_quotes", "\"a\tb\",c\r\n\"x\"\"\t\",y", ','},
+        SeparatoreCase{"escaped_quote_keeps_quoting", "\"a\\\"\tb\";c", ';'},
+        SeparatoreCase{"semicolons", "a;b;c\nd;e;f", ';'},
+        SeparatoreCase{"none", "abc\ndef", 0},
+        SeparatoreCase{"after_ten_lines_ignored", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\na,b", 0},
+        SeparatoreCase{"tenth_line_counts", "1\n2\n3\n4\n5\n6\n7\n8\n9\na;b\nc,d", ';'},
+        SeparatoreCase{"crlf_pairs_are_one_break",
+                       "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\na;b\r\nc,d",
+                       ';'},
+        SeparatoreCase{"empty_lines_count", "\n\n\n\n\n\n\n\n\n\na,b", 0},
+        SeparatoreCase{"last_line_without_break", "a\nb,c", ','}),
     korvel::NomiCasi(&SeparatoreCase::nome));
 
 constexpr int kTesto = 10;

@@ -130,6 +130,16 @@ const CasoTesto kTesti[] = {
     {"eight_digits", "d\n20170530\n20180102\n", true, "N", "", "20170530/20180102"},
     {"empty_column", "a;b\nx;\ny;\n", true, "TD", "", "x|/y|"},
     {"text_and_signed", "name;amount\nRent;-1200\nFood;35\n", true, "TN", "", "Rent|-1200/Food|35"},
+    // Values repeated from the row above, then changed, each converted.
+    {"repeated_values",
+     "d;t;n\n2017-05-30;12:30;1.50\n2017-05-30;12:30;1.50\n2017-05-31;12:30;-.5\n2017-05-30;08:15;"
+     "1.50\n",
+     true,
+     "DHN",
+     "yyyy-mm-dd",
+     "20170530|123000000|1.50/20170530|123000000|1.50/20170531|123000000|-0.50/"
+     "20170530|081500000|1.50"},
+    {"sparse_rows_repeat", "x;y;z\na;;c\na;b;c\n;b;c\n", true, "TTT", "", "a||c/a|b|c/|b|c"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Testi,

@@ -350,6 +350,14 @@ const CasoJCsv kJCsv[] = {
     {"single_date_row",
      "{\"column-names\":[\"D\",\"T\"]}\n[\"2024-01-31\",\"08:30:00\"]\n",
      {"20000 Table1: D,T (0,0) = 2024-01-31|08:30:00"}},
+    // CR LF line ends, and a carriage return between values, as a text read drops them.
+    {"carriage_returns",
+     "{\"column-names\":[\"A\",\"B\"]}\r\n[1,\r\"x\"]\r\n[2,\"y\"]\r\n",
+     {"20000 Table1: A,B (2,0) = 1|x/2|y"}},
+    {"repeated_dates",
+     "{\"column-names\":[\"D\"]}\n[\"2024-01-31\"]\n[\"2024-01-31\"]\n[\"2024-02-01\"]\n[\"2024-01-"
+     "31\"]\n",
+     {"20000 Table1: D (3) = 20240131/20240131/20240201/20240131"}},
     {"type_lines",
      "{\"column-names\":[\"D\",\"B\",\"N\",\"T\",\"X\"]}\n"
      "{\"column-datatypes\":[\"date\",\"boolean\",\"numeric\",\"time\",\"other\"]}\n"

@@ -20,6 +20,7 @@
 #include "tests/support/controllograb.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
+#include "tests/support/testenvironment.h"
 #include "tests/ui/dialoghitestsupport.h"
 #include "ui/dialoghifinestra.h"
 #include "ui/dlgkorcartellaimpostazionibase.h"
@@ -35,6 +36,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -266,7 +268,10 @@ protected:
     struct Cartella
     {
         ~Cartella() { QDir(percorso).removeRecursively(); }
-        QString percorso = QDir(QCoreApplication::applicationDirPath())
+        // Beside the run's own temporary folder, not in it: files read from
+        // the temporary folder open without a name.
+        QString percorso = QFileInfo(TestEnvironment::TempFolder())
+                               .dir()
                                .filePath(QStringLiteral("proprietafile_files"));
     } m_cartella;
     journaltest::AmbienteFile amb;

@@ -24,6 +24,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 namespace {
 
 class DialoghiAccetta : public DialoghiContaNulli
@@ -95,6 +97,8 @@ void BM_ImportaCamt(benchmark::State &state)
             break;
         }
         const int prima = documento->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetNumeroRighe();
+        // Freed heap back to the system, so the peak counts what the import holds.
+        malloc_trim(0);
         const double memoria = StatusBytes("VmRSS");
         ResetPeakRss();
         state.ResumeTiming();

@@ -19,7 +19,9 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,7 +30,8 @@ const CArrotonda kDueDecimali(2, CArrotonda::ARROT_HALF_UP);
 
 // The elements of an XML document as a compact tree read in one pass with
 // QXmlStreamReader. An element answers like a QDomElement of a document read
-// with namespace processing: children by qualified name, the text of its
+// with namespace processing: children and attributes by local name (a prefix
+// is not compared), the text of its
 // text and CDATA descendants (text made only of white space left out, as the
 // DOM reader does), attributes and the line of its start tag.
 class AlberoXml
@@ -75,9 +78,10 @@ private:
     std::vector<Attributo> m_attributi;
     QMultiHash<uint, int> m_indiceNomi;
     QString m_testo;
-    // Character data since the last markup: the DOM reader drops a run of
-    // white space as a whole.
-    QString m_inSospeso;
+    // Character data since the last markup starts at inizioCorsa in m_testo;
+    // the DOM reader drops such a run as a whole when it is only white space.
+    int m_inizioCorsa = -1;
+    bool m_corsaConTesto = false;
 };
 
 int AlberoXml::IdNome(const QStringRef &nome)
@@ -94,16 +98,19 @@ int AlberoXml::IdNome(const QStringRef &nome)
 
 void AlberoXml::ScriviTesto()
 {
-    if (m_inSospeso.isEmpty())
-        return;
-    if (!m_inSospeso.trimmed().isEmpty())
-        m_testo += m_inSospeso;
-    m_inSospeso.clear();
+    if (m_inizioCorsa >= 0 && !m_corsaConTesto)
+        m_testo.truncate(m_inizioCorsa);
+    m_inizioCorsa = -1;
+    m_corsaConTesto = false;
 }
 
 bool AlberoXml::Leggi(QIODevice *dispositivo, int &rigaErrore, bool &doctype)
 {
     QXmlStreamReader lettore(dispositivo);
+    // About one element in 25 bytes of a statement: fewer reallocations.
+    const qint64 dimensione = std::min<qint64>(dispositivo->size(), qint64(1) << 28);
+    m_nodi.reserve(size_t(dimensione / 25));
+    m_testo.reserve(int(dimensione / 8));
     std::vector<int> aperti;
     doctype = false;
     while (!lettore.atEnd()) {
@@ -116,14 +123,14 @@ bool AlberoXml::Leggi(QIODevice *dispositivo, int &rigaErrore, bool &doctype)
         case QXmlStreamReader::StartElement: {
             ScriviTesto();
             Nodo nodo;
-            nodo.nome = IdNome(lettore.qualifiedName());
+            nodo.nome = IdNome(lettore.name());
             nodo.riga = int(lettore.lineNumber());
             nodo.inizioTesto = m_testo.size();
             const QXmlStreamAttributes attributi = lettore.attributes();
             nodo.primoAttributo = int(m_attributi.size());
             nodo.numeroAttributi = attributi.size();
             for (const QXmlStreamAttribute &a : attributi)
-                m_attributi.push_back({IdNome(a.qualifiedName()), a.value().toString()});
+                m_attributi.push_back({IdNome(a.name()), a.value().toString()});
             const int indice = int(m_nodi.size());
             if (aperti.empty()) {
                 if (indice > 0)
@@ -154,7 +161,13 @@ bool AlberoXml::Leggi(QIODevice *dispositivo, int &rigaErrore, bool &doctype)
                 ScriviTesto();
                 m_testo += lettore.text();
             } else {
-                m_inSospeso += lettore.text();
+                const QStringRef testo = lettore.text();
+                if (m_inizioCorsa < 0)
+                    m_inizioCorsa = m_testo.size();
+                if (!m_corsaConTesto)
+                    m_corsaConTesto = std::any_of(testo.begin(), testo.end(),
+                                                  [](QChar c) { return !c.isSpace(); });
+                m_testo += testo;
             }
             break;
         default:
@@ -206,8 +219,9 @@ public:
     {
         if (isNull())
             return QString();
+        // As in the DOM, the last attribute of that local name.
         const AlberoXml::Nodo &n = Nodo();
-        for (int i = n.primoAttributo; i < n.primoAttributo + n.numeroAttributi; ++i)
+        for (int i = n.primoAttributo + n.numeroAttributi - 1; i >= n.primoAttributo; --i)
             if (m_albero->Nome(m_albero->AttributoAt(i).nome) == nome)
                 return m_albero->AttributoAt(i).valore;
         return QString();
@@ -430,7 +444,7 @@ bool CD_ImportaMovimenti::LeggiCamtDocumento(const Elemento &radice,
         FormatoNonValido(segnala, tr("line %1").arg(m_rigaErrore));
         return false;
     }
-    CreaRigheEstratto(record);
+    CreaRigheEstratto(std::move(record));
     return true;
 }
 

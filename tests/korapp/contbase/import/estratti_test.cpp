@@ -306,6 +306,8 @@ INSTANTIATE_TEST_SUITE_P(
                         + "<Ntry><Amt>1.00</Amt><AddtlNtryInf>  \n </AddtlNtryInf><NtryDtls><TxDtls>"
                           "<RltdPties><Dbtr><Nm><![CDATA[  ]]>x<!-- c -->  y &amp; &#32; z</Nm></Dbtr>"
                           "</RltdPties></TxDtls></NtryDtls></Ntry>\n"
+                          "<Ntry><Amt>2.00</Amt><AddtlNtryInf>&#32;&#x9; <!-- c --> \xc2\xa0</AddtlNtryInf>"
+                          "<AcctSvcrRef> <![CDATA[]]> </AcctSvcrRef></Ntry>\n"
                         + kFine},
         CasoLetture{"CrLfAndTagsOverLines",
                     QByteArray(kRadice + kBilanci + kVoce + "<Ntry\n><Amt\n>x</Amt></Ntry>" + kFine)

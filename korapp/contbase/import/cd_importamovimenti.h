@@ -85,11 +85,14 @@ private:
 
     // camt, over a QDomElement or an element of the one-pass tree
     bool InizioLetturaCamt(bool segnala);
+    // The statements of a parsed document into the field lists, with the
+    // statement information.
     template <class Elemento>
     bool LeggiCamtDocumento(const Elemento &radice,
                             const QString &nomeRadice,
                             const QString &ns,
-                            bool segnala);
+                            bool segnala,
+                            ListaContCampo &record);
     template <class Elemento>
     bool LeggiCamtEstratto(const Elemento &estratto, ListaContCampo &record);
     template <class Elemento>

@@ -327,20 +327,27 @@ bool CD_ImportaMovimenti::LeggiCamt(bool segnala)
 {
     if (!InizioLetturaCamt(segnala))
         return false;
-    QFile file(m_nomeSorgente);
-    AlberoXml albero;
-    int riga = 0;
-    bool doctype = false;
-    if (!file.open(QIODevice::ReadOnly) || !albero.Leggi(&file, riga, doctype)) {
-        FormatoNonValido(segnala, tr("line %1").arg(riga));
-        return false;
+    ListaContCampo record;
+    {
+        QFile file(m_nomeSorgente);
+        AlberoXml albero;
+        int riga = 0;
+        bool doctype = false;
+        if (!file.open(QIODevice::ReadOnly) || !albero.Leggi(&file, riga, doctype)) {
+            FormatoNonValido(segnala, tr("line %1").arg(riga));
+            return false;
+        }
+        if (albero.Radice() < 0) {
+            FormatoNonValido(segnala, QString());
+            return false;
+        }
+        if (!LeggiCamtDocumento(ElementoXml(&albero, albero.Radice()), albero.nomeLocaleRadice,
+                                albero.namespaceRadice, segnala, record))
+            return false;
     }
-    if (albero.Radice() < 0) {
-        FormatoNonValido(segnala, QString());
-        return false;
-    }
-    return LeggiCamtDocumento(ElementoXml(&albero, albero.Radice()), albero.nomeLocaleRadice,
-                              albero.namespaceRadice, segnala);
+    // The tree is gone before the rows are made.
+    CreaRigheEstratto(std::move(record));
+    return true;
 }
 
 bool CD_ImportaMovimenti::LeggiCamtDom(bool segnala)
@@ -368,21 +375,25 @@ bool CD_ImportaMovimenti::LeggiCamtDom(bool segnala)
         return false;
     }
     const QDomElement radice = documento.documentElement();
-    return LeggiCamtDocumento(radice, radice.localName(), radice.namespaceURI(), segnala);
+    ListaContCampo record;
+    if (!LeggiCamtDocumento(radice, radice.localName(), radice.namespaceURI(), segnala, record))
+        return false;
+    CreaRigheEstratto(std::move(record));
+    return true;
 }
 
 template <class Elemento>
 bool CD_ImportaMovimenti::LeggiCamtDocumento(const Elemento &radice,
                                              const QString &nomeRadice,
                                              const QString &ns,
-                                             bool segnala)
+                                             bool segnala,
+                                             ListaContCampo &record)
 {
     if (nomeRadice.toLower() != QLatin1String("document")
         || !ns.contains(QLatin1String("camt.05"))) {
         FormatoNonValido(segnala, QString());
         return false;
     }
-    ListaContCampo record;
     record.Aggiungi(IntestazioneEstratto());
     const char *contenitore = nullptr;
     const char *estratto = nullptr;
@@ -444,7 +455,6 @@ bool CD_ImportaMovimenti::LeggiCamtDocumento(const Elemento &radice,
         FormatoNonValido(segnala, tr("line %1").arg(m_rigaErrore));
         return false;
     }
-    CreaRigheEstratto(std::move(record));
     return true;
 }
 

@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes as a camt statement file to the statement reading
 // without a target. A reading that succeeds must give rows whose booking and
 // value dates are empty or valid and whose amounts are plain numbers, and the
-// one-pass reading must give what the reading through a DOM document gives:
-// the result, the status, the statement information and every row.
+// one-pass reading, when it succeeds, must give what the reading through a
+// DOM document gives: the result, the status, the statement information and
+// every row.
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/table/rigalist.h"
@@ -101,7 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     g_msg->ClearList();
     const Lettura dom = Leggi(true);
     g_msg->ClearList();
-    if (!(unaPassata == dom))
+    // The one-pass reading may refuse more (a declared encoding it does not
+    // know), never read what the DOM refuses or read it otherwise.
+    if (unaPassata.letto && !(unaPassata == dom))
         __builtin_trap();
     return 0;
 }

@@ -155,7 +155,8 @@ bool CD_ImportaMovimenti::LeggiMT940Testo(const QString &testo, bool segnala)
             riferimento = !rifBanca.isEmpty() ? rifBanca
                           : rifProprio == QLatin1String("NONREF") ? QString() : rifProprio;
             if (dataValuta.isEmpty() || (segno != QLatin1Char('C') && segno != QLatin1Char('D'))
-                || importo.isEmpty() || importo == QLatin1String(".")) {
+                || importo.isEmpty() || importo == QLatin1String(".")
+                || importo.count(QLatin1Char('.')) > 1) {
                 if (rigaErrore == 0)
                     rigaErrore = i + 1;
                 continue;

@@ -202,6 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
                     kRadice + "<Ntry><Amt>1.00</Amt></Ntry>\n<Ntry><Amt>12,x</Amt></Ntry>\n"
                               "</Stmt></BkToCstmrStmt></Document>",
                     "line 4"},
+        // The reading through the DOM took such a file as UTF-8.
+        CasoRifiuto{"UnknownEncoding",
+                    "<?xml version=\"1.0\" encoding=\"UTF-4\"?>\n" + kRadice + "</Stmt></BkToCstmrStmt></Document>",
+                    "line 1"},
         CasoRifiuto{"BookingDateNotDate",
                     kRadice + "<Ntry><Amt>1.00</Amt>\n<BookgDt><Dt>31.02.2024</Dt></BookgDt></Ntry>\n"
                               "</Stmt></BkToCstmrStmt></Document>",
@@ -426,7 +430,8 @@ INSTANTIATE_TEST_SUITE_P(
                   8},
         CasoTesto{"NoStatementLine", ":20:X\n:25:Y\n", {}, 4},
         CasoTesto{"StatementLineWithoutAmount", ":61:1705300530D\n:61:1705300530C1,00\n", {}, 4},
-        CasoTesto{"StatementLineWithoutDate", ":61:17XX300530C1,00\n", {}, 4}),
+        CasoTesto{"StatementLineWithoutDate", ":61:17XX300530C1,00\n", {}, 4},
+        CasoTesto{"StatementLineAmountWithTwoCommas", ":61:1712291229D10,,00NTRF\n", {}, 4}),
     [](const ::testing::TestParamInfo<CasoTesto> &info) { return std::string(info.param.nome); });
 
 TEST(Mt940Descrizione, SubfieldsAndJoin)

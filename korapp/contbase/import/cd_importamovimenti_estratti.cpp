@@ -31,9 +31,9 @@ const CArrotonda kDueDecimali(2, CArrotonda::ARROT_HALF_UP);
 // The elements of an XML document as a compact tree read in one pass with
 // QXmlStreamReader. An element answers like a QDomElement of a document read
 // with namespace processing: children and attributes by local name (a prefix
-// is not compared), the text of its
-// text and CDATA descendants (text made only of white space left out, as the
-// DOM reader does), attributes and the line of its start tag.
+// is not compared), the text of its text and CDATA descendants (a run of text
+// made only of white space left out, as the DOM reader does) and the line of
+// its start tag.
 class AlberoXml
 {
 public:

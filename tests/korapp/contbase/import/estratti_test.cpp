@@ -431,7 +431,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTesto{"NoStatementLine", ":20:X\n:25:Y\n", {}, 4},
         CasoTesto{"StatementLineWithoutAmount", ":61:1705300530D\n:61:1705300530C1,00\n", {}, 4},
         CasoTesto{"StatementLineWithoutDate", ":61:17XX300530C1,00\n", {}, 4},
-        CasoTesto{"StatementLineAmountWithTwoCommas", ":61:1712291229D10,,00NTRF\n", {}, 4}),
+        CasoTesto{"StatementLineAmountWithTwoCommas", ":61:1712291229D10,,00NTRF\n", {}, 4},
+        CasoTesto{"StatementLineAmountTooLong",
+                  ":61:1712291229D155555555555555555555555555555555555555555555555550,00NTRF\n",
+                  {},
+                  4},
+        CasoTesto{"ZeroAmountKept", ":61:1712291229C0,NTRF\n", {"20171229||0.00||20171229||"}, 0}),
     [](const ::testing::TestParamInfo<CasoTesto> &info) { return std::string(info.param.nome); });
 
 TEST(Mt940Descrizione, SubfieldsAndJoin)

@@ -206,6 +206,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRifiuto{"UnknownEncoding",
                     "<?xml version=\"1.0\" encoding=\"UTF-4\"?>\n" + kRadice + "</Stmt></BkToCstmrStmt></Document>",
                     "line 1"},
+        // The reading through the DOM took the byte as a replacement character
+        // inside the amount.
+        CasoRifiuto{"InvalidUtf8",
+                    "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\"><BkToCstmrStmt>"
+                    "<Stmt><Ntry><Amt>2\xfc0.00</Amt></Ntry></Stmt></BkToCstmrStmt></Document>",
+                    "line 1"},
         CasoRifiuto{"BookingDateNotDate",
                     kRadice + "<Ntry><Amt>1.00</Amt>\n<BookgDt><Dt>31.02.2024</Dt></BookgDt></Ntry>\n"
                               "</Stmt></BkToCstmrStmt></Document>",

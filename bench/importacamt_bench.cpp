@@ -3,8 +3,9 @@
 // reading, the statement rows and the append with its undo step (the
 // application's completion of the rows is off). The argument is the number
 // of entries.
-// Counters: rows appended, and the milliseconds of the read and of the
-// whole import of the last run.
+// Counters: rows appended; the milliseconds (wall and CPU) of the read and
+// of the whole import of the last run; the peak resident memory above the
+// open document, in MiB.
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/services/waittool.h"
@@ -22,6 +23,8 @@
 #include <QStandardPaths>
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 namespace {
 
@@ -94,19 +97,27 @@ void BM_ImportaCamt(benchmark::State &state)
             break;
         }
         const int prima = documento->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetNumeroRighe();
+        // Freed heap back to the system, so the peak counts what the import holds.
+        malloc_trim(0);
+        const double memoria = StatusBytes("VmRSS");
+        ResetPeakRss();
         state.ResumeTiming();
         QElapsedTimer orologio;
         orologio.start();
+        const double cpu = SecondiCpu();
         {
             CD_ImportaMovimenti importa(app, camt, false);
             importa.parametri.completaRighe = false;
             const bool letto = importa.LeggiCamt(false);
             state.counters["read_ms"] = static_cast<double>(orologio.elapsed());
+            state.counters["read_cpu_ms"] = (SecondiCpu() - cpu) * 1e3;
             if (!letto || !importa.ElaboraMovimentiBanca(true))
                 state.SkipWithError("import failed");
         }
         state.counters["import_ms"] = static_cast<double>(orologio.elapsed());
+        state.counters["import_cpu_ms"] = (SecondiCpu() - cpu) * 1e3;
         state.PauseTiming();
+        state.counters["peak_mb"] = (StatusBytes("VmHWM") - memoria) / (1024.0 * 1024.0);
         state.counters["rows"] =
             documento->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetNumeroRighe() - prima;
         strumenti.mgr.RilasciaCartella(documento, false);

@@ -1,17 +1,24 @@
 // Feeds arbitrary bytes as a camt statement file to the statement reading
-// without a target. A reading that succeeds must give rows whose booking and
-// value dates are empty or valid and whose amounts are plain numbers.
+// without a target. The one-pass reading, when it succeeds, must give rows
+// whose booking and value dates are empty or valid and whose amounts are
+// plain numbers; when it and the reading through a DOM document both
+// succeed they must give the same status, statement information and rows.
+// (The DOM reading takes invalid UTF-8 as replacement characters, which
+// may end up in an amount; the one-pass reading refuses such a file.)
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/import/cd_importamovimenti.h"
 #include "system/cdate.h"
+#include "system/contcampo.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringList>
+#include <QVector>
 
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +47,38 @@ void Controlla(const RigaList &righe)
     }
 }
 
+struct Lettura
+{
+    bool letto;
+    int stato;
+    QStringList informazioni;
+    QVector<ContCampo> righe;
+
+    bool operator==(const Lettura &altra) const
+    {
+        return letto == altra.letto && stato == altra.stato && informazioni == altra.informazioni
+               && righe == altra.righe;
+    }
+};
+
+Lettura Leggi(bool dom)
+{
+    CD_ImportaMovimenti importa(nullptr, g_percorso, false);
+    Lettura l;
+    l.letto = dom ? importa.LeggiCamtDom(true) : importa.LeggiCamt(true);
+    const ImportaMov_Parametri &p = importa.parametri;
+    l.stato = p.stato;
+    l.informazioni = QStringList{p.csSaldoApertura, p.csDataSaldoApertura, p.csSaldoChiusura,
+                                 p.csDataSaldoChiusura, p.csTotaleMovimenti, p.csDivisa,
+                                 p.csIdEstratto, p.csContoEstratto, p.csTitolare,
+                                 p.csDataCreazione, p.csIban};
+    for (int i = 0; i < importa.GetRighe().Count(); ++i)
+        l.righe.append(importa.GetRighe().At(i).campiDati);
+    if (l.letto && !dom)
+        Controlla(importa.GetRighe());
+    return l;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -60,9 +99,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             return 0;
         file.write(reinterpret_cast<const char *>(data), qint64(size));
     }
-    CD_ImportaMovimenti importa(nullptr, g_percorso, false);
-    if (importa.LeggiCamt(true))
-        Controlla(importa.GetRighe());
+    const Lettura unaPassata = Leggi(false);
     g_msg->ClearList();
+    const Lettura dom = Leggi(true);
+    g_msg->ClearList();
+    // The two XML parsers draw the line of what is well formed a little
+    // differently (a declared encoding QXmlStreamReader does not know, odd
+    // characters in a name); what both read must read the same.
+    if (unaPassata.letto && dom.letto && !(unaPassata == dom))
+        __builtin_trap();
     return 0;
 }

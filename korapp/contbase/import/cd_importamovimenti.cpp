@@ -598,23 +598,28 @@ bool CD_ImportaMovimenti::AggiungiMovimenti()
     KDTabDati *tabella = TabellaMovimenti(m_destinazione);
     if (!tabella)
         return false;
-    std::vector<TipoRiga> righe;
+    // The rows in the period, by date when asked: indices are sorted, each
+    // row is copied once.
+    std::vector<int> scelte;
+    scelte.reserve(size_t(m_righe.Count()));
     for (int i = 0; i < m_righe.Count(); ++i) {
-        const TipoRiga &riga = m_righe.At(i);
-        const QString data = riga.CampoDatiGetString(NCD_DATA);
+        const QString &data = m_righe.At(i).CampoDatiGetRef(NCD_DATA);
         if (data < parametri.csDataInizio)
             continue;
         if (!parametri.csDataFine.isEmpty() && data > parametri.csDataFine)
             continue;
-        righe.push_back(riga);
+        scelte.push_back(i);
     }
     if (parametri.ordinaPerData && !parametri.raggruppaPerFattura)
-        std::stable_sort(righe.begin(), righe.end(), [](const TipoRiga &a, const TipoRiga &b) {
-            return a.CampoDatiGetString(NCD_DATA) < b.CampoDatiGetString(NCD_DATA);
+        std::stable_sort(scelte.begin(), scelte.end(), [this](int a, int b) {
+            return m_righe.At(a).CampoDatiGetRef(NCD_DATA) < m_righe.At(b).CampoDatiGetRef(NCD_DATA);
         });
-    m_righe.Clear();
-    for (const TipoRiga &riga : righe)
-        m_righe.AppendRiga(riga, true);
+    {
+        RigaList ordinate;
+        for (const int i : scelte)
+            ordinate.AppendRiga(m_righe.At(i), true);
+        m_righe = std::move(ordinate);
+    }
     if (parametri.escludiCopie)
         EscludiDoppioni();
     if (!parametri.csNumeroDocIniziale.isEmpty()) {

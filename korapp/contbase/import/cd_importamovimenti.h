@@ -12,7 +12,6 @@
 class ContCampo;
 class KorCartella;
 class ListaContCampo;
-class QDomElement;
 
 // Imports transactions into the transactions table of an accounting document
 // from statement text, ISO 20022 camt.052/053/054 and MT940 bank statements,
@@ -46,7 +45,11 @@ public:
     bool ImportaCamt(bool segnala);
     bool ImportaMT940(bool segnala);
 
+    // Reads the file in one pass with QXmlStreamReader.
     bool LeggiCamt(bool segnala);
+    // The same reading through a whole QDomDocument, as it was first built:
+    // the reference the one-pass reading is compared with.
+    bool LeggiCamtDom(bool segnala);
     bool LeggiMT940(bool segnala);
     bool LeggiMT940Testo(const QString &testo, bool segnala);
     bool ElaboraMovimentiBanca(bool mostraDialogo);
@@ -80,9 +83,20 @@ private:
                      const QString &movimenti);
     void FormatoNonValido(bool segnala, const QString &dove);
 
-    // camt
-    bool LeggiCamtEstratto(const QDomElement &estratto, ListaContCampo &record);
-    void LeggiCamtDettaglio(const QDomElement &dettaglio,
+    // camt, over a QDomElement or an element of the one-pass tree
+    bool InizioLetturaCamt(bool segnala);
+    // The statements of a parsed document into the field lists, with the
+    // statement information.
+    template <class Elemento>
+    bool LeggiCamtDocumento(const Elemento &radice,
+                            const QString &nomeRadice,
+                            const QString &ns,
+                            bool segnala,
+                            ListaContCampo &record);
+    template <class Elemento>
+    bool LeggiCamtEstratto(const Elemento &estratto, ListaContCampo &record);
+    template <class Elemento>
+    void LeggiCamtDettaglio(const Elemento &dettaglio,
                             const QString &dataReg,
                             const QString &dataValuta,
                             const QString &riferimentoEntrata,

@@ -15,27 +15,255 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QMultiHash>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
 const CArrotonda kDueDecimali(2, CArrotonda::ARROT_HALF_UP);
 
-QDomElement Figlio(const QDomElement &e, const char *nome)
+// The elements of an XML document as a compact tree read in one pass with
+// QXmlStreamReader. An element answers like a QDomElement of a document read
+// with namespace processing: children and attributes by local name (a prefix
+// is not compared), the text of its text and CDATA descendants (a run of text
+// made only of white space left out, as the DOM reader does) and the line of
+// its start tag.
+class AlberoXml
+{
+public:
+    struct Nodo
+    {
+        int nome = -1;
+        int primoFiglio = -1;
+        int ultimoFiglio = -1;
+        int fratello = -1;
+        int riga = 0;
+        int inizioTesto = 0;
+        int fineTesto = 0;
+        int primoAttributo = 0;
+        int numeroAttributi = 0;
+    };
+    struct Attributo
+    {
+        int nome;
+        QString valore;
+    };
+
+    // Reads the device; false on a document type (doctype set) or on XML
+    // that does not parse, with the line in rigaErrore.
+    bool Leggi(QIODevice *dispositivo, int &rigaErrore, bool &doctype);
+
+    const Nodo &At(int indice) const { return m_nodi[size_t(indice)]; }
+    const QString &Nome(int id) const { return m_nomi[size_t(id)]; }
+    const Attributo &AttributoAt(int indice) const { return m_attributi[size_t(indice)]; }
+    QString Testo(const Nodo &nodo) const
+    {
+        return m_testo.mid(nodo.inizioTesto, nodo.fineTesto - nodo.inizioTesto);
+    }
+    int Radice() const { return m_nodi.empty() ? -1 : 0; }
+    QString nomeLocaleRadice, namespaceRadice;
+
+private:
+    int IdNome(const QStringRef &nome);
+    void ScriviTesto();
+
+    std::vector<Nodo> m_nodi;
+    std::vector<QString> m_nomi;
+    std::vector<Attributo> m_attributi;
+    QMultiHash<uint, int> m_indiceNomi;
+    QString m_testo;
+    // Character data since the last markup starts at inizioCorsa in m_testo;
+    // the DOM reader drops such a run as a whole when it is only white space.
+    int m_inizioCorsa = -1;
+    bool m_corsaConTesto = false;
+};
+
+int AlberoXml::IdNome(const QStringRef &nome)
+{
+    const uint h = qHash(nome);
+    for (auto it = m_indiceNomi.constFind(h); it != m_indiceNomi.cend() && it.key() == h; ++it)
+        if (m_nomi[size_t(it.value())] == nome)
+            return it.value();
+    m_nomi.push_back(nome.toString());
+    const int id = int(m_nomi.size()) - 1;
+    m_indiceNomi.insert(h, id);
+    return id;
+}
+
+void AlberoXml::ScriviTesto()
+{
+    if (m_inizioCorsa >= 0 && !m_corsaConTesto)
+        m_testo.truncate(m_inizioCorsa);
+    m_inizioCorsa = -1;
+    m_corsaConTesto = false;
+}
+
+bool AlberoXml::Leggi(QIODevice *dispositivo, int &rigaErrore, bool &doctype)
+{
+    QXmlStreamReader lettore(dispositivo);
+    // About one element in 25 bytes of a statement: fewer reallocations.
+    const qint64 dimensione = std::min<qint64>(dispositivo->size(), qint64(1) << 28);
+    m_nodi.reserve(size_t(dimensione / 25));
+    m_testo.reserve(int(dimensione / 8));
+    std::vector<int> aperti;
+    doctype = false;
+    while (!lettore.atEnd()) {
+        switch (lettore.readNext()) {
+        case QXmlStreamReader::DTD:
+            // A document type may declare entities: refused before any is expanded.
+            doctype = true;
+            rigaErrore = int(lettore.lineNumber());
+            return false;
+        case QXmlStreamReader::StartElement: {
+            ScriviTesto();
+            Nodo nodo;
+            nodo.nome = IdNome(lettore.name());
+            nodo.riga = int(lettore.lineNumber());
+            nodo.inizioTesto = m_testo.size();
+            const QXmlStreamAttributes attributi = lettore.attributes();
+            nodo.primoAttributo = int(m_attributi.size());
+            nodo.numeroAttributi = attributi.size();
+            for (const QXmlStreamAttribute &a : attributi)
+                m_attributi.push_back({IdNome(a.name()), a.value().toString()});
+            const int indice = int(m_nodi.size());
+            if (aperti.empty()) {
+                if (indice > 0)
+                    break; // a second root does not parse
+                nomeLocaleRadice = lettore.name().toString();
+                namespaceRadice = lettore.namespaceUri().toString();
+            } else {
+                Nodo &padre = m_nodi[size_t(aperti.back())];
+                if (padre.ultimoFiglio < 0)
+                    padre.primoFiglio = indice;
+                else
+                    m_nodi[size_t(padre.ultimoFiglio)].fratello = indice;
+                padre.ultimoFiglio = indice;
+            }
+            m_nodi.push_back(nodo);
+            aperti.push_back(indice);
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            ScriviTesto();
+            if (!aperti.empty()) {
+                m_nodi[size_t(aperti.back())].fineTesto = m_testo.size();
+                aperti.pop_back();
+            }
+            break;
+        case QXmlStreamReader::Characters:
+            if (lettore.isCDATA()) {
+                ScriviTesto();
+                m_testo += lettore.text();
+            } else {
+                const QStringRef testo = lettore.text();
+                if (m_inizioCorsa < 0)
+                    m_inizioCorsa = m_testo.size();
+                if (!m_corsaConTesto)
+                    m_corsaConTesto = std::any_of(testo.begin(), testo.end(),
+                                                  [](QChar c) { return !c.isSpace(); });
+                m_testo += testo;
+            }
+            break;
+        default:
+            ScriviTesto();
+            break;
+        }
+    }
+    if (lettore.hasError()) {
+        rigaErrore = int(lettore.lineNumber());
+        return false;
+    }
+    return true;
+}
+
+// An element of an AlberoXml with the part of QDomElement the reading uses.
+class ElementoXml
+{
+public:
+    ElementoXml() = default;
+    ElementoXml(const AlberoXml *albero, int indice)
+        : m_albero(albero)
+        , m_indice(indice)
+    {}
+
+    bool isNull() const { return m_indice < 0; }
+    ElementoXml firstChildElement() const
+    {
+        return isNull() ? ElementoXml() : ElementoXml(m_albero, Nodo().primoFiglio);
+    }
+    ElementoXml firstChildElement(QLatin1String nome) const
+    {
+        return isNull() ? ElementoXml() : Cerca(Nodo().primoFiglio, nome);
+    }
+    ElementoXml firstChildElement(const QString &nome) const
+    {
+        return isNull() ? ElementoXml() : Cerca(Nodo().primoFiglio, nome);
+    }
+    ElementoXml nextSiblingElement(const QString &nome) const
+    {
+        return isNull() ? ElementoXml() : Cerca(Nodo().fratello, nome);
+    }
+    ElementoXml nextSiblingElement(QLatin1String nome) const
+    {
+        return isNull() ? ElementoXml() : Cerca(Nodo().fratello, nome);
+    }
+    QString text() const { return isNull() ? QString() : m_albero->Testo(Nodo()); }
+    int lineNumber() const { return isNull() ? -1 : Nodo().riga; }
+    QString attribute(const QString &nome) const
+    {
+        if (isNull())
+            return QString();
+        // As in the DOM, the last attribute of that local name.
+        const AlberoXml::Nodo &n = Nodo();
+        for (int i = n.primoAttributo + n.numeroAttributi - 1; i >= n.primoAttributo; --i)
+            if (m_albero->Nome(m_albero->AttributoAt(i).nome) == nome)
+                return m_albero->AttributoAt(i).valore;
+        return QString();
+    }
+
+private:
+    const AlberoXml::Nodo &Nodo() const { return m_albero->At(m_indice); }
+    template <class Testo>
+    ElementoXml Cerca(int da, const Testo &nome) const
+    {
+        for (int i = da; i >= 0; i = m_albero->At(i).fratello)
+            if (m_albero->Nome(m_albero->At(i).nome) == nome)
+                return ElementoXml(m_albero, i);
+        return ElementoXml();
+    }
+
+    const AlberoXml *m_albero = nullptr;
+    int m_indice = -1;
+};
+
+template <class Elemento>
+Elemento Figlio(const Elemento &e, const char *nome)
 {
     return e.firstChildElement(QLatin1String(nome));
 }
 
-QString Testo(const QDomElement &e, const char *percorso)
+// The text of the element at a path of child names ("Refs/TxId"); empty
+// when one is missing.
+template <class Elemento>
+QString Testo(const Elemento &e, const char *percorso)
 {
-    QDomElement corrente = e;
-    for (const QString &parte : QString::fromLatin1(percorso).split(QLatin1Char('/'))) {
-        corrente = corrente.firstChildElement(parte);
+    Elemento corrente = e;
+    for (const char *parte = percorso;;) {
+        const char *fine = std::strchr(parte, '/');
+        const int lunghezza = fine ? int(fine - parte) : int(std::strlen(parte));
+        corrente = corrente.firstChildElement(QLatin1String(parte, lunghezza));
         if (corrente.isNull())
             return QString();
+        if (!fine)
+            return corrente.text();
+        parte = fine + 1;
     }
-    return corrente.text();
 }
 
 // yyyymmdd of an ISO 8601 date or date-time; empty when there is none.
@@ -83,7 +311,7 @@ void CD_ImportaMovimenti::AggiungiRigaEstratto(const QString &dataReg,
     record.Aggiungi(campi);
 }
 
-bool CD_ImportaMovimenti::LeggiCamt(bool segnala)
+bool CD_ImportaMovimenti::InizioLetturaCamt(bool segnala)
 {
     if (!QFileInfo(m_nomeSorgente).isFile()) {
         parametri.stato = ImportaMov_Parametri::STATO_FILE_MANCANTE;
@@ -92,6 +320,40 @@ bool CD_ImportaMovimenti::LeggiCamt(bool segnala)
         return false;
     }
     parametri.AzzeraRisultati();
+    return true;
+}
+
+bool CD_ImportaMovimenti::LeggiCamt(bool segnala)
+{
+    if (!InizioLetturaCamt(segnala))
+        return false;
+    ListaContCampo record;
+    {
+        QFile file(m_nomeSorgente);
+        AlberoXml albero;
+        int riga = 0;
+        bool doctype = false;
+        if (!file.open(QIODevice::ReadOnly) || !albero.Leggi(&file, riga, doctype)) {
+            FormatoNonValido(segnala, tr("line %1").arg(riga));
+            return false;
+        }
+        if (albero.Radice() < 0) {
+            FormatoNonValido(segnala, QString());
+            return false;
+        }
+        if (!LeggiCamtDocumento(ElementoXml(&albero, albero.Radice()), albero.nomeLocaleRadice,
+                                albero.namespaceRadice, segnala, record))
+            return false;
+    }
+    // The tree is gone before the rows are made.
+    CreaRigheEstratto(std::move(record));
+    return true;
+}
+
+bool CD_ImportaMovimenti::LeggiCamtDom(bool segnala)
+{
+    if (!InizioLetturaCamt(segnala))
+        return false;
     QFile file(m_nomeSorgente);
     const QByteArray dati = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     // A document type may declare entities: refused before any is expanded.
@@ -113,13 +375,25 @@ bool CD_ImportaMovimenti::LeggiCamt(bool segnala)
         return false;
     }
     const QDomElement radice = documento.documentElement();
-    const QString ns = radice.namespaceURI();
-    if (radice.localName().toLower() != QLatin1String("document")
+    ListaContCampo record;
+    if (!LeggiCamtDocumento(radice, radice.localName(), radice.namespaceURI(), segnala, record))
+        return false;
+    CreaRigheEstratto(std::move(record));
+    return true;
+}
+
+template <class Elemento>
+bool CD_ImportaMovimenti::LeggiCamtDocumento(const Elemento &radice,
+                                             const QString &nomeRadice,
+                                             const QString &ns,
+                                             bool segnala,
+                                             ListaContCampo &record)
+{
+    if (nomeRadice.toLower() != QLatin1String("document")
         || !ns.contains(QLatin1String("camt.05"))) {
         FormatoNonValido(segnala, QString());
         return false;
     }
-    ListaContCampo record;
     record.Aggiungi(IntestazioneEstratto());
     const char *contenitore = nullptr;
     const char *estratto = nullptr;
@@ -139,15 +413,15 @@ bool CD_ImportaMovimenti::LeggiCamt(bool segnala)
         }
         return false;
     }
-    QDomElement gruppo = Figlio(radice, contenitore);
-    const QDomElement intestazione = Figlio(gruppo, "GrpHdr");
+    Elemento gruppo = Figlio(radice, contenitore);
+    const Elemento intestazione = Figlio(gruppo, "GrpHdr");
     parametri.csIdEstratto = Testo(intestazione, "MsgId");
     parametri.csDataCreazione = DataIso(Testo(intestazione, "CreDtTm"));
     m_rigaErrore = 0;
     QString totale;
     bool primaApertura = true;
     for (; !gruppo.isNull(); gruppo = gruppo.nextSiblingElement(QLatin1String(contenitore)))
-        for (QDomElement e = Figlio(gruppo, estratto); !e.isNull();
+        for (Elemento e = Figlio(gruppo, estratto); !e.isNull();
              e = e.nextSiblingElement(QLatin1String(estratto))) {
             // Each statement is checked against its own balances; the
             // information keeps the first opening and the last closing.
@@ -181,21 +455,21 @@ bool CD_ImportaMovimenti::LeggiCamt(bool segnala)
         FormatoNonValido(segnala, tr("line %1").arg(m_rigaErrore));
         return false;
     }
-    CreaRigheEstratto(record);
     return true;
 }
 
-bool CD_ImportaMovimenti::LeggiCamtEstratto(const QDomElement &estratto, ListaContCampo &record)
+template <class Elemento>
+bool CD_ImportaMovimenti::LeggiCamtEstratto(const Elemento &estratto, ListaContCampo &record)
 {
-    const QDomElement conto = Figlio(estratto, "Acct");
+    const Elemento conto = Figlio(estratto, "Acct");
     if (!conto.isNull()) {
-        const QDomElement id = Figlio(conto, "Id");
+        const Elemento id = Figlio(conto, "Id");
         if (!id.isNull()) {
             parametri.csContoEstratto = id.firstChildElement().text();
             if (!Figlio(id, "IBAN").isNull())
                 parametri.csIban = Figlio(id, "IBAN").text();
         }
-        const QDomElement titolare = Figlio(conto, "Ownr");
+        const Elemento titolare = Figlio(conto, "Ownr");
         if (!Figlio(titolare, "Nm").isNull())
             parametri.csTitolare = Figlio(titolare, "Nm").text();
         if (!Figlio(conto, "Ccy").isNull())
@@ -204,9 +478,9 @@ bool CD_ImportaMovimenti::LeggiCamtEstratto(const QDomElement &estratto, ListaCo
     if (!Figlio(estratto, "ElctrncSeqNb").isNull())
         parametri.csIdEstratto = Figlio(estratto, "ElctrncSeqNb").text();
     bool apertura = false, chiusura = false;
-    for (QDomElement bal = Figlio(estratto, "Bal"); !bal.isNull();
+    for (Elemento bal = Figlio(estratto, "Bal"); !bal.isNull();
          bal = bal.nextSiblingElement(QStringLiteral("Bal"))) {
-        const QDomElement codice = Figlio(Figlio(bal, "Tp"), "CdOrPrtry").firstChildElement();
+        const Elemento codice = Figlio(Figlio(bal, "Tp"), "CdOrPrtry").firstChildElement();
         if (codice.isNull())
             continue;
         QString importo = Testo(bal, "Amt").trimmed();
@@ -227,9 +501,9 @@ bool CD_ImportaMovimenti::LeggiCamtEstratto(const QDomElement &estratto, ListaCo
             chiusura = true;
         }
     }
-    for (QDomElement ntry = Figlio(estratto, "Ntry"); !ntry.isNull();
+    for (Elemento ntry = Figlio(estratto, "Ntry"); !ntry.isNull();
          ntry = ntry.nextSiblingElement(QStringLiteral("Ntry"))) {
-        const QDomElement amt = Figlio(ntry, "Amt");
+        const Elemento amt = Figlio(ntry, "Amt");
         const QString importo = amt.text().trimmed();
         if (!ImportoSemplice(importo) && m_rigaErrore == 0)
             m_rigaErrore = amt.isNull() ? ntry.lineNumber() : amt.lineNumber();
@@ -237,7 +511,7 @@ bool CD_ImportaMovimenti::LeggiCamtEstratto(const QDomElement &estratto, ListaCo
         if (parametri.csDivisa.isEmpty())
             parametri.csDivisa = amt.attribute(QStringLiteral("Ccy"));
         QString dataReg, dataValuta;
-        const QDomElement bookg = Figlio(ntry, "BookgDt");
+        const Elemento bookg = Figlio(ntry, "BookgDt");
         if (!bookg.isNull()) {
             dataReg = DataIso(bookg.firstChildElement().text());
             if (dataReg.isEmpty() && m_rigaErrore == 0)
@@ -247,10 +521,10 @@ bool CD_ImportaMovimenti::LeggiCamtEstratto(const QDomElement &estratto, ListaCo
             dataValuta = DataIso(Figlio(ntry, "ValDt").firstChildElement().text());
         QString riferimento = Testo(ntry, "AcctSvcrRef");
         QString testo = Testo(ntry, "AddtlNtryInf");
-        const QDomElement dettagli = Figlio(ntry, "NtryDtls");
+        const Elemento dettagli = Figlio(ntry, "NtryDtls");
         const QString batch = Testo(dettagli, "Btch/MsgId");
         int numero = 0;
-        for (QDomElement tx = Figlio(dettagli, "TxDtls"); !tx.isNull();
+        for (Elemento tx = Figlio(dettagli, "TxDtls"); !tx.isNull();
              tx = tx.nextSiblingElement(QStringLiteral("TxDtls")))
             ++numero;
         if (numero > 1) {
@@ -259,7 +533,7 @@ bool CD_ImportaMovimenti::LeggiCamtEstratto(const QDomElement &estratto, ListaCo
             riferimento.clear();
             testo.clear();
         }
-        for (QDomElement tx = Figlio(dettagli, "TxDtls"); !tx.isNull();
+        for (Elemento tx = Figlio(dettagli, "TxDtls"); !tx.isNull();
              tx = tx.nextSiblingElement(QStringLiteral("TxDtls")))
             LeggiCamtDettaglio(tx, dataReg, dataValuta, riferimento, testo, importo, batch, numero,
                                addebito, record);
@@ -272,7 +546,8 @@ bool CD_ImportaMovimenti::LeggiCamtEstratto(const QDomElement &estratto, ListaCo
     return apertura && chiusura;
 }
 
-void CD_ImportaMovimenti::LeggiCamtDettaglio(const QDomElement &tx,
+template <class Elemento>
+void CD_ImportaMovimenti::LeggiCamtDettaglio(const Elemento &tx,
                                              const QString &dataReg,
                                              const QString &dataValuta,
                                              const QString &riferimentoEntrata,
@@ -288,11 +563,11 @@ void CD_ImportaMovimenti::LeggiCamtDettaglio(const QDomElement &tx,
     if (!Figlio(tx, "AmtDtls").isNull())
         importo = Testo(tx, "AmtDtls/TxAmt/Amt").trimmed();
     QString parte;
-    const QDomElement parti = Figlio(tx, "RltdPties");
+    const Elemento parti = Figlio(tx, "RltdPties");
     if (!parti.isNull()) {
         const char *debito[] = {"UltmtCdtr", "Cdtr", "UltmtDbtr", "Dbtr"};
         const char *credito[] = {"UltmtDbtr", "Dbtr", "UltmtCdtr", "Cdtr"};
-        QDomElement p;
+        Elemento p;
         for (const char *nome : addebito ? debito : credito) {
             p = Figlio(parti, nome);
             if (!p.isNull())
@@ -300,7 +575,7 @@ void CD_ImportaMovimenti::LeggiCamtDettaglio(const QDomElement &tx,
         }
         if (!p.isNull()) {
             parte = Testo(p, "Nm");
-            const QDomElement adr = Figlio(p, "PstlAdr");
+            const Elemento adr = Figlio(p, "PstlAdr");
             if (!adr.isNull()) {
                 if (!Figlio(adr, "TwnNm").isNull())
                     parte += QStringLiteral(", ") + Testo(adr, "TwnNm");
@@ -311,16 +586,16 @@ void CD_ImportaMovimenti::LeggiCamtDettaglio(const QDomElement &tx,
         }
     }
     QString ref;
-    const QDomElement refs = Figlio(tx, "Refs");
+    const Elemento refs = Figlio(tx, "Refs");
     if (!refs.isNull())
         for (const char *nome : {"TxId", "InstrId", "ChqNb", "MndtId", "MsgId"})
             if (!Figlio(refs, nome).isNull()) {
                 ref = Testo(refs, nome);
                 break;
             }
-    const QDomElement rmt = Figlio(tx, "RmtInf");
+    const Elemento rmt = Figlio(tx, "RmtInf");
     if (!rmt.isNull()) {
-        QDomElement ustrd = Figlio(rmt, "Ustrd");
+        Elemento ustrd = Figlio(rmt, "Ustrd");
         QString corrente = ustrd.text().trimmed();
         while (!corrente.isEmpty()) {
             if (corrente == QLatin1String("?REJECT?0"))
@@ -331,7 +606,7 @@ void CD_ImportaMovimenti::LeggiCamtDettaglio(const QDomElement &tx,
             ustrd = ustrd.nextSiblingElement(QStringLiteral("Ustrd"));
             corrente = ustrd.text();
         }
-        for (QDomElement strd = Figlio(rmt, "Strd"); ref.isEmpty() && !strd.isNull();
+        for (Elemento strd = Figlio(rmt, "Strd"); ref.isEmpty() && !strd.isNull();
              strd = strd.nextSiblingElement(QStringLiteral("Strd")))
             ref = Testo(strd, "CdtrRefInf/Ref");
     }

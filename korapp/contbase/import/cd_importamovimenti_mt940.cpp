@@ -155,13 +155,21 @@ bool CD_ImportaMovimenti::LeggiMT940Testo(const QString &testo, bool segnala)
             riferimento = !rifBanca.isEmpty() ? rifBanca
                           : rifProprio == QLatin1String("NONREF") ? QString() : rifProprio;
             if (dataValuta.isEmpty() || (segno != QLatin1Char('C') && segno != QLatin1Char('D'))
-                || importo.isEmpty() || importo == QLatin1String(".")) {
+                || importo.isEmpty() || importo == QLatin1String(".")
+                || importo.count(QLatin1Char('.')) > 1) {
                 if (rigaErrore == 0)
                     rigaErrore = i + 1;
                 continue;
             }
             const bool addebito = (segno == QLatin1Char('D')) != storno;
             importo = Arrotonda2(importo);
+            // More digits than the decimal type holds give no plain amount.
+            static const QRegularExpression semplice(QStringLiteral("^\\d+\\.\\d\\d$"));
+            if (!semplice.match(importo).hasMatch()) {
+                if (rigaErrore == 0)
+                    rigaErrore = i + 1;
+                continue;
+            }
             corrente.SetValore(1, dataReg);
             corrente.SetValore(6, dataValuta);
             corrente.SetValore(addebito ? 4 : 3, importo);

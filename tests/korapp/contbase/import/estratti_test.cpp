@@ -9,6 +9,7 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiprogramma.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -201,6 +202,16 @@ INSTANTIATE_TEST_SUITE_P(
                     kRadice + "<Ntry><Amt>1.00</Amt></Ntry>\n<Ntry><Amt>12,x</Amt></Ntry>\n"
                               "</Stmt></BkToCstmrStmt></Document>",
                     "line 4"},
+        // The reading through the DOM took such a file as UTF-8.
+        CasoRifiuto{"UnknownEncoding",
+                    "<?xml version=\"1.0\" encoding=\"UTF-4\"?>\n" + kRadice + "</Stmt></BkToCstmrStmt></Document>",
+                    "line 1"},
+        // The reading through the DOM took the byte as a replacement character
+        // inside the amount.
+        CasoRifiuto{"InvalidUtf8",
+                    "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\"><BkToCstmrStmt>"
+                    "<Stmt><Ntry><Amt>2\xfc0.00</Amt></Ntry></Stmt></BkToCstmrStmt></Document>",
+                    "line 1"},
         CasoRifiuto{"BookingDateNotDate",
                     kRadice + "<Ntry><Amt>1.00</Amt>\n<BookgDt><Dt>31.02.2024</Dt></BookgDt></Ntry>\n"
                               "</Stmt></BkToCstmrStmt></Document>",
@@ -228,6 +239,114 @@ TEST(CamtFile, MissingFileAndOtherCamtMessage)
                                           "statement (camt.052/053/054)|")
                                + altro}));
 }
+
+// The one-pass reading against the reading through a whole DOM document:
+// rows (every field), statement information, status, result and messages.
+QStringList LetturaCompleta(const QString &percorso, bool dom)
+{
+    korvel::StrumentiProgramma<> strumenti;
+    CD_ImportaMovimenti importa(nullptr, percorso, false);
+    const bool letto = dom ? importa.LeggiCamtDom(true) : importa.LeggiCamt(true);
+    const ImportaMov_Parametri &p = importa.parametri;
+    QStringList testi{letto ? QStringLiteral("read") : QStringLiteral("refused"),
+                      QString::number(p.stato),
+                      QStringList{p.csSaldoApertura, p.csDataSaldoApertura, p.csSaldoChiusura,
+                                  p.csDataSaldoChiusura, p.csTotaleMovimenti, p.csDivisa,
+                                  p.csIdEstratto, p.csContoEstratto, p.csTitolare,
+                                  p.csDataCreazione, p.csIban}
+                          .join(QLatin1Char('|'))};
+    const RigaList &righe = importa.GetRighe();
+    for (int i = 0; i < righe.Count(); ++i) {
+        QStringList campi;
+        for (const ContCampo::Voce &v : righe.At(i).campiDati.Voci())
+            campi.append(QString::number(v.colonna) + QLatin1Char('=') + v.testo);
+        testi.append(campi.join(QLatin1Char('|')));
+    }
+    testi += Messaggi(strumenti.msgMgr);
+    return testi;
+}
+
+TEST(CamtLetture, EveryFixtureReadsAsThroughTheDom)
+{
+    const QDir cartella(Dati(QString()));
+    const QStringList file = cartella.entryList({QStringLiteral("camt*.xml")}, QDir::Files);
+    ASSERT_GE(file.size(), 5);
+    for (const QString &nome : file) {
+        const QStringList una = LetturaCompleta(cartella.filePath(nome), false);
+        EXPECT_EQ(una.first(), QStringLiteral("read")) << nome.toStdString();
+        EXPECT_EQ(una, LetturaCompleta(cartella.filePath(nome), true)) << nome.toStdString();
+    }
+}
+
+struct CasoLetture
+{
+    const char *nome;
+    QByteArray dati;
+};
+
+class CamtLettureUguali : public ::testing::TestWithParam<CasoLetture>
+{};
+
+TEST_P(CamtLettureUguali, AsThroughTheDom)
+{
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("s.xml"));
+    ASSERT_TRUE(korvel::ScriviFile(percorso, GetParam().dati));
+    EXPECT_EQ(LetturaCompleta(percorso, false), LetturaCompleta(percorso, true));
+}
+
+const QByteArray kBilanci =
+    "<Bal><Tp><CdOrPrtry><Cd>OPBD</Cd></CdOrPrtry></Tp><Amt>10.00</Amt><CdtDbtInd>CRDT</CdtDbtInd>"
+    "<Dt><Dt>2024-01-01</Dt></Dt></Bal>\n"
+    "<Bal><Tp><CdOrPrtry><Cd>CLBD</Cd></CdOrPrtry></Tp><Amt>15.00</Amt><CdtDbtInd>CRDT</CdtDbtInd>"
+    "<Dt><Dt>2024-01-31</Dt></Dt></Bal>\n";
+const QByteArray kVoce =
+    "<Ntry><Amt Ccy=\"EUR\">5.00</Amt><CdtDbtInd>CRDT</CdtDbtInd><BookgDt><Dt>2024-01-05</Dt></BookgDt>"
+    "<AcctSvcrRef>R1</AcctSvcrRef><NtryDtls><TxDtls><RltdPties><Dbtr><Nm>A  B</Nm></Dbtr></RltdPties>"
+    "<RmtInf><Ustrd>one</Ustrd><Ustrd> two </Ustrd></RmtInf></TxDtls></NtryDtls></Ntry>\n";
+const QByteArray kFine = "</Stmt></BkToCstmrStmt></Document>\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants,
+    CamtLettureUguali,
+    ::testing::Values(
+        CasoLetture{"Plain", kRadice + kBilanci + kVoce + kFine},
+        CasoLetture{"WhiteSpaceOnlyTextAndCData",
+                    kRadice
+                        + "<Ntry><Amt>1.00</Amt><AddtlNtryInf>  \n </AddtlNtryInf><NtryDtls><TxDtls>"
+                          "<RltdPties><Dbtr><Nm><![CDATA[  ]]>x<!-- c -->  y &amp; &#32; z</Nm></Dbtr>"
+                          "</RltdPties></TxDtls></NtryDtls></Ntry>\n"
+                          "<Ntry><Amt>2.00</Amt><AddtlNtryInf>&#32;&#x9; <!-- c --> \xc2\xa0</AddtlNtryInf>"
+                          "<AcctSvcrRef> <![CDATA[]]> </AcctSvcrRef></Ntry>\n"
+                        + kFine},
+        CasoLetture{"CrLfAndTagsOverLines",
+                    QByteArray(kRadice + kBilanci + kVoce + "<Ntry\n><Amt\n>x</Amt></Ntry>" + kFine)
+                        .replace("\n", "\r\n")},
+        CasoLetture{"PrefixedNamespace",
+                    "<c:Document xmlns:c=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\">"
+                    "<c:BkToCstmrStmt><c:Stmt><c:Ntry><c:Amt>1.00</c:Amt></c:Ntry></c:Stmt>"
+                    "</c:BkToCstmrStmt></c:Document>"},
+        CasoLetture{"ElementsOutOfOrder",
+                    "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\"><BkToCstmrStmt>"
+                    "<Stmt>" + kVoce + "<Ntry><Amt>1,0</Amt></Ntry>" + kBilanci
+                        + "<Acct><Id><Othr>7</Othr></Id><Ccy>CHF</Ccy></Acct><ElctrncSeqNb>4</ElctrncSeqNb>"
+                          "</Stmt><GrpHdr><MsgId>M</MsgId></GrpHdr></BkToCstmrStmt>"
+                          "<BkToCstmrStmt><GrpHdr><MsgId>N</MsgId></GrpHdr><Stmt>" + kVoce
+                        + "</Stmt></BkToCstmrStmt></Document>"},
+        CasoLetture{"NestedNamesIgnored",
+                    kRadice + "<Ntry><Amt>1.00</Amt><X><Ntry><Amt>2.00</Amt></Ntry></X></Ntry>" + kFine},
+        CasoLetture{"Latin1Declared",
+                    "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + kRadice
+                        + "<Ntry><Amt>1.00</Amt><AddtlNtryInf>M\xfcller</AddtlNtryInf></Ntry>" + kFine},
+        CasoLetture{"Utf8Bom", "\xef\xbb\xbf" + kRadice + kVoce + kFine},
+        CasoLetture{"Truncated", kRadice + kVoce + "<Ntry><Amt>1.00</Amt>\n<Cdt"},
+        CasoLetture{"MismatchedTag", kRadice + "<Ntry><Amt>1.00</Ntry>\n" + kFine},
+        CasoLetture{"SecondRoot", kRadice + kFine + "<Document/>"},
+        CasoLetture{"Empty", ""},
+        CasoLetture{"Doctype", "<!DOCTYPE Document>\n" + kRadice + kFine},
+        CasoLetture{"OtherCamt",
+                    "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.056.001.01\"><X/></Document>"}),
+    [](const ::testing::TestParamInfo<CasoLetture> &info) { return std::string(info.param.nome); });
 
 // MT940
 
@@ -317,7 +436,13 @@ INSTANTIATE_TEST_SUITE_P(
                   8},
         CasoTesto{"NoStatementLine", ":20:X\n:25:Y\n", {}, 4},
         CasoTesto{"StatementLineWithoutAmount", ":61:1705300530D\n:61:1705300530C1,00\n", {}, 4},
-        CasoTesto{"StatementLineWithoutDate", ":61:17XX300530C1,00\n", {}, 4}),
+        CasoTesto{"StatementLineWithoutDate", ":61:17XX300530C1,00\n", {}, 4},
+        CasoTesto{"StatementLineAmountWithTwoCommas", ":61:1712291229D10,,00NTRF\n", {}, 4},
+        CasoTesto{"StatementLineAmountTooLong",
+                  ":61:1712291229D155555555555555555555555555555555555555555555555550,00NTRF\n",
+                  {},
+                  4},
+        CasoTesto{"ZeroAmountKept", ":61:1712291229C0,NTRF\n", {"20171229||0.00||20171229||"}, 0}),
     [](const ::testing::TestParamInfo<CasoTesto> &info) { return std::string(info.param.nome); });
 
 TEST(Mt940Descrizione, SubfieldsAndJoin)

@@ -2,6 +2,7 @@
 // page, the stored placement, the application-wide events and the fonts.
 #include "ui/kor80.h"
 
+#include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/korhelp.h"
@@ -290,8 +291,18 @@ void kor80::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (m_windowManager)
+    // The windows of modified documents ask first: a Cancel there keeps every window.
+    if (m_windowManager) {
+        for (KorDataWindow *finestra : m_windowManager->korWindowList()) {
+            KorCartella *cartella = finestra->GetCartella();
+            QWidget *sotto = finestra->parentWidget();
+            if (cartella && cartella->IsModificata() && sotto && !sotto->close()) {
+                event->ignore();
+                return;
+            }
+        }
         m_windowManager->closeAllKorWindows();
+    }
     // Windows closed with WA_DeleteOnClose go at the next deferred delete.
     if (m_windowManager && !m_windowManager->korWindowList().isEmpty()) {
         event->ignore();
@@ -300,6 +311,14 @@ void kor80::closeEvent(QCloseEvent *event)
     if (ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase())
         impostazioni->MainWindowMassimizzata = isMaximized();
     event->accept();
+}
+
+bool kor80::event(QEvent *event)
+{
+    // A held message is not overwritten by the status tips of the widgets under the mouse.
+    if (event->type() == QEvent::StatusTip && m_messageHoldTimer.isActive())
+        return true;
+    return QMainWindow::event(event);
 }
 
 void kor80::changeEvent(QEvent *event)

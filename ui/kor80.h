@@ -82,6 +82,10 @@ public:
     // The action of the main window whose text, without its '&' marks, is the given one.
     QAction *Azione(const QString &testo) const;
 
+    // What a drop of these links does: local files open, web links to
+    // documents download over https and open, app links install.
+    void dropUrls(const QList<QUrl> &urls);
+
     // Application-wide: Ctrl+0, pinch gestures, file-open requests.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -231,6 +235,7 @@ public:
     static void SetPercorsoCompilatore(const QString &percorso);
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;

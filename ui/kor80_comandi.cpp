@@ -289,10 +289,14 @@ void kor80::dragEnterEvent(QDragEnterEvent *event)
 
 void kor80::dropEvent(QDropEvent *event)
 {
-    const QMimeData *dati = event->mimeData();
-    if (!dati)
-        return;
-    for (const QUrl &url : dati->urls()) {
+    if (const QMimeData *dati = event->mimeData())
+        dropUrls(dati->urls());
+    event->acceptProposedAction();
+}
+
+void kor80::dropUrls(const QList<QUrl> &urls)
+{
+    for (const QUrl &url : urls) {
         if (url.isLocalFile()) {
             const QFileInfo info(url.toLocalFile());
             if (info.isSymLink())
@@ -324,7 +328,6 @@ void kor80::dropEvent(QDropEvent *event)
                 Qt::UniqueConnection);
         downloader->Download(m_download.path(), url);
     }
-    event->acceptProposedAction();
 }
 
 void kor80::fileDownloaded(const QString &fileName)

@@ -28,6 +28,9 @@
 #include <QScopeGuard>
 #include <QApplication>
 #include <QDir>
+#include <QThread>
+#include <QMessageBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QTabBar>
@@ -38,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace {
@@ -121,20 +125,49 @@ int Diversi(const QImage &immagine, const QRect &r, const QColor &sfondo)
     return n;
 }
 
-int DelColore(const QImage &immagine, const QRect &r, const QColor &colore)
+int Rossi(const QImage &immagine, const QRect &r)
 {
     int n = 0;
     for (int y = r.top(); y <= r.bottom(); ++y) {
         for (int x = r.left(); x <= r.right(); ++x) {
-            if (immagine.rect().contains(x, y) && immagine.pixelColor(x, y) == colore)
+            if (!immagine.rect().contains(x, y))
+                continue;
+            const QColor c = immagine.pixelColor(x, y);
+            if (c.red() > 120 && c.green() < 90 && c.blue() < 90)
                 ++n;
         }
     }
     return n;
 }
 
+int Scuri(const QImage &immagine, const QRect &r)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (immagine.rect().contains(x, y) && qGray(immagine.pixel(x, y)) < 100)
+                ++n;
+        }
+    }
+    return n;
+}
+
+int Riga(KorCartella *cartella, const QString &data)
+{
+    KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    for (int r = 0; r < movimenti->GetNumeroRighe(); ++r) {
+        QString valore;
+        movimenti->CampoDatiGet(r, kData, valore);
+        if (valore == data)
+            return r;
+    }
+    return -1;
+}
+
 TEST(FinestraPrincipale, a_transaction_typed_checked_undone_redone_saved_and_read_back)
 {
+    // Registered first, so the test's own registrations leave them in place.
+    RegistraProgramma();
     QTemporaryDir cartella(QDir::currentPath() + QStringLiteral("/finestra-XXXXXX"));
     const QString percorso = cartella.filePath(QStringLiteral("a.ac2"));
     {
@@ -158,7 +191,6 @@ TEST(FinestraPrincipale, a_transaction_typed_checked_undone_redone_saved_and_rea
         amb.mgr.RilasciaCartella(doc, false);
     }
 
-    RegistraProgramma();
     kor80 *finestra = nullptr;
     Pr2App::SetFabbricaFinestra([&finestra]() -> IFinestraPrincipale * {
         IFinestraPrincipale *f = CreaFinestraPrincipale(false);
@@ -177,22 +209,42 @@ TEST(FinestraPrincipale, a_transaction_typed_checked_undone_redone_saved_and_rea
     QString saldoCassaPrima, saldoCassaDopo, saldoCassaUndo, saldoCassaRedo;
     QStringList messaggiErrore;
     std::map<QString, QStringList> salvate, rilette;
-    int cornice = -1, grassetto = -1, marcatore = -1, riferimento = -1;
+    int cornice = -1, grassetto = -1, marcatore = -1, marcatoreBuono = -1, riferimento = -1;
     bool percorsoFatto = false;
 
     QApplication::setQuitOnLastWindowClosed(false);
     const QMetaObject::Connection esci = QObject::connect(
         qApp, &QGuiApplication::lastWindowClosed, qApp, &QCoreApplication::quit);
-    QTimer::singleShot(0, [&] {
+    // The journey starts once the document's window is up: opening processes
+    // events on its way, so the first timer may come too early.
+    std::function<void()> viaggio;
+    int tentativi = 0;
+    std::function<void()> quandoPronta = [&] {
+        // Also not from the event processing of the opening, before the loop runs.
+        if ((!finestra || !finestra->GetWindowManager()
+             || !finestra->GetWindowManager()->currentKorWindow()
+             || QThread::currentThread()->loopLevel() < 1)
+            && ++tentativi < 200) {
+            QTimer::singleShot(50, quandoPronta);
+            return;
+        }
+        viaggio();
+    };
+    viaggio = [&] {
         auto chiudi = qScopeGuard([&] {
+            // No close question: what was to be saved is saved.
+            for (KorDataWindow *f : finestra ? finestra->GetWindowManager()->korWindowList()
+                                             : QList<KorDataWindow *>())
+                f->GetCartella()->SetModificata(false);
             if (finestra)
                 finestra->close();
+            QCoreApplication::quit();
         });
         ASSERT_NE(finestra, nullptr);
         finestra->resize(1200, 800);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra));
         KorDataWindow *kdw = finestra->GetWindowManager()->currentKorWindow();
-        ASSERT_NE(kdw, nullptr);
+        ASSERT_NE(kdw, nullptr) << ToolMgr::GetMsgMgr()->GetTestoMessaggi().toStdString();
         KorCartella *doc = kdw->GetCartella();
         kdw->parentWidget()->showMaximized();
         for (int i = 0; i < kdw->tabWidget->count(); ++i)
@@ -207,26 +259,28 @@ TEST(FinestraPrincipale, a_transaction_typed_checked_undone_redone_saved_and_rea
         KorTableView *vista = pagina->tbvVista;
         KorTableModel *modello = pagina->GetModello();
         saldoCassaPrima = Saldo(doc, QStringLiteral("1000"));
-        Digita(vista, 1, Colonna(modello, kDescrizione), QStringLiteral("Office chairs"));
-        Digita(vista, 1, Colonna(modello, kDare), QStringLiteral("1000"));
-        Digita(vista, 1, Colonna(modello, kAvere), QStringLiteral("3000"));
-        Digita(vista, 1, Colonna(modello, kImporto), QStringLiteral("250"));
+        const int nuova = Riga(doc, QStringLiteral("20240106"));
+        const int errata = Riga(doc, QStringLiteral("20240107"));
+        Digita(vista, nuova, Colonna(modello, kDescrizione), QStringLiteral("Office chairs"));
+        Digita(vista, nuova, Colonna(modello, kDare), QStringLiteral("1000"));
+        Digita(vista, nuova, Colonna(modello, kAvere), QStringLiteral("3000"));
+        Digita(vista, nuova, Colonna(modello, kImporto), QStringLiteral("250"));
         saldoCassaDopo = Saldo(doc, QStringLiteral("1000"));
 
         // A row with an unknown account: its message, and its marker.
-        Digita(vista, 2, Colonna(modello, kDare), QStringLiteral("9999"));
-        Digita(vista, 2, Colonna(modello, kImporto), QStringLiteral("10"));
+        Digita(vista, errata, Colonna(modello, kDare), QStringLiteral("9999"));
+        Digita(vista, errata, Colonna(modello, kImporto), QStringLiteral("10"));
         const QList<qulonglong> lista = ToolMgr::GetMsgMgr()->GetListaMessaggi(doc);
         for (qulonglong id : lista)
             messaggiErrore << ToolMgr::GetMsgMgr()->GetMessaggio(id).GetTestoCompleto(false, false);
 
         // The picture: the current cell's frame, the bold current tab, the wrong row's marker.
-        vista->setCurrentIndex(modello->index(1, Colonna(modello, kDescrizione)));
+        vista->setCurrentIndex(modello->index(nuova, Colonna(modello, kDescrizione)));
         vista->setFocus();
         QCoreApplication::processEvents();
         const QImage quadro = vista->viewport()->grab().toImage();
         const QRect corrente = vista->visualRect(vista->currentIndex());
-        const QRect altra = vista->visualRect(modello->index(0, Colonna(modello, kDescrizione)));
+        const QRect altra = vista->visualRect(modello->index(errata, Colonna(modello, kDescrizione)));
         const QColor sfondo = quadro.pixelColor(altra.center().x(), altra.bottom() - 2);
         const auto Bordo = [&](const QRect &r) {
             return Diversi(quadro, QRect(r.left(), r.top(), r.width(), 2), sfondo)
@@ -234,29 +288,27 @@ TEST(FinestraPrincipale, a_transaction_typed_checked_undone_redone_saved_and_rea
         };
         cornice = Bordo(corrente);
         riferimento = Bordo(altra);
+        // The same tab's text, current (bold) and not: bold has more dark pixels.
         QTabBar *barra = kdw->tabWidget->tabBar();
         const int indiceMov = kdw->tabWidget->currentIndex();
-        const QRect schedaMov = barra->tabRect(indiceMov);
-        const QColor carta = barra->grab().toImage().pixelColor(schedaMov.left() + 3, schedaMov.top() + 3);
-        const int inchiostroCorrente = Diversi(barra->grab().toImage(), schedaMov.adjusted(4, 4, -4, -4), carta);
+        const int inchiostroCorrente =
+            Scuri(barra->grab().toImage(), barra->tabRect(indiceMov));
         kdw->tabWidget->setCurrentIndex(indiceMov == 0 ? 1 : 0);
         QCoreApplication::processEvents();
-        const QImage dopo = barra->grab().toImage();
-        const int inchiostroAltro = Diversi(dopo, barra->tabRect(indiceMov).adjusted(4, 4, -4, -4),
-                                            dopo.pixelColor(barra->tabRect(indiceMov).left() + 3,
-                                                            barra->tabRect(indiceMov).top() + 3));
+        const int inchiostroAltro = Scuri(barra->grab().toImage(), barra->tabRect(indiceMov));
         grassetto = inchiostroCorrente - inchiostroAltro;
         kdw->tabWidget->setCurrentIndex(indiceMov);
         QCoreApplication::processEvents();
+        // The wrong row is marked in red (its number and its cells), a good one is not.
         QHeaderView *righe = vista->verticalHeader();
         const QImage testata = righe->viewport()->grab().toImage();
-        const QBrush pennello =
-            modello->headerData(2, Qt::Vertical, Qt::BackgroundRole).value<QBrush>();
-        const QRect sezione(0, righe->sectionViewportPosition(2), righe->width(),
-                            righe->sectionSize(2));
-        marcatore = pennello.style() == Qt::NoBrush
-                        ? -1
-                        : DelColore(testata, sezione.adjusted(1, 1, -1, -1), pennello.color());
+        const auto Sezione = [righe](int r) {
+            return QRect(0, righe->sectionViewportPosition(r), righe->width(), righe->sectionSize(r));
+        };
+        const QRect cellaErrata = vista->visualRect(modello->index(errata, Colonna(modello, kImporto)));
+        const QRect cellaBuona = vista->visualRect(modello->index(nuova, Colonna(modello, kImporto)));
+        marcatore = Rossi(testata, Sezione(errata)) + Rossi(quadro, cellaErrata);
+        marcatoreBuono = Rossi(testata, Sezione(nuova)) + Rossi(quadro, cellaBuona);
 
         // Undo twice takes back the wrong row; once more, the amount of the new one.
         for (int i = 0; i < 3; ++i)
@@ -268,14 +320,19 @@ TEST(FinestraPrincipale, a_transaction_typed_checked_undone_redone_saved_and_rea
         QMetaObject::invokeMethod(finestra, "redo");
 
         QMetaObject::invokeMethod(finestra, "save");
+        ASSERT_FALSE(doc->IsModificata()) << ToolMgr::GetMsgMgr()->GetTestoMessaggi().toStdString();
         salvate = Tabelle(doc);
-        QMetaObject::invokeMethod(finestra, "closeAll");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_TRUE(finestra->GetWindowManager()->korWindowList().isEmpty());
-        ASSERT_TRUE(finestra->open(percorso));
-        rilette = Tabelle(finestra->GetWindowManager()->currentKorWindow()->GetCartella());
+        // The saved bytes read back as another document.
+        const QString copia = cartella.filePath(QStringLiteral("b.ac2"));
+        ASSERT_TRUE(QFile::copy(percorso, copia));
+        ASSERT_TRUE(finestra->open(copia));
+        KorDataWindow *riletta = finestra->GetWindowManager()->currentKorWindow();
+        ASSERT_NE(riletta->GetCartella(), doc);
+        rilette = Tabelle(riletta->GetCartella());
         percorsoFatto = true;
-    });
+    };
+    QTimer::singleShot(0, quandoPronta);
+
     QTimer::singleShot(60000, qApp, &QCoreApplication::quit);
     EXPECT_EQ(app.Esegui(), 0);
     QObject::disconnect(esci);
@@ -293,6 +350,7 @@ TEST(FinestraPrincipale, a_transaction_typed_checked_undone_redone_saved_and_rea
     EXPECT_GT(cornice, riferimento);
     EXPECT_GT(grassetto, 0);
     EXPECT_GT(marcatore, 0);
+    EXPECT_EQ(marcatoreBuono, 0);
     EXPECT_EQ(saldoCassaUndo, QStringLiteral("100.00"));
     EXPECT_EQ(saldoCassaRedo, QStringLiteral("350.00"));
     EXPECT_FALSE(salvate.empty());

@@ -177,7 +177,10 @@ protected:
         doc->GetApplicazione()->Ricalcola();
         const bool salvato = amb.Salva(doc, nome);
         amb.mgr.RilasciaCartella(doc, false);
-        return salvato ? amb.Percorso(nome) : QString();
+        // Outside the temporary folder, whose files open as untitled copies.
+        const QString percorso = documenti.filePath(nome);
+        QFile::remove(percorso);
+        return salvato && QFile::copy(amb.Percorso(nome), percorso) ? percorso : QString();
     }
     QList<KorDataWindow *> Finestre() const
     {
@@ -192,6 +195,7 @@ protected:
     QStatusBar *Stato() const { return finestra->statusBar(); }
 
     AmbienteFile amb;
+    QTemporaryDir documenti{QDir::currentPath() + QStringLiteral("/kor80-XXXXXX")};
     ImpostazioniBase impostazioni;
     WaitTool attesa;
     DialoghiCopione copione;
@@ -648,17 +652,13 @@ TEST_F(Kor80Rete, a_dropped_https_document_link_opens_and_an_http_one_is_refused
 
     // Plain http: nothing is fetched.
     server.setAnswer(QStringLiteral("/files/Ledger.ac2"), risposta);
-    const auto Lascia = [this](const QUrl &url) {
-        auto *dati = new QMimeData;
-        dati->setUrls({url});
-        QDropEvent lascia(QPointF(10, 10), Qt::CopyAction, dati, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(finestra.get(), &lascia);
-        delete dati;
-    };
+    // A drop cannot be dragged on the offscreen platform: its links go in directly.
+    const auto Lascia = [this](const QUrl &url) { finestra->dropUrls({url}); };
     Lascia(QUrl(server.base() + QStringLiteral("/files/Ledger.ac2")));
     QTest::qWait(300);
     EXPECT_EQ(server.countFor(QStringLiteral("/files/Ledger.ac2")), 0);
     EXPECT_TRUE(Finestre().isEmpty());
+    EXPECT_TRUE(amb.msgMgr.GetTestoMessaggi().contains(QLatin1String("Only secure (https) links")));
 
     // Over TLS, trusting the test certificate.
     LoopbackServer tls;
@@ -674,10 +674,12 @@ TEST_F(Kor80Rete, a_dropped_https_document_link_opens_and_an_http_one_is_refused
     configurazione.setCaCertificates({certificato});
     FileDownloader::Instance()->setSslConfiguration(configurazione);
     Lascia(QUrl(tls.base() + QStringLiteral("/files/Ledger.ac2")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Finestre().size() == 1; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Finestre().size() == 1; }, 10000))
+        << copione.informazioni.join('\n').toStdString();
     ASSERT_EQ(Finestre().size(), 1);
-    EXPECT_EQ(QFileInfo(Finestre().at(0)->GetCartella()->GetNomeFile()).absolutePath(),
-              QFileInfo(finestra->GetCartellaDownload()).absoluteFilePath());
+    // Fetched into the window's own folder; a file there opens as an untitled copy.
+    EXPECT_TRUE(QFileInfo::exists(finestra->GetCartellaDownload() + QStringLiteral("/Ledger.ac2")));
+    EXPECT_EQ(tls.countFor(QStringLiteral("/files/Ledger.ac2")), 1);
     FileDownloader::Instance()->setSslConfiguration(QSslConfiguration::defaultConfiguration());
 }
 

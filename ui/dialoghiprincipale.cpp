@@ -1,10 +1,9 @@
 #include "ui/dialoghiprincipale.h"
 
-#include "system/cprogrversion.h"
+#include "ui/dlgabout.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QMessageBox>
 
 namespace {
 
@@ -37,7 +36,6 @@ QColor DialoghiPrincipaleFinestra::getColor(const QColor &iniziale, QWidget *gen
 
 void DialoghiPrincipaleFinestra::about(QWidget *genitore)
 {
-    QMessageBox::about(genitore,
-                       CProgrVersion::GetProgramCaption(),
-                       CProgrVersion::GetProgramLongNameVersion());
+    DlgAbout dialogo(genitore);
+    dialogo.exec();
 }

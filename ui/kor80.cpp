@@ -13,6 +13,7 @@
 #include "system/cdate.h"
 #include "system/cprogrversion.h"
 #include "system/impostazioniinternazionali.h"
+#include "ui/dlgavvisamessaggi.h"
 #include "ui/dlgfindandreplace.h"
 #include "ui/dlghelppageviewer.h"
 #include "ui/dlgkorcartellacreanuova.h"
@@ -21,6 +22,7 @@
 #include "ui/kdwindowmangager.h"
 #include "ui/kordatawindow.h"
 #include "ui/korvelplugins/korlineedit.h"
+#include "ui/korvelplugins/kortabwidget.h"
 #include "ui/korvelplugins/uistylekorvel.h"
 
 #include <QAction>
@@ -91,6 +93,8 @@ kor80::~kor80()
         impostazioni->MainWindowSplitter = m_ui.splitter->sizes().toVector();
         impostazioni->SalvaImpostazioni();
     }
+    if (MsgMgr *messaggi = ToolMgr::GetMsgMgr(); messaggi && m_avvisoInstallato)
+        messaggi->SetFunzioneDialogo(nullptr);
     if (ToolMgr::GetDialoghi() == &m_dialoghi)
         ToolMgr::SetDialoghi(m_dialoghiPrima);
     if (IDialoghiTabelle::Get() == &m_dialoghiTabelle)
@@ -155,6 +159,10 @@ void kor80::initMainWindow()
     if (m_messagePane)
         m_messagePane->setMinimumHeight(altezzaMinima);
 
+    if (MsgMgr *messaggi = ToolMgr::GetMsgMgr()) {
+        messaggi->SetFunzioneDialogo(&DlgAvvisaMessaggi::Avvisa);
+        m_avvisoInstallato = true;
+    }
     if (FindMgr *ricerche = ToolMgr::GetFindMgr())
         connect(ricerche, &FindMgr::MessageAdded, this, &kor80::openFindWindow);
     if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
@@ -205,6 +213,9 @@ void kor80::openMessageWindow()
 
 void kor80::openFindWindow()
 {
+    // A pane whose tab was closed goes later (KorTabWidget): it counts as gone now.
+    if (m_findPane && m_ui.tabWidget->indexOf(m_findPane) < 0)
+        m_findPane = nullptr;
     if (!m_findPane) {
         QWidget *pannello = CreaPannelloRicerca();
         if (!pannello)
@@ -221,7 +232,7 @@ void kor80::openFindWindow()
 
 void kor80::showDebugOutputWindow()
 {
-    if (m_debugPane)
+    if (m_debugPane && m_ui.tabWidget->indexOf(m_debugPane) >= 0)
         return;
     QWidget *pannello = CreaPannelloDebug();
     if (!pannello)

@@ -291,6 +291,7 @@ private:
     QTimer m_messageHoldTimer;
     AddOnsUpdater *m_catalogueUpdater = nullptr;
     QSemaphore m_progressGuard{1};
+    bool m_avvisoInstallato = false;
     int m_controlliRete = 0; // network checks running; the marker goes with the last
     KDWindowMangager *m_windowManager = nullptr;
     QPointer<QMdiSubWindow> m_startPage;

@@ -528,7 +528,7 @@ void kor80::AggiungiAzioneFinestra(QAction *azione)
 
 QAction *kor80::Azione(const QString &testo) const
 {
-    for (QAction *azione : findChildren<QAction *>()) {
+    for (QAction *azione : findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (RimuoviAcceleratori(azione->text()) == testo || azione->text() == testo)
             return azione;
     }

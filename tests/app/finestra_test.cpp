@@ -15,6 +15,7 @@
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/contbase.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
+#include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kor80.h"
@@ -32,6 +33,7 @@
 #include <QMessageBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -86,6 +88,8 @@ int Colonna(const KorTableModel *modello, int ncd)
 // Types the text into the cell as a user does: the first key opens the editor.
 void Digita(KorTableView *vista, int riga, int colonna, const QString &testo)
 {
+    // A notice closed a moment ago may have left no active window.
+    QApplication::setActiveWindow(vista->window());
     vista->setFocus();
     vista->setCurrentIndex(vista->model()->index(riga, colonna));
     QTest::keyClicks(vista, testo.left(1));
@@ -191,6 +195,9 @@ TEST(FinestraPrincipale, a_transaction_typed_checked_undone_redone_saved_and_rea
         amb.mgr.RilasciaCartella(doc, false);
     }
 
+    // The message notices a user would close (the missing language folder of
+    // the test's build, the unknown account) are closed as they come.
+    korvel::GuidaModale notifiche;
     kor80 *finestra = nullptr;
     Pr2App::SetFabbricaFinestra([&finestra]() -> IFinestraPrincipale * {
         IFinestraPrincipale *f = CreaFinestraPrincipale(false);
@@ -271,8 +278,13 @@ TEST(FinestraPrincipale, a_transaction_typed_checked_undone_redone_saved_and_rea
         Digita(vista, errata, Colonna(modello, kDare), QStringLiteral("9999"));
         Digita(vista, errata, Colonna(modello, kImporto), QStringLiteral("10"));
         const QList<qulonglong> lista = ToolMgr::GetMsgMgr()->GetListaMessaggi(doc);
-        for (qulonglong id : lista)
-            messaggiErrore << ToolMgr::GetMsgMgr()->GetMessaggio(id).GetTestoCompleto(false, false);
+        Q_UNUSED(lista)
+        // What the message pane lists, once its coalesced update has run.
+        auto *pannello = qobject_cast<QListWidget *>(finestra->GetMessagePane());
+        EXPECT_NE(pannello, nullptr);
+        QTest::qWaitFor([&] { return pannello && pannello->count() > 0; }, 3000);
+        for (int i = 0; pannello && i < pannello->count(); ++i)
+            messaggiErrore << pannello->item(i)->text();
 
         // The picture: the current cell's frame, the bold current tab, the wrong row's marker.
         vista->setCurrentIndex(modello->index(nuova, Colonna(modello, kDescrizione)));

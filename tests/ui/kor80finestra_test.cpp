@@ -18,6 +18,7 @@
 #include "system/cdate.h"
 #include "tests/base/portal/loopbackserver.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
+#include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 #include "ui/dialoghiprincipale.h"
 #include "ui/kdwindowmangager.h"
@@ -135,6 +136,8 @@ class Kor80Finestra : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Messages go to the pane, not to notices; any other box is closed as it comes.
+        amb.msgMgr.SetMsgDisplay(false);
         impostazioni.CheckForProgramUpdate = false;
         impostazioni.DownloadNews = false;
         impostazioni.Zoom = 100;
@@ -200,6 +203,7 @@ protected:
     WaitTool attesa;
     DialoghiCopione copione;
     PrincipaleCopione principale;
+    korvel::GuidaModale guida;
     std::unique_ptr<kor80> finestra;
 };
 
@@ -609,6 +613,8 @@ TEST_F(Kor80Rete, the_check_on_request_sleeps_while_it_waits_12_s)
     versione.body = "9.0.0";
     versione.hold = true;
     server.setAnswer(QStringLiteral("/portal/version"), versione);
+    // The waiting dialog is left alone, as a user who waits would.
+    guida.Aggiungi([](QWidget *) {});
     bool mostrato = false;
     QTimer::singleShot(4500, [&] {
         auto *dialogo = finestra->findChild<QProgressDialog *>(QStringLiteral("versionCheck"));

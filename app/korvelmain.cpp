@@ -32,6 +32,32 @@ bool ConDisplay()
 
 } // namespace
 
+void RegistraProgramma()
+{
+    // The applications of the document kinds; one registered earlier stays.
+    StoricoCambi::Registra();
+    ContProsp1::Registra();
+    ContDoppia::Registra();
+    ContCassa::Registra();
+    FGeneral::Registra();
+    ConvertitoreContabilita::Registra();
+    EstrattoInCassa::Registra();
+    // The window classes of the applications and the accounting dialogs.
+    RegistraFinestreApplicazioni();
+    InstallaDialoghiConta();
+    RegistraConvertitoriProgramma();
+    RegistraConvertitorePdf();
+}
+
+IFinestraPrincipale *CreaFinestraPrincipale(bool senzaDisplay)
+{
+    if (senzaDisplay) {
+        std::fputs("Korvel needs a display to show its main window.\n", stderr);
+        return nullptr;
+    }
+    return new kor80;
+}
+
 int KorvelMain(int argc, char *argv[])
 {
     // No automation server on this system: its switches end the run before any window.
@@ -52,19 +78,7 @@ int KorvelMain(int argc, char *argv[])
     {
         QApplication applicazione(argc, argv);
         InitSystemGlobals();
-        // The applications of the document kinds; one registered earlier stays.
-        StoricoCambi::Registra();
-        ContProsp1::Registra();
-        ContDoppia::Registra();
-        ContCassa::Registra();
-        FGeneral::Registra();
-        ConvertitoreContabilita::Registra();
-        EstrattoInCassa::Registra();
-        // The window classes of the applications and the accounting dialogs.
-        RegistraFinestreApplicazioni();
-        InstallaDialoghiConta();
-        RegistraConvertitoriProgramma();
-        RegistraConvertitorePdf();
+        RegistraProgramma();
         {
             Pr2App pr2App;
             QApplication::setQuitOnLastWindowClosed(false);
@@ -76,13 +90,8 @@ int KorvelMain(int argc, char *argv[])
                              &QGuiApplication::lastWindowClosed,
                              &applicazione,
                              &QCoreApplication::quit);
-            Pr2App::SetFabbricaFinestra([senzaDisplay]() -> IFinestraPrincipale * {
-                if (senzaDisplay) {
-                    std::fputs("Korvel needs a display to show its main window.\n", stderr);
-                    return nullptr;
-                }
-                return new kor80;
-            });
+            Pr2App::SetFabbricaFinestra(
+                [senzaDisplay]() { return CreaFinestraPrincipale(senzaDisplay); });
             risultato = pr2App.Esegui();
             // A command run from a script or a server shows its error nowhere else.
             const CmdExecute_param &comandi = pr2App.GetComandi();

@@ -5,6 +5,7 @@
 #include "base/services/pr2app.h"
 #include "base/services/toolmgr.h"
 #include "tests/base/services/documentoprova.h"
+#include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 #include "ui/kor80.h"
 
@@ -14,10 +15,13 @@
 #include <QMdiSubWindow>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -67,7 +71,18 @@ protected:
         QApplication::setQuitOnLastWindowClosed(false);
         const QMetaObject::Connection esci = QObject::connect(
             qApp, &QGuiApplication::lastWindowClosed, qApp, &QCoreApplication::quit);
-        QTimer::singleShot(0, [this] {
+        // Opening processes events on its way: the look waits for the loop itself.
+        std::function<void()> guarda;
+        QElapsedTimer attesa;
+        attesa.start();
+        guarda = [this, &guarda, &attesa] {
+            // Not from a notice's loop, and once the files have opened (or 1.5 s went by).
+            const bool finestre = m_finestra && !m_finestra->GetMdiArea()->subWindowList().isEmpty();
+            if (QThread::currentThread()->loopLevel() < 1 || QApplication::activeModalWidget()
+                || (!finestre && attesa.elapsed() < 1500)) {
+                QTimer::singleShot(20, guarda);
+                return;
+            }
             if (!m_finestra)
                 return;
             visto.paginaIniziale = m_finestra->GetStartPage() != nullptr;
@@ -76,7 +91,8 @@ protected:
                     visto.finestre.append(QFileInfo(f->windowTitle()).fileName());
             }
             m_finestra->close();
-        });
+        };
+        QTimer::singleShot(0, guarda);
         // Never hangs the suite when the window did not come up.
         QTimer::singleShot(10000, qApp, &QCoreApplication::quit);
         const int risultato = app.Esegui();
@@ -93,6 +109,8 @@ protected:
     }
 
     QTemporaryDir cartella;
+    // The message notices of the run (no language folder beside the test) are closed as they come.
+    korvel::GuidaModale notifiche;
     Visto visto;
     kor80 *m_finestra = nullptr; // owned by the run step
 

@@ -1,0 +1,795 @@
+// The main window on the offscreen platform over double-entry documents saved
+// with the file writer: menus, actions and their enabled states, opening
+// documents, following the active window, zoom, the status bar, progress,
+// the network checks against a loopback portal and the resource compiler.
+#include "ui/kor80.h"
+
+#include "base/document/idialoghi.h"
+#include "base/document/korcartella.h"
+#include "base/document/korcartmgr.h"
+#include "base/portal/korvelportal.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/pr2app.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "cloud/filedownloader.h"
+#include "korapp/contbase/contbase.h"
+#include "system/cdate.h"
+#include "tests/base/portal/loopbackserver.h"
+#include "tests/korapp/doppiaba/journal/journaltestsupport.h"
+#include "tests/support/guidamodale.h"
+#include "tests/support/qstringprinter.h"
+#include "ui/dialoghiprincipale.h"
+#include "ui/kdwindowmangager.h"
+#include "ui/kordatawindow.h"
+#include "ui/tabdatiview.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QSettings>
+#include <QSlider>
+#include <QSslConfiguration>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <memory>
+
+namespace {
+
+using journaltest::AmbienteFile;
+
+// Records the questions and answers them from the test's settings.
+class DialoghiCopione : public DialoghiNulli
+{
+public:
+    bool questionMsgTesto(const TextMsgBase &item, const QString &testoExtra) override
+    {
+        domande.append(testoExtra + QLatin1Char('\n') + item.GetTextProgramma());
+        return ok;
+    }
+    bool questionOkCancel(const QString &testo) override
+    {
+        domande.append(testo);
+        return ok;
+    }
+    QMessageBox::StandardButton question(const QString &testo,
+                                         QMessageBox::StandardButtons,
+                                         QMessageBox::StandardButton) override
+    {
+        domande.append(testo);
+        return QMessageBox::Cancel;
+    }
+    QMessageBox::StandardButton questionYesNoCancelMsg(const TextMsgBase &item) override
+    {
+        domande.append(item.GetTextProgramma());
+        return QMessageBox::No;
+    }
+    void informationMsg(const TextMsgBase &item) override
+    {
+        informazioni.append(item.GetTextProgramma());
+    }
+    void informationMsgTesto(const TextMsgBase &item, const QString &testoExtra) override
+    {
+        informazioni.append(testoExtra + QLatin1Char('\n') + item.GetTextProgramma());
+    }
+    void information(const QString &testo) override { informazioni.append(testo); }
+    void critical(const QString &testo) override { informazioni.append(testo); }
+
+    bool ok = false;
+    QStringList domande;
+    QStringList informazioni;
+};
+
+class PrincipaleCopione : public DialoghiPrincipaleNulli
+{
+public:
+    QColor getColor(const QColor &, QWidget *) override { return colore; }
+    QColor colore;
+};
+
+QStringList Voci(QMenu *menu)
+{
+    emit menu->aboutToShow();
+    QStringList voci;
+    for (QAction *a : menu->actions()) {
+        if (!a->isSeparator() && a->isVisible())
+            voci << a->text();
+    }
+    return voci;
+}
+
+QStringList TitoliBarra(QMenuBar *barra)
+{
+    QStringList titoli;
+    for (QAction *a : barra->actions())
+        titoli << a->text();
+    return titoli;
+}
+
+double SecondiCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+class Kor80Finestra : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Messages go to the pane, not to notices; any other box is closed as it comes.
+        amb.msgMgr.SetMsgDisplay(false);
+        impostazioni.CheckForProgramUpdate = false;
+        impostazioni.DownloadNews = false;
+        impostazioni.Zoom = 100;
+        impostazioni.MainWindowRect = QRect();
+        ToolMgr::SetImpostazioniBase(&impostazioni);
+        ToolMgr::SetWaitTool(&attesa);
+        finestra = std::make_unique<kor80>();
+        ToolMgr::SetDialoghi(&copione);
+        IDialoghiPrincipale::Set(&principale);
+        finestra->initMainWindow();
+        finestra->resize(1100, 800);
+        finestra->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
+    }
+    void TearDown() override
+    {
+        finestra.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        IDialoghiPrincipale::Set(nullptr);
+        ToolMgr::SetDialoghi(&amb.dialoghi);
+        ToolMgr::SetWaitTool(nullptr);
+        ToolMgr::SetImpostazioniBase(nullptr);
+    }
+
+    // A double-entry document with two accounts and one transaction, saved.
+    QString Scrivi(const QString &nome)
+    {
+        KorCartella *doc = amb.Nuovo();
+        if (!doc)
+            return QString();
+        AmbienteFile::Aggiungi(doc, ContBase::ID_TAB_CONTI, {{1011, "1000"}, {1012, "Cash"}});
+        AmbienteFile::Aggiungi(doc, ContBase::ID_TAB_CONTI, {{1011, "3000"}, {1012, "Sales"}});
+        AmbienteFile::Aggiungi(doc,
+                               ContBase::ID_TAB_MOVIMENTI,
+                               {{1010, "20240105"},
+                                {1012, "Sale"},
+                                {1350, "1000"},
+                                {1351, "3000"},
+                                {1352, "100.00"}});
+        doc->GetApplicazione()->Ricalcola();
+        const bool salvato = amb.Salva(doc, nome);
+        amb.mgr.RilasciaCartella(doc, false);
+        // Outside the temporary folder, whose files open as untitled copies.
+        const QString percorso = documenti.filePath(nome);
+        QFile::remove(percorso);
+        return salvato && QFile::copy(amb.Percorso(nome), percorso) ? percorso : QString();
+    }
+    QList<KorDataWindow *> Finestre() const
+    {
+        return finestra->GetWindowManager()->korWindowList();
+    }
+    QAction *A(const char *testo) const
+    {
+        QAction *azione = finestra->Azione(QString::fromUtf8(testo));
+        EXPECT_NE(azione, nullptr) << testo;
+        return azione;
+    }
+    QStatusBar *Stato() const { return finestra->statusBar(); }
+
+    AmbienteFile amb;
+    QTemporaryDir documenti{QDir::currentPath() + QStringLiteral("/kor80-XXXXXX")};
+    ImpostazioniBase impostazioni;
+    WaitTool attesa;
+    DialoghiCopione copione;
+    PrincipaleCopione principale;
+    korvel::GuidaModale guida;
+    std::unique_ptr<kor80> finestra;
+};
+
+TEST_F(Kor80Finestra, without_a_document_window_the_menus_hold_only_the_program_commands)
+{
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("Korvel"));
+    EXPECT_EQ(TitoliBarra(finestra->menuBar()),
+              (QStringList{"&File", "&Tools", "&Window", "&Help"}));
+    EXPECT_EQ(Voci(finestra->GetFileMenu()),
+              (QStringList{"&New...",
+                           "&Open...",
+                           "&Close",
+                           "Close &all",
+                           "&Save",
+                           "Save &as...",
+                           "Sa&ve all",
+                           "Recent files",
+                           "&Favorite files",
+                           "E&xit"}));
+    EXPECT_EQ(Voci(finestra->GetToolsMenu()), QStringList{"&Program options..."});
+    impostazioni.RecentUsedFileList = false;
+    EXPECT_FALSE(Voci(finestra->GetFileMenu()).contains(QStringLiteral("Recent files")));
+    EXPECT_FALSE(A("Cut")->isEnabled());
+    EXPECT_FALSE(A("&Close")->isEnabled());
+    EXPECT_FALSE(A("No undo")->isEnabled());
+    EXPECT_FALSE(A("No redo")->isEnabled());
+    EXPECT_TRUE(A("&Program options...")->isEnabled());
+
+    // Only the start page: close commands on, document commands off.
+    finestra->showStartPageWindow(false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(A("&Close")->isEnabled());
+    EXPECT_TRUE(A("Close &all")->isEnabled());
+    for (const char *documento : {"Cut", "Copy", "&Print...", "File &info", "Zoom +", "Find..."})
+        EXPECT_FALSE(A(documento)->isEnabled()) << documento;
+    EXPECT_FALSE(finestra->GetZoomSlider()->isEnabled());
+    // The start page shown twice is one sub-window; closed, a new one comes.
+    QMdiSubWindow *pagina = finestra->GetStartPage();
+    finestra->showStartPageWindow(true);
+    EXPECT_EQ(finestra->GetStartPage(), pagina);
+    emit finestra->GetWindowMenu()->aboutToShow();
+    EXPECT_FALSE(A("&Start page")->isVisible());
+    pagina->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(finestra->GetStartPage(), nullptr);
+    emit finestra->GetWindowMenu()->aboutToShow();
+    EXPECT_TRUE(A("&Start page")->isVisible());
+}
+
+TEST_F(Kor80Finestra, a_document_window_brings_its_caption_menus_actions_and_window_entry)
+{
+    const QString ledger = Scrivi(QStringLiteral("Ledger.ac2"));
+    const QString altro = Scrivi(QStringLiteral("Other.ac2"));
+    ASSERT_TRUE(finestra->open(ledger));
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("Korvel - [Ledger.ac2]"));
+    KorDataWindow *kdw = Finestre().value(0);
+    ASSERT_NE(kdw, nullptr);
+
+    QStringList attesi{"&File"};
+    for (QMenu *menu : kdw->ListaMenuVista())
+        attesi << menu->title();
+    attesi << "&Tools";
+    for (QMenu *menu : kdw->ListaMenu())
+        attesi << menu->title();
+    attesi << "&Window" << "&Help";
+    EXPECT_EQ(TitoliBarra(finestra->menuBar()), attesi);
+    EXPECT_GT(attesi.size(), 4);
+    EXPECT_EQ(Voci(finestra->GetToolsMenu()),
+              (QStringList{"File &info",
+                           "Add ne&w functionalities...",
+                           "&Create file copy...",
+                           "C&onvert to new file...",
+                           "Merge &file...",
+                           "&Program options..."}));
+    const QStringList file = Voci(finestra->GetFileMenu());
+    for (const char *voce : {"&File and accounting properties...",
+                             "Page set&up...",
+                             "Send file via &Email...",
+                             "&Open file location"})
+        EXPECT_TRUE(file.contains(QLatin1String(voce))) << voce;
+
+    for (const char *documento : {"Cut", "Copy", "Paste", "&Print...", "File &info", "Zoom +"})
+        EXPECT_TRUE(A(documento)->isEnabled()) << documento;
+    EXPECT_TRUE(A("&Open file location")->isEnabled());
+    EXPECT_TRUE(A("Save &as...")->isEnabled());
+    EXPECT_FALSE(A("&Save")->isEnabled());
+
+    // An operation disables the document commands and zoom; the undo text stays.
+    attesa.Inizia(QStringLiteral("Sorting"), 1);
+    EXPECT_FALSE(A("Cut")->isEnabled());
+    EXPECT_FALSE(A("Zoom +")->isEnabled());
+    EXPECT_FALSE(finestra->GetZoomEditor()->isEnabled());
+    EXPECT_TRUE(A("&Open file location")->isEnabled());
+    EXPECT_TRUE(A("&Close")->isEnabled());
+    attesa.Fine();
+    EXPECT_TRUE(A("Cut")->isEnabled());
+
+    // A modified document enables Save.
+    kdw->GetCartella()->SetModificata(true);
+    emit kdw->cartellaModified();
+    EXPECT_TRUE(A("&Save")->isEnabled());
+    kdw->GetCartella()->SetModificata(false);
+
+    // Each window brings one entry to the Window menu and the tool bar's list, one group.
+    ASSERT_TRUE(finestra->open(altro));
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("Korvel - [Other.ac2]"));
+    ASSERT_EQ(Finestre().size(), 2);
+    QActionGroup *gruppo = finestra->GetWindowActionGroup();
+    EXPECT_TRUE(gruppo->isExclusive());
+    for (KorDataWindow *f : Finestre()) {
+        EXPECT_TRUE(gruppo->actions().contains(f->GetAzioneFinestra()));
+        EXPECT_TRUE(finestra->GetWindowMenu()->actions().contains(f->GetAzioneFinestra()));
+        EXPECT_TRUE(finestra->GetWindowListMenu()->actions().contains(f->GetAzioneFinestra()));
+    }
+    Finestre().at(0)->GetAzioneFinestra()->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("Korvel - [Ledger.ac2]"));
+    EXPECT_EQ(finestra->GetWindowManager()->currentKorWindow(), Finestre().at(0));
+}
+
+TEST_F(Kor80Finestra, zoom_follows_its_buttons_editor_slider_and_ctrl_0)
+{
+    ASSERT_TRUE(finestra->open(Scrivi(QStringLiteral("Zoom.ac2"))));
+    struct Caso
+    {
+        int prima;
+        const char *gesto; // an action text, "editor:<text>" or "slider:<value>"
+        int dopo;
+    };
+    const Caso casi[] = {
+        {95, "Zoom +", 100},
+        {100, "Zoom +", 120},
+        {110, "Zoom -", 100},
+        {100, "Zoom -", 80},
+        {20, "Zoom -", 20},
+        {100, "editor:500", 400},
+        {100, "slider:180", 400},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.gesto);
+        impostazioni.Zoom = c.prima;
+        emit impostazioni.ImpostazioniChanged();
+        const QString gesto = QString::fromUtf8(c.gesto);
+        if (gesto.startsWith(QLatin1String("editor:"))) {
+            QLineEdit *editor = finestra->GetZoomEditor();
+            editor->setFocus();
+            editor->selectAll();
+            QTest::keyClicks(editor, gesto.mid(7));
+            QTest::keyClick(editor, Qt::Key_Return);
+        } else if (gesto.startsWith(QLatin1String("slider:"))) {
+            finestra->GetZoomSlider()->setValue(gesto.mid(7).toInt());
+        } else {
+            A(c.gesto)->trigger();
+        }
+        EXPECT_EQ(impostazioni.Zoom, c.dopo);
+        EXPECT_EQ(finestra->GetZoomEditor()->text().remove(QLatin1Char('%')).trimmed(),
+                  QString::number(c.dopo));
+    }
+    impostazioni.Zoom = 110;
+    emit impostazioni.ImpostazioniChanged();
+    EXPECT_EQ(finestra->GetZoomSlider()->value(), 102);
+
+    // Ctrl+0 anywhere gives 100 %, and the key still reaches its widget.
+    TabDatiView *pagina = Finestre().value(0)->currentTabDatiView();
+    ASSERT_NE(pagina, nullptr);
+    QWidget *bersaglio = pagina->tbvVista;
+    bersaglio->setFocus();
+    struct Contatore : QObject
+    {
+        int tasti = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_0)
+                ++tasti;
+            return false;
+        }
+    } contatore;
+    bersaglio->installEventFilter(&contatore);
+    impostazioni.Zoom = 150;
+    QTest::keyClick(bersaglio, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(impostazioni.Zoom, 100);
+    EXPECT_EQ(contatore.tasti, 1);
+}
+
+TEST_F(Kor80Finestra, a_message_with_warning_messages_off_stays_4000_ms_in_the_status_bar)
+{
+    ASSERT_TRUE(finestra->open(Scrivi(QStringLiteral("Messaggi.ac2"))));
+    A("Warnin&g messages")->setChecked(false);
+    EXPECT_FALSE(amb.msgMgr.IsMsgDisplay());
+    amb.msgMgr.SetMsgDisplay(true);
+    EXPECT_TRUE(A("Warnin&g messages")->isChecked());
+    A("Warnin&g messages")->setChecked(false);
+
+    QElapsedTimer tempo;
+    tempo.start();
+    amb.msgMgr.AggiungiMsgTesto(QStringLiteral("Account 9999 not found"));
+    EXPECT_TRUE(Stato()->currentMessage().contains(QLatin1String("Account 9999 not found")));
+    // An information update meanwhile leaves it in place.
+    emit Finestre().value(0)->currentChanged();
+    QTest::qWait(3000);
+    if (tempo.elapsed() < 3900)
+        EXPECT_TRUE(Stato()->currentMessage().contains(QLatin1String("Account 9999 not found")));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !Stato()->currentMessage().contains(QLatin1String("Account 9999")); },
+        3000));
+    EXPECT_GE(tempo.elapsed(), 3990);
+}
+
+TEST_F(Kor80Finestra, an_operation_under_2_s_leaves_its_done_text_without_the_bar)
+{
+    attesa.Inizia(QStringLiteral("Sorting"), 1);
+    QTest::qWait(300);
+    EXPECT_FALSE(finestra->GetProgressWidget()->isVisible());
+    attesa.Fine();
+    EXPECT_FALSE(finestra->GetProgressWidget()->isVisible());
+    EXPECT_EQ(Stato()->currentMessage(), QStringLiteral("'Sorting' done."));
+
+    // One that lasts shows the bar; cancelled, it says so.
+    QTest::qWait(4100);
+    qint64 adesso = 0;
+    attesa.SetOrologio([&adesso] { return adesso; });
+    attesa.Inizia(QStringLiteral("Importing"), 10);
+    adesso = 2500;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finestra->GetProgressWidget()->isVisible(); }, 2000));
+    attesa.Cancel();
+    attesa.Fine();
+    EXPECT_FALSE(finestra->GetProgressWidget()->isVisible());
+    EXPECT_EQ(Stato()->currentMessage(), QStringLiteral("'Importing' canceled."));
+}
+
+TEST_F(Kor80Finestra, open_dispatches_by_the_case_sensitive_suffix_and_follows_links)
+{
+    const QString documento = Scrivi(QStringLiteral("Ledger.ac2"));
+    QTemporaryDir altrove(QDir::currentPath() + QStringLiteral("/kor80-XXXXXX"));
+    const QString risorsa = altrove.filePath(QStringLiteral("report.qrc"));
+    const QString app = altrove.filePath(QStringLiteral("tool.xkpa"));
+    const QString maiuscolo = altrove.filePath(QStringLiteral("Ledger.QRC"));
+    for (const QString &f : {risorsa, app}) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::copy(documento, maiuscolo));
+
+    finestra->open(risorsa);
+    finestra->open(app);
+    ASSERT_EQ(copione.domande.size(), 2);
+    EXPECT_TRUE(copione.domande[0].startsWith(
+        QLatin1String("Do you want to compile the resource file 'report.qrc'?")));
+    EXPECT_EQ(copione.domande[1],
+              QStringLiteral("Do you want to install the app '%1'?")
+                  .arg(QUrl::fromLocalFile(app).toString()));
+    EXPECT_TRUE(Finestre().isEmpty());
+
+    EXPECT_TRUE(finestra->open(maiuscolo));
+    EXPECT_EQ(copione.domande.size(), 2);
+    EXPECT_EQ(Finestre().size(), 1);
+
+    // A link opens its target, whose folder is remembered.
+    const QString link = altrove.filePath(QStringLiteral("link.ac2"));
+    ASSERT_TRUE(QFile::link(documento, link));
+    impostazioni.OpenFileLastDirectory.clear();
+    EXPECT_TRUE(finestra->open(link));
+    EXPECT_EQ(Finestre().size(), 2);
+    EXPECT_EQ(impostazioni.OpenFileLastDirectory, QFileInfo(documento).absolutePath() + '/');
+    EXPECT_EQ(Finestre().at(1)->GetCartella()->GetNomeFile(), documento);
+}
+
+TEST_F(Kor80Finestra, cancel_on_an_unsaved_document_keeps_every_window_and_no_maximized_flag)
+{
+    ASSERT_TRUE(finestra->open(Scrivi(QStringLiteral("Uno.ac2"))));
+    ASSERT_TRUE(finestra->open(Scrivi(QStringLiteral("Due.ac2"))));
+    Finestre().at(0)->GetCartella()->SetModificata(true);
+    impostazioni.MainWindowMassimizzata = true;
+    EXPECT_FALSE(finestra->close());
+    EXPECT_EQ(copione.domande.size(), 1);
+    EXPECT_EQ(Finestre().size(), 2);
+    EXPECT_TRUE(finestra->isVisible());
+    EXPECT_TRUE(impostazioni.MainWindowMassimizzata);
+    Finestre().at(0)->GetCartella()->SetModificata(false);
+    EXPECT_TRUE(finestra->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Finestre().isEmpty());
+    EXPECT_FALSE(impostazioni.MainWindowMassimizzata);
+}
+
+TEST_F(Kor80Finestra, mark_colours_apply_to_the_page_and_more_colors_cancelled_changes_nothing)
+{
+    ASSERT_TRUE(finestra->open(Scrivi(QStringLiteral("Colori.ac2"))));
+    QAction *evidenzia = finestra->Azione(QStringLiteral("Set highlight color"));
+    ASSERT_NE(evidenzia, nullptr);
+    QAction *giallo = nullptr;
+    QAction *altri = nullptr;
+    for (QAction *a : evidenzia->menu()->actions()) {
+        if (a->text() == QLatin1String("Yellow"))
+            giallo = a;
+        if (a->text() == QLatin1String("More colors..."))
+            altri = a;
+    }
+    ASSERT_NE(giallo, nullptr);
+    ASSERT_NE(altri, nullptr);
+    EXPECT_EQ(giallo->property("color").toString(), QStringLiteral("#ffff00"));
+    giallo->trigger();
+    EXPECT_EQ(evidenzia->property("color").toString(), QStringLiteral("#ffff00"));
+    principale.colore = QColor();
+    altri->trigger();
+    EXPECT_EQ(evidenzia->property("color").toString(), QStringLiteral("#ffff00"));
+    principale.colore = QColor(Qt::blue);
+    altri->trigger();
+    EXPECT_EQ(evidenzia->property("color").toString(), QStringLiteral("#0000ff"));
+}
+
+// The portal of the program settings is a loopback server.
+class Kor80Rete : public Kor80Finestra
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.start());
+        impostazioni.PortalSite = server.base();
+        KorvelPortal::Instance()->removeData(QStringLiteral("version"));
+        log = std::make_unique<QSettings>(cartellaLog.filePath(QStringLiteral("run.log")),
+                                          QSettings::IniFormat);
+        kor80::SetLogProcesso(log.get());
+        Kor80Finestra::SetUp();
+    }
+    void TearDown() override
+    {
+        Kor80Finestra::TearDown();
+        kor80::SetLogProcesso(nullptr);
+        KorvelPortal::Instance()->removeData(QStringLiteral("version"));
+    }
+    bool Marcatore() const
+    {
+        return log->contains(QLatin1String(Pr2App::CHIAVE_CHECKUPDATE));
+    }
+    static QStringList TestiBarra(QToolBar *barra)
+    {
+        QStringList testi;
+        for (QAction *a : barra->actions()) {
+            if (!a->isSeparator())
+                testi << a->text();
+        }
+        return testi;
+    }
+
+    LoopbackServer server;
+    QTemporaryDir cartellaLog;
+    std::unique_ptr<QSettings> log;
+};
+
+TEST_F(Kor80Rete, the_updates_action_follows_the_portal_version_text)
+{
+    struct Caso
+    {
+        const char *testo;
+        const char *azione; // empty: not on the tool bar
+    };
+    const Caso casi[] = {
+        {"9.0.0", "Update 9.0.0 available"},
+        {"8.0.7/9.1", "Updates available"},
+        {"8.0.7", ""},
+        {"", ""},
+    };
+    QToolBar *barra = finestra->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+    ASSERT_NE(barra, nullptr);
+    const int base = TestiBarra(barra).size();
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.testo);
+        KorvelPortal::Instance()->saveData(QStringLiteral("version"), c.testo);
+        finestra->updateUpdatesAction();
+        const QStringList testi = TestiBarra(barra);
+        if (*c.azione) {
+            ASSERT_EQ(testi.size(), base + 1);
+            EXPECT_EQ(testi.last(), QString::fromUtf8(c.azione));
+        } else {
+            EXPECT_EQ(testi.size(), base);
+        }
+    }
+}
+
+TEST_F(Kor80Rete, two_checks_keep_the_marker_until_both_have_ended)
+{
+    LoopbackServer::Answer versione;
+    versione.body = "8.0.7";
+    versione.hold = true;
+    server.setAnswer(QStringLiteral("/portal/version"), versione);
+    impostazioni.LastNotifiedAppVersion = QStringLiteral("8.0.7");
+    QMetaObject::invokeMethod(finestra.get(), "updateProgramVersionAtStartup");
+    EXPECT_TRUE(Marcatore());
+    // The catalogue list is missing: that check ends first.
+    QMetaObject::invokeMethod(finestra.get(), "updateFiltersAtStartup");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return server.countFor(KorvelPortal::filtersListUrl().path()) == 1; }, 5000));
+    QTest::qWait(300);
+    EXPECT_TRUE(Marcatore());
+    EXPECT_TRUE(impostazioni.DateLastFiltersUpdate.isEmpty());
+    server.releaseHeld();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Marcatore(); }, 5000));
+    // The same text as the last notice: no question, only the dates.
+    EXPECT_TRUE(copione.domande.isEmpty());
+    EXPECT_EQ(impostazioni.DateLastVersionUpdate, CDate::Oggi());
+}
+
+TEST_F(Kor80Rete, the_check_on_request_sleeps_while_it_waits_12_s)
+{
+    LoopbackServer::Answer versione;
+    versione.body = "9.0.0";
+    versione.hold = true;
+    server.setAnswer(QStringLiteral("/portal/version"), versione);
+    // The waiting dialog is left alone, as a user who waits would.
+    guida.Aggiungi([](QWidget *) {});
+    bool mostrato = false;
+    QTimer::singleShot(4500, [&] {
+        auto *dialogo = finestra->findChild<QProgressDialog *>(QStringLiteral("versionCheck"));
+        mostrato = dialogo && dialogo->isVisible();
+    });
+    const double cpu = SecondiCpu();
+    QElapsedTimer tempo;
+    tempo.start();
+    QMetaObject::invokeMethod(finestra.get(), "updateProgramVersion");
+    const qint64 trascorso = tempo.elapsed();
+    EXPECT_LT(SecondiCpu() - cpu, 1.0);
+    EXPECT_GE(trascorso, 11900);
+    EXPECT_LT(trascorso, 16000);
+    EXPECT_TRUE(mostrato);
+    EXPECT_EQ(copione.informazioni,
+              QStringList{"It was not possible to check the last available version. Check "
+                          "your internet settings."});
+    EXPECT_TRUE(impostazioni.DateLastVersionUpdate.isEmpty());
+}
+
+TEST_F(Kor80Rete, an_answer_before_3_s_closes_the_check_unseen)
+{
+    LoopbackServer::Answer versione;
+    versione.body = "8.0.7";
+    server.setAnswer(QStringLiteral("/portal/version"), versione);
+    QElapsedTimer tempo;
+    tempo.start();
+    QMetaObject::invokeMethod(finestra.get(), "updateProgramVersion");
+    EXPECT_LT(tempo.elapsed(), 3000);
+    EXPECT_EQ(copione.informazioni, QStringList{"The program is up to date."});
+    EXPECT_EQ(impostazioni.LastNotifiedAppVersion, QStringLiteral("8.0.7"));
+}
+
+TEST_F(Kor80Rete, a_dropped_https_document_link_opens_and_an_http_one_is_refused)
+{
+    const QString documento = Scrivi(QStringLiteral("Ledger.ac2"));
+    QFile file(documento);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    LoopbackServer::Answer risposta;
+    risposta.body = file.readAll();
+
+    // Plain http: nothing is fetched.
+    server.setAnswer(QStringLiteral("/files/Ledger.ac2"), risposta);
+    // A drop cannot be dragged on the offscreen platform: its links go in directly.
+    const auto Lascia = [this](const QUrl &url) { finestra->dropUrls({url}); };
+    Lascia(QUrl(server.base() + QStringLiteral("/files/Ledger.ac2")));
+    QTest::qWait(300);
+    EXPECT_EQ(server.countFor(QStringLiteral("/files/Ledger.ac2")), 0);
+    EXPECT_TRUE(Finestre().isEmpty());
+    EXPECT_TRUE(amb.msgMgr.GetTestoMessaggi().contains(QLatin1String("Only secure (https) links")));
+
+    // Over TLS, trusting the test certificate.
+    LoopbackServer tls;
+    QFile cert(QStringLiteral(":/portaltest/testcert.pem"));
+    QFile chiave(QStringLiteral(":/portaltest/testkey.pem"));
+    ASSERT_TRUE(cert.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(chiave.open(QIODevice::ReadOnly));
+    const QSslCertificate certificato(cert.readAll(), QSsl::Pem);
+    tls.useTls(certificato, QSslKey(chiave.readAll(), QSsl::Rsa, QSsl::Pem));
+    ASSERT_TRUE(tls.start());
+    tls.setAnswer(QStringLiteral("/files/Ledger.ac2"), risposta);
+    QSslConfiguration configurazione = QSslConfiguration::defaultConfiguration();
+    configurazione.setCaCertificates({certificato});
+    FileDownloader::Instance()->setSslConfiguration(configurazione);
+    Lascia(QUrl(tls.base() + QStringLiteral("/files/Ledger.ac2")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Finestre().size() == 1; }, 10000))
+        << copione.informazioni.join('\n').toStdString();
+    ASSERT_EQ(Finestre().size(), 1);
+    // Fetched into the window's own folder; a file there opens as an untitled copy.
+    EXPECT_TRUE(QFileInfo::exists(finestra->GetCartellaDownload() + QStringLiteral("/Ledger.ac2")));
+    EXPECT_EQ(tls.countFor(QStringLiteral("/files/Ledger.ac2")), 1);
+    FileDownloader::Instance()->setSslConfiguration(QSslConfiguration::defaultConfiguration());
+}
+
+// The resource compiler: Debian's rcc, and a stand-in that never ends.
+class Kor80Risorse : public Kor80Finestra
+{
+protected:
+    void TearDown() override
+    {
+        Kor80Finestra::TearDown();
+        kor80::SetPercorsoCompilatore(QString());
+        kor80::SetAttesaCompilatoreMs(0);
+    }
+    QString Qrc()
+    {
+        QFile js(cartella.filePath(QStringLiteral("main.js")));
+        EXPECT_TRUE(js.open(QIODevice::WriteOnly));
+        js.write("// @id = report\n");
+        js.close();
+        QFile qrc(cartella.filePath(QStringLiteral("report.qrc")));
+        EXPECT_TRUE(qrc.open(QIODevice::WriteOnly));
+        qrc.write("<!DOCTYPE RCC><RCC version=\"1.0\"><qresource>"
+                  "<file>main.js</file></qresource></RCC>\n");
+        return qrc.fileName();
+    }
+
+    QTemporaryDir cartella{QDir::currentPath() + QStringLiteral("/rcc-XXXXXX")};
+};
+
+TEST_F(Kor80Risorse, report_qrc_compiles_to_report_xkpa_with_debians_rcc)
+{
+    const QString qrc = Qrc();
+    const QString xkpa = cartella.filePath(QStringLiteral("report.xkpa"));
+    ASSERT_TRUE(QFileInfo(kor80::PercorsoCompilatore()).isFile()) << kor80::PercorsoCompilatore().toStdString();
+    copione.ok = true;
+    finestra->open(qrc);
+    ASSERT_TRUE(QFileInfo(xkpa).isFile());
+    EXPECT_GT(QFileInfo(xkpa).size(), 0);
+    EXPECT_EQ(copione.informazioni.value(0).section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral("Resources compiled to: %1").arg(xkpa));
+
+    // An existing target and Cancel to the overwrite question: untouched.
+    QFile vecchio(xkpa);
+    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+    vecchio.write("old");
+    vecchio.close();
+    copione.domande.clear();
+    copione.informazioni.clear();
+    int domande = 0;
+    struct Seconda : DialoghiCopione
+    {
+        int *n;
+        bool questionMsgTesto(const TextMsgBase &item, const QString &extra) override
+        {
+            ++*n;
+            return *n == 1 && DialoghiCopione::questionMsgTesto(item, extra);
+        }
+    } seconda;
+    seconda.ok = true;
+    seconda.n = &domande;
+    ToolMgr::SetDialoghi(&seconda);
+    finestra->open(qrc);
+    ToolMgr::SetDialoghi(&copione);
+    EXPECT_EQ(domande, 2);
+    EXPECT_TRUE(seconda.informazioni.isEmpty());
+    ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vecchio.readAll(), QByteArray("old"));
+}
+
+TEST_F(Kor80Risorse, a_compiler_error_shows_its_text_and_a_hanging_compiler_is_stopped)
+{
+    const QString qrc = Qrc();
+    copione.ok = true;
+    const QString errore = cartella.filePath(QStringLiteral("errore.sh"));
+    QFile script(errore);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf 'R\\303\\251sum\\303\\251 missing' >&2\nexit 1\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    kor80::SetPercorsoCompilatore(errore);
+    finestra->open(qrc);
+    EXPECT_EQ(copione.informazioni.value(0).section(QLatin1Char('\n'), 0, 0),
+              QString::fromUtf8("Error compiling resources: R\xc3\xa9sum\xc3\xa9 missing"));
+
+    const QString appeso = cartella.filePath(QStringLiteral("appeso.sh"));
+    QFile lento(appeso);
+    ASSERT_TRUE(lento.open(QIODevice::WriteOnly));
+    lento.write("#!/bin/sh\nexec sleep 60\n");
+    lento.close();
+    lento.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    kor80::SetPercorsoCompilatore(appeso);
+    kor80::SetAttesaCompilatoreMs(500);
+    copione.informazioni.clear();
+    QElapsedTimer tempo;
+    tempo.start();
+    finestra->open(qrc);
+    EXPECT_LT(tempo.elapsed(), 5000);
+    EXPECT_TRUE(copione.informazioni.value(0).contains(QLatin1String("was stopped")))
+        << copione.informazioni.value(0).toStdString();
+
+    kor80::SetPercorsoCompilatore(cartella.filePath(QStringLiteral("missing-rcc")));
+    copione.informazioni.clear();
+    finestra->open(qrc);
+    EXPECT_TRUE(copione.informazioni.value(0).startsWith(QLatin1String("QRC compiler not found: ")));
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+// The panes, the progress widget and the start page of the main window: the
+// parts that depend on the pane classes.
+#include "ui/kor80.h"
+
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "system/cprogrversion.h"
+#include "ui/wdgfindlist.h"
+#include "ui/wdgmessagelist.h"
+#include "ui/wdgoutput.h"
+#include "ui/wdgprogress.h"
+
+#include <QAction>
+#include <QLabel>
+
+QWidget *kor80::CreaPannelloMessaggi()
+{
+    auto *pannello = new WdgMessageList(this);
+    pannello->setObjectName(QStringLiteral("messagePane"));
+    pannello->setFrameShape(QFrame::NoFrame);
+    connect(pannello, &WdgMessageList::messageCountChanged, this, &kor80::updateMessageListLabel);
+    return pannello;
+}
+
+QWidget *kor80::CreaPannelloRicerca()
+{
+    auto *pannello = new WdgFindList(this);
+    pannello->setObjectName(QStringLiteral("findPane"));
+    pannello->setFrameShape(QFrame::NoFrame);
+    return pannello;
+}
+
+QWidget *kor80::CreaPannelloDebug()
+{
+    auto *pannello = new WdgOutput(this);
+    pannello->setObjectName(QStringLiteral("debugPane"));
+    pannello->setFrameShape(QFrame::NoFrame);
+    connect(pannello, &WdgOutput::messageCountChanged, this, &kor80::updateDebugOutputTabLabel);
+    return pannello;
+}
+
+void kor80::FiltraPannello(QWidget *pannello, KorCartella *cartella)
+{
+    if (auto *messaggi = qobject_cast<WdgMessageList *>(pannello))
+        messaggi->setFiltroCartella(cartella);
+    else if (auto *ricerca = qobject_cast<WdgFindList *>(pannello))
+        ricerca->setFiltroCartella(cartella);
+}
+
+int kor80::ContaPannelloMessaggi() const
+{
+    const auto *messaggi = qobject_cast<const WdgMessageList *>(m_messagePane.data());
+    return messaggi ? messaggi->count() : 0;
+}
+
+int kor80::AvvisiPannelloDebug() const
+{
+    const auto *debug = qobject_cast<const WdgOutput *>(m_debugPane.data());
+    return debug ? debug->warningsCount() : 0;
+}
+
+bool kor80::AiutoPannelloMessaggi()
+{
+    auto *messaggi = qobject_cast<WdgMessageList *>(m_messagePane.data());
+    return messaggi && messaggi->openHelp();
+}
+
+QWidget *kor80::CreaWidgetProgresso()
+{
+    auto *progresso = new WdgProgress(this);
+    progresso->setObjectName(QStringLiteral("progressWidget"));
+    if (WaitTool *attesa = ToolMgr::GetWaitTool())
+        connect(progresso, &WdgProgress::canceledRequested, attesa, &WaitTool::Cancel);
+    return progresso;
+}
+
+void kor80::ImpostaProgresso(const QString &testo, int progresso)
+{
+    if (auto *widget = qobject_cast<WdgProgress *>(m_progress.data()))
+        widget->SetProgress(testo, progresso);
+}
+
+// The start page comes with its own class; until then a page with the
+// program's name and a window action of its own stand in its place.
+QWidget *kor80::CreaPaginaIniziale()
+{
+    auto *pagina = new QLabel(CProgrVersion::GetProgramLongNameVersion());
+    pagina->setAlignment(Qt::AlignCenter);
+    pagina->setWindowTitle(tr("Start page"));
+    return pagina;
+}
+
+QAction *kor80::AzionePaginaIniziale(QWidget *pagina)
+{
+    auto *azione = new QAction(tr("Start page"), pagina);
+    connect(azione, &QAction::triggered, this, [this] {
+        if (m_startPage)
+            m_ui.mdiArea->setActiveSubWindow(m_startPage);
+    });
+    return azione;
+}

@@ -4,14 +4,15 @@
 
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
-#include "system/cprogrversion.h"
 #include "ui/wdgfindlist.h"
 #include "ui/wdgmessagelist.h"
 #include "ui/wdgoutput.h"
 #include "ui/wdgprogress.h"
+#include "ui/winstartpage.h"
 
 #include <QAction>
-#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 QWidget *kor80::CreaPannelloMessaggi()
 {
@@ -84,9 +85,21 @@ void kor80::ImpostaProgresso(const QString &testo, int progresso)
 // program's name and a window action of its own stand in its place.
 QWidget *kor80::CreaPaginaIniziale()
 {
-    auto *pagina = new QLabel(CProgrVersion::GetProgramLongNameVersion());
-    pagina->setAlignment(Qt::AlignCenter);
+    auto *pagina = new WinStartPage;
     pagina->setWindowTitle(tr("Start page"));
+    connect(pagina, &WinStartPage::openFile, this, [this] { open(); });
+    connect(pagina, &WinStartPage::createNew, this, &kor80::newFile);
+    connect(pagina, &WinStartPage::openExistingFile, this, [this](const QString &nome) {
+        openFile(nome, false);
+    });
+    connect(pagina, &WinStartPage::editFavoriti, this, &kor80::manageFavoritesFiles);
+    connect(pagina, &WinStartPage::clearRecentFiles, this, &kor80::clearRecentFileList);
+    connect(pagina, &WinStartPage::addFileFavoriti, this, &kor80::addFileToFavorites);
+    // The page refreshes its lists each time its window comes to the front.
+    connect(m_ui.mdiArea, &QMdiArea::subWindowActivated, pagina, [this, pagina](QMdiSubWindow *finestra) {
+        if (finestra && finestra == m_startPage && finestra->widget() == pagina)
+            pagina->AboutToActivate();
+    });
     return pagina;
 }
 

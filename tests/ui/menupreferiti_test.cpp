@@ -132,7 +132,7 @@ TEST_F(Menu, favorites_lists_the_marked_compositions_and_is_absent_without_one)
     MenuComposizioniPreferite *preferiti = principale.GetMenuPreferiti();
     ASSERT_NE(preferiti, nullptr);
     auto nelMenu = [&] {
-        principale.AggiornaMenuPreferiti();
+        QMetaObject::invokeMethod(&principale, "updateMenus");
         return principale.menuBar()->actions().contains(preferiti->menuAction());
     };
     preferiti->SetDataWindow(&finestra);

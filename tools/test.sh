@@ -4,7 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 jobs=$(nproc)
-cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# Release: the same -O3 code as the program's build, without debug
+# information, which would take tens of gigabytes over all test binaries.
+cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DKORVEL_BUILD_TESTS=ON -DKORVEL_BUILD_BENCH=ON
 cmake --build build-tests -j "$jobs"
 export QT_QPA_PLATFORM=offscreen

@@ -69,6 +69,8 @@ int KorvelMain(int argc, char *argv[])
         crashDumper.Installa();
 
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+    // The web engine of the HTML editor shares its contexts with the windows.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Without a display the commands that exit still run, e.g. on a server.
     const bool senzaDisplay = !ConDisplay();
     if (senzaDisplay)

@@ -7,7 +7,7 @@
 #include "ui/dlgfileslist.h"
 #include "ui/dlgkorcartellaimpostazionibase.h"
 #include "ui/dlgfindandreplace.h"
-#include "ui/dlghtmleditor.h"
+#include "ui/dlgtestoallegato.h"
 #include "ui/dlgimpostazionibase.h"
 #include "ui/dlginputbox.h"
 #include "ui/inputdialog.h"
@@ -15,6 +15,7 @@
 #include "ui/korvelplugins/korimageeditor.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -172,6 +173,12 @@ QString DialoghiFinestra::getOpenFileName(const QString &titolo,
     return QFileDialog::getOpenFileName(Attiva(), titolo, cartella, filtro);
 }
 
+QColor DialoghiFinestra::getColor(const QColor &iniziale)
+{
+    return QColorDialog::getColor(
+        iniziale, Attiva(), QString(), QColorDialog::DontUseNativeDialog);
+}
+
 bool DialoghiTabelleFinestra::SceltaLista(const QString &titolo,
                                           const QString &helpId,
                                           const QList<QPair<QString, QString>> &valori,
@@ -192,12 +199,28 @@ bool DialoghiTabelleFinestra::SceltaListaMultipla(const QString &titolo,
         titolo, helpId, valori, mostraTesto, QAbstractItemView::ExtendedSelection, selezionati);
 }
 
+namespace {
+IEditoreHtml *g_editoreHtml = nullptr;
+} // namespace
+
+void DialoghiTabelleFinestra::SetEditoreHtml(IEditoreHtml *editore)
+{
+    g_editoreHtml = editore;
+}
+
+IEditoreHtml *DialoghiTabelleFinestra::GetEditoreHtml()
+{
+    return g_editoreHtml;
+}
+
 bool DialoghiTabelleFinestra::DlgHtmlEditorModifica(KorCartella *cartella,
                                                     int tipo,
                                                     QString &testo,
                                                     QWidget *genitore)
 {
-    DlgHtmlEditor dialogo(cartella, genitore);
+    if (g_editoreHtml)
+        return g_editoreHtml->Modifica(cartella, tipo, testo, genitore);
+    DlgTestoAllegato dialogo(cartella, genitore);
     dialogo.setContent(testo, tipo);
     if (dialogo.exec() != QDialog::Accepted)
         return false;
@@ -210,7 +233,11 @@ void DialoghiTabelleFinestra::DlgHtmlEditorVisualizza(KorCartella *cartella,
                                                       const QString &testo,
                                                       QWidget *genitore)
 {
-    DlgHtmlEditor dialogo(cartella, genitore);
+    if (g_editoreHtml) {
+        g_editoreHtml->Visualizza(cartella, tipo, testo, genitore);
+        return;
+    }
+    DlgTestoAllegato dialogo(cartella, genitore);
     dialogo.viewContent(testo, tipo);
 }
 

@@ -40,6 +40,18 @@ public:
     getSaveFileName(const QString &titolo, const QString &percorso, const QString &filtro) override;
     QString
     getOpenFileName(const QString &titolo, const QString &cartella, const QString &filtro) override;
+    QColor getColor(const QColor &iniziale) override;
+};
+
+// The HTML editor on the web engine lives in a library of its own, so that
+// only the program and its own tests load the engine; the program installs it.
+class IEditoreHtml
+{
+public:
+    virtual ~IEditoreHtml() = default;
+    virtual bool Modifica(KorCartella *cartella, int tipo, QString &testo, QWidget *genitore) = 0;
+    virtual void
+    Visualizza(KorCartella *cartella, int tipo, const QString &testo, QWidget *genitore) = 0;
 };
 
 // The dialogs of the table operations that stand so far: the list choice, the
@@ -60,6 +72,11 @@ public:
                              const QList<QPair<QString, QString>> &valori,
                              bool mostraTesto,
                              QStringList &selezionati) override;
+    // The installed HTML editor (not owned; null for none). Without one the
+    // plain text editor DlgTestoAllegato edits and shows the texts.
+    static void SetEditoreHtml(IEditoreHtml *editore);
+    static IEditoreHtml *GetEditoreHtml();
+
     bool DlgHtmlEditorModifica(KorCartella *cartella,
                                int tipo,
                                QString &testo,
@@ -102,6 +119,13 @@ public:
                        ParametriCartella &parametri,
                        int tabIndex,
                        QWidget *genitore) override;
+
+    // The real DlgSaveAndDisplay.
+    bool DlgSaveAndDisplay(QString &nomeFile,
+                           bool &visualizza,
+                           const QString &filtro,
+                           const QString &cartella,
+                           QWidget *genitore) override;
 
     // DlgFilesList; the applied list comes back also on Cancel.
     bool FilesList(QStringList &applicati, QString &selezionato, QWidget *genitore) override;

@@ -1,115 +1,765 @@
 #include "ui/dlgprintpreview2.h"
 
+#include "base/document/idialoghitabelle.h"
+#include "base/document/ipreferiti.h"
+#include "base/file/ifileprovider.h"
+#include "base/file/tipofile.h"
+#include "base/reportstyle/csspagesize.h"
 #include "base/reportstyle/cssstylesheet.h"
+#include "base/services/appcommonfileext.h"
+#include "base/services/impostastampante.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/pr2app.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolguard.h"
 #include "report/documentnode.h"
 #include "report/reportexportertool.h"
-#include "ui/tabreportcreator.h"
+#include "report/reportqtout.h"
+#include "report/waittoolreportout.h"
+#include "system/appmsg.h"
+#include "ui/dlgdeftabstampa.h"
+#include "ui/iparametrieditor.h"
+#include "ui/korshell.h"
+#include "ui/menupreferiti.h"
+#include "ui/screencapture.h"
+#include "ui/wdgprogress.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
-#include <QPageLayout>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QPageSize>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTextStream>
+#include <QUrl>
+#include <QVBoxLayout>
 
-QPointer<DlgPrintPreview2> DlgPrintPreview2::s_istanza;
+#include <cmath>
+
+namespace {
+
+QPointer<DlgPrintPreview2> s_preview;
+
+const QLatin1String kDefault("__default__");
+
+constexpr Qt::WindowFlags kFlagsFinestra = Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
+                                           | Qt::WindowMaximizeButtonHint
+                                           | Qt::WindowCloseButtonHint;
+
+DlgPrintPreview2 *Condivisa()
+{
+    if (!s_preview)
+        s_preview = new DlgPrintPreview2(nullptr, Qt::Window | kFlagsFinestra);
+    return s_preview.data();
+}
+
+DlgPrintPreview2 *Mostra(DlgPrintPreview2 *finestra)
+{
+    finestra->show();
+    finestra->raise();
+    finestra->activateWindow();
+    return finestra;
+}
+
+// Two lengths are the same when they differ by no more than 1e-12 of the smaller.
+bool Uguali(double a, double b)
+{
+    return std::abs(a - b) * 1e12 <= qMin(std::abs(a), std::abs(b));
+}
+
+// The shared pointer takes a reference of the standard one along.
+template<typename T>
+QSharedPointer<T> DaStd(std::shared_ptr<T> p)
+{
+    T *grezzo = p.get();
+    if (!grezzo)
+        return QSharedPointer<T>();
+    return QSharedPointer<T>(grezzo, [p](T *) mutable { p.reset(); });
+}
+
+} // namespace
 
 DlgPrintPreview2::DlgPrintPreview2(QWidget *parent, Qt::WindowFlags flags)
-    : QPrintPreviewDialog(parent, flags)
+    : QDialog(parent, flags)
 {
-    setObjectName(QStringLiteral("DlgPrintPreview2"));
+    setObjectName(QStringLiteral("PrintPreview"));
     setAttribute(Qt::WA_DeleteOnClose);
-    connect(this, &QPrintPreviewDialog::paintRequested, this, &DlgPrintPreview2::disegna);
+    setWindowIcon(Pr2App::GetIconaProgramma());
+    resize(800, 600);
+    grabGesture(Qt::PinchGesture);
+
+    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    preview = new QPrintPreviewWidget(printer.get(), this);
+    ImpostaStampante(printer.get());
+    if (!printer->isValid() || printer->logicalDpiX() == 0 || printer->logicalDpiY() == 0)
+        printer->setOutputFormat(QPrinter::PdfFormat);
+
+    connect(this, &DlgPrintPreview2::updatePreviewRequested,
+            preview, &QPrintPreviewWidget::updatePreview, Qt::QueuedConnection);
+    connect(preview, &QPrintPreviewWidget::paintRequested, this, &DlgPrintPreview2::paintDocument);
+    connect(preview, &QPrintPreviewWidget::previewChanged, this, &DlgPrintPreview2::_q_previewChanged);
+
+    createControls();
+    mainWindow->setCentralWidget(preview);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(mainWindow);
+    preview->setFocus(Qt::OtherFocusReason);
+
+    progressWidget = new WdgProgress(this);
+    progressWidget->hide();
+    mainWindow->statusBar()->addPermanentWidget(progressWidget, 0);
+
+    if (WaitTool *tool = WaitTool::Instance()) {
+        connect(tool, &WaitTool::started, this, &DlgPrintPreview2::progressBarShowDelayed);
+        connect(tool, &WaitTool::started, this, &DlgPrintPreview2::updateActionsEnabled);
+        connect(tool, &WaitTool::stateChanged, this, &DlgPrintPreview2::progressBarUpdate);
+        connect(tool, &WaitTool::finished, this, &DlgPrintPreview2::progressBarHide);
+        connect(tool, &WaitTool::finished, this, &DlgPrintPreview2::updateActionsEnabled);
+        connect(progressWidget, &WdgProgress::canceledRequested, tool, &WaitTool::Cancel);
+    }
+    connect(&progressTimer, &QTimer::timeout, this, &DlgPrintPreview2::progressBarShowDelayed);
+
+    exportFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    readWindowSettings();
+    updateWindowTitle();
+
+    if (QShortcut *scorciatoia = ScreenCapture::CreaShortcut(this))
+        connect(scorciatoia, &QShortcut::activated, this, &DlgPrintPreview2::createDocImage);
 }
 
-DlgPrintPreview2::~DlgPrintPreview2() = default;
-
-void DlgPrintPreview2::showPreview(std::shared_ptr<TabReportCreator> creator,
-                                   const QString &cartella)
+DlgPrintPreview2::~DlgPrintPreview2()
 {
-    if (!s_istanza)
-        s_istanza = new DlgPrintPreview2(QApplication::activeWindow());
-    s_istanza->setCreator(std::move(creator), cartella);
-    s_istanza->show();
-    s_istanza->raise();
-    s_istanza->activateWindow();
+    // The preview widget paints through the printer: it goes first.
+    delete mainWindow;
+    mainWindow = nullptr;
+    preview = nullptr;
 }
 
-QWidget *DlgPrintPreview2::GetInstance()
+// The shared window
+
+DlgPrintPreview2 *DlgPrintPreview2::showPreview(QSharedPointer<IReportCreator> creator,
+                                                QSharedPointer<IPreferiti> compositions,
+                                                const QString &folder)
 {
-    return s_istanza.data();
+    DlgPrintPreview2 *finestra = Condivisa();
+    finestra->setReportCreator(std::move(creator), std::move(compositions));
+    finestra->setExportFolder(folder);
+    return Mostra(finestra);
 }
 
-bool DlgPrintPreview2::CloseInstance()
+DlgPrintPreview2 *DlgPrintPreview2::showPreview(QSharedPointer<Report::DocumentNode> document,
+                                                QSharedPointer<Report::CssStyleSheet> styleSheet,
+                                                const QString &folder)
 {
-    if (!s_istanza)
+    DlgPrintPreview2 *finestra = Condivisa();
+    finestra->setReport(std::move(document), std::move(styleSheet));
+    finestra->setExportFolder(folder);
+    return Mostra(finestra);
+}
+
+DlgPrintPreview2 *DlgPrintPreview2::showPreview(QSharedPointer<Report::DocumentNode> document,
+                                                QSharedPointer<Report::CssStyleSheet> styleSheet,
+                                                QSharedPointer<IFileProvider> fileProvider)
+{
+    DlgPrintPreview2 *finestra = Condivisa();
+    finestra->setFileProvider(std::move(fileProvider));
+    finestra->setReport(std::move(document), std::move(styleSheet));
+    return Mostra(finestra);
+}
+
+DlgPrintPreview2 *DlgPrintPreview2::showPreview(QSharedPointer<Report::DocumentNode> document,
+                                                QSharedPointer<Report::CssStyleSheet> styleSheet,
+                                                QSharedPointer<IAsyncReportCreator> asyncCreator,
+                                                const QString &folder)
+{
+    DlgPrintPreview2 *finestra = Condivisa();
+    finestra->setReport(std::move(document), std::move(styleSheet));
+    finestra->setExportFolder(folder);
+    finestra->setAsyncCreator(std::move(asyncCreator));
+    return Mostra(finestra);
+}
+
+DlgPrintPreview2 *DlgPrintPreview2::showPreview(QSharedPointer<Report::DocumentNode> document,
+                                                QSharedPointer<Report::CssStyleSheet> styleSheet,
+                                                QSharedPointer<IAsyncReportCreator> asyncCreator,
+                                                QSharedPointer<IFileProvider> fileProvider)
+{
+    DlgPrintPreview2 *finestra = Condivisa();
+    finestra->setFileProvider(std::move(fileProvider));
+    finestra->setReport(std::move(document), std::move(styleSheet));
+    finestra->setAsyncCreator(std::move(asyncCreator));
+    return Mostra(finestra);
+}
+
+DlgPrintPreview2 *DlgPrintPreview2::showPreview(QSharedPointer<IReportCreator> creator,
+                                                QSharedPointer<IPreferiti> compositions,
+                                                QSharedPointer<IFileProvider> fileProvider)
+{
+    DlgPrintPreview2 *finestra = Condivisa();
+    finestra->setFileProvider(std::move(fileProvider));
+    finestra->setReportCreator(std::move(creator), std::move(compositions));
+    return Mostra(finestra);
+}
+
+DlgPrintPreview2 *DlgPrintPreview2::previewWindow()
+{
+    return s_preview.data();
+}
+
+bool DlgPrintPreview2::closePreview()
+{
+    if (!s_preview)
         return true;
-    const bool chiusa = s_istanza->close();
-    if (chiusa && s_istanza)
-        delete s_istanza.data();
+    const bool chiusa = s_preview->close();
+    // Gone at once, not at the next turn of the event loop: the main window
+    // closes right after.
+    if (chiusa && s_preview)
+        delete s_preview.data();
     return chiusa;
-}
-
-QPrintPreviewWidget *DlgPrintPreview2::GetPreviewWidget() const
-{
-    return findChild<QPrintPreviewWidget *>();
 }
 
 int DlgPrintPreview2::GetNumeroPagine() const
 {
-    const QPrintPreviewWidget *anteprima = GetPreviewWidget();
-    return anteprima ? anteprima->pageCount() : 0;
+    return preview ? preview->pageCount() : 0;
 }
 
-void DlgPrintPreview2::setReport(std::shared_ptr<Report::DocumentNode> documento,
-                                 std::shared_ptr<Report::CssStyleSheet> stili)
+// Taking a report
+
+void DlgPrintPreview2::setReport(QSharedPointer<Report::DocumentNode> document,
+                                 QSharedPointer<Report::CssStyleSheet> styleSheet)
 {
-    if (m_inLayout)
+    if (layoutRunning)
         return;
-    m_creator.reset();
-    m_documento = std::move(documento);
-    m_stili = std::move(stili);
-    aggiorna();
+    compositions.reset();
+    creator.reset();
+    dropPendingLayout();
+    nextDocument = std::move(document);
+    nextStyleSheet = std::move(styleSheet);
+    reportBuilt = false;
+    layoutDone = false;
+    layoutDocument();
+    if (preview->isVisible())
+        emit updatePreviewRequested();
 }
 
-void DlgPrintPreview2::setCreator(std::shared_ptr<TabReportCreator> creator,
-                                  const QString &cartella)
+void DlgPrintPreview2::setReport(std::shared_ptr<Report::DocumentNode> document,
+                                 std::shared_ptr<Report::CssStyleSheet> styleSheet)
 {
-    if (m_inLayout)
+    setReport(DaStd(std::move(document)), DaStd(std::move(styleSheet)));
+}
+
+void DlgPrintPreview2::setReportCreator(QSharedPointer<IReportCreator> creator,
+                                        QSharedPointer<IPreferiti> compositions)
+{
+    if (layoutRunning)
         return;
-    m_documento.reset();
-    m_stili.reset();
-    m_creator = std::move(creator);
-    m_cartella = cartella;
-    if (m_creator) {
-        setWindowTitle(m_creator->GetTitolo());
-        if (QPrintPreviewWidget *anteprima = GetPreviewWidget()) {
-            if (m_creator->GetOrientamento() == 1)
-                anteprima->setLandscapeOrientation();
-            else
-                anteprima->setPortraitOrientation();
+    if (this->creator)
+        disconnect(this->creator.data(), nullptr, this, nullptr);
+    this->creator = std::move(creator);
+    this->compositions = std::move(compositions);
+    dropPendingLayout();
+    nextDocument.reset();
+    nextStyleSheet.reset();
+    if (this->creator) {
+        connect(this->creator.data(), &IParametriEditor::ModificheApplicate,
+                this, &DlgPrintPreview2::_q_editChangesApplied);
+        connect(this->creator.data(), &IReportCreator::sourceDataDeleted,
+                this, &DlgPrintPreview2::close);
+    }
+    reportBuilt = false;
+    layoutDone = false;
+    layoutDocument();
+    if (preview->isVisible())
+        emit updatePreviewRequested();
+}
+
+void DlgPrintPreview2::setAsyncCreator(QSharedPointer<IAsyncReportCreator> asyncCreator)
+{
+    if (layoutRunning)
+        return;
+    compositions.reset();
+    creator.reset();
+    this->asyncCreator = std::move(asyncCreator);
+    fillReportToolBar();
+}
+
+void DlgPrintPreview2::setFileProvider(QSharedPointer<IFileProvider> fileProvider)
+{
+    this->fileProvider = std::move(fileProvider);
+    if (this->fileProvider)
+        exportFolder = this->fileProvider->ToLocalFile(QStringLiteral("file:document"), QString());
+}
+
+void DlgPrintPreview2::setExportFolder(const QString &folder)
+{
+    if (!folder.isEmpty())
+        exportFolder = folder;
+}
+
+// The layout pipeline
+
+bool DlgPrintPreview2::layoutDocument()
+{
+    if (layoutRunning)
+        return false;
+    layoutRunning = true;
+    previousOutput.reset();
+    previousDocument.reset();
+    previousStyleSheet.reset();
+    {
+        WaitToolGuard livello(AppMsg(AppMsg::RICALCOLOINCORSO).GetTextProgramma(), 1);
+        setLayoutRunning(true);
+        if (!reportBuilt) {
+            createReport();
+            fillReportToolBar();
+            reportBuilt = true;
+        }
+        if (!layoutDone) {
+            layoutReport();
+            layoutDone = true;
+        }
+        layoutRunning = false;
+        setLayoutRunning(false);
+    }
+    return true;
+}
+
+bool DlgPrintPreview2::newLayout(bool rebuild)
+{
+    if (layoutRunning)
+        return false;
+    if (rebuild)
+        reportBuilt = false;
+    layoutDone = false;
+    layoutDocument();
+    emit updatePreviewRequested();
+    return true;
+}
+
+void DlgPrintPreview2::createReport()
+{
+    if (!creator)
+        return;
+    dropPendingLayout();
+    nextDocument.reset(new Report::DocumentNode);
+    nextStyleSheet.reset(new Report::CssStyleSheet);
+    const QSizeF size = layoutSize(nextStyleSheet.data());
+    const Report::PrinterMarginsPt m = Report::PrinterMargins(printer.get());
+    creator->CreaReport(nextDocument.data(), nextStyleSheet.data(), size,
+                        QMarginsF(m.left, m.top, m.right, m.bottom));
+}
+
+// A finished layout not shown yet refers to the next document: it goes with
+// it, so a paint never swaps in an output whose document is gone or whose
+// layout is under way.
+void DlgPrintPreview2::dropPendingLayout()
+{
+    newLayoutReady = false;
+    nextOutput.reset();
+}
+
+bool DlgPrintPreview2::layoutReport()
+{
+    ++layoutCount;
+    newLayoutReady = false;
+    const Report::CssPageSize page = nextStyleSheet
+                                         ? Report::PageSizeFromStyleSheet(nextStyleSheet.data())
+                                         : Report::CssPageSize();
+    if (page.Valid() && page.GetStoredWidth() > 0 && page.GetStoredHeight() > 0)
+        printer->setPageSize(QPageSize(QSizeF(page.GetStoredWidth(), page.GetStoredHeight()),
+                                       QPageSize::Point));
+    printer->setPageOrientation(pageOrientationKind(nextStyleSheet.data()) == 1
+                                    ? QPageLayout::Landscape
+                                    : QPageLayout::Portrait);
+    const QSizeF size = layoutSize(nextStyleSheet.data());
+    nextOutput.reset(new Report::ReportQtOut(nextDocument ? nextDocument->GetTitle() : QString(),
+                                             size));
+    if (nextDocument)
+        nextOutput->SetStartPageNumber(nextDocument->GetStartNumbering());
+    nextOutput->SetPageNumberPrefix(pageNumberPrefix);
+    bool ok = false;
+    {
+        Report::WaitToolReportOut progresso(nextOutput.data());
+        ok = nextOutput->Layout(nextDocument.data(), nextStyleSheet.data(), printer.get(),
+                                fileProvider.data());
+    }
+    const Report::LayoutNotes note = nextOutput->GetNotes();
+    if (creator && !note.isEmpty()) {
+        const QList<MsgItem> voci = creator->GetListaExtra();
+        MsgMgr *messaggi = ToolMgr::GetMsgMgr();
+        for (const Report::LayoutNote &nota : note) {
+            const int i = nota.value;
+            if (messaggi && i >= 0 && i < voci.size())
+                messaggi->AggiungiMsgTipo2(AppMsg(AppMsg::LAYOUT_TEXT_EXCEEDS_SIZE),
+                                           voci.at(i).dataUnit, voci.at(i).riga);
         }
     }
-    aggiorna();
+    newLayoutReady = true;
+    return ok;
 }
 
-void DlgPrintPreview2::aggiorna()
+int DlgPrintPreview2::pageOrientationKind(Report::CssStyleSheet *styleSheet) const
 {
-    if (!isVisible())
-        return;
-    if (QPrintPreviewWidget *anteprima = GetPreviewWidget())
-        anteprima->updatePreview();
+    if (creator)
+        return creator->GetTipoReport();
+    const Report::CssPageSize page =
+        styleSheet ? Report::PageSizeFromStyleSheet(styleSheet) : Report::CssPageSize();
+    return page.IsPortrait() || !page.IsLandscape() ? 2 : 1;
 }
 
-void DlgPrintPreview2::disegna(QPrinter *printer)
+QSizeF DlgPrintPreview2::layoutSize(Report::CssStyleSheet *styleSheet) const
 {
-    if (!printer || m_inLayout)
+    const Report::CssPageSize page =
+        styleSheet ? Report::PageSizeFromStyleSheet(styleSheet) : Report::CssPageSize();
+    if (page.Valid())
+        return page.GetSize();
+    return Report::PageSizeFromPrinter(printer.get(), pageOrientationKind(styleSheet)).GetSize();
+}
+
+void DlgPrintPreview2::paintDocument(QPrinter *printer)
+{
+    if (painting)
         return;
-    m_inLayout = true;
-    if (m_creator) {
-        m_creator->Stampa(printer);
-    } else if (m_documento && m_stili) {
-        const QSizeF pagina = printer->pageLayout().fullRectPoints().size();
-        Report::ReportExporterTool strumento(m_documento.get(), m_stili.get(), pagina, nullptr);
-        strumento.Print(printer);
+    painting = true;
+    if (newLayoutReady && nextOutput) {
+        previousOutput = shownOutput;
+        previousDocument = shownDocument;
+        previousStyleSheet = shownStyleSheet;
+        shownOutput = nextOutput;
+        shownDocument = nextDocument;
+        shownStyleSheet = nextStyleSheet;
+        newLayoutReady = false;
     }
-    m_inLayout = false;
+    if (shownOutput) {
+        shownOutput->PaintDocument(printer);
+        updateWindowTitle();
+    }
+    painting = false;
+}
+
+// Parameters and compositions
+
+void DlgPrintPreview2::applyParameters(const QString &name, bool withDialog)
+{
+    if (!creator)
+        return;
+    if (compositions) {
+        QString n = name.isEmpty() ? QString(kDefault) : name;
+        if (n == kDefault && !compositions->EsistePreferito(kDefault)) {
+            creator->InizializzaParametri();
+            creator->CaricaParametri(*compositions, n);
+        }
+        creator->SalvaParametri(*compositions, n);
+        if (withDialog && !creator->ModificaParametriConNome(*compositions, n, this))
+            return;
+        updateCompositionButton();
+    } else if (withDialog && !creator->ModificaParametri(this)) {
+        return;
+    }
+    if (!layoutRunning)
+        newLayout(true);
+}
+
+void DlgPrintPreview2::_q_editParameters()
+{
+    applyParameters(compositions ? compositions->GetUltimoSelezionato() : QString(), true);
+}
+
+void DlgPrintPreview2::_q_editRefresh()
+{
+    if (asyncCreator) {
+        asyncCreator->CreateDocumentAsync();
+        return;
+    }
+    applyParameters(compositions ? compositions->GetUltimoSelezionato() : QString(), false);
+}
+
+void DlgPrintPreview2::_q_selezionaPreferito(QString, QString nome)
+{
+    if (compositions && creator)
+        applyParameters(nome, false);
+}
+
+void DlgPrintPreview2::_q_editChangesApplied()
+{
+    if (layoutRunning)
+        return;
+    if (compositions)
+        updateCompositionButton();
+    newLayout(true);
+}
+
+// Page numbering
+
+void DlgPrintPreview2::_q_editPageNumbering()
+{
+    if (!shownDocument || layoutRunning)
+        return;
+    DlgNumerazionePagina dialogo(this);
+    dialogo.SetNumeroIniziale(shownDocument->GetStartNumbering());
+    dialogo.SetPrefisso(pageNumberPrefix);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    if (dialogo.GetNumeroIniziale() == shownDocument->GetStartNumbering()
+        && dialogo.GetPrefisso() == pageNumberPrefix)
+        return;
+    shownDocument->SetStartNumbering(dialogo.GetNumeroIniziale());
+    pageNumberPrefix = dialogo.GetPrefisso();
+    newLayout(false);
+}
+
+// Exports
+
+void DlgPrintPreview2::exportFile(ExportKind kind)
+{
+    if (!shownDocument || !shownStyleSheet)
+        return;
+    const int tipo = kind == ExportPdf    ? AppCommonFileExt::PDF
+                     : kind == ExportHtml ? AppCommonFileExt::HTML
+                                          : AppCommonFileExt::EXCEL;
+    QString base = reportName();
+    if (base.isEmpty())
+        base = windowTitle();
+    base = TipoFile::NomeFileValido(base);
+    const AppCommonFileExt genere(tipo);
+    QString nome = QFileInfo(base).completeBaseName() + QLatin1Char('.')
+                   + genere.GetPrimaEstensione();
+    bool visualizza = false;
+    if (!IDialoghiTabelle::Get()->DlgSaveAndDisplay(nome, visualizza, genere.GetFiltro(),
+                                                    exportFolder, this))
+        return;
+    Report::ReportExporterTool strumento(shownDocument.data(), shownStyleSheet.data(),
+                                         layoutSize(shownStyleSheet.data()),
+                                         kind == ExportPdf ? fileProvider.data() : nullptr);
+    bool ok = false;
+    if (kind == ExportPdf) {
+        strumento.SetStartNumbering(shownDocument->GetStartNumbering());
+        strumento.SetPrefixNumbering(pageNumberPrefix);
+        ok = strumento.ExportPdf(nome);
+    } else if (kind == ExportHtml) {
+        ok = strumento.ExportHtml(nome);
+    } else {
+        ok = strumento.ExportExcel(nome);
+    }
+    if (!ok || !visualizza)
+        return;
+    // Only files the program holds safe go to the desktop.
+    const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
+    if (impostazioni && impostazioni->IsEstensioneSicura(nome)) {
+        KorShell::openUrl(QUrl::fromLocalFile(nome));
+    } else if (MsgMgr *messaggi = ToolMgr::GetMsgMgr()) {
+        AppMsg messaggio(AppMsg::CANNOTOPENLINK_UNSECUREEXT);
+        messaggi->AggiungiMsgTestoExtra(messaggio, nome);
+    }
+}
+
+void DlgPrintPreview2::_q_exportPdf()
+{
+    exportFile(ExportPdf);
+}
+
+void DlgPrintPreview2::_q_exportHtml()
+{
+    exportFile(ExportHtml);
+}
+
+void DlgPrintPreview2::_q_exportExcel()
+{
+    exportFile(ExportExcel);
+}
+
+void DlgPrintPreview2::_q_exportClipboard()
+{
+    if (!shownDocument || !shownStyleSheet)
+        return;
+    Report::ReportExporterTool strumento(shownDocument.data(), shownStyleSheet.data(),
+                                         layoutSize(shownStyleSheet.data()), nullptr);
+    strumento.ExportClipboard();
+}
+
+// Printing
+
+void DlgPrintPreview2::_q_print()
+{
+    if (layoutRunning)
+        return;
+    QPrinter p(QPrinter::HighResolution);
+    ImpostaStampante(&p);
+    if (p.outputFormat() != QPrinter::NativeFormat) {
+        if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
+            messaggi->AggiungiMsgCartella(AppMsg(AppMsg::STAMPANTE_NON_INSTALLATA));
+        return;
+    }
+    if (shownOutput && shownOutput->GetPageCount() > 0)
+        p.setFromTo(1, shownOutput->GetPageCount());
+    const bool accettato = IDialoghiTabelle::Get()->Stampante(p, false, this);
+
+    bool changed = false;
+    if (printer->pageLayout().orientation() != p.pageLayout().orientation()) {
+        changed = true;
+        printer->setPageOrientation(p.pageLayout().orientation());
+    }
+    const QSizeF mio = printer->paperRect(QPrinter::Millimeter).size();
+    const QSizeF suo = p.paperRect(QPrinter::Millimeter).size();
+    if (!Uguali(mio.width(), suo.width()) || !Uguali(mio.height(), suo.height())) {
+        changed = true;
+        const QPageSize formato = p.pageLayout().pageSize();
+        if (formato.id() == QPageSize::Custom)
+            printer->setPageSize(QPageSize(formato.size(QPageSize::Millimeter),
+                                           QPageSize::Millimeter));
+        else
+            printer->setPageSize(QPageSize(formato.id()));
+    }
+    if (changed) {
+        layoutDone = false;
+        layoutDocument();
+    }
+    if (accettato) {
+        if (p.printRange() == QPrinter::CurrentPage)
+            p.setFromTo(preview->currentPage(), preview->currentPage());
+        if (shownOutput)
+            shownOutput->PaintDocument(&p);
+        MemorizzaStampante(&p);
+    }
+    if (changed)
+        emit updatePreviewRequested();
+}
+
+// Progress
+
+void DlgPrintPreview2::progressBarShowDelayed()
+{
+    WaitTool *tool = WaitTool::Instance();
+    if (!tool || !tool->IsActive())
+        return;
+    if (tool->TimeToCompletion() >= 4000 || tool->TimeElapsed() >= 4000) {
+        progressTimer.stop();
+        progressWidget->show();
+    } else {
+        progressTimer.start(200);
+    }
+}
+
+void DlgPrintPreview2::progressBarUpdate(QString text, int progress)
+{
+    if (!progressWidget->isVisible()) {
+        updateActionsEnabled();
+        progressBarShowDelayed();
+    }
+    progressWidget->SetProgress(text, progress);
+    QCoreApplication::processEvents();
+}
+
+void DlgPrintPreview2::progressBarHide(QString text)
+{
+    progressTimer.stop();
+    progressWidget->hide();
+    WaitTool *tool = WaitTool::Instance();
+    const QString messaggio = tool && tool->IsCanceled()
+                                  ? tr("'%1' canceled.", "'Operation' canceled.").arg(text)
+                                  : tr("'%1' done.", "'Operation' done.").arg(text);
+    mainWindow->statusBar()->showMessage(messaggio, 2000);
+}
+
+// Title and window settings
+
+QString DlgPrintPreview2::reportName() const
+{
+    if (creator)
+        return creator->GetNomeFile();
+    if (shownDocument)
+        return shownDocument->GetTitle();
+    return QString();
+}
+
+void DlgPrintPreview2::updateWindowTitle()
+{
+    QStringList parti;
+    const QString nome = reportName();
+    if (!nome.isEmpty())
+        parti << nome;
+    if (compositions) {
+        const QString ultimo = compositions->GetUltimoSelezionato();
+        if (ultimo == kDefault)
+            parti << compositions->GetDescrizione();
+        else if (!ultimo.isEmpty())
+            parti << ultimo;
+    }
+    setWindowTitle(parti.isEmpty() ? tr("Print Preview") : parti.join(QStringLiteral(" - ")));
+}
+
+void DlgPrintPreview2::readWindowSettings()
+{
+    const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
+    if (!impostazioni || impostazioni->PreviewWindow.isEmpty())
+        return;
+    QString testo = impostazioni->PreviewWindow;
+    QTextStream flusso(&testo, QIODevice::ReadOnly);
+    int massimizzata = 0, x = 0, y = 0, larghezza = 0, altezza = 0, modo = 0;
+    double fattore = 0;
+    flusso >> massimizzata >> x >> y >> larghezza >> altezza >> modo >> fattore;
+    if (massimizzata == 1) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else {
+        QRect desktop;
+        for (QScreen *schermo : QGuiApplication::screens())
+            desktop |= schermo->geometry();
+        const QRect rettangolo(x, y, larghezza, altezza);
+        if (rettangolo.intersects(desktop)) {
+            resize(rettangolo.size());
+            move(rettangolo.topLeft());
+        }
+    }
+    if (modo == QPrintPreviewWidget::FitInView) {
+        preview->fitInView();
+    } else if (modo != 0) {
+        preview->fitToWidth();
+        fitWidthAction_->setChecked(true);
+    } else if (fattore >= 1.0) {
+        setFitting(false);
+        preview->setZoomFactor(fattore);
+    }
+}
+
+void DlgPrintPreview2::writeWindowSettings()
+{
+    ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
+    if (!impostazioni)
+        return;
+    QString testo;
+    QTextStream flusso(&testo);
+    flusso << (isMaximized() ? 1 : 0) << ' ' << pos().x() << ' ' << pos().y() << ' '
+           << size().width() << ' ' << size().height() << ' ' << int(preview->zoomMode()) << ' '
+           << preview->zoomFactor() << ' ';
+    flusso.flush();
+    impostazioni->PreviewWindow = testo;
+}
+
+void DlgPrintPreview2::closeEvent(QCloseEvent *event)
+{
+    if (layoutRunning || painting) {
+        if (WaitTool *tool = WaitTool::Instance())
+            tool->Cancel();
+        event->ignore();
+        return;
+    }
+    writeWindowSettings();
+    event->accept();
+}
+
+void DlgPrintPreview2::createDocImage()
+{
+    ScreenCapture cattura;
+    cattura.CatturaWidget(this, QString::fromLatin1(metaObject()->className()), true);
 }

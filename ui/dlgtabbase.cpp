@@ -21,6 +21,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 IntestazionePreferito::IntestazionePreferito(QWidget *dialogo, const QString &etichetta)
     : layout(new QHBoxLayout)
     , label(new QLabel(etichetta, dialogo))
@@ -90,15 +92,6 @@ bool ValidaPagina(QWidget *pagina, const std::function<void()> &rendiCorrente)
     return false;
 }
 
-void ImpostaSoloLettura(const QList<QWidget *> &pagine, TabPreferito *preferito)
-{
-    const bool soloLettura = preferito && preferito->IsSoloLettura();
-    for (QWidget *pagina : pagine) {
-        if (pagina != preferito)
-            pagina->setEnabled(!soloLettura);
-    }
-}
-
 QString HelpId(const QWidget *dialogo, const QWidget *pagina)
 {
     const QString classe = QString::fromLatin1(dialogo->metaObject()->className());
@@ -123,17 +116,138 @@ void LeggiPagine(const QList<QWidget *> &pagine)
     }
 }
 
-void SalvaPreferito(TabPreferito *preferito)
-{
-    preferito->SalvaPreferitoCorrente();
-    preferito->ScriviPreferiti();
-}
-
 void CatturaPagina(QWidget *dialogo, QWidget *pagina)
 {
     ScreenCapture cattura;
     cattura.CatturaWidget(
         dialogo, pagina ? QString::fromLatin1(pagina->metaObject()->className()) : QString(), true);
+}
+
+Composizione::Composizione(QWidget *dialogo,
+                           QVBoxLayout *layout,
+                           QDialogButtonBox *pulsanti,
+                           Contenitore contenitore)
+    : m_dialogo(dialogo)
+    , m_layout(layout)
+    , m_pulsanti(pulsanti)
+    , m_contenitore(std::move(contenitore))
+{}
+
+Composizione::~Composizione()
+{
+    delete m_intestazione;
+}
+
+TabPreferito *Composizione::Crea(IPreferiti *preferiti,
+                                 const QString &nome,
+                                 ParametriDlgXML *parametri,
+                                 const QString &etichetta)
+{
+    if (m_preferito)
+        return nullptr;
+    if (!m_intestazione) {
+        m_intestazione = new IntestazionePreferito(m_dialogo, etichetta);
+        QObject::connect(m_intestazione->combo, QOverload<int>::of(&QComboBox::activated), m_dialogo,
+                         m_contenitore.sceltaComposizione);
+    }
+    m_preferito = new TabPreferito(preferiti, nome, parametri, m_dialogo);
+    QObject::connect(m_preferito, &TabPreferito::favoritoReimpostato, m_dialogo, m_contenitore.aggiornaDati);
+    QObject::connect(m_preferito, &TabPreferito::leggiDatiDialogRequest, m_dialogo, m_contenitore.leggiDati);
+    m_applica = m_pulsanti->addButton(QDialogButtonBox::Apply);
+    return m_preferito;
+}
+
+QComboBox *Composizione::Combo() const
+{
+    return m_intestazione ? m_intestazione->combo : nullptr;
+}
+
+QString Composizione::Nome() const
+{
+    return m_preferito ? m_preferito->NomeCorrente() : QString();
+}
+
+void Composizione::AggiornaIntestazione()
+{
+    if (m_intestazione && m_preferito)
+        m_intestazione->Aggiorna(m_layout, m_preferito, Nome());
+}
+
+void Composizione::AggiornaSoloLettura()
+{
+    const bool soloLettura = m_preferito && m_preferito->IsSoloLettura();
+    for (QWidget *pagina : m_contenitore.pagine()) {
+        if (pagina != m_preferito)
+            pagina->setEnabled(!soloLettura);
+    }
+}
+
+bool Composizione::NomeValido()
+{
+    return !m_preferito || m_contenitore.valida(m_contenitore.pagine().indexOf(m_preferito));
+}
+
+void Composizione::Riempi()
+{
+    AggiornaPagine(m_contenitore.pagine());
+    AggiornaIntestazione();
+    AggiornaSoloLettura();
+}
+
+void Composizione::Salva()
+{
+    m_preferito->SalvaPreferitoCorrente();
+    m_preferito->ScriviPreferiti();
+}
+
+bool Composizione::Accetta(int indiceCorrente)
+{
+    const int pagine = m_contenitore.pagine().size();
+    for (int i = 0; i < pagine; ++i) {
+        if (!m_contenitore.valida(i))
+            return false;
+    }
+    m_contenitore.leggiDati();
+    if (m_preferito) {
+        m_preferito->ImpostaIndiceSelezionato(indiceCorrente);
+        Salva();
+    }
+    return true;
+}
+
+bool Composizione::Applicato(QAbstractButton *pulsante)
+{
+    if (!m_applica || pulsante != m_applica || !m_preferito || !NomeValido())
+        return false;
+    m_contenitore.leggiDati();
+    Salva();
+    AggiornaIntestazione();
+    return true;
+}
+
+void Composizione::Scelta(int riga)
+{
+    if (!m_preferito || !m_intestazione)
+        return;
+    const QString chiave = m_intestazione->modello->korGetKey(riga);
+    if (chiave.isEmpty())
+        return;
+    if (!NomeValido()) {
+        AggiornaIntestazione();
+        return;
+    }
+    m_contenitore.leggiDati();
+    m_preferito->SalvaPreferitoCorrente();
+    m_preferito->SelezionaPreferito(chiave);
+}
+
+void Composizione::MostraNomeDigitato()
+{
+    if (!m_intestazione || !m_preferito)
+        return;
+    const int riga = m_intestazione->combo->currentIndex();
+    if (riga >= 0)
+        m_intestazione->modello->korSetValue(riga, m_preferito->NomeMostrato());
 }
 
 } // namespace dlgtab
@@ -144,6 +258,14 @@ DlgTabBase::DlgTabBase(QWidget *parent)
     , m_buttons(new QDialogButtonBox(
           QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this))
     , m_layout(new QVBoxLayout(this))
+    , m_composizione(this,
+                     m_layout,
+                     m_buttons,
+                     {[this] { return Pagine(); },
+                      [this](int indice) { return ValidaIndice(indice); },
+                      [this] { aggiornaDatiDialog(); },
+                      [this] { leggiDatiDialog(); },
+                      [this](int riga) { currentFavoritoChanged(riga); }})
 {
     resize(480, 280);
     m_layout->addWidget(m_tab);
@@ -158,15 +280,7 @@ DlgTabBase::DlgTabBase(QWidget *parent)
     connect(m_tab, &QTabWidget::currentChanged, this, &DlgTabBase::currentTabChanged);
 }
 
-DlgTabBase::~DlgTabBase()
-{
-    delete m_intestazione;
-}
-
-QComboBox *DlgTabBase::GetComboPreferiti() const
-{
-    return m_intestazione ? m_intestazione->combo : nullptr;
-}
+DlgTabBase::~DlgTabBase() = default;
 
 QList<QWidget *> DlgTabBase::Pagine() const
 {
@@ -204,42 +318,33 @@ void DlgTabBase::AggiungiTabPreferito(IPreferiti *preferiti,
                                       const QString &nome,
                                       ParametriDlgXML *parametri)
 {
-    if (m_preferito)
+    TabPreferito *preferito = m_composizione.Crea(preferiti, nome, parametri, tr("Composition:"));
+    if (!preferito)
         return;
-    if (!m_intestazione) {
-        m_intestazione = new IntestazionePreferito(this, tr("Composition:"));
-        connect(m_intestazione->combo,
-                QOverload<int>::of(&QComboBox::activated),
-                this,
-                &DlgTabBase::currentFavoritoChanged);
-    }
-    m_preferito = new TabPreferito(preferiti, nome, parametri, this);
-    connect(m_preferito, &TabPreferito::favoritoReimpostato, this, &DlgTabBase::aggiornaDatiDialog);
-    connect(m_preferito, &TabPreferito::leggiDatiDialogRequest, this, &DlgTabBase::leggiDatiDialog);
-    AggiungiTab(m_preferito);
-    m_applica = m_buttons->addButton(QDialogButtonBox::Apply);
-    ImpostaTabCorrente(m_preferito->IndiceSelezionato());
+    AggiungiTab(preferito);
+    ImpostaTabCorrente(preferito->IndiceSelezionato());
     AggiornaComboBoxPreferiti();
     AggiornaSoloLettura();
 }
 
 int DlgTabBase::IndiceTabCorrente() const
 {
-    if (m_preferito && m_tab->currentWidget() == m_preferito)
+    TabPreferito *preferito = m_composizione.Pagina();
+    if (preferito && m_tab->currentWidget() == preferito)
         return -1;
     return m_tab->currentIndex();
 }
 
 QString DlgTabBase::NomePreferito() const
 {
-    return m_preferito ? m_preferito->NomeCorrente() : QString();
+    return m_composizione.Nome();
 }
 
 void DlgTabBase::ImpostaTabCorrente(int indice)
 {
     if (indice == -1) {
-        if (m_preferito)
-            m_tab->setCurrentWidget(m_preferito);
+        if (TabPreferito *preferito = m_composizione.Pagina())
+            m_tab->setCurrentWidget(preferito);
         return;
     }
     m_tab->setCurrentIndex(indice);
@@ -253,19 +358,18 @@ void DlgTabBase::MostraTab(QWidget *pagina)
 
 void DlgTabBase::AggiornaComboBoxPreferiti()
 {
-    if (m_intestazione && m_preferito)
-        m_intestazione->Aggiorna(m_layout, m_preferito, NomePreferito());
+    m_composizione.AggiornaIntestazione();
 }
 
 void DlgTabBase::AggiornaSoloLettura()
 {
-    dlgtab::ImpostaSoloLettura(Pagine(), m_preferito);
+    m_composizione.AggiornaSoloLettura();
 }
 
 void DlgTabBase::NascondiOpzioniPreferito()
 {
-    if (m_preferito)
-        m_preferito->NascondiOpzioni();
+    if (TabPreferito *preferito = m_composizione.Pagina())
+        preferito->NascondiOpzioni();
 }
 
 bool DlgTabBase::ValidaIndice(int indice)
@@ -276,20 +380,14 @@ bool DlgTabBase::ValidaIndice(int indice)
     });
 }
 
-bool DlgTabBase::NomePreferitoValido()
-{
-    if (!m_preferito)
-        return true;
-    return ValidaIndice(m_tab->indexOf(m_preferito));
-}
-
 void DlgTabBase::currentTabChanged(int indice)
 {
     if (m_aggiunta)
         return;
     if (m_precedente != -1 && m_precedente < m_tab->count() && !ValidaIndice(m_precedente))
         return;
-    if (m_preferito && m_tab->widget(indice) != m_preferito)
+    TabPreferito *preferito = m_composizione.Pagina();
+    if (preferito && m_tab->widget(indice) != preferito)
         AggiornaSoloLettura();
     m_precedente = indice;
 }
@@ -297,9 +395,7 @@ void DlgTabBase::currentTabChanged(int indice)
 void DlgTabBase::aggiornaDatiDialog()
 {
     PrimaDiAggiornaDatiDialog();
-    dlgtab::AggiornaPagine(Pagine());
-    AggiornaComboBoxPreferiti();
-    AggiornaSoloLettura();
+    m_composizione.Riempi();
 }
 
 void DlgTabBase::leggiDatiDialog()
@@ -310,44 +406,19 @@ void DlgTabBase::leggiDatiDialog()
 
 void DlgTabBase::accept()
 {
-    for (int i = 0; i < m_tab->count(); ++i) {
-        if (!ValidaIndice(i))
-            return;
-    }
-    leggiDatiDialog();
-    if (m_preferito) {
-        m_preferito->ImpostaIndiceSelezionato(IndiceTabCorrente());
-        dlgtab::SalvaPreferito(m_preferito);
-    }
-    QDialog::accept();
+    if (m_composizione.Accetta(IndiceTabCorrente()))
+        QDialog::accept();
 }
 
 void DlgTabBase::buttonClicked(QAbstractButton *pulsante)
 {
-    if (!m_applica || pulsante != m_applica || !m_preferito)
-        return;
-    if (!NomePreferitoValido())
-        return;
-    leggiDatiDialog();
-    dlgtab::SalvaPreferito(m_preferito);
-    AggiornaComboBoxPreferiti();
-    emit applicaClicked();
+    if (m_composizione.Applicato(pulsante))
+        emit applicaClicked();
 }
 
 void DlgTabBase::currentFavoritoChanged(int riga)
 {
-    if (!m_preferito || !m_intestazione)
-        return;
-    const QString chiave = m_intestazione->modello->korGetKey(riga);
-    if (chiave.isEmpty())
-        return;
-    if (!NomePreferitoValido()) {
-        AggiornaComboBoxPreferiti();
-        return;
-    }
-    leggiDatiDialog();
-    m_preferito->SalvaPreferitoCorrente();
-    m_preferito->SelezionaPreferito(chiave);
+    m_composizione.Scelta(riga);
 }
 
 void DlgTabBase::helpRequested()
@@ -366,9 +437,11 @@ void DlgTabBase::showEvent(QShowEvent *event)
     int larghezza = 0;
     for (int i = 0; i < m_tab->count(); ++i)
         larghezza += m_tab->tabBar()->tabRect(i).width();
-    larghezza += style()->pixelMetric(QStyle::PM_LayoutRightMargin)
-                 + style()->pixelMetric(QStyle::PM_TabBarTabOverlap)
-                 + style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    // The margins of this window's layout: asked without the widget, the
+    // style answers those of a child widget, and the last tab would not fit.
+    larghezza += style()->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, this)
+                 + style()->pixelMetric(QStyle::PM_TabBarTabOverlap, nullptr, this)
+                 + style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);
     if (minimumWidth() < larghezza)
         setMinimumWidth(larghezza);
     DlgBase::showEvent(event);

@@ -44,16 +44,70 @@ namespace dlgtab {
 // True when the page passes; else makes it current with the container's
 // signals blocked and shows its first error ("Undefined error" without one).
 bool ValidaPagina(QWidget *pagina, const std::function<void()> &rendiCorrente);
-// The page's read-only state: every page but the composition page disabled.
-void ImpostaSoloLettura(const QList<QWidget *> &pagine, TabPreferito *preferito);
 QString HelpId(const QWidget *dialogo, const QWidget *pagina);
 // Every page shows the dialog's data, or hands its values back.
 void AggiornaPagine(const QList<QWidget *> &pagine);
 void LeggiPagine(const QList<QWidget *> &pagine);
-// Stores the current composition and writes the store.
-void SalvaPreferito(TabPreferito *preferito);
 // The picture of the dialog, named after the open page.
 void CatturaPagina(QWidget *dialogo, QWidget *pagina);
+
+// The composition page of a page container, its "Composition:" header and
+// its Apply button, and what both containers do with them.
+class Composizione
+{
+public:
+    // What the container lends: its pages in order, the check of the page
+    // at an index (current when it fails), and its slots.
+    struct Contenitore
+    {
+        std::function<QList<QWidget *>()> pagine;
+        std::function<bool(int)> valida;
+        std::function<void()> aggiornaDati;
+        std::function<void()> leggiDati;
+        std::function<void(int)> sceltaComposizione;
+    };
+
+    Composizione(QWidget *dialogo, QVBoxLayout *layout, QDialogButtonBox *pulsanti, Contenitore contenitore);
+    ~Composizione();
+    Composizione(const Composizione &) = delete;
+    Composizione &operator=(const Composizione &) = delete;
+
+    // The header (once), the page over the store and Apply; null when the
+    // dialog has its page already. The container adds the page it returns.
+    TabPreferito *Crea(IPreferiti *preferiti, const QString &nome, ParametriDlgXML *parametri, const QString &etichetta);
+
+    TabPreferito *Pagina() const { return m_preferito; }
+    QPushButton *Applica() const { return m_applica; }
+    QComboBox *Combo() const;
+    QString Nome() const;
+
+    void AggiornaIntestazione();
+    // Every page but the composition page disabled while it is read only.
+    void AggiornaSoloLettura();
+    // The mend: false, with the page's error, while the typed name fails the check.
+    bool NomeValido();
+    // Refills the pages from the record, then the header and the read-only state.
+    void Riempi();
+    // OK: every page checked, the pages read, the composition stored with
+    // the current page index; false while a page fails.
+    bool Accetta(int indiceCorrente);
+    // True when the button was Apply and the composition was stored.
+    bool Applicato(QAbstractButton *pulsante);
+    void Scelta(int riga);
+    // The combo's current row shows the page's name as typed.
+    void MostraNomeDigitato();
+
+private:
+    void Salva();
+
+    QWidget *m_dialogo;
+    QVBoxLayout *m_layout;
+    QDialogButtonBox *m_pulsanti;
+    Contenitore m_contenitore;
+    IntestazionePreferito *m_intestazione = nullptr;
+    TabPreferito *m_preferito = nullptr;
+    QPushButton *m_applica = nullptr;
+};
 
 } // namespace dlgtab
 
@@ -86,10 +140,10 @@ public:
 
     QTabWidget *GetTabWidget() const { return m_tab; }
     QDialogButtonBox *GetButtonBox() const { return m_buttons; }
-    TabPreferito *GetTabPreferito() const { return m_preferito; }
+    TabPreferito *GetTabPreferito() const { return m_composizione.Pagina(); }
     // Null without the composition page.
-    QPushButton *GetApplyButton() const { return m_applica; }
-    QComboBox *GetComboPreferiti() const;
+    QPushButton *GetApplyButton() const { return m_composizione.Applica(); }
+    QComboBox *GetComboPreferiti() const { return m_composizione.Combo(); }
 
 signals:
     void applicaClicked();
@@ -116,15 +170,11 @@ private slots:
 private:
     QList<QWidget *> Pagine() const;
     bool ValidaIndice(int indice);
-    // The mend: false, with the page's error, while the typed name fails the check.
-    bool NomePreferitoValido();
 
     QTabWidget *m_tab = nullptr;
     QDialogButtonBox *m_buttons = nullptr;
     QVBoxLayout *m_layout = nullptr;
-    IntestazionePreferito *m_intestazione = nullptr;
-    TabPreferito *m_preferito = nullptr;
-    QPushButton *m_applica = nullptr;
+    dlgtab::Composizione m_composizione;
     int m_precedente = 0;
     bool m_aggiunta = false;
 };

@@ -1,13 +1,11 @@
 #include "ui/dlgtreetabbase.h"
 
-#include "base/model/korpairmodel.h"
 #include "base/services/korhelp.h"
 #include "ui/dlgtabbase.h"
 #include "ui/tabpreferito.h"
 
-#include <QComboBox>
+#include <QAbstractButton>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -23,6 +21,14 @@ DlgTreeTabBase::DlgTreeTabBase(QWidget *parent)
     , m_stack(new QStackedWidget(this))
     , m_tree(new QTreeView(this))
     , m_treeModel(new QStandardItemModel(this))
+    , m_composizione(this,
+                     m_layout,
+                     m_buttons,
+                     {[this] { return Pagine(); },
+                      [this](int indice) { return ValidaIndice(indice); },
+                      [this] { aggiornaDatiDialog(); },
+                      [this] { leggiDatiDialog(); },
+                      [this](int riga) { currentFavoritoChanged(riga); }})
 {
     resize(480, 280);
     auto *divisore = new QSplitter(Qt::Horizontal, this);
@@ -55,10 +61,7 @@ DlgTreeTabBase::DlgTreeTabBase(QWidget *parent)
     connect(m_stack, &QStackedWidget::currentChanged, this, &DlgTreeTabBase::currentTabChanged);
 }
 
-DlgTreeTabBase::~DlgTreeTabBase()
-{
-    delete m_intestazione;
-}
+DlgTreeTabBase::~DlgTreeTabBase() = default;
 
 QList<QWidget *> DlgTreeTabBase::Pagine() const
 {
@@ -126,40 +129,25 @@ void DlgTreeTabBase::AggiungiTabPreferito(IPreferiti *preferiti,
                                           const QString &nome,
                                           ParametriDlgXML *parametri)
 {
-    if (m_preferito)
+    TabPreferito *preferito = m_composizione.Crea(preferiti, nome, parametri, tr("Composition:"));
+    if (!preferito)
         return;
-    if (!m_intestazione) {
-        m_intestazione = new IntestazionePreferito(this, tr("Composition:"));
-        connect(m_intestazione->combo,
-                QOverload<int>::of(&QComboBox::activated),
-                this,
-                &DlgTreeTabBase::currentFavoritoChanged);
-    }
-    m_preferito = new TabPreferito(preferiti, nome, parametri, this);
-    connect(m_preferito,
-            &TabPreferito::favoritoReimpostato,
-            this,
-            &DlgTreeTabBase::aggiornaDatiDialog);
-    connect(m_preferito,
-            &TabPreferito::leggiDatiDialogRequest,
-            this,
-            &DlgTreeTabBase::leggiDatiDialog);
-    AggiungiTabConTitolo(m_preferito, tr("Composition"));
-    m_applica = m_buttons->addButton(QDialogButtonBox::Apply);
+    AggiungiTabConTitolo(preferito, tr("Composition"));
     AggiornaComboBoxPreferiti();
     AggiornaSoloLettura();
 }
 
 int DlgTreeTabBase::IndiceTabCorrente() const
 {
-    if (m_preferito && m_stack->currentWidget() == m_preferito)
+    TabPreferito *preferito = m_composizione.Pagina();
+    if (preferito && m_stack->currentWidget() == preferito)
         return -1;
     return m_stack->currentIndex();
 }
 
 QString DlgTreeTabBase::NomePreferito() const
 {
-    return m_preferito ? m_preferito->NomeCorrente() : QString();
+    return m_composizione.Nome();
 }
 
 QModelIndex DlgTreeTabBase::TrovaVoce(const QModelIndex &genitore, int indice) const
@@ -184,9 +172,10 @@ QModelIndex DlgTreeTabBase::TrovaVoce(const QModelIndex &genitore, int indice) c
 void DlgTreeTabBase::ImpostaTabCorrente(int indice)
 {
     if (indice == -1) {
-        if (!m_preferito)
+        TabPreferito *preferito = m_composizione.Pagina();
+        if (!preferito)
             return;
-        indice = m_stack->indexOf(m_preferito);
+        indice = m_stack->indexOf(preferito);
     }
     if (indice < 0 || indice >= m_stack->count())
         return;
@@ -226,23 +215,15 @@ bool DlgTreeTabBase::ValidaIndice(int indice)
     });
 }
 
-bool DlgTreeTabBase::NomePreferitoValido()
-{
-    return !m_preferito || ValidaIndice(m_stack->indexOf(m_preferito));
-}
-
 void DlgTreeTabBase::currentTabChanged(int indice)
 {
     if (m_aggiunta)
         return;
     if (m_precedente != -1 && m_precedente < m_stack->count() && !ValidaIndice(m_precedente))
         return;
-    if (m_preferito && m_stack->widget(indice) != m_preferito) {
-        if (m_intestazione) {
-            const int riga = m_intestazione->combo->currentIndex();
-            if (riga >= 0)
-                m_intestazione->modello->korSetValue(riga, m_preferito->NomeMostrato());
-        }
+    TabPreferito *preferito = m_composizione.Pagina();
+    if (preferito && m_stack->widget(indice) != preferito) {
+        m_composizione.MostraNomeDigitato();
         AggiornaSoloLettura();
     }
     m_precedente = indice;
@@ -250,21 +231,18 @@ void DlgTreeTabBase::currentTabChanged(int indice)
 
 void DlgTreeTabBase::AggiornaSoloLettura()
 {
-    dlgtab::ImpostaSoloLettura(Pagine(), m_preferito);
+    m_composizione.AggiornaSoloLettura();
 }
 
 void DlgTreeTabBase::AggiornaComboBoxPreferiti()
 {
-    if (m_intestazione && m_preferito)
-        m_intestazione->Aggiorna(m_layout, m_preferito, NomePreferito());
+    m_composizione.AggiornaIntestazione();
 }
 
 void DlgTreeTabBase::aggiornaDatiDialog()
 {
     PrimaDiAggiornaDatiDialog();
-    dlgtab::AggiornaPagine(Pagine());
-    AggiornaComboBoxPreferiti();
-    AggiornaSoloLettura();
+    m_composizione.Riempi();
 }
 
 void DlgTreeTabBase::leggiDatiDialog()
@@ -275,42 +253,19 @@ void DlgTreeTabBase::leggiDatiDialog()
 
 void DlgTreeTabBase::accept()
 {
-    for (int i = 0; i < m_stack->count(); ++i) {
-        if (!ValidaIndice(i))
-            return;
-    }
-    leggiDatiDialog();
-    if (m_preferito) {
-        m_preferito->ImpostaIndiceSelezionato(IndiceTabCorrente());
-        dlgtab::SalvaPreferito(m_preferito);
-    }
-    QDialog::accept();
+    if (m_composizione.Accetta(IndiceTabCorrente()))
+        QDialog::accept();
 }
 
 void DlgTreeTabBase::buttonClicked(QAbstractButton *pulsante)
 {
-    if (!m_applica || pulsante != m_applica || !m_preferito || !NomePreferitoValido())
-        return;
-    leggiDatiDialog();
-    dlgtab::SalvaPreferito(m_preferito);
-    AggiornaComboBoxPreferiti();
-    emit applicaClicked();
+    if (m_composizione.Applicato(pulsante))
+        emit applicaClicked();
 }
 
 void DlgTreeTabBase::currentFavoritoChanged(int riga)
 {
-    if (!m_preferito || !m_intestazione)
-        return;
-    const QString chiave = m_intestazione->modello->korGetKey(riga);
-    if (chiave.isEmpty())
-        return;
-    if (!NomePreferitoValido()) {
-        AggiornaComboBoxPreferiti();
-        return;
-    }
-    leggiDatiDialog();
-    m_preferito->SalvaPreferitoCorrente();
-    m_preferito->SelezionaPreferito(chiave);
+    m_composizione.Scelta(riga);
 }
 
 void DlgTreeTabBase::helpRequested()

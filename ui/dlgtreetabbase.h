@@ -1,13 +1,13 @@
 #pragma once
 
 #include "ui/dlgbase.h"
+#include "ui/dlgtabbase.h"
 #include "ui/tabwidgetbase.h"
 
 #include <QMap>
 #include <QModelIndex>
 #include <QVector>
 
-class IntestazionePreferito;
 class QAbstractButton;
 class QDialogButtonBox;
 class QPushButton;
@@ -43,8 +43,8 @@ public:
     QTreeView *GetTree() const { return m_tree; }
     QStandardItemModel *GetTreeModel() const { return m_treeModel; }
     QDialogButtonBox *GetButtonBox() const { return m_buttons; }
-    TabPreferito *GetTabPreferito() const { return m_preferito; }
-    QPushButton *GetApplyButton() const { return m_applica; }
+    TabPreferito *GetTabPreferito() const { return m_composizione.Pagina(); }
+    QPushButton *GetApplyButton() const { return m_composizione.Applica(); }
 
 signals:
     void applicaClicked();
@@ -72,7 +72,6 @@ private slots:
 private:
     QList<QWidget *> Pagine() const;
     bool ValidaIndice(int indice);
-    bool NomePreferitoValido();
     void AggiungiVoce(QStandardItem *voce);
     // The first item of the page in tree order, an item before its children.
     QModelIndex TrovaVoce(const QModelIndex &genitore, int indice) const;
@@ -84,9 +83,7 @@ private:
     QStackedWidget *m_stack = nullptr;
     QTreeView *m_tree = nullptr;
     QStandardItemModel *m_treeModel = nullptr;
-    TabPreferito *m_preferito = nullptr;
-    IntestazionePreferito *m_intestazione = nullptr;
-    QPushButton *m_applica = nullptr;
+    dlgtab::Composizione m_composizione;
     int m_precedente = 0;
     bool m_aggiunta = false;
 };

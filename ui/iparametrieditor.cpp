@@ -58,6 +58,14 @@ ParametriDlgXML *IParametriEditor::GetParametri()
     return nullptr;
 }
 
+bool IReportCreator::CreaReport(Report::DocumentNode *,
+                                Report::CssStyleSheet *,
+                                const QSizeF &,
+                                const QMarginsF &)
+{
+    return false;
+}
+
 ModificheApplicateConnector::ModificheApplicateConnector(IPreferiti *preferiti,
                                                          IParametriEditor *editor,
                                                          QObject *destinatario)

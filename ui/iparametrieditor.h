@@ -11,6 +11,12 @@
 
 class IPreferiti;
 class KDTabDati;
+class QMarginsF;
+class QSizeF;
+namespace Report {
+class CssStyleSheet;
+class DocumentNode;
+} // namespace Report
 class ParametriDlgXML;
 class QWidget;
 
@@ -57,7 +63,13 @@ class IReportCreator : public IParametriEditor
     Q_OBJECT
 
 public:
-    virtual bool CreaReport() = 0;
+    // Fills the empty document and sheet with the report for the layout size
+    // and the printer's minimum margins, both in points.
+    virtual bool CreaReport(Report::DocumentNode *documento,
+                            Report::CssStyleSheet *stili,
+                            const QSizeF &dimensione,
+                            const QMarginsF &margini);
+    virtual bool CreaReport() { return false; }
     // Copies of two lists the creator keeps; a creator whose report refers to
     // rows (the layout messages name entries of the extra list by index)
     // overrides them. Empty by default.

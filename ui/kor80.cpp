@@ -58,6 +58,8 @@ kor80::kor80(QWidget *parent, Qt::WindowFlags flags)
     // initMainWindow gives it its texts and connections.
     m_ui.setupUi(this);
     m_messageHoldTimer.setSingleShot(true);
+    // A coarse timer may end up to 5 % early; the message stays its full time.
+    m_messageHoldTimer.setTimerType(Qt::PreciseTimer);
     m_messageHoldTimer.setInterval(4000);
     connect(&m_messageHoldTimer, &QTimer::timeout, this, &kor80::updateInfoWindow);
     m_showDelayTimer.setSingleShot(true);

@@ -147,6 +147,8 @@ void kor80::updateProgramVersion()
     });
     QTimer limite;
     limite.setSingleShot(true);
+    // A coarse timer may end up to 5 % early; the wait is the full time.
+    limite.setTimerType(Qt::PreciseTimer);
     connect(&limite, &QTimer::timeout, &attesa, &QEventLoop::quit);
     if (!arrivata && !dialogo.wasCanceled()) {
         secondi.start();

@@ -1,6 +1,7 @@
 // The table page's application commands, information, page and columns
 // setup, print and preview, undo and redo.
 #include "base/document/idialoghitabelle.h"
+#include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
 #include "base/document/listaoperazioniundo.h"
 #include "base/document/operazioneundo.h"
@@ -301,7 +302,8 @@ void TabDatiView::Anteprima()
     KorCartella *documento = tabella ? tabella->GetDocumento() : nullptr;
     if (!documento)
         return;
-    DlgPrintPreview2::showPreview(std::make_shared<TabReportCreator>(this),
+    DlgPrintPreview2::showPreview(QSharedPointer<IReportCreator>(new TabReportCreator(this)),
+                                  QSharedPointer<IPreferiti>(),
                                   documento->GetCartellaFile());
 }
 

@@ -9,6 +9,7 @@
 #include "report/reporttabdati.h"
 #include "ui/tabdatiview.h"
 
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPrinter>
 
@@ -17,6 +18,21 @@ TabReportCreator::TabReportCreator(TabDatiView *pagina)
 {}
 
 TabReportCreator::~TabReportCreator() = default;
+
+bool TabReportCreator::CreaReport(Report::DocumentNode *documento,
+                                  Report::CssStyleSheet *stili,
+                                  const QSizeF &dimensione,
+                                  const QMarginsF &margini)
+{
+    return Crea(documento, stili, dimensione, margini);
+}
+
+QString TabReportCreator::GetNomeFile()
+{
+    KDTabDati *tabella = m_pagina ? m_pagina->GetTabDati() : nullptr;
+    KorCartella *cartella = tabella ? tabella->GetDocumento() : nullptr;
+    return cartella ? QFileInfo(cartella->GetNomeFile()).fileName() : QString();
+}
 
 TabDatiView *TabReportCreator::GetPagina() const
 {

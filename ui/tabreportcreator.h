@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/table/defstrutabstampa.h"
+#include "ui/iparametrieditor.h"
 
 #include <QMarginsF>
 #include <QPointer>
@@ -17,11 +18,21 @@ class DocumentNode;
 
 // The report of a table page: its table through the page's view and print
 // definition, the whole table or the page's print area.
-class TabReportCreator
+class TabReportCreator : public IReportCreator
 {
+    Q_OBJECT
+
 public:
     explicit TabReportCreator(TabDatiView *pagina);
-    virtual ~TabReportCreator();
+    ~TabReportCreator() override;
+
+    // The preview's side: Crea, the orientation and the document's file name.
+    bool CreaReport(Report::DocumentNode *documento,
+                    Report::CssStyleSheet *stili,
+                    const QSizeF &dimensione,
+                    const QMarginsF &margini) override;
+    int GetTipoReport() override { return GetOrientamento(); }
+    QString GetNomeFile() override;
 
     TabDatiView *GetPagina() const;
     // 1 landscape, 2 portrait.

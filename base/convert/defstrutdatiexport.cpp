@@ -7,9 +7,11 @@
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listacontcampo.h"
+#include "base/table/listaviste.h"
 #include "base/table/rigalist.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tiporiga.h"
+#include "base/table/vista.h"
 #include "system/appmsg.h"
 #include "system/cstringnumero.h"
 #include "system/impostazioniinternazionali.h"
@@ -99,6 +101,16 @@ QString InizioNumero(const QString &testo)
 
 QString SenzaControllo(const QString &testo)
 {
+    // Most texts hold no control character: they are shared as they are.
+    bool controllo = false;
+    for (const QChar c : testo) {
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.category() == QChar::Other_Control)) {
+            controllo = true;
+            break;
+        }
+    }
+    if (!controllo)
+        return testo;
     QString pulito;
     pulito.reserve(testo.size());
     for (const QChar c : testo) {
@@ -317,8 +329,12 @@ void ConvertiValoriRiga(KDTabDati *tabella, int modo, TipoRiga &riga)
     riga.campiDati.Svuota();
     if (!tabella)
         return;
+    const Vista &campi = tabella->GetListaViste().GetCampi();
     for (const ContCampo::Voce &voce : letti.Voci()) {
-        const TipoColonna colonna = tabella->GetColonnaByNcd(voce.colonna);
+        const int pos = campi.GetPosByNcd(voce.colonna);
+        if (pos < 0)
+            continue;
+        const TipoColonna &colonna = campi.GetColonne().at(pos);
         if (!colonna.IsValid() || colonna.IsDiSistemaProtetto())
             continue;
         QString valore = ConvertiValore(colonna, modo, voce.testo.trimmed());

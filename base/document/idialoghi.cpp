@@ -22,3 +22,8 @@ QString IDialoghi::getOpenFileName(const QString &, const QString &, const QStri
 {
     return QString();
 }
+
+QColor IDialoghi::getColor(const QColor &)
+{
+    return QColor();
+}

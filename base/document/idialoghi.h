@@ -2,6 +2,7 @@
 
 #include "system/textdef.h"
 
+#include <QColor>
 #include <QDate>
 #include <QMessageBox>
 #include <QString>
@@ -67,6 +68,10 @@ public:
     // The file chooser for opening, starting in the folder; empty when cancelled.
     virtual QString
     getOpenFileName(const QString &titolo, const QString &cartella, const QString &filtro);
+
+    // A colour, starting from the given one; invalid when cancelled (also
+    // while no answerer offers the choice).
+    virtual QColor getColor(const QColor &iniziale);
 
     // The answerer used while none is installed.
     static IDialoghi *Nullo();

@@ -105,3 +105,8 @@ bool IDialoghiTabelle::ProprietaFile(KorCartella *, ParametriCartella &, int, QW
 {
     return false;
 }
+
+bool IDialoghiTabelle::DlgSaveAndDisplay(QString &, bool &, const QString &, const QString &, QWidget *)
+{
+    return false;
+}

@@ -158,6 +158,15 @@ public:
     virtual bool
     ProprietaFile(KorCartella *cartella, ParametriCartella &parametri, int tabIndex, QWidget *genitore);
 
+    // The save-and-display question for a file about to be written: the name
+    // edited relative to cartella. True when accepted, with the chosen file in
+    // nomeFile and in visualizza whether to open it once written.
+    virtual bool DlgSaveAndDisplay(QString &nomeFile,
+                                   bool &visualizza,
+                                   const QString &filtro,
+                                   const QString &cartella,
+                                   QWidget *genitore);
+
     // The installed dialogs, else the null answerer (never null).
     static IDialoghiTabelle *Get();
     // Not owned; null goes back to the null answerer.

@@ -2,6 +2,7 @@
 #include "base/services/koraction.h"
 #include "base/document/korcartella.h"
 #include "base/document/listaoperazioniundo.h"
+#include "base/document/modificheinblocco.h"
 #include "base/services/msgmgr.h"
 #include "base/document/operazioneundo.h"
 #include "base/table/posizionecella.h"
@@ -100,11 +101,15 @@ bool KorCartella::InserisciRighe(KDTabDati *tabella,
     tabella->SetModificato(true);
 
     KorAction *applicazione = GetApplicazione();
-    for (int i = 0; i < numero; ++i) {
-        if (applicazione)
-            applicazione->RicalcolaRiga(
-                PosizioneRiga(tabella, posizione + i, PosizioneCella::CAMPO_RIGA_SOSTITUITA));
-        Passo(attesa);
+    {
+        // What the rows share (postings into the same accounts) is finished once.
+        ModificheInBlocco blocco(applicazione);
+        for (int i = 0; i < numero; ++i) {
+            if (applicazione)
+                applicazione->RicalcolaRiga(
+                    PosizioneRiga(tabella, posizione + i, PosizioneCella::CAMPO_RIGA_SOSTITUITA));
+            Passo(attesa);
+        }
     }
     if (passoProprio)
         GetStoriaUndo()->AggiungiPasso(std::move(passoProprio));

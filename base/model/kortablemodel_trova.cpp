@@ -5,6 +5,7 @@
 #include "base/model/kortablemodel.h"
 #include "base/services/languagedll.h"
 #include "base/document/listaoperazioniundo.h"
+#include "base/document/modificheinblocco.h"
 #include "base/document/operazioneundo.h"
 #include "base/model/selezionetabella.h"
 #include "base/document/storiaundo.h"
@@ -122,6 +123,9 @@ int KorTableModel::TrovaTutti(StruFindReplace &find,
     OperazioneUndo *operazione = nullptr;
     const bool modificatoPrima = m_tabDati->IsModificato();
     int conteggio = 0;
+    // The rows' postings leave and return through the same accounts: they are
+    // summed and the accounts finished once.
+    ModificheInBlocco blocco(sostituisci ? m_tabDati->GetApplicazione() : nullptr);
     for (int riga = area.primaRiga; riga <= area.ultimaRiga; ++riga) {
         if (riga >= 0 && riga < NumeroRigheTabella() && !(sostituisci && IsRigaProtetta(riga))) {
             TipoRiga prima;
@@ -169,6 +173,7 @@ int KorTableModel::TrovaTutti(StruFindReplace &find,
                 break;
         }
     }
+    blocco.Chiudi();
     if (sostituisci && conteggio > 0) {
         if (passo && storia)
             storia->AggiungiPasso(std::move(passo));

@@ -140,6 +140,8 @@ void SommeRegistrazioni::Registra(KDTabDati *tabella,
     if (tabella == nullptr || !tabella->GetRighe().IsIndiceValido(riga))
         return;
     Somma &somma = Trova(tabella, riga, ncd, arrotonda);
+    ++somma.registrazioni;
+    somma.ultima = ++m_ordine;
     if (somma.intera) {
         qint64 unita = 0;
         if (LeggiUnita(importo, somma.decimali, unita)) {
@@ -166,6 +168,27 @@ void SommeRegistrazioni::Registra(KDTabDati *tabella,
         somma.valore = CDecimal();
 }
 
+std::vector<SommeRegistrazioni::RigaRegistrata>
+SommeRegistrazioni::RigheRegistrate(const KDTabDati *tabella) const
+{
+    std::unordered_map<int, size_t> indice;
+    std::vector<RigaRegistrata> righe;
+    for (const Somma &somma : m_somme) {
+        if (somma.tabella != tabella)
+            continue;
+        const auto [voce, nuova] = indice.emplace(somma.riga, righe.size());
+        if (nuova)
+            righe.push_back(RigaRegistrata{somma.riga, 0, 0});
+        RigaRegistrata &riga = righe[voce->second];
+        riga.registrazioni += somma.registrazioni;
+        riga.ultima = std::max(riga.ultima, somma.ultima);
+    }
+    std::sort(righe.begin(), righe.end(), [](const RigaRegistrata &a, const RigaRegistrata &b) {
+        return a.ultima < b.ultima;
+    });
+    return righe;
+}
+
 void SommeRegistrazioni::Scrivi()
 {
     std::set<std::pair<KDTabDati *, int>> colonne;
@@ -185,4 +208,5 @@ void SommeRegistrazioni::Scrivi()
     m_somme.clear();
     m_indice.clear();
     m_tabelle.clear();
+    m_ordine = 0;
 }

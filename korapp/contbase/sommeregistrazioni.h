@@ -35,6 +35,16 @@ public:
     void Scrivi();
     bool IsVuota() const { return m_somme.empty(); }
 
+    struct RigaRegistrata
+    {
+        int riga = 0;
+        int registrazioni = 0; // postings into the row's cells
+        quint64 ultima = 0;    // order of its last posting
+    };
+    // The rows of the table that received postings since the last Scrivi,
+    // in the order of their last posting.
+    std::vector<RigaRegistrata> RigheRegistrate(const KDTabDati *tabella) const;
+
 private:
     struct Somma
     {
@@ -46,6 +56,8 @@ private:
         bool intera = true; // the sum is in unita, else in valore
         qint64 unita = 0;
         CDecimal valore;
+        int registrazioni = 0;
+        quint64 ultima = 0;
     };
 
     Somma &Trova(KDTabDati *tabella, int riga, int ncd, const CArrotonda &arrotonda);
@@ -54,4 +66,5 @@ private:
     std::vector<KDTabDati *> m_tabelle;
     std::unordered_map<quint64, size_t> m_indice;
     std::vector<Somma> m_somme;
+    quint64 m_ordine = 0;
 };

@@ -1,12 +1,14 @@
 #include "korapp/doppiaba/contdoppia.h"
 
 #include "base/document/fabbricaapplicazioni.h"
+#include "base/document/modificheinblocco.h"
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
+#include "korapp/contbase/registrazioniinblocco.h"
 #include "korapp/invoices/clientifornitoritext.h"
 #include "system/cdecimal.h"
 
@@ -25,6 +27,7 @@ bool ContDoppia::Registra()
     QVector<TipoFileApp> tipi;
     for (int numero : {100, 110, 120, 130, 140, 150})
         tipi.append(TipoFileApp(100, numero, TipoFileApp::VERSIONE_CORRENTE));
+    ModificheInBlocco::SetFabbrica(&RegistrazioniInBlocco::Crea);
     return FabbricaApplicazioni::Registra(
         tipi, [](KorCartella *cartella, const ParametriNuovaCartella &parametri) {
             return new ContDoppia(cartella, parametri);

@@ -4,10 +4,14 @@
 
 #include <QMap>
 #include <QPair>
+#include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 class ClientiFornitori_Parametri;
 class ContBase;
+class JournalTransactions;
+class KDTabDati;
 
 // Customer or supplier data of an accounting document for one settings record
 // (the customers', the suppliers' or a temporary one). Built for one command
@@ -35,10 +39,40 @@ public:
     // JInvoiceRowCustomerSupplier the side (1 customers, 2 suppliers).
     RigaList ListaTotaliFatture() const;
 
+    // The side's journal rows of transactions and openings (operations 1, 3
+    // and 21), each with its side (JInvoiceRowCustomerSupplier), issue and due
+    // date, payment date, status ("paidInvoice" once the invoice's balance is
+    // zero), days past due and due period. With filtriSingoli the record's
+    // single account and single invoice filters apply (exact match).
+    RigaList SelezionaRighe(bool filtriSingoli);
+    // The rows of the invoice card of the record's single account and invoice:
+    // the journal rows grouped by invoice, the total rows without DocInvoice.
+    RigaList RigheSchedaFattura();
+
+    // The document's invoices table (162) filled with one list and returned;
+    // null without application, record or transactions table.
+    KDTabDati *TabellaFattureAperte(bool filtriSingoli, bool soloScadute);
+    KDTabDati *TabellaDettaglioFatture();
+    KDTabDati *TabellaFattureApertePerScadenza();
+    // The invoice totals of every account sorted by invoice, then the table's
+    // former last row.
+    void RimuoviRaggruppamentoConti(KDTabDati *tabella);
+
+    // The grouping level of a total row ("_L<n>_..." in JGroup), else -1.
+    static int LivelloTotale(const TipoRiga &riga);
+
 private:
     struct Fattura;
     QList<Fattura> CalcolaFatture() const;
 
+    RigaList
+    Raggruppa(const RigaList &righe, const QMap<int, QStringList> &chiavi, const QList<int> &campi);
+    KDTabDati *TabellaVuota(int caption);
+    void RiempiTabellaPerConto(KDTabDati *tabella, const RigaList &righe, bool soloTotali);
+    void RiempiTabellaPerScadenza(KDTabDati *tabella, const RigaList &righe, bool soloTotali);
+    void Concludi(KDTabDati *tabella);
+
     ContBase *applicazione;
     ClientiFornitori_Parametri *parametri;
+    QSharedPointer<JournalTransactions> journal;
 };

@@ -48,8 +48,7 @@ TEST_F(KorvelProcesso, exiting_command_on_a_document_ends_with_0_and_writes_no_s
 
 // Under a virtual X display the main window comes up with the document in
 // its caption, and Ctrl+Q typed into it ends the program with 0.
-// Disabled: under xvfb the run waits past 60 s (not yet understood; see the report).
-TEST_F(KorvelProcesso, DISABLED_main_window_under_xvfb_shows_the_document_and_quits_on_ctrl_q)
+TEST_F(KorvelProcesso, main_window_under_xvfb_shows_the_document_and_quits_on_ctrl_q)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
@@ -63,15 +62,24 @@ TEST_F(KorvelProcesso, DISABLED_main_window_under_xvfb_shows_the_document_and_qu
         ToolMgr::SetMsgMgr(nullptr);
     }
     // The program in the background; xdotool waits for its window, focuses it
-    // and types Ctrl+Q; the script ends with the program's status.
+    // and types Ctrl+Q; the script ends with the program's status. Every wait
+    // is bounded (a program still running 30 s after Ctrl+Q is killed and
+    // fails), and the program is killed on every way out of the script, so
+    // that xvfb-run ends and takes its display server with it.
     const QString script = QStringLiteral(
         "\"$1\" -nonetwork \"$2\" & programma=$!\n"
-        "finestra=$(timeout 60 xdotool search --sync --name 'Korvel - \\[a.ac2\\]' | head -n 1)\n"
-        "if [ -z \"$finestra\" ]; then kill $programma; echo 'no window' >&2; exit 3; fi\n"
-        "xdotool windowfocus --sync \"$finestra\" 2>/dev/null\n"
+        "trap 'kill $programma 2>/dev/null' EXIT\n"
+        "finestra=$(timeout 40 xdotool search --sync --name '^Korvel - \\[a\\.ac2\\]$' | head -n 1)\n"
+        "if [ -z \"$finestra\" ]; then\n"
+        "  echo \"no window: $(xdotool search --name . getwindowname %@ 2>&1 | tr '\\n' '|')\" >&2; exit 3\n"
+        "fi\n"
+        "timeout 10 xdotool windowfocus --sync \"$finestra\" 2>/dev/null\n"
         "sleep 0.5\n"
         "xdotool key --clearmodifiers ctrl+q\n"
-        "wait $programma\n");
+        "( sleep 30; kill $programma ) >/dev/null 2>&1 & guardia=$!\n"
+        "wait $programma; esito=$?\n"
+        "kill $guardia 2>/dev/null\n"
+        "exit $esito\n");
     const Esito esito = Avvia("xvfb-run",
                               {QStringLiteral("-a"),
                                QStringLiteral("sh"),
@@ -79,7 +87,9 @@ TEST_F(KorvelProcesso, DISABLED_main_window_under_xvfb_shows_the_document_and_qu
                                script,
                                QStringLiteral("sh"),
                                QString::fromUtf8(KORVEL_PROVA_EXE),
-                               documento});
+                               documento},
+                              {},
+                              120000);
     EXPECT_EQ(esito.codice, 0) << esito.errori.toStdString();
 }
 

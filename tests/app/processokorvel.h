@@ -26,8 +26,12 @@ protected:
         : cartella(QDir::currentPath() + QStringLiteral("/korvelmain-XXXXXX"))
     {}
 
-    // Standard input gets ingresso, then end of file.
-    Esito Avvia(const char *programma, const QStringList &argomenti, const QByteArray &ingresso = {})
+    // Standard input gets ingresso, then end of file. Past attesa ms the
+    // program is killed and the result has code -1.
+    Esito Avvia(const char *programma,
+                const QStringList &argomenti,
+                const QByteArray &ingresso = {},
+                int attesa = 60000)
     {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         for (const char *nome : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -42,7 +46,7 @@ protected:
         processo.write(ingresso);
         processo.closeWriteChannel();
         Esito esito;
-        if (!processo.waitForFinished(60000)) {
+        if (!processo.waitForFinished(attesa)) {
             processo.kill();
             processo.waitForFinished();
             return esito;

@@ -20,6 +20,9 @@
 // The format writers of the program, in the binaries that link the exports.
 void RegistraConvertitoriProgramma() __attribute__((weak));
 void RegistraConvertitorePdf() __attribute__((weak));
+// The display of the binaries that need a real one (the web engine's), set up
+// before the application starts.
+void PreparaDisplayProva(int argc, char **argv) __attribute__((weak));
 
 namespace TestEnvironment {
 extern QString g_settingsFolder;
@@ -49,6 +52,8 @@ __attribute__((constructor(101))) void PinLocale()
 
 int main(int argc, char **argv)
 {
+    if (PreparaDisplayProva)
+        PreparaDisplayProva(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 

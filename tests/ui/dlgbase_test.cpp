@@ -6,7 +6,7 @@
 #include "base/services/toolmgr.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
-#include "ui/dlghtmleditor.h"
+#include "ui/dlgtestoallegato.h"
 
 #include <QAbstractButton>
 #include <QShortcut>
@@ -26,7 +26,7 @@ TEST(DlgBase, help_opens_the_topic_of_the_dialog_class_and_the_box_stays_open)
         return true;
     };
     SetHelpPortale(portale);
-    DlgHtmlEditor dialogo(nullptr);
+    DlgTestoAllegato dialogo(nullptr);
     EXPECT_TRUE(dialogo.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(dialogo.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
     EXPECT_EQ(dialogo.screenshotShortcut(), nullptr);
@@ -37,7 +37,7 @@ TEST(DlgBase, help_opens_the_topic_of_the_dialog_class_and_the_box_stays_open)
         QTest::mouseClick(korvel::PulsanteConTesto(modale, QStringLiteral("OK")), Qt::LeftButton);
     }});
     EXPECT_EQ(dialogo.exec(), QDialog::Accepted);
-    EXPECT_EQ(pagine, QStringList{QStringLiteral("DlgHtmlEditor")});
+    EXPECT_EQ(pagine, QStringList{QStringLiteral("DlgTestoAllegato")});
     EXPECT_TRUE(dialogo.content().contains(QStringLiteral("font-weight:600")));
     SetHelpPortale(HelpPortale());
 }

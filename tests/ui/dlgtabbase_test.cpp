@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 #include <QTreeView>
 
@@ -204,6 +206,30 @@ TEST(DlgTabBase, help_names_the_dialog_and_the_current_page_a_single_dialog_its_
               (QStringList{QStringLiteral("dlgtest::DlgProva::dlgtest::PaginaProva"),
                            QStringLiteral("dlgtest::DlgAlberoProva::dlgtest::PaginaProva"),
                            QStringLiteral("DlgInputBoxLista")}));
+}
+
+TEST(DlgTabBase, shown_it_is_wide_enough_for_every_tab_without_scroll_arrows)
+{
+    DlgProva dialogo;
+    for (const char *titolo : {"Accounting period and currencies", "Addresses and headers",
+                               "Passwords and protection", "Texts of the reports"}) {
+        auto *pagina = new QWidget;
+        pagina->setWindowTitle(QLatin1String(titolo));
+        dialogo.AggiungiTab(pagina);
+    }
+    dialogo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+    QTabBar *barra = dialogo.GetTabWidget()->tabBar();
+    int larghezza = 0;
+    for (int i = 0; i < barra->count(); ++i)
+        larghezza += barra->tabRect(i).width();
+    // Seven tabs of this length do not fit the dialog's first 480 px.
+    ASSERT_GT(larghezza, 480);
+    EXPECT_GE(dialogo.minimumWidth(), larghezza);
+    EXPECT_GE(dialogo.width(), larghezza);
+    EXPECT_LE(barra->tabRect(barra->count() - 1).right(), barra->width());
+    for (const QToolButton *freccia : barra->findChildren<QToolButton *>())
+        EXPECT_FALSE(freccia->isVisible());
 }
 
 TEST(DlgTreeTabBase, a_group_click_and_ImpostaTabCorrente_show_the_same_first_page)

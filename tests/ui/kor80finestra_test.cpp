@@ -5,6 +5,7 @@
 #include "ui/kor80.h"
 
 #include "base/document/idialoghi.h"
+#include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/portal/korvelportal.h"
@@ -39,7 +40,9 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QShortcut>
 #include <QSlider>
 #include <QSslConfiguration>
 #include <QStatusBar>
@@ -487,6 +490,73 @@ TEST_F(Kor80Finestra, cancel_on_an_unsaved_document_keeps_every_window_and_no_ma
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(Finestre().isEmpty());
     EXPECT_FALSE(impostazioni.MainWindowMassimizzata);
+}
+
+// The developer options switched in the program options: Ctrl+3 follows them,
+// and a shortcut made again replaces the earlier one instead of clashing with it.
+TEST_F(Kor80Finestra, ctrl_3_follows_the_developer_options_each_time_they_are_changed)
+{
+    struct Opzioni : DialoghiTabelleNulli
+    {
+        bool SceltaLista(const QString &titolo, const QString &, const QList<QPair<QString, QString>> &, bool,
+                         QStringList &) override
+        {
+            liste << titolo;
+            return false;
+        }
+        bool ImpostazioniProgramma(ImpostazioniBase &i, bool, QWidget *) override
+        {
+            i.EnableDeveloperOptions = sviluppatore;
+            i.EnableScreenshot = screenshot;
+            return true;
+        }
+        bool sviluppatore = false;
+        bool screenshot = false;
+        QStringList liste;
+    } opzioni;
+    IDialoghiTabelle::Set(&opzioni);
+    const auto ripristina = qScopeGuard([] { IDialoghiTabelle::Set(nullptr); });
+    auto ctrl3 = [this] {
+        QApplication::setActiveWindow(finestra.get());
+        QTest::keyClick(finestra.get(), Qt::Key_3, Qt::ControlModifier);
+    };
+    struct Passo
+    {
+        const char *nome;
+        bool sviluppatore;
+        bool screenshot;
+        bool paginaSviluppatori;
+        int liste; // task lists asked so far
+    };
+    const Passo passi[] = {
+        {"both on", true, true, false, 1},
+        {"both on again", true, true, true, 2},
+        {"screenshots off", true, false, true, 2},
+        {"developer options off", false, true, false, 2},
+        {"both on once more", true, true, false, 3},
+    };
+    impostazioni.EnableDeveloperOptions = false;
+    QAction *opzioniProgramma = A("&Program options...");
+    ASSERT_NE(opzioniProgramma, nullptr);
+    opzioniProgramma->trigger();
+    ctrl3();
+    EXPECT_TRUE(opzioni.liste.isEmpty());
+    const int altre = finestra->findChildren<QShortcut *>().size();
+    for (const Passo &passo : passi) {
+        SCOPED_TRACE(passo.nome);
+        opzioni.sviluppatore = passo.sviluppatore;
+        opzioni.screenshot = passo.screenshot;
+        // The developer page is opened by its link, the options by their menu entry.
+        if (passo.paginaSviluppatori)
+            ASSERT_TRUE(QMetaObject::invokeMethod(finestra.get(), "openDevelopperTab"));
+        else
+            opzioniProgramma->trigger();
+        ctrl3();
+        EXPECT_EQ(opzioni.liste.size(), passo.liste);
+        EXPECT_EQ(finestra->findChildren<QShortcut *>().size(),
+                  altre + (passo.sviluppatore && passo.screenshot ? 1 : 0));
+    }
+    EXPECT_EQ(opzioni.liste.value(0), QStringLiteral("Choose task"));
 }
 
 TEST_F(Kor80Finestra, mark_colours_apply_to_the_page_and_more_colors_cancelled_changes_nothing)

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using korvel::GuidaModale;
 
 namespace {
@@ -202,6 +204,40 @@ TEST_F(Screenshot, the_main_window_capture_names_the_table_page_after_file_and_t
     const int domande = risponditori.dialoghi.domandeFile;
     ScreenCapture().CatturaFinestraPrincipale(&principale, documento, QString(), pagina);
     EXPECT_EQ(risponditori.dialoghi.domandeFile, domande);
+    EXPECT_EQ(guida.Inattesi(), 0);
+}
+
+// Picks the task of the list by its text and confirms.
+std::function<void(QWidget *)> Compito(const QString &testo)
+{
+    return [testo](QWidget *modale) {
+        QListView *lista = Lista(modale);
+        QAbstractItemModel *modello = lista->model();
+        for (int r = 0; r < modello->rowCount(); ++r) {
+            if (modello->index(r, 1).data().toString() == testo)
+                lista->setCurrentIndex(modello->index(r, 1));
+        }
+        korvel::PulsanteConTesto(modale, QStringLiteral("OK"))->click();
+    };
+}
+
+TEST_F(Screenshot, the_resize_tasks_give_an_800_px_frame_and_a_670_px_inner_size)
+{
+    QMainWindow principale;
+    principale.setCentralWidget(new QWidget);
+    principale.resize(640, 400);
+    principale.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
+    const QSize cornice = principale.frameGeometry().size() - principale.size();
+    dlgtest::GuidaDifferita guida({Compito(QStringLiteral("Resize window to 800 px")),
+                                   Compito(QStringLiteral("Resize window to 670 px"))});
+    ScreenCapture().CatturaFinestraPrincipale(&principale, nullptr, QString());
+    EXPECT_EQ(principale.frameGeometry().size(), QSize(800, 490));
+    EXPECT_EQ(principale.size(), QSize(800, 490) - cornice);
+    ScreenCapture().CatturaFinestraPrincipale(&principale, nullptr, QString());
+    EXPECT_EQ(principale.size(), QSize(670, 410));
+    // Neither task takes a picture.
+    EXPECT_EQ(risponditori.dialoghi.domandeFile, 0);
     EXPECT_EQ(guida.Inattesi(), 0);
 }
 

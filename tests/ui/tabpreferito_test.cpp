@@ -336,6 +336,95 @@ TEST_F(Composizioni, read_only_disables_the_other_pages_as_soon_as_one_is_shown)
     EXPECT_FALSE(dopoAbilitata);
 }
 
+TEST_F(Composizioni, delete_shows_the_next_or_previous_composition_and_hands_on_the_default)
+{
+    struct Caso
+    {
+        const char *nome;
+        QStringList esistenti;
+        QString predefinita; // the store's default before
+        QString modificata;
+        QString nomeDopo;        // the name field after Delete
+        QString descrizioneDopo; // the description field after Delete
+        QStringList salvate;     // the compositions stored by OK
+        QString predefinitaDopo;
+    };
+    // With a default composition in the list the list holds no system row.
+    const Caso casi[] = {
+        {"the first row gives the next", {"A", "B", "C"}, "C", "A", "B", "b", {"B", "C"}, "C"},
+        {"the last row gives the previous", {"A", "B", "C"}, "A", "C", "B", "b", {"A", "B"}, "A"},
+        {"the default hands its mark to the next", {"A", "B", "C"}, "B", "B", "C", "c", {"A", "C"}, "C"},
+        {"the only one gives the system composition", {"Only"}, "Only", "Only", "", "", {"__default__"}, "__default__"},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        QList<QPair<QString, ParametriDlgXML>> voci;
+        for (const QString &nome : caso.esistenti)
+            voci.append({nome, Record(nome.toLower())});
+        Apri(voci);
+        ASSERT_TRUE(store->SetNomeInUso(caso.predefinita));
+        store->LeggiPreferito(caso.modificata, record);
+        DlgProva dialogo;
+        dialogo.AggiungiTabPreferito(store.get(), caso.modificata, &record);
+        QString nome;
+        QString descrizione;
+        dlgtest::GuidaDifferita guida({[&](QWidget *modale) {
+            dialogo.ImpostaTabCorrente(-1);
+            Premi(modale, "deleteButton");
+            nome = Figlio<QLineEdit>(modale, "nameLineEdit")->text();
+            descrizione = Figlio<QLineEdit>(modale, "descriptionLineEdit")->text();
+            Clicca(modale, QStringLiteral("OK"));
+        }});
+        ASSERT_EQ(dialogo.exec(), QDialog::Accepted);
+        EXPECT_EQ(nome, caso.nomeDopo);
+        EXPECT_EQ(descrizione, caso.descrizioneDopo);
+        IPreferiti letto;
+        amb.App(cartella)->CreaPreferiti(letto, kId);
+        EXPECT_EQ(letto.GetListaNomi(), caso.salvate);
+        EXPECT_EQ(letto.GetNomeInUso(), caso.predefinitaDopo);
+        store.reset();
+        amb.mgr.ChiudiCartella(cartella, false);
+    }
+}
+
+TEST_F(Composizioni, set_as_default_is_offered_only_off_the_default_and_ok_stores_the_mark)
+{
+    Apri({{"A", Record("a")}, {"B", Record("b")}});
+    ASSERT_TRUE(store->SetNomeInUso(QStringLiteral("B")));
+    struct Stato
+    {
+        bool prima = false;
+        bool dopo = true;
+    };
+    auto apri = [&](const QString &modificata, bool premi) {
+        Stato stato;
+        store->LeggiPreferito(modificata, record);
+        DlgProva dialogo;
+        dialogo.AggiungiTabPreferito(store.get(), modificata, &record);
+        dlgtest::GuidaDifferita guida({[&](QWidget *modale) {
+            dialogo.ImpostaTabCorrente(-1);
+            auto *pulsante = Figlio<QPushButton>(modale, "setAsDefaultButton");
+            stato.prima = pulsante->isEnabled();
+            if (premi)
+                QTest::mouseClick(pulsante, Qt::LeftButton);
+            stato.dopo = pulsante->isEnabled();
+            Clicca(modale, QStringLiteral("OK"));
+        }});
+        EXPECT_EQ(dialogo.exec(), QDialog::Accepted);
+        return stato;
+    };
+    const Stato predefinita = apri(QStringLiteral("B"), false);
+    EXPECT_FALSE(predefinita.prima);
+    const Stato altra = apri(QStringLiteral("A"), true);
+    EXPECT_TRUE(altra.prima);
+    // The refill after the click sees the new default at once.
+    EXPECT_FALSE(altra.dopo);
+    IPreferiti letto;
+    amb.App(cartella)->CreaPreferiti(letto, kId);
+    EXPECT_EQ(letto.GetNomeInUso(), QStringLiteral("A"));
+    EXPECT_EQ(letto.GetListaNomi(), (QStringList{"A", "B"}));
+}
+
 TEST_F(Composizioni, import_asks_for_each_name_in_use_and_releases_the_other_file)
 {
     KorCartella *altro = Documento(QStringLiteral("other.ac2"),

@@ -32,4 +32,14 @@ public slots:
     virtual bool BilancioVisualizza(const QString &nomePreferito, int flag);
     virtual bool BilancioConGruppiVisualizzaJC(const QString &nomePreferito, int flag);
     virtual bool ResocontoVisualizza(const QString &nomePreferito, int flag);
+
+    // Year end without dialogs: the next year's file, the opening balances
+    // again from last year's file (contabasewindow_annonuovo.cpp).
+    KorCartella *CreaNuovoAnno() override;
+    void AggiornaSaldiApertura() override;
+    // The invoice document and the invoice card of a row.
+    void DocInvoiceOpen(int dataId, int row, int ncd, QString csText) override;
+    void SchedaFatturaVisualizza(int dataId, int row, int ncd, QString csText) override;
+    TabDatiView *SchedaFatturaVisualizza(ClientiFornitori_Parametri &param,
+                                         int rigaCollegata = -1) override;
 };

@@ -78,9 +78,12 @@ public slots:
 
     virtual bool BilancioVisualizza(const QString &) { return false; }
     virtual bool BilancioConGruppiVisualizzaJC(const QString &) { return false; }
-    // The lock commands come with the lock dialogs.
-    virtual void BloccaMovimenti() {}
-    virtual void BloccoInfoVisualizza() {}
+    // Lock: the dialog over the lock state, proposing the later date of the
+    // first and last selected transaction rows; then the check lock.
+    virtual void BloccaMovimenti();
+    // Check lock: a broken chain posted at the row of its first invalid
+    // number, and the "Lock info" table shown.
+    virtual void BloccoInfoVisualizza();
     virtual void CreaMovimentiDifferenzeCambio() {}
     virtual KorCartella *CreaNuovoAnno() { return nullptr; }
     virtual void GiornaleVisualizza();
@@ -102,26 +105,31 @@ public slots:
     // The summary of one VAT code; an empty code gives the whole summary.
     virtual bool RiassuntoIvaVisualizza(const QString &csCodiceIVA, int ncd, int row);
     bool RiassuntoIvaVisualizza() { return RiassuntoIvaVisualizza(QString(), -1, -1); }
-    // The unlock command comes with the lock dialogs.
-    virtual void SbloccaMovimenti() {}
+    // Unlock from the dialog's date (nothing without a lock date), then the check lock.
+    virtual void SbloccaMovimenti();
+    // The copy options asked, the copy made and shown in its own window,
+    // unsaved, proposing this file's folder; null on Cancel.
+    KorCartella *CreaCopiaFile() override;
     virtual void ScadenzeVisualizza();
     virtual void SchedaContoVisualizza_noPreferiti();
     virtual bool SchedaContoSelezioneVisualizza();
     virtual void ControllaConta();
-    // Customers and suppliers come with their commands.
-    virtual void Clienti_Estratto(int) {}
-    virtual void Clienti_FattureAperte() {}
-    virtual void Clienti_FattureApertePerScadenza() {}
-    virtual bool Clienti_Impostazioni() { return false; }
+    // Customers and suppliers (contabasewindow_clienti.cpp): the invoice
+    // tables of a side, after the question when its group is missing, and the
+    // side's settings as one undo step.
+    virtual void Clienti_Estratto(int flag);
+    virtual void Clienti_FattureAperte();
+    virtual void Clienti_FattureApertePerScadenza();
+    virtual bool Clienti_Impostazioni();
     // Nothing prints reminders, statements or invoices from here: false.
     virtual bool Clienti_Richiami() { return false; }
     virtual bool Clienti_StampaEstratti() { return false; }
     virtual bool Clienti_StampaFatture() { return false; }
     virtual bool Clienti_StampaRichiami() { return false; }
-    virtual void Fornitori_Estratto(int) {}
-    virtual void Fornitori_FattureAperte() {}
-    virtual void Fornitori_FattureApertePerScadenza() {}
-    virtual bool Fornitori_Impostazioni() { return false; }
+    virtual void Fornitori_Estratto(int flag);
+    virtual void Fornitori_FattureAperte();
+    virtual void Fornitori_FattureApertePerScadenza();
+    virtual bool Fornitori_Impostazioni();
     virtual TabDatiView *SchedaFatturaVisualizza(ClientiFornitori_Parametri &, int) { return nullptr; }
     void SchedaFatturaVisualizza(int dataId, int row, int ncd, QString csText) override
     {
@@ -139,6 +147,8 @@ protected:
     void CreaActions() override;
     // Closes and commits the open cell editor of the current page.
     void ChiudiEditor();
+    // The check lock, with or without the transaction check first.
+    void MostraInfoBlocco(bool controllaMovimenti);
     // The text of the action without its "&" and "..." marks, for progress.
     static QString TestoAttesa(const QAction *azione);
     // The opening and closing dates are set; otherwise the information box
@@ -200,6 +210,27 @@ protected:
     QAction *m_azioneFornitoriEstratto = nullptr;
     QAction *m_azioneFornitoriImpostazioni = nullptr;
 
+    // The invoice commands of a row (contabasewindow_fatture.cpp) over the
+    // window's two account fields and the CC3 field. The invoice document
+    // opens only from inside the document's folder.
+    struct CampiFattura
+    {
+        int primoConto;
+        int secondoConto;
+        bool doppia; // double entry: card targets and message form
+    };
+    void ApriDocumentoFattura(int dataId, int row, const CampiFattura &campi);
+    void MostraSchedaFattura(
+        int dataId, int row, int ncd, const QString &csText, const CampiFattura &campi);
+    TabDatiView *
+    CreaSchedaFattura(ClientiFornitori_Parametri &param, int rigaCollegata, bool doppia);
+
 private:
     QList<QAction *> AzioniConta() const;
+    // The side's group is set, or the user went on (after the settings on Yes).
+    bool ControllaGruppo(bool fornitori);
+    bool ImpostazioniLato(bool fornitori);
+    void MostraTabellaFatture(KDTabDati *tabella, const QString &id);
+    // The invoices of one side, after the card dialog when flag has bit 1.
+    void EstrattoLato(bool fornitori, int flag);
 };

@@ -4,12 +4,15 @@
 
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
+#include "base/document/tabellecartella.h"
 #include "base/services/segnocodice.h"
 #include "base/services/waittoolguard.h"
+#include "base/table/columntexts.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
 #include "base/table/rigalist.h"
 #include "korapp/contbase/codiceconto.h"
+#include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/report/riassuntoiva_parametri.h"
 #include "korapp/contbase/selection/schedaconto_parametri.h"
@@ -352,8 +355,15 @@ bool ContaBaseWindow::LinkRemove()
 
 void ContaBaseWindow::MovimentiRicorrentiVisualizza()
 {
-    if (GetContBase())
-        ShowKorDataUnit(1001);
+    if (!m_cartella || !GetContBase())
+        return;
+    // The recurring transactions are the second row list of the transactions.
+    KDTabDati *tabella =
+        TabelleCartella::CreaTabellaTestiMemorizzati(*m_cartella, ContBase::ID_TAB_MOVIMENTI);
+    if (!tabella)
+        return;
+    tabella->SetTesti(ColumnTexts(ContaText(ContaText::MOVRICORRENTI_NOMETAB), m_cartella->GetLangModule()));
+    ShowKorDataUnit(tabella, -1, 0);
 }
 
 void ContaBaseWindow::OrdinaMovimentiPerData()

@@ -33,6 +33,18 @@ public slots:
     virtual bool BilancioConGruppiVisualizzaJC(const QString &nomePreferito, int flag);
     virtual bool ResocontoVisualizza(const QString &nomePreferito, int flag);
 
+    // Year end: the next year's file with the carry-forward dialog, the
+    // opening balances again from last year's file, the exchange-rate
+    // difference transactions (contabasewindow_annonuovo.cpp).
+    KorCartella *CreaNuovoAnno() override;
+    void AggiornaSaldiApertura() override;
+    void CreaMovimentiDifferenzeCambio() override;
+    // The invoice document and the invoice card of a row.
+    void DocInvoiceOpen(int dataId, int row, int ncd, QString csText) override;
+    void SchedaFatturaVisualizza(int dataId, int row, int ncd, QString csText) override;
+    TabDatiView *SchedaFatturaVisualizza(ClientiFornitori_Parametri &param,
+                                         int rigaCollegata = -1) override;
+
 protected:
     void CreaActions() override {}
 };

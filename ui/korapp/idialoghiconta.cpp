@@ -5,9 +5,16 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/convertto_parametri_contabase.h"
 #include "korapp/doppiaba/cd_riprendicassa_parametri.h"
+#include "korapp/invoices/clientifornitori_parametri.h"
 #include "ui/dlgbase.h"
+#include "ui/korapp/dlgcontacopia.h"
+#include "ui/korapp/dlgbloccaregistrazioni.h"
 #include "ui/korapp/dlgcontbaseimpostazionibase.h"
 #include "ui/korapp/dlgcontrollaconta.h"
+#include "ui/korapp/dlgcreadifferenzecambio.h"
+#include "ui/korapp/dlgdoppiariportasaldi.h"
+#include "ui/korapp/dlgimpostazioniclientifornitori.h"
+#include "ui/korapp/dlgschedaclientifornitori.h"
 #include "ui/korapp/dlgdoppiariprendicassa.h"
 #include "ui/korapp/dlgimportamov.h"
 
@@ -91,4 +98,90 @@ bool DialoghiContaFinestra::DlgDoppiaRiprendiCassa(ContBase *destinazione,
         return false;
     parametri = copia;
     return true;
+}
+
+bool DialoghiContaFinestra::ContaCopia(ContBase *,
+                                       bool &mantieniAperture,
+                                       bool &mantieniRegistrazioni,
+                                       bool &mantieniRicorrenti,
+                                       QWidget *genitore)
+{
+    DlgContaCopia dialogo(genitore);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    mantieniAperture = dialogo.IsMantieniAperture();
+    mantieniRegistrazioni = dialogo.IsMantieniRegistrazioni();
+    mantieniRicorrenti = dialogo.IsMantieniRicorrenti();
+    return true;
+}
+
+bool DialoghiContaFinestra::RiportaSaldi(ContDoppia *doppia,
+                                         CD_RiportaSaldi_Parametri &parametri,
+                                         const QString &importo,
+                                         QWidget *genitore)
+{
+    DlgDoppiaRiportaSaldi dialogo(parametri, importo, doppia, genitore);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    parametri = dialogo.GetParametri();
+    return true;
+}
+
+bool DialoghiContaFinestra::CreaDifferenzeCambio(ContDoppia *doppia,
+                                                 Parametri_CalcolaDiffCambio &parametri,
+                                                 QWidget *genitore)
+{
+    DlgCreaDifferenzeCambio dialogo(parametri, doppia, genitore);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    parametri = dialogo.GetParametri();
+    return true;
+}
+
+bool DialoghiContaFinestra::BloccaRegistrazioni(ContBase *conta,
+                                                const StatoBlocco &stato,
+                                                const QString &dataProposta,
+                                                QString &data,
+                                                QString &password,
+                                                QWidget *genitore)
+{
+    DlgBloccaRegistrazioni dialogo(&stato, dataProposta, ControlloPasswordBlocco::Di(conta), genitore);
+    if (!data.isEmpty())
+        dialogo.SetDataBlocco(data);
+    const bool accettato = dialogo.exec() == QDialog::Accepted;
+    // Read in any case, so that the fields are emptied.
+    const QString scritta = dialogo.GetPassword();
+    if (!accettato)
+        return false;
+    data = dialogo.GetDataBlocco();
+    password = scritta;
+    return true;
+}
+
+bool DialoghiContaFinestra::SbloccaRegistrazioni(ContBase *conta,
+                                                 const StatoBlocco &stato,
+                                                 QString &data,
+                                                 QWidget *genitore)
+{
+    DlgSbloccaRegistrazioni dialogo(conta, &stato, genitore);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    data = dialogo.GetData();
+    return true;
+}
+
+bool DialoghiContaFinestra::SchedaClientiFornitori(ContBase *conta,
+                                                   ClientiFornitori_Parametri &parametri,
+                                                   QWidget *genitore)
+{
+    DlgSchedaClientiFornitori dialogo(conta, &parametri, genitore);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+bool DialoghiContaFinestra::ImpostazioniClientiFornitori(ContBase *conta,
+                                                         ClientiFornitori_Parametri &parametri,
+                                                         QWidget *genitore)
+{
+    DlgImpostazioniClientiFornitori dialogo(conta, &parametri, genitore);
+    return dialogo.exec() == QDialog::Accepted;
 }

@@ -34,4 +34,35 @@ public:
                                 const KorPairModel &conti,
                                 const KorPairModel &documenti,
                                 QWidget *genitore) override;
+    bool ContaCopia(ContBase *conta,
+                    bool &mantieniAperture,
+                    bool &mantieniRegistrazioni,
+                    bool &mantieniRicorrenti,
+                    QWidget *genitore) override;
+    bool RiportaSaldi(ContDoppia *doppia,
+                      CD_RiportaSaldi_Parametri &parametri,
+                      const QString &importo,
+                      QWidget *genitore) override;
+    bool CreaDifferenzeCambio(ContDoppia *doppia,
+                              Parametri_CalcolaDiffCambio &parametri,
+                              QWidget *genitore) override;
+    // DlgBloccaRegistrazioni and DlgSbloccaRegistrazioni.
+    bool BloccaRegistrazioni(ContBase *conta,
+                             const StatoBlocco &stato,
+                             const QString &dataProposta,
+                             QString &data,
+                             QString &password,
+                             QWidget *genitore) override;
+    bool SbloccaRegistrazioni(ContBase *conta,
+                              const StatoBlocco &stato,
+                              QString &data,
+                              QWidget *genitore) override;
+    // DlgImpostazioniClientiFornitori on a copy, taken over on OK.
+    bool ImpostazioniClientiFornitori(ContBase *conta,
+                                      ClientiFornitori_Parametri &parametri,
+                                      QWidget *genitore) override;
+    // DlgSchedaClientiFornitori on the record itself.
+    bool SchedaClientiFornitori(ContBase *conta,
+                                ClientiFornitori_Parametri &parametri,
+                                QWidget *genitore) override;
 };

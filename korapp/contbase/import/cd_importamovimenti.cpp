@@ -610,10 +610,15 @@ bool CD_ImportaMovimenti::AggiungiMovimenti()
             continue;
         scelte.push_back(i);
     }
-    if (parametri.ordinaPerData && !parametri.raggruppaPerFattura)
-        std::stable_sort(scelte.begin(), scelte.end(), [this](int a, int b) {
-            return m_righe.At(a).CampoDatiGetRef(NCD_DATA) < m_righe.At(b).CampoDatiGetRef(NCD_DATA);
+    if (parametri.ordinaPerData && !parametri.raggruppaPerFattura) {
+        // Each row's date looked up once, not at every comparison.
+        std::vector<const QString *> date(size_t(m_righe.Count()), nullptr);
+        for (const int i : scelte)
+            date[size_t(i)] = &m_righe.At(i).CampoDatiGetRef(NCD_DATA);
+        std::stable_sort(scelte.begin(), scelte.end(), [&date](int a, int b) {
+            return *date[size_t(a)] < *date[size_t(b)];
         });
+    }
     {
         RigaList ordinate;
         for (const int i : scelte)

@@ -107,9 +107,10 @@ void AlberoXml::ScriviTesto()
 bool AlberoXml::Leggi(QIODevice *dispositivo, int &rigaErrore, bool &doctype)
 {
     QXmlStreamReader lettore(dispositivo);
-    // About one element in 25 bytes of a statement: fewer reallocations.
+    // About one element in 20 bytes of a statement: room for all of them,
+    // since a late reallocation copies the whole tree.
     const qint64 dimensione = std::min<qint64>(dispositivo->size(), qint64(1) << 28);
-    m_nodi.reserve(size_t(dimensione / 25));
+    m_nodi.reserve(size_t(dimensione / 16));
     m_testo.reserve(int(dimensione / 8));
     std::vector<int> aperti;
     doctype = false;

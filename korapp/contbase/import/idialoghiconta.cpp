@@ -88,3 +88,39 @@ bool IDialoghiConta::ProprietaConta(
 {
     return false;
 }
+
+bool IDialoghiConta::ContaCopia(ContBase *, bool &, bool &, bool &, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::ImpostazioniClientiFornitori(ContBase *, ClientiFornitori_Parametri &, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::RiportaSaldi(ContDoppia *, CD_RiportaSaldi_Parametri &, const QString &, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::CreaDifferenzeCambio(ContDoppia *, Parametri_CalcolaDiffCambio &, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::BloccaRegistrazioni(
+    ContBase *, const StatoBlocco &, const QString &, QString &, QString &, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::SbloccaRegistrazioni(ContBase *, const StatoBlocco &, QString &, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::SchedaClientiFornitori(ContBase *, ClientiFornitori_Parametri &, QWidget *)
+{
+    return false;
+}

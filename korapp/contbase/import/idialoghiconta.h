@@ -1,6 +1,9 @@
 #pragma once
 
+class CD_RiportaSaldi_Parametri;
 class CD_RiprendiCassa_Parametri;
+class ContDoppia;
+class ClientiFornitori_Parametri;
 class ContBase;
 class DatiBaseConta;
 class ParametriCartella;
@@ -8,10 +11,12 @@ class ConvertTo_Parametri_ContaBase;
 class DatiSelezionaPeriodo;
 class IParametriEditor;
 class IPreferiti;
+class Parametri_CalcolaDiffCambio;
 class Parametri_ControllaConta;
 class ProspettoParam;
 class RiassuntoIva_Parametri;
 class SchedaConto_Parametri;
+struct StatoBlocco;
 class ImportaCambi_Parametri;
 class ImportaCodIva_Parametri;
 class ImportaConti_Parametri;
@@ -117,6 +122,50 @@ public:
                                 int tabIndex,
                                 int &paginaCorrente,
                                 QWidget *genitore);
+    // The customers' or suppliers' settings (General and Advanced pages) on
+    // the record, a copy of the document's.
+    virtual bool ImpostazioniClientiFornitori(ContBase *conta,
+                                              ClientiFornitori_Parametri &parametri,
+                                              QWidget *genitore);
+    // Which invoices the card of customers or suppliers shows, on the
+    // document's own record.
+    virtual bool SchedaClientiFornitori(ContBase *conta,
+                                        ClientiFornitori_Parametri &parametri,
+                                        QWidget *genitore);
+
+    // "Accounting copy options": what a copy of the file keeps, all false
+    // until the user checks them.
+    virtual bool ContaCopia(ContBase *conta,
+                            bool &mantieniAperture,
+                            bool &mantieniRegistrazioni,
+                            bool &mantieniRicorrenti,
+                            QWidget *genitore);
+    // "Carry forward new balances" on the record; importo is the profit or
+    // loss to allocate, internal number text.
+    virtual bool RiportaSaldi(ContDoppia *doppia,
+                              CD_RiportaSaldi_Parametri &parametri,
+                              const QString &importo,
+                              QWidget *genitore);
+    // "Create transactions for exchange rate variation": date, document
+    // number and use of the historical rates.
+    virtual bool CreaDifferenzeCambio(ContDoppia *doppia,
+                                      Parametri_CalcolaDiffCambio &parametri,
+                                      QWidget *genitore);
+    // "Lock transactions" over the lock state: dataProposta is shown when
+    // there is no last lock; data comes in as the date to propose (empty:
+    // none) and goes out as the chosen one, password as the typed one.
+    virtual bool BloccaRegistrazioni(ContBase *conta,
+                                     const StatoBlocco &stato,
+                                     const QString &dataProposta,
+                                     QString &data,
+                                     QString &password,
+                                     QWidget *genitore);
+    // "Unlock transactions": data is the date the lock is kept up to
+    // (empty: every lock removed).
+    virtual bool SbloccaRegistrazioni(ContBase *conta,
+                                      const StatoBlocco &stato,
+                                      QString &data,
+                                      QWidget *genitore);
 
     // The installed dialogs, else the null answerer (never null).
     static IDialoghiConta *Get();

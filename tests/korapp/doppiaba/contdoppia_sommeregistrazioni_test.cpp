@@ -1,9 +1,16 @@
+#include "base/document/korcartella.h"
+#include "base/document/modificheinblocco.h"
+#include "base/document/storiaundo.h"
+#include "base/model/kortablemodel.h"
+#include "base/model/selezionetabella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
+#include "base/table/strufindreplace.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
 #include "korapp/contbase/selection/accountingcalc.h"
 #include "korapp/contbase/selection/accountingcalcparam.h"
+#include "korapp/contbase/registrazioniinblocco.h"
 #include "korapp/contbase/sommeregistrazioni.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/journal/journalcalc.h"
@@ -24,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <random>
@@ -560,5 +568,90 @@ INSTANTIATE_TEST_SUITE_P(
                                 [] { return Documento(CreaDocumentoGenerato(2000, 53)); },
                                 {}}),
     korvel::NomiCasi(&CasoCambi::nome));
+
+// Row recalculations in a block (a bulk insert, a replace over many rows) sum
+// their postings; the cell-by-cell road is the reference.
+class RegistrazioniInBloccoTest : public ::testing::Test
+{
+protected:
+    RegistrazioniInBloccoTest()
+        : m_prima(ModificheInBlocco::GetFabbrica())
+    {
+        ModificheInBlocco::SetFabbrica(&RegistrazioniInBlocco::Crea);
+    }
+    ~RegistrazioniInBloccoTest() override { ModificheInBlocco::SetFabbrica(m_prima); }
+
+private:
+    ModificheInBlocco::Fabbrica m_prima;
+};
+
+TEST_F(RegistrazioniInBloccoTest, inserted_rows_give_the_figures_of_rows_posted_cell_by_cell)
+{
+    // Rows of the same accounts from another seed, inserted in the middle.
+    const RigaList nuove = [] {
+        StrumentiProva strumenti;
+        return CreaDocumentoGenerato(150, 11).Tabella(MOVIMENTI)->GetRighe();
+    }();
+    std::vector<QStringList> inserite, annullate;
+    for (const bool perCella : {true, false}) {
+        StrumentiProva strumenti;
+        DocumentoDoppia doc = CreaDocumentoGenerato(200, 7);
+        doc.app->Ricalcola();
+        doc.app->registraPerCella = perCella;
+        const QStringList prima = Figure(*doc.cartella, *doc.app, strumenti);
+        ASSERT_TRUE(
+            doc.cartella->InserisciRighe(doc.Tabella(MOVIMENTI), 60, nuove, true));
+        inserite.push_back(Figure(*doc.cartella, *doc.app, strumenti));
+        ASSERT_TRUE(doc.cartella->GetStoriaUndo()->Annulla());
+        annullate.push_back(Figure(*doc.cartella, *doc.app, strumenti));
+        EXPECT_NE(inserite.back(), prima);
+        // The block is closed: postings go cell by cell again.
+        EXPECT_EQ(doc.app->sommeRegistrazioni, nullptr);
+    }
+    EXPECT_EQ(inserite[0], inserite[1]);
+    EXPECT_EQ(annullate[0], annullate[1]);
+}
+
+TEST_F(RegistrazioniInBloccoTest, replace_all_gives_the_figures_of_cell_by_cell_replacements)
+{
+    struct Sostituzione
+    {
+        const char *cerca;
+        const char *con;
+    };
+    // Descriptions only; then amounts and accounts (some accounts become
+    // unknown, some amounts change), which moves postings between accounts.
+    const Sostituzione sostituzioni[] = {{"Row", "Line"}, {"00", "01"}, {"1", "7"}};
+    std::vector<QStringList> figure;
+    for (const bool perCella : {true, false}) {
+        StrumentiProva strumenti;
+        DocumentoDoppia doc = CreaDocumentoGenerato(200, 5);
+        doc.app->Ricalcola();
+        doc.app->registraPerCella = perCella;
+        QStringList risultato;
+        KorTableModel modello(doc.Tabella(MOVIMENTI));
+        StoriaUndo *storia = doc.cartella->GetStoriaUndo();
+        for (const Sostituzione &s : sostituzioni) {
+            StruFindReplace find;
+            find.searchText = QString::fromLatin1(s.cerca);
+            find.replaceWith = QString::fromLatin1(s.con);
+            find.textForm = StruFindReplace::TESTO_VISUALIZZATO;
+            const int passi = storia->GetNumeroUndo();
+            const int conteggio = modello.TrovaTutti(find, SelezioneTabella(), true);
+            EXPECT_GT(conteggio, 0) << s.cerca;
+            EXPECT_EQ(storia->GetNumeroUndo(), passi + 1) << s.cerca;
+            risultato.append(QString::number(conteggio));
+            risultato.append(Figure(*doc.cartella, *doc.app, strumenti));
+        }
+        for (size_t i = 0; i < std::size(sostituzioni); ++i) {
+            ASSERT_TRUE(storia->Annulla());
+            risultato.append(Figure(*doc.cartella, *doc.app, strumenti));
+        }
+        figure.push_back(risultato);
+    }
+    ASSERT_EQ(figure[0].size(), figure[1].size());
+    for (int i = 0; i < figure[0].size(); ++i)
+        EXPECT_EQ(figure[0][i], figure[1][i]) << "line " << i;
+}
 
 } // namespace

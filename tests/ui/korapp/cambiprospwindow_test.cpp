@@ -19,6 +19,7 @@
 #include "system/cstringnumero.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
+#include "tests/ui/korapp/finestrecontaprova.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/korapp/cambibasewindow.h"
 #include "ui/korapp/finestreapplicazioni.h"
@@ -74,23 +75,14 @@ QStringList Testi(const QMenu *menu)
     return testi;
 }
 
-class FinestreCambiProsp : public ::testing::Test
+class FinestreCambiProsp : public FinestreContaProva
 {
 protected:
+    FinestreCambiProsp() : FinestreContaProva(QStringLiteral("cambiprosp")) {}
     void SetUp() override
     {
-        QDir(m_file.percorso).removeRecursively();
-        QDir().mkpath(m_file.percorso);
-        ToolMgr::SetDialoghi(&dialoghi);
-        ToolMgr::SetWaitTool(&attesa);
-        WaitTool::SetInstance(&attesa);
-        KDWindowMangager::AzzeraRegistro();
-        RegistraFinestreApplicazioni();
+        PreparaArea(&dialoghi);
         area.resize(1000, 700);
-        area.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
-        gestore = std::make_unique<KDWindowMangager>(&area);
-        ToolMgr::SetWindowManager(gestore.get());
         HelpPortale portale;
         portale.showHelpTopic = [this](const QString &topic, const QString &, const QString &) {
             aiuti << topic;
@@ -100,35 +92,13 @@ protected:
     }
     void TearDown() override
     {
-        for (QMdiSubWindow *s : area.subWindowList())
-            delete s;
+        ChiudiArea();
         SetHelpPortale(HelpPortale());
-        ToolMgr::SetWindowManager(nullptr);
-        gestore.reset();
-        KDWindowMangager::AzzeraRegistro();
         if (prospRegistrato)
             FabbricaApplicazioni::Rimuovi(ContProsp1::TIPOFILE);
-        WaitTool::SetInstance(nullptr);
-        ToolMgr::SetWaitTool(nullptr);
-        ToolMgr::SetDialoghi(&amb.dialoghi);
     }
 
-    QString Percorso(const QString &nome) const { return QDir(m_file.percorso).filePath(nome); }
-    KorDataWindow *Apri(KorCartella *nuovo, const QString &nome)
-    {
-        if (!nuovo || !nuovo->SalvaFile(Percorso(nome), false, false)) {
-            ADD_FAILURE() << "not saved";
-            return nullptr;
-        }
-        amb.mgr.RilasciaCartella(nuovo, false);
-        cartella = amb.mgr.LeggiDaFile(Percorso(nome), QString(), false, true, false, false, false);
-        if (!cartella) {
-            ADD_FAILURE() << "not read";
-            return nullptr;
-        }
-        cartella->SetModificata(false);
-        return qobject_cast<KorDataWindow *>(gestore->showKorWindow(cartella));
-    }
+    KorDataWindow *Apri(KorCartella *nuovo, const QString &nome) { return SalvaEApri(nuovo, nome, true); }
     CambiBaseWindow *ApriCambi()
     {
         KorCartella *nuovo =
@@ -159,19 +129,7 @@ protected:
         return date;
     }
 
-    struct CartellaFile
-    {
-        ~CartellaFile() { QDir(percorso).removeRecursively(); }
-        // One folder per process, so that parallel runs keep apart.
-        QString percorso = QDir(QCoreApplication::applicationDirPath())
-                               .filePath(QStringLiteral("cambiprosp_files_%1").arg(QCoreApplication::applicationPid()));
-    } m_file;
-    journaltest::AmbienteFile amb;
     DialoghiData dialoghi;
-    WaitTool attesa;
-    QMdiArea area;
-    std::unique_ptr<KDWindowMangager> gestore;
-    KorCartella *cartella = nullptr;
     QStringList aiuti;
     bool prospRegistrato = false;
 };

@@ -34,6 +34,7 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"
 #include "tests/ui/dialoghitestsupport.h"
+#include "tests/ui/korapp/finestrecontaprova.h"
 #include "ui/actionpreferiti.h"
 #include "ui/iparametrieditor.h"
 #include "ui/kdwindowmangager.h"
@@ -231,59 +232,26 @@ void Date(KorCartella *cartella, const char *inizio, const char *fine)
     conta->datiBaseConta.dataFine = QLatin1String(fine);
 }
 
-class ContaWindow : public ::testing::Test
+class ContaWindow : public FinestreContaProva
 {
 protected:
+    ContaWindow() : FinestreContaProva(QStringLiteral("conta")) {}
     void SetUp() override
     {
-        QDir(m_cartellaFile).removeRecursively();
-        QDir().mkpath(m_cartellaFile);
-        ToolMgr::SetDialoghi(&dialoghi);
-        ToolMgr::SetWaitTool(&attesa);
-        WaitTool::SetInstance(&attesa);
+        PreparaArea(&dialoghi);
         IDialoghiTabelle::Set(&tabelle);
-        KDWindowMangager::AzzeraRegistro();
-        RegistraFinestreApplicazioni();
-        area.resize(1200, 800);
-        area.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
-        gestore = std::make_unique<KDWindowMangager>(&area);
-        ToolMgr::SetWindowManager(gestore.get());
     }
     void TearDown() override
     {
-        for (QMdiSubWindow *s : area.subWindowList())
-            delete s;
-        ToolMgr::SetWindowManager(nullptr);
-        gestore.reset();
-        KDWindowMangager::AzzeraRegistro();
+        ChiudiArea();
         IDialoghiConta::Set(nullptr);
         IDialoghiTabelle::Set(nullptr);
         SystemAddonsLibrary::SetCatalogo({});
-        WaitTool::SetInstance(nullptr);
-        ToolMgr::SetWaitTool(nullptr);
-        ToolMgr::SetDialoghi(&amb.dialoghi);
     }
 
-    QString Percorso(const QString &nome) const { return QDir(m_cartellaFile).filePath(nome); }
-    // The document saved under the name, read back and shown in its window.
-    // A document of the manager is given back after the save, so that the
-    // file is read afresh.
     ContaBaseWindow *Apri(KorCartella *documento, const QString &nome, bool delGestore = false)
     {
-        if (!documento->SalvaFile(Percorso(nome), false, false)) {
-            ADD_FAILURE() << "not saved: " << amb.Messaggi().join('\n').toStdString();
-            return nullptr;
-        }
-        if (delGestore)
-            amb.mgr.RilasciaCartella(documento, false);
-        cartella = amb.mgr.LeggiDaFile(Percorso(nome), QString(), false, true, false, false, false);
-        if (!cartella) {
-            ADD_FAILURE() << "not read: " << amb.Messaggi().join('\n').toStdString();
-            return nullptr;
-        }
-        cartella->SetModificata(false);
-        return qobject_cast<ContaBaseWindow *>(gestore->showKorWindow(cartella));
+        return qobject_cast<ContaBaseWindow *>(SalvaEApri(documento, nome, delGestore));
     }
     ContaBaseWindow *ApriDueDivise(bool conCheckBalance = false)
     {
@@ -330,22 +298,8 @@ protected:
     }
     QStringList Messaggi(const QString &parte) const { return amb.Messaggi().filter(parte); }
 
-    // Removed once the documents are closed, after amb.
-    struct CartellaFile
-    {
-        ~CartellaFile() { QDir(percorso).removeRecursively(); }
-        // Beside the run's temporary folder, not in it: files read from the
-        // temporary folder open without a name.
-        QString percorso = QFileInfo(TestEnvironment::TempFolder()).dir().filePath(QStringLiteral("conta"));
-    } m_file;
-    const QString &m_cartellaFile = m_file.percorso;
-    journaltest::AmbienteFile amb;
     DialoghiCopione dialoghi;
     TabelleCopione tabelle;
-    WaitTool attesa;
-    QMdiArea area;
-    std::unique_ptr<KDWindowMangager> gestore;
-    KorCartella *cartella = nullptr;
 };
 
 // Menus.

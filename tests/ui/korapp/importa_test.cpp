@@ -5,16 +5,21 @@
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/tipofileapp.h"
+#include "base/model/kortablemodel.h"
 #include "base/services/korhelp.h"
 #include "base/services/pr2app.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/import/contaimportatuttoconverti.h"
+#include "korapp/contbase/import/idialoghiconta.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/controllograb.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
+#include "tests/ui/korapp/finestrecontaprova.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/korapp/contabasewindow.h"
 #include "ui/korapp/dlgimportafile.h"
@@ -44,6 +49,7 @@
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTest>
 
@@ -205,44 +211,30 @@ QStringList KempFiles(const QString &cartella)
     return QDir(cartella).entryList({QStringLiteral("kortemp*")}, QDir::Files);
 }
 
-class Importa : public ::testing::Test
+class Importa : public FinestreContaProva
 {
 protected:
+    Importa() : FinestreContaProva(QStringLiteral("importa")) {}
     void SetUp() override
     {
-        QDir(m_file.percorso).removeRecursively();
-        QDir().mkpath(m_file.percorso);
+        PreparaArea(&dialoghi);
         // The temporary files of the run go to a folder of its own.
         m_tmpdir = qgetenv("TMPDIR");
         QDir().mkpath(Percorso(QStringLiteral("tmp")));
         qputenv("TMPDIR", Percorso(QStringLiteral("tmp")).toLocal8Bit());
-        ToolMgr::SetDialoghi(&dialoghi);
-        KDWindowMangager::AzzeraRegistro();
-        RegistraFinestreApplicazioni();
-        area.resize(1200, 800);
-        area.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
-        gestore = std::make_unique<KDWindowMangager>(&area);
-        ToolMgr::SetWindowManager(gestore.get());
         IImportatoriConta::Set(&importatori);
     }
     void TearDown() override
     {
-        for (QMdiSubWindow *s : area.subWindowList())
-            delete s;
-        ToolMgr::SetWindowManager(nullptr);
-        gestore.reset();
-        KDWindowMangager::AzzeraRegistro();
+        ChiudiArea();
         IImportatoriConta::Set(nullptr);
         ICatalogoFiltriImporta::Set(nullptr);
-        ToolMgr::SetDialoghi(&amb.dialoghi);
         if (m_tmpdir.isEmpty())
             qunsetenv("TMPDIR");
         else
             qputenv("TMPDIR", m_tmpdir);
     }
 
-    QString Percorso(const QString &nome) const { return QDir(m_file.percorso).filePath(nome); }
     ContaBaseWindow *Apri(const TipoFileApp &tipo,
                           const QString &nome = QStringLiteral("conta.ac2"),
                           const std::function<void(KorCartella *)> &prepara = {})
@@ -303,20 +295,9 @@ protected:
         QTest::mouseClick(dialogo->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     }
 
-    struct CartellaFile
-    {
-        ~CartellaFile() { QDir(percorso).removeRecursively(); }
-        // One folder per process, so that parallel runs keep apart.
-        QString percorso = QDir(QCoreApplication::applicationDirPath())
-                               .filePath(QStringLiteral("importa_files_%1").arg(QCoreApplication::applicationPid()));
-    } m_file;
     QByteArray m_tmpdir;
-    journaltest::AmbienteFile amb;
     DialoghiCopione dialoghi;
     ImportatoriProva importatori;
-    QMdiArea area;
-    std::unique_ptr<KDWindowMangager> gestore;
-    KorCartella *cartella = nullptr;
 };
 
 // The import dialog.
@@ -642,6 +623,125 @@ TEST_F(Importa, the_transactions_are_shown_at_the_first_new_row)
     EXPECT_EQ(pagina->GetTabDati()->GetId(), ContBase::ID_TAB_MOVIMENTI);
     EXPECT_EQ(pagina->GetPosizioneCorrente().first, prima);
     EXPECT_EQ(movimenti->GetRighe().Count(), prima + 2);
+}
+
+// The whole-file merge with the real importer: the rows it brings are
+// recalculated and the Accounts page shows the new balances, also when the
+// merge itself only marks the recalculation as pending (an account without
+// a destination) and leaves it to the command.
+TEST_F(Importa, a_whole_file_merge_ends_recalculated_and_the_accounts_show_the_balances)
+{
+    namespace K = CampiConti;
+    namespace M = CampiMov;
+    namespace MD = CampiMovDoppia;
+    using journaltest::AmbienteFile;
+    using journaltest::Campi;
+    struct Accetta : DialoghiContaNulli
+    {
+        int domande = 0;
+        bool DlgImportaTuttoConverti(ContBase *, Param_ImportaTutto &, const QString &, const QString &,
+                                     const KorPairModel *[4], QWidget *) override
+        {
+            ++domande;
+            return true;
+        }
+    } accetta;
+    IDialoghiConta::Set(&accetta);
+    const auto ripristina = qScopeGuard([] { IDialoghiConta::Set(nullptr); });
+    IImportatoriConta::Set(nullptr);
+    const std::vector<Campi> piano = {
+        {{K::Group, "1"}, {K::Description, "Assets"}},
+        {{K::Account, "1000"}, {K::BClass, "1"}, {K::Gr, "1"}},
+        {{K::Account, "3000"}, {K::BClass, "4"}, {K::Gr, "4"}},
+        {{K::Group, "4"}, {K::Description, "Income"}},
+    };
+    auto conPiano = [&piano](KorCartella *d, const std::vector<Campi> &extra) {
+        d->GetDataUnit(ContBase::ID_TAB_CONTI)->RigheCancella(0, 0);
+        d->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->RigheCancella(0, 0);
+        for (const Campi &c : piano)
+            AmbienteFile::Aggiungi(d, ContBase::ID_TAB_CONTI, c);
+        for (const Campi &c : extra)
+            AmbienteFile::Aggiungi(d, ContBase::ID_TAB_CONTI, c);
+    };
+    struct Caso
+    {
+        const char *nome;
+        std::vector<Campi> contiSorgente; // beside the chart both files share
+    };
+    const Caso casi[] = {
+        {"every account has a destination: the merge recalculates", {}},
+        {"an account without destination: the merge leaves the recalculation pending",
+         {{{K::Account, "9000"}, {K::BClass, "2"}, {K::Opening, "-5.00"}}}},
+    };
+    int n = 0;
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        for (QMdiSubWindow *s : area.subWindowList())
+            delete s;
+        const QString nome = QStringLiteral("conta%1.ac2").arg(n++);
+        {
+            KorCartella *sorgente = amb.Nuovo();
+            ASSERT_NE(sorgente, nullptr);
+            conPiano(sorgente, caso.contiSorgente);
+            KDTabDati *conti = sorgente->GetDataUnit(ContBase::ID_TAB_CONTI);
+            int riga = -1;
+            ASSERT_TRUE(conti->TrovaRiga(K::Account, QStringLiteral("1000"), riga));
+            conti->CampoDatiSet(riga, K::Opening, QStringLiteral("100.00"));
+            AmbienteFile::Aggiungi(sorgente, ContBase::ID_TAB_MOVIMENTI,
+                                   {{M::Date, "20240110"}, {M::Description, "Sale"},
+                                    {MD::AccountDebit, "1000"}, {MD::AccountCredit, "3000"},
+                                    {MD::Amount, "30.00"}});
+            AmbienteFile::App(sorgente)->Ricalcola();
+            ASSERT_TRUE(sorgente->SalvaFile(Percorso(QStringLiteral("sorgente.ac2")), false, false));
+            amb.mgr.RilasciaCartella(sorgente, false);
+        }
+        ContaBaseWindow *finestra =
+            Apri(TipoFileApp(100, 100, 100), nome, [&](KorCartella *d) {
+                conPiano(d, {});
+                AmbienteFile::App(d)->Ricalcola();
+            });
+        ASSERT_NE(finestra, nullptr);
+        finestra->ShowKorDataUnit(ContBase::ID_TAB_CONTI);
+        const int domande = accetta.domande;
+        GuidaModale guida({[&](QWidget *d) {
+            Scegli(d, QStringLiteral("File"), QStringLiteral("Accounting file ac2 with account numbers conversion"));
+            d->findChild<QLineEdit *>(QStringLiteral("fileNameLineEdit"))->setText(QStringLiteral("sorgente.ac2"));
+            Ok(d);
+        }});
+        finestra->ImportaFile();
+        EXPECT_EQ(guida.Eseguiti(), 1);
+        EXPECT_EQ(accetta.domande, domande + 1);
+        EXPECT_FALSE(Conta()->IsRicalcoloPendente());
+        EXPECT_EQ(cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetRighe().Count(), 1);
+
+        // No target table: the Accounts page stays, and shows the merged figures.
+        const TabDatiView *pagina = finestra->currentTabDatiView();
+        ASSERT_NE(pagina, nullptr);
+        ASSERT_EQ(pagina->GetTabDati()->GetId(), ContBase::ID_TAB_CONTI);
+        const KorTableModel *modello = pagina->GetModello();
+        int colonnaConto = -1, colonnaGruppo = -1, colonnaSaldo = -1;
+        for (int c = 0; c < modello->columnCount(); ++c) {
+            const int ncd = modello->GetColonna(c).GetNrCampoDati();
+            if (ncd == K::Account)
+                colonnaConto = c;
+            else if (ncd == K::Group)
+                colonnaGruppo = c;
+            else if (ncd == K::Balance)
+                colonnaSaldo = c;
+        }
+        ASSERT_GE(colonnaConto, 0);
+        ASSERT_GE(colonnaGruppo, 0);
+        ASSERT_GE(colonnaSaldo, 0);
+        QStringList mostrati;
+        for (int r = 0; r < modello->rowCount(); ++r) {
+            const QString conto = modello->index(r, colonnaConto).data().toString()
+                                  + modello->index(r, colonnaGruppo).data().toString();
+            if (!conto.isEmpty())
+                mostrati << conto + QLatin1Char('=') + modello->index(r, colonnaSaldo).data().toString();
+        }
+        EXPECT_EQ(mostrati, (QStringList{"1=130.00", "1000=130.00", "3000=-30.00", "4=-30.00"}))
+            << mostrati.join(QLatin1Char(' ')).toStdString();
+    }
 }
 
 TEST_F(Importa, an_iso20022_archive_gives_its_xml_entry_through_a_temporary_file)

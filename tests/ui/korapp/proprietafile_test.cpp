@@ -22,6 +22,7 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"
 #include "tests/ui/dialoghitestsupport.h"
+#include "tests/ui/korapp/finestrecontaprova.h"
 #include "ui/dialoghifinestra.h"
 #include "ui/dlgkorcartellaimpostazionibase.h"
 #include "ui/kdwindowmangager.h"
@@ -147,41 +148,24 @@ void Annulla(QWidget *dialogo)
         Qt::LeftButton);
 }
 
-class ProprietaFile : public ::testing::Test
+class ProprietaFile : public FinestreContaProva
 {
 protected:
+    ProprietaFile() : FinestreContaProva(QStringLiteral("proprietafile")) {}
     void SetUp() override
     {
-        QDir(m_cartella.percorso).removeRecursively();
-        QDir().mkpath(m_cartella.percorso);
-        ToolMgr::SetDialoghi(&dialoghi);
-        ToolMgr::SetWaitTool(&attesa);
-        WaitTool::SetInstance(&attesa);
+        PreparaArea(&dialoghi);
         IDialoghiTabelle::Set(&tabelle);
         IDialoghiConta::Set(&conta);
-        KDWindowMangager::AzzeraRegistro();
-        RegistraFinestreApplicazioni();
         area.resize(1000, 700);
-        area.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
-        gestore = std::make_unique<KDWindowMangager>(&area);
-        ToolMgr::SetWindowManager(gestore.get());
     }
     void TearDown() override
     {
-        for (QMdiSubWindow *s : area.subWindowList())
-            delete s;
-        ToolMgr::SetWindowManager(nullptr);
-        gestore.reset();
-        KDWindowMangager::AzzeraRegistro();
+        ChiudiArea();
         IDialoghiConta::Set(nullptr);
         IDialoghiTabelle::Set(nullptr);
-        WaitTool::SetInstance(nullptr);
-        ToolMgr::SetWaitTool(nullptr);
-        ToolMgr::SetDialoghi(&amb.dialoghi);
     }
 
-    QString Percorso(const QString &nome) const { return QDir(m_cartella.percorso).filePath(nome); }
     KorCartella *Leggi(const QString &nome, bool controllaPassword = false)
     {
         return amb.mgr.LeggiDaFile(
@@ -265,23 +249,9 @@ protected:
         EXPECT_EQ(guida.Inattesi(), 0);
     }
 
-    struct Cartella
-    {
-        ~Cartella() { QDir(percorso).removeRecursively(); }
-        // Beside the run's own temporary folder, not in it: files read from
-        // the temporary folder open without a name.
-        QString percorso = QFileInfo(TestEnvironment::TempFolder())
-                               .dir()
-                               .filePath(QStringLiteral("proprietafile_files"));
-    } m_cartella;
-    journaltest::AmbienteFile amb;
     DialoghiProprieta dialoghi;
     DialoghiTabelleFinestra tabelle;
     DialoghiContaFinestra conta;
-    WaitTool attesa;
-    QMdiArea area;
-    std::unique_ptr<KDWindowMangager> gestore;
-    KorCartella *cartella = nullptr;
 };
 
 // Pages.

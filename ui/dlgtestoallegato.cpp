@@ -1,4 +1,4 @@
-#include "ui/dlghtmleditor.h"
+#include "ui/dlgtestoallegato.h"
 
 #include "base/document/korcartella.h"
 #include "base/services/korscript.h"
@@ -14,11 +14,11 @@ constexpr int kHtml = 1;
 constexpr int kJavaScript = 6;
 } // namespace
 
-DlgHtmlEditor::DlgHtmlEditor(KorCartella *document, QWidget *parent)
+DlgTestoAllegato::DlgTestoAllegato(KorCartella *document, QWidget *parent)
     : DlgBase(parent)
     , m_documento(document)
 {
-    setObjectName(QStringLiteral("DlgHtmlEditor"));
+    setObjectName(QStringLiteral("DlgTestoAllegato"));
     auto *layout = new QVBoxLayout(this);
     m_editor = new QTextEdit(this);
     m_editor->setObjectName(QStringLiteral("editor"));
@@ -32,7 +32,7 @@ DlgHtmlEditor::DlgHtmlEditor(KorCartella *document, QWidget *parent)
     resize(640, 480);
 }
 
-void DlgHtmlEditor::setContent(const QString &text, int contentType)
+void DlgTestoAllegato::setContent(const QString &text, int contentType)
 {
     m_tipo = contentType;
     if (contentType == kHtml) {
@@ -44,12 +44,12 @@ void DlgHtmlEditor::setContent(const QString &text, int contentType)
     }
 }
 
-QString DlgHtmlEditor::content() const
+QString DlgTestoAllegato::content() const
 {
     return m_tipo == kHtml ? m_editor->toHtml() : m_editor->toPlainText();
 }
 
-void DlgHtmlEditor::viewContent(const QString &text, int contentType)
+void DlgTestoAllegato::viewContent(const QString &text, int contentType)
 {
     if (contentType == kJavaScript && m_documento && ScriptHtmlAmmessi::IsAmmesso(m_documento)) {
         KorScript motore(this);

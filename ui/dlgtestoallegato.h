@@ -8,15 +8,16 @@ class KorCartella;
 class QDialogButtonBox;
 class QTextEdit;
 
-// The editor of HTML and text cells. Content types as the attachments name
+// The plain editor of HTML and text cells, used where the web-engine HTML
+// editor is not installed (DialoghiTabelleFinestra::SetEditoreHtml). Content types as the attachments name
 // them: 1 HTML (edited as rich text), 2 plain text, 5 CSS, 6 JavaScript, the
 // others plain text too.
-class DlgHtmlEditor : public DlgBase
+class DlgTestoAllegato : public DlgBase
 {
     Q_OBJECT
 
 public:
-    explicit DlgHtmlEditor(KorCartella *document, QWidget *parent = nullptr);
+    explicit DlgTestoAllegato(KorCartella *document, QWidget *parent = nullptr);
 
     void setContent(const QString &text, int contentType);
     QString content() const;

@@ -8,6 +8,7 @@
 #include "base/table/kdtabdati.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
+#include "bench/finestracontabench.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/parametri_controllaconta.h"
 #include "ui/kdwindowmangager.h"
@@ -50,53 +51,7 @@ public:
     }
 };
 
-// The program objects, the document area and the opened document's window.
-struct Ambiente
-{
-    explicit Ambiente(benchmark::State &state)
-    {
-        prima = ToolMgr::GetImpostazioniBase();
-        ToolMgr::SetImpostazioniBase(&impostazioni);
-        KDWindowMangager::AzzeraRegistro();
-        RegistraFinestreApplicazioni();
-        percorso = korvelbench::FileDoppiaBench(state, int(state.range(0)));
-        area.resize(1200, 800);
-        area.show();
-        ToolMgr::SetWindowManager(&gestore);
-    }
-    ~Ambiente()
-    {
-        Chiudi();
-        ToolMgr::SetWindowManager(nullptr);
-        KDWindowMangager::AzzeraRegistro();
-        ToolMgr::SetImpostazioniBase(prima);
-    }
-    ContaBaseWindow *Apri()
-    {
-        KorCartella *cartella =
-            strumenti.mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
-        finestra = cartella ? qobject_cast<ContaBaseWindow *>(gestore.showKorWindow(cartella))
-                            : nullptr;
-        if (cartella)
-            strumenti.mgr.RilasciaCartella(cartella, false);
-        return finestra;
-    }
-    void Chiudi()
-    {
-        if (finestra)
-            delete finestra->parentWidget();
-        finestra = nullptr;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    korvelbench::StrumentiBench strumenti;
-    ImpostazioniBase impostazioni;
-    ImpostazioniBase *prima = nullptr;
-    QString percorso;
-    QMdiArea area;
-    KDWindowMangager gestore{&area};
-    ContaBaseWindow *finestra = nullptr;
-};
+using Ambiente = korvelbench::AmbienteFinestraConta;
 
 void BM_ContaWindowTransactionsShown(benchmark::State &state)
 {

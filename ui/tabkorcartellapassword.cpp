@@ -2,26 +2,12 @@
 
 #include "base/document/parametricartella.h"
 #include "system/appmsg.h"
+#include "ui/campopassword.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-
-namespace {
-
-QLineEdit *CampoPassword(QWidget *pagina, const char *nome)
-{
-    auto *campo = new QLineEdit(pagina);
-    campo->setObjectName(QLatin1String(nome));
-    campo->setEchoMode(QLineEdit::Password);
-    campo->setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText
-                               | Qt::ImhNoAutoUppercase);
-    campo->setContextMenuPolicy(Qt::NoContextMenu);
-    return campo;
-}
-
-} // namespace
 
 TabKorCartellaPassword::TabKorCartellaPassword(ParametriCartella *parametri, QWidget *parent)
     : TabWidgetBase(parent)
@@ -30,9 +16,9 @@ TabKorCartellaPassword::TabKorCartellaPassword(ParametriCartella *parametri, QWi
     setObjectName(QStringLiteral("TabKorCartellaPassword"));
     setWindowTitle(tr("Password"));
     auto *griglia = new QGridLayout(this);
-    oldPasswordConfirmLineEdit = CampoPassword(this, "oldPasswordConfirmLineEdit");
-    newPasswordLineEdit = CampoPassword(this, "newPasswordLineEdit");
-    newPasswordConfirmLineEdit = CampoPassword(this, "newPasswordConfirmLineEdit");
+    oldPasswordConfirmLineEdit = NuovoCampoPassword(this, "oldPasswordConfirmLineEdit");
+    newPasswordLineEdit = NuovoCampoPassword(this, "newPasswordLineEdit");
+    newPasswordConfirmLineEdit = NuovoCampoPassword(this, "newPasswordConfirmLineEdit");
     const struct
     {
         const char *testo;

@@ -52,12 +52,8 @@ ClientiFornitoriDati::ClientiFornitoriDati(ContBase *applicazione,
     , parametri(parametri)
 {}
 
-QList<ClientiFornitoriDati::Fattura> ClientiFornitoriDati::CalcolaFatture() const
+QSharedPointer<JournalTransactions> ClientiFornitoriDati::JournalFatture() const
 {
-    QList<Fattura> fatture;
-    if (applicazione == nullptr || parametri == nullptr || parametri->csGruppo.isEmpty())
-        return fatture;
-
     JournalTransactionsParam param;
     param.includiAnnoPrecedente = parametri->journalParam.includiAnnoPrecedente;
     param.maxNrAnniPrecedenti = parametri->journalParam.maxNrAnniPrecedenti;
@@ -67,7 +63,16 @@ QList<ClientiFornitoriDati::Fattura> ClientiFornitoriDati::CalcolaFatture() cons
     param.addSeparateLineForCostCenters = true;
     // A previous year without its file has no invoices to give.
     param.includiAnnoPrecedenteDaConti = false;
-    const QSharedPointer<JournalTransactions> journal = applicazione->GetJournal(param);
+    return applicazione->GetJournal(param);
+}
+
+QList<ClientiFornitoriDati::Fattura> ClientiFornitoriDati::CalcolaFatture() const
+{
+    QList<Fattura> fatture;
+    if (applicazione == nullptr || parametri == nullptr || parametri->csGruppo.isEmpty())
+        return fatture;
+
+    const QSharedPointer<JournalTransactions> journal = JournalFatture();
     if (!journal)
         return fatture;
 

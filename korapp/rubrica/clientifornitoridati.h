@@ -64,6 +64,9 @@ public:
 private:
     struct Fattura;
     QList<Fattura> CalcolaFatture() const;
+    // The journal of the side's invoices: transactions and openings with account
+    // information, cost centres on lines of their own, no previous year's accounts.
+    QSharedPointer<JournalTransactions> JournalFatture() const;
 
     RigaList
     Raggruppa(const RigaList &righe, const QMap<int, QStringList> &chiavi, const QList<int> &campi);

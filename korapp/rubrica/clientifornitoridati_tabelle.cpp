@@ -121,15 +121,7 @@ RigaList ClientiFornitoriDati::SelezionaRighe(bool filtriSingoli)
     journal.reset();
     if (applicazione == nullptr || parametri == nullptr || parametri->csGruppo.isEmpty())
         return scelte;
-    JournalTransactionsParam param;
-    param.includiAnnoPrecedente = parametri->journalParam.includiAnnoPrecedente;
-    param.maxNrAnniPrecedenti = parametri->journalParam.maxNrAnniPrecedenti;
-    param.addAccountInfo = true;
-    param.addOpeningAmounts = true;
-    param.addTransactions = true;
-    param.addSeparateLineForCostCenters = true;
-    param.includiAnnoPrecedenteDaConti = false;
-    journal = applicazione->GetJournal(param);
+    journal = JournalFatture();
     if (!journal)
         return scelte;
 

@@ -7,6 +7,7 @@
 #include "system/appmsg.h"
 #include "system/apptext.h"
 #include "system/cstringnumero.h"
+#include "ui/campopassword.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -23,17 +24,6 @@
 #include <utility>
 
 namespace {
-
-QLineEdit *CampoPassword(QWidget *genitore, const char *nome)
-{
-    auto *campo = new QLineEdit(genitore);
-    campo->setObjectName(QLatin1String(nome));
-    campo->setEchoMode(QLineEdit::Password);
-    campo->setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText
-                               | Qt::ImhNoAutoUppercase);
-    campo->setContextMenuPolicy(Qt::NoContextMenu);
-    return campo;
-}
 
 QLabel *Etichetta(QWidget *genitore, const char *nome, const QString &testo, QWidget *compagno)
 {
@@ -173,9 +163,9 @@ DlgBloccaRegistrazioni::DlgBloccaRegistrazioni(const StatoBlocco *stato,
     dateEdit = new QLineEdit(this);
     dateEdit->setObjectName(QStringLiteral("dateEdit"));
     dateLabel = Etichetta(this, "dateLabel", tr("New lock &date (inclusive)"), dateEdit);
-    passordLineEdit = CampoPassword(this, "passordLineEdit");
+    passordLineEdit = NuovoCampoPassword(this, "passordLineEdit");
     passwordLabel = Etichetta(this, "passwordLabel", tr("&Password (optional)"), passordLineEdit);
-    passwordConfirmationLineEdit = CampoPassword(this, "passwordConfirmationLineEdit");
+    passwordConfirmationLineEdit = NuovoCampoPassword(this, "passwordConfirmationLineEdit");
     passwordConfirmationLabel = Etichetta(
         this, "passwordConfirmationLabel", tr("Password &confirmation"), passwordConfirmationLineEdit);
     errorMessageLabel = EtichettaErrore(this);
@@ -344,7 +334,7 @@ DlgSbloccaRegistrazioni::DlgSbloccaRegistrazioni(const ContBase *conta,
     dateEdit->setObjectName(QStringLiteral("dateEdit"));
     dateLabel = Etichetta(
         this, "dateLabel", tr("Keep existing lock until &date (empty = remove all locks)"), dateEdit);
-    passordLineEdit = CampoPassword(this, "passordLineEdit");
+    passordLineEdit = NuovoCampoPassword(this, "passordLineEdit");
     passwordLabel = Etichetta(this, "passwordLabel", tr("&Password "), passordLineEdit);
     errorMessageLabel = EtichettaErrore(this);
     griglia->addWidget(dateLabel, 0, 0);

@@ -13,6 +13,7 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
 #include "ui/htmleditor/editorehtmlweb.h"
+#include "ui/dlgprintpreview2.h"
 #include "ui/kdwindowmangager.h"
 
 #include <QAction>
@@ -26,7 +27,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QStatusBar>
@@ -519,7 +519,7 @@ TEST_F(DlgHtmlEditorProva, the_installed_editor_edits_cells_and_previews_plain_t
             QTest::keyClick(modale, Qt::Key_Escape);
         },
         [](QWidget *modale) {
-            EXPECT_NE(qobject_cast<QPrintPreviewDialog *>(modale), nullptr)
+            EXPECT_NE(qobject_cast<DlgPrintPreview2 *>(modale), nullptr)
                 << modale->metaObject()->className();
             modale->close();
         },

@@ -174,6 +174,17 @@ protected:
         }
         return finestra;
     }
+    // A new English cash book with the income and expense fixture, saved and opened.
+    CassaBaseWindow *ApriCassa()
+    {
+        ParametriNuovaCartella parametri(TipoFileApp(110, 100, 100));
+        parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
+        KorCartella *nuovo = amb.mgr.CreaNuovaCartellaDialogo(parametri, false);
+        if (nuovo == nullptr)
+            return nullptr;
+        contcassatest::FixtureEntrateUscite(nuovo);
+        return qobject_cast<CassaBaseWindow *>(Apri(nuovo, QStringLiteral("cassa.ac2"), true));
+    }
     ContDoppia *Doppia() const { return qobject_cast<ContDoppia *>(cartella->GetApplicazione()); }
     QString Syskey(KorCartella *documento, const QString &chiave) const
     {
@@ -534,13 +545,7 @@ TEST_F(AnnoNuovo, the_new_years_file_takes_its_openings_again_with_the_options_i
 
 TEST_F(AnnoNuovo, the_cash_books_new_year_starts_from_the_balances_without_transactions)
 {
-    ParametriNuovaCartella parametri(TipoFileApp(110, 100, 100));
-    parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
-    KorCartella *nuovo = amb.mgr.CreaNuovaCartellaDialogo(parametri, false);
-    ASSERT_NE(nuovo, nullptr);
-    contcassatest::FixtureEntrateUscite(nuovo);
-    auto *finestra =
-        qobject_cast<CassaBaseWindow *>(Apri(nuovo, QStringLiteral("cassa.ac2"), true));
+    CassaBaseWindow *finestra = ApriCassa();
     ASSERT_NE(finestra, nullptr);
     auto *cassa = qobject_cast<ContCassa *>(cartella->GetApplicazione());
     cassa->Ricalcola();
@@ -577,13 +582,7 @@ TEST_F(AnnoNuovo, the_cash_book_takes_its_openings_again_only_from_another_cash_
 {
     const auto doppia = contdoppiatest::CreaDocDueDivise();
     ASSERT_TRUE(doppia->SalvaFile(Percorso(QStringLiteral("doppia.ac2")), false, false));
-    ParametriNuovaCartella parametri(TipoFileApp(110, 100, 100));
-    parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
-    KorCartella *nuovo = amb.mgr.CreaNuovaCartellaDialogo(parametri, false);
-    ASSERT_NE(nuovo, nullptr);
-    contcassatest::FixtureEntrateUscite(nuovo);
-    auto *finestra =
-        qobject_cast<CassaBaseWindow *>(Apri(nuovo, QStringLiteral("cassa.ac2"), true));
+    CassaBaseWindow *finestra = ApriCassa();
     ASSERT_NE(finestra, nullptr);
     KorCartella *vecchia = cartella;
     qobject_cast<ContCassa *>(vecchia->GetApplicazione())->Ricalcola();

@@ -254,7 +254,10 @@ void ReportQtOut::RecordPage(int number, PageView *page)
     m_device->SetPaintDevice(m_target);
     if (size_t(number) > m_pageRecords.size())
         m_pageRecords.resize(size_t(number));
-    m_pageRecords[size_t(number - 1)] = qCompress(QByteArray(picture.data(), int(picture.size())), 1);
+    QByteArray record = qCompress(QByteArray(picture.data(), int(picture.size())), 1);
+    // The compressed record keeps the room of the uncompressed picture until squeezed.
+    record.squeeze();
+    m_pageRecords[size_t(number - 1)] = record;
 }
 
 void ReportQtOut::DrawPage(QPainter *painter, int page) const

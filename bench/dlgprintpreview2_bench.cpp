@@ -1,6 +1,7 @@
 // The print preview of a 100,000-row, 6-column table report: the time until the shared
-// window shows its first page, the repaint of a jump to the last page once laid out, and the
-// process's peak memory. Wall times depend on the machine's load; CPU seconds are given too.
+// window shows its first page, until every page is laid out, the repaint of a jump to the last
+// page once laid out, and the process's peak memory. Wall times depend on the machine's load;
+// CPU seconds are given too.
 #include "bench/benchsupport.h"
 #include "base/document/korcartella.h"
 #include "base/reportstyle/cssstylesheet.h"
@@ -17,11 +18,10 @@
 #include "report/reporttabdati.h"
 #include "system/carrotonda.h"
 #include "ui/dlgprintpreview2.h"
+#include "ui/printpreviewview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QGraphicsView>
-#include <QPrintPreviewWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -102,22 +102,26 @@ void BM_PrintPreview(benchmark::State &state)
         report.Crea(doc.get(), sheet.get(), QSizeF(), QMarginsF());
         state.counters["crea_ms"] = double(timer.elapsed());
 
+        const qint64 mostra = timer.elapsed();
         DlgPrintPreview2 *w = DlgPrintPreview2::showPreview(doc, sheet, QString());
-        QPrintPreviewWidget *anteprima = w->GetPreviewWidget();
+        PrintPreviewView *anteprima = w->GetPreviewWidget();
         while (anteprima->pageCount() == 0 && timer.elapsed() < 600000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QCoreApplication::processEvents();
         state.counters["first_page_ms"] = double(timer.elapsed());
+        state.counters["shown_first_page_ms"] = double(timer.elapsed() - mostra);
         state.counters["first_page_cpu_s"] = SecondiCpu() - cpu;
-        state.counters["pages"] = anteprima->pageCount();
         state.counters["rss_MB"] = PeakRssMb();
+        // The other pages follow on the event loop.
+        while (!w->IsLayoutComplete() && timer.elapsed() < 600000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        state.counters["all_pages_ms"] = double(timer.elapsed());
+        state.counters["pages"] = anteprima->pageCount();
 
         // A jump to the last page, repainted.
-        auto *vistaGrafica = anteprima->findChild<QGraphicsView *>();
         timer.restart();
         anteprima->setCurrentPage(anteprima->pageCount());
-        if (vistaGrafica)
-            vistaGrafica->viewport()->repaint();
+        anteprima->viewport()->repaint();
         QCoreApplication::processEvents();
         state.counters["jump_last_ms"] = double(timer.elapsed());
         state.counters["peak_rss_MB"] = PeakRssMb();

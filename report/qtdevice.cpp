@@ -64,6 +64,18 @@ QFont *QtDevice::QFontOf(IBaseFont *font)
     return font ? static_cast<QFont *>(font->GetNativeFont()) : nullptr;
 }
 
+// Metrics depend on the device only through its vertical resolution.
+const QFontMetrics &QtDevice::MetricsOf(const QFont &font)
+{
+    const int dpi = m_paintDevice ? m_paintDevice->logicalDpiY() : 0;
+    auto &entry = m_metrics[&font];
+    if (!entry.second || entry.first != dpi) {
+        entry.first = dpi;
+        entry.second = std::make_unique<QFontMetrics>(font, m_paintDevice);
+    }
+    return *entry.second;
+}
+
 IBaseFont *QtDevice::GetFont(const QString &name, double size, bool bold, bool italic)
 {
     for (const auto &font : m_fonts) {
@@ -96,7 +108,7 @@ QSizeF QtDevice::GetTextSize(IBaseFont *font, const QString &text)
     QFont *qfont = QFontOf(font);
     if (!qfont)
         return QSizeF(0, 0);
-    const QSize pixels = QFontMetrics(*qfont, m_paintDevice).size(Qt::TextSingleLine, text);
+    const QSize pixels = MetricsOf(*qfont).size(Qt::TextSingleLine, text);
     // The height is the requested size, not the whole-point size of the QFont.
     const double height = font->GetSize() > 0 ? font->GetSize() : ToPointsY(pixels.height());
     return QSizeF(ToPointsX(pixels.width()), height);
@@ -108,7 +120,7 @@ int QtDevice::GetFittingLength(IBaseFont *font, const QString &text, double widt
     if (!m_paintDevice || !qfont)
         return text.size();
     const int pixelWidth = int(ToPixelsX(width));
-    return QFontMetrics(*qfont, m_paintDevice).elidedText(text, Qt::ElideRight, pixelWidth).size();
+    return MetricsOf(*qfont).elidedText(text, Qt::ElideRight, pixelWidth).size();
 }
 
 double QtDevice::GetLineHeight(IBaseFont *font)
@@ -116,7 +128,7 @@ double QtDevice::GetLineHeight(IBaseFont *font)
     QFont *qfont = QFontOf(font);
     if (!m_paintDevice || !qfont)
         return 0;
-    return ToPointsY(QFontMetrics(*qfont, m_paintDevice).leading());
+    return ToPointsY(MetricsOf(*qfont).leading());
 }
 
 double QtDevice::GetAscent(IBaseFont *font)
@@ -124,7 +136,7 @@ double QtDevice::GetAscent(IBaseFont *font)
     QFont *qfont = QFontOf(font);
     if (!m_paintDevice || !qfont)
         return 0;
-    return ToPointsY(QFontMetrics(*qfont, m_paintDevice).ascent()) - 1;
+    return ToPointsY(MetricsOf(*qfont).ascent()) - 1;
 }
 
 void QtDevice::DrawText(

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class QFont;
+class QFontMetrics;
 class QPaintDevice;
 class QPainter;
 
@@ -80,6 +82,8 @@ private:
     QPointF ToPixels(const QPointF &point) const;
     QRectF ToPixels(const QRectF &rect) const;
     static QFont *QFontOf(IBaseFont *font);
+    // The font's metrics on the paint device, made once per font and resolution.
+    const QFontMetrics &MetricsOf(const QFont &font);
 
     std::vector<std::unique_ptr<QtFont>> m_fonts; // also the font cache
     std::unique_ptr<QPainter> m_painter;
@@ -87,6 +91,7 @@ private:
     IFileProvider *m_fileProvider = nullptr;
     QStack<QTransform> m_savedTransforms;
     std::map<QString, std::unique_ptr<QtImage>> m_images;
+    std::map<const QFont *, std::pair<int, std::unique_ptr<QFontMetrics>>> m_metrics;
 };
 
 } // namespace Report

@@ -4,7 +4,6 @@
 #include "base/reportstyle/csspagesize.h"
 #include "base/reportstyle/reportunits.h"
 #include "base/reportview/docrootview.h"
-#include "base/reportview/itablenode.h"
 #include "base/reportview/layoutcontext.h"
 #include "base/reportview/nestingdepth.h"
 #include "base/reportview/pageview.h"
@@ -41,33 +40,6 @@ bool IsNestedTooDeep(const DocumentNode *document)
             return true;
     }
     return false;
-}
-
-// True when a node of the tree, or of the page header, footer or watermark, is the field.
-bool UsesField(INode *node, const QString &field)
-{
-    if (!node)
-        return false;
-    if (node->TagName() == QLatin1String("field") && node->GetText() == field)
-        return true;
-    // A table's children are its body rows; caption, header and footer rows are apart.
-    if (const auto *table = dynamic_cast<const ITableNode *>(node)) {
-        if (UsesField(table->GetCaptionNode(), field) || UsesField(table->GetHeaderNode(), field)
-            || UsesField(table->GetFooterNode(), field))
-            return true;
-    }
-    for (INode *child : node->GetChildren()) {
-        if (UsesField(child, field))
-            return true;
-    }
-    return false;
-}
-
-bool UsesField(DocumentNode *document, const QString &field)
-{
-    return UsesField(static_cast<INode *>(document), field)
-           || UsesField(document->GetHeader(), field) || UsesField(document->GetFooter(), field)
-           || UsesField(document->GetWatermark(), field);
 }
 
 } // namespace
@@ -195,7 +167,7 @@ bool ReportPdfOut::Write(DocumentNode *document, CssStyleSheet *styleSheet, IFil
         // Pages are drawn as soon as they are laid out, so a long table never has the views of
         // all its rows at once. "Page n of total" needs the total first: a counting layout.
         QString totalPages;
-        if (UsesField(document, QStringLiteral("total-pages"))) {
+        if (DocumentUsesField(document, QStringLiteral("total-pages"))) {
             LayoutContext counting;
             connect(&counting, &LayoutContext::LayoutProgressChanged,
                     this, &ReportPdfOut::LayoutProgressChanged);

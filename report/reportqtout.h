@@ -3,20 +3,31 @@
 #include "base/reportstyle/csspagesize.h"
 #include "report/ireportout.h"
 
+#include <QByteArray>
 #include <QSizeF>
 
 #include <memory>
+#include <vector>
 
+class QElapsedTimer;
 class QPaintDevice;
+class QPainter;
+class QPicture;
 class QPrinter;
 
 namespace Report {
 
 class DocView;
+class DocumentNode;
+class LayoutContext;
+class PageView;
 class QtDevice;
 
 // Lays a document out against a Qt paint device (a printer, the print preview) and paints its
-// pages. The laid-out view is kept, so one layout can be painted many times.
+// pages. Layout keeps the laid-out view, so one layout can be painted many times. BeginLayout
+// and LayoutMore lay out a page at a time instead: each page is recorded as it is laid out and
+// then freed of its table rows, as the PDF output does, so a long table never has the views of
+// all its rows; printing then lays the document out again as it prints.
 class ReportQtOut : public IReportOut
 {
     Q_OBJECT
@@ -45,6 +56,22 @@ public:
     virtual void SetPageNumberPrefix(const QString &prefix) { m_pageNumberPrefix = prefix; }
     virtual void SetStartPageNumber(int number) { m_startPageNumber = number; }
 
+    // Starts a layout a page at a time on target; nothing is laid out past the first-page pass.
+    // A document that shows "total-pages" is counted by a layout pass first. The document,
+    // the sheet, the target and the provider must live as long as this output.
+    void BeginLayout(DocumentNode *document,
+                     CssStyleSheet *styleSheet,
+                     QPaintDevice *target,
+                     IFileProvider *provider);
+    // Lays out pages until untilPage pages exist (0: all), or, past the first page of the
+    // call, until msecs have elapsed on timer (no timer: no time bound). True while pages
+    // remain to be laid out; a canceled layout ends as it stands.
+    bool LayoutMore(int untilPage, int msecs = -1, const QElapsedTimer *timer = nullptr);
+    bool IsLayingOut() const;
+    // Page n (1-based) of a layout begun with BeginLayout, laid out, in the target's pixels
+    // from the paper's top left corner; nothing for another page.
+    void DrawPage(QPainter *painter, int page) const;
+
     int GetPageCount() const;
     QSizeF GetLayoutSize() const { return m_layoutSize; }
     // Pages painted by the last PaintDocument.
@@ -60,8 +87,23 @@ signals:
     void TaskCanceled();
 
 private:
+    void RecordPage(int number, PageView *page);
+    void EndLayoutRun();
+    void PaintLaidOutAgain(QPrinter *printer, const QRectF &pageRect, int first, int last);
+
     std::unique_ptr<QtDevice> m_device;
     std::unique_ptr<DocView> m_view;
+    // A layout a page at a time: its run and the pages recorded (compressed), with the few
+    // pages last drawn.
+    std::unique_ptr<LayoutContext> m_context;
+    DocumentNode *m_document = nullptr;
+    CssStyleSheet *m_styleSheet = nullptr;
+    QPaintDevice *m_target = nullptr;
+    IFileProvider *m_provider = nullptr;
+    QString m_totalPages;
+    bool m_recorded = false;
+    std::vector<QByteArray> m_pageRecords;
+    mutable std::vector<std::pair<int, std::shared_ptr<QPicture>>> m_drawnPages;
     QString m_documentName;
     QSizeF m_layoutSize;
     int m_startPageNumber = 1;

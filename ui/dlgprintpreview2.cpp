@@ -23,6 +23,7 @@
 #include "ui/iparametrieditor.h"
 #include "ui/korshell.h"
 #include "ui/menupreferiti.h"
+#include "ui/printpreviewview.h"
 #include "ui/screencapture.h"
 #include "ui/wdgprogress.h"
 
@@ -30,11 +31,11 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QPageSize>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
 #include <QShortcut>
@@ -51,6 +52,8 @@ namespace {
 QPointer<DlgPrintPreview2> s_preview;
 
 const QLatin1String kDefault("__default__");
+// Each run of a layout going on behind the shown pages.
+constexpr int kRunLayoutMs = 40;
 
 constexpr Qt::WindowFlags kFlagsFinestra = Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
                                            | Qt::WindowMaximizeButtonHint
@@ -99,15 +102,17 @@ DlgPrintPreview2::DlgPrintPreview2(QWidget *parent, Qt::WindowFlags flags)
     grabGesture(Qt::PinchGesture);
 
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    preview = new QPrintPreviewWidget(printer.get(), this);
+    preview = new PrintPreviewView(printer.get(), this);
     ImpostaStampante(printer.get());
     if (!printer->isValid() || printer->logicalDpiX() == 0 || printer->logicalDpiY() == 0)
         printer->setOutputFormat(QPrinter::PdfFormat);
 
     connect(this, &DlgPrintPreview2::updatePreviewRequested,
-            preview, &QPrintPreviewWidget::updatePreview, Qt::QueuedConnection);
-    connect(preview, &QPrintPreviewWidget::paintRequested, this, &DlgPrintPreview2::paintDocument);
-    connect(preview, &QPrintPreviewWidget::previewChanged, this, &DlgPrintPreview2::_q_previewChanged);
+            preview, &PrintPreviewView::updatePreview, Qt::QueuedConnection);
+    connect(preview, &PrintPreviewView::paintRequested, this, &DlgPrintPreview2::paintDocument);
+    connect(preview, &PrintPreviewView::previewChanged, this, &DlgPrintPreview2::_q_previewChanged);
+    connect(preview, &PrintPreviewView::pageWanted, this, &DlgPrintPreview2::layoutUntil);
+    connect(&layoutTimer, &QTimer::timeout, this, &DlgPrintPreview2::continueLayout);
 
     createControls();
     mainWindow->setCentralWidget(preview);
@@ -232,6 +237,11 @@ bool DlgPrintPreview2::closePreview()
 int DlgPrintPreview2::GetNumeroPagine() const
 {
     return preview ? preview->pageCount() : 0;
+}
+
+bool DlgPrintPreview2::IsLayoutComplete() const
+{
+    return !shownOutput || !shownOutput->IsLayingOut();
 }
 
 // Taking a report
@@ -366,6 +376,8 @@ void DlgPrintPreview2::createReport()
 void DlgPrintPreview2::dropPendingLayout()
 {
     newLayoutReady = false;
+    if (growingOutput && growingOutput == nextOutput)
+        growingOutput.reset();
     nextOutput.reset();
 }
 
@@ -373,6 +385,10 @@ bool DlgPrintPreview2::layoutReport()
 {
     ++layoutCount;
     newLayoutReady = false;
+    growingOutput.reset();
+    layoutTimer.stop();
+    QElapsedTimer tempo;
+    tempo.start();
     const Report::CssPageSize page = nextStyleSheet
                                          ? Report::PageSizeFromStyleSheet(nextStyleSheet.data())
                                          : Report::CssPageSize();
@@ -388,13 +404,28 @@ bool DlgPrintPreview2::layoutReport()
     if (nextDocument)
         nextOutput->SetStartPageNumber(nextDocument->GetStartNumbering());
     nextOutput->SetPageNumberPrefix(pageNumberPrefix);
-    bool ok = false;
+    // The first pages now, the others on the event loop while the window shows these.
     {
         Report::WaitToolReportOut progresso(nextOutput.data());
-        ok = nextOutput->Layout(nextDocument.data(), nextStyleSheet.data(), printer.get(),
+        nextOutput->BeginLayout(nextDocument.data(), nextStyleSheet.data(), printer.get(),
                                 fileProvider.data());
+        nextOutput->LayoutMore(0, layoutSlice, &tempo);
     }
-    const Report::LayoutNotes note = nextOutput->GetNotes();
+    const bool ok = !nextOutput->HasError();
+    if (nextOutput->IsLayingOut()) {
+        growingOutput = nextOutput;
+        layoutTimer.start(0);
+    } else {
+        layoutFinished(nextOutput.data());
+    }
+    newLayoutReady = true;
+    return ok;
+}
+
+// The layout's messages about the creator's rows go to the message list.
+void DlgPrintPreview2::layoutFinished(Report::ReportQtOut *output)
+{
+    const Report::LayoutNotes note = output->GetNotes();
     if (creator && !note.isEmpty()) {
         const QList<MsgItem> voci = creator->GetListaExtra();
         MsgMgr *messaggi = ToolMgr::GetMsgMgr();
@@ -405,8 +436,62 @@ bool DlgPrintPreview2::layoutReport()
                                            voci.at(i).dataUnit, voci.at(i).riga);
         }
     }
-    newLayoutReady = true;
-    return ok;
+}
+
+// A run of the layout behind the shown pages; none while another layout or a long operation
+// is under way.
+void DlgPrintPreview2::continueLayout()
+{
+    if (!growingOutput || (growingOutput != nextOutput && growingOutput != shownOutput)) {
+        growingOutput.reset();
+        layoutTimer.stop();
+        return;
+    }
+    WaitTool *tool = WaitTool::Instance();
+    if (layoutRunning || painting || (tool && tool->IsActive()))
+        return;
+    QElapsedTimer tempo;
+    tempo.start();
+    growingOutput->LayoutMore(0, layoutSlice > 0 ? kRunLayoutMs : 0, &tempo);
+    pagesGrown();
+}
+
+// Lays the shown report out up to the page (0: to its end) at once, as a layout run.
+void DlgPrintPreview2::layoutUntil(int page)
+{
+    if (layoutRunning || painting || !shownOutput || !shownOutput->IsLayingOut()
+        || growingOutput != shownOutput)
+        return;
+    layoutRunning = true;
+    {
+        WaitToolGuard livello(AppMsg(AppMsg::RICALCOLOINCORSO).GetTextProgramma(), 1);
+        setLayoutRunning(true);
+        {
+            Report::WaitToolReportOut progresso(shownOutput.data());
+            shownOutput->LayoutMore(page);
+        }
+        layoutRunning = false;
+        setLayoutRunning(false);
+    }
+    pagesGrown();
+}
+
+void DlgPrintPreview2::pagesGrown()
+{
+    if (!growingOutput)
+        return;
+    const QSharedPointer<Report::ReportQtOut> output = growingOutput;
+    const bool finita = !output->IsLayingOut();
+    if (finita) {
+        growingOutput.reset();
+        layoutTimer.stop();
+        layoutFinished(output.data());
+    }
+    if (output != shownOutput)
+        return;
+    preview->setPageCount(output->GetPageCount(), finita);
+    updatePageNumLabel();
+    updateNavEnabled();
 }
 
 int DlgPrintPreview2::pageOrientationKind(Report::CssStyleSheet *styleSheet) const
@@ -442,8 +527,19 @@ void DlgPrintPreview2::paintDocument(QPrinter *printer)
         newLayoutReady = false;
     }
     if (shownOutput) {
-        shownOutput->PaintDocument(printer);
+        // The pages are painted as they come into view, on the paper of the layout's size.
+        const QSizeF formato = shownOutput->GetLayoutSize();
+        printer->setPageOrientation(formato.width() > formato.height() ? QPageLayout::Landscape
+                                                                       : QPageLayout::Portrait);
+        Report::ReportQtOut *output = shownOutput.data();
+        preview->setPages(output->GetPageCount(), !output->IsLayingOut(),
+                          [this, output](QPainter *painter, int page) {
+                              if (shownOutput.data() == output)
+                                  output->DrawPage(painter, page);
+                          });
         updateWindowTitle();
+    } else {
+        preview->setPages(0, true, PrintPreviewView::PagePainter());
     }
     painting = false;
 }
@@ -601,6 +697,8 @@ void DlgPrintPreview2::_q_print()
             messaggi->AggiungiMsgCartella(AppMsg(AppMsg::STAMPANTE_NON_INSTALLATA));
         return;
     }
+    // The whole report is printed: its pages not laid out yet are laid out first.
+    layoutUntil(0);
     if (shownOutput && shownOutput->GetPageCount() > 0)
         p.setFromTo(1, shownOutput->GetPageCount());
     const bool accettato = IDialoghiTabelle::Get()->Stampante(p, false, this);

@@ -14,6 +14,7 @@ class IFileProvider;
 class IPreferiti;
 class IReportCreator;
 class MenuPreferiti;
+class PrintPreviewView;
 class QAction;
 class QActionGroup;
 class QComboBox;
@@ -22,7 +23,6 @@ class QLineEdit;
 class QMainWindow;
 class QMenu;
 class QPrinter;
-class QPrintPreviewWidget;
 class QToolBar;
 class WdgProgress;
 
@@ -86,9 +86,14 @@ public:
     // An empty folder is ignored.
     void setExportFolder(const QString &folder);
 
-    QPrintPreviewWidget *GetPreviewWidget() const { return preview; }
-    // Pages the preview shows.
+    PrintPreviewView *GetPreviewWidget() const { return preview; }
+    // Pages the preview shows: those laid out so far.
     int GetNumeroPagine() const;
+    // False while the shown report's pages are still being laid out.
+    bool IsLayoutComplete() const;
+    // How long a layout runs before the window shows its pages, and each later run of the
+    // layout on the event loop; 0 lays out one page at a time.
+    void SetLayoutSlice(int msecs) { layoutSlice = qMax(0, msecs); }
     QString GetExportFolder() const { return exportFolder; }
     QString GetPageNumberPrefix() const { return pageNumberPrefix; }
     // Layout runs so far.
@@ -151,6 +156,8 @@ protected slots:
     void progressBarShowDelayed();
     void progressBarUpdate(QString text, int progress);
     void updateActionsEnabled();
+    void continueLayout();
+    void layoutUntil(int page);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -164,6 +171,7 @@ private:
     void setFitting(bool on);
     void setLayoutRunning(bool running);
     void updateNavActions();
+    void updateNavEnabled();
     void updatePageNumLabel();
     void updateZoomFactor();
     void fillReportToolBar();
@@ -184,8 +192,10 @@ private:
     void writeWindowSettings();
     bool newLayout(bool rebuild);
     void dropPendingLayout();
+    void pagesGrown();
+    void layoutFinished(Report::ReportQtOut *output);
 
-    QPrintPreviewWidget *preview = nullptr;
+    PrintPreviewView *preview = nullptr;
     std::unique_ptr<QPrinter> printer;
     QMainWindow *mainWindow = nullptr;
     WdgProgress *progressWidget = nullptr;
@@ -203,6 +213,10 @@ private:
     QSharedPointer<Report::DocumentNode> shownDocument;
     QSharedPointer<Report::CssStyleSheet> shownStyleSheet;
     QSharedPointer<Report::ReportQtOut> previousOutput;
+    // The output whose pages are still being laid out on the event loop.
+    QSharedPointer<Report::ReportQtOut> growingOutput;
+    QTimer layoutTimer;
+    int layoutSlice = 250;
     QSharedPointer<Report::DocumentNode> previousDocument;
     QSharedPointer<Report::CssStyleSheet> previousStyleSheet;
 

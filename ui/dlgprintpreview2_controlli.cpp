@@ -8,6 +8,7 @@
 #include "base/services/waittool.h"
 #include "system/apptext.h"
 #include "ui/menupreferiti.h"
+#include "ui/printpreviewview.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -23,7 +24,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPinchGesture>
-#include <QPrintPreviewWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -220,13 +220,19 @@ void DlgPrintPreview2::_q_previewChanged()
 
 void DlgPrintPreview2::updateNavActions()
 {
+    updateNavEnabled();
+    pageNumEdit->setText(QString::number(preview->currentPage()));
+}
+
+// Pages still to be laid out count as pages after the current one.
+void DlgPrintPreview2::updateNavEnabled()
+{
     const int corrente = preview->currentPage();
-    const int pagine = preview->pageCount();
-    nextPageAction_->setEnabled(corrente < pagine);
-    lastPageAction_->setEnabled(corrente < pagine);
+    const bool avanti = corrente < preview->pageCount() || !preview->isComplete();
+    nextPageAction_->setEnabled(avanti);
+    lastPageAction_->setEnabled(avanti);
     prevPageAction_->setEnabled(corrente > 1);
     firstPageAction_->setEnabled(corrente > 1);
-    pageNumEdit->setText(QString::number(corrente));
 }
 
 void DlgPrintPreview2::updatePageNumLabel()
@@ -238,7 +244,11 @@ void DlgPrintPreview2::updatePageNumLabel()
                           + pageNumEdit->minimumSizeHint().width();
     pageNumEdit->setMinimumWidth(larghezza);
     pageNumEdit->setMaximumWidth(larghezza);
-    pageNumEdit->setValidator(new QIntValidator(1, pagine, pageNumEdit));
+    if (auto *validatore = qobject_cast<QIntValidator *>(
+            const_cast<QValidator *>(pageNumEdit->validator())))
+        validatore->setRange(1, pagine);
+    else
+        pageNumEdit->setValidator(new QIntValidator(1, pagine, pageNumEdit));
 }
 
 void DlgPrintPreview2::_q_pageNumEdited()
@@ -258,8 +268,10 @@ void DlgPrintPreview2::_q_navigate(QAction *action)
         preview->setCurrentPage(corrente + 1);
     else if (action == firstPageAction_)
         preview->setCurrentPage(1);
-    else if (action == lastPageAction_)
+    else if (action == lastPageAction_) {
+        layoutUntil(0);
         preview->setCurrentPage(preview->pageCount());
+    }
     updateNavActions();
 }
 

@@ -53,6 +53,7 @@ DocView::DocView(INode *document,
 
 DocView::~DocView()
 {
+    delete m_pending;
     qDeleteAll(m_pages);
 }
 
@@ -123,12 +124,33 @@ void DocView::DoLayout(IBaseDevice *device,
                        int flags,
                        const PageDone *done)
 {
+    BeginLayout(device, context, pageSize, flags);
+    if (done) {
+        while (LayoutNextPage(*done)) {
+        }
+        return;
+    }
+    while (m_stepping)
+        LayoutPage(nullptr);
+}
+
+void DocView::BeginLayout(IBaseDevice *device,
+                          LayoutContext *context,
+                          const QSizeF &pageSize,
+                          int flags)
+{
+    delete m_pending;
+    m_pending = nullptr;
+    m_stepping = false;
     m_layoutComplete = false;
     qDeleteAll(m_pages);
     m_pages.clear();
     m_layoutSize = pageSize;
     if (!m_document)
         return;
+    m_device = device;
+    m_context = context;
+    m_flags = flags;
     if (context)
         context->SetLayoutMaxSteps(CountNodes());
 
@@ -137,35 +159,56 @@ void DocView::DoLayout(IBaseDevice *device,
     delete page->Layout(device, context, pageSize, &state, flags | LayoutFirstPagePass);
     page->AddPseudoClass(QStringLiteral("first-view"));
 
-    int number = m_startNumber;
-    int lastNumber = number;
-    bool cancelled = false;
-    while (page) {
-        m_pages.append(page);
-        lastNumber = number;
-        if (context && context->IsCancelled()) {
-            cancelled = true;
-            break;
-        }
-        page->SetLocalVariable(QStringLiteral("page-nr"), m_prefix + QString::number(number));
-        state = 0;
-        IView *next = page->Layout(device, context, pageSize, &state, flags);
-        if (done) {
-            if (*done)
-                (*done)(m_pages.size(), page);
-            ReleaseTableRows(page->GetBodyView(), context);
-        }
-        page = dynamic_cast<PageView *>(next);
-        if (!page) {
-            delete next;
-            break;
-        }
-        number = page->ResetsPageCounter() ? m_startNumber : number + 1;
+    m_pending = page;
+    m_number = m_startNumber;
+    m_lastNumber = m_number;
+    m_stepping = true;
+}
+
+bool DocView::LayoutNextPage(const PageDone &done)
+{
+    return LayoutPage(&done);
+}
+
+bool DocView::LayoutPage(const PageDone *done)
+{
+    if (!m_stepping)
+        return false;
+    PageView *page = m_pending;
+    m_pending = nullptr;
+    m_pages.append(page);
+    m_lastNumber = m_number;
+    if (m_context && m_context->IsCancelled()) {
+        FinishLayout();
+        return false;
     }
-    if (context && context->IsCancelled())
-        cancelled = true;
-    m_root->SetVariable(QStringLiteral("total-pages"), QString::number(lastNumber));
+    page->SetLocalVariable(QStringLiteral("page-nr"), m_prefix + QString::number(m_number));
+    int state = 0;
+    IView *next = page->Layout(m_device, m_context, m_layoutSize, &state, m_flags);
+    if (done) {
+        if (*done)
+            (*done)(m_pages.size(), page);
+        ReleaseTableRows(page->GetBodyView(), m_context);
+    }
+    page = dynamic_cast<PageView *>(next);
+    if (!page) {
+        delete next;
+        FinishLayout();
+        return false;
+    }
+    m_number = page->ResetsPageCounter() ? m_startNumber : m_number + 1;
+    m_pending = page;
+    return true;
+}
+
+void DocView::FinishLayout()
+{
+    const bool cancelled = m_context && m_context->IsCancelled();
+    m_root->SetVariable(QStringLiteral("total-pages"), QString::number(m_lastNumber));
     m_layoutComplete = !cancelled;
+    m_stepping = false;
+    m_device = nullptr;
+    m_context = nullptr;
 }
 
 } // namespace Report

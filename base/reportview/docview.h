@@ -53,6 +53,13 @@ public:
                      const QSizeF &pageSize,
                      int flags,
                      const PageDone &done);
+    // The same layout a page at a time: BeginLayout lays out the first-page pass, each
+    // LayoutNextPage one page (handed to done, then freed of its table rows as LayoutPages
+    // does); false once the layout has ended, "total-pages" then set. The device and context
+    // must live until then; a new layout or the destructor drops the one under way.
+    void BeginLayout(IBaseDevice *device, LayoutContext *context, const QSizeF &pageSize, int flags);
+    bool LayoutNextPage(const PageDone &done);
+    bool IsLayingOut() const { return m_stepping; }
     int GetPageCount() const { return m_pages.size(); }
 
     // Scaled; (0, 0) out of range.
@@ -75,6 +82,10 @@ private:
                   int flags,
                   const PageDone *done);
 
+    // One page of the layout under way; done null keeps the page's table rows.
+    bool LayoutPage(const PageDone *done);
+    void FinishLayout();
+
     INode *m_document;
     CssStyleSheet *m_sheet;
     PageAreaNodes m_areas;
@@ -86,6 +97,14 @@ private:
     QString m_prefix;
     QSizeF m_layoutSize;
     bool m_layoutComplete = false;
+    // The layout under way a page at a time.
+    PageView *m_pending = nullptr;
+    IBaseDevice *m_device = nullptr;
+    LayoutContext *m_context = nullptr;
+    int m_flags = 0;
+    int m_number = 1;
+    int m_lastNumber = 1;
+    bool m_stepping = false;
 };
 
 } // namespace Report

@@ -84,6 +84,28 @@ IView *PageView::CreateSiblingView(const QList<IView *> &views)
     return page;
 }
 
+namespace {
+
+void ForgetTree(LayoutContext *context, IView *view)
+{
+    if (!context || !view)
+        return;
+    context->ForgetView(view);
+    for (IView *child : view->GetChildViews())
+        ForgetTree(context, child);
+}
+
+} // namespace
+
+void PageView::ReleaseAreas(LayoutContext *context)
+{
+    for (IView **area : {&m_header, &m_footer, &m_watermarkView}) {
+        ForgetTree(context, *area);
+        delete *area;
+        *area = nullptr;
+    }
+}
+
 void PageView::UpdatePageClasses()
 {
     m_pageClasses.clear();

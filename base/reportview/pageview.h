@@ -65,6 +65,10 @@ public:
     void SetPageLabel(const QString &label) { m_pageLabel = label; }
     QString GetPageLabel() const { return m_pageLabel; }
 
+    // Destroys the header, footer and watermark views, once the page is drawn and will be
+    // neither laid out nor drawn again; their notes no longer name them.
+    void ReleaseAreas(LayoutContext *context);
+
     IView *GetHeaderView() const { return m_header; }
     IView *GetFooterView() const { return m_footer; }
     IView *GetBodyView() const { return m_body; }

@@ -19,6 +19,7 @@
 #include "tests/ui/dialoghitestsupport.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
 #include "ui/dlgprintpreview2.h"
+#include "ui/printpreviewview.h"
 #include "ui/tabdatiview.h"
 #include "ui/tabreportcreator.h"
 
@@ -122,7 +123,8 @@ protected:
         if (!w)
             return nullptr;
         QTest::qWaitForWindowExposed(w);
-        QTest::qWaitFor([w] { return w->GetNumeroPagine() > 0; }, 10000);
+        QTest::qWaitFor([w] { return w->GetNumeroPagine() > 0 && w->IsLayoutComplete(); },
+                        10000);
         QCoreApplication::processEvents();
         return w;
     }
@@ -185,7 +187,7 @@ TEST_F(Anteprima, the_zoom_box_limits_and_reads_its_text)
 {
     DlgPrintPreview2 *w = Apri();
     ASSERT_TRUE(w);
-    QPrintPreviewWidget *anteprima = w->GetPreviewWidget();
+    PrintPreviewView *anteprima = w->GetPreviewWidget();
     QLineEdit *edit = w->zoomBox()->lineEdit();
 
     struct Caso
@@ -260,7 +262,7 @@ TEST_F(Anteprima, the_page_is_white_on_grey_with_its_rows_and_grows_with_zoom)
     w->resize(900, 700);
     w->fitWidthAction()->trigger();
     QCoreApplication::processEvents();
-    QPrintPreviewWidget *anteprima = w->GetPreviewWidget();
+    PrintPreviewView *anteprima = w->GetPreviewWidget();
     QImage immagine = anteprima->grab().toImage();
     const QRect foglio = Foglio(immagine);
     ASSERT_GT(foglio.height(), 100);
@@ -509,6 +511,76 @@ TEST_F(AnteprimaLunga, during_a_layout_a_new_report_is_dropped_and_closing_cance
         QStringLiteral("' canceled.")))
         << w->innerWindow()->statusBar()->currentMessage().toStdString();
     EXPECT_TRUE(w->close());
+}
+
+// Dark pixels on the white page the preview shows.
+int ScuriSulFoglio(PrintPreviewView *anteprima)
+{
+    const QImage immagine = anteprima->grab().toImage();
+    const QRect foglio = Foglio(immagine);
+    int scuri = 0;
+    for (int y = foglio.top(); y <= foglio.bottom(); ++y)
+        for (int x = foglio.left(); x <= foglio.right(); ++x)
+            if (qGray(immagine.pixel(x, y)) < 160)
+                ++scuri;
+    return scuri;
+}
+
+TEST_F(AnteprimaLunga, the_first_page_shows_before_the_layout_ends_and_the_count_follows)
+{
+    // The shared window, laying out one page at a time.
+    DlgPrintPreview2 *w = DlgPrintPreview2::showPreview(
+        QSharedPointer<Report::DocumentNode>::create(),
+        QSharedPointer<Report::CssStyleSheet>::create(), QString());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->SetLayoutSlice(0);
+    pagina->Anteprima();
+    ASSERT_EQ(DlgPrintPreview2::previewWindow(), w);
+    // The queued repaint shows the first page; no layout run went on meanwhile.
+    QCoreApplication::sendPostedEvents(w->GetPreviewWidget(), QEvent::MetaCall);
+    PrintPreviewView *anteprima = w->GetPreviewWidget();
+    ASSERT_EQ(w->GetNumeroPagine(), 1);
+    EXPECT_FALSE(w->IsLayoutComplete());
+    EXPECT_FALSE(w->IsLayoutRunning());
+    EXPECT_EQ(w->pageNumberLabel()->text(), QStringLiteral("/ 1"));
+    EXPECT_GT(ScuriSulFoglio(anteprima), 100);
+    // More pages are coming: forward is on.
+    EXPECT_TRUE(w->nextPageAction()->isEnabled());
+    EXPECT_TRUE(w->lastPageAction()->isEnabled());
+
+    // A page not laid out yet is laid out when reached, and shown.
+    w->nextPageAction()->trigger();
+    EXPECT_EQ(anteprima->currentPage(), 2);
+    EXPECT_GE(w->GetNumeroPagine(), 2);
+    EXPECT_EQ(w->pageNumberEdit()->text(), QStringLiteral("2"));
+    QCoreApplication::processEvents();
+    EXPECT_GT(ScuriSulFoglio(anteprima), 100);
+    anteprima->setCurrentPage(12);
+    EXPECT_EQ(anteprima->currentPage(), 12);
+
+    // The layout goes on on the event loop; the page field follows the count.
+    const int prima = w->GetNumeroPagine();
+    QTRY_VERIFY_WITH_TIMEOUT(w->GetNumeroPagine() > prima, 10000);
+    EXPECT_EQ(w->pageNumberLabel()->text(), QStringLiteral("/ %1").arg(w->GetNumeroPagine()));
+
+    // Last page lays out the rest and goes to the report's last page.
+    w->lastPageAction()->trigger();
+    EXPECT_TRUE(w->IsLayoutComplete());
+    const int pagine = w->GetNumeroPagine();
+    EXPECT_GT(pagine, 50);
+    EXPECT_EQ(anteprima->currentPage(), pagine);
+    EXPECT_EQ(w->pageNumberLabel()->text(), QStringLiteral("/ %1").arg(pagine));
+    EXPECT_EQ(w->pageNumberEdit()->text(), QString::number(pagine));
+    EXPECT_FALSE(w->nextPageAction()->isEnabled());
+    EXPECT_FALSE(w->lastPageAction()->isEnabled());
+    QCoreApplication::processEvents();
+    EXPECT_GT(ScuriSulFoglio(anteprima), 20);
+
+    // Laid out at the window's own pace the report has as many pages.
+    ASSERT_TRUE(DlgPrintPreview2::closePreview());
+    DlgPrintPreview2 *intera = Apri();
+    ASSERT_TRUE(intera);
+    EXPECT_EQ(intera->GetNumeroPagine(), pagine);
 }
 
 TEST_F(Anteprima, the_window_settings_are_read_and_written)

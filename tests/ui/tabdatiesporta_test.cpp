@@ -25,6 +25,7 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
 #include "ui/dlgprintpreview2.h"
+#include "ui/printpreviewview.h"
 #include "ui/tabdatiview.h"
 
 #include <QAction>
@@ -455,7 +456,7 @@ TEST_F(TabDatiEsporta, the_preview_shows_the_table_on_its_first_page)
     auto *anteprima = qobject_cast<DlgPrintPreview2 *>(DlgPrintPreview2::GetInstance());
     ASSERT_NE(anteprima, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(anteprima));
-    QPrintPreviewWidget *widget = anteprima->GetPreviewWidget();
+    PrintPreviewView *widget = anteprima->GetPreviewWidget();
     ASSERT_NE(widget, nullptr);
     anteprima->resize(900, 1100);
     widget->setZoomMode(QPrintPreviewWidget::FitToWidth);

@@ -3,6 +3,7 @@
 // page once laid out, and the process's peak memory. Wall times depend on the machine's load;
 // CPU seconds are given too.
 #include "bench/benchsupport.h"
+#include "bench/tabellareportbench.h"
 #include "base/document/korcartella.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/services/impostazionibase.h"
@@ -27,57 +28,6 @@
 
 namespace {
 
-enum Campo : int { Data = 10, Documento, Descrizione, Dare, Avere, Saldo };
-
-// Text, date and amount columns; a bold row every 50 rows and a section every 1,000 rows.
-KDTabDati *CreaTabella(KorCartella &cartella, int righe)
-{
-    auto *tabella = new KDTabDati(&cartella, 101);
-    cartella.AggiungiDataUnit(tabella);
-    tabella->SetNome(QStringLiteral("Transactions"));
-    TipoDefCampo importo(TipoDefCampo::IMPORTO);
-    importo.arrotondamento = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
-    tabella->AggiungiCampo(
-        TipoColonna(QStringLiteral("Date"), Data, TipoDefCampo(TipoDefCampo::DATA)));
-    tabella->AggiungiCampo(
-        TipoColonna(QStringLiteral("Doc"), Documento, TipoDefCampo(TipoDefCampo::TESTO)));
-    TipoColonna descrizione(QStringLiteral("Description"), Descrizione,
-                            TipoDefCampo(TipoDefCampo::TESTO));
-    descrizione.SetWordWrap(true);
-    tabella->AggiungiCampo(descrizione);
-    for (auto [nome, ncd] : {std::pair{"Debit", Dare}, {"Credit", Avere}, {"Balance", Saldo}}) {
-        TipoColonna colonna(QString::fromLatin1(nome), ncd, importo);
-        colonna.SetAllineamento(TipoColonna::DESTRA);
-        tabella->AggiungiCampo(colonna);
-    }
-
-    const int sezioni = righe / 1000;
-    tabella->InserisciRigheVuote(0, righe + sezioni);
-    RigaList &lista = tabella->GetRigaList(1);
-    int indice = 0;
-    for (int i = 0; i < righe; ++i) {
-        if (i % 1000 == 0) {
-            TipoRiga &sezione = lista.At(indice++);
-            sezione.CampoDatiSetString(3, QStringLiteral("SECTION_HEADER"));
-            sezione.CampoDatiSetString(903, QStringLiteral("Section %1").arg(i / 1000 + 1));
-        }
-        TipoRiga &riga = lista.At(indice++);
-        riga.CampoDatiSetString(Data, QStringLiteral("2026%1%2")
-                                          .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
-                                          .arg(1 + i % 28, 2, 10, QLatin1Char('0')));
-        riga.CampoDatiSetString(Documento, QString::number(1000 + i));
-        riga.CampoDatiSetString(Descrizione,
-                                QStringLiteral("Transaction number %1 of the journal").arg(i));
-        riga.CampoDatiSetString(Dare, QStringLiteral("%1.50").arg(1000 + i % 97));
-        riga.CampoDatiSetString(Avere, QStringLiteral("%1.25").arg(2000 + i % 89));
-        riga.CampoDatiSetString(Saldo, QStringLiteral("%1.%2").arg(i * 3 - 150000).arg(
-                                           i % 100, 2, 10, QLatin1Char('0')));
-        if (i % 50 == 0)
-            riga.stile = 100 | StileRiga::Grassetto;
-    }
-    return tabella;
-}
-
 void BM_PrintPreview(benchmark::State &state)
 {
     ImpostazioniBase impostazioni;
@@ -86,7 +36,7 @@ void BM_PrintPreview(benchmark::State &state)
     WaitTool attesa;
     WaitTool::SetInstance(&attesa);
     KorCartella cartella;
-    KDTabDati *tabella = CreaTabella(cartella, int(state.range(0)));
+    KDTabDati *tabella = korvelbench::CreaTabellaReport(cartella, int(state.range(0)));
     const Vista vista = tabella->GetListaViste().GetCampi();
 
     for (auto _ : state) {

@@ -76,6 +76,23 @@ const QFontMetrics &QtDevice::MetricsOf(const QFont &font)
     return *entry.second;
 }
 
+QSize QtDevice::TextPixels(const QFont &font, const QString &text)
+{
+    constexpr int kMaxSizes = 1 << 16;
+    const int dpi = m_paintDevice ? m_paintDevice->logicalDpiY() : 0;
+    TextSizes &cache = m_textSizes[&font];
+    if (cache.dpi != dpi || cache.sizes.size() >= kMaxSizes) {
+        cache.dpi = dpi;
+        cache.sizes.clear();
+    }
+    const auto found = cache.sizes.constFind(text);
+    if (found != cache.sizes.constEnd())
+        return *found;
+    const QSize pixels = MetricsOf(font).size(Qt::TextSingleLine, text);
+    cache.sizes.insert(text, pixels);
+    return pixels;
+}
+
 IBaseFont *QtDevice::GetFont(const QString &name, double size, bool bold, bool italic)
 {
     for (const auto &font : m_fonts) {
@@ -108,7 +125,7 @@ QSizeF QtDevice::GetTextSize(IBaseFont *font, const QString &text)
     QFont *qfont = QFontOf(font);
     if (!qfont)
         return QSizeF(0, 0);
-    const QSize pixels = MetricsOf(*qfont).size(Qt::TextSingleLine, text);
+    const QSize pixels = TextPixels(*qfont, text);
     // The height is the requested size, not the whole-point size of the QFont.
     const double height = font->GetSize() > 0 ? font->GetSize() : ToPointsY(pixels.height());
     return QSizeF(ToPointsX(pixels.width()), height);

@@ -2,7 +2,10 @@
 
 #include "base/reportstyle/ibasedevice.h"
 
+#include <QHash>
+#include <QSize>
 #include <QStack>
+#include <QString>
 #include <QTransform>
 
 #include <map>
@@ -84,6 +87,7 @@ private:
     static QFont *QFontOf(IBaseFont *font);
     // The font's metrics on the paint device, made once per font and resolution.
     const QFontMetrics &MetricsOf(const QFont &font);
+    QSize TextPixels(const QFont &font, const QString &text);
 
     std::vector<std::unique_ptr<QtFont>> m_fonts; // also the font cache
     std::unique_ptr<QPainter> m_painter;
@@ -92,6 +96,14 @@ private:
     QStack<QTransform> m_savedTransforms;
     std::map<QString, std::unique_ptr<QtImage>> m_images;
     std::map<const QFont *, std::pair<int, std::unique_ptr<QFontMetrics>>> m_metrics;
+    // Text sizes by font and resolution: table layouts measure the same dates and amounts
+    // again and again.
+    struct TextSizes
+    {
+        int dpi = -1;
+        QHash<QString, QSize> sizes;
+    };
+    std::map<const QFont *, TextSizes> m_textSizes;
 };
 
 } // namespace Report

@@ -108,6 +108,16 @@ void RiempiUltimoBlocco(const StatoBlocco &stato, const CampiUltimoBlocco &campi
     campi.hash->setText(stato.ultimoHashProgressivo);
 }
 
+// The typed date as yyyymmdd; empty for an empty text or one without digits
+// (the conversion would turn that into today).
+QString DataDigitata(const QLineEdit *campo)
+{
+    const QString testo = campo->text().trimmed();
+    if (!std::any_of(testo.begin(), testo.end(), [](QChar c) { return c.isDigit(); }))
+        return QString();
+    return CStringNumero::ConvLocalDateToSNum(testo);
+}
+
 QDialogButtonBox *Pulsanti(QDialog *dialogo)
 {
     auto *pulsanti = new QDialogButtonBox(
@@ -207,11 +217,7 @@ void DlgBloccaRegistrazioni::SetDataBlocco(const QString &data)
 
 QString DlgBloccaRegistrazioni::GetDataBlocco() const
 {
-    // A text without digits is no date (the conversion would give today).
-    const QString testo = dateEdit->text().trimmed();
-    if (!std::any_of(testo.begin(), testo.end(), [](QChar c) { return c.isDigit(); }))
-        return QString();
-    return CStringNumero::ConvLocalDateToSNum(testo);
+    return DataDigitata(dateEdit);
 }
 
 QString DlgBloccaRegistrazioni::GetPassword()
@@ -364,8 +370,7 @@ DlgSbloccaRegistrazioni::DlgSbloccaRegistrazioni(const ContBase *conta,
 
 QString DlgSbloccaRegistrazioni::GetData() const
 {
-    const QString testo = dateEdit->text().trimmed();
-    return testo.isEmpty() ? QString() : CStringNumero::ConvLocalDateToSNum(testo);
+    return DataDigitata(dateEdit);
 }
 
 void DlgSbloccaRegistrazioni::accept()
@@ -407,8 +412,10 @@ void DlgSbloccaRegistrazioni::CompletaData()
     if (m_inCompleta)
         return;
     const Guardia guardia(m_inCompleta);
-    if (!dateEdit->text().trimmed().isEmpty())
-        dateEdit->setText(CStringNumero::ConvSNumToDateLongYear(GetData()));
+    // A text that is no date stays as typed: emptied, it would remove every lock.
+    const QString data = GetData();
+    if (!data.isEmpty())
+        dateEdit->setText(CStringNumero::ConvSNumToDateLongYear(data));
 }
 
 void DlgSbloccaRegistrazioni::MostraErrore(const QString &testo)
@@ -422,7 +429,8 @@ bool DlgSbloccaRegistrazioni::VerificaDatiDialog()
     errorMessageLabel->hide();
     const QString data = GetData();
     const QString dataBlocco = m_stato ? m_stato->dataBlocco : QString();
-    if (!data.isEmpty() && (data > dataBlocco || data < m_dataInizio)) {
+    const bool senzaData = data.isEmpty() && !dateEdit->text().trimmed().isEmpty();
+    if (senzaData || (!data.isEmpty() && (data > dataBlocco || data < m_dataInizio))) {
         MostraErrore(ContaMsg(ContaMsg::SBLOCCO_DATANONVALIDA).GetTextProgramma());
         return false;
     }

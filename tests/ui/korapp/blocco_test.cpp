@@ -297,6 +297,8 @@ struct CasoSblocco
     bool accettato;
     const char *errore;
     const char *risultato;
+    const char *bloccoFino = "20240430"; // the lock's date
+    const char *testo = nullptr;         // typed as it stands, in place of a date
 };
 
 const CasoSblocco kCasiSblocco[] = {
@@ -306,6 +308,9 @@ const CasoSblocco kCasiSblocco[] = {
     {"start_of_period", "20240101", "secret", true, "", "20240101"},
     {"after_the_lock_date", "20240501", "secret", false, "It is not possible to unlock with this date", ""},
     {"before_the_period_date_checked_first", "20231231", "wrong", false, "It is not possible to unlock with this date", ""},
+    // A lock beyond today: a text without digits must not unlock down to today.
+    {"a_text_without_digits_is_no_date", nullptr, "secret", false, "It is not possible to unlock with this date", "",
+     "20991231", "not a date"},
 };
 
 class DlgSbloccoCasi : public ::testing::TestWithParam<CasoSblocco>
@@ -322,13 +327,13 @@ TEST_P(DlgSbloccoCasi, the_date_lies_between_the_period_start_and_the_lock_and_t
     ContDoppia *conta = journaltest::AmbienteFile::App(doc);
     journaltest::AmbienteFile::Aggiungi(
         doc, ContBase::ID_TAB_MOVIMENTI, Campi{{kData, "20240115"}, {kContoDare, "1000"}, {kImporto, "10.00"}});
-    ASSERT_TRUE(conta->BloccaRegistrazioni(QStringLiteral("20240430"), QStringLiteral("secret")));
+    ASSERT_TRUE(conta->BloccaRegistrazioni(QLatin1String(c.bloccoFino), QStringLiteral("secret")));
     StatoBlocco stato;
     ASSERT_TRUE(conta->VerificaBlocco(stato));
     DlgSbloccaRegistrazioni dialogo(conta, &stato);
     dialogo.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
-    EXPECT_EQ(dialogo.dateEdit->text(), CStringNumero::ConvSNumToDateLongYear(QStringLiteral("20240430")));
+    EXPECT_EQ(dialogo.dateEdit->text(), CStringNumero::ConvSNumToDateLongYear(QLatin1String(c.bloccoFino)));
     EXPECT_TRUE(dialogo.passordLineEdit->isVisible());
     EXPECT_TRUE(dialogo.passordLineEdit->text().isEmpty());
     EXPECT_EQ(dialogo.lastLockValidLineEdit->text(), QStringLiteral("Yes"));
@@ -336,12 +341,18 @@ TEST_P(DlgSbloccoCasi, the_date_lies_between_the_period_start_and_the_lock_and_t
     if (c.data)
         Digita(dialogo.dateEdit,
                *c.data ? CStringNumero::ConvSNumToDateLongYear(QLatin1String(c.data)) : QString());
+    if (c.testo)
+        Digita(dialogo.dateEdit, QLatin1String(c.testo));
     Digita(dialogo.passordLineEdit, QLatin1String(c.password));
     PremiOk(&dialogo);
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogo.result() == QDialog::Accepted, c.accettato);
     EXPECT_EQ(ErroreMostrato(&dialogo), QLatin1String(c.errore));
     EXPECT_TRUE(dialogo.passordLineEdit->text().isEmpty());
+    // Moving on from the field keeps such a text: emptied it would remove every lock.
+    if (c.testo) {
+        EXPECT_EQ(dialogo.dateEdit->text(), QLatin1String(c.testo));
+    }
     if (c.accettato) {
         EXPECT_EQ(dialogo.GetData(), QLatin1String(c.risultato));
     }

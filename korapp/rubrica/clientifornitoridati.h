@@ -74,6 +74,8 @@ private:
     void RiempiTabellaPerConto(KDTabDati *tabella, const RigaList &righe, bool soloTotali);
     void RiempiTabellaPerScadenza(KDTabDati *tabella, const RigaList &righe, bool soloTotali);
     void Concludi(KDTabDati *tabella);
+    // A new table of the groups' total rows, by account or by due period.
+    KDTabDati *TabellaTotali(int caption, const RigaList &gruppi, bool perScadenza);
 
     ContBase *applicazione;
     ClientiFornitori_Parametri *parametri;

@@ -257,6 +257,19 @@ const QMap<int, QStringList> &ChiaviAperte()
 
 } // namespace
 
+KDTabDati *ClientiFornitoriDati::TabellaTotali(int caption, const RigaList &gruppi, bool perScadenza)
+{
+    KDTabDati *tabella = TabellaVuota(caption);
+    if (tabella == nullptr)
+        return nullptr;
+    if (perScadenza)
+        RiempiTabellaPerScadenza(tabella, gruppi, true);
+    else
+        RiempiTabellaPerConto(tabella, gruppi, true);
+    Concludi(tabella);
+    return tabella;
+}
+
 KDTabDati *ClientiFornitoriDati::TabellaFattureAperte(bool filtriSingoli, bool soloScadute)
 {
     const RigaList righe = SelezionaRighe(filtriSingoli);
@@ -264,35 +277,20 @@ KDTabDati *ClientiFornitoriDati::TabellaFattureAperte(bool filtriSingoli, bool s
     if (soloScadute)
         chiavi.insert(S::JInvoiceDaysPastDue, {QStringLiteral("1")});
     const RigaList gruppi = Raggruppa(righe, chiavi, {J::J_ACCOUNT, kFattura});
-    KDTabDati *tabella = TabellaVuota(ClientiFornitoriText::CAPTION_CUSTOMERSOPENINVOICES);
-    if (tabella == nullptr)
-        return nullptr;
-    RiempiTabellaPerConto(tabella, gruppi, true);
-    Concludi(tabella);
-    return tabella;
+    return TabellaTotali(ClientiFornitoriText::CAPTION_CUSTOMERSOPENINVOICES, gruppi, false);
 }
 
 KDTabDati *ClientiFornitoriDati::TabellaDettaglioFatture()
 {
     const RigaList gruppi = Raggruppa(SelezionaRighe(true), {}, {J::J_ACCOUNT, kFattura});
-    KDTabDati *tabella = TabellaVuota(ClientiFornitoriText::CAPTION_CUSTOMERSBALANCEDETAIL);
-    if (tabella == nullptr)
-        return nullptr;
-    RiempiTabellaPerConto(tabella, gruppi, true);
-    Concludi(tabella);
-    return tabella;
+    return TabellaTotali(ClientiFornitoriText::CAPTION_CUSTOMERSBALANCEDETAIL, gruppi, false);
 }
 
 KDTabDati *ClientiFornitoriDati::TabellaFattureApertePerScadenza()
 {
     const RigaList gruppi = Raggruppa(
         SelezionaRighe(false), ChiaviAperte(), {S::JInvoiceDuePeriod, J::J_ACCOUNT, kFattura});
-    KDTabDati *tabella = TabellaVuota(ClientiFornitoriText::CAPTION_CUSTOMERSOPENINVOICESBYDATE);
-    if (tabella == nullptr)
-        return nullptr;
-    RiempiTabellaPerScadenza(tabella, gruppi, true);
-    Concludi(tabella);
-    return tabella;
+    return TabellaTotali(ClientiFornitoriText::CAPTION_CUSTOMERSOPENINVOICESBYDATE, gruppi, true);
 }
 
 namespace {

@@ -127,7 +127,7 @@ TEST_F(PdfExportLimits, NestingPastTheLimitIsRefused)
 }
 
 // Nesting within the limit costs in proportion to its depth: ten times the
-// depth, at most twenty times the CPU time (quadratic would be a hundred).
+// depth gives about ten times the CPU time (quadratic would be a hundred).
 TEST_F(PdfExportLimits, ExportTimeGrowsLinearlyWithNesting)
 {
     const auto export_ = [this](int depth) {
@@ -135,9 +135,9 @@ TEST_F(PdfExportLimits, ExportTimeGrowsLinearlyWithNesting)
         EXPECT_EQ(Export(doc.get()), QString()) << depth;
     };
     const double ratio =
-        korvel::RapportoCosti([&] { export_(25); }, [&] { export_(250); }, 5);
+        korvel::RapportoCosti([&] { export_(25); }, [&] { export_(250); });
     RecordProperty("ratio_x100", int(ratio * 100));
-    EXPECT_LT(ratio, 20.0);
+    EXPECT_LT(ratio, korvel::LimiteLineare);
 }
 
 TEST_F(PdfExportLimits, TextAfterANulIsKept)

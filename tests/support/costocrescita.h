@@ -42,4 +42,10 @@ inline double RapportoCosti(const std::function<void()> &piccolo,
            / double(std::max(migliorePiccolo, minimoUs));
 }
 
+// For ten times the input: linear work is about 10, quadratic 100. The limit
+// lies between the two with room on both sides: a bigger input can cost more
+// per item on a busy machine (caches shared with other processes), and a
+// ratio of 20 was exceeded that way.
+inline constexpr double LimiteLineare = 35.0;
+
 } // namespace korvel

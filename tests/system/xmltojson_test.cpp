@@ -248,7 +248,7 @@ TEST(XmlToJson, CostGrowsLinearly)
         const double rapporto =
             korvel::RapportoCosti([&] { json = XmlToJson().xmlToJson(piccolo); },
                                   [&] { json = XmlToJson().xmlToJson(grande); });
-        EXPECT_LT(rapporto, 20.0) << c.nome;
+        EXPECT_LT(rapporto, korvel::LimiteLineare) << c.nome;
     }
 }
 

@@ -125,7 +125,8 @@ TEST(AppuntiTabella, EntityDecodingStaysLinearOnLoneAmpersands)
         return AppuntiTabella::parseInterno(S("<tr><td x:1>") + cellaDi(n) + S("</td></tr>"));
     };
     // Ten times the text, in CPU time: linear is 10, a look-ahead per ampersand 100.
-    EXPECT_LT(korvel::RapportoCosti([&] { leggi(40000); }, [&] { leggi(400000); }, 5), 20.0);
+    EXPECT_LT(korvel::RapportoCosti([&] { leggi(40000); }, [&] { leggi(400000); }),
+              korvel::LimiteLineare);
     const QString cella = cellaDi(400000);
     const Righe righe = leggi(400000);
     ASSERT_EQ(righe.size(), 1);

@@ -19,6 +19,7 @@
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/contcampo.h"
+#include "system/stradeprecedenti.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/korapp/doppiaba/docduedivise.h"
@@ -558,6 +559,47 @@ TEST_P(JournalInPosto, rows_built_in_place_give_the_figures_of_rows_built_by_cop
 INSTANTIATE_TEST_SUITE_P(
     Documenti,
     JournalInPosto,
+    ::testing::Values(CasoCambi{"two_currency_fixture",
+                                [] { return contdoppiatest::CreaDocDueDivise(); },
+                                {}},
+                      CasoCambi{"segments_vat_and_cost_centres",
+                                [] { return Documento(CreaDocumentoCompleto(false)); },
+                                {}},
+                      CasoCambi{"generated_2000_transactions",
+                                [] { return Documento(CreaDocumentoGenerato(2000, 53)); },
+                                {}}),
+    korvel::NomiCasi(&CasoCambi::nome));
+
+class StradeRicalcolo : public ::testing::TestWithParam<CasoCambi>
+{};
+
+// Amount signs read without the decimal parser and currency columns left
+// alone when equal, against the roads they replaced: the same figures of the
+// accounts, transactions, messages, journal rows and account cards.
+TEST_P(StradeRicalcolo, short_roads_give_the_figures_of_the_previous_roads)
+{
+    const CasoCambi &caso = GetParam();
+    std::vector<QStringList> figure;
+    for (const bool precedenti : {true, false}) {
+        StrumentiProva strumenti;
+        std::unique_ptr<KorCartella> cartella = caso.crea();
+        auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
+        ASSERT_NE(app, nullptr);
+        StradePrecedenti::attive = precedenti;
+        const auto ripristina = qScopeGuard([] { StradePrecedenti::attive = false; });
+        app->Ricalcola();
+        QStringList righe = Figure(*cartella, *app, strumenti);
+        righe += FigureJournal(*cartella, *app);
+        figure.push_back(righe);
+    }
+    ASSERT_EQ(figure[0].size(), figure[1].size());
+    for (int i = 0; i < figure[0].size(); ++i)
+        ASSERT_EQ(figure[0].at(i).toStdString(), figure[1].at(i).toStdString()) << "figure " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documenti,
+    StradeRicalcolo,
     ::testing::Values(CasoCambi{"two_currency_fixture",
                                 [] { return contdoppiatest::CreaDocDueDivise(); },
                                 {}},

@@ -1,8 +1,8 @@
 #pragma once
 
 // The roads that the faster number reading of a recalculation replaced: the
-// sign of an amount read through the decimal parser, and the currency
-// columns of a transaction written even when they are equal. Kept so that
+// sign of an amount read through the decimal parser, and amount texts added
+// to a decimal after parsing them into a decimal of their own. Kept so that
 // the tests can compare the figures of both roads; off in the program.
 struct StradePrecedenti
 {

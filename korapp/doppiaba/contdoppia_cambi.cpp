@@ -6,7 +6,6 @@
 #include "korapp/doppiaba/tipomovdoppia.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
-#include "system/stradeprecedenti.h"
 
 namespace {
 
@@ -234,18 +233,10 @@ bool ContDoppia::CompletaDivisaMovimento(TipoRiga &riga, const TipoMovDoppia &mo
     if (divisa == base && mov.importoDivisa.isEmpty() && importo.isEmpty() && cambioRiga.isEmpty())
         cambio.clear();
 
-    // Only what differs is written: a row that is already complete stays
-    // shared with the stored one instead of being copied to be set equal.
-    const auto scrivi = [&riga](int ncd, const QString &valore) {
-        if (StradePrecedenti::attive)
-            riga.CampoDatiSetString(ncd, valore);
-        else
-            riga.CampoDatiSetSeDiverso(ncd, valore);
-    };
-    scrivi(CampiMovDoppia::ExchangeCurrency, divisa);
-    scrivi(CampiMovDoppia::ExchangeRate, cambio);
-    scrivi(CampiMovDoppia::ExchangeMultiplier, moltiplicatore);
-    scrivi(CampiMovDoppia::Amount, importo);
+    riga.CampoDatiSetString(CampiMovDoppia::ExchangeCurrency, divisa);
+    riga.CampoDatiSetString(CampiMovDoppia::ExchangeRate, cambio);
+    riga.CampoDatiSetString(CampiMovDoppia::ExchangeMultiplier, moltiplicatore);
+    riga.CampoDatiSetString(CampiMovDoppia::Amount, importo);
     return true;
 }
 

@@ -573,9 +573,10 @@ INSTANTIATE_TEST_SUITE_P(
 class StradeRicalcolo : public ::testing::TestWithParam<CasoCambi>
 {};
 
-// Amount signs read without the decimal parser and currency columns left
-// alone when equal, against the roads they replaced: the same figures of the
-// accounts, transactions, messages, journal rows and account cards.
+// Amount signs read without the decimal parser and amount texts added to
+// decimals without parsing them into decimals of their own, against the
+// roads they replaced: the same figures of the accounts, transactions,
+// messages, journal rows and account cards.
 TEST_P(StradeRicalcolo, short_roads_give_the_figures_of_the_previous_roads)
 {
     const CasoCambi &caso = GetParam();

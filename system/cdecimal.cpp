@@ -1,6 +1,7 @@
 #include "system/cdecimal.h"
 
 #include "system/decnumberdecl.h"
+#include "system/stradeprecedenti.h"
 
 #include <QDebug>
 
@@ -372,16 +373,72 @@ CDecimal CDecimal::Abs() const
     return result;
 }
 
+namespace {
+
+// A plain "-?digits[.digits]" text of at most 34 digits, read straight into
+// a decNumber: exactly what parsing it into the 16-byte form and reading that
+// back gives, without the two conversions. False for any other text.
+bool LeggiNumeroSemplice(const QString &text, decNumber &number)
+{
+    constexpr int kMaxCifre = 34;
+    char buffer[kMaxCifre + 3];
+    const int length = text.size();
+    if (length == 0 || length >= int(sizeof(buffer)))
+        return false;
+    const QChar *chars = text.constData();
+    const int primaCifra = chars[0] == QLatin1Char('-') ? 1 : 0;
+    if (primaCifra == length)
+        return false;
+    buffer[0] = '-';
+    bool punto = false;
+    bool cifraDopoPunto = false;
+    for (int i = primaCifra; i < length; ++i) {
+        const ushort u = chars[i].unicode();
+        if (u >= '0' && u <= '9') {
+            cifraDopoPunto |= punto;
+        } else if (u == '.' && !punto && i > primaCifra) {
+            punto = true;
+        } else {
+            return false;
+        }
+        buffer[i] = char(u);
+    }
+    if ((punto && !cifraDopoPunto) || length - primaCifra - (punto ? 1 : 0) > kMaxCifre)
+        return false;
+    buffer[length] = '\0';
+    decContext ctx = LocalContext(DEC_ROUND_HALF_EVEN);
+    decNumberFromString(&number, buffer, &ctx);
+    return ctx.status == 0;
+}
+
+// a op text, the text read as a plain number where it is one.
+void ApplicaTesto(CDecimal &a, const QString &text, BinaryOp op)
+{
+    decNumber y;
+    if (StradePrecedenti::attive || !LeggiNumeroSemplice(text, y)) {
+        Apply(a, CDecimal(text), op);
+        return;
+    }
+    decNumber x;
+    decNumber r;
+    ToNumber(a, x);
+    decContext &ctx = Context();
+    op(&r, &x, &y, &ctx);
+    FromNumber(a, r, ctx);
+}
+
+} // namespace
+
 void CDecimal::ImportoAddiziona(const QString &text)
 {
     if (!text.isEmpty())
-        *this += CDecimal(text);
+        ApplicaTesto(*this, text, &decNumberAdd);
 }
 
 void CDecimal::ImportoSottrai(const QString &text)
 {
     if (!text.isEmpty())
-        *this -= CDecimal(text);
+        ApplicaTesto(*this, text, &decNumberSubtract);
 }
 
 bool operator==(const CDecimal &a, const CDecimal &b)

@@ -1,6 +1,7 @@
 #include "system/cstringnumero.h"
 
 #include "system/impostazioniinternazionali.h"
+#include "system/stradeprecedenti.h"
 
 #include <limits>
 
@@ -323,6 +324,29 @@ CStringNumero::ImportoSottrae(const QString &amount, const QString &number, cons
 
 int CStringNumero::ImportoGetSign(const QString &text)
 {
+    // A plain "-?digits[.digits]" text is read without parsing it as a number;
+    // any other form (and its warning) goes through the decimal parser.
+    if (StradePrecedenti::attive)
+        return CDecimal(text).GetSign();
+    const QChar *c = text.constData();
+    const int n = text.size();
+    int i = n > 0 && c[0] == kMinus ? 1 : 0;
+    const int primaCifra = i;
+    bool nonZero = false;
+    bool punto = false;
+    bool cifraDopoPunto = false;
+    for (; i < n; ++i) {
+        if (IsAsciiDigit(c[i])) {
+            nonZero |= c[i] != QLatin1Char('0');
+            cifraDopoPunto |= punto;
+        } else if (c[i] == kPoint && !punto && i > primaCifra) {
+            punto = true;
+        } else {
+            break;
+        }
+    }
+    if (i == n && n > primaCifra && (!punto || cifraDopoPunto))
+        return !nonZero ? 0 : (primaCifra == 1 ? -1 : 1);
     return CDecimal(text).GetSign();
 }
 
@@ -332,7 +356,7 @@ QString CStringNumero::ImportoInvertiSegno(const QString &text)
         return text;
     if (text.startsWith(kMinus))
         return ImportoSetSegnoPositivo(text);
-    return kMinus + text;
+    return ImportoSetSegnoNegativo(text);
 }
 
 QString CStringNumero::ImportoSetSegnoNegativo(const QString &text)

@@ -328,17 +328,22 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
             || mov.contoIva.codice == mov.contoAvere.codice))
         mov.avvisoApplicazione3 = true;
 
+    // An empty amount counts as a zero, which can still change the exponent.
     CDecimal differenza;
-    if (mov.contoDare.registra)
-        differenza += Decimale(mov.contoDare.importo);
-    if (mov.contoAvere.registra)
-        differenza -= Decimale(mov.contoAvere.importo);
-    if (mov.contoIva.registra) {
-        if (mov.contoIva.negativo)
-            differenza -= Decimale(mov.contoIva.importo);
+    const auto aggiungi = [&differenza](const QString &importo, bool sottrai) {
+        if (importo.isEmpty())
+            differenza += CDecimal();
+        else if (sottrai)
+            differenza.ImportoSottrai(importo);
         else
-            differenza += Decimale(mov.contoIva.importo);
-    }
+            differenza.ImportoAddiziona(importo);
+    };
+    if (mov.contoDare.registra)
+        aggiungi(mov.contoDare.importo, false);
+    if (mov.contoAvere.registra)
+        aggiungi(mov.contoAvere.importo, true);
+    if (mov.contoIva.registra)
+        aggiungi(mov.contoIva.importo, mov.contoIva.negativo);
     mov.TipoMovBase::importo = differenza;
 
     if (mov.ivaDareSenzaConto || mov.ivaImponibileNonInBase || mov.ivaAvereSenzaConto

@@ -1,17 +1,19 @@
 #include "system/cdecimal.h"
 
+#include "tests/support/casename.h"
+
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <climits>
+#include <cstring>
 #include <mutex>
 #include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
-#include "tests/support/casename.h"
 
 namespace {
 
@@ -475,6 +477,53 @@ TEST(CDecimalArithmetic, AmountTexts)
     value.ImportoAddiziona(QString());
     value.ImportoSottrai(QString());
     EXPECT_TRUE(value == D("-10.01"));
+}
+
+// Amount texts added and subtracted in place must leave the very value (sign
+// of zero and exponent included) of adding the parsed text, whichever road
+// the text takes.
+TEST(CDecimalArithmetic, AmountTextsGiveTheValueOfTheParsedText)
+{
+    const char *const starts[] = {
+        "0", "-0.00", "12.5", "-3", "1E+3", "99999999999999999999999999999999.99"};
+    const char *const texts[] = {"0",
+                                 "-0",
+                                 "0.00",
+                                 "-0.000",
+                                 "1.99",
+                                 "-1.99",
+                                 "007.50",
+                                 "12.5",
+                                 "-12.50",
+                                 "0.0000000001",
+                                 "1234567890123456789012345678901234",
+                                 "-1234567890123456789012345678.901234",
+                                 "12345678901234567890123456789012345",
+                                 "1.",
+                                 ".5",
+                                 "-",
+                                 "1e3",
+                                 "+1",
+                                 " 1",
+                                 "abc"};
+    WarningCatcher warnings;
+    for (const char *start : starts) {
+        for (const char *text : texts) {
+            const QString t = QString::fromUtf8(text);
+            CDecimal somma = D(start);
+            somma.ImportoAddiziona(t);
+            CDecimal attesaSomma = D(start);
+            attesaSomma += CDecimal(t);
+            EXPECT_EQ(std::memcmp(&somma, &attesaSomma, sizeof(CDecimal)), 0)
+                << start << " + " << text;
+            CDecimal differenza = D(start);
+            differenza.ImportoSottrai(t);
+            CDecimal attesaDifferenza = D(start);
+            attesaDifferenza -= CDecimal(t);
+            EXPECT_EQ(std::memcmp(&differenza, &attesaDifferenza, sizeof(CDecimal)), 0)
+                << start << " - " << text;
+        }
+    }
 }
 
 TEST(CDecimalThreads, ParsesInTwoThreadsKeepTheirOwnValidity)

@@ -1,5 +1,6 @@
 #include "system/cstringnumero.h"
 
+#include "system/cdecimal.h"
 #include "tests/system/fixedinternationalsettings.h"
 
 #include <gtest/gtest.h>
@@ -345,6 +346,48 @@ TEST(CStringNumero, ImportoSigns)
     EXPECT_EQ(CStringNumero::ImportoGetSign(U("-0.5")), -1);
     EXPECT_EQ(CStringNumero::ImportoGetSign(U("-0.00")), 0);
     EXPECT_EQ(CStringNumero::ImportoGetSign(QString()), 0);
+}
+
+// Plain amounts are signed without the decimal parser; every text must get
+// the sign the parser gives it, the forms the short road leaves to it too.
+TEST(CStringNumero, ImportoGetSignMatchesTheDecimalParser)
+{
+    const char *const texts[] = {"",
+                                 "0",
+                                 "-0",
+                                 "00",
+                                 "-0.00",
+                                 "0.000001",
+                                 "-0.001",
+                                 "7",
+                                 "-7",
+                                 "007",
+                                 "-007.50",
+                                 "1234567.89",
+                                 "-99999999999999999999999999999999999999.99",
+                                 "1.",
+                                 "-1.",
+                                 ".5",
+                                 "-.5",
+                                 "-",
+                                 ".",
+                                 "1.2.3",
+                                 "+1",
+                                 " 1",
+                                 "1 ",
+                                 "1e3",
+                                 "-1E-2",
+                                 "0e5",
+                                 "abc",
+                                 "--1",
+                                 "1-",
+                                 "NaN",
+                                 "-Inf"};
+    for (const char *text : texts) {
+        const QString t = U(text);
+        const int parser = t.isEmpty() ? 0 : CDecimal(t).GetSign();
+        EXPECT_EQ(CStringNumero::ImportoGetSign(t), parser) << text;
+    }
 }
 
 TEST(CStringNumero, ImportoTogliDecimaliZero)

@@ -19,6 +19,7 @@
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/contcampo.h"
+#include "system/stradeprecedenti.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/korapp/doppiaba/docduedivise.h"
@@ -528,23 +529,20 @@ QStringList FigureJournal(KorCartella &cartella, ContDoppia &app)
     return figure;
 }
 
-class JournalInPosto : public ::testing::TestWithParam<CasoCambi>
-{};
-
-// Journal rows built without the copies and texts made anew against rows
-// built as before: the same figures of the accounts, the same journal rows
-// (with and without VAT lines), account index and account cards.
-TEST_P(JournalInPosto, rows_built_in_place_give_the_figures_of_rows_built_by_copies)
+// The document recalculated on the previous road (the switch on) and on the
+// current one: the same figures of the accounts, the transactions, the
+// messages, the journal (with and without VAT lines), its account index and
+// the account cards.
+void ConfrontaStrade(const CasoCambi &caso, const std::function<void(bool)> &stradaPrecedente)
 {
-    const CasoCambi &caso = GetParam();
     std::vector<QStringList> figure;
-    for (const bool inCopia : {true, false}) {
+    for (const bool precedente : {true, false}) {
         StrumentiProva strumenti;
         std::unique_ptr<KorCartella> cartella = caso.crea();
         auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
         ASSERT_NE(app, nullptr);
-        JournalCalc::righeInCopia = inCopia;
-        const auto ripristina = qScopeGuard([] { JournalCalc::righeInCopia = false; });
+        stradaPrecedente(precedente);
+        const auto ripristina = qScopeGuard([&stradaPrecedente] { stradaPrecedente(false); });
         app->Ricalcola();
         QStringList righe = Figure(*cartella, *app, strumenti);
         righe += FigureJournal(*cartella, *app);
@@ -555,19 +553,45 @@ TEST_P(JournalInPosto, rows_built_in_place_give_the_figures_of_rows_built_by_cop
         ASSERT_EQ(figure[0].at(i).toStdString(), figure[1].at(i).toStdString()) << "figure " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Documenti,
-    JournalInPosto,
-    ::testing::Values(CasoCambi{"two_currency_fixture",
-                                [] { return contdoppiatest::CreaDocDueDivise(); },
-                                {}},
-                      CasoCambi{"segments_vat_and_cost_centres",
-                                [] { return Documento(CreaDocumentoCompleto(false)); },
-                                {}},
-                      CasoCambi{"generated_2000_transactions",
-                                [] { return Documento(CreaDocumentoGenerato(2000, 53)); },
-                                {}}),
-    korvel::NomiCasi(&CasoCambi::nome));
+const auto kDocumentiConfronto = ::testing::Values(
+    CasoCambi{"two_currency_fixture", [] { return contdoppiatest::CreaDocDueDivise(); }, {}},
+    CasoCambi{"segments_vat_and_cost_centres",
+              [] { return Documento(CreaDocumentoCompleto(false)); },
+              {}},
+    CasoCambi{"generated_2000_transactions",
+              [] { return Documento(CreaDocumentoGenerato(2000, 53)); },
+              {}});
+
+class JournalInPosto : public ::testing::TestWithParam<CasoCambi>
+{};
+
+// Journal rows built without the copies and texts made anew against rows
+// built as before.
+TEST_P(JournalInPosto, rows_built_in_place_give_the_figures_of_rows_built_by_copies)
+{
+    ConfrontaStrade(GetParam(), [](bool inCopia) { JournalCalc::righeInCopia = inCopia; });
+}
+
+INSTANTIATE_TEST_SUITE_P(Documenti,
+                         JournalInPosto,
+                         kDocumentiConfronto,
+                         korvel::NomiCasi(&CasoCambi::nome));
+
+class StradeRicalcolo : public ::testing::TestWithParam<CasoCambi>
+{};
+
+// Amount signs read without the decimal parser and amount texts added to
+// decimals without parsing them into decimals of their own, against the
+// roads they replaced.
+TEST_P(StradeRicalcolo, short_roads_give_the_figures_of_the_previous_roads)
+{
+    ConfrontaStrade(GetParam(), [](bool precedenti) { StradePrecedenti::attive = precedenti; });
+}
+
+INSTANTIATE_TEST_SUITE_P(Documenti,
+                         StradeRicalcolo,
+                         kDocumentiConfronto,
+                         korvel::NomiCasi(&CasoCambi::nome));
 
 // Row recalculations in a block (a bulk insert, a replace over many rows) sum
 // their postings; the cell-by-cell road is the reference.

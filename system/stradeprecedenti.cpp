@@ -1,0 +1,3 @@
+#include "system/stradeprecedenti.h"
+
+bool StradePrecedenti::attive = false;

@@ -1,0 +1,10 @@
+#pragma once
+
+// The roads that the faster number reading of a recalculation replaced: the
+// sign of an amount read through the decimal parser, and amount texts added
+// to a decimal after parsing them into a decimal of their own. Kept so that
+// the tests can compare the figures of both roads; off in the program.
+struct StradePrecedenti
+{
+    static bool attive;
+};

@@ -18,6 +18,9 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 const QString kOffice = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
@@ -66,41 +69,10 @@ bool AggiungiFile(zip_t *zip, const char *nome, const QByteArray &dati, bool com
            == 0;
 }
 
-// Text as the stream writer escapes it, appended in runs; false, with part
-// of it appended, for a character the writer treats apart (controls,
-// surrogates, U+FFFE and U+FFFF).
+// Text as the stream writer escapes it; false for a character it treats apart.
 bool AggiungiTestoWriter(QString &uscita, const QString &testo)
 {
-    const QChar *dati = testo.constData();
-    const int n = testo.size();
-    int inizio = 0;
-    for (int i = 0; i < n; ++i) {
-        const ushort c = dati[i].unicode();
-        const char *entita = nullptr;
-        switch (c) {
-        case '&':
-            entita = "&amp;";
-            break;
-        case '<':
-            entita = "&lt;";
-            break;
-        case '>':
-            entita = "&gt;";
-            break;
-        case '"':
-            entita = "&quot;";
-            break;
-        default:
-            if (c < 0x20 || (c >= 0xD800 && c <= 0xDFFF) || c >= 0xFFFE)
-                return false;
-            continue;
-        }
-        uscita.append(dati + inizio, i - inizio);
-        uscita += QLatin1String(entita);
-        inizio = i + 1;
-    }
-    uscita.append(dati + inizio, n - inizio);
-    return true;
+    return ConverterToXml::AggiungiTestoXml(uscita, testo, true);
 }
 
 // The attribute of a cell's value, by its type; none for text.
@@ -595,12 +567,26 @@ bool ConverterToOds::ScriviRighe(const KDTabDati *tabella, const Vista &colonne)
             m_buffer.AggiungiUtf8(pezzo);
         pezzo.resize(0);
     };
-    for (int r = std::max(0, p.primaRiga);
+    // Once a few rows are made, room for the rest by their average, instead
+    // of growing the document as it fills.
+    constexpr int kRigheCampione = 64;
+    const int prima = std::max(0, p.primaRiga);
+    const int ultima =
+        std::min({p.ultimaRiga, righe.Count() - 1, int(ConverterToExcel::kUltimaRigaFoglio)});
+    const qint64 inizioRighe = m_buffer.Dati().size();
+    for (int r = prima;
          r <= p.ultimaRiga && righe.IsIndiceValido(r) && r <= ConverterToExcel::kUltimaRigaFoglio;
          ++r) {
         if (tool && !tool->Step()) {
             scriviPezzo();
             return false;
+        }
+        if (r - prima == kRigheCampione && ultima - r > kRigheCampione) {
+            const qint64 fatti = m_buffer.Dati().size() - inizioRighe + pezzo.size();
+            const qint64 previsto = m_buffer.Dati().size() + pezzo.size()
+                                    + (fatti / kRigheCampione + 1) * (ultima - r + 1) * 11 / 10;
+            if (previsto < std::numeric_limits<int>::max() / 2)
+                m_buffer.Riserva(int(previsto));
         }
         const TipoRiga &riga = righe.At(r);
         celle[1].valore = intero(r + 1);

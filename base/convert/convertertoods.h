@@ -83,6 +83,7 @@ private:
 
     public:
         void AggiungiUtf8(const QString &testo) { m_dati += testo.toUtf8(); }
+        void Riserva(int byte) { m_dati.reserve(byte); }
 
     private:
         QByteArray m_dati;

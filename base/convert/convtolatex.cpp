@@ -8,6 +8,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 ConvToLatex::ConvToLatex(const ConvertTo_Parametri &parametri)
@@ -137,8 +138,21 @@ bool ConvToLatex::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, int n
     for (const TipoColonna &colonna : colonne)
         campi.push_back({colonna.GetNrCampoDati(), colonna.GetDefCampo(), QString(), QString()});
     const RigaList &righe = tabella->GetRighe();
+    // Into a text in memory: once a few rows are made, room for the rest by
+    // their average, instead of growing the text as it fills.
+    constexpr int kRigheCampione = 64;
+    QString *uscita = stream.string();
+    const int prima = std::max(0, p.primaRiga);
+    const int ultima = std::min(p.ultimaRiga, righe.Count() - 1);
+    qint64 caratteriRighe = 0;
     QString linea;
-    for (int r = std::max(0, p.primaRiga); r <= p.ultimaRiga && righe.IsIndiceValido(r); ++r) {
+    for (int r = prima; r <= p.ultimaRiga && righe.IsIndiceValido(r); ++r) {
+        if (uscita && r - prima == kRigheCampione && ultima - r > kRigheCampione) {
+            const qint64 previsto = qint64(uscita->size()) + 16384
+                                    + (caratteriRighe / kRigheCampione + 1) * (ultima - r + 1) * 11 / 10;
+            if (previsto < std::numeric_limits<int>::max() / 2)
+                uscita->reserve(int(previsto));
+        }
         const TipoRiga &riga = righe.At(r);
         linea.resize(0);
         for (size_t c = 0; c < campi.size(); ++c) {
@@ -160,6 +174,7 @@ bool ConvToLatex::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, int n
         }
         linea += fineRiga;
         linea += QLatin1Char('\n');
+        caratteriRighe += linea.size();
         stream << linea;
     }
     stream << QLatin1String("\\end{tabular}") << '\n';

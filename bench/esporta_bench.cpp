@@ -13,6 +13,8 @@
 #include "korapp/contbase/contbase.h"
 #include "report/convertertopdf.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryFile>
 #include <QTextStream>
 
@@ -30,7 +32,7 @@ using Orologio = std::chrono::steady_clock;
 // precedes it (apart: it builds the document's file information), output
 // MB and the peak memory above the open document.
 template<typename Prepara>
-void Misura(benchmark::State &state, Prepara prepara)
+void Misura(benchmark::State &state, const QString &nomeUscita, Prepara prepara)
 {
     korvelbench::StrumentiBench strumenti;
     RegistraConvertitoriProgramma();
@@ -68,6 +70,12 @@ void Misura(benchmark::State &state, Prepara prepara)
         file.flush();
         secondi += korvelbench::Secondi(Orologio::now() - t0);
         cpu += SecondiCpu() - c0;
+        // KORVEL_BENCH_KEEP=folder keeps each output, to compare two builds.
+        const QString cartellaCopia = qEnvironmentVariable("KORVEL_BENCH_KEEP");
+        if (!cartellaCopia.isEmpty()) {
+            QFile::remove(QDir(cartellaCopia).filePath(nomeUscita));
+            file.copy(QDir(cartellaCopia).filePath(nomeUscita));
+        }
         memoria = PeakRssMb() - base / (1024.0 * 1024.0);
         mb = double(file.size()) / (1024.0 * 1024.0);
     }
@@ -83,7 +91,7 @@ void Misura(benchmark::State &state, Prepara prepara)
 
 void BM_EsportaXml(benchmark::State &state)
 {
-    Misura(state, [](KDTabDati *tabella) {
+    Misura(state, QStringLiteral("export.xml"), [](KDTabDati *tabella) {
         auto runner = std::make_shared<ConvertToSingolaTabella>(tabella, ConvertTo_Parametri::FORMATO_XML);
         runner->GetParametri()->Inizializza();
         runner->GetParametri()->ricalcolaTutto = false;
@@ -93,7 +101,7 @@ void BM_EsportaXml(benchmark::State &state)
 
 void BM_EsportaTesto(benchmark::State &state)
 {
-    Misura(state, [](KDTabDati *tabella) {
+    Misura(state, QStringLiteral("export.txt"), [](KDTabDati *tabella) {
         ConvertTo_Parametri parametri(ConvertTo_Parametri::FORMATO_TESTO, tabella->GetDocumento());
         parametri.esportaComeDati = true;
         return [tabella, parametri](QIODevice &file) {
@@ -114,7 +122,7 @@ template<int Formato>
 void BM_EsportaFormato(benchmark::State &state)
 {
     RegistraConvertitorePdf();
-    Misura(state, [](KDTabDati *tabella) {
+    Misura(state, QStringLiteral("export.%1").arg(Formato), [](KDTabDati *tabella) {
         auto runner = std::make_shared<ConvertToSingolaTabella>(tabella, Formato);
         runner->GetParametri()->Inizializza();
         runner->GetParametri()->ricalcolaTutto = false;
@@ -124,7 +132,7 @@ void BM_EsportaFormato(benchmark::State &state)
 
 void BM_EsportaLatex(benchmark::State &state)
 {
-    Misura(state, [](KDTabDati *tabella) {
+    Misura(state, QStringLiteral("export.tex"), [](KDTabDati *tabella) {
         ConvertTo_Parametri parametri(ConvertTo_Parametri::FORMATO_LATEX, tabella->GetDocumento());
         parametri.esportaComeDati = true;
         return [tabella, parametri](QIODevice &file) {

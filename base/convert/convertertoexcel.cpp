@@ -291,7 +291,7 @@ void ConverterToExcel::ScriviNames(QTextStream &stream, KorCartella *cartella)
     WaitToolGuard attesa(AppText(AppText::WAIT_OPERAZIONEINCORSO), qlonglong(m_nomi.size()));
     WaitTool *tool = attesa.GetWaitTool();
     stream << QLatin1String("<Names>\n");
-    if (m_nomi.size() >= size_t(kMaxNomi)) {
+    if (NomiPieni()) {
         if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr()) {
             msgMgr->SetMsgDisplay(true);
             msgMgr->AggiungiMsgCartella(AppMsg(AppMsg::CONVTOEXCEL_RAGGIUNTOLIMITENAMEDRANGE),
@@ -315,10 +315,15 @@ void ConverterToExcel::ScriviNames(QTextStream &stream, KorCartella *cartella)
     stream << QLatin1String("</Names>\n");
 }
 
-QString ConverterToExcel::RiferimentoCella(const KDTabDati *tabella, int riga, int colonna) const
+QString ConverterToExcel::RiferimentoCella(const KDTabDati *tabella, int riga, int colonna)
 {
-    return QLatin1Char('\'') + GetNomeEsportazione(tabella, Parametri().usaNomiXML)
-           + QLatin1String("'!R") + QString::number(riga) + QLatin1Char('C')
+    if (tabella != m_tabellaRiferimento || m_prefissoRiferimento.isEmpty()) {
+        m_tabellaRiferimento = tabella;
+        m_prefissoRiferimento = QLatin1Char('\'')
+                                + GetNomeEsportazione(tabella, Parametri().usaNomiXML)
+                                + QLatin1String("'!R");
+    }
+    return m_prefissoRiferimento + QString::number(riga) + QLatin1Char('C')
            + QString::number(colonna);
 }
 
@@ -327,7 +332,8 @@ void ConverterToExcel::AggiungiNomeCella(const KDTabDati *tabella,
                                          int colonna,
                                          const QString &nome)
 {
-    m_nomi.push_back({nome, RiferimentoCella(tabella, riga, colonna)});
+    if (!NomiPieni())
+        m_nomi.push_back({nome, RiferimentoCella(tabella, riga, colonna)});
 }
 
 void ConverterToExcel::AggiungiNomeArea(const KDTabDati *tabella,
@@ -337,10 +343,11 @@ void ConverterToExcel::AggiungiNomeArea(const KDTabDati *tabella,
                                         int ultimaColonna,
                                         const QString &nome)
 {
-    m_nomi.push_back({nome,
-                      RiferimentoCella(tabella, primaRiga, primaColonna) + QLatin1String(":R")
-                          + QString::number(ultimaRiga) + QLatin1Char('C')
-                          + QString::number(ultimaColonna)});
+    if (!NomiPieni())
+        m_nomi.push_back({nome,
+                          RiferimentoCella(tabella, primaRiga, primaColonna) + QLatin1String(":R")
+                              + QString::number(ultimaRiga) + QLatin1Char('C')
+                              + QString::number(ultimaColonna)});
 }
 
 void ConverterToExcel::CreaNomi(const KDTabDati *tabella, const Vista &colonne)
@@ -348,6 +355,7 @@ void ConverterToExcel::CreaNomi(const KDTabDati *tabella, const Vista &colonne)
     const ConvertTo_Parametri &p = Parametri();
     const QString nomeTabella = GetNomeEsportazione(tabella, p.usaNomiXML);
     const QChar f = CarattereRiempimento();
+    m_tabellaRiferimento = nullptr;
     if (p.creaNomiTabelle)
         AggiungiNomeArea(tabella,
                          1,
@@ -376,6 +384,9 @@ void ConverterToExcel::CreaNomi(const KDTabDati *tabella, const Vista &colonne)
          r <= p.ultimaRiga && righe.IsIndiceValido(r) && r <= kUltimaRigaFoglio;
          ++r) {
         if (tool && !tool->Step())
+            return;
+        // Names past the limit are never written.
+        if (NomiPieni())
             return;
         const QString nomeRiga =
             ConvertiNomeCampo(righe.At(r).CampoDatiGetString(NomiRigheTemporanei::kNcdNomeRiga));

@@ -61,6 +61,7 @@ public:
                           int ultimaRiga,
                           int ultimaColonna,
                           const QString &nome);
+    // The names kept: at most kMaxNomi, later ones would never be written.
     int GetNumeroNomi() const { return int(m_nomi.size()); }
 
     // Rows of the range past the last sheet row: not written, counted here.
@@ -91,7 +92,11 @@ private:
         QString nome;
         QString riferimento;
     };
-    QString RiferimentoCella(const KDTabDati *tabella, int riga, int colonna) const;
+    QString RiferimentoCella(const KDTabDati *tabella, int riga, int colonna);
+    bool NomiPieni() const { return m_nomi.size() >= size_t(kMaxNomi); }
 
     std::vector<Nome> m_nomi;
+    // The sheet part of the references, for the table it was made for.
+    const KDTabDati *m_tabellaRiferimento = nullptr;
+    QString m_prefissoRiferimento;
 };

@@ -18,6 +18,9 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 const QString kOffice = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
@@ -64,6 +67,26 @@ bool AggiungiFile(zip_t *zip, const char *nome, const QByteArray &dati, bool com
     return zip_set_file_compression(
                zip, zip_uint64_t(indice), compresso ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0)
            == 0;
+}
+
+// Text as the stream writer escapes it; false for a character it treats apart.
+bool AggiungiTestoWriter(QString &uscita, const QString &testo)
+{
+    return ConverterToXml::AggiungiTestoXml(uscita, testo, true);
+}
+
+// The attribute of a cell's value, by its type; none for text.
+QLatin1String AttributoValore(const QString &tipo)
+{
+    if (tipo == QLatin1String("float"))
+        return QLatin1String(" office:value=\"");
+    if (tipo == QLatin1String("date"))
+        return QLatin1String(" office:date-value=\"");
+    if (tipo == QLatin1String("time"))
+        return QLatin1String(" office:time-value=\"");
+    if (tipo == QLatin1String("boolean"))
+        return QLatin1String(" office:boolean-value=\"");
+    return QLatin1String();
 }
 
 } // namespace
@@ -446,6 +469,52 @@ void ConverterToOds::ScriviRigheIntestazione(const KDTabDati *tabella, const Vis
     }
 }
 
+void ConverterToOds::SetRigheConWriter(bool conWriter)
+{
+    m_righeConWriter = conWriter;
+}
+
+bool ConverterToOds::AggiungiRigaXml(QString &uscita, const std::vector<CellaRiga> &celle)
+{
+    // A data row sits in the table, four elements deep: the writer indents it
+    // by four steps of two blanks, its cells by five and their paragraphs by six.
+    uscita += QLatin1String("\n        <table:table-row>");
+    for (const CellaRiga &cella : celle) {
+        uscita += QLatin1String("\n          <table:table-cell");
+        if (cella.valore.isEmpty() && cella.stile->isEmpty()) {
+            uscita += QLatin1String(" office:value-type=\"void\"/>");
+            continue;
+        }
+        if (!cella.stile->isEmpty()) {
+            uscita += QLatin1String(" table:style-name=\"");
+            if (!AggiungiTestoWriter(uscita, *cella.stile))
+                return false;
+            uscita += QLatin1Char('"');
+        }
+        if (cella.valore.isEmpty()) {
+            uscita += QLatin1String("/>");
+            continue;
+        }
+        uscita += QLatin1String(" office:value-type=\"");
+        if (!AggiungiTestoWriter(uscita, *cella.tipo))
+            return false;
+        uscita += QLatin1Char('"');
+        const QLatin1String attributo = AttributoValore(*cella.tipo);
+        if (attributo.size() > 0) {
+            uscita += attributo;
+            if (!AggiungiTestoWriter(uscita, cella.valore))
+                return false;
+            uscita += QLatin1Char('"');
+        }
+        uscita += QLatin1String(">\n            <text:p>");
+        if (!AggiungiTestoWriter(uscita, cella.valore))
+            return false;
+        uscita += QLatin1String("</text:p>\n          </table:table-cell>");
+    }
+    uscita += QLatin1String("\n        </table:table-row>");
+    return true;
+}
+
 bool ConverterToOds::ScriviRighe(const KDTabDati *tabella, const Vista &colonne)
 {
     const ConvertTo_Parametri &p = Parametri();
@@ -453,7 +522,10 @@ bool ConverterToOds::ScriviRighe(const KDTabDati *tabella, const Vista &colonne)
     WaitToolGuard attesa(AppText(AppText::WAIT_OPERAZIONEINCORSO), righe.Count());
     WaitTool *tool = attesa.GetWaitTool();
     const QString numero = QStringLiteral("float");
-    const auto intero = [](int valore) { return valore ? QString::number(valore) : QString(); };
+    const QString nessuno;
+    const auto intero = [](int valore) {
+        return valore ? QString::number(valore) : QString();
+    };
 
     struct Campo
     {
@@ -470,41 +542,96 @@ bool ConverterToOds::ScriviRighe(const KDTabDati *tabella, const Vista &colonne)
                          GetTipoCella(colonna),
                          NomeStileCella(tabella, colonna)});
 
-    for (int r = std::max(0, p.primaRiga); r <= p.ultimaRiga && righe.IsIndiceValido(r)
-                                           && r <= ConverterToExcel::kUltimaRigaFoglio;
+    // The leading cells: none, the row number, no error code, the unique
+    // id, no base row.
+    constexpr size_t kIniziali = 5;
+    std::vector<CellaRiga> celle(kIniziali + campi.size(),
+                                 CellaRiga{QString(), &nessuno, &nessuno});
+    for (size_t c = 1; c < kIniziali; ++c)
+        celle[c].tipo = &numero;
+    for (size_t j = 0; j < campi.size(); ++j) {
+        celle[kIniziali + j].tipo = &campi[j].tipo;
+        celle[kIniziali + j].stile = &campi[j].stile;
+    }
+    // Each column's last value and its text: dates and times repeat.
+    std::vector<QString> ultimi(campi.size());
+    std::vector<QString> testiUltimi(campi.size());
+
+    // The rows are written as the stream writer would write them, gathered in
+    // pieces; a row with a character the writer treats apart goes through it.
+    constexpr int kPezzo = 1 << 16;
+    QString pezzo;
+    pezzo.reserve(kPezzo + 8192);
+    const auto scriviPezzo = [&] {
+        if (!pezzo.isEmpty())
+            m_buffer.AggiungiUtf8(pezzo);
+        pezzo.resize(0);
+    };
+    // Once a few rows are made, room for the rest by their average, instead
+    // of growing the document as it fills.
+    constexpr int kRigheCampione = 64;
+    const int prima = std::max(0, p.primaRiga);
+    const int ultima =
+        std::min({p.ultimaRiga, righe.Count() - 1, int(ConverterToExcel::kUltimaRigaFoglio)});
+    const qint64 inizioRighe = m_buffer.Dati().size();
+    for (int r = prima;
+         r <= p.ultimaRiga && righe.IsIndiceValido(r) && r <= ConverterToExcel::kUltimaRigaFoglio;
          ++r) {
-        if (tool && !tool->Step())
+        if (tool && !tool->Step()) {
+            scriviPezzo();
             return false;
+        }
+        if (r - prima == kRigheCampione && ultima - r > kRigheCampione) {
+            const qint64 fatti = m_buffer.Dati().size() - inizioRighe + pezzo.size();
+            const qint64 previsto = m_buffer.Dati().size() + pezzo.size()
+                                    + (fatti / kRigheCampione + 1) * (ultima - r + 1) * 11 / 10;
+            if (previsto < std::numeric_limits<int>::max() / 2)
+                m_buffer.Riserva(int(previsto));
+        }
         const TipoRiga &riga = righe.At(r);
-        ApriElemento(kTable, QStringLiteral("table-row"));
-        ScriviCella(QString(), QString(), QString());
-        ScriviCella(intero(r + 1), numero, QString());
-        // The rows carry no error code and no base row.
-        ScriviCella(QString(), numero, QString());
-        ScriviCella(intero(riga.id), numero, QString());
-        ScriviCella(QString(), numero, QString());
-        for (const Campo &campo : campi) {
+        celle[1].valore = intero(r + 1);
+        celle[3].valore = intero(riga.id);
+        for (size_t j = 0; j < campi.size(); ++j) {
+            const Campo &campo = campi[j];
             const QString &valore = riga.CampoDatiGetRef(campo.ncd);
-            QString testo;
+            QString &testo = celle[kIniziali + j].valore;
             switch (campo.def.tipo) {
             case TipoDefCampo::NUMERO:
             case TipoDefCampo::IMPORTO:
                 testo = valore;
                 break;
-            case TipoDefCampo::ORA:
-                testo = DurataOra(valore);
-                break;
             case TipoDefCampo::VEROFALSO:
                 testo = valore.isEmpty() ? QStringLiteral("false") : QStringLiteral("true");
+                break;
+            case TipoDefCampo::ORA:
+            case TipoDefCampo::DATA:
+                if (valore != ultimi[j] || valore.isEmpty()) {
+                    ultimi[j] = valore;
+                    testiUltimi[j] = campo.def.tipo == TipoDefCampo::ORA
+                                         ? DurataOra(valore)
+                                         : campo.def.ValoreInTestoXml(valore);
+                }
+                testo = testiUltimi[j];
                 break;
             default:
                 testo = campo.def.ValoreInTestoXml(valore);
                 break;
             }
-            ScriviCella(testo, campo.tipo, campo.stile);
         }
+        const int inizio = pezzo.size();
+        if (!m_righeConWriter && AggiungiRigaXml(pezzo, celle)) {
+            if (pezzo.size() >= kPezzo)
+                scriviPezzo();
+            continue;
+        }
+        pezzo.truncate(inizio);
+        scriviPezzo();
+        ApriElemento(kTable, QStringLiteral("table-row"));
+        for (const CellaRiga &cella : celle)
+            ScriviCella(cella.valore, *cella.tipo, *cella.stile);
         m_writer.writeEndElement();
     }
+    scriviPezzo();
     return true;
 }
 
@@ -599,9 +726,14 @@ bool ConverterToOds::Converti(QIODevice &device, KorCartella *cartella)
         return false;
     stream.flush();
     ChiudiDocumento();
-    QByteArray contenuto = testo.toUtf8();
-    testo.clear();
-    contenuto += m_buffer.Dati();
-    const QByteArray pacchetto = CreaPacchetto(contenuto);
+    QByteArray pacchetto;
+    if (testo.isEmpty()) {
+        pacchetto = CreaPacchetto(m_buffer.Dati());
+    } else {
+        QByteArray contenuto = testo.toUtf8();
+        testo.clear();
+        contenuto += m_buffer.Dati();
+        pacchetto = CreaPacchetto(contenuto);
+    }
     return !pacchetto.isEmpty() && device.write(pacchetto) == pacchetto.size();
 }

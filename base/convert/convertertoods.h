@@ -6,6 +6,8 @@
 #include <QIODevice>
 #include <QXmlStreamWriter>
 
+#include <vector>
+
 class TipoColonna;
 class Vista;
 
@@ -46,10 +48,22 @@ protected:
     void ScriviRigheIntestazione(const KDTabDati *tabella, const Vista &colonne);
     bool ScriviRighe(const KDTabDati *tabella, const Vista &colonne);
     void ScriviCella(const QString &valore, const QString &tipo, const QString &stile);
+    // Data rows through the stream writer, cell by cell, as before the rows
+    // were put together as text; kept to compare the two.
+    void SetRigheConWriter(bool conWriter);
     // Closes the open elements and the document, once.
     void ChiudiDocumento();
 
 private:
+    struct CellaRiga
+    {
+        QString valore;
+        const QString *tipo;
+        const QString *stile;
+    };
+    // The row as the stream writer writes it; false when one of its texts
+    // needs the writer.
+    static bool AggiungiRigaXml(QString &uscita, const std::vector<CellaRiga> &celle);
     void ApriElemento(const QString &ns, const QString &nome);
     void Attributo(const QString &ns, const QString &nome, const QString &valore);
 
@@ -67,6 +81,10 @@ private:
             return n;
         }
 
+    public:
+        void AggiungiUtf8(const QString &testo) { m_dati += testo.toUtf8(); }
+        void Riserva(int byte) { m_dati.reserve(byte); }
+
     private:
         QByteArray m_dati;
     };
@@ -75,4 +93,5 @@ private:
     QXmlStreamWriter m_writer;
     bool m_documentoIniziato = false;
     bool m_documentoChiuso = false;
+    bool m_righeConWriter = false;
 };

@@ -59,36 +59,6 @@ void Flag(QTextStream &stream, const QString &nome, bool valore)
     ConverterToBase::ScriviElemento(stream, nome, valore ? QStringLiteral("1") : QString(), false);
 }
 
-// Element text escaped as StringToXMLText does, appended in runs: no copy
-// of a text that needs no entity.
-void AggiungiTestoXml(QString &uscita, const QString &testo)
-{
-    int inizio = 0;
-    for (int i = 0; i < testo.size(); ++i) {
-        const char *entita = nullptr;
-        switch (testo.at(i).unicode()) {
-        case '&':
-            entita = "&amp;";
-            break;
-        case '<':
-            entita = "&lt;";
-            break;
-        case '>':
-            entita = "&gt;";
-            break;
-        case '"':
-            entita = "&quot;";
-            break;
-        default:
-            continue;
-        }
-        uscita.append(testo.constData() + inizio, i - inizio);
-        uscita += QLatin1String(entita);
-        inizio = i + 1;
-    }
-    uscita.append(testo.constData() + inizio, testo.size() - inizio);
-}
-
 void AggiungiNumero(QString &uscita, qint64 numero)
 {
     char cifre[24];
@@ -121,7 +91,7 @@ void AggiungiElementoCon(QString &uscita, QLatin1String nome, Contenuto contenut
 void AggiungiElemento(QString &uscita, QLatin1String nome, const QString &testo)
 {
     if (!testo.isEmpty())
-        AggiungiElementoCon(uscita, nome, [&] { AggiungiTestoXml(uscita, testo); });
+        AggiungiElementoCon(uscita, nome, [&] { ConverterToXml::AggiungiTestoXml(uscita, testo); });
 }
 
 // As ScriviElementoNumero without zero-as-text: nothing for 0.
@@ -132,6 +102,40 @@ void AggiungiElementoNumero(QString &uscita, QLatin1String nome, qint64 numero)
 }
 
 } // namespace
+
+bool ConverterToXml::AggiungiTestoXml(QString &uscita, const QString &testo, bool soloSemplici)
+{
+    const QChar *dati = testo.constData();
+    const int n = testo.size();
+    int inizio = 0;
+    for (int i = 0; i < n; ++i) {
+        const ushort c = dati[i].unicode();
+        const char *entita = nullptr;
+        switch (c) {
+        case '&':
+            entita = "&amp;";
+            break;
+        case '<':
+            entita = "&lt;";
+            break;
+        case '>':
+            entita = "&gt;";
+            break;
+        case '"':
+            entita = "&quot;";
+            break;
+        default:
+            if (soloSemplici && (c < 0x20 || (c >= 0xD800 && c <= 0xDFFF) || c >= 0xFFFE))
+                return false;
+            continue;
+        }
+        uscita.append(dati + inizio, i - inizio);
+        uscita += QLatin1String(entita);
+        inizio = i + 1;
+    }
+    uscita.append(dati + inizio, n - inizio);
+    return true;
+}
 
 ConverterToXml::ConverterToXml(const ConvertTo_Parametri &parametri)
     : ConverterToBase(parametri)

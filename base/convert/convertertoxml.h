@@ -34,6 +34,11 @@ public:
     // forced, an empty value.
     static void
     ScriviAttributo(QTextStream &stream, const QString &nome, const QString &valore, bool forza);
+    // The text escaped as StringToXMLText does, appended in runs. With
+    // soloSemplici, false (part of it appended) at a character that is not
+    // plain in XML text: a control, a surrogate, U+FFFE or U+FFFF.
+    static bool
+    AggiungiTestoXml(QString &uscita, const QString &testo, bool soloSemplici = false);
 
 protected:
     void ScriviDocumentProperties(QTextStream &stream, const KorCartella *cartella);

@@ -7,15 +7,81 @@
 
 #include <QTextStream>
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 ConvToLatex::ConvToLatex(const ConvertTo_Parametri &parametri)
     : ConverterToBase(parametri)
 {}
 
+namespace {
+
+// The escapes of StringToLatexText, with "{}" closing the commands of a tab
+// and a line feed; appended in runs, so a text without specials is copied once.
+void AggiungiTestoLatex(QString &uscita, const QString &testo)
+{
+    const QChar *dati = testo.constData();
+    int inizio = 0;
+    for (int i = 0; i < testo.size(); ++i) {
+        const char *sostituto = nullptr;
+        switch (dati[i].unicode()) {
+        case '#':
+            sostituto = "\\#";
+            break;
+        case '$':
+            sostituto = "\\$";
+            break;
+        case '%':
+            sostituto = "\\%";
+            break;
+        case '^':
+            sostituto = "\\^{}";
+            break;
+        case '&':
+            sostituto = "\\&";
+            break;
+        case '_':
+            sostituto = "\\_";
+            break;
+        case '{':
+            sostituto = "\\{";
+            break;
+        case '}':
+            sostituto = "\\}";
+            break;
+        case '~':
+            sostituto = "\\~{}";
+            break;
+        case '\\':
+            sostituto = "\\textbackslash{}";
+            break;
+        case '\t':
+            sostituto = "\\RightArrowBar{}";
+            break;
+        case '\n':
+            sostituto = "\\P{}";
+            break;
+        case '\r':
+            sostituto = "";
+            break;
+        default:
+            continue;
+        }
+        uscita.append(dati + inizio, i - inizio);
+        uscita += QLatin1String(sostituto);
+        inizio = i + 1;
+    }
+    uscita.append(dati + inizio, testo.size() - inizio);
+}
+
+} // namespace
+
 QString ConvToLatex::TestoLatex(const QString &testo)
 {
-    QString latex = CStringConversione::StringToLatexText(testo);
-    latex.replace(QLatin1String("\\RightArrowBar"), QLatin1String("\\RightArrowBar{}"));
-    latex.replace(QLatin1String("\\P"), QLatin1String("\\P{}"));
+    QString latex;
+    latex.reserve(testo.size() + 8);
+    AggiungiTestoLatex(latex, testo);
     return latex;
 }
 
@@ -59,18 +125,57 @@ bool ConvToLatex::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, int n
         }
         stream << fineRiga << '\n';
     }
+    // Each column's last value and its text: dates repeat from row to row.
+    struct Colonna
+    {
+        int ncd;
+        TipoDefCampo def;
+        QString ultimo;
+        QString testo;
+    };
+    std::vector<Colonna> campi;
+    campi.reserve(size_t(colonne.size()));
+    for (const TipoColonna &colonna : colonne)
+        campi.push_back({colonna.GetNrCampoDati(), colonna.GetDefCampo(), QString(), QString()});
     const RigaList &righe = tabella->GetRighe();
-    for (int r = std::max(0, p.primaRiga); r <= p.ultimaRiga && righe.IsIndiceValido(r); ++r) {
-        const TipoRiga &riga = righe.At(r);
-        for (int c = 0; c < colonne.size(); ++c) {
-            if (c > 0)
-                stream << separatore;
-            const TipoColonna &colonna = colonne.at(c);
-            const QString &valore = riga.CampoDatiGetRef(colonna.GetNrCampoDati());
-            if (!valore.isEmpty())
-                stream << TestoLatex(colonna.GetDefCampo().ValoreInTestoXml(valore));
+    // Into a text in memory: once a few rows are made, room for the rest by
+    // their average, instead of growing the text as it fills.
+    constexpr int kRigheCampione = 64;
+    QString *uscita = stream.string();
+    const int prima = std::max(0, p.primaRiga);
+    const int ultima = std::min(p.ultimaRiga, righe.Count() - 1);
+    qint64 caratteriRighe = 0;
+    QString linea;
+    for (int r = prima; r <= p.ultimaRiga && righe.IsIndiceValido(r); ++r) {
+        if (uscita && r - prima == kRigheCampione && ultima - r > kRigheCampione) {
+            const qint64 previsto = qint64(uscita->size()) + 16384
+                                    + (caratteriRighe / kRigheCampione + 1) * (ultima - r + 1) * 11 / 10;
+            if (previsto < std::numeric_limits<int>::max() / 2)
+                uscita->reserve(int(previsto));
         }
-        stream << fineRiga << '\n';
+        const TipoRiga &riga = righe.At(r);
+        linea.resize(0);
+        for (size_t c = 0; c < campi.size(); ++c) {
+            if (c > 0)
+                linea += separatore;
+            Colonna &campo = campi[c];
+            const QString &valore = riga.CampoDatiGetRef(campo.ncd);
+            if (valore.isEmpty())
+                continue;
+            if (campo.def.tipo != TipoDefCampo::DATA && campo.def.tipo != TipoDefCampo::ORA) {
+                AggiungiTestoLatex(linea, valore);
+                continue;
+            }
+            if (valore != campo.ultimo) {
+                campo.ultimo = valore;
+                campo.testo = campo.def.ValoreInTestoXml(valore);
+            }
+            AggiungiTestoLatex(linea, campo.testo);
+        }
+        linea += fineRiga;
+        linea += QLatin1Char('\n');
+        caratteriRighe += linea.size();
+        stream << linea;
     }
     stream << QLatin1String("\\end{tabular}") << '\n';
     return true;

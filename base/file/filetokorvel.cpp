@@ -379,7 +379,8 @@ KorCartella *FileToKorvel::LeggiCsv(const QString &nomeFile)
     int colonne = std::min(massimoColonne, titoli.GetUltimaColonna());
     std::vector<QString> piuLunghi(size_t(massimoColonne) + 1);
     for (int r = primo; r < record.Count(); ++r) {
-        const ContCampo &campi = record.At(r);
+        // The list is this function's own: each record is emptied once read.
+        ContCampo &campi = const_cast<ContCampo &>(record.At(r));
         // Made in place in the list: a row is a QObject, costly to copy.
         auto nuova = std::make_unique<TipoRiga>();
         nuova->id = righe.NuovoId();
@@ -397,6 +398,8 @@ KorCartella *FileToKorvel::LeggiCsv(const QString &nomeFile)
                 piuLungo = voce.testo;
         }
         colonne = std::max(colonne, std::min(massimoColonne, campi.GetUltimaColonna()));
+        // Its memory given back at once, for the next rows to take.
+        campi = ContCampo();
     }
     record = ListaContCampo();
 

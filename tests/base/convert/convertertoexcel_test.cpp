@@ -438,7 +438,6 @@ TEST(ConverterToOds, no_table_writes_an_empty_content_part)
     EXPECT_EQ(testo.trimmed(), QString());
 }
 
-
 // ---- Whole output against the files written by the first version ----
 
 QByteArray LeggiFile(const QString &percorso)
@@ -478,9 +477,18 @@ KDTabDati *CreaTabellaCompleta(KorCartella &documento)
     return tabella;
 }
 
-QByteArray ContenutoOdsDiretto(KDTabDati *tabella, const P &parametri)
+// Reaches the rows through the stream writer, as they were written before.
+class OdsRigheConWriter : public ConverterToOds
 {
-    ConverterToOds convertitore(parametri);
+public:
+    using ConverterToOds::ConverterToOds;
+    using ConverterToOds::SetRigheConWriter;
+};
+
+QByteArray ContenutoOdsDiretto(KDTabDati *tabella, const P &parametri, bool righeConWriter = false)
+{
+    OdsRigheConWriter convertitore(parametri);
+    convertitore.SetRigheConWriter(righeConWriter);
     QString testo;
     QTextStream stream(&testo);
     EXPECT_TRUE(convertitore.AggiungiTabella(stream, tabella, 0));
@@ -533,6 +541,50 @@ TEST(ConverterToSpreadsheets, whole_output_matches_the_golden_files)
         if (uscita != atteso)
             ADD_FAILURE() << "differs; written to "
                           << ScriviTemp(QLatin1String(caso.file), uscita).toStdString();
+    }
+}
+
+// The rows put together as text against the rows through the stream
+// writer: the same bytes, for plain rows, rows with entities and rows with
+// characters the writer treats apart, across several pieces of text.
+TEST(ConverterToOds, rows_as_text_match_the_stream_writer)
+{
+    KorCartella documento;
+    KDTabDati *tabella = CreaTabella(documento, 600, true);
+    RigaList &lista = tabella->GetRigaList(RigaList::IdListaBase);
+    const QString testi[] = {
+        QStringLiteral("a<b & \"c\" 'd' >"),
+        QStringLiteral("tab\there"),
+        QStringLiteral("two\nlines\r"),
+        QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"),
+        QString(QChar(0x01)) + QStringLiteral("control"),
+        QString(QChar(0xFFFE)) + QString(QChar(0xFFFD)),
+        QString(),
+    };
+    const int n = int(sizeof(testi) / sizeof(testi[0]));
+    for (int i = 0; i < lista.Count(); ++i) {
+        TipoRiga &riga = lista.At(i);
+        riga.id = i % 3 == 0 ? 0 : i + 7;
+        riga.CampoDatiSetString(kDescrizione, testi[i % n]);
+        riga.CampoDatiSetString(
+            kData,
+            i % 5 == 0 ? QString()
+                       : QStringLiteral("202403%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')));
+        riga.CampoDatiSetString(
+            kOra,
+            i % 4 == 0 ? QString()
+                       : QStringLiteral("0830%1000").arg(i % 60, 2, 10, QLatin1Char('0')));
+        riga.CampoDatiSetString(kVero, i % 2 ? QStringLiteral("1") : QString());
+        if (i % 7 == 0)
+            riga.CampoDatiRemove(kImporto);
+    }
+    for (const bool nomiXml : {true, false}) {
+        P parametri = Parametri(P::FORMATO_ODS, documento);
+        parametri.includiFieldList = true;
+        parametri.usaNomiXML = nomiXml;
+        const QByteArray attesa = ContenutoOdsDiretto(tabella, parametri, true);
+        EXPECT_GT(attesa.size(), 200000) << "more than one piece of rows";
+        EXPECT_EQ(ContenutoOdsDiretto(tabella, parametri), attesa);
     }
 }
 

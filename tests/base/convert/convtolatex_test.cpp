@@ -6,6 +6,7 @@
 #include "base/table/tipocolonna.h"
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
+#include "system/cstringconversione.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiesterni.h"
 #include "tests/support/testenvironment.h"
@@ -118,6 +119,25 @@ TEST(ConvToLatex, tab_and_line_feed_commands_end_before_a_letter)
 {
     EXPECT_EQ(ConvToLatex::TestoLatex(QStringLiteral("a\tb\nc\r")),
               QStringLiteral("a\\RightArrowBar{}b\\P{}c"));
+}
+
+TEST(ConvToLatex, one_pass_escape_matches_the_escape_and_its_replacements)
+{
+    // The text as it was made: the general escape, then the two commands closed.
+    const auto prima = [](const QString &testo) {
+        QString latex = CStringConversione::StringToLatexText(testo);
+        latex.replace(QLatin1String("\\RightArrowBar"), QLatin1String("\\RightArrowBar{}"));
+        latex.replace(QLatin1String("\\P"), QLatin1String("\\P{}"));
+        return latex;
+    };
+    for (const QString &testo : {QString(),
+                                 QStringLiteral("plain"),
+                                 QStringLiteral("# $ % & _ { } ^ ~ \\ end"),
+                                 QStringLiteral("\\P and \\RightArrowBar typed"),
+                                 QStringLiteral("a\tb\nc\r\n\t"),
+                                 QStringLiteral("\\\n\\\t"),
+                                 QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac")})
+        EXPECT_EQ(ConvToLatex::TestoLatex(testo), prima(testo)) << testo.toStdString();
 }
 
 TEST(ConvToLatex, every_special_character_compiles_with_pdflatex)

@@ -64,8 +64,11 @@ bool AggiungiFile(zip_t *zip, const char *nome, const QByteArray &dati, bool com
         zip_source_free(sorgente);
         return false;
     }
+    // zlib's own default level: the package library's default (the highest)
+    // takes three times as long on a large sheet for a tenth less size.
     return zip_set_file_compression(
-               zip, zip_uint64_t(indice), compresso ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0)
+               zip, zip_uint64_t(indice), compresso ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
+               compresso ? 6 : 0)
            == 0;
 }
 

@@ -78,7 +78,10 @@ const QFontMetrics &QtDevice::MetricsOf(const QFont &font)
 
 QSize QtDevice::TextPixels(const QFont &font, const QString &text)
 {
-    constexpr int kMaxSizes = 1 << 16;
+    // Room for every distinct text of a large table (dates, numbers, descriptions of each
+    // row), so the placing after the column measuring finds them all; past it the cache starts
+    // again.
+    constexpr int kMaxSizes = 1 << 19;
     const int dpi = m_paintDevice ? m_paintDevice->logicalDpiY() : 0;
     TextSizes &cache = m_textSizes[&font];
     if (cache.dpi != dpi || cache.sizes.size() >= kMaxSizes) {

@@ -196,7 +196,9 @@ CssStyle *CssStyleSheet::GetComputedStyle(ICssNode *node)
     key.swap(m_key);
     starts.swap(m_keyStarts);
     BuildKey(node, key, starts);
-    CssStyle *style = ComputeStyle(node, key, starts, 0);
+    CssStyle *style = m_computedByKey.value(key, nullptr);
+    if (!style)
+        style = ComputeStyle(node, key, starts, 0);
     key.swap(m_key);
     starts.swap(m_keyStarts);
     return style;
@@ -213,8 +215,9 @@ CssStyle *CssStyleSheet::ComputeStyle(ICssNode *node,
     if (found != m_computed.end())
         return found->second.get();
 
-    CssStyle *result =
-        m_computed.emplace(key.toString(), std::make_unique<CssStyle>()).first->second.get();
+    const auto added = m_computed.emplace(key.toString(), std::make_unique<CssStyle>()).first;
+    CssStyle *result = added->second.get();
+    m_computedByKey.insert(added->first, result);
     ICssNode *parent = node->GetParent();
     const CssStyle *parentStyle =
         parent ? ComputeStyle(parent, fullKey, starts, level + 1) : nullptr;
@@ -339,6 +342,7 @@ void CssStyleSheet::AddStyle(CssStyle *style)
 void CssStyleSheet::Reset()
 {
     m_computed.clear();
+    m_computedByKey.clear();
     m_retired.clear();
     m_addedRules.clear();
     m_defaultRules.clear();
@@ -426,6 +430,7 @@ void CssStyleSheet::RetireComputedStyles()
     for (auto &entry : m_computed)
         m_retired.push_back(std::move(entry.second));
     m_computed.clear();
+    m_computedByKey.clear();
 }
 
 } // namespace Report

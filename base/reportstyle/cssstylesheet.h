@@ -2,6 +2,7 @@
 
 #include "base/reportstyle/icssstylesheet.h"
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -74,6 +75,8 @@ private:
     std::vector<std::unique_ptr<CssStyle>> m_defaultRules;
     // Ordered by key with a transparent comparison, so a key is found from a view of it.
     std::map<QString, std::unique_ptr<CssStyle>, std::less<>> m_computed;
+    // The same styles by their whole key, for the common request of a style already computed.
+    QHash<QString, CssStyle *> m_computedByKey;
     // Computed styles of earlier rule sets, still referenced by whoever asked for them.
     std::vector<std::unique_ptr<CssStyle>> m_retired;
     // Rules filed by what their subject compound requires; built on demand.

@@ -17,22 +17,30 @@ CssViewFont::CssViewFont(IBaseDevice *device, IView *view)
 
     // Case-sensitive on purpose: "Italic" is not italic.
     const QString *weight = style->GetAttribute(CssAttrFontWeight);
-    const bool bold = weight && weight->contains(QLatin1String("bold"));
+    const bool bold = weight && weight->contains(QStringLiteral("bold"));
     const QString *fontStyle = style->GetAttribute(CssAttrFontStyle);
-    const bool italic = fontStyle && fontStyle->contains(QLatin1String("italic"));
+    const bool italic = fontStyle && fontStyle->contains(QStringLiteral("italic"));
     const double size = style->GetFontSize().Value();
 
     if (const QString *family = style->GetAttribute(CssAttrFontFamily)) {
-        // Names as written: blanks around them stay.
-        const QStringList names = family->split(QLatin1Char(','), Qt::SkipEmptyParts);
-        for (const QString &name : names) {
-            m_font = device->GetFont(name, size, bold, italic);
-            if (!m_font)
-                continue;
-            const QString found = m_font->GetName();
-            if (found.startsWith(name, Qt::CaseInsensitive)
-                || name.startsWith(found, Qt::CaseInsensitive))
-                break;
+        // Names as written: blanks around them stay, empty ones between commas are skipped. A
+        // family of one name is passed as it is, without a copy.
+        const int length = family->size();
+        for (int from = 0; from < length;) {
+            int comma = family->indexOf(QLatin1Char(','), from);
+            if (comma < 0)
+                comma = length;
+            if (comma > from) {
+                const QString name = family->mid(from, comma - from);
+                m_font = device->GetFont(name, size, bold, italic);
+                if (m_font) {
+                    const QString found = m_font->GetName();
+                    if (found.startsWith(name, Qt::CaseInsensitive)
+                        || name.startsWith(found, Qt::CaseInsensitive))
+                        break;
+                }
+            }
+            from = comma + 1;
         }
     }
     if (!m_font)

@@ -59,6 +59,21 @@ int CutLength(const QString &text, int fitting)
     return cut;
 }
 
+// The length of the longest run of characters between blanks.
+int LongestWord(const QString &text)
+{
+    int longest = 0;
+    int from = 0;
+    for (;;) {
+        const int blank = text.indexOf(QLatin1Char(' '), from);
+        const int end = blank < 0 ? int(text.size()) : blank;
+        longest = std::max(longest, end - from);
+        if (blank < 0)
+            return longest;
+        from = blank + 1;
+    }
+}
+
 } // namespace
 
 TextView::TextView(INode *node, CssStyleSheet *sheet, IView *parent, int start)
@@ -140,9 +155,7 @@ IView *TextView::Layout(
     if ((flags & LayoutMaxWidth) || CssBreak(ComputedAttribute(CssAttrLineBreakInside)).IsAvoid()) {
         m_length = rest.size();
     } else if (flags & LayoutMinWidth) {
-        const QStringList words = rest.split(QLatin1Char(' '));
-        for (const QString &word : words)
-            m_length = std::max(m_length, int(word.size()));
+        m_length = LongestWord(rest);
         if (m_length < text.size() && state)
             *state |= LayoutStateCanGrow;
     } else {

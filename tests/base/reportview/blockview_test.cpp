@@ -4,6 +4,7 @@
 #include "base/reportview/fieldview.h"
 #include "base/reportview/imageview.h"
 #include "base/reportview/layoutcontext.h"
+#include "base/reportview/layoutflags.h"
 #include "base/reportview/linebreakview.h"
 #include "base/reportview/orderedlistview.h"
 #include "base/reportview/paragraphview.h"
@@ -542,6 +543,35 @@ TEST_F(FlowFixture, TextDecorationDrawsLinesUnderTheText)
         for (int i = 0; i < lines.size(); ++i)
             EXPECT_NEAR(lines[i], c.offsets[i], 1e-9) << c.classes;
         EXPECT_EQ(DrawnTexts(), QStringList{QStringLiteral("ab")});
+    }
+}
+
+// The narrowest a text goes is its longest word: blanks at either end, runs of blanks and a
+// text of one word included.
+TEST_F(FlowFixture, MinimumWidthIsTheLongestWord)
+{
+    const struct
+    {
+        const char *text;
+        int longest;
+        bool canGrow;
+    } cases[] = {{"ab cdef g", 4, true},
+                 {"  abc", 3, true},
+                 {"abc   ", 3, true},
+                 {"a  bb   ccc", 3, true},
+                 {"word", 4, false},
+                 {" ", 0, true}};
+    for (const auto &c : cases) {
+        root.DeleteChildren();
+        root.AddText(QString::fromUtf8(c.text), QString());
+        LayOut(100, 100);
+        auto *text = dynamic_cast<TextView *>(Child(0));
+        ASSERT_NE(text, nullptr) << c.text;
+        int grows = 0;
+        delete text->Layout(&device, &context, QSizeF(100, 0), &grows, LayoutMinWidth);
+        EXPECT_EQ(text->GetFragment().size(), c.longest) << c.text;
+        EXPECT_EQ(text->GetScaledSize().width(), 6.0 * c.longest) << c.text;
+        EXPECT_EQ((grows & LayoutStateCanGrow) != 0, c.canGrow) << c.text;
     }
 }
 

@@ -69,6 +69,7 @@ const FontCase kFontCases[] = {
      false,
      false,
      "times|serif"},
+    {"font-family: ,times,; font-size: 8pt", "Dejavu", "Dejavu", 8, false, false, "times"},
     {"font-family: arial, helvetica",
      "helvetica",
      "helvetica",

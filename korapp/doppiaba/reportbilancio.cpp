@@ -120,6 +120,9 @@ void ReportBilancio::Calcola()
     parametri.addAccountInfo = true;
     parametri.includiAnnoPrecedente = true;
     parametri.periodoBudget = opzioni->periodo;
+    // The journal of the last run goes first: a new one is not built while
+    // it is still held.
+    calcolo->ImpostaJournal(QSharedPointer<JournalTransactions>());
     calcolo->ImpostaJournal(parametri);
     AggiungiSerie();
     calcolo->Calcola();

@@ -117,7 +117,9 @@ void ReportBilancio::Calcola()
     parametri.addSegmenti = false;
     parametri.addSeparateLineForCostCenters = false;
     parametri.addBudget = false;
-    parametri.addAccountInfo = true;
+    // The series read the accounts' own rows: the journal rows need no
+    // account texts.
+    parametri.addAccountInfo = false;
     parametri.includiAnnoPrecedente = true;
     parametri.periodoBudget = opzioni->periodo;
     // The journal of the last run goes first: a new one is not built while

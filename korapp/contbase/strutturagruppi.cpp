@@ -7,6 +7,25 @@
 
 #include <iterator>
 
+namespace {
+
+// mappa[chiave] = valore, with indice (the keys of each value) kept along.
+template<typename K, typename V>
+void Assegna(std::map<K, V> &mappa,
+             std::map<V, std::set<K>> &indice,
+             const K &chiave,
+             const V &valore)
+{
+    const auto [it, nuovo] = mappa.emplace(chiave, valore);
+    if (!nuovo) {
+        indice[it->second].erase(chiave);
+        it->second = valore;
+    }
+    indice[valore].insert(chiave);
+}
+
+} // namespace
+
 StrutturaGruppi::~StrutturaGruppi() = default;
 
 bool StrutturaGruppi::Costruisci(const RigaList &righe, int ncdChiave, int ncdPadre)
@@ -50,22 +69,10 @@ bool StrutturaGruppi::AggiungiRiga(int riga,
 {
     if (riga == -1)
         return false;
-    if (!gruppo.isEmpty()) {
-        const auto [it, nuovo] = m_righeGruppi.emplace(gruppo, riga);
-        if (!nuovo) {
-            m_gruppiDiRiga[it->second].erase(gruppo);
-            it->second = riga;
-        }
-        m_gruppiDiRiga[riga].insert(gruppo);
-    }
-    if (!padre.isEmpty()) {
-        const auto [it, nuovo] = m_padri.emplace(riga, padre);
-        if (!nuovo) {
-            m_figlie[it->second].erase(riga);
-            it->second = padre;
-        }
-        m_figlie[padre].insert(riga);
-    }
+    if (!gruppo.isEmpty())
+        Assegna(m_righeGruppi, m_gruppiDiRiga, gruppo, riga);
+    if (!padre.isEmpty())
+        Assegna(m_padri, m_figlie, riga, padre);
     m_elementi[riga] = elemento;
     VerificaCatena(riga);
     return true;

@@ -530,6 +530,26 @@ QStringList FigureJournal(KorCartella &cartella, ContDoppia &app)
     return figure;
 }
 
+// The figures of the old road (first) against those of the new one.
+void ConfrontaFigure(const std::vector<QStringList> &figure)
+{
+    ASSERT_EQ(figure[0].size(), figure[1].size());
+    for (int i = 0; i < figure[0].size(); ++i)
+        ASSERT_EQ(figure[0].at(i).toStdString(), figure[1].at(i).toStdString()) << "figure " << i;
+}
+
+// The documents the comparisons of an old road with a new one run on.
+std::vector<CasoCambi> DocumentiConfronto()
+{
+    return {CasoCambi{"two_currency_fixture", [] { return contdoppiatest::CreaDocDueDivise(); }, {}},
+            CasoCambi{"segments_vat_and_cost_centres",
+                      [] { return Documento(CreaDocumentoCompleto(false)); },
+                      {}},
+            CasoCambi{"generated_2000_transactions",
+                      [] { return Documento(CreaDocumentoGenerato(2000, 53)); },
+                      {}}};
+}
+
 class JournalInPosto : public ::testing::TestWithParam<CasoCambi>
 {};
 
@@ -552,23 +572,13 @@ TEST_P(JournalInPosto, rows_built_in_place_give_the_figures_of_rows_built_by_cop
         righe += FigureJournal(*cartella, *app);
         figure.push_back(righe);
     }
-    ASSERT_EQ(figure[0].size(), figure[1].size());
-    for (int i = 0; i < figure[0].size(); ++i)
-        ASSERT_EQ(figure[0].at(i).toStdString(), figure[1].at(i).toStdString()) << "figure " << i;
+    ConfrontaFigure(figure);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Documenti,
     JournalInPosto,
-    ::testing::Values(CasoCambi{"two_currency_fixture",
-                                [] { return contdoppiatest::CreaDocDueDivise(); },
-                                {}},
-                      CasoCambi{"segments_vat_and_cost_centres",
-                                [] { return Documento(CreaDocumentoCompleto(false)); },
-                                {}},
-                      CasoCambi{"generated_2000_transactions",
-                                [] { return Documento(CreaDocumentoGenerato(2000, 53)); },
-                                {}}),
+    ::testing::ValuesIn(DocumentiConfronto()),
     korvel::NomiCasi(&CasoCambi::nome));
 
 class SerieInPosto : public ::testing::TestWithParam<CasoCambi>
@@ -618,23 +628,13 @@ TEST_P(SerieInPosto, fixed_point_series_give_the_rows_of_amounts_added_into_the_
                         tabella->GetRighe().At(i).GetCampiDati().ToText(QLatin1Char(';'), true));
         figure.push_back(righe);
     }
-    ASSERT_EQ(figure[0].size(), figure[1].size());
-    for (int i = 0; i < figure[0].size(); ++i)
-        ASSERT_EQ(figure[0].at(i).toStdString(), figure[1].at(i).toStdString()) << "figure " << i;
+    ConfrontaFigure(figure);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Documenti,
     SerieInPosto,
-    ::testing::Values(CasoCambi{"two_currency_fixture",
-                                [] { return contdoppiatest::CreaDocDueDivise(); },
-                                {}},
-                      CasoCambi{"segments_vat_and_cost_centres",
-                                [] { return Documento(CreaDocumentoCompleto(false)); },
-                                {}},
-                      CasoCambi{"generated_2000_transactions",
-                                [] { return Documento(CreaDocumentoGenerato(2000, 53)); },
-                                {}}),
+    ::testing::ValuesIn(DocumentiConfronto()),
     korvel::NomiCasi(&CasoCambi::nome));
 
 // Row recalculations in a block (a bulk insert, a replace over many rows) sum

@@ -5,6 +5,27 @@
 #include "system/appmsg.h"
 #include "system/textdef.h"
 
+#include <iterator>
+
+namespace {
+
+// mappa[chiave] = valore, with indice (the keys of each value) kept along.
+template<typename K, typename V>
+void Assegna(std::map<K, V> &mappa,
+             std::map<V, std::set<K>> &indice,
+             const K &chiave,
+             const V &valore)
+{
+    const auto [it, nuovo] = mappa.emplace(chiave, valore);
+    if (!nuovo) {
+        indice[it->second].erase(chiave);
+        it->second = valore;
+    }
+    indice[valore].insert(chiave);
+}
+
+} // namespace
+
 StrutturaGruppi::~StrutturaGruppi() = default;
 
 bool StrutturaGruppi::Costruisci(const RigaList &righe, int ncdChiave, int ncdPadre)
@@ -15,6 +36,8 @@ bool StrutturaGruppi::Costruisci(const RigaList &righe, int ncdChiave, int ncdPa
     m_errori.clear();
     m_righeGruppi.clear();
     m_padri.clear();
+    m_gruppiDiRiga.clear();
+    m_figlie.clear();
     {
         WaitToolGuard attesa(righe.Count());
         for (int i = 0; i < righe.Count(); ++i) {
@@ -47,9 +70,9 @@ bool StrutturaGruppi::AggiungiRiga(int riga,
     if (riga == -1)
         return false;
     if (!gruppo.isEmpty())
-        m_righeGruppi[gruppo] = riga;
+        Assegna(m_righeGruppi, m_gruppiDiRiga, gruppo, riga);
     if (!padre.isEmpty())
-        m_padri[riga] = padre;
+        Assegna(m_padri, m_figlie, riga, padre);
     m_elementi[riga] = elemento;
     VerificaCatena(riga);
     return true;
@@ -79,13 +102,8 @@ void *StrutturaGruppi::GetElemento(int riga) const
 
 QString StrutturaGruppi::GetGruppoDiRiga(int riga) const
 {
-    if (riga == -1)
-        return QString();
-    for (const auto &[gruppo, rigaGruppo] : m_righeGruppi) {
-        if (rigaGruppo == riga)
-            return gruppo;
-    }
-    return QString();
+    const auto it = m_gruppiDiRiga.find(riga);
+    return it == m_gruppiDiRiga.end() || it->second.empty() ? QString() : *it->second.begin();
 }
 
 bool StrutturaGruppi::IsRigaGruppo(int riga) const
@@ -93,30 +111,39 @@ bool StrutturaGruppi::IsRigaGruppo(int riga) const
     return !GetGruppoDiRiga(riga).isEmpty();
 }
 
+const std::set<int> *StrutturaGruppi::Figlie(int riga) const
+{
+    const QString gruppo = GetGruppoDiRiga(riga);
+    if (gruppo.isEmpty())
+        return nullptr;
+    const auto it = m_figlie.find(gruppo);
+    return it == m_figlie.end() ? nullptr : &it->second;
+}
+
 QList<int> StrutturaGruppi::GetRigheFiglie(int riga) const
 {
     QList<int> figlie;
-    const QString gruppo = GetGruppoDiRiga(riga);
-    if (gruppo.isEmpty())
-        return figlie;
-    for (const auto &[figlia, padre] : m_padri) {
-        if (padre == gruppo)
+    if (const std::set<int> *righe = Figlie(riga))
+        for (int figlia : *righe)
             figlie.append(figlia);
-    }
     return figlie;
 }
 
 bool StrutturaGruppi::HasFigli(int riga) const
 {
-    return !GetRigheFiglie(riga).isEmpty();
+    const std::set<int> *righe = Figlie(riga);
+    return righe && !righe->empty();
 }
 
 bool StrutturaGruppi::HasFigliSotto(int riga) const
 {
-    int saldo = 0;
-    for (int figlia : GetRigheFiglie(riga))
-        saldo += figlia > riga ? 1 : -1;
-    return saldo > 0;
+    const std::set<int> *righe = Figlie(riga);
+    if (!righe)
+        return false;
+    // The rows are ascending: those after the row start at upper_bound.
+    const auto dopo = int(std::distance(righe->upper_bound(riga), righe->end()));
+    const auto primaOUguali = int(righe->size()) - dopo;
+    return dopo - primaOUguali > 0;
 }
 
 void StrutturaGruppi::VerificaCatene()

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <map>
+#include <set>
 
 class RigaList;
 class TextDef;
@@ -45,6 +46,8 @@ public:
     bool HasFigliSotto(int riga) const;
 
 protected:
+    // The rows whose parent is the group the row defines; null when none.
+    const std::set<int> *Figlie(int riga) const;
     void VerificaCatene();
     void VerificaCatena(int riga);
     static MsgItem CreaMsg(const QString &testo,
@@ -62,6 +65,10 @@ protected:
     std::map<QString, int> m_righeGruppi; // group id -> defining row
     std::map<int, QString> m_padri;       // row -> parent group id
     std::map<int, void *> m_elementi;     // row -> attached object, not owned
+    // Kept with the two maps above: the groups each row defines, in id
+    // order, and the rows each parent id holds, ascending.
+    std::map<int, std::set<QString>> m_gruppiDiRiga;
+    std::map<QString, std::set<int>> m_figlie;
     QList<MsgItem> m_errori;
     QList<int> m_righeEscluse; // rows where a circular chain was cut
 };

@@ -117,9 +117,16 @@ void ReportBilancio::Calcola()
     parametri.addSegmenti = false;
     parametri.addSeparateLineForCostCenters = false;
     parametri.addBudget = false;
-    parametri.addAccountInfo = true;
+    // The series read the accounts' own rows and the amounts in basic and
+    // account currency: the journal rows need no account texts and no
+    // transaction-currency columns.
+    parametri.addAccountInfo = false;
+    parametri.addTransactionCurrency = false;
     parametri.includiAnnoPrecedente = true;
     parametri.periodoBudget = opzioni->periodo;
+    // The journal of the last run goes first: a new one is not built while
+    // it is still held.
+    calcolo->ImpostaJournal(QSharedPointer<JournalTransactions>());
     calcolo->ImpostaJournal(parametri);
     AggiungiSerie();
     calcolo->Calcola();

@@ -84,6 +84,8 @@ bool ReportCalcolaSerie::Calcola()
         JournalTransactionsParam parametri =
             JournalTransactionsParam::ParametriSerie(suddivisione.periodo);
         parametri.maxNrAnniPrecedenti = anni;
+        // Not held while a new one is built.
+        m_calcolo->ImpostaJournal(QSharedPointer<JournalTransactions>());
         m_calcolo->ImpostaJournal(parametri);
         m_journalCaricato = true;
     }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "base/table/parserrighe.h"
+#include "korapp/contbase/importofisso.h"
 #include "korapp/contbase/report/colonnareport.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
 #include "system/carrotonda.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -13,7 +15,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 class ContBase;
 class CreaListaSerie_Parametri;
@@ -148,10 +152,17 @@ public:
     // Transactions without date count before every period (in the opening
     // and the balance); with this set they are left out of every series.
     void SetEscludiMovimentiSenzaData(bool escludi) { escludiSenzaData = escludi; }
+    // Every amount added into its account's field at once, each step
+    // rounded (the road before the fixed-point sums); kept for the tests
+    // that compare the two.
+    static inline bool sommeInCampi = false;
     // Group totals of both working tables again.
     void RicalcolaGruppi();
     // A further column the group totals of the accounts working table sum.
-    void AggiungiTotaleConti(int ncd, const CArrotonda &arrotonda) { totaliConti.insert(ncd, arrotonda); }
+    void AggiungiTotaleConti(int ncd, const CArrotonda &arrotonda)
+    {
+        totaliConti.insert(ncd, arrotonda);
+    }
     // Row percentages of every series against the row whose index the row
     // holds in field 24002 (empty: no reference row).
     void CalcolaPercentualiRiga();
@@ -237,6 +248,33 @@ private:
     void CalcolaSerieImporti();
     void AggiungiColonneSerie(const SerieCalcolo &s);
     void CaricaMovimentiSerie(const SerieCalcolo &s);
+    // The sums of one series per account row, in fixed point: exact while
+    // every amount has no more decimals than the rounding prints, so that
+    // rounding each step would change nothing.
+    struct SommeConto
+    {
+        TipoRiga *riga = nullptr;
+        std::array<SommaFissa, 5> campi;
+        unsigned toccati = 0; // bit per offset that took an amount
+    };
+    struct SommeSerie
+    {
+        int decimali = 0;
+        QHash<QString, int> perConto; // index into conti; -1: no such account
+        std::vector<SommeConto> conti;
+    };
+    // Reads the journal rows of the series into somme, or, without somme,
+    // adds each amount into its row's field. False when an amount (or a
+    // value already in a field) does not fit the fixed sums.
+    bool LeggiMovimentiSerie(const SerieCalcolo &s, SommeSerie *somme);
+    bool SommaFisso(SommeSerie &somme,
+                    const SerieCalcolo &s,
+                    const QString &conto,
+                    const QString &importo,
+                    int classe);
+    static bool SommeValide(const SommeSerie &somme);
+    void ScriviSommeSerie(const SerieCalcolo &s, const SommeSerie &somme);
+    void SegnalaContoMancante(const QString &conto);
     void
     SommaImporto(const SerieCalcolo &s, const QString &conto, const QString &importo, int classe);
     void RicalcolaTotaliTabella(KDTabDati *tabella, const QMap<int, CArrotonda> &totali);

@@ -9,13 +9,14 @@
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
-#include "korapp/contbase/report/calcolaserieperiodi.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/importofisso.h"
+#include "korapp/contbase/report/calcolaserieperiodi.h"
+#include "korapp/doppiaba/doppiatext.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
-#include "korapp/doppiaba/doppiatext.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 
@@ -120,12 +121,32 @@ void CalcolaSeriePeriodi::CaricaMovimentiSerie(const SerieCalcolo &s)
 {
     if (!journal)
         return;
+    // The sums kept per account and written once; when an amount does not
+    // fit them (or the rounding prints more than they hold), the rows are
+    // read again, adding each amount into its field.
+    if (!sommeInCampi) {
+        SommeSerie somme;
+        if (LeggiMovimentiSerie(s, &somme) && SommeValide(somme)) {
+            ScriviSommeSerie(s, somme);
+            return;
+        }
+    }
+    LeggiMovimentiSerie(s, nullptr);
+}
+
+bool CalcolaSeriePeriodi::LeggiMovimentiSerie(const SerieCalcolo &s, SommeSerie *somme)
+{
     const RigaList &righe = journal->GetRighe();
     const int campoImporto = s.valuta ? J::J_AMOUNT_ACCOUNT_CURRENCY : J::J_AMOUNT;
     const int livelli = journal->param.addSegmenti
                             ? std::min(journal->GetMaxLivelloSegmento(), J::NumeroSegmenti)
                             : 0;
     const QString tipo = QString::number(s.tipo);
+    if (somme) {
+        somme->decimali = ImportoFisso::DecimaliStampabili(ArrotondaDocumento());
+        if (somme->decimali < 0)
+            return false;
+    }
     WaitToolGuard attesa(righe.Count());
     for (int r = 0; r < righe.Count(); ++r) {
         Passo();
@@ -151,18 +172,119 @@ void CalcolaSeriePeriodi::CaricaMovimentiSerie(const SerieCalcolo &s)
                 continue;
         }
         const QString &importo = riga.CampoDatiGetRef(campoImporto);
-        SommaImporto(s, riga.CampoDatiGetString(J::J_ACCOUNT), importo, classe);
+        const auto somma = [&](const QString &conto) {
+            return somme ? SommaFisso(*somme, s, conto, importo, classe)
+                         : (SommaImporto(s, conto, importo, classe), true);
+        };
+        if (!somma(riga.CampoDatiGetString(J::J_ACCOUNT)))
+            return false;
         for (int i = 1; i <= livelli; ++i) {
             const QString &segmento = riga.CampoDatiGetRef(J::J_SEGMENT1 - 1 + i);
             const QString prefisso(i, QLatin1Char(':'));
             if (!segmento.isEmpty()) {
-                SommaImporto(s, prefisso + segmento, importo, classe);
+                if (!somma(prefisso + segmento))
+                    return false;
             } else {
                 const QString vuoto = prefisso + kSenzaSegmento;
-                if (TrovaRigaConto(vuoto))
-                    SommaImporto(s, vuoto, importo, classe);
+                if (TrovaRigaConto(vuoto) && !somma(vuoto))
+                    return false;
             }
         }
+    }
+    return true;
+}
+
+bool CalcolaSeriePeriodi::SommaFisso(SommeSerie &somme,
+                                     const SerieCalcolo &s,
+                                     const QString &conto,
+                                     const QString &importo,
+                                     int classe)
+{
+    if (importo.isEmpty())
+        return true;
+    const ImportoFisso valore = ImportoFisso::Leggi(importo);
+    // More decimals than the rounding keeps: each step rounds in the fields.
+    if (!valore.valido || valore.decimali > somme.decimali)
+        return false;
+    auto trovato = somme.perConto.find(conto);
+    if (trovato == somme.perConto.end()) {
+        TipoRiga *riga = TrovaRigaConto(conto);
+        if (!riga) {
+            SegnalaContoMancante(conto);
+            somme.perConto.insert(conto, -1);
+            return true;
+        }
+        SommeConto nuove;
+        nuove.riga = riga;
+        // What the fields hold already is where their sums start.
+        for (int offset = 0; offset < int(nuove.campi.size()); ++offset) {
+            const QString &presente = riga->CampoDatiGetRef(s.ncdBase + offset);
+            if (presente.isEmpty())
+                continue;
+            const ImportoFisso iniziale = ImportoFisso::Leggi(presente);
+            if (!iniziale.valido || iniziale.decimali > somme.decimali)
+                return false;
+            nuove.campi[size_t(offset)].Aggiungi(iniziale);
+        }
+        trovato = somme.perConto.insert(conto, int(somme.conti.size()));
+        somme.conti.push_back(nuove);
+    }
+    if (trovato.value() < 0)
+        return true;
+    SommeConto &somma = somme.conti[size_t(trovato.value())];
+    const auto aggiungi = [&somma, &valore](int offset, bool sottrai) {
+        SommaFissa &campo = somma.campi[size_t(offset)];
+        if (sottrai)
+            campo.Sottrai(valore);
+        else
+            campo.Aggiungi(valore);
+        somma.toccati |= 1u << offset;
+    };
+    aggiungi(OFFSET_SALDO, false);
+    if (classe == 2) {
+        aggiungi(OFFSET_APERTURA, false);
+    } else if (classe == 3) {
+        aggiungi(OFFSET_MOVIMENTO, false);
+        if (valore.Segno() > 0)
+            aggiungi(OFFSET_DARE, false);
+        else
+            aggiungi(OFFSET_AVERE, true);
+    }
+    return true;
+}
+
+bool CalcolaSeriePeriodi::SommeValide(const SommeSerie &somme)
+{
+    for (const SommeConto &conto : somme.conti)
+        for (const SommaFissa &campo : conto.campi)
+            if (!campo.IsValida())
+                return false;
+    return true;
+}
+
+void CalcolaSeriePeriodi::ScriviSommeSerie(const SerieCalcolo &s, const SommeSerie &somme)
+{
+    for (const SommeConto &conto : somme.conti) {
+        for (int offset = 0; offset < int(conto.campi.size()); ++offset) {
+            if (!(conto.toccati & (1u << offset)))
+                continue;
+            const int ncd = s.ncdBase + offset;
+            // As an amount added into the field leaves it: no secondary
+            // value, no text for zero.
+            conto.riga->CampoDatiRemove(ncd);
+            conto.riga->CampoDatiSetString(ncd, conto.campi[size_t(offset)].Testo(somme.decimali));
+        }
+    }
+}
+
+void CalcolaSeriePeriodi::SegnalaContoMancante(const QString &conto)
+{
+    // Once per account and run: a repeated budget row would repeat it.
+    if (!conto.isEmpty() && !contiSegnalati.contains(conto)) {
+        contiSegnalati.insert(conto);
+        if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
+            messaggi->AggiungiMsgTestoExtra(
+                ContaMsg(ContaMsg::CONTONONTR), conto, contabilita->GetCartella());
     }
 }
 
@@ -185,13 +307,7 @@ void CalcolaSeriePeriodi::SommaImporto(const SerieCalcolo &s,
         return;
     TipoRiga *riga = TrovaRigaConto(conto);
     if (!riga) {
-        // Once per account and run: a repeated budget row would repeat it.
-        if (!conto.isEmpty() && !contiSegnalati.contains(conto)) {
-            contiSegnalati.insert(conto);
-            if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
-                messaggi->AggiungiMsgTestoExtra(
-                    ContaMsg(ContaMsg::CONTONONTR), conto, contabilita->GetCartella());
-        }
+        SegnalaContoMancante(conto);
         return;
     }
     const CArrotonda arrotonda = ArrotondaDocumento();

@@ -3,6 +3,8 @@
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/kordataunit.h"
+#include "base/table/rigalist.h"
+#include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/funzionirighe.h"
 #include "system/cdate.h"
@@ -407,6 +409,33 @@ void DatiSelezionaPeriodo::ScriviInCampi(KorDataUnit *dataUnit) const
     dataUnit->SetProprieta(ProprietaTestoPeriodo, GetTestoPeriodo());
 }
 
+namespace {
+
+// MinTestoCampo (with empty texts) and MaxTestoCampo of a column in one pass.
+void DateEstreme(const KDTabDati *tabella, int ncd, QString &minimo, QString &massimo)
+{
+    if (tabella == nullptr)
+        return;
+    static const QString nessuno = QStringLiteral("999999999");
+    const QString *piccolo = &nessuno;
+    const QString *grande = &massimo;
+    const RigaList &righe = tabella->GetRighe();
+    for (int i = 0; i < righe.Count(); ++i) {
+        const TipoRiga &riga = righe.At(i);
+        const QString &valore = riga.CampoDatiGetRef(ncd);
+        if (valore > *grande)
+            grande = &valore;
+        if (valore.isEmpty() && IsRigaSenzaDati(riga))
+            continue;
+        if (valore < *piccolo)
+            piccolo = &valore;
+    }
+    minimo = *piccolo == nessuno ? QString() : *piccolo;
+    massimo = *grande;
+}
+
+} // namespace
+
 DatiSelezionaPeriodo DatiSelezionaPeriodo::CreaDaDocumento(ContBase *documento, bool soloConDate)
 {
     DatiSelezionaPeriodo periodo;
@@ -419,8 +448,9 @@ DatiSelezionaPeriodo DatiSelezionaPeriodo::CreaDaDocumento(ContBase *documento, 
     const KDTabDati *movimenti =
         cartella != nullptr ? cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI) : nullptr;
     // A row with data but no date counts as the earliest, empty date.
-    QString inizio = MinTestoCampo(movimenti, CampoDataMovimenti, true);
-    QString fine = MaxTestoCampo(movimenti, CampoDataMovimenti);
+    QString inizio;
+    QString fine;
+    DateEstreme(movimenti, CampoDataMovimenti, inizio, fine);
     const bool conData = !fine.isEmpty();
     if (fine < inizio)
         fine = inizio;

@@ -108,6 +108,38 @@ TEST(StrutturaGruppi, group_defined_twice_is_the_later_row)
     EXPECT_EQ(struttura.GetRigaGruppo(QStringLiteral("X")), -1);
 }
 
+// A row added again moves between groups and parents; an empty parent
+// keeps the one it had.
+TEST(StrutturaGruppi, a_row_added_again_leaves_its_old_group_and_parent)
+{
+    StrutturaGruppi struttura;
+    const auto aggiungi = [&struttura](int riga, const char *gruppo, const char *padre) {
+        struttura.AggiungiRiga(
+            riga, QString::fromLatin1(gruppo), QString::fromLatin1(padre), nullptr);
+    };
+    aggiungi(0, "P", "");
+    aggiungi(1, "Q", "");
+    aggiungi(2, "B", "P");
+    aggiungi(2, "A", "Q"); // row 2 defines A and B, its parent is now Q
+    aggiungi(3, "", "A");
+    aggiungi(4, "B", ""); // B moves to row 4
+    aggiungi(3, "", "");  // keeps parent A
+
+    EXPECT_EQ(struttura.GetGruppoDiRiga(2), QStringLiteral("A"));
+    EXPECT_EQ(struttura.GetGruppoDiRiga(4), QStringLiteral("B"));
+    EXPECT_TRUE(struttura.GetRigheFiglie(0).isEmpty());
+    EXPECT_EQ(struttura.GetRigheFiglie(1), QList<int>{2});
+    EXPECT_EQ(struttura.GetRigheFiglie(2), QList<int>{3});
+    EXPECT_TRUE(struttura.HasFigliSotto(2));
+    EXPECT_FALSE(struttura.HasFigli(4));
+    EXPECT_EQ(struttura.GetRigaPadre(3), 2);
+
+    aggiungi(5, "A", ""); // A moves away: row 2 is left with no group
+    EXPECT_EQ(struttura.GetGruppoDiRiga(2), QString());
+    EXPECT_FALSE(struttura.IsRigaGruppo(2));
+    EXPECT_EQ(struttura.GetRigheFiglie(5), QList<int>{3});
+}
+
 struct CasoFigli
 {
     const char *nome;

@@ -8,7 +8,9 @@
 #include "base/table/strufindreplace.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
+#include "korapp/contbase/report/calcolaserieperiodi.h"
 #include "korapp/contbase/selection/accountingcalc.h"
+#include "korapp/contbase/selection/datiselezionaperiodo.h"
 #include "korapp/contbase/selection/accountingcalcparam.h"
 #include "korapp/contbase/registrazioniinblocco.h"
 #include "korapp/contbase/sommeregistrazioni.h"
@@ -529,6 +531,26 @@ QStringList FigureJournal(KorCartella &cartella, ContDoppia &app)
     return figure;
 }
 
+// The figures of the old road (first) against those of the new one.
+void ConfrontaFigure(const std::vector<QStringList> &figure)
+{
+    ASSERT_EQ(figure[0].size(), figure[1].size());
+    for (int i = 0; i < figure[0].size(); ++i)
+        ASSERT_EQ(figure[0].at(i).toStdString(), figure[1].at(i).toStdString()) << "figure " << i;
+}
+
+// The documents the comparisons of an old road with a new one run on.
+std::vector<CasoCambi> DocumentiConfronto()
+{
+    return {CasoCambi{"two_currency_fixture", [] { return contdoppiatest::CreaDocDueDivise(); }, {}},
+            CasoCambi{"segments_vat_and_cost_centres",
+                      [] { return Documento(CreaDocumentoCompleto(false)); },
+                      {}},
+            CasoCambi{"generated_2000_transactions",
+                      [] { return Documento(CreaDocumentoGenerato(2000, 53)); },
+                      {}}};
+}
+
 // The document recalculated on the previous road (the switch on) and on the
 // current one: the same figures of the accounts, the transactions, the
 // messages, the journal (with and without VAT lines), its account index and
@@ -548,19 +570,8 @@ void ConfrontaStrade(const CasoCambi &caso, const std::function<void(bool)> &str
         righe += FigureJournal(*cartella, *app);
         figure.push_back(righe);
     }
-    ASSERT_EQ(figure[0].size(), figure[1].size());
-    for (int i = 0; i < figure[0].size(); ++i)
-        ASSERT_EQ(figure[0].at(i).toStdString(), figure[1].at(i).toStdString()) << "figure " << i;
+    ConfrontaFigure(figure);
 }
-
-const auto kDocumentiConfronto = ::testing::Values(
-    CasoCambi{"two_currency_fixture", [] { return contdoppiatest::CreaDocDueDivise(); }, {}},
-    CasoCambi{"segments_vat_and_cost_centres",
-              [] { return Documento(CreaDocumentoCompleto(false)); },
-              {}},
-    CasoCambi{"generated_2000_transactions",
-              [] { return Documento(CreaDocumentoGenerato(2000, 53)); },
-              {}});
 
 class JournalInPosto : public ::testing::TestWithParam<CasoCambi>
 {};
@@ -574,7 +585,7 @@ TEST_P(JournalInPosto, rows_built_in_place_give_the_figures_of_rows_built_by_cop
 
 INSTANTIATE_TEST_SUITE_P(Documenti,
                          JournalInPosto,
-                         kDocumentiConfronto,
+                         ::testing::ValuesIn(DocumentiConfronto()),
                          korvel::NomiCasi(&CasoCambi::nome));
 
 class StradeRicalcolo : public ::testing::TestWithParam<CasoCambi>
@@ -590,8 +601,64 @@ TEST_P(StradeRicalcolo, short_roads_give_the_figures_of_the_previous_roads)
 
 INSTANTIATE_TEST_SUITE_P(Documenti,
                          StradeRicalcolo,
-                         kDocumentiConfronto,
+                         ::testing::ValuesIn(DocumentiConfronto()),
                          korvel::NomiCasi(&CasoCambi::nome));
+
+class SerieInPosto : public ::testing::TestWithParam<CasoCambi>
+{};
+
+// Period series summed per account in fixed point against amounts added
+// into the fields: the same working rows for series of the year, of a
+// period, in currency, of the budget and of a segment.
+TEST_P(SerieInPosto, fixed_point_series_give_the_rows_of_amounts_added_into_the_fields)
+{
+    const CasoCambi &caso = GetParam();
+    StrumentiProva strumenti;
+    std::unique_ptr<KorCartella> cartella = caso.crea();
+    auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
+    ASSERT_NE(app, nullptr);
+    app->Ricalcola();
+    DatiSelezionaPeriodo anno = DatiSelezionaPeriodo::CreaDaDocumento(app);
+    const auto journal = app->GetJournal(JournalTransactionsParam::ParametriSerie(anno), true);
+    std::vector<QStringList> figure;
+    for (const bool inCampi : {true, false}) {
+        CalcolaSeriePeriodi::sommeInCampi = inCampi;
+        const auto ripristina = qScopeGuard([] { CalcolaSeriePeriodi::sommeInCampi = false; });
+        CalcolaSeriePeriodi calcolo(app);
+        calcolo.ImpostaJournal(journal);
+        SerieCalcolo s;
+        s.chiaveAnno = QStringLiteral("C");
+        s.periodo = anno;
+        calcolo.AggiungiSerie(s);
+        s.valuta = 1;
+        calcolo.AggiungiSerie(s);
+        s.valuta = 0;
+        s.periodo.ImpostaPeriodo(QStringLiteral("20260401"), QStringLiteral("20260630"));
+        calcolo.AggiungiSerie(s);
+        s.tipo = SerieCalcolo::TIPO_BUDGET;
+        calcolo.AggiungiSerie(s);
+        s.tipo = SerieCalcolo::TIPO_EFFETTIVO;
+        s.livelloSegmento = 1;
+        s.segmentiSelezionati = QStringList{QStringLiteral("A"), QStringLiteral("{}")};
+        calcolo.AggiungiSerie(s);
+        const int messaggi = strumenti.Messaggi().size();
+        calcolo.Calcola();
+        QStringList righe = strumenti.Messaggi().mid(messaggi);
+        for (const KDTabDati *tabella : {calcolo.GetTabellaConti(), calcolo.GetTabellaCategorie()})
+            if (tabella)
+                for (int i = 0; i < tabella->GetRighe().Count(); ++i)
+                    righe.append(
+                        tabella->GetRighe().At(i).GetCampiDati().ToText(QLatin1Char(';'), true));
+        figure.push_back(righe);
+    }
+    ConfrontaFigure(figure);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documenti,
+    SerieInPosto,
+    ::testing::ValuesIn(DocumentiConfronto()),
+    korvel::NomiCasi(&CasoCambi::nome));
 
 // Row recalculations in a block (a bulk insert, a replace over many rows) sum
 // their postings; the cell-by-cell road is the reference.

@@ -3,14 +3,16 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/strurigheestrai.h"
 #include "base/table/tiporiga.h"
-#include "korapp/contbase/report/calcolaserieperiodi.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/report/calcolaserieperiodi.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
-#include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
+#include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -182,6 +184,97 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     kVuoti}),
     korvel::NomiCasi(&CasoImporto::nome));
+
+// ---- fixed-point sums against amounts added into the fields ---------------
+
+struct CasoSomme
+{
+    const char *nome;
+    std::vector<std::pair<const char *, const char *>> righe; // account, amount
+    const char *presente;                                     // balance already in 1000's row
+};
+
+class SommeFisse : public SerieSuJournal, public ::testing::WithParamInterface<CasoSomme>
+{};
+
+// The sums kept per account give what adding each amount into its field
+// gives (the road kept in sommeInCampi), also when they give way to it.
+TEST_P(SommeFisse, give_the_figures_of_amounts_added_into_the_fields)
+{
+    const CasoSomme &c = GetParam();
+    Campi conto{{kConto, "1000"}, {kGr, "G"}};
+    if (c.presente != nullptr)
+        conto.push_back({Serie::PrimoNcdSerie + Serie::OFFSET_SALDO, c.presente});
+    Conti({conto, Campi{{kConto, "2000"}, {kGr, "G"}}, Campi{{kGruppo, "G"}}});
+    int n = 0;
+    for (const auto &[id, importo] : c.righe) {
+        // Every third row opens, every fifth is in February, before the period.
+        Movimento({{J::J_ACCOUNT, id},
+                   {J::J_AMOUNT, importo},
+                   {J::J_OPERATION_TYPE, ++n % 3 == 0 ? "1" : "3"},
+                   {J::J_DATE, n % 5 == 0 ? "20240210" : "20240315"}});
+    }
+    std::vector<QStringList> figure;
+    for (const bool inCampi : {true, false}) {
+        Serie::sommeInCampi = inCampi;
+        const auto ripristina = qScopeGuard([] { Serie::sommeInCampi = false; });
+        calcolo.Azzera();
+        const int id = calcolo.AggiungiSerie(Effettiva());
+        const int messaggi = strumenti.Messaggi().size();
+        Calcola();
+        QStringList valori = strumenti.Messaggi().mid(messaggi);
+        for (const char *riga : {"1000", "2000", "G"})
+            valori += Importi(id, riga);
+        figure.push_back(valori);
+    }
+    EXPECT_EQ(figure[1], figure[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Serie,
+    SommeFisse,
+    ::testing::Values(
+        CasoSomme{"sums_through_zero",
+                  {{"1000", "100.00"},
+                   {"1000", "-100.00"},
+                   {"2000", "-0.50"},
+                   {"1000", "30.00"},
+                   {"1000", "-30.00"},
+                   {"2000", "12.34"}},
+                  nullptr},
+        CasoSomme{"fewer_decimals_than_the_rounding",
+                  {{"1000", "1.5"}, {"1000", "2"}, {"2000", "-0"}, {"2000", "-7.1"}},
+                  nullptr},
+        CasoSomme{"more_decimals_round_at_each_step",
+                  {{"1000", "1.005"},
+                   {"1000", "1.005"},
+                   {"2000", "0.125"},
+                   {"2000", "0.125"},
+                   {"1000", "1.005"}},
+                  nullptr},
+        CasoSomme{"texts_outside_the_plain_form",
+                  {{"1000", "+1.00"},
+                   {"1000", "1e2"},
+                   {"2000", "01.00"},
+                   {"2000", ".50"},
+                   {"1000", "abc"},
+                   {"1000", "3.00"}},
+                  nullptr},
+        CasoSomme{"a_missing_account_before_and_after_giving_way",
+                  {{"9999", "1.00"},
+                   {"1000", "2.00"},
+                   {"1000", "2.001"},
+                   {"8888", "1.00"},
+                   {"9999", "3.00"}},
+                  nullptr},
+        CasoSomme{"a_balance_already_in_the_field", {{"1000", "2.00"}, {"1000", "-1.25"}}, "10.00"},
+        CasoSomme{"an_unrounded_balance_already_in_the_field", {{"1000", "2.00"}}, "10.005"},
+        CasoSomme{"nineteen_digit_amounts",
+                  {{"1000", "99999999999999999.99"},
+                   {"1000", "99999999999999999.99"},
+                   {"2000", "1234567890123456789.00"}},
+                  nullptr}),
+    korvel::NomiCasi(&CasoSomme::nome));
 
 // ---- segment filter -------------------------------------------------------
 

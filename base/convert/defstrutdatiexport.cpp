@@ -1,6 +1,6 @@
 #include "base/convert/defstrutdatiexport.h"
-#include "base/convert/valoriaccettati.h"
 
+#include "base/convert/valoriaccettati.h"
 #include "base/file/tipofile.h"
 #include "base/services/appcommonfileext.h"
 #include "base/services/cmdexecute_param.h"
@@ -326,7 +326,10 @@ void RecordInRighe(const ListaContCampo &record, const ContCampo &mappa, RigaLis
 
 namespace {
 
-void ConvertiValoriRigaMemo(KDTabDati *tabella, int modo, TipoRiga &riga, ValoriAccettati *accettati)
+void ConvertiValoriRigaMemo(KDTabDati *tabella,
+                            int modo,
+                            TipoRiga &riga,
+                            ValoriAccettati *accettati)
 {
     const ContCampo letti = riga.campiDati;
     riga.campiDati.Svuota();

@@ -273,7 +273,9 @@ QString DataIso(const QString &testo)
     // The common form, four-digit year from 1000, without the date parser:
     // its digits are the result.
     const QString data10 = testo.trimmed().left(10);
-    const auto cifra = [&data10](int i) { return data10.at(i).unicode() - '0'; };
+    const auto cifra = [&data10](int i) {
+        return data10.at(i).unicode() - '0';
+    };
     const auto cifre = [&](int da, int n) {
         int valore = 0;
         for (int i = da; i < da + n; ++i) {
@@ -283,7 +285,8 @@ QString DataIso(const QString &testo)
         }
         return valore;
     };
-    if (data10.size() == 10 && data10.at(4) == QLatin1Char('-') && data10.at(7) == QLatin1Char('-')) {
+    if (data10.size() == 10 && data10.at(4) == QLatin1Char('-')
+        && data10.at(7) == QLatin1Char('-')) {
         const int anno = cifre(0, 4), mese = cifre(5, 2), giorno = cifre(8, 2);
         if (anno >= 1000 && mese >= 0 && giorno >= 0) {
             if (!QDate::isValid(anno, mese, giorno))

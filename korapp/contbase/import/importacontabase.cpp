@@ -4,12 +4,11 @@
 #include "base/convert/valoriaccettati.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
-#include "base/document/storiaundo.h"
 #include "base/document/listaoperazioniundo.h"
 #include "base/document/operazioneundo.h"
+#include "base/document/storiaundo.h"
 #include "base/file/tipofile.h"
 #include "base/services/msgmgr.h"
-#include "system/systemmsg.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listacontcampo.h"
@@ -18,6 +17,7 @@
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
 #include "korapp/contbase/contbase.h"
+#include "system/systemmsg.h"
 
 #include <QClipboard>
 #include <QFileInfo>

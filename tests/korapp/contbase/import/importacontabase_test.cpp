@@ -3,7 +3,6 @@
 #include "korapp/contbase/import/importacontabase.h"
 
 #include "base/convert/defstrutdatiexport.h"
-
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listacontcampo.h"
@@ -18,13 +17,13 @@
 #include "tests/support/strumentiprogramma.h"
 
 #include <QClipboard>
-#include <cstdlib>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include <memory>
-
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -202,7 +201,8 @@ TEST(ImportaContaBase, PassOverRowsConvertsAsRowByRow)
         for (int i = 0; i < rigaPerRiga.Count(); ++i)
             ConvertiValoriRiga(movimenti, modo, rigaPerRiga.At(i));
         for (int i = 0; i < sorgenti.Count(); ++i)
-            ASSERT_EQ(insiemeTesto.At(i).GetCampiDati(), rigaPerRiga.At(i).GetCampiDati()) << modo << ' ' << i;
+            ASSERT_EQ(insiemeTesto.At(i).GetCampiDati(), rigaPerRiga.At(i).GetCampiDati())
+                << modo << ' ' << i;
         EXPECT_EQ(messaggiTesto, Messaggi(strumenti.msgMgr)) << modo;
         EXPECT_FALSE(messaggiTesto.isEmpty()) << modo;
     }

@@ -1,5 +1,6 @@
 #include "base/convert/defstrutdatiexport.h"
 
+#include "base/convert/valoriaccettati.h"
 #include "base/file/tipofile.h"
 #include "base/services/appcommonfileext.h"
 #include "base/services/cmdexecute_param.h"
@@ -323,7 +324,12 @@ void RecordInRighe(const ListaContCampo &record, const ContCampo &mappa, RigaLis
     }
 }
 
-void ConvertiValoriRiga(KDTabDati *tabella, int modo, TipoRiga &riga)
+namespace {
+
+void ConvertiValoriRigaMemo(KDTabDati *tabella,
+                            int modo,
+                            TipoRiga &riga,
+                            ValoriAccettati *accettati)
 {
     const ContCampo letti = riga.campiDati;
     riga.campiDati.Svuota();
@@ -337,21 +343,46 @@ void ConvertiValoriRiga(KDTabDati *tabella, int modo, TipoRiga &riga)
         const TipoColonna &colonna = campi.GetColonne().at(pos);
         if (!colonna.IsValid() || colonna.IsDiSistemaProtetto())
             continue;
-        QString valore = ConvertiValore(colonna, modo, voce.testo.trimmed());
-        if (valore.isEmpty())
+        const QString letto = voce.testo.trimmed();
+        if (accettati) {
+            if (const QString *noto = accettati->Trova(pos, letto)) {
+                if (!noto->isEmpty())
+                    riga.campiDati.SetValore(voce.colonna, *noto);
+                continue;
+            }
+        }
+        QString valore = ConvertiValore(colonna, modo, letto);
+        if (valore.isEmpty()) {
+            if (accettati)
+                accettati->Aggiungi(pos, letto, valore);
             continue;
+        }
         const PosizioneCella posizione(tabella->GetId(),
                                        RigaList::IdListaBase,
                                        tabella->GetNumeroRighe(),
                                        voce.colonna,
                                        PosizioneCella::OP_SCRITTURA);
-        if (tabella->VerificaValore(posizione, valore) && !valore.isEmpty())
+        if (!tabella->VerificaValore(posizione, valore))
+            continue;
+        if (accettati)
+            accettati->Aggiungi(pos, letto, valore);
+        if (!valore.isEmpty())
             riga.campiDati.SetValore(voce.colonna, valore);
     }
 }
 
+} // namespace
+
+void ConvertiValoriRiga(KDTabDati *tabella, int modo, TipoRiga &riga)
+{
+    ConvertiValoriRigaMemo(tabella, modo, riga, nullptr);
+}
+
 void ConvertiValoriRighe(KDTabDati *tabella, int modo, RigaList &righe)
 {
+    // The table's rows stay as they are during the pass: its checks answer
+    // alike for every row.
+    ValoriAccettati accettati;
     for (int i = 0; i < righe.Count(); ++i)
-        ConvertiValoriRiga(tabella, modo, righe.At(i));
+        ConvertiValoriRigaMemo(tabella, modo, righe.At(i), &accettati);
 }

@@ -270,7 +270,34 @@ QString Testo(const Elemento &e, const char *percorso)
 // yyyymmdd of an ISO 8601 date or date-time; empty when there is none.
 QString DataIso(const QString &testo)
 {
-    const QDate data = QDate::fromString(testo.trimmed().left(10), Qt::ISODate);
+    // The common form, four-digit year from 1000, without the date parser:
+    // its digits are the result.
+    const QString data10 = testo.trimmed().left(10);
+    const auto cifra = [&data10](int i) {
+        return data10.at(i).unicode() - '0';
+    };
+    const auto cifre = [&](int da, int n) {
+        int valore = 0;
+        for (int i = da; i < da + n; ++i) {
+            if (data10.at(i).unicode() < '0' || data10.at(i).unicode() > '9')
+                return -1;
+            valore = valore * 10 + cifra(i);
+        }
+        return valore;
+    };
+    if (data10.size() == 10 && data10.at(4) == QLatin1Char('-')
+        && data10.at(7) == QLatin1Char('-')) {
+        const int anno = cifre(0, 4), mese = cifre(5, 2), giorno = cifre(8, 2);
+        if (anno >= 1000 && mese >= 0 && giorno >= 0) {
+            if (!QDate::isValid(anno, mese, giorno))
+                return QString();
+            QString risultato = data10;
+            risultato.remove(7, 1);
+            risultato.remove(4, 1);
+            return risultato;
+        }
+    }
+    const QDate data = QDate::fromString(data10, Qt::ISODate);
     return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString();
 }
 

@@ -39,11 +39,16 @@ QString Arrotonda2(QString numero)
 
 QString CD_ImportaMovimenti::PulisciSottocampi(const QString &testo)
 {
+    // Built once: a statement has a description per transaction.
+    static const QRegularExpression codiceIniziale(QStringLiteral("^[A-Z] *\\d *\\d *\\?"));
+    static const QRegularExpression codice(QStringLiteral("[A-Z] *\\d *\\d *\\?"));
+    static const QRegularExpression sottocampoIniziale(QStringLiteral("^\\? *\\d *\\d"));
+    static const QRegularExpression sottocampo(QStringLiteral("\\? *\\d *\\d"));
     QString t = testo;
-    t.remove(QRegularExpression(QStringLiteral("^[A-Z] *\\d *\\d *\\?")));
-    t.replace(QRegularExpression(QStringLiteral("[A-Z] *\\d *\\d *\\?")), QStringLiteral(", "));
-    t.remove(QRegularExpression(QStringLiteral("^\\? *\\d *\\d")));
-    t.replace(QRegularExpression(QStringLiteral("\\? *\\d *\\d")), QStringLiteral(", "));
+    t.remove(codiceIniziale);
+    t.replace(codice, QStringLiteral(", "));
+    t.remove(sottocampoIniziale);
+    t.replace(sottocampo, QStringLiteral(", "));
     return t;
 }
 

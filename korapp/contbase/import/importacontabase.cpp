@@ -1,14 +1,14 @@
 #include "korapp/contbase/import/importacontabase.h"
 
 #include "base/convert/defstrutdatiexport.h"
+#include "base/convert/valoriaccettati.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
-#include "base/document/storiaundo.h"
 #include "base/document/listaoperazioniundo.h"
 #include "base/document/operazioneundo.h"
+#include "base/document/storiaundo.h"
 #include "base/file/tipofile.h"
 #include "base/services/msgmgr.h"
-#include "system/systemmsg.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listacontcampo.h"
@@ -17,6 +17,7 @@
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
 #include "korapp/contbase/contbase.h"
+#include "system/systemmsg.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -97,10 +98,13 @@ RigaList ImportaContaBase::ConvertiRighe(const RigaList &sorgenti,
     if (!tabSorgente || !tabDestinazione)
         return risultato;
     const std::vector<std::pair<int, int>> mappa = MappaCampi(tabSorgente, tabDestinazione, false);
+    ValoriAccettati accettati;
     for (int i = 0; i < sorgenti.Count(); ++i) {
         const TipoRiga &sorgente = sorgenti.At(i);
         TipoRiga riga;
-        ConvertiCampi(mappa, sorgente, tabDestinazione, riga);
+        // At most one value per source value: no growing one by one.
+        riga.campiDati.Riserva(sorgente.campiDati.Voci().size());
+        ConvertiCampi(mappa, sorgente, tabDestinazione, riga, &accettati);
         if (mantieniStile) {
             riga.marcatore = sorgente.marcatore;
             riga.SetMarkId(sorgente.GetMarkId());
@@ -125,19 +129,32 @@ void ImportaContaBase::ConvertiRiga(const KDTabDati *tabSorgente,
 void ImportaContaBase::ConvertiCampi(const std::vector<std::pair<int, int>> &mappa,
                                      const TipoRiga &sorgente,
                                      KDTabDati *tabDestinazione,
-                                     TipoRiga &riga)
+                                     TipoRiga &riga,
+                                     ValoriAccettati *accettati)
 {
-    for (const auto &[ncd, ncdSorgente] : mappa) {
+    for (size_t m = 0; m < mappa.size(); ++m) {
+        const auto &[ncd, ncdSorgente] = mappa[m];
         // The hooks keep an empty value empty, and an empty value stores
         // nothing in a new row: most columns of a row are empty.
-        if (ncdSorgente <= 0 || sorgente.CampoDatiGetRef(ncdSorgente).isEmpty())
+        if (ncdSorgente <= 0)
             continue;
-        QString valore = sorgente.CampoDatiGetString(ncdSorgente);
+        const QString &letto = sorgente.CampoDatiGetRef(ncdSorgente);
+        if (letto.isEmpty())
+            continue;
+        if (accettati) {
+            if (const QString *noto = accettati->Trova(int(m), letto)) {
+                riga.CampoDatiSetString(ncd, *noto);
+                continue;
+            }
+        }
+        QString valore = letto;
         const PosizioneCella posizione(tabDestinazione->GetId(), RigaList::IdListaBase, -1, ncd, 0);
         if (m_destinazione)
             m_destinazione->CampoModificato(posizione, valore);
         if (!tabDestinazione->ControllaValoreCampo(posizione, valore))
             continue;
+        if (accettati)
+            accettati->Aggiungi(int(m), letto, valore);
         riga.CampoDatiSetString(ncd, valore);
     }
 }

@@ -15,6 +15,7 @@ class ListaOperazioniUndo;
 class TextDef;
 class ListaContCampo;
 class TipoRiga;
+class ValoriAccettati;
 
 // Base of the importers into an accounting document: holds the target
 // document (one use while the importer lives), the source name and the rows
@@ -63,11 +64,13 @@ protected:
     static std::vector<std::pair<int, int>> MappaCampi(const KDTabDati *tabSorgente,
                                                        const KDTabDati *tabDestinazione,
                                                        bool soloCampiUtente);
-    // The fields of the map (target, source) converted as ConvertiRiga does.
+    // The fields of the map (target, source) converted as ConvertiRiga does;
+    // accettati, when given, keeps the answers of a pass by map entry.
     void ConvertiCampi(const std::vector<std::pair<int, int>> &mappa,
                        const TipoRiga &sorgente,
                        KDTabDati *tabDestinazione,
-                       TipoRiga &riga);
+                       TipoRiga &riga,
+                       ValoriAccettati *accettati = nullptr);
     // Shows the message pane with "File not found" and the source name.
     void SegnalaFileMancante() const;
 

@@ -2,22 +2,28 @@
 // rows of another table converted into the layout of the target table.
 #include "korapp/contbase/import/importacontabase.h"
 
+#include "base/convert/defstrutdatiexport.h"
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listacontcampo.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
+#include "korapp/contbase/contbase.h"
+#include "tests/korapp/doppiaba/docduedivise.h"
 #include "tests/support/filetestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiprogramma.h"
 
 #include <QClipboard>
-#include <cstdlib>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -130,3 +136,74 @@ TEST(ImportaContaBase, MissingFileAndClipboard)
 }
 
 } // namespace
+
+namespace {
+
+QStringList Messaggi(MsgMgr &msgMgr)
+{
+    QStringList testi;
+    for (qulonglong id : msgMgr.GetListaMessaggi()) {
+        const MsgItem messaggio = msgMgr.GetMessaggio(id);
+        testi.append(messaggio.testo + QLatin1Char('|') + messaggio.testoExtra);
+    }
+    msgMgr.ClearList();
+    return testi;
+}
+
+} // namespace
+
+// A pass over many rows answers for a repeated value as the row-by-row
+// conversion does: the hooks' rewritten texts, and a refused value dropped
+// with its message every time it comes.
+TEST(ImportaContaBase, PassOverRowsConvertsAsRowByRow)
+{
+    namespace M = CampiMov;
+    namespace MD = CampiMovDoppia;
+    korvel::StrumentiProgramma<> strumenti;
+    const std::unique_ptr<KorCartella> documento = contdoppiatest::CreaDocDueDivise();
+    auto *app = qobject_cast<ContBase *>(documento->GetApplicazione());
+    ASSERT_NE(app, nullptr);
+    KDTabDati *movimenti = documento->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    const RigaList &fissi = movimenti->GetRigaList(RigaList::IdListaBase);
+    ASSERT_GT(fissi.Count(), 0);
+    RigaList sorgenti;
+    for (int k = 0; k < 40; ++k)
+        for (int i = 0; i < fissi.Count(); ++i) {
+            TipoRiga riga = fissi.At(i);
+            if (k % 5 == 1)
+                riga.CampoDatiSetString(M::Date, QStringLiteral("20261399"));
+            if (k % 7 == 2)
+                riga.CampoDatiSetString(MD::AccountDebit, QStringLiteral(" .1000 "));
+            if (k % 3 == 0)
+                riga.CampoDatiSetString(MD::Amount, QStringLiteral("-250.00"));
+            if (k % 4 == 3)
+                riga.CampoDatiSetString(MD::Amount, QStringLiteral("12x"));
+            sorgenti.AppendRiga(riga, true);
+        }
+    strumenti.msgMgr.ClearList();
+
+    ImportaContaBase importa(app, QString(), false);
+    const RigaList insieme = importa.ConvertiRighe(sorgenti, movimenti, movimenti, false);
+    const QStringList messaggiInsieme = Messaggi(strumenti.msgMgr);
+    ASSERT_EQ(insieme.Count(), sorgenti.Count());
+    for (int i = 0; i < sorgenti.Count(); ++i) {
+        TipoRiga riga;
+        importa.ConvertiRiga(movimenti, sorgenti.At(i), movimenti, riga, false);
+        ASSERT_EQ(insieme.At(i).GetCampiDati(), riga.GetCampiDati()) << i;
+    }
+    EXPECT_EQ(messaggiInsieme, Messaggi(strumenti.msgMgr));
+    EXPECT_FALSE(messaggiInsieme.isEmpty());
+
+    for (int modo : {0, 1}) {
+        RigaList insiemeTesto = sorgenti, rigaPerRiga = sorgenti;
+        ConvertiValoriRighe(movimenti, modo, insiemeTesto);
+        const QStringList messaggiTesto = Messaggi(strumenti.msgMgr);
+        for (int i = 0; i < rigaPerRiga.Count(); ++i)
+            ConvertiValoriRiga(movimenti, modo, rigaPerRiga.At(i));
+        for (int i = 0; i < sorgenti.Count(); ++i)
+            ASSERT_EQ(insiemeTesto.At(i).GetCampiDati(), rigaPerRiga.At(i).GetCampiDati())
+                << modo << ' ' << i;
+        EXPECT_EQ(messaggiTesto, Messaggi(strumenti.msgMgr)) << modo;
+        EXPECT_FALSE(messaggiTesto.isEmpty()) << modo;
+    }
+}

@@ -30,6 +30,58 @@ const QString &TestoVuoto()
 }
 } // namespace
 
+ContCampo ContCampo::SuBase(const ContCampo &altra)
+{
+    altra.Appiattisci();
+    ContCampo campi;
+    campi.m_base = altra.m_voci;
+    campi.m_posizione = altra.m_posizione;
+    return campi;
+}
+
+void ContCampo::Appiattisci() const
+{
+    if (m_base.isEmpty())
+        return;
+    if (m_voci.isEmpty()) {
+        m_voci = std::move(m_base);
+        m_base = QVector<Voce>();
+        return;
+    }
+    QVector<Voce> unite;
+    unite.reserve(m_base.size() + m_voci.size());
+    auto b = m_base.cbegin();
+    for (const Voce &voce : qAsConst(m_voci)) {
+        for (; b != m_base.cend() && b->colonna < voce.colonna; ++b)
+            unite.append(*b);
+        if (b != m_base.cend() && b->colonna == voce.colonna)
+            ++b;
+        // A null own text over a base entry marks it removed.
+        if (!voce.testo.isNull())
+            unite.append(voce);
+    }
+    for (; b != m_base.cend(); ++b)
+        unite.append(*b);
+    m_voci = std::move(unite);
+    m_base = QVector<Voce>();
+}
+
+int ContCampo::Count() const
+{
+    if (m_base.isEmpty())
+        return m_voci.size();
+    int conteggio = m_base.size();
+    for (const Voce &voce : qAsConst(m_voci)) {
+        const auto it =
+            std::lower_bound(m_base.cbegin(), m_base.cend(), voce.colonna, ColonnaMinore);
+        if (it == m_base.cend() || it->colonna != voce.colonna)
+            ++conteggio;
+        else if (voce.testo.isNull())
+            --conteggio;
+    }
+    return conteggio;
+}
+
 int ContCampo::IndiceDi(int colonna) const
 {
     const auto it = std::lower_bound(m_voci.cbegin(), m_voci.cend(), colonna, ColonnaMinore);
@@ -61,7 +113,14 @@ QString ContCampo::GetValore(int colonna) const
 const QString &ContCampo::GetValoreRef(int colonna) const
 {
     const int indice = IndiceDi(colonna);
-    return indice < 0 ? TestoVuoto() : m_voci.at(indice).testo;
+    if (indice >= 0)
+        return m_voci.at(indice).testo;
+    if (!m_base.isEmpty()) {
+        const auto it = std::lower_bound(m_base.cbegin(), m_base.cend(), colonna, ColonnaMinore);
+        if (it != m_base.cend() && it->colonna == colonna)
+            return it->testo;
+    }
+    return TestoVuoto();
 }
 
 bool ContCampo::LeggiValore(int colonna, QString &testo) const
@@ -72,8 +131,7 @@ bool ContCampo::LeggiValore(int colonna, QString &testo) const
 
 bool ContCampo::HasValore(int colonna) const
 {
-    const int indice = IndiceDi(colonna);
-    return indice >= 0 && !m_voci.at(indice).testo.isEmpty();
+    return !GetValoreRef(colonna).isEmpty();
 }
 
 bool ContCampo::HasAnyValore(int colonna1, int colonna2, int colonna3) const
@@ -83,8 +141,8 @@ bool ContCampo::HasAnyValore(int colonna1, int colonna2, int colonna3) const
 
 bool ContCampo::IsValoreUguale(int colonna, const QString &testo) const
 {
-    const int indice = IndiceDi(colonna);
-    return indice < 0 ? testo.isEmpty() : m_voci.at(indice).testo == testo;
+    // A missing entry reads as the empty text.
+    return GetValoreRef(colonna) == testo;
 }
 
 double ContCampo::GetDouble(int colonna) const
@@ -149,9 +207,7 @@ bool ContCampo::CambiaValore(int colonna, const QString &testo)
 {
     if (!IsColonnaValida(colonna))
         return false;
-    const int indice = IndiceDi(colonna);
-    const bool uguale = indice < 0 ? testo.isEmpty() : m_voci.at(indice).testo == testo;
-    if (uguale)
+    if (IsValoreUguale(colonna, testo))
         return false;
     SetValore(colonna, testo);
     return true;
@@ -175,8 +231,9 @@ bool ContCampo::CopiaValore(int colonna, const ContCampo &altro)
 bool ContCampo::SpostaValore(int daColonna, int aColonna)
 {
     if (!IsColonnaValida(daColonna) || !IsColonnaValida(aColonna) || daColonna == aColonna
-        || m_voci.isEmpty())
+        || IsEmpty())
         return false;
+    Appiattisci();
     const QString testo = GetValore(daColonna);
     Rimuovi(daColonna);
     Memorizza(aColonna, testo);
@@ -185,9 +242,33 @@ bool ContCampo::SpostaValore(int daColonna, int aColonna)
 
 bool ContCampo::Rimuovi(int colonna)
 {
+    if (!m_base.isEmpty()) {
+        const auto it = std::lower_bound(m_base.cbegin(), m_base.cend(), colonna, ColonnaMinore);
+        if (it != m_base.cend() && it->colonna == colonna) {
+            // Own texts set over a base are never null: a null one hides the
+            // base entry of its column.
+            const int propria = IndiceDi(colonna);
+            if (propria >= 0 && m_voci.at(propria).testo.isNull())
+                return false;
+            if (propria >= 0)
+                m_voci[propria].testo = QString();
+            else
+                Memorizza(colonna, QString());
+            // No entry left: an empty map of its own.
+            if (Count() == 0)
+                Svuota();
+            return true;
+        }
+    }
     const int indice = IndiceDi(colonna);
     if (indice < 0)
         return false;
+    if (!m_base.isEmpty()) {
+        m_voci.remove(indice);
+        if (Count() == 0)
+            Svuota();
+        return true;
+    }
     if (m_voci.isDetached()) {
         m_voci.remove(indice);
         return true;
@@ -205,6 +286,7 @@ bool ContCampo::Rimuovi(int colonna)
 
 void ContCampo::RimuoviOrdinate(const int *colonne, int quanti)
 {
+    Appiattisci();
     const int *const fine = colonne + quanti;
     const auto daTogliere = [&colonne, fine](const Voce &voce) {
         while (colonne != fine && *colonne < voce.colonna)
@@ -227,6 +309,7 @@ void ContCampo::RimuoviColonne(int primaColonna, int ultimaColonna)
 {
     if (primaColonna > ultimaColonna)
         return;
+    Appiattisci();
     const auto inizio =
         std::lower_bound(m_voci.cbegin(), m_voci.cend(), primaColonna, ColonnaMinore);
     const int oltre = std::min(ultimaColonna, int(ColonnaMax)) + 1;
@@ -239,6 +322,7 @@ void ContCampo::RimuoviColonne(int primaColonna, int ultimaColonna)
 
 void ContCampo::Svuota()
 {
+    m_base = QVector<Voce>();
     // QVector::clear detaches first: a shared vector would be copied only to be emptied.
     if (m_voci.isDetached())
         m_voci.clear();
@@ -250,6 +334,7 @@ int ContCampo::TrovaColonna(const QString &testo) const
 {
     if (testo.isEmpty())
         return 0;
+    Appiattisci();
     for (const Voce &voce : m_voci) {
         if (voce.testo == testo)
             return voce.colonna;
@@ -259,6 +344,7 @@ int ContCampo::TrovaColonna(const QString &testo) const
 
 int ContCampo::TrovaColonnaNoCase(const QString &testo) const
 {
+    Appiattisci();
     for (const Voce &voce : m_voci) {
         if (CStringTesto::compareString(voce.testo, testo, false) == 0)
             return voce.colonna;
@@ -268,11 +354,13 @@ int ContCampo::TrovaColonnaNoCase(const QString &testo) const
 
 int ContCampo::GetUltimaColonna() const
 {
+    Appiattisci();
     return m_voci.isEmpty() ? 0 : m_voci.constLast().colonna;
 }
 
 int ContCampo::GetColonnaSuccessiva(int colonna) const
 {
+    Appiattisci();
     if (m_voci.isEmpty())
         return 0;
     if (colonna == 0)
@@ -285,6 +373,7 @@ int ContCampo::GetColonnaSuccessiva(int colonna) const
 
 void ContCampo::GetListaValori(QStringList &lista) const
 {
+    Appiattisci();
     lista.reserve(lista.size() + m_voci.size());
     for (const Voce &voce : m_voci)
         lista.append(voce.testo);
@@ -292,6 +381,8 @@ void ContCampo::GetListaValori(QStringList &lista) const
 
 bool ContCampo::operator==(const ContCampo &altro) const
 {
+    Appiattisci();
+    altro.Appiattisci();
     if (m_voci.size() != altro.m_voci.size())
         return false;
     if (m_voci.constData() == altro.m_voci.constData())
@@ -373,6 +464,7 @@ void ContCampo::SetFromText(const QString &testo, QChar separatore, bool virgole
 
 QString ContCampo::ToText(QChar separatore, bool virgolette, int minColonne) const
 {
+    Appiattisci();
     const int n = std::max(minColonne, GetUltimaColonna());
     QString risultato;
     int indice = 0;
@@ -401,6 +493,7 @@ QDomElement ContCampo::ToXml(const QDomNode &parent) const
 {
     if (parent.isNull())
         return QDomElement();
+    Appiattisci();
     QDomNode genitore = parent;
     QDomDocument doc = genitore.isDocument() ? genitore.toDocument() : genitore.ownerDocument();
     QDomElement elemento = doc.createElement(QStringLiteral("ContCampo"));
@@ -435,6 +528,7 @@ void ContCampo::FromXml(const QDomNode &node)
 
 std::unique_ptr<ushort[]> ContCampo::ToUShortArray(int &nUnits) const
 {
+    Appiattisci();
     int totale = 0;
     for (const Voce &voce : m_voci)
         totale += 3 + voce.testo.size();

@@ -19,6 +19,13 @@ class QDomNode;
 // The entries live in one implicitly shared vector sorted by column: a row of
 // ten fields is a single allocation, copies share it until one changes, and the
 // "own order" of the map (GetColonnaSuccessiva, ToUShortArray) is ascending.
+//
+// A map may also rest on the entries of another (SuBase): it then holds only
+// the entries it sets itself, over the shared ones, and reads fall through to
+// them; a removed shared entry is hidden by a null own text. Lookups, setting
+// and removing keep that form; anything else (walking the entries, comparing,
+// writing out) first merges both into one vector, once. A map resting on
+// another is for one thread: even its const walks may merge.
 class ContCampo
 {
 public:
@@ -42,9 +49,18 @@ public:
     int GetPosizione() const { return m_posizione; }
     void SetPosizione(int posizione) { m_posizione = posizione; }
 
-    int Count() const { return m_voci.size(); }
-    bool IsEmpty() const { return m_voci.isEmpty(); }
-    const QVector<Voce> &Voci() const { return m_voci; }
+    // The entries of altra, shared, under an empty set of own entries.
+    static ContCampo SuBase(const ContCampo &altra);
+    // True while the map rests on another's entries.
+    bool HasBase() const { return !m_base.isEmpty(); }
+
+    int Count() const;
+    bool IsEmpty() const { return m_voci.isEmpty() && m_base.isEmpty(); }
+    const QVector<Voce> &Voci() const
+    {
+        Appiattisci();
+        return m_voci;
+    }
 
     QString GetValore(int colonna) const;
     // As GetValore without a copy; valid until this container changes.
@@ -76,7 +92,8 @@ public:
     // Gives back the spare capacity; a shared container gets a tight copy of
     // its own. For rows kept in large numbers.
     void Compatta() { m_voci.squeeze(); }
-    // Room for that many entries without growing.
+    // Room for that many entries without growing; on a base, for that many
+    // own entries.
     void Riserva(int voci) { m_voci.reserve(voci); }
 
     int TrovaColonna(const QString &testo) const;
@@ -103,11 +120,17 @@ public:
     bool FromByteArray(const QByteArray &bytes);
 
 private:
+    // Index in m_voci; -1 when missing.
     int IndiceDi(int colonna) const;
-    // Stores the text as it is, also an empty one.
+    // Stores the text as it is, also an empty one, among the own entries.
     void Memorizza(int colonna, const QString &testo);
+    // Merges the base into the own entries and drops it.
+    void Appiattisci() const;
 
-    QVector<Voce> m_voci;
+    // With a base: the own entries, which hide base entries of their columns.
+    mutable QVector<Voce> m_voci;
+    // Shared entries of another map; empty for a map of its own.
+    mutable QVector<Voce> m_base;
     int m_posizione = -1;
 };
 

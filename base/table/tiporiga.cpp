@@ -5,8 +5,7 @@
 #include "system/cdecimal.h"
 
 TipoRiga::TipoRiga(const TipoRiga &altra)
-    : QObject()
-    , id(altra.id)
+    : id(altra.id)
     , campiDati(altra.campiDati)
     , campiSecondari(altra.campiSecondari)
     , campiSistema(altra.campiSistema)

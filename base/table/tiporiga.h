@@ -4,7 +4,6 @@
 #include "system/contcampo.h"
 
 #include <QList>
-#include <QObject>
 #include <QString>
 
 class CalcolatoreHash;
@@ -12,9 +11,9 @@ class CArrotonda;
 class CDecimal;
 
 // One table row: its cell values by data-field number (ncd) and the row's own
-// attributes. A QObject only for the applications that treat rows as objects;
-// it is copied by value everywhere, each copy with a fresh QObject base.
-class TipoRiga : public QObject
+// attributes. A plain value, copied everywhere: a table holds hundreds of
+// thousands of them.
+class TipoRiga
 {
 public:
     // User-defined columns; GetCampiUtente reports the fields in this range.
@@ -26,7 +25,7 @@ public:
     TipoRiga(const TipoRiga &altra);
     // Copies every member but indiceUndo, which becomes 0.
     TipoRiga &operator=(const TipoRiga &altra);
-    ~TipoRiga() override;
+    ~TipoRiga();
 
     bool CampoDatiGet(int ncd, QString &testo) const;
     QString CampoDatiGetString(int ncd) const { return campiDati.GetValore(ncd); }

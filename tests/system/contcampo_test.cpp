@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -217,6 +219,165 @@ TEST(ContCampo, removing_from_a_shared_map_leaves_the_copy_whole)
         proprio.Rimuovi(caso.colonna);
         EXPECT_EQ(proprio, caso.atteso) << caso.colonna;
     }
+}
+
+// A map resting on another's entries answers every question as a map that
+// holds the same entries itself, after any change; the other map stays.
+TEST(ContCampo, a_map_on_a_base_behaves_as_its_flat_copy)
+{
+    const ContCampo base = Crea({{1, "a"}, {5, "e"}, {9, "i"}, {12, "l"}});
+    const struct
+    {
+        const char *nome;
+        std::function<void(ContCampo &)> cambia;
+    } casi[] = {
+        {"unchanged",
+         [](ContCampo &) {
+         }},
+        {"new column between",
+         [](ContCampo &c) {
+             c.SetValore(3, U("c"));
+         }},
+        {"new columns around",
+         [](ContCampo &c) {
+             c.SetValore(20, U("t"));
+             c.SetValore(2, U("b"));
+         }},
+        {"base column overridden",
+         [](ContCampo &c) {
+             c.SetValore(5, U("E"));
+         }},
+        {"base column emptied",
+         [](ContCampo &c) {
+             c.SetValore(9, QString());
+         }},
+        {"base column removed",
+         [](ContCampo &c) {
+             EXPECT_TRUE(c.Rimuovi(1));
+         }},
+        {"own column removed",
+         [](ContCampo &c) {
+             c.SetValore(7, U("g"));
+             EXPECT_TRUE(c.Rimuovi(7));
+         }},
+        {"overridden column removed",
+         [](ContCampo &c) {
+             c.SetValore(12, U("L"));
+             EXPECT_TRUE(c.Rimuovi(12));
+         }},
+        {"base column removed and set again",
+         [](ContCampo &c) {
+             EXPECT_TRUE(c.Rimuovi(5));
+             EXPECT_FALSE(c.Rimuovi(5));
+             c.SetValore(3, U("c"));
+             c.SetValore(5, U("E"));
+         }},
+        {"own column and every base column removed",
+         [](ContCampo &c) {
+             c.SetValore(3, U("c"));
+             for (const int colonna : {12, 1, 9, 5})
+                 EXPECT_TRUE(c.Rimuovi(colonna));
+             EXPECT_TRUE(c.Rimuovi(3));
+         }},
+        {"every base column removed",
+         [](ContCampo &c) {
+             for (const int colonna : {12, 1, 9, 5})
+                 EXPECT_TRUE(c.Rimuovi(colonna));
+         }},
+        {"missing column removed",
+         [](ContCampo &c) {
+             EXPECT_FALSE(c.Rimuovi(4));
+         }},
+        {"range removed",
+         [](ContCampo &c) {
+             c.SetValore(6, U("f"));
+             c.RimuoviColonne(4, 10);
+         }},
+        {"sorted list removed",
+         [](ContCampo &c) {
+             const int colonne[] = {1, 6, 12};
+             c.RimuoviOrdinate(colonne, 3);
+         }},
+        {"value moved",
+         [](ContCampo &c) {
+             EXPECT_TRUE(c.SpostaValore(5, 30));
+         }},
+        {"changed only when different",
+         [](ContCampo &c) {
+             EXPECT_FALSE(c.CambiaValore(5, U("e")));
+             EXPECT_TRUE(c.CambiaValore(9, U("I")));
+             EXPECT_FALSE(c.CambiaValore(4, QString()));
+         }},
+        {"emptied and refilled",
+         [](ContCampo &c) {
+             c.Svuota();
+             c.SetValore(2, U("b"));
+         }},
+        {"read from text",
+         [](ContCampo &c) {
+             c.SetFromText(U("x;;z"), QLatin1Char(';'), false);
+         }},
+    };
+    for (const auto &caso : casi) {
+        ContCampo piatta = base;
+        ContCampo suBase = ContCampo::SuBase(base);
+        EXPECT_TRUE(suBase.HasBase()) << caso.nome;
+        caso.cambia(piatta);
+        caso.cambia(suBase);
+        // Reads first: they keep the base.
+        for (int colonna = 0; colonna <= 31; ++colonna) {
+            EXPECT_EQ(suBase.GetValoreRef(colonna), piatta.GetValoreRef(colonna))
+                << caso.nome << " " << colonna;
+            EXPECT_EQ(suBase.HasValore(colonna), piatta.HasValore(colonna)) << caso.nome;
+            EXPECT_EQ(suBase.IsValoreUguale(colonna, QString()),
+                      piatta.IsValoreUguale(colonna, QString()))
+                << caso.nome << " " << colonna;
+        }
+        EXPECT_EQ(suBase.Count(), piatta.Count()) << caso.nome;
+        EXPECT_EQ(suBase.IsEmpty(), piatta.IsEmpty()) << caso.nome;
+        const ContCampo copia = suBase;
+        EXPECT_EQ(copia, piatta) << caso.nome;
+        EXPECT_EQ(suBase.ToText(QLatin1Char(';'), true), piatta.ToText(QLatin1Char(';'), true))
+            << caso.nome;
+        EXPECT_EQ(suBase.GetUltimaColonna(), piatta.GetUltimaColonna()) << caso.nome;
+        EXPECT_EQ(suBase, piatta) << caso.nome;
+        int units = 0;
+        int unitsPiatta = 0;
+        const auto forma = suBase.ToUShortArray(units);
+        const auto formaPiatta = piatta.ToUShortArray(unitsPiatta);
+        ASSERT_EQ(units, unitsPiatta) << caso.nome;
+        EXPECT_TRUE(std::equal(forma.get(), forma.get() + units, formaPiatta.get())) << caso.nome;
+        EXPECT_EQ(base, Crea({{1, "a"}, {5, "e"}, {9, "i"}, {12, "l"}})) << caso.nome;
+    }
+}
+
+// Setting and reading keep a map on its base; a copy of it changes apart.
+TEST(ContCampo, a_map_on_a_base_keeps_it_while_set_and_read)
+{
+    const ContCampo base = Crea({{1, "a"}, {5, "e"}});
+    ContCampo c = ContCampo::SuBase(base);
+    c.SetValore(3, U("c"));
+    c.SetValore(5, U("E"));
+    EXPECT_FALSE(c.Rimuovi(4));
+    EXPECT_EQ(c.GetValore(5), U("E"));
+    EXPECT_EQ(c.Count(), 3);
+    EXPECT_TRUE(c.HasBase());
+    // Removing a base entry hides it without merging.
+    ContCampo tolta = c;
+    EXPECT_TRUE(tolta.Rimuovi(1));
+    EXPECT_TRUE(tolta.HasBase());
+    EXPECT_EQ(tolta.Count(), 2);
+    EXPECT_TRUE(tolta.GetValoreRef(1).isEmpty());
+    EXPECT_EQ(tolta, Crea({{3, "c"}, {5, "E"}}));
+    ContCampo copia = c;
+    copia.SetValore(1, U("A"));
+    EXPECT_EQ(c.GetValore(1), U("a"));
+    EXPECT_EQ(copia.GetValore(1), U("A"));
+    EXPECT_FALSE(ContCampo::SuBase(ContCampo()).HasBase());
+    // A walk merges the two, once.
+    EXPECT_EQ(c.Voci().size(), 3);
+    EXPECT_FALSE(c.HasBase());
+    EXPECT_EQ(c, Crea({{1, "a"}, {3, "c"}, {5, "E"}}));
 }
 
 TEST(ContCampo, search_and_iteration)

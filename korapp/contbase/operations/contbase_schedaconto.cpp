@@ -12,15 +12,15 @@
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/campiconta.h"
-#include "korapp/contbase/selection/accountingcalc.h"
-#include "korapp/contbase/selection/accountingcalcparam.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/selection/accountingcalc.h"
+#include "korapp/contbase/selection/accountingcalcparam.h"
+#include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
-#include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "system/appmsg.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
@@ -187,8 +187,10 @@ KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *t
     for (int i = 0; i < righe.Count(); ++i) {
         TipoRiga &riga = righe.At(i);
         const int tipo = Operazione(riga);
-        // Room for the card columns, so the row does not grow field by field.
-        riga.campiDati.Riserva(riga.campiDati.Count() + kCampiSchedaRiga);
+        // Room for the card columns, so the row does not grow field by field;
+        // a row on the journal's fields has it already.
+        if (!riga.campiDati.HasBase())
+            riga.campiDati.Riserva(riga.campiDati.Count() + kCampiSchedaRiga);
         riga.CampoDatiSetString(kDescrizione, riga.CampoDatiGetString(J::J_DESCRIPTION));
         if (tipo == 1 || tipo == 2 || tipo == 6)
             riga.CampoDatiSetString(kData, riga.CampoDatiGetString(J::J_DATE));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/table/rigalist.h"
+#include "base/table/tiporiga.h"
 #include "korapp/contbase/selection/accountingcalcparam.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
 #include "system/carrotonda.h"
@@ -90,6 +91,19 @@ public:
     static QString originPrefix(int originType, const LangModule *language);
 
     const QSharedPointer<JournalTransactions> &GetJournal() const { return journal; }
+
+    // For every copy of journal rows (account cards, journal selections, the
+    // single-entry journal): full copies, as they were before the copies
+    // rested on the journal rows' fields; slower, kept to check the quick
+    // road against.
+    static inline bool copieIntere = false;
+    // The fields of a copy of a journal row rest on the journal row's, unless
+    // copieIntere.
+    static void SuRigaJournal(TipoRiga &copia)
+    {
+        if (!copieIntere)
+            copia.campiDati = ContCampo::SuBase(copia.campiDati);
+    }
 
 private:
     // Selection and balance helpers

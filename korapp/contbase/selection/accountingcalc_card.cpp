@@ -1,10 +1,10 @@
 #include "base/document/korcartella.h"
 #include "base/table/tiporiga.h"
-#include "korapp/contbase/selection/accountingcalc.h"
-#include "korapp/contbase/selection/accountingcalcrighe.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/importofisso.h"
+#include "korapp/contbase/selection/accountingcalc.h"
+#include "korapp/contbase/selection/accountingcalcrighe.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
@@ -80,9 +80,12 @@ std::unique_ptr<TipoRiga>
 AccountingCalc::CopiaCard(const TipoRiga &riga, int sortColumn, int campiAggiunti)
 {
     auto copia = std::make_unique<TipoRiga>(riga);
+    // The card row reads the journal row's fields and keeps only its own.
+    SuRigaJournal(*copia);
     // The fields added fit without growing the row again.
     if (campiAggiunti > 0)
-        copia->campiDati.Riserva(copia->campiDati.Count() + campiAggiunti + 1);
+        copia->campiDati.Riserva((copia->campiDati.HasBase() ? 2 : copia->campiDati.Count())
+                                 + campiAggiunti + 1);
     if (sortColumn != 0 && sortColumn != kColonnaDataConti)
         copia->CampoDatiSetString(kColonnaOrdine, ValoreOrdine(riga, sortColumn));
     return copia;

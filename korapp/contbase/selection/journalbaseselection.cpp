@@ -6,6 +6,7 @@
 #include "base/services/waittoolguard.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/selection/accountingcalc.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "system/cdecimal.h"
 #include "system/struccampichiavisort.h"
@@ -212,6 +213,8 @@ void JournalBaseSelection::selectPeriod(const RigaList &source,
                 continue;
         }
         rows.AppendRiga(riga, true);
+        // The copy reads the journal row's fields and keeps only what it sets.
+        AccountingCalc::SuRigaJournal(rows.At(rows.Count() - 1));
     }
     if (!filter.carryForward || (riporto.isEmpty() && riportoDivisa.isEmpty()))
         return;
@@ -257,17 +260,24 @@ void JournalBaseSelection::groupRows(JournalGroupingParam grouping)
     {
         QString testo;
         QString padre;
+        QString descrizione; // the d the text was made with
     };
     QMap<QString, Gruppo> gruppi;
+    // The texts of each level, made once.
+    QStringList vuoti;
+    QStringList marcatori;
+    for (int i = 0; i < campi.size(); ++i) {
+        vuoti.append(QStringLiteral("_void_%1").arg(campi.at(i).first));
+        marcatori.append(QStringLiteral("_L%1_").arg(i + 1));
+    }
     {
         WaitToolGuard attesa(QString(), rows.Count());
         for (int i = 0; i < rows.Count(); ++i) {
             Passo(attesa);
             TipoRiga &riga = rows.At(i);
-            for (const auto &campo : campi) {
-                if (riga.CampoDatiGetRef(campo.first).isEmpty())
-                    riga.CampoDatiSetString(campo.first,
-                                            QStringLiteral("_void_%1").arg(campo.first));
+            for (int c = 0; c < campi.size(); ++c) {
+                if (riga.CampoDatiGetRef(campi.at(c).first).isEmpty())
+                    riga.CampoDatiSetString(campi.at(c).first, vuoti.at(c));
             }
         }
     }
@@ -277,18 +287,26 @@ void JournalBaseSelection::groupRows(JournalGroupingParam grouping)
         QString padre;
         int livello = 1;
         for (const auto &campo : campi) {
-            const QString v = riga.CampoDatiGetString(campo.first);
-            QString d;
-            if (campo.first == JAccount)
-                d = riga.CampoDatiGetString(JAccountDescription);
-            else if (campo.first == JAccountGr)
-                d = riga.CampoDatiGetString(JAccountGrDescription);
+            const QString &v = riga.CampoDatiGetRef(campo.first);
+            const QString &d = campo.first == JAccount ? riga.CampoDatiGetRef(JAccountDescription)
+                               : campo.first == JAccountGr
+                                   ? riga.CampoDatiGetRef(JAccountGrDescription)
+                                   : riga.CampoDatiGetRef(0);
             if (!v.isEmpty()) {
-                chiave = QStringLiteral("_L%1_").arg(livello) + v + chiave;
-                Gruppo &g = gruppi[chiave];
-                g.testo = QStringLiteral("Total ") + campo.second + QLatin1Char(' ') + v
-                          + QLatin1Char(' ') + d;
-                g.padre = padre;
+                chiave = marcatori.at(livello - 1) + v + chiave;
+                auto g = gruppi.find(chiave);
+                if (g == gruppi.end()) {
+                    g = gruppi.insert(chiave, Gruppo());
+                    g->testo = QStringLiteral("Total ") + campo.second + QLatin1Char(' ') + v
+                               + QLatin1Char(' ') + d;
+                    g->descrizione = d;
+                } else if (g->descrizione != d) {
+                    // The last row's text stands.
+                    g->testo = QStringLiteral("Total ") + campo.second + QLatin1Char(' ') + v
+                               + QLatin1Char(' ') + d;
+                    g->descrizione = d;
+                }
+                g->padre = padre;
                 padre = chiave;
             }
             ++livello;

@@ -10,6 +10,7 @@
 #include "base/table/vista.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/selection/accountingcalc.h"
 #include "korapp/contbase/selection/singleentryjournal_param.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
@@ -171,6 +172,8 @@ RigaList SingleEntryJournalBuilder::NumeraRighe() const
     int numero = 0;
     for (int i = 0; i < copia.Count(); ++i) {
         TipoRiga &riga = copia.At(i);
+        // The copy reads the journal row's fields and keeps only what it sets.
+        AccountingCalc::SuRigaJournal(riga);
         const int tipo = riga.CampoDatiGetRef(kTipoOperazione).toInt();
         if (tipo == kMovimento || (tipo == kApertura && parametri->includiApertura))
             riga.CampoDatiSetString(kProgressivo, QString::number(++numero));

@@ -8,11 +8,15 @@
 #include "base/table/strufindreplace.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
+#include "korapp/contbase/registrazioniinblocco.h"
 #include "korapp/contbase/report/calcolaserieperiodi.h"
 #include "korapp/contbase/selection/accountingcalc.h"
-#include "korapp/contbase/selection/datiselezionaperiodo.h"
 #include "korapp/contbase/selection/accountingcalcparam.h"
-#include "korapp/contbase/registrazioniinblocco.h"
+#include "korapp/contbase/selection/datiselezionaperiodo.h"
+#include "korapp/contbase/selection/journalbaseselection.h"
+#include "korapp/contbase/selection/schedaconto_parametri.h"
+#include "korapp/contbase/selection/singleentryjournal_param.h"
+#include "korapp/contbase/selection/singleentryjournalbuilder.h"
 #include "korapp/contbase/sommeregistrazioni.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/journal/journalcalc.h"
@@ -527,6 +531,50 @@ QStringList FigureJournal(KorCartella &cartella, ContDoppia &app)
                               .arg(i)
                               .arg(scheda.At(i).id)
                               .arg(scheda.At(i).GetCampiDati().ToText(QLatin1Char(';'), true)));
+        // The account-card table: its columns, totals and balance check.
+        SchedaConto_Parametri params;
+        params.csConto = richiesta.filter;
+        const KDTabDati *tabella = app.CreaSchedaContoTabella(params);
+        if (tabella == nullptr)
+            continue;
+        const RigaList &righeTabella = tabella->GetRighe();
+        for (int i = 0; i < righeTabella.Count(); ++i) {
+            const TipoRiga &riga = righeTabella.At(i);
+            figure.append(QStringLiteral("T/%1/%2 #%3 %4 %5 %6")
+                              .arg(richiesta.filter)
+                              .arg(i)
+                              .arg(riga.id)
+                              .arg(riga.stile)
+                              .arg(riga.tipoRiga)
+                              .arg(riga.GetCampiDati().ToText(QLatin1Char(';'), true)));
+        }
+    }
+    const auto testoRiga = [](const TipoRiga &riga) {
+        return QStringLiteral("#%1 %2 %3")
+            .arg(riga.id)
+            .arg(riga.stile)
+            .arg(riga.GetCampiDati().ToText(QLatin1Char(';'), true));
+    };
+    // Every row selected, grouped by account and invoice.
+    JournalTransactionsParam paramSelezione;
+    paramSelezione.addOpeningAmounts = true;
+    paramSelezione.addTransactions = true;
+    paramSelezione.addAccountInfo = true;
+    JournalBaseSelection selezione(app.GetJournal(paramSelezione, true));
+    selezione.selectPeriodFromJournal(JournalSelectionFilter(), true);
+    JournalGroupingParam raggruppa;
+    raggruppa.addGroupField(JournalBaseSelection::JAccount, QStringLiteral("Account"));
+    raggruppa.addGroupField(JournalBaseSelection::DocInvoice, QStringLiteral("Invoice"));
+    selezione.groupRows(raggruppa);
+    for (int i = 0; i < selezione.GetRows().Count(); ++i)
+        figure.append(QStringLiteral("S/%1 ").arg(i) + testoRiga(selezione.GetRows().At(i)));
+    // The single-entry journal of the year.
+    SingleEntryJournal_Param parametri;
+    parametri.periodo = DatiSelezionaPeriodo::CreaDaDocumento(&app);
+    SingleEntryJournalBuilder builder(&app, &parametri);
+    if (const KDTabDati *libro = builder.CreaTabella()) {
+        for (int i = 0; i < libro->GetRighe().Count(); ++i)
+            figure.append(QStringLiteral("L/%1 ").arg(i) + testoRiga(libro->GetRighe().At(i)));
     }
     return figure;
 }
@@ -568,6 +616,7 @@ void ConfrontaStrade(const CasoCambi &caso, const std::function<void(bool)> &str
         app->Ricalcola();
         QStringList righe = Figure(*cartella, *app, strumenti);
         righe += FigureJournal(*cartella, *app);
+        righe.append(strumenti.Messaggi());
         figure.push_back(righe);
     }
     ConfrontaFigure(figure);
@@ -580,7 +629,10 @@ class JournalInPosto : public ::testing::TestWithParam<CasoCambi>
 // built as before.
 TEST_P(JournalInPosto, rows_built_in_place_give_the_figures_of_rows_built_by_copies)
 {
-    ConfrontaStrade(GetParam(), [](bool inCopia) { JournalCalc::righeInCopia = inCopia; });
+    ConfrontaStrade(GetParam(), [](bool inCopia) {
+        JournalCalc::righeInCopia = inCopia;
+        AccountingCalc::copieIntere = inCopia;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Documenti,

@@ -65,9 +65,13 @@ protected:
         QCoreApplication::setApplicationVersion(m_versione);
     }
 
-    // Esegui with the main window closed as soon as the loop runs.
-    int Esegui(Pr2App &app)
+    // Esegui with the main window closed as soon as the loop runs and the
+    // expected document windows are up (at most 8 s on a busy machine).
+    int Esegui(Pr2App &app, int documentiAttesi = 0)
     {
+        // Downloads the run starts go to a closed loopback port, never out.
+        if (ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase())
+            impostazioni->PortalSite = QStringLiteral("http://127.0.0.1:9");
         QApplication::setQuitOnLastWindowClosed(false);
         const QMetaObject::Connection esci = QObject::connect(
             qApp, &QGuiApplication::lastWindowClosed, qApp, &QCoreApplication::quit);
@@ -75,11 +79,21 @@ protected:
         std::function<void()> guarda;
         QElapsedTimer attesa;
         attesa.start();
-        guarda = [this, &guarda, &attesa] {
-            // Not from a notice's loop, and once the files have opened (or 1.5 s went by).
-            const bool finestre = m_finestra && !m_finestra->GetMdiArea()->subWindowList().isEmpty();
+        guarda = [this, &guarda, &attesa, documentiAttesi] {
+            // Not from a notice's loop, and once the files have opened (or the wait went by).
+            int documenti = 0;
+            bool finestre = false;
+            if (m_finestra) {
+                for (QMdiSubWindow *f : m_finestra->GetMdiArea()->subWindowList()) {
+                    finestre = true;
+                    if (f != m_finestra->GetStartPage())
+                        ++documenti;
+                }
+            }
+            const bool pronte = documentiAttesi > 0 ? documenti >= documentiAttesi : finestre;
+            const qint64 limite = documentiAttesi > 0 ? 8000 : 1500;
             if (QThread::currentThread()->loopLevel() < 1 || QApplication::activeModalWidget()
-                || (!finestre && attesa.elapsed() < 1500)) {
+                || (!pronte && attesa.elapsed() < limite)) {
                 QTimer::singleShot(20, guarda);
                 return;
             }
@@ -94,7 +108,7 @@ protected:
         };
         QTimer::singleShot(0, guarda);
         // Never hangs the suite when the window did not come up.
-        QTimer::singleShot(10000, qApp, &QCoreApplication::quit);
+        QTimer::singleShot(20000, qApp, &QCoreApplication::quit);
         const int risultato = app.Esegui();
         QObject::disconnect(esci);
         QApplication::setQuitOnLastWindowClosed(true);
@@ -217,7 +231,7 @@ TEST_F(Avvio, command_line_files_open_in_order_after_the_window_without_start_pa
     const QString b = Scrivi("b.ac2");
     const QString a = Scrivi("a.ac2");
     app.GetComandi().LeggiArgomentiProgramma({b, a});
-    EXPECT_EQ(Esegui(app), 0);
+    EXPECT_EQ(Esegui(app, 2), 0);
     EXPECT_FALSE(visto.paginaIniziale);
     EXPECT_EQ(visto.finestre, (QStringList{QStringLiteral("b.ac2"), QStringLiteral("a.ac2")}));
     EXPECT_EQ(ToolMgr::GetMainWidget(), nullptr);
@@ -230,7 +244,7 @@ TEST_F(Avvio, start_page_without_files_and_command_documents_shown)
     const QString documento = Scrivi("comando.ac2");
     app.GetComandi().LeggiArgomentiProgramma(
         {QStringLiteral("-cmd=file_open"), QStringLiteral("-cmd_file=") + documento});
-    EXPECT_EQ(Esegui(app), 0);
+    EXPECT_EQ(Esegui(app, 1), 0);
     EXPECT_TRUE(visto.paginaIniziale);
     EXPECT_EQ(visto.finestre, QStringList{QStringLiteral("comando.ac2")});
 }

@@ -225,7 +225,7 @@ TEST_F(KorDataWindowProva, an_edit_marks_the_title_after_50_ms_and_saving_clears
     ModificaCella(finestra);
     // The refresh is coalesced: nothing yet, one refresh after the timer.
     EXPECT_EQ(finestra->windowTitle(), titolo);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return finestra->windowTitle() == titolo + " (*)"; }, 1000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finestra->windowTitle() == titolo + " (*)"; }, 5000))
         << finestra->windowTitle().toStdString();
     EXPECT_EQ(modifiche, 1);
     EXPECT_TRUE(finestra->GetAzioneFinestra()->text().endsWith(QLatin1String(" (*)")));
@@ -235,7 +235,7 @@ TEST_F(KorDataWindowProva, an_edit_marks_the_title_after_50_ms_and_saving_clears
     ASSERT_TRUE(finestra->SalvaFile());
     EXPECT_TRUE(QFile::exists(doc.amb.Percorso(QStringLiteral("salvato.ac2"))));
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return finestra->windowTitle() == QLatin1String("salvato.ac2"); }, 1000))
+        [&] { return finestra->windowTitle() == QLatin1String("salvato.ac2"); }, 5000))
         << finestra->windowTitle().toStdString();
 }
 

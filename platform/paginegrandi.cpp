@@ -1,0 +1,73 @@
+#include "platform/paginegrandi.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+namespace korvel {
+
+namespace {
+
+const char kTunable[] = "glibc.malloc.hugetlb";
+
+// The system's huge-page mode allows them when a region asks ("always" or
+// "madvise"); unreadable means no support.
+bool SistemaLeOffre()
+{
+    FILE *file = std::fopen("/sys/kernel/mm/transparent_hugepage/enabled", "r");
+    if (!file)
+        return false;
+    char riga[128] = {};
+    const bool letta = std::fgets(riga, sizeof riga, file) != nullptr;
+    std::fclose(file);
+    return letta && std::strstr(riga, "[never]") == nullptr;
+}
+
+} // namespace
+
+std::string TunablesConPagineGrandi(const char *attuale)
+{
+    const std::string testo = attuale ? attuale : "";
+    // Entries are name=value separated by ':'.
+    size_t inizio = 0;
+    while (inizio <= testo.size()) {
+        size_t fine = testo.find(':', inizio);
+        if (fine == std::string::npos)
+            fine = testo.size();
+        const std::string voce = testo.substr(inizio, fine - inizio);
+        if (voce.compare(0, sizeof kTunable - 1, kTunable) == 0
+            && (voce.size() == sizeof kTunable - 1 || voce[sizeof kTunable - 1] == '='))
+            return std::string();
+        inizio = fine + 1;
+    }
+    std::string nuovo = testo;
+    if (!nuovo.empty())
+        nuovo += ':';
+    nuovo += kTunable;
+    nuovo += "=1";
+    return nuovo;
+}
+
+bool RiavviaConPagineGrandi(char **argv)
+{
+    if (!argv || !argv[0])
+        return false;
+    const char *scelta = std::getenv("KORVEL_HUGEPAGES");
+    if (scelta && std::strcmp(scelta, "0") == 0)
+        return false;
+    // Valgrind would not follow the new start.
+    const char *precaricate = std::getenv("LD_PRELOAD");
+    if (precaricate && std::strstr(precaricate, "vgpreload"))
+        return false;
+    const std::string tunables = TunablesConPagineGrandi(std::getenv("GLIBC_TUNABLES"));
+    if (tunables.empty() || !SistemaLeOffre())
+        return false;
+    // Set before the new start, so that a start that ignores it cannot loop.
+    if (setenv("GLIBC_TUNABLES", tunables.c_str(), 1) != 0)
+        return false;
+    execv("/proc/self/exe", argv);
+    return false;
+}
+
+} // namespace korvel

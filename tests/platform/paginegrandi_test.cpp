@@ -1,0 +1,96 @@
+#include "platform/paginegrandi.h"
+
+#include "tests/support/qstringprinter.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct TunablesCase
+{
+    const char *nome;
+    const char *attuale; // nullptr: not set
+    const char *atteso;  // "" when nothing changes
+};
+
+class Tunables : public ::testing::TestWithParam<TunablesCase>
+{};
+
+TEST_P(Tunables, huge_pages_are_added_once_and_a_choice_is_kept)
+{
+    const TunablesCase &c = GetParam();
+    EXPECT_EQ(korvel::TunablesConPagineGrandi(c.attuale), std::string(c.atteso));
+}
+
+const TunablesCase kTunables[] = {
+    {"not_set", nullptr, "glibc.malloc.hugetlb=1"},
+    {"empty", "", "glibc.malloc.hugetlb=1"},
+    {"others_kept", "glibc.malloc.arena_max=2", "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1"},
+    {"switched_off_stays", "glibc.malloc.hugetlb=0", ""},
+    {"chosen_among_others", "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=2", ""},
+    {"longer_name_is_another", "glibc.malloc.hugetlbx=1", "glibc.malloc.hugetlbx=1:glibc.malloc.hugetlb=1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi, Tunables, ::testing::ValuesIn(kTunables),
+                         [](const ::testing::TestParamInfo<TunablesCase> &info) {
+                             return std::string(info.param.nome);
+                         });
+
+bool SistemaLeOffre()
+{
+    QFile file(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
+    return file.open(QIODevice::ReadOnly) && !file.readAll().contains("[never]");
+}
+
+// The probe's output lines, run with `ambiente` over this process's own.
+QStringList Esegui(const QStringList &argomenti,
+                   const QList<QPair<QString, QString>> &ambiente,
+                   const QStringList &togli = {})
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &nome : togli)
+        env.remove(nome);
+    for (const auto &[nome, valore] : ambiente)
+        env.insert(nome, valore);
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    probe.start(QStringLiteral(KORVEL_PAGINEGRANDI_PROBE), argomenti);
+    if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
+        return {QStringLiteral("(failed)")};
+    return QString::fromLocal8Bit(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+const QStringList kTogli{QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("KORVEL_HUGEPAGES"),
+                         QStringLiteral("LD_PRELOAD")};
+
+TEST(PagineGrandi, a_program_starts_again_with_them_and_keeps_its_arguments)
+{
+    if (!SistemaLeOffre())
+        GTEST_SKIP() << "the system offers no transparent huge pages";
+    const QStringList argomenti{QStringLiteral("a b"), QStringLiteral("-x"), QString::fromUtf8("ü")};
+    EXPECT_EQ(Esegui(argomenti, {}, kTogli),
+              QStringList({QStringLiteral("glibc.malloc.hugetlb=1"), QStringLiteral("exec")})
+                  + argomenti);
+    EXPECT_EQ(Esegui({}, {{QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.arena_max=2")}},
+                     kTogli),
+              QStringList({QStringLiteral("glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1"),
+                           QStringLiteral("exec")}));
+}
+
+TEST(PagineGrandi, a_choice_of_the_user_or_the_switch_leaves_the_start_alone)
+{
+    EXPECT_EQ(Esegui({}, {{QStringLiteral("KORVEL_HUGEPAGES"), QStringLiteral("0")}}, kTogli),
+              QStringList{QStringLiteral("(none)")});
+    EXPECT_EQ(Esegui({}, {{QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.hugetlb=0")}},
+                     kTogli),
+              QStringList{QStringLiteral("glibc.malloc.hugetlb=0")});
+}
+
+} // namespace

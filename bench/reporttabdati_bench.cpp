@@ -19,7 +19,9 @@
 #include "report/reporttabdati.h"
 #include "system/carrotonda.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -64,6 +66,13 @@ void BM_ReportTabDatiPdf(benchmark::State &state)
         if (!out.WriteToFile(file))
             state.SkipWithError("the PDF could not be written");
         pages = out.GetPagesWritten();
+    }
+    // KORVEL_BENCH_KEEP=folder keeps the file, to compare two builds.
+    const QString keep = qEnvironmentVariable("KORVEL_BENCH_KEEP");
+    if (!keep.isEmpty()) {
+        const QString copy = QDir(keep).filePath(QStringLiteral("reporttabdati.pdf"));
+        QFile::remove(copy);
+        QFile::copy(file, copy);
     }
     state.counters["pages"] = pages;
     state.counters["file_kB"] = double(QFileInfo(file).size()) / 1024.0;

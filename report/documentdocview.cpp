@@ -13,10 +13,14 @@ bool UsesField(INode *node, const QString &field)
 {
     if (!node)
         return false;
-    if (node->TagName() == QLatin1String("field") && node->GetText() == field)
+    const QString tag = node->TagName();
+    if (tag == QLatin1String("field") && node->GetText() == field)
         return true;
-    // A table's children are its body rows; caption, header and footer rows are apart.
-    if (const auto *table = dynamic_cast<const ITableNode *>(node)) {
+    // A table's children are its body rows; caption, header and footer rows are apart. Only the
+    // table node ("table") is one: the cast is not tried on each of a long table's cells.
+    const auto *table =
+        tag == QLatin1String("table") ? dynamic_cast<const ITableNode *>(node) : nullptr;
+    if (table) {
         if (UsesField(table->GetCaptionNode(), field) || UsesField(table->GetHeaderNode(), field)
             || UsesField(table->GetFooterNode(), field))
             return true;

@@ -134,6 +134,21 @@ QStringList Pieces(const QString &text)
     return pieces;
 }
 
+// Calls use(piece) for each piece of the text, in order, until it returns false; a text of one
+// piece, the common case, is passed as it is.
+template<typename Use>
+void ForEachPiece(const QString &text, Use use)
+{
+    if (text.size() <= kPieceUnits) {
+        use(text);
+        return;
+    }
+    for (const QString &piece : Pieces(text)) {
+        if (!use(piece))
+            return;
+    }
+}
+
 // The UTF-16 length of the text's first characters: libHaru counts a character outside the
 // basic plane once, QString twice.
 int UnitsOfCharacters(const QString &text, int characters)
@@ -428,8 +443,10 @@ QSizeF PdfDevice::GetTextSize(IBaseFont *font, const QString &text)
         return QSizeF(0, 0);
     UseFont(page, resolved->GetHandle(), font->GetSize());
     double width = 0;
-    for (const QString &piece : Pieces(text))
+    ForEachPiece(text, [&](const QString &piece) {
         width += HPDF_Page_TextWidth(page, Encoded(piece, resolved).constData());
+        return true;
+    });
     if (SimulatesBold(font, resolved))
         width += kBoldCharSpacing * text.size();
     return QSizeF(width, font->GetSize());
@@ -451,7 +468,7 @@ int PdfDevice::GetFittingLength(IBaseFont *font, const QString &text, double wid
         HPDF_Page_SetCharSpace(page, HPDF_REAL(oldSpacing + kBoldCharSpacing));
     int units = 0;
     double room = width;
-    for (const QString &piece : Pieces(text)) {
+    ForEachPiece(text, [&](const QString &piece) {
         const QByteArray bytes = Encoded(piece, resolved);
         const HPDF_UINT fitting =
             HPDF_Page_MeasureText(page, bytes.constData(), HPDF_REAL(room), HPDF_FALSE, nullptr);
@@ -464,11 +481,12 @@ int PdfDevice::GetFittingLength(IBaseFont *font, const QString &text, double wid
                                         fitting);
                 units += UnitsOfCharacters(piece, int(measured.numchars));
             }
-            break;
+            return false;
         }
         units += piece.size();
         room -= HPDF_Page_TextWidth(page, bytes.constData());
-    }
+        return true;
+    });
     if (bold)
         HPDF_Page_SetCharSpace(page, oldSpacing);
     // A word wider than the line is still placed whole.
@@ -520,16 +538,18 @@ void PdfDevice::DrawText(
     }
     if (SimulatesItalic(font, resolved))
         HPDF_Page_SetTextMatrix(page, 1, 0, HPDF_REAL(kItalicSkew), 1, 0, 0);
-    const QStringList pieces = Pieces(text);
-    for (int i = 0; i < pieces.size(); ++i) {
-        const QByteArray bytes = Encoded(pieces.at(i), resolved);
+    bool firstPiece = true;
+    ForEachPiece(text, [&](const QString &piece) {
+        const QByteArray bytes = Encoded(piece, resolved);
         // Each further piece continues where the one before ended.
-        if (i == 0)
+        if (firstPiece)
             HPDF_Page_TextOut(
                 page, HPDF_REAL(rect.left()), HPDF_REAL(-rect.top() - ascent), bytes.constData());
         else
             HPDF_Page_ShowText(page, bytes.constData());
-    }
+        firstPiece = false;
+        return true;
+    });
     if (bold)
         UseCharSpace(page, oldSpacing);
     HPDF_Page_EndText(page);

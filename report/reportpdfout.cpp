@@ -7,6 +7,7 @@
 #include "base/reportview/layoutcontext.h"
 #include "base/reportview/nestingdepth.h"
 #include "base/reportview/pageview.h"
+#include "base/reportview/tableview.h"
 #include "base/services/toolmgr.h"
 #include "report/documentdocview.h"
 #include "report/documentnode.h"
@@ -40,6 +41,19 @@ bool IsNestedTooDeep(const DocumentNode *document)
             return true;
     }
     return false;
+}
+
+// The caption, header and footer rows of the drawn tables in view.
+void ReleaseDrawnTables(IView *view, LayoutContext *context)
+{
+    if (!view)
+        return;
+    if (auto *table = dynamic_cast<TableView *>(view)) {
+        table->ReleaseDrawnSections(context);
+        return;
+    }
+    for (IView *child : view->GetChildViews())
+        ReleaseDrawnTables(child, context);
 }
 
 } // namespace
@@ -205,6 +219,9 @@ bool ReportPdfOut::Write(DocumentNode *document, CssStyleSheet *styleSheet, IFil
             if (!totalPages.isEmpty())
                 page->SetLocalVariable(QStringLiteral("total-pages"), totalPages);
             page->Draw(m_device);
+            // A drawn page is never drawn again: its header, footer and watermark go.
+            page->ReleaseAreas(&context);
+            ReleaseDrawnTables(page->GetBodyView(), &context);
             ++drawn;
             ++m_pagesWritten;
         };

@@ -185,6 +185,26 @@ void TableView::ReleaseBodyRows(LayoutContext *context)
     rows.clear();
 }
 
+void TableView::ReleaseDrawnSections(LayoutContext *context)
+{
+    for (BlockView *section : {m_header.get(), m_footer.get()}) {
+        if (!section)
+            continue;
+        QList<IView *> &rows = section->ChildViews();
+        for (IView *row : qAsConst(rows)) {
+            ForgetViews(context, row);
+            delete row;
+        }
+        rows.clear();
+    }
+    if (m_caption) {
+        ForgetViews(context, m_caption.get());
+        m_caption.reset();
+    }
+    // Clear would keep the room.
+    m_borderSegments = BorderSegmentList();
+}
+
 double TableView::ColumnLineX(int column)
 {
     const double s = m_borderSpacing;
@@ -540,6 +560,16 @@ bool TableView::MeasureBodyRows(IBaseDevice *device, LayoutContext *context)
         return true;
     QList<IView *> &pending = m_shared->pendingRows->ChildViews();
     m_shared->rowWidths.reserve(size_t(nodes->size()));
+    // The body rows record at most one width per column (unless a row holds more cells than
+    // the columns: the list then grows as usual), the footer rows measured after them one per
+    // cell. Reserved, the list never holds two copies while it grows.
+    size_t footerCells = 0;
+    if (m_footer) {
+        for (IView *row : qAsConst(m_footer->ChildViews()))
+            footerCells += size_t(row->GetChildViews().size());
+    }
+    m_shared->widths.reserve(m_shared->widths.size() + footerCells
+                             + size_t(nodes->size()) * size_t(std::max(int(m_columnCount), 1)));
     for (int index = 0; index < nodes->size(); ++index) {
         m_shared->rowWidths.push_back(int(m_shared->widths.size()));
         if (IsCancelled(context)) {

@@ -67,6 +67,9 @@ public:
     ColumnWidthSolver *GetSolver() const { return m_solver; }
     // Destroys the body rows this piece placed, once it is drawn and no longer laid out.
     void ReleaseBodyRows(LayoutContext *context);
+    // Destroys this piece's caption, its header and footer rows and its border lines, once it
+    // is drawn and never drawn or laid out again; the body rows stay for ReleaseBodyRows.
+    void ReleaseDrawnSections(LayoutContext *context);
     // Body rows of a table longer than this have no views until a piece reaches them.
     static constexpr int kRowWindow = 64;
 

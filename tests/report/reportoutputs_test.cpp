@@ -152,6 +152,56 @@ TEST_F(ReportOutputs, PdfOfAThreePageReport)
     EXPECT_EQ(pngs.size(), out.GetPagesWritten());
 }
 
+// Each drawn page gives back its page areas and its table piece's caption, header and footer
+// rows: every later page still gets its own.
+TEST_F(ReportOutputs, EveryPageKeepsItsAreasAndTableSections)
+{
+    auto doc = std::make_unique<DocumentNode>(QStringLiteral("Ledger"));
+    doc->AddToHeader(new ParagraphNode(QStringLiteral("Ledger header")));
+    auto *footer = new ParagraphNode;
+    footer->AddText(QStringLiteral("Page "));
+    footer->AddChild(new FieldNode(QStringLiteral("page-nr")));
+    footer->AddText(QStringLiteral(" of "));
+    footer->AddChild(new FieldNode(QStringLiteral("total-pages")));
+    doc->AddToFooter(footer);
+    doc->SetWatermark(new ParagraphNode(QStringLiteral("Draft")));
+    TableNode *table = doc->AddTable(QStringLiteral("grid"));
+    table->SetCaption(new ParagraphNode(QStringLiteral("Ledger caption")));
+    table->AddColumnNode();
+    table->AddColumnNode();
+    TableRowNode *header = table->AddHeaderRow();
+    header->AddCell(QStringLiteral("Account"), QString());
+    header->AddCell(QStringLiteral("Balance"), QString());
+    TableRowNode *total = table->AddFooterRow();
+    total->AddCell(QStringLiteral("Carried"), QString());
+    total->AddCell(QStringLiteral("forward"), QString());
+    for (int i = 1; i <= 200; ++i) {
+        TableRowNode *row = table->AddRow();
+        row->AddCell(QStringLiteral("Row %1").arg(i), QString());
+        row->AddCell(QStringLiteral("%1.00").arg(i * 10), QString());
+    }
+    auto sheet = MakeSheet();
+    const QString file = Path(QStringLiteral("ledger.pdf"));
+
+    ReportPdfOut out;
+    ASSERT_TRUE(out.Write(doc.get(), sheet.get(), nullptr)) << out.GetErrorString().toStdString();
+    ASSERT_TRUE(out.WriteToFile(file)) << out.GetFileError().toStdString();
+    const int pages = out.GetPagesWritten();
+    ASSERT_GE(pages, 3);
+
+    if (!HasTool(QStringLiteral("pdftotext")))
+        GTEST_SKIP() << "pdftotext is not installed";
+    // Compared without blanks: the slanted watermark comes out in pieces.
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = PageText(file, page).simplified().remove(QLatin1Char(' '));
+        for (const QString &expected :
+             {QStringLiteral("Ledgerheader"), QStringLiteral("Ledgercaption"),
+              QStringLiteral("AccountBalance"), QStringLiteral("Carriedforward"),
+              QStringLiteral("Draft"), QStringLiteral("Page%1of%2").arg(page).arg(pages)})
+            EXPECT_TRUE(text.contains(expected)) << page << ": " << text.toStdString();
+    }
+}
+
 TEST_F(ReportOutputs, PermissionsProtectWithTheOwnerPassword)
 {
     auto doc = MakeReport(3);

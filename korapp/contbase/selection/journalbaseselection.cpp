@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -111,6 +112,91 @@ CDecimal Saldo(const CDecimal &saldo,
     return Arrotondato(valore, arrotonda);
 }
 
+// Amounts in fixed point, in units of the rounding's last decimal. Only
+// plain texts ("-", digits, ".", no more decimals than the rounding keeps)
+// read: their sums are exact both here and as decimals, and rounding them to
+// the rule's decimals changes nothing, whatever the mode. Sums are checked
+// against a bound on the absolute values summed, so they never overflow.
+class ImportiFissi
+{
+public:
+    explicit ImportiFissi(const CArrotonda &arrotonda)
+        : decimali(arrotonda.GetDecimals())
+    {}
+
+    bool Valido() const { return decimali >= 1 && decimali <= 6; }
+
+    // The empty text reads as zero.
+    bool Leggi(const QString &testo, qint64 &unita) const
+    {
+        const int n = testo.size();
+        unita = 0;
+        if (n == 0)
+            return true;
+        const QChar *c = testo.constData();
+        int i = c[0] == QLatin1Char('-') ? 1 : 0;
+        const bool negativo = i == 1;
+        qint64 valore = 0;
+        int cifre = 0;
+        for (; i < n && c[i].unicode() >= '0' && c[i].unicode() <= '9'; ++i) {
+            if (++cifre + decimali > kMaxCifre)
+                return false;
+            valore = valore * 10 + (c[i].unicode() - '0');
+        }
+        if (cifre == 0)
+            return false;
+        int dopo = 0;
+        if (i < n) {
+            if (c[i] != QLatin1Char('.'))
+                return false;
+            for (++i; i < n && c[i].unicode() >= '0' && c[i].unicode() <= '9'; ++i, ++dopo)
+                valore = valore * 10 + (c[i].unicode() - '0');
+            if (i != n || dopo == 0 || dopo > decimali)
+                return false;
+        }
+        for (; dopo < decimali; ++dopo)
+            valore *= 10;
+        unita = negativo ? -valore : valore;
+        return true;
+    }
+
+    // Adds the units' absolute value to a running bound; false past it.
+    static bool Limita(quint64 &assoluti, qint64 unita)
+    {
+        assoluti += quint64(unita < 0 ? -unita : unita);
+        return assoluti <= kLimite;
+    }
+
+    // What the decimal road prints for the value: empty for zero, else
+    // exactly the rounding's decimals.
+    QString Testo(qint64 unita) const
+    {
+        if (unita == 0)
+            return QString();
+        char buffer[32];
+        char *fine = buffer + sizeof(buffer);
+        char *p = fine;
+        quint64 v = quint64(unita < 0 ? -unita : unita);
+        for (int d = 0; d < decimali; ++d) {
+            *--p = char('0' + v % 10);
+            v /= 10;
+        }
+        *--p = '.';
+        do {
+            *--p = char('0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        if (unita < 0)
+            *--p = '-';
+        return QString::fromLatin1(p, int(fine - p));
+    }
+
+private:
+    static constexpr int kMaxCifre = 17;
+    static constexpr quint64 kLimite = quint64(1) << 62;
+    int decimali;
+};
+
 // Positions of the journal rows that may pass the filter, ascending, from the
 // journal's account index; false when the filter asks for more than exact
 // accounts every selected row needs, or the index does not cover the rows.
@@ -155,6 +241,15 @@ constexpr int kCampiFattura[] = {S::Date,
                                  S::JInvoiceLastReminder,
                                  S::JInvoiceLastReminderDate};
 
+// Per row, whether it is a total row (has a group code).
+std::vector<char> RigheTotale(const RigaList &righe)
+{
+    std::vector<char> totali(size_t(righe.Count()));
+    for (int i = 0; i < righe.Count(); ++i)
+        totali[size_t(i)] = !righe.At(i).CampoDatiGetRef(S::JGroup).isEmpty();
+    return totali;
+}
+
 // What the total rows read from their member rows.
 struct DatiTotali
 {
@@ -163,7 +258,8 @@ struct DatiTotali
     // are two invoices.
     std::map<std::pair<QString, QString>, TipoRiga> fatture;
 
-    explicit DatiTotali(const RigaList &righe)
+    // totali: per row, whether it is a total row.
+    DatiTotali(const RigaList &righe, const std::vector<char> &totali)
     {
         // Neighbouring rows mostly share account and invoice: the last
         // description and invoice entry are tried first.
@@ -180,10 +276,11 @@ struct DatiTotali
                 ultimoConto = conto;
                 ultimaDescrizione = descrizione;
             }
+            if (totali[size_t(i)] || conto.isEmpty())
+                continue;
             const QString &fattura = r.CampoDatiGetRef(S::DocInvoice);
             const QString &data = r.CampoDatiGetRef(S::Date);
-            if (!r.CampoDatiGetRef(S::JGroup).isEmpty() || fattura.isEmpty() || conto.isEmpty()
-                || data.isEmpty())
+            if (fattura.isEmpty() || data.isEmpty())
                 continue;
             auto trovata = ultimaFattura;
             if (trovata == fatture.end() || trovata->first.first != conto
@@ -201,13 +298,13 @@ struct DatiTotali
         }
     }
 
-    void Completa(RigaList &righe) const
+    void Completa(RigaList &righe, const std::vector<char> &totali) const
     {
         static const TipoRiga kVuota;
         for (int i = 0; i < righe.Count(); ++i) {
-            TipoRiga &r = righe.At(i);
-            if (r.CampoDatiGetRef(S::JGroup).isEmpty())
+            if (!totali[size_t(i)])
                 continue;
+            TipoRiga &r = righe.At(i);
             const QString conto = r.CampoDatiGetString(S::JAccount);
             if (!conto.isEmpty())
                 r.CampoDatiSetString(S::JAccountDescription, descrizioni.value(conto));
@@ -561,6 +658,7 @@ bool JournalBaseSelection::groupKeysDirect(const JournalGroupingParam &grouping,
     std::vector<int> ultimoPadre(size_t(numeroCampi), -2);
     std::vector<int> ultimoGruppo(size_t(numeroCampi), -1);
     std::vector<QString> ultimoValore(static_cast<size_t>(numeroCampi));
+    const QString nessunaDescrizione;
     for (int i = 0; i < righe; ++i) {
         const TipoRiga &riga = rows.At(i);
         if (struttura.righeSemplici) {
@@ -577,7 +675,7 @@ bool JournalBaseSelection::groupKeysDirect(const JournalGroupingParam &grouping,
                 continue;
             const QString &d = ncd == JAccount     ? riga.CampoDatiGetRef(JAccountDescription)
                                : ncd == JAccountGr ? riga.CampoDatiGetRef(JAccountGrDescription)
-                                                   : riga.CampoDatiGetRef(0);
+                                                   : nessunaDescrizione;
             int trovato = -1;
             if (ultimoPadre[size_t(c)] == gruppo && ultimoValore[size_t(c)] == v) {
                 trovato = ultimoGruppo[size_t(c)];
@@ -717,16 +815,42 @@ void JournalBaseSelection::calcTotalsDirect(const JournalGroupingParam &grouping
     const int numeroLivelli = livelloMassimo + 1;
 
     const int stileDettaglio = RicalcoloTabella::StileLivello(0, numeroLivelli);
-    std::vector<CDecimal> somme(gruppi.size() * numeroColonne);
+    // Each column in fixed point while all its texts read so, else as decimals.
+    const ImportiFissi fissi(arrotonda);
+    std::vector<char> colonnaFissa(numeroColonne, fissi.Valido() ? 1 : 0);
+    std::vector<quint64> assoluti(numeroColonne, 0);
+    std::vector<qint64> sommeFisse(gruppi.size() * numeroColonne, 0);
     for (int i = 0; i < righeDettaglio; ++i) {
         TipoRiga &riga = rows.At(i);
         riga.stile = stileDettaglio;
         const int g = struttura.gruppoDi[size_t(i)];
         if (g < 0)
             continue;
+        qint64 *somma = &sommeFisse[size_t(g) * numeroColonne];
+        for (size_t c = 0; c < numeroColonne; ++c) {
+            if (!colonnaFissa[c])
+                continue;
+            qint64 unita = 0;
+            if (fissi.Leggi(riga.CampoDatiGetRef(colonne[c]), unita)
+                && ImportiFissi::Limita(assoluti[c], unita))
+                somma[c] += unita;
+            else
+                colonnaFissa[c] = 0;
+        }
+    }
+    const bool tutteFisse =
+        std::all_of(colonnaFissa.cbegin(), colonnaFissa.cend(), [](char f) { return f != 0; });
+    std::vector<CDecimal> somme(tutteFisse ? 0 : gruppi.size() * numeroColonne);
+    for (int i = 0; !tutteFisse && i < righeDettaglio; ++i) {
+        const int g = struttura.gruppoDi[size_t(i)];
+        if (g < 0)
+            continue;
+        const TipoRiga &riga = rows.At(i);
         CDecimal *somma = &somme[size_t(g) * numeroColonne];
-        for (size_t c = 0; c < numeroColonne; ++c)
-            somma[c].ImportoAddiziona(riga.CampoDatiGetRef(colonne[c]));
+        for (size_t c = 0; c < numeroColonne; ++c) {
+            if (!colonnaFissa[c])
+                somma[c].ImportoAddiziona(riga.CampoDatiGetRef(colonne[c]));
+        }
     }
     // Groups by level, each level in the order of the total rows.
     std::vector<int> perRiga(gruppi.size());
@@ -740,15 +864,24 @@ void JournalBaseSelection::calcTotalsDirect(const JournalGroupingParam &grouping
             const Gruppo &gruppo = gruppi[size_t(g)];
             TipoRiga &riga = rows.At(gruppo.riga);
             riga.stile = RicalcoloTabella::StileLivello(livello, numeroLivelli);
-            const CDecimal *somma = &somme[size_t(g) * numeroColonne];
-            CDecimal *sommaPadre =
-                gruppo.padre >= 0 ? &somme[size_t(gruppo.padre) * numeroColonne] : nullptr;
+            const size_t inizio = size_t(g) * numeroColonne;
+            const size_t inizioPadre = size_t(gruppo.padre) * numeroColonne;
             for (size_t c = 0; c < numeroColonne; ++c) {
-                if (somma[c].IsZero())
+                if (colonnaFissa[c]) {
+                    const qint64 somma = sommeFisse[inizio + c];
+                    if (somma == 0)
+                        continue;
+                    riga.CampoDatiSetString(colonne[c], fissi.Testo(somma));
+                    if (gruppo.padre >= 0)
+                        sommeFisse[inizioPadre + c] += somma;
                     continue;
-                riga.CampoDatiSetString(colonne[c], somma[c].GetAsQString(arrotonda));
-                if (sommaPadre)
-                    sommaPadre[c] += somma[c].Arrotonda(arrotonda);
+                }
+                const CDecimal &somma = somme[inizio + c];
+                if (somma.IsZero())
+                    continue;
+                riga.CampoDatiSetString(colonne[c], somma.GetAsQString(arrotonda));
+                if (gruppo.padre >= 0)
+                    somme[inizioPadre + c] += somma.Arrotonda(arrotonda);
             }
             if (gruppo.padre >= 0)
                 flags[size_t(gruppo.padre)] |= flags[size_t(g)];
@@ -814,17 +947,20 @@ void JournalBaseSelection::calcTotalsDirect(const JournalGroupingParam &grouping
 void JournalBaseSelection::finishTotals(const JournalGroupingParam &grouping)
 {
     const CArrotonda arrotonda = ArrotondaImporti();
+    std::vector<char> totali = RigheTotale(rows);
     // Read before the detail rows may go: the total rows take their
     // descriptions and invoice data from them.
-    const DatiTotali dati(rows);
+    const DatiTotali dati(rows, totali);
     if (grouping.totalsOnly) {
-        rows.righe.erase(std::remove_if(rows.righe.begin(),
-                                        rows.righe.end(),
-                                        [](const std::unique_ptr<TipoRiga> &riga) {
-                                            return riga->CampoDatiGetRef(NcdConDettaglio)
-                                                .isEmpty();
-                                        }),
-                         rows.righe.end());
+        size_t restano = 0;
+        for (size_t i = 0; i < rows.righe.size(); ++i) {
+            if (rows.righe[i]->CampoDatiGetRef(NcdConDettaglio).isEmpty())
+                continue;
+            rows.righe[restano] = std::move(rows.righe[i]);
+            totali[restano++] = totali[i];
+        }
+        rows.righe.resize(restano);
+        totali.resize(restano);
     }
 
     if (stradaGenerale) {
@@ -858,53 +994,100 @@ void JournalBaseSelection::finishTotals(const JournalGroupingParam &grouping)
             riga.CampoDatiSetString(JBalance, nuovoSaldo);
         }
     } else {
-        // The balances held as the values their texts read back as.
-        CDecimal saldo;
-        CDecimal saldoDivisa;
+        calcBalances(arrotonda, totali);
+    }
+    dati.Completa(rows, totali);
+}
+
+// The running balances of each total row's block: the detail rows carry
+// theirs on, a total row shows its own debit minus credit. The amounts in
+// fixed point where all texts of a pair of columns read so, else as the
+// decimals their texts read back as.
+void JournalBaseSelection::calcBalances(const CArrotonda &arrotonda,
+                                        const std::vector<char> &totale)
+{
+    const int numeroRighe = rows.Count();
+    std::vector<char> conImporti(size_t(numeroRighe), 0);
+    for (int i = 0; i < numeroRighe; ++i) {
+        const TipoRiga &riga = rows.At(i);
+        conImporti[size_t(i)] = !riga.CampoDatiGetRef(JDebitAmount).isEmpty()
+                                || !riga.CampoDatiGetRef(JCreditAmount).isEmpty();
+    }
+    const ImportiFissi fissi(arrotonda);
+    for (const auto &colonne : {std::make_tuple(JDebitAmountAccountCurrency,
+                                                JCreditAmountAccountCurrency,
+                                                JBalanceAccountCurrency),
+                                std::make_tuple(JDebitAmount, JCreditAmount, JBalance)}) {
+        const int dare = std::get<0>(colonne);
+        const int avere = std::get<1>(colonne);
+        const int colonnaSaldo = std::get<2>(colonne);
+        // Each row's debit minus credit, read once.
+        std::vector<qint64> movimenti(fissi.Valido() ? size_t(numeroRighe) : 0, 0);
+        bool fisso = fissi.Valido();
+        quint64 assoluti = 0;
+        for (int i = 0; fisso && i < numeroRighe; ++i) {
+            if (!conImporti[size_t(i)])
+                continue;
+            const TipoRiga &riga = rows.At(i);
+            qint64 unitaDare = 0;
+            qint64 unitaAvere = 0;
+            fisso = fissi.Leggi(riga.CampoDatiGetRef(dare), unitaDare)
+                    && fissi.Leggi(riga.CampoDatiGetRef(avere), unitaAvere)
+                    && ImportiFissi::Limita(assoluti, unitaDare)
+                    && ImportiFissi::Limita(assoluti, unitaAvere);
+            movimenti[size_t(i)] = unitaDare - unitaAvere;
+        }
         QString testoSaldo;
-        QString testoSaldoDivisa;
-        for (int i = 0; i < rows.Count(); ++i) {
-            TipoRiga &riga = rows.At(i);
-            const bool totale = !riga.CampoDatiGetRef(JGroup).isEmpty();
-            if (totale) {
-                saldo = CDecimal();
-                saldoDivisa = CDecimal();
-                testoSaldo.clear();
-                testoSaldoDivisa.clear();
-            }
-            if (!riga.CampoDatiGetRef(JDebitAmount).isEmpty()
-                || !riga.CampoDatiGetRef(JCreditAmount).isEmpty()) {
-                const CDecimal nuovoDivisa = Saldo(saldoDivisa,
-                                                   riga.CampoDatiGetRef(JDebitAmountAccountCurrency),
-                                                   riga.CampoDatiGetRef(JCreditAmountAccountCurrency),
-                                                   arrotonda);
-                const CDecimal nuovo = Saldo(saldo,
-                                             riga.CampoDatiGetRef(JDebitAmount),
-                                             riga.CampoDatiGetRef(JCreditAmount),
-                                             arrotonda);
-                const QString testoDivisa = nuovoDivisa.GetAsQString(arrotonda, false);
-                const QString testo = nuovo.GetAsQString(arrotonda, false);
-                riga.CampoDatiSetString(JBalanceAccountCurrency, testoDivisa);
-                riga.CampoDatiSetString(JBalance, testo);
-                if (!totale) {
-                    saldo = nuovo;
-                    saldoDivisa = nuovoDivisa;
-                    testoSaldo = testo;
-                    testoSaldoDivisa = testoDivisa;
+        if (fisso) {
+            qint64 saldo = 0;
+            for (int i = 0; i < numeroRighe; ++i) {
+                TipoRiga &riga = rows.At(i);
+                if (totale[size_t(i)]) {
+                    saldo = 0;
+                    testoSaldo.clear();
                 }
-            } else {
-                riga.CampoDatiSetString(JBalanceAccountCurrency, testoSaldoDivisa);
-                riga.CampoDatiSetString(JBalance, testoSaldo);
+                if (!conImporti[size_t(i)]) {
+                    riga.CampoDatiSetString(colonnaSaldo, testoSaldo);
+                    continue;
+                }
+                const qint64 nuovo = saldo + movimenti[size_t(i)];
+                const QString testo = fissi.Testo(nuovo);
+                riga.CampoDatiSetString(colonnaSaldo, testo);
+                if (!totale[size_t(i)]) {
+                    saldo = nuovo;
+                    testoSaldo = testo;
+                }
+            }
+            continue;
+        }
+        CDecimal saldo;
+        for (int i = 0; i < numeroRighe; ++i) {
+            TipoRiga &riga = rows.At(i);
+            if (totale[size_t(i)]) {
+                saldo = CDecimal();
+                testoSaldo.clear();
+            }
+            if (!conImporti[size_t(i)]) {
+                riga.CampoDatiSetString(colonnaSaldo, testoSaldo);
+                continue;
+            }
+            const CDecimal nuovo = Saldo(
+                saldo, riga.CampoDatiGetRef(dare), riga.CampoDatiGetRef(avere), arrotonda);
+            const QString testo = nuovo.GetAsQString(arrotonda, false);
+            riga.CampoDatiSetString(colonnaSaldo, testo);
+            if (!totale[size_t(i)]) {
+                saldo = nuovo;
+                testoSaldo = testo;
             }
         }
     }
-    dati.Completa(rows);
 }
 
 void JournalBaseSelection::completeTotalRows()
 {
-    const DatiTotali dati(rows);
-    dati.Completa(rows);
+    const std::vector<char> totali = RigheTotale(rows);
+    const DatiTotali dati(rows, totali);
+    dati.Completa(rows, totali);
 }
 
 RigaList JournalBaseSelection::getSelectedRows() const

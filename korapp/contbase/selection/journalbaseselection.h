@@ -138,6 +138,8 @@ private:
     void calcTotalsDirect(const JournalGroupingParam &grouping, const StrutturaGruppi &struttura);
     // Total-row data, detail rows dropped for totalsOnly, running balances.
     void finishTotals(const JournalGroupingParam &grouping);
+    // totale: per row, whether it is a total row.
+    void calcBalances(const CArrotonda &arrotonda, const std::vector<char> &totale);
     void completeTotalRows();
 
     QSharedPointer<JournalTransactions> journal;

@@ -31,9 +31,9 @@ constexpr int MOVIMENTI = ContBase::ID_TAB_MOVIMENTI;
 
 // Accounts in two groups, two that differ only in case, transactions with
 // invoice numbers (some starting with the level letter), descriptions (some
-// holding a level marker), one side left empty now and then, amounts with a
-// third decimal now and then.
-void Genera(journaltest::DocDoppia &doc, int transazioni)
+// holding a level marker), one side left empty now and then; with
+// terzoDecimale, amounts with a third decimal now and then.
+void Genera(journaltest::DocDoppia &doc, int transazioni, bool terzoDecimale)
 {
     doc.Aggiungi(CONTI, {{1010, "10"}, {1012, "Liquidity"}});
     doc.Aggiungi(CONTI, {{1010, "11"}, {1012, "Receivables"}});
@@ -70,7 +70,7 @@ void Genera(journaltest::DocDoppia &doc, int transazioni)
             riga.CampoDatiSetString(1351, QString::fromLatin1(conto()));
         const int centesimi = tra(1, 500000);
         QString importo = QStringLiteral("%1.%2").arg(centesimi / 100).arg(centesimi % 100, 2, 10, QLatin1Char('0'));
-        if (tra(0, 40) == 0)
+        if (terzoDecimale && tra(0, 40) == 0)
             importo += QLatin1Char('7');
         riga.CampoDatiSetString(1371, importo);
         doc.Aggiungi(MOVIMENTI, riga);
@@ -207,11 +207,14 @@ void Confronta(const std::vector<QStringList> &figure)
         ASSERT_EQ(figure[0].at(i).toStdString(), figure[1].at(i).toStdString()) << "row " << i;
 }
 
-TEST(JournalBaseSelectionStrade, generated_document_gives_the_figures_of_the_general_roads)
+class DocumentoGenerato : public ::testing::TestWithParam<bool>
+{};
+
+TEST_P(DocumentoGenerato, gives_the_figures_of_the_general_roads)
 {
     contdoppiatest::StrumentiProva strumenti;
     journaltest::DocDoppia doc;
-    Genera(doc, 1500);
+    Genera(doc, 1500, GetParam());
     JournalTransactionsParam param;
     param.addOpeningAmounts = true;
     param.addTransactions = true;
@@ -240,6 +243,13 @@ TEST(JournalBaseSelectionStrade, generated_document_gives_the_figures_of_the_gen
     }
     EXPECT_TRUE(strumenti.Messaggi().isEmpty()) << strumenti.Messaggi().join('\n').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(JournalBaseSelectionStrade,
+                         DocumentoGenerato,
+                         ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "third_decimals" : "two_decimals");
+                         });
 
 // Rows given to the selection carrying what the totals pass reads itself
 // (group codes, sequence and flag fields) or drops (its secondary fields),

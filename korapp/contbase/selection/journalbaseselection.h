@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class JournalTransactions;
 class KDTabDati;
 
@@ -112,10 +114,32 @@ public:
     // below; empty when the marker is missing.
     static QString ValoreLivello(const QString &chiave, int livello);
 
+    // The general roads: every journal row tested against the filter, group
+    // keys looked up as texts, totals by the pass over group codes with the
+    // rows sorted by their tree keys, and running balances and sums through
+    // their texts. Slower; kept so that tests can compare the roads.
+    static inline bool stradaGenerale = false;
+
 private:
+    struct StrutturaGruppi;
+
     CArrotonda ArrotondaImporti() const;
     CArrotonda ArrotondaDivisa() const;
+    // positions: the source rows to look at, ascending; null for all.
+    void selectRows(const RigaList &source,
+                    const JournalSelectionFilter &filter,
+                    bool clearFirst,
+                    const std::vector<int> *positions);
+    void groupKeys(const JournalGroupingParam &grouping);
+    // False, with the rows untouched, when a value could make two groups
+    // share a key text.
+    bool groupKeysDirect(const JournalGroupingParam &grouping, StrutturaGruppi &struttura);
     void calcTotals(const JournalGroupingParam &grouping);
+    void calcTotalsDirect(const JournalGroupingParam &grouping, const StrutturaGruppi &struttura);
+    // Total-row data, detail rows dropped for totalsOnly, running balances.
+    void finishTotals(const JournalGroupingParam &grouping);
+    // totale: per row, whether it is a total row.
+    void calcBalances(const CArrotonda &arrotonda, const std::vector<char> &totale);
     void completeTotalRows();
 
     QSharedPointer<JournalTransactions> journal;

@@ -2,8 +2,10 @@
 
 // The roads that the faster number reading of a recalculation replaced: the
 // sign of an amount read through the decimal parser, and amount texts added
-// to a decimal after parsing them into a decimal of their own. Kept so that
-// the tests can compare the figures of both roads; off in the program.
+// to a decimal after parsing them into a decimal of their own; a field's
+// number check through the decimal arithmetic also for a text already in the
+// stored form. Kept so that the tests can compare the figures of both roads;
+// off in the program.
 struct StradePrecedenti
 {
     static bool attive;

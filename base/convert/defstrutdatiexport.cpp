@@ -22,6 +22,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <algorithm>
+
 namespace {
 
 // Numbers of the fields relative to the base of the store.
@@ -305,18 +307,23 @@ void LeggiIntestazione(const KDTabDati *tabella, ListaContCampo &record, ContCam
 void RecordInRighe(const ListaContCampo &record, const ContCampo &mappa, RigaList &righe)
 {
     int ultima = 0;
+    int mappate = 0;
     for (int i = 1; i <= mappa.GetUltimaColonna(); ++i) {
-        if (mappa.GetInt(i) > 0)
+        if (mappa.GetInt(i) > 0) {
             ultima = i;
+            ++mappate;
+        }
     }
     for (int r = 0; r < record.Count(); ++r) {
         const ContCampo &voci = record.At(r);
         TipoRiga riga;
+        // Room for every mapped column up front, not grown one value at a time.
+        riga.campiDati.Riserva(std::min(mappate, voci.Count()));
         for (int i = 1; i <= ultima; ++i) {
             const int ncd = mappa.GetInt(i);
             if (ncd <= 0)
                 continue;
-            const QString testo = voci.GetValore(i).trimmed();
+            const QString testo = voci.GetValoreRef(i).trimmed();
             if (!testo.isEmpty())
                 riga.CampoDatiSetString(ncd, testo);
         }
@@ -335,6 +342,8 @@ void ConvertiValoriRigaMemo(KDTabDati *tabella,
     riga.campiDati.Svuota();
     if (!tabella)
         return;
+    // At most one value per value read: no growing one by one.
+    riga.campiDati.Riserva(letti.Count());
     const Vista &campi = tabella->GetListaViste().GetCampi();
     for (const ContCampo::Voce &voce : letti.Voci()) {
         const int pos = campi.GetPosByNcd(voce.colonna);

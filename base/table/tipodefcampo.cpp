@@ -7,6 +7,7 @@
 #include "system/cstringnumero.h"
 #include "system/cstringtesto.h"
 #include "system/langmodule.h"
+#include "system/stradeprecedenti.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -71,6 +72,47 @@ QDateTime LeggiDataOraIso(const QString &testo)
 int LimiteNumero(const CArrotonda &regola, bool negativo)
 {
     return (regola.GetDecimals() > 0 ? 27 : 28) + (negativo ? 1 : 0);
+}
+
+// True when the text is already what the number check stores: plain digits
+// with exactly the rule's decimals, not zero, without bounds to compare. Up
+// to 15 integer digits and 5 decimals: exact in the arithmetic, and written
+// back in plain notation, digit for digit.
+bool NumeroGiaNormale(const CArrotonda &arrotondamento,
+                      const QString &valoreMin,
+                      const QString &valoreMax,
+                      const QString &valore)
+{
+    const int decimali = arrotondamento.GetDecimals();
+    if (decimali < 0 || decimali > 5 || !valoreMin.isEmpty() || !valoreMax.isEmpty())
+        return false;
+    const QChar *c = valore.constData();
+    const QChar *const fine = c + valore.size();
+    if (c < fine && *c == QLatin1Char('-'))
+        ++c;
+    const QChar *const inizio = c;
+    bool nonZero = false;
+    while (c < fine && c->unicode() >= '0' && c->unicode() <= '9') {
+        nonZero |= c->unicode() != '0';
+        ++c;
+    }
+    const int intere = int(c - inizio);
+    // One leading zero only before the point.
+    if (intere == 0 || intere > 15 || (intere > 1 && inizio->unicode() == '0'))
+        return false;
+    if (decimali > 0) {
+        if (c == fine || *c != QLatin1Char('.'))
+            return false;
+        ++c;
+        if (fine - c != decimali)
+            return false;
+        for (; c < fine; ++c) {
+            if (c->unicode() < '0' || c->unicode() > '9')
+                return false;
+            nonZero |= c->unicode() != '0';
+        }
+    }
+    return c == fine && nonZero;
 }
 
 } // namespace
@@ -272,6 +314,9 @@ int TipoDefCampo::ValidaTesto(QString &valore) const
 
 int TipoDefCampo::ValidaNumero(QString &valore) const
 {
+    if (!StradePrecedenti::attive
+        && NumeroGiaNormale(arrotondamento, valoreMin, valoreMax, valore))
+        return VALIDO;
     // Checked first so that typed garbage gives no CDecimal warning.
     if (!CDecimal::IsStringNumberValid(valore))
         return NON_NUMERICO;

@@ -479,6 +479,7 @@ QString ContoRiga(const CampiLavoro &l, const QString &destinazione)
 void CD_ImportaMovimenti::CompletaRigheDoppia()
 {
     const bool multiDivisa = m_destinazione->GetDatiBaseConta().conMultiDivisa;
+    const CDecimal zero(QStringLiteral("0"));
     for (int i = 0; i < m_righe.Count(); ++i) {
         TipoRiga &riga = m_righe.At(i);
         CampiLavoro l = PrendiCampiLavoro(riga);
@@ -490,13 +491,14 @@ void CD_ImportaMovimenti::CompletaRigheDoppia()
         } else if (l.dettaglio != QLatin1String("S")) {
             contropartita = Segnaposto("[CA]");
         }
-        CDecimal importo(l.entrate.isEmpty() ? QStringLiteral("0") : l.entrate);
-        importo = importo - CDecimal(l.uscite.isEmpty() ? QStringLiteral("0") : l.uscite);
+        CDecimal importo = l.entrate.isEmpty() ? zero : CDecimal(l.entrate);
+        if (!l.uscite.isEmpty())
+            importo = importo - CDecimal(l.uscite);
         const QString conto = ContoRiga(l, parametri.csContoDestinazione);
         int ncdConto = NCD_DARE, ncdContro = NCD_AVERE;
-        if (importo < CDecimal(QStringLiteral("0"))) {
+        if (importo < zero) {
             std::swap(ncdConto, ncdContro);
-            importo = CDecimal(QStringLiteral("0")) - importo;
+            importo = zero - importo;
         }
         if (conConto)
             riga.CampoDatiSetString(ncdConto, conto);

@@ -20,6 +20,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <iterator>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -71,7 +72,11 @@ public:
 
 private:
     int IdNome(const QStringRef &nome);
+    int IdNomeIndice(const QStringRef &nome);
     void ScriviTesto();
+
+    static constexpr uint kPostiRecenti = 61;
+    int m_recenti[kPostiRecenti] = {};
 
     std::vector<Nodo> m_nodi;
     std::vector<QString> m_nomi;
@@ -85,6 +90,22 @@ private:
 };
 
 int AlberoXml::IdNome(const QStringRef &nome)
+{
+    // A statement repeats a few names: most are found in the small cache by
+    // length and end characters, without hashing the name.
+    const int n = nome.size();
+    const uint posto = n == 0 ? 0
+                              : (uint(n) * 31u + nome.at(0).unicode() * 7u + nome.at(n - 1).unicode())
+                                    % kPostiRecenti;
+    const int recente = m_recenti[posto];
+    if (recente >= 0 && m_nomi[size_t(recente)] == nome)
+        return recente;
+    const int id = IdNomeIndice(nome);
+    m_recenti[posto] = id;
+    return id;
+}
+
+int AlberoXml::IdNomeIndice(const QStringRef &nome)
 {
     const uint h = qHash(nome);
     for (auto it = m_indiceNomi.constFind(h); it != m_indiceNomi.cend() && it.key() == h; ++it)
@@ -106,6 +127,7 @@ void AlberoXml::ScriviTesto()
 
 bool AlberoXml::Leggi(QIODevice *dispositivo, int &rigaErrore, bool &doctype)
 {
+    std::fill(std::begin(m_recenti), std::end(m_recenti), -1);
     QXmlStreamReader lettore(dispositivo);
     // About one element in 20 bytes of a statement: room for all of them,
     // since a late reallocation copies the whole tree.
@@ -233,9 +255,11 @@ private:
     template <class Testo>
     ElementoXml Cerca(int da, const Testo &nome) const
     {
-        for (int i = da; i >= 0; i = m_albero->At(i).fratello)
-            if (m_albero->Nome(m_albero->At(i).nome) == nome)
+        for (int i = da; i >= 0; i = m_albero->At(i).fratello) {
+            const QString &n = m_albero->Nome(m_albero->At(i).nome);
+            if (n.size() == nome.size() && n == nome)
                 return ElementoXml(m_albero, i);
+        }
         return ElementoXml();
     }
 
@@ -301,16 +325,55 @@ QString DataIso(const QString &testo)
     return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString();
 }
 
-bool ImportoSemplice(const QString &testo)
+bool ImportoSempliceEspressione(const QString &testo)
 {
     static const QRegularExpression re(QStringLiteral("^\\d+(\\.\\d+)?$"));
     return re.match(testo.trimmed()).hasMatch();
 }
 
+// Digits, optionally a point and digits, around white space.
+bool ImportoSemplice(const QString &testo)
+{
+    // ASCII text is checked by hand; other digits and spaces go through the
+    // expression.
+    const QChar *c = testo.constData();
+    const QChar *fine = c + testo.size();
+    for (const QChar *p = c; p < fine; ++p)
+        if (p->unicode() >= 0x80)
+            return ImportoSempliceEspressione(testo);
+    const auto spazio = [](QChar x) { return x.isSpace(); };
+    while (c < fine && spazio(*c))
+        ++c;
+    while (fine > c && spazio(fine[-1]))
+        --fine;
+    const auto cifre = [&c, fine]() {
+        const QChar *inizio = c;
+        while (c < fine && c->unicode() >= '0' && c->unicode() <= '9')
+            ++c;
+        return c > inizio;
+    };
+    if (!cifre())
+        return false;
+    if (c < fine && *c == QLatin1Char('.')) {
+        ++c;
+        if (!cifre())
+            return false;
+    }
+    return c == fine;
+}
+
+// Runs of blanks as one, then the words capitalised.
 QString Ridotto(QString testo)
 {
-    while (testo.contains(QLatin1String("  ")))
-        testo.replace(QLatin1String("  "), QLatin1String(" "));
+    int da = testo.indexOf(QLatin1String("  "));
+    if (da >= 0) {
+        QChar *d = testo.data();
+        int a = da + 1;
+        for (int i = da + 1; i < testo.size(); ++i)
+            if (!(d[i] == QLatin1Char(' ') && d[a - 1] == QLatin1Char(' ')))
+                d[a++] = d[i];
+        testo.truncate(a);
+    }
     return CStringTesto::GetCamelCasedString(testo, true);
 }
 

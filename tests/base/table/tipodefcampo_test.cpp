@@ -2,6 +2,7 @@
 
 #include "base/table/campomimetype.h"
 #include "system/langmodule.h"
+#include "system/stradeprecedenti.h"
 #include "tests/system/fixedinternationalsettings.h"
 
 #include <QTranslator>
@@ -428,6 +429,35 @@ const ValidaCase kValida[] = {
 };
 INSTANTIATE_TEST_SUITE_P(PerType, ValidaCases, ::testing::ValuesIn(kValida),
                          korvel::NomiValori());
+
+// Texts near the edge of the stored form: the shortcut gives what the
+// decimal arithmetic gives, code and value, for every rule.
+TEST_F(TipoDefCampoFixed, NumberShortcutAnswersAsTheArithmetic)
+{
+    const char *testi[] = {"1.00", "0.05", "0.00", "-0.05", "-0.00", "00.05", "01.50", "10.5",
+                           "10.50", "10.500", "10", "0", "-7", "-", ".50", "5.", "1.2.3",
+                           "+1.00", " 1.00", "1.00 ", "1,00", "1e2", "123456789012345.12",
+                           "1234567890123456.12", "999999999999999.99999", "0.00001", "0.10000",
+                           "\u0661.00"};
+    for (const int tipoCampo : {TipoDefCampo::NUMERO, TipoDefCampo::IMPORTO})
+        for (int decimali = 0; decimali <= 6; ++decimali)
+            for (const bool limiti : {false, true})
+                for (const char *t : testi) {
+                    TipoDefCampo tipo = Tipo(tipoCampo, decimali);
+                    if (limiti) {
+                        tipo.SetValoreMin(QStringLiteral("2"));
+                        tipo.SetValoreMax(QStringLiteral("100"));
+                    }
+                    QString breve = U(t), completo = U(t);
+                    const int codice = tipo.Valida(breve);
+                    StradePrecedenti::attive = true;
+                    const int codiceCompleto = tipo.Valida(completo);
+                    StradePrecedenti::attive = false;
+                    EXPECT_EQ(codice, codiceCompleto)
+                        << t << " decimals " << decimali << " bounds " << limiti;
+                    EXPECT_EQ(breve, completo) << t << " decimals " << decimali;
+                }
+}
 
 TEST_F(TipoDefCampoFixed, TextValidationCutsUppercasesAndSkipsShortValues)
 {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -46,6 +47,35 @@ __attribute__((constructor(101))) void PinLocale()
     ::setenv("LC_ALL", pinned.c_str(), 1);
     ::setenv("LANG", pinned.c_str(), 1);
     ::setenv("LANGUAGE", pinned.substr(0, pinned.find('.')).c_str(), 1);
+}
+
+// The offscreen platform's font database releases the current fontconfig setup when the
+// application ends, and loads it first when no test asked for a font: a parse of every
+// configuration file, most of a short case's time. Once the tests have run, an empty setup
+// takes its place; a setup in use is released here instead. Not with the web engine, whose
+// threads may still be reading the setup.
+void LasciaFontconfigVuoto()
+{
+    if (void *motore = ::dlopen("libQt5WebEngineCore.so.5", RTLD_LAZY | RTLD_NOLOAD)) {
+        ::dlclose(motore);
+        return;
+    }
+    void *fontconfig = ::dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!fontconfig)
+        return;
+    using Crea = void *(*)();
+    using Imposta = int (*)(void *);
+    using Distruggi = void (*)(void *);
+    const auto crea = reinterpret_cast<Crea>(::dlsym(fontconfig, "FcConfigCreate"));
+    const auto imposta = reinterpret_cast<Imposta>(::dlsym(fontconfig, "FcConfigSetCurrent"));
+    const auto distruggi = reinterpret_cast<Distruggi>(::dlsym(fontconfig, "FcConfigDestroy"));
+    if (crea && imposta && distruggi) {
+        if (void *vuota = crea()) {
+            imposta(vuota);
+            distruggi(vuota); // the current setup keeps its own reference
+        }
+    }
+    ::dlclose(fontconfig);
 }
 
 } // namespace
@@ -95,5 +125,7 @@ int main(int argc, char **argv)
         RegistraConvertitorePdf();
 
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int esito = RUN_ALL_TESTS();
+    LasciaFontconfigVuoto();
+    return esito;
 }

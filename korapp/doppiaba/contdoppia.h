@@ -74,6 +74,18 @@ public:
     // problem, with the row's check state. Never changes the row; true.
     bool
     ControllaMovimento(const PosizioneCella &posizione, const TipoRiga &riga, TipoMovDoppia &mov);
+    // As ControllaMovimento for a reader of the postings alone (the journal):
+    // the rate, VAT-base, segment and VAT-side checks, which only add
+    // warnings and errors to the state, are left out, and so is the record's
+    // debit-minus-credit difference (DifferenzaRegistrata gives it). The
+    // posted sides, their amounts and the exclusion are those of the complete
+    // check; the state and the flags of the checks left out are not.
+    bool ControllaRegistrazioniMovimento(const PosizioneCella &posizione,
+                                         const TipoRiga &riga,
+                                         TipoMovDoppia &mov);
+    // The debit-minus-credit difference of the posted sides of a checked
+    // record, as the complete check stores it in TipoMovBase::importo.
+    static CDecimal DifferenzaRegistrata(const TipoMovDoppia &mov);
     // The row's messages: the base ones, then those of the record.
     void SegnalaMovimento(KDTabDati *tabella, const TipoMovDoppia &mov);
     // Every transaction checked with the date required: rows in error get
@@ -410,15 +422,22 @@ public:
 
 private:
     // Steps of the transaction check and of the row recalculation.
+    // completo false: only what the postings read (ControllaRegistrazioniMovimento).
+    bool ControllaMovimento(const PosizioneCella &posizione,
+                            const TipoRiga &riga,
+                            TipoMovDoppia &mov,
+                            bool completo);
     void LeggiLatoMovimento(const TipoRiga &riga,
                             int campoConto,
                             int campoImporto,
                             bool ivaSulLato,
                             TipoMovDoppia &mov,
-                            RiferimentoConto &lato);
+                            RiferimentoConto &lato,
+                            bool completo = true);
     void ControllaDivisaMovimento(const PosizioneCella &posizione,
                                   const TipoRiga &riga,
-                                  TipoMovDoppia &mov);
+                                  TipoMovDoppia &mov,
+                                  bool completo = true);
     void ControllaCentriCosto(TipoMovDoppia &mov);
     // Only what the currency completion reads of the check (the date, the
     // amount in currency, the rows and currencies of both accounts), read as

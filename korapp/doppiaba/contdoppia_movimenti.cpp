@@ -91,7 +91,8 @@ void ContDoppia::LeggiLatoMovimento(const TipoRiga &riga,
                                     int campoImporto,
                                     bool ivaSulLato,
                                     TipoMovDoppia &mov,
-                                    RiferimentoConto &lato)
+                                    RiferimentoConto &lato,
+                                    bool completo)
 {
     const DatiBaseConta &d = datiBaseConta;
     const TipoCampoConParti parti = GetTipoCampoConParti();
@@ -132,12 +133,14 @@ void ContDoppia::LeggiLatoMovimento(const TipoRiga &riga,
             }
         }
     }
-    lato.erroreSegmenti = GetSegmentiMancanti(lato.codiceCompleto, lato.segmentiErrati);
+    if (completo)
+        lato.erroreSegmenti = GetSegmentiMancanti(lato.codiceCompleto, lato.segmentiErrati);
 }
 
 void ContDoppia::ControllaDivisaMovimento(const PosizioneCella &posizione,
                                           const TipoRiga &riga,
-                                          TipoMovDoppia &mov)
+                                          TipoMovDoppia &mov,
+                                          bool completo)
 {
     const DatiBaseConta &d = datiBaseConta;
     const bool budget = posizione.idTabella == ID_TAB_BUDGET;
@@ -149,6 +152,13 @@ void ContDoppia::ControllaDivisaMovimento(const PosizioneCella &posizione,
     if (mov.divisa.isEmpty()) {
         if (!budget && (!mov.importoDivisa.isEmpty() || !mov.importo.isEmpty()))
             mov.divisaNonTrovata = true;
+    } else if (!completo) {
+        // Only whether the currency has a rate: the comparisons warn.
+        if (mov.divisa != d.divisaBase) {
+            std::optional<TipoRiga> appoggio;
+            if (CambioStoricoRiga(mov.divisa, mov.data, appoggio) == nullptr)
+                mov.divisaNonTrovata = true;
+        }
     } else if (mov.divisa == d.divisaBase) {
         ImportoBaseDaDivisa(mov.importoDivisa, mov.importoBaseCalcolato);
         if (!mov.importoDivisa.isEmpty() && NumeriDiversi(mov.importoBaseCalcolato, mov.importo))
@@ -201,7 +211,7 @@ void ContDoppia::ControllaDivisaMovimento(const PosizioneCella &posizione,
         }
     }
 
-    if (d.conIva) {
+    if (d.conIva && completo) {
         TipoCalcIva iva(this);
         if (iva.LeggiCodiceIva(riga) && iva.importoBaseIs == TipoCalcIva::IMPORTO_SENZA_IVA
             && !mov.divisa.isEmpty() && mov.divisa != d.divisaBase)
@@ -256,6 +266,21 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
                                     const TipoRiga &riga,
                                     TipoMovDoppia &mov)
 {
+    return ControllaMovimento(posizione, riga, mov, true);
+}
+
+bool ContDoppia::ControllaRegistrazioniMovimento(const PosizioneCella &posizione,
+                                                 const TipoRiga &riga,
+                                                 TipoMovDoppia &mov)
+{
+    return ControllaMovimento(posizione, riga, mov, false);
+}
+
+bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
+                                    const TipoRiga &riga,
+                                    TipoMovDoppia &mov,
+                                    bool completo)
+{
     const DatiBaseConta &d = datiBaseConta;
     mov.Inizializza(posizione.riga);
     mov.LeggiRiga(riga, this);
@@ -275,17 +300,19 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
 
     mov.importo = riga.CampoDatiGetString(CampiMovDoppia::Amount);
     if (d.conMultiDivisa)
-        ControllaDivisaMovimento(posizione, riga, mov);
+        ControllaDivisaMovimento(posizione, riga, mov, completo);
 
     // The VAT is posted on the credit side when its sign is negative.
     const bool ivaInAvere = mov.ivaSegnoNegativo;
     const bool ivaPresente = d.conIva && !mov.codiceIva.isEmpty() && !mov.contoIva.importo.isEmpty()
                              && !mov.ivaNonAvvisare;
 
-    LeggiLatoMovimento(riga, CampiMovDoppia::AccountDebit, kMovImportoDare, !ivaInAvere, mov, mov.contoDare);
+    LeggiLatoMovimento(
+        riga, CampiMovDoppia::AccountDebit, kMovImportoDare, !ivaInAvere, mov, mov.contoDare, completo);
     if (mov.contoDare.codice.isEmpty() && ivaPresente && !ivaInAvere)
         mov.ivaDareSenzaConto = true;
-    LeggiLatoMovimento(riga, CampiMovDoppia::AccountCredit, kMovImportoAvere, ivaInAvere, mov, mov.contoAvere);
+    LeggiLatoMovimento(
+        riga, CampiMovDoppia::AccountCredit, kMovImportoAvere, ivaInAvere, mov, mov.contoAvere, completo);
     mov.contoAvere.negativo = true;
     // The VAT amount is without sign: a reversal posts its VAT the other way.
     if (CStringNumero::ImportoGetSign(mov.importo) < 0)
@@ -296,7 +323,7 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
     ControllaCentriCosto(mov);
 
     // VAT entered on the wrong side.
-    if (d.conIva && !mov.contoIva.codice.isEmpty() && !mov.contoIva.importo.isEmpty()
+    if (completo && d.conIva && !mov.contoIva.codice.isEmpty() && !mov.contoIva.importo.isEmpty()
         && !mov.ivaNonAvvisare) {
         const bool dovuta = !riga.CampoDatiGetRef(CampiMov::IvaDovuta).isEmpty();
         const int classeDare = mov.contoDare.riga >= 0 ? mov.contoDare.classe : 0;
@@ -328,23 +355,8 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
             || mov.contoIva.codice == mov.contoAvere.codice))
         mov.avvisoApplicazione3 = true;
 
-    // An empty amount counts as a zero, which can still change the exponent.
-    CDecimal differenza;
-    const auto aggiungi = [&differenza](const QString &importo, bool sottrai) {
-        if (importo.isEmpty())
-            differenza += CDecimal();
-        else if (sottrai)
-            differenza.ImportoSottrai(importo);
-        else
-            differenza.ImportoAddiziona(importo);
-    };
-    if (mov.contoDare.registra)
-        aggiungi(mov.contoDare.importo, false);
-    if (mov.contoAvere.registra)
-        aggiungi(mov.contoAvere.importo, true);
-    if (mov.contoIva.registra)
-        aggiungi(mov.contoIva.importo, mov.contoIva.negativo);
-    mov.TipoMovBase::importo = differenza;
+    if (completo)
+        mov.TipoMovBase::importo = DifferenzaRegistrata(mov);
 
     if (mov.ivaDareSenzaConto || mov.ivaImponibileNonInBase || mov.ivaAvereSenzaConto
         || mov.contoDare.senzaTipo || mov.contoAvere.senzaTipo || mov.cambioNonFisso
@@ -363,6 +375,27 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
     mov.contoDare.CalcolaImportiRegistrati(mov.escluso);
     mov.contoAvere.CalcolaImportiRegistrati(mov.escluso);
     return true;
+}
+
+CDecimal ContDoppia::DifferenzaRegistrata(const TipoMovDoppia &mov)
+{
+    // An empty amount counts as a zero, which can still change the exponent.
+    CDecimal differenza;
+    const auto aggiungi = [&differenza](const QString &importo, bool sottrai) {
+        if (importo.isEmpty())
+            differenza += CDecimal();
+        else if (sottrai)
+            differenza.ImportoSottrai(importo);
+        else
+            differenza.ImportoAddiziona(importo);
+    };
+    if (mov.contoDare.registra)
+        aggiungi(mov.contoDare.importo, false);
+    if (mov.contoAvere.registra)
+        aggiungi(mov.contoAvere.importo, true);
+    if (mov.contoIva.registra)
+        aggiungi(mov.contoIva.importo, mov.contoIva.negativo);
+    return differenza;
 }
 
 void ContDoppia::SegnalaMovimento(KDTabDati *tabella, const TipoMovDoppia &mov)

@@ -105,6 +105,10 @@ public:
     // allocation savings (each line's texts made anew, the working row copied
     // after its last line); slower, kept to check the quick road against.
     static inline bool righeInCopia = false;
+    // For every journal: each transaction gets the complete check, and the
+    // sums that group transactions are added in decimals, as before (slower;
+    // kept to check the postings-only check and the fixed-point sums against).
+    static inline bool controlliCompleti = false;
 
     // How long one budget script may run before it is interrupted.
     static int GetTempoMassimoScriptMs();

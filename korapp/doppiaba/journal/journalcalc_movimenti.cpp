@@ -8,6 +8,7 @@
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/funzionirighe.h"
+#include "korapp/contbase/importofisso.h"
 #include "korapp/doppiaba/journal/journalcalc.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/contdoppia.h"
@@ -76,6 +77,74 @@ void ImportiAvere(const TipoMovDoppia &mov, QString &importo, QString &importoDi
     importo = InvertiCome(conto.importo, conto.importoRegistrato);
     importoDivisa = InvertiCome(conto.importoDivisa, conto.importoDivisaRegistrato);
 }
+
+// QString::number of a row index, without the locale's number formatting.
+QString TestoIndice(int indice)
+{
+    if (indice < 0)
+        return QString::number(indice);
+    char16_t cifre[12];
+    int n = 0;
+    do {
+        cifre[n++] = char16_t(u'0' + indice % 10);
+        indice /= 10;
+    } while (indice != 0);
+    QString testo(n, Qt::Uninitialized);
+    QChar *dati = testo.data();
+    for (int k = 0; k < n; ++k)
+        dati[k] = QChar(cifre[n - 1 - k]);
+    return testo;
+}
+
+// The sum of a group's debit-minus-credit differences, kept in fixed point
+// from the posted amount texts while they are plain; from the first that is
+// not, in decimals from the exact sum so far on.
+class SommaGruppo
+{
+public:
+    void Azzera()
+    {
+        fissa = SommaFissa();
+        decimale = CDecimal();
+        inDecimali = JournalCalc::controlliCompleti;
+    }
+    // The amounts ControllaMovimento adds into the record's difference.
+    void Aggiungi(const TipoMovDoppia &mov)
+    {
+        if (!inDecimali) {
+            SommaFissa prova = fissa;
+            const auto aggiungi = [&prova](const QString &importo, bool sottrai) {
+                if (importo.isEmpty())
+                    return;
+                const ImportoFisso valore = ImportoFisso::Leggi(importo);
+                if (sottrai)
+                    prova.Sottrai(valore);
+                else
+                    prova.Aggiungi(valore);
+            };
+            if (mov.contoDare.registra)
+                aggiungi(mov.contoDare.importo, false);
+            if (mov.contoAvere.registra)
+                aggiungi(mov.contoAvere.importo, true);
+            if (mov.contoIva.registra)
+                aggiungi(mov.contoIva.importo, mov.contoIva.negativo);
+            if (prova.IsValida()) {
+                fissa = prova;
+                return;
+            }
+            decimale = fissa.Decimale();
+            inDecimali = true;
+        }
+        decimale += JournalCalc::controlliCompleti ? mov.TipoMovBase::importo
+                                                   : ContDoppia::DifferenzaRegistrata(mov);
+    }
+    bool IsZero() const { return inDecimali ? decimale.IsZero() : fissa.Segno() == 0; }
+
+private:
+    SommaFissa fissa;
+    CDecimal decimale;
+    bool inDecimali = false;
+};
 
 } // namespace
 
@@ -185,7 +254,8 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
 
     // Group state: rows on one date whose one-sided amounts add up form a group.
     QString dataPrecedente;
-    CDecimal somma;
+    SommaGruppo somma;
+    somma.Azzera();
     int primaRigaGruppo = 0;
     QString testoPrimaRigaGruppo;
     QString contoGruppo;
@@ -202,11 +272,14 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
         const PosizioneCella posizione(origine.idTabella, RigaList::IdListaBase, i, 0, 0);
         IniziaRigaMovimento(riga, sorgente, tipoOrigine, origine, posizione, kCampiJournalRiga);
         // The row's number, made once for its origin and its group.
-        const QString numeroRiga = QString::number(i);
+        const QString numeroRiga = controlliCompleti ? QString::number(i) : TestoIndice(i);
         if (tabellaMovimenti)
             riga.CampoDatiSetString(J::J_ROW_ORIGIN, numeroRiga);
 
-        doppia->ControllaMovimento(posizione, sorgente, mov);
+        if (controlliCompleti)
+            doppia->ControllaMovimento(posizione, sorgente, mov);
+        else
+            doppia->ControllaRegistrazioniMovimento(posizione, sorgente, mov);
         const RiferimentoConto &dare = mov.contoDare;
         const RiferimentoConto &avere = mov.contoAvere;
         const bool conDare = !dare.codice.isEmpty();
@@ -220,13 +293,13 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
         if (i == 0 || data != dataPrecedente || somma.IsZero() || completa) {
             primaRigaGruppo = i;
             dataPrecedente = data;
-            somma = CDecimal();
+            somma.Azzera();
             contoGruppo = conDare ? dare.codice : avere.codice;
             tipoContropartita = 2;
         } else if (conDare != conAvere) {
             tipoContropartita = 4;
         }
-        somma += mov.TipoMovBase::importo;
+        somma.Aggiungi(mov);
         if (primaRigaGruppo == i || righeInCopia)
             testoPrimaRigaGruppo =
                 primaRigaGruppo == i ? numeroRiga : QString::number(primaRigaGruppo);

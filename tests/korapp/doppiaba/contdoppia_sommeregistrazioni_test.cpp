@@ -656,6 +656,73 @@ INSTANTIATE_TEST_SUITE_P(Documenti,
                          ::testing::ValuesIn(DocumentiConfronto()),
                          korvel::NomiCasi(&CasoCambi::nome));
 
+// One-sided rows whose group sums return to zero, an unknown account, a
+// currency without rate, a disabled account and amounts beyond the fixed-point
+// sums, for the journal's postings-only check and group sums.
+DocumentoDoppia CreaDocumentoGruppi()
+{
+    DocumentoDoppia doc = DocumentoEuro();
+    doc.Aggiungi(ContBase::ID_TAB_CAMBI,
+                 Riga({{S::CD_CAMBI_ID_SIGLA_DIVISA, "GBP"},
+                       {S::CD_CAMBI_DIVISARIF, "EUR"},
+                       {S::CD_CAMBI_MOLT, "-1"},
+                       {S::CD_CAMBI_CAMBIO, "1.20"}}));
+    doc.Aggiungi(CONTI, Riga({{1011, "1000"}, {1012, "Bank"}, {1013, "1"}, {1050, "EUR"}}));
+    doc.Aggiungi(CONTI, Riga({{1011, "1010"}, {1012, "Pounds"}, {1013, "1"}, {1050, "GBP"}}));
+    doc.Aggiungi(CONTI, Riga({{1011, "2000"}, {1012, "Loan"}, {1013, "2"}, {1050, "EUR"}}));
+    doc.Aggiungi(CONTI,
+                 Riga({{1011, "3000"}, {1012, "Costs"}, {1013, "3"}, {1050, "EUR"}, {1021, "2"}}));
+    doc.Aggiungi(CONTI, Riga({{1011, "4000"}, {1012, "Sales"}, {1013, "4"}, {1050, "EUR"}}));
+    const std::vector<std::initializer_list<std::pair<int, const char *>>> movimenti = {
+        {{1010, "20260110"}, {1350, "1000"}, {1370, "EUR"}, {1371, "100.00"}},
+        {{1010, "20260110"}, {1351, "2000"}, {1370, "EUR"}, {1371, "60.00"}},
+        {{1010, "20260110"}, {1351, "4000"}, {1370, "EUR"}, {1371, "40.00"}},
+        {{1010, "20260110"}, {1351, "4000"}, {1370, "EUR"}, {1371, "7.50"}},
+        {{1010, "20260110"}, {1350, "9999"}, {1370, "EUR"}, {1371, "7.50"}},
+        {{1010, "20260110"}, {1350, "1000"}, {1370, "EUR"}, {1371, "7.50"}},
+        {{1010, "20260111"}, {1350, "1000"}, {1351, "2000"}, {1370, "USD"}, {1371, "10.00"}},
+        {{1010, "20260111"}, {1350, "1010"}, {1370, "GBP"}, {1371, "10.00"}},
+        {{1010, "20260111"}, {1351, "3000"}, {1370, "EUR"}, {1371, "12.00"}},
+        {{1010, "20260111"}, {1351, "4000"}, {1370, "EUR"}, {1371, "12.00"}},
+        {{1010, "20260112"},
+         {1350, "1000"},
+         {1370, "EUR"},
+         {1371, "1234567890123456789012.25"}},
+        {{1010, "20260112"}, {1351, "4000"}, {1370, "EUR"}, {1371, "1234567890123456789012"}},
+        {{1010, "20260112"}, {1351, "4000"}, {1370, "EUR"}, {1371, "0.25"}},
+        {{1010, "20260112"}, {1350, "1000"}, {1370, "EUR"}, {1371, "5.00"}},
+        {{1010, "20260113"}, {1350, "1000"}, {1370, "EUR"}, {1371, "0.125"}},
+        {{1010, "20260113"}, {1351, "4000"}, {1370, "EUR"}, {1371, "0.125"}},
+        {{1010, "20260113"}, {1351, "4000"}, {1370, "EUR"}, {1371, "3.00"}},
+    };
+    for (const auto &campi : movimenti)
+        doc.Aggiungi(MOVIMENTI, Riga(campi));
+    return doc;
+}
+
+class JournalControlliRegistrazioni : public ::testing::TestWithParam<CasoCambi>
+{};
+
+// The journal's postings-only check of each transaction and its fixed-point
+// group sums against the complete check and the sums in decimals.
+TEST_P(JournalControlliRegistrazioni, postings_only_check_gives_the_figures_of_the_complete_check)
+{
+    ConfrontaStrade(GetParam(), [](bool completi) { JournalCalc::controlliCompleti = completi; });
+}
+
+std::vector<CasoCambi> DocumentiControlli()
+{
+    std::vector<CasoCambi> documenti = DocumentiConfronto();
+    documenti.push_back(
+        CasoCambi{"groups_and_errors", [] { return Documento(CreaDocumentoGruppi()); }, {}});
+    return documenti;
+}
+
+INSTANTIATE_TEST_SUITE_P(Documenti,
+                         JournalControlliRegistrazioni,
+                         ::testing::ValuesIn(DocumentiControlli()),
+                         korvel::NomiCasi(&CasoCambi::nome));
+
 class SerieInPosto : public ::testing::TestWithParam<CasoCambi>
 {};
 

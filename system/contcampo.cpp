@@ -99,10 +99,13 @@ void ContCampo::Memorizza(int colonna, const QString &testo)
     }
     const auto it = std::lower_bound(m_voci.cbegin(), m_voci.cend(), colonna, ColonnaMinore);
     const int indice = int(it - m_voci.cbegin());
-    if (it != m_voci.cend() && it->colonna == colonna)
-        m_voci[indice].testo = testo;
-    else
+    if (it != m_voci.cend() && it->colonna == colonna) {
+        // An equal text is left alone: a shared map stays shared.
+        if (testo.isEmpty() || it->testo != testo)
+            m_voci[indice].testo = testo;
+    } else {
         m_voci.insert(indice, Voce{colonna, testo});
+    }
 }
 
 QString ContCampo::GetValore(int colonna) const

@@ -221,6 +221,28 @@ TEST(ContCampo, removing_from_a_shared_map_leaves_the_copy_whole)
     }
 }
 
+// Setting a column to the text it holds keeps a copy sharing the entries;
+// another text, or one over a base, still changes only the map set.
+TEST(ContCampo, setting_an_equal_text_keeps_the_copy_shared)
+{
+    const ContCampo origine = Crea({{1, "a"}, {5, "e"}});
+    ContCampo uguale = origine;
+    EXPECT_TRUE(uguale.SetValore(5, QStringLiteral("e")));
+    EXPECT_EQ(uguale.Voci().constData(), origine.Voci().constData());
+    EXPECT_EQ(uguale, origine);
+
+    ContCampo diverso = origine;
+    diverso.SetValore(5, QStringLiteral("f"));
+    EXPECT_EQ(diverso, Crea({{1, "a"}, {5, "f"}}));
+    EXPECT_EQ(origine, Crea({{1, "a"}, {5, "e"}}));
+
+    ContCampo suBase = ContCampo::SuBase(origine);
+    suBase.SetValore(5, QStringLiteral("e"));
+    suBase.Rimuovi(1);
+    EXPECT_EQ(suBase, Crea({{5, "e"}}));
+    EXPECT_EQ(origine, Crea({{1, "a"}, {5, "e"}}));
+}
+
 // A map resting on another's entries answers every question as a map that
 // holds the same entries itself, after any change; the other map stays.
 TEST(ContCampo, a_map_on_a_base_behaves_as_its_flat_copy)

@@ -275,6 +275,7 @@ void ContaImportaTuttoConverti::Unisci(ContBase *sorgente)
     m_ricalcoloCompleto = !parametri.rimpiazzaImportiConti
                           || (SostituisciImporti(sorgente, ContBase::ID_TAB_CONTI, false)
                               && SostituisciImporti(sorgente, ContBase::ID_TAB_CATEGORIE, false));
+    m_righeNelRicalcolo = m_ricalcoloCompleto && StatoRigheInvariato(sorgente);
     if (parametri.importaMovimenti)
         AggiungiRighe(sorgente, ContBase::ID_TAB_MOVIMENTI, false);
     if (parametri.importaRicorrenti)
@@ -481,6 +482,10 @@ void ContaImportaTuttoConverti::AggiungiRighe(ContBase *sorgente, int idTabella,
     SommeRegistrazioni somme;
     const bool somma = m_ricalcoloCompleto && doppia && !m_destinazione->registraPerCella
                        && !m_destinazione->sommeRegistrazioni;
+    // The full recalculation visits the rows again in the same state, so a
+    // pass of its own would only be done twice.
+    if (somma && m_righeNelRicalcolo && passoRigheSaltabile)
+        return;
     if (somma)
         m_destinazione->sommeRegistrazioni = &somme;
     for (int r = prima; r < tabella->GetNumeroRighe(); ++r)
@@ -490,6 +495,41 @@ void ContaImportaTuttoConverti::AggiungiRighe(ContBase *sorgente, int idTabella,
         m_destinazione->sommeRegistrazioni = nullptr;
         somme.Scrivi();
     }
+}
+
+bool ContaImportaTuttoConverti::StatoRigheInvariato(ContBase *sorgente) const
+{
+    if (parametri.rimpiazzaImportiConti && parametri.rimpiazzaDatiBase) {
+        const DatiBaseConta &dati = m_destinazione->GetDatiBaseConta();
+        const DatiBaseConta &datiSorgente = sorgente->GetDatiBaseConta();
+        if (dati.dataInizio != datiSorgente.dataInizio || dati.dataFine != datiSorgente.dataFine)
+            return false;
+    }
+    if (!parametri.rimpiazzaImportiConti)
+        return true;
+    // The rates the rows are completed with.
+    KDTabDati *cambi = m_destinazione->GetCartella()->GetDataUnit(ContBase::ID_TAB_CAMBI);
+    KDTabDati *cambiSorgente = sorgente->GetCartella()->GetDataUnit(ContBase::ID_TAB_CAMBI);
+    if (!cambi || !cambiSorgente)
+        return true;
+    const RigaList &destinazione = cambi->GetRigaList(RigaList::IdListaBase);
+    const RigaList &righe = cambiSorgente->GetRigaList(RigaList::IdListaBase);
+    for (int i = 0; i < righe.Count(); ++i) {
+        const TipoRiga &riga = righe.At(i);
+        int trovata = -1;
+        if (!destinazione.TrovaRiga2(C::CD_CAMBI_ID_SIGLA_DIVISA,
+                                     riga.CampoDatiGetString(C::CD_CAMBI_ID_SIGLA_DIVISA),
+                                     C::CD_CAMBI_DIVISARIF,
+                                     riga.CampoDatiGetString(C::CD_CAMBI_DIVISARIF), trovata))
+            continue;
+        if (trovata < 0)
+            return false;
+        const TipoRiga &attuale = destinazione.At(trovata);
+        for (int ncd : {kRateOpening, int(C::CD_CAMBI_CAMBIO)})
+            if (riga.CampoDatiGetRef(ncd) != attuale.CampoDatiGetRef(ncd))
+                return false;
+    }
+    return true;
 }
 
 std::array<int, 4> ContaImportaTuttoConverti::ColonneImporti() const

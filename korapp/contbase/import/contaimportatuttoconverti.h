@@ -72,6 +72,9 @@ public:
     int colonnaConti = -1;
     int colonnaCategorie = -1;
     QMap<QString, QString> corrispondenze;
+    // False keeps the appended rows' own recalculation pass before the full
+    // one; for comparisons.
+    bool passoRigheSaltabile = true;
 
 private:
     QString NomeChiave() const;
@@ -86,5 +89,9 @@ private:
     int RigaImporti(const TipoRiga &riga, KDTabDati *tabella, const std::array<int, 4> &colonne) const;
 
     bool m_ricalcoloCompleto = true;
+    // The full recalculation sees the appended rows with the rates and period
+    // their own pass would see.
+    bool m_righeNelRicalcolo = false;
+    bool StatoRigheInvariato(ContBase *sorgente) const;
     void ControllaDifferenze(ContBase *sorgente);
 };

@@ -99,17 +99,27 @@ RigaList ImportaContaBase::ConvertiRighe(const RigaList &sorgenti,
         return risultato;
     const std::vector<std::pair<int, int>> mappa = MappaCampi(tabSorgente, tabDestinazione, false);
     ValoriAccettati accettati;
+    // The mark id's text, made once while the ids repeat.
+    int markId = 0;
+    QString testoMarkId = QString::number(markId);
+    const TipoRiga vuota;
     for (int i = 0; i < sorgenti.Count(); ++i) {
         const TipoRiga &sorgente = sorgenti.At(i);
-        TipoRiga riga;
+        // Filled where it lies: no copy of the finished row.
+        risultato.AppendRiga(vuota, true);
+        TipoRiga &riga = risultato.At(risultato.Count() - 1);
         // At most one value per source value: no growing one by one.
         riga.campiDati.Riserva(sorgente.campiDati.Voci().size());
         ConvertiCampi(mappa, sorgente, tabDestinazione, riga, &accettati);
         if (mantieniStile) {
             riga.marcatore = sorgente.marcatore;
-            riga.SetMarkId(sorgente.GetMarkId());
+            const int id = sorgente.GetMarkId();
+            if (id != markId) {
+                markId = id;
+                testoMarkId = QString::number(id);
+            }
+            riga.campiSistema.SetValore(TipoRiga::CampoSistemaMarkId, testoMarkId);
         }
-        risultato.AppendRiga(riga, true);
     }
     return risultato;
 }

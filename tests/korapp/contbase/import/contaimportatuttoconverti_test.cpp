@@ -12,6 +12,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
+#include "korapp/cambi/storicocambi.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/import/idialoghiconta.h"
@@ -627,6 +628,86 @@ TEST_F(ImportaTuttoTest, SummedPostingsGiveTheSameDocument)
             const QString nome = QStringLiteral("unito%1.ac2").arg(perCella);
             ASSERT_TRUE(amb.Salva(documento, nome));
             salvati[perCella] = Leggi(amb.Percorso(nome));
+            amb.mgr.RilasciaCartella(documento, false);
+            documento = nullptr;
+        }
+        EXPECT_FALSE(salvati[0].isEmpty());
+        EXPECT_EQ(salvati[0], salvati[1]);
+    }
+}
+
+// The appended rows left to the full recalculation give the document their
+// own recalculation pass gives: rows completed with the target's rates, with
+// the source's rates equal to the target's or replacing them.
+TEST_F(ImportaTuttoTest, RowsLeftToTheFullRecalculationGiveTheSameDocument)
+{
+    using S = StoricoCambi::Campo;
+    // The rate table holds only these rates.
+    auto cambi = [](const char *eur, const char *usd) {
+        return [eur, usd](KorCartella *documento) {
+            AmbienteFile::App(documento)->datiBaseConta.divisaBase = QStringLiteral("CHF");
+            RigaList &tabella =
+                documento->GetDataUnit(ContBase::ID_TAB_CAMBI)->GetRigaList(RigaList::IdListaBase);
+            while (!tabella.IsEmpty())
+                tabella.RemoveAt(0);
+            for (const auto &[divisa, cambio] :
+                 {std::make_pair("EUR", eur), std::make_pair("USD", usd)}) {
+                if (!cambio)
+                    continue;
+                TipoRiga riga;
+                riga.CampoDatiSetString(S::CD_CAMBI_ID_SIGLA_DIVISA, QString::fromLatin1(divisa));
+                riga.CampoDatiSetString(S::CD_CAMBI_DIVISARIF, QStringLiteral("CHF"));
+                riga.CampoDatiSetString(S::CD_CAMBI_MOLT, QStringLiteral("-1"));
+                riga.CampoDatiSetString(S::CD_CAMBI_CAMBIO, QString::fromLatin1(cambio));
+                tabella.AppendRiga(riga, true);
+            }
+        };
+    };
+    struct Caso
+    {
+        const char *nome;
+        TipoFileApp tipo;
+        const char *cambioSorgente;
+    };
+    const Caso casi[] = {
+        {"double entry", contbasetest::T(100, 100), nullptr},
+        {"with VAT", contbasetest::T(100, 110), nullptr},
+        {"currencies, same rates", contbasetest::T(100, 120), "1.05"},
+        {"currencies, rates replaced", contbasetest::T(100, 120), "1.10"},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const bool divise = caso.cambioSorgente != nullptr;
+        const QString sorgente = Sorgente(caso.tipo, [&](KorCartella *altro) {
+            if (!divise)
+                return;
+            // Without a USD rate in the source its row keeps no amount in CHF.
+            cambi(caso.cambioSorgente, nullptr)(altro);
+            for (const char *divisa : {"EUR", "USD"})
+                AmbienteFile::Aggiungi(altro, ContBase::ID_TAB_MOVIMENTI,
+                                       {{M::Date, "20240115"}, {MD::AccountDebit, "1000"},
+                                        {MD::AccountCredit, "3000"}, {MD::ExchangeCurrency, divisa},
+                                        {MD::AmountCurrency, "10.00"}});
+        });
+        dialoghi.risposta = [](Param_ImportaTutto &p) {
+            p.convertiConti = true;
+            p.tipoConversione = 1;
+            p.colonnaConversioneConti = QStringLiteral("Match");
+        };
+        QByteArray salvati[2];
+        for (int passo = 0; passo < 2; ++passo) {
+            Destinazione(true, caso.tipo, [&](KorCartella *d) {
+                if (divise)
+                    cambi("1.05", "0.90")(d);
+            });
+            {
+                T unisci(App(), sorgente);
+                unisci.passoRigheSaltabile = passo == 0;
+                ASSERT_TRUE(unisci.Esegui(true));
+            }
+            const QString nome = QStringLiteral("unito%1.ac2").arg(passo);
+            ASSERT_TRUE(amb.Salva(documento, nome));
+            salvati[passo] = Leggi(amb.Percorso(nome));
             amb.mgr.RilasciaCartella(documento, false);
             documento = nullptr;
         }

@@ -381,20 +381,14 @@ CDecimal ContDoppia::DifferenzaRegistrata(const TipoMovDoppia &mov)
 {
     // An empty amount counts as a zero, which can still change the exponent.
     CDecimal differenza;
-    const auto aggiungi = [&differenza](const QString &importo, bool sottrai) {
+    mov.PerImportiRegistrati([&differenza](const QString &importo, bool sottrai) {
         if (importo.isEmpty())
             differenza += CDecimal();
         else if (sottrai)
             differenza.ImportoSottrai(importo);
         else
             differenza.ImportoAddiziona(importo);
-    };
-    if (mov.contoDare.registra)
-        aggiungi(mov.contoDare.importo, false);
-    if (mov.contoAvere.registra)
-        aggiungi(mov.contoAvere.importo, true);
-    if (mov.contoIva.registra)
-        aggiungi(mov.contoIva.importo, mov.contoIva.negativo);
+    });
     return differenza;
 }
 

@@ -26,6 +26,19 @@ public:
     bool GetImportiContoDare(QString &importoRef, QString &importoDivisaRef) const;
     bool GetImportiContoAvere(QString &importoRef, QString &importoDivisaRef) const;
 
+    // f(amount, subtract) for each side the row posts: the debit adds, the
+    // credit subtracts, VAT as its side says.
+    template<class F>
+    void PerImportiRegistrati(F &&f) const
+    {
+        if (contoDare.registra)
+            f(contoDare.importo, false);
+        if (contoAvere.registra)
+            f(contoAvere.importo, true);
+        if (contoIva.registra)
+            f(contoIva.importo, contoIva.negativo);
+    }
+
     QString importoDivisa;            // AmountCurrency (1371)
     QString importo;                  // Amount (1352)
     QString importoInDivisaCalcolato; // importo at the row's rate, currency decimals

@@ -113,7 +113,7 @@ public:
     {
         if (!inDecimali) {
             SommaFissa prova = fissa;
-            const auto aggiungi = [&prova](const QString &importo, bool sottrai) {
+            mov.PerImportiRegistrati([&prova](const QString &importo, bool sottrai) {
                 if (importo.isEmpty())
                     return;
                 const ImportoFisso valore = ImportoFisso::Leggi(importo);
@@ -121,13 +121,7 @@ public:
                     prova.Sottrai(valore);
                 else
                     prova.Aggiungi(valore);
-            };
-            if (mov.contoDare.registra)
-                aggiungi(mov.contoDare.importo, false);
-            if (mov.contoAvere.registra)
-                aggiungi(mov.contoAvere.importo, true);
-            if (mov.contoIva.registra)
-                aggiungi(mov.contoIva.importo, mov.contoIva.negativo);
+            });
             if (prova.IsValida()) {
                 fissa = prova;
                 return;

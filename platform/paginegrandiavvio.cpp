@@ -9,8 +9,9 @@ void AlloAvvio(int, char **argv, char **)
     korvel::RiavviaConPagineGrandi(argv);
 }
 
-// The C library calls these with argc, argv and envp.
-__attribute__((section(".init_array"), used)) void (*const kAllAvvio)(int, char **, char **)
+// The C library calls these with argc, argv and envp; the priority section
+// runs it before the program's other initialisers, so none runs twice.
+__attribute__((section(".init_array.00101"), used)) void (*const kAllAvvio)(int, char **, char **)
     = &AlloAvvio;
 
 } // namespace

@@ -345,8 +345,79 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLetture{"Empty", ""},
         CasoLetture{"Doctype", "<!DOCTYPE Document>\n" + kRadice + kFine},
         CasoLetture{"OtherCamt",
-                    "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.056.001.01\"><X/></Document>"}),
+                    "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.056.001.01\"><X/></Document>"},
+        CasoLetture{"AmountNotPlain",
+                    kRadice + "<Ntry><Amt>1.00</Amt></Ntry>\n<Ntry><Amt>12,x</Amt></Ntry>\n" + kFine},
+        CasoLetture{"BookingDateNotDate",
+                    kRadice + "<Ntry><Amt>1.00</Amt>\n<BookgDt><Dt>31.02.2024</Dt></BookgDt></Ntry>\n"
+                        + kFine},
+        // Totals: back to zero, amounts of three decimals and of 15 digits
+        // between plain ones, dates with times and in other forms.
+        CasoLetture{"TotalsAndDates",
+                    kRadice + kBilanci
+                        + "<Ntry><Amt>5.00</Amt><CdtDbtInd>CRDT</CdtDbtInd><BookgDt><DtTm>2024-01-05T10:00:00"
+                          "</DtTm></BookgDt></Ntry>\n"
+                          "<Ntry><Amt>5</Amt><CdtDbtInd>DBIT</CdtDbtInd><ValDt><Dt> 2024-02-30 </Dt></ValDt>"
+                          "</Ntry>\n"
+                          "<Ntry><Amt>0.005</Amt><BookgDt><Dt>+2024-01-05</Dt></BookgDt></Ntry>\n"
+                          "<Ntry><Amt>999999999999999.99</Amt><CdtDbtInd>DBIT</CdtDbtInd></Ntry>\n"
+                          "<Ntry><Amt>.5</Amt></Ntry><Ntry><Amt>7.</Amt></Ntry><Ntry><Amt>0012.3</Amt></Ntry>\n"
+                          "<Ntry><Amt>1234567890123456</Amt></Ntry><Ntry><Amt></Amt></Ntry>\n"
+                        + kFine},
+        CasoLetture{"TotalBackToZero",
+                    kRadice + kBilanci
+                        + "<Ntry><Amt>5.10</Amt><CdtDbtInd>CRDT</CdtDbtInd></Ntry>\n"
+                          "<Ntry><Amt>5.1</Amt><CdtDbtInd>DBIT</CdtDbtInd></Ntry>\n"
+                          "</Stmt><Stmt>" + kBilanci + "<Ntry><Amt>0.004</Amt></Ntry>\n"
+                        + kFine},
+        CasoLetture{"DescriptionsCapitalised",
+                    kRadice
+                        + "<Ntry><Amt>1.00</Amt><AddtlNtryInf>mIXED cASE_word 2nd o'neil x-ray</AddtlNtryInf>"
+                          "</Ntry>\n<Ntry><Amt>1.00</Amt><AddtlNtryInf>\xc3\xa9" "cole  \xc3\x9f\xc3\xbc" "d ab</AddtlNtryInf>"
+                          "</Ntry>\n"
+                        + kFine}),
     [](const ::testing::TestParamInfo<CasoLetture> &info) { return std::string(info.param.nome); });
+
+// A generated statement of some thousand entries of every kind read both ways.
+TEST(CamtLetture, GeneratedStatementAsThroughTheDom)
+{
+    QByteArray dati = kRadice + kBilanci;
+    const char *testi[] = {"Payment", "  rent   office ", "M\xc3\xbcller  &amp; co", "", "a_b c-d 3rd"};
+    const char *importi[] = {"12.50", "7", "0.10", "3.125", "100000000000.01", "1,5", "0.00", "42.5"};
+    for (int i = 0; i < 3000; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        const QByteArray data = "2024-" + QByteArray::number(1 + i % 12).rightJustified(2, '0') + '-'
+                                + QByteArray::number(1 + i % 28).rightJustified(2, '0');
+        dati += "<Ntry><Amt Ccy=\"EUR\">" + QByteArray(importi[i % 8]) + "</Amt><CdtDbtInd>"
+                + (i % 3 ? "CRDT" : "DBIT") + "</CdtDbtInd><BookgDt><Dt>" + data
+                + "</Dt></BookgDt><ValDt><DtTm>" + data + "T08:00:00</DtTm></ValDt><AcctSvcrRef>R" + n
+                + "</AcctSvcrRef><AddtlNtryInf>" + testi[i % 5] + "</AddtlNtryInf><NtryDtls>";
+        for (int d = 0; d < 1 + (i % 7 == 0 ? 2 : 0); ++d)
+            dati += "<TxDtls><Refs><AcctSvcrRef>D" + n + "</AcctSvcrRef><TxId>T" + n
+                    + "</TxId></Refs><Amt>" + importi[(i + d) % 8]
+                    + "</Amt><RltdPties><Cdtr><Nm>party " + QByteArray::number(i % 13)
+                    + "</Nm><PstlAdr><TwnNm>bern</TwnNm></PstlAdr></Cdtr></RltdPties><RmtInf><Ustrd>inv "
+                    + n + "</Ustrd></RmtInf></TxDtls>";
+        dati += "</NtryDtls></Ntry>\n";
+        if (i % 1000 == 999)
+            dati += "</Stmt><Stmt>" + kBilanci;
+    }
+    dati += kFine;
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("s.xml"));
+    ASSERT_TRUE(korvel::ScriviFile(percorso, dati));
+    const QStringList una = LetturaCompleta(percorso, false);
+    EXPECT_EQ(una.first(), QStringLiteral("refused"));
+    EXPECT_EQ(una, LetturaCompleta(percorso, true));
+    // Without the amounts that are not plain the file is read.
+    for (const char *nonSemplice : {"<Amt>1,5</Amt>", "<Amt Ccy=\"EUR\">1,5</Amt>"})
+        dati.replace(nonSemplice, "<Amt>1.5</Amt>");
+    ASSERT_TRUE(korvel::ScriviFile(percorso, dati));
+    const QStringList letta = LetturaCompleta(percorso, false);
+    EXPECT_EQ(letta.first(), QStringLiteral("read")) << letta.last().toStdString();
+    EXPECT_GT(letta.size(), 3000);
+    EXPECT_EQ(letta, LetturaCompleta(percorso, true));
+}
 
 // MT940
 

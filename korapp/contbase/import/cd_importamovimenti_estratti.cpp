@@ -818,11 +818,15 @@ void CD_ImportaMovimenti::LeggiCamtDettaglio(const Elemento &tx,
             parte = Testo(p, "Nm");
             const Elemento adr = Figlio(p, "PstlAdr");
             if (!adr.isNull()) {
-                if (!Figlio(adr, "TwnNm").isNull())
-                    parte += QStringLiteral(", ") + Testo(adr, "TwnNm");
-                if (!Figlio(adr, "Ctry").isNull())
-                    parte += QStringLiteral(", ") + Testo(adr, "Ctry");
-                parte += QStringLiteral(". ");
+                if (!Figlio(adr, "TwnNm").isNull()) {
+                    parte += QLatin1String(", ");
+                    parte += Testo(adr, "TwnNm");
+                }
+                if (!Figlio(adr, "Ctry").isNull()) {
+                    parte += QLatin1String(", ");
+                    parte += Testo(adr, "Ctry");
+                }
+                parte += QLatin1String(". ");
             }
         }
     }
@@ -842,8 +846,9 @@ void CD_ImportaMovimenti::LeggiCamtDettaglio(const Elemento &tx,
             if (corrente == QLatin1String("?REJECT?0"))
                 corrente.clear();
             if (!parte.isEmpty() && !corrente.isEmpty())
-                parte += QStringLiteral(" / ");
-            parte += QLatin1Char(' ') + corrente;
+                parte += QLatin1String(" / ");
+            parte += QLatin1Char(' ');
+            parte += corrente;
             ustrd = ustrd.nextSiblingElement(QStringLiteral("Ustrd"));
             corrente = ustrd.text();
         }
@@ -853,9 +858,12 @@ void CD_ImportaMovimenti::LeggiCamtDettaglio(const Elemento &tx,
     }
     QString descrizione, riferimento, dettaglio;
     if (numero == 1) {
-        descrizione = testoEntrata;
+        // One allocation when both parts are there.
+        if (!testoEntrata.isEmpty() && !parte.isEmpty())
+            descrizione.reserve(testoEntrata.size() + 3 + parte.size());
+        descrizione += testoEntrata;
         if (!testoEntrata.isEmpty())
-            descrizione += QStringLiteral(" / ");
+            descrizione += QLatin1String(" / ");
         descrizione += parte;
         importo = importoEntrata;
         riferimento = riferimentoEntrata;

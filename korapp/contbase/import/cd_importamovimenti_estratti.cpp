@@ -31,17 +31,12 @@ const CArrotonda kDueDecimali(2, CArrotonda::ARROT_HALF_UP);
 // Far below the largest qint64 after one more amount of 15 digits.
 constexpr qint64 kLimiteCentesimi = qint64(1) << 60;
 
-// The elements of an XML document as a compact tree read in one pass with
-// QXmlStreamReader. An element answers like a QDomElement of a document read
-// with namespace processing: children and attributes by local name (a prefix
-// is not compared), the text of its text and CDATA descendants (a run of text
-// made only of white space left out, as the DOM reader does) and the line of
-// its start tag.
 // Equal texts, compared as UTF-16 code units.
 bool Uguale(const QString &a, const QStringRef &b)
 {
     return a.size() == b.size()
-           && std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0;
+           && (a.isEmpty()
+               || std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0);
 }
 
 bool Uguale(const QString &a, QLatin1String b)
@@ -60,6 +55,12 @@ bool Uguale(const QString &a, const QString &b)
     return a == b;
 }
 
+// The elements of an XML document as a compact tree read in one pass with
+// QXmlStreamReader. An element answers like a QDomElement of a document read
+// with namespace processing: children and attributes by local name (a prefix
+// is not compared), the text of its text and CDATA descendants (a run of text
+// made only of white space left out, as the DOM reader does) and the line of
+// its start tag.
 class AlberoXml
 {
 public:

@@ -595,7 +595,13 @@ bool CD_ImportaMovimenti::LeggiCamtDom(bool segnala)
     if (!InizioLetturaCamt(segnala))
         return false;
     QFile file(m_nomeSorgente);
-    const QByteArray dati = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray dati = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    // Line ends made LF, as the XML reader of the one-pass reading does and
+    // the DOM parser does not; only where a byte is a character of its own
+    // (without NUL bytes, so not UTF-16 or UTF-32). A character reference
+    // to CR stays.
+    if (!dati.contains('\0'))
+        dati.replace("\r\n", "\n").replace('\r', '\n');
     // A document type may declare entities: refused before any is expanded.
     {
         QXmlStreamReader lettore(dati);
@@ -725,9 +731,11 @@ bool CD_ImportaMovimenti::LeggiCamtEstratto(const Elemento &estratto, ListaContC
         const Elemento codice = Figlio(Figlio(bal, "Tp"), "CdOrPrtry").firstChildElement();
         if (codice.isNull())
             continue;
-        QString importo = Testo(bal, "Amt").trimmed();
+        const Elemento amt = Figlio(bal, "Amt");
+        QString importo = amt.text().trimmed();
+        // As for an entry, a balance without an amount is an error at its own line.
         if (!ImportoSemplice(importo) && m_rigaErrore == 0)
-            m_rigaErrore = Figlio(bal, "Amt").lineNumber();
+            m_rigaErrore = amt.isNull() ? bal.lineNumber() : amt.lineNumber();
         if (Testo(bal, "CdtDbtInd") == QLatin1String("DBIT"))
             importo = CStringNumero::ImportoSetSegnoNegativo(importo);
         const QString data = DataIso(Figlio(bal, "Dt").firstChildElement().text(), m_calcoliPrecedenti);

@@ -161,6 +161,7 @@ struct CasoRifiuto
     const char *nome;
     QByteArray dati;
     const char *dove; // expected in the message after the file name; "" none
+    bool soloUnaPassata = false; // the reading through the DOM reads it
 };
 
 class CamtRifiutato : public ::testing::TestWithParam<CasoRifiuto>
@@ -172,14 +173,19 @@ TEST_P(CamtRifiutato, InvalidFormatNothingRead)
     QTemporaryDir cartella;
     const QString percorso = cartella.filePath(QStringLiteral("s.xml"));
     ASSERT_TRUE(korvel::ScriviFile(percorso, GetParam().dati));
-    CD_ImportaMovimenti importa(nullptr, percorso, false);
-    EXPECT_FALSE(importa.LeggiCamt(true));
-    EXPECT_EQ(importa.parametri.stato, ImportaMov_Parametri::STATO_NON_ESTRATTO);
-    EXPECT_EQ(importa.GetRighe().Count(), 0);
     const QString atteso = QStringLiteral("Invalid file format|") + percorso
                            + (*GetParam().dove ? QStringLiteral(" ") + QLatin1String(GetParam().dove)
                                                : QString());
-    EXPECT_EQ(Messaggi(strumenti.msgMgr), QStringList{atteso});
+    for (const bool dom : {false, true}) {
+        if (dom && GetParam().soloUnaPassata)
+            break;
+        CD_ImportaMovimenti importa(nullptr, percorso, false);
+        EXPECT_FALSE(dom ? importa.LeggiCamtDom(true) : importa.LeggiCamt(true)) << dom;
+        EXPECT_EQ(importa.parametri.stato, ImportaMov_Parametri::STATO_NON_ESTRATTO) << dom;
+        EXPECT_EQ(importa.GetRighe().Count(), 0) << dom;
+        EXPECT_EQ(Messaggi(strumenti.msgMgr), QStringList{atteso}) << dom;
+        strumenti.msgMgr.ClearList();
+    }
 }
 
 const QByteArray kRadice = "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\">\n"
@@ -205,17 +211,33 @@ INSTANTIATE_TEST_SUITE_P(
         // The reading through the DOM took such a file as UTF-8.
         CasoRifiuto{"UnknownEncoding",
                     "<?xml version=\"1.0\" encoding=\"UTF-4\"?>\n" + kRadice + "</Stmt></BkToCstmrStmt></Document>",
-                    "line 1"},
+                    "line 1", true},
         // The reading through the DOM took the byte as a replacement character
         // inside the amount.
         CasoRifiuto{"InvalidUtf8",
                     "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\"><BkToCstmrStmt>"
-                    "<Stmt><Ntry><Amt>2\xfc0.00</Amt></Ntry></Stmt></BkToCstmrStmt></Document>",
+                    "<Stmt><Ntry><Amt>2\xfc" "0.00</Amt></Ntry></Stmt></BkToCstmrStmt></Document>",
                     "line 1"},
         CasoRifiuto{"BookingDateNotDate",
                     kRadice + "<Ntry><Amt>1.00</Amt>\n<BookgDt><Dt>31.02.2024</Dt></BookgDt></Ntry>\n"
                               "</Stmt></BkToCstmrStmt></Document>",
-                    "line 4"}),
+                    "line 4"},
+        // A balance without an amount is an error at its own line, as an
+        // entry without one, and does not hide the errors after it.
+        CasoRifiuto{"BalanceWithoutAmount",
+                    kRadice + "<Ntry><Amt>1.00</Amt></Ntry>\n<Bal><Tp><CdOrPrtry><Cd>OPBD</Cd></CdOrPrtry>"
+                              "</Tp><CdtDbtInd>CRDT</CdtDbtInd></Bal>\n</Stmt></BkToCstmrStmt></Document>",
+                    "line 4"},
+        CasoRifiuto{"AmountNotPlainAfterBalanceWithoutAmount",
+                    "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\">\n<BkToCstmrStmt>"
+                    "<Stmt>\n<Bal><Tp><CdOrPrtry><Cd>CLBD</Cd></CdOrPrtry></Tp></Bal>\n</Stmt><Stmt>\n"
+                    "<Ntry><Amt>#00.00</Amt></Ntry>\n</Stmt></BkToCstmrStmt></Document>",
+                    "line 3"},
+        CasoRifiuto{"BookingDateNotDateAfterBalanceWithoutAmount",
+                    kRadice + "<Bal><Tp><CdOrPrtry><Cd>OPBD</Cd></CdOrPrtry></Tp></Bal>\n"
+                              "<Ntry><Amt>1.00</Amt><BookgDt><Dt>2024-13-01</Dt></BookgDt></Ntry>\n"
+                              "</Stmt></BkToCstmrStmt></Document>",
+                    "line 3"}),
     [](const ::testing::TestParamInfo<CasoRifiuto> &info) { return std::string(info.param.nome); });
 
 TEST(CamtFile, MissingFileAndOtherCamtMessage)
@@ -322,6 +344,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLetture{"CrLfAndTagsOverLines",
                     QByteArray(kRadice + kBilanci + kVoce + "<Ntry\n><Amt\n>x</Amt></Ntry>" + kFine)
                         .replace("\n", "\r\n")},
+        // CR and CRLF in text as LF; a reference to CR kept.
+        CasoLetture{"LineEndsInText",
+                    kRadice
+                        + "<Ntry><Amt>1.00</Amt><AddtlNtryInf>ab\r\ncd\ref&#13;gh"
+                          "\r</AddtlNtryInf><NtryDtls><TxDtls><RltdPties><Dbtr><Nm>x\r\r\ny</Nm></Dbtr>"
+                          "</RltdPties><RmtInf><Ustrd>u\r\nv</Ustrd></RmtInf></TxDtls></NtryDtls></Ntry>\n"
+                        + kFine},
         CasoLetture{"PrefixedNamespace",
                     "<c:Document xmlns:c=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\">"
                     "<c:BkToCstmrStmt><c:Stmt><c:Ntry><c:Amt>1.00</c:Amt></c:Ntry></c:Stmt>"

@@ -1,8 +1,9 @@
 // A generated camt.053 statement of N entries (one detail each) imported into
-// the generated double-entry benchmark document of 10,000 transactions:
-// reading, the statement rows and the append with its undo step (the
-// application's completion of the rows is off). The argument is the number
-// of entries.
+// the generated double-entry benchmark document of M transactions: reading,
+// the statement rows and the append with its undo step (the application's
+// completion of the rows is off). The arguments are N and M: 100,000 entries
+// into the 100,000-transaction document, and a small run of 10,000 into
+// 10,000.
 // Counters: rows appended; the milliseconds (wall and CPU) of the read and
 // of the whole import of the last run; the peak resident memory above the
 // open document, in MiB.
@@ -81,7 +82,7 @@ void BM_ImportaCamt(benchmark::State &state)
     WaitTool attesa;
     DialoghiAccetta dialoghi;
     IDialoghiConta::Set(&dialoghi);
-    const QString documentoBench = korvelbench::FileDoppiaBench(state, 10000);
+    const QString documentoBench = korvelbench::FileDoppiaBench(state, static_cast<int>(state.range(1)));
     const QString camt = FileCamt(static_cast<int>(state.range(0)));
     if (documentoBench.isEmpty() || camt.isEmpty()) {
         state.SkipWithError("no input files");
@@ -128,7 +129,10 @@ void BM_ImportaCamt(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ImportaCamt)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ImportaCamt)
+    ->Args({10000, 10000})
+    ->Args({100000, 100000})
+    ->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char **argv)
 {

@@ -23,6 +23,8 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -306,26 +308,23 @@ void LeggiIntestazione(const KDTabDati *tabella, ListaContCampo &record, ContCam
 
 void RecordInRighe(const ListaContCampo &record, const ContCampo &mappa, RigaList &righe)
 {
-    int ultima = 0;
-    int mappate = 0;
+    // The mapped columns and their fields, read from the map once.
+    std::vector<std::pair<int, int>> colonne;
     for (int i = 1; i <= mappa.GetUltimaColonna(); ++i) {
-        if (mappa.GetInt(i) > 0) {
-            ultima = i;
-            ++mappate;
-        }
+        const int ncd = mappa.GetInt(i);
+        if (ncd > 0)
+            colonne.emplace_back(i, ncd);
     }
+    const int mappate = int(colonne.size());
     for (int r = 0; r < record.Count(); ++r) {
         const ContCampo &voci = record.At(r);
         TipoRiga riga;
         // Room for every mapped column up front, not grown one value at a time.
         riga.campiDati.Riserva(std::min(mappate, voci.Count()));
-        for (int i = 1; i <= ultima; ++i) {
-            const int ncd = mappa.GetInt(i);
-            if (ncd <= 0)
-                continue;
-            const QString testo = voci.GetValoreRef(i).trimmed();
+        for (const auto &colonna : colonne) {
+            const QString testo = voci.GetValoreRef(colonna.first).trimmed();
             if (!testo.isEmpty())
-                riga.CampoDatiSetString(ncd, testo);
+                riga.CampoDatiSetString(colonna.second, testo);
         }
         righe.AppendRiga(riga, true);
     }

@@ -480,6 +480,7 @@ void CD_ImportaMovimenti::CompletaRigheDoppia()
 {
     const bool multiDivisa = m_destinazione->GetDatiBaseConta().conMultiDivisa;
     const CDecimal zero(QStringLiteral("0"));
+    const QString segnapostoContropartita = Segnaposto("[CA]");
     for (int i = 0; i < m_righe.Count(); ++i) {
         TipoRiga &riga = m_righe.At(i);
         CampiLavoro l = PrendiCampiLavoro(riga);
@@ -489,7 +490,7 @@ void CD_ImportaMovimenti::CompletaRigheDoppia()
             if (contropartita == QLatin1String("[]"))
                 contropartita.clear();
         } else if (l.dettaglio != QLatin1String("S")) {
-            contropartita = Segnaposto("[CA]");
+            contropartita = segnapostoContropartita;
         }
         CDecimal importo = l.entrate.isEmpty() ? zero : CDecimal(l.entrate);
         if (!l.uscite.isEmpty())

@@ -47,8 +47,9 @@ public:
 
     // Reads the file in one pass with QXmlStreamReader.
     bool LeggiCamt(bool segnala);
-    // The same reading through a whole QDomDocument, as it was first built:
-    // the reference the one-pass reading is compared with.
+    // The same reading through a whole QDomDocument, with the computations of
+    // the total, dates and descriptions as first built: the reference the
+    // one-pass reading is compared with.
     bool LeggiCamtDom(bool segnala);
     bool LeggiMT940(bool segnala);
     bool LeggiMT940Testo(const QString &testo, bool segnala);
@@ -118,7 +119,15 @@ private:
     // The settings rows before the accepted options were stored, for the
     // import's undo step.
     std::unique_ptr<RigaList> m_impostazioniPrima;
-    // Movements total of the statement being read.
+    // The statement's movements total as text; while every amount added was
+    // plain with at most two decimals it is kept in cents instead
+    // (m_totaleInCentesimi) and written by ChiudiTotaleEstratto.
+    void ChiudiTotaleEstratto();
     QString m_totaleEstratto;
+    qint64 m_centesimiEstratto = 0;
+    bool m_totaleInCentesimi = false;
+    // The reading through the DOM also keeps the first computations of the
+    // total, the dates and the descriptions.
+    bool m_calcoliPrecedenti = false;
     int m_rigaErrore = 0; // line of the first value that is not valid
 };

@@ -28,6 +28,32 @@
 namespace {
 
 const CArrotonda kDueDecimali(2, CArrotonda::ARROT_HALF_UP);
+// Far below the largest qint64 after one more amount of 15 digits.
+constexpr qint64 kLimiteCentesimi = qint64(1) << 60;
+
+// Equal texts, compared as UTF-16 code units.
+bool Uguale(const QString &a, const QStringRef &b)
+{
+    return a.size() == b.size()
+           && (a.isEmpty()
+               || std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0);
+}
+
+bool Uguale(const QString &a, QLatin1String b)
+{
+    if (a.size() != b.size())
+        return false;
+    const QChar *c = a.constData();
+    for (int i = 0; i < b.size(); ++i)
+        if (c[i].unicode() != uchar(b.data()[i]))
+            return false;
+    return true;
+}
+
+bool Uguale(const QString &a, const QString &b)
+{
+    return a == b;
+}
 
 // The elements of an XML document as a compact tree read in one pass with
 // QXmlStreamReader. An element answers like a QDomElement of a document read
@@ -98,7 +124,7 @@ int AlberoXml::IdNome(const QStringRef &nome)
                               : (uint(n) * 31u + nome.at(0).unicode() * 7u + nome.at(n - 1).unicode())
                                     % kPostiRecenti;
     const int recente = m_recenti[posto];
-    if (recente >= 0 && m_nomi[size_t(recente)] == nome)
+    if (recente >= 0 && Uguale(m_nomi[size_t(recente)], nome))
         return recente;
     const int id = IdNomeIndice(nome);
     m_recenti[posto] = id;
@@ -109,7 +135,7 @@ int AlberoXml::IdNomeIndice(const QStringRef &nome)
 {
     const uint h = qHash(nome);
     for (auto it = m_indiceNomi.constFind(h); it != m_indiceNomi.cend() && it.key() == h; ++it)
-        if (m_nomi[size_t(it.value())] == nome)
+        if (Uguale(m_nomi[size_t(it.value())], nome))
             return it.value();
     m_nomi.push_back(nome.toString());
     const int id = int(m_nomi.size()) - 1;
@@ -256,8 +282,7 @@ private:
     ElementoXml Cerca(int da, const Testo &nome) const
     {
         for (int i = da; i >= 0; i = m_albero->At(i).fratello) {
-            const QString &n = m_albero->Nome(m_albero->At(i).nome);
-            if (n.size() == nome.size() && n == nome)
+            if (Uguale(m_albero->Nome(m_albero->At(i).nome), nome))
                 return ElementoXml(m_albero, i);
         }
         return ElementoXml();
@@ -292,7 +317,7 @@ QString Testo(const Elemento &e, const char *percorso)
 }
 
 // yyyymmdd of an ISO 8601 date or date-time; empty when there is none.
-QString DataIso(const QString &testo)
+QString DataIsoPrecedente(const QString &testo)
 {
     // The common form, four-digit year from 1000, without the date parser:
     // its digits are the result.
@@ -323,6 +348,43 @@ QString DataIso(const QString &testo)
     }
     const QDate data = QDate::fromString(data10, Qt::ISODate);
     return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString();
+}
+
+// As DataIsoPrecedente; the common form without intermediate texts, unless
+// precedente.
+QString DataIso(const QString &testo, bool precedente)
+{
+    if (!precedente) {
+        const QChar *c = testo.constData();
+        int inizio = 0, fine = testo.size();
+        while (inizio < fine && c[inizio].isSpace())
+            ++inizio;
+        while (fine > inizio && c[fine - 1].isSpace())
+            --fine;
+        const QChar *d = c + inizio;
+        const auto cifre = [d](int da, int n) {
+            int valore = 0;
+            for (int i = da; i < da + n; ++i) {
+                if (d[i].unicode() < '0' || d[i].unicode() > '9')
+                    return -1;
+                valore = valore * 10 + (d[i].unicode() - '0');
+            }
+            return valore;
+        };
+        if (fine - inizio >= 10 && d[4] == QLatin1Char('-') && d[7] == QLatin1Char('-')) {
+            const int anno = cifre(0, 4), mese = cifre(5, 2), giorno = cifre(8, 2);
+            if (anno >= 1000 && mese >= 0 && giorno >= 0) {
+                if (!QDate::isValid(anno, mese, giorno))
+                    return QString();
+                QString risultato(8, Qt::Uninitialized);
+                QChar *r = risultato.data();
+                for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+                    *r++ = d[i];
+                return risultato;
+            }
+        }
+    }
+    return DataIsoPrecedente(testo);
 }
 
 bool ImportoSempliceEspressione(const QString &testo)
@@ -362,8 +424,9 @@ bool ImportoSemplice(const QString &testo)
     return c == fine;
 }
 
-// Runs of blanks as one, then the words capitalised.
-QString Ridotto(QString testo)
+// Runs of blanks as one, then the words capitalised (an ASCII text by hand
+// unless precedente).
+QString Ridotto(QString testo, bool precedente)
 {
     int da = testo.indexOf(QLatin1String("  "));
     if (da >= 0) {
@@ -374,7 +437,70 @@ QString Ridotto(QString testo)
                 d[a++] = d[i];
         testo.truncate(a);
     }
-    return CStringTesto::GetCamelCasedString(testo, true);
+    const QChar *c = testo.constData();
+    if (precedente || std::any_of(c, c + testo.size(), [](QChar x) { return x.unicode() >= 0x80; }))
+        return CStringTesto::GetCamelCasedString(testo, true);
+    bool inizioParola = true;
+    for (QChar &x : testo) {
+        const ushort u = x.unicode();
+        const bool maiuscola = u >= 'A' && u <= 'Z', minuscola = u >= 'a' && u <= 'z';
+        if (inizioParola && minuscola)
+            x = QChar(ushort(u - 'a' + 'A'));
+        else if (!inizioParola && maiuscola)
+            x = QChar(ushort(u - 'A' + 'a'));
+        inizioParola = !(maiuscola || minuscola || u == '_');
+    }
+    return testo;
+}
+
+// The cents of a plain amount (up to 15 digits, optionally a point and one
+// or two decimals, nothing around); false for any other text.
+bool Centesimi(const QString &testo, qint64 &centesimi)
+{
+    const QChar *c = testo.constData();
+    const int n = testo.size();
+    const auto cifra = [c](int i) { return c[i].unicode() >= '0' && c[i].unicode() <= '9'; };
+    qint64 valore = 0;
+    int i = 0;
+    for (; i < n && i <= 15 && cifra(i); ++i)
+        valore = valore * 10 + (c[i].unicode() - '0');
+    if (i == 0 || i > 15)
+        return false;
+    int decimali = 0;
+    if (i < n) {
+        if (c[i] != QLatin1Char('.'))
+            return false;
+        for (++i; i < n && decimali <= 2 && cifra(i); ++i, ++decimali)
+            valore = valore * 10 + (c[i].unicode() - '0');
+        if (decimali == 0 || decimali > 2 || i != n)
+            return false;
+    }
+    for (; decimali < 2; ++decimali)
+        valore *= 10;
+    centesimi = valore;
+    return true;
+}
+
+// The text of a total in cents as the decimal arithmetic rounded to two
+// decimals writes it: empty for zero.
+QString TestoCentesimi(qint64 centesimi)
+{
+    if (centesimi == 0)
+        return QString();
+    char testo[32];
+    char *fine = testo + sizeof(testo);
+    char *p = fine;
+    quint64 valore = centesimi < 0 ? quint64(0) - quint64(centesimi) : quint64(centesimi);
+    for (int i = 0; i < 2; ++i, valore /= 10)
+        *--p = char('0' + valore % 10);
+    *--p = '.';
+    do {
+        *--p = char('0' + valore % 10);
+        valore /= 10;
+    } while (valore > 0);
+    if (centesimi < 0)
+        *--p = '-';
+    return QString::fromLatin1(p, int(fine - p));
 }
 
 } // namespace
@@ -393,13 +519,34 @@ void CD_ImportaMovimenti::AggiungiRigaEstratto(const QString &dataReg,
     campi.SetValore(6, dataValuta);
     campi.SetValore(7, riferimento);
     campi.SetValore(8, dettaglio);
-    campi.SetValore(2, Ridotto(descrizione));
+    campi.SetValore(2, Ridotto(descrizione, m_calcoliPrecedenti));
     campi.SetValore(addebito ? 4 : 3, importo);
-    if (dettaglio != QLatin1String("D"))
-        m_totaleEstratto = addebito
-                               ? CStringNumero::ImportoSottrae(m_totaleEstratto, importo, kDueDecimali)
-                               : CStringNumero::ImportoAddiziona(m_totaleEstratto, importo, kDueDecimali);
+    if (dettaglio != QLatin1String("D")) {
+        // A plain amount is added in cents (an empty total is zero); the sum
+        // of such amounts needs no rounding.
+        qint64 centesimi = 0;
+        if (!m_calcoliPrecedenti && (m_totaleInCentesimi || m_totaleEstratto.isEmpty())
+            && Centesimi(importo, centesimi)
+            && (!m_totaleInCentesimi || std::abs(m_centesimiEstratto) < kLimiteCentesimi)) {
+            if (!m_totaleInCentesimi)
+                m_centesimiEstratto = 0;
+            m_totaleInCentesimi = true;
+            m_centesimiEstratto += addebito ? -centesimi : centesimi;
+        } else {
+            ChiudiTotaleEstratto();
+            m_totaleEstratto =
+                addebito ? CStringNumero::ImportoSottrae(m_totaleEstratto, importo, kDueDecimali)
+                         : CStringNumero::ImportoAddiziona(m_totaleEstratto, importo, kDueDecimali);
+        }
+    }
     record.Aggiungi(campi);
+}
+
+void CD_ImportaMovimenti::ChiudiTotaleEstratto()
+{
+    if (m_totaleInCentesimi)
+        m_totaleEstratto = TestoCentesimi(m_centesimiEstratto);
+    m_totaleInCentesimi = false;
 }
 
 bool CD_ImportaMovimenti::InizioLetturaCamt(bool segnala)
@@ -416,6 +563,7 @@ bool CD_ImportaMovimenti::InizioLetturaCamt(bool segnala)
 
 bool CD_ImportaMovimenti::LeggiCamt(bool segnala)
 {
+    m_calcoliPrecedenti = false;
     if (!InizioLetturaCamt(segnala))
         return false;
     ListaContCampo record;
@@ -443,10 +591,17 @@ bool CD_ImportaMovimenti::LeggiCamt(bool segnala)
 
 bool CD_ImportaMovimenti::LeggiCamtDom(bool segnala)
 {
+    m_calcoliPrecedenti = true;
     if (!InizioLetturaCamt(segnala))
         return false;
     QFile file(m_nomeSorgente);
-    const QByteArray dati = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray dati = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    // Line ends made LF, as the XML reader of the one-pass reading does and
+    // the DOM parser does not; only where a byte is a character of its own
+    // (without NUL bytes, so not UTF-16 or UTF-32). A character reference
+    // to CR stays.
+    if (!dati.contains('\0'))
+        dati.replace("\r\n", "\n").replace('\r', '\n');
     // A document type may declare entities: refused before any is expanded.
     {
         QXmlStreamReader lettore(dati);
@@ -507,7 +662,7 @@ bool CD_ImportaMovimenti::LeggiCamtDocumento(const Elemento &radice,
     Elemento gruppo = Figlio(radice, contenitore);
     const Elemento intestazione = Figlio(gruppo, "GrpHdr");
     parametri.csIdEstratto = Testo(intestazione, "MsgId");
-    parametri.csDataCreazione = DataIso(Testo(intestazione, "CreDtTm"));
+    parametri.csDataCreazione = DataIso(Testo(intestazione, "CreDtTm"), m_calcoliPrecedenti);
     m_rigaErrore = 0;
     QString totale;
     bool primaApertura = true;
@@ -525,8 +680,10 @@ bool CD_ImportaMovimenti::LeggiCamtDocumento(const Elemento &radice,
             parametri.csSaldoChiusura.clear();
             parametri.csDataSaldoChiusura.clear();
             m_totaleEstratto.clear();
-            if (LeggiCamtEstratto(e, record)
-                && parametri.DifferenzaSaldi(kDueDecimali) != m_totaleEstratto)
+            m_totaleInCentesimi = false;
+            const bool saldi = LeggiCamtEstratto(e, record);
+            ChiudiTotaleEstratto();
+            if (saldi && parametri.DifferenzaSaldi(kDueDecimali) != m_totaleEstratto)
                 AvvisaSaldi(parametri.csIdEstratto, parametri.csSaldoApertura,
                             parametri.csSaldoChiusura, m_totaleEstratto);
             totale = CStringNumero::ImportoAddiziona(totale, m_totaleEstratto, kDueDecimali);
@@ -574,12 +731,14 @@ bool CD_ImportaMovimenti::LeggiCamtEstratto(const Elemento &estratto, ListaContC
         const Elemento codice = Figlio(Figlio(bal, "Tp"), "CdOrPrtry").firstChildElement();
         if (codice.isNull())
             continue;
-        QString importo = Testo(bal, "Amt").trimmed();
+        const Elemento amt = Figlio(bal, "Amt");
+        QString importo = amt.text().trimmed();
+        // As for an entry, a balance without an amount is an error at its own line.
         if (!ImportoSemplice(importo) && m_rigaErrore == 0)
-            m_rigaErrore = Figlio(bal, "Amt").lineNumber();
+            m_rigaErrore = amt.isNull() ? bal.lineNumber() : amt.lineNumber();
         if (Testo(bal, "CdtDbtInd") == QLatin1String("DBIT"))
             importo = CStringNumero::ImportoSetSegnoNegativo(importo);
-        const QString data = DataIso(Figlio(bal, "Dt").firstChildElement().text());
+        const QString data = DataIso(Figlio(bal, "Dt").firstChildElement().text(), m_calcoliPrecedenti);
         const QString c = codice.text();
         if (c == QLatin1String("OPBD")) {
             parametri.csSaldoApertura = importo;
@@ -604,12 +763,12 @@ bool CD_ImportaMovimenti::LeggiCamtEstratto(const Elemento &estratto, ListaContC
         QString dataReg, dataValuta;
         const Elemento bookg = Figlio(ntry, "BookgDt");
         if (!bookg.isNull()) {
-            dataReg = DataIso(bookg.firstChildElement().text());
+            dataReg = DataIso(bookg.firstChildElement().text(), m_calcoliPrecedenti);
             if (dataReg.isEmpty() && m_rigaErrore == 0)
                 m_rigaErrore = bookg.lineNumber();
         }
         if (!Figlio(ntry, "ValDt").isNull())
-            dataValuta = DataIso(Figlio(ntry, "ValDt").firstChildElement().text());
+            dataValuta = DataIso(Figlio(ntry, "ValDt").firstChildElement().text(), m_calcoliPrecedenti);
         QString riferimento = Testo(ntry, "AcctSvcrRef");
         QString testo = Testo(ntry, "AddtlNtryInf");
         const Elemento dettagli = Figlio(ntry, "NtryDtls");
@@ -668,11 +827,15 @@ void CD_ImportaMovimenti::LeggiCamtDettaglio(const Elemento &tx,
             parte = Testo(p, "Nm");
             const Elemento adr = Figlio(p, "PstlAdr");
             if (!adr.isNull()) {
-                if (!Figlio(adr, "TwnNm").isNull())
-                    parte += QStringLiteral(", ") + Testo(adr, "TwnNm");
-                if (!Figlio(adr, "Ctry").isNull())
-                    parte += QStringLiteral(", ") + Testo(adr, "Ctry");
-                parte += QStringLiteral(". ");
+                if (!Figlio(adr, "TwnNm").isNull()) {
+                    parte += QLatin1String(", ");
+                    parte += Testo(adr, "TwnNm");
+                }
+                if (!Figlio(adr, "Ctry").isNull()) {
+                    parte += QLatin1String(", ");
+                    parte += Testo(adr, "Ctry");
+                }
+                parte += QLatin1String(". ");
             }
         }
     }
@@ -692,8 +855,9 @@ void CD_ImportaMovimenti::LeggiCamtDettaglio(const Elemento &tx,
             if (corrente == QLatin1String("?REJECT?0"))
                 corrente.clear();
             if (!parte.isEmpty() && !corrente.isEmpty())
-                parte += QStringLiteral(" / ");
-            parte += QLatin1Char(' ') + corrente;
+                parte += QLatin1String(" / ");
+            parte += QLatin1Char(' ');
+            parte += corrente;
             ustrd = ustrd.nextSiblingElement(QStringLiteral("Ustrd"));
             corrente = ustrd.text();
         }
@@ -703,9 +867,12 @@ void CD_ImportaMovimenti::LeggiCamtDettaglio(const Elemento &tx,
     }
     QString descrizione, riferimento, dettaglio;
     if (numero == 1) {
-        descrizione = testoEntrata;
+        // One allocation when both parts are there.
+        if (!testoEntrata.isEmpty() && !parte.isEmpty())
+            descrizione.reserve(testoEntrata.size() + 3 + parte.size());
+        descrizione += testoEntrata;
         if (!testoEntrata.isEmpty())
-            descrizione += QStringLiteral(" / ");
+            descrizione += QLatin1String(" / ");
         descrizione += parte;
         importo = importoEntrata;
         riferimento = riferimentoEntrata;

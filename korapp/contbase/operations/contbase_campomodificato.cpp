@@ -80,8 +80,12 @@ void ContBase::CampoModificato(const PosizioneCella &posizione, QString &testo)
 {
     const int tabella = posizione.idTabella;
     const int campo = posizione.campo;
-    const bool doppia = IsContDoppia();
-    const bool cassa = IsContCassa();
+    // The kind of accounting matters for a few transaction fields only: asked
+    // for those (each question looks for the accounting application).
+    const bool secondoTipo =
+        IsTabellaMovimenti(tabella) && Contiene({1350, 1351, 1352, 1357, 1371}, campo);
+    const bool doppia = secondoTipo && IsContDoppia();
+    const bool cassa = secondoTipo && !doppia && IsContCassa();
 
     bool codice = campo == kCampoCodice;
     if (IsTabellaMovimenti(tabella))

@@ -161,6 +161,7 @@ struct CasoRifiuto
     const char *nome;
     QByteArray dati;
     const char *dove; // expected in the message after the file name; "" none
+    bool soloUnaPassata = false; // the reading through the DOM reads it
 };
 
 class CamtRifiutato : public ::testing::TestWithParam<CasoRifiuto>
@@ -172,14 +173,19 @@ TEST_P(CamtRifiutato, InvalidFormatNothingRead)
     QTemporaryDir cartella;
     const QString percorso = cartella.filePath(QStringLiteral("s.xml"));
     ASSERT_TRUE(korvel::ScriviFile(percorso, GetParam().dati));
-    CD_ImportaMovimenti importa(nullptr, percorso, false);
-    EXPECT_FALSE(importa.LeggiCamt(true));
-    EXPECT_EQ(importa.parametri.stato, ImportaMov_Parametri::STATO_NON_ESTRATTO);
-    EXPECT_EQ(importa.GetRighe().Count(), 0);
     const QString atteso = QStringLiteral("Invalid file format|") + percorso
                            + (*GetParam().dove ? QStringLiteral(" ") + QLatin1String(GetParam().dove)
                                                : QString());
-    EXPECT_EQ(Messaggi(strumenti.msgMgr), QStringList{atteso});
+    for (const bool dom : {false, true}) {
+        if (dom && GetParam().soloUnaPassata)
+            break;
+        CD_ImportaMovimenti importa(nullptr, percorso, false);
+        EXPECT_FALSE(dom ? importa.LeggiCamtDom(true) : importa.LeggiCamt(true)) << dom;
+        EXPECT_EQ(importa.parametri.stato, ImportaMov_Parametri::STATO_NON_ESTRATTO) << dom;
+        EXPECT_EQ(importa.GetRighe().Count(), 0) << dom;
+        EXPECT_EQ(Messaggi(strumenti.msgMgr), QStringList{atteso}) << dom;
+        strumenti.msgMgr.ClearList();
+    }
 }
 
 const QByteArray kRadice = "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\">\n"
@@ -205,17 +211,33 @@ INSTANTIATE_TEST_SUITE_P(
         // The reading through the DOM took such a file as UTF-8.
         CasoRifiuto{"UnknownEncoding",
                     "<?xml version=\"1.0\" encoding=\"UTF-4\"?>\n" + kRadice + "</Stmt></BkToCstmrStmt></Document>",
-                    "line 1"},
+                    "line 1", true},
         // The reading through the DOM took the byte as a replacement character
         // inside the amount.
         CasoRifiuto{"InvalidUtf8",
                     "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\"><BkToCstmrStmt>"
-                    "<Stmt><Ntry><Amt>2\xfc0.00</Amt></Ntry></Stmt></BkToCstmrStmt></Document>",
+                    "<Stmt><Ntry><Amt>2\xfc" "0.00</Amt></Ntry></Stmt></BkToCstmrStmt></Document>",
                     "line 1"},
         CasoRifiuto{"BookingDateNotDate",
                     kRadice + "<Ntry><Amt>1.00</Amt>\n<BookgDt><Dt>31.02.2024</Dt></BookgDt></Ntry>\n"
                               "</Stmt></BkToCstmrStmt></Document>",
-                    "line 4"}),
+                    "line 4"},
+        // A balance without an amount is an error at its own line, as an
+        // entry without one, and does not hide the errors after it.
+        CasoRifiuto{"BalanceWithoutAmount",
+                    kRadice + "<Ntry><Amt>1.00</Amt></Ntry>\n<Bal><Tp><CdOrPrtry><Cd>OPBD</Cd></CdOrPrtry>"
+                              "</Tp><CdtDbtInd>CRDT</CdtDbtInd></Bal>\n</Stmt></BkToCstmrStmt></Document>",
+                    "line 4"},
+        CasoRifiuto{"AmountNotPlainAfterBalanceWithoutAmount",
+                    "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\">\n<BkToCstmrStmt>"
+                    "<Stmt>\n<Bal><Tp><CdOrPrtry><Cd>CLBD</Cd></CdOrPrtry></Tp></Bal>\n</Stmt><Stmt>\n"
+                    "<Ntry><Amt>#00.00</Amt></Ntry>\n</Stmt></BkToCstmrStmt></Document>",
+                    "line 3"},
+        CasoRifiuto{"BookingDateNotDateAfterBalanceWithoutAmount",
+                    kRadice + "<Bal><Tp><CdOrPrtry><Cd>OPBD</Cd></CdOrPrtry></Tp></Bal>\n"
+                              "<Ntry><Amt>1.00</Amt><BookgDt><Dt>2024-13-01</Dt></BookgDt></Ntry>\n"
+                              "</Stmt></BkToCstmrStmt></Document>",
+                    "line 3"}),
     [](const ::testing::TestParamInfo<CasoRifiuto> &info) { return std::string(info.param.nome); });
 
 TEST(CamtFile, MissingFileAndOtherCamtMessage)
@@ -322,6 +344,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLetture{"CrLfAndTagsOverLines",
                     QByteArray(kRadice + kBilanci + kVoce + "<Ntry\n><Amt\n>x</Amt></Ntry>" + kFine)
                         .replace("\n", "\r\n")},
+        // CR and CRLF in text as LF; a reference to CR kept.
+        CasoLetture{"LineEndsInText",
+                    kRadice
+                        + "<Ntry><Amt>1.00</Amt><AddtlNtryInf>ab\r\ncd\ref&#13;gh"
+                          "\r</AddtlNtryInf><NtryDtls><TxDtls><RltdPties><Dbtr><Nm>x\r\r\ny</Nm></Dbtr>"
+                          "</RltdPties><RmtInf><Ustrd>u\r\nv</Ustrd></RmtInf></TxDtls></NtryDtls></Ntry>\n"
+                        + kFine},
         CasoLetture{"PrefixedNamespace",
                     "<c:Document xmlns:c=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\">"
                     "<c:BkToCstmrStmt><c:Stmt><c:Ntry><c:Amt>1.00</c:Amt></c:Ntry></c:Stmt>"
@@ -345,8 +374,79 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLetture{"Empty", ""},
         CasoLetture{"Doctype", "<!DOCTYPE Document>\n" + kRadice + kFine},
         CasoLetture{"OtherCamt",
-                    "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.056.001.01\"><X/></Document>"}),
+                    "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.056.001.01\"><X/></Document>"},
+        CasoLetture{"AmountNotPlain",
+                    kRadice + "<Ntry><Amt>1.00</Amt></Ntry>\n<Ntry><Amt>12,x</Amt></Ntry>\n" + kFine},
+        CasoLetture{"BookingDateNotDate",
+                    kRadice + "<Ntry><Amt>1.00</Amt>\n<BookgDt><Dt>31.02.2024</Dt></BookgDt></Ntry>\n"
+                        + kFine},
+        // Totals: back to zero, amounts of three decimals and of 15 digits
+        // between plain ones, dates with times and in other forms.
+        CasoLetture{"TotalsAndDates",
+                    kRadice + kBilanci
+                        + "<Ntry><Amt>5.00</Amt><CdtDbtInd>CRDT</CdtDbtInd><BookgDt><DtTm>2024-01-05T10:00:00"
+                          "</DtTm></BookgDt></Ntry>\n"
+                          "<Ntry><Amt>5</Amt><CdtDbtInd>DBIT</CdtDbtInd><ValDt><Dt> 2024-02-30 </Dt></ValDt>"
+                          "</Ntry>\n"
+                          "<Ntry><Amt>0.005</Amt><BookgDt><Dt>+2024-01-05</Dt></BookgDt></Ntry>\n"
+                          "<Ntry><Amt>999999999999999.99</Amt><CdtDbtInd>DBIT</CdtDbtInd></Ntry>\n"
+                          "<Ntry><Amt>.5</Amt></Ntry><Ntry><Amt>7.</Amt></Ntry><Ntry><Amt>0012.3</Amt></Ntry>\n"
+                          "<Ntry><Amt>1234567890123456</Amt></Ntry><Ntry><Amt></Amt></Ntry>\n"
+                        + kFine},
+        CasoLetture{"TotalBackToZero",
+                    kRadice + kBilanci
+                        + "<Ntry><Amt>5.10</Amt><CdtDbtInd>CRDT</CdtDbtInd></Ntry>\n"
+                          "<Ntry><Amt>5.1</Amt><CdtDbtInd>DBIT</CdtDbtInd></Ntry>\n"
+                          "</Stmt><Stmt>" + kBilanci + "<Ntry><Amt>0.004</Amt></Ntry>\n"
+                        + kFine},
+        CasoLetture{"DescriptionsCapitalised",
+                    kRadice
+                        + "<Ntry><Amt>1.00</Amt><AddtlNtryInf>mIXED cASE_word 2nd o'neil x-ray</AddtlNtryInf>"
+                          "</Ntry>\n<Ntry><Amt>1.00</Amt><AddtlNtryInf>\xc3\xa9" "cole  \xc3\x9f\xc3\xbc" "d ab</AddtlNtryInf>"
+                          "</Ntry>\n"
+                        + kFine}),
     [](const ::testing::TestParamInfo<CasoLetture> &info) { return std::string(info.param.nome); });
+
+// A generated statement of some thousand entries of every kind read both ways.
+TEST(CamtLetture, GeneratedStatementAsThroughTheDom)
+{
+    QByteArray dati = kRadice + kBilanci;
+    const char *testi[] = {"Payment", "  rent   office ", "M\xc3\xbcller  &amp; co", "", "a_b c-d 3rd"};
+    const char *importi[] = {"12.50", "7", "0.10", "3.125", "100000000000.01", "1,5", "0.00", "42.5"};
+    for (int i = 0; i < 3000; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        const QByteArray data = "2024-" + QByteArray::number(1 + i % 12).rightJustified(2, '0') + '-'
+                                + QByteArray::number(1 + i % 28).rightJustified(2, '0');
+        dati += "<Ntry><Amt Ccy=\"EUR\">" + QByteArray(importi[i % 8]) + "</Amt><CdtDbtInd>"
+                + (i % 3 ? "CRDT" : "DBIT") + "</CdtDbtInd><BookgDt><Dt>" + data
+                + "</Dt></BookgDt><ValDt><DtTm>" + data + "T08:00:00</DtTm></ValDt><AcctSvcrRef>R" + n
+                + "</AcctSvcrRef><AddtlNtryInf>" + testi[i % 5] + "</AddtlNtryInf><NtryDtls>";
+        for (int d = 0; d < 1 + (i % 7 == 0 ? 2 : 0); ++d)
+            dati += "<TxDtls><Refs><AcctSvcrRef>D" + n + "</AcctSvcrRef><TxId>T" + n
+                    + "</TxId></Refs><Amt>" + importi[(i + d) % 8]
+                    + "</Amt><RltdPties><Cdtr><Nm>party " + QByteArray::number(i % 13)
+                    + "</Nm><PstlAdr><TwnNm>bern</TwnNm></PstlAdr></Cdtr></RltdPties><RmtInf><Ustrd>inv "
+                    + n + "</Ustrd></RmtInf></TxDtls>";
+        dati += "</NtryDtls></Ntry>\n";
+        if (i % 1000 == 999)
+            dati += "</Stmt><Stmt>" + kBilanci;
+    }
+    dati += kFine;
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("s.xml"));
+    ASSERT_TRUE(korvel::ScriviFile(percorso, dati));
+    const QStringList una = LetturaCompleta(percorso, false);
+    EXPECT_EQ(una.first(), QStringLiteral("refused"));
+    EXPECT_EQ(una, LetturaCompleta(percorso, true));
+    // Without the amounts that are not plain the file is read.
+    for (const char *nonSemplice : {"<Amt>1,5</Amt>", "<Amt Ccy=\"EUR\">1,5</Amt>"})
+        dati.replace(nonSemplice, "<Amt>1.5</Amt>");
+    ASSERT_TRUE(korvel::ScriviFile(percorso, dati));
+    const QStringList letta = LetturaCompleta(percorso, false);
+    EXPECT_EQ(letta.first(), QStringLiteral("read")) << letta.last().toStdString();
+    EXPECT_GT(letta.size(), 3000);
+    EXPECT_EQ(letta, LetturaCompleta(percorso, true));
+}
 
 // MT940
 

@@ -34,6 +34,7 @@
 #include <QDomDocument>
 #include <QVector>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -460,11 +461,14 @@ void ContaImportaTuttoConverti::AggiungiRighe(ContBase *sorgente, int idTabella,
                                                  corrispondenze));
         }
         if (!ricorrenti && multiDivisa && contDoppia) {
-            TipoRiga cambio;
-            const QString divisa = riga.CampoDatiGetString(MD::ExchangeCurrency);
-            if (!divisa.isEmpty() && contDoppia->CambioStoricoTrovaRiga(divisa, QString(), cambio))
+            const QString &divisa = riga.CampoDatiGetRef(MD::ExchangeCurrency);
+            if (divisa.isEmpty())
+                continue;
+            // The rate row where it lies, not copied for each row.
+            std::optional<TipoRiga> appoggio;
+            if (const TipoRiga *cambio = contDoppia->CambioStoricoRiga(divisa, QString(), appoggio))
                 riga.CampoDatiSetString(MD::ExchangeMultiplier,
-                                        cambio.CampoDatiGetString(C::CD_CAMBI_MOLT));
+                                        cambio->CampoDatiGetString(C::CD_CAMBI_MOLT));
         }
     }
     if (ricorrenti) {

@@ -15,7 +15,10 @@
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
+#include "system/stradeprecedenti.h"
 #include "system/tipocampoconparti.h"
+
+#include <optional>
 
 namespace {
 
@@ -41,6 +44,39 @@ bool RigaIntera(int campo)
 CDecimal Decimale(const QString &testo)
 {
     return testo.isEmpty() ? CDecimal() : CDecimal(testo);
+}
+
+// True when the amount text is already what rounding it to that many
+// decimals (1..33, else whole units) prints: "-?digits[.digits]" with exactly
+// those decimals, no leading zero, not zero, and not so small that the
+// number would print with an exponent.
+bool ImportoGiaArrotondato(const QString &testo, int decimali)
+{
+    if (decimali < 1 || decimali > 33)
+        decimali = 0;
+    const QChar *c = testo.constData();
+    const int n = testo.size();
+    const int inizio = n > 0 && c[0] == QLatin1Char('-') ? 1 : 0;
+    const int punto = decimali > 0 ? n - decimali - 1 : n;
+    if (punto <= inizio || n - inizio > 34 + (decimali > 0 ? 1 : 0))
+        return false;
+    if (decimali > 0 && c[punto] != QLatin1Char('.'))
+        return false;
+    bool nonZero = false;
+    for (int i = inizio; i < n; ++i) {
+        if (i == punto)
+            continue;
+        const ushort u = c[i].unicode();
+        if (u < '0' || u > '9')
+            return false;
+        nonZero |= u != '0';
+    }
+    if (!nonZero)
+        return false;
+    // A leading zero only before the point, and then at most 6 decimals.
+    if (c[inizio] == QLatin1Char('0'))
+        return punto == inizio + 1 && decimali <= 6;
+    return true;
 }
 
 // Equal texts need no parsing; "1.5" and "1.50" are equal numbers.
@@ -505,7 +541,15 @@ void ContDoppia::SegnalaMovimento(KDTabDati *tabella, const TipoMovDoppia &mov)
 
 bool ContDoppia::CalcolaImportiLati(TipoRiga &riga)
 {
-    const QString importo = ImportoToString(Decimale(riga.CampoDatiGetString(CampiMovDoppia::Amount)));
+    // An amount already in the document's rounding prints as itself.
+    const QString &importoRiga = riga.CampoDatiGetRef(CampiMovDoppia::Amount);
+    const KorCartella *cartella = GetCartella();
+    const int decimali = (cartella ? cartella->GetParametri().arrotonda
+                                   : datiBaseConta.arrotondaDivisaBase)
+                             .GetDecimals();
+    const QString importo = !StradePrecedenti::attive && ImportoGiaArrotondato(importoRiga, decimali)
+                                ? importoRiga
+                                : ImportoToString(Decimale(importoRiga));
     QString importoDare = importo;
     QString importoAvere = importo;
     QString lato;
@@ -602,7 +646,13 @@ void ContDoppia::LeggiMovimentoPerDivisa(const PosizioneCella &posizione,
 
 bool ContDoppia::ControllaECompletaDivisa(TipoRiga &riga, const PosizioneCella &posizione)
 {
-    TipoMovDoppia mov;
+    // One transaction record per thread, emptied by LeggiMovimentoPerDivisa:
+    // a full recalculation does not make and destroy one for every row.
+    thread_local TipoMovDoppia movComune;
+    std::optional<TipoMovDoppia> nuovo;
+    if (StradePrecedenti::attive)
+        nuovo.emplace();
+    TipoMovDoppia &mov = nuovo ? *nuovo : movComune;
     LeggiMovimentoPerDivisa(posizione, riga, mov);
     const ContCampo prima = riga.GetCampiDati();
     CompletaDivisaMovimento(riga, mov);

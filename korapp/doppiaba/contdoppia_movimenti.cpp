@@ -18,6 +18,8 @@
 #include "system/stradeprecedenti.h"
 #include "system/tipocampoconparti.h"
 
+#include <QScopeGuard>
+
 #include <optional>
 
 namespace {
@@ -44,6 +46,22 @@ bool RigaIntera(int campo)
 CDecimal Decimale(const QString &testo)
 {
     return testo.isEmpty() ? CDecimal() : CDecimal(testo);
+}
+
+// The transaction record of the currency completion, one per thread: only
+// LeggiMovimentoPerDivisa writes it (the date, the amount in currency, the
+// rows and currencies of both accounts), so once initialised only those need
+// emptying again.
+struct MovimentoComune
+{
+    TipoMovDoppia mov;
+    bool iniziale = false;
+};
+
+MovimentoComune &MovimentoPerDivisa()
+{
+    thread_local MovimentoComune comune;
+    return comune;
 }
 
 // True when the amount text is already what rounding it to that many
@@ -622,7 +640,20 @@ void ContDoppia::LeggiMovimentoPerDivisa(const PosizioneCella &posizione,
                                          TipoMovDoppia &mov)
 {
     const DatiBaseConta &d = datiBaseConta;
-    mov.Inizializza(posizione.riga);
+    MovimentoComune &comune = MovimentoPerDivisa();
+    if (&mov == &comune.mov && comune.iniziale) {
+        // Only this function writes the shared record, and only these.
+        mov.riga = posizione.riga;
+        mov.data.clear();
+        mov.importoDivisa.clear();
+        for (RiferimentoConto *lato : {&mov.contoDare, &mov.contoAvere}) {
+            lato->riga = -1;
+            lato->testo5.clear();
+        }
+    } else {
+        mov.Inizializza(posizione.riga);
+        comune.iniziale |= &mov == &comune.mov;
+    }
     mov.data = riga.CampoDatiGetString(CampiMov::Date);
     if (riga.tipoRiga == 2)
         return;
@@ -646,13 +677,12 @@ void ContDoppia::LeggiMovimentoPerDivisa(const PosizioneCella &posizione,
 
 bool ContDoppia::ControllaECompletaDivisa(TipoRiga &riga, const PosizioneCella &posizione)
 {
-    // One transaction record per thread, emptied by LeggiMovimentoPerDivisa:
-    // a full recalculation does not make and destroy one for every row.
-    thread_local TipoMovDoppia movComune;
+    // One transaction record per thread for the currency completion: a full
+    // recalculation does not make and destroy one for every row.
     std::optional<TipoMovDoppia> nuovo;
     if (StradePrecedenti::attive)
         nuovo.emplace();
-    TipoMovDoppia &mov = nuovo ? *nuovo : movComune;
+    TipoMovDoppia &mov = nuovo ? *nuovo : MovimentoPerDivisa().mov;
     LeggiMovimentoPerDivisa(posizione, riga, mov);
     const ContCampo prima = riga.GetCampiDati();
     CompletaDivisaMovimento(riga, mov);
@@ -724,7 +754,22 @@ bool ContDoppia::RicalcolaMovimentoTabella(bool aggiungi,
     RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
     const int r = posizione.riga;
     TipoRiga nuova = righe.At(r);
-    TipoMovDoppia mov;
+    // One record per thread, not made and destroyed for every row of a full
+    // recalculation; ControllaMovimento initialises it. A call from within
+    // (a view told of a change) takes its own.
+    thread_local TipoMovDoppia movComune;
+    thread_local bool movInUso = false;
+    std::optional<TipoMovDoppia> movProprio;
+    const bool comune = !movInUso && !StradePrecedenti::attive;
+    if (!comune)
+        movProprio.emplace();
+    TipoMovDoppia &mov = comune ? movComune : *movProprio;
+    if (comune)
+        movInUso = true;
+    const auto libera = qScopeGuard([comune] {
+        if (comune)
+            movInUso = false;
+    });
 
     // Before an edit the stored row is only read: its postings leave as they came.
     bool cambiato = false;

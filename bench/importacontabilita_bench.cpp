@@ -57,7 +57,9 @@ void BM_UnisciCopia(benchmark::State &state)
 {
     korvelbench::StrumentiBench strumenti;
     WaitTool attesa;
-    const QString percorso = korvelbench::FileDoppiaBench(state, 100000);
+    // A smaller document for profiling under an instruction counter.
+    const int transazioni = qEnvironmentVariableIntValue("KORVEL_BENCH_UNISCI_TRANSAZIONI");
+    const QString percorso = korvelbench::FileDoppiaBench(state, transazioni > 0 ? transazioni : 100000);
     if (percorso.isEmpty())
         return;
     const QString copia = Temporaneo(QStringLiteral("korvel-bench-unisci-copia.ac2"));
@@ -84,6 +86,10 @@ void BM_UnisciCopia(benchmark::State &state)
         }
         state.counters["merge_ms"] = static_cast<double>(orologio.elapsed());
         state.PauseTiming();
+        // For comparing builds: the merged document saved where this names.
+        const QString salva = qEnvironmentVariable("KORVEL_BENCH_UNISCI_SALVA");
+        if (!salva.isEmpty() && !documento->SalvaFile(salva, false, false))
+            state.SkipWithError("merged document not saved");
         state.counters["rows"] = documento->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetNumeroRighe();
         strumenti.mgr.RilasciaCartella(documento, false);
         state.ResumeTiming();

@@ -392,10 +392,14 @@ bool LeggiNumeroSemplice(const QString &text, decNumber &number)
     buffer[0] = '-';
     bool punto = false;
     bool cifraDopoPunto = false;
+    quint32 coefficiente = 0;
+    int decimali = 0;
     for (int i = primaCifra; i < length; ++i) {
         const ushort u = chars[i].unicode();
         if (u >= '0' && u <= '9') {
             cifraDopoPunto |= punto;
+            decimali += punto ? 1 : 0;
+            coefficiente = coefficiente * 10 + (u - '0');
         } else if (u == '.' && !punto && i > primaCifra) {
             punto = true;
         } else {
@@ -403,8 +407,18 @@ bool LeggiNumeroSemplice(const QString &text, decNumber &number)
         }
         buffer[i] = char(u);
     }
-    if ((punto && !cifraDopoPunto) || length - primaCifra - (punto ? 1 : 0) > kMaxCifre)
+    const int cifre = length - primaCifra - (punto ? 1 : 0);
+    if ((punto && !cifraDopoPunto) || cifre > kMaxCifre)
         return false;
+    // Up to 9 digits the coefficient fits a 32-bit integer: the number the
+    // parser reads is that integer, the decimals as exponent and the sign.
+    if (cifre <= 9) {
+        decNumberFromUInt32(&number, coefficiente);
+        number.exponent = -decimali;
+        if (primaCifra == 1)
+            number.bits |= DECNEG;
+        return true;
+    }
     buffer[length] = '\0';
     decContext ctx = LocalContext(DEC_ROUND_HALF_EVEN);
     decNumberFromString(&number, buffer, &ctx);

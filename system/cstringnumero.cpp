@@ -3,6 +3,7 @@
 #include "system/impostazioniinternazionali.h"
 #include "system/stradeprecedenti.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -350,13 +351,36 @@ int CStringNumero::ImportoGetSign(const QString &text)
     return CDecimal(text).GetSign();
 }
 
+namespace {
+
+// The last inversions of a thread, by the text's data: a transaction's
+// credit amounts are inverted for each of their uses. The texts are held,
+// so data met again are the same text.
+struct UltimeInversioni
+{
+    QString testo[2];
+    QString invertito[2];
+    int prossima = 0;
+};
+
+} // namespace
+
 QString CStringNumero::ImportoInvertiSegno(const QString &text)
 {
     if (text.isEmpty())
         return text;
-    if (text.startsWith(kMinus))
-        return ImportoSetSegnoPositivo(text);
-    return ImportoSetSegnoNegativo(text);
+    thread_local UltimeInversioni ultime;
+    if (!StradePrecedenti::attive)
+        for (int i = 0; i < 2; ++i)
+            if (ultime.testo[i].constData() == text.constData()
+                && ultime.testo[i].size() == text.size())
+                return ultime.invertito[i];
+    QString invertito =
+        text.startsWith(kMinus) ? ImportoSetSegnoPositivo(text) : ImportoSetSegnoNegativo(text);
+    ultime.testo[ultime.prossima] = text;
+    ultime.invertito[ultime.prossima] = invertito;
+    ultime.prossima ^= 1;
+    return invertito;
 }
 
 QString CStringNumero::ImportoSetSegnoNegativo(const QString &text)
@@ -367,10 +391,10 @@ QString CStringNumero::ImportoSetSegnoNegativo(const QString &text)
     if (start == text.size())
         return text.mid(start);
     // One allocation: the sign and the digits.
-    QString negative;
-    negative.reserve(1 + text.size() - start);
-    negative.append(kMinus);
-    negative.append(text.constData() + start, text.size() - start);
+    QString negative(1 + text.size() - start, Qt::Uninitialized);
+    QChar *p = negative.data();
+    *p = kMinus;
+    std::copy_n(text.constData() + start, text.size() - start, p + 1);
     return negative;
 }
 

@@ -1,11 +1,17 @@
 #pragma once
 
-// The roads that the faster number reading of a recalculation replaced: the
-// sign of an amount read through the decimal parser, and amount texts added
-// to a decimal after parsing them into a decimal of their own; a field's
-// number check through the decimal arithmetic also for a text already in the
-// stored form. Kept so that the tests can compare the figures of both roads;
-// off in the program.
+// The roads that faster ones replaced, kept so that the tests can compare the
+// figures of both; off in the program. Number reading in a recalculation: the
+// sign of an amount through the decimal parser, amount texts added to a
+// decimal after parsing them into one of their own, a field's number check
+// through the decimal arithmetic also for a text already in the stored form,
+// the amount of a posting read again for each cell, a credit amount inverted
+// again for each use, the sides' amount rounded even when already rounded.
+// Records and texts: a transaction record made for each row's check and
+// currency completion, a shared field vector copied without room to grow.
+// Imports: the rows converted by looking up every column of the target, each
+// rate conversion computed even when it repeats the last one, the currency
+// multiplier of each merged row looked up again.
 struct StradePrecedenti
 {
     static bool attive;

@@ -18,6 +18,7 @@
 #include "system/cdecimal.h"
 #include "system/contcampo.h"
 #include "system/cstringnumero.h"
+#include "system/stradeprecedenti.h"
 #include "system/struccampichiavisort.h"
 
 #include <QFileInfo>
@@ -142,6 +143,63 @@ int TrovaCoppiaStorica(const RigaList &righe,
 }
 
 // The multiplier of a row as a number: empty or zero counts as 1.
+// The last conversion of one road, by its texts: the check of a row converts
+// again what the row's completion converted a moment before.
+struct UltimaConversione
+{
+    bool valida = false;
+    int decimali = 0;
+    int modo = 0;
+    QString cambio;
+    QString moltiplicatore;
+    QString importo;
+    QString risultato;
+    bool esito = false;
+
+    bool Trova(const CArrotonda &arrotonda,
+               const QString &c,
+               const QString &m,
+               const QString &i,
+               QString &r,
+               bool &e) const
+    {
+        if (!valida || StradePrecedenti::attive || decimali != arrotonda.GetDecimals()
+            || modo != arrotonda.GetMode() || importo != i || cambio != c || moltiplicatore != m)
+            return false;
+        r = risultato;
+        e = esito;
+        return true;
+    }
+    void Metti(const CArrotonda &arrotonda,
+               const QString &c,
+               const QString &m,
+               const QString &i,
+               const QString &r,
+               bool e)
+    {
+        valida = true;
+        decimali = arrotonda.GetDecimals();
+        modo = arrotonda.GetMode();
+        cambio = c;
+        moltiplicatore = m;
+        importo = i;
+        risultato = r;
+        esito = e;
+    }
+};
+
+UltimaConversione &UltimaInDivisaBase()
+{
+    thread_local UltimaConversione ultima;
+    return ultima;
+}
+
+UltimaConversione &UltimaDaDivisaBase()
+{
+    thread_local UltimaConversione ultima;
+    return ultima;
+}
+
 CDecimal Moltiplicatore(const QString &testo)
 {
     CDecimal m(testo);
@@ -688,15 +746,21 @@ bool StoricoCambi::Cambio_ConvertiInDivisaBase(const CArrotonda &arrotonda,
     risultato.clear();
     if (importo.isEmpty())
         return true;
+    UltimaConversione &ultima = UltimaInDivisaBase();
+    bool esito = false;
+    if (ultima.Trova(arrotonda, testoCambio, moltiplicatore, importo, risultato, esito))
+        return esito;
     const CDecimal cambio(testoCambio);
-    if (cambio.IsZero() || cambio.IsNaN())
-        return false;
-    const CDecimal m = Moltiplicatore(moltiplicatore);
-    const CDecimal valore(importo);
-    const CDecimal convertito =
-        m.GetSign() > 0 ? valore / (cambio / m) : valore * (cambio / m.Abs());
-    risultato = convertito.GetAsQString(arrotonda);
-    return true;
+    esito = !cambio.IsZero() && !cambio.IsNaN();
+    if (esito) {
+        const CDecimal m = Moltiplicatore(moltiplicatore);
+        const CDecimal valore(importo);
+        const CDecimal convertito =
+            m.GetSign() > 0 ? valore / (cambio / m) : valore * (cambio / m.Abs());
+        risultato = convertito.GetAsQString(arrotonda);
+    }
+    ultima.Metti(arrotonda, testoCambio, moltiplicatore, importo, risultato, esito);
+    return esito;
 }
 
 bool StoricoCambi::Cambio_ConvertiDaDivisaBase(const CArrotonda &arrotonda,
@@ -715,15 +779,22 @@ bool StoricoCambi::Cambio_ConvertiDaDivisaBase(const CArrotonda &arrotonda,
                                                QString &risultato)
 {
     risultato.clear();
-    const CDecimal cambio(testoCambio);
-    if (importo.isEmpty() || cambio.IsZero() || cambio.IsNaN())
+    if (importo.isEmpty())
         return true;
-    const CDecimal m = Moltiplicatore(moltiplicatore);
-    const CDecimal valore(importo);
-    const CDecimal convertito =
-        m.GetSign() > 0 ? valore * (cambio / m) : valore / (cambio / m.Abs());
-    risultato = convertito.GetAsQString(arrotonda);
-    return true;
+    UltimaConversione &ultima = UltimaDaDivisaBase();
+    bool esito = true;
+    if (ultima.Trova(arrotonda, testoCambio, moltiplicatore, importo, risultato, esito))
+        return esito;
+    const CDecimal cambio(testoCambio);
+    if (!cambio.IsZero() && !cambio.IsNaN()) {
+        const CDecimal m = Moltiplicatore(moltiplicatore);
+        const CDecimal valore(importo);
+        const CDecimal convertito =
+            m.GetSign() > 0 ? valore * (cambio / m) : valore / (cambio / m.Abs());
+        risultato = convertito.GetAsQString(arrotonda);
+    }
+    ultima.Metti(arrotonda, testoCambio, moltiplicatore, importo, risultato, esito);
+    return esito;
 }
 
 bool StoricoCambi::Cambio_CalcolaCambio(const CArrotonda &arrotonda,

@@ -18,7 +18,24 @@ public:
     void Imposta(ContBase *cont, const QString &testoConto);
     // The posted amounts from the amounts, unless not posted or excluded.
     void CalcolaImportiRegistrati(bool escluso);
-    void Azzera() { *this = RiferimentoConto(); }
+    // As assigning a new one, member by member: a reference already empty
+    // (a new transaction's) costs no temporary texts.
+    void Azzera()
+    {
+        for (QString *t : {&codice, &testo, &codiceCompleto, &codiceSenzaParentesi, &testo5,
+                           &importo, &importoDivisa, &importoRegistrato, &importoDivisaRegistrato})
+            t->clear();
+        riga = -1;
+        tipoTabella = 0;
+        classe = 0;
+        registra = negativo = false;
+        flagApplicazione1 = flagApplicazione2 = flagApplicazione3 = false;
+        erroreSegmenti = false;
+        if (!segmentiErrati.isEmpty())
+            segmentiErrati.clear();
+        nonTrovato = errore2 = avviso = disabilitato = senzaTipo = false;
+        erroreRiassunto = errore3 = false;
+    }
 
     QString codice;               // looked up: without segments, a cost centre with its prefix
     QString testo;                // the cell text as entered

@@ -3,6 +3,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
+#include "system/stradeprecedenti.h"
 
 #include <algorithm>
 #include <set>
@@ -144,7 +145,20 @@ void SommeRegistrazioni::Registra(KDTabDati *tabella,
     somma.ultima = ++m_ordine;
     if (somma.intera) {
         qint64 unita = 0;
-        if (LeggiUnita(importo, somma.decimali, unita)) {
+        bool letto = false;
+        if (!StradePrecedenti::attive && somma.decimali == m_ultimiDecimali
+            && importo.constData() == m_ultimoImporto.constData()
+            && importo.size() == m_ultimoImporto.size()) {
+            letto = m_ultimoLetto;
+            unita = m_ultimeUnita;
+        } else {
+            letto = LeggiUnita(importo, somma.decimali, unita);
+            m_ultimoImporto = importo;
+            m_ultimiDecimali = somma.decimali;
+            m_ultimoLetto = letto;
+            m_ultimeUnita = unita;
+        }
+        if (letto) {
             qint64 risultato = 0;
             const bool traboccato = operazione == kSomma
                                         ? __builtin_add_overflow(somma.unita, unita, &risultato)

@@ -67,4 +67,10 @@ private:
     std::unordered_map<quint64, size_t> m_indice;
     std::vector<Somma> m_somme;
     quint64 m_ordine = 0;
+    // The last amount read as units: a posting goes to several cells with the
+    // same text. The text is held, so its data stay what was read.
+    QString m_ultimoImporto;
+    int m_ultimiDecimali = -1;
+    bool m_ultimoLetto = false;
+    qint64 m_ultimeUnita = 0;
 };

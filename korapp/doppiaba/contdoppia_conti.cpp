@@ -313,37 +313,41 @@ void ContDoppia::AggiornaTotaliClasse(int classe,
 {
     if (tabTotali == nullptr || importo.isEmpty())
         return;
-    QList<int> righe;
+    // The totals rows of the class, in this order; no list made per posting.
+    int righe[3] = {};
+    int quante = 3;
     switch (classe) {
     case 1:
-        righe = {TOTALI_CLASSE1, TOTALI_CLASSI12, TOTALI_CLASSI1234};
+        righe[0] = TOTALI_CLASSE1, righe[1] = TOTALI_CLASSI12, righe[2] = TOTALI_CLASSI1234;
         break;
     case 2:
-        righe = {TOTALI_CLASSE2, TOTALI_CLASSI12, TOTALI_CLASSI1234};
+        righe[0] = TOTALI_CLASSE2, righe[1] = TOTALI_CLASSI12, righe[2] = TOTALI_CLASSI1234;
         break;
     case 3:
-        righe = {TOTALI_CLASSE3, TOTALI_CLASSI34, TOTALI_CLASSI1234};
+        righe[0] = TOTALI_CLASSE3, righe[1] = TOTALI_CLASSI34, righe[2] = TOTALI_CLASSI1234;
         break;
     case 4:
-        righe = {TOTALI_CLASSE4, TOTALI_CLASSI34, TOTALI_CLASSI1234};
+        righe[0] = TOTALI_CLASSE4, righe[1] = TOTALI_CLASSI34, righe[2] = TOTALI_CLASSI1234;
         break;
     default:
-        if (classe >= 5 && classe <= 9)
-            righe = {classe + 2};
+        quante = classe >= 5 && classe <= 9 ? 1 : 0;
+        righe[0] = classe + 2;
         break;
     }
     const CArrotonda arrotonda = GetCartella()->GetParametri().arrotonda;
     const int ncd = apertura ? CampiConti::Opening : CampiConti::Balance;
     const int operazione = aggiungi ? kSomma : kSottrai;
     if (sommeRegistrazioni != nullptr) {
-        for (const int riga : righe) {
-            if (riga < tabTotali->GetNumeroRighe())
-                sommeRegistrazioni->Registra(tabTotali, riga, ncd, importo, arrotonda, operazione);
+        for (int i = 0; i < quante; ++i) {
+            if (righe[i] < tabTotali->GetNumeroRighe())
+                sommeRegistrazioni->Registra(tabTotali, righe[i], ncd, importo, arrotonda,
+                                             operazione);
         }
         return;
     }
     const CDecimal valore(importo);
-    for (const int riga : righe) {
+    for (int i = 0; i < quante; ++i) {
+        const int riga = righe[i];
         if (riga < tabTotali->GetNumeroRighe())
             tabTotali->CampoDatiOperazione(riga, ncd, valore, arrotonda, operazione);
     }

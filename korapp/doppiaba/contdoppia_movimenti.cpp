@@ -15,7 +15,12 @@
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
+#include "system/stradeprecedenti.h"
 #include "system/tipocampoconparti.h"
+
+#include <QScopeGuard>
+
+#include <optional>
 
 namespace {
 
@@ -41,6 +46,55 @@ bool RigaIntera(int campo)
 CDecimal Decimale(const QString &testo)
 {
     return testo.isEmpty() ? CDecimal() : CDecimal(testo);
+}
+
+// The transaction record of the currency completion, one per thread: only
+// LeggiMovimentoPerDivisa writes it (the date, the amount in currency, the
+// rows and currencies of both accounts), so once initialised only those need
+// emptying again.
+struct MovimentoComune
+{
+    TipoMovDoppia mov;
+    bool iniziale = false;
+};
+
+MovimentoComune &MovimentoPerDivisa()
+{
+    thread_local MovimentoComune comune;
+    return comune;
+}
+
+// True when the amount text is already what rounding it to that many
+// decimals (1..33, else whole units) prints: "-?digits[.digits]" with exactly
+// those decimals, no leading zero, not zero, and not so small that the
+// number would print with an exponent.
+bool ImportoGiaArrotondato(const QString &testo, int decimali)
+{
+    if (decimali < 1 || decimali > 33)
+        decimali = 0;
+    const QChar *c = testo.constData();
+    const int n = testo.size();
+    const int inizio = n > 0 && c[0] == QLatin1Char('-') ? 1 : 0;
+    const int punto = decimali > 0 ? n - decimali - 1 : n;
+    if (punto <= inizio || n - inizio > 34 + (decimali > 0 ? 1 : 0))
+        return false;
+    if (decimali > 0 && c[punto] != QLatin1Char('.'))
+        return false;
+    bool nonZero = false;
+    for (int i = inizio; i < n; ++i) {
+        if (i == punto)
+            continue;
+        const ushort u = c[i].unicode();
+        if (u < '0' || u > '9')
+            return false;
+        nonZero |= u != '0';
+    }
+    if (!nonZero)
+        return false;
+    // A leading zero only before the point, and then at most 6 decimals.
+    if (c[inizio] == QLatin1Char('0'))
+        return punto == inizio + 1 && decimali <= 6;
+    return true;
 }
 
 // Equal texts need no parsing; "1.5" and "1.50" are equal numbers.
@@ -505,7 +559,15 @@ void ContDoppia::SegnalaMovimento(KDTabDati *tabella, const TipoMovDoppia &mov)
 
 bool ContDoppia::CalcolaImportiLati(TipoRiga &riga)
 {
-    const QString importo = ImportoToString(Decimale(riga.CampoDatiGetString(CampiMovDoppia::Amount)));
+    // An amount already in the document's rounding prints as itself.
+    const QString &importoRiga = riga.CampoDatiGetRef(CampiMovDoppia::Amount);
+    const KorCartella *cartella = GetCartella();
+    const int decimali = (cartella ? cartella->GetParametri().arrotonda
+                                   : datiBaseConta.arrotondaDivisaBase)
+                             .GetDecimals();
+    const QString importo = !StradePrecedenti::attive && ImportoGiaArrotondato(importoRiga, decimali)
+                                ? importoRiga
+                                : ImportoToString(Decimale(importoRiga));
     QString importoDare = importo;
     QString importoAvere = importo;
     QString lato;
@@ -578,7 +640,20 @@ void ContDoppia::LeggiMovimentoPerDivisa(const PosizioneCella &posizione,
                                          TipoMovDoppia &mov)
 {
     const DatiBaseConta &d = datiBaseConta;
-    mov.Inizializza(posizione.riga);
+    MovimentoComune &comune = MovimentoPerDivisa();
+    if (&mov == &comune.mov && comune.iniziale) {
+        // Only this function writes the shared record, and only these.
+        mov.riga = posizione.riga;
+        mov.data.clear();
+        mov.importoDivisa.clear();
+        for (RiferimentoConto *lato : {&mov.contoDare, &mov.contoAvere}) {
+            lato->riga = -1;
+            lato->testo5.clear();
+        }
+    } else {
+        mov.Inizializza(posizione.riga);
+        comune.iniziale |= &mov == &comune.mov;
+    }
     mov.data = riga.CampoDatiGetString(CampiMov::Date);
     if (riga.tipoRiga == 2)
         return;
@@ -602,7 +677,12 @@ void ContDoppia::LeggiMovimentoPerDivisa(const PosizioneCella &posizione,
 
 bool ContDoppia::ControllaECompletaDivisa(TipoRiga &riga, const PosizioneCella &posizione)
 {
-    TipoMovDoppia mov;
+    // One transaction record per thread for the currency completion: a full
+    // recalculation does not make and destroy one for every row.
+    std::optional<TipoMovDoppia> nuovo;
+    if (StradePrecedenti::attive)
+        nuovo.emplace();
+    TipoMovDoppia &mov = nuovo ? *nuovo : MovimentoPerDivisa().mov;
     LeggiMovimentoPerDivisa(posizione, riga, mov);
     const ContCampo prima = riga.GetCampiDati();
     CompletaDivisaMovimento(riga, mov);
@@ -674,7 +754,22 @@ bool ContDoppia::RicalcolaMovimentoTabella(bool aggiungi,
     RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
     const int r = posizione.riga;
     TipoRiga nuova = righe.At(r);
-    TipoMovDoppia mov;
+    // One record per thread, not made and destroyed for every row of a full
+    // recalculation; ControllaMovimento initialises it. A call from within
+    // (a view told of a change) takes its own.
+    thread_local TipoMovDoppia movComune;
+    thread_local bool movInUso = false;
+    std::optional<TipoMovDoppia> movProprio;
+    const bool comune = !movInUso && !StradePrecedenti::attive;
+    if (!comune)
+        movProprio.emplace();
+    TipoMovDoppia &mov = comune ? movComune : *movProprio;
+    if (comune)
+        movInUso = true;
+    const auto libera = qScopeGuard([comune] {
+        if (comune)
+            movInUso = false;
+    });
 
     // Before an edit the stored row is only read: its postings leave as they came.
     bool cambiato = false;

@@ -27,6 +27,7 @@
 #include "system/appmsg.h"
 #include "system/apptext.h"
 #include "system/cdecimal.h"
+#include "system/stradeprecedenti.h"
 #include "system/tipocampoconparti.h"
 #include "system/xmlserialiser.h"
 
@@ -34,7 +35,10 @@
 #include <QDomDocument>
 #include <QVector>
 
+#include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -432,6 +436,13 @@ void ContaImportaTuttoConverti::AggiungiRighe(ContBase *sorgente, int idTabella,
                                                                      : QLatin1Char(':');
     const bool converti = !corrispondenze.isEmpty();
     ContDoppia *contDoppia = m_destinazione->GetContDoppia();
+    struct Moltiplicatore
+    {
+        QString divisa;
+        bool trovato;
+        QString moltiplicatore;
+    };
+    std::vector<Moltiplicatore> moltiplicatori;
     for (int i = 0; i < righe.Count(); ++i) {
         TipoRiga &riga = righe.At(i);
         if (multiDivisa && i < sorgenti.Count())
@@ -460,11 +471,28 @@ void ContaImportaTuttoConverti::AggiungiRighe(ContBase *sorgente, int idTabella,
                                                  corrispondenze));
         }
         if (!ricorrenti && multiDivisa && contDoppia) {
-            TipoRiga cambio;
-            const QString divisa = riga.CampoDatiGetString(MD::ExchangeCurrency);
-            if (!divisa.isEmpty() && contDoppia->CambioStoricoTrovaRiga(divisa, QString(), cambio))
-                riga.CampoDatiSetString(MD::ExchangeMultiplier,
-                                        cambio.CampoDatiGetString(C::CD_CAMBI_MOLT));
+            const QString &divisa = riga.CampoDatiGetRef(MD::ExchangeCurrency);
+            if (divisa.isEmpty())
+                continue;
+            // The rate table stays as it is while the rows are converted: the
+            // multiplier of each currency is looked up once.
+            const auto noto =
+                std::find_if(moltiplicatori.cbegin(), moltiplicatori.cend(),
+                             [&divisa](const Moltiplicatore &m) { return m.divisa == divisa; });
+            Moltiplicatore letto{divisa, false, QString()};
+            if (noto == moltiplicatori.cend() || StradePrecedenti::attive) {
+                std::optional<TipoRiga> appoggio;
+                if (const TipoRiga *cambio = contDoppia->CambioStoricoRiga(divisa, QString(), appoggio)) {
+                    letto.trovato = true;
+                    letto.moltiplicatore = cambio->CampoDatiGetString(C::CD_CAMBI_MOLT);
+                }
+                if (!StradePrecedenti::attive)
+                    moltiplicatori.push_back(letto);
+            } else {
+                letto = *noto;
+            }
+            if (letto.trovato)
+                riga.CampoDatiSetString(MD::ExchangeMultiplier, letto.moltiplicatore);
         }
     }
     if (ricorrenti) {

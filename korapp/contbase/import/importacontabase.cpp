@@ -17,12 +17,15 @@
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
 #include "korapp/contbase/contbase.h"
+#include "system/contcampo.h"
+#include "system/stradeprecedenti.h"
 #include "system/systemmsg.h"
 
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -98,6 +101,18 @@ RigaList ImportaContaBase::ConvertiRighe(const RigaList &sorgenti,
     if (!tabSorgente || !tabDestinazione)
         return risultato;
     const std::vector<std::pair<int, int>> mappa = MappaCampi(tabSorgente, tabDestinazione, false);
+    // The map entries by source column, chained: a row is walked by the
+    // values it holds instead of looking up every column of the target.
+    std::vector<int> primaVoce(size_t(ContCampo::ColonnaMax) + 1, -1);
+    std::vector<int> voceSeguente(mappa.size(), -1);
+    for (int m = int(mappa.size()) - 1; m >= 0; --m) {
+        const int ncdSorgente = mappa[size_t(m)].second;
+        if (!ContCampo::IsColonnaValida(ncdSorgente))
+            continue;
+        voceSeguente[size_t(m)] = primaVoce[size_t(ncdSorgente)];
+        primaVoce[size_t(ncdSorgente)] = m;
+    }
+    std::vector<std::pair<int, const QString *>> presenti;
     ValoriAccettati accettati;
     // The mark id's text, made once while the ids repeat.
     int markId = 0;
@@ -109,8 +124,25 @@ RigaList ImportaContaBase::ConvertiRighe(const RigaList &sorgenti,
         risultato.AppendRiga(vuota, true);
         TipoRiga &riga = risultato.At(risultato.Count() - 1);
         // At most one value per source value: no growing one by one.
-        riga.campiDati.Riserva(sorgente.campiDati.Voci().size());
-        ConvertiCampi(mappa, sorgente, tabDestinazione, riga, &accettati);
+        const QVector<ContCampo::Voce> &voci = sorgente.campiDati.Voci();
+        riga.campiDati.Riserva(voci.size());
+        if (StradePrecedenti::attive) {
+            ConvertiCampi(mappa, sorgente, tabDestinazione, riga, &accettati);
+        } else {
+            // In the map's order, as ConvertiCampi takes them: the messages of
+            // refused values come in the same order.
+            presenti.clear();
+            for (const ContCampo::Voce &voce : voci)
+                if (!voce.testo.isEmpty() && ContCampo::IsColonnaValida(voce.colonna))
+                    for (int m = primaVoce[size_t(voce.colonna)]; m >= 0;
+                         m = voceSeguente[size_t(m)])
+                        presenti.emplace_back(m, &voce.testo);
+            std::sort(presenti.begin(), presenti.end(),
+                      [](const auto &a, const auto &b) { return a.first < b.first; });
+            for (const auto &[m, letto] : presenti)
+                ConvertiValore(m, mappa[size_t(m)].first, *letto, tabDestinazione, riga,
+                               &accettati);
+        }
         if (mantieniStile) {
             riga.marcatore = sorgente.marcatore;
             const int id = sorgente.GetMarkId();
@@ -149,24 +181,33 @@ void ImportaContaBase::ConvertiCampi(const std::vector<std::pair<int, int>> &map
         if (ncdSorgente <= 0)
             continue;
         const QString &letto = sorgente.CampoDatiGetRef(ncdSorgente);
-        if (letto.isEmpty())
-            continue;
-        if (accettati) {
-            if (const QString *noto = accettati->Trova(int(m), letto)) {
-                riga.CampoDatiSetString(ncd, *noto);
-                continue;
-            }
-        }
-        QString valore = letto;
-        const PosizioneCella posizione(tabDestinazione->GetId(), RigaList::IdListaBase, -1, ncd, 0);
-        if (m_destinazione)
-            m_destinazione->CampoModificato(posizione, valore);
-        if (!tabDestinazione->ControllaValoreCampo(posizione, valore))
-            continue;
-        if (accettati)
-            accettati->Aggiungi(int(m), letto, valore);
-        riga.CampoDatiSetString(ncd, valore);
+        if (!letto.isEmpty())
+            ConvertiValore(int(m), ncd, letto, tabDestinazione, riga, accettati);
     }
+}
+
+void ImportaContaBase::ConvertiValore(int m,
+                                      int ncd,
+                                      const QString &letto,
+                                      KDTabDati *tabDestinazione,
+                                      TipoRiga &riga,
+                                      ValoriAccettati *accettati)
+{
+    if (accettati) {
+        if (const QString *noto = accettati->Trova(m, letto)) {
+            riga.CampoDatiSetString(ncd, *noto);
+            return;
+        }
+    }
+    QString valore = letto;
+    const PosizioneCella posizione(tabDestinazione->GetId(), RigaList::IdListaBase, -1, ncd, 0);
+    if (m_destinazione)
+        m_destinazione->CampoModificato(posizione, valore);
+    if (!tabDestinazione->ControllaValoreCampo(posizione, valore))
+        return;
+    if (accettati)
+        accettati->Aggiungi(m, letto, valore);
+    riga.CampoDatiSetString(ncd, valore);
 }
 
 std::unique_ptr<ListaOperazioniUndo> ImportaContaBase::FotoDocumento(KorCartella *cartella,

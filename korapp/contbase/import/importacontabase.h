@@ -71,6 +71,13 @@ protected:
                        KDTabDati *tabDestinazione,
                        TipoRiga &riga,
                        ValoriAccettati *accettati = nullptr);
+    // One value of map entry m read from the source, converted into ncd.
+    void ConvertiValore(int m,
+                        int ncd,
+                        const QString &letto,
+                        KDTabDati *tabDestinazione,
+                        TipoRiga &riga,
+                        ValoriAccettati *accettati);
     // Shows the message pane with "File not found" and the source name.
     void SegnalaFileMancante() const;
 

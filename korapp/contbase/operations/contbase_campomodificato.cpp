@@ -105,8 +105,27 @@ void ContBase::CampoModificato(const PosizioneCella &posizione, QString &testo)
         testo = testo.trimmed();
     }
 
-    QString iniziali; // stripped from the start
-    QString ovunque;  // removed everywhere
+    // Characters stripped from the start and removed everywhere: a few
+    // Latin-1 ones, kept without making texts for them.
+    struct Caratteri
+    {
+        char c[6] = {};
+        int n = 0;
+        void Aggiungi(const char *testo)
+        {
+            for (; *testo && n < 6; ++testo)
+                c[n++] = *testo;
+        }
+        bool Contiene(QChar x) const
+        {
+            for (int i = 0; i < n; ++i)
+                if (x == QLatin1Char(c[i]))
+                    return true;
+            return false;
+        }
+    };
+    Caratteri iniziali;
+    Caratteri ovunque;
     if (tabella == ID_TAB_CONTI || tabella == ID_TAB_CATEGORIE) {
         if (campo == kId) {
             while (testo.startsWith(QLatin1Char('-')))
@@ -118,31 +137,35 @@ void ContBase::CampoModificato(const PosizioneCella &posizione, QString &testo)
                 testo.remove(1, 1);
             testo = testo.trimmed();
         } else if (campo == kGrConti) {
-            ovunque = QStringLiteral(":");
+            ovunque.Aggiungi(":");
         }
     } else if (IsTabellaMovimenti(tabella)) {
         if (Contiene({1114, 1020, 1021, 1022, 1038}, campo)
             || (doppia && (campo == 1350 || campo == 1351))
             || (cassa && (campo == 1357 || campo == 1350)))
-            iniziali += QStringLiteral(".,;");
+            iniziali.Aggiungi(".,;");
         if (doppia && (campo == 1352 || campo == 1371))
-            iniziali += QLatin1Char('-');
+            iniziali.Aggiungi("-");
         if (tabella == ID_TAB_MOVIMENTI && datiBaseConta.segnoCCisSegnoImporto
             && Contiene({1020, 1021, 1022}, campo))
-            iniziali += QLatin1Char('-');
+            iniziali.Aggiungi("-");
     } else if (tabella == ID_TAB_CODICIIVA) {
         if (campo == 1017 || campo == kId || campo == kGruppo) {
-            iniziali = QStringLiteral("-");
-            ovunque = QStringLiteral("[]");
+            iniziali.Aggiungi("-");
+            ovunque.Aggiungi("[]");
         } else if (campo == kGrItems) {
-            ovunque = QStringLiteral(":");
+            ovunque.Aggiungi(":");
         }
     }
 
-    while (!testo.isEmpty() && iniziali.contains(testo.at(0)))
-        testo.remove(0, 1);
-    for (const QChar c : qAsConst(ovunque))
-        testo.remove(c);
+    int togliere = 0;
+    while (togliere < testo.size() && iniziali.Contiene(testo.at(togliere)))
+        ++togliere;
+    if (togliere > 0)
+        testo.remove(0, togliere);
+    for (int i = 0; i < ovunque.n; ++i)
+        if (testo.contains(QLatin1Char(ovunque.c[i])))
+            testo.remove(QLatin1Char(ovunque.c[i]));
 }
 
 bool ContBase::IsCellaProtetta(const PosizioneCella &posizione, TextDef &)

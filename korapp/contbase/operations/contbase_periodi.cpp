@@ -84,6 +84,9 @@ const ContBase *ApplicazioneContabile(const ContBase *questo)
     const KorCartella *cartella = questo->GetCartella();
     if (!cartella || !cartella->GetApplicazione())
         return questo;
+    // Mostly the document's own application: no cast to search for it.
+    if (cartella->GetApplicazione() == static_cast<const KorAction *>(questo))
+        return questo;
     return dynamic_cast<const ContBase *>(cartella->GetApplicazione());
 }
 

@@ -14,7 +14,9 @@
 #include "korapp/doppiaba/doppiamsg.h"
 #include "korapp/doppiaba/doppiatext.h"
 #include "korapp/doppiaba/tipomovdoppia.h"
+#include "system/carrotonda.h"
 #include "system/cdecimal.h"
+#include "system/stradeprecedenti.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/casename.h"
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 namespace {
@@ -1143,5 +1146,32 @@ INSTANTIATE_TEST_SUITE_P(
                            {{M_DARE, "1010"}, {M_AVERE, "1000"}, {M_IMPDIV, "100.00"}},
                            true}),
     korvel::NomiCasi(&CasoCompletaDivisa::nome));
+
+// The amounts of the sides of an amount already in the document's rounding
+// are the amount itself, as rounding it through the decimal arithmetic gives;
+// any other form is rounded as before.
+TEST(ContDoppiaControllo, sides_of_an_amount_in_the_rounding_as_through_the_decimal_arithmetic)
+{
+    const char *const importi[] = {
+        "12.34", "-12.34", "0.50", "-0.05", "0.00", "-0.00", "12.3", "12.345", "012.34",
+        "12", "-0", "0", "0.00000001", "0.00000100", "0.0000010", "1e3", "12.34 ", "",
+        "1234567890123456789012345678901.23", "123456789012345678901234567890123.45",
+        "-.50", "5.", "1.2.3"};
+    for (const int decimali : {2, 0, 8, 40}) {
+        Documento d(100);
+        d.cartella->GetParametri().arrotonda = CArrotonda(decimali, CArrotonda::ARROT_HALF_UP);
+        for (const char *importo : importi) {
+            SCOPED_TRACE(std::string(importo) + " / " + std::to_string(decimali));
+            TipoRiga righe[2];
+            for (int precedenti = 0; precedenti < 2; ++precedenti) {
+                StradePrecedenti::attive = precedenti == 1;
+                righe[precedenti] = Riga({{M_DARE, "1000"}, {M_AVERE, "3000"}, {M_IMPORTO, importo}});
+                d.app->CalcolaImportiLati(righe[precedenti]);
+                StradePrecedenti::attive = false;
+            }
+            EXPECT_EQ(righe[0].GetCampiDati(), righe[1].GetCampiDati());
+        }
+    }
+}
 
 } // namespace

@@ -16,11 +16,14 @@
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/import/idialoghiconta.h"
+#include "korapp/doppiaba/contdoppia.h"
+#include "system/stradeprecedenti.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
 
 #include <QDomDocument>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <functional>
 #include <vector>
@@ -638,7 +641,8 @@ TEST_F(ImportaTuttoTest, SummedPostingsGiveTheSameDocument)
 
 // The appended rows left to the full recalculation give the document their
 // own recalculation pass gives: rows completed with the target's rates, with
-// the source's rates equal to the target's or replacing them.
+// the source's rates equal to the target's or replacing them. The roads the
+// faster conversion and rate lookups replaced give it too.
 TEST_F(ImportaTuttoTest, RowsLeftToTheFullRecalculationGiveTheSameDocument)
 {
     using S = StoricoCambi::Campo;
@@ -694,12 +698,18 @@ TEST_F(ImportaTuttoTest, RowsLeftToTheFullRecalculationGiveTheSameDocument)
             p.tipoConversione = 1;
             p.colonnaConversioneConti = QStringLiteral("Match");
         };
-        QByteArray salvati[2];
-        for (int passo = 0; passo < 2; ++passo) {
+        // 0 rows left to the full recalculation, 1 their own pass, 2 that
+        // with the previous roads.
+        QByteArray salvati[3];
+        for (int passo = 0; passo < 3; ++passo) {
+            SCOPED_TRACE(passo);
             Destinazione(true, caso.tipo, [&](KorCartella *d) {
                 if (divise)
                     cambi("1.05", "0.90")(d);
             });
+            StradePrecedenti::attive = ContDoppia::cambiInCopia = passo == 2;
+            const auto ripristina = qScopeGuard(
+                [] { StradePrecedenti::attive = ContDoppia::cambiInCopia = false; });
             {
                 T unisci(App(), sorgente);
                 unisci.passoRigheSaltabile = passo == 0;
@@ -713,6 +723,7 @@ TEST_F(ImportaTuttoTest, RowsLeftToTheFullRecalculationGiveTheSameDocument)
         }
         EXPECT_FALSE(salvati[0].isEmpty());
         EXPECT_EQ(salvati[0], salvati[1]);
+        EXPECT_EQ(salvati[0], salvati[2]);
     }
 }
 

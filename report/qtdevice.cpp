@@ -2,6 +2,7 @@
 
 #include "base/file/ifileprovider.h"
 #include "report/missingimage.h"
+#include "report/pairadvances.h"
 #include "report/qtfont.h"
 #include "report/qtimage.h"
 
@@ -13,7 +14,16 @@ namespace Report {
 
 namespace {
 constexpr double kPointsPerInch = 72.0;
+// Texts a font measures before it gets its table of pair advances: building one costs about
+// as much as laying out a few thousand texts.
+constexpr int kTableAfter = 2048;
 } // namespace
+
+bool QtDevice::measureEveryText = false;
+
+QtDevice::TextSizes::TextSizes() = default;
+QtDevice::TextSizes::~TextSizes() = default;
+QtDevice::TextSizes::TextSizes(TextSizes &&) noexcept = default;
 
 QtDevice::QtDevice(QPaintDevice *device)
     : m_paintDevice(device)
@@ -84,15 +94,30 @@ QSize QtDevice::TextPixels(const QFont &font, const QString &text)
     constexpr int kMaxSizes = 1 << 19;
     const int dpi = m_paintDevice ? m_paintDevice->logicalDpiY() : 0;
     TextSizes &cache = m_textSizes[&font];
-    if (cache.dpi != dpi || cache.sizes.size() >= kMaxSizes) {
+    if (cache.dpi != dpi) {
         cache.dpi = dpi;
         cache.sizes.clear();
+        cache.measured = 0;
+        cache.tableTried = false;
+        cache.advances.reset();
+    } else if (cache.sizes.size() >= kMaxSizes) {
+        cache.sizes.clear();
+    }
+    QSize pixels;
+    if (cache.advances && !measureEveryText && cache.advances->Size(text, &pixels)) {
+        ++m_summedTexts;
+        return pixels;
     }
     const auto found = cache.sizes.constFind(text);
     if (found != cache.sizes.constEnd())
         return *found;
-    const QSize pixels = MetricsOf(font).size(Qt::TextSingleLine, text);
+    const QFontMetrics &metrics = MetricsOf(font);
+    pixels = metrics.size(Qt::TextSingleLine, text);
     cache.sizes.insert(text, pixels);
+    if (!cache.tableTried && !measureEveryText && ++cache.measured >= kTableAfter) {
+        cache.tableTried = true;
+        cache.advances = PairAdvances::Build(font, m_paintDevice, metrics);
+    }
     return pixels;
 }
 

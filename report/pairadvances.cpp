@@ -1,7 +1,5 @@
 #include "report/pairadvances.h"
 
-#include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QTextLayout>
 
@@ -16,100 +14,109 @@ int Units(qreal pixels)
     return int(std::lround(pixels * 64.0));
 }
 
-// The width of the text on one line as Qt lays it out, and its glyphs.
-qreal NaturalWidth(const QString &text, const QFont &font, QPaintDevice *device, int *glyphs)
+} // namespace
+
+PairAdvances::PairAdvances(const QFont &font, QPaintDevice *device, const QFontMetrics &metrics)
+    : m_font(font, device)
+    , m_metrics(metrics)
+    , m_advances(font, device)
 {
-    QTextLayout layout(text, font, device);
+    const QSize zero = m_metrics.size(Qt::TextSingleLine, QStringLiteral("0"));
+    // Without a height to agree with, no character joins.
+    m_height = zero.isEmpty() ? -1 : zero.height();
+}
+
+// The width of the text on one line as Qt lays it out, and its glyphs.
+qreal PairAdvances::NaturalWidth(const QString &text, int *glyphs) const
+{
+    QTextLayout layout(text, m_font);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(1e7);
     layout.endLayout();
-    if (glyphs) {
-        *glyphs = 0;
-        for (const QGlyphRun &run : layout.glyphRuns())
-            *glyphs += run.glyphIndexes().size();
-    }
+    *glyphs = 0;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        *glyphs += run.glyphIndexes().size();
     return line.naturalTextWidth();
 }
 
-} // namespace
-
-std::unique_ptr<PairAdvances>
-PairAdvances::Build(const QFont &font, QPaintDevice *device, const QFontMetrics &metrics)
+// The advance of the character alone; its width ending a line with it.
+int PairAdvances::Alone(ushort c)
 {
-    auto table = std::unique_ptr<PairAdvances>(new PairAdvances);
-    const QFontMetricsF advances(font, device);
-    const QSize zero = metrics.size(Qt::TextSingleLine, QStringLiteral("0"));
-    if (zero.isEmpty())
-        return nullptr;
-    table->m_height = zero.height();
-
-    // Alone: the advance and the width ending a line; the space never ends a covered text.
-    std::vector<int> alone(size_t(kCount), kMissing);
-    int usable = 0;
-    for (int c = kFirst; c < kFirst + kCount; ++c) {
-        const QChar ch(c);
-        if (!metrics.inFont(ch))
-            continue;
-        const QString text(ch);
-        int glyphs = 0;
-        const int last = Units(NaturalWidth(text, font, device, &glyphs));
-        if (glyphs != 1)
-            continue;
-        if (c != ' ') {
-            const QSize real = metrics.size(Qt::TextSingleLine, text);
-            if (real.height() != table->m_height || real.width() != int(std::ceil(last / 64.0)))
-                continue;
-            table->m_last[size_t(c - kFirst)] = last;
-        }
-        alone[size_t(c - kFirst)] = Units(advances.horizontalAdvance(text));
-        ++usable;
+    int &alone = m_alone[size_t(c - kFirst)];
+    if (alone != kUnknown)
+        return alone;
+    alone = kMissing;
+    int &last = m_last[size_t(c - kFirst)];
+    last = kMissing;
+    const QChar ch(c);
+    if (m_height < 0 || !m_metrics.inFont(ch))
+        return alone;
+    const QString text(ch);
+    int glyphs = 0;
+    const int width = Units(NaturalWidth(text, &glyphs));
+    if (glyphs != 1)
+        return alone;
+    // The space never ends a covered text.
+    if (c != ' ') {
+        const QSize real = m_metrics.size(Qt::TextSingleLine, text);
+        if (real.height() != m_height || real.width() != int(std::ceil(width / 64.0)))
+            return alone;
+        last = width;
     }
-    if (usable < 2)
-        return nullptr;
-
-    QString pair(2, QChar());
-    for (int a = kFirst; a < kFirst + kCount; ++a) {
-        if (alone[size_t(a - kFirst)] == kMissing)
-            continue;
-        pair[0] = QChar(a);
-        for (int b = kFirst; b < kFirst + kCount; ++b) {
-            if (alone[size_t(b - kFirst)] == kMissing)
-                continue;
-            pair[1] = QChar(b);
-            int glyphs = 0;
-            NaturalWidth(pair, font, device, &glyphs);
-            if (glyphs != 2)
-                continue;
-            table->m_pairs[size_t((a - kFirst) * kCount + b - kFirst)] =
-                Units(advances.horizontalAdvance(pair)) - alone[size_t(b - kFirst)];
-        }
-    }
-    return table;
+    alone = Units(m_advances.horizontalAdvance(text));
+    return alone;
 }
 
-bool PairAdvances::Size(const QString &text, QSize *size) const
+int PairAdvances::Last(ushort c)
+{
+    Alone(c);
+    return m_last[size_t(c - kFirst)];
+}
+
+// The advance of a followed by b.
+int PairAdvances::Pair(ushort a, ushort b)
+{
+    int &advance = m_pairs[size_t((a - kFirst) * kCount + b - kFirst)];
+    if (advance != kUnknown)
+        return advance;
+    advance = kMissing;
+    const int following = Alone(b);
+    if (Alone(a) == kMissing || following == kMissing)
+        return advance;
+    QString pair(2, QChar(a));
+    pair[1] = QChar(b);
+    int glyphs = 0;
+    NaturalWidth(pair, &glyphs);
+    if (glyphs == 2)
+        advance = Units(m_advances.horizontalAdvance(pair)) - following;
+    return advance;
+}
+
+bool PairAdvances::Size(const QString &text, QSize *size)
 {
     const int length = text.size();
     if (length == 0)
         return false;
     const QChar *chars = text.constData();
-    const ushort first = chars[0].unicode();
     const ushort end = chars[length - 1].unicode();
-    if (first == ' ' || end <= ' ' || end >= kFirst + kCount)
+    if (chars[0].unicode() == ' ' || end == ' ' || !Covered(end))
         return false;
     qint64 units = 0;
-    for (int i = 0; i + 1 < length; ++i) {
-        const ushort a = chars[i].unicode();
-        const ushort b = chars[i + 1].unicode();
-        if (a < kFirst || a >= kFirst + kCount || b < kFirst || b >= kFirst + kCount)
+    ushort a = chars[0].unicode();
+    for (int i = 1; i < length; ++i) {
+        const ushort b = chars[i].unicode();
+        if (!Covered(a) || !Covered(b))
             return false;
-        const int advance = Advance(a, b);
+        int advance = m_pairs[size_t((a - kFirst) * kCount + b - kFirst)];
+        if (advance == kUnknown)
+            advance = Pair(a, b);
         if (advance == kMissing)
             return false;
         units += advance;
+        a = b;
     }
-    const int last = m_last[size_t(end - kFirst)];
+    const int last = Last(end);
     if (last == kMissing)
         return false;
     units += last;

@@ -14,9 +14,9 @@ namespace Report {
 
 namespace {
 constexpr double kPointsPerInch = 72.0;
-// Texts a font measures before it gets its table of pair advances: building one costs about
-// as much as laying out a few thousand texts.
-constexpr int kTableAfter = 2048;
+// Texts a font measures before it gets its table of pair advances: each pair costs two
+// layouts when first met, worth it only for a font that measures many texts.
+constexpr int kTableAfter = 1024;
 } // namespace
 
 bool QtDevice::measureEveryText = false;
@@ -116,7 +116,7 @@ QSize QtDevice::TextPixels(const QFont &font, const QString &text)
     cache.sizes.insert(text, pixels);
     if (!cache.tableTried && !measureEveryText && ++cache.measured >= kTableAfter) {
         cache.tableTried = true;
-        cache.advances = PairAdvances::Build(font, m_paintDevice, metrics);
+        cache.advances = std::make_unique<PairAdvances>(font, m_paintDevice, metrics);
     }
     return pixels;
 }

@@ -6,7 +6,6 @@
 #include "base/reportstyle/icssvisitor.h"
 
 #include <QHash>
-#include <QVarLengthArray>
 #include <QtDebug>
 
 #include <algorithm>
@@ -76,48 +75,41 @@ const DefaultRule kDefaultRules[] = {
 
 const QLatin1String kInherit("inherit");
 
-// The characters of a key being built: on the stack, appended without QString's checks.
-using KeyBuffer = QVarLengthArray<QChar, 256>;
-
-void Put(KeyBuffer &key, const QString &text)
-{
-    key.append(text.constData(), text.size());
-}
-
 // Keys one node: inline style serial, pseudo-classes, classes, id and tag.
-void AppendNodeKey(KeyBuffer &key, ICssNode *node)
+void AppendNodeKey(QString &key, ICssNode *node)
 {
     if (const CssStyle *inlineStyle = node->GetStyle()) {
-        key.append(QLatin1Char('@'));
-        Put(key, QString::number(inlineStyle->GetSerial()));
+        key += QLatin1Char('@');
+        key += QString::number(inlineStyle->GetSerial());
     }
     for (const QString &pseudoClass : qAsConst(node->GetPseudoClasses())) {
-        key.append(QLatin1Char(':'));
-        Put(key, pseudoClass);
+        key += QLatin1Char(':');
+        key += pseudoClass;
     }
     for (const QString &name : qAsConst(node->GetClasses())) {
-        Put(key, name);
-        key.append(QLatin1Char('.'));
+        key += name;
+        key += QLatin1Char('.');
     }
     const QString *id = node->GetId();
     if (id && !id->isEmpty()) {
-        key.append(QLatin1Char('#'));
-        Put(key, *id);
+        key += QLatin1Char('#');
+        key += *id;
     }
-    Put(key, node->TagName());
+    key += node->TagName();
 }
 
 // The key of the node and all its ancestors, nearest first, one blank between nodes; `starts`
 // receives where each node's part begins, so an ancestor's key is key.mid(starts[level]).
-// The starts keep their buffer from call to call.
-void BuildKey(ICssNode *node, KeyBuffer &key, QVector<int> &starts)
+// Both are refilled in place: asked once per view, the key keeps its buffer from call to call.
+void BuildKey(ICssNode *node, QString &key, QVector<int> &starts)
 {
+    key.resize(0);
     starts.resize(0);
     for (ICssNode *current = node; current; current = current->GetParent()) {
         // A blank also after an empty part, so a node without tag or classes stays apart
         // from its parent.
         if (current != node)
-            key.append(QLatin1Char(' '));
+            key += QLatin1Char(' ');
         starts.append(key.size());
         AppendNodeKey(key, current);
     }
@@ -198,16 +190,16 @@ CssStyle *CssStyleSheet::GetComputedStyle(ICssNode *node)
 {
     if (!node)
         return nullptr;
-    // The starts are borrowed, so a computation that asks for another style still works.
-    KeyBuffer buffer;
+    // The buffers are borrowed, so a computation that asks for another style still works.
+    QString key;
     QVector<int> starts;
+    key.swap(m_key);
     starts.swap(m_keyStarts);
-    BuildKey(node, buffer, starts);
-    // Only looked up: a new entry copies its key.
-    const QString key = QString::fromRawData(buffer.constData(), buffer.size());
+    BuildKey(node, key, starts);
     CssStyle *style = m_computedByKey.value(key, nullptr);
     if (!style)
         style = ComputeStyle(node, key, starts, 0);
+    key.swap(m_key);
     starts.swap(m_keyStarts);
     return style;
 }

@@ -81,7 +81,8 @@ private:
     std::vector<std::unique_ptr<CssStyle>> m_retired;
     // Rules filed by what their subject compound requires; built on demand.
     std::unique_ptr<RuleIndex> m_index;
-    // Where the last key's nodes' parts begin, the buffer reused by the next.
+    // Buffers of the last key built and where its nodes' parts begin, reused by the next.
+    QString m_key;
     QVector<int> m_keyStarts;
 };
 

@@ -19,6 +19,17 @@ QHash<QString, QStringList> &Pool()
     return pool;
 }
 
+// The last lists made by appending a word to a list: the views' pseudo-classes grow the same
+// way again and again. A list holding the same data as `from` (its first word is the same
+// object) has the same words.
+struct Grown
+{
+    QStringList from;
+    QString word;
+    QStringList to;
+};
+constexpr int kGrown = 4;
+
 } // namespace
 
 void StringListPool::Append(QStringList &list, const QString &word)
@@ -27,11 +38,30 @@ void StringListPool::Append(QStringList &list, const QString &word)
         list.append(word);
         return;
     }
+    thread_local Grown grown[kGrown];
+    thread_local int nextGrown = 0;
+    if (!list.isEmpty()) {
+        for (const Grown &known : grown) {
+            if (known.from.size() == list.size() && &known.from.constFirst() == &list.constFirst()
+                && known.word == word) {
+                list = known.to;
+                return;
+            }
+        }
+    }
+    const QStringList from = list;
     QHash<QString, QStringList> &pool = Pool();
     QString key = word;
     if (!list.isEmpty()) {
-        key = list.join(kSeparator);
-        key += kSeparator;
+        int length = word.size();
+        for (const QString &listed : list)
+            length += listed.size() + 1;
+        key = QString();
+        key.reserve(length);
+        for (const QString &listed : list) {
+            key += listed;
+            key += kSeparator;
+        }
         key += word;
     }
     const auto found = pool.constFind(key);
@@ -41,11 +71,15 @@ void StringListPool::Append(QStringList &list, const QString &word)
             list = *found;
         else
             list.append(word);
-        return;
+    } else {
+        list.append(word);
+        if (pool.size() < kMaxLists)
+            pool.insert(key, list);
     }
-    list.append(word);
-    if (pool.size() < kMaxLists)
-        pool.insert(key, list);
+    if (!from.isEmpty()) {
+        grown[nextGrown] = Grown{from, word, list};
+        nextGrown = (nextGrown + 1) % kGrown;
+    }
 }
 
 void StringListPool::Share(QStringList &list)

@@ -31,12 +31,34 @@ QSizeF BoxView::GetContentSize()
     return GetContentRect().size();
 }
 
+BoxView::Sides BoxView::AllSides()
+{
+    Sides sides;
+    const CssStyle *style = GetComputedStyle();
+    if (!style)
+        return sides;
+    sides.marginLeft = Horizontal(style->GetMarginLeft(), NoMargins);
+    sides.marginTop = Vertical(style->GetMarginTop(), NoMargins);
+    sides.marginRight = Horizontal(style->GetMarginRight(), NoMargins);
+    sides.marginBottom = Vertical(style->GetMarginBottom(), NoMargins);
+    sides.borderLeft = Horizontal(style->GetBorderLeftWidth(), NoBorders);
+    sides.borderTop = Vertical(style->GetBorderTopWidth(), NoBorders);
+    sides.borderRight = Horizontal(style->GetBorderRightWidth(), NoBorders);
+    sides.borderBottom = Vertical(style->GetBorderBottomWidth(), NoBorders);
+    sides.paddingLeft = Horizontal(style->GetPaddingLeft(), NoPadding);
+    sides.paddingTop = Vertical(style->GetPaddingTop(), NoPadding);
+    sides.paddingRight = Horizontal(style->GetPaddingRight(), NoPadding);
+    sides.paddingBottom = Vertical(style->GetPaddingBottom(), NoPadding);
+    return sides;
+}
+
 QSizeF BoxView::GetOuterSize(const QSizeF &contentSize)
 {
-    const double horizontal = MarginLeft() + BorderLeft() + PaddingLeft() + MarginRight()
-                              + BorderRight() + PaddingRight();
-    const double vertical = MarginTop() + BorderTop() + PaddingTop() + MarginBottom()
-                            + BorderBottom() + PaddingBottom();
+    const Sides s = AllSides();
+    const double horizontal = s.marginLeft + s.borderLeft + s.paddingLeft + s.marginRight
+                              + s.borderRight + s.paddingRight;
+    const double vertical = s.marginTop + s.borderTop + s.paddingTop + s.marginBottom
+                            + s.borderBottom + s.paddingBottom;
     return QSizeF(contentSize.width() + horizontal, contentSize.height() + vertical);
 }
 
@@ -82,10 +104,11 @@ QRectF BoxView::GetBorderRect()
 
 QRectF BoxView::GetContentRect(const QSizeF &size)
 {
-    double left = MarginLeft() + BorderLeft() + PaddingLeft();
-    double right = MarginRight() + BorderRight() + PaddingRight();
-    double top = MarginTop() + BorderTop() + PaddingTop();
-    double bottom = MarginBottom() + BorderBottom() + PaddingBottom();
+    const Sides s = AllSides();
+    double left = s.marginLeft + s.borderLeft + s.paddingLeft;
+    double right = s.marginRight + s.borderRight + s.paddingRight;
+    double top = s.marginTop + s.borderTop + s.paddingTop;
+    double bottom = s.marginBottom + s.borderBottom + s.paddingBottom;
     FitSides(&left, &right, size.width());
     FitSides(&top, &bottom, size.height());
     return QRectF(left, top, size.width() - left - right, size.height() - top - bottom);

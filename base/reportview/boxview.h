@@ -47,6 +47,14 @@ public:
     int GetBoxFlags() const { return m_boxFlags; }
 
 private:
+    // The twelve sides above from one look-up of the computed style.
+    struct Sides
+    {
+        double marginLeft = 0.0, marginTop = 0.0, marginRight = 0.0, marginBottom = 0.0;
+        double borderLeft = 0.0, borderTop = 0.0, borderRight = 0.0, borderBottom = 0.0;
+        double paddingLeft = 0.0, paddingTop = 0.0, paddingRight = 0.0, paddingBottom = 0.0;
+    };
+    Sides AllSides();
     double Horizontal(const CssLength &length, int suppressingFlag);
     double Vertical(const CssLength &length, int suppressingFlag);
 

@@ -7,6 +7,9 @@
 #include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/ibasedevice.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Report {
 
 namespace {
@@ -37,6 +40,9 @@ BoxView::Sides BoxView::AllSides()
     const CssStyle *style = GetComputedStyle();
     if (!style)
         return sides;
+    const bool hasParent = m_parent != nullptr;
+    if (style == m_sidesStyle && m_boxFlags == m_sidesFlags && hasParent == m_sidesHadParent)
+        return m_sides;
     sides.marginLeft = Horizontal(style->GetMarginLeft(), NoMargins);
     sides.marginTop = Vertical(style->GetMarginTop(), NoMargins);
     sides.marginRight = Horizontal(style->GetMarginRight(), NoMargins);
@@ -49,6 +55,21 @@ BoxView::Sides BoxView::AllSides()
     sides.paddingTop = Vertical(style->GetPaddingTop(), NoPadding);
     sides.paddingRight = Horizontal(style->GetPaddingRight(), NoPadding);
     sides.paddingBottom = Vertical(style->GetPaddingBottom(), NoPadding);
+    const CssLength *lengths[] = {
+        &style->GetMarginLeft(),       &style->GetMarginTop(),        &style->GetMarginRight(),
+        &style->GetMarginBottom(),     &style->GetBorderLeftWidth(),  &style->GetBorderTopWidth(),
+        &style->GetBorderRightWidth(), &style->GetBorderBottomWidth(), &style->GetPaddingLeft(),
+        &style->GetPaddingTop(),       &style->GetPaddingRight(),     &style->GetPaddingBottom()};
+    const bool relative = std::any_of(std::begin(lengths), std::end(lengths),
+                                      [](const CssLength *length) { return length->Percentage(); });
+    if (!relative && GetStyleSheet()) {
+        m_sides = sides;
+        m_sidesStyle = style;
+        m_sidesFlags = m_boxFlags;
+        m_sidesHadParent = hasParent;
+    } else {
+        m_sidesStyle = nullptr;
+    }
     return sides;
 }
 

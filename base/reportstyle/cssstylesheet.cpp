@@ -186,143 +186,10 @@ int CssStyleSheet::Accept(ICssVisitor *visitor) const
     return visitor->VisitSheetEnd(this);
 }
 
-bool CssStyleSheet::keyEveryRequest = false;
-
-namespace {
-
-constexpr size_t kKnownChains = 64;
-constexpr int kLongestKnownChain = 16;
-
-// A list matches a held one when both are empty or share their words.
-bool SameList(const QStringList &held, const QStringList &list)
-{
-    if (held.size() != list.size())
-        return false;
-    return held.isEmpty() || &held.constFirst() == &list.constFirst();
-}
-
-quintptr Identity(const QStringList &list)
-{
-    return list.isEmpty() ? 0 : quintptr(&list.constFirst());
-}
-
-// The node's key parts as the chain holds them, read once.
-struct LivePart
-{
-    const CssStyle *inlineStyle;
-    const QStringList *pseudoClasses;
-    const QStringList *classes;
-    const QString *id;
-    QString tag;
-};
-
-} // namespace
-
-// What the keys of a node and its ancestors are made of; the lists are held, so that their
-// words stay where they are while remembered.
-struct CssStyleSheet::KnownChain
-{
-    struct Part
-    {
-        quint64 serial = 0;
-        bool inlineStyle = false;
-        QStringList pseudoClasses;
-        QStringList classes;
-        QString id;
-        QString tag;
-    };
-    std::vector<Part> parts;
-    CssStyle *style = nullptr;
-};
-
-// The slot of a chain: from where its lists' words are, its tags and its depth.
-static size_t ChainSlot(const LivePart *live, int depth)
-{
-    quintptr hash = quintptr(depth);
-    for (int level = 0; level < depth; ++level) {
-        const LivePart &part = live[level];
-        hash = hash * 31 + Identity(*part.pseudoClasses);
-        hash = hash * 31 + Identity(*part.classes);
-        hash = hash * 31 + quintptr(part.tag.size()) + (part.inlineStyle ? 7 : 0);
-        if (part.id)
-            hash = hash * 31 + quintptr(part.id->size());
-    }
-    return size_t((hash ^ (hash >> 17) ^ (hash >> 31)) % kKnownChains);
-}
-
-// Reads the chain's parts; false for a chain too deep to remember.
-static bool ReadChain(ICssNode *node, LivePart *live, int *depth)
-{
-    *depth = 0;
-    for (ICssNode *current = node; current; current = current->GetParent()) {
-        if (*depth == kLongestKnownChain)
-            return false;
-        LivePart &part = live[(*depth)++];
-        part.inlineStyle = current->GetStyle();
-        part.pseudoClasses = &current->GetPseudoClasses();
-        part.classes = &current->GetClasses();
-        part.id = current->GetId();
-        part.tag = current->TagName();
-    }
-    return true;
-}
-
-CssStyle *CssStyleSheet::FindKnownChain(ICssNode *node)
-{
-    if (m_knownChains.empty())
-        return nullptr;
-    LivePart live[kLongestKnownChain];
-    int depth = 0;
-    if (!ReadChain(node, live, &depth))
-        return nullptr;
-    const KnownChain &chain = m_knownChains[ChainSlot(live, depth)];
-    if (!chain.style || int(chain.parts.size()) != depth)
-        return nullptr;
-    const QString none;
-    for (int level = 0; level < depth; ++level) {
-        const KnownChain::Part &held = chain.parts[size_t(level)];
-        const LivePart &part = live[level];
-        if (held.inlineStyle != (part.inlineStyle != nullptr)
-            || (part.inlineStyle && held.serial != part.inlineStyle->GetSerial())
-            || !SameList(held.pseudoClasses, *part.pseudoClasses)
-            || !SameList(held.classes, *part.classes)
-            || held.id != (part.id ? *part.id : none) || held.tag != part.tag)
-            return nullptr;
-    }
-    return chain.style;
-}
-
-void CssStyleSheet::RememberChain(ICssNode *node, CssStyle *style)
-{
-    LivePart live[kLongestKnownChain];
-    int depth = 0;
-    if (!ReadChain(node, live, &depth))
-        return;
-    if (m_knownChains.empty())
-        m_knownChains.resize(kKnownChains);
-    KnownChain &chain = m_knownChains[ChainSlot(live, depth)];
-    chain.style = style;
-    chain.parts.resize(size_t(depth));
-    for (int level = 0; level < depth; ++level) {
-        KnownChain::Part &held = chain.parts[size_t(level)];
-        const LivePart &part = live[level];
-        held.inlineStyle = part.inlineStyle != nullptr;
-        held.serial = part.inlineStyle ? part.inlineStyle->GetSerial() : 0;
-        held.pseudoClasses = *part.pseudoClasses;
-        held.classes = *part.classes;
-        held.id = part.id ? *part.id : QString();
-        held.tag = part.tag;
-    }
-}
-
 CssStyle *CssStyleSheet::GetComputedStyle(ICssNode *node)
 {
     if (!node)
         return nullptr;
-    if (!keyEveryRequest) {
-        if (CssStyle *known = FindKnownChain(node))
-            return known;
-    }
     // The buffers are borrowed, so a computation that asks for another style still works.
     QString key;
     QVector<int> starts;
@@ -334,8 +201,6 @@ CssStyle *CssStyleSheet::GetComputedStyle(ICssNode *node)
         style = ComputeStyle(node, key, starts, 0);
     key.swap(m_key);
     starts.swap(m_keyStarts);
-    if (!keyEveryRequest && style)
-        RememberChain(node, style);
     return style;
 }
 
@@ -476,7 +341,6 @@ void CssStyleSheet::AddStyle(CssStyle *style)
 
 void CssStyleSheet::Reset()
 {
-    m_knownChains.clear();
     m_computed.clear();
     m_computedByKey.clear();
     m_retired.clear();
@@ -567,7 +431,6 @@ void CssStyleSheet::RetireComputedStyles()
         m_retired.push_back(std::move(entry.second));
     m_computed.clear();
     m_computedByKey.clear();
-    m_knownChains.clear();
 }
 
 } // namespace Report

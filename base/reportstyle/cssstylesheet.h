@@ -53,10 +53,6 @@ public:
     const std::vector<std::unique_ptr<CssStyle>> &AddedRules() const { return m_addedRules; }
     int ComputedStyleCount() const { return int(m_computed.size()); }
 
-    // The road before the remembered chains: every style request builds the whole key of the
-    // node and its ancestors. Kept so that the tests can compare both; off in the program.
-    static bool keyEveryRequest;
-
 private:
     CssStyleSheet(const CssStyleSheet &) = delete;
     CssStyleSheet &operator=(const CssStyleSheet &) = delete;
@@ -88,13 +84,6 @@ private:
     // Buffers of the last key built and where its nodes' parts begin, reused by the next.
     QString m_key;
     QVector<int> m_keyStarts;
-    // The last chains of nodes whose styles were asked for, by what their keys are made of:
-    // a node whose chain holds the same parts (the same word lists, not only equal ones) has
-    // the same key, found without building it.
-    struct KnownChain;
-    std::vector<KnownChain> m_knownChains;
-    CssStyle *FindKnownChain(ICssNode *node);
-    void RememberChain(ICssNode *node, CssStyle *style);
 };
 
 } // namespace Report

@@ -437,9 +437,8 @@ TEST_F(ReportOutputs, QtOutputPageRangeAndLayoutSize)
 }
 
 // The preview's road: pages laid out a page at a time on a high-resolution printer. Texts
-// summed from the fonts' pair advances and styles found by remembered chains give the pages
-// that Qt's layout of every text and a whole key per style request give, painting command for
-// painting command.
+// summed from the fonts' pair advances give the pages that Qt's layout of every text gives,
+// painting command for painting command.
 TEST_F(ReportOutputs, SummedTextSizesLayTheSamePages)
 {
     auto doc = std::make_unique<DocumentNode>(QStringLiteral("Journal"));
@@ -457,14 +456,14 @@ TEST_F(ReportOutputs, SummedTextSizesLayTheSamePages)
         row->AddCell(i % 9 == 0 ? QStringLiteral("Caff\u00e8 e t\u00e8, ufficio %1").arg(i)
                                 : QStringLiteral("Transaction number %1 of the journal").arg(i),
                      QString());
-        const int amount = i * 37 % 100000 - 50000;
-        row->AddCell(QStringLiteral("%1.%2").arg(amount).arg(i % 100, 2, 10, QLatin1Char('0')),
-                     amount < 0 ? QStringLiteral("num neg") : QStringLiteral("num"));
+        row->AddCell(QStringLiteral("%1.%2").arg(i * 37 % 100000 - 50000).arg(i % 100, 2, 10,
+                                                                              QLatin1Char('0')),
+                     QString());
         row->AddCell(QStringLiteral("1'%1.11").arg(i % 1000, 3, 10, QLatin1Char('0')), QString());
     }
     auto sheet = MakeSheet();
     sheet->Parse(QStringLiteral("td { border: 1px solid black; padding: 2pt; }"
-                                " .num { text-align: right; } .neg { font-weight: bold; }"));
+                                " tr:nth-child(7n) td { font-weight: bold; }"));
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -487,10 +486,8 @@ TEST_F(ReportOutputs, SummedTextSizesLayTheSamePages)
     };
     qint64 summed = 0;
     QtDevice::measureEveryText = true;
-    CssStyleSheet::keyEveryRequest = true;
     const std::vector<QByteArray> laidOut = pages(&summed);
     QtDevice::measureEveryText = false;
-    CssStyleSheet::keyEveryRequest = false;
     EXPECT_EQ(summed, 0);
     const std::vector<QByteArray> fromSums = pages(&summed);
     EXPECT_GT(summed, 10000);

@@ -456,14 +456,14 @@ TEST_F(ReportOutputs, SummedTextSizesLayTheSamePages)
         row->AddCell(i % 9 == 0 ? QStringLiteral("Caff\u00e8 e t\u00e8, ufficio %1").arg(i)
                                 : QStringLiteral("Transaction number %1 of the journal").arg(i),
                      QString());
-        row->AddCell(QStringLiteral("%1.%2").arg(i * 37 % 100000 - 50000).arg(i % 100, 2, 10,
-                                                                              QLatin1Char('0')),
-                     QString());
+        const int amount = i * 37 % 100000 - 50000;
+        row->AddCell(QStringLiteral("%1.%2").arg(amount).arg(i % 100, 2, 10, QLatin1Char('0')),
+                     amount < 0 ? QStringLiteral("num neg") : QStringLiteral("num"));
         row->AddCell(QStringLiteral("1'%1.11").arg(i % 1000, 3, 10, QLatin1Char('0')), QString());
     }
     auto sheet = MakeSheet();
     sheet->Parse(QStringLiteral("td { border: 1px solid black; padding: 2pt; }"
-                                " tr:nth-child(7n) td { font-weight: bold; }"));
+                                " .num { text-align: right; } .neg { font-weight: bold; }"));
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

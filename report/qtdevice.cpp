@@ -75,15 +75,16 @@ QFont *QtDevice::QFontOf(IBaseFont *font)
 }
 
 // Metrics depend on the device only through its vertical resolution.
-const QFontMetrics &QtDevice::MetricsOf(const QFont &font)
+const QtDevice::Metrics &QtDevice::MetricsEntryOf(const QFont &font)
 {
     const int dpi = m_paintDevice ? m_paintDevice->logicalDpiY() : 0;
-    auto &entry = m_metrics[&font];
-    if (!entry.second || entry.first != dpi) {
-        entry.first = dpi;
-        entry.second = std::make_unique<QFontMetrics>(font, m_paintDevice);
+    Metrics &entry = m_metrics[&font];
+    if (!entry.metrics || entry.dpi != dpi) {
+        entry.dpi = dpi;
+        entry.metrics = std::make_unique<QFontMetrics>(font, m_paintDevice);
+        entry.ascent = entry.metrics->ascent();
     }
-    return *entry.second;
+    return entry;
 }
 
 QSize QtDevice::TextPixels(const QFont &font, const QString &text)
@@ -181,7 +182,7 @@ double QtDevice::GetAscent(IBaseFont *font)
     QFont *qfont = QFontOf(font);
     if (!m_paintDevice || !qfont)
         return 0;
-    return ToPointsY(MetricsOf(*qfont).ascent()) - 1;
+    return ToPointsY(MetricsEntryOf(*qfont).ascent) - 1;
 }
 
 void QtDevice::DrawText(

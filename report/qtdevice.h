@@ -92,8 +92,16 @@ private:
     QPointF ToPixels(const QPointF &point) const;
     QRectF ToPixels(const QRectF &rect) const;
     static QFont *QFontOf(IBaseFont *font);
-    // The font's metrics on the paint device, made once per font and resolution.
-    const QFontMetrics &MetricsOf(const QFont &font);
+    // The font's metrics on the paint device, made once per font and resolution, with the
+    // ascent that every placed text asks for.
+    struct Metrics
+    {
+        int dpi = -1;
+        std::unique_ptr<QFontMetrics> metrics;
+        int ascent = 0;
+    };
+    const Metrics &MetricsEntryOf(const QFont &font);
+    const QFontMetrics &MetricsOf(const QFont &font) { return *MetricsEntryOf(font).metrics; }
     QSize TextPixels(const QFont &font, const QString &text);
 
     std::vector<std::unique_ptr<QtFont>> m_fonts; // also the font cache
@@ -102,7 +110,7 @@ private:
     IFileProvider *m_fileProvider = nullptr;
     QStack<QTransform> m_savedTransforms;
     std::map<QString, std::unique_ptr<QtImage>> m_images;
-    std::map<const QFont *, std::pair<int, std::unique_ptr<QFontMetrics>>> m_metrics;
+    std::map<const QFont *, Metrics> m_metrics;
     // Text sizes by font and resolution: table layouts measure the same dates and amounts
     // again and again.
     // A font measuring many texts gets a table of pair advances: most texts of a table are

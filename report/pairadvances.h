@@ -25,7 +25,7 @@ namespace Report {
 class PairAdvances
 {
 public:
-    // The metrics are those of the font on the device; the device is not kept.
+    // The metrics are those of the font on the device (not null); the device is not kept.
     PairAdvances(const QFont &font, QPaintDevice *device, const QFontMetrics &metrics);
 
     // False for a text the table does not cover: empty, starting or ending with a space,

@@ -115,7 +115,9 @@ QSize QtDevice::TextPixels(const QFont &font, const QString &text)
     const QFontMetrics &metrics = MetricsOf(font);
     pixels = metrics.size(Qt::TextSingleLine, text);
     cache.sizes.insert(text, pixels);
-    if (!cache.tableTried && !measureEveryText && ++cache.measured >= kTableAfter) {
+    // Without a device texts keep being laid out: they are few.
+    if (m_paintDevice && !cache.tableTried && !measureEveryText
+        && ++cache.measured >= kTableAfter) {
         cache.tableTried = true;
         cache.advances = std::make_unique<PairAdvances>(font, m_paintDevice, metrics);
     }

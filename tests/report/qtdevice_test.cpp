@@ -132,6 +132,12 @@ TEST(QtDevice, SummedTextSizesAreQtsLayout)
             EXPECT_GT(summed.GetSummedTextCount(), 2000);
         }
     }
+    // Without a paint device every text is still laid out.
+    QtDevice bare;
+    IBaseFont *font = bare.GetFont(QStringLiteral("Helvetica"), 9, false, false);
+    for (const QString &text : texts)
+        bare.GetTextSize(font, text);
+    EXPECT_EQ(bare.GetSummedTextCount(), 0);
 }
 
 TEST(QtDevice, FontsAreWholePointsButMeasureTheRequestedHeight)

@@ -2,6 +2,7 @@
 
 #include "base/file/ifileprovider.h"
 #include "report/missingimage.h"
+#include "report/pairadvances.h"
 #include "report/qtfont.h"
 #include "report/qtimage.h"
 
@@ -13,7 +14,16 @@ namespace Report {
 
 namespace {
 constexpr double kPointsPerInch = 72.0;
+// Texts a font measures before it gets its table of pair advances: each pair costs two
+// layouts when first met, worth it only for a font that measures many texts.
+constexpr int kTableAfter = 1024;
 } // namespace
+
+bool QtDevice::measureEveryText = false;
+
+QtDevice::TextSizes::TextSizes() = default;
+QtDevice::TextSizes::~TextSizes() = default;
+QtDevice::TextSizes::TextSizes(TextSizes &&) noexcept = default;
 
 QtDevice::QtDevice(QPaintDevice *device)
     : m_paintDevice(device)
@@ -65,15 +75,16 @@ QFont *QtDevice::QFontOf(IBaseFont *font)
 }
 
 // Metrics depend on the device only through its vertical resolution.
-const QFontMetrics &QtDevice::MetricsOf(const QFont &font)
+const QtDevice::Metrics &QtDevice::MetricsEntryOf(const QFont &font)
 {
     const int dpi = m_paintDevice ? m_paintDevice->logicalDpiY() : 0;
-    auto &entry = m_metrics[&font];
-    if (!entry.second || entry.first != dpi) {
-        entry.first = dpi;
-        entry.second = std::make_unique<QFontMetrics>(font, m_paintDevice);
+    Metrics &entry = m_metrics[&font];
+    if (!entry.metrics || entry.dpi != dpi) {
+        entry.dpi = dpi;
+        entry.metrics = std::make_unique<QFontMetrics>(font, m_paintDevice);
+        entry.ascent = entry.metrics->ascent();
     }
-    return *entry.second;
+    return entry;
 }
 
 QSize QtDevice::TextPixels(const QFont &font, const QString &text)
@@ -84,15 +95,32 @@ QSize QtDevice::TextPixels(const QFont &font, const QString &text)
     constexpr int kMaxSizes = 1 << 19;
     const int dpi = m_paintDevice ? m_paintDevice->logicalDpiY() : 0;
     TextSizes &cache = m_textSizes[&font];
-    if (cache.dpi != dpi || cache.sizes.size() >= kMaxSizes) {
+    if (cache.dpi != dpi) {
         cache.dpi = dpi;
         cache.sizes.clear();
+        cache.measured = 0;
+        cache.tableTried = false;
+        cache.advances.reset();
+    } else if (cache.sizes.size() >= kMaxSizes) {
+        cache.sizes.clear();
+    }
+    QSize pixels;
+    if (cache.advances && !measureEveryText && cache.advances->Size(text, &pixels)) {
+        ++m_summedTexts;
+        return pixels;
     }
     const auto found = cache.sizes.constFind(text);
     if (found != cache.sizes.constEnd())
         return *found;
-    const QSize pixels = MetricsOf(font).size(Qt::TextSingleLine, text);
+    const QFontMetrics &metrics = MetricsOf(font);
+    pixels = metrics.size(Qt::TextSingleLine, text);
     cache.sizes.insert(text, pixels);
+    // Without a device texts keep being laid out: they are few.
+    if (m_paintDevice && !cache.tableTried && !measureEveryText
+        && ++cache.measured >= kTableAfter) {
+        cache.tableTried = true;
+        cache.advances = std::make_unique<PairAdvances>(font, m_paintDevice, metrics);
+    }
     return pixels;
 }
 
@@ -156,7 +184,7 @@ double QtDevice::GetAscent(IBaseFont *font)
     QFont *qfont = QFontOf(font);
     if (!m_paintDevice || !qfont)
         return 0;
-    return ToPointsY(MetricsOf(*qfont).ascent()) - 1;
+    return ToPointsY(MetricsEntryOf(*qfont).ascent) - 1;
 }
 
 void QtDevice::DrawText(

@@ -19,6 +19,7 @@ class QPainter;
 
 namespace Report {
 
+class PairAdvances;
 class QtFont;
 class QtImage;
 
@@ -76,6 +77,12 @@ public:
 
     QPaintDevice *GetPaintDevice() const { return m_paintDevice; }
     QPainter *GetPainter() const { return m_painter.get(); }
+    // Texts sized from a font's table of pair advances instead of laid out by Qt.
+    qint64 GetSummedTextCount() const { return m_summedTexts; }
+
+    // The road before the tables of pair advances: every text laid out by Qt (and cached).
+    // Kept so that the tests can compare both; off in the program.
+    static bool measureEveryText;
 
 private:
     double ToPixelsX(double points) const;
@@ -85,8 +92,16 @@ private:
     QPointF ToPixels(const QPointF &point) const;
     QRectF ToPixels(const QRectF &rect) const;
     static QFont *QFontOf(IBaseFont *font);
-    // The font's metrics on the paint device, made once per font and resolution.
-    const QFontMetrics &MetricsOf(const QFont &font);
+    // The font's metrics on the paint device, made once per font and resolution, with the
+    // ascent that every placed text asks for.
+    struct Metrics
+    {
+        int dpi = -1;
+        std::unique_ptr<QFontMetrics> metrics;
+        int ascent = 0;
+    };
+    const Metrics &MetricsEntryOf(const QFont &font);
+    const QFontMetrics &MetricsOf(const QFont &font) { return *MetricsEntryOf(font).metrics; }
     QSize TextPixels(const QFont &font, const QString &text);
 
     std::vector<std::unique_ptr<QtFont>> m_fonts; // also the font cache
@@ -95,15 +110,24 @@ private:
     IFileProvider *m_fileProvider = nullptr;
     QStack<QTransform> m_savedTransforms;
     std::map<QString, std::unique_ptr<QtImage>> m_images;
-    std::map<const QFont *, std::pair<int, std::unique_ptr<QFontMetrics>>> m_metrics;
+    std::map<const QFont *, Metrics> m_metrics;
     // Text sizes by font and resolution: table layouts measure the same dates and amounts
     // again and again.
+    // A font measuring many texts gets a table of pair advances: most texts of a table are
+    // then summed, not laid out.
     struct TextSizes
     {
+        TextSizes();
+        ~TextSizes();
+        TextSizes(TextSizes &&) noexcept;
         int dpi = -1;
         QHash<QString, QSize> sizes;
+        int measured = 0;
+        bool tableTried = false;
+        std::unique_ptr<PairAdvances> advances;
     };
     std::map<const QFont *, TextSizes> m_textSizes;
+    qint64 m_summedTexts = 0;
 };
 
 } // namespace Report

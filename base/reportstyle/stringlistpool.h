@@ -13,6 +13,9 @@ class StringListPool
 public:
     // Replaces list with the pool's equal copy; an empty list stays as it is.
     static void Share(QStringList &list);
+    // Appends the word and shares the result, as append and Share would, without copying a
+    // shared list that the pool already holds with the word.
+    static void Append(QStringList &list, const QString &word);
 };
 
 } // namespace Report

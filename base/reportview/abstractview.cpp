@@ -63,8 +63,7 @@ void AbstractView::SetParentView(IView *parent)
 
 void AbstractView::AddPseudoClass(const QString &pseudoClass)
 {
-    m_pseudoClasses.append(pseudoClass);
-    StringListPool::Share(m_pseudoClasses);
+    StringListPool::Append(m_pseudoClasses, pseudoClass);
     m_styleDirty = true;
 }
 

@@ -7,6 +7,9 @@
 #include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/ibasedevice.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Report {
 
 namespace {
@@ -31,12 +34,73 @@ QSizeF BoxView::GetContentSize()
     return GetContentRect().size();
 }
 
+BoxView::Sides BoxView::AllSides()
+{
+    Sides sides;
+    const CssStyle *style = GetComputedStyle();
+    if (!style)
+        return sides;
+    const bool hasParent = m_parent != nullptr;
+    if (style == m_sidesStyle && m_boxFlags == m_sidesFlags && hasParent == m_sidesHadParent)
+        return m_sides;
+    const CssLength *lengths[] = {
+        &style->GetMarginLeft(),       &style->GetMarginTop(),        &style->GetMarginRight(),
+        &style->GetMarginBottom(),     &style->GetBorderLeftWidth(),  &style->GetBorderTopWidth(),
+        &style->GetBorderRightWidth(), &style->GetBorderBottomWidth(), &style->GetPaddingLeft(),
+        &style->GetPaddingTop(),       &style->GetPaddingRight(),     &style->GetPaddingBottom()};
+    const bool relative = std::any_of(std::begin(lengths), std::end(lengths),
+                                      [](const CssLength *length) { return length->Percentage(); });
+    // The sides of the views of one style, by its serial: a style's serial changes with every
+    // attribute it is given, so one serial always stands for the same lengths. Without
+    // percentages the sides depend on nothing else but the flags and having a parent.
+    struct Known
+    {
+        quint64 serial = 0;
+        qint32 flags = 0;
+        bool hasParent = false;
+        Sides sides;
+    };
+    constexpr quint64 kKnown = 256;
+    thread_local Known known[kKnown];
+    const quint64 serial = style->GetSerial();
+    Known &slot = known[(serial * 2 + (hasParent ? 1 : 0) + quint64(m_boxFlags) * 7) % kKnown];
+    if (!relative && slot.serial == serial && slot.flags == m_boxFlags
+        && slot.hasParent == hasParent) {
+        sides = slot.sides;
+    } else {
+        sides.marginLeft = Horizontal(style->GetMarginLeft(), NoMargins);
+        sides.marginTop = Vertical(style->GetMarginTop(), NoMargins);
+        sides.marginRight = Horizontal(style->GetMarginRight(), NoMargins);
+        sides.marginBottom = Vertical(style->GetMarginBottom(), NoMargins);
+        sides.borderLeft = Horizontal(style->GetBorderLeftWidth(), NoBorders);
+        sides.borderTop = Vertical(style->GetBorderTopWidth(), NoBorders);
+        sides.borderRight = Horizontal(style->GetBorderRightWidth(), NoBorders);
+        sides.borderBottom = Vertical(style->GetBorderBottomWidth(), NoBorders);
+        sides.paddingLeft = Horizontal(style->GetPaddingLeft(), NoPadding);
+        sides.paddingTop = Vertical(style->GetPaddingTop(), NoPadding);
+        sides.paddingRight = Horizontal(style->GetPaddingRight(), NoPadding);
+        sides.paddingBottom = Vertical(style->GetPaddingBottom(), NoPadding);
+        if (!relative)
+            slot = Known{serial, m_boxFlags, hasParent, sides};
+    }
+    if (!relative && GetStyleSheet()) {
+        m_sides = sides;
+        m_sidesStyle = style;
+        m_sidesFlags = m_boxFlags;
+        m_sidesHadParent = hasParent;
+    } else {
+        m_sidesStyle = nullptr;
+    }
+    return sides;
+}
+
 QSizeF BoxView::GetOuterSize(const QSizeF &contentSize)
 {
-    const double horizontal = MarginLeft() + BorderLeft() + PaddingLeft() + MarginRight()
-                              + BorderRight() + PaddingRight();
-    const double vertical = MarginTop() + BorderTop() + PaddingTop() + MarginBottom()
-                            + BorderBottom() + PaddingBottom();
+    const Sides s = AllSides();
+    const double horizontal = s.marginLeft + s.borderLeft + s.paddingLeft + s.marginRight
+                              + s.borderRight + s.paddingRight;
+    const double vertical = s.marginTop + s.borderTop + s.paddingTop + s.marginBottom
+                            + s.borderBottom + s.paddingBottom;
     return QSizeF(contentSize.width() + horizontal, contentSize.height() + vertical);
 }
 
@@ -82,10 +146,11 @@ QRectF BoxView::GetBorderRect()
 
 QRectF BoxView::GetContentRect(const QSizeF &size)
 {
-    double left = MarginLeft() + BorderLeft() + PaddingLeft();
-    double right = MarginRight() + BorderRight() + PaddingRight();
-    double top = MarginTop() + BorderTop() + PaddingTop();
-    double bottom = MarginBottom() + BorderBottom() + PaddingBottom();
+    const Sides s = AllSides();
+    double left = s.marginLeft + s.borderLeft + s.paddingLeft;
+    double right = s.marginRight + s.borderRight + s.paddingRight;
+    double top = s.marginTop + s.borderTop + s.paddingTop;
+    double bottom = s.marginBottom + s.borderBottom + s.paddingBottom;
     FitSides(&left, &right, size.width());
     FitSides(&top, &bottom, size.height());
     return QRectF(left, top, size.width() - left - right, size.height() - top - bottom);

@@ -47,10 +47,24 @@ public:
     int GetBoxFlags() const { return m_boxFlags; }
 
 private:
+    // The twelve sides above from one look-up of the computed style.
+    struct Sides
+    {
+        double marginLeft = 0.0, marginTop = 0.0, marginRight = 0.0, marginBottom = 0.0;
+        double borderLeft = 0.0, borderTop = 0.0, borderRight = 0.0, borderBottom = 0.0;
+        double paddingLeft = 0.0, paddingTop = 0.0, paddingRight = 0.0, paddingBottom = 0.0;
+    };
+    // Kept while the style, the flags and having a parent stay, unless a side is a percentage
+    // (of the parent's size) or the style is the view's own (it may still change).
+    Sides AllSides();
     double Horizontal(const CssLength &length, int suppressingFlag);
     double Vertical(const CssLength &length, int suppressingFlag);
 
     qint32 m_boxFlags = 0;
+    qint32 m_sidesFlags = 0;
+    bool m_sidesHadParent = false;
+    const CssStyle *m_sidesStyle = nullptr;
+    Sides m_sides;
 };
 
 } // namespace Report

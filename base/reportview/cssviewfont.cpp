@@ -35,7 +35,8 @@ CssViewFont::CssViewFont(IBaseDevice *device, IView *view)
                 m_font = device->GetFont(name, size, bold, italic);
                 if (m_font) {
                     const QString found = m_font->GetName();
-                    if (found.startsWith(name, Qt::CaseInsensitive)
+                    // Equal names, the common case, start with each other.
+                    if (found == name || found.startsWith(name, Qt::CaseInsensitive)
                         || name.startsWith(found, Qt::CaseInsensitive))
                         break;
                 }

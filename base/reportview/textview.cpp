@@ -147,8 +147,7 @@ IView *TextView::Layout(
         return nullptr;
     m_length = 0;
     m_ellipsis = false;
-    const CssViewFont font(device, this);
-    IBaseFont *deviceFont = font.GetDeviceFont();
+    IBaseFont *deviceFont = DeviceFont(device, true);
     const QString rest = text.mid(m_start);
     bool continues = false;
 
@@ -219,8 +218,7 @@ void TextView::Draw(IBaseDevice *device)
     DrawBox(device);
     const QRectF content = GetContentRect();
     device->SetTransform(QTransform::fromTranslate(content.left(), content.top()));
-    const CssViewFont font(device, this);
-    IBaseFont *deviceFont = font.GetDeviceFont();
+    IBaseFont *deviceFont = DeviceFont(device, true);
     device->DrawText(fragment, QRectF(QPointF(0, 0), m_size), deviceFont, colour, false);
 
     const CssTextDecoration decoration(ComputedAttribute(CssAttrTextDecoration));
@@ -248,10 +246,22 @@ bool TextView::IsLeftEllipsis()
     return side && side->trimmed() == QLatin1String("left");
 }
 
+IBaseFont *TextView::DeviceFont(IBaseDevice *device, bool fresh)
+{
+    const CssStyle *style = GetComputedStyle();
+    if (!device || !style)
+        return nullptr;
+    if (fresh || device != m_fontDevice || style != m_fontStyle) {
+        m_deviceFont = CssViewFont(device, this).GetDeviceFont();
+        m_fontDevice = device;
+        m_fontStyle = style;
+    }
+    return m_deviceFont;
+}
+
 double TextView::GetFirstBaseline(IBaseDevice *device)
 {
-    const CssViewFont font(device, this);
-    IBaseFont *deviceFont = font.GetDeviceFont();
+    IBaseFont *deviceFont = DeviceFont(device, false);
     const double ascent = deviceFont ? device->GetAscent(deviceFont) : 0.0;
     return (GetContentRect().top() + ascent) * m_scale;
 }

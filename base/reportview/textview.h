@@ -4,6 +4,8 @@
 
 namespace Report {
 
+class IBaseFont;
+
 // One line fragment of a text: the characters from start with the length Layout found; a text
 // that does not fit continues in a "following-view" of the same node.
 class TextView : public BoxView
@@ -45,7 +47,13 @@ protected:
 
 private:
     bool IsLeftEllipsis();
+    // The device's font for the computed style. Layout and Draw look it up (fresh, as the
+    // device may be another one by then); the baselines asked after a layout reuse it.
+    IBaseFont *DeviceFont(IBaseDevice *device, bool fresh);
 
+    IBaseDevice *m_fontDevice = nullptr;
+    const CssStyle *m_fontStyle = nullptr;
+    IBaseFont *m_deviceFont = nullptr;
     qint32 m_start;
     qint32 m_length = 0;
     bool m_ellipsis = false;

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,116 @@ QImage WhiteImage(int dpi, int side = 100)
     return image;
 }
 
+// Texts like a table report's cells: amounts, dates, account and document numbers, words
+// with the kerned pairs of Latin fonts, random printable ASCII (inner spaces, doubled ones),
+// and texts the pair tables leave to Qt (accents, tabs, edge spaces, empty).
+QStringList CellTexts(int count)
+{
+    QRandomGenerator random(20260);
+    const auto digits = [&](int n) {
+        QString text;
+        for (int i = 0; i < n; ++i)
+            text += QChar('0' + random.bounded(10));
+        return text;
+    };
+    const QStringList words = {QStringLiteral("Transaction"), QStringLiteral("AVAWAY"),
+                               QStringLiteral("Tr"), QStringLiteral("To."), QStringLiteral("LT"),
+                               QStringLiteral("journal"), QStringLiteral("office"),
+                               QStringLiteral("P.O."), QStringLiteral("fill"), QStringLiteral("11")};
+    QStringList texts = {QString(), QStringLiteral(" "), QStringLiteral(" x"), QStringLiteral("x "),
+                         QStringLiteral("caff\u00e8"), QStringLiteral("a\tb"),
+                         QStringLiteral("\u20ac 12.50"), QStringLiteral("1111"), QStringLiteral("_")};
+    while (texts.size() < count) {
+        switch (random.bounded(7)) {
+        case 0:
+            texts << (random.bounded(3) == 0 ? QStringLiteral("-") : QString()) + digits(1 + random.bounded(7))
+                         + QLatin1Char(random.bounded(2) ? '.' : ',') + digits(2);
+            break;
+        case 1:
+            texts << digits(2) + QLatin1Char('.') + digits(2) + QLatin1Char('.') + digits(4);
+            break;
+        case 2:
+            texts << digits(4) + QLatin1Char('-') + digits(2) + QLatin1Char('-') + digits(2);
+            break;
+        case 3:
+            texts << digits(1 + random.bounded(4)) + QLatin1Char(random.bounded(2) ? '.' : '/')
+                         + digits(1 + random.bounded(5));
+            break;
+        case 4: {
+            QStringList picked;
+            for (int i = 0, n = 1 + random.bounded(6); i < n; ++i)
+                picked << (random.bounded(3) ? words.at(random.bounded(words.size())) : digits(3));
+            texts << picked.join(QLatin1Char(' '));
+            break;
+        }
+        default: {
+            QString text;
+            for (int i = 0, n = 1 + random.bounded(30); i < n; ++i)
+                text += QChar(0x20 + random.bounded(0x5f));
+            texts << text;
+            break;
+        }
+        }
+    }
+    return texts;
+}
+
 } // namespace
+
+// The sizes summed from the fonts' pair advances are Qt's own, on the report's fonts at the
+// preview's, a printer's and the screen's resolutions.
+TEST(QtDevice, SummedTextSizesAreQtsLayout)
+{
+    const QStringList texts = CellTexts(5000);
+    struct Font
+    {
+        const char *name;
+        double size;
+        bool bold;
+        bool italic;
+    };
+    const Font fonts[] = {{"Helvetica", 9, false, false}, {"Helvetica", 10, true, false},
+                          {"Helvetica", 8, false, true},  {"Times", 11, false, false},
+                          {"Courier", 9, true, false},    {"", 12, false, false}};
+    for (const int dpi : {1200, 600, 96}) {
+        QImage target = WhiteImage(dpi, 10);
+        for (const Font &f : fonts) {
+            SCOPED_TRACE(testing::Message() << f.name << " " << f.size << " bold " << f.bold
+                                            << " italic " << f.italic << " at " << dpi);
+            const QString name = QString::fromLatin1(f.name);
+            QtDevice::measureEveryText = true;
+            QtDevice laidOut(&target);
+            IBaseFont *oldFont = laidOut.GetFont(name, f.size, f.bold, f.italic);
+            ASSERT_NE(oldFont, nullptr);
+            std::vector<QSizeF> expected;
+            for (const QString &text : texts)
+                expected.push_back(laidOut.GetTextSize(oldFont, text));
+            QtDevice::measureEveryText = false;
+            EXPECT_EQ(laidOut.GetSummedTextCount(), 0);
+
+            QtDevice summed(&target);
+            IBaseFont *font = summed.GetFont(name, f.size, f.bold, f.italic);
+            int wrong = 0;
+            for (int i = 0; i < texts.size(); ++i) {
+                const QSizeF size = summed.GetTextSize(font, texts.at(i));
+                if (size != expected.at(size_t(i)) && ++wrong <= 5)
+                    ADD_FAILURE() << "\"" << texts.at(i).toStdString() << "\": "
+                                  << size.width() << " x " << size.height() << " instead of "
+                                  << expected.at(size_t(i)).width() << " x "
+                                  << expected.at(size_t(i)).height();
+            }
+            EXPECT_EQ(wrong, 0);
+            // The table comes after the first few thousand texts; most of the rest is summed.
+            EXPECT_GT(summed.GetSummedTextCount(), 2000);
+        }
+    }
+    // Without a paint device every text is still laid out.
+    QtDevice bare;
+    IBaseFont *font = bare.GetFont(QStringLiteral("Helvetica"), 9, false, false);
+    for (const QString &text : texts)
+        bare.GetTextSize(font, text);
+    EXPECT_EQ(bare.GetSummedTextCount(), 0);
+}
 
 TEST(QtDevice, FontsAreWholePointsButMeasureTheRequestedHeight)
 {

@@ -7,6 +7,7 @@
 #include "report/headingnode.h"
 #include "report/imagenode.h"
 #include "report/paragraphnode.h"
+#include "report/qtdevice.h"
 #include "report/reportclipboardout.h"
 #include "report/reportexportertool.h"
 #include "report/reportpdfout.h"
@@ -22,6 +23,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -431,6 +434,67 @@ TEST_F(ReportOutputs, QtOutputPageRangeAndLayoutSize)
     const QSizeF before = out.GetLayoutSize();
     out.SetLayoutSize(QSizeF(-1, -1));
     EXPECT_EQ(out.GetLayoutSize(), before);
+}
+
+// The preview's road: pages laid out a page at a time on a high-resolution printer. Texts
+// summed from the fonts' pair advances give the pages that Qt's layout of every text gives,
+// painting command for painting command.
+TEST_F(ReportOutputs, SummedTextSizesLayTheSamePages)
+{
+    auto doc = std::make_unique<DocumentNode>(QStringLiteral("Journal"));
+    auto *heading = new Heading1Node;
+    doc->AddChild(heading);
+    heading->AddText(QStringLiteral("Journal of the year"));
+    TableNode *table = doc->AddTable(QStringLiteral("grid"));
+    for (int c = 0; c < 5; ++c)
+        table->AddColumnNode();
+    for (int i = 0; i < 2500; ++i) {
+        TableRowNode *row = table->AddRow();
+        row->AddCell(QStringLiteral("%1.%2.2026").arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                         .arg(1 + i % 12, 2, 10, QLatin1Char('0')), QString());
+        row->AddCell(QString::number(1000 + i * 7), QString());
+        row->AddCell(i % 9 == 0 ? QStringLiteral("Caff\u00e8 e t\u00e8, ufficio %1").arg(i)
+                                : QStringLiteral("Transaction number %1 of the journal").arg(i),
+                     QString());
+        const int amount = i * 37 % 100000 - 50000;
+        row->AddCell(QStringLiteral("%1.%2").arg(amount).arg(i % 100, 2, 10, QLatin1Char('0')),
+                     amount < 0 ? QStringLiteral("num neg") : QStringLiteral("num"));
+        row->AddCell(QStringLiteral("1'%1.11").arg(i % 1000, 3, 10, QLatin1Char('0')), QString());
+    }
+    auto sheet = MakeSheet();
+    sheet->Parse(QStringLiteral("td { border: 1px solid black; padding: 2pt; }"
+                                " .num { text-align: right; } .neg { font-weight: bold; }"));
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const auto pages = [&](qint64 *summed) {
+        ReportQtOut out(QStringLiteral("Journal"), QSizeF(595.2756, 841.8898));
+        QtDevice *device = out.NewDevice();
+        out.BeginLayout(doc.get(), sheet.get(), &printer, nullptr);
+        while (out.LayoutMore(0)) {
+        }
+        std::vector<QByteArray> drawn;
+        for (int page = 1; page <= out.GetPageCount(); ++page) {
+            QPicture picture;
+            QPainter painter(&picture);
+            out.DrawPage(&painter, page);
+            painter.end();
+            drawn.emplace_back(picture.data(), int(picture.size()));
+        }
+        *summed = device->GetSummedTextCount();
+        return drawn;
+    };
+    qint64 summed = 0;
+    QtDevice::measureEveryText = true;
+    const std::vector<QByteArray> laidOut = pages(&summed);
+    QtDevice::measureEveryText = false;
+    EXPECT_EQ(summed, 0);
+    const std::vector<QByteArray> fromSums = pages(&summed);
+    EXPECT_GT(summed, 10000);
+    ASSERT_GT(laidOut.size(), 20u);
+    ASSERT_EQ(fromSums.size(), laidOut.size());
+    for (size_t i = 0; i < laidOut.size(); ++i)
+        EXPECT_TRUE(fromSums[i] == laidOut[i]) << "page " << i + 1;
 }
 
 TEST_F(ReportOutputs, ClipboardGetsHtmlAndText)

@@ -1,6 +1,7 @@
 #include "base/reportstyle/cssattributes.h"
 #include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/icssvisitor.h"
+#include "base/reportstyle/stringlistpool.h"
 #include "tests/base/reportstyle/testnode.h"
 
 #include <gtest/gtest.h>
@@ -206,6 +207,40 @@ TEST(CssStyleAccept, VisitsAttributesInAscendingIdOrder)
                            QStringLiteral("margin-top=1mm"),
                            QStringLiteral("color=red"),
                            QStringLiteral("end")}));
+}
+
+} // namespace
+
+namespace {
+
+// Appending through the pool gives the list that appending and then sharing gives, the pool's
+// own copy once it holds that list, and leaves other holders of a shared list alone.
+TEST(StringListPool, AppendIsAppendThenShare)
+{
+    const QStringList words = {QStringLiteral("first-child"), QStringLiteral("first-view"),
+                               QStringLiteral("following-view"), QStringLiteral("odd")};
+    for (int count = 1; count <= 10; ++count) {
+        SCOPED_TRACE(count);
+        QStringList appended;
+        QStringList shared;
+        QStringList again;
+        for (int i = 0; i < count; ++i) {
+            const QString &word = words.at(i % words.size());
+            StringListPool::Append(appended, word);
+            shared.append(word);
+            StringListPool::Share(shared);
+            const QStringList before = again;
+            StringListPool::Append(again, word);
+            EXPECT_EQ(before.size(), i) << "a shared list changed with its copy";
+        }
+        EXPECT_EQ(appended, shared);
+        EXPECT_EQ(again, shared);
+        // Up to the pool's word limit every holder ends on one list.
+        if (count <= 8) {
+            EXPECT_TRUE(&appended.constFirst() == &shared.constFirst());
+            EXPECT_TRUE(&again.constFirst() == &shared.constFirst());
+        }
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "report/sectionnode.h"
 #include "testview.h"
@@ -58,6 +59,40 @@ TEST_F(BoxFixture, SidesComeFromTheComputedStyle)
     EXPECT_EQ(box->GetContentRect(), QRectF(14, 17.5, 63, 28));
     EXPECT_EQ(box->GetContentSize(), QSizeF(63, 28));
     EXPECT_EQ(box->GetOuterSize(QSizeF(63, 28)), QSizeF(100, 50));
+}
+
+// Sides are remembered per view and per style; what they depend on still changes them:
+// a percentage follows the parent's size, flags and a changed own style apply at once, and a
+// view of the same style elsewhere gets the same sides.
+TEST_F(BoxFixture, RememberedSidesFollowWhatTheyDependOn)
+{
+    TestView *box = AddChild(QStringLiteral("box"));
+    box->SetSize(QSizeF(100, 50));
+    EXPECT_EQ(box->GetContentRect(), QRectF(14, 17.5, 63, 28));
+    parentView.SetSize(QSizeF(400, 100));
+    EXPECT_EQ(box->GetContentRect(), QRectF(14, 17.5, 43, 28)); // 10% of 400
+    parentView.SetSize(QSizeF(200, 100));
+
+    TestView *tall = AddChild(QStringLiteral("tall frame"));
+    TestView *twin = AddChild(QStringLiteral("tall frame"));
+    tall->SetSize(QSizeF(100, 50));
+    twin->SetSize(QSizeF(100, 50));
+    const QRectF framed = tall->GetContentRect();
+    EXPECT_EQ(twin->GetContentRect(), framed);
+    tall->SetBoxFlags(BoxView::NoPadding | BoxView::NoMargins | BoxView::NoBorders);
+    EXPECT_EQ(tall->GetContentRect(), QRectF(0, 0, 100, 50));
+    tall->SetBoxFlags(0);
+    EXPECT_EQ(tall->GetContentRect(), framed);
+    EXPECT_EQ(twin->GetContentRect(), framed);
+
+    // A view without a sheet has a style of its own, which may change after it was used.
+    SectionNode alone(QStringLiteral("x"));
+    TestView own(&alone, nullptr);
+    own.SetSize(QSizeF(100, 50));
+    own.GetComputedStyle()->SetAttributes(QStringLiteral("padding: 2pt; border-width: 0"));
+    EXPECT_EQ(own.GetContentRect(), QRectF(2, 2, 96, 46));
+    own.GetComputedStyle()->SetAttributes(QStringLiteral("padding: 5pt"));
+    EXPECT_EQ(own.GetContentRect(), QRectF(5, 5, 90, 40));
 }
 
 TEST_F(BoxFixture, UnsetBordersKeepTheirMediumRoom)

@@ -558,8 +558,9 @@ TEST_P(ImportaDispatch, each_choice_reaches_its_importer_and_shows_its_table)
     EXPECT_EQ(importatori.file, Percorso(QStringLiteral("sorgente.txt")));
     const bool testo = caso.voce == kTxt || caso.voce == kTxtConto;
     EXPECT_EQ(importatori.appunti, caso.appunti);
-    if (testo)
+    if (testo) {
         EXPECT_TRUE(importatori.utf8);
+    }
     if (caso.tabella >= 0) {
         const TabDatiView *pagina = finestra->currentTabDatiView();
         ASSERT_NE(pagina, nullptr);

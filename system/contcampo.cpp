@@ -3,7 +3,6 @@
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 #include "system/cstringtesto.h"
-#include "system/stradeprecedenti.h"
 #include "system/xmlserialiser.h"
 
 #include <QByteArray>
@@ -23,16 +22,6 @@ struct ColonnaMinoreTipo
     }
 };
 constexpr ColonnaMinoreTipo ColonnaMinore;
-
-// Before the entries change: a vector shared with a copy is copied anyway,
-// so with room for the columns a row's completion adds, not to be copied
-// again as it grows.
-void PrimaDiCambiare(QVector<ContCampo::Voce> &voci)
-{
-    constexpr int kMargine = 8;
-    if (!voci.isEmpty() && !voci.isDetached() && !StradePrecedenti::attive)
-        voci.reserve(voci.size() + kMargine);
-}
 
 const QString &TestoVuoto()
 {
@@ -105,7 +94,6 @@ void ContCampo::Memorizza(int colonna, const QString &testo)
 {
     // Rows are mostly filled in ascending column order: append without searching.
     if (m_voci.isEmpty() || m_voci.constLast().colonna < colonna) {
-        PrimaDiCambiare(m_voci);
         m_voci.append(Voce{colonna, testo});
         return;
     }
@@ -113,12 +101,9 @@ void ContCampo::Memorizza(int colonna, const QString &testo)
     const int indice = int(it - m_voci.cbegin());
     if (it != m_voci.cend() && it->colonna == colonna) {
         // An equal text is left alone: a shared map stays shared.
-        if (testo.isEmpty() || it->testo != testo) {
-            PrimaDiCambiare(m_voci);
+        if (testo.isEmpty() || it->testo != testo)
             m_voci[indice].testo = testo;
-        }
     } else {
-        PrimaDiCambiare(m_voci);
         m_voci.insert(indice, Voce{colonna, testo});
     }
 }
@@ -569,19 +554,6 @@ bool ContCampo::FromUShortArray(const ushort *units, int nUnits)
 {
     if (nUnits > 0 && !units)
         return false;
-    // The entries counted first: the vector is made once at its size instead
-    // of growing entry by entry (a read document holds many rows).
-    int voci = 0;
-    for (int p = 0; nUnits - p >= 3;) {
-        const quint32 lunghezza = quint32(units[p + 1]) | (quint32(units[p + 2]) << 16);
-        p += 3;
-        if (lunghezza > quint32(nUnits - p))
-            break;
-        p += int(lunghezza);
-        ++voci;
-    }
-    if (voci > 0 && m_base.isEmpty())
-        m_voci.reserve(m_voci.size() + voci);
     int pos = 0;
     while (pos < nUnits) {
         if (nUnits - pos < 3)

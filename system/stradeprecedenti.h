@@ -7,8 +7,8 @@
 // through the decimal arithmetic also for a text already in the stored form,
 // the amount of a posting read again for each cell, a credit amount inverted
 // again for each use, the sides' amount rounded even when already rounded.
-// Records and texts: a transaction record made for each row's check and
-// currency completion, a shared field vector copied without room to grow.
+// Records: a transaction record made for each row's check and currency
+// completion.
 // Imports: the rows converted by looking up every column of the target, each
 // rate conversion computed even when it repeats the last one, the currency
 // multiplier of each merged row looked up again.

@@ -142,7 +142,6 @@ int TrovaCoppiaStorica(const RigaList &righe,
     return coppia.indice;
 }
 
-// The multiplier of a row as a number: empty or zero counts as 1.
 // The last conversion of one road, by its texts: the check of a row converts
 // again what the row's completion converted a moment before.
 struct UltimaConversione
@@ -200,6 +199,7 @@ UltimaConversione &UltimaDaDivisaBase()
     return ultima;
 }
 
+// The multiplier of a row as a number: empty or zero counts as 1.
 CDecimal Moltiplicatore(const QString &testo)
 {
     CDecimal m(testo);

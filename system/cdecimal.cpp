@@ -455,6 +455,50 @@ void CDecimal::ImportoSottrai(const QString &text)
         ApplicaTesto(*this, text, &decNumberSubtract);
 }
 
+CDecimal CDecimal::DaUnita(qint64 units, int decimals)
+{
+    const bool negative = units < 0;
+    const quint64 magnitude = negative ? quint64(-(units + 1)) + 1 : quint64(units);
+    decNumber n;
+    decContext ctx = LocalContext(DEC_ROUND_HALF_EVEN);
+    if (magnitude <= std::numeric_limits<quint32>::max()) {
+        decNumberFromUInt32(&n, quint32(magnitude));
+    } else {
+        char buffer[24];
+        const auto end = std::to_chars(buffer, buffer + sizeof(buffer) - 1, magnitude).ptr;
+        *end = '\0';
+        decNumberFromString(&n, buffer, &ctx);
+    }
+    n.exponent = -decimals;
+    if (negative)
+        n.bits |= DECNEG;
+    CDecimal d;
+    FromNumber(d, n, ctx);
+    return d;
+}
+
+bool CDecimal::LeggiUnita(qint64 &units, int &decimals) const
+{
+    constexpr int kMaxDigits = 17;
+    decNumber n;
+    ToNumber(*this, n);
+    if (decNumberIsSpecial(&n) || (decNumberIsZero(&n) && decNumberIsNegative(&n)) || n.exponent > 0
+        || n.exponent < -kMaxDigits || n.digits > kMaxDigits)
+        return false;
+    const bool negative = decNumberIsNegative(&n);
+    decimals = -n.exponent;
+    n.exponent = 0;
+    n.bits &= ~DECNEG;
+    char buffer[kMaxDigits + 14];
+    decNumberToString(&n, buffer);
+    qint64 magnitude = 0;
+    const auto letto = std::from_chars(buffer, buffer + std::strlen(buffer), magnitude);
+    if (letto.ec != std::errc() || *letto.ptr != '\0')
+        return false;
+    units = negative ? -magnitude : magnitude;
+    return true;
+}
+
 bool operator==(const CDecimal &a, const CDecimal &b)
 {
     int order = 0;

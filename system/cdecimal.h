@@ -44,6 +44,13 @@ public:
     void ImportoAddiziona(const QString &text);
     void ImportoSottrai(const QString &text);
 
+    // units x 10^-decimals with exactly that exponent; decimals 0..17,
+    // |units| below 10^17.
+    static CDecimal DaUnita(qint64 units, int decimals);
+    // The inverse of DaUnita: false for NaN, infinities, a negative zero, a
+    // positive exponent, more than 17 decimals or more than 17 digits.
+    bool LeggiUnita(qint64 &units, int &decimals) const;
+
     // NaN compares equal to nothing, and is neither smaller nor greater.
     friend bool operator==(const CDecimal &a, const CDecimal &b);
     friend bool operator<(const CDecimal &a, const CDecimal &b);

@@ -3,7 +3,8 @@
 // The roads that faster ones replaced, kept so that the tests can compare the
 // figures of both; off in the program. Number reading in a recalculation: the
 // sign of an amount through the decimal parser, amount texts added to a
-// decimal after parsing them into one of their own, a field's number check
+// decimal after parsing them into one of their own, a running difference
+// computed in decimal arithmetic for each amount, a field's number check
 // through the decimal arithmetic also for a text already in the stored form,
 // the amount of a posting read again for each cell, a credit amount inverted
 // again for each use, the sides' amount rounded even when already rounded.

@@ -182,6 +182,21 @@ void SommeRegistrazioni::Registra(KDTabDati *tabella,
         somma.valore = CDecimal();
 }
 
+void SommeRegistrazioni::RegistraDecimale(CDecimal &destinazione,
+                                          const QString &importo,
+                                          int operazione)
+{
+    auto voce = std::find_if(m_decimali.begin(), m_decimali.end(), [&destinazione](const auto &v) {
+        return v.first == &destinazione;
+    });
+    if (voce == m_decimali.end())
+        voce = m_decimali.emplace(m_decimali.end(), &destinazione, SommaImporti(destinazione));
+    if (operazione == kSomma)
+        voce->second.Aggiungi(importo);
+    else
+        voce->second.Sottrai(importo);
+}
+
 std::vector<SommeRegistrazioni::RigaRegistrata>
 SommeRegistrazioni::RigheRegistrate(const KDTabDati *tabella) const
 {
@@ -205,6 +220,9 @@ SommeRegistrazioni::RigheRegistrate(const KDTabDati *tabella) const
 
 void SommeRegistrazioni::Scrivi()
 {
+    for (const auto &[destinazione, somma] : m_decimali)
+        *destinazione = somma.Valore();
+    m_decimali.clear();
     std::set<std::pair<KDTabDati *, int>> colonne;
     for (const Somma &somma : m_somme) {
         const CDecimal valore =

@@ -2,10 +2,12 @@
 
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
+#include "system/sommaimporti.h"
 
 #include <QString>
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class KDTabDati;
@@ -33,7 +35,15 @@ public:
     // hooks, marks the tables modified and tells their views once per column.
     // The sums are emptied.
     void Scrivi();
-    bool IsVuota() const { return m_somme.empty(); }
+    bool IsVuota() const { return m_somme.empty() && m_decimali.empty(); }
+
+    // Postings into a decimal outside the tables (a document's running
+    // difference), summed exactly as adding them one by one would and written
+    // into it by Scrivi. Only while RimandaDecimali is set, as the full
+    // recalculation sets it: nothing reads such a decimal while it runs.
+    void SetRimandaDecimali(bool rimanda) { m_rimandaDecimali = rimanda; }
+    bool RimandaDecimali() const { return m_rimandaDecimali; }
+    void RegistraDecimale(CDecimal &destinazione, const QString &importo, int operazione);
 
     struct RigaRegistrata
     {
@@ -63,6 +73,8 @@ private:
     Somma &Trova(KDTabDati *tabella, int riga, int ncd, const CArrotonda &arrotonda);
     static void InDecimale(Somma &somma);
 
+    bool m_rimandaDecimali = false;
+    std::vector<std::pair<CDecimal *, SommaImporti>> m_decimali;
     std::vector<KDTabDati *> m_tabelle;
     std::unordered_map<quint64, size_t> m_indice;
     std::vector<Somma> m_somme;

@@ -369,7 +369,11 @@ static bool RegistraLato(ContDoppia *app,
         return true;
     if (!centroCosto) {
         app->AggiornaTotaliClasse(ref.classe, importo, aggiungi, false);
-        if (aggiungi)
+        SommeRegistrazioni *somme = app->sommeRegistrazioni;
+        if (somme != nullptr && somme->RimandaDecimali())
+            somme->RegistraDecimale(
+                app->datiBaseConta.differenzaDareAvere, importo, aggiungi ? kSomma : kSottrai);
+        else if (aggiungi)
             app->datiBaseConta.differenzaDareAvere.ImportoAddiziona(importo);
         else
             app->datiBaseConta.differenzaDareAvere.ImportoSottrai(importo);

@@ -15,6 +15,7 @@
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
+#include "system/sommaimporti.h"
 #include "system/stradeprecedenti.h"
 #include "system/tipocampoconparti.h"
 
@@ -434,16 +435,16 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
 CDecimal ContDoppia::DifferenzaRegistrata(const TipoMovDoppia &mov)
 {
     // An empty amount counts as a zero, which can still change the exponent.
-    CDecimal differenza;
+    SommaImporti differenza;
     mov.PerImportiRegistrati([&differenza](const QString &importo, bool sottrai) {
         if (importo.isEmpty())
-            differenza += CDecimal();
+            differenza.AggiungiZero();
         else if (sottrai)
-            differenza.ImportoSottrai(importo);
+            differenza.Sottrai(importo);
         else
-            differenza.ImportoAddiziona(importo);
+            differenza.Aggiungi(importo);
     });
-    return differenza;
+    return differenza.Valore();
 }
 
 void ContDoppia::SegnalaMovimento(KDTabDati *tabella, const TipoMovDoppia &mov)

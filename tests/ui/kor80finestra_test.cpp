@@ -407,8 +407,9 @@ TEST_F(Kor80Finestra, a_message_with_warning_messages_off_stays_4000_ms_in_the_s
     // An information update meanwhile leaves it in place.
     emit Finestre().value(0)->currentChanged();
     QTest::qWait(3000);
-    if (tempo.elapsed() < 3900)
+    if (tempo.elapsed() < 3900) {
         EXPECT_TRUE(Stato()->currentMessage().contains(QLatin1String("Account 9999 not found")));
+    }
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return !Stato()->currentMessage().contains(QLatin1String("Account 9999")); },
         3000));

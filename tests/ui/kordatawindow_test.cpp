@@ -229,8 +229,9 @@ TEST_F(KorDataWindowProva, an_edit_marks_the_title_after_50_ms_and_saving_clears
     // The refresh is coalesced: nothing yet, one refresh after the timer. On a
     // loaded machine the edit itself may outlast the 50 ms (a coarse timer may
     // fire 5 % early), and then the refresh has rightly run already.
-    if (tempo.elapsed() < 40)
+    if (tempo.elapsed() < 40) {
         EXPECT_EQ(finestra->windowTitle(), titolo);
+    }
     EXPECT_TRUE(QTest::qWaitFor([&] { return finestra->windowTitle() == titolo + " (*)"; }, 5000))
         << finestra->windowTitle().toStdString();
     EXPECT_EQ(modifiche, 1);

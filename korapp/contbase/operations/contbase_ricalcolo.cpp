@@ -19,6 +19,7 @@
 #include "korapp/contbase/tiporigacodiva.h"
 #include "korapp/contbase/tiporigaitems.h"
 #include "system/appmsg.h"
+#include "system/stradeprecedenti.h"
 
 #include <QScopeGuard>
 #include <algorithm>
@@ -201,6 +202,7 @@ bool ContBase::RicalcolaRigheTabelle(std::initializer_list<KDTabDati *> tabelle,
 {
     // The postings are summed and written once, also after an interruption.
     SommeRegistrazioni somme;
+    somme.SetRimandaDecimali(!StradePrecedenti::attive);
     sommeRegistrazioni = registraPerCella ? nullptr : &somme;
     const auto scrivi = qScopeGuard([this, &somme] {
         sommeRegistrazioni = nullptr;

@@ -420,6 +420,13 @@ QStringList Figure(KorCartella &cartella, ContDoppia &app, const StrumentiProva 
                               .arg(righe.At(i).GetCampiDati().ToText(QLatin1Char(';'), true)));
     }
     figure.append(strumenti.Messaggi());
+    // The document's running differences, exponent and sign included.
+    const auto byte = [](const CDecimal &d) {
+        return QByteArray(reinterpret_cast<const char *>(&d), sizeof(CDecimal)).toHex();
+    };
+    figure.append(QStringLiteral("D %1 %2").arg(
+        QString::fromLatin1(byte(app.datiBaseConta.differenzaDareAvere)),
+        QString::fromLatin1(byte(app.datiBaseConta.differenzaSaldiIniziali))));
     const auto journal = app.GetJournal(JournalTransactionsParam::ParametriCompleti(), true);
     const RigaList &righe = journal->GetRighe();
     for (int i = 0; i < righe.Count(); ++i)
@@ -643,17 +650,19 @@ INSTANTIATE_TEST_SUITE_P(Documenti,
 class StradeRicalcolo : public ::testing::TestWithParam<CasoCambi>
 {};
 
-// Amount signs read without the decimal parser and amount texts added to
-// decimals without parsing them into decimals of their own, against the
-// roads they replaced.
+// Amount signs read without the decimal parser, amount texts added to
+// decimals without parsing them into decimals of their own and running
+// differences summed in fixed point, against the roads they replaced.
 TEST_P(StradeRicalcolo, short_roads_give_the_figures_of_the_previous_roads)
 {
     ConfrontaStrade(GetParam(), [](bool precedenti) { StradePrecedenti::attive = precedenti; });
 }
 
+std::vector<CasoCambi> DocumentiControlli();
+
 INSTANTIATE_TEST_SUITE_P(Documenti,
                          StradeRicalcolo,
-                         ::testing::ValuesIn(DocumentiConfronto()),
+                         ::testing::ValuesIn(DocumentiControlli()),
                          korvel::NomiCasi(&CasoCambi::nome));
 
 // One-sided rows whose group sums return to zero, an unknown account, a

@@ -1,0 +1,121 @@
+#include "system/sommaimporti.h"
+
+#include "system/stradeprecedenti.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMaxCifre = 17;
+
+qint64 Potenza10(int n)
+{
+    qint64 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+// The forms the decimal road reads as a plain number: an optional minus,
+// digits, at most one point after a digit and followed by one; at most 17
+// digits here.
+bool LeggiSemplice(const QString &testo, qint64 &unita, int &decimali)
+{
+    const QChar *c = testo.constData();
+    const int n = testo.size();
+    int i = 0;
+    const bool negativo = n > 0 && c[0] == QLatin1Char('-');
+    if (negativo)
+        ++i;
+    const int primaCifra = i;
+    qint64 valore = 0;
+    int cifre = 0;
+    bool punto = false;
+    decimali = 0;
+    for (; i < n; ++i) {
+        const ushort u = c[i].unicode();
+        if (u >= '0' && u <= '9') {
+            if (++cifre > kMaxCifre)
+                return false;
+            valore = valore * 10 + (u - '0');
+            decimali += punto ? 1 : 0;
+        } else if (u == '.' && !punto && i > primaCifra) {
+            punto = true;
+        } else {
+            return false;
+        }
+    }
+    if (cifre == 0 || (punto && decimali == 0))
+        return false;
+    unita = negativo ? -valore : valore;
+    return true;
+}
+
+// a at decimals da, as units of 10^-a; false when the result would need more than 17 digits.
+bool Scala(qint64 a, int da, int a_decimali, qint64 &risultato)
+{
+    if (a_decimali == da) {
+        risultato = a;
+        return true;
+    }
+    const qint64 limite = Potenza10(kMaxCifre);
+    return !__builtin_mul_overflow(a, Potenza10(a_decimali - da), &risultato) && risultato < limite
+           && risultato > -limite;
+}
+
+} // namespace
+
+SommaImporti::SommaImporti(const CDecimal &inizio)
+{
+    if (!inizio.LeggiUnita(m_unita, m_decimali)) {
+        m_intera = false;
+        m_valore = inizio;
+    }
+}
+
+void SommaImporti::AggiungiZero()
+{
+    // A zero of exponent 0 keeps both the value and the exponent of a sum in units.
+    if (!m_intera)
+        m_valore += CDecimal();
+}
+
+CDecimal SommaImporti::Valore() const
+{
+    return m_intera ? CDecimal::DaUnita(m_unita, m_decimali) : m_valore;
+}
+
+void SommaImporti::Applica(const QString &testo, bool sottrai)
+{
+    if (testo.isEmpty())
+        return;
+    if (m_intera && StradePrecedenti::attive) {
+        m_valore = CDecimal::DaUnita(m_unita, m_decimali);
+        m_intera = false;
+    }
+    if (m_intera) {
+        qint64 unita = 0;
+        int decimali = 0;
+        if (LeggiSemplice(testo, unita, decimali)) {
+            // The exponent of an exact sum is the smaller of the two.
+            const int scala = std::max(m_decimali, decimali);
+            qint64 a = 0;
+            qint64 b = 0;
+            qint64 r = 0;
+            const qint64 limite = Potenza10(kMaxCifre);
+            if (Scala(m_unita, m_decimali, scala, a) && Scala(unita, decimali, scala, b)
+                && !(sottrai ? __builtin_sub_overflow(a, b, &r) : __builtin_add_overflow(a, b, &r))
+                && r < limite && r > -limite) {
+                m_unita = r;
+                m_decimali = scala;
+                return;
+            }
+        }
+        m_valore = CDecimal::DaUnita(m_unita, m_decimali);
+        m_intera = false;
+    }
+    if (sottrai)
+        m_valore.ImportoSottrai(testo);
+    else
+        m_valore.ImportoAddiziona(testo);
+}

@@ -35,6 +35,7 @@
 #include <QTextCursor>
 #include <QToolBar>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -457,7 +458,13 @@ TEST_F(DlgHtmlEditorProva, ok_is_refused_while_the_page_gives_no_text_and_nothin
     editor->setText(QStringLiteral("<p>Kept</p>"), 1);
     Mostra();
     ASSERT_TRUE(editor->getText().contains(QLatin1String("Kept")));
-    editor->setPageWaitMs(0);
+    // The page is kept busy for three seconds, so its text cannot come within a
+    // short wait. A wait of 0 ms alone was a race: on a loaded machine the
+    // page could answer before the wait began.
+    Pagina()->page()->runJavaScript(
+        QStringLiteral("var fine = Date.now() + 3000; while (Date.now() < fine) {}"),
+        QWebEngineScript::ApplicationWorld);
+    editor->setPageWaitMs(200);
     auto *ok = editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
     QTest::mouseClick(ok, Qt::LeftButton);
     ASSERT_EQ(dialoghi.errori.size(), 1);

@@ -6,15 +6,7 @@
 
 namespace {
 
-constexpr int kMaxCifre = 17;
-
-qint64 Potenza10(int n)
-{
-    qint64 p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
-}
+constexpr int kMaxCifre = SommaImporti::kMaxCifre;
 
 // The forms the decimal road reads as a plain number: an optional minus,
 // digits, at most one point after a digit and followed by one; at most 17
@@ -51,19 +43,33 @@ bool LeggiSemplice(const QString &testo, qint64 &unita, int &decimali)
     return true;
 }
 
-// a at decimals da, as units of 10^-a; false when the result would need more than 17 digits.
-bool Scala(qint64 a, int da, int a_decimali, qint64 &risultato)
+// Units of 10^-da as units of 10^-a (a >= da); false when they would need
+// more than 17 digits.
+bool Scala(qint64 unita, int da, int a, qint64 &risultato)
 {
-    if (a_decimali == da) {
-        risultato = a;
+    if (a == da) {
+        risultato = unita;
         return true;
     }
-    const qint64 limite = Potenza10(kMaxCifre);
-    return !__builtin_mul_overflow(a, Potenza10(a_decimali - da), &risultato) && risultato < limite
-           && risultato > -limite;
+    return !__builtin_mul_overflow(unita, SommaImporti::Potenza10(a - da), &risultato)
+           && SommaImporti::EntroCifre(risultato);
 }
 
 } // namespace
+
+qint64 SommaImporti::Potenza10(int n)
+{
+    qint64 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+bool SommaImporti::EntroCifre(qint64 unita)
+{
+    const qint64 limite = Potenza10(kMaxCifre);
+    return unita < limite && unita > -limite;
+}
 
 SommaImporti::SommaImporti(const CDecimal &inizio)
 {
@@ -102,10 +108,9 @@ void SommaImporti::Applica(const QString &testo, bool sottrai)
             qint64 a = 0;
             qint64 b = 0;
             qint64 r = 0;
-            const qint64 limite = Potenza10(kMaxCifre);
             if (Scala(m_unita, m_decimali, scala, a) && Scala(unita, decimali, scala, b)
                 && !(sottrai ? __builtin_sub_overflow(a, b, &r) : __builtin_add_overflow(a, b, &r))
-                && r < limite && r > -limite) {
+                && EntroCifre(r)) {
                 m_unita = r;
                 m_decimali = scala;
                 return;

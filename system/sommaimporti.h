@@ -25,6 +25,13 @@ public:
 
     CDecimal Valore() const;
 
+    // Sums kept as scaled integers hold at most this many digits, so that an
+    // addition cannot overflow before a check sees it.
+    static constexpr int kMaxCifre = 17;
+    static qint64 Potenza10(int n);
+    // True while the units need at most kMaxCifre digits.
+    static bool EntroCifre(qint64 unita);
+
 private:
     void Applica(const QString &testo, bool sottrai);
 

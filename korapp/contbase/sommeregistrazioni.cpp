@@ -11,18 +11,8 @@
 
 namespace {
 
-// Scaled integers hold at most this many digits, so sums of them cannot overflow
-// before a check catches it.
-constexpr int kMaxCifre = 17;
+constexpr int kMaxCifre = SommaImporti::kMaxCifre;
 constexpr int kMaxDecimali = 8;
-
-qint64 Potenza10(int n)
-{
-    qint64 p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
-}
 
 // The decimals the rule rounds to, as the decimal arithmetic counts them.
 int DecimaliEffettivi(const CArrotonda &arrotonda)
@@ -72,21 +62,6 @@ bool LeggiUnita(const QString &testo, int decimali, qint64 &unita)
     return true;
 }
 
-QString TestoUnita(qint64 unita, int decimali)
-{
-    if (decimali == 0)
-        return QString::number(unita);
-    const qint64 p = Potenza10(decimali);
-    const bool negativo = unita < 0;
-    const quint64 assoluto = negativo ? quint64(-(unita + 1)) + 1 : quint64(unita);
-    QString testo = QString::number(assoluto / quint64(p));
-    testo.append(QLatin1Char('.'));
-    testo.append(QString::number(assoluto % quint64(p)).rightJustified(decimali, QLatin1Char('0')));
-    if (negativo)
-        testo.prepend(QLatin1Char('-'));
-    return testo;
-}
-
 } // namespace
 
 SommeRegistrazioni::Somma &
@@ -127,7 +102,7 @@ SommeRegistrazioni::Trova(KDTabDati *tabella, int riga, int ncd, const CArrotond
 
 void SommeRegistrazioni::InDecimale(Somma &somma)
 {
-    somma.valore = CDecimal(TestoUnita(somma.unita, somma.decimali));
+    somma.valore = CDecimal::DaUnita(somma.unita, somma.decimali);
     somma.intera = false;
 }
 
@@ -163,8 +138,7 @@ void SommeRegistrazioni::Registra(KDTabDati *tabella,
             const bool traboccato = operazione == kSomma
                                         ? __builtin_add_overflow(somma.unita, unita, &risultato)
                                         : __builtin_sub_overflow(somma.unita, unita, &risultato);
-            if (!traboccato && risultato < Potenza10(kMaxCifre)
-                && risultato > -Potenza10(kMaxCifre)) {
+            if (!traboccato && SommaImporti::EntroCifre(risultato)) {
                 somma.unita = risultato;
                 return;
             }
@@ -226,7 +200,7 @@ void SommeRegistrazioni::Scrivi()
     std::set<std::pair<KDTabDati *, int>> colonne;
     for (const Somma &somma : m_somme) {
         const CDecimal valore =
-            somma.intera ? CDecimal(TestoUnita(somma.unita, somma.decimali)) : somma.valore;
+            somma.intera ? CDecimal::DaUnita(somma.unita, somma.decimali) : somma.valore;
         RigaList &righe = somma.tabella->GetRigaList(RigaList::IdListaBase);
         if (!righe.IsIndiceValido(somma.riga))
             continue;

@@ -14,6 +14,7 @@
 #include <dlfcn.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -127,5 +128,14 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     const int esito = RUN_ALL_TESTS();
     LasciaFontconfigVuoto();
+    // CTest runs each discovered case by its name. A filter that finds no case
+    // would pass without running anything: a name that is not the same in every
+    // process (an address in a parameter's name) is such a case.
+    const std::string filtro = GTEST_FLAG_GET(filter);
+    if (esito == 0 && !GTEST_FLAG_GET(list_tests) && filtro != "*"
+        && ::testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
+        std::fprintf(stderr, "No test matches the filter \"%s\".\n", filtro.c_str());
+        return 1;
+    }
     return esito;
 }

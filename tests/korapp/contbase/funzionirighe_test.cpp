@@ -464,7 +464,10 @@ const CasoSomma kCasiSomma[] = {
     {"-1", true, "9", "11"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Casi, Somma, ::testing::ValuesIn(kCasiSomma), korvel::NomiValori());
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         Somma,
+                         ::testing::ValuesIn(kCasiSomma),
+                         korvel::NomiCasi(&CasoSomma::importo));
 
 struct CasoSenzaDati
 {

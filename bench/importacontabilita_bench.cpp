@@ -1,6 +1,9 @@
 // Imports into an accounting document on generated data:
 // - merging a copy of the double-entry benchmark document (100,000
-//   transactions) into the document itself, amounts and rates replaced;
+//   transactions) into the document itself, amounts and rates replaced:
+//   BM_UnisciCopia on the document as a user's file is saved, recalculated;
+//   BM_UnisciCopiaNonRicalcolato on the generated file, saved without a
+//   recalculation, whose rows the merge's recalculation completes first;
 // - 20,000 accounts from text with column headers, replacing opening balances
 //   and with cost centres, into a table of 20,000 accounts;
 // - 100,000 movements of a cash book taken over, grouped monthly, into the
@@ -53,13 +56,16 @@ QString Temporaneo(const QString &nome)
     return QDir(QDir::tempPath()).filePath(nome);
 }
 
-void BM_UnisciCopia(benchmark::State &state)
+void UnisciCopia(benchmark::State &state, bool ricalcolato)
 {
     korvelbench::StrumentiBench strumenti;
     WaitTool attesa;
     // A smaller document for profiling under an instruction counter.
-    const int transazioni = qEnvironmentVariableIntValue("KORVEL_BENCH_UNISCI_TRANSAZIONI");
-    const QString percorso = korvelbench::FileDoppiaBench(state, transazioni > 0 ? transazioni : 100000);
+    const int variabile = qEnvironmentVariableIntValue("KORVEL_BENCH_UNISCI_TRANSAZIONI");
+    const int transazioni = variabile > 0 ? variabile : 100000;
+    const QString percorso =
+        ricalcolato ? korvelbench::FileDoppiaBenchRicalcolato(state, strumenti.mgr, transazioni)
+                    : korvelbench::FileDoppiaBench(state, transazioni);
     if (percorso.isEmpty())
         return;
     const QString copia = Temporaneo(QStringLiteral("korvel-bench-unisci-copia.ac2"));
@@ -94,6 +100,16 @@ void BM_UnisciCopia(benchmark::State &state)
         strumenti.mgr.RilasciaCartella(documento, false);
         state.ResumeTiming();
     }
+}
+
+void BM_UnisciCopia(benchmark::State &state)
+{
+    UnisciCopia(state, true);
+}
+
+void BM_UnisciCopiaNonRicalcolato(benchmark::State &state)
+{
+    UnisciCopia(state, false);
 }
 
 void BM_ImportaConti(benchmark::State &state)
@@ -241,6 +257,7 @@ void BM_RiprendiCassa(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_UnisciCopia)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_UnisciCopiaNonRicalcolato)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ImportaConti)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_RiprendiCassa)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 

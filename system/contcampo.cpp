@@ -28,6 +28,23 @@ const QString &TestoVuoto()
     static const QString vuoto;
     return vuoto;
 }
+
+// The entry of the column among entries sorted by column, null when missing.
+// The range is halved without a branch on the comparison: rows are short and
+// looked up many times.
+const ContCampo::Voce *Cerca(const QVector<ContCampo::Voce> &voci, int colonna)
+{
+    int n = voci.size();
+    if (n == 0)
+        return nullptr;
+    const ContCampo::Voce *p = voci.constData();
+    while (n > 1) {
+        const int meta = n / 2;
+        p = p[meta].colonna <= colonna ? p + meta : p;
+        n -= meta;
+    }
+    return p->colonna == colonna ? p : nullptr;
+}
 } // namespace
 
 ContCampo ContCampo::SuBase(const ContCampo &altra)
@@ -84,10 +101,8 @@ int ContCampo::Count() const
 
 int ContCampo::IndiceDi(int colonna) const
 {
-    const auto it = std::lower_bound(m_voci.cbegin(), m_voci.cend(), colonna, ColonnaMinore);
-    if (it == m_voci.cend() || it->colonna != colonna)
-        return -1;
-    return int(it - m_voci.cbegin());
+    const Voce *voce = Cerca(m_voci, colonna);
+    return voce ? int(voce - m_voci.constData()) : -1;
 }
 
 void ContCampo::Memorizza(int colonna, const QString &testo)
@@ -115,14 +130,10 @@ QString ContCampo::GetValore(int colonna) const
 
 const QString &ContCampo::GetValoreRef(int colonna) const
 {
-    const int indice = IndiceDi(colonna);
-    if (indice >= 0)
-        return m_voci.at(indice).testo;
-    if (!m_base.isEmpty()) {
-        const auto it = std::lower_bound(m_base.cbegin(), m_base.cend(), colonna, ColonnaMinore);
-        if (it != m_base.cend() && it->colonna == colonna)
-            return it->testo;
-    }
+    if (const Voce *voce = Cerca(m_voci, colonna))
+        return voce->testo;
+    if (const Voce *voce = Cerca(m_base, colonna))
+        return voce->testo;
     return TestoVuoto();
 }
 

@@ -226,33 +226,6 @@ QString FileDoppiaBench(benchmark::State &state, int transazioni)
     return percorso;
 }
 
-QString FileDoppiaBenchRicalcolato(benchmark::State &state, KorCartMgr &mgr, int transazioni)
-{
-    const QString generato = FileDoppiaBench(state, transazioni);
-    if (generato.isEmpty())
-        return generato;
-    const QString percorso = QDir::temp().filePath(
-        QStringLiteral("korvel-bench/doppia_%1_ricalcolato.ac2").arg(transazioni));
-    if (QFileInfo::exists(percorso))
-        return percorso;
-    KorCartella *documento = ApriFileDoppiaBench(mgr, generato);
-    if (documento == nullptr || documento->GetApplicazione() == nullptr) {
-        if (documento != nullptr)
-            mgr.RilasciaCartella(documento, false);
-        state.SkipWithError("the document does not open");
-        return QString();
-    }
-    documento->GetApplicazione()->Ricalcola();
-    const bool salvato = documento->SalvaFile(percorso, false, false);
-    mgr.RilasciaCartella(documento, false);
-    if (!salvato) {
-        QFile::remove(percorso);
-        state.SkipWithError("the recalculated document is not saved");
-        return QString();
-    }
-    return percorso;
-}
-
 KorCartella *ApriFileDoppiaBench(KorCartMgr &mgr, const QString &percorso)
 {
     return mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);

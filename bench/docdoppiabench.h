@@ -48,12 +48,6 @@ QString CreaFileDoppiaBench(int transazioni, const QString &cartella);
 // empty, with the benchmark skipped, when the generator fails.
 QString FileDoppiaBench(benchmark::State &state, int transazioni);
 
-// The same document as a user's saved file: opened through the manager,
-// fully recalculated and saved under its own name beside the generated one,
-// which stays as it is. Empty, with the benchmark skipped, on failure; an
-// existing file is reused.
-QString FileDoppiaBenchRicalcolato(benchmark::State &state, KorCartMgr &mgr, int transazioni);
-
 // The saved benchmark document read through the manager (one use); null
 // when it does not open.
 KorCartella *ApriFileDoppiaBench(KorCartMgr &mgr, const QString &percorso);

@@ -1,9 +1,6 @@
 // Imports into an accounting document on generated data:
 // - merging a copy of the double-entry benchmark document (100,000
-//   transactions) into the document itself, amounts and rates replaced:
-//   BM_UnisciCopia on the document as a user's file is saved, recalculated;
-//   BM_UnisciCopiaNonRicalcolato on the generated file, saved without a
-//   recalculation, whose rows the merge's recalculation completes first;
+//   transactions) into the document itself, amounts and rates replaced;
 // - 20,000 accounts from text with column headers, replacing opening balances
 //   and with cost centres, into a table of 20,000 accounts;
 // - 100,000 movements of a cash book taken over, grouped monthly, into the
@@ -56,16 +53,13 @@ QString Temporaneo(const QString &nome)
     return QDir(QDir::tempPath()).filePath(nome);
 }
 
-void UnisciCopia(benchmark::State &state, bool ricalcolato)
+void BM_UnisciCopia(benchmark::State &state)
 {
     korvelbench::StrumentiBench strumenti;
     WaitTool attesa;
     // A smaller document for profiling under an instruction counter.
-    const int variabile = qEnvironmentVariableIntValue("KORVEL_BENCH_UNISCI_TRANSAZIONI");
-    const int transazioni = variabile > 0 ? variabile : 100000;
-    const QString percorso =
-        ricalcolato ? korvelbench::FileDoppiaBenchRicalcolato(state, strumenti.mgr, transazioni)
-                    : korvelbench::FileDoppiaBench(state, transazioni);
+    const int transazioni = qEnvironmentVariableIntValue("KORVEL_BENCH_UNISCI_TRANSAZIONI");
+    const QString percorso = korvelbench::FileDoppiaBench(state, transazioni > 0 ? transazioni : 100000);
     if (percorso.isEmpty())
         return;
     const QString copia = Temporaneo(QStringLiteral("korvel-bench-unisci-copia.ac2"));
@@ -100,16 +94,6 @@ void UnisciCopia(benchmark::State &state, bool ricalcolato)
         strumenti.mgr.RilasciaCartella(documento, false);
         state.ResumeTiming();
     }
-}
-
-void BM_UnisciCopia(benchmark::State &state)
-{
-    UnisciCopia(state, true);
-}
-
-void BM_UnisciCopiaNonRicalcolato(benchmark::State &state)
-{
-    UnisciCopia(state, false);
 }
 
 void BM_ImportaConti(benchmark::State &state)
@@ -257,7 +241,6 @@ void BM_RiprendiCassa(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_UnisciCopia)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_UnisciCopiaNonRicalcolato)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ImportaConti)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_RiprendiCassa)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 

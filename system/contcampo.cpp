@@ -29,6 +29,18 @@ const QString &TestoVuoto()
     return vuoto;
 }
 
+// QString's equality with its most frequent answers found inline: another
+// size, the same shared text, two empty texts.
+inline bool Uguali(const QString &a, const QString &b)
+{
+    const int n = a.size();
+    if (n != b.size())
+        return false;
+    if (n == 0 || a.constData() == b.constData())
+        return true;
+    return a == b;
+}
+
 // The entry of the column among entries sorted by column, null when missing.
 // The range is halved without a branch on the comparison: rows are short and
 // looked up many times.
@@ -116,7 +128,7 @@ void ContCampo::Memorizza(int colonna, const QString &testo)
     const int indice = int(it - m_voci.cbegin());
     if (it != m_voci.cend() && it->colonna == colonna) {
         // An equal text is left alone: a shared map stays shared.
-        if (testo.isEmpty() || it->testo != testo)
+        if (testo.isEmpty() || !Uguali(it->testo, testo))
             m_voci[indice].testo = testo;
     } else {
         m_voci.insert(indice, Voce{colonna, testo});
@@ -156,7 +168,7 @@ bool ContCampo::HasAnyValore(int colonna1, int colonna2, int colonna3) const
 bool ContCampo::IsValoreUguale(int colonna, const QString &testo) const
 {
     // A missing entry reads as the empty text.
-    return GetValoreRef(colonna) == testo;
+    return Uguali(GetValoreRef(colonna), testo);
 }
 
 double ContCampo::GetDouble(int colonna) const
@@ -405,7 +417,7 @@ bool ContCampo::operator==(const ContCampo &altro) const
     for (int i = 0; i < m_voci.size(); ++i) {
         const Voce &a = m_voci.at(i);
         const Voce &b = altro.m_voci.at(i);
-        if (a.colonna != b.colonna || a.testo != b.testo)
+        if (a.colonna != b.colonna || !Uguali(a.testo, b.testo))
             return false;
     }
     return true;

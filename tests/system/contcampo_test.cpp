@@ -123,6 +123,12 @@ TEST(ContCampo, getters_on_absent_and_present_columns)
     EXPECT_TRUE(cc.IsValoreUguale(2, U("x")));
     EXPECT_FALSE(cc.IsValoreUguale(2, U("X")));
     EXPECT_TRUE(cc.IsValoreUguale(5, QString()));
+    // An empty text is a missing one; texts compare by their characters.
+    EXPECT_TRUE(cc.IsValoreUguale(5, U("")));
+    EXPECT_FALSE(cc.IsValoreUguale(2, U("")));
+    EXPECT_FALSE(cc.IsValoreUguale(9, U("yy")));
+    EXPECT_TRUE(cc.IsValoreUguale(9, cc.GetValoreRef(9)));
+    EXPECT_TRUE(cc.IsValoreUguale(9, QString(QLatin1Char('y'))));
 }
 
 // Every column before, at, between and after the entries of maps of each

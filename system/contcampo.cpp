@@ -173,17 +173,17 @@ bool ContCampo::IsValoreUguale(int colonna, const QString &testo) const
 
 double ContCampo::GetDouble(int colonna) const
 {
-    return CStringNumero::ConvTod(GetValore(colonna));
+    return CStringNumero::ConvTod(GetValoreRef(colonna));
 }
 
 int ContCampo::GetInt(int colonna) const
 {
-    return CStringNumero::ConvToi(GetValore(colonna));
+    return CStringNumero::ConvToi(GetValoreRef(colonna));
 }
 
 CDecimal ContCampo::GetDecimal(int colonna) const
 {
-    return CDecimal(GetValore(colonna));
+    return CDecimal(GetValoreRef(colonna));
 }
 
 bool ContCampo::SetDecimal(int colonna,

@@ -28,6 +28,35 @@ const QString &TestoVuoto()
     static const QString vuoto;
     return vuoto;
 }
+
+// QString's equality with its most frequent answers found inline: another
+// size, the same shared text, two empty texts.
+inline bool Uguali(const QString &a, const QString &b)
+{
+    const int n = a.size();
+    if (n != b.size())
+        return false;
+    if (n == 0 || a.constData() == b.constData())
+        return true;
+    return a == b;
+}
+
+// The entry of the column among entries sorted by column, null when missing.
+// The range is halved without a branch on the comparison: rows are short and
+// looked up many times.
+const ContCampo::Voce *Cerca(const QVector<ContCampo::Voce> &voci, int colonna)
+{
+    int n = voci.size();
+    if (n == 0)
+        return nullptr;
+    const ContCampo::Voce *p = voci.constData();
+    while (n > 1) {
+        const int meta = n / 2;
+        p = p[meta].colonna <= colonna ? p + meta : p;
+        n -= meta;
+    }
+    return p->colonna == colonna ? p : nullptr;
+}
 } // namespace
 
 ContCampo ContCampo::SuBase(const ContCampo &altra)
@@ -84,10 +113,8 @@ int ContCampo::Count() const
 
 int ContCampo::IndiceDi(int colonna) const
 {
-    const auto it = std::lower_bound(m_voci.cbegin(), m_voci.cend(), colonna, ColonnaMinore);
-    if (it == m_voci.cend() || it->colonna != colonna)
-        return -1;
-    return int(it - m_voci.cbegin());
+    const Voce *voce = Cerca(m_voci, colonna);
+    return voce ? int(voce - m_voci.constData()) : -1;
 }
 
 void ContCampo::Memorizza(int colonna, const QString &testo)
@@ -101,7 +128,7 @@ void ContCampo::Memorizza(int colonna, const QString &testo)
     const int indice = int(it - m_voci.cbegin());
     if (it != m_voci.cend() && it->colonna == colonna) {
         // An equal text is left alone: a shared map stays shared.
-        if (testo.isEmpty() || it->testo != testo)
+        if (testo.isEmpty() || !Uguali(it->testo, testo))
             m_voci[indice].testo = testo;
     } else {
         m_voci.insert(indice, Voce{colonna, testo});
@@ -115,14 +142,10 @@ QString ContCampo::GetValore(int colonna) const
 
 const QString &ContCampo::GetValoreRef(int colonna) const
 {
-    const int indice = IndiceDi(colonna);
-    if (indice >= 0)
-        return m_voci.at(indice).testo;
-    if (!m_base.isEmpty()) {
-        const auto it = std::lower_bound(m_base.cbegin(), m_base.cend(), colonna, ColonnaMinore);
-        if (it != m_base.cend() && it->colonna == colonna)
-            return it->testo;
-    }
+    if (const Voce *voce = Cerca(m_voci, colonna))
+        return voce->testo;
+    if (const Voce *voce = Cerca(m_base, colonna))
+        return voce->testo;
     return TestoVuoto();
 }
 
@@ -145,22 +168,22 @@ bool ContCampo::HasAnyValore(int colonna1, int colonna2, int colonna3) const
 bool ContCampo::IsValoreUguale(int colonna, const QString &testo) const
 {
     // A missing entry reads as the empty text.
-    return GetValoreRef(colonna) == testo;
+    return Uguali(GetValoreRef(colonna), testo);
 }
 
 double ContCampo::GetDouble(int colonna) const
 {
-    return CStringNumero::ConvTod(GetValore(colonna));
+    return CStringNumero::ConvTod(GetValoreRef(colonna));
 }
 
 int ContCampo::GetInt(int colonna) const
 {
-    return CStringNumero::ConvToi(GetValore(colonna));
+    return CStringNumero::ConvToi(GetValoreRef(colonna));
 }
 
 CDecimal ContCampo::GetDecimal(int colonna) const
 {
-    return CDecimal(GetValore(colonna));
+    return CDecimal(GetValoreRef(colonna));
 }
 
 bool ContCampo::SetDecimal(int colonna,
@@ -394,7 +417,7 @@ bool ContCampo::operator==(const ContCampo &altro) const
     for (int i = 0; i < m_voci.size(); ++i) {
         const Voce &a = m_voci.at(i);
         const Voce &b = altro.m_voci.at(i);
-        if (a.colonna != b.colonna || a.testo != b.testo)
+        if (a.colonna != b.colonna || !Uguali(a.testo, b.testo))
             return false;
     }
     return true;

@@ -11,8 +11,9 @@
 // Records: a transaction record made for each row's check and currency
 // completion.
 // Imports: the rows converted by looking up every column of the target, each
-// rate conversion computed even when it repeats the last one, the currency
-// multiplier of each merged row looked up again.
+// rate conversion computed even when it repeats the last one, each rate
+// parsed and divided by its multiplier again for every conversion, the
+// currency multiplier of each merged row looked up again.
 struct StradePrecedenti
 {
     static bool attive;

@@ -76,7 +76,7 @@ void TipoRiga::CampoDatiSetDecimal(
 
 bool TipoRiga::CampoDatiSetSeDiverso(int ncd, const QString &testo)
 {
-    if (!ContCampo::IsColonnaValida(ncd) || campiDati.GetValoreRef(ncd) == testo)
+    if (!ContCampo::IsColonnaValida(ncd) || campiDati.IsValoreUguale(ncd, testo))
         return false;
     campiDati.SetValore(ncd, testo);
     return true;

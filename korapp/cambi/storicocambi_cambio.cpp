@@ -208,6 +208,52 @@ CDecimal Moltiplicatore(const QString &testo)
     return m;
 }
 
+// The last rate of the conversions, by its texts: whether it converts, the
+// multiplier's sign and the rate over the multiplier, the same for both
+// directions. The rows of a document mostly share a few rates.
+struct UltimoCambio
+{
+    bool valido = false;
+    QString cambio;
+    QString moltiplicatore;
+    bool converte = false;
+    bool positivo = false;
+    CDecimal quoziente;
+};
+
+// The rate of the texts as the conversions use it; false when it is zero or
+// not a number, which converts nothing.
+bool QuozienteCambio(const QString &testoCambio,
+                     const QString &moltiplicatore,
+                     bool &positivo,
+                     CDecimal &quoziente)
+{
+    thread_local UltimoCambio ultimo;
+    const bool ricorda = !StradePrecedenti::attive;
+    if (ricorda && ultimo.valido && ultimo.cambio == testoCambio
+        && ultimo.moltiplicatore == moltiplicatore) {
+        positivo = ultimo.positivo;
+        quoziente = ultimo.quoziente;
+        return ultimo.converte;
+    }
+    const CDecimal cambio(testoCambio);
+    const bool converte = !cambio.IsZero() && !cambio.IsNaN();
+    if (converte) {
+        const CDecimal m = Moltiplicatore(moltiplicatore);
+        positivo = m.GetSign() > 0;
+        quoziente = positivo ? cambio / m : cambio / m.Abs();
+    }
+    if (ricorda) {
+        ultimo.valido = true;
+        ultimo.cambio = testoCambio;
+        ultimo.moltiplicatore = moltiplicatore;
+        ultimo.converte = converte;
+        ultimo.positivo = positivo;
+        ultimo.quoziente = quoziente;
+    }
+    return converte;
+}
+
 // A rate of a leg: empty counts as 1.
 CDecimal CambioTratta(const QString &testo)
 {
@@ -750,13 +796,12 @@ bool StoricoCambi::Cambio_ConvertiInDivisaBase(const CArrotonda &arrotonda,
     bool esito = false;
     if (ultima.Trova(arrotonda, testoCambio, moltiplicatore, importo, risultato, esito))
         return esito;
-    const CDecimal cambio(testoCambio);
-    esito = !cambio.IsZero() && !cambio.IsNaN();
+    bool positivo = false;
+    CDecimal quoziente;
+    esito = QuozienteCambio(testoCambio, moltiplicatore, positivo, quoziente);
     if (esito) {
-        const CDecimal m = Moltiplicatore(moltiplicatore);
         const CDecimal valore(importo);
-        const CDecimal convertito =
-            m.GetSign() > 0 ? valore / (cambio / m) : valore * (cambio / m.Abs());
+        const CDecimal convertito = positivo ? valore / quoziente : valore * quoziente;
         risultato = convertito.GetAsQString(arrotonda);
     }
     ultima.Metti(arrotonda, testoCambio, moltiplicatore, importo, risultato, esito);
@@ -785,12 +830,11 @@ bool StoricoCambi::Cambio_ConvertiDaDivisaBase(const CArrotonda &arrotonda,
     bool esito = true;
     if (ultima.Trova(arrotonda, testoCambio, moltiplicatore, importo, risultato, esito))
         return esito;
-    const CDecimal cambio(testoCambio);
-    if (!cambio.IsZero() && !cambio.IsNaN()) {
-        const CDecimal m = Moltiplicatore(moltiplicatore);
+    bool positivo = false;
+    CDecimal quoziente;
+    if (QuozienteCambio(testoCambio, moltiplicatore, positivo, quoziente)) {
         const CDecimal valore(importo);
-        const CDecimal convertito =
-            m.GetSign() > 0 ? valore * (cambio / m) : valore / (cambio / m.Abs());
+        const CDecimal convertito = positivo ? valore * quoziente : valore / quoziente;
         risultato = convertito.GetAsQString(arrotonda);
     }
     ultima.Metti(arrotonda, testoCambio, moltiplicatore, importo, risultato, esito);

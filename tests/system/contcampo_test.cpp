@@ -123,6 +123,47 @@ TEST(ContCampo, getters_on_absent_and_present_columns)
     EXPECT_TRUE(cc.IsValoreUguale(2, U("x")));
     EXPECT_FALSE(cc.IsValoreUguale(2, U("X")));
     EXPECT_TRUE(cc.IsValoreUguale(5, QString()));
+    // An empty text is a missing one; texts compare by their characters.
+    EXPECT_TRUE(cc.IsValoreUguale(5, U("")));
+    EXPECT_FALSE(cc.IsValoreUguale(2, U("")));
+    EXPECT_FALSE(cc.IsValoreUguale(9, U("yy")));
+    EXPECT_TRUE(cc.IsValoreUguale(9, cc.GetValoreRef(9)));
+    EXPECT_TRUE(cc.IsValoreUguale(9, QString(QLatin1Char('y'))));
+}
+
+// Every column before, at, between and after the entries of maps of each
+// size up to a few dozen, own and on a base with some entries set or removed
+// over it: the search finds each entry and nothing else.
+TEST(ContCampo, lookups_find_each_entry_for_every_size)
+{
+    for (int n = 0; n <= 40; ++n) {
+        ContCampo cc;
+        for (int i = 0; i < n; ++i)
+            cc.SetValore(1000 + 3 * i, QString::number(i));
+        ContCampo suBase = ContCampo::SuBase(cc);
+        suBase.SetValore(1001, U("own"));
+        if (n > 2)
+            suBase.Rimuovi(1003);
+        for (int colonna = 990; colonna <= 1000 + 3 * n + 3; ++colonna) {
+            const int i = (colonna - 1000) / 3;
+            const bool presente = colonna >= 1000 && (colonna - 1000) % 3 == 0 && i < n;
+            const QString atteso = presente ? QString::number(i) : QString();
+            EXPECT_EQ(cc.GetValoreRef(colonna), atteso) << n << " " << colonna;
+            EXPECT_EQ(cc.HasValore(colonna), presente) << n << " " << colonna;
+            QString attesoSuBase = atteso;
+            if (colonna == 1001)
+                attesoSuBase = U("own");
+            else if (colonna == 1003 && n > 2)
+                attesoSuBase.clear();
+            EXPECT_EQ(suBase.GetValoreRef(colonna), attesoSuBase) << n << " " << colonna;
+        }
+        if (n > 0) {
+            ContCampo copia = cc;
+            EXPECT_TRUE(copia.Rimuovi(1000 + 3 * (n - 1)));
+            EXPECT_FALSE(copia.Rimuovi(1001));
+            EXPECT_EQ(copia.Count(), n - 1);
+        }
+    }
 }
 
 TEST(ContCampo, cambia_valore_reports_a_change)

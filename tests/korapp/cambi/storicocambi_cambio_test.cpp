@@ -9,13 +9,17 @@
 #include "korapp/cambi/tipocambiconta.h"
 #include "korapp/contbase/datibaseconta.h"
 #include "system/carrotonda.h"
+#include "system/stradeprecedenti.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -420,6 +424,60 @@ INSTANTIATE_TEST_SUITE_P(Casi,
                          StoricoCambiConversione,
                          ::testing::ValuesIn(kConversioni),
                          korvel::NomiCasi(&ConversioneCase::nome));
+
+// Conversions in a row, as a recalculation makes them: a rate repeated with
+// other amounts, the same rate under another multiplier, a rate that does not
+// convert between two that do, the directions mixed. Each gives what the
+// road computing every conversion from its texts gives.
+TEST(StoricoCambiConversione, repeated_rates_convert_as_computed_each_time)
+{
+    struct Passo
+    {
+        bool inBase;
+        const char *moltiplicatore;
+        const char *cambio;
+        const char *importo;
+    };
+    const Passo passi[] = {
+        {true, "-1", "1.05", "100.00"}, {true, "-1", "1.05", "33.33"},
+        {false, "-1", "1.05", "35.00"}, {true, "1", "1.05", "33.33"},
+        {true, "", "1.05", "33.33"},    {false, "-100", "1.05", "7"},
+        {true, "-100", "1.05", "7"},    {true, "100", "1.05", "7"},
+        {false, "0", "1.05", "7"},      {true, "-1", "0", "10"},
+        {false, "-1", "0", "10"},       {true, "-1", "x", "10"},
+        {true, "-1", "1.050", "10"},    {false, "-1", "1.05", "10"},
+        {true, "-1", "0.9", "-12.345"}, {false, "-1", "0.9", "-12.345"},
+        {true, "-1", "1.05", "0.004"},  {true, "-1", "1.05", "-1e3"},
+    };
+    const CArrotonda due(2, CArrotonda::ARROT_HALF_UP);
+    const auto ripristina = qScopeGuard([] { StradePrecedenti::attive = false; });
+    std::vector<std::pair<bool, QString>> risultati[2];
+    for (int strada = 0; strada < 2; ++strada) {
+        StradePrecedenti::attive = strada == 1;
+        for (const Passo &p : passi) {
+            const QString cambio = QString::fromLatin1(p.cambio);
+            const QString moltiplicatore = QString::fromLatin1(p.moltiplicatore);
+            const QString importo = QString::fromLatin1(p.importo);
+            QString risultato;
+            const bool ok =
+                p.inBase ? S::Cambio_ConvertiInDivisaBase(due, cambio, moltiplicatore, importo,
+                                                          risultato)
+                         : S::Cambio_ConvertiDaDivisaBase(due, cambio, moltiplicatore, importo,
+                                                          risultato);
+            risultati[strada].emplace_back(ok, risultato);
+        }
+    }
+    ASSERT_EQ(risultati[0].size(), risultati[1].size());
+    for (size_t i = 0; i < risultati[0].size(); ++i) {
+        EXPECT_EQ(risultati[0][i].first, risultati[1][i].first) << i;
+        EXPECT_EQ(risultati[0][i].second, risultati[1][i].second) << i;
+    }
+    // A few of them by value, so that both roads cannot be wrong together.
+    EXPECT_EQ(risultati[0][0].second, QStringLiteral("105.00"));
+    EXPECT_EQ(risultati[0][2].second, QStringLiteral("33.33"));
+    EXPECT_EQ(risultati[0][3].second, QStringLiteral("31.74"));
+    EXPECT_FALSE(risultati[0][9].first);
+}
 
 struct CalcolaCase
 {

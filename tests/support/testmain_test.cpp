@@ -1,3 +1,5 @@
+#include "tests/support/casename.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QString>
@@ -33,15 +35,13 @@ TEST_P(FiltroProgramma, a_filter_without_a_case_fails_and_one_with_a_case_runs_i
 
 const CasoFiltro kCasiFiltro[] = {
     {"no_case", "--gtest_filter=Nessuno.caso", 1, "No test matches the filter \"Nessuno.caso\"."},
-    {"one_case", "--gtest_filter=StampaByte.*", 0, "[  PASSED  ]"},
+    {"with_cases", "--gtest_filter=StampaByte.*", 0, "[  PASSED  ]"},
     {"listing", "--gtest_list_tests", 0, "FiltroProgramma"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casi,
                          FiltroProgramma,
                          ::testing::ValuesIn(kCasiFiltro),
-                         [](const ::testing::TestParamInfo<CasoFiltro> &info) {
-                             return std::string(info.param.nome);
-                         });
+                         korvel::NomiCasi(&CasoFiltro::nome));
 
 } // namespace

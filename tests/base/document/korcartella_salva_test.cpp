@@ -365,10 +365,16 @@ TEST(KorCartellaSalvaChild, SaveLoop)
     int versione = qEnvironmentVariableIntValue(kChildStart);
     auto c = CreaDocumento(righe, QString::number(versione));
     c->GetTipoFile().SetNomeFile(path);
-    if (!UccidiDopoCpu(qEnvironmentVariableIntValue(kChildKillUs)))
-        std::abort();
+    // "ready" goes out before the kill is armed. Armed first, a kill could come before the
+    // write: the child then ended without it, and the parent failed a run where nothing was
+    // wrong.
     std::printf("ready\n");
     std::fflush(stdout);
+    if (!UccidiDopoCpu(qEnvironmentVariableIntValue(kChildKillUs))) {
+        std::printf("no timer\n");
+        std::fflush(stdout);
+        std::abort();
+    }
     for (;;) {
         ImpostaVersione(*c, QString::number(versione));
         if (!c->SalvaFile(path, false, true))
@@ -446,7 +452,9 @@ TEST(KorCartellaSalvaCrash, KillDuringSaveLeavesOldOrNewVersion)
             child.waitForReadyRead(5000);
             uscita += child.readAllStandardOutput();
         }
-        ASSERT_TRUE(uscita.contains("ready\n")) << uscita.constData();
+        ASSERT_TRUE(uscita.contains("ready\n"))
+            << "kill " << k << ", exit status " << int(child.exitStatus()) << ", code "
+            << child.exitCode() << ": " << uscita.constData();
         // Only a safety net: the child ends by its own CPU-time kill.
         if (!child.waitForFinished(300000)) {
             child.kill();
@@ -455,6 +463,7 @@ TEST(KorCartellaSalvaCrash, KillDuringSaveLeavesOldOrNewVersion)
         }
         ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << "kill " << k;
         uscita += child.readAllStandardOutput();
+        ASSERT_FALSE(uscita.contains("no timer\n")) << "kill " << k;
 
         int confermata = ultima;
         for (const QByteArray &riga : uscita.split('\n')) {

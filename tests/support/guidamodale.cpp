@@ -64,6 +64,13 @@ void GuidaModale::Controlla()
     const Passo passo = m_passi.takeFirst();
     ++m_eseguiti;
     if (!m_differiti) {
+        // A box the step opens runs a loop of its own, in which the timer that
+        // is running this step cannot fire: a timer of the step's own answers
+        // it, so an unexpected box is rejected instead of waiting forever.
+        QTimer interno;
+        interno.setInterval(m_timer.interval());
+        connect(&interno, &QTimer::timeout, this, &GuidaModale::Controlla);
+        interno.start();
         passo(modale);
         return;
     }
@@ -144,9 +151,14 @@ GuidaModale::Passo GuidaModale::ScegliFile(const QString &file)
             return;
         }
         dialogo->selectFile(file);
-        QWidget *nome = dialogo->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        // selectFile leaves the name field as it is once the field has the
+        // focus, which depends on how soon the step runs: the whole path is
+        // typed there, as a user may, and the dialog takes it as it stands.
+        auto *nome = dialogo->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (nome)
+            nome->setText(file);
         QKeyEvent premuto(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(nome ? nome : dialogo, &premuto);
+        QApplication::sendEvent(nome ? static_cast<QWidget *>(nome) : dialogo, &premuto);
     };
 }
 

@@ -15,7 +15,8 @@ namespace korvel {
 // Drives the modal widgets a test opens, as a user would: each step runs on
 // the next modal widget that shows, once the one of the step before has been
 // hidden. A modal widget that shows when no step is left is rejected and
-// counted, so a test never hangs on a box it did not expect. With deferred
+// counted, so a test never hangs on a box it did not expect, also one that a
+// step opens while it runs. With deferred
 // steps each step runs from a single-shot timer of its own on the active
 // modal widget, so a step may open further modal boxes that later steps answer.
 class GuidaModale : public QObject

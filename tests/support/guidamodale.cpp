@@ -9,6 +9,17 @@
 
 namespace korvel {
 
+namespace {
+
+// The guides alive, oldest first.
+QList<GuidaModale *> &Vive()
+{
+    static QList<GuidaModale *> vive;
+    return vive;
+}
+
+} // namespace
+
 GuidaModale::GuidaModale()
     : GuidaModale(QList<Passo>())
 {}
@@ -19,10 +30,12 @@ GuidaModale::GuidaModale(const QList<Passo> &passi)
     m_timer.setInterval(10);
     connect(&m_timer, &QTimer::timeout, this, &GuidaModale::Controlla);
     m_timer.start();
+    Vive().append(this);
 }
 
 GuidaModale::~GuidaModale()
 {
+    Vive().removeOne(this);
     if (m_ultimo)
         m_ultimo->removeEventFilter(this);
 }
@@ -66,10 +79,14 @@ void GuidaModale::Controlla()
     if (!m_differiti) {
         // A box the step opens runs a loop of its own, in which the timer that
         // is running this step cannot fire: a timer of the step's own answers
-        // it, so an unexpected box is rejected instead of waiting forever.
+        // it, so an unexpected box is rejected instead of waiting forever. A
+        // guide the step makes for its boxes comes first.
         QTimer interno;
         interno.setInterval(m_timer.interval());
-        connect(&interno, &QTimer::timeout, this, &GuidaModale::Controlla);
+        connect(&interno, &QTimer::timeout, this, [this] {
+            if (Vive().last() == this)
+                Controlla();
+        });
         interno.start();
         passo(modale);
         return;

@@ -13,7 +13,6 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -199,13 +198,7 @@ TEST_F(InputDialogProva, browse_puts_a_file_inside_the_folder_relative_and_outsi
                                modale->findChild<QPushButton *>(QStringLiteral("browseButton")),
                                &QPushButton::click);
         });
-        guida.Aggiungi([&caso](QWidget *modale) {
-            auto *scelta = qobject_cast<QFileDialog *>(modale);
-            ASSERT_NE(scelta, nullptr);
-            scelta->selectFile(caso.scelto);
-            QTest::keyClick(scelta->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")),
-                            Qt::Key_Return);
-        });
+        guida.Aggiungi(GuidaModale::ScegliFile(caso.scelto));
         guida.Aggiungi([&campo, &opzioneVisibile](QWidget *modale) {
             campo = modale->findChild<QLineEdit *>(QStringLiteral("fileLineEdit"))->text();
             opzioneVisibile =

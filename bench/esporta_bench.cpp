@@ -157,7 +157,9 @@ BENCHMARK_TEMPLATE(BM_EsportaFormato, ConvertTo_Parametri::FORMATO_ODS)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(BM_EsportaLatex)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+// 10,000 transactions for a profile under valgrind: --benchmark_filter=PDF>/10000.
 BENCHMARK_TEMPLATE(BM_EsportaFormato, ConvertTo_Parametri::FORMATO_PDF)
+    ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -215,13 +215,6 @@ void UseCharSpace(HPDF_Page page, HPDF_REAL spacing)
         HPDF_Page_SetCharSpace(page, spacing);
 }
 
-// Exactly equal, not within a tolerance: the page must get the very matrix asked for.
-bool SameMatrix(const QTransform &a, const QTransform &b)
-{
-    return a.m11() == b.m11() && a.m12() == b.m12() && a.m21() == b.m21() && a.m22() == b.m22()
-           && a.dx() == b.dx() && a.dy() == b.dy();
-}
-
 void Concat(HPDF_Page page, const QTransform &m)
 {
     HPDF_Page_Concat(page,
@@ -231,6 +224,18 @@ void Concat(HPDF_Page page, const QTransform &m)
                      HPDF_REAL(m.m22()),
                      HPDF_REAL(m.dx()),
                      HPDF_REAL(m.dy()));
+}
+
+// Whether `to` is `from` moved by a translation that can be drawn in `from`'s space (same axis-
+// aligned linear part); `offset` is then that move in `from`'s user space.
+bool TranslationBetween(const QTransform &from, const QTransform &to, QPointF *offset)
+{
+    if (from.m11() != to.m11() || from.m12() != to.m12() || from.m21() != to.m21()
+        || from.m22() != to.m22() || from.m12() != 0 || from.m21() != 0 || from.m11() == 0
+        || from.m22() == 0)
+        return false;
+    *offset = QPointF((to.dx() - from.dx()) / from.m11(), (to.dy() - from.dy()) / from.m22());
+    return true;
 }
 
 } // namespace
@@ -262,8 +267,8 @@ void PdfDevice::PreparePage(HPDF_Page page)
 QPointF PdfDevice::ToPageSpace(HPDF_Page page, const QPointF &point) const
 {
     const HPDF_TransMatrix m = HPDF_Page_GetTransMatrix(page);
-    const double x = point.x();
-    const double y = point.y();
+    const double x = UserX(point.x());
+    const double y = -UserY(point.y());
     const double det = double(m.a) * m.d - double(m.b) * m.c;
     if (det == 0)
         return QPointF(x + m.x, HPDF_Page_GetHeight(page) - y + m.y);
@@ -529,9 +534,7 @@ void PdfDevice::DrawText(
     UseFill(page, color);
     HPDF_Page_BeginText(page);
     if (bold) {
-        // Rendering mode and line width stay in the graphics state: callers bracket text.
-        if (HPDF_Page_GetTextRenderingMode(page) != HPDF_FILL_THEN_STROKE)
-            HPDF_Page_SetTextRenderingMode(page, HPDF_FILL_THEN_STROKE);
+        HPDF_Page_SetTextRenderingMode(page, HPDF_FILL_THEN_STROKE);
         UseLineWidth(page, kBoldStrokeWidth);
         UseStroke(page, color);
         UseCharSpace(page, HPDF_REAL(oldSpacing + kBoldCharSpacing));
@@ -544,14 +547,19 @@ void PdfDevice::DrawText(
         // Each further piece continues where the one before ended.
         if (firstPiece)
             HPDF_Page_TextOut(
-                page, HPDF_REAL(rect.left()), HPDF_REAL(-rect.top() - ascent), bytes.constData());
+                page, HPDF_REAL(UserX(rect.left())), HPDF_REAL(UserY(rect.top() + ascent)),
+                bytes.constData());
         else
             HPDF_Page_ShowText(page, bytes.constData());
         firstPiece = false;
         return true;
     });
-    if (bold)
+    // The rendering mode goes back at once: a mode left set would make the next restored state
+    // stale, and cost a full state change per bold cell.
+    if (bold) {
         UseCharSpace(page, oldSpacing);
+        HPDF_Page_SetTextRenderingMode(page, HPDF_FILL);
+    }
     HPDF_Page_EndText(page);
 }
 
@@ -582,8 +590,8 @@ void PdfDevice::DrawLine(
         else
             HPDF_Page_SetDash(page, nullptr, 0, 0);
     }
-    HPDF_Page_MoveTo(page, HPDF_REAL(from.x()), HPDF_REAL(-from.y()));
-    HPDF_Page_LineTo(page, HPDF_REAL(to.x()), HPDF_REAL(-to.y()));
+    HPDF_Page_MoveTo(page, HPDF_REAL(UserX(from.x())), HPDF_REAL(UserY(from.y())));
+    HPDF_Page_LineTo(page, HPDF_REAL(UserX(to.x())), HPDF_REAL(UserY(to.y())));
     HPDF_Page_Stroke(page);
 }
 
@@ -597,8 +605,8 @@ void PdfDevice::DrawFill(const QColor &color, const QRectF &rect)
     SyncState(page);
     UseFill(page, color);
     HPDF_Page_Rectangle(page,
-                        HPDF_REAL(rect.left()),
-                        HPDF_REAL(-rect.top() - rect.height()),
+                        HPDF_REAL(UserX(rect.left())),
+                        HPDF_REAL(UserY(rect.top() + rect.height())),
                         HPDF_REAL(rect.width()),
                         HPDF_REAL(rect.height()));
     HPDF_Page_Fill(page);
@@ -615,8 +623,8 @@ void PdfDevice::DrawEllipse(const QColor &color, const QRectF &rect)
     const double ry = rect.height() / 2;
     UseFill(page, color);
     HPDF_Page_Ellipse(page,
-                      HPDF_REAL(rect.left() + rx),
-                      HPDF_REAL(-rect.top() - ry),
+                      HPDF_REAL(UserX(rect.left() + rx)),
+                      HPDF_REAL(UserY(rect.top() + ry)),
                       HPDF_REAL(rx),
                       HPDF_REAL(ry));
     HPDF_Page_Fill(page);
@@ -636,8 +644,8 @@ void PdfDevice::DrawImage(IBaseImage *image, const QRectF &rect, bool, bool)
     SyncState(page);
     HPDF_Page_DrawImage(page,
                         static_cast<HPDF_Image>(image->GetNativeImage()),
-                        HPDF_REAL(rect.left()),
-                        HPDF_REAL(-rect.top() - rect.height()),
+                        HPDF_REAL(UserX(rect.left())),
+                        HPDF_REAL(UserY(rect.top() + rect.height())),
                         HPDF_REAL(rect.width()),
                         HPDF_REAL(rect.height()));
 }
@@ -716,9 +724,11 @@ void PdfDevice::RestoreState()
 
 void PdfDevice::SyncState(HPDF_Page page)
 {
+    m_offset = QPointF();
     if (!KeepsStates(page))
         return;
-    if (!m_stateStale && SameMatrix(m_transform, m_written))
+    if (!m_stateStale && m_writtenClips == m_clips.size()
+        && TranslationBetween(m_written, m_transform, &m_offset))
         return;
     // A page matrix other than the outermost state's one is replaced by starting from there.
     if (m_stateStale || !m_written.isIdentity()) {
@@ -737,6 +747,7 @@ void PdfDevice::SyncState(HPDF_Page page)
         HPDF_Page_Clip(page);
         HPDF_Page_EndPath(page);
     }
+    // A translation from here on is drawn as moved coordinates instead of a new matrix.
     if (!m_transform.isIdentity())
         Concat(page, m_transform);
     m_written = m_transform;
@@ -751,8 +762,8 @@ void PdfDevice::SetClipRect(const QRectF &rect)
     SyncState(page);
     const QRectF mirrored(rect.left(), -rect.top() - rect.height(), rect.width(), rect.height());
     HPDF_Page_Rectangle(page,
-                        HPDF_REAL(mirrored.left()),
-                        HPDF_REAL(mirrored.top()),
+                        HPDF_REAL(mirrored.left() + m_offset.x()),
+                        HPDF_REAL(mirrored.top() + m_offset.y()),
                         HPDF_REAL(mirrored.width()),
                         HPDF_REAL(mirrored.height()));
     HPDF_Page_Clip(page);

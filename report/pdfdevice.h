@@ -127,6 +127,10 @@ private:
     // Layout point to the page's default user space, through the current transformation.
     QPointF ToPageSpace(HPDF_Page page, const QPointF &point) const;
     HPDF_Rect ToPageSpace(HPDF_Page page, const QRectF &rect) const;
+    // A layout coordinate in the page's user space as last synced: mirrored, and moved by the
+    // translation not written as a matrix.
+    double UserX(double x) const { return x + m_offset.x(); }
+    double UserY(double y) const { return -y + m_offset.y(); }
     PdfFont *LoadTrueType(
         const FontFileInfo &record, const QString &name, double size, bool bold, bool italic);
     PdfFont *LoadType1(const FontFileInfo &record,
@@ -163,6 +167,7 @@ private:
     QTransform m_written; // the part of m_transform already on the page
     std::vector<QPolygonF> m_clips;
     std::size_t m_writtenClips = 0; // on the page: at most the first this many of m_clips
+    QPointF m_offset; // the part of m_transform not on the page: a translation, set by SyncState
     bool m_stateStale = false; // the page holds a clip or setting the kept state has not
 };
 

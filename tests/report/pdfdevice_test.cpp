@@ -136,35 +136,41 @@ TEST_F(PdfDeviceTest, InvalidPageSizeIsLoggedAndPassedOn)
     EXPECT_EQ(warnings.Messages().first(), QStringLiteral("Report layout: invalid page size"));
 }
 
-// libHaru holds 28 saved states; nested views save one each.
+// libHaru holds 28 saved states; nested views save one each. Their translations land in the
+// drawn coordinates, in the space of the outermost saved state (origin at the top edge, y up).
 TEST_F(PdfDeviceTest, NestedStatesStayBelowTheLibraryLimit)
 {
     constexpr int kLevels = 1000;
+    HPDF_SetCompressionMode(m_document, HPDF_COMP_NONE);
     m_device->AddPage(kA4);
     HPDF_Page page = HPDF_GetCurrentPage(m_document);
-    const double top = kA4.height();
     for (int level = 1; level <= kLevels; ++level) {
         m_device->SaveState();
         m_device->SetTransform(QTransform::fromTranslate(1, 2));
     }
     m_device->DrawFill(Qt::red, QRectF(0, 0, 1, 1));
     EXPECT_LE(HPDF_Page_GetGStateDepth(page), 2u);
-    EXPECT_FLOAT_EQ(HPDF_Page_GetTransMatrix(page).x, kLevels);
-    EXPECT_NEAR(HPDF_Page_GetTransMatrix(page).y, top - 2 * kLevels, 0.01);
     // Each restore brings the enclosing level's transform back before the next drawing.
+    QStringList lines;
     for (int level = kLevels - 1; level >= 1; --level) {
         m_device->RestoreState();
         if (level % 250 != 0)
             continue;
         m_device->DrawLine(Qt::black, 1, 0, QPointF(0, 0), QPointF(1, 0));
-        EXPECT_FLOAT_EQ(HPDF_Page_GetTransMatrix(page).x, level) << level;
-        EXPECT_NEAR(HPDF_Page_GetTransMatrix(page).y, top - 2 * level, 0.01) << level;
+        lines << QStringLiteral("%1 %2 m\n%3 %2 l").arg(level).arg(-2 * level).arg(level + 1);
         EXPECT_LE(HPDF_Page_GetGStateDepth(page), 2u);
     }
     m_device->RestoreState();
     EXPECT_EQ(HPDF_Page_GetGStateDepth(page), 1u);
     EXPECT_FLOAT_EQ(HPDF_Page_GetTransMatrix(page).x, 0);
     EXPECT_EQ(HPDF_GetError(m_document), HPDF_STATUS(HPDF_OK));
+
+    const QString bytes = Contents(Save(QStringLiteral("nested.pdf")));
+    EXPECT_TRUE(bytes.contains(QStringLiteral("1000 -2001 1 1 re\nf"))) << bytes.toStdString();
+    for (const QString &line : lines)
+        EXPECT_TRUE(bytes.contains(line)) << line.toStdString() << "\n" << bytes.toStdString();
+    // Only the page's own origin is a matrix.
+    EXPECT_EQ(bytes.count(QStringLiteral(" cm\n")), 1) << bytes.toStdString();
 }
 
 TEST_F(PdfDeviceTest, RestoredStatesKeepTheirClipAndDropInnerOnes)
@@ -860,8 +866,7 @@ TEST_F(PdfDeviceTest, SimulatedStylesInTheContentStream)
 }
 
 // Cells of one font and colour, each measured and drawn in two lines: the font and the colour
-// are written once per cell, its place once, and a simulated bold cell leaves no stroked text
-// behind once its state is restored.
+// are written once for all of them, and a simulated bold cell leaves no stroked text behind.
 TEST_F(PdfDeviceTest, RepeatedCellsWriteOnlyWhatChanges)
 {
     if (!QFileInfo::exists(kLiberationRegular))
@@ -875,7 +880,6 @@ TEST_F(PdfDeviceTest, RepeatedCellsWriteOnlyWhatChanges)
     HPDF_Page page = HPDF_GetCurrentPage(m_document);
     IBaseFont *regular = m_device->GetFont(QStringLiteral("Liberation Sans"), 9, false, false);
     IBaseFont *bold = m_device->GetFont(QStringLiteral("Liberation Sans"), 9, true, false);
-    const double top = kA4.height();
 
     struct Cell
     {
@@ -893,20 +897,36 @@ TEST_F(PdfDeviceTest, RepeatedCellsWriteOnlyWhatChanges)
         for (const double line : {0.0, 10.0})
             m_device->DrawText(QStringLiteral("Cell"), QRectF(0, line, 40, 10), cell.font,
                                Qt::black, false);
-        EXPECT_FLOAT_EQ(HPDF_Page_GetTransMatrix(page).x, cell.x + 2) << cell.x;
-        EXPECT_NEAR(HPDF_Page_GetTransMatrix(page).y, top - 21, 0.01) << cell.x;
-        EXPECT_EQ(HPDF_Page_GetTextRenderingMode(page),
-                  cell.font == bold ? HPDF_FILL_THEN_STROKE : HPDF_FILL)
-            << cell.x;
+        EXPECT_EQ(HPDF_Page_GetTextRenderingMode(page), HPDF_FILL) << cell.x;
         m_device->RestoreState();
     }
     m_device->RestoreState();
     EXPECT_EQ(HPDF_GetError(m_document), HPDF_STATUS(HPDF_OK));
 
     const QString bytes = Contents(Save(QStringLiteral("cells.pdf")));
-    EXPECT_EQ(bytes.count(QStringLiteral(" Tf\n")), int(std::size(cells))) << bytes.toStdString();
-    EXPECT_EQ(bytes.count(QStringLiteral(" rg\n")), int(std::size(cells))) << bytes.toStdString();
-    // One matrix per cell, not one per SetTransform call.
-    EXPECT_EQ(bytes.count(QStringLiteral(" cm\n")), 1 + int(std::size(cells)))
-        << bytes.toStdString();
+    EXPECT_EQ(bytes.count(QStringLiteral(" Tf\n")), 1) << bytes.toStdString();
+    EXPECT_EQ(bytes.count(QStringLiteral(" rg\n")), 1) << bytes.toStdString();
+    // The cells' moves are in their text positions: no matrix but the page's origin, no state
+    // saved again per cell, and the bold cell's stroked text ends with its text.
+    EXPECT_EQ(bytes.count(QStringLiteral(" cm\n")), 1) << bytes.toStdString();
+    EXPECT_EQ(bytes.count(QStringLiteral("\nq\n")), 1) << bytes.toStdString();
+    EXPECT_EQ(bytes.count(QStringLiteral("\n2 Tr\n")), 2) << bytes.toStdString();
+    for (int from = 0; (from = bytes.indexOf(QStringLiteral("\n2 Tr\n"), from)) >= 0; ++from) {
+        const int reset = bytes.indexOf(QStringLiteral("\n0 Tr\n"), from);
+        EXPECT_GT(reset, from);
+        EXPECT_LT(reset, bytes.indexOf(QStringLiteral("\nET\n"), from)) << "reset within the text";
+    }
+    const double ascent = m_device->GetAscent(regular);
+    QVector<QPointF> moves;
+    QRegularExpressionMatchIterator found =
+        QRegularExpression(QStringLiteral("(-?[\\d.]+) (-?[\\d.]+) Td")).globalMatch(bytes);
+    while (found.hasNext()) {
+        const QRegularExpressionMatch match = found.next();
+        moves << QPointF(match.captured(1).toDouble(), match.captured(2).toDouble());
+    }
+    ASSERT_EQ(moves.size(), 2 * int(std::size(cells))) << bytes.toStdString();
+    for (int i = 0; i < moves.size(); ++i) {
+        EXPECT_NEAR(moves[i].x(), cells[i / 2].x + 2, 0.01) << i;
+        EXPECT_NEAR(moves[i].y(), -(21 + 10 * (i % 2) + ascent), 0.01) << i;
+    }
 }

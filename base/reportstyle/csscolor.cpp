@@ -1,5 +1,7 @@
 #include "base/reportstyle/csscolor.h"
 
+#include <QHash>
+
 namespace Report {
 
 CssColor::CssColor(const QString *text)
@@ -24,8 +26,19 @@ void CssColor::Parse(const QString *text)
     Clear();
     if (!text)
         return;
+    // A report asks for the same few colours for every cell it draws; Qt's parser compares
+    // names case-insensitively against its whole table each time.
+    static thread_local QHash<QString, QColor> known;
     QColor parsed;
-    parsed.setNamedColor(*text);
+    const auto found = known.constFind(*text);
+    if (found != known.constEnd()) {
+        parsed = *found;
+    } else {
+        parsed.setNamedColor(*text);
+        if (known.size() >= 256)
+            known.clear();
+        known.insert(*text, parsed);
+    }
     if (!parsed.isValid())
         return;
     m_color = parsed;

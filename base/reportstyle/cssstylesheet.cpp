@@ -195,6 +195,20 @@ CssStyle *CssStyleSheet::GetComputedStyle(ICssNode *node)
     QVector<int> starts;
     key.swap(m_key);
     starts.swap(m_keyStarts);
+    if (ICssNode *parent = node->GetParent()) {
+        const auto known = m_keyOfStyle.constFind(parent->GetKnownComputedStyle());
+        if (known != m_keyOfStyle.constEnd()) {
+            key.resize(0);
+            AppendNodeKey(key, node);
+            key += QLatin1Char(' ');
+            key += **known;
+            if (CssStyle *style = m_computedByKey.value(key, nullptr)) {
+                key.swap(m_key);
+                starts.swap(m_keyStarts);
+                return style;
+            }
+        }
+    }
     BuildKey(node, key, starts);
     CssStyle *style = m_computedByKey.value(key, nullptr);
     if (!style)
@@ -218,6 +232,7 @@ CssStyle *CssStyleSheet::ComputeStyle(ICssNode *node,
     const auto added = m_computed.emplace(key.toString(), std::make_unique<CssStyle>()).first;
     CssStyle *result = added->second.get();
     m_computedByKey.insert(added->first, result);
+    m_keyOfStyle.insert(result, &added->first);
     ICssNode *parent = node->GetParent();
     const CssStyle *parentStyle =
         parent ? ComputeStyle(parent, fullKey, starts, level + 1) : nullptr;
@@ -343,6 +358,7 @@ void CssStyleSheet::Reset()
 {
     m_computed.clear();
     m_computedByKey.clear();
+    m_keyOfStyle.clear();
     m_retired.clear();
     m_addedRules.clear();
     m_defaultRules.clear();
@@ -431,6 +447,7 @@ void CssStyleSheet::RetireComputedStyles()
         m_retired.push_back(std::move(entry.second));
     m_computed.clear();
     m_computedByKey.clear();
+    m_keyOfStyle.clear();
 }
 
 } // namespace Report

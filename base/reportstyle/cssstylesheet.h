@@ -77,6 +77,9 @@ private:
     std::map<QString, std::unique_ptr<CssStyle>, std::less<>> m_computed;
     // The same styles by their whole key, for the common request of a style already computed.
     QHash<QString, CssStyle *> m_computedByKey;
+    // The key each style of m_computed is filed under (the map's own copy), so a node whose
+    // parent still holds its computed style needs only its own part of the key.
+    QHash<const CssStyle *, const QString *> m_keyOfStyle;
     // Computed styles of earlier rule sets, still referenced by whoever asked for them.
     std::vector<std::unique_ptr<CssStyle>> m_retired;
     // Rules filed by what their subject compound requires; built on demand.

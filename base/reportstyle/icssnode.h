@@ -23,6 +23,9 @@ public:
     virtual ICssNode *GetParent() const = 0;
     // The inline style; null until the first inline style write.
     virtual CssStyle *GetStyle() const = 0;
+    // The style the sheet computed for this node, while nothing a key of it or of its
+    // descendants is made of has changed since; null when not known.
+    virtual const CssStyle *GetKnownComputedStyle() const { return nullptr; }
 };
 
 } // namespace Report

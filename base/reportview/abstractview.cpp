@@ -12,6 +12,8 @@
 
 #include <QTransform>
 
+#include <atomic>
+
 namespace Report {
 
 AbstractView::AbstractView(INode *node, CssStyleSheet *sheet, IView *parent)
@@ -51,6 +53,27 @@ CssStyle *AbstractView::GetStyle() const
     return m_node->GetStyle();
 }
 
+namespace {
+
+// Changes of any view's pseudo-classes, classes or parent, in every thread: a computed style
+// stands for its key only while none came since it was computed.
+std::atomic<quint64> g_styleChanges{0};
+
+} // namespace
+
+void AbstractView::NoteStyleChange()
+{
+    g_styleChanges.fetch_add(1, std::memory_order_relaxed);
+}
+
+const CssStyle *AbstractView::GetKnownComputedStyle() const
+{
+    if (m_styleDirty || !m_sheet
+        || m_styleChange != g_styleChanges.load(std::memory_order_relaxed))
+        return nullptr;
+    return m_computedStyle;
+}
+
 void AbstractView::SetParentView(IView *parent)
 {
     if (parent == m_parent)
@@ -58,13 +81,13 @@ void AbstractView::SetParentView(IView *parent)
     if (m_parent)
         m_parent->RemoveChildView(this);
     m_parent = parent;
-    m_styleDirty = true;
+    MarkStyleDirty();
 }
 
 void AbstractView::AddPseudoClass(const QString &pseudoClass)
 {
     StringListPool::Append(m_pseudoClasses, pseudoClass);
-    m_styleDirty = true;
+    MarkStyleDirty();
 }
 
 void AbstractView::SetVariable(const QString &name, const QString &value)
@@ -212,6 +235,9 @@ void AbstractView::CollectStringList(int attributeId, QStringList &list)
 CssStyle *AbstractView::ComputeStyle()
 {
     m_styleDirty = false;
+    m_styleChange = g_styleChanges.load(std::memory_order_relaxed);
+    for (IView *ancestor = m_parent; ancestor; ancestor = ancestor->GetParentView())
+        ancestor->NoteStyledDescendant();
     if (m_sheet)
         return m_sheet->GetComputedStyle(this);
     Extras &extras = EnsureExtras();

@@ -26,6 +26,7 @@ public:
     QStringList &GetPseudoClasses() override { return m_pseudoClasses; }
     ICssNode *GetParent() const override { return m_parent; }
     CssStyle *GetStyle() const override;
+    const CssStyle *GetKnownComputedStyle() const override;
 
     void SetParentView(IView *parent) override;
     void AddPseudoClass(const QString &pseudoClass) override;
@@ -51,6 +52,7 @@ public:
     CssBreak GetPageBreakBefore() override;
     void CollectStringList(int attributeId, QStringList &list) override;
     CssStyle *ComputeStyle() override;
+    void NoteStyledDescendant() override { m_styledDescendants = true; }
     QRectF GetContainingRect(IView *descendant) override;
     QSizeF GetScaledSize() const override { return m_size * m_scale; }
     void SetSize(const QSizeF &size) override { m_size = size; }
@@ -90,7 +92,16 @@ protected:
     // The computed attribute text; null without a style or when unset.
     const QString *ComputedAttribute(int attributeId);
     CssBreak ComputedBreak(int attributeId);
-    void MarkStyleDirty() { m_styleDirty = true; }
+    // After a change of what the view's style key is made of (pseudo-classes, classes, the
+    // parent). The styles its descendants computed hold its old part of the key, so no known
+    // style is taken for a key any more.
+    void MarkStyleDirty()
+    {
+        m_styleDirty = true;
+        if (m_styledDescendants)
+            NoteStyleChange();
+    }
+    static void NoteStyleChange();
 
     INode *m_node;
     CssStyleSheet *m_sheet;
@@ -116,8 +127,10 @@ private:
 
     std::unique_ptr<Extras> m_extras;
     CssStyle *m_computedStyle = nullptr; // owned by the sheet, or by the extras
+    quint64 m_styleChange = 0;          // the count of style changes it was computed at
     bool m_relayout = false;
     bool m_styleDirty = true;
+    bool m_styledDescendants = false;
 };
 
 } // namespace Report

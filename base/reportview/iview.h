@@ -72,6 +72,8 @@ public:
     // Appends the attribute's blank-separated words.
     virtual void CollectStringList(int attributeId, QStringList &list) = 0;
     virtual CssStyle *ComputeStyle() = 0;
+    // A descendant's style was computed with this view among its ancestors.
+    virtual void NoteStyledDescendant() = 0;
     // In this view's coordinates.
     virtual QRectF GetContainingRect(IView *descendant) = 0;
     // Scaled distances from the view's top.

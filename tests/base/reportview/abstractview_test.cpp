@@ -127,6 +127,51 @@ TEST(AbstractView, StyleIsRecomputedOnlyWhenDirty)
     delete tree.secondView;
 }
 
+// A new view below a view whose style is known is keyed from that style. A change further up
+// (a pseudo-class, a new parent) after that style was computed must still reach it.
+TEST(AbstractView, ANewViewSeesAChangeAboveItsStyledParent)
+{
+    CssStyleSheet sheet;
+    ASSERT_GT(sheet.Parse(QStringLiteral("div:following-view p p { margin-top: 4pt }"
+                                         "div.wide div p p { margin-top: 6pt }")),
+              0);
+    SectionNode plain;
+    SectionNode wide(QStringLiteral("wide"));
+    SectionNode middle;
+    ParagraphNode paragraph(QStringLiteral("p"));
+
+    enum class Cambio { PseudoClass, NewParent };
+    struct Caso
+    {
+        Cambio cambio;
+        const char *atteso;
+    };
+    for (const Caso &caso : {Caso{Cambio::PseudoClass, "4pt"}, Caso{Cambio::NewParent, "6pt"}}) {
+        TestView top(&plain, &sheet);
+        TestView other(&wide, &sheet);
+        auto *mid = new TestView(&middle, &sheet);
+        auto *parent = new TestView(&paragraph, &sheet);
+        top.AddChildView(mid);
+        mid->AddChildView(parent);
+        EXPECT_EQ(MarginTopText(parent), QStringLiteral("0"));
+        auto *before = new TestView(&paragraph, &sheet);
+        parent->AddChildView(before);
+        EXPECT_EQ(MarginTopText(before), QStringLiteral("0"));
+        EXPECT_FALSE(parent->IsStyleDirty());
+
+        if (caso.cambio == Cambio::PseudoClass)
+            mid->AddPseudoClass(QStringLiteral("following-view"));
+        else
+            other.AddChildView(mid);
+        // The parent keeps its style, but a view made now is styled as a full walk styles it.
+        EXPECT_FALSE(parent->IsStyleDirty());
+        auto *after = new TestView(&paragraph, &sheet);
+        parent->AddChildView(after);
+        EXPECT_EQ(MarginTopText(after), QLatin1String(caso.atteso)) << caso.atteso;
+        EXPECT_EQ(MarginTopText(before), QStringLiteral("0")) << "a computed style stays";
+    }
+}
+
 TEST(AbstractView, WithoutSheetAnEmptyStyleAndVisible)
 {
     SectionNode node;

@@ -52,7 +52,8 @@ void ReleaseDrawnTables(IView *view, LayoutContext *context)
         table->ReleaseDrawnSections(context);
         return;
     }
-    for (IView *child : view->GetChildViews())
+    const QList<IView *> children = view->GetChildViews();
+    for (IView *child : children)
         ReleaseDrawnTables(child, context);
 }
 

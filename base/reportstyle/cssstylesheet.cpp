@@ -195,14 +195,26 @@ CssStyle *CssStyleSheet::GetComputedStyle(ICssNode *node)
     QVector<int> starts;
     key.swap(m_key);
     starts.swap(m_keyStarts);
+    // A parent whose style is known: the node's own part of the key and that style find it.
+    const CssStyle *parentStyle = nullptr;
+    int ownLength = 0;
     if (ICssNode *parent = node->GetParent()) {
         const auto known = m_keyOfStyle.constFind(parent->GetKnownComputedStyle());
         if (known != m_keyOfStyle.constEnd()) {
+            parentStyle = known.key();
             key.resize(0);
             AppendNodeKey(key, node);
+            ownLength = key.size();
+            const auto child = m_childStyles.constFind(qMakePair(parentStyle, key));
+            if (child != m_childStyles.constEnd()) {
+                key.swap(m_key);
+                starts.swap(m_keyStarts);
+                return *child;
+            }
             key += QLatin1Char(' ');
             key += **known;
             if (CssStyle *style = m_computedByKey.value(key, nullptr)) {
+                m_childStyles.insert(qMakePair(parentStyle, key.left(ownLength)), style);
                 key.swap(m_key);
                 starts.swap(m_keyStarts);
                 return style;
@@ -213,6 +225,8 @@ CssStyle *CssStyleSheet::GetComputedStyle(ICssNode *node)
     CssStyle *style = m_computedByKey.value(key, nullptr);
     if (!style)
         style = ComputeStyle(node, key, starts, 0);
+    if (parentStyle && style)
+        m_childStyles.insert(qMakePair(parentStyle, key.left(ownLength)), style);
     key.swap(m_key);
     starts.swap(m_keyStarts);
     return style;
@@ -359,6 +373,7 @@ void CssStyleSheet::Reset()
     m_computed.clear();
     m_computedByKey.clear();
     m_keyOfStyle.clear();
+    m_childStyles.clear();
     m_retired.clear();
     m_addedRules.clear();
     m_defaultRules.clear();
@@ -448,6 +463,7 @@ void CssStyleSheet::RetireComputedStyles()
     m_computed.clear();
     m_computedByKey.clear();
     m_keyOfStyle.clear();
+    m_childStyles.clear();
 }
 
 } // namespace Report

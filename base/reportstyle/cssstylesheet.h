@@ -3,6 +3,7 @@
 #include "base/reportstyle/icssstylesheet.h"
 
 #include <QHash>
+#include <QPair>
 #include <QString>
 #include <QVector>
 
@@ -80,6 +81,8 @@ private:
     // The key each style of m_computed is filed under (the map's own copy), so a node whose
     // parent still holds its computed style needs only its own part of the key.
     QHash<const CssStyle *, const QString *> m_keyOfStyle;
+    // Styles by their parent's style and their node's own part of the key.
+    QHash<QPair<const CssStyle *, QString>, CssStyle *> m_childStyles;
     // Computed styles of earlier rule sets, still referenced by whoever asked for them.
     std::vector<std::unique_ptr<CssStyle>> m_retired;
     // Rules filed by what their subject compound requires; built on demand.

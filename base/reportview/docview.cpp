@@ -34,7 +34,8 @@ void ReleaseTableRows(IView *view, LayoutContext *context)
         table->ReleaseBodyRows(context);
         return;
     }
-    for (IView *child : view->GetChildViews())
+    const QList<IView *> children = view->GetChildViews();
+    for (IView *child : children)
         ReleaseTableRows(child, context);
 }
 

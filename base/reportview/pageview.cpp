@@ -91,7 +91,8 @@ void ForgetTree(LayoutContext *context, IView *view)
     if (!context || !view)
         return;
     context->ForgetView(view);
-    for (IView *child : view->GetChildViews())
+    const QList<IView *> children = view->GetChildViews();
+    for (IView *child : children)
         ForgetTree(context, child);
 }
 

@@ -95,7 +95,8 @@ void ForgetViews(LayoutContext *context, IView *view)
     if (!context || !view)
         return;
     context->ForgetView(view);
-    for (IView *child : view->GetChildViews())
+    const QList<IView *> children = view->GetChildViews();
+    for (IView *child : children)
         ForgetViews(context, child);
 }
 
@@ -357,7 +358,8 @@ void TableView::ComputeBorderSpacing(LayoutContext *context)
             if (!row->IsVisible())
                 continue;
             consider(row);
-            for (IView *cell : row->GetChildViews()) {
+            const QList<IView *> cells = row->GetChildViews();
+            for (IView *cell : cells) {
                 if (IsCancelled(context)) {
                     m_borderSpacing = 0.0;
                     return;
@@ -541,7 +543,8 @@ void TableView::MeasureRowCells(IBaseDevice *device,
         return;
     }
     int col = 0;
-    for (IView *cell : row->GetChildViews()) {
+    const QList<IView *> cells = row->GetChildViews();
+    for (IView *cell : cells) {
         if (!replay && IsCancelled(context))
             return;
         const int span = SpanOf(cell);

@@ -104,7 +104,10 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
             const CssBorder rowTop = Side(row, CssBorder::SideTop);
             const CssBorder rowBottom = Side(row, CssBorder::SideBottom);
 
-            for (IView *cell : row->GetChildViews()) {
+
+            const QList<IView *> cells = row->GetChildViews();
+
+            for (IView *cell : cells) {
                 const int span = SpanOf(cell);
                 bool atVisible = col >= columnCount || IsColumnVisible(col);
                 const bool cellVisible = cell->IsVisible() && VisibleColumnCount(col, span) > 0;
@@ -185,7 +188,8 @@ void TableView::DrawRows(IBaseDevice *device, const QSizeF &contentSize)
             else if (sectionFilled)
                 device->DrawFill(sectionColor, QRectF(0.0, 0.0, contentSize.width(), rh));
             int col = 0;
-            for (IView *cell : row->GetChildViews()) {
+            const QList<IView *> cells = row->GetChildViews();
+            for (IView *cell : cells) {
                 const int span = SpanOf(cell);
                 QColor cellColor;
                 const bool cellFilled = cell->IsVisible() && Background(cell, &cellColor);

@@ -20,17 +20,17 @@ void CssAlign::Parse(const QString *text)
     Clear();
     if (!text)
         return;
-    if (*text == QLatin1String("left")) {
+    if (IsKeyword(*text, QLatin1String("left"))) {
         m_value = AlignLeft;
         m_valid = true;
         return;
     }
-    if (*text == QLatin1String("right")) {
+    if (IsKeyword(*text, QLatin1String("right"))) {
         m_value = AlignRight;
         m_valid = true;
         return;
     }
-    if (*text == QLatin1String("center")) {
+    if (IsKeyword(*text, QLatin1String("center"))) {
         m_value = AlignCenter;
         m_valid = true;
         return;

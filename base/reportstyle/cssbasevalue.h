@@ -2,7 +2,26 @@
 
 #include "base/reportstyle/icssvalue.h"
 
+#include <QLatin1String>
+#include <QString>
+
 namespace Report {
+
+// Whether the text is the keyword, compared in place: the parsers test each value of every view
+// against a few keywords, most of them of another length.
+inline bool IsKeyword(const QString &text, QLatin1String keyword)
+{
+    const int size = keyword.size();
+    if (text.size() != size)
+        return false;
+    const QChar *chars = text.constData();
+    const char *latin = keyword.data();
+    for (int i = 0; i < size; ++i) {
+        if (chars[i].unicode() != uchar(latin[i]))
+            return false;
+    }
+    return true;
+}
 
 // Common flags of all value classes. The base Parse is the fallback for texts a class does not
 // recognise: any non-null text is valid, and "inherit" sets the inherit flag.

@@ -66,19 +66,19 @@ CssBorder::CssBorder(const ICssStyle *style, int side)
 
 CssBorder::Kind CssBorder::KindOf(const QString *style)
 {
-    if (!style || *style == QLatin1String("none"))
+    if (!style || IsKeyword(*style, QLatin1String("none")))
         return KindNone;
-    if (*style == QLatin1String("hidden"))
+    if (IsKeyword(*style, QLatin1String("hidden")))
         return KindHidden;
-    if (*style == QLatin1String("dotted"))
+    if (IsKeyword(*style, QLatin1String("dotted")))
         return KindDotted;
-    if (*style == QLatin1String("dashed"))
+    if (IsKeyword(*style, QLatin1String("dashed")))
         return KindDashed;
-    if (*style == QLatin1String("solid"))
+    if (IsKeyword(*style, QLatin1String("solid")))
         return KindSolid;
-    if (*style == QLatin1String("double"))
+    if (IsKeyword(*style, QLatin1String("double")))
         return KindDouble;
-    if (*style == QLatin1String("double-strong"))
+    if (IsKeyword(*style, QLatin1String("double-strong")))
         return KindDoubleStrong;
     return KindOther;
 }

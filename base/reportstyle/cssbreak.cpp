@@ -21,23 +21,23 @@ void CssBreak::Parse(const QString *text)
     Clear();
     if (!text)
         return;
-    if (*text == QLatin1String("auto")) {
+    if (IsKeyword(*text, QLatin1String("auto"))) {
         m_value = BreakAuto;
         m_valid = true;
         return;
     }
-    if (*text == QLatin1String("always")) {
+    if (IsKeyword(*text, QLatin1String("always"))) {
         m_value = BreakAlways;
         m_valid = true;
         return;
     }
-    if (*text == QLatin1String("avoid")) {
+    if (IsKeyword(*text, QLatin1String("avoid"))) {
         m_value = BreakAvoid;
         m_valid = true;
         return;
     }
     m_valid = true;
-    if (*text == QLatin1String("inherit")) {
+    if (IsKeyword(*text, QLatin1String("inherit"))) {
         m_inherit = true;
         return;
     }

@@ -20,17 +20,17 @@ void CssOverflow::Parse(const QString *text)
     Clear();
     if (!text)
         return;
-    if (*text == QLatin1String("hidden")) {
+    if (IsKeyword(*text, QLatin1String("hidden"))) {
         m_value = OverflowHidden;
         m_valid = true;
         return;
     }
-    if (*text == QLatin1String("shrink")) {
+    if (IsKeyword(*text, QLatin1String("shrink"))) {
         m_value = OverflowShrink;
         m_valid = true;
         return;
     }
-    if (*text == QLatin1String("visible")) {
+    if (IsKeyword(*text, QLatin1String("visible"))) {
         m_value = OverflowVisible;
         m_valid = true;
         return;

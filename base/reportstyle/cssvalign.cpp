@@ -20,27 +20,27 @@ void CssVAlign::Parse(const QString *text)
     Clear();
     if (!text)
         return;
-    if (*text == QLatin1String("top")) {
+    if (IsKeyword(*text, QLatin1String("top"))) {
         m_value = VAlignTop;
         m_valid = true;
         return;
     }
-    if (*text == QLatin1String("bottom")) {
+    if (IsKeyword(*text, QLatin1String("bottom"))) {
         m_value = VAlignBottom;
         m_valid = true;
         return;
     }
-    if (*text == QLatin1String("middle")) {
+    if (IsKeyword(*text, QLatin1String("middle"))) {
         m_value = VAlignMiddle;
         m_valid = true;
         return;
     }
-    if (*text == QLatin1String("baseline")) {
+    if (IsKeyword(*text, QLatin1String("baseline"))) {
         m_value = VAlignBaseline;
         m_valid = true;
         return;
     }
-    if (*text == QLatin1String("baseline-lower")) {
+    if (IsKeyword(*text, QLatin1String("baseline-lower"))) {
         m_value = VAlignBaselineLower;
         m_valid = true;
         return;

@@ -1,6 +1,7 @@
 #include "base/reportview/cssviewfont.h"
 
 #include "base/reportstyle/cssattributes.h"
+#include "base/reportstyle/cssbasevalue.h"
 #include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/ibasedevice.h"
 #include "base/reportview/iview.h"
@@ -15,11 +16,16 @@ CssViewFont::CssViewFont(IBaseDevice *device, IView *view)
     if (!style)
         return;
 
-    // Case-sensitive on purpose: "Italic" is not italic.
+    // Case-sensitive on purpose: "Italic" is not italic. "normal", the common value, is told
+    // apart without a search.
+    const auto holds = [](const QString *text, QLatin1String word) {
+        return text && !IsKeyword(*text, QLatin1String("normal"))
+               && (IsKeyword(*text, word) || text->contains(word));
+    };
     const QString *weight = style->GetAttribute(CssAttrFontWeight);
-    const bool bold = weight && weight->contains(QStringLiteral("bold"));
+    const bool bold = holds(weight, QLatin1String("bold"));
     const QString *fontStyle = style->GetAttribute(CssAttrFontStyle);
-    const bool italic = fontStyle && fontStyle->contains(QStringLiteral("italic"));
+    const bool italic = holds(fontStyle, QLatin1String("italic"));
     const double size = style->GetFontSize().Value();
 
     if (const QString *family = style->GetAttribute(CssAttrFontFamily)) {

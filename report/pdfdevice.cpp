@@ -716,9 +716,9 @@ void PdfDevice::RestoreState()
     }
     m_transform = saved.transform;
     m_clips.resize(saved.clips);
-    // A clip area cannot be taken back but by restoring the page's state; nor the rendering mode
-    // a bold text leaves. Colours, widths and fonts are set again by every drawing call.
-    if (m_writtenClips > m_clips.size() || HPDF_Page_GetTextRenderingMode(page) != HPDF_FILL)
+    // A clip area cannot be taken back but by restoring the page's state. Colours, widths and
+    // fonts are set again by every drawing call, and a bold text sets its rendering mode back.
+    if (m_writtenClips > m_clips.size())
         m_stateStale = true;
 }
 
@@ -727,6 +727,8 @@ void PdfDevice::SyncState(HPDF_Page page)
     m_offset = QPointF();
     if (!KeepsStates(page))
         return;
+    // A translation from the matrix on the page is drawn as moved coordinates, not as a new
+    // matrix: views move the origin for every cell.
     if (!m_stateStale && m_writtenClips == m_clips.size()
         && TranslationBetween(m_written, m_transform, &m_offset))
         return;
@@ -747,7 +749,6 @@ void PdfDevice::SyncState(HPDF_Page page)
         HPDF_Page_Clip(page);
         HPDF_Page_EndPath(page);
     }
-    // A translation from here on is drawn as moved coordinates instead of a new matrix.
     if (!m_transform.isIdentity())
         Concat(page, m_transform);
     m_written = m_transform;
@@ -760,15 +761,16 @@ void PdfDevice::SetClipRect(const QRectF &rect)
         return;
     PreparePage(page);
     SyncState(page);
-    const QRectF mirrored(rect.left(), -rect.top() - rect.height(), rect.width(), rect.height());
     HPDF_Page_Rectangle(page,
-                        HPDF_REAL(mirrored.left() + m_offset.x()),
-                        HPDF_REAL(mirrored.top() + m_offset.y()),
-                        HPDF_REAL(mirrored.width()),
-                        HPDF_REAL(mirrored.height()));
+                        HPDF_REAL(UserX(rect.left())),
+                        HPDF_REAL(UserY(rect.top() + rect.height())),
+                        HPDF_REAL(rect.width()),
+                        HPDF_REAL(rect.height()));
     HPDF_Page_Clip(page);
     HPDF_Page_EndPath(page);
     if (KeepsStates(page)) {
+        // Kept in the outermost saved state's space, where the whole transform leads.
+        const QRectF mirrored(rect.left(), -rect.top() - rect.height(), rect.width(), rect.height());
         m_clips.push_back(m_transform.map(QPolygonF(mirrored)));
         m_writtenClips = m_clips.size();
     }

@@ -104,9 +104,7 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
             const CssBorder rowTop = Side(row, CssBorder::SideTop);
             const CssBorder rowBottom = Side(row, CssBorder::SideBottom);
 
-
             const QList<IView *> cells = row->GetChildViews();
-
             for (IView *cell : cells) {
                 const int span = SpanOf(cell);
                 bool atVisible = col >= columnCount || IsColumnVisible(col);

@@ -13,6 +13,7 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -198,7 +199,10 @@ TEST_F(InputDialogProva, browse_puts_a_file_inside_the_folder_relative_and_outsi
                                modale->findChild<QPushButton *>(QStringLiteral("browseButton")),
                                &QPushButton::click);
         });
-        guida.Aggiungi(GuidaModale::ScegliFile(caso.scelto));
+        guida.Aggiungi([&caso](QWidget *modale) {
+            ASSERT_NE(qobject_cast<QFileDialog *>(modale), nullptr);
+            GuidaModale::ScegliFile(caso.scelto)(modale);
+        });
         guida.Aggiungi([&campo, &opzioneVisibile](QWidget *modale) {
             campo = modale->findChild<QLineEdit *>(QStringLiteral("fileLineEdit"))->text();
             opzioneVisibile =

@@ -7,6 +7,10 @@
 #include "report/pdffont.h"
 #include "report/pdfimage.h"
 
+#include <hpdf_objects.h>
+#include <hpdf_pages.h>
+#include <hpdf_streams.h>
+
 #include <QByteArray>
 #include <QDebug>
 #include <QIODevice>
@@ -198,6 +202,38 @@ void UseFill(HPDF_Page page, const QColor &color)
     UseColor(page, color, false);
 }
 
+// A text object's first line placed at the point: what HPDF_Page_TextOut writes and records
+// before it shows the text, while the text matrix is still the identity that BeginText set.
+// The operator goes to the page's stream directly, sparing the library's clearing of a 512-byte
+// buffer per placement; any other matrix takes the library's own road.
+void PlaceText(HPDF_Page page, HPDF_REAL x, HPDF_REAL y, const char *text)
+{
+    auto *attr = static_cast<HPDF_PageAttr>(page->attr);
+    HPDF_TransMatrix &m = attr->text_matrix;
+    if (attr->gmode != HPDF_GMODE_TEXT_OBJECT || m.a != 1 || m.b != 0 || m.c != 0 || m.d != 1
+        || m.x != 0 || m.y != 0) {
+        HPDF_Page_TextOut(page, x, y, text);
+        return;
+    }
+    HPDF_Stream stream = attr->stream;
+    HPDF_STATUS status = HPDF_Stream_WriteReal(stream, x);
+    if (status == HPDF_OK)
+        status = HPDF_Stream_WriteChar(stream, ' ');
+    if (status == HPDF_OK)
+        status = HPDF_Stream_WriteReal(stream, y);
+    if (status == HPDF_OK)
+        status = HPDF_Stream_WriteStr(stream, " Td\012");
+    if (status != HPDF_OK) {
+        HPDF_CheckError(page->error);
+        return;
+    }
+    m.x = x;
+    m.y = y;
+    attr->text_pos.x = x;
+    attr->text_pos.y = y;
+    HPDF_Page_ShowText(page, text);
+}
+
 void UseStroke(HPDF_Page page, const QColor &color)
 {
     UseColor(page, color, true);
@@ -297,11 +333,17 @@ PdfFont *PdfDevice::ResolveFont(
     const QString &name, double size, bool bold, bool italic, const QString &text)
 {
     const int encoding = ChooseEncoding(text, this).type;
+    const ResolvedFont &last = m_lastResolved;
+    if (last.font && last.encoding == encoding && last.size == size && last.bold == bold
+        && last.italic == italic && last.name == name)
+        return last.font;
     for (const auto &font : m_fonts) {
         if (font->GetSize() == size && font->IsBold() == bold && font->IsItalic() == italic
             && font->GetName() == name
-            && (font->GetEncoding() == encoding || font->GetEncoding() == FontEncoding::Unicode))
+            && (font->GetEncoding() == encoding || font->GetEncoding() == FontEncoding::Unicode)) {
+            m_lastResolved = {name, size, bold, italic, encoding, font.get()};
             return font.get();
+        }
     }
     if (!m_document)
         return nullptr;
@@ -546,9 +588,8 @@ void PdfDevice::DrawText(
         const QByteArray bytes = Encoded(piece, resolved);
         // Each further piece continues where the one before ended.
         if (firstPiece)
-            HPDF_Page_TextOut(
-                page, HPDF_REAL(UserX(rect.left())), HPDF_REAL(UserY(rect.top() + ascent)),
-                bytes.constData());
+            PlaceText(page, HPDF_REAL(UserX(rect.left())), HPDF_REAL(UserY(rect.top() + ascent)),
+                      bytes.constData());
         else
             HPDF_Page_ShowText(page, bytes.constData());
         firstPiece = false;

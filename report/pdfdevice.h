@@ -154,6 +154,18 @@ private:
     bool m_koreanFonts = false;
     bool m_utfEncodings = false;
     std::vector<std::unique_ptr<PdfFont>> m_fonts; // also the font cache
+    // The last font resolved and its request. Fonts are only ever appended, so the first
+    // match of a request, which the search returns, stays its answer.
+    struct ResolvedFont
+    {
+        QString name;
+        double size = 0.0;
+        bool bold = false;
+        bool italic = false;
+        int encoding = -1;
+        PdfFont *font = nullptr;
+    };
+    ResolvedFont m_lastResolved;
     std::map<QString, std::unique_ptr<PdfImage>> m_images;
     QHash<QString, QString> m_loadedFontFiles; // path -> libHaru font name
     QSet<QString> m_missingFonts;

@@ -15,6 +15,7 @@
 namespace Report {
 
 class CssStyleSheet;
+class IBaseFont;
 
 // One style rule (selector plus attributes), also used for inline and computed styles with an
 // empty selector. Attribute texts sit in direct slots by id; the 17 most read attributes are
@@ -75,6 +76,19 @@ public:
     // style never meets a stale computed style.
     quint64 GetSerial() const { return m_serial; }
 
+    // The device font of this style's font attributes, kept by the view font for one device;
+    // null when another device or an attribute change came since.
+    IBaseFont *GetKeptDeviceFont(quint64 deviceSerial) const
+    {
+        return m_fontDevice == deviceSerial && m_fontStyle == m_serial ? m_deviceFont : nullptr;
+    }
+    void KeepDeviceFont(quint64 deviceSerial, IBaseFont *font) const
+    {
+        m_fontDevice = deviceSerial;
+        m_fontStyle = m_serial;
+        m_deviceFont = font;
+    }
+
     static constexpr int SlotCount = 78; // attribute ids 0..77; id 0 is never set
 
 private:
@@ -106,6 +120,9 @@ private:
     CssLength m_paddingRight;
     CssLength m_paddingBottom;
     quint64 m_serial;
+    mutable quint64 m_fontDevice = 0;
+    mutable quint64 m_fontStyle = 0;
+    mutable IBaseFont *m_deviceFont = nullptr;
     CssStyleSheet *m_sheet = nullptr; // the sheet holding this style as a rule, told of edits
 };
 

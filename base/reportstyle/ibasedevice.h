@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTransform>
 
+#include <atomic>
+
 class IFileProvider;
 
 namespace Report {
@@ -21,7 +23,12 @@ class IBaseImage;
 class IBaseDevice
 {
 public:
+    IBaseDevice() = default;
     virtual ~IBaseDevice() = default;
+
+    // Program-wide unique and never reused, unlike the device's address: what is cached for a
+    // device elsewhere is keyed by it.
+    quint64 GetDeviceSerial() const { return m_deviceSerial; }
 
     virtual IBaseFont *GetFont(const QString &name, double size, bool bold, bool italic) = 0;
     // Never null; an image that cannot be read answers IsFound or IsValid false.
@@ -61,6 +68,15 @@ public:
     virtual void AddAnchor(const QString &name, const QPointF &position) = 0;
     virtual void AddLink(const QString &anchorName, const QRectF &rect) = 0;
     virtual void AddUrlLink(const QString &url, const QRectF &rect) = 0;
+
+private:
+    static quint64 NextDeviceSerial()
+    {
+        static std::atomic<quint64> last{0};
+        return ++last;
+    }
+
+    const quint64 m_deviceSerial = NextDeviceSerial();
 };
 
 } // namespace Report

@@ -15,6 +15,11 @@ CssViewFont::CssViewFont(IBaseDevice *device, IView *view)
     const CssStyle *style = view->GetComputedStyle();
     if (!style)
         return;
+    // The same attributes find the same font on a device: it is looked up once per style.
+    const quint64 deviceSerial = device->GetDeviceSerial();
+    m_font = style->GetKeptDeviceFont(deviceSerial);
+    if (m_font)
+        return;
 
     // Case-sensitive on purpose: "Italic" is not italic. "normal", the common value, is told
     // apart without a search.
@@ -52,6 +57,8 @@ CssViewFont::CssViewFont(IBaseDevice *device, IView *view)
     }
     if (!m_font)
         m_font = device->GetFont(QString(), size, bold, italic);
+    if (m_font)
+        style->KeepDeviceFont(deviceSerial, m_font);
 }
 
 QString CssViewFont::GetName() const

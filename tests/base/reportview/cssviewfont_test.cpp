@@ -1,10 +1,13 @@
 #include "base/reportview/cssviewfont.h"
 
+#include "base/reportstyle/cssattributes.h"
+#include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "report/sectionnode.h"
 #include "testview.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include "tests/support/casename.h"
 
 using namespace Report;
@@ -143,6 +146,32 @@ TEST(CssViewFont, WithoutViewOrDeviceThereIsNoFont)
         EXPECT_FALSE(font.IsItalic());
         EXPECT_FALSE(font.IsValid());
     }
+}
+
+TEST(CssViewFont, AStyleAsksEachDeviceOnceAndAgainAfterAChange)
+{
+    CssStyleSheet sheet;
+    SectionNode node;
+    node.SetStyleAttributes(QStringLiteral("font-family: arial; font-size: 10pt"));
+    TestView view(&node, &sheet);
+
+    auto first = std::make_unique<LinkRecordingDevice>();
+    IBaseFont *found = CssViewFont(first.get(), &view).GetDeviceFont();
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(CssViewFont(first.get(), &view).GetDeviceFont(), found);
+    EXPECT_EQ(first->requestedFamilies, QStringList{QStringLiteral("arial")});
+
+    // Another device, also one made where the first was, has fonts of its own.
+    first.reset();
+    auto second = std::make_unique<LinkRecordingDevice>();
+    const CssViewFont again(second.get(), &view);
+    EXPECT_EQ(second->requestedFamilies, QStringList{QStringLiteral("arial")});
+    EXPECT_FALSE(again.IsBold());
+
+    view.GetComputedStyle()->SetAttribute(CssAttrFontWeight, QStringLiteral("bold"));
+    const CssViewFont bold(second.get(), &view);
+    EXPECT_TRUE(bold.IsBold());
+    EXPECT_EQ(second->requestedFamilies.size(), 2);
 }
 
 } // namespace

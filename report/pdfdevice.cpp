@@ -294,9 +294,14 @@ HPDF_Page PdfDevice::CurrentPage() const
 
 void PdfDevice::PreparePage(HPDF_Page page)
 {
-    if (!page || m_preparedPages.contains(page))
+    if (!page || page == m_lastPreparedPage)
         return;
+    if (m_preparedPages.contains(page)) {
+        m_lastPreparedPage = page;
+        return;
+    }
     m_preparedPages.insert(page);
+    m_lastPreparedPage = page;
     HPDF_Page_Concat(page, 1, 0, 0, 1, 0, HPDF_Page_GetHeight(page));
 }
 

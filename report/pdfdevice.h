@@ -170,6 +170,7 @@ private:
     QHash<QString, QString> m_loadedFontFiles; // path -> libHaru font name
     QSet<QString> m_missingFonts;
     QSet<HPDF_Page> m_preparedPages; // origin moved to the top edge; asked by every drawing call
+    HPDF_Page m_lastPreparedPage = nullptr; // of m_preparedPages, the one asked last
     PdfFontManager m_fontManager;
     // Since the outermost saved state of m_statePage, in that state's space: the transforms
     // (PDF convention) and the clip areas.

@@ -198,8 +198,34 @@ CssStyle *CssStyleSheet::GetComputedStyle(ICssNode *node)
     // A parent whose style is known: the node's own part of the key and that style find it.
     const CssStyle *parentStyle = nullptr;
     int ownLength = 0;
+    ChildMemo *memo = nullptr;
     if (ICssNode *parent = node->GetParent()) {
-        const auto known = m_keyOfStyle.constFind(parent->GetKnownComputedStyle());
+        const CssStyle *parentKnown = parent->GetKnownComputedStyle();
+        if (parentKnown) {
+            // What the node's own part of the key is made of. Pseudo-class lists come from a
+            // pool and are told apart by identity; class lists are each node's own.
+            const QStringList &pseudoClasses = node->GetPseudoClasses();
+            const QStringList &classes = node->GetClasses();
+            const CssStyle *inlineStyle = node->GetStyle();
+            const quint64 inlineSerial = inlineStyle ? inlineStyle->GetSerial() : 0;
+            const uint slot = uint(quintptr(parentKnown) >> 4)
+                              ^ uint(quintptr(pseudoClasses.cbegin().i) >> 3)
+                              ^ (classes.isEmpty() ? 0u : qHash(classes.constFirst()));
+            memo = &m_childMemo[slot % m_childMemo.size()];
+            if (memo->parent == parentKnown && memo->inlineSerial == inlineSerial
+                && memo->pseudoClasses.cbegin() == pseudoClasses.cbegin()
+                && memo->pseudoClasses.size() == pseudoClasses.size()
+                && memo->classes == classes) {
+                const QString *id = node->GetId();
+                if ((id && !id->isEmpty() ? *id : QString()) == memo->id
+                    && node->TagName() == memo->tag) {
+                    key.swap(m_key);
+                    starts.swap(m_keyStarts);
+                    return memo->style;
+                }
+            }
+        }
+        const auto known = m_keyOfStyle.constFind(parentKnown);
         if (known != m_keyOfStyle.constEnd()) {
             parentStyle = known.key();
             key.resize(0);
@@ -207,6 +233,7 @@ CssStyle *CssStyleSheet::GetComputedStyle(ICssNode *node)
             ownLength = key.size();
             const auto child = m_childStyles.constFind(qMakePair(parentStyle, key));
             if (child != m_childStyles.constEnd()) {
+                Remember(memo, parentStyle, node, *child);
                 key.swap(m_key);
                 starts.swap(m_keyStarts);
                 return *child;
@@ -215,6 +242,7 @@ CssStyle *CssStyleSheet::GetComputedStyle(ICssNode *node)
             key += **known;
             if (CssStyle *style = m_computedByKey.value(key, nullptr)) {
                 m_childStyles.insert(qMakePair(parentStyle, key.left(ownLength)), style);
+                Remember(memo, parentStyle, node, style);
                 key.swap(m_key);
                 starts.swap(m_keyStarts);
                 return style;
@@ -225,8 +253,10 @@ CssStyle *CssStyleSheet::GetComputedStyle(ICssNode *node)
     CssStyle *style = m_computedByKey.value(key, nullptr);
     if (!style)
         style = ComputeStyle(node, key, starts, 0);
-    if (parentStyle && style)
+    if (parentStyle && style) {
         m_childStyles.insert(qMakePair(parentStyle, key.left(ownLength)), style);
+        Remember(memo, parentStyle, node, style);
+    }
     key.swap(m_key);
     starts.swap(m_keyStarts);
     return style;
@@ -374,6 +404,7 @@ void CssStyleSheet::Reset()
     m_computedByKey.clear();
     m_keyOfStyle.clear();
     m_childStyles.clear();
+    ForgetChildMemo();
     m_retired.clear();
     m_addedRules.clear();
     m_defaultRules.clear();
@@ -450,6 +481,29 @@ void CssStyleSheet::CreateDefaultRules()
     }
 }
 
+void CssStyleSheet::ForgetChildMemo()
+{
+    m_childMemo.fill(ChildMemo());
+}
+
+void CssStyleSheet::Remember(ChildMemo *memo,
+                             const CssStyle *parent,
+                             ICssNode *node,
+                             CssStyle *style)
+{
+    if (!memo)
+        return;
+    const QString *id = node->GetId();
+    const CssStyle *inlineStyle = node->GetStyle();
+    memo->parent = parent;
+    memo->pseudoClasses = node->GetPseudoClasses();
+    memo->classes = node->GetClasses();
+    memo->tag = node->TagName();
+    memo->id = id && !id->isEmpty() ? *id : QString();
+    memo->inlineSerial = inlineStyle ? inlineStyle->GetSerial() : 0;
+    memo->style = style;
+}
+
 void CssStyleSheet::RulesChanged()
 {
     m_index.reset();
@@ -464,6 +518,7 @@ void CssStyleSheet::RetireComputedStyles()
     m_computedByKey.clear();
     m_keyOfStyle.clear();
     m_childStyles.clear();
+    ForgetChildMemo();
 }
 
 } // namespace Report

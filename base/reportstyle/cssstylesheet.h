@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -83,6 +84,22 @@ private:
     QHash<const CssStyle *, const QString *> m_keyOfStyle;
     // Styles by their parent's style and their node's own part of the key.
     QHash<QPair<const CssStyle *, QString>, CssStyle *> m_childStyles;
+    // Recent answers of m_childStyles by what the node's own part of the key is made of, the
+    // lists by identity: a list held here keeps its data, so equal data means equal lists.
+    // Cleared with m_childStyles.
+    struct ChildMemo
+    {
+        const CssStyle *parent = nullptr;
+        QStringList pseudoClasses;
+        QStringList classes;
+        QString tag;
+        QString id;
+        quint64 inlineSerial = 0;
+        CssStyle *style = nullptr;
+    };
+    std::array<ChildMemo, 256> m_childMemo;
+    void ForgetChildMemo();
+    static void Remember(ChildMemo *memo, const CssStyle *parent, ICssNode *node, CssStyle *style);
     // Computed styles of earlier rule sets, still referenced by whoever asked for them.
     std::vector<std::unique_ptr<CssStyle>> m_retired;
     // Rules filed by what their subject compound requires; built on demand.

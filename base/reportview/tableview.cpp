@@ -217,6 +217,63 @@ double TableView::ColumnLineX(int column)
     return x;
 }
 
+TableView::ColumnGeometry TableView::ReadColumnGeometry() const
+{
+    ColumnGeometry geometry;
+    const double s = m_borderSpacing;
+    geometry.spacing = s;
+    geometry.lineX.resize(m_columnCount + 1);
+    geometry.width.resize(m_columnCount);
+    double x = s / 2.0;
+    for (int j = 0; j < m_columnCount; ++j) {
+        geometry.lineX[j] = x;
+        if (IsColumnVisible(j)) {
+            const double width = Column(j)->GetScaledSize().width();
+            geometry.width[j] = width;
+            x += width + s;
+        } else {
+            geometry.width[j] = -1.0;
+        }
+    }
+    geometry.lineX[m_columnCount] = x;
+    return geometry;
+}
+
+double TableView::ColumnGeometry::CellX(int column) const
+{
+    const int last = int(width.size());
+    return lineX[std::clamp(column, 0, last)] + spacing / 2.0;
+}
+
+double TableView::ColumnGeometry::Spanned(int first, int count) const
+{
+    const int last = int(width.size());
+    if (first >= last)
+        return 0.0;
+    double sum = 0.0;
+    int visible = 0;
+    for (int j = first; j < first + count && j < last; ++j) {
+        if (width[j] < 0.0)
+            continue;
+        sum += width[j];
+        ++visible;
+    }
+    if (visible > 1)
+        sum += (visible - 1) * spacing;
+    return sum;
+}
+
+int TableView::ColumnGeometry::Visible(int first, int count) const
+{
+    const int last = int(width.size());
+    int visible = 0;
+    for (int j = first; j < first + count && j < last; ++j) {
+        if (width[j] >= 0.0)
+            ++visible;
+    }
+    return visible;
+}
+
 double TableView::ColumnCellX(int column)
 {
     return ColumnLineX(column) + m_borderSpacing / 2.0;
@@ -286,6 +343,9 @@ QSizeF TableView::GetTableOuterSize()
 
 IView *TableView::MakeRowView(INode *node, IView *parent)
 {
+    // A section whose style is known lets each row find its own from it.
+    if (parent)
+        parent->GetComputedStyle();
     IView *row = CreateView(node, parent);
     if (!row)
         return nullptr;
@@ -667,6 +727,7 @@ void TableView::LayoutRow(IView *row, IBaseDevice *device, LayoutContext *contex
     };
     const QList<IView *> cells = row->GetChildViews();
     QVarLengthArray<Baselines, 16> baselines(cells.size());
+    const ColumnGeometry columns = ReadColumnGeometry();
     double a1 = 0.0, a2 = 0.0, d1 = 0.0, d2 = 0.0, g = 0.0;
     int col = 0;
     for (int c = 0; c < cells.size(); ++c) {
@@ -674,12 +735,12 @@ void TableView::LayoutRow(IView *row, IBaseDevice *device, LayoutContext *contex
             return;
         IView *cell = cells.at(c);
         const int span = SpanOf(cell);
-        if (VisibleColumnCount(col, span) == 0) {
+        if (columns.Visible(col, span) == 0) {
             cell->ApplyContentRules(true);
             col += span;
             continue;
         }
-        const QSizeF target(SpannedWidth(col, span), autoHeight ? rh : contentMin);
+        const QSizeF target(columns.Spanned(col, span), autoHeight ? rh : contentMin);
         const int flags = autoHeight ? LayoutNoHeightLimit : 0;
         const QSizeF current = cell->GetScaledSize();
         // A cell never laid out has no size yet (negative).
@@ -724,11 +785,11 @@ void TableView::LayoutRow(IView *row, IBaseDevice *device, LayoutContext *contex
             return;
         IView *cell = cells.at(c);
         const int span = SpanOf(cell);
-        if (VisibleColumnCount(col, span) == 0) {
+        if (columns.Visible(col, span) == 0) {
             col += span;
             continue;
         }
-        const double spanned = SpannedWidth(col, span);
+        const double spanned = columns.Spanned(col, span);
         const QSizeF size = cell->GetScaledSize();
         const CssAlign textAlign(Attribute(cell, CssAttrTextAlign));
         double dx = s / 2.0;
@@ -748,7 +809,7 @@ void TableView::LayoutRow(IView *row, IBaseDevice *device, LayoutContext *contex
             dy = pt + baseline + g - baselines[c].last;
         else
             dy = pt + baseline - baselines[c].first;
-        cell->SetPosition(QPointF(ColumnCellX(col) + dx, (s / 2.0 + pt) + dy));
+        cell->SetPosition(QPointF(columns.CellX(col) + dx, (s / 2.0 + pt) + dy));
         col += span;
     }
 }

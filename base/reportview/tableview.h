@@ -4,6 +4,7 @@
 #include "base/reportview/bordersegmentlist.h"
 
 #include <QList>
+#include <QVarLengthArray>
 #include <QVector>
 
 #include <memory>
@@ -75,6 +76,19 @@ public:
 
 private:
     struct Shared;
+    // The columns' grid lines and widths read once, for all the cells of a row; the answers
+    // are those of ColumnLineX, ColumnCellX, SpannedWidth and VisibleColumnCount.
+    struct ColumnGeometry
+    {
+        QVarLengthArray<double, 32> lineX; // the grid line before each column and after all
+        QVarLengthArray<double, 32> width; // negative for a hidden column
+        double spacing = 0.0;
+
+        double CellX(int column) const;
+        double Spanned(int first, int count) const;
+        int Visible(int first, int count) const;
+    };
+    ColumnGeometry ReadColumnGeometry() const;
 
     ITableNode *TableNode() const;
     void BuildViews(LayoutContext *context);

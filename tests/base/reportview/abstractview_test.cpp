@@ -172,6 +172,53 @@ TEST(AbstractView, ANewViewSeesAChangeAboveItsStyledParent)
     }
 }
 
+// Children of one styled parent, made in turns, each get the style of their own classes, id,
+// inline style, pseudo-classes and tag, also after one of them changes its classes in place.
+TEST(AbstractView, ChildrenOfOneParentInTurnsKeepTheirOwnStyles)
+{
+    CssStyleSheet sheet;
+    ASSERT_GT(sheet.Parse(QStringLiteral("p.a { margin-top: 1pt } p.b { margin-top: 2pt }"
+                                         "p#x { margin-top: 3pt } p.a:following-view { margin-top: 5pt }")),
+              0);
+    SectionNode top;
+    ParagraphNode a(QString(), QStringLiteral("a"));
+    ParagraphNode b(QString(), QStringLiteral("b"));
+    ParagraphNode withId(QString(), QStringLiteral("a"));
+    withId.SetId(QStringLiteral("x"));
+    ParagraphNode withInline(QString(), QStringLiteral("a"));
+    withInline.SetStyleAttributes(QStringLiteral("margin-top: 7pt"));
+    SectionNode division(QStringLiteral("a"));
+    ParagraphNode changing(QString(), QStringLiteral("a"));
+
+    struct Caso
+    {
+        INode *node;
+        bool following;
+        const char *atteso;
+    };
+    const Caso casi[] = {{&a, false, "1pt"},        {&b, false, "2pt"},
+                         {&a, false, "1pt"},        {&withId, false, "3pt"},
+                         {&a, true, "5pt"},         {&withInline, false, "7pt"},
+                         {&division, false, "0"},   {&a, false, "1pt"},
+                         {&changing, false, "1pt"}, {&b, false, "2pt"}};
+    TestView parent(&top, &sheet);
+    ASSERT_NE(parent.GetComputedStyle(), nullptr);
+    for (int round = 0; round < 2; ++round) {
+        for (const Caso &caso : casi) {
+            auto *child = new TestView(caso.node, &sheet);
+            if (caso.following)
+                child->AddPseudoClass(QStringLiteral("following-view"));
+            parent.AddChildView(child);
+            EXPECT_EQ(MarginTopText(child), QLatin1String(caso.atteso))
+                << "round " << round << " expected " << caso.atteso;
+        }
+    }
+    changing.GetClasses()[0] = QStringLiteral("b");
+    auto *changed = new TestView(&changing, &sheet);
+    parent.AddChildView(changed);
+    EXPECT_EQ(MarginTopText(changed), QStringLiteral("2pt"));
+}
+
 TEST(AbstractView, WithoutSheetAnEmptyStyleAndVisible)
 {
     SectionNode node;

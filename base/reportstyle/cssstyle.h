@@ -88,6 +88,20 @@ public:
         m_fontStyle = m_serial;
         m_deviceFont = font;
     }
+    // Flags a drawing layer derives from this style's attributes alone, kept until an
+    // attribute changes; false when none are kept.
+    bool GetKeptPaintFlags(int *flags) const
+    {
+        if (m_paintStyle != m_serial)
+            return false;
+        *flags = m_paintFlags;
+        return true;
+    }
+    void KeepPaintFlags(int flags) const
+    {
+        m_paintStyle = m_serial;
+        m_paintFlags = flags;
+    }
 
     static constexpr int SlotCount = 78; // attribute ids 0..77; id 0 is never set
 
@@ -123,6 +137,8 @@ private:
     mutable quint64 m_fontDevice = 0;
     mutable quint64 m_fontStyle = 0;
     mutable IBaseFont *m_deviceFont = nullptr;
+    mutable quint64 m_paintStyle = 0;
+    mutable int m_paintFlags = 0;
     CssStyleSheet *m_sheet = nullptr; // the sheet holding this style as a rule, told of edits
 };
 

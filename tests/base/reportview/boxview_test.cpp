@@ -1,3 +1,4 @@
+#include "base/reportstyle/cssattributes.h"
 #include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "report/sectionnode.h"
@@ -188,6 +189,14 @@ TEST_F(BoxFixture, DrawBoxFillsTheBorderRectAndDrawsVisibleSides)
     plain->SetSize(QSizeF(30, 20));
     EXPECT_FALSE(plain->DrawBox(&device));
     EXPECT_TRUE(device.GetCalls().isEmpty()); // transparent background, sides "none"
+
+    // A style given a background or a clip after it was drawn is drawn with them.
+    plain->GetComputedStyle()->SetAttribute(CssAttrBackgroundColor, QStringLiteral("green"));
+    plain->GetComputedStyle()->SetAttribute(CssAttrOverflow, QStringLiteral("hidden"));
+    EXPECT_TRUE(plain->DrawBox(&device));
+    ASSERT_EQ(device.GetCalls().size(), 1);
+    EXPECT_EQ(device.GetCalls().at(0).value(QStringLiteral("color")).value<QColor>(),
+              QColor(0, 128, 0));
 }
 
 } // namespace

@@ -101,15 +101,20 @@ const char *EncodingName(int type)
 
 bool EncodeText(const QString &text, QTextCodec *codec, QByteArray *out)
 {
-    if (out)
-        out->clear();
-    if (text.isEmpty())
-        return true;
-    if (!codec)
-        return false;
-    if (IsPrintableAscii(text) && AsciiIsIdentity(codec)) {
+    if (text.isEmpty() || !codec) {
         if (out)
-            *out = text.toLatin1();
+            out->clear();
+        return text.isEmpty();
+    }
+    if (IsPrintableAscii(text) && AsciiIsIdentity(codec)) {
+        // Written in place: a buffer passed again keeps its room.
+        if (out) {
+            out->resize(text.size());
+            char *bytes = out->data();
+            const QChar *units = text.constData();
+            for (int i = 0; i < text.size(); ++i)
+                bytes[i] = char(units[i].unicode());
+        }
         return true;
     }
     const QString normalised = text.normalized(QString::NormalizationForm_C);

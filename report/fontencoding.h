@@ -43,7 +43,8 @@ QTextCodec *CodecForEncoding(int type);
 const char *EncodingName(int type);
 // Whether the codec can encode the text in normalisation form C; the bytes (unencodable
 // characters as the codec's substitute, a NUL as a blank, since libHaru takes C strings) go to
-// out when given. An empty text is true with no bytes; a null codec is false.
+// out when given, replacing what it held. An empty text is true with no bytes; a null codec is
+// false.
 bool EncodeText(const QString &text, QTextCodec *codec, QByteArray *out = nullptr);
 // The first of the types 1 to 10 that encodes the whole text (1 for an empty text, 0 when none
 // does). For the Chinese, Japanese and Korean code pages the target, when given, is asked to

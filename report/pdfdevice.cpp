@@ -112,11 +112,11 @@ bool SimulatesItalic(const IBaseFont *requested, const PdfFont *resolved)
     return requested->IsItalic() && !resolved->IsRealItalic();
 }
 
-QByteArray Encoded(const QString &text, const PdfFont *font)
+// The text in the font's code page, in a buffer that callers pass again and again.
+const QByteArray &Encoded(const QString &text, const PdfFont *font, QByteArray &buffer)
 {
-    QByteArray bytes;
-    EncodeText(text, CodecForEncoding(font->GetEncoding()), &bytes);
-    return bytes;
+    EncodeText(text, CodecForEncoding(font->GetEncoding()), &buffer);
+    return buffer;
 }
 
 // The text in pieces of at most kPieceUnits units, never cut inside a surrogate pair or before a
@@ -496,7 +496,7 @@ QSizeF PdfDevice::GetTextSize(IBaseFont *font, const QString &text)
     UseFont(page, resolved->GetHandle(), font->GetSize());
     double width = 0;
     ForEachPiece(text, [&](const QString &piece) {
-        width += HPDF_Page_TextWidth(page, Encoded(piece, resolved).constData());
+        width += HPDF_Page_TextWidth(page, Encoded(piece, resolved, m_textBytes).constData());
         return true;
     });
     if (SimulatesBold(font, resolved))
@@ -521,7 +521,7 @@ int PdfDevice::GetFittingLength(IBaseFont *font, const QString &text, double wid
     int units = 0;
     double room = width;
     ForEachPiece(text, [&](const QString &piece) {
-        const QByteArray bytes = Encoded(piece, resolved);
+        const QByteArray &bytes = Encoded(piece, resolved, m_textBytes);
         const HPDF_UINT fitting =
             HPDF_Page_MeasureText(page, bytes.constData(), HPDF_REAL(room), HPDF_FALSE, nullptr);
         if (fitting < HPDF_UINT(bytes.size())) {
@@ -590,7 +590,7 @@ void PdfDevice::DrawText(
         HPDF_Page_SetTextMatrix(page, 1, 0, HPDF_REAL(kItalicSkew), 1, 0, 0);
     bool firstPiece = true;
     ForEachPiece(text, [&](const QString &piece) {
-        const QByteArray bytes = Encoded(piece, resolved);
+        const QByteArray &bytes = Encoded(piece, resolved, m_textBytes);
         // Each further piece continues where the one before ended.
         if (firstPiece)
             PlaceText(page, HPDF_REAL(UserX(rect.left())), HPDF_REAL(UserY(rect.top() + ascent)),

@@ -166,6 +166,7 @@ private:
         PdfFont *font = nullptr;
     };
     ResolvedFont m_lastResolved;
+    QByteArray m_textBytes; // a text encoded for libHaru; reused so its room stays
     std::map<QString, std::unique_ptr<PdfImage>> m_images;
     QHash<QString, QString> m_loadedFontFiles; // path -> libHaru font name
     QSet<QString> m_missingFonts;

@@ -17,6 +17,7 @@
 #include "base/reportview/layoutflags.h"
 #include "base/reportview/rowview.h"
 #include "base/reportview/tableview_p.h"
+#include "base/reportview/textview.h"
 #include "base/reportview/virtualnodeview.h"
 
 #include <QDebug>
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 namespace Report {
 
@@ -32,6 +34,55 @@ namespace {
 
 // A cell that lost its continuation while the table measured or placed it.
 constexpr qint32 kCellWrappedNote = 3;
+
+// Attributes through which a view's content comes from elsewhere or goes elsewhere.
+bool MovesContent(const CssStyle *style)
+{
+    for (int id : {CssAttrContent, CssAttrMoveTo, CssAttrCopyTo, CssAttrClearContent}) {
+        const QString *text = style->GetAttribute(id);
+        if (text && !text->isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// The key of a cell whose node holds nothing or one text node without classes, id or style of
+// its own; false for any other cell.
+bool PlainCellKey(IView *cell, double width, int flags, MeasuredCellKey *key)
+{
+    const CssStyle *style = cell->GetComputedStyle();
+    if (!style || MovesContent(style))
+        return false;
+    const QList<INode *> &children = cell->GetNode()->GetChildren();
+    if (children.size() > 1)
+        return false;
+    key->style = style;
+    key->width = width;
+    key->flags = flags;
+    key->hasText = !children.isEmpty();
+    key->text = QString();
+    if (key->hasText) {
+        INode *text = children.constFirst();
+        const QString *id = text->GetId();
+        if (!text->GetChildren().isEmpty() || text->GetStyle() || !text->GetClasses().isEmpty()
+            || (id && !id->isEmpty()) || text->TagName() != QLatin1String("span"))
+            return false;
+        key->text = text->GetText();
+    }
+    return true;
+}
+
+// After a cell's measuring: whether its views are the plain ones its key stands for.
+bool IsPlainCellLayout(IView *cell, bool hasText)
+{
+    const QList<IView *> children = cell->GetChildViews();
+    if (!hasText)
+        return children.isEmpty();
+    if (children.size() != 1 || typeid(*children.constFirst()) != typeid(TextView))
+        return false;
+    const CssStyle *style = children.constFirst()->GetComputedStyle();
+    return style && !MovesContent(style);
+}
 
 quint16 SpanOf(IView *cell)
 {
@@ -483,12 +534,32 @@ void TableView::MeasureCell(
         return;
     }
     const QSizeF size(measuringWidth(m_solver->SumLength(col, 1)), 0.0);
+    MeasuredCellKey key;
+    const bool keyed = m_shared->measuringDroppedRow && context
+                       && PlainCellKey(cell, size.width(), base, &key);
+    if (keyed) {
+        const auto known = m_shared->measured.find(key);
+        if (known != m_shared->measured.end()) {
+            const MeasuredCell &outcome = known->second;
+            if (outcome.minWidth >= 0.0)
+                m_solver->SetMinContentLength(col, outcome.minWidth);
+            if (outcome.maxWidth >= 0.0)
+                m_solver->SetMaxContentLength(col, outcome.maxWidth);
+            if (outcome.steps)
+                context->IncrLayoutStep(outcome.steps);
+            return;
+        }
+    }
+    const int notes = context ? context->GetNoteCount() : 0;
+    const int steps = context ? context->GetLayoutStepPos() : 0;
+    MeasuredCell outcome;
     int state = 0;
     DropContinuation(
         cell->Layout(device, context, size, &state, base | LayoutMinWidth), cell, context, true);
     double width = cell->GetScaledSize().width();
     if (width >= 0.0)
         m_solver->SetMinContentLength(col, width);
+    outcome.minWidth = width;
     if (state & LayoutStateCanGrow) {
         if (context)
             context->RemoveNotes(cell);
@@ -501,6 +572,13 @@ void TableView::MeasureCell(
     width = cell->GetScaledSize().width();
     if (width >= 0.0)
         m_solver->SetMaxContentLength(col, width);
+    outcome.maxWidth = width;
+    // Kept only when the layouts left nothing behind but their widths and steps.
+    if (keyed && context->GetNoteCount() == notes && !context->IsCancelled()
+        && m_shared->measured.size() < Shared::kMaxMeasured && IsPlainCellLayout(cell, key.hasText)) {
+        outcome.steps = context->GetLayoutStepPos() - steps;
+        m_shared->measured.emplace(std::move(key), outcome);
+    }
 }
 
 void TableView::MeasureColumns(IBaseDevice *device, LayoutContext *context, const QSizeF &available)
@@ -637,15 +715,21 @@ bool TableView::MeasureBodyRows(IBaseDevice *device, LayoutContext *context)
         m_shared->rowWidths.push_back(int(m_shared->widths.size()));
         if (IsCancelled(context)) {
             m_shared->nodes = nullptr;
+            m_shared->measured = {};
             return false;
         }
         IView *row = MakeRowView(nodes->at(index), m_shared->pendingRows.get());
         if (row) {
             const bool visible = row->IsVisible();
+            // The first rows keep their views; the others are made again when placed.
+            m_shared->measuringDroppedRow =
+                !(index == m_shared->nextRow && pending.size() < kRowWindow);
             MeasureRowCells(device, context, row, nullptr);
+            m_shared->measuringDroppedRow = false;
             if (IsCancelled(context)) {
                 delete row;
                 m_shared->nodes = nullptr;
+                m_shared->measured = {};
                 return false;
             }
             if (visible)
@@ -663,6 +747,7 @@ bool TableView::MeasureBodyRows(IBaseDevice *device, LayoutContext *context)
             m_shared->nextRow = index + 1;
         }
     }
+    m_shared->measured = {};
     return true;
 }
 

@@ -4,12 +4,51 @@
 #include "base/reportview/columnwidthsolver.h"
 #include "base/reportview/tableview.h"
 
+#include <QHash>
 #include <QList>
+#include <QString>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Report {
+
+class CssStyle;
+
+// What the measuring of a body cell holding at most one plain text reads: its style (which
+// also settles its text's), the text and the width it is measured in.
+struct MeasuredCellKey
+{
+    const CssStyle *style = nullptr;
+    double width = 0.0;
+    int flags = 0;
+    bool hasText = false;
+    QString text;
+
+    bool operator==(const MeasuredCellKey &other) const
+    {
+        return style == other.style && width == other.width && flags == other.flags
+               && hasText == other.hasText && text == other.text;
+    }
+};
+
+struct MeasuredCellKeyHash
+{
+    std::size_t operator()(const MeasuredCellKey &key) const
+    {
+        return std::hash<const void *>()(key.style) ^ (qHash(key.text) * 31u)
+               ^ std::hash<double>()(key.width) ^ std::size_t(key.flags) * 7u;
+    }
+};
+
+// Its outcome: the widths given to the solver (negative for none) and the layout steps.
+struct MeasuredCell
+{
+    double minWidth = -1.0;
+    double maxWidth = -1.0;
+    int steps = 0;
+};
 
 // What the pieces of one table share; the pieces hold it together, so it goes with the last.
 struct TableView::Shared
@@ -27,6 +66,11 @@ struct TableView::Shared
     std::vector<double> widths;
     std::vector<int> rowWidths;
     std::unique_ptr<ColumnWidthSolver> ownSolver; // for a layout without a context
+    // While set, the cells measured belong to a row whose views are dropped right after: a
+    // cell measured like an earlier one takes that one's outcome instead of a layout.
+    bool measuringDroppedRow = false;
+    std::unordered_map<MeasuredCellKey, MeasuredCell, MeasuredCellKeyHash> measured;
+    static constexpr std::size_t kMaxMeasured = 1 << 16;
 };
 
 } // namespace Report

@@ -452,6 +452,52 @@ QString Geometry(IView *view)
 
 // Rows past the first ones get their views only when a piece places them; laid out from the
 // recorded measuring widths, they must come out as the rows measured with views at hand.
+// Body rows past the first ones are measured and dropped; one that measures unlike its
+// predecessors (its cell's class, its text's class, its text) widens its column as it would
+// at the top.
+TEST_F(TableFixture, AnUnlikeRowLateInALongTableWidensItsColumnAsAtTheTop)
+{
+    sheet.Parse(QStringLiteral(".big { font-size: 20 }"));
+    enum class Unlike { CellClass, TextClass, LongerText };
+    const auto build = [](TableNode *node, Unlike unlike, bool late) {
+        const int count = TableView::kRowWindow * 2;
+        for (int i = 0; i <= count; ++i) {
+            TableRowNode *row = node->AddRow();
+            const bool odd = late ? i == count : i == 0;
+            row->AddCell(QStringLiteral("%1").arg(i), QString());
+            if (!odd) {
+                row->AddCell(QStringLiteral("same words"), QString());
+            } else if (unlike == Unlike::CellClass) {
+                row->AddCell(QStringLiteral("same words"), QStringLiteral("big"));
+            } else if (unlike == Unlike::TextClass) {
+                row->AddCell()->AddText(QStringLiteral("same words"), QStringLiteral("big"));
+            } else {
+                row->AddCell(QStringLiteral("same words and more of them"), QString());
+            }
+        }
+    };
+    const auto widths = [this](TableNode *node) {
+        QList<double> result;
+        const std::vector<TableView *> pieces = Paginate(node, 2000, 100000);
+        for (IView *column : pieces.front()->GetColumnViews())
+            result.append(column->GetScaledSize().width());
+        return result;
+    };
+    for (Unlike unlike : {Unlike::CellClass, Unlike::TextClass, Unlike::LongerText}) {
+        TableNode top;
+        TableNode late;
+        build(&top, unlike, false);
+        build(&late, unlike, true);
+        const QList<double> expected = widths(&top);
+        const QList<double> found = widths(&late);
+        ASSERT_EQ(found.size(), 2);
+        EXPECT_EQ(found, expected) << int(unlike);
+        TableNode plain;
+        AddRows(&plain, 3);
+        EXPECT_GT(found.at(1), widths(&plain).at(1)) << int(unlike);
+    }
+}
+
 TEST_F(TableFixture, RowsMadeWhenPlacedAreLaidOutAsTheFirstRows)
 {
     constexpr int kPatterns = 6;

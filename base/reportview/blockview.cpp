@@ -16,6 +16,7 @@
 #include <QDebug>
 #include <QScopeGuard>
 #include <QTransform>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -336,9 +337,10 @@ QList<IView *> BlockView::LayoutChildren(
     double lineBaseline = 0;
     double widest = 0;
     double contentBottom = 0;
-    QList<IView *> line;
-    QList<IView *> rights;
-    QList<IView *> centres;
+    // Most blocks hold a line of a few views: no list of the heap for them.
+    QVarLengthArray<IView *, 8> line;
+    QVarLengthArray<IView *, 8> rights;
+    QVarLengthArray<IView *, 8> centres;
     bool first = true;
     bool newLine = false;
     bool stop = false;

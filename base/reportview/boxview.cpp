@@ -34,25 +34,21 @@ QSizeF BoxView::GetContentSize()
     return GetContentRect().size();
 }
 
-BoxView::Sides BoxView::AllSides()
+const BoxView::Sides &BoxView::AllSides()
 {
-    Sides sides;
     const CssStyle *style = GetComputedStyle();
-    if (!style)
-        return sides;
+    if (!style) {
+        m_sides = Sides();
+        m_sidesStyle = nullptr;
+        return m_sides;
+    }
     const bool hasParent = m_parent != nullptr;
     if (style == m_sidesStyle && m_boxFlags == m_sidesFlags && hasParent == m_sidesHadParent)
         return m_sides;
-    const CssLength *lengths[] = {
-        &style->GetMarginLeft(),       &style->GetMarginTop(),        &style->GetMarginRight(),
-        &style->GetMarginBottom(),     &style->GetBorderLeftWidth(),  &style->GetBorderTopWidth(),
-        &style->GetBorderRightWidth(), &style->GetBorderBottomWidth(), &style->GetPaddingLeft(),
-        &style->GetPaddingTop(),       &style->GetPaddingRight(),     &style->GetPaddingBottom()};
-    const bool relative = std::any_of(std::begin(lengths), std::end(lengths),
-                                      [](const CssLength *length) { return length->Percentage(); });
     // The sides of the views of one style, by its serial: a style's serial changes with every
     // attribute it is given, so one serial always stands for the same lengths. Without
-    // percentages the sides depend on nothing else but the flags and having a parent.
+    // percentages the sides depend on nothing else but the flags and having a parent, and only
+    // sides without percentages are kept here.
     struct Known
     {
         quint64 serial = 0;
@@ -64,10 +60,20 @@ BoxView::Sides BoxView::AllSides()
     thread_local Known known[kKnown];
     const quint64 serial = style->GetSerial();
     Known &slot = known[(serial * 2 + (hasParent ? 1 : 0) + quint64(m_boxFlags) * 7) % kKnown];
-    if (!relative && slot.serial == serial && slot.flags == m_boxFlags
-        && slot.hasParent == hasParent) {
-        sides = slot.sides;
+    bool relative = false;
+    if (slot.serial == serial && slot.flags == m_boxFlags && slot.hasParent == hasParent) {
+        m_sides = slot.sides;
     } else {
+        const CssLength *lengths[] = {
+            &style->GetMarginLeft(),       &style->GetMarginTop(),
+            &style->GetMarginRight(),      &style->GetMarginBottom(),
+            &style->GetBorderLeftWidth(),  &style->GetBorderTopWidth(),
+            &style->GetBorderRightWidth(), &style->GetBorderBottomWidth(),
+            &style->GetPaddingLeft(),      &style->GetPaddingTop(),
+            &style->GetPaddingRight(),     &style->GetPaddingBottom()};
+        relative = std::any_of(std::begin(lengths), std::end(lengths),
+                               [](const CssLength *length) { return length->Percentage(); });
+        Sides &sides = m_sides;
         sides.marginLeft = Horizontal(style->GetMarginLeft(), NoMargins);
         sides.marginTop = Vertical(style->GetMarginTop(), NoMargins);
         sides.marginRight = Horizontal(style->GetMarginRight(), NoMargins);
@@ -84,19 +90,18 @@ BoxView::Sides BoxView::AllSides()
             slot = Known{serial, m_boxFlags, hasParent, sides};
     }
     if (!relative && GetStyleSheet()) {
-        m_sides = sides;
         m_sidesStyle = style;
         m_sidesFlags = m_boxFlags;
         m_sidesHadParent = hasParent;
     } else {
         m_sidesStyle = nullptr;
     }
-    return sides;
+    return m_sides;
 }
 
 QSizeF BoxView::GetOuterSize(const QSizeF &contentSize)
 {
-    const Sides s = AllSides();
+    const Sides &s = AllSides();
     const double horizontal = s.marginLeft + s.borderLeft + s.paddingLeft + s.marginRight
                               + s.borderRight + s.paddingRight;
     const double vertical = s.marginTop + s.borderTop + s.paddingTop + s.marginBottom
@@ -165,7 +170,7 @@ QRectF BoxView::GetBorderRect()
 
 QRectF BoxView::GetContentRect(const QSizeF &size)
 {
-    const Sides s = AllSides();
+    const Sides &s = AllSides();
     double left = s.marginLeft + s.borderLeft + s.paddingLeft;
     double right = s.marginRight + s.borderRight + s.paddingRight;
     double top = s.marginTop + s.borderTop + s.paddingTop;

@@ -56,7 +56,8 @@ private:
     };
     // Kept while the style, the flags and having a parent stay, unless a side is a percentage
     // (of the parent's size) or the style is the view's own (it may still change).
-    Sides AllSides();
+    // The view's own copy, valid until the next call.
+    const Sides &AllSides();
     double Horizontal(const CssLength &length, int suppressingFlag);
     double Vertical(const CssLength &length, int suppressingFlag);
 

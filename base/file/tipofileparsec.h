@@ -105,6 +105,13 @@ private:
     bool ScriviIntestazioneRecord(int tipoRecord, int invertito, qint32 lunghezza);
     // As LeggiDati into m_buffer, whose memory serves record after record.
     bool LeggiNelBuffer(qint64 n);
+    // The next n bytes of a record, valid until the next read; null after a
+    // failure. A device of known size is read ahead in large blocks.
+    const char *LeggiPerRecord(qint64 n);
+    const char *LeggiAnticipato(qint64 n, qint64 dimensione);
+    // Puts the device back at the first byte not yet taken from the read-ahead
+    // and drops it, before any other access to the device.
+    void Sincronizza();
 
     QIODevice *m_device = nullptr;
     int m_codiceErrore = 0;
@@ -119,6 +126,9 @@ private:
     ContCampo m_campiCorrenti;
     QByteArray m_buffer;
     QVector<quint16> m_unita;
+    // Bytes read from the device beyond the records taken, from m_inizioAnticipo.
+    QByteArray m_anticipo;
+    int m_inizioAnticipo = 0;
 
     int m_profonditaScrittura = 0;
     int m_versioneFormato = kVersioneFormato;

@@ -12,6 +12,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 // A functor, not a function pointer, so that lower_bound inlines the comparison.
@@ -589,6 +590,33 @@ std::unique_ptr<ushort[]> ContCampo::ToUShortArray(int &nUnits) const
 }
 
 namespace {
+// Short texts repeat from row to row of a file (dates, accounts, currencies,
+// rates): the reader shares the last text seen in the same slot instead of
+// allocating each again. One table per thread.
+class TestiRipetuti
+{
+public:
+    QString Testo(const ushort *unita, int n)
+    {
+        const QChar *caratteri = reinterpret_cast<const QChar *>(unita);
+        if (n > kUnitaMax)
+            return QString(caratteri, n);
+        quint32 h = quint32(n);
+        for (int i = 0; i < n; ++i)
+            h = h * 31 + unita[i];
+        h ^= h >> 13;
+        QString &testo = m_testi[h & (kVoci - 1)];
+        if (testo.size() != n || std::memcmp(testo.constData(), unita, size_t(n) * 2) != 0)
+            testo = QString(caratteri, n);
+        return testo;
+    }
+
+private:
+    static constexpr int kUnitaMax = 16;
+    static constexpr quint32 kVoci = 4096;
+    QString m_testi[kVoci];
+};
+
 // The entries of a file record in one step into an empty vector, when its
 // columns ascend; false, with nothing stored, for any other layout.
 bool RiempiInOrdine(QVector<ContCampo::Voce> &voci, const ushort *units, int nUnits)
@@ -613,13 +641,13 @@ bool RiempiInOrdine(QVector<ContCampo::Voce> &voci, const ushort *units, int nUn
         conteggio += lunghezza > 0 ? 1 : 0;
     }
     voci.reserve(CapacitaCrescita(conteggio));
+    thread_local TestiRipetuti ripetuti;
     for (int pos = 0; pos < nUnits;) {
         const int colonna = units[pos];
         const int lunghezza = int(quint32(units[pos + 1]) | (quint32(units[pos + 2]) << 16));
         pos += 3;
         if (ContCampo::IsColonnaValida(colonna) && lunghezza > 0)
-            voci.append(ContCampo::Voce{
-                colonna, QString(reinterpret_cast<const QChar *>(units + pos), lunghezza)});
+            voci.append(ContCampo::Voce{colonna, ripetuti.Testo(units + pos, lunghezza)});
         pos += lunghezza;
     }
     return true;

@@ -24,6 +24,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace {
@@ -252,6 +253,134 @@ bool QuozienteCambio(const QString &testoCambio,
         ultimo.quoziente = quoziente;
     }
     return converte;
+}
+
+// A plain number text "-?digits[.digits]" of at most 17 digits as scaled
+// integer units; false for any other form.
+bool UnitaTesto(const QString &testo, qint64 &unita, int &decimali)
+{
+    const QChar *c = testo.constData();
+    const int n = testo.size();
+    const bool negativo = n > 0 && c[0] == QLatin1Char('-');
+    int cifre = 0;
+    int punto = -1;
+    qint64 valore = 0;
+    for (int i = negativo ? 1 : 0; i < n; ++i) {
+        const ushort u = c[i].unicode();
+        if (u == '.' && punto < 0 && cifre > 0) {
+            punto = i;
+            continue;
+        }
+        if (u < '0' || u > '9' || ++cifre > 17)
+            return false;
+        valore = valore * 10 + (u - '0');
+    }
+    if (cifre == 0 || punto == n - 1)
+        return false;
+    decimali = punto < 0 ? 0 : n - punto - 1;
+    unita = negativo ? -valore : valore;
+    return true;
+}
+
+int CifreDi(unsigned __int128 valore)
+{
+    int cifre = 1;
+    while (valore >= 10) {
+        valore /= 10;
+        ++cifre;
+    }
+    return cifre;
+}
+
+unsigned __int128 Potenza10Grande(int n)
+{
+    unsigned __int128 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+// The conversion of an amount by a rate whose multiplier is 1 or -1 in
+// integers: the product, or the quotient, rounded to the rule's decimals as
+// the rule does it (the compatibility modes first half even to two more
+// decimals). The decimal arithmetic holds the product exactly and the
+// quotient to 34 digits, which at these sizes cannot move it across a tie,
+// so both give the same value. False, for the decimal road, on other texts,
+// rules of more than 6 decimals, a result that rounds to zero or does not fit.
+bool ConversioneIntera(const CArrotonda &arrotonda,
+                       const QString &testoCambio,
+                       const QString &moltiplicatore,
+                       const QString &importo,
+                       bool inDivisaBase,
+                       QString &risultato)
+{
+    if (StradePrecedenti::attive)
+        return false;
+    const int d = arrotonda.GetDecimals();
+    if (d < 1 || d > 6)
+        return false;
+    bool positivo;
+    if (moltiplicatore == QLatin1String("1"))
+        positivo = true;
+    else if (moltiplicatore == QLatin1String("-1"))
+        positivo = false;
+    else
+        return false;
+    qint64 a = 0;
+    qint64 r = 0;
+    int da = 0;
+    int dr = 0;
+    if (!UnitaTesto(importo, a, da) || !UnitaTesto(testoCambio, r, dr) || r <= 0 || a == 0)
+        return false;
+    const bool compatibile = arrotonda.IsCompatibilityV4();
+    // The decimals of the first rounding.
+    const int s = compatibile ? d + 2 : d;
+    const bool negativo = a < 0;
+    const unsigned __int128 moduloA = quint64(negativo ? -a : a);
+    const unsigned __int128 moduloR = quint64(r);
+    // The exact result in units of 10^-s, numeratore / denominatore.
+    unsigned __int128 numeratore;
+    unsigned __int128 denominatore;
+    const bool moltiplica = inDivisaBase != positivo;
+    if (moltiplica) {
+        const int dp = da + dr;
+        numeratore = moduloA * moduloR;
+        if (dp <= s) {
+            if (CifreDi(numeratore) + s - dp > 37)
+                return false;
+            numeratore *= Potenza10Grande(s - dp);
+            denominatore = 1;
+        } else {
+            denominatore = Potenza10Grande(dp - s);
+        }
+    } else {
+        // a / r = A 10^(dr + s) / (R 10^da) in units of 10^-s.
+        if (CifreDi(moduloA) + dr + s > 36 || CifreDi(moduloR) + da > 36)
+            return false;
+        numeratore = moduloA * Potenza10Grande(dr + s);
+        denominatore = moduloR * Potenza10Grande(da);
+    }
+    unsigned __int128 quoziente = numeratore / denominatore;
+    const unsigned __int128 resto = numeratore % denominatore;
+    if (!moltiplica && resto != 0 && CifreDi(quoziente) + CifreDi(denominatore) > 33)
+        return false;
+    const int modo = arrotonda.GetMode();
+    const auto arrotonda1 =
+        [&quoziente](unsigned __int128 doppio, unsigned __int128 intero, bool suPari) {
+            if (doppio > intero || (doppio == intero && (!suPari || (quoziente & 1) != 0)))
+                ++quoziente;
+        };
+    arrotonda1(2 * resto, denominatore, compatibile || modo != CArrotonda::ARROT_HALF_UP);
+    if (compatibile) {
+        const unsigned __int128 centesimi = quoziente % 100;
+        quoziente /= 100;
+        arrotonda1(2 * centesimi, 100, modo == CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4);
+    }
+    if (quoziente == 0 || quoziente > quint64(std::numeric_limits<qint64>::max()))
+        return false;
+    const qint64 unita = negativo ? -qint64(quint64(quoziente)) : qint64(quint64(quoziente));
+    risultato = CDecimal::DaUnita(unita, d).GetAsQString(arrotonda);
+    return true;
 }
 
 // A rate of a leg: empty counts as 1.
@@ -796,6 +925,10 @@ bool StoricoCambi::Cambio_ConvertiInDivisaBase(const CArrotonda &arrotonda,
     bool esito = false;
     if (ultima.Trova(arrotonda, testoCambio, moltiplicatore, importo, risultato, esito))
         return esito;
+    if (ConversioneIntera(arrotonda, testoCambio, moltiplicatore, importo, true, risultato)) {
+        ultima.Metti(arrotonda, testoCambio, moltiplicatore, importo, risultato, true);
+        return true;
+    }
     bool positivo = false;
     CDecimal quoziente;
     esito = QuozienteCambio(testoCambio, moltiplicatore, positivo, quoziente);
@@ -830,6 +963,10 @@ bool StoricoCambi::Cambio_ConvertiDaDivisaBase(const CArrotonda &arrotonda,
     bool esito = true;
     if (ultima.Trova(arrotonda, testoCambio, moltiplicatore, importo, risultato, esito))
         return esito;
+    if (ConversioneIntera(arrotonda, testoCambio, moltiplicatore, importo, false, risultato)) {
+        ultima.Metti(arrotonda, testoCambio, moltiplicatore, importo, risultato, true);
+        return true;
+    }
     bool positivo = false;
     CDecimal quoziente;
     if (QuozienteCambio(testoCambio, moltiplicatore, positivo, quoziente)) {

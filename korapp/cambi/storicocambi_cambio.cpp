@@ -282,22 +282,76 @@ bool UnitaTesto(const QString &testo, qint64 &unita, int &decimali)
     return true;
 }
 
-int CifreDi(unsigned __int128 valore)
+using Intero128 = unsigned __int128;
+
+// 10^0 .. 10^38, all that 128 bits hold.
+struct Potenze10
+{
+    Intero128 p[39];
+    constexpr Potenze10()
+        : p()
+    {
+        p[0] = 1;
+        for (int i = 1; i < 39; ++i)
+            p[i] = p[i - 1] * 10;
+    }
+};
+constexpr Potenze10 kPotenze10;
+
+Intero128 Potenza10Grande(int n)
+{
+    return kPotenze10.p[n];
+}
+
+int CifreDi(Intero128 valore)
 {
     int cifre = 1;
-    while (valore >= 10) {
-        valore /= 10;
+    while (cifre < 39 && valore >= kPotenze10.p[cifre])
         ++cifre;
-    }
     return cifre;
 }
 
-unsigned __int128 Potenza10Grande(int n)
+// Quotient and remainder, in 64 bits where both operands fit.
+void Dividi(Intero128 numeratore, Intero128 denominatore, Intero128 &quoziente, Intero128 &resto)
 {
-    unsigned __int128 p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
+    if ((numeratore >> 64) == 0 && (denominatore >> 64) == 0) {
+        const quint64 n = quint64(numeratore);
+        const quint64 d = quint64(denominatore);
+        quoziente = n / d;
+        resto = n % d;
+        return;
+    }
+    quoziente = numeratore / denominatore;
+    resto = numeratore % denominatore;
+}
+
+// The text the decimal arithmetic prints for units of 10^-decimali, not
+// zero, with 1..6 decimals: plain digits with exactly those decimals.
+QString TestoUnita(quint64 modulo, bool negativo, int decimali)
+{
+    char cifre[24];
+    int n = 0;
+    for (; modulo != 0; modulo /= 10)
+        cifre[n++] = char('0' + modulo % 10);
+    QChar testo[32];
+    int k = 0;
+    if (negativo)
+        testo[k++] = QLatin1Char('-');
+    if (n <= decimali) {
+        testo[k++] = QLatin1Char('0');
+        testo[k++] = QLatin1Char('.');
+        for (int i = n; i < decimali; ++i)
+            testo[k++] = QLatin1Char('0');
+        while (n > 0)
+            testo[k++] = QLatin1Char(cifre[--n]);
+    } else {
+        while (n > 0) {
+            if (n == decimali)
+                testo[k++] = QLatin1Char('.');
+            testo[k++] = QLatin1Char(cifre[--n]);
+        }
+    }
+    return QString(testo, k);
 }
 
 // The conversion of an amount by a rate whose multiplier is 1 or -1 in
@@ -336,11 +390,11 @@ bool ConversioneIntera(const CArrotonda &arrotonda,
     // The decimals of the first rounding.
     const int s = compatibile ? d + 2 : d;
     const bool negativo = a < 0;
-    const unsigned __int128 moduloA = quint64(negativo ? -a : a);
-    const unsigned __int128 moduloR = quint64(r);
+    const Intero128 moduloA = quint64(negativo ? -a : a);
+    const Intero128 moduloR = quint64(r);
     // The exact result in units of 10^-s, numeratore / denominatore.
-    unsigned __int128 numeratore;
-    unsigned __int128 denominatore;
+    Intero128 numeratore;
+    Intero128 denominatore;
     const bool moltiplica = inDivisaBase != positivo;
     if (moltiplica) {
         const int dp = da + dr;
@@ -360,26 +414,25 @@ bool ConversioneIntera(const CArrotonda &arrotonda,
         numeratore = moduloA * Potenza10Grande(dr + s);
         denominatore = moduloR * Potenza10Grande(da);
     }
-    unsigned __int128 quoziente = numeratore / denominatore;
-    const unsigned __int128 resto = numeratore % denominatore;
+    Intero128 quoziente;
+    Intero128 resto;
+    Dividi(numeratore, denominatore, quoziente, resto);
     if (!moltiplica && resto != 0 && CifreDi(quoziente) + CifreDi(denominatore) > 33)
         return false;
     const int modo = arrotonda.GetMode();
-    const auto arrotonda1 =
-        [&quoziente](unsigned __int128 doppio, unsigned __int128 intero, bool suPari) {
-            if (doppio > intero || (doppio == intero && (!suPari || (quoziente & 1) != 0)))
-                ++quoziente;
-        };
+    const auto arrotonda1 = [&quoziente](Intero128 doppio, Intero128 intero, bool suPari) {
+        if (doppio > intero || (doppio == intero && (!suPari || (quoziente & 1) != 0)))
+            ++quoziente;
+    };
     arrotonda1(2 * resto, denominatore, compatibile || modo != CArrotonda::ARROT_HALF_UP);
     if (compatibile) {
-        const unsigned __int128 centesimi = quoziente % 100;
+        const Intero128 centesimi = quoziente % 100;
         quoziente /= 100;
         arrotonda1(2 * centesimi, 100, modo == CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4);
     }
     if (quoziente == 0 || quoziente > quint64(std::numeric_limits<qint64>::max()))
         return false;
-    const qint64 unita = negativo ? -qint64(quint64(quoziente)) : qint64(quint64(quoziente));
-    risultato = CDecimal::DaUnita(unita, d).GetAsQString(arrotonda);
+    risultato = TestoUnita(quint64(quoziente), negativo, d);
     return true;
 }
 

@@ -11,7 +11,7 @@
 // an amount converted by a rate in decimal arithmetic also where integers
 // give its value.
 // Records: a transaction record made for each row's check and currency
-// completion.
+// completion; the account cells of every transaction row looked up again.
 // Imports: the rows converted by looking up every column of the target, each
 // rate conversion computed even when it repeats the last one, each rate
 // parsed and divided by its multiplier again for every conversion, the

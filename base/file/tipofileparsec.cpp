@@ -245,8 +245,9 @@ bool TipoFileParsec::LeggiNelBuffer(qint64 n)
 
 const char *TipoFileParsec::LeggiPerRecord(qint64 n)
 {
+    // LeggiRecord has checked the device.
     const qint64 dimensione = GetDimensioneFile();
-    if (n > 0 && dimensione >= 0 && m_device && m_device->isReadable())
+    if (n > 0 && dimensione >= 0)
         return LeggiAnticipato(n, dimensione);
     return LeggiNelBuffer(n) ? m_buffer.constData() : nullptr;
 }
@@ -300,8 +301,11 @@ bool TipoFileParsec::LeggiRecordUnita()
     if (b == nullptr)
         return false;
     const quint16 maschera = m_invertitoCorrente == 1 ? kMascheraUnita : 0;
-    m_unita.resize(m_lunghezzaCorrente);
-    quint16 *unita = m_unita.data();
+    if (m_capacitaUnita < m_lunghezzaCorrente) {
+        m_unita.reset(new quint16[size_t(m_lunghezzaCorrente)]);
+        m_capacitaUnita = m_lunghezzaCorrente;
+    }
+    quint16 *unita = m_unita.get();
     for (int i = 0; i < m_lunghezzaCorrente; ++i)
         unita[i] = Int16Da(b + 2 * i) ^ maschera;
     if (m_invertitoCorrente == 1)

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 class QIODevice;
 
 // The record layer of the document file: 10-byte record headers (8-byte ones
@@ -125,7 +127,9 @@ private:
     quint16 m_riservatoCorrente = 0;
     ContCampo m_campiCorrenti;
     QByteArray m_buffer;
-    QVector<quint16> m_unita;
+    // The payload units of the current record, unscrambled; grows, never filled.
+    std::unique_ptr<quint16[]> m_unita;
+    int m_capacitaUnita = 0;
     // Bytes read from the device beyond the records taken, from m_inizioAnticipo.
     QByteArray m_anticipo;
     int m_inizioAnticipo = 0;

@@ -310,10 +310,10 @@ bool TipoFileParsec::LeggiRecordUnita()
         unita[i] = Int16Da(b + 2 * i) ^ maschera;
     if (m_invertitoCorrente == 1)
         m_invertitoCorrente = 0;
-    ContCampo campi;
-    if (!DecodificaCampi(unita, m_lunghezzaCorrente, campi))
+    // Into the current map itself: one the caller did not keep (a section
+    // start, a row's attributes) lends its memory to the next record.
+    if (!DecodificaCampi(unita, m_lunghezzaCorrente, m_campiCorrenti))
         return FallisciFormato();
-    m_campiCorrenti = std::move(campi);
     return true;
 }
 

@@ -612,7 +612,7 @@ public:
     }
 
 private:
-    static constexpr int kUnitaMax = 16;
+    static constexpr int kUnitaMax = 32;
     static constexpr quint32 kVoci = 4096;
     QString m_testi[kVoci];
 };
@@ -641,13 +641,18 @@ bool RiempiInOrdine(QVector<ContCampo::Voce> &voci, const ushort *units, int nUn
         conteggio += lunghezza > 0 ? 1 : 0;
     }
     voci.reserve(CapacitaCrescita(conteggio));
+    voci.resize(conteggio);
+    ContCampo::Voce *voce = voci.data();
     thread_local TestiRipetuti ripetuti;
     for (int pos = 0; pos < nUnits;) {
         const int colonna = units[pos];
         const int lunghezza = int(quint32(units[pos + 1]) | (quint32(units[pos + 2]) << 16));
         pos += 3;
-        if (ContCampo::IsColonnaValida(colonna) && lunghezza > 0)
-            voci.append(ContCampo::Voce{colonna, ripetuti.Testo(units + pos, lunghezza)});
+        if (ContCampo::IsColonnaValida(colonna) && lunghezza > 0) {
+            voce->colonna = colonna;
+            voce->testo = ripetuti.Testo(units + pos, lunghezza);
+            ++voce;
+        }
         pos += lunghezza;
     }
     return true;

@@ -9,8 +9,10 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNode>
+#include <QtMath>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 // A functor, not a function pointer, so that lower_bound inlines the comparison.
@@ -56,6 +58,20 @@ const ContCampo::Voce *Cerca(const QVector<ContCampo::Voce> &voci, int colonna)
         n -= meta;
     }
     return p->colonna == colonna ? p : nullptr;
+}
+
+// The capacity a vector of entries has after that many appends, one at a
+// time: each growth takes the next power of two in bytes, header included.
+// A row read in one step keeps the room the recalculation fills.
+int CapacitaCrescita(int voci)
+{
+    constexpr quint32 intestazione = sizeof(QArrayData);
+    constexpr quint32 voce = sizeof(ContCampo::Voce);
+    int capacita = 0;
+    while (capacita < voci)
+        capacita = int((qNextPowerOfTwo(intestazione + quint32(capacita + 1) * voce) - intestazione)
+                       / voce);
+    return capacita;
 }
 } // namespace
 
@@ -573,10 +589,82 @@ std::unique_ptr<ushort[]> ContCampo::ToUShortArray(int &nUnits) const
     return units;
 }
 
+namespace {
+// Short texts repeat from row to row of a file (dates, accounts, currencies,
+// rates): the reader shares the last text seen in the same slot instead of
+// allocating each again. One table per thread.
+class TestiRipetuti
+{
+public:
+    QString Testo(const ushort *unita, int n)
+    {
+        const QChar *caratteri = reinterpret_cast<const QChar *>(unita);
+        if (n > kUnitaMax)
+            return QString(caratteri, n);
+        quint32 h = quint32(n);
+        for (int i = 0; i < n; ++i)
+            h = h * 31 + unita[i];
+        h ^= h >> 13;
+        QString &testo = m_testi[h & (kVoci - 1)];
+        if (testo.size() != n || std::memcmp(testo.constData(), unita, size_t(n) * 2) != 0)
+            testo = QString(caratteri, n);
+        return testo;
+    }
+
+private:
+    static constexpr int kUnitaMax = 32;
+    static constexpr quint32 kVoci = 4096;
+    QString m_testi[kVoci];
+};
+
+// The entries of a file record in one step into an empty vector, when its
+// columns ascend; false, with nothing stored, for any other layout.
+bool RiempiInOrdine(QVector<ContCampo::Voce> &voci, const ushort *units, int nUnits)
+{
+    // One pass to check the layout and count the entries, one to build them.
+    int conteggio = 0;
+    int ultima = 0;
+    for (int pos = 0; pos < nUnits;) {
+        if (nUnits - pos < 3)
+            return false;
+        const int colonna = units[pos];
+        const quint32 lunghezza = quint32(units[pos + 1]) | (quint32(units[pos + 2]) << 16);
+        pos += 3;
+        if (lunghezza > quint32(nUnits - pos))
+            return false;
+        pos += int(lunghezza);
+        if (!ContCampo::IsColonnaValida(colonna))
+            continue;
+        if (colonna <= ultima)
+            return false;
+        ultima = colonna;
+        conteggio += lunghezza > 0 ? 1 : 0;
+    }
+    voci.reserve(CapacitaCrescita(conteggio));
+    voci.resize(conteggio);
+    ContCampo::Voce *voce = voci.data();
+    thread_local TestiRipetuti ripetuti;
+    for (int pos = 0; pos < nUnits;) {
+        const int colonna = units[pos];
+        const int lunghezza = int(quint32(units[pos + 1]) | (quint32(units[pos + 2]) << 16));
+        pos += 3;
+        if (ContCampo::IsColonnaValida(colonna) && lunghezza > 0) {
+            voce->colonna = colonna;
+            voce->testo = ripetuti.Testo(units + pos, lunghezza);
+            ++voce;
+        }
+        pos += lunghezza;
+    }
+    return true;
+}
+} // namespace
+
 bool ContCampo::FromUShortArray(const ushort *units, int nUnits)
 {
     if (nUnits > 0 && !units)
         return false;
+    if (IsEmpty() && RiempiInOrdine(m_voci, units, nUnits))
+        return true;
     int pos = 0;
     while (pos < nUnits) {
         if (nUnits - pos < 3)

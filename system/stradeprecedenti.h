@@ -7,9 +7,11 @@
 // computed in decimal arithmetic for each amount, a field's number check
 // through the decimal arithmetic also for a text already in the stored form,
 // the amount of a posting read again for each cell, a credit amount inverted
-// again for each use, the sides' amount rounded even when already rounded.
+// again for each use, the sides' amount rounded even when already rounded,
+// an amount converted by a rate in decimal arithmetic also where integers
+// give its value.
 // Records: a transaction record made for each row's check and currency
-// completion.
+// completion; the account cells of every transaction row looked up again.
 // Imports: the rows converted by looking up every column of the target, each
 // rate conversion computed even when it repeats the last one, each rate
 // parsed and divided by its multiplier again for every conversion, the

@@ -16,6 +16,7 @@
 #include "base/services/waittool.h"
 #include "system/appmsg.h"
 #include "system/cprogrversion.h"
+#include "system/cstringnumero.h"
 
 #include <QLocale>
 
@@ -628,16 +629,23 @@ bool CartellaParsec::LeggiRiga(TipoRiga &riga)
     return LeggiSezione(RecordDatiBase, [this, &riga](int tipo) {
         const ContCampo &campi = m_file.GetCampi();
         switch (tipo) {
-        case 1:
-            riga.aCapo = campi.GetInt(1) != 0;
-            riga.attributo2 = campi.GetInt(2);
-            riga.protezione = campi.GetInt(3);
-            riga.interruzionePagina = campi.GetInt(4) != 0;
-            riga.stile = campi.GetInt(5);
-            riga.id = campi.GetInt(6);
-            riga.marcatore = campi.GetInt(7);
-            riga.tipoRiga = campi.GetInt(8);
+        case 1: {
+            // Zeros are not written: the record mostly holds the id alone.
+            int valori[9] = {};
+            for (const ContCampo::Voce &voce : campi.Voci()) {
+                if (voce.colonna <= 8)
+                    valori[voce.colonna] = CStringNumero::ConvToi(voce.testo);
+            }
+            riga.aCapo = valori[1] != 0;
+            riga.attributo2 = valori[2];
+            riga.protezione = valori[3];
+            riga.interruzionePagina = valori[4] != 0;
+            riga.stile = valori[5];
+            riga.id = valori[6];
+            riga.marcatore = valori[7];
+            riga.tipoRiga = valori[8];
             return Esito::Usato;
+        }
         case 2:
             riga.campiDati = campi;
             return Esito::Usato;

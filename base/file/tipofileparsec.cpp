@@ -15,6 +15,9 @@ namespace {
 // Largest single read while the size of the device is unknown: the buffer
 // grows only with the bytes actually delivered.
 constexpr qint64 kBloccoLettura = 64 * 1024;
+// Read-ahead of the record reader: a few system calls and copies instead of
+// two device reads per record.
+constexpr qint64 kBloccoAnticipo = 256 * 1024;
 
 quint16 Int16Da(const char *p)
 {
@@ -64,6 +67,7 @@ bool TipoFileParsec::ChiudiFile()
 
 void TipoFileParsec::SetDevice(QIODevice *device)
 {
+    Sincronizza();
     m_device = device;
     m_profonditaScrittura = 0;
     m_dimensioneFile = 0;
@@ -122,13 +126,23 @@ bool TipoFileParsec::FallisciFormato()
 
 qint64 TipoFileParsec::GetPosizione() const
 {
-    return m_device ? m_device->pos() : -1;
+    return m_device ? m_device->pos() - (m_anticipo.size() - m_inizioAnticipo) : -1;
+}
+
+void TipoFileParsec::Sincronizza()
+{
+    const int avanti = m_anticipo.size() - m_inizioAnticipo;
+    if (avanti > 0 && m_device && !m_device->isSequential())
+        m_device->seek(m_device->pos() - avanti);
+    m_anticipo.clear();
+    m_inizioAnticipo = 0;
 }
 
 bool TipoFileParsec::Seek(qint64 posizione)
 {
     if (!m_device)
         return false;
+    Sincronizza();
     if (m_device->pos() == posizione)
         return true;
     if (m_device->isSequential() || !m_device->seek(posizione))
@@ -145,6 +159,7 @@ qint64 TipoFileParsec::GetDimensioneFile()
 
 bool TipoFileParsec::LeggiDati(qint64 n, QByteArray &dati)
 {
+    Sincronizza();
     dati.clear();
     if (n <= 0)
         return n == 0;
@@ -176,6 +191,7 @@ bool TipoFileParsec::LeggiDati(qint64 n, QByteArray &dati)
 
 bool TipoFileParsec::ScriviDati(const char *dati, qint64 n)
 {
+    Sincronizza();
     if (!m_device || !m_device->isWritable())
         return FallisciDevice();
     if (n <= 0)
@@ -227,11 +243,49 @@ bool TipoFileParsec::LeggiNelBuffer(qint64 n)
     return true;
 }
 
+const char *TipoFileParsec::LeggiPerRecord(qint64 n)
+{
+    // LeggiRecord has checked the device.
+    const qint64 dimensione = GetDimensioneFile();
+    if (n > 0 && dimensione >= 0)
+        return LeggiAnticipato(n, dimensione);
+    return LeggiNelBuffer(n) ? m_buffer.constData() : nullptr;
+}
+
+const char *TipoFileParsec::LeggiAnticipato(qint64 n, qint64 dimensione)
+{
+    const qint64 disponibili = m_anticipo.size() - m_inizioAnticipo;
+    if (n > disponibili) {
+        const qint64 mancanti = n - disponibili;
+        const qint64 restanti = dimensione - m_device->pos();
+        if (mancanti > restanti || n > qint64(std::numeric_limits<int>::max() / 2)) {
+            FallisciFormato();
+            return nullptr;
+        }
+        // The unread tail moves to the front; the block is filled behind it.
+        m_anticipo.remove(0, m_inizioAnticipo);
+        m_inizioAnticipo = 0;
+        const qint64 voluti = std::min(std::max(mancanti, kBloccoAnticipo), restanti);
+        const int prima = m_anticipo.size();
+        m_anticipo.resize(int(prima + voluti));
+        const qint64 letti = m_device->read(m_anticipo.data() + prima, voluti);
+        if (letti < mancanti) {
+            m_anticipo.clear();
+            FallisciFormato();
+            return nullptr;
+        }
+        m_anticipo.resize(int(prima + letti));
+    }
+    const char *p = m_anticipo.constData() + m_inizioAnticipo;
+    m_inizioAnticipo += int(n);
+    return p;
+}
+
 bool TipoFileParsec::LeggiRecordUnita()
 {
-    if (!LeggiNelBuffer(kLunghezzaRecord))
+    const char *p = LeggiPerRecord(kLunghezzaRecord);
+    if (p == nullptr)
         return false;
-    const char *p = m_buffer.constData();
     m_tipoCorrente = Int16Da(p);
     m_livelloCorrente = qint8(p[2]);
     m_invertitoCorrente = quint8(p[3]);
@@ -243,20 +297,23 @@ bool TipoFileParsec::LeggiRecordUnita()
         return true;
 
     // 64-bit: 2 x length cannot overflow, and the read checks it against the file size.
-    if (!LeggiNelBuffer(2 * qint64(m_lunghezzaCorrente)))
+    const char *b = LeggiPerRecord(2 * qint64(m_lunghezzaCorrente));
+    if (b == nullptr)
         return false;
     const quint16 maschera = m_invertitoCorrente == 1 ? kMascheraUnita : 0;
-    m_unita.resize(m_lunghezzaCorrente);
-    quint16 *unita = m_unita.data();
-    const char *b = m_buffer.constData();
+    if (m_capacitaUnita < m_lunghezzaCorrente) {
+        m_unita.reset(new quint16[size_t(m_lunghezzaCorrente)]);
+        m_capacitaUnita = m_lunghezzaCorrente;
+    }
+    quint16 *unita = m_unita.get();
     for (int i = 0; i < m_lunghezzaCorrente; ++i)
         unita[i] = Int16Da(b + 2 * i) ^ maschera;
     if (m_invertitoCorrente == 1)
         m_invertitoCorrente = 0;
-    ContCampo campi;
-    if (!DecodificaCampi(unita, m_lunghezzaCorrente, campi))
+    // Into the current map itself: one the caller did not keep (a section
+    // start, a row's attributes) lends its memory to the next record.
+    if (!DecodificaCampi(unita, m_lunghezzaCorrente, m_campiCorrenti))
         return FallisciFormato();
-    m_campiCorrenti = std::move(campi);
     return true;
 }
 

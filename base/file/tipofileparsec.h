@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 class QIODevice;
 
 // The record layer of the document file: 10-byte record headers (8-byte ones
@@ -105,6 +107,13 @@ private:
     bool ScriviIntestazioneRecord(int tipoRecord, int invertito, qint32 lunghezza);
     // As LeggiDati into m_buffer, whose memory serves record after record.
     bool LeggiNelBuffer(qint64 n);
+    // The next n bytes of a record, valid until the next read; null after a
+    // failure. A device of known size is read ahead in large blocks.
+    const char *LeggiPerRecord(qint64 n);
+    const char *LeggiAnticipato(qint64 n, qint64 dimensione);
+    // Puts the device back at the first byte not yet taken from the read-ahead
+    // and drops it, before any other access to the device.
+    void Sincronizza();
 
     QIODevice *m_device = nullptr;
     int m_codiceErrore = 0;
@@ -118,7 +127,12 @@ private:
     quint16 m_riservatoCorrente = 0;
     ContCampo m_campiCorrenti;
     QByteArray m_buffer;
-    QVector<quint16> m_unita;
+    // The payload units of the current record, unscrambled; grows, never filled.
+    std::unique_ptr<quint16[]> m_unita;
+    int m_capacitaUnita = 0;
+    // Bytes read from the device beyond the records taken, from m_inizioAnticipo.
+    QByteArray m_anticipo;
+    int m_inizioAnticipo = 0;
 
     int m_profonditaScrittura = 0;
     int m_versioneFormato = kVersioneFormato;

@@ -24,6 +24,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace {
@@ -252,6 +253,187 @@ bool QuozienteCambio(const QString &testoCambio,
         ultimo.quoziente = quoziente;
     }
     return converte;
+}
+
+// A plain number text "-?digits[.digits]" of at most 17 digits as scaled
+// integer units; false for any other form.
+bool UnitaTesto(const QString &testo, qint64 &unita, int &decimali)
+{
+    const QChar *c = testo.constData();
+    const int n = testo.size();
+    const bool negativo = n > 0 && c[0] == QLatin1Char('-');
+    int cifre = 0;
+    int punto = -1;
+    qint64 valore = 0;
+    for (int i = negativo ? 1 : 0; i < n; ++i) {
+        const ushort u = c[i].unicode();
+        if (u == '.' && punto < 0 && cifre > 0) {
+            punto = i;
+            continue;
+        }
+        if (u < '0' || u > '9' || ++cifre > 17)
+            return false;
+        valore = valore * 10 + (u - '0');
+    }
+    if (cifre == 0 || punto == n - 1)
+        return false;
+    decimali = punto < 0 ? 0 : n - punto - 1;
+    unita = negativo ? -valore : valore;
+    return true;
+}
+
+using Intero128 = unsigned __int128;
+
+// 10^0 .. 10^38, all that 128 bits hold.
+struct Potenze10
+{
+    Intero128 p[39];
+    constexpr Potenze10()
+        : p()
+    {
+        p[0] = 1;
+        for (int i = 1; i < 39; ++i)
+            p[i] = p[i - 1] * 10;
+    }
+};
+constexpr Potenze10 kPotenze10;
+
+Intero128 Potenza10Grande(int n)
+{
+    return kPotenze10.p[n];
+}
+
+int CifreDi(Intero128 valore)
+{
+    int cifre = 1;
+    while (cifre < 39 && valore >= kPotenze10.p[cifre])
+        ++cifre;
+    return cifre;
+}
+
+// Quotient and remainder, in 64 bits where both operands fit.
+void Dividi(Intero128 numeratore, Intero128 denominatore, Intero128 &quoziente, Intero128 &resto)
+{
+    if ((numeratore >> 64) == 0 && (denominatore >> 64) == 0) {
+        const quint64 n = quint64(numeratore);
+        const quint64 d = quint64(denominatore);
+        quoziente = n / d;
+        resto = n % d;
+        return;
+    }
+    quoziente = numeratore / denominatore;
+    resto = numeratore % denominatore;
+}
+
+// The text the decimal arithmetic prints for units of 10^-decimali, not
+// zero, with 1..6 decimals: plain digits with exactly those decimals.
+QString TestoUnita(quint64 modulo, bool negativo, int decimali)
+{
+    char cifre[24];
+    int n = 0;
+    for (; modulo != 0; modulo /= 10)
+        cifre[n++] = char('0' + modulo % 10);
+    QChar testo[32];
+    int k = 0;
+    if (negativo)
+        testo[k++] = QLatin1Char('-');
+    if (n <= decimali) {
+        testo[k++] = QLatin1Char('0');
+        testo[k++] = QLatin1Char('.');
+        for (int i = n; i < decimali; ++i)
+            testo[k++] = QLatin1Char('0');
+        while (n > 0)
+            testo[k++] = QLatin1Char(cifre[--n]);
+    } else {
+        while (n > 0) {
+            if (n == decimali)
+                testo[k++] = QLatin1Char('.');
+            testo[k++] = QLatin1Char(cifre[--n]);
+        }
+    }
+    return QString(testo, k);
+}
+
+// The conversion of an amount by a rate whose multiplier is 1 or -1 in
+// integers: the product, or the quotient, rounded to the rule's decimals as
+// the rule does it (the compatibility modes first half even to two more
+// decimals). The decimal arithmetic holds the product exactly and the
+// quotient to 34 digits, which at these sizes cannot move it across a tie,
+// so both give the same value. False, for the decimal road, on other texts,
+// rules of more than 6 decimals, a result that rounds to zero or does not fit.
+bool ConversioneIntera(const CArrotonda &arrotonda,
+                       const QString &testoCambio,
+                       const QString &moltiplicatore,
+                       const QString &importo,
+                       bool inDivisaBase,
+                       QString &risultato)
+{
+    if (StradePrecedenti::attive)
+        return false;
+    const int d = arrotonda.GetDecimals();
+    if (d < 1 || d > 6)
+        return false;
+    bool positivo;
+    if (moltiplicatore == QLatin1String("1"))
+        positivo = true;
+    else if (moltiplicatore == QLatin1String("-1"))
+        positivo = false;
+    else
+        return false;
+    qint64 a = 0;
+    qint64 r = 0;
+    int da = 0;
+    int dr = 0;
+    if (!UnitaTesto(importo, a, da) || !UnitaTesto(testoCambio, r, dr) || r <= 0 || a == 0)
+        return false;
+    const bool compatibile = arrotonda.IsCompatibilityV4();
+    // The decimals of the first rounding.
+    const int s = compatibile ? d + 2 : d;
+    const bool negativo = a < 0;
+    const Intero128 moduloA = quint64(negativo ? -a : a);
+    const Intero128 moduloR = quint64(r);
+    // The exact result in units of 10^-s, numeratore / denominatore.
+    Intero128 numeratore;
+    Intero128 denominatore;
+    const bool moltiplica = inDivisaBase != positivo;
+    if (moltiplica) {
+        const int dp = da + dr;
+        numeratore = moduloA * moduloR;
+        if (dp <= s) {
+            if (CifreDi(numeratore) + s - dp > 37)
+                return false;
+            numeratore *= Potenza10Grande(s - dp);
+            denominatore = 1;
+        } else {
+            denominatore = Potenza10Grande(dp - s);
+        }
+    } else {
+        // a / r = A 10^(dr + s) / (R 10^da) in units of 10^-s.
+        if (CifreDi(moduloA) + dr + s > 36 || CifreDi(moduloR) + da > 36)
+            return false;
+        numeratore = moduloA * Potenza10Grande(dr + s);
+        denominatore = moduloR * Potenza10Grande(da);
+    }
+    Intero128 quoziente;
+    Intero128 resto;
+    Dividi(numeratore, denominatore, quoziente, resto);
+    if (!moltiplica && resto != 0 && CifreDi(quoziente) + CifreDi(denominatore) > 33)
+        return false;
+    const int modo = arrotonda.GetMode();
+    const auto arrotonda1 = [&quoziente](Intero128 doppio, Intero128 intero, bool suPari) {
+        if (doppio > intero || (doppio == intero && (!suPari || (quoziente & 1) != 0)))
+            ++quoziente;
+    };
+    arrotonda1(2 * resto, denominatore, compatibile || modo != CArrotonda::ARROT_HALF_UP);
+    if (compatibile) {
+        const Intero128 centesimi = quoziente % 100;
+        quoziente /= 100;
+        arrotonda1(2 * centesimi, 100, modo == CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4);
+    }
+    if (quoziente == 0 || quoziente > quint64(std::numeric_limits<qint64>::max()))
+        return false;
+    risultato = TestoUnita(quint64(quoziente), negativo, d);
+    return true;
 }
 
 // A rate of a leg: empty counts as 1.
@@ -796,6 +978,10 @@ bool StoricoCambi::Cambio_ConvertiInDivisaBase(const CArrotonda &arrotonda,
     bool esito = false;
     if (ultima.Trova(arrotonda, testoCambio, moltiplicatore, importo, risultato, esito))
         return esito;
+    if (ConversioneIntera(arrotonda, testoCambio, moltiplicatore, importo, true, risultato)) {
+        ultima.Metti(arrotonda, testoCambio, moltiplicatore, importo, risultato, true);
+        return true;
+    }
     bool positivo = false;
     CDecimal quoziente;
     esito = QuozienteCambio(testoCambio, moltiplicatore, positivo, quoziente);
@@ -830,6 +1016,10 @@ bool StoricoCambi::Cambio_ConvertiDaDivisaBase(const CArrotonda &arrotonda,
     bool esito = true;
     if (ultima.Trova(arrotonda, testoCambio, moltiplicatore, importo, risultato, esito))
         return esito;
+    if (ConversioneIntera(arrotonda, testoCambio, moltiplicatore, importo, false, risultato)) {
+        ultima.Metti(arrotonda, testoCambio, moltiplicatore, importo, risultato, true);
+        return true;
+    }
     bool positivo = false;
     CDecimal quoziente;
     if (QuozienteCambio(testoCambio, moltiplicatore, positivo, quoziente)) {

@@ -19,7 +19,9 @@
 #include "system/stradeprecedenti.h"
 #include "system/tipocampoconparti.h"
 
+#include <QHash>
 #include <QScopeGuard>
+#include <QStringList>
 
 #include <optional>
 
@@ -139,6 +141,122 @@ private:
     int m_riga;
 };
 
+// What the check of a transaction reads for the text of an account cell:
+// the forms of its code, the account row and its class, Disable and
+// currency, and (once asked) its missing segments.
+struct LetturaConto
+{
+    QString codiceCompleto;
+    QString codiceSenzaParentesi;
+    QString codice;
+    bool nonTrovato = false;
+    int riga = -1;
+    int classe = 0;
+    bool senzaTipo = false;
+    bool disabilitato = false;
+    QString divisa;
+    bool segmentiLetti = false;
+    bool erroreSegmenti = false;
+    QStringList segmentiErrati;
+};
+
+LetturaConto LeggiTestoConto(ContBase &app, const KDTabDati *conti, const QString &testo)
+{
+    LetturaConto letto;
+    const TipoCampoConParti parti = app.GetTipoCampoConParti();
+    letto.codiceCompleto = GetCodiceValido(testo);
+    letto.codiceSenzaParentesi = parti.GetPartByIndex(TogliParentesi(testo), 0);
+    letto.codice = parti.GetPartByIndex(letto.codiceCompleto, 0);
+    if (letto.codice.isEmpty())
+        return letto;
+    int trovata = -1;
+    if (!app.TrovaRigaConto(letto.codice, trovata) || trovata < 0) {
+        letto.nonTrovato = true;
+        return letto;
+    }
+    letto.riga = trovata;
+    const TipoRiga &conto = conti->GetRighe().At(trovata);
+    const QString &classe = conto.CampoDatiGetRef(CampiConti::BClass);
+    letto.classe = CStringNumero::ConvToi(classe);
+    letto.senzaTipo = classe.isEmpty();
+    letto.disabilitato = conto.CampoDatiGetRef(CampiConti::Disable) == QLatin1String("2");
+    letto.divisa = conto.CampoDatiGetString(CampiConti::Currency);
+    return letto;
+}
+
+// The readings of account cells while a full recalculation visits the
+// transaction rows, one per text: the accounts table then keeps its rows,
+// codes, classes, Disable and currencies. Emptied at the first row of each
+// pass and for another application or accounts table.
+class LettureConti
+{
+public:
+    static LettureConti &DelThread()
+    {
+        thread_local LettureConti letture;
+        return letture;
+    }
+
+    // Null outside such a visit.
+    QHash<QString, LetturaConto> *Attive() { return m_attive ? &m_letture : nullptr; }
+
+    class Visita
+    {
+    public:
+        Visita(bool attiva, const ContBase *app, const KDTabDati *conti, int riga)
+            : m_letture(DelThread())
+            , m_prima(m_letture.m_attive)
+        {
+            if (!attiva || m_prima)
+                return;
+            if (riga == 0 || app != m_letture.m_app || conti != m_letture.m_conti) {
+                m_letture.m_letture.clear();
+                m_letture.m_app = app;
+                m_letture.m_conti = conti;
+            }
+            m_letture.m_attive = true;
+        }
+        ~Visita() { m_letture.m_attive = m_prima; }
+        Visita(const Visita &) = delete;
+        Visita &operator=(const Visita &) = delete;
+
+    private:
+        LettureConti &m_letture;
+        bool m_prima;
+    };
+
+private:
+    bool m_attive = false;
+    const ContBase *m_app = nullptr;
+    const KDTabDati *m_conti = nullptr;
+    QHash<QString, LetturaConto> m_letture;
+};
+
+// The reading of the text, from the visit's readings while there is one,
+// else into propria; with its segments when asked. Valid until the next call.
+const LetturaConto &LetturaDi(ContBase &app,
+                              const KDTabDati *conti,
+                              const QString &testo,
+                              bool segmenti,
+                              LetturaConto &propria)
+{
+    LetturaConto *letto = &propria;
+    if (QHash<QString, LetturaConto> *letture = LettureConti::DelThread().Attive()) {
+        auto trovata = letture->find(testo);
+        if (trovata == letture->end())
+            trovata = letture->insert(testo, LeggiTestoConto(app, conti, testo));
+        letto = &trovata.value();
+    } else {
+        propria = LeggiTestoConto(app, conti, testo);
+    }
+    if (segmenti && !letto->segmentiLetti) {
+        letto->erroreSegmenti =
+            app.GetSegmentiMancanti(letto->codiceCompleto, letto->segmentiErrati);
+        letto->segmentiLetti = true;
+    }
+    return *letto;
+}
+
 } // namespace
 
 void ContDoppia::LeggiLatoMovimento(const TipoRiga &riga,
@@ -150,27 +268,25 @@ void ContDoppia::LeggiLatoMovimento(const TipoRiga &riga,
                                     bool completo)
 {
     const DatiBaseConta &d = datiBaseConta;
-    const TipoCampoConParti parti = GetTipoCampoConParti();
     lato.testo = riga.CampoDatiGetString(campoConto);
-    lato.codiceCompleto = GetCodiceValido(lato.testo);
-    lato.codiceSenzaParentesi = parti.GetPartByIndex(TogliParentesi(lato.testo), 0);
-    lato.codice = parti.GetPartByIndex(lato.codiceCompleto, 0);
+    LetturaConto propria;
+    const LetturaConto &letto = LetturaDi(*this, tabConti, lato.testo, completo, propria);
+    lato.codiceCompleto = letto.codiceCompleto;
+    lato.codiceSenzaParentesi = letto.codiceSenzaParentesi;
+    lato.codice = letto.codice;
     lato.importo = riga.CampoDatiGetString(campoImporto);
 
     if (!lato.codice.isEmpty()) {
-        int trovata = -1;
-        if (!TrovaRigaConto(lato.codice, trovata) || trovata < 0) {
+        if (letto.nonTrovato) {
             lato.nonTrovato = true;
         } else {
-            lato.riga = trovata;
+            lato.riga = letto.riga;
             lato.tipoTabella = ID_TAB_CONTI;
-            const TipoRiga &conto = tabConti->GetRighe().At(trovata);
-            const QString &classe = conto.CampoDatiGetRef(CampiConti::BClass);
-            lato.classe = CStringNumero::ConvToi(classe);
-            lato.senzaTipo = classe.isEmpty();
-            lato.disabilitato = conto.CampoDatiGetRef(CampiConti::Disable) == QLatin1String("2");
+            lato.classe = letto.classe;
+            lato.senzaTipo = letto.senzaTipo;
+            lato.disabilitato = letto.disabilitato;
             if (d.conMultiDivisa) {
-                lato.testo5 = conto.CampoDatiGetString(CampiConti::Currency);
+                lato.testo5 = letto.divisa;
                 if (lato.testo5 == d.divisaBase) {
                     lato.importoDivisa = lato.importo;
                     const CArrotonda arrotonda = GetCartella()->GetParametri().arrotonda;
@@ -188,8 +304,10 @@ void ContDoppia::LeggiLatoMovimento(const TipoRiga &riga,
             }
         }
     }
-    if (completo)
-        lato.erroreSegmenti = GetSegmentiMancanti(lato.codiceCompleto, lato.segmentiErrati);
+    if (completo) {
+        lato.erroreSegmenti = letto.erroreSegmenti;
+        lato.segmentiErrati += letto.segmentiErrati;
+    }
 }
 
 void ContDoppia::ControllaDivisaMovimento(const PosizioneCella &posizione,
@@ -660,19 +778,16 @@ void ContDoppia::LeggiMovimentoPerDivisa(const PosizioneCella &posizione,
         return;
     if (d.conMultiDivisa)
         mov.importoDivisa = riga.CampoDatiGetString(CampiMovDoppia::AmountCurrency);
-    const TipoCampoConParti parti = GetTipoCampoConParti();
     for (const auto &lato : {std::make_pair(CampiMovDoppia::AccountDebit, &mov.contoDare),
                              std::make_pair(CampiMovDoppia::AccountCredit, &mov.contoAvere)}) {
-        const QString codice =
-            parti.GetPartByIndex(GetCodiceValido(riga.CampoDatiGetRef(lato.first)), 0);
-        if (codice.isEmpty())
+        LetturaConto propria;
+        const LetturaConto &letto =
+            LetturaDi(*this, tabConti, riga.CampoDatiGetRef(lato.first), false, propria);
+        if (letto.riga < 0)
             continue;
-        int trovata = -1;
-        if (!TrovaRigaConto(codice, trovata) || trovata < 0)
-            continue;
-        lato.second->riga = trovata;
+        lato.second->riga = letto.riga;
         if (d.conMultiDivisa)
-            lato.second->testo5 = tabConti->GetRighe().At(trovata).CampoDatiGetString(CampiConti::Currency);
+            lato.second->testo5 = letto.divisa;
     }
 }
 
@@ -771,6 +886,10 @@ bool ContDoppia::RicalcolaMovimentoTabella(bool aggiungi,
         if (comune)
             movInUso = false;
     });
+
+    // In a full recalculation each account text of the rows is read once.
+    const LettureConti::Visita visita(
+        ricalcoloInCorso && !StradePrecedenti::attive, this, tabConti, r);
 
     // Before an edit the stored row is only read: its postings leave as they came.
     bool cambiato = false;

@@ -601,6 +601,44 @@ TEST(ContCampo, ushort_form_layout_and_reader_errors)
     }
 }
 
+// A record read into an empty map, built in one step where its columns
+// ascend, holds what setting its entries one by one leaves.
+TEST(ContCampo, ushort_form_into_an_empty_map_equals_setting_entry_by_entry)
+{
+    const std::vector<std::vector<ushort>> casi = {
+        {},
+        {3, 1, 0, 'a', 7, 2, 0, 'b', 'c', 900, 1, 0, 'd'},
+        // Descending, repeated, emptied and again set columns.
+        {7, 1, 0, 'a', 3, 1, 0, 'b'},
+        {5, 1, 0, 'a', 5, 1, 0, 'b'},
+        {5, 1, 0, 'a', 5, 0, 0},
+        {5, 0, 0, 5, 1, 0, 'a'},
+        // Empty texts and columns outside 1..32700 among ascending ones.
+        {0, 1, 0, 'z', 2, 0, 0, 4, 1, 0, 'c', 32701, 1, 0, 'y'},
+        // Broken after a good entry.
+        {1, 1, 0, 'a', 2, 5, 0, 'b'},
+        {1, 1, 0, 'a', 2, 0},
+    };
+    for (const std::vector<ushort> &units : casi) {
+        ContCampo atteso;
+        bool ok = true;
+        for (size_t pos = 0; pos < units.size();) {
+            if (units.size() - pos < 3 || units[pos + 1] > units.size() - pos - 3) {
+                ok = false;
+                break;
+            }
+            const QString testo(reinterpret_cast<const QChar *>(units.data() + pos + 3),
+                                units[pos + 1]);
+            atteso.SetValore(units[pos], testo);
+            pos += 3 + units[pos + 1];
+        }
+        ContCampo letto;
+        EXPECT_EQ(letto.FromUShortArray(units.data(), int(units.size())), ok);
+        EXPECT_EQ(letto, atteso) << units.size();
+        EXPECT_EQ(letto.Count(), atteso.Count());
+    }
+}
+
 TEST(ContCampo, byte_form_of_older_files)
 {
     struct Caso

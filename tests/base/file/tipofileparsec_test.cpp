@@ -291,6 +291,32 @@ TEST(TipoFileParsec, written_records_read_back_in_order)
     EXPECT_FALSE(file.LeggiRecord());
 }
 
+// Records are read ahead of the device: the position, seeks, byte reads and
+// the device handed back all stand at the first byte not yet taken.
+TEST(TipoFileParsec, read_ahead_keeps_the_position_of_the_next_record)
+{
+    const QByteArray a = Record(5, 1, 1, {1, 1, 0, 'A'});
+    const QByteArray b = Record(6, 1, 1, {2, 2, 0, 'B', 'b'});
+    const QByteArray c = Record(7, 1, 0, {});
+    QBuffer buffer;
+    buffer.setData(a + b + c + a);
+    buffer.open(QIODevice::ReadOnly);
+    TipoFileParsec file(&buffer);
+    ASSERT_TRUE(file.LeggiRecord());
+    EXPECT_EQ(file.GetPosizione(), a.size());
+    QByteArray dati;
+    ASSERT_TRUE(file.LeggiDati(b.size(), dati));
+    EXPECT_EQ(dati, b);
+    ASSERT_TRUE(file.LeggiRecord());
+    EXPECT_EQ(file.GetTipoRecord(), 7);
+    EXPECT_EQ(file.GetPosizione(), a.size() + b.size() + c.size());
+    ASSERT_TRUE(file.Seek(a.size()));
+    ASSERT_TRUE(file.LeggiRecord());
+    EXPECT_EQ(file.GetCampi().GetValore(2), QStringLiteral("Bb"));
+    file.SetDevice(nullptr);
+    EXPECT_EQ(buffer.pos(), a.size() + b.size());
+}
+
 TEST(TipoFileParsec, writing_without_a_writable_device_fails)
 {
     QBuffer buffer;

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -438,40 +439,83 @@ TEST(StoricoCambiConversione, repeated_rates_convert_as_computed_each_time)
         const char *cambio;
         const char *importo;
     };
+    // From the 19th: ties, a result rounding to zero, negative ones, long and
+    // repeating quotients, texts beyond 17 digits or not plain.
     const Passo passi[] = {
-        {true, "-1", "1.05", "100.00"}, {true, "-1", "1.05", "33.33"},
-        {false, "-1", "1.05", "35.00"}, {true, "1", "1.05", "33.33"},
-        {true, "", "1.05", "33.33"},    {false, "-100", "1.05", "7"},
-        {true, "-100", "1.05", "7"},    {true, "100", "1.05", "7"},
-        {false, "0", "1.05", "7"},      {true, "-1", "0", "10"},
-        {false, "-1", "0", "10"},       {true, "-1", "x", "10"},
-        {true, "-1", "1.050", "10"},    {false, "-1", "1.05", "10"},
-        {true, "-1", "0.9", "-12.345"}, {false, "-1", "0.9", "-12.345"},
-        {true, "-1", "1.05", "0.004"},  {true, "-1", "1.05", "-1e3"},
+        {true, "-1", "1.05", "100.00"},
+        {true, "-1", "1.05", "33.33"},
+        {false, "-1", "1.05", "35.00"},
+        {true, "1", "1.05", "33.33"},
+        {true, "", "1.05", "33.33"},
+        {false, "-100", "1.05", "7"},
+        {true, "-100", "1.05", "7"},
+        {true, "100", "1.05", "7"},
+        {false, "0", "1.05", "7"},
+        {true, "-1", "0", "10"},
+        {false, "-1", "0", "10"},
+        {true, "-1", "x", "10"},
+        {true, "-1", "1.050", "10"},
+        {false, "-1", "1.05", "10"},
+        {true, "-1", "0.9", "-12.345"},
+        {false, "-1", "0.9", "-12.345"},
+        {true, "-1", "1.05", "0.004"},
+        {true, "-1", "1.05", "-1e3"},
+        {true, "-1", "1.5", "0.01"},
+        {true, "-1", "2.5", "-0.01"},
+        {false, "-1", "8", "0.2"},
+        {false, "1", "0.125", "0.0003"},
+        {true, "-1", "1.05", "0.001"},
+        {true, "-1", "1.05", "-0"},
+        {true, "1", "1.05", "-0.01"},
+        {false, "-1", "7", "100"},
+        {false, "-1", "3", "12345678901234567"},
+        {true, "-1", "1.000000000000001", "99999999999999.99"},
+        {false, "-1", "0.000000000000003", "99999999999999.99"},
+        {true, "-1", "1.05", "123456789012345678"},
+        {false, "1", "1.23456789012345678", "10"},
+        {true, "-1", "1.05", "12."},
+        {true, "-1", ".5", "12"},
+        {true, "-1", "1.004995", "1"},
+        {false, "-1", "1.049999999999", "-1234.56"},
     };
     const CArrotonda due(2, CArrotonda::ARROT_HALF_UP);
+    // The integer road takes the rules of 1..6 decimals.
+    const CArrotonda regole[] = {due,
+                                 CArrotonda(2, CArrotonda::ARROT_HALF_EVEN),
+                                 CArrotonda(0, CArrotonda::ARROT_HALF_UP),
+                                 CArrotonda(6, CArrotonda::ARROT_HALF_EVEN),
+                                 CArrotonda(8, CArrotonda::ARROT_HALF_UP),
+                                 CArrotonda(2, CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4),
+                                 CArrotonda(4, CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4)};
     const auto ripristina = qScopeGuard([] { StradePrecedenti::attive = false; });
     std::vector<std::pair<bool, QString>> risultati[2];
     for (int strada = 0; strada < 2; ++strada) {
         StradePrecedenti::attive = strada == 1;
-        for (const Passo &p : passi) {
-            const QString cambio = QString::fromLatin1(p.cambio);
-            const QString moltiplicatore = QString::fromLatin1(p.moltiplicatore);
-            const QString importo = QString::fromLatin1(p.importo);
-            QString risultato;
-            const bool ok =
-                p.inBase ? S::Cambio_ConvertiInDivisaBase(due, cambio, moltiplicatore, importo,
-                                                          risultato)
-                         : S::Cambio_ConvertiDaDivisaBase(due, cambio, moltiplicatore, importo,
-                                                          risultato);
-            risultati[strada].emplace_back(ok, risultato);
-        }
+        for (const CArrotonda &regola : regole)
+            for (const Passo &p : passi) {
+                const QString cambio = QString::fromLatin1(p.cambio);
+                const QString moltiplicatore = QString::fromLatin1(p.moltiplicatore);
+                const QString importo = QString::fromLatin1(p.importo);
+                QString risultato;
+                const bool ok = p.inBase ? S::Cambio_ConvertiInDivisaBase(
+                                    regola, cambio, moltiplicatore, importo, risultato)
+                                         : S::Cambio_ConvertiDaDivisaBase(
+                                             regola, cambio, moltiplicatore, importo, risultato);
+                risultati[strada].emplace_back(ok, risultato);
+            }
     }
     ASSERT_EQ(risultati[0].size(), risultati[1].size());
     for (size_t i = 0; i < risultati[0].size(); ++i) {
         EXPECT_EQ(risultati[0][i].first, risultati[1][i].first) << i;
         EXPECT_EQ(risultati[0][i].second, risultati[1][i].second) << i;
     }
+    const size_t conRegola = std::size(passi);
+    EXPECT_EQ(risultati[0][18].second, QStringLiteral("0.02"));
+    EXPECT_EQ(risultati[0][19].second, QStringLiteral("-0.03"));
+    EXPECT_EQ(risultati[0][conRegola + 19].second, QStringLiteral("-0.02"));
+    // Half even to four decimals first: 1.004995 becomes 1.0050, then 1.01.
+    EXPECT_EQ(risultati[0][33].second, QStringLiteral("1.00"));
+    EXPECT_EQ(risultati[0][5 * conRegola + 33].second, QStringLiteral("1.01"));
     // A few of them by value, so that both roads cannot be wrong together.
     EXPECT_EQ(risultati[0][0].second, QStringLiteral("105.00"));
     EXPECT_EQ(risultati[0][2].second, QStringLiteral("33.33"));

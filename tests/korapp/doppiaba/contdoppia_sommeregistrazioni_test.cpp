@@ -658,6 +658,33 @@ TEST_P(StradeRicalcolo, short_roads_give_the_figures_of_the_previous_roads)
     ConfrontaStrade(GetParam(), [](bool precedenti) { StradePrecedenti::attive = precedenti; });
 }
 
+// A recalculation reads each account text of the rows once: a second one
+// after the accounts changed (a currency, Disable, a class, a renamed code)
+// reads them as they are now, as a document changed before its first does.
+TEST(ContDoppiaSommeRegistrazioni, second_recalculation_reads_the_changed_accounts)
+{
+    const auto cambia = [](DocumentoDoppia &doc) {
+        RigaList &conti = doc.Tabella(CONTI)->GetRigaList(RigaList::IdListaBase);
+        conti.At(1).CampoDatiSetString(1050, QStringLiteral("EUR"));
+        conti.At(0).CampoDatiSetString(1021, QStringLiteral("2"));
+        conti.At(3).CampoDatiRemove(1013);
+        conti.At(5).CampoDatiSetString(1011, QStringLiteral("3001"));
+    };
+    std::vector<QStringList> figure;
+    for (const bool dueVolte : {false, true}) {
+        StrumentiProva strumenti;
+        DocumentoDoppia doc = CreaDocumentoCompleto(false);
+        if (dueVolte)
+            doc.app->Ricalcola();
+        cambia(doc);
+        doc.app->Ricalcola();
+        QStringList righe = Figure(*doc.cartella, *doc.app, strumenti);
+        righe.append(strumenti.Messaggi());
+        figure.push_back(righe);
+    }
+    ConfrontaFigure(figure);
+}
+
 std::vector<CasoCambi> DocumentiControlli();
 
 INSTANTIATE_TEST_SUITE_P(Documenti,

@@ -109,29 +109,34 @@ QSizeF BoxView::GetOuterSize(const QSizeF &contentSize)
     return QSizeF(contentSize.width() + horizontal, contentSize.height() + vertical);
 }
 
+int BoxView::PaintFlagsOf(const CssStyle *style)
+{
+    int paint = 0;
+    if (!style || style->GetKeptPaintFlags(&paint))
+        return paint;
+    const CssColor background(style->GetAttribute(CssAttrBackgroundColor));
+    if (background.Valid() && background.GetColor() != CssColor().GetColor())
+        paint |= PaintsBackground;
+    for (int side :
+         {CssBorder::SideLeft, CssBorder::SideTop, CssBorder::SideRight, CssBorder::SideBottom}) {
+        if (!CssBorder(style, side)
+                 .GetLines(QPointF(0, 0), QPointF(1, 1), CssBorder::DrawBeside)
+                 .isEmpty())
+            paint |= PaintsBorder;
+    }
+    if (CssOverflow(style->GetAttribute(CssAttrOverflow)).IsHidden())
+        paint |= ClipsOverflow;
+    style->KeepPaintFlags(paint);
+    return paint;
+}
+
 bool BoxView::DrawBox(IBaseDevice *device)
 {
     const CssStyle *style = GetComputedStyle();
     if (!style || !device)
         return false;
-    // Whether the style paints a background or a border at all, and clips: most views of a
-    // table share a style that does neither.
-    enum { PaintsBox = 1, ClipsOverflow = 2 };
-    int paint = 0;
-    if (!style->GetKeptPaintFlags(&paint)) {
-        const CssColor background(style->GetAttribute(CssAttrBackgroundColor));
-        if (background.Valid() && background.GetColor() != CssColor().GetColor())
-            paint |= PaintsBox;
-        for (int side : {CssBorder::SideLeft, CssBorder::SideTop, CssBorder::SideRight,
-                         CssBorder::SideBottom}) {
-            if (!CssBorder(style, side).GetLines(QPointF(0, 0), QPointF(1, 1), CssBorder::DrawBeside).isEmpty())
-                paint |= PaintsBox;
-        }
-        if (CssOverflow(style->GetAttribute(CssAttrOverflow)).IsHidden())
-            paint |= ClipsOverflow;
-        style->KeepPaintFlags(paint);
-    }
-    if (!(paint & PaintsBox))
+    const int paint = PaintFlagsOf(style);
+    if (!(paint & (PaintsBackground | PaintsBorder)))
         return paint & ClipsOverflow;
     const QRectF rect = GetBorderRect();
     if (!(m_boxFlags & NoBackground)) {

@@ -23,6 +23,10 @@ public:
 
     // Background and borders; answers whether "overflow" is "hidden" (the caller clips).
     bool DrawBox(IBaseDevice *device);
+    // What a style paints of a box, found once per style and kept in it until an attribute
+    // changes: most views of a table share a style that paints nothing.
+    enum PaintFlag { PaintsBackground = 1, PaintsBorder = 2, ClipsOverflow = 4 };
+    static int PaintFlagsOf(const CssStyle *style);
     // Inside the margins; both margins of an axis count as 0 when they exceed the size.
     QRectF GetBorderRect(const QSizeF &size);
     QRectF GetBorderRect();

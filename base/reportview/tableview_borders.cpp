@@ -4,6 +4,7 @@
 #include "base/reportstyle/csscolor.h"
 #include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/ibasedevice.h"
+#include "base/reportview/boxview.h"
 #include "base/reportview/layoutcontext.h"
 #include "base/reportview/tableview.h"
 #include "base/reportview/tableview_p.h"
@@ -31,7 +32,7 @@ quint16 SpanOf(IView *cell)
 bool Background(IView *view, QColor *color)
 {
     const CssStyle *style = view ? view->GetComputedStyle() : nullptr;
-    if (!style)
+    if (!style || !(BoxView::PaintFlagsOf(style) & BoxView::PaintsBackground))
         return false;
     const CssColor background(style->GetAttribute(CssAttrBackgroundColor));
     if (!background.Valid() || background.GetColor() == CssColor().GetColor())

@@ -617,6 +617,18 @@ private:
     QString m_testi[kVoci];
 };
 
+// The column and text length of the entry at pos, which moves past its header; false when
+// the header or the text runs past the record's end.
+bool LeggiIntestazione(const ushort *units, int nUnits, int &pos, int &colonna, quint32 &lunghezza)
+{
+    if (nUnits - pos < 3)
+        return false;
+    colonna = units[pos];
+    lunghezza = quint32(units[pos + 1]) | (quint32(units[pos + 2]) << 16);
+    pos += 3;
+    return lunghezza <= quint32(nUnits - pos);
+}
+
 // The entries of a file record in one step into an empty vector, when its
 // columns ascend; false, with nothing stored, for any other layout.
 bool RiempiInOrdine(QVector<ContCampo::Voce> &voci, const ushort *units, int nUnits)
@@ -625,12 +637,9 @@ bool RiempiInOrdine(QVector<ContCampo::Voce> &voci, const ushort *units, int nUn
     int conteggio = 0;
     int ultima = 0;
     for (int pos = 0; pos < nUnits;) {
-        if (nUnits - pos < 3)
-            return false;
-        const int colonna = units[pos];
-        const quint32 lunghezza = quint32(units[pos + 1]) | (quint32(units[pos + 2]) << 16);
-        pos += 3;
-        if (lunghezza > quint32(nUnits - pos))
+        int colonna = 0;
+        quint32 lunghezza = 0;
+        if (!LeggiIntestazione(units, nUnits, pos, colonna, lunghezza))
             return false;
         pos += int(lunghezza);
         if (!ContCampo::IsColonnaValida(colonna))
@@ -644,16 +653,17 @@ bool RiempiInOrdine(QVector<ContCampo::Voce> &voci, const ushort *units, int nUn
     voci.resize(conteggio);
     ContCampo::Voce *voce = voci.data();
     thread_local TestiRipetuti ripetuti;
+    // The layout was checked above.
     for (int pos = 0; pos < nUnits;) {
-        const int colonna = units[pos];
-        const int lunghezza = int(quint32(units[pos + 1]) | (quint32(units[pos + 2]) << 16));
-        pos += 3;
+        int colonna = 0;
+        quint32 lunghezza = 0;
+        LeggiIntestazione(units, nUnits, pos, colonna, lunghezza);
         if (ContCampo::IsColonnaValida(colonna) && lunghezza > 0) {
             voce->colonna = colonna;
-            voce->testo = ripetuti.Testo(units + pos, lunghezza);
+            voce->testo = ripetuti.Testo(units + pos, int(lunghezza));
             ++voce;
         }
-        pos += lunghezza;
+        pos += int(lunghezza);
     }
     return true;
 }
@@ -667,12 +677,9 @@ bool ContCampo::FromUShortArray(const ushort *units, int nUnits)
         return true;
     int pos = 0;
     while (pos < nUnits) {
-        if (nUnits - pos < 3)
-            return false;
-        const int colonna = units[pos];
-        const quint32 lunghezza = quint32(units[pos + 1]) | (quint32(units[pos + 2]) << 16);
-        pos += 3;
-        if (lunghezza > quint32(nUnits - pos))
+        int colonna = 0;
+        quint32 lunghezza = 0;
+        if (!LeggiIntestazione(units, nUnits, pos, colonna, lunghezza))
             return false;
         if (IsColonnaValida(colonna))
             SetValore(colonna,

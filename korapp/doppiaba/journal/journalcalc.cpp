@@ -104,6 +104,7 @@ void JournalCalc::Calcola()
     const JournalTransactionsParam &p = journal->param;
     divisaInAggiunta = p.addTransactionCurrency;
     compattaRighe = !p.addAccountInfo;
+    infoInAggiunta = journal->infoInCostruzione && etichetta == QLatin1String("C");
     WaitToolGuard attesa(4);
     if (p.addOpeningAmounts)
         AggiungiAperture(J::ORIGINE_MOVIMENTI);
@@ -126,6 +127,7 @@ void JournalCalc::Calcola()
         AggiungiDatiDivisaMovimento();
     divisaInAggiunta = false;
     compattaRighe = false;
+    infoInAggiunta = false;
     Passo();
 }
 
@@ -197,9 +199,11 @@ void JournalCalc::AggiungiRiga(TipoRiga &riga)
     riga.CampoDatiSetString(J::J_ORIGIN_FILE, etichetta);
     if (divisaInAggiunta)
         DatiDivisaRiga(riga);
+    if (infoInAggiunta)
+        journal->ScriviInfoConto(riga, true);
     righe.AppendRiga(riga, true);
     // The working row keeps its buffer; the copy gets one of its own size.
-    if (compattaRighe)
+    if (compattaRighe || infoInAggiunta)
         righe.At(righe.Count() - 1).campiDati.Compatta();
 }
 

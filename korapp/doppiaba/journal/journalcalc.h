@@ -109,6 +109,9 @@ public:
     // sums that group transactions are added in decimals, as before (slower;
     // kept to check the postings-only check and the fixed-point sums against).
     static inline bool controlliCompleti = false;
+    // For every journal: the account texts are written into the rows after
+    // the build, as before, instead of into each row as it is appended.
+    static inline bool infoDopo = false;
 
     // How long one budget script may run before it is interrupted.
     static int GetTempoMassimoScriptMs();
@@ -184,6 +187,8 @@ private:
     // adds the account information to them later.
     bool divisaInAggiunta = false;
     bool compattaRighe = false;
+    // Set by Calcola: each appended row gets the journal's account texts.
+    bool infoInAggiunta = false;
     QString cambioImportoBase;
     QString cambioImportoDivisa;
     CDecimal cambio;

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -105,6 +106,9 @@ void JournalTransactions::Svuota()
     datiRighe.clear();
     testiDati.clear();
     indiceTesti.clear();
+    infoPerConto.clear();
+    infoInCostruzione = false;
+    righeConInfo = 0;
 }
 
 void JournalTransactions::Calcola()
@@ -180,6 +184,14 @@ void JournalTransactions::CalcolaRighe()
     if (!applicazione)
         return;
     WaitToolGuard attesa(3);
+    infoInCostruzione = InfoDurante();
+    if (infoInCostruzione) {
+        static const RigaList nessuna;
+        const KDTabDati *conti = applicazione->GetTabellaConti(ContBase::ID_TAB_CONTI);
+        const KDTabDati *categorie = applicazione->GetTabellaConti(ContBase::ID_TAB_CATEGORIE);
+        CaricaTuttiInfoConti(conti ? conti->GetRighe() : nessuna,
+                             categorie ? categorie->GetRighe() : nessuna);
+    }
     AggiungiFile(applicazione, kCorrente, 0);
     if (!Passo() || Annullato())
         return;
@@ -226,6 +238,10 @@ bool JournalTransactions::AggiungiFile(ContBase *app, const QString &etichetta, 
     calc.Calcola();
     if (!Passo() || Annullato())
         return false;
+    // Only the current file's rows are built with their account texts; the
+    // closing entries added below are not.
+    if (infoInCostruzione && etichetta == kCorrente)
+        righeConInfo = calc.GetRighe().Count();
 
     InfoFile info;
     info.nomeFile = app->GetCartella() ? app->GetCartella()->GetNomeFile() : QString();
@@ -507,64 +523,104 @@ void JournalTransactions::AggiungiChiusure(RigaList &righeFile,
     }
 }
 
-void JournalTransactions::AggiungiInfoConti()
+bool JournalTransactions::InfoDurante() const
+{
+    if (!param.addAccountInfo || param.includiAnnoPrecedente || JournalCalc::infoDopo
+        || JournalCalc::righeInCopia || !applicazione)
+        return false;
+    // Budget formulas read the rows built so far, which would show the
+    // account texts earlier than before.
+    const KorCartella *cartella = applicazione->GetCartella();
+    return !(param.addBudget && applicazione->datiBaseConta.conTabBudget && cartella
+             && cartella->GetDataUnit(ContBase::ID_TAB_BUDGET));
+}
+
+void JournalTransactions::CaricaTuttiInfoConti(const RigaList &conti, const RigaList &categorie)
 {
     infoConti.clear();
-    CaricaInfoConti(righeConti, ContBase::ID_TAB_CONTI);
-    CaricaInfoConti(righeCategorie, ContBase::ID_TAB_CATEGORIE);
-    // The accounts by hash instead of by ordered search; the map stays as it is.
-    QHash<QString, const InfoConto *> perConto;
-    perConto.reserve(infoConti.size());
+    CaricaInfoConti(conti, ContBase::ID_TAB_CONTI);
+    CaricaInfoConti(categorie, ContBase::ID_TAB_CATEGORIE);
+    infoPerConto.clear();
+    infoPerConto.reserve(infoConti.size());
     for (auto it = infoConti.cbegin(); it != infoConti.cend(); ++it)
-        perConto.insert(it.key(), &it.value());
-    const auto trova = [this, &perConto](const QString &conto) -> const InfoConto * {
-        if (JournalCalc::righeInCopia) {
-            const auto it = infoConti.constFind(conto);
-            return it == infoConti.cend() ? nullptr : &it.value();
+        infoPerConto.insert(it.key(), &it.value());
+}
+
+const JournalTransactions::InfoConto *
+JournalTransactions::TrovaInfoConto(const QString &conto) const
+{
+    if (JournalCalc::righeInCopia) {
+        const auto it = infoConti.constFind(conto);
+        return it == infoConti.cend() ? nullptr : &it.value();
+    }
+    return infoPerConto.value(conto, nullptr);
+}
+
+void JournalTransactions::ScriviInfoConto(TipoRiga &riga, bool togliAltre) const
+{
+    static constexpr int kCampiInfo[] = {J_ACCOUNT_DESCRIPTION,
+                                         J_ACCOUNT_CLASS,
+                                         J_ACCOUNT_SECTION,
+                                         J_ACCOUNT_GR,
+                                         J_ACCOUNT_GR_DESCRIPTION,
+                                         J_ACCOUNT_GR_PATH,
+                                         J_AMOUNT_SECTION};
+    const InfoConto *trovato = TrovaInfoConto(riga.CampoDatiGetRef(J_ACCOUNT));
+    if (!trovato) {
+        if (togliAltre) {
+            riga.campiDati.RimuoviOrdinate(kCampiInfo, int(std::size(kCampiInfo)));
+            riga.CampoDatiRemove(J_CONTRA_ACCOUNT_DES);
         }
-        return perConto.value(conto, nullptr);
-    };
+        return;
+    }
+    const InfoConto &info = *trovato;
+    riga.CampoDatiSetString(J_ACCOUNT_DESCRIPTION, info.descrizione);
+    riga.CampoDatiSetString(J_ACCOUNT_CLASS, info.classeBase);
+    riga.CampoDatiSetString(J_ACCOUNT_SECTION, info.sezione);
+    riga.CampoDatiSetString(J_ACCOUNT_GR, info.gr);
+    riga.CampoDatiSetString(J_ACCOUNT_GR_DESCRIPTION, info.descrizioneGr);
+    riga.CampoDatiSetString(J_ACCOUNT_GR_PATH, info.percorsoGr);
+    const QString importo = riga.CampoDatiGetString(J_AMOUNT);
+    const bool inverti =
+        !importo.isEmpty()
+        && (info.sezione == QLatin1String("2") || info.sezione == QLatin1String("4"));
+    if (!inverti) {
+        riga.CampoDatiSetString(J_AMOUNT_SECTION, importo);
+    } else {
+        // A credit's amount with the other sign is mostly its JCreditAmount.
+        const QString &avere = riga.CampoDatiGetRef(J_CREDIT_AMOUNT);
+        const bool comeAvere = !JournalCalc::righeInCopia && importo.size() == avere.size() + 1
+                               && importo.startsWith(QLatin1Char('-'))
+                               && !avere.startsWith(QLatin1Char('-'))
+                               && QStringRef(&importo, 1, avere.size()) == avere;
+        riga.CampoDatiSetString(J_AMOUNT_SECTION,
+                                comeAvere ? QString(avere)
+                                          : CStringNumero::ImportoInvertiSegno(importo));
+    }
+    const QString &contropartita = riga.CampoDatiGetRef(J_CONTRA_ACCOUNT);
+    const InfoConto *c = contropartita.isEmpty() ? nullptr : TrovaInfoConto(contropartita);
+    if (c)
+        riga.CampoDatiSetString(J_CONTRA_ACCOUNT_DES, c->descrizione);
+    else if (togliAltre)
+        riga.CampoDatiRemove(J_CONTRA_ACCOUNT_DES);
+}
+
+void JournalTransactions::AggiungiInfoConti()
+{
+    // Rows that got their account texts while they were built keep them;
+    // the accounts were read from the same tables.
+    if (!infoInCostruzione)
+        CaricaTuttiInfoConti(righeConti, righeCategorie);
     WaitToolGuard attesa(righe.Count());
     for (int i = 0; i < righe.Count(); ++i) {
         Passo();
-        TipoRiga &riga = righe.At(i);
-        const InfoConto *trovato = trova(riga.CampoDatiGetRef(J_ACCOUNT));
-        if (!trovato) {
-            riga.campiDati.Compatta();
+        if (i < righeConInfo)
             continue;
-        }
-        const InfoConto &info = *trovato;
-        riga.CampoDatiSetString(J_ACCOUNT_DESCRIPTION, info.descrizione);
-        riga.CampoDatiSetString(J_ACCOUNT_CLASS, info.classeBase);
-        riga.CampoDatiSetString(J_ACCOUNT_SECTION, info.sezione);
-        riga.CampoDatiSetString(J_ACCOUNT_GR, info.gr);
-        riga.CampoDatiSetString(J_ACCOUNT_GR_DESCRIPTION, info.descrizioneGr);
-        riga.CampoDatiSetString(J_ACCOUNT_GR_PATH, info.percorsoGr);
-        const QString importo = riga.CampoDatiGetString(J_AMOUNT);
-        const bool inverti =
-            !importo.isEmpty()
-            && (info.sezione == QLatin1String("2") || info.sezione == QLatin1String("4"));
-        if (!inverti) {
-            riga.CampoDatiSetString(J_AMOUNT_SECTION, importo);
-        } else {
-            // A credit's amount with the other sign is mostly its JCreditAmount.
-            const QString &avere = riga.CampoDatiGetRef(J_CREDIT_AMOUNT);
-            const bool comeAvere = !JournalCalc::righeInCopia
-                                   && importo.size() == avere.size() + 1
-                                   && importo.startsWith(QLatin1Char('-'))
-                                   && !avere.startsWith(QLatin1Char('-'))
-                                   && QStringRef(&importo, 1, avere.size()) == avere;
-            riga.CampoDatiSetString(J_AMOUNT_SECTION,
-                                    comeAvere ? QString(avere)
-                                              : CStringNumero::ImportoInvertiSegno(importo));
-        }
-        const QString &contropartita = riga.CampoDatiGetRef(J_CONTRA_ACCOUNT);
-        if (!contropartita.isEmpty()) {
-            if (const InfoConto *c = trova(contropartita))
-                riga.CampoDatiSetString(J_CONTRA_ACCOUNT_DES, c->descrizione);
-        }
+        TipoRiga &riga = righe.At(i);
+        ScriviInfoConto(riga, false);
         riga.campiDati.Compatta();
     }
+    infoPerConto.clear();
 }
 
 void JournalTransactions::CaricaInfoConti(const RigaList &righeTabella, int tipo)

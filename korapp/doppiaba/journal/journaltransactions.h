@@ -206,6 +206,15 @@ private:
     // Closing-entry steps of one file; false on cancel when steps are counted.
     bool Chiusure(ContBase *app, RigaList &righeFile, const InfoFile &info, bool conPassi);
     void AggiungiInfoConti();
+    // True when the rows of the current file get their account texts as they
+    // are appended (ScriviInfoConto), instead of in AggiungiInfoConti.
+    bool InfoDurante() const;
+    void CaricaTuttiInfoConti(const RigaList &conti, const RigaList &categorie);
+    const InfoConto *TrovaInfoConto(const QString &conto) const;
+    // The account texts and JAmountSection of the row's account and the
+    // contra account's description; togliAltre removes those of another
+    // account the row held (a working row reused for the next line).
+    void ScriviInfoConto(TipoRiga &riga, bool togliAltre) const;
     void CaricaInfoConti(const RigaList &righeTabella, int tipo);
     void CaricaSezioni(const RigaList &righeTabella, int tipo);
     void CaricaClassiConti(const RigaList &righeTabella);
@@ -231,5 +240,10 @@ private:
     std::vector<DatiRiga> datiRighe;
     QVector<QString> testiDati;
     QHash<QString, int> indiceTesti;
+    // infoConti by hash, while the account texts are written.
+    QHash<QString, const InfoConto *> infoPerConto;
+    bool infoInCostruzione = false;
+    // The first rows of righe, which got their account texts when built.
+    int righeConInfo = 0;
     bool completo = false;
 };

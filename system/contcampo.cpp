@@ -346,6 +346,51 @@ void ContCampo::RimuoviColonne(int primaColonna, int ultimaColonna)
         m_voci.remove(da, a - da);
 }
 
+ContCampo ContCampo::Unione(const ContCampo &base, const Modifica *modifiche, int quante)
+{
+    base.Appiattisci();
+    const Voce *voci = base.m_voci.constData();
+    const int numero = base.m_voci.size();
+    const Modifica *const fine = modifiche + quante;
+    // Counted first, so that the vector is allocated once at its size.
+    int totale = 0;
+    {
+        int i = 0;
+        for (const Modifica *m = modifiche; m != fine; ++m) {
+            Q_ASSERT(m == modifiche || (m - 1)->colonna < m->colonna);
+            for (; i < numero && voci[i].colonna < m->colonna; ++i)
+                ++totale;
+            if (i < numero && voci[i].colonna == m->colonna)
+                ++i;
+            if (IsColonnaValida(m->colonna) && !m->testo->isEmpty())
+                ++totale;
+        }
+        totale += numero - i;
+    }
+    QVector<Voce> unite;
+    unite.reserve(totale);
+    int i = 0;
+    for (const Modifica *m = modifiche; m != fine; ++m) {
+        for (; i < numero && voci[i].colonna < m->colonna; ++i)
+            unite.append(voci[i]);
+        const bool presente = i < numero && voci[i].colonna == m->colonna;
+        if (!IsColonnaValida(m->colonna)) {
+            if (presente)
+                unite.append(voci[i]);
+        } else if (!m->testo->isEmpty()) {
+            unite.append(Voce{m->colonna, *m->testo});
+        }
+        if (presente)
+            ++i;
+    }
+    for (; i < numero; ++i)
+        unite.append(voci[i]);
+    ContCampo campi;
+    campi.m_voci = std::move(unite);
+    campi.m_posizione = base.m_posizione;
+    return campi;
+}
+
 void ContCampo::Svuota()
 {
     m_base = QVector<Voce>();

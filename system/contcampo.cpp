@@ -367,24 +367,33 @@ ContCampo ContCampo::Unione(const ContCampo &base, const Modifica *modifiche, in
         }
         totale += numero - i;
     }
-    QVector<Voce> unite;
-    unite.reserve(totale);
+    // Written in place: the entries are made empty at once and each text is
+    // swapped in, which QString does inline.
+    QVector<Voce> unite(totale);
+    Voce *scrivi = unite.data();
+    const auto copia = [&scrivi](int colonna, const QString &testo) {
+        scrivi->colonna = colonna;
+        QString copiato(testo);
+        scrivi->testo.swap(copiato);
+        ++scrivi;
+    };
     int i = 0;
     for (const Modifica *m = modifiche; m != fine; ++m) {
         for (; i < numero && voci[i].colonna < m->colonna; ++i)
-            unite.append(voci[i]);
+            copia(voci[i].colonna, voci[i].testo);
         const bool presente = i < numero && voci[i].colonna == m->colonna;
         if (!IsColonnaValida(m->colonna)) {
             if (presente)
-                unite.append(voci[i]);
+                copia(voci[i].colonna, voci[i].testo);
         } else if (!m->testo->isEmpty()) {
-            unite.append(Voce{m->colonna, *m->testo});
+            copia(m->colonna, *m->testo);
         }
         if (presente)
             ++i;
     }
     for (; i < numero; ++i)
-        unite.append(voci[i]);
+        copia(voci[i].colonna, voci[i].testo);
+    Q_ASSERT(scrivi == unite.constData() + totale);
     ContCampo campi;
     campi.m_voci = std::move(unite);
     campi.m_posizione = base.m_posizione;

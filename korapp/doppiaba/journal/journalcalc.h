@@ -3,10 +3,13 @@
 #include "base/table/rigalist.h"
 #include "base/table/vista.h"
 #include "system/cdecimal.h"
+#include "system/contcampo.h"
 #include "system/tipocampoconparti.h"
 
 #include <QSet>
 #include <QString>
+
+#include <array>
 
 class ContBase;
 class QScriptEngine;
@@ -170,6 +173,39 @@ private:
     // The transaction-currency columns of one row; the rate of the last
     // transaction is kept, since its lines follow each other.
     void DatiDivisaRiga(TipoRiga &riga);
+    // Their texts from the fields valore(ncd) reads.
+    template <typename Leggi>
+    void CalcolaDatiDivisa(const Leggi &valore,
+                           QString &divisa,
+                           QString &importo,
+                           QString &testoCambioRiga);
+
+    // The journal fields one line sets over its working row, each at most
+    // once; empty texts remove the field.
+    class CampiLinea
+    {
+    public:
+        // JDate .. JSegment10: the fields a line writes.
+        static constexpr int Primo = 2000;
+        static constexpr int Numero = 80;
+        void Azzera();
+        void Imposta(int ncd, const QString &testo);
+        bool Usato(int ncd) const
+        {
+            const int k = ncd - Primo;
+            return k >= 0 && k < Numero && (usati[size_t(k / 64)] >> (k % 64)) & 1;
+        }
+        const QString &Testo(int ncd) const { return testi[size_t(ncd - Primo)]; }
+        // The fields set, in ascending order; their count.
+        int Modifiche(ContCampo::Modifica *modifiche) const;
+
+    private:
+        std::array<QString, Numero> testi;
+        std::array<quint64, (Numero + 63) / 64> usati{}; // one bit per field
+    };
+    // A copy of the working row with JDate, JOriginFile, the currency and
+    // account columns and the fields in linea, written in one step.
+    void AggiungiLinea(const TipoRiga &riga);
     // The text of a small code, shared by every row; 0 gives the empty text,
     // which removes the field as CampoDatiSetInt does.
     static const QString &Codice(int valore);
@@ -194,4 +230,5 @@ private:
     CDecimal cambio;
     QString testoCambio;
     bool cambioValido = false;
+    CampiLinea linea;
 };

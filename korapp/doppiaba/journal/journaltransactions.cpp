@@ -25,7 +25,6 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <iterator>
 #include <memory>
 
 namespace {
@@ -81,10 +80,19 @@ void Mostra(Vista &vista, std::initializer_list<const char *> nomi)
 
 bool JournalTransactions::IsMovimentoSenzaData(const TipoRiga &riga)
 {
-    return riga.CampoDatiGetRef(J_DATE).isEmpty()
-           && riga.CampoDatiGetInt(J_OPERATION_TYPE) == OPERAZIONE_MOVIMENTO
-           && !riga.CampoDatiGetRef(J_AMOUNT).isEmpty()
-           && !riga.CampoDatiGetRef(J_AMOUNT_ACCOUNT_CURRENCY).isEmpty();
+    return IsMovimentoSenzaData(riga.CampoDatiGetRef(J_DATE),
+                                riga.CampoDatiGetRef(J_OPERATION_TYPE),
+                                riga.CampoDatiGetRef(J_AMOUNT),
+                                riga.CampoDatiGetRef(J_AMOUNT_ACCOUNT_CURRENCY));
+}
+
+bool JournalTransactions::IsMovimentoSenzaData(const QString &data,
+                                               const QString &tipoOperazione,
+                                               const QString &importo,
+                                               const QString &importoDivisa)
+{
+    return data.isEmpty() && CStringNumero::ConvToi(tipoOperazione) == OPERAZIONE_MOVIMENTO
+           && !importo.isEmpty() && !importoDivisa.isEmpty();
 }
 
 JournalTransactions::JournalTransactions(ContBase *app)
@@ -556,53 +564,57 @@ JournalTransactions::TrovaInfoConto(const QString &conto) const
     return infoPerConto.value(conto, nullptr);
 }
 
-void JournalTransactions::ScriviInfoConto(TipoRiga &riga, bool togliAltre) const
+bool JournalTransactions::TestiInfoConto(const QString &conto,
+                                         const QString &importo,
+                                         const QString &avere,
+                                         const QString &contropartita,
+                                         TestiConto &testi) const
 {
-    static constexpr int kCampiInfo[] = {J_ACCOUNT_DESCRIPTION,
-                                         J_ACCOUNT_CLASS,
-                                         J_ACCOUNT_SECTION,
-                                         J_ACCOUNT_GR,
-                                         J_ACCOUNT_GR_DESCRIPTION,
-                                         J_ACCOUNT_GR_PATH,
-                                         J_AMOUNT_SECTION};
-    const InfoConto *trovato = TrovaInfoConto(riga.CampoDatiGetRef(J_ACCOUNT));
-    if (!trovato) {
-        if (togliAltre) {
-            riga.campiDati.RimuoviOrdinate(kCampiInfo, int(std::size(kCampiInfo)));
-            riga.CampoDatiRemove(J_CONTRA_ACCOUNT_DES);
-        }
-        return;
-    }
+    const InfoConto *trovato = TrovaInfoConto(conto);
+    if (!trovato)
+        return false;
     const InfoConto &info = *trovato;
-    riga.CampoDatiSetString(J_ACCOUNT_DESCRIPTION, info.descrizione);
-    riga.CampoDatiSetString(J_ACCOUNT_CLASS, info.classeBase);
-    riga.CampoDatiSetString(J_ACCOUNT_SECTION, info.sezione);
-    riga.CampoDatiSetString(J_ACCOUNT_GR, info.gr);
-    riga.CampoDatiSetString(J_ACCOUNT_GR_DESCRIPTION, info.descrizioneGr);
-    riga.CampoDatiSetString(J_ACCOUNT_GR_PATH, info.percorsoGr);
-    const QString importo = riga.CampoDatiGetString(J_AMOUNT);
+    testi.testi[0] = info.descrizione;
+    testi.testi[1] = info.classeBase;
+    testi.testi[2] = info.sezione;
+    testi.testi[3] = info.gr;
+    testi.testi[4] = info.descrizioneGr;
+    testi.testi[5] = info.percorsoGr;
     const bool inverti =
         !importo.isEmpty()
         && (info.sezione == QLatin1String("2") || info.sezione == QLatin1String("4"));
     if (!inverti) {
-        riga.CampoDatiSetString(J_AMOUNT_SECTION, importo);
+        testi.testi[6] = importo;
     } else {
         // A credit's amount with the other sign is mostly its JCreditAmount.
-        const QString &avere = riga.CampoDatiGetRef(J_CREDIT_AMOUNT);
         const bool comeAvere = !JournalCalc::righeInCopia && importo.size() == avere.size() + 1
                                && importo.startsWith(QLatin1Char('-'))
                                && !avere.startsWith(QLatin1Char('-'))
                                && QStringRef(&importo, 1, avere.size()) == avere;
-        riga.CampoDatiSetString(J_AMOUNT_SECTION,
-                                comeAvere ? QString(avere)
-                                          : CStringNumero::ImportoInvertiSegno(importo));
+        testi.testi[6] = comeAvere ? avere : CStringNumero::ImportoInvertiSegno(importo);
     }
-    const QString &contropartita = riga.CampoDatiGetRef(J_CONTRA_ACCOUNT);
     const InfoConto *c = contropartita.isEmpty() ? nullptr : TrovaInfoConto(contropartita);
-    if (c)
-        riga.CampoDatiSetString(J_CONTRA_ACCOUNT_DES, c->descrizione);
-    else if (togliAltre)
-        riga.CampoDatiRemove(J_CONTRA_ACCOUNT_DES);
+    testi.contropartitaNota = c != nullptr;
+    testi.testi[7] = c ? c->descrizione : QString();
+    return true;
+}
+
+void JournalTransactions::ScriviInfoConto(TipoRiga &riga) const
+{
+    TestiConto testi;
+    // Copies: the fields written move the row's texts.
+    const QString importo = riga.CampoDatiGetString(J_AMOUNT);
+    const QString avere = riga.CampoDatiGetString(J_CREDIT_AMOUNT);
+    if (!TestiInfoConto(riga.CampoDatiGetRef(J_ACCOUNT),
+                        importo,
+                        avere,
+                        riga.CampoDatiGetRef(J_CONTRA_ACCOUNT),
+                        testi))
+        return;
+    for (int k = 0; k < TestiConto::Numero; ++k) {
+        if (k < TestiConto::Numero - 1 || testi.contropartitaNota)
+            riga.CampoDatiSetString(TestiConto::campi[k], testi.testi[k]);
+    }
 }
 
 void JournalTransactions::AggiungiInfoConti()
@@ -617,7 +629,7 @@ void JournalTransactions::AggiungiInfoConti()
         if (i < righeConInfo)
             continue;
         TipoRiga &riga = righe.At(i);
-        ScriviInfoConto(riga, false);
+        ScriviInfoConto(riga);
         riga.campiDati.Compatta();
     }
     infoPerConto.clear();

@@ -95,6 +95,12 @@ public:
     // A transaction line without date that posts an amount: the lines that
     // flag their year as holding transactions without date.
     static bool IsMovimentoSenzaData(const TipoRiga &riga);
+    // The same from the row's JDate, JOperationType, JAmount and
+    // JAmountAccountCurrency.
+    static bool IsMovimentoSenzaData(const QString &data,
+                                     const QString &tipoOperazione,
+                                     const QString &importo,
+                                     const QString &importoDivisa);
 
     // The values of a row the calculations read most, built with the rows.
     struct DatiRiga
@@ -211,10 +217,31 @@ private:
     bool InfoDurante() const;
     void CaricaTuttiInfoConti(const RigaList &conti, const RigaList &categorie);
     const InfoConto *TrovaInfoConto(const QString &conto) const;
-    // The account texts and JAmountSection of the row's account and the
-    // contra account's description; togliAltre removes those of another
-    // account the row held (a working row reused for the next line).
-    void ScriviInfoConto(TipoRiga &riga, bool togliAltre) const;
+    // The texts of a row's account: its descriptions, class, section and
+    // group, the amount with the section's sign and the contra account's
+    // description, for the fields in campi.
+    struct TestiConto
+    {
+        static constexpr int Numero = 8;
+        static constexpr int campi[Numero] = {J_ACCOUNT_DESCRIPTION,
+                                              J_ACCOUNT_CLASS,
+                                              J_ACCOUNT_SECTION,
+                                              J_ACCOUNT_GR,
+                                              J_ACCOUNT_GR_DESCRIPTION,
+                                              J_ACCOUNT_GR_PATH,
+                                              J_AMOUNT_SECTION,
+                                              J_CONTRA_ACCOUNT_DES};
+        QString testi[Numero];
+        bool contropartitaNota = false; // the last text is known
+    };
+    // False when the account has no texts.
+    bool TestiInfoConto(const QString &conto,
+                        const QString &importo,
+                        const QString &avere,
+                        const QString &contropartita,
+                        TestiConto &testi) const;
+    // The texts into the row's fields.
+    void ScriviInfoConto(TipoRiga &riga) const;
     void CaricaInfoConti(const RigaList &righeTabella, int tipo);
     void CaricaSezioni(const RigaList &righeTabella, int tipo);
     void CaricaClassiConti(const RigaList &righeTabella);

@@ -170,8 +170,7 @@ void JournalCalc::AggiungiRigaConto(TipoRiga &riga,
         linea.Imposta(J::J_CREDIT_AMOUNT_ACCOUNT_CURRENCY,
                       avere ? Inverti(importoDivisa, oppostoDivisa) : nessuno);
         if (journal->param.addSegmenti && !contoCompleto.isEmpty()) {
-            const int ultimo =
-                std::min(parti.GetPartCount(contoCompleto) - 1, J::NumeroSegmenti);
+            const int ultimo = std::min(parti.GetPartCount(contoCompleto) - 1, J::NumeroSegmenti);
             for (int i = 1; i <= ultimo; ++i) {
                 const QString parte = parti.GetPartByIndex(contoCompleto, i);
                 if (parte.isEmpty())
@@ -472,17 +471,16 @@ void JournalCalc::DatiDivisaRiga(TipoRiga &riga)
     QString divisa;
     QString importo;
     QString testoCambioRiga;
-    CalcolaDatiDivisa(
-        [&riga](int ncd) -> const QString & { return riga.CampoDatiGetRef(ncd); },
-        divisa,
-        importo,
-        testoCambioRiga);
+    CalcolaDatiDivisa([&riga](int ncd) -> const QString & { return riga.CampoDatiGetRef(ncd); },
+                      divisa,
+                      importo,
+                      testoCambioRiga);
     riga.CampoDatiSetString(J::J_TRANSACTION_CURRENCY, divisa);
     riga.CampoDatiSetString(J::J_AMOUNT_TRANSACTION_CURRENCY, importo);
     riga.CampoDatiSetString(J::J_TRANSACTION_CURRENCY_CONVERSION_RATE, testoCambioRiga);
 }
 
-template <typename Leggi>
+template<typename Leggi>
 void JournalCalc::CalcolaDatiDivisa(const Leggi &valore,
                                     QString &divisa,
                                     QString &importo,
@@ -512,7 +510,8 @@ void JournalCalc::CalcolaDatiDivisa(const Leggi &valore,
             testoCambio = cambio.GetSign() == 0 ? QString() : cambio.GetAsQString(arrotondaCambio);
         }
         if (cambio.GetSign() != 0) {
-            importo = (CDecimal(importoRiga) * cambio).GetAsQString(ArrotondaDocumento(applicazione));
+            importo =
+                (CDecimal(importoRiga) * cambio).GetAsQString(ArrotondaDocumento(applicazione));
             testoCambioRiga = testoCambio;
         }
     } else if (!valore(J::J_ACCOUNT_CURRENCY).isEmpty()) {

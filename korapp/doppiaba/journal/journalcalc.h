@@ -174,7 +174,7 @@ private:
     // transaction is kept, since its lines follow each other.
     void DatiDivisaRiga(TipoRiga &riga);
     // Their texts from the fields valore(ncd) reads.
-    template <typename Leggi>
+    template<typename Leggi>
     void CalcolaDatiDivisa(const Leggi &valore,
                            QString &divisa,
                            QString &importo,

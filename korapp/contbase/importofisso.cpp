@@ -2,6 +2,8 @@
 
 #include "system/cdecimal.h"
 
+#include <limits>
+
 namespace {
 
 constexpr int kMaxCifre = 18;
@@ -14,22 +16,31 @@ const __int128 kLimiteEsatto = [] {
     return limite;
 }();
 
+// Whether the value fits 64 bits, whose divisions the compiler turns into
+// multiplications instead of calls into the 128-bit division.
+bool In64Bit(__int128 valore)
+{
+    return valore >= std::numeric_limits<qint64>::min()
+           && valore <= std::numeric_limits<qint64>::max();
+}
+
 QString TestoIntero(__int128 valore, int decimali)
 {
     const bool negativo = valore < 0;
     unsigned __int128 resto = negativo ? (unsigned __int128)(-valore) : (unsigned __int128)valore;
     char cifre[64];
     int n = 0;
-    for (int i = 0; i < decimali; ++i) {
-        cifre[n++] = char('0' + int(resto % 10));
-        resto /= 10;
-    }
-    if (decimali > 0)
-        cifre[n++] = '.';
-    do {
-        cifre[n++] = char('0' + int(resto % 10));
-        resto /= 10;
-    } while (resto != 0);
+    int scritte = 0;
+    // The decimals, the point, then at least one digit of the integer part.
+    const auto cifra = [&](int c) {
+        cifre[n++] = char('0' + c);
+        if (++scritte == decimali)
+            cifre[n++] = '.';
+    };
+    for (; resto > std::numeric_limits<quint64>::max(); resto /= 10)
+        cifra(int(resto % 10));
+    for (quint64 corto = quint64(resto); scritte <= decimali || corto != 0; corto /= 10)
+        cifra(int(corto % 10));
     if (negativo)
         cifre[n++] = '-';
     QString testo(n, Qt::Uninitialized);
@@ -123,7 +134,8 @@ bool SommaFissa::HaAlPiuDecimali(int decimali) const
 
 QString SommaFissa::Testo(int decimali) const
 {
-    const __int128 unita = valore / Scala(decimali);
+    const qint64 scala = Scala(decimali);
+    const __int128 unita = In64Bit(valore) ? __int128(qint64(valore) / scala) : valore / scala;
     if (unita == 0)
         return {};
     return TestoIntero(unita, decimali);

@@ -24,30 +24,38 @@ bool In64Bit(__int128 valore)
            && valore <= std::numeric_limits<qint64>::max();
 }
 
+// The digits of resto written backwards from fine: decimali of them, the
+// point, then the integer part; the start of the text.
+template<typename Intero>
+QChar *Cifre(Intero resto, int decimali, QChar *fine)
+{
+    QChar *inizio = fine;
+    for (int i = 0; i < decimali; ++i) {
+        *--inizio = QChar(char16_t(u'0' + int(resto % 10)));
+        resto /= 10;
+    }
+    if (decimali > 0)
+        *--inizio = QLatin1Char('.');
+    do {
+        *--inizio = QChar(char16_t(u'0' + int(resto % 10)));
+        resto /= 10;
+    } while (resto != 0);
+    return inizio;
+}
+
 QString TestoIntero(__int128 valore, int decimali)
 {
     const bool negativo = valore < 0;
-    unsigned __int128 resto = negativo ? (unsigned __int128)(-valore) : (unsigned __int128)valore;
-    char cifre[64];
-    int n = 0;
-    int scritte = 0;
-    // The decimals, the point, then at least one digit of the integer part.
-    const auto cifra = [&](int c) {
-        cifre[n++] = char('0' + c);
-        if (++scritte == decimali)
-            cifre[n++] = '.';
-    };
-    for (; resto > std::numeric_limits<quint64>::max(); resto /= 10)
-        cifra(int(resto % 10));
-    for (quint64 corto = quint64(resto); scritte <= decimali || corto != 0; corto /= 10)
-        cifra(int(corto % 10));
+    const unsigned __int128 assoluto =
+        negativo ? (unsigned __int128)(-valore) : (unsigned __int128)valore;
+    QChar cifre[64];
+    QChar *const fine = cifre + 64;
+    QChar *inizio = assoluto <= std::numeric_limits<quint64>::max()
+                        ? Cifre(quint64(assoluto), decimali, fine)
+                        : Cifre(assoluto, decimali, fine);
     if (negativo)
-        cifre[n++] = '-';
-    QString testo(n, Qt::Uninitialized);
-    QChar *dati = testo.data();
-    for (int i = 0; i < n; ++i)
-        dati[i] = QLatin1Char(cifre[n - 1 - i]);
-    return testo;
+        *--inizio = QLatin1Char('-');
+    return QString(inizio, int(fine - inizio));
 }
 
 } // namespace

@@ -166,16 +166,21 @@ void JournalCalc::AggiungiRigaConto(TipoRiga &riga,
         const bool avere = CStringNumero::ImportoGetSign(importo) < 0;
         linea.Imposta(J::J_DEBIT_AMOUNT, avere ? nessuno : importo);
         linea.Imposta(J::J_DEBIT_AMOUNT_ACCOUNT_CURRENCY, avere ? nessuno : importoDivisa);
-        linea.Imposta(J::J_CREDIT_AMOUNT, avere ? Inverti(importo, oppostoImporto) : nessuno);
-        linea.Imposta(J::J_CREDIT_AMOUNT_ACCOUNT_CURRENCY,
-                      avere ? Inverti(importoDivisa, oppostoDivisa) : nessuno);
+        if (avere) {
+            linea.ImpostaProprio(J::J_CREDIT_AMOUNT, Inverti(importo, oppostoImporto));
+            linea.ImpostaProprio(J::J_CREDIT_AMOUNT_ACCOUNT_CURRENCY,
+                                 Inverti(importoDivisa, oppostoDivisa));
+        } else {
+            linea.Imposta(J::J_CREDIT_AMOUNT, nessuno);
+            linea.Imposta(J::J_CREDIT_AMOUNT_ACCOUNT_CURRENCY, nessuno);
+        }
         if (journal->param.addSegmenti && !contoCompleto.isEmpty()) {
             const int ultimo = std::min(parti.GetPartCount(contoCompleto) - 1, J::NumeroSegmenti);
             for (int i = 1; i <= ultimo; ++i) {
-                const QString parte = parti.GetPartByIndex(contoCompleto, i);
+                QString parte = parti.GetPartByIndex(contoCompleto, i);
                 if (parte.isEmpty())
                     continue;
-                linea.Imposta(J::J_SEGMENT1 - 1 + i, parte);
+                linea.ImpostaProprio(J::J_SEGMENT1 - 1 + i, std::move(parte));
                 journal->maxLivelloSegmento = std::max(journal->maxLivelloSegmento, i);
             }
         }
@@ -252,17 +257,19 @@ void JournalCalc::AggiungiLinea(const TipoRiga &riga)
                                 valore(J::J_AMOUNT_ACCOUNT_CURRENCY)))
         movimentiSenzaData = true;
     linea.Imposta(J::J_ORIGIN_FILE, etichetta);
+    // Read by Unione below: they live till then.
+    static const QString nessuno;
+    QString divisa;
+    QString importo;
+    QString testoCambioRiga;
     if (divisaInAggiunta) {
-        QString divisa;
-        QString importo;
-        QString testoCambioRiga;
         CalcolaDatiDivisa(valore, divisa, importo, testoCambioRiga);
         linea.Imposta(J::J_TRANSACTION_CURRENCY, divisa);
         linea.Imposta(J::J_AMOUNT_TRANSACTION_CURRENCY, importo);
         linea.Imposta(J::J_TRANSACTION_CURRENCY_CONVERSION_RATE, testoCambioRiga);
     }
+    J::TestiConto testi;
     if (infoInAggiunta) {
-        J::TestiConto testi;
         const bool trovato = journal->TestiInfoConto(valore(J::J_ACCOUNT),
                                                      valore(J::J_AMOUNT),
                                                      valore(J::J_CREDIT_AMOUNT),
@@ -273,7 +280,7 @@ void JournalCalc::AggiungiLinea(const TipoRiga &riga)
             linea.Imposta(J::TestiConto::campi[k],
                           trovato && (k < J::TestiConto::Numero - 1 || testi.contropartitaNota)
                               ? testi.testi[k]
-                              : QString());
+                              : nessuno);
     }
     ContCampo::Modifica modifiche[CampiLinea::Numero];
     const int quante = linea.Modifiche(modifiche);
@@ -284,11 +291,10 @@ void JournalCalc::AggiungiLinea(const TipoRiga &riga)
 
 void JournalCalc::CampiLinea::Azzera()
 {
-    for (size_t parola = 0; parola < usati.size(); ++parola) {
-        for (quint64 bit = usati[parola]; bit != 0; bit &= bit - 1)
-            testi[parola * 64 + size_t(qCountTrailingZeroBits(bit))].clear();
-        usati[parola] = 0;
-    }
+    usati.fill(0);
+    for (int i = 0; i < numeroPropri; ++i)
+        propri[size_t(i)].clear();
+    numeroPropri = 0;
 }
 
 void JournalCalc::CampiLinea::Imposta(int ncd, const QString &testo)
@@ -296,8 +302,15 @@ void JournalCalc::CampiLinea::Imposta(int ncd, const QString &testo)
     Q_ASSERT(ncd >= Primo && ncd < Primo + Numero);
     const size_t k = size_t(ncd - Primo);
     usati[k / 64] |= quint64(1) << (k % 64);
-    QString copia(testo);
-    testi[k].swap(copia);
+    testi[k] = &testo;
+}
+
+void JournalCalc::CampiLinea::ImpostaProprio(int ncd, QString testo)
+{
+    Q_ASSERT(numeroPropri < int(propri.size()));
+    QString &proprio = propri[size_t(numeroPropri++)];
+    proprio.swap(testo);
+    Imposta(ncd, proprio);
 }
 
 int JournalCalc::CampiLinea::Modifiche(ContCampo::Modifica *modifiche) const
@@ -306,7 +319,7 @@ int JournalCalc::CampiLinea::Modifiche(ContCampo::Modifica *modifiche) const
     for (size_t parola = 0; parola < usati.size(); ++parola) {
         for (quint64 bit = usati[parola]; bit != 0; bit &= bit - 1) {
             const size_t k = parola * 64 + size_t(qCountTrailingZeroBits(bit));
-            modifiche[quante++] = ContCampo::Modifica{Primo + int(k), &testi[k]};
+            modifiche[quante++] = ContCampo::Modifica{Primo + int(k), testi[k]};
         }
     }
     return quante;

@@ -189,19 +189,25 @@ private:
         static constexpr int Primo = 2000;
         static constexpr int Numero = 80;
         void Azzera();
+        // The text is read when the line is written: it must live till then.
         void Imposta(int ncd, const QString &testo);
+        // A text made for the line, kept by it.
+        void ImpostaProprio(int ncd, QString testo);
         bool Usato(int ncd) const
         {
             const int k = ncd - Primo;
             return k >= 0 && k < Numero && (usati[size_t(k / 64)] >> (k % 64)) & 1;
         }
-        const QString &Testo(int ncd) const { return testi[size_t(ncd - Primo)]; }
+        const QString &Testo(int ncd) const { return *testi[size_t(ncd - Primo)]; }
         // The fields set, in ascending order; their count.
         int Modifiche(ContCampo::Modifica *modifiche) const;
 
     private:
-        std::array<QString, Numero> testi;
+        std::array<const QString *, Numero> testi{};
         std::array<quint64, (Numero + 63) / 64> usati{}; // one bit per field
+        // Two credit amounts and ten segments at most.
+        std::array<QString, 12> propri;
+        int numeroPropri = 0;
     };
     // A copy of the working row with JDate, JOriginFile, the currency and
     // account columns and the fields in linea, written in one step.

@@ -362,6 +362,60 @@ void ContCampo::RimuoviColonne(int primaColonna, int ultimaColonna)
         m_voci.remove(da, a - da);
 }
 
+ContCampo ContCampo::Unione(const ContCampo &base, const Modifica *modifiche, int quante)
+{
+    base.Appiattisci();
+    const Voce *voci = base.m_voci.constData();
+    const int numero = base.m_voci.size();
+    const Modifica *const fine = modifiche + quante;
+    // Counted first, so that the vector is allocated once at its size.
+    int totale = 0;
+    {
+        int i = 0;
+        for (const Modifica *m = modifiche; m != fine; ++m) {
+            Q_ASSERT(m == modifiche || (m - 1)->colonna < m->colonna);
+            for (; i < numero && voci[i].colonna < m->colonna; ++i)
+                ++totale;
+            if (i < numero && voci[i].colonna == m->colonna)
+                ++i;
+            if (IsColonnaValida(m->colonna) && !m->testo->isEmpty())
+                ++totale;
+        }
+        totale += numero - i;
+    }
+    // Written in place: the entries are made empty at once and each text is
+    // swapped in, which QString does inline.
+    QVector<Voce> unite(totale);
+    Voce *scrivi = unite.data();
+    const auto copia = [&scrivi](int colonna, const QString &testo) {
+        scrivi->colonna = colonna;
+        QString copiato(testo);
+        scrivi->testo.swap(copiato);
+        ++scrivi;
+    };
+    int i = 0;
+    for (const Modifica *m = modifiche; m != fine; ++m) {
+        for (; i < numero && voci[i].colonna < m->colonna; ++i)
+            copia(voci[i].colonna, voci[i].testo);
+        const bool presente = i < numero && voci[i].colonna == m->colonna;
+        if (!IsColonnaValida(m->colonna)) {
+            if (presente)
+                copia(voci[i].colonna, voci[i].testo);
+        } else if (!m->testo->isEmpty()) {
+            copia(m->colonna, *m->testo);
+        }
+        if (presente)
+            ++i;
+    }
+    for (; i < numero; ++i)
+        copia(voci[i].colonna, voci[i].testo);
+    Q_ASSERT(scrivi == unite.constData() + totale);
+    ContCampo campi;
+    campi.m_voci = std::move(unite);
+    campi.m_posizione = base.m_posizione;
+    return campi;
+}
+
 void ContCampo::Svuota()
 {
     m_base = QVector<Voce>();

@@ -38,6 +38,13 @@ public:
         QString testo;
     };
 
+    // A column and the text to set there, for Unione.
+    struct Modifica
+    {
+        int colonna;
+        const QString *testo;
+    };
+
     ContCampo() = default;
 
     static bool IsColonnaValida(int colonna)
@@ -88,6 +95,10 @@ public:
     // holding none of them is left untouched (not even detached).
     void RimuoviOrdinate(const int *colonne, int quanti);
     void RimuoviColonne(int primaColonna, int ultimaColonna);
+    // The entries of base with the modifiche set over them, as SetValore of
+    // each would leave them (an empty text removes its column), made in one
+    // step into a tight vector of their own. Columns ascending, each once.
+    static ContCampo Unione(const ContCampo &base, const Modifica *modifiche, int quante);
     void Svuota();
     // Gives back the spare capacity; a shared container gets a tight copy of
     // its own. For rows kept in large numbers.

@@ -2,6 +2,8 @@
 
 #include "system/cdecimal.h"
 
+#include <limits>
+
 namespace {
 
 constexpr int kMaxCifre = 18;
@@ -14,29 +16,46 @@ const __int128 kLimiteEsatto = [] {
     return limite;
 }();
 
-QString TestoIntero(__int128 valore, int decimali)
+// Whether the value fits 64 bits, whose divisions the compiler turns into
+// multiplications instead of calls into the 128-bit division.
+bool In64Bit(__int128 valore)
 {
-    const bool negativo = valore < 0;
-    unsigned __int128 resto = negativo ? (unsigned __int128)(-valore) : (unsigned __int128)valore;
-    char cifre[64];
-    int n = 0;
+    return valore >= std::numeric_limits<qint64>::min()
+           && valore <= std::numeric_limits<qint64>::max();
+}
+
+// The digits of resto written backwards from fine: decimali of them, the
+// point, then the integer part; the start of the text.
+template<typename Intero>
+QChar *Cifre(Intero resto, int decimali, QChar *fine)
+{
+    QChar *inizio = fine;
     for (int i = 0; i < decimali; ++i) {
-        cifre[n++] = char('0' + int(resto % 10));
+        *--inizio = QChar(char16_t(u'0' + int(resto % 10)));
         resto /= 10;
     }
     if (decimali > 0)
-        cifre[n++] = '.';
+        *--inizio = QLatin1Char('.');
     do {
-        cifre[n++] = char('0' + int(resto % 10));
+        *--inizio = QChar(char16_t(u'0' + int(resto % 10)));
         resto /= 10;
     } while (resto != 0);
+    return inizio;
+}
+
+QString TestoIntero(__int128 valore, int decimali)
+{
+    const bool negativo = valore < 0;
+    const unsigned __int128 assoluto =
+        negativo ? (unsigned __int128)(-valore) : (unsigned __int128)valore;
+    QChar cifre[64];
+    QChar *const fine = cifre + 64;
+    QChar *inizio = assoluto <= std::numeric_limits<quint64>::max()
+                        ? Cifre(quint64(assoluto), decimali, fine)
+                        : Cifre(assoluto, decimali, fine);
     if (negativo)
-        cifre[n++] = '-';
-    QString testo(n, Qt::Uninitialized);
-    QChar *dati = testo.data();
-    for (int i = 0; i < n; ++i)
-        dati[i] = QLatin1Char(cifre[n - 1 - i]);
-    return testo;
+        *--inizio = QLatin1Char('-');
+    return QString(inizio, int(fine - inizio));
 }
 
 } // namespace
@@ -123,7 +142,8 @@ bool SommaFissa::HaAlPiuDecimali(int decimali) const
 
 QString SommaFissa::Testo(int decimali) const
 {
-    const __int128 unita = valore / Scala(decimali);
+    const qint64 scala = Scala(decimali);
+    const __int128 unita = In64Bit(valore) ? __int128(qint64(valore) / scala) : valore / scala;
     if (unita == 0)
         return {};
     return TestoIntero(unita, decimali);

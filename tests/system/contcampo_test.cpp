@@ -238,6 +238,36 @@ TEST(ContCampo, removing_a_sorted_list_equals_removing_each_column)
     EXPECT_EQ(condiviso.Voci().constData(), origine.Voci().constData());
 }
 
+TEST(ContCampo, union_equals_setting_each_column)
+{
+    const ContCampo origine = Crea({{2, "b"}, {3, "c"}, {5, "e"}, {9, "i"}});
+    const std::vector<std::vector<Campo>> elenchi = {
+        {},
+        {{1, "x"}},
+        {{12, "x"}},
+        {{3, "x"}, {4, "y"}, {9, ""}},
+        {{0, "x"}, {2, ""}, {3, ""}, {5, ""}, {9, ""}},
+        {{1, "a"}, {2, "b"}, {6, ""}, {7, "g"}, {32701, "z"}},
+    };
+    for (const ContCampo &base : {origine, ContCampo(), ContCampo::SuBase(origine)}) {
+        for (const std::vector<Campo> &elenco : elenchi) {
+            ContCampo atteso = base;
+            std::vector<QString> testi;
+            for (const Campo &c : elenco)
+                testi.push_back(U(c.testo));
+            std::vector<ContCampo::Modifica> modifiche;
+            for (size_t k = 0; k < elenco.size(); ++k) {
+                atteso.SetValore(elenco[k].colonna, testi[k]);
+                modifiche.push_back({elenco[k].colonna, &testi[k]});
+            }
+            const ContCampo ottenuto =
+                ContCampo::Unione(base, modifiche.data(), int(modifiche.size()));
+            EXPECT_EQ(ottenuto, atteso) << elenco.size();
+            EXPECT_EQ(ottenuto.Voci().capacity(), ottenuto.Voci().size());
+        }
+    }
+}
+
 // A row shared with its undo copy loses the field only on its own side.
 TEST(ContCampo, removing_from_a_shared_map_leaves_the_copy_whole)
 {

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -526,8 +527,13 @@ void AccountingCalc::selectRows(AccountingCalcParam &param, QVector<int> &positi
             if (valore == QLatin1String("{}"))
                 aggiungi(journal->GetPosizioniConto(QString()));
         }
-        std::sort(candidati.begin(), candidati.end());
-        candidati.erase(std::unique(candidati.begin(), candidati.end()), candidati.end());
+        // One account's rows come ascending from the index: sorted already.
+        if (std::adjacent_find(candidati.cbegin(), candidati.cend(), std::greater_equal<int>())
+            != candidati.cend()) {
+            std::sort(candidati.begin(), candidati.end());
+            candidati.erase(std::unique(candidati.begin(), candidati.end()), candidati.end());
+        }
+        positions.reserve(candidati.size());
         for (int i : qAsConst(candidati)) {
             if (righe.IsIndiceValido(i) && (!cs || contoSelezionato(i)) && restoSelezionato(i))
                 positions.append(i);

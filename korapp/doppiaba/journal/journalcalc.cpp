@@ -104,6 +104,7 @@ void JournalCalc::Calcola()
     const JournalTransactionsParam &p = journal->param;
     divisaInAggiunta = p.addTransactionCurrency;
     compattaRighe = !p.addAccountInfo;
+    infoInAggiunta = journal->infoInCostruzione && etichetta == QLatin1String("C");
     WaitToolGuard attesa(4);
     if (p.addOpeningAmounts)
         AggiungiAperture(J::ORIGINE_MOVIMENTI);
@@ -126,6 +127,7 @@ void JournalCalc::Calcola()
         AggiungiDatiDivisaMovimento();
     divisaInAggiunta = false;
     compattaRighe = false;
+    infoInAggiunta = false;
     Passo();
 }
 
@@ -151,6 +153,40 @@ void JournalCalc::AggiungiRigaConto(TipoRiga &riga,
     const QString importoDivisa = multiDivisa ? importoDivisaDato : importo;
     const QString *oppostoImporto = opposti;
     const QString *oppostoDivisa = opposti ? (multiDivisa ? opposti + 1 : opposti) : nullptr;
+    if (!righeInCopia) {
+        // The line's fields go into the appended row alone: every line sets
+        // or removes each of them, so the working row needs none.
+        static const QString nessuno;
+        linea.Azzera();
+        linea.Imposta(J::J_ACCOUNT, conto);
+        linea.Imposta(J::J_ACCOUNT_COMPLETE, contoCompleto);
+        linea.Imposta(J::J_ACCOUNT_CURRENCY, divisa);
+        linea.Imposta(J::J_AMOUNT, importo);
+        linea.Imposta(J::J_AMOUNT_ACCOUNT_CURRENCY, importoDivisa);
+        const bool avere = CStringNumero::ImportoGetSign(importo) < 0;
+        linea.Imposta(J::J_DEBIT_AMOUNT, avere ? nessuno : importo);
+        linea.Imposta(J::J_DEBIT_AMOUNT_ACCOUNT_CURRENCY, avere ? nessuno : importoDivisa);
+        if (avere) {
+            linea.ImpostaProprio(J::J_CREDIT_AMOUNT, Inverti(importo, oppostoImporto));
+            linea.ImpostaProprio(J::J_CREDIT_AMOUNT_ACCOUNT_CURRENCY,
+                                 Inverti(importoDivisa, oppostoDivisa));
+        } else {
+            linea.Imposta(J::J_CREDIT_AMOUNT, nessuno);
+            linea.Imposta(J::J_CREDIT_AMOUNT_ACCOUNT_CURRENCY, nessuno);
+        }
+        if (journal->param.addSegmenti && !contoCompleto.isEmpty()) {
+            const int ultimo = std::min(parti.GetPartCount(contoCompleto) - 1, J::NumeroSegmenti);
+            for (int i = 1; i <= ultimo; ++i) {
+                QString parte = parti.GetPartByIndex(contoCompleto, i);
+                if (parte.isEmpty())
+                    continue;
+                linea.ImpostaProprio(J::J_SEGMENT1 - 1 + i, std::move(parte));
+                journal->maxLivelloSegmento = std::max(journal->maxLivelloSegmento, i);
+            }
+        }
+        AggiungiLinea(riga);
+        return;
+    }
     riga.CampoDatiSetString(J::J_ACCOUNT, conto);
     riga.CampoDatiSetString(J::J_ACCOUNT_COMPLETE, contoCompleto);
     riga.CampoDatiSetString(J::J_ACCOUNT_CURRENCY, divisa);
@@ -189,6 +225,11 @@ void JournalCalc::AggiungiRigaConto(TipoRiga &riga,
 
 void JournalCalc::AggiungiRiga(TipoRiga &riga)
 {
+    if (!righeInCopia) {
+        linea.Azzera();
+        AggiungiLinea(riga);
+        return;
+    }
     // A copy: writing JDate may move the row's own texts.
     const QString data = riga.CampoDatiGetString(kData);
     riga.CampoDatiSetString(J::J_DATE, data);
@@ -201,6 +242,87 @@ void JournalCalc::AggiungiRiga(TipoRiga &riga)
     // The working row keeps its buffer; the copy gets one of its own size.
     if (compattaRighe)
         righe.At(righe.Count() - 1).campiDati.Compatta();
+}
+
+void JournalCalc::AggiungiLinea(const TipoRiga &riga)
+{
+    const auto valore = [this, &riga](int ncd) -> const QString & {
+        return linea.Usato(ncd) ? linea.Testo(ncd) : riga.CampoDatiGetRef(ncd);
+    };
+    const QString &data = riga.CampoDatiGetRef(kData);
+    linea.Imposta(J::J_DATE, data);
+    if (J::IsMovimentoSenzaData(data,
+                                valore(J::J_OPERATION_TYPE),
+                                valore(J::J_AMOUNT),
+                                valore(J::J_AMOUNT_ACCOUNT_CURRENCY)))
+        movimentiSenzaData = true;
+    linea.Imposta(J::J_ORIGIN_FILE, etichetta);
+    // Read by Unione below: they live till then.
+    static const QString nessuno;
+    QString divisa;
+    QString importo;
+    QString testoCambioRiga;
+    if (divisaInAggiunta) {
+        CalcolaDatiDivisa(valore, divisa, importo, testoCambioRiga);
+        linea.Imposta(J::J_TRANSACTION_CURRENCY, divisa);
+        linea.Imposta(J::J_AMOUNT_TRANSACTION_CURRENCY, importo);
+        linea.Imposta(J::J_TRANSACTION_CURRENCY_CONVERSION_RATE, testoCambioRiga);
+    }
+    J::TestiConto testi;
+    if (infoInAggiunta) {
+        const bool trovato = journal->TestiInfoConto(valore(J::J_ACCOUNT),
+                                                     valore(J::J_AMOUNT),
+                                                     valore(J::J_CREDIT_AMOUNT),
+                                                     valore(J::J_CONTRA_ACCOUNT),
+                                                     testi);
+        // Texts of another account stay out.
+        for (int k = 0; k < J::TestiConto::Numero; ++k)
+            linea.Imposta(J::TestiConto::campi[k],
+                          trovato && (k < J::TestiConto::Numero - 1 || testi.contropartitaNota)
+                              ? testi.testi[k]
+                              : nessuno);
+    }
+    ContCampo::Modifica modifiche[CampiLinea::Numero];
+    const int quante = linea.Modifiche(modifiche);
+    righe.AppendRiga(riga, true);
+    TipoRiga &aggiunta = righe.At(righe.Count() - 1);
+    aggiunta.campiDati = ContCampo::Unione(riga.campiDati, modifiche, quante);
+}
+
+void JournalCalc::CampiLinea::Azzera()
+{
+    usati.fill(0);
+    for (int i = 0; i < numeroPropri; ++i)
+        propri[size_t(i)].clear();
+    numeroPropri = 0;
+}
+
+void JournalCalc::CampiLinea::Imposta(int ncd, const QString &testo)
+{
+    Q_ASSERT(ncd >= Primo && ncd < Primo + Numero);
+    const size_t k = size_t(ncd - Primo);
+    usati[k / 64] |= quint64(1) << (k % 64);
+    testi[k] = &testo;
+}
+
+void JournalCalc::CampiLinea::ImpostaProprio(int ncd, QString testo)
+{
+    Q_ASSERT(numeroPropri < int(propri.size()));
+    QString &proprio = propri[size_t(numeroPropri++)];
+    proprio.swap(testo);
+    Imposta(ncd, proprio);
+}
+
+int JournalCalc::CampiLinea::Modifiche(ContCampo::Modifica *modifiche) const
+{
+    int quante = 0;
+    for (size_t parola = 0; parola < usati.size(); ++parola) {
+        for (quint64 bit = usati[parola]; bit != 0; bit &= bit - 1) {
+            const size_t k = parola * 64 + size_t(qCountTrailingZeroBits(bit));
+            modifiche[quante++] = ContCampo::Modifica{Primo + int(k), testi[k]};
+        }
+    }
+    return quante;
 }
 
 void JournalCalc::AggiungiAperture(int tipoOrigine)
@@ -359,39 +481,54 @@ void JournalCalc::AggiungiDatiDivisaMovimento()
 
 void JournalCalc::DatiDivisaRiga(TipoRiga &riga)
 {
-    const DatiBaseConta &d = applicazione->datiBaseConta;
-    QString importo = riga.CampoDatiGetString(J::J_AMOUNT);
-    QString divisa = d.divisaBase;
+    QString divisa;
+    QString importo;
     QString testoCambioRiga;
-    if (d.conMultiDivisa) {
-        const QString divisaMovimento = riga.CampoDatiGetString(kDivisaMovimento);
-        if (!divisaMovimento.isEmpty() && divisaMovimento != d.divisaBase) {
-            divisa = divisaMovimento;
-            importo.clear();
-            const QString base = riga.CampoDatiGetString(kImportoMovimento);
-            const QString inDivisa = riga.CampoDatiGetString(kImportoDivisaMovimento);
-            if (!cambioValido || base != cambioImportoBase || inDivisa != cambioImportoDivisa) {
-                cambioValido = true;
-                cambioImportoBase = base;
-                cambioImportoDivisa = inDivisa;
-                const CDecimal divisore(base);
-                cambio = divisore.GetSign() != 0 ? CDecimal(inDivisa) / divisore : CDecimal();
-                const CArrotonda arrotondaCambio(kDecimaliCambio,
-                                                 ArrotondaDocumento(applicazione).GetMode());
-                testoCambio =
-                    cambio.GetSign() == 0 ? QString() : cambio.GetAsQString(arrotondaCambio);
-            }
-            if (cambio.GetSign() != 0) {
-                importo = (CDecimal(riga.CampoDatiGetString(J::J_AMOUNT)) * cambio)
-                              .GetAsQString(ArrotondaDocumento(applicazione));
-                testoCambioRiga = testoCambio;
-            }
-        } else if (!riga.CampoDatiGetRef(J::J_ACCOUNT_CURRENCY).isEmpty()) {
-            divisa = riga.CampoDatiGetString(J::J_ACCOUNT_CURRENCY);
-            importo = riga.CampoDatiGetString(J::J_AMOUNT_ACCOUNT_CURRENCY);
-        }
-    }
+    CalcolaDatiDivisa([&riga](int ncd) -> const QString & { return riga.CampoDatiGetRef(ncd); },
+                      divisa,
+                      importo,
+                      testoCambioRiga);
     riga.CampoDatiSetString(J::J_TRANSACTION_CURRENCY, divisa);
     riga.CampoDatiSetString(J::J_AMOUNT_TRANSACTION_CURRENCY, importo);
     riga.CampoDatiSetString(J::J_TRANSACTION_CURRENCY_CONVERSION_RATE, testoCambioRiga);
+}
+
+template<typename Leggi>
+void JournalCalc::CalcolaDatiDivisa(const Leggi &valore,
+                                    QString &divisa,
+                                    QString &importo,
+                                    QString &testoCambioRiga)
+{
+    const DatiBaseConta &d = applicazione->datiBaseConta;
+    importo = valore(J::J_AMOUNT);
+    divisa = d.divisaBase;
+    testoCambioRiga.clear();
+    if (!d.conMultiDivisa)
+        return;
+    const QString &divisaMovimento = valore(kDivisaMovimento);
+    if (!divisaMovimento.isEmpty() && divisaMovimento != d.divisaBase) {
+        divisa = divisaMovimento;
+        const QString importoRiga = importo;
+        importo.clear();
+        const QString &base = valore(kImportoMovimento);
+        const QString &inDivisa = valore(kImportoDivisaMovimento);
+        if (!cambioValido || base != cambioImportoBase || inDivisa != cambioImportoDivisa) {
+            cambioValido = true;
+            cambioImportoBase = base;
+            cambioImportoDivisa = inDivisa;
+            const CDecimal divisore(base);
+            cambio = divisore.GetSign() != 0 ? CDecimal(inDivisa) / divisore : CDecimal();
+            const CArrotonda arrotondaCambio(kDecimaliCambio,
+                                             ArrotondaDocumento(applicazione).GetMode());
+            testoCambio = cambio.GetSign() == 0 ? QString() : cambio.GetAsQString(arrotondaCambio);
+        }
+        if (cambio.GetSign() != 0) {
+            importo =
+                (CDecimal(importoRiga) * cambio).GetAsQString(ArrotondaDocumento(applicazione));
+            testoCambioRiga = testoCambio;
+        }
+    } else if (!valore(J::J_ACCOUNT_CURRENCY).isEmpty()) {
+        divisa = valore(J::J_ACCOUNT_CURRENCY);
+        importo = valore(J::J_AMOUNT_ACCOUNT_CURRENCY);
+    }
 }

@@ -3,10 +3,13 @@
 #include "base/table/rigalist.h"
 #include "base/table/vista.h"
 #include "system/cdecimal.h"
+#include "system/contcampo.h"
 #include "system/tipocampoconparti.h"
 
 #include <QSet>
 #include <QString>
+
+#include <array>
 
 class ContBase;
 class QScriptEngine;
@@ -109,6 +112,9 @@ public:
     // sums that group transactions are added in decimals, as before (slower;
     // kept to check the postings-only check and the fixed-point sums against).
     static inline bool controlliCompleti = false;
+    // For every journal: the account texts are written into the rows after
+    // the build, as before, instead of into each row as it is appended.
+    static inline bool infoDopo = false;
 
     // How long one budget script may run before it is interrupted.
     static int GetTempoMassimoScriptMs();
@@ -167,6 +173,45 @@ private:
     // The transaction-currency columns of one row; the rate of the last
     // transaction is kept, since its lines follow each other.
     void DatiDivisaRiga(TipoRiga &riga);
+    // Their texts from the fields valore(ncd) reads.
+    template<typename Leggi>
+    void CalcolaDatiDivisa(const Leggi &valore,
+                           QString &divisa,
+                           QString &importo,
+                           QString &testoCambioRiga);
+
+    // The journal fields one line sets over its working row, each at most
+    // once; empty texts remove the field.
+    class CampiLinea
+    {
+    public:
+        // JDate .. JSegment10: the fields a line writes.
+        static constexpr int Primo = 2000;
+        static constexpr int Numero = 80;
+        void Azzera();
+        // The text is read when the line is written: it must live till then.
+        void Imposta(int ncd, const QString &testo);
+        // A text made for the line, kept by it.
+        void ImpostaProprio(int ncd, QString testo);
+        bool Usato(int ncd) const
+        {
+            const int k = ncd - Primo;
+            return k >= 0 && k < Numero && (usati[size_t(k / 64)] >> (k % 64)) & 1;
+        }
+        const QString &Testo(int ncd) const { return *testi[size_t(ncd - Primo)]; }
+        // The fields set, in ascending order; their count.
+        int Modifiche(ContCampo::Modifica *modifiche) const;
+
+    private:
+        std::array<const QString *, Numero> testi{};
+        std::array<quint64, (Numero + 63) / 64> usati{}; // one bit per field
+        // Two credit amounts and ten segments at most.
+        std::array<QString, 12> propri;
+        int numeroPropri = 0;
+    };
+    // A copy of the working row with JDate, JOriginFile, the currency and
+    // account columns and the fields in linea, written in one step.
+    void AggiungiLinea(const TipoRiga &riga);
     // The text of a small code, shared by every row; 0 gives the empty text,
     // which removes the field as CampoDatiSetInt does.
     static const QString &Codice(int valore);
@@ -184,9 +229,12 @@ private:
     // adds the account information to them later.
     bool divisaInAggiunta = false;
     bool compattaRighe = false;
+    // Set by Calcola: each appended row gets the journal's account texts.
+    bool infoInAggiunta = false;
     QString cambioImportoBase;
     QString cambioImportoDivisa;
     CDecimal cambio;
     QString testoCambio;
     bool cambioValido = false;
+    CampiLinea linea;
 };

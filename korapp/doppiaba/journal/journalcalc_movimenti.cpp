@@ -28,6 +28,9 @@ constexpr int kImponibileIva = 1100;
 constexpr int kIvaSegnoMeno = 1124;
 constexpr int kCodiceIvaTabella = 1011;
 constexpr int kDescrizioneIvaTabella = 1012;
+// The amounts posted on the credit account, negative: base and account currency.
+constexpr int kImportoAvereRegistrato = 1402;
+constexpr int kImportoAvereRegistratoDivisa = 1403;
 
 // Journal fields a transaction line adds at most, VAT columns included.
 constexpr int kCampiJournalRiga = 32;
@@ -321,6 +324,17 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
                 mov.GetImportiContoAvere(importo, importoDivisa);
             else
                 ImportiAvere(mov, importo, importoDivisa);
+            // The recalculated row holds the credit account's posted amounts
+            // with their sign: the same texts, shared.
+            if (!lato && !righeInCopia) {
+                const QString &registrato = sorgente.CampoDatiGetRef(kImportoAvereRegistrato);
+                if (importo == registrato)
+                    importo = registrato;
+                const QString &registratoDivisa =
+                    sorgente.CampoDatiGetRef(kImportoAvereRegistratoDivisa);
+                if (importoDivisa == registratoDivisa)
+                    importoDivisa = registratoDivisa;
+            }
             // The credit side's amounts are the side's own with the other sign.
             const QString opposti[2] = {ref.importo, ref.importoDivisa};
             AggiungiRigaConto(riga,

@@ -80,10 +80,19 @@ void Mostra(Vista &vista, std::initializer_list<const char *> nomi)
 
 bool JournalTransactions::IsMovimentoSenzaData(const TipoRiga &riga)
 {
-    return riga.CampoDatiGetRef(J_DATE).isEmpty()
-           && riga.CampoDatiGetInt(J_OPERATION_TYPE) == OPERAZIONE_MOVIMENTO
-           && !riga.CampoDatiGetRef(J_AMOUNT).isEmpty()
-           && !riga.CampoDatiGetRef(J_AMOUNT_ACCOUNT_CURRENCY).isEmpty();
+    return IsMovimentoSenzaData(riga.CampoDatiGetRef(J_DATE),
+                                riga.CampoDatiGetRef(J_OPERATION_TYPE),
+                                riga.CampoDatiGetRef(J_AMOUNT),
+                                riga.CampoDatiGetRef(J_AMOUNT_ACCOUNT_CURRENCY));
+}
+
+bool JournalTransactions::IsMovimentoSenzaData(const QString &data,
+                                               const QString &tipoOperazione,
+                                               const QString &importo,
+                                               const QString &importoDivisa)
+{
+    return data.isEmpty() && CStringNumero::ConvToi(tipoOperazione) == OPERAZIONE_MOVIMENTO
+           && !importo.isEmpty() && !importoDivisa.isEmpty();
 }
 
 JournalTransactions::JournalTransactions(ContBase *app)
@@ -105,6 +114,9 @@ void JournalTransactions::Svuota()
     datiRighe.clear();
     testiDati.clear();
     indiceTesti.clear();
+    infoPerConto.clear();
+    infoInCostruzione = false;
+    righeConInfo = 0;
 }
 
 void JournalTransactions::Calcola()
@@ -180,6 +192,14 @@ void JournalTransactions::CalcolaRighe()
     if (!applicazione)
         return;
     WaitToolGuard attesa(3);
+    infoInCostruzione = InfoDurante();
+    if (infoInCostruzione) {
+        static const RigaList nessuna;
+        const KDTabDati *conti = applicazione->GetTabellaConti(ContBase::ID_TAB_CONTI);
+        const KDTabDati *categorie = applicazione->GetTabellaConti(ContBase::ID_TAB_CATEGORIE);
+        CaricaTuttiInfoConti(conti ? conti->GetRighe() : nessuna,
+                             categorie ? categorie->GetRighe() : nessuna);
+    }
     AggiungiFile(applicazione, kCorrente, 0);
     if (!Passo() || Annullato())
         return;
@@ -226,6 +246,10 @@ bool JournalTransactions::AggiungiFile(ContBase *app, const QString &etichetta, 
     calc.Calcola();
     if (!Passo() || Annullato())
         return false;
+    // Only the current file's rows are built with their account texts; the
+    // closing entries added below are not.
+    if (infoInCostruzione && etichetta == kCorrente)
+        righeConInfo = calc.GetRighe().Count();
 
     InfoFile info;
     info.nomeFile = app->GetCartella() ? app->GetCartella()->GetNomeFile() : QString();
@@ -507,64 +531,108 @@ void JournalTransactions::AggiungiChiusure(RigaList &righeFile,
     }
 }
 
-void JournalTransactions::AggiungiInfoConti()
+bool JournalTransactions::InfoDurante() const
+{
+    if (!param.addAccountInfo || param.includiAnnoPrecedente || JournalCalc::infoDopo
+        || JournalCalc::righeInCopia || !applicazione)
+        return false;
+    // Budget formulas read the rows built so far, which would show the
+    // account texts earlier than before.
+    const KorCartella *cartella = applicazione->GetCartella();
+    return !(param.addBudget && applicazione->datiBaseConta.conTabBudget && cartella
+             && cartella->GetDataUnit(ContBase::ID_TAB_BUDGET));
+}
+
+void JournalTransactions::CaricaTuttiInfoConti(const RigaList &conti, const RigaList &categorie)
 {
     infoConti.clear();
-    CaricaInfoConti(righeConti, ContBase::ID_TAB_CONTI);
-    CaricaInfoConti(righeCategorie, ContBase::ID_TAB_CATEGORIE);
-    // The accounts by hash instead of by ordered search; the map stays as it is.
-    QHash<QString, const InfoConto *> perConto;
-    perConto.reserve(infoConti.size());
+    CaricaInfoConti(conti, ContBase::ID_TAB_CONTI);
+    CaricaInfoConti(categorie, ContBase::ID_TAB_CATEGORIE);
+    infoPerConto.clear();
+    infoPerConto.reserve(infoConti.size());
     for (auto it = infoConti.cbegin(); it != infoConti.cend(); ++it)
-        perConto.insert(it.key(), &it.value());
-    const auto trova = [this, &perConto](const QString &conto) -> const InfoConto * {
-        if (JournalCalc::righeInCopia) {
-            const auto it = infoConti.constFind(conto);
-            return it == infoConti.cend() ? nullptr : &it.value();
-        }
-        return perConto.value(conto, nullptr);
-    };
+        infoPerConto.insert(it.key(), &it.value());
+}
+
+const JournalTransactions::InfoConto *
+JournalTransactions::TrovaInfoConto(const QString &conto) const
+{
+    if (JournalCalc::righeInCopia) {
+        const auto it = infoConti.constFind(conto);
+        return it == infoConti.cend() ? nullptr : &it.value();
+    }
+    return infoPerConto.value(conto, nullptr);
+}
+
+bool JournalTransactions::TestiInfoConto(const QString &conto,
+                                         const QString &importo,
+                                         const QString &avere,
+                                         const QString &contropartita,
+                                         TestiConto &testi) const
+{
+    const InfoConto *trovato = TrovaInfoConto(conto);
+    if (!trovato)
+        return false;
+    const InfoConto &info = *trovato;
+    testi.testi[0] = info.descrizione;
+    testi.testi[1] = info.classeBase;
+    testi.testi[2] = info.sezione;
+    testi.testi[3] = info.gr;
+    testi.testi[4] = info.descrizioneGr;
+    testi.testi[5] = info.percorsoGr;
+    const bool inverti =
+        !importo.isEmpty()
+        && (info.sezione == QLatin1String("2") || info.sezione == QLatin1String("4"));
+    if (!inverti) {
+        testi.testi[6] = importo;
+    } else {
+        // A credit's amount with the other sign is mostly its JCreditAmount.
+        const bool comeAvere = !JournalCalc::righeInCopia && importo.size() == avere.size() + 1
+                               && importo.startsWith(QLatin1Char('-'))
+                               && !avere.startsWith(QLatin1Char('-'))
+                               && QStringRef(&importo, 1, avere.size()) == avere;
+        testi.testi[6] = comeAvere ? avere : CStringNumero::ImportoInvertiSegno(importo);
+    }
+    const InfoConto *c = contropartita.isEmpty() ? nullptr : TrovaInfoConto(contropartita);
+    testi.contropartitaNota = c != nullptr;
+    testi.testi[7] = c ? c->descrizione : QString();
+    return true;
+}
+
+void JournalTransactions::ScriviInfoConto(TipoRiga &riga) const
+{
+    TestiConto testi;
+    // Copies: the fields written move the row's texts.
+    const QString importo = riga.CampoDatiGetString(J_AMOUNT);
+    const QString avere = riga.CampoDatiGetString(J_CREDIT_AMOUNT);
+    if (!TestiInfoConto(riga.CampoDatiGetRef(J_ACCOUNT),
+                        importo,
+                        avere,
+                        riga.CampoDatiGetRef(J_CONTRA_ACCOUNT),
+                        testi))
+        return;
+    for (int k = 0; k < TestiConto::Numero; ++k) {
+        if (k < TestiConto::Numero - 1 || testi.contropartitaNota)
+            riga.CampoDatiSetString(TestiConto::campi[k], testi.testi[k]);
+    }
+}
+
+void JournalTransactions::AggiungiInfoConti()
+{
+    // Rows that got their account texts while they were built keep them;
+    // the accounts were read from the same tables.
+    if (!infoInCostruzione)
+        CaricaTuttiInfoConti(righeConti, righeCategorie);
     WaitToolGuard attesa(righe.Count());
     for (int i = 0; i < righe.Count(); ++i) {
         Passo();
-        TipoRiga &riga = righe.At(i);
-        const InfoConto *trovato = trova(riga.CampoDatiGetRef(J_ACCOUNT));
-        if (!trovato) {
-            riga.campiDati.Compatta();
+        if (i < righeConInfo)
             continue;
-        }
-        const InfoConto &info = *trovato;
-        riga.CampoDatiSetString(J_ACCOUNT_DESCRIPTION, info.descrizione);
-        riga.CampoDatiSetString(J_ACCOUNT_CLASS, info.classeBase);
-        riga.CampoDatiSetString(J_ACCOUNT_SECTION, info.sezione);
-        riga.CampoDatiSetString(J_ACCOUNT_GR, info.gr);
-        riga.CampoDatiSetString(J_ACCOUNT_GR_DESCRIPTION, info.descrizioneGr);
-        riga.CampoDatiSetString(J_ACCOUNT_GR_PATH, info.percorsoGr);
-        const QString importo = riga.CampoDatiGetString(J_AMOUNT);
-        const bool inverti =
-            !importo.isEmpty()
-            && (info.sezione == QLatin1String("2") || info.sezione == QLatin1String("4"));
-        if (!inverti) {
-            riga.CampoDatiSetString(J_AMOUNT_SECTION, importo);
-        } else {
-            // A credit's amount with the other sign is mostly its JCreditAmount.
-            const QString &avere = riga.CampoDatiGetRef(J_CREDIT_AMOUNT);
-            const bool comeAvere = !JournalCalc::righeInCopia
-                                   && importo.size() == avere.size() + 1
-                                   && importo.startsWith(QLatin1Char('-'))
-                                   && !avere.startsWith(QLatin1Char('-'))
-                                   && QStringRef(&importo, 1, avere.size()) == avere;
-            riga.CampoDatiSetString(J_AMOUNT_SECTION,
-                                    comeAvere ? QString(avere)
-                                              : CStringNumero::ImportoInvertiSegno(importo));
-        }
-        const QString &contropartita = riga.CampoDatiGetRef(J_CONTRA_ACCOUNT);
-        if (!contropartita.isEmpty()) {
-            if (const InfoConto *c = trova(contropartita))
-                riga.CampoDatiSetString(J_CONTRA_ACCOUNT_DES, c->descrizione);
-        }
+        TipoRiga &riga = righe.At(i);
+        ScriviInfoConto(riga);
         riga.campiDati.Compatta();
     }
+    infoPerConto.clear();
 }
 
 void JournalTransactions::CaricaInfoConti(const RigaList &righeTabella, int tipo)

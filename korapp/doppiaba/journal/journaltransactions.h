@@ -95,6 +95,12 @@ public:
     // A transaction line without date that posts an amount: the lines that
     // flag their year as holding transactions without date.
     static bool IsMovimentoSenzaData(const TipoRiga &riga);
+    // The same from the row's JDate, JOperationType, JAmount and
+    // JAmountAccountCurrency.
+    static bool IsMovimentoSenzaData(const QString &data,
+                                     const QString &tipoOperazione,
+                                     const QString &importo,
+                                     const QString &importoDivisa);
 
     // The values of a row the calculations read most, built with the rows.
     struct DatiRiga
@@ -206,6 +212,36 @@ private:
     // Closing-entry steps of one file; false on cancel when steps are counted.
     bool Chiusure(ContBase *app, RigaList &righeFile, const InfoFile &info, bool conPassi);
     void AggiungiInfoConti();
+    // True when the rows of the current file get their account texts as they
+    // are appended (ScriviInfoConto), instead of in AggiungiInfoConti.
+    bool InfoDurante() const;
+    void CaricaTuttiInfoConti(const RigaList &conti, const RigaList &categorie);
+    const InfoConto *TrovaInfoConto(const QString &conto) const;
+    // The texts of a row's account: its descriptions, class, section and
+    // group, the amount with the section's sign and the contra account's
+    // description, for the fields in campi.
+    struct TestiConto
+    {
+        static constexpr int Numero = 8;
+        static constexpr int campi[Numero] = {J_ACCOUNT_DESCRIPTION,
+                                              J_ACCOUNT_CLASS,
+                                              J_ACCOUNT_SECTION,
+                                              J_ACCOUNT_GR,
+                                              J_ACCOUNT_GR_DESCRIPTION,
+                                              J_ACCOUNT_GR_PATH,
+                                              J_AMOUNT_SECTION,
+                                              J_CONTRA_ACCOUNT_DES};
+        QString testi[Numero];
+        bool contropartitaNota = false; // the last text is known
+    };
+    // False when the account has no texts.
+    bool TestiInfoConto(const QString &conto,
+                        const QString &importo,
+                        const QString &avere,
+                        const QString &contropartita,
+                        TestiConto &testi) const;
+    // The texts into the row's fields.
+    void ScriviInfoConto(TipoRiga &riga) const;
     void CaricaInfoConti(const RigaList &righeTabella, int tipo);
     void CaricaSezioni(const RigaList &righeTabella, int tipo);
     void CaricaClassiConti(const RigaList &righeTabella);
@@ -231,5 +267,10 @@ private:
     std::vector<DatiRiga> datiRighe;
     QVector<QString> testiDati;
     QHash<QString, int> indiceTesti;
+    // infoConti by hash, while the account texts are written.
+    QHash<QString, const InfoConto *> infoPerConto;
+    bool infoInCostruzione = false;
+    // The first rows of righe, which got their account texts when built.
+    int righeConInfo = 0;
     bool completo = false;
 };

@@ -94,6 +94,10 @@ const SommaCase kSomme[] = {
     {"rule_outside_range_prints_integers", {"7", "8"}, 40, CArrotonda::ARROT_HALF_EVEN},
     {"six_decimals_small", {"0.000001", "0.000002"}, 6, CArrotonda::ARROT_HALF_EVEN},
     {"large", {"999999999999999999", "999999999999999999", "0.5"}, 1, CArrotonda::ARROT_HALF_UP},
+    {"large_negative_beyond_64_bits",
+     {"-999999999999999999", "-999999999999999999", "-0.25"},
+     2,
+     CArrotonda::ARROT_HALF_UP},
     {"empty_texts", {"", "", "3"}, 2, CArrotonda::ARROT_HALF_EVEN},
 };
 

@@ -647,6 +647,24 @@ INSTANTIATE_TEST_SUITE_P(Documenti,
                          ::testing::ValuesIn(DocumentiConfronto()),
                          korvel::NomiCasi(&CasoCambi::nome));
 
+class JournalInfoConti : public ::testing::TestWithParam<CasoCambi>
+{};
+
+// Account texts written into each row as it is appended against texts
+// written into all rows after the build.
+TEST_P(JournalInfoConti, texts_written_while_building_give_the_figures_of_texts_written_after)
+{
+    ConfrontaStrade(GetParam(), [](bool dopo) { JournalCalc::infoDopo = dopo; });
+}
+
+std::vector<CasoCambi> DocumentiControlli();
+
+// The documents of the postings-only check: one of them has an unknown account.
+INSTANTIATE_TEST_SUITE_P(Documenti,
+                         JournalInfoConti,
+                         ::testing::ValuesIn(DocumentiControlli()),
+                         korvel::NomiCasi(&CasoCambi::nome));
+
 class StradeRicalcolo : public ::testing::TestWithParam<CasoCambi>
 {};
 
@@ -684,8 +702,6 @@ TEST(ContDoppiaSommeRegistrazioni, second_recalculation_reads_the_changed_accoun
     }
     ConfrontaFigure(figure);
 }
-
-std::vector<CasoCambi> DocumentiControlli();
 
 INSTANTIATE_TEST_SUITE_P(Documenti,
                          StradeRicalcolo,

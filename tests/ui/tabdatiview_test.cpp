@@ -1297,7 +1297,9 @@ TEST_F(TabDatiViewProva, navigation_keeps_a_shown_column_and_ignores_cells_that_
     ASSERT_GE(labels.size(), 2);
     const int secondaVista = labels.at(1)->property("nrVista").toInt();
     ListaViste viste = doc.movimenti->GetListaViste();
-    for (const TipoColonna &c : viste.GetVista(secondaVista).GetColonne()) {
+    // A copy: the view GetVista returns ends before the loop, and the loop changes the list.
+    const QVector<TipoColonna> colonne = viste.GetVista(secondaVista).GetColonne();
+    for (const TipoColonna &c : colonne) {
         const int ncd = c.GetNrCampoDati();
         viste.SetColonnaVisibileVista(secondaVista, ncd, ncd == kData || ncd == kDescrizione);
     }

@@ -83,6 +83,20 @@ public:
     bool ControllaRegistrazioniMovimento(const PosizioneCella &posizione,
                                          const TipoRiga &riga,
                                          TipoMovDoppia &mov);
+    // While one lives, this thread's transaction checks read each account text once, as in a
+    // full recalculation: for a pass over the rows during which the accounts stay as they
+    // are. It starts with nothing read; within such a pass it changes nothing.
+    class LettureContiPerPassata
+    {
+    public:
+        explicit LettureContiPerPassata(const ContDoppia &app);
+        ~LettureContiPerPassata();
+        LettureContiPerPassata(const LettureContiPerPassata &) = delete;
+        LettureContiPerPassata &operator=(const LettureContiPerPassata &) = delete;
+
+    private:
+        bool m_iniziata = false;
+    };
     // The debit-minus-credit difference of the posted sides of a checked
     // record, as the complete check stores it in TipoMovBase::importo.
     static CDecimal DifferenzaRegistrata(const TipoMovDoppia &mov);

@@ -200,6 +200,19 @@ public:
     // Null outside such a visit.
     QHash<QString, LetturaConto> *Attive() { return m_attive ? &m_letture : nullptr; }
 
+    // A visit of a whole pass, from nothing read; false, changing nothing, within a visit.
+    bool Inizia(const ContBase *app, const KDTabDati *conti)
+    {
+        if (m_attive)
+            return false;
+        m_letture.clear();
+        m_app = app;
+        m_conti = conti;
+        m_attive = true;
+        return true;
+    }
+    void Termina() { m_attive = false; }
+
     class Visita
     {
     public:
@@ -258,6 +271,18 @@ const LetturaConto &LetturaDi(ContBase &app,
 }
 
 } // namespace
+
+ContDoppia::LettureContiPerPassata::LettureContiPerPassata(const ContDoppia &app)
+{
+    if (!StradePrecedenti::attive)
+        m_iniziata = LettureConti::DelThread().Inizia(&app, app.tabConti);
+}
+
+ContDoppia::LettureContiPerPassata::~LettureContiPerPassata()
+{
+    if (m_iniziata)
+        LettureConti::DelThread().Termina();
+}
 
 void ContDoppia::LeggiLatoMovimento(const TipoRiga &riga,
                                     int campoConto,

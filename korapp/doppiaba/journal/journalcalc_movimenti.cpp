@@ -259,6 +259,8 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
     int tipoContropartita = 0;
 
     WaitToolGuard attesa(righeMovimenti.Count());
+    // The accounts do not change while the journal is built.
+    const ContDoppia::LettureContiPerPassata letture(*doppia);
     TipoMovDoppia mov;
     // One working row for all: assigning a row keeps its object.
     TipoRiga riga;

@@ -18,6 +18,7 @@
 #include "korapp/contbase/selection/singleentryjournal_param.h"
 #include "korapp/contbase/selection/singleentryjournalbuilder.h"
 #include "korapp/contbase/sommeregistrazioni.h"
+#include "korapp/doppiaba/tipomovdoppia.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/journal/journalcalc.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
@@ -701,6 +702,40 @@ TEST(ContDoppiaSommeRegistrazioni, second_recalculation_reads_the_changed_accoun
         figure.push_back(righe);
     }
     ConfrontaFigure(figure);
+}
+
+// A pass that reads each account text once (the journal's) starts from
+// nothing read: after an account's currency changes, the next pass reads the
+// new one, also when an earlier pass read the old.
+TEST(ContDoppiaSommeRegistrazioni, a_pass_over_the_rows_reads_the_accounts_as_they_are_now)
+{
+    DocumentoDoppia doc = CreaDocumentoCompleto(false);
+    doc.app->Ricalcola();
+    // The first transaction, which debits 3000.
+    const RigaList &movimenti = doc.Tabella(MOVIMENTI)->GetRigaList(RigaList::IdListaBase);
+    int prima = 0;
+    while (prima < movimenti.Count() && movimenti.At(prima).CampoDatiGetRef(1350).isEmpty())
+        ++prima;
+    ASSERT_LT(prima, movimenti.Count());
+    const TipoRiga riga = movimenti.At(prima);
+    const PosizioneCella posizione(MOVIMENTI, RigaList::IdListaBase, prima, 0, 0);
+    const auto leggiDare = [&] {
+        const ContDoppia::LettureContiPerPassata letture(*doc.app);
+        TipoMovDoppia mov;
+        doc.app->ControllaRegistrazioniMovimento(posizione, riga, mov);
+        // Read again within the pass: the same answer.
+        TipoMovDoppia ancora;
+        doc.app->ControllaRegistrazioniMovimento(posizione, riga, ancora);
+        EXPECT_EQ(ancora.contoDare.testo5, mov.contoDare.testo5);
+        return mov.contoDare;
+    };
+    const RiferimentoConto dare = leggiDare();
+    ASSERT_GE(dare.riga, 0);
+    EXPECT_EQ(dare.testo5, QStringLiteral("EUR"));
+    RigaList &conti = doc.Tabella(CONTI)->GetRigaList(RigaList::IdListaBase);
+    ASSERT_EQ(conti.At(dare.riga).CampoDatiGetRef(1011), QStringLiteral("3000"));
+    conti.At(dare.riga).CampoDatiSetString(1050, QStringLiteral("GBP"));
+    EXPECT_EQ(leggiDare().testo5, QStringLiteral("GBP"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Documenti,

@@ -1,20 +1,18 @@
 #include "ui/korvelplugins/korimageeditor.h"
 
+#include "base/document/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/pr2app.h"
 #include "base/services/toolmgr.h"
 #include "platform/programmiesterni.h"
 #include "system/apptext.h"
-#include "ui/kormessagebox.h"
 #include "ui/korshell.h"
 #include "ui/korvelplugins/geometriafinestra.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileSystemWatcher>
 #include <QImageReader>
 #include <QLabel>
@@ -127,17 +125,18 @@ QString KorImageEditor::editedFile() const
 
 bool KorImageEditor::openFromFile()
 {
+    // Asked through the installed answerer, so that scripted and headless
+    // runs choose the file without a window.
+    IDialoghi *dialoghi = ToolMgr::GetDialoghi();
     const QString cartella = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString nome =
-        QFileDialog::getOpenFileName(QApplication::activeWindow(),
-                                     AppText(AppText::CAPTION_APRI_FILE).GetTextProgramma(),
-                                     cartella);
+    const QString nome = dialoghi->getOpenFileName(
+        AppText(AppText::CAPTION_APRI_FILE).GetTextProgramma(), cartella, QString());
     if (nome.isEmpty())
         return false;
     const QPixmap immagine(nome);
     if (immagine.isNull()) {
-        KorMessageBox::critical(
-            tr("It is not possible to load %1.").arg(QDir::toNativeSeparators(nome)), this);
+        dialoghi->critical(
+            tr("It is not possible to load %1.").arg(QDir::toNativeSeparators(nome)));
         return false;
     }
     m_imageFormat = QImageReader::imageFormat(nome);

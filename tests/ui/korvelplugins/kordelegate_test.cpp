@@ -11,6 +11,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
 #include "platform/tastiera.h"
+#include "base/services/toolmgr.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
@@ -517,14 +518,22 @@ protected:
         QApplication::setActiveWindow(&tabella);
         tabella.setFocus();
         IDialoghiTabelle::Set(&dialoghi);
+        // The picture editor asks its file through the program's answerer.
+        dialoghiPrima = ToolMgr::GetDialoghi();
+        ToolMgr::SetDialoghi(&finestra);
         ASSERT_TRUE(Cella(0, kHtml).isValid());
         ASSERT_EQ(Allegato(0, kAllegato).GetPixmap().size(), QSize(20, 10));
     }
     void TearDown() override
     {
+        if (dialoghiPrima)
+            ToolMgr::SetDialoghi(dialoghiPrima);
         IDialoghiTabelle::Set(nullptr);
         KorDelegateProva::TearDown();
     }
+
+    DialoghiFinestra finestra;
+    IDialoghi *dialoghiPrima = nullptr;
 
     static QPixmap Immagine(int larghezza, int altezza, Qt::GlobalColor colore)
     {

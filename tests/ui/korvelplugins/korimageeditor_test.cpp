@@ -7,6 +7,7 @@
 #include "base/services/toolmgr.h"
 #include "platform/desktopshell.h"
 #include "platform/programmiesterni.h"
+#include "ui/dialoghifinestra.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -85,9 +87,12 @@ protected:
         qputenv("XDG_DATA_DIRS", xdg.filePath(QStringLiteral("none")).toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", xdg.filePath(QStringLiteral("config")).toLocal8Bit());
         qputenv("XDG_CONFIG_DIRS", xdg.filePath(QStringLiteral("none")).toLocal8Bit());
+        dialoghiPrima = ToolMgr::GetDialoghi();
+        ToolMgr::SetDialoghi(&finestra);
     }
     void TearDown() override
     {
+        ToolMgr::SetDialoghi(dialoghiPrima);
         for (int i = 0; i < prima.size(); ++i)
             qputenv(kVariabili[i], prima.at(i));
     }
@@ -111,6 +116,27 @@ protected:
     QTemporaryDir xdg;
     QList<QByteArray> prima;
     ShellRegistrato shell;
+    // The program's real boxes, which the guides below answer.
+    DialoghiFinestra finestra;
+    IDialoghi *dialoghiPrima = nullptr;
+};
+
+// A scripted run: the answerer names the file and takes the message.
+class DialoghiCopione : public DialoghiFinestra
+{
+public:
+    QString getOpenFileName(const QString &titolo, const QString &cartella, const QString &) override
+    {
+        titoli << titolo;
+        cartelle << cartella;
+        return risposte.isEmpty() ? QString() : risposte.takeFirst();
+    }
+    void critical(const QString &testo) override { messaggi << testo; }
+
+    QStringList risposte;
+    QStringList titoli;
+    QStringList cartelle;
+    QStringList messaggi;
 };
 
 TEST_F(KorImageEditorProva, zoom_steps_by_a_quarter_and_stops_at_its_limits)
@@ -188,6 +214,44 @@ TEST_F(KorImageEditorProva, a_file_that_is_no_picture_is_reported_and_the_pictur
     EXPECT_EQ(editor.imageFormat().toLower(), QByteArray("jpeg"));
     EXPECT_EQ(guida.Eseguiti(), 3);
     EXPECT_EQ(guida.Inattesi(), 0);
+}
+
+// Without a window in between: a cancel, a file that is no picture and a
+// picture, each asked through the installed answerer.
+TEST_F(KorImageEditorProva, a_scripted_answerer_chooses_the_file_and_takes_the_message)
+{
+    QTemporaryDir cartella;
+    const QString cattivo = cartella.filePath(QStringLiteral("broken.png"));
+    const QString buono = cartella.filePath(QStringLiteral("good.png"));
+    {
+        QFile file(cattivo);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+    }
+    ASSERT_TRUE(Immagine(30, 20, Qt::blue).save(buono, "PNG"));
+    DialoghiCopione copione;
+    ToolMgr::SetDialoghi(&copione);
+    copione.risposte = QStringList{QString(), cattivo, buono};
+
+    KorImageEditor editor;
+    editor.setImage(Immagine(40, 40, Qt::green), "JPG");
+    GuidaModale guida;
+    EXPECT_FALSE(editor.openFromFile());
+    EXPECT_FALSE(editor.openFromFile());
+    EXPECT_EQ(editor.image().size(), QSize(40, 40));
+    EXPECT_EQ(editor.imageFormat(), QByteArray("JPG"));
+    EXPECT_EQ(copione.messaggi,
+              QStringList{QStringLiteral("It is not possible to load %1.")
+                              .arg(QDir::toNativeSeparators(cattivo))});
+    EXPECT_TRUE(editor.openFromFile());
+    EXPECT_EQ(editor.image().size(), QSize(30, 20));
+    EXPECT_EQ(editor.imageFormat().toLower(), QByteArray("png"));
+    ASSERT_EQ(copione.titoli.size(), 3);
+    EXPECT_FALSE(copione.titoli.first().isEmpty());
+    EXPECT_EQ(copione.cartelle.first(),
+              QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    EXPECT_EQ(copione.messaggi.size(), 1);
+    EXPECT_EQ(guida.Inattesi(), 0) << "no window was shown";
 }
 
 TEST_F(KorImageEditorProva,

@@ -67,7 +67,8 @@ std::map<QString, QStringList> Tabelle(KorCartella *cartella)
             TipoRiga riga;
             t->GetRiga(r, riga);
             QStringList valori;
-            for (const ContCampo::Voce &v : riga.GetCampiDati().Voci())
+            const ContCampo campi = riga.GetCampiDati();
+            for (const ContCampo::Voce &v : campi.Voci())
                 valori << QString::number(v.colonna) + QLatin1Char('=') + v.testo;
             righe << valori.join(QLatin1Char('|'));
         }
@@ -282,7 +283,7 @@ TEST(FinestraPrincipale, a_transaction_typed_checked_undone_redone_saved_and_rea
         // What the message pane lists, once its coalesced update has run.
         auto *pannello = qobject_cast<QListWidget *>(finestra->GetMessagePane());
         EXPECT_NE(pannello, nullptr);
-        QTest::qWaitFor([&] { return pannello && pannello->count() > 0; }, 3000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pannello && pannello->count() > 0; }, 3000));
         for (int i = 0; pannello && i < pannello->count(); ++i)
             messaggiErrore << pannello->item(i)->text();
 

@@ -122,9 +122,9 @@ protected:
         DlgPrintPreview2 *w = DlgPrintPreview2::previewWindow();
         if (!w)
             return nullptr;
-        QTest::qWaitForWindowExposed(w);
-        QTest::qWaitFor([w] { return w->GetNumeroPagine() > 0 && w->IsLayoutComplete(); },
-                        10000);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [w] { return w->GetNumeroPagine() > 0 && w->IsLayoutComplete(); }, 10000));
         QCoreApplication::processEvents();
         return w;
     }
@@ -505,7 +505,7 @@ TEST_F(AnteprimaLunga, during_a_layout_a_new_report_is_dropped_and_closing_cance
     EXPECT_EQ(w->GetLayoutCount(), 1);
     EXPECT_FALSE(w->IsLayoutRunning());
     // The canceled layout is shown all the same; the dropped report never was.
-    QTest::qWaitFor([w] { return w->GetNumeroPagine() > 0; }, 10000);
+    EXPECT_TRUE(QTest::qWaitFor([w] { return w->GetNumeroPagine() > 0; }, 10000));
     EXPECT_NE(w->windowTitle(), QStringLiteral("Other"));
     EXPECT_TRUE(w->innerWindow()->statusBar()->currentMessage().endsWith(
         QStringLiteral("' canceled.")))

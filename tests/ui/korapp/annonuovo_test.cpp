@@ -374,7 +374,7 @@ TEST_F(AnnoNuovo, the_new_year_carries_the_balances_into_its_own_window_and_reme
         auto *conto1 = dlgtest::Figlio<QComboBox>(d, "accountToAllocate1Combobox");
         auto *importo1 = dlgtest::Figlio<QLineEdit>(d, "amountToAllocate1LineEdit");
         auto *resto = dlgtest::Figlio<QLabel>(d, "labelRemainingToAllocate");
-        QTest::qWaitForWindowExposed(d);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
         grab = korvel::ControllaGrab(d,
                                      {"carryBalanceSheetCheckBox",
                                       "accountToAllocate1Combobox",
@@ -641,7 +641,7 @@ TEST_F(AnnoNuovo, a_copy_with_no_box_checked_keeps_the_accounts_without_transact
         for (QCheckBox *c : d->findChildren<QCheckBox *>())
             if (c->isChecked())
                 spuntate << c->objectName();
-        QTest::qWaitForWindowExposed(d);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
         grab = korvel::ControllaGrab(d,
                                      {"keepOpeningBalancesCheckBox",
                                       "keepTransactionsCheckBox",
@@ -689,7 +689,7 @@ TEST_F(AnnoNuovo, the_first_difference_run_proposes_the_month_end_of_the_latest_
         // No dated rate rows: historical rates cannot be chosen.
         proposto.usaCambiStorici =
             dlgtest::Figlio<QCheckBox>(d, "historicalExchangeRatesCheckBox")->isEnabled();
-        QTest::qWaitForWindowExposed(d);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
         grab = korvel::ControllaGrab(d, {"exchangeRatesDateEdit", "docNumTextEdit", "buttonBox"});
         QTest::keyClicks(dlgtest::Figlio<QLineEdit>(d, "docNumTextEdit"), QStringLiteral("D9"));
         korvel::PulsanteConTesto(d, QStringLiteral("Cancel"))->click();

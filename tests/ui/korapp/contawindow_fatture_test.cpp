@@ -258,10 +258,11 @@ TEST_P(ContaWindowDocumento,
     const QString cartellaDoc = m_file.percorso;
     if (*c.creato)
         Crea(QDir::cleanPath(QDir(cartellaDoc).filePath(QLatin1String(c.creato))));
-    if (*c.collegamento)
+    if (*c.collegamento) {
         ASSERT_TRUE(
             QFile::link(QDir::cleanPath(QDir(cartellaDoc).filePath(QLatin1String(c.creato))),
                         QDir(cartellaDoc).filePath(QLatin1String(c.collegamento))));
+    }
     QString modello = QString::fromUtf8(c.modello);
     modello.replace(QStringLiteral("%1"), QFileInfo(cartellaDoc).path());
     Conta()->datiBaseConta.parametriClienti.csCommandLineOpenDocInvoice = modello;

@@ -163,7 +163,8 @@ TEST_F(TextEditor, plain_text_has_the_short_tool_bar_and_prints_the_page_break)
         auto *anteprima = qobject_cast<DlgPrintPreview2 *>(w);
         ASSERT_TRUE(anteprima);
         EXPECT_EQ(anteprima->parentWidget(), editor.get());
-        QTest::qWaitFor([anteprima] { return anteprima->GetNumeroPagine() >= 2; }, 3000);
+        EXPECT_TRUE(
+            QTest::qWaitFor([anteprima] { return anteprima->GetNumeroPagine() >= 2; }, 3000));
         pagine = anteprima->GetNumeroPagine();
         anteprima->reject();
     }});

@@ -461,8 +461,12 @@ TEST(KorCartellaSalvaCrash, KillDuringSaveLeavesOldOrNewVersion)
             child.waitForFinished();
             FAIL() << "kill " << k << ": the child did not end";
         }
-        ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << "kill " << k;
         uscita += child.readAllStandardOutput();
+        ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << "kill " << k;
+        // The CPU-time kill, not an abort or another crash of the child.
+        ASSERT_EQ(child.exitCode(), SIGKILL)
+            << "kill " << k << ": the child ended by signal " << child.exitCode() << ": "
+            << uscita.constData();
         ASSERT_FALSE(uscita.contains("no timer\n")) << "kill " << k;
 
         int confermata = ultima;

@@ -28,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -48,9 +49,13 @@ public:
     }
 };
 
+// A folder of this run's own: two runs at once never share a copy, and it
+// goes when the run ends.
 QString Temporaneo(const QString &nome)
 {
-    return QDir(QDir::tempPath()).filePath(nome);
+    static const QTemporaryDir cartella(
+        QDir(QDir::tempPath()).filePath(QStringLiteral("korvel-bench-XXXXXX")));
+    return cartella.isValid() ? cartella.filePath(nome) : QDir(QDir::tempPath()).filePath(nome);
 }
 
 void BM_UnisciCopia(benchmark::State &state)
@@ -59,7 +64,8 @@ void BM_UnisciCopia(benchmark::State &state)
     WaitTool attesa;
     // A smaller document for profiling under an instruction counter.
     const int transazioni = qEnvironmentVariableIntValue("KORVEL_BENCH_UNISCI_TRANSAZIONI");
-    const QString percorso = korvelbench::FileDoppiaBench(state, transazioni > 0 ? transazioni : 100000);
+    const QString percorso =
+        korvelbench::FileDoppiaBench(state, transazioni > 0 ? transazioni : 100000);
     if (percorso.isEmpty())
         return;
     const QString copia = Temporaneo(QStringLiteral("korvel-bench-unisci-copia.ac2"));
@@ -90,7 +96,8 @@ void BM_UnisciCopia(benchmark::State &state)
         const QString salva = qEnvironmentVariable("KORVEL_BENCH_UNISCI_SALVA");
         if (!salva.isEmpty() && !documento->SalvaFile(salva, false, false))
             state.SkipWithError("merged document not saved");
-        state.counters["rows"] = documento->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetNumeroRighe();
+        state.counters["rows"] =
+            documento->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetNumeroRighe();
         strumenti.mgr.RilasciaCartella(documento, false);
         state.ResumeTiming();
     }
@@ -183,14 +190,15 @@ QString FileCassa(korvelbench::StrumentiBench &strumenti, int movimenti)
     righe.idLista = RigaList::IdListaBase;
     for (int i = 0; i < movimenti; ++i) {
         TipoRiga riga;
-        riga.CampoDatiSetString(CampiMov::Date, QStringLiteral("2024%1%2")
-                                                    .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
-                                                    .arg(1 + i % 28, 2, 10, QLatin1Char('0')));
+        riga.CampoDatiSetString(CampiMov::Date,
+                                QStringLiteral("2024%1%2")
+                                    .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
+                                    .arg(1 + i % 28, 2, 10, QLatin1Char('0')));
         riga.CampoDatiSetString(CampiMov::Description, QStringLiteral("Movement %1").arg(i));
         riga.CampoDatiSetString(CampiMovCassa::Category, QStringLiteral("K%1").arg(i % 50));
-        riga.CampoDatiSetString(i % 3 ? CampiMovCassa::Expenses : CampiMovCassa::Income,
-                                QStringLiteral("%1.%2").arg(1 + i % 900).arg(i % 100, 2, 10,
-                                                                             QLatin1Char('0')));
+        riga.CampoDatiSetString(
+            i % 3 ? CampiMovCassa::Expenses : CampiMovCassa::Income,
+            QStringLiteral("%1.%2").arg(1 + i % 900).arg(i % 100, 2, 10, QLatin1Char('0')));
         righe.AppendRiga(riga, true);
     }
     cassa->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->SetRighe(righe);
@@ -231,7 +239,8 @@ void BM_RiprendiCassa(benchmark::State &state)
         }
         state.counters["takeover_ms"] = static_cast<double>(orologio.elapsed());
         state.PauseTiming();
-        state.counters["rows"] = documento->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetNumeroRighe();
+        state.counters["rows"] =
+            documento->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetNumeroRighe();
         strumenti.mgr.RilasciaCartella(documento, false);
         state.ResumeTiming();
     }

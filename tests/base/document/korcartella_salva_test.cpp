@@ -464,9 +464,8 @@ TEST(KorCartellaSalvaCrash, KillDuringSaveLeavesOldOrNewVersion)
         uscita += child.readAllStandardOutput();
         ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << "kill " << k;
         // The CPU-time kill, not an abort or another crash of the child.
-        ASSERT_EQ(child.exitCode(), SIGKILL)
-            << "kill " << k << ": the child ended by signal " << child.exitCode() << ": "
-            << uscita.constData();
+        ASSERT_EQ(child.exitCode(), SIGKILL) << "kill " << k << ": the child ended by signal "
+                                             << child.exitCode() << ": " << uscita.constData();
         ASSERT_FALSE(uscita.contains("no timer\n")) << "kill " << k;
 
         int confermata = ultima;

@@ -7,9 +7,9 @@
 #include "base/services/toolmgr.h"
 #include "platform/desktopshell.h"
 #include "platform/programmiesterni.h"
-#include "ui/dialoghifinestra.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
+#include "ui/dialoghifinestra.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -125,7 +125,8 @@ protected:
 class DialoghiCopione : public DialoghiFinestra
 {
 public:
-    QString getOpenFileName(const QString &titolo, const QString &cartella, const QString &) override
+    QString
+    getOpenFileName(const QString &titolo, const QString &cartella, const QString &) override
     {
         titoli << titolo;
         cartelle << cartella;

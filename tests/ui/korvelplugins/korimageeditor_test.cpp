@@ -111,6 +111,23 @@ protected:
                 .arg(nome, exec));
     }
 
+    // In the folder: "broken.png", which is no picture, and a 30 x 20 blue
+    // picture under the name and format given.
+    static void DueFile(const QTemporaryDir &cartella,
+                        const char *nomeBuono,
+                        const char *formato,
+                        QString &cattivo,
+                        QString &buono)
+    {
+        cattivo = cartella.filePath(QStringLiteral("broken.png"));
+        buono = cartella.filePath(QString::fromLatin1(nomeBuono));
+        QFile file(cattivo);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+        file.close();
+        ASSERT_TRUE(Immagine(30, 20, Qt::blue).save(buono, formato));
+    }
+
     static constexpr const char *kVariabili[] = {
         "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"};
     QTemporaryDir xdg;
@@ -183,14 +200,9 @@ TEST_F(KorImageEditorProva, zoom_steps_by_a_quarter_and_stops_at_its_limits)
 TEST_F(KorImageEditorProva, a_file_that_is_no_picture_is_reported_and_the_picture_stays)
 {
     QTemporaryDir cartella;
-    const QString cattivo = cartella.filePath(QStringLiteral("broken.png"));
-    const QString buono = cartella.filePath(QStringLiteral("good.jpg"));
-    {
-        QFile file(cattivo);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("not a picture");
-    }
-    ASSERT_TRUE(Immagine(30, 20, Qt::blue).save(buono, "JPG"));
+    QString cattivo;
+    QString buono;
+    ASSERT_NO_FATAL_FAILURE(DueFile(cartella, "good.jpg", "JPG", cattivo, buono));
 
     KorImageEditor editor;
     editor.setImage(Immagine(40, 40, Qt::green), "PNG");
@@ -222,14 +234,9 @@ TEST_F(KorImageEditorProva, a_file_that_is_no_picture_is_reported_and_the_pictur
 TEST_F(KorImageEditorProva, a_scripted_answerer_chooses_the_file_and_takes_the_message)
 {
     QTemporaryDir cartella;
-    const QString cattivo = cartella.filePath(QStringLiteral("broken.png"));
-    const QString buono = cartella.filePath(QStringLiteral("good.png"));
-    {
-        QFile file(cattivo);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("not a picture");
-    }
-    ASSERT_TRUE(Immagine(30, 20, Qt::blue).save(buono, "PNG"));
+    QString cattivo;
+    QString buono;
+    ASSERT_NO_FATAL_FAILURE(DueFile(cartella, "good.png", "PNG", cattivo, buono));
     DialoghiCopione copione;
     ToolMgr::SetDialoghi(&copione);
     copione.risposte = QStringList{QString(), cattivo, buono};

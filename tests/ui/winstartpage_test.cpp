@@ -94,7 +94,7 @@ protected:
         pagina = std::make_unique<WinStartPage>(portale.get(), &log);
         pagina->resize(845, 649);
         pagina->show();
-        QTest::qWaitForWindowExposed(pagina.get());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(pagina.get()));
         return pagina.get();
     }
 

@@ -15,16 +15,6 @@
 #include <cstring>
 
 namespace {
-// A functor, not a function pointer, so that lower_bound inlines the comparison.
-struct ColonnaMinoreTipo
-{
-    bool operator()(const ContCampo::Voce &voce, int colonna) const
-    {
-        return voce.colonna < colonna;
-    }
-};
-constexpr ColonnaMinoreTipo ColonnaMinore;
-
 const QString &TestoVuoto()
 {
     static const QString vuoto;
@@ -43,36 +33,6 @@ inline bool Uguali(const QString &a, const QString &b)
     return a == b;
 }
 
-// The entry of the column among entries sorted by column, null when missing.
-// The range is halved without a branch on the comparison: rows are short and
-// looked up many times.
-const ContCampo::Voce *Cerca(const QVector<ContCampo::Voce> &voci, int colonna)
-{
-    int n = voci.size();
-    if (n == 0)
-        return nullptr;
-    const ContCampo::Voce *p = voci.constData();
-    while (n > 1) {
-        const int meta = n / 2;
-        p = p[meta].colonna <= colonna ? p + meta : p;
-        n -= meta;
-    }
-    return p->colonna == colonna ? p : nullptr;
-}
-
-// The capacity a vector of entries has after that many appends, one at a
-// time: each growth takes the next power of two in bytes, header included.
-// A row read in one step keeps the room the recalculation fills.
-int CapacitaCrescita(int voci)
-{
-    constexpr quint32 intestazione = sizeof(QArrayData);
-    constexpr quint32 voce = sizeof(ContCampo::Voce);
-    int capacita = 0;
-    while (capacita < voci)
-        capacita = int((qNextPowerOfTwo(intestazione + quint32(capacita + 1) * voce) - intestazione)
-                       / voce);
-    return capacita;
-}
 } // namespace
 
 ContCampo ContCampo::SuBase(const ContCampo &altra)
@@ -90,25 +50,24 @@ void ContCampo::Appiattisci() const
         return;
     if (m_voci.isEmpty()) {
         m_voci = std::move(m_base);
-        m_base = QVector<Voce>();
+        m_base = VociCampo();
         return;
     }
-    QVector<Voce> unite;
-    unite.reserve(m_base.size() + m_voci.size());
+    VociCampo unite = VociCampo::ConCapacita(m_base.size() + m_voci.size());
     auto b = m_base.cbegin();
-    for (const Voce &voce : qAsConst(m_voci)) {
-        for (; b != m_base.cend() && b->colonna < voce.colonna; ++b)
-            unite.append(*b);
-        if (b != m_base.cend() && b->colonna == voce.colonna)
+    for (const Voce &voce : m_voci) {
+        for (; b != m_base.cend() && b.Colonna() < voce.colonna; ++b)
+            unite.AggiungiInFondo(b.Colonna(), b.Testo());
+        if (b != m_base.cend() && b.Colonna() == voce.colonna)
             ++b;
         // A null own text over a base entry marks it removed.
         if (!voce.testo.isNull())
-            unite.append(voce);
+            unite.AggiungiInFondo(voce.colonna, voce.testo);
     }
     for (; b != m_base.cend(); ++b)
-        unite.append(*b);
+        unite.AggiungiInFondo(b.Colonna(), b.Testo());
     m_voci = std::move(unite);
-    m_base = QVector<Voce>();
+    m_base = VociCampo();
 }
 
 int ContCampo::Count() const
@@ -116,10 +75,8 @@ int ContCampo::Count() const
     if (m_base.isEmpty())
         return m_voci.size();
     int conteggio = m_base.size();
-    for (const Voce &voce : qAsConst(m_voci)) {
-        const auto it =
-            std::lower_bound(m_base.cbegin(), m_base.cend(), voce.colonna, ColonnaMinore);
-        if (it == m_base.cend() || it->colonna != voce.colonna)
+    for (const Voce &voce : m_voci) {
+        if (m_base.Cerca(voce.colonna) < 0)
             ++conteggio;
         else if (voce.testo.isNull())
             --conteggio;
@@ -129,25 +86,23 @@ int ContCampo::Count() const
 
 int ContCampo::IndiceDi(int colonna) const
 {
-    const Voce *voce = Cerca(m_voci, colonna);
-    return voce ? int(voce - m_voci.constData()) : -1;
+    return m_voci.Cerca(colonna);
 }
 
 void ContCampo::Memorizza(int colonna, const QString &testo)
 {
     // Rows are mostly filled in ascending column order: append without searching.
-    if (m_voci.isEmpty() || m_voci.constLast().colonna < colonna) {
-        m_voci.append(Voce{colonna, testo});
+    if (m_voci.isEmpty() || m_voci.Colonna(m_voci.size() - 1) < colonna) {
+        m_voci.Aggiungi(colonna, testo);
         return;
     }
-    const auto it = std::lower_bound(m_voci.cbegin(), m_voci.cend(), colonna, ColonnaMinore);
-    const int indice = int(it - m_voci.cbegin());
-    if (it != m_voci.cend() && it->colonna == colonna) {
+    const int indice = m_voci.PrimaNonMinore(colonna);
+    if (indice < m_voci.size() && m_voci.Colonna(indice) == colonna) {
         // An equal text is left alone: a shared map stays shared.
-        if (testo.isEmpty() || !Uguali(it->testo, testo))
-            m_voci[indice].testo = testo;
+        if (testo.isEmpty() || !Uguali(m_voci.Testo(indice), testo))
+            m_voci.TestoMod(indice) = testo;
     } else {
-        m_voci.insert(indice, Voce{colonna, testo});
+        m_voci.Inserisci(indice, colonna, testo);
     }
 }
 
@@ -158,10 +113,12 @@ QString ContCampo::GetValore(int colonna) const
 
 const QString &ContCampo::GetValoreRef(int colonna) const
 {
-    if (const Voce *voce = Cerca(m_voci, colonna))
-        return voce->testo;
-    if (const Voce *voce = Cerca(m_base, colonna))
-        return voce->testo;
+    int indice = m_voci.Cerca(colonna);
+    if (indice >= 0)
+        return m_voci.Testo(indice);
+    indice = m_base.Cerca(colonna);
+    if (indice >= 0)
+        return m_base.Testo(indice);
     return TestoVuoto();
 }
 
@@ -285,15 +242,14 @@ bool ContCampo::SpostaValore(int daColonna, int aColonna)
 bool ContCampo::Rimuovi(int colonna)
 {
     if (!m_base.isEmpty()) {
-        const auto it = std::lower_bound(m_base.cbegin(), m_base.cend(), colonna, ColonnaMinore);
-        if (it != m_base.cend() && it->colonna == colonna) {
+        if (m_base.Cerca(colonna) >= 0) {
             // Own texts set over a base are never null: a null one hides the
             // base entry of its column.
             const int propria = IndiceDi(colonna);
-            if (propria >= 0 && m_voci.at(propria).testo.isNull())
+            if (propria >= 0 && m_voci.Testo(propria).isNull())
                 return false;
             if (propria >= 0)
-                m_voci[propria].testo = QString();
+                m_voci.TestoMod(propria) = QString();
             else
                 Memorizza(colonna, QString());
             // No entry left: an empty map of its own.
@@ -306,22 +262,21 @@ bool ContCampo::Rimuovi(int colonna)
     if (indice < 0)
         return false;
     if (!m_base.isEmpty()) {
-        m_voci.remove(indice);
+        m_voci.Rimuovi(indice);
         if (Count() == 0)
             Svuota();
         return true;
     }
     if (m_voci.isDetached()) {
-        m_voci.remove(indice);
+        m_voci.Rimuovi(indice);
         return true;
     }
     // Shared with a copy of the row (an undo step): build the rest at once
     // instead of copying every entry and then shifting them.
-    QVector<Voce> restanti;
-    restanti.reserve(m_voci.size() - 1);
+    VociCampo restanti = VociCampo::ConCapacita(m_voci.size() - 1);
     for (int i = 0; i < m_voci.size(); ++i)
         if (i != indice)
-            restanti.append(m_voci.at(i));
+            restanti.AggiungiInFondo(m_voci.Colonna(i), m_voci.Testo(i));
     m_voci = std::move(restanti);
     return true;
 }
@@ -338,12 +293,12 @@ void ContCampo::RimuoviOrdinate(const int *colonne, int quanti)
     const auto primo = std::find_if(m_voci.cbegin(), m_voci.cend(), daTogliere);
     if (primo == m_voci.cend())
         return;
-    QVector<Voce> restanti;
-    restanti.reserve(m_voci.size() - 1);
-    restanti.append(m_voci.mid(0, int(primo - m_voci.cbegin())));
+    VociCampo restanti = VociCampo::ConCapacita(m_voci.size() - 1);
+    for (auto it = m_voci.cbegin(); it != primo; ++it)
+        restanti.AggiungiInFondo(it.Colonna(), it.Testo());
     for (auto it = primo + 1; it != m_voci.cend(); ++it)
         if (!daTogliere(*it))
-            restanti.append(*it);
+            restanti.AggiungiInFondo(it.Colonna(), it.Testo());
     m_voci = std::move(restanti);
 }
 
@@ -352,21 +307,18 @@ void ContCampo::RimuoviColonne(int primaColonna, int ultimaColonna)
     if (primaColonna > ultimaColonna)
         return;
     Appiattisci();
-    const auto inizio =
-        std::lower_bound(m_voci.cbegin(), m_voci.cend(), primaColonna, ColonnaMinore);
     const int oltre = std::min(ultimaColonna, int(ColonnaMax)) + 1;
-    const auto fine = std::lower_bound(inizio, m_voci.cend(), oltre, ColonnaMinore);
-    const int da = int(inizio - m_voci.cbegin());
-    const int a = int(fine - m_voci.cbegin());
+    const int da = m_voci.PrimaNonMinore(primaColonna);
+    const int a = m_voci.PrimaNonMinore(oltre);
     if (a > da)
-        m_voci.remove(da, a - da);
+        m_voci.Rimuovi(da, a - da);
 }
 
 ContCampo ContCampo::Unione(const ContCampo &base, const Modifica *modifiche, int quante)
 {
     base.Appiattisci();
-    const Voce *voci = base.m_voci.constData();
-    const int numero = base.m_voci.size();
+    const VociCampo &voci = base.m_voci;
+    const int numero = voci.size();
     const Modifica *const fine = modifiche + quante;
     // Counted first, so that the vector is allocated once at its size.
     int totale = 0;
@@ -374,42 +326,34 @@ ContCampo ContCampo::Unione(const ContCampo &base, const Modifica *modifiche, in
         int i = 0;
         for (const Modifica *m = modifiche; m != fine; ++m) {
             Q_ASSERT(m == modifiche || (m - 1)->colonna < m->colonna);
-            for (; i < numero && voci[i].colonna < m->colonna; ++i)
+            for (; i < numero && voci.Colonna(i) < m->colonna; ++i)
                 ++totale;
-            if (i < numero && voci[i].colonna == m->colonna)
+            if (i < numero && voci.Colonna(i) == m->colonna)
                 ++i;
             if (IsColonnaValida(m->colonna) && !m->testo->isEmpty())
                 ++totale;
         }
         totale += numero - i;
     }
-    // Written in place: the entries are made empty at once and each text is
-    // swapped in, which QString does inline.
-    QVector<Voce> unite(totale);
-    Voce *scrivi = unite.data();
-    const auto copia = [&scrivi](int colonna, const QString &testo) {
-        scrivi->colonna = colonna;
-        QString copiato(testo);
-        scrivi->testo.swap(copiato);
-        ++scrivi;
-    };
+    VociCampo unite = VociCampo::ConCapacita(totale);
+    const auto copia = [&unite, &voci](int i) { unite.AggiungiInFondo(voci.Colonna(i), voci.Testo(i)); };
     int i = 0;
     for (const Modifica *m = modifiche; m != fine; ++m) {
-        for (; i < numero && voci[i].colonna < m->colonna; ++i)
-            copia(voci[i].colonna, voci[i].testo);
-        const bool presente = i < numero && voci[i].colonna == m->colonna;
+        for (; i < numero && voci.Colonna(i) < m->colonna; ++i)
+            copia(i);
+        const bool presente = i < numero && voci.Colonna(i) == m->colonna;
         if (!IsColonnaValida(m->colonna)) {
             if (presente)
-                copia(voci[i].colonna, voci[i].testo);
+                copia(i);
         } else if (!m->testo->isEmpty()) {
-            copia(m->colonna, *m->testo);
+            unite.AggiungiInFondo(m->colonna, *m->testo);
         }
         if (presente)
             ++i;
     }
     for (; i < numero; ++i)
-        copia(voci[i].colonna, voci[i].testo);
-    Q_ASSERT(scrivi == unite.constData() + totale);
+        copia(i);
+    Q_ASSERT(unite.size() == totale);
     ContCampo campi;
     campi.m_voci = std::move(unite);
     campi.m_posizione = base.m_posizione;
@@ -418,12 +362,8 @@ ContCampo ContCampo::Unione(const ContCampo &base, const Modifica *modifiche, in
 
 void ContCampo::Svuota()
 {
-    m_base = QVector<Voce>();
-    // QVector::clear detaches first: a shared vector would be copied only to be emptied.
-    if (m_voci.isDetached())
-        m_voci.clear();
-    else
-        m_voci = QVector<Voce>();
+    m_base = VociCampo();
+    m_voci.clear();
 }
 
 int ContCampo::TrovaColonna(const QString &testo) const
@@ -451,7 +391,7 @@ int ContCampo::TrovaColonnaNoCase(const QString &testo) const
 int ContCampo::GetUltimaColonna() const
 {
     Appiattisci();
-    return m_voci.isEmpty() ? 0 : m_voci.constLast().colonna;
+    return m_voci.isEmpty() ? 0 : m_voci.Colonna(m_voci.size() - 1);
 }
 
 int ContCampo::GetColonnaSuccessiva(int colonna) const
@@ -460,11 +400,11 @@ int ContCampo::GetColonnaSuccessiva(int colonna) const
     if (m_voci.isEmpty())
         return 0;
     if (colonna == 0)
-        return m_voci.constFirst().colonna;
+        return m_voci.Colonna(0);
     const int indice = IndiceDi(colonna);
     if (indice < 0 || indice + 1 >= m_voci.size())
         return 0;
-    return m_voci.at(indice + 1).colonna;
+    return m_voci.Colonna(indice + 1);
 }
 
 void ContCampo::GetListaValori(QStringList &lista) const
@@ -485,9 +425,8 @@ bool ContCampo::operator==(const ContCampo &altro) const
         return true;
     // Both vectors are sorted by column, so equal maps are equal element by element.
     for (int i = 0; i < m_voci.size(); ++i) {
-        const Voce &a = m_voci.at(i);
-        const Voce &b = altro.m_voci.at(i);
-        if (a.colonna != b.colonna || !Uguali(a.testo, b.testo))
+        if (m_voci.Colonna(i) != altro.m_voci.Colonna(i)
+            || !Uguali(m_voci.Testo(i), altro.m_voci.Testo(i)))
             return false;
     }
     return true;
@@ -567,9 +506,9 @@ QString ContCampo::ToText(QChar separatore, bool virgolette, int minColonne) con
     for (int colonna = 1; colonna <= n; ++colonna) {
         if (colonna > 1)
             risultato.append(separatore);
-        if (indice >= m_voci.size() || m_voci.at(indice).colonna != colonna)
+        if (indice >= m_voci.size() || m_voci.Colonna(indice) != colonna)
             continue;
-        const QString &testo = m_voci.at(indice++).testo;
+        const QString &testo = m_voci.Testo(indice++);
         // Quotes inside a value are written as \" so that SetFromText reads the
         // value back as it was instead of toggling its quoted state.
         if (virgolette && (testo.contains(separatore) || testo.contains(QLatin1Char('"')))) {
@@ -685,7 +624,7 @@ bool LeggiIntestazione(const ushort *units, int nUnits, int &pos, int &colonna, 
 
 // The entries of a file record in one step into an empty vector, when its
 // columns ascend; false, with nothing stored, for any other layout.
-bool RiempiInOrdine(QVector<ContCampo::Voce> &voci, const ushort *units, int nUnits)
+bool RiempiInOrdine(VociCampo &voci, const ushort *units, int nUnits)
 {
     // One pass to check the layout and count the entries, one to build them.
     int conteggio = 0;
@@ -703,22 +642,19 @@ bool RiempiInOrdine(QVector<ContCampo::Voce> &voci, const ushort *units, int nUn
         ultima = colonna;
         conteggio += lunghezza > 0 ? 1 : 0;
     }
-    voci.reserve(CapacitaCrescita(conteggio));
-    voci.resize(conteggio);
-    ContCampo::Voce *voce = voci.data();
+    // A row read in one step keeps the room the recalculation fills.
+    VociCampo lette = VociCampo::ConCapacita(VociCampo::CapacitaCrescita(conteggio));
     thread_local TestiRipetuti ripetuti;
     // The layout was checked above.
     for (int pos = 0; pos < nUnits;) {
         int colonna = 0;
         quint32 lunghezza = 0;
         LeggiIntestazione(units, nUnits, pos, colonna, lunghezza);
-        if (ContCampo::IsColonnaValida(colonna) && lunghezza > 0) {
-            voce->colonna = colonna;
-            voce->testo = ripetuti.Testo(units + pos, int(lunghezza));
-            ++voce;
-        }
+        if (ContCampo::IsColonnaValida(colonna) && lunghezza > 0)
+            lette.AggiungiInFondo(colonna, ripetuti.Testo(units + pos, int(lunghezza)));
         pos += int(lunghezza);
     }
+    voci = std::move(lette);
     return true;
 }
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system/vocicampo.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -16,9 +18,10 @@ class QDomNode;
 // forms. Setters keep empty texts out; SetFromText and SpostaValore are the
 // only ways an empty text can be stored.
 //
-// The entries live in one implicitly shared vector sorted by column: a row of
-// ten fields is a single allocation, copies share it until one changes, and the
-// "own order" of the map (GetColonnaSuccessiva, ToUShortArray) is ascending.
+// The entries live in one implicitly shared block sorted by column (VociCampo):
+// a row of ten fields is a single allocation, copies share it until one
+// changes, and the "own order" of the map (GetColonnaSuccessiva,
+// ToUShortArray) is ascending.
 //
 // A map may also rest on the entries of another (SuBase): it then holds only
 // the entries it sets itself, over the shared ones, and reads fall through to
@@ -32,11 +35,8 @@ public:
     static constexpr int ColonnaMin = 1;
     static constexpr int ColonnaMax = 32700;
 
-    struct Voce
-    {
-        int colonna;
-        QString testo;
-    };
+    // A view of one entry: its column and the stored text.
+    using Voce = VociCampo::Voce;
 
     // A column and the text to set there, for Unione.
     struct Modifica
@@ -63,7 +63,7 @@ public:
 
     int Count() const;
     bool IsEmpty() const { return m_voci.isEmpty() && m_base.isEmpty(); }
-    const QVector<Voce> &Voci() const
+    const VociCampo &Voci() const
     {
         Appiattisci();
         return m_voci;
@@ -139,11 +139,10 @@ private:
     void Appiattisci() const;
 
     // With a base: the own entries, which hide base entries of their columns.
-    mutable QVector<Voce> m_voci;
+    mutable VociCampo m_voci;
     // Shared entries of another map; empty for a map of its own.
-    mutable QVector<Voce> m_base;
+    mutable VociCampo m_base;
     int m_posizione = -1;
 };
 
-Q_DECLARE_TYPEINFO(ContCampo::Voce, Q_MOVABLE_TYPE);
 Q_DECLARE_TYPEINFO(ContCampo, Q_MOVABLE_TYPE);

@@ -120,8 +120,8 @@ void ListaContCampo::ImportaTestoDelimitato(const QString &testo, QChar separato
         // A value equal to the one above shares its text: columns of
         // repeated values then take no memory of their own.
         if (precedente) {
-            const QVector<ContCampo::Voce> &sopra = precedente->Voci();
-            const QVector<ContCampo::Voce> &voci = record->Voci();
+            const VociCampo &sopra = precedente->Voci();
+            const VociCampo &voci = record->Voci();
             for (int v = 0; v < voci.size() && v < sopra.size(); ++v) {
                 const ContCampo::Voce &voce = voci.at(v);
                 const ContCampo::Voce &altra = sopra.at(v);

@@ -71,7 +71,7 @@ bool ColonnaMinore(const ContCampo::Voce &voce, int colonna)
 // The text of a field at or after a position of the row's fields, which are
 // kept in column order; the position moves to the field.
 const QString &
-TestoDa(const QVector<ContCampo::Voce> &voci, QVector<ContCampo::Voce>::const_iterator &da, int ncd)
+TestoDa(const VociCampo &voci, VociCampo::const_iterator &da, int ncd)
 {
     static const QString vuoto;
     da = std::lower_bound(da, voci.cend(), ncd, ColonnaMinore);
@@ -89,11 +89,11 @@ void TrovaCoppie(
     for (int i = 0; i < n; ++i) {
         // The rows lie apart in memory: their fields are asked for ahead of use.
         if (i + avanti < n) {
-            const QVector<ContCampo::Voce> &prossime = righe.At(i + avanti).campiDati.Voci();
+            const VociCampo &prossime = righe.At(i + avanti).campiDati.Voci();
             if (!prossime.isEmpty())
                 __builtin_prefetch(prossime.constData());
         }
-        const QVector<ContCampo::Voce> &voci = righe.At(i).campiDati.Voci();
+        const VociCampo &voci = righe.At(i).campiDati.Voci();
         auto posizione = voci.cbegin();
         const QString &divisa = TestoDa(voci, posizione, S::CD_CAMBI_ID_SIGLA_DIVISA);
         // Most rows differ in the currency: the other fields are read only for a match.

@@ -124,7 +124,7 @@ RigaList ImportaContaBase::ConvertiRighe(const RigaList &sorgenti,
         risultato.AppendRiga(vuota, true);
         TipoRiga &riga = risultato.At(risultato.Count() - 1);
         // At most one value per source value: no growing one by one.
-        const QVector<ContCampo::Voce> &voci = sorgente.campiDati.Voci();
+        const VociCampo &voci = sorgente.campiDati.Voci();
         riga.campiDati.Riserva(voci.size());
         if (StradePrecedenti::attive) {
             ConvertiCampi(mappa, sorgente, tabDestinazione, riga, &accettati);

@@ -199,7 +199,7 @@ bool ContBase::CalcolaHashRiga(const QVector<int> &colonne,
     const bool doppia = IsContDoppia();
     // Both the columns and the stored fields ascend by number: one merge walk.
     const ContCampo campi = riga.GetCampiDati();
-    const QVector<ContCampo::Voce> &voci = campi.Voci();
+    const VociCampo &voci = campi.Voci();
     QVarLengthArray<const QString *, 128> contenuto;
     int v = 0;
     for (const int ncd : colonne) {

@@ -165,7 +165,7 @@ void JournalTransactions::CostruisciDatiRighe()
     const QString vuoto;
     for (int i = 0; i < righe.Count(); ++i) {
         // The fields in ascending order, each sought after the one before.
-        const QVector<ContCampo::Voce> &voci = righe.At(i).campiDati.Voci();
+        const VociCampo &voci = righe.At(i).campiDati.Voci();
         auto it = voci.cbegin();
         const auto fine = voci.cend();
         const auto campo = [&it, fine, &vuoto](int ncd) -> const QString & {

@@ -1,0 +1,167 @@
+#include "system/vocicampo.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <new>
+
+VociCampo::Blocco *VociCampo::Alloca(int capacita)
+{
+    Q_ASSERT(capacita > 0);
+    const size_t byte =
+        sizeof(Blocco) + SpazioColonne(capacita) + size_t(capacita) * sizeof(QString);
+    void *memoria = std::malloc(byte);
+    if (!memoria)
+        throw std::bad_alloc();
+    Blocco *b = static_cast<Blocco *>(memoria);
+    new (&b->ref) QAtomicInt(1);
+    b->numero = 0;
+    b->capacita = capacita;
+    b->scartoTesti = int(SpazioColonne(capacita));
+    return b;
+}
+
+void VociCampo::Libera(Blocco *b)
+{
+    QString *testi = Testi(b);
+    for (int i = 0; i < b->numero; ++i)
+        testi[i].~QString();
+    std::free(b);
+}
+
+VociCampo VociCampo::ConCapacita(int capacita)
+{
+    VociCampo voci;
+    if (capacita > 0)
+        voci.d = Alloca(capacita);
+    return voci;
+}
+
+int VociCampo::CapacitaCrescita(int voci)
+{
+    int capacita = 0;
+    while (capacita < voci)
+        capacita = capacita < 4 ? 4 : capacita * 2;
+    return capacita;
+}
+
+void VociCampo::Stacca(int capacita)
+{
+    const int numero = size();
+    if (d && d->ref.loadRelaxed() == 1 && capacita == d->capacita)
+        return;
+    if (capacita < numero)
+        capacita = numero;
+    if (capacita == 0) {
+        VociCampo vuota;
+        swap(vuota);
+        return;
+    }
+    Blocco *nuovo = Alloca(capacita);
+    if (numero > 0) {
+        std::memcpy(Colonne(nuovo), Colonne(d), size_t(numero) * sizeof(quint16));
+        QString *testi = Testi(nuovo);
+        if (d->ref.loadRelaxed() == 1) {
+            // The texts move: QString is relocatable, and the old block is
+            // then freed without destroying them.
+            std::memcpy(static_cast<void *>(testi), static_cast<const void *>(Testi(d)),
+                        size_t(numero) * sizeof(QString));
+            std::free(d);
+        } else {
+            const QString *vecchi = Testi(d);
+            for (int i = 0; i < numero; ++i)
+                new (testi + i) QString(vecchi[i]);
+            if (!d->ref.deref())
+                Libera(d);
+        }
+        nuovo->numero = numero;
+    } else if (d && !d->ref.deref()) {
+        Libera(d);
+    }
+    d = nuovo;
+}
+
+int VociCampo::PrimaNonMinore(int colonna) const
+{
+    if (!d)
+        return 0;
+    const quint16 *inizio = Colonne(d);
+    const quint16 *fine = inizio + d->numero;
+    return int(std::lower_bound(inizio, fine, colonna,
+                                [](quint16 c, int valore) { return int(c) < valore; })
+               - inizio);
+}
+
+void VociCampo::AggiungiCrescendo(int colonna, const QString &testo)
+{
+    // testo may be one of the entries, which the growth moves.
+    const QString copia(testo);
+    Stacca(Crescita());
+    AggiungiInFondo(colonna, copia);
+}
+
+void VociCampo::Inserisci(int indice, int colonna, const QString &testo)
+{
+    Q_ASSERT(indice >= 0 && indice <= size());
+    if (!d || d->numero == d->capacita || d->ref.loadRelaxed() != 1) {
+        // testo may be one of the entries, which the growth moves.
+        const QString copia(testo);
+        Stacca(Crescita());
+        Inserisci(indice, colonna, copia);
+        return;
+    }
+    const int dopo = d->numero - indice;
+    quint16 *colonne = Colonne(d);
+    QString *testi = Testi(d);
+    std::memmove(colonne + indice + 1, colonne + indice, size_t(dopo) * sizeof(quint16));
+    std::memmove(static_cast<void *>(testi + indice + 1), static_cast<const void *>(testi + indice),
+                 size_t(dopo) * sizeof(QString));
+    colonne[indice] = quint16(colonna);
+    // An entry at or after the index has moved up by one.
+    const QString *sorgente = &testo;
+    const std::less<const QString *> prima;
+    if (!prima(sorgente, testi + indice) && prima(sorgente, testi + d->numero))
+        ++sorgente;
+    new (testi + indice) QString(*sorgente);
+    ++d->numero;
+}
+
+void VociCampo::Rimuovi(int indice, int quante)
+{
+    Q_ASSERT(indice >= 0 && quante >= 0 && indice + quante <= size());
+    if (quante == 0)
+        return;
+    if (d->ref.loadRelaxed() != 1)
+        Stacca(capacity());
+    quint16 *colonne = Colonne(d);
+    QString *testi = Testi(d);
+    for (int i = indice; i < indice + quante; ++i)
+        testi[i].~QString();
+    const int dopo = d->numero - indice - quante;
+    std::memmove(colonne + indice, colonne + indice + quante, size_t(dopo) * sizeof(quint16));
+    std::memmove(static_cast<void *>(testi + indice),
+                 static_cast<const void *>(testi + indice + quante), size_t(dopo) * sizeof(QString));
+    d->numero -= quante;
+}
+
+void VociCampo::squeeze()
+{
+    if (d && (d->capacita > d->numero || d->ref.loadRelaxed() != 1))
+        Stacca(d->numero);
+}
+
+void VociCampo::clear()
+{
+    if (!d)
+        return;
+    if (d->ref.loadRelaxed() != 1) {
+        VociCampo vuota;
+        swap(vuota);
+        return;
+    }
+    QString *testi = Testi(d);
+    for (int i = 0; i < d->numero; ++i)
+        testi[i].~QString();
+    d->numero = 0;
+}

@@ -1,0 +1,279 @@
+#pragma once
+
+#include <QAtomicInt>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstddef>
+#include <iterator>
+
+// The entries of a field map, sorted by column: one implicitly shared block
+// holding the columns as 16-bit numbers side by side, then the texts. A row of
+// forty fields takes 10 bytes per field instead of 16, and a lookup reads the
+// columns from one or two cache lines.
+//
+// Entries are handed out as views (Voce) of a column and a reference to the
+// stored text; the reference stays valid until the container changes.
+class VociCampo
+{
+public:
+    struct Voce
+    {
+        int colonna;
+        const QString &testo;
+    };
+
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = Voce;
+        using difference_type = std::ptrdiff_t;
+        using reference = Voce;
+        struct Freccia
+        {
+            Voce voce;
+            const Voce *operator->() const { return &voce; }
+        };
+        using pointer = Freccia;
+
+        const_iterator() = default;
+        const_iterator(const quint16 *colonna, const QString *testo)
+            : m_colonna(colonna), m_testo(testo)
+        {
+        }
+
+        Voce operator*() const { return Voce{*m_colonna, *m_testo}; }
+        Freccia operator->() const { return Freccia{Voce{*m_colonna, *m_testo}}; }
+        Voce operator[](difference_type n) const { return Voce{m_colonna[n], m_testo[n]}; }
+        int Colonna() const { return *m_colonna; }
+        const QString &Testo() const { return *m_testo; }
+
+        const_iterator &operator++()
+        {
+            ++m_colonna;
+            ++m_testo;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const const_iterator prima = *this;
+            ++*this;
+            return prima;
+        }
+        const_iterator &operator--()
+        {
+            --m_colonna;
+            --m_testo;
+            return *this;
+        }
+        const_iterator operator--(int)
+        {
+            const const_iterator prima = *this;
+            --*this;
+            return prima;
+        }
+        const_iterator &operator+=(difference_type n)
+        {
+            m_colonna += n;
+            m_testo += n;
+            return *this;
+        }
+        const_iterator &operator-=(difference_type n) { return *this += -n; }
+        friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
+        friend const_iterator operator+(difference_type n, const_iterator it) { return it += n; }
+        friend const_iterator operator-(const_iterator it, difference_type n) { return it -= n; }
+        friend difference_type operator-(const const_iterator &a, const const_iterator &b)
+        {
+            return a.m_colonna - b.m_colonna;
+        }
+        friend bool operator==(const const_iterator &a, const const_iterator &b)
+        {
+            return a.m_colonna == b.m_colonna;
+        }
+        friend bool operator!=(const const_iterator &a, const const_iterator &b)
+        {
+            return a.m_colonna != b.m_colonna;
+        }
+        friend bool operator<(const const_iterator &a, const const_iterator &b)
+        {
+            return a.m_colonna < b.m_colonna;
+        }
+        friend bool operator>(const const_iterator &a, const const_iterator &b) { return b < a; }
+        friend bool operator<=(const const_iterator &a, const const_iterator &b)
+        {
+            return !(b < a);
+        }
+        friend bool operator>=(const const_iterator &a, const const_iterator &b)
+        {
+            return !(a < b);
+        }
+
+    private:
+        const quint16 *m_colonna = nullptr;
+        const QString *m_testo = nullptr;
+    };
+    using iterator = const_iterator;
+
+    VociCampo() = default;
+    VociCampo(const VociCampo &altra) : d(altra.d)
+    {
+        if (d)
+            d->ref.ref();
+    }
+    VociCampo(VociCampo &&altra) noexcept : d(altra.d) { altra.d = nullptr; }
+    VociCampo &operator=(const VociCampo &altra)
+    {
+        VociCampo copia(altra);
+        swap(copia);
+        return *this;
+    }
+    VociCampo &operator=(VociCampo &&altra) noexcept
+    {
+        VociCampo spostata(std::move(altra));
+        swap(spostata);
+        return *this;
+    }
+    ~VociCampo()
+    {
+        if (d && !d->ref.deref())
+            Libera(d);
+    }
+    void swap(VociCampo &altra) noexcept { qSwap(d, altra.d); }
+
+    // An empty container of its own with room for that many entries, to be
+    // filled with AggiungiInFondo.
+    static VociCampo ConCapacita(int capacita);
+
+    int size() const { return d ? d->numero : 0; }
+    bool isEmpty() const { return size() == 0; }
+    int capacity() const { return d ? d->capacita : 0; }
+    bool isDetached() const { return !d || d->ref.loadRelaxed() == 1; }
+    // The block's identity: equal for containers that share their entries.
+    const void *constData() const { return d; }
+
+    int Colonna(int i) const
+    {
+        Q_ASSERT(i >= 0 && i < size());
+        return Colonne(d)[i];
+    }
+    const QString &Testo(int i) const
+    {
+        Q_ASSERT(i >= 0 && i < size());
+        return Testi(d)[i];
+    }
+    // The text of entry i, writable; a shared block is copied first.
+    QString &TestoMod(int i)
+    {
+        Q_ASSERT(i >= 0 && i < size());
+        if (d->ref.loadRelaxed() != 1)
+            Stacca(capacity());
+        return Testi(d)[i];
+    }
+    Voce at(int i) const { return Voce{Colonna(i), Testo(i)}; }
+    Voce constFirst() const { return at(0); }
+    Voce constLast() const { return at(size() - 1); }
+
+    const_iterator cbegin() const
+    {
+        return d ? const_iterator(Colonne(d), Testi(d)) : const_iterator();
+    }
+    const_iterator cend() const
+    {
+        return d ? const_iterator(Colonne(d) + d->numero, Testi(d) + d->numero)
+                 : const_iterator();
+    }
+    const_iterator begin() const { return cbegin(); }
+    const_iterator end() const { return cend(); }
+
+    // The index of the column's entry, -1 when missing. The range is halved
+    // without a branch on the comparison: rows are short and looked up often.
+    int Cerca(int colonna) const
+    {
+        int n = size();
+        if (n == 0)
+            return -1;
+        const quint16 *inizio = Colonne(d);
+        const quint16 *p = inizio;
+        while (n > 1) {
+            const int meta = n / 2;
+            p = int(p[meta]) <= colonna ? p + meta : p;
+            n -= meta;
+        }
+        return int(*p) == colonna ? int(p - inizio) : -1;
+    }
+    // The index of the first entry whose column is not below the given one.
+    int PrimaNonMinore(int colonna) const;
+
+    void Aggiungi(int colonna, const QString &testo)
+    {
+        if (!d || d->numero == d->capacita || d->ref.loadRelaxed() != 1)
+            AggiungiCrescendo(colonna, testo);
+        else
+            AggiungiInFondo(colonna, testo);
+    }
+    // Appends without growing: the container is its own and has room.
+    void AggiungiInFondo(int colonna, const QString &testo)
+    {
+        Q_ASSERT(d && d->numero < d->capacita && d->ref.loadRelaxed() == 1);
+        const int i = d->numero;
+        Colonne(d)[i] = quint16(colonna);
+        new (Testi(d) + i) QString(testo);
+        d->numero = i + 1;
+    }
+    void Inserisci(int indice, int colonna, const QString &testo);
+    void Rimuovi(int indice, int quante = 1);
+    void reserve(int capacita)
+    {
+        if (capacita > capacity() || !isDetached())
+            Stacca(qMax(capacita, capacity()));
+    }
+    void squeeze();
+    void clear();
+
+    // The capacity this container has after that many appends from empty.
+    static int CapacitaCrescita(int voci);
+
+private:
+    struct Blocco
+    {
+        QAtomicInt ref;
+        int numero;
+        int capacita;
+        // Bytes from the end of the header to the first text.
+        int scartoTesti;
+    };
+    static_assert(sizeof(Blocco) == 16, "the columns start 8-aligned");
+
+    static size_t SpazioColonne(int capacita) { return (size_t(capacita) * 2 + 7) & ~size_t(7); }
+    static quint16 *Colonne(Blocco *b) { return reinterpret_cast<quint16 *>(b + 1); }
+    static const quint16 *Colonne(const Blocco *b)
+    {
+        return reinterpret_cast<const quint16 *>(b + 1);
+    }
+    static QString *Testi(Blocco *b)
+    {
+        return reinterpret_cast<QString *>(reinterpret_cast<char *>(b + 1) + b->scartoTesti);
+    }
+    static const QString *Testi(const Blocco *b)
+    {
+        return reinterpret_cast<const QString *>(reinterpret_cast<const char *>(b + 1)
+                                                 + b->scartoTesti);
+    }
+    // The capacity for one more entry: the same when there is room, else the
+    // next step of growth.
+    int Crescita() const
+    {
+        return size() < capacity() ? capacity() : CapacitaCrescita(size() + 1);
+    }
+    static Blocco *Alloca(int capacita);
+    static void Libera(Blocco *b);
+    // Makes the block this container's own with at least that capacity,
+    // keeping the entries.
+    void Stacca(int capacita);
+    void AggiungiCrescendo(int colonna, const QString &testo);
+
+    Blocco *d = nullptr;
+};
+
+Q_DECLARE_TYPEINFO(VociCampo, Q_MOVABLE_TYPE);

@@ -1,0 +1,154 @@
+#include "system/vocicampo.h"
+
+#include "tests/support/qstringprinter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Modello = std::vector<std::pair<int, QString>>;
+
+Modello Leggi(const VociCampo &voci)
+{
+    Modello letto;
+    for (const VociCampo::Voce &voce : voci)
+        letto.emplace_back(voce.colonna, voce.testo);
+    return letto;
+}
+
+// Every entry read three ways: walking, by index, and by search.
+void Confronta(const VociCampo &voci, const Modello &atteso, int passo)
+{
+    ASSERT_EQ(voci.size(), int(atteso.size())) << passo;
+    EXPECT_EQ(Leggi(voci), atteso) << passo;
+    EXPECT_GE(voci.capacity(), voci.size()) << passo;
+    for (int i = 0; i < voci.size(); ++i) {
+        EXPECT_EQ(voci.Colonna(i), atteso[size_t(i)].first) << passo;
+        EXPECT_EQ(voci.Testo(i), atteso[size_t(i)].second) << passo;
+        EXPECT_EQ(voci.Cerca(atteso[size_t(i)].first), i) << passo;
+    }
+}
+
+} // namespace
+
+// Random edits against a plain vector, with copies taken along the way: the
+// copies keep what they held whatever happens to the original, and the
+// original reads as the vector after every step.
+TEST(VociCampo, edits_match_a_plain_vector_and_leave_every_copy_as_it_was)
+{
+    std::mt19937 caso(7);
+    VociCampo voci;
+    Modello modello;
+    std::vector<std::pair<VociCampo, Modello>> copie;
+    for (int passo = 0; passo < 4000; ++passo) {
+        const int scelta = int(caso() % 10);
+        const int colonna = int(caso() % 60) + 1;
+        // Texts long enough to live on the heap, so a lost or doubled
+        // reference shows as a wrong text or a crash.
+        const QString testo = QStringLiteral("testo %1 del passo %2").arg(colonna).arg(passo);
+        const auto pos = std::lower_bound(
+            modello.begin(), modello.end(), colonna,
+            [](const std::pair<int, QString> &voce, int c) { return voce.first < c; });
+        const int indice = int(pos - modello.begin());
+        const bool presente = pos != modello.end() && pos->first == colonna;
+        if (scelta <= 3 && !presente) {
+            if (indice == voci.size())
+                voci.Aggiungi(colonna, testo);
+            else
+                voci.Inserisci(indice, colonna, testo);
+            modello.insert(pos, {colonna, testo});
+        } else if (scelta == 4 && presente) {
+            voci.TestoMod(indice) = testo;
+            pos->second = testo;
+        } else if (scelta == 5 && !modello.empty()) {
+            const int quante = std::min(int(caso() % 3) + 1, int(modello.size()) - indice);
+            if (quante > 0) {
+                voci.Rimuovi(indice, quante);
+                modello.erase(pos, pos + quante);
+            }
+        } else if (scelta == 6) {
+            copie.emplace_back(voci, modello);
+            if (copie.size() > 12)
+                copie.erase(copie.begin());
+        } else if (scelta == 7 && caso() % 8 == 0) {
+            voci.clear();
+            modello.clear();
+        } else if (scelta == 8) {
+            if (caso() % 2)
+                voci.squeeze();
+            else
+                voci.reserve(voci.size() + int(caso() % 20));
+        } else if (scelta == 9 && !modello.empty()) {
+            // An entry inserted from one of the container's own texts.
+            const QString &proprio = voci.Testo(int(caso() % unsigned(voci.size())));
+            if (!presente) {
+                const QString atteso = proprio;
+                if (indice == voci.size())
+                    voci.Aggiungi(colonna, proprio);
+                else
+                    voci.Inserisci(indice, colonna, proprio);
+                modello.insert(pos, {colonna, atteso});
+            }
+        }
+        Confronta(voci, modello, passo);
+        if (HasFatalFailure())
+            return;
+        for (const auto &[copia, atteso] : copie)
+            ASSERT_EQ(Leggi(copia), atteso) << passo;
+    }
+}
+
+TEST(VociCampo, copies_share_one_block_until_one_changes)
+{
+    VociCampo voci = VociCampo::ConCapacita(3);
+    voci.AggiungiInFondo(2, QStringLiteral("b"));
+    voci.AggiungiInFondo(7, QStringLiteral("g"));
+    EXPECT_EQ(voci.capacity(), 3);
+
+    VociCampo copia = voci;
+    EXPECT_EQ(copia.constData(), voci.constData());
+    EXPECT_FALSE(voci.isDetached());
+
+    // Reading and searching leave them shared; a write separates them.
+    EXPECT_EQ(copia.Cerca(7), 1);
+    EXPECT_EQ(copia.Cerca(5), -1);
+    EXPECT_EQ(copia.PrimaNonMinore(5), 1);
+    EXPECT_EQ(copia.constData(), voci.constData());
+    copia.TestoMod(0) = QStringLiteral("B");
+    EXPECT_NE(copia.constData(), voci.constData());
+    EXPECT_TRUE(voci.isDetached());
+    EXPECT_EQ(voci.Testo(0), QStringLiteral("b"));
+    EXPECT_EQ(copia.Testo(0), QStringLiteral("B"));
+
+    // Clearing a shared container leaves the other whole.
+    VociCampo terza = voci;
+    terza.clear();
+    EXPECT_TRUE(terza.isEmpty());
+    EXPECT_EQ(voci.size(), 2);
+
+    VociCampo spostata = std::move(voci);
+    EXPECT_EQ(spostata.size(), 2);
+    EXPECT_TRUE(voci.isEmpty());
+    EXPECT_EQ(VociCampo::ConCapacita(0).capacity(), 0);
+}
+
+TEST(VociCampo, appending_one_at_a_time_grows_in_steps)
+{
+    VociCampo voci;
+    std::vector<int> capacita;
+    for (int i = 1; i <= 40; ++i) {
+        voci.Aggiungi(i, QString::number(i));
+        if (capacita.empty() || capacita.back() != voci.capacity())
+            capacita.push_back(voci.capacity());
+        EXPECT_EQ(voci.capacity(), VociCampo::CapacitaCrescita(i)) << i;
+    }
+    EXPECT_EQ(capacita, (std::vector<int>{4, 8, 16, 32, 64}));
+    voci.squeeze();
+    EXPECT_EQ(voci.capacity(), 40);
+    EXPECT_EQ(voci.Testo(39), QStringLiteral("40"));
+}

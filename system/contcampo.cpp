@@ -642,8 +642,12 @@ bool RiempiInOrdine(VociCampo &voci, const ushort *units, int nUnits)
         ultima = colonna;
         conteggio += lunghezza > 0 ? 1 : 0;
     }
-    // A row read in one step keeps the room the recalculation fills.
-    VociCampo lette = VociCampo::ConCapacita(VociCampo::CapacitaCrescita(conteggio));
+    // A row read in one step keeps room for the fields a recalculation adds
+    // (amounts, balances, account texts): a transaction of 7 stored fields
+    // holds 13 after it. Growing each row then would leave its first block
+    // behind as a hole in the heap.
+    const int spazio = conteggio == 0 ? 0 : conteggio + std::max(8, conteggio / 2);
+    VociCampo lette = VociCampo::ConCapacita(spazio);
     thread_local TestiRipetuti ripetuti;
     // The layout was checked above.
     for (int pos = 0; pos < nUnits;) {

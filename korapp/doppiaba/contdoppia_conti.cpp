@@ -78,7 +78,7 @@ CDecimal Decimale(const QString &testo)
 // The row holds no value of its own but the account id.
 bool SoloConto(const TipoRiga &riga)
 {
-    for (const auto &voce : riga.GetCampiDati().Voci()) {
+    for (const auto &voce : riga.campiDati.Voci()) {
         if (voce.colonna > 3 && voce.colonna != CampiConti::Account && !voce.testo.isEmpty())
             return false;
     }

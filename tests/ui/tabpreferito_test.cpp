@@ -242,14 +242,17 @@ TEST_F(Composizioni, ok_is_one_undo_step_that_undoes_redoes_and_survives_save_an
     StoriaUndo *storia = cartella->GetStoriaUndo();
     EXPECT_EQ(storia->GetNumeroUndo(), passiPrima + 1);
     EXPECT_EQ(storia->GetTestoUndo(), QStringLiteral("Edit parameters Account card"));
-    IPreferiti letto;
-    amb.App(cartella)->CreaPreferiti(letto, kId);
-    EXPECT_EQ(letto.GetListaNomi(), QStringList{QStringLiteral("Budget 2025")});
-    // OK while the composition page is current remembers it as the page to show.
-    EXPECT_EQ(letto.GetIndiceSelezionato(), -1);
-    ParametriDlgXML riletto;
-    ASSERT_TRUE(letto.LeggiPreferito(QStringLiteral("Budget 2025"), riletto));
-    EXPECT_EQ(riletto.csDescrizioneParametri, QStringLiteral("second"));
+    {
+        // Its use of the document ends before the document is closed below.
+        IPreferiti letto;
+        amb.App(cartella)->CreaPreferiti(letto, kId);
+        EXPECT_EQ(letto.GetListaNomi(), QStringList{QStringLiteral("Budget 2025")});
+        // OK while the composition page is current remembers it as the page to show.
+        EXPECT_EQ(letto.GetIndiceSelezionato(), -1);
+        ParametriDlgXML riletto;
+        ASSERT_TRUE(letto.LeggiPreferito(QStringLiteral("Budget 2025"), riletto));
+        EXPECT_EQ(riletto.csDescrizioneParametri, QStringLiteral("second"));
+    }
 
     ASSERT_TRUE(storia->Annulla());
     EXPECT_EQ(Testo(), prima);
@@ -378,10 +381,12 @@ TEST_F(Composizioni, delete_shows_the_next_or_previous_composition_and_hands_on_
         ASSERT_EQ(dialogo.exec(), QDialog::Accepted);
         EXPECT_EQ(nome, caso.nomeDopo);
         EXPECT_EQ(descrizione, caso.descrizioneDopo);
-        IPreferiti letto;
-        amb.App(cartella)->CreaPreferiti(letto, kId);
-        EXPECT_EQ(letto.GetListaNomi(), caso.salvate);
-        EXPECT_EQ(letto.GetNomeInUso(), caso.predefinitaDopo);
+        {
+            IPreferiti letto;
+            amb.App(cartella)->CreaPreferiti(letto, kId);
+            EXPECT_EQ(letto.GetListaNomi(), caso.salvate);
+            EXPECT_EQ(letto.GetNomeInUso(), caso.predefinitaDopo);
+        }
         store.reset();
         amb.mgr.ChiudiCartella(cartella, false);
     }

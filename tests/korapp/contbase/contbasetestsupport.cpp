@@ -72,13 +72,26 @@ DocumentoProva::DocumentoProva(const TipoFileApp &tipo,
         AggiungiTabella(cartella.get(), id);
 }
 
-TipoRiga Riga(std::initializer_list<std::pair<int, const char *>> campi, int protezione)
+namespace {
+template<typename Campi>
+TipoRiga RigaDa(const Campi &campi, int protezione)
 {
     TipoRiga riga;
     for (const auto &campo : campi)
         riga.CampoDatiSetString(campo.first, QString::fromUtf8(campo.second));
     riga.protezione = protezione;
     return riga;
+}
+} // namespace
+
+TipoRiga Riga(std::initializer_list<std::pair<int, const char *>> campi, int protezione)
+{
+    return RigaDa(campi, protezione);
+}
+
+TipoRiga Riga(const std::vector<std::pair<int, const char *>> &campi, int protezione)
+{
+    return RigaDa(campi, protezione);
 }
 
 void Aggiungi(KorCartella *documento, int idTabella, const TipoRiga &riga)

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class KDTabDati;
 class ParametriNuovaCartella;
@@ -70,6 +71,9 @@ struct DocumentoProva
 };
 
 TipoRiga Riga(std::initializer_list<std::pair<int, const char *>> campi, int protezione = 0);
+// The same from a list kept in a variable (an initializer list's elements
+// would not outlive the statement that makes it).
+TipoRiga Riga(const std::vector<std::pair<int, const char *>> &campi, int protezione = 0);
 void Aggiungi(KorCartella *documento, int idTabella, const TipoRiga &riga);
 // The field of every row of the table, in row order.
 QStringList Valori(const KorCartella *documento, int idTabella, int ncd);

@@ -215,7 +215,7 @@ DocumentoDoppia CreaDocumentoCompleto(bool perCella)
     doc.Aggiungi(CODICIIVA, Riga({{1011, "V8"}, {1016, "8.00"}, {1017, "2200"}}));
     doc.Aggiungi(CODICIIVA, Riga({{1011, "A8"}, {1016, "8.00"}, {1015, "1"}, {1017, "2200"}}));
 
-    const std::vector<std::initializer_list<std::pair<int, const char *>>> movimenti = {
+    const std::vector<std::vector<std::pair<int, const char *>>> movimenti = {
         {{1010, "20260110"}, {1350, "3000:A"}, {1351, "1000"}, {1370, "EUR"}, {1371, "250.00"}},
         {{1010, "20260111"},
          {1350, "1000"},
@@ -760,7 +760,7 @@ DocumentoDoppia CreaDocumentoGruppi()
     doc.Aggiungi(CONTI,
                  Riga({{1011, "3000"}, {1012, "Costs"}, {1013, "3"}, {1050, "EUR"}, {1021, "2"}}));
     doc.Aggiungi(CONTI, Riga({{1011, "4000"}, {1012, "Sales"}, {1013, "4"}, {1050, "EUR"}}));
-    const std::vector<std::initializer_list<std::pair<int, const char *>>> movimenti = {
+    const std::vector<std::vector<std::pair<int, const char *>>> movimenti = {
         {{1010, "20260110"}, {1350, "1000"}, {1370, "EUR"}, {1371, "100.00"}},
         {{1010, "20260110"}, {1351, "2000"}, {1370, "EUR"}, {1371, "60.00"}},
         {{1010, "20260110"}, {1351, "4000"}, {1370, "EUR"}, {1371, "40.00"}},

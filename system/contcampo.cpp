@@ -715,3 +715,9 @@ bool ContCampo::FromByteArray(const QByteArray &bytes)
     }
     return true;
 }
+
+const ContCampo &ContCampoFacoltativo::Vuota()
+{
+    static const ContCampo vuota;
+    return vuota;
+}

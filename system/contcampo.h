@@ -146,3 +146,76 @@ private:
 };
 
 Q_DECLARE_TYPEINFO(ContCampo, Q_MOVABLE_TYPE);
+
+// A field map most rows leave empty, held behind one pointer: an empty map
+// takes 8 bytes instead of a whole map. Reads of an absent map see the empty
+// map; the first change makes it. Copies copy the map, which shares its
+// entries as any map copy does.
+class ContCampoFacoltativo
+{
+public:
+    ContCampoFacoltativo() = default;
+    ContCampoFacoltativo(const ContCampoFacoltativo &altra) { *this = altra; }
+    ContCampoFacoltativo(ContCampoFacoltativo &&) noexcept = default;
+    ContCampoFacoltativo &operator=(const ContCampoFacoltativo &altra)
+    {
+        if (this != &altra)
+            *this = altra.Mappa();
+        return *this;
+    }
+    ContCampoFacoltativo &operator=(ContCampoFacoltativo &&) noexcept = default;
+    ContCampoFacoltativo &operator=(const ContCampo &campi)
+    {
+        if (campi.IsEmpty())
+            m_campi.reset();
+        else if (m_campi)
+            *m_campi = campi;
+        else
+            m_campi.reset(new ContCampo(campi));
+        return *this;
+    }
+
+    const ContCampo &Mappa() const { return m_campi ? *m_campi : Vuota(); }
+    operator const ContCampo &() const { return Mappa(); }
+    bool operator==(const ContCampoFacoltativo &altra) const { return Mappa() == altra.Mappa(); }
+    bool operator!=(const ContCampoFacoltativo &altra) const { return !(*this == altra); }
+
+    bool IsEmpty() const { return !m_campi || m_campi->IsEmpty(); }
+    QString GetValore(int colonna) const { return Mappa().GetValore(colonna); }
+    bool HasValore(int colonna) const { return m_campi && m_campi->HasValore(colonna); }
+    bool HasAnyValore(int colonna1, int colonna2, int colonna3) const
+    {
+        return m_campi && m_campi->HasAnyValore(colonna1, colonna2, colonna3);
+    }
+    int GetInt(int colonna) const { return Mappa().GetInt(colonna); }
+
+    bool SetValore(int colonna, const QString &testo)
+    {
+        // An empty text on an absent map removes nothing and makes no map.
+        if (testo.isEmpty() && !m_campi)
+            return ContCampo::IsColonnaValida(colonna);
+        return Crea().SetValore(colonna, testo);
+    }
+    bool Rimuovi(int colonna) { return m_campi && m_campi->Rimuovi(colonna); }
+    bool SpostaValore(int daColonna, int aColonna)
+    {
+        return m_campi && m_campi->SpostaValore(daColonna, aColonna);
+    }
+    void RimuoviOrdinate(const int *colonne, int quanti)
+    {
+        if (m_campi)
+            m_campi->RimuoviOrdinate(colonne, quanti);
+    }
+    void Svuota() { m_campi.reset(); }
+
+private:
+    static const ContCampo &Vuota();
+    ContCampo &Crea()
+    {
+        if (!m_campi)
+            m_campi.reset(new ContCampo);
+        return *m_campi;
+    }
+
+    std::unique_ptr<ContCampo> m_campi;
+};

@@ -72,9 +72,9 @@ public:
 
     int id = 0;
     ContCampo campiDati;
-    ContCampo campiSecondari;
-    ContCampo campiSistema;
-    ContCampo campiExtra;
+    ContCampoFacoltativo campiSecondari;
+    ContCampoFacoltativo campiSistema;
+    ContCampoFacoltativo campiExtra;
     int protezione = 0; // 0 unprotected, 1 protected, 2 locked
     int marcatore = 0;  // row-header marker: 0 none, 1 and 2
     bool aCapo = false;

@@ -842,3 +842,40 @@ TEST(ContCampo, get_decimal)
     EXPECT_EQ(cc.GetDecimal(1).GetAsQString(), U("2.330000"));
     EXPECT_TRUE(cc.GetDecimal(2).IsZero());
 }
+
+// The map behind a pointer answers as a map of its own would, and a copy
+// changes apart from the original.
+TEST(ContCampoFacoltativo, answers_as_a_map_and_copies_change_apart)
+{
+    ContCampoFacoltativo campi;
+    EXPECT_TRUE(campi.IsEmpty());
+    EXPECT_EQ(campi.Mappa(), ContCampo());
+    EXPECT_TRUE(campi.SetValore(4, QString()));
+    EXPECT_FALSE(campi.SetValore(0, QString()));
+    EXPECT_FALSE(campi.Rimuovi(4));
+    EXPECT_FALSE(campi.SpostaValore(4, 5));
+    EXPECT_TRUE(campi.IsEmpty());
+
+    EXPECT_TRUE(campi.SetValore(4, QStringLiteral("d")));
+    EXPECT_TRUE(campi.SetValore(7, QStringLiteral("12")));
+    EXPECT_TRUE(campi.HasValore(4));
+    EXPECT_TRUE(campi.HasAnyValore(1, 2, 7));
+    EXPECT_EQ(campi.GetInt(7), 12);
+    EXPECT_EQ(campi.Mappa(), Crea({{4, "d"}, {7, "12"}}));
+
+    ContCampoFacoltativo copia = campi;
+    EXPECT_EQ(copia, campi);
+    copia.SetValore(4, QStringLiteral("x"));
+    EXPECT_TRUE(copia.SpostaValore(7, 9));
+    EXPECT_EQ(copia.Mappa(), Crea({{4, "x"}, {9, "12"}}));
+    EXPECT_EQ(campi.Mappa(), Crea({{4, "d"}, {7, "12"}}));
+    EXPECT_NE(copia, campi);
+
+    copia = ContCampo();
+    EXPECT_TRUE(copia.IsEmpty());
+    EXPECT_EQ(campi.GetValore(4), QStringLiteral("d"));
+    const int togliere[] = {4, 7};
+    campi.RimuoviOrdinate(togliere, 2);
+    EXPECT_TRUE(campi.IsEmpty());
+    EXPECT_EQ(campi, copia);
+}

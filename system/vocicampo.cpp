@@ -9,9 +9,7 @@
 VociCampo::Blocco *VociCampo::Alloca(int capacita)
 {
     Q_ASSERT(capacita > 0);
-    const size_t byte =
-        sizeof(Blocco) + SpazioColonne(capacita) + size_t(capacita) * sizeof(QString);
-    void *memoria = std::malloc(byte);
+    void *memoria = std::malloc(Byte(capacita));
     if (!memoria)
         throw std::bad_alloc();
     Blocco *b = static_cast<Blocco *>(memoria);
@@ -58,23 +56,48 @@ void VociCampo::Stacca(int capacita)
         swap(vuota);
         return;
     }
+    if (d && d->ref.loadRelaxed() == 1) {
+        // A block of its own is resized in place where the heap allows (a
+        // row being filled is often the last allocation), and its texts
+        // move to where the new capacity puts them: QString is relocatable.
+        const int scartoVecchio = d->scartoTesti;
+        const int scartoNuovo = int(SpazioColonne(capacita));
+        const auto sposta = [numero, scartoVecchio, scartoNuovo](Blocco *b) {
+            char *inizio = reinterpret_cast<char *>(b + 1);
+            std::memmove(inizio + scartoNuovo, inizio + scartoVecchio,
+                         size_t(numero) * sizeof(QString));
+        };
+        if (scartoNuovo < scartoVecchio)
+            sposta(d);
+        // The header holds plain counts and an atomic int, which moves as its bytes.
+        void *memoria = std::realloc(static_cast<void *>(d), Byte(capacita));
+        if (!memoria) {
+            if (scartoNuovo < scartoVecchio) {
+                // The old block stays: its texts go back where they were.
+                char *inizio = reinterpret_cast<char *>(d + 1);
+                std::memmove(inizio + scartoVecchio, inizio + scartoNuovo,
+                             size_t(numero) * sizeof(QString));
+            }
+            throw std::bad_alloc();
+        }
+        Blocco *b = static_cast<Blocco *>(memoria);
+        if (scartoNuovo > scartoVecchio)
+            sposta(b);
+        b->capacita = capacita;
+        b->scartoTesti = scartoNuovo;
+        d = b;
+        return;
+    }
     Blocco *nuovo = Alloca(capacita);
     if (numero > 0) {
         std::memcpy(Colonne(nuovo), Colonne(d), size_t(numero) * sizeof(quint16));
+        // Shared: the texts are copied, and the other holders keep the block.
         QString *testi = Testi(nuovo);
-        if (d->ref.loadRelaxed() == 1) {
-            // The texts move: QString is relocatable, and the old block is
-            // then freed without destroying them.
-            std::memcpy(static_cast<void *>(testi), static_cast<const void *>(Testi(d)),
-                        size_t(numero) * sizeof(QString));
-            std::free(d);
-        } else {
-            const QString *vecchi = Testi(d);
-            for (int i = 0; i < numero; ++i)
-                new (testi + i) QString(vecchi[i]);
-            if (!d->ref.deref())
-                Libera(d);
-        }
+        const QString *vecchi = Testi(d);
+        for (int i = 0; i < numero; ++i)
+            new (testi + i) QString(vecchi[i]);
+        if (!d->ref.deref())
+            Libera(d);
         nuovo->numero = numero;
     } else if (d && !d->ref.deref()) {
         Libera(d);

@@ -246,6 +246,10 @@ private:
     static_assert(sizeof(Blocco) == 16, "the columns start 8-aligned");
 
     static size_t SpazioColonne(int capacita) { return (size_t(capacita) * 2 + 7) & ~size_t(7); }
+    static size_t Byte(int capacita)
+    {
+        return sizeof(Blocco) + SpazioColonne(capacita) + size_t(capacita) * sizeof(QString);
+    }
     static quint16 *Colonne(Blocco *b) { return reinterpret_cast<quint16 *>(b + 1); }
     static const quint16 *Colonne(const Blocco *b)
     {

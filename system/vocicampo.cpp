@@ -105,17 +105,6 @@ void VociCampo::Stacca(int capacita)
     d = nuovo;
 }
 
-int VociCampo::PrimaNonMinore(int colonna) const
-{
-    if (!d)
-        return 0;
-    const quint16 *inizio = Colonne(d);
-    const quint16 *fine = inizio + d->numero;
-    return int(std::lower_bound(inizio, fine, colonna,
-                                [](quint16 c, int valore) { return int(c) < valore; })
-               - inizio);
-}
-
 void VociCampo::AggiungiCrescendo(int colonna, const QString &testo)
 {
     // testo may be one of the entries, which the growth moves.

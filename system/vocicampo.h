@@ -203,7 +203,20 @@ public:
         return int(*p) == colonna ? int(p - inizio) : -1;
     }
     // The index of the first entry whose column is not below the given one.
-    int PrimaNonMinore(int colonna) const;
+    int PrimaNonMinore(int colonna) const
+    {
+        int n = size();
+        if (n == 0)
+            return 0;
+        const quint16 *inizio = Colonne(d);
+        const quint16 *p = inizio;
+        while (n > 1) {
+            const int meta = n / 2;
+            p = int(p[meta]) < colonna ? p + meta : p;
+            n -= meta;
+        }
+        return int(p - inizio) + (int(*p) < colonna ? 1 : 0);
+    }
 
     void Aggiungi(int colonna, const QString &testo)
     {

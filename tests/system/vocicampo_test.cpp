@@ -21,7 +21,8 @@ Modello Leggi(const VociCampo &voci)
     return letto;
 }
 
-// Every entry read three ways: walking, by index, and by search.
+// Every entry read three ways: walking, by index, and by search; and where
+// each column would go.
 void Confronta(const VociCampo &voci, const Modello &atteso, int passo)
 {
     ASSERT_EQ(voci.size(), int(atteso.size())) << passo;
@@ -31,6 +32,14 @@ void Confronta(const VociCampo &voci, const Modello &atteso, int passo)
         EXPECT_EQ(voci.Colonna(i), atteso[size_t(i)].first) << passo;
         EXPECT_EQ(voci.Testo(i), atteso[size_t(i)].second) << passo;
         EXPECT_EQ(voci.Cerca(atteso[size_t(i)].first), i) << passo;
+    }
+    for (int colonna = 0; colonna <= 62; ++colonna) {
+        const auto pos = std::lower_bound(
+            atteso.begin(), atteso.end(), colonna,
+            [](const std::pair<int, QString> &voce, int c) { return voce.first < c; });
+        EXPECT_EQ(voci.PrimaNonMinore(colonna), int(pos - atteso.begin())) << passo;
+        if (pos == atteso.end() || pos->first != colonna)
+            EXPECT_EQ(voci.Cerca(colonna), -1) << passo;
     }
 }
 

@@ -38,8 +38,9 @@ void Confronta(const VociCampo &voci, const Modello &atteso, int passo)
             atteso.begin(), atteso.end(), colonna,
             [](const std::pair<int, QString> &voce, int c) { return voce.first < c; });
         EXPECT_EQ(voci.PrimaNonMinore(colonna), int(pos - atteso.begin())) << passo;
-        if (pos == atteso.end() || pos->first != colonna)
+        if (pos == atteso.end() || pos->first != colonna) {
             EXPECT_EQ(voci.Cerca(colonna), -1) << passo;
+        }
     }
 }
 

@@ -320,7 +320,7 @@ ContCampo ContCampo::Unione(const ContCampo &base, const Modifica *modifiche, in
     const VociCampo &voci = base.m_voci;
     const int numero = voci.size();
     const Modifica *const fine = modifiche + quante;
-    // Counted first, so that the vector is allocated once at its size.
+    // Counted first, so that the block is allocated once at its size.
     int totale = 0;
     {
         int i = 0;

@@ -191,9 +191,11 @@ public:
 
     bool SetValore(int colonna, const QString &testo)
     {
-        // An empty text on an absent map removes nothing and makes no map.
+        // An invalid column, or an empty text on an absent map, makes no map.
+        if (!ContCampo::IsColonnaValida(colonna))
+            return false;
         if (testo.isEmpty() && !m_campi)
-            return ContCampo::IsColonnaValida(colonna);
+            return true;
         return Crea().SetValore(colonna, testo);
     }
     bool Rimuovi(int colonna) { return m_campi && m_campi->Rimuovi(colonna); }

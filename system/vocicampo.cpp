@@ -62,27 +62,24 @@ void VociCampo::Stacca(int capacita)
         // move to where the new capacity puts them: QString is relocatable.
         const int scartoVecchio = d->scartoTesti;
         const int scartoNuovo = int(SpazioColonne(capacita));
-        const auto sposta = [numero, scartoVecchio, scartoNuovo](Blocco *b) {
+        const auto sposta = [numero](Blocco *b, int da, int a) {
             char *inizio = reinterpret_cast<char *>(b + 1);
-            std::memmove(inizio + scartoNuovo, inizio + scartoVecchio,
-                         size_t(numero) * sizeof(QString));
+            std::memmove(inizio + a, inizio + da, size_t(numero) * sizeof(QString));
         };
+        // Shrinking: the texts move down while the block is still whole.
         if (scartoNuovo < scartoVecchio)
-            sposta(d);
+            sposta(d, scartoVecchio, scartoNuovo);
         // The header holds plain counts and an atomic int, which moves as its bytes.
         void *memoria = std::realloc(static_cast<void *>(d), Byte(capacita));
         if (!memoria) {
-            if (scartoNuovo < scartoVecchio) {
-                // The old block stays: its texts go back where they were.
-                char *inizio = reinterpret_cast<char *>(d + 1);
-                std::memmove(inizio + scartoVecchio, inizio + scartoNuovo,
-                             size_t(numero) * sizeof(QString));
-            }
+            // The old block stays: its texts go back where they were.
+            if (scartoNuovo < scartoVecchio)
+                sposta(d, scartoNuovo, scartoVecchio);
             throw std::bad_alloc();
         }
         Blocco *b = static_cast<Blocco *>(memoria);
         if (scartoNuovo > scartoVecchio)
-            sposta(b);
+            sposta(b, scartoVecchio, scartoNuovo);
         b->capacita = capacita;
         b->scartoTesti = scartoNuovo;
         d = b;

@@ -113,7 +113,6 @@ public:
         const quint16 *m_colonna = nullptr;
         const QString *m_testo = nullptr;
     };
-    using iterator = const_iterator;
 
     VociCampo() = default;
     VociCampo(const VociCampo &altra) : d(altra.d)
@@ -171,8 +170,6 @@ public:
         return Testi(d)[i];
     }
     Voce at(int i) const { return Voce{Colonna(i), Testo(i)}; }
-    Voce constFirst() const { return at(0); }
-    Voce constLast() const { return at(size() - 1); }
 
     const_iterator cbegin() const
     {
@@ -186,36 +183,21 @@ public:
     const_iterator begin() const { return cbegin(); }
     const_iterator end() const { return cend(); }
 
-    // The index of the column's entry, -1 when missing. The range is halved
-    // without a branch on the comparison: rows are short and looked up often.
-    int Cerca(int colonna) const
-    {
-        int n = size();
-        if (n == 0)
-            return -1;
-        const quint16 *inizio = Colonne(d);
-        const quint16 *p = inizio;
-        while (n > 1) {
-            const int meta = n / 2;
-            p = int(p[meta]) <= colonna ? p + meta : p;
-            n -= meta;
-        }
-        return int(*p) == colonna ? int(p - inizio) : -1;
-    }
     // The index of the first entry whose column is not below the given one.
     int PrimaNonMinore(int colonna) const
     {
-        int n = size();
-        if (n == 0)
+        if (isEmpty())
             return 0;
-        const quint16 *inizio = Colonne(d);
-        const quint16 *p = inizio;
-        while (n > 1) {
-            const int meta = n / 2;
-            p = int(p[meta]) < colonna ? p + meta : p;
-            n -= meta;
-        }
-        return int(p - inizio) + (int(*p) < colonna ? 1 : 0);
+        const quint16 *p = Dimezza<false>(colonna);
+        return int(p - Colonne(d)) + (int(*p) < colonna ? 1 : 0);
+    }
+    // The index of the column's entry, -1 when missing.
+    int Cerca(int colonna) const
+    {
+        if (isEmpty())
+            return -1;
+        const quint16 *p = Dimezza<true>(colonna);
+        return int(*p) == colonna ? int(p - Colonne(d)) : -1;
     }
 
     void Aggiungi(int colonna, const QString &testo)
@@ -276,6 +258,22 @@ private:
     {
         return reinterpret_cast<const QString *>(reinterpret_cast<const char *>(b + 1)
                                                  + b->scartoTesti);
+    }
+    // Halves the entries (at least one) down to one: the last whose column is
+    // below the given one (or not above it, with Uguale), else the first. No
+    // branch on the comparison: rows are short and looked up often.
+    template<bool Uguale>
+    const quint16 *Dimezza(int colonna) const
+    {
+        int n = d->numero;
+        const quint16 *p = Colonne(d);
+        while (n > 1) {
+            const int meta = n / 2;
+            const int c = p[meta];
+            p = (Uguale ? c <= colonna : c < colonna) ? p + meta : p;
+            n -= meta;
+        }
+        return p;
     }
     // The capacity for one more entry: the same when there is room, else the
     // next step of growth.

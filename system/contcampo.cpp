@@ -336,7 +336,9 @@ ContCampo ContCampo::Unione(const ContCampo &base, const Modifica *modifiche, in
         totale += numero - i;
     }
     VociCampo unite = VociCampo::ConCapacita(totale);
-    const auto copia = [&unite, &voci](int i) { unite.AggiungiInFondo(voci.Colonna(i), voci.Testo(i)); };
+    const auto copia = [&unite, &voci](int i) {
+        unite.AggiungiInFondo(voci.Colonna(i), voci.Testo(i));
+    };
     int i = 0;
     for (const Modifica *m = modifiche; m != fine; ++m) {
         for (; i < numero && voci.Colonna(i) < m->colonna; ++i)

@@ -124,7 +124,8 @@ void VociCampo::Inserisci(int indice, int colonna, const QString &testo)
     quint16 *colonne = Colonne(d);
     QString *testi = Testi(d);
     std::memmove(colonne + indice + 1, colonne + indice, size_t(dopo) * sizeof(quint16));
-    std::memmove(static_cast<void *>(testi + indice + 1), static_cast<const void *>(testi + indice),
+    std::memmove(static_cast<void *>(testi + indice + 1),
+                 static_cast<const void *>(testi + indice),
                  size_t(dopo) * sizeof(QString));
     colonne[indice] = quint16(colonna);
     // An entry at or after the index has moved up by one.
@@ -150,7 +151,8 @@ void VociCampo::Rimuovi(int indice, int quante)
     const int dopo = d->numero - indice - quante;
     std::memmove(colonne + indice, colonne + indice + quante, size_t(dopo) * sizeof(quint16));
     std::memmove(static_cast<void *>(testi + indice),
-                 static_cast<const void *>(testi + indice + quante), size_t(dopo) * sizeof(QString));
+                 static_cast<const void *>(testi + indice + quante),
+                 size_t(dopo) * sizeof(QString));
     d->numero -= quante;
 }
 

@@ -39,9 +39,9 @@ public:
 
         const_iterator() = default;
         const_iterator(const quint16 *colonna, const QString *testo)
-            : m_colonna(colonna), m_testo(testo)
-        {
-        }
+            : m_colonna(colonna)
+            , m_testo(testo)
+        {}
 
         Voce operator*() const { return Voce{*m_colonna, *m_testo}; }
         Freccia operator->() const { return Freccia{Voce{*m_colonna, *m_testo}}; }
@@ -115,12 +115,17 @@ public:
     };
 
     VociCampo() = default;
-    VociCampo(const VociCampo &altra) : d(altra.d)
+    VociCampo(const VociCampo &altra)
+        : d(altra.d)
     {
         if (d)
             d->ref.ref();
     }
-    VociCampo(VociCampo &&altra) noexcept : d(altra.d) { altra.d = nullptr; }
+    VociCampo(VociCampo &&altra) noexcept
+        : d(altra.d)
+    {
+        altra.d = nullptr;
+    }
     VociCampo &operator=(const VociCampo &altra)
     {
         VociCampo copia(altra);
@@ -177,8 +182,7 @@ public:
     }
     const_iterator cend() const
     {
-        return d ? const_iterator(Colonne(d) + d->numero, Testi(d) + d->numero)
-                 : const_iterator();
+        return d ? const_iterator(Colonne(d) + d->numero, Testi(d) + d->numero) : const_iterator();
     }
     const_iterator begin() const { return cbegin(); }
     const_iterator end() const { return cend(); }
@@ -277,10 +281,7 @@ private:
     }
     // The capacity for one more entry: the same when there is room, else the
     // next step of growth.
-    int Crescita() const
-    {
-        return size() < capacity() ? capacity() : CapacitaCrescita(size() + 1);
-    }
+    int Crescita() const { return size() < capacity() ? capacity() : CapacitaCrescita(size() + 1); }
     static Blocco *Alloca(int capacita);
     static void Libera(Blocco *b);
     // Makes the block this container's own with at least that capacity,

@@ -70,8 +70,7 @@ bool ColonnaMinore(const ContCampo::Voce &voce, int colonna)
 
 // The text of a field at or after a position of the row's fields, which are
 // kept in column order; the position moves to the field.
-const QString &
-TestoDa(const VociCampo &voci, VociCampo::const_iterator &da, int ncd)
+const QString &TestoDa(const VociCampo &voci, VociCampo::const_iterator &da, int ncd)
 {
     static const QString vuoto;
     da = std::lower_bound(da, voci.cend(), ncd, ColonnaMinore);

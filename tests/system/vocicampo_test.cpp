@@ -35,8 +35,9 @@ void Confronta(const VociCampo &voci, const Modello &atteso, int passo)
     }
     for (int colonna = 0; colonna <= 62; ++colonna) {
         const auto pos = std::lower_bound(
-            atteso.begin(), atteso.end(), colonna,
-            [](const std::pair<int, QString> &voce, int c) { return voce.first < c; });
+            atteso.begin(), atteso.end(), colonna, [](const std::pair<int, QString> &voce, int c) {
+                return voce.first < c;
+            });
         EXPECT_EQ(voci.PrimaNonMinore(colonna), int(pos - atteso.begin())) << passo;
         if (pos == atteso.end() || pos->first != colonna) {
             EXPECT_EQ(voci.Cerca(colonna), -1) << passo;
@@ -62,7 +63,9 @@ TEST(VociCampo, edits_match_a_plain_vector_and_leave_every_copy_as_it_was)
         // reference shows as a wrong text or a crash.
         const QString testo = QStringLiteral("testo %1 del passo %2").arg(colonna).arg(passo);
         const auto pos = std::lower_bound(
-            modello.begin(), modello.end(), colonna,
+            modello.begin(),
+            modello.end(),
+            colonna,
             [](const std::pair<int, QString> &voce, int c) { return voce.first < c; });
         const int indice = int(pos - modello.begin());
         const bool presente = pos != modello.end() && pos->first == colonna;

@@ -18,11 +18,11 @@
 #include "korapp/contbase/selection/singleentryjournal_param.h"
 #include "korapp/contbase/selection/singleentryjournalbuilder.h"
 #include "korapp/contbase/sommeregistrazioni.h"
-#include "korapp/doppiaba/tipomovdoppia.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/journal/journalcalc.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
+#include "korapp/doppiaba/tipomovdoppia.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/contcampo.h"
@@ -771,10 +771,7 @@ DocumentoDoppia CreaDocumentoGruppi()
         {{1010, "20260111"}, {1350, "1010"}, {1370, "GBP"}, {1371, "10.00"}},
         {{1010, "20260111"}, {1351, "3000"}, {1370, "EUR"}, {1371, "12.00"}},
         {{1010, "20260111"}, {1351, "4000"}, {1370, "EUR"}, {1371, "12.00"}},
-        {{1010, "20260112"},
-         {1350, "1000"},
-         {1370, "EUR"},
-         {1371, "1234567890123456789012.25"}},
+        {{1010, "20260112"}, {1350, "1000"}, {1370, "EUR"}, {1371, "1234567890123456789012.25"}},
         {{1010, "20260112"}, {1351, "4000"}, {1370, "EUR"}, {1371, "1234567890123456789012"}},
         {{1010, "20260112"}, {1351, "4000"}, {1370, "EUR"}, {1371, "0.25"}},
         {{1010, "20260112"}, {1350, "1000"}, {1370, "EUR"}, {1371, "5.00"}},

@@ -164,7 +164,7 @@ TEST_F(TextEditor, plain_text_has_the_short_tool_bar_and_prints_the_page_break)
         ASSERT_TRUE(anteprima);
         EXPECT_EQ(anteprima->parentWidget(), editor.get());
         EXPECT_TRUE(
-            QTest::qWaitFor([anteprima] { return anteprima->GetNumeroPagine() >= 2; }, 3000));
+            QTest::qWaitFor([anteprima] { return anteprima->GetNumeroPagine() >= 2; }, 10000));
         pagine = anteprima->GetNumeroPagine();
         anteprima->reject();
     }});

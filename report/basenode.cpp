@@ -74,9 +74,6 @@ void BaseNode::AppendChild(INode *child)
     if (!child)
         return;
     child->SetParent(this);
-    // Most nodes hold one child (a cell its text): room for exactly one, more grow as usual.
-    if (m_children.isEmpty())
-        m_children.reserve(1);
     m_children.append(child);
 }
 
@@ -261,7 +258,7 @@ void BaseNode::SetStyleAttributes(const QString &declarations)
 void BaseNode::DeleteChildren()
 {
     // Detach the list first: a child's destructor must not see itself among our children.
-    const QList<INode *> children = std::exchange(m_children, {});
+    const NodeList children = std::exchange(m_children, NodeList());
     for (INode *child : children)
         delete child;
 }

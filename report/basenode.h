@@ -34,7 +34,7 @@ public:
     INode *GetParent() const override { return m_parent; }
     CssStyle *GetStyle() const override { return m_extras ? m_extras->style.get() : nullptr; }
 
-    const QList<INode *> &GetChildren() const override { return m_children; }
+    const NodeList &GetChildren() const override { return m_children; }
     void AddClasses(const QString &classes) override;
     void AddChild(INode *child) override;
     void SetParent(INode *parent) override;
@@ -103,7 +103,7 @@ private:
     qint32 m_serialNumber;
     int m_inheritedValue = -1; // -1 = take the parent's.
     INode *m_parent = nullptr;
-    QList<INode *> m_children; // Owned.
+    NodeList m_children; // Owned.
     QStringList m_classes;
     std::unique_ptr<Extras> m_extras;
 };

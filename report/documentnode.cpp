@@ -30,7 +30,7 @@ void DocumentNode::Accept(IDocVisitor *visitor)
     if (visitor->VisitEnter(this)) {
         if (visitor->VisitPageAreas())
             m_header->Accept(visitor);
-        const QList<INode *> &children = GetChildren();
+        const NodeList &children = GetChildren();
         const int count = children.size();
         for (int i = 0; i < count && i < children.size(); ++i)
             children.at(i)->Accept(visitor);

@@ -36,7 +36,7 @@ void TableNode::Init()
         AppendChild(container);
 }
 
-const QList<INode *> &TableNode::GetChildren() const
+const NodeList &TableNode::GetChildren() const
 {
     return m_body->GetChildren();
 }

@@ -23,7 +23,7 @@ public:
     ~TableNode() override;
 
     QString TagName() const override { return QStringLiteral("table"); }
-    const QList<INode *> &GetChildren() const override;
+    const NodeList &GetChildren() const override;
     // Into the body.
     void AddChild(INode *child) override;
     // Caption, columns, header, footer, body; empty containers are skipped.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/reportstyle/icssnode.h"
+#include "base/reportstyle/nodelist.h"
 
 #include <QList>
 #include <QString>
@@ -17,7 +18,7 @@ class INode : public ICssNode
 public:
     INode *GetParent() const override = 0;
 
-    virtual const QList<INode *> &GetChildren() const = 0;
+    virtual const NodeList &GetChildren() const = 0;
     // Splits at blanks; empty parts are dropped.
     virtual void AddClasses(const QString &classes) = 0;
     // Takes ownership; null is ignored.

@@ -124,13 +124,13 @@ void AbstractView::RemoveNamedContent(const QString &name)
         m_parent->RemoveNamedContent(name);
 }
 
-void AbstractView::SetNamedContent(const QString &name, const QList<INode *> *nodes)
+void AbstractView::SetNamedContent(const QString &name, const NodeList *nodes)
 {
     EnsureExtras().namedContent.insert(name, nodes);
     Invalidate();
 }
 
-const QList<INode *> *AbstractView::GetContentNodes()
+const NodeList *AbstractView::GetContentNodes()
 {
     if (m_parent) {
         const QString *content = ComputedAttribute(CssAttrContent);
@@ -142,7 +142,7 @@ const QList<INode *> *AbstractView::GetContentNodes()
     return &m_node->GetChildren();
 }
 
-const QList<INode *> *AbstractView::GetNamedContent(const QString &name) const
+const NodeList *AbstractView::GetNamedContent(const QString &name) const
 {
     if (m_extras) {
         const auto found = m_extras->namedContent.constFind(name);
@@ -341,7 +341,7 @@ void AbstractView::PushNamedContentToParent()
 {
     if (!m_parent || !m_extras)
         return;
-    const QMap<QString, const QList<INode *> *> &named = m_extras->namedContent;
+    const QMap<QString, const NodeList *> &named = m_extras->namedContent;
     for (auto it = named.constBegin(); it != named.constEnd(); ++it)
         m_parent->SetNamedContent(it.key(), it.value());
     ClearNamedContent();

@@ -34,9 +34,9 @@ public:
     void SetLocalVariable(const QString &name, const QString &value) override;
     QString GetVariable(const QString &name) const override;
     void RemoveNamedContent(const QString &name) override;
-    void SetNamedContent(const QString &name, const QList<INode *> *nodes) override;
-    const QList<INode *> *GetContentNodes() override;
-    const QList<INode *> *GetNamedContent(const QString &name) const override;
+    void SetNamedContent(const QString &name, const NodeList *nodes) override;
+    const NodeList *GetContentNodes() override;
+    const NodeList *GetNamedContent(const QString &name) const override;
     void Invalidate() override { m_relayout = true; }
     void ApplyContentRules(bool recurse) override;
     INode *GetNode() const override { return m_node; }
@@ -118,7 +118,7 @@ private:
     struct Extras
     {
         QMap<QString, QString> variables;
-        QMap<QString, const QList<INode *> *> namedContent;
+        QMap<QString, const NodeList *> namedContent;
         std::unique_ptr<CssStyle> ownStyle; // the empty style of a view without a sheet
     };
 

@@ -353,7 +353,7 @@ QList<IView *> BlockView::LayoutChildren(
             delete current;
     });
 
-    const QList<INode *> *nodes = GetContentNodes();
+    const NodeList *nodes = GetContentNodes();
     const CssBreak lineBreakInside(ComputedAttribute(CssAttrLineBreakInside));
     const CssAlign blockAlign(ComputedAttribute(CssAttrTextAlign));
     const CssLength indent(ComputedAttribute(CssAttrTextIndent));

@@ -2,6 +2,7 @@
 
 #include "base/reportstyle/cssbreak.h"
 #include "base/reportstyle/icssnode.h"
+#include "base/reportstyle/nodelist.h"
 
 #include <QList>
 #include <QPointF>
@@ -42,10 +43,10 @@ public:
     // "{name}" when no view up to the root has the name.
     virtual QString GetVariable(const QString &name) const = 0;
     virtual void RemoveNamedContent(const QString &name) = 0;
-    virtual void SetNamedContent(const QString &name, const QList<INode *> *nodes) = 0;
+    virtual void SetNamedContent(const QString &name, const NodeList *nodes) = 0;
     // Null when the content went elsewhere ("move-to").
-    virtual const QList<INode *> *GetContentNodes() = 0;
-    virtual const QList<INode *> *GetNamedContent(const QString &name) const = 0;
+    virtual const NodeList *GetContentNodes() = 0;
+    virtual const NodeList *GetNamedContent(const QString &name) const = 0;
     virtual void Invalidate() = 0;
     virtual void ApplyContentRules(bool recurse) = 0;
     virtual INode *GetNode() const = 0;

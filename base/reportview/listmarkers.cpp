@@ -16,7 +16,7 @@ namespace {
 
 bool HoldsListItem(IView *child)
 {
-    const QList<INode *> *nodes = child->GetContentNodes();
+    const NodeList *nodes = child->GetContentNodes();
     if (!nodes)
         return false;
     for (const INode *node : *nodes) {

@@ -53,7 +53,7 @@ bool PlainCellKey(IView *cell, double width, int flags, MeasuredCellKey *key)
     const CssStyle *style = cell->GetComputedStyle();
     if (!style || MovesContent(style))
         return false;
-    const QList<INode *> &children = cell->GetNode()->GetChildren();
+    const NodeList &children = cell->GetNode()->GetChildren();
     if (children.size() > 1)
         return false;
     key->style = style;
@@ -208,7 +208,7 @@ int TableView::RemainingRowCount() const
 IView *TableView::PendingRow(int i, IBaseDevice *device, LayoutContext *context)
 {
     QList<IView *> &pending = m_shared->pendingRows->ChildViews();
-    const QList<INode *> *nodes = m_shared->nodes;
+    const NodeList *nodes = m_shared->nodes;
     while (i >= pending.size() && nodes && m_shared->nextRow < nodes->size()) {
         const int index = m_shared->nextRow++;
         IView *row = MakeRowView(nodes->at(index), m_shared->pendingRows.get());
@@ -400,7 +400,7 @@ IView *TableView::MakeRowView(INode *node, IView *parent)
     IView *row = CreateView(node, parent);
     if (!row)
         return nullptr;
-    if (const QList<INode *> *cells = row->GetContentNodes()) {
+    if (const NodeList *cells = row->GetContentNodes()) {
         for (INode *cell : *cells) {
             if (IView *view = CreateView(cell, row))
                 row->AddChildView(view);
@@ -411,7 +411,7 @@ IView *TableView::MakeRowView(INode *node, IView *parent)
 
 void TableView::BuildSectionRows(BlockView *section)
 {
-    const QList<INode *> *rows = section->GetContentNodes();
+    const NodeList *rows = section->GetContentNodes();
     if (!rows)
         return;
     for (INode *node : *rows) {
@@ -696,7 +696,7 @@ void TableView::MeasureRowCells(IBaseDevice *device,
 
 bool TableView::MeasureBodyRows(IBaseDevice *device, LayoutContext *context)
 {
-    const QList<INode *> *nodes = m_shared->nodes;
+    const NodeList *nodes = m_shared->nodes;
     if (!nodes)
         return true;
     QList<IView *> &pending = m_shared->pendingRows->ChildViews();

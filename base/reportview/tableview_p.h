@@ -59,7 +59,7 @@ struct TableView::Shared
     // The body rows not placed yet: those with a view, then those from nodes.at(nextRow) on,
     // whose views are made when a piece reaches them.
     std::unique_ptr<BlockView> pendingRows;
-    const QList<INode *> *nodes = nullptr;
+    const NodeList *nodes = nullptr;
     int nextRow = 0;
     // The widths the column measuring gave the cells of each body row, so a row whose view
     // is made later lays its cells out exactly as then: row i's are from rowWidths[i].

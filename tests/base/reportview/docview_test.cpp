@@ -71,7 +71,7 @@ public:
             RemoveChildView(old);
             delete old;
         }
-        const QList<INode *> *nodes = GetContentNodes();
+        const NodeList *nodes = GetContentNodes();
         double y = 0.0;
         for (int i = m_start; nodes && i < nodes->size(); ++i) {
             if (context && context->IsCancelled())

@@ -25,14 +25,9 @@ public:
     ~NodeList();
 
     int size() const { return IsBlock() ? GetBlock()->size : (m_item ? 1 : 0); }
-    int count() const { return size(); }
     bool isEmpty() const { return size() == 0; }
     const_iterator begin() const { return IsBlock() ? Items(GetBlock()) : &m_item; }
     const_iterator end() const { return begin() + size(); }
-    const_iterator cbegin() const { return begin(); }
-    const_iterator cend() const { return end(); }
-    const_iterator constBegin() const { return begin(); }
-    const_iterator constEnd() const { return end(); }
 
     // As QList's: the index must be valid, the list not empty.
     INode *at(int i) const;
@@ -40,11 +35,9 @@ public:
     INode *first() const { return at(0); }
     INode *constFirst() const { return at(0); }
     INode *last() const { return at(size() - 1); }
-    INode *constLast() const { return last(); }
     // Null outside the list.
     INode *value(int i) const { return i >= 0 && i < size() ? begin()[i] : nullptr; }
     int indexOf(const INode *node) const;
-    bool contains(const INode *node) const { return indexOf(node) >= 0; }
 
     // Null is never a child: it is not added.
     void append(INode *node);

@@ -4,7 +4,8 @@
 // The journal size is the argument (transactions; about 2.5 posting rows
 // each). Counters: journal rows, seconds of the build and of the table, the
 // memory above the open document, and the accounts whose journal sums differ
-// from their Balance or BalanceCurrency (0 expected).
+// from their Balance or BalanceCurrency (0 expected). BM_JournalUnThread
+// builds the same journal in the calling thread alone.
 #include "base/document/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
@@ -15,6 +16,7 @@
 #include "base/table/tiporiga.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
+#include "korapp/doppiaba/journal/journalcalc.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/cdecimal.h"
@@ -124,6 +126,15 @@ BENCHMARK(BM_JournalCompleto)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+void BM_JournalUnThread(benchmark::State &state)
+{
+    JournalCalc::threadMassimi = 1;
+    BM_JournalCompleto(state);
+    JournalCalc::threadMassimi = 0;
+}
+
+BENCHMARK(BM_JournalUnThread)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

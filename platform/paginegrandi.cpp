@@ -5,6 +5,8 @@
 #include <cstring>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace korvel {
 
 namespace {
@@ -68,6 +70,24 @@ bool RiavviaConPagineGrandi(char **argv)
         return false;
     execv("/proc/self/exe", argv);
     return false;
+}
+
+void PreparaHeapThread(size_t byte)
+{
+#if defined(__GLIBC__)
+    // One block of that size from the heap makes it grow in one step. A block
+    // above the allocator's threshold gets a mapping of its own instead, but
+    // returning it raises the threshold to its size (up to 32 MiB): the second
+    // one then comes from the heap.
+    constexpr size_t kMassimo = 30u << 20;
+    const size_t dimensione = std::min(byte, kMassimo);
+    for (int volta = 0; volta < 2; ++volta) {
+        void *volatile blocco = std::malloc(dimensione);
+        std::free(blocco);
+    }
+#else
+    (void)byte;
+#endif
 }
 
 } // namespace korvel

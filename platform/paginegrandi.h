@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // The allocator's transparent huge pages. Large documents touch hundreds of
@@ -18,5 +19,13 @@ std::string TunablesConPagineGrandi(const char *attuale);
 // offered by the system, the program runs under valgrind, or the new start
 // fails: then it returns false and the program goes on as it is.
 bool RiavviaConPagineGrandi(char **argv);
+
+// Makes the calling thread's heap grow at once by about that many bytes,
+// for a thread about to allocate them. The C library's heap of a thread other
+// than the first grows a page at a time, each growth a call that stops every
+// thread of the process at its next page fault: threads filling large
+// structures side by side then mostly wait for each other. Grown once, the
+// heap keeps its size open for later allocations even after it is returned.
+void PreparaHeapThread(size_t byte);
 
 } // namespace korvel

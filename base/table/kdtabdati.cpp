@@ -599,13 +599,18 @@ void KDTabDati::SetNcdChiave2(int ncd)
 
 bool KDTabDati::AggiornaIndiciChiave(bool forza)
 {
+    // An index already up to date is only read: threads may look up at once.
     bool ok = true;
-    if (m_ncdChiave1 != 0 && (m_chiave1DaAggiornare || forza))
-        ok = m_righe.IndicizzaCampoValori(m_indiceChiave1, m_ncdChiave1) && ok;
-    m_chiave1DaAggiornare = false;
-    if (m_ncdChiave2 != 0 && (m_chiave2DaAggiornare || forza))
-        ok = m_righe.IndicizzaCampoValori(m_indiceChiave2, m_ncdChiave2) && ok;
-    m_chiave2DaAggiornare = false;
+    if (m_chiave1DaAggiornare || forza) {
+        if (m_ncdChiave1 != 0)
+            ok = m_righe.IndicizzaCampoValori(m_indiceChiave1, m_ncdChiave1) && ok;
+        m_chiave1DaAggiornare = false;
+    }
+    if (m_chiave2DaAggiornare || forza) {
+        if (m_ncdChiave2 != 0)
+            ok = m_righe.IndicizzaCampoValori(m_indiceChiave2, m_ncdChiave2) && ok;
+        m_chiave2DaAggiornare = false;
+    }
     return ok;
 }
 

@@ -180,7 +180,11 @@ LetturaConto LeggiTestoConto(ContBase &app, const KDTabDati *conti, const QStrin
     letto.classe = CStringNumero::ConvToi(classe);
     letto.senzaTipo = classe.isEmpty();
     letto.disabilitato = conto.CampoDatiGetRef(CampiConti::Disable) == QLatin1String("2");
-    letto.divisa = conto.CampoDatiGetString(CampiConti::Currency);
+    // A text of its own: the readings of threads checking side by side share
+    // no text, whose count every copy changes.
+    const QString &divisa = conto.CampoDatiGetRef(CampiConti::Currency);
+    if (!divisa.isEmpty())
+        letto.divisa = QString(divisa.constData(), divisa.size());
     return letto;
 }
 

@@ -10,7 +10,10 @@
 #include "system/cdate.h"
 #include "system/contcampo.h"
 #include "system/cperiod.h"
+#include "system/lavoroparallelo.h"
 #include "system/xmlserialiser.h"
+
+#include <vector>
 
 namespace {
 
@@ -411,24 +414,48 @@ void DatiSelezionaPeriodo::ScriviInCampi(KorDataUnit *dataUnit) const
 
 namespace {
 
-// MinTestoCampo (with empty texts) and MaxTestoCampo of a column in one pass.
+// MinTestoCampo (with empty texts) and MaxTestoCampo of a column in one pass,
+// in ranges of rows side by side.
 void DateEstreme(const KDTabDati *tabella, int ncd, QString &minimo, QString &massimo)
 {
     if (tabella == nullptr)
         return;
     static const QString nessuno = QStringLiteral("999999999");
+    const RigaList &righe = tabella->GetRighe();
+    struct Estremi
+    {
+        const QString *piccolo = &nessuno;
+        const QString *grande = nullptr;
+    };
+    std::vector<Estremi> parti(size_t(LavoroParallelo::ThreadMassimi()));
+    const int numero = LavoroParallelo::PerIntervalli(
+        righe.Count(), 32768, [&](int parte, int inizio, int fine) {
+            Estremi &estremi = parti[size_t(parte)];
+            const QString *piccolo = &nessuno;
+            const QString *grande = &massimo;
+            for (int i = inizio; i < fine; ++i) {
+                const TipoRiga &riga = righe.At(i);
+                const QString &valore = riga.CampoDatiGetRef(ncd);
+                // Rows read from a file share the text of a repeated date:
+                // the same text needs no comparison.
+                if (valore.constData() != grande->constData() && valore > *grande)
+                    grande = &valore;
+                if (valore.isEmpty() && IsRigaSenzaDati(riga))
+                    continue;
+                if (valore.constData() != piccolo->constData() && valore < *piccolo)
+                    piccolo = &valore;
+            }
+            estremi.piccolo = piccolo;
+            estremi.grande = grande;
+        });
     const QString *piccolo = &nessuno;
     const QString *grande = &massimo;
-    const RigaList &righe = tabella->GetRighe();
-    for (int i = 0; i < righe.Count(); ++i) {
-        const TipoRiga &riga = righe.At(i);
-        const QString &valore = riga.CampoDatiGetRef(ncd);
-        if (valore > *grande)
-            grande = &valore;
-        if (valore.isEmpty() && IsRigaSenzaDati(riga))
-            continue;
-        if (valore < *piccolo)
-            piccolo = &valore;
+    for (int parte = 0; parte < numero; ++parte) {
+        const Estremi &estremi = parti[size_t(parte)];
+        if (*estremi.grande > *grande)
+            grande = estremi.grande;
+        if (*estremi.piccolo < *piccolo)
+            piccolo = estremi.piccolo;
     }
     minimo = *piccolo == nessuno ? QString() : *piccolo;
     massimo = *grande;

@@ -76,11 +76,20 @@ JournalCalc::JournalCalc(ContBase *app,
     , applicazione(app)
     , etichetta(label)
     , parti(app ? app->GetTipoCampoConParti() : TipoCampoConParti())
-{}
+    , livelloSegmento(journalDaCalcolare ? &journalDaCalcolare->maxLivelloSegmento : &livelloProprio)
+{
+    // The rows' copy of the base currency, made here: calculators building
+    // side by side share no text, whose count every copy changes.
+    if (app && !app->datiBaseConta.divisaBase.isEmpty())
+        divisaBase = QString(app->datiBaseConta.divisaBase.constData(),
+                             app->datiBaseConta.divisaBase.size());
+}
 
 const QString &JournalCalc::Codice(int valore)
 {
-    static const QVector<QString> testi = [] {
+    // One table per thread: the rows built side by side share no text, whose
+    // count every copy changes.
+    thread_local const QVector<QString> testi = [] {
         QVector<QString> t(512);
         for (int i = 1; i < t.size(); ++i)
             t[i] = QString::number(i);
@@ -181,7 +190,7 @@ void JournalCalc::AggiungiRigaConto(TipoRiga &riga,
                 if (parte.isEmpty())
                     continue;
                 linea.ImpostaProprio(J::J_SEGMENT1 - 1 + i, std::move(parte));
-                journal->maxLivelloSegmento = std::max(journal->maxLivelloSegmento, i);
+                *livelloSegmento = std::max(*livelloSegmento, i);
             }
         }
         AggiungiLinea(riga);
@@ -216,7 +225,7 @@ void JournalCalc::AggiungiRigaConto(TipoRiga &riga,
         if (parte.isEmpty())
             continue;
         riga.CampoDatiSetString(J::J_SEGMENT1 - 1 + i, parte);
-        journal->maxLivelloSegmento = std::max(journal->maxLivelloSegmento, i);
+        *livelloSegmento = std::max(*livelloSegmento, i);
     }
     AggiungiRiga(riga);
     for (int i = 1; i <= ultimo; ++i)
@@ -501,7 +510,7 @@ void JournalCalc::CalcolaDatiDivisa(const Leggi &valore,
 {
     const DatiBaseConta &d = applicazione->datiBaseConta;
     importo = valore(J::J_AMOUNT);
-    divisa = d.divisaBase;
+    divisa = divisaBase;
     testoCambioRiga.clear();
     if (!d.conMultiDivisa)
         return;

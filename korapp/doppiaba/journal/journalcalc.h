@@ -115,6 +115,10 @@ public:
     // For every journal: the account texts are written into the rows after
     // the build, as before, instead of into each row as it is appended.
     static inline bool infoDopo = false;
+    // For every journal: at most that many threads build the lines of the
+    // transactions, in runs of whole dates; 0 lets the machine decide, 1
+    // builds them all in the calling thread. The rows are the same either way.
+    static inline int threadMassimi = 0;
 
     // How long one budget script may run before it is interrupted.
     static int GetTempoMassimoScriptMs();
@@ -139,6 +143,20 @@ private:
         QString prefissoIva;
     };
     OrigineMovimenti GetOrigineMovimenti(int tipoOrigine) const;
+    // The lines of the transactions inizio..fine-1 (AggiungiMovimentiDoppia);
+    // inizio starts a group. conPassi: one step of the wait tool per row.
+    void AggiungiMovimentiDoppiaTratto(int tipoOrigine,
+                                       const OrigineMovimenti &origine,
+                                       const RigaList &righeMovimenti,
+                                       int inizio,
+                                       int fine,
+                                       bool conPassi);
+    // AggiungiMovimentiDoppia in runs of transactions built side by side,
+    // then appended in their order; false, with nothing built, when the rows
+    // are too few or all on one date.
+    bool AggiungiMovimentiDoppiaInParallelo(int tipoOrigine,
+                                            const OrigineMovimenti &origine,
+                                            const RigaList &righeMovimenti);
     // The working row of a transaction: its fields, the origin and operation
     // types, the origin table when the row names none, and the description;
     // room for campiRiservati more fields when it is positive.
@@ -224,6 +242,10 @@ private:
     QString etichetta;
     TipoCampoConParti parti; // the file's segment separator
     bool movimentiSenzaData = false;
+    // Where the deepest segment level written goes: the journal's, or, for a
+    // run built in another thread, livelloProprio.
+    int *livelloSegmento;
+    int livelloProprio = 0;
     // Set by Calcola: the currency columns are written as each row is
     // appended, and the appended rows are made tight unless the journal
     // adds the account information to them later.
@@ -231,6 +253,7 @@ private:
     bool compattaRighe = false;
     // Set by Calcola: each appended row gets the journal's account texts.
     bool infoInAggiunta = false;
+    QString divisaBase; // the file's base currency
     QString cambioImportoBase;
     QString cambioImportoDivisa;
     CDecimal cambio;

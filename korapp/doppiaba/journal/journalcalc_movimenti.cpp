@@ -15,6 +15,13 @@
 #include "korapp/doppiaba/tipomovdoppia.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
+#include "system/lavoroparallelo.h"
+
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -36,6 +43,35 @@ constexpr int kImportoAvereRegistratoDivisa = 1403;
 constexpr int kCampiJournalRiga = 32;
 
 const QString kTipoDocApertura = QStringLiteral("01");
+
+// Transactions per run of the parallel build, before it is stretched to the
+// end of its date.
+constexpr int kRigheTratto = 1024;
+// About what the journal lines of one transaction take.
+constexpr size_t kByteRigheMovimento = 2048;
+
+// A copy of the text with its own data: the rows of a run built in another
+// thread share it instead of the caller's, whose count every copy changes.
+QString TestoProprio(const QString &testo)
+{
+    return testo.isEmpty() ? testo : QString(testo.constData(), testo.size());
+}
+
+// The first row of each run: about lunghezza rows, the next run starting
+// where the date changes. A group of transactions never spans two dates, so
+// each run starts a group as the first row does.
+std::vector<int> InizioTratti(const RigaList &righe, int lunghezza)
+{
+    std::vector<int> inizi{0};
+    const int numero = righe.Count();
+    for (int i = lunghezza; i < numero; ++i) {
+        if (righe.At(i).CampoDatiGetRef(kData) == righe.At(i - 1).CampoDatiGetRef(kData))
+            continue;
+        inizi.push_back(i);
+        i += lunghezza - 1;
+    }
+    return inizi;
+}
 
 // The complete code of a side: the one the check gives, else the cell text
 // without brackets and sign.
@@ -243,10 +279,96 @@ void JournalCalc::AggiungiRigaSenzaRegistrazione(TipoRiga &riga)
 
 void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righeMovimenti)
 {
-    auto *doppia = applicazione->GetContDoppia();
-    if (!doppia)
+    if (!applicazione->GetContDoppia())
         return;
     const OrigineMovimenti origine = GetOrigineMovimenti(tipoOrigine);
+    WaitToolGuard attesa(righeMovimenti.Count());
+    if (!AggiungiMovimentiDoppiaInParallelo(tipoOrigine, origine, righeMovimenti))
+        AggiungiMovimentiDoppiaTratto(
+            tipoOrigine, origine, righeMovimenti, 0, righeMovimenti.Count(), true);
+}
+
+bool JournalCalc::AggiungiMovimentiDoppiaInParallelo(int tipoOrigine,
+                                                     const OrigineMovimenti &origine,
+                                                     const RigaList &righeMovimenti)
+{
+    // The quick road only: the slow ones stay as they were, to check it against.
+    if (righeInCopia || controlliCompleti)
+        return false;
+    const int numero = righeMovimenti.Count();
+    const int lunghezza = LavoroParallelo::Minimo(kRigheTratto);
+    if (threadMassimi == 1 || numero < 2 * lunghezza)
+        return false;
+    const std::vector<int> inizi = InizioTratti(righeMovimenti, lunghezza);
+    const int tratti = int(inizi.size());
+    const int quanti = LavoroParallelo::ThreadPer(tratti, threadMassimi);
+    if (quanti < 2)
+        return false;
+
+    // The lookups of the check only read the tables' key indices from now on.
+    if (const KorCartella *cartella = applicazione->GetCartella()) {
+        for (KDTabDati *tabella : cartella->GetListaDataUnit(false, false))
+            tabella->AggiornaIndiciChiave(false);
+    }
+
+    // Each thread takes the next run not taken; this one steps the wait tool
+    // for its own runs as it goes, then for the others'.
+    std::vector<std::unique_ptr<JournalCalc>> parziali(static_cast<size_t>(tratti));
+    std::atomic<int> prossimo{0};
+    int passati = 0;
+    LavoroParallelo::Esegui(quanti, [&](int indice) {
+        for (;;) {
+            const int k = prossimo.fetch_add(1, std::memory_order_relaxed);
+            if (k >= tratti)
+                return;
+            const int inizio = inizi[size_t(k)];
+            const int fine = k + 1 < tratti ? inizi[size_t(k) + 1] : numero;
+            auto calc = std::make_unique<JournalCalc>(applicazione, journal, TestoProprio(etichetta));
+            calc->divisaInAggiunta = divisaInAggiunta;
+            calc->compattaRighe = compattaRighe;
+            calc->infoInAggiunta = infoInAggiunta;
+            calc->livelloSegmento = &calc->livelloProprio;
+            const OrigineMovimenti propria{origine.idTabella,
+                                           TestoProprio(origine.nomeTabella),
+                                           TestoProprio(origine.prefissoIva)};
+            calc->AggiungiMovimentiDoppiaTratto(
+                tipoOrigine, propria, righeMovimenti, inizio, fine, false);
+            parziali[size_t(k)] = std::move(calc);
+            if (indice == 0) {
+                passati += fine - inizio;
+                if (WaitTool *tool = WaitTool::Instance())
+                    tool->Step(fine - inizio);
+            }
+        }
+    }, size_t(numero / quanti + 1) * kByteRigheMovimento);
+    if (WaitTool *tool = WaitTool::Instance())
+        tool->Step(numero - passati);
+
+    // The runs' rows in their order, numbered as if built here.
+    size_t righeNuove = 0;
+    for (const auto &calc : parziali)
+        righeNuove += calc->righe.righe.size();
+    righe.righe.reserve(righe.righe.size() + righeNuove);
+    for (const auto &calc : parziali) {
+        for (auto &riga : calc->righe.righe) {
+            riga->id = righe.NuovoId();
+            righe.righe.push_back(std::move(riga));
+        }
+        calc->righe.righe.clear();
+        movimentiSenzaData |= calc->movimentiSenzaData;
+        *livelloSegmento = std::max(*livelloSegmento, calc->livelloProprio);
+    }
+    return true;
+}
+
+void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
+                                                const OrigineMovimenti &origine,
+                                                const RigaList &righeMovimenti,
+                                                int inizio,
+                                                int fine,
+                                                bool conPassi)
+{
+    auto *doppia = applicazione->GetContDoppia();
     const bool tabellaMovimenti = origine.idTabella == ContBase::ID_TAB_MOVIMENTI;
 
     // Group state: rows on one date whose one-sided amounts add up form a group.
@@ -258,15 +380,16 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
     QString contoGruppo;
     int tipoContropartita = 0;
 
-    WaitToolGuard attesa(righeMovimenti.Count());
     // The accounts do not change while the journal is built.
     const ContDoppia::LettureContiPerPassata letture(*doppia);
     TipoMovDoppia mov;
     // One working row for all: assigning a row keeps its object.
     TipoRiga riga;
-    for (int i = 0; i < righeMovimenti.Count(); ++i) {
-        if (WaitTool *tool = WaitTool::Instance())
-            tool->Step();
+    for (int i = inizio; i < fine; ++i) {
+        if (conPassi) {
+            if (WaitTool *tool = WaitTool::Instance())
+                tool->Step();
+        }
         const TipoRiga &sorgente = righeMovimenti.At(i);
         const PosizioneCella posizione(origine.idTabella, RigaList::IdListaBase, i, 0, 0);
         IniziaRigaMovimento(riga, sorgente, tipoOrigine, origine, posizione, kCampiJournalRiga);
@@ -289,7 +412,7 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
             (conDare && conAvere)
             || (!conDare && !conAvere && conIva && CStringNumero::ImportoGetSign(mov.importo) == 0);
         const QString &data = sorgente.CampoDatiGetRef(kData);
-        if (i == 0 || data != dataPrecedente || somma.IsZero() || completa) {
+        if (i == inizio || data != dataPrecedente || somma.IsZero() || completa) {
             primaRigaGruppo = i;
             dataPrecedente = data;
             somma.Azzera();

@@ -16,6 +16,7 @@
 #include "system/apptext.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
+#include "system/lavoroparallelo.h"
 #include "system/tipocampoconparti.h"
 
 #include <QDate>
@@ -25,9 +26,13 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 
 namespace {
+
+// Rows per thread at least, where the journal's rows are gone through side by side.
+constexpr int kRigheParte = 16384;
 
 using J = JournalTransactions;
 
@@ -150,39 +155,73 @@ int JournalTransactions::InternaTesto(const QString &testo)
 
 void JournalTransactions::CostruisciDatiRighe()
 {
-    datiRighe.clear();
-    datiRighe.reserve(size_t(righe.Count()));
-    // Consecutive rows mostly share these texts.
-    const QString *ultimi[3] = {nullptr, nullptr, nullptr};
-    int indici[3] = {0, 0, 0};
-    const auto interna = [this, &ultimi, &indici](int k, const QString &testo) {
-        if (!ultimi[k] || *ultimi[k] != testo) {
-            indici[k] = InternaTesto(testo);
-            ultimi[k] = &testo;
-        }
-        return indici[k];
+    const int numero = righe.Count();
+    datiRighe.assign(size_t(numero), DatiRiga());
+    // The texts of each range get numbers of their own in the order they
+    // first appear there; taken over range by range, in that order, they get
+    // the journal's numbers in the order of the rows.
+    struct Testi
+    {
+        QVector<QString> testi;
+        QHash<QString, int> indice;
     };
+    std::vector<Testi> locali(size_t(LavoroParallelo::ThreadMassimi()));
+    std::vector<std::pair<int, int>> intervalli(locali.size());
     const QString vuoto;
-    for (int i = 0; i < righe.Count(); ++i) {
-        // The fields in ascending order, each sought after the one before.
-        const VociCampo &voci = righe.At(i).campiDati.Voci();
-        auto it = voci.cbegin();
-        const auto fine = voci.cend();
-        const auto campo = [&it, fine, &vuoto](int ncd) -> const QString & {
-            it = std::lower_bound(
-                it, fine, ncd, [](const ContCampo::Voce &voce, int n) { return voce.colonna < n; });
-            return it != fine && it->colonna == ncd ? it->testo : vuoto;
-        };
-        DatiRiga dati;
-        dati.data = DataNumero(campo(J_DATE));
-        dati.tipoConto = interna(0, campo(J_ACCOUNT_TYPE));
-        dati.origine = CStringNumero::ConvToi(campo(J_ORIGIN_TYPE));
-        dati.operazione = CStringNumero::ConvToi(campo(J_OPERATION_TYPE));
-        dati.file = interna(1, campo(J_ORIGIN_FILE));
-        dati.divisa = interna(2, campo(J_ACCOUNT_CURRENCY));
-        dati.importo = ImportoFisso::Leggi(campo(J_AMOUNT));
-        dati.importoDivisa = ImportoFisso::Leggi(campo(J_AMOUNT_ACCOUNT_CURRENCY));
-        datiRighe.push_back(dati);
+    const int parti = LavoroParallelo::PerIntervalli(
+        numero, kRigheParte, [&](int parte, int inizio, int fine) {
+            Testi &locale = locali[size_t(parte)];
+            intervalli[size_t(parte)] = {inizio, fine};
+            // Consecutive rows mostly share these texts.
+            const QString *ultimi[3] = {nullptr, nullptr, nullptr};
+            int indici[3] = {0, 0, 0};
+            const auto interna = [&locale, &ultimi, &indici](int k, const QString &testo) {
+                if (!ultimi[k] || *ultimi[k] != testo) {
+                    auto it = locale.indice.constFind(testo);
+                    if (it == locale.indice.cend()) {
+                        locale.testi.append(testo);
+                        it = locale.indice.insert(testo, locale.testi.size() - 1);
+                    }
+                    indici[k] = it.value();
+                    ultimi[k] = &testo;
+                }
+                return indici[k];
+            };
+            for (int i = inizio; i < fine; ++i) {
+                // The fields in ascending order, each sought after the one before.
+                const VociCampo &voci = righe.At(i).campiDati.Voci();
+                auto it = voci.cbegin();
+                const auto termine = voci.cend();
+                const auto campo = [&it, termine, &vuoto](int ncd) -> const QString & {
+                    it = std::lower_bound(it, termine, ncd, [](const ContCampo::Voce &voce, int n) {
+                        return voce.colonna < n;
+                    });
+                    return it != termine && it->colonna == ncd ? it->testo : vuoto;
+                };
+                DatiRiga &dati = datiRighe[size_t(i)];
+                dati.data = DataNumero(campo(J_DATE));
+                dati.tipoConto = interna(0, campo(J_ACCOUNT_TYPE));
+                dati.origine = CStringNumero::ConvToi(campo(J_ORIGIN_TYPE));
+                dati.operazione = CStringNumero::ConvToi(campo(J_OPERATION_TYPE));
+                dati.file = interna(1, campo(J_ORIGIN_FILE));
+                dati.divisa = interna(2, campo(J_ACCOUNT_CURRENCY));
+                dati.importo = ImportoFisso::Leggi(campo(J_AMOUNT));
+                dati.importoDivisa = ImportoFisso::Leggi(campo(J_AMOUNT_ACCOUNT_CURRENCY));
+            }
+        });
+    std::vector<int> numeri;
+    for (int parte = 0; parte < parti; ++parte) {
+        const Testi &locale = locali[size_t(parte)];
+        numeri.resize(size_t(locale.testi.size()));
+        for (int k = 0; k < locale.testi.size(); ++k)
+            numeri[size_t(k)] = InternaTesto(locale.testi.at(k));
+        const auto [inizio, fine] = intervalli[size_t(parte)];
+        for (int i = inizio; i < fine; ++i) {
+            DatiRiga &dati = datiRighe[size_t(i)];
+            dati.tipoConto = numeri[size_t(dati.tipoConto)];
+            dati.file = numeri[size_t(dati.file)];
+            dati.divisa = numeri[size_t(dati.divisa)];
+        }
     }
 }
 
@@ -215,25 +254,51 @@ void JournalTransactions::CalcolaRighe()
 
 void JournalTransactions::AccodaRighe(RigaList &righeFile)
 {
+    const int primo = righe.Count();
+    const int numero = righeFile.Count();
     righe.righe.reserve(righe.righe.size() + righeFile.righe.size());
-    // Each account's text is put in upper case once; the entries of
-    // posizioniConto keep their place while others are added.
-    QHash<QString, QVector<int> *> perTesto;
-    for (auto &riga : righeFile.righe) {
-        riga->id = righe.NuovoId();
-        const QString &conto = riga->CampoDatiGetRef(J_ACCOUNT);
-        QVector<int> *posizioni = nullptr;
-        if (JournalCalc::righeInCopia) {
-            posizioni = &posizioniConto[conto.toUpper()];
-        } else {
-            QVector<int> *&trovate = perTesto[conto];
-            if (!trovate)
-                trovate = &posizioniConto[conto.toUpper()];
-            posizioni = trovate;
+    if (JournalCalc::righeInCopia) {
+        for (auto &riga : righeFile.righe) {
+            riga->id = righe.NuovoId();
+            posizioniConto[riga->CampoDatiGetRef(J_ACCOUNT).toUpper()].append(righe.Count());
+            righe.righe.push_back(std::move(riga));
         }
-        posizioni->append(righe.Count());
-        righe.righe.push_back(std::move(riga));
+        righeFile.righe.clear();
+        return;
     }
+    // The rows' new ids and each range's positions by account, side by side;
+    // each account's text is put in upper case once per range. The ranges'
+    // positions then join the index in the order of the ranges, so that each
+    // account's positions ascend.
+    using Posizioni = QHash<QString, QVector<int>>;
+    std::vector<Posizioni> perRange(size_t(LavoroParallelo::ThreadMassimi()));
+    const int idBase = righe.ultimoId;
+    const int parti = LavoroParallelo::PerIntervalli(
+        numero, kRigheParte, [&](int parte, int inizio, int fine) {
+            Posizioni &posizioni = perRange[size_t(parte)];
+            QHash<QString, QVector<int> *> perTesto;
+            for (int i = inizio; i < fine; ++i) {
+                TipoRiga &riga = *righeFile.righe[size_t(i)];
+                riga.id = idBase + i + 1;
+                const QString &conto = riga.CampoDatiGetRef(J_ACCOUNT);
+                QVector<int> *&trovate = perTesto[conto];
+                if (!trovate)
+                    trovate = &posizioni[conto.toUpper()];
+                trovate->append(primo + i);
+            }
+        });
+    righe.ultimoId = idBase + numero;
+    for (int parte = 0; parte < parti; ++parte) {
+        const Posizioni &posizioni = perRange[size_t(parte)];
+        for (auto it = posizioni.cbegin(); it != posizioni.cend(); ++it) {
+            QVector<int> &tutte = posizioniConto[it.key()];
+            if (tutte.isEmpty())
+                tutte = it.value();
+            else
+                tutte += it.value();
+        }
+    }
+    std::move(righeFile.righe.begin(), righeFile.righe.end(), std::back_inserter(righe.righe));
     righeFile.righe.clear();
 }
 

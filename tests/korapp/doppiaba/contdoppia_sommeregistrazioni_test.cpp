@@ -26,6 +26,7 @@
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/contcampo.h"
+#include "system/lavoroparallelo.h"
 #include "system/stradeprecedenti.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
@@ -804,6 +805,32 @@ std::vector<CasoCambi> DocumentiControlli()
 
 INSTANTIATE_TEST_SUITE_P(Documenti,
                          JournalControlliRegistrazioni,
+                         ::testing::ValuesIn(DocumentiControlli()),
+                         korvel::NomiCasi(&CasoCambi::nome));
+
+class JournalInParallelo : public ::testing::TestWithParam<CasoCambi>
+{};
+
+// Journal lines built in runs of dates side by side, and the journal's rows
+// gone through in ranges side by side (each date a run, every range a few
+// rows, four threads whatever the machine), against everything done in one
+// thread.
+TEST_P(JournalInParallelo, lines_built_side_by_side_give_the_figures_of_one_thread)
+{
+    const auto ripristina = qScopeGuard([] {
+        JournalCalc::threadMassimi = 0;
+        LavoroParallelo::threadDiProva = 0;
+        LavoroParallelo::minimoDiProva = 0;
+    });
+    ConfrontaStrade(GetParam(), [](bool unThread) {
+        JournalCalc::threadMassimi = unThread ? 1 : 0;
+        LavoroParallelo::threadDiProva = unThread ? 1 : 4;
+        LavoroParallelo::minimoDiProva = unThread ? 0 : 1;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Documenti,
+                         JournalInParallelo,
                          ::testing::ValuesIn(DocumentiControlli()),
                          korvel::NomiCasi(&CasoCambi::nome));
 

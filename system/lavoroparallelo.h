@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+// Work split over the processors the process may use.
+class LavoroParallelo
+{
+public:
+    // The processors this process may run on (its CPU affinity, which a
+    // taskset or a container narrows), at least 1.
+    static int ProcessoriDisponibili();
+
+    // The most threads a split uses: the processors available, or the
+    // threads the tests ask for.
+    static int ThreadMassimi();
+
+    // The threads a split of that many parts gets: at most ThreadMassimi(),
+    // the parts, and massimi when it is positive.
+    static int ThreadPer(int parti, int massimi = 0);
+
+    // Runs lavoro(0) .. lavoro(quanti - 1) side by side, lavoro(0) in the
+    // calling thread, and returns when every one has ended. An exception of
+    // any of them is thrown again here once all have ended. memoriaPerThread:
+    // about the bytes each will allocate, for which the other threads' heaps
+    // are made ready first.
+    static void
+    Esegui(int quanti, const std::function<void(int)> &lavoro, size_t memoriaPerThread = 0);
+
+    // Splits [0, numero) into at most ThreadPer(numero / minimo, massimi)
+    // ranges of nearly equal size, at least minimo each, and runs
+    // lavoro(parte, inizio, fine) for each one side by side. Returns the
+    // number of ranges (0 for nothing to do).
+    static int PerIntervalli(int numero,
+                             int minimo,
+                             const std::function<void(int parte, int inizio, int fine)> &lavoro,
+                             int massimi = 0);
+
+    // The least items per part, where a caller asks for minimo; the tests
+    // make it small to split small inputs.
+    static int Minimo(int minimo) { return minimoDiProva > 0 ? minimoDiProva : minimo; }
+
+    // For the tests: when positive, the threads of every split whatever the
+    // processors, and the least items per part in place of every caller's.
+    static inline int threadDiProva = 0;
+    static inline int minimoDiProva = 0;
+};

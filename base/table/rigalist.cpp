@@ -10,6 +10,7 @@
 #include "system/cdecimal.h"
 #include "system/cstringtesto.h"
 #include "system/hashcalcola.h"
+#include "system/lavoroparallelo.h"
 #include "system/struccampichiavisort.h"
 
 #include <algorithm>
@@ -116,6 +117,16 @@ void RigaList::Clear()
 {
     ClearRighe();
     idLista = 0;
+}
+
+void RigaList::LiberaRighe()
+{
+    LavoroParallelo::PerIntervalli(
+        Count(), LavoroParallelo::Minimo(32768), [this](int, int inizio, int fine) {
+            for (int i = inizio; i < fine; ++i)
+                righe[size_t(i)].reset();
+        });
+    righe.clear();
 }
 
 void RigaList::ClearRighe()

@@ -55,6 +55,9 @@ public:
     bool RemoveAt(int indice);
     void Clear();
     void ClearRighe();
+    // Destroys the rows, in ranges side by side for a long list, and leaves
+    // the list without rows; the rest of the list stays as it is.
+    void LiberaRighe();
 
     bool CampoDatiGet(int indice, int ncd, QString &testo) const;
     int CampoDatiSet(int indice, int ncd, const QString &testo);

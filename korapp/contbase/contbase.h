@@ -712,6 +712,12 @@ public:
     ContCampo stileReport;
 
 protected:
+    // RicalcolaRigheTabelle's road for a whole table the application
+    // recalculates in one go (rows side by side): true when it did, with
+    // completo false after a cancel; false leaves the rows to the row by row
+    // road. Only while the postings are summed and written once.
+    virtual bool RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bool &completo);
+
     // Hands the table to the document and answers it.
     KDTabDati *AggiungiTabellaDocumento(std::unique_ptr<KDTabDati> tabella);
     // Kind flags from the file type (group and number) for a subclass of

@@ -305,6 +305,10 @@ public:
     // Dispatch by table id; never refuse a change. RicalcolaRiga runs the
     // row recalculation, ControllaModificaRiga the check before an edit.
     bool RicalcolaRiga(const PosizioneCella &posizione) override;
+    // For every document: at most that many threads check the Transactions
+    // rows of a full recalculation; 0 lets the machine decide, 1 keeps them in
+    // the calling thread. The document is the same either way.
+    static inline int threadRicalcoloMassimi = 0;
     bool ControllaModificaRiga(const PosizioneCella &posizione) override;
     // Completion flags of the account, currency and rate cells of the
     // transaction-like tables, then the base's.
@@ -466,6 +470,27 @@ private:
                                    const PosizioneCella &posizione,
                                    KDTabDati *tabella,
                                    bool budget);
+    // The two halves of RicalcolaMovimentoTabella. The first reads the row
+    // and the tables and changes nothing of the document: the row completed
+    // into nuova (true when it differs from the stored one) and checked into
+    // mov. The second gives the document what they found: the messages, the
+    // row, its marker and the postings.
+    bool PreparaMovimento(bool aggiungi,
+                          const PosizioneCella &posizione,
+                          const KDTabDati &tabella,
+                          bool budget,
+                          TipoRiga &nuova,
+                          TipoMovDoppia &mov);
+    void ApplicaMovimento(bool aggiungi,
+                          const PosizioneCella &posizione,
+                          KDTabDati &tabella,
+                          bool budget,
+                          TipoRiga &nuova,
+                          bool cambiato,
+                          const TipoMovDoppia &mov);
+    // The Transactions rows of a full recalculation: the first halves of a
+    // batch of rows side by side, then the second halves in the rows' order.
+    bool RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bool &completo) override;
     // F6 on an account column: swaps the accounts, the cell's text standing
     // for its own side.
     bool ScambiaConti(const PosizioneCella &posizione, const QString &testo);

@@ -1,6 +1,7 @@
 #include "base/document/korcartella.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/posizionecella.h"
 #include "base/table/tiporiga.h"
@@ -17,13 +18,16 @@
 #include "system/cstringnumero.h"
 #include "system/sommaimporti.h"
 #include "system/stradeprecedenti.h"
+#include "system/lavoroparallelo.h"
 #include "system/tipocampoconparti.h"
 
 #include <QHash>
 #include <QScopeGuard>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -39,6 +43,10 @@ constexpr int kItemQuantita = 1018;
 constexpr int kItemPrezzo = 1019;
 
 constexpr int kMsgErrore = 3;
+
+// Transactions per thread at least, where a full recalculation checks them
+// side by side.
+constexpr int kRigheBloccoRicalcolo = 512;
 constexpr int kMsgAvviso = 2;
 
 bool RigaIntera(int campo)
@@ -896,9 +904,6 @@ bool ContDoppia::RicalcolaMovimentoTabella(bool aggiungi,
 {
     if (tabella == nullptr || !tabella->GetRighe().IsIndiceValido(posizione.riga))
         return true;
-    RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
-    const int r = posizione.riga;
-    TipoRiga nuova = righe.At(r);
     // One record per thread, not made and destroyed for every row of a full
     // recalculation; ControllaMovimento initialises it. A call from within
     // (a view told of a change) takes its own.
@@ -915,10 +920,24 @@ bool ContDoppia::RicalcolaMovimentoTabella(bool aggiungi,
         if (comune)
             movInUso = false;
     });
+    TipoRiga nuova;
+    const bool cambiato = PreparaMovimento(aggiungi, posizione, *tabella, budget, nuova, mov);
+    ApplicaMovimento(aggiungi, posizione, *tabella, budget, nuova, cambiato, mov);
+    return true;
+}
 
+bool ContDoppia::PreparaMovimento(bool aggiungi,
+                                  const PosizioneCella &posizione,
+                                  const KDTabDati &tabella,
+                                  bool budget,
+                                  TipoRiga &nuova,
+                                  TipoMovDoppia &mov)
+{
+    const TipoRiga &salvata = tabella.GetRighe().At(posizione.riga);
+    nuova = salvata;
     // In a full recalculation each account text of the rows is read once.
     const LettureConti::Visita visita(
-        ricalcoloInCorso && !StradePrecedenti::attive, this, tabConti, r);
+        ricalcoloInCorso && !StradePrecedenti::attive, this, tabConti, posizione.riga);
 
     // Before an edit the stored row is only read: its postings leave as they came.
     bool cambiato = false;
@@ -928,10 +947,7 @@ bool ContDoppia::RicalcolaMovimentoTabella(bool aggiungi,
     if (aggiungi && !budget)
         cambiato |= RimuoviBloccoRiga(nuova);
     ControllaMovimento(posizione, nuova, mov);
-
-    bool statoCambiato = false;
     if (aggiungi) {
-        SegnalaMovimento(tabella, mov);
         cambiato |= ScriviImportiExtra(nuova, mov);
         cambiato |=
             AggiornaDescrizioneConto(mov.contoDare.riga, ID_TAB_CONTI, nuova, CampiMovDoppia::AccountDebitDes);
@@ -944,24 +960,39 @@ bool ContDoppia::RicalcolaMovimentoTabella(bool aggiungi,
         for (int i = 0; i < 3; ++i)
             cambiato |=
                 AggiornaDescrizioneConto(centri[i]->riga, ID_TAB_CONTI, nuova, CampiMov::CcDes[i]);
-        statoCambiato = tabella->GetMarcatoreRiga(r) != mov.stato;
     }
+    return cambiato && !(nuova.GetCampiDati() == salvata.GetCampiDati());
+}
 
-    if (cambiato && !(nuova.GetCampiDati() == righe.At(r).GetCampiDati())) {
-        righe.SetRiga(r, nuova);
-        tabella->SetModificato(true);
-        tabella->NotifyViewRowsDataChanged(r);
+void ContDoppia::ApplicaMovimento(bool aggiungi,
+                                  const PosizioneCella &posizione,
+                                  KDTabDati &tabella,
+                                  bool budget,
+                                  TipoRiga &nuova,
+                                  bool cambiato,
+                                  const TipoMovDoppia &mov)
+{
+    const int r = posizione.riga;
+    bool statoCambiato = false;
+    if (aggiungi) {
+        SegnalaMovimento(&tabella, mov);
+        statoCambiato = tabella.GetMarcatoreRiga(r) != mov.stato;
+    }
+    if (cambiato) {
+        tabella.GetRigaList(RigaList::IdListaBase).At(r) = std::move(nuova);
+        tabella.SetModificato(true);
+        tabella.NotifyViewRowsDataChanged(r);
     }
     if (statoCambiato)
-        tabella->SetMarcatoreRiga(r, mov.stato);
+        tabella.SetMarcatoreRiga(r, mov.stato);
 
     if (mov.escluso)
-        return true;
+        return;
     datiBaseConta.gruppiDaRicalcolare = true;
     // Budget amounts reach the accounts through the budget pass.
     if (budget) {
         datiBaseConta.budgetDaRicalcolare = true;
-        return true;
+        return;
     }
     if (datiBaseConta.conIva)
         RegistraContoIva(mov, aggiungi, REGISTRA_DARE_AVERE);
@@ -972,6 +1003,66 @@ bool ContDoppia::RicalcolaMovimentoTabella(bool aggiungi,
     RegistraCc2(mov, aggiungi, REGISTRA_DARE_AVERE);
     if (tabItems != nullptr)
         AggiornaQuantitaItem(mov, aggiungi);
+}
+
+bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bool &completo)
+{
+    completo = true;
+    if (tabella == nullptr || tabella != tabMovimenti || !ricalcoloInCorso
+        || StradePrecedenti::attive || threadRicalcoloMassimi == 1 || GetCartella() == nullptr)
+        return false;
+    const int numero = tabella->GetRighe().Count();
+    const int lunghezza = LavoroParallelo::Minimo(kRigheBloccoRicalcolo);
+    if (numero < 2 * lunghezza)
+        return false;
+    const int quanti = LavoroParallelo::ThreadPer(numero / lunghezza, threadRicalcoloMassimi);
+    if (quanti < 2)
+        return false;
+    // The lookups of the checks only read the tables' key indices from now on.
+    for (KDTabDati *altra : GetCartella()->GetListaDataUnit(false, false))
+        altra->AggiornaIndiciChiave(false);
+
+    struct Esito
+    {
+        TipoRiga nuova;
+        TipoMovDoppia mov;
+        bool cambiato = false;
+    };
+    // A batch of rows at a time: the records of a whole table would take
+    // too much memory.
+    const int lotto = quanti * lunghezza;
+    std::vector<Esito> esiti(static_cast<size_t>(std::min(lotto, numero)));
+    const int id = tabella->GetId();
+    const auto posizioneDi = [id](int riga) {
+        return PosizioneCella(id,
+                              PosizioneCella::LISTA_PRINCIPALE,
+                              riga,
+                              PosizioneCella::CAMPO_RIGA,
+                              OP_RICALCOLO_COMPLETO);
+    };
+    for (int inizio = 0; inizio < numero; inizio += lotto) {
+        const int fine = std::min(numero, inizio + lotto);
+        LavoroParallelo::PerIntervalli(
+            fine - inizio,
+            lunghezza,
+            [&](int, int da, int a) {
+                for (int k = da; k < a; ++k) {
+                    Esito &esito = esiti[size_t(k)];
+                    esito.cambiato = PreparaMovimento(
+                        true, posizioneDi(inizio + k), *tabella, false, esito.nuova, esito.mov);
+                }
+            },
+            quanti);
+        for (int k = 0; k < fine - inizio; ++k) {
+            if (attesa != nullptr && !attesa->Step()) {
+                completo = false;
+                return true;
+            }
+            Esito &esito = esiti[size_t(k)];
+            ApplicaMovimento(
+                true, posizioneDi(inizio + k), *tabella, false, esito.nuova, esito.cambiato, esito.mov);
+        }
+    }
     return true;
 }
 

@@ -198,6 +198,11 @@ void ContBase::RimuoviCampiTutte(KDTabDati *tabella, std::initializer_list<int> 
     tabella->GetRigaList(RigaList::IdListaBase).RimuoviCampi(campi.begin(), int(campi.size()));
 }
 
+bool ContBase::RicalcolaRigheInBlocco(KDTabDati *, WaitTool *, bool &)
+{
+    return false;
+}
+
 bool ContBase::RicalcolaRigheTabelle(std::initializer_list<KDTabDati *> tabelle, WaitTool *attesa)
 {
     // The postings are summed and written once, also after an interruption.
@@ -211,6 +216,16 @@ bool ContBase::RicalcolaRigheTabelle(std::initializer_list<KDTabDati *> tabelle,
     for (KDTabDati *tabella : tabelle) {
         if (tabella == nullptr)
             continue;
+        if (sommeRegistrazioni != nullptr) {
+            bool completo = true;
+            if (RicalcolaRigheInBlocco(tabella, attesa, completo)) {
+                if (!completo) {
+                    SegnalaRicalcoloInterrotto();
+                    return false;
+                }
+                continue;
+            }
+        }
         const int id = tabella->GetId();
         // Rows added by a recalculation are visited too.
         for (int riga = 0; riga < tabella->GetNumeroRighe(); ++riga) {

@@ -104,7 +104,11 @@ JournalTransactions::JournalTransactions(ContBase *app)
     : applicazione(app)
 {}
 
-JournalTransactions::~JournalTransactions() = default;
+JournalTransactions::~JournalTransactions()
+{
+    // A large journal's rows hold millions of blocks: freed side by side.
+    righe.LiberaRighe();
+}
 
 void JournalTransactions::Svuota()
 {

@@ -1,6 +1,7 @@
 #include "base/document/korcartella.h"
 #include "base/document/modificheinblocco.h"
 #include "base/document/storiaundo.h"
+#include "base/services/waittool.h"
 #include "base/model/kortablemodel.h"
 #include "base/model/selezionetabella.h"
 #include "base/table/kdtabdati.h"
@@ -23,6 +24,7 @@
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "korapp/doppiaba/tipomovdoppia.h"
+#include "system/appmsg.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/contcampo.h"
@@ -808,29 +810,66 @@ INSTANTIATE_TEST_SUITE_P(Documenti,
                          ::testing::ValuesIn(DocumentiControlli()),
                          korvel::NomiCasi(&CasoCambi::nome));
 
-class JournalInParallelo : public ::testing::TestWithParam<CasoCambi>
+class LavoroInParallelo : public ::testing::TestWithParam<CasoCambi>
 {};
 
-// Journal lines built in runs of dates side by side, and the journal's rows
-// gone through in ranges side by side (each date a run, every range a few
-// rows, four threads whatever the machine), against everything done in one
-// thread.
-TEST_P(JournalInParallelo, lines_built_side_by_side_give_the_figures_of_one_thread)
+// The transactions of the recalculation checked in batches side by side,
+// the journal lines built in runs of dates side by side and the journal's
+// rows gone through in ranges side by side (each date a run, batches and
+// ranges of a row or a few, four threads whatever the machine), against
+// everything done in one thread.
+TEST_P(LavoroInParallelo, rows_worked_side_by_side_give_the_figures_of_one_thread)
 {
     const auto ripristina = qScopeGuard([] {
         JournalCalc::threadMassimi = 0;
+        ContDoppia::threadRicalcoloMassimi = 0;
         LavoroParallelo::threadDiProva = 0;
         LavoroParallelo::minimoDiProva = 0;
     });
     ConfrontaStrade(GetParam(), [](bool unThread) {
         JournalCalc::threadMassimi = unThread ? 1 : 0;
+        ContDoppia::threadRicalcoloMassimi = unThread ? 1 : 0;
         LavoroParallelo::threadDiProva = unThread ? 1 : 4;
         LavoroParallelo::minimoDiProva = unThread ? 0 : 1;
     });
 }
 
+// A cancel at the same step, inside a batch of transactions checked side by
+// side, leaves the document the row by row recalculation leaves.
+TEST(LavoroInParalleloAnnullato, cancel_inside_a_batch_leaves_the_figures_of_one_thread)
+{
+    const auto ripristina = qScopeGuard([] {
+        ContDoppia::threadRicalcoloMassimi = 0;
+        LavoroParallelo::threadDiProva = 0;
+        LavoroParallelo::minimoDiProva = 0;
+    });
+    const QString interrotto = AppMsg(AppMsg::RICALCOLOINTER).GetTextProgramma();
+    std::vector<QStringList> figure;
+    for (const bool unThread : {true, false}) {
+        ContDoppia::threadRicalcoloMassimi = unThread ? 1 : 0;
+        LavoroParallelo::threadDiProva = unThread ? 1 : 4;
+        LavoroParallelo::minimoDiProva = unThread ? 0 : 7;
+        StrumentiProva strumenti;
+        std::unique_ptr<KorCartella> cartella = Documento(CreaDocumentoGenerato(300, 19));
+        auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
+        ASSERT_NE(app, nullptr);
+        // Every step refreshes the progress; the 200th cancels.
+        qint64 ora = 0;
+        strumenti.attesa.SetOrologio([&ora] { return ora += 100; });
+        int passi = 0;
+        QObject::connect(&strumenti.attesa, &WaitTool::stateChanged, [&](const QString &, int) {
+            if (++passi == 200)
+                strumenti.attesa.Cancel();
+        });
+        app->Ricalcola();
+        ASSERT_TRUE(strumenti.Messaggi().contains(interrotto));
+        figure.push_back(Figure(*cartella, *app, strumenti) + strumenti.Messaggi());
+    }
+    ConfrontaFigure(figure);
+}
+
 INSTANTIATE_TEST_SUITE_P(Documenti,
-                         JournalInParallelo,
+                         LavoroInParallelo,
                          ::testing::ValuesIn(DocumentiControlli()),
                          korvel::NomiCasi(&CasoCambi::nome));
 

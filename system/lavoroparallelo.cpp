@@ -5,13 +5,97 @@
 #include <QThread>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <exception>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #ifdef Q_OS_LINUX
 #include <sched.h>
 #endif
+
+namespace {
+
+// One part of a split, run by a kept thread or taken back by the caller.
+struct Parte
+{
+    std::function<void()> lavoro;
+};
+
+// The threads of the splits, kept between them: a thread made for each split
+// would start with an empty heap, which grows a page at a time. Never
+// destroyed: its threads wait for work until the program ends.
+class Pool
+{
+public:
+    static Pool &Istanza()
+    {
+        static Pool *pool = new Pool;
+        return *pool;
+    }
+
+    // At least that many threads.
+    void Assicura(int quanti)
+    {
+        std::lock_guard<std::mutex> guardia(m_blocco);
+        for (; m_thread < quanti; ++m_thread)
+            std::thread([this] { Lavora(); }).detach();
+    }
+    void Metti(Parte *parte)
+    {
+        {
+            std::lock_guard<std::mutex> guardia(m_blocco);
+            m_coda.push_back(parte);
+        }
+        m_arrivata.notify_one();
+    }
+    // The part back when no thread has taken it yet.
+    bool Riprendi(Parte *parte)
+    {
+        std::lock_guard<std::mutex> guardia(m_blocco);
+        const auto it = std::find(m_coda.begin(), m_coda.end(), parte);
+        if (it == m_coda.end())
+            return false;
+        m_coda.erase(it);
+        return true;
+    }
+
+private:
+    void Lavora()
+    {
+        for (;;) {
+            Parte *parte = nullptr;
+            {
+                std::unique_lock<std::mutex> attesa(m_blocco);
+                m_arrivata.wait(attesa, [this] { return !m_coda.empty(); });
+                parte = m_coda.front();
+                m_coda.pop_front();
+            }
+            parte->lavoro();
+        }
+    }
+
+    std::mutex m_blocco;
+    std::condition_variable m_arrivata;
+    std::deque<Parte *> m_coda;
+    int m_thread = 0;
+};
+
+// The bytes this thread's heap was made ready for.
+thread_local size_t heapPreparato = 0;
+
+void PreparaHeap(size_t byte)
+{
+    if (byte <= heapPreparato)
+        return;
+    korvel::PreparaHeapThread(byte);
+    heapPreparato = byte;
+}
+
+} // namespace
 
 int LavoroParallelo::ProcessoriDisponibili()
 {
@@ -47,22 +131,43 @@ void LavoroParallelo::Esegui(int quanti,
     if (quanti <= 0)
         return;
     std::vector<std::exception_ptr> errori(static_cast<size_t>(quanti));
-    const auto esegui = [&lavoro, &errori, memoriaPerThread](int indice) {
+    const auto esegui = [&lavoro, &errori](int indice) {
         try {
-            if (indice > 0 && memoriaPerThread > 0)
-                korvel::PreparaHeapThread(memoriaPerThread);
             lavoro(indice);
         } catch (...) {
             errori[static_cast<size_t>(indice)] = std::current_exception();
         }
     };
-    std::vector<std::thread> altri;
-    altri.reserve(static_cast<size_t>(quanti - 1));
-    for (int t = 1; t < quanti; ++t)
-        altri.emplace_back(esegui, t);
+    std::mutex blocco;
+    std::condition_variable finita;
+    int inCorso = quanti - 1;
+    std::vector<Parte> parti(static_cast<size_t>(std::max(0, quanti - 1)));
+    Pool &pool = Pool::Istanza();
+    if (quanti > 1)
+        pool.Assicura(quanti - 1);
+    for (int t = 1; t < quanti; ++t) {
+        parti[size_t(t - 1)].lavoro = [&, t] {
+            if (memoriaPerThread > 0)
+                PreparaHeap(memoriaPerThread);
+            esegui(t);
+            std::lock_guard<std::mutex> guardia(blocco);
+            if (--inCorso == 0)
+                finita.notify_all();
+        };
+    }
+    for (Parte &parte : parti)
+        pool.Metti(&parte);
     esegui(0);
-    for (std::thread &t : altri)
-        t.join();
+    // A part no thread has taken yet runs here: the threads may be busy with
+    // the parts of the split that called this one.
+    for (Parte &parte : parti) {
+        if (pool.Riprendi(&parte))
+            parte.lavoro();
+    }
+    {
+        std::unique_lock<std::mutex> attesa(blocco);
+        finita.wait(attesa, [&inCorso] { return inCorso == 0; });
+    }
     for (const std::exception_ptr &errore : errori) {
         if (errore)
             std::rethrow_exception(errore);
@@ -72,15 +177,19 @@ void LavoroParallelo::Esegui(int quanti,
 int LavoroParallelo::PerIntervalli(int numero,
                                    int minimo,
                                    const std::function<void(int, int, int)> &lavoro,
-                                   int massimi)
+                                   int massimi,
+                                   size_t memoriaPerThread)
 {
     if (numero <= 0)
         return 0;
     const int parti = ThreadPer(std::max(1, numero / std::max(1, Minimo(minimo))), massimi);
-    Esegui(parti, [&](int parte) {
-        const int inizio = int(qint64(numero) * parte / parti);
-        const int fine = int(qint64(numero) * (parte + 1) / parti);
-        lavoro(parte, inizio, fine);
-    });
+    Esegui(
+        parti,
+        [&](int parte) {
+            const int inizio = int(qint64(numero) * parte / parti);
+            const int fine = int(qint64(numero) * (parte + 1) / parti);
+            lavoro(parte, inizio, fine);
+        },
+        memoriaPerThread);
     return parti;
 }

@@ -20,21 +20,23 @@ public:
     static int ThreadPer(int parti, int massimi = 0);
 
     // Runs lavoro(0) .. lavoro(quanti - 1) side by side, lavoro(0) in the
-    // calling thread, and returns when every one has ended. An exception of
-    // any of them is thrown again here once all have ended. memoriaPerThread:
-    // about the bytes each will allocate, for which the other threads' heaps
-    // are made ready first.
+    // calling thread and the others in threads kept for these splits (or here
+    // too, when none is free by then), and returns when every one has ended.
+    // An exception of any of them is thrown again here once all have ended.
+    // memoriaPerThread: about the bytes each will allocate, for which the
+    // other threads' heaps are made ready first.
     static void
     Esegui(int quanti, const std::function<void(int)> &lavoro, size_t memoriaPerThread = 0);
 
     // Splits [0, numero) into at most ThreadPer(numero / minimo, massimi)
     // ranges of nearly equal size, at least minimo each, and runs
-    // lavoro(parte, inizio, fine) for each one side by side. Returns the
-    // number of ranges (0 for nothing to do).
+    // lavoro(parte, inizio, fine) for each one side by side (as Esegui).
+    // Returns the number of ranges (0 for nothing to do).
     static int PerIntervalli(int numero,
                              int minimo,
                              const std::function<void(int parte, int inizio, int fine)> &lavoro,
-                             int massimi = 0);
+                             int massimi = 0,
+                             size_t memoriaPerThread = 0);
 
     // The least items per part, where a caller asks for minimo; the tests
     // make it small to split small inputs.

@@ -47,6 +47,8 @@ constexpr int kMsgErrore = 3;
 // Transactions per thread at least, where a full recalculation checks them
 // side by side.
 constexpr int kRigheBloccoRicalcolo = 512;
+// About what checking and completing a transaction allocates.
+constexpr size_t kByteRicalcoloRiga = 4096;
 constexpr int kMsgAvviso = 2;
 
 bool RigaIntera(int campo)
@@ -1052,7 +1054,8 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
                         true, posizioneDi(inizio + k), *tabella, false, esito.nuova, esito.mov);
                 }
             },
-            quanti);
+            quanti,
+            size_t(lunghezza) * kByteRicalcoloRiga);
         for (int k = 0; k < fine - inizio; ++k) {
             if (attesa != nullptr && !attesa->Step()) {
                 completo = false;

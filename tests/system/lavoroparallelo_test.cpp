@@ -72,21 +72,34 @@ TEST(LavoroParallelo, ranges_cover_every_item_once_in_order)
     }
 }
 
-// Part 0 runs in the calling thread, the others elsewhere; an exception of
-// any part comes out of Esegui, after every part has ended.
+// Part 0 runs in the calling thread, every part once; the parts run side by
+// side (each waits for all to have started); an exception of any part comes
+// out of Esegui, after every part has ended.
 TEST(LavoroParallelo, first_part_runs_here_and_exceptions_come_back_after_all_ended)
 {
     const std::thread::id qui = std::this_thread::get_id();
     std::vector<std::thread::id> dove(4);
     std::atomic<int> finite{0};
+    std::atomic<int> partite{0};
     LavoroParallelo::Esegui(4, [&](int parte) {
         dove[size_t(parte)] = std::this_thread::get_id();
+        ++partite;
+        if (parte > 0) {
+            // Side by side: not one after the other in the caller.
+            while (partite.load() < 4)
+                std::this_thread::yield();
+        }
         ++finite;
     });
     EXPECT_EQ(finite.load(), 4);
     EXPECT_EQ(dove[0], qui);
-    for (int p = 1; p < 4; ++p)
-        EXPECT_NE(dove[size_t(p)], qui);
+
+    // A split inside a part of another one, with every kept thread busy.
+    std::atomic<int> interne{0};
+    LavoroParallelo::Esegui(LavoroParallelo::ThreadMassimi(), [&](int) {
+        LavoroParallelo::Esegui(3, [&](int) { ++interne; });
+    });
+    EXPECT_EQ(interne.load(), 3 * LavoroParallelo::ThreadMassimi());
 
     for (const int chi : {0, 2}) {
         finite = 0;

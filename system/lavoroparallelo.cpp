@@ -124,54 +124,114 @@ int LavoroParallelo::ThreadPer(int parti, int massimi)
     return std::max(1, quanti);
 }
 
+struct LavoroParallelo::InCorso::Stato
+{
+    std::function<void(int)> lavoro;
+    size_t memoriaPerThread = 0;
+    std::vector<std::exception_ptr> errori;
+    std::vector<Parte> parti;
+    std::mutex blocco;
+    std::condition_variable finita;
+    int inCorso = 0;
+
+    void Esegui(int indice)
+    {
+        try {
+            lavoro(indice);
+        } catch (...) {
+            errori[static_cast<size_t>(indice)] = std::current_exception();
+        }
+    }
+    void Attendi()
+    {
+        // A part no thread has taken yet runs here: the threads may be busy
+        // with the parts of the split that called this one.
+        Pool &pool = Pool::Istanza();
+        for (Parte &parte : parti) {
+            if (pool.Riprendi(&parte))
+                parte.lavoro();
+        }
+        std::unique_lock<std::mutex> attesa(blocco);
+        finita.wait(attesa, [this] { return inCorso == 0; });
+    }
+};
+
+LavoroParallelo::InCorso::InCorso(Stato *stato)
+    : d(stato)
+{}
+
+LavoroParallelo::InCorso::InCorso(InCorso &&altro) noexcept
+    : d(altro.d)
+{
+    altro.d = nullptr;
+}
+
+LavoroParallelo::InCorso::~InCorso()
+{
+    if (d) {
+        d->Attendi();
+        delete d;
+    }
+}
+
+void LavoroParallelo::InCorso::Attendi()
+{
+    if (!d)
+        return;
+    d->Attendi();
+    std::unique_ptr<Stato> stato(d);
+    d = nullptr;
+    for (const std::exception_ptr &errore : stato->errori) {
+        if (errore)
+            std::rethrow_exception(errore);
+    }
+}
+
+LavoroParallelo::InCorso
+LavoroParallelo::Avvia(int quanti, std::function<void(int)> lavoro, size_t memoriaPerThread)
+{
+    auto *stato = new InCorso::Stato;
+    stato->lavoro = std::move(lavoro);
+    stato->memoriaPerThread = memoriaPerThread;
+    quanti = std::max(0, quanti);
+    stato->errori.resize(static_cast<size_t>(quanti));
+    stato->parti.resize(static_cast<size_t>(quanti));
+    stato->inCorso = quanti;
+    for (int t = 0; t < quanti; ++t) {
+        stato->parti[size_t(t)].lavoro = [stato, t] {
+            if (stato->memoriaPerThread > 0)
+                PreparaHeap(stato->memoriaPerThread);
+            stato->Esegui(t);
+            std::lock_guard<std::mutex> guardia(stato->blocco);
+            if (--stato->inCorso == 0)
+                stato->finita.notify_all();
+        };
+    }
+    Pool &pool = Pool::Istanza();
+    if (quanti > 0)
+        pool.Assicura(quanti);
+    for (Parte &parte : stato->parti)
+        pool.Metti(&parte);
+    return InCorso(stato);
+}
+
 void LavoroParallelo::Esegui(int quanti,
                              const std::function<void(int)> &lavoro,
                              size_t memoriaPerThread)
 {
     if (quanti <= 0)
         return;
-    std::vector<std::exception_ptr> errori(static_cast<size_t>(quanti));
-    const auto esegui = [&lavoro, &errori](int indice) {
-        try {
-            lavoro(indice);
-        } catch (...) {
-            errori[static_cast<size_t>(indice)] = std::current_exception();
-        }
-    };
-    std::mutex blocco;
-    std::condition_variable finita;
-    int inCorso = quanti - 1;
-    std::vector<Parte> parti(static_cast<size_t>(std::max(0, quanti - 1)));
-    Pool &pool = Pool::Istanza();
-    if (quanti > 1)
-        pool.Assicura(quanti - 1);
-    for (int t = 1; t < quanti; ++t) {
-        parti[size_t(t - 1)].lavoro = [&, t] {
-            if (memoriaPerThread > 0)
-                PreparaHeap(memoriaPerThread);
-            esegui(t);
-            std::lock_guard<std::mutex> guardia(blocco);
-            if (--inCorso == 0)
-                finita.notify_all();
-        };
+    std::exception_ptr errore;
+    InCorso altri = Avvia(
+        quanti - 1, [&lavoro](int indice) { lavoro(indice + 1); }, memoriaPerThread);
+    try {
+        lavoro(0);
+    } catch (...) {
+        errore = std::current_exception();
     }
-    for (Parte &parte : parti)
-        pool.Metti(&parte);
-    esegui(0);
-    // A part no thread has taken yet runs here: the threads may be busy with
-    // the parts of the split that called this one.
-    for (Parte &parte : parti) {
-        if (pool.Riprendi(&parte))
-            parte.lavoro();
-    }
-    {
-        std::unique_lock<std::mutex> attesa(blocco);
-        finita.wait(attesa, [&inCorso] { return inCorso == 0; });
-    }
-    for (const std::exception_ptr &errore : errori) {
-        if (errore)
-            std::rethrow_exception(errore);
-    }
+    altri.Attendi();
+    if (errore)
+        std::rethrow_exception(errore);
 }
 
 int LavoroParallelo::PerIntervalli(int numero,

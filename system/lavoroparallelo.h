@@ -19,6 +19,29 @@ public:
     // the parts, and massimi when it is positive.
     static int ThreadPer(int parti, int massimi = 0);
 
+    // A split started by Avvia, running while its caller goes on.
+    class InCorso
+    {
+    public:
+        InCorso(InCorso &&altro) noexcept;
+        InCorso &operator=(InCorso &&) = delete;
+        // Waits for its parts, ignoring their exceptions.
+        ~InCorso();
+        // Returns when every part has ended, after running here those no
+        // thread has taken; an exception of a part is thrown again here.
+        void Attendi();
+
+    private:
+        friend class LavoroParallelo;
+        struct Stato;
+        explicit InCorso(Stato *stato);
+        Stato *d;
+    };
+
+    // Starts lavoro(0) .. lavoro(quanti - 1) on the kept threads and returns
+    // at once; memoriaPerThread as for Esegui.
+    static InCorso Avvia(int quanti, std::function<void(int)> lavoro, size_t memoriaPerThread = 0);
+
     // Runs lavoro(0) .. lavoro(quanti - 1) side by side, lavoro(0) in the
     // calling thread and the others in threads kept for these splits (or here
     // too, when none is free by then), and returns when every one has ended.

@@ -1031,9 +1031,12 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
         bool cambiato = false;
     };
     // A batch of rows at a time: the records of a whole table would take
-    // too much memory.
+    // too much memory. While this thread gives the document one batch, the
+    // other threads check the next one; not when the rows post item
+    // quantities, which the checks of the next rows read.
     const int lotto = quanti * lunghezza;
-    std::vector<Esito> esiti(static_cast<size_t>(std::min(lotto, numero)));
+    const bool sovrapponi = tabItems == nullptr || tabItems->GetRighe().IsEmpty();
+    std::vector<Esito> esiti[2];
     const int id = tabella->GetId();
     const auto posizioneDi = [id](int riga) {
         return PosizioneCella(id,
@@ -1042,29 +1045,48 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
                               PosizioneCella::CAMPO_RIGA,
                               OP_RICALCOLO_COMPLETO);
     };
-    for (int inizio = 0; inizio < numero; inizio += lotto) {
-        const int fine = std::min(numero, inizio + lotto);
-        LavoroParallelo::PerIntervalli(
-            fine - inizio,
-            lunghezza,
-            [&](int, int da, int a) {
+    const auto prepara = [this, tabella, numero, lotto, lunghezza, posizioneDi](
+                             std::vector<Esito> &lista, int inizio, int parti) {
+        const int quante = std::min(numero, inizio + lotto) - inizio;
+        if (lista.size() < size_t(quante))
+            lista.resize(size_t(quante));
+        parti = std::max(1, std::min(parti, quante / lunghezza));
+        return LavoroParallelo::Avvia(
+            parti,
+            [this, tabella, &lista, inizio, quante, parti, posizioneDi](int parte) {
+                const int da = int(qint64(quante) * parte / parti);
+                const int a = int(qint64(quante) * (parte + 1) / parti);
                 for (int k = da; k < a; ++k) {
-                    Esito &esito = esiti[size_t(k)];
+                    Esito &esito = lista[size_t(k)];
                     esito.cambiato = PreparaMovimento(
                         true, posizioneDi(inizio + k), *tabella, false, esito.nuova, esito.mov);
                 }
             },
-            quanti,
             size_t(lunghezza) * kByteRicalcoloRiga);
+    };
+    prepara(esiti[0], 0, quanti).Attendi();
+    for (int inizio = 0, lotti = 0; inizio < numero; inizio += lotto, ++lotti) {
+        const int prossimo = inizio + lotto;
+        std::vector<Esito> &questi = esiti[lotti % 2];
+        std::vector<Esito> &seguenti = esiti[(lotti + 1) % 2];
+        // Waited for also on a cancel, before the batches go.
+        std::optional<LavoroParallelo::InCorso> avanti;
+        if (sovrapponi && prossimo < numero)
+            avanti.emplace(prepara(seguenti, prossimo, std::max(1, quanti - 1)));
+        const int fine = std::min(numero, prossimo);
         for (int k = 0; k < fine - inizio; ++k) {
             if (attesa != nullptr && !attesa->Step()) {
                 completo = false;
                 return true;
             }
-            Esito &esito = esiti[size_t(k)];
+            Esito &esito = questi[size_t(k)];
             ApplicaMovimento(
                 true, posizioneDi(inizio + k), *tabella, false, esito.nuova, esito.cambiato, esito.mov);
         }
+        if (avanti)
+            avanti->Attendi();
+        else if (prossimo < numero)
+            prepara(seguenti, prossimo, quanti).Attendi();
     }
     return true;
 }

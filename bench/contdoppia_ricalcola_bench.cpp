@@ -2,6 +2,7 @@
 // generated journal: open the saved file, recalculate, read every Balance.
 // The journal size is the argument (transactions; about 2.5 posting rows
 // each). Counters: rows, peak memory and the seconds of each step.
+// BM_RicalcolaDoppiaUnThread recalculates in the calling thread alone.
 #include "base/document/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
@@ -87,6 +88,15 @@ BENCHMARK(BM_RicalcolaDoppia)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+void BM_RicalcolaDoppiaUnThread(benchmark::State &state)
+{
+    ContDoppia::threadRicalcoloMassimi = 1;
+    BM_RicalcolaDoppia(state);
+    ContDoppia::threadRicalcoloMassimi = 0;
+}
+
+BENCHMARK(BM_RicalcolaDoppiaUnThread)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

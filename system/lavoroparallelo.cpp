@@ -14,6 +14,7 @@
 #include <vector>
 
 #ifdef Q_OS_LINUX
+#include <pthread.h>
 #include <sched.h>
 #endif
 
@@ -41,8 +42,15 @@ public:
     void Assicura(int quanti)
     {
         std::lock_guard<std::mutex> guardia(m_blocco);
-        for (; m_thread < quanti; ++m_thread)
-            std::thread([this] { Lavora(); }).detach();
+        for (; m_thread < quanti; ++m_thread) {
+            std::thread([this] {
+#ifdef Q_OS_LINUX
+                // Named for profilers and debuggers.
+                pthread_setname_np(pthread_self(), "korvel-lavoro");
+#endif
+                Lavora();
+            }).detach();
+        }
     }
     void Metti(Parte *parte)
     {

@@ -229,6 +229,10 @@ void LavoroParallelo::Esegui(int quanti,
 {
     if (quanti <= 0)
         return;
+    if (quanti == 1) {
+        lavoro(0);
+        return;
+    }
     std::exception_ptr errore;
     InCorso altri = Avvia(
         quanti - 1, [&lavoro](int indice) { lavoro(indice + 1); }, memoriaPerThread);

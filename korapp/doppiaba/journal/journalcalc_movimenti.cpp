@@ -17,7 +17,6 @@
 #include "system/cstringnumero.h"
 #include "system/lavoroparallelo.h"
 
-
 #include <algorithm>
 #include <atomic>
 #include <memory>

@@ -10,12 +10,14 @@
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "system/cdecimal.h"
 #include "system/chiavisorttesto.h"
+#include "system/lavoroparallelo.h"
 #include "system/struccampichiavisort.h"
 
 #include <QHash>
 #include <QMap>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -23,6 +25,16 @@
 namespace {
 
 using S = JournalBaseSelection;
+
+// Passes over the rows where each row is read or written on its own go
+// side by side in parts of this many rows: such passes mostly wait for the
+// rows' memory. lavoro(parte, inizio, fine); returns the number of parts.
+constexpr int kRighePerParte = 4096;
+
+int PerRighe(int righe, const std::function<void(int, int, int)> &lavoro)
+{
+    return LavoroParallelo::PerIntervalli(righe, LavoroParallelo::Minimo(kRighePerParte), lavoro);
+}
 
 // Steps of a guard given in batches: the same count, far fewer calls.
 class Passi
@@ -245,8 +257,10 @@ constexpr int kCampiFattura[] = {S::Date,
 std::vector<char> RigheTotale(const RigaList &righe)
 {
     std::vector<char> totali(size_t(righe.Count()));
-    for (int i = 0; i < righe.Count(); ++i)
-        totali[size_t(i)] = !righe.At(i).CampoDatiGetRef(S::JGroup).isEmpty();
+    PerRighe(righe.Count(), [&](int, int inizio, int fine) {
+        for (int i = inizio; i < fine; ++i)
+            totali[size_t(i)] = !righe.At(i).CampoDatiGetRef(S::JGroup).isEmpty();
+    });
     return totali;
 }
 
@@ -325,6 +339,14 @@ JournalBaseSelection::JournalBaseSelection(const QSharedPointer<JournalTransacti
     : journal(journal)
 {
     rows.idLista = RigaList::IdListaBase;
+}
+
+JournalBaseSelection::~JournalBaseSelection()
+{
+    PerRighe(rows.Count(), [this](int, int inizio, int fine) {
+        for (int i = inizio; i < fine; ++i)
+            rows.righe[size_t(i)].reset();
+    });
 }
 
 CArrotonda JournalBaseSelection::ArrotondaImporti() const
@@ -546,14 +568,16 @@ void JournalBaseSelection::groupRows(JournalGroupingParam grouping)
             vuoti.append(QStringLiteral("_void_%1").arg(campo.first));
         WaitToolGuard attesa(QString(), rows.Count());
         Passi passi(attesa);
-        for (int i = 0; i < rows.Count(); ++i) {
-            passi.Avanza();
-            TipoRiga &riga = rows.At(i);
-            for (int c = 0; c < campi.size(); ++c) {
-                if (riga.CampoDatiGetRef(campi.at(c).first).isEmpty())
-                    riga.CampoDatiSetString(campi.at(c).first, vuoti.at(c));
+        PerRighe(rows.Count(), [&](int, int inizio, int fine) {
+            for (int i = inizio; i < fine; ++i) {
+                TipoRiga &riga = rows.At(i);
+                for (int c = 0; c < campi.size(); ++c) {
+                    if (riga.CampoDatiGetRef(campi.at(c).first).isEmpty())
+                        riga.CampoDatiSetString(campi.at(c).first, vuoti.at(c));
+                }
             }
-        }
+        });
+        passi.Avanza(rows.Count());
     }
     StrutturaGruppi struttura;
     const bool diretta = !stradaGenerale && groupKeysDirect(grouping, struttura);
@@ -725,10 +749,12 @@ bool JournalBaseSelection::groupKeysDirect(const JournalGroupingParam &grouping,
             gruppi[size_t(padre)].figli.push_back(g);
     }
 
-    for (int i = 0; i < righe; ++i) {
-        const int g = struttura.gruppoDi[size_t(i)];
-        rows.At(i).CampoDatiSetString(JGr, g >= 0 ? gruppi[size_t(g)].chiave : QString());
-    }
+    PerRighe(righe, [&](int, int inizio, int fine) {
+        for (int i = inizio; i < fine; ++i) {
+            const int g = struttura.gruppoDi[size_t(i)];
+            rows.At(i).CampoDatiSetString(JGr, g >= 0 ? gruppi[size_t(g)].chiave : QString());
+        }
+    });
     rows.righe.reserve(rows.righe.size() + gruppi.size());
     for (const int g : ordine) {
         const Gruppo &gruppo = gruppi[size_t(g)];
@@ -817,26 +843,47 @@ void JournalBaseSelection::calcTotalsDirect(const JournalGroupingParam &grouping
     const int stileDettaglio = RicalcoloTabella::StileLivello(0, numeroLivelli);
     // Each column in fixed point while all its texts read so, else as decimals.
     const ImportiFissi fissi(arrotonda);
+    // The detail rows' amounts read side by side, each part with its own
+    // bound per column; the sums by group then in row order.
+    std::vector<qint64> unitaRighe(fissi.Valido() ? size_t(righeDettaglio) * numeroColonne : 0, 0);
+    std::vector<std::vector<char>> fissePerParte(size_t(LavoroParallelo::ThreadMassimi()));
+    std::vector<std::vector<quint64>> assolutiPerParte(fissePerParte.size());
+    const int numeroParti = PerRighe(righeDettaglio, [&](int parte, int inizio, int fine) {
+        std::vector<char> &fisse = fissePerParte[size_t(parte)];
+        std::vector<quint64> &assoluti = assolutiPerParte[size_t(parte)];
+        fisse.assign(numeroColonne, fissi.Valido() ? 1 : 0);
+        assoluti.assign(numeroColonne, 0);
+        for (int i = inizio; i < fine; ++i) {
+            TipoRiga &riga = rows.At(i);
+            riga.stile = stileDettaglio;
+            if (struttura.gruppoDi[size_t(i)] < 0)
+                continue;
+            qint64 *unita = unitaRighe.data() + size_t(i) * numeroColonne;
+            for (size_t c = 0; c < numeroColonne; ++c) {
+                if (fisse[c]
+                    && !(fissi.Leggi(riga.CampoDatiGetRef(colonne[c]), unita[c])
+                         && ImportiFissi::Limita(assoluti[c], unita[c])))
+                    fisse[c] = 0;
+            }
+        }
+    });
     std::vector<char> colonnaFissa(numeroColonne, fissi.Valido() ? 1 : 0);
-    std::vector<quint64> assoluti(numeroColonne, 0);
+    for (size_t c = 0; c < numeroColonne; ++c) {
+        quint64 assoluti = 0;
+        for (int p = 0; colonnaFissa[c] && p < numeroParti; ++p)
+            colonnaFissa[c] = fissePerParte[size_t(p)][c]
+                              && ImportiFissi::Limita(assoluti,
+                                                      qint64(assolutiPerParte[size_t(p)][c]));
+    }
     std::vector<qint64> sommeFisse(gruppi.size() * numeroColonne, 0);
-    for (int i = 0; i < righeDettaglio; ++i) {
-        TipoRiga &riga = rows.At(i);
-        riga.stile = stileDettaglio;
+    for (int i = 0; fissi.Valido() && i < righeDettaglio; ++i) {
         const int g = struttura.gruppoDi[size_t(i)];
         if (g < 0)
             continue;
         qint64 *somma = &sommeFisse[size_t(g) * numeroColonne];
-        for (size_t c = 0; c < numeroColonne; ++c) {
-            if (!colonnaFissa[c])
-                continue;
-            qint64 unita = 0;
-            if (fissi.Leggi(riga.CampoDatiGetRef(colonne[c]), unita)
-                && ImportiFissi::Limita(assoluti[c], unita))
-                somma[c] += unita;
-            else
-                colonnaFissa[c] = 0;
-        }
+        const qint64 *unita = unitaRighe.data() + size_t(i) * numeroColonne;
+        for (size_t c = 0; c < numeroColonne; ++c)
+            somma[c] += colonnaFissa[c] ? unita[c] : 0;
     }
     const bool tutteFisse =
         std::all_of(colonnaFissa.cbegin(), colonnaFissa.cend(), [](char f) { return f != 0; });
@@ -934,13 +981,16 @@ void JournalBaseSelection::calcTotalsDirect(const JournalGroupingParam &grouping
     }
     // The pass drops its tree key and level columns from every row; only
     // secondary fields can hold them here.
-    for (const auto &riga : rows.righe) {
-        if (riga->campiSecondari.IsEmpty())
-            continue;
-        if (grouping.structureOrder)
-            riga->campiSecondari.Rimuovi(RicalcoloTabella::NcdChiaveSort);
-        riga->campiSecondari.Rimuovi(RicalcoloTabella::NcdLivello);
-    }
+    PerRighe(rows.Count(), [&](int, int inizio, int fine) {
+        for (int i = inizio; i < fine; ++i) {
+            TipoRiga &riga = rows.At(i);
+            if (riga.campiSecondari.IsEmpty())
+                continue;
+            if (grouping.structureOrder)
+                riga.campiSecondari.Rimuovi(RicalcoloTabella::NcdChiaveSort);
+            riga.campiSecondari.Rimuovi(RicalcoloTabella::NcdLivello);
+        }
+    });
     finishTotals(grouping);
 }
 
@@ -1002,64 +1052,98 @@ void JournalBaseSelection::finishTotals(const JournalGroupingParam &grouping)
 // The running balances of each total row's block: the detail rows carry
 // theirs on, a total row shows its own debit minus credit. The amounts in
 // fixed point where all texts of a pair of columns read so, else as the
-// decimals their texts read back as.
+// decimals their texts read back as. The fixed road reads and writes the
+// rows side by side; only the running sum goes row by row.
 void JournalBaseSelection::calcBalances(const CArrotonda &arrotonda,
                                         const std::vector<char> &totale)
 {
     const int numeroRighe = rows.Count();
-    std::vector<char> conImporti(size_t(numeroRighe), 0);
-    for (int i = 0; i < numeroRighe; ++i) {
-        const TipoRiga &riga = rows.At(i);
-        conImporti[size_t(i)] = !riga.CampoDatiGetRef(JDebitAmount).isEmpty()
-                                || !riga.CampoDatiGetRef(JCreditAmount).isEmpty();
-    }
     const ImportiFissi fissi(arrotonda);
-    for (const auto &colonne : {std::make_tuple(JDebitAmountAccountCurrency,
-                                                JCreditAmountAccountCurrency,
-                                                JBalanceAccountCurrency),
-                                std::make_tuple(JDebitAmount, JCreditAmount, JBalance)}) {
-        const int dare = std::get<0>(colonne);
-        const int avere = std::get<1>(colonne);
-        const int colonnaSaldo = std::get<2>(colonne);
-        // Each row's debit minus credit, read once.
-        std::vector<qint64> movimenti(fissi.Valido() ? size_t(numeroRighe) : 0, 0);
-        bool fisso = fissi.Valido();
-        quint64 assoluti = 0;
-        for (int i = 0; fisso && i < numeroRighe; ++i) {
-            if (!conImporti[size_t(i)])
-                continue;
+    struct Coppia
+    {
+        int dare;
+        int avere;
+        int saldo;
+    };
+    static constexpr Coppia coppie[] = {
+        {JDebitAmountAccountCurrency, JCreditAmountAccountCurrency, JBalanceAccountCurrency},
+        {JDebitAmount, JCreditAmount, JBalance}};
+    constexpr size_t numeroCoppie = sizeof(coppie) / sizeof(coppie[0]);
+
+    // Per row, whether it has an amount; per pair, each row's debit minus
+    // credit, while every text of the pair reads in fixed point.
+    std::vector<char> conImporti(size_t(numeroRighe), 0);
+    std::vector<qint64> movimenti[numeroCoppie];
+    for (auto &m : movimenti)
+        m.assign(fissi.Valido() ? size_t(numeroRighe) : 0, 0);
+    struct Parte
+    {
+        bool fisso[numeroCoppie];
+        quint64 assoluti[numeroCoppie];
+    };
+    std::vector<Parte> parti(size_t(LavoroParallelo::ThreadMassimi()));
+    const int numeroParti = PerRighe(numeroRighe, [&](int parte, int inizio, int fine) {
+        Parte &p = parti[size_t(parte)];
+        for (size_t c = 0; c < numeroCoppie; ++c) {
+            p.fisso[c] = fissi.Valido();
+            p.assoluti[c] = 0;
+        }
+        for (int i = inizio; i < fine; ++i) {
             const TipoRiga &riga = rows.At(i);
-            qint64 unitaDare = 0;
-            qint64 unitaAvere = 0;
-            fisso = fissi.Leggi(riga.CampoDatiGetRef(dare), unitaDare)
-                    && fissi.Leggi(riga.CampoDatiGetRef(avere), unitaAvere)
-                    && ImportiFissi::Limita(assoluti, unitaDare)
-                    && ImportiFissi::Limita(assoluti, unitaAvere);
-            movimenti[size_t(i)] = unitaDare - unitaAvere;
-        }
-        QString testoSaldo;
-        if (fisso) {
-            qint64 saldo = 0;
-            for (int i = 0; i < numeroRighe; ++i) {
-                TipoRiga &riga = rows.At(i);
-                if (totale[size_t(i)]) {
-                    saldo = 0;
-                    testoSaldo.clear();
-                }
-                if (!conImporti[size_t(i)]) {
-                    riga.CampoDatiSetString(colonnaSaldo, testoSaldo);
+            if (riga.CampoDatiGetRef(JDebitAmount).isEmpty()
+                && riga.CampoDatiGetRef(JCreditAmount).isEmpty())
+                continue;
+            conImporti[size_t(i)] = 1;
+            for (size_t c = 0; c < numeroCoppie; ++c) {
+                if (!p.fisso[c])
                     continue;
-                }
-                const qint64 nuovo = saldo + movimenti[size_t(i)];
-                const QString testo = fissi.Testo(nuovo);
-                riga.CampoDatiSetString(colonnaSaldo, testo);
-                if (!totale[size_t(i)]) {
-                    saldo = nuovo;
-                    testoSaldo = testo;
-                }
+                qint64 unitaDare = 0;
+                qint64 unitaAvere = 0;
+                p.fisso[c] = fissi.Leggi(riga.CampoDatiGetRef(coppie[c].dare), unitaDare)
+                             && fissi.Leggi(riga.CampoDatiGetRef(coppie[c].avere), unitaAvere)
+                             && ImportiFissi::Limita(p.assoluti[c], unitaDare)
+                             && ImportiFissi::Limita(p.assoluti[c], unitaAvere);
+                movimenti[c][size_t(i)] = unitaDare - unitaAvere;
             }
-            continue;
         }
+    });
+    bool fisso[numeroCoppie];
+    for (size_t c = 0; c < numeroCoppie; ++c) {
+        fisso[c] = fissi.Valido();
+        quint64 assoluti = 0;
+        for (int p = 0; fisso[c] && p < numeroParti; ++p)
+            fisso[c] = parti[size_t(p)].fisso[c]
+                       && ImportiFissi::Limita(assoluti, qint64(parti[size_t(p)].assoluti[c]));
+    }
+
+    // Each row's balance in fixed point: a row without amounts shows the
+    // balance carried so far, a total row does not carry its own on.
+    for (size_t c = 0; c < numeroCoppie; ++c) {
+        if (!fisso[c])
+            continue;
+        std::vector<qint64> &saldi = movimenti[c];
+        qint64 saldo = 0;
+        for (int i = 0; i < numeroRighe; ++i) {
+            if (totale[size_t(i)])
+                saldo = 0;
+            if (!conImporti[size_t(i)]) {
+                saldi[size_t(i)] = saldo;
+                continue;
+            }
+            const qint64 nuovo = saldo + saldi[size_t(i)];
+            saldi[size_t(i)] = nuovo;
+            if (!totale[size_t(i)])
+                saldo = nuovo;
+        }
+    }
+
+    for (size_t c = 0; c < numeroCoppie; ++c) {
+        if (fisso[c])
+            continue;
+        const int dare = coppie[c].dare;
+        const int avere = coppie[c].avere;
+        const int colonnaSaldo = coppie[c].saldo;
+        QString testoSaldo;
         CDecimal saldo;
         for (int i = 0; i < numeroRighe; ++i) {
             TipoRiga &riga = rows.At(i);
@@ -1081,6 +1165,18 @@ void JournalBaseSelection::calcBalances(const CArrotonda &arrotonda,
             }
         }
     }
+
+    if (std::none_of(std::begin(fisso), std::end(fisso), [](bool f) { return f; }))
+        return;
+    PerRighe(numeroRighe, [&](int, int inizio, int fine) {
+        for (int i = inizio; i < fine; ++i) {
+            TipoRiga &riga = rows.At(i);
+            for (size_t c = 0; c < numeroCoppie; ++c) {
+                if (fisso[c])
+                    riga.CampoDatiSetString(coppie[c].saldo, fissi.Testo(movimenti[c][size_t(i)]));
+            }
+        }
+    });
 }
 
 void JournalBaseSelection::completeTotalRows()

@@ -86,6 +86,8 @@ public:
     static constexpr int NcdConDettaglio = 904;
 
     explicit JournalBaseSelection(const QSharedPointer<JournalTransactions> &journal);
+    // Frees a large selection's rows side by side.
+    ~JournalBaseSelection();
     JournalBaseSelection(const JournalBaseSelection &) = delete;
     JournalBaseSelection &operator=(const JournalBaseSelection &) = delete;
 

@@ -9,6 +9,7 @@
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "system/contcampo.h"
+#include "system/lavoroparallelo.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
@@ -188,13 +189,21 @@ const std::vector<Caso> &Casi()
     return casi;
 }
 
-// Each case's figures on the general roads (first) and on the direct ones.
+// Each case's figures on the general roads (first), on the direct ones in
+// one thread, and on the direct ones with the rows split among four threads
+// in parts as small as one row.
 std::vector<QStringList> FigureStrade(const std::function<QStringList()> &figure)
 {
     std::vector<QStringList> risultati;
-    for (const bool generale : {true, false}) {
-        S::stradaGenerale = generale;
-        const auto ripristina = qScopeGuard([] { S::stradaGenerale = false; });
+    for (const int strada : {0, 1, 2}) {
+        S::stradaGenerale = strada == 0;
+        LavoroParallelo::threadDiProva = strada == 2 ? 4 : 1;
+        LavoroParallelo::minimoDiProva = strada == 2 ? 1 : 0;
+        const auto ripristina = qScopeGuard([] {
+            S::stradaGenerale = false;
+            LavoroParallelo::threadDiProva = 0;
+            LavoroParallelo::minimoDiProva = 0;
+        });
         risultati.push_back(figure());
     }
     return risultati;
@@ -202,9 +211,13 @@ std::vector<QStringList> FigureStrade(const std::function<QStringList()> &figure
 
 void Confronta(const std::vector<QStringList> &figure)
 {
-    ASSERT_EQ(figure[0].size(), figure[1].size());
-    for (int i = 0; i < figure[0].size(); ++i)
-        ASSERT_EQ(figure[0].at(i).toStdString(), figure[1].at(i).toStdString()) << "row " << i;
+    for (size_t strada = 1; strada < figure.size(); ++strada) {
+        SCOPED_TRACE(strada == 1 ? "direct, one thread" : "direct, side by side");
+        ASSERT_EQ(figure[0].size(), figure[strada].size());
+        for (int i = 0; i < figure[0].size(); ++i)
+            ASSERT_EQ(figure[0].at(i).toStdString(), figure[strada].at(i).toStdString())
+                << "row " << i;
+    }
 }
 
 class DocumentoGenerato : public ::testing::TestWithParam<bool>

@@ -616,12 +616,7 @@ private:
 // the header or the text runs past the record's end.
 bool LeggiIntestazione(const ushort *units, int nUnits, int &pos, int &colonna, quint32 &lunghezza)
 {
-    if (nUnits - pos < 3)
-        return false;
-    colonna = units[pos];
-    lunghezza = quint32(units[pos + 1]) | (quint32(units[pos + 2]) << 16);
-    pos += 3;
-    return lunghezza <= quint32(nUnits - pos);
+    return ContCampo::LeggiIntestazioneVoce(units, nUnits, pos, colonna, lunghezza);
 }
 
 // The entries of a file record in one step into an empty vector, when its

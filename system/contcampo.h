@@ -126,6 +126,18 @@ public:
     // Entries (column, 32-bit length, UTF-16 units) then one 0 unit; nUnits
     // receives the count before that terminator.
     std::unique_ptr<ushort[]> ToUShortArray(int &nUnits) const;
+    // The header of the entry at pos of such units: pos moves to its text;
+    // false when the header or the text runs past nUnits.
+    static bool LeggiIntestazioneVoce(
+        const ushort *units, int nUnits, int &pos, int &colonna, quint32 &lunghezza)
+    {
+        if (nUnits - pos < 3)
+            return false;
+        colonna = units[pos];
+        lunghezza = quint32(units[pos + 1]) | (quint32(units[pos + 2]) << 16);
+        pos += 3;
+        return lunghezza <= quint32(nUnits - pos);
+    }
     bool FromUShortArray(const ushort *units, int nUnits);
     bool FromByteArray(const QByteArray &bytes);
 

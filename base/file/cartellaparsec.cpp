@@ -17,13 +17,21 @@
 #include "system/appmsg.h"
 #include "system/cprogrversion.h"
 #include "system/cstringnumero.h"
+#include "system/lavoroparallelo.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 
+#include <deque>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
+// A row's attributes and its data map, within the row.
+constexpr int kRecordAttributiRiga = 1;
+constexpr int kRecordDatiRiga = 2;
 // Rows between two progress reports while reading.
 constexpr int kRighePerProgresso = 15;
 // A kept highest version that is a plain number from here on is an old build number.
@@ -592,11 +600,141 @@ bool CartellaParsec::LeggiDatiBase()
     });
 }
 
+// The rows' data maps of a list, each row's payload kept as read and
+// decoded in batches of whole rows by the kept threads while the reading
+// goes on. A row given two data maps gets the last, as when read in line.
+class CartellaParsec::DecodificaRighe
+{
+public:
+    static constexpr int kRigheLotto = 4096;
+    // Lists of fewer rows are decoded as they are read.
+    static constexpr int kRigheMinime = 2 * kRigheLotto;
+
+    // Whether a list announcing that many rows is worth it.
+    static bool Conviene(int righe)
+    {
+        return LavoroParallelo::ThreadMassimi() > 1
+               && righe >= LavoroParallelo::Minimo(kRigheMinime);
+    }
+
+    // livelloDati: the level of the rows' data maps.
+    explicit DecodificaRighe(int livelloDati)
+        : m_livelloDati(livelloDati)
+        , m_righeLotto(LavoroParallelo::Minimo(kRigheLotto))
+        , m_massimiInCorso(std::max(1, LavoroParallelo::ThreadMassimi() - 1))
+    {}
+    // Waits for the batches still being decoded.
+    ~DecodificaRighe() = default;
+
+    // Whether the file's current record, a row's data map, is decoded here:
+    // one kept as read, or an empty one at that level (which must not pass
+    // a map of the same row still to be decoded).
+    bool Rinvia(const TipoFileParsec &file) const
+    {
+        return file.IsCampiRinviati()
+               || (file.GetLunghezza() <= 0 && file.GetLivello() == m_livelloDati);
+    }
+
+    void Aggiungi(TipoRiga *riga, const quint16 *unita, int quante)
+    {
+        quante = std::max(0, quante);
+        if (!m_corrente)
+            m_corrente = std::make_unique<Lotto>();
+        m_corrente->voci.push_back(Voce{riga, m_corrente->unita.size(), quante});
+        m_corrente->unita.insert(m_corrente->unita.end(), unita, unita + quante);
+    }
+
+    // After each row: a full batch goes to a thread.
+    void FineRiga()
+    {
+        if (m_corrente && int(m_corrente->voci.size()) >= m_righeLotto)
+            Invia();
+    }
+
+    // Decodes what is left and waits for every batch; false when a payload
+    // was damaged. An exception of a decode is thrown again here.
+    bool Fine()
+    {
+        if (m_corrente)
+            Invia();
+        while (!m_inCorso.empty())
+            AttendiPrimo();
+        return !m_fallito;
+    }
+
+private:
+    struct Voce
+    {
+        TipoRiga *riga;
+        size_t inizio;
+        int unita;
+    };
+    struct Lotto
+    {
+        std::vector<quint16> unita;
+        std::vector<Voce> voci;
+        bool fallito = false;
+
+        void Decodifica()
+        {
+            for (const Voce &voce : voci) {
+                ContCampo campi;
+                if (!TipoFileParsec::DecodificaCampi(unita.data() + voce.inizio, voce.unita, campi)) {
+                    fallito = true;
+                    return;
+                }
+                voce.riga->campiDati = std::move(campi);
+            }
+        }
+    };
+    // The batch's memory, about: its rows' maps and texts.
+    static size_t MemoriaLotto(const Lotto &lotto)
+    {
+        return lotto.unita.size() * sizeof(quint16) * 2 + lotto.voci.size() * 64;
+    }
+
+    void Invia()
+    {
+        if (int(m_inCorso.size()) >= m_massimiInCorso)
+            AttendiPrimo();
+        Lotto *lotto = m_corrente.get();
+        LavoroParallelo::InCorso lavoro = LavoroParallelo::Avvia(
+            1, [lotto](int) { lotto->Decodifica(); }, MemoriaLotto(*lotto));
+        m_inCorso.emplace_back(std::move(m_corrente), std::move(lavoro));
+    }
+
+    void AttendiPrimo()
+    {
+        auto &primo = m_inCorso.front();
+        primo.second.Attendi();
+        m_fallito = m_fallito || primo.first->fallito;
+        m_inCorso.pop_front();
+    }
+
+    const int m_livelloDati;
+    const int m_righeLotto;
+    const int m_massimiInCorso;
+    std::unique_ptr<Lotto> m_corrente;
+    // Each batch before the split decoding it, which goes first.
+    std::deque<std::pair<std::unique_ptr<Lotto>, LavoroParallelo::InCorso>> m_inCorso;
+    bool m_fallito = false;
+};
+
 bool CartellaParsec::LeggiRigaList(RigaList &lista)
 {
     lista.Clear();
     RiportaPosizione(m_file);
-    return LeggiSezione(RecordCartella, [this, &lista](int tipo) {
+    // The rows' data maps stand two levels below the list's start record.
+    const int livelloDati = m_file.GetLivello() + 2;
+    std::unique_ptr<DecodificaRighe> decodifica;
+    // Before the batches are waited for, on every way out.
+    const auto ripristina = qScopeGuard([this, &decodifica] {
+        if (decodifica) {
+            m_decodifica = nullptr;
+            m_file.SetRinvioCampi(0, 0);
+        }
+    });
+    const bool letta = LeggiSezione(RecordCartella, [&](int tipo) {
         if (tipo == 1) {
             const ContCampo &campi = m_file.GetCampi();
             lista.ultimoId = campi.GetInt(2);
@@ -607,8 +745,15 @@ bool CartellaParsec::LeggiRigaList(RigaList &lista)
             lista.testo4 = campi.GetValore(7);
             lista.valore2 = campi.GetInt(8);
             lista.valore1 = campi.GetInt(9);
-            if (const int righe = campi.GetInt(1); righe > 0)
+            if (const int righe = campi.GetInt(1); righe > 0) {
                 lista.righe.reserve(size_t(qMin(righe, 1 << 20)));
+                if (!decodifica && !m_decodifica && DecodificaRighe::Conviene(righe)) {
+                    decodifica = std::make_unique<DecodificaRighe>(livelloDati);
+                    m_decodifica = decodifica.get();
+                    m_file.SetRinvioCampi(1u << kRecordAttributiRiga | 1u << kRecordDatiRiga,
+                                          livelloDati);
+                }
+            }
             return Esito::Usato;
         }
         if (tipo == RecordDatiBase) {
@@ -616,12 +761,22 @@ bool CartellaParsec::LeggiRigaList(RigaList &lista)
             if (!LeggiRiga(*riga))
                 return Esito::Errore;
             lista.righe.push_back(std::move(riga));
+            if (decodifica)
+                decodifica->FineRiga();
             if (++m_righeLette % kRighePerProgresso == 0)
                 RiportaPosizione(m_file);
             return Esito::Sezione;
         }
         return Esito::Ignorato;
     });
+    if (!decodifica)
+        return letta;
+    m_decodifica = nullptr;
+    m_file.SetRinvioCampi(0, 0);
+    const bool decodificate = decodifica->Fine();
+    if (letta && !decodificate)
+        return m_file.SegnalaFormatoNonValido();
+    return letta;
 }
 
 bool CartellaParsec::LeggiRiga(TipoRiga &riga)
@@ -629,9 +784,27 @@ bool CartellaParsec::LeggiRiga(TipoRiga &riga)
     return LeggiSezione(RecordDatiBase, [this, &riga](int tipo) {
         const ContCampo &campi = m_file.GetCampi();
         switch (tipo) {
-        case 1: {
+        case kRecordAttributiRiga: {
             // Zeros are not written: the record mostly holds the id alone.
             int valori[9] = {};
+            if (m_file.IsCampiRinviati()) {
+                // Read in place: each entry as the map would keep it, the
+                // last of a column standing.
+                const quint16 *unita = m_file.GetUnita();
+                const int quante = m_file.GetLunghezza();
+                for (int pos = 0; pos < quante;) {
+                    int colonna = 0;
+                    quint32 lunghezza = 0;
+                    if (!ContCampo::LeggiIntestazioneVoce(unita, quante, pos, colonna, lunghezza)) {
+                        m_file.SegnalaFormatoNonValido();
+                        return Esito::Errore;
+                    }
+                    if (colonna >= 1 && colonna <= 8)
+                        valori[colonna] = CStringNumero::ConvToi(QString::fromRawData(
+                            reinterpret_cast<const QChar *>(unita + pos), int(lunghezza)));
+                    pos += int(lunghezza);
+                }
+            }
             for (const ContCampo::Voce &voce : campi.Voci()) {
                 if (voce.colonna <= 8)
                     valori[voce.colonna] = CStringNumero::ConvToi(voce.testo);
@@ -646,8 +819,11 @@ bool CartellaParsec::LeggiRiga(TipoRiga &riga)
             riga.tipoRiga = valori[8];
             return Esito::Usato;
         }
-        case 2:
-            riga.campiDati = campi;
+        case kRecordDatiRiga:
+            if (m_decodifica && m_decodifica->Rinvia(m_file))
+                m_decodifica->Aggiungi(&riga, m_file.GetUnita(), m_file.GetLunghezza());
+            else
+                riga.campiDati = campi;
             return Esito::Usato;
         case 3:
             riga.campiSecondari = campi;

@@ -133,6 +133,10 @@ private:
     int m_idMessaggio = -1;
     QString m_testoErrore;
     int m_righeLette = 0;
+    // While a large row list is read: its rows' field maps, decoded by other
+    // threads as the reading goes on.
+    class DecodificaRighe;
+    DecodificaRighe *m_decodifica = nullptr;
     QList<KDTabDati *> m_tabelleLette; // appended by the read under way
 
     // Older formats.

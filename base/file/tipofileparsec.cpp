@@ -98,6 +98,7 @@ void TipoFileParsec::ResetErrore()
 void TipoFileParsec::SvuotaCorrente()
 {
     m_campiCorrenti.Svuota();
+    m_campiRinviati = false;
     m_tipoCorrente = 0;
     m_livelloCorrente = 0;
     m_invertitoCorrente = 0;
@@ -310,6 +311,12 @@ bool TipoFileParsec::LeggiRecordUnita()
         unita[i] = Int16Da(b + 2 * i) ^ maschera;
     if (m_invertitoCorrente == 1)
         m_invertitoCorrente = 0;
+    if (m_tipiRinvio != 0 && m_tipoCorrente < 32 && (m_tipiRinvio >> m_tipoCorrente & 1u) != 0
+        && m_livelloCorrente == m_livelloRinvio) {
+        m_campiCorrenti.Svuota();
+        m_campiRinviati = true;
+        return true;
+    }
     // Into the current map itself: one the caller did not keep (a section
     // start, a row's attributes) lends its memory to the next record.
     if (!DecodificaCampi(unita, m_lunghezzaCorrente, m_campiCorrenti))

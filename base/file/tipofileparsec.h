@@ -74,6 +74,22 @@ public:
     int GetRiservato() const { return m_riservatoCorrente; }
     const ContCampo &GetCampi() const { return m_campiCorrenti; }
 
+    // Records at that level whose type (below 32) is in the mask, 16-bit
+    // form, keep their payload as read: GetCampi() is empty for them,
+    // IsCampiRinviati() true, and GetUnita() gives the GetLunghezza() units,
+    // unscrambled, until the next read; DecodificaCampi makes the map. A mask
+    // of 0 decodes every record.
+    void SetRinvioCampi(quint32 tipi, int livello)
+    {
+        m_tipiRinvio = tipi;
+        m_livelloRinvio = livello;
+    }
+    bool IsCampiRinviati() const { return m_campiRinviati; }
+    const quint16 *GetUnita() const { return m_unita.get(); }
+    // A payload decoded apart was damaged: the file is marked as after a
+    // damaged record. Returns false.
+    bool SegnalaFormatoNonValido() { return FallisciFormato(); }
+
     int GetProfondita() const { return m_profonditaScrittura; }
     void SetProfondita(int profondita) { m_profonditaScrittura = profondita; }
     void AumentaProfondita() { ++m_profonditaScrittura; }
@@ -137,5 +153,8 @@ private:
     int m_profonditaScrittura = 0;
     int m_versioneFormato = kVersioneFormato;
     bool m_scramblingByte = false;
+    quint32 m_tipiRinvio = 0;
+    int m_livelloRinvio = 0;
+    bool m_campiRinviati = false;
     qint64 m_dimensioneFile = 0; // 0 = not fetched yet
 };

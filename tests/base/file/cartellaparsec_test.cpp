@@ -8,6 +8,7 @@
 #include "base/table/tipodefcampo.h"
 #include "base/file/tipofileparsec.h"
 #include "base/table/vista.h"
+#include "system/lavoroparallelo.h"
 #include "tests/support/testenvironment.h"
 
 #include <QBuffer>
@@ -264,7 +265,45 @@ void ConfrontaRighe(const RigaList &a, const RigaList &b)
     }
 }
 
-TEST(CartellaParsec, RoundTripKeepsEveryStoredField)
+// Every read once as it goes and once with the rows' maps decoded by other
+// threads, in batches of one row, whatever the list's size.
+class CartellaParsecLettura : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam()) {
+            LavoroParallelo::threadDiProva = 4;
+            LavoroParallelo::minimoDiProva = 1;
+        }
+    }
+    void TearDown() override
+    {
+        LavoroParallelo::threadDiProva = 0;
+        LavoroParallelo::minimoDiProva = 0;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(CartellaParsec,
+                         CartellaParsecLettura,
+                         ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "rows_side_by_side" : "in_line");
+                         });
+
+// The units of a text as a record payload stores them.
+QByteArray UnitaSalvate(const QString &testo)
+{
+    QByteArray byte;
+    for (const QChar c : testo) {
+        const quint16 u = c.unicode() ^ TipoFileParsec::kMascheraUnita;
+        byte.append(char(u & 0xFF));
+        byte.append(char(u >> 8));
+    }
+    return byte;
+}
+
+TEST_P(CartellaParsecLettura, RoundTripKeepsEveryStoredField)
 {
     const auto originale = CreaDocumento();
     const QByteArray dati = Scrivi(*originale);
@@ -337,7 +376,7 @@ TEST(CartellaParsec, RoundTripKeepsEveryStoredField)
     EXPECT_FALSE(struttura->IsVisibile());
 }
 
-TEST(CartellaParsec, SecondSaveOfRereadDocumentIsByteIdentical)
+TEST_P(CartellaParsecLettura, SecondSaveOfRereadDocumentIsByteIdentical)
 {
     const auto originale = CreaDocumento();
     const QByteArray primo = Scrivi(*originale);
@@ -347,8 +386,9 @@ TEST(CartellaParsec, SecondSaveOfRereadDocumentIsByteIdentical)
 }
 
 // Damage at every kind of place: cut files, a non-zero reserved field, a
-// payload length past the end, a payload entry running past its record.
-TEST(CartellaParsec, DamagedFileIsRefused)
+// payload length past the end, a payload entry running past its record (a
+// section start, a row's data map, a row's attributes).
+TEST_P(CartellaParsecLettura, DamagedFileIsRefused)
 {
     const auto originale = CreaDocumento();
     const QByteArray dati = Scrivi(*originale);
@@ -373,6 +413,15 @@ TEST(CartellaParsec, DamagedFileIsRefused)
     voce[primoRecord + 10 + 2] = char(lunga & 0xFF);
     voce[primoRecord + 10 + 3] = char(lunga >> 8);
     danneggiati.append(voce);
+    // An entry's text follows its column and two length units.
+    for (const QString &testo : {QStringLiteral("Caf\u00e9 \u20ac 10"), QStringLiteral("1124")}) {
+        QByteArray riga = dati;
+        const int inizio = riga.indexOf(UnitaSalvate(testo));
+        ASSERT_GT(inizio, primoRecord) << testo.toStdString();
+        riga[inizio - 4] = char(lunga & 0xFF);
+        riga[inizio - 3] = char(lunga >> 8);
+        danneggiati.append(riga);
+    }
 
     for (int i = 0; i < danneggiati.size(); ++i) {
         QString errore;

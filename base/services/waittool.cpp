@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -15,11 +16,22 @@ WaitTool *g_instance = nullptr;
 WaitTool::WaitTool()
     : m_beep([] { QApplication::beep(); })
 {
+#ifdef Q_OS_LINUX
+    // Read at every step of long loops, against a refresh interval of tens
+    // of milliseconds: the coarse clock is close enough at a fraction of the
+    // fine one's cost.
+    m_orologio = [] {
+        timespec adesso{};
+        clock_gettime(CLOCK_MONOTONIC_COARSE, &adesso);
+        return qint64(adesso.tv_sec) * 1000 + adesso.tv_nsec / 1000000;
+    };
+#else
     auto timer = std::make_shared<QElapsedTimer>();
     timer->start();
     m_orologio = [timer] {
         return timer->elapsed();
     };
+#endif
     m_avvioTimer = m_orologio();
 }
 

@@ -17,6 +17,15 @@
 #include <numeric>
 #include <vector>
 
+namespace {
+
+// Rows per part where a pass over a list's rows goes side by side.
+constexpr int kRighePerParte = 8192;
+// Lists from this many rows are freed side by side.
+constexpr size_t kRigheLiberaInParallelo = 32768;
+
+} // namespace
+
 RigaList::RigaList(const RigaList &altra)
     : ultimoId(altra.ultimoId)
     , idLista(altra.idLista)
@@ -47,7 +56,13 @@ RigaList &RigaList::operator=(const RigaList &altra)
     return *this;
 }
 
-RigaList::~RigaList() = default;
+RigaList::~RigaList()
+{
+    // A large list, such as a document's transactions at its close, is
+    // freed side by side.
+    if (righe.size() >= kRigheLiberaInParallelo)
+        LiberaRighe();
+}
 
 void RigaList::CopiaRighe(const RigaList &altra)
 {
@@ -122,7 +137,7 @@ void RigaList::Clear()
 void RigaList::LiberaRighe()
 {
     LavoroParallelo::PerIntervalli(
-        Count(), LavoroParallelo::Minimo(32768), [this](int, int inizio, int fine) {
+        Count(), LavoroParallelo::Minimo(int(kRigheLiberaInParallelo)), [this](int, int inizio, int fine) {
             for (int i = inizio; i < fine; ++i)
                 righe[size_t(i)].reset();
         });
@@ -206,11 +221,15 @@ void RigaList::RimuoviCampi(const int *ncd, int quanti)
 {
     std::vector<int> ordinati(ncd, ncd + quanti);
     std::sort(ordinati.begin(), ordinati.end());
-    for (const auto &riga : righe) {
-        riga->campiDati.RimuoviOrdinate(ordinati.data(), quanti);
-        if (!riga->campiSecondari.IsEmpty())
-            riga->campiSecondari.RimuoviOrdinate(ordinati.data(), quanti);
-    }
+    LavoroParallelo::PerIntervalli(
+        Count(), LavoroParallelo::Minimo(kRighePerParte), [&](int, int inizio, int fine) {
+            for (int i = inizio; i < fine; ++i) {
+                TipoRiga &riga = *righe[size_t(i)];
+                riga.campiDati.RimuoviOrdinate(ordinati.data(), quanti);
+                if (!riga.campiSecondari.IsEmpty())
+                    riga.campiSecondari.RimuoviOrdinate(ordinati.data(), quanti);
+            }
+        });
 }
 
 void RigaList::TrimCampo(int ncd)

@@ -4,6 +4,8 @@
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 
+#include <utility>
+
 TipoRiga::TipoRiga(const TipoRiga &altra)
     : id(altra.id)
     , campiDati(altra.campiDati)
@@ -43,6 +45,26 @@ TipoRiga &TipoRiga::operator=(const TipoRiga &altra)
 }
 
 TipoRiga::~TipoRiga() = default;
+
+void TipoRiga::PrendiScambiando(TipoRiga &altra)
+{
+    if (this == &altra)
+        return;
+    std::swap(campiDati, altra.campiDati);
+    std::swap(campiSecondari, altra.campiSecondari);
+    std::swap(campiSistema, altra.campiSistema);
+    std::swap(campiExtra, altra.campiExtra);
+    id = altra.id;
+    protezione = altra.protezione;
+    marcatore = altra.marcatore;
+    aCapo = altra.aCapo;
+    interruzionePagina = altra.interruzionePagina;
+    stile = altra.stile;
+    attributo2 = altra.attributo2;
+    tipoRiga = altra.tipoRiga;
+    indiceUndo = 0;
+    origine = altra.origine;
+}
 
 bool TipoRiga::CampoDatiGet(int ncd, QString &testo) const
 {

@@ -26,6 +26,9 @@ public:
     // Copies every member but indiceUndo, which becomes 0.
     TipoRiga &operator=(const TipoRiga &altra);
     ~TipoRiga();
+    // As operator=, with the field maps exchanged instead of shared: altra
+    // is left with this row's former maps, to be freed wherever altra goes.
+    void PrendiScambiando(TipoRiga &altra);
 
     bool CampoDatiGet(int ncd, QString &testo) const;
     QString CampoDatiGetString(int ncd) const { return campiDati.GetValore(ncd); }

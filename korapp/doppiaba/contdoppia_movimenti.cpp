@@ -981,7 +981,8 @@ void ContDoppia::ApplicaMovimento(bool aggiungi,
         statoCambiato = tabella.GetMarcatoreRiga(r) != mov.stato;
     }
     if (cambiato) {
-        tabella.GetRigaList(RigaList::IdListaBase).At(r) = std::move(nuova);
+        // The row's former fields go with nuova, freed where it is reused.
+        tabella.GetRigaList(RigaList::IdListaBase).At(r).PrendiScambiando(nuova);
         tabella.SetModificato(true);
         tabella.NotifyViewRowsDataChanged(r);
     }

@@ -1,6 +1,9 @@
+#include "base/document/idialoghi.h"
 #include "base/document/korcartella.h"
+#include "base/document/korcartmgr.h"
 #include "base/document/modificheinblocco.h"
 #include "base/document/storiaundo.h"
+#include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/model/kortablemodel.h"
 #include "base/model/selezionetabella.h"
@@ -35,8 +38,11 @@
 #include "tests/korapp/doppiaba/docduedivise.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
+#include "tests/support/testenvironment.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QScopeGuard>
 
 #include <gtest/gtest.h>
@@ -832,6 +838,63 @@ TEST_P(LavoroInParallelo, rows_worked_side_by_side_give_the_figures_of_one_threa
         LavoroParallelo::threadDiProva = unThread ? 1 : 4;
         LavoroParallelo::minimoDiProva = unThread ? 0 : 1;
     });
+}
+
+// The document saved with the file writer and opened again twice: read in
+// line and recalculated in one thread, and with its rows' maps decoded side
+// by side (batches of one row, four threads) and recalculated side by side.
+// Both give the same figures and save to the same bytes.
+TEST_P(LavoroInParallelo, reopened_with_rows_decoded_side_by_side_gives_the_same_figures_and_file)
+{
+    contdoppiatest::ApplicazioniRegistrate applicazioni;
+    DialoghiNulli dialoghi;
+    KorCartMgr mgr;
+    ToolMgr::SetDialoghi(&dialoghi);
+    ToolMgr::SetCartMgr(&mgr);
+    const auto ripristina = qScopeGuard([] {
+        ContDoppia::threadRicalcoloMassimi = 0;
+        LavoroParallelo::threadDiProva = 0;
+        LavoroParallelo::minimoDiProva = 0;
+        ToolMgr::SetCartMgr(nullptr);
+        ToolMgr::SetDialoghi(nullptr);
+    });
+    const QDir cartella(TestEnvironment::TempFolder());
+    const QString originale = cartella.filePath(QStringLiteral("riaperto.ac2"));
+    {
+        StrumentiProva strumenti;
+        std::unique_ptr<KorCartella> documento = GetParam().crea();
+        // The documents made in memory lack the settings table a file has.
+        if (documento->GetDataUnit(KorCartella::IdTabellaSyskey) == nullptr) {
+            auto *impostazioni = new KDTabDati(documento.get(), KorCartella::IdTabellaSyskey);
+            impostazioni->SetSalvaDati(true);
+            documento->AggiungiDataUnit(impostazioni);
+        }
+        ASSERT_TRUE(documento->SalvaFile(originale, false, false));
+    }
+    std::vector<QStringList> figure;
+    std::vector<QByteArray> file;
+    for (const bool unThread : {true, false}) {
+        ContDoppia::threadRicalcoloMassimi = unThread ? 1 : 0;
+        LavoroParallelo::threadDiProva = unThread ? 1 : 4;
+        LavoroParallelo::minimoDiProva = unThread ? 0 : 1;
+        StrumentiProva strumenti;
+        KorCartella *letta = mgr.LeggiDaFile(originale, QString(), false, false, false, false, false);
+        ASSERT_NE(letta, nullptr) << strumenti.Messaggi().join(QLatin1Char(10)).toStdString();
+        auto *app = qobject_cast<ContDoppia *>(letta->GetApplicazione());
+        ASSERT_NE(app, nullptr);
+        app->Ricalcola();
+        figure.push_back(Figure(*letta, *app, strumenti) + FigureJournal(*letta, *app)
+                         + strumenti.Messaggi());
+        const QString salvato =
+            cartella.filePath(unThread ? QStringLiteral("uno.ac2") : QStringLiteral("quattro.ac2"));
+        ASSERT_TRUE(letta->SalvaFile(salvato, false, false));
+        mgr.RilasciaCartella(letta, false);
+        QFile letto(salvato);
+        ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+        file.push_back(letto.readAll());
+    }
+    ConfrontaFigure(figure);
+    EXPECT_TRUE(file[0] == file[1]) << "the two saves differ";
 }
 
 // A cancel at the same step, inside a batch of transactions checked side by

@@ -23,24 +23,34 @@ TipoRiga::TipoRiga(const TipoRiga &altra)
     , origine(altra.origine)
 {}
 
+namespace {
+
+// What an assignment copies besides the field maps; the undo index becomes 0.
+void CopiaAttributi(TipoRiga &riga, const TipoRiga &altra)
+{
+    riga.id = altra.id;
+    riga.protezione = altra.protezione;
+    riga.marcatore = altra.marcatore;
+    riga.aCapo = altra.aCapo;
+    riga.interruzionePagina = altra.interruzionePagina;
+    riga.stile = altra.stile;
+    riga.attributo2 = altra.attributo2;
+    riga.tipoRiga = altra.tipoRiga;
+    riga.indiceUndo = 0;
+    riga.origine = altra.origine;
+}
+
+} // namespace
+
 TipoRiga &TipoRiga::operator=(const TipoRiga &altra)
 {
     if (this == &altra)
         return *this;
-    id = altra.id;
     campiDati = altra.campiDati;
     campiSecondari = altra.campiSecondari;
     campiSistema = altra.campiSistema;
     campiExtra = altra.campiExtra;
-    protezione = altra.protezione;
-    marcatore = altra.marcatore;
-    aCapo = altra.aCapo;
-    interruzionePagina = altra.interruzionePagina;
-    stile = altra.stile;
-    attributo2 = altra.attributo2;
-    tipoRiga = altra.tipoRiga;
-    indiceUndo = 0;
-    origine = altra.origine;
+    CopiaAttributi(*this, altra);
     return *this;
 }
 
@@ -54,16 +64,7 @@ void TipoRiga::PrendiScambiando(TipoRiga &altra)
     std::swap(campiSecondari, altra.campiSecondari);
     std::swap(campiSistema, altra.campiSistema);
     std::swap(campiExtra, altra.campiExtra);
-    id = altra.id;
-    protezione = altra.protezione;
-    marcatore = altra.marcatore;
-    aCapo = altra.aCapo;
-    interruzionePagina = altra.interruzionePagina;
-    stile = altra.stile;
-    attributo2 = altra.attributo2;
-    tipoRiga = altra.tipoRiga;
-    indiceUndo = 0;
-    origine = altra.origine;
+    CopiaAttributi(*this, altra);
 }
 
 bool TipoRiga::CampoDatiGet(int ncd, QString &testo) const

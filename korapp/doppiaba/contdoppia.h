@@ -481,13 +481,16 @@ private:
                           bool budget,
                           TipoRiga &nuova,
                           TipoMovDoppia &mov);
+    // segnaModificata false: a changed row leaves marking the table modified
+    // to the caller, which does it once for a batch of rows.
     void ApplicaMovimento(bool aggiungi,
                           const PosizioneCella &posizione,
                           KDTabDati &tabella,
                           bool budget,
                           TipoRiga &nuova,
                           bool cambiato,
-                          const TipoMovDoppia &mov);
+                          const TipoMovDoppia &mov,
+                          bool segnaModificata = true);
     // The Transactions rows of a full recalculation: the first halves of a
     // batch of rows side by side, then the second halves in the rows' order.
     bool RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bool &completo) override;

@@ -972,7 +972,8 @@ void ContDoppia::ApplicaMovimento(bool aggiungi,
                                   bool budget,
                                   TipoRiga &nuova,
                                   bool cambiato,
-                                  const TipoMovDoppia &mov)
+                                  const TipoMovDoppia &mov,
+                                  bool segnaModificata)
 {
     const int r = posizione.riga;
     bool statoCambiato = false;
@@ -983,7 +984,8 @@ void ContDoppia::ApplicaMovimento(bool aggiungi,
     if (cambiato) {
         // The row's former fields go with nuova, freed where it is reused.
         tabella.GetRigaList(RigaList::IdListaBase).At(r).PrendiScambiando(nuova);
-        tabella.SetModificato(true);
+        if (segnaModificata)
+            tabella.SetModificato(true);
         tabella.NotifyViewRowsDataChanged(r);
     }
     if (statoCambiato)
@@ -1075,14 +1077,31 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
         if (sovrapponi && prossimo < numero)
             avanti.emplace(prepara(seguenti, prossimo, std::max(1, quanti - 1)));
         const int fine = std::min(numero, prossimo);
+        // The table is marked modified at the batch's first changed row, so
+        // its key indices are rebuilt from there on, and again at its end.
+        bool cambiate = false;
+        const auto segna = qScopeGuard([tabella, &cambiate] {
+            if (cambiate)
+                tabella->SetModificato(true);
+        });
         for (int k = 0; k < fine - inizio; ++k) {
             if (attesa != nullptr && !attesa->Step()) {
                 completo = false;
                 return true;
             }
             Esito &esito = questi[size_t(k)];
-            ApplicaMovimento(
-                true, posizioneDi(inizio + k), *tabella, false, esito.nuova, esito.cambiato, esito.mov);
+            if (esito.cambiato && !cambiate) {
+                cambiate = true;
+                tabella->SetModificato(true);
+            }
+            ApplicaMovimento(true,
+                             posizioneDi(inizio + k),
+                             *tabella,
+                             false,
+                             esito.nuova,
+                             esito.cambiato,
+                             esito.mov,
+                             false);
         }
         if (avanti)
             avanti->Attendi();

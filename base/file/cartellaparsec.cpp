@@ -651,6 +651,11 @@ public:
             Invia();
     }
 
+    // For a read that failed: the rows gathered since the last batch went
+    // are not decoded, as the last of them may be gone already. The batches
+    // sent are waited for by the destructor.
+    void Scarta() { m_corrente.reset(); }
+
     // Decodes what is left and waits for every batch; false when a payload
     // was damaged. An exception of a decode is thrown again here.
     bool Fine()
@@ -773,10 +778,13 @@ bool CartellaParsec::LeggiRigaList(RigaList &lista)
         return letta;
     m_decodifica = nullptr;
     m_file.SetRinvioCampi(0, 0);
-    const bool decodificate = decodifica->Fine();
-    if (letta && !decodificate)
+    if (!letta) {
+        decodifica->Scarta();
+        return false;
+    }
+    if (!decodifica->Fine())
         return m_file.SegnalaFormatoNonValido();
-    return letta;
+    return true;
 }
 
 bool CartellaParsec::LeggiRiga(TipoRiga &riga)

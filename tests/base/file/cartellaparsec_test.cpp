@@ -413,6 +413,8 @@ TEST_P(CartellaParsecLettura, DamagedFileIsRefused)
     voce[primoRecord + 10 + 2] = char(lunga & 0xFF);
     voce[primoRecord + 10 + 3] = char(lunga >> 8);
     danneggiati.append(voce);
+    // Cut inside a row's secondary map, after its data map was read.
+    danneggiati.append(dati.left(dati.indexOf(UnitaSalvate(QStringLiteral("old")))));
     // An entry's text follows its column and two length units.
     for (const QString &testo : {QStringLiteral("Caf\u00e9 \u20ac 10"), QStringLiteral("1124")}) {
         QByteArray riga = dati;

@@ -1059,6 +1059,10 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
             [this, tabella, &lista, inizio, quante, parti, posizioneDi](int parte) {
                 const int da = int(qint64(quante) * parte / parti);
                 const int a = int(qint64(quante) * (parte + 1) / parti);
+                // The thread's readings of account texts start empty: a kept
+                // thread may hold those of an earlier pass, the accounts since
+                // changed, and its first row here is seldom row 0.
+                const LettureContiPerPassata letture(*this);
                 for (int k = da; k < a; ++k) {
                     Esito &esito = lista[size_t(k)];
                     esito.cambiato = PreparaMovimento(

@@ -12,6 +12,7 @@
 #include "base/table/strufindreplace.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/registrazioniinblocco.h"
 #include "korapp/contbase/report/calcolaserieperiodi.h"
 #include "korapp/contbase/selection/accountingcalc.h"
@@ -927,6 +928,47 @@ TEST(LavoroInParalleloAnnullato, cancel_inside_a_batch_leaves_the_figures_of_one
         app->Ricalcola();
         ASSERT_TRUE(strumenti.Messaggi().contains(interrotto));
         figure.push_back(Figure(*cartella, *app, strumenti) + strumenti.Messaggi());
+    }
+    ConfrontaFigure(figure);
+}
+
+// Accounts changed between two recalculations of one document (one disabled,
+// one without class, a new one before all others so that every account
+// moves down a row): the second recalculation side by side reads the
+// accounts anew, as the one in line does.
+TEST(LavoroInParalleloConti, accounts_changed_between_recalculations_are_read_anew)
+{
+    const auto ripristina = qScopeGuard([] {
+        ContDoppia::threadRicalcoloMassimi = 0;
+        LavoroParallelo::threadDiProva = 0;
+        LavoroParallelo::minimoDiProva = 0;
+    });
+    std::vector<QStringList> figure;
+    for (const bool unThread : {true, false}) {
+        ContDoppia::threadRicalcoloMassimi = unThread ? 1 : 0;
+        LavoroParallelo::threadDiProva = unThread ? 1 : 4;
+        LavoroParallelo::minimoDiProva = unThread ? 0 : 1;
+        StrumentiProva strumenti;
+        std::unique_ptr<KorCartella> cartella = Documento(CreaDocumentoGenerato(300, 19));
+        auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
+        ASSERT_NE(app, nullptr);
+        app->Ricalcola();
+        KDTabDati *conti = cartella->GetDataUnit(CONTI);
+        int riga = -1;
+        ASSERT_TRUE(conti->TrovaRiga(CampiConti::Account, QStringLiteral("3000"), riga));
+        conti->CampoDatiSet(riga, CampiConti::Disable, QStringLiteral("2"));
+        ASSERT_TRUE(conti->TrovaRiga(CampiConti::Account, QStringLiteral("4000"), riga));
+        conti->CampoDatiSet(riga, CampiConti::BClass, QString());
+        conti->GetRigaList(RigaList::IdListaBase)
+            .InserisciRiga(0,
+                           Riga({{CampiConti::Account, "0100"},
+                                 {CampiConti::Description, "0100"},
+                                 {CampiConti::BClass, "1"},
+                                 {1050, "EUR"}}),
+                           true);
+        conti->SetModificato(true);
+        app->Ricalcola();
+        figure.push_back(Figure(*cartella, *app, strumenti));
     }
     ConfrontaFigure(figure);
 }

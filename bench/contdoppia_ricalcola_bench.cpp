@@ -1,8 +1,9 @@
 // Full recalculation of a two-currency double-entry document built from the
 // generated journal: open the saved file, recalculate, read every Balance.
 // The journal size is the argument (transactions; about 2.5 posting rows
-// each). Counters: rows, peak memory and the seconds of each step.
-// BM_RicalcolaDoppiaUnThread recalculates in the calling thread alone.
+// each). Counters: rows, peak memory and the seconds of each step, the
+// document's close included. BM_RicalcolaDoppiaUnThread recalculates in the
+// calling thread alone; BM_ChiusuraUnThread closes the document there alone.
 #include "base/document/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
@@ -14,6 +15,7 @@
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
 #include "korapp/doppiaba/contdoppia.h"
+#include "system/lavoroparallelo.h"
 
 #include <QDir>
 
@@ -26,6 +28,9 @@ namespace {
 using Orologio = std::chrono::steady_clock;
 
 using korvelbench::Secondi;
+
+// The threads the document's close may use; 0 lets the machine decide.
+int threadChiusura = 0;
 
 void BM_RicalcolaDoppia(benchmark::State &state)
 {
@@ -40,6 +45,7 @@ void BM_RicalcolaDoppia(benchmark::State &state)
     double lettura = 0;
     double aperturaCpu = 0;
     double ricalcoloCpu = 0;
+    double chiusura = 0;
     int righe = 0;
     ResetPeakRss();
     for (auto _ : state) {
@@ -69,7 +75,11 @@ void BM_RicalcolaDoppia(benchmark::State &state)
         aperturaCpu += c1 - c0;
         ricalcoloCpu += c2 - c1;
         state.PauseTiming();
+        LavoroParallelo::threadDiProva = threadChiusura;
+        const auto t4 = Orologio::now();
         mgr.RilasciaCartella(cartella, false);
+        chiusura += Secondi(Orologio::now() - t4);
+        LavoroParallelo::threadDiProva = 0;
         state.ResumeTiming();
     }
     const double n = static_cast<double>(state.iterations());
@@ -79,6 +89,7 @@ void BM_RicalcolaDoppia(benchmark::State &state)
     state.counters["read_s"] = lettura / n;
     state.counters["open_cpu_s"] = aperturaCpu / n;
     state.counters["recalc_cpu_s"] = ricalcoloCpu / n;
+    state.counters["close_s"] = chiusura / n;
     state.counters["peak_MB"] = PeakRssMb();
 }
 
@@ -97,6 +108,15 @@ void BM_RicalcolaDoppiaUnThread(benchmark::State &state)
 }
 
 BENCHMARK(BM_RicalcolaDoppiaUnThread)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ChiusuraUnThread(benchmark::State &state)
+{
+    threadChiusura = 1;
+    BM_RicalcolaDoppia(state);
+    threadChiusura = 0;
+}
+
+BENCHMARK(BM_ChiusuraUnThread)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -20,6 +20,7 @@
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/cdecimal.h"
+#include "system/lavoroparallelo.h"
 
 #include <QDir>
 #include <QHash>
@@ -35,6 +36,9 @@ using Orologio = std::chrono::steady_clock;
 using J = JournalTransactions;
 
 using korvelbench::Secondi;
+
+// The threads freeing the journal may use; 0 lets the machine decide.
+int threadRilascio = 0;
 
 // Accounts whose journal sums differ from their balances.
 int ContiDiversi(const J &journal, const RigaList &conti)
@@ -76,6 +80,7 @@ void BM_JournalCompleto(benchmark::State &state)
     double tabella = 0;
     double calcoloCpu = 0;
     double memoria = 0;
+    double rilascio = 0;
     int righe = 0;
     int diversi = 0;
     for (auto _ : state) {
@@ -94,7 +99,7 @@ void BM_JournalCompleto(benchmark::State &state)
 
         const double c0 = SecondiCpu();
         const auto t0 = Orologio::now();
-        const auto journal = app->GetJournal(JournalTransactionsParam::ParametriCompleti(), true);
+        auto journal = app->GetJournal(JournalTransactionsParam::ParametriCompleti(), true);
         const auto t1 = Orologio::now();
         const double c1 = SecondiCpu();
         journal->CreaTabDati();
@@ -108,6 +113,11 @@ void BM_JournalCompleto(benchmark::State &state)
         righe = journal->GetRighe().Count();
         diversi = ContiDiversi(*journal, app->GetTabellaConti(ContBase::ID_TAB_CONTI)->GetRighe());
         app->SvuotaCacheJournal();
+        LavoroParallelo::threadDiProva = threadRilascio;
+        const auto t3 = Orologio::now();
+        journal.reset();
+        rilascio += Secondi(Orologio::now() - t3);
+        LavoroParallelo::threadDiProva = 0;
         mgr.RilasciaCartella(cartella, false);
         state.ResumeTiming();
     }
@@ -116,6 +126,7 @@ void BM_JournalCompleto(benchmark::State &state)
     state.counters["build_s"] = calcolo / n;
     state.counters["build_cpu_s"] = calcoloCpu / n;
     state.counters["table_s"] = tabella / n;
+    state.counters["free_s"] = rilascio / n;
     state.counters["above_document_MB"] = memoria;
     state.counters["accounts_differing"] = diversi;
 }
@@ -135,6 +146,15 @@ void BM_JournalUnThread(benchmark::State &state)
 }
 
 BENCHMARK(BM_JournalUnThread)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_JournalRilascioUnThread(benchmark::State &state)
+{
+    threadRilascio = 1;
+    BM_JournalCompleto(state);
+    threadRilascio = 0;
+}
+
+BENCHMARK(BM_JournalRilascioUnThread)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

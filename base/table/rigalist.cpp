@@ -21,8 +21,8 @@ namespace {
 
 // Rows per part where a pass over a list's rows goes side by side.
 constexpr int kRighePerParte = 8192;
-// Lists from this many rows are freed side by side.
-constexpr size_t kRigheLiberaInParallelo = 32768;
+// Rows per part where LiberaRighe frees a list side by side.
+constexpr int kRigheLiberaPerParte = 32768;
 
 } // namespace
 
@@ -56,13 +56,9 @@ RigaList &RigaList::operator=(const RigaList &altra)
     return *this;
 }
 
-RigaList::~RigaList()
-{
-    // A large list, such as a document's transactions at its close, is
-    // freed side by side.
-    if (righe.size() >= kRigheLiberaInParallelo)
-        LiberaRighe();
-}
+// In this thread: a document's rows come mostly from one thread's heap, and
+// threads freeing them side by side would wait on it.
+RigaList::~RigaList() = default;
 
 void RigaList::CopiaRighe(const RigaList &altra)
 {
@@ -137,7 +133,7 @@ void RigaList::Clear()
 void RigaList::LiberaRighe()
 {
     LavoroParallelo::PerIntervalli(
-        Count(), LavoroParallelo::Minimo(int(kRigheLiberaInParallelo)), [this](int, int inizio, int fine) {
+        Count(), LavoroParallelo::Minimo(kRigheLiberaPerParte), [this](int, int inizio, int fine) {
             for (int i = inizio; i < fine; ++i)
                 righe[size_t(i)].reset();
         });

@@ -56,7 +56,9 @@ public:
     void Clear();
     void ClearRighe();
     // Destroys the rows, in ranges side by side for a long list, and leaves
-    // the list without rows; the rest of the list stays as it is.
+    // the list without rows; the rest of the list stays as it is. For rows
+    // made by several threads, as a journal's: rows made by one thread are
+    // freed faster by one thread.
     void LiberaRighe();
 
     bool CampoDatiGet(int indice, int ncd, QString &testo) const;

@@ -3,7 +3,8 @@
 // The journal size is the argument (transactions; about 2.5 posting rows
 // each). Counters: rows, peak memory and the seconds of each step, the
 // document's close included. BM_RicalcolaDoppiaUnThread recalculates in the
-// calling thread alone; BM_ChiusuraUnThread closes the document there alone.
+// calling thread alone; BM_ChiusuraUnThread closes the document there alone;
+// BM_RicalcolaUnaDivisa reads the journal generated in one currency.
 #include "base/document/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
@@ -31,13 +32,15 @@ using korvelbench::Secondi;
 
 // The threads the document's close may use; 0 lets the machine decide.
 int threadChiusura = 0;
+// The journal's currencies: 2, or 1 for the base currency alone.
+int diviseJournal = 2;
 
 void BM_RicalcolaDoppia(benchmark::State &state)
 {
     const int transazioni = static_cast<int>(state.range(0));
     korvelbench::StrumentiBench strumenti;
     KorCartMgr &mgr = strumenti.mgr;
-    const QString percorso = korvelbench::FileDoppiaBench(state, transazioni);
+    const QString percorso = korvelbench::FileDoppiaBench(state, transazioni, diviseJournal);
     if (percorso.isEmpty())
         return;
     double apertura = 0;
@@ -117,6 +120,16 @@ void BM_ChiusuraUnThread(benchmark::State &state)
 }
 
 BENCHMARK(BM_ChiusuraUnThread)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The journal in the base currency alone, as other programs read it.
+void BM_RicalcolaUnaDivisa(benchmark::State &state)
+{
+    diviseJournal = 1;
+    BM_RicalcolaDoppia(state);
+    diviseJournal = 2;
+}
+
+BENCHMARK(BM_RicalcolaUnaDivisa)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

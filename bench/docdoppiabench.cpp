@@ -101,11 +101,12 @@ QString PercorsoGenJournal()
     return QStringLiteral(KORVEL_GEN_JOURNAL_DEFAULT);
 }
 
-QString CreaFileDoppiaBench(int transazioni, const QString &cartella)
+QString CreaFileDoppiaBench(int transazioni, const QString &cartella, int divise)
 {
     QDir().mkpath(cartella);
-    const QString percorso =
-        QDir(cartella).filePath(QStringLiteral("doppia_%1.ac2").arg(transazioni));
+    const QString percorso = QDir(cartella).filePath(
+        divise == 1 ? QStringLiteral("doppia1_%1.ac2").arg(transazioni)
+                    : QStringLiteral("doppia_%1.ac2").arg(transazioni));
     if (QFileInfo::exists(percorso))
         return percorso;
     const QString csv = QDir(cartella).filePath(QStringLiteral("journal_%1.csv").arg(transazioni));
@@ -117,7 +118,7 @@ QString CreaFileDoppiaBench(int transazioni, const QString &cartella)
                   QStringLiteral("--format"),
                   QStringLiteral("csv"),
                   QStringLiteral("--currencies"),
-                  QStringLiteral("2"),
+                  divise == 1 ? QStringLiteral("1") : QStringLiteral("2"),
                   QStringLiteral("-o"),
                   csv});
     if (!python.waitForFinished(-1) || python.exitCode() != 0)
@@ -217,10 +218,10 @@ QString CreaFileDoppiaBench(int transazioni, const QString &cartella)
     return percorso;
 }
 
-QString FileDoppiaBench(benchmark::State &state, int transazioni)
+QString FileDoppiaBench(benchmark::State &state, int transazioni, int divise)
 {
     const QString percorso = CreaFileDoppiaBench(
-        transazioni, QDir::temp().filePath(QStringLiteral("korvel-bench")));
+        transazioni, QDir::temp().filePath(QStringLiteral("korvel-bench")), divise);
     if (percorso.isEmpty())
         state.SkipWithError("the journal generator failed");
     return percorso;

@@ -35,18 +35,20 @@ struct StrumentiBench
 // the source tree.
 QString PercorsoGenJournal();
 
-// Generates a journal of that many transactions in two currencies and saves
-// it in the folder as a double-entry document with currencies (100.120):
+// Generates a journal of that many transactions in two currencies (divise 1:
+// the base currency alone, the journal the comparison with other programs
+// reads) and saves it in the folder as a double-entry document with
+// currencies (100.120):
 // one account per journal account (Assets class 1, Liabilities and Equity 2,
 // Expenses 3, Income 4; the EUR account in EUR), basic currency CHF with one
 // EUR rate row, one transaction row per posting with the amount on the debit
 // or credit side by its sign. Returns the file's path, empty on failure.
 // An existing file of the same size is reused.
-QString CreaFileDoppiaBench(int transazioni, const QString &cartella);
+QString CreaFileDoppiaBench(int transazioni, const QString &cartella, int divise = 2);
 
 // The file of that many transactions in the benchmarks' temporary folder;
 // empty, with the benchmark skipped, when the generator fails.
-QString FileDoppiaBench(benchmark::State &state, int transazioni);
+QString FileDoppiaBench(benchmark::State &state, int transazioni, int divise = 2);
 
 // The saved benchmark document read through the manager (one use); null
 // when it does not open.

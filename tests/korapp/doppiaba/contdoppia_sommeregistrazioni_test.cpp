@@ -67,6 +67,7 @@ constexpr int CONTI = ContBase::ID_TAB_CONTI;
 constexpr int MOVIMENTI = ContBase::ID_TAB_MOVIMENTI;
 constexpr int TOTALI = ContBase::ID_TAB_TOTALI;
 constexpr int CODICIIVA = ContBase::ID_TAB_CODICIIVA;
+constexpr int ITEMS = ContBase::ID_TAB_ITEMS;
 
 constexpr int kCella = 1025;
 
@@ -156,10 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
     korvel::NomiCasi(&CasoSomma::nome));
 
 // A document with VAT and currencies, basic currency EUR, exchange profit
-// and loss accounts 4900 and 3900, period 2026.
-DocumentoDoppia DocumentoEuro()
+// and loss accounts 4900 and 3900, period 2026; an Items table if asked.
+DocumentoDoppia DocumentoEuro(bool items = false)
 {
-    DocumentoDoppia doc(T(100, 130));
+    DocumentoDoppia doc(T(100, 130), false, items);
     doc.ImpostaDivisaBase(QStringLiteral("EUR"));
     DatiBaseConta &dati = doc.app->datiBaseConta;
     dati.contoUtiliDiCambio = QStringLiteral("4900");
@@ -308,9 +309,9 @@ TEST(ContDoppiaSommeRegistrazioni, summed_and_cell_by_cell_recalculations_give_t
 // (EUR against USD), CHF without any rate. Random dates, sides (one side
 // left empty now and then), amounts, own rates, openings, VAT codes, cost
 // centres and segments; the same seed gives the same document.
-DocumentoDoppia CreaDocumentoGenerato(int transazioni, unsigned seme)
+DocumentoDoppia CreaDocumentoGenerato(int transazioni, unsigned seme, bool items = false)
 {
-    DocumentoDoppia doc = DocumentoEuro();
+    DocumentoDoppia doc = DocumentoEuro(items);
 
     const auto cambio = [&doc](const char *divisa,
                                const char *riferimento,
@@ -413,12 +414,12 @@ DocumentoDoppia CreaDocumentoGenerato(int transazioni, unsigned seme)
 }
 
 // Every figure the document and its journal show, as texts: the fields and
-// markers of the accounts, transactions, totals and VAT codes, the messages,
-// and the rows of the complete journal.
+// markers of the accounts, transactions, totals, VAT codes and items, the
+// messages, and the rows of the complete journal.
 QStringList Figure(KorCartella &cartella, ContDoppia &app, const StrumentiProva &strumenti)
 {
     QStringList figure;
-    for (const int id : {CONTI, MOVIMENTI, TOTALI, CODICIIVA}) {
+    for (const int id : {CONTI, MOVIMENTI, TOTALI, CODICIIVA, ITEMS}) {
         const KDTabDati *tabella = cartella.GetDataUnit(id);
         if (tabella == nullptr)
             continue;
@@ -969,6 +970,80 @@ TEST(LavoroInParalleloConti, accounts_changed_between_recalculations_are_read_an
         conti->SetModificato(true);
         app->Ricalcola();
         figure.push_back(Figure(*cartella, *app, strumenti));
+    }
+    ConfrontaFigure(figure);
+}
+
+// Columns of the Items table.
+constexpr int kItemQuantitaRif = 1018;
+constexpr int kItemPrezzoRif = 1019;
+constexpr int kItemQuantitaInizio = 1040;
+constexpr int kItemPrezzoInizio = 1041;
+constexpr int kItemQuantitaCorrente = 1050;
+constexpr int kItemPrezzoCorrente = 1051;
+
+// The generated document with an Items table: items A and B, C disabled,
+// their group G, and transactions naming them (a minus before the id, a
+// negative quantity, a unit price that makes the amount, an unknown item).
+// Each row posts its item's current quantity; side by side, each batch is
+// checked only after the one before is applied, in row order.
+TEST(LavoroInParalleloItems,
+     item_quantities_posted_batch_after_batch_give_the_figures_of_one_thread)
+{
+    const auto ripristina = qScopeGuard([] {
+        ContDoppia::threadRicalcoloMassimi = 0;
+        LavoroParallelo::threadDiProva = 0;
+        LavoroParallelo::minimoDiProva = 0;
+    });
+    std::vector<QStringList> figure;
+    for (const bool unThread : {true, false}) {
+        ContDoppia::threadRicalcoloMassimi = unThread ? 1 : 0;
+        LavoroParallelo::threadDiProva = unThread ? 1 : 4;
+        LavoroParallelo::minimoDiProva = unThread ? 0 : 1;
+        StrumentiProva strumenti;
+        DocumentoDoppia doc = CreaDocumentoGenerato(300, 19, true);
+        KDTabDati *items = doc.Tabella(ITEMS);
+        ASSERT_NE(items, nullptr);
+        items->GetRigaList(RigaList::IdListaBase).ClearRighe();
+        // B holds a stale current quantity, which the recalculation clears.
+        doc.Aggiungi(ITEMS,
+                     Riga({{CampiItems::ItemsId, "A"},
+                           {CampiItems::Description, "Item A"},
+                           {CampiItems::Gr, "G"},
+                           {kItemQuantitaRif, "1"},
+                           {kItemPrezzoRif, "4.50"},
+                           {kItemQuantitaInizio, "10"},
+                           {kItemPrezzoInizio, "4.00"},
+                           {kItemPrezzoCorrente, "4.50"}}));
+        doc.Aggiungi(ITEMS,
+                     Riga({{CampiItems::ItemsId, "B"},
+                           {CampiItems::Gr, "G"},
+                           {kItemQuantitaInizio, "2.5"},
+                           {kItemQuantitaCorrente, "99"}}));
+        doc.Aggiungi(ITEMS,
+                     Riga({{CampiItems::ItemsId, "C"},
+                           {CampiItems::Gr, "G"},
+                           {CampiItems::Disable, "2"},
+                           {kItemQuantitaInizio, "1"}}));
+        doc.Aggiungi(ITEMS, Riga({{CampiItems::Group, "G"}}));
+        RigaList &movimenti = doc.Tabella(MOVIMENTI)->GetRigaList(RigaList::IdListaBase);
+        const char *const codici[] = {"A", "B", "-A", "", "B", "C", "A", "Z"};
+        const char *const quantita[] = {"2", "1.5", "3", "", "-0.25", "4", "", "1"};
+        for (int i = 0; i < movimenti.Count(); ++i) {
+            TipoRiga &riga = movimenti.At(i);
+            const int k = i % 8;
+            if (*codici[k] != 0)
+                riga.CampoDatiSetString(CampiMov::ItemsId, QString::fromLatin1(codici[k]));
+            if (*quantita[k] != 0)
+                riga.CampoDatiSetString(CampiMov::Quantity, QString::fromLatin1(quantita[k]));
+            if (i % 5 == 1)
+                riga.CampoDatiSetString(CampiMov::UnitPrice, QStringLiteral("12.35"));
+        }
+        doc.app->Ricalcola();
+        // Every item posted to, the disabled one too; the group totals them.
+        for (int r = 0; r < 4; ++r)
+            EXPECT_FALSE(doc.Campo(ITEMS, r, kItemQuantitaCorrente).isEmpty()) << "item row " << r;
+        figure.push_back(Figure(*doc.cartella, *doc.app, strumenti));
     }
     ConfrontaFigure(figure);
 }

@@ -1035,8 +1035,9 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
     };
     // A batch of rows at a time: the records of a whole table would take
     // too much memory. While this thread gives the document one batch, the
-    // other threads check the next one; not when the rows post item
-    // quantities, which the checks of the next rows read.
+    // other threads check the next one; not when there are item rows:
+    // giving a batch writes their quantities, and the checks of the next
+    // rows read those rows.
     const int lotto = quanti * lunghezza;
     const bool sovrapponi = tabItems == nullptr || tabItems->GetRighe().IsEmpty();
     std::vector<Esito> esiti[2];

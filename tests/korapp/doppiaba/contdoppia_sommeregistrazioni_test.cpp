@@ -3,10 +3,10 @@
 #include "base/document/korcartmgr.h"
 #include "base/document/modificheinblocco.h"
 #include "base/document/storiaundo.h"
-#include "base/services/toolmgr.h"
-#include "base/services/waittool.h"
 #include "base/model/kortablemodel.h"
 #include "base/model/selezionetabella.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/strufindreplace.h"
@@ -601,6 +601,7 @@ QStringList FigureJournal(KorCartella &cartella, ContDoppia &app)
 // The figures of the old road (first) against those of the new one.
 void ConfrontaFigure(const std::vector<QStringList> &figure)
 {
+    ASSERT_EQ(figure.size(), 2u);
     ASSERT_EQ(figure[0].size(), figure[1].size());
     for (int i = 0; i < figure[0].size(); ++i)
         ASSERT_EQ(figure[0].at(i).toStdString(), figure[1].at(i).toStdString()) << "figure " << i;
@@ -609,13 +610,14 @@ void ConfrontaFigure(const std::vector<QStringList> &figure)
 // The documents the comparisons of an old road with a new one run on.
 std::vector<CasoCambi> DocumentiConfronto()
 {
-    return {CasoCambi{"two_currency_fixture", [] { return contdoppiatest::CreaDocDueDivise(); }, {}},
-            CasoCambi{"segments_vat_and_cost_centres",
-                      [] { return Documento(CreaDocumentoCompleto(false)); },
-                      {}},
-            CasoCambi{"generated_2000_transactions",
-                      [] { return Documento(CreaDocumentoGenerato(2000, 53)); },
-                      {}}};
+    return {
+        CasoCambi{"two_currency_fixture", [] { return contdoppiatest::CreaDocDueDivise(); }, {}},
+        CasoCambi{"segments_vat_and_cost_centres",
+                  [] { return Documento(CreaDocumentoCompleto(false)); },
+                  {}},
+        CasoCambi{"generated_2000_transactions",
+                  [] { return Documento(CreaDocumentoGenerato(2000, 53)); },
+                  {}}};
 }
 
 // The document recalculated on the previous road (the switch on) and on the
@@ -818,6 +820,31 @@ INSTANTIATE_TEST_SUITE_P(Documenti,
                          ::testing::ValuesIn(DocumentiControlli()),
                          korvel::NomiCasi(&CasoCambi::nome));
 
+// Runs esegui once in one thread and once with four threads and parts of
+// minimo rows (the recalculation's batches, the journal's runs, the rows'
+// decoding) whatever the machine; esegui(unThread, figure) fills the figures
+// of its run. The two runs' figures, in that order.
+std::vector<QStringList>
+FigureUnoEQuattroThread(int minimo, const std::function<void(bool, QStringList &)> &esegui)
+{
+    const auto ripristina = qScopeGuard([] {
+        ContDoppia::threadRicalcoloMassimi = 0;
+        LavoroParallelo::threadDiProva = 0;
+        LavoroParallelo::minimoDiProva = 0;
+    });
+    std::vector<QStringList> figure;
+    for (const bool unThread : {true, false}) {
+        ContDoppia::threadRicalcoloMassimi = unThread ? 1 : 0;
+        LavoroParallelo::threadDiProva = unThread ? 1 : 4;
+        LavoroParallelo::minimoDiProva = unThread ? 0 : minimo;
+        figure.emplace_back();
+        esegui(unThread, figure.back());
+        if (::testing::Test::HasFatalFailure())
+            break;
+    }
+    return figure;
+}
+
 class LavoroInParallelo : public ::testing::TestWithParam<CasoCambi>
 {};
 
@@ -854,9 +881,6 @@ TEST_P(LavoroInParallelo, reopened_with_rows_decoded_side_by_side_gives_the_same
     ToolMgr::SetDialoghi(&dialoghi);
     ToolMgr::SetCartMgr(&mgr);
     const auto ripristina = qScopeGuard([] {
-        ContDoppia::threadRicalcoloMassimi = 0;
-        LavoroParallelo::threadDiProva = 0;
-        LavoroParallelo::minimoDiProva = 0;
         ToolMgr::SetCartMgr(nullptr);
         ToolMgr::SetDialoghi(nullptr);
     });
@@ -873,29 +897,28 @@ TEST_P(LavoroInParallelo, reopened_with_rows_decoded_side_by_side_gives_the_same
         }
         ASSERT_TRUE(documento->SalvaFile(originale, false, false));
     }
-    std::vector<QStringList> figure;
     std::vector<QByteArray> file;
-    for (const bool unThread : {true, false}) {
-        ContDoppia::threadRicalcoloMassimi = unThread ? 1 : 0;
-        LavoroParallelo::threadDiProva = unThread ? 1 : 4;
-        LavoroParallelo::minimoDiProva = unThread ? 0 : 1;
-        StrumentiProva strumenti;
-        KorCartella *letta = mgr.LeggiDaFile(originale, QString(), false, false, false, false, false);
-        ASSERT_NE(letta, nullptr) << strumenti.Messaggi().join(QLatin1Char(10)).toStdString();
-        auto *app = qobject_cast<ContDoppia *>(letta->GetApplicazione());
-        ASSERT_NE(app, nullptr);
-        app->Ricalcola();
-        figure.push_back(Figure(*letta, *app, strumenti) + FigureJournal(*letta, *app)
-                         + strumenti.Messaggi());
-        const QString salvato =
-            cartella.filePath(unThread ? QStringLiteral("uno.ac2") : QStringLiteral("quattro.ac2"));
-        ASSERT_TRUE(letta->SalvaFile(salvato, false, false));
-        mgr.RilasciaCartella(letta, false);
-        QFile letto(salvato);
-        ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
-        file.push_back(letto.readAll());
-    }
+    const std::vector<QStringList> figure =
+        FigureUnoEQuattroThread(1, [&](bool unThread, QStringList &figura) {
+            StrumentiProva strumenti;
+            KorCartella *letta =
+                mgr.LeggiDaFile(originale, QString(), false, false, false, false, false);
+            ASSERT_NE(letta, nullptr) << strumenti.Messaggi().join(QLatin1Char(10)).toStdString();
+            auto *app = qobject_cast<ContDoppia *>(letta->GetApplicazione());
+            ASSERT_NE(app, nullptr);
+            app->Ricalcola();
+            figura = Figure(*letta, *app, strumenti) + FigureJournal(*letta, *app)
+                     + strumenti.Messaggi();
+            const QString salvato = cartella.filePath(unThread ? QStringLiteral("uno.ac2")
+                                                               : QStringLiteral("quattro.ac2"));
+            ASSERT_TRUE(letta->SalvaFile(salvato, false, false));
+            mgr.RilasciaCartella(letta, false);
+            QFile letto(salvato);
+            ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+            file.push_back(letto.readAll());
+        });
     ConfrontaFigure(figure);
+    ASSERT_EQ(file.size(), 2u);
     EXPECT_TRUE(file[0] == file[1]) << "the two saves differ";
 }
 
@@ -903,17 +926,8 @@ TEST_P(LavoroInParallelo, reopened_with_rows_decoded_side_by_side_gives_the_same
 // side, leaves the document the row by row recalculation leaves.
 TEST(LavoroInParalleloAnnullato, cancel_inside_a_batch_leaves_the_figures_of_one_thread)
 {
-    const auto ripristina = qScopeGuard([] {
-        ContDoppia::threadRicalcoloMassimi = 0;
-        LavoroParallelo::threadDiProva = 0;
-        LavoroParallelo::minimoDiProva = 0;
-    });
     const QString interrotto = AppMsg(AppMsg::RICALCOLOINTER).GetTextProgramma();
-    std::vector<QStringList> figure;
-    for (const bool unThread : {true, false}) {
-        ContDoppia::threadRicalcoloMassimi = unThread ? 1 : 0;
-        LavoroParallelo::threadDiProva = unThread ? 1 : 4;
-        LavoroParallelo::minimoDiProva = unThread ? 0 : 7;
+    ConfrontaFigure(FigureUnoEQuattroThread(7, [&](bool, QStringList &figura) {
         StrumentiProva strumenti;
         std::unique_ptr<KorCartella> cartella = Documento(CreaDocumentoGenerato(300, 19));
         auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
@@ -928,9 +942,8 @@ TEST(LavoroInParalleloAnnullato, cancel_inside_a_batch_leaves_the_figures_of_one
         });
         app->Ricalcola();
         ASSERT_TRUE(strumenti.Messaggi().contains(interrotto));
-        figure.push_back(Figure(*cartella, *app, strumenti) + strumenti.Messaggi());
-    }
-    ConfrontaFigure(figure);
+        figura = Figure(*cartella, *app, strumenti) + strumenti.Messaggi();
+    }));
 }
 
 // Accounts changed between two recalculations of one document (one disabled,
@@ -939,16 +952,7 @@ TEST(LavoroInParalleloAnnullato, cancel_inside_a_batch_leaves_the_figures_of_one
 // accounts anew, as the one in line does.
 TEST(LavoroInParalleloConti, accounts_changed_between_recalculations_are_read_anew)
 {
-    const auto ripristina = qScopeGuard([] {
-        ContDoppia::threadRicalcoloMassimi = 0;
-        LavoroParallelo::threadDiProva = 0;
-        LavoroParallelo::minimoDiProva = 0;
-    });
-    std::vector<QStringList> figure;
-    for (const bool unThread : {true, false}) {
-        ContDoppia::threadRicalcoloMassimi = unThread ? 1 : 0;
-        LavoroParallelo::threadDiProva = unThread ? 1 : 4;
-        LavoroParallelo::minimoDiProva = unThread ? 0 : 1;
+    ConfrontaFigure(FigureUnoEQuattroThread(1, [](bool, QStringList &figura) {
         StrumentiProva strumenti;
         std::unique_ptr<KorCartella> cartella = Documento(CreaDocumentoGenerato(300, 19));
         auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
@@ -969,9 +973,8 @@ TEST(LavoroInParalleloConti, accounts_changed_between_recalculations_are_read_an
                            true);
         conti->SetModificato(true);
         app->Ricalcola();
-        figure.push_back(Figure(*cartella, *app, strumenti));
-    }
-    ConfrontaFigure(figure);
+        figura = Figure(*cartella, *app, strumenti);
+    }));
 }
 
 // Columns of the Items table.
@@ -990,16 +993,7 @@ constexpr int kItemPrezzoCorrente = 1051;
 TEST(LavoroInParalleloItems,
      item_quantities_posted_batch_after_batch_give_the_figures_of_one_thread)
 {
-    const auto ripristina = qScopeGuard([] {
-        ContDoppia::threadRicalcoloMassimi = 0;
-        LavoroParallelo::threadDiProva = 0;
-        LavoroParallelo::minimoDiProva = 0;
-    });
-    std::vector<QStringList> figure;
-    for (const bool unThread : {true, false}) {
-        ContDoppia::threadRicalcoloMassimi = unThread ? 1 : 0;
-        LavoroParallelo::threadDiProva = unThread ? 1 : 4;
-        LavoroParallelo::minimoDiProva = unThread ? 0 : 1;
+    ConfrontaFigure(FigureUnoEQuattroThread(1, [](bool, QStringList &figura) {
         StrumentiProva strumenti;
         DocumentoDoppia doc = CreaDocumentoGenerato(300, 19, true);
         KDTabDati *items = doc.Tabella(ITEMS);
@@ -1043,9 +1037,8 @@ TEST(LavoroInParalleloItems,
         // Every item posted to, the disabled one too; the group totals them.
         for (int r = 0; r < 4; ++r)
             EXPECT_FALSE(doc.Campo(ITEMS, r, kItemQuantitaCorrente).isEmpty()) << "item row " << r;
-        figure.push_back(Figure(*doc.cartella, *doc.app, strumenti));
-    }
-    ConfrontaFigure(figure);
+        figura = Figure(*doc.cartella, *doc.app, strumenti);
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Documenti,
@@ -1103,11 +1096,10 @@ TEST_P(SerieInPosto, fixed_point_series_give_the_rows_of_amounts_added_into_the_
     ConfrontaFigure(figure);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Documenti,
-    SerieInPosto,
-    ::testing::ValuesIn(DocumentiConfronto()),
-    korvel::NomiCasi(&CasoCambi::nome));
+INSTANTIATE_TEST_SUITE_P(Documenti,
+                         SerieInPosto,
+                         ::testing::ValuesIn(DocumentiConfronto()),
+                         korvel::NomiCasi(&CasoCambi::nome));
 
 // Row recalculations in a block (a bulk insert, a replace over many rows) sum
 // their postings; the cell-by-cell road is the reference.
@@ -1139,8 +1131,7 @@ TEST_F(RegistrazioniInBloccoTest, inserted_rows_give_the_figures_of_rows_posted_
         doc.app->Ricalcola();
         doc.app->registraPerCella = perCella;
         const QStringList prima = Figure(*doc.cartella, *doc.app, strumenti);
-        ASSERT_TRUE(
-            doc.cartella->InserisciRighe(doc.Tabella(MOVIMENTI), 60, nuove, true));
+        ASSERT_TRUE(doc.cartella->InserisciRighe(doc.Tabella(MOVIMENTI), 60, nuove, true));
         inserite.push_back(Figure(*doc.cartella, *doc.app, strumenti));
         ASSERT_TRUE(doc.cartella->GetStoriaUndo()->Annulla());
         annullate.push_back(Figure(*doc.cartella, *doc.app, strumenti));

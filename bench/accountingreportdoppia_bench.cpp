@@ -4,7 +4,7 @@
 // build. The argument is the document's size in transactions.
 // Counters: rows of the result, peak memory of the runs above the open
 // document, and the milliseconds of the last run's steps (journal_ms the
-// journal build).
+// journal build, free_ms freeing the selection).
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/services/waittool.h"
@@ -28,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -124,18 +125,21 @@ void BM_SelezioneContoPiuMovimentato(benchmark::State &state)
         },
         [&](ContDoppia *app) {
             Passi passi(state);
-            S selezione(app->GetJournal(ParametriSelezione(), true));
+            std::optional<S> selezione(std::in_place, app->GetJournal(ParametriSelezione(), true));
             passi.Fine("journal_ms");
             JournalSelectionFilter filtro;
             filtro.addKeyValue(S::JAccount, conto);
-            selezione.selectPeriodFromJournal(filtro, true);
+            selezione->selectPeriodFromJournal(filtro, true);
             passi.Fine("select_ms");
             JournalGroupingParam raggruppa;
             raggruppa.addGroupField(S::JAccount, QStringLiteral("Account"));
             raggruppa.addGroupField(S::DocInvoice, QStringLiteral("Invoice"));
-            selezione.groupRows(raggruppa);
+            selezione->groupRows(raggruppa);
             passi.Fine("group_ms");
-            return selezione.GetRows().Count();
+            const int righe = selezione->GetRows().Count();
+            selezione.reset();
+            passi.Fine("free_ms");
+            return righe;
         });
     state.counters["account_rows"] = righeConto;
 }

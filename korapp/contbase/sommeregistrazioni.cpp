@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -62,7 +63,57 @@ bool LeggiUnita(const QString &testo, int decimali, qint64 &unita)
     return true;
 }
 
+// Where this thread's postings are taken down instead of summed.
+thread_local SommeRegistrazioni::Rimandate *tRimandate = nullptr;
+
+size_t Mescola(quint64 chiave)
+{
+    chiave ^= chiave >> 33;
+    chiave *= 0xff51afd7ed558ccdULL;
+    chiave ^= chiave >> 33;
+    return size_t(chiave);
+}
+
 } // namespace
+
+SommeRegistrazioni::Rimanda::Rimanda(Rimandate &rimandate)
+    : m_prima(tRimandate)
+{
+    tRimandate = &rimandate;
+}
+
+SommeRegistrazioni::Rimanda::~Rimanda()
+{
+    tRimandate = m_prima;
+}
+
+size_t &SommeRegistrazioni::Cella(quint64 chiave, bool &nuova)
+{
+    if (2 * (m_occupate + 1) > m_indice.size()) {
+        std::vector<std::pair<quint64, size_t>> prima(std::max<size_t>(64, 2 * m_indice.size()));
+        prima.swap(m_indice);
+        const size_t maschera = m_indice.size() - 1;
+        for (const auto &voce : prima) {
+            if (voce.first == 0)
+                continue;
+            size_t i = Mescola(voce.first) & maschera;
+            while (m_indice[i].first != 0)
+                i = (i + 1) & maschera;
+            m_indice[i] = voce;
+        }
+    }
+    const quint64 segnata = chiave + 1;
+    const size_t maschera = m_indice.size() - 1;
+    size_t i = Mescola(segnata) & maschera;
+    while (m_indice[i].first != 0 && m_indice[i].first != segnata)
+        i = (i + 1) & maschera;
+    nuova = m_indice[i].first == 0;
+    if (nuova) {
+        m_indice[i].first = segnata;
+        ++m_occupate;
+    }
+    return m_indice[i].second;
+}
 
 SommeRegistrazioni::Somma &
 SommeRegistrazioni::Trova(KDTabDati *tabella, int riga, int ncd, const CArrotonda &arrotonda)
@@ -73,9 +124,10 @@ SommeRegistrazioni::Trova(KDTabDati *tabella, int riga, int ncd, const CArrotond
     if (t == m_tabelle.size())
         m_tabelle.push_back(tabella);
     const quint64 chiave = (quint64(t) << 56) | (quint64(quint32(riga)) << 16) | quint64(ncd);
-    const auto trovata = m_indice.find(chiave);
-    if (trovata != m_indice.end()) {
-        Somma &somma = m_somme[trovata->second];
+    bool nuova = false;
+    size_t &indice = Cella(chiave, nuova);
+    if (!nuova) {
+        Somma &somma = m_somme[indice];
         // Another rule on the same cell: the decimal arithmetic rounds by each.
         if (somma.arrotonda != arrotonda) {
             if (somma.intera)
@@ -84,7 +136,7 @@ SommeRegistrazioni::Trova(KDTabDati *tabella, int riga, int ncd, const CArrotond
         }
         return somma;
     }
-    m_indice.emplace(chiave, m_somme.size());
+    indice = m_somme.size();
     Somma somma;
     somma.tabella = tabella;
     somma.riga = riga;
@@ -113,14 +165,25 @@ void SommeRegistrazioni::Registra(KDTabDati *tabella,
                                   const CArrotonda &arrotonda,
                                   int operazione)
 {
+    if (Rimandate *rimandate = tRimandate) {
+        Rimandate::Voce voce;
+        voce.tabella = tabella;
+        voce.riga = riga;
+        voce.ncd = ncd;
+        voce.arrotonda = arrotonda;
+        voce.operazione = operazione;
+        voce.importo = importo;
+        const int decimali = DecimaliEffettivi(arrotonda);
+        voce.letto = decimali <= kMaxDecimali && LeggiUnita(importo, decimali, voce.unita);
+        rimandate->m_voci.push_back(std::move(voce));
+        return;
+    }
     if (tabella == nullptr || !tabella->GetRighe().IsIndiceValido(riga))
         return;
     Somma &somma = Trova(tabella, riga, ncd, arrotonda);
-    ++somma.registrazioni;
-    somma.ultima = ++m_ordine;
+    qint64 unita = 0;
+    bool letto = false;
     if (somma.intera) {
-        qint64 unita = 0;
-        bool letto = false;
         if (!StradePrecedenti::attive && somma.decimali == m_ultimiDecimali
             && importo.constData() == m_ultimoImporto.constData()
             && importo.size() == m_ultimoImporto.size()) {
@@ -133,6 +196,37 @@ void SommeRegistrazioni::Registra(KDTabDati *tabella,
             m_ultimoLetto = letto;
             m_ultimeUnita = unita;
         }
+    }
+    ++somma.registrazioni;
+    somma.ultima = ++m_ordine;
+    Aggiungi(somma, importo, arrotonda, operazione, letto, unita);
+}
+
+void SommeRegistrazioni::Riproduci(const Rimandate &rimandate)
+{
+    for (const Rimandate::Voce &voce : rimandate.m_voci) {
+        if (voce.tabella == nullptr) {
+            RegistraDecimale(*voce.decimale, voce.importo, voce.operazione);
+            continue;
+        }
+        if (!voce.tabella->GetRighe().IsIndiceValido(voce.riga))
+            continue;
+        // A cell still in units has the posting's rule, so its decimals.
+        Somma &somma = Trova(voce.tabella, voce.riga, voce.ncd, voce.arrotonda);
+        ++somma.registrazioni;
+        somma.ultima = ++m_ordine;
+        Aggiungi(somma, voce.importo, voce.arrotonda, voce.operazione, voce.letto, voce.unita);
+    }
+}
+
+void SommeRegistrazioni::Aggiungi(Somma &somma,
+                                  const QString &importo,
+                                  const CArrotonda &arrotonda,
+                                  int operazione,
+                                  bool letto,
+                                  qint64 unita)
+{
+    if (somma.intera) {
         if (letto) {
             qint64 risultato = 0;
             const bool traboccato = operazione == kSomma
@@ -160,6 +254,14 @@ void SommeRegistrazioni::RegistraDecimale(CDecimal &destinazione,
                                           const QString &importo,
                                           int operazione)
 {
+    if (Rimandate *rimandate = tRimandate) {
+        Rimandate::Voce voce;
+        voce.decimale = &destinazione;
+        voce.operazione = operazione;
+        voce.importo = importo;
+        rimandate->m_voci.push_back(std::move(voce));
+        return;
+    }
     auto voce = std::find_if(m_decimali.begin(), m_decimali.end(), [&destinazione](const auto &v) {
         return v.first == &destinazione;
     });
@@ -213,6 +315,7 @@ void SommeRegistrazioni::Scrivi()
     }
     m_somme.clear();
     m_indice.clear();
+    m_occupate = 0;
     m_tabelle.clear();
     m_ordine = 0;
 }

@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,6 +44,48 @@ public:
     bool RimandaDecimali() const { return m_rimandaDecimali; }
     void RegistraDecimale(CDecimal &destinazione, const QString &importo, int operazione);
 
+    // Postings taken down by a thread in place of being summed, for the
+    // thread that sums to give in their order with Riproduci. Each amount is
+    // read as units where it is taken down.
+    class Rimandate
+    {
+    public:
+        void Svuota() { m_voci.clear(); }
+        bool IsVuota() const { return m_voci.empty(); }
+
+    private:
+        friend class SommeRegistrazioni;
+        struct Voce
+        {
+            KDTabDati *tabella = nullptr; // null for a posting into a decimal
+            CDecimal *decimale = nullptr;
+            int riga = 0;
+            int ncd = 0;
+            CArrotonda arrotonda;
+            int operazione = kSomma;
+            bool letto = false; // as unita, in the rule's decimals
+            qint64 unita = 0;
+            QString importo;
+        };
+        std::vector<Voce> m_voci;
+    };
+    // While it lives, this thread's Registra and RegistraDecimale calls (on
+    // any instance) go into `rimandate` instead. Nothing of the sums is read
+    // or written then, so other threads may take postings down while one sums.
+    class Rimanda
+    {
+    public:
+        explicit Rimanda(Rimandate &rimandate);
+        ~Rimanda();
+        Rimanda(const Rimanda &) = delete;
+        Rimanda &operator=(const Rimanda &) = delete;
+
+    private:
+        Rimandate *m_prima;
+    };
+    // Sums postings taken down, as the same calls in the same order would.
+    void Riproduci(const Rimandate &rimandate);
+
     struct RigaRegistrata
     {
         int riga = 0;
@@ -71,12 +112,24 @@ private:
     };
 
     Somma &Trova(KDTabDati *tabella, int riga, int ncd, const CArrotonda &arrotonda);
+    // Adds or subtracts the amount; letto when the text was read as `unita`
+    // in the cell's decimals.
+    static void Aggiungi(Somma &somma,
+                         const QString &importo,
+                         const CArrotonda &arrotonda,
+                         int operazione,
+                         bool letto,
+                         qint64 unita);
     static void InDecimale(Somma &somma);
+    size_t &Cella(quint64 chiave, bool &nuova);
 
     bool m_rimandaDecimali = false;
     std::vector<std::pair<CDecimal *, SommaImporti>> m_decimali;
     std::vector<KDTabDati *> m_tabelle;
-    std::unordered_map<quint64, size_t> m_indice;
+    // Open addressing on the cells' keys, at most half full: key + 1 (0 is
+    // free) and the index into m_somme.
+    std::vector<std::pair<quint64, size_t>> m_indice;
+    size_t m_occupate = 0;
     std::vector<Somma> m_somme;
     quint64 m_ordine = 0;
     // The last amount read as units: a posting goes to several cells with the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/sommeregistrazioni.h"
 
 #include <memory>
 #include <optional>
@@ -482,7 +483,8 @@ private:
                           TipoRiga &nuova,
                           TipoMovDoppia &mov);
     // segnaModificata false: a changed row leaves marking the table modified
-    // to the caller, which does it once for a batch of rows.
+    // to the caller, which does it once for a batch of rows. With
+    // `registrate`, the postings are those taken down from RegistraMovimento.
     void ApplicaMovimento(bool aggiungi,
                           const PosizioneCella &posizione,
                           KDTabDati &tabella,
@@ -490,7 +492,11 @@ private:
                           TipoRiga &nuova,
                           bool cambiato,
                           const TipoMovDoppia &mov,
-                          bool segnaModificata = true);
+                          bool segnaModificata = true,
+                          const SommeRegistrazioni::Rimandate *registrate = nullptr);
+    // The postings of a transaction into the accounts, the cost centres, the
+    // class totals and the running difference.
+    void RegistraMovimento(const TipoMovDoppia &mov, bool aggiungi);
     // The Transactions rows of a full recalculation: the first halves of a
     // batch of rows side by side, then the second halves in the rows' order.
     bool RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bool &completo) override;

@@ -973,7 +973,8 @@ void ContDoppia::ApplicaMovimento(bool aggiungi,
                                   TipoRiga &nuova,
                                   bool cambiato,
                                   const TipoMovDoppia &mov,
-                                  bool segnaModificata)
+                                  bool segnaModificata,
+                                  const SommeRegistrazioni::Rimandate *registrate)
 {
     const int r = posizione.riga;
     bool statoCambiato = false;
@@ -999,6 +1000,16 @@ void ContDoppia::ApplicaMovimento(bool aggiungi,
         datiBaseConta.budgetDaRicalcolare = true;
         return;
     }
+    if (registrate != nullptr && sommeRegistrazioni != nullptr)
+        sommeRegistrazioni->Riproduci(*registrate);
+    else
+        RegistraMovimento(mov, aggiungi);
+    if (tabItems != nullptr)
+        AggiornaQuantitaItem(mov, aggiungi);
+}
+
+void ContDoppia::RegistraMovimento(const TipoMovDoppia &mov, bool aggiungi)
+{
     if (datiBaseConta.conIva)
         RegistraContoIva(mov, aggiungi, REGISTRA_DARE_AVERE);
     RegistraContoDare(mov, aggiungi, REGISTRA_DARE_AVERE);
@@ -1006,8 +1017,6 @@ void ContDoppia::ApplicaMovimento(bool aggiungi,
     RegistraCc3(mov, aggiungi, REGISTRA_DARE_AVERE);
     RegistraCc1(mov, aggiungi, REGISTRA_DARE_AVERE);
     RegistraCc2(mov, aggiungi, REGISTRA_DARE_AVERE);
-    if (tabItems != nullptr)
-        AggiornaQuantitaItem(mov, aggiungi);
 }
 
 bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bool &completo)
@@ -1032,6 +1041,7 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
         TipoRiga nuova;
         TipoMovDoppia mov;
         bool cambiato = false;
+        SommeRegistrazioni::Rimandate registrate;
     };
     // A batch of rows at a time: the records of a whole table would take
     // too much memory. While this thread gives the document one batch, the
@@ -1049,7 +1059,10 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
                               PosizioneCella::CAMPO_RIGA,
                               OP_RICALCOLO_COMPLETO);
     };
-    const auto prepara = [this, tabella, numero, lotto, lunghezza, posizioneDi](
+    // The postings are taken down beside the checks and only summed here:
+    // into the sums alone, as the running difference is then too.
+    const bool rimanda = sommeRegistrazioni != nullptr && sommeRegistrazioni->RimandaDecimali();
+    const auto prepara = [this, tabella, numero, lotto, lunghezza, posizioneDi, rimanda](
                              std::vector<Esito> &lista, int inizio, int parti) {
         const int quante = std::min(numero, inizio + lotto) - inizio;
         if (lista.size() < size_t(quante))
@@ -1057,7 +1070,7 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
         parti = std::max(1, std::min(parti, quante / lunghezza));
         return LavoroParallelo::Avvia(
             parti,
-            [this, tabella, &lista, inizio, quante, parti, posizioneDi](int parte) {
+            [this, tabella, &lista, inizio, quante, parti, posizioneDi, rimanda](int parte) {
                 const int da = int(qint64(quante) * parte / parti);
                 const int a = int(qint64(quante) * (parte + 1) / parti);
                 // The thread's readings of account texts start empty: a kept
@@ -1068,6 +1081,11 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
                     Esito &esito = lista[size_t(k)];
                     esito.cambiato = PreparaMovimento(
                         true, posizioneDi(inizio + k), *tabella, false, esito.nuova, esito.mov);
+                    esito.registrate.Svuota();
+                    if (rimanda && !esito.mov.escluso) {
+                        const SommeRegistrazioni::Rimanda verso(esito.registrate);
+                        RegistraMovimento(esito.mov, true);
+                    }
                 }
             },
             size_t(lunghezza) * kByteRicalcoloRiga);
@@ -1106,7 +1124,8 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
                              esito.nuova,
                              esito.cambiato,
                              esito.mov,
-                             false);
+                             false,
+                             rimanda ? &esito.registrate : nullptr);
         }
         if (avanti)
             avanti->Attendi();

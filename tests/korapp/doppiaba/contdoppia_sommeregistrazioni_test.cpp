@@ -53,6 +53,7 @@
 #include <memory>
 #include <ostream>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -117,6 +118,60 @@ TEST_P(SommeRegistrazioniCelle, summed_cell_equals_the_stepwise_text_operations)
     somme.Scrivi();
     EXPECT_TRUE(somme.IsVuota());
     EXPECT_EQ(righe.At(0).CampoDatiGetString(kCella), attesa.GetValore(kCella));
+}
+
+// Taken down on another thread and summed afterwards, the postings leave the
+// cells, a running decimal and the order of the posted rows as the direct
+// calls do; the second cell gets a second rule half way.
+TEST_P(SommeRegistrazioniCelle, postings_taken_down_on_another_thread_sum_as_the_direct_calls)
+{
+    const CasoSomma &caso = GetParam();
+    const CArrotonda arrotonda(caso.decimali, caso.modo);
+    const CArrotonda altra(2, CArrotonda::ARROT_HALF_UP);
+    const auto esegui = [&](bool rimanda) {
+        DocumentoDoppia doc(T(100, 100));
+        KDTabDati *totali = doc.Tabella(TOTALI);
+        EXPECT_GT(totali->GetNumeroRighe(), 1);
+        RigaList &righe = totali->GetRigaList(RigaList::IdListaBase);
+        righe.At(0).CampoDatiSetString(kCella, QString::fromLatin1(caso.iniziale));
+        righe.At(1).CampoDatiSetString(kCella, QString::fromLatin1(caso.iniziale));
+        CDecimal decimale(QStringLiteral("1.5"));
+        SommeRegistrazioni somme;
+        somme.SetRimandaDecimali(true);
+        const auto registra = [&] {
+            int n = 0;
+            for (const auto &[testo, somma] : caso.importi) {
+                const QString importo = QString::fromLatin1(testo);
+                const int operazione = somma ? SommeRegistrazioni::kSomma : SommeRegistrazioni::kSottrai;
+                somme.Registra(totali, 0, kCella, importo, arrotonda, operazione);
+                somme.Registra(totali, 1, kCella, importo, n++ == 0 ? arrotonda : altra, operazione);
+                somme.RegistraDecimale(decimale, importo, operazione);
+            }
+        };
+        if (rimanda) {
+            SommeRegistrazioni::Rimandate rimandate;
+            std::thread([&] {
+                const SommeRegistrazioni::Rimanda verso(rimandate);
+                registra();
+            }).join();
+            EXPECT_TRUE(somme.IsVuota());
+            somme.Riproduci(rimandate);
+        } else {
+            registra();
+        }
+        QStringList figure;
+        for (const auto &riga : somme.RigheRegistrate(totali))
+            figure.append(QStringLiteral("%1 %2 %3").arg(riga.riga).arg(riga.registrazioni).arg(riga.ultima));
+        somme.Scrivi();
+        figure.append(righe.At(0).CampoDatiGetString(kCella));
+        figure.append(righe.At(1).CampoDatiGetString(kCella));
+        figure.append(QString::fromLatin1(
+            QByteArray(reinterpret_cast<const char *>(&decimale), sizeof(CDecimal)).toHex()));
+        return figure;
+    };
+    const QStringList diretta = esegui(false);
+    EXPECT_EQ(esegui(true), diretta);
+    EXPECT_EQ(diretta.size(), 5);
 }
 
 constexpr int SU = CArrotonda::ARROT_HALF_UP;

@@ -91,6 +91,22 @@ CDecimal SommaImporti::Valore() const
     return m_intera ? CDecimal::DaUnita(m_unita, m_decimali) : m_valore;
 }
 
+bool SommaImporti::Unisci(const SommaImporti &altra)
+{
+    if (!m_intera || !altra.m_intera || StradePrecedenti::attive)
+        return false;
+    const int scala = std::max(m_decimali, altra.m_decimali);
+    qint64 a = 0;
+    qint64 b = 0;
+    qint64 r = 0;
+    if (!Scala(m_unita, m_decimali, scala, a) || !Scala(altra.m_unita, altra.m_decimali, scala, b)
+        || __builtin_add_overflow(a, b, &r) || !EntroCifre(r))
+        return false;
+    m_unita = r;
+    m_decimali = scala;
+    return true;
+}
+
 void SommaImporti::Applica(const QString &testo, bool sottrai)
 {
     if (testo.isEmpty())

@@ -24,6 +24,9 @@ public:
     void AggiungiZero();
 
     CDecimal Valore() const;
+    // Adds a sum made from zero, as adding its texts one by one here would;
+    // false, and nothing changed, unless both are in units and the sum fits.
+    bool Unisci(const SommaImporti &altra);
 
     // Sums kept as scaled integers hold at most this many digits, so that an
     // addition cannot overflow before a check sees it.

@@ -65,6 +65,7 @@ bool LeggiUnita(const QString &testo, int decimali, qint64 &unita)
 
 // Where this thread's postings are taken down instead of summed.
 thread_local SommeRegistrazioni::Rimandate *tRimandate = nullptr;
+thread_local SommeRegistrazioni::Parziale *tParziale = nullptr;
 
 size_t Mescola(quint64 chiave)
 {
@@ -76,56 +77,192 @@ size_t Mescola(quint64 chiave)
 
 } // namespace
 
-SommeRegistrazioni::Rimanda::Rimanda(Rimandate &rimandate)
+size_t &SommeRegistrazioni::IndiceCelle::Cella(quint64 chiave, bool &nuova)
+{
+    if (2 * (m_occupate + 1) > m_voci.size()) {
+        std::vector<std::pair<quint64, size_t>> prima(std::max<size_t>(64, 2 * m_voci.size()));
+        prima.swap(m_voci);
+        const size_t maschera = m_voci.size() - 1;
+        for (const auto &voce : prima) {
+            if (voce.first == 0)
+                continue;
+            size_t i = Mescola(voce.first) & maschera;
+            while (m_voci[i].first != 0)
+                i = (i + 1) & maschera;
+            m_voci[i] = voce;
+        }
+    }
+    const quint64 segnata = chiave + 1;
+    const size_t maschera = m_voci.size() - 1;
+    size_t i = Mescola(segnata) & maschera;
+    while (m_voci[i].first != 0 && m_voci[i].first != segnata)
+        i = (i + 1) & maschera;
+    nuova = m_voci[i].first == 0;
+    if (nuova) {
+        m_voci[i] = {segnata, 0};
+        ++m_occupate;
+    }
+    return m_voci[i].second;
+}
+
+const size_t *SommeRegistrazioni::IndiceCelle::Trova(quint64 chiave) const
+{
+    if (m_voci.empty())
+        return nullptr;
+    const quint64 segnata = chiave + 1;
+    const size_t maschera = m_voci.size() - 1;
+    for (size_t i = Mescola(segnata) & maschera; m_voci[i].first != 0; i = (i + 1) & maschera) {
+        if (m_voci[i].first == segnata)
+            return &m_voci[i].second;
+    }
+    return nullptr;
+}
+
+void SommeRegistrazioni::IndiceCelle::Svuota()
+{
+    m_voci.clear();
+    m_occupate = 0;
+}
+
+quint64 SommeRegistrazioni::Chiave(std::vector<KDTabDati *> &tabelle, KDTabDati *tabella, int riga, int ncd)
+{
+    size_t t = 0;
+    while (t < tabelle.size() && tabelle[t] != tabella)
+        ++t;
+    if (t == tabelle.size())
+        tabelle.push_back(tabella);
+    return (quint64(t) << 56) | (quint64(quint32(riga)) << 16) | quint64(ncd);
+}
+
+SommeRegistrazioni::Rimanda::Rimanda(Rimandate &rimandate, Parziale *parziale)
     : m_prima(tRimandate)
+    , m_primoParziale(tParziale)
 {
     tRimandate = &rimandate;
+    tParziale = parziale;
 }
 
 SommeRegistrazioni::Rimanda::~Rimanda()
 {
     tRimandate = m_prima;
+    tParziale = m_primoParziale;
 }
 
-size_t &SommeRegistrazioni::Cella(quint64 chiave, bool &nuova)
+void SommeRegistrazioni::Parziale::Svuota()
 {
-    if (2 * (m_occupate + 1) > m_indice.size()) {
-        std::vector<std::pair<quint64, size_t>> prima(std::max<size_t>(64, 2 * m_indice.size()));
-        prima.swap(m_indice);
-        const size_t maschera = m_indice.size() - 1;
-        for (const auto &voce : prima) {
-            if (voce.first == 0)
-                continue;
-            size_t i = Mescola(voce.first) & maschera;
-            while (m_indice[i].first != 0)
-                i = (i + 1) & maschera;
-            m_indice[i] = voce;
-        }
+    m_valido = true;
+    m_registrazioni = 0;
+    m_tabelle.clear();
+    m_indice.Svuota();
+    m_celle.clear();
+    m_decimali.clear();
+}
+
+void SommeRegistrazioni::Parziale::Aggiungi(const Rimandate::Voce &voce)
+{
+    if (!m_valido)
+        return;
+    if (voce.tabella == nullptr) {
+        auto somma = std::find_if(m_decimali.begin(), m_decimali.end(), [&voce](const auto &v) {
+            return v.first == voce.decimale;
+        });
+        if (somma == m_decimali.end())
+            somma = m_decimali.emplace(m_decimali.end(), voce.decimale, SommaImporti());
+        if (voce.operazione == kSomma)
+            somma->second.Aggiungi(voce.importo);
+        else
+            somma->second.Sottrai(voce.importo);
+        return;
     }
-    const quint64 segnata = chiave + 1;
-    const size_t maschera = m_indice.size() - 1;
-    size_t i = Mescola(segnata) & maschera;
-    while (m_indice[i].first != 0 && m_indice[i].first != segnata)
-        i = (i + 1) & maschera;
-    nuova = m_indice[i].first == 0;
+    // A row that is not there, a text not in units: summed one by one.
+    if (!voce.letto || !voce.tabella->GetRighe().IsIndiceValido(voce.riga)) {
+        m_valido = false;
+        return;
+    }
+    bool nuova = false;
+    size_t &indice = m_indice.Cella(Chiave(m_tabelle, voce.tabella, voce.riga, voce.ncd), nuova);
     if (nuova) {
-        m_indice[i].first = segnata;
-        ++m_occupate;
+        indice = m_celle.size();
+        Cella cella;
+        cella.tabella = voce.tabella;
+        cella.riga = voce.riga;
+        cella.ncd = voce.ncd;
+        cella.arrotonda = voce.arrotonda;
+        m_celle.push_back(cella);
     }
-    return m_indice[i].second;
+    Cella &cella = m_celle[indice];
+    qint64 risultato = 0;
+    const bool traboccato = voce.operazione == kSomma
+                                ? __builtin_add_overflow(cella.unita, voce.unita, &risultato)
+                                : __builtin_sub_overflow(cella.unita, voce.unita, &risultato);
+    if (cella.arrotonda != voce.arrotonda || traboccato || !SommaImporti::EntroCifre(risultato)) {
+        m_valido = false;
+        return;
+    }
+    cella.unita = risultato;
+    ++cella.registrazioni;
+    cella.ultima = ++m_registrazioni;
+}
+
+bool SommeRegistrazioni::Unisci(const Parziale &parziale)
+{
+    if (!parziale.m_valido || StradePrecedenti::attive)
+        return false;
+    // Checked whole before anything changes.
+    for (const Parziale::Cella &cella : parziale.m_celle) {
+        qint64 inizio = 0;
+        const size_t *indice = m_indice.Trova(Chiave(m_tabelle, cella.tabella, cella.riga, cella.ncd));
+        if (indice != nullptr) {
+            const Somma &somma = m_somme[*indice];
+            if (!somma.intera || somma.arrotonda != cella.arrotonda)
+                return false;
+            inizio = somma.unita;
+        } else {
+            const int decimali = DecimaliEffettivi(cella.arrotonda);
+            const QString &attuale = cella.tabella->GetRighe().At(cella.riga).CampoDatiGetRef(cella.ncd);
+            if (decimali > kMaxDecimali || !LeggiUnita(attuale, decimali, inizio))
+                return false;
+        }
+        qint64 risultato = 0;
+        if (__builtin_add_overflow(inizio, cella.unita, &risultato) || !SommaImporti::EntroCifre(risultato))
+            return false;
+    }
+    std::vector<SommaImporti> decimali;
+    decimali.reserve(parziale.m_decimali.size());
+    for (const auto &[destinazione, somma] : parziale.m_decimali) {
+        const auto voce = std::find_if(m_decimali.begin(), m_decimali.end(), [d = destinazione](const auto &v) {
+            return v.first == d;
+        });
+        decimali.push_back(voce != m_decimali.end() ? voce->second : SommaImporti(*destinazione));
+        if (!decimali.back().Unisci(somma))
+            return false;
+    }
+    const quint64 base = m_ordine;
+    for (const Parziale::Cella &cella : parziale.m_celle) {
+        Somma &somma = Trova(cella.tabella, cella.riga, cella.ncd, cella.arrotonda);
+        somma.unita += cella.unita;
+        somma.registrazioni += cella.registrazioni;
+        somma.ultima = base + cella.ultima;
+    }
+    m_ordine += parziale.m_registrazioni;
+    for (size_t i = 0; i < decimali.size(); ++i) {
+        CDecimal *destinazione = parziale.m_decimali[i].first;
+        const auto voce = std::find_if(m_decimali.begin(), m_decimali.end(), [destinazione](const auto &v) {
+            return v.first == destinazione;
+        });
+        if (voce != m_decimali.end())
+            voce->second = decimali[i];
+        else
+            m_decimali.emplace_back(destinazione, decimali[i]);
+    }
+    return true;
 }
 
 SommeRegistrazioni::Somma &
 SommeRegistrazioni::Trova(KDTabDati *tabella, int riga, int ncd, const CArrotonda &arrotonda)
 {
-    size_t t = 0;
-    while (t < m_tabelle.size() && m_tabelle[t] != tabella)
-        ++t;
-    if (t == m_tabelle.size())
-        m_tabelle.push_back(tabella);
-    const quint64 chiave = (quint64(t) << 56) | (quint64(quint32(riga)) << 16) | quint64(ncd);
     bool nuova = false;
-    size_t &indice = Cella(chiave, nuova);
+    size_t &indice = m_indice.Cella(Chiave(m_tabelle, tabella, riga, ncd), nuova);
     if (!nuova) {
         Somma &somma = m_somme[indice];
         // Another rule on the same cell: the decimal arithmetic rounds by each.
@@ -175,6 +312,8 @@ void SommeRegistrazioni::Registra(KDTabDati *tabella,
         voce.importo = importo;
         const int decimali = DecimaliEffettivi(arrotonda);
         voce.letto = decimali <= kMaxDecimali && LeggiUnita(importo, decimali, voce.unita);
+        if (tParziale != nullptr)
+            tParziale->Aggiungi(voce);
         rimandate->m_voci.push_back(std::move(voce));
         return;
     }
@@ -259,6 +398,8 @@ void SommeRegistrazioni::RegistraDecimale(CDecimal &destinazione,
         voce.decimale = &destinazione;
         voce.operazione = operazione;
         voce.importo = importo;
+        if (tParziale != nullptr)
+            tParziale->Aggiungi(voce);
         rimandate->m_voci.push_back(std::move(voce));
         return;
     }
@@ -314,8 +455,7 @@ void SommeRegistrazioni::Scrivi()
         tabella->NotifyViewColumnDataChanged(ncd);
     }
     m_somme.clear();
-    m_indice.clear();
-    m_occupate = 0;
+    m_indice.Svuota();
     m_tabelle.clear();
     m_ordine = 0;
 }

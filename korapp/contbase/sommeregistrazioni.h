@@ -44,6 +44,21 @@ public:
     bool RimandaDecimali() const { return m_rimandaDecimali; }
     void RegistraDecimale(CDecimal &destinazione, const QString &importo, int operazione);
 
+    // Open addressing on 64-bit keys, at most half full.
+    class IndiceCelle
+    {
+    public:
+        // The value kept for the key; nuova tells it was added, as 0.
+        size_t &Cella(quint64 chiave, bool &nuova);
+            // Its value, or null.
+        const size_t *Trova(quint64 chiave) const;
+        void Svuota();
+
+    private:
+        std::vector<std::pair<quint64, size_t>> m_voci; // key + 1 (0 is free)
+        size_t m_occupate = 0;
+    };
+
     // Postings taken down by a thread in place of being summed, for the
     // thread that sums to give in their order with Riproduci. Each amount is
     // read as units where it is taken down.
@@ -69,22 +84,60 @@ public:
         };
         std::vector<Voce> m_voci;
     };
+
+    // The postings of a run of rows summed where they are taken down, each
+    // cell from zero, while every amount reads as units of its rule; Unisci
+    // gives them to the sums at once.
+    class Parziale
+    {
+    public:
+        void Svuota();
+
+    private:
+        friend class SommeRegistrazioni;
+        struct Cella
+        {
+            KDTabDati *tabella = nullptr;
+            int riga = 0;
+            int ncd = 0;
+            CArrotonda arrotonda;
+            qint64 unita = 0;
+            int registrazioni = 0;
+            quint64 ultima = 0; // of the run's postings into cells, from 1
+        };
+        void Aggiungi(const Rimandate::Voce &voce);
+
+        bool m_valido = true;
+        quint64 m_registrazioni = 0;
+        std::vector<KDTabDati *> m_tabelle;
+        IndiceCelle m_indice;
+        std::vector<Cella> m_celle;
+        std::vector<std::pair<CDecimal *, SommaImporti>> m_decimali;
+    };
+
     // While it lives, this thread's Registra and RegistraDecimale calls (on
-    // any instance) go into `rimandate` instead. Nothing of the sums is read
-    // or written then, so other threads may take postings down while one sums.
+    // any instance) go into `rimandate` instead, and into `parziale` if given.
+    // Nothing of the sums is read or written then, so other threads may take
+    // postings down while one sums.
     class Rimanda
     {
     public:
-        explicit Rimanda(Rimandate &rimandate);
+        explicit Rimanda(Rimandate &rimandate, Parziale *parziale = nullptr);
         ~Rimanda();
         Rimanda(const Rimanda &) = delete;
         Rimanda &operator=(const Rimanda &) = delete;
 
     private:
         Rimandate *m_prima;
+        Parziale *m_primoParziale;
     };
     // Sums postings taken down, as the same calls in the same order would.
     void Riproduci(const Rimandate &rimandate);
+    // Gives a run's summed postings, with the figures giving the run's
+    // Rimandate in order with Riproduci would leave; false, and nothing
+    // changed, when the run or a cell it posts into is not all in units of
+    // one rule or the sum would not fit: then the caller gives them one by one.
+    bool Unisci(const Parziale &parziale);
 
     struct RigaRegistrata
     {
@@ -121,15 +174,13 @@ private:
                          bool letto,
                          qint64 unita);
     static void InDecimale(Somma &somma);
-    size_t &Cella(quint64 chiave, bool &nuova);
 
     bool m_rimandaDecimali = false;
     std::vector<std::pair<CDecimal *, SommaImporti>> m_decimali;
     std::vector<KDTabDati *> m_tabelle;
-    // Open addressing on the cells' keys, at most half full: key + 1 (0 is
-    // free) and the index into m_somme.
-    std::vector<std::pair<quint64, size_t>> m_indice;
-    size_t m_occupate = 0;
+    static quint64 Chiave(std::vector<KDTabDati *> &tabelle, KDTabDati *tabella, int riga, int ncd);
+
+    IndiceCelle m_indice; // into m_somme
     std::vector<Somma> m_somme;
     quint64 m_ordine = 0;
     // The last amount read as units: a posting goes to several cells with the

@@ -1050,7 +1050,15 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
     // rows read those rows.
     const int lotto = quanti * lunghezza;
     const bool sovrapponi = tabItems == nullptr || tabItems->GetRighe().IsEmpty();
-    std::vector<Esito> esiti[2];
+    // The rows of a batch, and for each of its parts (a thread's rows) where
+    // it ends and its postings summed.
+    struct Lotto
+    {
+        std::vector<Esito> esiti;
+        std::vector<int> fini;
+        std::vector<SommeRegistrazioni::Parziale> parziali;
+    };
+    Lotto lotti[2];
     const int id = tabella->GetId();
     const auto posizioneDi = [id](int riga) {
         return PosizioneCella(id,
@@ -1059,46 +1067,56 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
                               PosizioneCella::CAMPO_RIGA,
                               OP_RICALCOLO_COMPLETO);
     };
-    // The postings are taken down beside the checks and only summed here:
-    // into the sums alone, as the running difference is then too.
+    // The postings are taken down beside the checks and summed there, part
+    // by part; this thread adds up the parts, and gives a part's postings one
+    // by one only where its sums cannot be added so. Only into the sums
+    // alone, as the running difference then is too.
     const bool rimanda = sommeRegistrazioni != nullptr && sommeRegistrazioni->RimandaDecimali();
+    const SommeRegistrazioni::Rimandate nessuna;
     const auto prepara = [this, tabella, numero, lotto, lunghezza, posizioneDi, rimanda](
-                             std::vector<Esito> &lista, int inizio, int parti) {
+                             Lotto &dati, int inizio, int parti) {
         const int quante = std::min(numero, inizio + lotto) - inizio;
-        if (lista.size() < size_t(quante))
-            lista.resize(size_t(quante));
+        if (dati.esiti.size() < size_t(quante))
+            dati.esiti.resize(size_t(quante));
         parti = std::max(1, std::min(parti, quante / lunghezza));
+        dati.fini.resize(size_t(parti));
+        for (int parte = 0; parte < parti; ++parte)
+            dati.fini[size_t(parte)] = int(qint64(quante) * (parte + 1) / parti);
+        if (dati.parziali.size() < size_t(parti))
+            dati.parziali.resize(size_t(parti));
         return LavoroParallelo::Avvia(
             parti,
-            [this, tabella, &lista, inizio, quante, parti, posizioneDi, rimanda](int parte) {
+            [this, tabella, &dati, inizio, quante, parti, posizioneDi, rimanda](int parte) {
                 const int da = int(qint64(quante) * parte / parti);
-                const int a = int(qint64(quante) * (parte + 1) / parti);
+                const int a = dati.fini[size_t(parte)];
                 // The thread's readings of account texts start empty: a kept
                 // thread may hold those of an earlier pass, the accounts since
                 // changed, and its first row here is seldom row 0.
                 const LettureContiPerPassata letture(*this);
+                SommeRegistrazioni::Parziale &parziale = dati.parziali[size_t(parte)];
+                parziale.Svuota();
                 for (int k = da; k < a; ++k) {
-                    Esito &esito = lista[size_t(k)];
+                    Esito &esito = dati.esiti[size_t(k)];
                     esito.cambiato = PreparaMovimento(
                         true, posizioneDi(inizio + k), *tabella, false, esito.nuova, esito.mov);
                     esito.registrate.Svuota();
                     if (rimanda && !esito.mov.escluso) {
-                        const SommeRegistrazioni::Rimanda verso(esito.registrate);
+                        const SommeRegistrazioni::Rimanda verso(esito.registrate, &parziale);
                         RegistraMovimento(esito.mov, true);
                     }
                 }
             },
             size_t(lunghezza) * kByteRicalcoloRiga);
     };
-    prepara(esiti[0], 0, quanti).Attendi();
-    for (int inizio = 0, lotti = 0; inizio < numero; inizio += lotto, ++lotti) {
+    prepara(lotti[0], 0, quanti).Attendi();
+    for (int inizio = 0, numeroLotto = 0; inizio < numero; inizio += lotto, ++numeroLotto) {
         const int prossimo = inizio + lotto;
-        std::vector<Esito> &questi = esiti[lotti % 2];
-        std::vector<Esito> &seguenti = esiti[(lotti + 1) % 2];
+        Lotto &questo = lotti[numeroLotto % 2];
+        Lotto &seguente = lotti[(numeroLotto + 1) % 2];
         // Waited for also on a cancel, before the batches go.
         std::optional<LavoroParallelo::InCorso> avanti;
         if (sovrapponi && prossimo < numero)
-            avanti.emplace(prepara(seguenti, prossimo, std::max(1, quanti - 1)));
+            avanti.emplace(prepara(seguente, prossimo, std::max(1, quanti - 1)));
         const int fine = std::min(numero, prossimo);
         // The table is marked modified at the batch's first changed row, so
         // its key indices are rebuilt from there on, and again at its end.
@@ -1107,12 +1125,22 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
             if (cambiate)
                 tabella->SetModificato(true);
         });
+        // A part's postings go after its last row, in one piece or one by one.
+        const auto registraFino = [this, &questo](int da, int a) {
+            for (int k = da; k < a; ++k)
+                sommeRegistrazioni->Riproduci(questo.esiti[size_t(k)].registrate);
+        };
+        size_t parte = 0;
+        int inizioParte = 0;
         for (int k = 0; k < fine - inizio; ++k) {
             if (attesa != nullptr && !attesa->Step()) {
+                // The rows given so far leave their postings, as in one thread.
+                if (rimanda)
+                    registraFino(inizioParte, k);
                 completo = false;
                 return true;
             }
-            Esito &esito = questi[size_t(k)];
+            Esito &esito = questo.esiti[size_t(k)];
             if (esito.cambiato && !cambiate) {
                 cambiate = true;
                 tabella->SetModificato(true);
@@ -1125,12 +1153,18 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
                              esito.cambiato,
                              esito.mov,
                              false,
-                             rimanda ? &esito.registrate : nullptr);
+                             rimanda ? &nessuna : nullptr);
+            if (rimanda && k + 1 == questo.fini[parte]) {
+                if (!sommeRegistrazioni->Unisci(questo.parziali[parte]))
+                    registraFino(inizioParte, k + 1);
+                inizioParte = k + 1;
+                ++parte;
+            }
         }
         if (avanti)
             avanti->Attendi();
         else if (prossimo < numero)
-            prepara(seguenti, prossimo, quanti).Attendi();
+            prepara(seguente, prossimo, quanti).Attendi();
     }
     return true;
 }

@@ -53,6 +53,7 @@
 #include <memory>
 #include <ostream>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -120,15 +121,24 @@ TEST_P(SommeRegistrazioniCelle, summed_cell_equals_the_stepwise_text_operations)
     EXPECT_EQ(righe.At(0).CampoDatiGetString(kCella), attesa.GetValore(kCella));
 }
 
-// Taken down on another thread and summed afterwards, the postings leave the
-// cells, a running decimal and the order of the posted rows as the direct
-// calls do; the second cell gets a second rule half way.
+// Taken down on another thread and summed afterwards, one by one or as the
+// run's sums, the postings leave the cells, a running decimal and the order
+// of the posted rows as the direct calls do; the second cell gets a second
+// rule half way. The run's sums go in after the first posting was summed.
+enum class Via
+{
+    Diretta,
+    UnaAUna,
+    Parziale
+};
+
 TEST_P(SommeRegistrazioniCelle, postings_taken_down_on_another_thread_sum_as_the_direct_calls)
 {
     const CasoSomma &caso = GetParam();
     const CArrotonda arrotonda(caso.decimali, caso.modo);
     const CArrotonda altra(2, CArrotonda::ARROT_HALF_UP);
-    const auto esegui = [&](bool rimanda) {
+    bool unito = false;
+    const auto esegui = [&](Via via) {
         DocumentoDoppia doc(T(100, 100));
         KDTabDati *totali = doc.Tabella(TOTALI);
         EXPECT_GT(totali->GetNumeroRighe(), 1);
@@ -138,26 +148,32 @@ TEST_P(SommeRegistrazioniCelle, postings_taken_down_on_another_thread_sum_as_the
         CDecimal decimale(QStringLiteral("1.5"));
         SommeRegistrazioni somme;
         somme.SetRimandaDecimali(true);
-        const auto registra = [&] {
-            int n = 0;
-            for (const auto &[testo, somma] : caso.importi) {
-                const QString importo = QString::fromLatin1(testo);
-                const int operazione = somma ? SommeRegistrazioni::kSomma : SommeRegistrazioni::kSottrai;
+        const auto registra = [&](size_t da, size_t a) {
+            for (size_t n = da; n < a; ++n) {
+                const QString importo = QString::fromLatin1(caso.importi[n].first);
+                const int operazione =
+                    caso.importi[n].second ? SommeRegistrazioni::kSomma : SommeRegistrazioni::kSottrai;
                 somme.Registra(totali, 0, kCella, importo, arrotonda, operazione);
-                somme.Registra(totali, 1, kCella, importo, n++ == 0 ? arrotonda : altra, operazione);
+                somme.Registra(totali, 1, kCella, importo, n == 0 ? arrotonda : altra, operazione);
                 somme.RegistraDecimale(decimale, importo, operazione);
             }
         };
-        if (rimanda) {
-            SommeRegistrazioni::Rimandate rimandate;
-            std::thread([&] {
-                const SommeRegistrazioni::Rimanda verso(rimandate);
-                registra();
-            }).join();
-            EXPECT_TRUE(somme.IsVuota());
-            somme.Riproduci(rimandate);
+        const size_t tutte = caso.importi.size();
+        if (via == Via::Diretta) {
+            registra(0, tutte);
         } else {
-            registra();
+            const size_t prima = via == Via::Parziale ? 1 : 0;
+            registra(0, prima);
+            SommeRegistrazioni::Rimandate rimandate;
+            SommeRegistrazioni::Parziale parziale;
+            std::thread([&] {
+                const SommeRegistrazioni::Rimanda verso(rimandate,
+                                                        via == Via::Parziale ? &parziale : nullptr);
+                registra(prima, tutte);
+            }).join();
+            unito = via == Via::Parziale && somme.Unisci(parziale);
+            if (!unito)
+                somme.Riproduci(rimandate);
         }
         QStringList figure;
         for (const auto &riga : somme.RigheRegistrate(totali))
@@ -169,9 +185,14 @@ TEST_P(SommeRegistrazioniCelle, postings_taken_down_on_another_thread_sum_as_the
             QByteArray(reinterpret_cast<const char *>(&decimale), sizeof(CDecimal)).toHex()));
         return figure;
     };
-    const QStringList diretta = esegui(false);
-    EXPECT_EQ(esegui(true), diretta);
+    const QStringList diretta = esegui(Via::Diretta);
     EXPECT_EQ(diretta.size(), 5);
+    EXPECT_EQ(esegui(Via::UnaAUna), diretta);
+    EXPECT_EQ(esegui(Via::Parziale), diretta);
+    // Plain amounts in the rule's decimals are added as the run's sums.
+    if (std::string(caso.nome) == "empty_cell_sums" || std::string(caso.nome) == "negative_results") {
+        EXPECT_TRUE(unito);
+    }
 }
 
 constexpr int SU = CArrotonda::ARROT_HALF_UP;

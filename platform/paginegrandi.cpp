@@ -55,8 +55,10 @@ bool RiavviaConPagineGrandi(char **argv)
 {
     if (!argv || !argv[0])
         return false;
+    // Asked for: on the machines measured the second start and the zeroing
+    // of whole huge pages cost more than the page faults they save.
     const char *scelta = std::getenv("KORVEL_HUGEPAGES");
-    if (scelta && std::strcmp(scelta, "0") == 0)
+    if (!scelta || std::strcmp(scelta, "1") != 0)
         return false;
     // Valgrind would not follow the new start.
     const char *precaricate = std::getenv("LD_PRELOAD");

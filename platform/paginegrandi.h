@@ -14,10 +14,10 @@ namespace korvel {
 // asked for; empty when `attuale` already decides them.
 std::string TunablesConPagineGrandi(const char *attuale);
 
-// Runs this program again with huge pages asked for and does not return,
-// unless they are decided already, switched off (KORVEL_HUGEPAGES=0), not
-// offered by the system, the program runs under valgrind, or the new start
-// fails: then it returns false and the program goes on as it is.
+// With KORVEL_HUGEPAGES=1, runs this program again with huge pages asked for
+// and does not return, unless they are decided already, not offered by the
+// system, the program runs under valgrind, or the new start fails: then, and
+// without the switch, it returns false and the program goes on as it is.
 bool RiavviaConPagineGrandi(char **argv);
 
 // Makes the calling thread's heap grow at once by about that many bytes,

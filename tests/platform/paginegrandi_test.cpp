@@ -70,25 +70,34 @@ QStringList Esegui(const QStringList &argomenti,
 const QStringList kTogli{QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("KORVEL_HUGEPAGES"),
                          QStringLiteral("LD_PRELOAD")};
 
-TEST(PagineGrandi, a_program_starts_again_with_them_and_keeps_its_arguments)
+const QPair<QString, QString> kChieste{QStringLiteral("KORVEL_HUGEPAGES"), QStringLiteral("1")};
+
+TEST(PagineGrandi, a_program_asked_to_starts_again_with_them_and_keeps_its_arguments)
 {
     if (!SistemaLeOffre())
         GTEST_SKIP() << "the system offers no transparent huge pages";
     const QStringList argomenti{QStringLiteral("a b"), QStringLiteral("-x"), QString::fromUtf8("ü")};
-    EXPECT_EQ(Esegui(argomenti, {}, kTogli),
+    EXPECT_EQ(Esegui(argomenti, {kChieste}, kTogli),
               QStringList({QStringLiteral("glibc.malloc.hugetlb=1"), QStringLiteral("exec")})
                   + argomenti);
-    EXPECT_EQ(Esegui({}, {{QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.arena_max=2")}},
+    EXPECT_EQ(Esegui({},
+                     {kChieste,
+                      {QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.arena_max=2")}},
                      kTogli),
               QStringList({QStringLiteral("glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1"),
                            QStringLiteral("exec")}));
 }
 
-TEST(PagineGrandi, a_choice_of_the_user_or_the_switch_leaves_the_start_alone)
+TEST(PagineGrandi, without_the_switch_or_with_a_choice_of_the_user_the_start_is_left_alone)
 {
-    EXPECT_EQ(Esegui({}, {{QStringLiteral("KORVEL_HUGEPAGES"), QStringLiteral("0")}}, kTogli),
-              QStringList{QStringLiteral("(none)")});
-    EXPECT_EQ(Esegui({}, {{QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.hugetlb=0")}},
+    EXPECT_EQ(Esegui({}, {}, kTogli), QStringList{QStringLiteral("(none)")});
+    for (const char *valore : {"0", "yes", ""})
+        EXPECT_EQ(Esegui({}, {{QStringLiteral("KORVEL_HUGEPAGES"), QString::fromLatin1(valore)}}, kTogli),
+                  QStringList{QStringLiteral("(none)")})
+            << valore;
+    EXPECT_EQ(Esegui({},
+                     {kChieste,
+                      {QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.hugetlb=0")}},
                      kTogli),
               QStringList{QStringLiteral("glibc.malloc.hugetlb=0")});
 }

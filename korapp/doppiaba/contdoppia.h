@@ -1,6 +1,7 @@
 #pragma once
 
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/messaggirimandati.h"
 #include "korapp/contbase/sommeregistrazioni.h"
 
 #include <memory>
@@ -484,7 +485,8 @@ private:
                           TipoMovDoppia &mov);
     // segnaModificata false: a changed row leaves marking the table modified
     // to the caller, which does it once for a batch of rows. With
-    // `registrate`, the postings are those taken down from RegistraMovimento.
+    // `registrate`, the postings are those taken down from RegistraMovimento;
+    // with `messaggi`, the messages those kept from SegnalaMovimento.
     void ApplicaMovimento(bool aggiungi,
                           const PosizioneCella &posizione,
                           KDTabDati &tabella,
@@ -493,7 +495,8 @@ private:
                           bool cambiato,
                           const TipoMovDoppia &mov,
                           bool segnaModificata = true,
-                          const SommeRegistrazioni::Rimandate *registrate = nullptr);
+                          const SommeRegistrazioni::Rimandate *registrate = nullptr,
+                          const MessaggiRimandati *messaggi = nullptr);
     // The postings of a transaction into the accounts, the cost centres, the
     // class totals and the running difference.
     void RegistraMovimento(const TipoMovDoppia &mov, bool aggiungi);

@@ -6,6 +6,7 @@
 #include "base/table/posizionecella.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
+#include "korapp/contbase/messaggirimandati.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contamsg.h"
@@ -129,6 +130,7 @@ class MessaggiMovimento
 public:
     MessaggiMovimento(KorCartella *cartella, KDTabDati *tabella, int riga)
         : m_msg(ToolMgr::GetMsgMgr())
+        , m_rimandati(MessaggiRimandati::Attivi())
         , m_cartella(cartella)
         , m_tabella(tabella)
         , m_riga(riga)
@@ -140,12 +142,20 @@ public:
     {
         if (!segnato || m_msg == nullptr)
             return;
+        if (m_rimandati != nullptr) {
+            m_rimandati->Aggiungi([numero = id.id, valore, cartella = m_cartella, tabella = m_tabella,
+                                   riga = m_riga, colonna, tipo](MsgMgr &msg) {
+                msg.AggiungiMsgCella(Testo(numero), valore, cartella, tabella, riga, colonna, tipo);
+            });
+            return;
+        }
         const Testo testo(id.id);
         m_msg->AggiungiMsgCella(testo, valore, m_cartella, m_tabella, m_riga, colonna, tipo);
     }
 
 private:
     MsgMgr *m_msg;
+    MessaggiRimandati *m_rimandati;
     KorCartella *m_cartella;
     KDTabDati *m_tabella;
     int m_riga;
@@ -974,12 +984,16 @@ void ContDoppia::ApplicaMovimento(bool aggiungi,
                                   bool cambiato,
                                   const TipoMovDoppia &mov,
                                   bool segnaModificata,
-                                  const SommeRegistrazioni::Rimandate *registrate)
+                                  const SommeRegistrazioni::Rimandate *registrate,
+                                  const MessaggiRimandati *messaggi)
 {
     const int r = posizione.riga;
     bool statoCambiato = false;
     if (aggiungi) {
-        SegnalaMovimento(&tabella, mov);
+        if (messaggi != nullptr)
+            messaggi->DaiPerRiga(GetCartella(), &tabella, r);
+        else
+            SegnalaMovimento(&tabella, mov);
         statoCambiato = tabella.GetMarcatoreRiga(r) != mov.stato;
     }
     if (cambiato) {
@@ -1042,6 +1056,7 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
         TipoMovDoppia mov;
         bool cambiato = false;
         SommeRegistrazioni::Rimandate registrate;
+        MessaggiRimandati messaggi;
     };
     // A batch of rows at a time: the records of a whole table would take
     // too much memory. While this thread gives the document one batch, the
@@ -1050,13 +1065,18 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
     // rows read those rows.
     const int lotto = quanti * lunghezza;
     const bool sovrapponi = tabItems == nullptr || tabItems->GetRighe().IsEmpty();
-    // The rows of a batch, and for each of its parts (a thread's rows) where
-    // it ends and its postings summed.
-    struct Lotto
+    // A thread's rows of a batch, made where they are checked, and their
+    // postings summed.
+    struct Parte
     {
         std::vector<Esito> esiti;
-        std::vector<int> fini;
-        std::vector<SommeRegistrazioni::Parziale> parziali;
+        int righe = 0;
+        SommeRegistrazioni::Parziale parziale;
+    };
+    struct Lotto
+    {
+        std::vector<Parte> parti;
+        int numero = 0;
     };
     Lotto lotti[2];
     const int id = tabella->GetId();
@@ -1067,41 +1087,46 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
                               PosizioneCella::CAMPO_RIGA,
                               OP_RICALCOLO_COMPLETO);
     };
-    // The postings are taken down beside the checks and summed there, part
-    // by part; this thread adds up the parts, and gives a part's postings one
-    // by one only where its sums cannot be added so. Only into the sums
-    // alone, as the running difference then is too.
+    // The checking threads also find each row's messages and take its
+    // postings down, summing them part by part; this thread gives the
+    // messages, adds up the parts, and gives a part's postings one by one
+    // only where its sums cannot be added so. Only into the sums alone, as
+    // the running difference then is too.
     const bool rimanda = sommeRegistrazioni != nullptr && sommeRegistrazioni->RimandaDecimali();
     const SommeRegistrazioni::Rimandate nessuna;
     const auto prepara = [this, tabella, numero, lotto, lunghezza, posizioneDi, rimanda](
                              Lotto &dati, int inizio, int parti) {
         const int quante = std::min(numero, inizio + lotto) - inizio;
-        if (dati.esiti.size() < size_t(quante))
-            dati.esiti.resize(size_t(quante));
         parti = std::max(1, std::min(parti, quante / lunghezza));
-        dati.fini.resize(size_t(parti));
-        for (int parte = 0; parte < parti; ++parte)
-            dati.fini[size_t(parte)] = int(qint64(quante) * (parte + 1) / parti);
-        if (dati.parziali.size() < size_t(parti))
-            dati.parziali.resize(size_t(parti));
+        if (dati.parti.size() < size_t(parti))
+            dati.parti.resize(size_t(parti));
+        dati.numero = parti;
         return LavoroParallelo::Avvia(
             parti,
-            [this, tabella, &dati, inizio, quante, parti, posizioneDi, rimanda](int parte) {
-                const int da = int(qint64(quante) * parte / parti);
-                const int a = dati.fini[size_t(parte)];
+            [this, tabella, &dati, inizio, quante, parti, posizioneDi, rimanda](int numeroParte) {
+                const int da = int(qint64(quante) * numeroParte / parti);
+                const int a = int(qint64(quante) * (numeroParte + 1) / parti);
+                Parte &parte = dati.parti[size_t(numeroParte)];
+                parte.righe = a - da;
+                if (parte.esiti.size() < size_t(parte.righe))
+                    parte.esiti.resize(size_t(parte.righe));
+                parte.parziale.Svuota();
                 // The thread's readings of account texts start empty: a kept
                 // thread may hold those of an earlier pass, the accounts since
                 // changed, and its first row here is seldom row 0.
                 const LettureContiPerPassata letture(*this);
-                SommeRegistrazioni::Parziale &parziale = dati.parziali[size_t(parte)];
-                parziale.Svuota();
-                for (int k = da; k < a; ++k) {
-                    Esito &esito = dati.esiti[size_t(k)];
+                for (int k = 0; k < parte.righe; ++k) {
+                    Esito &esito = parte.esiti[size_t(k)];
                     esito.cambiato = PreparaMovimento(
-                        true, posizioneDi(inizio + k), *tabella, false, esito.nuova, esito.mov);
+                        true, posizioneDi(inizio + da + k), *tabella, false, esito.nuova, esito.mov);
+                    esito.messaggi.Svuota();
+                    {
+                        const MessaggiRimandati::Rimanda verso(esito.messaggi);
+                        SegnalaMovimento(tabella, esito.mov);
+                    }
                     esito.registrate.Svuota();
                     if (rimanda && !esito.mov.escluso) {
-                        const SommeRegistrazioni::Rimanda verso(esito.registrate, &parziale);
+                        const SommeRegistrazioni::Rimanda verso(esito.registrate, &parte.parziale);
                         RegistraMovimento(esito.mov, true);
                     }
                 }
@@ -1117,7 +1142,6 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
         std::optional<LavoroParallelo::InCorso> avanti;
         if (sovrapponi && prossimo < numero)
             avanti.emplace(prepara(seguente, prossimo, std::max(1, quanti - 1)));
-        const int fine = std::min(numero, prossimo);
         // The table is marked modified at the batch's first changed row, so
         // its key indices are rebuilt from there on, and again at its end.
         bool cambiate = false;
@@ -1126,40 +1150,39 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
                 tabella->SetModificato(true);
         });
         // A part's postings go after its last row, in one piece or one by one.
-        const auto registraFino = [this, &questo](int da, int a) {
-            for (int k = da; k < a; ++k)
-                sommeRegistrazioni->Riproduci(questo.esiti[size_t(k)].registrate);
+        const auto registraFino = [this](const Parte &parte, int righe) {
+            for (int k = 0; k < righe; ++k)
+                sommeRegistrazioni->Riproduci(parte.esiti[size_t(k)].registrate);
         };
-        size_t parte = 0;
-        int inizioParte = 0;
-        for (int k = 0; k < fine - inizio; ++k) {
-            if (attesa != nullptr && !attesa->Step()) {
-                // The rows given so far leave their postings, as in one thread.
-                if (rimanda)
-                    registraFino(inizioParte, k);
-                completo = false;
-                return true;
+        int riga = inizio;
+        for (int numeroParte = 0; numeroParte < questo.numero; ++numeroParte) {
+            Parte &parte = questo.parti[size_t(numeroParte)];
+            for (int k = 0; k < parte.righe; ++k, ++riga) {
+                if (attesa != nullptr && !attesa->Step()) {
+                    // The rows given so far leave their postings, as in one thread.
+                    if (rimanda)
+                        registraFino(parte, k);
+                    completo = false;
+                    return true;
+                }
+                Esito &esito = parte.esiti[size_t(k)];
+                if (esito.cambiato && !cambiate) {
+                    cambiate = true;
+                    tabella->SetModificato(true);
+                }
+                ApplicaMovimento(true,
+                                 posizioneDi(riga),
+                                 *tabella,
+                                 false,
+                                 esito.nuova,
+                                 esito.cambiato,
+                                 esito.mov,
+                                 false,
+                                 rimanda ? &nessuna : nullptr,
+                                 &esito.messaggi);
             }
-            Esito &esito = questo.esiti[size_t(k)];
-            if (esito.cambiato && !cambiate) {
-                cambiate = true;
-                tabella->SetModificato(true);
-            }
-            ApplicaMovimento(true,
-                             posizioneDi(inizio + k),
-                             *tabella,
-                             false,
-                             esito.nuova,
-                             esito.cambiato,
-                             esito.mov,
-                             false,
-                             rimanda ? &nessuna : nullptr);
-            if (rimanda && k + 1 == questo.fini[parte]) {
-                if (!sommeRegistrazioni->Unisci(questo.parziali[parte]))
-                    registraFino(inizioParte, k + 1);
-                inizioParte = k + 1;
-                ++parte;
-            }
+            if (rimanda && !sommeRegistrazioni->Unisci(parte.parziale))
+                registraFino(parte, parte.righe);
         }
         if (avanti)
             avanti->Attendi();

@@ -3,6 +3,7 @@
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/messaggirimandati.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contamsg.h"
@@ -29,11 +30,13 @@ class MessaggiRiga
 public:
     MessaggiRiga(KorCartella *cartella, KDTabDati *tabella, int riga)
         : m_msg(ToolMgr::GetMsgMgr())
+        , m_rimandati(MessaggiRimandati::Attivi())
         , m_cartella(cartella)
         , m_tabella(tabella)
         , m_riga(riga)
     {
-        if (m_msg != nullptr)
+        // Kept messages: the row's are cleared where they are given.
+        if (m_msg != nullptr && m_rimandati == nullptr)
             m_msg->ClearList(cartella, tabella, riga);
     }
     void Errore(bool segnato, int id, int colonna, const QString &valore)
@@ -51,11 +54,19 @@ private:
     {
         if (!segnato || m_msg == nullptr)
             return;
+        if (m_rimandati != nullptr) {
+            m_rimandati->Aggiungi([id, valore, cartella = m_cartella, tabella = m_tabella,
+                                   riga = m_riga, colonna, tipo](MsgMgr &msg) {
+                msg.AggiungiMsgCella(ContaMsg(id), valore, cartella, tabella, riga, colonna, tipo);
+            });
+            return;
+        }
         const ContaMsg testo(id);
         m_msg->AggiungiMsgCella(testo, valore, m_cartella, m_tabella, m_riga, colonna, tipo);
     }
 
     MsgMgr *m_msg;
+    MessaggiRimandati *m_rimandati;
     KorCartella *m_cartella;
     KDTabDati *m_tabella;
     int m_riga;

@@ -2,6 +2,7 @@
 
 #include "base/convert/convertertobase.h"
 #include "base/services/pr2app.h"
+#include "base/table/rigalist.h"
 #include "korapp/cambi/storicocambi.h"
 #include "korapp/contbase/report/contprosp1.h"
 #include "korapp/contbase/convertitorecontabilita.h"
@@ -105,6 +106,10 @@ int KorvelMain(int argc, char *argv[])
             }
             if (comandi.esci && !comandi.testoErrore.isEmpty())
                 std::fprintf(stderr, "%s\n", qUtf8Printable(comandi.testoErrore));
+            // The documents still close (their locks and files go), but a run
+            // that ends here leaves their rows to the system.
+            if (comandi.esci)
+                RigaList::LasciaRigheAllUscita();
             Pr2App::SetFabbricaFinestra(nullptr);
             comServer.reset();
         }

@@ -14,6 +14,7 @@
 #include "system/struccampichiavisort.h"
 
 #include <algorithm>
+#include <atomic>
 #include <numeric>
 #include <vector>
 
@@ -58,7 +59,24 @@ RigaList &RigaList::operator=(const RigaList &altra)
 
 // In this thread: a document's rows come mostly from one thread's heap, and
 // threads freeing them side by side would wait on it.
-RigaList::~RigaList() = default;
+namespace {
+
+std::atomic<bool> lasciaRighe{false};
+
+} // namespace
+
+RigaList::~RigaList()
+{
+    if (!lasciaRighe.load(std::memory_order_relaxed))
+        return;
+    for (auto &riga : righe)
+        (void)riga.release();
+}
+
+void RigaList::LasciaRigheAllUscita()
+{
+    lasciaRighe.store(true, std::memory_order_relaxed);
+}
 
 void RigaList::CopiaRighe(const RigaList &altra)
 {

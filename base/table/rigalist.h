@@ -38,6 +38,10 @@ public:
     RigaList(RigaList &&) noexcept = default;
     RigaList &operator=(RigaList &&) noexcept = default;
     ~RigaList();
+    // From now on the rows of a list destroyed are left to the end of the
+    // process instead of freed: for a run about to end, whose memory the
+    // system takes back at once.
+    static void LasciaRigheAllUscita();
 
     int Count() const { return int(righe.size()); }
     bool IsEmpty() const { return righe.empty(); }

@@ -201,6 +201,18 @@ bool DialoghiTabelleFinestra::SceltaListaMultipla(const QString &titolo,
 
 namespace {
 IEditoreHtml *g_editoreHtml = nullptr;
+IEditoreHtml *(*g_caricaEditoreHtml)() = nullptr;
+
+// The installed editor, loaded first if it is loaded on first use.
+IEditoreHtml *EditoreHtml()
+{
+    if (g_editoreHtml == nullptr && g_caricaEditoreHtml != nullptr) {
+        IEditoreHtml *(*carica)() = g_caricaEditoreHtml;
+        g_caricaEditoreHtml = nullptr;
+        g_editoreHtml = carica();
+    }
+    return g_editoreHtml;
+}
 } // namespace
 
 void DialoghiTabelleFinestra::SetEditoreHtml(IEditoreHtml *editore)
@@ -213,13 +225,18 @@ IEditoreHtml *DialoghiTabelleFinestra::GetEditoreHtml()
     return g_editoreHtml;
 }
 
+void DialoghiTabelleFinestra::SetCaricaEditoreHtml(IEditoreHtml *(*carica)())
+{
+    g_caricaEditoreHtml = carica;
+}
+
 bool DialoghiTabelleFinestra::DlgHtmlEditorModifica(KorCartella *cartella,
                                                     int tipo,
                                                     QString &testo,
                                                     QWidget *genitore)
 {
-    if (g_editoreHtml)
-        return g_editoreHtml->Modifica(cartella, tipo, testo, genitore);
+    if (IEditoreHtml *editore = EditoreHtml())
+        return editore->Modifica(cartella, tipo, testo, genitore);
     DlgTestoAllegato dialogo(cartella, genitore);
     dialogo.setContent(testo, tipo);
     if (dialogo.exec() != QDialog::Accepted)
@@ -233,8 +250,8 @@ void DialoghiTabelleFinestra::DlgHtmlEditorVisualizza(KorCartella *cartella,
                                                       const QString &testo,
                                                       QWidget *genitore)
 {
-    if (g_editoreHtml) {
-        g_editoreHtml->Visualizza(cartella, tipo, testo, genitore);
+    if (IEditoreHtml *editore = EditoreHtml()) {
+        editore->Visualizza(cartella, tipo, testo, genitore);
         return;
     }
     DlgTestoAllegato dialogo(cartella, genitore);

@@ -76,6 +76,9 @@ public:
     // plain text editor DlgTestoAllegato edits and shows the texts.
     static void SetEditoreHtml(IEditoreHtml *editore);
     static IEditoreHtml *GetEditoreHtml();
+    // Called once, at the first edit or view with no editor installed, to
+    // install one then (it may give null: the plain text editor stays).
+    static void SetCaricaEditoreHtml(IEditoreHtml *(*carica)());
 
     bool DlgHtmlEditorModifica(KorCartella *cartella,
                                int tipo,

@@ -8,11 +8,62 @@
 #include "tests/support/qstringprinter.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The lines a binary tool prints about a file.
+QStringList Righe(const QString &programma, const QStringList &argomenti)
+{
+    QProcess processo;
+    processo.start(programma, argomenti);
+    if (!processo.waitForFinished(60000) || processo.exitCode() != 0)
+        return {QStringLiteral("(failed)")};
+    return QString::fromLocal8Bit(processo.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// The program loads the web engine's HTML editor at the editor's first use,
+// so a command-line run does not start the engine; the module takes what it
+// calls of the program's own libraries from the program.
+TEST(KorvelProgramma, html_editor_module_finds_all_it_calls_in_the_program)
+{
+    QSet<QString> definiti;
+    for (const QString &riga : Righe(QStringLiteral("nm"),
+                                     {QStringLiteral("-D"), QStringLiteral("--defined-only"),
+                                      QStringLiteral(KORVEL_EXE)})) {
+        const QStringList campi = riga.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (campi.size() == 3)
+            definiti.insert(campi[2]);
+    }
+    ASSERT_GT(definiti.size(), 1000);
+    QStringList mancanti;
+    int chiesti = 0;
+    for (const QString &riga : Righe(QStringLiteral("nm"),
+                                     {QStringLiteral("-D"), QStringLiteral("--undefined-only"),
+                                      QStringLiteral(KORVEL_EDITORE_MODULO)})) {
+        const QStringList campi = riga.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        // Versioned names come from the system's libraries; weak ones may stay unset.
+        if (campi.size() != 2 || campi[0] != QLatin1String("U") || campi[1].contains(QLatin1Char('@')))
+            continue;
+        ++chiesti;
+        if (!definiti.contains(campi[1]))
+            mancanti.append(campi[1]);
+    }
+    EXPECT_GT(chiesti, 10);
+    EXPECT_EQ(mancanti, QStringList());
+
+    QStringList motore;
+    for (const QString &riga :
+         Righe(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(KORVEL_EXE)})) {
+        if (riga.contains(QLatin1String("(NEEDED)")) && riga.contains(QLatin1String("WebEngine")))
+            motore.append(riga.trimmed());
+    }
+    EXPECT_EQ(motore, QStringList());
+}
 
 TEST_F(KorvelProcesso, exiting_command_on_a_missing_file_ends_with_1_and_writes_no_settings)
 {

@@ -87,8 +87,11 @@ int KorvelMain(int argc, char *argv[])
             QApplication::setQuitOnLastWindowClosed(false);
             if (!ComServer::isServer())
                 pr2App.LeggiArgomenti(argc, argv);
-            // Never shown; it receives the system's open requests.
-            auto comServer = std::make_unique<ComServer>();
+            // Never shown; it receives the system's open requests, which a
+            // run that ends after its commands does not wait for.
+            std::unique_ptr<ComServer> comServer;
+            if (!pr2App.GetComandi().esci)
+                comServer = std::make_unique<ComServer>();
             QObject::connect(&applicazione,
                              &QGuiApplication::lastWindowClosed,
                              &applicazione,

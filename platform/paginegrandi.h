@@ -25,7 +25,9 @@ bool RiavviaConPagineGrandi(char **argv);
 // than the first grows a page at a time, each growth a call that stops every
 // thread of the process at its next page fault: threads filling large
 // structures side by side then mostly wait for each other. Grown once, the
-// heap keeps its size open for later allocations even after it is returned.
+// heap keeps its size open for later allocations even after it is returned;
+// a thread whose allocations stay needs it again before each such piece of
+// work.
 void PreparaHeapThread(size_t byte);
 
 } // namespace korvel

@@ -92,15 +92,13 @@ private:
     int m_thread = 0;
 };
 
-// The bytes this thread's heap was made ready for.
-thread_local size_t heapPreparato = 0;
-
+// Before each part: what a thread allocates stays (the rows it reads or
+// checks), so its heap needs room again for every part, or it grows a page
+// at a time.
 void PreparaHeap(size_t byte)
 {
-    if (byte <= heapPreparato)
-        return;
-    korvel::PreparaHeapThread(byte);
-    heapPreparato = byte;
+    if (byte > 0)
+        korvel::PreparaHeapThread(byte);
 }
 
 } // namespace

@@ -737,6 +737,7 @@ bool CartellaParsec::LeggiRigaList(RigaList &lista)
         if (decodifica) {
             m_decodifica = nullptr;
             m_file.SetRinvioCampi(0, 0);
+            m_file.SetCampiSoloControllati(0, 0);
         }
     });
     const bool letta = LeggiSezione(RecordCartella, [&](int tipo) {
@@ -757,6 +758,8 @@ bool CartellaParsec::LeggiRigaList(RigaList &lista)
                     m_decodifica = decodifica.get();
                     m_file.SetRinvioCampi(1u << kRecordAttributiRiga | 1u << kRecordDatiRiga,
                                           livelloDati);
+                    // Each row's section start, one level above its maps.
+                    m_file.SetCampiSoloControllati(RecordDatiBase, livelloDati - 1);
                 }
             }
             return Esito::Usato;
@@ -778,6 +781,7 @@ bool CartellaParsec::LeggiRigaList(RigaList &lista)
         return letta;
     m_decodifica = nullptr;
     m_file.SetRinvioCampi(0, 0);
+    m_file.SetCampiSoloControllati(0, 0);
     if (!letta) {
         decodifica->Scarta();
         return false;

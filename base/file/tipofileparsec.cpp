@@ -317,6 +317,19 @@ bool TipoFileParsec::LeggiRecordUnita()
         m_campiRinviati = true;
         return true;
     }
+    if (m_tipoSoloControllato != 0 && m_tipoCorrente == m_tipoSoloControllato
+        && m_livelloCorrente == m_livelloSoloControllato) {
+        // The entries' headers, as a decoding checks them.
+        for (int pos = 0; pos < m_lunghezzaCorrente;) {
+            int colonna = 0;
+            quint32 lunghezza = 0;
+            if (!ContCampo::LeggiIntestazioneVoce(unita, m_lunghezzaCorrente, pos, colonna, lunghezza))
+                return FallisciFormato();
+            pos += int(lunghezza);
+        }
+        m_campiCorrenti.Svuota();
+        return true;
+    }
     // Into the current map itself: one the caller did not keep (a section
     // start, a row's attributes) lends its memory to the next record.
     if (!DecodificaCampi(unita, m_lunghezzaCorrente, m_campiCorrenti))

@@ -84,6 +84,14 @@ public:
         m_tipiRinvio = tipi;
         m_livelloRinvio = livello;
     }
+    // Records of that type at that level (a row's section start while its
+    // list's rows are read) carry nothing the reader takes: their payload is
+    // only checked, and GetCampi() is empty. A type of 0 decodes them.
+    void SetCampiSoloControllati(int tipo, int livello)
+    {
+        m_tipoSoloControllato = tipo;
+        m_livelloSoloControllato = livello;
+    }
     bool IsCampiRinviati() const { return m_campiRinviati; }
     const quint16 *GetUnita() const { return m_unita.get(); }
     // A payload decoded apart was damaged: the file is marked as after a
@@ -155,6 +163,8 @@ private:
     bool m_scramblingByte = false;
     quint32 m_tipiRinvio = 0;
     int m_livelloRinvio = 0;
+    int m_tipoSoloControllato = 0;
+    int m_livelloSoloControllato = 0;
     bool m_campiRinviati = false;
     qint64 m_dimensioneFile = 0; // 0 = not fetched yet
 };

@@ -425,6 +425,17 @@ TEST_P(CartellaParsecLettura, DamagedFileIsRefused)
         danneggiati.append(riga);
     }
 
+    // The last row's section start {9999: "1103"}, which rows read side by
+    // side only check.
+    {
+        QByteArray riga = dati;
+        const int inizio = riga.lastIndexOf(UnitaSalvate(QStringLiteral("1103")));
+        ASSERT_GT(inizio, primoRecord);
+        riga[inizio - 4] = char(lunga & 0xFF);
+        riga[inizio - 3] = char(lunga >> 8);
+        danneggiati.append(riga);
+    }
+
     for (int i = 0; i < danneggiati.size(); ++i) {
         QString errore;
         int tabelle = -1;

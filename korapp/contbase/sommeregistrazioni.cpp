@@ -63,8 +63,7 @@ bool LeggiUnita(const QString &testo, int decimali, qint64 &unita)
     return true;
 }
 
-// Where this thread's postings are taken down instead of summed.
-thread_local SommeRegistrazioni::Rimandate *tRimandate = nullptr;
+// Where this thread's postings are summed instead.
 thread_local SommeRegistrazioni::Parziale *tParziale = nullptr;
 
 size_t Mescola(quint64 chiave)
@@ -134,18 +133,15 @@ quint64 SommeRegistrazioni::Chiave(std::vector<KDTabDati *> &tabelle, KDTabDati 
     return (quint64(t) << 56) | (quint64(quint32(riga)) << 16) | quint64(ncd);
 }
 
-SommeRegistrazioni::Rimanda::Rimanda(Rimandate &rimandate, Parziale *parziale)
-    : m_prima(tRimandate)
-    , m_primoParziale(tParziale)
+SommeRegistrazioni::Rimanda::Rimanda(Parziale &parziale)
+    : m_prima(tParziale)
 {
-    tRimandate = &rimandate;
-    tParziale = parziale;
+    tParziale = &parziale;
 }
 
 SommeRegistrazioni::Rimanda::~Rimanda()
 {
-    tRimandate = m_prima;
-    tParziale = m_primoParziale;
+    tParziale = m_prima;
 }
 
 void SommeRegistrazioni::Parziale::Svuota()
@@ -158,44 +154,56 @@ void SommeRegistrazioni::Parziale::Svuota()
     m_decimali.clear();
 }
 
-void SommeRegistrazioni::Parziale::Aggiungi(const Rimandate::Voce &voce)
+void SommeRegistrazioni::Parziale::AggiungiDecimale(CDecimal *destinazione,
+                                                   const QString &importo,
+                                                   int operazione)
 {
     if (!m_valido)
         return;
-    if (voce.tabella == nullptr) {
-        auto somma = std::find_if(m_decimali.begin(), m_decimali.end(), [&voce](const auto &v) {
-            return v.first == voce.decimale;
-        });
-        if (somma == m_decimali.end())
-            somma = m_decimali.emplace(m_decimali.end(), voce.decimale, SommaImporti());
-        if (voce.operazione == kSomma)
-            somma->second.Aggiungi(voce.importo);
-        else
-            somma->second.Sottrai(voce.importo);
+    auto somma = std::find_if(m_decimali.begin(), m_decimali.end(), [destinazione](const auto &v) {
+        return v.first == destinazione;
+    });
+    if (somma == m_decimali.end())
+        somma = m_decimali.emplace(m_decimali.end(), destinazione, SommaImporti());
+    if (operazione == kSomma)
+        somma->second.Aggiungi(importo);
+    else
+        somma->second.Sottrai(importo);
+}
+
+void SommeRegistrazioni::Parziale::Aggiungi(KDTabDati *tabella,
+                                           int riga,
+                                           int ncd,
+                                           const QString &importo,
+                                           const CArrotonda &arrotonda,
+                                           int operazione)
+{
+    if (!m_valido)
         return;
-    }
-    // A row that is not there, a text not in units: summed one by one.
-    if (!voce.letto || !voce.tabella->GetRighe().IsIndiceValido(voce.riga)) {
+    // A row that is not there, a text not in units: the calls are made again.
+    const int decimali = DecimaliEffettivi(arrotonda);
+    qint64 unita = 0;
+    if (tabella == nullptr || !tabella->GetRighe().IsIndiceValido(riga) || decimali > kMaxDecimali
+        || !LeggiUnita(importo, decimali, unita)) {
         m_valido = false;
         return;
     }
     bool nuova = false;
-    size_t &indice = m_indice.Cella(Chiave(m_tabelle, voce.tabella, voce.riga, voce.ncd), nuova);
+    size_t &indice = m_indice.Cella(Chiave(m_tabelle, tabella, riga, ncd), nuova);
     if (nuova) {
         indice = m_celle.size();
         Cella cella;
-        cella.tabella = voce.tabella;
-        cella.riga = voce.riga;
-        cella.ncd = voce.ncd;
-        cella.arrotonda = voce.arrotonda;
+        cella.tabella = tabella;
+        cella.riga = riga;
+        cella.ncd = ncd;
+        cella.arrotonda = arrotonda;
         m_celle.push_back(cella);
     }
     Cella &cella = m_celle[indice];
     qint64 risultato = 0;
-    const bool traboccato = voce.operazione == kSomma
-                                ? __builtin_add_overflow(cella.unita, voce.unita, &risultato)
-                                : __builtin_sub_overflow(cella.unita, voce.unita, &risultato);
-    if (cella.arrotonda != voce.arrotonda || traboccato || !SommaImporti::EntroCifre(risultato)) {
+    const bool traboccato = operazione == kSomma ? __builtin_add_overflow(cella.unita, unita, &risultato)
+                                                 : __builtin_sub_overflow(cella.unita, unita, &risultato);
+    if (cella.arrotonda != arrotonda || traboccato || !SommaImporti::EntroCifre(risultato)) {
         m_valido = false;
         return;
     }
@@ -302,19 +310,8 @@ void SommeRegistrazioni::Registra(KDTabDati *tabella,
                                   const CArrotonda &arrotonda,
                                   int operazione)
 {
-    if (Rimandate *rimandate = tRimandate) {
-        Rimandate::Voce voce;
-        voce.tabella = tabella;
-        voce.riga = riga;
-        voce.ncd = ncd;
-        voce.arrotonda = arrotonda;
-        voce.operazione = operazione;
-        voce.importo = importo;
-        const int decimali = DecimaliEffettivi(arrotonda);
-        voce.letto = decimali <= kMaxDecimali && LeggiUnita(importo, decimali, voce.unita);
-        if (tParziale != nullptr)
-            tParziale->Aggiungi(voce);
-        rimandate->m_voci.push_back(std::move(voce));
+    if (Parziale *parziale = tParziale) {
+        parziale->Aggiungi(tabella, riga, ncd, importo, arrotonda, operazione);
         return;
     }
     if (tabella == nullptr || !tabella->GetRighe().IsIndiceValido(riga))
@@ -339,23 +336,6 @@ void SommeRegistrazioni::Registra(KDTabDati *tabella,
     ++somma.registrazioni;
     somma.ultima = ++m_ordine;
     Aggiungi(somma, importo, arrotonda, operazione, letto, unita);
-}
-
-void SommeRegistrazioni::Riproduci(const Rimandate &rimandate)
-{
-    for (const Rimandate::Voce &voce : rimandate.m_voci) {
-        if (voce.tabella == nullptr) {
-            RegistraDecimale(*voce.decimale, voce.importo, voce.operazione);
-            continue;
-        }
-        if (!voce.tabella->GetRighe().IsIndiceValido(voce.riga))
-            continue;
-        // A cell still in units has the posting's rule, so its decimals.
-        Somma &somma = Trova(voce.tabella, voce.riga, voce.ncd, voce.arrotonda);
-        ++somma.registrazioni;
-        somma.ultima = ++m_ordine;
-        Aggiungi(somma, voce.importo, voce.arrotonda, voce.operazione, voce.letto, voce.unita);
-    }
 }
 
 void SommeRegistrazioni::Aggiungi(Somma &somma,
@@ -393,14 +373,8 @@ void SommeRegistrazioni::RegistraDecimale(CDecimal &destinazione,
                                           const QString &importo,
                                           int operazione)
 {
-    if (Rimandate *rimandate = tRimandate) {
-        Rimandate::Voce voce;
-        voce.decimale = &destinazione;
-        voce.operazione = operazione;
-        voce.importo = importo;
-        if (tParziale != nullptr)
-            tParziale->Aggiungi(voce);
-        rimandate->m_voci.push_back(std::move(voce));
+    if (Parziale *parziale = tParziale) {
+        parziale->AggiungiDecimale(&destinazione, importo, operazione);
         return;
     }
     auto voce = std::find_if(m_decimali.begin(), m_decimali.end(), [&destinazione](const auto &v) {

@@ -59,35 +59,9 @@ public:
         size_t m_occupate = 0;
     };
 
-    // Postings taken down by a thread in place of being summed, for the
-    // thread that sums to give in their order with Riproduci. Each amount is
-    // read as units where it is taken down.
-    class Rimandate
-    {
-    public:
-        void Svuota() { m_voci.clear(); }
-        bool IsVuota() const { return m_voci.empty(); }
-
-    private:
-        friend class SommeRegistrazioni;
-        struct Voce
-        {
-            KDTabDati *tabella = nullptr; // null for a posting into a decimal
-            CDecimal *decimale = nullptr;
-            int riga = 0;
-            int ncd = 0;
-            CArrotonda arrotonda;
-            int operazione = kSomma;
-            bool letto = false; // as unita, in the rule's decimals
-            qint64 unita = 0;
-            QString importo;
-        };
-        std::vector<Voce> m_voci;
-    };
-
-    // The postings of a run of rows summed where they are taken down, each
-    // cell from zero, while every amount reads as units of its rule; Unisci
-    // gives them to the sums at once.
+    // The postings of a run of rows summed by the thread that checks them,
+    // each cell from zero, while every amount reads as units of its rule;
+    // Unisci gives them to the sums at once.
     class Parziale
     {
     public:
@@ -105,7 +79,13 @@ public:
             int registrazioni = 0;
             quint64 ultima = 0; // of the run's postings into cells, from 1
         };
-        void Aggiungi(const Rimandate::Voce &voce);
+        void Aggiungi(KDTabDati *tabella,
+                      int riga,
+                      int ncd,
+                      const QString &importo,
+                      const CArrotonda &arrotonda,
+                      int operazione);
+        void AggiungiDecimale(CDecimal *destinazione, const QString &importo, int operazione);
 
         bool m_valido = true;
         quint64 m_registrazioni = 0;
@@ -116,27 +96,23 @@ public:
     };
 
     // While it lives, this thread's Registra and RegistraDecimale calls (on
-    // any instance) go into `rimandate` instead, and into `parziale` if given.
-    // Nothing of the sums is read or written then, so other threads may take
-    // postings down while one sums.
+    // any instance) go into `parziale` instead. Nothing of the sums is read
+    // or written then, so other threads may sum their runs while one sums.
     class Rimanda
     {
     public:
-        explicit Rimanda(Rimandate &rimandate, Parziale *parziale = nullptr);
+        explicit Rimanda(Parziale &parziale);
         ~Rimanda();
         Rimanda(const Rimanda &) = delete;
         Rimanda &operator=(const Rimanda &) = delete;
 
     private:
-        Rimandate *m_prima;
-        Parziale *m_primoParziale;
+        Parziale *m_prima;
     };
-    // Sums postings taken down, as the same calls in the same order would.
-    void Riproduci(const Rimandate &rimandate);
-    // Gives a run's summed postings, with the figures giving the run's
-    // Rimandate in order with Riproduci would leave; false, and nothing
-    // changed, when the run or a cell it posts into is not all in units of
-    // one rule or the sum would not fit: then the caller gives them one by one.
+    // Gives a run's summed postings, with the figures the same calls in the
+    // same order would leave; false, and nothing changed, when the run or a
+    // cell it posts into is not all in units of one rule or the sum would not
+    // fit: then the caller makes those calls.
     bool Unisci(const Parziale &parziale);
 
     struct RigaRegistrata

@@ -484,9 +484,9 @@ private:
                           TipoRiga &nuova,
                           TipoMovDoppia &mov);
     // segnaModificata false: a changed row leaves marking the table modified
-    // to the caller, which does it once for a batch of rows. With
-    // `registrate`, the postings are those taken down from RegistraMovimento;
-    // with `messaggi`, the messages those kept from SegnalaMovimento.
+    // to the caller, which does it once for a batch of rows. registraAParte:
+    // the caller gives the postings (RegistraMovimento) itself; with
+    // `messaggi`, the messages are those kept from SegnalaMovimento.
     void ApplicaMovimento(bool aggiungi,
                           const PosizioneCella &posizione,
                           KDTabDati &tabella,
@@ -495,7 +495,7 @@ private:
                           bool cambiato,
                           const TipoMovDoppia &mov,
                           bool segnaModificata = true,
-                          const SommeRegistrazioni::Rimandate *registrate = nullptr,
+                          bool registraAParte = false,
                           const MessaggiRimandati *messaggi = nullptr);
     // The postings of a transaction into the accounts, the cost centres, the
     // class totals and the running difference.

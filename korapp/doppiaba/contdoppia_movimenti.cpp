@@ -984,7 +984,7 @@ void ContDoppia::ApplicaMovimento(bool aggiungi,
                                   bool cambiato,
                                   const TipoMovDoppia &mov,
                                   bool segnaModificata,
-                                  const SommeRegistrazioni::Rimandate *registrate,
+                                  bool registraAParte,
                                   const MessaggiRimandati *messaggi)
 {
     const int r = posizione.riga;
@@ -1014,9 +1014,7 @@ void ContDoppia::ApplicaMovimento(bool aggiungi,
         datiBaseConta.budgetDaRicalcolare = true;
         return;
     }
-    if (registrate != nullptr && sommeRegistrazioni != nullptr)
-        sommeRegistrazioni->Riproduci(*registrate);
-    else
+    if (!registraAParte)
         RegistraMovimento(mov, aggiungi);
     if (tabItems != nullptr)
         AggiornaQuantitaItem(mov, aggiungi);
@@ -1055,7 +1053,6 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
         TipoRiga nuova;
         TipoMovDoppia mov;
         bool cambiato = false;
-        SommeRegistrazioni::Rimandate registrate;
         MessaggiRimandati messaggi;
     };
     // A batch of rows at a time: the records of a whole table would take
@@ -1087,13 +1084,12 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
                               PosizioneCella::CAMPO_RIGA,
                               OP_RICALCOLO_COMPLETO);
     };
-    // The checking threads also find each row's messages and take its
-    // postings down, summing them part by part; this thread gives the
-    // messages, adds up the parts, and gives a part's postings one by one
-    // only where its sums cannot be added so. Only into the sums alone, as
-    // the running difference then is too.
+    // The checking threads also find each row's messages and sum its
+    // postings part by part; this thread gives the messages, adds up the
+    // parts, and posts a part's rows one by one only where its sums cannot
+    // be added so. Only into the sums alone, as the running difference then
+    // is too.
     const bool rimanda = sommeRegistrazioni != nullptr && sommeRegistrazioni->RimandaDecimali();
-    const SommeRegistrazioni::Rimandate nessuna;
     const auto prepara = [this, tabella, numero, lotto, lunghezza, posizioneDi, rimanda](
                              Lotto &dati, int inizio, int parti) {
         const int quante = std::min(numero, inizio + lotto) - inizio;
@@ -1124,9 +1120,8 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
                         const MessaggiRimandati::Rimanda verso(esito.messaggi);
                         SegnalaMovimento(tabella, esito.mov);
                     }
-                    esito.registrate.Svuota();
                     if (rimanda && !esito.mov.escluso) {
-                        const SommeRegistrazioni::Rimanda verso(esito.registrate, &parte.parziale);
+                        const SommeRegistrazioni::Rimanda verso(parte.parziale);
                         RegistraMovimento(esito.mov, true);
                     }
                 }
@@ -1149,10 +1144,13 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
             if (cambiate)
                 tabella->SetModificato(true);
         });
-        // A part's postings go after its last row, in one piece or one by one.
+        // A part's postings go after its last row, in one piece or row by row.
         const auto registraFino = [this](const Parte &parte, int righe) {
-            for (int k = 0; k < righe; ++k)
-                sommeRegistrazioni->Riproduci(parte.esiti[size_t(k)].registrate);
+            for (int k = 0; k < righe; ++k) {
+                const TipoMovDoppia &mov = parte.esiti[size_t(k)].mov;
+                if (!mov.escluso)
+                    RegistraMovimento(mov, true);
+            }
         };
         int riga = inizio;
         for (int numeroParte = 0; numeroParte < questo.numero; ++numeroParte) {
@@ -1178,7 +1176,7 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
                                  esito.cambiato,
                                  esito.mov,
                                  false,
-                                 rimanda ? &nessuna : nullptr,
+                                 rimanda,
                                  &esito.messaggi);
             }
             if (rimanda && !sommeRegistrazioni->Unisci(parte.parziale))

@@ -121,24 +121,18 @@ TEST_P(SommeRegistrazioniCelle, summed_cell_equals_the_stepwise_text_operations)
     EXPECT_EQ(righe.At(0).CampoDatiGetString(kCella), attesa.GetValore(kCella));
 }
 
-// Taken down on another thread and summed afterwards, one by one or as the
-// run's sums, the postings leave the cells, a running decimal and the order
-// of the posted rows as the direct calls do; the second cell gets a second
-// rule half way. The run's sums go in after the first posting was summed.
-enum class Via
-{
-    Diretta,
-    UnaAUna,
-    Parziale
-};
-
-TEST_P(SommeRegistrazioniCelle, postings_taken_down_on_another_thread_sum_as_the_direct_calls)
+// Summed by another thread and added up afterwards, the postings leave the
+// cells, a running decimal and the order of the posted rows as the direct
+// calls do; where the run's sums cannot be added up, the direct calls are
+// made after all. The second cell gets a second rule half way, and the run
+// starts after the first posting was summed here.
+TEST_P(SommeRegistrazioniCelle, postings_summed_by_another_thread_add_up_as_the_direct_calls)
 {
     const CasoSomma &caso = GetParam();
     const CArrotonda arrotonda(caso.decimali, caso.modo);
     const CArrotonda altra(2, CArrotonda::ARROT_HALF_UP);
     bool unito = false;
-    const auto esegui = [&](Via via) {
+    const auto esegui = [&](bool altroThread) {
         DocumentoDoppia doc(T(100, 100));
         KDTabDati *totali = doc.Tabella(TOTALI);
         EXPECT_GT(totali->GetNumeroRighe(), 1);
@@ -159,21 +153,18 @@ TEST_P(SommeRegistrazioniCelle, postings_taken_down_on_another_thread_sum_as_the
             }
         };
         const size_t tutte = caso.importi.size();
-        if (via == Via::Diretta) {
-            registra(0, tutte);
-        } else {
-            const size_t prima = via == Via::Parziale ? 1 : 0;
-            registra(0, prima);
-            SommeRegistrazioni::Rimandate rimandate;
+        if (altroThread) {
+            registra(0, 1);
             SommeRegistrazioni::Parziale parziale;
             std::thread([&] {
-                const SommeRegistrazioni::Rimanda verso(rimandate,
-                                                        via == Via::Parziale ? &parziale : nullptr);
-                registra(prima, tutte);
+                const SommeRegistrazioni::Rimanda verso(parziale);
+                registra(1, tutte);
             }).join();
-            unito = via == Via::Parziale && somme.Unisci(parziale);
+            unito = somme.Unisci(parziale);
             if (!unito)
-                somme.Riproduci(rimandate);
+                registra(1, tutte);
+        } else {
+            registra(0, tutte);
         }
         QStringList figure;
         for (const auto &riga : somme.RigheRegistrate(totali))
@@ -185,11 +176,10 @@ TEST_P(SommeRegistrazioniCelle, postings_taken_down_on_another_thread_sum_as_the
             QByteArray(reinterpret_cast<const char *>(&decimale), sizeof(CDecimal)).toHex()));
         return figure;
     };
-    const QStringList diretta = esegui(Via::Diretta);
+    const QStringList diretta = esegui(false);
     EXPECT_EQ(diretta.size(), 5);
-    EXPECT_EQ(esegui(Via::UnaAUna), diretta);
-    EXPECT_EQ(esegui(Via::Parziale), diretta);
-    // Plain amounts in the rule's decimals are added as the run's sums.
+    EXPECT_EQ(esegui(true), diretta);
+    // Plain amounts in the rule's decimals are added up as the run's sums.
     if (std::string(caso.nome) == "empty_cell_sums" || std::string(caso.nome) == "negative_results") {
         EXPECT_TRUE(unito);
     }

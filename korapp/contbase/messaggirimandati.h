@@ -16,7 +16,6 @@ public:
     using Dai = std::function<void(MsgMgr &)>;
 
     void Svuota() { m_voci.clear(); }
-    bool IsVuota() const { return m_voci.empty(); }
     void Aggiungi(Dai dai) { m_voci.push_back(std::move(dai)); }
     // Clears the row's earlier messages, as a check of the row does first,
     // and gives these.

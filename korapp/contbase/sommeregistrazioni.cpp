@@ -63,6 +63,32 @@ bool LeggiUnita(const QString &testo, int decimali, qint64 &unita)
     return true;
 }
 
+// The text as units of the rule's decimals, when it has no more than those
+// and they can be summed as scaled integers.
+bool LeggiUnitaRegola(const QString &testo, const CArrotonda &arrotonda, qint64 &unita)
+{
+    const int decimali = DecimaliEffettivi(arrotonda);
+    return decimali <= kMaxDecimali && LeggiUnita(testo, decimali, unita);
+}
+
+// a + b for kSomma, else a - b; false when the result does not fit the units.
+bool SommaUnita(qint64 a, qint64 b, int operazione, qint64 &risultato)
+{
+    const bool traboccato = operazione == SommeRegistrazioni::kSomma
+                                ? __builtin_add_overflow(a, b, &risultato)
+                                : __builtin_sub_overflow(a, b, &risultato);
+    return !traboccato && SommaImporti::EntroCifre(risultato);
+}
+
+using Decimali = std::vector<std::pair<CDecimal *, SommaImporti>>;
+
+Decimali::iterator CercaDecimale(Decimali &decimali, const CDecimal *destinazione)
+{
+    return std::find_if(decimali.begin(), decimali.end(), [destinazione](const auto &v) {
+        return v.first == destinazione;
+    });
+}
+
 // Where this thread's postings are summed instead.
 thread_local SommeRegistrazioni::Parziale *tParziale = nullptr;
 
@@ -160,9 +186,7 @@ void SommeRegistrazioni::Parziale::AggiungiDecimale(CDecimal *destinazione,
 {
     if (!m_valido)
         return;
-    auto somma = std::find_if(m_decimali.begin(), m_decimali.end(), [destinazione](const auto &v) {
-        return v.first == destinazione;
-    });
+    auto somma = CercaDecimale(m_decimali, destinazione);
     if (somma == m_decimali.end())
         somma = m_decimali.emplace(m_decimali.end(), destinazione, SommaImporti());
     if (operazione == kSomma)
@@ -181,10 +205,9 @@ void SommeRegistrazioni::Parziale::Aggiungi(KDTabDati *tabella,
     if (!m_valido)
         return;
     // A row that is not there, a text not in units: the calls are made again.
-    const int decimali = DecimaliEffettivi(arrotonda);
     qint64 unita = 0;
-    if (tabella == nullptr || !tabella->GetRighe().IsIndiceValido(riga) || decimali > kMaxDecimali
-        || !LeggiUnita(importo, decimali, unita)) {
+    if (tabella == nullptr || !tabella->GetRighe().IsIndiceValido(riga)
+        || !LeggiUnitaRegola(importo, arrotonda, unita)) {
         m_valido = false;
         return;
     }
@@ -201,9 +224,7 @@ void SommeRegistrazioni::Parziale::Aggiungi(KDTabDati *tabella,
     }
     Cella &cella = m_celle[indice];
     qint64 risultato = 0;
-    const bool traboccato = operazione == kSomma ? __builtin_add_overflow(cella.unita, unita, &risultato)
-                                                 : __builtin_sub_overflow(cella.unita, unita, &risultato);
-    if (cella.arrotonda != arrotonda || traboccato || !SommaImporti::EntroCifre(risultato)) {
+    if (cella.arrotonda != arrotonda || !SommaUnita(cella.unita, unita, operazione, risultato)) {
         m_valido = false;
         return;
     }
@@ -226,23 +247,21 @@ bool SommeRegistrazioni::Unisci(const Parziale &parziale)
                 return false;
             inizio = somma.unita;
         } else {
-            const int decimali = DecimaliEffettivi(cella.arrotonda);
             const QString &attuale = cella.tabella->GetRighe().At(cella.riga).CampoDatiGetRef(cella.ncd);
-            if (decimali > kMaxDecimali || !LeggiUnita(attuale, decimali, inizio))
+            if (!LeggiUnitaRegola(attuale, cella.arrotonda, inizio))
                 return false;
         }
         qint64 risultato = 0;
-        if (__builtin_add_overflow(inizio, cella.unita, &risultato) || !SommaImporti::EntroCifre(risultato))
+        if (!SommaUnita(inizio, cella.unita, kSomma, risultato))
             return false;
     }
-    std::vector<SommaImporti> decimali;
-    decimali.reserve(parziale.m_decimali.size());
+    // The running decimals summed here, those without a sum yet last.
+    Decimali decimali = m_decimali;
     for (const auto &[destinazione, somma] : parziale.m_decimali) {
-        const auto voce = std::find_if(m_decimali.begin(), m_decimali.end(), [d = destinazione](const auto &v) {
-            return v.first == d;
-        });
-        decimali.push_back(voce != m_decimali.end() ? voce->second : SommaImporti(*destinazione));
-        if (!decimali.back().Unisci(somma))
+        auto voce = CercaDecimale(decimali, destinazione);
+        if (voce == decimali.end())
+            voce = decimali.emplace(decimali.end(), destinazione, SommaImporti(*destinazione));
+        if (!voce->second.Unisci(somma))
             return false;
     }
     const quint64 base = m_ordine;
@@ -253,16 +272,7 @@ bool SommeRegistrazioni::Unisci(const Parziale &parziale)
         somma.ultima = base + cella.ultima;
     }
     m_ordine += parziale.m_registrazioni;
-    for (size_t i = 0; i < decimali.size(); ++i) {
-        CDecimal *destinazione = parziale.m_decimali[i].first;
-        const auto voce = std::find_if(m_decimali.begin(), m_decimali.end(), [destinazione](const auto &v) {
-            return v.first == destinazione;
-        });
-        if (voce != m_decimali.end())
-            voce->second = decimali[i];
-        else
-            m_decimali.emplace_back(destinazione, decimali[i]);
-    }
+    m_decimali = std::move(decimali);
     return true;
 }
 
@@ -289,8 +299,7 @@ SommeRegistrazioni::Trova(KDTabDati *tabella, int riga, int ncd, const CArrotond
     somma.arrotonda = arrotonda;
     somma.decimali = DecimaliEffettivi(arrotonda);
     const QString &attuale = tabella->GetRighe().At(riga).CampoDatiGetRef(ncd);
-    somma.intera =
-        somma.decimali <= kMaxDecimali && LeggiUnita(attuale, somma.decimali, somma.unita);
+    somma.intera = LeggiUnitaRegola(attuale, arrotonda, somma.unita);
     if (!somma.intera)
         somma.valore = CDecimal(attuale);
     m_somme.push_back(std::move(somma));
@@ -346,15 +355,10 @@ void SommeRegistrazioni::Aggiungi(Somma &somma,
                                   qint64 unita)
 {
     if (somma.intera) {
-        if (letto) {
-            qint64 risultato = 0;
-            const bool traboccato = operazione == kSomma
-                                        ? __builtin_add_overflow(somma.unita, unita, &risultato)
-                                        : __builtin_sub_overflow(somma.unita, unita, &risultato);
-            if (!traboccato && SommaImporti::EntroCifre(risultato)) {
-                somma.unita = risultato;
-                return;
-            }
+        qint64 risultato = 0;
+        if (letto && SommaUnita(somma.unita, unita, operazione, risultato)) {
+            somma.unita = risultato;
+            return;
         }
         InDecimale(somma);
     }
@@ -377,9 +381,7 @@ void SommeRegistrazioni::RegistraDecimale(CDecimal &destinazione,
         parziale->AggiungiDecimale(&destinazione, importo, operazione);
         return;
     }
-    auto voce = std::find_if(m_decimali.begin(), m_decimali.end(), [&destinazione](const auto &v) {
-        return v.first == &destinazione;
-    });
+    auto voce = CercaDecimale(m_decimali, &destinazione);
     if (voce == m_decimali.end())
         voce = m_decimali.emplace(m_decimali.end(), &destinazione, SommaImporti(destinazione));
     if (operazione == kSomma)

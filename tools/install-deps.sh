@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ ccache pkg-config lld
+    cmake ninja-build g++ binutils ccache pkg-config lld
     qtbase5-dev qttools5-dev-tools qttranslations5-l10n qtscript5-dev qtwebengine5-dev
     libdfp-dev zlib1g-dev libhpdf-dev libpng-dev libicu-dev
     poppler-utils qpdf fonts-liberation2 groff-base locales

@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -42,21 +43,21 @@ public:
     void Assicura(int quanti)
     {
         std::lock_guard<std::mutex> guardia(m_blocco);
-        for (; m_thread < quanti; ++m_thread) {
-            std::thread([this] {
-#ifdef Q_OS_LINUX
-                // Named for profilers and debuggers.
-                pthread_setname_np(pthread_self(), "korvel-lavoro");
-#endif
-                Lavora();
-            }).detach();
-        }
+        while (m_thread < quanti)
+            NuovoThread();
     }
-    void Metti(Parte *parte)
+    // Queues the part; while more parts wait than threads do, a new thread
+    // is made, up to massimi: splits of one part each, started one after
+    // the other, then run side by side.
+    void Metti(Parte *parte, int massimi)
     {
         {
             std::lock_guard<std::mutex> guardia(m_blocco);
             m_coda.push_back(parte);
+            if (int(m_coda.size()) > m_liberi && m_thread < massimi) {
+                NuovoThread();
+                return;
+            }
         }
         m_arrivata.notify_one();
     }
@@ -72,13 +73,29 @@ public:
     }
 
 private:
+    // Under the lock.
+    void NuovoThread()
+    {
+        ++m_thread;
+        std::thread([this] {
+#ifdef Q_OS_LINUX
+            // Named for profilers and debuggers.
+            pthread_setname_np(pthread_self(), "korvel-lavoro");
+#endif
+            Lavora();
+        }).detach();
+    }
+
     void Lavora()
     {
         for (;;) {
             Parte *parte = nullptr;
             {
                 std::unique_lock<std::mutex> attesa(m_blocco);
+                // A thread told of a part stays counted until it takes one.
+                ++m_liberi;
                 m_arrivata.wait(attesa, [this] { return !m_coda.empty(); });
+                --m_liberi;
                 parte = m_coda.front();
                 m_coda.pop_front();
             }
@@ -90,6 +107,8 @@ private:
     std::condition_variable m_arrivata;
     std::deque<Parte *> m_coda;
     int m_thread = 0;
+    // Threads waiting for a part.
+    int m_liberi = 0;
 };
 
 // Before each part: what a thread allocates stays (the rows it reads or
@@ -216,8 +235,9 @@ LavoroParallelo::Avvia(int quanti, std::function<void(int)> lavoro, size_t memor
     Pool &pool = Pool::Istanza();
     if (quanti > 0)
         pool.Assicura(quanti);
+    const int massimi = ThreadMassimi();
     for (Parte &parte : stato->parti)
-        pool.Metti(&parte);
+        pool.Metti(&parte, massimi);
     return InCorso(stato);
 }
 
@@ -242,6 +262,156 @@ void LavoroParallelo::Esegui(int quanti,
     altri.Attendi();
     if (errore)
         std::rethrow_exception(errore);
+}
+
+namespace {
+
+// The shared state of InOrdine.
+struct Sequenza
+{
+    const int parti;
+    const int finestra;
+    std::mutex blocco;
+    // A part may be taken / a part is prepared or the run stops.
+    std::condition_variable lavoro;
+    std::condition_variable pronta;
+    int prossima = 0; // the next part to take
+    int limite = 0; // parts below it may be taken
+    std::vector<char> pronte; // by place: prepared, not given yet
+    bool fermo = false;
+    std::exception_ptr errore;
+
+    Sequenza(int quante, int posti)
+        : parti(quante)
+        , finestra(posti)
+        , pronte(size_t(posti), 0)
+    {}
+
+    // Runs the part; under no lock.
+    void Prepara(int parte, const std::function<void(int)> &prepara)
+    {
+        std::exception_ptr fallita;
+        try {
+            prepara(parte);
+        } catch (...) {
+            fallita = std::current_exception();
+        }
+        {
+            std::lock_guard<std::mutex> guardia(blocco);
+            pronte[size_t(parte % finestra)] = 1;
+            if (fallita) {
+                if (!errore)
+                    errore = fallita;
+                fermo = true;
+            }
+        }
+        pronta.notify_one();
+        if (fallita)
+            lavoro.notify_all();
+    }
+};
+
+} // namespace
+
+bool LavoroParallelo::InOrdine(int parti,
+                               int thread,
+                               int finestra,
+                               int gruppo,
+                               const std::function<void(int)> &prepara,
+                               const std::function<bool(int)> &dai,
+                               size_t memoriaPerParte)
+{
+    if (parti <= 0)
+        return true;
+    finestra = std::max({1, finestra, gruppo});
+    Sequenza s(parti, finestra);
+    s.limite = std::min(parti, gruppo > 0 ? gruppo : finestra);
+    std::optional<InCorso> altri;
+    if (thread > 0) {
+        altri.emplace(Avvia(std::min(thread, parti), [&s, &prepara, memoriaPerParte](int) {
+            for (;;) {
+                int parte = 0;
+                {
+                    std::unique_lock<std::mutex> attesa(s.blocco);
+                    s.lavoro.wait(attesa, [&s] {
+                        return s.fermo || s.prossima >= s.parti || s.prossima < s.limite;
+                    });
+                    if (s.fermo || s.prossima >= s.parti)
+                        return;
+                    parte = s.prossima++;
+                }
+                PreparaHeap(memoriaPerParte);
+                s.Prepara(parte, prepara);
+            }
+        }));
+    }
+    // On every way out: the threads stop and are waited for.
+    const auto ferma = [&s, &altri] {
+        {
+            std::lock_guard<std::mutex> guardia(s.blocco);
+            s.fermo = true;
+        }
+        s.lavoro.notify_all();
+        if (altri)
+            altri->Attendi();
+    };
+    bool tutte = true;
+    try {
+        for (int parte = 0; parte < parti; ++parte) {
+            const size_t posto = size_t(parte % finestra);
+            {
+                std::unique_lock<std::mutex> attesa(s.blocco);
+                while (!s.pronte[posto] && !s.fermo) {
+                    if (s.prossima == parte) {
+                        // Not taken yet: prepared here.
+                        ++s.prossima;
+                        attesa.unlock();
+                        s.Prepara(parte, prepara);
+                        attesa.lock();
+                        continue;
+                    }
+                    s.pronta.wait(attesa);
+                }
+                if (s.fermo) {
+                    tutte = false;
+                    break;
+                }
+                s.pronte[posto] = 0;
+            }
+            if (!dai(parte)) {
+                tutte = false;
+                break;
+            }
+            int limite = 0;
+            if (gruppo <= 0)
+                limite = std::min(parti, parte + 1 + finestra);
+            else if ((parte + 1) % gruppo == 0)
+                limite = std::min(parti, parte + 1 + gruppo);
+            if (limite > 0) {
+                bool alzato = false;
+                {
+                    std::lock_guard<std::mutex> guardia(s.blocco);
+                    alzato = limite > s.limite;
+                    s.limite = std::max(s.limite, limite);
+                }
+                if (alzato) {
+                    if (gruppo > 0)
+                        s.lavoro.notify_all();
+                    else
+                        s.lavoro.notify_one();
+                }
+            }
+        }
+    } catch (...) {
+        std::lock_guard<std::mutex> guardia(s.blocco);
+        if (!s.errore)
+            s.errore = std::current_exception();
+        tutte = false;
+    }
+    ferma();
+    if (s.errore)
+        std::rethrow_exception(s.errore);
+    return tutte;
 }
 
 int LavoroParallelo::PerIntervalli(int numero,

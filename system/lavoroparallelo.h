@@ -51,6 +51,26 @@ public:
     static void
     Esegui(int quanti, const std::function<void(int)> &lavoro, size_t memoriaPerThread = 0);
 
+    // Parts 0 .. parti - 1 prepared side by side, in their order, by up to
+    // thread kept threads, and given one by one in the calling thread in
+    // their order: dai(p) once prepara(p) has ended. Part p + finestra is not
+    // prepared before dai(p) has returned, so finestra places of storage,
+    // p % finestra, serve every part. With gruppo > 0 the parts are prepared
+    // a group of that many at a time (finestra at least gruppo), each group
+    // only once every part before it has been given. A part no thread has
+    // taken when its turn comes is prepared here. dai returns false to stop:
+    // no further part starts, and those under way end first. An exception of
+    // prepara or dai stops them too and comes out here once they have ended.
+    // memoriaPerParte as memoriaPerThread for Esegui, before each part.
+    // Returns whether every part was given.
+    static bool InOrdine(int parti,
+                         int thread,
+                         int finestra,
+                         int gruppo,
+                         const std::function<void(int)> &prepara,
+                         const std::function<bool(int)> &dai,
+                         size_t memoriaPerParte = 0);
+
     // Splits [0, numero) into at most ThreadPer(numero / minimo, massimi)
     // ranges of nearly equal size, at least minimo each, and runs
     // lavoro(parte, inizio, fine) for each one side by side (as Esegui).

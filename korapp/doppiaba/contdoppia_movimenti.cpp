@@ -1055,27 +1055,27 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
         bool cambiato = false;
         MessaggiRimandati messaggi;
     };
-    // A batch of rows at a time: the records of a whole table would take
-    // too much memory. While this thread gives the document one batch, the
-    // other threads check the next one; not when there are item rows:
-    // giving a batch writes their quantities, and the checks of the next
-    // rows read those rows.
-    const int lotto = quanti * lunghezza;
+    // The rows go in parts, checked by the other threads in their order
+    // while this thread gives the document the parts already checked, in
+    // row order. At most a window of parts is under way: the records of a
+    // whole table would take too much memory. A thread that ends a part takes
+    // the next one, so a slow part holds up no other. With item rows the
+    // parts go a group at a time, each group only after the last one is
+    // given: giving a row writes the items' quantities, and the checks of
+    // the next rows read those rows.
+    const int parti = numero / lunghezza;
     const bool sovrapponi = tabItems == nullptr || tabItems->GetRighe().IsEmpty();
-    // A thread's rows of a batch, made where they are checked, and their
+    const int finestra = std::min(parti, 2 * quanti);
+    // A thread's rows of a part, made where they are checked, and their
     // postings summed.
     struct Parte
     {
         std::vector<Esito> esiti;
+        int inizio = 0;
         int righe = 0;
         SommeRegistrazioni::Parziale parziale;
     };
-    struct Lotto
-    {
-        std::vector<Parte> parti;
-        int numero = 0;
-    };
-    Lotto lotti[2];
+    std::vector<Parte> posti(static_cast<size_t>(finestra));
     const int id = tabella->GetId();
     const auto posizioneDi = [id](int riga) {
         return PosizioneCella(id,
@@ -1090,103 +1090,90 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
     // be added so. Only into the sums alone, as the running difference then
     // is too.
     const bool rimanda = sommeRegistrazioni != nullptr && sommeRegistrazioni->RimandaDecimali();
-    const auto prepara = [this, tabella, numero, lotto, lunghezza, posizioneDi, rimanda](
-                             Lotto &dati, int inizio, int parti) {
-        const int quante = std::min(numero, inizio + lotto) - inizio;
-        parti = std::max(1, std::min(parti, quante / lunghezza));
-        if (dati.parti.size() < size_t(parti))
-            dati.parti.resize(size_t(parti));
-        dati.numero = parti;
-        return LavoroParallelo::Avvia(
-            parti,
-            [this, tabella, &dati, inizio, quante, parti, posizioneDi, rimanda](int numeroParte) {
-                const int da = int(qint64(quante) * numeroParte / parti);
-                const int a = int(qint64(quante) * (numeroParte + 1) / parti);
-                Parte &parte = dati.parti[size_t(numeroParte)];
-                parte.righe = a - da;
-                if (parte.esiti.size() < size_t(parte.righe))
-                    parte.esiti.resize(size_t(parte.righe));
-                parte.parziale.Svuota();
-                // The thread's readings of account texts start empty: a kept
-                // thread may hold those of an earlier pass, the accounts since
-                // changed, and its first row here is seldom row 0.
-                const LettureContiPerPassata letture(*this);
-                for (int k = 0; k < parte.righe; ++k) {
-                    Esito &esito = parte.esiti[size_t(k)];
-                    esito.cambiato = PreparaMovimento(
-                        true, posizioneDi(inizio + da + k), *tabella, false, esito.nuova, esito.mov);
-                    esito.messaggi.Svuota();
-                    {
-                        const MessaggiRimandati::Rimanda verso(esito.messaggi);
-                        SegnalaMovimento(tabella, esito.mov);
-                    }
-                    if (rimanda && !esito.mov.escluso) {
-                        const SommeRegistrazioni::Rimanda verso(parte.parziale);
-                        RegistraMovimento(esito.mov, true);
-                    }
-                }
-            },
-            size_t(lunghezza) * kByteRicalcoloRiga);
-    };
-    prepara(lotti[0], 0, quanti).Attendi();
-    for (int inizio = 0, numeroLotto = 0; inizio < numero; inizio += lotto, ++numeroLotto) {
-        const int prossimo = inizio + lotto;
-        Lotto &questo = lotti[numeroLotto % 2];
-        Lotto &seguente = lotti[(numeroLotto + 1) % 2];
-        // Waited for also on a cancel, before the batches go.
-        std::optional<LavoroParallelo::InCorso> avanti;
-        if (sovrapponi && prossimo < numero)
-            avanti.emplace(prepara(seguente, prossimo, std::max(1, quanti - 1)));
-        // The table is marked modified at the batch's first changed row, so
-        // its key indices are rebuilt from there on, and again at its end.
-        bool cambiate = false;
-        const auto segna = qScopeGuard([tabella, &cambiate] {
-            if (cambiate)
-                tabella->SetModificato(true);
-        });
-        // A part's postings go after its last row, in one piece or row by row.
-        const auto registraFino = [this](const Parte &parte, int righe) {
-            for (int k = 0; k < righe; ++k) {
-                const TipoMovDoppia &mov = parte.esiti[size_t(k)].mov;
-                if (!mov.escluso)
-                    RegistraMovimento(mov, true);
+    const auto controlla = [&, numero, parti](int numeroParte) {
+        Parte &parte = posti[size_t(numeroParte % finestra)];
+        parte.inizio = int(qint64(numero) * numeroParte / parti);
+        parte.righe = int(qint64(numero) * (numeroParte + 1) / parti) - parte.inizio;
+        if (parte.esiti.size() < size_t(parte.righe))
+            parte.esiti.resize(size_t(parte.righe));
+        parte.parziale.Svuota();
+        // The thread's readings of account texts start empty: a kept
+        // thread may hold those of an earlier pass, the accounts since
+        // changed, and its first row here is seldom row 0.
+        const LettureContiPerPassata letture(*this);
+        for (int k = 0; k < parte.righe; ++k) {
+            Esito &esito = parte.esiti[size_t(k)];
+            esito.cambiato = PreparaMovimento(
+                true, posizioneDi(parte.inizio + k), *tabella, false, esito.nuova, esito.mov);
+            esito.messaggi.Svuota();
+            {
+                const MessaggiRimandati::Rimanda verso(esito.messaggi);
+                SegnalaMovimento(tabella, esito.mov);
             }
-        };
-        int riga = inizio;
-        for (int numeroParte = 0; numeroParte < questo.numero; ++numeroParte) {
-            Parte &parte = questo.parti[size_t(numeroParte)];
-            for (int k = 0; k < parte.righe; ++k, ++riga) {
-                if (attesa != nullptr && !attesa->Step()) {
-                    // The rows given so far leave their postings, as in one thread.
-                    if (rimanda)
-                        registraFino(parte, k);
-                    completo = false;
-                    return true;
-                }
-                Esito &esito = parte.esiti[size_t(k)];
-                if (esito.cambiato && !cambiate) {
-                    cambiate = true;
-                    tabella->SetModificato(true);
-                }
-                ApplicaMovimento(true,
-                                 posizioneDi(riga),
-                                 *tabella,
-                                 false,
-                                 esito.nuova,
-                                 esito.cambiato,
-                                 esito.mov,
-                                 false,
-                                 rimanda,
-                                 &esito.messaggi);
+            if (rimanda && !esito.mov.escluso) {
+                const SommeRegistrazioni::Rimanda verso(parte.parziale);
+                RegistraMovimento(esito.mov, true);
             }
-            if (rimanda && !sommeRegistrazioni->Unisci(parte.parziale))
-                registraFino(parte, parte.righe);
         }
-        if (avanti)
-            avanti->Attendi();
-        else if (prossimo < numero)
-            prepara(seguente, prossimo, quanti).Attendi();
-    }
+    };
+    // A part's postings go after its last row, in one piece or row by row.
+    const auto registraFino = [this](const Parte &parte, int righe) {
+        for (int k = 0; k < righe; ++k) {
+            const TipoMovDoppia &mov = parte.esiti[size_t(k)].mov;
+            if (!mov.escluso)
+                RegistraMovimento(mov, true);
+        }
+    };
+    // The table is marked modified at the first changed row of each group of
+    // parts, so its key indices are rebuilt from there on, and again at the
+    // group's end.
+    bool cambiate = false;
+    const auto segna = qScopeGuard([tabella, &cambiate] {
+        if (cambiate)
+            tabella->SetModificato(true);
+    });
+    const auto dai = [&](int numeroParte) {
+        Parte &parte = posti[size_t(numeroParte % finestra)];
+        for (int k = 0; k < parte.righe; ++k) {
+            if (attesa != nullptr && !attesa->Step()) {
+                // The rows given so far leave their postings, as in one thread.
+                if (rimanda)
+                    registraFino(parte, k);
+                completo = false;
+                return false;
+            }
+            Esito &esito = parte.esiti[size_t(k)];
+            if (esito.cambiato && !cambiate) {
+                cambiate = true;
+                tabella->SetModificato(true);
+            }
+            ApplicaMovimento(true,
+                             posizioneDi(parte.inizio + k),
+                             *tabella,
+                             false,
+                             esito.nuova,
+                             esito.cambiato,
+                             esito.mov,
+                             false,
+                             rimanda,
+                             &esito.messaggi);
+        }
+        if (rimanda && !sommeRegistrazioni->Unisci(parte.parziale))
+            registraFino(parte, parte.righe);
+        if ((numeroParte + 1) % quanti == 0 && cambiate) {
+            cambiate = false;
+            tabella->SetModificato(true);
+        }
+        return true;
+    };
+    // The other threads leave this one a processor for giving the parts.
+    LavoroParallelo::InOrdine(parti,
+                              quanti - 1,
+                              finestra,
+                              sovrapponi ? 0 : quanti,
+                              controlla,
+                              dai,
+                              size_t(lunghezza) * kByteRicalcoloRiga);
     return true;
 }
 

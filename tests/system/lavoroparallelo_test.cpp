@@ -4,7 +4,9 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -115,6 +117,153 @@ TEST(LavoroParallelo, first_part_runs_here_and_exceptions_come_back_after_all_en
                      std::runtime_error);
         EXPECT_EQ(finite.load(), 2);
     }
+}
+
+// Splits of one part each, started one after the other while the earlier
+// ones still run, get a thread each: every part waits for all to have
+// started.
+TEST(LavoroParallelo, single_part_splits_started_in_turn_run_side_by_side)
+{
+    LavoroParallelo::threadDiProva = 4;
+    const auto ripristina = qScopeGuard([] { LavoroParallelo::threadDiProva = 0; });
+    constexpr int kSplit = 3;
+    std::atomic<int> partite{0};
+    std::atomic<int> insieme{0};
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    std::vector<LavoroParallelo::InCorso> lavori;
+    for (int i = 0; i < kSplit; ++i) {
+        lavori.push_back(LavoroParallelo::Avvia(1, [&](int) {
+            ++partite;
+            while (partite.load() < kSplit && std::chrono::steady_clock::now() < limite)
+                std::this_thread::yield();
+            if (partite.load() == kSplit)
+                ++insieme;
+        }));
+    }
+    for (LavoroParallelo::InCorso &lavoro : lavori)
+        lavoro.Attendi();
+    EXPECT_EQ(insieme.load(), kSplit);
+}
+
+struct CasoInOrdine
+{
+    int parti;
+    int thread;
+    int finestra;
+    int gruppo;
+    int fermaA; // dai returns false at this part; -1 never
+    int fallisceA; // prepara throws at this part; -1 never
+};
+
+// Every part is prepared once and given once, in order, in the calling
+// thread, after its preparation ended; no part is prepared more than the
+// window ahead of the parts given, nor before the group before it is given;
+// a stop gives no later part, a failure neither the failed one nor any later.
+TEST(LavoroParallelo, parts_prepared_side_by_side_are_given_in_order_within_the_window)
+{
+    const CasoInOrdine casi[] = {
+        {0, 3, 4, 0, -1, -1},  {1, 3, 4, 0, -1, -1},   {50, 3, 4, 0, -1, -1},
+        {50, 0, 4, 0, -1, -1}, {50, 7, 2, 0, -1, -1},  {50, 3, 1, 0, -1, -1},
+        {50, 3, 8, 4, -1, -1}, {50, 3, 6, 6, -1, -1},  {50, 3, 4, 0, 17, -1},
+        {50, 3, 8, 4, 9, -1},  {50, 3, 4, 0, -1, 23},  {50, 0, 4, 0, -1, 5},
+        {50, 3, 8, 4, -1, 0},
+    };
+    const std::thread::id qui = std::this_thread::get_id();
+    for (const CasoInOrdine &caso : casi) {
+        SCOPED_TRACE(testing::Message() << "parts=" << caso.parti << " threads=" << caso.thread
+                                        << " window=" << caso.finestra << " group="
+                                        << caso.gruppo << " stop=" << caso.fermaA
+                                        << " fail=" << caso.fallisceA);
+        const int finestra = std::max(caso.finestra, caso.gruppo);
+        std::vector<std::atomic<int>> preparate(size_t(caso.parti));
+        std::vector<std::atomic<bool>> finite(size_t(caso.parti));
+        std::atomic<int> date{0}; // parts given so far
+        std::atomic<int> fuoriFinestra{0};
+        std::vector<int> ordine;
+        bool altroThread = false;
+        bool nonPronta = false;
+        const auto prepara = [&](int parte) {
+            const int gia = date.load();
+            if (parte >= gia + finestra)
+                ++fuoriFinestra;
+            if (caso.gruppo > 0 && gia < parte / caso.gruppo * caso.gruppo)
+                ++fuoriFinestra;
+            ++preparate[size_t(parte)];
+            if (parte == caso.fallisceA)
+                throw std::runtime_error("part failed");
+            finite[size_t(parte)] = true;
+        };
+        const auto dai = [&](int parte) {
+            altroThread = altroThread || std::this_thread::get_id() != qui;
+            nonPronta = nonPronta || !finite[size_t(parte)].load();
+            ordine.push_back(parte);
+            // Time for the threads to take every part they may.
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            date = parte + 1;
+            return parte != caso.fermaA;
+        };
+        bool tutte = false;
+        if (caso.fallisceA >= 0) {
+            EXPECT_THROW(LavoroParallelo::InOrdine(caso.parti, caso.thread, caso.finestra,
+                                                   caso.gruppo, prepara, dai),
+                         std::runtime_error);
+        } else {
+            tutte = LavoroParallelo::InOrdine(caso.parti, caso.thread, caso.finestra,
+                                              caso.gruppo, prepara, dai);
+        }
+        // A failure stops the giving at once: some parts before it may stay
+        // ungiven.
+        const int ultima = caso.fermaA >= 0 ? caso.fermaA + 1
+                           : caso.fallisceA >= 0 ? std::min(caso.fallisceA, int(ordine.size()))
+                                                 : caso.parti;
+        EXPECT_EQ(tutte, caso.fermaA < 0 && caso.fallisceA < 0);
+        ASSERT_EQ(int(ordine.size()), ultima);
+        for (int p = 0; p < ultima; ++p)
+            EXPECT_EQ(ordine[size_t(p)], p);
+        EXPECT_FALSE(altroThread);
+        EXPECT_FALSE(nonPronta);
+        EXPECT_EQ(fuoriFinestra.load(), 0);
+        for (int p = 0; p < caso.parti; ++p) {
+            EXPECT_LE(preparate[size_t(p)].load(), 1) << "part " << p;
+            if (p < ultima) {
+                EXPECT_EQ(preparate[size_t(p)].load(), 1) << "part " << p;
+            }
+        }
+    }
+
+    // An exception of dai comes out too, and no later part is given.
+    int ultimaData = -1;
+    EXPECT_THROW(LavoroParallelo::InOrdine(
+                     30, 3, 4, 0, [](int) {},
+                     [&](int parte) {
+                         ultimaData = parte;
+                         if (parte == 7)
+                             throw std::runtime_error("giving failed");
+                         return true;
+                     }),
+                 std::runtime_error);
+    EXPECT_EQ(ultimaData, 7);
+}
+
+// The preparations run side by side on the other threads while this one
+// gives: a part waits until another one is being prepared at the same time.
+TEST(LavoroParallelo, parts_in_order_are_prepared_side_by_side)
+{
+    std::atomic<int> inCorso{0};
+    std::atomic<int> massimo{0};
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    LavoroParallelo::InOrdine(
+        12, 3, 6, 0,
+        [&](int) {
+            const int ora = ++inCorso;
+            int visto = massimo.load();
+            while (ora > visto && !massimo.compare_exchange_weak(visto, ora)) {}
+            while (massimo.load() < 2 && std::chrono::steady_clock::now() < limite)
+                std::this_thread::yield();
+            --inCorso;
+        },
+        [](int) { return true; });
+    EXPECT_GE(massimo.load(), 2);
 }
 
 TEST(LavoroParallelo, processors_available_follow_the_affinity)

@@ -22,6 +22,7 @@
 #include <QLocale>
 #include <QScopeGuard>
 
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <utility>
@@ -600,14 +601,52 @@ bool CartellaParsec::LeggiDatiBase()
     });
 }
 
-// The rows' data maps of a list, each row's payload kept as read and
-// decoded in batches of whole rows by the kept threads while the reading
-// goes on. A row given two data maps gets the last, as when read in line.
+namespace {
+
+// A row's attributes by their column, 1 to 8.
+void ImpostaAttributi(TipoRiga &riga, const int (&valori)[9])
+{
+    riga.aCapo = valori[1] != 0;
+    riga.attributo2 = valori[2];
+    riga.protezione = valori[3];
+    riga.interruzionePagina = valori[4] != 0;
+    riga.stile = valori[5];
+    riga.id = valori[6];
+    riga.marcatore = valori[7];
+    riga.tipoRiga = valori[8];
+}
+
+// A row's attributes from their record: zeros are not written, so the
+// record mostly holds the id alone. Entries read in place, the last of a
+// column standing; false when the entries run past the payload.
+bool LeggiAttributiRiga(const quint16 *unita, int quante, TipoRiga &riga)
+{
+    int valori[9] = {};
+    for (int pos = 0; pos < quante;) {
+        int colonna = 0;
+        quint32 lunghezza = 0;
+        if (!ContCampo::LeggiIntestazioneVoce(unita, quante, pos, colonna, lunghezza))
+            return false;
+        if (colonna >= 1 && colonna <= 8)
+            valori[colonna] = CStringNumero::ConvToi(
+                QString::fromRawData(reinterpret_cast<const QChar *>(unita + pos), int(lunghezza)));
+        pos += int(lunghezza);
+    }
+    ImpostaAttributi(riga, valori);
+    return true;
+}
+
+} // namespace
+
+// The rows of a large list, made by the kept threads in batches of whole
+// rows while the reading goes on: this thread only finds each row's records
+// and keeps their payloads as stored; a thread unmasks and decodes them and
+// makes the row. The rows join the list in their order as their batches end.
 class CartellaParsec::DecodificaRighe
 {
 public:
     static constexpr int kRigheLotto = 4096;
-    // Lists of fewer rows are decoded as they are read.
+    // Lists of fewer rows are read in line.
     static constexpr int kRigheMinime = 2 * kRigheLotto;
 
     // Whether a list announcing that many rows is worth it.
@@ -617,47 +656,52 @@ public:
                && righe >= LavoroParallelo::Minimo(kRigheMinime);
     }
 
-    // livelloDati: the level of the rows' data maps.
-    explicit DecodificaRighe(int livelloDati)
-        : m_livelloDati(livelloDati)
+    explicit DecodificaRighe(RigaList &lista)
+        : m_lista(lista)
         , m_righeLotto(LavoroParallelo::Minimo(kRigheLotto))
         , m_massimiInCorso(std::max(1, LavoroParallelo::ThreadMassimi() - 1))
     {}
     // Waits for the batches still being decoded.
     ~DecodificaRighe() = default;
 
-    // Whether the file's current record, a row's data map, is decoded here:
-    // one kept as read, or an empty one at that level (which must not pass
-    // a map of the same row still to be decoded).
-    bool Rinvia(const TipoFileParsec &file) const
+    void NuovaRiga()
     {
-        return file.IsCampiRinviati()
-               || (file.GetLunghezza() <= 0 && file.GetLivello() == m_livelloDati);
+        if (!m_corrente) {
+            if (m_liberi.empty()) {
+                m_corrente = std::make_unique<Lotto>();
+            } else {
+                m_corrente = std::move(m_liberi.back());
+                m_liberi.pop_back();
+            }
+        }
+        m_corrente->primaVoce.push_back(int(m_corrente->voci.size()));
     }
-
-    void Aggiungi(TipoRiga *riga, const quint16 *unita, int quante)
+    // A record of the current row, its payload as stored (null for none).
+    void Aggiungi(int tipo, const char *dati, int unita, quint16 maschera)
     {
-        quante = std::max(0, quante);
-        if (!m_corrente)
-            m_corrente = std::make_unique<Lotto>();
-        m_corrente->voci.push_back(Voce{riga, m_corrente->unita.size(), quante});
-        m_corrente->unita.insert(m_corrente->unita.end(), unita, unita + quante);
+        Lotto &lotto = *m_corrente;
+        unita = dati != nullptr ? std::max(0, unita) : 0;
+        lotto.voci.push_back(Voce{lotto.unita.Aggiungi(dati, unita), unita, tipo, maschera});
     }
 
     // After each row: a full batch goes to a thread.
     void FineRiga()
     {
-        if (m_corrente && int(m_corrente->voci.size()) >= m_righeLotto)
+        if (int(m_corrente->primaVoce.size()) >= m_righeLotto)
             Invia();
     }
 
-    // For a read that failed: the rows gathered since the last batch went
-    // are not decoded, as the last of them may be gone already. The batches
-    // sent are waited for by the destructor.
-    void Scarta() { m_corrente.reset(); }
+    // For a read that failed: nothing more joins the list. The batches sent
+    // are waited for by the destructor.
+    void Scarta()
+    {
+        m_corrente.reset();
+        m_scartata = true;
+    }
 
-    // Decodes what is left and waits for every batch; false when a payload
-    // was damaged. An exception of a decode is thrown again here.
+    // Decodes what is left, waits for every batch and gives the list its
+    // rows; false when a payload was damaged. An exception of a decode is
+    // thrown again here.
     bool Fine()
     {
         if (m_corrente)
@@ -670,32 +714,98 @@ public:
 private:
     struct Voce
     {
-        TipoRiga *riga;
         size_t inizio;
         int unita;
+        int tipo;
+        quint16 maschera;
+    };
+    // The payloads' units, appended without being cleared first.
+    class Unita
+    {
+    public:
+        // Where the units start.
+        size_t Aggiungi(const char *dati, int unita)
+        {
+            const size_t inizio = m_numero;
+            if (m_numero + size_t(unita) > m_capacita) {
+                const size_t capacita = std::max(m_numero + size_t(unita), 2 * m_capacita);
+                std::unique_ptr<quint16[]> nuovi(new quint16[capacita]);
+                if (m_numero > 0)
+                    std::memcpy(nuovi.get(), m_dati.get(), m_numero * sizeof(quint16));
+                m_dati = std::move(nuovi);
+                m_capacita = capacita;
+            }
+            if (unita > 0)
+                std::memcpy(m_dati.get() + m_numero, dati, size_t(unita) * sizeof(quint16));
+            m_numero += size_t(unita);
+            return inizio;
+        }
+        quint16 *Dati() { return m_dati.get(); }
+        size_t Numero() const { return m_numero; }
+        void Svuota() { m_numero = 0; }
+
+    private:
+        std::unique_ptr<quint16[]> m_dati;
+        size_t m_numero = 0;
+        size_t m_capacita = 0;
     };
     struct Lotto
     {
-        std::vector<quint16> unita;
+        Unita unita;
         std::vector<Voce> voci;
+        // Per row, the index of its first record.
+        std::vector<int> primaVoce;
+        std::vector<std::unique_ptr<TipoRiga>> righe;
         bool fallito = false;
 
         void Decodifica()
         {
-            for (const Voce &voce : voci) {
-                ContCampo campi;
-                if (!TipoFileParsec::DecodificaCampi(unita.data() + voce.inizio, voce.unita, campi)) {
-                    fallito = true;
-                    return;
+            righe.reserve(primaVoce.size());
+            for (size_t r = 0; r < primaVoce.size(); ++r) {
+                auto riga = std::make_unique<TipoRiga>();
+                const size_t fine = r + 1 < primaVoce.size() ? size_t(primaVoce[r + 1]) : voci.size();
+                for (size_t v = size_t(primaVoce[r]); v < fine; ++v) {
+                    if (!DecodificaVoce(voci[v], *riga)) {
+                        fallito = true;
+                        return;
+                    }
                 }
-                voce.riga->campiDati = std::move(campi);
+                righe.push_back(std::move(riga));
             }
         }
+        bool DecodificaVoce(const Voce &voce, TipoRiga &riga)
+        {
+            quint16 *u = unita.Dati() + voce.inizio;
+            TipoFileParsec::Smaschera(reinterpret_cast<const char *>(u), voce.unita, voce.maschera, u);
+            if (voce.tipo == kRecordAttributiRiga)
+                return LeggiAttributiRiga(u, voce.unita, riga);
+            ContCampo campi;
+            if (!TipoFileParsec::DecodificaCampi(u, voce.unita, campi))
+                return false;
+            switch (voce.tipo) {
+            case kRecordDatiRiga:
+                riga.campiDati = std::move(campi);
+                break;
+            case 3:
+                riga.campiSecondari = campi;
+                break;
+            case 4:
+                riga.campiSistema = campi;
+                break;
+            case 5:
+                riga.campiExtra = campi;
+                break;
+            default:
+                break;
+            }
+            return true;
+        }
     };
-    // The batch's memory, about: its rows' maps and texts.
+    // The batch's memory, about: its rows, their maps and texts.
     static size_t MemoriaLotto(const Lotto &lotto)
     {
-        return lotto.unita.size() * sizeof(quint16) * 2 + lotto.voci.size() * 64;
+        return lotto.unita.Numero() * sizeof(quint16) * 2 + lotto.voci.size() * 64
+               + lotto.primaVoce.size() * (sizeof(TipoRiga) + 32);
     }
 
     void Invia()
@@ -712,31 +822,45 @@ private:
     {
         auto &primo = m_inCorso.front();
         primo.second.Attendi();
-        m_fallito = m_fallito || primo.first->fallito;
+        Lotto &lotto = *primo.first;
+        m_fallito = m_fallito || lotto.fallito;
+        if (!m_fallito && !m_scartata) {
+            for (std::unique_ptr<TipoRiga> &riga : lotto.righe)
+                m_lista.righe.push_back(std::move(riga));
+        }
+        // Its memory serves a later batch.
+        lotto.unita.Svuota();
+        lotto.voci.clear();
+        lotto.primaVoce.clear();
+        lotto.righe.clear();
+        lotto.fallito = false;
+        m_liberi.push_back(std::move(primo.first));
         m_inCorso.pop_front();
     }
 
-    const int m_livelloDati;
+    RigaList &m_lista;
     const int m_righeLotto;
     const int m_massimiInCorso;
     std::unique_ptr<Lotto> m_corrente;
     // Each batch before the split decoding it, which goes first.
     std::deque<std::pair<std::unique_ptr<Lotto>, LavoroParallelo::InCorso>> m_inCorso;
+    std::vector<std::unique_ptr<Lotto>> m_liberi;
     bool m_fallito = false;
+    bool m_scartata = false;
 };
 
 bool CartellaParsec::LeggiRigaList(RigaList &lista)
 {
     lista.Clear();
     RiportaPosizione(m_file);
-    // The rows' data maps stand two levels below the list's start record.
-    const int livelloDati = m_file.GetLivello() + 2;
+    // The rows' records stand two levels below the list's start record.
+    const int livelloRighe = m_file.GetLivello() + 1;
     std::unique_ptr<DecodificaRighe> decodifica;
     // Before the batches are waited for, on every way out.
     const auto ripristina = qScopeGuard([this, &decodifica] {
         if (decodifica) {
             m_decodifica = nullptr;
-            m_file.SetRinvioCampi(0, 0);
+            m_file.SetGrezziSotto(-1);
             m_file.SetCampiSoloControllati(0, 0);
         }
     });
@@ -753,24 +877,29 @@ bool CartellaParsec::LeggiRigaList(RigaList &lista)
             lista.valore1 = campi.GetInt(9);
             if (const int righe = campi.GetInt(1); righe > 0) {
                 lista.righe.reserve(size_t(qMin(righe, 1 << 20)));
-                if (!decodifica && !m_decodifica && DecodificaRighe::Conviene(righe)) {
-                    decodifica = std::make_unique<DecodificaRighe>(livelloDati);
+                if (!decodifica && !m_decodifica && lista.righe.empty()
+                    && m_file.GetVersioneFormato() >= TipoFileParsec::kVersioneRecordUnita
+                    && DecodificaRighe::Conviene(righe)) {
+                    decodifica = std::make_unique<DecodificaRighe>(lista);
                     m_decodifica = decodifica.get();
-                    m_file.SetRinvioCampi(1u << kRecordAttributiRiga | 1u << kRecordDatiRiga,
-                                          livelloDati);
-                    // Each row's section start, one level above its maps.
-                    m_file.SetCampiSoloControllati(RecordDatiBase, livelloDati - 1);
+                    m_file.SetGrezziSotto(livelloRighe);
+                    // Each row's section start.
+                    m_file.SetCampiSoloControllati(RecordDatiBase, livelloRighe);
                 }
             }
             return Esito::Usato;
         }
         if (tipo == RecordDatiBase) {
-            auto riga = std::make_unique<TipoRiga>();
-            if (!LeggiRiga(*riga))
-                return Esito::Errore;
-            lista.righe.push_back(std::move(riga));
-            if (decodifica)
+            if (decodifica) {
+                if (!LeggiRigaInLotto())
+                    return Esito::Errore;
                 decodifica->FineRiga();
+            } else {
+                auto riga = std::make_unique<TipoRiga>();
+                if (!LeggiRiga(*riga))
+                    return Esito::Errore;
+                lista.righe.push_back(std::move(riga));
+            }
             if (++m_righeLette % kRighePerProgresso == 0)
                 RiportaPosizione(m_file);
             return Esito::Sezione;
@@ -780,7 +909,7 @@ bool CartellaParsec::LeggiRigaList(RigaList &lista)
     if (!decodifica)
         return letta;
     m_decodifica = nullptr;
-    m_file.SetRinvioCampi(0, 0);
+    m_file.SetGrezziSotto(-1);
     m_file.SetCampiSoloControllati(0, 0);
     if (!letta) {
         decodifica->Scarta();
@@ -788,6 +917,32 @@ bool CartellaParsec::LeggiRigaList(RigaList &lista)
     }
     if (!decodifica->Fine())
         return m_file.SegnalaFormatoNonValido();
+    return true;
+}
+
+bool CartellaParsec::LeggiRigaInLotto()
+{
+    // As LeggiRiga reads a row: the records at the level of the first one
+    // after the section start, up to one above that level.
+    const int livelloRiga = m_file.GetLivello();
+    m_decodifica->NuovaRiga();
+    if (!Avanza())
+        return false;
+    const int livello = m_file.GetLivello();
+    bool contenuto = livello > livelloRiga;
+    while (m_file.GetLivello() > livelloRiga) {
+        if (m_file.GetLivello() < livello) {
+            // Up to the next row, the records are passed over.
+            contenuto = false;
+        } else if (contenuto && m_file.GetLivello() == livello) {
+            const int tipo = m_file.GetTipoRecord();
+            if (tipo >= kRecordAttributiRiga && tipo <= 5)
+                m_decodifica->Aggiungi(
+                    tipo, m_file.GetDatiGrezzi(), m_file.GetLunghezza(), m_file.GetMascheraGrezzi());
+        }
+        if (!Avanza())
+            return false;
+    }
     return true;
 }
 
@@ -799,43 +954,15 @@ bool CartellaParsec::LeggiRiga(TipoRiga &riga)
         case kRecordAttributiRiga: {
             // Zeros are not written: the record mostly holds the id alone.
             int valori[9] = {};
-            if (m_file.IsCampiRinviati()) {
-                // Read in place: each entry as the map would keep it, the
-                // last of a column standing.
-                const quint16 *unita = m_file.GetUnita();
-                const int quante = m_file.GetLunghezza();
-                for (int pos = 0; pos < quante;) {
-                    int colonna = 0;
-                    quint32 lunghezza = 0;
-                    if (!ContCampo::LeggiIntestazioneVoce(unita, quante, pos, colonna, lunghezza)) {
-                        m_file.SegnalaFormatoNonValido();
-                        return Esito::Errore;
-                    }
-                    if (colonna >= 1 && colonna <= 8)
-                        valori[colonna] = CStringNumero::ConvToi(QString::fromRawData(
-                            reinterpret_cast<const QChar *>(unita + pos), int(lunghezza)));
-                    pos += int(lunghezza);
-                }
-            }
             for (const ContCampo::Voce &voce : campi.Voci()) {
                 if (voce.colonna <= 8)
                     valori[voce.colonna] = CStringNumero::ConvToi(voce.testo);
             }
-            riga.aCapo = valori[1] != 0;
-            riga.attributo2 = valori[2];
-            riga.protezione = valori[3];
-            riga.interruzionePagina = valori[4] != 0;
-            riga.stile = valori[5];
-            riga.id = valori[6];
-            riga.marcatore = valori[7];
-            riga.tipoRiga = valori[8];
+            ImpostaAttributi(riga, valori);
             return Esito::Usato;
         }
         case kRecordDatiRiga:
-            if (m_decodifica && m_decodifica->Rinvia(m_file))
-                m_decodifica->Aggiungi(&riga, m_file.GetUnita(), m_file.GetLunghezza());
-            else
-                riga.campiDati = campi;
+            riga.campiDati = campi;
             return Esito::Usato;
         case 3:
             riga.campiSecondari = campi;

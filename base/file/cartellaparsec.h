@@ -117,6 +117,8 @@ private:
     bool LeggiDatiBase();
     bool LeggiRigaList(RigaList &lista);
     bool LeggiRiga(TipoRiga &riga);
+    // A row of a list read in batches: its records go to m_decodifica.
+    bool LeggiRigaInLotto();
     bool LeggiTabella();
     bool LeggiListaViste(ListaViste &viste);
     bool LeggiVista(Vista &vista);
@@ -133,8 +135,8 @@ private:
     int m_idMessaggio = -1;
     QString m_testoErrore;
     int m_righeLette = 0;
-    // While a large row list is read: its rows' field maps, decoded by other
-    // threads as the reading goes on.
+    // While a large row list is read: its rows, made by other threads as
+    // the reading goes on.
     class DecodificaRighe;
     DecodificaRighe *m_decodifica = nullptr;
     QList<KDTabDati *> m_tabelleLette; // appended by the read under way

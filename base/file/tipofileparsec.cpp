@@ -98,7 +98,7 @@ void TipoFileParsec::ResetErrore()
 void TipoFileParsec::SvuotaCorrente()
 {
     m_campiCorrenti.Svuota();
-    m_campiRinviati = false;
+    m_datiGrezzi = nullptr;
     m_tipoCorrente = 0;
     m_livelloCorrente = 0;
     m_invertitoCorrente = 0;
@@ -302,21 +302,19 @@ bool TipoFileParsec::LeggiRecordUnita()
     if (b == nullptr)
         return false;
     const quint16 maschera = m_invertitoCorrente == 1 ? kMascheraUnita : 0;
+    if (m_invertitoCorrente == 1)
+        m_invertitoCorrente = 0;
+    if (m_livelloGrezzi >= 0 && m_livelloCorrente > m_livelloGrezzi) {
+        m_datiGrezzi = b;
+        m_mascheraGrezzi = maschera;
+        return true;
+    }
     if (m_capacitaUnita < m_lunghezzaCorrente) {
         m_unita.reset(new quint16[size_t(m_lunghezzaCorrente)]);
         m_capacitaUnita = m_lunghezzaCorrente;
     }
     quint16 *unita = m_unita.get();
-    for (int i = 0; i < m_lunghezzaCorrente; ++i)
-        unita[i] = Int16Da(b + 2 * i) ^ maschera;
-    if (m_invertitoCorrente == 1)
-        m_invertitoCorrente = 0;
-    if (m_tipiRinvio != 0 && m_tipoCorrente < 32 && (m_tipiRinvio >> m_tipoCorrente & 1u) != 0
-        && m_livelloCorrente == m_livelloRinvio) {
-        m_campiCorrenti.Svuota();
-        m_campiRinviati = true;
-        return true;
-    }
+    Smaschera(b, m_lunghezzaCorrente, maschera, unita);
     if (m_tipoSoloControllato != 0 && m_tipoCorrente == m_tipoSoloControllato
         && m_livelloCorrente == m_livelloSoloControllato) {
         // The entries' headers, as a decoding checks them.

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtEndian>
 
 #include <memory>
 
@@ -74,15 +75,20 @@ public:
     int GetRiservato() const { return m_riservatoCorrente; }
     const ContCampo &GetCampi() const { return m_campiCorrenti; }
 
-    // Records at that level whose type (below 32) is in the mask, 16-bit
-    // form, keep their payload as read: GetCampi() is empty for them,
-    // IsCampiRinviati() true, and GetUnita() gives the GetLunghezza() units,
-    // unscrambled, until the next read; DecodificaCampi makes the map. A mask
-    // of 0 decodes every record.
-    void SetRinvioCampi(quint32 tipi, int livello)
+    // Records deeper than that level, 16-bit form, keep their payload as
+    // stored until the next read: GetCampi() is empty for them, and
+    // GetDatiGrezzi() gives the GetLunghezza() units, little-endian, each
+    // to be taken XOR GetMascheraGrezzi() (Smaschera). A record without
+    // payload gives null. -1 decodes every record.
+    void SetGrezziSotto(int livello) { m_livelloGrezzi = livello; }
+    const char *GetDatiGrezzi() const { return m_datiGrezzi; }
+    quint16 GetMascheraGrezzi() const { return m_mascheraGrezzi; }
+    // The units of a payload as stored, in host order and unmasked.
+    static void Smaschera(const char *dati, int unita, quint16 maschera, quint16 *verso)
     {
-        m_tipiRinvio = tipi;
-        m_livelloRinvio = livello;
+        for (int i = 0; i < unita; ++i)
+            verso[i] = qFromLittleEndian<quint16>(reinterpret_cast<const uchar *>(dati) + 2 * i)
+                       ^ maschera;
     }
     // Records of that type at that level (a row's section start while its
     // list's rows are read) carry nothing the reader takes: their payload is
@@ -92,8 +98,6 @@ public:
         m_tipoSoloControllato = tipo;
         m_livelloSoloControllato = livello;
     }
-    bool IsCampiRinviati() const { return m_campiRinviati; }
-    const quint16 *GetUnita() const { return m_unita.get(); }
     // A payload decoded apart was damaged: the file is marked as after a
     // damaged record. Returns false.
     bool SegnalaFormatoNonValido() { return FallisciFormato(); }
@@ -161,10 +165,10 @@ private:
     int m_profonditaScrittura = 0;
     int m_versioneFormato = kVersioneFormato;
     bool m_scramblingByte = false;
-    quint32 m_tipiRinvio = 0;
-    int m_livelloRinvio = 0;
+    int m_livelloGrezzi = -1;
+    const char *m_datiGrezzi = nullptr;
+    quint16 m_mascheraGrezzi = 0;
     int m_tipoSoloControllato = 0;
     int m_livelloSoloControllato = 0;
-    bool m_campiRinviati = false;
     qint64 m_dimensioneFile = 0; // 0 = not fetched yet
 };

@@ -503,6 +503,101 @@ TEST(CartellaParsec, UnknownRecordsAreSkippedAndOldVersionKeyIsTaken)
     EXPECT_EQ(t->GetRigaList(7).At(0).CampoDatiGetString(4096), QStringLiteral("row"));
 }
 
+// A hand-made row list, read in line and in batches alike: a second map or
+// attribute record of a row replaces the first, an empty data record
+// empties the row's data, an empty row stays, records deeper than a row's
+// first one are passed over, and so is everything after a record above it
+// up to the next row.
+TEST_P(CartellaParsecLettura, RowsOfEveryShapeReadAlike)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    TipoFileParsec file(&buffer);
+    IntestazioneParsec h;
+    ASSERT_TRUE(h.Scrivi(file));
+    ContCampo campi;
+    const auto scrivi = [&](int tipo, std::initializer_list<std::pair<int, const char *>> voci) {
+        campi.Svuota();
+        for (const auto &v : voci)
+            campi.SetValore(v.first, QString::fromUtf8(v.second));
+        return file.ScriviRecord(campi, tipo);
+    };
+    ASSERT_TRUE(file.ScriviInizioSezione(1102));
+    file.AumentaProfondita();
+    ASSERT_TRUE(scrivi(2, {{1, "6.0.0"}}));
+    ASSERT_TRUE(file.ScriviInizioSezione(1111));
+    file.AumentaProfondita();
+    ASSERT_TRUE(file.ScriviInizioSezione(1110));
+    file.AumentaProfondita();
+    ASSERT_TRUE(scrivi(1, {{1, "50"}, {10, "1"}}));
+    file.DiminuisciProfondita();
+    ASSERT_TRUE(file.ScriviInizioSezione(1102));
+    file.AumentaProfondita();
+    ASSERT_TRUE(scrivi(1, {{1, "4"}, {3, "7"}, {2, "3"}}));
+    // Two attribute and two data records.
+    ASSERT_TRUE(file.ScriviInizioSezione(1103));
+    file.AumentaProfondita();
+    ASSERT_TRUE(scrivi(1, {{6, "11"}, {5, "3"}}));
+    ASSERT_TRUE(scrivi(2, {{4096, "a1"}, {4097, "x"}}));
+    ASSERT_TRUE(scrivi(2, {{4096, "a2"}}));
+    ASSERT_TRUE(scrivi(1, {{6, "12"}, {7, "2"}}));
+    file.DiminuisciProfondita();
+    // An empty row.
+    ASSERT_TRUE(file.ScriviInizioSezione(1103));
+    // The other maps, a deeper record, an unknown one, then an empty data record.
+    ASSERT_TRUE(file.ScriviInizioSezione(1103));
+    file.AumentaProfondita();
+    ASSERT_TRUE(scrivi(2, {{4096, "c"}}));
+    file.AumentaProfondita();
+    ASSERT_TRUE(scrivi(2, {{4096, "deep"}}));
+    file.DiminuisciProfondita();
+    ASSERT_TRUE(scrivi(3, {{1, "sec"}}));
+    ASSERT_TRUE(scrivi(4, {{31, "5"}}));
+    ASSERT_TRUE(scrivi(5, {{2, "extra"}}));
+    ASSERT_TRUE(scrivi(7, {{1, "unknown"}}));
+    ASSERT_TRUE(file.ScriviRecordVuoto(2));
+    file.DiminuisciProfondita();
+    // Its first record two levels down: a record one level down ends it.
+    ASSERT_TRUE(file.ScriviInizioSezione(1103));
+    file.AumentaProfondita();
+    file.AumentaProfondita();
+    ASSERT_TRUE(scrivi(2, {{4096, "d"}}));
+    file.DiminuisciProfondita();
+    ASSERT_TRUE(scrivi(2, {{4096, "ends"}}));
+    file.AumentaProfondita();
+    ASSERT_TRUE(scrivi(2, {{4096, "after"}}));
+    file.DiminuisciProfondita();
+    file.DiminuisciProfondita();
+    file.DiminuisciProfondita();
+    file.DiminuisciProfondita();
+    ASSERT_TRUE(scrivi(9999, {}));
+
+    const auto d = Leggi(buffer.data());
+    ASSERT_TRUE(d);
+    KDTabDati *t = d->cartella->GetDataUnit(50);
+    ASSERT_TRUE(t);
+    const RigaList &righe = t->GetRigaList(7);
+    ASSERT_EQ(righe.Count(), 4);
+    const TipoRiga &a = righe.At(0);
+    EXPECT_EQ(a.id, 12);
+    EXPECT_EQ(a.stile, 0);
+    EXPECT_EQ(a.marcatore, 2);
+    EXPECT_EQ(a.campiDati.Count(), 1);
+    EXPECT_EQ(a.CampoDatiGetString(4096), QStringLiteral("a2"));
+    const TipoRiga &b = righe.At(1);
+    EXPECT_EQ(b.id, 0);
+    EXPECT_TRUE(b.campiDati.IsEmpty());
+    EXPECT_TRUE(b.campiSecondari.IsEmpty());
+    const TipoRiga &c = righe.At(2);
+    EXPECT_TRUE(c.campiDati.IsEmpty());
+    EXPECT_EQ(c.campiSecondari.GetValore(1), QStringLiteral("sec"));
+    EXPECT_EQ(c.campiSistema.GetValore(31), QStringLiteral("5"));
+    EXPECT_EQ(c.campiExtra.GetValore(2), QStringLiteral("extra"));
+    const TipoRiga &riga4 = righe.At(3);
+    EXPECT_EQ(riga4.campiDati.Count(), 1);
+    EXPECT_EQ(riga4.CampoDatiGetString(4096), QStringLiteral("d"));
+}
+
 TEST(CartellaParsec, EmptyDocumentHasFixedRecordsOnly)
 {
     Documento d;

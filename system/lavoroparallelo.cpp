@@ -362,11 +362,13 @@ bool LavoroParallelo::InOrdine(int parti,
             {
                 std::unique_lock<std::mutex> attesa(s.blocco);
                 while (!s.pronte[posto] && !s.fermo) {
-                    if (s.prossima == parte) {
-                        // Not taken yet: prepared here.
-                        ++s.prossima;
+                    if (s.prossima < s.limite) {
+                        // Rather than wait, the next part not taken yet
+                        // (this one, when no thread has taken it) is
+                        // prepared here.
+                        const int presa = s.prossima++;
                         attesa.unlock();
-                        s.Prepara(parte, prepara);
+                        s.Prepara(presa, prepara);
                         attesa.lock();
                         continue;
                     }

@@ -57,8 +57,8 @@ public:
     // prepared before dai(p) has returned, so finestra places of storage,
     // p % finestra, serve every part. With gruppo > 0 the parts are prepared
     // a group of that many at a time (finestra at least gruppo), each group
-    // only once every part before it has been given. A part no thread has
-    // taken when its turn comes is prepared here. dai returns false to stop:
+    // only once every part before it has been given. While the part to give
+    // is not ready, the calling thread prepares the next part not taken. dai returns false to stop:
     // no further part starts, and those under way end first. An exception of
     // prepara or dai stops them too and comes out here once they have ended.
     // memoriaPerParte as memoriaPerThread for Esegui, before each part.

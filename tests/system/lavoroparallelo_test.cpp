@@ -247,23 +247,28 @@ TEST(LavoroParallelo, parts_prepared_side_by_side_are_given_in_order_within_the_
 
 // The preparations run side by side on the other threads while this one
 // gives: a part waits until another one is being prepared at the same time.
+// With one other thread, that other part is prepared here while the part to
+// give is still under way there.
 TEST(LavoroParallelo, parts_in_order_are_prepared_side_by_side)
 {
-    std::atomic<int> inCorso{0};
-    std::atomic<int> massimo{0};
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    LavoroParallelo::InOrdine(
-        12, 3, 6, 0,
-        [&](int) {
-            const int ora = ++inCorso;
-            int visto = massimo.load();
-            while (ora > visto && !massimo.compare_exchange_weak(visto, ora)) {}
-            while (massimo.load() < 2 && std::chrono::steady_clock::now() < limite)
-                std::this_thread::yield();
-            --inCorso;
-        },
-        [](int) { return true; });
-    EXPECT_GE(massimo.load(), 2);
+    for (const int thread : {3, 1}) {
+        SCOPED_TRACE(thread);
+        std::atomic<int> inCorso{0};
+        std::atomic<int> massimo{0};
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        LavoroParallelo::InOrdine(
+            12, thread, 6, 0,
+            [&](int) {
+                const int ora = ++inCorso;
+                int visto = massimo.load();
+                while (ora > visto && !massimo.compare_exchange_weak(visto, ora)) {}
+                while (massimo.load() < 2 && std::chrono::steady_clock::now() < limite)
+                    std::this_thread::yield();
+                --inCorso;
+            },
+            [](int) { return true; });
+        EXPECT_GE(massimo.load(), 2);
+    }
 }
 
 TEST(LavoroParallelo, processors_available_follow_the_affinity)

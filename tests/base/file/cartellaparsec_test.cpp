@@ -445,49 +445,76 @@ TEST_P(CartellaParsecLettura, DamagedFileIsRefused)
     }
 }
 
-// Hand-made tree: an unknown record with children, old version key 1000 in the
-// properties, a table row list 7, no key 2 in the versions record.
-TEST(CartellaParsec, UnknownRecordsAreSkippedAndOldVersionKeyIsTaken)
+// A document's file tree written record by record.
+struct AlberoAMano
 {
     QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    TipoFileParsec file(&buffer);
-    IntestazioneParsec h;
-    ASSERT_TRUE(h.Scrivi(file));
+    TipoFileParsec file{&buffer};
     ContCampo campi;
-    const auto scrivi = [&](int tipo, std::initializer_list<std::pair<int, const char *>> voci) {
+
+    // The header, the document's section and its versions record (created
+    // by 6.0.0), whose contents come one level down.
+    bool Inizia()
+    {
+        IntestazioneParsec intestazione;
+        if (!buffer.open(QIODevice::WriteOnly) || !intestazione.Scrivi(file)
+            || !file.ScriviInizioSezione(1102))
+            return false;
+        file.AumentaProfondita();
+        return Scrivi(2, {{1, "6.0.0"}});
+    }
+    bool Scrivi(int tipo, std::initializer_list<std::pair<int, const char *>> voci)
+    {
         campi.Svuota();
         for (const auto &v : voci)
             campi.SetValore(v.first, QString::fromUtf8(v.second));
         return file.ScriviRecord(campi, tipo);
-    };
+    }
+    // A table's section and its attributes, which leave the table's
+    // contents to come one level down.
+    bool IniziaTabella(int id)
+    {
+        if (!file.ScriviInizioSezione(1111))
+            return false;
+        file.AumentaProfondita();
+        if (!file.ScriviInizioSezione(1110))
+            return false;
+        file.AumentaProfondita();
+        campi.Svuota();
+        campi.SetInt(1, id);
+        campi.SetInt(10, 1);
+        const bool scritti = file.ScriviRecord(campi, 1);
+        file.DiminuisciProfondita();
+        return scritti;
+    }
+};
+
+// Hand-made tree: an unknown record with children, old version key 1000 in the
+// properties, a table row list 7, no key 2 in the versions record.
+TEST(CartellaParsec, UnknownRecordsAreSkippedAndOldVersionKeyIsTaken)
+{
+    AlberoAMano albero;
+    ASSERT_TRUE(albero.Inizia());
+    TipoFileParsec &file = albero.file;
+    ASSERT_TRUE(albero.Scrivi(4242, {{1, "unknown"}}));
+    file.AumentaProfondita();
+    ASSERT_TRUE(albero.Scrivi(1111, {{9999, "1111"}}));
+    ASSERT_TRUE(albero.Scrivi(9999, {}));
+    file.DiminuisciProfondita();
+    ASSERT_TRUE(albero.Scrivi(5, {{1000, "7.5.2"}, {1001, "x"}, {4, "kept"}}));
+    ASSERT_TRUE(albero.IniziaTabella(50));
     ASSERT_TRUE(file.ScriviInizioSezione(1102));
     file.AumentaProfondita();
-    ASSERT_TRUE(scrivi(2, {{1, "6.0.0"}}));
-    ASSERT_TRUE(scrivi(4242, {{1, "unknown"}}));
-    file.AumentaProfondita();
-    ASSERT_TRUE(scrivi(1111, {{9999, "1111"}}));
-    ASSERT_TRUE(scrivi(9999, {}));
-    file.DiminuisciProfondita();
-    ASSERT_TRUE(scrivi(5, {{1000, "7.5.2"}, {1001, "x"}, {4, "kept"}}));
-    ASSERT_TRUE(file.ScriviInizioSezione(1111));
-    file.AumentaProfondita();
-    ASSERT_TRUE(file.ScriviInizioSezione(1110));
-    file.AumentaProfondita();
-    ASSERT_TRUE(scrivi(1, {{1, "50"}, {10, "1"}}));
-    file.DiminuisciProfondita();
-    ASSERT_TRUE(file.ScriviInizioSezione(1102));
-    file.AumentaProfondita();
-    ASSERT_TRUE(scrivi(1, {{3, "7"}, {2, "3"}}));
+    ASSERT_TRUE(albero.Scrivi(1, {{3, "7"}, {2, "3"}}));
     ASSERT_TRUE(file.ScriviInizioSezione(1103));
     file.AumentaProfondita();
-    ASSERT_TRUE(scrivi(2, {{4096, "row"}}));
+    ASSERT_TRUE(albero.Scrivi(2, {{4096, "row"}}));
     file.DiminuisciProfondita();
     file.DiminuisciProfondita();
     file.DiminuisciProfondita();
-    ASSERT_TRUE(scrivi(9999, {}));
+    ASSERT_TRUE(albero.Scrivi(9999, {}));
 
-    const auto d = Leggi(buffer.data());
+    const auto d = Leggi(albero.buffer.data());
     ASSERT_TRUE(d);
     KorCartella &c = *d->cartella;
     EXPECT_EQ(c.GetVersioneCreazione(), QStringLiteral("6.0.0"));
@@ -510,69 +537,52 @@ TEST(CartellaParsec, UnknownRecordsAreSkippedAndOldVersionKeyIsTaken)
 // up to the next row.
 TEST_P(CartellaParsecLettura, RowsOfEveryShapeReadAlike)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    TipoFileParsec file(&buffer);
-    IntestazioneParsec h;
-    ASSERT_TRUE(h.Scrivi(file));
-    ContCampo campi;
-    const auto scrivi = [&](int tipo, std::initializer_list<std::pair<int, const char *>> voci) {
-        campi.Svuota();
-        for (const auto &v : voci)
-            campi.SetValore(v.first, QString::fromUtf8(v.second));
-        return file.ScriviRecord(campi, tipo);
-    };
+    AlberoAMano albero;
+    ASSERT_TRUE(albero.Inizia());
+    TipoFileParsec &file = albero.file;
+    ASSERT_TRUE(albero.IniziaTabella(50));
     ASSERT_TRUE(file.ScriviInizioSezione(1102));
     file.AumentaProfondita();
-    ASSERT_TRUE(scrivi(2, {{1, "6.0.0"}}));
-    ASSERT_TRUE(file.ScriviInizioSezione(1111));
-    file.AumentaProfondita();
-    ASSERT_TRUE(file.ScriviInizioSezione(1110));
-    file.AumentaProfondita();
-    ASSERT_TRUE(scrivi(1, {{1, "50"}, {10, "1"}}));
-    file.DiminuisciProfondita();
-    ASSERT_TRUE(file.ScriviInizioSezione(1102));
-    file.AumentaProfondita();
-    ASSERT_TRUE(scrivi(1, {{1, "4"}, {3, "7"}, {2, "3"}}));
+    ASSERT_TRUE(albero.Scrivi(1, {{1, "4"}, {3, "7"}, {2, "3"}}));
     // Two attribute and two data records.
     ASSERT_TRUE(file.ScriviInizioSezione(1103));
     file.AumentaProfondita();
-    ASSERT_TRUE(scrivi(1, {{6, "11"}, {5, "3"}}));
-    ASSERT_TRUE(scrivi(2, {{4096, "a1"}, {4097, "x"}}));
-    ASSERT_TRUE(scrivi(2, {{4096, "a2"}}));
-    ASSERT_TRUE(scrivi(1, {{6, "12"}, {7, "2"}}));
+    ASSERT_TRUE(albero.Scrivi(1, {{6, "11"}, {5, "3"}}));
+    ASSERT_TRUE(albero.Scrivi(2, {{4096, "a1"}, {4097, "x"}}));
+    ASSERT_TRUE(albero.Scrivi(2, {{4096, "a2"}}));
+    ASSERT_TRUE(albero.Scrivi(1, {{6, "12"}, {7, "2"}}));
     file.DiminuisciProfondita();
     // An empty row.
     ASSERT_TRUE(file.ScriviInizioSezione(1103));
     // The other maps, a deeper record, an unknown one, then an empty data record.
     ASSERT_TRUE(file.ScriviInizioSezione(1103));
     file.AumentaProfondita();
-    ASSERT_TRUE(scrivi(2, {{4096, "c"}}));
+    ASSERT_TRUE(albero.Scrivi(2, {{4096, "c"}}));
     file.AumentaProfondita();
-    ASSERT_TRUE(scrivi(2, {{4096, "deep"}}));
+    ASSERT_TRUE(albero.Scrivi(2, {{4096, "deep"}}));
     file.DiminuisciProfondita();
-    ASSERT_TRUE(scrivi(3, {{1, "sec"}}));
-    ASSERT_TRUE(scrivi(4, {{31, "5"}}));
-    ASSERT_TRUE(scrivi(5, {{2, "extra"}}));
-    ASSERT_TRUE(scrivi(7, {{1, "unknown"}}));
+    ASSERT_TRUE(albero.Scrivi(3, {{1, "sec"}}));
+    ASSERT_TRUE(albero.Scrivi(4, {{31, "5"}}));
+    ASSERT_TRUE(albero.Scrivi(5, {{2, "extra"}}));
+    ASSERT_TRUE(albero.Scrivi(7, {{1, "unknown"}}));
     ASSERT_TRUE(file.ScriviRecordVuoto(2));
     file.DiminuisciProfondita();
     // Its first record two levels down: a record one level down ends it.
     ASSERT_TRUE(file.ScriviInizioSezione(1103));
     file.AumentaProfondita();
     file.AumentaProfondita();
-    ASSERT_TRUE(scrivi(2, {{4096, "d"}}));
+    ASSERT_TRUE(albero.Scrivi(2, {{4096, "d"}}));
     file.DiminuisciProfondita();
-    ASSERT_TRUE(scrivi(2, {{4096, "ends"}}));
+    ASSERT_TRUE(albero.Scrivi(2, {{4096, "ends"}}));
     file.AumentaProfondita();
-    ASSERT_TRUE(scrivi(2, {{4096, "after"}}));
+    ASSERT_TRUE(albero.Scrivi(2, {{4096, "after"}}));
     file.DiminuisciProfondita();
     file.DiminuisciProfondita();
     file.DiminuisciProfondita();
     file.DiminuisciProfondita();
-    ASSERT_TRUE(scrivi(9999, {}));
+    ASSERT_TRUE(albero.Scrivi(9999, {}));
 
-    const auto d = Leggi(buffer.data());
+    const auto d = Leggi(albero.buffer.data());
     ASSERT_TRUE(d);
     KDTabDati *t = d->cartella->GetDataUnit(50);
     ASSERT_TRUE(t);

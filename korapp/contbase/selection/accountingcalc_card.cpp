@@ -9,12 +9,14 @@
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
+#include "system/lavoroparallelo.h"
 
 #include <QDate>
 #include <QSet>
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -37,6 +39,10 @@ constexpr int kOperazioneTotale = 6;
 constexpr int kTipoRigaGenerata = 2;
 constexpr int kAttributoGenerata = 1;
 constexpr int kStileGrassetto = 1024;
+// Card rows made side by side from this many on, in parts of as many.
+constexpr int kRigheCardInParti = 4096;
+// A card row's memory, about: the row, its own fields and their texts.
+constexpr size_t kByteRigaCard = 512;
 
 const QString kSysCodApertura = QStringLiteral("Opening");
 const QString kSysCodRiporto = QStringLiteral("CarryForward");
@@ -301,6 +307,18 @@ RigaList AccountingCalc::accountCard(const AccountingCalcParam &param,
             ultimaApertura.CampoDatiRemove(J::J_BALANCE_ACCOUNT_CURRENCY);
         origineApertura = nullptr;
     };
+    // The rows of the period are made once the balances are known: each
+    // with the balances after it, side by side.
+    struct RigaDaFare
+    {
+        const TipoRiga *origine;
+        size_t indice;
+        Importo saldo;
+        Importo saldoDivisa;
+        bool stessiImporti;
+    };
+    std::vector<RigaDaFare> daFare;
+    daFare.reserve(size_t(ordine.size()));
     QString dataApertura;
     bool pura = true;
     bool prima = true;
@@ -411,19 +429,34 @@ RigaList AccountingCalc::accountCard(const AccountingCalcParam &param,
             apertura.id = scheda.NuovoId();
             scheda.AppendRiga(apertura, false);
         }
-        auto copia = CopiaCard(origine, param.sortColumn, 2 + param.campiRiservati);
-        const QString testoSaldo = testo(saldo, decimaliImporti, importi);
-        copia->CampoDatiSetString(J::J_BALANCE, testoSaldo);
-        if (unaDivisa)
-            copia->CampoDatiSetString(J::J_BALANCE_ACCOUNT_CURRENCY,
-                                      stessiImporti ? testoSaldo
-                                                    : testo(saldoDivisa, decimaliDivisa, divisa));
-        else
-            copia->CampoDatiRemove(J::J_BALANCE_ACCOUNT_CURRENCY);
-        scheda.righe.push_back(std::move(copia));
+        daFare.push_back(RigaDaFare{&origine, scheda.righe.size(), saldo, saldoDivisa, stessiImporti});
+        scheda.righe.emplace_back();
         ultima = scheda.Count() - 1;
         prima = false;
     }
+    // Each one reads its own journal row and fills its own place.
+    const auto fai = [&](const RigaDaFare &riga) {
+        auto copia = CopiaCard(*riga.origine, param.sortColumn, 2 + param.campiRiservati);
+        const QString testoSaldo = testo(riga.saldo, decimaliImporti, importi);
+        copia->CampoDatiSetString(J::J_BALANCE, testoSaldo);
+        if (unaDivisa)
+            copia->CampoDatiSetString(J::J_BALANCE_ACCOUNT_CURRENCY,
+                                      riga.stessiImporti
+                                          ? testoSaldo
+                                          : testo(riga.saldoDivisa, decimaliDivisa, divisa));
+        else
+            copia->CampoDatiRemove(J::J_BALANCE_ACCOUNT_CURRENCY);
+        scheda.righe[riga.indice] = std::move(copia);
+    };
+    LavoroParallelo::PerIntervalli(
+        int(daFare.size()),
+        LavoroParallelo::Minimo(kRigheCardInParti),
+        [&](int, int inizio, int fine) {
+            for (int i = inizio; i < fine; ++i)
+                fai(daFare[size_t(i)]);
+        },
+        0,
+        size_t(LavoroParallelo::Minimo(kRigheCardInParti)) * kByteRigaCard);
 
     copiaApertura();
     if (!ordine.isEmpty() && prima && param.addOpening) {

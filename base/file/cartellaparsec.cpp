@@ -676,7 +676,8 @@ public:
         }
         m_corrente->primaVoce.push_back(int(m_corrente->voci.size()));
     }
-    // A record of the current row, its payload as stored (null for none).
+    // A record of the current row, its payload as stored (null for none);
+    // a type of 0 is only checked, as a record read in line is.
     void Aggiungi(int tipo, const char *dati, int unita, quint16 maschera)
     {
         Lotto &lotto = *m_corrente;
@@ -931,15 +932,19 @@ bool CartellaParsec::LeggiRigaInLotto()
     const int livello = m_file.GetLivello();
     bool contenuto = livello > livelloRiga;
     while (m_file.GetLivello() > livelloRiga) {
-        if (m_file.GetLivello() < livello) {
-            // Up to the next row, the records are passed over.
+        // Up to the next row, the records after one above the first are
+        // passed over.
+        if (m_file.GetLivello() < livello)
             contenuto = false;
-        } else if (contenuto && m_file.GetLivello() == livello) {
-            const int tipo = m_file.GetTipoRecord();
-            if (tipo >= kRecordAttributiRiga && tipo <= 5)
-                m_decodifica->Aggiungi(
-                    tipo, m_file.GetDatiGrezzi(), m_file.GetLunghezza(), m_file.GetMascheraGrezzi());
-        }
+        const int tipo = m_file.GetTipoRecord();
+        const bool usato = contenuto && m_file.GetLivello() == livello
+                           && tipo >= kRecordAttributiRiga && tipo <= 5;
+        // Those passed over only have their payload checked.
+        if (usato || m_file.GetDatiGrezzi() != nullptr)
+            m_decodifica->Aggiungi(usato ? tipo : 0,
+                                   m_file.GetDatiGrezzi(),
+                                   m_file.GetLunghezza(),
+                                   m_file.GetMascheraGrezzi());
         if (!Avanza())
             return false;
     }

@@ -606,6 +606,19 @@ TEST_P(CartellaParsecLettura, RowsOfEveryShapeReadAlike)
     const TipoRiga &riga4 = righe.At(3);
     EXPECT_EQ(riga4.campiDati.Count(), 1);
     EXPECT_EQ(riga4.CampoDatiGetString(4096), QStringLiteral("d"));
+
+    // A damaged payload is refused also in a record passed over.
+    const quint16 lunga = quint16(99) ^ TipoFileParsec::kMascheraUnita;
+    for (const QString &testo : {QStringLiteral("deep"), QStringLiteral("unknown"), QStringLiteral("after")}) {
+        QByteArray danneggiato = albero.buffer.data();
+        const int inizio = danneggiato.indexOf(UnitaSalvate(testo));
+        ASSERT_GT(inizio, 0) << testo.toStdString();
+        danneggiato[inizio - 4] = char(lunga & 0xFF);
+        danneggiato[inizio - 3] = char(lunga >> 8);
+        QString errore;
+        EXPECT_FALSE(Leggi(danneggiato, &errore)) << testo.toStdString();
+        EXPECT_EQ(errore, QStringLiteral("Invalid file format")) << testo.toStdString();
+    }
 }
 
 TEST(CartellaParsec, EmptyDocumentHasFixedRecordsOnly)

@@ -854,10 +854,11 @@ bool CartellaParsec::LeggiRigaList(RigaList &lista)
 {
     lista.Clear();
     RiportaPosizione(m_file);
-    // The rows' records stand two levels below the list's start record.
+    // Each row's section start stands one level below the list's start
+    // record, the row's records below it.
     const int livelloRighe = m_file.GetLivello() + 1;
     std::unique_ptr<DecodificaRighe> decodifica;
-    // Before the batches are waited for, on every way out.
+    // On every way out, before the batches still under way are waited for.
     const auto ripristina = qScopeGuard([this, &decodifica] {
         if (decodifica) {
             m_decodifica = nullptr;
@@ -909,9 +910,6 @@ bool CartellaParsec::LeggiRigaList(RigaList &lista)
     });
     if (!decodifica)
         return letta;
-    m_decodifica = nullptr;
-    m_file.SetGrezziSotto(-1);
-    m_file.SetCampiSoloControllati(0, 0);
     if (!letta) {
         decodifica->Scarta();
         return false;

@@ -1166,7 +1166,8 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
         }
         return true;
     };
-    // The other threads leave this one a processor for giving the parts.
+    // With this thread, which gives the parts and checks one while the next
+    // to give is not ready, quanti threads check the rows.
     LavoroParallelo::InOrdine(parti,
                               quanti - 1,
                               finestra,

@@ -14,8 +14,8 @@
 #include "platform/crashdumper.h"
 #include "report/convertertopdf.h"
 #include "system/impostazioniinternazionali.h"
-#include "ui/kor80.h"
-#include "ui/korapp/finestreapplicazioni.h"
+#include "ui/mainwindow/kor80.h"
+#include "ui/korapp/accounting/finestreapplicazioni.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
 #include "app/korvelmain.h"
-#include "ui/dialoghifinestra.h"
+#include "ui/mainwindow/dialoghifinestra.h"
 
 #include <QCoreApplication>
 #include <QDir>

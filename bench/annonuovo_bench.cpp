@@ -11,10 +11,10 @@
 #include "bench/docdoppiabench.h"
 #include "korapp/doppiaba/cd_riportasaldi_parametri.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/korapp/doppiabasewindow.h"
-#include "ui/korapp/finestreapplicazioni.h"
-#include "ui/korapp/idialoghiconta.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/korapp/accounting/doppiabasewindow.h"
+#include "ui/korapp/accounting/finestreapplicazioni.h"
+#include "ui/korapp/accounting/idialoghiconta.h"
 
 #include <QApplication>
 #include <QMdiArea>

@@ -11,12 +11,12 @@
 #include "bench/finestracontabench.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/parametri_controllaconta.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/korapp/contabasewindow.h"
-#include "ui/korapp/finestreapplicazioni.h"
-#include "ui/korapp/idialoghiconta.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/korapp/accounting/contabasewindow.h"
+#include "ui/korapp/accounting/finestreapplicazioni.h"
+#include "ui/korapp/accounting/idialoghiconta.h"
 #include "ui/korvelplugins/kortableview.h"
-#include "ui/tabdatiview.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QApplication>
 #include <QMdiArea>

@@ -11,10 +11,10 @@
 #include "bench/finestracontabench.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/statoblocco.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/korapp/contabasewindow.h"
-#include "ui/korapp/finestreapplicazioni.h"
-#include "ui/korapp/idialoghiconta.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/korapp/accounting/contabasewindow.h"
+#include "ui/korapp/accounting/finestreapplicazioni.h"
+#include "ui/korapp/accounting/idialoghiconta.h"
 
 #include <QApplication>
 #include <QMdiArea>

@@ -14,8 +14,8 @@
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
 #include "korapp/contbase/contbase.h"
-#include "ui/dlgfindandreplace.h"
-#include "ui/tabdatiview.h"
+#include "ui/docwindow/dlgfindandreplace.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -18,8 +18,8 @@
 #include "report/documentnode.h"
 #include "report/reporttabdati.h"
 #include "system/carrotonda.h"
-#include "ui/dlgprintpreview2.h"
-#include "ui/printpreviewview.h"
+#include "ui/preview/dlgprintpreview2.h"
+#include "ui/preview/printpreviewview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,8 +7,8 @@
 #include "base/services/toolmgr.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kordatawindow.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/docwindow/kordatawindow.h"
 #include "ui/korvelplugins/kortabwidget.h"
 
 #include <QApplication>

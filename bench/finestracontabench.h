@@ -5,9 +5,9 @@
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
 #include "bench/docdoppiabench.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/korapp/contabasewindow.h"
-#include "ui/korapp/finestreapplicazioni.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/korapp/accounting/contabasewindow.h"
+#include "ui/korapp/accounting/finestreapplicazioni.h"
 
 #include <QCoreApplication>
 #include <QEvent>

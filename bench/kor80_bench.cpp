@@ -6,9 +6,9 @@
 #include "base/services/waittool.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kor80.h"
-#include "ui/kordatawindow.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/mainwindow/kor80.h"
+#include "ui/docwindow/kordatawindow.h"
 
 #include <QApplication>
 #include <QMdiArea>

@@ -17,9 +17,9 @@
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
 #include "korapp/contbase/contbase.h"
-#include "ui/dialoghifinestra.h"
-#include "ui/dlglistacampi.h"
-#include "ui/tabdatiview.h"
+#include "ui/mainwindow/dialoghifinestra.h"
+#include "ui/structure/dlglistacampi.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -14,11 +14,11 @@
 #include "bench/docdoppiabench.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/datibaseconta.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/korapp/contabasewindow.h"
-#include "ui/korapp/dlgcontbaseimpostazionibase.h"
-#include "ui/korapp/finestreapplicazioni.h"
-#include "ui/korapp/idialoghiconta.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/korapp/accounting/contabasewindow.h"
+#include "ui/korapp/accounting/dlgcontbaseimpostazionibase.h"
+#include "ui/korapp/accounting/finestreapplicazioni.h"
+#include "ui/korapp/accounting/idialoghiconta.h"
 
 #include <QApplication>
 #include <QMdiArea>

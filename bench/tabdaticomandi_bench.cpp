@@ -11,7 +11,7 @@
 #include "bench/docdoppiabench.h"
 #include "korapp/contbase/contbase.h"
 #include "system/struccampichiavisort.h"
-#include "ui/tabdatiview.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QApplication>
 

@@ -7,7 +7,7 @@
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
 #include "korapp/contbase/contbase.h"
-#include "ui/tabdatiview.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QApplication>
 

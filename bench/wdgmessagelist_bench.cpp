@@ -11,7 +11,7 @@
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
 #include "korapp/contbase/contbase.h"
-#include "ui/wdgmessagelist.h"
+#include "ui/panes/wdgmessagelist.h"
 
 #include <QApplication>
 #include <QLocale>

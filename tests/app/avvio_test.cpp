@@ -7,7 +7,7 @@
 #include "tests/base/services/documentoprova.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
-#include "ui/kor80.h"
+#include "ui/mainwindow/kor80.h"
 
 #include <QApplication>
 #include <QDir>

@@ -17,12 +17,12 @@
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kor80.h"
-#include "ui/kordatawindow.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/mainwindow/kor80.h"
+#include "ui/docwindow/kordatawindow.h"
 #include "ui/korvelplugins/kortabwidget.h"
 #include "ui/korvelplugins/kortableview.h"
-#include "ui/tabdatiview.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
 #include <QFile>

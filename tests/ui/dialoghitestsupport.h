@@ -2,10 +2,10 @@
 
 #include "base/document/parametridlgxml.h"
 #include "tests/support/guidamodale.h"
-#include "ui/dialoghifinestra.h"
-#include "ui/dlgtabbase.h"
-#include "ui/dlgtreetabbase.h"
-#include "ui/tabwidgetbase.h"
+#include "ui/mainwindow/dialoghifinestra.h"
+#include "ui/dialog/dlgtabbase.h"
+#include "ui/dialog/dlgtreetabbase.h"
+#include "ui/dialog/tabwidgetbase.h"
 
 #include "base/document/korcartella.h"
 

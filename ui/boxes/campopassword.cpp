@@ -1,4 +1,4 @@
-#include "ui/campopassword.h"
+#include "ui/boxes/campopassword.h"
 
 #include <QLineEdit>
 

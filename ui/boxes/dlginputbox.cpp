@@ -1,4 +1,4 @@
-#include "ui/dlginputbox.h"
+#include "ui/boxes/dlginputbox.h"
 
 #include "base/document/idialoghi.h"
 #include "base/model/korpairmodel.h"

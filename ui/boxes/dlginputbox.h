@@ -1,7 +1,7 @@
 #pragma once
 
 #include "system/carrotonda.h"
-#include "ui/dlgbase.h"
+#include "ui/dialog/dlgbase.h"
 
 #include <QAbstractItemView>
 #include <QModelIndex>

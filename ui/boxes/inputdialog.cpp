@@ -1,4 +1,4 @@
-#include "ui/inputdialog.h"
+#include "ui/boxes/inputdialog.h"
 
 #include "base/file/tipofile.h"
 #include "base/services/appcommonfileext.h"

@@ -1,4 +1,4 @@
-#include "ui/kormessagebox.h"
+#include "ui/boxes/kormessagebox.h"
 
 #include "base/services/korhelp.h"
 #include "base/services/waittoolguard.h"

@@ -1,4 +1,4 @@
-#include "ui/korshell.h"
+#include "ui/boxes/korshell.h"
 
 #include "platform/desktopshell.h"
 

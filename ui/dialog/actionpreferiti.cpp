@@ -1,12 +1,12 @@
-#include "ui/actionpreferiti.h"
+#include "ui/dialog/actionpreferiti.h"
 
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
 #include "base/services/koraction.h"
 #include "base/services/toolmgr.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kordatawindow.h"
-#include "ui/menupreferiti.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/docwindow/kordatawindow.h"
+#include "ui/dialog/menupreferiti.h"
 
 #include <QMetaObject>
 

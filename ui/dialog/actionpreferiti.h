@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/menupreferiti.h"
+#include "ui/dialog/menupreferiti.h"
 
 #include <QAction>
 #include <QPointer>

@@ -1,10 +1,10 @@
-#include "ui/dlgbase.h"
+#include "ui/dialog/dlgbase.h"
 
 #include "base/portal/korvelportal.h"
 #include "base/services/korhelp.h"
 #include "base/services/pr2app.h"
 #include "base/services/waittoolguard.h"
-#include "ui/screencapture.h"
+#include "ui/dialog/screencapture.h"
 
 #include <QShortcut>
 

@@ -1,4 +1,4 @@
-#include "ui/dlgtabbase.h"
+#include "ui/dialog/dlgtabbase.h"
 
 #include "base/document/idialoghi.h"
 #include "base/document/ipreferiti.h"
@@ -6,8 +6,8 @@
 #include "base/services/korhelp.h"
 #include "base/services/toolmgr.h"
 #include "system/appmsg.h"
-#include "ui/screencapture.h"
-#include "ui/tabpreferito.h"
+#include "ui/dialog/screencapture.h"
+#include "ui/dialog/tabpreferito.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

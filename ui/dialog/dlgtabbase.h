@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/dlgbase.h"
-#include "ui/tabwidgetbase.h"
+#include "ui/dialog/dlgbase.h"
+#include "ui/dialog/tabwidgetbase.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
-#include "ui/dlgtreetabbase.h"
+#include "ui/dialog/dlgtreetabbase.h"
 
 #include "base/services/korhelp.h"
-#include "ui/dlgtabbase.h"
-#include "ui/tabpreferito.h"
+#include "ui/dialog/dlgtabbase.h"
+#include "ui/dialog/tabpreferito.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/dlgbase.h"
-#include "ui/dlgtabbase.h"
-#include "ui/tabwidgetbase.h"
+#include "ui/dialog/dlgbase.h"
+#include "ui/dialog/dlgtabbase.h"
+#include "ui/dialog/tabwidgetbase.h"
 
 #include <QMap>
 #include <QModelIndex>

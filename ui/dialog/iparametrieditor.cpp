@@ -1,11 +1,11 @@
-#include "ui/iparametrieditor.h"
+#include "ui/dialog/iparametrieditor.h"
 
 #include "base/document/ipreferiti.h"
 #include "base/document/parametridlgxml.h"
 #include "base/services/toolmgr.h"
 #include "system/apptext.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kordatawindow.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/docwindow/kordatawindow.h"
 
 IParametriEditor::IParametriEditor()
     : QObject(nullptr)

@@ -1,4 +1,4 @@
-#include "ui/menucomposizionipreferite.h"
+#include "ui/dialog/menucomposizionipreferite.h"
 
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
@@ -6,7 +6,7 @@
 #include "base/document/parametridlgxml.h"
 #include "base/model/korpairmodel.h"
 #include "base/services/koraction.h"
-#include "ui/actionpreferiti.h"
+#include "ui/dialog/actionpreferiti.h"
 
 #include <QSignalMapper>
 

@@ -1,4 +1,4 @@
-#include "ui/menupreferiti.h"
+#include "ui/dialog/menupreferiti.h"
 
 #include "base/document/ipreferiti.h"
 #include "base/document/listapreferiti.h"

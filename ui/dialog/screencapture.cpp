@@ -1,4 +1,4 @@
-#include "ui/screencapture.h"
+#include "ui/dialog/screencapture.h"
 
 #include "base/document/idialoghi.h"
 #include "base/document/idialoghitabelle.h"

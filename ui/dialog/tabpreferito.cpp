@@ -1,4 +1,4 @@
-#include "ui/tabpreferito.h"
+#include "ui/dialog/tabpreferito.h"
 
 #include "base/document/idialoghi.h"
 #include "base/document/idialoghitabelle.h"

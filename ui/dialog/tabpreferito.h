@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/tabwidgetbase.h"
+#include "ui/dialog/tabwidgetbase.h"
 
 #include <memory>
 

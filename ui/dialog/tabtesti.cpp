@@ -1,4 +1,4 @@
-#include "ui/tabtesti.h"
+#include "ui/dialog/tabtesti.h"
 
 #include "base/document/idialoghi.h"
 #include "base/services/toolmgr.h"

@@ -1,4 +1,4 @@
-#include "ui/tabwidgetbase.h"
+#include "ui/dialog/tabwidgetbase.h"
 
 TabWidgetBase::TabWidgetBase(QWidget *parent)
     : QWidget(parent)

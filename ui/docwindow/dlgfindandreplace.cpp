@@ -1,13 +1,13 @@
-#include "ui/dlgfindandreplace.h"
+#include "ui/docwindow/dlgfindandreplace.h"
 
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "system/appmsg.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kordatawindow.h"
-#include "ui/korunitview.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/docwindow/kordatawindow.h"
+#include "ui/tablepage/korunitview.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

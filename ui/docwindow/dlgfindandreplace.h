@@ -2,7 +2,7 @@
 
 #include "base/table/strufindreplace.h"
 #include "system/posizione.h"
-#include "ui/dlgbase.h"
+#include "ui/dialog/dlgbase.h"
 
 #include <QMutex>
 #include <QPointer>

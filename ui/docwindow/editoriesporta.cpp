@@ -1,4 +1,4 @@
-#include "ui/editoriesporta.h"
+#include "ui/docwindow/editoriesporta.h"
 
 #include "base/document/idialoghitabelle.h"
 #include "base/document/ipreferiti.h"

@@ -1,4 +1,4 @@
-#include "ui/editoririghe.h"
+#include "ui/docwindow/editoririghe.h"
 
 #include "base/document/idialoghitabelle.h"
 #include "base/document/ipreferiti.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/table/estrairighe_parametri.h"
-#include "ui/iparametrieditor.h"
+#include "ui/dialog/iparametrieditor.h"
 
 class KorCartella;
 

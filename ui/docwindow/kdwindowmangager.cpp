@@ -1,4 +1,4 @@
-#include "ui/kdwindowmangager.h"
+#include "ui/docwindow/kdwindowmangager.h"
 
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
@@ -6,7 +6,7 @@
 #include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
 #include "system/apptext.h"
-#include "ui/kordatawindow.h"
+#include "ui/docwindow/kordatawindow.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,4 +1,4 @@
-#include "ui/kordatawindow.h"
+#include "ui/docwindow/kordatawindow.h"
 
 #include "base/document/idialoghi.h"
 #include "base/document/korcartella.h"
@@ -12,14 +12,14 @@
 #include "base/table/strufindreplace.h"
 #include "system/apptext.h"
 #include "system/appmsg.h"
-#include "ui/actionpreferiti.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/korunitview.h"
+#include "ui/dialog/actionpreferiti.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/tablepage/korunitview.h"
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/kortableview.h"
 #include "ui/korvelplugins/kortabwidget.h"
 #include "ui/korvelplugins/uistylekorvel.h"
-#include "ui/tabdatiview.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
 #include <QApplication>

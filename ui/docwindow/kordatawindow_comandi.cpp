@@ -1,5 +1,5 @@
 // The file and composition commands of the document window.
-#include "ui/kordatawindow.h"
+#include "ui/docwindow/kordatawindow.h"
 
 #include "base/convert/convertto_parametri.h"
 #include "base/convert/converttofilecompleto.h"
@@ -35,11 +35,11 @@
 #include "system/apptext.h"
 #include "system/appmsg.h"
 #include "system/contcampo.h"
-#include "ui/editoriesporta.h"
-#include "ui/editoririghe.h"
-#include "ui/korshell.h"
-#include "ui/iparametrieditor.h"
-#include "ui/tabdatiview.h"
+#include "ui/docwindow/editoriesporta.h"
+#include "ui/docwindow/editoririghe.h"
+#include "ui/boxes/korshell.h"
+#include "ui/dialog/iparametrieditor.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QDir>
 #include <QFileInfo>

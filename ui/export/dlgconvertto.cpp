@@ -1,11 +1,11 @@
-#include "ui/dlgconvertto.h"
+#include "ui/export/dlgconvertto.h"
 
 #include "base/table/listacontcampo.h"
 #include "system/apptext.h"
 #include "system/contcampo.h"
-#include "ui/tabconvertto.h"
-#include "ui/tabconverttoincludebase.h"
-#include "ui/tabpreferito.h"
+#include "ui/export/tabconvertto.h"
+#include "ui/export/tabconverttoincludebase.h"
+#include "ui/dialog/tabpreferito.h"
 #include "ui_tabconverttopdfbase.h"
 
 #include <QTabWidget>

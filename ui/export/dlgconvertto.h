@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dlgtabbase.h"
+#include "ui/dialog/dlgtabbase.h"
 
 class ConvertTo_Parametri;
 class KorCartella;

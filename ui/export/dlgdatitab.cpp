@@ -1,4 +1,4 @@
-#include "ui/dlgdatitab.h"
+#include "ui/export/dlgdatitab.h"
 
 #include "base/document/idialoghi.h"
 #include "base/file/tipofile.h"

@@ -1,4 +1,4 @@
-#include "ui/tabconvertto.h"
+#include "ui/export/tabconvertto.h"
 
 #include "base/convert/convertto_parametri.h"
 #include "base/document/idialoghi.h"

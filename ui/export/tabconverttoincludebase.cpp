@@ -1,4 +1,4 @@
-#include "ui/tabconverttoincludebase.h"
+#include "ui/export/tabconverttoincludebase.h"
 
 #include "base/model/korpairmodel.h"
 #include "ui_tabconverttoincludebase.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/convert/convertto_parametri.h"
-#include "ui/tabwidgetbase.h"
+#include "ui/dialog/tabwidgetbase.h"
 
 #include <QMap>
 

@@ -11,10 +11,10 @@
 #include "korapp/filtri/scriptfilter.h"
 #include "report/documentnode.h"
 #include "report/htmltoreport.h"
-#include "ui/dlgprintpreview2.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/korapp/filtertools.h"
-#include "ui/kordatawindow.h"
+#include "ui/preview/dlgprintpreview2.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/korapp/apps/filtertools.h"
+#include "ui/docwindow/kordatawindow.h"
 
 #include <QDir>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dialoghifinestra.h"
+#include "ui/mainwindow/dialoghifinestra.h"
 
 // The table cells' HTML and text editor on the web engine (DlgHtmlEditor).
 class EditoreHtmlWeb : public IEditoreHtml

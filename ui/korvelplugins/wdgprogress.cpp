@@ -1,7 +1,7 @@
-#include "ui/wdgprogress.h"
+#include "ui/korvelplugins/wdgprogress.h"
 
 #include "ui/korvelplugins/risorseui.h"
-#include "ui/wdgstatustext.h"
+#include "ui/korvelplugins/wdgstatustext.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

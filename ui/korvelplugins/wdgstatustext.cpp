@@ -1,4 +1,4 @@
-#include "ui/wdgstatustext.h"
+#include "ui/korvelplugins/wdgstatustext.h"
 
 #include <QPainter>
 

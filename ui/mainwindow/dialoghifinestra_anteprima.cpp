@@ -1,6 +1,6 @@
 // The save-and-display question of the exports, answered by the real dialog.
-#include "ui/dialoghifinestra.h"
-#include "ui/dlgsaveanddisplay.h"
+#include "ui/mainwindow/dialoghifinestra.h"
+#include "ui/preview/dlgsaveanddisplay.h"
 
 bool DialoghiTabelleFinestra::DlgSaveAndDisplay(QString &nomeFile,
                                                 bool &visualizza,

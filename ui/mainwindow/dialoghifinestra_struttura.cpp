@@ -1,12 +1,12 @@
 // The desktop answers of the table-structure dialogs.
-#include "ui/dialoghifinestra.h"
+#include "ui/mainwindow/dialoghifinestra.h"
 
-#include "ui/dlgdeftabstampa.h"
-#include "ui/dlgestrai.h"
+#include "ui/structure/dlgdeftabstampa.h"
+#include "ui/structure/dlgestrai.h"
 #include "base/table/estrairighe_parametri.h"
-#include "ui/dlglistacampi.h"
-#include "ui/dlglistatabelle.h"
-#include "ui/dlgnuovocampo.h"
+#include "ui/structure/dlglistacampi.h"
+#include "ui/structure/dlglistatabelle.h"
+#include "ui/structure/dlgnuovocampo.h"
 
 bool DialoghiTabelleFinestra::StileRiga(int &stile, const QString &titolo, QWidget *genitore)
 {

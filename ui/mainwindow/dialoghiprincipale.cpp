@@ -1,6 +1,6 @@
-#include "ui/dialoghiprincipale.h"
+#include "ui/mainwindow/dialoghiprincipale.h"
 
-#include "ui/dlgabout.h"
+#include "ui/mainwindow/dlgabout.h"
 
 #include <QColorDialog>
 #include <QFileDialog>

@@ -1,9 +1,9 @@
-#include "ui/dlgabout.h"
+#include "ui/mainwindow/dlgabout.h"
 
 #include "base/services/pr2app.h"
 #include "system/apptext.h"
 #include "system/cprogrversion.h"
-#include "ui/kormessagebox.h"
+#include "ui/boxes/kormessagebox.h"
 #include "ui/korvelplugins/risorseui.h"
 #include "ui_dlgabout.h"
 

@@ -1,4 +1,4 @@
-#include "ui/dlgavvisamessaggi.h"
+#include "ui/mainwindow/dlgavvisamessaggi.h"
 
 #include "base/services/korhelp.h"
 #include "ui_dlgavvisamessaggi.h"

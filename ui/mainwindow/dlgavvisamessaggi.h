@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/services/msgmgr.h"
-#include "ui/dlgbase.h"
+#include "ui/dialog/dlgbase.h"
 
 #include <memory>
 

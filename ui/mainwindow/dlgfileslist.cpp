@@ -1,10 +1,10 @@
-#include "ui/dlgfileslist.h"
+#include "ui/mainwindow/dlgfileslist.h"
 
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
 #include "system/cprogrversion.h"
-#include "ui/kormessagebox.h"
-#include "ui/korshell.h"
+#include "ui/boxes/kormessagebox.h"
+#include "ui/boxes/korshell.h"
 
 #include <QApplication>
 #include <QBrush>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/services/ifinestraprincipale.h"
-#include "ui/dialoghifinestra.h"
-#include "ui/dialoghiprincipale.h"
+#include "ui/mainwindow/dialoghifinestra.h"
+#include "ui/mainwindow/dialoghiprincipale.h"
 #include "ui_kor80.h"
 
 #include <QMainWindow>

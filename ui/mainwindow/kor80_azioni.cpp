@@ -1,6 +1,6 @@
 // The main window's actions, menus, tool bars, status bar and texts, and the
 // commands it forwards to the current document window.
-#include "ui/kor80.h"
+#include "ui/mainwindow/kor80.h"
 
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
@@ -10,11 +10,11 @@
 #include "system/apptext.h"
 #include "system/cprogrversion.h"
 #include "system/textdef.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kordatawindow.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/docwindow/kordatawindow.h"
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/uistylekorvel.h"
-#include "ui/menucomposizionipreferite.h"
+#include "ui/dialog/menucomposizionipreferite.h"
 
 #include <QAction>
 #include <QActionGroup>

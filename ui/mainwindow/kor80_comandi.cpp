@@ -1,7 +1,7 @@
 // The main window's own commands: opening, creating and closing documents,
 // the recent and favourite files, drag and drop, the resource compiler, apps,
 // program options, help and the portal pages.
-#include "ui/kor80.h"
+#include "ui/mainwindow/kor80.h"
 
 #include "base/document/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
@@ -21,11 +21,11 @@
 #include "system/cprogrversion.h"
 #include "system/systeminfo.h"
 #include "system/textdef.h"
-#include "ui/dialoghiprincipale.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kordatawindow.h"
-#include "ui/korshell.h"
-#include "ui/screencapture.h"
+#include "ui/mainwindow/dialoghiprincipale.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/docwindow/kordatawindow.h"
+#include "ui/boxes/korshell.h"
+#include "ui/dialog/screencapture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,14 +1,14 @@
 // The panes, the progress widget and the start page of the main window: the
 // parts that depend on the pane classes.
-#include "ui/kor80.h"
+#include "ui/mainwindow/kor80.h"
 
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
-#include "ui/wdgfindlist.h"
-#include "ui/wdgmessagelist.h"
-#include "ui/wdgoutput.h"
-#include "ui/wdgprogress.h"
-#include "ui/winstartpage.h"
+#include "ui/panes/wdgfindlist.h"
+#include "ui/panes/wdgmessagelist.h"
+#include "ui/panes/wdgoutput.h"
+#include "ui/korvelplugins/wdgprogress.h"
+#include "ui/mainwindow/winstartpage.h"
 
 #include <QAction>
 #include <QMdiArea>

@@ -1,7 +1,7 @@
 // The main window's progress display and its network checks: the program
 // version (on request and at start), the "Updates available" action and the
 // update of the extension catalogues at start.
-#include "ui/kor80.h"
+#include "ui/mainwindow/kor80.h"
 
 #include "base/document/idialoghi.h"
 #include "base/portal/addonsupdater.h"

@@ -1,7 +1,7 @@
 // The main window following the active document window: connections,
 // enabled states, caption, information pane, status bar, pane filters, the
 // edit bar, zoom and mark colours.
-#include "ui/kor80.h"
+#include "ui/mainwindow/kor80.h"
 
 #include "base/document/korcartella.h"
 #include "base/document/storiaundo.h"
@@ -14,13 +14,13 @@
 #include "system/apptext.h"
 #include "system/cprogrversion.h"
 #include "system/cstringnumero.h"
-#include "ui/dialoghiprincipale.h"
-#include "ui/dlgprintpreview2.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kordatawindow.h"
+#include "ui/mainwindow/dialoghiprincipale.h"
+#include "ui/preview/dlgprintpreview2.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/docwindow/kordatawindow.h"
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/uistylekorvel.h"
-#include "ui/menucomposizionipreferite.h"
+#include "ui/dialog/menucomposizionipreferite.h"
 
 #include <QAction>
 #include <QActionGroup>

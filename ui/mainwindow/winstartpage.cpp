@@ -1,4 +1,4 @@
-#include "ui/winstartpage.h"
+#include "ui/mainwindow/winstartpage.h"
 
 #include "base/portal/internetportal.h"
 #include "base/portal/korvelportal.h"

@@ -1,4 +1,4 @@
-#include "ui/wdgfindlist.h"
+#include "ui/panes/wdgfindlist.h"
 
 #include "base/document/korcartella.h"
 #include "base/services/msgmgr.h"
@@ -7,9 +7,9 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/strufindreplace.h"
 #include "system/appmsg.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kordatawindow.h"
-#include "ui/wdgmessagelist.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/docwindow/kordatawindow.h"
+#include "ui/panes/wdgmessagelist.h"
 
 #include <QAction>
 #include <QApplication>

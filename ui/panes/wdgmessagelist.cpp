@@ -1,4 +1,4 @@
-#include "ui/wdgmessagelist.h"
+#include "ui/panes/wdgmessagelist.h"
 
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
@@ -10,7 +10,7 @@
 #include "base/services/waittool.h"
 #include "base/table/kordataunit.h"
 #include "system/apptext.h"
-#include "ui/kdwindowmangager.h"
+#include "ui/docwindow/kdwindowmangager.h"
 #include "ui/korvelplugins/risorseui.h"
 
 #include <QAction>

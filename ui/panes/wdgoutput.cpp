@@ -1,4 +1,4 @@
-#include "ui/wdgoutput.h"
+#include "ui/panes/wdgoutput.h"
 
 #include <QAction>
 #include <QActionGroup>

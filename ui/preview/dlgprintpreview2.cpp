@@ -1,4 +1,4 @@
-#include "ui/dlgprintpreview2.h"
+#include "ui/preview/dlgprintpreview2.h"
 
 #include "base/document/idialoghitabelle.h"
 #include "base/document/ipreferiti.h"
@@ -19,13 +19,13 @@
 #include "report/reportqtout.h"
 #include "report/waittoolreportout.h"
 #include "system/appmsg.h"
-#include "ui/dlgdeftabstampa.h"
-#include "ui/iparametrieditor.h"
-#include "ui/korshell.h"
-#include "ui/menupreferiti.h"
-#include "ui/printpreviewview.h"
-#include "ui/screencapture.h"
-#include "ui/wdgprogress.h"
+#include "ui/structure/dlgdeftabstampa.h"
+#include "ui/dialog/iparametrieditor.h"
+#include "ui/boxes/korshell.h"
+#include "ui/dialog/menupreferiti.h"
+#include "ui/preview/printpreviewview.h"
+#include "ui/dialog/screencapture.h"
+#include "ui/korvelplugins/wdgprogress.h"
 
 #include <QAction>
 #include <QActionGroup>

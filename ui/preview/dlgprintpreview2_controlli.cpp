@@ -1,14 +1,14 @@
 // The print preview's actions, tool bars, page navigation, zoom and enabling.
-#include "ui/dlgprintpreview2.h"
-#include "ui/dlgprintpreview2_p.h"
+#include "ui/preview/dlgprintpreview2.h"
+#include "ui/preview/dlgprintpreview2_p.h"
 
 #include "base/document/ipreferiti.h"
 #include "base/model/korpairmodel.h"
 #include "base/services/pr2app.h"
 #include "base/services/waittool.h"
 #include "system/apptext.h"
-#include "ui/menupreferiti.h"
-#include "ui/printpreviewview.h"
+#include "ui/dialog/menupreferiti.h"
+#include "ui/preview/printpreviewview.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,4 +1,4 @@
-#include "ui/dlgsaveanddisplay.h"
+#include "ui/preview/dlgsaveanddisplay.h"
 
 #include "base/document/idialoghi.h"
 #include "base/file/tipofile.h"

@@ -1,4 +1,4 @@
-#include "ui/printpreviewview.h"
+#include "ui/preview/printpreviewview.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>

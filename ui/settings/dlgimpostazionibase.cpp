@@ -1,4 +1,4 @@
-#include "ui/dlgimpostazionibase.h"
+#include "ui/settings/dlgimpostazionibase.h"
 
 #include "base/model/korpairmodel.h"
 #include "base/services/httpserver.h"
@@ -9,7 +9,7 @@
 #include "base/services/statisticheuso.h"
 #include "base/services/toolmgr.h"
 #include "system/langmodule.h"
-#include "ui/tabsysteminfo.h"
+#include "ui/settings/tabsysteminfo.h"
 
 #include <QCheckBox>
 #include <QComboBox>

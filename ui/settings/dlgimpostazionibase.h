@@ -2,7 +2,7 @@
 
 #include "base/table/listacontcampo.h"
 #include "system/contcampo.h"
-#include "ui/dlgbase.h"
+#include "ui/dialog/dlgbase.h"
 
 #include <QList>
 

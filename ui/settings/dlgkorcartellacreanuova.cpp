@@ -1,4 +1,4 @@
-#include "ui/dlgkorcartellacreanuova.h"
+#include "ui/settings/dlgkorcartellacreanuova.h"
 
 #include "base/document/catalogomodelli.h"
 #include "base/document/korcartmgr.h"

@@ -2,7 +2,7 @@
 
 #include "base/document/tipofileapp.h"
 #include "base/table/listacontcampo.h"
-#include "ui/dlgbase.h"
+#include "ui/dialog/dlgbase.h"
 
 #include <QLocale>
 #include <QModelIndex>

@@ -1,11 +1,11 @@
-#include "ui/dlgkorcartellaimpostazionibase.h"
+#include "ui/settings/dlgkorcartellaimpostazionibase.h"
 
 #include "base/document/parametricartella.h"
 #include "base/model/korpairmodel.h"
 #include "base/services/languagedll.h"
 #include "system/langmodule.h"
-#include "ui/dlgimpostazionibase.h"
-#include "ui/tabkorcartellapassword.h"
+#include "ui/settings/dlgimpostazionibase.h"
+#include "ui/settings/tabkorcartellapassword.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

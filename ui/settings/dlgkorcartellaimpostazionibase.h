@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/table/listacontcampo.h"
-#include "ui/dlgtabbase.h"
-#include "ui/tabtesti.h"
-#include "ui/tabwidgetbase.h"
+#include "ui/dialog/dlgtabbase.h"
+#include "ui/dialog/tabtesti.h"
+#include "ui/dialog/tabwidgetbase.h"
 
 class KorPairModel;
 class ParametriCartella;

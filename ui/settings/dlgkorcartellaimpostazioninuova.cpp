@@ -1,9 +1,9 @@
-#include "ui/dlgkorcartellaimpostazioninuova.h"
+#include "ui/settings/dlgkorcartellaimpostazioninuova.h"
 
 #include "base/document/korcartmgr.h"
 #include "base/model/korpairmodel.h"
 #include "system/carrotonda.h"
-#include "ui/dlgimpostazionibase.h"
+#include "ui/settings/dlgimpostazionibase.h"
 
 #include <QApplication>
 #include <QCheckBox>

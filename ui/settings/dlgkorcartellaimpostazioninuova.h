@@ -2,7 +2,7 @@
 
 #include "base/document/parametrinuovacartella.h"
 #include "base/table/listacontcampo.h"
-#include "ui/dlgbase.h"
+#include "ui/dialog/dlgbase.h"
 
 class KorPairModel;
 class QCheckBox;

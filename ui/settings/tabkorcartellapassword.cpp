@@ -1,8 +1,8 @@
-#include "ui/tabkorcartellapassword.h"
+#include "ui/settings/tabkorcartellapassword.h"
 
 #include "base/document/parametricartella.h"
 #include "system/appmsg.h"
-#include "ui/campopassword.h"
+#include "ui/boxes/campopassword.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "system/textdef.h"
-#include "ui/tabwidgetbase.h"
+#include "ui/dialog/tabwidgetbase.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "ui/tabsysteminfo.h"
+#include "ui/settings/tabsysteminfo.h"
 
 #include "base/services/impostastampante.h"
 #include "base/services/impostazionibase.h"

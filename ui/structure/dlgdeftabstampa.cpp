@@ -1,6 +1,6 @@
-#include "ui/dlgdeftabstampa.h"
+#include "ui/structure/dlgdeftabstampa.h"
 
-#include "ui/dlgstrutturacomuni.h"
+#include "ui/structure/dlgstrutturacomuni.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/table/defstrutabstampa.h"
-#include "ui/dlgbase.h"
+#include "ui/dialog/dlgbase.h"
 
 class QCheckBox;
 class QDialogButtonBox;

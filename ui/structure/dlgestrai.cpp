@@ -1,11 +1,11 @@
-#include "ui/dlgestrai.h"
+#include "ui/structure/dlgestrai.h"
 
 #include "base/document/korcartella.h"
 #include "base/model/korpairmodel.h"
 #include "base/table/estrairighe_parametri.h"
 #include "base/table/strurigheestrai.h"
-#include "ui/dlgstrutturacomuni.h"
-#include "ui/tabestrai.h"
+#include "ui/structure/dlgstrutturacomuni.h"
+#include "ui/structure/tabestrai.h"
 
 #include <QCheckBox>
 #include <QComboBox>

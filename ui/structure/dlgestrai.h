@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/table/vista.h"
-#include "ui/dlgbase.h"
-#include "ui/dlgtabbase.h"
+#include "ui/dialog/dlgbase.h"
+#include "ui/dialog/dlgtabbase.h"
 
 class EstraiRighe_Parametri;
 class KorCartella;

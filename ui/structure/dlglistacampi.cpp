@@ -1,9 +1,9 @@
-#include "ui/dlglistacampi.h"
+#include "ui/structure/dlglistacampi.h"
 
 #include "base/model/korpairmodel.h"
 #include "system/apptext.h"
-#include "ui/dlgnuovocampo.h"
-#include "ui/dlgstrutturacomuni.h"
+#include "ui/structure/dlgnuovocampo.h"
+#include "ui/structure/dlgstrutturacomuni.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include "base/table/tipocolonna.h"
 #include "base/table/vista.h"
-#include "ui/dlgbase.h"
+#include "ui/dialog/dlgbase.h"
 
 class KorPairModel;
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "ui/dlglistatabelle.h"
+#include "ui/structure/dlglistatabelle.h"
 
 #include "base/document/korcartella.h"
 #include "base/services/impostazionibase.h"
@@ -6,7 +6,7 @@
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "system/apptext.h"
-#include "ui/dlgstrutturacomuni.h"
+#include "ui/structure/dlgstrutturacomuni.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -2,7 +2,7 @@
 
 #include "base/document/idialoghitabelle.h"
 #include "base/table/listaviste.h"
-#include "ui/dlgbase.h"
+#include "ui/dialog/dlgbase.h"
 
 #include <QMap>
 #include <QModelIndex>

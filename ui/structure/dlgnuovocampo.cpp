@@ -1,4 +1,4 @@
-#include "ui/dlgnuovocampo.h"
+#include "ui/structure/dlgnuovocampo.h"
 
 #include "base/model/korpairmodel.h"
 #include "base/services/impostazionibase.h"
@@ -6,7 +6,7 @@
 #include "base/table/stileriga.h"
 #include "system/contcampo.h"
 #include "system/cstringtesto.h"
-#include "ui/dlgstrutturacomuni.h"
+#include "ui/structure/dlgstrutturacomuni.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

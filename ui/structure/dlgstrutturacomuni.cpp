@@ -1,4 +1,4 @@
-#include "ui/dlgstrutturacomuni.h"
+#include "ui/structure/dlgstrutturacomuni.h"
 
 #include "base/model/korpairmodel.h"
 #include "base/services/msgmgr.h"
@@ -7,7 +7,7 @@
 #include "base/table/tipodefcampo.h"
 #include "base/table/vista.h"
 #include "system/contcampo.h"
-#include "ui/dlgbase.h"
+#include "ui/dialog/dlgbase.h"
 
 #include <QApplication>
 #include <QComboBox>

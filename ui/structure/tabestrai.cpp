@@ -1,4 +1,4 @@
-#include "ui/tabestrai.h"
+#include "ui/structure/tabestrai.h"
 
 #include "base/document/korcartella.h"
 #include "base/model/korpairmodel.h"
@@ -6,7 +6,7 @@
 #include "base/table/estrairighe_parametri.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/strurigheestrai.h"
-#include "ui/dlgstrutturacomuni.h"
+#include "ui/structure/dlgstrutturacomuni.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/table/vista.h"
-#include "ui/tabwidgetbase.h"
+#include "ui/dialog/tabwidgetbase.h"
 
 class EstraiRighe_Parametri;
 class KorCartella;

@@ -1,4 +1,4 @@
-#include "ui/korunitview.h"
+#include "ui/tablepage/korunitview.h"
 
 KorUnitView::KorUnitView(KorDataUnit *dataUnit, QWidget *parent)
     : QFrame(parent)

@@ -1,4 +1,4 @@
-#include "ui/tabdatiview.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include "base/document/impostazionicartella.h"
 #include "base/document/ipreferiti.h"
@@ -31,7 +31,7 @@
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/kortablefloatingtoolbar.h"
 #include "ui/korvelplugins/uistylekorvel.h"
-#include "ui/menupreferiti.h"
+#include "ui/dialog/menupreferiti.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 #include "base/model/selezionetabella.h"
 #include "base/table/marksdefinition.h"
 #include "base/table/tiporiga.h"
-#include "ui/korunitview.h"
+#include "ui/tablepage/korunitview.h"
 #include "ui/korvelplugins/korlabel.h"
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/kortableview.h"

@@ -17,8 +17,8 @@
 #include "system/apptext.h"
 #include "ui/korvelplugins/kordelegate.h"
 #include "ui/korvelplugins/kortablefloatingtoolbar.h"
-#include "ui/actionpreferiti.h"
-#include "ui/tabdatiview.h"
+#include "ui/dialog/actionpreferiti.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QHeaderView>
 #include <QMenu>

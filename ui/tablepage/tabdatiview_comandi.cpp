@@ -16,7 +16,7 @@
 #include "system/apptext.h"
 #include "ui/korvelplugins/kordelegate.h"
 #include "ui/korvelplugins/korlineedit.h"
-#include "ui/tabdatiview.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -14,8 +14,8 @@
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "system/appmsg.h"
-#include "ui/korshell.h"
-#include "ui/tabdatiview.h"
+#include "ui/boxes/korshell.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

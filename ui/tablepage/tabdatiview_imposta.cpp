@@ -21,11 +21,11 @@
 #include "system/appmsg.h"
 #include "system/apptext.h"
 #include "system/cstringnumero.h"
-#include "ui/dlgprintpreview2.h"
+#include "ui/preview/dlgprintpreview2.h"
 #include "ui/korvelplugins/korcompleter.h"
 #include "ui/korvelplugins/korlineedit.h"
-#include "ui/tabdatiview.h"
-#include "ui/tabreportcreator.h"
+#include "ui/tablepage/tabdatiview.h"
+#include "ui/tablepage/tabreportcreator.h"
 
 #include <QAction>
 #include <QApplication>

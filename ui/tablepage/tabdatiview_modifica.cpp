@@ -16,7 +16,7 @@
 #include "ui/korvelplugins/korlabel.h"
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/kortablefloatingtoolbar.h"
-#include "ui/tabdatiview.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -17,7 +17,7 @@
 #include "base/table/tipocolonna.h"
 #include "system/apptext.h"
 #include "system/struccampichiavisort.h"
-#include "ui/tabdatiview.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
 #include <QRect>

@@ -16,8 +16,8 @@
 #include "system/apptext.h"
 #include "system/systemmsg.h"
 #include "system/textdef.h"
-#include "ui/korshell.h"
-#include "ui/tabdatiview.h"
+#include "ui/boxes/korshell.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
 #include <QDir>

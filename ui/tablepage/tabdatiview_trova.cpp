@@ -15,7 +15,7 @@
 #include "base/table/tipocolonna.h"
 #include "system/appmsg.h"
 #include "system/apptext.h"
-#include "ui/tabdatiview.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <memory>
 

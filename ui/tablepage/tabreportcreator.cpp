@@ -1,4 +1,4 @@
-#include "ui/tabreportcreator.h"
+#include "ui/tablepage/tabreportcreator.h"
 
 #include "base/document/korcartella.h"
 #include "base/model/kortablemodel.h"
@@ -7,7 +7,7 @@
 #include "report/documentnode.h"
 #include "report/reportexportertool.h"
 #include "report/reporttabdati.h"
-#include "ui/tabdatiview.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QFileInfo>
 #include <QPageLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/table/defstrutabstampa.h"
-#include "ui/iparametrieditor.h"
+#include "ui/dialog/iparametrieditor.h"
 
 #include <QMarginsF>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "ui/dlghelppageviewer.h"
+#include "ui/viewers/dlghelppageviewer.h"
 
 #include "base/services/impostastampante.h"
 #include "base/services/msgmgr.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/services/ihelppageviewer.h"
-#include "ui/dlgbase.h"
+#include "ui/dialog/dlgbase.h"
 
 class QDialogButtonBox;
 class QTextDocument;

@@ -1,4 +1,4 @@
-#include "ui/dlgtestoallegato.h"
+#include "ui/viewers/dlgtestoallegato.h"
 
 #include "base/document/korcartella.h"
 #include "base/services/korscript.h"

@@ -1,4 +1,4 @@
-#include "ui/dlgtextviewer.h"
+#include "ui/viewers/dlgtextviewer.h"
 
 #include "base/document/idialoghi.h"
 #include "base/portal/internetportal.h"
@@ -10,7 +10,7 @@
 #include "system/apptext.h"
 #include "system/cprogrversion.h"
 #include "system/cprogrversionnum.h"
-#include "ui/dlghelppageviewer.h"
+#include "ui/viewers/dlghelppageviewer.h"
 #include "ui_dlgtextviewer.h"
 
 #include <QApplication>

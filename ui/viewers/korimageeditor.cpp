@@ -1,4 +1,4 @@
-#include "ui/korvelplugins/korimageeditor.h"
+#include "ui/viewers/korimageeditor.h"
 
 #include "base/document/idialoghi.h"
 #include "base/services/impostazionibase.h"
@@ -6,7 +6,7 @@
 #include "base/services/toolmgr.h"
 #include "platform/programmiesterni.h"
 #include "system/apptext.h"
-#include "ui/korshell.h"
+#include "ui/boxes/korshell.h"
 #include "ui/korvelplugins/geometriafinestra.h"
 
 #include <QAction>

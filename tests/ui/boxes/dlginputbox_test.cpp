@@ -8,7 +8,7 @@
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
-#include "ui/dlginputbox.h"
+#include "ui/boxes/dlginputbox.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,12 +1,12 @@
 // The input boxes as the user meets them: shown offscreen through the
 // window's answerer, typed into and accepted or cancelled.
-#include "ui/inputdialog.h"
+#include "ui/boxes/inputdialog.h"
 
 #include "base/services/toolmgr.h"
 #include "system/cprogrversion.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
-#include "ui/dialoghifinestra.h"
+#include "ui/mainwindow/dialoghifinestra.h"
 
 #include <QCheckBox>
 #include <QComboBox>

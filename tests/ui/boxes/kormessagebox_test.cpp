@@ -1,6 +1,6 @@
 // The message boxes as the user meets them: shown offscreen through the
 // window's answerer, pressed with the mouse and the keyboard.
-#include "ui/kormessagebox.h"
+#include "ui/boxes/kormessagebox.h"
 
 #include "base/services/korhelp.h"
 #include "base/services/toolmgr.h"
@@ -8,7 +8,7 @@
 #include "system/cprogrversion.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
-#include "ui/dialoghifinestra.h"
+#include "ui/mainwindow/dialoghifinestra.h"
 
 #include <QAbstractButton>
 #include <QApplication>

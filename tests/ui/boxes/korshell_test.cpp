@@ -1,5 +1,5 @@
 // The desktop hand-overs, seen by a recording desktop shell.
-#include "ui/korshell.h"
+#include "ui/boxes/korshell.h"
 
 #include "platform/desktopshell.h"
 #include "tests/support/qstringprinter.h"

@@ -1,12 +1,12 @@
 // The dialog base as the program's dialogs share it, seen on the HTML editor.
-#include "ui/dlgbase.h"
+#include "ui/dialog/dlgbase.h"
 
 #include "base/services/impostazionibase.h"
 #include "base/services/korhelp.h"
 #include "base/services/toolmgr.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
-#include "ui/dlgtestoallegato.h"
+#include "ui/viewers/dlgtestoallegato.h"
 
 #include <QAbstractButton>
 #include <QShortcut>

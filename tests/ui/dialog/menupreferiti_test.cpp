@@ -11,12 +11,12 @@
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
-#include "ui/actionpreferiti.h"
-#include "ui/iparametrieditor.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kor80.h"
-#include "ui/menucomposizionipreferite.h"
-#include "ui/menupreferiti.h"
+#include "ui/dialog/actionpreferiti.h"
+#include "ui/dialog/iparametrieditor.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/mainwindow/kor80.h"
+#include "ui/dialog/menucomposizionipreferite.h"
+#include "ui/dialog/menupreferiti.h"
 
 #include <QMdiArea>
 #include <QMenuBar>

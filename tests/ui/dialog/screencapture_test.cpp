@@ -9,8 +9,8 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiprogramma.h"
 #include "tests/ui/dialoghitestsupport.h"
-#include "ui/dlginputbox.h"
-#include "ui/screencapture.h"
+#include "ui/boxes/dlginputbox.h"
+#include "ui/dialog/screencapture.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -13,7 +13,7 @@
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
-#include "ui/tabpreferito.h"
+#include "ui/dialog/tabpreferito.h"
 
 #include <QCheckBox>
 #include <QComboBox>

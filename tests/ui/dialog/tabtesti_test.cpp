@@ -4,7 +4,7 @@
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
-#include "ui/tabtesti.h"
+#include "ui/dialog/tabtesti.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

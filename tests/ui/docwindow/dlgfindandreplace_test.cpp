@@ -2,7 +2,7 @@
 // table page that offers the page's find slots. The real page's search, its
 // "Text not found" for find next and the document window's find list are
 // checked where they are built; here: what the window sends them and shows.
-#include "ui/dlgfindandreplace.h"
+#include "ui/docwindow/dlgfindandreplace.h"
 
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
@@ -12,8 +12,8 @@
 #include "tests/support/controllograb.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiprogramma.h"
-#include "tests/ui/paginaricercaprova.h"
-#include "ui/dialoghifinestra.h"
+#include "tests/ui/docwindow/paginaricercaprova.h"
+#include "ui/mainwindow/dialoghifinestra.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -10,8 +10,8 @@
 #include "korapp/contbase/contbase.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
-#include "ui/editoriesporta.h"
-#include "ui/editoririghe.h"
+#include "ui/docwindow/editoriesporta.h"
+#include "ui/docwindow/editoririghe.h"
 
 #include <QWidget>
 

@@ -14,10 +14,10 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
-#include "ui/dlgfindandreplace.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kordatawindow.h"
-#include "ui/tabdatiview.h"
+#include "ui/docwindow/dlgfindandreplace.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/docwindow/kordatawindow.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ui/kdwindowmangager.h"
+#include "ui/docwindow/kdwindowmangager.h"
 
 #include "base/document/korcartella.h"
 

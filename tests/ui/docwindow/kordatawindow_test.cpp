@@ -1,6 +1,6 @@
 // The document window and its manager in a document area on the offscreen
 // platform, over a double-entry document saved with the file writer.
-#include "ui/kordatawindow.h"
+#include "ui/docwindow/kordatawindow.h"
 
 #include "base/document/idialoghi.h"
 #include "base/document/korcartella.h"
@@ -12,7 +12,7 @@
 #include "korapp/contbase/contbase.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
-#include "ui/kdwindowmangager.h"
+#include "ui/docwindow/kdwindowmangager.h"
 #include "ui/korvelplugins/kortabwidget.h"
 #include "base/convert/convertertobase.h"
 #include "base/convert/convertto_parametri.h"
@@ -24,7 +24,7 @@
 #include "base/document/storiaundo.h"
 #include "base/services/koraction.h"
 #include "tests/support/formatoprova.h"
-#include "ui/tabdatiview.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "tests/ui/paginaricercaprova.h"
+#include "tests/ui/docwindow/paginaricercaprova.h"
 
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"

@@ -9,9 +9,9 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
-#include "ui/dlgconvertto.h"
-#include "ui/tabconvertto.h"
-#include "ui/tabconverttoincludebase.h"
+#include "ui/export/dlgconvertto.h"
+#include "ui/export/tabconvertto.h"
+#include "ui/export/tabconverttoincludebase.h"
 #include "ui_tabconverttoincludebase.h"
 #include "ui_tabconverttopdfbase.h"
 

@@ -13,8 +13,8 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
 #include "ui/htmleditor/editorehtmlweb.h"
-#include "ui/dlgprintpreview2.h"
-#include "ui/kdwindowmangager.h"
+#include "ui/preview/dlgprintpreview2.h"
+#include "ui/docwindow/kdwindowmangager.h"
 
 #include <QAction>
 #include <QApplication>

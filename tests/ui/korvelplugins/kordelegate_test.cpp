@@ -15,8 +15,8 @@
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
-#include "ui/dialoghifinestra.h"
-#include "ui/korvelplugins/korimageeditor.h"
+#include "ui/mainwindow/dialoghifinestra.h"
+#include "ui/viewers/korimageeditor.h"
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/kortableview.h"
 

@@ -1,9 +1,9 @@
 // The status-bar progress widget on the offscreen platform.
-#include "ui/wdgprogress.h"
+#include "ui/korvelplugins/wdgprogress.h"
 
 #include "tests/support/controllograb.h"
 #include "tests/support/qstringprinter.h"
-#include "ui/wdgstatustext.h"
+#include "ui/korvelplugins/wdgstatustext.h"
 
 #include <QEvent>
 #include <QProgressBar>

@@ -1,5 +1,5 @@
 // The About box and the message notice on the offscreen platform.
-#include "ui/dlgabout.h"
+#include "ui/mainwindow/dlgabout.h"
 
 #include "base/services/korhelp.h"
 #include "base/services/msgmgr.h"
@@ -7,7 +7,7 @@
 #include "tests/support/controllograb.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
-#include "ui/dlgavvisamessaggi.h"
+#include "ui/mainwindow/dlgavvisamessaggi.h"
 #include "ui_dlgabout.h"
 #include "ui_dlgavvisamessaggi.h"
 

@@ -1,12 +1,12 @@
 // The favourite files dialog through the dialog answerer, over real files.
-#include "ui/dlgfileslist.h"
+#include "ui/mainwindow/dlgfileslist.h"
 
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
 #include "tests/support/controllograb.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
-#include "ui/dialoghifinestra.h"
+#include "ui/mainwindow/dialoghifinestra.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/kor80.h"
+#include "ui/mainwindow/kor80.h"
 
 #include "base/document/korcartmgr.h"
 #include "base/services/impostazionibase.h"
@@ -8,9 +8,9 @@
 #include "tests/base/services/documentoprova.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiprogramma.h"
-#include "ui/dialoghifinestra.h"
-#include "ui/dlghelppageviewer.h"
-#include "ui/kdwindowmangager.h"
+#include "ui/mainwindow/dialoghifinestra.h"
+#include "ui/viewers/dlghelppageviewer.h"
+#include "ui/docwindow/kdwindowmangager.h"
 
 #include <QApplication>
 #include <QDir>

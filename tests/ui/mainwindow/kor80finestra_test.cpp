@@ -2,7 +2,7 @@
 // with the file writer: menus, actions and their enabled states, opening
 // documents, following the active window, zoom, the status bar, progress,
 // the network checks against a loopback portal and the resource compiler.
-#include "ui/kor80.h"
+#include "ui/mainwindow/kor80.h"
 
 #include "base/document/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
@@ -21,10 +21,10 @@
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
-#include "ui/dialoghiprincipale.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kordatawindow.h"
-#include "ui/tabdatiview.h"
+#include "ui/mainwindow/dialoghiprincipale.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/docwindow/kordatawindow.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,7 +1,7 @@
 // The start page over a loopback portal: file lists from the program
 // settings, the news and highlights channels, the daily download and its
 // running-process marker.
-#include "ui/winstartpage.h"
+#include "ui/mainwindow/winstartpage.h"
 
 #include "base/portal/korvelportal.h"
 #include "base/services/impostazionibase.h"

@@ -1,6 +1,6 @@
 // The message and find panes on the offscreen platform, over double-entry
 // documents saved with the file writer, driven with keys, clicks and actions.
-#include "ui/wdgmessagelist.h"
+#include "ui/panes/wdgmessagelist.h"
 
 #include "base/document/korcartella.h"
 #include "base/model/kortablemodel.h"
@@ -13,11 +13,11 @@
 #include "korapp/contbase/contbase.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kordatawindow.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/docwindow/kordatawindow.h"
 #include "ui/korvelplugins/kortableview.h"
-#include "ui/tabdatiview.h"
-#include "ui/wdgfindlist.h"
+#include "ui/tablepage/tabdatiview.h"
+#include "ui/panes/wdgfindlist.h"
 
 #include <QAction>
 #include <QApplication>

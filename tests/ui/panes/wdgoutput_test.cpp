@@ -1,5 +1,5 @@
 // The debug output pane as Qt's message handler, on the offscreen platform.
-#include "ui/wdgoutput.h"
+#include "ui/panes/wdgoutput.h"
 
 #include "tests/support/qstringprinter.h"
 

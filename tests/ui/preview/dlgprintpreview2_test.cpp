@@ -18,10 +18,10 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
-#include "ui/dlgprintpreview2.h"
-#include "ui/printpreviewview.h"
-#include "ui/tabdatiview.h"
-#include "ui/tabreportcreator.h"
+#include "ui/preview/dlgprintpreview2.h"
+#include "ui/preview/printpreviewview.h"
+#include "ui/tablepage/tabdatiview.h"
+#include "ui/tablepage/tabreportcreator.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The save-and-display dialog as a user meets it: the proposed name shown
 // relative to the folder, typed over, chosen with Browse, accepted or
 // cancelled, through the answerer entry the exports use.
-#include "ui/dlgsaveanddisplay.h"
+#include "ui/preview/dlgsaveanddisplay.h"
 
 #include "base/document/idialoghitabelle.h"
 #include "tests/support/qstringprinter.h"

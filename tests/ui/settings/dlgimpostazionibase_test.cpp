@@ -1,6 +1,6 @@
 // The program options and the system information page, opened through the
 // dialog answerer and driven as a user does.
-#include "ui/dlgimpostazionibase.h"
+#include "ui/settings/dlgimpostazionibase.h"
 
 #include "base/services/impostazionibase.h"
 #include "base/services/korhelp.h"
@@ -11,8 +11,8 @@
 #include "tests/support/controllograb.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
-#include "ui/dialoghifinestra.h"
-#include "ui/tabsysteminfo.h"
+#include "ui/mainwindow/dialoghifinestra.h"
+#include "ui/settings/tabsysteminfo.h"
 
 #include <QApplication>
 #include <QCheckBox>

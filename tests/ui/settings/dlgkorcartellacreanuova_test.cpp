@@ -1,6 +1,6 @@
 // The create-new-file and outline dialogs, over a test examples folder, as the
 // document manager's new-file command opens them.
-#include "ui/dlgkorcartellacreanuova.h"
+#include "ui/settings/dlgkorcartellacreanuova.h"
 
 #include "base/document/catalogomodelli.h"
 #include "base/document/korcartella.h"
@@ -13,7 +13,7 @@
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiprogramma.h"
-#include "ui/dlgkorcartellaimpostazioninuova.h"
+#include "ui/settings/dlgkorcartellaimpostazioninuova.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 // The page setup through its dialog entry, and the page numbering dialog.
-#include "ui/dlgdeftabstampa.h"
+#include "ui/structure/dlgdeftabstampa.h"
 
 #include "base/document/idialoghitabelle.h"
 #include "base/table/kdtabdati.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
-#include "tests/ui/strutturatestsupport.h"
+#include "tests/ui/structure/strutturatestsupport.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>

@@ -1,6 +1,6 @@
 // The extract and sort dialogs through their entries, and the select-rows
 // dialog, on the Transactions of a saved double-entry document.
-#include "ui/dlgestrai.h"
+#include "ui/structure/dlgestrai.h"
 
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
@@ -12,7 +12,7 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
-#include "tests/ui/strutturatestsupport.h"
+#include "tests/ui/structure/strutturatestsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>

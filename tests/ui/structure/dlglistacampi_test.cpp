@@ -1,6 +1,6 @@
 // The columns setup, reached through its dialog entry on the Transactions view
 // of a saved double-entry document; the result is applied as the table page does.
-#include "ui/dlglistacampi.h"
+#include "ui/structure/dlglistacampi.h"
 
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
@@ -13,7 +13,7 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
-#include "tests/ui/strutturatestsupport.h"
+#include "tests/ui/structure/strutturatestsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // The tables setup, run by the document's tables command on a saved
 // double-entry document and driven in its tree as a user does.
-#include "ui/dlglistatabelle.h"
+#include "ui/structure/dlglistatabelle.h"
 
 #include "base/document/korcartella.h"
 #include "base/document/storiaundo.h"
@@ -12,7 +12,7 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
-#include "tests/ui/strutturatestsupport.h"
+#include "tests/ui/structure/strutturatestsupport.h"
 
 #include <QCheckBox>
 #include <QLabel>

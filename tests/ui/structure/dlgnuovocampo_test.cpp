@@ -1,6 +1,6 @@
 // The new-column and style dialogs, on the Transactions view of a saved
 // double-entry document.
-#include "ui/dlgnuovocampo.h"
+#include "ui/structure/dlgnuovocampo.h"
 
 #include "base/document/idialoghitabelle.h"
 #include "base/table/kdtabdati.h"
@@ -8,7 +8,7 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
-#include "tests/ui/strutturatestsupport.h"
+#include "tests/ui/structure/strutturatestsupport.h"
 
 #include <QComboBox>
 #include <QLineEdit>

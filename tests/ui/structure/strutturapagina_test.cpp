@@ -17,10 +17,10 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
-#include "tests/ui/strutturatestsupport.h"
-#include "ui/dlglistatabelle.h"
-#include "ui/editoririghe.h"
-#include "ui/tabdatiview.h"
+#include "tests/ui/structure/strutturatestsupport.h"
+#include "ui/structure/dlglistatabelle.h"
+#include "ui/docwindow/editoririghe.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
 #include <QComboBox>

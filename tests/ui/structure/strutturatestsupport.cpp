@@ -1,4 +1,4 @@
-#include "tests/ui/strutturatestsupport.h"
+#include "tests/ui/structure/strutturatestsupport.h"
 
 #include "base/document/korcartella.h"
 #include "base/document/listaoperazioniundo.h"

@@ -16,7 +16,7 @@
 #include "system/struccampichiavisort.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
-#include "ui/tabdatiview.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
 #include <QApplication>

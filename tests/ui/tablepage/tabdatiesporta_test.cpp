@@ -24,9 +24,9 @@
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
-#include "ui/dlgprintpreview2.h"
-#include "ui/printpreviewview.h"
-#include "ui/tabdatiview.h"
+#include "ui/preview/dlgprintpreview2.h"
+#include "ui/preview/printpreviewview.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The table page over the Transactions of a saved double-entry document, in a
 // plain window on the offscreen platform, driven by keys, clicks and actions.
-#include "ui/tabdatiview.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include "base/document/idialoghi.h"
 #include "base/document/impostazionicartella.h"

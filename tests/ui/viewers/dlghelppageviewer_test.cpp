@@ -1,4 +1,4 @@
-#include "ui/dlghelppageviewer.h"
+#include "ui/viewers/dlghelppageviewer.h"
 
 #include "base/services/korhelp.h"
 #include "base/services/msgmgr.h"

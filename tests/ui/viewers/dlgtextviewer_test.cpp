@@ -1,5 +1,5 @@
 // The text viewer: what it shows, its saves, copy, links and window state.
-#include "ui/dlgtextviewer.h"
+#include "ui/viewers/dlgtextviewer.h"
 
 #include "base/document/idialoghi.h"
 #include "base/services/impostazionibase.h"

@@ -1,7 +1,7 @@
 // The image editor offscreen: its tool bar pressed, a picture file opened
 // through the file dialog, an image program of the desktop (desktop entries
 // in temporary XDG folders, a recording shell) saving into the watched file.
-#include "ui/korvelplugins/korimageeditor.h"
+#include "ui/viewers/korimageeditor.h"
 
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
@@ -9,7 +9,7 @@
 #include "platform/programmiesterni.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
-#include "ui/dialoghifinestra.h"
+#include "ui/mainwindow/dialoghifinestra.h"
 
 #include <QAbstractButton>
 #include <QAction>

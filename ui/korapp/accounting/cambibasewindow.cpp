@@ -1,4 +1,4 @@
-#include "ui/korapp/cambibasewindow.h"
+#include "ui/korapp/accounting/cambibasewindow.h"
 
 #include "base/document/idialoghi.h"
 #include "base/services/toolmgr.h"
@@ -6,7 +6,7 @@
 #include "system/appmsg.h"
 #include "system/cdate.h"
 #include "system/cstringnumero.h"
-#include "ui/korapp/finestreapplicazioni.h"
+#include "ui/docwindow/finestreapp.h"
 
 #include <QAction>
 #include <QDate>

@@ -1,11 +1,11 @@
-#include "ui/korapp/cassabasewindow.h"
+#include "ui/korapp/accounting/cassabasewindow.h"
 
 #include "base/document/korcartella.h"
 #include "base/document/tipofileapp.h"
 #include "korapp/doppiaba/contcassa.h"
-#include "ui/actionpreferiti.h"
-#include "ui/korapp/contaeditori.h"
-#include "ui/korapp/finestreapplicazioni.h"
+#include "ui/dialog/actionpreferiti.h"
+#include "ui/korapp/accounting/contaeditori.h"
+#include "ui/docwindow/finestreapp.h"
 
 CassaBaseWindow::CassaBaseWindow(KorCartella *cartella, QWidget *parent, Qt::WindowFlags flags)
     : ContaBaseWindow(cartella, parent, flags)

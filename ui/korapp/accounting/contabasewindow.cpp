@@ -1,4 +1,4 @@
-#include "ui/korapp/contabasewindow.h"
+#include "ui/korapp/accounting/contabasewindow.h"
 
 #include "base/document/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
@@ -27,12 +27,12 @@
 #include "system/apptext.h"
 #include "system/textdef.h"
 #include "system/tipocampoconparti.h"
-#include "ui/actionpreferiti.h"
-#include "ui/iparametrieditor.h"
-#include "ui/korapp/contaeditori.h"
-#include "ui/korapp/idialoghiconta.h"
-#include "ui/korapp/systemaddonslibrary.h"
-#include "ui/tabdatiview.h"
+#include "ui/dialog/actionpreferiti.h"
+#include "ui/dialog/iparametrieditor.h"
+#include "ui/korapp/accounting/contaeditori.h"
+#include "ui/korapp/accounting/idialoghiconta.h"
+#include "ui/korapp/apps/systemaddonslibrary.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
 #include <QApplication>

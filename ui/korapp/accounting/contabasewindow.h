@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kordatawindow.h"
+#include "ui/docwindow/kordatawindow.h"
 
 class ActionPreferiti;
 class ClientiFornitori_Parametri;

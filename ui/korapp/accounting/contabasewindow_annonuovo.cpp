@@ -22,11 +22,11 @@
 #include "system/appmsg.h"
 #include "system/cdate.h"
 #include "system/cstringnumero.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/korapp/cassabasewindow.h"
-#include "ui/korapp/doppiabasewindow.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/korapp/accounting/cassabasewindow.h"
+#include "ui/korapp/accounting/doppiabasewindow.h"
 #include "ui/korvelplugins/kortableview.h"
-#include "ui/tabdatiview.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QDate>
 #include <QDomDocument>

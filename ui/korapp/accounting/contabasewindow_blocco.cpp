@@ -1,5 +1,5 @@
 // The lock, check lock and unlock commands and the accounting copy of the file.
-#include "ui/korapp/contabasewindow.h"
+#include "ui/korapp/accounting/contabasewindow.h"
 
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
@@ -16,8 +16,8 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/import/idialoghiconta.h"
 #include "korapp/contbase/statoblocco.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/tabdatiview.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
 

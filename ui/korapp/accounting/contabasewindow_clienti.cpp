@@ -14,8 +14,8 @@
 #include "korapp/invoices/clientifornitorimsg.h"
 #include "korapp/rubrica/clientifornitoridati.h"
 #include "system/apptext.h"
-#include "ui/korapp/contabasewindow.h"
-#include "ui/korapp/idialoghiconta.h"
+#include "ui/korapp/accounting/contabasewindow.h"
+#include "ui/korapp/accounting/idialoghiconta.h"
 
 #include <memory>
 

@@ -17,11 +17,11 @@
 #include "korapp/rubrica/clientifornitoridati.h"
 #include "system/appmsg.h"
 #include "system/systemmsg.h"
-#include "ui/korapp/cassabasewindow.h"
-#include "ui/korapp/contabasewindow.h"
-#include "ui/korapp/doppiabasewindow.h"
-#include "ui/korshell.h"
-#include "ui/tabdatiview.h"
+#include "ui/korapp/accounting/cassabasewindow.h"
+#include "ui/korapp/accounting/contabasewindow.h"
+#include "ui/korapp/accounting/doppiabasewindow.h"
+#include "ui/boxes/korshell.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ui/korapp/contabasewindow.h"
+#include "ui/korapp/accounting/contabasewindow.h"
 
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
@@ -10,10 +10,10 @@
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/contbase.h"
 #include "system/systemmsg.h"
-#include "ui/kordatawindow.h"
-#include "ui/kormessagebox.h"
-#include "ui/korapp/dlgimportafile.h"
-#include "ui/korapp/importatoriconta.h"
+#include "ui/docwindow/kordatawindow.h"
+#include "ui/boxes/kormessagebox.h"
+#include "ui/korapp/accounting/dlgimportafile.h"
+#include "ui/korapp/accounting/importatoriconta.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 // Account cards, the card of a cell, the VAT summary and the journal by
 // period of the accounting window.
-#include "ui/korapp/contabasewindow.h"
+#include "ui/korapp/accounting/contabasewindow.h"
 
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
@@ -17,11 +17,11 @@
 #include "korapp/contbase/report/riassuntoiva_parametri.h"
 #include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "system/tipocampoconparti.h"
-#include "ui/actionpreferiti.h"
-#include "ui/iparametrieditor.h"
-#include "ui/korapp/contaeditori.h"
-#include "ui/korapp/idialoghiconta.h"
-#include "ui/tabdatiview.h"
+#include "ui/dialog/actionpreferiti.h"
+#include "ui/dialog/iparametrieditor.h"
+#include "ui/korapp/accounting/contaeditori.h"
+#include "ui/korapp/accounting/idialoghiconta.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
 

@@ -1,11 +1,11 @@
-#include "ui/korapp/contaeditori.h"
+#include "ui/korapp/accounting/contaeditori.h"
 
 #include "base/document/ipreferiti.h"
 #include "korapp/doppiaba/accountingreportcassa.h"
 #include "korapp/doppiaba/accountingreportdoppia.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "ui/korapp/idialoghiconta.h"
+#include "ui/korapp/accounting/idialoghiconta.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 #include "korapp/contbase/report/prospettoparam.h"
 #include "korapp/contbase/report/riassuntoiva_parametri.h"
 #include "korapp/contbase/selection/schedaconto_parametri.h"
-#include "ui/iparametrieditor.h"
+#include "ui/dialog/iparametrieditor.h"
 
 class ContBase;
 class ContCassa;

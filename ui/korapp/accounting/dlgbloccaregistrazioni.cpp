@@ -1,4 +1,4 @@
-#include "ui/korapp/dlgbloccaregistrazioni.h"
+#include "ui/korapp/accounting/dlgbloccaregistrazioni.h"
 
 #include "base/services/korhelp.h"
 #include "korapp/contbase/contamsg.h"
@@ -7,7 +7,7 @@
 #include "system/appmsg.h"
 #include "system/apptext.h"
 #include "system/cstringnumero.h"
-#include "ui/campopassword.h"
+#include "ui/boxes/campopassword.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "ui/korapp/dlgcontacopia.h"
+#include "ui/korapp/accounting/dlgcontacopia.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "ui/korapp/dlgcontbaseimpostazionibase.h"
+#include "ui/korapp/accounting/dlgcontbaseimpostazionibase.h"
 
 #include "base/document/korcartella.h"
 #include "base/document/parametricartella.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/table/listacontcampo.h"
-#include "ui/dlgkorcartellaimpostazionibase.h"
-#include "ui/tabwidgetbase.h"
+#include "ui/settings/dlgkorcartellaimpostazionibase.h"
+#include "ui/dialog/tabwidgetbase.h"
 
 class ContBase;
 class DatiBaseConta;

@@ -1,4 +1,4 @@
-#include "ui/korapp/dlgdoppiariportasaldi.h"
+#include "ui/korapp/accounting/dlgdoppiariportasaldi.h"
 
 #include "base/document/korcartella.h"
 #include "base/document/parametricartella.h"

@@ -2,7 +2,7 @@
 
 #include "korapp/doppiaba/cd_riportasaldi_parametri.h"
 #include "system/carrotonda.h"
-#include "ui/dlgbase.h"
+#include "ui/dialog/dlgbase.h"
 
 class ContDoppia;
 class KorPairModel;

@@ -1,9 +1,9 @@
-#include "ui/korapp/dlgdoppiariprendicassa.h"
+#include "ui/korapp/accounting/dlgdoppiariprendicassa.h"
 
 #include "base/model/korpairmodel.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/doppiaba/cd_riprendicassa_parametri.h"
-#include "ui/korapp/periodoadvancedselector.h"
+#include "ui/korapp/reportpages/periodoadvancedselector.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "ui/korapp/dlgimportafile.h"
+#include "ui/korapp/accounting/dlgimportafile.h"
 
 #include "base/document/idialoghi.h"
 #include "base/document/korcartella.h"

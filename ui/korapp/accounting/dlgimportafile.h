@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/table/rigalist.h"
-#include "ui/dlgbase.h"
-#include "ui/korapp/importatoriconta.h"
+#include "ui/dialog/dlgbase.h"
+#include "ui/korapp/accounting/importatoriconta.h"
 
 #include <QList>
 #include <QModelIndex>

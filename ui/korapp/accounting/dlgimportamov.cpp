@@ -1,10 +1,10 @@
-#include "ui/korapp/dlgimportamov.h"
+#include "ui/korapp/accounting/dlgimportamov.h"
 
 #include "base/file/tipofile.h"
 #include "base/model/korpairmodel.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/selection/listaconti.h"
-#include "ui/korapp/periodoadvancedselector.h"
+#include "ui/korapp/reportpages/periodoadvancedselector.h"
 
 #include <QCheckBox>
 #include <QComboBox>

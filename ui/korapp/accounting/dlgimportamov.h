@@ -1,7 +1,7 @@
 #pragma once
 
 #include "korapp/contbase/selection/importamov_parametri.h"
-#include "ui/dlgbase.h"
+#include "ui/dialog/dlgbase.h"
 
 class ContBase;
 class KorPairModel;

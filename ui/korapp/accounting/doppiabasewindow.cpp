@@ -1,4 +1,4 @@
-#include "ui/korapp/doppiabasewindow.h"
+#include "ui/korapp/accounting/doppiabasewindow.h"
 
 #include "base/document/idialoghi.h"
 #include "base/document/korcartella.h"
@@ -7,9 +7,9 @@
 #include "base/services/toolmgr.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/doppiamsg.h"
-#include "ui/actionpreferiti.h"
-#include "ui/korapp/contaeditori.h"
-#include "ui/korapp/finestreapplicazioni.h"
+#include "ui/dialog/actionpreferiti.h"
+#include "ui/korapp/accounting/contaeditori.h"
+#include "ui/docwindow/finestreapp.h"
 
 DoppiaBaseWindow::DoppiaBaseWindow(KorCartella *cartella, QWidget *parent, Qt::WindowFlags flags)
     : ContaBaseWindow(cartella, parent, flags)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/korapp/contabasewindow.h"
+#include "ui/korapp/accounting/contabasewindow.h"
 
 class ContDoppia;
 

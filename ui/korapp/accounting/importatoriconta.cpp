@@ -1,4 +1,4 @@
-#include "ui/korapp/importatoriconta.h"
+#include "ui/korapp/accounting/importatoriconta.h"
 
 #include "base/document/korcartella.h"
 #include "korapp/contbase/contbase.h"

@@ -1,8 +1,8 @@
-#include "ui/korapp/prospbasewindow.h"
+#include "ui/korapp/accounting/prospbasewindow.h"
 
 #include "korapp/contbase/report/contprosp1.h"
 #include "base/services/programshortcuts.h"
-#include "ui/korapp/finestreapplicazioni.h"
+#include "ui/docwindow/finestreapp.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
-#include "ui/korapp/filtertools.h"
+#include "ui/korapp/apps/filtertools.h"
 
 #include "korapp/filtri/scriptfilter.h"
-#include "ui/kordatawindow.h"
+#include "ui/docwindow/kordatawindow.h"
 
 bool FilterTools::EseguiTask(ScriptFilter *filtro, KorDataWindow *finestra)
 {

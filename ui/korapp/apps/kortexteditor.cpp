@@ -1,4 +1,4 @@
-#include "ui/korvelplugins/kortexteditor.h"
+#include "ui/korapp/apps/kortexteditor.h"
 
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/services/impostazionibase.h"
@@ -10,7 +10,7 @@
 #include "report/htmltoreport.h"
 #include "system/apptext.h"
 #include "system/cprogrversion.h"
-#include "ui/dlgprintpreview2.h"
+#include "ui/preview/dlgprintpreview2.h"
 #include "ui/korvelplugins/geometriafinestra.h"
 #include "ui/korvelplugins/uistylekorvel.h"
 

@@ -1,4 +1,4 @@
-#include "ui/korapp/systemaddonslibrary.h"
+#include "ui/korapp/apps/systemaddonslibrary.h"
 
 namespace {
 

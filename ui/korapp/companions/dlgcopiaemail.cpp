@@ -1,4 +1,4 @@
-#include "ui/korapp/dlgcopiaemail.h"
+#include "ui/korapp/companions/dlgcopiaemail.h"
 
 #include "base/model/korpairmodel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dlgbase.h"
+#include "ui/dialog/dlgbase.h"
 
 #include <QList>
 #include <QPair>

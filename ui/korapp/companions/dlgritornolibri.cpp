@@ -1,4 +1,4 @@
-#include "ui/korapp/dlgritornolibri.h"
+#include "ui/korapp/companions/dlgritornolibri.h"
 
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"

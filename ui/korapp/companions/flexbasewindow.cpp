@@ -1,4 +1,4 @@
-#include "ui/korapp/flexbasewindow.h"
+#include "ui/korapp/companions/flexbasewindow.h"
 
 #include "base/document/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
@@ -17,9 +17,9 @@
 #include "korapp/rubrica/flexcolumns.h"
 #include "system/appmsg.h"
 #include "system/cdate.h"
-#include "ui/korapp/finestreapplicazioni.h"
-#include "ui/korapp/idialoghiapplicazioni.h"
-#include "ui/tabdatiview.h"
+#include "ui/docwindow/finestreapp.h"
+#include "ui/korapp/companions/idialoghiapplicazioni.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
 #include <QClipboard>

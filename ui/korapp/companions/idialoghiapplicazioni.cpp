@@ -1,9 +1,9 @@
-#include "ui/korapp/idialoghiapplicazioni.h"
+#include "ui/korapp/companions/idialoghiapplicazioni.h"
 
 #include "base/document/formatoetichette.h"
-#include "ui/korapp/dlgcopiaemail.h"
-#include "ui/korapp/dlgritornolibri.h"
-#include "ui/korapp/dlgrubricaformatietichette.h"
+#include "ui/korapp/companions/dlgcopiaemail.h"
+#include "ui/korapp/companions/dlgritornolibri.h"
+#include "ui/korapp/reportpages/dlgrubricaformatietichette.h"
 
 namespace {
 IDialoghiApplicazioni *s_dialoghi = nullptr;

@@ -1,4 +1,4 @@
-#include "ui/korapp/invoicesbasewindow.h"
+#include "ui/korapp/companions/invoicesbasewindow.h"
 
 #include "base/document/idialoghi.h"
 #include "base/document/korcartella.h"
@@ -13,9 +13,9 @@
 #include "base/table/kdtabdati.h"
 #include "korapp/invoices/invoices.h"
 #include "system/appmsg.h"
-#include "ui/korapp/finestreapplicazioni.h"
-#include "ui/korapp/mostratestoviewer.h"
-#include "ui/tabdatiview.h"
+#include "ui/docwindow/finestreapp.h"
+#include "ui/korapp/companions/mostratestoviewer.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,4 +1,4 @@
-#include "ui/korapp/mostratestoviewer.h"
+#include "ui/korapp/companions/mostratestoviewer.h"
 
 #include "system/cprogrversion.h"
 

@@ -1,8 +1,8 @@
-#include "ui/korapp/qttsfileswindow.h"
+#include "ui/korapp/companions/qttsfileswindow.h"
 
 #include "base/services/programshortcuts.h"
 #include "korapp/invoices/invoices.h"
-#include "ui/korapp/finestreapplicazioni.h"
+#include "ui/docwindow/finestreapp.h"
 
 #include <QAction>
 #include <QMenu>

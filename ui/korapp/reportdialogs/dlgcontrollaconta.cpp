@@ -1,4 +1,4 @@
-#include "ui/korapp/dlgcontrollaconta.h"
+#include "ui/korapp/reportdialogs/dlgcontrollaconta.h"
 
 #include "base/model/korpairmodel.h"
 #include "base/services/programshortcuts.h"

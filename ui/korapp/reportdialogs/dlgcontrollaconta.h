@@ -1,7 +1,7 @@
 #pragma once
 
 #include "korapp/contbase/parametri_controllaconta.h"
-#include "ui/dlgbase.h"
+#include "ui/dialog/dlgbase.h"
 
 class ContBase;
 class KorPairModel;

@@ -1,4 +1,4 @@
-#include "ui/korapp/dlgcreadifferenzecambio.h"
+#include "ui/korapp/reportdialogs/dlgcreadifferenzecambio.h"
 
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "korapp/doppiaba/parametri_calcoladiffcambio.h"
-#include "ui/dlgbase.h"
+#include "ui/dialog/dlgbase.h"
 
 #include <QStringList>
 

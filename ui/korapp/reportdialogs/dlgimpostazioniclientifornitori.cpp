@@ -1,4 +1,4 @@
-#include "ui/korapp/dlgimpostazioniclientifornitori.h"
+#include "ui/korapp/reportdialogs/dlgimpostazioniclientifornitori.h"
 
 #include "base/document/korcartella.h"
 #include "base/model/korpairmodel.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "korapp/contbase/selection/listaconti.h"
-#include "ui/dlgtabbase.h"
-#include "ui/tabwidgetbase.h"
+#include "ui/dialog/dlgtabbase.h"
+#include "ui/dialog/tabwidgetbase.h"
 
 class ClientiFornitori_Parametri;
 class ContBase;

@@ -1,4 +1,4 @@
-#include "ui/korapp/dlgschedaclientifornitori.h"
+#include "ui/korapp/reportdialogs/dlgschedaclientifornitori.h"
 
 #include "base/document/korcartella.h"
 #include "base/model/korpairmodel.h"

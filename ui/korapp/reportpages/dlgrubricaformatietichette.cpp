@@ -1,4 +1,4 @@
-#include "ui/korapp/dlgrubricaformatietichette.h"
+#include "ui/korapp/reportpages/dlgrubricaformatietichette.h"
 
 #include "base/document/formatoetichette.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/dlgtabbase.h"
-#include "ui/tabwidgetbase.h"
+#include "ui/dialog/dlgtabbase.h"
+#include "ui/dialog/tabwidgetbase.h"
 
 class FormatoEtichette;
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "ui/korapp/periodoadvancedselector.h"
+#include "ui/korapp/reportpages/periodoadvancedselector.h"
 
 #include "system/cdate.h"
 #include "system/cstringnumero.h"

@@ -19,11 +19,11 @@
 #include "system/cstringnumero.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
-#include "tests/ui/korapp/finestrecontaprova.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/korapp/cambibasewindow.h"
-#include "ui/korapp/finestreapplicazioni.h"
-#include "ui/korapp/prospbasewindow.h"
+#include "tests/ui/korapp/accounting/finestrecontaprova.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/korapp/accounting/cambibasewindow.h"
+#include "ui/korapp/accounting/finestreapplicazioni.h"
+#include "ui/korapp/accounting/prospbasewindow.h"
 
 #include <QAction>
 #include <QDir>

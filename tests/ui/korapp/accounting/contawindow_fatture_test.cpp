@@ -20,14 +20,14 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"
 #include "tests/ui/dialoghitestsupport.h"
-#include "tests/ui/korapp/finestrecontaprova.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/korapp/contabasewindow.h"
-#include "ui/korapp/doppiabasewindow.h"
-#include "ui/korapp/finestreapplicazioni.h"
-#include "ui/korapp/idialoghiconta.h"
+#include "tests/ui/korapp/accounting/finestrecontaprova.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/korapp/accounting/contabasewindow.h"
+#include "ui/korapp/accounting/doppiabasewindow.h"
+#include "ui/korapp/accounting/finestreapplicazioni.h"
+#include "ui/korapp/accounting/idialoghiconta.h"
 #include "ui/korvelplugins/kortableview.h"
-#include "ui/tabdatiview.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
 #include <QCheckBox>

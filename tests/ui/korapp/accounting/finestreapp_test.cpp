@@ -25,14 +25,14 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiprogramma.h"
 #include "tests/ui/dialoghitestsupport.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/korapp/finestreapplicazioni.h"
-#include "ui/korapp/flexbasewindow.h"
-#include "ui/korapp/invoicesbasewindow.h"
-#include "ui/korapp/qttsfileswindow.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/korapp/accounting/finestreapplicazioni.h"
+#include "ui/korapp/companions/flexbasewindow.h"
+#include "ui/korapp/companions/invoicesbasewindow.h"
+#include "ui/korapp/companions/qttsfileswindow.h"
 #include "ui/korvelplugins/kortableview.h"
 #include "ui/korvelplugins/kortabwidget.h"
-#include "ui/tabdatiview.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
 #include <QApplication>

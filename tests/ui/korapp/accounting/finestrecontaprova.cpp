@@ -1,10 +1,10 @@
-#include "tests/ui/korapp/finestrecontaprova.h"
+#include "tests/ui/korapp/accounting/finestrecontaprova.h"
 
 #include "base/document/korcartella.h"
 #include "base/services/toolmgr.h"
 #include "tests/support/testenvironment.h"
-#include "ui/kordatawindow.h"
-#include "ui/korapp/finestreapplicazioni.h"
+#include "ui/docwindow/kordatawindow.h"
+#include "ui/korapp/accounting/finestreapplicazioni.h"
 
 #include <QDir>
 #include <QFileInfo>

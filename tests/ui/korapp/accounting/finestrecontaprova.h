@@ -2,7 +2,7 @@
 
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "base/services/waittool.h"
-#include "ui/kdwindowmangager.h"
+#include "ui/docwindow/kdwindowmangager.h"
 
 #include <QMdiArea>
 #include <QString>

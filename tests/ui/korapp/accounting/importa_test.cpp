@@ -19,19 +19,19 @@
 #include "tests/support/controllograb.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
-#include "tests/ui/korapp/finestrecontaprova.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/korapp/contabasewindow.h"
-#include "ui/korapp/dlgimportafile.h"
-#include "ui/korapp/finestreapplicazioni.h"
-#include "ui/korapp/idialoghiconta.h"
+#include "tests/ui/korapp/accounting/finestrecontaprova.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/korapp/accounting/contabasewindow.h"
+#include "ui/korapp/accounting/dlgimportafile.h"
+#include "ui/korapp/accounting/finestreapplicazioni.h"
+#include "ui/korapp/accounting/idialoghiconta.h"
 #include "korapp/contbase/selection/importamov_parametri.h"
 #include "korapp/doppiaba/cd_riprendicassa_parametri.h"
 #include "base/model/korpairmodel.h"
 #include <QGroupBox>
 #include <QRadioButton>
-#include "ui/korapp/importatoriconta.h"
-#include "ui/tabdatiview.h"
+#include "ui/korapp/accounting/importatoriconta.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The text editor over a double-entry document saved with the file writer:
 // character formats, lists, and the print preview with and without the
 // document's scripts allowed.
-#include "ui/korvelplugins/kortexteditor.h"
+#include "ui/korapp/apps/kortexteditor.h"
 
 #include "base/document/korcartella.h"
 #include "base/reportstyle/cssstylesheet.h"
@@ -11,7 +11,7 @@
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
-#include "ui/dlgprintpreview2.h"
+#include "ui/preview/dlgprintpreview2.h"
 
 #include <QAction>
 #include <QApplication>

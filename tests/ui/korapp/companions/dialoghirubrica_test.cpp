@@ -22,15 +22,15 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiprogramma.h"
 #include "tests/ui/dialoghitestsupport.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/korapp/dlgcopiaemail.h"
-#include "ui/korapp/dlgritornolibri.h"
-#include "ui/korapp/dlgrubricaformatietichette.h"
-#include "ui/korapp/finestreapplicazioni.h"
-#include "ui/korapp/flexbasewindow.h"
-#include "ui/korapp/idialoghiapplicazioni.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/korapp/companions/dlgcopiaemail.h"
+#include "ui/korapp/companions/dlgritornolibri.h"
+#include "ui/korapp/reportpages/dlgrubricaformatietichette.h"
+#include "ui/korapp/accounting/finestreapplicazioni.h"
+#include "ui/korapp/companions/flexbasewindow.h"
+#include "ui/korapp/companions/idialoghiapplicazioni.h"
 #include "ui/korvelplugins/kortableview.h"
-#include "ui/tabdatiview.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QApplication>
 #include <QClipboard>

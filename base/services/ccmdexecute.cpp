@@ -78,17 +78,21 @@ bool FileInP1(const QString &comando)
     return E(comando, "file_saveas") || E(comando, "export") || E(comando, "import");
 }
 
-// The messages added to the list after the first prima, one per line; empty
-// when none was.
-QString MessaggiDopo(int prima)
+// The messages added to the list after the first prima, separated by "; ";
+// empty when none was. An extra text that only names the file is left out.
+QString MessaggiDopo(int prima, const QString &file = QString())
 {
     const MsgMgr *messaggi = ToolMgr::GetMsgMgr();
     if (!messaggi)
         return QString();
     const QList<qulonglong> id = messaggi->GetListaMessaggi();
     QStringList testi;
-    for (int i = std::max(prima, 0); i < id.size(); ++i)
-        testi.append(messaggi->GetMessaggio(id.at(i)).GetTestoCompleto(false, false));
+    for (int i = std::max(prima, 0); i < id.size(); ++i) {
+        const MsgItem messaggio = messaggi->GetMessaggio(id.at(i));
+        testi.append(messaggio.testoExtra == file || messaggio.testoExtra.isEmpty()
+                         ? messaggio.testo
+                         : messaggio.GetTestoCompleto(false, false));
+    }
     return testi.join(QLatin1String("; "));
 }
 
@@ -237,7 +241,7 @@ void CCmdExecute::Esegui(CmdExecute_param &r)
         // A file that is there but was refused says why: the reader's own
         // messages, else the document manager's reason.
         if (letto && QFileInfo::exists(r.cmd_file)) {
-            QString motivo = MessaggiDopo(messaggiPrima);
+            QString motivo = MessaggiDopo(messaggiPrima, TipoFile::GetFilePath(r.cmd_file));
             if (motivo.isEmpty())
                 motivo = documenti->GetMotivoRifiuto();
             Errore(r, 11, r.cmd_file, motivo);
@@ -310,7 +314,7 @@ bool CCmdExecute::EseguiComando(CmdExecute_param &r, KorCartella *cartella)
         }
         const int prima = NumeroMessaggi();
         if (DestinazioneConsentita(r, nome) && !cartella->SalvaFile(nome, false, true))
-            Errore(r, 11, nome, MessaggiDopo(prima));
+            Errore(r, 11, nome, MessaggiDopo(prima, nome));
         return true;
     }
     if (E(r.cmd, "file_saveas")) {
@@ -322,7 +326,7 @@ bool CCmdExecute::EseguiComando(CmdExecute_param &r, KorCartella *cartella)
         const int prima = NumeroMessaggi();
         if (PercorsoConsentito(r, cartella, nome) && DestinazioneConsentita(r, nome)
             && !cartella->SalvaFile(nome, false, true))
-            Errore(r, 11, nome, MessaggiDopo(prima));
+            Errore(r, 11, nome, MessaggiDopo(prima, nome));
         return true;
     }
     if (E(r.cmd, "fileinfo")) {
@@ -345,7 +349,7 @@ bool CCmdExecute::EseguiComando(CmdExecute_param &r, KorCartella *cartella)
             return true;
         const int prima = NumeroMessaggi();
         if (!applicazione || !applicazione->EsportaFile(r))
-            Errore(r, 11, nome, MessaggiDopo(prima));
+            Errore(r, 11, nome, MessaggiDopo(prima, nome));
         return true;
     }
     return EseguiComandoTabella(r, cartella);
@@ -457,7 +461,7 @@ bool CCmdExecute::EseguiComandoTabella(CmdExecute_param &r, KorCartella *cartell
     parametri->ricalcolaTutto = false;
     parametri->conIndice = false;
     const QString nome = parametri->GetNomeFileAssoluto(cartella);
-    if (!PercorsoConsentito(r, cartella, nome))
+    if (!PercorsoConsentito(r, cartella, nome) || !DestinazioneConsentita(r, nome))
         return true;
     // Written beside the old file, which is replaced only by a complete
     // export; a file another holder has open (a document) is refused.
@@ -467,15 +471,15 @@ bool CCmdExecute::EseguiComandoTabella(CmdExecute_param &r, KorCartella *cartell
         if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
             messaggi->SetMsgDisplay(true);
         KorAction::MessaggioScrittura(file, nome, cartella);
-        Errore(r, 11, nome, MessaggiDopo(prima));
+        Errore(r, 11, nome, MessaggiDopo(prima, nome));
         return true;
     }
     if (!esportazione.Esegui(*file.GetDeviceScrittura())) {
         file.AnnullaScrittura();
-        Errore(r, 11, nome, MessaggiDopo(prima));
+        Errore(r, 11, nome, MessaggiDopo(prima, nome));
     } else if (!file.ChiudiFile()) {
         KorAction::MessaggioScrittura(file, nome, cartella);
-        Errore(r, 11, nome, MessaggiDopo(prima));
+        Errore(r, 11, nome, MessaggiDopo(prima, nome));
     }
     file.SbloccaFile();
     return true;

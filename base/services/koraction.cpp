@@ -52,13 +52,10 @@ QString TraduciProgramma(const char *contesto, const char *testo)
 
 void KorAction::MessaggioScrittura(const TipoFile &file, const QString &nomeFile, KorCartella *cartella)
 {
-    const QString motivo = file.GetTestoErrore();
-    if (motivo == QLatin1String(TipoFile::TestoBloccatoDaAltri))
-        MessaggioFile(AppMsg(AppMsg::ERR_FILENONAPRE_LOCKED), nomeFile, cartella);
-    else
-        MessaggioFile(AppMsg(AppMsg::ERR_FILENONSCRIVE),
-                      motivo.isEmpty() ? nomeFile : nomeFile + QStringLiteral(": ") + motivo,
-                      cartella);
+    const bool inUso = file.GetTestoErrore() == QLatin1String(TipoFile::TestoBloccatoDaAltri);
+    MessaggioFile(AppMsg(inUso ? AppMsg::ERR_FILENONAPRE_LOCKED : AppMsg::ERR_FILENONSCRIVE),
+                  nomeFile,
+                  cartella);
 }
 
 KorAction::KorAction(KorCartella *cartella, const ParametriNuovaCartella *parametri)

@@ -185,9 +185,9 @@ public:
                                        const ParametriNuovaCartella &parametri,
                                        bool consentiSistema = false);
 
-    // Adds the message of a write of an output file that was refused or
-    // failed: "file in use" when another holder has the file, else "saving to
-    // disk not possible" with the file name and the writer's reason.
+    // Adds the message, with the file name, of a write of an output file that
+    // was refused or failed: "file in use" when another holder has the file,
+    // else "saving to disk not possible".
     static void MessaggioScrittura(const TipoFile &file, const QString &nomeFile, KorCartella *cartella);
 
     // The file-information table and the two fields of its export identifier.

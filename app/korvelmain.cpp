@@ -96,19 +96,30 @@ int KorvelMain(int argc, char *argv[])
                              &QGuiApplication::lastWindowClosed,
                              &applicazione,
                              &QCoreApplication::quit);
-            Pr2App::SetFabbricaFinestra(
-                [senzaDisplay]() { return CreaFinestraPrincipale(senzaDisplay); });
+            Pr2App::SetFabbricaFinestra([senzaDisplay, &pr2App]() -> IFinestraPrincipale * {
+                // After commands the run says it below, with their result.
+                if (senzaDisplay && pr2App.GetComandi().HasComando())
+                    return nullptr;
+                return CreaFinestraPrincipale(senzaDisplay);
+            });
             risultato = pr2App.Esegui();
             // A command run from a script or a server shows its error nowhere else.
             const CmdExecute_param &comandi = pr2App.GetComandi();
-            if (comandi.esci && !comandi.risposta.isEmpty()) {
+            // Without a display the commands still ran: their result is said
+            // as with -cmd_exit=1, then why no window follows.
+            const bool senzaFinestra = senzaDisplay && !comandi.esci && comandi.HasComando();
+            if ((comandi.esci || senzaFinestra) && !comandi.risposta.isEmpty()) {
                 // The answer as it is, for the caller to read.
                 const QByteArray risposta = comandi.risposta.toUtf8();
                 std::fwrite(risposta.constData(), 1, size_t(risposta.size()), stdout);
                 std::fflush(stdout);
             }
-            if (comandi.esci && !comandi.testoErrore.isEmpty())
+            if ((comandi.esci || senzaFinestra) && !comandi.testoErrore.isEmpty())
                 std::fprintf(stderr, "%s\n", qUtf8Printable(comandi.testoErrore));
+            if (senzaFinestra)
+                std::fputs("Korvel ran the commands, but without a display it cannot show its "
+                           "main window; give -cmd_exit=1 to end after the commands.\n",
+                           stderr);
             // The documents still close (their locks and files go), but a run
             // that ends here leaves their rows to the system.
             if (comandi.esci)

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 // A write lock needs a descriptor open for writing (fcntl gives EBADF on a
 // read-only one), so the holder opens the file O_RDWR, without O_CREAT or
@@ -127,4 +129,72 @@ bool FileLock::IsLockedByOther(const QString &path)
     const bool conflitto = ConflittoCon(fd);
     ::close(fd);
     return conflitto;
+}
+
+bool FileLock::IsOn(const QString &path) const
+{
+    if (m_fd < 0)
+        return false;
+    struct stat tenuto;
+    struct stat attuale;
+    if (::fstat(m_fd, &tenuto) != 0 || ::stat(QFile::encodeName(path).constData(), &attuale) != 0)
+        return false;
+    return tenuto.st_dev == attuale.st_dev && tenuto.st_ino == attuale.st_ino;
+}
+
+bool FileLock::MoveInPlace(const QString &from, const QString &to, bool replace, QString *error)
+{
+    const QByteArray da = QFile::encodeName(from);
+    const QByteArray a = QFile::encodeName(to);
+    if (replace) {
+        if (::rename(da.constData(), a.constData()) == 0)
+            return true;
+        if (error)
+            *error = ErroreDi(errno);
+        return false;
+    }
+    // A hard link fails when the name is taken, where a rename would replace.
+    if (::link(da.constData(), a.constData()) == 0) {
+        ::unlink(da.constData());
+        return true;
+    }
+    const int codice = errno;
+    if (codice == EEXIST) {
+        if (error)
+            *error = QStringLiteral("The file is locked by another program");
+        return false;
+    }
+    // Folders without hard links: the name is checked just before the rename.
+    struct stat info;
+    if ((codice == EPERM || codice == ENOTSUP || codice == EOPNOTSUPP || codice == EXDEV)
+        && ::lstat(a.constData(), &info) != 0 && errno == ENOENT
+        && ::rename(da.constData(), a.constData()) == 0)
+        return true;
+    if (error)
+        *error = ErroreDi(codice);
+    return false;
+}
+
+bool FileLock::SyncToDisk(int fd)
+{
+    int r;
+    do {
+        r = ::fsync(fd);
+    } while (r < 0 && errno == EINTR);
+    // Some file systems (pipes, some network mounts) cannot sync: not a failure of the data.
+    return r == 0 || errno == EINVAL || errno == EROFS;
+}
+
+void FileLock::SetPermissionsLike(int fd, const QString &existing)
+{
+    mode_t modo = 0;
+    struct stat info;
+    if (!existing.isEmpty() && ::stat(QFile::encodeName(existing).constData(), &info) == 0) {
+        modo = info.st_mode & 07777;
+    } else {
+        const mode_t maschera = ::umask(0);
+        ::umask(maschera);
+        modo = 0666 & ~maschera;
+    }
+    ::fchmod(fd, modo);
 }

@@ -30,6 +30,21 @@ public:
     // False for a missing file. Takes no lock.
     static bool IsLockedByOther(const QString &path);
 
+    // Whether the held lock is on the file now found at the path (same
+    // device and inode): false once another file has been renamed there.
+    bool IsOn(const QString &path) const;
+
+    // Puts the file at from in the place of to in one step: over an existing
+    // to when replace is set, else only when to does not exist (a file that
+    // appears there in the meantime is never replaced). Both lie in one
+    // folder. False with the reason in error.
+    static bool MoveInPlace(const QString &from, const QString &to, bool replace, QString *error);
+    // Flushes the descriptor's data to the disk.
+    static bool SyncToDisk(int fd);
+    // Gives the open file the permissions of the existing file, or those a
+    // new file gets (0666 less the process's mask) when existing is empty.
+    static void SetPermissionsLike(int fd, const QString &existing);
+
 private:
     int m_fd = -1;
     QString m_errore;

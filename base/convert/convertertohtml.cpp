@@ -171,6 +171,15 @@ QString ConverterToHtml::CodiceLingua(const QString &codice3)
     return codice3.toLower().left(2);
 }
 
+QString ConverterToHtml::IdUnico(const QString &id)
+{
+    QString risultato = id;
+    for (int n = 2; m_idUsati.contains(risultato); ++n)
+        risultato = id + QLatin1Char('_') + QString::number(n);
+    m_idUsati.insert(risultato);
+    return risultato;
+}
+
 QString ConverterToHtml::IdTabella(const KDTabDati *tabella)
 {
     QString id = tabella->GetNomeXml();
@@ -436,7 +445,9 @@ void ConverterToHtml::AggiungiVoceIndice(const KDTabDati *tabella)
 {
     ContCampo voce;
     voce.SetValore(1, tabella->GetIntestazioneONome());
-    voce.SetValore(2, IdTabella(tabella));
+    // A table written again (the VAT report of each period) gets an id of its own.
+    m_idBlocco = IdUnico(IdXhtml(IdTabella(tabella)));
+    voce.SetValore(2, m_idBlocco);
     m_indice.Aggiungi(voce);
 }
 
@@ -458,7 +469,6 @@ bool ConverterToHtml::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, i
     if (!tabella)
         return true;
     ConvertTo_Parametri &p = Parametri();
-    const QString idTabella = IdTabella(tabella);
     if (!m_voceIndiceFatta)
         AggiungiVoceIndice(tabella);
     m_voceIndiceFatta = false;
@@ -470,7 +480,7 @@ bool ConverterToHtml::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, i
     for (int c = std::max(0, p.primaColonna); c <= p.ultimaColonna && c < vista.Count(); ++c)
         colonne.push_back(PreparaColonna(vista.GetColonna(c)));
 
-    const QString idBlocco = IdXhtml(idTabella);
+    const QString idBlocco = m_idBlocco;
     ScriviInizioTabella(stream, tabella, vista, idBlocco);
     stream << "<tbody>\n";
 
@@ -503,8 +513,11 @@ bool ConverterToHtml::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, i
                 pezzo += QLatin1String("</tbody>\n</table>\n</div>\n<hr/>");
                 stream << pezzo;
                 pezzo.resize(0);
-                ScriviInizioTabella(
-                    stream, tabella, vista, idBlocco + QLatin1Char('_') + QString::number(++interruzioni));
+                ScriviInizioTabella(stream,
+                                    tabella,
+                                    vista,
+                                    IdUnico(idBlocco + QLatin1Char('_')
+                                            + QString::number(++interruzioni)));
                 stream << "<tbody>\n";
                 righeParte = 0;
             }

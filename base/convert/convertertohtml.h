@@ -3,6 +3,9 @@
 #include "base/convert/convertertobase.h"
 #include "base/table/listacontcampo.h"
 
+#include <QSet>
+#include <QString>
+
 class TipoColonna;
 class Vista;
 
@@ -37,6 +40,8 @@ public:
     static QString TestoAttributo(const QString &testo);
     // Table id of the index and the blocks: XML name, "_" property 10, "_" property 1.
     static QString IdTabella(const KDTabDati *tabella);
+    // The id as it is the first time, then with "_2", "_3" ... : the ids of a page are unique.
+    QString IdUnico(const QString &id);
     // The element id of a table id: GetValidIdName's, made an XML name where
     // it is none (characters replaced by '_', "T_" before a leading digit).
     static QString IdXhtml(const QString &nome);
@@ -59,4 +64,6 @@ private:
     ListaContCampo m_indice;
     // The index entry of the next table is made already.
     bool m_voceIndiceFatta = false;
+    QSet<QString> m_idUsati;
+    QString m_idBlocco; // of the table the last index entry announced
 };

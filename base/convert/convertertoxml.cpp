@@ -272,7 +272,12 @@ bool ConverterToXml::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, in
     const Vista colonne = GetColonneEsportazione(tabella, nrVista);
 
     stream << QLatin1String("<Table");
-    ScriviAttributo(stream, QStringLiteral("ID"), tabella->GetNomeXml(), true);
+    // A table written again (the VAT report of each period) gets an id of its own.
+    QString id = tabella->GetNomeXml();
+    for (int n = 2; m_idTabelle.contains(id); ++n)
+        id = tabella->GetNomeXml() + QLatin1Char('_') + QString::number(n);
+    m_idTabelle.insert(id);
+    ScriviAttributo(stream, QStringLiteral("ID"), id, true);
     ScriviAttributo(stream, QStringLiteral("Unit"), tabella->GetProprieta(kPropUnita), false);
     ScriviAttributo(stream, QStringLiteral("Period"), tabella->GetProprieta(kPropPeriodoId), false);
     stream << QLatin1String(">\n");

@@ -2,6 +2,9 @@
 
 #include "base/convert/convertertobase.h"
 
+#include <QSet>
+#include <QString>
+
 class TipoColonna;
 class Vista;
 
@@ -53,4 +56,6 @@ protected:
 
 private:
     void ScriviField(QTextStream &stream, const TipoColonna &colonna, int sequenza, bool conTipo);
+
+    QSet<QString> m_idTabelle; // the ID of each table written, unique in the file
 };

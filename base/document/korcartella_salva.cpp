@@ -29,6 +29,12 @@ QString TestoErrore(const char *formato, const QString &errore, const QString &f
     return QString::fromLatin1(formato).arg(errore, file);
 }
 
+// The write was refused because another holder has the file (or replaced it meanwhile).
+bool IsBloccatoDaAltri(const TipoFile &file)
+{
+    return file.GetTestoErrore() == QLatin1String(TipoFile::TestoBloccatoDaAltri);
+}
+
 // The backup copy of a save that did not commit is of no use.
 void ScartaCopia(const QString &copia)
 {
@@ -59,30 +65,45 @@ bool KorCartella::SalvaFile(const QString &nomeFile, bool mostraMessaggi, bool b
     PreparaSalvataggio();
 
     m_tipoFile.ResetErrore();
-    m_tipoFile.SbloccaFile();
     const QString vecchioNome = m_tipoFile.GetNomeFile();
-    m_tipoFile.SetNomeFile(nomeFile);
-    const QString nuovoNome = m_tipoFile.GetNomeFile();
+    const QString nuovoNome = TipoFile::GetFilePath(nomeFile);
     ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
 
     QString copia;
     const bool creaBackup = impostazioni ? impostazioni->CreateBackup : true;
-    if (backup && creaBackup && !vecchioNome.isEmpty() && !TipoFile::IsFileBloccato(vecchioNome)) {
-        copia = TipoFile::CopiaBackup(vecchioNome);
+    // The document's own lock does not keep it from copying its file.
+    if (backup && creaBackup && !vecchioNome.isEmpty()
+        && (m_tipoFile.IsBloccato() || !TipoFile::IsFileBloccato(vecchioNome))) {
+        copia = TipoFile::CopiaBackup(vecchioNome, !m_tipoFile.IsBloccato());
         if (copia.isNull() && mostraMessaggi)
             Messaggio(AppMsg::ERR_IMPOSSIBILECREAREBILEBAK, TipoFile::NomeBackup(nuovoNome), this);
     }
 
-    const auto ripristinaNome = [this, &vecchioNome] {
-        m_tipoFile.SetNomeFile(vecchioNome);
-        if (!m_solaLettura)
+    // The document's lock stays held through the write and the rename: the
+    // writer takes it over and gives back the lock on the new file, or the
+    // old one when the save fails. A file another holder has is refused.
+    TipoFileParsec file(nuovoNome);
+    file.PrendiBlocco(m_tipoFile);
+    m_tipoFile.SetNomeFile(nomeFile);
+    const auto ripristinaBlocco = [this, &file] {
+        m_tipoFile.PrendiBlocco(file);
+        if (!m_solaLettura && !m_tipoFile.IsBloccato())
             m_tipoFile.BloccaFile();
     };
-
-    TipoFileParsec file(nuovoNome);
+    const auto ripristinaNome = [this, &vecchioNome, &ripristinaBlocco] {
+        m_tipoFile.SetNomeFile(vecchioNome);
+        ripristinaBlocco();
+    };
     if (!file.ApriFile(true)) {
-        if (mostraMessaggi)
-            Messaggio(AppMsg::ERR_FILENONSCRIVE, nuovoNome, this);
+        // A refused save is always said: the document stays unsaved.
+        if (IsBloccatoDaAltri(file))
+            Messaggio(AppMsg::ERR_FILENONAPRE_LOCKED, nuovoNome, this);
+        else
+            Messaggio(AppMsg::ERR_FILENONSCRIVE,
+                      file.GetTestoErrore().isEmpty()
+                          ? nuovoNome
+                          : TestoErrore("%2: %1", file.GetTestoErrore(), nuovoNome),
+                      this);
         ScartaCopia(copia);
         ripristinaNome();
         return false;
@@ -103,6 +124,8 @@ bool KorCartella::SalvaFile(const QString &nomeFile, bool mostraMessaggi, bool b
 
     const bool salvato = file.ChiudiFile();
     if (salvato) {
+        // The lock on the file left behind goes; the new file's comes back below.
+        m_tipoFile.SbloccaFile();
         if (impostazioni && !vecchioNome.isEmpty()
             && TipoFile::GetFilePath(vecchioNome) != TipoFile::GetFilePath(nuovoNome)) {
             impostazioni->AggiornaListaFile(ImpostazioniBase::LISTA_RECENTI, nuovoNome);
@@ -122,13 +145,17 @@ bool KorCartella::SalvaFile(const QString &nomeFile, bool mostraMessaggi, bool b
         }
         TipoFile::RinominaBackup(copia, vecchioNome);
     } else {
-        Messaggio(AppMsg::ERR_FILENONSCRIVE,
-                  TestoErrore("Error %1 saving file: %2)", file.GetTestoErrore(), nuovoNome),
-                  this);
+        if (IsBloccatoDaAltri(file))
+            Messaggio(AppMsg::ERR_FILENONAPRE_LOCKED, nuovoNome, this);
+        else
+            Messaggio(AppMsg::ERR_FILENONSCRIVE,
+                      TestoErrore("Error %1 saving file: %2)", file.GetTestoErrore(), nuovoNome),
+                      this);
         ScartaCopia(copia);
+        m_tipoFile.SetNomeFile(vecchioNome);
     }
 
-    m_tipoFile.BloccaFile();
+    ripristinaBlocco();
     m_nomeFileOrigine.clear();
     emit CartellaModified(m_modificata);
     return salvato;

@@ -70,6 +70,10 @@ void MessaggioExtra(const TextDef &testo, const QString &extra)
         msg->AggiungiMsgTestoExtra(testo, extra, nullptr);
 }
 
+// The readers of other programs' files hold the whole file, and its text,
+// in memory: past this size they cannot.
+constexpr qint64 kMassimoFileEsterno = qint64(1) << 30;
+
 bool NelTemp(const QString &nomeFile)
 {
     // A folder beside it whose name merely begins the same ("/tmp2") is not in it.
@@ -194,6 +198,11 @@ bool KorCartMgr::MostraDialogoNuovaCartella(ParametriNuovaCartella &parametri)
     return mostra && mostra(parametri, true);
 }
 
+bool KorCartMgr::HasDialogoNuovaCartella()
+{
+    return static_cast<bool>(DialogoNuova());
+}
+
 KorCartella *KorCartMgr::CreaCartella(const ParametriNuovaCartella &parametri, bool consentiSistema)
 {
     auto *cartella = new KorCartella(parametri);
@@ -311,9 +320,17 @@ KorCartella *KorCartMgr::LeggiDaFile(const QString &nomeFileDato,
                                      bool aggiornaListaFile,
                                      bool controllaPassword)
 {
+    m_motivoRifiuto.clear();
     const QString nomeFile = TipoFile::GetFilePath(nomeFileDato);
     if (nomeFile.isEmpty())
         return nullptr;
+    // Why the file is refused, said in the message list when interactive.
+    const auto rifiuta = [this, interattivo, &nomeFile](const TextDef &testo) {
+        m_motivoRifiuto = testo.GetTextProgramma();
+        if (interattivo)
+            MessaggioExtra(testo, nomeFile);
+        return nullptr;
+    };
 
     if (KorCartella *aperta = TrovaCartella(nomeFile, false)) {
         // Whoever asks for an open document by name proves the password as a
@@ -346,19 +363,22 @@ KorCartella *KorCartMgr::LeggiDaFile(const QString &nomeFileDato,
     testoAttesa.Arg(nomeFile);
     WaitToolGuard attesa(testoAttesa, 1);
 
+    // Only regular files are read: a pipe would wait for a writer for ever,
+    // a device would never end.
+    const QFileInfo info(nomeFile);
+    if (info.exists() && !info.isFile()) {
+        AppMsg errore(AppMsg::ERR_FILENONAPRE);
+        errore.Arg(QStringLiteral("not a regular file"));
+        return rifiuta(errore);
+    }
     TipoFileParsec file(nomeFile);
     const bool temporaneo = NelTemp(nomeFile);
     if (!file.ApriFile(false)) {
-        if (interattivo) {
-            if (file.GetCodiceErrore() == 13) {
-                MessaggioExtra(AppMsg(AppMsg::ERR_FILENONAPRE_LOCKED), nomeFile);
-            } else {
-                AppMsg errore(AppMsg::ERR_FILENONAPRE);
-                errore.Arg(file.GetTestoErrore());
-                MessaggioExtra(errore, nomeFile);
-            }
-        }
-        return nullptr;
+        if (file.GetCodiceErrore() == 13)
+            return rifiuta(AppMsg(AppMsg::ERR_FILENONAPRE_LOCKED));
+        AppMsg errore(AppMsg::ERR_FILENONAPRE);
+        errore.Arg(file.GetTestoErrore());
+        return rifiuta(errore);
     }
 
     IntestazioneParsec intestazione;
@@ -380,6 +400,13 @@ KorCartella *KorCartMgr::LeggiDaFile(const QString &nomeFileDato,
         } else if (interrotto) {
             // A refused password or a cancelled dialog ends the open here.
             return nullptr;
+        } else if (info.size() > kMassimoFileEsterno) {
+            // The readers of other programs' files hold the whole file in memory.
+            AppMsg errore(AppMsg::ERR_FILENONAPRE);
+            errore.Arg(QStringLiteral("file too large (%1 bytes, at most %2)")
+                           .arg(info.size())
+                           .arg(kMassimoFileEsterno));
+            return rifiuta(errore);
         } else {
             convertita = ConvertiFileEsterno(nomeFile);
         }
@@ -388,36 +415,32 @@ KorCartella *KorCartMgr::LeggiDaFile(const QString &nomeFileDato,
                 convertita->SetSenzaNome(true);
             return convertita;
         }
-        if (interattivo)
-            MessaggioExtra(AppMsg(AppMsg::ERR_FILENONVALIDO), nomeFile);
-        return nullptr;
+        return rifiuta(AppMsg(AppMsg::ERR_FILENONVALIDO));
     }
 
     const TipoFileApp tipo(
         intestazione.tipoGruppo, intestazione.tipoNumero, TipoFileApp::VERSIONE_CORRENTE);
-    if (!consentiSistema && tipo == kTipoSistema) {
-        if (interattivo)
-            MessaggioExtra(AppMsg(AppMsg::ERR_LANGFILECANTOPEN), nomeFile);
-        return nullptr;
-    }
+    if (!consentiSistema && tipo == kTipoSistema)
+        return rifiuta(AppMsg(AppMsg::ERR_LANGFILECANTOPEN));
 
     ParametriNuovaCartella parametri(tipo);
     if (LangModule *modulo = LanguageDll::Instance()->GetLangModuleProgramma())
         parametri.lingua = modulo->Locale();
     KorCartella *cartella = CreaCartella(parametri, consentiSistema);
-    if (!cartella)
-        return nullptr;
-    auto scarta = qScopeGuard([&cartella] { delete cartella; });
-
-    if (!file.Seek(0)) {
-        if (interattivo)
-            MessaggioExtra(AppMsg(AppMsg::ERR_FILENONVALIDO), nomeFile);
+    if (!cartella) {
+        // Said by CreaCartella.
+        m_motivoRifiuto = AppMsg(AppMsg::ERR_APPNONSUPPORTATA).GetTextProgramma();
         return nullptr;
     }
+    auto scarta = qScopeGuard([&cartella] { delete cartella; });
+
+    if (!file.Seek(0))
+        return rifiuta(AppMsg(AppMsg::ERR_FILENONVALIDO));
     CartellaParsec lettore(file, cartella);
     lettore.SetPassword(password);
     if (!lettore.Leggi()) {
         // A refused password or a cancelled dialog has said all there is to say.
+        m_motivoRifiuto = lettore.GetTestoErrore();
         if (interattivo && !lettore.IsAnnullato())
             MessaggioExtra(AppMsg(AppMsg::ERR_FILENONVALIDO), nomeFile);
         return nullptr;
@@ -444,11 +467,8 @@ KorCartella *KorCartMgr::LeggiDaFile(const QString &nomeFileDato,
             return nullptr;
     }
 
-    if (tipo != kTipoSistema && tipo != kTipoStoricoCambi && !cartella->GetLangModule()) {
-        if (interattivo)
-            MessaggioExtra(AppMsg(AppMsg::ERR_LANGFILECANTOPEN), nomeFile);
-        return nullptr;
-    }
+    if (tipo != kTipoSistema && tipo != kTipoStoricoCambi && !cartella->GetLangModule())
+        return rifiuta(AppMsg(AppMsg::ERR_LANGFILECANTOPEN));
 
     file.ChiudiFile();
     cartella->GetTipoFile().SetNomeFile(file.GetNomeFile());

@@ -81,6 +81,8 @@ public:
     // false when it is not accepted (or none is installed). Used by the
     // readers of older files that convert into a new document.
     static bool MostraDialogoNuovaCartella(ParametriNuovaCartella &parametri);
+    // Whether a new-document settings dialog is installed.
+    static bool HasDialogoNuovaCartella();
 
     // Opens a document file, or hands out the open document of that file; in
     // both cases with one more use. With controllaPassword an already open
@@ -97,6 +99,9 @@ public:
     {
         return LeggiDaFile(nomeFile, password, avvisoSolaLettura, true, false, true, true);
     }
+    // Why the last LeggiDaFile that gave no document refused the file; empty
+    // when there was no file name or the user cancelled (a password, a dialog).
+    QString GetMotivoRifiuto() const { return m_motivoRifiuto; }
     // True while a document file is being read (process-wide).
     static bool IsLetturaInCorso();
 
@@ -156,6 +161,7 @@ private:
     void AggiornaContestoMessaggi();
 
     mutable QRecursiveMutex m_mutex;
+    QString m_motivoRifiuto;
     QList<KorCartella *> m_cartelle; // registration order; owned
     QTimer *m_timerAutosave = nullptr;
     std::unique_ptr<MsgContesto> m_contestoMsg;

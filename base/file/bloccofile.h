@@ -16,6 +16,10 @@ public:
     void Chiudi();
     bool IsAperto() const { return m_lock.IsHeld(); }
     QString GetNomeFile() const { return m_nomeFile; }
+    // After the locked file was renamed to that name.
+    void SetNomeFile(const QString &nomeFile) { m_nomeFile = nomeFile; }
+    // Whether the lock is on the file now found at the path.
+    bool IsSu(const QString &percorso) const { return m_lock.IsOn(percorso); }
     QString GetTestoErrore() const { return m_lock.ErrorString(); }
 
 private:

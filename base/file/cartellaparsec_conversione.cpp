@@ -260,7 +260,8 @@ bool CartellaParsec::LeggiVersione400()
         ScartaTabelleLette();
         delete m_documentoNuovo;
         m_documentoNuovo = nullptr;
-        return Fallisci(AppMsg::ERR_FILENONVALIDO);
+        // A reason given on the way stands.
+        return m_testoErrore.isEmpty() ? Fallisci(AppMsg::ERR_FILENONVALIDO) : false;
     }
     m_tabelleLette.clear();
     return true;
@@ -405,7 +406,8 @@ bool CartellaParsec::LeggiVersione300()
             m_testoErrore.clear();
             return false;
         }
-        return Fallisci(AppMsg::ERR_FILENONVALIDO);
+        // A reason given on the way stands.
+        return m_testoErrore.isEmpty() ? Fallisci(AppMsg::ERR_FILENONVALIDO) : false;
     }
     // The old document keeps what was read; the caller deletes it.
     m_tabelleLette.clear();
@@ -421,7 +423,8 @@ bool CartellaParsec::Converti300()
 
     ParametriNuovaCartella parametri(&vecchio, true);
     parametri.decimaliImporto = m_parametri->arrotonda.GetDecimals();
-    if (!SenzaDialoghi()) {
+    // Without a dialog to show, the new document takes the settings as read.
+    if (!SenzaDialoghi() && KorCartMgr::HasDialogoNuovaCartella()) {
         WaitToolPausa domanda;
         if (!KorCartMgr::MostraDialogoNuovaCartella(parametri)) {
             m_annullato = true;

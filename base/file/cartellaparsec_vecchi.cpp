@@ -1,11 +1,13 @@
 // Reading the older document formats 4.00 and 3.00: the record trees, and the
 // renumbering and text copy the conversions share.
 
+#include "base/document/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/file/cartellaparsec.h"
 #include "base/file/cartellaparsec_sezione.h"
 #include "base/file/convertitorefilevecchi.h"
 #include "base/file/tipofileparsec.h"
+#include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
 #include "base/table/defstrutabstampa.h"
@@ -281,7 +283,12 @@ bool CartellaParsec::LeggiDatiBaseVecchi()
             accettata = m_documento->VerificaPassword(m_password);
         }
         if (!accettata) {
-            m_annullato = true;
+            // Without anyone to ask, the file is refused for its password;
+            // otherwise the user gave up.
+            if (ToolMgr::GetDialoghi() == IDialoghi::Nullo())
+                Fallisci(AppMsg::ERR_PASSWORDERRATA);
+            else
+                m_annullato = true;
             return Esito::Errore;
         }
         m_passwordVerificata = true;

@@ -9,7 +9,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTextCodec>
 #include <QtEndian>
@@ -43,6 +42,14 @@ bool IniziaConCartella(const QString &path, const QString &cartella, Qt::CaseSen
            || path.at(cartella.size()) == QLatin1Char('/');
 }
 
+const char *const kBloccatoDaAltri = TipoFile::TestoBloccatoDaAltri;
+
+std::function<void(const QString &)> &AttesaPrimaDelCommit()
+{
+    static std::function<void(const QString &)> attesa;
+    return attesa;
+}
+
 } // namespace
 
 TipoFile::TipoFile(const QString &nomeFile)
@@ -63,28 +70,97 @@ bool TipoFile::ChiudiFile()
     }
     if (!m_scrittura)
         return true;
-    if (auto *salva = qobject_cast<QSaveFile *>(m_scrittura.get())) {
-        if (!salva->commit()) {
-            m_codiceErrore = salva->error() != QFileDevice::NoError ? int(salva->error())
-                                                                    : int(QFileDevice::WriteError);
-            m_testoErrore = salva->errorString();
-            m_scrittura.reset();
-            return false;
-        }
-    } else {
-        m_scrittura->flush();
-        m_scrittura->close();
+    return Sostituisci();
+}
+
+bool TipoFile::Sostituisci()
+{
+    QFileDevice *device = m_scrittura.get();
+    bool ok = device->flush() && FileLock::SyncToDisk(device->handle());
+    if (!ok) {
+        m_codiceErrore = device->error() != QFileDevice::NoError ? int(device->error())
+                                                                 : int(QFileDevice::WriteError);
+        m_testoErrore = device->errorString();
     }
+    // Locked before it takes the target's place, so that no other writer
+    // finds the new file unlocked.
+    auto nuovo = std::make_unique<BloccoFile>(m_temporaneo);
+    if (ok && !nuovo->Apri()) {
+        ok = false;
+        m_codiceErrore = int(QFileDevice::WriteError);
+        m_testoErrore = nuovo->GetTestoErrore();
+    }
+    device->close();
     m_scrittura.reset();
+    if (ok && AttesaPrimaDelCommit())
+        AttesaPrimaDelCommit()(m_nomeFile);
+    QString motivo;
+    if (ok && m_destinazioneEsisteva
+        && !(m_bloccoDestinazione && m_bloccoDestinazione->IsSu(m_nomeFile))) {
+        ok = false;
+        motivo = QString::fromLatin1(kBloccatoDaAltri);
+    } else if (ok) {
+        ok = FileLock::MoveInPlace(m_temporaneo, m_nomeFile, m_destinazioneEsisteva, &motivo);
+    }
+    if (!ok) {
+        if (!motivo.isEmpty()) {
+            m_codiceErrore = int(QFileDevice::RenameError);
+            m_testoErrore = motivo;
+        }
+        ScartaScrittura();
+        return false;
+    }
+    nuovo->SetNomeFile(m_nomeFile);
+    m_blocco = std::move(nuovo);
+    m_bloccoDestinazione.reset();
+    m_bloccoProprio = false;
+    m_temporaneo.clear();
     return true;
+}
+
+void TipoFile::ScartaScrittura()
+{
+    if (m_scrittura) {
+        m_scrittura->close();
+        m_scrittura.reset();
+    }
+    if (!m_temporaneo.isEmpty())
+        QFile::remove(m_temporaneo);
+    m_temporaneo.clear();
+    if (m_bloccoProprio)
+        m_blocco = std::move(m_bloccoDestinazione);
+    m_bloccoDestinazione.reset();
+    m_bloccoProprio = false;
 }
 
 void TipoFile::AnnullaScrittura()
 {
-    if (auto *salva = qobject_cast<QSaveFile *>(m_scrittura.get()))
-        salva->cancelWriting();
-    // A cancelled save file removes its temporary file when it is destroyed.
-    m_scrittura.reset();
+    ScartaScrittura();
+}
+
+void TipoFile::PrendiBlocco(TipoFile &altro)
+{
+    if (&altro == this || !altro.m_blocco)
+        return;
+    m_blocco = std::move(altro.m_blocco);
+}
+
+bool TipoFile::IsDestinazioneValida(const QString &file, QString *motivo)
+{
+    const QFileInfo info(file);
+    QString testo;
+    if (info.isSymLink())
+        testo = QStringLiteral("The file is a symbolic link: write to the file it points to");
+    else if (info.exists() && !info.isFile())
+        testo = QStringLiteral("The file is not a regular file");
+    if (motivo)
+        *motivo = testo;
+    return testo.isEmpty();
+}
+
+void TipoFile::SetAttesaPrimaDelCommit(const std::function<void(const QString &)> &attesa)
+{
+    AttesaPrimaDelCommit() = attesa;
 }
 
 void TipoFile::Reset()
@@ -113,30 +189,16 @@ void TipoFile::ErroreDa(QFileDevice *device)
 
 bool TipoFile::ApriFile(bool scrittura)
 {
+    if (scrittura) {
+        // The handler's own lock on the target serves the write.
+        std::unique_ptr<BloccoFile> proprio = std::move(m_blocco);
+        ChiudiFile();
+        return ApriScrittura(std::move(proprio));
+    }
     SbloccaFile();
     ChiudiFile();
     if (m_nomeFile.isEmpty())
         return false;
-    if (scrittura) {
-        // Another holder of the lock has the file open as a document; the
-        // rename of the commit would replace the file under it.
-        if (FileLock::IsLockedByOther(m_nomeFile) && QFileInfo(m_nomeFile).isWritable()) {
-            m_codiceErrore = int(QFileDevice::OpenError);
-            m_testoErrore = QStringLiteral("The file is locked by another program");
-            return false;
-        }
-        auto salva = std::make_unique<QSaveFile>(m_nomeFile);
-        // No direct-write fallback: writing in place would truncate the
-        // existing file before the new content is complete.
-        salva->setDirectWriteFallback(false);
-        if (!salva->open(QIODevice::WriteOnly)) {
-            m_codiceErrore = int(salva->error());
-            m_testoErrore = salva->errorString();
-            return false;
-        }
-        m_scrittura = std::move(salva);
-        return true;
-    }
     auto file = std::make_unique<QFile>(m_nomeFile);
     if (!file->open(QIODevice::ReadOnly)) {
         m_codiceErrore = int(file->error());
@@ -144,6 +206,54 @@ bool TipoFile::ApriFile(bool scrittura)
         return false;
     }
     m_lettura = std::move(file);
+    return true;
+}
+
+bool TipoFile::ApriScrittura(std::unique_ptr<BloccoFile> proprio)
+{
+    const auto rifiuta = [this, &proprio](int codice, const QString &testo) {
+        m_codiceErrore = codice;
+        m_testoErrore = testo;
+        ScartaScrittura();
+        if (proprio)
+            m_blocco = std::move(proprio);
+        return false;
+    };
+    if (m_nomeFile.isEmpty())
+        return rifiuta(0, QString());
+    QString motivo;
+    if (!IsDestinazioneValida(m_nomeFile, &motivo))
+        return rifiuta(int(QFileDevice::OpenError), motivo);
+    m_destinazioneEsisteva = QFileInfo::exists(m_nomeFile);
+    if (m_destinazioneEsisteva) {
+        if (proprio && proprio->IsSu(m_nomeFile)) {
+            m_bloccoDestinazione = std::move(proprio);
+            m_bloccoProprio = true;
+        } else {
+            // Another holder of the lock has the file open as a document, or
+            // another writer is replacing it.
+            auto blocco = std::make_unique<BloccoFile>(m_nomeFile);
+            if (!blocco->Apri())
+                return rifiuta(int(QFileDevice::OpenError), blocco->GetTestoErrore());
+            if (!blocco->IsSu(m_nomeFile))
+                return rifiuta(int(QFileDevice::OpenError), QString::fromLatin1(kBloccatoDaAltri));
+            m_bloccoDestinazione = std::move(blocco);
+            m_bloccoProprio = false;
+        }
+    }
+    auto temporaneo = std::make_unique<QTemporaryFile>(m_nomeFile + QStringLiteral(".XXXXXX"));
+    temporaneo->setAutoRemove(false);
+    if (!temporaneo->open()) {
+        const int codice = int(temporaneo->error());
+        const QString testo = temporaneo->errorString();
+        return rifiuta(codice != 0 ? codice : int(QFileDevice::OpenError), testo);
+    }
+    FileLock::SetPermissionsLike(temporaneo->handle(),
+                                 m_destinazioneEsisteva ? m_nomeFile : QString());
+    m_temporaneo = temporaneo->fileName();
+    m_scrittura = std::move(temporaneo);
+    if (proprio)
+        m_blocco = std::move(proprio);
     return true;
 }
 
@@ -743,11 +853,11 @@ bool TipoFile::IsFileBloccato(const QString &file)
     return FileLock::IsLockedByOther(file);
 }
 
-QString TipoFile::CopiaBackup(const QString &file)
+QString TipoFile::CopiaBackup(const QString &file, bool controllaBlocco)
 {
     if (!EsisteFile(file))
         return QLatin1String("");
-    if (IsFileBloccato(file))
+    if (controllaBlocco && IsFileBloccato(file))
         return QString();
     QString copia;
     {

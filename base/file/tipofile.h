@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 class BloccoFile;
@@ -15,8 +16,10 @@ class QFileDevice;
 // A file handler: one file name, at most one read device and one write
 // device, the lock held while a document is open on the file, and the last
 // device error. Integers are read and written little-endian. Writing goes
-// through a save file: the target is replaced only when ChiudiFile commits,
-// so a failed or cancelled write leaves the existing file as it was.
+// through a file beside the target: the target is replaced only when
+// ChiudiFile commits, so a failed or cancelled write leaves the existing file
+// as it was. The target's lock is held from ApriFile to the commit and then
+// passes to the new file, so that two writers of one file never both succeed.
 //
 // The static helpers accept "\" and "/" as folder separators and return "/".
 class TipoFile
@@ -28,6 +31,8 @@ public:
     static constexpr quint16 MascheraUnita = 0xFFFF;
     static constexpr quint8 MascheraByte = 0xFF;
     static constexpr const char *PrefissoTemporaneo = "kortemp";
+    // The error text of a write refused because another holder has the file.
+    static constexpr const char *TestoBloccatoDaAltri = "The file is locked by another program";
 
     explicit TipoFile(const QString &nomeFile = QString());
     // Releases the lock and closes as ChiudiFile does (a pending save file is committed).
@@ -39,13 +44,26 @@ public:
     virtual bool ChiudiFile();
     // Takes the error of the open device (read device first) and clears it there.
     virtual void Reset();
-    // Releases the lock, closes what is open, then opens for writing (save
-    // file) or reading. Writing is refused while another descriptor holds the
-    // lock on the target.
+    // Closes what is open, then opens for reading (releasing the lock) or for
+    // writing. Writing is refused onto a symbolic link or a file that is not a
+    // regular one, and while another descriptor holds the lock on the target;
+    // this handler's own lock on the target serves the write. After a
+    // commit the handler holds the lock on the new file; after a failure it
+    // holds the lock it had.
     virtual bool ApriFile(bool scrittura);
 
     // Discards what was written since ApriFile(true); the target is not touched.
     void AnnullaScrittura();
+
+    // Takes over the lock the other handler holds (none when it holds none).
+    void PrendiBlocco(TipoFile &altro);
+
+    // Whether a write may replace or create the file: a missing file, or an
+    // existing regular file that is not a symbolic link; else false with the reason.
+    static bool IsDestinazioneValida(const QString &file, QString *motivo = nullptr);
+    // Called with the target's name when a write is complete and holds the
+    // target's lock, just before the commit puts it in place (test pauses).
+    static void SetAttesaPrimaDelCommit(const std::function<void(const QString &)> &attesa);
 
     bool ResetErrore();
     int GetCodiceErrore() const { return m_codiceErrore; }
@@ -136,20 +154,29 @@ public:
     // The file exists and is not writable or another descriptor holds its lock.
     static bool IsFileBloccato(const QString &file);
     // Copy of the file under a free name beside it. Empty (not null) for a
-    // missing file; null when no backup could be made.
-    static QString CopiaBackup(const QString &file);
+    // missing file; null when no backup could be made (or, with
+    // controllaBlocco, when IsFileBloccato: the caller that holds the lock
+    // itself passes false).
+    static QString CopiaBackup(const QString &file, bool controllaBlocco = true);
     // Turns the copy into file + ".bak" after the new version is committed.
     static void RinominaBackup(const QString &copia, const QString &file);
     static QString NomeBackup(const QString &file);
 
+    // The device ApriFile(true) opened; null when none is open for writing.
+    QFileDevice *GetDeviceScrittura() const { return m_scrittura.get(); }
+
 protected:
     QFile *GetDeviceLettura() const { return m_lettura.get(); }
-    QFileDevice *GetDeviceScrittura() const { return m_scrittura.get(); }
 
 private:
     // Takes over the error of the device; a short read without a device
     // error is reported as a read error.
     void ErroreDa(QFileDevice *device);
+    bool ApriScrittura(std::unique_ptr<BloccoFile> proprio);
+    bool Sostituisci();
+    // Ends a write that did not commit: the temporary file goes, the lock
+    // the handler had before the write comes back.
+    void ScartaScrittura();
 
     int m_codiceErrore = 0;
     QString m_testoErrore;
@@ -157,4 +184,10 @@ private:
     std::unique_ptr<BloccoFile> m_blocco;
     std::unique_ptr<QFile> m_lettura;
     std::unique_ptr<QFileDevice> m_scrittura;
+    // During a write: the file being written beside the target, the lock
+    // on the existing target, whether that was the handler's own lock.
+    QString m_temporaneo;
+    std::unique_ptr<BloccoFile> m_bloccoDestinazione;
+    bool m_bloccoProprio = false;
+    bool m_destinazioneEsisteva = false;
 };

@@ -6,6 +6,7 @@
 #include "base/document/korcartmgr.h"
 #include "base/document/listainfo.h"
 #include "base/file/tipofile.h"
+#include "base/table/statisticscolumns.h"
 #include "base/services/koraction.h"
 #include "base/services/languagedll.h"
 #include "base/services/msgmgr.h"
@@ -18,9 +19,12 @@
 #include "system/langmodule.h"
 
 #include <QDir>
+#include <QFileDevice>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QScopeGuard>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +72,55 @@ bool PercorsoConsentito(CmdExecute_param &r, const KorCartella *cartella, const 
     return false;
 }
 
+// The commands whose cmd_p1 names a file.
+bool FileInP1(const QString &comando)
+{
+    return E(comando, "file_saveas") || E(comando, "export") || E(comando, "import");
+}
+
+// The messages added to the list after the first prima, separated by "; ";
+// empty when none was. An extra text that only names the file is left out.
+QString MessaggiDopo(int prima, const QString &file = QString())
+{
+    const MsgMgr *messaggi = ToolMgr::GetMsgMgr();
+    if (!messaggi)
+        return QString();
+    const QList<qulonglong> id = messaggi->GetListaMessaggi();
+    QStringList testi;
+    for (int i = std::max(prima, 0); i < id.size(); ++i) {
+        const MsgItem messaggio = messaggi->GetMessaggio(id.at(i));
+        testi.append(messaggio.testoExtra == file || messaggio.testoExtra.isEmpty()
+                         ? messaggio.testo
+                         : messaggio.GetTestoCompleto(false, false));
+    }
+    return testi.join(QLatin1String("; "));
+}
+
+int NumeroMessaggi()
+{
+    const MsgMgr *messaggi = ToolMgr::GetMsgMgr();
+    return messaggi ? messaggi->Count() : 0;
+}
+
+// The error and, after it, why.
+void Errore(CmdExecute_param &r, int codice, const QString &argomento, const QString &motivo)
+{
+    r.SetErrore(codice, argomento);
+    if (!motivo.isEmpty())
+        r.testoErrore += QStringLiteral(": ") + motivo;
+}
+
+// An output that must not be written: a symbolic link or a special file
+// (error 11 with the reason), or a file another holder has open.
+bool DestinazioneConsentita(CmdExecute_param &r, const QString &percorso)
+{
+    QString motivo;
+    if (TipoFile::IsDestinazioneValida(percorso, &motivo))
+        return true;
+    Errore(r, 11, percorso, motivo);
+    return false;
+}
+
 const LangModule *LinguaProgramma()
 {
     return LanguageDll::Instance()->GetLangModuleProgramma();
@@ -77,6 +130,25 @@ const LangModule *LinguaProgramma()
 int TrovaCampo(const CmdExecute_param &r, const KDTabDati *tabella, const QString &nome)
 {
     return r.usaNomiXml ? tabella->TrovaNcdDaNomeXml(nome) : tabella->TrovaNcd(nome, Qt::CaseInsensitive);
+}
+
+// The file information as lines of section, row id, label and value, each
+// ending with CR LF; separator rows are left out.
+QString TestoInfo(const ListaInfo &info)
+{
+    QString testo;
+    const RigaList &righe = info.GetRighe();
+    for (int i = 0; i < righe.Count(); ++i) {
+        const TipoRiga &riga = righe.At(i);
+        const QString id = riga.CampoDatiGetString(StatisticsColumns::CD_STAT_ID_XML);
+        const QString etichetta = riga.CampoDatiGetString(StatisticsColumns::CD_STAT_DESCRIPTION);
+        if (id.isEmpty() && etichetta.isEmpty())
+            continue;
+        testo += riga.CampoDatiGetString(StatisticsColumns::CD_STAT_SECTION_XML) + QLatin1Char('\t')
+                 + id + QLatin1Char('\t') + etichetta + QLatin1Char('\t')
+                 + riga.CampoDatiGetString(StatisticsColumns::CD_STAT_VALUE) + kFineRiga;
+    }
+    return testo;
 }
 
 } // namespace
@@ -119,6 +191,11 @@ void CCmdExecute::Esegui(CmdExecute_param &r)
         messaggi->ClearList();
         messaggi->SetLogContinuo(true);
     }
+    // A file named on the command line is where the caller's working folder says.
+    if (r.daRigaComando && FileInP1(r.cmd) && !r.cmd_p1.isEmpty() && QDir::isRelativePath(r.cmd_p1)) {
+        r.cmd_p1 = QDir::current().absoluteFilePath(r.cmd_p1);
+        r.argomenti.insert(QStringLiteral("cmd_p1"), r.cmd_p1);
+    }
 
     KorCartMgr *documenti = ToolMgr::GetCartMgr();
     KorCartella *cartella = nullptr;
@@ -129,6 +206,8 @@ void CCmdExecute::Esegui(CmdExecute_param &r)
             documenti->RilasciaCartella(usoTrovato, false);
     });
     const bool noto = IsComandoNoto(r.cmd);
+    bool letto = false; // the file was read for this command
+    int messaggiPrima = 0;
     const bool noShow = E(r.cmd_p1, "noshow");
     const bool apri = E(r.cmd, "file_open");
     if (!noto) {
@@ -146,6 +225,8 @@ void CCmdExecute::Esegui(CmdExecute_param &r)
         if (!cartella && (apri || (r.daRigaComando && !SenzaDocumento(r.cmd)))) {
             // A run that ends after its command leaves the recent files as they were.
             const bool listaFile = !(r.daRigaComando && r.esci);
+            letto = true;
+            messaggiPrima = NumeroMessaggi();
             cartella = documenti->LeggiDaFile(
                 r.cmd_file, r.cmd_pw, true, !r.daRigaComando, false, listaFile, true);
             if (apri)
@@ -156,8 +237,18 @@ void CCmdExecute::Esegui(CmdExecute_param &r)
     } else if (r.cmd_file.isEmpty() && !SenzaDocumento(r.cmd)) {
         cartella = r.documento;
     }
-    if (noto && (!SenzaDocumento(r.cmd) || !r.cmd_file.isEmpty()) && !cartella)
-        r.SetErrore(5, r.cmd_file);
+    if (noto && (!SenzaDocumento(r.cmd) || !r.cmd_file.isEmpty()) && !cartella) {
+        // A file that is there but was refused says why: the reader's own
+        // messages, else the document manager's reason.
+        if (letto && QFileInfo::exists(r.cmd_file)) {
+            QString motivo = MessaggiDopo(messaggiPrima, TipoFile::GetFilePath(r.cmd_file));
+            if (motivo.isEmpty())
+                motivo = documenti->GetMotivoRifiuto();
+            Errore(r, 11, r.cmd_file, motivo);
+        } else {
+            r.SetErrore(5, r.cmd_file);
+        }
+    }
     r.documento = cartella;
 
     if (cartella && !r.cmd_table.isEmpty()) {
@@ -216,8 +307,14 @@ bool CCmdExecute::EseguiComando(CmdExecute_param &r, KorCartella *cartella)
     }
     if (E(r.cmd, "file_save")) {
         const QString nome = cartella->GetNomeFile();
-        if (nome.isEmpty() || !cartella->SalvaFile(nome, false, true))
-            r.SetErrore(11, nome.isEmpty() ? r.cmd : nome);
+        if (nome.isEmpty()) {
+            // A new document, or one opened from the temporary folder.
+            Errore(r, 11, r.cmd, QStringLiteral("the document has no file name yet: use file_saveas"));
+            return true;
+        }
+        const int prima = NumeroMessaggi();
+        if (DestinazioneConsentita(r, nome) && !cartella->SalvaFile(nome, false, true))
+            Errore(r, 11, nome, MessaggiDopo(prima, nome));
         return true;
     }
     if (E(r.cmd, "file_saveas")) {
@@ -226,8 +323,10 @@ bool CCmdExecute::EseguiComando(CmdExecute_param &r, KorCartella *cartella)
             return true;
         }
         const QString nome = cartella->GetPercorsoAssoluto(r.cmd_p1);
-        if (PercorsoConsentito(r, cartella, nome) && !cartella->SalvaFile(nome, false, true))
-            r.SetErrore(11, nome);
+        const int prima = NumeroMessaggi();
+        if (PercorsoConsentito(r, cartella, nome) && DestinazioneConsentita(r, nome)
+            && !cartella->SalvaFile(nome, false, true))
+            Errore(r, 11, nome, MessaggiDopo(prima, nome));
         return true;
     }
     if (E(r.cmd, "fileinfo")) {
@@ -235,6 +334,9 @@ bool CCmdExecute::EseguiComando(CmdExecute_param &r, KorCartella *cartella)
         info.SetPerVisualizzazione(true);
         LeggiFlagOpzione(r.cmd_op, QLatin1Char('A'), info.ricalcola);
         cartella->GetInfoFile(&info);
+        r.risposta = TestoInfo(info);
+        if (r.risposta.isEmpty())
+            Errore(r, 11, r.cmd, MessaggiDopo(0));
         return true;
     }
     if (E(r.cmd, "export") && !r.tabella) {
@@ -243,10 +345,11 @@ bool CCmdExecute::EseguiComando(CmdExecute_param &r, KorCartella *cartella)
             return true;
         }
         const QString nome = cartella->GetPercorsoAssoluto(r.cmd_p1);
-        if (!PercorsoConsentito(r, cartella, nome))
+        if (!PercorsoConsentito(r, cartella, nome) || !DestinazioneConsentita(r, nome))
             return true;
+        const int prima = NumeroMessaggi();
         if (!applicazione || !applicazione->EsportaFile(r))
-            r.SetErrore(11, nome);
+            Errore(r, 11, nome, MessaggiDopo(prima, nome));
         return true;
     }
     return EseguiComandoTabella(r, cartella);
@@ -358,22 +461,27 @@ bool CCmdExecute::EseguiComandoTabella(CmdExecute_param &r, KorCartella *cartell
     parametri->ricalcolaTutto = false;
     parametri->conIndice = false;
     const QString nome = parametri->GetNomeFileAssoluto(cartella);
-    if (!PercorsoConsentito(r, cartella, nome))
+    if (!PercorsoConsentito(r, cartella, nome) || !DestinazioneConsentita(r, nome))
         return true;
-    // Written beside the old file, which is replaced only by a complete export.
-    QSaveFile file(nome);
-    if (nome.isEmpty() || !file.open(QIODevice::WriteOnly)) {
-        if (MsgMgr *messaggi = ToolMgr::GetMsgMgr()) {
+    // Written beside the old file, which is replaced only by a complete
+    // export; a file another holder has open (a document) is refused.
+    const int prima = NumeroMessaggi();
+    TipoFile file(nome);
+    if (nome.isEmpty() || !file.ApriFile(true)) {
+        if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
             messaggi->SetMsgDisplay(true);
-            messaggi->AggiungiMsgTestoExtra(AppMsg(AppMsg::ERR_FILENONSCRIVE), nome, cartella);
-        }
-        r.SetErrore(11, nome);
+        KorAction::MessaggioScrittura(file, nome, cartella);
+        Errore(r, 11, nome, MessaggiDopo(prima, nome));
         return true;
     }
-    if (!esportazione.Esegui(file) || !file.commit()) {
-        file.cancelWriting();
-        r.SetErrore(11, nome);
+    if (!esportazione.Esegui(*file.GetDeviceScrittura())) {
+        file.AnnullaScrittura();
+        Errore(r, 11, nome, MessaggiDopo(prima, nome));
+    } else if (!file.ChiudiFile()) {
+        KorAction::MessaggioScrittura(file, nome, cartella);
+        Errore(r, 11, nome, MessaggiDopo(prima, nome));
     }
+    file.SbloccaFile();
     return true;
 }
 

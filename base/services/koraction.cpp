@@ -6,6 +6,7 @@
 #include "base/document/korcartmgr.h"
 #include "base/document/listapreferiti.h"
 #include "base/document/parametrinuovacartella.h"
+#include "base/file/tipofile.h"
 #include "base/model/korpairmodel.h"
 #include "base/services/cmdexecute_param.h"
 #include "base/services/impostazionibase.h"
@@ -22,7 +23,7 @@
 #include "system/langmodule.h"
 
 #include <QDesktopServices>
-#include <QSaveFile>
+#include <QFileDevice>
 #include <QUrl>
 
 namespace {
@@ -48,6 +49,14 @@ QString TraduciProgramma(const char *contesto, const char *testo)
     return QString::fromLatin1(testo);
 }
 } // namespace
+
+void KorAction::MessaggioScrittura(const TipoFile &file, const QString &nomeFile, KorCartella *cartella)
+{
+    const bool inUso = file.GetTestoErrore() == QLatin1String(TipoFile::TestoBloccatoDaAltri);
+    MessaggioFile(AppMsg(inUso ? AppMsg::ERR_FILENONAPRE_LOCKED : AppMsg::ERR_FILENONSCRIVE),
+                  nomeFile,
+                  cartella);
+}
 
 KorAction::KorAction(KorCartella *cartella, const ParametriNuovaCartella *parametri)
     : QObject(nullptr)
@@ -95,24 +104,26 @@ bool KorAction::EsportaFileCon(const CmdExecute_param &comando, ConvertToBase &c
 
     const QString nomeFile = parametri.GetNomeFileAssoluto(m_cartella);
     // Written beside the old file and put in its place only when complete, so
-    // that a failed export leaves the old file as it was.
-    QSaveFile file(nomeFile);
-    if (nomeFile.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // that a failed export leaves the old file as it was; a file another
+    // holder has open (a document) is refused.
+    TipoFile file(nomeFile);
+    if (nomeFile.isEmpty() || !file.ApriFile(true)) {
         if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr())
             msgMgr->SetMsgDisplay(true);
-        MessaggioFile(AppMsg(AppMsg::ERR_FILENONSCRIVE), nomeFile, m_cartella);
+        KorAction::MessaggioScrittura(file, nomeFile, m_cartella);
         return false;
     }
-    if (!convertitore.Esegui(file)) {
-        file.cancelWriting();
+    if (!convertitore.Esegui(*file.GetDeviceScrittura())) {
+        file.AnnullaScrittura();
         return false;
     }
-    if (!file.commit()) {
+    if (!file.ChiudiFile()) {
         if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr())
             msgMgr->SetMsgDisplay(true);
-        MessaggioFile(AppMsg(AppMsg::ERR_FILENONSCRIVE), nomeFile, m_cartella);
+        KorAction::MessaggioScrittura(file, nomeFile, m_cartella);
         return false;
     }
+    file.SbloccaFile();
     if (parametri.shellExecute) {
         const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
         if (impostazioni && impostazioni->IsEstensioneSicura(nomeFile))

@@ -21,6 +21,7 @@ class ParametriDlgCC;
 class ParametriNuovaCartella;
 class SmartListModel;
 class TextDef;
+class TipoFile;
 class TipoRiga;
 struct FormatoTesto;
 struct StruEseguiMacro;
@@ -183,6 +184,11 @@ public:
     static KorAction *CreaApplicazione(KorCartella *cartella,
                                        const ParametriNuovaCartella &parametri,
                                        bool consentiSistema = false);
+
+    // Adds the message, with the file name, of a write of an output file that
+    // was refused or failed: "file in use" when another holder has the file,
+    // else "saving to disk not possible".
+    static void MessaggioScrittura(const TipoFile &file, const QString &nomeFile, KorCartella *cartella);
 
     // The file-information table and the two fields of its export identifier.
     static constexpr int ID_TABELLA_INFO = 1000;

@@ -237,8 +237,9 @@ int Pr2App::Esegui()
 
     const FabbricaFinestra &fabbrica = Fabbrica();
     std::unique_ptr<IFinestraPrincipale> finestra(fabbrica ? fabbrica() : nullptr);
+    // Commands that ran end the run with their own result.
     if (!finestra)
-        return 1;
+        return m_comandi.HasComando() ? m_comandi.codiceErrore : 1;
     ToolMgr::SetMainWidget(finestra->GetWidget());
     finestra->initMainWindow();
     finestra->GetWidget()->show();

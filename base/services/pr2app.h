@@ -34,8 +34,9 @@ public:
     // The arguments after the program path, when there are any. Returns true.
     bool LeggiArgomenti(int argc, char *argv[]);
     // Network crash guard, command-line commands, then the main window and the
-    // event loop. The commands' result when they ask to exit, else the loop's;
-    // 1 when the main window is needed but cannot be made.
+    // event loop. The commands' result when they ask to exit or when no main
+    // window can be made after them, else the loop's; 1 when the main window
+    // is needed for no command but cannot be made.
     int Esegui();
     // The running-process store "runningprocess.log" in the log folder, made
     // (with the folder) on first call.

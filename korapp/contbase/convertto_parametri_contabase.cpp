@@ -45,7 +45,18 @@ const struct
     {'N', {P::ID_ITEM_SCHEDE_CONTO, 0}, true},
     {'O', {P::ID_ITEM_BILANCIO1, 0}, false},
     {'P', {P::ID_ITEM_BILANCIO2, 0}, false},
+    // The transactions are exported as the journal.
+    {'C', {P::ID_ITEM_GIORNALE, 0}, true},
 };
+
+bool HaLettera(int id)
+{
+    for (const auto &l : kLettere) {
+        if (l.items[0] == id || l.items[1] == id)
+            return true;
+    }
+    return false;
+}
 
 // The second part of a text of parts separated by ';', else the first.
 QString Descrizione(const TextDef &testo, const KorCartella *cartella)
@@ -193,7 +204,19 @@ void ConvertTo_Parametri_ContaBase::LeggiParametriComando(const QMap<QString, QS
 {
     ConvertTo_Parametri::LeggiParametriComando(argomenti);
     const QString include = argomenti.value(QStringLiteral("export_include"));
+    // Items without a letter (budget, further tables) keep the flag they
+    // have: the default of a fresh set, or the one of the stored set.
+    QList<QPair<int, bool>> senzaLettera;
+    for (int i = 0; i < GetNumeroItem(); ++i) {
+        const Item *item = GetItem(i);
+        if (!HaLettera(item->GetId()))
+            senzaLettera.append({item->GetId(), item->IsPrint()});
+    }
     SetPrintTutti(false);
+    for (const auto &voce : qAsConst(senzaLettera)) {
+        if (Item *item = TrovaItem(voce.first))
+            item->SetPrint(voce.second);
+    }
     for (const auto &l : kLettere) {
         for (const int id : l.items) {
             if (id != 0)

@@ -4,7 +4,9 @@
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
 #include "korapp/contbase/report/riassuntoiva_parametri.h"
 
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 
 class ContBase;
@@ -38,10 +40,10 @@ public:
     ConvertTo_Parametri_ContaBase &operator=(const ConvertTo_Parametri_ContaBase &) = default;
 
     void Inizializza() override;
-    // The base's parameters, then the item letters of "export_include":
-    // every item goes off, an upper-case letter includes its items, a
-    // lower-case one leaves them out (and wins), a missing letter gives the
-    // default. "export_include_ma", "_mv" and "_mm" give the period lengths
+    // The base's parameters, then the item letters of "export_include": an
+    // upper-case letter includes its items, a lower-case one leaves them out
+    // (and wins), a missing letter gives the default ("C" is the journal);
+    // items without a letter keep their flag. "export_include_ma", "_mv" and "_mm" give the period lengths
     // and the most periods.
     void LeggiParametriComando(const QMap<QString, QString> &argomenti) override;
     // Items of the stored list take over only the include flag and the

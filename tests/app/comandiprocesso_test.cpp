@@ -3,6 +3,7 @@
 // on standard error, exports read back by outside readers.
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
+#include "base/file/tipofile.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
@@ -12,6 +13,8 @@
 #include "tests/support/strumentiesterni.h"
 #include "tests/support/strumentiprogramma.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,40 +39,81 @@ void Aggiungi(KorCartella *documento, int idTabella, std::initializer_list<std::
     tabella->GetRigaList(RigaList::IdListaBase).AppendRiga(riga, true);
 }
 
+// A double-entry file of the kind (100 plain, 110 with VAT): three accounts
+// (account 1000 described as given) and two transactions; the number of
+// account rows, or -1 when it could not be written.
+int ScriviDocumento(const QString &percorso, int tipo, const char *descrizione1000 = "Cash & <coins>")
+{
+    ContDoppia::Registra();
+    korvel::StrumentiProgramma<> strumenti;
+    ParametriNuovaCartella parametri(TipoFileApp(100, tipo, TipoFileApp::VERSIONE_CORRENTE));
+    parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
+    KorCartella *nuovo = strumenti.mgr.CreaNuovaCartellaDialogo(parametri, false);
+    if (!nuovo)
+        return -1;
+    KDTabDati *conti = nuovo->GetDataUnit(ContBase::ID_TAB_CONTI);
+    const int apertura = conti->TrovaNcdDaNomeXml(QStringLiteral("Opening"));
+    if (apertura <= 0)
+        return -1;
+    TipoRiga cassa;
+    cassa.CampoDatiSetString(1011, QStringLiteral("1000"));
+    cassa.CampoDatiSetString(1012, QString::fromUtf8(descrizione1000));
+    cassa.CampoDatiSetString(1013, QStringLiteral("1"));
+    cassa.CampoDatiSetString(apertura, QStringLiteral("50.00"));
+    conti->GetRigaList(RigaList::IdListaBase).AppendRiga(cassa, true);
+    Aggiungi(nuovo, ContBase::ID_TAB_CONTI, {{1011, "3000"}, {1012, "Sales"}, {1013, "4"}});
+    Aggiungi(nuovo, ContBase::ID_TAB_CONTI, {{1011, "4000"}, {1012, "Rent"}, {1013, "3"}});
+    Aggiungi(nuovo,
+             ContBase::ID_TAB_MOVIMENTI,
+             {{1010, "20240115"}, {1012, "Sale of goods"}, {1350, "1000"}, {1351, "3000"}, {1352, "100.00"}});
+    Aggiungi(nuovo,
+             ContBase::ID_TAB_MOVIMENTI,
+             {{1010, "20240120"}, {1012, "Rent for January"}, {1350, "4000"}, {1351, "1000"}, {1352, "21.60"}});
+    // The accounting period: the VAT report by periods needs one.
+    if (auto *conta = qobject_cast<ContBase *>(nuovo->GetApplicazione())) {
+        conta->datiBaseConta.dataInizio = QStringLiteral("20240101");
+        conta->datiBaseConta.dataFine = QStringLiteral("20241231");
+    }
+    nuovo->GetApplicazione()->Ricalcola();
+    const int righe = conti->GetNumeroRighe();
+    const bool salvato = nuovo->SalvaFile(percorso, false, false);
+    strumenti.mgr.RilasciaCartella(nuovo, false);
+    return salvato ? righe : -1;
+}
+
+QByteArray Contenuto(const QString &percorso)
+{
+    QFile file(percorso);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Scrivi(const QString &percorso, const QByteArray &dati)
+{
+    QFile file(percorso);
+    return file.open(QIODevice::WriteOnly) && file.write(dati) == dati.size();
+}
+
+// The text of the "file in use" message.
+const char *const kInUso = "File is open by another user";
+
 class ComandiProcesso : public KorvelProcesso
 {
 protected:
     void SetUp() override
     {
         documento = cartella.filePath(QStringLiteral("t.ac2"));
-        ContDoppia::Registra();
-        korvel::StrumentiProgramma<> strumenti;
-        ParametriNuovaCartella parametri(TipoFileApp(100, 100, TipoFileApp::VERSIONE_CORRENTE));
-        parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
-        KorCartella *nuovo = strumenti.mgr.CreaNuovaCartellaDialogo(parametri, false);
-        ASSERT_NE(nuovo, nullptr);
-        KDTabDati *conti = nuovo->GetDataUnit(ContBase::ID_TAB_CONTI);
-        const int apertura = conti->TrovaNcdDaNomeXml(QStringLiteral("Opening"));
-        ASSERT_GT(apertura, 0);
-        const QByteArray testoApertura = QByteArray::number(apertura);
-        TipoRiga cassa;
-        cassa.CampoDatiSetString(1011, QStringLiteral("1000"));
-        cassa.CampoDatiSetString(1012, QStringLiteral("Cash & <coins>"));
-        cassa.CampoDatiSetString(1013, QStringLiteral("1"));
-        cassa.CampoDatiSetString(apertura, QStringLiteral("50.00"));
-        conti->GetRigaList(RigaList::IdListaBase).AppendRiga(cassa, true);
-        Aggiungi(nuovo, ContBase::ID_TAB_CONTI, {{1011, "3000"}, {1012, "Sales"}, {1013, "4"}});
-        Aggiungi(nuovo, ContBase::ID_TAB_CONTI, {{1011, "4000"}, {1012, "Rent"}, {1013, "3"}});
-        Aggiungi(nuovo,
-                 ContBase::ID_TAB_MOVIMENTI,
-                 {{1010, "20240115"}, {1012, "Sale"}, {1350, "1000"}, {1351, "3000"}, {1352, "100.00"}});
-        Aggiungi(nuovo,
-                 ContBase::ID_TAB_MOVIMENTI,
-                 {{1010, "20240120"}, {1012, "Rent"}, {1350, "4000"}, {1351, "1000"}, {1352, "21.60"}});
-        nuovo->GetApplicazione()->Ricalcola();
-        righeConti = conti->GetNumeroRighe();
-        ASSERT_TRUE(nuovo->SalvaFile(documento, false, false));
-        strumenti.mgr.RilasciaCartella(nuovo, false);
+        righeConti = ScriviDocumento(documento, 100);
+        ASSERT_GT(righeConti, 0);
+    }
+
+    // The description of account 1000 in the file, read by the program.
+    QString Descrizione1000(const QString &file)
+    {
+        return Avvia(KORVEL_EXE,
+                     {QStringLiteral("-cmd_file=") + file, QStringLiteral("-cmd_exit=1"),
+                      QStringLiteral("-cmd=get_cell"), QStringLiteral("-cmd_table=Accounts"),
+                      QStringLiteral("-cmd_column=Description"), QStringLiteral("-cmd_row=Account=1000")})
+            .uscita;
     }
 
     Esito Comando(const QStringList &argomenti, const QByteArray &ingresso = {})
@@ -340,6 +384,317 @@ TEST_F(ComandiProcesso, the_last_cmd_counts_and_a_password_may_come_on_standard_
                                    "\n");
     EXPECT_EQ(ingresso.codice, 0) << ingresso.errori.toStdString();
     EXPECT_EQ(ingresso.uscita, QStringLiteral("1000"));
+}
+
+TEST_F(ComandiProcesso, without_cmd_exit_and_a_display_the_commands_run_and_give_the_status)
+{
+    const struct
+    {
+        QStringList argomenti;
+        int codice;
+        const char *uscita;
+        const char *errore;
+    } casi[] = {
+        {{QStringLiteral("-cmd=get_cell"), QStringLiteral("-cmd_table=Accounts"),
+          QStringLiteral("-cmd_column=Description"), QStringLiteral("-cmd_row=Account=1000")},
+         0, "Cash & <coins>", ""},
+        {{QStringLiteral("-cmd=get_cell"), QStringLiteral("-cmd_table=Nosuch")},
+         1, "", "006: COMMAND ERROR:Table not found: Nosuch"},
+    };
+    for (const auto &c : casi) {
+        const Esito esito =
+            Avvia(KORVEL_EXE, QStringList{QStringLiteral("-cmd_file=") + documento} + c.argomenti);
+        EXPECT_EQ(esito.codice, c.codice) << esito.errori.toStdString();
+        EXPECT_EQ(esito.uscita, QString::fromUtf8(c.uscita));
+        EXPECT_TRUE(esito.errori.startsWith(QLatin1String(c.errore))) << esito.errori.toStdString();
+        EXPECT_TRUE(esito.errori.contains(QStringLiteral("-cmd_exit=1"))) << esito.errori.toStdString();
+    }
+}
+
+TEST_F(ComandiProcesso, fileinfo_prints_the_file_information)
+{
+    const Esito esito = Comando({QStringLiteral("-cmd=fileinfo")});
+    EXPECT_EQ(esito.codice, 0) << esito.errori.toStdString();
+    const QStringList righe = esito.uscita.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_GT(righe.size(), 5) << esito.uscita.toStdString();
+    for (const QString &riga : righe)
+        EXPECT_EQ(riga.count(QLatin1Char('\t')), 3) << riga.toStdString();
+    EXPECT_TRUE(esito.uscita.contains(QLatin1Char('\t') + documento + QStringLiteral("\r\n")))
+        << esito.uscita.toStdString();
+}
+
+TEST_F(ComandiProcesso, a_relative_cmd_p1_is_taken_from_the_working_folder)
+{
+    cartellaLavoro = Cartella("lavoro");
+    const Esito esportato = Esporta("xml", false, QStringLiteral("out.xml"));
+    EXPECT_EQ(esportato.codice, 0) << esportato.errori.toStdString();
+    const Esito salvato = Comando({QStringLiteral("-cmd=file_saveas"), QStringLiteral("-cmd_p1=copy.ac2")});
+    EXPECT_EQ(salvato.codice, 0) << salvato.errori.toStdString();
+    for (const char *nome : {"out.xml", "copy.ac2"}) {
+        EXPECT_TRUE(QFileInfo::exists(QDir(cartellaLavoro).filePath(QLatin1String(nome)))) << nome;
+        EXPECT_FALSE(QFileInfo::exists(cartella.filePath(QLatin1String(nome)))) << nome;
+    }
+    EXPECT_EQ(Descrizione1000(QDir(cartellaLavoro).filePath(QStringLiteral("copy.ac2"))),
+              QStringLiteral("Cash & <coins>"));
+}
+
+// The ids of the tables of an export whose text holds the transaction's description.
+const char *const kTabelleConTesto = R"(
+import sys, xml.etree.ElementTree as ET
+for t in ET.parse(sys.argv[1]).getroot().iter('Table'):
+    if any(sys.argv[2] in (e.text or '') for e in t.iter()):
+        print(t.get('ID'))
+)";
+
+TEST_F(ComandiProcesso, the_whole_export_of_an_accounting_file_holds_the_journal)
+{
+    const QString transazione = QStringLiteral("Rent for January");
+    for (const char *formato : {"xml", "html", "pdf"}) {
+        const QString file = cartella.filePath(QStringLiteral("whole.") + QLatin1String(formato));
+        const Esito esito = Esporta(formato, false, file);
+        ASSERT_EQ(esito.codice, 0) << formato << " " << esito.errori.toStdString();
+        QString testo;
+        if (QLatin1String(formato) == QLatin1String("xml")) {
+            // Only the journal holds the transactions: the transactions table is not exported.
+            testo = korvel::Python(QString::fromUtf8(kTabelleConTesto), {file, transazione});
+            EXPECT_TRUE(testo.split(QLatin1Char('\n')).contains(QStringLiteral("Journal"))) << testo.toStdString();
+        } else if (QLatin1String(formato) == QLatin1String("html")) {
+            testo = QString::fromUtf8(Contenuto(file));
+            EXPECT_TRUE(testo.contains(QStringLiteral("id=\"Table_Journal\""))) << formato;
+        } else {
+            testo = korvel::Esegui(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}).uscita.simplified();
+            EXPECT_TRUE(testo.contains(QStringLiteral("Journal"))) << formato;
+        }
+        for (const QString &atteso : {transazione, QStringLiteral("Sale of goods")})
+            EXPECT_TRUE(testo.contains(atteso) || QLatin1String(formato) == QLatin1String("xml"))
+                << formato << ": " << atteso.toStdString() << "\n" << testo.toStdString();
+    }
+    // "c" leaves the journal out.
+    const QString senza = cartella.filePath(QStringLiteral("without.xml"));
+    const Esito esito = Comando({QStringLiteral("-cmd=export"), QStringLiteral("-cmd_p2=xml"),
+                                 QStringLiteral("-cmd_p1=") + senza, QStringLiteral("-export_include=c")});
+    ASSERT_EQ(esito.codice, 0) << esito.errori.toStdString();
+    const QString tabelle = korvel::Python(QString::fromUtf8(kTabelleConTesto), {senza, transazione});
+    EXPECT_FALSE(tabelle.split(QLatin1Char('\n')).contains(QStringLiteral("Journal"))) << tabelle.toStdString();
+}
+
+// The ids of the file's tables, one a line, and then "unique" or "repeated".
+const char *const kIdTabelle = R"(
+import sys, xml.etree.ElementTree as ET
+ids = [t.get('ID') for t in ET.parse(sys.argv[1]).getroot().iter('Table')]
+print('\n'.join(ids))
+print('unique' if len(ids) == len(set(ids)) else 'repeated')
+)";
+
+TEST_F(ComandiProcesso, every_exported_table_has_an_id_of_its_own)
+{
+    const QString iva = cartella.filePath(QStringLiteral("vat.ac2"));
+    ASSERT_GT(ScriviDocumento(iva, 110), 0);
+    documento = iva;
+    const QString xml = cartella.filePath(QStringLiteral("vat.xml"));
+    const Esito esportato = Esporta("xml", false, xml);
+    ASSERT_EQ(esportato.codice, 0) << esportato.errori.toStdString();
+    const QStringList ids =
+        korvel::Python(QString::fromUtf8(kIdTabelle), {xml}).trimmed().split(QLatin1Char('\n'));
+    ASSERT_FALSE(ids.isEmpty());
+    EXPECT_EQ(ids.last(), QStringLiteral("unique")) << ids.join(QLatin1Char(' ')).toStdString();
+    // The first one keeps its name; the VAT report of each period gets a suffix.
+    for (const char *id : {"VatReport", "VatReport_2", "VatReport_5", "AccountCard", "AccountCard_2"})
+        EXPECT_TRUE(ids.contains(QLatin1String(id))) << id << ": " << ids.join(QLatin1Char(' ')).toStdString();
+
+    const QString html = cartella.filePath(QStringLiteral("vat.html"));
+    ASSERT_EQ(Esporta("html", false, html).codice, 0);
+    const korvel::EsitoProcesso controllo = korvel::Esegui(
+        QStringLiteral("xmllint"),
+        {QStringLiteral("--noout"), QStringLiteral("--valid"), QStringLiteral("--dtdvalid"),
+         QLatin1String(kDtdStrict), html});
+    EXPECT_EQ(controllo.codice, 0) << controllo.errori.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(Contenuto(html)).contains(QStringLiteral("id=\"Table_VatReport_2\"")));
+}
+
+TEST_F(ComandiProcesso, a_file_that_is_there_but_refused_says_why)
+{
+    const QByteArray intero = Contenuto(documento);
+    const QString tronco = cartella.filePath(QStringLiteral("cut.ac2"));
+    ASSERT_TRUE(Scrivi(tronco, intero.left(intero.size() / 2)));
+    const QString tubo = cartella.filePath(QStringLiteral("pipe.ac2"));
+    ASSERT_EQ(korvel::Esegui(QStringLiteral("mkfifo"), {tubo}).codice, 0);
+    const QString zeri = cartella.filePath(QStringLiteral("zero.csv"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zeri));
+    // Sparse: past what the readers of other programs' files can hold, no disk used.
+    const QString grande = cartella.filePath(QStringLiteral("big.csv"));
+    {
+        QFile file(grande);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize((qint64(1) << 30) + 1));
+    }
+    const struct
+    {
+        QString file;
+        const char *motivo;
+    } casi[] = {
+        {tronco, "Invalid file format"},
+        {tubo, "not a regular file"},
+        {zeri, "not a regular file"},
+        {grande, "file too large"},
+    };
+    for (const auto &c : casi) {
+        const Esito esito = Avvia(KORVEL_EXE,
+                                  {QStringLiteral("-cmd_file=") + c.file, QStringLiteral("-cmd_exit=1"),
+                                   QStringLiteral("-cmd=get_tableinfo"), QStringLiteral("-cmd_table=Accounts")},
+                                  {},
+                                  30000);
+        EXPECT_EQ(esito.codice, 1) << c.motivo << " " << esito.errori.toStdString();
+        EXPECT_TRUE(esito.errori.startsWith(QStringLiteral("011: COMMAND ERROR:Command failed: ") + c.file))
+            << esito.errori.toStdString();
+        EXPECT_TRUE(esito.errori.contains(QLatin1String(c.motivo))) << esito.errori.toStdString();
+        EXPECT_FALSE(esito.errori.contains(QStringLiteral("File not found"))) << esito.errori.toStdString();
+    }
+}
+
+TEST_F(ComandiProcesso, file_save_of_a_document_from_the_temporary_folder_says_why)
+{
+    QTemporaryDir temporanea(QDir::temp().filePath(QStringLiteral("korvel-save-XXXXXX")));
+    ASSERT_TRUE(temporanea.isValid());
+    const QString file = temporanea.filePath(QStringLiteral("t.ac2"));
+    ASSERT_TRUE(QFile::copy(documento, file));
+    const Esito esito = Avvia(KORVEL_EXE, {QStringLiteral("-cmd_file=") + file, QStringLiteral("-cmd_exit=1"),
+                                           QStringLiteral("-cmd=file_save")});
+    EXPECT_EQ(esito.codice, 1);
+    EXPECT_TRUE(esito.errori.contains(QStringLiteral("the document has no file name yet: use file_saveas")))
+        << esito.errori.toStdString();
+}
+
+TEST_F(ComandiProcesso, outputs_are_never_written_through_a_link_or_onto_a_special_file)
+{
+    const QString tenuto = cartella.filePath(QStringLiteral("kept.txt"));
+    ASSERT_TRUE(Scrivi(tenuto, "kept"));
+    const QString collegamento = cartella.filePath(QStringLiteral("link.xml"));
+    ASSERT_TRUE(QFile::link(tenuto, collegamento));
+    const QString tubo = cartella.filePath(QStringLiteral("pipe.xml"));
+    ASSERT_EQ(korvel::Esegui(QStringLiteral("mkfifo"), {tubo}).codice, 0);
+    const struct
+    {
+        QStringList argomenti;
+        const char *motivo;
+    } casi[] = {
+        {{QStringLiteral("-cmd=export"), QStringLiteral("-cmd_p2=xml"), QStringLiteral("-cmd_p1=") + collegamento},
+         "symbolic link"},
+        {{QStringLiteral("-cmd=export"), QStringLiteral("-cmd_p2=xml"), QStringLiteral("-cmd_table=Accounts"),
+          QStringLiteral("-cmd_p1=") + collegamento},
+         "symbolic link"},
+        {{QStringLiteral("-cmd=file_saveas"), QStringLiteral("-cmd_p1=") + collegamento}, "symbolic link"},
+        {{QStringLiteral("-cmd=export"), QStringLiteral("-cmd_p2=html"), QStringLiteral("-cmd_p1=") + tubo},
+         "not a regular file"},
+        {{QStringLiteral("-cmd=file_saveas"), QStringLiteral("-cmd_p1=") + tubo}, "not a regular file"},
+    };
+    for (const auto &c : casi) {
+        const Esito esito = Comando(c.argomenti);
+        EXPECT_EQ(esito.codice, 1) << c.argomenti.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(esito.errori.startsWith(QStringLiteral("011: COMMAND ERROR:Command failed: ")))
+            << esito.errori.toStdString();
+        EXPECT_TRUE(esito.errori.contains(QLatin1String(c.motivo))) << esito.errori.toStdString();
+    }
+    EXPECT_EQ(Contenuto(tenuto), QByteArray("kept"));
+    EXPECT_TRUE(QFileInfo(collegamento).isSymLink());
+    EXPECT_FALSE(QFileInfo(tubo).isFile());
+}
+
+TEST_F(ComandiProcesso, a_file_a_window_holds_open_is_neither_exported_onto_nor_saved_over)
+{
+    korvel::StrumentiProgramma<> finestra;
+    KorCartella *aperto = finestra.mgr.LeggiDaFile(documento, QString(), true);
+    ASSERT_NE(aperto, nullptr);
+    ASSERT_TRUE(aperto->GetTipoFile().IsBloccato());
+    const QByteArray prima = Contenuto(documento);
+    const QString altro = cartella.filePath(QStringLiteral("other.ac2"));
+    ASSERT_TRUE(QFile::copy(documento, altro));
+    const QList<QStringList> comandi = {
+        {QStringLiteral("-cmd=export"), QStringLiteral("-cmd_p2=xml"), QStringLiteral("-cmd_p1=") + documento},
+        {QStringLiteral("-cmd=export"), QStringLiteral("-cmd_p2=jcsv"), QStringLiteral("-cmd_table=Accounts"),
+         QStringLiteral("-cmd_p1=") + documento},
+        {QStringLiteral("-cmd=file_saveas"), QStringLiteral("-cmd_p1=") + documento},
+    };
+    for (const QStringList &argomenti : comandi) {
+        const Esito esito = Avvia(KORVEL_EXE, QStringList{QStringLiteral("-cmd_file=") + altro,
+                                                          QStringLiteral("-cmd_exit=1")}
+                                                  + argomenti);
+        EXPECT_EQ(esito.codice, 1) << argomenti.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(esito.errori.contains(QLatin1String(kInUso))) << esito.errori.toStdString();
+    }
+    EXPECT_EQ(Contenuto(documento), prima);
+    finestra.mgr.RilasciaCartella(aperto, false);
+}
+
+TEST_F(ComandiProcesso, of_two_overlapping_saves_of_one_file_one_succeeds_and_one_is_refused)
+{
+    const QString a = cartella.filePath(QStringLiteral("a.ac2"));
+    const QString b = cartella.filePath(QStringLiteral("b.ac2"));
+    ASSERT_GT(ScriviDocumento(a, 100, "from a"), 0);
+    ASSERT_GT(ScriviDocumento(b, 100, "from b"), 0);
+    QProcessEnvironment attesa;
+    // Each write holds its target's lock this long before its commit.
+    attesa.insert(QStringLiteral("KORVEL_PROVA_ATTESA_COMMIT"), QStringLiteral("1500"));
+    for (int giro = 0; giro < 4; ++giro) {
+        // An existing target, then a new name: neither lets both writers win.
+        const bool esiste = giro % 2 == 0;
+        const QString destinazione = cartella.filePath(QStringLiteral("target%1.ac2").arg(giro));
+        if (esiste)
+            ASSERT_TRUE(QFile::copy(documento, destinazione));
+        std::unique_ptr<QProcess> processi[2];
+        const QString sorgenti[2] = {a, b};
+        for (int i = 0; i < 2; ++i)
+            processi[i] = AvviaInFondo(KORVEL_PROVA_EXE,
+                                       {QStringLiteral("-cmd_file=") + sorgenti[i], QStringLiteral("-cmd_exit=1"),
+                                        QStringLiteral("-cmd=file_saveas"), QStringLiteral("-cmd_p1=") + destinazione},
+                                       {},
+                                       attesa);
+        const Esito esiti[2] = {Attendi(*processi[0]), Attendi(*processi[1])};
+        const int vincitore = esiti[0].codice == 0 ? 0 : 1;
+        const int perdente = 1 - vincitore;
+        EXPECT_EQ(esiti[vincitore].codice, 0) << giro << esiti[vincitore].errori.toStdString();
+        EXPECT_EQ(esiti[perdente].codice, 1) << giro << " both saved";
+        EXPECT_TRUE(esiti[perdente].errori.contains(QLatin1String(kInUso)))
+            << giro << esiti[perdente].errori.toStdString();
+        EXPECT_EQ(Descrizione1000(destinazione), vincitore == 0 ? QStringLiteral("from a") : QStringLiteral("from b"))
+            << giro;
+        // Nothing of the refused write stays beside the target.
+        EXPECT_EQ(QDir(cartella.path()).entryList({QStringLiteral("target%1.ac2.*").arg(giro)}, QDir::Files),
+                  QStringList());
+    }
+}
+
+TEST_F(ComandiProcesso, a_window_saving_while_a_command_saves_the_same_file_keeps_its_edit)
+{
+    const QString altro = cartella.filePath(QStringLiteral("other.ac2"));
+    ASSERT_GT(ScriviDocumento(altro, 100, "from the command"), 0);
+    korvel::StrumentiProgramma<> finestra;
+    // Opened as the window opens a file: with its lock.
+    KorCartella *aperto = finestra.mgr.LeggiDaFile(documento, QString(), true);
+    ASSERT_NE(aperto, nullptr);
+    for (int giro = 0; giro < 3; ++giro) {
+        const QByteArray conto = QByteArray::number(5000 + giro);
+        Aggiungi(aperto, ContBase::ID_TAB_CONTI, {{1011, conto.constData()}, {1012, "Window edit"}, {1013, "3"}});
+        // The command saves onto the file while the window's save is under way.
+        Esito comando;
+        TipoFile::SetAttesaPrimaDelCommit([&](const QString &) {
+            comando = Avvia(KORVEL_EXE, {QStringLiteral("-cmd_file=") + altro, QStringLiteral("-cmd_exit=1"),
+                                         QStringLiteral("-cmd=file_saveas"), QStringLiteral("-cmd_p1=") + documento});
+        });
+        const bool salvato = aperto->SalvaFile(documento, true, true);
+        TipoFile::SetAttesaPrimaDelCommit(nullptr);
+        EXPECT_TRUE(salvato) << giro;
+        EXPECT_EQ(comando.codice, 1) << giro << " both saved";
+        EXPECT_TRUE(comando.errori.contains(QLatin1String(kInUso))) << comando.errori.toStdString();
+        EXPECT_TRUE(aperto->GetTipoFile().IsBloccato()) << giro;
+        const Esito letto = Avvia(KORVEL_EXE, {QStringLiteral("-cmd_file=") + documento, QStringLiteral("-cmd_exit=1"),
+                                               QStringLiteral("-cmd=get_cell"), QStringLiteral("-cmd_table=Accounts"),
+                                               QStringLiteral("-cmd_column=Description"),
+                                               QStringLiteral("-cmd_row=Account=") + QString::fromLatin1(conto)});
+        EXPECT_EQ(letto.uscita, QStringLiteral("Window edit")) << giro << letto.errori.toStdString();
+        EXPECT_EQ(Descrizione1000(documento), QStringLiteral("Cash & <coins>")) << giro;
+    }
+    finestra.mgr.RilasciaCartella(aperto, false);
 }
 
 } // namespace

@@ -4,12 +4,15 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 struct Esito
 {
@@ -33,6 +36,17 @@ protected:
                 const QByteArray &ingresso = {},
                 int attesa = 60000)
     {
+        std::unique_ptr<QProcess> processo = AvviaInFondo(programma, argomenti, ingresso);
+        return Attendi(*processo, attesa);
+    }
+
+    // The program started and left running; Attendi gives its result. The
+    // variables of ambienteExtra are added to its environment.
+    std::unique_ptr<QProcess> AvviaInFondo(const char *programma,
+                                           const QStringList &argomenti,
+                                           const QByteArray &ingresso = {},
+                                           const QProcessEnvironment &ambienteExtra = {})
+    {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         for (const char *nome : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             ambiente.remove(QLatin1String(nome));
@@ -40,11 +54,19 @@ protected:
         ambiente.insert(QStringLiteral("XDG_DATA_HOME"), Cartella("data"));
         ambiente.insert(QStringLiteral("XDG_CACHE_HOME"), Cartella("cache"));
         ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), Cartella("runtime"));
-        QProcess processo;
-        processo.setProcessEnvironment(ambiente);
-        processo.start(QString::fromUtf8(programma), argomenti);
-        processo.write(ingresso);
-        processo.closeWriteChannel();
+        ambiente.insert(ambienteExtra);
+        auto processo = std::make_unique<QProcess>();
+        processo->setProcessEnvironment(ambiente);
+        if (!cartellaLavoro.isEmpty())
+            processo->setWorkingDirectory(cartellaLavoro);
+        processo->start(QString::fromUtf8(programma), argomenti);
+        processo->write(ingresso);
+        processo->closeWriteChannel();
+        return processo;
+    }
+
+    static Esito Attendi(QProcess &processo, int attesa = 60000)
+    {
         Esito esito;
         if (!processo.waitForFinished(attesa)) {
             processo.kill();
@@ -84,4 +106,5 @@ protected:
     }
 
     QTemporaryDir cartella;
+    QString cartellaLavoro; // of the programs started; empty: this process's
 };

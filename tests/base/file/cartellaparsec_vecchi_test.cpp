@@ -20,6 +20,7 @@
 #include "tests/support/strumentiprogramma.h"
 
 #include <QBuffer>
+#include <QScopeGuard>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -419,6 +420,29 @@ TEST_F(VecchiTest, DialogoAnnullatoNonDaDocumento)
     EXPECT_TRUE(annullato);
     EXPECT_TRUE(errore.isEmpty());
     EXPECT_EQ(dialoghiMostrati, 1);
+}
+
+// A reader with no one to ask (no answerer, no new-document dialog) is no
+// user who gave up: the file converts with the settings as read, or its
+// refusal says why.
+TEST_F(VecchiTest, SenzaNessunoDaInterrogareIlRifiutoDiceIlPerche)
+{
+    ToolMgr::SetDialoghi(nullptr);
+    KorCartMgr::SetDialogoNuovaCartella(nullptr);
+    const auto ripristina = qScopeGuard([this] { ToolMgr::SetDialoghi(&dialoghi); });
+    const QByteArray dati = sv::Scrivi(Piccolo(), 300);
+
+    password.clear();
+    bool annullato = true;
+    EXPECT_EQ(Leggi(dati, &annullato), nullptr);
+    EXPECT_FALSE(annullato);
+    EXPECT_FALSE(errore.isEmpty());
+
+    password = QStringLiteral("geheimnis");
+    std::unique_ptr<KorCartella> documento = Leggi(dati, &annullato);
+    EXPECT_NE(documento, nullptr) << errore.toStdString();
+    EXPECT_FALSE(annullato);
+    EXPECT_EQ(dialoghiMostrati, 0);
 }
 
 TEST_F(VecchiTest, PasswordVecchiaDiventaSoloControlloSalato)

@@ -567,14 +567,14 @@ TEST_F(TipoFileDisco, lock_keeps_other_handlers_from_locking_and_writing)
     EXPECT_TRUE(altro.ChiudiFile());
     EXPECT_EQ(Leggi(path), QByteArray("held"));
 
-    // The holder's own save releases the lock first, then locks again.
+    // The holder's own save keeps the lock through the write and the rename,
+    // and then holds it on the new file.
     ASSERT_TRUE(documento.ApriFile(true));
-    EXPECT_FALSE(documento.IsBloccato());
-    EXPECT_FALSE(documento.BloccaFile());
+    EXPECT_TRUE(TipoFile::IsFileBloccato(path));
+    EXPECT_FALSE(altro.ApriFile(true));
     ASSERT_TRUE(documento.ScriviByteArray("saved"));
     ASSERT_TRUE(documento.ChiudiFile());
-    EXPECT_FALSE(TipoFile::IsFileBloccato(path));
-    ASSERT_TRUE(documento.BloccaFile());
+    EXPECT_TRUE(documento.IsBloccato());
     EXPECT_TRUE(TipoFile::IsFileBloccato(path));
     EXPECT_TRUE(documento.SbloccaFile());
     EXPECT_FALSE(TipoFile::IsFileBloccato(path));

@@ -334,9 +334,10 @@ TEST_F(ComandiDoppia, a_save_or_export_that_writes_nothing_fails_and_keeps_the_o
         CmdExecute_param comando = DaEstensione(File() + QLatin1Char(' ') + c.comando);
         esecutore.Esegui(comando);
         EXPECT_EQ(comando.codiceErrore, 11) << c.comando.toStdString();
-        EXPECT_EQ(comando.testoErrore,
-                  QStringLiteral("011: COMMAND ERROR:Command failed: ") + cartella.filePath(c.bersaglio))
-            << c.comando.toStdString();
+        // The file, then why it was not written.
+        EXPECT_TRUE(comando.testoErrore.startsWith(QStringLiteral("011: COMMAND ERROR:Command failed: ")
+                                                   + cartella.filePath(c.bersaglio)))
+            << comando.testoErrore.toStdString();
     }
     EXPECT_EQ(Contenuto(piano), QByteArray("not a folder"));
     EXPECT_EQ(Contenuto(esistente), QByteArray("old content"));

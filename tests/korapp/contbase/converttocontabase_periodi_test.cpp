@@ -275,7 +275,7 @@ protected:
         comando.argomenti.insert(U("cmd_p2"), U("xml"));
         comando.argomenti.insert(U("cmd_p1"), Uscita());
         // Only the accounts and categories by periods.
-        comando.argomenti.insert(U("export_include"), U("defghIln"));
+        comando.argomenti.insert(U("export_include"), U("cdefghIln"));
         return comando;
     }
 

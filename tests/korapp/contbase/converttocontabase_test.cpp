@@ -287,28 +287,29 @@ QMap<QString, QString> Arg(const char *include)
     return {{QStringLiteral("export_include"), QLatin1String(include)}};
 }
 
-const QList<int> kPredefiniti = {100, 150, 110, 111, 10004, 10001, 10003};
+const QList<int> kPredefiniti = {100, 10007, 150, 110, 111, 10004, 10001, 10003};
 
 const LettereCase kLettereCases[] = {
     {"absent_gives_the_defaults", {}, kPredefiniti, 3, 3, 36, true},
     {"empty_gives_the_defaults", Arg(""), kPredefiniti, 3, 3, 36, true},
     {"lower_case_d_leaves_accounts_out",
      Arg("d"),
-     {150, 110, 111, 10004, 10001, 10003},
+     {10007, 150, 110, 111, 10004, 10001, 10003},
      3,
      3,
      36,
      true},
     {"O_adds_the_first_balance_sheet",
      Arg("O"),
-     {10005, 100, 150, 110, 111, 10004, 10001, 10003},
+     {10005, 100, 10007, 150, 110, 111, 10004, 10001, 10003},
      3,
      3,
      36,
      true},
     {"o_wins_over_O", Arg("Oo"), kPredefiniti, 3, 3, 36, true},
-    {"h_leaves_both_vat_tables_out", Arg("h"), {100, 150, 10004, 10001, 10003}, 3, 3, 36, true},
-    {"letters_of_unlisted_items_do_nothing", Arg("EPBC"), kPredefiniti, 3, 3, 36, true},
+    {"h_leaves_both_vat_tables_out", Arg("h"), {100, 10007, 150, 10004, 10001, 10003}, 3, 3, 36, true},
+    {"c_leaves_the_journal_out", Arg("c"), {100, 150, 110, 111, 10004, 10001, 10003}, 3, 3, 36, true},
+    {"letters_of_unlisted_items_do_nothing", Arg("EPB"), kPredefiniti, 3, 3, 36, true},
     {"lower_case_m_clears_the_whole_year", Arg("mN"), kPredefiniti, 3, 3, 36, false},
     {"zero_months_become_three",
      {{QStringLiteral("export_include_ma"), QStringLiteral("0")},
@@ -339,7 +340,8 @@ const LettereCase kLettereCases[] = {
 class ParametriLettere : public ::testing::TestWithParam<LettereCase>
 {};
 
-// Journal, budget and further tables have no letter and stay out.
+// The journal is letter C, on by default; the budget and the further tables
+// have no letter and keep their flag.
 TEST_P(ParametriLettere, export_include)
 {
     const LettereCase &c = GetParam();
@@ -643,7 +645,8 @@ TEST_F(EsportaFile, written_whole_when_it_succeeds)
 {
     const QString file = cartella.filePath(QStringLiteral("books.html"));
     ASSERT_TRUE(doc.app->EsportaFile(Comando(file)));
-    EXPECT_EQ(Contenuto(file), QByteArray("[100]\n[120]\n[120]\n[120]\n[120]\n[120]\n"));
+    // Accounts, the journal (on by default), then the account cards.
+    EXPECT_EQ(Contenuto(file), QByteArray("[100]\n[160]\n[120]\n[120]\n[120]\n[120]\n[120]\n"));
     EXPECT_TRUE(strumenti.Messaggi().isEmpty());
 }
 

@@ -1,7 +1,7 @@
 #include "ui/dialoghifinestra.h"
 
 #include "base/convert/convertto_parametri.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "ui/dlgconvertto.h"
 #include "ui/dlgdatitab.h"
 #include "ui/dlgfileslist.h"

@@ -1,6 +1,6 @@
 #include "ui/dlglistacampi.h"
 
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "system/apptext.h"
 #include "ui/dlgnuovocampo.h"
 #include "ui/dlgstrutturacomuni.h"

@@ -1,4 +1,4 @@
-#include "base/services/appsystem.h"
+#include "base/document/appsystem.h"
 
 #include "base/document/korcartella.h"
 #include "base/document/listainfo.h"

@@ -1,10 +1,10 @@
-#include "base/table/estrairighe_motore.h"
+#include "base/document/estrairighe_motore.h"
 
 #include "base/table/contatextbase.h"
 #include "base/table/estrairighe_parametri.h"
 #include "base/table/kdtabdati.h"
 #include "base/document/korcartella.h"
-#include "base/model/selezionetabella.h"
+#include "base/table/selezionetabella.h"
 #include "base/table/strurigheestrai.h"
 #include "base/document/tabellecartella.h"
 #include "base/table/tipocolonna.h"

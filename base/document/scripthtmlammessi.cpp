@@ -1,4 +1,4 @@
-#include "base/services/scripthtmlammessi.h"
+#include "base/document/scripthtmlammessi.h"
 
 #include "base/document/korcartella.h"
 #include "base/services/impostazionibase.h"

@@ -1,7 +1,7 @@
-#include "base/convert/defstrutdatiexport.h"
+#include "base/file/defstrutdatiexport.h"
 
-#include "base/convert/valoriaccettati.h"
-#include "base/file/tipofile.h"
+#include "base/file/valoriaccettati.h"
+#include "base/services/tipofile.h"
 #include "base/services/appcommonfileext.h"
 #include "base/services/cmdexecute_param.h"
 #include "base/services/msgmgr.h"

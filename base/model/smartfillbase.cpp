@@ -1,10 +1,10 @@
-#include "base/table/smartfillbase.h"
+#include "base/model/smartfillbase.h"
 
 #include "base/document/korcartella.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "base/table/contatextbase.h"
 #include "base/table/kdtabdati.h"
-#include "base/table/posizionecella.h"
+#include "base/services/posizionecella.h"
 #include "base/table/rigalist.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"

@@ -1,4 +1,4 @@
-#include "base/file/bloccofile.h"
+#include "base/services/bloccofile.h"
 
 BloccoFile::BloccoFile(const QString &nomeFile)
     : m_nomeFile(nomeFile)

@@ -1,4 +1,4 @@
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 
 IDialoghi::~IDialoghi() = default;
 

@@ -1,6 +1,6 @@
-#include "base/file/tipofile.h"
+#include "base/services/tipofile.h"
 
-#include "base/file/bloccofile.h"
+#include "base/services/bloccofile.h"
 #include "platform/filelock.h"
 #include "system/contcampo.h"
 

@@ -1,4 +1,4 @@
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 
 #include "base/table/listacontcampo.h"
 #include "system/chiavisorttesto.h"

@@ -1,4 +1,4 @@
-#include "base/document/parametridlgcc.h"
+#include "base/table/parametridlgcc.h"
 
 #include "base/table/kdtabdati.h"
 #include "base/document/korcartella.h"

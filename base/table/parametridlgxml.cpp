@@ -1,4 +1,4 @@
-#include "base/document/parametridlgxml.h"
+#include "base/table/parametridlgxml.h"
 
 #include "system/xmlserialiser.h"
 

@@ -1,8 +1,8 @@
-#include "base/services/righecopiate.h"
+#include "base/table/righecopiate.h"
 
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
-#include "base/table/posizionecella.h"
+#include "base/services/posizionecella.h"
 #include "base/table/tiporiga.h"
 
 void RigheCopiate::Azzera()

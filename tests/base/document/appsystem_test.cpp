@@ -1,6 +1,6 @@
-#include "base/services/appsystem.h"
+#include "base/document/appsystem.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/listainfo.h"

@@ -1,4 +1,4 @@
-#include "base/services/ricalcolotabella.h"
+#include "base/document/ricalcolotabella.h"
 
 #include "base/document/korcartella.h"
 #include "base/services/indicechiavi.h"

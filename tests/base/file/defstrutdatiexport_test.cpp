@@ -1,4 +1,4 @@
-#include "base/convert/defstrutdatiexport.h"
+#include "base/file/defstrutdatiexport.h"
 
 #include "base/document/korcartella.h"
 #include "base/table/columntexts.h"

@@ -1,9 +1,9 @@
-#include "base/table/smartfillbase.h"
+#include "base/model/smartfillbase.h"
 
 #include "base/table/kdtabdati.h"
 #include "base/document/korcartella.h"
-#include "base/model/korpairmodel.h"
-#include "base/table/posizionecella.h"
+#include "base/table/korpairmodel.h"
+#include "base/services/posizionecella.h"
 #include "base/table/rigalist.h"
 #include "base/document/storiaundo.h"
 #include "base/document/tabellecartella.h"

@@ -1,4 +1,4 @@
-#include "base/services/ccmdexecute.h"
+#include "base/program/ccmdexecute.h"
 
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"

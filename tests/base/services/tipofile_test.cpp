@@ -1,4 +1,4 @@
-#include "base/file/tipofile.h"
+#include "base/services/tipofile.h"
 
 #include "system/contcampo.h"
 #include "tests/support/testenvironment.h"

@@ -1,4 +1,4 @@
-#include "base/services/righecopiate.h"
+#include "base/table/righecopiate.h"
 
 #include "base/document/korcartella.h"
 #include "base/services/koraction.h"

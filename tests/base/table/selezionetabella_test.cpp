@@ -1,4 +1,4 @@
-#include "base/model/selezionetabella.h"
+#include "base/table/selezionetabella.h"
 
 #include <QItemSelectionModel>
 #include <QStandardItemModel>

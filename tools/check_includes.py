@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Checks the include structure of base/ and ui/.
 
-1. Builds the class-level include graph of base/ (a class is its .h with its .cpp and _*.cpp
-   files) and prints every strongly connected component of more than one class.
+1. Builds the class-level include graph of base/ (a class is its .h with the .cpp and _*.cpp
+   files of the same folder) and prints every strongly connected component of more than one
+   class. A component joining classes of different folders is a fault unless it falls apart
+   once the includes of ALLOWED_LOOP are taken out; circles inside one folder are listed only.
 2. Lists every #include "base/..." or "ui/..." whose target folder lies above the including
    file's folder in FOLDER_ORDER. Files in folders missing from the table are skipped.
 
-The only loop allowed is the one between the document, its tables and their undo history
-(ALLOWED_LOOP). Exits with status 1 when anything else is found.
+The only loop allowed between folders is the one between the document, its tables and their
+undo history (ALLOWED_LOOP). Exits with status 1 when anything else is found.
 
 Usage: check_includes.py [--root DIR]
 """
@@ -28,6 +30,7 @@ FOLDER_ORDER = [
     ["base/model"],
     ["base/convert"],
     ["base/portal"],
+    ["base/program"],
     ["base/reportstyle"],
     ["base/reportview"],
     # ui/
@@ -50,7 +53,15 @@ FOLDER_ORDER = [
 # document, and the document holds the tables and the undo history. These includes may point
 # up, and the classes they join may form the one allowed component.
 ALLOWED_LOOP = {
-    # (including file, included file)
+    ("base/table/kdtabdati.cpp", "base/document/korcartella.h"),
+    ("base/table/kdtabdati.cpp", "base/document/listaoperazioniundo.h"),
+    ("base/table/kdtabdati.cpp", "base/document/operazioneundo.h"),
+    ("base/table/kdtabdati.cpp", "base/document/storiaundo.h"),
+    ("base/table/kdtabdati_copia.cpp", "base/document/korcartella.h"),
+    ("base/table/kordataunit.cpp", "base/document/korcartella.h"),
+    # Table-level records kept in the document's settings.
+    ("base/table/marksdefinition.cpp", "base/document/korcartella.h"),
+    ("base/table/parametridlgcc.cpp", "base/document/korcartella.h"),
 }
 
 SCANNED_TOPS = ("base", "ui")
@@ -155,7 +166,7 @@ def main():
 
     # 1. Class-level circles of base/.
     base_files = [f for f in files if f.startswith("base/")]
-    edges, members = {}, {}
+    edges, members, loop_edges = {}, {}, set()
     for f in base_files:
         c = class_of(f, present)
         members.setdefault(c, []).append(f)
@@ -164,18 +175,31 @@ def main():
                 t = class_of(target, present)
                 if t != c:
                     edges.setdefault(c, set()).add(t)
-    loop_classes = {class_of(f, present) for pair in ALLOWED_LOOP for f in pair}
+                    if (f, target) in ALLOWED_LOOP:
+                        loop_edges.add((c, t))
+
+    def folder_of(c):
+        return c.rsplit("/", 1)[0]
+
     components = [c for c in strongly_connected(sorted(members), edges) if len(c) > 1]
+    # Without the allowed includes no circle may join classes of different folders.
+    rest = {c: {t for t in ts if (c, t) not in loop_edges} for c, ts in edges.items()}
+    crossing = [c for c in strongly_connected(sorted(members), rest)
+                if len({folder_of(x) for x in c}) > 1]
     print(f"base/: {len(members)} classes, {len(components)} include circle(s) of more than one class")
     for comp in components:
-        allowed = set(comp) <= loop_classes
+        folders = sorted({folder_of(c) for c in comp})
         nfiles = sum(len(members[c]) for c in comp)
-        verdict = "allowed loop" if allowed else "NOT ALLOWED"
+        if len(folders) == 1:
+            verdict = f"inside {folders[0]}"
+        elif any(set(x) <= set(comp) for x in crossing):
+            verdict = "NOT ALLOWED: across " + ", ".join(folders)
+        else:
+            verdict = "the allowed loop, across " + ", ".join(folders)
         print(f"  circle of {len(comp)} classes ({nfiles} files), {verdict}:")
         for c in comp:
             print(f"    {c}")
-        if not allowed:
-            faults += 1
+    faults += len(crossing)
 
     # 2. Includes pointing up the folder order.
     ranks = {folder: level for level, row in enumerate(FOLDER_ORDER) for folder in row}

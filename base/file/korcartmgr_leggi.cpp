@@ -1,8 +1,7 @@
 // Opening a document from its file: the current format, the version 2 files and the
 // foreign files the converters read.
-#include "base/document/korcartmgr.h"
-
 #include "base/document/korcartella.h"
+#include "base/document/korcartmgr.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/tabellecartella.h"
 #include "base/document/tipofileapp.h"
@@ -228,7 +227,8 @@ KorCartella *KorCartMgr::LeggiDaFile(const QString &nomeFileDato,
     file.ChiudiFile();
     cartella->GetTipoFile().SetNomeFile(file.GetNomeFile());
 
-    if (controllaPassword && !lettore.IsPasswordVerificata() && !cartella->VerificaPassword(password))
+    if (controllaPassword && !lettore.IsPasswordVerificata()
+        && !cartella->VerificaPassword(password))
         return nullptr;
 
     if (temporaneo) {

@@ -1,7 +1,5 @@
 // The applications' default operations on their document: whole-document exports, a
 // similar new document, the built-in compositions, and the defaults that read tables.
-#include "base/services/koraction.h"
-
 #include "base/convert/converttofilecompleto.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
@@ -10,6 +8,7 @@
 #include "base/document/parametrinuovacartella.h"
 #include "base/services/cmdexecute_param.h"
 #include "base/services/impostazionibase.h"
+#include "base/services/koraction.h"
 #include "base/services/languagedll.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"

@@ -1,7 +1,5 @@
 // The application object's life and run: the program-wide objects, the command line, the
 // main window and the event loop.
-#include "base/services/pr2app.h"
-
 #include "base/document/korcartmgr.h"
 #include "base/portal/korvelportal.h"
 #include "base/program/ccmdexecute.h"
@@ -12,6 +10,7 @@
 #include "base/services/korhelp.h"
 #include "base/services/languagedll.h"
 #include "base/services/msgmgr.h"
+#include "base/services/pr2app.h"
 #include "base/services/statisticheuso.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
@@ -289,4 +288,3 @@ int Pr2App::Esegui()
     finestra.reset();
     return risultato;
 }
-

@@ -201,6 +201,22 @@ def main():
             print(f"    {c}")
     faults += len(crossing)
 
+    # Sources named after a class whose header lies in another folder: an implementation part
+    # kept above the header's folder, with the includes it needs there. Listed only.
+    headers = {}
+    for f in base_files:
+        if f.endswith(".h"):
+            headers.setdefault(f.rsplit("/", 1)[1][:-2], []).append(f.rsplit("/", 1)[0])
+    parts = []
+    for c in sorted(members):
+        folder, stem = c.rsplit("/", 1)
+        owner = stem.split("_")[0]
+        if stem != owner and f"{folder}/{owner}.h" not in present and owner in headers:
+            parts.append(f"  {', '.join(sorted(members[c]))} (header in {', '.join(headers[owner])})")
+    print(f"sources of a class kept outside its header's folder: {len(parts)}")
+    for line in parts:
+        print(line)
+
     # 2. Includes pointing up the folder order.
     ranks = {folder: level for level, row in enumerate(FOLDER_ORDER) for folder in row}
     upward = []

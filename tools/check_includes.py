@@ -155,7 +155,8 @@ def folder_rank(path, ranks):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser.add_argument("--root", default=os.path.dirname(here))
     args = parser.parse_args()
     root = args.root
 
@@ -186,7 +187,8 @@ def main():
     rest = {c: {t for t in ts if (c, t) not in loop_edges} for c, ts in edges.items()}
     crossing = [c for c in strongly_connected(sorted(members), rest)
                 if len({folder_of(x) for x in c}) > 1]
-    print(f"base/: {len(members)} classes, {len(components)} include circle(s) of more than one class")
+    print(f"base/: {len(members)} classes, "
+          f"{len(components)} include circle(s) of more than one class")
     for comp in components:
         folders = sorted({folder_of(c) for c in comp})
         nfiles = sum(len(members[c]) for c in comp)
@@ -212,7 +214,8 @@ def main():
         folder, stem = c.rsplit("/", 1)
         owner = stem.split("_")[0]
         if stem != owner and f"{folder}/{owner}.h" not in present and owner in headers:
-            parts.append(f"  {', '.join(sorted(members[c]))} (header in {', '.join(headers[owner])})")
+            parts.append(f"  {', '.join(sorted(members[c]))} "
+                         f"(header in {', '.join(headers[owner])})")
     print(f"sources of a class kept outside its header's folder: {len(parts)}")
     for line in parts:
         print(line)

@@ -3,7 +3,7 @@
 // CreaNuovoAnno alone: the questions answered Ok, the carry-forward options
 // accepted as proposed, the new file's properties dialog cancelled. Each run
 // on a freshly opened, recalculated document, the two kinds alternating.
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"

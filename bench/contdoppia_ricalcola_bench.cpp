@@ -5,7 +5,7 @@
 // document's close included. BM_RicalcolaDoppiaUnThread recalculates in the
 // calling thread alone; BM_ChiusuraUnThread closes the document there alone;
 // BM_RicalcolaUnaDivisa reads the journal generated in one currency.
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/services/msgmgr.h"

@@ -5,7 +5,7 @@
 #include "base/convert/convertertotxt.h"
 #include "base/convert/convtolatex.h"
 #include "base/convert/converttosingolatabella.h"
-#include "base/convert/defstrutdatiexport.h"
+#include "base/file/defstrutdatiexport.h"
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
 #include "bench/benchsupport.h"

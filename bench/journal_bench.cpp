@@ -6,7 +6,7 @@
 // memory above the open document, and the accounts whose journal sums differ
 // from their Balance or BalanceCurrency (0 expected). BM_JournalUnThread
 // builds the same journal in the calling thread alone.
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/services/msgmgr.h"

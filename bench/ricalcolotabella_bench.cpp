@@ -2,7 +2,7 @@
 // group tree (ten members per group), three amount columns, signed codes,
 // row styles and tree order.
 #include "base/services/indicechiavi.h"
-#include "base/services/ricalcolotabella.h"
+#include "base/document/ricalcolotabella.h"
 #include "base/table/rigalist.h"
 #include "bench/benchsupport.h"
 

@@ -8,7 +8,7 @@
 #include "base/document/korcartmgr.h"
 #include "base/document/storiaundo.h"
 #include "base/table/kdtabdati.h"
-#include "base/table/posizionecella.h"
+#include "base/services/posizionecella.h"
 #include "base/table/rigalist.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"

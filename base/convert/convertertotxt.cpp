@@ -1,6 +1,6 @@
 #include "base/convert/convertertotxt.h"
 
-#include "base/convert/defstrutdatiexport.h"
+#include "base/file/defstrutdatiexport.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"

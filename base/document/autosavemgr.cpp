@@ -1,10 +1,10 @@
 #include "base/document/autosavemgr.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/document/korcartella.h"
 #include "base/services/secondidaavvio.h"
-#include "base/file/tipofile.h"
+#include "base/services/tipofile.h"
 #include "base/services/toolmgr.h"
 
 #include <QCoreApplication>

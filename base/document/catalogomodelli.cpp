@@ -1,7 +1,7 @@
 #include "base/document/catalogomodelli.h"
 
 #include "base/table/listacontcampo.h"
-#include "base/file/tipofile.h"
+#include "base/services/tipofile.h"
 #include "system/contcampo.h"
 #include "system/cstringnumero.h"
 #include "system/struccampichiavisort.h"

@@ -1,6 +1,6 @@
 #include "base/document/fabbricaapplicazioni.h"
 
-#include "base/services/appsystem.h"
+#include "base/document/appsystem.h"
 #include "base/services/koraction.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/tipofilecartella.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/document/parametridlgxml.h"
+#include "base/table/parametridlgxml.h"
 
 // A sheet of equal labels: sheet margins, inner margins of each label (in
 // tenths of a millimetre), labels across and down, font sizes in points,

@@ -3,9 +3,9 @@
 #include "base/document/imenupreferiti.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
-#include "base/document/parametridlgxml.h"
+#include "base/table/parametridlgxml.h"
 #include "base/document/rilasciousocartella.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "base/services/toolmgr.h"
 #include "system/apptext.h"
 

@@ -1,7 +1,7 @@
 #include "base/document/korcartella.h"
 
 #include "base/table/findmgr.h"
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/impostazionicartella.h"
 #include "base/table/kdtabdati.h"
 #include "base/services/koraction.h"

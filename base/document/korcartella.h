@@ -2,7 +2,7 @@
 
 #include "base/document/parametricartella.h"
 #include "base/table/rigalist.h"
-#include "base/file/tipofile.h"
+#include "base/services/tipofile.h"
 #include "system/contcampo.h"
 
 #include <QList>

@@ -9,7 +9,7 @@
 #include "base/services/msgmgr.h"
 #include "base/table/statisticscolumns.h"
 #include "base/document/tabellecartella.h"
-#include "base/file/tipofile.h"
+#include "base/services/tipofile.h"
 #include "base/document/tipofileapp.h"
 #include "base/services/toolmgr.h"
 #include "base/table/vista.h"

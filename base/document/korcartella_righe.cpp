@@ -5,7 +5,7 @@
 #include "base/document/modificheinblocco.h"
 #include "base/services/msgmgr.h"
 #include "base/document/operazioneundo.h"
-#include "base/table/posizionecella.h"
+#include "base/services/posizionecella.h"
 #include "base/document/storiaundo.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittoolguard.h"

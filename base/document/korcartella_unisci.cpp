@@ -1,4 +1,4 @@
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/table/kdtabdati.h"
 #include "base/services/koraction.h"
 #include "base/document/korcartella.h"

@@ -4,7 +4,7 @@
 #include "base/services/koraction.h"
 #include "base/document/korcartella.h"
 #include "base/table/listaviste.h"
-#include "base/table/posizionecella.h"
+#include "base/services/posizionecella.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "base/services/waittoolguard.h"

@@ -8,7 +8,7 @@
 #include "base/services/flexmsg.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
-#include "base/table/estrairighe_motore.h"
+#include "base/document/estrairighe_motore.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listacontcampo.h"
 #include "base/table/tipocolonna.h"

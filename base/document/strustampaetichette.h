@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/table/estrairighe_parametri.h"
-#include "base/document/parametridlgxml.h"
+#include "base/table/parametridlgxml.h"
 #include "system/contcampo.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "base/table/basecolumns.h"
 #include "base/table/columntexts.h"
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/table/kdtabdati.h"
 #include "base/services/koraction.h"

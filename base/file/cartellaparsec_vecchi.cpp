@@ -1,7 +1,7 @@
 // Reading the older document formats 4.00 and 3.00: the record trees, and the
 // renumbering and text copy the conversions share.
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/file/cartellaparsec.h"
 #include "base/file/cartellaparsec_sezione.h"

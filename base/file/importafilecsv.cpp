@@ -1,7 +1,7 @@
 #include "base/file/importafilecsv.h"
 
-#include "base/convert/defstrutdatiexport.h"
-#include "base/file/tipofile.h"
+#include "base/file/defstrutdatiexport.h"
+#include "base/services/tipofile.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/table/listacontcampo.h"

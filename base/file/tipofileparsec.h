@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/file/tipofile.h"
+#include "base/services/tipofile.h"
 #include "system/contcampo.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/document/tipofileapp.h"
-#include "base/file/tipofile.h"
+#include "base/services/tipofile.h"
 #include "system/contcampo.h"
 
 #include <QByteArray>

@@ -5,7 +5,7 @@
 #include "base/services/languagedll.h"
 #include "base/document/listaoperazioniundo.h"
 #include "base/document/operazioneundo.h"
-#include "base/model/selezionetabella.h"
+#include "base/table/selezionetabella.h"
 #include "base/table/stileriga.h"
 #include "base/document/storiaundo.h"
 #include "system/apptext.h"

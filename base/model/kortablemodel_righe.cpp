@@ -6,7 +6,7 @@
 #include "base/table/marksdefinition.h"
 #include "base/table/modificastileriga.h"
 #include "base/document/operazioneundo.h"
-#include "base/model/selezionetabella.h"
+#include "base/table/selezionetabella.h"
 #include "base/document/storiaundo.h"
 #include "base/services/waittoolguard.h"
 #include "system/appmsg.h"

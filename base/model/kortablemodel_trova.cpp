@@ -7,7 +7,7 @@
 #include "base/document/listaoperazioniundo.h"
 #include "base/document/modificheinblocco.h"
 #include "base/document/operazioneundo.h"
-#include "base/model/selezionetabella.h"
+#include "base/table/selezionetabella.h"
 #include "base/document/storiaundo.h"
 #include "base/table/strufindreplace.h"
 #include "base/services/toolmgr.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 
 #include <QFont>
 

@@ -1,6 +1,6 @@
 #include "base/portal/addonsupdater.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/portal/korvelportal.h"
 #include "base/portal/networkreplymapper.h"
 #include "base/services/toolmgr.h"

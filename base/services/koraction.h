@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/table/posizionecella.h"
+#include "base/services/posizionecella.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,5 @@
 #include "base/services/korhelp.h"
 
-#include "base/document/korcartella.h"
-#include "base/document/tipofilecartella.h"
 #include "base/services/ihelppageviewer.h"
 #include "base/services/programshortcuts.h"
 #include "base/services/toolmgr.h"
@@ -201,24 +199,6 @@ QString TestoTasto(const RigaTasto &riga)
 void SetHelpPortale(const HelpPortale &portale)
 {
     Portale() = portale;
-}
-
-QString TipoFileDocumentoAttivo()
-{
-    // The window manager lives in the user interface layer: its document is
-    // asked for by name, and a manager without the method counts as none.
-    QObject *windowManager = ToolMgr::GetWindowManager();
-    if (!windowManager || windowManager->metaObject()->indexOfMethod("currentKorCartella()") < 0)
-        return QString();
-    KorCartella *cartella = nullptr;
-    if (!QMetaObject::invokeMethod(windowManager,
-                                   "currentKorCartella",
-                                   Qt::DirectConnection,
-                                   Q_RETURN_ARG(KorCartella *, cartella))
-        || !cartella)
-        return QString();
-    const TipoFileApp tipo = GetTipoFileCartella(cartella);
-    return QStringLiteral("%1.%2").arg(tipo.gruppo).arg(tipo.numero);
 }
 
 int ApriHelpTopic(const QString &topicId)

@@ -45,6 +45,14 @@ public:
 
     static void SetFabbricaFinestra(const FabbricaFinestra &fabbrica);
 
+    // Creates each program-wide object of ToolMgr that does not exist yet, in
+    // a fixed order, clears the remembered printer, reads the program settings
+    // and counts one more start. The constructor calls it.
+    static void CreaOggettiProgramma();
+    // Records the stop, then deletes those objects in their fixed order. The
+    // destructor calls it.
+    static void RilasciaOggettiProgramma();
+
     // Keys of the running-process store.
     static const char *const CHIAVE_CHECKUPDATE;
     static const char *const CHIAVE_DOWNLOADNEWS;

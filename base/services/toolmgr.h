@@ -25,13 +25,6 @@ class ToolMgr
 public:
     ToolMgr() = delete;
 
-    // Creates each program-wide object that does not exist yet, in a fixed
-    // order, clears the remembered printer, reads the program settings and
-    // counts one more start.
-    static void Inizializza();
-    // Records the stop, then deletes the objects in their fixed order.
-    static void Termina();
-
     static Pr2App *GetPr2App() { return s_pr2App; }
     static ImpostazioniBase *GetImpostazioniBase() { return s_impostazioniBase; }
     static KorCartMgr *GetCartMgr() { return s_cartMgr; }

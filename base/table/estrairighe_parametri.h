@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/table/estrairighe_condizione.h"
-#include "base/document/parametridlgxml.h"
+#include "base/table/parametridlgxml.h"
 #include "system/struccampichiavisort.h"
 
 #include <map>

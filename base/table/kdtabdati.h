@@ -3,7 +3,7 @@
 #include "base/table/indicevalori.h"
 #include "base/table/kordataunit.h"
 #include "base/table/listaviste.h"
-#include "base/table/posizionecella.h"
+#include "base/services/posizionecella.h"
 #include "base/table/rigalist.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/table/posizionecella.h"
+#include "base/services/posizionecella.h"
 #include "system/contcampo.h"
 
 #include <QList>

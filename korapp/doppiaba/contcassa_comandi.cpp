@@ -8,7 +8,7 @@
 #include "base/document/storiaundo.h"
 #include "base/services/msgmgr.h"
 #include "base/services/programshortcuts.h"
-#include "base/services/strueseguimacro.h"
+#include "base/table/strueseguimacro.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"

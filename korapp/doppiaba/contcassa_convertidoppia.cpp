@@ -4,7 +4,7 @@
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/kordataunit.h"
-#include "base/table/posizionecella.h"
+#include "base/services/posizionecella.h"
 #include "base/table/rigalist.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tiporiga.h"

@@ -2,7 +2,7 @@
 #include "base/services/infomessages.h"
 #include "base/services/programshortcuts.h"
 #include "base/table/kdtabdati.h"
-#include "base/table/posizionecella.h"
+#include "base/services/posizionecella.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contamsg.h"

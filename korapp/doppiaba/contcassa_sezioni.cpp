@@ -1,6 +1,6 @@
 // Automatic sections of the chart of an income and expense document or a
 // cash book, for the enhanced report with groups.
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/listaoperazioniundo.h"
 #include "base/document/storiaundo.h"

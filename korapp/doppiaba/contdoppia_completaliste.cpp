@@ -1,7 +1,7 @@
 // Suggestion lists of the rate column of transactions and of the section
 // column of the accounts.
 #include "base/document/korcartella.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/cambitext.h"

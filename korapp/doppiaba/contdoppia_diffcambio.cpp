@@ -1,6 +1,6 @@
 // Transactions that book the exchange-rate differences of the accounts kept
 // in a foreign currency, against their profit or loss account.
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/listaoperazioniundo.h"
 #include "base/document/storiaundo.h"

@@ -1,6 +1,6 @@
 // Enhanced balance sheets of a double-entry document: their composition
 // stores and the automatic sections of the chart of accounts.
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
 #include "base/document/listaoperazioniundo.h"

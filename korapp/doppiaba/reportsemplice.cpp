@@ -1,11 +1,11 @@
 #include "korapp/doppiaba/reportsemplice.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/services/indicechiavi.h"
 #include "base/services/msgmgr.h"
-#include "base/services/ricalcolotabella.h"
+#include "base/document/ricalcolotabella.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/table/kdtabdati.h"

@@ -3,7 +3,7 @@
 #include "base/file/fileproviderkorvel.h"
 #include "base/services/interrompiscriptengine.h"
 #include "base/services/korscript.h"
-#include "base/services/scripthtmlammessi.h"
+#include "base/document/scripthtmlammessi.h"
 #include "korapp/filtri/scriptobjects_korvel.h"
 #include "report/htmltoreport.h"
 

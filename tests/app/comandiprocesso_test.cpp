@@ -3,7 +3,7 @@
 // on standard error, exports read back by outside readers.
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
-#include "base/file/tipofile.h"
+#include "base/services/tipofile.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"

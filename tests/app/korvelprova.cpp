@@ -4,7 +4,7 @@
 // holds its target's lock, just before the commit, so that tests can overlap
 // two writers for certain.
 #include "app/korvelmain.h"
-#include "base/file/tipofile.h"
+#include "base/services/tipofile.h"
 #include "tests/base/services/documentoprova.h"
 
 #include <QThread>

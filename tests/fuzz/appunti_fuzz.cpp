@@ -6,7 +6,7 @@
 #include "base/document/korcartella.h"
 #include "base/model/appuntitabella.h"
 #include "base/model/kortablemodel.h"
-#include "base/model/selezionetabella.h"
+#include "base/table/selezionetabella.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"

@@ -2,7 +2,7 @@
 // their conversions, with the accounting applications registered and every
 // question answered: the 2.02 reader (files without a header) and the
 // header-led reader (4.00 and 3.00 files) into a document of the header's type.
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/parametrinuovacartella.h"

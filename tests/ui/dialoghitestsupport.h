@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/document/parametridlgxml.h"
+#include "base/table/parametridlgxml.h"
 #include "tests/support/guidamodale.h"
 #include "ui/mainwindow/dialoghifinestra.h"
 #include "ui/dialog/dlgtabbase.h"

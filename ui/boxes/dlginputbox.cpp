@@ -1,7 +1,7 @@
 #include "ui/boxes/dlginputbox.h"
 
-#include "base/document/idialoghi.h"
-#include "base/model/korpairmodel.h"
+#include "base/services/idialoghi.h"
+#include "base/table/korpairmodel.h"
 #include "base/services/korhelp.h"
 #include "base/services/toolmgr.h"
 #include "base/table/listacontcampo.h"

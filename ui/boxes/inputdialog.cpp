@@ -1,6 +1,6 @@
 #include "ui/boxes/inputdialog.h"
 
-#include "base/file/tipofile.h"
+#include "base/services/tipofile.h"
 #include "base/services/appcommonfileext.h"
 #include "base/services/pr2app.h"
 #include "system/cdate.h"

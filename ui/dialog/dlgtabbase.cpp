@@ -1,8 +1,8 @@
 #include "ui/dialog/dlgtabbase.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/ipreferiti.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "base/services/korhelp.h"
 #include "base/services/toolmgr.h"
 #include "system/appmsg.h"

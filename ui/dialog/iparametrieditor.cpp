@@ -1,7 +1,7 @@
 #include "ui/dialog/iparametrieditor.h"
 
 #include "base/document/ipreferiti.h"
-#include "base/document/parametridlgxml.h"
+#include "base/table/parametridlgxml.h"
 #include "base/services/toolmgr.h"
 #include "system/apptext.h"
 #include "ui/docwindow/kdwindowmangager.h"

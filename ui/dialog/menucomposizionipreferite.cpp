@@ -3,8 +3,8 @@
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
 #include "base/document/listapreferiti.h"
-#include "base/document/parametridlgxml.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/parametridlgxml.h"
+#include "base/table/korpairmodel.h"
 #include "base/services/koraction.h"
 #include "ui/dialog/actionpreferiti.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/document/ipreferiti.h"
 #include "base/document/listapreferiti.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "base/services/koraction.h"
 
 #include <QSignalMapper>

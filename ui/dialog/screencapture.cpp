@@ -1,8 +1,8 @@
 #include "ui/dialog/screencapture.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
-#include "base/file/tipofile.h"
+#include "base/services/tipofile.h"
 #include "base/services/appcommonfileext.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/languagedll.h"

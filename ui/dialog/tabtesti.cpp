@@ -1,6 +1,6 @@
 #include "ui/dialog/tabtesti.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/services/toolmgr.h"
 #include "system/contcampo.h"
 

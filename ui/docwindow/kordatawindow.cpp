@@ -1,6 +1,6 @@
 #include "ui/docwindow/kordatawindow.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/table/findmgr.h"

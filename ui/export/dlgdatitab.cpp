@@ -1,8 +1,8 @@
 #include "ui/export/dlgdatitab.h"
 
-#include "base/document/idialoghi.h"
-#include "base/file/tipofile.h"
-#include "base/model/korpairmodel.h"
+#include "base/services/idialoghi.h"
+#include "base/services/tipofile.h"
+#include "base/table/korpairmodel.h"
 #include "base/services/appcommonfileext.h"
 #include "base/services/toolmgr.h"
 #include "ui_dlgdatitabexport.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/convert/defstrutdatiexport.h"
+#include "base/file/defstrutdatiexport.h"
 #include "ui/dialog/dlgbase.h"
 
 #include <memory>

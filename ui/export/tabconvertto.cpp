@@ -1,9 +1,9 @@
 #include "ui/export/tabconvertto.h"
 
 #include "base/convert/convertto_parametri.h"
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "base/services/appcommonfileext.h"
 #include "base/services/toolmgr.h"
 #include "base/table/listacontcampo.h"

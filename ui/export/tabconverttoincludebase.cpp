@@ -1,6 +1,6 @@
 #include "ui/export/tabconverttoincludebase.h"
 
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "ui_tabconverttoincludebase.h"
 
 #include <QStandardItemModel>

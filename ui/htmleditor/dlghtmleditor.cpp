@@ -1,6 +1,6 @@
 #include "ui/htmleditor/dlghtmleditor.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/pr2app.h"

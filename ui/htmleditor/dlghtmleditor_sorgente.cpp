@@ -1,11 +1,11 @@
 // The editor's source view, print preview and script runs.
 #include "ui/htmleditor/dlghtmleditor.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/services/pr2app.h"
-#include "base/services/scripthtmlammessi.h"
+#include "base/document/scripthtmlammessi.h"
 #include "base/services/toolmgr.h"
 #include "korapp/filtri/htmlscriptkorvel.h"
 #include "korapp/filtri/scriptfilter.h"

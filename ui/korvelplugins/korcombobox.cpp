@@ -1,6 +1,6 @@
 #include "ui/korvelplugins/korcombobox.h"
 
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #include "ui/mainwindow/dialoghifinestra.h"
 
 #include "base/convert/convertto_parametri.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "ui/export/dlgconvertto.h"
 #include "ui/export/dlgdatitab.h"
 #include "ui/mainwindow/dlgfileslist.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
 
 // The program's real message and input boxes, parented to the active window.

@@ -3,11 +3,11 @@
 // program options, help and the portal pages.
 #include "ui/mainwindow/kor80.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
-#include "base/file/tipofile.h"
+#include "base/services/tipofile.h"
 #include "base/portal/korvelportal.h"
 #include "base/services/appcommonfileext.h"
 #include "base/services/impostazionibase.h"

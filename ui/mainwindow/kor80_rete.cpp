@@ -3,7 +3,7 @@
 // update of the extension catalogues at start.
 #include "ui/mainwindow/kor80.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/portal/addonsupdater.h"
 #include "base/portal/korvelportal.h"
 #include "base/services/impostazionibase.h"

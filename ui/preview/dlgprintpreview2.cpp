@@ -3,7 +3,7 @@
 #include "base/document/idialoghitabelle.h"
 #include "base/document/ipreferiti.h"
 #include "base/file/ifileprovider.h"
-#include "base/file/tipofile.h"
+#include "base/services/tipofile.h"
 #include "base/reportstyle/csspagesize.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/services/appcommonfileext.h"

@@ -3,7 +3,7 @@
 #include "ui/preview/dlgprintpreview2_p.h"
 
 #include "base/document/ipreferiti.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "base/services/pr2app.h"
 #include "base/services/waittool.h"
 #include "system/apptext.h"

@@ -1,7 +1,7 @@
 #include "ui/preview/dlgsaveanddisplay.h"
 
-#include "base/document/idialoghi.h"
-#include "base/file/tipofile.h"
+#include "base/services/idialoghi.h"
+#include "base/services/tipofile.h"
 #include "base/services/toolmgr.h"
 #include "system/apptext.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/document/catalogomodelli.h"
 #include "base/document/korcartmgr.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/languagedll.h"
 #include "base/services/toolmgr.h"

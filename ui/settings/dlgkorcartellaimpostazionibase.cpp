@@ -1,7 +1,7 @@
 #include "ui/settings/dlgkorcartellaimpostazionibase.h"
 
 #include "base/document/parametricartella.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "base/services/languagedll.h"
 #include "system/langmodule.h"
 #include "ui/settings/dlgimpostazionibase.h"

@@ -1,7 +1,7 @@
 #include "ui/settings/dlgkorcartellaimpostazioninuova.h"
 
 #include "base/document/korcartmgr.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "system/carrotonda.h"
 #include "ui/settings/dlgimpostazionibase.h"
 

@@ -1,7 +1,7 @@
 #include "ui/structure/dlgestrai.h"
 
 #include "base/document/korcartella.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "base/table/estrairighe_parametri.h"
 #include "base/table/strurigheestrai.h"
 #include "ui/structure/dlgstrutturacomuni.h"

@@ -1,6 +1,6 @@
 #include "ui/structure/dlglistacampi.h"
 
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "system/apptext.h"
 #include "ui/structure/dlgnuovocampo.h"
 #include "ui/structure/dlgstrutturacomuni.h"

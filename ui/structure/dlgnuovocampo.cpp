@@ -1,6 +1,6 @@
 #include "ui/structure/dlgnuovocampo.h"
 
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
 #include "base/table/stileriga.h"

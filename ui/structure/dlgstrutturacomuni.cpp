@@ -1,6 +1,6 @@
 #include "ui/structure/dlgstrutturacomuni.h"
 
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/table/stileriga.h"

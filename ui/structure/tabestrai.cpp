@@ -1,7 +1,7 @@
 #include "ui/structure/tabestrai.h"
 
 #include "base/document/korcartella.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "base/table/estrairighe_condizione.h"
 #include "base/table/estrairighe_parametri.h"
 #include "base/table/kdtabdati.h"

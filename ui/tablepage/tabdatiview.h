@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/model/selezionetabella.h"
+#include "base/table/selezionetabella.h"
 #include "base/table/marksdefinition.h"
 #include "base/table/tiporiga.h"
 #include "ui/tablepage/korunitview.h"

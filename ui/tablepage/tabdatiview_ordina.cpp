@@ -10,7 +10,7 @@
 #include "base/services/languagedll.h"
 #include "base/services/waittoolguard.h"
 #include "base/table/estrairighe_condizione.h"
-#include "base/table/estrairighe_motore.h"
+#include "base/document/estrairighe_motore.h"
 #include "base/table/estrairighe_parametri.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/strurigheestrai.h"

@@ -1,6 +1,6 @@
 // Row marks, row styles, page breaks, the document's default style and the
 // links of the table page.
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
 #include "base/document/parametricartella.h"

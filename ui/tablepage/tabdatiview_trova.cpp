@@ -1,7 +1,7 @@
 // Find, replace and go to row on the table page. The walk over the cells and
 // the comparison belong to the model and the search record; the page supplies
 // the start, the selection and what the user sees.
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
 #include "base/document/listaoperazioniundo.h"

@@ -2,7 +2,7 @@
 
 #include "base/document/korcartella.h"
 #include "base/services/korscript.h"
-#include "base/services/scripthtmlammessi.h"
+#include "base/document/scripthtmlammessi.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "ui/viewers/dlgtextviewer.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/portal/internetportal.h"
 #include "base/services/appcommonfileext.h"
 #include "base/services/impostazionibase.h"

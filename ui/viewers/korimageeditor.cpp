@@ -1,6 +1,6 @@
 #include "ui/viewers/korimageeditor.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/pr2app.h"
 #include "base/services/toolmgr.h"

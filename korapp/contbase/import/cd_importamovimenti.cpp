@@ -1,6 +1,6 @@
 #include "korapp/contbase/import/cd_importamovimenti.h"
 
-#include "base/convert/defstrutdatiexport.h"
+#include "base/file/defstrutdatiexport.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/listaoperazioniundo.h"
@@ -12,8 +12,8 @@
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listacontcampo.h"
-#include "base/table/posizionecella.h"
-#include "base/table/smartfillbase.h"
+#include "base/services/posizionecella.h"
+#include "base/model/smartfillbase.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contatext.h"

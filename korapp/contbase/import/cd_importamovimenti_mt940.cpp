@@ -1,6 +1,6 @@
 #include "korapp/contbase/import/cd_importamovimenti.h"
 
-#include "base/file/tipofile.h"
+#include "base/services/tipofile.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/table/listacontcampo.h"

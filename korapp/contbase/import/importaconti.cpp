@@ -1,6 +1,6 @@
 #include "korapp/contbase/import/importaconti.h"
 
-#include "base/convert/defstrutdatiexport.h"
+#include "base/file/defstrutdatiexport.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/listaoperazioniundo.h"

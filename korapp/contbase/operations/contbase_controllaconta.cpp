@@ -7,7 +7,7 @@
 #include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
 #include "base/table/kdtabdati.h"
-#include "base/table/posizionecella.h"
+#include "base/services/posizionecella.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/selection/accountingcalc.h"

@@ -1,7 +1,7 @@
 #include "base/document/korcartella.h"
 #include "base/services/infomessages.h"
 #include "base/table/kdtabdati.h"
-#include "base/table/posizionecella.h"
+#include "base/services/posizionecella.h"
 #include "korapp/contbase/contbase.h"
 #include "system/cstringnumero.h"
 

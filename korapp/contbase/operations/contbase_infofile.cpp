@@ -1,7 +1,7 @@
 // File information of an accounting document: the accounting base settings,
 // the sections of the accounting tables with their counts and digests, the
 // transaction dates and the state of the transaction lock.
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/listainfo.h"
 #include "base/services/toolmgr.h"

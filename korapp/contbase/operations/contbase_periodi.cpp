@@ -1,7 +1,7 @@
 #include "base/document/korcartella.h"
 #include "base/table/formatotesto.h"
 #include "base/table/kdtabdati.h"
-#include "base/table/posizionecella.h"
+#include "base/services/posizionecella.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
 #include "korapp/contbase/campiconta.h"

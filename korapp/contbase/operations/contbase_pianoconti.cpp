@@ -1,5 +1,5 @@
 #include "base/document/korcartella.h"
-#include "base/document/parametridlgcc.h"
+#include "base/table/parametridlgcc.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"

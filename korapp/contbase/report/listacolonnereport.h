@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/document/parametridlgxml.h"
+#include "base/table/parametridlgxml.h"
 #include "korapp/contbase/report/colonnareport.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/document/parametridlgxml.h"
+#include "base/table/parametridlgxml.h"
 #include "base/document/parametrivistexml.h"
 #include "korapp/contbase/selection/crealistaserie_parametri.h"
 

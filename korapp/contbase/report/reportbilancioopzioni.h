@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/document/parametridlgxml.h"
+#include "base/table/parametridlgxml.h"
 #include "base/table/marginipagina.h"
 #include "korapp/contbase/report/datistilereport.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"

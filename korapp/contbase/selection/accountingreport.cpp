@@ -3,7 +3,7 @@
 #include "base/document/korcartella.h"
 #include "base/services/indicechiavi.h"
 #include "base/services/msgmgr.h"
-#include "base/services/ricalcolotabella.h"
+#include "base/document/ricalcolotabella.h"
 #include "base/services/segnocodice.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittoolguard.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/document/parametridlgcc.h"
+#include "base/table/parametridlgcc.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "base/document/korcartella.h"
 #include "base/services/indicechiavi.h"
-#include "base/services/ricalcolotabella.h"
+#include "base/document/ricalcolotabella.h"
 #include "base/services/waittoolguard.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"

@@ -1,7 +1,7 @@
 #include "base/convert/convertertoxml.h"
 
 #include "base/convert/convertertotxt.h"
-#include "base/convert/defstrutdatiexport.h"
+#include "base/file/defstrutdatiexport.h"
 #include "base/document/korcartella.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"

@@ -1,6 +1,6 @@
 #include "base/document/autosavemgr.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/table/kdtabdati.h"
 #include "base/document/korcartella.h"

@@ -5,7 +5,7 @@
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/listaoperazioniundo.h"
-#include "base/document/parametridlgxml.h"
+#include "base/table/parametridlgxml.h"
 #include "base/document/storiaundo.h"
 #include "base/services/toolmgr.h"
 #include "tests/support/qstringprinter.h"

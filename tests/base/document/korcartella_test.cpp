@@ -1,6 +1,6 @@
 #include "base/document/korcartella.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/table/kdtabdati.h"
 #include "base/services/koraction.h"
 #include "base/table/kordataunit.h"

@@ -1,5 +1,5 @@
 #include "base/document/fabbricaapplicazioni.h"
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/table/kdtabdati.h"
 #include "base/services/koraction.h"
 #include "base/document/korcartella.h"

@@ -1,9 +1,9 @@
 #include "base/document/korcartmgr.h"
 
-#include "base/services/appsystem.h"
+#include "base/document/appsystem.h"
 #include "base/file/cartellaparsec.h"
 #include "base/document/fabbricaapplicazioni.h"
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/table/kdtabdati.h"
 #include "base/services/koraction.h"

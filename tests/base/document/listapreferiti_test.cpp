@@ -3,7 +3,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/document/korcartella.h"
 #include "base/table/listacontcampo.h"
-#include "base/document/parametridlgxml.h"
+#include "base/table/parametridlgxml.h"
 #include "base/document/storiaundo.h"
 #include "system/contcampo.h"
 #include "system/textdef.h"

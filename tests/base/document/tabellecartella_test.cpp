@@ -1,7 +1,7 @@
 #include "base/document/tabellecartella.h"
 
 #include "base/table/basecolumns.h"
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/table/kdtabdati.h"
 #include "base/services/koraction.h"

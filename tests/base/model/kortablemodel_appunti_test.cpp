@@ -6,7 +6,7 @@
 #include "base/table/listaviste.h"
 #include "base/services/msgmgr.h"
 #include "base/document/operazioneundo.h"
-#include "base/model/selezionetabella.h"
+#include "base/table/selezionetabella.h"
 #include "base/document/storiaundo.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"

@@ -10,7 +10,7 @@
 #include "base/table/modificastileriga.h"
 #include "base/services/msgmgr.h"
 #include "base/document/operazioneundo.h"
-#include "base/model/selezionetabella.h"
+#include "base/table/selezionetabella.h"
 #include "base/table/stileriga.h"
 #include "base/document/storiaundo.h"
 #include "base/table/tipocolonna.h"

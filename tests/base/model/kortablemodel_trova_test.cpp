@@ -5,7 +5,7 @@
 #include "base/model/kortablemodel.h"
 #include "base/document/listaoperazioniundo.h"
 #include "base/services/msgmgr.h"
-#include "base/model/selezionetabella.h"
+#include "base/table/selezionetabella.h"
 #include "base/document/storiaundo.h"
 #include "base/table/strufindreplace.h"
 #include "base/table/tipocolonna.h"

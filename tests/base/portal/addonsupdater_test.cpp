@@ -1,6 +1,6 @@
 #include "base/portal/addonsupdater.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/portal/korvelportal.h"
 #include "tests/base/portal/portaltestbase.h"
 #include "tests/support/casename.h"

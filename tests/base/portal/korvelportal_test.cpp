@@ -1,6 +1,7 @@
 #include "base/portal/korvelportal.h"
 
 #include "base/services/korhelp.h"
+#include "base/services/pr2app.h"
 
 #include "tests/base/portal/portaltestbase.h"
 #include "tests/support/casename.h"
@@ -188,12 +189,12 @@ TEST_F(KorvelPortalTest, HelpTopicSendsHdsThenDtpThenTheStandardItems)
 TEST_F(KorvelPortalTest, ProgramWideHelpOpensTopicsThroughThePortal)
 {
     UrlCatcher catcher;
-    ToolMgr::Inizializza();
+    Pr2App::CreaOggettiProgramma();
     ApriHelpTopic(QStringLiteral("Accounts"));
     ApriManuale();
     // The fixture owns the settings object; the tools must not free it.
     ToolMgr::SetImpostazioniBase(nullptr);
-    ToolMgr::Termina();
+    Pr2App::RilasciaOggettiProgramma();
     ASSERT_EQ(catcher.urls.size(), 2);
     EXPECT_TRUE(catcher.urls.at(0).path().endsWith(QStringLiteral("/topic/accounts")))
         << catcher.urls.at(0).toString().toStdString();

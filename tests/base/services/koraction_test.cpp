@@ -9,7 +9,7 @@
 #include "base/document/listapreferiti.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/tipofileapp.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "base/services/cmdexecute_param.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"

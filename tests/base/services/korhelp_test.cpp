@@ -4,6 +4,7 @@
 #include "base/document/korcartmgr.h"
 #include "base/services/ihelppageviewer.h"
 #include "base/services/msgmgr.h"
+#include "base/services/pr2app.h"
 #include "base/services/toolmgr.h"
 #include "system/appmsg.h"
 #include "tests/base/services/documentoprova.h"
@@ -119,14 +120,14 @@ TEST(Help, ComposedHelpIdKeepsItsParts)
 
 TEST_F(HelpTest, MessageListHelpOpensTheTopic)
 {
-    ToolMgr::Inizializza();
+    Pr2App::CreaOggettiProgramma();
     Registra();
     MsgMgr *messaggi = ToolMgr::GetMsgMgr();
     ASSERT_NE(messaggi, nullptr);
     messaggi->SetFunzioneBeep([] {});
     messaggi->AggiungiMsgCartella(AppMsg(AppMsg::ERR_FILENONVALIDO));
     messaggi->GetHelpOnMessage(0);
-    ToolMgr::Termina();
+    Pr2App::RilasciaOggettiProgramma();
     ASSERT_EQ(richieste.size(), 1u);
     EXPECT_EQ(richieste[0].topic, QStringLiteral("AppMsg::ERR_FILENONVALIDO"));
 }

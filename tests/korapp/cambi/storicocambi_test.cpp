@@ -1,7 +1,7 @@
 #include "korapp/cambi/storicocambi.h"
 
 #include "base/document/fabbricaapplicazioni.h"
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/parametrinuovacartella.h"

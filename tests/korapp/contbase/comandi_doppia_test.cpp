@@ -5,7 +5,7 @@
 #include "base/document/korcartmgr.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/storiaundo.h"
-#include "base/services/ccmdexecute.h"
+#include "base/program/ccmdexecute.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"

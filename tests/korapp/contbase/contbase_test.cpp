@@ -2,7 +2,7 @@
 #include "tests/korapp/contbase/contbasetestsupport.h"
 
 #include "base/document/fabbricaapplicazioni.h"
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/parametrinuovacartella.h"

@@ -2,7 +2,7 @@
 // manager: the structure update for older versions, and the accounting
 // settings that only the 2.02 conversion carries (exchange-difference
 // accounts, cost-centre columns).
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/parametrinuovacartella.h"

@@ -1,7 +1,7 @@
 #include "tests/korapp/contbase/fatturetestsupport.h"
 
 #include "base/table/kdtabdati.h"
-#include "base/table/posizionecella.h"
+#include "base/services/posizionecella.h"
 #include "korapp/contbase/contbase.h"
 
 namespace fatturetest {

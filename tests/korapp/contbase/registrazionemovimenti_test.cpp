@@ -2,7 +2,7 @@
 // row check does it: VAT completion and calculation, reading and state,
 // postings of the VAT account, cost centres and item, and the messages.
 
-#include "base/table/posizionecella.h"
+#include "base/services/posizionecella.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contcolumns.h"
 #include "korapp/contbase/tipocalciva.h"

@@ -1,6 +1,6 @@
 #include "korapp/contbase/tipomovbase.h"
 
-#include "base/table/posizionecella.h"
+#include "base/services/posizionecella.h"
 #include "korapp/contbase/riferimentoconto.h"
 #include "tests/korapp/contbase/docmovimentiprova.h"
 #include "tests/support/casename.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 
 #include <QByteArray>
 #include <QMessageBox>

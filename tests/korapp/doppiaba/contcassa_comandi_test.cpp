@@ -3,7 +3,7 @@
 #include "base/document/listainfo.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/storiaundo.h"
-#include "base/services/strueseguimacro.h"
+#include "base/table/strueseguimacro.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
 #include "base/table/rigalist.h"

@@ -7,7 +7,7 @@
 #include "base/services/waittool.h"
 #include "base/table/formatotesto.h"
 #include "base/table/kdtabdati.h"
-#include "base/table/posizionecella.h"
+#include "base/services/posizionecella.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/doppiaba/contcassa.h"

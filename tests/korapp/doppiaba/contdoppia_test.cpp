@@ -6,7 +6,7 @@
 #include "base/document/storiaundo.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
-#include "base/table/posizionecella.h"
+#include "base/services/posizionecella.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"

@@ -1,7 +1,7 @@
 // 2.02 files opened with the accounting applications: the mapped type, the
 // conversion, the recalculated balances, and the 5.00 copy read back alike.
 #include "base/document/fabbricaapplicazioni.h"
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/parametrinuovacartella.h"

@@ -4,7 +4,7 @@
 // the journal and by the row-by-row road of edits.
 
 #include "base/table/kdtabdati.h"
-#include "base/table/posizionecella.h"
+#include "base/services/posizionecella.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"

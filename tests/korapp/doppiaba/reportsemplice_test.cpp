@@ -3,7 +3,7 @@
 // the PDF in each predefined style.
 #include "korapp/doppiaba/reportsemplice.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/reportstyle/inode.h"

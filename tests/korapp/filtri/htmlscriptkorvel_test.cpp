@@ -6,7 +6,7 @@
 #include "base/file/fileproviderkorvel.h"
 #include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/cssstylesheet.h"
-#include "base/services/scripthtmlammessi.h"
+#include "base/document/scripthtmlammessi.h"
 #include "base/services/toolmgr.h"
 #include "base/table/campomimetype.h"
 #include "base/table/kdtabdati.h"

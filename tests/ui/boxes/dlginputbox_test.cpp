@@ -1,7 +1,7 @@
 // The list and value input boxes as the commands open them, through the
 // list-choice answerer and on their own.
 #include "base/document/idialoghitabelle.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "base/services/korhelp.h"
 #include "system/cstringnumero.h"
 #include "tests/support/controllograb.h"

@@ -2,7 +2,7 @@
 // compositions of a double-entry document saved with the file writer.
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
-#include "base/document/parametridlgxml.h"
+#include "base/table/parametridlgxml.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"

@@ -2,7 +2,7 @@
 // platform, over a double-entry document saved with the file writer.
 #include "ui/docwindow/kordatawindow.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"

@@ -1,6 +1,6 @@
 // The rows export and import dialogs, opened through the table dialogs' entries
 // with the folder of a double-entry document saved with the file writer.
-#include "base/convert/defstrutdatiexport.h"
+#include "base/file/defstrutdatiexport.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
 #include "tests/support/guidamodale.h"

@@ -3,9 +3,9 @@
 // file writer, driven with QTest keys and the dialog's actions.
 #include "ui/htmleditor/dlghtmleditor.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
-#include "base/services/scripthtmlammessi.h"
+#include "base/document/scripthtmlammessi.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "korapp/filtri/scriptfilter.h"

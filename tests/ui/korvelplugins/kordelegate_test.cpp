@@ -5,7 +5,7 @@
 
 #include "base/document/korcartella.h"
 #include "base/document/tabellecartella.h"
-#include "base/services/scripthtmlammessi.h"
+#include "base/document/scripthtmlammessi.h"
 #include "base/services/toolmgr.h"
 #include "base/table/campomimetype.h"
 #include "base/table/datacolumns.h"

@@ -1,6 +1,6 @@
 // The touch list and tree, the wait overlay and the combo box with keys, as
 // a user meets them on the offscreen platform.
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "tests/support/qstringprinter.h"
 #include "ui/korvelplugins/korcombobox.h"
 #include "ui/korvelplugins/korlistwidget.h"

@@ -4,7 +4,7 @@
 // the network checks against a loopback portal and the resource compiler.
 #include "ui/mainwindow/kor80.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"

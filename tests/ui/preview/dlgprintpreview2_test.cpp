@@ -3,8 +3,8 @@
 // renumbered and closed, on the offscreen platform.
 #include "base/document/idialoghitabelle.h"
 #include "base/document/ipreferiti.h"
-#include "base/document/parametridlgxml.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/parametridlgxml.h"
+#include "base/table/korpairmodel.h"
 #include "base/document/korcartella.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/services/impostazionibase.h"

@@ -1,6 +1,6 @@
 // Sort, extract, find, styles, marks and links of the table page, over the
 // Transactions of a saved double-entry document on the offscreen platform.
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
 #include "base/document/parametricartella.h"

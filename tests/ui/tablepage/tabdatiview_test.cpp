@@ -2,14 +2,14 @@
 // plain window on the offscreen platform, driven by keys, clicks and actions.
 #include "ui/tablepage/tabdatiview.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/impostazionicartella.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
 #include "base/document/parametrivistexml.h"
 #include "base/document/storiaundo.h"
 #include "base/model/kortablemodel.h"
-#include "base/services/righecopiate.h"
+#include "base/table/righecopiate.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/table/kdtabdati.h"

@@ -1,7 +1,7 @@
 // The text viewer: what it shows, its saves, copy, links and window state.
 #include "ui/viewers/dlgtextviewer.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
 #include "base/services/pr2app.h"

@@ -1,6 +1,6 @@
 #include "ui/korapp/accounting/cambibasewindow.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/services/toolmgr.h"
 #include "korapp/cambi/storicocambi.h"
 #include "system/appmsg.h"

@@ -1,6 +1,6 @@
 #include "ui/korapp/accounting/contabasewindow.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/parametricartella.h"

@@ -1,7 +1,7 @@
 // The year-end commands of the double-entry and cash-book windows: the next
 // year's file, the opening balances taken again from last year's file and the
 // exchange-rate difference transactions.
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/parametricartella.h"

@@ -2,7 +2,7 @@
 
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
-#include "base/file/tipofile.h"
+#include "base/services/tipofile.h"
 #include "base/services/appcommonfileext.h"
 #include "base/services/msgmgr.h"
 #include "base/services/pr2app.h"

@@ -2,7 +2,7 @@
 
 #include "base/document/korcartella.h"
 #include "base/document/parametricartella.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "korapp/contbase/selection/listaconti.h"

@@ -1,6 +1,6 @@
 #include "ui/korapp/accounting/dlgdoppiariprendicassa.h"
 
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/doppiaba/cd_riprendicassa_parametri.h"
 #include "ui/korapp/reportpages/periodoadvancedselector.h"

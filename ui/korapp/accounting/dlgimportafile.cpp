@@ -1,8 +1,8 @@
 #include "ui/korapp/accounting/dlgimportafile.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "base/services/appcommonfileext.h"
 #include "base/services/korhelp.h"
 #include "base/services/toolmgr.h"

@@ -1,7 +1,7 @@
 #include "ui/korapp/accounting/dlgimportamov.h"
 
-#include "base/file/tipofile.h"
-#include "base/model/korpairmodel.h"
+#include "base/services/tipofile.h"
+#include "base/table/korpairmodel.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/selection/listaconti.h"
 #include "ui/korapp/reportpages/periodoadvancedselector.h"

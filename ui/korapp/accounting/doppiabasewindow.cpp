@@ -1,6 +1,6 @@
 #include "ui/korapp/accounting/doppiabasewindow.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/parametricartella.h"
 #include "base/document/tipofileapp.h"

@@ -1,7 +1,7 @@
 #include "ui/korapp/accounting/idialoghiconta.h"
 
 #include "base/document/idialoghitabelle.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/convertto_parametri_contabase.h"
 #include "korapp/doppiaba/cd_riprendicassa_parametri.h"

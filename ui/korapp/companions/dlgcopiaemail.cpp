@@ -1,6 +1,6 @@
 #include "ui/korapp/companions/dlgcopiaemail.h"
 
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,10 +1,10 @@
 #include "ui/korapp/companions/flexbasewindow.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
 #include "base/document/tabellecartella.h"
-#include "base/model/selezionetabella.h"
+#include "base/table/selezionetabella.h"
 #include "base/services/msgmgr.h"
 #include "base/services/programshortcuts.h"
 #include "base/services/toolmgr.h"

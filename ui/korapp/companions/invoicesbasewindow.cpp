@@ -1,9 +1,9 @@
 #include "ui/korapp/companions/invoicesbasewindow.h"
 
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/tabellecartella.h"
-#include "base/file/tipofile.h"
+#include "base/services/tipofile.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
 #include "base/services/pr2app.h"

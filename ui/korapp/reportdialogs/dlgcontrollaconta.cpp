@@ -1,6 +1,6 @@
 #include "ui/korapp/reportdialogs/dlgcontrollaconta.h"
 
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "base/services/programshortcuts.h"
 #include "korapp/contbase/contbase.h"
 

@@ -1,7 +1,7 @@
 #include "ui/korapp/reportdialogs/dlgschedaclientifornitori.h"
 
 #include "base/document/korcartella.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/selection/listaconti.h"

@@ -7,7 +7,7 @@
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/storiaundo.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contbase.h"

@@ -6,7 +6,7 @@
 
 #include "base/document/korcartella.h"
 #include "base/document/storiaundo.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"

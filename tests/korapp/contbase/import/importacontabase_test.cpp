@@ -2,7 +2,7 @@
 // rows of another table converted into the layout of the target table.
 #include "korapp/contbase/import/importacontabase.h"
 
-#include "base/convert/defstrutdatiexport.h"
+#include "base/file/defstrutdatiexport.h"
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listacontcampo.h"

@@ -1,6 +1,6 @@
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
-#include "base/table/posizionecella.h"
+#include "base/services/posizionecella.h"
 #include "base/table/rigalist.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tiporiga.h"

@@ -1,7 +1,7 @@
 #include "base/document/korcartella.h"
 #include "base/document/storiaundo.h"
 #include "base/services/programshortcuts.h"
-#include "base/services/strueseguimacro.h"
+#include "base/table/strueseguimacro.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"

@@ -1,4 +1,4 @@
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/storiaundo.h"
 #include "base/document/tabellecartella.h"

@@ -1,5 +1,5 @@
 #include "base/document/korcartella.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "base/model/smartlistmodel.h"
 #include "base/table/formatotesto.h"
 #include "base/table/kdtabdati.h"

@@ -7,7 +7,7 @@
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/storiaundo.h"
 #include "base/table/kdtabdati.h"
-#include "base/table/posizionecella.h"
+#include "base/services/posizionecella.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"

@@ -1,7 +1,7 @@
 #include "base/document/korcartella.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
-#include "base/table/posizionecella.h"
+#include "base/services/posizionecella.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/selection/accountingcalc.h"

@@ -1,7 +1,7 @@
 #include "tests/korapp/contbase/selection/accountingcalctestsupport.h"
 
 #include "base/table/kdtabdati.h"
-#include "base/table/posizionecella.h"
+#include "base/services/posizionecella.h"
 #include "base/table/rigalist.h"
 
 namespace accountingcalctest {

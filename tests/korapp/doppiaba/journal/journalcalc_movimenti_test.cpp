@@ -1,5 +1,5 @@
 #include "base/table/kdtabdati.h"
-#include "base/table/posizionecella.h"
+#include "base/services/posizionecella.h"
 #include "base/table/tiporiga.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"

@@ -2,11 +2,11 @@
 // the offscreen platform over accounting files saved with the file writer:
 // the carry-forward dialog driven as a user drives it, the new year's window,
 // the opening balances taken again from last year's file.
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/tipofileapp.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/table/kdtabdati.h"

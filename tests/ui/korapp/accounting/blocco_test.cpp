@@ -2,7 +2,7 @@
 // and copy commands of the accounting window over a double-entry file saved
 // with the file writer and read back.
 #include "base/document/catalogomodelli.h"
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/parametricartella.h"
 #include "base/document/tipofileapp.h"

@@ -2,7 +2,7 @@
 // area on the offscreen platform, over files saved with the file writer and
 // read back.
 #include "base/document/fabbricaapplicazioni.h"
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/storiaundo.h"

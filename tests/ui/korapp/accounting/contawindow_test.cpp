@@ -3,7 +3,7 @@
 // double-entry file, income and expense files and a cash book.
 #include "base/convert/convertertobase.h"
 #include "base/convert/convertto_parametri.h"
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"

@@ -6,7 +6,7 @@
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/tipofileapp.h"
-#include "base/services/appsystem.h"
+#include "base/document/appsystem.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/korhelp.h"
 #include "base/services/toolmgr.h"

@@ -1,7 +1,7 @@
 // The import into the accounting from its window on the offscreen platform,
 // over accounting files saved with the file writer and read back: the import
 // dialog, the dispatch to the importers and the import apps.
-#include "base/document/idialoghi.h"
+#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/tipofileapp.h"
@@ -27,7 +27,7 @@
 #include "ui/korapp/accounting/idialoghiconta.h"
 #include "korapp/contbase/selection/importamov_parametri.h"
 #include "korapp/doppiaba/cd_riprendicassa_parametri.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include <QGroupBox>
 #include <QRadioButton>
 #include "ui/korapp/accounting/importatoriconta.h"

@@ -7,7 +7,7 @@
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/storiaundo.h"
 #include "base/document/tipofileapp.h"
-#include "base/model/korpairmodel.h"
+#include "base/table/korpairmodel.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/table/kdtabdati.h"

@@ -5,7 +5,7 @@
 
 #include "base/document/korcartella.h"
 #include "base/reportstyle/cssstylesheet.h"
-#include "base/services/scripthtmlammessi.h"
+#include "base/document/scripthtmlammessi.h"
 #include "report/documentnode.h"
 #include "tests/report/htmltreedump.h"
 #include "tests/support/guidamodale.h"

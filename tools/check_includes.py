@@ -1,0 +1,247 @@
+#!/usr/bin/env python3
+"""Checks the include structure of base/ and ui/.
+
+1. Builds the class-level include graph of base/ (a class is its .h with the .cpp and _*.cpp
+   files of the same folder) and prints every strongly connected component of more than one
+   class. A component joining classes of different folders is a fault unless it falls apart
+   once the includes of ALLOWED_LOOP are taken out; circles inside one folder are listed only.
+2. Lists every #include "base/..." or "ui/..." whose target folder lies above the including
+   file's folder in FOLDER_ORDER. Files in folders missing from the table are skipped.
+
+The only loop allowed between folders is the one between the document, its tables and their
+undo history (ALLOWED_LOOP). Exits with status 1 when anything else is found.
+
+Usage: check_includes.py [--root DIR]
+"""
+
+import argparse
+import os
+import re
+import sys
+
+# Bottom first: a folder may include only itself and folders listed before it. Folders on one
+# line share a level.
+FOLDER_ORDER = [
+    # base/
+    ["base/services"],
+    ["base/table"],
+    ["base/document"],
+    ["base/file"],
+    ["base/model"],
+    ["base/convert"],
+    ["base/portal"],
+    ["base/program"],
+    ["base/reportstyle"],
+    ["base/reportview"],
+    # ui/
+    ["ui/korvelplugins"],
+    ["ui/dialog"],
+    ["ui/boxes"],
+    ["ui/structure"],
+    ["ui/settings"],
+    ["ui/export"],
+    ["ui/viewers"],
+    ["ui/preview"],
+    ["ui/tablepage"],
+    ["ui/docwindow"],
+    ["ui/panes"],
+    ["ui/mainwindow"],
+    ["ui/korapp", "ui/htmleditor"],
+]
+
+# The design's loop: the table data unit records its changes as undo operations of the
+# document, and the document holds the tables and the undo history. These includes may point
+# up, and the classes they join may form the one allowed component.
+ALLOWED_LOOP = {
+    ("base/table/kdtabdati.cpp", "base/document/korcartella.h"),
+    ("base/table/kdtabdati.cpp", "base/document/listaoperazioniundo.h"),
+    ("base/table/kdtabdati.cpp", "base/document/operazioneundo.h"),
+    ("base/table/kdtabdati.cpp", "base/document/storiaundo.h"),
+    ("base/table/kdtabdati_copia.cpp", "base/document/korcartella.h"),
+    ("base/table/kordataunit.cpp", "base/document/korcartella.h"),
+    # Table-level records kept in the document's settings.
+    ("base/table/marksdefinition.cpp", "base/document/korcartella.h"),
+    ("base/table/parametridlgcc.cpp", "base/document/korcartella.h"),
+}
+
+SCANNED_TOPS = ("base", "ui")
+SOURCE_EXTS = (".h", ".cpp")
+INCLUDE_RE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
+
+
+def source_files(root):
+    for top in SCANNED_TOPS:
+        for dirpath, dirnames, filenames in os.walk(os.path.join(root, top)):
+            dirnames.sort()
+            for name in sorted(filenames):
+                if name.endswith(SOURCE_EXTS):
+                    yield os.path.relpath(os.path.join(dirpath, name), root).replace(os.sep, "/")
+
+
+def includes_of(root, path):
+    with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    text = re.sub(r"/\*.*?\*/", "", text, flags=re.DOTALL)
+    return INCLUDE_RE.findall(text)
+
+
+def class_of(path, present):
+    """The class a file belongs to: 'dir/stem' of its header, so that x.h, x.cpp and x_part.cpp
+    (or x_p.h) count as one; a file whose stem has no such header is a class of its own."""
+    folder, name = path.rsplit("/", 1)
+    stem = name.rsplit(".", 1)[0]
+    parts = stem.split("_")
+    for n in range(len(parts) - 1, 0, -1):
+        prefix = "_".join(parts[:n])
+        if f"{folder}/{prefix}.h" in present:
+            return f"{folder}/{prefix}"
+    return f"{folder}/{stem}"
+
+
+def strongly_connected(nodes, edges):
+    """Tarjan's algorithm, iterative."""
+    index, low, on_stack, stack, result = {}, {}, set(), [], []
+    counter = 0
+    for start in nodes:
+        if start in index:
+            continue
+        work = [(start, iter(sorted(edges.get(start, ()))))]
+        index[start] = low[start] = counter
+        counter += 1
+        stack.append(start)
+        on_stack.add(start)
+        while work:
+            node, children = work[-1]
+            advanced = False
+            for child in children:
+                if child not in index:
+                    index[child] = low[child] = counter
+                    counter += 1
+                    stack.append(child)
+                    on_stack.add(child)
+                    work.append((child, iter(sorted(edges.get(child, ())))))
+                    advanced = True
+                    break
+                if child in on_stack:
+                    low[node] = min(low[node], index[child])
+            if advanced:
+                continue
+            work.pop()
+            if work:
+                parent = work[-1][0]
+                low[parent] = min(low[parent], low[node])
+            if low[node] == index[node]:
+                component = []
+                while True:
+                    member = stack.pop()
+                    on_stack.discard(member)
+                    component.append(member)
+                    if member == node:
+                        break
+                result.append(sorted(component))
+    return result
+
+
+def folder_rank(path, ranks):
+    """Rank of the deepest table folder holding path, or None."""
+    parts = path.split("/")[:-1]
+    while parts:
+        key = "/".join(parts)
+        if key in ranks:
+            return key, ranks[key]
+        parts.pop()
+    return None, None
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser.add_argument("--root", default=os.path.dirname(here))
+    args = parser.parse_args()
+    root = args.root
+
+    files = list(source_files(root))
+    present = set(files)
+    incs = {f: includes_of(root, f) for f in files}
+    faults = 0
+
+    # 1. Class-level circles of base/.
+    base_files = [f for f in files if f.startswith("base/")]
+    edges, members, loop_edges = {}, {}, set()
+    for f in base_files:
+        c = class_of(f, present)
+        members.setdefault(c, []).append(f)
+        for target in incs[f]:
+            if target in present and target.startswith("base/"):
+                t = class_of(target, present)
+                if t != c:
+                    edges.setdefault(c, set()).add(t)
+                    if (f, target) in ALLOWED_LOOP:
+                        loop_edges.add((c, t))
+
+    def folder_of(c):
+        return c.rsplit("/", 1)[0]
+
+    components = [c for c in strongly_connected(sorted(members), edges) if len(c) > 1]
+    # Without the allowed includes no circle may join classes of different folders.
+    rest = {c: {t for t in ts if (c, t) not in loop_edges} for c, ts in edges.items()}
+    crossing = [c for c in strongly_connected(sorted(members), rest)
+                if len({folder_of(x) for x in c}) > 1]
+    print(f"base/: {len(members)} classes, "
+          f"{len(components)} include circle(s) of more than one class")
+    for comp in components:
+        folders = sorted({folder_of(c) for c in comp})
+        nfiles = sum(len(members[c]) for c in comp)
+        if len(folders) == 1:
+            verdict = f"inside {folders[0]}"
+        elif any(set(x) <= set(comp) for x in crossing):
+            verdict = "NOT ALLOWED: across " + ", ".join(folders)
+        else:
+            verdict = "the allowed loop, across " + ", ".join(folders)
+        print(f"  circle of {len(comp)} classes ({nfiles} files), {verdict}:")
+        for c in comp:
+            print(f"    {c}")
+    faults += len(crossing)
+
+    # Sources named after a class whose header lies in another folder: an implementation part
+    # kept above the header's folder, with the includes it needs there. Listed only.
+    headers = {}
+    for f in base_files:
+        if f.endswith(".h"):
+            headers.setdefault(f.rsplit("/", 1)[1][:-2], []).append(f.rsplit("/", 1)[0])
+    parts = []
+    for c in sorted(members):
+        folder, stem = c.rsplit("/", 1)
+        owner = stem.split("_")[0]
+        if stem != owner and f"{folder}/{owner}.h" not in present and owner in headers:
+            parts.append(f"  {', '.join(sorted(members[c]))} "
+                         f"(header in {', '.join(headers[owner])})")
+    print(f"sources of a class kept outside its header's folder: {len(parts)}")
+    for line in parts:
+        print(line)
+
+    # 2. Includes pointing up the folder order.
+    ranks = {folder: level for level, row in enumerate(FOLDER_ORDER) for folder in row}
+    upward = []
+    for f in files:
+        folder, rank = folder_rank(f, ranks)
+        if rank is None:
+            continue
+        for target in incs[f]:
+            if not target.startswith(("base/", "ui/")):
+                continue
+            tfolder, trank = folder_rank(target, ranks)
+            if trank is not None and trank > rank:
+                upward.append((f, target, folder, tfolder))
+    bad = [u for u in upward if (u[0], u[1]) not in ALLOWED_LOOP]
+    print(f"includes pointing up the folder order: {len(upward)}, "
+          f"{len(upward) - len(bad)} of them in the allowed loop")
+    for f, target, folder, tfolder in bad:
+        print(f"  {f}: {target} ({tfolder} is above {folder})")
+    faults += len(bad)
+
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

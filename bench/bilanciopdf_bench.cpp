@@ -19,15 +19,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
 #include <fcntl.h>
 #include <sched.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -102,18 +102,19 @@ double Mediana(std::vector<double> valori)
 
 void BM_BilancioPdf(benchmark::State &state, bool unProcessore)
 {
-    const QString percorso =
-        korvelbench::FileDoppiaBench(state, int(state.range(0)), /*divise=*/1);
+    const QString percorso = korvelbench::FileDoppiaBench(state, int(state.range(0)), /*divise=*/1);
     if (percorso.isEmpty())
         return;
     QTemporaryDir cartella;
     const QString pdf = cartella.filePath(QStringLiteral("bilancio.pdf"));
     const QString file = QStringLiteral("-cmd_file=") + percorso;
-    const QStringList calcola = {QStringLiteral("-cmd=calc_all"), file,
-                                 QStringLiteral("-cmd_exit=1")};
+    const QStringList calcola = {
+        QStringLiteral("-cmd=calc_all"), file, QStringLiteral("-cmd_exit=1")};
     // The balance item alone: every other letter of the export off.
-    const QStringList esporta = {QStringLiteral("-cmd=export"), file,
-                                 QStringLiteral("-cmd_p1=") + pdf, QStringLiteral("-cmd_p2=pdf"),
+    const QStringList esporta = {QStringLiteral("-cmd=export"),
+                                 file,
+                                 QStringLiteral("-cmd_p1=") + pdf,
+                                 QStringLiteral("-cmd_p2=pdf"),
                                  QStringLiteral("-export_include=defghilnO"),
                                  QStringLiteral("-cmd_exit=1")};
     std::vector<double> tempi[2], cpu[2], picco[2];

@@ -426,16 +426,17 @@ TEST_F(KorTableModelTest, shown_dates_follow_value_row_format_and_date_pattern)
     // The column's own format, then the shared date pattern.
     ListaViste viste = tabella->GetListaViste();
     Vista vista = viste.GetVista(0);
-    TipoColonna *data = vista.ColonnaByNcd(kData);
-    ASSERT_NE(data, nullptr);
-    data->SetFormato(QStringLiteral("yyyy/mm/dd"));
+    TipoColonna data = vista.GetColonnaByNcd(kData);
+    data.SetFormato(QStringLiteral("yyyy/mm/dd"));
+    ASSERT_TRUE(vista.SetColonna(data, true));
     viste.SetVista(vista);
     tabella->NotifyViewBeginResetTable();
     tabella->SetListaViste(viste);
     tabella->NotifyViewEndResetTable(true);
     EXPECT_EQ(mostrato(3), QStringLiteral("2023/12/05"));
 
-    data->SetFormato(QString());
+    data.SetFormato(QString());
+    ASSERT_TRUE(vista.SetColonna(data, true));
     viste.SetVista(vista);
     tabella->NotifyViewBeginResetTable();
     tabella->SetListaViste(viste);

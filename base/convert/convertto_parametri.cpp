@@ -3,9 +3,13 @@
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
 #include "base/services/cmdexecute_param.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/table/columntexts.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
 #include "base/table/vista.h"
+#include "system/apptext.h"
 #include "system/xmlserialiser.h"
 
 #include <QFileInfo>
@@ -151,6 +155,29 @@ ConvertTo_Parametri::ConvertTo_Parametri(int formato,
 
 ConvertTo_Parametri::~ConvertTo_Parametri() = default;
 
+namespace {
+
+// The heading and views of the file-information table, as GetInfoFile
+// leaves the document but without computing the rows: the work table that
+// shows them is made, read-only and empty, when the document has none; one
+// the document holds is left as it is.
+void DescriviInfoFile(KorCartella *cartella, QString *intestazione, ListaViste *viste)
+{
+    if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
+        messaggi->SetMsgDisplay(true);
+    cartella->ScriviDatiBase();
+    if (!cartella->GetDataUnit(KorCartella::IdTabellaLavoro))
+        cartella->CreaTabellaInfo(nullptr)->SetSolaLettura(true);
+    KDTabDati descrizione(cartella, KorCartella::IdTabellaLavoro);
+    cartella->ImpostaVisteInfo(&descrizione);
+    descrizione.SetTesti(
+        ColumnTexts(AppText(AppText::STATISTICA_NOMETAB), cartella->GetLangModule()));
+    *intestazione = descrizione.GetIntestazioneONome();
+    *viste = descrizione.GetListaViste();
+}
+
+} // namespace
+
 void ConvertTo_Parametri::ImpostaDefault()
 {
     const int formato = tipoEsportazione;
@@ -202,19 +229,24 @@ void ConvertTo_Parametri::Inizializza()
     csIntestazione1 = cartella->GetParametri().Intestazione1;
     csIntestazione2 = cartella->GetParametri().Intestazione2;
     langModule = cartella->GetLangModule();
-    if (!tabellaInfoFile)
-        tabellaInfoFile = cartella->CreaTabellaInfoFile();
+    // The file information is listed by its heading and views; its rows,
+    // which hash every table, are computed only by the export that writes them.
+    QString intestazioneInfo;
+    ListaViste visteInfo;
+    if (tabellaInfoFile) {
+        intestazioneInfo = tabellaInfoFile->GetIntestazioneONome();
+        visteInfo = tabellaInfoFile->GetListaViste();
+    } else {
+        DescriviInfoFile(cartella, &intestazioneInfo, &visteInfo);
+    }
     for (KDTabDati *tabella : cartella->GetListaDataUnit(false, false)) {
-        // The file information is listed last, under its own id.
-        if (tabella->GetId() == KorCartella::IdTabellaSyskey || tabella == tabellaInfoFile)
+        // The file information (in the work table) is listed last, under its own id.
+        if (tabella->GetId() == KorCartella::IdTabellaSyskey
+            || tabella->GetId() == KorCartella::IdTabellaLavoro || tabella == tabellaInfoFile)
             continue;
         AggiungiItemTabella(tabella, tabella->GetId() != KorCartella::IdTabellaDocumenti);
     }
-    if (tabellaInfoFile)
-        AggiungiItemViste(ID_ITEM_INFO_FILE,
-                          tabellaInfoFile->GetIntestazioneONome(),
-                          tabellaInfoFile->GetListaViste(),
-                          true);
+    AggiungiItemViste(ID_ITEM_INFO_FILE, intestazioneInfo, visteInfo, true);
 }
 
 void ConvertTo_Parametri::LeggiParametriComando(const QMap<QString, QString> &argomenti)

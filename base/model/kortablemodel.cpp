@@ -16,6 +16,7 @@
 #include "system/appmsg.h"
 #include "system/apptext.h"
 #include "system/cstringnumero.h"
+#include "system/impostazioniinternazionali.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -197,6 +198,44 @@ QString KorTableModel::TestoInterno(int riga, const TipoColonna &colonna) const
     return record->CampoDatiGetRef(colonna.GetNrCampoDati());
 }
 
+QString KorTableModel::TestoData(int riga,
+                                 int colonna,
+                                 const QString &testo,
+                                 const TipoColonna &def) const
+{
+    const LangModule *lingua = LinguaProgramma();
+    const ImpostazioniInternazionali *impostazioni = ImpostazioniInternazionali::Shared();
+    const QString condiviso = impostazioni ? impostazioni->DateFormat() : QString();
+    const auto formatta = [&] {
+        return def.GetDefCampo().ValoreInTestoFormato(testo, def.GetFormato(), lingua);
+    };
+    if (colonna < 0 || riga < 0 || riga >= NumeroRigheTabella())
+        return formatta();
+    if (size_t(colonna) >= m_testiData.size())
+        m_testiData.resize(size_t(colonna) + 1);
+    TestiData &testi = m_testiData[size_t(colonna)];
+    if (testi.lingua != lingua || testi.impostazioni != impostazioni
+        || testi.formato != def.GetFormato() || testi.formatoCondiviso != condiviso) {
+        testi.righe.clear();
+        testi.formato = def.GetFormato();
+        testi.lingua = lingua;
+        testi.impostazioni = impostazioni;
+        testi.formatoCondiviso = condiviso;
+    }
+    if (testi.righe.size() < size_t(NumeroRigheTabella()))
+        testi.righe.resize(size_t(NumeroRigheTabella()));
+    TestoMostrato &voce = testi.righe[size_t(riga)];
+    if (voce.mostrato.isNull() || voce.interno != testo) {
+        voce.interno = testo;
+        voce.mostrato = formatta();
+        // A date that formats to nothing is formatted each time: null marks
+        // an empty entry.
+        if (voce.mostrato.isNull())
+            return voce.mostrato;
+    }
+    return voce.mostrato;
+}
+
 QString KorTableModel::MotivoNonEditabile(int riga, const TipoColonna &colonna) const
 {
     bool protettaDaApplicazione = false;
@@ -314,6 +353,8 @@ QVariant KorTableModel::data(const QModelIndex &index, int role) const
         const QString testo = TestoInterno(riga, *colonna);
         if (testo.isEmpty())
             return QString();
+        if (colonna->GetDefCampo().tipo == TipoDefCampo::DATA)
+            return TestoData(riga, index.column(), testo, *colonna);
         return colonna->GetDefCampo().ValoreInTestoFormato(
             testo, colonna->GetFormato(), LinguaProgramma());
     }

@@ -14,9 +14,11 @@
 #include <QVariant>
 
 #include <memory>
+#include <vector>
 
 class KDTabDati;
 class KorSortfilterProxyModel;
+class LangModule;
 class MarksDefinition;
 class ModificaStileRiga;
 class QBrush;
@@ -173,6 +175,9 @@ private:
     const TipoRiga *Riga(int riga) const;
     // Stored text of a cell; empty for an invalid column or outside the list.
     QString TestoInterno(int riga, const TipoColonna &colonna) const;
+    // Display text of a non-empty date cell, formatted once per row and kept
+    // while the row's stored text and what the format depends on stay the same.
+    QString TestoData(int riga, int colonna, const QString &testo, const TipoColonna &def) const;
     QString MotivoNonEditabile(int riga, const TipoColonna &colonna) const;
     // Copies the table's current view into m_vista and makes it current.
     void CopiaVistaCorrente();
@@ -199,6 +204,26 @@ private:
     Vista m_vista;
     QModelIndex m_editIndex;
     QString m_editText;
+
+    // The date texts shown, by model column: each row's stored text with its
+    // display text, valid for the format, language and shared date pattern
+    // they were made with. The display text is a function of these alone, so
+    // row and column changes need no invalidation: a row whose stored text
+    // differs is formatted again.
+    struct TestoMostrato
+    {
+        QString interno;
+        QString mostrato;
+    };
+    struct TestiData
+    {
+        QString formato;
+        const LangModule *lingua = nullptr;
+        const void *impostazioni = nullptr;
+        QString formatoCondiviso;
+        std::vector<TestoMostrato> righe;
+    };
+    mutable std::vector<TestiData> m_testiData;
 
 public:
     // Clipboard (kortablemodel_appunti.cpp)

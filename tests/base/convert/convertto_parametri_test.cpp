@@ -2,6 +2,9 @@
 
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
+#include "base/table/tiporiga.h"
+#include "system/contcampo.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 
@@ -170,6 +173,52 @@ TEST_F(ConvertToParametriDocumento, StoredItemsOnlyTickItemsTheRecordHas)
     EXPECT_EQ(dalPadre.csIntestazione3, QStringLiteral("third"));
     dalPadre.Inizializza();
     EXPECT_TRUE(dalPadre.formatoPagina.isEmpty());
+}
+
+TEST_F(ConvertToParametriDocumento, FileInformationIsListedWithoutComputingItsRows)
+{
+    P html(P::FORMATO_HTML, &documento);
+    html.Inizializza();
+    const P::Item *info = html.TrovaItem(P::ID_ITEM_INFO_FILE);
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->IsPrint());
+    // The work table is there for the exports that list the document's tables,
+    // with the information's views but no rows yet.
+    const KDTabDati *lavoro = documento.GetDataUnit(KorCartella::IdTabellaLavoro);
+    ASSERT_NE(lavoro, nullptr);
+    EXPECT_EQ(lavoro->GetNumeroRighe(), 0);
+    EXPECT_TRUE(lavoro->IsSolaLettura());
+    EXPECT_EQ(html.TrovaItem(KorCartella::IdTabellaLavoro), nullptr);
+
+    // Heading and views as the computed information table has them.
+    const QString descrizione = info->GetDescr();
+    const QList<ContCampo> viste = info->GetListaViste();
+    KDTabDati *calcolata = documento.CreaTabellaInfoFile();
+    ASSERT_NE(calcolata, nullptr);
+    EXPECT_GT(calcolata->GetNumeroRighe(), 0);
+    EXPECT_EQ(descrizione, calcolata->GetIntestazioneONome());
+    P dopo(P::FORMATO_HTML, &documento, calcolata);
+    dopo.Inizializza();
+    ASSERT_NE(dopo.TrovaItem(P::ID_ITEM_INFO_FILE), nullptr);
+    EXPECT_EQ(dopo.TrovaItem(P::ID_ITEM_INFO_FILE)->GetListaViste().size(), viste.size());
+    for (int i = 0; i < viste.size(); ++i)
+        EXPECT_EQ(dopo.TrovaItem(P::ID_ITEM_INFO_FILE)->GetListaViste().at(i).GetValore(1),
+                  viste.at(i).GetValore(1));
+
+    // Rows the work table holds (extracted rows) stay as they are.
+    KDTabDati *estratte = documento.GetDataUnit(KorCartella::IdTabellaLavoro);
+    RigaList righe;
+    righe.idLista = RigaList::IdListaBase;
+    TipoRiga riga;
+    riga.CampoDatiSetString(1, QStringLiteral("kept"));
+    righe.AppendRiga(riga, true);
+    estratte->SetRighe(righe);
+    P ancora(P::FORMATO_HTML, &documento);
+    ancora.Inizializza();
+    ASSERT_EQ(estratte->GetNumeroRighe(), 1);
+    EXPECT_EQ(estratte->GetRighe().At(0).CampoDatiGetString(1), QStringLiteral("kept"));
+    ASSERT_NE(ancora.TrovaItem(P::ID_ITEM_INFO_FILE), nullptr);
+    EXPECT_EQ(ancora.TrovaItem(P::ID_ITEM_INFO_FILE)->GetDescr(), descrizione);
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "base/services/impostazionibase.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/listaviste.h"
+#include "base/table/vista.h"
+#include "base/services/languagedll.h"
 #include "base/services/koraction.h"
 #include "base/document/korcartella.h"
 #include "base/model/korsortfilterproxymodel.h"
@@ -19,6 +22,7 @@
 #include "base/services/waittoolguard.h"
 #include "system/appmsg.h"
 #include "system/apptext.h"
+#include "system/impostazioniinternazionali.h"
 
 #include <QAbstractItemModelTester>
 #include <QBrush>
@@ -389,6 +393,67 @@ TEST_F(KorTableModelTest, lookups_by_ncd_and_visibility)
     EXPECT_EQ(modello->RigaSuccessiva(2), 2);
     EXPECT_EQ(modello->RigaSuccessiva(1), 2);
     EXPECT_EQ(modello->RigaPrecedente(0), 0);
+}
+
+TEST_F(KorTableModelTest, shown_dates_follow_value_row_format_and_date_pattern)
+{
+    const int colonna = cData;
+    const auto atteso = [this](const QString &valore) {
+        const TipoColonna c = modello->GetColonna(cData);
+        return c.GetDefCampo().ValoreInTestoFormato(
+            valore, c.GetFormato(), LanguageDll::Instance()->GetLangModuleProgramma());
+    };
+    const auto mostrato = [this, colonna](int riga) {
+        return modello->data(modello->index(riga, colonna)).toString();
+    };
+    Scrivi(0, kData, QStringLiteral("20240131"));
+    Scrivi(2, kData, QStringLiteral("20231205"));
+    ASSERT_FALSE(atteso(QStringLiteral("20240131")).isEmpty());
+    EXPECT_EQ(mostrato(0), atteso(QStringLiteral("20240131")));
+    EXPECT_EQ(mostrato(2), atteso(QStringLiteral("20231205")));
+
+    // A new value of a row shown before; rows moved by an insertion.
+    Scrivi(0, kData, QStringLiteral("20240229"));
+    EXPECT_EQ(mostrato(0), atteso(QStringLiteral("20240229")));
+    tabella->InserisciRigheVuote(0, 1);
+    EXPECT_TRUE(mostrato(0).isEmpty());
+    EXPECT_EQ(mostrato(1), atteso(QStringLiteral("20240229")));
+    EXPECT_EQ(mostrato(3), atteso(QStringLiteral("20231205")));
+    // Not a date: nothing to show, as before.
+    Scrivi(1, kData, QStringLiteral("2024x131"));
+    EXPECT_TRUE(mostrato(1).isEmpty());
+
+    // The column's own format, then the shared date pattern.
+    ListaViste viste = tabella->GetListaViste();
+    Vista vista = viste.GetVista(0);
+    TipoColonna data = vista.GetColonnaByNcd(kData);
+    data.SetFormato(QStringLiteral("yyyy/mm/dd"));
+    ASSERT_TRUE(vista.SetColonna(data, true));
+    viste.SetVista(vista);
+    tabella->NotifyViewBeginResetTable();
+    tabella->SetListaViste(viste);
+    tabella->NotifyViewEndResetTable(true);
+    EXPECT_EQ(mostrato(3), QStringLiteral("2023/12/05"));
+
+    data.SetFormato(QString());
+    ASSERT_TRUE(vista.SetColonna(data, true));
+    viste.SetVista(vista);
+    tabella->NotifyViewBeginResetTable();
+    tabella->SetListaViste(viste);
+    tabella->NotifyViewEndResetTable(true);
+    const bool proprie = ImpostazioniInternazionali::Shared() == nullptr;
+    if (proprie)
+        InitSystemGlobals();
+    ImpostazioniInternazionali *impostazioni = ImpostazioniInternazionali::Shared();
+    ASSERT_NE(impostazioni, nullptr);
+    const QString prima = impostazioni->DateFormat();
+    impostazioni->SetDateFormat(QStringLiteral("dd.mm.yyyy"));
+    EXPECT_EQ(mostrato(3), QStringLiteral("05.12.2023"));
+    impostazioni->SetDateFormat(QStringLiteral("yyyy-mm-dd"));
+    EXPECT_EQ(mostrato(3), QStringLiteral("2023-12-05"));
+    impostazioni->SetDateFormat(prima);
+    if (proprie)
+        FreeSystemGlobals();
 }
 
 TEST_F(KorTableModelTest, model_follows_table_changes)

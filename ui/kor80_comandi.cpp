@@ -30,6 +30,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QDir>
 #include <QDropEvent>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -117,6 +118,9 @@ bool kor80::ApriFile(const QString &fileName, bool readOnly)
     KorCartella *cartella = documenti->LeggiDaFile(fileName, QString(), true);
     if (!cartella)
         return false;
+    const bool nuova = !m_windowManager->findKorWindow(cartella);
+    if (nuova)
+        AvvisaAperturaTemporanea(cartella, fileName);
     auto *finestra = qobject_cast<KorDataWindow *>(m_windowManager->showKorWindow(cartella));
     if (finestra)
         finestra->AggiornaTabelle();
@@ -126,6 +130,24 @@ bool kor80::ApriFile(const QString &fileName, bool readOnly)
     if (readOnly && documenti->EsisteCartella(cartella))
         cartella->SetSolaLettura(true);
     return finestra != nullptr;
+}
+
+// A document read from the temporary folder (a mail attachment, a download)
+// opens untitled, so that its changes are saved elsewhere: the message pane
+// says why Save asks for a name.
+void kor80::AvvisaAperturaTemporanea(KorCartella *cartella, const QString &fileName)
+{
+    MsgMgr *messaggi = ToolMgr::GetMsgMgr();
+    if (!messaggi || !cartella->GetNomeFile().isEmpty())
+        return;
+    const QString temp = QDir::cleanPath(QDir::tempPath());
+    const QString cartellaFile = QDir::cleanPath(QFileInfo(fileName).absolutePath());
+    if (cartellaFile != temp && !cartellaFile.startsWith(temp + QLatin1Char('/')))
+        return;
+    messaggi->SospendiAvvisi();
+    messaggi->AggiungiMsgTestoId(
+        tr("opened from the temporary folder: save it elsewhere to keep it"), fileName, cartella);
+    messaggi->RiprendiAvvisi();
 }
 
 QWidget *kor80::showKorCartella(KorCartella *cartella)

@@ -95,8 +95,20 @@ public:
     }
     void information(const QString &testo) override { informazioni.append(testo); }
     void critical(const QString &testo) override { informazioni.append(testo); }
+    QString getOpenFileName(const QString &, const QString &, const QString &) override
+    {
+        return apri;
+    }
+    QString getSaveFileName(const QString &, const QString &percorso, const QString &) override
+    {
+        salvaChiesti.append(percorso);
+        return salva;
+    }
 
     bool ok = false;
+    QString apri;               // the file the open chooser gives
+    QString salva;              // the file the save chooser gives; empty cancels
+    QStringList salvaChiesti;   // where the save chooser started
     QStringList domande;
     QStringList informazioni;
 };

@@ -593,6 +593,66 @@ const CasoDispatch kDispatch[] = {
 INSTANTIATE_TEST_SUITE_P(Casi, ImportaDispatch, ::testing::ValuesIn(kDispatch),
                          [](const auto &info) { return std::string(info.param.nome); });
 
+// A path typed or picked is read as it is, also for a document opened from
+// the temporary folder, which has no name; a relative one is read against
+// the document's folder.
+struct CasoPercorso
+{
+    const char *nome;
+    bool senzaNome;
+    bool sfoglia;
+    const char *digitato; // "" : the absolute path of altrove/stmt.txt
+    const char *atteso;   // relative to the test's folder
+};
+
+class ImportaPercorso : public Importa, public ::testing::WithParamInterface<CasoPercorso>
+{};
+
+TEST_P(ImportaPercorso, a_path_typed_or_picked_is_used_as_it_is)
+{
+    const CasoPercorso &caso = GetParam();
+    ContaBaseWindow *finestra = Apri(TipoFileApp(100, 100, 100));
+    ASSERT_NE(finestra, nullptr);
+    if (caso.senzaNome)
+        cartella->SetSenzaNome(true);
+    const QString altrove = Percorso(QStringLiteral("altrove/stmt.txt"));
+    const QString digitato = *caso.digitato ? QString::fromUtf8(caso.digitato) : altrove;
+    dialoghi.scelto = digitato;
+    QString mostrato;
+    GuidaModale guida({[&](QWidget *d) {
+        Scegli(d, QStringLiteral("Transactions"), kTxt);
+        auto *nome = d->findChild<QLineEdit *>(QStringLiteral("fileNameLineEdit"));
+        nome->setFocus();
+        nome->selectAll();
+        QTest::keyClick(nome, Qt::Key_Delete);
+        if (caso.sfoglia)
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("fileNameBrowseButton")), Qt::LeftButton);
+        else
+            QTest::keyClicks(nome, digitato);
+        mostrato = nome->text();
+        Ok(d);
+    }});
+    QMenu *menu = finestra->GetMenuAccount1();
+    emit menu->aboutToShow();
+    QAction *importa = menu->actions().last();
+    ASSERT_EQ(importa->text(), QStringLiteral("&Import to accounting..."));
+    importa->trigger();
+    EXPECT_EQ(guida.Eseguiti(), 1);
+    EXPECT_EQ(mostrato, digitato);
+    EXPECT_EQ(importatori.importatore, QStringLiteral("Movimenti4"));
+    EXPECT_EQ(QDir::cleanPath(importatori.file), Percorso(QString::fromUtf8(caso.atteso)));
+}
+
+const CasoPercorso kPercorsi[] = {
+    {"typed_absolute_untitled", true, false, "", "altrove/stmt.txt"},
+    {"picked_absolute_untitled", true, true, "", "altrove/stmt.txt"},
+    {"typed_absolute_saved", false, false, "", "altrove/stmt.txt"},
+    {"typed_relative_saved", false, false, "altrove/stmt.txt", "altrove/stmt.txt"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi, ImportaPercorso, ::testing::ValuesIn(kPercorsi),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
 TEST_F(Importa, the_transactions_are_shown_at_the_first_new_row)
 {
     ContaBaseWindow *finestra = Apri(TipoFileApp(100, 100, 100));

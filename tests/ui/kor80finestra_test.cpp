@@ -8,6 +8,9 @@
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
+#include "base/model/kortablemodel.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
 #include "base/portal/korvelportal.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
@@ -24,6 +27,9 @@
 #include "ui/dialoghiprincipale.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kordatawindow.h"
+#include "ui/korapp/finestreapplicazioni.h"
+#include "ui/korvelplugins/korlineedit.h"
+#include "ui/korvelplugins/kortableview.h"
 #include "ui/tabdatiview.h"
 
 #include <QAction>
@@ -53,6 +59,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -178,11 +185,13 @@ protected:
     }
 
     // A double-entry document with two accounts and one transaction, saved.
-    QString Scrivi(const QString &nome)
+    QString Scrivi(const QString &nome, const std::function<void(KorCartella *)> &prepara = {})
     {
         KorCartella *doc = amb.Nuovo();
         if (!doc)
             return QString();
+        if (prepara)
+            prepara(doc);
         AmbienteFile::Aggiungi(doc, ContBase::ID_TAB_CONTI, {{1011, "1000"}, {1012, "Cash"}});
         AmbienteFile::Aggiungi(doc, ContBase::ID_TAB_CONTI, {{1011, "3000"}, {1012, "Sales"}});
         AmbienteFile::Aggiungi(doc,
@@ -596,6 +605,155 @@ TEST_F(Kor80Finestra, mark_colours_apply_to_the_page_and_more_colors_cancelled_c
     principale.colore = QColor(Qt::blue);
     altri->trigger();
     EXPECT_EQ(evidenzia->property("color").toString(), QStringLiteral("#0000ff"));
+}
+
+// The entry of a menu of the menu bar clicked as a user does: the menu's
+// title, then the entry in the menu that opens.
+void ClicMenu(kor80 *finestra, const QString &menu, const QString &voce)
+{
+    QMenuBar *barra = finestra->menuBar();
+    QAction *titolo = nullptr;
+    for (QAction *a : barra->actions()) {
+        if (a->text() == menu)
+            titolo = a;
+    }
+    ASSERT_NE(titolo, nullptr) << menu.toStdString();
+    QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->actionGeometry(titolo).center());
+    QMenu *aperto = titolo->menu();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aperto->isVisible(); }, 2000)) << menu.toStdString();
+    QAction *entrata = nullptr;
+    for (QAction *a : aperto->actions()) {
+        if (a->text() == voce)
+            entrata = a;
+    }
+    ASSERT_NE(entrata, nullptr) << voce.toStdString();
+    ASSERT_TRUE(entrata->isEnabled()) << voce.toStdString();
+    QTest::mouseClick(aperto, Qt::LeftButton, Qt::NoModifier, aperto->actionGeometry(entrata).center());
+    QCoreApplication::processEvents();
+}
+
+QStringList TestiMessaggi(const AmbienteFile &amb, const QString &parte)
+{
+    QStringList testi;
+    for (qulonglong id : amb.msgMgr.GetListaMessaggi()) {
+        const MsgItem m = amb.msgMgr.GetMessaggio(id);
+        if (m.testo.contains(parte))
+            testi << m.testo + QLatin1Char('|') + m.testoExtra;
+    }
+    return testi;
+}
+
+TEST_F(Kor80Finestra, a_file_opened_from_the_temporary_folder_says_once_why_save_asks_for_a_name)
+{
+    KorCartella *doc = amb.Nuovo();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(amb.Salva(doc, QStringLiteral("Allegato.ac2")));
+    amb.mgr.RilasciaCartella(doc, false);
+    const QString allegato = amb.Percorso(QStringLiteral("Allegato.ac2"));
+    ASSERT_TRUE(QDir::cleanPath(allegato).startsWith(QDir::cleanPath(QDir::tempPath()) + '/'))
+        << allegato.toStdString();
+    const QString testo = QStringLiteral("opened from the temporary folder");
+
+    copione.apri = allegato;
+    ClicMenu(finestra.get(), QStringLiteral("&File"), QStringLiteral("&Open..."));
+    ASSERT_EQ(Finestre().size(), 1);
+    EXPECT_EQ(TestiMessaggi(amb, testo),
+              QStringList{QStringLiteral(
+                              "opened from the temporary folder: save it elsewhere to keep it|")
+                          + allegato});
+    // Save asks for a name: the untitled rule stays.
+    QApplication::setActiveWindow(finestra.get());
+    Finestre().at(0)->currentTabDatiView()->tbvVista->setFocus();
+    QTest::keyClick(Finestre().at(0)->currentTabDatiView()->tbvVista, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(copione.salvaChiesti.size(), 1);
+    // A file from elsewhere says nothing.
+    ASSERT_TRUE(finestra->open(Scrivi(QStringLiteral("Altrove.ac2"))));
+    EXPECT_EQ(TestiMessaggi(amb, testo).size(), 1);
+}
+
+TEST_F(Kor80Finestra, edits_and_nameless_operations_leave_no_empty_done_text)
+{
+    ASSERT_TRUE(finestra->open(Scrivi(QStringLiteral("Stato.ac2"))));
+    KorDataWindow *kdw = Finestre().value(0);
+    ASSERT_NE(kdw, nullptr);
+    TabDatiView *pagina = kdw->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_NE(pagina, nullptr);
+    KorTableView *vista = pagina->tbvVista;
+    QApplication::setActiveWindow(finestra.get());
+    vista->setFocus();
+    vista->setCurrentIndex(
+        vista->model()->index(0, pagina->GetModello()->GetVista().GetPosByNcd(1012)));
+    QTest::keyClicks(vista, QStringLiteral("S"));
+    auto *editor = qobject_cast<KorLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("ale X"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(kdw->GetCartella()->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetRighe().At(0).CampoDatiGetRef(1012),
+              QStringLiteral("Sale X"));
+    EXPECT_FALSE(Stato()->currentMessage().startsWith(QLatin1String("''")))
+        << Stato()->currentMessage().toStdString();
+
+    QTest::qWait(4100);
+    attesa.Inizia(QString(), 1);
+    attesa.Fine();
+    EXPECT_FALSE(Stato()->currentMessage().contains(QLatin1String("''")))
+        << Stato()->currentMessage().toStdString();
+}
+
+// The commands as a user reaches them: the menu bar, typing into cells, a shortcut.
+TEST_F(Kor80Finestra, the_menu_bar_typing_and_ctrl_f_reach_the_accounting_window)
+{
+    RegistraFinestreApplicazioni();
+    const auto registro = qScopeGuard([] { KDWindowMangager::AzzeraRegistro(); });
+    struct Trova : DialoghiTabelleNulli
+    {
+        bool FindAndReplace(const StruFindReplace &, QWidget *) override
+        {
+            ++aperture;
+            return false;
+        }
+        int aperture = 0;
+    } trova;
+    IDialoghiTabelle *primaTabelle = IDialoghiTabelle::Get();
+    IDialoghiTabelle::Set(&trova);
+    const auto tabelle = qScopeGuard([primaTabelle] { IDialoghiTabelle::Set(primaTabelle); });
+
+    const QString percorso = Scrivi(QStringLiteral("Tasti.ac2"));
+    copione.apri = percorso;
+    ClicMenu(finestra.get(), QStringLiteral("&File"), QStringLiteral("&Open..."));
+    KorDataWindow *kdw = Finestre().value(0);
+    ASSERT_NE(kdw, nullptr);
+    KorCartella *doc = kdw->GetCartella();
+    KDTabDati *movimenti = doc->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    TabDatiView *pagina = kdw->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_NE(pagina, nullptr);
+    KorTableView *vista = pagina->tbvVista;
+    const auto tasto = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QApplication::setActiveWindow(finestra.get());
+        vista->setFocus();
+        QTest::keyClick(vista, k, m);
+        QCoreApplication::processEvents();
+    };
+
+    // Typed into a cell.
+    const auto scrivi = [&](int ncd, const QString &testo) {
+        QApplication::setActiveWindow(finestra.get());
+        vista->setFocus();
+        vista->setCurrentIndex(vista->model()->index(0, pagina->GetModello()->GetVista().GetPosByNcd(ncd)));
+        QTest::keyClicks(vista, testo.left(1));
+        auto *editor = qobject_cast<KorLineEdit *>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, testo);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    scrivi(1012, QStringLiteral("Refund"));
+    EXPECT_EQ(movimenti->GetRighe().At(0).CampoDatiGetRef(1012), QStringLiteral("Refund"));
+    // Ctrl+F asks for the find dialog.
+    tasto(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(trova.aperture, 1);
 }
 
 // The portal of the program settings is a loopback server.

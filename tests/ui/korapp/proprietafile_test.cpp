@@ -624,10 +624,12 @@ TEST_F(ProprietaFile, accounts_typed_before_they_exist_are_kept_and_reported)
              }});
     EXPECT_EQ(Conta()->GetDatiBaseConta().contoIva, QStringLiteral("2200"));
     EXPECT_EQ(Conta()->GetDatiBaseConta().contoUtiliDiCambio, QStringLiteral("4900"));
-    const QStringList messaggi = amb.Messaggi();
-    EXPECT_EQ(messaggi.filter(QStringLiteral("VAT/Sales tax account not found")).size(), 1)
-        << messaggi.join('\n').toStdString();
-    EXPECT_EQ(messaggi.filter(QStringLiteral("4900")).size(), 1) << messaggi.join('\n').toStdString();
+    QStringList messaggi;
+    for (qulonglong id : amb.msgMgr.GetListaMessaggi())
+        messaggi << amb.msgMgr.GetMessaggio(id).testo + '|' + amb.msgMgr.GetMessaggio(id).testoExtra;
+    messaggi.sort();
+    EXPECT_EQ(messaggi,
+              (QStringList{"Account not found|4900", "VAT/Sales tax account not found|2200"}));
 
     // Shown again as typed; a listed account gives no message.
     amb.msgMgr.ClearList(true);

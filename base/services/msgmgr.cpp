@@ -134,8 +134,6 @@ void MsgMgr::AggiungiMsg(const MsgItem &msg)
 
 void MsgMgr::Avvisa(const MsgItem &msg)
 {
-    if (m_avvisiSospesi > 0)
-        return;
     if (m_suonoOn) {
         const qint64 trascorsi = m_timer.restart();
         if (trascorsi > kIntervalloBeepMs && m_beep)

@@ -166,11 +166,6 @@ public:
     bool SaltaDialoghi() const { return false; }
     bool IsSenzaDialoghi() const { return false; }
 
-    // While a count is held, added messages only go to the list: no beep, no
-    // dialog (a long series the caller sums up in one message of its own).
-    void SospendiAvvisi() { ++m_avvisiSospesi; }
-    void RiprendiAvvisi() { m_avvisiSospesi = qMax(0, m_avvisiSospesi - 1); }
-
     // Hooks of the user interface layer; without them nothing is shown.
     void SetFunzioneDialogo(FunzioneDialogo dialogo);
     void SetFunzioneHelp(std::function<void(const QString &helpId)> help);
@@ -247,7 +242,6 @@ private:
     bool m_logContinuo = false;
     bool m_testMode = false;
     bool m_senzaDialoghi = false;
-    int m_avvisiSospesi = 0; // GUI thread only, as Avvisa
     FunzioneDialogo m_dialogo;
     std::function<void(const QString &)> m_help;
     std::function<void()> m_beep;

@@ -53,6 +53,7 @@
 #include <QSslConfiguration>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 #include <QToolBar>
 
@@ -754,6 +755,136 @@ TEST_F(Kor80Finestra, the_menu_bar_typing_and_ctrl_f_reach_the_accounting_window
     // Ctrl+F asks for the find dialog.
     tasto(Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(trova.aperture, 1);
+}
+
+// Ctrl+End on a long table: the last row is painted inside the document
+// area, at the first window size, a larger one and after shrinking back.
+TEST_F(Kor80Finestra, after_ctrl_end_the_last_row_is_painted_at_every_window_size)
+{
+    const QString percorso = Scrivi(QStringLiteral("Lungo.ac2"), [](KorCartella *d) {
+        for (int i = 1; i <= 80; ++i)
+            AmbienteFile::Aggiungi(d,
+                                   ContBase::ID_TAB_MOVIMENTI,
+                                   {{1010, "20240110"},
+                                    {1012, QStringLiteral("Row %1").arg(i).toUtf8().constData()},
+                                    {1350, "1000"},
+                                    {1351, "3000"},
+                                    {1352, "1.00"}});
+    });
+    finestra->resize(800, 550);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(finestra->open(percorso));
+    KorDataWindow *kdw = Finestre().value(0);
+    ASSERT_NE(kdw, nullptr);
+    TabDatiView *pagina = kdw->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_NE(pagina, nullptr);
+    KorTableView *vista = pagina->tbvVista;
+    QMdiArea *area = finestra->findChild<QMdiArea *>();
+    ASSERT_NE(area, nullptr);
+    const int ultima = kdw->GetCartella()->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetNumeroRighe() - 1;
+    const int colonna = pagina->GetModello()->GetVista().GetPosByNcd(1012);
+    for (const QSize dimensione : {QSize(800, 550), QSize(1100, 800), QSize(800, 550)}) {
+        SCOPED_TRACE(dimensione.width());
+        finestra->resize(dimensione);
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(finestra.get());
+        vista->setFocus();
+        vista->setCurrentIndex(vista->model()->index(0, colonna));
+        QTest::keyClick(vista, Qt::Key_End, Qt::ControlModifier);
+        vista->setCurrentIndex(vista->model()->index(vista->currentIndex().row(), colonna));
+        vista->scrollTo(vista->currentIndex());
+        QCoreApplication::processEvents();
+        ASSERT_GE(vista->currentIndex().row(), ultima);
+        // The last row's description cell, where the document area shows it.
+        const QRect cella = vista->visualRect(vista->model()->index(ultima, colonna));
+        const QRect inArea(vista->viewport()->mapTo(area->viewport(), cella.topLeft()), cella.size());
+        EXPECT_TRUE(area->viewport()->rect().contains(inArea))
+            << inArea.y() << "+" << inArea.height() << " in " << area->viewport()->height();
+        const QImage immagine = area->viewport()->grab().toImage();
+        const QRect visibile = inArea.intersected(immagine.rect());
+        int scuri = 0;
+        for (int x = visibile.left(); x <= visibile.right(); ++x)
+            for (int y = visibile.top(); y <= visibile.bottom(); ++y)
+                scuri += immagine.pixelColor(x, y).lightness() < 110 ? 1 : 0;
+        EXPECT_GT(scuri, 10) << "the text of the last row is painted";
+    }
+}
+
+// At the window's first size the start page's links and the new-file
+// dialog's entries show their whole texts.
+TEST_F(Kor80Finestra, at_the_first_window_size_the_start_page_and_new_file_texts_show_whole)
+{
+    finestra->resize(800, 550);
+    finestra->showStartPageWindow(true);
+    QCoreApplication::processEvents();
+    QMdiSubWindow *sotto = finestra->GetStartPage();
+    ASSERT_NE(sotto, nullptr);
+    QWidget *pagina = sotto->widget();
+    ASSERT_NE(pagina, nullptr);
+    const QImage immagine = pagina->grab().toImage();
+    for (const char *nome : {"openFileLabel", "createNewLabel"}) {
+        auto *link = pagina->findChild<QLabel *>(QLatin1String(nome));
+        ASSERT_NE(link, nullptr) << nome;
+        QTextDocument documento;
+        documento.setHtml(link->text());
+        const QString testo = documento.toPlainText();
+        const QRect r(link->mapTo(pagina, QPoint(0, 0)), link->size());
+        EXPECT_TRUE(immagine.rect().contains(r)) << nome;
+        EXPECT_GE(link->contentsRect().width(), link->fontMetrics().horizontalAdvance(testo))
+            << nome << " " << testo.toStdString();
+        EXPECT_GE(link->contentsRect().height(), link->fontMetrics().height()) << nome;
+        EXPECT_TRUE(pagina->rect().contains(r)) << nome;
+        // Its text is painted: dark pixels in its rectangle.
+        int scuri = 0;
+        const QRect dentro = r.intersected(immagine.rect());
+        for (int x = dentro.left(); x <= dentro.right(); ++x)
+            for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+                scuri += immagine.pixelColor(x, y).lightness() < 140 ? 1 : 0;
+        EXPECT_GT(scuri, 10) << nome;
+    }
+}
+
+// A long open shows its progress beside the row counter, not over it, and
+// once the table is shown no opening text is left in the status bar.
+TEST_F(Kor80Finestra, the_opening_text_keeps_off_the_row_counter_and_goes_with_the_open)
+{
+    const QString percorso = Scrivi(QStringLiteral("Apertura.ac2"));
+    finestra->resize(800, 550);
+    QCoreApplication::processEvents();
+    qint64 adesso = 0;
+    attesa.SetOrologio([&adesso] { return adesso += 5000; });
+    QWidget *progresso = finestra->GetProgressWidget();
+    QLabel *contatore = finestra->GetStatusLabel();
+    ASSERT_TRUE(progresso && contatore);
+    contatore->setText(QStringLiteral("Rows: 1/1"));
+    bool mostrato = false;
+    QStringList sovrapposti;
+    const auto controlla = [&] {
+        if (!progresso->isVisible())
+            return;
+        mostrato = true;
+        const QRect a(progresso->mapTo(finestra.get(), QPoint(0, 0)), progresso->size());
+        const QRect b(contatore->mapTo(finestra.get(), QPoint(0, 0)), contatore->size());
+        if (contatore->isVisible() && a.intersects(b))
+            sovrapposti << QStringLiteral("%1+%2 over %3+%4").arg(a.x()).arg(a.width()).arg(b.x()).arg(b.width());
+    };
+    const QMetaObject::Connection c1 = QObject::connect(&attesa, &WaitTool::stateChanged, finestra.get(), controlla);
+    const QMetaObject::Connection c2 = QObject::connect(&attesa, &WaitTool::finished, finestra.get(), controlla);
+    // The window's operations report to the program's wait tool, as in the program.
+    WaitTool::SetInstance(&attesa);
+    const bool aperto = finestra->open(percorso);
+    WaitTool::SetInstance(nullptr);
+    ASSERT_TRUE(aperto);
+    QObject::disconnect(c1);
+    QObject::disconnect(c2);
+    attesa.SetOrologio([] { return qint64(0); });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mostrato);
+    EXPECT_EQ(sovrapposti, QStringList());
+    EXPECT_FALSE(progresso->isVisible());
+    const QString stato = Stato()->currentMessage();
+    EXPECT_FALSE(stato.contains(QLatin1String("Opening file")) || stato.contains(QLatin1String("Reading file")))
+        << stato.toStdString();
 }
 
 // The portal of the program settings is a loopback server.

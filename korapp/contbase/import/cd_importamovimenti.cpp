@@ -581,8 +581,9 @@ void CD_ImportaMovimenti::EscludiDoppioni()
     MsgMgr *msgMgr = ToolMgr::GetMsgMgr();
     // The rows already present are listed in the message pane; one message
     // sums them up, so that a re-imported statement opens one box, not one per row.
-    if (msgMgr)
-        msgMgr->SospendiAvvisi();
+    const bool avvisi = msgMgr && msgMgr->IsMsgDisplay();
+    if (avvisi)
+        msgMgr->SetMsgDisplay(false);
     for (int i = 0; i < esistentiRighe.Count(); ++i) {
         const QString k = chiave(esistentiRighe.At(i));
         if (k.isEmpty() || !chiavi.contains(k))
@@ -593,8 +594,8 @@ void CD_ImportaMovimenti::EscludiDoppioni()
                 tabella, i);
         esistenti.insert(k);
     }
-    if (msgMgr)
-        msgMgr->RiprendiAvvisi();
+    if (avvisi)
+        msgMgr->SetMsgDisplay(true);
     RigaList rimaste;
     int escluse = 0;
     for (int i = 0; i < m_righe.Count(); ++i) {

@@ -1158,4 +1158,25 @@ TEST_F(ContaDigita, a_typed_negative_amount_keeps_its_sign)
     EXPECT_EQ(pagina->GetModello()->index(0, Colonna(pagina, kImporto)).data().toString(), negativo);
 }
 
+// Ctrl+Z on the page undoes the typed cell; the cell shows the old text again.
+TEST_F(ContaDigita, ctrl_z_undoes_a_typed_cell)
+{
+    ContaBaseWindow *finestra = Apri();
+    ASSERT_NE(finestra, nullptr);
+    TabDatiView *pagina = finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_NE(pagina, nullptr);
+    VaiA(pagina, 0, kDescrizione);
+    Scrivi(pagina, QStringLiteral("Refund"), Qt::Key_Return);
+    const TipoRiga &riga = Tabella(ContBase::ID_TAB_MOVIMENTI)->GetRighe().At(0);
+    ASSERT_EQ(riga.CampoDatiGetRef(kDescrizione), QStringLiteral("Refund"));
+    QApplication::setActiveWindow(pagina->window());
+    pagina->tbvVista->setFocus();
+    QTest::keyClick(pagina->tbvVista, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Tabella(ContBase::ID_TAB_MOVIMENTI)->GetRighe().At(0).CampoDatiGetRef(kDescrizione),
+              QStringLiteral("Sale A"));
+    EXPECT_EQ(pagina->GetModello()->index(0, Colonna(pagina, kDescrizione)).data().toString(),
+              QStringLiteral("Sale A"));
+}
+
 } // namespace

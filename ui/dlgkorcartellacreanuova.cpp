@@ -15,9 +15,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyledItemDelegate>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {

@@ -8,8 +8,8 @@
 #include "system/apptext.h"
 #include "ui/kordatawindow.h"
 
-#include <QMdiArea>
 #include <QEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
 

@@ -7,7 +7,6 @@
 #include "system/appmsg.h"
 
 #include <QCoreApplication>
-
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>

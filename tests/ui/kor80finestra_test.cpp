@@ -810,9 +810,8 @@ TEST_F(Kor80Finestra, after_ctrl_end_the_last_row_is_painted_at_every_window_siz
     }
 }
 
-// At the window's first size the start page's links and the new-file
-// dialog's entries show their whole texts.
-TEST_F(Kor80Finestra, at_the_first_window_size_the_start_page_and_new_file_texts_show_whole)
+// At the window's first size the start page's links show their whole texts.
+TEST_F(Kor80Finestra, at_the_first_window_size_the_start_page_links_show_whole)
 {
     finestra->resize(800, 550);
     finestra->showStartPageWindow(true);

@@ -6,12 +6,12 @@
 #include "base/model/korpairmodel.h"
 #include "base/services/appcommonfileext.h"
 #include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/document/idialoghi.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "korapp/cambi/storicocambi.h"
-#include "base/services/msgmgr.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/datibaseconta.h"
@@ -124,9 +124,8 @@ QString ContoScelto(const QComboBox *combo,
     if (conto.isEmpty() || modello->korFindRowFromKey(conto) >= 0)
         return conto;
     if (MsgMgr *messaggi = ToolMgr::GetMsgMgr()) {
-        messaggi->AggiungiMsgTestoExtra(ContaMsg(messaggio),
-                                        conto,
-                                        conta ? conta->GetCartella() : nullptr);
+        messaggi->AggiungiMsgTestoExtra(
+            ContaMsg(messaggio), conto, conta ? conta->GetCartella() : nullptr);
         messaggi->SetMsgDisplay(true);
     }
     return conto;

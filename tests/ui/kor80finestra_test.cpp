@@ -8,6 +8,7 @@
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
+#include "base/document/storiaundo.h"
 #include "base/model/kortablemodel.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
@@ -702,8 +703,9 @@ TEST_F(Kor80Finestra, edits_and_nameless_operations_leave_no_empty_done_text)
         << Stato()->currentMessage().toStdString();
 }
 
-// The commands as a user reaches them: the menu bar, typing into cells, a shortcut.
-TEST_F(Kor80Finestra, the_menu_bar_typing_and_ctrl_f_reach_the_accounting_window)
+// The commands as a user reaches them: the menu bar, typing into cells and
+// the shortcuts Ctrl+Z, F9, Shift+F9, Ctrl+F and Ctrl+S; the file read back.
+TEST_F(Kor80Finestra, the_menu_bar_typing_and_shortcuts_reach_the_accounting_commands)
 {
     RegistraFinestreApplicazioni();
     const auto registro = qScopeGuard([] { KDWindowMangager::AzzeraRegistro(); });
@@ -727,6 +729,15 @@ TEST_F(Kor80Finestra, the_menu_bar_typing_and_ctrl_f_reach_the_accounting_window
     ASSERT_NE(kdw, nullptr);
     KorCartella *doc = kdw->GetCartella();
     KDTabDati *movimenti = doc->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    KDTabDati *conti = doc->GetDataUnit(ContBase::ID_TAB_CONTI);
+    const auto saldo = [conti] {
+        for (int i = 0; i < conti->GetRighe().Count(); ++i) {
+            if (conti->GetRighe().At(i).CampoDatiGetRef(1011) == QLatin1String("1000"))
+                return conti->GetRighe().At(i).CampoDatiGetRef(1025);
+        }
+        return QString();
+    };
+    ASSERT_EQ(saldo(), QStringLiteral("100.00"));
     TabDatiView *pagina = kdw->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
     ASSERT_NE(pagina, nullptr);
     KorTableView *vista = pagina->tbvVista;
@@ -738,10 +749,14 @@ TEST_F(Kor80Finestra, the_menu_bar_typing_and_ctrl_f_reach_the_accounting_window
     };
 
     // Typed into a cell.
+    int riga = -1;
+    for (int i = 0; i < movimenti->GetRighe().Count() && riga < 0; ++i)
+        riga = movimenti->GetRighe().At(i).CampoDatiGetRef(1012) == QLatin1String("Sale") ? i : -1;
+    ASSERT_GE(riga, 0);
     const auto scrivi = [&](int ncd, const QString &testo) {
         QApplication::setActiveWindow(finestra.get());
         vista->setFocus();
-        vista->setCurrentIndex(vista->model()->index(0, pagina->GetModello()->GetVista().GetPosByNcd(ncd)));
+        vista->setCurrentIndex(vista->model()->index(riga, pagina->GetModello()->GetVista().GetPosByNcd(ncd)));
         QTest::keyClicks(vista, testo.left(1));
         auto *editor = qobject_cast<KorLineEdit *>(QApplication::focusWidget());
         ASSERT_NE(editor, nullptr);
@@ -751,10 +766,43 @@ TEST_F(Kor80Finestra, the_menu_bar_typing_and_ctrl_f_reach_the_accounting_window
         QCoreApplication::processEvents();
     };
     scrivi(1012, QStringLiteral("Refund"));
-    EXPECT_EQ(movimenti->GetRighe().At(0).CampoDatiGetRef(1012), QStringLiteral("Refund"));
+    EXPECT_EQ(movimenti->GetRighe().At(riga).CampoDatiGetRef(1012), QStringLiteral("Refund"));
+    // Ctrl+Z gives the old text back.
+    tasto(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(movimenti->GetRighe().At(riga).CampoDatiGetRef(1012), QStringLiteral("Sale"));
+
+    // F9 runs the recalculation of the totals; Shift+F9 the whole recheck,
+    // which brings the balance to an amount changed behind the window.
+    WaitTool::SetInstance(&attesa);
+    const auto istanza = qScopeGuard([] { WaitTool::SetInstance(nullptr); });
+    QStringList operazioni;
+    QObject::connect(&attesa, &WaitTool::finished, finestra.get(), [&operazioni](const QString &testo) {
+        operazioni << testo;
+    });
+    tasto(Qt::Key_F9);
+    EXPECT_TRUE(operazioni.contains(QStringLiteral("Recalculate totals"))) << operazioni.join('|').toStdString();
+    RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
+    righe.At(riga).CampoDatiSetString(1352, QStringLiteral("300.00"));
+    EXPECT_EQ(saldo(), QStringLiteral("100.00"));
+    tasto(Qt::Key_F9, Qt::ShiftModifier);
+    EXPECT_EQ(saldo(), QStringLiteral("300.00"));
+    scrivi(1352, QStringLiteral("300.00"));
+
     // Ctrl+F asks for the find dialog.
     tasto(Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(trova.aperture, 1);
+
+    // Ctrl+S, once the window has told the main window of the change, saves:
+    // read back, the file holds the typed amount.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return A("&Save")->isEnabled(); }, 2000));
+    tasto(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(doc->IsModificata());
+    EXPECT_TRUE(copione.salvaChiesti.isEmpty());
+    KorCartella *riletto = amb.mgr.LeggiDaFile(percorso, QString(), false, true, false, false, false);
+    ASSERT_NE(riletto, nullptr);
+    KDTabDati *righeLette = riletto->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    EXPECT_EQ(righeLette->GetRighe().At(riga).CampoDatiGetRef(1352), QStringLiteral("300.00"));
+    amb.mgr.RilasciaCartella(riletto, false);
 }
 
 // Ctrl+End on a long table: the last row is painted inside the document

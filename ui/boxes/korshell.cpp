@@ -1,7 +1,12 @@
 #include "ui/boxes/korshell.h"
 
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "platform/desktopshell.h"
+#include "system/appmsg.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -53,4 +58,26 @@ bool KorShell::sendFileMapi(const QString &filePath, const QString &subject)
 bool KorShell::openUrl(const QUrl &url)
 {
     return DesktopShell::Get()->OpenUrl(url);
+}
+
+bool KorShell::openWrittenFile(const QString &filePath, KorCartella *document)
+{
+    MsgMgr *messaggi = ToolMgr::GetMsgMgr();
+    const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
+    if (!impostazioni || !impostazioni->IsEstensioneSicura(filePath)) {
+        if (messaggi)
+            messaggi->AggiungiMsgTestoExtra(
+                AppMsg(AppMsg::CANNOTOPENLINK_UNSECUREEXT), filePath, document);
+        return false;
+    }
+    if (openUrl(QUrl::fromLocalFile(filePath)))
+        return true;
+    if (messaggi)
+        messaggi->AggiungiMsgTestoId(
+            QCoreApplication::translate("KorShell",
+                                        "File written, but it could not be shown: no program "
+                                        "opened it"),
+            filePath,
+            document);
+    return false;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class KorCartella;
 class QUrl;
 
 // Hands a file or a message over to the desktop. Every desktop open of the
@@ -18,4 +19,8 @@ public:
     // false when there is none.
     static bool sendFileMapi(const QString &filePath, const QString &subject);
     static bool openUrl(const QUrl &url);
+    // Shows a file just written, when its extension is held safe. Either
+    // failure is posted to the message pane with the file's name, the file
+    // being there: false when it was not shown.
+    static bool openWrittenFile(const QString &filePath, KorCartella *document);
 };

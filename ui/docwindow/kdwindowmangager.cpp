@@ -8,6 +8,7 @@
 #include "system/apptext.h"
 #include "ui/docwindow/kordatawindow.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
@@ -62,6 +63,7 @@ KDWindowMangager::KDWindowMangager(QMdiArea *area, QObject *parent)
         return;
     connect(m_area, &QMdiArea::subWindowActivated, this, &KDWindowMangager::subWindowActivated);
     connect(m_area, &QMdiArea::subWindowActivated, this, &KDWindowMangager::activeSubWindowChanged);
+    m_area->viewport()->installEventFilter(this);
     m_area->setBackground(QBrush(QColor(202, 212, 227)));
     QPixmap trasparente(1, 1);
     trasparente.fill(Qt::transparent);
@@ -157,13 +159,44 @@ KorDataWindow *KDWindowMangager::createNewKorWindow(KorCartella *cartella)
             else
                 sotto->resize(rect.size());
         }
-        if (maximized)
+        if (maximized) {
             finestra->showMaximized();
-        else
+        } else {
             finestra->show();
+            Contieni(sotto);
+        }
     }
     finestra->ShowKorDataUnit(cartella->GetIdTabellaIniziale(), -1, 0);
     return finestra;
+}
+
+bool KDWindowMangager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && m_area && watched == m_area->viewport()) {
+        for (QMdiSubWindow *sotto : m_area->subWindowList())
+            Contieni(sotto);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void KDWindowMangager::Contieni(QMdiSubWindow *sotto) const
+{
+    if (!m_area || !sotto || sotto->isMaximized() || sotto->isMinimized())
+        return;
+    const QRect visibile = m_area->viewport()->rect();
+    // Not laid out yet: nothing to fit into.
+    if (visibile.width() < 40 || visibile.height() < 40)
+        return;
+    QRect posto = sotto->geometry();
+    posto.setWidth(qMin(posto.width(), visibile.width()));
+    posto.setHeight(qMin(posto.height(), visibile.height()));
+    if (posto.right() > visibile.right())
+        posto.moveRight(visibile.right());
+    if (posto.bottom() > visibile.bottom())
+        posto.moveBottom(visibile.bottom());
+    posto.moveTopLeft(QPoint(qMax(posto.left(), 0), qMax(posto.top(), 0)));
+    if (posto != sotto->geometry())
+        sotto->setGeometry(posto);
 }
 
 QWidget *KDWindowMangager::showKorWindow(KorCartella *cartella)

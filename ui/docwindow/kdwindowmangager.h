@@ -10,6 +10,7 @@
 class KorAction;
 class KorCartella;
 class KorDataWindow;
+class QEvent;
 class QMdiSubWindow;
 class QWidget;
 
@@ -106,11 +107,19 @@ public slots:
     void RifareVisualizzazione();
     void RifareZoom();
 
+protected:
+    // The area's viewport resized: the windows are kept inside it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
     void activeSubWindowChanged(QMdiSubWindow *window);
 
 private:
     bool IsAperta(const KorCartella *cartella) const;
+    // Fits a window that is neither maximized nor minimized into the area's
+    // visible part, so that its last rows and scroll bars are never under
+    // the area's edge.
+    void Contieni(QMdiSubWindow *sotto) const;
     void Attiva(QWidget *window);
     void AttivaVicina(int passo);
 

@@ -137,13 +137,8 @@ bool KorDataWindow::EsportaFileCon(ConvertToBase &esportatore,
         MessaggioFile(AppMsg(AppMsg::ERR_FILENONSCRIVE), nomeFile, m_cartella);
         return false;
     }
-    if (parametri->shellExecute) {
-        const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
-        if (impostazioni && impostazioni->IsEstensioneSicura(nomeFile))
-            KorShell::openUrl(QUrl::fromLocalFile(nomeFile));
-        else
-            MessaggioFile(AppMsg(AppMsg::CANNOTOPENLINK_UNSECUREEXT), nomeFile, m_cartella);
-    }
+    if (parametri->shellExecute)
+        KorShell::openWrittenFile(nomeFile, m_cartella);
     return true;
 }
 

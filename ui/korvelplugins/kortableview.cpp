@@ -13,9 +13,12 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QScroller>
 #include <QScrollerProperties>
 #include <QSignalBlocker>
+#include <QStyleFactory>
 #include <QStyleOptionHeader>
 
 #include <climits>
@@ -61,7 +64,63 @@ bool ContinuaTrascinamento(QHeaderView *header, QMouseEvent *event, bool orizzon
     return true;
 }
 
+// Draws the header titles so that a word wider than its section ends in
+// "…" ("Acco…") where the style would cut it ("Accoun", both ends when
+// centred); titles that fit are drawn as the base style draws them.
+class StileIntestazione : public QProxyStyle
+{
+public:
+    explicit StileIntestazione(QStyle *base)
+        : QProxyStyle(base)
+    {}
+
+    void drawControl(ControlElement elemento,
+                     const QStyleOption *opzione,
+                     QPainter *pittore,
+                     const QWidget *widget) const override
+    {
+        const auto *intestazione = qstyleoption_cast<const QStyleOptionHeader *>(opzione);
+        if (elemento != CE_HeaderLabel || !intestazione || !pittore) {
+            QProxyStyle::drawControl(elemento, opzione, pittore, widget);
+            return;
+        }
+        int larghezza = intestazione->rect.width();
+        if (!intestazione->icon.isNull())
+            larghezza -= pixelMetric(PM_SmallIconSize, opzione, widget)
+                         + pixelMetric(PM_HeaderMargin, opzione, widget);
+        const QFontMetrics metrica = pittore->fontMetrics();
+        // The title wraps at spaces: each word has the whole width.
+        QStringList parole = intestazione->text.split(QLatin1Char(' '));
+        bool accorciato = false;
+        for (QString &parola : parole) {
+            if (metrica.horizontalAdvance(parola) > larghezza) {
+                parola = metrica.elidedText(parola, Qt::ElideRight, qMax(larghezza, 0));
+                accorciato = true;
+            }
+        }
+        if (!accorciato) {
+            QProxyStyle::drawControl(elemento, opzione, pittore, widget);
+            return;
+        }
+        QStyleOptionHeader copia(*intestazione);
+        copia.text = parole.join(QLatin1Char(' '));
+        QProxyStyle::drawControl(elemento, &copia, pittore, widget);
+    }
+};
+
 } // namespace
+
+KorHorizontalHeaderView::KorHorizontalHeaderView(QWidget *parent)
+    : QHeaderView(Qt::Horizontal, parent)
+{
+    // A fresh instance of the program's style, owned by the proxy, owned by the header.
+    QStyle *base = QStyleFactory::create(QApplication::style()->objectName());
+    if (!base)
+        return;
+    auto *stile = new StileIntestazione(base);
+    stile->setParent(this);
+    setStyle(stile);
+}
 
 bool HeaderMouseEventsCatcher::eventFilter(QObject *watched, QEvent *event)
 {

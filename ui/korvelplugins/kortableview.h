@@ -46,9 +46,8 @@ class KorHorizontalHeaderView : public QHeaderView
     Q_OBJECT
 
 public:
-    explicit KorHorizontalHeaderView(QWidget *parent = nullptr)
-        : QHeaderView(Qt::Horizontal, parent)
-    {}
+    // Titles wider than their section are drawn elided.
+    explicit KorHorizontalHeaderView(QWidget *parent = nullptr);
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;

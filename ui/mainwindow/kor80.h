@@ -246,6 +246,7 @@ protected:
 
 private:
     bool ApriFile(const QString &fileName, bool readOnly);
+    void AvvisaAperturaTemporanea(KorCartella *cartella, const QString &fileName);
     void createActions();
     void createMenus();
     void createToolBars();

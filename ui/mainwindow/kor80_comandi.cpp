@@ -29,6 +29,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEventLoop>
@@ -113,19 +114,51 @@ bool kor80::ApriFile(const QString &fileName, bool readOnly)
     if (!documenti || !m_windowManager)
         return false;
     activateWindow();
-    WaitToolGuard livello(AppMsg(AppMsg::APERTURAFILE).GetText().arg(fileName), 1);
-    KorCartella *cartella = documenti->LeggiDaFile(fileName, QString(), true);
-    if (!cartella)
-        return false;
-    auto *finestra = qobject_cast<KorDataWindow *>(m_windowManager->showKorWindow(cartella));
-    if (finestra)
-        finestra->AggiornaTabelle();
+    KorCartella *cartella = nullptr;
+    KorDataWindow *finestra = nullptr;
+    {
+        WaitToolGuard livello(AppMsg(AppMsg::APERTURAFILE).GetText().arg(fileName), 1);
+        cartella = documenti->LeggiDaFile(fileName, QString(), true);
+        if (!cartella)
+            return false;
+        const bool nuova = !m_windowManager->findKorWindow(cartella);
+        if (nuova)
+            AvvisaAperturaTemporanea(cartella, fileName);
+        finestra = qobject_cast<KorDataWindow *>(m_windowManager->showKorWindow(cartella));
+        if (finestra)
+            finestra->AggiornaTabelle();
+    }
+    // The table is shown: the status bar tells of it, not of the reading.
+    m_messageHoldTimer.stop();
+    updateInfoWindow();
     documenti->RilasciaCartella(cartella, true);
     if (ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase())
         impostazioni->OpenFileLastDirectory = TipoFile::EstraiPath(fileName);
     if (readOnly && documenti->EsisteCartella(cartella))
         cartella->SetSolaLettura(true);
     return finestra != nullptr;
+}
+
+// A document read from the temporary folder (a mail attachment, a download)
+// opens untitled, so that its changes are saved elsewhere: the message pane
+// says why Save asks for a name.
+void kor80::AvvisaAperturaTemporanea(KorCartella *cartella, const QString &fileName)
+{
+    MsgMgr *messaggi = ToolMgr::GetMsgMgr();
+    if (!messaggi || !cartella->GetNomeFile().isEmpty())
+        return;
+    const QString temp = QDir::cleanPath(QDir::tempPath());
+    const QString cartellaFile = QDir::cleanPath(QFileInfo(fileName).absolutePath());
+    if (cartellaFile != temp && !cartellaFile.startsWith(temp + QLatin1Char('/')))
+        return;
+    // In the pane only: the document opens, nothing is wrong.
+    const bool avvisi = messaggi->IsMsgDisplay();
+    if (avvisi)
+        messaggi->SetMsgDisplay(false);
+    messaggi->AggiungiMsgTestoId(
+        tr("opened from the temporary folder: save it elsewhere to keep it"), fileName, cartella);
+    if (avvisi)
+        messaggi->SetMsgDisplay(true);
 }
 
 QWidget *kor80::showKorCartella(KorCartella *cartella)

@@ -75,7 +75,8 @@ void kor80::progressBarHide(const QString &operation)
     m_showDelayTimer.stop();
     if (m_progress)
         m_progress->hide();
-    if (m_messageHoldTimer.isActive())
+    // An operation without a name leaves no "'' done." behind.
+    if (m_messageHoldTimer.isActive() || operation.trimmed().isEmpty())
         return;
     const WaitTool *attesa = ToolMgr::GetWaitTool();
     if (attesa && attesa->IsCanceled())

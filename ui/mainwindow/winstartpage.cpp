@@ -94,6 +94,8 @@ WinStartPage::WinStartPage(KorvelPortal *portale, QSettings *logProcesso, QWidge
     CreaBarre();
     CreaMenu();
     for (QListWidget *lista : {ui->favoriteFilesList, ui->recentFilesList}) {
+        // A low page shortens the file list, which scrolls, not the links below it.
+        lista->setMinimumHeight(2 * lista->fontMetrics().height());
         lista->viewport()->setCursor(Qt::PointingHandCursor);
         connect(lista, &QListWidget::itemActivated, this, &WinStartPage::FileClicked);
         connect(lista, &QListWidget::itemPressed, this, &WinStartPage::FilePressed);
@@ -228,6 +230,16 @@ void WinStartPage::changeEvent(QEvent *event)
         ImpostaTesti();
         AvviaAggiornamenti();
     }
+}
+
+void WinStartPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const QMargins margini = layout() ? layout()->contentsMargins() : QMargins();
+    const int spazio = height() - margini.top() - margini.bottom();
+    const int serve =
+        ui->frame->minimumSizeHint().height() + ui->frame_2->minimumSizeHint().height();
+    ui->frame_2->setVisible(spazio >= serve);
 }
 
 void WinStartPage::paintEvent(QPaintEvent *)

@@ -82,6 +82,8 @@ public slots:
 protected:
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // On a page too low for both, the highlights give way to the file links.
+    void resizeEvent(QResizeEvent *event) override;
 
 private slots:
     void NewsArrivate();

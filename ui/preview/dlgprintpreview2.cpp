@@ -651,13 +651,7 @@ void DlgPrintPreview2::exportFile(ExportKind kind)
     if (!ok || !visualizza)
         return;
     // Only files the program holds safe go to the desktop.
-    const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
-    if (impostazioni && impostazioni->IsEstensioneSicura(nome)) {
-        KorShell::openUrl(QUrl::fromLocalFile(nome));
-    } else if (MsgMgr *messaggi = ToolMgr::GetMsgMgr()) {
-        AppMsg messaggio(AppMsg::CANNOTOPENLINK_UNSECUREEXT);
-        messaggi->AggiungiMsgTestoExtra(messaggio, nome);
-    }
+    KorShell::openWrittenFile(nome, nullptr);
 }
 
 void DlgPrintPreview2::_q_exportPdf()
@@ -763,6 +757,8 @@ void DlgPrintPreview2::progressBarHide(QString text)
 {
     progressTimer.stop();
     progressWidget->hide();
+    if (text.trimmed().isEmpty())
+        return;
     WaitTool *tool = WaitTool::Instance();
     const QString messaggio = tool && tool->IsCanceled()
                                   ? tr("'%1' canceled.", "'Operation' canceled.").arg(text)

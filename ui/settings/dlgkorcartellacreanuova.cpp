@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,10 +37,39 @@ QString Tr(const char *testo)
     return QCoreApplication::translate("DlgKorCartellaCreaNuova", testo);
 }
 
+// Entries wrapped at the list's width, so that a long file type shows whole
+// in a narrow list: each entry is as high as its wrapped text.
+class DelegatoACapo : public QStyledItemDelegate
+{
+public:
+    explicit DelegatoACapo(QListView *vista)
+        : QStyledItemDelegate(vista)
+        , m_vista(vista)
+    {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opzione(option);
+        initStyleOption(&opzione, index);
+        opzione.features |= QStyleOptionViewItem::WrapText;
+        opzione.rect.setWidth(qMax(m_vista->viewport()->width(), 40));
+        QStyle *stile = m_vista->style();
+        return stile->sizeFromContents(QStyle::CT_ItemViewItem, &opzione, QSize(), m_vista);
+    }
+
+private:
+    QListView *m_vista;
+};
+
 QListView *NuovaLista(QWidget *genitore, const char *nome, KorPairModel *modello)
 {
     auto *vista = new QListView(genitore);
     vista->setObjectName(QString::fromLatin1(nome));
+    vista->setWordWrap(true);
+    vista->setTextElideMode(Qt::ElideNone);
+    vista->setResizeMode(QListView::Adjust);
+    vista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vista->setItemDelegate(new DelegatoACapo(vista));
     vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vista->setSelectionBehavior(QAbstractItemView::SelectRows);
     vista->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -340,6 +340,10 @@ private:
     QMetaObject::Connection m_connessioneEditingFinished;
     QMetaObject::Connection m_connessioneClipboard;
     bool m_inModifica = false;
+    bool m_editorCella = false; // a cell editor of the delegate is open
+    // The cell of the row an edit in the append row created, where the
+    // cursor goes once the editor has closed.
+    QPersistentModelIndex m_cellaAppesa;
     QString m_sommaSelezione;
     int m_numeroSelezione = 0;
 

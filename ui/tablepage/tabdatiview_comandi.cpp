@@ -117,8 +117,19 @@ void TabDatiView::RigaAppendedOnEdit()
 {
     tbvVista->selectionModel()->clearSelection();
     const QModelIndex corrente = tbvVista->currentIndex();
-    if (corrente.isValid())
-        tbvVista->setCurrentIndex(corrente);
+    KDTabDati *tabella = GetTabDati();
+    if (!corrente.isValid() || !tabella)
+        return;
+    // The new row comes before the append row, which the insertion moved one
+    // down with the cursor (and an open editor): the cursor goes back to the
+    // row just created. An open editor is still committing; moving the
+    // cursor now would commit it again, into the append row.
+    const QModelIndex nuova =
+        tbvVista->model()->index(tabella->GetNumeroRighe() - 1, corrente.column());
+    if (m_editorCella)
+        m_cellaAppesa = nuova;
+    else
+        tbvVista->setCurrentIndex(nuova);
 }
 
 void TabDatiView::RigheCopyAction()

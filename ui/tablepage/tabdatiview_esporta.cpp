@@ -68,11 +68,7 @@ bool ConfermaSovrascrivi(const QString &nomeFile)
 // holds safe.
 void ApriFileEsportato(const QString &nomeFile, KorCartella *documento)
 {
-    const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
-    if (impostazioni && impostazioni->IsEstensioneSicura(nomeFile))
-        KorShell::openUrl(QUrl::fromLocalFile(nomeFile));
-    else
-        MessaggioFile(AppMsg::CANNOTOPENLINK_UNSECUREEXT, nomeFile, documento);
+    KorShell::openWrittenFile(nomeFile, documento);
 }
 
 // The block of the selection in the parameters; false when it is the whole table.

@@ -290,6 +290,7 @@ void TabDatiView::editBarUpdate()
 void TabDatiView::delegateEditorCreated()
 {
     m_inModifica = true;
+    m_editorCella = true;
     if (m_floatingToolbar)
         m_floatingToolbar->hide();
 }
@@ -297,6 +298,12 @@ void TabDatiView::delegateEditorCreated()
 void TabDatiView::delegateEditorClosed()
 {
     m_inModifica = false;
+    m_editorCella = false;
+    if (m_cellaAppesa.isValid()) {
+        const QModelIndex cella = m_cellaAppesa;
+        m_cellaAppesa = QPersistentModelIndex();
+        tbvVista->setCurrentIndex(cella);
+    }
     editBarUpdate();
 }
 

@@ -579,6 +579,11 @@ void CD_ImportaMovimenti::EscludiDoppioni()
     }
     const RigaList &esistentiRighe = tabella->GetRigaList(RigaList::IdListaBase);
     MsgMgr *msgMgr = ToolMgr::GetMsgMgr();
+    // The rows already present are listed in the message pane; one message
+    // sums them up, so that a re-imported statement opens one box, not one per row.
+    const bool avvisi = msgMgr && msgMgr->IsMsgDisplay();
+    if (avvisi)
+        msgMgr->SetMsgDisplay(false);
     for (int i = 0; i < esistentiRighe.Count(); ++i) {
         const QString k = chiave(esistentiRighe.At(i));
         if (k.isEmpty() || !chiavi.contains(k))
@@ -589,11 +594,21 @@ void CD_ImportaMovimenti::EscludiDoppioni()
                 tabella, i);
         esistenti.insert(k);
     }
+    if (avvisi)
+        msgMgr->SetMsgDisplay(true);
     RigaList rimaste;
-    for (int i = 0; i < m_righe.Count(); ++i)
-        if (!esistenti.contains(chiave(m_righe.At(i))) || chiave(m_righe.At(i)).isEmpty())
+    int escluse = 0;
+    for (int i = 0; i < m_righe.Count(); ++i) {
+        const QString k = chiave(m_righe.At(i));
+        if (k.isEmpty() || !esistenti.contains(k))
             rimaste.AppendRiga(m_righe.At(i), true);
+        else
+            ++escluse;
+    }
     m_righe = rimaste;
+    if (msgMgr && escluse > 0)
+        msgMgr->AggiungiMsgTestoCartella(
+            tr("%1 transactions not imported: already present").arg(escluse), tabella);
 }
 
 bool CD_ImportaMovimenti::AggiungiMovimenti()

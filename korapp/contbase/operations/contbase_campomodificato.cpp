@@ -144,8 +144,6 @@ void ContBase::CampoModificato(const PosizioneCella &posizione, QString &testo)
             || (doppia && (campo == 1350 || campo == 1351))
             || (cassa && (campo == 1357 || campo == 1350)))
             iniziali.Aggiungi(".,;");
-        if (doppia && (campo == 1352 || campo == 1371))
-            iniziali.Aggiungi("-");
         if (tabella == ID_TAB_MOVIMENTI && datiBaseConta.segnoCCisSegnoImporto
             && Contiene({1020, 1021, 1022}, campo))
             iniziali.Aggiungi("-");

@@ -11,6 +11,9 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -255,6 +258,37 @@ TEST_F(KorTableViewProva, a_click_on_a_selected_cell_opens_no_editor_while_two_a
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     Clic(a);
     EXPECT_TRUE(EditorAperto());
+}
+
+// A section narrower than its one-word title shows the title's start and an
+// ellipsis ("Acco…"), not a cut of it ("Accoun", or "urrenc" centred): the
+// header paints the label as the program's style paints the elided title.
+TEST_F(KorTableViewProva, a_title_wider_than_its_column_is_drawn_elided)
+{
+    QHeaderView *header = vista.horizontalHeader();
+    const QString titolo = QStringLiteral("Currency");
+    const QFontMetrics metrica = header->fontMetrics();
+    const QRect rettangolo(0, 0, metrica.horizontalAdvance(titolo) / 2 + 4, metrica.height() + 6);
+    const auto disegna = [&](const QStyle *stile, const QString &testo) {
+        QImage immagine(rettangolo.size(), QImage::Format_ARGB32);
+        immagine.fill(Qt::white);
+        QPainter pittore(&immagine);
+        pittore.setFont(header->font());
+        QStyleOptionHeader opzione;
+        opzione.initFrom(header);
+        opzione.rect = rettangolo;
+        opzione.text = testo;
+        opzione.textAlignment = Qt::AlignCenter;
+        stile->drawControl(QStyle::CE_HeaderLabel, &opzione, &pittore, header);
+        return immagine;
+    };
+    const QImage dellHeader = disegna(header->style(), titolo);
+    const QString accorciato = metrica.elidedText(titolo, Qt::ElideRight, rettangolo.width());
+    EXPECT_NE(disegna(QApplication::style(), titolo), disegna(QApplication::style(), accorciato));
+    EXPECT_EQ(dellHeader, disegna(QApplication::style(), accorciato));
+    // A title that fits is drawn as it is.
+    const QString corto = QStringLiteral("Cu");
+    EXPECT_EQ(disegna(header->style(), corto), disegna(QApplication::style(), corto));
 }
 
 TEST_F(KorTableViewProva, row_heights_follow_the_style_and_multi_line_rows_grow)

@@ -8,6 +8,10 @@
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
+#include "base/document/storiaundo.h"
+#include "base/model/kortablemodel.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
 #include "base/portal/korvelportal.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
@@ -25,6 +29,9 @@
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/tablepage/tabdatiview.h"
+#include "ui/docwindow/finestreapp.h"
+#include "ui/korvelplugins/korlineedit.h"
+#include "ui/korvelplugins/kortableview.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -47,12 +54,14 @@
 #include <QSslConfiguration>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -95,8 +104,20 @@ public:
     }
     void information(const QString &testo) override { informazioni.append(testo); }
     void critical(const QString &testo) override { informazioni.append(testo); }
+    QString getOpenFileName(const QString &, const QString &, const QString &) override
+    {
+        return apri;
+    }
+    QString getSaveFileName(const QString &, const QString &percorso, const QString &) override
+    {
+        salvaChiesti.append(percorso);
+        return salva;
+    }
 
     bool ok = false;
+    QString apri;               // the file the open chooser gives
+    QString salva;              // the file the save chooser gives; empty cancels
+    QStringList salvaChiesti;   // where the save chooser started
     QStringList domande;
     QStringList informazioni;
 };
@@ -166,11 +187,13 @@ protected:
     }
 
     // A double-entry document with two accounts and one transaction, saved.
-    QString Scrivi(const QString &nome)
+    QString Scrivi(const QString &nome, const std::function<void(KorCartella *)> &prepara = {})
     {
         KorCartella *doc = amb.Nuovo();
         if (!doc)
             return QString();
+        if (prepara)
+            prepara(doc);
         AmbienteFile::Aggiungi(doc, ContBase::ID_TAB_CONTI, {{1011, "1000"}, {1012, "Cash"}});
         AmbienteFile::Aggiungi(doc, ContBase::ID_TAB_CONTI, {{1011, "3000"}, {1012, "Sales"}});
         AmbienteFile::Aggiungi(doc,
@@ -584,6 +607,331 @@ TEST_F(Kor80Finestra, mark_colours_apply_to_the_page_and_more_colors_cancelled_c
     principale.colore = QColor(Qt::blue);
     altri->trigger();
     EXPECT_EQ(evidenzia->property("color").toString(), QStringLiteral("#0000ff"));
+}
+
+// The entry of a menu of the menu bar clicked as a user does: the menu's
+// title, then the entry in the menu that opens.
+void ClicMenu(kor80 *finestra, const QString &menu, const QString &voce)
+{
+    QMenuBar *barra = finestra->menuBar();
+    QAction *titolo = nullptr;
+    for (QAction *a : barra->actions()) {
+        if (a->text() == menu)
+            titolo = a;
+    }
+    ASSERT_NE(titolo, nullptr) << menu.toStdString();
+    QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->actionGeometry(titolo).center());
+    QMenu *aperto = titolo->menu();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aperto->isVisible(); }, 2000)) << menu.toStdString();
+    QAction *entrata = nullptr;
+    for (QAction *a : aperto->actions()) {
+        if (a->text() == voce)
+            entrata = a;
+    }
+    ASSERT_NE(entrata, nullptr) << voce.toStdString();
+    ASSERT_TRUE(entrata->isEnabled()) << voce.toStdString();
+    QTest::mouseClick(aperto, Qt::LeftButton, Qt::NoModifier, aperto->actionGeometry(entrata).center());
+    QCoreApplication::processEvents();
+}
+
+QStringList TestiMessaggi(const AmbienteFile &amb, const QString &parte)
+{
+    QStringList testi;
+    for (qulonglong id : amb.msgMgr.GetListaMessaggi()) {
+        const MsgItem m = amb.msgMgr.GetMessaggio(id);
+        if (m.testo.contains(parte))
+            testi << m.testo + QLatin1Char('|') + m.testoExtra;
+    }
+    return testi;
+}
+
+TEST_F(Kor80Finestra, a_file_opened_from_the_temporary_folder_says_once_why_save_asks_for_a_name)
+{
+    KorCartella *doc = amb.Nuovo();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(amb.Salva(doc, QStringLiteral("Allegato.ac2")));
+    amb.mgr.RilasciaCartella(doc, false);
+    const QString allegato = amb.Percorso(QStringLiteral("Allegato.ac2"));
+    ASSERT_TRUE(QDir::cleanPath(allegato).startsWith(QDir::cleanPath(QDir::tempPath()) + '/'))
+        << allegato.toStdString();
+    const QString testo = QStringLiteral("opened from the temporary folder");
+
+    copione.apri = allegato;
+    ClicMenu(finestra.get(), QStringLiteral("&File"), QStringLiteral("&Open..."));
+    ASSERT_EQ(Finestre().size(), 1);
+    EXPECT_EQ(TestiMessaggi(amb, testo),
+              QStringList{QStringLiteral(
+                              "opened from the temporary folder: save it elsewhere to keep it|")
+                          + allegato});
+    // Save asks for a name: the untitled rule stays.
+    QApplication::setActiveWindow(finestra.get());
+    Finestre().at(0)->currentTabDatiView()->tbvVista->setFocus();
+    QTest::keyClick(Finestre().at(0)->currentTabDatiView()->tbvVista, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(copione.salvaChiesti.size(), 1);
+    // A file from elsewhere says nothing.
+    ASSERT_TRUE(finestra->open(Scrivi(QStringLiteral("Altrove.ac2"))));
+    EXPECT_EQ(TestiMessaggi(amb, testo).size(), 1);
+}
+
+TEST_F(Kor80Finestra, edits_and_nameless_operations_leave_no_empty_done_text)
+{
+    ASSERT_TRUE(finestra->open(Scrivi(QStringLiteral("Stato.ac2"))));
+    KorDataWindow *kdw = Finestre().value(0);
+    ASSERT_NE(kdw, nullptr);
+    TabDatiView *pagina = kdw->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_NE(pagina, nullptr);
+    KorTableView *vista = pagina->tbvVista;
+    QApplication::setActiveWindow(finestra.get());
+    vista->setFocus();
+    vista->setCurrentIndex(
+        vista->model()->index(0, pagina->GetModello()->GetVista().GetPosByNcd(1012)));
+    QTest::keyClicks(vista, QStringLiteral("S"));
+    auto *editor = qobject_cast<KorLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("ale X"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(kdw->GetCartella()->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetRighe().At(0).CampoDatiGetRef(1012),
+              QStringLiteral("Sale X"));
+    EXPECT_FALSE(Stato()->currentMessage().startsWith(QLatin1String("''")))
+        << Stato()->currentMessage().toStdString();
+
+    QTest::qWait(4100);
+    attesa.Inizia(QString(), 1);
+    attesa.Fine();
+    EXPECT_FALSE(Stato()->currentMessage().contains(QLatin1String("''")))
+        << Stato()->currentMessage().toStdString();
+}
+
+// The commands as a user reaches them: the menu bar, typing into cells and
+// the shortcuts Ctrl+Z, F9, Shift+F9, Ctrl+F and Ctrl+S; the file read back.
+TEST_F(Kor80Finestra, the_menu_bar_typing_and_shortcuts_reach_the_accounting_commands)
+{
+    RegistraFinestreApplicazioni();
+    const auto registro = qScopeGuard([] { KDWindowMangager::AzzeraRegistro(); });
+    struct Trova : DialoghiTabelleNulli
+    {
+        bool FindAndReplace(const StruFindReplace &, QWidget *) override
+        {
+            ++aperture;
+            return false;
+        }
+        int aperture = 0;
+    } trova;
+    IDialoghiTabelle *primaTabelle = IDialoghiTabelle::Get();
+    IDialoghiTabelle::Set(&trova);
+    const auto tabelle = qScopeGuard([primaTabelle] { IDialoghiTabelle::Set(primaTabelle); });
+
+    const QString percorso = Scrivi(QStringLiteral("Tasti.ac2"));
+    copione.apri = percorso;
+    ClicMenu(finestra.get(), QStringLiteral("&File"), QStringLiteral("&Open..."));
+    KorDataWindow *kdw = Finestre().value(0);
+    ASSERT_NE(kdw, nullptr);
+    KorCartella *doc = kdw->GetCartella();
+    KDTabDati *movimenti = doc->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    KDTabDati *conti = doc->GetDataUnit(ContBase::ID_TAB_CONTI);
+    const auto saldo = [conti] {
+        for (int i = 0; i < conti->GetRighe().Count(); ++i) {
+            if (conti->GetRighe().At(i).CampoDatiGetRef(1011) == QLatin1String("1000"))
+                return conti->GetRighe().At(i).CampoDatiGetRef(1025);
+        }
+        return QString();
+    };
+    ASSERT_EQ(saldo(), QStringLiteral("100.00"));
+    TabDatiView *pagina = kdw->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_NE(pagina, nullptr);
+    KorTableView *vista = pagina->tbvVista;
+    const auto tasto = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QApplication::setActiveWindow(finestra.get());
+        vista->setFocus();
+        QTest::keyClick(vista, k, m);
+        QCoreApplication::processEvents();
+    };
+
+    // Typed into a cell.
+    int riga = -1;
+    for (int i = 0; i < movimenti->GetRighe().Count() && riga < 0; ++i)
+        riga = movimenti->GetRighe().At(i).CampoDatiGetRef(1012) == QLatin1String("Sale") ? i : -1;
+    ASSERT_GE(riga, 0);
+    const auto scrivi = [&](int ncd, const QString &testo) {
+        QApplication::setActiveWindow(finestra.get());
+        vista->setFocus();
+        vista->setCurrentIndex(vista->model()->index(riga, pagina->GetModello()->GetVista().GetPosByNcd(ncd)));
+        QTest::keyClicks(vista, testo.left(1));
+        auto *editor = qobject_cast<KorLineEdit *>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, testo);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    scrivi(1012, QStringLiteral("Refund"));
+    EXPECT_EQ(movimenti->GetRighe().At(riga).CampoDatiGetRef(1012), QStringLiteral("Refund"));
+    // Ctrl+Z gives the old text back.
+    tasto(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(movimenti->GetRighe().At(riga).CampoDatiGetRef(1012), QStringLiteral("Sale"));
+
+    // F9 runs the recalculation of the totals; Shift+F9 the whole recheck,
+    // which brings the balance to an amount changed behind the window.
+    WaitTool::SetInstance(&attesa);
+    const auto istanza = qScopeGuard([] { WaitTool::SetInstance(nullptr); });
+    QStringList operazioni;
+    QObject::connect(&attesa, &WaitTool::finished, finestra.get(), [&operazioni](const QString &testo) {
+        operazioni << testo;
+    });
+    tasto(Qt::Key_F9);
+    EXPECT_TRUE(operazioni.contains(QStringLiteral("Recalculate totals"))) << operazioni.join('|').toStdString();
+    RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
+    righe.At(riga).CampoDatiSetString(1352, QStringLiteral("300.00"));
+    EXPECT_EQ(saldo(), QStringLiteral("100.00"));
+    tasto(Qt::Key_F9, Qt::ShiftModifier);
+    EXPECT_EQ(saldo(), QStringLiteral("300.00"));
+    scrivi(1352, QStringLiteral("300.00"));
+
+    // Ctrl+F asks for the find dialog.
+    tasto(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(trova.aperture, 1);
+
+    // Ctrl+S, once the window has told the main window of the change, saves:
+    // read back, the file holds the typed amount.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return A("&Save")->isEnabled(); }, 2000));
+    tasto(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(doc->IsModificata());
+    EXPECT_TRUE(copione.salvaChiesti.isEmpty());
+    KorCartella *riletto = amb.mgr.LeggiDaFile(percorso, QString(), false, true, false, false, false);
+    ASSERT_NE(riletto, nullptr);
+    KDTabDati *righeLette = riletto->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    EXPECT_EQ(righeLette->GetRighe().At(riga).CampoDatiGetRef(1352), QStringLiteral("300.00"));
+    amb.mgr.RilasciaCartella(riletto, false);
+}
+
+// Ctrl+End on a long table: the last row is painted inside the document
+// area, at the first window size, a larger one and after shrinking back.
+TEST_F(Kor80Finestra, after_ctrl_end_the_last_row_is_painted_at_every_window_size)
+{
+    const QString percorso = Scrivi(QStringLiteral("Lungo.ac2"), [](KorCartella *d) {
+        for (int i = 1; i <= 80; ++i)
+            AmbienteFile::Aggiungi(d,
+                                   ContBase::ID_TAB_MOVIMENTI,
+                                   {{1010, "20240110"},
+                                    {1012, QStringLiteral("Row %1").arg(i).toUtf8().constData()},
+                                    {1350, "1000"},
+                                    {1351, "3000"},
+                                    {1352, "1.00"}});
+    });
+    finestra->resize(800, 550);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(finestra->open(percorso));
+    KorDataWindow *kdw = Finestre().value(0);
+    ASSERT_NE(kdw, nullptr);
+    TabDatiView *pagina = kdw->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_NE(pagina, nullptr);
+    KorTableView *vista = pagina->tbvVista;
+    QMdiArea *area = finestra->findChild<QMdiArea *>();
+    ASSERT_NE(area, nullptr);
+    const int ultima = kdw->GetCartella()->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetNumeroRighe() - 1;
+    const int colonna = pagina->GetModello()->GetVista().GetPosByNcd(1012);
+    for (const QSize dimensione : {QSize(800, 550), QSize(1100, 800), QSize(800, 550)}) {
+        SCOPED_TRACE(dimensione.width());
+        finestra->resize(dimensione);
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(finestra.get());
+        vista->setFocus();
+        vista->setCurrentIndex(vista->model()->index(0, colonna));
+        QTest::keyClick(vista, Qt::Key_End, Qt::ControlModifier);
+        vista->setCurrentIndex(vista->model()->index(vista->currentIndex().row(), colonna));
+        vista->scrollTo(vista->currentIndex());
+        QCoreApplication::processEvents();
+        ASSERT_GE(vista->currentIndex().row(), ultima);
+        // The last row's description cell, where the document area shows it.
+        const QRect cella = vista->visualRect(vista->model()->index(ultima, colonna));
+        const QRect inArea(vista->viewport()->mapTo(area->viewport(), cella.topLeft()), cella.size());
+        EXPECT_TRUE(area->viewport()->rect().contains(inArea))
+            << inArea.y() << "+" << inArea.height() << " in " << area->viewport()->height();
+        const QImage immagine = area->viewport()->grab().toImage();
+        const QRect visibile = inArea.intersected(immagine.rect());
+        int scuri = 0;
+        for (int x = visibile.left(); x <= visibile.right(); ++x)
+            for (int y = visibile.top(); y <= visibile.bottom(); ++y)
+                scuri += immagine.pixelColor(x, y).lightness() < 110 ? 1 : 0;
+        EXPECT_GT(scuri, 10) << "the text of the last row is painted";
+    }
+}
+
+// At the window's first size the start page's links show their whole texts.
+TEST_F(Kor80Finestra, at_the_first_window_size_the_start_page_links_show_whole)
+{
+    finestra->resize(800, 550);
+    finestra->showStartPageWindow(true);
+    QCoreApplication::processEvents();
+    QMdiSubWindow *sotto = finestra->GetStartPage();
+    ASSERT_NE(sotto, nullptr);
+    QWidget *pagina = sotto->widget();
+    ASSERT_NE(pagina, nullptr);
+    const QImage immagine = pagina->grab().toImage();
+    for (const char *nome : {"openFileLabel", "createNewLabel"}) {
+        auto *link = pagina->findChild<QLabel *>(QLatin1String(nome));
+        ASSERT_NE(link, nullptr) << nome;
+        QTextDocument documento;
+        documento.setHtml(link->text());
+        const QString testo = documento.toPlainText();
+        const QRect r(link->mapTo(pagina, QPoint(0, 0)), link->size());
+        EXPECT_TRUE(immagine.rect().contains(r)) << nome;
+        EXPECT_GE(link->contentsRect().width(), link->fontMetrics().horizontalAdvance(testo))
+            << nome << " " << testo.toStdString();
+        EXPECT_GE(link->contentsRect().height(), link->fontMetrics().height()) << nome;
+        EXPECT_TRUE(pagina->rect().contains(r)) << nome;
+        // Its text is painted: dark pixels in its rectangle.
+        int scuri = 0;
+        const QRect dentro = r.intersected(immagine.rect());
+        for (int x = dentro.left(); x <= dentro.right(); ++x)
+            for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+                scuri += immagine.pixelColor(x, y).lightness() < 140 ? 1 : 0;
+        EXPECT_GT(scuri, 10) << nome;
+    }
+}
+
+// A long open shows its progress beside the row counter, not over it, and
+// once the table is shown no opening text is left in the status bar.
+TEST_F(Kor80Finestra, the_opening_text_keeps_off_the_row_counter_and_goes_with_the_open)
+{
+    const QString percorso = Scrivi(QStringLiteral("Apertura.ac2"));
+    finestra->resize(800, 550);
+    QCoreApplication::processEvents();
+    qint64 adesso = 0;
+    attesa.SetOrologio([&adesso] { return adesso += 5000; });
+    QWidget *progresso = finestra->GetProgressWidget();
+    QLabel *contatore = finestra->GetStatusLabel();
+    ASSERT_TRUE(progresso && contatore);
+    contatore->setText(QStringLiteral("Rows: 1/1"));
+    bool mostrato = false;
+    QStringList sovrapposti;
+    const auto controlla = [&] {
+        if (!progresso->isVisible())
+            return;
+        mostrato = true;
+        const QRect a(progresso->mapTo(finestra.get(), QPoint(0, 0)), progresso->size());
+        const QRect b(contatore->mapTo(finestra.get(), QPoint(0, 0)), contatore->size());
+        if (contatore->isVisible() && a.intersects(b))
+            sovrapposti << QStringLiteral("%1+%2 over %3+%4").arg(a.x()).arg(a.width()).arg(b.x()).arg(b.width());
+    };
+    const QMetaObject::Connection c1 = QObject::connect(&attesa, &WaitTool::stateChanged, finestra.get(), controlla);
+    const QMetaObject::Connection c2 = QObject::connect(&attesa, &WaitTool::finished, finestra.get(), controlla);
+    // The window's operations report to the program's wait tool, as in the program.
+    WaitTool::SetInstance(&attesa);
+    const bool aperto = finestra->open(percorso);
+    WaitTool::SetInstance(nullptr);
+    ASSERT_TRUE(aperto);
+    QObject::disconnect(c1);
+    QObject::disconnect(c2);
+    attesa.SetOrologio([] { return qint64(0); });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mostrato);
+    EXPECT_EQ(sovrapposti, QStringList());
+    EXPECT_FALSE(progresso->isVisible());
+    const QString stato = Stato()->currentMessage();
+    EXPECT_FALSE(stato.contains(QLatin1String("Opening file")) || stato.contains(QLatin1String("Reading file")))
+        << stato.toStdString();
 }
 
 // The portal of the program settings is a loopback server.

@@ -135,6 +135,38 @@ TEST_F(NuovoFile, opens_on_income_and_expense_and_follows_group_and_country)
               QStringList());
 }
 
+// Each entry of the lists shows its whole text at the dialog's first size,
+// for every group.
+TEST_F(NuovoFile, the_list_entries_show_their_whole_texts)
+{
+    DlgKorCartellaCreaNuova dialogo(catalogo);
+    dialogo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+    const auto tagliate = [&dialogo] {
+        QStringList testi;
+        for (QListView *vista : {dialogo.groupsListView, dialogo.fileListView, dialogo.examplesListView}) {
+            // An entry may wrap: its rectangle holds its text laid out in the list's width.
+            const int larghezza = vista->viewport()->width();
+            for (int r = 0; r < vista->model()->rowCount(); ++r) {
+                const QModelIndex indice = vista->model()->index(r, 1);
+                const QString testo = indice.data().toString();
+                const QRect cella = vista->visualRect(indice);
+                const QRect serve = vista->fontMetrics().boundingRect(
+                    QRect(0, 0, larghezza - 8, 10000), Qt::TextWordWrap, testo);
+                if (cella.right() > larghezza || serve.width() > cella.width()
+                    || serve.height() > cella.height())
+                    testi << vista->objectName() + QLatin1Char(':') + testo;
+            }
+        }
+        return testi;
+    };
+    for (int g = 0; g < dialogo.groupsListView->model()->rowCount(); ++g) {
+        Clicca(dialogo.groupsListView, g);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tagliate(), QStringList()) << g;
+    }
+}
+
 TEST_F(NuovoFile, a_stale_country_choice_falls_back_to_the_system_locale)
 {
     struct Caso

@@ -20,6 +20,7 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "platform/desktopshell.h"
+#include "report/convertertopdf.h"
 #include "tests/korapp/doppiaba/docduedivise.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
@@ -130,9 +131,10 @@ public:
     bool OpenUrl(const QUrl &url) override
     {
         aperti.append(url);
-        return true;
+        return riesce;
     }
     QList<QUrl> aperti;
+    bool riesce = true; // false: no program opens the file
 };
 
 // A writer that writes a part of its output, then fails.
@@ -635,6 +637,40 @@ TEST_F(TabDatiEsporta, the_exported_file_opens_only_with_a_safe_extension)
             ASSERT_EQ(NuoviMessaggi().size(), 1);
             EXPECT_TRUE(NuoviMessaggi().at(0).contains(
                 QStringLiteral("File with extension considered unsecure")));
+        }
+    }
+}
+
+// "Display file immediately" of the PDF dialog: a file no program shows is
+// reported as written and not shown.
+TEST_F(TabDatiEsporta, a_pdf_no_program_shows_is_reported_as_written)
+{
+    RegistraConvertitorePdf();
+    ShellProva shell;
+    for (const bool mostrato : {true, false}) {
+        SCOPED_TRACE(mostrato);
+        shell.aperti.clear();
+        shell.riesce = mostrato;
+        messaggiPrima = doc.Messaggi().size();
+        const QString percorso = File(mostrato ? QStringLiteral("shown.pdf") : QStringLiteral("unseen.pdf"));
+        p->tabelle.opzioni = [percorso](ConvertTo_Parametri &parametri) {
+            parametri.csFileName = percorso;
+            parametri.shellExecute = true;
+            return true;
+        };
+        p->Azione("ExportPdf");
+        EXPECT_TRUE(Leggi(percorso).startsWith("%PDF")) << NuoviMessaggi().join('\n').toStdString();
+        EXPECT_EQ(shell.aperti, QList<QUrl>{QUrl::fromLocalFile(percorso)});
+        if (mostrato) {
+            EXPECT_TRUE(NuoviMessaggi().filter(QStringLiteral("could not be shown")).isEmpty())
+                << NuoviMessaggi().join('\n').toStdString();
+        } else {
+            ASSERT_FALSE(NuoviMessaggi().isEmpty());
+            EXPECT_EQ(NuoviMessaggi().last(),
+                      QStringLiteral("File written, but it could not be shown: no program opened it"))
+                << NuoviMessaggi().join('\n').toStdString();
+            const QList<qulonglong> ids = doc.amb.msgMgr.GetListaMessaggi();
+            EXPECT_EQ(doc.amb.msgMgr.GetMessaggio(ids.last()).testoExtra, percorso);
         }
     }
 }

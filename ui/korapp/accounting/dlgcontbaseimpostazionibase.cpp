@@ -6,11 +6,13 @@
 #include "base/table/korpairmodel.h"
 #include "base/services/appcommonfileext.h"
 #include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/idialoghi.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "korapp/cambi/storicocambi.h"
+#include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/datibaseconta.h"
 #include "korapp/contbase/selection/listaconti.h"
@@ -107,6 +109,35 @@ QString ChiaveOTesto(const QComboBox *combo, const KorPairModel *modello)
 QString Codice(const QString &testo, bool minuscolo)
 {
     return minuscolo ? testo.trimmed() : testo.trimmed().toUpper();
+}
+
+// The account the combo names: the key of the listed row it shows, else the
+// text as typed (an account not yet in the chart), which is kept and reported
+// in the message pane as the check of the accounting reports it.
+QString ContoScelto(const QComboBox *combo,
+                    const KorPairModel *modello,
+                    ContBase *conta,
+                    bool minuscolo,
+                    int messaggio)
+{
+    const QString conto = Codice(ChiaveOTesto(combo, modello), minuscolo);
+    if (conto.isEmpty() || modello->korFindRowFromKey(conto) >= 0)
+        return conto;
+    if (MsgMgr *messaggi = ToolMgr::GetMsgMgr()) {
+        messaggi->AggiungiMsgTestoExtra(
+            ContaMsg(messaggio), conto, conta ? conta->GetCartella() : nullptr);
+        messaggi->SetMsgDisplay(true);
+    }
+    return conto;
+}
+
+// Selects the row of the account, or shows an unlisted one as its text.
+void MostraConto(QComboBox *combo, const KorPairModel *modello, const QString &conto)
+{
+    const int riga = modello->korFindRowFromKey(conto);
+    combo->setCurrentIndex(riga);
+    if (riga < 0 && combo->isEditable())
+        combo->setEditText(conto);
 }
 
 // The stored number without trailing zeros after the point, in the local form.
@@ -385,7 +416,7 @@ TabContBaseIva::TabContBaseIva(DatiBaseConta *dati, ContBase *conta, QWidget *pa
 void TabContBaseIva::AggiornaDatiDialog()
 {
     vatRoundingLineEdit->setText(CStringNumero::AnsiNumberToLocalNumber(m_dati->roundingIva));
-    vatAccountComboBox->setCurrentIndex(m_modelloConti->korFindRowFromKey(m_dati->contoIva));
+    MostraConto(vatAccountComboBox, m_modelloConti, m_dati->contoIva);
     const QList<QPair<QComboBox *, int>> usi = {{costCenter1ComboBox, m_dati->cc1RegIvaUsaImporto},
                                                 {costCenter2ComboBox, m_dati->cc2RegIvaUsaImporto},
                                                 {costCenter3ComboBox, m_dati->cc3RegIvaUsaImporto}};
@@ -395,10 +426,11 @@ void TabContBaseIva::AggiornaDatiDialog()
 
 bool TabContBaseIva::LeggiDatiDialog()
 {
-    // Only a listed account is stored; a text that selects no row is not.
-    const int riga = m_modelloConti->korFindRowFromValue(vatAccountComboBox->currentText());
-    const QString conto = riga >= 0 ? m_modelloConti->korGetKey(riga) : QString();
-    m_dati->contoIva = Codice(conto, m_dati->conContiMinuscolo);
+    m_dati->contoIva = ContoScelto(vatAccountComboBox,
+                                   m_modelloConti,
+                                   m_conta,
+                                   m_dati->conContiMinuscolo,
+                                   ContaMsg::errContoIvaNonTrovato);
     m_dati->roundingIva = NumeroLetto(vatRoundingLineEdit->text(),
                                       m_conta,
                                       ArrotondaDocumento(m_conta).GetDecimals());
@@ -508,8 +540,8 @@ void TabDoppiaBaseMulti::AggiornaDatiDialog()
     Seleziona(currency2ComboBox, m_modelloDivise, m_dati->divisa2);
     currency2ComboBox->setEditText(m_dati->divisa2);
     m_modelloConti->korFillListaCc(m_conti);
-    Seleziona(accountProfitComboBox, m_modelloConti, m_dati->contoUtiliDiCambio);
-    Seleziona(accountLossComboBox, m_modelloConti, m_dati->contoPerditeDiCambio);
+    MostraConto(accountProfitComboBox, m_modelloConti, m_dati->contoUtiliDiCambio);
+    MostraConto(accountLossComboBox, m_modelloConti, m_dati->contoPerditeDiCambio);
     decimalPointsSpinBox->setValue(m_dati->arrotondaDivisa2.GetDecimals());
 }
 
@@ -538,8 +570,11 @@ void TabDoppiaBaseMulti::CmCurrency2Changed()
 bool TabDoppiaBaseMulti::LeggiDatiDialog()
 {
     const auto conto = [this](const QComboBox *combo) {
-        const int r = m_modelloConti->korFindRowFromValue(combo->currentText());
-        return Codice(r >= 0 ? m_modelloConti->korGetKey(r) : QString(), m_dati->conContiMinuscolo);
+        return ContoScelto(combo,
+                           m_modelloConti,
+                           m_conta,
+                           m_dati->conContiMinuscolo,
+                           ContaMsg::errContoNonTrovato);
     };
     m_dati->contoUtiliDiCambio = conto(accountProfitComboBox);
     m_dati->contoPerditeDiCambio = conto(accountLossComboBox);

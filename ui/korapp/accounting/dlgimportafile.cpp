@@ -66,6 +66,21 @@ int Codice(const QString &chiave)
     return chiave.section(QLatin1Char(';'), 0, 0).trimmed().toInt();
 }
 
+// The file as the dialog keeps it: a file in the saved document's folder or
+// below it by its relative name, any other path as it is. A relative name is
+// read against the document's folder; a path outside it, or the path of a
+// document not yet saved, would be read against another folder.
+QString NomeDaDocumento(const KorCartella *cartella, const QString &nome)
+{
+    if (nome.isEmpty() || !cartella || cartella->GetNomeFile().isEmpty()
+        || QFileInfo(nome).isRelative())
+        return nome;
+    const QString relativo = cartella->GetPercorsoRelativo(nome);
+    if (relativo.startsWith(QLatin1String("..")) || QFileInfo(relativo).isAbsolute())
+        return nome;
+    return relativo;
+}
+
 } // namespace
 
 ICatalogoFiltriImporta::~ICatalogoFiltriImporta() = default;
@@ -413,9 +428,7 @@ void DlgImportaFile::CmSelChangeTipo(const QModelIndex &index)
 bool DlgImportaFile::LeggiDatiDialog()
 {
     KorCartella *cartella = m_conta ? m_conta->GetCartella() : nullptr;
-    nomeFile = fileNameLineEdit->text().trimmed();
-    if (!nomeFile.isEmpty() && cartella)
-        nomeFile = cartella->GetPercorsoRelativo(nomeFile);
+    nomeFile = NomeDaDocumento(cartella, fileNameLineEdit->text().trimmed());
     filtroFile.clear();
     tipoRisultato = 0;
     const Voce *voce = VoceCorrente();
@@ -465,7 +478,7 @@ void DlgImportaFile::CmButtonSfoglia()
         ToolMgr::GetDialoghi()->getOpenFileName(AppText(AppText::CAPTION_APRI_FILE).GetTextProgramma(), inizio, filtroFile);
     if (scelto.isEmpty())
         return;
-    fileNameLineEdit->setText(cartella ? cartella->GetPercorsoRelativo(scelto) : scelto);
+    fileNameLineEdit->setText(NomeDaDocumento(cartella, scelto));
 }
 
 void DlgImportaFile::CmUseClipboard(int)

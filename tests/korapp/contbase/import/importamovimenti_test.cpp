@@ -169,8 +169,11 @@ TEST_F(ImportaDoppia, SameStatementAgainExcludingDuplicatesAddsNothing)
     ASSERT_TRUE(ImportaCamt(Dati(QStringLiteral("camt053_v02.xml"))));
     EXPECT_EQ(Righe(documento, {kData, kDare, kAvere, kImporto, kRif}), prima);
     EXPECT_EQ(documento->GetStoriaUndo()->GetNumeroUndo(), 1);
-    const QStringList messaggi = amb.Messaggi();
-    EXPECT_EQ(messaggi.size(), prima.size()) << messaggi.join('\n').toStdString();
+    // One message per row already present, then one that sums them up.
+    QStringList messaggi = amb.Messaggi();
+    ASSERT_EQ(messaggi.size(), prima.size() + 1) << messaggi.join('\n').toStdString();
+    EXPECT_EQ(messaggi.takeLast(),
+              QStringLiteral("%1 transactions not imported: already present").arg(prima.size()));
     for (const QString &m : messaggi)
         EXPECT_TRUE(m.startsWith(QLatin1String("Transactions with same values"))) << m.toStdString();
 }
@@ -504,7 +507,8 @@ TEST(ImportaEntrateUscite, Mt940IntoIncomeAndExpenseThenDuplicatesExcluded)
         ASSERT_TRUE(importa.ImportaMT940(true));
     }
     EXPECT_EQ(Righe(documento, {kData}).size(), 2);
-    EXPECT_EQ(amb.Messaggi().size(), 2) << amb.Messaggi().join('\n').toStdString();
+    EXPECT_EQ(amb.Messaggi().size(), 3) << amb.Messaggi().join('\n').toStdString();
+    EXPECT_EQ(amb.Messaggi().value(2), QStringLiteral("2 transactions not imported: already present"));
     amb.mgr.RilasciaCartella(documento, false);
 }
 

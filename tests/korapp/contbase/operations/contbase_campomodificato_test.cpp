@@ -135,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "\xEF\xBC\x8C"
                   "1000",
                   "1000"},
-        CasoTesto{"amount_leading_minus", DOPPIA, false, MOVIMENTI, 1352, "-100.00", "100.00"},
+        CasoTesto{"amount_keeps_its_minus", DOPPIA, false, MOVIMENTI, 1352, "-100.00", "-100.00"},
+        CasoTesto{"amount_in_currency_keeps_its_minus", DOPPIA, false, MOVIMENTI, 1371, "-7.50", "-7.50"},
         CasoTesto{"description_as_typed", DOPPIA, false, MOVIMENTI, 1012, " .-x ", " .-x "},
         CasoTesto{"account_minus_and_bracket", DOPPIA, false, CONTI, 1011, "-[1000", "1000"},
         CasoTesto{"account_stop_then_minus", DOPPIA, false, CONTI, 1011, ".-1000", ".1000"},

@@ -17,6 +17,7 @@
 #include "base/services/waittoolguard.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
+#include "system/cstringnumero.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/convertto_parametri_contabase.h"
 #include "korapp/contbase/parametri_controllaconta.h"
@@ -45,6 +46,8 @@
 #include "ui/korapp/accounting/finestreapplicazioni.h"
 #include "ui/korapp/accounting/idialoghiconta.h"
 #include "ui/korapp/apps/systemaddonslibrary.h"
+#include "ui/docwindow/finestreapp.h"
+#include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/kortableview.h"
 #include "ui/tablepage/tabdatiview.h"
 
@@ -56,6 +59,7 @@
 #include <QDir>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -959,6 +963,221 @@ TEST_F(ContaWindow, the_open_account1_menu_shows_its_entries)
         EXPECT_GT(colori.size(), 2) << a->text().toStdString();
     }
     EXPECT_EQ(Testi(menu).size(), 8);
+}
+
+// Typing in the table pages.
+
+constexpr int kData = 1010;
+constexpr int kDescrizione = 1012;
+constexpr int kAccountCredit = 1351;
+constexpr int kImporto = 1352;
+
+// The key as a keyboard sends it: QTest::keyClick maps ASCII only.
+void Tasto(QWidget *destinazione, QChar c)
+{
+    if (c.unicode() < 0x80) {
+        QTest::keyClick(destinazione, c.toLatin1());
+        return;
+    }
+    QKeyEvent giu(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QKeyEvent su(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(destinazione, &giu);
+    QApplication::sendEvent(destinazione, &su);
+}
+
+class ContaDigita : public ContaWindow
+{
+protected:
+    // Accounts 1000, 2000 and 3000, one transaction of 2024; saved, read
+    // back and shown.
+    ContaBaseWindow *Apri()
+    {
+        KorCartella *doc = amb.Nuovo();
+        if (!doc)
+            return nullptr;
+        using journaltest::AmbienteFile;
+        for (int id : {ContBase::ID_TAB_CONTI, ContBase::ID_TAB_MOVIMENTI}) {
+            RigaList &righe = doc->GetDataUnit(id)->GetRigaList(RigaList::IdListaBase);
+            for (int i = righe.Count() - 1; i >= 0; --i)
+                righe.RemoveAt(i);
+        }
+        AmbienteFile::Aggiungi(doc, ContBase::ID_TAB_CONTI, Campi{{1011, "1000"}, {1012, "Bank"}, {1013, "1"}});
+        AmbienteFile::Aggiungi(doc, ContBase::ID_TAB_CONTI, Campi{{1011, "2000"}, {1012, "Equity"}, {1013, "2"}});
+        AmbienteFile::Aggiungi(doc, ContBase::ID_TAB_CONTI, Campi{{1011, "3000"}, {1012, "Sales"}, {1013, "4"}});
+        AmbienteFile::Aggiungi(doc, ContBase::ID_TAB_MOVIMENTI, Campi{{kData, "20240115"}, {kDescrizione, "Sale A"}, {kAccountDebit, "1000"}, {kAccountCredit, "3000"}, {kImporto, "100.00"}});
+        ContaBaseWindow *finestra = ContaWindow::Apri(doc, QStringLiteral("digita.ac2"), true);
+        if (finestra) {
+            Conta()->Ricalcola();
+            cartella->SetModificata(false);
+            amb.msgMgr.ClearList(true);
+        }
+        return finestra;
+    }
+    KDTabDati *Tabella(int id) const { return cartella->GetDataUnit(id); }
+    static int Colonna(TabDatiView *pagina, int ncd)
+    {
+        return pagina->GetModello()->GetVista().GetPosByNcd(ncd);
+    }
+    static int NcdCorrente(TabDatiView *pagina)
+    {
+        const QModelIndex i = pagina->tbvVista->currentIndex();
+        const TipoColonna colonna = pagina->GetModello()->GetColonna(i.column());
+        return i.isValid() ? colonna.GetNrCampoDati() : -1;
+    }
+    // Puts the cursor on the cell, the table having the focus.
+    static void VaiA(TabDatiView *pagina, int riga, int ncd)
+    {
+        KorTableView *vista = pagina->tbvVista;
+        QApplication::setActiveWindow(vista->window());
+        vista->setFocus();
+        vista->setCurrentIndex(vista->model()->index(riga, Colonna(pagina, ncd)));
+    }
+    // Types at the current cell as a user does: the first key goes to the
+    // table and opens the editor, the others to the editor, then the key
+    // that leaves it. Gives what the editor held before that key.
+    static QString Scrivi(TabDatiView *pagina, const QString &testo, Qt::Key fine = Qt::Key_Tab)
+    {
+        KorTableView *vista = pagina->tbvVista;
+        Tasto(vista, testo.at(0));
+        QCoreApplication::processEvents();
+        auto *editor = qobject_cast<KorLineEdit *>(QApplication::focusWidget());
+        EXPECT_NE(editor, nullptr) << testo.toStdString();
+        if (!editor)
+            return QString();
+        for (const QChar c : testo.mid(1))
+            Tasto(editor, c);
+        const QString scritto = editor->text();
+        QTest::keyClick(editor, fine);
+        QCoreApplication::processEvents();
+        return scritto;
+    }
+    // Tab on the table until the cursor is on the column; false when it
+    // leaves the row or never gets there.
+    static bool TabFino(TabDatiView *pagina, int riga, int ncd)
+    {
+        for (int i = 0; i < 40 && NcdCorrente(pagina) != ncd; ++i) {
+            QTest::keyClick(pagina->tbvVista, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            if (pagina->tbvVista->currentIndex().row() != riga)
+                return false;
+        }
+        return NcdCorrente(pagina) == ncd;
+    }
+};
+
+struct CasoRigaNuova
+{
+    const char *nome;
+    int tabella;
+    std::vector<std::pair<int, const char *>> celle; // in the view's order; "D:" a date
+};
+
+class ContaRigaNuova : public ContaDigita, public ::testing::WithParamInterface<CasoRigaNuova>
+{};
+
+TEST_P(ContaRigaNuova, tab_in_the_append_row_stays_in_the_row_just_created)
+{
+    const CasoRigaNuova &caso = GetParam();
+    ContaBaseWindow *finestra = Apri();
+    ASSERT_NE(finestra, nullptr);
+    TabDatiView *pagina = finestra->ShowKorDataUnit(caso.tabella);
+    ASSERT_NE(pagina, nullptr);
+    KDTabDati *tabella = Tabella(caso.tabella);
+    const int nuova = tabella->GetNumeroRighe();
+    ASSERT_TRUE(pagina->GetModello()->IsRigaNuova(nuova));
+    VaiA(pagina, nuova, caso.celle.front().first);
+    for (const auto &cella : caso.celle) {
+        ASSERT_TRUE(TabFino(pagina, nuova, cella.first))
+            << cella.first << " row " << pagina->tbvVista->currentIndex().row();
+        QString testo = QString::fromUtf8(cella.second);
+        if (testo.startsWith(QLatin1String("D:")))
+            testo = CStringNumero::ConvSNumToDateEx(testo.mid(2));
+        EXPECT_EQ(Scrivi(pagina, testo), testo);
+        // One column on, in the row just created; after the last cell typed,
+        // Tab goes on as from any row's.
+        if (&cella == &caso.celle.back())
+            continue;
+        EXPECT_EQ(pagina->tbvVista->currentIndex().row(), nuova) << cella.first;
+        EXPECT_GT(pagina->tbvVista->currentIndex().column(), Colonna(pagina, cella.first)) << cella.first;
+    }
+    ASSERT_EQ(tabella->GetNumeroRighe(), nuova + 1);
+    const TipoRiga &riga = tabella->GetRighe().At(nuova);
+    for (const auto &cella : caso.celle) {
+        const QString atteso = QString::fromUtf8(cella.second);
+        EXPECT_EQ(riga.CampoDatiGetRef(cella.first), atteso.startsWith(QLatin1String("D:")) ? atteso.mid(2) : atteso)
+            << cella.first;
+    }
+}
+
+const CasoRigaNuova kCasiRigaNuova[] = {
+    {"transactions",
+     ContBase::ID_TAB_MOVIMENTI,
+     {{kData, "D:20240120"}, {kDescrizione, "Sale B"}, {kAccountDebit, "1000"}, {kAccountCredit, "3000"}, {kImporto, "20.40"}}},
+    {"accounts", ContBase::ID_TAB_CONTI, {{1011, "1100"}, {1012, "Receivables"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pagine,
+                         ContaRigaNuova,
+                         ::testing::ValuesIn(kCasiRigaNuova),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+TEST_F(ContaDigita, enter_in_the_append_row_moves_as_in_an_existing_row)
+{
+    ContaBaseWindow *finestra = Apri();
+    ASSERT_NE(finestra, nullptr);
+    TabDatiView *pagina = finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_NE(pagina, nullptr);
+    VaiA(pagina, 0, kDescrizione);
+    Scrivi(pagina, QStringLiteral("Sale A2"), Qt::Key_Return);
+    const QModelIndex dopoEsistente = pagina->tbvVista->currentIndex();
+    ASSERT_EQ(Tabella(ContBase::ID_TAB_MOVIMENTI)->GetRighe().At(0).CampoDatiGetRef(kDescrizione),
+              QStringLiteral("Sale A2"));
+
+    const int nuova = Tabella(ContBase::ID_TAB_MOVIMENTI)->GetNumeroRighe();
+    VaiA(pagina, nuova, kDescrizione);
+    Scrivi(pagina, QStringLiteral("Sale B"), Qt::Key_Return);
+    ASSERT_EQ(Tabella(ContBase::ID_TAB_MOVIMENTI)->GetNumeroRighe(), nuova + 1);
+    EXPECT_EQ(Tabella(ContBase::ID_TAB_MOVIMENTI)->GetRighe().At(nuova).CampoDatiGetRef(kDescrizione),
+              QStringLiteral("Sale B"));
+    EXPECT_EQ(pagina->tbvVista->currentIndex().row() - nuova, dopoEsistente.row());
+    EXPECT_EQ(pagina->tbvVista->currentIndex().column(), dopoEsistente.column());
+}
+
+TEST_F(ContaDigita, a_typed_negative_amount_keeps_its_sign)
+{
+    ContaBaseWindow *finestra = Apri();
+    ASSERT_NE(finestra, nullptr);
+    TabDatiView *pagina = finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_NE(pagina, nullptr);
+    const QString negativo = CStringNumero::ConvSNumToLocal(QStringLiteral("-20.40"));
+    VaiA(pagina, 0, kImporto);
+    EXPECT_EQ(Scrivi(pagina, negativo), negativo);
+    const TipoRiga &riga = Tabella(ContBase::ID_TAB_MOVIMENTI)->GetRighe().At(0);
+    EXPECT_EQ(riga.CampoDatiGetRef(kImporto), QStringLiteral("-20.40"));
+    EXPECT_EQ(riga.CampoDatiGetRef(kAccountDebit), QStringLiteral("1000"));
+    EXPECT_EQ(riga.CampoDatiGetRef(kAccountCredit), QStringLiteral("3000"));
+    EXPECT_EQ(pagina->GetModello()->index(0, Colonna(pagina, kImporto)).data().toString(), negativo);
+}
+
+// Ctrl+Z on the page undoes the typed cell; the cell shows the old text again.
+TEST_F(ContaDigita, ctrl_z_undoes_a_typed_cell)
+{
+    ContaBaseWindow *finestra = Apri();
+    ASSERT_NE(finestra, nullptr);
+    TabDatiView *pagina = finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_NE(pagina, nullptr);
+    VaiA(pagina, 0, kDescrizione);
+    Scrivi(pagina, QStringLiteral("Refund"), Qt::Key_Return);
+    const TipoRiga &riga = Tabella(ContBase::ID_TAB_MOVIMENTI)->GetRighe().At(0);
+    ASSERT_EQ(riga.CampoDatiGetRef(kDescrizione), QStringLiteral("Refund"));
+    QApplication::setActiveWindow(pagina->window());
+    pagina->tbvVista->setFocus();
+    QTest::keyClick(pagina->tbvVista, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Tabella(ContBase::ID_TAB_MOVIMENTI)->GetRighe().At(0).CampoDatiGetRef(kDescrizione),
+              QStringLiteral("Sale A"));
+    EXPECT_EQ(pagina->GetModello()->index(0, Colonna(pagina, kDescrizione)).data().toString(),
+              QStringLiteral("Sale A"));
 }
 
 } // namespace

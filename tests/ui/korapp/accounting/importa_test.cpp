@@ -593,6 +593,133 @@ const CasoDispatch kDispatch[] = {
 INSTANTIATE_TEST_SUITE_P(Casi, ImportaDispatch, ::testing::ValuesIn(kDispatch),
                          [](const auto &info) { return std::string(info.param.nome); });
 
+// A path typed or picked is read as it is, also for a document opened from
+// the temporary folder, which has no name; a relative one is read against
+// the document's folder.
+struct CasoPercorso
+{
+    const char *nome;
+    bool senzaNome;
+    bool sfoglia;
+    const char *digitato; // "" : the absolute path of altrove/stmt.txt
+    const char *atteso;   // relative to the test's folder
+};
+
+class ImportaPercorso : public Importa, public ::testing::WithParamInterface<CasoPercorso>
+{};
+
+TEST_P(ImportaPercorso, a_path_typed_or_picked_is_used_as_it_is)
+{
+    const CasoPercorso &caso = GetParam();
+    ContaBaseWindow *finestra = Apri(TipoFileApp(100, 100, 100));
+    ASSERT_NE(finestra, nullptr);
+    if (caso.senzaNome)
+        cartella->SetSenzaNome(true);
+    const QString altrove = Percorso(QStringLiteral("altrove/stmt.txt"));
+    const QString digitato = *caso.digitato ? QString::fromUtf8(caso.digitato) : altrove;
+    dialoghi.scelto = digitato;
+    QString mostrato;
+    GuidaModale guida({[&](QWidget *d) {
+        Scegli(d, QStringLiteral("Transactions"), kTxt);
+        auto *nome = d->findChild<QLineEdit *>(QStringLiteral("fileNameLineEdit"));
+        nome->setFocus();
+        nome->selectAll();
+        QTest::keyClick(nome, Qt::Key_Delete);
+        if (caso.sfoglia)
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("fileNameBrowseButton")), Qt::LeftButton);
+        else
+            QTest::keyClicks(nome, digitato);
+        mostrato = nome->text();
+        Ok(d);
+    }});
+    QMenu *menu = finestra->GetMenuAccount1();
+    emit menu->aboutToShow();
+    QAction *importa = menu->actions().last();
+    ASSERT_EQ(importa->text(), QStringLiteral("&Import to accounting..."));
+    importa->trigger();
+    EXPECT_EQ(guida.Eseguiti(), 1);
+    EXPECT_EQ(mostrato, digitato);
+    EXPECT_EQ(importatori.importatore, QStringLiteral("Movimenti4"));
+    EXPECT_EQ(QDir::cleanPath(importatori.file), Percorso(QString::fromUtf8(caso.atteso)));
+}
+
+const CasoPercorso kPercorsi[] = {
+    {"typed_absolute_untitled", true, false, "", "altrove/stmt.txt"},
+    {"picked_absolute_untitled", true, true, "", "altrove/stmt.txt"},
+    {"typed_absolute_saved", false, false, "", "altrove/stmt.txt"},
+    {"typed_relative_saved", false, false, "altrove/stmt.txt", "altrove/stmt.txt"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi, ImportaPercorso, ::testing::ValuesIn(kPercorsi),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+// A statement imported again with the duplicates excluded: one box sums
+// them up, the message pane lists the rows already present.
+TEST_F(Importa, a_statement_imported_again_sums_up_its_duplicates_in_one_box)
+{
+    ContaBaseWindow *finestra = Apri(TipoFileApp(100, 100, 100), QStringLiteral("conta.ac2"), [](KorCartella *d) {
+        journaltest::AmbienteFile::Aggiungi(d, ContBase::ID_TAB_CONTI, journaltest::Campi{{1011, "1000"}, {1013, "1"}});
+        journaltest::AmbienteFile::Aggiungi(d, ContBase::ID_TAB_CONTI, journaltest::Campi{{1011, "3000"}, {1013, "4"}});
+    });
+    ASSERT_NE(finestra, nullptr);
+    const QString estratto = Percorso(QStringLiteral("estratto.txt"));
+    {
+        QFile file(estratto);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Date\tDescription\tExternalReference\tAccountDebit\tAccountCredit\tAmount\n"
+                   "20260105\tSale A\tREF-1\t1000\t3000\t10.00\n"
+                   "20260106\tSale B\tREF-2\t1000\t3000\t20.00\n"
+                   "20260107\tSale C\tREF-3\t1000\t3000\t30.00\n");
+    }
+    IImportatoriConta::Set(nullptr);
+    DialoghiContaFinestra reali;
+    IDialoghiConta::Set(&reali);
+    int riquadri = 0;
+    amb.msgMgr.SetFunzioneDialogo([&riquadri](const MsgItem &) {
+        ++riquadri;
+        return false;
+    });
+    const auto ripristina = qScopeGuard([this] {
+        amb.msgMgr.SetFunzioneDialogo({});
+        IDialoghiConta::Set(nullptr);
+    });
+    KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    const int prima = movimenti->GetRighe().Count();
+    const auto importa = [&](bool escludi) {
+        GuidaModale guida({[&](QWidget *d) {
+                               Scegli(d, QStringLiteral("Transactions"), kTxt);
+                               auto *nome = d->findChild<QLineEdit *>(QStringLiteral("fileNameLineEdit"));
+                               nome->clear();
+                               QTest::keyClicks(nome, estratto);
+                               Ok(d);
+                           },
+                           [&](QWidget *d) {
+                               auto *copie = d->findChild<QCheckBox *>(QStringLiteral("excludeCopiesCheckBox"));
+                               ASSERT_NE(copie, nullptr);
+                               EXPECT_TRUE(copie->isEnabled());
+                               if (copie->isChecked() != escludi)
+                                   Clicca(copie);
+                               Ok(d);
+                           }});
+        QMenu *menu = finestra->GetMenuAccount1();
+        emit menu->aboutToShow();
+        menu->actions().last()->trigger();
+        EXPECT_EQ(guida.Eseguiti(), 2);
+    };
+    importa(false);
+    ASSERT_EQ(movimenti->GetRighe().Count(), prima + 3) << amb.Messaggi().join('\n').toStdString();
+    amb.msgMgr.ClearList(true);
+    riquadri = 0;
+    importa(true);
+    EXPECT_EQ(movimenti->GetRighe().Count(), prima + 3);
+    EXPECT_EQ(riquadri, 1);
+    const QStringList messaggi = amb.Messaggi();
+    EXPECT_EQ(messaggi.filter(QStringLiteral("Transactions with same values")).size(), 3)
+        << messaggi.join('\n').toStdString();
+    EXPECT_EQ(messaggi.filter(QStringLiteral("3 transactions not imported: already present")).size(), 1)
+        << messaggi.join('\n').toStdString();
+}
+
 TEST_F(Importa, the_transactions_are_shown_at_the_first_new_row)
 {
     ContaBaseWindow *finestra = Apri(TipoFileApp(100, 100, 100));

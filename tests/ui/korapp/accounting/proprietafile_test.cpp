@@ -607,6 +607,45 @@ TEST_F(ProprietaFile, a_lower_case_file_keeps_its_lower_case_vat_account)
     EXPECT_EQ(Conta()->GetDatiBaseConta().contoIva, QStringLiteral("iva1"));
 }
 
+TEST_F(ProprietaFile, accounts_typed_before_they_exist_are_kept_and_reported)
+{
+    KorCartella *originale = NuovoIva();
+    ASSERT_NE(originale, nullptr);
+    ContaBaseWindow *finestra = Apri(originale, QStringLiteral("contimancanti.ac2"), true);
+    ASSERT_NE(finestra, nullptr);
+    amb.msgMgr.ClearList(true);
+    Modifica(finestra, 4, {[&](QWidget *dialogo) {
+                 auto *iva = Pagina<TabContBaseIva>(dialogo);
+                 DigitaCombo(iva->vatAccountComboBox, QStringLiteral("2200"));
+                 auto *multi = Pagina<TabDoppiaBaseMulti>(dialogo);
+                 Mostra(dialogo, multi);
+                 DigitaCombo(multi->accountProfitComboBox, QStringLiteral("4900"));
+                 Ok(dialogo);
+             }});
+    EXPECT_EQ(Conta()->GetDatiBaseConta().contoIva, QStringLiteral("2200"));
+    EXPECT_EQ(Conta()->GetDatiBaseConta().contoUtiliDiCambio, QStringLiteral("4900"));
+    QStringList messaggi;
+    for (qulonglong id : amb.msgMgr.GetListaMessaggi())
+        messaggi << amb.msgMgr.GetMessaggio(id).testo + '|' + amb.msgMgr.GetMessaggio(id).testoExtra;
+    messaggi.sort();
+    EXPECT_EQ(messaggi,
+              (QStringList{"Account not found|4900", "VAT/Sales tax account not found|2200"}));
+
+    // Shown again as typed; a listed account gives no message.
+    amb.msgMgr.ClearList(true);
+    QString mostrato;
+    Modifica(finestra, 4, {[&](QWidget *dialogo) {
+                 auto *iva = Pagina<TabContBaseIva>(dialogo);
+                 mostrato = iva->vatAccountComboBox->currentText();
+                 DigitaCombo(iva->vatAccountComboBox, QStringLiteral("2000"));
+                 Ok(dialogo);
+             }});
+    EXPECT_EQ(mostrato, QStringLiteral("2200"));
+    EXPECT_EQ(Conta()->GetDatiBaseConta().contoIva, QStringLiteral("2000"));
+    EXPECT_TRUE(amb.Messaggi().filter(QStringLiteral("VAT/Sales tax")).isEmpty())
+        << amb.Messaggi().join('\n').toStdString();
+}
+
 // Options page.
 
 TEST_F(ProprietaFile, options_store_a_neighbour_file_bare_and_keep_the_hidden_sign_option)

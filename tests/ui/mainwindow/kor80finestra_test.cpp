@@ -29,7 +29,7 @@
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/tablepage/tabdatiview.h"
-#include "ui/docwindow/finestreapp.h"
+#include "ui/korapp/accounting/finestreapplicazioni.h"
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/kortableview.h"
 

@@ -270,7 +270,10 @@ void KorDelegate::setModelData(QWidget *editor,
     auto *campo = qobject_cast<KorLineEdit *>(editor);
     const int tipo = colonna.GetTipoCampo();
     if (campo && tipo >= TipoDefCampo::TESTO && tipo <= TipoDefCampo::VEROFALSO) {
-        model->setData(index, campo->text(), Qt::EditRole);
+        // Refused is not stored: a value kept although its row's check failed
+        // reads back as typed.
+        m_testoRifiutato = !model->setData(index, campo->text(), Qt::EditRole)
+                           && model->data(index, Qt::EditRole).toString() != campo->text();
         if (hasCopiedCells())
             QApplication::clipboard()->clear();
         return;
@@ -285,15 +288,30 @@ void KorDelegate::updateEditorGeometry(QWidget *editor,
     QStyledItemDelegate::updateEditorGeometry(editor, option, index);
 }
 
-void KorDelegate::ChiudiEditor(QWidget *editor, bool conferma)
+bool KorDelegate::ChiudiEditor(QWidget *editor, bool conferma)
 {
-    if (conferma)
+    if (conferma) {
+        m_testoRifiutato = false;
+        m_inConferma = true;
         emit commitData(editor);
+        m_inConferma = false;
+        // A text the column refuses (its message shown) stays in the editor,
+        // to be corrected or left with Escape.
+        if (m_testoRifiutato) {
+            m_testoRifiutato = false;
+            editor->activateWindow();
+            editor->setFocus();
+            return false;
+        }
+    }
     emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
 }
 
 bool KorDelegate::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_inConferma && event->type() == QEvent::FocusOut)
+        return false;
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return QStyledItemDelegate::eventFilter(watched, event);
     auto *editor = static_cast<QWidget *>(watched);
@@ -317,17 +335,21 @@ bool KorDelegate::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (tasto->modifiers().testFlag(Qt::AltModifier)) {
-            ChiudiEditor(editor, true);
-            emit moveCursorRequired(KorTableView::selectNextDown);
+            if (ChiudiEditor(editor, true))
+                emit moveCursorRequired(KorTableView::selectNextDown);
             return true;
         }
         Q_FALLTHROUGH();
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        if (campo && campo->isMacroChosen())
+        if (campo && campo->isMacroChosen()) {
             emit eseguiMacro();
-        else
-            ChiudiEditor(editor, true);
+        } else if (!ChiudiEditor(editor, true)) {
+            // Refused: the key stays here, so the table does not move on.
+            tasto->accept();
+            return true;
+        }
+        // The table takes the key and moves to the next cell.
         tasto->ignore();
         return true;
     default:
@@ -335,13 +357,13 @@ bool KorDelegate::eventFilter(QObject *watched, QEvent *event)
     }
     const QKeySequence sequenza(int(tasto->modifiers() & ~Qt::KeypadModifier) | tasto->key());
     if (sequenza.matches(shortcutKeySequence(ShortcutEdgeDown)) == QKeySequence::ExactMatch) {
-        ChiudiEditor(editor, true);
-        emit moveCursorRequired(KorTableView::selectNextDown);
+        if (ChiudiEditor(editor, true))
+            emit moveCursorRequired(KorTableView::selectNextDown);
         return true;
     }
     if (sequenza.matches(shortcutKeySequence(ShortcutEdgeUp)) == QKeySequence::ExactMatch) {
-        ChiudiEditor(editor, true);
-        emit moveCursorRequired(KorTableView::selectNextUp);
+        if (ChiudiEditor(editor, true))
+            emit moveCursorRequired(KorTableView::selectNextUp);
         return true;
     }
     return QStyledItemDelegate::eventFilter(watched, event);

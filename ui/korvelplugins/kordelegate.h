@@ -89,13 +89,20 @@ protected slots:
     void completionDone();
 
 private:
-    void ChiudiEditor(QWidget *editor, bool conferma);
+    // Commits the editor when asked, then closes it; false, with the editor left
+    // open, when the model refused the committed text.
+    bool ChiudiEditor(QWidget *editor, bool conferma);
 
     int m_copiaPrimaColonna = -1;
     int m_copiaUltimaColonna = -1;
     int m_copiaPrimaRiga = -1;
     int m_copiaUltimaRiga = -1;
     int m_lastKey = -1;
+    // Set by setModelData when the model refuses the editor's text.
+    mutable bool m_testoRifiutato = false;
+    // While a commit asked by a key runs: a message box it shows takes the
+    // focus, which must not commit and close the editor a second time.
+    bool m_inConferma = false;
     QString m_lastKeyText;
     int m_lastEventType = 0;
     QPoint m_lastClick;

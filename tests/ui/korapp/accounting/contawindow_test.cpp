@@ -16,6 +16,7 @@
 #include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/listaviste.h"
 #include "base/table/rigalist.h"
 #include "system/cstringnumero.h"
 #include "korapp/contbase/contbase.h"
@@ -1157,6 +1158,44 @@ TEST_F(ContaDigita, a_typed_negative_amount_keeps_its_sign)
     EXPECT_EQ(riga.CampoDatiGetRef(kAccountDebit), QStringLiteral("1000"));
     EXPECT_EQ(riga.CampoDatiGetRef(kAccountCredit), QStringLiteral("3000"));
     EXPECT_EQ(pagina->GetModello()->index(0, Colonna(pagina, kImporto)).data().toString(), negativo);
+}
+
+// A value the column refuses is said and stays in the editor, to be
+// corrected; the stored amount is the old one, and Escape leaves it so.
+TEST_F(ContaDigita, a_refused_value_stays_in_its_editor)
+{
+    ContaBaseWindow *finestra = Apri();
+    ASSERT_NE(finestra, nullptr);
+    KDTabDati *movimenti = Tabella(ContBase::ID_TAB_MOVIMENTI);
+    TipoColonna importo = movimenti->GetColonnaByNcd(kImporto);
+    TipoDefCampo definizione = importo.GetDefCampo();
+    definizione.valoreMin = QStringLiteral("0");
+    importo.SetDefCampo(definizione);
+    ListaViste viste = movimenti->GetListaViste();
+    viste.SetColonna(importo, true);
+    movimenti->SetListaViste(viste);
+    TabDatiView *pagina = finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_NE(pagina, nullptr);
+    const QString negativo = CStringNumero::ConvSNumToLocal(QStringLiteral("-20.40"));
+    VaiA(pagina, 0, kImporto);
+    for (const Qt::Key fine : {Qt::Key_Return, Qt::Key_Tab}) {
+        amb.msgMgr.ClearList(true);
+        if (!qobject_cast<KorLineEdit *>(QApplication::focusWidget()))
+            EXPECT_EQ(Scrivi(pagina, negativo, fine), negativo);
+        else
+            QTest::keyClick(QApplication::focusWidget(), fine);
+        QCoreApplication::processEvents();
+        auto *editor = qobject_cast<KorLineEdit *>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << int(fine);
+        EXPECT_EQ(editor->text(), negativo);
+        EXPECT_EQ(NcdCorrente(pagina), kImporto);
+        EXPECT_GE(amb.msgMgr.Count(), 1);
+        EXPECT_EQ(movimenti->GetRighe().At(0).CampoDatiGetRef(kImporto), QStringLiteral("100.00"));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(qobject_cast<KorLineEdit *>(QApplication::focusWidget()), nullptr);
+    EXPECT_EQ(movimenti->GetRighe().At(0).CampoDatiGetRef(kImporto), QStringLiteral("100.00"));
 }
 
 // Ctrl+Z on the page undoes the typed cell; the cell shows the old text again.

@@ -538,3 +538,30 @@ TEST_F(KorCartellaRighe, snapshots_record_nothing_while_undo_is_disabled)
 }
 
 } // namespace
+
+namespace {
+
+QList<int> Id(const KDTabDati *tabella)
+{
+    QList<int> id;
+    for (int r = 0; r < tabella->GetNumeroRighe(); ++r)
+        id << tabella->GetRighe().At(r).id;
+    return id;
+}
+
+} // namespace
+
+// After undo (and after undo, redo, undo) a new insertion gives the row ids
+// a fresh insertion gives; a redo brings the undone rows back with their ids.
+TEST_F(KorCartellaRighe, undo_of_appended_rows_gives_back_the_last_row_id)
+{
+    const RigaList nuove = Righe({QStringLiteral("a"), QStringLiteral("b")});
+    ASSERT_TRUE(documento.AggiungiRighe(tabella, nuove, true, AppText(AppText::UNDO_INCOLLA)));
+    const QList<int> fresche = Id(tabella);
+    ASSERT_TRUE(Storia()->Annulla());
+    ASSERT_TRUE(Storia()->Ripeti());
+    EXPECT_EQ(Id(tabella), fresche);
+    ASSERT_TRUE(Storia()->Annulla());
+    ASSERT_TRUE(documento.AggiungiRighe(tabella, nuove, true, AppText(AppText::UNDO_INCOLLA)));
+    EXPECT_EQ(Id(tabella), fresche);
+}

@@ -116,7 +116,8 @@ const CasoFile kFile[] = {
      "{\"a\": 1}\n",
      {"Column1"},
      {kTesto},
-     {"{a: 1}"},
+     // The quotes inside the unquoted field stay.
+     {"{\"a\": 1}"},
      {"Invalid file format"}},
     {"json_address_objects",
      "addresses.json",

@@ -126,8 +126,17 @@ QString StoriaUndo::GetTestoRedo() const
 
 bool StoriaUndo::IsPassoTabella(const ListaOperazioniUndo &passo, const KDTabDati *tabella)
 {
-    // A step of the table's document that changed other tables is not the table's own.
-    return passo.ContieneTabella(tabella);
+    // A step that changed other tables of the document is not the table's own; one
+    // that changed the document itself (its settings, its headers) is every table's.
+    if (passo.ContieneTabella(tabella))
+        return true;
+    const KorCartella *documento = tabella->GetDocumento();
+    for (int i = 0; i < passo.Count(); ++i) {
+        const OperazioneUndo &operazione = passo.At(i);
+        if (!operazione.tabella && documento && operazione.documento == documento)
+            return true;
+    }
+    return false;
 }
 
 bool StoriaUndo::IsUndoTabella(const KDTabDati *tabella) const

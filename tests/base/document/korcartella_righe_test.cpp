@@ -189,7 +189,7 @@ TEST_F(KorCartellaRighe, scattered_rows_ignore_repeats_and_missing_indexes)
 
 TEST_F(KorCartellaRighe, scattered_rows_fill_a_given_step)
 {
-    ListaOperazioniUndo passo(AppText(AppText::UNDO_TAGLIA));
+    ListaOperazioniUndo passo{AppText(AppText::UNDO_TAGLIA)};
     ASSERT_TRUE(documento.EliminaRigheSelezionate(tabella, {1, 5}, true, &passo));
     EXPECT_EQ(passo.Count(), 2);
     EXPECT_EQ(Storia()->GetNumeroUndo(), 0);
@@ -526,7 +526,7 @@ TEST_F(KorCartellaRighe, snapshots_record_nothing_while_undo_is_disabled)
     EXPECT_EQ(documento.RegistraUndoDocumento(AppText(AppText::UNDO_MERGE)), nullptr);
     EXPECT_FALSE(documento.RegistraUndoImpostazioni(
         AppText(AppText::UNDO_MODIFICA), QString(), QString(), QString()));
-    ListaOperazioniUndo passo(AppText(AppText::UNDO_MODIFICA));
+    ListaOperazioniUndo passo{AppText(AppText::UNDO_MODIFICA)};
     EXPECT_EQ(documento.RegistraUndoTabella(&passo, tabella, true, true), &passo);
     EXPECT_TRUE(passo.IsVuota());
 

@@ -119,9 +119,7 @@ void ParametriReport::ScriviCodiciValore(const char *codiceVero,
 {
     m_flags.CancellaFlag(codiceVero);
     m_flags.CancellaFlag(codiceFalso);
-    const TriStateBool letto = (this->*lettore)();
-    if (letto.GetValore() != valore.GetValore()
-        || (!valore.IsIndefinito() && letto.IsIndefinito()))
+    if ((this->*lettore)().GetValore() != valore.GetValore())
         m_flags.SetBooleanFlag(valore.GetValore() ? codiceVero : codiceFalso, true);
 }
 

@@ -561,6 +561,8 @@ bool KorCartMgr::ChiudiCartella(KorCartella *cartella, bool aggiornaListaFile)
         // Still in use (a window, a report, a command, a script): its holders
         // see it closed and give their uses back; the last one deletes it.
         cartella->SetChiusa();
+        // Its file can be opened again meanwhile.
+        cartella->GetTipoFile().SbloccaFile();
         m_chiuse.append(cartella);
         emit cartella->CartellaChiusa();
         return true;

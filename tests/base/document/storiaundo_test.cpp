@@ -352,7 +352,8 @@ TEST_F(StoriaUndoTest, step_ownership_by_document_and_by_table)
     EXPECT_FALSE(storia().IsRedoTabella(nullptr));
 
     // A change of the document itself is every table's.
-    auto impostazioni = std::make_unique<ListaOperazioniUndo>(&documento, AppText(AppText::UNDO_MERGE));
+    auto impostazioni =
+        std::make_unique<ListaOperazioniUndo>(&documento, AppText(AppText::UNDO_MERGE));
     impostazioni->AggiungiOperazioneDocumento(OperazioneUndo::DOCUMENTO, &documento);
     ASSERT_TRUE(storia().AggiungiPasso(std::move(impostazioni)));
     EXPECT_TRUE(storia().IsUndoTabella(tabella));

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPair>
+#include <QPushButton>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -258,6 +260,27 @@ TEST_F(WaitToolTest, WorkAskedDuringALevelRunsAfterTheLastOne)
     tool.Fine();
     QCoreApplication::processEvents();
     EXPECT_EQ(fatti, (QStringList{"now", "a", "b"}));
+}
+
+// While a level is open, presses pass only on the cancel button (and its
+// children), in the active modal dialog, and during a pause.
+TEST_F(WaitToolTest, PressesPassOnlyTheCancelButtonAndPauses)
+{
+    QWidget finestra;
+    QPushButton annulla(&finestra);
+    QWidget altro(&finestra);
+    tool.SetPulsanteAnnulla(&annulla);
+    QMouseEvent click(
+        QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    tool.Inizia(5);
+    EXPECT_FALSE(tool.eventFilter(&annulla, &click));
+    EXPECT_TRUE(tool.eventFilter(&altro, &click));
+    tool.Pausa();
+    EXPECT_FALSE(tool.eventFilter(&altro, &click));
+    tool.Riprendi();
+    EXPECT_TRUE(tool.eventFilter(&altro, &click));
+    tool.Fine();
+    EXPECT_FALSE(tool.eventFilter(&altro, &click));
 }
 
 TEST_F(WaitToolTest, SignalBlockerRunsSilently)

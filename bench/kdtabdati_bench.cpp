@@ -1,7 +1,9 @@
 // Cell writes through the table's whole write road (position check, application
 // hooks, type validation, store, modified marks, key caches, change signal),
 // with no listener connected: 1,000,000 writes per run, one cell per iteration.
+// Also the export ids of a large table's rows.
 #include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
 #include "base/services/koraction.h"
 #include "base/document/korcartella.h"
 #include "base/table/tipocolonna.h"
@@ -111,8 +113,42 @@ void BM_CampoDatiSet_CampoChiave(benchmark::State &state)
 {
     Scrivi(state, kChiave);
 }
+
+// Export ids of 250,000 rows: all of one key (each row after the first takes
+// the next free number), and keys shared by ten rows each.
+constexpr int kRigheId = 250000;
+
+void CreaId(benchmark::State &state, int righePerChiave)
+{
+    KorCartella documento;
+    auto *tabella = new KDTabDati(&documento, kIdTabella);
+    documento.AggiungiDataUnit(tabella);
+    tabella->AggiungiCampo(
+        TipoColonna(QStringLiteral("Key"), kChiave, TipoDefCampo(TipoDefCampo::TESTO)));
+    tabella->SetNcdChiave1(kChiave);
+    tabella->InserisciRigheVuote(0, kRigheId);
+    RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
+    for (int i = 0; i < righe.Count(); ++i)
+        righe.CampoDatiSet(i, kChiave, QStringLiteral("K%1").arg(i / righePerChiave));
+    for (auto _ : state)
+        tabella->CreaIdRighe(QStringLiteral("T"));
+    if (righe.At(righe.Count() - 1).CampoDatiGetString(1).isEmpty())
+        state.SkipWithError("no id made");
+    state.SetItemsProcessed(state.iterations() * righe.Count());
+}
+
+void BM_CreaIdRighe_UnaChiave(benchmark::State &state)
+{
+    CreaId(state, kRigheId);
+}
+void BM_CreaIdRighe_DieciPerChiave(benchmark::State &state)
+{
+    CreaId(state, 10);
+}
 } // namespace
 
+BENCHMARK(BM_CreaIdRighe_UnaChiave)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreaIdRighe_DieciPerChiave)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CampoDatiSet_Testo)->Iterations(kScritture)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_CampoDatiSet_Numero)->Iterations(kScritture)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_CampoDatiSet_Importo)->Iterations(kScritture)->Unit(benchmark::kNanosecond);

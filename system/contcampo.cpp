@@ -448,6 +448,7 @@ void ContCampo::SetFromText(const QString &testo, QChar separatore, bool virgole
     // Plain characters join the field in runs, from inizio up to the next
     // quote or separator.
     int inizio = 0;
+    int inizioCampo = 0;
     const auto prendi = [&](int fine) {
         if (fine > inizio)
             campo.append(testo.constData() + inizio, fine - inizio);
@@ -472,7 +473,9 @@ void ContCampo::SetFromText(const QString &testo, QChar separatore, bool virgole
                 inizio = i + 1;
                 continue;
             }
-            if (c == virgoletta) {
+            // A quote opens a quoted part only at the start of a field; inside
+            // an unquoted field it is a character of the field.
+            if (c == virgoletta && (traVirgolette || i == inizioCampo)) {
                 prendi(i);
                 traVirgolette = !traVirgolette;
                 inizio = i + 1;
@@ -491,6 +494,7 @@ void ContCampo::SetFromText(const QString &testo, QChar separatore, bool virgole
             ++colonna;
             separatoreVisto = true;
             inizio = i + 1;
+            inizioCampo = i + 1;
         }
     }
     prendi(n);

@@ -215,7 +215,8 @@ bool IPreferiti::IsModificato()
 
 bool IPreferiti::Salva(bool conUndo)
 {
-    if (!m_documento)
+    // A closed document takes no more changes.
+    if (!m_documento || m_documento->IsChiusa())
         return false;
     const bool scritto =
         conUndo ? m_lista.ScriviInCartellaConUndo(

@@ -52,7 +52,8 @@ public:
     SostituisciPreferito(const IPreferiti &altro, const QString &nome, const QString &nuovoNome);
     virtual bool IsModificato();
     // Writes the store into the document when it differs; then the document
-    // emits PreferitiChanged with the id. False when nothing was written.
+    // emits PreferitiChanged with the id. False when nothing was written (also
+    // into a document closed meanwhile).
     virtual bool Salva(bool conUndo);
     virtual void SetNomePredefinito(const QString &nome);
     // Makes an existing composition the default one (nomeDiSistema); true

@@ -283,8 +283,9 @@ QString KorCartella::GetPercorsoAssoluto(const QString &nome) const
     QString base = GetNomeFile();
     if (base.isEmpty())
         base = m_cartellaDefault;
-    if (base.isEmpty())
-        base = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (base.isEmpty()) // the Documents folder itself, not its parent
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .absoluteFilePath(nome);
     return QFileInfo(base).absoluteDir().absoluteFilePath(nome);
 }
 

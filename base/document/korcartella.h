@@ -167,6 +167,10 @@ public:
     void AddRef() { ++m_useCount; }
     void Release() { --m_useCount; }
     int GetRef() const { return m_useCount; }
+    // Closed by the manager while it still had users: out of the list of open
+    // documents, alive until its last user lets go. Its holders see it closed.
+    bool IsChiusa() const { return m_chiusa; }
+    void SetChiusa() { m_chiusa = true; }
 
     // Null until the application object is set.
     KorAction *GetApplicazione() const { return m_applicazione.get(); }
@@ -416,6 +420,8 @@ public:
 signals:
     // At the start of destruction, while the units still exist.
     void CartellaDeleted();
+    // Closed by the manager while still in use; the holders let it go.
+    void CartellaChiusa();
     void CartellaModified(bool isModified);
     void DefaultFontChanged();
     void DefaultStyleChanged();
@@ -439,6 +445,7 @@ private:
     QString m_nomeFileOrigine;
     std::unique_ptr<StoriaUndo> m_storiaUndo;
     int m_useCount = 0;
+    bool m_chiusa = false;
     QMutex m_mutexSalvataggio;
     QString m_versioneCreazione;
     QString m_versioneUltimoSalvataggio;

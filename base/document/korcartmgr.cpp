@@ -17,6 +17,7 @@
 #include "base/services/tipofile.h"
 #include "base/document/tipofileapp.h"
 #include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
 #include "system/appmsg.h"
 #include "system/cprogrversion.h"
@@ -31,6 +32,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <utility>
 
 namespace {
 
@@ -115,7 +118,13 @@ KorCartMgr::KorCartMgr(QObject *parent)
 {
     m_timerAutosave->setInterval(IntervalloAutosaveMs);
     m_timerAutosave->setSingleShot(false);
-    connect(m_timerAutosave, &QTimer::timeout, this, &KorCartMgr::SalvaAutomatico);
+    // A tick during an operation is left out: saving would read the tables
+    // the operation is changing.
+    connect(m_timerAutosave, &QTimer::timeout, this, [this] {
+        const WaitTool *attesa = WaitTool::Instance();
+        if (!attesa || !attesa->IsActive())
+            SalvaAutomatico();
+    });
     m_timerAutosave->start();
 }
 
@@ -130,6 +139,8 @@ KorCartMgr::~KorCartMgr()
             aggiunti = impostazioni->AggiungiFileLista(0, cartella->GetNomeFile()) || aggiunti;
         delete cartella;
     }
+    // Closed documents still held at exit go too.
+    qDeleteAll(std::exchange(m_chiuse, {}));
     // The settings were written before: the files closed here would be lost.
     if (aggiunti)
         impostazioni->SalvaListaRecenti();
@@ -293,17 +304,29 @@ void KorCartMgr::RilasciaCartella(KorCartella *cartella, bool aggiornaListaFile)
     cartella->Release();
     if (cartella->GetRef() > 0)
         return;
+    // The last use of a closed document: it goes now. The list is checked, so a
+    // document that is neither listed nor closed here is never touched.
+    const auto libera = [this, aggiornaListaFile](KorCartella *documento) {
+        if (m_chiuse.removeOne(documento))
+            delete documento;
+        else
+            ChiudiCartella(documento, aggiornaListaFile);
+    };
     if (QThread::currentThread() == thread()) {
-        ChiudiCartella(cartella, aggiornaListaFile);
+        libera(cartella);
         return;
     }
-    // Documents are QObjects of the manager's thread: delete them there.
+    // Documents are QObjects of the manager's thread: delete them there, and
+    // never in the middle of an operation that processes events.
     QMetaObject::invokeMethod(
         this,
-        [this, cartella, aggiornaListaFile] {
-            QMutexLocker chiusura(&m_mutex);
-            if (m_cartelle.contains(cartella) && cartella->GetRef() <= 0)
-                ChiudiCartella(cartella, aggiornaListaFile);
+        [this, cartella, libera] {
+            WaitTool::EseguiFuoriAttesa(this, [this, cartella, libera] {
+                QMutexLocker chiusura(&m_mutex);
+                if ((m_cartelle.contains(cartella) || m_chiuse.contains(cartella))
+                    && cartella->GetRef() <= 0)
+                    libera(cartella);
+            });
         },
         Qt::QueuedConnection);
 }
@@ -318,8 +341,24 @@ bool KorCartMgr::ChiudiCartella(KorCartella *cartella, bool aggiornaListaFile)
         if (ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase())
             impostazioni->AggiungiFileLista(0, cartella->GetNomeFile());
     }
+    if (cartella->GetRef() > 0) {
+        // Still in use (a window, a report, a command, a script): its holders
+        // see it closed and give their uses back; the last one deletes it.
+        cartella->SetChiusa();
+        // Its file can be opened again meanwhile.
+        cartella->GetTipoFile().SbloccaFile();
+        m_chiuse.append(cartella);
+        emit cartella->CartellaChiusa();
+        return true;
+    }
     delete cartella;
     return true;
+}
+
+int KorCartMgr::GetNumeroCartelleChiuse() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_chiuse.size();
 }
 
 bool KorCartMgr::AggiungiCartella(KorCartella *cartella)

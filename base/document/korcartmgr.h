@@ -108,13 +108,17 @@ public:
     // The open document of that file (absolute paths, case-insensitive), with
     // one more use; parziale also matches a name holding a document's base name.
     KorCartella *TrovaCartella(const QString &nomeFile, bool parziale = false);
-    // One use less; the last use closes the document. Null is ignored. A last
-    // use given back in another thread closes it later in the manager's
-    // thread, unless someone took a use again meanwhile.
+    // One use less; the last use closes the document (deletes a closed one).
+    // Null is ignored. A last use given back in another thread closes it later
+    // in the manager's thread, unless someone took a use again meanwhile.
     void RilasciaCartella(KorCartella *cartella, bool aggiornaListaFile = true);
-    // Takes a listed document out and deletes it; false (nothing done) for
-    // one that is not listed.
+    // Takes a listed document out and closes it; false (nothing done) for one
+    // that is not listed. A document without users is deleted; one still in
+    // use is marked closed (KorCartella::CartellaChiusa tells its holders) and
+    // deleted when its last user releases it.
     bool ChiudiCartella(KorCartella *cartella, bool aggiornaListaFile = true);
+    // Closed documents whose users have not all let go yet.
+    int GetNumeroCartelleChiuse() const;
     // Registers at the end; false when already listed.
     bool AggiungiCartella(KorCartella *cartella);
     // 0 is the most recently registered; null outside 0 .. count - 1. No use taken.
@@ -163,6 +167,7 @@ private:
     mutable QRecursiveMutex m_mutex;
     QString m_motivoRifiuto;
     QList<KorCartella *> m_cartelle; // registration order; owned
+    QList<KorCartella *> m_chiuse;   // closed, still in use; owned
     QTimer *m_timerAutosave = nullptr;
     std::unique_ptr<MsgContesto> m_contestoMsg;
 };

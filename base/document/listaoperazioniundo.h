@@ -2,6 +2,7 @@
 
 #include "system/textdef.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,24 @@ public:
         return m_operazioni.at(size_t(indice)).get();
     }
     KorCartella *GetDocumentoProprietario() const { return m_documentoProprietario; }
+
+    // State the step changed outside the tables: the first runs after the
+    // operations are undone, the second after they are redone.
+    void SetAzioniStato(std::function<void()> dopoAnnulla, std::function<void()> dopoRipeti)
+    {
+        m_dopoAnnulla = std::move(dopoAnnulla);
+        m_dopoRipeti = std::move(dopoRipeti);
+    }
+    void DopoAnnulla() const
+    {
+        if (m_dopoAnnulla)
+            m_dopoAnnulla();
+    }
+    void DopoRipeti() const
+    {
+        if (m_dopoRipeti)
+            m_dopoRipeti();
+    }
     const TextDef &GetDescrizione() const { return m_descrizione; }
 
 private:
@@ -51,4 +70,6 @@ private:
     std::vector<std::unique_ptr<OperazioneUndo>> m_operazioni;
     KorCartella *m_documentoProprietario = nullptr;
     TextDef m_descrizione;
+    std::function<void()> m_dopoAnnulla;
+    std::function<void()> m_dopoRipeti;
 };

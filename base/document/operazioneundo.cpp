@@ -44,6 +44,7 @@ OperazioneUndo::OperazioneUndo(int tipo_, KDTabDati *tabella_)
     if (tabella) {
         documento = tabella->GetDocumento();
         modificatoPrima = tabella->IsModificato();
+        ultimoIdPrima = tabella->GetRighe().ultimoId;
     }
 }
 
@@ -184,6 +185,9 @@ bool OperazioneUndo::RipristinaRigheRimosse()
         lista.At(prima).indiceUndo = 0;
     }
     tabella->NotifyViewEndInsertRows();
+    // Redoing an insertion: the ids go on from where the insertion left them.
+    if (inversa && ultimoIdPrima >= 0)
+        lista.ultimoId = ultimoIdPrima;
     for (int i = 0; i < n; ++i) {
         Passo(attesa);
         RicalcolaRiga(prima + i);
@@ -215,6 +219,9 @@ bool OperazioneUndo::RimuoviRigheInserite()
         }
         tabella->NotifyViewEndRemoveRows();
     }
+    // The next insertion gives the ids a fresh insertion would.
+    if (!inversa && ultimoIdPrima >= 0)
+        lista.ultimoId = ultimoIdPrima;
     return true;
 }
 

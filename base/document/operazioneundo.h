@@ -82,6 +82,9 @@ public:
     bool impostazioniTutte = false; // impostazioniSalvate holds every settings row
     bool modificatoPrima = true; // the table's modified flag before the change
     bool listaAssente = false;   // kind 6: the list did not exist, undo removes it
+    // The main list's last row id when the operation was made (-1 without a table): undoing
+    // an insertion, and redoing it, puts it back with the rows.
+    int ultimoIdPrima = -1;
     Posizione posizione{-1, -1};
     int riga = -1;
     int numero = 0;

@@ -77,6 +77,7 @@ bool StoriaUndo::Annulla()
                 tool->Step();
         }
     }
+    passo->DopoAnnulla();
     // Without the first operation's inverse there is nothing redo could run.
     if (!passo->IsVuota() && passo->GetOperazione(0)->GetOperazioneInversa())
         m_redo.push_front(std::move(passo));
@@ -105,6 +106,7 @@ bool StoriaUndo::Ripeti()
                 tool->Step();
         }
     }
+    passo->DopoRipeti();
     // The depth may have been lowered while the step waited in the redo list.
     LimitaUndo(m_massimoPassi - 1);
     m_undo.push_front(std::move(passo));
@@ -124,9 +126,17 @@ QString StoriaUndo::GetTestoRedo() const
 
 bool StoriaUndo::IsPassoTabella(const ListaOperazioniUndo &passo, const KDTabDati *tabella)
 {
-    KorCartella *proprietario = passo.GetDocumentoProprietario();
-    return (proprietario && proprietario == tabella->GetDocumento())
-           || passo.ContieneTabella(tabella);
+    // A step that changed other tables of the document is not the table's own; one
+    // that changed the document itself (its settings, its headers) is every table's.
+    if (passo.ContieneTabella(tabella))
+        return true;
+    const KorCartella *documento = tabella->GetDocumento();
+    for (int i = 0; i < passo.Count(); ++i) {
+        const OperazioneUndo &operazione = passo.At(i);
+        if (!operazione.tabella && documento && operazione.documento == documento)
+            return true;
+    }
+    return false;
 }
 
 bool StoriaUndo::IsUndoTabella(const KDTabDati *tabella) const

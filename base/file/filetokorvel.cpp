@@ -41,6 +41,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QRegularExpression>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +79,53 @@ QFontMetricsF MetricheTabella()
 QString NumeroJson(double numero)
 {
     return CDecimal(numero).GetAsQString();
+}
+
+// The texts of the top-level elements of a JSON array line, as written; the numbers of a row
+// are read from them, not through a double, so that no digit is lost.
+QVector<QByteArray> ElementiJsonGrezzi(const QByteArray &linea)
+{
+    QVector<QByteArray> elementi;
+    int profondita = 0;
+    int inizio = -1;
+    bool inStringa = false;
+    for (int i = 0; i < linea.size(); ++i) {
+        const char c = linea.at(i);
+        if (inStringa) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inStringa = false;
+            continue;
+        }
+        if (c == '"') {
+            inStringa = true;
+        } else if (c == '[' || c == '{') {
+            if (++profondita == 1) {
+                inizio = i + 1;
+                continue;
+            }
+        } else if (c == ']' || c == '}') {
+            if (--profondita == 0) {
+                elementi.append(linea.mid(inizio, i - inizio).trimmed());
+                break;
+            }
+        } else if (c == ',' && profondita == 1) {
+            elementi.append(linea.mid(inizio, i - inizio).trimmed());
+            inizio = i + 1;
+        }
+    }
+    return elementi;
+}
+
+// A JSON number as stored, from its text when that is a plain decimal.
+QString NumeroJson(const QByteArray &testo, double numero)
+{
+    static const QRegularExpression decimale(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    const QString numeroTesto = QString::fromLatin1(testo);
+    if (decimale.match(numeroTesto).hasMatch())
+        return CDecimal(numeroTesto).GetAsQString();
+    return NumeroJson(numero);
 }
 
 Vista VistaCorrente(const KDTabDati *tabella)
@@ -545,12 +594,14 @@ KorCartella *FileToKorvel::LeggiJCsv(const QString &nomeFile)
             const QJsonArray elementi = QJsonDocument::fromJson(linea).array();
             if (elementi.size() != colonneVista)
                 continue;
+            const QVector<QByteArray> grezzi = ElementiJsonGrezzi(linea);
             TipoRiga riga;
             for (int i = 0; i < elementi.size() && i < colonne.size(); ++i) {
                 const QJsonValue elemento = elementi.at(i);
                 QString testo;
                 if (elemento.isDouble())
-                    testo = NumeroJson(elemento.toDouble());
+                    testo = i < grezzi.size() ? NumeroJson(grezzi.at(i), elemento.toDouble())
+                                              : NumeroJson(elemento.toDouble());
                 else if (elemento.isBool())
                     testo = elemento.toBool() ? QStringLiteral("1") : QStringLiteral("0");
                 else

@@ -58,7 +58,8 @@ void ProtocolDocumentsProvider::SetDocument(KorCartella *cartella)
 bool ProtocolDocumentsProvider::ReadData(const QString &rest, QByteArray &bytes)
 {
     bytes.clear();
-    if (!m_cartella) {
+    // A document closed while held is still there, but no longer a source.
+    if (!m_cartella || m_cartella->IsChiusa()) {
         m_errore = Testo("Reference not valid");
         return false;
     }

@@ -259,8 +259,9 @@ public:
     // The cell's text in the record's text form contains the find text; the
     // tested text stays in the record.
     bool CellaCorrisponde(int riga, int colonna, struct StruFindReplace &find) const;
-    // Replaces in the text CellaCorrisponde left in the record; only the
-    // displayed form is written back. passo, when given, gets the row as it was.
+    // Replaces in the text CellaCorrisponde left in the record: the stored value
+    // as it is, the displayed form through its way back; the formatted form is
+    // not written back. passo, when given, gets the row as it was.
     bool SostituisciInCella(int riga,
                             int colonna,
                             StruFindReplace &find,

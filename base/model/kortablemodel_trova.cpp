@@ -78,12 +78,15 @@ bool KorTableModel::SostituisciInCella(int riga,
         operazione->AggiungiRiga(prima, riga);
         operazione->modificatoPrima = m_tabDati->IsModificato();
     }
-    // Only the displayed text has a way back to a stored value.
-    if (find.textForm == StruFindReplace::TESTO_VISUALIZZATO && definizione
+    // The stored value is replaced in directly, the displayed text through its way back;
+    // the formatted text has none.
+    if (find.textForm != StruFindReplace::TESTO_FORMATTATO && definizione
         && definizione->IsValid()) {
         const LangModule *lingua = LanguageDll::Instance()->GetLangModuleProgramma();
-        const QString valore = definizione->GetDefCampo().TestoInValore(
-            find.SostituisciTesto(find.testedText), lingua);
+        const QString sostituito = find.SostituisciTesto(find.testedText);
+        const QString valore = find.textForm == StruFindReplace::TESTO_VALORE
+                                   ? sostituito
+                                   : definizione->GetDefCampo().TestoInValore(sostituito, lingua);
         const PosizioneCella posizione(m_tabDati->GetId(),
                                        RigaList::IdListaBase,
                                        riga,

@@ -168,6 +168,16 @@ bool CCmdExecute::IsComandoNoto(const QString &comando)
     return false;
 }
 
+QList<KorCartella *> CCmdExecute::GetCartelleDaMostrare() const
+{
+    QList<KorCartella *> aperte;
+    for (const QPointer<KorCartella> &cartella : m_daMostrare) {
+        if (cartella && !cartella->IsChiusa())
+            aperte.append(cartella.data());
+    }
+    return aperte;
+}
+
 void CCmdExecute::Mostra(KorCartella *cartella)
 {
     if (cartella && !m_daMostrare.contains(cartella))

@@ -3,6 +3,7 @@
 #include "base/services/cmdexecute_param.h"
 
 #include <QList>
+#include <QPointer>
 
 class DefStrutDatiExport;
 class KorCartella;
@@ -33,7 +34,8 @@ public:
 
     // The documents the last command found or opened for showing, in order;
     // they stay open in the document manager.
-    QList<KorCartella *> GetCartelleDaMostrare() const { return m_daMostrare; }
+    // The documents to show that are still open (a document closed meanwhile is left out).
+    QList<KorCartella *> GetCartelleDaMostrare() const;
     // Without the password the command was given.
     const CmdExecute_param &GetUltimoComando() const { return m_ultimo; }
 
@@ -45,5 +47,5 @@ private:
     static void ScriviLog(CmdExecute_param &parametri, const KorCartella *cartella);
 
     CmdExecute_param m_ultimo;
-    QList<KorCartella *> m_daMostrare; // not owned
+    QList<QPointer<KorCartella>> m_daMostrare; // not owned
 };

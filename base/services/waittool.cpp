@@ -4,10 +4,12 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWidget>
 
 #include <algorithm>
 #include <ctime>
 #include <memory>
+#include <utility>
 
 namespace {
 WaitTool *g_instance = nullptr;
@@ -129,6 +131,37 @@ void WaitTool::Fine()
     if (!signalsBlocked())
         SetCursoreOccupato(false);
     emit finished(tolto.testo);
+    RilasciaRinviati();
+}
+
+void WaitTool::EseguiFuoriAttesa(QObject *contesto, std::function<void()> lavoro)
+{
+    if (!contesto || !lavoro)
+        return;
+    WaitTool *tool = Instance();
+    if (!tool || !tool->IsActive()) {
+        lavoro();
+        return;
+    }
+    tool->m_rinviati.append({QPointer<QObject>(contesto), std::move(lavoro)});
+}
+
+void WaitTool::RilasciaRinviati()
+{
+    if (IsActive())
+        return;
+    // Posted, not run here: Fine is still inside the operation's code. A level
+    // opened again before they run defers them once more.
+    const auto rinviati = std::exchange(m_rinviati, {});
+    for (const auto &voce : rinviati) {
+        if (voce.first.isNull())
+            continue;
+        QObject *contesto = voce.first.data();
+        QMetaObject::invokeMethod(
+            contesto,
+            [contesto, lavoro = voce.second] { EseguiFuoriAttesa(contesto, lavoro); },
+            Qt::QueuedConnection);
+    }
 }
 
 void WaitTool::Pausa()
@@ -158,6 +191,7 @@ void WaitTool::Svuota()
     m_canceled = false;
     SetCursoreOccupato(false);
     emit finished(QString());
+    RilasciaRinviati();
 }
 
 int WaitTool::GetProgress() const
@@ -278,8 +312,17 @@ int WaitTool::TimeToCompletion()
 
 bool WaitTool::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_livelli.isEmpty())
+    if (m_livelli.isEmpty() || IsInPausa())
         return QObject::eventFilter(watched, event);
+    // The cancel button, and a question asked in the middle, take their input.
+    if (const auto *widget = qobject_cast<const QWidget *>(watched)) {
+        const auto *pulsante = qobject_cast<const QWidget *>(m_pulsanteAnnulla.data());
+        if (pulsante && (widget == pulsante || pulsante->isAncestorOf(widget)))
+            return QObject::eventFilter(watched, event);
+        const QWidget *modale = QApplication::activeModalWidget();
+        if (modale && (widget == modale || modale->isAncestorOf(widget)))
+            return QObject::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
@@ -288,6 +331,7 @@ bool WaitTool::eventFilter(QObject *watched, QEvent *event)
             m_beep();
         return true;
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
         if (m_beep)
             m_beep();
         return true;

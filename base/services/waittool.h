@@ -2,9 +2,11 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 // The program-wide progress and cancel tool. Operations open nested levels; an
 // inner level counts as a fraction of one step of its outer level. Displays
@@ -46,8 +48,20 @@ public:
     QString GetStato() const;
     bool IsShowStatusDetails() const { return m_showDetails; }
 
-    // Swallows key and mouse-button presses while active (Escape cancels).
+    // Swallows key and mouse-button presses while active (Escape cancels);
+    // presses on the cancel button, in a modal dialog or during a pause pass.
+    // Installed on the application while a progress display processes events.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The progress display's cancel button (or null): its presses pass the filter.
+    void SetPulsanteAnnulla(QObject *pulsante) { m_pulsanteAnnulla = pulsante; }
+
+    // Work that touches documents from a timer, a queued call or a request:
+    // run now when no level is open, else once the last level has ended (in
+    // the order asked, after the operation returns to the event loop, as long
+    // as contesto lives), so it never runs in the middle of an operation that
+    // processes events. GUI thread only.
+    static void EseguiFuoriAttesa(QObject *contesto, std::function<void()> lavoro);
+    int GetNumeroRinviati() const { return m_rinviati.size(); }
 
     // Monotonic milliseconds; tests replace the clock.
     void SetOrologio(std::function<qint64()> orologio);
@@ -87,6 +101,8 @@ private:
     void RiavviaTimer();
     void AccumulaLavoro();
     void SetCursoreOccupato(bool on);
+    // Posts the deferred work once no level is open.
+    void RilasciaRinviati();
 
     QList<Livello> m_livelli;
     bool m_canceled = false;
@@ -96,4 +112,6 @@ private:
     qint64 m_totale = 0; // working ms accumulated before the last timer restart
     bool m_cursoreImpostato = false;
     std::function<void()> m_beep;
+    QPointer<QObject> m_pulsanteAnnulla;
+    QList<std::pair<QPointer<QObject>, std::function<void()>>> m_rinviati;
 };

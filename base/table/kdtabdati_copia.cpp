@@ -9,6 +9,7 @@
 #include "system/cstringtesto.h"
 #include "system/impostazioniinternazionali.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <map>
@@ -301,6 +302,10 @@ void KDTabDati::CreaIdRighe(QString prefisso)
 
     KorAction *applicazione = GetApplicazione();
     QSet<QString> usati;
+    usati.reserve(m_righe.Count());
+    // Per id text, the next number to try: the numbers below it are taken, so
+    // many rows of one key take one pass, not one search from 2 each.
+    QHash<QString, int> prossimo;
     WaitToolGuard attesa(m_righe.Count());
     for (int i = 0; i < m_righe.Count(); ++i) {
         Passo(attesa);
@@ -315,12 +320,18 @@ void KDTabDati::CreaIdRighe(QString prefisso)
                 candidato = prefisso + separatore + chiave;
         }
         candidato = CStringTesto::GetValidIdName(candidato);
-        if (!candidato.isEmpty()) {
+        if (!candidato.isEmpty() && usati.contains(candidato)) {
             const QString base = candidato;
-            for (int n = 2; usati.contains(candidato); n += 2)
+            int n = prossimo.value(base, 2);
+            candidato = base + separatore + QString::number(n);
+            while (usati.contains(candidato)) {
+                n += 2;
                 candidato = base + separatore + QString::number(n);
-            usati.insert(candidato);
+            }
+            prossimo.insert(base, n + 2);
         }
+        if (!candidato.isEmpty())
+            usati.insert(candidato);
         riga.CampoDatiSetString(kNcdIdRiga, candidato);
     }
 }

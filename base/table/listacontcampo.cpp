@@ -158,8 +158,18 @@ void ListaContCampo::ImportaTestoDelimitato(const QString &testo, QChar separato
             ++i;
             continue;
         }
-        if (virgolette && c == quote)
-            inVirgolette = !inVirgolette;
+        // Only a quote at the start of a field opens a quoted part; a doubled
+        // quote inside one keeps it open.
+        if (virgolette && c == quote) {
+            if (inVirgolette) {
+                if (i + 1 < n && testo.at(i + 1) == quote)
+                    ++i;
+                else
+                    inVirgolette = false;
+            } else if (i == inizio || testo.at(i - 1) == separatore) {
+                inVirgolette = true;
+            }
+        }
     }
     riga.append(testo.constData() + inizio, n - inizio);
     if (!riga.isEmpty())

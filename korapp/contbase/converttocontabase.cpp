@@ -22,6 +22,7 @@
 #include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "korapp/doppiaba/accountingreportcassa.h"
 #include "korapp/doppiaba/accountingreportdoppia.h"
+#include "korapp/doppiaba/cassamsg.h"
 #include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
 #include "korapp/doppiaba/reportsemplice.h"
 #include "korapp/doppiaba/reportsezionidoppiagruppi.h"
@@ -146,11 +147,13 @@ bool ConvertToContaBase::Converti(QIODevice &device)
                                          : nullptr);
     const TabellaDiLavoro schede(
         m_cartella ? m_cartella->GetDataUnit(ContBase::ID_TAB_SCHEDACONTO) : nullptr);
+    m_testoErrore.clear();
     if (PreparaDati() && convertitore->Converti(device, m_cartella))
         return true;
     if (!IsAnnullato()) {
         if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr()) {
-            QString testo = convertitore->GetTestoErrore();
+            QString testo =
+                !m_testoErrore.isEmpty() ? m_testoErrore : convertitore->GetTestoErrore();
             if (testo.isEmpty())
                 testo = AppMsg(AppMsg::ERR_FILENONSCRIVE)
                             .GetText(m_cartella ? m_cartella->GetLangModule() : nullptr);
@@ -268,13 +271,23 @@ bool ConvertToContaBase::ScriviBilancio(int idItem)
                 for (const MsgItem &msg : report.GetErrori())
                     msgMgr->AggiungiMsg(msg);
         }
-        report.CreaReport(&documento, &sheet);
+        if (!report.CreaReport(&documento, &sheet)) {
+            m_testoErrore = report.Errori() && !report.GetErrori().isEmpty()
+                                ? report.GetErrori().first().testo
+                                : QString();
+            return false;
+        }
     } else {
         ReportSempliceOpzioni opzioni(m_cartella);
         composizioni.LeggiPreferito(nome, opzioni);
         ReportSemplice report(applicazione, &opzioni);
-        if (!report.CreaReport(&documento, &sheet))
-            return true;
+        // Not built (the user did not go on past the difference between the
+        // estate and the profit): the export fails with that message.
+        if (!report.CreaReport(&documento, &sheet)) {
+            m_testoErrore =
+                CassaMsg(CassaMsg::REP_MESS_ERR_DIFFUTILE).GetText(m_cartella->GetLangModule());
+            return false;
+        }
     }
     return GetConvertitore()->ImpostaPagina(&documento, &sheet);
 }

@@ -38,6 +38,7 @@ protected:
 
 private:
     bool PreparaDati();
+    // False, with the report's message, when the report cannot be built.
     bool ScriviBilancio(int idItem);
     bool ScriviTabelle(WaitTool *attesa);
     bool ScriviGiornale();
@@ -48,4 +49,5 @@ private:
     ContBase *GetApplicazione() const;
 
     KDTabDati *m_tabellaGiornale = nullptr; // owned by the document
+    QString m_testoErrore; // a failed item's own message, before the writer's
 };

@@ -64,7 +64,7 @@ const QString kPeriodo = QStringLiteral("paramContiPeriodo");
 ReportBilancioOpzioni2_Versione6::ReportBilancioOpzioni2_Versione6(KorCartella *cartella)
 {
     ParametriDlgXML::Inizializza();
-    parametriReport.SetOpzioneXA(TriStateBool(false));
+    parametriReport.SetOpzioneXA(TriStateBool()); // the default, no code
     parametriReport.SetOpzioneM0(TriStateBool(false));
     parametriReport.SetOpzioneB0(TriStateBool(false));
     parametriReport.SetOpzioneD0(TriStateBool(false));

@@ -119,7 +119,7 @@ void ReportBilancioPerGruppi_Parametri::Inizializza()
     ncdRaggruppamentoReportContabile = -1;
     customRigaList = QDomDocument();
     mapAllegati.clear();
-    parametriReport.SetOpzioneXA(TriStateBool(false));
+    parametriReport.SetOpzioneXA(TriStateBool()); // the default, no code
     parametriReport.SetOpzioneM0(TriStateBool(false));
     parametriReport.SetOpzioneB0(TriStateBool(false));
     parametriReport.SetOpzioneD0(TriStateBool(false));

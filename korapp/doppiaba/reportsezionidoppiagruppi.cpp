@@ -197,7 +197,7 @@ void ReportSezioniDoppiaGruppi::AggiornaDaReportContabile()
     codici.SetOpzioneM0(TriStateBool(true));
     codici.SetOpzioneB0(TriStateBool(true));
     codici.SetOpzioneD0(TriStateBool(true));
-    codici.SetOpzioneXA(TriStateBool(false));
+    codici.SetOpzioneXA(TriStateBool()); // no XA: the default, no code
     root.GetParametri()->SetParametri(codici.GetFlags());
     CaricaStruttura(tabella);
     root.ScriviGruppoTotale(&tabella->GetRigaList(RigaList::IdListaBase),

@@ -1,5 +1,6 @@
 #include "korapp/filtri/scriptobjects_doccontabase.h"
 
+#include "base/document/korcartella.h"
 #include "korapp/contbase/selection/accountingcalc.h"
 #include "korapp/contbase/selection/accountingcalcparam.h"
 #include "korapp/contbase/contbase.h"
@@ -53,6 +54,13 @@ DocContaBase::DocContaBase(ContBase *applicazione, QScriptEngine *engine, QObjec
 
 DocContaBase::~DocContaBase() = default;
 
+ContBase *DocContaBase::Aperta() const
+{
+    ContBase *applicazione = m_applicazione.data();
+    const KorCartella *cartella = applicazione ? applicazione->GetCartella() : nullptr;
+    return cartella && !cartella->IsChiusa() ? applicazione : nullptr;
+}
+
 void DocContaBase::setJournal(const QSharedPointer<JournalTransactions> &journal)
 {
     m_journal = journal;
@@ -62,7 +70,7 @@ QSharedPointer<JournalTransactions> DocContaBase::getJournal() const
 {
     if (m_journal)
         return m_journal;
-    if (!m_applicazione)
+    if (!Aperta())
         return {};
     JournalTransactionsParam param;
     param.addOpeningAmounts = true;
@@ -143,7 +151,7 @@ QVariantMap DocContaBase::budgetBalance(const QString &account,
                                         const QScriptValue &extraParam)
 {
     QVariantMap saldo;
-    if (!m_applicazione)
+    if (!Aperta())
         return saldo;
     const AccountingCalc calc(getJournal());
     AccountingCalcParam param = Richiesta(account, startDate, endDate);
@@ -180,7 +188,7 @@ QString DocContaBase::budgetInterest(const QString &account,
                                      const QScriptValue &endDate,
                                      const QScriptValue &extraParam)
 {
-    if (!m_applicazione)
+    if (!Aperta())
         return QString();
     const AccountingCalc calc(getJournal());
     const QString tasso = ConvertiNumero(interestRate);
@@ -215,7 +223,7 @@ QString DocContaBase::budgetExchangeDifference(const QString &account,
                                                const QScriptValue &date,
                                                const QString &exchangeRate)
 {
-    if (!m_applicazione)
+    if (!Aperta())
         return QString();
     const QSharedPointer<JournalTransactions> journal = getJournal();
     if (!journal)

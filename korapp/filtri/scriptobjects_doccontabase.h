@@ -71,6 +71,9 @@ public slots:
     QString budgetExchangeDifference(const QString &account);
 
 private:
+    // The application while its document is open: a closed or freed document
+    // answers nothing.
+    ContBase *Aperta() const;
     // The budget request of the account over the two dates.
     AccountingCalcParam Richiesta(const QString &account,
                                   const QScriptValue &startDate,

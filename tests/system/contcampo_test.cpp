@@ -548,12 +548,14 @@ const TestoCase kTesti[] = {
     {"\"a;b\";c", ';', false, {{1, "\"a"}, {2, "b\""}, {3, "c"}}, nullptr},
     {"x\\\"y;z", ';', true, {{1, "x\"y"}, {2, "z"}}, "\"x\\\"y\";z"},
     {"\"say \\\"hi\\\"\";2", ';', true, {{1, "say \"hi\""}, {2, "2"}}, nullptr},
-    {"ab\"c\"d,e", ',', true, {{1, "abcd"}, {2, "e"}}, "abcd,e"},
-    // A doubled quote inside quotes is one quote; outside quotes it still opens and closes.
+    // Inside an unquoted field a quote is a character of the field.
+    {"ab\"c\"d,e", ',', true, {{1, "ab\"c\"d"}, {2, "e"}}, "\"ab\\\"c\\\"d\",e"},
+    {"ab\"c;\"d\"", ';', true, {{1, "ab\"c"}, {2, "d"}}, "\"ab\\\"c\";d"},
+    // A doubled quote inside quotes is one quote.
     {"\"say \"\"hi\"\"\";2", ';', true, {{1, "say \"hi\""}, {2, "2"}}, "\"say \\\"hi\\\"\";2"},
     {"\"\"\"\";x", ';', true, {{1, "\""}, {2, "x"}}, "\"\\\"\";x"},
     {"\"\";x", ';', true, {{2, "x"}}, ";x"},
-    {"ab\"\"c,d", ',', true, {{1, "abc"}, {2, "d"}}, "abc,d"},
+    {"ab\"\"c,d", ',', true, {{1, "ab\"\"c"}, {2, "d"}}, "\"ab\\\"\\\"c\",d"},
 };
 INSTANTIATE_TEST_SUITE_P(Testi, ContCampoTesto, ::testing::ValuesIn(kTesti), korvel::NomiValori());
 

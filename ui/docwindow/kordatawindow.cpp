@@ -96,6 +96,12 @@ KorDataWindow::KorDataWindow(KorCartella *cartella, QWidget *parent, Qt::WindowF
             QWidget *cornice = qobject_cast<QMdiSubWindow *>(parentWidget());
             (cornice ? cornice : this)->deleteLater();
         });
+        // A document closed while the window holds it: the window goes and gives its use
+        // back, which frees the document once no other holder keeps it.
+        connect(m_cartella, &KorCartella::CartellaChiusa, this, [this] {
+            QWidget *cornice = qobject_cast<QMdiSubWindow *>(parentWidget());
+            (cornice ? cornice : this)->deleteLater();
+        });
         connect(m_cartella,
                 &KorCartella::DefaultFontChanged,
                 this,

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QToolButton>
 
 QWidget *kor80::CreaPannelloMessaggi()
 {
@@ -70,8 +71,10 @@ QWidget *kor80::CreaWidgetProgresso()
 {
     auto *progresso = new WdgProgress(this);
     progresso->setObjectName(QStringLiteral("progressWidget"));
-    if (WaitTool *attesa = ToolMgr::GetWaitTool())
+    if (WaitTool *attesa = ToolMgr::GetWaitTool()) {
         connect(progresso, &WdgProgress::canceledRequested, attesa, &WaitTool::Cancel);
+        attesa->SetPulsanteAnnulla(progresso->GetCancelButton());
+    }
     return progresso;
 }
 

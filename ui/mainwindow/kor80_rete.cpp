@@ -16,6 +16,7 @@
 #include "system/cprogrversionnum.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProgressDialog>
@@ -66,7 +67,15 @@ void kor80::progressBarUpdate(const QString &text, int progress)
     if (!m_progressGuard.tryAcquire())
         return;
     ImpostaProgresso(text, progress);
+    // Painting and the cancel button: presses elsewhere are refused meanwhile,
+    // and document work of timers and queued calls waits for the operation's end
+    // (WaitTool::EseguiFuoriAttesa).
+    WaitTool *attesa = ToolMgr::GetWaitTool();
+    if (attesa)
+        qApp->installEventFilter(attesa);
     QCoreApplication::processEvents();
+    if (attesa)
+        qApp->removeEventFilter(attesa);
     m_progressGuard.release();
 }
 

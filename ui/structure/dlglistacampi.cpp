@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -198,7 +199,13 @@ void DlgListaCampi::CreaForm()
 
 void DlgListaCampi::Connetti()
 {
+    m_uscitaVersoOk = new strutturadlg::UscitaVersoOk(buttonBox, this);
+    m_uscitaVersoOk->Osserva(nameLineEdit);
+    m_uscitaVersoOk->Osserva(xmlNameLineEdit);
     connect(buttonBox, &QDialogButtonBox::accepted, this, [this] {
+        // The refusal was shown as OK took the focus; the dialog stays for the mend.
+        if (std::exchange(m_rifiutoVersoOk, false))
+            return;
         if (LeggiDatiDialog())
             accept();
     });
@@ -427,6 +434,7 @@ void DlgListaCampi::ModificaNome(QLineEdit *campo, QString attuale)
     if (SalvaCampo()) {
         AggiornaFieldsList();
     } else {
+        m_rifiutoVersoOk = m_uscitaVersoOk && m_uscitaVersoOk->IsVersoOk();
         const QSignalBlocker blocco(campo);
         campo->setText(attuale);
     }

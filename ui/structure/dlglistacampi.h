@@ -17,6 +17,9 @@ class QSpinBox;
 class QStandardItem;
 class QStandardItemModel;
 class QTabWidget;
+namespace strutturadlg {
+class UscitaVersoOk;
+}
 
 // "Columns setup": the columns of a copy of one view, in order with their
 // visibility, and the properties of the selected column. Nothing reaches the
@@ -75,6 +78,9 @@ private:
     Vista m_vista;
     TipoColonna m_buffer;
     bool m_modificato = false;
+    // A name was refused as the focus went to OK: that click keeps the dialog open.
+    bool m_rifiutoVersoOk = false;
+    strutturadlg::UscitaVersoOk *m_uscitaVersoOk = nullptr;
     QStandardItemModel *m_modello = nullptr;
     KorPairModel *m_stili = nullptr;
     KorPairModel *m_tipi = nullptr;

@@ -22,6 +22,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr int kUtenteMin = 20000;
@@ -82,7 +84,13 @@ DlgListaTabelle::DlgListaTabelle(KorAction *applicazione,
             &QItemSelectionModel::currentRowChanged,
             this,
             &DlgListaTabelle::TreeViewCurrentRowChanged);
+    m_uscitaVersoOk = new strutturadlg::UscitaVersoOk(buttonBox, this);
+    m_uscitaVersoOk->Osserva(nameLineEdit);
+    m_uscitaVersoOk->Osserva(xmlNameLineEdit);
     connect(buttonBox, &QDialogButtonBox::accepted, this, [this] {
+        // The refusal was shown as OK took the focus; the dialog stays for the mend.
+        if (std::exchange(m_rifiutoVersoOk, false))
+            return;
         if (LeggiDatiDialog())
             accept();
     });
@@ -442,6 +450,7 @@ void DlgListaTabelle::TreeViewItemChanged(QStandardItem *item)
             // Exports and lookups find tables by their XML name: it must stay unique.
             if (!NomeXmlTabellaLibero(id, xml)) {
                 strutturadlg::Messaggio(tr("Name Xml is empty or already exists"));
+                m_rifiutoVersoOk = m_uscitaVersoOk && m_uscitaVersoOk->IsVersoOk();
                 Blocco blocco(m_senzaModifiche);
                 item->setData(stato.nomeXml, RuoloXml);
                 AggiornaDatiDlg();
@@ -465,6 +474,7 @@ void DlgListaTabelle::TreeViewItemChanged(QStandardItem *item)
         Blocco blocco(m_senzaModifiche);
         if (!stato.viste.NomeNuovaVistaValido(nome, nr)) {
             strutturadlg::Messaggio(tr("Name is empty or already exists"));
+            m_rifiutoVersoOk = m_uscitaVersoOk && m_uscitaVersoOk->IsVersoOk();
             item->setText(vista.GetNomeVista());
             AggiornaDatiDlg();
             return;

@@ -19,6 +19,9 @@ class QStandardItem;
 class QStandardItemModel;
 class QTabWidget;
 class QTreeView;
+namespace strutturadlg {
+class UscitaVersoOk;
+}
 
 // "Tables setup": the tables of a document as a tree with their views. Every
 // change goes into a pending record per table; the caller applies them after OK.
@@ -88,6 +91,9 @@ private:
     int m_nrVista = -1;
     QMap<int, StruTabelleModificate> m_modificate;
     bool m_senzaModifiche = false;
+    // A name was refused as the focus went to OK: that click keeps the dialog open.
+    bool m_rifiutoVersoOk = false;
+    strutturadlg::UscitaVersoOk *m_uscitaVersoOk = nullptr;
 
     QTreeView *treeView = nullptr;
     QTabWidget *tabWidget = nullptr;

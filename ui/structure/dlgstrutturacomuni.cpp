@@ -10,6 +10,8 @@
 #include "ui/dialog/dlgbase.h"
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QPushButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -93,6 +95,34 @@ void SeguiNome(bool &segui, const QLineEdit *nome, QLineEdit *nomeXml, const QSt
         return;
     nomeXml->setText(testo);
     segui = false;
+}
+
+bool FocusSuOk(const QDialogButtonBox *pulsanti)
+{
+    const QWidget *ok = pulsanti ? pulsanti->button(QDialogButtonBox::Ok) : nullptr;
+    return ok && QApplication::focusWidget() == ok;
+}
+
+UscitaVersoOk::UscitaVersoOk(const QDialogButtonBox *pulsanti, QObject *parent)
+    : QObject(parent)
+    , m_pulsanti(pulsanti)
+{}
+
+void UscitaVersoOk::Osserva(QWidget *campo)
+{
+    if (campo)
+        campo->installEventFilter(this);
+}
+
+bool UscitaVersoOk::eventFilter(QObject *watched, QEvent *event)
+{
+    // The new focus widget is set before the field gets its FocusOut.
+    if (event->type() == QEvent::FocusOut)
+        m_versoOk = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason
+                    && FocusSuOk(m_pulsanti);
+    else if (event->type() == QEvent::FocusIn)
+        m_versoOk = false;
+    return QObject::eventFilter(watched, event);
 }
 
 QDialogButtonBox *CreaPulsanti(QDialog *dialogo)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 class KorPairModel;
@@ -8,6 +9,7 @@ class Vista;
 class QComboBox;
 class QDialog;
 class QDialogButtonBox;
+class QWidget;
 
 // What the table-structure dialogs share: combo boxes over key/text pair
 // models, the column type and style lists and the program's message list.
@@ -37,5 +39,22 @@ void SeguiNome(bool &segui, const QLineEdit *nome, QLineEdit *nomeXml, const QSt
 
 // OK, Cancel and Help; Help asks the dialog's help topic when it is a DlgBase.
 QDialogButtonBox *CreaPulsanti(QDialog *dialogo);
+// The focus is on the box's OK button.
+bool FocusSuOk(const QDialogButtonBox *pulsanti);
+
+// Tells, while a watched field handles losing the focus, whether a click on
+// the box's OK took it: a refusal then keeps the dialog open for that click.
+class UscitaVersoOk : public QObject
+{
+public:
+    UscitaVersoOk(const QDialogButtonBox *pulsanti, QObject *parent);
+    void Osserva(QWidget *campo);
+    bool IsVersoOk() const { return m_versoOk; }
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    const QDialogButtonBox *m_pulsanti;
+    bool m_versoOk = false;
+};
 
 } // namespace strutturadlg

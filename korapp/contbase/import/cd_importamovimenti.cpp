@@ -33,6 +33,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -684,6 +685,28 @@ bool CD_ImportaMovimenti::AggiungiMovimenti()
         if (m_impostazioniPrima && impostazioni)
             passo->AggiungiOperazione(OperazioneUndo::RIGALIST_SOSTITUITA, impostazioni)
                 ->SetRighe(*m_impostazioniPrima);
+        // The pending-recalculation flags go back with the transactions, and
+        // return with a redo as the import left them.
+        struct Flag
+        {
+            bool gruppi;
+            bool budget;
+        };
+        ContBase *app = m_destinazione;
+        const Flag prima{app->datiBaseConta.gruppiDaRicalcolare,
+                         app->datiBaseConta.budgetDaRicalcolare};
+        auto dopo = std::make_shared<Flag>(prima);
+        passo->SetAzioniStato(
+            [app, prima, dopo] {
+                *dopo = {app->datiBaseConta.gruppiDaRicalcolare,
+                         app->datiBaseConta.budgetDaRicalcolare};
+                app->datiBaseConta.gruppiDaRicalcolare = prima.gruppi;
+                app->datiBaseConta.budgetDaRicalcolare = prima.budget;
+            },
+            [app, dopo] {
+                app->datiBaseConta.gruppiDaRicalcolare = dopo->gruppi;
+                app->datiBaseConta.budgetDaRicalcolare = dopo->budget;
+            });
     }
     if (!cartella->InserisciRighe(tabella, prima, m_righe, false))
         return false;

@@ -104,7 +104,11 @@ void ParametriReport::ScriviCodici(const char *codiceVero,
 {
     m_flags.CancellaFlag(codiceVero);
     m_flags.CancellaFlag(codiceFalso);
-    if (!valore.IsIndefinito() && (this->*lettore)().GetValore() != valore.GetValore())
+    if (valore.IsIndefinito())
+        return;
+    // An undefined answer needs the code too, or a defined false reads back undefined.
+    const TriStateBool letto = (this->*lettore)();
+    if (letto.IsIndefinito() || letto.GetValore() != valore.GetValore())
         m_flags.SetBooleanFlag(valore.GetValore() ? codiceVero : codiceFalso, true);
 }
 

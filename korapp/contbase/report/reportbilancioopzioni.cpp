@@ -97,7 +97,7 @@ void ReportBilancioOpzioni::Inizializza()
     }
     stampaAttivi = stampaPassivi = stampaCosti = stampaRicavi = true;
     perditaNeiPassivi = conMovimentoConto = conPercentuali = conImportiInDivisa = true;
-    parametriReport.SetOpzioneXA(TriStateBool(false));
+    parametriReport.SetOpzioneXA(TriStateBool()); // the default, no code
     parametriReport.SetOpzioneM0(TriStateBool(false));
     parametriReport.SetOpzioneB0(TriStateBool(false));
     periodo.Inizializza();

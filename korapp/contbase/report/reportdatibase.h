@@ -18,7 +18,7 @@ public:
     static constexpr int NcdConto = 1011;
     static constexpr int NcdDescrizione = 1012;
     static constexpr int NcdGr = 1014;
-    static constexpr int NcdBudget = 1025;
+    static constexpr int NcdBudget = 1035;
     static constexpr int NcdSaldo = 1025;
     static constexpr int NcdSaldoCalcolato = 1050;
 

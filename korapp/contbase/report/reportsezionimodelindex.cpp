@@ -8,6 +8,18 @@
 
 namespace {
 
+// A check box of the tree: the option's code is written only when the answer
+// without it (inherited or the default) differs, so the flags stay clean.
+void ImpostaOpzione(ParametriReport *parametri,
+                    void (ParametriReport::*imposta)(const TriStateBool &),
+                    TriStateBool (ParametriReport::*leggi)() const,
+                    bool valore)
+{
+    (parametri->*imposta)(TriStateBool());
+    if ((parametri->*leggi)().GetValore() != valore)
+        (parametri->*imposta)(TriStateBool(valore));
+}
+
 // Item kinds: titles 1, sections 2, group rows 3, other rows 4.
 bool IsTitoloOSezione(const IReportItem *item)
 {
@@ -258,7 +270,8 @@ bool ReportSezioniModelIndex::setData(const QModelIndex &index, const QVariant &
         return false;
     if (ParametriReport *parametri = Parametri(index)) {
         const bool stampa = value.toInt() != Qt::Unchecked;
-        parametri->SetOpzioneXS(TriStateBool(!stampa));
+        ImpostaOpzione(
+            parametri, &ParametriReport::SetOpzioneXS, &ParametriReport::GetOpzioneXS, !stampa);
     }
     notifyItemChangeChildrens(index);
     return true;
@@ -369,7 +382,8 @@ void ReportSezioniModelIndex::SetStampaRiga(const QModelIndex &index, bool stamp
     ParametriReport *parametri = Parametri(index);
     if (!parametri)
         return;
-    parametri->SetOpzioneXL(TriStateBool(!stampa));
+    ImpostaOpzione(
+        parametri, &ParametriReport::SetOpzioneXL, &ParametriReport::GetOpzioneXL, !stampa);
     notifyItemChangeChildrens(index);
 }
 
@@ -387,7 +401,8 @@ void ReportSezioniModelIndex::SetEscludiFigli(const QModelIndex &index, bool esc
     ParametriReport *parametri = Parametri(index);
     if (!parametri)
         return;
-    parametri->SetOpzioneXC(TriStateBool(escludi));
+    ImpostaOpzione(
+        parametri, &ParametriReport::SetOpzioneXC, &ParametriReport::GetOpzioneXC, escludi);
     notifyItemChangeChildrens(index);
 }
 
@@ -396,7 +411,8 @@ void ReportSezioniModelIndex::SetEscludiSezione(const QModelIndex &index, bool e
     ParametriReport *parametri = Parametri(index);
     if (!parametri)
         return;
-    parametri->SetOpzioneXS(TriStateBool(escludi));
+    ImpostaOpzione(
+        parametri, &ParametriReport::SetOpzioneXS, &ParametriReport::GetOpzioneXS, escludi);
     notifyItemChangeChildrens(index);
 }
 
@@ -405,7 +421,8 @@ void ReportSezioniModelIndex::SetNuovaPagina(const QModelIndex &index, bool nuov
     ParametriReport *parametri = Parametri(index);
     if (!parametri)
         return;
-    parametri->SetOpzionePB(TriStateBool(nuovaPagina));
+    ImpostaOpzione(
+        parametri, &ParametriReport::SetOpzionePB, &ParametriReport::GetOpzionePB, nuovaPagina);
     notifyItemChange(index);
 }
 
@@ -450,7 +467,8 @@ void ReportSezioniModelIndex::SetGruppoComeConto(const QModelIndex &index, bool 
     ParametriReport *parametri = Parametri(index);
     if (!parametri)
         return;
-    parametri->SetOpzioneGA(TriStateBool(comeConto));
+    ImpostaOpzione(
+        parametri, &ParametriReport::SetOpzioneGA, &ParametriReport::GetOpzioneGA, comeConto);
     notifyItemChangeSiblings(index);
 }
 

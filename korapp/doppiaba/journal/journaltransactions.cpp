@@ -169,7 +169,7 @@ void JournalTransactions::CostruisciDatiRighe()
         QVector<QString> testi;
         QHash<QString, int> indice;
     };
-    std::vector<Testi> locali(size_t(LavoroParallelo::ThreadMassimi()));
+    std::vector<Testi> locali(static_cast<size_t>(LavoroParallelo::ThreadMassimi()));
     std::vector<std::pair<int, int>> intervalli(locali.size());
     const QString vuoto;
     const int parti = LavoroParallelo::PerIntervalli(
@@ -275,7 +275,7 @@ void JournalTransactions::AccodaRighe(RigaList &righeFile)
     // positions then join the index in the order of the ranges, so that each
     // account's positions ascend.
     using Posizioni = QHash<QString, QVector<int>>;
-    std::vector<Posizioni> perRange(size_t(LavoroParallelo::ThreadMassimi()));
+    std::vector<Posizioni> perRange(static_cast<size_t>(LavoroParallelo::ThreadMassimi()));
     const int idBase = righe.ultimoId;
     const int parti = LavoroParallelo::PerIntervalli(
         numero, kRigheParte, [&](int parte, int inizio, int fine) {

@@ -189,7 +189,7 @@ TEST_F(KorCartellaRighe, scattered_rows_ignore_repeats_and_missing_indexes)
 
 TEST_F(KorCartellaRighe, scattered_rows_fill_a_given_step)
 {
-    ListaOperazioniUndo passo(AppText(AppText::UNDO_TAGLIA));
+    ListaOperazioniUndo passo{AppText(AppText::UNDO_TAGLIA)};
     ASSERT_TRUE(documento.EliminaRigheSelezionate(tabella, {1, 5}, true, &passo));
     EXPECT_EQ(passo.Count(), 2);
     EXPECT_EQ(Storia()->GetNumeroUndo(), 0);
@@ -526,7 +526,7 @@ TEST_F(KorCartellaRighe, snapshots_record_nothing_while_undo_is_disabled)
     EXPECT_EQ(documento.RegistraUndoDocumento(AppText(AppText::UNDO_MERGE)), nullptr);
     EXPECT_FALSE(documento.RegistraUndoImpostazioni(
         AppText(AppText::UNDO_MODIFICA), QString(), QString(), QString()));
-    ListaOperazioniUndo passo(AppText(AppText::UNDO_MODIFICA));
+    ListaOperazioniUndo passo{AppText(AppText::UNDO_MODIFICA)};
     EXPECT_EQ(documento.RegistraUndoTabella(&passo, tabella, true, true), &passo);
     EXPECT_TRUE(passo.IsVuota());
 
@@ -538,3 +538,30 @@ TEST_F(KorCartellaRighe, snapshots_record_nothing_while_undo_is_disabled)
 }
 
 } // namespace
+
+namespace {
+
+QList<int> Id(const KDTabDati *tabella)
+{
+    QList<int> id;
+    for (int r = 0; r < tabella->GetNumeroRighe(); ++r)
+        id << tabella->GetRighe().At(r).id;
+    return id;
+}
+
+} // namespace
+
+// After undo (and after undo, redo, undo) a new insertion gives the row ids
+// a fresh insertion gives; a redo brings the undone rows back with their ids.
+TEST_F(KorCartellaRighe, undo_of_appended_rows_gives_back_the_last_row_id)
+{
+    const RigaList nuove = Righe({QStringLiteral("a"), QStringLiteral("b")});
+    ASSERT_TRUE(documento.AggiungiRighe(tabella, nuove, true, AppText(AppText::UNDO_INCOLLA)));
+    const QList<int> fresche = Id(tabella);
+    ASSERT_TRUE(Storia()->Annulla());
+    ASSERT_TRUE(Storia()->Ripeti());
+    EXPECT_EQ(Id(tabella), fresche);
+    ASSERT_TRUE(Storia()->Annulla());
+    ASSERT_TRUE(documento.AggiungiRighe(tabella, nuove, true, AppText(AppText::UNDO_INCOLLA)));
+    EXPECT_EQ(Id(tabella), fresche);
+}

@@ -405,8 +405,9 @@ TEST(KorCartella, paths_are_taken_from_the_file_then_the_default_folder)
 {
     const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     KorCartella documento;
+    // Without a file or a default folder: inside the Documents folder.
     EXPECT_EQ(documento.GetPercorsoAssoluto(QStringLiteral("a.txt")),
-              QFileInfo(documenti).absoluteDir().absoluteFilePath(QStringLiteral("a.txt")));
+              QDir(documenti).absoluteFilePath(QStringLiteral("a.txt")));
 
     ASSERT_TRUE(documento.SetCartellaDefault(QStringLiteral("/base/cartella/")));
     EXPECT_EQ(documento.GetPercorsoAssoluto(QStringLiteral("a.txt")),

@@ -4,6 +4,8 @@
 #include "base/file/cartellaparsec.h"
 #include "base/document/fabbricaapplicazioni.h"
 #include "base/services/idialoghi.h"
+#include "base/document/ipreferiti.h"
+#include "base/file/protocoldocumentsprovider.h"
 #include "base/services/impostazionibase.h"
 #include "base/table/kdtabdati.h"
 #include "base/services/koraction.h"
@@ -21,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -28,6 +31,7 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 #include "tests/support/casename.h"
@@ -453,6 +457,51 @@ TEST_F(KorCartMgrTest, list_order_registration_and_closing)
     mgr.RilasciaCartella(primo);
     EXPECT_TRUE(mgr.ChiudiCartella(primo));
     EXPECT_EQ(mgr.GetNumeroCartelle(), 1);
+}
+
+// Closing a document that still has users: it leaves the list at once, every
+// holder finds it alive and closed, and the last use given back frees it, also
+// when that use goes back in another thread (a command of a worker thread).
+TEST_F(KorCartMgrTest, a_closed_document_lives_until_its_last_holder_lets_go)
+{
+    KorCartella *documento =
+        mgr.CreaNuovaCartellaDialogo(ParametriNuovaCartella(kTipoProva), false);
+    ASSERT_NE(documento, nullptr);
+    const QPointer<KorCartella> vivo(documento);
+    int chiusure = 0;
+    QObject::connect(documento, &KorCartella::CartellaChiusa, [&chiusure] { ++chiusure; });
+    // The compositions of an open report, the picture source of a report, a command's use.
+    auto composizioni = std::make_unique<IPreferiti>(documento, QStringLiteral("Report"),
+                                                     QStringLiteral("Report"));
+    ProtocolDocumentsProvider immagini;
+    immagini.SetDocument(documento);
+    KorCartella *comando = mgr.TrovaCartella(QString());
+    ASSERT_EQ(comando, documento);
+    mgr.RilasciaCartella(documento, false); // the creator's use
+
+    EXPECT_TRUE(mgr.ChiudiCartella(documento, false));
+    EXPECT_FALSE(mgr.EsisteCartella(documento));
+    EXPECT_EQ(mgr.GetNumeroCartelle(), 0);
+    EXPECT_EQ(mgr.GetNumeroCartelleChiuse(), 1);
+    EXPECT_EQ(chiusure, 1);
+    EXPECT_FALSE(mgr.ChiudiCartella(documento, false));
+
+    ASSERT_FALSE(vivo.isNull());
+    EXPECT_TRUE(composizioni->GetCartella()->IsChiusa());
+    EXPECT_FALSE(composizioni->Salva(false));
+    QByteArray dati;
+    EXPECT_FALSE(immagini.ReadData(QStringLiteral("1"), dati));
+    EXPECT_EQ(immagini.GetErrorString(), QStringLiteral("Reference not valid"));
+    EXPECT_NE(comando->GetDataUnit(kIdTabellaProva), nullptr);
+    composizioni.reset();
+    immagini.SetDocument(nullptr);
+    EXPECT_FALSE(vivo.isNull());
+
+    std::thread([this, comando] { mgr.RilasciaCartella(comando, false); }).join();
+    EXPECT_FALSE(vivo.isNull());
+    QCoreApplication::sendPostedEvents(&mgr);
+    EXPECT_TRUE(vivo.isNull());
+    EXPECT_EQ(mgr.GetNumeroCartelleChiuse(), 0);
 }
 
 TEST_F(KorCartMgrTest, concurrent_find_and_release_keep_the_count)

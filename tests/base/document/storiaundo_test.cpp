@@ -335,10 +335,12 @@ TEST_F(StoriaUndoTest, step_ownership_by_document_and_by_table)
     EXPECT_FALSE(storia().IsUndoTabella(nullptr));
     EXPECT_FALSE(storia().IsUndoTabella(tabella));
 
+    // A step of the document counts only for the tables it changed.
     auto passo = std::make_unique<ListaOperazioniUndo>(&documento, AppText(AppText::UNDO_MERGE));
     passo->AggiungiOperazione(OperazioneUndo::DOCUMENTO, altra);
     ASSERT_TRUE(storia().AggiungiPasso(std::move(passo)));
-    EXPECT_TRUE(storia().IsUndoTabella(tabella));
+    EXPECT_FALSE(storia().IsUndoTabella(tabella));
+    EXPECT_TRUE(storia().IsUndoTabella(altra));
     EXPECT_FALSE(storia().IsRedoTabella(tabella));
 
     ASSERT_TRUE(storia().AggiungiPasso(Modifica(altra, 0, QStringLiteral("x"))));
@@ -348,6 +350,14 @@ TEST_F(StoriaUndoTest, step_ownership_by_document_and_by_table)
     EXPECT_TRUE(storia().IsRedoTabella(altra));
     EXPECT_FALSE(storia().IsRedoTabella(tabella));
     EXPECT_FALSE(storia().IsRedoTabella(nullptr));
+
+    // A change of the document itself is every table's.
+    auto impostazioni =
+        std::make_unique<ListaOperazioniUndo>(&documento, AppText(AppText::UNDO_MERGE));
+    impostazioni->AggiungiOperazioneDocumento(OperazioneUndo::DOCUMENTO, &documento);
+    ASSERT_TRUE(storia().AggiungiPasso(std::move(impostazioni)));
+    EXPECT_TRUE(storia().IsUndoTabella(tabella));
+    EXPECT_TRUE(storia().IsUndoTabella(altra));
 }
 
 TEST_F(StoriaUndoTest, captions_name_the_newest_steps)

@@ -143,7 +143,6 @@ TEST_F(TrovaModelloTest, ReplaceAllWithoutARealChangeCountsNothing)
     };
     const Caso casi[] = {
         {"formatted text is never written back", StruFindReplace::TESTO_FORMATTATO, "AP"},
-        {"stored text is never written back", StruFindReplace::TESTO_VALORE, "AP"},
         {"the replacement equals the found text", StruFindReplace::TESTO_VISUALIZZATO, "ap"},
     };
     for (const Caso &c : casi) {
@@ -153,6 +152,21 @@ TEST_F(TrovaModelloTest, ReplaceAllWithoutARealChangeCountsNothing)
         EXPECT_EQ(Cella(0, 1), S("apple")) << c.nome;
         EXPECT_EQ(documento.GetStoriaUndo()->GetNumeroUndo(), 0) << c.nome;
     }
+}
+
+// The stored value the find matched is replaced in, whatever the display shows:
+// a number column's stored "1" matches while its display reads "1.00".
+TEST_F(TrovaModelloTest, ReplaceAllInTheStoredValue)
+{
+    find.textForm = StruFindReplace::TESTO_VALORE;
+    EXPECT_EQ(modello->TrovaTutti(find, SelezioneTabella(), true), 3);
+    EXPECT_EQ(Cella(0, 1), S("APple"));
+    EXPECT_EQ(Cella(1, 1), S("mAP"));
+    EXPECT_EQ(Cella(kRigaProtetta, 1), S("apex"));
+    find.searchText = S("2");
+    find.replaceWith = S("7");
+    EXPECT_EQ(modello->TrovaTutti(find, SelezioneTabella(), true), 1);
+    EXPECT_EQ(Cella(1, 4), S("7"));
 }
 
 TEST_F(TrovaModelloTest, FindAllListsEveryMatchingCell)

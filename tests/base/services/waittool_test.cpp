@@ -3,10 +3,13 @@
 #include "base/services/waittoolguard.h"
 #include "system/apptext.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPair>
+#include <QPushButton>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -226,6 +229,58 @@ TEST_F(WaitToolTest, EventsSwallowedWhileActive)
     EXPECT_EQ(beeps, 3);
     QEvent altro(QEvent::FocusIn);
     EXPECT_FALSE(tool.eventFilter(&target, &altro));
+}
+
+// Document work asked during an operation waits for its end: it runs, in the
+// order asked, once the last level is closed and the event loop runs again; a
+// level opened before then defers it once more; a gone context drops it.
+TEST_F(WaitToolTest, WorkAskedDuringALevelRunsAfterTheLastOne)
+{
+    QStringList fatti;
+    QObject contesto;
+    WaitTool::EseguiFuoriAttesa(&contesto, [&] { fatti << "now"; });
+    EXPECT_EQ(fatti, QStringList{"now"});
+
+    auto perso = std::make_unique<QObject>();
+    tool.Inizia(5);
+    tool.Inizia(2);
+    WaitTool::EseguiFuoriAttesa(&contesto, [&] { fatti << "a"; });
+    WaitTool::EseguiFuoriAttesa(perso.get(), [&] { fatti << "lost"; });
+    WaitTool::EseguiFuoriAttesa(&contesto, [&] { fatti << "b"; });
+    tool.Fine();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fatti, QStringList{"now"});
+    tool.Fine();
+    EXPECT_EQ(tool.GetNumeroRinviati(), 0);
+    perso.reset();
+    tool.Inizia(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fatti, QStringList{"now"});
+    EXPECT_EQ(tool.GetNumeroRinviati(), 2);
+    tool.Fine();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fatti, (QStringList{"now", "a", "b"}));
+}
+
+// While a level is open, presses pass only on the cancel button (and its
+// children), in the active modal dialog, and during a pause.
+TEST_F(WaitToolTest, PressesPassOnlyTheCancelButtonAndPauses)
+{
+    QWidget finestra;
+    QPushButton annulla(&finestra);
+    QWidget altro(&finestra);
+    tool.SetPulsanteAnnulla(&annulla);
+    QMouseEvent click(
+        QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    tool.Inizia(5);
+    EXPECT_FALSE(tool.eventFilter(&annulla, &click));
+    EXPECT_TRUE(tool.eventFilter(&altro, &click));
+    tool.Pausa();
+    EXPECT_FALSE(tool.eventFilter(&altro, &click));
+    tool.Riprendi();
+    EXPECT_TRUE(tool.eventFilter(&altro, &click));
+    tool.Fine();
+    EXPECT_FALSE(tool.eventFilter(&altro, &click));
 }
 
 TEST_F(WaitToolTest, SignalBlockerRunsSilently)

@@ -139,6 +139,11 @@ const ImportaCase kImporta[] = {
     {"quotes are plain text without quoting", "\"a,b\"\n", false, {{"\"a", "b\""}}},
     {"escaped quote does not open a field", "x\\\"y,z\nw", true, {{"x\"y", "z"}, {"w"}}},
     {"empty fields keep their columns", "a,,c\n", true, {{"a", "", "c"}}},
+    // A quote inside an unquoted field opens nothing: the line ends at its break.
+    {"quote inside an unquoted field is kept",
+     "ab\"c,d\ne,f\"\n",
+     true,
+     {{"ab\"c", "d"}, {"e", "f\""}}},
 };
 INSTANTIATE_TEST_SUITE_P(Testi, ListaContCampoImporta, ::testing::ValuesIn(kImporta),
                          korvel::NomiCasi(&ImportaCase::nome));

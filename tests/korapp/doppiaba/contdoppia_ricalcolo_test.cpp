@@ -3,6 +3,7 @@
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/table/kdtabdati.h"
 #include "base/services/posizionecella.h"
@@ -20,10 +21,13 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -739,3 +743,90 @@ TEST(ContDoppiaRicalcoloMovimenti, saved_reopened_and_recalculated_keeps_every_c
 }
 
 } // namespace
+
+namespace {
+
+// 20,000 transactions between the bank 1000 and the sales 3000.
+void RiempiMovimenti(DocumentoDoppia &doc)
+{
+    doc.Aggiungi(CONTI, Riga({{CONTO, "1000"}, {CLASSE, "1"}}));
+    doc.Aggiungi(CONTI, Riga({{CONTO, "3000"}, {CLASSE, "4"}}));
+    RigaList &movimenti = doc.Tabella(MOVIMENTI)->GetRigaList(RigaList::IdListaBase);
+    for (int i = 0; i < 20000; ++i) {
+        TipoRiga riga;
+        riga.CampoDatiSetString(1010, U("20260105"));
+        riga.CampoDatiSetString(1350, U("1000"));
+        riga.CampoDatiSetString(1351, U("3000"));
+        riga.CampoDatiSetString(1352, QStringLiteral("%1.25").arg(i % 97 + 1));
+        movimenti.AppendRiga(riga, true);
+    }
+}
+
+QString SaldoConto(KorCartella *cartella, const char *conto)
+{
+    KDTabDati *conti = cartella->GetDataUnit(CONTI);
+    int riga = -1;
+    if (!conti->TrovaRiga(CONTO, U(conto), riga) || riga < 0)
+        return U("<none>");
+    return conti->GetRighe().At(riga).CampoDatiGetString(SALDO);
+}
+
+} // namespace
+
+// While a full recalculation of 20,000 transactions processes events at its
+// progress (as the progress display does), an edit and the close of the
+// document (its last use given back in a worker thread) are posted: both run
+// after the recalculation, edit first, and the figures it leaves equal those
+// of a recalculation without them.
+TEST(ContDoppiaRicalcolo, queued_edit_and_close_wait_for_the_recalculation)
+{
+    QString atteso;
+    {
+        DocumentoDoppia riferimento(T(100, 100));
+        RiempiMovimenti(riferimento);
+        StrumentiProva strumenti;
+        riferimento.app->Ricalcola();
+        atteso = SaldoConto(riferimento.cartella.get(), "1000");
+    }
+    ASSERT_FALSE(atteso.isEmpty());
+
+    DocumentoDoppia doc(T(100, 100));
+    RiempiMovimenti(doc);
+    StrumentiProva strumenti;
+    qint64 adesso = 0;
+    strumenti.attesa.SetOrologio([&adesso] { return adesso += 100; });
+    KorCartMgr mgr;
+    KorCartella *cartella = doc.cartella.release();
+    cartella->AddRef();
+    ASSERT_TRUE(mgr.AggiungiCartella(cartella));
+    const QPointer<KorCartella> vivo(cartella);
+
+    QStringList ordine;
+    bool postati = false;
+    int aggiornamenti = 0;
+    QObject::connect(&strumenti.attesa, &WaitTool::stateChanged, [&] {
+        ++aggiornamenti;
+        if (!postati) {
+            postati = true;
+            WaitTool::EseguiFuoriAttesa(&mgr, [&] {
+                ordine << U("edit");
+                vivo->GetDataUnit(MOVIMENTI)->GetRigaList(RigaList::IdListaBase).CampoDatiSet(
+                    0, 1352, U("1000.00"));
+            });
+            std::thread([&mgr, cartella] { mgr.RilasciaCartella(cartella, false); }).join();
+        }
+        QCoreApplication::processEvents();
+    });
+    cartella->GetApplicazione()->Ricalcola();
+
+    ASSERT_TRUE(postati);
+    EXPECT_GT(aggiornamenti, 1);
+    ASSERT_FALSE(vivo.isNull());
+    EXPECT_TRUE(ordine.isEmpty());
+    EXPECT_EQ(SaldoConto(cartella, "1000"), atteso);
+    EXPECT_EQ(strumenti.attesa.GetNumeroRinviati(), 0);
+    for (int i = 0; i < 3 && !vivo.isNull(); ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(ordine, QStringList({U("edit")}));
+    EXPECT_TRUE(vivo.isNull());
+}

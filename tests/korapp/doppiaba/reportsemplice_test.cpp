@@ -4,6 +4,10 @@
 #include "korapp/doppiaba/reportsemplice.h"
 
 #include "base/services/idialoghi.h"
+#include "korapp/contbase/converttocontabase.h"
+#include "korapp/contbase/convertto_parametri_contabase.h"
+#include "korapp/doppiaba/cassamsg.h"
+#include "tests/support/formatoprova.h"
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/reportstyle/inode.h"
@@ -38,6 +42,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -272,6 +278,47 @@ INSTANTIATE_TEST_SUITE_P(Casi,
                          ReportSempliceDifferenza,
                          ::testing::ValuesIn(kDifferenze),
                          korvel::NomiCasi(&CasoDifferenza::nome));
+
+// A PDF writer that takes every page; the export's own checks decide.
+class ScrittorePagine : public ConverterToBase
+{
+public:
+    using ConverterToBase::ConverterToBase;
+    bool ImpostaPagina(Report::DocumentNode *, const Report::CssStyleSheet *) override
+    {
+        return true;
+    }
+};
+
+// An export whose income and expense report is not built (the difference
+// question answered no) fails with the report's message.
+TEST_F(ReportSempliceProva, an_export_whose_report_is_not_built_fails_with_its_message)
+{
+    ASSERT_NO_FATAL_FAILURE(Crea([](KorCartella *documento) {
+        contbasetest::Aggiungi(documento,
+                               ContBase::ID_TAB_MOVIMENTI,
+                               Riga({{1010, "20260108"}, {1351, "50.00"}, {1357, "1000"}}));
+    }));
+    const FormatoProva pdf(ConvertTo_Parametri::FORMATO_PDF, [](const ConvertTo_Parametri &p) {
+        return std::make_unique<ScrittorePagine>(p);
+    });
+    using P = ConvertTo_Parametri_ContaBase;
+    domande.risposta = false;
+    amb.msgMgr.ClearList();
+    ConvertToContaBase convertitore(doc->cartella, ConvertTo_Parametri::FORMATO_PDF);
+    P &parametri = *convertitore.GetParametriContaBase();
+    parametri.Inizializza();
+    parametri.SetPrintTutti(false);
+    parametri.SetItemPrint(P::ID_ITEM_BILANCIO1, true);
+    ASSERT_TRUE(parametri.IsItemPrint(P::ID_ITEM_BILANCIO1));
+    parametri.ricalcolaTutto = false;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_FALSE(convertitore.Esegui(buffer));
+    EXPECT_EQ(domande.domande, 1);
+    EXPECT_EQ(amb.Messaggi(),
+              QStringList{CassaMsg(CassaMsg::REP_MESS_ERR_DIFFUTILE).GetTextProgramma()});
+}
 
 // Opening amounts of 10.00 and -9.50 (a total of 0.50), a cost centre and a
 // segment in the accounts, an expense of 150.00 on a third category, and a

@@ -1,4 +1,5 @@
 #include "base/document/korcartella.h"
+#include "base/document/korcartmgr.h"
 #include "base/document/tabellecartella.h"
 #include "base/services/korscript.h"
 #include "base/services/pr2app.h"
@@ -23,6 +24,8 @@
 #include <QFile>
 #include <QScriptValue>
 #include <QTextCodec>
+
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -394,6 +397,35 @@ TEST_F(Script, an_accounting_document_gets_its_balance_object)
     EXPECT_EQ(Valuta(QStringLiteral("typeof Korvel.document.findChildren")), "undefined");
     EXPECT_EQ(korvel->setDocument(nullptr), nullptr);
     EXPECT_EQ(Valuta(QStringLiteral("Korvel.document === null")), "true");
+}
+
+// The script object of a document the manager closes while another holder
+// keeps it: it answers nothing, then and once the document is freed.
+TEST_F(Script, the_document_object_of_a_closed_document_answers_nothing)
+{
+    contdoppiatest::StrumentiProva strumenti;
+    contdoppiatest::DocumentoDoppia doc(contbasetest::T(100, 100));
+    KorCartMgr mgr;
+    KorCartella *cartella = doc.cartella.release();
+    cartella->AddRef();
+    ASSERT_TRUE(mgr.AggiungiCartella(cartella));
+    const QPointer<KorCartella> vivo(cartella);
+    ASSERT_NE(korvel->setDocument(cartella), nullptr);
+    const QString saldo =
+        QStringLiteral("Object.keys(Korvel.document.budgetBalance('1000', '2015-01-01')).length");
+    const QString interesse = QStringLiteral("Korvel.document.budgetInterest('1000', 5)");
+    EXPECT_NE(Valuta(saldo), "0");
+
+    cartella->AddRef(); // another holder
+    ASSERT_TRUE(mgr.ChiudiCartella(cartella, false));
+    ASSERT_FALSE(vivo.isNull());
+    EXPECT_EQ(Valuta(saldo), "0");
+    EXPECT_EQ(Valuta(interesse), "");
+    mgr.RilasciaCartella(cartella, false);
+    mgr.RilasciaCartella(cartella, false);
+    EXPECT_TRUE(vivo.isNull());
+    EXPECT_EQ(Valuta(saldo), "0");
+    EXPECT_EQ(Valuta(interesse), "");
 }
 
 // --- Reading script files ---

@@ -116,7 +116,8 @@ const CasoFile kFile[] = {
      "{\"a\": 1}\n",
      {"Column1"},
      {kTesto},
-     {"{a: 1}"},
+     // The quotes inside the unquoted field stay.
+     {"{\"a\": 1}"},
      {"Invalid file format"}},
     {"json_address_objects",
      "addresses.json",
@@ -358,6 +359,10 @@ const CasoJCsv kJCsv[] = {
      "{\"column-names\":[\"D\"]}\n[\"2024-01-31\"]\n[\"2024-01-31\"]\n[\"2024-02-01\"]\n[\"2024-01-"
      "31\"]\n",
      {"20000 Table1: D (3) = 20240131/20240131/20240201/20240131"}},
+    // More digits than a double holds: read as decimal text.
+    {"long_numbers",
+     "{\"column-names\":[\"N\",\"S\"]}\n[12345678901234567.25,\"a,]\\\"b\"]\n",
+     {"20000 Table1: N,S (2,0) = 12345678901234567.25|a,]\"b"}},
     {"type_lines",
      "{\"column-names\":[\"D\",\"B\",\"N\",\"T\",\"X\"]}\n"
      "{\"column-datatypes\":[\"date\",\"boolean\",\"numeric\",\"time\",\"other\"]}\n"

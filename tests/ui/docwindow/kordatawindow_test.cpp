@@ -4,6 +4,7 @@
 
 #include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
+#include "base/document/korcartmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/table/estrairighe_parametri.h"
@@ -33,6 +34,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QItemSelectionModel>
 #include <QProcess>
 #include <QRegExp>
@@ -360,6 +362,37 @@ INSTANTIATE_TEST_SUITE_P(Risposte,
                          KorDataWindowChiusura,
                          ::testing::ValuesIn(kChiusure),
                          [](const auto &info) { return std::string(info.param.nome); });
+
+// The manager closes the document while a window shows it: the window still
+// holds the live document, sees it closed and goes, giving its use back; the
+// document stays until its last use goes.
+TEST_F(KorDataWindowProva, a_document_closed_under_its_window_is_seen_closed_then_let_go)
+{
+    KorDataWindow *finestra = Apri();
+    ASSERT_NE(finestra, nullptr);
+    QPointer<QMdiSubWindow> cornice = qobject_cast<QMdiSubWindow *>(finestra->parentWidget());
+    const QPointer<KorCartella> documento(doc.cartella);
+    const int usi = doc.cartella->GetRef();
+    ASSERT_GE(usi, 2);
+
+    ASSERT_TRUE(doc.amb.mgr.ChiudiCartella(doc.cartella, false));
+    ASSERT_FALSE(documento.isNull());
+    const int usiChiusa = documento->GetRef();
+    ASSERT_EQ(finestra->GetCartella(), documento.data());
+    EXPECT_TRUE(finestra->GetCartella()->IsChiusa());
+    TabDatiView *pagina = finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_FALSE(pagina->grab().isNull());
+    // The rows of the live table, and the empty row for a new one.
+    EXPECT_EQ(pagina->GetModello()->rowCount(),
+              documento->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetNumeroRighe() + 1);
+
+    QTest::qWait(0);
+    EXPECT_TRUE(cornice.isNull());
+    ASSERT_FALSE(documento.isNull());
+    EXPECT_LT(documento->GetRef(), usiChiusa);
+    EXPECT_EQ(doc.amb.mgr.GetNumeroCartelleChiuse(), 1);
+}
 
 TEST_F(KorDataWindowProva, closing_is_ignored_silently_while_a_progress_level_is_open)
 {

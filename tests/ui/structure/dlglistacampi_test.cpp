@@ -291,6 +291,34 @@ TEST_F(ListaCampiTest, ARefusedNameKeepsOkOpenAndTheOtherEditsPending)
     EXPECT_EQ(colonna.GetIntestazione1(), QStringLiteral("Net"));
 }
 
+// Focus in the name field with a taken name, then a click on OK: the click takes
+// the focus from the field, the refusal shows and the dialog stays open.
+TEST_F(ListaCampiTest, AClickOnOkLeavingARefusedNameKeepsTheDialogOpen)
+{
+    ASSERT_TRUE(doc.IsValido());
+    Vista vista = ConColonneUtente(VistaMovimenti());
+    const int messaggiPrima = doc.Messaggi().size();
+    bool apertoDopoOk = false;
+    QString nomeDopoOk;
+    ASSERT_TRUE(Apri(vista, PosizioneElenco(vista, 4096), {[&](QWidget *d) {
+                         d->activateWindow();
+                         ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+                         auto *nome = Figlio<QLineEdit>(d, "nameLineEdit");
+                         nome->setFocus(Qt::MouseFocusReason);
+                         nome->selectAll();
+                         QTest::keyClicks(nome, QStringLiteral("Beta"));
+                         strutturatest::Premi(d, QStringLiteral("OK"));
+                         apertoDopoOk = d->isVisible();
+                         nomeDopoOk = nome->text();
+                         strutturatest::Premi(d, QStringLiteral("OK"));
+                     }}));
+    EXPECT_TRUE(apertoDopoOk);
+    EXPECT_EQ(nomeDopoOk, QStringLiteral("Alpha"));
+    EXPECT_EQ(doc.Messaggi().mid(messaggiPrima),
+              QStringList({QStringLiteral("Name is empty or already exists")}));
+    EXPECT_EQ(vista.GetColonnaByNcd(4096).GetNomeCampo(), QStringLiteral("Alpha"));
+}
+
 TEST_F(ListaCampiTest, MovesLandWhereTheListShowsThemPastDeletedColumns)
 {
     ASSERT_TRUE(doc.IsValido());

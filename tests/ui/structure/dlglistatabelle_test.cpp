@@ -244,6 +244,35 @@ TEST_F(TabelleTest, NewViewsTakeTheFirstFreeProgramNumberAndUniqueNames)
     }
 }
 
+// Focus in a view's name with another view's name, then a click on OK: the click
+// takes the focus from the field, the refusal shows and the dialog stays open.
+TEST_F(TabelleTest, AClickOnOkLeavingARefusedViewNameKeepsTheDialogOpen)
+{
+    ASSERT_TRUE(doc.IsValido());
+    Rinumera(doc.movimenti, {1, 2});
+    const int messaggi = doc.Messaggi().size();
+    bool apertoDopoOk = false;
+    QString nomeDopoOk;
+    ASSERT_TRUE(Esegui(kMovimenti, 1, {[&](QWidget *d) {
+                           d->activateWindow();
+                           ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+                           auto *nome = Figlio<QLineEdit>(d, "nameLineEdit");
+                           nome->setFocus(Qt::MouseFocusReason);
+                           nome->selectAll();
+                           QTest::keyClicks(nome, QStringLiteral("View 2"));
+                           strutturatest::Premi(d, QStringLiteral("OK"));
+                           apertoDopoOk = d->isVisible();
+                           nomeDopoOk = nome->text();
+                           strutturatest::Premi(d, QStringLiteral("OK"));
+                       }}));
+    EXPECT_TRUE(apertoDopoOk);
+    EXPECT_EQ(nomeDopoOk, QStringLiteral("View 1"));
+    EXPECT_EQ(Nuovi(messaggi), QStringList({QStringLiteral("Name is empty or already exists")}));
+    QString nome;
+    doc.movimenti->GetListaViste().GetNomeVista(1, nome);
+    EXPECT_EQ(nome, QStringLiteral("View 1"));
+}
+
 TEST_F(TabelleTest, SystemViewsStayAndOnlyUserTablesAreRenamedWithAFreeXmlName)
 {
     ASSERT_TRUE(doc.IsValido());

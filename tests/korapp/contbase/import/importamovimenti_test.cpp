@@ -160,6 +160,31 @@ TEST_F(ImportaDoppia, CamtStatementIntoBankAccountEndToEnd)
     EXPECT_EQ(Leggi(amb.Percorso(QStringLiteral("annullato.ac2"))), originale);
 }
 
+// Undo leaves the document as before the import: no recalculation pending,
+// and an import again gives the rows the ids of the first one.
+TEST_F(ImportaDoppia, UndoRestoresTheRecalculationFlagAndTheRowIds)
+{
+    ASSERT_FALSE(App()->IsRicalcoloPendente());
+    ASSERT_TRUE(ImportaCamt(Dati(QStringLiteral("camt053_v02.xml"))));
+    const auto id = [this] {
+        QList<int> id;
+        const RigaList &righe = Movimenti(documento)->GetRighe();
+        for (int i = 0; i < righe.Count(); ++i)
+            id << righe.At(i).id;
+        return id;
+    };
+    const QList<int> prime = id();
+    const bool pendente = App()->IsRicalcoloPendente();
+    StoriaUndo *storia = documento->GetStoriaUndo();
+    ASSERT_TRUE(storia->Annulla());
+    EXPECT_FALSE(App()->IsRicalcoloPendente());
+    ASSERT_TRUE(storia->Ripeti());
+    EXPECT_EQ(App()->IsRicalcoloPendente(), pendente);
+    ASSERT_TRUE(storia->Annulla());
+    ASSERT_TRUE(ImportaCamt(Dati(QStringLiteral("camt053_v02.xml"))));
+    EXPECT_EQ(id(), prime);
+}
+
 TEST_F(ImportaDoppia, SameStatementAgainExcludingDuplicatesAddsNothing)
 {
     ASSERT_TRUE(ImportaCamt(Dati(QStringLiteral("camt053_v02.xml"))));

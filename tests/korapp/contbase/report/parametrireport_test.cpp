@@ -278,8 +278,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoSetter{"XS_true_empty", "", "", [](ParametriReport &p) { p.SetOpzioneXS(vero); }, "XS",
                    Xs, "true", 1},
-        CasoSetter{"XS_false_empty_writes_nothing", "", "",
-                   [](ParametriReport &p) { p.SetOpzioneXS(falso); }, "", Xs, "undef", 1},
+        // A defined false over an undefined answer is written, so it reads back false.
+        CasoSetter{"XS_false_empty_writes_ZS", "", "",
+                   [](ParametriReport &p) { p.SetOpzioneXS(falso); }, "ZS", Xs, "false", 1},
+        CasoSetter{"XS_false_as_inherited", "", "ZS",
+                   [](ParametriReport &p) { p.SetOpzioneXS(falso); }, "", Xs, "false", 1},
         CasoSetter{"XS_false_over_base", "XS", "XS",
                    [](ParametriReport &p) { p.SetOpzioneXS(falso); }, "ZS", Xs, "false", 1},
         CasoSetter{"XS_true_as_inherited", "ZS", "XS",

@@ -265,3 +265,11 @@ TEST(ReportDatiBaseCelle, amount_and_percentage_cells_use_the_local_form)
 }
 
 } // namespace
+
+// Budget and balance are separate columns of the accounts table.
+TEST_F(ReportDatiBaseTest, the_budget_is_read_from_the_budget_column)
+{
+    const int id = tab.Riga({{kConto, "1000"}, {1025, "120.00"}, {1035, "300.00"}});
+    EXPECT_EQ(dati.GetBudget(id), QStringLiteral("300.00"));
+    EXPECT_EQ(dati.GetSaldo(id), QStringLiteral("120.00"));
+}

@@ -427,7 +427,8 @@ void DateEstreme(const KDTabDati *tabella, int ncd, QString &minimo, QString &ma
         const QString *piccolo = &nessuno;
         const QString *grande = nullptr;
     };
-    std::vector<Estremi> parti(size_t(LavoroParallelo::ThreadMassimi()));
+    const size_t numeroThread = size_t(LavoroParallelo::ThreadMassimi());
+    std::vector<Estremi> parti(numeroThread);
     const int numero = LavoroParallelo::PerIntervalli(
         righe.Count(), 32768, [&](int parte, int inizio, int fine) {
             Estremi &estremi = parti[size_t(parte)];

@@ -846,7 +846,8 @@ void JournalBaseSelection::calcTotalsDirect(const JournalGroupingParam &grouping
     // The detail rows' amounts read side by side, each part with its own
     // bound per column; the sums by group then in row order.
     std::vector<qint64> unitaRighe(fissi.Valido() ? size_t(righeDettaglio) * numeroColonne : 0, 0);
-    std::vector<std::vector<char>> fissePerParte(size_t(LavoroParallelo::ThreadMassimi()));
+    const size_t numeroThread = size_t(LavoroParallelo::ThreadMassimi());
+    std::vector<std::vector<char>> fissePerParte(numeroThread);
     std::vector<std::vector<quint64>> assolutiPerParte(fissePerParte.size());
     const int numeroParti = PerRighe(righeDettaglio, [&](int parte, int inizio, int fine) {
         std::vector<char> &fisse = fissePerParte[size_t(parte)];
@@ -1081,7 +1082,8 @@ void JournalBaseSelection::calcBalances(const CArrotonda &arrotonda,
         bool fisso[numeroCoppie];
         quint64 assoluti[numeroCoppie];
     };
-    std::vector<Parte> parti(size_t(LavoroParallelo::ThreadMassimi()));
+    const size_t numeroThread = size_t(LavoroParallelo::ThreadMassimi());
+    std::vector<Parte> parti(numeroThread);
     const int numeroParti = PerRighe(numeroRighe, [&](int parte, int inizio, int fine) {
         Parte &p = parti[size_t(parte)];
         for (size_t c = 0; c < numeroCoppie; ++c) {

@@ -169,7 +169,8 @@ void JournalTransactions::CostruisciDatiRighe()
         QVector<QString> testi;
         QHash<QString, int> indice;
     };
-    std::vector<Testi> locali(size_t(LavoroParallelo::ThreadMassimi()));
+    const size_t numeroThread = size_t(LavoroParallelo::ThreadMassimi());
+    std::vector<Testi> locali(numeroThread);
     std::vector<std::pair<int, int>> intervalli(locali.size());
     const QString vuoto;
     const int parti = LavoroParallelo::PerIntervalli(
@@ -275,7 +276,8 @@ void JournalTransactions::AccodaRighe(RigaList &righeFile)
     // positions then join the index in the order of the ranges, so that each
     // account's positions ascend.
     using Posizioni = QHash<QString, QVector<int>>;
-    std::vector<Posizioni> perRange(size_t(LavoroParallelo::ThreadMassimi()));
+    const size_t numeroThread = size_t(LavoroParallelo::ThreadMassimi());
+    std::vector<Posizioni> perRange(numeroThread);
     const int idBase = righe.ultimoId;
     const int parti = LavoroParallelo::PerIntervalli(
         numero, kRigheParte, [&](int parte, int inizio, int fine) {

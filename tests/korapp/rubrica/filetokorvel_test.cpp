@@ -155,6 +155,23 @@ const CasoFile kFile[] = {
      {kNumero, kNumero},
      {"1|2", "3|4", "5|6"},
      {}},
+    // Exponents as written: every zero kept, small numbers not rounded away.
+    {"json_exponents",
+     "exp.json",
+     "[{\"a\":1e-7},{\"a\":1.5e3},{\"a\":-2.5e-3},{\"a\":1e20}]",
+     {"A"},
+     {kImporto},
+     {"0.0000001", "1500", "-0.0025", "100000000000000000000"},
+     {}},
+    // A value that is no number or date keeps the column as text: the
+    // dates are not rewritten as numbers.
+    {"csv_stray_value_among_dates",
+     "days.csv",
+     "Day;N\n2024-01-05;1\n99991231;2\n2024-03-07;3\n",
+     {"Day", "N"},
+     {kTesto, kNumero},
+     {"2024-01-05|1", "99991231|2", "2024-03-07|3"},
+     {}},
     {"csv_dates_times_and_grouped_numbers",
      "typed.csv",
      "Day;At;Total\n30.05.2017;12:30;1.234,50\n01.06.2017;08:15;12,5\n",
@@ -276,6 +293,54 @@ TEST(FileToKorvel, json_paths_beyond_the_free_fields_are_reported)
         << messaggi.at(0).toStdString();
 }
 
+// Numbers the decimal type cannot hold refuse the file naming row and column;
+// data cut by a limit is reported with the counts.
+TEST(FileToKorvel, values_that_cannot_be_stored_are_reported)
+{
+    QByteArray lungo(200, '7');
+    QByteArray larga;
+    for (int i = 0; i < 4100; ++i)
+        larga += (i ? ";" : "") + QByteArray::number(i);
+    const struct
+    {
+        const char *file;
+        QByteArray contenuto;
+        bool aperto;
+        const char *messaggio;
+    } casi[] = {
+        {"big.json", "[{\"a\":1},{\"a\":1e300}]", false, "row 2, column a: the number has more"},
+        {"big.csv", "A;B\nx;1\ny;" + lungo + "\n", false, "row 3, column B: the number has more"},
+        {"big.jcsv",
+         "{\"column-names\":[\"A\",\"B\"]}\n[1,2]\n[3,1e300]\n",
+         false,
+         "row 3, column 2: the number has more"},
+        {"refused.jcsv",
+         "{\"column-names\":[\"A\"]}\n[1]\n[2,]\n[3]\n",
+         true,
+         "1 lines are not valid JSON and were not read: lines 3"},
+        {"wide.csv",
+         larga + "\n" + larga + "\n",
+         true,
+         "more than 4096 columns, 4 columns were not read"},
+        {"feb.csv",
+         "Day;N\n2024-02-29;1\n2024-02-30;2\n",
+         true,
+         "1 cells are no valid date and were left empty (row/column: text): 3/1: 2024-02-30"},
+    };
+    for (const auto &c : casi) {
+        Ambiente amb;
+        const QString percorso = amb.Scrivi(QString::fromUtf8(c.file), c.contenuto);
+        KorCartella *documento = amb.Apri(percorso);
+        EXPECT_EQ(documento != nullptr, c.aperto) << c.file;
+        const QStringList messaggi = amb.Messaggi();
+        ASSERT_EQ(messaggi.size(), 1)
+            << c.file << ": " << messaggi.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(
+            messaggi.at(0).startsWith(percorso + QStringLiteral(": ") + QLatin1String(c.messaggio)))
+            << c.file << ": " << messaggi.at(0).toStdString();
+    }
+}
+
 // --- JCsv ---
 
 struct CasoJCsv
@@ -358,6 +423,10 @@ const CasoJCsv kJCsv[] = {
      "{\"column-names\":[\"D\"]}\n[\"2024-01-31\"]\n[\"2024-01-31\"]\n[\"2024-02-01\"]\n[\"2024-01-"
      "31\"]\n",
      {"20000 Table1: D (3) = 20240131/20240131/20240201/20240131"}},
+    // Line ends of CR alone, as the other readers take them.
+    {"cr_only_line_ends",
+     "{\"column-names\":[\"A\",\"B\"]}\r[1,\"x\"]\r[2,\"y\"]\r",
+     {"20000 Table1: A,B (2,0) = 1|x/2|y"}},
     {"type_lines",
      "{\"column-names\":[\"D\",\"B\",\"N\",\"T\",\"X\"]}\n"
      "{\"column-datatypes\":[\"date\",\"boolean\",\"numeric\",\"time\",\"other\"]}\n"

@@ -301,7 +301,15 @@ void FileToKorvel::CompletaDocumentoTabella(KorCartella *cartella,
 
 int FileToKorvel::LarghezzaColonna(const QFontMetricsF &metriche, const QString &testo)
 {
-    const double larghezza = metriche.horizontalAdvance(testo) * 3.0 + 5.0;
+    // A long text is measured by its start: 400 characters of any font reach
+    // the widest column, and laying out a whole field of megabytes takes
+    // tens of times its size.
+    constexpr int kCaratteriMisurati = 1000;
+    const double larghezza = metriche.horizontalAdvance(testo.size() > kCaratteriMisurati
+                                                            ? testo.left(kCaratteriMisurati)
+                                                            : testo)
+                                 * 3.0
+                             + 5.0;
     return std::min(LarghezzaMassima, int(larghezza));
 }
 

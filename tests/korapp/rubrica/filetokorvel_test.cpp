@@ -8,6 +8,7 @@
 #include "base/services/koraction.h"
 #include "base/table/stileriga.h"
 #include "base/table/tipodefcampo.h"
+#include "base/table/vista.h"
 #include "korapp/contbase/contbase.h"
 #include "system/cdecimal.h"
 #include "system/cstringtesto.h"
@@ -17,6 +18,7 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiesterni.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QSaveFile>
 
@@ -339,6 +341,52 @@ TEST(FileToKorvel, values_that_cannot_be_stored_are_reported)
             messaggi.at(0).startsWith(percorso + QStringLiteral(": ") + QLatin1String(c.messaggio)))
             << c.file << ": " << messaggi.at(0).toStdString();
     }
+}
+
+// Kilobytes of a line of /proc/self/status ("VmRSS", "VmHWM").
+qint64 StatoKb(const char *chiave)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &riga : file.readAll().split('\n'))
+        if (riga.startsWith(chiave))
+            return riga.mid(int(qstrlen(chiave)) + 1).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// One field of 20 MB: the reading's peak stays within a few times the file
+// (it was 36 times, the column width measured over the whole text).
+TEST(FileToKorvel, a_large_field_is_read_within_a_few_times_its_size)
+{
+    Ambiente amb;
+    const int dimensione = 20 * 1024 * 1024;
+    const QString percorso =
+        amb.Scrivi(QStringLiteral("field.csv"), "A;B\n" + QByteArray(dimensione, 'x') + ";1\n");
+    QFile azzera(QStringLiteral("/proc/self/clear_refs"));
+    if (!azzera.open(QIODevice::WriteOnly) || azzera.write("5") != 1)
+        GTEST_SKIP() << "the peak memory cannot be reset here";
+    azzera.close();
+    const qint64 prima = StatoKb("VmRSS:");
+    KorCartella *documento = amb.Apri(percorso);
+    const qint64 picco = StatoKb("VmHWM:");
+    ASSERT_NE(documento, nullptr);
+    EXPECT_EQ(Dati(documento)->GetRighe().At(0).CampoDatiGetString(Vista::NcdUtenteMin).size(),
+              dimensione);
+    EXPECT_LT((picco - prima) * 1024, qint64(dimensione) * 10)
+        << picco - prima << " kB above the start";
+}
+
+// A NUL byte ends no text file: the rows after it are read.
+TEST(FileToKorvel, csv_with_a_nul_byte_reads_every_row)
+{
+    Ambiente amb;
+    KorCartella *documento =
+        amb.Apri(amb.Scrivi(QStringLiteral("nul.csv"), QByteArray("Name;N\nx\0y;1\nz;2\n", 17)));
+    ASSERT_NE(documento, nullptr);
+    EXPECT_EQ(Celle(Dati(documento)),
+              (QStringList{QStringLiteral("x") + QChar(0) + QStringLiteral("y|1"),
+                           QStringLiteral("z|2")}));
 }
 
 // --- JCsv ---

@@ -21,18 +21,6 @@ MsgMgr *g_msg = nullptr;
 
 } // namespace
 
-// The allocation stacks ASan records are cut to the allocating function and
-// its caller. The fast unwinder walks on through library frames built
-// without frame pointers, where the frame register holds values that vary
-// with the input: every input left tens of new stacks in the sanitizer's
-// stack store, which never shrinks (1 GB in minutes; with the full unwinder
-// the store stays at its size, 8 times slower). Error reports keep their
-// full stacks.
-extern "C" const char *__asan_default_options()
-{
-    return "malloc_context_size=2";
-}
-
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     g_app = new QCoreApplication(*argc, *argv);

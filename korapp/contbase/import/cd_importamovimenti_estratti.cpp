@@ -424,6 +424,17 @@ bool ImportoSemplice(const QString &testo)
     return c == fine;
 }
 
+// A plain amount the decimal type holds with two decimals: at most 32 whole
+// digits (a longer one would be rounded to other digits).
+bool ImportoContenuto(const QString &testo)
+{
+    if (!ImportoSemplice(testo))
+        return false;
+    const QString t = testo.trimmed();
+    const int punto = t.indexOf(QLatin1Char('.'));
+    return (punto < 0 ? t.size() : punto) <= 32;
+}
+
 // Runs of blanks as one, then the words capitalised (an ASCII text by hand
 // unless precedente).
 QString Ridotto(QString testo, bool precedente)
@@ -737,7 +748,7 @@ bool CD_ImportaMovimenti::LeggiCamtEstratto(const Elemento &estratto, ListaContC
         const Elemento amt = Figlio(bal, "Amt");
         QString importo = amt.text().trimmed();
         // As for an entry, a balance without an amount is an error at its own line.
-        if (!ImportoSemplice(importo) && m_rigaErrore == 0)
+        if (!ImportoContenuto(importo) && m_rigaErrore == 0)
             m_rigaErrore = amt.isNull() ? bal.lineNumber() : amt.lineNumber();
         // Without an indicator a balance is a credit, as an entry is.
         if (Testo(bal, "CdtDbtInd") == QLatin1String("DBIT") && ImportoSemplice(importo))
@@ -768,7 +779,7 @@ bool CD_ImportaMovimenti::LeggiCamtEstratto(const Elemento &estratto, ListaContC
          ntry = ntry.nextSiblingElement(QStringLiteral("Ntry"))) {
         const Elemento amt = Figlio(ntry, "Amt");
         const QString importo = amt.text().trimmed();
-        if (!ImportoSemplice(importo) && m_rigaErrore == 0)
+        if (!ImportoContenuto(importo) && m_rigaErrore == 0)
             m_rigaErrore = amt.isNull() ? ntry.lineNumber() : amt.lineNumber();
         const bool addebito = Testo(ntry, "CdtDbtInd") == QLatin1String("DBIT");
         if (parametri.csDivisa.isEmpty())
@@ -897,7 +908,7 @@ void CD_ImportaMovimenti::LeggiCamtDettaglio(const Elemento &tx,
         descrizione = parte;
         riferimento = rifDettaglio;
         dettaglio = QStringLiteral("D");
-        if (!ImportoSemplice(importo) && m_rigaErrore == 0)
+        if (!ImportoContenuto(importo) && m_rigaErrore == 0)
             m_rigaErrore = tx.lineNumber();
     }
     if (!batch.isEmpty())

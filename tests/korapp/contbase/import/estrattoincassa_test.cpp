@@ -189,4 +189,26 @@ TEST(EstrattoInCassa, statement_without_transactions_is_reported)
     }
 }
 
+// An amount longer than the decimal type holds with two decimals refuses
+// the statement at its line (it was read as an empty amount).
+TEST(EstrattoInCassa, amount_too_long_refuses_the_statement)
+{
+    const auto statement = [](const QByteArray &importo) {
+        return "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\"><BkToCstmrStmt>"
+               "<Stmt>\n<Ntry><Amt Ccy=\"CHF\">"
+               + importo
+               + "</Amt><CdtDbtInd>CRDT</CdtDbtInd><BookgDt><Dt>2024-03-05</Dt></BookgDt></Ntry>\n"
+                 "</Stmt></BkToCstmrStmt></Document>\n";
+    };
+    {
+        Ambiente amb;
+        const QString percorso =
+            amb.Scrivi(QStringLiteral("toolong.xml"), statement(QByteArray(40, '9') + ".00"));
+        EXPECT_EQ(amb.Apri(percorso), nullptr);
+        EXPECT_TRUE(amb.Messaggi().contains(QStringLiteral("Invalid file format|") + percorso
+                                            + QStringLiteral(" line 2")))
+            << amb.Messaggi().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 } // namespace

@@ -185,7 +185,11 @@ BENCHMARK(BM_ApriCsvTitoliUguali)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK(BM_ApriJsonMolteChiavi)->Args({200, 4000})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ApriJsonMolteChiavi)
+    ->Args({200, 2000})
+    ->Args({200, 4000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_ApriJCsvMovimenti)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

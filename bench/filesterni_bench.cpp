@@ -122,7 +122,74 @@ void BM_ApriJCsvMovimenti(benchmark::State &state)
     Apri(state, strumenti, jcsv);
 }
 
+// A file written once in the bench folder.
+QString Scritto(const QString &nome, const QByteArray &contenuto)
+{
+    QDir().mkpath(Cartella());
+    const QString percorso = QDir(Cartella()).filePath(nome);
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contenuto) != contenuto.size()
+        || !file.commit())
+        return QString();
+    return percorso;
+}
+
+// A CSV file whose titles are all the same name, the argument's count of
+// columns and two rows: each column gets a name of its own.
+void BM_ApriCsvTitoliUguali(benchmark::State &state)
+{
+    korvelbench::StrumentiBench strumenti;
+    const int colonne = int(state.range(0));
+    QByteArray titoli, riga;
+    for (int c = 0; c < colonne; ++c) {
+        titoli += c ? ";Amount" : "Amount";
+        riga += c ? ";x" : "x";
+    }
+    const QString csv = Scritto(QStringLiteral("titles_%1.csv").arg(colonne),
+                                titoli + '\n' + riga + '\n' + riga + '\n');
+    if (csv.isEmpty()) {
+        state.SkipWithError("the file is not written");
+        return;
+    }
+    Apri(state, strumenti, csv);
+}
+
+// A JSON array of range(0) records of range(1) keys each, the same keys in
+// every record.
+void BM_ApriJsonMolteChiavi(benchmark::State &state)
+{
+    korvelbench::StrumentiBench strumenti;
+    const int record = int(state.range(0));
+    const int chiavi = int(state.range(1));
+    QByteArray uno = "{";
+    for (int k = 0; k < chiavi; ++k)
+        uno += (k ? ",\"key" : "\"key") + QByteArray::number(k) + "\":" + QByteArray::number(k);
+    uno += '}';
+    QByteArray json = "[";
+    for (int r = 0; r < record; ++r)
+        json += (r ? ",\n" : "") + uno;
+    json += ']';
+    const QString file = Scritto(QStringLiteral("keys_%1x%2.json").arg(record).arg(chiavi), json);
+    if (file.isEmpty()) {
+        state.SkipWithError("the file is not written");
+        return;
+    }
+    Apri(state, strumenti, file);
+}
+
 BENCHMARK(BM_ApriCsvJournal)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Column limit 4096: a wider file reads its first 4096 columns.
+BENCHMARK(BM_ApriCsvTitoliUguali)
+    ->Arg(2000)
+    ->Arg(4096)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_ApriJsonMolteChiavi)
+    ->Args({200, 2000})
+    ->Args({200, 4000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_ApriJCsvMovimenti)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

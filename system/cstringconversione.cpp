@@ -8,11 +8,29 @@ const QString kNbsp = QStringLiteral("&nbsp;");
 
 } // namespace
 
+bool CStringConversione::CarattereXmlValido(const QChar *text, int size, int i)
+{
+    const ushort c = text[i].unicode();
+    if (c < 0x20)
+        return c == '\t' || c == '\n' || c == '\r';
+    if (c >= 0xFFFE)
+        return false;
+    if (QChar::isHighSurrogate(c))
+        return i + 1 < size && QChar::isLowSurrogate(text[i + 1].unicode());
+    if (QChar::isLowSurrogate(c))
+        return i > 0 && QChar::isHighSurrogate(text[i - 1].unicode());
+    return true;
+}
+
 QString CStringConversione::StringToXMLText(const QString &text)
 {
     QString result;
     result.reserve(text.size());
-    for (const QChar c : text) {
+    const QChar *data = text.constData();
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = data[i];
+        if (!CarattereXmlValido(data, text.size(), i))
+            continue; // XML 1.0 has no form for it, not even a reference
         switch (c.unicode()) {
         case '&':
             result += QLatin1String("&amp;");

@@ -8,8 +8,12 @@ class CStringConversione
 public:
     CStringConversione() = delete;
 
-    // "&", "<", ">" and the double quote; the apostrophe is kept.
+    // "&", "<", ">" and the double quote; the apostrophe is kept. The
+    // characters XML 1.0 forbids (C0 controls other than tab, line feed and
+    // carriage return, U+FFFE, U+FFFF and unpaired surrogates) are dropped.
     static QString StringToXMLText(const QString &text);
+    // Whether the character at i of the text may stand in an XML 1.0 document.
+    static bool CarattereXmlValido(const QChar *text, int size, int i);
     // As StringToXMLText, and the apostrophe too.
     static QString StringToXMLAttributeText(const QString &text);
     // Runs of blanks and blanks at either end become non-breaking; with

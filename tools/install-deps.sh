@@ -11,7 +11,7 @@ packages=(
     poppler-utils qpdf fonts-liberation2 groff-base locales
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libxml2-utils python3 w3c-sgml-lib libzip-dev texlive-latex-base
-    xvfb xauth xdotool
+    xvfb xauth xdotool clang
 )
 
 missing=()

@@ -9,5 +9,8 @@ jobs=$(nproc)
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DKORVEL_BUILD_TESTS=ON -DKORVEL_BUILD_BENCH=ON
 cmake --build build-tests -j "$jobs"
+# The fuzz targets build with clang only: its checks over their sources keep
+# that build open without a second full build.
+python3 tools/clangsyntax.py build-tests -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-tests --output-on-failure -j "$jobs" --timeout 300

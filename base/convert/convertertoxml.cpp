@@ -127,10 +127,13 @@ bool ConverterToXml::AggiungiTestoXml(QString &uscita, const QString &testo, boo
         default:
             if (soloSemplici && (c < 0x20 || (c >= 0xD800 && c <= 0xDFFF) || c >= 0xFFFE))
                 return false;
-            continue;
+            if (CStringConversione::CarattereXmlValido(dati, n, i))
+                continue;
+            break; // a character XML 1.0 forbids is dropped
         }
         uscita.append(dati + inizio, i - inizio);
-        uscita += QLatin1String(entita);
+        if (entita)
+            uscita += QLatin1String(entita);
         inizio = i + 1;
     }
     uscita.append(dati + inizio, n - inizio);

@@ -38,8 +38,12 @@ QByteArray ControlloPassword::Pbkdf2Sha256(const QByteArray &password,
             hmac.reset();
             hmac.addData(u);
             u = hmac.result();
+            // Through the raw bytes: the loop runs iterazioni times the
+            // digest's length.
+            char *pt = t.data();
+            const char *pu = u.constData();
             for (int k = 0; k < t.size(); ++k)
-                t[k] = char(t[k] ^ u[k]);
+                pt[k] = char(pt[k] ^ pu[k]);
         }
         risultato.append(t);
     }

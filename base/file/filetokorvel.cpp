@@ -41,7 +41,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <QVector>
 
 #include <algorithm>
@@ -75,10 +77,90 @@ QFontMetricsF MetricheTabella()
     return QFontMetricsF(StileRiga::GetFont(0, 100));
 }
 
-// A JSON number as stored: plain decimal text, zero as the empty text.
-QString NumeroJson(double numero)
+// Digits of a coefficient the decimal type holds.
+constexpr int kCifreDecimali = 34;
+
+// A JSON number as stored: plain decimal text without an exponent, trailing
+// zeros of the decimals dropped, zero as the empty text. False when the
+// plain text has more digits than the decimal type holds.
+bool NumeroJson(double numero, QString &risultato)
 {
-    return CDecimal(numero).GetAsQString();
+    risultato.clear();
+    if (numero == 0 || !std::isfinite(numero))
+        return true;
+    // The shortest text that reads back as the same double: the number as
+    // the file wrote it, for any number a double keeps.
+    const QString testo = QString::number(numero, 'e', QLocale::FloatingPointShortest);
+    const int e = testo.indexOf(QLatin1Char('e'));
+    QString mantissa = testo.left(e);
+    const int esponente = testo.mid(e + 1).toInt();
+    const bool negativo = mantissa.startsWith(QLatin1Char('-'));
+    if (negativo)
+        mantissa.remove(0, 1);
+    QString cifre = mantissa;
+    cifre.remove(QLatin1Char('.'));
+    // cifre is d.ddd: the point stands after 1 + esponente digits.
+    const int punto = 1 + esponente;
+    QString piano;
+    if (punto <= 0)
+        piano = QLatin1String("0.") + QString(-punto, QLatin1Char('0')) + cifre;
+    else if (punto >= cifre.size())
+        piano = cifre + QString(punto - cifre.size(), QLatin1Char('0'));
+    else
+        piano = cifre.left(punto) + QLatin1Char('.') + cifre.mid(punto);
+    const int significative = piano.size() - (piano.contains(QLatin1Char('.')) ? 1 : 0)
+                              - (piano.startsWith(QLatin1String("0.")) ? 1 : 0);
+    if (significative > kCifreDecimali)
+        return false;
+    risultato = negativo ? QLatin1Char('-') + piano : piano;
+    return true;
+}
+
+// Names made unique in one pass: a name already taken gets the first free
+// number from primo on after the separator, each name's count kept.
+class NomiUnici
+{
+public:
+    QString Nome(const QString &identificatore, const QString &separatore, int primo)
+    {
+        QString nome = identificatore;
+        if (m_presi.contains(nome)) {
+            int &prossimo = m_prossimi[identificatore];
+            if (prossimo < primo)
+                prossimo = primo;
+            do
+                nome = identificatore + separatore + QString::number(prossimo++);
+            while (m_presi.contains(nome));
+        }
+        m_presi.insert(nome);
+        return nome;
+    }
+
+private:
+    QSet<QString> m_presi;
+    QHash<QString, int> m_prossimi;
+};
+
+void TabelleNonLette(const QString &nomeFile, int riga)
+{
+    if (MsgMgr *msg = ToolMgr::GetMsgMgr())
+        msg->AggiungiMsgTesto(FileToKorvel::tr("%1: no more tables can be added; the tables from "
+                                               "line %2 on were not read")
+                                  .arg(nomeFile)
+                                  .arg(riga));
+}
+
+// The message of a number the decimal type cannot hold.
+void NumeroTroppoLungo(const QString &nomeFile, int riga, const QString &colonna)
+{
+    if (MsgMgr *msg = ToolMgr::GetMsgMgr())
+        msg->AggiungiMsgTesto(
+            FileToKorvel::tr("%1: row %2, column %3: the number has more than %4 digits and cannot "
+                             "be stored; the file was not read")
+                .arg(nomeFile)
+                .arg(riga)
+                .arg(colonna)
+                .arg(kCifreDecimali));
 }
 
 // The texts of the top-level elements of a JSON array line, as written; the numbers of a row
@@ -118,14 +200,42 @@ QVector<QByteArray> ElementiJsonGrezzi(const QByteArray &linea)
     return elementi;
 }
 
-// A JSON number as stored, from its text when that is a plain decimal.
-QString NumeroJson(const QByteArray &testo, double numero)
+// A JSON number as stored, from its text when that is a plain decimal (a
+// double would keep only 15 to 17 of its digits), else from the double;
+// false when it has more digits than the decimal type holds.
+bool NumeroJson(const QByteArray &testo, double numero, QString &risultato)
 {
     static const QRegularExpression decimale(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
     const QString numeroTesto = QString::fromLatin1(testo);
-    if (decimale.match(numeroTesto).hasMatch())
-        return CDecimal(numeroTesto).GetAsQString();
-    return NumeroJson(numero);
+    if (!decimale.match(numeroTesto).hasMatch())
+        return NumeroJson(numero, risultato);
+    const bool negativo = numeroTesto.startsWith(QLatin1Char('-'));
+    QString intero = numeroTesto.mid(negativo ? 1 : 0);
+    QString decimali;
+    const int punto = intero.indexOf(QLatin1Char('.'));
+    if (punto >= 0) {
+        decimali = intero.mid(punto + 1);
+        intero.truncate(punto);
+    }
+    while (intero.size() > 1 && intero.startsWith(QLatin1Char('0')))
+        intero.remove(0, 1);
+    while (decimali.endsWith(QLatin1Char('0')))
+        decimali.chop(1);
+    risultato.clear();
+    if (intero == QLatin1String("0") && decimali.isEmpty())
+        return true;
+    int significative = decimali.size() + (intero == QLatin1String("0") ? 0 : intero.size());
+    if (intero == QLatin1String("0")) {
+        int zeri = 0;
+        while (zeri < decimali.size() && decimali.at(zeri) == QLatin1Char('0'))
+            ++zeri;
+        significative -= zeri;
+    }
+    if (significative > kCifreDecimali)
+        return false;
+    risultato = (negativo ? QStringLiteral("-") : QString()) + intero
+                + (decimali.isEmpty() ? QString() : QLatin1Char('.') + decimali);
+    return true;
 }
 
 Vista VistaCorrente(const KDTabDati *tabella)
@@ -268,7 +378,15 @@ void FileToKorvel::CompletaDocumentoTabella(KorCartella *cartella,
 
 int FileToKorvel::LarghezzaColonna(const QFontMetricsF &metriche, const QString &testo)
 {
-    const double larghezza = metriche.horizontalAdvance(testo) * 3.0 + 5.0;
+    // A long text is measured by its start: 400 characters of any font reach
+    // the widest column, and laying out a whole field of megabytes takes
+    // tens of times its size.
+    constexpr int kCaratteriMisurati = 1000;
+    const double larghezza = metriche.horizontalAdvance(testo.size() > kCaratteriMisurati
+                                                            ? testo.left(kCaratteriMisurati)
+                                                            : testo)
+                                 * 3.0
+                             + 5.0;
     return std::min(LarghezzaMassima, int(larghezza));
 }
 
@@ -312,11 +430,17 @@ KorCartella *FileToKorvel::LeggiFileJson(const QString &nomeFile)
 
     Vista vista;
     RigaList righe;
-    QStringList nonLetti;
+    StatoJson stato;
+    QStringList &nonLetti = stato.nonLetti;
     for (const QJsonValue &elemento : record) {
         TipoRiga riga;
         QStringList percorso;
-        AppiattisciJson(elemento, percorso, vista, riga, &nonLetti);
+        AppiattisciJson(elemento, percorso, vista, riga, stato);
+        if (!stato.numeroNonValido.isEmpty()) {
+            NumeroTroppoLungo(nomeFile, righe.Count() + 1, stato.numeroNonValido);
+            Rilascia(cartella);
+            return nullptr;
+        }
         righe.AppendRiga(riga, true);
     }
     if (!nonLetti.isEmpty()) {
@@ -332,11 +456,8 @@ KorCartella *FileToKorvel::LeggiFileJson(const QString &nomeFile)
     return cartella;
 }
 
-void FileToKorvel::AppiattisciJson(const QJsonValue &valore,
-                                   QStringList &percorso,
-                                   Vista &vista,
-                                   TipoRiga &riga,
-                                   QStringList *nonLetti)
+void FileToKorvel::AppiattisciJson(
+    const QJsonValue &valore, QStringList &percorso, Vista &vista, TipoRiga &riga, StatoJson &stato)
 {
     if (valore.isNull() || valore.isUndefined())
         return;
@@ -344,7 +465,7 @@ void FileToKorvel::AppiattisciJson(const QJsonValue &valore,
         const QJsonArray elementi = valore.toArray();
         for (int i = 0; i < elementi.size(); ++i) {
             percorso.append(QString::number(i));
-            AppiattisciJson(elementi.at(i), percorso, vista, riga, nonLetti);
+            AppiattisciJson(elementi.at(i), percorso, vista, riga, stato);
             percorso.removeLast();
         }
         return;
@@ -353,21 +474,22 @@ void FileToKorvel::AppiattisciJson(const QJsonValue &valore,
         const QJsonObject oggetto = valore.toObject();
         for (auto it = oggetto.constBegin(); it != oggetto.constEnd(); ++it) {
             percorso.append(it.key());
-            AppiattisciJson(it.value(), percorso, vista, riga, nonLetti);
+            AppiattisciJson(it.value(), percorso, vista, riga, stato);
             percorso.removeLast();
         }
         return;
     }
 
     const QString nome = CStringTesto::GetValidIdName(percorso.join(QLatin1Char('.')));
-    int ncd = 0;
-    if (!vista.TrovaNcdDaNomeCampoXML(nome, ncd, true)) {
-        ncd = vista.GetNcdNuovo();
-        if (ncd == 0) {
-            if (nonLetti)
-                nonLetti->append(percorso.join(QLatin1Char('.')));
+    int ncd = stato.colonne.value(nome, 0);
+    if (ncd == 0) {
+        // The columns are made in field order from the first free one.
+        ncd = Vista::NcdUtenteMin + stato.colonne.size();
+        if (ncd > Vista::NcdUtenteMax) {
+            stato.nonLetti.append(percorso.join(QLatin1Char('.')));
             return;
         }
+        stato.colonne.insert(nome, ncd);
         const int tipo = valore.isBool()     ? TipoDefCampo::VEROFALSO
                          : valore.isDouble() ? TipoDefCampo::IMPORTO
                                              : TipoDefCampo::TESTO;
@@ -380,13 +502,9 @@ void FileToKorvel::AppiattisciJson(const QJsonValue &valore,
         if (valore.toBool())
             riga.CampoDatiSetString(ncd, QStringLiteral("1"));
     } else if (valore.isDouble()) {
-        QString numero = NumeroJson(valore.toDouble());
-        if (numero.contains(QLatin1Char('.'))) {
-            while (numero.endsWith(QLatin1Char('0')))
-                numero.chop(1);
-            if (numero.endsWith(QLatin1Char('.')))
-                numero.chop(1);
-        }
+        QString numero;
+        if (!NumeroJson(valore.toDouble(), numero) && stato.numeroNonValido.isEmpty())
+            stato.numeroNonValido = percorso.join(QLatin1Char('.'));
         riga.CampoDatiSetString(ncd, numero);
     } else {
         riga.CampoDatiSetString(ncd, valore.toString());
@@ -426,6 +544,7 @@ KorCartella *FileToKorvel::LeggiCsv(const QString &nomeFile)
     const int massimoColonne = Vista::NcdUtenteMax - kNcdPrimaColonna + 1;
     RigaList righe;
     int colonne = std::min(massimoColonne, titoli.GetUltimaColonna());
+    int colonneNonLette = std::max(0, titoli.GetUltimaColonna() - massimoColonne);
     std::vector<QString> piuLunghi(size_t(massimoColonne) + 1);
     for (int r = primo; r < record.Count(); ++r) {
         // The list is this function's own: each record is emptied once read.
@@ -447,21 +566,27 @@ KorCartella *FileToKorvel::LeggiCsv(const QString &nomeFile)
                 piuLungo = voce.testo;
         }
         colonne = std::max(colonne, std::min(massimoColonne, campi.GetUltimaColonna()));
+        colonneNonLette = std::max(colonneNonLette, campi.GetUltimaColonna() - massimoColonne);
         // Its memory given back at once, for the next rows to take.
         campi = ContCampo();
     }
     record = ListaContCampo();
 
+    if (colonneNonLette > 0) {
+        if (MsgMgr *msg = ToolMgr::GetMsgMgr())
+            msg->AggiungiMsgTesto(tr("%1: more than %2 columns, %3 columns were not read")
+                                      .arg(nomeFile)
+                                      .arg(massimoColonne)
+                                      .arg(colonneNonLette));
+    }
+
     Vista vista;
+    NomiUnici unici;
     for (int n = 1; n <= colonne; ++n) {
         QString titolo = titoli.GetValore(n);
         if (titolo.isEmpty())
             titolo = QStringLiteral("Column") + QString::number(n);
-        const QString identificatore = CStringTesto::GetValidIdName(titolo);
-        QString nome = identificatore;
-        int ncdEsistente = 0;
-        for (int k = 2; vista.TrovaNcdDaNomeCampoXML(nome, ncdEsistente, true); ++k)
-            nome = identificatore + QString::number(k);
+        const QString nome = unici.Nome(CStringTesto::GetValidIdName(titolo), QString(), 2);
         QString &piuLungo = piuLunghi[size_t(n)];
         if (nome.size() > piuLungo.size())
             piuLungo = nome;
@@ -477,7 +602,40 @@ KorCartella *FileToKorvel::LeggiCsv(const QString &nomeFile)
         lettore.RilevaFormatoData(righe, vista);
         lettore.RilevaSeparatoriNumero(righe, vista);
     }
-    lettore.ConvertiValori(righe, vista);
+    // A number with more digits than the decimal type holds would be stored
+    // empty: the file is refused, naming the first.
+    for (const TipoColonna &colonna : vista.GetColonne()) {
+        if (colonna.GetTipoCampo() != TipoDefCampo::NUMERO)
+            continue;
+        const int ncd = colonna.GetNrCampoDati();
+        for (int r = 0; r < righe.Count(); ++r) {
+            const QString &valore = righe.At(r).CampoDatiGetRef(ncd);
+            if (valore.size() <= kCifreDecimali)
+                continue;
+            const auto cifre =
+                std::count_if(valore.begin(), valore.end(), [](QChar c) { return c.isDigit(); });
+            if (cifre > kCifreDecimali) {
+                NumeroTroppoLungo(nomeFile, r + 1 + primo, colonna.GetIntestazione1());
+                Rilascia(cartella);
+                return nullptr;
+            }
+        }
+    }
+    QStringList dateNonValide;
+    lettore.ConvertiValori(righe, vista, &dateNonValide);
+    if (!dateNonValide.isEmpty()) {
+        // Row numbers of the file, its title row counted.
+        for (QString &d : dateNonValide) {
+            const int barra = d.indexOf(QLatin1Char('/'));
+            d.replace(0, barra, QString::number(d.left(barra).toInt() + primo));
+        }
+        if (MsgMgr *msg = ToolMgr::GetMsgMgr())
+            msg->AggiungiMsgTesto(tr("%1: %2 cells are no valid date and were left empty "
+                                     "(row/column: text): %3")
+                                      .arg(nomeFile)
+                                      .arg(dateNonValide.size())
+                                      .arg(dateNonValide.join(QStringLiteral(", "))));
+    }
     CompletaDocumentoTabella(cartella, tabella, vista, std::move(righe), nomeFile);
     return cartella;
 }
@@ -491,10 +649,18 @@ KorCartella *FileToKorvel::LeggiJCsv(const QString &nomeFile)
         return nullptr;
     }
     QFile file(nomeFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return nullptr;
-    QList<QByteArray> linee = file.readAll().split('\n');
+    // Lines end in LF or CR LF (a CR elsewhere is dropped, as a text read
+    // does), or in CR alone in a file without LF, as in the other readers.
+    QByteArray dati = file.readAll();
     file.close();
+    if (dati.contains('\n'))
+        dati.replace('\r', QByteArray());
+    else
+        dati.replace('\r', '\n');
+    QList<QByteArray> linee = dati.split('\n');
+    dati = QByteArray();
     for (QByteArray &linea : linee)
         linea = linea.trimmed();
 
@@ -513,21 +679,33 @@ KorCartella *FileToKorvel::LeggiJCsv(const QString &nomeFile)
     WaitToolGuard attesa(QFileInfo(nomeFile).fileName(), linee.size());
     WaitTool *strumento = attesa.GetWaitTool();
     int passo = 0;
+    int numeroRiga = 0;
+    // Lines that are not read, reported together at the end.
+    QStringList righeRifiutate;
+    int colonneNonLette = 0;
     for (const QByteArray &linea : linee) {
+        ++numeroRiga;
         if (++passo == kPassoAttesa) {
             if (strumento)
                 strumento->Step(passo);
             passo = 0;
         }
         if (linea.startsWith('{') && linea.endsWith('}')) {
-            const QJsonObject oggetto = QJsonDocument::fromJson(linea).object();
+            QJsonParseError errore;
+            const QJsonObject oggetto = QJsonDocument::fromJson(linea, &errore).object();
+            if (errore.error != QJsonParseError::NoError) {
+                righeRifiutate.append(QString::number(numeroRiga));
+                continue;
+            }
             if (oggetto.contains(QLatin1String("table"))) {
                 const QString nome = oggetto.value(QLatin1String("table")).toVariant().toString();
                 if (!tipiRigaVisti.isEmpty()) {
                     CompletaDecimali(tabella);
                     tabella = NuovaTabella(cartella, nome);
-                    if (!tabella)
+                    if (!tabella) {
+                        TabelleNonLette(nomeFile, numeroRiga);
                         break;
+                    }
                 } else {
                     tabella->SetNome(nome);
                     tabella->SetNomeXml(CStringTesto::GetValidIdName(nome));
@@ -542,28 +720,35 @@ KorCartella *FileToKorvel::LeggiJCsv(const QString &nomeFile)
                     CompletaDecimali(tabella);
                     colonne.clear();
                     tabella = NuovaTabella(cartella, QString());
-                    if (!tabella)
+                    if (!tabella) {
+                        TabelleNonLette(nomeFile, numeroRiga);
                         break;
+                    }
                 }
                 tipiRigaVisti.append(1);
                 Vista vista(TestiVista(cartella, AppText::NOMEVISTABASE));
                 vista.SetDiSistema(false);
                 vista.SetNrVista(1);
                 const QJsonArray nomi = oggetto.value(QLatin1String("column-names")).toArray();
+                NomiUnici unici;
                 for (const QJsonValue &elemento : nomi) {
                     const QString testo = elemento.toVariant().toString();
-                    const QString identificatore = CStringTesto::GetValidIdName(testo);
-                    QString nome = identificatore;
-                    int esistente = 0;
-                    for (int n = 1; vista.TrovaNcdDaNomeCampoXML(nome, esistente, true); ++n)
-                        nome = identificatore + QLatin1Char('_') + QString::number(n);
-                    const int ncd = vista.GetNcdNuovo();
+                    int ncd = Vista::NcdUtenteMin + vista.Count();
+                    if (vista.NcdExist(ncd))
+                        ncd = vista.GetNcdNuovo();
+                    if (ncd <= 0 || ncd > Vista::NcdUtenteMax) {
+                        ++colonneNonLette;
+                        continue;
+                    }
+                    const QString nome =
+                        unici.Nome(CStringTesto::GetValidIdName(testo), QStringLiteral("_"), 1);
                     vista.AggiungiColonna(TipoColonna(
                         ColumnTexts(nome, nome, testo, nome), ncd, TipoDefCampo(kIndeterminato)));
                     colonne.append(ncd);
                 }
                 SalvaVista(tabella, vista);
-                colonneVista = vista.Count();
+                // A row has a value per name, read or not.
+                colonneVista = nomi.size();
             } else if (oggetto.contains(QLatin1String("column-datatypes"))) {
                 if (tipiRigaVisti.contains(4))
                     continue;
@@ -591,7 +776,12 @@ KorCartella *FileToKorvel::LeggiJCsv(const QString &nomeFile)
         } else if (linea.startsWith('[') && linea.endsWith(']')) {
             if (!tipiRigaVisti.contains(4))
                 tipiRigaVisti.append(4);
-            const QJsonArray elementi = QJsonDocument::fromJson(linea).array();
+            QJsonParseError errore;
+            const QJsonArray elementi = QJsonDocument::fromJson(linea, &errore).array();
+            if (errore.error != QJsonParseError::NoError) {
+                righeRifiutate.append(QString::number(numeroRiga));
+                continue;
+            }
             if (elementi.size() != colonneVista)
                 continue;
             const QVector<QByteArray> grezzi = ElementiJsonGrezzi(linea);
@@ -599,13 +789,20 @@ KorCartella *FileToKorvel::LeggiJCsv(const QString &nomeFile)
             for (int i = 0; i < elementi.size() && i < colonne.size(); ++i) {
                 const QJsonValue elemento = elementi.at(i);
                 QString testo;
-                if (elemento.isDouble())
-                    testo = i < grezzi.size() ? NumeroJson(grezzi.at(i), elemento.toDouble())
-                                              : NumeroJson(elemento.toDouble());
-                else if (elemento.isBool())
+                if (elemento.isDouble()) {
+                    const bool scritto =
+                        i < grezzi.size() ? NumeroJson(grezzi.at(i), elemento.toDouble(), testo)
+                                          : NumeroJson(elemento.toDouble(), testo);
+                    if (!scritto) {
+                        NumeroTroppoLungo(nomeFile, numeroRiga, QString::number(i + 1));
+                        Rilascia(cartella);
+                        return nullptr;
+                    }
+                } else if (elemento.isBool()) {
                     testo = elemento.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-                else
+                } else {
                     testo = elemento.toString();
+                }
                 if (!testo.isEmpty())
                     riga.CampoDatiSetString(colonne.at(i), testo);
             }
@@ -622,6 +819,18 @@ KorCartella *FileToKorvel::LeggiJCsv(const QString &nomeFile)
     }
     if (tabella)
         CompletaDecimali(tabella);
+    if (MsgMgr *msg = ToolMgr::GetMsgMgr()) {
+        if (!righeRifiutate.isEmpty())
+            msg->AggiungiMsgTesto(tr("%1: %2 lines are not valid JSON and were not read: lines %3")
+                                      .arg(nomeFile)
+                                      .arg(righeRifiutate.size())
+                                      .arg(righeRifiutate.join(QStringLiteral(", "))));
+        if (colonneNonLette > 0)
+            msg->AggiungiMsgTesto(tr("%1: more than %2 columns, %3 columns were not read")
+                                      .arg(nomeFile)
+                                      .arg(Vista::NcdUtenteMax - Vista::NcdUtenteMin + 1)
+                                      .arg(colonneNonLette));
+    }
     return cartella;
 }
 
@@ -676,7 +885,7 @@ void FileToKorvel::ApplicaColonneJson(const QJsonObject &oggetto, Vista &vista)
                 if (v.isString())
                     *limite.second = v.toString();
                 else if (v.isDouble())
-                    *limite.second = NumeroJson(v.toDouble());
+                    NumeroJson(v.toDouble(), *limite.second);
             }
             colonna.SetDefCampo(def);
             if (vincoli.value(QLatin1String("format")).isString())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -49,14 +50,21 @@ public:
     // Three times the text's width plus 5, at most LarghezzaMassima.
     static int LarghezzaColonna(const QFontMetricsF &metriche, const QString &testo);
 
+    // What the flattening of a file's records keeps from one to the next.
+    struct StatoJson
+    {
+        QHash<QString, int> colonne; // the view's columns by XML name
+        QStringList nonLetti;        // paths that found no free field number
+        QString numeroNonValido;     // path of the first number too long to store
+    };
     // Each scalar of the value goes into the row under the column named by
-    // its path, which is added to the view when new. Paths that find no free
-    // field number are listed in nonLetti.
+    // its path, which is added to the view when new (the view's columns are
+    // those of stato.colonne).
     static void AppiattisciJson(const QJsonValue &valore,
                                 QStringList &percorso,
                                 Vista &vista,
                                 TipoRiga &riga,
-                                QStringList *nonLetti = nullptr);
+                                StatoJson &stato);
 
     // A new empty table named after the name, or "Table1", "Table2" ...
     static KDTabDati *NuovaTabella(KorCartella *cartella, const QString &nome);

@@ -237,12 +237,17 @@ void ImportaFileCSV::RilevaTipiColonne(const RigaList &righe, Vista &vista) cons
             CambiaTipo(vista, c, TipoDefCampo::ORA, -1);
     }
 
+    // A minus inside the value (a date, a code) makes no number.
+    const auto conMenoInterno = [](const QString &valore) {
+        return valore.indexOf(kMeno, 1) > 0;
+    };
+
     // 3. Number
     for (int c : Posizioni(vista, TIPO_INDETERMINATO)) {
         bool marcata = false;
         bool fermata = false;
         perValori(vista.GetColonna(c).GetNrCampoDati(), [&](const QString &valore) {
-            if (!punto.isNull() && valore.count(punto) > 1) {
+            if ((!punto.isNull() && valore.count(punto) > 1) || conMenoInterno(valore)) {
                 fermata = true;
                 return false;
             }
@@ -301,9 +306,20 @@ void ImportaFileCSV::RilevaTipiColonne(const RigaList &righe, Vista &vista) cons
             CambiaTipo(vista, c, TipoDefCampo::DATA, 0);
     }
 
-    // 5. What is left counts as a number.
-    for (int c : Posizioni(vista, TIPO_INDETERMINATO))
-        CambiaTipo(vista, c, TipoDefCampo::NUMERO, 1);
+    // 5. What is left counts as a number, unless a value could be none (a
+    // stray value among dates): such a column stays text and keeps its
+    // values as written.
+    for (int c : Posizioni(vista, TIPO_INDETERMINATO)) {
+        bool testo = false;
+        perValori(vista.GetColonna(c).GetNrCampoDati(), [&](const QString &valore) {
+            testo = conMenoInterno(valore);
+            return !testo;
+        });
+        if (testo)
+            CambiaTipo(vista, c, TipoDefCampo::TESTO, 0);
+        else
+            CambiaTipo(vista, c, TipoDefCampo::NUMERO, 1);
+    }
 }
 
 void ImportaFileCSV::RilevaFormatoData(const RigaList &righe, const Vista &vista)
@@ -508,7 +524,7 @@ struct Ultimo
 
 } // namespace
 
-void ImportaFileCSV::ConvertiValori(RigaList &righe, Vista &vista) const
+void ImportaFileCSV::ConvertiValori(RigaList &righe, Vista &vista, QStringList *nonValide) const
 {
     std::vector<int> decimaliMassimi(size_t(vista.Count()), -1);
     std::vector<Ultimo> ultimi(size_t(vista.Count()));
@@ -528,9 +544,17 @@ void ImportaFileCSV::ConvertiValori(RigaList &righe, Vista &vista) const
                     QString data = DataCompleta(valore, parametri.dateFormat);
                     if (data.isEmpty())
                         data = CStringNumero::ConvLocalDateToSNum(valore, parametri.dateFormat);
+                    // The general conversion keeps a day the month does not have.
+                    if (data.size() != 8
+                        || !CDate::IsDataValida(
+                            CDate::GetAnno(data), CDate::GetMese(data), CDate::GetGiorno(data)))
+                        data.clear();
                     ultimo.valore = valore;
                     ultimo.risultato = data;
                 }
+                if (ultimo.risultato.isEmpty() && nonValide)
+                    nonValide->append(
+                        QStringLiteral("%1/%2: %3").arg(r + 1).arg(c + 1).arg(valore));
                 riga.CampoDatiSetString(ncd, ultimo.risultato);
                 break;
             }

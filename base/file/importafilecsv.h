@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 class ListaContCampo;
 class RigaList;
@@ -31,7 +32,9 @@ public:
     void RilevaTipiColonne(const RigaList &righe, Vista &vista) const;
     void RilevaFormatoData(const RigaList &righe, const Vista &vista);
     void RilevaSeparatoriNumero(const RigaList &righe, const Vista &vista);
-    void ConvertiValori(RigaList &righe, Vista &vista) const;
+    // The cells in their stored form; a date that is none (2024-02-30) is
+    // listed in nonValide as "row/column: value" (row and column from 1).
+    void ConvertiValori(RigaList &righe, Vista &vista, QStringList *nonValide = nullptr) const;
 
     ParametriFileCSV parametri;
 };

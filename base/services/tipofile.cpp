@@ -516,7 +516,7 @@ bool TipoFile::LeggiFileTesto(const QString &nomeFile, QString &testo, bool utf8
     if (utf8)
         decodificaUtf8(dati.constData(), n);
     else
-        testo = QString::fromLatin1(dati);
+        testo = QString::fromLatin1(dati.constData(), n); // NUL bytes too
     return true;
 }
 

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -695,6 +696,58 @@ TEST_F(ComandiProcesso, a_window_saving_while_a_command_saves_the_same_file_keep
         EXPECT_EQ(Descrizione1000(documento), QStringLiteral("Cash & <coins>")) << giro;
     }
     finestra.mgr.RilasciaCartella(aperto, false);
+}
+
+// Foreign files exported whole from the command line: a camt.053.001.08
+// statement whose entries carry no dates and whose balances no indicator
+// (the export failed with no reason), and a CSV file with control
+// characters in a cell (written raw, the XML not well formed).
+TEST_F(ComandiProcesso, foreign_files_export_to_well_formed_xml)
+{
+    const struct
+    {
+        const char *nome;
+        QByteArray dati;
+        const char *atteso; // text in the export
+    } casi[] = {
+        {"statement.xml",
+         "<?xml version=\"1.0\"?>\n<Document "
+         "xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.08\">"
+         "<BkToCstmrStmt><GrpHdr><MsgId>M1</MsgId><CreDtTm>2024-03-05T10:00:00</CreDtTm></"
+         "GrpHdr><Stmt>"
+         "<Acct><Id><IBAN>CH9300762011623852957</IBAN></Id><Ccy>CHF</Ccy></Acct>"
+         "<Bal><Tp><CdOrPrtry><Cd>PRCD</Cd></CdOrPrtry></Tp><Amt Ccy=\"CHF\">100.00</Amt>"
+         "<Dt><Dt>2024-03-04</Dt></Dt></Bal>"
+         "<Bal><Tp><CdOrPrtry><Cd>CLBD</Cd></CdOrPrtry></Tp><Amt Ccy=\"CHF\">150.00</Amt>"
+         "<Dt><Dt>2024-03-05</Dt></Dt></Bal>"
+         "<Ntry><Amt Ccy=\"CHF\">50.00</Amt><CdtDbtInd>CRDT</CdtDbtInd><AddtlNtryInf>Payment"
+         "</AddtlNtryInf></Ntry></Stmt></BkToCstmrStmt></Document>\n",
+         "<Date>2024-03-05</Date>"},
+        {"controls.csv",
+         QByteArray("Name;N\nA\x01"
+                    "B\x1b"
+                    "C\0D;1\n",
+                    17),
+         "<Name>ABCD</Name>"},
+    };
+    for (const auto &c : casi) {
+        const QString sorgente = cartella.filePath(QLatin1String(c.nome));
+        QFile file(sorgente);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(c.dati) == c.dati.size());
+        file.close();
+        const QString uscita = sorgente + QStringLiteral(".out.xml");
+        const Esito esito = Avvia(KORVEL_EXE,
+                                  {QStringLiteral("-cmd_file=") + sorgente,
+                                   QStringLiteral("-cmd_exit=1"),
+                                   QStringLiteral("-cmd=export"),
+                                   QStringLiteral("-cmd_p2=xml"),
+                                   QStringLiteral("-cmd_p1=") + uscita});
+        ASSERT_EQ(esito.codice, 0) << c.nome << " " << esito.errori.toStdString();
+        EXPECT_EQ(korvel::ErroriXml(uscita), QString()) << c.nome;
+        QFile letto(uscita);
+        ASSERT_TRUE(letto.open(QIODevice::ReadOnly)) << c.nome;
+        EXPECT_TRUE(letto.readAll().contains(c.atteso)) << c.nome;
+    }
 }
 
 } // namespace

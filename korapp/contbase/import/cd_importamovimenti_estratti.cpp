@@ -424,6 +424,17 @@ bool ImportoSemplice(const QString &testo)
     return c == fine;
 }
 
+// A plain amount the decimal type holds with two decimals: at most 32 whole
+// digits (a longer one would be rounded to other digits).
+bool ImportoContenuto(const QString &testo)
+{
+    if (!ImportoSemplice(testo))
+        return false;
+    const QString t = testo.trimmed();
+    const int punto = t.indexOf(QLatin1Char('.'));
+    return (punto < 0 ? t.size() : punto) <= 32;
+}
+
 // Runs of blanks as one, then the words capitalised (an ASCII text by hand
 // unless precedente).
 QString Ridotto(QString testo, bool precedente)
@@ -521,7 +532,9 @@ void CD_ImportaMovimenti::AggiungiRigaEstratto(const QString &dataReg,
     campi.SetValore(8, dettaglio);
     campi.SetValore(2, Ridotto(descrizione, m_calcoliPrecedenti));
     campi.SetValore(addebito ? 4 : 3, importo);
-    if (dettaglio != QLatin1String("D")) {
+    // An amount that is not plain refuses the file (its line is kept); it
+    // is not added.
+    if (dettaglio != QLatin1String("D") && ImportoSemplice(importo)) {
         // A plain amount is added in cents (an empty total is zero); the sum
         // of such amounts needs no rounding.
         qint64 centesimi = 0;
@@ -683,7 +696,8 @@ bool CD_ImportaMovimenti::LeggiCamtDocumento(const Elemento &radice,
             m_totaleInCentesimi = false;
             const bool saldi = LeggiCamtEstratto(e, record);
             ChiudiTotaleEstratto();
-            if (saldi && parametri.DifferenzaSaldi(kDueDecimali) != m_totaleEstratto)
+            if (saldi && m_rigaErrore == 0
+                && parametri.DifferenzaSaldi(kDueDecimali) != m_totaleEstratto)
                 AvvisaSaldi(parametri.csIdEstratto, parametri.csSaldoApertura,
                             parametri.csSaldoChiusura, m_totaleEstratto);
             totale = CStringNumero::ImportoAddiziona(totale, m_totaleEstratto, kDueDecimali);
@@ -725,7 +739,7 @@ bool CD_ImportaMovimenti::LeggiCamtEstratto(const Elemento &estratto, ListaContC
     }
     if (!Figlio(estratto, "ElctrncSeqNb").isNull())
         parametri.csIdEstratto = Figlio(estratto, "ElctrncSeqNb").text();
-    bool apertura = false, chiusura = false;
+    bool apertura = false, chiusura = false, aperturaOpbd = false;
     for (Elemento bal = Figlio(estratto, "Bal"); !bal.isNull();
          bal = bal.nextSiblingElement(QStringLiteral("Bal"))) {
         const Elemento codice = Figlio(Figlio(bal, "Tp"), "CdOrPrtry").firstChildElement();
@@ -734,16 +748,19 @@ bool CD_ImportaMovimenti::LeggiCamtEstratto(const Elemento &estratto, ListaContC
         const Elemento amt = Figlio(bal, "Amt");
         QString importo = amt.text().trimmed();
         // As for an entry, a balance without an amount is an error at its own line.
-        if (!ImportoSemplice(importo) && m_rigaErrore == 0)
+        if (!ImportoContenuto(importo) && m_rigaErrore == 0)
             m_rigaErrore = amt.isNull() ? bal.lineNumber() : amt.lineNumber();
-        if (Testo(bal, "CdtDbtInd") == QLatin1String("DBIT"))
+        // Without an indicator a balance is a credit, as an entry is.
+        if (Testo(bal, "CdtDbtInd") == QLatin1String("DBIT") && ImportoSemplice(importo))
             importo = CStringNumero::ImportoSetSegnoNegativo(importo);
         const QString data = DataIso(Figlio(bal, "Dt").firstChildElement().text(), m_calcoliPrecedenti);
         const QString c = codice.text();
-        if (c == QLatin1String("OPBD")) {
+        if (c == QLatin1String("OPBD") || (c == QLatin1String("PRCD") && !aperturaOpbd)) {
+            // The previous closing stands for the opening when there is no OPBD.
             parametri.csSaldoApertura = importo;
             parametri.csDataSaldoApertura = data;
             apertura = true;
+            aperturaOpbd = aperturaOpbd || c == QLatin1String("OPBD");
         } else if (c == QLatin1String("CLBD")
                    || (c == QLatin1String("CLAV") && parametri.csSaldoChiusura.isEmpty())) {
             parametri.csSaldoChiusura = importo;
@@ -751,11 +768,18 @@ bool CD_ImportaMovimenti::LeggiCamtEstratto(const Elemento &estratto, ListaContC
             chiusura = true;
         }
     }
+    // The statement's own date: its creation, else its closing balance's,
+    // else the message's.
+    QString dataEstratto = DataIso(Testo(estratto, "CreDtTm"), m_calcoliPrecedenti);
+    if (dataEstratto.isEmpty())
+        dataEstratto = chiusura ? parametri.csDataSaldoChiusura : parametri.csDataCreazione;
+    if (dataEstratto.isEmpty())
+        dataEstratto = parametri.csDataCreazione;
     for (Elemento ntry = Figlio(estratto, "Ntry"); !ntry.isNull();
          ntry = ntry.nextSiblingElement(QStringLiteral("Ntry"))) {
         const Elemento amt = Figlio(ntry, "Amt");
         const QString importo = amt.text().trimmed();
-        if (!ImportoSemplice(importo) && m_rigaErrore == 0)
+        if (!ImportoContenuto(importo) && m_rigaErrore == 0)
             m_rigaErrore = amt.isNull() ? ntry.lineNumber() : amt.lineNumber();
         const bool addebito = Testo(ntry, "CdtDbtInd") == QLatin1String("DBIT");
         if (parametri.csDivisa.isEmpty())
@@ -769,6 +793,10 @@ bool CD_ImportaMovimenti::LeggiCamtEstratto(const Elemento &estratto, ListaContC
         }
         if (!Figlio(ntry, "ValDt").isNull())
             dataValuta = DataIso(Figlio(ntry, "ValDt").firstChildElement().text(), m_calcoliPrecedenti);
+        // Both dates are optional: an entry without either takes the
+        // statement's date.
+        if (bookg.isNull() && Figlio(ntry, "ValDt").isNull())
+            dataReg = dataValuta = dataEstratto;
         QString riferimento = Testo(ntry, "AcctSvcrRef");
         QString testo = Testo(ntry, "AddtlNtryInf");
         const Elemento dettagli = Figlio(ntry, "NtryDtls");
@@ -880,7 +908,7 @@ void CD_ImportaMovimenti::LeggiCamtDettaglio(const Elemento &tx,
         descrizione = parte;
         riferimento = rifDettaglio;
         dettaglio = QStringLiteral("D");
-        if (!ImportoSemplice(importo) && m_rigaErrore == 0)
+        if (!ImportoContenuto(importo) && m_rigaErrore == 0)
             m_rigaErrore = tx.lineNumber();
     }
     if (!batch.isEmpty())

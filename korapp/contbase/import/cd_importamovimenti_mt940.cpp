@@ -35,6 +35,21 @@ QString Arrotonda2(QString numero)
     return CDecimal(numero).GetAsQString(kDueDecimali, true);
 }
 
+// Digits, a point and two decimals: an amount the rounding kept whole.
+bool ImportoDueDecimali(const QString &importo)
+{
+    static const QRegularExpression semplice(QStringLiteral("^\\d+\\.\\d\\d$"));
+    return semplice.match(importo).hasMatch();
+}
+
+// At most as many whole digits as the decimal type holds beside two
+// decimals: a longer amount would be rounded to other digits.
+bool CifreIntereAmmesse(const QString &importo)
+{
+    const int punto = importo.indexOf(QLatin1Char('.'));
+    return (punto < 0 ? importo.size() : punto) <= 32;
+}
+
 } // namespace
 
 QString CD_ImportaMovimenti::PulisciSottocampi(const QString &testo)
@@ -82,16 +97,24 @@ bool CD_ImportaMovimenti::LeggiMT940(bool segnala)
     if (dati.startsWith("\xEF\xBB\xBF") || dati.startsWith("\xFF\xFE") || dati.startsWith("\xFE\xFF"))
         testo = QTextCodec::codecForUtfText(dati)->toUnicode(dati);
     else
-        testo = QString::fromLatin1(dati);
+        testo = QString::fromLatin1(dati.constData(), dati.size()); // NUL bytes too
     if (!testo.isEmpty() && testo.at(0) == QChar(0xFEFF))
         testo.remove(0, 1);
     return LeggiMT940Testo(testo, segnala);
 }
 
-bool CD_ImportaMovimenti::LeggiMT940Testo(const QString &testo, bool segnala)
+bool CD_ImportaMovimenti::LeggiMT940Testo(const QString &testoFile, bool segnala)
 {
+    // Control characters other than line ends (a NUL among them) become
+    // spaces: the fields stay readable text and no line ends early.
+    QString testo = testoFile;
+    for (QChar &c : testo)
+        if ((c.unicode() < 0x20 && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            || c.unicode() == 0x7f)
+            c = QLatin1Char(' ');
     // Every line, the last one too when it has no line break.
-    const QStringList righe = testo.split(QRegularExpression(QStringLiteral("\\r\\n|\\n\\r|\\r|\\n")));
+    static const QRegularExpression fineRiga(QStringLiteral("\\r\\n|\\n\\r|\\r|\\n"));
+    const QStringList righe = testo.split(fineRiga);
     ListaContCampo record;
     record.Aggiungi(IntestazioneEstratto());
     bool inSospeso = false, trovato = false, visto60F = false;
@@ -138,6 +161,8 @@ bool CD_ImportaMovimenti::LeggiMT940Testo(const QString &testo, bool segnala)
                     ++anno;
                 dataReg = CDate::ComponiData(anno, mr.toInt(), r.mid(p + 2, 2).toInt());
                 p += 4;
+            } else if (r.mid(p, 4) == QLatin1String("    ")) {
+                p += 4; // the optional entry date left blank
             }
             bool storno = false;
             if (p < r.size() && r.at(p) == QLatin1Char('R')) {
@@ -148,8 +173,12 @@ bool CD_ImportaMovimenti::LeggiMT940Testo(const QString &testo, bool segnala)
             ++p;
             if (p < r.size() && !r.at(p).isDigit())
                 ++p;
+            // The decimal mark is a comma; some banks write a point. A
+            // text with both has two marks and is refused below.
             QString importo;
-            while (p < r.size() && (r.at(p).isDigit() || r.at(p) == QLatin1Char(','))) {
+            while (p < r.size()
+                   && (r.at(p).isDigit() || r.at(p) == QLatin1Char(',')
+                       || r.at(p) == QLatin1Char('.'))) {
                 importo += r.at(p) == QLatin1Char(',') ? QLatin1Char('.') : r.at(p);
                 ++p;
             }
@@ -167,10 +196,14 @@ bool CD_ImportaMovimenti::LeggiMT940Testo(const QString &testo, bool segnala)
                 continue;
             }
             const bool addebito = (segno == QLatin1Char('D')) != storno;
+            if (!CifreIntereAmmesse(importo)) {
+                if (rigaErrore == 0)
+                    rigaErrore = i + 1;
+                continue;
+            }
             importo = Arrotonda2(importo);
             // More digits than the decimal type holds give no plain amount.
-            static const QRegularExpression semplice(QStringLiteral("^\\d+\\.\\d\\d$"));
-            if (!semplice.match(importo).hasMatch()) {
+            if (!ImportoDueDecimali(importo)) {
                 if (rigaErrore == 0)
                     rigaErrore = i + 1;
                 continue;
@@ -201,7 +234,20 @@ bool CD_ImportaMovimenti::LeggiMT940Testo(const QString &testo, bool segnala)
             const int virgola = importo.indexOf(QLatin1Char(','));
             if (virgola >= 0)
                 importo[virgola] = QLatin1Char('.');
+            // A balance the decimal type cannot hold is no balance of zero.
+            static const QRegularExpression saldo(QStringLiteral("^\\d+(\\.\\d*)?$"));
+            if (!importo.isEmpty()
+                && (!saldo.match(importo).hasMatch() || !CifreIntereAmmesse(importo))) {
+                if (rigaErrore == 0)
+                    rigaErrore = i + 1;
+                continue;
+            }
             importo = Arrotonda2(importo);
+            if (!importo.isEmpty() && !ImportoDueDecimali(importo)) {
+                if (rigaErrore == 0)
+                    rigaErrore = i + 1;
+                continue;
+            }
             if (riga.mid(5, 1) == QLatin1String("D"))
                 importo = CStringNumero::ImportoInvertiSegno(importo);
             if (is60F) {
@@ -261,8 +307,10 @@ bool CD_ImportaMovimenti::LeggiMT940Testo(const QString &testo, bool segnala)
                 if (linee.isEmpty()) {
                     linee.append(sotto17);
                 } else {
-                    sotto17.remove(QRegularExpression(QStringLiteral("^\\d+ +")));
-                    sotto17.remove(QRegularExpression(QStringLiteral(" +\\d+$")));
+                    static const QRegularExpression numeroIniziale(QStringLiteral("^\\d+ +"));
+                    static const QRegularExpression numeroFinale(QStringLiteral(" +\\d+$"));
+                    sotto17.remove(numeroIniziale);
+                    sotto17.remove(numeroFinale);
                     linee.prepend(sotto17);
                 }
             }

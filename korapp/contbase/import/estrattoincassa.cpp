@@ -5,12 +5,16 @@
 #include "base/document/parametricartella.h"
 #include "base/document/tipofileapp.h"
 #include "base/file/filetokorvel.h"
+#include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
 #include "korapp/contbase/import/cd_importamovimenti.h"
 #include "korapp/doppiaba/contcassa.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 namespace {
@@ -19,6 +23,24 @@ constexpr TipoFileApp kTipoCassa(130, 100, TipoFileApp::VERSIONE_CORRENTE);
 constexpr int kNcdSaldoApertura = 1024;
 // Computed columns of the transactions that a statement does not fill.
 constexpr int kColonneNascoste[] = {1350, 1356};
+
+enum Tipo { ALTRO, CAMT, MT940 };
+
+// What the start of the file looks like: the namespace of a camt document,
+// or MT940 tags at the start of a line.
+Tipo TipoEstratto(const QString &nomeFile)
+{
+    QFile file(nomeFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return ALTRO;
+    const QByteArray inizio = file.read(4096);
+    if (inizio.contains("camt.05"))
+        return CAMT;
+    static const QRegularExpression tag(
+        QStringLiteral("(^|[\\r\\n])\\s*:(20|25|28C?|60F|61|62F):"));
+    return tag.match(QString::fromLatin1(inizio.constData(), inizio.size())).hasMatch() ? MT940
+                                                                                        : ALTRO;
+}
 
 } // namespace
 
@@ -41,8 +63,20 @@ KorCartella *EstrattoInCassa::Leggi(const QString &nomeFile)
         return nullptr;
 
     CD_ImportaMovimenti importa(cassa, nomeFile, false);
-    if (!importa.LeggiCamt(false) && !importa.LeggiMT940(false))
+    // A file that is no statement goes on to the other readers without a
+    // word; one that starts as a statement and is refused says why.
+    const Tipo tipo = TipoEstratto(nomeFile);
+    if (!importa.LeggiCamt(tipo == CAMT) && !importa.LeggiMT940(tipo == MT940))
         return nullptr;
+    if (importa.GetRighe().Count() == 0) {
+        if (MsgMgr *msg = ToolMgr::GetMsgMgr())
+            msg->AggiungiMsgTesto(
+                QCoreApplication::translate(
+                    "EstrattoInCassa",
+                    "%1: the bank statement holds no transaction; nothing was read")
+                    .arg(nomeFile));
+        return nullptr;
+    }
     if (!importa.ElaboraMovimentiBanca(false))
         return nullptr;
 

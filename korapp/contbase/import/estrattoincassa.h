@@ -12,6 +12,8 @@ class EstrattoInCassa
 public:
     // Installs Leggi as the statement hook of the foreign-file reader.
     static void Registra();
-    // The new cash book, or null (no message) for a file that is no statement.
+    // The new cash book, or null: without a message for a file that is no
+    // statement, with the reason for one that starts as a statement (a camt
+    // namespace, MT940 tags) and is refused or holds no transaction.
     static KorCartella *Leggi(const QString &nomeFile);
 };

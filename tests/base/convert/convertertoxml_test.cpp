@@ -161,6 +161,32 @@ TEST(ConverterToXml, values_in_xml_form_escaped_and_the_file_well_formed)
     EXPECT_TRUE(riga1.firstChildElement(QStringLiteral("Date")).isNull());
 }
 
+// Characters XML 1.0 has no form for (controls other than tab, line feed and
+// carriage return, U+FFFE, unpaired surrogates) are dropped from cells and
+// attributes; the file stays well formed and the rest of the text is kept.
+TEST(ConverterToXml, characters_xml_forbids_are_dropped)
+{
+    KorCartella documento;
+    KDTabDati *tabella = CreaTabella(documento, 1);
+    QString testo = QStringLiteral("a") + QChar(0) + QStringLiteral("b") + QChar(1) + QChar(0x1b)
+                    + QStringLiteral("c\td\ne") + QChar(0xFFFE) + QChar(0xD800)
+                    + QStringLiteral("f") + QChar(0xD83D) + QChar(0xDE00);
+    tabella->GetRigaList(RigaList::IdListaBase).At(0).CampoDatiSetString(kDescrizione, testo);
+    tabella->SetProprieta(1, QStringLiteral("p") + QChar(2) + QStringLiteral("q"));
+    P parametri(P::FORMATO_XML, &documento);
+    parametri.Inizializza();
+    ConverterToXml convertitore(parametri);
+    const QString xml = Esporta(convertitore, tabella);
+    EXPECT_EQ(korvel::ErroriXml(ScriviTemp(QStringLiteral("controlli.xml"), xml)), QString());
+    const QDomElement t = Radice(xml).firstChildElement(QStringLiteral("Table"));
+    EXPECT_EQ(t.attribute(QStringLiteral("Period")), QStringLiteral("pq"));
+    EXPECT_EQ(t.firstChildElement(QStringLiteral("RowList"))
+                  .firstChildElement(QStringLiteral("Row"))
+                  .firstChildElement(QStringLiteral("Description"))
+                  .text(),
+              QStringLiteral("abc\td\nef") + QChar(0xD83D) + QChar(0xDE00));
+}
+
 TEST(ConverterToXml, selection_rows_keep_their_table_ids)
 {
     KorCartella documento;

@@ -8,6 +8,7 @@
 #include "base/services/koraction.h"
 #include "base/table/stileriga.h"
 #include "base/table/tipodefcampo.h"
+#include "base/table/vista.h"
 #include "korapp/contbase/contbase.h"
 #include "system/cdecimal.h"
 #include "system/cstringtesto.h"
@@ -17,6 +18,7 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiesterni.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QSaveFile>
 
@@ -156,6 +158,23 @@ const CasoFile kFile[] = {
      {kNumero, kNumero},
      {"1|2", "3|4", "5|6"},
      {}},
+    // Exponents as written: every zero kept, small numbers not rounded away.
+    {"json_exponents",
+     "exp.json",
+     "[{\"a\":1e-7},{\"a\":1.5e3},{\"a\":-2.5e-3},{\"a\":1e20}]",
+     {"A"},
+     {kImporto},
+     {"0.0000001", "1500", "-0.0025", "100000000000000000000"},
+     {}},
+    // A value that is no number or date keeps the column as text: the
+    // dates are not rewritten as numbers.
+    {"csv_stray_value_among_dates",
+     "days.csv",
+     "Day;N\n2024-01-05;1\n99991231;2\n2024-03-07;3\n",
+     {"Day", "N"},
+     {kTesto, kNumero},
+     {"2024-01-05|1", "99991231|2", "2024-03-07|3"},
+     {}},
     {"csv_dates_times_and_grouped_numbers",
      "typed.csv",
      "Day;At;Total\n30.05.2017;12:30;1.234,50\n01.06.2017;08:15;12,5\n",
@@ -277,6 +296,100 @@ TEST(FileToKorvel, json_paths_beyond_the_free_fields_are_reported)
         << messaggi.at(0).toStdString();
 }
 
+// Numbers the decimal type cannot hold refuse the file naming row and column;
+// data cut by a limit is reported with the counts.
+TEST(FileToKorvel, values_that_cannot_be_stored_are_reported)
+{
+    QByteArray lungo(200, '7');
+    QByteArray larga;
+    for (int i = 0; i < 4100; ++i)
+        larga += (i ? ";" : "") + QByteArray::number(i);
+    const struct
+    {
+        const char *file;
+        QByteArray contenuto;
+        bool aperto;
+        const char *messaggio;
+    } casi[] = {
+        {"big.json", "[{\"a\":1},{\"a\":1e300}]", false, "row 2, column a: the number has more"},
+        {"big.csv", "A;B\nx;1\ny;" + lungo + "\n", false, "row 3, column B: the number has more"},
+        {"big.jcsv",
+         "{\"column-names\":[\"A\",\"B\"]}\n[1,2]\n[3,1e300]\n",
+         false,
+         "row 3, column 2: the number has more"},
+        {"refused.jcsv",
+         "{\"column-names\":[\"A\"]}\n[1]\n[2,]\n[3]\n",
+         true,
+         "1 lines are not valid JSON and were not read: lines 3"},
+        {"wide.csv",
+         larga + "\n" + larga + "\n",
+         true,
+         "more than 4096 columns, 4 columns were not read"},
+        {"feb.csv",
+         "Day;N\n2024-02-29;1\n2024-02-30;2\n",
+         true,
+         "1 cells are no valid date and were left empty (row/column: text): 3/1: 2024-02-30"},
+    };
+    for (const auto &c : casi) {
+        Ambiente amb;
+        const QString percorso = amb.Scrivi(QString::fromUtf8(c.file), c.contenuto);
+        KorCartella *documento = amb.Apri(percorso);
+        EXPECT_EQ(documento != nullptr, c.aperto) << c.file;
+        const QStringList messaggi = amb.Messaggi();
+        ASSERT_EQ(messaggi.size(), 1)
+            << c.file << ": " << messaggi.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(
+            messaggi.at(0).startsWith(percorso + QStringLiteral(": ") + QLatin1String(c.messaggio)))
+            << c.file << ": " << messaggi.at(0).toStdString();
+    }
+}
+
+// Kilobytes of a line of /proc/self/status ("VmRSS", "VmHWM").
+qint64 StatoKb(const char *chiave)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &riga : file.readAll().split('\n'))
+        if (riga.startsWith(chiave))
+            return riga.mid(int(qstrlen(chiave)) + 1).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// One field of 20 MB: the reading's peak stays within a few times the file
+// (it was 36 times, the column width measured over the whole text).
+TEST(FileToKorvel, a_large_field_is_read_within_a_few_times_its_size)
+{
+    Ambiente amb;
+    const int dimensione = 20 * 1024 * 1024;
+    const QString percorso =
+        amb.Scrivi(QStringLiteral("field.csv"), "A;B\n" + QByteArray(dimensione, 'x') + ";1\n");
+    QFile azzera(QStringLiteral("/proc/self/clear_refs"));
+    if (!azzera.open(QIODevice::WriteOnly) || azzera.write("5") != 1)
+        GTEST_SKIP() << "the peak memory cannot be reset here";
+    azzera.close();
+    const qint64 prima = StatoKb("VmRSS:");
+    KorCartella *documento = amb.Apri(percorso);
+    const qint64 picco = StatoKb("VmHWM:");
+    ASSERT_NE(documento, nullptr);
+    EXPECT_EQ(Dati(documento)->GetRighe().At(0).CampoDatiGetString(Vista::NcdUtenteMin).size(),
+              dimensione);
+    EXPECT_LT((picco - prima) * 1024, qint64(dimensione) * 10)
+        << picco - prima << " kB above the start";
+}
+
+// A NUL byte ends no text file: the rows after it are read.
+TEST(FileToKorvel, csv_with_a_nul_byte_reads_every_row)
+{
+    Ambiente amb;
+    KorCartella *documento =
+        amb.Apri(amb.Scrivi(QStringLiteral("nul.csv"), QByteArray("Name;N\nx\0y;1\nz;2\n", 17)));
+    ASSERT_NE(documento, nullptr);
+    EXPECT_EQ(Celle(Dati(documento)),
+              (QStringList{QStringLiteral("x") + QChar(0) + QStringLiteral("y|1"),
+                           QStringLiteral("z|2")}));
+}
+
 // --- JCsv ---
 
 struct CasoJCsv
@@ -363,6 +476,10 @@ const CasoJCsv kJCsv[] = {
     {"long_numbers",
      "{\"column-names\":[\"N\",\"S\"]}\n[12345678901234567.25,\"a,]\\\"b\"]\n",
      {"20000 Table1: N,S (2,0) = 12345678901234567.25|a,]\"b"}},
+    // Line ends of CR alone, as the other readers take them.
+    {"cr_only_line_ends",
+     "{\"column-names\":[\"A\",\"B\"]}\r[1,\"x\"]\r[2,\"y\"]\r",
+     {"20000 Table1: A,B (2,0) = 1|x/2|y"}},
     {"type_lines",
      "{\"column-names\":[\"D\",\"B\",\"N\",\"T\",\"X\"]}\n"
      "{\"column-datatypes\":[\"date\",\"boolean\",\"numeric\",\"time\",\"other\"]}\n"

@@ -240,6 +240,85 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 3"}),
     [](const ::testing::TestParamInfo<CasoRifiuto> &info) { return std::string(info.param.nome); });
 
+// Entries without dates take the statement's date; balances without an
+// indicator are credits; the previous closing stands for a missing opening,
+// never for an OPBD. Through both readings.
+TEST(CamtFile, OptionalDatesIndicatorsAndPreviousClosing)
+{
+    const QByteArray inizio =
+        "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.08\"><BkToCstmrStmt>"
+        "<GrpHdr><MsgId>M</MsgId><CreDtTm>2024-03-07T09:00:00</CreDtTm></GrpHdr><Stmt>"
+        "<CreDtTm>2024-03-05T18:00:00</CreDtTm>";
+    const QByteArray fine = "</Stmt></BkToCstmrStmt></Document>";
+    const auto saldo = [](const char *codice, const char *importo) {
+        return QByteArray("<Bal><Tp><CdOrPrtry><Cd>") + codice + "</Cd></CdOrPrtry></Tp><Amt>"
+               + importo + "</Amt><Dt><Dt>2024-03-05</Dt></Dt></Bal>";
+    };
+    const QByteArray entrata = "<Ntry><Amt>50.00</Amt><CdtDbtInd>CRDT</CdtDbtInd></Ntry>";
+    const struct
+    {
+        const char *nome;
+        QByteArray dati;
+        const char *apertura;
+        int stato;
+    } casi[] = {
+        {"PreviousClosing",
+         inizio + saldo("PRCD", "100.00") + saldo("CLBD", "150.00") + entrata + fine,
+         "100.00",
+         0},
+        {"OpeningBeforePreviousClosing",
+         inizio + saldo("OPBD", "90.00") + saldo("PRCD", "100.00") + saldo("CLBD", "150.00")
+             + entrata + fine,
+         "90.00",
+         8},
+        {"PreviousClosingBeforeOpening",
+         inizio + saldo("PRCD", "80.00") + saldo("OPBD", "100.00") + saldo("CLBD", "150.00")
+             + entrata + fine,
+         "100.00",
+         0},
+    };
+    for (const auto &c : casi) {
+        korvel::StrumentiProgramma<> strumenti;
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(QStringLiteral("s.xml"));
+        ASSERT_TRUE(korvel::ScriviFile(percorso, c.dati));
+        for (const bool dom : {false, true}) {
+            CD_ImportaMovimenti importa(nullptr, percorso, false);
+            ASSERT_TRUE(dom ? importa.LeggiCamtDom(false) : importa.LeggiCamt(false)) << c.nome;
+            EXPECT_EQ(Righe(importa.GetRighe()), QStringList{"20240305||50.00||20240305||"})
+                << c.nome;
+            EXPECT_EQ(importa.parametri.csSaldoApertura, QLatin1String(c.apertura)) << c.nome;
+            EXPECT_EQ(importa.parametri.csSaldoChiusura, QStringLiteral("150.00")) << c.nome;
+            EXPECT_EQ(importa.parametri.stato, c.stato) << c.nome << dom;
+        }
+    }
+}
+
+// An amount with a comma refuses the file through the reader's message,
+// with nothing on the debug output.
+TEST(CamtFile, AmountWithCommaReportedThroughTheMessageOnly)
+{
+    static QStringList avvisi;
+    avvisi.clear();
+    const QtMessageHandler prima = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &testo) { avvisi.append(testo); });
+    korvel::StrumentiProgramma<> strumenti;
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("s.xml"));
+    ASSERT_TRUE(
+        korvel::ScriviFile(percorso,
+                           kRadice
+                               + "<Bal><Tp><CdOrPrtry><Cd>OPBD</Cd></CdOrPrtry></Tp><Amt>1,50</Amt>"
+                                 "<CdtDbtInd>DBIT</CdtDbtInd></Bal>\n<Ntry><Amt>1,50</Amt></Ntry>\n"
+                                 "</Stmt></BkToCstmrStmt></Document>"));
+    CD_ImportaMovimenti importa(nullptr, percorso, false);
+    EXPECT_FALSE(importa.LeggiCamt(true));
+    qInstallMessageHandler(prima);
+    EXPECT_EQ(Messaggi(strumenti.msgMgr),
+              QStringList{"Invalid file format|" + percorso + " line 3"});
+    EXPECT_EQ(avvisi, QStringList());
+}
+
 TEST(CamtFile, MissingFileAndOtherCamtMessage)
 {
     korvel::StrumentiProgramma<> strumenti;
@@ -520,16 +599,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases,
     Mt940Testo,
     ::testing::Values(
-        CasoTesto{"ReversedCreditIsExpense", ":61:1705300530RC5,00NTRF\n", {"20170530|||5.00|20170530||"}, 0},
-        CasoTesto{"ReversedDebitIsIncome", ":61:1705300530RD5,00NTRF\n", {"20170530||5.00||20170530||"}, 0},
+        CasoTesto{"ReversedCreditIsExpense",
+                  ":61:1705300530RC5,00NTRF\n",
+                  {"20170530|||5.00|20170530||"},
+                  0},
+        CasoTesto{"ReversedDebitIsIncome",
+                  ":61:1705300530RD5,00NTRF\n",
+                  {"20170530||5.00||20170530||"},
+                  0},
         CasoTesto{"RestOfLineIgnored",
                   ":61:1705300530D123,45NTRFNONREF\n",
                   {"20170530|||123.45|20170530||"},
                   0},
-        CasoTesto{"PendingBeforeClosingTagKept",
-                  ":60F:C170530EUR0,00\n:61:1705300530C7,00NTRF\n:65:C170530EUR7,00\n:62F:C170530EUR7,00",
-                  {"20170530||7.00||20170530||"},
-                  0},
+        CasoTesto{
+            "PendingBeforeClosingTagKept",
+            ":60F:C170530EUR0,00\n:61:1705300530C7,00NTRF\n:65:C170530EUR7,00\n:62F:C170530EUR7,00",
+            {"20170530||7.00||20170530||"},
+            0},
         CasoTesto{"DisagreeingBalancesStatus8",
                   ":60F:C170530EUR10,00\n:61:1705300530C7,00NTRF\n:62F:D170530EUR7,00\n",
                   {"20170530||7.00||20170530||"},
@@ -542,8 +628,51 @@ INSTANTIATE_TEST_SUITE_P(
                   ":61:1712291229D155555555555555555555555555555555555555555555555550,00NTRF\n",
                   {},
                   4},
-        CasoTesto{"ZeroAmountKept", ":61:1712291229C0,NTRF\n", {"20171229||0.00||20171229||"}, 0}),
+        CasoTesto{"ZeroAmountKept", ":61:1712291229C0,NTRF\n", {"20171229||0.00||20171229||"}, 0},
+        // Some banks write the decimal mark as a point: every digit kept.
+        CasoTesto{"AmountWithPoint",
+                  ":61:2403050305C1406.50NTRF\n",
+                  {"20240305||1406.50||20240305||"},
+                  0},
+        CasoTesto{"AmountWithPointAndComma", ":61:2403050305C1.406,50NTRF\n", {}, 4},
+        // The entry date is optional: blanks in its place.
+        CasoTesto{"EntryDateBlank",
+                  ":61:240305    D12,00NTRFNONREF\n",
+                  {"20240305|||12.00|20240305||"},
+                  0},
+        // A balance the decimal type cannot hold is no balance of zero.
+        CasoTesto{"OpeningBalanceTooLong",
+                  ":60F:C240305EUR1234567890123456789012345678901234567890,00\n"
+                  ":61:2403050305C1,00NTRF\n",
+                  {},
+                  4},
+        CasoTesto{"ControlCharacterInText",
+                  ":61:2403050305C1,00NTRF\n:86:PAY\x01"
+                  "ABC\x1b"
+                  "DEF\n",
+                  {"20240305|Pay Abc Def|1.00||20240305||"},
+                  0}),
     [](const ::testing::TestParamInfo<CasoTesto> &info) { return std::string(info.param.nome); });
+
+// A NUL byte ends no reading: the transactions and the closing balance after
+// it are read.
+TEST(Mt940File, NulByteReadsOn)
+{
+    korvel::StrumentiProgramma<> strumenti;
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("s.sta"));
+    QByteArray dati(":20:S\n:25:ACC\n:60F:C240305EUR10,00\n:61:2403050305C1,00NTRF\n:86:A");
+    dati += '\0';
+    dati += "B\n:61:2403050305C2,00NTRF\n:86:C\n:62F:C240305EUR13,00\n";
+    ASSERT_TRUE(korvel::ScriviFile(percorso, dati));
+    CD_ImportaMovimenti importa(nullptr, percorso, false);
+    ASSERT_TRUE(importa.LeggiMT940(true))
+        << Messaggi(strumenti.msgMgr).join(QLatin1Char(10)).toStdString();
+    EXPECT_EQ(Righe(importa.GetRighe()),
+              (QStringList{"20240305|A B|1.00||20240305||", "20240305|C|2.00||20240305||"}));
+    EXPECT_EQ(importa.parametri.csSaldoChiusura, QStringLiteral("13.00"));
+    EXPECT_EQ(importa.parametri.stato, 0);
+}
 
 TEST(Mt940Descrizione, SubfieldsAndJoin)
 {

@@ -103,4 +103,112 @@ TEST(EstrattoInCassa, other_files_pass_on_without_a_message)
     EXPECT_EQ(amb.Messaggi(), QStringList());
 }
 
+// Statements written from the formats' rules, as some banks send them.
+TEST(EstrattoInCassa, statements_with_optional_parts_left_out_open_with_their_balances)
+{
+    struct Caso
+    {
+        const char *nome;
+        QByteArray dati;
+        const char *apertura, *chiusura, *data;
+    };
+    const Caso casi[] = {
+        // No header blocks; blanks in place of the optional entry date.
+        {"mt940_no_entry_date.txt",
+         ":20:STMT\r\n:25:ACC1\r\n:28C:1\r\n:60F:C240305EUR100,00\r\n"
+         ":61:240305    C1406,50NTRFNONREF\r\n:86:Payment one\r\n:62F:C240305EUR1506,50\r\n",
+         "100.00",
+         "1506.50",
+         "20240305"},
+        // Entries without booking or value date, balances without a credit or
+        // debit indicator, the previous closing (PRCD) as opening.
+        {"camt053_v08.xml",
+         "<?xml version=\"1.0\"?>\n<Document "
+         "xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.08\">"
+         "<BkToCstmrStmt><GrpHdr><MsgId>M1</MsgId><CreDtTm>2024-03-06T10:00:00</CreDtTm></GrpHdr>"
+         "<Stmt><Id>S1</Id><CreDtTm>2024-03-05T10:00:00</"
+         "CreDtTm><Acct><Id><IBAN>CH9300762011623852957"
+         "</IBAN></Id><Ccy>CHF</Ccy></Acct>"
+         "<Bal><Tp><CdOrPrtry><Cd>PRCD</Cd></CdOrPrtry></Tp><Amt Ccy=\"CHF\">100.00</Amt>"
+         "<Dt><Dt>2024-03-04</Dt></Dt></Bal>"
+         "<Bal><Tp><CdOrPrtry><Cd>CLBD</Cd></CdOrPrtry></Tp><Amt Ccy=\"CHF\">150.00</Amt>"
+         "<Dt><Dt>2024-03-05</Dt></Dt></Bal>"
+         "<Ntry><Amt Ccy=\"CHF\">50.00</Amt><CdtDbtInd>CRDT</CdtDbtInd><AddtlNtryInf>Payment"
+         "</AddtlNtryInf></Ntry></Stmt></BkToCstmrStmt></Document>\n",
+         "100.00",
+         "150.00",
+         "20240305"},
+    };
+    for (const Caso &c : casi) {
+        Ambiente amb;
+        KorCartella *documento = amb.Apri(amb.Scrivi(QLatin1String(c.nome), c.dati));
+        ASSERT_NE(documento, nullptr)
+            << c.nome << amb.Messaggi().join(QLatin1Char('\n')).toStdString();
+        auto *cassa = qobject_cast<ContCassa *>(documento->GetApplicazione());
+        ASSERT_NE(cassa, nullptr) << c.nome;
+        EXPECT_EQ(cassa->GetCampoContoCassa(CampiConti::Opening), QLatin1String(c.apertura))
+            << c.nome;
+        EXPECT_EQ(cassa->GetCampoContoCassa(CampiConti::Balance), QLatin1String(c.chiusura))
+            << c.nome;
+        const RigaList &righe = documento->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetRighe();
+        QStringList date;
+        for (int r = 0; r < righe.Count(); ++r)
+            if (!righe.At(r).IsVuota())
+                date.append(righe.At(r).CampoDatiGetString(CampiMov::Date));
+        EXPECT_EQ(date, QStringList{QLatin1String(c.data)}) << c.nome;
+    }
+}
+
+// A file that starts as a statement and gives no transaction says why.
+TEST(EstrattoInCassa, statement_without_transactions_is_reported)
+{
+    const struct
+    {
+        const char *nome;
+        QByteArray dati;
+        const char *messaggio;
+    } casi[] = {
+        {"empty.sta",
+         ":20:STMT\n:25:ACC1\n:60F:C240305EUR100,00\n:62F:C240305EUR100,00\n",
+         "Invalid file format"},
+        {"bad.sta", ":20:STMT\n:25:ACC1\n:61:240305XXC1,00NTRF\n", "Invalid file format"},
+        {"empty.xml",
+         "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.08\"><BkToCstmrStmt><Stmt>"
+         "<Bal><Tp><CdOrPrtry><Cd>OPBD</Cd></CdOrPrtry></Tp><Amt>1.00</Amt></Bal>"
+         "</Stmt></BkToCstmrStmt></Document>",
+         "holds no transaction"},
+    };
+    for (const auto &c : casi) {
+        Ambiente amb;
+        const QString percorso = amb.Scrivi(QLatin1String(c.nome), c.dati);
+        EXPECT_EQ(EstrattoInCassa::Leggi(percorso), nullptr) << c.nome;
+        EXPECT_EQ(amb.mgr.GetNumeroCartelle(), 0) << c.nome;
+        const QString messaggi = amb.Messaggi().join(QLatin1Char('\n'));
+        EXPECT_TRUE(messaggi.contains(QLatin1String(c.messaggio)) && messaggi.contains(percorso))
+            << c.nome << ": " << messaggi.toStdString();
+    }
+}
+
+// An amount longer than the decimal type holds with two decimals refuses
+// the statement at its line (it was read as an empty amount).
+TEST(EstrattoInCassa, amount_too_long_refuses_the_statement)
+{
+    const auto statement = [](const QByteArray &importo) {
+        return "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\"><BkToCstmrStmt>"
+               "<Stmt>\n<Ntry><Amt Ccy=\"CHF\">"
+               + importo
+               + "</Amt><CdtDbtInd>CRDT</CdtDbtInd><BookgDt><Dt>2024-03-05</Dt></BookgDt></Ntry>\n"
+                 "</Stmt></BkToCstmrStmt></Document>\n";
+    };
+    {
+        Ambiente amb;
+        const QString percorso =
+            amb.Scrivi(QStringLiteral("toolong.xml"), statement(QByteArray(40, '9') + ".00"));
+        EXPECT_EQ(amb.Apri(percorso), nullptr);
+        EXPECT_TRUE(amb.Messaggi().contains(QStringLiteral("Invalid file format|") + percorso
+                                            + QStringLiteral(" line 2")))
+            << amb.Messaggi().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 } // namespace

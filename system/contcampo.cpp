@@ -15,11 +15,6 @@
 #include <cstring>
 
 namespace {
-const QString &TestoVuoto()
-{
-    static const QString vuoto;
-    return vuoto;
-}
 
 // QString's equality with its most frequent answers found inline: another
 // size, the same shared text, two empty texts.
@@ -106,20 +101,10 @@ void ContCampo::Memorizza(int colonna, const QString &testo)
     }
 }
 
-QString ContCampo::GetValore(int colonna) const
+const QString &ContCampo::TestoVuoto()
 {
-    return GetValoreRef(colonna);
-}
-
-const QString &ContCampo::GetValoreRef(int colonna) const
-{
-    int indice = m_voci.Cerca(colonna);
-    if (indice >= 0)
-        return m_voci.Testo(indice);
-    indice = m_base.Cerca(colonna);
-    if (indice >= 0)
-        return m_base.Testo(indice);
-    return TestoVuoto();
+    static const QString vuoto;
+    return vuoto;
 }
 
 bool ContCampo::LeggiValore(int colonna, QString &testo) const

@@ -23,15 +23,16 @@
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
+
 #include <fcntl.h>
 #include <sched.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -170,7 +171,8 @@ void BM_CalcAll(benchmark::State &state)
         return;
     }
     const QString ledger = QStandardPaths::findExecutable(QStringLiteral("ledger"));
-    const QString journal = ledger.isEmpty() ? QString() : JournalLedger(QFileInfo(documento).path());
+    const QString journal =
+        ledger.isEmpty() ? QString() : JournalLedger(QFileInfo(documento).path());
     const bool confronto = !ledger.isEmpty() && !journal.isEmpty();
 
     const Processori processori(quanti);
@@ -182,7 +184,10 @@ void BM_CalcAll(benchmark::State &state)
                                 QStringLiteral("-cmd=calc_all"),
                                 QStringLiteral("-cmd_file=") + documento,
                                 QStringLiteral("-cmd_exit=1")};
-    const QStringList altro = {ledger, QStringLiteral("--args-only"), QStringLiteral("-f"), journal,
+    const QStringList altro = {ledger,
+                               QStringLiteral("--args-only"),
+                               QStringLiteral("-f"),
+                               journal,
                                QStringLiteral("bal")};
     Esecuzione somma;
     Esecuzione sommaAltro;

@@ -268,7 +268,7 @@ private:
     {
         quint8 &posto = b->posti[colonna & (kPosti - 1)];
         posto = posto == kPostoVuoto && i + 1 < kPostoCondiviso ? quint8(i + 1)
-                                                                 : quint8(kPostoCondiviso);
+                                                                : quint8(kPostoCondiviso);
     }
     // The slots made again from the entries, after they moved.
     static void RifaiPosti(Blocco *b);

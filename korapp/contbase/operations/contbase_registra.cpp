@@ -153,10 +153,10 @@ bool ContBase::AggiornaDescrizioneConto(int accountRow, int tableId, TipoRiga &t
                                                              : nullptr;
     // Read in place: the account's text is copied only into a changed row.
     static const QString nessuna;
-    const QString &descrizione = tabella && tabella->GetRighe().IsIndiceValido(accountRow)
-                                     ? tabella->GetRighe().At(accountRow).CampoDatiGetRef(
-                                         kCampoDescrizione)
-                                     : nessuna;
+    const QString &descrizione =
+        tabella && tabella->GetRighe().IsIndiceValido(accountRow)
+            ? tabella->GetRighe().At(accountRow).CampoDatiGetRef(kCampoDescrizione)
+            : nessuna;
     if (target.CampoDatiGetRef(columnId) == descrizione)
         return false;
     if (descrizione.isEmpty())

@@ -1060,11 +1060,10 @@ TEST(LavoroInParalleloModifica, changed_rows_mark_the_table_a_few_times_not_per_
             int segnali = 0;
             int segnaliDocumento = 0;
             QObject::connect(movimenti, &KorDataUnit::DataModified, [&segnali] { ++segnali; });
-            QObject::connect(cartella.get(),
-                             &KorCartella::CartellaModified,
-                             [&segnaliDocumento](bool modificata) {
-                                 segnaliDocumento += modificata ? 1 : 0;
-                             });
+            QObject::connect(
+                cartella.get(),
+                &KorCartella::CartellaModified,
+                [&segnaliDocumento](bool modificata) { segnaliDocumento += modificata ? 1 : 0; });
             app->Ricalcola();
             EXPECT_TRUE(movimenti->IsModificato()) << unThread;
             EXPECT_TRUE(cartella->IsModificata()) << unThread;

@@ -15,11 +15,6 @@
 #include <cstring>
 
 namespace {
-const QString &TestoVuoto()
-{
-    static const QString vuoto;
-    return vuoto;
-}
 
 // QString's equality with its most frequent answers found inline: another
 // size, the same shared text, two empty texts.
@@ -106,20 +101,10 @@ void ContCampo::Memorizza(int colonna, const QString &testo)
     }
 }
 
-QString ContCampo::GetValore(int colonna) const
+const QString &ContCampo::TestoVuoto()
 {
-    return GetValoreRef(colonna);
-}
-
-const QString &ContCampo::GetValoreRef(int colonna) const
-{
-    int indice = m_voci.Cerca(colonna);
-    if (indice >= 0)
-        return m_voci.Testo(indice);
-    indice = m_base.Cerca(colonna);
-    if (indice >= 0)
-        return m_base.Testo(indice);
-    return TestoVuoto();
+    static const QString vuoto;
+    return vuoto;
 }
 
 bool ContCampo::LeggiValore(int colonna, QString &testo) const
@@ -604,16 +589,26 @@ public:
         for (int i = 0; i < n; ++i)
             h = h * 31 + unita[i];
         h ^= h >> 13;
-        QString &testo = m_testi[h & (kVoci - 1)];
-        if (testo.size() != n || std::memcmp(testo.constData(), unita, size_t(n) * 2) != 0)
-            testo = QString(caratteri, n);
-        return testo;
+        // The slot's hash is compared first: another text is told apart
+        // without reading the stored one, which is seldom in the cache.
+        Voce &voce = m_voci[h & (kVoci - 1)];
+        if (voce.hash != h || voce.testo.size() != n
+            || std::memcmp(voce.testo.constData(), unita, size_t(n) * 2) != 0) {
+            voce.testo = QString(caratteri, n);
+            voce.hash = h;
+        }
+        return voce.testo;
     }
 
 private:
     static constexpr int kUnitaMax = 32;
     static constexpr quint32 kVoci = 4096;
-    QString m_testi[kVoci];
+    struct Voce
+    {
+        quint32 hash = 0;
+        QString testo;
+    };
+    Voce m_voci[kVoci];
 };
 
 // The column and text length of the entry at pos, which moves past its header; false when

@@ -68,9 +68,20 @@ public:
         return m_voci;
     }
 
-    QString GetValore(int colonna) const;
+    QString GetValore(int colonna) const { return GetValoreRef(colonna); }
     // As GetValore without a copy; valid until this container changes.
-    const QString &GetValoreRef(int colonna) const;
+    const QString &GetValoreRef(int colonna) const
+    {
+        int indice = m_voci.Cerca(colonna);
+        if (indice >= 0)
+            return m_voci.Testo(indice);
+        if (!m_base.isEmpty()) {
+            indice = m_base.Cerca(colonna);
+            if (indice >= 0)
+                return m_base.Testo(indice);
+        }
+        return TestoVuoto();
+    }
     bool LeggiValore(int colonna, QString &testo) const;
     bool HasValore(int colonna) const;
     bool HasAnyValore(int colonna1, int colonna2, int colonna3) const;
@@ -142,6 +153,7 @@ public:
     bool FromByteArray(const QByteArray &bytes);
 
 private:
+    static const QString &TestoVuoto();
     // Index in m_voci; -1 when missing.
     int IndiceDi(int colonna) const;
     // Stores the text as it is, also an empty one, among the own entries.

@@ -17,7 +17,16 @@ VociCampo::Blocco *VociCampo::Alloca(int capacita)
     b->numero = 0;
     b->capacita = capacita;
     b->scartoTesti = int(SpazioColonne(capacita));
+    std::memset(b->posti, kPostoVuoto, sizeof b->posti);
     return b;
+}
+
+void VociCampo::RifaiPosti(Blocco *b)
+{
+    std::memset(b->posti, kPostoVuoto, sizeof b->posti);
+    const quint16 *colonne = Colonne(b);
+    for (int i = 0; i < b->numero; ++i)
+        Segna(b, colonne[i], i);
 }
 
 void VociCampo::Libera(Blocco *b)
@@ -88,6 +97,7 @@ void VociCampo::Stacca(int capacita)
     Blocco *nuovo = Alloca(capacita);
     if (numero > 0) {
         std::memcpy(Colonne(nuovo), Colonne(d), size_t(numero) * sizeof(quint16));
+        std::memcpy(nuovo->posti, d->posti, sizeof nuovo->posti);
         // Shared: the texts are copied, and the other holders keep the block.
         QString *testi = Testi(nuovo);
         const QString *vecchi = Testi(d);
@@ -135,6 +145,10 @@ void VociCampo::Inserisci(int indice, int colonna, const QString &testo)
         ++sorgente;
     new (testi + indice) QString(*sorgente);
     ++d->numero;
+    if (dopo == 0)
+        Segna(d, colonna, indice);
+    else
+        RifaiPosti(d);
 }
 
 void VociCampo::Rimuovi(int indice, int quante)
@@ -154,6 +168,7 @@ void VociCampo::Rimuovi(int indice, int quante)
                  static_cast<const void *>(testi + indice + quante),
                  size_t(dopo) * sizeof(QString));
     d->numero -= quante;
+    RifaiPosti(d);
 }
 
 void VociCampo::squeeze()
@@ -175,4 +190,5 @@ void VociCampo::clear()
     for (int i = 0; i < d->numero; ++i)
         testi[i].~QString();
     d->numero = 0;
+    std::memset(d->posti, kPostoVuoto, sizeof d->posti);
 }

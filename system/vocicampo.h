@@ -12,6 +12,11 @@
 // forty fields takes 10 bytes per field instead of 16, and a lookup reads the
 // columns from one or two cache lines.
 //
+// The block's header also holds a table of the entries by the low bits of
+// their column (kPosti slots): a slot names the only entry whose column falls
+// there, or none, or says that more than one does. Reading a column is then
+// one slot and one comparison; only columns sharing a slot are searched.
+//
 // Entries are handed out as views (Voce) of a column and a reference to the
 // stored text; the reference stays valid until the container changes.
 class VociCampo
@@ -198,8 +203,13 @@ public:
     // The index of the column's entry, -1 when missing.
     int Cerca(int colonna) const
     {
-        if (isEmpty())
+        if (!d)
             return -1;
+        const int posto = d->posti[colonna & (kPosti - 1)];
+        if (posto == kPostoVuoto)
+            return -1;
+        if (posto != kPostoCondiviso)
+            return Colonne(d)[posto - 1] == colonna ? posto - 1 : -1;
         const quint16 *p = Dimezza<true>(colonna);
         return int(*p) == colonna ? int(p - Colonne(d)) : -1;
     }
@@ -219,6 +229,7 @@ public:
         Colonne(d)[i] = quint16(colonna);
         new (Testi(d) + i) QString(testo);
         d->numero = i + 1;
+        Segna(d, colonna, i);
     }
     void Inserisci(int indice, int colonna, const QString &testo);
     void Rimuovi(int indice, int quante = 1);
@@ -234,6 +245,13 @@ public:
     static int CapacitaCrescita(int voci);
 
 private:
+    // Slots of the header's table; a power of two.
+    static constexpr int kPosti = 32;
+    // A slot's value: no entry, more than one (or one past the slots' range
+    // of indices), else the entry's index plus one.
+    static constexpr int kPostoVuoto = 0;
+    static constexpr int kPostoCondiviso = 255;
+
     struct Blocco
     {
         QAtomicInt ref;
@@ -241,8 +259,19 @@ private:
         int capacita;
         // Bytes from the end of the header to the first text.
         int scartoTesti;
+        quint8 posti[kPosti];
     };
-    static_assert(sizeof(Blocco) == 16, "the columns start 8-aligned");
+    static_assert(sizeof(Blocco) % 8 == 0, "the columns start 8-aligned");
+
+    // Notes the entry i of that column in the slots.
+    static void Segna(Blocco *b, int colonna, int i)
+    {
+        quint8 &posto = b->posti[colonna & (kPosti - 1)];
+        posto = posto == kPostoVuoto && i + 1 < kPostoCondiviso ? quint8(i + 1)
+                                                                : quint8(kPostoCondiviso);
+    }
+    // The slots made again from the entries, after they moved.
+    static void RifaiPosti(Blocco *b);
 
     static size_t SpazioColonne(int capacita) { return (size_t(capacita) * 2 + 7) & ~size_t(7); }
     static size_t Byte(int capacita)

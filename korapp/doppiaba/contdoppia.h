@@ -286,6 +286,8 @@ public:
     // currency can be decided (the row keeps its amount); true otherwise,
     // also when no rate is found and the row stays unchanged.
     bool CompletaDivisaMovimento(TipoRiga &riga, const TipoMovDoppia &mov) const;
+    // The same; cambiato tells whether the row's data fields changed.
+    bool CompletaDivisaMovimento(TipoRiga &riga, const TipoMovDoppia &mov, bool &cambiato) const;
     // The shared extra amounts, then the amounts posted on the debit and
     // credit accounts (1400, 1402; in currency 1401, 1403), each written only
     // when it differs; true when any field changed.
@@ -413,6 +415,9 @@ public:
 
     // The rate and multiplier of currency 2 have been looked up.
     bool divisa2Pronta = false;
+    // A full recalculation left marking a table modified, row after row, to
+    // its end.
+    bool modificaRimandata = false;
 
     // --- Enhanced balance sheets and automatic sections (contdoppia_sezioni.cpp) ---
 

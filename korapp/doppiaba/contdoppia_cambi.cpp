@@ -185,6 +185,29 @@ bool ContDoppia::CompletaDivisaNuovaRiga(TipoRiga &riga, const TipoMovDoppia &mo
 
 bool ContDoppia::CompletaDivisaMovimento(TipoRiga &riga, const TipoMovDoppia &mov) const
 {
+    bool cambiato = false;
+    return CompletaDivisaMovimento(riga, mov, cambiato);
+}
+
+namespace {
+
+// As CampoDatiSetString; true when the fields changed.
+bool ImpostaCampo(TipoRiga &riga, int ncd, const QString &testo)
+{
+    if (testo.isEmpty())
+        return riga.campiDati.Rimuovi(ncd);
+    if (riga.campiDati.IsValoreUguale(ncd, testo))
+        return false;
+    return riga.campiDati.SetValore(ncd, testo);
+}
+
+} // namespace
+
+bool ContDoppia::CompletaDivisaMovimento(TipoRiga &riga,
+                                         const TipoMovDoppia &mov,
+                                         bool &cambiato) const
+{
+    cambiato = false;
     const QString &base = datiBaseConta.divisaBase;
     const QString importoRiga = riga.CampoDatiGetString(CampiMovDoppia::Amount);
     const QString importoDivisa = riga.CampoDatiGetString(CampiMovDoppia::AmountCurrency);
@@ -233,10 +256,10 @@ bool ContDoppia::CompletaDivisaMovimento(TipoRiga &riga, const TipoMovDoppia &mo
     if (divisa == base && mov.importoDivisa.isEmpty() && importo.isEmpty() && cambioRiga.isEmpty())
         cambio.clear();
 
-    riga.CampoDatiSetString(CampiMovDoppia::ExchangeCurrency, divisa);
-    riga.CampoDatiSetString(CampiMovDoppia::ExchangeRate, cambio);
-    riga.CampoDatiSetString(CampiMovDoppia::ExchangeMultiplier, moltiplicatore);
-    riga.CampoDatiSetString(CampiMovDoppia::Amount, importo);
+    cambiato |= ImpostaCampo(riga, CampiMovDoppia::ExchangeCurrency, divisa);
+    cambiato |= ImpostaCampo(riga, CampiMovDoppia::ExchangeRate, cambio);
+    cambiato |= ImpostaCampo(riga, CampiMovDoppia::ExchangeMultiplier, moltiplicatore);
+    cambiato |= ImpostaCampo(riga, CampiMovDoppia::Amount, importo);
     return true;
 }
 

@@ -678,7 +678,7 @@ void ContDoppia::SegnalaMovimento(KDTabDati *tabella, const TipoMovDoppia &mov)
                Msg<DoppiaMsg>{DoppiaMsg::errRipartizioneContoDareNonTrovata},
                kMsgErrore,
                CampiMovDoppia::AccountDebit,
-               dare.segmentiErrati.join(QLatin1Char(' ')));
+               dare.erroreSegmenti ? dare.segmentiErrati.join(QLatin1Char(' ')) : QString());
     m.Aggiungi(mov.ivaImponibileNonInBase,
                Msg<DoppiaMsg>{DoppiaMsg::wrnIvaBaseImponibileConImportoNonInDivisaBase},
                kMsgAvviso,
@@ -718,7 +718,7 @@ void ContDoppia::SegnalaMovimento(KDTabDati *tabella, const TipoMovDoppia &mov)
                Msg<DoppiaMsg>{DoppiaMsg::errRipartizioneContoAvereNonTrovata},
                kMsgErrore,
                CampiMovDoppia::AccountCredit,
-               avere.segmentiErrati.join(QLatin1Char(' ')));
+               avere.erroreSegmenti ? avere.segmentiErrati.join(QLatin1Char(' ')) : QString());
     m.Aggiungi(mov.ivaAvereSenzaConto,
                Msg<DoppiaMsg>{DoppiaMsg::wrnIvaInAvereSenzaContoAvere},
                kMsgAvviso,
@@ -849,9 +849,11 @@ bool ContDoppia::ControllaECompletaDivisa(TipoRiga &riga, const PosizioneCella &
         nuovo.emplace();
     TipoMovDoppia &mov = nuovo ? *nuovo : MovimentoPerDivisa().mov;
     LeggiMovimentoPerDivisa(posizione, riga, mov);
-    const ContCampo prima = riga.GetCampiDati();
-    CompletaDivisaMovimento(riga, mov);
-    return !(riga.GetCampiDati() == prima);
+    // Changes found as they are made: a copy of the fields to compare with
+    // would make the first change copy the whole row again.
+    bool cambiato = false;
+    CompletaDivisaMovimento(riga, mov, cambiato);
+    return cambiato;
 }
 
 bool ContDoppia::CompletaRigaMovimento(TipoRiga &riga, const PosizioneCella &posizione)
@@ -973,7 +975,7 @@ bool ContDoppia::PreparaMovimento(bool aggiungi,
             cambiato |=
                 AggiornaDescrizioneConto(centri[i]->riga, ID_TAB_CONTI, nuova, CampiMov::CcDes[i]);
     }
-    return cambiato && !(nuova.GetCampiDati() == salvata.GetCampiDati());
+    return cambiato && !(nuova.campiDati == salvata.campiDati);
 }
 
 void ContDoppia::ApplicaMovimento(bool aggiungi,
@@ -999,7 +1001,12 @@ void ContDoppia::ApplicaMovimento(bool aggiungi,
     if (cambiato) {
         // The row's former fields go with nuova, freed where it is reused.
         tabella.GetRigaList(RigaList::IdListaBase).At(r).PrendiScambiando(nuova);
-        if (segnaModificata)
+        // In a full recalculation a table already modified, whose key
+        // indices are still to be rebuilt, is marked once more at the end.
+        if (segnaModificata && ricalcoloInCorso && tabella.IsModificato()
+            && tabella.IsChiave1DaAggiornare() && tabella.IsChiave2DaAggiornare())
+            modificaRimandata = true;
+        else if (segnaModificata)
             tabella.SetModificato(true);
         tabella.NotifyViewRowsDataChanged(r);
     }

@@ -123,6 +123,7 @@ void ContDoppia::Ricalcola()
         // The Items rows are visited but not counted.
         LivelloRicalcolo attesa(
             false, ContaRighe({tabConti, tabMovimenti, tabCodiciIva, tabBudget, tabCambi}));
+        modificaRimandata = false;
         const bool completo = RicalcolaRigheTabelle(
             {tabConti, tabCodiciIva, tabCambi, tabMovimenti, tabBudget, tabItems},
             attesa.GetWaitTool());
@@ -137,6 +138,13 @@ void ContDoppia::Ricalcola()
             RicalcolaItems();
             // The rows visited set the pending flags again; all are current now.
             AzzeraFlagRicalcolo(true);
+        }
+        // The rows changed after their table was marked.
+        if (modificaRimandata) {
+            modificaRimandata = false;
+            for (KDTabDati *tabella : {tabMovimenti, tabBudget})
+                if (tabella != nullptr && tabella->IsModificato())
+                    tabella->SetModificato(true);
         }
         SvuotaCacheCalcolate();
         FineModificaTabelle(viste);

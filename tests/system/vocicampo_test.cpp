@@ -165,3 +165,56 @@ TEST(VociCampo, appending_one_at_a_time_grows_in_steps)
     EXPECT_EQ(voci.capacity(), 40);
     EXPECT_EQ(voci.Testo(39), QStringLiteral("40"));
 }
+
+// Lookups of columns across the whole range, of columns sharing the low bits
+// the header's table goes by, and of entries past the table's range of
+// indices; after appending, inserting in front and removing every other one.
+TEST(VociCampo, every_column_is_found_and_no_other_after_edits)
+{
+    std::vector<int> righe300;
+    for (int c = 1; c <= 300; ++c)
+        righe300.push_back(c * 3);
+    const std::vector<std::vector<int>> casi = {
+        {1010, 1011, 1012, 1350, 1351, 1352, 1353, 1354, 1370, 1371},
+        {5, 37, 69, 101, 133, 32677},
+        {1, 2, 32700},
+        righe300,
+    };
+    const auto verifica = [](const VociCampo &voci, const std::vector<int> &colonne, int caso) {
+        ASSERT_EQ(voci.size(), int(colonne.size())) << caso;
+        for (size_t i = 0; i < colonne.size(); ++i) {
+            const int c = colonne[i];
+            EXPECT_EQ(voci.Cerca(c), int(i)) << caso << " " << c;
+            for (const int vicina : {c - 32, c - 1, c + 1, c + 32}) {
+                if (!std::binary_search(colonne.begin(), colonne.end(), vicina))
+                    EXPECT_EQ(voci.Cerca(vicina), -1) << caso << " " << vicina;
+            }
+        }
+    };
+    for (size_t caso = 0; caso < casi.size(); ++caso) {
+        const std::vector<int> &colonne = casi[caso];
+        VociCampo inFondo;
+        VociCampo davanti;
+        for (size_t i = 0; i < colonne.size(); ++i) {
+            inFondo.Aggiungi(colonne[i], QString::number(colonne[i]));
+            const int c = colonne[colonne.size() - 1 - i];
+            davanti.Inserisci(0, c, QString::number(c));
+        }
+        verifica(inFondo, colonne, int(caso));
+        verifica(davanti, colonne, int(caso));
+        const VociCampo copia = davanti;
+        std::vector<int> rimaste;
+        for (size_t i = 0; i < colonne.size(); ++i) {
+            if (i % 2 == 0)
+                rimaste.push_back(colonne[i]);
+        }
+        for (int i = davanti.size() - 1; i >= 0; --i) {
+            if (i % 2 == 1)
+                davanti.Rimuovi(i);
+        }
+        verifica(davanti, rimaste, int(caso));
+        verifica(copia, colonne, int(caso));
+        davanti.clear();
+        EXPECT_EQ(davanti.Cerca(colonne.front()), -1) << caso;
+    }
+}

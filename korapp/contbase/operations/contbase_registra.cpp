@@ -1,5 +1,6 @@
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
@@ -147,12 +148,15 @@ bool ContBase::RegistraImportoSegmenti(const QString &accountText,
 
 bool ContBase::AggiornaDescrizioneConto(int accountRow, int tableId, TipoRiga &target, int columnId)
 {
-    QString descrizione;
     const KDTabDati *tabella = tableId == ID_TAB_CONTI       ? tabConti
                                : tableId == ID_TAB_CATEGORIE ? tabCategorie
                                                              : nullptr;
-    if (tabella && accountRow >= 0)
-        tabella->CampoDatiGet(accountRow, kCampoDescrizione, descrizione);
+    // Read in place: the account's text is copied only into a changed row.
+    static const QString nessuna;
+    const QString &descrizione =
+        tabella && tabella->GetRighe().IsIndiceValido(accountRow)
+            ? tabella->GetRighe().At(accountRow).CampoDatiGetRef(kCampoDescrizione)
+            : nessuna;
     if (target.CampoDatiGetRef(columnId) == descrizione)
         return false;
     if (descrizione.isEmpty())

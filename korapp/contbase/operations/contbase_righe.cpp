@@ -318,7 +318,8 @@ bool ContBase::MessaggiRigaMovimento(KDTabDati *tabella, const TipoMovBase &r)
     m.Errore(r.contoIva.erroreSegmenti,
              ContaMsg::errRipartizioneContoIvaNonTrovata,
              CampiMov::VatCode,
-             r.contoIva.segmentiErrati.join(QLatin1Char(' ')));
+             r.contoIva.erroreSegmenti ? r.contoIva.segmentiErrati.join(QLatin1Char(' '))
+                                       : QString());
     m.Errore(r.item.nonTrovato, ContaMsg::errItemNonTrovato, CampiMov::ItemsId, r.item.codice);
     m.Errore(r.item.disabilitato, ContaMsg::errContoNonUsare, CampiMov::ItemsId, r.item.codice);
     const RiferimentoConto *const centri[3] = {&r.cc1, &r.cc2, &r.cc3};

@@ -1043,6 +1043,44 @@ TEST(LavoroInParalleloConti, accounts_changed_between_recalculations_are_read_an
     }));
 }
 
+// A recalculation that changes every transaction row, in one thread and side
+// by side, leaves the table and the document modified, and tells so a few
+// times, not once per row; a recalculation that changes nothing tells
+// nothing.
+TEST(LavoroInParalleloModifica, changed_rows_mark_the_table_a_few_times_not_per_row)
+{
+    const std::vector<QStringList> figure =
+        FigureUnoEQuattroThread(16, [](bool unThread, QStringList &figura) {
+            StrumentiProva strumenti;
+            std::unique_ptr<KorCartella> cartella = Documento(CreaDocumentoGenerato(300, 23));
+            auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
+            ASSERT_NE(app, nullptr);
+            KDTabDati *movimenti = cartella->GetDataUnit(MOVIMENTI);
+            cartella->SetModificata(false);
+            int segnali = 0;
+            int segnaliDocumento = 0;
+            QObject::connect(movimenti, &KorDataUnit::DataModified, [&segnali] { ++segnali; });
+            QObject::connect(
+                cartella.get(),
+                &KorCartella::CartellaModified,
+                [&segnaliDocumento](bool modificata) { segnaliDocumento += modificata ? 1 : 0; });
+            app->Ricalcola();
+            EXPECT_TRUE(movimenti->IsModificato()) << unThread;
+            EXPECT_TRUE(cartella->IsModificata()) << unThread;
+            EXPECT_GE(segnali, 1) << unThread;
+            EXPECT_LE(segnali, unThread ? 3 : 30) << unThread;
+            EXPECT_GE(segnaliDocumento, 1) << unThread;
+
+            cartella->SetModificata(false);
+            segnali = 0;
+            app->Ricalcola();
+            EXPECT_EQ(segnali, 0) << unThread;
+            EXPECT_FALSE(movimenti->IsModificato()) << unThread;
+            figura = Figure(*cartella, *app, strumenti);
+        });
+    ConfrontaFigure(figure);
+}
+
 // Columns of the Items table.
 constexpr int kItemQuantitaRif = 1018;
 constexpr int kItemPrezzoRif = 1019;

@@ -1,0 +1,242 @@
+// The command-line recalculation as a user runs it: the whole program,
+// `korvel -cmd=calc_all -cmd_file=... -cmd_exit=1`, over the document built
+// from the journal generated in one currency, 100,000 transactions. The
+// argument is the number of processors the runs may use (0: all the
+// benchmark may use); with 1 the benchmark pins itself, and so its children,
+// to the first of them.
+// When the `ledger` program is on the PATH, its `bal` over the same generated
+// journal runs after each run of ours, alternated, on the same processors:
+// the figure is the ratio of the two wall times. Without it the comparison
+// is left out.
+// Counters (means over the iterations): wall and CPU seconds (user and
+// system) and peak resident size of each program, the ratio.
+// KORVEL_BENCH_PROGRAM names another program to run, to compare two builds.
+#include "bench/benchsupport.h"
+#include "bench/docdoppiabench.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+constexpr int kTransazioni = 100000;
+
+struct Esecuzione
+{
+    bool riuscita = false;
+    double secondi = 0;
+    double secondiCpu = 0;
+    double piccoMb = 0;
+};
+
+// Runs the program with its output thrown away and waits for it; its CPU
+// time and peak size come from the kernel's account of the child.
+Esecuzione Esegui(const QStringList &comando)
+{
+    std::vector<std::string> argomenti;
+    for (const QString &a : comando)
+        argomenti.push_back(a.toStdString());
+    std::vector<char *> argv;
+    for (std::string &a : argomenti)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    Esecuzione esito;
+    const auto t0 = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid < 0)
+        return esito;
+    if (pid == 0) {
+        const int nulla = open("/dev/null", O_WRONLY);
+        if (nulla >= 0) {
+            dup2(nulla, STDOUT_FILENO);
+            dup2(nulla, STDERR_FILENO);
+        }
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int stato = 0;
+    rusage uso{};
+    if (wait4(pid, &stato, 0, &uso) != pid)
+        return esito;
+    esito.secondi = korvelbench::Secondi(std::chrono::steady_clock::now() - t0);
+    esito.secondiCpu = double(uso.ru_utime.tv_sec) + double(uso.ru_utime.tv_usec) * 1e-6
+                       + double(uso.ru_stime.tv_sec) + double(uso.ru_stime.tv_usec) * 1e-6;
+    esito.piccoMb = double(uso.ru_maxrss) / 1024.0;
+    esito.riuscita = WIFEXITED(stato) && WEXITSTATUS(stato) == 0;
+    return esito;
+}
+
+QString Programma()
+{
+    const QString altro = qEnvironmentVariable("KORVEL_BENCH_PROGRAM");
+    return altro.isEmpty() ? QStringLiteral(KORVEL_PROGRAMMA) : altro;
+}
+
+// The journal in the comparison program's own form, generated once beside
+// the document.
+QString JournalLedger(const QString &cartella)
+{
+    const QString percorso =
+        QDir(cartella).filePath(QStringLiteral("journal1_%1.ledger").arg(kTransazioni));
+    if (QFileInfo::exists(percorso))
+        return percorso;
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {korvelbench::PercorsoGenJournal(),
+                  QStringLiteral("-n"),
+                  QString::number(kTransazioni),
+                  QStringLiteral("--seed"),
+                  QStringLiteral("42"),
+                  QStringLiteral("--currencies"),
+                  QStringLiteral("1"),
+                  QStringLiteral("-o"),
+                  percorso});
+    if (!python.waitForFinished(-1) || python.exitCode() != 0) {
+        QFile::remove(percorso);
+        return QString();
+    }
+    return percorso;
+}
+
+// Keeps the first processors of the process's set for the whole benchmark;
+// the former set comes back at its end.
+class Processori
+{
+public:
+    explicit Processori(int quanti)
+    {
+        m_letto = sched_getaffinity(0, sizeof m_prima, &m_prima) == 0;
+        if (!m_letto || quanti <= 0)
+            return;
+        cpu_set_t scelti;
+        CPU_ZERO(&scelti);
+        int presi = 0;
+        for (int cpu = 0; cpu < CPU_SETSIZE && presi < quanti; ++cpu) {
+            if (CPU_ISSET(cpu, &m_prima)) {
+                CPU_SET(cpu, &scelti);
+                ++presi;
+            }
+        }
+        m_cambiato = presi == quanti && sched_setaffinity(0, sizeof scelti, &scelti) == 0;
+    }
+    ~Processori()
+    {
+        if (m_cambiato)
+            sched_setaffinity(0, sizeof m_prima, &m_prima);
+    }
+    Processori(const Processori &) = delete;
+    Processori &operator=(const Processori &) = delete;
+
+    bool Pronti(int quanti) const { return m_letto && (quanti <= 0 || m_cambiato); }
+    int Numero() const
+    {
+        cpu_set_t ora;
+        return sched_getaffinity(0, sizeof ora, &ora) == 0 ? CPU_COUNT(&ora) : 0;
+    }
+
+private:
+    cpu_set_t m_prima{};
+    bool m_letto = false;
+    bool m_cambiato = false;
+};
+
+void BM_CalcAll(benchmark::State &state)
+{
+    const int quanti = int(state.range(0));
+    const QString documento = korvelbench::FileDoppiaBench(state, kTransazioni, 1);
+    if (documento.isEmpty())
+        return;
+    const QString programma = Programma();
+    if (!QFileInfo(programma).isExecutable()) {
+        state.SkipWithError("the program is not built");
+        return;
+    }
+    const QString ledger = QStandardPaths::findExecutable(QStringLiteral("ledger"));
+    const QString journal =
+        ledger.isEmpty() ? QString() : JournalLedger(QFileInfo(documento).path());
+    const bool confronto = !ledger.isEmpty() && !journal.isEmpty();
+
+    const Processori processori(quanti);
+    if (!processori.Pronti(quanti)) {
+        state.SkipWithError("not so many processors");
+        return;
+    }
+    const QStringList nostro = {programma,
+                                QStringLiteral("-cmd=calc_all"),
+                                QStringLiteral("-cmd_file=") + documento,
+                                QStringLiteral("-cmd_exit=1")};
+    const QStringList altro = {ledger,
+                               QStringLiteral("--args-only"),
+                               QStringLiteral("-f"),
+                               journal,
+                               QStringLiteral("bal")};
+    Esecuzione somma;
+    Esecuzione sommaAltro;
+    for (auto _ : state) {
+        const Esecuzione e = Esegui(nostro);
+        if (!e.riuscita) {
+            state.SkipWithError("the program failed");
+            return;
+        }
+        state.SetIterationTime(e.secondi);
+        somma.secondi += e.secondi;
+        somma.secondiCpu += e.secondiCpu;
+        somma.piccoMb = std::max(somma.piccoMb, e.piccoMb);
+        if (confronto) {
+            const Esecuzione l = Esegui(altro);
+            if (!l.riuscita) {
+                state.SkipWithError("the comparison program failed");
+                return;
+            }
+            sommaAltro.secondi += l.secondi;
+            sommaAltro.secondiCpu += l.secondiCpu;
+            sommaAltro.piccoMb = std::max(sommaAltro.piccoMb, l.piccoMb);
+        }
+    }
+    const double n = double(state.iterations());
+    state.counters["processors"] = processori.Numero();
+    state.counters["korvel_s"] = somma.secondi / n;
+    state.counters["korvel_cpu_s"] = somma.secondiCpu / n;
+    state.counters["korvel_peak_MB"] = somma.piccoMb;
+    if (confronto) {
+        state.counters["ledger_s"] = sommaAltro.secondi / n;
+        state.counters["ledger_cpu_s"] = sommaAltro.secondiCpu / n;
+        state.counters["ledger_peak_MB"] = sommaAltro.piccoMb;
+        state.counters["ratio"] = somma.secondi / sommaAltro.secondi;
+    }
+}
+
+BENCHMARK(BM_CalcAll)
+    ->ArgName("processors")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(7);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return EseguiBenchmarkGui(argc, argv);
+}

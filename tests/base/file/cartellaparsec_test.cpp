@@ -710,3 +710,77 @@ TEST(CartellaParsecDocumento, OwnBaseDataTravelThroughTheSettingsRows)
     EXPECT_EQ(letto.GetParametri().arrotonda, CArrotonda(3, CArrotonda::ARROT_HALF_EVEN));
     EXPECT_TRUE(letto.GetParametri().VerificaPassword(QStringLiteral("secret")));
 }
+
+// Inputs the document reader's fuzz target found refused without a reason:
+// every refusal says why and leaves no table behind.
+TEST(CartellaParsecRifiuto, RefusedInputsSayWhy)
+{
+    const char *const casi[] = {
+        "MgAAAAAAAAAAAAAAtAEAAAAAAAAAAAAAAQAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAADgAAAAAAAAAA"
+        "AAAAAAAAAAAAAAYCAAAAAAAAAAAAAAAAAAAAQAAAAAAAAE4EAAEHAAAAAADw2Pv////O/87/z//N/wEAAQAAAAAA"
+        "AAACAAEBIQAAAAAA/v/6////x//R/8//0f/I//3/+v///8f/0f/P/9H/yP/8//r////H/9H/z//R/8j/+//5////"
+        "yv/R/8//0f/O/87/BQABAAAAAAAAAE8EAQEHAAAAAADw2Pv////O/87/z//M/wEAAgEYAAAAAADq//7////N/+n/"
+        "/v///8z/3v/+////vP/d//7///+8/9z//v///7z/2//+////BLz/AVstAAAAAAAAAQACAAAAAAAAAE7/z//R/87/"
+        "zv8FAAEAAAAAAAAATwTN/wEAAgHO/87/z//N/wEAAgEEAAAAAAD8//7////M/04EAQEHAAAAAADw2Pv////O/87/"
+        "z//N/wEAAA==",
+        "ZAAAAG4AAAD0AAAAZAEAAAAAAAAAAAAAAQAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+        "AAAAAAAAAAAAADwDAAAAAAAAAAAAAAAAAAAAAAAAAAAAAE4EAAEHAAAAAADw2Pv////P/9H/zv/O/wUAAQELAAAA"
+        "AAD8//f///+P/43/kP+P/5r/jf+L/4b/TwQBAQcAAAAAAPDY+////87/zv/P/8z/AQACAS4AAAAAAPX/9P///7P/"
+        "mv+Z/4v/3/+X/5r/nv+b/5r/jf/q//7////N/+n//v///83/4f/+////yP/e//r///+b/5r/oP+8/7f/3f/+////"
+        "vP/c//7///+8/9v//v///7z/WwQBAAAAAAAAAAEAAgAAAAAAAABOBAEBBwAAAAAA8Nj7////zv/O/8//zf8BAAIB"
+        "BAAAAAAA/P/+////zv9OBAEBBwAAAAAA8Nj7////zv/O/8//zf8BAAIBBAAAAAAA/P/+////zf9OBAEBBwAAAAAA"
+        "8Nj7////zv/O/8//zf8BAAIBBAAAAAAA/P/+////zP9OBAEBBwAAAAAA8Nj7////zv/O/8//zf8BAAIBBAAAAAAA"
+        "/P/+////y/9OBAEBBwAAAAAA8Nj7////zv/O/8//zf8BAAIBBAAAAAAA/P/+////yj9XBAEBBwAAAAAA8Nj7////"
+        "zv/O/87/zv9WBAIBBwAAAAAA8Nj7////zv/O/87/z/8BAAMBCQAAAAAA/v/9////yv/P//X//v///87/BQADAAAA"
+        "AAAAAAEAAgAAAAAAAABOBAIBBwAAAAAA8Nj7////zv/O/8//zf8BAAMBGgAAAAAA/v/+////zv/9//7////O//z/"
+        "/v///87/+v/7////vf+e/4z/mv/5//v///+9/57/jP+a/08EAwEHAAAAAADw2Pv////O/87/z//M/wEABAEEAAAA"
+        "AAD5//7////O/wIABAERAAAAAAD1gv7///+s//SC/f///6z/rP/zgv7///+0/+uC/v///4n/UgQCAQcAAAAAAPDY"
+        "+////87/zv/P/8n/AQADAQQAAAAAAP3//v///83/AgAD////AAAAAFAEAwEHAAAAAADw2Pv////O/87/z//L/wEA"
+        "BAEIAAAAAAD9//7////O//z//v///87/VwQEAQcAAAAAAPDY+////87/zv/O/87/AQAFAQcAAAAAAPn/+////9L/"
+        "zv/P/8//AgAFARgAAAAAAP7//P///87/z//P//3//P///87/z//P//z//P///87/z//P//v//P///87/z//P/wMA"
+        "BQEYAAAAAAD+//7////O//3//v///87//P/+////zv/7//7////O/7r//v///87/9P/+////zv8KAAUAAAAAAAAA"
+        "CwAFAAAAAAAAAAwABQAAAAAAAAANAAUAAAAAAAAAVwQBAQcAAAAAAPDY+////87/zv/O/87/VgQCAQcAAAAAAPDY"
+        "+////87/zv/O/8//AQADATIAAAAAAP7N+v//////z//P/8//z//9//P///+r/43/nv+R/4z/nv+c/4v/lv+Q/5H/"
+        "jP/8//P///+r/43/nv+R/4z/nv+c/4v/lv+Q/5H/jP/1//7////O//T//v///87/8//+////zv8FAAMAAAAAAAAA"
+        "AQACAAAAAAAAAE4EAgEHAAAAAADw2Pv////O/87/z//N/wEAAwEaAAAAAAD+//7////J//3//v///8n//P/+////"
+        "zv/6//v///+9/57/jP+a//n/+////73/nv+M/5r/TwQDAQcAAAAAAPDY+////87/zv/P/8z/AQAEAQQAAAAAAPn/"
+        "/v///87/AgAEASEAAAAAAP/v+f///7z/nv+Z/xb/3/9T3/7v/v///8///e/5////0v/O/83/0f/K/8///O/3////"
+        "zf/P/83/yf/O/83/zv/P/08EAwEHAAAAAADw2Pv////O/87/z//M/wEABAEEAAAAAAD5//7////N/wIABAEkAAAA"
+        "AAD/7/r////D/57/2f+d/8H//u/+////yP/97/n////S/87/zf/R/8r/z//87/f////N/8//zf/J/87/zf/O/87/"
+        "+u/+////zv9PBAMBBwAAAAAA8Nj7////zv/O/8//zP8BAAQBBAAAAAAA+f/+////zP8CAAQBJAAAAAAA/+/3////"
+        "i/+e/53/9v+X/5r/jf+a//7v/f///87/y//97/n////S/87/zf/R/8r/z//87/f////N/8//zf/J/87/zf/O/83/"
+        "TwQDAQcAAAAAAPDY+////87/zv/P/8z/AQAEAQQAAAAAAPn//v///8v/AgAEAR0AAAAAADHF/f///83/zv/97/n/"
+        "///S/87/zf/R/8r/z//87/f////N/8//zf/J/87/zf/O/8z/+u/+////zv9PBAMBBwAAAAAA8Nj7////zv/O/8//"
+        "zP8BAAQBBAAAAAAA+f/+////yv8CAAQBJgAAAAAA/+/1////k/+W/5H/mv/1/53/jf+a/57/lP/+7/3////N/8f/"
+        "/e/5////0v/O/83/0f/K/8///O/3////zf/P/83/yf/O/83/zv/L/08EAwEHAAAAAADw2Pv////O/87/z//M/wEA"
+        "BAEEAAAAAAD5//7////J/wIABAEhAAAAAAD/7/7///+F//7v/f///8z/yv/97/n////S/87/zf/R/8r/z//87/f/"
+        "///N/8//zf/J/87/zf/O/8r/+u/+////zv9SBAIBBwAAAAAA8Nj7////zgAAAAAAAAALAAUAAAAAAAAADAAFAADO"
+        "////+8wFAAAAAAAAyf/9//7////J//z//v///87/+v/7////vf+e/4xrFC0AQGAAAP+a//n/+////73/nv+M/5r/"
+        "TwQDAQcAAAAAAPDY+////87/zv/P/8z/AQAEAQQAAAAAAPn//v///87/AgAEASEAAAAAAP/v+f///7z/nv+Z/xb/"
+        "3/9T3/7v/v///8///e/5////0v/O/83/0f/K/8///O/3////zf/P/83/yf/O/83/zv/P/08EAwEHAAAAAADw2Pv/"
+        "///O/87/z//M/wEABAEEAAAAAAD5//7////N/wIABAEkAAAAAAD/7/r////D/57/2f+d/8H//u/+////yP/97/n/"
+        "///S/87/zf/R/8r/z//87/f////N/8//zf/J/87/zf/O/87/+u/+////zv9PBAMBBwAAAAAA8Nj7////zv/O/8//"
+        "zP8BAAQBAQAAAAgAAAABAmFiYwED6YQDAAAAAAAABAABAAQAAAD+AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+        "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAuAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+        "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAZgAAAGQAAAD0AQAAAAAAAAAAAAABAAAAAAAAAAAAAAAAAAC6"
+        "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+        "AAAAAAAAAAAAAAAAAIAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+        "AAAAAAAAAAAAAAAAAAAAAAAAAAEAAAAIAAAAAQJhYmMBA+mEAwAAAAAAAAQAAQAEAAAA/gAAAAAAAAAAAAAAAAAA"
+        "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA8AwAAAAAAAAAAAAAA"
+        "AAAAZAAAAG4AAABkAAAA9AEAAAAAAAAAAAAAAQAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+        "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA8AwAAAAAAAAAAAAAAAAAAAAAAAAQAAAAAAPn/AAAAAP7////M/wIABAEk"
+        "AAAAAAD/7/f///+L/57/nf/2/5f/mv+N/5oAAP/+AAAAAAAAAA==",
+    };
+    for (const char *caso : casi) {
+        const QByteArray dati = QByteArray::fromBase64(QByteArray(caso));
+        QBuffer buffer;
+        buffer.setData(dati);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        TipoFileParsec file(&buffer);
+        KorCartella documento;
+        CartellaParsec lettore(file, &documento);
+        EXPECT_FALSE(lettore.Leggi()) << dati.size();
+        EXPECT_FALSE(lettore.GetTestoErrore().isEmpty()) << dati.size();
+        EXPECT_EQ(documento.GetNumeroDataUnit(), 0) << dati.size();
+    }
+}

@@ -86,7 +86,7 @@ public slots:
     void resetCopiedCells();
 
 protected slots:
-    void completionDone();
+    void completionDone(KorLineEdit *campo);
 
 private:
     void ChiudiEditor(QWidget *editor, bool conferma);

@@ -353,10 +353,12 @@ void ContaBaseWindow::CreateMenuToolsMobile()
     for (QAction *a : {static_cast<QAction *>(m_azioneSchedaConto),
                        static_cast<QAction *>(m_azioneBilancio)}) {
         disconnect(a, nullptr, nullptr, nullptr);
-        connect(a, &QAction::triggered, this, &ContaBaseWindow::mobileActionHandling);
+        connect(a, &QAction::triggered, this, [this, a] { mobileActionHandling(a); });
     }
     if (m_azioneMenuCompatto) {
-        connect(m_azioneMenuCompatto, &QAction::triggered, this, &ContaBaseWindow::mobileActionHandling);
+        connect(m_azioneMenuCompatto, &QAction::triggered, this, [this, a = m_azioneMenuCompatto] {
+            mobileActionHandling(a);
+        });
         m_menuAccount1->addAction(m_azioneMenuCompatto);
     }
     m_menuAccount1->addAction(m_azioneSchedaConto);
@@ -369,9 +371,8 @@ void ContaBaseWindow::UpdateMenuToolsMobile()
     CreaMenu();
 }
 
-void ContaBaseWindow::mobileActionHandling()
+void ContaBaseWindow::mobileActionHandling(QAction *mittente)
 {
-    QObject *mittente = sender();
     if (mittente == m_azioneSchedaConto) {
         SchedaContoVisualizza_noPreferiti();
     } else if (mittente && mittente == m_azioneMenuCompatto) {

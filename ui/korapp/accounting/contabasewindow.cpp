@@ -22,6 +22,7 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/converttocontabase.h"
 #include "korapp/contbase/parametri_controllaconta.h"
+#include "korapp/contbase/report/calcolaserieperiodi.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/appmsg.h"
 #include "system/apptext.h"
@@ -658,7 +659,9 @@ bool ContaBaseWindow::ResocontoCon(ProspettoEditorBase &editor, const QString &n
         pagina->ApplicaVistePreferito();
     }
     // An open page of the other result table shows its new content too.
-    const int altra = tabella->GetId() == 151 ? 152 : 151;
+    const int altra = tabella->GetId() == CalcolaSeriePeriodi::ID_TAB_CONTI
+                          ? CalcolaSeriePeriodi::ID_TAB_CATEGORIE
+                          : CalcolaSeriePeriodi::ID_TAB_CONTI;
     for (TabDatiView *pagina : PagineTabelle()) {
         if (pagina->GetTabDati() && pagina->GetTabDati()->GetId() == altra)
             pagina->ApplicaVistePreferito();

@@ -71,7 +71,7 @@ void BM_ContaWindowTransactionsShown(benchmark::State &state)
             state.SkipWithError("no Transactions page");
             break;
         }
-        pagina->tbvVista->viewport()->repaint();
+        pagina->GetTableView()->viewport()->repaint();
         QCoreApplication::processEvents();
         state.SetIterationTime(Secondi(Orologio::now() - inizio));
         righe = pagina->GetTabDati()->GetNumeroRighe();
@@ -97,7 +97,7 @@ void BM_ContaWindowPageDownRepaint(benchmark::State &state)
     // A full screen of rows: the window fills the 1200 x 800 area.
     finestra->parentWidget()->showMaximized();
     QCoreApplication::processEvents();
-    KorTableView *vista = pagina->tbvVista;
+    KorTableView *vista = pagina->GetTableView();
     vista->setFocus();
     vista->setCurrentIndex(vista->model()->index(0, 1));
     QCoreApplication::processEvents();

@@ -116,7 +116,7 @@ void BM_FindAndReplaceDialog(benchmark::State &state)
             }
             const int undoPrima = storia ? storia->GetNumeroUndo() : 0;
             const auto inizio = std::chrono::steady_clock::now();
-            (sostituisci ? dialogo->replaceAllButton : dialogo->findAllButton)->click();
+            (sostituisci ? dialogo->ReplaceAllButton() : dialogo->FindAllButton())->click();
             state.SetIterationTime(korvelbench::Secondi(std::chrono::steady_clock::now() - inizio));
             conteggio = pagina.conteggio;
             if (storia)

@@ -53,14 +53,14 @@ void BM_OpenDocumentWindow(benchmark::State &state)
         // The window holds its own use of the document.
         strumenti.mgr.RilasciaCartella(cartella, false);
         // Every page laid out and painted once, as the user tabs through them.
-        for (int i = 0; i < finestra->tabWidget->count(); ++i) {
-            finestra->tabWidget->setCurrentIndex(i);
-            finestra->tabWidget->currentWidget()->repaint();
+        for (int i = 0; i < finestra->GetTabWidget()->count(); ++i) {
+            finestra->GetTabWidget()->setCurrentIndex(i);
+            finestra->GetTabWidget()->currentWidget()->repaint();
         }
         finestra->ShowKorDataUnit(cartella->GetIdTabellaIniziale());
         QCoreApplication::processEvents();
         state.SetIterationTime(korvelbench::Secondi(std::chrono::steady_clock::now() - inizio));
-        pagine = finestra->tabWidget->count();
+        pagine = finestra->GetTabWidget()->count();
         delete finestra->parentWidget();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -110,7 +110,7 @@ void BM_DeleteColumnThenUndo(benchmark::State &state)
         int passi = 0;
         for (auto _ : state) {
             KorTableModel *modello = pagina->GetModello();
-            pagina->tbvVista->setCurrentIndex(
+            pagina->GetTableView()->setCurrentIndex(
                 modello->index(0, modello->GetVista().GetPosByNcd(kNcd)));
             passi = cartella->GetStoriaUndo()->GetNumeroUndo();
             // The user's clicks: Delete on the column, then OK.

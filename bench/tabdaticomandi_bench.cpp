@@ -52,7 +52,7 @@ void CellaCorrente(TabDatiView &pagina, int ncd)
                   .toString()
                   .isEmpty())
         ++riga;
-    pagina.tbvVista->setCurrentIndex(modello->index(riga, colonna));
+    pagina.GetTableView()->setCurrentIndex(modello->index(riga, colonna));
 }
 
 void BM_SortRowsByDescription(benchmark::State &state)

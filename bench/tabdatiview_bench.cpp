@@ -33,12 +33,12 @@ void BM_RepaintScreenAfterScroll(benchmark::State &state)
         KorTableModel *modello = pagina.GetModello();
         const int ultima = modello->rowCount() - 1;
         riga = state.range(0) < 0 ? ultima : std::min(int(state.range(0)), ultima);
-        pagina.tbvVista->setCurrentIndex(modello->index(riga, 0));
-        pagina.tbvVista->scrollTo(modello->index(riga, 0), QAbstractItemView::PositionAtTop);
+        pagina.GetTableView()->setCurrentIndex(modello->index(riga, 0));
+        pagina.GetTableView()->scrollTo(modello->index(riga, 0), QAbstractItemView::PositionAtTop);
         QCoreApplication::processEvents();
         for (auto _ : state) {
             const auto inizio = std::chrono::steady_clock::now();
-            pagina.tbvVista->viewport()->repaint();
+            pagina.GetTableView()->viewport()->repaint();
             state.SetIterationTime(korvelbench::Secondi(std::chrono::steady_clock::now() - inizio));
         }
         state.counters["rows"] = modello->rowCount();

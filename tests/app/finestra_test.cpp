@@ -255,8 +255,8 @@ TEST(FinestraPrincipale, a_transaction_typed_checked_undone_redone_saved_and_rea
         ASSERT_NE(kdw, nullptr) << ToolMgr::GetMsgMgr()->GetTestoMessaggi().toStdString();
         KorCartella *doc = kdw->GetCartella();
         kdw->parentWidget()->showMaximized();
-        for (int i = 0; i < kdw->tabWidget->count(); ++i)
-            schede << kdw->tabWidget->tabText(i);
+        for (int i = 0; i < kdw->GetTabWidget()->count(); ++i)
+            schede << kdw->GetTabWidget()->tabText(i);
         for (KDTabDati *t : doc->GetListaDataUnit(false, false)) {
             if (t->IsVisibile())
                 schedeAttese << t->GetIntestazioneONome();
@@ -264,7 +264,7 @@ TEST(FinestraPrincipale, a_transaction_typed_checked_undone_redone_saved_and_rea
 
         TabDatiView *pagina = kdw->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
         ASSERT_NE(pagina, nullptr);
-        KorTableView *vista = pagina->tbvVista;
+        KorTableView *vista = pagina->GetTableView();
         KorTableModel *modello = pagina->GetModello();
         saldoCassaPrima = Saldo(doc, QStringLiteral("1000"));
         const int nuova = Riga(doc, QStringLiteral("20240106"));
@@ -302,15 +302,15 @@ TEST(FinestraPrincipale, a_transaction_typed_checked_undone_redone_saved_and_rea
         cornice = Bordo(corrente);
         riferimento = Bordo(altra);
         // The same tab's text, current (bold) and not: bold has more dark pixels.
-        QTabBar *barra = kdw->tabWidget->tabBar();
-        const int indiceMov = kdw->tabWidget->currentIndex();
+        QTabBar *barra = kdw->GetTabWidget()->tabBar();
+        const int indiceMov = kdw->GetTabWidget()->currentIndex();
         const int inchiostroCorrente =
             Scuri(barra->grab().toImage(), barra->tabRect(indiceMov));
-        kdw->tabWidget->setCurrentIndex(indiceMov == 0 ? 1 : 0);
+        kdw->GetTabWidget()->setCurrentIndex(indiceMov == 0 ? 1 : 0);
         QCoreApplication::processEvents();
         const int inchiostroAltro = Scuri(barra->grab().toImage(), barra->tabRect(indiceMov));
         grassetto = inchiostroCorrente - inchiostroAltro;
-        kdw->tabWidget->setCurrentIndex(indiceMov);
+        kdw->GetTabWidget()->setCurrentIndex(indiceMov);
         QCoreApplication::processEvents();
         // The wrong row is marked in red (its number and its cells), a good one is not.
         QHeaderView *righe = vista->verticalHeader();

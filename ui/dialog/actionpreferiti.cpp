@@ -2,13 +2,13 @@
 
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
+#include "base/services/ifinestredocumento.h"
 #include "base/services/koraction.h"
 #include "base/services/toolmgr.h"
-#include "ui/docwindow/kdwindowmangager.h"
-#include "ui/docwindow/kordatawindow.h"
 #include "ui/dialog/menupreferiti.h"
 
 #include <QMetaObject>
+#include <QWidget>
 
 namespace finestrapreferiti {
 
@@ -22,18 +22,14 @@ KorCartella *Cartella(QObject *finestra)
 
 void Visualizza(QObject *finestra, const QString &id, const QString &nome, int flags)
 {
-    if (auto *documento = qobject_cast<KorDataWindow *>(finestra))
-        documento->PreferitiVisualizza(id, nome, flags);
-    else if (finestra)
+    if (finestra)
         QMetaObject::invokeMethod(
             finestra, "PreferitiVisualizza", Q_ARG(QString, id), Q_ARG(QString, nome), Q_ARG(int, flags));
 }
 
 void Visualizza(QObject *finestra, const QString &id, const QString &nome)
 {
-    if (auto *documento = qobject_cast<KorDataWindow *>(finestra))
-        documento->PreferitiVisualizza(id, nome);
-    else if (finestra)
+    if (finestra)
         QMetaObject::invokeMethod(
             finestra, "PreferitiVisualizza", Q_ARG(QString, id), Q_ARG(QString, nome));
 }
@@ -104,12 +100,12 @@ void ActionPreferiti::PreferitiVisualizza(const QString &idPreferiti, const QStr
     if (!m_finestra && m_pagina) {
         // A page answers through the document window that holds it.
         for (QWidget *w = m_pagina->parentWidget(); w && !m_finestra; w = w->parentWidget()) {
-            if (qobject_cast<KorDataWindow *>(w))
+            if (qobject_cast<IFinestraDocumento *>(w))
                 m_finestra = w;
         }
-        auto *gestore = qobject_cast<KDWindowMangager *>(ToolMgr::GetWindowManager());
+        auto *gestore = qobject_cast<IGestoreFinestre *>(ToolMgr::GetWindowManager());
         if (!m_finestra && gestore)
-            m_finestra = gestore->GetKorWindow(Cartella());
+            m_finestra = gestore->FinestraDocumento(Cartella());
     }
     if (!m_finestra)
         return;

@@ -2,10 +2,11 @@
 
 #include "base/document/ipreferiti.h"
 #include "base/table/parametridlgxml.h"
+#include "base/services/ifinestredocumento.h"
 #include "base/services/toolmgr.h"
 #include "system/apptext.h"
-#include "ui/docwindow/kdwindowmangager.h"
-#include "ui/docwindow/kordatawindow.h"
+
+#include <QWidget>
 
 IParametriEditor::IParametriEditor()
     : QObject(nullptr)
@@ -77,11 +78,15 @@ ModificheApplicateConnector::ModificheApplicateConnector(IPreferiti *preferiti,
                 &IParametriEditor::ModificheApplicate,
                 this,
                 &ModificheApplicateConnector::OnModificheApplicate);
+    // The receiver's class lives above this library: its slot is called by name.
     if (destinatario)
         connect(this,
-                SIGNAL(AggiornaPreferito(QString, QString)),
+                &ModificheApplicateConnector::AggiornaPreferito,
                 destinatario,
-                SLOT(PreferitiAggiorna(QString, QString)));
+                [destinatario](const QString &id, const QString &nome) {
+                    QMetaObject::invokeMethod(
+                        destinatario, "PreferitiAggiorna", Q_ARG(QString, id), Q_ARG(QString, nome));
+                });
 }
 
 void ModificheApplicateConnector::OnModificheApplicate()
@@ -100,8 +105,8 @@ AsyncScriptReportCreator::Esecutore &EsecutoreScript()
 
 QWidget *FinestraAttiva()
 {
-    auto *gestore = qobject_cast<KDWindowMangager *>(ToolMgr::GetWindowManager());
-    return gestore ? gestore->currentKorWindow() : nullptr;
+    auto *gestore = qobject_cast<IGestoreFinestre *>(ToolMgr::GetWindowManager());
+    return gestore ? gestore->FinestraCorrente() : nullptr;
 }
 
 } // namespace

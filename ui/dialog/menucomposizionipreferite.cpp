@@ -8,6 +8,7 @@
 #include "base/services/koraction.h"
 #include "ui/dialog/actionpreferiti.h"
 
+#include <QMetaMethod>
 #include <QSignalMapper>
 
 namespace {
@@ -35,8 +36,16 @@ void MenuComposizioniPreferite::SetDataWindow(QWidget *finestra)
     if (m_finestra)
         disconnect(m_finestra, nullptr, this, nullptr);
     m_finestra = finestra;
-    if (finestra && finestra->metaObject()->indexOfSignal("cartellaModified()") >= 0)
-        connect(finestra, SIGNAL(cartellaModified()), this, SLOT(onCartellaChanged()));
+    // The window's class lives above this library: its signal is found by name.
+    const int segnale =
+        finestra ? finestra->metaObject()->indexOfSignal("cartellaModified()") : -1;
+    if (segnale >= 0) {
+        const int slot = staticMetaObject.indexOfSlot("onCartellaChanged()");
+        connect(finestra,
+                finestra->metaObject()->method(segnale),
+                this,
+                staticMetaObject.method(slot));
+    }
     m_modello.reset();
     RiempiMenu();
 }

@@ -40,19 +40,17 @@ public:
     const StruFindReplace &GetRicerca() const { return m_ricerca; }
     int Modo() const { return m_modo; }
 
-    QLabel *searchTextLabel = nullptr;
-    QComboBox *searchTextComboBox = nullptr;
-    QLabel *replaceWithLlabel = nullptr;
-    QComboBox *replaceWithComboBox = nullptr;
-    QCheckBox *wholeWordsOnlyCheckBox = nullptr;
-    QCheckBox *matchCaseCheckBox = nullptr;
-    QCheckBox *selectedAreaOnlyCheckBox = nullptr;
-    QPushButton *replaceButton = nullptr;
-    QPushButton *replaceAllButton = nullptr;
-    QPushButton *findNextButton = nullptr;
-    QPushButton *findPreviousButton = nullptr;
-    QPushButton *findAllButton = nullptr;
-    QDialogButtonBox *buttonBox = nullptr;
+    // The child widgets, for tests.
+    QComboBox *SearchTextComboBox() const { return searchTextComboBox; }
+    QComboBox *ReplaceWithComboBox() const { return replaceWithComboBox; }
+    QCheckBox *MatchCaseCheckBox() const { return matchCaseCheckBox; }
+    QCheckBox *SelectedAreaOnlyCheckBox() const { return selectedAreaOnlyCheckBox; }
+    QPushButton *ReplaceButton() const { return replaceButton; }
+    QPushButton *ReplaceAllButton() const { return replaceAllButton; }
+    QPushButton *FindNextButton() const { return findNextButton; }
+    QPushButton *FindPreviousButton() const { return findPreviousButton; }
+    QPushButton *FindAllButton() const { return findAllButton; }
+    QDialogButtonBox *ButtonBox() const { return buttonBox; }
 
 public slots:
     // Closes the instance; false when it refused (an action runs), true also
@@ -92,4 +90,18 @@ private:
     Posizione m_posizione2;
 
     static QPointer<DlgFindAndReplace> s_istanza;
+
+    QLabel *searchTextLabel = nullptr;
+    QComboBox *searchTextComboBox = nullptr;
+    QLabel *replaceWithLlabel = nullptr;
+    QComboBox *replaceWithComboBox = nullptr;
+    QCheckBox *wholeWordsOnlyCheckBox = nullptr;
+    QCheckBox *matchCaseCheckBox = nullptr;
+    QCheckBox *selectedAreaOnlyCheckBox = nullptr;
+    QPushButton *replaceButton = nullptr;
+    QPushButton *replaceAllButton = nullptr;
+    QPushButton *findNextButton = nullptr;
+    QPushButton *findPreviousButton = nullptr;
+    QPushButton *findAllButton = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
 };

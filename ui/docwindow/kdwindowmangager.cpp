@@ -114,6 +114,16 @@ KorDataWindow *KDWindowMangager::currentKorWindow() const
     return attiva ? qobject_cast<KorDataWindow *>(attiva->widget()) : nullptr;
 }
 
+QWidget *KDWindowMangager::FinestraCorrente() const
+{
+    return currentKorWindow();
+}
+
+QWidget *KDWindowMangager::FinestraDocumento(const KorCartella *cartella) const
+{
+    return findKorWindow(cartella);
+}
+
 KorCartella *KDWindowMangager::currentKorCartella() const
 {
     const KorDataWindow *finestra = currentKorWindow();

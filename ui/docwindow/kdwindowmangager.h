@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/services/ifinestredocumento.h"
+
 #include <QList>
 #include <QMdiArea>
 #include <QObject>
@@ -17,9 +19,10 @@ class QWidget;
 // The document windows of the main window's document area: finds the window
 // of a document, creates the window class that fits the document's
 // application, places, activates and numbers the windows.
-class KDWindowMangager : public QObject
+class KDWindowMangager : public QObject, public IGestoreFinestre
 {
     Q_OBJECT
+    Q_INTERFACES(IGestoreFinestre)
 
 public:
     // Whether a window class takes the document's application object (never null).
@@ -83,6 +86,8 @@ public:
     }
     // The widget of the active sub-window when it is a document window.
     KorDataWindow *currentKorWindow() const;
+    QWidget *FinestraCorrente() const override;
+    QWidget *FinestraDocumento(const KorCartella *cartella) const override;
     // The document of currentKorWindow(), or null; invokable for the layers below.
     Q_INVOKABLE KorCartella *currentKorCartella() const;
     QList<KorDataWindow *>

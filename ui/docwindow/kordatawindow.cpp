@@ -20,6 +20,7 @@
 #include "ui/korvelplugins/kortabwidget.h"
 #include "ui/korvelplugins/uistylekorvel.h"
 #include "ui/tablepage/tabdatiview.h"
+#include "ui_kordatawindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,22 +48,23 @@ WaitTool *Attesa()
 KorDataWindow::KorDataWindow(KorCartella *cartella, QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
     , m_cartella(cartella)
+    , m_ui(std::make_unique<Ui::KorDataWindow>())
 {
-    setupUi(this);
+    m_ui->setupUi(this);
     KorDataWindow::CreaActions();
     KorDataWindow::CreaMenuFinestra();
     KorDataWindow::CreaMenu();
     setObjectName(QStringLiteral("KorDataWindow"));
 
-    if (QWidget *segnaposto = tabWidget->widget(0)) {
-        tabWidget->removeTab(0);
+    if (QWidget *segnaposto = m_ui->tabWidget->widget(0)) {
+        m_ui->tabWidget->removeTab(0);
         segnaposto->deleteLater();
     }
-    verticalSpacer->changeSize(20, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
-    QFont carattere = tabWidget->font();
+    m_ui->verticalSpacer->changeSize(20, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    QFont carattere = m_ui->tabWidget->font();
     carattere.setWeight(75);
-    tabWidget->setFont(carattere);
-    uiStyleKorvel::instance()->setWidgetStyle(tabWidget, QStringLiteral("tabWidget.qss"));
+    m_ui->tabWidget->setFont(carattere);
+    uiStyleKorvel::instance()->setWidgetStyle(m_ui->tabWidget, QStringLiteral("tabWidget.qss"));
 
     if (m_cartella)
         m_cartella->AddRef();
@@ -88,8 +90,8 @@ KorDataWindow::KorDataWindow(KorCartella *cartella, QWidget *parent, Qt::WindowF
         });
         // A document closed under the window (program exit) takes the window with it.
         connect(m_cartella, &KorCartella::CartellaDeleted, this, [this] {
-            for (int i = 0; i < tabWidget->count(); ++i) {
-                if (auto *pagina = qobject_cast<KorUnitView *>(tabWidget->widget(i)))
+            for (int i = 0; i < m_ui->tabWidget->count(); ++i) {
+                if (auto *pagina = qobject_cast<KorUnitView *>(m_ui->tabWidget->widget(i)))
                     pagina->RilasciaDataUnit();
             }
             m_cartella = nullptr;
@@ -111,17 +113,22 @@ KorDataWindow::KorDataWindow(KorCartella *cartella, QWidget *parent, Qt::WindowF
                 this,
                 &KorDataWindow::AggiornaTabelle);
     }
-    connect(tabWidget, &QTabWidget::currentChanged, this, &KorDataWindow::currentChanged);
-    connect(tabWidget, &QTabWidget::currentChanged, this, &KorDataWindow::currentUnitChanged);
-    connect(tabWidget, &QTabWidget::currentChanged, this, &KorDataWindow::AggiornaEditBar);
-    connect(tabWidget, &QTabWidget::currentChanged, this, [this] { AggiornaViewActions(); });
-    connect(tabWidget, &QTabWidget::currentChanged, this, [this] { CurrentTabChanged(); });
+    connect(m_ui->tabWidget, &QTabWidget::currentChanged, this, &KorDataWindow::currentChanged);
+    connect(m_ui->tabWidget, &QTabWidget::currentChanged, this, &KorDataWindow::currentUnitChanged);
+    connect(m_ui->tabWidget, &QTabWidget::currentChanged, this, &KorDataWindow::AggiornaEditBar);
+    connect(m_ui->tabWidget, &QTabWidget::currentChanged, this, [this] { AggiornaViewActions(); });
+    connect(m_ui->tabWidget, &QTabWidget::currentChanged, this, [this] { CurrentTabChanged(); });
+}
+
+QTabWidget *KorDataWindow::GetTabWidget() const
+{
+    return m_ui->tabWidget;
 }
 
 KorDataWindow::~KorDataWindow()
 {
-    for (int i = 0; i < tabWidget->count(); ++i) {
-        if (auto *pagina = qobject_cast<KorUnitView *>(tabWidget->widget(i)))
+    for (int i = 0; i < m_ui->tabWidget->count(); ++i) {
+        if (auto *pagina = qobject_cast<KorUnitView *>(m_ui->tabWidget->widget(i)))
             pagina->RilasciaDataUnit();
     }
     if (!m_cartella)
@@ -149,19 +156,19 @@ void KorDataWindow::SetNumeroFinestra(int numero)
 
 KorUnitView *KorDataWindow::currentUnitView() const
 {
-    return qobject_cast<KorUnitView *>(tabWidget->currentWidget());
+    return qobject_cast<KorUnitView *>(m_ui->tabWidget->currentWidget());
 }
 
 TabDatiView *KorDataWindow::currentTabDatiView() const
 {
-    return qobject_cast<TabDatiView *>(tabWidget->currentWidget());
+    return qobject_cast<TabDatiView *>(m_ui->tabWidget->currentWidget());
 }
 
 QList<TabDatiView *> KorDataWindow::PagineTabelle() const
 {
     QList<TabDatiView *> pagine;
-    for (int i = 0; i < tabWidget->count(); ++i) {
-        if (auto *pagina = qobject_cast<TabDatiView *>(tabWidget->widget(i)))
+    for (int i = 0; i < m_ui->tabWidget->count(); ++i) {
+        if (auto *pagina = qobject_cast<TabDatiView *>(m_ui->tabWidget->widget(i)))
             pagine.append(pagina);
     }
     return pagine;
@@ -191,19 +198,19 @@ bool KorDataWindow::IsRigaInSelezione(int dataId, int row) const
 
 TabDatiView *KorDataWindow::AggiungiTab(KDTabDati *tabDati, int index, int row, int ncd)
 {
-    connect(tabDati,
-            &KorDataUnit::AboutToDelete,
-            this,
-            qOverload<>(&KorDataWindow::RimuoviKorDataUnit),
-            Qt::UniqueConnection);
-    auto *pagina = new TabDatiView(tabDati, tabWidget);
+    // Once per table, however often its page is added.
+    disconnect(tabDati, &KorDataUnit::AboutToDelete, this, nullptr);
+    connect(tabDati, &KorDataUnit::AboutToDelete, this, [this, tabDati] {
+        RimuoviKorDataUnit(tabDati);
+    });
+    auto *pagina = new TabDatiView(tabDati, m_ui->tabWidget);
     const QString titolo = pagina->GetTitolo();
     if (index < 0)
-        index = tabWidget->addTab(pagina, titolo);
+        index = m_ui->tabWidget->addTab(pagina, titolo);
     else
-        index = tabWidget->insertTab(index, pagina, titolo);
+        index = m_ui->tabWidget->insertTab(index, pagina, titolo);
     if (pagina->IsChiudibile())
-        tabWidget->setTabClosable(index, true);
+        m_ui->tabWidget->setTabClosable(index, true);
     pagina->SetBarraSuperioreVisibile(m_flagBarraSuperiore == 0);
     pagina->RipristinaPosizione();
     if (row >= 0)
@@ -262,23 +269,23 @@ TabDatiView *KorDataWindow::ShowKorDataUnit(KDTabDati *tabDati, int row, int ncd
     if (!tabDati)
         return nullptr;
     if (TabDatiView *corrente = currentTabDatiView()) {
-        KorTableView *vista = corrente->tbvVista;
+        KorTableView *vista = corrente->GetTableView();
         if (vista && vista->currentIndex().isValid())
             vista->closePersistentEditor(vista->currentIndex());
     }
-    for (int i = 0; i < tabWidget->count(); ++i) {
-        auto *pagina = qobject_cast<TabDatiView *>(tabWidget->widget(i));
+    for (int i = 0; i < m_ui->tabWidget->count(); ++i) {
+        auto *pagina = qobject_cast<TabDatiView *>(m_ui->tabWidget->widget(i));
         if (!pagina || !pagina->GetTabDati() || pagina->GetTabDati()->GetId() != tabDati->GetId())
             continue;
         if (row >= 0)
             pagina->VaiAllaCella(row, ncd);
-        tabWidget->setCurrentIndex(i);
+        m_ui->tabWidget->setCurrentIndex(i);
         return pagina;
     }
     if (tabDati->GetDocumento() != m_cartella)
         return nullptr;
     TabDatiView *pagina = AggiungiTab(tabDati, -1, row, ncd);
-    tabWidget->setCurrentWidget(pagina);
+    m_ui->tabWidget->setCurrentWidget(pagina);
     return pagina;
 }
 
@@ -306,21 +313,21 @@ void KorDataWindow::AggiornaTabelle()
     int posizione = 0;
     for (KDTabDati *tabella : tabelle) {
         int trovata = -1;
-        for (int i = 0; i < tabWidget->count(); ++i) {
-            auto *pagina = qobject_cast<KorUnitView *>(tabWidget->widget(i));
+        for (int i = 0; i < m_ui->tabWidget->count(); ++i) {
+            auto *pagina = qobject_cast<KorUnitView *>(m_ui->tabWidget->widget(i));
             if (pagina && pagina->GetDataUnit()
                 && pagina->GetDataUnit()->GetId() == tabella->GetId())
                 trovata = i;
         }
         if (tabella->IsVisibile() && trovata >= 0) {
-            qobject_cast<KorUnitView *>(tabWidget->widget(trovata))->RifareVisualizzazione();
+            qobject_cast<KorUnitView *>(m_ui->tabWidget->widget(trovata))->RifareVisualizzazione();
             ++posizione;
         } else if (tabella->IsVisibile()) {
-            AggiungiTab(tabella, qMin(posizione, tabWidget->count()), -1, 0);
+            AggiungiTab(tabella, qMin(posizione, m_ui->tabWidget->count()), -1, 0);
             ++posizione;
         } else if (trovata >= 0) {
-            QWidget *pagina = tabWidget->widget(trovata);
-            tabWidget->removeTab(trovata);
+            QWidget *pagina = m_ui->tabWidget->widget(trovata);
+            m_ui->tabWidget->removeTab(trovata);
             pagina->deleteLater();
         }
     }
@@ -331,44 +338,39 @@ void KorDataWindow::RimuoviKorDataUnit(KorDataUnit *du)
     if (!du)
         return;
     const int id = du->GetId();
-    for (int i = tabWidget->count() - 1; i >= 0; --i) {
-        auto *pagina = qobject_cast<KorUnitView *>(tabWidget->widget(i));
+    for (int i = m_ui->tabWidget->count() - 1; i >= 0; --i) {
+        auto *pagina = qobject_cast<KorUnitView *>(m_ui->tabWidget->widget(i));
         if (!pagina || !pagina->GetDataUnit() || pagina->GetDataUnit()->GetId() != id)
             continue;
         setUpdatesEnabled(false);
-        tabWidget->removeTab(i);
+        m_ui->tabWidget->removeTab(i);
         pagina->RilasciaDataUnit();
         pagina->deleteLater();
         setUpdatesEnabled(true);
     }
 }
 
-void KorDataWindow::RimuoviKorDataUnit()
-{
-    RimuoviKorDataUnit(qobject_cast<KorDataUnit *>(sender()));
-}
-
 void KorDataWindow::AggiornaTabHeaders()
 {
-    for (int i = 0; i < tabWidget->count(); ++i) {
-        auto *pagina = qobject_cast<KorUnitView *>(tabWidget->widget(i));
+    for (int i = 0; i < m_ui->tabWidget->count(); ++i) {
+        auto *pagina = qobject_cast<KorUnitView *>(m_ui->tabWidget->widget(i));
         if (pagina && pagina->GetDataUnit())
-            tabWidget->setTabText(i, pagina->GetDataUnit()->GetIntestazioneONome());
+            m_ui->tabWidget->setTabText(i, pagina->GetDataUnit()->GetIntestazioneONome());
     }
 }
 
 void KorDataWindow::handleGotoTab(bool next)
 {
-    const int indice = tabWidget->currentIndex() + (next ? 1 : -1);
-    if (indice >= 0 && indice < tabWidget->count())
-        tabWidget->setCurrentIndex(indice);
+    const int indice = m_ui->tabWidget->currentIndex() + (next ? 1 : -1);
+    if (indice >= 0 && indice < m_ui->tabWidget->count())
+        m_ui->tabWidget->setCurrentIndex(indice);
 }
 
 void KorDataWindow::CurrentTabChanged()
 {
     TabDatiView *pagina = currentTabDatiView();
-    if (pagina && pagina->tbvVista && pagina->tbvVista->isVisible())
-        pagina->tbvVista->setFocus(Qt::OtherFocusReason);
+    if (pagina && pagina->GetTableView() && pagina->GetTableView()->isVisible())
+        pagina->GetTableView()->setFocus(Qt::OtherFocusReason);
 }
 
 // Title.
@@ -443,8 +445,8 @@ void KorDataWindow::saveWindowSettings()
         m_cartella->ScriviImpostazioneInt(
             g.bottom(), kSezione, kSottosezione, QStringLiteral("PosBottom"));
     }
-    for (int i = 0; i < tabWidget->count(); ++i) {
-        if (auto *pagina = qobject_cast<KorUnitView *>(tabWidget->widget(i)))
+    for (int i = 0; i < m_ui->tabWidget->count(); ++i) {
+        if (auto *pagina = qobject_cast<KorUnitView *>(m_ui->tabWidget->widget(i)))
             pagina->SalvaPosizione();
     }
 }
@@ -498,8 +500,8 @@ void KorDataWindow::CreaMenu()
     m_azioneXml->setText(esporta.arg(QStringLiteral("Xml")) + QStringLiteral("..."));
     m_azionePdf->setText(AppText(AppText::SALVA_FILE_PDF).GetTextProgramma()
                          + QStringLiteral("..."));
-    for (int i = 0; i < tabWidget->count(); ++i) {
-        if (auto *pagina = qobject_cast<KorUnitView *>(tabWidget->widget(i)))
+    for (int i = 0; i < m_ui->tabWidget->count(); ++i) {
+        if (auto *pagina = qobject_cast<KorUnitView *>(m_ui->tabWidget->widget(i)))
             pagina->CreaMenu();
     }
 }
@@ -739,10 +741,10 @@ int KorDataWindow::TestoFindAll(StruFindReplace &datiFiRe)
 
 void KorDataWindow::RifareVisualizzazione()
 {
-    WaitToolGuard attesa(AppText(AppText::WAIT_OPERAZIONEINCORSO), tabWidget->count());
+    WaitToolGuard attesa(AppText(AppText::WAIT_OPERAZIONEINCORSO), m_ui->tabWidget->count());
     WaitTool *strumento = attesa.GetWaitTool();
-    for (int i = 0; i < tabWidget->count(); ++i) {
-        if (auto *pagina = qobject_cast<KorUnitView *>(tabWidget->widget(i)))
+    for (int i = 0; i < m_ui->tabWidget->count(); ++i) {
+        if (auto *pagina = qobject_cast<KorUnitView *>(m_ui->tabWidget->widget(i)))
             pagina->RifareVisualizzazione();
         if (strumento && !strumento->Step())
             break;
@@ -751,8 +753,8 @@ void KorDataWindow::RifareVisualizzazione()
 
 void KorDataWindow::RifareZoom()
 {
-    for (int i = 0; i < tabWidget->count(); ++i) {
-        if (auto *pagina = qobject_cast<KorUnitView *>(tabWidget->widget(i)))
+    for (int i = 0; i < m_ui->tabWidget->count(); ++i) {
+        if (auto *pagina = qobject_cast<KorUnitView *>(m_ui->tabWidget->widget(i)))
             pagina->RifareZoom();
     }
 }
@@ -791,8 +793,8 @@ void KorDataWindow::AboutToActivate()
     if (m_azioneFinestra)
         m_azioneFinestra->setChecked(true);
     TabDatiView *pagina = currentTabDatiView();
-    if (pagina && pagina->tbvVista) {
-        KorTableView *vista = pagina->tbvVista;
+    if (pagina && pagina->GetTableView()) {
+        KorTableView *vista = pagina->GetTableView();
         if (vista->rect().contains(vista->mapFromGlobal(QCursor::pos())))
             vista->StartTemporaryDisableEditOnClick();
     }
@@ -807,8 +809,8 @@ void KorDataWindow::showEvent(QShowEvent *event)
 
 void KorDataWindow::SoftwareKeyboardChanged(int height)
 {
-    verticalSpacer->changeSize(20, height, QSizePolicy::Minimum, QSizePolicy::Fixed);
-    verticalLayout->invalidate();
+    m_ui->verticalSpacer->changeSize(20, height, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    m_ui->verticalLayout->invalidate();
     QCoreApplication::processEvents();
 }
 

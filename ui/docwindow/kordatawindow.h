@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/services/ifinestredocumento.h"
 #include "base/table/marksdefinition.h"
-#include "ui_kordatawindow.h"
 
 #include <QColor>
 #include <QList>
@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 class ActionPreferiti;
 class ConvertToBase;
@@ -25,8 +27,13 @@ class QIODevice;
 class QMenu;
 class QRect;
 class QRegExp;
+class QTabWidget;
 struct StruFindReplace;
 class TabDatiView;
+
+namespace Ui {
+class KorDataWindow;
+}
 
 // Flags of the composition commands: bit 0 (value 1) opens the settings dialog
 // first. The window runs a composition with 2 (no dialog) or 3 (with dialog).
@@ -38,9 +45,10 @@ using VisualizzaFlags = int;
 // active, the title, the placement stored in the document and the close
 // question. The base of every application window: its virtual slots are the
 // commands the main window sends to the active window.
-class KorDataWindow : public QWidget, public Ui::KorDataWindow
+class KorDataWindow : public QWidget, public IFinestraDocumento
 {
     Q_OBJECT
+    Q_INTERFACES(IFinestraDocumento)
 
     friend class KDWindowMangager;
 
@@ -48,8 +56,10 @@ public:
     KorDataWindow(KorCartella *cartella, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
     ~KorDataWindow() override;
 
-    Q_INVOKABLE KorCartella *GetCartella() const { return m_cartella; }
+    Q_INVOKABLE KorCartella *GetCartella() const override { return m_cartella; }
     KorAction *GetApplicazione() const;
+    // The tabs of the window's pages.
+    QTabWidget *GetTabWidget() const;
     QAction *GetAzioneFinestra() const { return m_azioneFinestra; }
     int GetNumeroFinestra() const { return m_numeroFinestra; }
     void SetNumeroFinestra(int numero);
@@ -163,8 +173,6 @@ public slots:
     TabDatiView *ShowKorDataUnit(KorDataUnit *du, int row = -1, int ncd = 0);
     TabDatiView *ShowKorDataUnit(int dataID, int row = -1, int ncd = 0);
     void RimuoviKorDataUnit(KorDataUnit *du);
-    // Connected to the tables' AboutToDelete: the sender is the unit.
-    void RimuoviKorDataUnit();
     void AggiornaTabelle();
     void RifareVisualizzazione();
     void RifareZoom();
@@ -217,6 +225,8 @@ protected:
 
 private:
     QString TitoloLungo() const;
+
+    std::unique_ptr<Ui::KorDataWindow> m_ui;
 };
 
 // Picks one entry of a tar archive ("tgz", "tar.gz", "tar") whose name matches

@@ -233,7 +233,9 @@ QWidget *KorDelegate::createEditor(QWidget *parent,
     if (KorCompleter *completer = createCompleter(index, editor, nullptr))
         editor->setCompleter(completer);
     setupEditor(editor, Colonna(index));
-    connect(editor, &KorLineEdit::completionDone, self, &KorDelegate::completionDone);
+    connect(editor, &KorLineEdit::completionDone, self, [self, editor] {
+        self->completionDone(editor);
+    });
     emit self->editorCreated();
     return editor;
 }
@@ -369,9 +371,8 @@ bool KorDelegate::eventFilter(QObject *watched, QEvent *event)
     return QStyledItemDelegate::eventFilter(watched, event);
 }
 
-void KorDelegate::completionDone()
+void KorDelegate::completionDone(KorLineEdit *campo)
 {
-    auto *campo = qobject_cast<KorLineEdit *>(sender());
     if (!campo)
         return;
     if (campo->isMacroChosen())

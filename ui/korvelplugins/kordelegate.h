@@ -86,7 +86,7 @@ public slots:
     void resetCopiedCells();
 
 protected slots:
-    void completionDone();
+    void completionDone(KorLineEdit *campo);
 
 private:
     // Commits the editor when asked, then closes it; false, with the editor left

@@ -123,9 +123,8 @@ void KorLineEdit::btnOkClicked(QEvent *e)
     emit clickOk(e);
 }
 
-void KorLineEdit::toolButtonClicked()
+void KorLineEdit::toolButtonClicked(QToolButton *pulsante)
 {
-    auto *pulsante = qobject_cast<QToolButton *>(sender());
     if (!pulsante)
         return;
     switch (pulsante->property(kPropButton).toInt()) {
@@ -173,7 +172,7 @@ void KorLineEdit::addToolButton(int kind)
     const int lato = contentsRect().height();
     pulsante->setIconSize(QSize(lato, lato));
     pulsante->setMaximumSize(lato, lato);
-    connect(pulsante, &QToolButton::clicked, this, &KorLineEdit::toolButtonClicked);
+    connect(pulsante, &QToolButton::clicked, this, [this, pulsante] { toolButtonClicked(pulsante); });
     pulsante->setCursor(Qt::PointingHandCursor);
     // A click on a button leaves the focus in the field.
     pulsante->setFocusPolicy(Qt::NoFocus);

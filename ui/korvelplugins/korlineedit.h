@@ -59,7 +59,7 @@ public slots:
     void btnResetClicked();
     void btnOkClicked(QEvent *e);
     void btnOkClicked() { btnOkClicked(nullptr); }
-    void toolButtonClicked();
+    void toolButtonClicked(QToolButton *pulsante);
     void afterTextChanged(const QString &text);
     void emitEditDataSetted(const QString &text, bool isChineseChar)
     {

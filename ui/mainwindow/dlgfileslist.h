@@ -53,13 +53,14 @@ public:
     using ScegliFile = std::function<QStringList(const QString &cartella, const QString &filtro)>;
     static void SetScegliFile(const ScegliFile &scegli);
 
-    QListView *filesListView = nullptr;
-    QPushButton *addFileButton = nullptr;
-    QPushButton *removeFileButton = nullptr;
-    QPushButton *moveUpButton = nullptr;
-    QPushButton *moveDownButton = nullptr;
-    QPushButton *openFolderButton = nullptr;
-    QDialogButtonBox *buttonBox = nullptr;
+    // The child widgets, for tests.
+    QListView *FilesListView() const { return filesListView; }
+    QPushButton *AddFileButton() const { return addFileButton; }
+    QPushButton *RemoveFileButton() const { return removeFileButton; }
+    QPushButton *MoveUpButton() const { return moveUpButton; }
+    QPushButton *MoveDownButton() const { return moveDownButton; }
+    QPushButton *OpenFolderButton() const { return openFolderButton; }
+    QDialogButtonBox *ButtonBox() const { return buttonBox; }
 
 public slots:
     void accept() override;
@@ -80,4 +81,12 @@ private:
 
     QStringList m_applicata;
     QFileListModel *m_modello;
+
+    QListView *filesListView = nullptr;
+    QPushButton *addFileButton = nullptr;
+    QPushButton *removeFileButton = nullptr;
+    QPushButton *moveUpButton = nullptr;
+    QPushButton *moveDownButton = nullptr;
+    QPushButton *openFolderButton = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
 };

@@ -24,6 +24,7 @@
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/kortabwidget.h"
 #include "ui/korvelplugins/uistylekorvel.h"
+#include "ui_kor80.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,13 +51,14 @@
 
 kor80::kor80(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
+    , m_ui(std::make_unique<Ui::kor80>())
     , m_dialoghiPrima(ToolMgr::GetDialoghi())
     , m_dialoghiTabellePrima(IDialoghiTabelle::Get())
     , m_dialoghiPrincipalePrima(IDialoghiPrincipale::Get())
 {
     // The form is built here so that every member is valid from the start;
     // initMainWindow gives it its texts and connections.
-    m_ui.setupUi(this);
+    m_ui->setupUi(this);
     m_messageHoldTimer.setSingleShot(true);
     // A coarse timer may end up to 5 % early; the message stays its full time.
     m_messageHoldTimer.setTimerType(Qt::PreciseTimer);
@@ -88,11 +90,26 @@ kor80::kor80(QWidget *parent, Qt::WindowFlags flags)
     LoadFonts();
 }
 
+QMdiArea *kor80::GetMdiArea() const
+{
+    return m_ui->mdiArea;
+}
+
+QTextBrowser *kor80::GetInfoWidget() const
+{
+    return m_ui->infoWidget;
+}
+
+QTabWidget *kor80::GetTabWidget() const
+{
+    return m_ui->tabWidget;
+}
+
 kor80::~kor80()
 {
     qApp->removeEventFilter(this);
     if (ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase()) {
-        impostazioni->MainWindowSplitter = m_ui.splitter->sizes().toVector();
+        impostazioni->MainWindowSplitter = m_ui->splitter->sizes().toVector();
         impostazioni->SalvaImpostazioni();
     }
     if (MsgMgr *messaggi = ToolMgr::GetMsgMgr(); messaggi && m_avvisoInstallato)
@@ -107,7 +124,7 @@ kor80::~kor80()
     KorCartMgr::SetDialogoNuovaCartella(nullptr);
     // The document windows go before the style manager they are registered with.
     if (m_windowManager) {
-        for (QMdiSubWindow *finestra : m_ui.mdiArea->subWindowList())
+        for (QMdiSubWindow *finestra : m_ui->mdiArea->subWindowList())
             delete finestra;
     }
     uiStyleKorvel::destroyInstance();
@@ -117,14 +134,14 @@ void kor80::initMainWindow()
 {
     if (m_windowManager)
         return;
-    m_ui.retranslateUi(this);
-    m_ui.mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_ui.mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_ui->retranslateUi(this);
+    m_ui->mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_ui->mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setAcceptDrops(true);
     centralWidget()->setAcceptDrops(false);
-    m_ui.splitter->setStretchFactor(0, 1);
+    m_ui->splitter->setStretchFactor(0, 1);
 
-    m_windowManager = new KDWindowMangager(m_ui.mdiArea, this);
+    m_windowManager = new KDWindowMangager(m_ui->mdiArea, this);
     ToolMgr::SetWindowMangager(m_windowManager);
     connect(m_windowManager, &KDWindowMangager::korWindowCreated, this, &kor80::korWindowCreated);
     connect(
@@ -150,14 +167,14 @@ void kor80::initMainWindow()
             QOverload<const QString &>::of(&kor80::open));
 
     const int altezzaMinima = style()->pixelMetric(QStyle::PM_SliderThickness);
-    m_ui.infoWidget->setMinimumHeight(altezzaMinima);
-    m_ui.infoWidget->setOpenLinks(false);
-    m_ui.infoWidget->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
+    m_ui->infoWidget->setMinimumHeight(altezzaMinima);
+    m_ui->infoWidget->setOpenLinks(false);
+    m_ui->infoWidget->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
                                         | Qt::LinksAccessibleByKeyboard);
-    m_ui.infoWidget->document()->addResource(QTextDocument::ImageResource,
+    m_ui->infoWidget->document()->addResource(QTextDocument::ImageResource,
                                         QUrl(QStringLiteral("mydata://help.png")),
                                         Pr2App::GetIcon(QStringLiteral("help")).pixmap(12, 12));
-    connect(m_ui.infoWidget, &QTextBrowser::anchorClicked, this, &kor80::openTopicHelp);
+    connect(m_ui->infoWidget, &QTextBrowser::anchorClicked, this, &kor80::openTopicHelp);
     if (m_messagePane)
         m_messagePane->setMinimumHeight(altezzaMinima);
 
@@ -170,10 +187,10 @@ void kor80::initMainWindow()
     if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
         connect(messaggi, &MsgMgr::MessageAdded, this, &kor80::showMessageInStatusBar);
 
-    QFont grassetto = m_ui.tabWidget->font();
+    QFont grassetto = m_ui->tabWidget->font();
     grassetto.setWeight(75);
-    m_ui.tabWidget->setFont(grassetto);
-    uiStyleKorvel::instance()->setWidgetStyle(m_ui.tabWidget, QStringLiteral("tabWidget.qss"));
+    m_ui->tabWidget->setFont(grassetto);
+    uiStyleKorvel::instance()->setWidgetStyle(m_ui->tabWidget, QStringLiteral("tabWidget.qss"));
 
     if (const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase()) {
         const QRect desktop = QApplication::desktop()->geometry();
@@ -185,7 +202,7 @@ void kor80::initMainWindow()
         }
         const QVector<int> &dimensioni = impostazioni->MainWindowSplitter;
         if (dimensioni.size() == 2 && dimensioni.at(0) > 0 && dimensioni.at(1) > 0)
-            m_ui.splitter->setSizes(dimensioni.toList());
+            m_ui->splitter->setSizes(dimensioni.toList());
     }
     uiStyleKorvel::instance()->setWidgetStyle(this, QStringLiteral("mainWindow.qss"));
     updateScreenshotShortcut();
@@ -198,25 +215,25 @@ void kor80::createMessagePane()
     if (!pannello)
         return;
     m_messagePane = pannello;
-    m_ui.tabWidget->addTab(pannello, tr("Messages"));
-    m_ui.tabWidget->setTabClosable(m_ui.tabWidget->indexOf(pannello), false);
+    m_ui->tabWidget->addTab(pannello, tr("Messages"));
+    m_ui->tabWidget->setTabClosable(m_ui->tabWidget->indexOf(pannello), false);
 }
 
 void kor80::openInfoWindow()
 {
-    m_ui.tabWidget->setCurrentWidget(m_ui.tabInfo);
+    m_ui->tabWidget->setCurrentWidget(m_ui->tabInfo);
 }
 
 void kor80::openMessageWindow()
 {
     if (m_messagePane)
-        m_ui.tabWidget->setCurrentWidget(m_messagePane);
+        m_ui->tabWidget->setCurrentWidget(m_messagePane);
 }
 
 void kor80::openFindWindow()
 {
     // A pane whose tab was closed goes later (KorTabWidget): it counts as gone now.
-    if (m_findPane && m_ui.tabWidget->indexOf(m_findPane) < 0)
+    if (m_findPane && m_ui->tabWidget->indexOf(m_findPane) < 0)
         m_findPane = nullptr;
     if (!m_findPane) {
         QWidget *pannello = CreaPannelloRicerca();
@@ -224,34 +241,34 @@ void kor80::openFindWindow()
             return;
         pannello->setMinimumHeight(style()->pixelMetric(QStyle::PM_SliderThickness));
         m_findPane = pannello;
-        m_ui.tabWidget->addTab(pannello, tr("Find results"));
-        m_ui.tabWidget->setTabClosable(m_ui.tabWidget->indexOf(pannello), true);
+        m_ui->tabWidget->addTab(pannello, tr("Find results"));
+        m_ui->tabWidget->setTabClosable(m_ui->tabWidget->indexOf(pannello), true);
         updateFindList();
     }
-    if (m_ui.tabWidget->currentWidget() != m_findPane)
-        m_ui.tabWidget->setCurrentWidget(m_findPane);
+    if (m_ui->tabWidget->currentWidget() != m_findPane)
+        m_ui->tabWidget->setCurrentWidget(m_findPane);
 }
 
 void kor80::showDebugOutputWindow()
 {
-    if (m_debugPane && m_ui.tabWidget->indexOf(m_debugPane) >= 0)
+    if (m_debugPane && m_ui->tabWidget->indexOf(m_debugPane) >= 0)
         return;
     QWidget *pannello = CreaPannelloDebug();
     if (!pannello)
         return;
     pannello->setMinimumHeight(style()->pixelMetric(QStyle::PM_SliderThickness));
     m_debugPane = pannello;
-    const int corrente = m_ui.tabWidget->currentIndex();
-    m_ui.tabWidget->addTab(pannello, tr("Debug output"));
-    m_ui.tabWidget->setTabClosable(m_ui.tabWidget->indexOf(pannello), true);
-    m_ui.tabWidget->setCurrentIndex(corrente);
+    const int corrente = m_ui->tabWidget->currentIndex();
+    m_ui->tabWidget->addTab(pannello, tr("Debug output"));
+    m_ui->tabWidget->setTabClosable(m_ui->tabWidget->indexOf(pannello), true);
+    m_ui->tabWidget->setCurrentIndex(corrente);
 }
 
 void kor80::tileSubWindows()
 {
     if (m_startPage)
         m_startPage->hide();
-    m_ui.mdiArea->tileSubWindows();
+    m_ui->mdiArea->tileSubWindows();
 }
 
 void kor80::showPrintPreviewWindow()
@@ -267,7 +284,7 @@ void kor80::showStartPageWindow(bool showMaximized)
 {
     if (!m_startPage) {
         QWidget *pagina = CreaPaginaIniziale();
-        QMdiSubWindow *finestra = m_ui.mdiArea->addSubWindow(pagina);
+        QMdiSubWindow *finestra = m_ui->mdiArea->addSubWindow(pagina);
         finestra->setObjectName(QStringLiteral("startPage"));
         finestra->setAttribute(Qt::WA_DeleteOnClose);
         finestra->setBackgroundRole(QPalette::Base);
@@ -282,7 +299,7 @@ void kor80::showStartPageWindow(bool showMaximized)
         m_startPage->showMaximized();
     else
         m_startPage->showNormal();
-    m_ui.mdiArea->setActiveSubWindow(m_startPage);
+    m_ui->mdiArea->setActiveSubWindow(m_startPage);
 }
 
 void kor80::verifyScreenSize()

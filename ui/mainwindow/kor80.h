@@ -3,7 +3,6 @@
 #include "base/services/ifinestraprincipale.h"
 #include "ui/mainwindow/dialoghifinestra.h"
 #include "ui/mainwindow/dialoghiprincipale.h"
-#include "ui_kor80.h"
 
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -24,17 +23,24 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QLineEdit;
+class QMdiArea;
 class QMenu;
 class QSettings;
 class QShortcut;
 class QSignalMapper;
 class QSlider;
+class QTabWidget;
+class QTextBrowser;
 class QToolButton;
 
 // The program's main window: the document area with the document windows and
 // the start page, the panes below it, the menus, the tool bars with the cell
 // edit bar and the status bar with progress and zoom. It follows the active
 // document window and forwards the commands to it.
+namespace Ui {
+class kor80;
+}
+
 class kor80 : public QMainWindow, public IFinestraPrincipale
 {
     Q_OBJECT
@@ -54,9 +60,9 @@ public:
     KorDataWindow *showKorCartella(KorCartella *cartella, int dataId, int nrRiga = -1, int ncd = 0);
 
     KDWindowMangager *GetWindowManager() const { return m_windowManager; }
-    QMdiArea *GetMdiArea() const { return m_ui.mdiArea; }
-    QTextBrowser *GetInfoWidget() const { return m_ui.infoWidget; }
-    QTabWidget *GetTabWidget() const { return m_ui.tabWidget; }
+    QMdiArea *GetMdiArea() const;
+    QTextBrowser *GetInfoWidget() const;
+    QTabWidget *GetTabWidget() const;
     // Null when the start page is not shown.
     QMdiSubWindow *GetStartPage() const { return m_startPage; }
     QWidget *GetMessagePane() const { return m_messagePane; }
@@ -191,9 +197,12 @@ protected slots:
     void updateDebugOutputTabLabel(int count);
     void updateEditBar();
     void updateZoomEditor();
-    void zoomPercChanged();
-    void setMarkDetail();
-    void colorChange();
+    // The zoom from the field, the slider or the zoom actions; otherwise the current one.
+    void zoomPercChanged(QObject *mittente = nullptr);
+    void zoomSliderChanged();
+    // The mark colour of the action, by its "type" and "color" properties.
+    void setMarkDetail(QAction *azione);
+    void colorChange(QAction *azione);
 
     // Progress and network checks.
     void progressBarShowDelayed();
@@ -282,7 +291,7 @@ private:
     QWidget *CreaPaginaIniziale();
     QAction *AzionePaginaIniziale(QWidget *pagina);
 
-    Ui::kor80 m_ui;
+    std::unique_ptr<Ui::kor80> m_ui;
     QPointer<QWidget> m_progress;
     QPointer<QWidget> m_messagePane;
     QPointer<QWidget> m_findPane;

@@ -15,6 +15,7 @@
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/uistylekorvel.h"
 #include "ui/dialog/menucomposizionipreferite.h"
+#include "ui_kor80.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -93,11 +94,13 @@ void kor80::createActions()
     m_actAddRow->setShortcutContext(Qt::WidgetShortcut);
     NuovaAzione(m_actBold, nullptr, &kor80::setStyleBold);
     m_actBold->setCheckable(true);
-    NuovaAzione(m_actHighlightColor, nullptr, &kor80::setMarkDetail);
+    QAction *evidenzia = NuovaAzione(m_actHighlightColor, nullptr, nullptr);
+    connect(evidenzia, &QAction::triggered, this, [this, evidenzia] { setMarkDetail(evidenzia); });
     m_actHighlightColor->setIcon(uiStyleKorvel::rowHighlightIcon(QColor()));
     m_actHighlightColor->setProperty("type", QStringLiteral("highlight"));
     m_actHighlightColor->setProperty("color", QString());
-    NuovaAzione(m_actFontColor, nullptr, &kor80::setMarkDetail);
+    QAction *carattere = NuovaAzione(m_actFontColor, nullptr, nullptr);
+    connect(carattere, &QAction::triggered, this, [this, carattere] { setMarkDetail(carattere); });
     m_actFontColor->setIcon(uiStyleKorvel::textColorIcon(QColor()));
     m_actFontColor->setProperty("type", QStringLiteral("font"));
     m_actFontColor->setProperty("color", QString());
@@ -117,7 +120,7 @@ void kor80::createActions()
     NuovaAzione(m_actNewWindow, nullptr, &kor80::newWindows);
     NuovaAzione(m_actTile, nullptr, &kor80::tileSubWindows);
     NuovaAzione(m_actCascade, "cascadewin", nullptr);
-    connect(m_actCascade, &QAction::triggered, m_ui.mdiArea, &QMdiArea::cascadeSubWindows);
+    connect(m_actCascade, &QAction::triggered, m_ui->mdiArea, &QMdiArea::cascadeSubWindows);
     NuovaAzione(m_actNextWindow, "nextwin", nullptr, QKeySequence::NextChild);
     m_actNextWindow->setShortcutContext(Qt::WidgetShortcut);
     connect(m_actNextWindow,
@@ -160,8 +163,9 @@ void kor80::createActions()
     NuovaAzione(m_actSupport, nullptr, &kor80::openSupportPage);
     NuovaAzione(m_actAbout, nullptr, &kor80::about);
     m_actAbout->setMenuRole(QAction::AboutRole);
-    NuovaAzione(m_actZoomIn, "zoomin", &kor80::zoomPercChanged);
-    NuovaAzione(m_actZoomOut, "zoomout", &kor80::zoomPercChanged);
+    for (QAction *zoom :
+         {NuovaAzione(m_actZoomIn, "zoomin", nullptr), NuovaAzione(m_actZoomOut, "zoomout", nullptr)})
+        connect(zoom, &QAction::triggered, this, [this, zoom] { zoomPercChanged(zoom); });
 
     uiStyleKorvel::instance()->setActionStyle(
         m_actBold, AppText(AppText::ICON_BOLD_TEXT).GetText(), 75, 0, false);
@@ -183,8 +187,10 @@ void kor80::createActions()
     m_zoomEditor->setMaximumWidth(QFontMetrics(QApplication::font())
                                       .horizontalAdvance(QStringLiteral("000 %"))
                                   + 20);
-    connect(m_zoomEditor, &QLineEdit::editingFinished, this, &kor80::zoomPercChanged);
-    connect(m_zoomSlider, &QSlider::valueChanged, this, &kor80::zoomPercChanged);
+    connect(m_zoomEditor, &QLineEdit::editingFinished, this, [this, campo = m_zoomEditor] {
+        zoomPercChanged(campo);
+    });
+    connect(m_zoomSlider, &QSlider::valueChanged, this, &kor80::zoomSliderChanged);
     if (ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase())
         connect(impostazioni,
                 &ImpostazioniBase::ImpostazioniChanged,
@@ -241,40 +247,40 @@ void kor80::createMenus()
 
 void kor80::createToolBars()
 {
-    m_ui.mainToolBar->addActions({m_actNew, m_actOpen, m_actSave, m_actExportPdf});
-    m_ui.mainToolBar->addSeparator();
-    m_ui.mainToolBar->addActions({m_actPrint, m_actPreview});
-    m_ui.mainToolBar->addSeparator();
-    m_ui.mainToolBar->addActions({m_actCut, m_actCopy, m_actPaste});
-    m_ui.mainToolBar->addSeparator();
-    m_ui.mainToolBar->addActions({m_actUndo, m_actRedo});
-    m_ui.mainToolBar->addSeparator();
-    m_ui.mainToolBar->addActions({m_actCopyFromAbove, m_actAddRow, m_actColumnsSetup, m_actRecheck});
-    m_ui.mainToolBar->addSeparator();
-    m_ui.mainToolBar->addActions({m_actBold, m_actHighlightColor, m_actFontColor});
-    m_ui.mainToolBar->addSeparator();
-    m_ui.mainToolBar->addActions({m_actFind, m_actFindNext});
-    m_ui.mainToolBar->addSeparator();
-    m_ui.mainToolBar->addAction(m_actNextWindowBar);
+    m_ui->mainToolBar->addActions({m_actNew, m_actOpen, m_actSave, m_actExportPdf});
+    m_ui->mainToolBar->addSeparator();
+    m_ui->mainToolBar->addActions({m_actPrint, m_actPreview});
+    m_ui->mainToolBar->addSeparator();
+    m_ui->mainToolBar->addActions({m_actCut, m_actCopy, m_actPaste});
+    m_ui->mainToolBar->addSeparator();
+    m_ui->mainToolBar->addActions({m_actUndo, m_actRedo});
+    m_ui->mainToolBar->addSeparator();
+    m_ui->mainToolBar->addActions({m_actCopyFromAbove, m_actAddRow, m_actColumnsSetup, m_actRecheck});
+    m_ui->mainToolBar->addSeparator();
+    m_ui->mainToolBar->addActions({m_actBold, m_actHighlightColor, m_actFontColor});
+    m_ui->mainToolBar->addSeparator();
+    m_ui->mainToolBar->addActions({m_actFind, m_actFindNext});
+    m_ui->mainToolBar->addSeparator();
+    m_ui->mainToolBar->addAction(m_actNextWindowBar);
     for (QAction *colore : {m_actHighlightColor, m_actFontColor, m_actNextWindowBar}) {
-        if (auto *pulsante = qobject_cast<QToolButton *>(m_ui.mainToolBar->widgetForAction(colore)))
+        if (auto *pulsante = qobject_cast<QToolButton *>(m_ui->mainToolBar->widgetForAction(colore)))
             pulsante->setPopupMode(QToolButton::MenuButtonPopup);
     }
 
     const int altezza = QFontMetrics(QApplication::font()).lineSpacing() + 10;
-    m_editBarCella = new QLineEdit(m_ui.cellEditBar);
+    m_editBarCella = new QLineEdit(m_ui->cellEditBar);
     m_editBarCella->setObjectName(QStringLiteral("editBarCell"));
     m_editBarCella->setReadOnly(true);
     m_editBarCella->setMaximumWidth(150);
     m_editBarCella->setFixedHeight(altezza);
-    m_editBar = new KorLineEdit(m_ui.cellEditBar);
+    m_editBar = new KorLineEdit(m_ui->cellEditBar);
     m_editBar->setObjectName(QStringLiteral("editBar"));
     m_editBar->setFixedHeight(altezza);
     m_editBar->addToolButton(1);
     m_editBar->addToolButton(0);
     m_editBar->setButtonsOnRight(false);
-    m_ui.cellEditBar->addWidget(m_editBarCella);
-    m_ui.cellEditBar->addWidget(m_editBar);
+    m_ui->cellEditBar->addWidget(m_editBarCella);
+    m_ui->cellEditBar->addWidget(m_editBar);
 }
 
 void kor80::createStatusBar()
@@ -319,7 +325,7 @@ void kor80::retranslate()
 {
     if (!m_actNew)
         return;
-    m_ui.retranslateUi(this);
+    m_ui->retranslateUi(this);
     const QString nomeApplicazione = CProgrVersion::GetProgramLongName();
     m_fileMenu->setTitle(tr("&File"));
     m_recentFilesMenu->setTitle(tr("Recent files"));
@@ -392,7 +398,7 @@ void kor80::retranslate()
     fillColorMenu(m_actHighlightColor);
     fillColorMenu(m_actFontColor);
     if (m_findPane)
-        m_ui.tabWidget->setTabText(m_ui.tabWidget->indexOf(m_findPane), tr("Find results"));
+        m_ui->tabWidget->setTabText(m_ui->tabWidget->indexOf(m_findPane), tr("Find results"));
     updateMessageListLabel();
     updateUndoRedoActions();
 }
@@ -425,7 +431,7 @@ void kor80::fillColorMenu(QAction *action)
     menu->addSeparator();
     QAction *altri = menu->addAction(tr("More colors..."));
     altri->setProperty("type", tipo);
-    connect(altri, &QAction::triggered, this, &kor80::colorChange);
+    connect(altri, &QAction::triggered, this, [this, altri] { colorChange(altri); });
     menu->addSeparator();
     QAction *prossimo = menu->addAction(tr("&Go to next"));
     connect(prossimo, &QAction::triggered, this, &kor80::findNextMark);
@@ -443,7 +449,7 @@ void kor80::addColorEntry(QMenu *menu,
     auto *voce = new QAction(QIcon(PixmapColore(campione)), text, menu);
     voce->setProperty("color", color.isValid() ? color.name() : QString());
     voce->setProperty("type", type);
-    connect(voce, &QAction::triggered, this, &kor80::setMarkDetail);
+    connect(voce, &QAction::triggered, this, [this, voce] { setMarkDetail(voce); });
     menu->addAction(voce);
 }
 

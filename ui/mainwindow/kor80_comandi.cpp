@@ -26,6 +26,7 @@
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/boxes/korshell.h"
 #include "ui/dialog/screencapture.h"
+#include "ui_kor80.h"
 
 #include <QAction>
 #include <QApplication>
@@ -213,7 +214,7 @@ void kor80::createFileCopy()
 
 void kor80::closeFile()
 {
-    m_ui.mdiArea->closeActiveSubWindow();
+    m_ui->mdiArea->closeActiveSubWindow();
 }
 
 void kor80::closeAll()
@@ -224,7 +225,7 @@ void kor80::closeAll()
 
 void kor80::saveAll()
 {
-    for (QMdiSubWindow *sotto : m_ui.mdiArea->subWindowList(QMdiArea::CreationOrder)) {
+    for (QMdiSubWindow *sotto : m_ui->mdiArea->subWindowList(QMdiArea::CreationOrder)) {
         if (auto *finestra = qobject_cast<KorDataWindow *>(sotto->widget()))
             finestra->SalvaFile();
     }
@@ -529,11 +530,11 @@ void kor80::openTopicHelp(const QUrl &topic)
     // The link as written in the pane: as a URL "AppMsg:..." would read as a
     // scheme and come back in lower case.
     QString testo;
-    const QString posizione = m_ui.infoWidget->anchorAt(
-        m_ui.infoWidget->viewport()->mapFromGlobal(QCursor::pos()));
+    const QString posizione = m_ui->infoWidget->anchorAt(
+        m_ui->infoWidget->viewport()->mapFromGlobal(QCursor::pos()));
     if (!posizione.isEmpty() && QUrl(posizione) == topic)
         testo = posizione;
-    for (QTextBlock blocco = m_ui.infoWidget->document()->begin(); testo.isEmpty() && blocco.isValid();
+    for (QTextBlock blocco = m_ui->infoWidget->document()->begin(); testo.isEmpty() && blocco.isValid();
          blocco = blocco.next()) {
         for (auto it = blocco.begin(); !it.atEnd(); ++it) {
             const QString ancora = it.fragment().charFormat().anchorHref();

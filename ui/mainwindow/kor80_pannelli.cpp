@@ -9,6 +9,7 @@
 #include "ui/panes/wdgoutput.h"
 #include "ui/korvelplugins/wdgprogress.h"
 #include "ui/mainwindow/winstartpage.h"
+#include "ui_kor80.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -99,7 +100,7 @@ QWidget *kor80::CreaPaginaIniziale()
     connect(pagina, &WinStartPage::clearRecentFiles, this, &kor80::clearRecentFileList);
     connect(pagina, &WinStartPage::addFileFavoriti, this, &kor80::addFileToFavorites);
     // The page refreshes its lists each time its window comes to the front.
-    connect(m_ui.mdiArea, &QMdiArea::subWindowActivated, pagina, [this, pagina](QMdiSubWindow *finestra) {
+    connect(m_ui->mdiArea, &QMdiArea::subWindowActivated, pagina, [this, pagina](QMdiSubWindow *finestra) {
         if (finestra && finestra == m_startPage && finestra->widget() == pagina)
             pagina->AboutToActivate();
     });
@@ -111,7 +112,7 @@ QAction *kor80::AzionePaginaIniziale(QWidget *pagina)
     auto *azione = new QAction(tr("Start page"), pagina);
     connect(azione, &QAction::triggered, this, [this] {
         if (m_startPage)
-            m_ui.mdiArea->setActiveSubWindow(m_startPage);
+            m_ui->mdiArea->setActiveSubWindow(m_startPage);
     });
     return azione;
 }

@@ -14,6 +14,7 @@
 #include "system/cdate.h"
 #include "system/cprogrversion.h"
 #include "system/cprogrversionnum.h"
+#include "ui_kor80.h"
 
 #include <QAction>
 #include <QApplication>
@@ -258,14 +259,14 @@ void kor80::updateUpdatesAction()
             mostra = CProgrVersionNum(b).IsValid();
         }
     }
-    const bool presente = m_ui.mainToolBar->actions().contains(m_actUpdates);
+    const bool presente = m_ui->mainToolBar->actions().contains(m_actUpdates);
     if (mostra && !presente) {
-        m_updatesSeparator = m_ui.mainToolBar->addSeparator();
-        m_ui.mainToolBar->addAction(m_actUpdates);
+        m_updatesSeparator = m_ui->mainToolBar->addSeparator();
+        m_ui->mainToolBar->addAction(m_actUpdates);
     } else if (!mostra && presente) {
-        m_ui.mainToolBar->removeAction(m_actUpdates);
+        m_ui->mainToolBar->removeAction(m_actUpdates);
         if (m_updatesSeparator) {
-            m_ui.mainToolBar->removeAction(m_updatesSeparator);
+            m_ui->mainToolBar->removeAction(m_updatesSeparator);
             m_updatesSeparator = nullptr;
         }
     }

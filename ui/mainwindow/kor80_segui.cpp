@@ -21,6 +21,7 @@
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/uistylekorvel.h"
 #include "ui/dialog/menucomposizionipreferite.h"
+#include "ui_kor80.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -87,7 +88,7 @@ void kor80::updateEditBar()
 void kor80::setCurrentKorWindow(QWidget *window)
 {
     if (auto *finestra = qobject_cast<QMdiSubWindow *>(window))
-        m_ui.mdiArea->setActiveSubWindow(finestra);
+        m_ui->mdiArea->setActiveSubWindow(finestra);
 }
 
 void kor80::updateActions()
@@ -96,7 +97,7 @@ void kor80::updateActions()
         return;
     KorDataWindow *finestra = currentWindow();
     const bool u = finestra && !IsOperazioneInCorso();
-    const bool sottoFinestra = m_ui.mdiArea->currentSubWindow() != nullptr;
+    const bool sottoFinestra = m_ui->mdiArea->currentSubWindow() != nullptr;
     m_actClose->setEnabled(sottoFinestra || u);
     m_actCloseAll->setEnabled(sottoFinestra || u);
     for (QAction *azione : {m_actFileProperties,
@@ -185,7 +186,7 @@ void kor80::updateCaption()
     QString titolo = CProgrVersion::GetProgramName();
     if (titolo.isEmpty())
         titolo = QStringLiteral("Korvel");
-    if (QMdiSubWindow *finestra = m_ui.mdiArea->currentSubWindow())
+    if (QMdiSubWindow *finestra = m_ui->mdiArea->currentSubWindow())
         titolo += QStringLiteral(" - [") + finestra->windowTitle() + QLatin1Char(']');
     setWindowTitle(titolo);
 }
@@ -203,7 +204,7 @@ void kor80::updateInfoWindow()
     if (KorDataWindow *finestra = currentWindow()) {
         InfoMessages info;
         finestra->RecuperaInfo(&info);
-        m_ui.infoWidget->setHtml(info.GetHtml());
+        m_ui->infoWidget->setHtml(info.GetHtml());
         if (!IsOperazioneInCorso() && !m_messageHoldTimer.isActive()) {
             const QString stato = info.GetStatusText();
             if (stato.isEmpty())
@@ -214,7 +215,7 @@ void kor80::updateInfoWindow()
         m_statusLabel->setText(info.GetLabelText());
     } else {
         statusBar()->clearMessage();
-        m_ui.infoWidget->setHtml(QString());
+        m_ui->infoWidget->setHtml(QString());
         m_statusLabel->clear();
     }
 }
@@ -250,7 +251,7 @@ void kor80::updateMessageListLabel()
     if (!m_messagePane)
         return;
     const int voci = ContaPannelloMessaggi();
-    m_ui.tabWidget->setTabText(m_ui.tabWidget->indexOf(m_messagePane),
+    m_ui->tabWidget->setTabText(m_ui->tabWidget->indexOf(m_messagePane),
                           voci > 0 ? tr("Messages (%1)").arg(voci) : tr("Messages"));
 }
 
@@ -258,14 +259,14 @@ void kor80::updateDebugOutputTabLabel(int count)
 {
     if (!m_debugPane)
         return;
-    const int indice = m_ui.tabWidget->indexOf(m_debugPane);
+    const int indice = m_ui->tabWidget->indexOf(m_debugPane);
     if (count < 1) {
-        m_ui.tabWidget->setTabText(indice, tr("Debug output"));
-        m_ui.tabWidget->setTabIcon(indice, QIcon());
+        m_ui->tabWidget->setTabText(indice, tr("Debug output"));
+        m_ui->tabWidget->setTabIcon(indice, QIcon());
         return;
     }
-    m_ui.tabWidget->setTabText(indice, tr("Debug output (%1)").arg(count));
-    m_ui.tabWidget->setTabIcon(indice,
+    m_ui->tabWidget->setTabText(indice, tr("Debug output (%1)").arg(count));
+    m_ui->tabWidget->setTabIcon(indice,
                           AvvisiPannelloDebug() >= 1
                               ? style()->standardIcon(QStyle::SP_MessageBoxWarning)
                               : QIcon());
@@ -289,14 +290,18 @@ void kor80::updateZoomEditor()
         return;
     const int zoom = GetZoom();
     m_zoomEditor->setText(QString::number(zoom));
-    disconnect(m_zoomSlider, &QSlider::valueChanged, this, &kor80::zoomPercChanged);
+    disconnect(m_zoomSlider, &QSlider::valueChanged, this, &kor80::zoomSliderChanged);
     m_zoomSlider->setValue(zoom <= 100 ? zoom : 100 + int((zoom - 100) / 3.75));
-    connect(m_zoomSlider, &QSlider::valueChanged, this, &kor80::zoomPercChanged);
+    connect(m_zoomSlider, &QSlider::valueChanged, this, &kor80::zoomSliderChanged);
 }
 
-void kor80::zoomPercChanged()
+void kor80::zoomSliderChanged()
 {
-    QObject *mittente = sender();
+    zoomPercChanged(m_zoomSlider);
+}
+
+void kor80::zoomPercChanged(QObject *mittente)
+{
     int v = GetZoom();
     if (m_zoomEditor && mittente == m_zoomEditor) {
         v = CStringNumero::ConvToi(m_zoomEditor->text());
@@ -325,14 +330,13 @@ void kor80::zoomPercChanged()
     }
 }
 
-void kor80::setMarkDetail()
+void kor80::setMarkDetail(QAction *azione)
 {
     KorDataWindow *finestra = currentWindow();
-    QObject *mittente = sender();
-    if (!finestra || !mittente)
+    if (!finestra || !azione)
         return;
-    const QString nome = mittente->property("color").toString();
-    const QString tipo = mittente->property("type").toString();
+    const QString nome = azione->property("color").toString();
+    const QString tipo = azione->property("type").toString();
     const QColor colore = nome.isEmpty() ? QColor() : QColor(nome);
     if (tipo == QLatin1String("font")) {
         m_actFontColor->setIcon(uiStyleKorvel::textColorIcon(colore));
@@ -345,13 +349,12 @@ void kor80::setMarkDetail()
     }
 }
 
-void kor80::colorChange()
+void kor80::colorChange(QAction *voce)
 {
-    QObject *mittente = sender();
     const QColor colore = IDialoghiPrincipale::Get()->getColor(QColor(Qt::white), this);
     if (!colore.isValid())
         return;
-    QAction *azione = mittente && mittente->property("type").toString() == QLatin1String("font")
+    QAction *azione = voce && voce->property("type").toString() == QLatin1String("font")
                           ? m_actFontColor
                           : m_actHighlightColor;
     azione->setProperty("color", colore.name());

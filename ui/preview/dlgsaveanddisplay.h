@@ -1,13 +1,18 @@
 #pragma once
 
 #include "ui/dialog/dlgbase.h"
-#include "ui_dlgsaveanddisplay.h"
 
 #include <QString>
 
+#include <memory>
+
+namespace Ui {
+class DlgSaveAndDisplay;
+}
+
 // Asks for the name of a file about to be written, relative to a folder, and
 // whether to open the file once it is written.
-class DlgSaveAndDisplay : public DlgBase, public Ui::DlgSaveAndDisplay
+class DlgSaveAndDisplay : public DlgBase
 {
     Q_OBJECT
 
@@ -16,6 +21,7 @@ public:
                       const QString &filter,
                       const QString &folder,
                       QWidget *parent = nullptr);
+    ~DlgSaveAndDisplay() override;
 
     // The edited name joined with the folder; an absolute name stays as it
     // is, and without a folder the text is returned unchanged.
@@ -27,6 +33,7 @@ protected slots:
     void AggiornaDatiDlg();
 
 private:
+    std::unique_ptr<Ui::DlgSaveAndDisplay> m_ui;
     QString folder;
     QString filter;
 };

@@ -44,11 +44,11 @@ public:
     // Shows the flags of the settings again, without writing them back.
     void AggiornaDatiDialog();
 
-    QGroupBox *developerOptionsGroupBox = nullptr;
-    QCheckBox *enableScreeshotCheckBox = nullptr;
-    QGroupBox *internalOptionsGroupBox = nullptr;
-    QPushButton *showTestMenuButton = nullptr;
-    QPushButton *showOutputWindowButton = nullptr;
+    // The child widgets, for tests.
+    QGroupBox *DeveloperOptionsGroupBox() const { return developerOptionsGroupBox; }
+    QCheckBox *EnableScreeshotCheckBox() const { return enableScreeshotCheckBox; }
+    QGroupBox *InternalOptionsGroupBox() const { return internalOptionsGroupBox; }
+    QPushButton *ShowTestMenuButton() const { return showTestMenuButton; }
 
 protected slots:
     void EnableDeveloperOptionsToggled(bool checked);
@@ -58,6 +58,12 @@ protected slots:
 
 private:
     ImpostazioniBase *m_impostazioni;
+
+    QGroupBox *developerOptionsGroupBox = nullptr;
+    QCheckBox *enableScreeshotCheckBox = nullptr;
+    QGroupBox *internalOptionsGroupBox = nullptr;
+    QPushButton *showTestMenuButton = nullptr;
+    QPushButton *showOutputWindowButton = nullptr;
 };
 
 // "Program options": edits the program settings object in place; most options
@@ -78,27 +84,14 @@ public:
     TabSystemInfo *PaginaSystemInfo() const { return m_systemInfo; }
     QTabWidget *TabWidget() const { return tabWidget; }
 
-    QTabWidget *tabWidget = nullptr;
-    QDialogButtonBox *buttonBox = nullptr;
-    QComboBox *programLanguageComboBox = nullptr;
-    QFontComboBox *fontComboBox = nullptr;
-    QSpinBox *zoomSpinBox = nullptr;
-    QCheckBox *showNegativeNumbersRedCheckBox = nullptr;
-    QCheckBox *checkUpdatesCheckBox = nullptr;
-    QCheckBox *downloadNewsCheckBox = nullptr;
-    QCheckBox *showRecentFilesCheckBox = nullptr;
-    QCheckBox *startWebServerCheckBox = nullptr;
-    QCheckBox *tableEditWithSingleClick = nullptr;
-    QCheckBox *smartFillAutomaticSelectionCheckBox = nullptr;
-    QCheckBox *addUpDuringSelectionCheckBox = nullptr;
-    QCheckBox *nextRowOnEnterCheckBox = nullptr;
-    QSpinBox *maxUndoOperationsSpinBox = nullptr;
-    QSpinBox *smartFillRowsLimitSpinBox = nullptr;
-    QCheckBox *autoSaveCheckBox = nullptr;
-    QSpinBox *autoSaveSpinBox = nullptr;
-    QCheckBox *createBackupCheckBox = nullptr;
-    QLineEdit *secureExtentionsLineEdit = nullptr;
-    QCheckBox *pdfEnableTrueTypeFontsCheckBox = nullptr;
+    // The child widgets, for tests.
+    QDialogButtonBox *ButtonBox() const { return buttonBox; }
+    QComboBox *ProgramLanguageComboBox() const { return programLanguageComboBox; }
+    QSpinBox *ZoomSpinBox() const { return zoomSpinBox; }
+    QCheckBox *StartWebServerCheckBox() const { return startWebServerCheckBox; }
+    QCheckBox *AutoSaveCheckBox() const { return autoSaveCheckBox; }
+    QSpinBox *AutoSaveSpinBox() const { return autoSaveSpinBox; }
+    QLineEdit *SecureExtentionsLineEdit() const { return secureExtentionsLineEdit; }
 
 public slots:
     void helpRequested() override;
@@ -124,4 +117,26 @@ private:
     TabSystemInfo *m_systemInfo = nullptr;
 
     QList<std::function<void()>> m_traduzioni; // sets one text of the form
+
+    QTabWidget *tabWidget = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
+    QComboBox *programLanguageComboBox = nullptr;
+    QFontComboBox *fontComboBox = nullptr;
+    QSpinBox *zoomSpinBox = nullptr;
+    QCheckBox *showNegativeNumbersRedCheckBox = nullptr;
+    QCheckBox *checkUpdatesCheckBox = nullptr;
+    QCheckBox *downloadNewsCheckBox = nullptr;
+    QCheckBox *showRecentFilesCheckBox = nullptr;
+    QCheckBox *startWebServerCheckBox = nullptr;
+    QCheckBox *tableEditWithSingleClick = nullptr;
+    QCheckBox *smartFillAutomaticSelectionCheckBox = nullptr;
+    QCheckBox *addUpDuringSelectionCheckBox = nullptr;
+    QCheckBox *nextRowOnEnterCheckBox = nullptr;
+    QSpinBox *maxUndoOperationsSpinBox = nullptr;
+    QSpinBox *smartFillRowsLimitSpinBox = nullptr;
+    QCheckBox *autoSaveCheckBox = nullptr;
+    QSpinBox *autoSaveSpinBox = nullptr;
+    QCheckBox *createBackupCheckBox = nullptr;
+    QLineEdit *secureExtentionsLineEdit = nullptr;
+    QCheckBox *pdfEnableTrueTypeFontsCheckBox = nullptr;
 };

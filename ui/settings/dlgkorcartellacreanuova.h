@@ -35,12 +35,12 @@ public:
     // Installs this dialog as the document manager's new-file dialog.
     static void Installa();
 
-    QListView *groupsListView = nullptr;
-    QListView *fileListView = nullptr;
-    QComboBox *landsComboBox = nullptr;
-    QListView *examplesListView = nullptr;
-    QPushButton *buttonOnlineTemplates = nullptr;
-    QDialogButtonBox *buttonBox = nullptr;
+    // The child widgets, for tests.
+    QListView *GroupsListView() const { return groupsListView; }
+    QListView *FileListView() const { return fileListView; }
+    QComboBox *LandsComboBox() const { return landsComboBox; }
+    QListView *ExamplesListView() const { return examplesListView; }
+    QDialogButtonBox *ButtonBox() const { return buttonBox; }
 
 protected slots:
     void AggiornaListBoxApp();
@@ -69,4 +69,11 @@ private:
     KorPairModel *m_modelloApplicazioni;
     KorPairModel *m_modelloEsempi;
     KorPairModel *m_modelloPaesi;
+
+    QListView *groupsListView = nullptr;
+    QListView *fileListView = nullptr;
+    QComboBox *landsComboBox = nullptr;
+    QListView *examplesListView = nullptr;
+    QPushButton *buttonOnlineTemplates = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
 };

@@ -18,8 +18,9 @@ class TabKorCartellaBase : public TabWidgetBase
 public:
     TabKorCartellaBase(ParametriCartella *parametri, QWidget *parent = nullptr);
 
-    QLineEdit *headerLeftLineEdit = nullptr;
-    QLineEdit *headerRightLineEdit = nullptr;
+    // The child widgets, for tests.
+    QLineEdit *HeaderLeftLineEdit() const { return headerLeftLineEdit; }
+    QLineEdit *HeaderRightLineEdit() const { return headerRightLineEdit; }
 
 public slots:
     void AggiornaDatiDialog() override;
@@ -27,6 +28,9 @@ public slots:
 
 private:
     ParametriCartella *m_parametri;
+
+    QLineEdit *headerLeftLineEdit = nullptr;
+    QLineEdit *headerRightLineEdit = nullptr;
 };
 
 // "Other": the document's current language, the language it was created in
@@ -38,9 +42,10 @@ class TabKorCartellaVaria : public TabWidgetBase
 public:
     TabKorCartellaVaria(ParametriCartella *parametri, QWidget *parent = nullptr);
 
-    QComboBox *currentLanguageComboBox = nullptr;
-    QLineEdit *creationLanguageLineEdit = nullptr;
-    QLineEdit *addonsPropertiesLineEdit = nullptr;
+    // The child widgets, for tests.
+    QComboBox *CurrentLanguageComboBox() const { return currentLanguageComboBox; }
+    QLineEdit *CreationLanguageLineEdit() const { return creationLanguageLineEdit; }
+    QLineEdit *AddonsPropertiesLineEdit() const { return addonsPropertiesLineEdit; }
 
 public slots:
     void AggiornaDatiDialog() override;
@@ -50,6 +55,10 @@ private:
     ParametriCartella *m_parametri;
     ListaContCampo m_lingue;
     KorPairModel *m_modelloLingue = nullptr;
+
+    QComboBox *currentLanguageComboBox = nullptr;
+    QLineEdit *creationLanguageLineEdit = nullptr;
+    QLineEdit *addonsPropertiesLineEdit = nullptr;
 };
 
 // "Texts": the document's free texts, keys that may be added, renamed and removed.

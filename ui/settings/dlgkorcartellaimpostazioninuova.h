@@ -29,14 +29,14 @@ public:
     // Installs this dialog as the document manager's new-document dialog.
     static void Installa();
 
-    QComboBox *languageComboBox = nullptr;
-    QSpinBox *decimalsAmountsSpinBox = nullptr;
-    QSpinBox *decimalsForeignCurrencySpinBox = nullptr;
-    QComboBox *roundingTypeComboBox = nullptr;
-    QCheckBox *addressFieldsCheckBox = nullptr;
-    QCheckBox *creaTabBudgetCheckBox = nullptr;
-    QCheckBox *utenteModificaIvaImportoBaseIsCheckBox = nullptr;
-    QDialogButtonBox *buttonBox = nullptr;
+    // The child widgets, for tests.
+    QSpinBox *DecimalsAmountsSpinBox() const { return decimalsAmountsSpinBox; }
+    QSpinBox *DecimalsForeignCurrencySpinBox() const { return decimalsForeignCurrencySpinBox; }
+    QComboBox *RoundingTypeComboBox() const { return roundingTypeComboBox; }
+    QCheckBox *AddressFieldsCheckBox() const { return addressFieldsCheckBox; }
+    QCheckBox *CreaTabBudgetCheckBox() const { return creaTabBudgetCheckBox; }
+    QCheckBox *UtenteModificaIvaImportoBaseIsCheckBox() const { return utenteModificaIvaImportoBaseIsCheckBox; }
+    QDialogButtonBox *ButtonBox() const { return buttonBox; }
 
 protected slots:
     bool LeggiDatiDialog();
@@ -53,4 +53,13 @@ private:
     KorPairModel *m_modelloArrotondamenti;
     QLabel *m_etichettaDecimali = nullptr;
     QLabel *m_etichettaDecimaliValuta = nullptr;
+
+    QComboBox *languageComboBox = nullptr;
+    QSpinBox *decimalsAmountsSpinBox = nullptr;
+    QSpinBox *decimalsForeignCurrencySpinBox = nullptr;
+    QComboBox *roundingTypeComboBox = nullptr;
+    QCheckBox *addressFieldsCheckBox = nullptr;
+    QCheckBox *creaTabBudgetCheckBox = nullptr;
+    QCheckBox *utenteModificaIvaImportoBaseIsCheckBox = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
 };

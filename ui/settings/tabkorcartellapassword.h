@@ -26,10 +26,11 @@ public:
     bool ValuesValid() override { return m_valido; }
     ListaErroriTab ValuesErrors() override;
 
-    QLineEdit *oldPasswordConfirmLineEdit = nullptr;
-    QLineEdit *newPasswordLineEdit = nullptr;
-    QLineEdit *newPasswordConfirmLineEdit = nullptr;
-    QLabel *errorMessageLabel = nullptr;
+    // The child widgets, for tests.
+    QLineEdit *OldPasswordConfirmLineEdit() const { return oldPasswordConfirmLineEdit; }
+    QLineEdit *NewPasswordLineEdit() const { return newPasswordLineEdit; }
+    QLineEdit *NewPasswordConfirmLineEdit() const { return newPasswordConfirmLineEdit; }
+    QLabel *ErrorMessageLabel() const { return errorMessageLabel; }
 
 public slots:
     void AggiornaDatiDialog() override;
@@ -52,4 +53,9 @@ private:
     TextDef m_errore;
     QString m_argomento; // always empty: no error carries what was typed
     ParametriCartella *m_parametri = nullptr;
+
+    QLineEdit *oldPasswordConfirmLineEdit = nullptr;
+    QLineEdit *newPasswordLineEdit = nullptr;
+    QLineEdit *newPasswordConfirmLineEdit = nullptr;
+    QLabel *errorMessageLabel = nullptr;
 };

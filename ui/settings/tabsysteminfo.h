@@ -99,9 +99,9 @@ public:
 
     void Retranslate();
     QStandardItemModel *Modello() const { return m_modello; }
-    QTreeView *treeView = nullptr;
-    QPushButton *copyToClipboardPushButton = nullptr;
-    QPushButton *refreshPushButton = nullptr;
+    // The child widgets, for tests.
+    QPushButton *CopyToClipboardPushButton() const { return copyToClipboardPushButton; }
+    QPushButton *RefreshPushButton() const { return refreshPushButton; }
 
 public slots:
     void AggiornaDatiDialog();
@@ -120,4 +120,8 @@ protected slots:
 
 private:
     QStandardItemModel *m_modello;
+
+    QTreeView *treeView = nullptr;
+    QPushButton *copyToClipboardPushButton = nullptr;
+    QPushButton *refreshPushButton = nullptr;
 };

@@ -22,11 +22,6 @@ public:
 
     virtual QString TitoloDialog() const;
 
-    QLineEdit *nameLineEdit = nullptr;
-    QLineEdit *xmlNameLineEdit = nullptr;
-    QComboBox *dataTypeComboBox = nullptr;
-    QDialogButtonBox *buttonBox = nullptr;
-
 protected slots:
     virtual void AggiornaDatiDialog();
     // Accepts when both names pass; otherwise posts why and stays open.
@@ -38,6 +33,11 @@ private:
     Vista m_vista;
     KorPairModel *m_tipi = nullptr;
     bool m_seguiNome = true;
+
+    QLineEdit *nameLineEdit = nullptr;
+    QLineEdit *xmlNameLineEdit = nullptr;
+    QComboBox *dataTypeComboBox = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
 };
 
 // "Modify style": one of the row styles, each in its own font.
@@ -51,9 +51,10 @@ public:
     // The code of the current entry, 0 without one.
     int GetStileSelezionato() const;
 
-    QListWidget *styleList = nullptr;
-    QDialogButtonBox *buttonBox = nullptr;
-
 protected slots:
     void stileDoubleClicked(QListWidgetItem *item);
+
+private:
+    QListWidget *styleList = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
 };

@@ -32,6 +32,7 @@
 #include "ui/korvelplugins/kortablefloatingtoolbar.h"
 #include "ui/korvelplugins/uistylekorvel.h"
 #include "ui/dialog/menupreferiti.h"
+#include "ui_tabdatiview.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -55,37 +56,38 @@ const char *const kChiaviPosizione[] = {"vista", "riga", "col", "scrollRiga"};
 
 TabDatiView::TabDatiView(KDTabDati *tabDati, QWidget *parent)
     : KorUnitView(tabDati, parent)
+    , m_ui(std::make_unique<Ui::TabDatiView>())
 {
-    setupUi(this);
-    lblVista1->hide();
-    delete lblVista1;
-    lblVista1 = nullptr;
+    m_ui->setupUi(this);
+    m_ui->lblVista1->hide();
+    delete m_ui->lblVista1;
+    m_ui->lblVista1 = nullptr;
     setObjectName(QStringLiteral("TabDatiView"));
 
     m_menuPreferiti = new MenuPreferiti(this);
     m_menuPreferiti->SetTutti(true);
     m_menuPreferiti->SetPuntini(false);
-    selectFavoriteButton->setMenu(m_menuPreferiti);
-    selectFavoriteButton->hide();
-    editFavoriteButton->hide();
-    refreshReportButton->hide();
-    txtFiltro->hide();
+    m_ui->selectFavoriteButton->setMenu(m_menuPreferiti);
+    m_ui->selectFavoriteButton->hide();
+    m_ui->editFavoriteButton->hide();
+    m_ui->refreshReportButton->hide();
+    m_ui->txtFiltro->hide();
 
-    editFavoriteButton->setIcon(Pr2App::GetIcon(QStringLiteral("properties")));
-    editFavoriteButton->setText(QString());
-    refreshReportButton->setIcon(Pr2App::GetIcon(QStringLiteral("rectutto")));
-    refreshReportButton->setShortcut(QKeySequence::Refresh);
-    refreshReportButton->setText(QString());
+    m_ui->editFavoriteButton->setIcon(Pr2App::GetIcon(QStringLiteral("properties")));
+    m_ui->editFavoriteButton->setText(QString());
+    m_ui->refreshReportButton->setIcon(Pr2App::GetIcon(QStringLiteral("rectutto")));
+    m_ui->refreshReportButton->setShortcut(QKeySequence::Refresh);
+    m_ui->refreshReportButton->setText(QString());
 
     connect(
         m_menuPreferiti, &MenuPreferiti::PreferitoClicked, this, &TabDatiView::preferitoClicked);
     connect(
-        editFavoriteButton, &QPushButton::clicked, this, &TabDatiView::preferitoModificaClicked);
+        m_ui->editFavoriteButton, &QPushButton::clicked, this, &TabDatiView::preferitoModificaClicked);
     connect(
-        refreshReportButton, &QPushButton::clicked, this, &TabDatiView::preferitiAggiornaClicked);
-    connect(txtFiltro, &QLineEdit::textChanged, this, &TabDatiView::filterTextChanged);
+        m_ui->refreshReportButton, &QPushButton::clicked, this, &TabDatiView::preferitiAggiornaClicked);
+    connect(m_ui->txtFiltro, &QLineEdit::textChanged, this, &TabDatiView::filterTextChanged);
 
-    uiStyleKorvel::instance()->setWidgetStyle(tbvVista, QStringLiteral("tableView.qss"));
+    uiStyleKorvel::instance()->setWidgetStyle(m_ui->tbvVista, QStringLiteral("tableView.qss"));
 
     CreaModello();
     CreaActions();
@@ -101,7 +103,7 @@ TabDatiView::TabDatiView(KDTabDati *tabDati, QWidget *parent)
             this,
             &TabDatiView::AggiornaEditActions);
 
-    connect(tbvVista, &KorTableView::indexChanged, this, &TabDatiView::editBarUpdate);
+    connect(m_ui->tbvVista, &KorTableView::indexChanged, this, &TabDatiView::editBarUpdate);
     if (m_delegate) {
         connect(m_delegate,
                 &QAbstractItemDelegate::closeEditor,
@@ -109,7 +111,7 @@ TabDatiView::TabDatiView(KDTabDati *tabDati, QWidget *parent)
                 &TabDatiView::delegateEditorClosed);
         connect(m_delegate, &KorDelegate::editorCreated, this, &TabDatiView::delegateEditorCreated);
         connect(
-            m_delegate, &KorDelegate::moveCursorRequired, tbvVista, &KorTableView::selectNextCell);
+            m_delegate, &KorDelegate::moveCursorRequired, m_ui->tbvVista, &KorTableView::selectNextCell);
         connect(m_delegate,
                 &KorDelegate::eseguiMacro,
                 this,
@@ -126,7 +128,7 @@ TabDatiView::TabDatiView(KDTabDati *tabDati, QWidget *parent)
         connect(
             m_modello, &QAbstractItemModel::rowsRemoved, this, &TabDatiView::ClipboardAreaReset);
     }
-    tbvVista->installEventFilter(this);
+    m_ui->tbvVista->installEventFilter(this);
 
     if (WaitTool *attesa = StrumentoAttesa()) {
         connect(attesa, &WaitTool::started, this, &TabDatiView::AggiornaActions);
@@ -144,6 +146,26 @@ TabDatiView::TabDatiView(KDTabDati *tabDati, QWidget *parent)
     AggiornaActions();
 }
 
+KorTableView *TabDatiView::GetTableView() const
+{
+    return m_ui->tbvVista;
+}
+
+QPushButton *TabDatiView::GetSelectFavoriteButton() const
+{
+    return m_ui->selectFavoriteButton;
+}
+
+QPushButton *TabDatiView::GetEditFavoriteButton() const
+{
+    return m_ui->editFavoriteButton;
+}
+
+QPushButton *TabDatiView::GetRefreshReportButton() const
+{
+    return m_ui->refreshReportButton;
+}
+
 TabDatiView::~TabDatiView()
 {
     ScollegaEditBar();
@@ -159,23 +181,23 @@ void TabDatiView::CreaModello()
     KDTabDati *tabella = static_cast<KDTabDati *>(m_dataUnit);
     if (!tabella)
         return;
-    m_modello = new KorTableModel(tabella, tbvVista);
-    m_delegate = new KorDelegate(tbvVista);
-    tbvVista->setModel(m_modello);
-    tbvVista->setItemDelegate(m_delegate);
-    tbvVista->setBlockEditOnMultiSelection(true);
-    tbvVista->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    tbvVista->horizontalHeader()->setStretchLastSection(false);
-    tbvVista->horizontalHeader()->setMinimumSectionSize(12);
+    m_modello = new KorTableModel(tabella, m_ui->tbvVista);
+    m_delegate = new KorDelegate(m_ui->tbvVista);
+    m_ui->tbvVista->setModel(m_modello);
+    m_ui->tbvVista->setItemDelegate(m_delegate);
+    m_ui->tbvVista->setBlockEditOnMultiSelection(true);
+    m_ui->tbvVista->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_ui->tbvVista->horizontalHeader()->setStretchLastSection(false);
+    m_ui->tbvVista->horizontalHeader()->setMinimumSectionSize(12);
     aggiornaViste();
-    tbvVista->updateRowHeights();
+    m_ui->tbvVista->updateRowHeights();
 
     connect(tabella, &KorDataUnit::NameChanged, this, &TabDatiView::headerChanged);
-    connect(tbvVista->selectionModel(),
+    connect(m_ui->tbvVista->selectionModel(),
             &QItemSelectionModel::selectionChanged,
             this,
             &TabDatiView::currentChanged);
-    connect(tbvVista->selectionModel(),
+    connect(m_ui->tbvVista->selectionModel(),
             &QItemSelectionModel::selectionChanged,
             this,
             &TabDatiView::tableSelectionChanged);
@@ -187,37 +209,37 @@ void TabDatiView::CreaModello()
             &KorTableModel::RigaAppendedOnSetCampoDati,
             this,
             &TabDatiView::RigaAppendedOnEdit);
-    connect(tbvVista, &KorTableView::beforeKeyPress, this, &TabDatiView::TableBeforeKeyPress);
-    connect(tbvVista, &KorTableView::columnMouseResized, this, &TabDatiView::columnMouseResized);
-    connect(tbvVista, &KorTableView::newLineRequired, this, &TabDatiView::addNewLine);
+    connect(m_ui->tbvVista, &KorTableView::beforeKeyPress, this, &TabDatiView::TableBeforeKeyPress);
+    connect(m_ui->tbvVista, &KorTableView::columnMouseResized, this, &TabDatiView::columnMouseResized);
+    connect(m_ui->tbvVista, &KorTableView::newLineRequired, this, &TabDatiView::addNewLine);
 
     preferitiAggiornaMenu();
     preferitiAggiornaWidgets();
     connect(tabella, &KDTabDati::PreferitiChanged, this, &TabDatiView::preferitiAggiornaMenu);
     connect(tabella, &KDTabDati::PreferitiChanged, this, &TabDatiView::preferitiAggiornaWidgets);
 
-    connect(tbvVista, &KorTableView::beforeDoubleClick, this, &TabDatiView::tableBeforeDoubleClick);
-    connect(tbvVista, &QAbstractItemView::clicked, this, &TabDatiView::tableClicked);
-    connect(tbvVista->verticalHeader(),
+    connect(m_ui->tbvVista, &KorTableView::beforeDoubleClick, this, &TabDatiView::tableBeforeDoubleClick);
+    connect(m_ui->tbvVista, &QAbstractItemView::clicked, this, &TabDatiView::tableClicked);
+    connect(m_ui->tbvVista->verticalHeader(),
             &QHeaderView::sectionDoubleClicked,
             this,
             &TabDatiView::tableHeaderDoubleClick);
 
-    tbvVista->setContextMenuPolicy(Qt::CustomContextMenu);
-    tbvVista->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
-    tbvVista->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(tbvVista, &QWidget::customContextMenuRequested, this, &TabDatiView::tableContextMenu);
-    connect(tbvVista->verticalHeader(),
+    m_ui->tbvVista->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_ui->tbvVista->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_ui->tbvVista->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_ui->tbvVista, &QWidget::customContextMenuRequested, this, &TabDatiView::tableContextMenu);
+    connect(m_ui->tbvVista->verticalHeader(),
             &QWidget::customContextMenuRequested,
             this,
             &TabDatiView::tableVertHeaderContextMenu);
-    connect(tbvVista->horizontalHeader(),
+    connect(m_ui->tbvVista->horizontalHeader(),
             &QWidget::customContextMenuRequested,
             this,
             &TabDatiView::tableHorizHeaderContextMenu);
     connect(m_modello,
             &QAbstractItemModel::headerDataChanged,
-            tbvVista->horizontalHeader(),
+            m_ui->tbvVista->horizontalHeader(),
             &QHeaderView::headerDataChanged);
 }
 
@@ -236,12 +258,12 @@ void TabDatiView::RilasciaDataUnit()
 {
     KorUnitView::RilasciaDataUnit();
     if (m_modello) {
-        tbvVista->setModel(nullptr);
+        m_ui->tbvVista->setModel(nullptr);
         delete m_modello;
         m_modello = nullptr;
     }
     if (m_delegate) {
-        tbvVista->setItemDelegate(nullptr);
+        m_ui->tbvVista->setItemDelegate(nullptr);
         delete m_delegate;
         m_delegate = nullptr;
     }
@@ -255,7 +277,7 @@ QString TabDatiView::GetTitolo() const
 
 QPair<int, int> TabDatiView::GetPosizioneCorrente() const
 {
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     return {corrente.row(), NcdColonna(corrente.column())};
 }
 
@@ -284,9 +306,9 @@ bool TabDatiView::IsChiudibile() const
 
 void TabDatiView::VaiAllaPrimaCellaVisibile()
 {
-    const QModelIndex indice = tbvVista->indexAt(QPoint(1, 1));
+    const QModelIndex indice = m_ui->tbvVista->indexAt(QPoint(1, 1));
     if (indice.isValid())
-        tbvVista->setCurrentIndex(indice);
+        m_ui->tbvVista->setCurrentIndex(indice);
 }
 
 void TabDatiView::SetPosizioneCorrente(Posizione posizione)
@@ -296,21 +318,21 @@ void TabDatiView::SetPosizioneCorrente(Posizione posizione)
     const QModelIndex indice = m_modello->index(posizione.first, posizione.second);
     if (!indice.isValid())
         return;
-    const int primaVisibile = tbvVista->rowAt(0);
-    tbvVista->setCurrentIndex(indice);
-    if (tbvVista->rowAt(0) != primaVisibile)
-        tbvVista->scrollTo(indice, QAbstractItemView::PositionAtCenter);
+    const int primaVisibile = m_ui->tbvVista->rowAt(0);
+    m_ui->tbvVista->setCurrentIndex(indice);
+    if (m_ui->tbvVista->rowAt(0) != primaVisibile)
+        m_ui->tbvVista->scrollTo(indice, QAbstractItemView::PositionAtCenter);
 }
 
 void TabDatiView::VaiAllaCella(int riga, int ncd)
 {
     if (!m_modello)
         return;
-    tbvVista->setFocus(Qt::OtherFocusReason);
+    m_ui->tbvVista->setFocus(Qt::OtherFocusReason);
     int colonna = ColonnaDaNcd(ncd);
-    if (colonna < 0 || tbvVista->isColumnHidden(colonna)) {
-        colonna = tbvVista->currentIndex().column();
-        if (colonna < 0 || tbvVista->isColumnHidden(colonna))
+    if (colonna < 0 || m_ui->tbvVista->isColumnHidden(colonna)) {
+        colonna = m_ui->tbvVista->currentIndex().column();
+        if (colonna < 0 || m_ui->tbvVista->isColumnHidden(colonna))
             colonna = ColonnaBordoSinistro();
     }
     SetPosizioneCorrente({riga, colonna});
@@ -324,16 +346,16 @@ void TabDatiView::SelezionaCella(Posizione posizione, QItemSelectionModel::Selec
     if (!indice.isValid())
         return;
     if (flags & QItemSelectionModel::Current) {
-        tbvVista->selectionModel()->setCurrentIndex(indice, flags);
-        tbvVista->scrollTo(indice);
+        m_ui->tbvVista->selectionModel()->setCurrentIndex(indice, flags);
+        m_ui->tbvVista->scrollTo(indice);
     } else {
-        tbvVista->selectionModel()->select(indice, flags);
+        m_ui->tbvVista->selectionModel()->select(indice, flags);
     }
 }
 
 SelezioneTabella TabDatiView::GetSelezione() const
 {
-    return SelezioneTabella(tbvVista->selectionModel());
+    return SelezioneTabella(m_ui->tbvVista->selectionModel());
 }
 
 QList<QPair<int, int>> TabDatiView::GetCelleSelezionate() const
@@ -341,7 +363,7 @@ QList<QPair<int, int>> TabDatiView::GetCelleSelezionate() const
     QList<QPair<int, int>> celle;
     if (!m_modello)
         return celle;
-    for (const QModelIndex &indice : tbvVista->selectionModel()->selectedIndexes()) {
+    for (const QModelIndex &indice : m_ui->tbvVista->selectionModel()->selectedIndexes()) {
         const TipoColonna colonna = m_modello->GetColonna(indice.column());
         if (colonna.IsValid() && colonna.IsVisible())
             celle.append({indice.row(), colonna.GetNrCampoDati()});
@@ -393,7 +415,7 @@ IntervalloTabella TabDatiView::GetAreaStampa()
 
 void TabDatiView::SetBarraSuperioreVisibile(bool visibile)
 {
-    topFrame->setVisible(visibile);
+    m_ui->topFrame->setVisible(visibile);
 }
 
 int TabDatiView::NcdColonna(int colonna) const
@@ -408,7 +430,7 @@ int TabDatiView::ColonnaDaNcd(int ncd) const
 
 int TabDatiView::ColonnaBordoSinistro() const
 {
-    const int colonna = tbvVista->columnAt(0);
+    const int colonna = m_ui->tbvVista->columnAt(0);
     return colonna < 0 ? 0 : colonna;
 }
 
@@ -443,7 +465,7 @@ void TabDatiView::aggiornaViste()
     KDTabDati *tabella = GetTabDati();
     if (!tabella)
         return;
-    hlyListaViste->setSpacing(12);
+    m_ui->hlyListaViste->setSpacing(12);
     qDeleteAll(m_labelViste);
     m_labelViste.clear();
     m_labelCorrente = nullptr;
@@ -454,11 +476,11 @@ void TabDatiView::aggiornaViste()
             continue;
         QString nome;
         viste.GetNomeVista(nrVista, nome);
-        KorLabel *label = new KorLabel(topFrame);
+        KorLabel *label = new KorLabel(m_ui->topFrame);
         label->setText(nome);
         label->setProperty("nrVista", nrVista);
         label->setLinkActive();
-        hlyListaViste->addWidget(label);
+        m_ui->hlyListaViste->addWidget(label);
         m_labelViste.append(label);
         if (nrVista == m_modello->GetNrVista()) {
             m_labelCorrente = label;
@@ -473,11 +495,6 @@ void TabDatiView::aggiornaViste()
             Qt::QueuedConnection);
     }
     aggiornaColonneVista();
-}
-
-void TabDatiView::vistaClicked()
-{
-    vistaClicked(qobject_cast<KorLabel *>(sender()));
 }
 
 void TabDatiView::vistaClicked(KorLabel *label)
@@ -544,7 +561,7 @@ void TabDatiView::CambiaVista(int nrVista)
 {
     if (!m_modello)
         return;
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     const int riga = corrente.row();
     const int ncd = NcdColonna(corrente.column());
     int posizioneVisibile = 0;
@@ -596,23 +613,23 @@ void TabDatiView::aggiornaColonneVista()
         return;
     const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
     if (impostazioni && impostazioni->EditWithSingleClick)
-        tbvVista->setEditTriggers(QAbstractItemView::AnyKeyPressed
+        m_ui->tbvVista->setEditTriggers(QAbstractItemView::AnyKeyPressed
                                   | QAbstractItemView::SelectedClicked);
     else
-        tbvVista->setEditTriggers(QAbstractItemView::AnyKeyPressed);
-    tbvVista->multiLineColumns.clear();
+        m_ui->tbvVista->setEditTriggers(QAbstractItemView::AnyKeyPressed);
+    m_ui->tbvVista->multiLineColumns.clear();
     const int zoom = Zoom();
-    const int dpi = tbvVista->logicalDpiX();
+    const int dpi = m_ui->tbvVista->logicalDpiX();
     const QVector<TipoColonna> &colonne = m_modello->GetVista().GetColonne();
     for (int i = 0; i < colonne.size(); ++i) {
         const TipoColonna &colonna = colonne.at(i);
         if (colonna.IsWordWrap())
-            tbvVista->multiLineColumns.insert(i);
+            m_ui->tbvVista->multiLineColumns.insert(i);
         if (colonna.IsValid() && colonna.IsVisible()) {
-            tbvVista->setColumnHidden(i, false);
-            tbvVista->setColumnWidth(i, zoom * (colonna.GetLarghezza() * dpi / 254) / 100);
+            m_ui->tbvVista->setColumnHidden(i, false);
+            m_ui->tbvVista->setColumnWidth(i, zoom * (colonna.GetLarghezza() * dpi / 254) / 100);
         } else {
-            tbvVista->setColumnHidden(i, true);
+            m_ui->tbvVista->setColumnHidden(i, true);
         }
     }
 }
@@ -626,17 +643,17 @@ void TabDatiView::columnMouseResized(int colonna, int nuovaLarghezza)
     if (!definizione.IsValid())
         return;
     if (KorCartella *documento = tabella->GetDocumento()) {
-        auto passo = std::make_unique<ListaOperazioniUndo>(documento, AppText(80));
+        auto passo = std::make_unique<ListaOperazioniUndo>(documento, AppText(AppText::UNDO_MODIFICAVISTA));
         OperazioneUndo *operazione = passo->AggiungiOperazione(OperazioneUndo::DOCUMENTO, tabella);
         operazione->SetListaVisteSalvata(tabella->GetListaViste());
         documento->GetStoriaUndo()->AggiungiPasso(std::move(passo));
     }
     const int ncd = definizione.GetNrCampoDati();
-    if (nuovaLarghezza <= tbvVista->horizontalHeader()->minimumSectionSize()) {
+    if (nuovaLarghezza <= m_ui->tbvVista->horizontalHeader()->minimumSectionSize()) {
         m_modello->SetAttributoColonna(ncd, TipoColonna::ATTR_VISIBILE, QString());
-        tbvVista->setColumnHidden(colonna, true);
+        m_ui->tbvVista->setColumnHidden(colonna, true);
     } else if (definizione.IsVisible()) {
-        const int larghezza = nuovaLarghezza * 254 / tbvVista->logicalDpiX() * 100 / Zoom();
+        const int larghezza = nuovaLarghezza * 254 / m_ui->tbvVista->logicalDpiX() * 100 / Zoom();
         m_modello->SetAttributoColonna(
             ncd, TipoColonna::ATTR_LARGHEZZA, QString::number(larghezza));
     }
@@ -691,9 +708,9 @@ void TabDatiView::preferitiAggiornaWidgets()
 {
     KDTabDati *tabella = GetTabDati();
     if (!tabella || tabella->GetPreferitoCorrente().isEmpty()) {
-        selectFavoriteButton->hide();
-        editFavoriteButton->hide();
-        refreshReportButton->hide();
+        m_ui->selectFavoriteButton->hide();
+        m_ui->editFavoriteButton->hide();
+        m_ui->refreshReportButton->hide();
         return;
     }
     const QString nome = tabella->GetParametriPreferito();
@@ -705,14 +722,14 @@ void TabDatiView::preferitiAggiornaWidgets()
     KorPairModel voci;
     preferiti.RiempiModello(voci, true, false);
     if (!nome.isEmpty() && voci.rowCount() > 1) {
-        selectFavoriteButton->setText(
+        m_ui->selectFavoriteButton->setText(
             nome == ListaPreferiti::NomeRiservato() ? preferiti.GetNomePredefinito() : nome);
-        selectFavoriteButton->show();
+        m_ui->selectFavoriteButton->show();
     } else {
-        selectFavoriteButton->hide();
+        m_ui->selectFavoriteButton->hide();
     }
-    editFavoriteButton->setVisible(tabella->IsPreferitoDefault());
-    refreshReportButton->show();
+    m_ui->editFavoriteButton->setVisible(tabella->IsPreferitoDefault());
+    m_ui->refreshReportButton->show();
 }
 
 void TabDatiView::preferitiAggiornaMenu()
@@ -756,9 +773,9 @@ void TabDatiView::preferitiAggiornaClicked()
 void TabDatiView::preferitiAggiornaActions()
 {
     const bool libero = !IsBusy();
-    selectFavoriteButton->setEnabled(libero);
-    editFavoriteButton->setEnabled(libero);
-    refreshReportButton->setEnabled(libero);
+    m_ui->selectFavoriteButton->setEnabled(libero);
+    m_ui->editFavoriteButton->setEnabled(libero);
+    m_ui->refreshReportButton->setEnabled(libero);
 }
 
 // Stored position
@@ -776,11 +793,11 @@ void TabDatiView::SalvaPosizione(const QString &chiave)
     if (!tabella || !tabella->GetDocumento())
         return;
     KDTabDati *impostazioni = tabella->GetDocumento()->GetDataUnit(ImpostazioniCartella::IdTabella);
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     Vista vista = m_modello->GetVista();
     vista.RimuoviColonneNascoste();
     const int colonna = corrente.isValid() ? vista.GetPosByNcd(NcdColonna(corrente.column())) : 0;
-    const int valori[] = {m_modello->GetNrVista(), corrente.row(), colonna, tbvVista->rowAt(0)};
+    const int valori[] = {m_modello->GetNrVista(), corrente.row(), colonna, m_ui->tbvVista->rowAt(0)};
     for (int i = 0; i < 4; ++i)
         ImpostazioniCartella::ScriviImpostazioneInt(
             impostazioni, valori[i], chiave, kGruppoPosizione, QLatin1String(kChiaviPosizione[i]));
@@ -812,9 +829,9 @@ void TabDatiView::RipristinaPosizione()
     if (scrollRiga >= 0) {
         const QModelIndex cima = m_modello->index(scrollRiga, ColonnaBordoSinistro());
         if (cima.isValid())
-            tbvVista->scrollTo(cima, QAbstractItemView::PositionAtTop);
-        if (!cima.isValid() || !tbvVista->indexAt(QPoint(1, 1)).isValid())
-            tbvVista->scrollTo(m_modello->index(0, 0), QAbstractItemView::PositionAtTop);
+            m_ui->tbvVista->scrollTo(cima, QAbstractItemView::PositionAtTop);
+        if (!cima.isValid() || !m_ui->tbvVista->indexAt(QPoint(1, 1)).isValid())
+            m_ui->tbvVista->scrollTo(m_modello->index(0, 0), QAbstractItemView::PositionAtTop);
     }
     SetPosizioneCorrente({riga, colonna < 0 ? 0 : colonna});
 }
@@ -825,28 +842,28 @@ void TabDatiView::RifareVisualizzazione()
 {
     if (!m_modello)
         return;
-    WaitToolGuard attesa(AppText(32), m_modello->rowCount());
-    tbvVista->viewport()->setUpdatesEnabled(false);
+    WaitToolGuard attesa(AppText(AppText::WAIT_OPERAZIONEINCORSO), m_modello->rowCount());
+    m_ui->tbvVista->viewport()->setUpdatesEnabled(false);
     aggiornaColonneVista();
-    tbvVista->updateRowHeights();
-    tbvVista->viewport()->setUpdatesEnabled(true);
+    m_ui->tbvVista->updateRowHeights();
+    m_ui->tbvVista->viewport()->setUpdatesEnabled(true);
 }
 
 void TabDatiView::RifareZoom()
 {
     if (!m_modello)
         return;
-    tbvVista->viewport()->setUpdatesEnabled(false);
-    const QModelIndex corrente = tbvVista->currentIndex();
-    tbvVista->selectionModel()->clear();
-    tbvVista->updateRowHeights();
+    m_ui->tbvVista->viewport()->setUpdatesEnabled(false);
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
+    m_ui->tbvVista->selectionModel()->clear();
+    m_ui->tbvVista->updateRowHeights();
     aggiornaColonneVista();
     if (m_floatingToolbar)
-        m_floatingToolbar->setButtonSize(tbvVista->verticalHeader()->defaultSectionSize());
-    tbvVista->viewport()->update();
-    tbvVista->setCurrentIndex(corrente);
-    tbvVista->scrollTo(corrente);
-    tbvVista->viewport()->setUpdatesEnabled(true);
+        m_floatingToolbar->setButtonSize(m_ui->tbvVista->verticalHeader()->defaultSectionSize());
+    m_ui->tbvVista->viewport()->update();
+    m_ui->tbvVista->setCurrentIndex(corrente);
+    m_ui->tbvVista->scrollTo(corrente);
+    m_ui->tbvVista->viewport()->setUpdatesEnabled(true);
 }
 
 bool TabDatiView::OpenHelp()
@@ -862,7 +879,7 @@ bool TabDatiView::OpenHelp()
 
 int TabDatiView::GetStileCorrente()
 {
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     if (!corrente.isValid())
         return 0;
     return corrente.data(KorTableModel::RuoloStileRiga).toInt();
@@ -877,7 +894,7 @@ void TabDatiView::tableSelectionChanged()
     const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
     if (!m_modello || !impostazioni || !impostazioni->SumSelection)
         return;
-    const QModelIndexList indici = tbvVista->selectionModel()->selectedIndexes();
+    const QModelIndexList indici = m_ui->tbvVista->selectionModel()->selectedIndexes();
     if (indici.size() > 1)
         m_sommaSelezione = m_modello->SommaSelezione(indici, &m_numeroSelezione);
 }
@@ -935,26 +952,26 @@ void TabDatiView::ClipboardAreaUpdate()
         return;
     const int ultimaColonna = m_colonnaFineCopia;
     for (int riga = m_rigaInizioCopia; riga <= m_rigaFineCopia; ++riga) {
-        tbvVista->update(m_modello->index(riga, m_colonnaInizioCopia));
-        tbvVista->update(m_modello->index(riga, ultimaColonna));
+        m_ui->tbvVista->update(m_modello->index(riga, m_colonnaInizioCopia));
+        m_ui->tbvVista->update(m_modello->index(riga, ultimaColonna));
     }
     for (int colonna = m_colonnaInizioCopia; colonna <= ultimaColonna; ++colonna) {
-        tbvVista->update(m_modello->index(m_rigaInizioCopia, colonna));
-        tbvVista->update(m_modello->index(m_rigaFineCopia, colonna));
+        m_ui->tbvVista->update(m_modello->index(m_rigaInizioCopia, colonna));
+        m_ui->tbvVista->update(m_modello->index(m_rigaFineCopia, colonna));
     }
 }
 
 void TabDatiView::modelDataHasChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
     if (m_editBar) {
-        const QModelIndex corrente = tbvVista->currentIndex();
+        const QModelIndex corrente = m_ui->tbvVista->currentIndex();
         const QString testo =
             corrente.isValid() ? corrente.data(Qt::EditRole).toString() : QString();
         m_editBar->setText(testo);
         m_editBar->setStartingText(testo);
     }
-    const int riga = tbvVista->currentIndex().row();
-    if ((hasFocus() || tbvVista->hasFocus()) && riga >= topLeft.row() && riga <= bottomRight.row())
+    const int riga = m_ui->tbvVista->currentIndex().row();
+    if ((hasFocus() || m_ui->tbvVista->hasFocus()) && riga >= topLeft.row() && riga <= bottomRight.row())
         emit currentChanged();
 }
 
@@ -970,9 +987,9 @@ void TabDatiView::setIndexAllaRigaCollegata(int riga, int ncd)
         }
     }
     int colonna = ColonnaDaNcd(ncd);
-    if (colonna < 0 || tbvVista->isColumnHidden(colonna))
+    if (colonna < 0 || m_ui->tbvVista->isColumnHidden(colonna))
         colonna = ColonnaBordoSinistro();
-    tbvVista->setCurrentIndex(m_modello->index(destinazione, colonna));
+    m_ui->tbvVista->setCurrentIndex(m_modello->index(destinazione, colonna));
 }
 
 void TabDatiView::addNewLine()
@@ -983,15 +1000,15 @@ void TabDatiView::addNewLine()
 void TabDatiView::showEvent(QShowEvent *event)
 {
     KorUnitView::showEvent(event);
-    if (!tbvVista->currentIndex().isValid()) {
-        const QModelIndex indice = tbvVista->indexAt(QPoint(1, 1));
+    if (!m_ui->tbvVista->currentIndex().isValid()) {
+        const QModelIndex indice = m_ui->tbvVista->indexAt(QPoint(1, 1));
         if (indice.isValid())
-            tbvVista->setCurrentIndex(indice);
+            m_ui->tbvVista->setCurrentIndex(indice);
     }
 }
 
 void TabDatiView::focusInEvent(QFocusEvent *event)
 {
     KorUnitView::focusInEvent(event);
-    tbvVista->setFocus(Qt::OtherFocusReason);
+    m_ui->tbvVista->setFocus(Qt::OtherFocusReason);
 }

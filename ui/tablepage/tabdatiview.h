@@ -7,7 +7,6 @@
 #include "ui/korvelplugins/korlabel.h"
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/kortableview.h"
-#include "ui_tabdatiview.h"
 
 #include <QList>
 #include <QMetaObject>
@@ -15,6 +14,8 @@
 #include <QPair>
 #include <QPointer>
 #include <QString>
+
+#include <memory>
 
 class ActionPreferiti;
 class ConvertTo_Parametri;
@@ -27,16 +28,21 @@ class MenuPreferiti;
 class QAction;
 class QComboBox;
 class QMenu;
+class QPushButton;
 class WaitTool;
 class StruCampiChiaviSort;
 class StruRigheEstrai;
 struct StruFindReplace;
 class ModificaStileRiga;
 
+namespace Ui {
+class TabDatiView;
+}
+
 // The page of one table in a document window: view labels and composition bar
 // above the table view, the page's menus and actions, the key, mouse and edit
 // bar flow of editing, and the row and cell commands.
-class TabDatiView : public KorUnitView, public Ui::TabDatiView
+class TabDatiView : public KorUnitView
 {
     Q_OBJECT
 
@@ -74,6 +80,11 @@ public:
     QString GetSommaSelezione() const { return m_sommaSelezione; }
     int GetNumeroSelezione() const { return m_numeroSelezione; }
     KorTableFloatingToolbar *GetFloatingToolbar() const { return m_floatingToolbar; }
+    KorTableView *GetTableView() const;
+    // The composition bar's buttons.
+    QPushButton *GetSelectFavoriteButton() const;
+    QPushButton *GetEditFavoriteButton() const;
+    QPushButton *GetRefreshReportButton() const;
     // The action of the object name, or null.
     QAction *GetAction(const QString &nome) const;
 
@@ -150,7 +161,6 @@ public slots:
     void apriDocInvoiceTriggered();
 
     // Views
-    void vistaClicked();
     void vistaClicked(KorLabel *label);
 
     // Row commands
@@ -277,6 +287,8 @@ private slots:
     void preferitiAggiornaMenu();
 
 private:
+    std::unique_ptr<Ui::TabDatiView> m_ui;
+
     // Stores the position and emits the signal with the table's composition id and the name.
     void RichiestaPreferito(void (TabDatiView::*segnale)(QString, QString), const QString *nome);
     void CreaModello();

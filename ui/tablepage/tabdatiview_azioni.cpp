@@ -19,6 +19,7 @@
 #include "ui/korvelplugins/kortablefloatingtoolbar.h"
 #include "ui/dialog/actionpreferiti.h"
 #include "ui/tablepage/tabdatiview.h"
+#include "ui_tabdatiview.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -186,7 +187,7 @@ void TabDatiView::CreaActions()
 
 void TabDatiView::CreaFloatingToolbar()
 {
-    m_floatingToolbar = new KorTableFloatingToolbar(tbvVista);
+    m_floatingToolbar = new KorTableFloatingToolbar(m_ui->tbvVista);
     m_floatingToolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_floatingToolbar->setFocusPolicy(Qt::ClickFocus);
     m_floatingToolbar->setFloatable(true);
@@ -200,7 +201,7 @@ void TabDatiView::CreaFloatingToolbar()
             pulsante->installEventFilter(this);
         }
     }
-    m_floatingToolbar->setButtonSize(tbvVista->verticalHeader()->defaultSectionSize());
+    m_floatingToolbar->setButtonSize(m_ui->tbvVista->verticalHeader()->defaultSectionSize());
     m_floatingToolbar->update();
     m_floatingToolbar->hide();
     if (m_delegate) {
@@ -412,7 +413,7 @@ void TabDatiView::AggiornaDataActions()
         if (azione)
             azione->setEnabled(libero);
     }
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     bool rinominabile = false;
     KDTabDati *tabella = GetTabDati();
     if (libero && tabella && corrente.isValid() && tabella->GetDocumento()
@@ -433,7 +434,7 @@ void TabDatiView::AggiornaDataActions()
 void TabDatiView::AggiornaFormatActions()
 {
     const bool libero = !IsBusy();
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     const int stile = corrente.isValid() ? corrente.data(KorTableModel::RuoloStileRiga).toInt() : 0;
     const int dimensione = stile & ~(kBitGrassetto | kBitCorsivo);
     for (QAction *azione : m_menuFormat->actions())
@@ -467,7 +468,7 @@ void TabDatiView::ImpostaAltezzaRighe(int primaRiga, int ultimaRiga, bool azzera
     KDTabDati *tabella = GetTabDati();
     if (!m_modello || !tabella)
         return;
-    WaitToolGuard attesa(AppText(32), ultimaRiga - primaRiga);
+    WaitToolGuard attesa(AppText(AppText::WAIT_OPERAZIONEINCORSO), ultimaRiga - primaRiga);
     const auto avanza = [] {
         if (WaitTool *strumento = StrumentoAttesa())
             strumento->Step();
@@ -481,7 +482,7 @@ void TabDatiView::ImpostaAltezzaRighe(int primaRiga, int ultimaRiga, bool azzera
         operazione->modificatoPrima = tabella->IsModificato();
     }
     const bool automatica = !azzera;
-    tbvVista->setUpdatesEnabled(false);
+    m_ui->tbvVista->setUpdatesEnabled(false);
     for (int riga = primaRiga; riga <= ultimaRiga && riga < tabella->GetNumeroRighe(); ++riga) {
         const TipoRiga record = m_modello->GetRiga(riga);
         if (record.aCapo != automatica) {
@@ -490,7 +491,7 @@ void TabDatiView::ImpostaAltezzaRighe(int primaRiga, int ultimaRiga, bool azzera
             m_modello->setHeaderData(
                 riga, Qt::Vertical, automatica ? 1u : 0u, KorTableModel::RuoloACapo);
         }
-        tbvVista->resizeRowToContents(riga);
+        m_ui->tbvVista->resizeRowToContents(riga);
         avanza();
     }
     if (documento) {
@@ -500,6 +501,6 @@ void TabDatiView::ImpostaAltezzaRighe(int primaRiga, int ultimaRiga, bool azzera
         documento->AggiornaApplicazione();
     }
     avanza();
-    tbvVista->setUpdatesEnabled(true);
-    tbvVista->scrollTo(tbvVista->currentIndex());
+    m_ui->tbvVista->setUpdatesEnabled(true);
+    m_ui->tbvVista->scrollTo(m_ui->tbvVista->currentIndex());
 }

@@ -17,6 +17,7 @@
 #include "ui/korvelplugins/kordelegate.h"
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/tablepage/tabdatiview.h"
+#include "ui_tabdatiview.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -51,7 +52,7 @@ bool TabDatiView::SelezioneRettangolare(SelezioneTabella &selezione)
     selezione = GetSelezione();
     if (selezione.IsRettangolare())
         return true;
-    Messaggio(11);
+    Messaggio(AppMsg::ERR_SELEZIONENONCONTIGUA);
     return false;
 }
 
@@ -73,13 +74,13 @@ void TabDatiView::RigheInsert(bool dopo, int nrRighe)
     if (!tabella)
         return;
     if (tabella->IsSolaLettura()) {
-        Messaggio(17);
+        Messaggio(AppMsg::ERR_TABPROT);
         return;
     }
     SelezioneTabella selezione;
     if (!SelezioneRettangolare(selezione))
         return;
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     const int rigaMin = selezione.IsVuota() ? qMax(corrente.row(), 0) : selezione.GetRigaMin();
     const int rigaMax = selezione.IsVuota() ? rigaMin : selezione.GetRigaMax();
     const int posizione = dopo ? rigaMax + 1 : rigaMin;
@@ -92,12 +93,12 @@ void TabDatiView::RigheInsert(bool dopo, int nrRighe)
         if (numero <= 0)
             return;
     }
-    tbvVista->setUpdatesEnabled(false);
+    m_ui->tbvVista->setUpdatesEnabled(false);
     m_modello->RigheInserisci(posizione, numero, corrente);
-    tbvVista->selectionModel()->clearSelection();
-    tbvVista->selectFirstVisibleCell(qMin(posizione, tabella->GetNumeroRighe() - 1));
-    tbvVista->setUpdatesEnabled(true);
-    tbvVista->viewport()->update();
+    m_ui->tbvVista->selectionModel()->clearSelection();
+    m_ui->tbvVista->selectFirstVisibleCell(qMin(posizione, tabella->GetNumeroRighe() - 1));
+    m_ui->tbvVista->setUpdatesEnabled(true);
+    m_ui->tbvVista->viewport()->update();
 }
 
 void TabDatiView::RigheAdd()
@@ -115,8 +116,8 @@ void TabDatiView::RigheAddOne()
 
 void TabDatiView::RigaAppendedOnEdit()
 {
-    tbvVista->selectionModel()->clearSelection();
-    const QModelIndex corrente = tbvVista->currentIndex();
+    m_ui->tbvVista->selectionModel()->clearSelection();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     KDTabDati *tabella = GetTabDati();
     if (!corrente.isValid() || !tabella)
         return;
@@ -125,11 +126,11 @@ void TabDatiView::RigaAppendedOnEdit()
     // row just created. An open editor is still committing; moving the
     // cursor now would commit it again, into the append row.
     const QModelIndex nuova =
-        tbvVista->model()->index(tabella->GetNumeroRighe() - 1, corrente.column());
+        m_ui->tbvVista->model()->index(tabella->GetNumeroRighe() - 1, corrente.column());
     if (m_editorCella)
         m_cellaAppesa = nuova;
     else
-        tbvVista->setCurrentIndex(nuova);
+        m_ui->tbvVista->setCurrentIndex(nuova);
 }
 
 void TabDatiView::RigheCopyAction()
@@ -160,7 +161,7 @@ void TabDatiView::RigheDelete()
     if (!SelezioneRettangolare(selezione))
         return;
     if (tabella->IsSolaLettura()) {
-        Messaggio(17);
+        Messaggio(AppMsg::ERR_TABPROT);
         return;
     }
     if (selezione.IsVuota())
@@ -168,20 +169,20 @@ void TabDatiView::RigheDelete()
     const int prima = selezione.GetRigaMin();
     if (tabella->RigheProtette(prima,
                                qMin(selezione.GetRigaMax(), tabella->GetNumeroRighe() - 1))) {
-        Messaggio(14);
+        Messaggio(AppMsg::ERR_RIGHEPROT);
         return;
     }
     const int numero = ChiediNumeroRighe(selezione, tr("Rows to delete"), INT_MAX);
     if (numero <= 0)
         return;
     RigheCopyAction();
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     if (KorCartella *documento = tabella->GetDocumento()) {
         if (documento->EliminaRighe(tabella, prima, numero, true))
             documento->AggiornaApplicazione();
     }
     if (corrente.isValid() && m_modello->index(corrente.row(), corrente.column()).isValid())
-        tbvVista->setCurrentIndex(m_modello->index(corrente.row(), corrente.column()));
+        m_ui->tbvVista->setCurrentIndex(m_modello->index(corrente.row(), corrente.column()));
 }
 
 void TabDatiView::RigheCut()
@@ -212,18 +213,18 @@ bool TabDatiView::RighePaste(int insertDaRiga)
     if (!tabella || !copiate || copiate->IsVuoto())
         return false;
     if (tabella->IsSolaLettura()) {
-        Messaggio(17);
+        Messaggio(AppMsg::ERR_TABPROT);
         return false;
     }
     int posizione = insertDaRiga;
     if (posizione < 0) {
         const SelezioneTabella selezione = GetSelezione();
         if (!selezione.IsRettangolare()) {
-            Messaggio(11);
+            Messaggio(AppMsg::ERR_SELEZIONENONCONTIGUA);
             return false;
         }
         posizione = selezione.IsVuota() || selezione.IsCellaSingola()
-                        ? qMax(tbvVista->currentIndex().row(), 0)
+                        ? qMax(m_ui->tbvVista->currentIndex().row(), 0)
                         : selezione.GetRigaMin();
     }
     posizione = qMin(posizione, tabella->GetNumeroRighe());
@@ -243,18 +244,18 @@ bool TabDatiView::RighePaste(int insertDaRiga)
         return false;
     auto passo =
         std::make_unique<ListaOperazioniUndo>(documento, AppText(AppText::UNDO_RIGHEINCOLLA));
-    tbvVista->setUpdatesEnabled(false);
+    m_ui->tbvVista->setUpdatesEnabled(false);
     ConnettiClipboard(false);
     documento->InserisciRighe(tabella, posizione, righe, true, passo.get());
     ConnettiClipboard(true);
-    tbvVista->setUpdatesEnabled(true);
+    m_ui->tbvVista->setUpdatesEnabled(true);
     QCoreApplication::processEvents();
     ClipboardAreaUpdate();
-    tbvVista->selectionModel()->clearSelection();
-    tbvVista->selectFirstVisibleCell(posizione);
+    m_ui->tbvVista->selectionModel()->clearSelection();
+    m_ui->tbvVista->selectFirstVisibleCell(posizione);
     documento->GetStoriaUndo()->AggiungiPasso(std::move(passo));
     documento->AggiornaApplicazione();
-    tbvVista->viewport()->update();
+    m_ui->tbvVista->viewport()->update();
     return true;
 }
 
@@ -287,7 +288,7 @@ void TabDatiView::RigheProtezioneImposta(int toSet)
     if (toSet == 0) {
         for (int riga = prima; riga <= ultima; ++riga) {
             if (m_modello->GetRiga(riga).protezione == 2) {
-                Messaggio(15);
+                Messaggio(AppMsg::ERR_RIGHEBLOCCATE);
                 return;
             }
         }
@@ -340,7 +341,7 @@ void TabDatiView::EditCut()
 {
     EditCopy();
     ClipboardAreaReset();
-    CancellaContenutoCelle(76);
+    CancellaContenutoCelle(AppText::UNDO_TAGLIA);
 }
 
 void TabDatiView::EditPaste()
@@ -360,33 +361,33 @@ void TabDatiView::EditPaste(bool insertRows)
     SelezioneTabella selezione;
     if (!SelezioneRettangolare(selezione))
         return;
-    tbvVista->setUpdatesEnabled(false);
+    m_ui->tbvVista->setUpdatesEnabled(false);
     const QModelIndex inizio =
-        selezione.IsVuota() ? tbvVista->currentIndex() : selezione.GetIndiceInizio();
+        selezione.IsVuota() ? m_ui->tbvVista->currentIndex() : selezione.GetIndiceInizio();
     QModelIndex fine;
     const KorTableModel::RisultatoIncolla risultato =
-        m_modello->pasteFromClipboard(tbvVista->currentIndex(), selezione, insertRows, fine);
+        m_modello->pasteFromClipboard(m_ui->tbvVista->currentIndex(), selezione, insertRows, fine);
     if (fine.isValid()) {
-        tbvVista->selectionModel()->clearSelection();
-        tbvVista->selectionModel()->select(QItemSelection(inizio, fine),
+        m_ui->tbvVista->selectionModel()->clearSelection();
+        m_ui->tbvVista->selectionModel()->select(QItemSelection(inizio, fine),
                                            QItemSelectionModel::Select);
-        tbvVista->selectionModel()->setCurrentIndex(tbvVista->currentIndex(),
+        m_ui->tbvVista->selectionModel()->setCurrentIndex(m_ui->tbvVista->currentIndex(),
                                                     QItemSelectionModel::NoUpdate);
-        tbvVista->scrollTo(fine);
+        m_ui->tbvVista->scrollTo(fine);
     }
-    tbvVista->setUpdatesEnabled(true);
-    tbvVista->viewport()->update();
+    m_ui->tbvVista->setUpdatesEnabled(true);
+    m_ui->tbvVista->viewport()->update();
     if (risultato == KorTableModel::protectedRow)
-        Messaggio(14);
+        Messaggio(AppMsg::ERR_RIGHEPROT);
     else if (risultato == KorTableModel::protectedTable)
-        Messaggio(17);
+        Messaggio(AppMsg::ERR_TABPROT);
     else if (risultato == KorTableModel::beyondLimits)
-        Messaggio(12);
+        Messaggio(AppMsg::ERR_ZONACOPIAGRANDE);
 }
 
 void TabDatiView::SelectAll()
 {
-    tbvVista->selectAll();
+    m_ui->tbvVista->selectAll();
 }
 
 void TabDatiView::CloseAndCommitEditor()
@@ -396,12 +397,12 @@ void TabDatiView::CloseAndCommitEditor()
     QString testo;
     QWidget *focus = QApplication::focusWidget();
     auto *editor = qobject_cast<KorLineEdit *>(focus);
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     if (editor && editor != m_editBar) {
         testo = editor->text();
         editor->clear();
-        tbvVista->closePersistentEditor(corrente);
-        tbvVista->setFocus(Qt::OtherFocusReason);
+        m_ui->tbvVista->closePersistentEditor(corrente);
+        m_ui->tbvVista->setFocus(Qt::OtherFocusReason);
     } else if (EditBarHaFocus()) {
         testo = m_editBar->text();
         editBarCellEditorLeaveEdit();
@@ -418,10 +419,10 @@ void TabDatiView::CampoRiprendiDaSopra()
         return;
     if (EditBarHaFocus()) {
         editBarCellEditorLeaveEdit();
-        tbvVista->setFocus(Qt::OtherFocusReason);
+        m_ui->tbvVista->setFocus(Qt::OtherFocusReason);
     }
-    const QModelIndex corrente = tbvVista->currentIndex();
-    tbvVista->closePersistentEditor(corrente);
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
+    m_ui->tbvVista->closePersistentEditor(corrente);
     SelezioneTabella selezione;
     if (!SelezioneRettangolare(selezione))
         return;
@@ -437,7 +438,7 @@ void TabDatiView::CampoRiprendiDaSopra()
     }
     for (int riga = rigaMin; riga <= rigaMax; ++riga) {
         if (m_modello->IsRigaProtetta(riga)) {
-            Messaggio(14);
+            Messaggio(AppMsg::ERR_RIGHEPROT);
             return;
         }
     }
@@ -447,7 +448,7 @@ void TabDatiView::CampoRiprendiDaSopra()
     KorCartella *documento = tabella->GetDocumento();
     if (!documento)
         return;
-    auto passo = std::make_unique<ListaOperazioniUndo>(documento, AppText(77));
+    auto passo = std::make_unique<ListaOperazioniUndo>(documento, AppText(AppText::UNDO_MODIFICA));
     bool aggiunta = false;
     if (rigaMax >= tabella->GetNumeroRighe()) {
         if (tabella->IsSolaLettura())
@@ -494,9 +495,9 @@ void TabDatiView::CampoRiprendiDaSopra()
     if (documento->GetStoriaUndo()->AggiungiPasso(std::move(passo)))
         documento->AggiornaApplicazione();
     if (aggiunta) {
-        tbvVista->selectionModel()->clearSelection();
-        tbvVista->setCurrentIndex(corrente);
-        tbvVista->selectionModel()->select(
+        m_ui->tbvVista->selectionModel()->clearSelection();
+        m_ui->tbvVista->setCurrentIndex(corrente);
+        m_ui->tbvVista->selectionModel()->select(
             QItemSelection(m_modello->index(rigaMin, colonnaMin),
                            m_modello->index(selezione.GetRigaMax(), colonnaMax)),
             QItemSelectionModel::Select);
@@ -509,25 +510,25 @@ void TabDatiView::CampoRiprendiDaSopraPoiNext()
         return;
     if (EditBarHaFocus()) {
         editBarCellEditorLeaveEdit();
-        tbvVista->setFocus(Qt::OtherFocusReason);
+        m_ui->tbvVista->setFocus(Qt::OtherFocusReason);
     }
-    const QModelIndex corrente = tbvVista->currentIndex();
-    tbvVista->closePersistentEditor(corrente);
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
+    m_ui->tbvVista->closePersistentEditor(corrente);
     if (!corrente.isValid() || corrente.row() == 0)
         return;
     if (!tableCheckBeforeEdit(corrente))
         return;
     m_modello->CampoRiprendiDaSopra(m_modello->index(corrente.row() - 1, corrente.column()),
                                     corrente);
-    tbvVista->selectionModel()->clearSelection();
-    tbvVista->setCurrentIndex(corrente);
-    tbvVista->selectNextCell(KorTableView::selectNextRight);
+    m_ui->tbvVista->selectionModel()->clearSelection();
+    m_ui->tbvVista->setCurrentIndex(corrente);
+    m_ui->tbvVista->selectNextCell(KorTableView::selectNextRight);
 }
 
 void TabDatiView::CampoRinomina()
 {
     KDTabDati *tabella = GetTabDati();
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     if (!tabella || !tabella->GetDocumento() || corrente.row() < 0 || !corrente.isValid())
         return;
     KorCartella *documento = tabella->GetDocumento();

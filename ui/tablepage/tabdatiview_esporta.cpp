@@ -16,6 +16,7 @@
 #include "system/appmsg.h"
 #include "ui/boxes/korshell.h"
 #include "ui/tablepage/tabdatiview.h"
+#include "ui_tabdatiview.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -269,7 +270,7 @@ void TabDatiView::RigheImporta()
         record.mappaColonne.Svuota();
         int numero = 0;
         for (int colonna = 0; colonna < m_modello->columnCount(); ++colonna) {
-            if (tbvVista->isColumnHidden(colonna))
+            if (m_ui->tbvVista->isColumnHidden(colonna))
                 continue;
             ++numero;
             const int ncd = NcdColonna(colonna);

@@ -26,6 +26,7 @@
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/tablepage/tabdatiview.h"
 #include "ui/tablepage/tabreportcreator.h"
+#include "ui_tabdatiview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,13 +96,13 @@ void TabDatiView::EseguiMacro()
         }
         input = editor->text();
         editor->clear();
-        tbvVista->closePersistentEditor(tbvVista->currentIndex());
-        tbvVista->setFocus(Qt::OtherFocusReason);
+        m_ui->tbvVista->closePersistentEditor(m_ui->tbvVista->currentIndex());
+        m_ui->tbvVista->setFocus(Qt::OtherFocusReason);
         m_inModifica = false;
     } else if (m_editBar) {
         input = m_editBar->text();
         if (m_modello && m_modello->GetEditIndex().isValid())
-            tbvVista->update(m_modello->GetEditIndex());
+            m_ui->tbvVista->update(m_modello->GetEditIndex());
     }
     EseguiMacro(input, descrizione);
 }
@@ -112,7 +113,7 @@ bool TabDatiView::EseguiMacro(const QString &inputText, const QString &listBoxDe
     KorCartella *documento = tabella ? tabella->GetDocumento() : nullptr;
     if (!documento || !m_modello)
         return false;
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     const int ncd = NcdColonna(corrente.column());
     if (!corrente.isValid() || ncd <= 0)
         return false;
@@ -138,14 +139,14 @@ bool TabDatiView::EseguiMacro(const QString &inputText, const QString &listBoxDe
     if (!applicazione || !applicazione->EseguiMacro(macro))
         return false;
     if (macro.campoDestinazione > 0 || macro.rigaDestinazione >= 0) {
-        int colonna = tbvVista->currentIndex().column();
+        int colonna = m_ui->tbvVista->currentIndex().column();
         if (macro.campoDestinazione > 0 && ColonnaDaNcd(macro.campoDestinazione) >= 0)
             colonna = ColonnaDaNcd(macro.campoDestinazione);
         const int nuovaRiga =
-            macro.rigaDestinazione >= 0 ? macro.rigaDestinazione : tbvVista->currentIndex().row();
+            macro.rigaDestinazione >= 0 ? macro.rigaDestinazione : m_ui->tbvVista->currentIndex().row();
         SetPosizioneCorrente({nuovaRiga, colonna});
     }
-    tbvVista->setFocus(Qt::OtherFocusReason);
+    m_ui->tbvVista->setFocus(Qt::OtherFocusReason);
     documento->AggiornaApplicazione();
     return true;
 }
@@ -156,7 +157,7 @@ bool TabDatiView::EseguiMacroEnabled(QString &macroText)
     KDTabDati *tabella = GetTabDati();
     KorCartella *documento = tabella ? tabella->GetDocumento() : nullptr;
     KorAction *applicazione = documento ? documento->GetApplicazione() : nullptr;
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     const int ncd = NcdColonna(corrente.column());
     if (!applicazione || !corrente.isValid() || ncd <= 0)
         return false;
@@ -178,7 +179,7 @@ void TabDatiView::RecuperaInfo(InfoMessages *info)
     QString testoMacro;
     if (EseguiMacroEnabled(testoMacro))
         info->AggiungiBottoneComando(testoMacro, QString());
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     const int riga = corrente.isValid() ? corrente.row() : 0;
     if (KorCartella *documento = tabella->GetDocumento()) {
         if (KorAction *applicazione = documento->GetApplicazione()) {
@@ -245,7 +246,7 @@ void TabDatiView::ListaCampiModifica()
     }
     Vista vista = m_modello->GetVista();
     const int posizione =
-        std::max(vista.GetPosByNcd(NcdColonna(tbvVista->currentIndex().column())), 0);
+        std::max(vista.GetPosByNcd(NcdColonna(m_ui->tbvVista->currentIndex().column())), 0);
     if (!IDialoghiTabelle::Get()->ListaCampi(
             tabella, vista, posizione, tabella->GetIntestazioneONome(), tabella->IsColonneFisse(), this))
         return;
@@ -278,7 +279,7 @@ void TabDatiView::ListaCampiModifica()
     if (RigheCopiate *copiate = ToolMgr::GetRigheCopiate())
         copiate->Azzera();
     AggiornaEditActions();
-    tbvVista->refreshHorizontalHeader();
+    m_ui->tbvVista->refreshHorizontalHeader();
 }
 
 void TabDatiView::ListaTabelleModifica()
@@ -353,7 +354,7 @@ void TabDatiView::Redo()
 
 void TabDatiView::EseguiUndoRedo(bool redo)
 {
-    tbvVista->selectionModel()->clearSelection();
+    m_ui->tbvVista->selectionModel()->clearSelection();
     KDTabDati *tabella = GetTabDati();
     KorCartella *documento = tabella ? tabella->GetDocumento() : nullptr;
     if (!documento || !m_modello)
@@ -361,20 +362,20 @@ void TabDatiView::EseguiUndoRedo(bool redo)
     StoriaUndo *storia = documento->GetStoriaUndo();
     if (!(redo ? storia->IsRedoTabella(tabella) : storia->IsUndoTabella(tabella)))
         return;
-    tbvVista->setUpdatesEnabled(false);
+    m_ui->tbvVista->setUpdatesEnabled(false);
     if (redo ? storia->Ripeti() : storia->Annulla()) {
         // The deferred recalculation: balances and exchange differences follow the restored rows.
         documento->AggiornaApplicazione();
         CambiaVista(m_modello->GetNrVista());
         if (storia->GetUltimaTabella() == tabella) {
             const ::Posizione posizione = storia->GetUltimaPosizione();
-            const QModelIndex corrente = tbvVista->currentIndex();
+            const QModelIndex corrente = m_ui->tbvVista->currentIndex();
             const int riga = posizione.riga >= 0 ? posizione.riga : corrente.row();
             const int ncd =
                 posizione.colonna > 0 ? posizione.colonna : NcdColonna(corrente.column());
             VaiAllaCella(riga, ncd);
         }
     }
-    tbvVista->refreshHorizontalHeader();
-    tbvVista->setUpdatesEnabled(true);
+    m_ui->tbvVista->refreshHorizontalHeader();
+    m_ui->tbvVista->setUpdatesEnabled(true);
 }

@@ -10,6 +10,7 @@
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "system/appmsg.h"
+#include "system/apptext.h"
 #include "system/cdate.h"
 #include "system/ctime.h"
 #include "ui/korvelplugins/kordelegate.h"
@@ -17,6 +18,7 @@
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/kortablefloatingtoolbar.h"
 #include "ui/tablepage/tabdatiview.h"
+#include "ui_tabdatiview.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -52,7 +54,7 @@ void TabDatiView::TableBeforeKeyPress(beforeQKeyEvent &evento)
     const int key = tasto->key();
     const Qt::KeyboardModifiers modificatori = tasto->modifiers();
     const QKeySequence sequenza = Sequenza(tasto);
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
     const bool giuSuInvio = impostazioni && impostazioni->NextCellOnEnter;
     const Qt::KeyboardModifiers senzaKeypad = modificatori & ~Qt::KeypadModifier;
@@ -62,9 +64,9 @@ void TabDatiView::TableBeforeKeyPress(beforeQKeyEvent &evento)
         && ((senzaKeypad == Qt::AltModifier) || (senzaKeypad == Qt::NoModifier && giuSuInvio))) {
         if (corrente.isValid() && GetTabDati() && corrente.row() >= GetTabDati()->GetNumeroRighe())
             addNewLine();
-        const QModelIndex attuale = tbvVista->currentIndex();
-        tbvVista->setCurrentIndex(
-            tbvVista->nextEditableCell(attuale, KorTableView::selectNextDown, true));
+        const QModelIndex attuale = m_ui->tbvVista->currentIndex();
+        m_ui->tbvVista->setCurrentIndex(
+            m_ui->tbvVista->nextEditableCell(attuale, KorTableView::selectNextDown, true));
         evento.handled = true;
         return;
     }
@@ -74,15 +76,15 @@ void TabDatiView::TableBeforeKeyPress(beforeQKeyEvent &evento)
             || (key == Qt::Key_Backtab && senzaKeypad == Qt::ShiftModifier))) {
         QModelIndex prossimo;
         if (key == Qt::Key_Backtab) {
-            prossimo = tbvVista->nextEditableCell(corrente, KorTableView::selectNextLeft, true);
+            prossimo = m_ui->tbvVista->nextEditableCell(corrente, KorTableView::selectNextLeft, true);
         } else {
-            if (tbvVista->isLastCell(corrente))
+            if (m_ui->tbvVista->isLastCell(corrente))
                 addNewLine();
-            prossimo = tbvVista->nextEditableCell(
-                tbvVista->currentIndex(), KorTableView::selectNextRight, true);
+            prossimo = m_ui->tbvVista->nextEditableCell(
+                m_ui->tbvVista->currentIndex(), KorTableView::selectNextRight, true);
         }
         if (prossimo.isValid())
-            tbvVista->setCurrentIndex(prossimo);
+            m_ui->tbvVista->setCurrentIndex(prossimo);
         evento.handled = true;
         return;
     }
@@ -100,7 +102,7 @@ void TabDatiView::TableBeforeKeyPress(beforeQKeyEvent &evento)
         if (tableCheckBeforeEdit(corrente)) {
             if (m_delegate)
                 m_delegate->setLastKey(key, tasto->text());
-            tbvVista->edit(corrente);
+            m_ui->tbvVista->edit(corrente);
         }
         if (f2)
             evento.handled = false;
@@ -108,7 +110,7 @@ void TabDatiView::TableBeforeKeyPress(beforeQKeyEvent &evento)
     }
     // 5. Delete.
     if (tasto->matches(QKeySequence::Delete)) {
-        CancellaContenutoCelle(77);
+        CancellaContenutoCelle(AppText::UNDO_MODIFICA);
         evento.handled = true;
         return;
     }
@@ -138,10 +140,10 @@ void TabDatiView::TableBeforeKeyPress(beforeQKeyEvent &evento)
     // 9. Copy from above and move on.
     if (sequenza == shortcutKeySequence(ShortcutCopyCellAboveNext)) {
         CampoRiprendiDaSopra();
-        tbvVista->selectNextCell(KorTableView::selectNextRight);
-        const QModelIndex dopo = tbvVista->currentIndex();
-        tbvVista->selectionModel()->clearSelection();
-        tbvVista->selectionModel()->setCurrentIndex(dopo, QItemSelectionModel::Select);
+        m_ui->tbvVista->selectNextCell(KorTableView::selectNextRight);
+        const QModelIndex dopo = m_ui->tbvVista->currentIndex();
+        m_ui->tbvVista->selectionModel()->clearSelection();
+        m_ui->tbvVista->selectionModel()->setCurrentIndex(dopo, QItemSelectionModel::Select);
         evento.handled = true;
         return;
     }
@@ -178,7 +180,7 @@ bool TabDatiView::tableCheckBeforeEdit(QModelIndex indice)
     if (motivo.isEmpty())
         return true;
     if (EditBarHaFocus())
-        tbvVista->setFocus(Qt::OtherFocusReason);
+        m_ui->tbvVista->setFocus(Qt::OtherFocusReason);
     const int id = motivo.toInt();
     if (id == 13 || id == 14 || id == 16 || id == 17 || id == 18) {
         if (MsgMgr *msg = ToolMgr::GetMsgMgr())
@@ -207,11 +209,11 @@ void TabDatiView::CancellaContenutoCelle(int idTestoUndo)
         if (tableCheckBeforeEdit(indice) && !indice.data(Qt::DisplayRole).toString().isEmpty())
             m_modello->setData(indice, QString(), Qt::EditRole);
     } else if (selezione.IsRettangolare()) {
-        tbvVista->setUpdatesEnabled(false);
-        m_modello->CelleCancella(selezione.GetIndiciVisibili(tbvVista), idTestoUndo);
-        tbvVista->setUpdatesEnabled(true);
+        m_ui->tbvVista->setUpdatesEnabled(false);
+        m_modello->CelleCancella(selezione.GetIndiciVisibili(m_ui->tbvVista), idTestoUndo);
+        m_ui->tbvVista->setUpdatesEnabled(true);
     } else if (MsgMgr *msg = ToolMgr::GetMsgMgr()) {
-        msg->AggiungiMsgCartella(AppMsg(11), GetTabDati()->GetDocumento());
+        msg->AggiungiMsgCartella(AppMsg(AppMsg::ERR_SELEZIONENONCONTIGUA), GetTabDati()->GetDocumento());
     }
 }
 
@@ -274,7 +276,7 @@ void TabDatiView::ResetEditBar()
 
 void TabDatiView::editBarUpdate()
 {
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     if (m_delegate)
         m_delegate->setToolbarIndex(corrente);
     if (!m_editBar)
@@ -311,7 +313,7 @@ void TabDatiView::editBarCellEditorGotFocus()
 {
     if (!isVisible() || !m_editBar || !m_modello)
         return;
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     if (!corrente.isValid() || !tableCheckBeforeEdit(corrente))
         return;
     m_inModifica = true;
@@ -352,9 +354,9 @@ void TabDatiView::editBarCellEditorTextChanged(const QString &testo)
     if (!indice.isValid())
         return;
     m_modello->SetEditPreview(indice, testo);
-    tbvVista->update(indice);
+    m_ui->tbvVista->update(indice);
     QCoreApplication::processEvents();
-    for (QWidget *w = tbvVista; w && w != ToolMgr::GetMainWidget(); w = w->parentWidget())
+    for (QWidget *w = m_ui->tbvVista; w && w != ToolMgr::GetMainWidget(); w = w->parentWidget())
         w->repaint();
     m_editBar->repaint();
     if (m_editBar->parentWidget())
@@ -371,27 +373,27 @@ void TabDatiView::editBarCellEditorClickOk(QEvent *e)
     const QModelIndex indice = m_modello->GetEditIndex();
     if (!indice.isValid())
         return;
-    tbvVista->setUpdatesEnabled(false);
+    m_ui->tbvVista->setUpdatesEnabled(false);
     disconnect(m_connessioneEditingFinished);
     if (m_delegate)
         m_delegate->setModelData(m_editBar, m_modello, indice);
     m_modello->ClearEditPreview();
     ConnettiEditBarFocus(true);
-    tbvVista->selectionModel()->clearSelection();
-    tbvVista->setUpdatesEnabled(true);
-    tbvVista->setCurrentIndex(indice);
+    m_ui->tbvVista->selectionModel()->clearSelection();
+    m_ui->tbvVista->setUpdatesEnabled(true);
+    m_ui->tbvVista->setCurrentIndex(indice);
     QModelIndex prossimo = indice;
     if (e && e->type() == QEvent::KeyPress) {
         const QKeyEvent *tasto = static_cast<QKeyEvent *>(e);
         if (tasto->key() == Qt::Key_Tab)
-            prossimo = tbvVista->nextEditableCell(indice, KorTableView::selectNextRight, true);
+            prossimo = m_ui->tbvVista->nextEditableCell(indice, KorTableView::selectNextRight, true);
         else if (tasto->key() == Qt::Key_Backtab)
-            prossimo = tbvVista->nextEditableCell(indice, KorTableView::selectNextLeft, true);
+            prossimo = m_ui->tbvVista->nextEditableCell(indice, KorTableView::selectNextLeft, true);
         else if (tasto->key() == Qt::Key_Down && (tasto->modifiers() & Qt::ControlModifier))
-            prossimo = tbvVista->nextEditableCell(indice, KorTableView::selectNextDown, true);
+            prossimo = m_ui->tbvVista->nextEditableCell(indice, KorTableView::selectNextDown, true);
     }
-    tbvVista->setCurrentIndex(prossimo);
-    tbvVista->setFocus(Qt::OtherFocusReason);
+    m_ui->tbvVista->setCurrentIndex(prossimo);
+    m_ui->tbvVista->setFocus(Qt::OtherFocusReason);
 }
 
 void TabDatiView::editBarCellEditorClickReset()
@@ -405,9 +407,9 @@ void TabDatiView::editBarCellEditorClickReset()
     if (!indice.isValid())
         return;
     disconnect(m_connessioneEditingFinished);
-    tbvVista->setFocus(Qt::OtherFocusReason);
+    m_ui->tbvVista->setFocus(Qt::OtherFocusReason);
     m_modello->ClearEditPreview();
-    tbvVista->update(indice);
+    m_ui->tbvVista->update(indice);
     ConnettiEditBarFocus(true);
 }
 
@@ -435,7 +437,7 @@ void TabDatiView::editBarCellEditorLeaveEdit()
             m_delegate->setModelData(m_editBar, m_modello, indice);
         m_modello->ClearEditPreview();
     }
-    tbvVista->setCurrentIndex(indice);
+    m_ui->tbvVista->setCurrentIndex(indice);
     ConnettiEditBarFocus(true);
     m_editBar->setTextKeepingStart(indice.data(Qt::EditRole).toString());
 }
@@ -443,7 +445,7 @@ void TabDatiView::editBarCellEditorLeaveEdit()
 void TabDatiView::editBarCellEditorCompletionDone()
 {
     editBarCellEditorLeaveEdit();
-    tbvVista->setFocus(Qt::OtherFocusReason);
+    m_ui->tbvVista->setFocus(Qt::OtherFocusReason);
 }
 
 bool TabDatiView::eventFilter(QObject *watched, QEvent *event)
@@ -459,7 +461,7 @@ bool TabDatiView::eventFilter(QObject *watched, QEvent *event)
         if (giu || sequenza == shortcutKeySequence(ShortcutEdgeUp)) {
             m_editBar->deselect();
             m_editBar->btnOkClicked(nullptr);
-            tbvVista->selectNextCell(giu ? KorTableView::selectNextDown
+            m_ui->tbvVista->selectNextCell(giu ? KorTableView::selectNextDown
                                          : KorTableView::selectNextUp);
             return true;
         }
@@ -488,7 +490,7 @@ bool TabDatiView::eventFilter(QObject *watched, QEvent *event)
 void TabDatiView::tableBeforeDoubleClick(QModelIndex indice, beforeQEvent &e)
 {
     if (tableCheckBeforeEdit(indice))
-        tbvVista->edit(indice);
+        m_ui->tbvVista->edit(indice);
     e.handled = true;
 }
 
@@ -514,7 +516,7 @@ int TabDatiView::GetTipoColonnaCorrente() const
     if (!tabella || !tabella->GetDocumento() || !tabella->GetDocumento()->GetApplicazione())
         return 0;
     return tabella->GetDocumento()->GetApplicazione()->GetTipoTabella(
-        tabella->GetId(), NcdColonna(tbvVista->currentIndex().column()));
+        tabella->GetId(), NcdColonna(m_ui->tbvVista->currentIndex().column()));
 }
 
 void TabDatiView::tableContextMenu(const QPoint &punto)
@@ -522,9 +524,9 @@ void TabDatiView::tableContextMenu(const QPoint &punto)
     KDTabDati *tabella = GetTabDati();
     if (!tabella)
         return;
-    QMenu menu(tabella->GetNome(), tbvVista);
-    const QModelIndexList righe = tbvVista->selectionModel()->selectedRows();
-    const QModelIndex corrente = tbvVista->currentIndex();
+    QMenu menu(tabella->GetNome(), m_ui->tbvVista);
+    const QModelIndexList righe = m_ui->tbvVista->selectionModel()->selectedRows();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     QString fattura;
     if (righe.size() <= 1 && corrente.isValid()
         && m_modello->GetRiga(corrente.row()).origine.riga >= 0) {
@@ -564,38 +566,38 @@ void TabDatiView::tableContextMenu(const QPoint &punto)
     menu.addActions({m_actCopyRows, m_actInsertCopiedRows});
     menu.addSeparator();
     menu.addActions({m_actProtectRows, m_actUnprotectRows});
-    const QPoint spostamento(tbvVista->verticalHeader()->width() - 10,
-                             tbvVista->horizontalHeader()->height() - 10);
-    menu.exec(tbvVista->mapToGlobal(punto + spostamento));
+    const QPoint spostamento(m_ui->tbvVista->verticalHeader()->width() - 10,
+                             m_ui->tbvVista->horizontalHeader()->height() - 10);
+    menu.exec(m_ui->tbvVista->mapToGlobal(punto + spostamento));
 }
 
 void TabDatiView::tableVertHeaderContextMenu(const QPoint &punto)
 {
-    const int riga = tbvVista->verticalHeader()->logicalIndexAt(punto);
+    const int riga = m_ui->tbvVista->verticalHeader()->logicalIndexAt(punto);
     if (riga < 0)
         return;
-    if (tbvVista->selectionModel()->isRowSelected(riga, QModelIndex()))
+    if (m_ui->tbvVista->selectionModel()->isRowSelected(riga, QModelIndex()))
         tableContextMenu(punto);
     else
-        tbvVista->selectRow(riga);
+        m_ui->tbvVista->selectRow(riga);
 }
 
 void TabDatiView::tableHorizHeaderContextMenu(const QPoint &punto)
 {
-    const int colonna = tbvVista->horizontalHeader()->logicalIndexAt(punto);
+    const int colonna = m_ui->tbvVista->horizontalHeader()->logicalIndexAt(punto);
     if (colonna < 0)
         return;
-    if (tbvVista->model() != m_modello) {
+    if (m_ui->tbvVista->model() != m_modello) {
         filterToggleQuickSort(colonna);
         return;
     }
-    if (!tbvVista->selectionModel()->isColumnSelected(colonna, QModelIndex()))
-        tbvVista->selectColumn(colonna);
+    if (!m_ui->tbvVista->selectionModel()->isColumnSelected(colonna, QModelIndex()))
+        m_ui->tbvVista->selectColumn(colonna);
 }
 
 void TabDatiView::filterToggleQuickSort(int colonna)
 {
-    auto *proxy = qobject_cast<KorSortfilterProxyModel *>(tbvVista->model());
+    auto *proxy = qobject_cast<KorSortfilterProxyModel *>(m_ui->tbvVista->model());
     if (!proxy)
         return;
     if (proxy->sortColumn() == colonna) {
@@ -606,29 +608,29 @@ void TabDatiView::filterToggleQuickSort(int colonna)
     } else {
         proxy->sort(colonna, Qt::AscendingOrder);
     }
-    tbvVista->scrollTo(tbvVista->currentIndex(), QAbstractItemView::PositionAtTop);
+    m_ui->tbvVista->scrollTo(m_ui->tbvVista->currentIndex(), QAbstractItemView::PositionAtTop);
 }
 
 void TabDatiView::filterTextChanged(const QString &testo)
 {
-    auto *proxy = qobject_cast<KorSortfilterProxyModel *>(tbvVista->model());
+    auto *proxy = qobject_cast<KorSortfilterProxyModel *>(m_ui->tbvVista->model());
     if (!proxy)
         return;
     proxy->setFilterFixedString(testo);
     QCoreApplication::processEvents();
-    tbvVista->scrollTo(tbvVista->currentIndex(), QAbstractItemView::PositionAtTop);
+    m_ui->tbvVista->scrollTo(m_ui->tbvVista->currentIndex(), QAbstractItemView::PositionAtTop);
 }
 
 // Floating toolbar
 
 void TabDatiView::tbrFloatingUpdate(bool &showFloatingBar)
 {
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     if (m_delegate)
         m_delegate->setToolbarIndex(corrente);
     showFloatingBar = false;
     KDTabDati *tabella = GetTabDati();
-    if (m_inModifica || !corrente.isValid() || tbvVista->isColumnHidden(corrente.column())
+    if (m_inModifica || !corrente.isValid() || m_ui->tbvVista->isColumnHidden(corrente.column())
         || !tabella || !tabella->GetDocumento() || !tabella->GetDocumento()->GetApplicazione())
         return;
     const int tipo = GetTipoColonnaCorrente();
@@ -670,15 +672,15 @@ void TabDatiView::editFloatingTriggered()
         LinkAdd();
         return;
     }
-    m_delegate->editCellExternally(this, m_modello, tbvVista->currentIndex());
+    m_delegate->editCellExternally(this, m_modello, m_ui->tbvVista->currentIndex());
 }
 
 QString TabDatiView::TestoCellaCorrente() const
 {
     KDTabDati *tabella = GetTabDati();
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     QString testo;
-    if (tabella && corrente.isValid() && tbvVista->selectedRowList().size() <= 1)
+    if (tabella && corrente.isValid() && m_ui->tbvVista->selectedRowList().size() <= 1)
         tabella->CampoDatiGet(corrente.row(), NcdColonna(corrente.column()), testo);
     return testo;
 }
@@ -686,7 +688,7 @@ QString TabDatiView::TestoCellaCorrente() const
 void TabDatiView::schedaVisualizzaTriggered()
 {
     KDTabDati *tabella = GetTabDati();
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     if (!tabella || !corrente.isValid())
         return;
     if (m_modello->GetColonna(corrente.column()).GetTipoCampo() == kTipoDocumento) {
@@ -700,7 +702,7 @@ void TabDatiView::schedaVisualizzaTriggered()
 void TabDatiView::apriDocInvoiceTriggered()
 {
     KDTabDati *tabella = GetTabDati();
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     if (!tabella || !corrente.isValid())
         return;
     emit DocInvoiceOpenRequested(

@@ -15,9 +15,11 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/strurigheestrai.h"
 #include "base/table/tipocolonna.h"
+#include "system/appmsg.h"
 #include "system/apptext.h"
 #include "system/struccampichiavisort.h"
 #include "ui/tablepage/tabdatiview.h"
+#include "ui_tabdatiview.h"
 
 #include <QAction>
 #include <QRect>
@@ -82,7 +84,7 @@ void TabDatiView::RigheSort(StruCampiChiaviSort &scs)
     if (!m_modello || !tabella)
         return;
     if (tabella->IsSolaLettura()) {
-        Messaggio(17);
+        Messaggio(AppMsg::ERR_TABPROT);
         return;
     }
     SelezioneTabella selezione;
@@ -123,7 +125,7 @@ void TabDatiView::RigheSort(StruCampiChiaviSort &scs)
     }
     // The reset of the views drops the current cell and the selection: the
     // same places are taken again afterwards.
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     const int rigaCorrente = corrente.row();
     const int colonnaCorrente = corrente.column();
     QList<QRect> blocchi;
@@ -133,14 +135,14 @@ void TabDatiView::RigheSort(StruCampiChiaviSort &scs)
     tabella->NotifyViewBeginResetTable();
     tabella->RigheSort(scs);
     tabella->NotifyViewEndResetTable();
-    if (rigaCorrente >= 0 && !tbvVista->currentIndex().isValid()) {
-        tbvVista->selectionModel()->setCurrentIndex(m_modello->index(rigaCorrente, colonnaCorrente),
+    if (rigaCorrente >= 0 && !m_ui->tbvVista->currentIndex().isValid()) {
+        m_ui->tbvVista->selectionModel()->setCurrentIndex(m_modello->index(rigaCorrente, colonnaCorrente),
                                                     QItemSelectionModel::NoUpdate);
         QItemSelection ripristinata;
         for (const QRect &blocco : blocchi)
             ripristinata.select(m_modello->index(blocco.top(), blocco.left()),
                                 m_modello->index(blocco.bottom(), blocco.right()));
-        tbvVista->selectionModel()->select(ripristinata, QItemSelectionModel::ClearAndSelect);
+        m_ui->tbvVista->selectionModel()->select(ripristinata, QItemSelectionModel::ClearAndSelect);
     }
     if (documento)
         documento->AggiornaApplicazione();
@@ -186,7 +188,7 @@ KDTabDati *TabDatiView::RigheEstraiStessoContentuto()
         return nullptr;
     WaitToolGuard attesa(AppText(AppText::WAIT_OPERAZIONEINCORSO), 0);
 
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     const int rigaCorrente = corrente.row();
     const int ncd = corrente.isValid() ? NcdColonna(corrente.column()) : 0;
     const bool daLavoro = tabella->GetId() == KorCartella::IdTabellaLavoro;
@@ -260,7 +262,7 @@ void TabDatiView::VaiAllaRigaCollegata(int currentRiga)
     int ncd = -1;
     int destinazione = tabella->GetTabellaOrigine();
     if (currentRiga < 0) {
-        const QModelIndex corrente = tbvVista->currentIndex();
+        const QModelIndex corrente = m_ui->tbvVista->currentIndex();
         if (!corrente.isValid())
             return;
         ncd = NcdColonna(corrente.column());

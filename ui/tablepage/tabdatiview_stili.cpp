@@ -18,6 +18,7 @@
 #include "system/textdef.h"
 #include "ui/boxes/korshell.h"
 #include "ui/tablepage/tabdatiview.h"
+#include "ui_tabdatiview.h"
 
 #include <QAction>
 #include <QDir>
@@ -86,14 +87,14 @@ void TabDatiView::ApplicaStile(const ModificaStileRiga &modifica)
 {
     if (!m_modello)
         return;
-    m_modello->RigheStileImposta(tbvVista->currentIndex().row(), GetSelezione(), modifica);
+    m_modello->RigheStileImposta(m_ui->tbvVista->currentIndex().row(), GetSelezione(), modifica);
 }
 
 void TabDatiView::InvertiStile(int bit)
 {
     if (!m_modello)
         return;
-    const int stile = tbvVista->currentIndex().data(KorTableModel::RuoloStileRiga).toInt();
+    const int stile = m_ui->tbvVista->currentIndex().data(KorTableModel::RuoloStileRiga).toInt();
     ModificaStileRiga modifica;
     if (bit == StileRiga::Grassetto)
         modifica.SetGrassetto(!StileRiga::IsGrassetto(stile));
@@ -178,16 +179,16 @@ void TabDatiView::SetMarkColor(QColor toSet, MarksDetails::colorTypes detail)
 {
     if (!m_modello)
         return;
-    tbvVista->setUpdatesEnabled(false);
+    m_ui->tbvVista->setUpdatesEnabled(false);
     m_modello->RigheMarkColoreImposta(GetSelezione(), toSet, detail);
-    tbvVista->setUpdatesEnabled(true);
+    m_ui->tbvVista->setUpdatesEnabled(true);
 }
 
 void TabDatiView::FindNextMark()
 {
     if (!m_modello)
         return;
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     const int partenza = corrente.isValid() ? corrente.row() : -1;
     int riga = partenza;
     // The model's walk wraps and knows nothing of rows the view hides.
@@ -196,11 +197,11 @@ void TabDatiView::FindNextMark()
         if (successiva == riga || successiva == partenza)
             return;
         riga = successiva;
-        if (!tbvVista->isRowHidden(riga)) {
+        if (!m_ui->tbvVista->isRowHidden(riga)) {
             const int colonna = corrente.isValid() ? corrente.column() : 0;
-            tbvVista->selectionModel()->setCurrentIndex(m_modello->index(riga, colonna),
+            m_ui->tbvVista->selectionModel()->setCurrentIndex(m_modello->index(riga, colonna),
                                                         QItemSelectionModel::ClearAndSelect);
-            tbvVista->scrollTo(m_modello->index(riga, colonna));
+            m_ui->tbvVista->scrollTo(m_modello->index(riga, colonna));
             return;
         }
     }
@@ -211,8 +212,8 @@ void TabDatiView::TogglePageBreak()
     KDTabDati *tabella = GetTabDati();
     if (!m_modello || !tabella)
         return;
-    const QModelIndexList righe = tbvVista->selectionModel()->selectedRows();
-    int riga = tbvVista->currentIndex().row();
+    const QModelIndexList righe = m_ui->tbvVista->selectionModel()->selectedRows();
+    int riga = m_ui->tbvVista->currentIndex().row();
     if (!righe.isEmpty()) {
         riga = righe.first().row();
         for (const QModelIndex &indice : righe)
@@ -237,7 +238,7 @@ QString TabDatiView::LinkRiga(int riga) const
 bool TabDatiView::LinkModificabile()
 {
     const int colonna = ColonnaDaNcd(kCampoLink);
-    const QModelIndex cella = m_modello->index(tbvVista->currentIndex().row(), colonna);
+    const QModelIndex cella = m_modello->index(m_ui->tbvVista->currentIndex().row(), colonna);
     return colonna >= 0 && cella.isValid() && tableCheckBeforeEdit(cella);
 }
 
@@ -254,7 +255,7 @@ void TabDatiView::LinkScrivi(int riga, const QString &link)
 bool TabDatiView::LinkAddEnabled()
 {
     KDTabDati *tabella = GetTabDati();
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     return m_modello && tabella && tabella->GetDocumento() && IsTabellaConLink(tabella->GetId())
            && corrente.isValid() && !m_modello->IsRigaProtetta(corrente.row());
 }
@@ -265,7 +266,7 @@ void TabDatiView::LinkAdd()
         return;
     KDTabDati *tabella = GetTabDati();
     KorCartella *documento = tabella->GetDocumento();
-    int riga = tbvVista->currentIndex().row();
+    int riga = m_ui->tbvVista->currentIndex().row();
     QString cartella = LinkRiga(riga);
     if (cartella.isEmpty())
         documento->LeggiImpostazione(&cartella, kSezioneLink, QString(), kChiaveCartellaLink);
@@ -298,7 +299,7 @@ bool TabDatiView::LinkOpenEnabled()
     if (!m_modello || !tabella)
         return false;
     const int tipo = TipoTabellaLink(*tabella);
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     return (tipo == 103 || tipo == 106 || tipo == 111 || tipo == 120) && corrente.isValid()
            && !LinkRiga(corrente.row()).isEmpty();
 }
@@ -306,7 +307,7 @@ bool TabDatiView::LinkOpenEnabled()
 void TabDatiView::LinkOpen()
 {
     if (LinkOpenEnabled())
-        LinkOpen(LinkRiga(tbvVista->currentIndex().row()));
+        LinkOpen(LinkRiga(m_ui->tbvVista->currentIndex().row()));
 }
 
 void TabDatiView::LinkOpen(QString filePath)
@@ -346,7 +347,7 @@ void TabDatiView::LinkOpen(QString filePath)
 bool TabDatiView::LinkRemoveEnabled()
 {
     KDTabDati *tabella = GetTabDati();
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     return m_modello && tabella && tabella->GetDocumento() && IsTabellaConLink(tabella->GetId())
            && corrente.isValid() && !LinkRiga(corrente.row()).isEmpty();
 }
@@ -355,5 +356,5 @@ void TabDatiView::LinkRemove()
 {
     if (!LinkRemoveEnabled() || !LinkModificabile())
         return;
-    LinkScrivi(tbvVista->currentIndex().row(), QString());
+    LinkScrivi(m_ui->tbvVista->currentIndex().row(), QString());
 }

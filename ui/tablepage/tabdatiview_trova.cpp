@@ -16,6 +16,7 @@
 #include "system/appmsg.h"
 #include "system/apptext.h"
 #include "ui/tablepage/tabdatiview.h"
+#include "ui_tabdatiview.h"
 
 #include <memory>
 
@@ -37,7 +38,7 @@ void TabDatiView::ApriFinestraRicerca(bool sostituisci)
     StruFindReplace ultima;
     StruFindReplace::InitPosizioneRicerca(ultima);
     StruFindReplace ricerca(tabella->GetId(), sostituisci);
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     ricerca.start = PosizioneRicerca(corrente);
     ricerca.matchCase = ultima.matchCase;
     ricerca.wholeWordsOnly = ultima.wholeWordsOnly;
@@ -52,7 +53,7 @@ void TabDatiView::ApriFinestraRicerca(bool sostituisci)
         ricerca.searchText = colonna.GetDefCampo().ValoreInTesto(
             valore, LanguageDll::Instance()->GetLangModuleProgramma());
     }
-    ricerca.selectedAreaOnly = tbvVista->selectionModel()->selectedIndexes().size() > 1;
+    ricerca.selectedAreaOnly = m_ui->tbvVista->selectionModel()->selectedIndexes().size() > 1;
     IDialoghiTabelle::Get()->FindAndReplace(ricerca, window());
 }
 
@@ -70,14 +71,14 @@ bool TabDatiView::TestoFindNext(StruFindReplace &datiFiRe, bool toPrevious, bool
 {
     if (!m_modello)
         return false;
-    datiFiRe.start = PosizioneRicerca(tbvVista->currentIndex());
+    datiFiRe.start = PosizioneRicerca(m_ui->tbvVista->currentIndex());
     if (m_modello->TrovaSuccessivo(datiFiRe, GetSelezione(), toPrevious)) {
         if (selectFoundIndex) {
             const QModelIndex trovato =
                 m_modello->index(datiFiRe.found.riga, datiFiRe.found.colonna);
-            tbvVista->selectionModel()->setCurrentIndex(trovato,
+            m_ui->tbvVista->selectionModel()->setCurrentIndex(trovato,
                                                         QItemSelectionModel::ClearAndSelect);
-            tbvVista->scrollTo(trovato);
+            m_ui->tbvVista->scrollTo(trovato);
         }
         return true;
     }
@@ -112,7 +113,7 @@ int TabDatiView::TestoFindAll(StruFindReplace &datiFiRe)
 {
     if (!m_modello)
         return 0;
-    datiFiRe.start = PosizioneRicerca(tbvVista->currentIndex());
+    datiFiRe.start = PosizioneRicerca(m_ui->tbvVista->currentIndex());
     return m_modello->TrovaTutti(datiFiRe, GetSelezione(), false);
 }
 
@@ -121,7 +122,7 @@ bool TabDatiView::TestoReplace(StruFindReplace &datiFiRe)
     KDTabDati *tabella = GetTabDati();
     if (!m_modello || !tabella)
         return false;
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     datiFiRe.start = PosizioneRicerca(corrente);
     if (!corrente.isValid()
         || !m_modello->CellaCorrisponde(corrente.row(), corrente.column(), datiFiRe))
@@ -153,7 +154,7 @@ int TabDatiView::TestoReplaceAll(StruFindReplace &datiFiRe)
 {
     if (!m_modello)
         return 0;
-    datiFiRe.start = PosizioneRicerca(tbvVista->currentIndex());
+    datiFiRe.start = PosizioneRicerca(m_ui->tbvVista->currentIndex());
     return m_modello->TrovaTutti(datiFiRe, GetSelezione(), true);
 }
 
@@ -161,7 +162,7 @@ void TabDatiView::VaiAllaRiga()
 {
     if (!m_modello)
         return;
-    const QModelIndex corrente = tbvVista->currentIndex();
+    const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     int riga = corrente.isValid() ? corrente.row() + 1 : 1;
     if (!ToolMgr::GetDialoghi()->getInt(tr("Go to row"), riga, 1, m_modello->rowCount()))
         return;
@@ -169,6 +170,6 @@ void TabDatiView::VaiAllaRiga()
     const QModelIndex destinazione = m_modello->index(riga - 1, colonna);
     if (!destinazione.isValid())
         return;
-    tbvVista->selectionModel()->setCurrentIndex(destinazione, QItemSelectionModel::ClearAndSelect);
-    tbvVista->scrollTo(destinazione);
+    m_ui->tbvVista->selectionModel()->setCurrentIndex(destinazione, QItemSelectionModel::ClearAndSelect);
+    m_ui->tbvVista->scrollTo(destinazione);
 }

@@ -71,7 +71,7 @@ KorImageEditor::KorImageEditor(QWidget *parent)
     m_open = m_toolBar->addAction(Pr2App::GetIcon(QStringLiteral("open")), tr("Open"));
     connect(m_open, &QAction::triggered, this, &KorImageEditor::openFromFile);
     m_edit = m_toolBar->addAction(Pr2App::GetIcon(QStringLiteral("editingtools")), tr("Edit"));
-    connect(m_edit, &QAction::triggered, this, &KorImageEditor::edit);
+    connect(m_edit, &QAction::triggered, this, [this] { edit(); });
     const QList<ExternalProgram> programmi = openWithPrograms(QStringLiteral(".png"));
     if (programmi.size() >= 2) {
         auto *menu = new QMenu(this);
@@ -80,7 +80,7 @@ KorImageEditor::KorImageEditor(QWidget *parent)
             if (!programma.icon.isNull())
                 azione->setIcon(programma.icon);
             azione->setProperty("appId", programma.id);
-            connect(azione, &QAction::triggered, this, &KorImageEditor::edit);
+            connect(azione, &QAction::triggered, this, [this, id = programma.id] { edit(id); });
         }
         m_edit->setMenu(menu);
     }
@@ -144,10 +144,8 @@ bool KorImageEditor::openFromFile()
     return true;
 }
 
-void KorImageEditor::edit()
+void KorImageEditor::edit(const QString &appId)
 {
-    const auto *azione = qobject_cast<QAction *>(sender());
-    const QString appId = azione ? azione->property("appId").toString() : QString();
     // Readable by the user alone, removed with the editor.
     auto file =
         std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/korvel-XXXXXX.png"));

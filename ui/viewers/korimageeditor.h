@@ -53,7 +53,8 @@ public slots:
     bool openFromFile();
 
 protected slots:
-    void edit();
+    // Opens the image in the program of appId, the system's one when empty.
+    void edit(const QString &appId = QString());
     void restoreWindowSettings();
     void saveWindowSettings();
     void wheelEvent(QWheelEvent *event) override;

@@ -3,6 +3,7 @@
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
 #include "base/table/parametridlgxml.h"
+#include "base/services/ifinestredocumento.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
@@ -48,6 +49,28 @@ QStringList Voci(QMenu *menu)
         testi << (voce->isSeparator() ? QStringLiteral("--") : voce->text());
     return testi;
 }
+
+// A document window as the dialogs see it, recording what it is asked for.
+class FinestraDocumentoProva : public FinestraProva, public IFinestraDocumento
+{
+    Q_OBJECT
+    Q_INTERFACES(IFinestraDocumento)
+
+public:
+    using FinestraProva::FinestraProva;
+    KorCartella *GetCartella() const override { return FinestraProva::GetCartella(); }
+};
+
+class GestoreProva : public QObject, public IGestoreFinestre
+{
+    Q_OBJECT
+    Q_INTERFACES(IGestoreFinestre)
+
+public:
+    QWidget *finestra = nullptr;
+    QWidget *FinestraCorrente() const override { return finestra; }
+    QWidget *FinestraDocumento(const KorCartella *) const override { return finestra; }
+};
 
 class Menu : public ::testing::Test
 {
@@ -99,6 +122,34 @@ TEST_F(Menu, the_system_composition_alone_gives_a_plain_action_and_a_second_one_
     QCoreApplication::processEvents();
     EXPECT_EQ(finestra.chiamate,
               (QStringList{"SchedaConto|Budget|-", "SchedaConto|__default__|-"}));
+}
+
+TEST_F(Menu, a_page_action_asks_the_document_window_holding_it_else_the_managers_one)
+{
+    ASSERT_NE(cartella, nullptr);
+    Salva({{QStringLiteral("__default__"), Record(true, false)}});
+    const QStringList attese{QStringLiteral("SchedaConto|__default__|3")};
+    FinestraDocumentoProva contenitore(cartella);
+    FinestraDocumentoProva delGestore(cartella);
+    GestoreProva gestore;
+    gestore.finestra = &delGestore;
+    ToolMgr::SetWindowManager(&gestore);
+    auto *dentro = new FinestraProva(cartella);
+    dentro->setParent(&contenitore);
+    FinestraProva fuori(cartella);
+    QWidget barra;
+    ActionPreferiti(ActionPreferiti::Pagina, dentro, kId, &barra).trigger();
+    EXPECT_EQ(contenitore.chiamate, attese);
+    EXPECT_TRUE(delGestore.chiamate.isEmpty());
+    ActionPreferiti(ActionPreferiti::Pagina, &fuori, kId, &barra).trigger();
+    EXPECT_EQ(delGestore.chiamate, attese);
+    ToolMgr::SetWindowManager(nullptr);
+
+    // The real window and manager answer to the same casts.
+    QMdiArea area;
+    KDWindowMangager vero(&area);
+    EXPECT_NE(qobject_cast<IGestoreFinestre *>(&vero), nullptr);
+    EXPECT_NE(qobject_cast<IFinestraDocumento *>(vero.showKorWindow(cartella)), nullptr);
 }
 
 TEST_F(Menu, a_default_entry_comes_first_and_replaces_the_system_row)
@@ -215,3 +266,5 @@ TEST_F(Menu, the_script_report_runs_on_its_window_and_never_once_that_is_closed)
 }
 
 } // namespace
+
+#include "menupreferiti_test.moc"

@@ -115,13 +115,13 @@ TEST_F(Ricerca, a_second_open_refills_the_same_window_in_its_mode_and_place)
     ASSERT_NE(dialogo, nullptr);
     EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("Find"));
     EXPECT_TRUE(dialogo->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_EQ(Voci(dialogo->searchTextComboBox),
+    EXPECT_EQ(Voci(dialogo->SearchTextComboBox()),
               (QStringList{QStringLiteral("apple"), QStringLiteral("y"), QStringLiteral("x")}));
-    EXPECT_TRUE(dialogo->findPreviousButton->isVisible());
-    EXPECT_FALSE(dialogo->replaceWithComboBox->isVisible());
-    EXPECT_FALSE(dialogo->replaceAllButton->isVisible());
-    EXPECT_TRUE(dialogo->findNextButton->isDefault());
-    EXPECT_FALSE(dialogo->selectedAreaOnlyCheckBox->isEnabled());
+    EXPECT_TRUE(dialogo->FindPreviousButton()->isVisible());
+    EXPECT_FALSE(dialogo->ReplaceWithComboBox()->isVisible());
+    EXPECT_FALSE(dialogo->ReplaceAllButton()->isVisible());
+    EXPECT_TRUE(dialogo->FindNextButton()->isDefault());
+    EXPECT_FALSE(dialogo->SelectedAreaOnlyCheckBox()->isEnabled());
     EXPECT_EQ(korvel::ControllaGrab(dialogo,
                                     {"searchTextComboBox",
                                      "wholeWordsOnlyCheckBox",
@@ -137,12 +137,12 @@ TEST_F(Ricerca, a_second_open_refills_the_same_window_in_its_mode_and_place)
     sostituisci.replaceWith = QStringLiteral("quince");
     EXPECT_EQ(Apri(sostituisci), dialogo);
     EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("Find and replace"));
-    EXPECT_EQ(dialogo->searchTextComboBox->currentText(), QStringLiteral("pear"));
-    EXPECT_EQ(dialogo->replaceWithComboBox->currentText(), QStringLiteral("quince"));
-    EXPECT_FALSE(dialogo->findPreviousButton->isVisible());
-    EXPECT_TRUE(dialogo->replaceAllButton->isVisible());
-    EXPECT_TRUE(dialogo->replaceButton->isDefault());
-    EXPECT_TRUE(dialogo->selectedAreaOnlyCheckBox->isEnabled());
+    EXPECT_EQ(dialogo->SearchTextComboBox()->currentText(), QStringLiteral("pear"));
+    EXPECT_EQ(dialogo->ReplaceWithComboBox()->currentText(), QStringLiteral("quince"));
+    EXPECT_FALSE(dialogo->FindPreviousButton()->isVisible());
+    EXPECT_TRUE(dialogo->ReplaceAllButton()->isVisible());
+    EXPECT_TRUE(dialogo->ReplaceButton()->isDefault());
+    EXPECT_TRUE(dialogo->SelectedAreaOnlyCheckBox()->isEnabled());
     EXPECT_EQ(dialogo->pos(), posizione);
     EXPECT_EQ(korvel::ControllaGrab(dialogo, {"replaceWithComboBox", "replaceButton", "replaceAllButton"}),
               QStringList());
@@ -187,9 +187,9 @@ TEST_F(Ricerca, the_find_history_keeps_each_text_once_and_find_mode_leaves_the_r
         ricerca.replaceHistory = QStringList{QStringLiteral("old")};
         ricerca.replaceWith = QStringLiteral("kept");
         DlgFindAndReplace *dialogo = Apri(ricerca);
-        Scrivi(dialogo->replaceWithComboBox, QStringLiteral("typed"));
-        Scrivi(dialogo->searchTextComboBox, caso.digitato);
-        QTest::mouseClick(dialogo->findNextButton, Qt::LeftButton);
+        Scrivi(dialogo->ReplaceWithComboBox(), QStringLiteral("typed"));
+        Scrivi(dialogo->SearchTextComboBox(), caso.digitato);
+        QTest::mouseClick(dialogo->FindNextButton(), Qt::LeftButton);
         EXPECT_EQ(dialogo->GetRicerca().findHistory, caso.storia) << qPrintable(caso.digitato);
         EXPECT_EQ(dialogo->GetRicerca().replaceHistory, QStringList{QStringLiteral("old")});
         EXPECT_EQ(dialogo->GetRicerca().replaceWith, QStringLiteral("kept"));
@@ -203,35 +203,35 @@ TEST_F(Ricerca, find_next_and_previous_move_the_current_cell_and_continue_the_pr
         const QModelIndex i = pagina.vista->currentIndex();
         return QPoint(i.column(), i.row());
     };
-    QTest::mouseClick(dialogo->findNextButton, Qt::LeftButton);
+    QTest::mouseClick(dialogo->FindNextButton(), Qt::LeftButton);
     EXPECT_EQ(corrente(), QPoint(1, 1));
     EXPECT_EQ(globale.start.riga, 1);
     EXPECT_EQ(globale.searchText, QStringLiteral("apple"));
-    QTest::mouseClick(dialogo->findNextButton, Qt::LeftButton);
+    QTest::mouseClick(dialogo->FindNextButton(), Qt::LeftButton);
     EXPECT_EQ(corrente(), QPoint(0, 2)); // case ignored
-    QTest::mouseClick(dialogo->matchCaseCheckBox, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseClick(dialogo->findPreviousButton, Qt::LeftButton);
+    QTest::mouseClick(dialogo->MatchCaseCheckBox(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(dialogo->FindPreviousButton(), Qt::LeftButton);
     EXPECT_EQ(corrente(), QPoint(1, 1));
     EXPECT_EQ(globale.matchCase, 1);
-    Scrivi(dialogo->searchTextComboBox, QStringLiteral("cherry"));
-    QTest::mouseClick(dialogo->findNextButton, Qt::LeftButton);
+    Scrivi(dialogo->SearchTextComboBox(), QStringLiteral("cherry"));
+    QTest::mouseClick(dialogo->FindNextButton(), Qt::LeftButton);
     EXPECT_EQ(corrente(), QPoint(1, 1));
 }
 
 TEST_F(Ricerca, find_all_and_replace_all_report_a_text_not_found)
 {
     DlgFindAndReplace *dialogo = Apri(Record(QStringLiteral("cherry"), true));
-    QTest::mouseClick(dialogo->findAllButton, Qt::LeftButton);
-    QTest::mouseClick(dialogo->replaceAllButton, Qt::LeftButton);
+    QTest::mouseClick(dialogo->FindAllButton(), Qt::LeftButton);
+    QTest::mouseClick(dialogo->ReplaceAllButton(), Qt::LeftButton);
     EXPECT_EQ(pagina.chiamate, (QStringList{QStringLiteral("findAll"), QStringLiteral("replaceAll")}));
     const QStringList messaggi = Messaggi();
     ASSERT_EQ(messaggi.size(), 2) << qPrintable(messaggi.join(QLatin1Char('\n')));
     EXPECT_TRUE(messaggi.first().contains(QStringLiteral("cherry")));
     EXPECT_EQ(messaggi.first(), messaggi.last());
 
-    Scrivi(dialogo->searchTextComboBox, QStringLiteral("apple"));
-    Scrivi(dialogo->replaceWithComboBox, QStringLiteral("pear"));
-    QTest::mouseClick(dialogo->replaceAllButton, Qt::LeftButton);
+    Scrivi(dialogo->SearchTextComboBox(), QStringLiteral("apple"));
+    Scrivi(dialogo->ReplaceWithComboBox(), QStringLiteral("pear"));
+    QTest::mouseClick(dialogo->ReplaceAllButton(), Qt::LeftButton);
     EXPECT_EQ(pagina.Cella(1, 1), QStringLiteral("pear pie"));
     EXPECT_EQ(pagina.Cella(2, 0), QStringLiteral("pear"));
     EXPECT_EQ(Messaggi().size(), 2);
@@ -240,8 +240,8 @@ TEST_F(Ricerca, find_all_and_replace_all_report_a_text_not_found)
     // Without a page the buttons do nothing and say nothing.
     conPagina = false;
     pagina.chiamate.clear();
-    QTest::mouseClick(dialogo->findAllButton, Qt::LeftButton);
-    QTest::mouseClick(dialogo->replaceButton, Qt::LeftButton);
+    QTest::mouseClick(dialogo->FindAllButton(), Qt::LeftButton);
+    QTest::mouseClick(dialogo->ReplaceButton(), Qt::LeftButton);
     EXPECT_TRUE(pagina.chiamate.isEmpty());
     EXPECT_EQ(Messaggi().size(), 2);
 }
@@ -249,9 +249,9 @@ TEST_F(Ricerca, find_all_and_replace_all_report_a_text_not_found)
 TEST_F(Ricerca, replace_changes_the_current_match_and_moves_to_the_next)
 {
     DlgFindAndReplace *dialogo = Apri(Record(QStringLiteral("apple"), true));
-    Scrivi(dialogo->replaceWithComboBox, QStringLiteral("plum"));
+    Scrivi(dialogo->ReplaceWithComboBox(), QStringLiteral("plum"));
     pagina.vista->setCurrentIndex(pagina.modello->index(1, 1));
-    QTest::mouseClick(dialogo->replaceButton, Qt::LeftButton);
+    QTest::mouseClick(dialogo->ReplaceButton(), Qt::LeftButton);
     EXPECT_EQ(pagina.Cella(1, 1), QStringLiteral("plum pie"));
     EXPECT_EQ(pagina.vista->currentIndex(), pagina.modello->index(2, 0));
 }
@@ -265,11 +265,11 @@ TEST_F(Ricerca, during_a_long_replace_a_click_is_ignored_and_a_close_cancels_and
     bool chiusoDialogo = true;
     bool chiusaPrincipale = true;
     pagina.duranteSostituzione = [&] {
-        QTest::mouseClick(dialogo->findNextButton, Qt::LeftButton);
+        QTest::mouseClick(dialogo->FindNextButton(), Qt::LeftButton);
         chiusoDialogo = dialogo->close();
         chiusaPrincipale = principale.close();
     };
-    QTest::mouseClick(dialogo->replaceAllButton, Qt::LeftButton);
+    QTest::mouseClick(dialogo->ReplaceAllButton(), Qt::LeftButton);
     ToolMgr::SetMainWidget(nullptr);
     EXPECT_EQ(pagina.chiamate, QStringList{QStringLiteral("replaceAll")});
     EXPECT_FALSE(chiusoDialogo);
@@ -286,17 +286,17 @@ TEST_F(Ricerca, during_a_long_replace_a_click_is_ignored_and_a_close_cancels_and
 TEST_F(Ricerca, selected_area_only_follows_the_selection_when_the_mouse_enters)
 {
     DlgFindAndReplace *dialogo = Apri(Record(QStringLiteral("apple"), false));
-    EXPECT_FALSE(dialogo->selectedAreaOnlyCheckBox->isEnabled());
+    EXPECT_FALSE(dialogo->SelectedAreaOnlyCheckBox()->isEnabled());
     pagina.vista->selectionModel()->select(
         QItemSelection(pagina.modello->index(0, 0), pagina.modello->index(1, 1)),
         QItemSelectionModel::ClearAndSelect);
     QEvent entra(QEvent::Enter);
     QCoreApplication::sendEvent(dialogo, &entra);
-    EXPECT_TRUE(dialogo->selectedAreaOnlyCheckBox->isEnabled());
+    EXPECT_TRUE(dialogo->SelectedAreaOnlyCheckBox()->isEnabled());
 
     // Searching the area keeps the selection and moves the current cell in it.
-    QTest::mouseClick(dialogo->selectedAreaOnlyCheckBox, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseClick(dialogo->findNextButton, Qt::LeftButton);
+    QTest::mouseClick(dialogo->SelectedAreaOnlyCheckBox(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(dialogo->FindNextButton(), Qt::LeftButton);
     EXPECT_FALSE(dialogo->GetRicerca().allTables);
     EXPECT_EQ(pagina.vista->currentIndex(), pagina.modello->index(1, 1));
     EXPECT_TRUE(pagina.vista->selectionModel()->isSelected(pagina.modello->index(0, 1)));
@@ -304,7 +304,7 @@ TEST_F(Ricerca, selected_area_only_follows_the_selection_when_the_mouse_enters)
     pagina.vista->selectionModel()->select(pagina.modello->index(2, 2),
                                            QItemSelectionModel::ClearAndSelect);
     QCoreApplication::sendEvent(dialogo, &entra);
-    EXPECT_FALSE(dialogo->selectedAreaOnlyCheckBox->isEnabled());
+    EXPECT_FALSE(dialogo->SelectedAreaOnlyCheckBox()->isEnabled());
 }
 
 } // namespace

@@ -96,7 +96,7 @@ protected:
         finestra.resize(1000, 520);
         finestra.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
-        pagina->tbvVista->setFocus();
+        pagina->GetTableView()->setFocus();
     }
     void TearDown() override
     {
@@ -114,8 +114,8 @@ protected:
     void SelezionaRighe(int prima, int ultima)
     {
         KorTableModel *m = pagina->GetModello();
-        pagina->tbvVista->setCurrentIndex(m->index(prima, 0));
-        pagina->tbvVista->selectionModel()->select(
+        pagina->GetTableView()->setCurrentIndex(m->index(prima, 0));
+        pagina->GetTableView()->selectionModel()->select(
             QItemSelection(m->index(prima, 0), m->index(ultima, m->columnCount() - 1)),
             QItemSelectionModel::ClearAndSelect);
     }
@@ -245,8 +245,8 @@ protected:
     // Makes the cell current and runs the page's Find command.
     DlgFindAndReplace *ApriDa(int riga, const char *comando = "Find")
     {
-        pagina->tbvVista->setFocus();
-        pagina->tbvVista->setCurrentIndex(modello->index(riga, colonna));
+        pagina->GetTableView()->setFocus();
+        pagina->GetTableView()->setCurrentIndex(modello->index(riga, colonna));
         QAction *azione = pagina->GetAction(QString::fromLatin1(comando));
         EXPECT_NE(azione, nullptr);
         if (azione)
@@ -302,7 +302,7 @@ TEST_F(TrovaNellaFinestra, find_next_moves_the_page_current_cell_to_the_match)
     ASSERT_NE(d, nullptr);
     Cerca(d)->setCurrentText(QStringLiteral("zebra"));
     Clicca(d, "findNextButton");
-    const QModelIndex corrente = pagina->tbvVista->currentIndex();
+    const QModelIndex corrente = pagina->GetTableView()->currentIndex();
     EXPECT_EQ(corrente.row(), 5);
     EXPECT_EQ(corrente.column(), colonna);
     // The position the window keeps is the page's cell.
@@ -319,7 +319,7 @@ TEST_F(TrovaNellaFinestra, a_missing_text_posts_text_not_found_and_leaves_the_ce
     ASSERT_NE(d, nullptr);
     Cerca(d)->setCurrentText(QStringLiteral("qwertzuiop"));
     Clicca(d, "findNextButton");
-    EXPECT_EQ(pagina->tbvVista->currentIndex().row(), 3);
+    EXPECT_EQ(pagina->GetTableView()->currentIndex().row(), 3);
     ASSERT_FALSE(NuoviMessaggi().isEmpty());
     EXPECT_TRUE(NuoviMessaggi().join('\n').contains(QStringLiteral("Text not found")))
         << NuoviMessaggi().join('\n').toStdString();

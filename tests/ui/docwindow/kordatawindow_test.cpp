@@ -117,8 +117,8 @@ protected:
     static QStringList Schede(const KorDataWindow *finestra)
     {
         QStringList testi;
-        for (int i = 0; i < finestra->tabWidget->count(); ++i)
-            testi << finestra->tabWidget->tabText(i);
+        for (int i = 0; i < finestra->GetTabWidget()->count(); ++i)
+            testi << finestra->GetTabWidget()->tabText(i);
         return testi;
     }
     QStringList SchedeAttese() const
@@ -140,7 +140,7 @@ protected:
     {
         TabDatiView *pagina = finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
         ASSERT_NE(pagina, nullptr);
-        KorTableView *vista = pagina->tbvVista;
+        KorTableView *vista = pagina->GetTableView();
         vista->setFocus();
         const KorTableModel *modello = pagina->GetModello();
         vista->setCurrentIndex(
@@ -938,7 +938,7 @@ TEST_F(KorDataWindowComandi, resetting_on_an_amount_cell_matches_the_stored_amou
     ASSERT_TRUE(doc.movimenti->CampoDatiGet(2, kImporto, memorizzato));
     // The cell shows the amount with a thousands separator, unlike its stored form.
     ASSERT_NE(modello->data(cella, Qt::DisplayRole).toString(), memorizzato);
-    pagina->tbvVista->setCurrentIndex(cella);
+    pagina->GetTableView()->setCurrentIndex(cella);
     ASSERT_EQ(pagina->GetPosizioneCorrente(), qMakePair(2, kImporto));
 
     const QString id = QStringLiteral("EstraiRighe_") + doc.movimenti->GetNomeXml();
@@ -963,7 +963,7 @@ TEST_F(KorDataWindowComandi, resetting_on_the_extraction_page_refines_the_source
     ASSERT_EQ(IdPagina(finestra), KorCartella::IdTabellaLavoro);
     ASSERT_EQ(estratta->GetTabDati()->GetTabellaOrigine(), ContBase::ID_TAB_MOVIMENTI);
 
-    estratta->tbvVista->setCurrentIndex(
+    estratta->GetTableView()->setCurrentIndex(
         estratta->GetModello()->index(0, estratta->GetModello()->GetVista().GetPosByNcd(kImporto)));
     const QString idLavoro = QStringLiteral("EstraiRighe_") + estratta->GetTabDati()->GetNomeXml();
     ASSERT_TRUE(finestra->PreferitiVisualizza(idLavoro, "__defaultreset__", 2));
@@ -990,8 +990,8 @@ TEST_F(KorDataWindowComandi, resetting_on_a_block_of_cells_drops_every_condition
     pagina = finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
     const KorTableModel *modello = pagina->GetModello();
     const int colonna = modello->GetVista().GetPosByNcd(kDescrizione);
-    pagina->tbvVista->setCurrentIndex(modello->index(1, colonna));
-    pagina->tbvVista->selectionModel()->select(
+    pagina->GetTableView()->setCurrentIndex(modello->index(1, colonna));
+    pagina->GetTableView()->selectionModel()->select(
         QItemSelection(modello->index(1, colonna), modello->index(3, colonna + 1)),
         QItemSelectionModel::ClearAndSelect);
     ASSERT_TRUE(finestra->PreferitiVisualizza(id, "__defaultreset__", 2));
@@ -1075,12 +1075,12 @@ TEST_F(KorDataWindowComandi, a_page_action_answers_through_the_window_holding_th
     ASSERT_NE(pagina, nullptr);
     auto *estrai = pagina->findChild<QAction *>(QStringLiteral("ExtractSortRows"));
     ASSERT_NE(estrai, nullptr);
-    const int schedePrima = finestra->tabWidget->count();
+    const int schedePrima = finestra->GetTabWidget()->count();
     tabelle.accettaEstrai = true;
     estrai->trigger();
     ASSERT_EQ(tabelle.genitoriEstrai, QList<QWidget *>{seconda});
     EXPECT_EQ(IdPagina(seconda), KorCartella::IdTabellaLavoro);
-    EXPECT_EQ(finestra->tabWidget->count(), schedePrima);
+    EXPECT_EQ(finestra->GetTabWidget()->count(), schedePrima);
 }
 
 TEST_F(KorDataWindowComandi, sort_compositions_without_a_table_page_or_a_table_answer_false)
@@ -1103,11 +1103,11 @@ TEST_F(KorDataWindowComandi, alt_clicking_a_cell_opens_the_rows_with_its_value_a
     const KorTableModel *modello = pagina->GetModello();
     const QModelIndex cella =
         modello->index(rigaRent, modello->GetVista().GetPosByNcd(kDescrizione));
-    pagina->tbvVista->scrollTo(cella);
-    QTest::mouseClick(pagina->tbvVista->viewport(),
+    pagina->GetTableView()->scrollTo(cella);
+    QTest::mouseClick(pagina->GetTableView()->viewport(),
                       Qt::LeftButton,
                       Qt::AltModifier,
-                      pagina->tbvVista->visualRect(cella).center());
+                      pagina->GetTableView()->visualRect(cella).center());
     QCoreApplication::processEvents();
 
     ASSERT_EQ(IdPagina(finestra), KorCartella::IdTabellaLavoro);
@@ -1199,7 +1199,7 @@ TEST_F(KorDataWindowProva, without_a_page_the_page_commands_answer_false_and_emp
     for (KDTabDati *tabella : doc.cartella->GetListaDataUnit(false, false))
         tabella->SetVisibile(false);
     emit doc.cartella->TabVisibilityChanged();
-    ASSERT_EQ(finestra->tabWidget->count(), 0);
+    ASSERT_EQ(finestra->GetTabWidget()->count(), 0);
     QString testo;
     EXPECT_FALSE(finestra->OpenHelp());
     EXPECT_FALSE(finestra->UndoEnabled(testo));

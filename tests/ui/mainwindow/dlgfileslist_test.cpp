@@ -75,11 +75,11 @@ protected:
     }
     static void Premi(QWidget *w, QDialogButtonBox::StandardButton quale)
     {
-        QTest::mouseClick(Dialogo(w)->buttonBox->button(quale), Qt::LeftButton);
+        QTest::mouseClick(Dialogo(w)->ButtonBox()->button(quale), Qt::LeftButton);
     }
     static void Seleziona(DlgFilesList *d, int riga)
     {
-        d->filesListView->setCurrentIndex(d->Modello()->index(riga));
+        d->FilesListView()->setCurrentIndex(d->Modello()->index(riga));
     }
     static bool Rilascia(DlgFilesList *d, const QList<QUrl> &urls, int riga)
     {
@@ -133,9 +133,9 @@ TEST_F(Preferiti, sixteen_files_pass_and_the_seventeenth_is_refused_once)
                          box->close();
                  });
                  if (caso.doppioClic) {
-                     const QRect r = d->filesListView->visualRect(d->Modello()->index(0));
-                     QTest::mouseClick(d->filesListView->viewport(), Qt::LeftButton, {}, r.center());
-                     QTest::mouseDClick(d->filesListView->viewport(), Qt::LeftButton, {}, r.center());
+                     const QRect r = d->FilesListView()->visualRect(d->Modello()->index(0));
+                     QTest::mouseClick(d->FilesListView()->viewport(), Qt::LeftButton, {}, r.center());
+                     QTest::mouseDClick(d->FilesListView()->viewport(), Qt::LeftButton, {}, r.center());
                  } else {
                      Premi(modale, QDialogButtonBox::Open);
                  }
@@ -163,12 +163,12 @@ TEST_F(Preferiti, drops_add_only_new_existing_files_at_the_end_in_order)
                           QUrl::fromLocalFile(cartella.filePath(QStringLiteral("missing.ac2")))},
                          0));
     EXPECT_EQ(dialogo.Modello()->stringList(), QStringList{primo});
-    EXPECT_FALSE(dialogo.buttonBox->button(QDialogButtonBox::Apply)->isEnabled());
+    EXPECT_FALSE(dialogo.ButtonBox()->button(QDialogButtonBox::Apply)->isEnabled());
     Rilascia(&dialogo,
              {QUrl::fromLocalFile(nuovi[0]), QUrl::fromLocalFile(nuovi[1]), QUrl::fromLocalFile(nuovi[2])},
              0);
     EXPECT_EQ(dialogo.Modello()->stringList(), QStringList{primo} + nuovi);
-    EXPECT_TRUE(dialogo.buttonBox->button(QDialogButtonBox::Apply)->isEnabled());
+    EXPECT_TRUE(dialogo.ButtonBox()->button(QDialogButtonBox::Apply)->isEnabled());
     EXPECT_TRUE(dialogo.Modello()->mimeTypes().contains(QStringLiteral("text/uri-list")));
 }
 
@@ -180,11 +180,11 @@ TEST_F(Preferiti, cancel_after_apply_keeps_what_was_applied)
     EXPECT_FALSE(Apri(lista, selezionato, {[](QWidget *modale) {
                          DlgFilesList *d = Dialogo(modale);
                          Seleziona(d, 0);
-                         QTest::mouseClick(d->removeFileButton, Qt::LeftButton);
+                         QTest::mouseClick(d->RemoveFileButton(), Qt::LeftButton);
                          Premi(modale, QDialogButtonBox::Apply);
-                         EXPECT_FALSE(d->buttonBox->button(QDialogButtonBox::Apply)->isEnabled());
+                         EXPECT_FALSE(d->ButtonBox()->button(QDialogButtonBox::Apply)->isEnabled());
                          Seleziona(d, 0);
-                         QTest::mouseClick(d->removeFileButton, Qt::LeftButton);
+                         QTest::mouseClick(d->RemoveFileButton(), Qt::LeftButton);
                          Premi(modale, QDialogButtonBox::Cancel);
                      }}));
     EXPECT_EQ(lista, tre.mid(1));
@@ -200,16 +200,16 @@ TEST_F(Preferiti, moving_stops_at_the_ends_and_add_puts_the_last_chosen_first)
     });
     DlgFilesList dialogo(tre);
     dialogo.show();
-    EXPECT_FALSE(dialogo.moveUpButton->isEnabled());
+    EXPECT_FALSE(dialogo.MoveUpButton()->isEnabled());
     Seleziona(&dialogo, 0);
-    EXPECT_TRUE(dialogo.moveUpButton->isEnabled());
-    QTest::mouseClick(dialogo.moveUpButton, Qt::LeftButton);
+    EXPECT_TRUE(dialogo.MoveUpButton()->isEnabled());
+    QTest::mouseClick(dialogo.MoveUpButton(), Qt::LeftButton);
     EXPECT_EQ(dialogo.Modello()->stringList(), tre);
-    QTest::mouseClick(dialogo.moveDownButton, Qt::LeftButton);
-    QTest::mouseClick(dialogo.moveDownButton, Qt::LeftButton);
-    QTest::mouseClick(dialogo.moveDownButton, Qt::LeftButton);
+    QTest::mouseClick(dialogo.MoveDownButton(), Qt::LeftButton);
+    QTest::mouseClick(dialogo.MoveDownButton(), Qt::LeftButton);
+    QTest::mouseClick(dialogo.MoveDownButton(), Qt::LeftButton);
     EXPECT_EQ(dialogo.Modello()->stringList(), (QStringList{tre[1], tre[2], tre[0]}));
-    QTest::mouseClick(dialogo.addFileButton, Qt::LeftButton);
+    QTest::mouseClick(dialogo.AddFileButton(), Qt::LeftButton);
     EXPECT_EQ(dialogo.Modello()->stringList().mid(0, 2),
               (QStringList{cartella.filePath(QStringLiteral("y.ac2")),
                            cartella.filePath(QStringLiteral("x.ac2"))}));
@@ -241,8 +241,8 @@ TEST_F(Preferiti, a_missing_file_is_red_and_a_relative_path_opens_its_absolute_f
               QStringLiteral("File \"%1\" doesn't exist").arg(manca));
     EXPECT_FALSE(dialogo.Modello()->index(1).data(Qt::ForegroundRole).isValid());
     Seleziona(&dialogo, 1);
-    EXPECT_TRUE(dialogo.openFolderButton->isEnabled());
-    QTest::mouseClick(dialogo.openFolderButton, Qt::LeftButton);
+    EXPECT_TRUE(dialogo.OpenFolderButton()->isEnabled());
+    QTest::mouseClick(dialogo.OpenFolderButton(), Qt::LeftButton);
     ASSERT_EQ(aperte.size(), 1);
     EXPECT_TRUE(aperte.first().isLocalFile());
     EXPECT_EQ(QDir(aperte.first().toLocalFile()), QDir(cartella.path()));

@@ -395,7 +395,7 @@ TEST_F(Kor80Finestra, zoom_follows_its_buttons_editor_slider_and_ctrl_0)
     // Ctrl+0 anywhere gives 100 %, and the key still reaches its widget.
     TabDatiView *pagina = Finestre().value(0)->currentTabDatiView();
     ASSERT_NE(pagina, nullptr);
-    QWidget *bersaglio = pagina->tbvVista;
+    QWidget *bersaglio = pagina->GetTableView();
     bersaglio->setFocus();
     struct Contatore : QObject
     {

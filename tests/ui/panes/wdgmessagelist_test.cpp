@@ -357,7 +357,7 @@ TEST_F(PannelliProva, removing_a_message_keeps_the_current_row_and_a_double_clic
     TabDatiView *pagina = finestra->currentTabDatiView();
     ASSERT_NE(pagina, nullptr);
     EXPECT_EQ(pagina->GetTabDati()->GetId(), ContBase::ID_TAB_MOVIMENTI);
-    const QModelIndex cella = pagina->tbvVista->currentIndex();
+    const QModelIndex cella = pagina->GetTableView()->currentIndex();
     EXPECT_EQ(cella.row(), 5);
     EXPECT_EQ(cella.column(), pagina->GetModello()->GetVista().GetPosByNcd(kDescrizione));
 
@@ -404,7 +404,7 @@ TEST_F(PannelliProva, find_again_does_nothing_without_a_window_and_reports_a_tex
     ASSERT_GE(riga, 0);
     pane.setCurrentRow(riga);
     pane.GetActionGoToRow()->trigger();
-    EXPECT_TRUE(finestra->currentTabDatiView()->tbvVista->currentIndex().data().toString().contains(
+    EXPECT_TRUE(finestra->currentTabDatiView()->GetTableView()->currentIndex().data().toString().contains(
         QStringLiteral("Sales")));
 
     ricerca.searchText = QStringLiteral("zzzz");

@@ -23,6 +23,7 @@
 #include "ui/tablepage/tabdatiview.h"
 #include "ui/tablepage/tabreportcreator.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>

@@ -8,6 +8,7 @@
 #include "tests/ui/dialoghitestsupport.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -154,9 +155,10 @@ TEST(DlgSaveAndDisplay, the_form_has_its_names_and_texts)
     DlgSaveAndDisplay dialogo(QStringLiteral("x.pdf"), QString(), QString());
     EXPECT_EQ(dialogo.objectName(), QStringLiteral("DlgSaveAndDisplay"));
     EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Save"));
-    EXPECT_EQ(dialogo.displayAfterSaveCheckBox->text(), QStringLiteral("Display file immediately"));
-    EXPECT_EQ(dialogo.fileNameButton->text(), QStringLiteral("Browse"));
-    EXPECT_TRUE(dialogo.buttonBox->button(QDialogButtonBox::Help));
+    EXPECT_EQ(Figlio<QCheckBox>(&dialogo, "displayAfterSaveCheckBox")->text(),
+              QStringLiteral("Display file immediately"));
+    EXPECT_EQ(Figlio<QPushButton>(&dialogo, "fileNameButton")->text(), QStringLiteral("Browse"));
+    EXPECT_TRUE(Figlio<QDialogButtonBox>(&dialogo, "buttonBox")->button(QDialogButtonBox::Help));
     // The null answerer cancels: scripts without dialogs write nothing.
     IDialoghiTabelle *prima = IDialoghiTabelle::Get();
     IDialoghiTabelle::Set(nullptr);

@@ -84,7 +84,7 @@ protected:
 
     static void Premi(QWidget *modale, QDialogButtonBox::StandardButton quale)
     {
-        QTest::mouseClick(Dialogo(modale)->buttonBox->button(quale), Qt::LeftButton);
+        QTest::mouseClick(Dialogo(modale)->ButtonBox()->button(quale), Qt::LeftButton);
     }
 
     ImpostazioniBase impostazioni;
@@ -132,7 +132,7 @@ TEST_F(Opzioni, a_language_no_row_has_shows_the_default_language_entry)
                              Caso{builtin, false}}) {
         impostazioni.LangProgram = QLocale(caso.lingua);
         DlgImpostazioniBase dialogo(&impostazioni);
-        const QString mostrato = dialogo.programLanguageComboBox->currentText();
+        const QString mostrato = dialogo.ProgramLanguageComboBox()->currentText();
         EXPECT_EQ(mostrato.startsWith(QStringLiteral("Default language [")), caso.predefinita)
             << qPrintable(caso.lingua) << " shows " << qPrintable(mostrato);
         // Filling the box does not switch the language.
@@ -146,21 +146,21 @@ TEST_F(Opzioni, ok_stores_what_the_user_changed_in_the_normalised_form)
     impostazioni.SaveInterval = 10;
     const bool accettato = Apri({[](QWidget *modale) {
         DlgImpostazioniBase *d = Dialogo(modale);
-        d->tabWidget->setCurrentIndex(2);
-        EXPECT_TRUE(d->autoSaveSpinBox->isEnabled());
-        d->autoSaveSpinBox->setFocus();
-        QTest::keyClick(d->autoSaveSpinBox, Qt::Key_Up);
-        EXPECT_EQ(d->autoSaveSpinBox->value(), 15);
-        d->autoSaveSpinBox->setValue(1440);
-        QTest::keyClick(d->autoSaveSpinBox, Qt::Key_Up);
-        EXPECT_EQ(d->autoSaveSpinBox->value(), 1440);
-        QTest::mouseClick(d->autoSaveCheckBox, Qt::LeftButton, {}, QPoint(5, 5));
-        EXPECT_FALSE(d->autoSaveSpinBox->isEnabled());
-        d->secureExtentionsLineEdit->clear();
-        QTest::keyClicks(d->secureExtentionsLineEdit, QStringLiteral(".PDF .Txt"));
-        d->tabWidget->setCurrentIndex(0);
-        d->zoomSpinBox->setValue(1000);
-        EXPECT_EQ(d->zoomSpinBox->value(), 400);
+        d->TabWidget()->setCurrentIndex(2);
+        EXPECT_TRUE(d->AutoSaveSpinBox()->isEnabled());
+        d->AutoSaveSpinBox()->setFocus();
+        QTest::keyClick(d->AutoSaveSpinBox(), Qt::Key_Up);
+        EXPECT_EQ(d->AutoSaveSpinBox()->value(), 15);
+        d->AutoSaveSpinBox()->setValue(1440);
+        QTest::keyClick(d->AutoSaveSpinBox(), Qt::Key_Up);
+        EXPECT_EQ(d->AutoSaveSpinBox()->value(), 1440);
+        QTest::mouseClick(d->AutoSaveCheckBox(), Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_FALSE(d->AutoSaveSpinBox()->isEnabled());
+        d->SecureExtentionsLineEdit()->clear();
+        QTest::keyClicks(d->SecureExtentionsLineEdit(), QStringLiteral(".PDF .Txt"));
+        d->TabWidget()->setCurrentIndex(0);
+        d->ZoomSpinBox()->setValue(1000);
+        EXPECT_EQ(d->ZoomSpinBox()->value(), 400);
         Premi(modale, QDialogButtonBox::Ok);
     }});
     EXPECT_TRUE(accettato);
@@ -175,7 +175,7 @@ TEST_F(Opzioni, cancel_leaves_the_options_read_on_ok_unchanged)
 {
     impostazioni.Zoom = 120;
     EXPECT_FALSE(Apri({[](QWidget *modale) {
-        Dialogo(modale)->zoomSpinBox->setValue(300);
+        Dialogo(modale)->ZoomSpinBox()->setValue(300);
         Premi(modale, QDialogButtonBox::Cancel);
     }}));
     EXPECT_EQ(impostazioni.Zoom, 120);
@@ -194,18 +194,18 @@ TEST_F(Opzioni, restore_defaults_then_cancel_keeps_the_defaults_and_the_stored_u
     EXPECT_FALSE(Apri({[this](QWidget *modale) {
         DlgImpostazioniBase *d = Dialogo(modale);
         TabSviluppatori *sviluppo = d->PaginaSviluppatori();
-        d->tabWidget->setCurrentWidget(sviluppo);
-        EXPECT_TRUE(sviluppo->developerOptionsGroupBox->isChecked());
-        QTest::mouseClick(d->buttonBox->button(QDialogButtonBox::RestoreDefaults), Qt::LeftButton);
-        EXPECT_EQ(d->zoomSpinBox->value(), 100);
+        d->TabWidget()->setCurrentWidget(sviluppo);
+        EXPECT_TRUE(sviluppo->DeveloperOptionsGroupBox()->isChecked());
+        QTest::mouseClick(d->ButtonBox()->button(QDialogButtonBox::RestoreDefaults), Qt::LeftButton);
+        EXPECT_EQ(d->ZoomSpinBox()->value(), 100);
         // The developer page shows the cleared flags ...
-        EXPECT_FALSE(sviluppo->developerOptionsGroupBox->isChecked());
-        EXPECT_FALSE(sviluppo->enableScreeshotCheckBox->isChecked());
+        EXPECT_FALSE(sviluppo->DeveloperOptionsGroupBox()->isChecked());
+        EXPECT_FALSE(sviluppo->EnableScreeshotCheckBox()->isChecked());
         // ... so that ticking the screenshot box alone does not bring them back.
-        sviluppo->developerOptionsGroupBox->setChecked(true);
+        sviluppo->DeveloperOptionsGroupBox()->setChecked(true);
         EXPECT_TRUE(impostazioni.EnableDeveloperOptions);
         EXPECT_FALSE(impostazioni.EnableScreenshot);
-        sviluppo->developerOptionsGroupBox->setChecked(false);
+        sviluppo->DeveloperOptionsGroupBox()->setChecked(false);
         Premi(modale, QDialogButtonBox::Cancel);
     }}));
     EXPECT_EQ(impostazioni.Zoom, 100);
@@ -224,11 +224,11 @@ TEST_F(Opzioni, the_web_server_box_starts_and_stops_the_server_at_once)
     impostazioni.StartWebServer = false;
     EXPECT_FALSE(Apri({[](QWidget *modale) {
         DlgImpostazioniBase *d = Dialogo(modale);
-        QTest::mouseClick(d->startWebServerCheckBox, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseClick(d->startWebServerCheckBox, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseClick(d->startWebServerCheckBox, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(d->StartWebServerCheckBox(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(d->StartWebServerCheckBox(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(d->StartWebServerCheckBox(), Qt::LeftButton, {}, QPoint(5, 5));
         // Restore Defaults unchecks it, which stops the server.
-        QTest::mouseClick(d->buttonBox->button(QDialogButtonBox::RestoreDefaults), Qt::LeftButton);
+        QTest::mouseClick(d->ButtonBox()->button(QDialogButtonBox::RestoreDefaults), Qt::LeftButton);
         Premi(modale, QDialogButtonBox::Cancel);
     }}));
     EXPECT_EQ(server,
@@ -250,11 +250,11 @@ TEST_F(Opzioni, the_developer_page_opens_on_request_and_its_help_names_the_page)
     SetHelpPortale(portale);
     EXPECT_FALSE(Apri({[](QWidget *modale) {
                           DlgImpostazioniBase *d = Dialogo(modale);
-                          EXPECT_EQ(d->tabWidget->currentWidget(), d->PaginaSviluppatori());
-                          EXPECT_EQ(d->tabWidget->tabText(d->tabWidget->currentIndex()),
+                          EXPECT_EQ(d->TabWidget()->currentWidget(), d->PaginaSviluppatori());
+                          EXPECT_EQ(d->TabWidget()->tabText(d->TabWidget()->currentIndex()),
                                     QStringLiteral("Developer"));
                           Premi(modale, QDialogButtonBox::Help);
-                          d->tabWidget->setCurrentIndex(0);
+                          d->TabWidget()->setCurrentIndex(0);
                           Premi(modale, QDialogButtonBox::Help);
                           Premi(modale, QDialogButtonBox::Cancel);
                       }},
@@ -276,11 +276,11 @@ TEST_F(Opzioni, each_page_of_the_dialog_shows_its_key_controls)
         {4, {"treeView", "copyToClipboardPushButton", "refreshPushButton"}},
     };
     for (const auto &pagina : pagine) {
-        dialogo.tabWidget->setCurrentIndex(pagina.first);
+        dialogo.TabWidget()->setCurrentIndex(pagina.first);
         EXPECT_EQ(korvel::ControllaGrab(&dialogo, pagina.second), QStringList()) << pagina.first;
     }
-    EXPECT_FALSE(dialogo.PaginaSviluppatori()->showTestMenuButton->isVisible());
-    EXPECT_TRUE(dialogo.PaginaSviluppatori()->internalOptionsGroupBox->isHidden());
+    EXPECT_FALSE(dialogo.PaginaSviluppatori()->ShowTestMenuButton()->isVisible());
+    EXPECT_TRUE(dialogo.PaginaSviluppatori()->InternalOptionsGroupBox()->isHidden());
 }
 
 TEST_F(Opzioni, system_info_is_collected_when_its_page_is_shown)
@@ -293,7 +293,7 @@ TEST_F(Opzioni, system_info_is_collected_when_its_page_is_shown)
     DlgImpostazioniBase dialogo(&impostazioni);
     QStandardItemModel *modello = dialogo.PaginaSystemInfo()->Modello();
     EXPECT_EQ(modello->rowCount(), 0);
-    dialogo.tabWidget->setCurrentWidget(dialogo.PaginaSystemInfo());
+    dialogo.TabWidget()->setCurrentWidget(dialogo.PaginaSystemInfo());
     EXPECT_EQ(Titoli(modello),
               (QStringList{"Application",
                            "International Setup",
@@ -318,7 +318,7 @@ TEST_F(Opzioni, system_info_is_collected_when_its_page_is_shown)
     EXPECT_FALSE(usoMostrato.join(QLatin1Char('\n')).contains(QStringLiteral("start/stop")));
 
     impostazioni.EnableDeveloperOptions = true;
-    QTest::mouseClick(dialogo.PaginaSystemInfo()->refreshPushButton, Qt::LeftButton);
+    QTest::mouseClick(dialogo.PaginaSystemInfo()->RefreshPushButton(), Qt::LeftButton);
     EXPECT_TRUE(Sezione(modello, QStringLiteral("Application usage"))
                     .contains(QStringLiteral(
                         "Application start/stop times=Start@2026-01-01T10:00:00")));
@@ -336,7 +336,7 @@ TEST_F(Opzioni, the_clipboard_text_has_the_sections_of_the_tree_without_the_pass
     stampante.stato = 9;
     stampanti = {stampante};
     TabSystemInfo pagina;
-    QTest::mouseClick(pagina.copyToClipboardPushButton, Qt::LeftButton);
+    QTest::mouseClick(pagina.CopyToClipboardPushButton(), Qt::LeftButton);
     const QString testo = QApplication::clipboard()->text();
     EXPECT_FALSE(testo.contains(QStringLiteral("geheim")));
     EXPECT_TRUE(testo.contains(QStringLiteral("\n   Arguments:\t-cmd_pw=***\n"))) << qPrintable(testo);

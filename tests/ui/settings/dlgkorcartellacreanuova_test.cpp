@@ -99,31 +99,31 @@ TEST_F(NuovoFile, opens_on_income_and_expense_and_follows_group_and_country)
     impostazioni.CountryExamples = QStringLiteral("DE_CH;CH;de_CH");
     DlgKorCartellaCreaNuova dialogo(catalogo);
     dialogo.show();
-    EXPECT_EQ(Corrente(dialogo.groupsListView), QStringLiteral("Income & Expense accounting"));
-    EXPECT_EQ(Corrente(dialogo.fileListView), QStringLiteral("Income & Expense accounting"));
+    EXPECT_EQ(Corrente(dialogo.GroupsListView()), QStringLiteral("Income & Expense accounting"));
+    EXPECT_EQ(Corrente(dialogo.FileListView()), QStringLiteral("Income & Expense accounting"));
     EXPECT_EQ(dialogo.TipoFile(), TipoFileApp(110, 100, 100));
-    EXPECT_EQ(dialogo.landsComboBox->currentText(), QStringLiteral("Switzerland (German)"));
+    EXPECT_EQ(dialogo.LandsComboBox()->currentText(), QStringLiteral("Switzerland (German)"));
     // The line naming a file outside the folder is not offered.
-    EXPECT_EQ(Righe(dialogo.examplesListView),
+    EXPECT_EQ(Righe(dialogo.ExamplesListView()),
               (QStringList{QStringLiteral("Club with two funds"), kBianco}));
     EXPECT_EQ(QFileInfo(dialogo.FileEsempio()), QFileInfo(esempio));
     EXPECT_EQ(dialogo.LocalePaese().name(), QStringLiteral("de_CH"));
 
     // A type without examples for the country offers the blank file alone.
-    Clicca(dialogo.fileListView, 1);
+    Clicca(dialogo.FileListView(), 1);
     EXPECT_EQ(dialogo.TipoFile(), TipoFileApp(110, 110, 100));
-    EXPECT_EQ(Righe(dialogo.examplesListView), QStringList{kBianco});
+    EXPECT_EQ(Righe(dialogo.ExamplesListView()), QStringList{kBianco});
     EXPECT_TRUE(dialogo.FileEsempio().isEmpty());
     // The chosen type survives a change of country, and the choice is stored at once.
-    dialogo.landsComboBox->setCurrentIndex(dialogo.landsComboBox->findText(QStringLiteral("Germany")));
+    dialogo.LandsComboBox()->setCurrentIndex(dialogo.LandsComboBox()->findText(QStringLiteral("Germany")));
     EXPECT_EQ(dialogo.TipoFile(), TipoFileApp(110, 110, 100));
-    EXPECT_EQ(Righe(dialogo.examplesListView),
+    EXPECT_EQ(Righe(dialogo.ExamplesListView()),
               (QStringList{QStringLiteral("Only in Germany"), kBianco}));
     EXPECT_EQ(impostazioni.CountryExamples, QStringLiteral("DE;DE_DE"));
 
-    Clicca(dialogo.groupsListView, 2);
-    EXPECT_EQ(Corrente(dialogo.groupsListView), QStringLiteral("Utilities"));
-    EXPECT_EQ(Corrente(dialogo.fileListView), QStringLiteral("Address book"));
+    Clicca(dialogo.GroupsListView(), 2);
+    EXPECT_EQ(Corrente(dialogo.GroupsListView()), QStringLiteral("Utilities"));
+    EXPECT_EQ(Corrente(dialogo.FileListView()), QStringLiteral("Address book"));
     EXPECT_EQ(dialogo.TipoFile(), TipoFileApp(400, 120, 100));
     EXPECT_EQ(korvel::ControllaGrab(&dialogo,
                                     {"groupsListView",
@@ -180,7 +180,7 @@ TEST_F(NuovoFile, a_stale_country_choice_falls_back_to_the_system_locale)
         DlgKorCartellaCreaNuova::SetNomeLocaleSistema(caso.locale);
         impostazioni.CountryExamples = QStringLiteral("XX_GONE");
         DlgKorCartellaCreaNuova dialogo(catalogo);
-        EXPECT_EQ(dialogo.landsComboBox->currentText(), caso.paese) << qPrintable(caso.locale);
+        EXPECT_EQ(dialogo.LandsComboBox()->currentText(), caso.paese) << qPrintable(caso.locale);
         EXPECT_EQ(impostazioni.CountryExamples, dialogo.ChiavePaese());
     }
 }
@@ -192,9 +192,9 @@ TEST_F(NuovoFile, a_catalogue_without_countries_lists_only_examples_for_no_count
     ListaContCampo senzaPaesi;
     CatalogoModelli::LeggiCatalogoModelli(senzaPaesi, cartella.path());
     DlgKorCartellaCreaNuova dialogo(senzaPaesi);
-    EXPECT_EQ(dialogo.landsComboBox->count(), 0);
+    EXPECT_EQ(dialogo.LandsComboBox()->count(), 0);
     EXPECT_TRUE(dialogo.ChiavePaese().isEmpty());
-    EXPECT_EQ(Righe(dialogo.examplesListView), (QStringList{QStringLiteral("For everybody"), kBianco}));
+    EXPECT_EQ(Righe(dialogo.ExamplesListView()), (QStringList{QStringLiteral("For everybody"), kBianco}));
 }
 
 TEST_F(NuovoFile, a_double_click_on_an_example_opens_an_untitled_copy)
@@ -209,10 +209,10 @@ TEST_F(NuovoFile, a_double_click_on_an_example_opens_an_untitled_copy)
             GuidaModale guida({[](QWidget *modale) {
                 auto *d = qobject_cast<DlgKorCartellaCreaNuova *>(modale);
                 ASSERT_NE(d, nullptr);
-                const QRect riga = d->examplesListView->visualRect(
-                    d->examplesListView->model()->index(0, 1));
-                QTest::mouseClick(d->examplesListView->viewport(), Qt::LeftButton, {}, riga.center());
-                QTest::mouseDClick(d->examplesListView->viewport(), Qt::LeftButton, {}, riga.center());
+                const QRect riga = d->ExamplesListView()->visualRect(
+                    d->ExamplesListView()->model()->index(0, 1));
+                QTest::mouseClick(d->ExamplesListView()->viewport(), Qt::LeftButton, {}, riga.center());
+                QTest::mouseDClick(d->ExamplesListView()->viewport(), Qt::LeftButton, {}, riga.center());
                 // A double click that did not accept fails the test, not hangs it.
                 if (d->isVisible())
                     d->reject();
@@ -257,21 +257,21 @@ TEST_F(NuovoFile, the_outline_offers_what_the_file_type_has)
         DlgKorCartellaImpostazioniNuova dialogo(&parametri);
         dialogo.show();
         const QString nome = caso.tipo.ToString();
-        EXPECT_TRUE(dialogo.decimalsAmountsSpinBox->isVisible()) << qPrintable(nome);
-        EXPECT_EQ(dialogo.decimalsForeignCurrencySpinBox->isVisible(), caso.valuta) << qPrintable(nome);
-        EXPECT_EQ(dialogo.addressFieldsCheckBox->isVisible(), caso.indirizzi) << qPrintable(nome);
-        EXPECT_EQ(dialogo.creaTabBudgetCheckBox->isVisible(), caso.indirizzi) << qPrintable(nome);
-        EXPECT_EQ(dialogo.utenteModificaIvaImportoBaseIsCheckBox->isVisible(), caso.iva) << qPrintable(nome);
+        EXPECT_TRUE(dialogo.DecimalsAmountsSpinBox()->isVisible()) << qPrintable(nome);
+        EXPECT_EQ(dialogo.DecimalsForeignCurrencySpinBox()->isVisible(), caso.valuta) << qPrintable(nome);
+        EXPECT_EQ(dialogo.AddressFieldsCheckBox()->isVisible(), caso.indirizzi) << qPrintable(nome);
+        EXPECT_EQ(dialogo.CreaTabBudgetCheckBox()->isVisible(), caso.indirizzi) << qPrintable(nome);
+        EXPECT_EQ(dialogo.UtenteModificaIvaImportoBaseIsCheckBox()->isVisible(), caso.iva) << qPrintable(nome);
         QStringList offerti;
-        for (int i = 0; i < dialogo.roundingTypeComboBox->count(); ++i)
-            offerti << dialogo.roundingTypeComboBox->itemText(i);
+        for (int i = 0; i < dialogo.RoundingTypeComboBox()->count(); ++i)
+            offerti << dialogo.RoundingTypeComboBox()->itemText(i);
         EXPECT_EQ(offerti, caso.arrotondamenti) << qPrintable(nome);
-        EXPECT_EQ(dialogo.roundingTypeComboBox->currentText(),
+        EXPECT_EQ(dialogo.RoundingTypeComboBox()->currentText(),
                   CArrotonda::GetModeText(caso.arrotondamento))
             << qPrintable(nome);
         dialogo.NascondiDecimali(true);
-        EXPECT_FALSE(dialogo.decimalsAmountsSpinBox->isVisible()) << qPrintable(nome);
-        EXPECT_FALSE(dialogo.decimalsForeignCurrencySpinBox->isVisible()) << qPrintable(nome);
+        EXPECT_FALSE(dialogo.DecimalsAmountsSpinBox()->isVisible()) << qPrintable(nome);
+        EXPECT_FALSE(dialogo.DecimalsForeignCurrencySpinBox()->isVisible()) << qPrintable(nome);
     }
 }
 
@@ -296,26 +296,26 @@ TEST_F(NuovoFile, the_blank_file_goes_through_the_outline_and_ok_stores_the_defa
         {[](QWidget *modale) {
              auto *d = qobject_cast<DlgKorCartellaCreaNuova *>(modale);
              ASSERT_NE(d, nullptr);
-             const int bianco = d->examplesListView->model()->rowCount() - 1;
-             Clicca(d->examplesListView, bianco);
+             const int bianco = d->ExamplesListView()->model()->rowCount() - 1;
+             Clicca(d->ExamplesListView(), bianco);
              EXPECT_TRUE(d->FileEsempio().isEmpty());
-             QTest::mouseClick(d->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+             QTest::mouseClick(d->ButtonBox()->button(QDialogButtonBox::Ok), Qt::LeftButton);
          },
          [](QWidget *modale) {
              auto *d = qobject_cast<DlgKorCartellaImpostazioniNuova *>(modale);
              ASSERT_NE(d, nullptr);
-             EXPECT_TRUE(d->decimalsAmountsSpinBox->isVisible());
-             d->decimalsAmountsSpinBox->setValue(20);
-             EXPECT_EQ(d->decimalsAmountsSpinBox->value(), 12);
-             d->decimalsAmountsSpinBox->setValue(0);
-             d->roundingTypeComboBox->setCurrentIndex(1);
+             EXPECT_TRUE(d->DecimalsAmountsSpinBox()->isVisible());
+             d->DecimalsAmountsSpinBox()->setValue(20);
+             EXPECT_EQ(d->DecimalsAmountsSpinBox()->value(), 12);
+             d->DecimalsAmountsSpinBox()->setValue(0);
+             d->RoundingTypeComboBox()->setCurrentIndex(1);
              EXPECT_EQ(korvel::ControllaGrab(d,
                                              {"languageComboBox",
                                               "decimalsAmountsSpinBox",
                                               "roundingTypeComboBox",
                                               "addressFieldsCheckBox"}),
                        QStringList());
-             QTest::mouseClick(d->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+             QTest::mouseClick(d->ButtonBox()->button(QDialogButtonBox::Ok), Qt::LeftButton);
          }});
     KorCartella *nuovo = strumenti.mgr.CreaNuovaKorCartella();
     ASSERT_NE(nuovo, nullptr);

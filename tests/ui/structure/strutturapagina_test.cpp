@@ -176,7 +176,7 @@ TEST_F(ComandiPaginaTest, TablesSetupRefusesAnotherTablesXmlName)
 TEST_F(ComandiPaginaTest, ColumnsSetupDeletingAColumnEmptiesEveryRowAndViewAndOneUndoPutsThemBack)
 {
     ASSERT_GE(movimenti->GetListaViste().Count(), 2);
-    pagina->tbvVista->setCurrentIndex(
+    pagina->GetTableView()->setCurrentIndex(
         pagina->GetModello()->index(0, pagina->GetModello()->GetVista().GetPosByNcd(kNote)));
     comanditest::VerificaUndo(
         cartella,

@@ -139,7 +139,7 @@ protected:
         ASSERT_EQ(Valore(0, kDescrizione), QStringLiteral("Rent"));
         finestra = std::make_unique<Finestra>(doc.movimenti);
         pagina = finestra->pagina;
-        vista = pagina->tbvVista;
+        vista = pagina->GetTableView();
         modello = pagina->GetModello();
         finestra->widget.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra->widget));
@@ -411,7 +411,7 @@ TEST_F(TabDatiComandi, go_to_original_row_returns_from_an_extracted_row_only)
     altra->widget.show();
     const int rigaEstratta = estratta->GetNumeroRighe() - 1;
     const int origine = estratta->GetRighe().At(rigaEstratta).origine.riga;
-    paginaEstratta->tbvVista->setCurrentIndex(paginaEstratta->GetModello()->index(
+    paginaEstratta->GetTableView()->setCurrentIndex(paginaEstratta->GetModello()->index(
         rigaEstratta, paginaEstratta->GetModello()->GetVista().GetPosByNcd(kDescrizione)));
     QSignalSpy ritorno(paginaEstratta, &TabDatiView::ShowKorDataUnitRequested);
     paginaEstratta->GetAction(QStringLiteral("GoToOrigin"))->trigger();
@@ -421,7 +421,7 @@ TEST_F(TabDatiComandi, go_to_original_row_returns_from_an_extracted_row_only)
     EXPECT_EQ(ritorno.at(0).at(2).toInt(), kDescrizione);
 
     // A double click on the extracted row's header goes the same way, without a column.
-    QHeaderView *intestazioni = paginaEstratta->tbvVista->verticalHeader();
+    QHeaderView *intestazioni = paginaEstratta->GetTableView()->verticalHeader();
     const QPoint punto(intestazioni->width() / 2,
                        intestazioni->sectionViewportPosition(rigaEstratta) + 3);
     QTest::mouseDClick(intestazioni->viewport(), Qt::LeftButton, Qt::NoModifier, punto);

@@ -183,7 +183,7 @@ public:
         finestra.resize(1000, 520);
         finestra.show();
         esposta = QTest::qWaitForWindowExposed(&finestra);
-        vista = pagina->tbvVista;
+        vista = pagina->GetTableView();
         modello = pagina->GetModello();
         vista->setFocus();
     }

@@ -127,7 +127,7 @@ protected:
         ASSERT_EQ(Valore(0, kDescrizione), QStringLiteral("Rent"));
         finestra = std::make_unique<Finestra>(doc.movimenti);
         pagina = finestra->pagina;
-        vista = pagina->tbvVista;
+        vista = pagina->GetTableView();
         modello = pagina->GetModello();
         ASSERT_TRUE(finestra->Mostra());
         vista->setFocus();
@@ -577,7 +577,7 @@ TEST_F(TabDatiViewProva, a_wait_level_disables_every_action_but_insert_copied_ro
             abilitate.append(azione->objectName());
     }
     EXPECT_EQ(abilitate, QStringList{QStringLiteral("InsertCopiedRows")});
-    EXPECT_FALSE(pagina->refreshReportButton->isEnabled());
+    EXPECT_FALSE(pagina->GetRefreshReportButton()->isEnabled());
     attesa.Fine();
     EXPECT_TRUE(pagina->GetAction(QStringLiteral("Copy"))->isEnabled());
     EXPECT_TRUE(pagina->GetAction(QStringLiteral("Find"))->isEnabled());
@@ -840,7 +840,7 @@ TEST_F(TabDatiViewProva, renaming_to_the_same_value_or_to_blanks_is_refused_with
     }
     ASSERT_GE(riga, 0);
     KorTableModel *modello = pagina->GetModello();
-    pagina->tbvVista->setCurrentIndex(
+    pagina->GetTableView()->setCurrentIndex(
         modello->index(riga, modello->GetVista().GetPosByNcd(kConto)));
     emit pagina->currentChanged();
     QAction *rinomina = pagina->GetAction(QStringLiteral("Rename"));
@@ -1142,9 +1142,9 @@ TEST_F(TabDatiViewProva, the_print_area_keeps_to_the_printable_columns_of_the_se
 
 TEST_F(TabDatiViewProva, the_composition_bar_follows_the_tables_composition_and_asks_the_window)
 {
-    EXPECT_FALSE(pagina->refreshReportButton->isVisibleTo(pagina));
-    EXPECT_FALSE(pagina->selectFavoriteButton->isVisibleTo(pagina));
-    EXPECT_FALSE(pagina->editFavoriteButton->isVisibleTo(pagina));
+    EXPECT_FALSE(pagina->GetRefreshReportButton()->isVisibleTo(pagina));
+    EXPECT_FALSE(pagina->GetSelectFavoriteButton()->isVisibleTo(pagina));
+    EXPECT_FALSE(pagina->GetEditFavoriteButton()->isVisibleTo(pagina));
 
     const QString id = QStringLiteral("OrdinaRighe_%1").arg(doc.movimenti->GetId());
     {
@@ -1161,25 +1161,25 @@ TEST_F(TabDatiViewProva, the_composition_bar_follows_the_tables_composition_and_
         ASSERT_TRUE(preferiti.Salva(false));
     }
     doc.movimenti->SetPreferitoCorrente(id, QStringLiteral("North"), false);
-    EXPECT_TRUE(pagina->refreshReportButton->isVisibleTo(pagina));
-    EXPECT_TRUE(pagina->selectFavoriteButton->isVisibleTo(pagina));
-    EXPECT_EQ(pagina->selectFavoriteButton->text(), QStringLiteral("North"));
-    EXPECT_FALSE(pagina->editFavoriteButton->isVisibleTo(pagina));
+    EXPECT_TRUE(pagina->GetRefreshReportButton()->isVisibleTo(pagina));
+    EXPECT_TRUE(pagina->GetSelectFavoriteButton()->isVisibleTo(pagina));
+    EXPECT_EQ(pagina->GetSelectFavoriteButton()->text(), QStringLiteral("North"));
+    EXPECT_FALSE(pagina->GetEditFavoriteButton()->isVisibleTo(pagina));
 
     // The reserved default name shows the store's name for its default.
     doc.movimenti->SetPreferitoCorrente(id, QStringLiteral("__default__"), true);
-    EXPECT_TRUE(pagina->editFavoriteButton->isVisibleTo(pagina));
+    EXPECT_TRUE(pagina->GetEditFavoriteButton()->isVisibleTo(pagina));
     IPreferiti preferiti;
     doc.app->CreaPreferiti(preferiti, id);
-    EXPECT_EQ(pagina->selectFavoriteButton->text(), preferiti.GetNomePredefinito());
-    EXPECT_NE(pagina->selectFavoriteButton->text(), QStringLiteral("__default__"));
+    EXPECT_EQ(pagina->GetSelectFavoriteButton()->text(), preferiti.GetNomePredefinito());
+    EXPECT_NE(pagina->GetSelectFavoriteButton()->text(), QStringLiteral("__default__"));
 
     // The buttons store the position, then ask the window.
     doc.movimenti->SetPreferitoCorrente(id, QStringLiteral("North"), true);
     QSignalSpy aggiorna(pagina, &TabDatiView::PreferitoAggiornaRequested);
     QSignalSpy modifica(pagina, &TabDatiView::PreferitoModificaRequested);
     Corrente(7, kDescrizione);
-    QTest::mouseClick(pagina->refreshReportButton, Qt::LeftButton);
+    QTest::mouseClick(pagina->GetRefreshReportButton(), Qt::LeftButton);
     ASSERT_EQ(aggiorna.count(), 1);
     EXPECT_EQ(aggiorna.at(0).at(0).toString(), id);
     EXPECT_EQ(aggiorna.at(0).at(1).toString(), QStringLiteral("North"));
@@ -1191,7 +1191,7 @@ TEST_F(TabDatiViewProva, the_composition_bar_follows_the_tables_composition_and_
         QStringLiteral("PARAMSHOWDATAUNIT"),
         QStringLiteral("riga"));
     EXPECT_EQ(riga, 7);
-    QTest::mouseClick(pagina->editFavoriteButton, Qt::LeftButton);
+    QTest::mouseClick(pagina->GetEditFavoriteButton(), Qt::LeftButton);
     EXPECT_EQ(modifica.count(), 1);
 
     // A column drag stores the views in the composition, which gives them back.
@@ -1204,16 +1204,16 @@ TEST_F(TabDatiViewProva, the_composition_bar_follows_the_tables_composition_and_
     EXPECT_EQ(modello->GetColonna(Indice(0, kDescrizione).column()).GetLarghezza(), 254);
 
     attesa.Inizia(QStringLiteral("busy"), 10);
-    EXPECT_FALSE(pagina->refreshReportButton->isEnabled());
-    EXPECT_FALSE(pagina->editFavoriteButton->isEnabled());
-    QTest::mouseClick(pagina->refreshReportButton, Qt::LeftButton);
+    EXPECT_FALSE(pagina->GetRefreshReportButton()->isEnabled());
+    EXPECT_FALSE(pagina->GetEditFavoriteButton()->isEnabled());
+    QTest::mouseClick(pagina->GetRefreshReportButton(), Qt::LeftButton);
     EXPECT_EQ(aggiorna.count(), 1);
     attesa.Fine();
-    EXPECT_TRUE(pagina->refreshReportButton->isEnabled());
+    EXPECT_TRUE(pagina->GetRefreshReportButton()->isEnabled());
 
     doc.movimenti->AzzeraPreferito();
-    EXPECT_FALSE(pagina->refreshReportButton->isVisibleTo(pagina));
-    EXPECT_FALSE(pagina->selectFavoriteButton->isVisibleTo(pagina));
+    EXPECT_FALSE(pagina->GetRefreshReportButton()->isVisibleTo(pagina));
+    EXPECT_FALSE(pagina->GetSelectFavoriteButton()->isVisibleTo(pagina));
 }
 
 TEST_F(TabDatiViewProva, the_menus_list_their_commands_in_order_and_export_has_no_pdf)
@@ -1624,7 +1624,7 @@ protected:
         ASSERT_TRUE(movimenti);
         ASSERT_EQ(Valore(2, 1370), QStringLiteral("GBP"));
         finestra = std::make_unique<Finestra>(movimenti);
-        vista = finestra->pagina->tbvVista;
+        vista = finestra->pagina->GetTableView();
         modello = finestra->pagina->GetModello();
         ASSERT_TRUE(finestra->Mostra());
         ASSERT_GE(modello->GetVista().GetPosByNcd(kImportoDivisa), 0);

@@ -22,6 +22,7 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/converttocontabase.h"
 #include "korapp/contbase/parametri_controllaconta.h"
+#include "korapp/contbase/report/calcolaserieperiodi.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/appmsg.h"
 #include "system/apptext.h"
@@ -353,10 +354,12 @@ void ContaBaseWindow::CreateMenuToolsMobile()
     for (QAction *a : {static_cast<QAction *>(m_azioneSchedaConto),
                        static_cast<QAction *>(m_azioneBilancio)}) {
         disconnect(a, nullptr, nullptr, nullptr);
-        connect(a, &QAction::triggered, this, &ContaBaseWindow::mobileActionHandling);
+        connect(a, &QAction::triggered, this, [this, a] { mobileActionHandling(a); });
     }
     if (m_azioneMenuCompatto) {
-        connect(m_azioneMenuCompatto, &QAction::triggered, this, &ContaBaseWindow::mobileActionHandling);
+        connect(m_azioneMenuCompatto, &QAction::triggered, this, [this, a = m_azioneMenuCompatto] {
+            mobileActionHandling(a);
+        });
         m_menuAccount1->addAction(m_azioneMenuCompatto);
     }
     m_menuAccount1->addAction(m_azioneSchedaConto);
@@ -369,9 +372,8 @@ void ContaBaseWindow::UpdateMenuToolsMobile()
     CreaMenu();
 }
 
-void ContaBaseWindow::mobileActionHandling()
+void ContaBaseWindow::mobileActionHandling(QAction *mittente)
 {
-    QObject *mittente = sender();
     if (mittente == m_azioneSchedaConto) {
         SchedaContoVisualizza_noPreferiti();
     } else if (mittente && mittente == m_azioneMenuCompatto) {
@@ -657,7 +659,9 @@ bool ContaBaseWindow::ResocontoCon(ProspettoEditorBase &editor, const QString &n
         pagina->ApplicaVistePreferito();
     }
     // An open page of the other result table shows its new content too.
-    const int altra = tabella->GetId() == 151 ? 152 : 151;
+    const int altra = tabella->GetId() == CalcolaSeriePeriodi::ID_TAB_CONTI
+                          ? CalcolaSeriePeriodi::ID_TAB_CATEGORIE
+                          : CalcolaSeriePeriodi::ID_TAB_CONTI;
     for (TabDatiView *pagina : PagineTabelle()) {
         if (pagina->GetTabDati() && pagina->GetTabDati()->GetId() == altra)
             pagina->ApplicaVistePreferito();

@@ -135,7 +135,7 @@ public slots:
     {
         KorDataWindow::SchedaFatturaVisualizza(dataId, row, ncd, csText);
     }
-    virtual void mobileActionHandling();
+    virtual void mobileActionHandling(QAction *azione);
     virtual void CreateMenuAccounting1();
     virtual void CreateMenuAccounting2();
     virtual void UpdateMenuAccounting1();

@@ -270,9 +270,9 @@ void DoppiaBaseWindow::CreaMovimentiDifferenzeCambio()
     parametri.rigaInserimento = -1;
     TabDatiView *pagina = currentTabDatiView();
     if (pagina && pagina->GetTabDati()
-        && pagina->GetTabDati()->GetId() == ContBase::ID_TAB_MOVIMENTI && pagina->tbvVista
-        && pagina->tbvVista->currentIndex().isValid())
-        parametri.rigaInserimento = pagina->tbvVista->currentIndex().row();
+        && pagina->GetTabDati()->GetId() == ContBase::ID_TAB_MOVIMENTI && pagina->GetTableView()
+        && pagina->GetTableView()->currentIndex().isValid())
+        parametri.rigaInserimento = pagina->GetTableView()->currentIndex().row();
     {
         WaitToolGuard attesa(TestoAttesa(m_azioneDiffCambio), 0);
         doppia->CreaRegistrazioniDiffCambio(parametri);

@@ -14,6 +14,7 @@
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/report/calcolaserieperiodi.h"
 #include "korapp/contbase/report/riassuntoiva_parametri.h"
 #include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "system/tipocampoconparti.h"
@@ -39,8 +40,8 @@ bool IsTabellaMovimenti(int id)
     case ContBase::ID_TAB_MOVIMENTI:
     case ContBase::ID_TAB_CODICIIVA:
     case ContBase::ID_TAB_RIASSUNTOIVA:
-    case 151:
-    case 152:
+    case CalcolaSeriePeriodi::ID_TAB_CONTI:
+    case CalcolaSeriePeriodi::ID_TAB_CATEGORIE:
         return true;
     default:
         return false;

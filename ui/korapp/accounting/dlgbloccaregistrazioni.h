@@ -57,6 +57,26 @@ protected slots:
     bool VerificaDatiDialog();
 
 public:
+    // The child widgets, for tests.
+    QLineEdit *DateEdit() const { return dateEdit; }
+    QLineEdit *PassordLineEdit() const { return passordLineEdit; }
+    QLineEdit *PasswordConfirmationLineEdit() const { return passwordConfirmationLineEdit; }
+    QLabel *ErrorMessageLabel() const { return errorMessageLabel; }
+    QLineEdit *LastLockValidLineEdit() const { return lastLockValidLineEdit; }
+    QLineEdit *LastLockDateLineEdit() const { return lastLockDateLineEdit; }
+    QLineEdit *LastLockNumberLineEdit() const { return lastLockNumberLineEdit; }
+    QLineEdit *LastLockHashLineEdit() const { return lastLockHashLineEdit; }
+    QDialogButtonBox *ButtonBox() const { return buttonBox; }
+
+private:
+    void MostraErrore(const QString &testo);
+    void SvuotaPassword();
+
+    const StatoBlocco *m_stato;
+    QString m_dataProposta;
+    ControlloPasswordBlocco m_password;
+    int m_inCompleta = 0;
+
     QLabel *dateLabel = nullptr;
     QLineEdit *dateEdit = nullptr;
     QLabel *passwordLabel = nullptr;
@@ -70,15 +90,6 @@ public:
     QLineEdit *lastLockNumberLineEdit = nullptr;
     QLineEdit *lastLockHashLineEdit = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
-
-private:
-    void MostraErrore(const QString &testo);
-    void SvuotaPassword();
-
-    const StatoBlocco *m_stato;
-    QString m_dataProposta;
-    ControlloPasswordBlocco m_password;
-    int m_inCompleta = 0;
 };
 
 // "Unlock transactions": the date up to which the lock stays (empty removes
@@ -105,6 +116,25 @@ protected slots:
     bool VerificaDatiDialog();
 
 public:
+    // The child widgets, for tests.
+    QLineEdit *DateEdit() const { return dateEdit; }
+    QLineEdit *PassordLineEdit() const { return passordLineEdit; }
+    QLabel *ErrorMessageLabel() const { return errorMessageLabel; }
+    QLineEdit *LastLockValidLineEdit() const { return lastLockValidLineEdit; }
+    QLineEdit *LastLockDateLineEdit() const { return lastLockDateLineEdit; }
+    QLineEdit *LastLockNumberLineEdit() const { return lastLockNumberLineEdit; }
+    QLineEdit *LastLockHashLineEdit() const { return lastLockHashLineEdit; }
+    QDialogButtonBox *ButtonBox() const { return buttonBox; }
+
+private:
+    void MostraErrore(const QString &testo);
+
+    const ContBase *m_conta;
+    const StatoBlocco *m_stato;
+    QString m_dataInizio;
+    ControlloPasswordBlocco m_password;
+    int m_inCompleta = 0;
+
     QLabel *dateLabel = nullptr;
     QLineEdit *dateEdit = nullptr;
     QLabel *passwordLabel = nullptr;
@@ -116,13 +146,4 @@ public:
     QLineEdit *lastLockNumberLineEdit = nullptr;
     QLineEdit *lastLockHashLineEdit = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
-
-private:
-    void MostraErrore(const QString &testo);
-
-    const ContBase *m_conta;
-    const StatoBlocco *m_stato;
-    QString m_dataInizio;
-    ControlloPasswordBlocco m_password;
-    int m_inCompleta = 0;
 };

@@ -24,11 +24,12 @@ class TabContBaseBase : public TabWidgetBase
 public:
     TabContBaseBase(ParametriCartella *parametri, DatiBaseConta *dati, QWidget *parent = nullptr);
 
-    QLineEdit *headerLeftLineEdit = nullptr;
-    QLineEdit *headerRightLineEdit = nullptr;
-    QLineEdit *openingDateLineEdit = nullptr;
-    QLineEdit *closingDateLineEdit = nullptr;
-    QComboBox *basicCurrencyComboBox = nullptr;
+    // The child widgets, for tests.
+    QLineEdit *HeaderLeftLineEdit() const { return headerLeftLineEdit; }
+    QLineEdit *HeaderRightLineEdit() const { return headerRightLineEdit; }
+    QLineEdit *OpeningDateLineEdit() const { return openingDateLineEdit; }
+    QLineEdit *ClosingDateLineEdit() const { return closingDateLineEdit; }
+    QComboBox *BasicCurrencyComboBox() const { return basicCurrencyComboBox; }
 
 public slots:
     void AggiornaDatiDialog() override;
@@ -45,6 +46,12 @@ private:
     bool m_valido = true;
     TextDef m_errore;
     QString m_argomento;
+
+    QLineEdit *headerLeftLineEdit = nullptr;
+    QLineEdit *headerRightLineEdit = nullptr;
+    QLineEdit *openingDateLineEdit = nullptr;
+    QLineEdit *closingDateLineEdit = nullptr;
+    QComboBox *basicCurrencyComboBox = nullptr;
 };
 
 // "Options": how transactions are entered and recalculated, and the file
@@ -56,14 +63,10 @@ class TabContBaseOpzioni : public TabWidgetBase
 public:
     TabContBaseOpzioni(DatiBaseConta *dati, ContBase *conta, QWidget *parent = nullptr);
 
-    QCheckBox *dateRequiredCheckBox = nullptr;
-    QCheckBox *recalculateManuallyCheckBox = nullptr;
-    QGroupBox *previousYearGroupBox = nullptr;
-    QLineEdit *previousYearFileLineEdit = nullptr;
-    QPushButton *previousYearFileBrowseButton = nullptr;
-    QCheckBox *previousYearSmartFillChekBox = nullptr;
-    QCheckBox *minusAsSegmentSeparatorCheckBox = nullptr;
-    QCheckBox *recordCostCentersAccordingToCategoryCheckBox = nullptr;
+    // The child widgets, for tests.
+    QLineEdit *PreviousYearFileLineEdit() const { return previousYearFileLineEdit; }
+    QPushButton *PreviousYearFileBrowseButton() const { return previousYearFileBrowseButton; }
+    QCheckBox *RecordCostCentersAccordingToCategoryCheckBox() const { return recordCostCentersAccordingToCategoryCheckBox; }
 
 public slots:
     void AggiornaDatiDialog() override;
@@ -73,6 +76,15 @@ public slots:
 private:
     DatiBaseConta *m_dati;
     ContBase *m_conta;
+
+    QCheckBox *dateRequiredCheckBox = nullptr;
+    QCheckBox *recalculateManuallyCheckBox = nullptr;
+    QGroupBox *previousYearGroupBox = nullptr;
+    QLineEdit *previousYearFileLineEdit = nullptr;
+    QPushButton *previousYearFileBrowseButton = nullptr;
+    QCheckBox *previousYearSmartFillChekBox = nullptr;
+    QCheckBox *minusAsSegmentSeparatorCheckBox = nullptr;
+    QCheckBox *recordCostCentersAccordingToCategoryCheckBox = nullptr;
 };
 
 // "VAT/Sales tax": the VAT account, the VAT rounding and what the three
@@ -84,11 +96,10 @@ class TabContBaseIva : public TabWidgetBase
 public:
     TabContBaseIva(DatiBaseConta *dati, ContBase *conta, QWidget *parent = nullptr);
 
-    QComboBox *vatAccountComboBox = nullptr;
-    QLineEdit *vatRoundingLineEdit = nullptr;
-    QComboBox *costCenter1ComboBox = nullptr;
-    QComboBox *costCenter2ComboBox = nullptr;
-    QComboBox *costCenter3ComboBox = nullptr;
+    // The child widgets, for tests.
+    QComboBox *VatAccountComboBox() const { return vatAccountComboBox; }
+    QLineEdit *VatRoundingLineEdit() const { return vatRoundingLineEdit; }
+    QComboBox *CostCenter1ComboBox() const { return costCenter1ComboBox; }
 
 public slots:
     void AggiornaDatiDialog() override;
@@ -100,6 +111,12 @@ private:
     ListaContCampo m_conti;
     KorPairModel *m_modelloConti = nullptr;
     KorPairModel *m_modelloUso = nullptr;
+
+    QComboBox *vatAccountComboBox = nullptr;
+    QLineEdit *vatRoundingLineEdit = nullptr;
+    QComboBox *costCenter1ComboBox = nullptr;
+    QComboBox *costCenter2ComboBox = nullptr;
+    QComboBox *costCenter3ComboBox = nullptr;
 };
 
 // "Currency 2" of an income-and-expense or cash-book file: the second
@@ -111,10 +128,11 @@ class TabContBaseMulti : public TabWidgetBase
 public:
     TabContBaseMulti(DatiBaseConta *dati, ContBase *conta, QWidget *parent = nullptr);
 
-    QComboBox *symbolComboBox = nullptr;
-    QSpinBox *decimalPointsSpinBox = nullptr;
-    QLineEdit *multiplierLineEdit = nullptr;
-    QLineEdit *exchangeRateLineEdit = nullptr;
+    // The child widgets, for tests.
+    QComboBox *SymbolComboBox() const { return symbolComboBox; }
+    QSpinBox *DecimalPointsSpinBox() const { return decimalPointsSpinBox; }
+    QLineEdit *MultiplierLineEdit() const { return multiplierLineEdit; }
+    QLineEdit *ExchangeRateLineEdit() const { return exchangeRateLineEdit; }
 
 public slots:
     void AggiornaDatiDialog() override;
@@ -125,6 +143,11 @@ private:
     ContBase *m_conta;
     ListaContCampo m_divise;
     KorPairModel *m_modelloDivise = nullptr;
+
+    QComboBox *symbolComboBox = nullptr;
+    QSpinBox *decimalPointsSpinBox = nullptr;
+    QLineEdit *multiplierLineEdit = nullptr;
+    QLineEdit *exchangeRateLineEdit = nullptr;
 };
 
 // "Foreign currency" of a double-entry file: the accounts of exchange-rate
@@ -136,10 +159,9 @@ class TabDoppiaBaseMulti : public TabWidgetBase
 public:
     TabDoppiaBaseMulti(DatiBaseConta *dati, ContBase *conta, QWidget *parent = nullptr);
 
-    QComboBox *accountProfitComboBox = nullptr;
-    QComboBox *accountLossComboBox = nullptr;
-    QComboBox *currency2ComboBox = nullptr;
-    QSpinBox *decimalPointsSpinBox = nullptr;
+    // The child widgets, for tests.
+    QComboBox *Currency2ComboBox() const { return currency2ComboBox; }
+    QSpinBox *DecimalPointsSpinBox() const { return decimalPointsSpinBox; }
 
 public slots:
     void AggiornaDatiDialog() override;
@@ -153,6 +175,11 @@ private:
     KorPairModel *m_modelloDivise = nullptr;
     ListaContCampo m_conti;
     KorPairModel *m_modelloConti = nullptr;
+
+    QComboBox *accountProfitComboBox = nullptr;
+    QComboBox *accountLossComboBox = nullptr;
+    QComboBox *currency2ComboBox = nullptr;
+    QSpinBox *decimalPointsSpinBox = nullptr;
 };
 
 // The file properties of an accounting file: the general dialog with the

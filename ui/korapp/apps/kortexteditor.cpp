@@ -201,9 +201,9 @@ void KorTextEditor::CreaAzioni()
     m_color->setIcon(IconaColore(Qt::black));
     connect(m_color, &QAction::triggered, this, &KorTextEditor::textColor);
     m_bulletList = NuovaAzione(this, QStringLiteral("bulletList"), tr("Bullet list"));
-    connect(m_bulletList, &QAction::triggered, this, &KorTextEditor::setList);
+    connect(m_bulletList, &QAction::triggered, this, [this] { setList(false); });
     m_numberList = NuovaAzione(this, QStringLiteral("numberList"), tr("Ordered list"));
-    connect(m_numberList, &QAction::triggered, this, &KorTextEditor::setList);
+    connect(m_numberList, &QAction::triggered, this, [this] { setList(true); });
 
     m_comboFont = new QFontComboBox(this);
     m_comboFont->setFontFilters(QFontComboBox::ScalableFonts);
@@ -446,9 +446,8 @@ void KorTextEditor::AlignmentChanged(Qt::Alignment allineamento)
         m_alignJustify->setChecked(true);
 }
 
-void KorTextEditor::setList()
+void KorTextEditor::setList(bool numerata)
 {
-    const bool numerata = sender() == m_numberList;
     const QTextListFormat::Style voluto =
         numerata ? QTextListFormat::ListDecimal : QTextListFormat::ListDisc;
     QTextCursor cursore = m_textEdit->textCursor();

@@ -60,7 +60,8 @@ protected slots:
     void restoreWindowSettings();
     void saveWindowSettings();
     void print();
-    void setList();
+    // A numbered list, or a bulleted one; the same again removes it.
+    void setList(bool numerata);
     void textBold();
     void textUnderline();
     void textItalic();

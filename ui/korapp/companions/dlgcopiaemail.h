@@ -22,12 +22,11 @@ public:
     // The caller's separator and selected-rows-only flag, changed on Copy.
     DlgCopiaEmail(QString &separatore, bool &soloSelezionate, QWidget *parent = nullptr);
 
-    QGroupBox *copyGroupBox = nullptr;
-    QRadioButton *copyallRadioButton = nullptr;
-    QRadioButton *copyselectedRadioButton = nullptr;
-    QLabel *delimiterLabel = nullptr;
-    QComboBox *delimiterComboBox = nullptr;
-    QDialogButtonBox *buttonBox = nullptr;
+    // The child widgets, for tests.
+    QRadioButton *CopyallRadioButton() const { return copyallRadioButton; }
+    QRadioButton *CopyselectedRadioButton() const { return copyselectedRadioButton; }
+    QComboBox *DelimiterComboBox() const { return delimiterComboBox; }
+    QDialogButtonBox *ButtonBox() const { return buttonBox; }
 
 protected slots:
     void AggiornaDatiDialog();
@@ -39,4 +38,11 @@ private:
     bool &m_soloSelezionate;
     QList<QPair<QString, QString>> m_separatori;
     KorPairModel *m_modello = nullptr;
+
+    QGroupBox *copyGroupBox = nullptr;
+    QRadioButton *copyallRadioButton = nullptr;
+    QRadioButton *copyselectedRadioButton = nullptr;
+    QLabel *delimiterLabel = nullptr;
+    QComboBox *delimiterComboBox = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
 };

@@ -20,10 +20,11 @@ class DlgRitornoLibri : public DlgBase
 public:
     DlgRitornoLibri(FBiblio *applicazione, QWidget *parent = nullptr);
 
-    QLineEdit *editBookId = nullptr;
-    QLabel *labelContact = nullptr;
-    QTableView *tableViewBooks = nullptr;
-    QDialogButtonBox *buttonBox = nullptr;
+    // The child widgets, for tests.
+    QLineEdit *EditBookId() const { return editBookId; }
+    QLabel *LabelContact() const { return labelContact; }
+    QTableView *TableViewBooks() const { return tableViewBooks; }
+    QDialogButtonBox *ButtonBox() const { return buttonBox; }
 
     QStandardItemModel *Modello() const { return m_modello; }
 
@@ -35,4 +36,9 @@ protected slots:
 private:
     FBiblio *m_applicazione;
     QStandardItemModel *m_modello = nullptr;
+
+    QLineEdit *editBookId = nullptr;
+    QLabel *labelContact = nullptr;
+    QTableView *tableViewBooks = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
 };

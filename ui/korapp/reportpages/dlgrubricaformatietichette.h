@@ -17,16 +17,10 @@ class TabPageSettingsLabel : public TabWidgetBase
 public:
     TabPageSettingsLabel(FormatoEtichette *formato, QWidget *parent);
 
-    QSpinBox *spinOrizzontali = nullptr;
-    QSpinBox *spinVerticali = nullptr;
+    // The child widgets, for tests.
+    QSpinBox *SpinOrizzontali() const { return spinOrizzontali; }
     QDoubleSpinBox *margineFoglio[4] = {};    // left, right, top, bottom
     QDoubleSpinBox *margineEtichetta[4] = {}; // left, right, top, bottom
-    QSpinBox *spinFont = nullptr;
-    QSpinBox *spinFontMinimo = nullptr;
-    QCheckBox *checkCentraOrizzontale = nullptr;
-    QCheckBox *checkCentraVerticale = nullptr;
-    QCheckBox *checkCorpoAuto = nullptr;
-    QCheckBox *checkOrizzontale = nullptr;
 
 public slots:
     void AggiornaDatiDialog() override;
@@ -34,6 +28,15 @@ public slots:
 
 private:
     FormatoEtichette *m_formato;
+
+    QSpinBox *spinOrizzontali = nullptr;
+    QSpinBox *spinVerticali = nullptr;
+    QSpinBox *spinFont = nullptr;
+    QSpinBox *spinFontMinimo = nullptr;
+    QCheckBox *checkCentraOrizzontale = nullptr;
+    QCheckBox *checkCentraVerticale = nullptr;
+    QCheckBox *checkCorpoAuto = nullptr;
+    QCheckBox *checkOrizzontale = nullptr;
 };
 
 // "Label Formats": the label format page of the address-book labels.

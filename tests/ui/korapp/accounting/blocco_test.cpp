@@ -116,7 +116,7 @@ void Tasti(QWidget *destinazione, const QString &testo)
 // Tab leaves it. Gives what the editor held before Tab.
 QString ScriviCella(TabDatiView *pagina, int riga, int ncd, const QString &testo)
 {
-    KorTableView *vista = pagina->tbvVista;
+    KorTableView *vista = pagina->GetTableView();
     const int colonna = pagina->GetModello()->GetVista().GetPosByNcd(ncd);
     EXPECT_GE(colonna, 0) << ncd;
     EXPECT_FALSE(vista->isColumnHidden(colonna)) << ncd;
@@ -209,30 +209,30 @@ TEST_P(DlgBloccoCasi, validates_in_its_red_label_and_keeps_the_dialog_open)
     dialogo.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
 
-    EXPECT_EQ(dialogo.dateEdit->text(), Locale(c.dataMostrata));
+    EXPECT_EQ(dialogo.DateEdit()->text(), Locale(c.dataMostrata));
     // Nothing is ever prefilled in the password fields.
-    EXPECT_TRUE(dialogo.passordLineEdit->text().isEmpty());
-    EXPECT_TRUE(dialogo.passwordConfirmationLineEdit->text().isEmpty());
-    for (QLineEdit *campo : {dialogo.passordLineEdit, dialogo.passwordConfirmationLineEdit}) {
+    EXPECT_TRUE(dialogo.PassordLineEdit()->text().isEmpty());
+    EXPECT_TRUE(dialogo.PasswordConfirmationLineEdit()->text().isEmpty());
+    for (QLineEdit *campo : {dialogo.PassordLineEdit(), dialogo.PasswordConfirmationLineEdit()}) {
         EXPECT_EQ(campo->echoMode(), QLineEdit::Password);
         EXPECT_TRUE(campo->inputMethodHints() & Qt::ImhSensitiveData);
     }
-    EXPECT_EQ(dialogo.passordLineEdit->isVisible(), !c.conPassword);
-    EXPECT_TRUE(dialogo.passwordConfirmationLineEdit->isVisible());
-    EXPECT_EQ(dialogo.buttonBox->button(QDialogButtonBox::Ok)->isEnabled(), c.okAbilitato);
-    EXPECT_EQ(dialogo.dateEdit->isEnabled(), c.okAbilitato);
+    EXPECT_EQ(dialogo.PassordLineEdit()->isVisible(), !c.conPassword);
+    EXPECT_TRUE(dialogo.PasswordConfirmationLineEdit()->isVisible());
+    EXPECT_EQ(dialogo.ButtonBox()->button(QDialogButtonBox::Ok)->isEnabled(), c.okAbilitato);
+    EXPECT_EQ(dialogo.DateEdit()->isEnabled(), c.okAbilitato);
     if (c.stato.bloccoUsato) {
-        EXPECT_EQ(dialogo.lastLockValidLineEdit->text(),
+        EXPECT_EQ(dialogo.LastLockValidLineEdit()->text(),
                   c.stato.bloccoValido ? QStringLiteral("Yes") : QStringLiteral("No"));
-        EXPECT_EQ(dialogo.lastLockDateLineEdit->text(),
+        EXPECT_EQ(dialogo.LastLockDateLineEdit()->text(),
                   CStringNumero::ConvSNumToDateLongYear(c.stato.dataBlocco));
-        EXPECT_EQ(dialogo.lastLockNumberLineEdit->text(), QString::number(c.stato.ultimoNumero));
-        EXPECT_EQ(dialogo.lastLockHashLineEdit->text(), QStringLiteral("ab12.cd34"));
+        EXPECT_EQ(dialogo.LastLockNumberLineEdit()->text(), QString::number(c.stato.ultimoNumero));
+        EXPECT_EQ(dialogo.LastLockHashLineEdit()->text(), QStringLiteral("ab12.cd34"));
     } else {
-        for (QLineEdit *campo : {dialogo.lastLockValidLineEdit,
-                                 dialogo.lastLockDateLineEdit,
-                                 dialogo.lastLockNumberLineEdit,
-                                 dialogo.lastLockHashLineEdit})
+        for (QLineEdit *campo : {dialogo.LastLockValidLineEdit(),
+                                 dialogo.LastLockDateLineEdit(),
+                                 dialogo.LastLockNumberLineEdit(),
+                                 dialogo.LastLockHashLineEdit()})
             EXPECT_TRUE(campo->text().isEmpty());
     }
     // A blocking state shows its message as soon as the dialog opens.
@@ -245,11 +245,11 @@ TEST_P(DlgBloccoCasi, validates_in_its_red_label_and_keeps_the_dialog_open)
     EXPECT_TRUE(ErroreMostrato(&dialogo).isEmpty());
 
     if (c.data)
-        Digita(dialogo.dateEdit, *c.data ? Locale(c.data) : QString());
+        Digita(dialogo.DateEdit(), *c.data ? Locale(c.data) : QString());
     if (c.password)
-        Digita(dialogo.passordLineEdit, QLatin1String(c.password));
+        Digita(dialogo.PassordLineEdit(), QLatin1String(c.password));
     if (c.conferma)
-        Digita(dialogo.passwordConfirmationLineEdit, QLatin1String(c.conferma));
+        Digita(dialogo.PasswordConfirmationLineEdit(), QLatin1String(c.conferma));
     PremiOk(&dialogo);
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogo.result() == QDialog::Accepted, c.accettato);
@@ -259,8 +259,8 @@ TEST_P(DlgBloccoCasi, validates_in_its_red_label_and_keeps_the_dialog_open)
         EXPECT_EQ(dialogo.GetDataBlocco(), QLatin1String(c.data && *c.data ? c.data : c.dataMostrata));
         EXPECT_EQ(dialogo.GetPassword(), QLatin1String(c.conferma ? c.conferma : ""));
         // Read once: the fields are empty afterwards.
-        EXPECT_TRUE(dialogo.passordLineEdit->text().isEmpty());
-        EXPECT_TRUE(dialogo.passwordConfirmationLineEdit->text().isEmpty());
+        EXPECT_TRUE(dialogo.PassordLineEdit()->text().isEmpty());
+        EXPECT_TRUE(dialogo.PasswordConfirmationLineEdit()->text().isEmpty());
     }
     // The same date with an empty confirmation never asks the check.
     if (QLatin1String(c.nome) == QLatin1String("same_date_no_confirmation")) {
@@ -280,13 +280,13 @@ TEST(DlgBlocco, a_typed_date_is_shown_again_in_the_local_format_and_an_unreadabl
     dialogo.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
     const QString lungo = CStringNumero::ConvSNumToDateLongYear(QStringLiteral("20240331"));
-    Digita(dialogo.dateEdit, lungo);
-    QTest::keyClick(dialogo.dateEdit, Qt::Key_Tab);
-    EXPECT_EQ(dialogo.dateEdit->text(), Locale("20240331"));
+    Digita(dialogo.DateEdit(), lungo);
+    QTest::keyClick(dialogo.DateEdit(), Qt::Key_Tab);
+    EXPECT_EQ(dialogo.DateEdit()->text(), Locale("20240331"));
     EXPECT_EQ(dialogo.GetDataBlocco(), QStringLiteral("20240331"));
-    Digita(dialogo.dateEdit, QStringLiteral("not a date"));
-    QTest::keyClick(dialogo.dateEdit, Qt::Key_Tab);
-    EXPECT_EQ(dialogo.dateEdit->text(), Locale("20240115"));
+    Digita(dialogo.DateEdit(), QStringLiteral("not a date"));
+    QTest::keyClick(dialogo.DateEdit(), Qt::Key_Tab);
+    EXPECT_EQ(dialogo.DateEdit()->text(), Locale("20240115"));
 }
 
 struct CasoSblocco
@@ -333,25 +333,25 @@ TEST_P(DlgSbloccoCasi, the_date_lies_between_the_period_start_and_the_lock_and_t
     DlgSbloccaRegistrazioni dialogo(conta, &stato);
     dialogo.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
-    EXPECT_EQ(dialogo.dateEdit->text(), CStringNumero::ConvSNumToDateLongYear(QLatin1String(c.bloccoFino)));
-    EXPECT_TRUE(dialogo.passordLineEdit->isVisible());
-    EXPECT_TRUE(dialogo.passordLineEdit->text().isEmpty());
-    EXPECT_EQ(dialogo.lastLockValidLineEdit->text(), QStringLiteral("Yes"));
-    EXPECT_EQ(dialogo.lastLockNumberLineEdit->text(), QStringLiteral("1"));
+    EXPECT_EQ(dialogo.DateEdit()->text(), CStringNumero::ConvSNumToDateLongYear(QLatin1String(c.bloccoFino)));
+    EXPECT_TRUE(dialogo.PassordLineEdit()->isVisible());
+    EXPECT_TRUE(dialogo.PassordLineEdit()->text().isEmpty());
+    EXPECT_EQ(dialogo.LastLockValidLineEdit()->text(), QStringLiteral("Yes"));
+    EXPECT_EQ(dialogo.LastLockNumberLineEdit()->text(), QStringLiteral("1"));
     if (c.data)
-        Digita(dialogo.dateEdit,
+        Digita(dialogo.DateEdit(),
                *c.data ? CStringNumero::ConvSNumToDateLongYear(QLatin1String(c.data)) : QString());
     if (c.testo)
-        Digita(dialogo.dateEdit, QLatin1String(c.testo));
-    Digita(dialogo.passordLineEdit, QLatin1String(c.password));
+        Digita(dialogo.DateEdit(), QLatin1String(c.testo));
+    Digita(dialogo.PassordLineEdit(), QLatin1String(c.password));
     PremiOk(&dialogo);
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogo.result() == QDialog::Accepted, c.accettato);
     EXPECT_EQ(ErroreMostrato(&dialogo), QLatin1String(c.errore));
-    EXPECT_TRUE(dialogo.passordLineEdit->text().isEmpty());
+    EXPECT_TRUE(dialogo.PassordLineEdit()->text().isEmpty());
     // Moving on from the field keeps such a text: emptied it would remove every lock.
     if (c.testo) {
-        EXPECT_EQ(dialogo.dateEdit->text(), QLatin1String(c.testo));
+        EXPECT_EQ(dialogo.DateEdit()->text(), QLatin1String(c.testo));
     }
     if (c.accettato) {
         EXPECT_EQ(dialogo.GetData(), QLatin1String(c.risultato));
@@ -493,7 +493,7 @@ protected:
     }
     static void Seleziona(TabDatiView *pagina, std::initializer_list<int> righe)
     {
-        KorTableView *vista = pagina->tbvVista;
+        KorTableView *vista = pagina->GetTableView();
         QAbstractItemModel *modello = vista->model();
         QItemSelection selezione;
         for (int r : righe)
@@ -540,7 +540,7 @@ void BloccoFinestra::PercorsoBlocco(ContaBaseWindow *finestra)
 
     TabDatiView *pagina = PaginaMovimenti(finestra);
     ASSERT_NE(pagina, nullptr);
-    KorTableView *vista = pagina->tbvVista;
+    KorTableView *vista = pagina->GetTableView();
     ASSERT_NE(vista, nullptr);
     const auto indice = [&](int riga, int ncd) {
         auto *modello = qobject_cast<KorTableModel *>(vista->model());
@@ -562,11 +562,11 @@ void BloccoFinestra::PercorsoBlocco(ContaBaseWindow *finestra)
     Esegui(finestra, QStringLiteral("&Lock transactions..."), {[&](QWidget *d) {
                auto *dialogo = qobject_cast<DlgBloccaRegistrazioni *>(d);
                ASSERT_NE(dialogo, nullptr);
-               proposta = dialogo->dateEdit->text();
-               confermaSola = !dialogo->passordLineEdit->isVisible();
+               proposta = dialogo->DateEdit()->text();
+               confermaSola = !dialogo->PassordLineEdit()->isVisible();
                grab = korvel::ControllaGrab(dialogo, {"dateEdit", "passordLineEdit", "passwordConfirmationLineEdit", "groupBox", "buttonBox"});
-               Digita(dialogo->passordLineEdit, kPassword);
-               Digita(dialogo->passwordConfirmationLineEdit, kPassword);
+               Digita(dialogo->PassordLineEdit(), kPassword);
+               Digita(dialogo->PasswordConfirmationLineEdit(), kPassword);
                PremiOk(dialogo);
            }});
     EXPECT_EQ(proposta, Locale("20240331"));
@@ -597,16 +597,16 @@ void BloccoFinestra::PercorsoBlocco(ContaBaseWindow *finestra)
     Esegui(finestra, QStringLiteral("&Lock transactions..."), {[&](QWidget *d) {
                auto *dialogo = qobject_cast<DlgBloccaRegistrazioni *>(d);
                ASSERT_NE(dialogo, nullptr);
-               proposta = dialogo->dateEdit->text();
-               confermaSola = !dialogo->passordLineEdit->isVisible()
-                              && dialogo->passwordConfirmationLineEdit->isVisible();
-               EXPECT_TRUE(dialogo->passwordConfirmationLineEdit->text().isEmpty());
-               Digita(dialogo->passwordConfirmationLineEdit, QStringLiteral("wrong"));
+               proposta = dialogo->DateEdit()->text();
+               confermaSola = !dialogo->PassordLineEdit()->isVisible()
+                              && dialogo->PasswordConfirmationLineEdit()->isVisible();
+               EXPECT_TRUE(dialogo->PasswordConfirmationLineEdit()->text().isEmpty());
+               Digita(dialogo->PasswordConfirmationLineEdit(), QStringLiteral("wrong"));
                PremiOk(dialogo);
                QCoreApplication::processEvents();
                errore = ErroreMostrato(dialogo);
                restaAperto = dialogo->isVisible();
-               Digita(dialogo->passwordConfirmationLineEdit, kPassword);
+               Digita(dialogo->PasswordConfirmationLineEdit(), kPassword);
                PremiOk(dialogo);
            }});
     EXPECT_EQ(proposta, Locale("20240430"));
@@ -621,7 +621,7 @@ void BloccoFinestra::PercorsoBlocco(ContaBaseWindow *finestra)
     EXPECT_TRUE(Messaggi(QStringLiteral("Lock unvalid")).isEmpty());
     EXPECT_EQ(NomePaginaCorrente(finestra), QStringLiteral("Lock info"));
     pagina = PaginaMovimenti(finestra);
-    vista = pagina->tbvVista;
+    vista = pagina->GetTableView();
     vista->setCurrentIndex(indice(1, kDescrizione));
     QTest::keyClicks(vista, QStringLiteral("z"));
     QCoreApplication::processEvents();
@@ -739,11 +739,11 @@ TEST_F(BloccoFinestra, journey_from_a_new_file_to_a_locked_file_read_back)
                     }
                     return false;
                 };
-                for (int r = 0; r < dialogo.groupsListView->model()->rowCount(); ++r)
-                    gruppi << dialogo.groupsListView->model()->index(r, 1).data().toString();
-                EXPECT_TRUE(clicca(dialogo.groupsListView, QStringLiteral("Double-entry accounting")));
-                EXPECT_TRUE(clicca(dialogo.fileListView, QStringLiteral("Double-entry with VAT/Sales tax")));
-                EXPECT_TRUE(clicca(dialogo.examplesListView, QStringLiteral("Company with VAT")));
+                for (int r = 0; r < dialogo.GroupsListView()->model()->rowCount(); ++r)
+                    gruppi << dialogo.GroupsListView()->model()->index(r, 1).data().toString();
+                EXPECT_TRUE(clicca(dialogo.GroupsListView(), QStringLiteral("Double-entry accounting")));
+                EXPECT_TRUE(clicca(dialogo.FileListView(), QStringLiteral("Double-entry with VAT/Sales tax")));
+                EXPECT_TRUE(clicca(dialogo.ExamplesListView(), QStringLiteral("Company with VAT")));
                 grab = korvel::ControllaGrab(&dialogo, {"groupsListView", "fileListView", "examplesListView", "buttonBox"});
                 PremiOk(&dialogo);
                 if (dialogo.isVisible())
@@ -778,11 +778,11 @@ TEST_F(BloccoFinestra, journey_from_a_new_file_to_a_locked_file_read_back)
         dlgtest::GuidaDifferita guida({[&](QWidget *dialogo) {
             auto *base = dialogo->findChild<TabContBaseBase *>();
             ASSERT_NE(base, nullptr);
-            Digita(base->headerLeftLineEdit, QStringLiteral("Journey Ltd"));
-            Digita(base->headerRightLineEdit, QStringLiteral("Accounting 2024"));
-            Digita(base->openingDateLineEdit, CStringNumero::ConvSNumToDateLongYear(QStringLiteral("20240101")));
-            Digita(base->closingDateLineEdit, CStringNumero::ConvSNumToDateLongYear(QStringLiteral("20241231")));
-            Digita(base->basicCurrencyComboBox->lineEdit(), QStringLiteral("CHF"));
+            Digita(base->HeaderLeftLineEdit(), QStringLiteral("Journey Ltd"));
+            Digita(base->HeaderRightLineEdit(), QStringLiteral("Accounting 2024"));
+            Digita(base->OpeningDateLineEdit(), CStringNumero::ConvSNumToDateLongYear(QStringLiteral("20240101")));
+            Digita(base->ClosingDateLineEdit(), CStringNumero::ConvSNumToDateLongYear(QStringLiteral("20241231")));
+            Digita(base->BasicCurrencyComboBox()->lineEdit(), QStringLiteral("CHF"));
             auto *indirizzo = dialogo->findChild<TabContBaseIndirizzi *>();
             ASSERT_NE(indirizzo, nullptr);
             qobject_cast<DlgTabBase *>(dialogo)->GetTabWidget()->setCurrentWidget(indirizzo);
@@ -853,7 +853,7 @@ TEST_F(BloccoFinestra, journey_from_a_new_file_to_a_locked_file_read_back)
         ASSERT_EQ(righe.Count(), 3);
         const int colonna = pagina->GetModello()->GetVista().GetPosByNcd(kSaldoConto);
         ASSERT_GE(colonna, 0);
-        EXPECT_FALSE(pagina->tbvVista->isColumnHidden(colonna));
+        EXPECT_FALSE(pagina->GetTableView()->isColumnHidden(colonna));
         QStringList mostrati;
         for (int r = 0; r < 3; ++r) {
             EXPECT_EQ(righe.At(r).CampoDatiGetRef(1011), QLatin1String(conti[r][0]));
@@ -904,8 +904,8 @@ TEST_F(BloccoFinestra, unlock_from_the_dialog_keeps_the_lock_to_its_date_and_can
     Esegui(finestra, QStringLiteral("&Unlock transactions..."), {[&](QWidget *d) {
                auto *dialogo = qobject_cast<DlgSbloccaRegistrazioni *>(d);
                ASSERT_NE(dialogo, nullptr);
-               senzaPassword = !dialogo->passordLineEdit->isVisible();
-               Digita(dialogo->dateEdit, CStringNumero::ConvSNumToDateLongYear(QStringLiteral("20240210")));
+               senzaPassword = !dialogo->PassordLineEdit()->isVisible();
+               Digita(dialogo->DateEdit(), CStringNumero::ConvSNumToDateLongYear(QStringLiteral("20240210")));
                PremiOk(dialogo);
            }});
     EXPECT_TRUE(senzaPassword);
@@ -993,8 +993,8 @@ TEST_F(BloccoFinestra, without_a_selection_the_last_lock_date_is_proposed_and_ca
     Esegui(finestra, QStringLiteral("&Lock transactions..."), {[&](QWidget *d) {
                auto *dialogo = qobject_cast<DlgBloccaRegistrazioni *>(d);
                ASSERT_NE(dialogo, nullptr);
-               proposta = dialogo->dateEdit->text();
-               ultima = dialogo->lastLockDateLineEdit->text();
+               proposta = dialogo->DateEdit()->text();
+               ultima = dialogo->LastLockDateLineEdit()->text();
                korvel::PulsanteConTesto(dialogo, QStringLiteral("Cancel"))->click();
            }});
     EXPECT_EQ(proposta, Locale("20240210"));

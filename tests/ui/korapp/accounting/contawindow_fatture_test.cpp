@@ -214,7 +214,7 @@ protected:
         const QModelIndex cella = modello->index(riga, modello->GetVista().GetPosByNcd(ncd));
         if (!cella.isValid())
             return nullptr;
-        pagina->tbvVista->setCurrentIndex(cella);
+        pagina->GetTableView()->setCurrentIndex(cella);
         return pagina;
     }
     QString TestoMessaggi() const { return amb.Messaggi().join('\n'); }
@@ -387,7 +387,7 @@ TEST_F(ContaWindowFatture, the_invoice_card_shows_the_rows_of_that_invoice_and_i
         << tabella->GetIntestazione().toStdString();
     EXPECT_TRUE(tabella->GetListaViste().GetVista(1).GetColonnaByNcd(kFattura).IsVisible());
     // The card starts at the row it came from.
-    EXPECT_EQ(scheda->tbvVista->currentIndex().row(), 1);
+    EXPECT_EQ(scheda->GetTableView()->currentIndex().row(), 1);
 }
 
 TEST_F(ContaWindowFatture, the_invoice_card_reports_missing_groups_and_foreign_accounts)

@@ -433,11 +433,11 @@ TEST_F(ContaWindow, alt_clicking_an_account_shows_its_card_which_ends_at_its_bal
     const KorTableModel *modello = pagina->GetModello();
     const QModelIndex cella = modello->index(riga, modello->GetVista().GetPosByNcd(kAccountDebit));
     ASSERT_TRUE(cella.isValid());
-    pagina->tbvVista->scrollTo(cella);
-    QTest::mouseClick(pagina->tbvVista->viewport(),
+    pagina->GetTableView()->scrollTo(cella);
+    QTest::mouseClick(pagina->GetTableView()->viewport(),
                       Qt::LeftButton,
                       Qt::AltModifier,
-                      pagina->tbvVista->visualRect(cella).center());
+                      pagina->GetTableView()->visualRect(cella).center());
     QCoreApplication::processEvents();
 
     ASSERT_EQ(IdPagina(finestra), ContBase::ID_TAB_SCHEDACONTO);
@@ -524,7 +524,7 @@ TEST_F(ContaWindow, the_cards_of_the_selection_list_every_selected_account_in_or
     ASSERT_NE(pagina, nullptr);
     const KorTableModel *modello = pagina->GetModello();
     const int colonna = modello->GetVista().GetPosByNcd(kAccountDebit);
-    QItemSelectionModel *selezione = pagina->tbvVista->selectionModel();
+    QItemSelectionModel *selezione = pagina->GetTableView()->selectionModel();
     selezione->clearSelection();
     // Row 0 is empty: its cell adds nothing.
     for (int riga = 0; riga <= 3; ++riga)

@@ -385,11 +385,11 @@ protected:
     // The page of the table, made current by a click on its tab.
     static TabDatiView *ClicTab(KorDataWindow *finestra, int idTabella)
     {
-        for (int i = 0; i < finestra->tabWidget->count(); ++i) {
-            auto *pagina = qobject_cast<TabDatiView *>(finestra->tabWidget->widget(i));
+        for (int i = 0; i < finestra->GetTabWidget()->count(); ++i) {
+            auto *pagina = qobject_cast<TabDatiView *>(finestra->GetTabWidget()->widget(i));
             if (!pagina || pagina->GetTabDati()->GetId() != idTabella)
                 continue;
-            QTabBar *barra = finestra->tabWidget->tabBar();
+            QTabBar *barra = finestra->GetTabWidget()->tabBar();
             QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(i).center());
             QCoreApplication::processEvents();
             return pagina;
@@ -470,7 +470,7 @@ TEST_F(FinestreApp, each_application_gets_its_window_class)
         KorDataWindow *finestra = Finestra(caso.crea);
         ASSERT_NE(finestra, nullptr);
         EXPECT_STREQ(finestra->metaObject()->className(), caso.finestra);
-        EXPECT_EQ(finestra->tabWidget->count(), 7);
+        EXPECT_EQ(finestra->GetTabWidget()->count(), 7);
         EXPECT_TRUE(finestra->ListaMenuApps().isEmpty());
     }
 }
@@ -584,11 +584,11 @@ TEST_F(FinestreApp, the_archived_rows_of_the_chosen_table_open_on_a_new_tab)
 {
     auto *finestra = qobject_cast<FlexBaseWindow *>(Finestra(Crea<ProvaFlex>()));
     ASSERT_NE(finestra, nullptr);
-    const int tabPrima = finestra->tabWidget->count();
+    const int tabPrima = finestra->GetTabWidget()->count();
 
     liste.accetta = false;
     EXPECT_FALSE(finestra->Archivia_VisualizzaTabella());
-    EXPECT_EQ(finestra->tabWidget->count(), tabPrima);
+    EXPECT_EQ(finestra->GetTabWidget()->count(), tabPrima);
 
     liste.accetta = true;
     liste.scelta = QStringList(QString::number(kTabSenzaArchivio));
@@ -599,7 +599,7 @@ TEST_F(FinestreApp, the_archived_rows_of_the_chosen_table_open_on_a_new_tab)
     for (const auto &voce : liste.offerti)
         offerti << voce.second;
     EXPECT_EQ(offerti, QStringList({QStringLiteral("Loans"), QStringLiteral("Books")}));
-    ASSERT_EQ(finestra->tabWidget->count(), tabPrima + 1);
+    ASSERT_EQ(finestra->GetTabWidget()->count(), tabPrima + 1);
     TabDatiView *pagina = finestra->currentTabDatiView();
     ASSERT_NE(pagina, nullptr);
     EXPECT_EQ(pagina->GetTabDati()->GetId(), KorCartella::IdTabellaArchivio);
@@ -716,8 +716,8 @@ TEST_F(FinestreApp, opening_an_invoice_names_the_table_and_the_row_unless_protec
     TabDatiView *pagina =
         finestra->ShowKorDataUnit(Invoices::ID_TAB_FATTURE, 3, BaseColumns::CD_BASE_DESCRIPTION);
     ASSERT_NE(pagina, nullptr);
-    QTest::keyClick(pagina->tbvVista, Qt::Key_Up);
-    QTest::keyClick(pagina->tbvVista, Qt::Key_Down);
+    QTest::keyClick(pagina->GetTableView(), Qt::Key_Up);
+    QTest::keyClick(pagina->GetTableView(), Qt::Key_Down);
     apri->trigger();
     EXPECT_EQ(finestra->comandi, QStringList(QStringLiteral("modify Invoices 3")));
 
@@ -740,9 +740,9 @@ TEST_F(FinestreApp, the_invoice_templates_open_as_a_table_of_their_own)
 {
     auto *finestra = qobject_cast<InvoicesBaseWindow *>(Finestra(Crea<Prova<Invoices>>()));
     ASSERT_NE(finestra, nullptr);
-    const int tab = finestra->tabWidget->count();
+    const int tab = finestra->GetTabWidget()->count();
     Azione(PrimoMenu(finestra), QStringLiteral("Invoices templates"))->trigger();
-    ASSERT_EQ(finestra->tabWidget->count(), tab + 1);
+    ASSERT_EQ(finestra->GetTabWidget()->count(), tab + 1);
     TabDatiView *pagina = finestra->currentTabDatiView();
     ASSERT_NE(pagina, nullptr);
     KDTabDati *modelli = pagina->GetTabDati();
@@ -827,8 +827,8 @@ TEST_F(FinestreApp,
     if (note->GetNumeroRighe() == 0)
         note->AggiungiRigaVuota();
     pagina->VaiAllaCella(0, BaseColumns::CD_BASE_DESCRIPTION);
-    pagina->tbvVista->setFocus();
-    QTest::keyClick(pagina->tbvVista, Qt::Key_F2);
+    pagina->GetTableView()->setFocus();
+    QTest::keyClick(pagina->GetTableView(), Qt::Key_F2);
     QCoreApplication::processEvents();
     auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
@@ -949,9 +949,9 @@ TEST_F(FinestreApp, the_fixed_assets_window_proposes_the_year_end_after_the_last
     strumenti.dialoghi.rispostaData = QDate(2025, 6, 30);
     Azione(menu, QStringLiteral("&Create amortisation rows"))->trigger();
     // A journal that cannot be built shows no tab.
-    const int tab = finestra->tabWidget->count();
+    const int tab = finestra->GetTabWidget()->count();
     Azione(menu, QStringLiteral("&Show Journal"))->trigger();
-    EXPECT_EQ(finestra->tabWidget->count(), tab);
+    EXPECT_EQ(finestra->GetTabWidget()->count(), tab);
     EXPECT_EQ(g_registro.operazioni,
               QStringList({QStringLiteral("CreaRigheAmmortamento 20250630"),
                            QStringLiteral("CreaGiornale")}));

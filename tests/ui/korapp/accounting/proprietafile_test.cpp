@@ -312,7 +312,7 @@ TEST_F(ProprietaFile, a_plain_document_starts_with_file_properties_and_applies_o
         EXPECT_EQ(Schede(dialogo)->currentIndex(), 1);
         auto *base = Pagina<TabKorCartellaBase>(dialogo);
         Mostra(dialogo, base);
-        Digita(base->headerLeftLineEdit, QStringLiteral("Plain left"));
+        Digita(base->HeaderLeftLineEdit(), QStringLiteral("Plain left"));
         Ok(dialogo);
     }});
     EXPECT_TRUE(IDialoghiTabelle::Get()->ProprietaFile(cartella, copia, 1, nullptr));
@@ -335,10 +335,10 @@ TEST_F(ProprietaFile, a_language_without_module_is_listed_selected_and_kept)
     dlgtest::GuidaDifferita guida({[&](QWidget *dialogo) {
         auto *varia = Pagina<TabKorCartellaVaria>(dialogo);
         EXPECT_EQ(Schede(dialogo)->currentWidget(), varia);
-        mostrata = varia->currentLanguageComboBox->currentText();
-        creazione = varia->creationLanguageLineEdit->text();
-        soloLettura = varia->creationLanguageLineEdit->isReadOnly();
-        Digita(varia->addonsPropertiesLineEdit, QStringLiteral("{\"a\":1}"));
+        mostrata = varia->CurrentLanguageComboBox()->currentText();
+        creazione = varia->CreationLanguageLineEdit()->text();
+        soloLettura = varia->CreationLanguageLineEdit()->isReadOnly();
+        Digita(varia->AddonsPropertiesLineEdit(), QStringLiteral("{\"a\":1}"));
         Ok(dialogo);
     }});
     ASSERT_TRUE(IDialoghiTabelle::Get()->ProprietaFile(cartella, copia, -2, nullptr));
@@ -363,20 +363,20 @@ TEST_F(ProprietaFile, ok_records_one_undoable_step_that_survives_save_and_reopen
 
     Modifica(finestra, 0, {[&](QWidget *dialogo) {
                  auto *base = Pagina<TabContBaseBase>(dialogo);
-                 Digita(base->headerLeftLineEdit, QStringLiteral("Left head"));
-                 Digita(base->headerRightLineEdit, QStringLiteral("Right head"));
-                 Digita(base->closingDateLineEdit, Data("20261130"));
-                 DigitaCombo(base->basicCurrencyComboBox, QStringLiteral("chf "));
+                 Digita(base->HeaderLeftLineEdit(), QStringLiteral("Left head"));
+                 Digita(base->HeaderRightLineEdit(), QStringLiteral("Right head"));
+                 Digita(base->ClosingDateLineEdit(), Data("20261130"));
+                 DigitaCombo(base->BasicCurrencyComboBox(), QStringLiteral("chf "));
                  auto *indirizzo = Pagina<TabContBaseIndirizzi>(dialogo);
                  Mostra(dialogo, indirizzo);
                  Digita(indirizzo->Campi().at(1), QStringLiteral("Acme Ltd"));
                  Digita(indirizzo->Campi().at(7), QStringLiteral(" Zurich "));
                  auto *iva = Pagina<TabContBaseIva>(dialogo);
                  Mostra(dialogo, iva);
-                 const int riga = qobject_cast<KorPairModel *>(iva->vatAccountComboBox->model())
+                 const int riga = qobject_cast<KorPairModel *>(iva->VatAccountComboBox()->model())
                                       ->korFindRowFromKey(QStringLiteral("2000"));
                  ASSERT_GE(riga, 0);
-                 iva->vatAccountComboBox->setCurrentIndex(riga);
+                 iva->VatAccountComboBox()->setCurrentIndex(riga);
                  paginaOk = Schede(dialogo)->currentIndex();
                  Ok(dialogo);
              }});
@@ -426,7 +426,7 @@ TEST_F(ProprietaFile, undoing_a_header_and_address_edit_saves_the_same_bytes)
                  Digita(indirizzo->Campi().at(0), QStringLiteral("Dr."));
                  auto *base = Pagina<TabContBaseBase>(dialogo);
                  Mostra(dialogo, base);
-                 Digita(base->headerLeftLineEdit, QStringLiteral("Head"));
+                 Digita(base->HeaderLeftLineEdit(), QStringLiteral("Head"));
                  Ok(dialogo);
              }});
     EXPECT_EQ(cartella->GetParametri().csAddressCourtesy, QStringLiteral("Dr."));
@@ -442,8 +442,8 @@ TEST_F(ProprietaFile, cancel_after_edits_adds_no_step_and_leaves_the_file_unmodi
     const int passi = cartella->GetStoriaUndo()->GetNumeroUndo();
     Modifica(finestra, 0, {[&](QWidget *dialogo) {
                  auto *base = Pagina<TabContBaseBase>(dialogo);
-                 Digita(base->headerLeftLineEdit, QStringLiteral("Never"));
-                 DigitaCombo(base->basicCurrencyComboBox, QStringLiteral("USD"));
+                 Digita(base->HeaderLeftLineEdit(), QStringLiteral("Never"));
+                 DigitaCombo(base->BasicCurrencyComboBox(), QStringLiteral("USD"));
                  Annulla(dialogo);
              }});
     EXPECT_EQ(cartella->GetStoriaUndo()->GetNumeroUndo(), passi);
@@ -460,11 +460,11 @@ TEST_F(ProprietaFile, a_bad_closing_date_is_refused_at_once_and_on_ok_from_anoth
     ASSERT_NE(finestra, nullptr);
     Modifica(finestra, 0, {[&](QWidget *dialogo) {
                  auto *base = Pagina<TabContBaseBase>(dialogo);
-                 Digita(base->closingDateLineEdit, QStringLiteral("13/45/2026"));
+                 Digita(base->ClosingDateLineEdit(), QStringLiteral("13/45/2026"));
                  EXPECT_FALSE(base->ValuesValid());
-                 Digita(base->closingDateLineEdit, Data("20261230"));
+                 Digita(base->ClosingDateLineEdit(), Data("20261230"));
                  EXPECT_TRUE(base->ValuesValid());
-                 Digita(base->closingDateLineEdit, QStringLiteral("13/45/2026"));
+                 Digita(base->ClosingDateLineEdit(), QStringLiteral("13/45/2026"));
                  // Leaving the page is refused and keeps it current.
                  Schede(dialogo)->setCurrentIndex(2);
                  EXPECT_EQ(Schede(dialogo)->currentWidget(), base);
@@ -487,9 +487,9 @@ TEST_F(ProprietaFile, an_unknown_currency_is_listed_and_a_lock_date_disables_it)
     ASSERT_NE(finestra, nullptr);
     Modifica(finestra, 0, {[&](QWidget *dialogo) {
                  auto *base = Pagina<TabContBaseBase>(dialogo);
-                 EXPECT_EQ(base->basicCurrencyComboBox->currentText(), QStringLiteral("XQZ"));
-                 EXPECT_FALSE(base->basicCurrencyComboBox->isEnabled());
-                 EXPECT_TRUE(base->closingDateLineEdit->isEnabled());
+                 EXPECT_EQ(base->BasicCurrencyComboBox()->currentText(), QStringLiteral("XQZ"));
+                 EXPECT_FALSE(base->BasicCurrencyComboBox()->isEnabled());
+                 EXPECT_TRUE(base->ClosingDateLineEdit()->isEnabled());
                  Ok(dialogo);
              }});
     EXPECT_EQ(Conta()->GetDatiBaseConta().divisaBase, QStringLiteral("XQZ"));
@@ -513,14 +513,14 @@ TEST_F(ProprietaFile, foreign_currency_takes_the_decimals_of_the_rate_table_else
     Modifica(finestra, 3, {[&](QWidget *dialogo) {
                  auto *pagina = Pagina<TabDoppiaBaseMulti>(dialogo);
                  EXPECT_EQ(Schede(dialogo)->currentWidget(), pagina);
-                 auto *modello = qobject_cast<KorPairModel *>(pagina->currency2ComboBox->model());
-                 pagina->currency2ComboBox->setCurrentIndex(
+                 auto *modello = qobject_cast<KorPairModel *>(pagina->Currency2ComboBox()->model());
+                 pagina->Currency2ComboBox()->setCurrentIndex(
                      modello->korFindRowFromKey(QStringLiteral("JPY")));
-                 EXPECT_EQ(pagina->decimalPointsSpinBox->value(), 4);
-                 pagina->currency2ComboBox->setCurrentIndex(
+                 EXPECT_EQ(pagina->DecimalPointsSpinBox()->value(), 4);
+                 pagina->Currency2ComboBox()->setCurrentIndex(
                      modello->korFindRowFromKey(QStringLiteral("GBP")));
-                 EXPECT_EQ(pagina->decimalPointsSpinBox->value(), 2);
-                 DigitaCombo(pagina->currency2ComboBox, QStringLiteral("zzz"));
+                 EXPECT_EQ(pagina->DecimalPointsSpinBox()->value(), 2);
+                 DigitaCombo(pagina->Currency2ComboBox(), QStringLiteral("zzz"));
                  Ok(dialogo);
              }});
     // An unlisted code survives OK, upper-cased.
@@ -548,11 +548,11 @@ TEST_F(ProprietaFile, currency_2_shows_short_numbers_and_cuts_or_forces_its_deci
         Modifica(finestra, 3, {[&](QWidget *dialogo) {
                      auto *pagina = Pagina<TabContBaseMulti>(dialogo);
                      if (QLatin1String(c.divisa) == QLatin1String("EUR")) {
-                         EXPECT_EQ(pagina->multiplierLineEdit->text(), QStringLiteral("1.5"));
-                         EXPECT_EQ(pagina->exchangeRateLineEdit->text(), QStringLiteral("100"));
+                         EXPECT_EQ(pagina->MultiplierLineEdit()->text(), QStringLiteral("1.5"));
+                         EXPECT_EQ(pagina->ExchangeRateLineEdit()->text(), QStringLiteral("100"));
                      }
-                     DigitaCombo(pagina->symbolComboBox, QLatin1String(c.divisa));
-                     pagina->decimalPointsSpinBox->setValue(c.decimali);
+                     DigitaCombo(pagina->SymbolComboBox(), QLatin1String(c.divisa));
+                     pagina->DecimalPointsSpinBox()->setValue(c.decimali);
                      Ok(dialogo);
                  }});
         EXPECT_EQ(Conta()->GetDatiBaseConta().divisa2, QString::fromLatin1(c.divisa).toUpper());
@@ -576,10 +576,10 @@ TEST_F(ProprietaFile, vat_page_stores_the_empty_entry_mends_usages_and_honours_t
     Modifica(finestra, 4, {[&](QWidget *dialogo) {
                  auto *iva = Pagina<TabContBaseIva>(dialogo);
                  EXPECT_EQ(Schede(dialogo)->currentWidget(), iva);
-                 EXPECT_FALSE(iva->vatRoundingLineEdit->isEnabled());
-                 EXPECT_TRUE(iva->vatAccountComboBox->isEnabled());
-                 EXPECT_EQ(iva->costCenter1ComboBox->currentIndex(), -1);
-                 iva->vatAccountComboBox->setCurrentIndex(0);
+                 EXPECT_FALSE(iva->VatRoundingLineEdit()->isEnabled());
+                 EXPECT_TRUE(iva->VatAccountComboBox()->isEnabled());
+                 EXPECT_EQ(iva->CostCenter1ComboBox()->currentIndex(), -1);
+                 iva->VatAccountComboBox()->setCurrentIndex(0);
                  Ok(dialogo);
              }});
     EXPECT_TRUE(Conta()->GetDatiBaseConta().contoIva.isEmpty());
@@ -598,10 +598,10 @@ TEST_F(ProprietaFile, a_lower_case_file_keeps_its_lower_case_vat_account)
     ASSERT_NE(finestra, nullptr);
     Modifica(finestra, 4, {[&](QWidget *dialogo) {
                  auto *iva = Pagina<TabContBaseIva>(dialogo);
-                 auto *modello = qobject_cast<KorPairModel *>(iva->vatAccountComboBox->model());
+                 auto *modello = qobject_cast<KorPairModel *>(iva->VatAccountComboBox()->model());
                  const int riga = modello->korFindRowFromKey(QStringLiteral("iva1"));
                  ASSERT_GE(riga, 0);
-                 iva->vatAccountComboBox->setCurrentIndex(riga);
+                 iva->VatAccountComboBox()->setCurrentIndex(riga);
                  Ok(dialogo);
              }});
     EXPECT_EQ(Conta()->GetDatiBaseConta().contoIva, QStringLiteral("iva1"));
@@ -657,9 +657,9 @@ TEST_F(ProprietaFile, options_store_a_neighbour_file_bare_and_keep_the_hidden_si
     dialoghi.sceltaFile = Percorso(QStringLiteral("2025.ac2"));
     Modifica(finestra, 1, {[&](QWidget *dialogo) {
                  auto *opzioni = Pagina<TabContBaseOpzioni>(dialogo);
-                 EXPECT_FALSE(opzioni->recordCostCentersAccordingToCategoryCheckBox->isVisible());
-                 QTest::mouseClick(opzioni->previousYearFileBrowseButton, Qt::LeftButton);
-                 EXPECT_EQ(opzioni->previousYearFileLineEdit->text(), QStringLiteral("2025.ac2"));
+                 EXPECT_FALSE(opzioni->RecordCostCentersAccordingToCategoryCheckBox()->isVisible());
+                 QTest::mouseClick(opzioni->PreviousYearFileBrowseButton(), Qt::LeftButton);
+                 EXPECT_EQ(opzioni->PreviousYearFileLineEdit()->text(), QStringLiteral("2025.ac2"));
                  Ok(dialogo);
              }});
     EXPECT_EQ(Conta()->GetDatiBaseConta().nomeFileAnnoPrecedente, QStringLiteral("2025.ac2"));
@@ -685,26 +685,26 @@ TEST_F(ProprietaFile, the_password_page_checks_while_typing_and_stores_only_a_ch
     Modifica(finestra, 5, {[&](QWidget *dialogo) {
                  auto *pw = Pagina<TabKorCartellaPassword>(dialogo);
                  EXPECT_EQ(Schede(dialogo)->currentWidget(), pw);
-                 EXPECT_FALSE(pw->oldPasswordConfirmLineEdit->isEnabled());
-                 EXPECT_EQ(pw->newPasswordLineEdit->echoMode(), QLineEdit::Password);
-                 EXPECT_TRUE(pw->newPasswordLineEdit->inputMethodHints() & Qt::ImhSensitiveData);
-                 QTest::keyClicks(pw->newPasswordLineEdit, segreto);
-                 QTest::keyClicks(pw->newPasswordConfirmLineEdit, QStringLiteral("other"));
+                 EXPECT_FALSE(pw->OldPasswordConfirmLineEdit()->isEnabled());
+                 EXPECT_EQ(pw->NewPasswordLineEdit()->echoMode(), QLineEdit::Password);
+                 EXPECT_TRUE(pw->NewPasswordLineEdit()->inputMethodHints() & Qt::ImhSensitiveData);
+                 QTest::keyClicks(pw->NewPasswordLineEdit(), segreto);
+                 QTest::keyClicks(pw->NewPasswordConfirmLineEdit(), QStringLiteral("other"));
                  EXPECT_FALSE(pw->ValuesValid());
-                 EXPECT_EQ(pw->errorMessageLabel->text(),
+                 EXPECT_EQ(pw->ErrorMessageLabel()->text(),
                            QStringLiteral("New passwords are not the same"));
                  const QImage quadro = dialogo->grab().toImage();
-                 const QRect area = pw->errorMessageLabel->geometry().translated(
+                 const QRect area = pw->ErrorMessageLabel()->geometry().translated(
                      pw->mapTo(dialogo, QPoint(0, 0)));
                  for (int x = area.left(); x < area.right() && !rosso; ++x)
                      for (int y = area.top(); y < area.bottom() && !rosso; ++y)
                          rosso = quadro.pixelColor(x, y) == QColor(255, 0, 0);
-                 Digita(pw->newPasswordConfirmLineEdit, segreto.toLower());
+                 Digita(pw->NewPasswordConfirmLineEdit(), segreto.toLower());
                  EXPECT_TRUE(pw->ValuesValid());
-                 EXPECT_TRUE(pw->errorMessageLabel->isHidden());
+                 EXPECT_TRUE(pw->ErrorMessageLabel()->isHidden());
                  Ok(dialogo);
-                 EXPECT_TRUE(pw->newPasswordLineEdit->text().isEmpty());
-                 EXPECT_TRUE(pw->newPasswordConfirmLineEdit->text().isEmpty());
+                 EXPECT_TRUE(pw->NewPasswordLineEdit()->text().isEmpty());
+                 EXPECT_TRUE(pw->NewPasswordConfirmLineEdit()->text().isEmpty());
              }});
     EXPECT_TRUE(rosso);
     EXPECT_TRUE(cartella->GetParametri().HasPassword());
@@ -713,9 +713,9 @@ TEST_F(ProprietaFile, the_password_page_checks_while_typing_and_stores_only_a_ch
     // Changing it: the old text alone is not enough, a new text alone is refused.
     Modifica(finestra, 5, {[&](QWidget *dialogo) {
                  auto *pw = Pagina<TabKorCartellaPassword>(dialogo);
-                 EXPECT_TRUE(pw->oldPasswordConfirmLineEdit->isEnabled());
-                 QTest::keyClicks(pw->newPasswordLineEdit, QStringLiteral("x"));
-                 EXPECT_EQ(pw->errorMessageLabel->text(), QStringLiteral("Invalid password"));
+                 EXPECT_TRUE(pw->OldPasswordConfirmLineEdit()->isEnabled());
+                 QTest::keyClicks(pw->NewPasswordLineEdit(), QStringLiteral("x"));
+                 EXPECT_EQ(pw->ErrorMessageLabel()->text(), QStringLiteral("Invalid password"));
                  Premi(dialogo, QDialogButtonBox::Ok);
                  EXPECT_TRUE(dialogo->isVisible());
                  Annulla(dialogo);
@@ -751,7 +751,7 @@ TEST_F(ProprietaFile, the_password_page_checks_while_typing_and_stores_only_a_ch
     // The old text and empty new fields remove it.
     Modifica(finestra, 5, {[&](QWidget *dialogo) {
                  auto *pw = Pagina<TabKorCartellaPassword>(dialogo);
-                 QTest::keyClicks(pw->oldPasswordConfirmLineEdit, segreto.toLower());
+                 QTest::keyClicks(pw->OldPasswordConfirmLineEdit(), segreto.toLower());
                  EXPECT_TRUE(pw->ValuesValid());
                  Ok(dialogo);
              }});

@@ -327,30 +327,30 @@ TEST_F(DialoghiRubrica, items_return_lists_the_borrowers_loans_and_apply_writes_
         // Empty: every open loan, none checked.
         visti << Righe(modello).join(QLatin1Char(','));
         // An item id in other case: all loans of its borrower, that item checked.
-        QTest::keyClicks(dlg->editBookId, QStringLiteral("abc"));
+        QTest::keyClicks(dlg->EditBookId(), QStringLiteral("abc"));
         visti << Righe(modello).join(QLatin1Char(','));
-        contatto = dlg->labelContact->text();
+        contatto = dlg->LabelContact()->text();
         // No item id: any column holding the text.
-        dlg->editBookId->clear();
-        QTest::keyClicks(dlg->editBookId, QStringLiteral("green"));
+        dlg->EditBookId()->clear();
+        QTest::keyClicks(dlg->EditBookId(), QStringLiteral("green"));
         visti << Righe(modello).join(QLatin1Char(',')) + QLatin1Char('|')
-                     + dlg->labelContact->text();
+                     + dlg->LabelContact()->text();
         // A double click takes the row's item.
-        dlg->editBookId->clear();
+        dlg->EditBookId()->clear();
         const QModelIndex xyz = modello->index(1, 3);
-        QTest::mouseClick(dlg->tableViewBooks->viewport(),
+        QTest::mouseClick(dlg->TableViewBooks()->viewport(),
                           Qt::LeftButton,
                           Qt::NoModifier,
-                          dlg->tableViewBooks->visualRect(xyz).center());
-        QTest::mouseDClick(dlg->tableViewBooks->viewport(),
+                          dlg->TableViewBooks()->visualRect(xyz).center());
+        QTest::mouseDClick(dlg->TableViewBooks()->viewport(),
                            Qt::LeftButton,
                            Qt::NoModifier,
-                           dlg->tableViewBooks->visualRect(xyz).center());
-        visti << dlg->editBookId->text() + QLatin1Char('|') + Righe(modello).join(QLatin1Char(','));
+                           dlg->TableViewBooks()->visualRect(xyz).center());
+        visti << dlg->EditBookId()->text() + QLatin1Char('|') + Righe(modello).join(QLatin1Char(','));
         // Apply returns the checked one and clears the search.
-        QTest::mouseClick(dlg->buttonBox->button(QDialogButtonBox::Apply), Qt::LeftButton);
-        visti << dlg->editBookId->text() + QLatin1Char('|') + Righe(modello).join(QLatin1Char(','));
-        QTest::mouseClick(dlg->buttonBox->button(QDialogButtonBox::Close), Qt::LeftButton);
+        QTest::mouseClick(dlg->ButtonBox()->button(QDialogButtonBox::Apply), Qt::LeftButton);
+        visti << dlg->EditBookId()->text() + QLatin1Char('|') + Righe(modello).join(QLatin1Char(','));
+        QTest::mouseClick(dlg->ButtonBox()->button(QDialogButtonBox::Close), Qt::LeftButton);
     }});
     ritorno->trigger();
 
@@ -373,7 +373,7 @@ TEST_F(DialoghiRubrica, apply_without_a_checked_loan_writes_nothing)
     const int passiPrima = documento->GetStoriaUndo()->GetNumeroUndo();
     DlgRitornoLibri dlg(biblio);
     dlg.show();
-    QTest::mouseClick(dlg.buttonBox->button(QDialogButtonBox::Apply), Qt::LeftButton);
+    QTest::mouseClick(dlg.ButtonBox()->button(QDialogButtonBox::Apply), Qt::LeftButton);
     EXPECT_EQ(dlg.Modello()->rowCount(), 3);
     EXPECT_EQ(documento->GetStoriaUndo()->GetNumeroUndo(), passiPrima);
 }
@@ -394,14 +394,14 @@ TEST_F(DialoghiRubrica, the_email_list_goes_to_the_clipboard_with_the_chosen_del
         dlgtest::GuidaDifferita guida({[&](QWidget *w) {
             auto *dlg = qobject_cast<DlgCopiaEmail *>(w);
             ASSERT_TRUE(dlg);
-            selezionateAbilitate = dlg->copyselectedRadioButton->isEnabled();
-            separatoreMostrato = dlg->delimiterComboBox->currentText();
-            EXPECT_TRUE(dlg->copyallRadioButton->isChecked());
-            dlg->delimiterComboBox->setFocus();
-            dlg->delimiterComboBox->setCurrentIndex(
-                dlg->delimiterComboBox->findText(QStringLiteral("Comma")));
-            EXPECT_EQ(dlg->buttonBox->button(QDialogButtonBox::Ok)->text(), QStringLiteral("Copy"));
-            QTest::mouseClick(dlg->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            selezionateAbilitate = dlg->CopyselectedRadioButton()->isEnabled();
+            separatoreMostrato = dlg->DelimiterComboBox()->currentText();
+            EXPECT_TRUE(dlg->CopyallRadioButton()->isChecked());
+            dlg->DelimiterComboBox()->setFocus();
+            dlg->DelimiterComboBox()->setCurrentIndex(
+                dlg->DelimiterComboBox()->findText(QStringLiteral("Comma")));
+            EXPECT_EQ(dlg->ButtonBox()->button(QDialogButtonBox::Ok)->text(), QStringLiteral("Copy"));
+            QTest::mouseClick(dlg->ButtonBox()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         }});
         finestra->CopyEmail();
         EXPECT_EQ(guida.Eseguiti(), 1);
@@ -426,15 +426,15 @@ TEST_F(DialoghiRubrica, the_email_list_goes_to_the_clipboard_with_the_chosen_del
         {[&](QWidget *w) {
              auto *dlg = qobject_cast<DlgCopiaEmail *>(w);
              ASSERT_TRUE(dlg);
-             separatoreMostrato = dlg->delimiterComboBox->currentText();
-             EXPECT_TRUE(dlg->copyselectedRadioButton->isChecked());
-             QTest::mouseClick(dlg->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+             separatoreMostrato = dlg->DelimiterComboBox()->currentText();
+             EXPECT_TRUE(dlg->CopyselectedRadioButton()->isChecked());
+             QTest::mouseClick(dlg->ButtonBox()->button(QDialogButtonBox::Ok), Qt::LeftButton);
          },
          [&](QWidget *w) {
              auto *dlg = qobject_cast<DlgCopiaEmail *>(w);
              ASSERT_TRUE(dlg);
-             dlg->delimiterComboBox->setCurrentIndex(0);
-             QTest::mouseClick(dlg->buttonBox->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+             dlg->DelimiterComboBox()->setCurrentIndex(0);
+             QTest::mouseClick(dlg->ButtonBox()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
          }});
     finestra->CopyEmail();
     EXPECT_EQ(separatoreMostrato, QStringLiteral("Comma"));
@@ -483,16 +483,16 @@ TEST_F(DialoghiRubrica, label_formats_change_the_record_only_on_ok)
                                        ASSERT_TRUE(dlg);
                                        titolo = dlg->windowTitle();
                                        TabPageSettingsLabel *p = dlg->Pagina();
-                                       EXPECT_EQ(p->spinOrizzontali->value(), 3);
+                                       EXPECT_EQ(p->SpinOrizzontali()->value(), 3);
                                        EXPECT_DOUBLE_EQ(p->margineFoglio[0]->value(), 5.0);
-                                       p->spinOrizzontali->setValue(4);
+                                       p->SpinOrizzontali()->setValue(4);
                                        p->margineFoglio[0]->setValue(7.5);
                                        QTest::keyClick(dlg, Qt::Key_Escape);
                                    },
                                    [&](QWidget *w) {
                                        auto *dlg = qobject_cast<DlgRubricaFormatiEtichette *>(w);
                                        ASSERT_TRUE(dlg);
-                                       dlg->Pagina()->spinOrizzontali->setValue(4);
+                                       dlg->Pagina()->SpinOrizzontali()->setValue(4);
                                        dlg->Pagina()->margineFoglio[0]->setValue(7.5);
                                        dlg->accept();
                                    }});
@@ -513,11 +513,11 @@ TEST_F(DialoghiRubrica, a_separator_not_in_the_list_shows_semicolon_and_copy_tak
     dlgtest::GuidaDifferita guida({[&](QWidget *w) {
         auto *dlg = qobject_cast<DlgCopiaEmail *>(w);
         ASSERT_TRUE(dlg);
-        mostrato = dlg->delimiterComboBox->currentText();
-        EXPECT_TRUE(dlg->copyselectedRadioButton->isChecked());
-        QRadioButton *tutte = dlg->copyallRadioButton;
+        mostrato = dlg->DelimiterComboBox()->currentText();
+        EXPECT_TRUE(dlg->CopyselectedRadioButton()->isChecked());
+        QRadioButton *tutte = dlg->CopyallRadioButton();
         QTest::mouseClick(tutte, Qt::LeftButton, Qt::NoModifier, QPoint(6, tutte->height() / 2));
-        QTest::mouseClick(dlg->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QTest::mouseClick(dlg->ButtonBox()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     }});
     EXPECT_TRUE(IDialoghiApplicazioni::Get()->CopiaEmail(separatore, soloSelezionate, nullptr));
     EXPECT_EQ(mostrato, QStringLiteral("Semicolon"));

@@ -46,7 +46,13 @@ FOLDER_ORDER = [
     ["ui/docwindow"],
     ["ui/panes"],
     ["ui/mainwindow"],
-    ["ui/korapp", "ui/htmleditor"],
+    ["ui/korapp/apps"],
+    ["ui/korapp/reportpages"],
+    ["ui/korapp/reportdialogs"],
+    ["ui/korapp/companions"],
+    ["ui/korapp/accounting"],
+    # The HTML editor module links the application windows' library.
+    ["ui/htmleditor"],
 ]
 
 # The design's loop: the table data unit records its changes as undo operations of the

@@ -44,12 +44,16 @@ class CheckIncludes(unittest.TestCase):
             "ui/dialog/dlgx.cpp": ["ui/vecchio.h"],
             "ui/mainwindow/principale.h": [],
         }, 0, "includes pointing up the folder order: 0"),
-        ("folders inside korapp share its level", {
-            "ui/korapp/accounting/conta.cpp": ["ui/korapp/apps/app.h", "ui/htmleditor/ed.h"],
-            "ui/korapp/apps/app.h": ["ui/korapp/accounting/conta.h"],
+        ("folders inside korapp in their order, the HTML editor above them", {
+            "ui/korapp/accounting/conta.cpp": ["ui/korapp/apps/app.h"],
+            "ui/htmleditor/ed.cpp": ["ui/korapp/accounting/conta.h"],
+            "ui/korapp/apps/app.h": [],
             "ui/korapp/accounting/conta.h": [],
-            "ui/htmleditor/ed.h": [],
         }, 0, "includes pointing up the folder order: 0"),
+        ("korapp's apps below its accounting windows", {
+            "ui/korapp/apps/app.cpp": ["ui/korapp/accounting/conta.h"],
+            "ui/korapp/accounting/conta.h": [],
+        }, 1, "ui/korapp/apps/app.cpp: ui/korapp/accounting/conta.h"),
         ("circle inside one folder is listed only", {
             "base/table/a.h": ["base/table/b.h"],
             "base/table/b_parte.cpp": ["base/table/a.h"],

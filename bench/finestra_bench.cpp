@@ -100,7 +100,7 @@ void BM_OpenToTransactions(benchmark::State &state)
         strumenti.mgr.RilasciaCartella(cartella, false);
         finestra->ShowKorDataUnit(cartella->GetIdTabellaIniziale());
         QCoreApplication::processEvents();
-        finestra->tabWidget->currentWidget()->repaint();
+        finestra->GetTabWidget()->currentWidget()->repaint();
         const auto fine = std::chrono::steady_clock::now();
         state.SetIterationTime(korvelbench::Secondi(fine - inizio));
         lettura += korvelbench::Secondi(letto - inizio);

@@ -304,7 +304,7 @@ void TabDatiView::delegateEditorClosed()
     if (m_cellaAppesa.isValid()) {
         const QModelIndex cella = m_cellaAppesa;
         m_cellaAppesa = QPersistentModelIndex();
-        tbvVista->setCurrentIndex(cella);
+        m_ui->tbvVista->setCurrentIndex(cella);
     }
     editBarUpdate();
 }

@@ -665,8 +665,8 @@ TEST_F(Kor80Finestra, a_file_opened_from_the_temporary_folder_says_once_why_save
                           + allegato});
     // Save asks for a name: the untitled rule stays.
     QApplication::setActiveWindow(finestra.get());
-    Finestre().at(0)->currentTabDatiView()->tbvVista->setFocus();
-    QTest::keyClick(Finestre().at(0)->currentTabDatiView()->tbvVista, Qt::Key_S, Qt::ControlModifier);
+    Finestre().at(0)->currentTabDatiView()->GetTableView()->setFocus();
+    QTest::keyClick(Finestre().at(0)->currentTabDatiView()->GetTableView(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(copione.salvaChiesti.size(), 1);
     // A file from elsewhere says nothing.
     ASSERT_TRUE(finestra->open(Scrivi(QStringLiteral("Altrove.ac2"))));
@@ -680,7 +680,7 @@ TEST_F(Kor80Finestra, edits_and_nameless_operations_leave_no_empty_done_text)
     ASSERT_NE(kdw, nullptr);
     TabDatiView *pagina = kdw->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
     ASSERT_NE(pagina, nullptr);
-    KorTableView *vista = pagina->tbvVista;
+    KorTableView *vista = pagina->GetTableView();
     QApplication::setActiveWindow(finestra.get());
     vista->setFocus();
     vista->setCurrentIndex(
@@ -740,7 +740,7 @@ TEST_F(Kor80Finestra, the_menu_bar_typing_and_shortcuts_reach_the_accounting_com
     ASSERT_EQ(saldo(), QStringLiteral("100.00"));
     TabDatiView *pagina = kdw->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
     ASSERT_NE(pagina, nullptr);
-    KorTableView *vista = pagina->tbvVista;
+    KorTableView *vista = pagina->GetTableView();
     const auto tasto = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QApplication::setActiveWindow(finestra.get());
         vista->setFocus();
@@ -826,7 +826,7 @@ TEST_F(Kor80Finestra, after_ctrl_end_the_last_row_is_painted_at_every_window_siz
     ASSERT_NE(kdw, nullptr);
     TabDatiView *pagina = kdw->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
     ASSERT_NE(pagina, nullptr);
-    KorTableView *vista = pagina->tbvVista;
+    KorTableView *vista = pagina->GetTableView();
     QMdiArea *area = finestra->findChild<QMdiArea *>();
     ASSERT_NE(area, nullptr);
     const int ultima = kdw->GetCartella()->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetNumeroRighe() - 1;

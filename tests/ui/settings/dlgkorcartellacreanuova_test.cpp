@@ -144,7 +144,7 @@ TEST_F(NuovoFile, the_list_entries_show_their_whole_texts)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
     const auto tagliate = [&dialogo] {
         QStringList testi;
-        for (QListView *vista : {dialogo.groupsListView, dialogo.fileListView, dialogo.examplesListView}) {
+        for (QListView *vista : {dialogo.GroupsListView(), dialogo.FileListView(), dialogo.ExamplesListView()}) {
             // An entry may wrap: its rectangle holds its text laid out in the list's width.
             const int larghezza = vista->viewport()->width();
             for (int r = 0; r < vista->model()->rowCount(); ++r) {
@@ -160,8 +160,8 @@ TEST_F(NuovoFile, the_list_entries_show_their_whole_texts)
         }
         return testi;
     };
-    for (int g = 0; g < dialogo.groupsListView->model()->rowCount(); ++g) {
-        Clicca(dialogo.groupsListView, g);
+    for (int g = 0; g < dialogo.GroupsListView()->model()->rowCount(); ++g) {
+        Clicca(dialogo.GroupsListView(), g);
         QCoreApplication::processEvents();
         EXPECT_EQ(tagliate(), QStringList()) << g;
     }

@@ -162,6 +162,7 @@ public:
     // The child widgets, for tests.
     QComboBox *Currency2ComboBox() const { return currency2ComboBox; }
     QSpinBox *DecimalPointsSpinBox() const { return decimalPointsSpinBox; }
+    QComboBox *AccountProfitComboBox() const { return accountProfitComboBox; }
 
 public slots:
     void AggiornaDatiDialog() override;

@@ -1021,14 +1021,14 @@ protected:
     }
     static int NcdCorrente(TabDatiView *pagina)
     {
-        const QModelIndex i = pagina->tbvVista->currentIndex();
+        const QModelIndex i = pagina->GetTableView()->currentIndex();
         const TipoColonna colonna = pagina->GetModello()->GetColonna(i.column());
         return i.isValid() ? colonna.GetNrCampoDati() : -1;
     }
     // Puts the cursor on the cell, the table having the focus.
     static void VaiA(TabDatiView *pagina, int riga, int ncd)
     {
-        KorTableView *vista = pagina->tbvVista;
+        KorTableView *vista = pagina->GetTableView();
         QApplication::setActiveWindow(vista->window());
         vista->setFocus();
         vista->setCurrentIndex(vista->model()->index(riga, Colonna(pagina, ncd)));
@@ -1038,7 +1038,7 @@ protected:
     // that leaves it. Gives what the editor held before that key.
     static QString Scrivi(TabDatiView *pagina, const QString &testo, Qt::Key fine = Qt::Key_Tab)
     {
-        KorTableView *vista = pagina->tbvVista;
+        KorTableView *vista = pagina->GetTableView();
         Tasto(vista, testo.at(0));
         QCoreApplication::processEvents();
         auto *editor = qobject_cast<KorLineEdit *>(QApplication::focusWidget());
@@ -1057,9 +1057,9 @@ protected:
     static bool TabFino(TabDatiView *pagina, int riga, int ncd)
     {
         for (int i = 0; i < 40 && NcdCorrente(pagina) != ncd; ++i) {
-            QTest::keyClick(pagina->tbvVista, Qt::Key_Tab);
+            QTest::keyClick(pagina->GetTableView(), Qt::Key_Tab);
             QCoreApplication::processEvents();
-            if (pagina->tbvVista->currentIndex().row() != riga)
+            if (pagina->GetTableView()->currentIndex().row() != riga)
                 return false;
         }
         return NcdCorrente(pagina) == ncd;
@@ -1089,7 +1089,7 @@ TEST_P(ContaRigaNuova, tab_in_the_append_row_stays_in_the_row_just_created)
     VaiA(pagina, nuova, caso.celle.front().first);
     for (const auto &cella : caso.celle) {
         ASSERT_TRUE(TabFino(pagina, nuova, cella.first))
-            << cella.first << " row " << pagina->tbvVista->currentIndex().row();
+            << cella.first << " row " << pagina->GetTableView()->currentIndex().row();
         QString testo = QString::fromUtf8(cella.second);
         if (testo.startsWith(QLatin1String("D:")))
             testo = CStringNumero::ConvSNumToDateEx(testo.mid(2));
@@ -1098,8 +1098,8 @@ TEST_P(ContaRigaNuova, tab_in_the_append_row_stays_in_the_row_just_created)
         // Tab goes on as from any row's.
         if (&cella == &caso.celle.back())
             continue;
-        EXPECT_EQ(pagina->tbvVista->currentIndex().row(), nuova) << cella.first;
-        EXPECT_GT(pagina->tbvVista->currentIndex().column(), Colonna(pagina, cella.first)) << cella.first;
+        EXPECT_EQ(pagina->GetTableView()->currentIndex().row(), nuova) << cella.first;
+        EXPECT_GT(pagina->GetTableView()->currentIndex().column(), Colonna(pagina, cella.first)) << cella.first;
     }
     ASSERT_EQ(tabella->GetNumeroRighe(), nuova + 1);
     const TipoRiga &riga = tabella->GetRighe().At(nuova);
@@ -1130,7 +1130,7 @@ TEST_F(ContaDigita, enter_in_the_append_row_moves_as_in_an_existing_row)
     ASSERT_NE(pagina, nullptr);
     VaiA(pagina, 0, kDescrizione);
     Scrivi(pagina, QStringLiteral("Sale A2"), Qt::Key_Return);
-    const QModelIndex dopoEsistente = pagina->tbvVista->currentIndex();
+    const QModelIndex dopoEsistente = pagina->GetTableView()->currentIndex();
     ASSERT_EQ(Tabella(ContBase::ID_TAB_MOVIMENTI)->GetRighe().At(0).CampoDatiGetRef(kDescrizione),
               QStringLiteral("Sale A2"));
 
@@ -1140,8 +1140,8 @@ TEST_F(ContaDigita, enter_in_the_append_row_moves_as_in_an_existing_row)
     ASSERT_EQ(Tabella(ContBase::ID_TAB_MOVIMENTI)->GetNumeroRighe(), nuova + 1);
     EXPECT_EQ(Tabella(ContBase::ID_TAB_MOVIMENTI)->GetRighe().At(nuova).CampoDatiGetRef(kDescrizione),
               QStringLiteral("Sale B"));
-    EXPECT_EQ(pagina->tbvVista->currentIndex().row() - nuova, dopoEsistente.row());
-    EXPECT_EQ(pagina->tbvVista->currentIndex().column(), dopoEsistente.column());
+    EXPECT_EQ(pagina->GetTableView()->currentIndex().row() - nuova, dopoEsistente.row());
+    EXPECT_EQ(pagina->GetTableView()->currentIndex().column(), dopoEsistente.column());
 }
 
 TEST_F(ContaDigita, a_typed_negative_amount_keeps_its_sign)
@@ -1210,8 +1210,8 @@ TEST_F(ContaDigita, ctrl_z_undoes_a_typed_cell)
     const TipoRiga &riga = Tabella(ContBase::ID_TAB_MOVIMENTI)->GetRighe().At(0);
     ASSERT_EQ(riga.CampoDatiGetRef(kDescrizione), QStringLiteral("Refund"));
     QApplication::setActiveWindow(pagina->window());
-    pagina->tbvVista->setFocus();
-    QTest::keyClick(pagina->tbvVista, Qt::Key_Z, Qt::ControlModifier);
+    pagina->GetTableView()->setFocus();
+    QTest::keyClick(pagina->GetTableView(), Qt::Key_Z, Qt::ControlModifier);
     QCoreApplication::processEvents();
     EXPECT_EQ(Tabella(ContBase::ID_TAB_MOVIMENTI)->GetRighe().At(0).CampoDatiGetRef(kDescrizione),
               QStringLiteral("Sale A"));

@@ -616,10 +616,10 @@ TEST_F(ProprietaFile, accounts_typed_before_they_exist_are_kept_and_reported)
     amb.msgMgr.ClearList(true);
     Modifica(finestra, 4, {[&](QWidget *dialogo) {
                  auto *iva = Pagina<TabContBaseIva>(dialogo);
-                 DigitaCombo(iva->vatAccountComboBox, QStringLiteral("2200"));
+                 DigitaCombo(iva->VatAccountComboBox(), QStringLiteral("2200"));
                  auto *multi = Pagina<TabDoppiaBaseMulti>(dialogo);
                  Mostra(dialogo, multi);
-                 DigitaCombo(multi->accountProfitComboBox, QStringLiteral("4900"));
+                 DigitaCombo(multi->AccountProfitComboBox(), QStringLiteral("4900"));
                  Ok(dialogo);
              }});
     EXPECT_EQ(Conta()->GetDatiBaseConta().contoIva, QStringLiteral("2200"));
@@ -636,8 +636,8 @@ TEST_F(ProprietaFile, accounts_typed_before_they_exist_are_kept_and_reported)
     QString mostrato;
     Modifica(finestra, 4, {[&](QWidget *dialogo) {
                  auto *iva = Pagina<TabContBaseIva>(dialogo);
-                 mostrato = iva->vatAccountComboBox->currentText();
-                 DigitaCombo(iva->vatAccountComboBox, QStringLiteral("2000"));
+                 mostrato = iva->VatAccountComboBox()->currentText();
+                 DigitaCombo(iva->VatAccountComboBox(), QStringLiteral("2000"));
                  Ok(dialogo);
              }});
     EXPECT_EQ(mostrato, QStringLiteral("2200"));

@@ -8,7 +8,10 @@
 #include "ui/korapp/reportpages/tabschedacontoopzioni.h"
 #include "ui/korapp/reportpages/tabselezionaperiodo.h"
 
-DlgSchedaConto::DlgSchedaConto(ContBase *conta, SchedaConto_Parametri *parametri, bool senzaOpzioni, QWidget *parent)
+DlgSchedaConto::DlgSchedaConto(ContBase *conta,
+                               SchedaConto_Parametri *parametri,
+                               bool senzaOpzioni,
+                               QWidget *parent)
     : DlgTabBase(parent)
     , conta(conta)
     , parametri(parametri)
@@ -16,8 +19,8 @@ DlgSchedaConto::DlgSchedaConto(ContBase *conta, SchedaConto_Parametri *parametri
     setWindowTitle(TitoloDialog());
     paginaConti = new TabSchedaContoBase(conta, parametri, this);
     AggiungiTab(paginaConti);
-    paginaPeriodo =
-        new TabSelezionaPeriodo(&parametri->periodo, DatiSelezionaPeriodo::CreaDaDocumento(conta, true), this);
+    paginaPeriodo = new TabSelezionaPeriodo(
+        &parametri->periodo, DatiSelezionaPeriodo::CreaDaDocumento(conta, true), this);
     AggiungiTab(paginaPeriodo);
     if (!senzaOpzioni) {
         paginaOpzioni = new TabSchedaContoOpzioni(conta, parametri, this);
@@ -37,7 +40,8 @@ void DlgSchedaConto::accept()
     ListaContCampo scelti;
     paginaConti->GetListaContiSelezionati(scelti);
     if (scelti.IsEmpty()) {
-        ToolMgr::GetDialoghi()->information(tr("No account selected.\nSelect at least one account."));
+        ToolMgr::GetDialoghi()->information(
+            tr("No account selected.\nSelect at least one account."));
         return;
     }
     DlgTabBase::accept();

@@ -15,7 +15,10 @@ class DlgSchedaConto : public DlgTabBase
     Q_OBJECT
 
 public:
-    DlgSchedaConto(ContBase *conta, SchedaConto_Parametri *parametri, bool senzaOpzioni, QWidget *parent = nullptr);
+    DlgSchedaConto(ContBase *conta,
+                   SchedaConto_Parametri *parametri,
+                   bool senzaOpzioni,
+                   QWidget *parent = nullptr);
 
     QString TitoloDialog() override;
 

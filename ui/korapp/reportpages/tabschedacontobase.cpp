@@ -6,8 +6,8 @@
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/selection/schedaconto_parametri.h"
-#include "system/ctime.h"
 #include "system/cstringnumero.h"
+#include "system/ctime.h"
 #include "ui/korvelplugins/tapgesturehandler.h"
 #include "ui_tabschedacontobase.h"
 
@@ -51,7 +51,9 @@ int TipoVoce(const QString &id)
 
 } // namespace
 
-TabSchedaContoBase::TabSchedaContoBase(ContBase *conta, SchedaConto_Parametri *parametri, QWidget *parent)
+TabSchedaContoBase::TabSchedaContoBase(ContBase *conta,
+                                       SchedaConto_Parametri *parametri,
+                                       QWidget *parent)
     : TabWidgetBase(parent)
     , ui(std::make_unique<Ui::TabSchedaContoBase>())
     , conta(conta)
@@ -79,14 +81,27 @@ TabSchedaContoBase::TabSchedaContoBase(ContBase *conta, SchedaConto_Parametri *p
     tapHandler = std::make_unique<TapGestureHandler>(ui->accountsListView);
     AggiornaDatiDialog();
 
-    connect(modelloConti, &QStandardItemModel::itemChanged, this, &TabSchedaContoBase::Ev_ListaContiChanged);
-    connect(ui->searchLineEdit, &QLineEdit::textChanged, this, &TabSchedaContoBase::Ev_SearchTextChanged);
-    connect(ui->searchLineEdit, &QLineEdit::textEdited, this, &TabSchedaContoBase::Ev_SearchTextEdited);
+    connect(modelloConti,
+            &QStandardItemModel::itemChanged,
+            this,
+            &TabSchedaContoBase::Ev_ListaContiChanged);
+    connect(ui->searchLineEdit,
+            &QLineEdit::textChanged,
+            this,
+            &TabSchedaContoBase::Ev_SearchTextChanged);
+    connect(
+        ui->searchLineEdit, &QLineEdit::textEdited, this, &TabSchedaContoBase::Ev_SearchTextEdited);
     connect(ui->sortCheckBox, &QCheckBox::clicked, this, &TabSchedaContoBase::Ev_SortClicked);
-    connect(ui->filterComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(ui->filterComboBox,
+            QOverload<int>::of(&QComboBox::currentIndexChanged),
+            this,
             &TabSchedaContoBase::Ev_ListaTipoContiChanged);
-    connect(ui->accountsListView, &QListView::doubleClicked, this, &TabSchedaContoBase::ChiudiDialogo);
-    connect(tapHandler.get(), &TapGestureHandler::TapGesture, this, &TabSchedaContoBase::Ev_AccountTapped);
+    connect(
+        ui->accountsListView, &QListView::doubleClicked, this, &TabSchedaContoBase::ChiudiDialogo);
+    connect(tapHandler.get(),
+            &TapGestureHandler::TapGesture,
+            this,
+            &TabSchedaContoBase::Ev_AccountTapped);
 }
 
 TabSchedaContoBase::~TabSchedaContoBase() = default;
@@ -100,7 +115,8 @@ void TabSchedaContoBase::CreaListaTipoConti()
 {
     const QSignalBlocker blocco(modelloTipi);
     modelloTipi->clear();
-    const QString conti = conta && conta->IsContCassa() ? tr("Accounts/Categories") : tr("Accounts");
+    const QString conti =
+        conta && conta->IsContCassa() ? tr("Accounts/Categories") : tr("Accounts");
     const QString centri = tr("Cost centers");
     const QString segmenti = tr("Segments");
     const QString sep = QStringLiteral("; ");
@@ -143,7 +159,8 @@ void TabSchedaContoBase::CreaListaConti()
     listaVoci.CreaListaGruppi(tabConti, gruppi, false);
     listaVoci.CreaListaGruppi(tabCategorie, gruppi, true);
     KorCartella *cartella = conta->GetCartella();
-    listaVoci.CreaListaClassi(tabConti, cartella ? cartella->GetDataUnit(ContBase::ID_TAB_TOTALI) : nullptr, gruppi);
+    listaVoci.CreaListaClassi(
+        tabConti, cartella ? cartella->GetDataUnit(ContBase::ID_TAB_TOTALI) : nullptr, gruppi);
     IndicizzaVoci();
 }
 
@@ -292,7 +309,8 @@ void TabSchedaContoBase::Ev_ListaContiChanged(QStandardItem *item)
     inModifica = true;
     if (item->data(Qt::UserRole).toString() == idSelezionaTutto) {
         // Only the rows shown: what is ticked is what is printed.
-        const Qt::CheckState stato = item->checkState() == Qt::Checked ? Qt::Checked : Qt::Unchecked;
+        const Qt::CheckState stato =
+            item->checkState() == Qt::Checked ? Qt::Checked : Qt::Unchecked;
         for (int i = 0; i < proxyConti->rowCount(); ++i) {
             const QModelIndex indice = proxyConti->mapToSource(proxyConti->index(i, 0));
             if (QStandardItem *riga = modelloConti->item(indice.row(), 0))
@@ -308,8 +326,8 @@ void TabSchedaContoBase::Ev_ListaContiChanged(QStandardItem *item)
         const int altri = modelloConti->rowCount() - 1;
         for (int i = 1; i < modelloConti->rowCount(); ++i)
             segnati += modelloConti->item(i)->checkState() == Qt::Checked ? 1 : 0;
-        tutti->setCheckState(segnati == 0 ? Qt::Unchecked
-                                          : (segnati == altri ? Qt::Checked : Qt::PartiallyChecked));
+        tutti->setCheckState(
+            segnati == 0 ? Qt::Unchecked : (segnati == altri ? Qt::Checked : Qt::PartiallyChecked));
     }
     SalvaSelezioneConti(item);
     inModifica = false;
@@ -334,10 +352,10 @@ void TabSchedaContoBase::Ev_SortClicked(bool clicked)
 void TabSchedaContoBase::ImpostaFiltroRicerca(const QString &testo)
 {
     // The typed text is matched literally.
-    proxyConti->setFilterRegularExpression(QRegularExpression(
-        QLatin1Char('(') + QRegularExpression::escape(testo) + QLatin1Char('|')
-            + QRegularExpression::escape(testoSelezionaTutto) + QLatin1Char(')'),
-        QRegularExpression::CaseInsensitiveOption));
+    proxyConti->setFilterRegularExpression(
+        QRegularExpression(QLatin1Char('(') + QRegularExpression::escape(testo) + QLatin1Char('|')
+                               + QRegularExpression::escape(testoSelezionaTutto) + QLatin1Char(')'),
+                           QRegularExpression::CaseInsensitiveOption));
 }
 
 void TabSchedaContoBase::Ev_SearchTextEdited(QString text)
@@ -438,14 +456,16 @@ bool TabSchedaContoBase::LeggiDatiDialog()
     GetListaContiSelezionati(scelti);
     parametri->listaConti.Svuota();
     parametri->listaConti.lista = scelti;
-    parametri->originType = ui->budgetTransactionsRadioButton->isChecked() ? SchedaConto_Parametri::OrigineBudget
-                                                                           : SchedaConto_Parametri::OrigineMovimenti;
+    parametri->originType = ui->budgetTransactionsRadioButton->isChecked()
+                                ? SchedaConto_Parametri::OrigineBudget
+                                : SchedaConto_Parametri::OrigineMovimenti;
     return true;
 }
 
 void TabSchedaContoBase::TestOutputMsg(QString msg)
 {
     if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
-        messaggi->AggiungiMsgTesto(msg + QLatin1Char(' ') + CStringNumero::ConvSNumToTime(CTime::CurrentTime()),
+        messaggi->AggiungiMsgTesto(msg + QLatin1Char(' ')
+                                       + CStringNumero::ConvSNumToTime(CTime::CurrentTime()),
                                    conta ? conta->GetCartella() : nullptr);
 }

@@ -46,7 +46,9 @@ void Seleziona(QComboBox *combo, const KorPairModel *modello, int numero)
 
 } // namespace
 
-TabSchedaContoOpzioni::TabSchedaContoOpzioni(ContBase *conta, SchedaConto_Parametri *parametri, QWidget *parent)
+TabSchedaContoOpzioni::TabSchedaContoOpzioni(ContBase *conta,
+                                             SchedaConto_Parametri *parametri,
+                                             QWidget *parent)
     : TabWidgetBase(parent)
     , ui(std::make_unique<Ui::TabSchedaContoOpzioni>())
     , conta(conta)
@@ -74,18 +76,20 @@ void TabSchedaContoOpzioni::PreparaListaCampiSort()
 {
     listaCampiSort = ListaContCampo();
     KorCartella *cartella = conta ? conta->GetCartella() : nullptr;
-    const KDTabDati *movimenti = cartella ? cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI) : nullptr;
+    const KDTabDati *movimenti =
+        cartella ? cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI) : nullptr;
     if (!movimenti)
         return;
-    listaCampiSort.Aggiungi(Voce(QString(), ContaText(ContaText::TXT_SORTFIELD_NONE).GetText(cartella->GetLangModule())));
+    listaCampiSort.Aggiungi(Voce(
+        QString(), ContaText(ContaText::TXT_SORTFIELD_NONE).GetText(cartella->GetLangModule())));
     for (const TipoColonna &colonna : movimenti->GetListaViste().GetCampi().GetColonne()) {
         if (colonna.GetTipoCampo() != TipoDefCampo::DATA)
             continue;
-        const QString descrizione =
-            colonna.GetDescrizione().isEmpty() ? colonna.GetIntestazione1() : colonna.GetDescrizione();
-        listaCampiSort.Aggiungi(Voce(QString::number(colonna.GetNrCampoDati()),
-                                     descrizione + QStringLiteral(" [") + colonna.GetNomeCampo()
-                                         + QLatin1Char(']')));
+        const QString descrizione = colonna.GetDescrizione().isEmpty() ? colonna.GetIntestazione1()
+                                                                       : colonna.GetDescrizione();
+        listaCampiSort.Aggiungi(
+            Voce(QString::number(colonna.GetNrCampoDati()),
+                 descrizione + QStringLiteral(" [") + colonna.GetNomeCampo() + QLatin1Char(']')));
     }
 }
 
@@ -96,7 +100,8 @@ void TabSchedaContoOpzioni::PreparaListaViste()
     KorCartella *cartella = conta ? conta->GetCartella() : nullptr;
     if (!cartella)
         return;
-    auto *schede = qobject_cast<KDTabDati *>(cartella->TrovaDataUnit(QStringLiteral("AccountCard"), false));
+    auto *schede =
+        qobject_cast<KDTabDati *>(cartella->TrovaDataUnit(QStringLiteral("AccountCard"), false));
     if (!schede)
         return;
     for (const Vista &vista : schede->GetListaViste().GetViste()) {
@@ -122,7 +127,9 @@ bool TabSchedaContoOpzioni::LeggiDatiDialog()
     parametri->stIntColSez = ui->repeatHeadersCheckBox->isChecked();
     parametri->ancheSenzaMovimento = ui->includeAccountsCheckBox->isChecked();
     parametri->lineeMinSez = qBound(0, ui->linesbeforeSpinBox->value(), kMaxLineeMinime);
-    parametri->periodo.ncdCampoPerSort = modelloSort->korGetKey(ui->sortComboBox->currentIndex()).toInt();
-    parametri->nrVistaSelezionata = modelloViste->korGetKey(ui->viewComboBox->currentIndex()).toInt();
+    parametri->periodo.ncdCampoPerSort =
+        modelloSort->korGetKey(ui->sortComboBox->currentIndex()).toInt();
+    parametri->nrVistaSelezionata =
+        modelloViste->korGetKey(ui->viewComboBox->currentIndex()).toInt();
     return true;
 }

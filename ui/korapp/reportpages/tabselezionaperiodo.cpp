@@ -16,9 +16,15 @@ TabSelezionaPeriodo::TabSelezionaPeriodo(DatiSelezionaPeriodo *periodo,
     ui->setupUi(this);
     selettore = new PeriodoAdvancedSelector(
         ui->startDateEdit, ui->endDateEdit, ui->monthComboBox, ui->yearComboBox, this);
-    connect(selettore, &PeriodoAdvancedSelector::periodoChanged, this, &TabSelezionaPeriodo::SelectedPeriodoChanged);
+    connect(selettore,
+            &PeriodoAdvancedSelector::periodoChanged,
+            this,
+            &TabSelezionaPeriodo::SelectedPeriodoChanged);
     AggiornaDatiDialog();
-    connect(ui->periodAllRadioButton, &QRadioButton::toggled, this, &TabSelezionaPeriodo::PeriodAllChanged);
+    connect(ui->periodAllRadioButton,
+            &QRadioButton::toggled,
+            this,
+            &TabSelezionaPeriodo::PeriodAllChanged);
 }
 
 TabSelezionaPeriodo::~TabSelezionaPeriodo() = default;

@@ -21,7 +21,9 @@ class TabSelezionaPeriodo : public TabWidgetBase
 public:
     // periodo belongs to the caller and outlives the page; limiti gives the
     // default dates, the years offered and the "All" caption.
-    TabSelezionaPeriodo(DatiSelezionaPeriodo *periodo, const DatiSelezionaPeriodo &limiti, QWidget *parent);
+    TabSelezionaPeriodo(DatiSelezionaPeriodo *periodo,
+                        const DatiSelezionaPeriodo &limiti,
+                        QWidget *parent);
     ~TabSelezionaPeriodo() override;
 
     // Checks "All" or "Period selected" and enables the date widgets to match.

@@ -57,9 +57,8 @@ int NumeroDuePunti(const QString &testo)
 
 } // namespace
 
-TabSelezionaSuddivisionePeriodo::TabSelezionaSuddivisionePeriodo(ContBase *conta,
-                                                                 CreaListaSerie_Parametri *parametri,
-                                                                 QWidget *parent)
+TabSelezionaSuddivisionePeriodo::TabSelezionaSuddivisionePeriodo(
+    ContBase *conta, CreaListaSerie_Parametri *parametri, QWidget *parent)
     : TabWidgetBase(parent)
     , ui(std::make_unique<Ui::TabSelezionaSuddivisionePeriodo>())
     , conta(conta)
@@ -90,27 +89,49 @@ TabSelezionaSuddivisionePeriodo::TabSelezionaSuddivisionePeriodo(ContBase *conta
     const bool conLivelli = listaTitoliSegmenti.Count() > 0;
     ui->suddivisioneSegmentiRadioButton->setEnabled(conLivelli);
 
-    connect(ui->suddivisioneNessunaRadioButton, &QRadioButton::clicked, this,
+    connect(ui->suddivisioneNessunaRadioButton,
+            &QRadioButton::clicked,
+            this,
             &TabSelezionaSuddivisionePeriodo::CmSuddivisione_Nessuna);
-    connect(ui->suddivisionePeriodoRadioButton, &QRadioButton::clicked, this,
+    connect(ui->suddivisionePeriodoRadioButton,
+            &QRadioButton::clicked,
+            this,
             &TabSelezionaSuddivisionePeriodo::CmSuddivisione_Periodo);
-    connect(ui->suddivisioneSegmentiRadioButton, &QRadioButton::clicked, this,
+    connect(ui->suddivisioneSegmentiRadioButton,
+            &QRadioButton::clicked,
+            this,
             &TabSelezionaSuddivisionePeriodo::CmSuddivisione_Segmenti);
-    connect(ui->suddivisionicomboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(ui->suddivisionicomboBox,
+            QOverload<int>::of(&QComboBox::currentIndexChanged),
+            this,
             &TabSelezionaSuddivisionePeriodo::CmSuddivisione);
-    connect(ui->singoloSegmentoComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(ui->singoloSegmentoComboBox,
+            QOverload<int>::of(&QComboBox::currentIndexChanged),
+            this,
             &TabSelezionaSuddivisionePeriodo::CmSingoloSegmento);
-    connect(ui->titoliSegmentiComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(ui->titoliSegmentiComboBox,
+            QOverload<int>::of(&QComboBox::currentIndexChanged),
+            this,
             &TabSelezionaSuddivisionePeriodo::CmSegmentiTitoli);
-    connect(ui->conColonnaTotaleCheckBox, &QCheckBox::toggled, this,
+    connect(ui->conColonnaTotaleCheckBox,
+            &QCheckBox::toggled,
+            this,
             &TabSelezionaSuddivisionePeriodo::CmConColTotale);
-    connect(ui->periodoAnnoCompletocheckBox, &QCheckBox::toggled, this,
+    connect(ui->periodoAnnoCompletocheckBox,
+            &QCheckBox::toggled,
+            this,
             &TabSelezionaSuddivisionePeriodo::CmAnnoCompleto);
-    connect(ui->conTotaleSegCheckBox, &QCheckBox::toggled, this,
+    connect(ui->conTotaleSegCheckBox,
+            &QCheckBox::toggled,
+            this,
             &TabSelezionaSuddivisionePeriodo::CmConColTotaleSegmenti);
-    connect(ui->maxNrPeriodiLineEdit, &QLineEdit::textChanged, this,
+    connect(ui->maxNrPeriodiLineEdit,
+            &QLineEdit::textChanged,
+            this,
             &TabSelezionaSuddivisionePeriodo::CmMaxPeriodi);
-    connect(modelloSegmenti, &QStandardItemModel::itemChanged, this,
+    connect(modelloSegmenti,
+            &QStandardItemModel::itemChanged,
+            this,
             &TabSelezionaSuddivisionePeriodo::ListaSegmentiChanged);
     AggiornaDatiDialog();
     CmSegmentiTitoli();
@@ -170,8 +191,10 @@ void TabSelezionaSuddivisionePeriodo::CreaListaTipiIntestazioneSegmento()
 {
     ListaContCampo lista;
     lista.Aggiungi(Voce(QString(), StyleText(StyleText::SEGMENT_HEADER_CODE).GetTextProgramma()));
-    lista.Aggiungi(Voce(QStringLiteral("1"), StyleText(StyleText::SEGMENT_HEADER_DESCRIPTION).GetTextProgramma()));
-    lista.Aggiungi(Voce(QStringLiteral("2"), StyleText(StyleText::SEGMENT_HEADER_ALTTEXT).GetTextProgramma()));
+    lista.Aggiungi(Voce(QStringLiteral("1"),
+                        StyleText(StyleText::SEGMENT_HEADER_DESCRIPTION).GetTextProgramma()));
+    lista.Aggiungi(
+        Voce(QStringLiteral("2"), StyleText(StyleText::SEGMENT_HEADER_ALTTEXT).GetTextProgramma()));
     listaTipiIntestazione = lista;
     Riempi(modelloTipiIntestazione, listaTipiIntestazione);
 }
@@ -189,7 +212,8 @@ void TabSelezionaSuddivisionePeriodo::CreaListaTipiIntestazioneSegmentoBase()
 void TabSelezionaSuddivisionePeriodo::SelezionaIntestazione()
 {
     const int intestazione = parametri ? parametri->intestazioneSegmenti : 0;
-    Seleziona(ui->intestazioneSegmentiComboBox, modelloTipiIntestazione,
+    Seleziona(ui->intestazioneSegmentiComboBox,
+              modelloTipiIntestazione,
               intestazione == 0 ? QString() : QString::number(intestazione));
 }
 
@@ -247,7 +271,8 @@ void TabSelezionaSuddivisionePeriodo::AggiornaDatiDialog()
         const bool totaleSegmenti = parametri->colonnaTotaleSegmenti;
         Seleziona(ui->suddivisionicomboBox, modelloSuddivisioni, QString::number(mesi));
         Seleziona(ui->singoloSegmentoComboBox, modelloSingoloSegmento, segmento);
-        Seleziona(ui->titoliSegmentiComboBox, modelloTitoliSegmenti, QString(livello, QLatin1Char(':')));
+        Seleziona(
+            ui->titoliSegmentiComboBox, modelloTitoliSegmenti, QString(livello, QLatin1Char(':')));
         ui->conColonnaTotaleCheckBox->setChecked(totalePeriodi);
         ui->periodoAnnoCompletocheckBox->setChecked(annoCompleto);
         ui->conTotaleSegCheckBox->setChecked(totaleSegmenti);
@@ -258,8 +283,9 @@ void TabSelezionaSuddivisionePeriodo::AggiornaDatiDialog()
 
 void TabSelezionaSuddivisionePeriodo::AbilitaPeriodoAnnoCompleto()
 {
-    const bool mostra = parametri && parametri->tipoSuddivisione == CreaListaSerie_Parametri::SuddivisionePeriodi
-                        && !parametri->periodo.periodoSpecificato;
+    const bool mostra =
+        parametri && parametri->tipoSuddivisione == CreaListaSerie_Parametri::SuddivisionePeriodi
+        && !parametri->periodo.periodoSpecificato;
     ui->periodoAnnoCompletocheckBox->setVisible(mostra);
 }
 
@@ -296,13 +322,15 @@ void TabSelezionaSuddivisionePeriodo::CmSuddivisione()
 {
     if (ui->suddivisionicomboBox->currentIndex() < 0)
         return;
-    parametri->contiPeriodiNrMesi = ChiaveCorrente(ui->suddivisionicomboBox, modelloSuddivisioni).toInt();
+    parametri->contiPeriodiNrMesi =
+        ChiaveCorrente(ui->suddivisionicomboBox, modelloSuddivisioni).toInt();
     emit suddivisioneChanged();
 }
 
 void TabSelezionaSuddivisionePeriodo::CmSingoloSegmento()
 {
-    parametri->csSegmentoPeriodi = ChiaveCorrente(ui->singoloSegmentoComboBox, modelloSingoloSegmento);
+    parametri->csSegmentoPeriodi =
+        ChiaveCorrente(ui->singoloSegmentoComboBox, modelloSingoloSegmento);
     emit suddivisioneChanged();
 }
 
@@ -355,11 +383,13 @@ void TabSelezionaSuddivisionePeriodo::CaricaListaSegmenti(int nrLivelloSegmento)
     }
     int selezionati = 0;
     for (const auto &s : segmenti) {
-        const QString testo = (s.first.isEmpty() ? QStringLiteral("{}") : s.first) + QLatin1Char(' ') + s.second;
+        const QString testo =
+            (s.first.isEmpty() ? QStringLiteral("{}") : s.first) + QLatin1Char(' ') + s.second;
         auto *item = new QStandardItem(testo);
         item->setData(livello, Qt::UserRole);
         item->setData(s.first, kRuoloId);
-        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable
+                       | Qt::ItemIsEnabled);
         const bool scelto = parametri->listaSegmenti.count({livello, s.first}) > 0;
         item->setCheckState(scelto ? Qt::Checked : Qt::Unchecked);
         selezionati += scelto ? 1 : 0;
@@ -400,7 +430,8 @@ void TabSelezionaSuddivisionePeriodo::ListaSegmentiChanged(QStandardItem *item)
                 segnati += modelloSegmenti->item(i)->checkState() == Qt::Checked ? 1 : 0;
             const bool tutto = segnati == modelloSegmenti->rowCount() - 1;
             if (tutti)
-                tutti->setCheckState(tutto ? Qt::Checked : (segnati > 0 ? Qt::PartiallyChecked : Qt::Unchecked));
+                tutti->setCheckState(tutto ? Qt::Checked
+                                           : (segnati > 0 ? Qt::PartiallyChecked : Qt::Unchecked));
             parametri->listaSelezionaTuttiSegmenti[livello] = tutto;
         }
     }

@@ -24,7 +24,9 @@ class TabSelezionaSuddivisionePeriodo : public TabWidgetBase
 
 public:
     // Both belong to the caller and outlive the page.
-    TabSelezionaSuddivisionePeriodo(ContBase *conta, CreaListaSerie_Parametri *parametri, QWidget *parent);
+    TabSelezionaSuddivisionePeriodo(ContBase *conta,
+                                    CreaListaSerie_Parametri *parametri,
+                                    QWidget *parent);
     ~TabSelezionaSuddivisionePeriodo() override;
 
     // Only "Code" and "Description" as segment headers.

@@ -1,6 +1,8 @@
 // The account cards dialog and its pages over files saved with the file
 // writer: the account page's ticks, search and filter, the options page and
 // the refusal of an empty selection.
+#include "ui/korapp/reportpages/dlgschedaconto.h"
+
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/tipofileapp.h"
 #include "korapp/contbase/contbase.h"
@@ -10,12 +12,11 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
 #include "tests/ui/korapp/reportpages/paginereport.h"
-#include "ui/korapp/reportpages/dlgschedaconto.h"
 #include "ui/korapp/reportpages/tabschedacontobase.h"
 #include "ui/korapp/reportpages/tabschedacontoopzioni.h"
 
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -70,7 +71,8 @@ protected:
     QLineEdit *ricerca = nullptr;
 };
 
-TEST_F(SchedaConto, a_ticked_account_hidden_by_the_search_is_not_selected_and_an_empty_selection_is_refused)
+TEST_F(SchedaConto,
+       a_ticked_account_hidden_by_the_search_is_not_selected_and_an_empty_selection_is_refused)
 {
     ContBase *conta = Apri();
     ASSERT_NE(conta, nullptr);
@@ -88,7 +90,8 @@ TEST_F(SchedaConto, a_ticked_account_hidden_by_the_search_is_not_selected_and_an
     EXPECT_EQ(Riga(lista, QStringLiteral(": Region")), -1);
 
     Spunta(lista, Riga(lista, QStringLiteral("1000 Cash")));
-    EXPECT_EQ(lista->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::PartiallyChecked));
+    EXPECT_EQ(lista->model()->index(0, 0).data(Qt::CheckStateRole).toInt(),
+              int(Qt::PartiallyChecked));
     Cerca(QStringLiteral("bank"));
     EXPECT_EQ(Testi(lista), QStringList({QStringLiteral("1020 Bank")}));
 
@@ -104,7 +107,10 @@ TEST_F(SchedaConto, a_ticked_account_hidden_by_the_search_is_not_selected_and_an
     // The clear button shows every row again; the hidden tick was dropped.
     ricerca->clear();
     EXPECT_EQ(Testi(lista).size(), 13);
-    EXPECT_EQ(lista->model()->index(Riga(lista, QStringLiteral("1000 Cash")), 0).data(Qt::CheckStateRole).toInt(),
+    EXPECT_EQ(lista->model()
+                  ->index(Riga(lista, QStringLiteral("1000 Cash")), 0)
+                  .data(Qt::CheckStateRole)
+                  .toInt(),
               int(Qt::Unchecked));
 
     // A double click ticks the row and accepts.
@@ -121,8 +127,10 @@ TEST_F(SchedaConto, select_all_under_a_search_ticks_only_the_rows_shown)
     ASSERT_NE(conta, nullptr);
     Mostra(conta);
     Cerca(QStringLiteral("10"));
-    EXPECT_EQ(Testi(lista), QStringList({QStringLiteral("(Select all)"), QStringLiteral("1000 Cash"),
-                                         QStringLiteral("1020 Bank")}));
+    EXPECT_EQ(Testi(lista),
+              QStringList({QStringLiteral("(Select all)"),
+                           QStringLiteral("1000 Cash"),
+                           QStringLiteral("1020 Bank")}));
     Spunta(lista, 0);
     ricerca->clear();
     QStringList spuntati;
@@ -133,7 +141,8 @@ TEST_F(SchedaConto, select_all_under_a_search_ticks_only_the_rows_shown)
     EXPECT_EQ(spuntati, QStringList({QStringLiteral("1000 Cash"), QStringLiteral("1020 Bank")}));
     Ok();
     EXPECT_EQ(dialogo->result(), QDialog::Accepted);
-    EXPECT_EQ(Ids(parametri.listaConti), QStringList({QStringLiteral("1000"), QStringLiteral("1020")}));
+    EXPECT_EQ(Ids(parametri.listaConti),
+              QStringList({QStringLiteral("1000"), QStringLiteral("1020")}));
 }
 
 TEST_F(SchedaConto, stale_ids_are_dropped_and_without_a_budget_the_cards_show_actual_transactions)
@@ -155,10 +164,13 @@ TEST_F(SchedaConto, stale_ids_are_dropped_and_without_a_budget_the_cards_show_ac
     EXPECT_EQ(Ids(parametri.listaConti), QStringList({QStringLiteral("4000")}));
     EXPECT_EQ(parametri.originType, SchedaConto_Parametri::OrigineMovimenti);
     // The groups never get a "(Select all)" row.
-    Scegli(dialogo->findChild<QComboBox *>(QStringLiteral("filterComboBox")), QStringLiteral("Groups"));
+    Scegli(dialogo->findChild<QComboBox *>(QStringLiteral("filterComboBox")),
+           QStringLiteral("Groups"));
     EXPECT_EQ(parametri.tipoContiVisualizza, 192);
-    EXPECT_EQ(Testi(lista), QStringList({QStringLiteral("Gr=10 Liquidity"), QStringLiteral("Gr=20 Debts"),
-                                         QStringLiteral("Gr=30 Profit and loss")}));
+    EXPECT_EQ(Testi(lista),
+              QStringList({QStringLiteral("Gr=10 Liquidity"),
+                           QStringLiteral("Gr=20 Debts"),
+                           QStringLiteral("Gr=30 Profit and loss")}));
 }
 
 TEST_F(SchedaConto, a_typed_account_shows_the_list_filtered_by_it)
@@ -244,7 +256,8 @@ TEST_P(OpzioniScheda, the_options_page_shows_and_stores_the_record)
     auto *ordine = dialogo->findChild<QComboBox *>(QStringLiteral("sortComboBox"));
     auto *vista = dialogo->findChild<QComboBox *>(QStringLiteral("viewComboBox"));
     ASSERT_TRUE(spin && ordine && vista);
-    EXPECT_TRUE(dialogo->findChild<QCheckBox *>(QStringLiteral("includePreviousYearCheckBox"))->isHidden());
+    EXPECT_TRUE(
+        dialogo->findChild<QCheckBox *>(QStringLiteral("includePreviousYearCheckBox"))->isHidden());
     EXPECT_EQ(ordine->currentText(), QLatin1String(c.ordineMostrato));
     EXPECT_EQ(vista->currentText(), QLatin1String(c.vistaMostrata));
     if (*c.lineeDigitate) {
@@ -262,12 +275,36 @@ TEST_P(OpzioniScheda, the_options_page_shows_and_stores_the_record)
 }
 
 const CasoOpzioni kCasiOpzioni[] = {
-    {"more_than_twenty_lines_are_stored_as_twenty", 3, 1010, -1, "25", "", "Date [Date]", "(Default)", 20, 1010, -1},
+    {"more_than_twenty_lines_are_stored_as_twenty",
+     3,
+     1010,
+     -1,
+     "25",
+     "",
+     "Date [Date]",
+     "(Default)",
+     20,
+     1010,
+     -1},
     {"none_stores_no_sort_column", 0, 1010, -1, "", "None", "Date [Date]", "(Default)", 0, 0, -1},
-    {"an_unknown_view_shows_the_default_one", 3, 1010, 7, "", "", "Date [Date]", "(Default)", 3, 1010, -1},
+    {"an_unknown_view_shows_the_default_one",
+     3,
+     1010,
+     7,
+     "",
+     "",
+     "Date [Date]",
+     "(Default)",
+     3,
+     1010,
+     -1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Casi, OpzioniScheda, ::testing::ValuesIn(kCasiOpzioni),
-                         [](const ::testing::TestParamInfo<CasoOpzioni> &info) { return info.param.nome; });
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         OpzioniScheda,
+                         ::testing::ValuesIn(kCasiOpzioni),
+                         [](const ::testing::TestParamInfo<CasoOpzioni> &info) {
+                             return info.param.nome;
+                         });
 
 } // namespace

@@ -69,7 +69,9 @@ TEST_F(PaginaSuddivisione, the_ticks_of_each_level_stay_with_their_level)
     EXPECT_TRUE(W<QComboBox>("suddivisionicomboBox")->isHidden());
     // A first level: every segment ticked, the level recorded as all.
     EXPECT_EQ(paginetest::Testi(lista),
-              QStringList({QStringLiteral("(Select all)"), QStringLiteral("NO North"), QStringLiteral("SU South"),
+              QStringList({QStringLiteral("(Select all)"),
+                           QStringLiteral("NO North"),
+                           QStringLiteral("SU South"),
                            QStringLiteral("WE West")}));
     EXPECT_EQ(Spunte(lista), QList<int>({Qt::Checked, Qt::Checked, Qt::Checked, Qt::Checked}));
     EXPECT_EQ(parametri.listaSegmenti, Segmenti({{"1", "NO"}, {"1", "SU"}, {"1", "WE"}}));
@@ -77,7 +79,8 @@ TEST_F(PaginaSuddivisione, the_ticks_of_each_level_stay_with_their_level)
 
     // One untick: partial and false.
     Spunta(lista, 2);
-    EXPECT_EQ(Spunte(lista), QList<int>({Qt::PartiallyChecked, Qt::Checked, Qt::Unchecked, Qt::Checked}));
+    EXPECT_EQ(Spunte(lista),
+              QList<int>({Qt::PartiallyChecked, Qt::Checked, Qt::Unchecked, Qt::Checked}));
     EXPECT_FALSE(parametri.listaSelezionaTuttiSegmenti.at(1));
     EXPECT_EQ(parametri.listaSegmenti, Segmenti({{"1", "NO"}, {"1", "WE"}}));
 
@@ -85,10 +88,13 @@ TEST_F(PaginaSuddivisione, the_ticks_of_each_level_stay_with_their_level)
     Scegli(livelli, livelli->itemText(1));
     EXPECT_EQ(parametri.nrLivelloSegmento, 2);
     EXPECT_EQ(Spunte(lista), QList<int>({Qt::Checked, Qt::Checked, Qt::Checked}));
-    EXPECT_EQ(parametri.listaSegmenti, Segmenti({{"1", "NO"}, {"1", "WE"}, {"2", "A"}, {"2", "B"}}));
+    EXPECT_EQ(parametri.listaSegmenti,
+              Segmenti({{"1", "NO"}, {"1", "WE"}, {"2", "A"}, {"2", "B"}}));
     Scegli(livelli, livelli->itemText(0));
-    EXPECT_EQ(Spunte(lista), QList<int>({Qt::PartiallyChecked, Qt::Checked, Qt::Unchecked, Qt::Checked}));
-    EXPECT_EQ(parametri.listaSegmenti, Segmenti({{"1", "NO"}, {"1", "WE"}, {"2", "A"}, {"2", "B"}}));
+    EXPECT_EQ(Spunte(lista),
+              QList<int>({Qt::PartiallyChecked, Qt::Checked, Qt::Unchecked, Qt::Checked}));
+    EXPECT_EQ(parametri.listaSegmenti,
+              Segmenti({{"1", "NO"}, {"1", "WE"}, {"2", "A"}, {"2", "B"}}));
 
     // Ticking the last unticked segment checks "(Select all)" again.
     Spunta(lista, 2);
@@ -96,7 +102,8 @@ TEST_F(PaginaSuddivisione, the_ticks_of_each_level_stay_with_their_level)
     EXPECT_TRUE(parametri.listaSelezionaTuttiSegmenti.at(1));
     // Unticking "(Select all)" unticks the level.
     Spunta(lista, 0);
-    EXPECT_EQ(Spunte(lista), QList<int>({Qt::Unchecked, Qt::Unchecked, Qt::Unchecked, Qt::Unchecked}));
+    EXPECT_EQ(Spunte(lista),
+              QList<int>({Qt::Unchecked, Qt::Unchecked, Qt::Unchecked, Qt::Unchecked}));
     EXPECT_EQ(parametri.listaSegmenti, Segmenti({{"2", "A"}, {"2", "B"}}));
     EXPECT_GT(cambi.count(), 0);
 }
@@ -111,7 +118,8 @@ TEST_F(PaginaSuddivisione, the_period_subdivision_writes_its_choices_at_once)
     dlgtest::Spunta(W<QRadioButton>("suddivisionePeriodoRadioButton"));
     EXPECT_EQ(parametri.tipoSuddivisione, CreaListaSerie_Parametri::SuddivisionePeriodi);
     EXPECT_FALSE(anno->isHidden());
-    EXPECT_EQ(W<QComboBox>("suddivisionicomboBox")->currentText(), QStringLiteral("3 Months (Quarter)"));
+    EXPECT_EQ(W<QComboBox>("suddivisionicomboBox")->currentText(),
+              QStringLiteral("3 Months (Quarter)"));
     Scegli(W<QComboBox>("suddivisionicomboBox"), QStringLiteral("Yearly"));
     EXPECT_EQ(parametri.contiPeriodiNrMesi, 12);
     Scegli(W<QComboBox>("singoloSegmentoComboBox"), QStringLiteral(":SU South"));

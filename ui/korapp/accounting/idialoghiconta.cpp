@@ -4,9 +4,12 @@
 #include "base/table/korpairmodel.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/convertto_parametri_contabase.h"
+#include "korapp/contbase/report/prospettoparam.h"
+#include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "korapp/doppiaba/cd_riprendicassa_parametri.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
 #include "ui/dialog/dlgbase.h"
+#include "ui/dialog/iparametrieditor.h"
 #include "ui/korapp/accounting/dlgcontacopia.h"
 #include "ui/korapp/accounting/dlgbloccaregistrazioni.h"
 #include "ui/korapp/accounting/dlgcontbaseimpostazionibase.h"
@@ -17,6 +20,8 @@
 #include "ui/korapp/reportdialogs/dlgschedaclientifornitori.h"
 #include "ui/korapp/accounting/dlgdoppiariprendicassa.h"
 #include "ui/korapp/accounting/dlgimportamov.h"
+#include "ui/korapp/reportpages/dlgdoppiabaseprospetto.h"
+#include "ui/korapp/reportpages/dlgschedaconto.h"
 
 #include <memory>
 
@@ -184,4 +189,59 @@ bool DialoghiContaFinestra::ImpostazioniClientiFornitori(ContBase *conta,
 {
     DlgImpostazioniClientiFornitori dialogo(conta, &parametri, genitore);
     return dialogo.exec() == QDialog::Accepted;
+}
+
+namespace {
+
+// A page dialog on a copy of the record, with the composition page when a
+// store is given; the copy is taken over only on OK.
+template<class Parametri>
+bool EseguiSuCopia(DlgTabBase &dialogo,
+                   Parametri &copia,
+                   Parametri &parametri,
+                   IPreferiti *preferiti,
+                   QString &nomePreferito,
+                   IParametriEditor *applica)
+{
+    if (preferiti)
+        dialogo.AggiungiTabPreferito(preferiti, nomePreferito, &copia);
+    if (applica)
+        QObject::connect(&dialogo, &DlgTabBase::applicaClicked, applica, &IParametriEditor::ModificheApplicate);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    if (preferiti)
+        nomePreferito = dialogo.NomePreferito();
+    parametri = copia;
+    return true;
+}
+
+} // namespace
+
+bool DialoghiContaFinestra::SchedaConto(ContBase *conta,
+                                        SchedaConto_Parametri &parametri,
+                                        int modo,
+                                        IPreferiti *preferiti,
+                                        QString &nomePreferito,
+                                        IParametriEditor *applica,
+                                        QWidget *genitore)
+{
+    if (!conta)
+        return false;
+    SchedaConto_Parametri copia(parametri);
+    DlgSchedaConto dialogo(conta, &copia, modo == 1, genitore);
+    return EseguiSuCopia(dialogo, copia, parametri, preferiti, nomePreferito, applica);
+}
+
+bool DialoghiContaFinestra::Prospetto(ContBase *conta,
+                                      ProspettoParam &parametri,
+                                      IPreferiti *preferiti,
+                                      QString &nomePreferito,
+                                      IParametriEditor *applica,
+                                      QWidget *genitore)
+{
+    if (!conta || !conta->IsContDoppia())
+        return IDialoghiConta::Prospetto(conta, parametri, preferiti, nomePreferito, applica, genitore);
+    ProspettoParam copia(parametri);
+    DlgDoppiabaseProspetto dialogo(conta, &copia, genitore);
+    return EseguiSuCopia(dialogo, copia, parametri, preferiti, nomePreferito, applica);
 }

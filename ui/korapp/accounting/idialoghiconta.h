@@ -65,4 +65,20 @@ public:
     bool SchedaClientiFornitori(ContBase *conta,
                                 ClientiFornitori_Parametri &parametri,
                                 QWidget *genitore) override;
+    // DlgSchedaConto on a copy, taken over on OK; modo 1 without options.
+    bool SchedaConto(ContBase *conta,
+                     SchedaConto_Parametri &parametri,
+                     int modo,
+                     IPreferiti *preferiti,
+                     QString &nomePreferito,
+                     IParametriEditor *applica,
+                     QWidget *genitore) override;
+    // DlgDoppiabaseProspetto on a copy for a double-entry file; Cancel for
+    // the other kinds.
+    bool Prospetto(ContBase *conta,
+                   ProspettoParam &parametri,
+                   IPreferiti *preferiti,
+                   QString &nomePreferito,
+                   IParametriEditor *applica,
+                   QWidget *genitore) override;
 };

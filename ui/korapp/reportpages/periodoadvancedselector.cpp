@@ -181,6 +181,7 @@ void PeriodoAdvancedSelector::YearChanged(int index)
     } else {
         if (!inizio.isEmpty())
             inizio = CDate::ComponiData(anno, CDate::GetMese(inizio), CDate::GetGiorno(inizio));
+        // 29 February into a common year becomes 28 February.
         if (!fine.isEmpty())
             fine = CDate::ComponiData(anno, CDate::GetMese(fine),
                                       qMin(CDate::GetGiorno(fine), CDate::GetUltimoGiornoMese(anno, CDate::GetMese(fine))));
@@ -195,6 +196,7 @@ void PeriodoAdvancedSelector::StartDateChanged()
 {
     if (updating != 0)
         return;
+    updating = 1;
     const QString inizio = GetDataInizio();
     if (!inizio.isEmpty()) {
         if (GetDataFine() < inizio)
@@ -202,6 +204,7 @@ void PeriodoAdvancedSelector::StartDateChanged()
         SetDataInizio(inizio);
     }
     SelezionaMeseAnno(GetDataInizio(), GetDataFine());
+    updating = 0;
     emit periodoChanged();
 }
 
@@ -209,6 +212,7 @@ void PeriodoAdvancedSelector::EndDateChanged()
 {
     if (updating != 0)
         return;
+    updating = 1;
     const QString fine = GetDataFine();
     if (!fine.isEmpty()) {
         if (fine < GetDataInizio())
@@ -216,5 +220,6 @@ void PeriodoAdvancedSelector::EndDateChanged()
         SetDataFine(fine);
     }
     SelezionaMeseAnno(GetDataInizio(), GetDataFine());
+    updating = 0;
     emit periodoChanged();
 }

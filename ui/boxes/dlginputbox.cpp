@@ -1,9 +1,9 @@
 #include "ui/boxes/dlginputbox.h"
 
 #include "base/services/idialoghi.h"
-#include "base/table/korpairmodel.h"
 #include "base/services/korhelp.h"
 #include "base/services/toolmgr.h"
+#include "base/table/korpairmodel.h"
 #include "base/table/listacontcampo.h"
 #include "system/appmsg.h"
 #include "system/cdate.h"

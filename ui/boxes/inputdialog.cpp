@@ -1,8 +1,8 @@
 #include "ui/boxes/inputdialog.h"
 
-#include "base/services/tipofile.h"
 #include "base/services/appcommonfileext.h"
 #include "base/services/pr2app.h"
+#include "base/services/tipofile.h"
 #include "system/cdate.h"
 #include "system/cprogrversion.h"
 #include "ui_korinputdatedlg.h"

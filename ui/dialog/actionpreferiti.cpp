@@ -23,8 +23,11 @@ KorCartella *Cartella(QObject *finestra)
 void Visualizza(QObject *finestra, const QString &id, const QString &nome, int flags)
 {
     if (finestra)
-        QMetaObject::invokeMethod(
-            finestra, "PreferitiVisualizza", Q_ARG(QString, id), Q_ARG(QString, nome), Q_ARG(int, flags));
+        QMetaObject::invokeMethod(finestra,
+                                  "PreferitiVisualizza",
+                                  Q_ARG(QString, id),
+                                  Q_ARG(QString, nome),
+                                  Q_ARG(int, flags));
 }
 
 void Visualizza(QObject *finestra, const QString &id, const QString &nome)
@@ -65,7 +68,8 @@ KorCartella *ActionPreferiti::Cartella() const
 
 void ActionPreferiti::Inizializza(QObject *parent)
 {
-    connect(this, &QAction::triggered, this, QOverload<>::of(&ActionPreferiti::PreferitiVisualizza));
+    connect(
+        this, &QAction::triggered, this, QOverload<>::of(&ActionPreferiti::PreferitiVisualizza));
     KorCartella *cartella = Cartella();
     if (!cartella)
         return;
@@ -75,11 +79,12 @@ void ActionPreferiti::Inizializza(QObject *parent)
         m_menu->SetApplicazione(applicazione, m_id);
         m_menu->SetTutti(false);
         m_menu->SetPuntini(true);
-        connect(m_menu,
-                &MenuPreferiti::PreferitoClicked,
-                this,
-                QOverload<const QString &, const QString &>::of(&ActionPreferiti::PreferitiVisualizza),
-                Qt::QueuedConnection);
+        connect(
+            m_menu,
+            &MenuPreferiti::PreferitoClicked,
+            this,
+            QOverload<const QString &, const QString &>::of(&ActionPreferiti::PreferitiVisualizza),
+            Qt::QueuedConnection);
         m_menuProprio = m_menu->parent() == nullptr;
     }
     AggiornaMenu();

@@ -1,10 +1,10 @@
 #include "ui/dialog/dlgtabbase.h"
 
-#include "base/services/idialoghi.h"
 #include "base/document/ipreferiti.h"
-#include "base/table/korpairmodel.h"
+#include "base/services/idialoghi.h"
 #include "base/services/korhelp.h"
 #include "base/services/toolmgr.h"
+#include "base/table/korpairmodel.h"
 #include "system/appmsg.h"
 #include "ui/dialog/screencapture.h"
 #include "ui/dialog/tabpreferito.h"
@@ -147,12 +147,16 @@ TabPreferito *Composizione::Crea(IPreferiti *preferiti,
         return nullptr;
     if (!m_intestazione) {
         m_intestazione = new IntestazionePreferito(m_dialogo, etichetta);
-        QObject::connect(m_intestazione->combo, QOverload<int>::of(&QComboBox::activated), m_dialogo,
+        QObject::connect(m_intestazione->combo,
+                         QOverload<int>::of(&QComboBox::activated),
+                         m_dialogo,
                          m_contenitore.sceltaComposizione);
     }
     m_preferito = new TabPreferito(preferiti, nome, parametri, m_dialogo);
-    QObject::connect(m_preferito, &TabPreferito::favoritoReimpostato, m_dialogo, m_contenitore.aggiornaDati);
-    QObject::connect(m_preferito, &TabPreferito::leggiDatiDialogRequest, m_dialogo, m_contenitore.leggiDati);
+    QObject::connect(
+        m_preferito, &TabPreferito::favoritoReimpostato, m_dialogo, m_contenitore.aggiornaDati);
+    QObject::connect(
+        m_preferito, &TabPreferito::leggiDatiDialogRequest, m_dialogo, m_contenitore.leggiDati);
     m_applica = m_pulsanti->addButton(QDialogButtonBox::Apply);
     return m_preferito;
 }
@@ -265,7 +269,9 @@ DlgTabBase::DlgTabBase(QWidget *parent)
                       [this](int indice) { return ValidaIndice(indice); },
                       [this] { aggiornaDatiDialog(); },
                       [this] { leggiDatiDialog(); },
-                      [this](int riga) { currentFavoritoChanged(riga); }})
+                      [this](int riga) {
+                          currentFavoritoChanged(riga);
+                      }})
 {
     resize(480, 280);
     m_layout->addWidget(m_tab);

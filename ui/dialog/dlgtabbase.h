@@ -67,14 +67,20 @@ public:
         std::function<void(int)> sceltaComposizione;
     };
 
-    Composizione(QWidget *dialogo, QVBoxLayout *layout, QDialogButtonBox *pulsanti, Contenitore contenitore);
+    Composizione(QWidget *dialogo,
+                 QVBoxLayout *layout,
+                 QDialogButtonBox *pulsanti,
+                 Contenitore contenitore);
     ~Composizione();
     Composizione(const Composizione &) = delete;
     Composizione &operator=(const Composizione &) = delete;
 
     // The header (once), the page over the store and Apply; null when the
     // dialog has its page already. The container adds the page it returns.
-    TabPreferito *Crea(IPreferiti *preferiti, const QString &nome, ParametriDlgXML *parametri, const QString &etichetta);
+    TabPreferito *Crea(IPreferiti *preferiti,
+                       const QString &nome,
+                       ParametriDlgXML *parametri,
+                       const QString &etichetta);
 
     TabPreferito *Pagina() const { return m_preferito; }
     QPushButton *Applica() const { return m_applica; }

@@ -28,7 +28,9 @@ DlgTreeTabBase::DlgTreeTabBase(QWidget *parent)
                       [this](int indice) { return ValidaIndice(indice); },
                       [this] { aggiornaDatiDialog(); },
                       [this] { leggiDatiDialog(); },
-                      [this](int riga) { currentFavoritoChanged(riga); }})
+                      [this](int riga) {
+                          currentFavoritoChanged(riga);
+                      }})
 {
     resize(480, 280);
     auto *divisore = new QSplitter(Qt::Horizontal, this);

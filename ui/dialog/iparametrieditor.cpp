@@ -1,9 +1,9 @@
 #include "ui/dialog/iparametrieditor.h"
 
 #include "base/document/ipreferiti.h"
-#include "base/table/parametridlgxml.h"
 #include "base/services/ifinestredocumento.h"
 #include "base/services/toolmgr.h"
+#include "base/table/parametridlgxml.h"
 #include "system/apptext.h"
 
 #include <QWidget>
@@ -84,8 +84,10 @@ ModificheApplicateConnector::ModificheApplicateConnector(IPreferiti *preferiti,
                 &ModificheApplicateConnector::AggiornaPreferito,
                 destinatario,
                 [destinatario](const QString &id, const QString &nome) {
-                    QMetaObject::invokeMethod(
-                        destinatario, "PreferitiAggiorna", Q_ARG(QString, id), Q_ARG(QString, nome));
+                    QMetaObject::invokeMethod(destinatario,
+                                              "PreferitiAggiorna",
+                                              Q_ARG(QString, id),
+                                              Q_ARG(QString, nome));
                 });
 }
 

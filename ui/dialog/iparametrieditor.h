@@ -1,13 +1,13 @@
 #pragma once
 
+#include "base/services/msgmgr.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
-
-#include "base/services/msgmgr.h"
 
 class IPreferiti;
 class KDTabDati;

@@ -3,9 +3,9 @@
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
 #include "base/document/listapreferiti.h"
-#include "base/table/parametridlgxml.h"
-#include "base/table/korpairmodel.h"
 #include "base/services/koraction.h"
+#include "base/table/korpairmodel.h"
+#include "base/table/parametridlgxml.h"
 #include "ui/dialog/actionpreferiti.h"
 
 #include <QMetaMethod>
@@ -37,14 +37,11 @@ void MenuComposizioniPreferite::SetDataWindow(QWidget *finestra)
         disconnect(m_finestra, nullptr, this, nullptr);
     m_finestra = finestra;
     // The window's class lives above this library: its signal is found by name.
-    const int segnale =
-        finestra ? finestra->metaObject()->indexOfSignal("cartellaModified()") : -1;
+    const int segnale = finestra ? finestra->metaObject()->indexOfSignal("cartellaModified()") : -1;
     if (segnale >= 0) {
         const int slot = staticMetaObject.indexOfSlot("onCartellaChanged()");
-        connect(finestra,
-                finestra->metaObject()->method(segnale),
-                this,
-                staticMetaObject.method(slot));
+        connect(
+            finestra, finestra->metaObject()->method(segnale), this, staticMetaObject.method(slot));
     }
     m_modello.reset();
     RiempiMenu();

@@ -2,8 +2,8 @@
 
 #include "base/document/ipreferiti.h"
 #include "base/document/listapreferiti.h"
-#include "base/table/korpairmodel.h"
 #include "base/services/koraction.h"
+#include "base/table/korpairmodel.h"
 
 #include <QSignalMapper>
 

@@ -1,13 +1,13 @@
 #include "ui/dialog/screencapture.h"
 
-#include "base/services/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
-#include "base/services/tipofile.h"
 #include "base/services/appcommonfileext.h"
+#include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/languagedll.h"
 #include "base/services/msgmgr.h"
 #include "base/services/programshortcuts.h"
+#include "base/services/tipofile.h"
 #include "base/services/toolmgr.h"
 #include "system/apptext.h"
 #include "system/langmodule.h"
@@ -117,7 +117,9 @@ QString ScreenCapture::NomeFileImmagine(const QString &nome)
 
 QList<QPair<QString, QString>> ScreenCapture::ListaTasks()
 {
-    const auto tr = [](const char *testo) { return QCoreApplication::translate(kContesto, testo); };
+    const auto tr = [](const char *testo) {
+        return QCoreApplication::translate(kContesto, testo);
+    };
     return {
         {QString::number(TASK_TUTTO), tr("Capture all")},
         {QString::number(TASK_TABELLA_INFO), tr("Capture table and info window")},
@@ -176,12 +178,11 @@ void ScreenCapture::CatturaFinestraPrincipale(QMainWindow *principale,
     if (!principale)
         return;
     QStringList scelti;
-    if (!IDialoghiTabelle::Get()->SceltaLista(
-            QCoreApplication::translate(kContesto, "Choose task"),
-            QStringLiteral("TabSviluppatori"),
-            ListaTasks(),
-            false,
-            scelti)
+    if (!IDialoghiTabelle::Get()->SceltaLista(QCoreApplication::translate(kContesto, "Choose task"),
+                                              QStringLiteral("TabSviluppatori"),
+                                              ListaTasks(),
+                                              false,
+                                              scelti)
         || scelti.isEmpty())
         return;
     const int task = scelti.first().toInt();
@@ -230,8 +231,8 @@ void ScreenCapture::CatturaFinestraPrincipale(QMainWindow *principale,
     case TASK_TUTTO: {
         const bool traslucido = principale->testAttribute(Qt::WA_TranslucentBackground);
         principale->setAttribute(Qt::WA_TranslucentBackground, false);
-        immagine = SchermoOppureRender(CatturaSuSfondoBianco(principale, principale->frameGeometry()),
-                                       principale);
+        immagine = SchermoOppureRender(
+            CatturaSuSfondoBianco(principale, principale->frameGeometry()), principale);
         principale->setAttribute(Qt::WA_TranslucentBackground, traslucido);
         principale->repaint();
         break;
@@ -276,14 +277,13 @@ bool ScreenCapture::SalvaImmagine(QWidget *, const QPixmap &immagine, const QStr
         TextDef avviso = Testo(QT_TRANSLATE_NOOP("ScreenCapture", "Image larger than %1 px"));
         avviso.ArgNumber(kLarghezzaMassima);
         messaggi->AggiungiMsgTestoExtra(
-            avviso,
-            QCoreApplication::translate(kContesto, "%1 px").arg(immagine.width()));
+            avviso, QCoreApplication::translate(kContesto, "%1 px").arg(immagine.width()));
     }
     const QString proposto = TipoFile::AggiungiPath(NomeFileImmagine(nome), m_cartella);
-    const QString scelto =
-        ToolMgr::GetDialoghi()->getSaveFileName(AppText(AppText::CAPTION_SALVA_FILE).GetText(),
-                                                proposto,
-                                                AppCommonFileExt(AppCommonFileExt::PNG).GetFiltro());
+    const QString scelto = ToolMgr::GetDialoghi()->getSaveFileName(
+        AppText(AppText::CAPTION_SALVA_FILE).GetText(),
+        proposto,
+        AppCommonFileExt(AppCommonFileExt::PNG).GetFiltro());
     if (scelto.isEmpty())
         return false;
     const bool salvato = immagine.save(scelto, "png");

@@ -1,18 +1,18 @@
 #include "ui/dialog/tabpreferito.h"
 
-#include "base/services/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/listapreferiti.h"
-#include "base/table/parametridlgxml.h"
 #include "base/document/verificanomepreferito.h"
-#include "base/table/korpairmodel.h"
 #include "base/services/appcommonfileext.h"
+#include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/koraction.h"
 #include "base/services/toolmgr.h"
+#include "base/table/korpairmodel.h"
+#include "base/table/parametridlgxml.h"
 #include "system/apptext.h"
 
 #include <QCheckBox>
@@ -325,8 +325,7 @@ void TabPreferito::AggiornaEnabledWidgets()
         w->setEnabled(!r && !b);
     m_newButton->setEnabled(!b);
     m_duplicateButton->setEnabled(!b);
-    m_setAsDefaultButton->setEnabled(m_preferiti
-                                     && m_preferiti->GetNomeInUso() != m_nomePreferito
+    m_setAsDefaultButton->setEnabled(m_preferiti && m_preferiti->GetNomeInUso() != m_nomePreferito
                                      && !m_preferiti->GetListaNomi().isEmpty());
 }
 
@@ -414,10 +413,10 @@ void TabPreferito::ImportaPreferiti()
         return;
     IDialoghi *dialoghi = ToolMgr::GetDialoghi();
     ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
-    const QString nomeFile = dialoghi->getOpenFileName(
-        QString(),
-        impostazioni ? impostazioni->OpenFileLastDirectory : QString(),
-        AppCommonFileExt(AppCommonFileExt::PROGRAMMA).GetFiltro());
+    const QString nomeFile =
+        dialoghi->getOpenFileName(QString(),
+                                  impostazioni ? impostazioni->OpenFileLastDirectory : QString(),
+                                  AppCommonFileExt(AppCommonFileExt::PROGRAMMA).GetFiltro());
     if (nomeFile.isEmpty())
         return;
     if (impostazioni)

@@ -47,8 +47,9 @@ public:
     virtual void AggiungiTabConTitolo(QWidget *pagina, const QString &titolo) = 0;
     virtual void AggiungiTab(QWidget *pagina) = 0;
     // The composition page over the store, the composition and the record the pages edit.
-    virtual void
-    AggiungiTabPreferito(IPreferiti *preferiti, const QString &nome, ParametriDlgXML *parametri) = 0;
+    virtual void AggiungiTabPreferito(IPreferiti *preferiti,
+                                      const QString &nome,
+                                      ParametriDlgXML *parametri) = 0;
     // -1 while the composition page is current.
     virtual int IndiceTabCorrente() const = 0;
     virtual QString TitoloDialog() = 0;

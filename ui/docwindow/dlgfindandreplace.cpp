@@ -61,16 +61,12 @@ QObject *PaginaDi(QObject *finestra)
     if (!finestra)
         return nullptr;
     KorUnitView *pagina = nullptr;
-    if (QMetaObject::invokeMethod(finestra,
-                                  "currentUnitView",
-                                  Qt::DirectConnection,
-                                  Q_RETURN_ARG(KorUnitView *, pagina)))
+    if (QMetaObject::invokeMethod(
+            finestra, "currentUnitView", Qt::DirectConnection, Q_RETURN_ARG(KorUnitView *, pagina)))
         return pagina;
     QWidget *widget = nullptr;
-    QMetaObject::invokeMethod(finestra,
-                              "currentUnitView",
-                              Qt::DirectConnection,
-                              Q_RETURN_ARG(QWidget *, widget));
+    QMetaObject::invokeMethod(
+        finestra, "currentUnitView", Qt::DirectConnection, Q_RETURN_ARG(QWidget *, widget));
     return widget;
 }
 
@@ -236,9 +232,8 @@ DlgFindAndReplace::DlgFindAndReplace(QWidget *parent)
     findPreviousButton = pulsante("findPreviousButton", "Find &previous");
     findAllButton = pulsante("findAllButton", "Find &all");
     destra->addStretch();
-    buttonBox = new QDialogButtonBox(QDialogButtonBox::Help | QDialogButtonBox::Close,
-                                     Qt::Vertical,
-                                     this);
+    buttonBox =
+        new QDialogButtonBox(QDialogButtonBox::Help | QDialogButtonBox::Close, Qt::Vertical, this);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
     destra->addWidget(buttonBox);
     layout->addLayout(destra);
@@ -258,10 +253,8 @@ DlgFindAndReplace::DlgFindAndReplace(QWidget *parent)
     connect(buttonBox, &QDialogButtonBox::helpRequested, this, &DlgBase::helpRequested);
     connect(findAllButton, &QPushButton::clicked, this, &DlgFindAndReplace::FindAllClicked);
     connect(findNextButton, &QPushButton::clicked, this, &DlgFindAndReplace::FindNextClicked);
-    connect(findPreviousButton,
-            &QPushButton::clicked,
-            this,
-            &DlgFindAndReplace::FindPreviousClicked);
+    connect(
+        findPreviousButton, &QPushButton::clicked, this, &DlgFindAndReplace::FindPreviousClicked);
     connect(replaceButton, &QPushButton::clicked, this, &DlgFindAndReplace::ReplaceClicked);
     connect(replaceAllButton, &QPushButton::clicked, this, &DlgFindAndReplace::ReplaceAllClicked);
     connect(this, &QDialog::accepted, this, &DlgFindAndReplace::LeggiDatiDialog);
@@ -327,8 +320,8 @@ bool DlgFindAndReplace::LeggiDatiDialog()
         m_ricerca.replaceWith = replaceWithComboBox->currentText();
         InStoria(m_ricerca.replaceHistory, m_ricerca.replaceWith);
     }
-    m_ricerca.allTables = !(selectedAreaOnlyCheckBox->isEnabled()
-                            && selectedAreaOnlyCheckBox->isChecked());
+    m_ricerca.allTables =
+        !(selectedAreaOnlyCheckBox->isEnabled() && selectedAreaOnlyCheckBox->isChecked());
     return true;
 }
 
@@ -367,9 +360,9 @@ void DlgFindAndReplace::MostraTrovato(QObject *pagina)
     if (m_ricerca.selectedAreaOnly && SelezionePiuCelle(pagina)) {
         // The selection stays; the current cell moves inside it.
         if (m_ricerca.found != m_ricerca.start) {
-            vista->selectionModel()->select(modello->index(m_ricerca.start.riga,
-                                                           m_ricerca.start.colonna),
-                                            QItemSelectionModel::Select);
+            vista->selectionModel()->select(
+                modello->index(m_ricerca.start.riga, m_ricerca.start.colonna),
+                QItemSelectionModel::Select);
             vista->selectionModel()->select(trovato, QItemSelectionModel::Deselect);
         }
         vista->selectionModel()->setCurrentIndex(trovato, QItemSelectionModel::NoUpdate);

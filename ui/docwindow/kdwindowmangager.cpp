@@ -45,8 +45,10 @@ void KDWindowMangager::RegistraFinestra(int ordine,
     if (!predicato || !fabbrica)
         return;
     auto &righe = Registro();
-    const auto dopo = std::upper_bound(
-        righe.begin(), righe.end(), ordine, [](int o, const RigaFinestra &r) { return o < r.ordine; });
+    const auto dopo =
+        std::upper_bound(righe.begin(), righe.end(), ordine, [](int o, const RigaFinestra &r) {
+            return o < r.ordine;
+        });
     righe.insert(dopo, RigaFinestra{ordine, std::move(predicato), std::move(fabbrica)});
 }
 
@@ -93,10 +95,11 @@ QList<KorDataWindow *> KDWindowMangager::korWindowList(const KorCartella *cartel
                                                        QMdiArea::WindowOrder order) const
 {
     QList<KorDataWindow *> finestre = korWindowList(order);
-    finestre.erase(std::remove_if(finestre.begin(),
-                                  finestre.end(),
-                                  [cartella](KorDataWindow *f) { return f->GetCartella() != cartella; }),
-                   finestre.end());
+    finestre.erase(
+        std::remove_if(finestre.begin(),
+                       finestre.end(),
+                       [cartella](KorDataWindow *f) { return f->GetCartella() != cartella; }),
+        finestre.end());
     return finestre;
 }
 
@@ -220,7 +223,8 @@ QWidget *KDWindowMangager::showKorWindow(KorCartella *cartella)
     return finestra;
 }
 
-KorDataWindow *KDWindowMangager::showKorWindow(KorCartella *cartella, int dataId, int nrRiga, int ncd)
+KorDataWindow *
+KDWindowMangager::showKorWindow(KorCartella *cartella, int dataId, int nrRiga, int ncd)
 {
     if (!IsAperta(cartella))
         return nullptr;

@@ -52,7 +52,8 @@ public:
 
     // Adds a window class to the table, tried at its row (rows of one number in
     // registration order). A document that no row takes gets a KorDataWindow.
-    static void RegistraFinestra(int ordine, PredicatoFinestra predicato, FabbricaFinestra fabbrica);
+    static void
+    RegistraFinestra(int ordine, PredicatoFinestra predicato, FabbricaFinestra fabbrica);
     // The same for an application class and a window class built on
     // (document, parent, flags).
     template<class Applicazione, class Finestra>

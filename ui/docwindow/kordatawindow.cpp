@@ -1,24 +1,24 @@
 #include "ui/docwindow/kordatawindow.h"
 
-#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
-#include "base/table/findmgr.h"
+#include "base/services/idialoghi.h"
 #include "base/services/pr2app.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
+#include "base/table/findmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/strufindreplace.h"
-#include "system/apptext.h"
 #include "system/appmsg.h"
+#include "system/apptext.h"
 #include "ui/dialog/actionpreferiti.h"
 #include "ui/docwindow/kdwindowmangager.h"
-#include "ui/tablepage/korunitview.h"
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/kortableview.h"
 #include "ui/korvelplugins/kortabwidget.h"
 #include "ui/korvelplugins/uistylekorvel.h"
+#include "ui/tablepage/korunitview.h"
 #include "ui/tablepage/tabdatiview.h"
 #include "ui_kordatawindow.h"
 
@@ -108,10 +108,8 @@ KorDataWindow::KorDataWindow(KorCartella *cartella, QWidget *parent, Qt::WindowF
                 &KorCartella::DefaultFontChanged,
                 this,
                 &KorDataWindow::RifareVisualizzazione);
-        connect(m_cartella,
-                &KorCartella::TabVisibilityChanged,
-                this,
-                &KorDataWindow::AggiornaTabelle);
+        connect(
+            m_cartella, &KorCartella::TabVisibilityChanged, this, &KorDataWindow::AggiornaTabelle);
     }
     connect(m_ui->tabWidget, &QTabWidget::currentChanged, this, &KorDataWindow::currentChanged);
     connect(m_ui->tabWidget, &QTabWidget::currentChanged, this, &KorDataWindow::currentUnitChanged);
@@ -244,10 +242,11 @@ TabDatiView *KorDataWindow::AggiungiTab(KDTabDati *tabDati, int index, int row, 
             [this](int dataId, int riga, int ncdCella, const QString &testo) {
                 SchedaVisualizza(dataId, riga, ncdCella, testo);
             });
-    connect(pagina,
-            &TabDatiView::ShowKorDataUnitRequested,
-            this,
-            [this](int dataId, int riga, int ncdCella) { ShowKorDataUnit(dataId, riga, ncdCella); });
+    connect(
+        pagina,
+        &TabDatiView::ShowKorDataUnitRequested,
+        this,
+        [this](int dataId, int riga, int ncdCella) { ShowKorDataUnit(dataId, riga, ncdCella); });
     connect(pagina,
             &TabDatiView::DocInvoiceOpenRequested,
             this,
@@ -410,10 +409,12 @@ bool KorDataWindow::restoreWindowSettings(bool *maximized, QRect *rect)
             maximized, kSezione, kSottosezione, QStringLiteral("IsMaximized")))
         return false;
     int valore = 0;
-    if (!m_cartella->LeggiImpostazioneInt(&valore, kSezione, kSottosezione, QStringLiteral("PosLeft")))
+    if (!m_cartella->LeggiImpostazioneInt(
+            &valore, kSezione, kSottosezione, QStringLiteral("PosLeft")))
         return false;
     rect->setLeft(valore);
-    if (!m_cartella->LeggiImpostazioneInt(&valore, kSezione, kSottosezione, QStringLiteral("PosTop")))
+    if (!m_cartella->LeggiImpostazioneInt(
+            &valore, kSezione, kSottosezione, QStringLiteral("PosTop")))
         return false;
     rect->setTop(valore);
     if (!m_cartella->LeggiImpostazioneInt(
@@ -438,8 +439,10 @@ void KorDataWindow::saveWindowSettings()
                                    QStringLiteral("IsMaximized"));
     if (!cornice->isMinimized() && !cornice->isMaximized()) {
         const QRect g = cornice->geometry();
-        m_cartella->ScriviImpostazioneInt(g.left(), kSezione, kSottosezione, QStringLiteral("PosLeft"));
-        m_cartella->ScriviImpostazioneInt(g.top(), kSezione, kSottosezione, QStringLiteral("PosTop"));
+        m_cartella->ScriviImpostazioneInt(
+            g.left(), kSezione, kSottosezione, QStringLiteral("PosLeft"));
+        m_cartella->ScriviImpostazioneInt(
+            g.top(), kSezione, kSottosezione, QStringLiteral("PosTop"));
         m_cartella->ScriviImpostazioneInt(
             g.right(), kSezione, kSottosezione, QStringLiteral("PosRight"));
         m_cartella->ScriviImpostazioneInt(

@@ -194,7 +194,8 @@ protected:
     // document's folder confirmed, the overwrite question, the file written
     // beside the old one and put in its place only when complete, and opened
     // only with a safe extension.
-    bool EsportaFileCon(ConvertToBase &esportatore, const QString &nomePreferito, int tipo, int flag);
+    bool
+    EsportaFileCon(ConvertToBase &esportatore, const QString &nomePreferito, int tipo, int flag);
 
     virtual void CreaActions();
     virtual void CreaMenuFinestra();

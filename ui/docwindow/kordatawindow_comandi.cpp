@@ -1,44 +1,43 @@
 // The file and composition commands of the document window.
-#include "ui/docwindow/kordatawindow.h"
-
 #include "base/convert/convertto_parametri.h"
 #include "base/convert/converttofilecompleto.h"
-#include "base/services/idialoghi.h"
+#include "base/document/estrairighe_motore.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/ipreferiti.h"
-#include "base/document/listaoperazioniundo.h"
-#include "base/document/parametricartella.h"
-#include "base/document/storiaundo.h"
-#include "base/document/listapreferiti.h"
-#include "base/table/parametridlgxml.h"
-#include "base/document/parametrinuovacartella.h"
-#include "base/document/tipofileapp.h"
-#include "base/document/tabellecartella.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
+#include "base/document/listaoperazioniundo.h"
+#include "base/document/listapreferiti.h"
+#include "base/document/parametricartella.h"
+#include "base/document/parametrinuovacartella.h"
+#include "base/document/storiaundo.h"
+#include "base/document/tabellecartella.h"
+#include "base/document/tipofileapp.h"
+#include "base/model/kortablemodel.h"
 #include "base/services/appcommonfileext.h"
-#include "base/services/tipofile.h"
+#include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/koraction.h"
 #include "base/services/msgmgr.h"
+#include "base/services/tipofile.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittoolguard.h"
-#include "base/table/korpairmodel.h"
-#include "base/model/kortablemodel.h"
-#include "base/table/selezionetabella.h"
-#include "base/document/estrairighe_motore.h"
 #include "base/table/estrairighe_parametri.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/korpairmodel.h"
 #include "base/table/listacontcampo.h"
+#include "base/table/parametridlgxml.h"
+#include "base/table/selezionetabella.h"
 #include "base/table/strurigheestrai.h"
 #include "qtrelated/qttararchive.h"
-#include "system/apptext.h"
 #include "system/appmsg.h"
+#include "system/apptext.h"
 #include "system/contcampo.h"
-#include "ui/docwindow/editoriesporta.h"
-#include "ui/docwindow/editoririghe.h"
 #include "ui/boxes/korshell.h"
 #include "ui/dialog/iparametrieditor.h"
+#include "ui/docwindow/editoriesporta.h"
+#include "ui/docwindow/editoririghe.h"
+#include "ui/docwindow/kordatawindow.h"
 #include "ui/tablepage/tabdatiview.h"
 
 #include <QDir>
@@ -410,10 +409,9 @@ bool KorDataWindow::SalvaFileConNome()
     forever {
         QString proposto = m_cartella->GetNomeFile();
         if (proposto.isEmpty())
-            proposto = QDir(m_cartella->GetCartellaFile())
-                           .filePath(m_cartella->GetNomeFileProposto(true));
-        const QString scelto =
-            ToolMgr::GetDialoghi()->getSaveFileName(QString(), proposto, filtro);
+            proposto =
+                QDir(m_cartella->GetCartellaFile()).filePath(m_cartella->GetNomeFileProposto(true));
+        const QString scelto = ToolMgr::GetDialoghi()->getSaveFileName(QString(), proposto, filtro);
         if (scelto.isEmpty())
             return false;
         if (ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase())
@@ -462,14 +460,14 @@ KorCartella *KorDataWindow::ConvertiFile()
         TipoFileApp::GetNomeApplicazione(tipo, m_cartella->GetLangModule());
     QStringList scelti;
     if (!IDialoghiTabelle::Get()->SceltaLista(AppMsg(AppMsg::CONVERTINUOVA).GetTextProgramma(),
-                                             QStringLiteral("DlgConvertiFile"),
-                                             {{tipo.ToString(), nomeApplicazione}},
-                                             false,
-                                             scelti)
+                                              QStringLiteral("DlgConvertiFile"),
+                                              {{tipo.ToString(), nomeApplicazione}},
+                                              false,
+                                              scelti)
         || scelti.isEmpty())
         return nullptr;
-    KorCartella *nuova =
-        applicazione->CreaNuovaCartellaSimile(ParametriNuovaCartella(TipoFileApp::FromString(scelti.first())));
+    KorCartella *nuova = applicazione->CreaNuovaCartellaSimile(
+        ParametriNuovaCartella(TipoFileApp::FromString(scelti.first())));
     if (nuova)
         nuova->SetCartellaDefault(m_cartella->GetCartellaFile());
     return nuova;
@@ -614,11 +612,12 @@ bool EstraiFileDaArchivio(QIODevice *device, const QString &filePath, const QReg
         for (const QString &nome : qAsConst(nomi))
             valori.append({nome, nome});
         QStringList scelti;
-        if (!IDialoghiTabelle::Get()->SceltaLista(AppText(AppText::CAPTION_SELEZIONA_FILE).GetTextProgramma(),
-                                                 QStringLiteral("DlgEstraiFile"),
-                                                 valori,
-                                                 false,
-                                                 scelti)
+        if (!IDialoghiTabelle::Get()->SceltaLista(
+                AppText(AppText::CAPTION_SELEZIONA_FILE).GetTextProgramma(),
+                QStringLiteral("DlgEstraiFile"),
+                valori,
+                false,
+                scelti)
             || scelti.isEmpty())
             return false;
         scelto = scelti.first();

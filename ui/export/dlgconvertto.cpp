@@ -3,9 +3,9 @@
 #include "base/table/listacontcampo.h"
 #include "system/apptext.h"
 #include "system/contcampo.h"
+#include "ui/dialog/tabpreferito.h"
 #include "ui/export/tabconvertto.h"
 #include "ui/export/tabconverttoincludebase.h"
-#include "ui/dialog/tabpreferito.h"
 #include "ui_tabconverttopdfbase.h"
 
 #include <QTabWidget>

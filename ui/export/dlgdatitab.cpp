@@ -1,10 +1,10 @@
 #include "ui/export/dlgdatitab.h"
 
+#include "base/services/appcommonfileext.h"
 #include "base/services/idialoghi.h"
 #include "base/services/tipofile.h"
-#include "base/table/korpairmodel.h"
-#include "base/services/appcommonfileext.h"
 #include "base/services/toolmgr.h"
+#include "base/table/korpairmodel.h"
 #include "ui_dlgdatitabexport.h"
 #include "ui_dlgdatitabimport.h"
 

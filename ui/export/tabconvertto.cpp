@@ -1,11 +1,11 @@
 #include "ui/export/tabconvertto.h"
 
 #include "base/convert/convertto_parametri.h"
-#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
-#include "base/table/korpairmodel.h"
 #include "base/services/appcommonfileext.h"
+#include "base/services/idialoghi.h"
 #include "base/services/toolmgr.h"
+#include "base/table/korpairmodel.h"
 #include "base/table/listacontcampo.h"
 #include "system/apptext.h"
 #include "ui_tabconverttoexcelbase.h"

@@ -2,16 +2,16 @@
 
 #include "base/convert/convertto_parametri.h"
 #include "base/table/korpairmodel.h"
-#include "ui/export/dlgconvertto.h"
-#include "ui/export/dlgdatitab.h"
-#include "ui/mainwindow/dlgfileslist.h"
-#include "ui/settings/dlgkorcartellaimpostazionibase.h"
-#include "ui/docwindow/dlgfindandreplace.h"
-#include "ui/viewers/dlgtestoallegato.h"
-#include "ui/settings/dlgimpostazionibase.h"
 #include "ui/boxes/dlginputbox.h"
 #include "ui/boxes/inputdialog.h"
 #include "ui/boxes/kormessagebox.h"
+#include "ui/docwindow/dlgfindandreplace.h"
+#include "ui/export/dlgconvertto.h"
+#include "ui/export/dlgdatitab.h"
+#include "ui/mainwindow/dlgfileslist.h"
+#include "ui/settings/dlgimpostazionibase.h"
+#include "ui/settings/dlgkorcartellaimpostazionibase.h"
+#include "ui/viewers/dlgtestoallegato.h"
 #include "ui/viewers/korimageeditor.h"
 
 #include <QApplication>
@@ -19,9 +19,9 @@
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTabWidget>
 
 #include <memory>
-#include <QTabWidget>
 
 namespace {
 QWidget *Attiva()
@@ -175,8 +175,7 @@ QString DialoghiFinestra::getOpenFileName(const QString &titolo,
 
 QColor DialoghiFinestra::getColor(const QColor &iniziale)
 {
-    return QColorDialog::getColor(
-        iniziale, Attiva(), QString(), QColorDialog::DontUseNativeDialog);
+    return QColorDialog::getColor(iniziale, Attiva(), QString(), QColorDialog::DontUseNativeDialog);
 }
 
 bool DialoghiTabelleFinestra::SceltaLista(const QString &titolo,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/services/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
+#include "base/services/idialoghi.h"
 
 // The program's real message and input boxes, parented to the active window.
 class DialoghiFinestra : public IDialoghi

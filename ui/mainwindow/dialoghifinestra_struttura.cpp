@@ -1,9 +1,8 @@
 // The desktop answers of the table-structure dialogs.
+#include "base/table/estrairighe_parametri.h"
 #include "ui/mainwindow/dialoghifinestra.h"
-
 #include "ui/structure/dlgdeftabstampa.h"
 #include "ui/structure/dlgestrai.h"
-#include "base/table/estrairighe_parametri.h"
 #include "ui/structure/dlglistacampi.h"
 #include "ui/structure/dlglistatabelle.h"
 #include "ui/structure/dlgnuovocampo.h"

@@ -15,9 +15,8 @@ public:
     virtual ~IDialoghiPrincipale() = default;
 
     // The file chooser for several existing files; empty when cancelled.
-    virtual QStringList getOpenFileNames(const QString &cartella,
-                                         const QString &filtro,
-                                         QWidget *genitore) = 0;
+    virtual QStringList
+    getOpenFileNames(const QString &cartella, const QString &filtro, QWidget *genitore) = 0;
     // The colour chooser (not the platform's own); invalid when cancelled.
     virtual QColor getColor(const QColor &iniziale, QWidget *genitore) = 0;
     // The About box, modal.

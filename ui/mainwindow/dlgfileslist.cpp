@@ -21,14 +21,17 @@
 namespace {
 DlgFilesList::ApriCartella &ApriCorrente()
 {
-    static DlgFilesList::ApriCartella apri = [](const QUrl &url) { KorShell::openUrl(url); };
+    static DlgFilesList::ApriCartella apri = [](const QUrl &url) {
+        KorShell::openUrl(url);
+    };
     return apri;
 }
 
 DlgFilesList::ScegliFile &ScegliCorrente()
 {
     static DlgFilesList::ScegliFile scegli = [](const QString &cartella, const QString &filtro) {
-        return QFileDialog::getOpenFileNames(QApplication::activeWindow(), QString(), cartella, filtro);
+        return QFileDialog::getOpenFileNames(
+            QApplication::activeWindow(), QString(), cartella, filtro);
     };
     return scegli;
 }
@@ -77,11 +80,8 @@ QStringList QFileListModel::mimeTypes() const
     return QStringListModel::mimeTypes() << QStringLiteral("text/uri-list");
 }
 
-bool QFileListModel::dropMimeData(const QMimeData *data,
-                                  Qt::DropAction action,
-                                  int row,
-                                  int column,
-                                  const QModelIndex &parent)
+bool QFileListModel::dropMimeData(
+    const QMimeData *data, Qt::DropAction action, int row, int column, const QModelIndex &parent)
 {
     if (!data || !data->hasUrls())
         return QStringListModel::dropMimeData(data, action, row, column, parent);
@@ -213,7 +213,8 @@ void DlgFilesList::CmAdd()
     ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
     const QString cartella = impostazioni ? impostazioni->OpenFileLastDirectory : QString();
     const QString filtro = CProgrVersion::GetProgramName() + QStringLiteral(" (*.ac2)");
-    const QStringList scelti = ScegliCorrente() ? ScegliCorrente()(cartella, filtro) : QStringList();
+    const QStringList scelti =
+        ScegliCorrente() ? ScegliCorrente()(cartella, filtro) : QStringList();
     for (const QString &file : scelti) {
         if (impostazioni)
             impostazioni->OpenFileLastDirectory = QFileInfo(file).absolutePath() + QLatin1Char('/');
@@ -274,7 +275,8 @@ void DlgFilesList::CmDataChanged()
 void DlgFilesList::AggiornaStatoBottoni()
 {
     const QString file = FileSelezionato();
-    openFolderButton->setEnabled(!file.isEmpty() && QFileInfo(QFileInfo(file).absolutePath()).isDir());
+    openFolderButton->setEnabled(!file.isEmpty()
+                                 && QFileInfo(QFileInfo(file).absolutePath()).isDir());
     const bool selezione = filesListView->selectionModel()->hasSelection();
     buttonBox->button(QDialogButtonBox::Open)->setEnabled(selezione);
     moveUpButton->setEnabled(selezione);

@@ -13,17 +13,17 @@
 #include "system/cdate.h"
 #include "system/cprogrversion.h"
 #include "system/impostazioniinternazionali.h"
-#include "ui/mainwindow/dlgavvisamessaggi.h"
 #include "ui/docwindow/dlgfindandreplace.h"
-#include "ui/viewers/dlghelppageviewer.h"
-#include "ui/settings/dlgkorcartellacreanuova.h"
-#include "ui/settings/dlgkorcartellaimpostazioninuova.h"
-#include "ui/preview/dlgprintpreview2.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/kortabwidget.h"
 #include "ui/korvelplugins/uistylekorvel.h"
+#include "ui/mainwindow/dlgavvisamessaggi.h"
+#include "ui/preview/dlgprintpreview2.h"
+#include "ui/settings/dlgkorcartellacreanuova.h"
+#include "ui/settings/dlgkorcartellaimpostazioninuova.h"
+#include "ui/viewers/dlghelppageviewer.h"
 #include "ui_kor80.h"
 
 #include <QAction>
@@ -170,10 +170,11 @@ void kor80::initMainWindow()
     m_ui->infoWidget->setMinimumHeight(altezzaMinima);
     m_ui->infoWidget->setOpenLinks(false);
     m_ui->infoWidget->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
-                                        | Qt::LinksAccessibleByKeyboard);
-    m_ui->infoWidget->document()->addResource(QTextDocument::ImageResource,
-                                        QUrl(QStringLiteral("mydata://help.png")),
-                                        Pr2App::GetIcon(QStringLiteral("help")).pixmap(12, 12));
+                                              | Qt::LinksAccessibleByKeyboard);
+    m_ui->infoWidget->document()->addResource(
+        QTextDocument::ImageResource,
+        QUrl(QStringLiteral("mydata://help.png")),
+        Pr2App::GetIcon(QStringLiteral("help")).pixmap(12, 12));
     connect(m_ui->infoWidget, &QTextBrowser::anchorClicked, this, &kor80::openTopicHelp);
     if (m_messagePane)
         m_messagePane->setMinimumHeight(altezzaMinima);
@@ -371,7 +372,8 @@ namespace {
 
 bool Contenuta(const QRect &g, const QRect &disponibile)
 {
-    return g.left() + g.width() <= disponibile.width() && g.top() + g.height() <= disponibile.height();
+    return g.left() + g.width() <= disponibile.width()
+           && g.top() + g.height() <= disponibile.height();
 }
 
 QRect AreaDisponibile(const QWidget *w)
@@ -404,9 +406,9 @@ void kor80::resizeEvent(QResizeEvent *event)
     const QRect disponibile = AreaDisponibile(this);
     const QRect g = geometry();
     const QSize prima = event->oldSize();
-    const bool ridotta = prima.isValid()
-                         && (event->size().width() < prima.width()
-                             || event->size().height() < prima.height());
+    const bool ridotta =
+        prima.isValid()
+        && (event->size().width() < prima.width() || event->size().height() < prima.height());
     if (ridotta && !isMinimized())
         impostazioni->MainWindowRect = g;
     else if (g.width() != disponibile.width() && g.height() != disponibile.height()
@@ -441,8 +443,9 @@ bool kor80::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::Gesture: {
         QWidget *attiva = QApplication::activeWindow();
-        if (!attiva || attiva->findChild<QObject *>(QStringLiteral("PrintPreview"),
-                                                   Qt::FindDirectChildrenOnly))
+        if (!attiva
+            || attiva->findChild<QObject *>(QStringLiteral("PrintPreview"),
+                                            Qt::FindDirectChildrenOnly))
             break;
         auto *gesto = static_cast<QGestureEvent *>(event);
         auto *pinch = static_cast<QPinchGesture *>(gesto->gesture(Qt::PinchGesture));
@@ -479,15 +482,14 @@ void kor80::LoadFonts()
     const QDir cartella(Pr2App::GetPath(Pr2App::PATH_FONTS));
     if (!cartella.exists())
         return;
-    const QFileInfoList fonts = cartella.entryInfoList(
-        {QStringLiteral("*.ttf"), QStringLiteral("*.ttc")}, QDir::Files);
+    const QFileInfoList fonts =
+        cartella.entryInfoList({QStringLiteral("*.ttf"), QStringLiteral("*.ttc")}, QDir::Files);
     for (const QFileInfo &font : fonts) {
         const int risultato = QFontDatabase::addApplicationFont(font.absoluteFilePath());
         if (risultato < 0) {
             if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
                 messaggi->AggiungiMsgDebug(QStringLiteral("could not load font ")
-                                           + font.absoluteFilePath()
-                                           + QStringLiteral(", error: ")
+                                           + font.absoluteFilePath() + QStringLiteral(", error: ")
                                            + QString::number(risultato));
         }
     }

@@ -1,7 +1,5 @@
 // The main window's actions, menus, tool bars, status bar and texts, and the
 // commands it forwards to the current document window.
-#include "ui/mainwindow/kor80.h"
-
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
 #include "base/services/pr2app.h"
@@ -10,11 +8,12 @@
 #include "system/apptext.h"
 #include "system/cprogrversion.h"
 #include "system/textdef.h"
+#include "ui/dialog/menucomposizionipreferite.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/uistylekorvel.h"
-#include "ui/dialog/menucomposizionipreferite.h"
+#include "ui/mainwindow/kor80.h"
 #include "ui_kor80.h"
 
 #include <QAction>
@@ -151,11 +150,11 @@ void kor80::createActions()
         connect(m_actClearMessages, &QAction::triggered, messaggi, [messaggi] {
             messaggi->ClearList();
         });
-        connect(
-            messaggi, &MsgMgr::MsgDisplayChanged, m_actWarningMessages, &QAction::setChecked);
+        connect(messaggi, &MsgMgr::MsgDisplayChanged, m_actWarningMessages, &QAction::setChecked);
         connect(messaggi, &MsgMgr::SuonoOnChanged, m_actAcousticSignal, &QAction::setChecked);
     }
-    NuovaAzione(m_actStartPage, nullptr, static_cast<void (kor80::*)()>(&kor80::showStartPageWindow));
+    NuovaAzione(
+        m_actStartPage, nullptr, static_cast<void (kor80::*)()>(&kor80::showStartPageWindow));
     NuovaAzione(m_actPreviewWindow, nullptr, &kor80::showPrintPreviewWindow);
     NuovaAzione(m_actUserGuide, "help", &kor80::help, QKeySequence::HelpContents);
     NuovaAzione(m_actShortcuts, nullptr, &kor80::openShortcutHelp);
@@ -163,8 +162,8 @@ void kor80::createActions()
     NuovaAzione(m_actSupport, nullptr, &kor80::openSupportPage);
     NuovaAzione(m_actAbout, nullptr, &kor80::about);
     m_actAbout->setMenuRole(QAction::AboutRole);
-    for (QAction *zoom :
-         {NuovaAzione(m_actZoomIn, "zoomin", nullptr), NuovaAzione(m_actZoomOut, "zoomout", nullptr)})
+    for (QAction *zoom : {NuovaAzione(m_actZoomIn, "zoomin", nullptr),
+                          NuovaAzione(m_actZoomOut, "zoomout", nullptr)})
         connect(zoom, &QAction::triggered, this, [this, zoom] { zoomPercChanged(zoom); });
 
     uiStyleKorvel::instance()->setActionStyle(
@@ -184,18 +183,15 @@ void kor80::createActions()
     m_zoomEditor->setObjectName(QStringLiteral("zoomEditor"));
     m_zoomEditor->setInputMask(QStringLiteral("000 %"));
     m_zoomEditor->setAlignment(Qt::AlignCenter);
-    m_zoomEditor->setMaximumWidth(QFontMetrics(QApplication::font())
-                                      .horizontalAdvance(QStringLiteral("000 %"))
-                                  + 20);
+    m_zoomEditor->setMaximumWidth(
+        QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("000 %")) + 20);
     connect(m_zoomEditor, &QLineEdit::editingFinished, this, [this, campo = m_zoomEditor] {
         zoomPercChanged(campo);
     });
     connect(m_zoomSlider, &QSlider::valueChanged, this, &kor80::zoomSliderChanged);
     if (ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase())
-        connect(impostazioni,
-                &ImpostazioniBase::ImpostazioniChanged,
-                this,
-                &kor80::updateZoomEditor);
+        connect(
+            impostazioni, &ImpostazioniBase::ImpostazioniChanged, this, &kor80::updateZoomEditor);
     updateZoomEditor();
 
     if (WaitTool *attesa = ToolMgr::GetWaitTool()) {
@@ -255,7 +251,8 @@ void kor80::createToolBars()
     m_ui->mainToolBar->addSeparator();
     m_ui->mainToolBar->addActions({m_actUndo, m_actRedo});
     m_ui->mainToolBar->addSeparator();
-    m_ui->mainToolBar->addActions({m_actCopyFromAbove, m_actAddRow, m_actColumnsSetup, m_actRecheck});
+    m_ui->mainToolBar->addActions(
+        {m_actCopyFromAbove, m_actAddRow, m_actColumnsSetup, m_actRecheck});
     m_ui->mainToolBar->addSeparator();
     m_ui->mainToolBar->addActions({m_actBold, m_actHighlightColor, m_actFontColor});
     m_ui->mainToolBar->addSeparator();
@@ -263,7 +260,8 @@ void kor80::createToolBars()
     m_ui->mainToolBar->addSeparator();
     m_ui->mainToolBar->addAction(m_actNextWindowBar);
     for (QAction *colore : {m_actHighlightColor, m_actFontColor, m_actNextWindowBar}) {
-        if (auto *pulsante = qobject_cast<QToolButton *>(m_ui->mainToolBar->widgetForAction(colore)))
+        if (auto *pulsante =
+                qobject_cast<QToolButton *>(m_ui->mainToolBar->widgetForAction(colore)))
             pulsante->setPopupMode(QToolButton::MenuButtonPopup);
     }
 
@@ -553,11 +551,11 @@ bool kor80::IsOperazioneInCorso() const
 }
 
 // Forwarded to the current document window; nothing without one.
-#define KOR80_INOLTRA(slot, chiamata)                                                             \
-    void kor80::slot()                                                                           \
-    {                                                                                            \
-        if (KorDataWindow *finestra = currentWindow())                                           \
-            finestra->chiamata;                                                                  \
+#define KOR80_INOLTRA(slot, chiamata)                                                              \
+    void kor80::slot()                                                                             \
+    {                                                                                              \
+        if (KorDataWindow *finestra = currentWindow())                                             \
+            finestra->chiamata;                                                                    \
     }
 
 KOR80_INOLTRA(undo, Undo())

@@ -1,19 +1,17 @@
 // The main window's own commands: opening, creating and closing documents,
 // the recent and favourite files, drag and drop, the resource compiler, apps,
 // program options, help and the portal pages.
-#include "ui/mainwindow/kor80.h"
-
-#include "base/services/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
-#include "base/services/tipofile.h"
 #include "base/portal/korvelportal.h"
 #include "base/services/appcommonfileext.h"
+#include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/korhelp.h"
 #include "base/services/msgmgr.h"
 #include "base/services/pr2app.h"
+#include "base/services/tipofile.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittoolguard.h"
 #include "cloud/filedownloader.h"
@@ -21,11 +19,12 @@
 #include "system/cprogrversion.h"
 #include "system/systeminfo.h"
 #include "system/textdef.h"
-#include "ui/mainwindow/dialoghiprincipale.h"
-#include "ui/docwindow/kdwindowmangager.h"
-#include "ui/docwindow/kordatawindow.h"
 #include "ui/boxes/korshell.h"
 #include "ui/dialog/screencapture.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/docwindow/kordatawindow.h"
+#include "ui/mainwindow/dialoghiprincipale.h"
+#include "ui/mainwindow/kor80.h"
 #include "ui_kor80.h"
 
 #include <QAction>
@@ -87,11 +86,10 @@ bool kor80::open(const QString &fileName)
 
 void kor80::open()
 {
-    const QString filtro = AppCommonFileExt(AppCommonFileExt::PROGRAMMA).GetFiltro()
-                           + QStringLiteral(";;")
-                           + AppCommonFileExt(AppCommonFileExt::QRC).GetFiltro()
-                           + QStringLiteral(";;")
-                           + AppCommonFileExt(AppCommonFileExt::TUTTI).GetFiltro();
+    const QString filtro =
+        AppCommonFileExt(AppCommonFileExt::PROGRAMMA).GetFiltro() + QStringLiteral(";;")
+        + AppCommonFileExt(AppCommonFileExt::QRC).GetFiltro() + QStringLiteral(";;")
+        + AppCommonFileExt(AppCommonFileExt::TUTTI).GetFiltro();
     const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
     const QString nome = ToolMgr::GetDialoghi()->getOpenFileName(
         QString(), impostazioni ? impostazioni->OpenFileLastDirectory : QString(), filtro);
@@ -368,7 +366,8 @@ void kor80::fileDownloaded(const QString &fileName)
 {
     // The shared downloader also serves others: only files of this window's folder.
     const QFileInfo info(fileName);
-    if (!m_download.isValid() || info.absolutePath() != QFileInfo(m_download.path()).absoluteFilePath())
+    if (!m_download.isValid()
+        || info.absolutePath() != QFileInfo(m_download.path()).absoluteFilePath())
         return;
     // A downloaded file opens only as a document, never as a resource or an app.
     if (EstensioniScaricabili().contains(TipoFile::EstraiEstensione(info.fileName())))
@@ -406,10 +405,9 @@ void kor80::compileResourceFile(const QString &fileName)
     QString destinazione = fileName;
     TipoFile::CambiaEstensione(destinazione, QStringLiteral("xkpa"));
     IDialoghi *dialoghi = ToolMgr::GetDialoghi();
-    if (!dialoghi->questionMsgTesto(
-            AppMsg(AppMsg::MSG_QRCCOMPILER),
-            tr("Do you want to compile the resource file '%1'?")
-                .arg(QFileInfo(fileName).fileName())))
+    if (!dialoghi->questionMsgTesto(AppMsg(AppMsg::MSG_QRCCOMPILER),
+                                    tr("Do you want to compile the resource file '%1'?")
+                                        .arg(QFileInfo(fileName).fileName())))
         return;
     if (QFileInfo::exists(destinazione)
         && !dialoghi->questionMsgTesto(AppMsg(AppMsg::ERR_FILEGIAESISTERISCRIVI), destinazione))
@@ -451,7 +449,8 @@ void kor80::compileResourceFile(const QString &fileName)
                          .arg(s_attesaCompilatoreMs / 1000.0)));
         return;
     }
-    if (processo.error() == QProcess::FailedToStart || processo.exitStatus() != QProcess::NormalExit) {
+    if (processo.error() == QProcess::FailedToStart
+        || processo.exitStatus() != QProcess::NormalExit) {
         MostraMessaggio(
             tr("Error compiling resources: %1")
                 .arg(QStringLiteral("The programm '%1' failed to start.").arg(compilatore)));
@@ -530,11 +529,12 @@ void kor80::openTopicHelp(const QUrl &topic)
     // The link as written in the pane: as a URL "AppMsg:..." would read as a
     // scheme and come back in lower case.
     QString testo;
-    const QString posizione = m_ui->infoWidget->anchorAt(
-        m_ui->infoWidget->viewport()->mapFromGlobal(QCursor::pos()));
+    const QString posizione =
+        m_ui->infoWidget->anchorAt(m_ui->infoWidget->viewport()->mapFromGlobal(QCursor::pos()));
     if (!posizione.isEmpty() && QUrl(posizione) == topic)
         testo = posizione;
-    for (QTextBlock blocco = m_ui->infoWidget->document()->begin(); testo.isEmpty() && blocco.isValid();
+    for (QTextBlock blocco = m_ui->infoWidget->document()->begin();
+         testo.isEmpty() && blocco.isValid();
          blocco = blocco.next()) {
         for (auto it = blocco.begin(); !it.atEnd(); ++it) {
             const QString ancora = it.fragment().charFormat().anchorHref();
@@ -577,8 +577,9 @@ void kor80::emailToSupport()
         + QStringLiteral("Operating system: ") + SystemInfo::GetWindowsVersionName()
         + QStringLiteral(" (") + SystemInfo::GetOsName() + QStringLiteral(")\n")
         + QStringLiteral("Keyboard language: ") + QGuiApplication::inputMethod()->locale().name();
-    KorShell::openMailTo(
-        Pr2App::GetIndirizzoSupporto(), QStringLiteral("Korvel80") + QStringLiteral(" Beta - Feedback"), corpo);
+    KorShell::openMailTo(Pr2App::GetIndirizzoSupporto(),
+                         QStringLiteral("Korvel80") + QStringLiteral(" Beta - Feedback"),
+                         corpo);
 }
 
 void kor80::notImplemented()

@@ -1,14 +1,13 @@
 // The panes, the progress widget and the start page of the main window: the
 // parts that depend on the pane classes.
-#include "ui/mainwindow/kor80.h"
-
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
+#include "ui/korvelplugins/wdgprogress.h"
+#include "ui/mainwindow/kor80.h"
+#include "ui/mainwindow/winstartpage.h"
 #include "ui/panes/wdgfindlist.h"
 #include "ui/panes/wdgmessagelist.h"
 #include "ui/panes/wdgoutput.h"
-#include "ui/korvelplugins/wdgprogress.h"
-#include "ui/mainwindow/winstartpage.h"
 #include "ui_kor80.h"
 
 #include <QAction>
@@ -100,10 +99,13 @@ QWidget *kor80::CreaPaginaIniziale()
     connect(pagina, &WinStartPage::clearRecentFiles, this, &kor80::clearRecentFileList);
     connect(pagina, &WinStartPage::addFileFavoriti, this, &kor80::addFileToFavorites);
     // The page refreshes its lists each time its window comes to the front.
-    connect(m_ui->mdiArea, &QMdiArea::subWindowActivated, pagina, [this, pagina](QMdiSubWindow *finestra) {
-        if (finestra && finestra == m_startPage && finestra->widget() == pagina)
-            pagina->AboutToActivate();
-    });
+    connect(m_ui->mdiArea,
+            &QMdiArea::subWindowActivated,
+            pagina,
+            [this, pagina](QMdiSubWindow *finestra) {
+                if (finestra && finestra == m_startPage && finestra->widget() == pagina)
+                    pagina->AboutToActivate();
+            });
     return pagina;
 }
 

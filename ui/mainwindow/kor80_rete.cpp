@@ -1,11 +1,9 @@
 // The main window's progress display and its network checks: the program
 // version (on request and at start), the "Updates available" action and the
 // update of the extension catalogues at start.
-#include "ui/mainwindow/kor80.h"
-
-#include "base/services/idialoghi.h"
 #include "base/portal/addonsupdater.h"
 #include "base/portal/korvelportal.h"
+#include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/pr2app.h"
 #include "base/services/toolmgr.h"
@@ -14,6 +12,7 @@
 #include "system/cdate.h"
 #include "system/cprogrversion.h"
 #include "system/cprogrversionnum.h"
+#include "ui/mainwindow/kor80.h"
 #include "ui_kor80.h"
 
 #include <QAction>
@@ -278,10 +277,8 @@ void kor80::updateFiltersAtStartup()
     m_catalogueUpdater = new AddOnsUpdater(KorvelPortal::filtersListUrl());
     m_catalogueUpdater->setParent(this);
     m_catalogueUpdater->SetDir(Pr2App::GetPath(Pr2App::PATH_FILTRI_UTENTE));
-    connect(m_catalogueUpdater,
-            &AddOnsUpdater::finished,
-            this,
-            &kor80::updateFiltersAtStartupFinished);
+    connect(
+        m_catalogueUpdater, &AddOnsUpdater::finished, this, &kor80::updateFiltersAtStartupFinished);
     m_catalogueUpdater->Start();
 }
 

@@ -1,26 +1,25 @@
 // The main window following the active document window: connections,
 // enabled states, caption, information pane, status bar, pane filters, the
 // edit bar, zoom and mark colours.
-#include "ui/mainwindow/kor80.h"
-
 #include "base/document/korcartella.h"
 #include "base/document/storiaundo.h"
-#include "base/table/kdtabdati.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/infomessages.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
+#include "base/table/kdtabdati.h"
 #include "base/table/stileriga.h"
 #include "system/apptext.h"
 #include "system/cprogrversion.h"
 #include "system/cstringnumero.h"
-#include "ui/mainwindow/dialoghiprincipale.h"
-#include "ui/preview/dlgprintpreview2.h"
+#include "ui/dialog/menucomposizionipreferite.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/uistylekorvel.h"
-#include "ui/dialog/menucomposizionipreferite.h"
+#include "ui/mainwindow/dialoghiprincipale.h"
+#include "ui/mainwindow/kor80.h"
+#include "ui/preview/dlgprintpreview2.h"
 #include "ui_kor80.h"
 
 #include <QAction>
@@ -100,32 +99,14 @@ void kor80::updateActions()
     const bool sottoFinestra = m_ui->mdiArea->currentSubWindow() != nullptr;
     m_actClose->setEnabled(sottoFinestra || u);
     m_actCloseAll->setEnabled(sottoFinestra || u);
-    for (QAction *azione : {m_actFileProperties,
-                            m_actExportPdf,
-                            m_actPageSetup,
-                            m_actPrint,
-                            m_actPrintAsPdf,
-                            m_actPreview,
-                            m_actSendEmail,
-                            m_actCut,
-                            m_actCopy,
-                            m_actPaste,
-                            m_actCopyFromAbove,
-                            m_actAddRow,
-                            m_actColumnsSetup,
-                            m_actRecheck,
-                            m_actFind,
-                            m_actFindNext,
-                            m_actHighlightColor,
-                            m_actFontColor,
-                            m_actFileInfo,
-                            m_actAddFunctionalities,
-                            m_actCreateFileCopy,
-                            m_actConvertFile,
-                            m_actFileMerge,
-                            m_actNewWindow,
-                            m_actZoomIn,
-                            m_actZoomOut})
+    for (QAction *azione :
+         {m_actFileProperties, m_actExportPdf,   m_actPageSetup,     m_actPrint,
+          m_actPrintAsPdf,     m_actPreview,     m_actSendEmail,     m_actCut,
+          m_actCopy,           m_actPaste,       m_actCopyFromAbove, m_actAddRow,
+          m_actColumnsSetup,   m_actRecheck,     m_actFind,          m_actFindNext,
+          m_actHighlightColor, m_actFontColor,   m_actFileInfo,      m_actAddFunctionalities,
+          m_actCreateFileCopy, m_actConvertFile, m_actFileMerge,     m_actNewWindow,
+          m_actZoomIn,         m_actZoomOut})
         azione->setEnabled(u);
     m_zoomSlider->setEnabled(u);
     m_zoomEditor->setEnabled(u);
@@ -252,7 +233,7 @@ void kor80::updateMessageListLabel()
         return;
     const int voci = ContaPannelloMessaggi();
     m_ui->tabWidget->setTabText(m_ui->tabWidget->indexOf(m_messagePane),
-                          voci > 0 ? tr("Messages (%1)").arg(voci) : tr("Messages"));
+                                voci > 0 ? tr("Messages (%1)").arg(voci) : tr("Messages"));
 }
 
 void kor80::updateDebugOutputTabLabel(int count)
@@ -266,10 +247,9 @@ void kor80::updateDebugOutputTabLabel(int count)
         return;
     }
     m_ui->tabWidget->setTabText(indice, tr("Debug output (%1)").arg(count));
-    m_ui->tabWidget->setTabIcon(indice,
-                          AvvisiPannelloDebug() >= 1
-                              ? style()->standardIcon(QStyle::SP_MessageBoxWarning)
-                              : QIcon());
+    m_ui->tabWidget->setTabIcon(
+        indice,
+        AvvisiPannelloDebug() >= 1 ? style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon());
 }
 
 int kor80::GetZoom() const

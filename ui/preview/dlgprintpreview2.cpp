@@ -3,7 +3,6 @@
 #include "base/document/idialoghitabelle.h"
 #include "base/document/ipreferiti.h"
 #include "base/file/ifileprovider.h"
-#include "base/services/tipofile.h"
 #include "base/reportstyle/csspagesize.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/services/appcommonfileext.h"
@@ -11,6 +10,7 @@
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
 #include "base/services/pr2app.h"
+#include "base/services/tipofile.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
@@ -19,13 +19,13 @@
 #include "report/reportqtout.h"
 #include "report/waittoolreportout.h"
 #include "system/appmsg.h"
-#include "ui/structure/dlgdeftabstampa.h"
-#include "ui/dialog/iparametrieditor.h"
 #include "ui/boxes/korshell.h"
+#include "ui/dialog/iparametrieditor.h"
 #include "ui/dialog/menupreferiti.h"
-#include "ui/preview/printpreviewview.h"
 #include "ui/dialog/screencapture.h"
 #include "ui/korvelplugins/wdgprogress.h"
+#include "ui/preview/printpreviewview.h"
+#include "ui/structure/dlgdeftabstampa.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -107,8 +107,11 @@ DlgPrintPreview2::DlgPrintPreview2(QWidget *parent, Qt::WindowFlags flags)
     if (!printer->isValid() || printer->logicalDpiX() == 0 || printer->logicalDpiY() == 0)
         printer->setOutputFormat(QPrinter::PdfFormat);
 
-    connect(this, &DlgPrintPreview2::updatePreviewRequested,
-            preview, &PrintPreviewView::updatePreview, Qt::QueuedConnection);
+    connect(this,
+            &DlgPrintPreview2::updatePreviewRequested,
+            preview,
+            &PrintPreviewView::updatePreview,
+            Qt::QueuedConnection);
     connect(preview, &PrintPreviewView::paintRequested, this, &DlgPrintPreview2::paintDocument);
     connect(preview, &PrintPreviewView::previewChanged, this, &DlgPrintPreview2::_q_previewChanged);
     connect(preview, &PrintPreviewView::pageWanted, this, &DlgPrintPreview2::layoutUntil);
@@ -282,10 +285,14 @@ void DlgPrintPreview2::setReportCreator(QSharedPointer<IReportCreator> creator,
     nextDocument.reset();
     nextStyleSheet.reset();
     if (this->creator) {
-        connect(this->creator.data(), &IParametriEditor::ModificheApplicate,
-                this, &DlgPrintPreview2::_q_editChangesApplied);
-        connect(this->creator.data(), &IReportCreator::sourceDataDeleted,
-                this, &DlgPrintPreview2::close);
+        connect(this->creator.data(),
+                &IParametriEditor::ModificheApplicate,
+                this,
+                &DlgPrintPreview2::_q_editChangesApplied);
+        connect(this->creator.data(),
+                &IReportCreator::sourceDataDeleted,
+                this,
+                &DlgPrintPreview2::close);
     }
     reportBuilt = false;
     layoutDone = false;
@@ -366,7 +373,9 @@ void DlgPrintPreview2::createReport()
     nextStyleSheet.reset(new Report::CssStyleSheet);
     const QSizeF size = layoutSize(nextStyleSheet.data());
     const Report::PrinterMarginsPt m = Report::PrinterMargins(printer.get());
-    creator->CreaReport(nextDocument.data(), nextStyleSheet.data(), size,
+    creator->CreaReport(nextDocument.data(),
+                        nextStyleSheet.data(),
+                        size,
                         QMarginsF(m.left, m.top, m.right, m.bottom));
 }
 
@@ -393,22 +402,22 @@ bool DlgPrintPreview2::layoutReport()
                                          ? Report::PageSizeFromStyleSheet(nextStyleSheet.data())
                                          : Report::CssPageSize();
     if (page.Valid() && page.GetStoredWidth() > 0 && page.GetStoredHeight() > 0)
-        printer->setPageSize(QPageSize(QSizeF(page.GetStoredWidth(), page.GetStoredHeight()),
-                                       QPageSize::Point));
+        printer->setPageSize(
+            QPageSize(QSizeF(page.GetStoredWidth(), page.GetStoredHeight()), QPageSize::Point));
     printer->setPageOrientation(pageOrientationKind(nextStyleSheet.data()) == 1
                                     ? QPageLayout::Landscape
                                     : QPageLayout::Portrait);
     const QSizeF size = layoutSize(nextStyleSheet.data());
-    nextOutput.reset(new Report::ReportQtOut(nextDocument ? nextDocument->GetTitle() : QString(),
-                                             size));
+    nextOutput.reset(
+        new Report::ReportQtOut(nextDocument ? nextDocument->GetTitle() : QString(), size));
     if (nextDocument)
         nextOutput->SetStartPageNumber(nextDocument->GetStartNumbering());
     nextOutput->SetPageNumberPrefix(pageNumberPrefix);
     // The first pages now, the others on the event loop while the window shows these.
     {
         Report::WaitToolReportOut progresso(nextOutput.data());
-        nextOutput->BeginLayout(nextDocument.data(), nextStyleSheet.data(), printer.get(),
-                                fileProvider.data());
+        nextOutput->BeginLayout(
+            nextDocument.data(), nextStyleSheet.data(), printer.get(), fileProvider.data());
         nextOutput->LayoutMore(0, layoutSlice, &tempo);
     }
     const bool ok = !nextOutput->HasError();
@@ -432,8 +441,8 @@ void DlgPrintPreview2::layoutFinished(Report::ReportQtOut *output)
         for (const Report::LayoutNote &nota : note) {
             const int i = nota.value;
             if (messaggi && i >= 0 && i < voci.size())
-                messaggi->AggiungiMsgTipo2(AppMsg(AppMsg::LAYOUT_TEXT_EXCEEDS_SIZE),
-                                           voci.at(i).dataUnit, voci.at(i).riga);
+                messaggi->AggiungiMsgTipo2(
+                    AppMsg(AppMsg::LAYOUT_TEXT_EXCEEDS_SIZE), voci.at(i).dataUnit, voci.at(i).riga);
         }
     }
 }
@@ -532,7 +541,8 @@ void DlgPrintPreview2::paintDocument(QPrinter *printer)
         printer->setPageOrientation(formato.width() > formato.height() ? QPageLayout::Landscape
                                                                        : QPageLayout::Portrait);
         Report::ReportQtOut *output = shownOutput.data();
-        preview->setPages(output->GetPageCount(), !output->IsLayingOut(),
+        preview->setPages(output->GetPageCount(),
+                          !output->IsLayingOut(),
                           [this, output](QPainter *painter, int page) {
                               if (shownOutput.data() == output)
                                   output->DrawPage(painter, page);
@@ -629,13 +639,14 @@ void DlgPrintPreview2::exportFile(ExportKind kind)
         base = windowTitle();
     base = TipoFile::NomeFileValido(base);
     const AppCommonFileExt genere(tipo);
-    QString nome = QFileInfo(base).completeBaseName() + QLatin1Char('.')
-                   + genere.GetPrimaEstensione();
+    QString nome =
+        QFileInfo(base).completeBaseName() + QLatin1Char('.') + genere.GetPrimaEstensione();
     bool visualizza = false;
-    if (!IDialoghiTabelle::Get()->DlgSaveAndDisplay(nome, visualizza, genere.GetFiltro(),
-                                                    exportFolder, this))
+    if (!IDialoghiTabelle::Get()->DlgSaveAndDisplay(
+            nome, visualizza, genere.GetFiltro(), exportFolder, this))
         return;
-    Report::ReportExporterTool strumento(shownDocument.data(), shownStyleSheet.data(),
+    Report::ReportExporterTool strumento(shownDocument.data(),
+                                         shownStyleSheet.data(),
                                          layoutSize(shownStyleSheet.data()),
                                          kind == ExportPdf ? fileProvider.data() : nullptr);
     bool ok = false;
@@ -673,8 +684,8 @@ void DlgPrintPreview2::_q_exportClipboard()
 {
     if (!shownDocument || !shownStyleSheet)
         return;
-    Report::ReportExporterTool strumento(shownDocument.data(), shownStyleSheet.data(),
-                                         layoutSize(shownStyleSheet.data()), nullptr);
+    Report::ReportExporterTool strumento(
+        shownDocument.data(), shownStyleSheet.data(), layoutSize(shownStyleSheet.data()), nullptr);
     strumento.ExportClipboard();
 }
 
@@ -708,8 +719,8 @@ void DlgPrintPreview2::_q_print()
         changed = true;
         const QPageSize formato = p.pageLayout().pageSize();
         if (formato.id() == QPageSize::Custom)
-            printer->setPageSize(QPageSize(formato.size(QPageSize::Millimeter),
-                                           QPageSize::Millimeter));
+            printer->setPageSize(
+                QPageSize(formato.size(QPageSize::Millimeter), QPageSize::Millimeter));
         else
             printer->setPageSize(QPageSize(formato.id()));
     }

@@ -1,13 +1,12 @@
 // The print preview's actions, tool bars, page navigation, zoom and enabling.
-#include "ui/preview/dlgprintpreview2.h"
-#include "ui/preview/dlgprintpreview2_p.h"
-
 #include "base/document/ipreferiti.h"
-#include "base/table/korpairmodel.h"
 #include "base/services/pr2app.h"
 #include "base/services/waittool.h"
+#include "base/table/korpairmodel.h"
 #include "system/apptext.h"
 #include "ui/dialog/menupreferiti.h"
+#include "ui/preview/dlgprintpreview2.h"
+#include "ui/preview/dlgprintpreview2_p.h"
 #include "ui/preview/printpreviewview.h"
 
 #include <QAction>
@@ -78,12 +77,15 @@ QMainWindow *DlgPrintPreview2::innerWindow() const
 
 void DlgPrintPreview2::createControls()
 {
-    const auto icona = [](const char *nome) { return Pr2App::GetIcon(QLatin1String(nome)); };
+    const auto icona = [](const char *nome) {
+        return Pr2App::GetIcon(QLatin1String(nome));
+    };
 
     navigationGroup = new QActionGroup(this);
     navigationGroup->setExclusive(false);
     nextPageAction_ = navigationGroup->addAction(icona("Printing/go-next"), tr("Next page"));
-    prevPageAction_ = navigationGroup->addAction(icona("Printing/go-previous"), tr("Previous page"));
+    prevPageAction_ =
+        navigationGroup->addAction(icona("Printing/go-previous"), tr("Previous page"));
     firstPageAction_ = navigationGroup->addAction(icona("Printing/go-first"), tr("First page"));
     lastPageAction_ = navigationGroup->addAction(icona("Printing/go-last"), tr("Last page"));
     connect(navigationGroup, &QActionGroup::triggered, this, &DlgPrintPreview2::_q_navigate);
@@ -120,7 +122,8 @@ void DlgPrintPreview2::createControls()
     printAction_ = outputGroup->addAction(icona("print"), tr("Print"));
     connect(printAction_, &QAction::triggered, this, &DlgPrintPreview2::_q_print);
     pageNumberingAction_ = outputGroup->addAction(icona("page_numbering"), tr("Page numbering..."));
-    connect(pageNumberingAction_, &QAction::triggered, this, &DlgPrintPreview2::_q_editPageNumbering);
+    connect(
+        pageNumberingAction_, &QAction::triggered, this, &DlgPrintPreview2::_q_editPageNumbering);
 
     reportGroup = new QActionGroup(this);
     reportGroup->setExclusive(false);
@@ -135,8 +138,10 @@ void DlgPrintPreview2::createControls()
     compositionMenu->SetPuntini(false);
     compositionAction = new QAction(this);
     compositionAction->setMenu(compositionMenu);
-    connect(compositionMenu, &MenuPreferiti::PreferitoClicked,
-            this, &DlgPrintPreview2::_q_selezionaPreferito);
+    connect(compositionMenu,
+            &MenuPreferiti::PreferitoClicked,
+            this,
+            &DlgPrintPreview2::_q_selezionaPreferito);
 
     closeAction_ = outputGroup->addAction(icona("exit"), tr("Close"));
     connect(closeAction_, &QAction::triggered, this, &DlgPrintPreview2::close);
@@ -180,8 +185,10 @@ void DlgPrintPreview2::createControls()
     for (const int fattore : {25, 50, 100, 200, 250, 300, 400, 800, 1600})
         zoomFactor->addItem(QString::number(fattore / 2.0, 'g', 6) + QLatin1Char('%'));
     connect(zoomEdit, &QLineEdit::editingFinished, this, &DlgPrintPreview2::_q_zoomFactorChanged);
-    connect(zoomFactor, QOverload<int>::of(&QComboBox::currentIndexChanged),
-            this, &DlgPrintPreview2::_q_zoomFactorChanged);
+    connect(zoomFactor,
+            QOverload<int>::of(&QComboBox::currentIndexChanged),
+            this,
+            &DlgPrintPreview2::_q_zoomFactorChanged);
     pageToolBar->addWidget(zoomFactor);
     pageToolBar->addAction(fitWidthAction_);
     pageToolBar->addAction(fitPageAction_);
@@ -192,7 +199,9 @@ void DlgPrintPreview2::createControls()
             pulsante->setAutoRepeat(true);
             pulsante->setAutoRepeatDelay(200);
             pulsante->setAutoRepeatInterval(200);
-            connect(pulsante, &QToolButton::clicked, this,
+            connect(pulsante,
+                    &QToolButton::clicked,
+                    this,
                     azione == zoomInAction_ ? &DlgPrintPreview2::_q_zoomIn
                                             : &DlgPrintPreview2::_q_zoomOut);
         }
@@ -244,8 +253,8 @@ void DlgPrintPreview2::updatePageNumLabel()
                           + pageNumEdit->minimumSizeHint().width();
     pageNumEdit->setMinimumWidth(larghezza);
     pageNumEdit->setMaximumWidth(larghezza);
-    if (auto *validatore = qobject_cast<QIntValidator *>(
-            const_cast<QValidator *>(pageNumEdit->validator())))
+    if (auto *validatore =
+            qobject_cast<QIntValidator *>(const_cast<QValidator *>(pageNumEdit->validator())))
         validatore->setRange(1, pagine);
     else
         pageNumEdit->setValidator(new QIntValidator(1, pagine, pageNumEdit));
@@ -279,8 +288,8 @@ void DlgPrintPreview2::_q_navigate(QAction *action)
 
 void DlgPrintPreview2::setFitting(bool on)
 {
-    const bool fitting = fitGroup->isExclusive()
-                         && (fitWidthAction_->isChecked() || fitPageAction_->isChecked());
+    const bool fitting =
+        fitGroup->isExclusive() && (fitWidthAction_->isChecked() || fitPageAction_->isChecked());
     if (on == fitting)
         return;
     fitGroup->setExclusive(on);
@@ -390,11 +399,23 @@ void DlgPrintPreview2::keyReleaseEvent(QKeyEvent *event)
 
 void DlgPrintPreview2::setLayoutRunning(bool running)
 {
-    for (QAction *azione : {nextPageAction_, prevPageAction_, firstPageAction_, lastPageAction_,
-                            fitWidthAction_, fitPageAction_, zoomInAction_, zoomOutAction_,
-                            exportAction_, pdfAction_, htmlAction_, excelAction_,
-                            clipboardAction_, printAction_, pageNumberingAction_,
-                            settingsAction_, refreshAction_})
+    for (QAction *azione : {nextPageAction_,
+                            prevPageAction_,
+                            firstPageAction_,
+                            lastPageAction_,
+                            fitWidthAction_,
+                            fitPageAction_,
+                            zoomInAction_,
+                            zoomOutAction_,
+                            exportAction_,
+                            pdfAction_,
+                            htmlAction_,
+                            excelAction_,
+                            clipboardAction_,
+                            printAction_,
+                            pageNumberingAction_,
+                            settingsAction_,
+                            refreshAction_})
         azione->setEnabled(!running);
     compositionAction->setEnabled(!running);
     compositionMenu->setEnabled(!running);
@@ -424,8 +445,8 @@ void DlgPrintPreview2::fillReportToolBar()
         compositions->RiempiModello(modello, true, false);
         if (modello.rowCount() > 1) {
             reportToolBar->addAction(compositionAction);
-            if (auto *pulsante =
-                    qobject_cast<QToolButton *>(reportToolBar->widgetForAction(compositionAction))) {
+            if (auto *pulsante = qobject_cast<QToolButton *>(
+                    reportToolBar->widgetForAction(compositionAction))) {
                 pulsante->setPopupMode(QToolButton::InstantPopup);
                 pulsante->setToolButtonStyle(Qt::ToolButtonTextOnly);
             }
@@ -451,7 +472,6 @@ void DlgPrintPreview2::updateCompositionButton()
         return;
     }
     const QString ultimo = compositions->GetUltimoSelezionato();
-    compositionAction->setText(ultimo == QLatin1String("__default__")
-                                   ? compositions->GetNomePredefinito()
-                                   : ultimo);
+    compositionAction->setText(
+        ultimo == QLatin1String("__default__") ? compositions->GetNomePredefinito() : ultimo);
 }

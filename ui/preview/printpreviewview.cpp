@@ -115,8 +115,10 @@ QPointF PrintPreviewView::offset() const
 QRectF PrintPreviewView::toView(const QRectF &scene) const
 {
     const QPointF o = offset();
-    return QRectF(scene.left() * scale + o.x(), scene.top() * scale + o.y(),
-                  scene.width() * scale, scene.height() * scale);
+    return QRectF(scene.left() * scale + o.x(),
+                  scene.top() * scale + o.y(),
+                  scene.width() * scale,
+                  scene.height() * scale);
 }
 
 void PrintPreviewView::updateScrollBars()
@@ -157,7 +159,8 @@ void PrintPreviewView::setScale(double newScale, bool keepCentre)
         return;
     const QSize size = viewport()->size();
     const QPointF o = offset();
-    const QPointF centre((size.width() / 2.0 - o.x()) / scale, (size.height() / 2.0 - o.y()) / scale);
+    const QPointF centre((size.width() / 2.0 - o.x()) / scale,
+                         (size.height() / 2.0 - o.y()) / scale);
     scale = newScale;
     updateScrollBars();
     if (keepCentre)
@@ -180,8 +183,10 @@ int PrintPreviewView::calcCurrentPage() const
     const QRectF view(viewport()->rect());
     const QPointF o = offset();
     const double alto = itemHeight();
-    const int primo = qMax(1, int(std::floor(((view.top() - o.y()) / scale + border()) / alto)) + 1);
-    const int ultimo = qMin(pages, int(std::floor(((view.bottom() - o.y()) / scale + border()) / alto)) + 1);
+    const int primo =
+        qMax(1, int(std::floor(((view.top() - o.y()) / scale + border()) / alto)) + 1);
+    const int ultimo =
+        qMin(pages, int(std::floor(((view.bottom() - o.y()) / scale + border()) / alto)) + 1);
     int area = 0;
     int pagina = curPage;
     for (int p = primo; p <= ultimo; ++p) {
@@ -356,8 +361,10 @@ void PrintPreviewView::paintEvent(QPaintEvent *event)
     const QPointF o = offset();
     const double alto = itemHeight();
     const QRect area = event->rect();
-    const int primo = qMax(1, int(std::floor(((area.top() - o.y()) / scale + border()) / alto)) + 1);
-    const int ultimo = qMin(pages, int(std::floor(((area.bottom() + 1 - o.y()) / scale + border()) / alto)) + 1);
+    const int primo =
+        qMax(1, int(std::floor(((area.top() - o.y()) / scale + border()) / alto)) + 1);
+    const int ultimo =
+        qMin(pages, int(std::floor(((area.bottom() + 1 - o.y()) / scale + border()) / alto)) + 1);
     for (int p = primo; p <= ultimo; ++p) {
         painter.save();
         painter.translate(o.x(), o.y() + (p - 1) * alto * scale);

@@ -1,6 +1,5 @@
 #include "ui/settings/dlgimpostazionibase.h"
 
-#include "base/table/korpairmodel.h"
 #include "base/services/httpserver.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/korhelp.h"
@@ -8,6 +7,7 @@
 #include "base/services/msgmgr.h"
 #include "base/services/statisticheuso.h"
 #include "base/services/toolmgr.h"
+#include "base/table/korpairmodel.h"
 #include "system/langmodule.h"
 #include "ui/settings/tabsysteminfo.h"
 
@@ -86,9 +86,8 @@ void RiempiListaLingue(ListaContCampo &righe,
         if (const LangModule *modulo = lingue->TrovaLangModule(locale))
             nome = NomeLingua(modulo, conNomiInglesi);
         else
-            nome = QStringLiteral("%1 (%2)")
-                       .arg(QLocale::languageToString(locale.language()),
-                            locale.nativeLanguageName());
+            nome = QStringLiteral("%1 (%2)").arg(QLocale::languageToString(locale.language()),
+                                                 locale.nativeLanguageName());
         nuove.append(RigaLingua(localeRichiesto, nome, nome));
     }
     std::stable_sort(nuove.begin(), nuove.end(), [](const ContCampo &a, const ContCampo &b) {
@@ -96,8 +95,8 @@ void RiempiListaLingue(ListaContCampo &righe,
     });
     if (!localeDefault.isEmpty()) {
         if (const LangModule *modulo = lingue->GetLangModule(QLocale(localeDefault))) {
-            const QString testo = Tr("Default language")
-                                  + QStringLiteral(" [%2]").arg(modulo->LanguageName());
+            const QString testo =
+                Tr("Default language") + QStringLiteral(" [%2]").arg(modulo->LanguageName());
             nuove.prepend(RigaLingua(QStringLiteral("0"), testo, QLatin1Char(' ') + testo));
         }
     }
@@ -231,10 +230,8 @@ DlgImpostazioniBase::DlgImpostazioniBase(ImpostazioniBase *impostazioni, QWidget
             this,
             &DlgImpostazioniBase::ProgrammLanguageChanged);
     connect(tabWidget, &QTabWidget::currentChanged, this, &DlgImpostazioniBase::CurrentTabChanged);
-    connect(startWebServerCheckBox,
-            &QCheckBox::toggled,
-            this,
-            &DlgImpostazioniBase::WebServerToggled);
+    connect(
+        startWebServerCheckBox, &QCheckBox::toggled, this, &DlgImpostazioniBase::WebServerToggled);
 }
 
 void DlgImpostazioniBase::CostruisciForm()
@@ -245,10 +242,10 @@ void DlgImpostazioniBase::CostruisciForm()
     tabWidget = new QTabWidget(this);
     tabWidget->setObjectName(QStringLiteral("tabWidget"));
     layout->addWidget(tabWidget);
-    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel
-                                         | QDialogButtonBox::Help
-                                         | QDialogButtonBox::RestoreDefaults,
-                                     this);
+    buttonBox =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel
+                                 | QDialogButtonBox::Help | QDialogButtonBox::RestoreDefaults,
+                             this);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
     layout->addWidget(buttonBox);
 
@@ -265,7 +262,8 @@ void DlgImpostazioniBase::CostruisciForm()
     const auto pagina = [this](const char *sorgente) {
         auto *w = new QWidget(tabWidget);
         const int indice = tabWidget->addTab(w, QString());
-        m_traduzioni.append([this, indice, sorgente] { tabWidget->setTabText(indice, Tr(sorgente)); });
+        m_traduzioni.append(
+            [this, indice, sorgente] { tabWidget->setTabText(indice, Tr(sorgente)); });
         auto *l = new QVBoxLayout(w);
         return l;
     };
@@ -281,13 +279,14 @@ void DlgImpostazioniBase::CostruisciForm()
         testo(c, sorgente);
         f->addRow(c);
     };
-    const auto etichetta = [&](QFormLayout *f, QWidget *campo, const char *n, const char *sorgente) {
-        auto *l = new QLabel(f->parentWidget());
-        nome(l, n);
-        testo(l, sorgente);
-        l->setBuddy(campo);
-        f->addRow(l, campo);
-    };
+    const auto etichetta =
+        [&](QFormLayout *f, QWidget *campo, const char *n, const char *sorgente) {
+            auto *l = new QLabel(f->parentWidget());
+            nome(l, n);
+            testo(l, sorgente);
+            l->setBuddy(campo);
+            f->addRow(l, campo);
+        };
 
     QVBoxLayout *interfaccia = pagina("Interface");
     QFormLayout *programma = gruppo(interfaccia, "Program");
@@ -325,7 +324,8 @@ void DlgImpostazioniBase::CostruisciForm()
             addUpDuringSelectionCheckBox,
             "addUpDuringSelectionCheckBox",
             "Add up during selection");
-    casella(comportamento, nextRowOnEnterCheckBox, "nextRowOnEnterCheckBox", "On Enter go to next row");
+    casella(
+        comportamento, nextRowOnEnterCheckBox, "nextRowOnEnterCheckBox", "On Enter go to next row");
     QFormLayout *input = gruppo(editor, "Input");
     maxUndoOperationsSpinBox = new QSpinBox;
     nome(maxUndoOperationsSpinBox, "maxUndoOperationsSpinBox");
@@ -357,7 +357,10 @@ void DlgImpostazioniBase::CostruisciForm()
     estensioni->addRow(etichettaEstensioni);
     estensioni->addRow(secureExtentionsLineEdit);
     QFormLayout *pdf = gruppo(avanzate, "Pdf");
-    casella(pdf, pdfEnableTrueTypeFontsCheckBox, "pdfEnableTrueTypeFontsCheckBox", "Enable TrueType Fonts");
+    casella(pdf,
+            pdfEnableTrueTypeFontsCheckBox,
+            "pdfEnableTrueTypeFontsCheckBox",
+            "Enable TrueType Fonts");
     avanzate->addStretch();
 
     connect(autoSaveCheckBox, &QCheckBox::toggled, autoSaveSpinBox, &QWidget::setEnabled);

@@ -2,10 +2,10 @@
 
 #include "base/document/catalogomodelli.h"
 #include "base/document/korcartmgr.h"
-#include "base/table/korpairmodel.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/languagedll.h"
 #include "base/services/toolmgr.h"
+#include "base/table/korpairmodel.h"
 #include "system/langmodule.h"
 
 #include <QApplication>
@@ -172,9 +172,8 @@ DlgKorCartellaCreaNuova::DlgKorCartellaCreaNuova(const ListaContCampo &catalogo,
 void DlgKorCartellaCreaNuova::Seleziona(QListView *vista, int riga)
 {
     const QModelIndex indice = vista->model()->index(riga, 1);
-    vista->selectionModel()->setCurrentIndex(indice,
-                                             QItemSelectionModel::ClearAndSelect
-                                                 | QItemSelectionModel::Rows);
+    vista->selectionModel()->setCurrentIndex(
+        indice, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void DlgKorCartellaCreaNuova::AggiornaListBoxGruppi()

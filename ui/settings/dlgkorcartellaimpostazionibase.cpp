@@ -1,8 +1,8 @@
 #include "ui/settings/dlgkorcartellaimpostazionibase.h"
 
 #include "base/document/parametricartella.h"
-#include "base/table/korpairmodel.h"
 #include "base/services/languagedll.h"
+#include "base/table/korpairmodel.h"
 #include "system/langmodule.h"
 #include "ui/settings/dlgimpostazionibase.h"
 #include "ui/settings/tabkorcartellapassword.h"

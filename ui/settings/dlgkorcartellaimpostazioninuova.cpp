@@ -50,18 +50,16 @@ DlgKorCartellaImpostazioniNuova::DlgKorCartellaImpostazioniNuova(
     languageComboBox = new QComboBox(this);
     riga(languageComboBox, "languageComboBox", "&Language");
     decimalsAmountsSpinBox = new QSpinBox(this);
-    m_etichettaDecimali = riga(decimalsAmountsSpinBox,
-                               "decimalsAmountsSpinBox",
-                               "&Decimal points for amounts");
+    m_etichettaDecimali =
+        riga(decimalsAmountsSpinBox, "decimalsAmountsSpinBox", "&Decimal points for amounts");
     decimalsForeignCurrencySpinBox = new QSpinBox(this);
     m_etichettaDecimaliValuta = riga(decimalsForeignCurrencySpinBox,
                                      "decimalsForeignCurrencySpinBox",
                                      "Decimal points for amounts in &foreign currency");
     roundingTypeComboBox = new QComboBox(this);
     riga(roundingTypeComboBox, "roundingTypeComboBox", "&Rounding Type");
-    casella(addressFieldsCheckBox,
-            "addressFieldsCheckBox",
-            "&Addresses columns in the accounts table");
+    casella(
+        addressFieldsCheckBox, "addressFieldsCheckBox", "&Addresses columns in the accounts table");
     casella(creaTabBudgetCheckBox, "creaTabBudgetCheckBox", "&Budget Table");
     casella(utenteModificaIvaImportoBaseIsCheckBox,
             "utenteModificaIvaImportoBaseIsCheckBox",
@@ -160,14 +158,14 @@ bool DlgKorCartellaImpostazioniNuova::LeggiDatiDialog()
     if (lingua >= 0)
         m_parametri.lingua = QLocale(m_modelloLingue->korGetKey(lingua));
     m_parametri.decimaliImporto = decimalsAmountsSpinBox->value();
-    m_parametri.decimaliValuta = ConValuta() ? decimalsForeignCurrencySpinBox->value()
-                                             : m_parametri.decimaliImporto;
-    m_parametri.arrotondamento = m_modelloArrotondamenti
-                                     ->korGetKey(roundingTypeComboBox->currentIndex())
-                                     .toInt();
+    m_parametri.decimaliValuta =
+        ConValuta() ? decimalsForeignCurrencySpinBox->value() : m_parametri.decimaliImporto;
+    m_parametri.arrotondamento =
+        m_modelloArrotondamenti->korGetKey(roundingTypeComboBox->currentIndex()).toInt();
     m_parametri.indirizziInTabConti = addressFieldsCheckBox->isChecked();
     m_parametri.tabBudget = creaTabBudgetCheckBox->isChecked();
-    m_parametri.utenteModificaIvaImportoBaseIs = utenteModificaIvaImportoBaseIsCheckBox->isChecked();
+    m_parametri.utenteModificaIvaImportoBaseIs =
+        utenteModificaIvaImportoBaseIsCheckBox->isChecked();
     return true;
 }
 

@@ -35,7 +35,10 @@ public:
     QComboBox *RoundingTypeComboBox() const { return roundingTypeComboBox; }
     QCheckBox *AddressFieldsCheckBox() const { return addressFieldsCheckBox; }
     QCheckBox *CreaTabBudgetCheckBox() const { return creaTabBudgetCheckBox; }
-    QCheckBox *UtenteModificaIvaImportoBaseIsCheckBox() const { return utenteModificaIvaImportoBaseIsCheckBox; }
+    QCheckBox *UtenteModificaIvaImportoBaseIsCheckBox() const
+    {
+        return utenteModificaIvaImportoBaseIsCheckBox;
+    }
     QDialogButtonBox *ButtonBox() const { return buttonBox; }
 
 protected slots:

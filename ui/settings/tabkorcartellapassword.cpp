@@ -35,8 +35,10 @@ TabKorCartellaPassword::TabKorCartellaPassword(ParametriCartella *parametri, QWi
         ++r;
         // Connected first, so that the check after an edit of the old field runs afresh.
         if (riga.campo == oldPasswordConfirmLineEdit)
-            connect(riga.campo, &QLineEdit::textEdited, this, [this] { m_vecchiaCorrisponde.reset(); });
-        connect(riga.campo, &QLineEdit::textEdited, this, &TabKorCartellaPassword::setPasswordEdited);
+            connect(
+                riga.campo, &QLineEdit::textEdited, this, [this] { m_vecchiaCorrisponde.reset(); });
+        connect(
+            riga.campo, &QLineEdit::textEdited, this, &TabKorCartellaPassword::setPasswordEdited);
     }
     errorMessageLabel = new QLabel(this);
     errorMessageLabel->setObjectName(QStringLiteral("errorMessageLabel"));

@@ -15,8 +15,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -115,7 +115,9 @@ void TabSystemInfo::SetFonti(const Fonti &fonti)
 TabSystemInfo::Fonti TabSystemInfo::FontiSistema()
 {
     Fonti fonti;
-    fonti.argomenti = [] { return QCoreApplication::arguments(); };
+    fonti.argomenti = [] {
+        return QCoreApplication::arguments();
+    };
     fonti.stampantePredefinita = [] {
         QPrinter stampante(QPrinter::ScreenResolution);
         ImpostaStampante(&stampante);
@@ -150,8 +152,8 @@ QString TabSystemInfo::TestoArgomenti(const QStringList &argomenti)
             nome.remove(0, 1);
         const int uguale = nome.indexOf(QLatin1Char('='));
         if (uguale >= 0 && nome.left(uguale).trimmed().toLower() == QLatin1String("cmd_pw"))
-            argomento = argomento.left(argomento.indexOf(QLatin1Char('=')) + 1)
-                        + QStringLiteral("***");
+            argomento =
+                argomento.left(argomento.indexOf(QLatin1Char('=')) + 1) + QStringLiteral("***");
         parti << argomento;
     }
     return parti.join(QLatin1Char(';'));
@@ -321,8 +323,8 @@ void TabSystemInfo::CollectPrinterInfo(IInfoLogger *il)
     IInfoLogger *g = il->AddGroup(QStringLiteral("Printers"));
     g->AddInfo(QStringLiteral("Default printer"),
                fonti.stampantePredefinita ? fonti.stampantePredefinita() : QString());
-    const QList<InfoStampante> stampanti = fonti.stampanti ? fonti.stampanti()
-                                                           : QList<InfoStampante>();
+    const QList<InfoStampante> stampanti =
+        fonti.stampanti ? fonti.stampanti() : QList<InfoStampante>();
     if (stampanti.isEmpty()) {
         il->AddGroup(QStringLiteral("No printer available"));
         return;
@@ -341,8 +343,7 @@ void TabSystemInfo::CollectPrinterInfo(IInfoLogger *il)
         p->AddInfo(QStringLiteral("Output format"), formato);
         static const char *const stati[] = {"Idle", "Active", "Aborted", "Error"};
         p->AddInfo(QStringLiteral("State"),
-                   stampante.stato >= 0 && stampante.stato < 4 ? stati[stampante.stato]
-                                                                : "Unknow");
+                   stampante.stato >= 0 && stampante.stato < 4 ? stati[stampante.stato] : "Unknow");
     }
 }
 

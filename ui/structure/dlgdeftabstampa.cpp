@@ -69,8 +69,8 @@ DlgDefTabStampa::DlgDefTabStampa(const DefStruTabStampa &definizione,
         gm->addWidget(Etichetta(gruppoMargini, testiMargini[i], spin), i / 2, (i % 2) * 2);
         gm->addWidget(spin, i / 2, (i % 2) * 2 + 1);
     }
-    auto *areaStampabile =
-        casella(gruppoMargini, "shrikToPrintableAreaCheckBox", tr("&Shrink page to printable area"));
+    auto *areaStampabile = casella(
+        gruppoMargini, "shrikToPrintableAreaCheckBox", tr("&Shrink page to printable area"));
     gm->addWidget(areaStampabile, 2, 0, 1, 4);
     principale->addWidget(gruppoMargini);
 
@@ -85,8 +85,12 @@ DlgDefTabStampa::DlgDefTabStampa(const DefStruTabStampa &definizione,
         {"includeFileHeaderCheckBox", QT_TR_NOOP("&File headers"), &DefStruTabStampa::stIntApp},
         {"includeTableHeadersCheckBox", QT_TR_NOOP("&Page headers"), &DefStruTabStampa::stIntTab},
         {"includeAutoTextCheckBox", QT_TR_NOOP("T&able name"), &DefStruTabStampa::stIntTestoTab},
-        {"includeColumnHeadersCheckBox", QT_TR_NOOP("&Column headers"), &DefStruTabStampa::stIntCol},
-        {"includePageNumbersCheckBox", QT_TR_NOOP("Page &numbers"), &DefStruTabStampa::stIntNumPagina},
+        {"includeColumnHeadersCheckBox",
+         QT_TR_NOOP("&Column headers"),
+         &DefStruTabStampa::stIntCol},
+        {"includePageNumbersCheckBox",
+         QT_TR_NOOP("Page &numbers"),
+         &DefStruTabStampa::stIntNumPagina},
         {"includePrintTimeCheckBox", QT_TR_NOOP("Print ti&me"), &DefStruTabStampa::stIntOra},
         {"includePrintDateCheckBox", QT_TR_NOOP("Print &date"), &DefStruTabStampa::stIntData},
         {"includeRowNumbersCheckBox", QT_TR_NOOP("Ro&w numbers"), &DefStruTabStampa::stNumRiga},

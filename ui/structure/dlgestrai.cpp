@@ -1,8 +1,8 @@
 #include "ui/structure/dlgestrai.h"
 
 #include "base/document/korcartella.h"
-#include "base/table/korpairmodel.h"
 #include "base/table/estrairighe_parametri.h"
+#include "base/table/korpairmodel.h"
 #include "base/table/strurigheestrai.h"
 #include "ui/structure/dlgstrutturacomuni.h"
 #include "ui/structure/tabestrai.h"
@@ -40,7 +40,9 @@ void DlgEstrai::AbilitaSelezione(bool abilita)
     m_estrai->AbilitaSelezione(abilita);
 }
 
-DlgOrdinaRighe::DlgOrdinaRighe(KorCartella *cartella, EstraiRighe_Parametri *parametri, QWidget *parent)
+DlgOrdinaRighe::DlgOrdinaRighe(KorCartella *cartella,
+                               EstraiRighe_Parametri *parametri,
+                               QWidget *parent)
     : DlgTabBase(parent)
     , m_cartella(cartella)
     , m_parametri(parametri)
@@ -94,7 +96,8 @@ DlgSelezionaRighe::DlgSelezionaRighe(StruRigheEstrai *record,
     conditionComboBox->setObjectName(QStringLiteral("conditionComboBox"));
     valueLineEdit = new QLineEdit(filterRowsGroupBox);
     valueLineEdit->setObjectName(QStringLiteral("valueLineEdit"));
-    const auto riga = [this, griglia](int r, const char *nome, const QString &testo, QWidget *campo) {
+    const auto riga = [this,
+                       griglia](int r, const char *nome, const QString &testo, QWidget *campo) {
         auto *l = new QLabel(testo, filterRowsGroupBox);
         l->setObjectName(QLatin1String(nome));
         l->setBuddy(campo);
@@ -118,8 +121,12 @@ DlgSelezionaRighe::DlgSelezionaRighe(StruRigheEstrai *record,
 
     m_confronti = new KorPairModel(this);
     for (int codice : {1, 2, 7, 8, 9, 10, 11, 12, 3, 5, 4, 6})
-        m_confronti->korAddPair(QString::number(codice), StruRigheEstrai::GetTestoConfronto(codice));
-    connect(filterRowsRadioButton, &QRadioButton::toggled, this, &DlgSelezionaRighe::EnableFilterOptions);
+        m_confronti->korAddPair(QString::number(codice),
+                                StruRigheEstrai::GetTestoConfronto(codice));
+    connect(filterRowsRadioButton,
+            &QRadioButton::toggled,
+            this,
+            &DlgSelezionaRighe::EnableFilterOptions);
     connect(this, &QDialog::accepted, this, &DlgSelezionaRighe::LeggiDatiDialog);
     strutturadlg::ImpostaModello(conditionComboBox, m_confronti);
     AggiornaDatiDlg();
@@ -178,7 +185,8 @@ bool DlgSelezionaRighe::LeggiDatiDialog()
     m_record->copiaSelezione = selectedRowsRadioButton->isChecked();
     if (m_record->campoChiave > 0 && m_cartella) {
         const TipoDefCampo def = colonna.GetDefCampo();
-        m_record->testoConfronto = def.TestoInValore(m_record->testoConfronto, m_cartella->GetLangModule());
+        m_record->testoConfronto =
+            def.TestoInValore(m_record->testoConfronto, m_cartella->GetLangModule());
         m_record->confrontoNumerico = def.IsNonTestuale();
     }
     return true;

@@ -42,7 +42,9 @@ class DlgOrdinaRighe : public DlgTabBase
     Q_OBJECT
 
 public:
-    DlgOrdinaRighe(KorCartella *cartella, EstraiRighe_Parametri *parametri, QWidget *parent = nullptr);
+    DlgOrdinaRighe(KorCartella *cartella,
+                   EstraiRighe_Parametri *parametri,
+                   QWidget *parent = nullptr);
 
     QString TitoloDialog() override;
     void AbilitaSelezione(bool abilita);

@@ -219,10 +219,8 @@ void DlgListaCampi::Connetti()
             this,
             &DlgListaCampi::CmSelChangeListaCampi);
     connect(nameLineEdit, &QLineEdit::editingFinished, this, &DlgListaCampi::CmModificaNomeCampo);
-    connect(xmlNameLineEdit,
-            &QLineEdit::editingFinished,
-            this,
-            &DlgListaCampi::CmModificaNomeCampoXml);
+    connect(
+        xmlNameLineEdit, &QLineEdit::editingFinished, this, &DlgListaCampi::CmModificaNomeCampoXml);
     connect(descriptionLineEdit,
             &QLineEdit::editingFinished,
             this,
@@ -234,7 +232,10 @@ void DlgListaCampi::Connetti()
     connect(deleteFieldButton, &QPushButton::clicked, this, &DlgListaCampi::CancellaCampo);
 
     for (QComboBox *c : {dataTypeComboBox, alignmentComboBox, columnStyleComboBox})
-        connect(c, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &DlgListaCampi::EmitModifica);
+        connect(c,
+                QOverload<int>::of(&QComboBox::currentIndexChanged),
+                this,
+                &DlgListaCampi::EmitModifica);
     for (QSpinBox *s : {maxLengthSpinBox, minLengthSpinBox, decimalPointsSpinBox})
         connect(s, QOverload<int>::of(&QSpinBox::valueChanged), this, &DlgListaCampi::EmitModifica);
     connect(widthDoubleSpinBox,
@@ -242,10 +243,16 @@ void DlgListaCampi::Connetti()
             this,
             &DlgListaCampi::EmitModifica);
     // Names typed and OK pressed without leaving the field are saved and checked too.
-    for (QLineEdit *e : {nameLineEdit, xmlNameLineEdit, headerLineEdit, header2LineEdit,
-                         formatLineEdit, minValueLineEdit, maxValueLineEdit})
+    for (QLineEdit *e : {nameLineEdit,
+                         xmlNameLineEdit,
+                         headerLineEdit,
+                         header2LineEdit,
+                         formatLineEdit,
+                         minValueLineEdit,
+                         maxValueLineEdit})
         connect(e, &QLineEdit::textEdited, this, &DlgListaCampi::EmitModifica);
-    for (QCheckBox *b : {wrapTextCheckBox, protectedCheckBox, excludePrintCheckBox, allCampsCheckBox})
+    for (QCheckBox *b :
+         {wrapTextCheckBox, protectedCheckBox, excludePrintCheckBox, allCampsCheckBox})
         connect(b, &QCheckBox::clicked, this, &DlgListaCampi::EmitModifica);
 }
 

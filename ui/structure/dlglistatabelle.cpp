@@ -79,7 +79,8 @@ DlgListaTabelle::DlgListaTabelle(KorAction *applicazione,
         Seleziona(idTabella, nrVista);
     else
         treeView->setCurrentIndex(QModelIndex()); // the focused tree picks no row by itself
-    connect(m_modello, &QStandardItemModel::itemChanged, this, &DlgListaTabelle::TreeViewItemChanged);
+    connect(
+        m_modello, &QStandardItemModel::itemChanged, this, &DlgListaTabelle::TreeViewItemChanged);
     connect(treeView->selectionModel(),
             &QItemSelectionModel::currentRowChanged,
             this,
@@ -103,7 +104,8 @@ DlgListaTabelle::DlgListaTabelle(KorAction *applicazione,
             this,
             &DlgListaTabelle::CmdModificaParametriStampaVista);
     connect(nameLineEdit, &QLineEdit::editingFinished, this, &DlgListaTabelle::CmdModificaNome);
-    connect(xmlNameLineEdit, &QLineEdit::editingFinished, this, &DlgListaTabelle::CmdModificaNomeXml);
+    connect(
+        xmlNameLineEdit, &QLineEdit::editingFinished, this, &DlgListaTabelle::CmdModificaNomeXml);
     connect(headerLineEdit,
             &QLineEdit::editingFinished,
             this,
@@ -580,8 +582,11 @@ void DlgListaTabelle::CmdAggiungiVista()
         return;
     stato.viste.SetVista(nuova);
     MemorizzaViste(m_idTabella, stato.viste);
-    QStandardItem *nuovaRiga =
-        CreaRiga(m_idTabella, nuova.GetNrVista(), nuova.GetNomeVista(), nuova.GetNomeVistaXML(), nuova.IsVisible());
+    QStandardItem *nuovaRiga = CreaRiga(m_idTabella,
+                                        nuova.GetNrVista(),
+                                        nuova.GetNomeVista(),
+                                        nuova.GetNomeVistaXML(),
+                                        nuova.IsVisible());
     {
         Blocco blocco(m_senzaModifiche);
         if (m_nrVista < 0)
@@ -641,7 +646,8 @@ void DlgListaTabelle::CmdEliminaVista()
         QStandardItem *tabella = RigaTabella(id);
         for (int r = 0; tabella && r < tabella->rowCount(); ++r) {
             QStandardItem *figlia = tabella->child(r);
-            SetGrassetto(figlia, figlia->data(RuoloVista).toInt() == stato.viste.GetNrVistaCorrente());
+            SetGrassetto(figlia,
+                         figlia->data(RuoloVista).toInt() == stato.viste.GetNrVistaCorrente());
         }
     }
     ControllaCoerenza();

@@ -73,7 +73,8 @@ private:
     int VistaCorrente(Stato &stato) const;
     StruTabelleModificate &Voce(int id);
     void MemorizzaViste(int id, const ListaViste &viste);
-    QStandardItem *CreaRiga(int id, int nrVista, const QString &nome, const QString &xml, bool visibile);
+    QStandardItem *
+    CreaRiga(int id, int nrVista, const QString &nome, const QString &xml, bool visibile);
     void ImpostaTooltip(QStandardItem *riga) const;
     void CaricaAlbero();
     void Seleziona(int idTabella, int nrVista);

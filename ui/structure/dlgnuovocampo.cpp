@@ -1,8 +1,8 @@
 #include "ui/structure/dlgnuovocampo.h"
 
-#include "base/table/korpairmodel.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
+#include "base/table/korpairmodel.h"
 #include "base/table/stileriga.h"
 #include "system/contcampo.h"
 #include "system/cstringtesto.h"

@@ -1,8 +1,8 @@
 #include "ui/structure/dlgstrutturacomuni.h"
 
-#include "base/table/korpairmodel.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
+#include "base/table/korpairmodel.h"
 #include "base/table/stileriga.h"
 #include "base/table/tipodefcampo.h"
 #include "base/table/vista.h"
@@ -10,11 +10,11 @@
 #include "ui/dialog/dlgbase.h"
 
 #include <QApplication>
-#include <QFocusEvent>
-#include <QPushButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace strutturadlg {
 
@@ -82,7 +82,8 @@ bool NomiColonnaValidi(const Vista &vista, const QString &nome, const QString &n
         return false;
     }
     if (!vista.NomeNuovoCampoXMLValido(nomeXml, ncd)) {
-        Messaggio(QCoreApplication::translate("DlgListaCampi", "Name Xml is empty or already exists"));
+        Messaggio(
+            QCoreApplication::translate("DlgListaCampi", "Name Xml is empty or already exists"));
         return false;
     }
     return true;

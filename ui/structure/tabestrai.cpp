@@ -1,10 +1,10 @@
 #include "ui/structure/tabestrai.h"
 
 #include "base/document/korcartella.h"
-#include "base/table/korpairmodel.h"
 #include "base/table/estrairighe_condizione.h"
 #include "base/table/estrairighe_parametri.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/korpairmodel.h"
 #include "base/table/strurigheestrai.h"
 #include "ui/structure/dlgstrutturacomuni.h"
 
@@ -32,7 +32,9 @@ QString Nome(const char *tipo, int k, const char *fine)
 
 // ---- Shared ----------------------------------------------------------------
 
-TabEstraiBase::TabEstraiBase(KorCartella *cartella, EstraiRighe_Parametri *parametri, QWidget *parent)
+TabEstraiBase::TabEstraiBase(KorCartella *cartella,
+                             EstraiRighe_Parametri *parametri,
+                             QWidget *parent)
     : TabWidgetBase(parent)
     , m_cartella(cartella)
     , m_parametri(parametri)
@@ -85,7 +87,9 @@ void TabEstraiBase::AggiornaTabella()
 
 // ---- Extract ---------------------------------------------------------------
 
-TabEstraiFiltra::TabEstraiFiltra(KorCartella *cartella, EstraiRighe_Parametri *parametri, QWidget *parent)
+TabEstraiFiltra::TabEstraiFiltra(KorCartella *cartella,
+                                 EstraiRighe_Parametri *parametri,
+                                 QWidget *parent)
     : TabEstraiBase(cartella, parametri, parent)
 {
     setObjectName(QStringLiteral("TabEstraiFiltra"));
@@ -111,10 +115,12 @@ TabEstraiFiltra::TabEstraiFiltra(KorCartella *cartella, EstraiRighe_Parametri *p
 
     m_confronti = new KorPairModel(this);
     for (int codice : {1, 2, 7, 8, 9, 10, 11, 12, 3, 5, 4, 6})
-        m_confronti->korAddPair(QString::number(codice), EstraiRighe_Condizione::GetTestoConfronto(codice));
+        m_confronti->korAddPair(QString::number(codice),
+                                EstraiRighe_Condizione::GetTestoConfronto(codice));
     m_operatori = new KorPairModel(this);
     for (int codice : {0, 1, 2})
-        m_operatori->korAddPair(QString::number(codice), EstraiRighe_Condizione::GetTestoOperatore(codice));
+        m_operatori->korAddPair(QString::number(codice),
+                                EstraiRighe_Condizione::GetTestoOperatore(codice));
     for (int k = 0; k < 3; ++k)
         CreaRiga(k);
     Riga(0).operatore->hide();
@@ -136,7 +142,8 @@ TabEstraiFiltra::TabEstraiFiltra(KorCartella *cartella, EstraiRighe_Parametri *p
     principale->addWidget(selectedRowsOnlyCheckBox);
     principale->addWidget(totalRowCheckBox);
 
-    connect(clearPushButton, &QPushButton::clicked, this, &TabEstraiFiltra::CancellaTutteCondizioni);
+    connect(
+        clearPushButton, &QPushButton::clicked, this, &TabEstraiFiltra::CancellaTutteCondizioni);
     connect(addPushButton, &QPushButton::clicked, this, &TabEstraiFiltra::AggiungiNuovaCondizione);
     for (int k = 0; k < 3; ++k)
         Collega(Riga(k));
@@ -176,8 +183,14 @@ TabEstraiFiltra::Controlli TabEstraiFiltra::CreaRiga(int k)
 
 void TabEstraiFiltra::Collega(const Controlli &c)
 {
-    connect(c.campo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TabEstraiFiltra::AbilitaRigheCondizioni);
-    connect(c.confronto, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TabEstraiFiltra::AbilitaRigheCondizioni);
+    connect(c.campo,
+            QOverload<int>::of(&QComboBox::currentIndexChanged),
+            this,
+            &TabEstraiFiltra::AbilitaRigheCondizioni);
+    connect(c.confronto,
+            QOverload<int>::of(&QComboBox::currentIndexChanged),
+            this,
+            &TabEstraiFiltra::AbilitaRigheCondizioni);
 }
 
 void TabEstraiFiltra::AggiornaDatiDialog()
@@ -234,15 +247,18 @@ void TabEstraiFiltra::AggiornaDatiDialog_Condizioni(int row,
     const auto trovata = condizioni.find(row);
     if (trovata != condizioni.end()) {
         const EstraiRighe_Condizione &condizione = trovata->second;
-        fieldComboBox->setCurrentIndex(std::max(0, fieldComboBox->findData(condizione.campoChiave)));
-        conditionComboBox->setCurrentIndex(m_confronti->korFindRowFromKey(QString::number(condizione.tipoConfronto)));
+        fieldComboBox->setCurrentIndex(
+            std::max(0, fieldComboBox->findData(condizione.campoChiave)));
+        conditionComboBox->setCurrentIndex(
+            m_confronti->korFindRowFromKey(QString::number(condizione.tipoConfronto)));
         if (operatorComboBox)
             operatorComboBox->setCurrentIndex(
                 m_operatori->korFindRowFromKey(QString::number(condizione.tipoOperatore)));
         if (m_cartella && m_vista.NcdExist(condizione.campoChiave))
-            valueLineEdit->setText(m_vista.GetColonnaByNcd(condizione.campoChiave)
-                                       .GetDefCampo()
-                                       .ValoreInTesto(condizione.testoConfronto, m_cartella->GetLangModule()));
+            valueLineEdit->setText(
+                m_vista.GetColonnaByNcd(condizione.campoChiave)
+                    .GetDefCampo()
+                    .ValoreInTesto(condizione.testoConfronto, m_cartella->GetLangModule()));
     } else {
         fieldComboBox->setCurrentIndex(0);
         conditionComboBox->setCurrentIndex(0);
@@ -330,14 +346,16 @@ void TabEstraiFiltra::LeggiDatiDialog_Condizioni(int row,
     condizione.campoChiave = fieldComboBox->currentData().toInt();
     condizione.testoConfronto = valueLineEdit->text();
     condizione.tipoConfronto = strutturadlg::ChiaveCorrente(conditionComboBox).toInt();
-    condizione.tipoOperatore = operatorComboBox ? strutturadlg::ChiaveCorrente(operatorComboBox).toInt() : 0;
+    condizione.tipoOperatore =
+        operatorComboBox ? strutturadlg::ChiaveCorrente(operatorComboBox).toInt() : 0;
     if (condizione.campoChiave == 0) {
         m_parametri->mapCondizioni.erase(row);
         return;
     }
     if (m_cartella) {
         const TipoDefCampo def = m_vista.GetColonnaByNcd(condizione.campoChiave).GetDefCampo();
-        condizione.testoConfronto = def.TestoInValore(condizione.testoConfronto, m_cartella->GetLangModule());
+        condizione.testoConfronto =
+            def.TestoInValore(condizione.testoConfronto, m_cartella->GetLangModule());
         condizione.confrontoNumerico = def.IsNonTestuale();
     }
     m_parametri->mapCondizioni[row] = condizione;
@@ -345,7 +363,9 @@ void TabEstraiFiltra::LeggiDatiDialog_Condizioni(int row,
 
 // ---- Sort ------------------------------------------------------------------
 
-TabEstraiOrdina::TabEstraiOrdina(KorCartella *cartella, EstraiRighe_Parametri *parametri, QWidget *parent)
+TabEstraiOrdina::TabEstraiOrdina(KorCartella *cartella,
+                                 EstraiRighe_Parametri *parametri,
+                                 QWidget *parent)
     : TabEstraiBase(cartella, parametri, parent)
 {
     setObjectName(QStringLiteral("TabEstraiOrdina"));
@@ -378,8 +398,12 @@ TabEstraiOrdina::TabEstraiOrdina(KorCartella *cartella, EstraiRighe_Parametri *p
         griglia->addWidget(m_ascendenti[i], i, 3);
         griglia->addWidget(m_discendenti[i], i, 4);
         griglia->addWidget(m_numerici[i], i, 5);
-        connect(m_ascendenti[i], &QRadioButton::toggled, this, [this, i] { LeggiAscendingRadioButtons(i + 1); });
-        connect(m_discendenti[i], &QRadioButton::toggled, this, [this, i] { LeggiAscendingRadioButtons(i + 11); });
+        connect(m_ascendenti[i], &QRadioButton::toggled, this, [this, i] {
+            LeggiAscendingRadioButtons(i + 1);
+        });
+        connect(m_discendenti[i], &QRadioButton::toggled, this, [this, i] {
+            LeggiAscendingRadioButtons(i + 11);
+        });
     }
     griglia->setColumnStretch(2, 1);
     principale->addWidget(gruppo);
@@ -390,10 +414,20 @@ TabEstraiOrdina::TabEstraiOrdina(KorCartella *cartella, EstraiRighe_Parametri *p
     principale->addWidget(selectedRowsOnlyCheckBox);
     principale->addStretch();
 
-    connect(m_campi[0], QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TabEstraiOrdina::AggiornaNumericCheckBox);
-    connect(m_campi[1], QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TabEstraiOrdina::AggiornaNumericCheckBox_2);
-    connect(m_campi[2], QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TabEstraiOrdina::AggiornaNumericCheckBox_3);
-    connect(clearPushButton, &QPushButton::clicked, this, &TabEstraiOrdina::CancellaTuttiCampiChiave);
+    connect(m_campi[0],
+            QOverload<int>::of(&QComboBox::currentIndexChanged),
+            this,
+            &TabEstraiOrdina::AggiornaNumericCheckBox);
+    connect(m_campi[1],
+            QOverload<int>::of(&QComboBox::currentIndexChanged),
+            this,
+            &TabEstraiOrdina::AggiornaNumericCheckBox_2);
+    connect(m_campi[2],
+            QOverload<int>::of(&QComboBox::currentIndexChanged),
+            this,
+            &TabEstraiOrdina::AggiornaNumericCheckBox_3);
+    connect(
+        clearPushButton, &QPushButton::clicked, this, &TabEstraiOrdina::CancellaTuttiCampiChiave);
     selectedRowsOnlyCheckBox->hide();
     selectedRowsOnlyCheckBox->setEnabled(false);
     AggiornaDatiDialog();
@@ -410,9 +444,11 @@ void TabEstraiOrdina::AggiornaDatiDialog()
     m_colonne->korAddPair(QString(), QString());
     for (const TipoColonna &colonna : m_vista.GetColonne())
         m_colonne->korAddPair(QString::number(colonna.GetNrCampoDati()),
-                              colonna.GetNomeCampo().isEmpty() ? QStringLiteral(" ") : colonna.GetNomeCampo());
+                              colonna.GetNomeCampo().isEmpty() ? QStringLiteral(" ")
+                                                               : colonna.GetNomeCampo());
     for (int i = 0; i < 3; ++i) {
-        const int riga = m_colonne->korFindRowFromKey(QString::number(m_parametri->struSort.campoChiave[i]));
+        const int riga =
+            m_colonne->korFindRowFromKey(QString::number(m_parametri->struSort.campoChiave[i]));
         m_campi[i]->setCurrentIndex(riga < 0 ? 0 : riga);
         m_campi[i]->blockSignals(false);
         AggiornaNumerico(i);
@@ -478,7 +514,8 @@ bool TabEstraiOrdina::LeggiDatiDialog()
         return true;
     for (int i = 0; i < 3; ++i) {
         m_parametri->struSort.campoChiave[i] = strutturadlg::ChiaveCorrente(m_campi[i]).toInt();
-        m_parametri->struSort.stringNumeric[i] = m_numerici[i]->isEnabled() && m_numerici[i]->isChecked();
+        m_parametri->struSort.stringNumeric[i] =
+            m_numerici[i]->isEnabled() && m_numerici[i]->isChecked();
         m_parametri->struSort.ascendente[i] = m_ascendente[i];
     }
     if (!selectedRowsOnlyCheckBox->isHidden()) {

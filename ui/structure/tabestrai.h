@@ -48,7 +48,9 @@ class TabEstraiFiltra : public TabEstraiBase
     Q_OBJECT
 
 public:
-    TabEstraiFiltra(KorCartella *cartella, EstraiRighe_Parametri *parametri, QWidget *parent = nullptr);
+    TabEstraiFiltra(KorCartella *cartella,
+                    EstraiRighe_Parametri *parametri,
+                    QWidget *parent = nullptr);
 
     int NumeroRighe() const { return m_righe; }
 
@@ -100,7 +102,9 @@ class TabEstraiOrdina : public TabEstraiBase
     Q_OBJECT
 
 public:
-    TabEstraiOrdina(KorCartella *cartella, EstraiRighe_Parametri *parametri, QWidget *parent = nullptr);
+    TabEstraiOrdina(KorCartella *cartella,
+                    EstraiRighe_Parametri *parametri,
+                    QWidget *parent = nullptr);
 
 public slots:
     void AggiornaDatiDialog() override;

@@ -7,7 +7,6 @@
 #include "base/document/operazioneundo.h"
 #include "base/document/parametrivistexml.h"
 #include "base/document/storiaundo.h"
-#include "base/table/korpairmodel.h"
 #include "base/model/korsortfilterproxymodel.h"
 #include "base/model/kortablemodel.h"
 #include "base/services/impostazionibase.h"
@@ -17,21 +16,22 @@
 #include "base/services/msgmgr.h"
 #include "base/services/pr2app.h"
 #include "base/services/programshortcuts.h"
-#include "base/table/righecopiate.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/korpairmodel.h"
+#include "base/table/righecopiate.h"
 #include "system/appmsg.h"
 #include "system/apptext.h"
 #include "system/cdate.h"
 #include "system/ctime.h"
+#include "ui/dialog/menupreferiti.h"
 #include "ui/korvelplugins/kordelegate.h"
 #include "ui/korvelplugins/korlabel.h"
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/kortablefloatingtoolbar.h"
 #include "ui/korvelplugins/uistylekorvel.h"
-#include "ui/dialog/menupreferiti.h"
 #include "ui_tabdatiview.h"
 
 #include <QApplication>
@@ -81,10 +81,14 @@ TabDatiView::TabDatiView(KDTabDati *tabDati, QWidget *parent)
 
     connect(
         m_menuPreferiti, &MenuPreferiti::PreferitoClicked, this, &TabDatiView::preferitoClicked);
-    connect(
-        m_ui->editFavoriteButton, &QPushButton::clicked, this, &TabDatiView::preferitoModificaClicked);
-    connect(
-        m_ui->refreshReportButton, &QPushButton::clicked, this, &TabDatiView::preferitiAggiornaClicked);
+    connect(m_ui->editFavoriteButton,
+            &QPushButton::clicked,
+            this,
+            &TabDatiView::preferitoModificaClicked);
+    connect(m_ui->refreshReportButton,
+            &QPushButton::clicked,
+            this,
+            &TabDatiView::preferitiAggiornaClicked);
     connect(m_ui->txtFiltro, &QLineEdit::textChanged, this, &TabDatiView::filterTextChanged);
 
     uiStyleKorvel::instance()->setWidgetStyle(m_ui->tbvVista, QStringLiteral("tableView.qss"));
@@ -110,8 +114,10 @@ TabDatiView::TabDatiView(KDTabDati *tabDati, QWidget *parent)
                 this,
                 &TabDatiView::delegateEditorClosed);
         connect(m_delegate, &KorDelegate::editorCreated, this, &TabDatiView::delegateEditorCreated);
-        connect(
-            m_delegate, &KorDelegate::moveCursorRequired, m_ui->tbvVista, &KorTableView::selectNextCell);
+        connect(m_delegate,
+                &KorDelegate::moveCursorRequired,
+                m_ui->tbvVista,
+                &KorTableView::selectNextCell);
         connect(m_delegate,
                 &KorDelegate::eseguiMacro,
                 this,
@@ -210,7 +216,8 @@ void TabDatiView::CreaModello()
             this,
             &TabDatiView::RigaAppendedOnEdit);
     connect(m_ui->tbvVista, &KorTableView::beforeKeyPress, this, &TabDatiView::TableBeforeKeyPress);
-    connect(m_ui->tbvVista, &KorTableView::columnMouseResized, this, &TabDatiView::columnMouseResized);
+    connect(
+        m_ui->tbvVista, &KorTableView::columnMouseResized, this, &TabDatiView::columnMouseResized);
     connect(m_ui->tbvVista, &KorTableView::newLineRequired, this, &TabDatiView::addNewLine);
 
     preferitiAggiornaMenu();
@@ -218,7 +225,10 @@ void TabDatiView::CreaModello()
     connect(tabella, &KDTabDati::PreferitiChanged, this, &TabDatiView::preferitiAggiornaMenu);
     connect(tabella, &KDTabDati::PreferitiChanged, this, &TabDatiView::preferitiAggiornaWidgets);
 
-    connect(m_ui->tbvVista, &KorTableView::beforeDoubleClick, this, &TabDatiView::tableBeforeDoubleClick);
+    connect(m_ui->tbvVista,
+            &KorTableView::beforeDoubleClick,
+            this,
+            &TabDatiView::tableBeforeDoubleClick);
     connect(m_ui->tbvVista, &QAbstractItemView::clicked, this, &TabDatiView::tableClicked);
     connect(m_ui->tbvVista->verticalHeader(),
             &QHeaderView::sectionDoubleClicked,
@@ -228,7 +238,8 @@ void TabDatiView::CreaModello()
     m_ui->tbvVista->setContextMenuPolicy(Qt::CustomContextMenu);
     m_ui->tbvVista->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     m_ui->tbvVista->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_ui->tbvVista, &QWidget::customContextMenuRequested, this, &TabDatiView::tableContextMenu);
+    connect(
+        m_ui->tbvVista, &QWidget::customContextMenuRequested, this, &TabDatiView::tableContextMenu);
     connect(m_ui->tbvVista->verticalHeader(),
             &QWidget::customContextMenuRequested,
             this,
@@ -614,7 +625,7 @@ void TabDatiView::aggiornaColonneVista()
     const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
     if (impostazioni && impostazioni->EditWithSingleClick)
         m_ui->tbvVista->setEditTriggers(QAbstractItemView::AnyKeyPressed
-                                  | QAbstractItemView::SelectedClicked);
+                                        | QAbstractItemView::SelectedClicked);
     else
         m_ui->tbvVista->setEditTriggers(QAbstractItemView::AnyKeyPressed);
     m_ui->tbvVista->multiLineColumns.clear();
@@ -643,7 +654,8 @@ void TabDatiView::columnMouseResized(int colonna, int nuovaLarghezza)
     if (!definizione.IsValid())
         return;
     if (KorCartella *documento = tabella->GetDocumento()) {
-        auto passo = std::make_unique<ListaOperazioniUndo>(documento, AppText(AppText::UNDO_MODIFICAVISTA));
+        auto passo =
+            std::make_unique<ListaOperazioniUndo>(documento, AppText(AppText::UNDO_MODIFICAVISTA));
         OperazioneUndo *operazione = passo->AggiungiOperazione(OperazioneUndo::DOCUMENTO, tabella);
         operazione->SetListaVisteSalvata(tabella->GetListaViste());
         documento->GetStoriaUndo()->AggiungiPasso(std::move(passo));
@@ -797,7 +809,8 @@ void TabDatiView::SalvaPosizione(const QString &chiave)
     Vista vista = m_modello->GetVista();
     vista.RimuoviColonneNascoste();
     const int colonna = corrente.isValid() ? vista.GetPosByNcd(NcdColonna(corrente.column())) : 0;
-    const int valori[] = {m_modello->GetNrVista(), corrente.row(), colonna, m_ui->tbvVista->rowAt(0)};
+    const int valori[] = {
+        m_modello->GetNrVista(), corrente.row(), colonna, m_ui->tbvVista->rowAt(0)};
     for (int i = 0; i < 4; ++i)
         ImpostazioniCartella::ScriviImpostazioneInt(
             impostazioni, valori[i], chiave, kGruppoPosizione, QLatin1String(kChiaviPosizione[i]));
@@ -971,7 +984,8 @@ void TabDatiView::modelDataHasChanged(const QModelIndex &topLeft, const QModelIn
         m_editBar->setStartingText(testo);
     }
     const int riga = m_ui->tbvVista->currentIndex().row();
-    if ((hasFocus() || m_ui->tbvVista->hasFocus()) && riga >= topLeft.row() && riga <= bottomRight.row())
+    if ((hasFocus() || m_ui->tbvVista->hasFocus()) && riga >= topLeft.row()
+        && riga <= bottomRight.row())
         emit currentChanged();
 }
 

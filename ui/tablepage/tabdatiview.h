@@ -1,12 +1,12 @@
 #pragma once
 
-#include "base/table/selezionetabella.h"
 #include "base/table/marksdefinition.h"
+#include "base/table/selezionetabella.h"
 #include "base/table/tiporiga.h"
-#include "ui/tablepage/korunitview.h"
 #include "ui/korvelplugins/korlabel.h"
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/kortableview.h"
+#include "ui/tablepage/korunitview.h"
 
 #include <QList>
 #include <QMetaObject>

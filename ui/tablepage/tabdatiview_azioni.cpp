@@ -6,18 +6,18 @@
 #include "base/document/storiaundo.h"
 #include "base/model/kortablemodel.h"
 #include "base/services/koraction.h"
+#include "base/services/posizionecella.h"
 #include "base/services/pr2app.h"
 #include "base/services/programshortcuts.h"
-#include "base/table/righecopiate.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
 #include "base/table/kdtabdati.h"
-#include "base/services/posizionecella.h"
+#include "base/table/righecopiate.h"
 #include "system/apptext.h"
+#include "ui/dialog/actionpreferiti.h"
 #include "ui/korvelplugins/kordelegate.h"
 #include "ui/korvelplugins/kortablefloatingtoolbar.h"
-#include "ui/dialog/actionpreferiti.h"
 #include "ui/tablepage/tabdatiview.h"
 #include "ui_tabdatiview.h"
 
@@ -125,7 +125,8 @@ void TabDatiView::CreaActions()
 
     KDTabDati *tabella = GetTabDati();
     const QString numero = tabella ? QString::number(tabella->GetId()) : QString();
-    m_actSortRows = new ActionPreferiti(ActionPreferiti::Pagina, this, QStringLiteral("OrdinaRighe_") + numero, this);
+    m_actSortRows = new ActionPreferiti(
+        ActionPreferiti::Pagina, this, QStringLiteral("OrdinaRighe_") + numero, this);
     m_actSortRows->setObjectName(QStringLiteral("SortRows"));
     m_actions.append(m_actSortRows);
     KorAction *applicazione =

@@ -1,17 +1,17 @@
 // Row and cell commands of the table page.
-#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/listaoperazioniundo.h"
 #include "base/document/operazioneundo.h"
 #include "base/document/storiaundo.h"
 #include "base/model/kortablemodel.h"
+#include "base/services/idialoghi.h"
 #include "base/services/koraction.h"
 #include "base/services/msgmgr.h"
-#include "base/table/righecopiate.h"
+#include "base/services/posizionecella.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
-#include "base/services/posizionecella.h"
 #include "base/table/rigalist.h"
+#include "base/table/righecopiate.h"
 #include "system/appmsg.h"
 #include "system/apptext.h"
 #include "ui/korvelplugins/kordelegate.h"
@@ -370,9 +370,9 @@ void TabDatiView::EditPaste(bool insertRows)
     if (fine.isValid()) {
         m_ui->tbvVista->selectionModel()->clearSelection();
         m_ui->tbvVista->selectionModel()->select(QItemSelection(inizio, fine),
-                                           QItemSelectionModel::Select);
+                                                 QItemSelectionModel::Select);
         m_ui->tbvVista->selectionModel()->setCurrentIndex(m_ui->tbvVista->currentIndex(),
-                                                    QItemSelectionModel::NoUpdate);
+                                                          QItemSelectionModel::NoUpdate);
         m_ui->tbvVista->scrollTo(fine);
     }
     m_ui->tbvVista->setUpdatesEnabled(true);

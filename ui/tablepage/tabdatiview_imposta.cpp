@@ -13,17 +13,17 @@
 #include "base/services/impostazionibase.h"
 #include "base/services/infomessages.h"
 #include "base/services/koraction.h"
-#include "base/table/righecopiate.h"
-#include "base/table/strueseguimacro.h"
+#include "base/services/posizionecella.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
-#include "base/services/posizionecella.h"
+#include "base/table/righecopiate.h"
+#include "base/table/strueseguimacro.h"
 #include "system/appmsg.h"
 #include "system/apptext.h"
 #include "system/cstringnumero.h"
-#include "ui/preview/dlgprintpreview2.h"
 #include "ui/korvelplugins/korcompleter.h"
 #include "ui/korvelplugins/korlineedit.h"
+#include "ui/preview/dlgprintpreview2.h"
 #include "ui/tablepage/tabdatiview.h"
 #include "ui/tablepage/tabreportcreator.h"
 #include "ui_tabdatiview.h"
@@ -142,8 +142,8 @@ bool TabDatiView::EseguiMacro(const QString &inputText, const QString &listBoxDe
         int colonna = m_ui->tbvVista->currentIndex().column();
         if (macro.campoDestinazione > 0 && ColonnaDaNcd(macro.campoDestinazione) >= 0)
             colonna = ColonnaDaNcd(macro.campoDestinazione);
-        const int nuovaRiga =
-            macro.rigaDestinazione >= 0 ? macro.rigaDestinazione : m_ui->tbvVista->currentIndex().row();
+        const int nuovaRiga = macro.rigaDestinazione >= 0 ? macro.rigaDestinazione
+                                                          : m_ui->tbvVista->currentIndex().row();
         SetPosizioneCorrente({nuovaRiga, colonna});
     }
     m_ui->tbvVista->setFocus(Qt::OtherFocusReason);
@@ -247,8 +247,12 @@ void TabDatiView::ListaCampiModifica()
     Vista vista = m_modello->GetVista();
     const int posizione =
         std::max(vista.GetPosByNcd(NcdColonna(m_ui->tbvVista->currentIndex().column())), 0);
-    if (!IDialoghiTabelle::Get()->ListaCampi(
-            tabella, vista, posizione, tabella->GetIntestazioneONome(), tabella->IsColonneFisse(), this))
+    if (!IDialoghiTabelle::Get()->ListaCampi(tabella,
+                                             vista,
+                                             posizione,
+                                             tabella->GetIntestazioneONome(),
+                                             tabella->IsColonneFisse(),
+                                             this))
         return;
     const bool conCancellate =
         std::any_of(vista.GetColonne().cbegin(),

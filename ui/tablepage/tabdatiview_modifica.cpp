@@ -76,7 +76,8 @@ void TabDatiView::TableBeforeKeyPress(beforeQKeyEvent &evento)
             || (key == Qt::Key_Backtab && senzaKeypad == Qt::ShiftModifier))) {
         QModelIndex prossimo;
         if (key == Qt::Key_Backtab) {
-            prossimo = m_ui->tbvVista->nextEditableCell(corrente, KorTableView::selectNextLeft, true);
+            prossimo =
+                m_ui->tbvVista->nextEditableCell(corrente, KorTableView::selectNextLeft, true);
         } else {
             if (m_ui->tbvVista->isLastCell(corrente))
                 addNewLine();
@@ -213,7 +214,8 @@ void TabDatiView::CancellaContenutoCelle(int idTestoUndo)
         m_modello->CelleCancella(selezione.GetIndiciVisibili(m_ui->tbvVista), idTestoUndo);
         m_ui->tbvVista->setUpdatesEnabled(true);
     } else if (MsgMgr *msg = ToolMgr::GetMsgMgr()) {
-        msg->AggiungiMsgCartella(AppMsg(AppMsg::ERR_SELEZIONENONCONTIGUA), GetTabDati()->GetDocumento());
+        msg->AggiungiMsgCartella(AppMsg(AppMsg::ERR_SELEZIONENONCONTIGUA),
+                                 GetTabDati()->GetDocumento());
     }
 }
 
@@ -386,7 +388,8 @@ void TabDatiView::editBarCellEditorClickOk(QEvent *e)
     if (e && e->type() == QEvent::KeyPress) {
         const QKeyEvent *tasto = static_cast<QKeyEvent *>(e);
         if (tasto->key() == Qt::Key_Tab)
-            prossimo = m_ui->tbvVista->nextEditableCell(indice, KorTableView::selectNextRight, true);
+            prossimo =
+                m_ui->tbvVista->nextEditableCell(indice, KorTableView::selectNextRight, true);
         else if (tasto->key() == Qt::Key_Backtab)
             prossimo = m_ui->tbvVista->nextEditableCell(indice, KorTableView::selectNextLeft, true);
         else if (tasto->key() == Qt::Key_Down && (tasto->modifiers() & Qt::ControlModifier))
@@ -462,7 +465,7 @@ bool TabDatiView::eventFilter(QObject *watched, QEvent *event)
             m_editBar->deselect();
             m_editBar->btnOkClicked(nullptr);
             m_ui->tbvVista->selectNextCell(giu ? KorTableView::selectNextDown
-                                         : KorTableView::selectNextUp);
+                                               : KorTableView::selectNextUp);
             return true;
         }
         if (tasto->key() == Qt::Key_Escape) {

@@ -1,5 +1,6 @@
 // Sorting the page's table, the work table of extracted rows and the way back
 // from an extracted row to its source row.
+#include "base/document/estrairighe_motore.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
 #include "base/document/listaoperazioniundo.h"
@@ -10,7 +11,6 @@
 #include "base/services/languagedll.h"
 #include "base/services/waittoolguard.h"
 #include "base/table/estrairighe_condizione.h"
-#include "base/document/estrairighe_motore.h"
 #include "base/table/estrairighe_parametri.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/strurigheestrai.h"
@@ -136,8 +136,8 @@ void TabDatiView::RigheSort(StruCampiChiaviSort &scs)
     tabella->RigheSort(scs);
     tabella->NotifyViewEndResetTable();
     if (rigaCorrente >= 0 && !m_ui->tbvVista->currentIndex().isValid()) {
-        m_ui->tbvVista->selectionModel()->setCurrentIndex(m_modello->index(rigaCorrente, colonnaCorrente),
-                                                    QItemSelectionModel::NoUpdate);
+        m_ui->tbvVista->selectionModel()->setCurrentIndex(
+            m_modello->index(rigaCorrente, colonnaCorrente), QItemSelectionModel::NoUpdate);
         QItemSelection ripristinata;
         for (const QRect &blocco : blocchi)
             ripristinata.select(m_modello->index(blocco.top(), blocco.left()),

@@ -1,10 +1,10 @@
 // Row marks, row styles, page breaks, the document's default style and the
 // links of the table page.
-#include "base/services/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
 #include "base/document/parametricartella.h"
 #include "base/model/kortablemodel.h"
+#include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
@@ -200,7 +200,7 @@ void TabDatiView::FindNextMark()
         if (!m_ui->tbvVista->isRowHidden(riga)) {
             const int colonna = corrente.isValid() ? corrente.column() : 0;
             m_ui->tbvVista->selectionModel()->setCurrentIndex(m_modello->index(riga, colonna),
-                                                        QItemSelectionModel::ClearAndSelect);
+                                                              QItemSelectionModel::ClearAndSelect);
             m_ui->tbvVista->scrollTo(m_modello->index(riga, colonna));
             return;
         }

@@ -1,12 +1,12 @@
 // Find, replace and go to row on the table page. The walk over the cells and
 // the comparison belong to the model and the search record; the page supplies
 // the start, the selection and what the user sees.
-#include "base/services/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
 #include "base/document/listaoperazioniundo.h"
 #include "base/document/storiaundo.h"
 #include "base/model/kortablemodel.h"
+#include "base/services/idialoghi.h"
 #include "base/services/languagedll.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
@@ -77,7 +77,7 @@ bool TabDatiView::TestoFindNext(StruFindReplace &datiFiRe, bool toPrevious, bool
             const QModelIndex trovato =
                 m_modello->index(datiFiRe.found.riga, datiFiRe.found.colonna);
             m_ui->tbvVista->selectionModel()->setCurrentIndex(trovato,
-                                                        QItemSelectionModel::ClearAndSelect);
+                                                              QItemSelectionModel::ClearAndSelect);
             m_ui->tbvVista->scrollTo(trovato);
         }
         return true;
@@ -170,6 +170,7 @@ void TabDatiView::VaiAllaRiga()
     const QModelIndex destinazione = m_modello->index(riga - 1, colonna);
     if (!destinazione.isValid())
         return;
-    m_ui->tbvVista->selectionModel()->setCurrentIndex(destinazione, QItemSelectionModel::ClearAndSelect);
+    m_ui->tbvVista->selectionModel()->setCurrentIndex(destinazione,
+                                                      QItemSelectionModel::ClearAndSelect);
     m_ui->tbvVista->scrollTo(destinazione);
 }

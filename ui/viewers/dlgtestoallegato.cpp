@@ -1,8 +1,8 @@
 #include "ui/viewers/dlgtestoallegato.h"
 
 #include "base/document/korcartella.h"
-#include "base/services/korscript.h"
 #include "base/document/scripthtmlammessi.h"
+#include "base/services/korscript.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

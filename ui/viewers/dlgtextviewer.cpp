@@ -1,8 +1,8 @@
 #include "ui/viewers/dlgtextviewer.h"
 
-#include "base/services/idialoghi.h"
 #include "base/portal/internetportal.h"
 #include "base/services/appcommonfileext.h"
+#include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"

@@ -61,7 +61,8 @@ void CambiBaseWindow::CreanNuovaSerieCambi()
     if (!storico || !storico->GetTabellaCambi())
         return;
     QDate data = CStringNumero::ConvSNumToQDate(CDate::Oggi());
-    if (!ToolMgr::GetDialoghi()->getDate(AppMsg(AppMsg::INSERIREDATA).GetTextProgramma(), data, QDate(), QDate())
+    if (!ToolMgr::GetDialoghi()->getDate(
+            AppMsg(AppMsg::INSERIREDATA).GetTextProgramma(), data, QDate(), QDate())
         || !data.isValid())
         return;
     storico->CreaNuovaSerie(CStringNumero::ConvQDateToSNum(data));

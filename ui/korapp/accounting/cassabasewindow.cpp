@@ -4,8 +4,8 @@
 #include "base/document/tipofileapp.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "ui/dialog/actionpreferiti.h"
-#include "ui/korapp/accounting/contaeditori.h"
 #include "ui/docwindow/finestreapp.h"
+#include "ui/korapp/accounting/contaeditori.h"
 
 CassaBaseWindow::CassaBaseWindow(KorCartella *cartella, QWidget *parent, Qt::WindowFlags flags)
     : ContaBaseWindow(cartella, parent, flags)

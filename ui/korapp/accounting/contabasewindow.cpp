@@ -1,20 +1,20 @@
 #include "ui/korapp/accounting/contabasewindow.h"
 
-#include "base/services/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
-#include "base/document/parametrinuovacartella.h"
-#include "base/document/parametricartella.h"
-#include "base/document/tipofileapp.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
 #include "base/document/listaoperazioniundo.h"
+#include "base/document/parametricartella.h"
+#include "base/document/parametrinuovacartella.h"
 #include "base/document/storiaundo.h"
+#include "base/document/tipofileapp.h"
+#include "base/services/idialoghi.h"
 #include "base/services/pr2app.h"
 #include "base/services/programshortcuts.h"
+#include "base/services/segnocodice.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
-#include "base/services/segnocodice.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "korapp/contbase/codiceconto.h"
@@ -351,8 +351,8 @@ void ContaBaseWindow::CreateMenuToolsMobile()
 {
     m_menuAccount1->clear();
     m_azioneBilancio->setMenu(nullptr);
-    for (QAction *a : {static_cast<QAction *>(m_azioneSchedaConto),
-                       static_cast<QAction *>(m_azioneBilancio)}) {
+    for (QAction *a :
+         {static_cast<QAction *>(m_azioneSchedaConto), static_cast<QAction *>(m_azioneBilancio)}) {
         disconnect(a, nullptr, nullptr, nullptr);
         connect(a, &QAction::triggered, this, [this, a] { mobileActionHandling(a); });
     }
@@ -397,11 +397,13 @@ void ContaBaseWindow::CreateAppsMenuItems()
 
 QList<QAction *> ContaBaseWindow::AzioniConta() const
 {
-    return {m_azioneSchedaConto,   m_azioneResoconto,    m_azioneImporta,       m_azioneGiornale,
-            m_azioneRicalcolaTotali, m_azioneControllaConta, m_azioneBilancio,   m_azioneBilancioGruppi,
-            m_azioneRiassuntoIva,  m_azioneIvaCH,        m_azioneIvaCHASaldo,   m_azioneOrdina,
-            m_azioneScadenze,      m_azioneRicorrenti,   m_azioneBlocca,        m_azioneBloccoInfo,
-            m_azioneSblocca,       m_azioneDiffCambio,   m_azioneNuovoAnno,     m_azioneSaldiApertura};
+    return {m_azioneSchedaConto, m_azioneResoconto,       m_azioneImporta,
+            m_azioneGiornale,    m_azioneRicalcolaTotali, m_azioneControllaConta,
+            m_azioneBilancio,    m_azioneBilancioGruppi,  m_azioneRiassuntoIva,
+            m_azioneIvaCH,       m_azioneIvaCHASaldo,     m_azioneOrdina,
+            m_azioneScadenze,    m_azioneRicorrenti,      m_azioneBlocca,
+            m_azioneBloccoInfo,  m_azioneSblocca,         m_azioneDiffCambio,
+            m_azioneNuovoAnno,   m_azioneSaldiApertura};
 }
 
 void ContaBaseWindow::AggiornaActions()
@@ -427,10 +429,12 @@ void ContaBaseWindow::AggiornaViewActions()
     m_azioneSblocca->setEnabled(libero && conta
                                 && !conta->GetDatiBaseConta().bloccoRegistrazioniData.isEmpty());
     const bool clienti = conta && !conta->GetDatiBaseConta().parametriClienti.csGruppo.isEmpty();
-    const bool fornitori = conta && !conta->GetDatiBaseConta().parametriFornitori.csGruppo.isEmpty();
+    const bool fornitori =
+        conta && !conta->GetDatiBaseConta().parametriFornitori.csGruppo.isEmpty();
     for (QAction *a : {m_azioneClientiAperte, m_azioneClientiScadenza, m_azioneClientiEstratto})
         a->setEnabled(clienti);
-    for (QAction *a : {m_azioneFornitoriAperte, m_azioneFornitoriScadenza, m_azioneFornitoriEstratto})
+    for (QAction *a :
+         {m_azioneFornitoriAperte, m_azioneFornitoriScadenza, m_azioneFornitoriEstratto})
         a->setEnabled(fornitori);
     m_azioneClientiImpostazioni->setEnabled(true);
     m_azioneFornitoriImpostazioni->setEnabled(true);
@@ -623,14 +627,17 @@ bool ContaBaseWindow::PreferitiVisualizza(const QString &id, const QString &nome
         return true;
     }
     // Labels need the Labels apps menu, which this window does not have yet.
-    if (id == QLatin1String("RubricaStampaEtichette") || id == QLatin1String("RubricaFormatiEtichette"))
+    if (id == QLatin1String("RubricaStampaEtichette")
+        || id == QLatin1String("RubricaFormatiEtichette"))
         return m_menuAddonsEtichette != nullptr;
     return KorDataWindow::PreferitiVisualizza(id, nome, flag);
 }
 
 // Shared steps of the double-entry and cash-book windows.
 
-bool ContaBaseWindow::ResocontoCon(ProspettoEditorBase &editor, const QString &nomePreferito, int flag)
+bool ContaBaseWindow::ResocontoCon(ProspettoEditorBase &editor,
+                                   const QString &nomePreferito,
+                                   int flag)
 {
     ContBase *conta = GetContBase();
     if (!m_cartella || !conta || !ControllaDate())
@@ -678,15 +685,16 @@ KorCartella *ContaBaseWindow::ConvertiInTipo(const QList<TipoFileApp> &tipi)
     QList<QPair<QString, QString>> valori;
     QStringList scelti;
     for (const TipoFileApp &tipo : tipi) {
-        valori.append({tipo.ToString(), TipoFileApp::GetNomeApplicazione(tipo, m_cartella->GetLangModule())});
+        valori.append(
+            {tipo.ToString(), TipoFileApp::GetNomeApplicazione(tipo, m_cartella->GetLangModule())});
         if (tipo.gruppo == corrente.gruppo && tipo.numero == corrente.numero)
             scelti = QStringList{tipo.ToString()};
     }
     if (!IDialoghiTabelle::Get()->SceltaLista(AppMsg(AppMsg::CONVERTINUOVA).GetTextProgramma(),
-                                             QStringLiteral("DlgConvertiFile"),
-                                             valori,
-                                             false,
-                                             scelti)
+                                              QStringLiteral("DlgConvertiFile"),
+                                              valori,
+                                              false,
+                                              scelti)
         || scelti.isEmpty())
         return nullptr;
     KorCartella *nuova = applicazione->CreaNuovaCartellaSimile(

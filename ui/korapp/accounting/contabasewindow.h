@@ -99,7 +99,10 @@ public slots:
     virtual bool RiassuntoIvaCHVisualizza(const QString &, int, int) { return false; }
     bool RiassuntoIvaCHVisualizza() { return RiassuntoIvaCHVisualizza(QString(), -1, -1); }
     virtual bool RiassuntoIvaCHASaldoVisualizza(const QString &, int, int) { return false; }
-    bool RiassuntoIvaCHASaldoVisualizza() { return RiassuntoIvaCHASaldoVisualizza(QString(), -1, -1); }
+    bool RiassuntoIvaCHASaldoVisualizza()
+    {
+        return RiassuntoIvaCHASaldoVisualizza(QString(), -1, -1);
+    }
     virtual bool RiassuntoIvaCHIncassatoVisualizza(const QString &, int, int) { return false; }
     virtual bool RiassuntoIvaVisualizza(const QString &nomePreferito, int flag);
     // The summary of one VAT code; an empty code gives the whole summary.
@@ -130,7 +133,10 @@ public slots:
     virtual void Fornitori_FattureAperte();
     virtual void Fornitori_FattureApertePerScadenza();
     virtual bool Fornitori_Impostazioni();
-    virtual TabDatiView *SchedaFatturaVisualizza(ClientiFornitori_Parametri &, int) { return nullptr; }
+    virtual TabDatiView *SchedaFatturaVisualizza(ClientiFornitori_Parametri &, int)
+    {
+        return nullptr;
+    }
     void SchedaFatturaVisualizza(int dataId, int row, int ncd, QString csText) override
     {
         KorDataWindow::SchedaFatturaVisualizza(dataId, row, ncd, csText);

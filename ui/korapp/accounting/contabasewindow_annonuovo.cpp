@@ -1,11 +1,11 @@
 // The year-end commands of the double-entry and cash-book windows: the next
 // year's file, the opening balances taken again from last year's file and the
 // exchange-rate difference transactions.
-#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/parametricartella.h"
 #include "base/services/appcommonfileext.h"
+#include "base/services/idialoghi.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittoolguard.h"

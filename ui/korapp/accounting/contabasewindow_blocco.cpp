@@ -1,6 +1,4 @@
 // The lock, check lock and unlock commands and the accounting copy of the file.
-#include "ui/korapp/accounting/contabasewindow.h"
-
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/listainfo.h"
@@ -17,6 +15,7 @@
 #include "korapp/contbase/import/idialoghiconta.h"
 #include "korapp/contbase/statoblocco.h"
 #include "ui/docwindow/kdwindowmangager.h"
+#include "ui/korapp/accounting/contabasewindow.h"
 #include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
@@ -191,7 +190,8 @@ KorCartella *ContaBaseWindow::CreaCopiaFile()
     bool aperture = false;
     bool registrazioni = false;
     bool ricorrenti = false;
-    if (!IDialoghiConta::Get()->ContaCopia(GetContBase(), aperture, registrazioni, ricorrenti, this))
+    if (!IDialoghiConta::Get()->ContaCopia(
+            GetContBase(), aperture, registrazioni, ricorrenti, this))
         return nullptr;
     KorCartella *copia = m_cartella->CreaCartellaSimileAzzera(aperture, registrazioni, ricorrenti);
     if (!copia)

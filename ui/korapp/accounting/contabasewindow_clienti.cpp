@@ -1,10 +1,10 @@
 // The customers and suppliers commands of the accounting window.
-#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/listaoperazioniundo.h"
 #include "base/document/operazioneundo.h"
 #include "base/document/parametricartella.h"
 #include "base/document/storiaundo.h"
+#include "base/services/idialoghi.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
@@ -125,8 +125,9 @@ void ContaBaseWindow::EstrattoLato(bool fornitori, int flag)
     // Only the customers' statement can leave out the grouping by account.
     if (tabella && !fornitori && parametri.removeGroupbyCustomer)
         dati.RimuoviRaggruppamentoConti(tabella);
-    MostraTabellaFatture(tabella, fornitori ? QStringLiteral("SuppliersInvoices")
-                                            : QStringLiteral("CurtomersInvoices"));
+    MostraTabellaFatture(tabella,
+                         fornitori ? QStringLiteral("SuppliersInvoices")
+                                   : QStringLiteral("CurtomersInvoices"));
 }
 
 void ContaBaseWindow::Clienti_Estratto(int flag)

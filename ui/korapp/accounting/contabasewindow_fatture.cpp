@@ -17,10 +17,10 @@
 #include "korapp/rubrica/clientifornitoridati.h"
 #include "system/appmsg.h"
 #include "system/systemmsg.h"
+#include "ui/boxes/korshell.h"
 #include "ui/korapp/accounting/cassabasewindow.h"
 #include "ui/korapp/accounting/contabasewindow.h"
 #include "ui/korapp/accounting/doppiabasewindow.h"
-#include "ui/boxes/korshell.h"
 #include "ui/tablepage/tabdatiview.h"
 
 #include <QDir>

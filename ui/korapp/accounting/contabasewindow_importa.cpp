@@ -1,17 +1,16 @@
-#include "ui/korapp/accounting/contabasewindow.h"
-
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
-#include "base/services/tipofile.h"
 #include "base/services/appcommonfileext.h"
 #include "base/services/msgmgr.h"
 #include "base/services/pr2app.h"
+#include "base/services/tipofile.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/contbase.h"
 #include "system/systemmsg.h"
-#include "ui/docwindow/kordatawindow.h"
 #include "ui/boxes/kormessagebox.h"
+#include "ui/docwindow/kordatawindow.h"
+#include "ui/korapp/accounting/contabasewindow.h"
 #include "ui/korapp/accounting/dlgimportafile.h"
 #include "ui/korapp/accounting/importatoriconta.h"
 
@@ -34,7 +33,8 @@ std::unique_ptr<QTemporaryFile> NuovoTemporaneo()
     QString cartella = Pr2App::GetPath(Pr2App::PATH_TEMP);
     if (cartella.isEmpty())
         cartella = QDir::tempPath();
-    return std::make_unique<QTemporaryFile>(QDir(cartella).filePath(QStringLiteral("kortempXXXXXX")));
+    return std::make_unique<QTemporaryFile>(
+        QDir(cartella).filePath(QStringLiteral("kortempXXXXXX")));
 }
 
 bool IsArchivio(const QString &file)
@@ -74,14 +74,16 @@ void ContaBaseWindow::ImportaFile()
     std::unique_ptr<QTemporaryFile> temporaneo;
     if (codice == 51) {
         ICatalogoFiltriImporta *catalogo = ICatalogoFiltriImporta::Get();
-        std::unique_ptr<IFiltroImporta> filtro = catalogo ? catalogo->TrovaFiltro(dialogo.fileScript) : nullptr;
+        std::unique_ptr<IFiltroImporta> filtro =
+            catalogo ? catalogo->TrovaFiltro(dialogo.fileScript) : nullptr;
         if (!filtro)
             return;
         ContestoFiltroImporta contesto;
         contesto.cartella = cartella;
         KorCartMgr *documenti = ToolMgr::GetCartMgr();
         if (filtro->GetInputFormat() == IFiltroImporta::InputAc2) {
-            contesto.documentoInput = documenti ? documenti->LeggiDaFile(file, QString(), false) : nullptr;
+            contesto.documentoInput =
+                documenti ? documenti->LeggiDaFile(file, QString(), false) : nullptr;
         } else if (appunti) {
             const QMimeData *dati = QApplication::clipboard()->mimeData();
             contesto.testoInput = dati ? dati->text() : QString();
@@ -91,7 +93,8 @@ void ContaBaseWindow::ImportaFile()
             QFile ingresso(file);
             if (!ingresso.open(QIODevice::ReadOnly)) {
                 if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
-                    messaggi->AggiungiMsgTestoExtra(SystemMsg(SystemMsg::ERR_FILENONTROVATO), file, cartella);
+                    messaggi->AggiungiMsgTestoExtra(
+                        SystemMsg(SystemMsg::ERR_FILENONTROVATO), file, cartella);
                 return;
             }
             contesto.testoInput = filtro->Decodifica(ingresso.readAll());
@@ -124,7 +127,9 @@ void ContaBaseWindow::ImportaFile()
 
     IImportatoriConta *importatori = IImportatoriConta::Get();
     KDTabDati *destinazione = nullptr;
-    auto tabella = [cartella](int id) { return cartella->GetDataUnit(id); };
+    auto tabella = [cartella](int id) {
+        return cartella->GetDataUnit(id);
+    };
     const bool doppia = conta->IsContDoppia();
     int primaRiga = -1;
     auto prima = [&](int id) {
@@ -139,16 +144,20 @@ void ContaBaseWindow::ImportaFile()
         importatori->CD_ImportaMovimenti(conta, IImportatoriConta::DaDoppia, file, utf8, false);
     } else if (codice == 102 && doppia) {
         prima(ContBase::ID_TAB_MOVIMENTI);
-        importatori->CD_ImportaMovimenti(conta, IImportatoriConta::EntrateUsciteInDoppia, file, utf8, false);
+        importatori->CD_ImportaMovimenti(
+            conta, IImportatoriConta::EntrateUsciteInDoppia, file, utf8, false);
     } else if (codice == 102 && conta->IsEntrateUscite()) {
         prima(ContBase::ID_TAB_MOVIMENTI);
-        importatori->CD_ImportaMovimenti(conta, IImportatoriConta::DaEntrateUscite, file, utf8, false);
+        importatori->CD_ImportaMovimenti(
+            conta, IImportatoriConta::DaEntrateUscite, file, utf8, false);
     } else if (tipo == 32 && codice == 50) {
         prima(ContBase::ID_TAB_MOVIMENTI);
-        importatori->CD_ImportaMovimenti(conta, IImportatoriConta::TxtColHeader, file, utf8, appunti);
+        importatori->CD_ImportaMovimenti(
+            conta, IImportatoriConta::TxtColHeader, file, utf8, appunti);
     } else if (codice == 104) {
         prima(ContBase::ID_TAB_MOVIMENTI);
-        importatori->CD_ImportaMovimenti(conta, IImportatoriConta::TxtEstratto, file, utf8, appunti);
+        importatori->CD_ImportaMovimenti(
+            conta, IImportatoriConta::TxtEstratto, file, utf8, appunti);
     } else if (codice == 112) {
         prima(ContBase::ID_TAB_MOVIMENTI);
         importatori->CD_ImportaMovimenti(conta, IImportatoriConta::MT940, file, utf8, false);
@@ -156,8 +165,10 @@ void ContaBaseWindow::ImportaFile()
         std::unique_ptr<QTemporaryFile> estratto = NuovoTemporaneo();
         if (IsArchivio(file) && estratto->open()) {
             const QRegExp schema(
-                QStringLiteral("*.%1").arg(AppCommonFileExt(AppCommonFileExt::ISO20022).GetPrimaEstensione()),
-                Qt::CaseInsensitive, QRegExp::Wildcard);
+                QStringLiteral("*.%1").arg(
+                    AppCommonFileExt(AppCommonFileExt::ISO20022).GetPrimaEstensione()),
+                Qt::CaseInsensitive,
+                QRegExp::Wildcard);
             if (!EstraiFileDaArchivio(estratto.get(), file, schema))
                 return;
             estratto->flush();
@@ -174,8 +185,13 @@ void ContaBaseWindow::ImportaFile()
     } else if (codice == 200 || ((tipo == 8 || tipo == 16) && codice == 50)) {
         const bool categorie = tipo == 16;
         prima(categorie ? ContBase::ID_TAB_CATEGORIE : ContBase::ID_TAB_CONTI);
-        importatori->ImportaInTabella(conta, categorie ? IImportatoriConta::Categorie : IImportatoriConta::Conti,
-                                      file, codice == 50, utf8, codice == 50 && appunti);
+        importatori->ImportaInTabella(conta,
+                                      categorie ? IImportatoriConta::Categorie
+                                                : IImportatoriConta::Conti,
+                                      file,
+                                      codice == 50,
+                                      utf8,
+                                      codice == 50 && appunti);
     } else if (codice == 300) {
         prima(ContBase::ID_TAB_CAMBI);
         importatori->ImportaCambi(conta, file, false, utf8, false);

@@ -1,7 +1,5 @@
 // Account cards, the card of a cell, the VAT summary and the journal by
 // period of the accounting window.
-#include "ui/korapp/accounting/contabasewindow.h"
-
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
 #include "base/document/tabellecartella.h"
@@ -20,6 +18,7 @@
 #include "system/tipocampoconparti.h"
 #include "ui/dialog/actionpreferiti.h"
 #include "ui/dialog/iparametrieditor.h"
+#include "ui/korapp/accounting/contabasewindow.h"
 #include "ui/korapp/accounting/contaeditori.h"
 #include "ui/korapp/accounting/idialoghiconta.h"
 #include "ui/tablepage/tabdatiview.h"
@@ -363,7 +362,8 @@ void ContaBaseWindow::MovimentiRicorrentiVisualizza()
         TabelleCartella::CreaTabellaTestiMemorizzati(*m_cartella, ContBase::ID_TAB_MOVIMENTI);
     if (!tabella)
         return;
-    tabella->SetTesti(ColumnTexts(ContaText(ContaText::MOVRICORRENTI_NOMETAB), m_cartella->GetLangModule()));
+    tabella->SetTesti(
+        ColumnTexts(ContaText(ContaText::MOVRICORRENTI_NOMETAB), m_cartella->GetLangModule()));
     ShowKorDataUnit(tabella, -1, 0);
 }
 

@@ -18,7 +18,8 @@ ContaBaseRiassuntoIvaEditor::ContaBaseRiassuntoIvaEditor(ContBase *conta)
 bool ContaBaseRiassuntoIvaEditor::ModificaParametri(QWidget *parent)
 {
     QString nome;
-    return IDialoghiConta::Get()->RiassuntoIva(m_conta, m_parametri, nullptr, nome, nullptr, parent);
+    return IDialoghiConta::Get()->RiassuntoIva(
+        m_conta, m_parametri, nullptr, nome, nullptr, parent);
 }
 
 bool ContaBaseRiassuntoIvaEditor::ModificaParametriConNome(IPreferiti &preferiti,
@@ -45,7 +46,8 @@ ContaBaseSchedaContoEditor::ContaBaseSchedaContoEditor(ContBase *conta)
 bool ContaBaseSchedaContoEditor::ModificaParametri(QWidget *parent)
 {
     QString nome;
-    return IDialoghiConta::Get()->SchedaConto(m_conta, m_parametri, 0, nullptr, nome, nullptr, parent);
+    return IDialoghiConta::Get()->SchedaConto(
+        m_conta, m_parametri, 0, nullptr, nome, nullptr, parent);
 }
 
 bool ContaBaseSchedaContoEditor::ModificaParametriConNome(IPreferiti &preferiti,
@@ -132,7 +134,8 @@ bool ProspettoEditorBase::ModificaParametriConNome(IPreferiti &preferiti,
     ProspettoParam parametri;
     preferiti.LeggiPreferito(nome, parametri);
     QString nomeDialogo = nome;
-    if (!IDialoghiConta::Get()->Prospetto(m_conta, parametri, &preferiti, nomeDialogo, this, parent))
+    if (!IDialoghiConta::Get()->Prospetto(
+            m_conta, parametri, &preferiti, nomeDialogo, this, parent))
         return false;
     m_parametri = parametri;
     nome = nomeDialogo;

@@ -63,7 +63,9 @@ QGroupBox *GruppoUltimoBlocco(QWidget *genitore,
                               const char *testoData,
                               CampiUltimoBlocco &campi)
 {
-    const auto tr = [contesto](const char *testo) { return QCoreApplication::translate(contesto, testo); };
+    const auto tr = [contesto](const char *testo) {
+        return QCoreApplication::translate(contesto, testo);
+    };
     auto *gruppo = new QGroupBox(tr("Last lock"), genitore);
     gruppo->setObjectName(QStringLiteral("groupBox"));
     auto *verticale = new QVBoxLayout(gruppo);
@@ -100,8 +102,9 @@ QGroupBox *GruppoUltimoBlocco(QWidget *genitore,
 
 void RiempiUltimoBlocco(const StatoBlocco &stato, const CampiUltimoBlocco &campi)
 {
-    campi.valido->setText(AppText(stato.bloccoValido ? AppText::STAT_VARIA_YES : AppText::STAT_VARIA_NO)
-                              .GetTextProgramma());
+    campi.valido->setText(
+        AppText(stato.bloccoValido ? AppText::STAT_VARIA_YES : AppText::STAT_VARIA_NO)
+            .GetTextProgramma());
     campi.data->setText(CStringNumero::ConvSNumToDateLongYear(stato.dataBlocco));
     // No number is shown before the first verified lock.
     campi.numero->setText(stato.ultimoNumero > 0 ? QString::number(stato.ultimoNumero) : QString());
@@ -143,7 +146,9 @@ struct Guardia
 ControlloPasswordBlocco ControlloPasswordBlocco::Di(const ContBase *conta)
 {
     ControlloPasswordBlocco controllo;
-    controllo.esiste = [conta] { return conta && conta->HasPasswordBlocco(); };
+    controllo.esiste = [conta] {
+        return conta && conta->HasPasswordBlocco();
+    };
     controllo.corrisponde = [conta](const QString &testo) {
         return conta && conta->VerificaPasswordBlocco(testo);
     };
@@ -176,8 +181,10 @@ DlgBloccaRegistrazioni::DlgBloccaRegistrazioni(const StatoBlocco *stato,
     passordLineEdit = NuovoCampoPassword(this, "passordLineEdit");
     passwordLabel = Etichetta(this, "passwordLabel", tr("&Password (optional)"), passordLineEdit);
     passwordConfirmationLineEdit = NuovoCampoPassword(this, "passwordConfirmationLineEdit");
-    passwordConfirmationLabel = Etichetta(
-        this, "passwordConfirmationLabel", tr("Password &confirmation"), passwordConfirmationLineEdit);
+    passwordConfirmationLabel = Etichetta(this,
+                                          "passwordConfirmationLabel",
+                                          tr("Password &confirmation"),
+                                          passwordConfirmationLineEdit);
     errorMessageLabel = EtichettaErrore(this);
     griglia->addWidget(dateLabel, 0, 0);
     griglia->addWidget(dateEdit, 0, 1);
@@ -188,7 +195,10 @@ DlgBloccaRegistrazioni::DlgBloccaRegistrazioni(const StatoBlocco *stato,
     griglia->addWidget(errorMessageLabel, 3, 1);
 
     CampiUltimoBlocco campi{};
-    groupBox = GruppoUltimoBlocco(this, "DlgBloccaRegistrazioni", QT_TRANSLATE_NOOP("DlgBloccaRegistrazioni", "Lock date"), campi);
+    groupBox = GruppoUltimoBlocco(this,
+                                  "DlgBloccaRegistrazioni",
+                                  QT_TRANSLATE_NOOP("DlgBloccaRegistrazioni", "Lock date"),
+                                  campi);
     lastLockValidLineEdit = campi.valido;
     lastLockDateLineEdit = campi.data;
     lastLockNumberLineEdit = campi.numero;
@@ -203,7 +213,8 @@ DlgBloccaRegistrazioni::DlgBloccaRegistrazioni(const StatoBlocco *stato,
 
     connect(buttonBox, &QDialogButtonBox::accepted, this, &DlgBloccaRegistrazioni::accept);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &DlgBloccaRegistrazioni::reject);
-    connect(buttonBox, &QDialogButtonBox::helpRequested, this, &DlgBloccaRegistrazioni::helpRequested);
+    connect(
+        buttonBox, &QDialogButtonBox::helpRequested, this, &DlgBloccaRegistrazioni::helpRequested);
     connect(dateEdit, &QLineEdit::editingFinished, this, &DlgBloccaRegistrazioni::CompletaData);
 
     AggiornaDatiDialog();
@@ -262,8 +273,11 @@ void DlgBloccaRegistrazioni::AggiornaDatiDialog()
         buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
     }
     if (stato.bloccoUsato)
-        RiempiUltimoBlocco(stato, {lastLockValidLineEdit, lastLockDateLineEdit, lastLockNumberLineEdit,
-                                   lastLockHashLineEdit});
+        RiempiUltimoBlocco(stato,
+                           {lastLockValidLineEdit,
+                            lastLockDateLineEdit,
+                            lastLockNumberLineEdit,
+                            lastLockHashLineEdit});
 }
 
 void DlgBloccaRegistrazioni::CompletaData()
@@ -338,8 +352,10 @@ DlgSbloccaRegistrazioni::DlgSbloccaRegistrazioni(const ContBase *conta,
     verticale->addLayout(griglia);
     dateEdit = new QLineEdit(this);
     dateEdit->setObjectName(QStringLiteral("dateEdit"));
-    dateLabel = Etichetta(
-        this, "dateLabel", tr("Keep existing lock until &date (empty = remove all locks)"), dateEdit);
+    dateLabel = Etichetta(this,
+                          "dateLabel",
+                          tr("Keep existing lock until &date (empty = remove all locks)"),
+                          dateEdit);
     passordLineEdit = NuovoCampoPassword(this, "passordLineEdit");
     passwordLabel = Etichetta(this, "passwordLabel", tr("&Password "), passordLineEdit);
     errorMessageLabel = EtichettaErrore(this);
@@ -350,8 +366,10 @@ DlgSbloccaRegistrazioni::DlgSbloccaRegistrazioni(const ContBase *conta,
     griglia->addWidget(errorMessageLabel, 2, 1);
 
     CampiUltimoBlocco campi{};
-    groupBox = GruppoUltimoBlocco(
-        this, "DlgSbloccaRegistrazioni", QT_TRANSLATE_NOOP("DlgSbloccaRegistrazioni", "Date of  lock"), campi);
+    groupBox = GruppoUltimoBlocco(this,
+                                  "DlgSbloccaRegistrazioni",
+                                  QT_TRANSLATE_NOOP("DlgSbloccaRegistrazioni", "Date of  lock"),
+                                  campi);
     lastLockValidLineEdit = campi.valido;
     lastLockDateLineEdit = campi.data;
     lastLockNumberLineEdit = campi.numero;
@@ -363,7 +381,8 @@ DlgSbloccaRegistrazioni::DlgSbloccaRegistrazioni(const ContBase *conta,
 
     connect(buttonBox, &QDialogButtonBox::accepted, this, &DlgSbloccaRegistrazioni::accept);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &DlgSbloccaRegistrazioni::reject);
-    connect(buttonBox, &QDialogButtonBox::helpRequested, this, &DlgSbloccaRegistrazioni::helpRequested);
+    connect(
+        buttonBox, &QDialogButtonBox::helpRequested, this, &DlgSbloccaRegistrazioni::helpRequested);
     connect(dateEdit, &QLineEdit::editingFinished, this, &DlgSbloccaRegistrazioni::CompletaData);
     AggiornaDatiDialog();
 }
@@ -403,8 +422,11 @@ void DlgSbloccaRegistrazioni::AggiornaDatiDialog()
     passwordLabel->setVisible(conPassword);
     passordLineEdit->setVisible(conPassword);
     if (stato.bloccoUsato)
-        RiempiUltimoBlocco(stato, {lastLockValidLineEdit, lastLockDateLineEdit, lastLockNumberLineEdit,
-                                   lastLockHashLineEdit});
+        RiempiUltimoBlocco(stato,
+                           {lastLockValidLineEdit,
+                            lastLockDateLineEdit,
+                            lastLockNumberLineEdit,
+                            lastLockHashLineEdit});
 }
 
 void DlgSbloccaRegistrazioni::CompletaData()

@@ -99,7 +99,9 @@ class DlgSbloccaRegistrazioni : public DlgBase
     Q_OBJECT
 
 public:
-    DlgSbloccaRegistrazioni(const ContBase *conta, const StatoBlocco *stato, QWidget *parent = nullptr);
+    DlgSbloccaRegistrazioni(const ContBase *conta,
+                            const StatoBlocco *stato,
+                            QWidget *parent = nullptr);
 
     // The typed date as yyyymmdd, empty when the field is empty.
     QString GetData() const;

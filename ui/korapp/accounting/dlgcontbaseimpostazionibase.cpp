@@ -2,14 +2,14 @@
 
 #include "base/document/korcartella.h"
 #include "base/document/parametricartella.h"
-#include "base/services/tipofile.h"
-#include "base/table/korpairmodel.h"
 #include "base/services/appcommonfileext.h"
+#include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
+#include "base/services/tipofile.h"
 #include "base/services/toolmgr.h"
-#include "base/services/idialoghi.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/korpairmodel.h"
 #include "base/table/rigalist.h"
 #include "korapp/cambi/storicocambi.h"
 #include "korapp/contbase/contamsg.h"
@@ -282,8 +282,7 @@ TabContBaseOpzioni::TabContBaseOpzioni(DatiBaseConta *dati, ContBase *conta, QWi
     setObjectName(QStringLiteral("TabContBaseOpzioni"));
     setWindowTitle(tr("Options"));
     auto *layout = new QVBoxLayout(this);
-    dateRequiredCheckBox =
-        Casella(this, "dateRequiredCheckBox", tr("&Transaction date required"));
+    dateRequiredCheckBox = Casella(this, "dateRequiredCheckBox", tr("&Transaction date required"));
     recalculateManuallyCheckBox =
         Casella(this, "recalculateManuallyCheckBox", tr("R&ecalculate totals manually (F9)"));
     previousYearGroupBox = new QGroupBox(tr("File from previous year"), this);
@@ -296,15 +295,13 @@ TabContBaseOpzioni::TabContBaseOpzioni(DatiBaseConta *dati, ContBase *conta, QWi
     riga->addWidget(previousYearFileLineEdit);
     riga->addWidget(previousYearFileBrowseButton);
     gruppo->addLayout(riga);
-    previousYearSmartFillChekBox =
-        Casella(previousYearGroupBox,
-                "previousYearSmartFillChekBox",
-                tr("&Smart fill with transactions from previous year"));
+    previousYearSmartFillChekBox = Casella(previousYearGroupBox,
+                                           "previousYearSmartFillChekBox",
+                                           tr("&Smart fill with transactions from previous year"));
     gruppo->addWidget(previousYearSmartFillChekBox);
-    minusAsSegmentSeparatorCheckBox =
-        Casella(this,
-                "minusAsSegmentSeparatorCheckBox",
-                tr("&Use the minus sign (-) as segments separator"));
+    minusAsSegmentSeparatorCheckBox = Casella(this,
+                                              "minusAsSegmentSeparatorCheckBox",
+                                              tr("&Use the minus sign (-) as segments separator"));
     recordCostCentersAccordingToCategoryCheckBox =
         Casella(this,
                 "recordCostCentersAccordingToCategoryCheckBox",
@@ -431,9 +428,8 @@ bool TabContBaseIva::LeggiDatiDialog()
                                    m_conta,
                                    m_dati->conContiMinuscolo,
                                    ContaMsg::errContoIvaNonTrovato);
-    m_dati->roundingIva = NumeroLetto(vatRoundingLineEdit->text(),
-                                      m_conta,
-                                      ArrotondaDocumento(m_conta).GetDecimals());
+    m_dati->roundingIva = NumeroLetto(
+        vatRoundingLineEdit->text(), m_conta, ArrotondaDocumento(m_conta).GetDecimals());
     const auto uso = [this](const QComboBox *combo) {
         const int r = combo->currentIndex();
         return r >= 0 ? m_modelloUso->korGetKey(r).toInt() : 0;

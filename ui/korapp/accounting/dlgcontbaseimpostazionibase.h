@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/table/listacontcampo.h"
-#include "ui/settings/dlgkorcartellaimpostazionibase.h"
 #include "ui/dialog/tabwidgetbase.h"
+#include "ui/settings/dlgkorcartellaimpostazionibase.h"
 
 class ContBase;
 class DatiBaseConta;
@@ -66,7 +66,10 @@ public:
     // The child widgets, for tests.
     QLineEdit *PreviousYearFileLineEdit() const { return previousYearFileLineEdit; }
     QPushButton *PreviousYearFileBrowseButton() const { return previousYearFileBrowseButton; }
-    QCheckBox *RecordCostCentersAccordingToCategoryCheckBox() const { return recordCostCentersAccordingToCategoryCheckBox; }
+    QCheckBox *RecordCostCentersAccordingToCategoryCheckBox() const
+    {
+        return recordCostCentersAccordingToCategoryCheckBox;
+    }
 
 public slots:
     void AggiornaDatiDialog() override;

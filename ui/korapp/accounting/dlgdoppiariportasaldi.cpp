@@ -2,9 +2,9 @@
 
 #include "base/document/korcartella.h"
 #include "base/document/parametricartella.h"
-#include "base/table/korpairmodel.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
+#include "base/table/korpairmodel.h"
 #include "korapp/contbase/selection/listaconti.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/doppiamsg.h"

@@ -98,15 +98,18 @@ DlgDoppiaRiprendiCassa::DlgDoppiaRiprendiCassa(CD_RiprendiCassa_Parametri *param
     grigliaGruppi->addWidget(groupByQuarterRadioButton, 2, 0);
     grigliaGruppi->addWidget(groupByYearRadioButton, 2, 1);
     oneTransactionPerAccountCheckBox = new QCheckBox(tr("O&ne transaction per account"), gruppi);
-    oneTransactionPerAccountCheckBox->setObjectName(QStringLiteral("oneTransactionPerAccountCheckBox"));
+    oneTransactionPerAccountCheckBox->setObjectName(
+        QStringLiteral("oneTransactionPerAccountCheckBox"));
     grigliaGruppi->addWidget(oneTransactionPerAccountCheckBox, 3, 0, 1, 2);
     layout->addWidget(gruppi);
 
-    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    buttonBox = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
     layout->addWidget(buttonBox);
 
-    m_periodo = new PeriodoAdvancedSelector(startDateEdit, endDateEdit, periodMonthComboBox, periodYearComboBox, this);
+    m_periodo = new PeriodoAdvancedSelector(
+        startDateEdit, endDateEdit, periodMonthComboBox, periodYearComboBox, this);
     // The combos show the importer's models; they never change them.
     destAccountComboBox->setModel(const_cast<KorPairModel *>(m_conti));
     destAccountComboBox->setModelColumn(1);
@@ -115,13 +118,22 @@ DlgDoppiaRiprendiCassa::DlgDoppiaRiprendiCassa(CD_RiprendiCassa_Parametri *param
     AggiornaDatiDialog();
 
     connect(groupNoneButton, &QRadioButton::clicked, this, &DlgDoppiaRiprendiCassa::Cm_Tutti);
-    connect(groupByMonthRadioButton, &QRadioButton::clicked, this, &DlgDoppiaRiprendiCassa::Cm_Mensile);
-    connect(groupByQuarterRadioButton, &QRadioButton::clicked, this, &DlgDoppiaRiprendiCassa::Cm_Trimestrale);
-    connect(groupBySemesterRadioButton, &QRadioButton::clicked, this, &DlgDoppiaRiprendiCassa::Cm_Semestrale);
-    connect(groupByYearRadioButton, &QRadioButton::clicked, this, &DlgDoppiaRiprendiCassa::Cm_Annuale);
+    connect(
+        groupByMonthRadioButton, &QRadioButton::clicked, this, &DlgDoppiaRiprendiCassa::Cm_Mensile);
+    connect(groupByQuarterRadioButton,
+            &QRadioButton::clicked,
+            this,
+            &DlgDoppiaRiprendiCassa::Cm_Trimestrale);
+    connect(groupBySemesterRadioButton,
+            &QRadioButton::clicked,
+            this,
+            &DlgDoppiaRiprendiCassa::Cm_Semestrale);
+    connect(
+        groupByYearRadioButton, &QRadioButton::clicked, this, &DlgDoppiaRiprendiCassa::Cm_Annuale);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &DlgDoppiaRiprendiCassa::accept);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &DlgDoppiaRiprendiCassa::reject);
-    connect(buttonBox, &QDialogButtonBox::helpRequested, this, &DlgDoppiaRiprendiCassa::helpRequested);
+    connect(
+        buttonBox, &QDialogButtonBox::helpRequested, this, &DlgDoppiaRiprendiCassa::helpRequested);
 }
 
 void DlgDoppiaRiprendiCassa::accept()
@@ -136,7 +148,8 @@ void DlgDoppiaRiprendiCassa::AggiornaDatiDialog()
         m_parametri->csDataInizio = m_parametri->csDataInizioProposta;
     if (m_parametri->csDataFine.isEmpty())
         m_parametri->csDataFine = m_parametri->csDataFineProposta;
-    m_periodo->ImpostaDate(m_parametri->csDataInizio, m_parametri->csDataFine, QString(), QString());
+    m_periodo->ImpostaDate(
+        m_parametri->csDataInizio, m_parametri->csDataFine, QString(), QString());
     SetRagruppamento();
     oneTransactionPerAccountCheckBox->setChecked(m_parametri->registrazionePerConto);
     const int riga = m_conti ? m_conti->korFindRowFromKey(m_parametri->csContoDestinazione) : -1;

@@ -1,12 +1,12 @@
 #include "ui/korapp/accounting/dlgimportafile.h"
 
-#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
-#include "base/table/korpairmodel.h"
 #include "base/services/appcommonfileext.h"
+#include "base/services/idialoghi.h"
 #include "base/services/korhelp.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/korpairmodel.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "system/appmsg.h"
@@ -36,7 +36,6 @@ KDTabDati *TabellaConta(const ContBase *conta, int id)
 {
     return conta && conta->GetCartella() ? conta->GetCartella()->GetDataUnit(id) : nullptr;
 }
-
 
 ICatalogoFiltriImporta *s_catalogo = nullptr;
 
@@ -182,10 +181,14 @@ DlgImportaFile::DlgImportaFile(ContBase *conta, QWidget *parent)
 
     connect(manageFiltersButton, &QPushButton::clicked, this, &DlgImportaFile::CmGestisciFiltri);
     connect(fileNameBrowseButton, &QPushButton::clicked, this, &DlgImportaFile::CmButtonSfoglia);
-    connect(tipoListView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(tipoListView->selectionModel(),
+            &QItemSelectionModel::currentRowChanged,
+            this,
             [this](const QModelIndex &current, const QModelIndex &) { CmSelChangeTipo(current); });
     connect(useClipboardCheckBox, &QCheckBox::stateChanged, this, &DlgImportaFile::CmUseClipboard);
-    connect(importTypeComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(importTypeComboBox,
+            QOverload<int>::of(&QComboBox::currentIndexChanged),
+            this,
             &DlgImportaFile::EvListaTipoImportazioneChanged);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &DlgImportaFile::CmOk);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &DlgImportaFile::reject);
@@ -226,7 +229,8 @@ void DlgImportaFile::RiempiLista_TipoImportazione()
         aggiungi(256, tr("File"));
 }
 
-void DlgImportaFile::Aggiungi(int codice, const QString &testo, int ordine, const QString &filtro, bool testuale)
+void DlgImportaFile::Aggiungi(
+    int codice, const QString &testo, int ordine, const QString &filtro, bool testuale)
 {
     Voce voce;
     voce.chiave = QString::number(codice);
@@ -257,14 +261,29 @@ void DlgImportaFile::RiempiLista_TipoMov()
     const bool conEntrateUscite = m_conta && (doppia || m_conta->IsEntrateUscite());
     int ordine = 1;
     if (conEntrateUscite)
-        Aggiungi(102, TestoConta(ContaText::CDIMPORTA_MOV_SEMPLICEAC2), ordine++, FiltroProgramma(true), false);
-    Aggiungi(101, TestoConta(ContaText::CDIMPORTA_MOV_CASSAAC2), ordine++, FiltroProgramma(true), false);
+        Aggiungi(102,
+                 TestoConta(ContaText::CDIMPORTA_MOV_SEMPLICEAC2),
+                 ordine++,
+                 FiltroProgramma(true),
+                 false);
+    Aggiungi(
+        101, TestoConta(ContaText::CDIMPORTA_MOV_CASSAAC2), ordine++, FiltroProgramma(true), false);
     if (doppia)
-        Aggiungi(100, TestoConta(ContaText::CDIMPORTA_MOV_CDAC2), ordine++, FiltroProgramma(true), false);
-    Aggiungi(112, TestoConta(ContaText::CDIMPORTA_MOV_MT940), ordine++,
-             AppCommonFileExt(AppCommonFileExt::MT940).GetFiltro(true), false);
-    Aggiungi(113, TestoConta(ContaText::CDIMPORTA_MOV_ISO20022), ordine++,
-             AppCommonFileExt(AppCommonFileExt::ISO20022).GetFiltro(true), false);
+        Aggiungi(100,
+                 TestoConta(ContaText::CDIMPORTA_MOV_CDAC2),
+                 ordine++,
+                 FiltroProgramma(true),
+                 false);
+    Aggiungi(112,
+             TestoConta(ContaText::CDIMPORTA_MOV_MT940),
+             ordine++,
+             AppCommonFileExt(AppCommonFileExt::MT940).GetFiltro(true),
+             false);
+    Aggiungi(113,
+             TestoConta(ContaText::CDIMPORTA_MOV_ISO20022),
+             ordine++,
+             AppCommonFileExt(AppCommonFileExt::ISO20022).GetFiltro(true),
+             false);
     Aggiungi(104, TestoConta(ContaText::CDIMPORTA_MOV_TXT_CONTO), ordine++, FiltroTesto(), true);
     Aggiungi(50, TestoConta(ContaText::CDIMPORTA_TXT_COLHEADER), ordine++, FiltroTesto(), true);
 }
@@ -284,7 +303,11 @@ void DlgImportaFile::RiempiLista_TipoCodIva()
 void DlgImportaFile::RiempiLista_TipoFile()
 {
     if (m_conta && (m_conta->IsContDoppia() || m_conta->IsEntrateUscite()))
-        Aggiungi(1004, TestoConta(ContaText::CDIMPORTA_FILE_AC2_CONVERTI_CONTI), 1, FiltroProgramma(true), false);
+        Aggiungi(1004,
+                 TestoConta(ContaText::CDIMPORTA_FILE_AC2_CONVERTI_CONTI),
+                 1,
+                 FiltroProgramma(true),
+                 false);
 }
 
 void DlgImportaFile::RiempiLista_Scripts()
@@ -297,7 +320,8 @@ void DlgImportaFile::RiempiLista_Scripts()
         if (!filtro.abilitato || t == 0 || (t & tipoBase) != t)
             continue;
         Voce voce;
-        voce.chiave = filtro.id.isEmpty() ? QStringLiteral("51") : QStringLiteral("51;") + filtro.id;
+        voce.chiave =
+            filtro.id.isEmpty() ? QStringLiteral("51") : QStringLiteral("51;") + filtro.id;
         voce.testo = filtro.descrizione;
         voce.ordine = filtro.descrizione;
         voce.filtro = filtro.filtroInput;
@@ -314,8 +338,8 @@ void DlgImportaFile::AggiornaDatiDialog()
     const bool bloccati = tipoListView->blockSignals(true);
     tipoListView->selectionModel()->blockSignals(true);
     if ((tipoBase == 64 && !(m_conta && TabellaConta(m_conta, ContBase::ID_TAB_CAMBI)))
-        || (tipoBase == 128 && !(m_conta && TabellaConta(m_conta, ContBase::ID_TAB_CODICIIVA))) || tipoBase < 1
-        || tipoBase > 131071)
+        || (tipoBase == 128 && !(m_conta && TabellaConta(m_conta, ContBase::ID_TAB_CODICIIVA)))
+        || tipoBase < 1 || tipoBase > 131071)
         tipoBase = 8;
 
     m_voci.clear();
@@ -352,7 +376,8 @@ void DlgImportaFile::AggiornaDatiDialog()
 
     QString ultimaChiave;
     if (RigaList *righe = RigheDocumento())
-        righe->GetValoreChiavi(ultimaChiave, m_idDialogo, kUltimoRisultato, QString::number(tipoBase));
+        righe->GetValoreChiavi(
+            ultimaChiave, m_idDialogo, kUltimoRisultato, QString::number(tipoBase));
     int riga = m_voci.isEmpty() ? -1 : 0;
     for (int i = 0; i < m_voci.size(); ++i) {
         if (!ultimaChiave.isEmpty() && m_voci.at(i).chiave == ultimaChiave) {
@@ -387,7 +412,8 @@ QString DlgImportaFile::Chiave2(const Voce &voce) const
 
 void DlgImportaFile::CmSelChangeTipo(const QModelIndex &index)
 {
-    const Voce *voce = index.isValid() && index.row() < m_voci.size() ? &m_voci.at(index.row()) : nullptr;
+    const Voce *voce =
+        index.isValid() && index.row() < m_voci.size() ? &m_voci.at(index.row()) : nullptr;
     const bool mostraFile = voce && voce->mostraFile;
     const bool mostraUtf8 = voce && voce->mostraUtf8;
     const bool mostraAppunti = voce && voce->mostraClipboard;
@@ -443,9 +469,12 @@ bool DlgImportaFile::LeggiDatiDialog()
     if (voce) {
         const QString chiave2 = Chiave2(*voce);
         m_righe.ScriviValoreChiavi(nomeFile, m_idDialogo, chiave2, kNomeFile);
-        m_righe.ScriviValoreChiavi(utf8 ? QStringLiteral("1") : QStringLiteral("0"), m_idDialogo, chiave2, kUtf8);
-        m_righe.ScriviValoreChiavi(usaClipboard ? QStringLiteral("1") : QStringLiteral("0"), m_idDialogo,
-                                   chiave2, kAppunti);
+        m_righe.ScriviValoreChiavi(
+            utf8 ? QStringLiteral("1") : QStringLiteral("0"), m_idDialogo, chiave2, kUtf8);
+        m_righe.ScriviValoreChiavi(usaClipboard ? QStringLiteral("1") : QStringLiteral("0"),
+                                   m_idDialogo,
+                                   chiave2,
+                                   kAppunti);
     }
     return usaClipboard || !nomeFile.isEmpty();
 }
@@ -463,7 +492,8 @@ void DlgImportaFile::CmOk()
         if (voce && righe->SetValoreChiavi(m_righe, m_idDialogo, Chiave2(*voce), QString()))
             cartella->SetModificata(true);
         righe->ScriviValoreChiavi(QString::number(tipoBase), m_idDialogo, kUltimoTipo, QString());
-        righe->ScriviValoreChiavi(chiaveRisultato, m_idDialogo, kUltimoRisultato, QString::number(tipoBase));
+        righe->ScriviValoreChiavi(
+            chiaveRisultato, m_idDialogo, kUltimoRisultato, QString::number(tipoBase));
         cartella->TabellaImpostazioni()->NotifyViewResetTable();
     }
     accept();
@@ -473,9 +503,10 @@ void DlgImportaFile::CmButtonSfoglia()
 {
     LeggiDatiDialog();
     KorCartella *cartella = m_conta ? m_conta->GetCartella() : nullptr;
-    const QString inizio = cartella ? cartella->GetPercorsoAssoluto(fileNameLineEdit->text()) : fileNameLineEdit->text();
-    const QString scelto =
-        ToolMgr::GetDialoghi()->getOpenFileName(AppText(AppText::CAPTION_APRI_FILE).GetTextProgramma(), inizio, filtroFile);
+    const QString inizio = cartella ? cartella->GetPercorsoAssoluto(fileNameLineEdit->text())
+                                    : fileNameLineEdit->text();
+    const QString scelto = ToolMgr::GetDialoghi()->getOpenFileName(
+        AppText(AppText::CAPTION_APRI_FILE).GetTextProgramma(), inizio, filtroFile);
     if (scelto.isEmpty())
         return;
     fileNameLineEdit->setText(NomeDaDocumento(cartella, scelto));

@@ -72,7 +72,8 @@ private:
         QString helpId;
     };
 
-    void Aggiungi(int codice, const QString &testo, int ordine, const QString &filtro, bool testuale);
+    void
+    Aggiungi(int codice, const QString &testo, int ordine, const QString &filtro, bool testuale);
     const Voce *VoceCorrente() const;
     QString Chiave2(const Voce &voce) const;
     RigaList *RigheDocumento() const;

@@ -64,7 +64,8 @@ DlgImportaMov::DlgImportaMov(Dati dati)
     layout->addLayout(righe);
 
     selectDestinationAccountGroupBox = new QGroupBox(tr("Destination accoun&t"), this);
-    selectDestinationAccountGroupBox->setObjectName(QStringLiteral("selectDestinationAccountGroupBox"));
+    selectDestinationAccountGroupBox->setObjectName(
+        QStringLiteral("selectDestinationAccountGroupBox"));
     auto *destinazione = new QVBoxLayout(selectDestinationAccountGroupBox);
     destAccountComboBox = new QComboBox(selectDestinationAccountGroupBox);
     destAccountComboBox->setObjectName(QStringLiteral("destAccountComboBox"));
@@ -89,7 +90,8 @@ DlgImportaMov::DlgImportaMov(Dati dati)
     periodYearComboBox = new QComboBox(selectTransactionsGroupBox);
     periodYearComboBox->setObjectName(QStringLiteral("periodYearComboBox"));
     excludeCopiesCheckBox =
-        new QCheckBox(tr("&Don\u2019t import if exists same External reference, Date, Amount"), selectTransactionsGroupBox);
+        new QCheckBox(tr("&Don\u2019t import if exists same External reference, Date, Amount"),
+                      selectTransactionsGroupBox);
     excludeCopiesCheckBox->setObjectName(QStringLiteral("excludeCopiesCheckBox"));
     sortByDateCheckBox = new QCheckBox(tr("&Sort by date"), selectTransactionsGroupBox);
     sortByDateCheckBox->setObjectName(QStringLiteral("sortByDateCheckBox"));
@@ -108,11 +110,13 @@ DlgImportaMov::DlgImportaMov(Dati dati)
     completeTransactionsGroupBox = new QGroupBox(tr("Complete the transactions with"), this);
     completeTransactionsGroupBox->setObjectName(QStringLiteral("completeTransactionsGroupBox"));
     auto *completa = new QGridLayout(completeTransactionsGroupBox);
-    autocompleteRowsCheckBox = new QCheckBox(tr("&Autocomplete values"), completeTransactionsGroupBox);
+    autocompleteRowsCheckBox =
+        new QCheckBox(tr("&Autocomplete values"), completeTransactionsGroupBox);
     autocompleteRowsCheckBox->setObjectName(QStringLiteral("autocompleteRowsCheckBox"));
     autocompleteContraAccountCheckBox =
         new QCheckBox(tr("A&utocomplete contra account"), completeTransactionsGroupBox);
-    autocompleteContraAccountCheckBox->setObjectName(QStringLiteral("autocompleteContraAccountCheckBox"));
+    autocompleteContraAccountCheckBox->setObjectName(
+        QStringLiteral("autocompleteContraAccountCheckBox"));
     startDocLabel = new QLabel(tr("Initial document &number"), completeTransactionsGroupBox);
     startDocLabel->setObjectName(QStringLiteral("startDocLabel"));
     startDocComboBox = new QComboBox(completeTransactionsGroupBox);
@@ -129,7 +133,8 @@ DlgImportaMov::DlgImportaMov(Dati dati)
     groupByInvoiceGroupBox->setObjectName(QStringLiteral("groupByInvoiceGroupBox"));
     groupByInvoiceGroupBox->setCheckable(true);
     auto *gruppo = new QHBoxLayout(groupByInvoiceGroupBox);
-    roundAccountLabel = new QLabel(tr("Dest&ination account for balance differences"), groupByInvoiceGroupBox);
+    roundAccountLabel =
+        new QLabel(tr("Dest&ination account for balance differences"), groupByInvoiceGroupBox);
     roundAccountLabel->setObjectName(QStringLiteral("roundAccountLabel"));
     roundAccountCombobox = new QComboBox(groupByInvoiceGroupBox);
     roundAccountCombobox->setObjectName(QStringLiteral("roundAccountCombobox"));
@@ -138,7 +143,8 @@ DlgImportaMov::DlgImportaMov(Dati dati)
     gruppo->addWidget(roundAccountCombobox, 1);
     layout->addWidget(groupByInvoiceGroupBox);
 
-    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    buttonBox = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
     layout->addWidget(buttonBox);
 
@@ -154,7 +160,8 @@ DlgImportaMov::DlgImportaMov(Dati dati)
     setTabOrder(startDocComboBox, groupByInvoiceGroupBox);
     setTabOrder(groupByInvoiceGroupBox, roundAccountCombobox);
 
-    m_periodo = new PeriodoAdvancedSelector(startDateEdit, endDateEdit, periodMonthComboBox, periodYearComboBox, this);
+    m_periodo = new PeriodoAdvancedSelector(
+        startDateEdit, endDateEdit, periodMonthComboBox, periodYearComboBox, this);
     excludeCopiesCheckBox->setChecked(m_parametri.escludiCopie);
     autocompleteRowsCheckBox->setChecked(m_parametri.completaRighe);
     sortByDateCheckBox->setChecked(m_parametri.ordinaPerData);
@@ -192,7 +199,8 @@ DlgImportaMov::DlgImportaMov(Dati dati)
         m_differenze->korAssign(*m_conti);
         roundAccountCombobox->setModel(m_differenze);
         roundAccountCombobox->setModelColumn(1);
-        roundAccountCombobox->setCurrentIndex(m_differenze->korFindRowFromKey(m_parametri.csContoArrotondamento));
+        roundAccountCombobox->setCurrentIndex(
+            m_differenze->korFindRowFromKey(m_parametri.csContoArrotondamento));
         groupByInvoiceGroupBox->setChecked(m_parametri.raggruppaPerFattura);
         CmdGroupBoxUpdateControls();
     } else {
@@ -202,7 +210,10 @@ DlgImportaMov::DlgImportaMov(Dati dati)
     }
     m_periodo->ImpostaDate(m_parametri.csDataInizio, m_parametri.csDataFine, QString(), QString());
 
-    connect(groupByInvoiceGroupBox, &QGroupBox::clicked, this, &DlgImportaMov::CmdGroupBoxUpdateControls);
+    connect(groupByInvoiceGroupBox,
+            &QGroupBox::clicked,
+            this,
+            &DlgImportaMov::CmdGroupBoxUpdateControls);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &DlgImportaMov::CmOk);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &DlgImportaMov::reject);
     connect(buttonBox, &QDialogButtonBox::helpRequested, this, &DlgImportaMov::helpRequested);
@@ -230,7 +241,8 @@ bool DlgImportaMov::LeggiDatiDialog()
     m_parametri.csDataFine = m_periodo->GetDataFine();
     if (m_documenti) {
         const int riga = destAccountComboBox->currentIndex();
-        m_parametri.csContoDestinazione = riga >= 0 ? ContoNormale(m_conta, m_conti->korGetKey(riga)) : QString();
+        m_parametri.csContoDestinazione =
+            riga >= 0 ? ContoNormale(m_conta, m_conti->korGetKey(riga)) : QString();
         m_parametri.csNumeroDocIniziale = startDocComboBox->currentText();
     }
     if (m_differenze) {

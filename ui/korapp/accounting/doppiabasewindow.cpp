@@ -1,15 +1,15 @@
 #include "ui/korapp/accounting/doppiabasewindow.h"
 
-#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/parametricartella.h"
 #include "base/document/tipofileapp.h"
+#include "base/services/idialoghi.h"
 #include "base/services/toolmgr.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/doppiamsg.h"
 #include "ui/dialog/actionpreferiti.h"
-#include "ui/korapp/accounting/contaeditori.h"
 #include "ui/docwindow/finestreapp.h"
+#include "ui/korapp/accounting/contaeditori.h"
 
 DoppiaBaseWindow::DoppiaBaseWindow(KorCartella *cartella, QWidget *parent, Qt::WindowFlags flags)
     : ContaBaseWindow(cartella, parent, flags)

@@ -10,16 +10,16 @@
 #include "korapp/invoices/clientifornitori_parametri.h"
 #include "ui/dialog/dlgbase.h"
 #include "ui/dialog/iparametrieditor.h"
-#include "ui/korapp/accounting/dlgcontacopia.h"
 #include "ui/korapp/accounting/dlgbloccaregistrazioni.h"
+#include "ui/korapp/accounting/dlgcontacopia.h"
 #include "ui/korapp/accounting/dlgcontbaseimpostazionibase.h"
-#include "ui/korapp/reportdialogs/dlgcontrollaconta.h"
-#include "ui/korapp/reportdialogs/dlgcreadifferenzecambio.h"
 #include "ui/korapp/accounting/dlgdoppiariportasaldi.h"
-#include "ui/korapp/reportdialogs/dlgimpostazioniclientifornitori.h"
-#include "ui/korapp/reportdialogs/dlgschedaclientifornitori.h"
 #include "ui/korapp/accounting/dlgdoppiariprendicassa.h"
 #include "ui/korapp/accounting/dlgimportamov.h"
+#include "ui/korapp/reportdialogs/dlgcontrollaconta.h"
+#include "ui/korapp/reportdialogs/dlgcreadifferenzecambio.h"
+#include "ui/korapp/reportdialogs/dlgimpostazioniclientifornitori.h"
+#include "ui/korapp/reportdialogs/dlgschedaclientifornitori.h"
 #include "ui/korapp/reportpages/dlgdoppiabaseprospetto.h"
 #include "ui/korapp/reportpages/dlgschedaconto.h"
 
@@ -60,7 +60,8 @@ bool DialoghiContaFinestra::ProprietaConta(ContBase *conta,
         return false;
     std::unique_ptr<DlgContBaseImpostazioniBase> dialogo;
     if (conta->IsContDoppia())
-        dialogo = std::make_unique<DlgDoppiaBaseImpostazioniBase>(&parametri, &dati, conta, genitore);
+        dialogo =
+            std::make_unique<DlgDoppiaBaseImpostazioniBase>(&parametri, &dati, conta, genitore);
     else
         dialogo = std::make_unique<DlgContBaseImpostazioniBase>(&parametri, &dati, conta, genitore);
     dialogo->AggiungiTabSpecifiche();
@@ -150,7 +151,8 @@ bool DialoghiContaFinestra::BloccaRegistrazioni(ContBase *conta,
                                                 QString &password,
                                                 QWidget *genitore)
 {
-    DlgBloccaRegistrazioni dialogo(&stato, dataProposta, ControlloPasswordBlocco::Di(conta), genitore);
+    DlgBloccaRegistrazioni dialogo(
+        &stato, dataProposta, ControlloPasswordBlocco::Di(conta), genitore);
     if (!data.isEmpty())
         dialogo.SetDataBlocco(data);
     const bool accettato = dialogo.exec() == QDialog::Accepted;
@@ -206,7 +208,8 @@ bool EseguiSuCopia(DlgTabBase &dialogo,
     if (preferiti)
         dialogo.AggiungiTabPreferito(preferiti, nomePreferito, &copia);
     if (applica)
-        QObject::connect(&dialogo, &DlgTabBase::applicaClicked, applica, &IParametriEditor::ModificheApplicate);
+        QObject::connect(
+            &dialogo, &DlgTabBase::applicaClicked, applica, &IParametriEditor::ModificheApplicate);
     if (dialogo.exec() != QDialog::Accepted)
         return false;
     if (preferiti)
@@ -240,7 +243,8 @@ bool DialoghiContaFinestra::Prospetto(ContBase *conta,
                                       QWidget *genitore)
 {
     if (!conta || !conta->IsContDoppia())
-        return IDialoghiConta::Prospetto(conta, parametri, preferiti, nomePreferito, applica, genitore);
+        return IDialoghiConta::Prospetto(
+            conta, parametri, preferiti, nomePreferito, applica, genitore);
     ProspettoParam copia(parametri);
     DlgDoppiabaseProspetto dialogo(conta, &copia, genitore);
     return EseguiSuCopia(dialogo, copia, parametri, preferiti, nomePreferito, applica);

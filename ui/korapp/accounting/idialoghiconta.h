@@ -9,7 +9,9 @@
 class DialoghiContaFinestra : public IDialoghiConta
 {
 public:
-    bool ControllaConta(ContBase *conta, Parametri_ControllaConta &parametri, QWidget *genitore) override;
+    bool ControllaConta(ContBase *conta,
+                        Parametri_ControllaConta &parametri,
+                        QWidget *genitore) override;
     bool OpzioniEsporta(ContBase *conta,
                         ConvertTo_Parametri_ContaBase &parametri,
                         IPreferiti *preferiti,

@@ -18,7 +18,7 @@ KDTabDati *TabellaConta(const ContBase *conta, int id)
 }
 
 IImportatoriConta *s_importatori = nullptr;
-}
+} // namespace
 
 IImportatoriConta::~IImportatoriConta() = default;
 
@@ -39,7 +39,8 @@ bool IImportatoriConta::CD_RiprendiCassa(ContBase *conta, const QString &file)
     return importa.Esegui();
 }
 
-bool IImportatoriConta::CD_ImportaMovimenti(ContBase *conta, int sorgente, const QString &file, bool utf8, bool appunti)
+bool IImportatoriConta::CD_ImportaMovimenti(
+    ContBase *conta, int sorgente, const QString &file, bool utf8, bool appunti)
 {
     ::CD_ImportaMovimenti importa(conta, file, appunti);
     importa.parametri.fileUtf8 = utf8;
@@ -67,7 +68,8 @@ bool IImportatoriConta::CD_ImportaMovimenti(ContBase *conta, int sorgente, const
 bool IImportatoriConta::ImportaInTabella(
     ContBase *conta, int tabella, const QString &file, bool testo, bool utf8, bool appunti)
 {
-    KDTabDati *destinazione = tabella == Categorie ? TabellaConta(conta, ContBase::ID_TAB_CATEGORIE) : TabellaConta(conta, ContBase::ID_TAB_CONTI);
+    KDTabDati *destinazione = tabella == Categorie ? TabellaConta(conta, ContBase::ID_TAB_CATEGORIE)
+                                                   : TabellaConta(conta, ContBase::ID_TAB_CONTI);
     if (!destinazione)
         return false;
     ImportaConti importa(conta, file, appunti);
@@ -76,14 +78,16 @@ bool IImportatoriConta::ImportaInTabella(
     return testo ? importa.ImportaTxtColHeader(destinazione) : importa.ImportaAc2(destinazione);
 }
 
-bool IImportatoriConta::ImportaCodIva(ContBase *conta, const QString &file, bool testo, bool utf8, bool appunti)
+bool IImportatoriConta::ImportaCodIva(
+    ContBase *conta, const QString &file, bool testo, bool utf8, bool appunti)
 {
     ::ImportaCodIva importa(conta, file, appunti);
     importa.fileUtf8 = utf8;
     return testo ? importa.ImportaTxtColHeader() : importa.ImportaAc2();
 }
 
-bool IImportatoriConta::ImportaCambi(ContBase *conta, const QString &file, bool testo, bool utf8, bool appunti)
+bool IImportatoriConta::ImportaCambi(
+    ContBase *conta, const QString &file, bool testo, bool utf8, bool appunti)
 {
     ::ImportaCambi importa(conta, file, appunti);
     importa.fileUtf8 = utf8;

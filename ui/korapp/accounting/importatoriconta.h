@@ -32,14 +32,18 @@ public:
     virtual ~IImportatoriConta();
 
     virtual bool CD_RiprendiCassa(ContBase *conta, const QString &file);
-    virtual bool CD_ImportaMovimenti(ContBase *conta, int sorgente, const QString &file, bool utf8, bool appunti);
+    virtual bool CD_ImportaMovimenti(
+        ContBase *conta, int sorgente, const QString &file, bool utf8, bool appunti);
     // testo: a text file with column headers, else an accounting file.
-    virtual bool ImportaInTabella(ContBase *conta, int tabella, const QString &file, bool testo, bool utf8, bool appunti);
-    virtual bool ImportaCodIva(ContBase *conta, const QString &file, bool testo, bool utf8, bool appunti);
-    virtual bool ImportaCambi(ContBase *conta, const QString &file, bool testo, bool utf8, bool appunti);
+    virtual bool ImportaInTabella(
+        ContBase *conta, int tabella, const QString &file, bool testo, bool utf8, bool appunti);
+    virtual bool
+    ImportaCodIva(ContBase *conta, const QString &file, bool testo, bool utf8, bool appunti);
+    virtual bool
+    ImportaCambi(ContBase *conta, const QString &file, bool testo, bool utf8, bool appunti);
     virtual bool ContaImportaTuttoConverti(ContBase *conta, const QString &file);
 
-    static IImportatoriConta *Get(); // never null
+    static IImportatoriConta *Get();                 // never null
     static void Set(IImportatoriConta *importatori); // not owned; null: the accounting's own
 };
 
@@ -75,10 +79,10 @@ struct FiltroImportaInfo
 {
     QString id;
     QString descrizione;
-    QString nomeFile;      // the app's script file
-    QString filtroInput;   // file-dialog filter of its input
-    QString formatoInput;  // "ac2" for an accounting file as input
-    int task = 0;          // import bits: 8, 16, 32, 64, 128
+    QString nomeFile;     // the app's script file
+    QString filtroInput;  // file-dialog filter of its input
+    QString formatoInput; // "ac2" for an accounting file as input
+    int task = 0;         // import bits: 8, 16, 32, 64, 128
     bool abilitato = true;
 };
 
@@ -92,7 +96,8 @@ public:
     virtual QList<FiltroImportaInfo> Filtri() = 0;
     // The extension manager for the import type; seleziona is the script
     // file to preselect.
-    virtual void GestisciFiltri(int tipo, ContBase *conta, const QString &seleziona, QWidget *genitore) = 0;
+    virtual void
+    GestisciFiltri(int tipo, ContBase *conta, const QString &seleziona, QWidget *genitore) = 0;
 
     // The app whose script file is fileScript; null when there is none.
     virtual std::unique_ptr<IFiltroImporta> TrovaFiltro(const QString &fileScript) = 0;

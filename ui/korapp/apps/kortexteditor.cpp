@@ -10,9 +10,9 @@
 #include "report/htmltoreport.h"
 #include "system/apptext.h"
 #include "system/cprogrversion.h"
-#include "ui/preview/dlgprintpreview2.h"
 #include "ui/korvelplugins/geometriafinestra.h"
 #include "ui/korvelplugins/uistylekorvel.h"
+#include "ui/preview/dlgprintpreview2.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,7 +1,7 @@
 #include "ui/korapp/reportdialogs/dlgcontrollaconta.h"
 
-#include "base/table/korpairmodel.h"
 #include "base/services/programshortcuts.h"
+#include "base/table/korpairmodel.h"
 #include "korapp/contbase/contbase.h"
 
 #include <QCheckBox>
@@ -53,8 +53,9 @@ DlgControllaConta::DlgControllaConta(ContBase *conta,
     auto *horizontalLayout = new QHBoxLayout;
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     horizontalLayout->addItem(Rientro());
-    checkTansactions_DifferenzaRegistrazioniDaInizio = Casella(
-        "checkTansactions_DifferenzaRegistrazioniDaInizio", tr("Include &Intermediary differences"));
+    checkTansactions_DifferenzaRegistrazioniDaInizio =
+        Casella("checkTansactions_DifferenzaRegistrazioniDaInizio",
+                tr("Include &Intermediary differences"));
     horizontalLayout->addWidget(checkTansactions_DifferenzaRegistrazioniDaInizio);
     gridLayout->addLayout(horizontalLayout, 4, 1);
     checkTransactions_CheckBalance =
@@ -71,18 +72,20 @@ DlgControllaConta::DlgControllaConta(ContBase *conta,
     checkAccounts_DifferenzaCambi =
         Casella("checkAccounts_DifferenzaCambi", tr("&Existence of exchange rate differences"));
     gridLayout->addWidget(checkAccounts_DifferenzaCambi, 9, 1);
-    checkAccounts_DiffSaldiAperturaChiusura = Casella(
-        "checkAccounts_DiffSaldiAperturaChiusura", tr("&Opening balances differ from last years balances"));
+    checkAccounts_DiffSaldiAperturaChiusura =
+        Casella("checkAccounts_DiffSaldiAperturaChiusura",
+                tr("&Opening balances differ from last years balances"));
     gridLayout->addWidget(checkAccounts_DiffSaldiAperturaChiusura, 10, 1);
-    gridLayout->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), 11, 2);
+    gridLayout->addItem(
+        new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), 11, 2);
     checkAddOns = Casella("checkAddOns", tr("&Personalized checks (Apps)"));
     gridLayout->addWidget(checkAddOns, 12, 0, 1, 2);
     addonComboBox = new QComboBox(this);
     addonComboBox->setObjectName(QStringLiteral("addonComboBox"));
     gridLayout->addWidget(addonComboBox, 13, 1);
-    additionalChecksWithShortcutCheckBox = Casella(
-        "additionalChecksWithShortcutCheckBox",
-        tr("Inclu&de additional checks with the shortcut %1").arg(shortcutText(1)));
+    additionalChecksWithShortcutCheckBox =
+        Casella("additionalChecksWithShortcutCheckBox",
+                tr("Inclu&de additional checks with the shortcut %1").arg(shortcutText(1)));
     gridLayout->addWidget(additionalChecksWithShortcutCheckBox, 14, 0, 1, 2);
 
     verticalLayout->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
@@ -133,7 +136,8 @@ void DlgControllaConta::AggiornaDatiDialog()
     const Parametri_ControllaConta &p = m_parametri;
     checkProprietaFile->setChecked(p.checkProprietaFile);
     checkTransactions->setChecked(p.checkTansactions);
-    checkTansactions_DifferenzaRegistrazioni->setChecked(p.checkTansactions_DifferenzaRegistrazioni);
+    checkTansactions_DifferenzaRegistrazioni->setChecked(
+        p.checkTansactions_DifferenzaRegistrazioni);
     checkTansactions_DifferenzaRegistrazioniDaInizio->setChecked(
         p.checkTansactions_DifferenzaRegistrazioniDaInizio);
     checkTransactions_CheckBalance->setChecked(p.checkTransactions_CheckBalance);
@@ -154,7 +158,8 @@ bool DlgControllaConta::LeggiDatiDialog()
     Parametri_ControllaConta &p = m_parametri;
     p.checkProprietaFile = checkProprietaFile->isChecked();
     p.checkTansactions = checkTransactions->isChecked();
-    p.checkTansactions_DifferenzaRegistrazioni = checkTansactions_DifferenzaRegistrazioni->isChecked();
+    p.checkTansactions_DifferenzaRegistrazioni =
+        checkTansactions_DifferenzaRegistrazioni->isChecked();
     p.checkTansactions_DifferenzaRegistrazioniDaInizio =
         checkTansactions_DifferenzaRegistrazioniDaInizio->isChecked();
     p.checkTransactions_CheckBalance = checkTransactions_CheckBalance->isChecked();
@@ -162,7 +167,8 @@ bool DlgControllaConta::LeggiDatiDialog()
     p.checkAccounts = checkAccounts->isChecked();
     p.checkAccounts_PianoContabile = checkAccounts_PianoContabile->isChecked();
     p.checkAccounts_DifferenzaCambi = checkAccounts_DifferenzaCambi->isChecked();
-    p.checkAccounts_DiffSaldiAperturaChiusura = checkAccounts_DiffSaldiAperturaChiusura->isChecked();
+    p.checkAccounts_DiffSaldiAperturaChiusura =
+        checkAccounts_DiffSaldiAperturaChiusura->isChecked();
     p.checkAddOns = checkAddOns->isChecked();
     p.controlloEstesoConShiftF9 = additionalChecksWithShortcutCheckBox->isChecked();
     p.nomeFileCodiceJavascript.clear();

@@ -16,7 +16,9 @@ class DlgControllaConta : public DlgBase
     Q_OBJECT
 
 public:
-    DlgControllaConta(ContBase *conta, const Parametri_ControllaConta &parametri, QWidget *parent = nullptr);
+    DlgControllaConta(ContBase *conta,
+                      const Parametri_ControllaConta &parametri,
+                      QWidget *parent = nullptr);
 
     const Parametri_ControllaConta &GetParametri() const { return m_parametri; }
 

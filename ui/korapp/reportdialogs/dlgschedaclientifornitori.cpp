@@ -1,8 +1,8 @@
 #include "ui/korapp/reportdialogs/dlgschedaclientifornitori.h"
 
 #include "base/document/korcartella.h"
-#include "base/table/korpairmodel.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/korpairmodel.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/selection/listaconti.h"
 #include "korapp/invoices/clientifornitori_parametri.h"

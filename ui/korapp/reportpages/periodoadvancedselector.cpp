@@ -31,8 +31,11 @@ int Anno(const QString &data)
 
 } // namespace
 
-PeriodoAdvancedSelector::PeriodoAdvancedSelector(
-    QLineEdit *startEdit, QLineEdit *endEdit, QComboBox *monthCombo, QComboBox *yearCombo, QObject *parent)
+PeriodoAdvancedSelector::PeriodoAdvancedSelector(QLineEdit *startEdit,
+                                                 QLineEdit *endEdit,
+                                                 QComboBox *monthCombo,
+                                                 QComboBox *yearCombo,
+                                                 QObject *parent)
     : QObject(parent)
     , startEdit(startEdit)
     , endEdit(endEdit)
@@ -41,13 +44,23 @@ PeriodoAdvancedSelector::PeriodoAdvancedSelector(
 {
     CaricaMesi();
     CaricaAnni(QString(), QString());
-    connect(monthCombo, QOverload<int>::of(&QComboBox::activated), this, &PeriodoAdvancedSelector::MonthChanged);
-    connect(yearCombo, QOverload<int>::of(&QComboBox::activated), this, &PeriodoAdvancedSelector::YearChanged);
+    connect(monthCombo,
+            QOverload<int>::of(&QComboBox::activated),
+            this,
+            &PeriodoAdvancedSelector::MonthChanged);
+    connect(yearCombo,
+            QOverload<int>::of(&QComboBox::activated),
+            this,
+            &PeriodoAdvancedSelector::YearChanged);
     connect(endEdit, &QLineEdit::editingFinished, this, &PeriodoAdvancedSelector::EndDateChanged);
-    connect(startEdit, &QLineEdit::editingFinished, this, &PeriodoAdvancedSelector::StartDateChanged);
+    connect(
+        startEdit, &QLineEdit::editingFinished, this, &PeriodoAdvancedSelector::StartDateChanged);
 }
 
-void PeriodoAdvancedSelector::ImpostaDate(QString start, QString end, QString minDate, QString maxDate)
+void PeriodoAdvancedSelector::ImpostaDate(QString start,
+                                          QString end,
+                                          QString minDate,
+                                          QString maxDate)
 {
     if (minDate.isEmpty())
         minDate = start;
@@ -74,7 +87,8 @@ QString PeriodoAdvancedSelector::GetDataFine() const
 void PeriodoAdvancedSelector::SetDataInizio(const QString &data)
 {
     ++updating;
-    startEdit->setText(data.isEmpty() ? QString() : CStringNumero::ConvSNumToDateEx(data, QString()));
+    startEdit->setText(data.isEmpty() ? QString()
+                                      : CStringNumero::ConvSNumToDateEx(data, QString()));
     --updating;
 }
 
@@ -97,7 +111,8 @@ void PeriodoAdvancedSelector::CaricaMesi()
         modello->appendRow(Voce(CDate::GetMonthName(mese), mese, mese));
     modello->appendRow(Voce(separatore, 0, 0, false));
     for (int trimestre = 1; trimestre <= 4; ++trimestre)
-        modello->appendRow(Voce(CDate::GetQuarterName(trimestre), trimestre * 3 - 2, trimestre * 3));
+        modello->appendRow(
+            Voce(CDate::GetQuarterName(trimestre), trimestre * 3 - 2, trimestre * 3));
     modello->appendRow(Voce(separatore, 0, 0, false));
     modello->appendRow(Voce(CDate::GetSemesterName(1), 1, 6));
     modello->appendRow(Voce(CDate::GetSemesterName(2), 7, 12));
@@ -137,7 +152,8 @@ void PeriodoAdvancedSelector::SelezionaMeseAnno(const QString &start, const QStr
     if (!start.isEmpty() && !end.isEmpty() && anno == CDate::GetAnno(end)) {
         const int primo = CDate::GetMese(start);
         const int ultimo = CDate::GetMese(end);
-        if (CDate::GetGiorno(start) == 1 && CDate::GetGiorno(end) == CDate::GetUltimoGiornoMese(anno, ultimo)) {
+        if (CDate::GetGiorno(start) == 1
+            && CDate::GetGiorno(end) == CDate::GetUltimoGiornoMese(anno, ultimo)) {
             for (int i = 0; i < monthCombo->count(); ++i) {
                 if (monthCombo->itemData(i, kPrimoMese).toInt() == primo
                     && monthCombo->itemData(i, kUltimoMese).toInt() == ultimo) {
@@ -146,7 +162,8 @@ void PeriodoAdvancedSelector::SelezionaMeseAnno(const QString &start, const QStr
                 }
             }
         }
-        const int riga = yearCombo->findText(QString::number(anno), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int riga =
+            yearCombo->findText(QString::number(anno), Qt::MatchExactly | Qt::MatchCaseSensitive);
         yearCombo->setCurrentIndex(riga > 0 ? riga : 0);
     }
     --updating;
@@ -161,7 +178,7 @@ void PeriodoAdvancedSelector::MonthChanged(int index)
     int anno = yearCombo->currentText().toInt();
     if (anno == 0)
         anno = yearCombo->count() > 1 ? yearCombo->itemText(yearCombo->count() - 1).toInt()
-                                       : QDate::currentDate().year();
+                                      : QDate::currentDate().year();
     SetDataInizio(CDate::ComponiData(anno, primo, 1));
     SetDataFine(CDate::ComponiData(anno, ultimo, CDate::GetUltimoGiornoMese(anno, ultimo)));
     SelezionaMeseAnno(GetDataInizio(), GetDataFine());
@@ -183,8 +200,10 @@ void PeriodoAdvancedSelector::YearChanged(int index)
             inizio = CDate::ComponiData(anno, CDate::GetMese(inizio), CDate::GetGiorno(inizio));
         // 29 February into a common year becomes 28 February.
         if (!fine.isEmpty())
-            fine = CDate::ComponiData(anno, CDate::GetMese(fine),
-                                      qMin(CDate::GetGiorno(fine), CDate::GetUltimoGiornoMese(anno, CDate::GetMese(fine))));
+            fine = CDate::ComponiData(anno,
+                                      CDate::GetMese(fine),
+                                      qMin(CDate::GetGiorno(fine),
+                                           CDate::GetUltimoGiornoMese(anno, CDate::GetMese(fine))));
     }
     SetDataInizio(inizio);
     SetDataFine(fine);

@@ -4,6 +4,8 @@
 
 #include <ctime>
 
+class QStringList;
+
 // Peak resident size of the process, in MiB.
 double PeakRssMb();
 // Resets the peak resident size to the current one; false where the kernel cannot.
@@ -27,3 +29,19 @@ int EseguiBenchmarkGui(int argc, char **argv);
 int EseguiBenchmarkWidget(int argc, char **argv);
 // Runs the benchmarks under the application the caller made.
 int EseguiBenchmark(int argc, char **argv);
+
+// A child program's run: wall and CPU seconds (user and system, from the
+// kernel's account of the child), peak resident size, and whether it ended
+// with status 0.
+struct EsecuzioneProgramma
+{
+    bool riuscita = false;
+    double secondi = 0;
+    double secondiCpu = 0;
+    double piccoMb = 0;
+};
+// Runs the program the list's first entry names with the others as its
+// arguments, its output thrown away, on the offscreen platform unless another
+// is set, and waits for it; with primoProcessore the child runs on the first
+// processor only.
+EsecuzioneProgramma EseguiProgramma(const QStringList &comando, bool primoProcessore = false);

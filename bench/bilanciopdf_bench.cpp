@@ -19,76 +19,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
 #include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
-
-struct Esito
-{
-    bool riuscito = false;
-    double secondi = 0;
-    double cpu = 0;
-    double piccoMb = 0;
-};
 
 QString Programma()
 {
     const QByteArray ambiente = qgetenv("KORVEL_PROGRAM");
     return ambiente.isEmpty() ? QStringLiteral(KORVEL_PROGRAM_DEFAULT)
                               : QString::fromLocal8Bit(ambiente);
-}
-
-// One run of the program with the arguments; output to /dev/null.
-Esito Esegui(const QStringList &argomenti, bool unProcessore)
-{
-    std::vector<QByteArray> testi;
-    testi.push_back(Programma().toLocal8Bit());
-    for (const QString &a : argomenti)
-        testi.push_back(a.toLocal8Bit());
-    std::vector<char *> argv;
-    for (QByteArray &t : testi)
-        argv.push_back(t.data());
-    argv.push_back(nullptr);
-
-    Esito esito;
-    const auto inizio = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid < 0)
-        return esito;
-    if (pid == 0) {
-        if (unProcessore) {
-            cpu_set_t insieme;
-            CPU_ZERO(&insieme);
-            CPU_SET(0, &insieme);
-            sched_setaffinity(0, sizeof(insieme), &insieme);
-        }
-        const int nulla = open("/dev/null", O_WRONLY);
-        if (nulla >= 0) {
-            dup2(nulla, 1);
-            dup2(nulla, 2);
-        }
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int stato = 0;
-    rusage uso{};
-    if (wait4(pid, &stato, 0, &uso) != pid)
-        return esito;
-    esito.secondi = korvelbench::Secondi(std::chrono::steady_clock::now() - inizio);
-    esito.cpu = double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec)
-                + double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) * 1e-6;
-    esito.piccoMb = double(uso.ru_maxrss) / 1024.0;
-    esito.riuscito = WIFEXITED(stato) && WEXITSTATUS(stato) == 0;
-    return esito;
 }
 
 double Mediana(std::vector<double> valori)
@@ -119,17 +63,19 @@ void BM_BilancioPdf(benchmark::State &state, bool unProcessore)
                                  QStringLiteral("-cmd_exit=1")};
     std::vector<double> tempi[2], cpu[2], picco[2];
     for (auto _ : state) {
-        const Esito c = Esegui(calcola, unProcessore);
+        const EsecuzioneProgramma c =
+            EseguiProgramma(QStringList{Programma()} + calcola, unProcessore);
         QFile::remove(pdf);
-        const Esito e = Esegui(esporta, unProcessore);
-        if (!c.riuscito || !e.riuscito || !QFile::exists(pdf)) {
+        const EsecuzioneProgramma e =
+            EseguiProgramma(QStringList{Programma()} + esporta, unProcessore);
+        if (!c.riuscita || !e.riuscita || !QFile::exists(pdf)) {
             state.SkipWithError("a command failed");
             return;
         }
-        const Esito *esiti[2] = {&c, &e};
+        const EsecuzioneProgramma *esiti[2] = {&c, &e};
         for (int i = 0; i < 2; ++i) {
             tempi[i].push_back(esiti[i]->secondi);
-            cpu[i].push_back(esiti[i]->cpu);
+            cpu[i].push_back(esiti[i]->secondiCpu);
             picco[i].push_back(esiti[i]->piccoMb);
         }
         state.SetIterationTime(c.secondi + e.secondi);

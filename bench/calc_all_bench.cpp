@@ -24,66 +24,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
 #include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
 
 constexpr int kTransazioni = 100000;
-
-struct Esecuzione
-{
-    bool riuscita = false;
-    double secondi = 0;
-    double secondiCpu = 0;
-    double piccoMb = 0;
-};
-
-// Runs the program with its output thrown away and waits for it; its CPU
-// time and peak size come from the kernel's account of the child.
-Esecuzione Esegui(const QStringList &comando)
-{
-    std::vector<std::string> argomenti;
-    for (const QString &a : comando)
-        argomenti.push_back(a.toStdString());
-    std::vector<char *> argv;
-    for (std::string &a : argomenti)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    Esecuzione esito;
-    const auto t0 = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid < 0)
-        return esito;
-    if (pid == 0) {
-        const int nulla = open("/dev/null", O_WRONLY);
-        if (nulla >= 0) {
-            dup2(nulla, STDOUT_FILENO);
-            dup2(nulla, STDERR_FILENO);
-        }
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int stato = 0;
-    rusage uso{};
-    if (wait4(pid, &stato, 0, &uso) != pid)
-        return esito;
-    esito.secondi = korvelbench::Secondi(std::chrono::steady_clock::now() - t0);
-    esito.secondiCpu = double(uso.ru_utime.tv_sec) + double(uso.ru_utime.tv_usec) * 1e-6
-                       + double(uso.ru_stime.tv_sec) + double(uso.ru_stime.tv_usec) * 1e-6;
-    esito.piccoMb = double(uso.ru_maxrss) / 1024.0;
-    esito.riuscita = WIFEXITED(stato) && WEXITSTATUS(stato) == 0;
-    return esito;
-}
 
 QString Programma()
 {
@@ -189,10 +140,10 @@ void BM_CalcAll(benchmark::State &state)
                                QStringLiteral("-f"),
                                journal,
                                QStringLiteral("bal")};
-    Esecuzione somma;
-    Esecuzione sommaAltro;
+    EsecuzioneProgramma somma;
+    EsecuzioneProgramma sommaAltro;
     for (auto _ : state) {
-        const Esecuzione e = Esegui(nostro);
+        const EsecuzioneProgramma e = EseguiProgramma(nostro);
         if (!e.riuscita) {
             state.SkipWithError("the program failed");
             return;
@@ -202,7 +153,7 @@ void BM_CalcAll(benchmark::State &state)
         somma.secondiCpu += e.secondiCpu;
         somma.piccoMb = std::max(somma.piccoMb, e.piccoMb);
         if (confronto) {
-            const Esecuzione l = Esegui(altro);
+            const EsecuzioneProgramma l = EseguiProgramma(altro);
             if (!l.riuscita) {
                 state.SkipWithError("the comparison program failed");
                 return;

@@ -25,13 +25,6 @@ ContCampo Voce(const QString &chiave, const QString &testo)
     return voce;
 }
 
-void Riempi(KorPairModel *modello, const ListaContCampo &lista)
-{
-    modello->korClear();
-    for (int i = 0; i < lista.Count(); ++i)
-        modello->korAddPair(lista.At(i).GetValore(1), lista.At(i).GetValore(3));
-}
-
 // The number as a choice key: 0 is the empty key.
 QString Chiave(int numero)
 {
@@ -61,12 +54,12 @@ TabSchedaContoOpzioni::TabSchedaContoOpzioni(ContBase *conta,
     ui->sortComboBox->setModel(modelloSort);
     ui->sortComboBox->setModelColumn(1);
     PreparaListaCampiSort();
-    Riempi(modelloSort, listaCampiSort);
+    modelloSort->korFillListaCc(listaCampiSort);
     modelloViste = new KorPairModel(this);
     ui->viewComboBox->setModel(modelloViste);
     ui->viewComboBox->setModelColumn(1);
     PreparaListaViste();
-    Riempi(modelloViste, listaViste);
+    modelloViste->korFillListaCc(listaViste);
     AggiornaDatiDialog();
 }
 

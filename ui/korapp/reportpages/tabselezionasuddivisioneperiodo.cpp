@@ -29,13 +29,6 @@ ContCampo Voce(const QString &chiave, const QString &testo)
     return voce;
 }
 
-void Riempi(KorPairModel *modello, const ListaContCampo &lista)
-{
-    modello->korClear();
-    for (int i = 0; i < lista.Count(); ++i)
-        modello->korAddPair(lista.At(i).GetValore(1), lista.At(i).GetValore(3));
-}
-
 void Seleziona(QComboBox *combo, const KorPairModel *modello, const QString &chiave)
 {
     const int riga = modello->korFindRowFromKey(chiave);
@@ -77,7 +70,7 @@ TabSelezionaSuddivisionePeriodo::TabSelezionaSuddivisionePeriodo(
     modelloSingoloSegmento = crea(ui->singoloSegmentoComboBox);
     modelloTitoliSegmenti = crea(ui->titoliSegmentiComboBox);
     modelloTipiIntestazione = crea(ui->intestazioneSegmentiComboBox);
-    Riempi(modelloSuddivisioni, listaSuddivisioni);
+    modelloSuddivisioni->korFillListaCc(listaSuddivisioni);
     CreaListaSingoloSegmento();
     CreaListaTitoliSegmenti();
     CreaListaTipiIntestazioneSegmento();
@@ -170,7 +163,7 @@ void TabSelezionaSuddivisionePeriodo::CreaListaSingoloSegmento()
     for (const auto &s : segmenti)
         lista.Aggiungi(Voce(s.first, s.first + QLatin1Char(' ') + s.second));
     listaSingoloSegmento = lista;
-    Riempi(modelloSingoloSegmento, listaSingoloSegmento);
+    modelloSingoloSegmento->korFillListaCc(listaSingoloSegmento);
 }
 
 void TabSelezionaSuddivisionePeriodo::CreaListaTitoliSegmenti()
@@ -184,7 +177,7 @@ void TabSelezionaSuddivisionePeriodo::CreaListaTitoliSegmenti()
     for (const auto &l : livelli)
         lista.Aggiungi(Voce(l.first, l.first + QLatin1Char(' ') + l.second));
     listaTitoliSegmenti = lista;
-    Riempi(modelloTitoliSegmenti, listaTitoliSegmenti);
+    modelloTitoliSegmenti->korFillListaCc(listaTitoliSegmenti);
 }
 
 void TabSelezionaSuddivisionePeriodo::CreaListaTipiIntestazioneSegmento()
@@ -196,7 +189,7 @@ void TabSelezionaSuddivisionePeriodo::CreaListaTipiIntestazioneSegmento()
     lista.Aggiungi(
         Voce(QStringLiteral("2"), StyleText(StyleText::SEGMENT_HEADER_ALTTEXT).GetTextProgramma()));
     listaTipiIntestazione = lista;
-    Riempi(modelloTipiIntestazione, listaTipiIntestazione);
+    modelloTipiIntestazione->korFillListaCc(listaTipiIntestazione);
 }
 
 void TabSelezionaSuddivisionePeriodo::CreaListaTipiIntestazioneSegmentoBase()
@@ -205,7 +198,7 @@ void TabSelezionaSuddivisionePeriodo::CreaListaTipiIntestazioneSegmentoBase()
     lista.Aggiungi(listaTipiIntestazione.At(0));
     lista.Aggiungi(listaTipiIntestazione.At(1));
     listaTipiIntestazione = lista;
-    Riempi(modelloTipiIntestazione, listaTipiIntestazione);
+    modelloTipiIntestazione->korFillListaCc(listaTipiIntestazione);
     SelezionaIntestazione();
 }
 

@@ -23,35 +23,58 @@
 
 namespace {
 
-void BM_OpenDocumentWindow(benchmark::State &state)
+// Program settings of their own, the benchmark document, and a window
+// manager over a shown document area; all given back at the end.
+struct AmbienteFinestra
 {
+    explicit AmbienteFinestra(benchmark::State &state)
+        : prima(ToolMgr::GetImpostazioniBase())
+    {
+        ToolMgr::SetImpostazioniBase(&impostazioni);
+        percorso = korvelbench::FileDoppiaBench(state, int(state.range(0)));
+        area.resize(1200, 800);
+        area.show();
+        ToolMgr::SetWindowManager(&gestore);
+    }
+    ~AmbienteFinestra()
+    {
+        ToolMgr::SetWindowManager(nullptr);
+        ToolMgr::SetImpostazioniBase(prima);
+    }
+    // The window of the document just read, or null.
+    KorDataWindow *Apri(KorCartella *cartella)
+    {
+        return cartella ? qobject_cast<KorDataWindow *>(gestore.showKorWindow(cartella)) : nullptr;
+    }
+    KorCartella *Leggi()
+    {
+        return strumenti.mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
+    }
+
     korvelbench::StrumentiBench strumenti;
     ImpostazioniBase impostazioni;
-    ImpostazioniBase *prima = ToolMgr::GetImpostazioniBase();
-    ToolMgr::SetImpostazioniBase(&impostazioni);
-    const QString percorso = korvelbench::FileDoppiaBench(state, int(state.range(0)));
-    if (percorso.isEmpty()) {
-        ToolMgr::SetImpostazioniBase(prima);
-        return;
-    }
+    ImpostazioniBase *prima;
+    QString percorso;
     QMdiArea area;
-    area.resize(1200, 800);
-    area.show();
-    KDWindowMangager gestore(&area);
-    ToolMgr::SetWindowManager(&gestore);
+    KDWindowMangager gestore{&area};
+};
+
+void BM_OpenDocumentWindow(benchmark::State &state)
+{
+    AmbienteFinestra ambiente(state);
+    if (ambiente.percorso.isEmpty())
+        return;
     int pagine = 0;
     for (auto _ : state) {
         const auto inizio = std::chrono::steady_clock::now();
-        KorCartella *cartella = strumenti.mgr.LeggiDaFile(
-            percorso, QString(), false, false, false, false, false);
-        auto *finestra =
-            cartella ? qobject_cast<KorDataWindow *>(gestore.showKorWindow(cartella)) : nullptr;
+        KorCartella *cartella = ambiente.Leggi();
+        KorDataWindow *finestra = ambiente.Apri(cartella);
         if (!finestra) {
             state.SkipWithError("the document window does not open");
             break;
         }
         // The window holds its own use of the document.
-        strumenti.mgr.RilasciaCartella(cartella, false);
+        ambiente.strumenti.mgr.RilasciaCartella(cartella, false);
         // Every page laid out and painted once, as the user tabs through them.
         for (int i = 0; i < finestra->GetTabWidget()->count(); ++i) {
             finestra->GetTabWidget()->setCurrentIndex(i);
@@ -65,39 +88,24 @@ void BM_OpenDocumentWindow(benchmark::State &state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     state.counters["pages"] = pagine;
-    ToolMgr::SetWindowManager(nullptr);
-    ToolMgr::SetImpostazioniBase(prima);
 }
 
 void BM_OpenToTransactions(benchmark::State &state)
 {
-    korvelbench::StrumentiBench strumenti;
-    ImpostazioniBase impostazioni;
-    ImpostazioniBase *prima = ToolMgr::GetImpostazioniBase();
-    ToolMgr::SetImpostazioniBase(&impostazioni);
-    const QString percorso = korvelbench::FileDoppiaBench(state, int(state.range(0)));
-    if (percorso.isEmpty()) {
-        ToolMgr::SetImpostazioniBase(prima);
+    AmbienteFinestra ambiente(state);
+    if (ambiente.percorso.isEmpty())
         return;
-    }
-    QMdiArea area;
-    area.resize(1200, 800);
-    area.show();
-    KDWindowMangager gestore(&area);
-    ToolMgr::SetWindowManager(&gestore);
     double lettura = 0;
     for (auto _ : state) {
         const auto inizio = std::chrono::steady_clock::now();
-        KorCartella *cartella = strumenti.mgr.LeggiDaFile(
-            percorso, QString(), false, false, false, false, false);
+        KorCartella *cartella = ambiente.Leggi();
         const auto letto = std::chrono::steady_clock::now();
-        auto *finestra =
-            cartella ? qobject_cast<KorDataWindow *>(gestore.showKorWindow(cartella)) : nullptr;
+        KorDataWindow *finestra = ambiente.Apri(cartella);
         if (!finestra) {
             state.SkipWithError("the document window does not open");
             break;
         }
-        strumenti.mgr.RilasciaCartella(cartella, false);
+        ambiente.strumenti.mgr.RilasciaCartella(cartella, false);
         finestra->ShowKorDataUnit(cartella->GetIdTabellaIniziale());
         QCoreApplication::processEvents();
         finestra->GetTabWidget()->currentWidget()->repaint();
@@ -108,8 +116,6 @@ void BM_OpenToTransactions(benchmark::State &state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     state.counters["read_s"] = lettura / double(state.iterations());
-    ToolMgr::SetWindowManager(nullptr);
-    ToolMgr::SetImpostazioniBase(prima);
 }
 
 BENCHMARK(BM_OpenToTransactions)

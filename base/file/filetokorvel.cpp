@@ -80,9 +80,30 @@ QFontMetricsF MetricheTabella()
 // Digits of a coefficient the decimal type holds.
 constexpr int kCifreDecimali = 34;
 
-// A JSON number as stored: plain decimal text without an exponent, trailing
-// zeros of the decimals dropped, zero as the empty text. False when the
-// plain text has more digits than the decimal type holds.
+// A number's plain text from its sign, whole digits and decimals: leading
+// zeros of the whole part and trailing zeros of the decimals dropped, zero as
+// the empty text. False when it has more digits than the decimal type holds.
+bool TestoPiano(bool negativo, QString intero, QString decimali, QString &risultato)
+{
+    while (intero.size() > 1 && intero.startsWith(QLatin1Char('0')))
+        intero.remove(0, 1);
+    if (intero.isEmpty())
+        intero = QStringLiteral("0");
+    while (decimali.endsWith(QLatin1Char('0')))
+        decimali.chop(1);
+    risultato.clear();
+    const bool senzaIntero = intero == QLatin1String("0");
+    if (senzaIntero && decimali.isEmpty())
+        return true;
+    if ((senzaIntero ? 0 : intero.size()) + decimali.size() > kCifreDecimali)
+        return false;
+    risultato = (negativo ? QStringLiteral("-") : QString()) + intero
+                + (decimali.isEmpty() ? QString() : QLatin1Char('.') + decimali);
+    return true;
+}
+
+// A JSON number as stored: plain decimal text without an exponent (see
+// TestoPiano). False when it has more digits than the decimal type holds.
 bool NumeroJson(double numero, QString &risultato)
 {
     risultato.clear();
@@ -101,19 +122,15 @@ bool NumeroJson(double numero, QString &risultato)
     cifre.remove(QLatin1Char('.'));
     // cifre is d.ddd: the point stands after 1 + esponente digits.
     const int punto = 1 + esponente;
-    QString piano;
     if (punto <= 0)
-        piano = QLatin1String("0.") + QString(-punto, QLatin1Char('0')) + cifre;
-    else if (punto >= cifre.size())
-        piano = cifre + QString(punto - cifre.size(), QLatin1Char('0'));
-    else
-        piano = cifre.left(punto) + QLatin1Char('.') + cifre.mid(punto);
-    const int significative = piano.size() - (piano.contains(QLatin1Char('.')) ? 1 : 0)
-                              - (piano.startsWith(QLatin1String("0.")) ? 1 : 0);
-    if (significative > kCifreDecimali)
-        return false;
-    risultato = negativo ? QLatin1Char('-') + piano : piano;
-    return true;
+        return TestoPiano(
+            negativo, QString(), QString(-punto, QLatin1Char('0')) + cifre, risultato);
+    if (punto >= cifre.size())
+        return TestoPiano(negativo,
+                          cifre + QString(punto - cifre.size(), QLatin1Char('0')),
+                          QString(),
+                          risultato);
+    return TestoPiano(negativo, cifre.left(punto), cifre.mid(punto), risultato);
 }
 
 // Names made unique in one pass: a name already taken gets the first free
@@ -210,32 +227,11 @@ bool NumeroJson(const QByteArray &testo, double numero, QString &risultato)
     if (!decimale.match(numeroTesto).hasMatch())
         return NumeroJson(numero, risultato);
     const bool negativo = numeroTesto.startsWith(QLatin1Char('-'));
-    QString intero = numeroTesto.mid(negativo ? 1 : 0);
-    QString decimali;
-    const int punto = intero.indexOf(QLatin1Char('.'));
-    if (punto >= 0) {
-        decimali = intero.mid(punto + 1);
-        intero.truncate(punto);
-    }
-    while (intero.size() > 1 && intero.startsWith(QLatin1Char('0')))
-        intero.remove(0, 1);
-    while (decimali.endsWith(QLatin1Char('0')))
-        decimali.chop(1);
-    risultato.clear();
-    if (intero == QLatin1String("0") && decimali.isEmpty())
-        return true;
-    int significative = decimali.size() + (intero == QLatin1String("0") ? 0 : intero.size());
-    if (intero == QLatin1String("0")) {
-        int zeri = 0;
-        while (zeri < decimali.size() && decimali.at(zeri) == QLatin1Char('0'))
-            ++zeri;
-        significative -= zeri;
-    }
-    if (significative > kCifreDecimali)
-        return false;
-    risultato = (negativo ? QStringLiteral("-") : QString()) + intero
-                + (decimali.isEmpty() ? QString() : QLatin1Char('.') + decimali);
-    return true;
+    const QString assoluto = numeroTesto.mid(negativo ? 1 : 0);
+    const int punto = assoluto.indexOf(QLatin1Char('.'));
+    if (punto < 0)
+        return TestoPiano(negativo, assoluto, QString(), risultato);
+    return TestoPiano(negativo, assoluto.left(punto), assoluto.mid(punto + 1), risultato);
 }
 
 Vista VistaCorrente(const KDTabDati *tabella)
@@ -790,9 +786,9 @@ KorCartella *FileToKorvel::LeggiJCsv(const QString &nomeFile)
                 const QJsonValue elemento = elementi.at(i);
                 QString testo;
                 if (elemento.isDouble()) {
-                    const bool scritto =
-                        i < grezzi.size() ? NumeroJson(grezzi.at(i), elemento.toDouble(), testo)
-                                          : NumeroJson(elemento.toDouble(), testo);
+                    const bool scritto = i < grezzi.size()
+                                             ? NumeroJson(grezzi.at(i), elemento.toDouble(), testo)
+                                             : NumeroJson(elemento.toDouble(), testo);
                     if (!scritto) {
                         NumeroTroppoLungo(nomeFile, numeroRiga, QString::number(i + 1));
                         Rilascia(cartella);

@@ -124,3 +124,8 @@ bool IDialoghiConta::SchedaClientiFornitori(ContBase *, ClientiFornitori_Paramet
 {
     return false;
 }
+
+bool IDialoghiConta::StampaColonne(ContBase *, ListaColonneReport &, const QString &, QWidget *)
+{
+    return false;
+}

@@ -22,6 +22,7 @@ class ImportaCodIva_Parametri;
 class ImportaConti_Parametri;
 class ImportaMov_Parametri;
 class KorPairModel;
+class ListaColonneReport;
 class Param_ImportaTutto;
 class QString;
 class QStringList;
@@ -166,6 +167,14 @@ public:
                                       const StatoBlocco &stato,
                                       QString &data,
                                       QWidget *genitore);
+
+    // "Print Columns": which columns of the group ("BALANCE", "PL" or
+    // "NOTES") the working list holds; Ok adds the ticked and removes the
+    // unticked ones, Cancel leaves the list as it was.
+    virtual bool StampaColonne(ContBase *conta,
+                               ListaColonneReport &lista,
+                               const QString &gruppo,
+                               QWidget *genitore);
 
     // The installed dialogs, else the null answerer (never null).
     static IDialoghiConta *Get();

@@ -21,6 +21,7 @@
 #include "ui/korapp/reportdialogs/dlgimpostazioniclientifornitori.h"
 #include "ui/korapp/reportdialogs/dlgschedaclientifornitori.h"
 #include "ui/korapp/reportpages/dlgdoppiabaseprospetto.h"
+#include "ui/korapp/reportpages/dlgdoppiabasestampacolonne.h"
 #include "ui/korapp/reportpages/dlgschedaconto.h"
 
 #include <memory>
@@ -248,4 +249,15 @@ bool DialoghiContaFinestra::Prospetto(ContBase *conta,
     ProspettoParam copia(parametri);
     DlgDoppiabaseProspetto dialogo(conta, &copia, genitore);
     return EseguiSuCopia(dialogo, copia, parametri, preferiti, nomePreferito, applica);
+}
+
+bool DialoghiContaFinestra::StampaColonne(ContBase *conta,
+                                          ListaColonneReport &lista,
+                                          const QString &gruppo,
+                                          QWidget *genitore)
+{
+    if (!conta)
+        return false;
+    DlgDoppiabaseStampaColonne dialogo(conta, lista, gruppo, genitore);
+    return dialogo.exec() == QDialog::Accepted;
 }

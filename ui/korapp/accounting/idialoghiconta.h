@@ -83,4 +83,9 @@ public:
                    QString &nomePreferito,
                    IParametriEditor *applica,
                    QWidget *genitore) override;
+    // DlgDoppiabaseStampaColonne on the caller's working list.
+    bool StampaColonne(ContBase *conta,
+                       ListaColonneReport &lista,
+                       const QString &gruppo,
+                       QWidget *genitore) override;
 };

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "tests/korapp/doppiaba/journal/journaltestsupport.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+class ContBase;
+class KorCartella;
+class QAbstractItemView;
+class QModelIndex;
+
+namespace gruppitest {
+
+// Accounting files of the balance pages, each saved with the file writer
+// and read back (the pages run on what was read).
+class DocumentiBilancio : public ::testing::Test
+{
+protected:
+    ~DocumentiBilancio() override;
+
+    // Double entry, one currency, 2024: a title, the four parts with their
+    // groups and the result groups "BS" and "PL", a few transactions.
+    ContBase *ApriSezioni();
+    // Double entry in two currencies (EUR and GBP).
+    ContBase *ApriDueDivise();
+    // Income and expense: accounts and categories.
+    ContBase *ApriEntrateUscite();
+    // A cash book.
+    ContBase *ApriLibroCassa();
+
+    journaltest::AmbienteFile amb;
+
+private:
+    ContBase *Rileggi(KorCartella *nuovo, const QString &nome, bool registrato);
+
+    std::vector<KorCartella *> letti;
+};
+
+// The row of the view whose display text in column 0 is the text, searched
+// under the parent and below; invalid when there is none.
+QModelIndex Trova(const QAbstractItemView *vista, const QString &testo);
+// Clicks the row, then Space: ticks or unticks its check box.
+void SpuntaIndice(QAbstractItemView *vista, const QModelIndex &indice);
+// Makes the row current with a click.
+void Clicca(QAbstractItemView *vista, const QModelIndex &indice);
+
+} // namespace gruppitest

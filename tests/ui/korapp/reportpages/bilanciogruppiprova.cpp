@@ -4,6 +4,8 @@
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/tipofileapp.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
+#include "korapp/doppiaba/reportsezionidoppiagruppi.h"
 #include "tests/korapp/doppiaba/contcassatestsupport.h"
 #include "tests/korapp/doppiaba/docduedivise.h"
 
@@ -61,8 +63,12 @@ QModelIndex TrovaSotto(const QAbstractItemModel *modello,
 
 } // namespace
 
+DocumentiBilancio::DocumentiBilancio() = default;
+
 DocumentiBilancio::~DocumentiBilancio()
 {
+    report.reset();
+    opzioni.reset();
     for (KorCartella *cartella : letti)
         amb.mgr.RilasciaCartella(cartella, false);
 }
@@ -86,6 +92,14 @@ ContBase *DocumentiBilancio::Rileggi(KorCartella *nuovo, const QString &nome, bo
     if (conta)
         conta->Ricalcola();
     return conta;
+}
+
+void DocumentiBilancio::CreaReport(ContBase *conta)
+{
+    constexpr int kColonnaOpzioni = 24000;
+    opzioni = std::make_unique<ReportBilancioPerGruppi_Parametri>(conta, kColonnaOpzioni);
+    report = std::make_unique<ReportSezioniDoppiaGruppi>(conta, opzioni.get(), kColonnaOpzioni);
+    report->Aggiorna();
 }
 
 ContBase *DocumentiBilancio::ApriSezioni()

@@ -13,6 +13,8 @@ class ContBase;
 class KorCartella;
 class QAbstractItemView;
 class QModelIndex;
+class ReportBilancioPerGruppi_Parametri;
+class ReportSezioniDoppiaGruppi;
 
 namespace gruppitest {
 
@@ -21,6 +23,7 @@ namespace gruppitest {
 class DocumentiBilancio : public ::testing::Test
 {
 protected:
+    DocumentiBilancio();
     ~DocumentiBilancio() override;
 
     // Double entry, one currency, 2024: a title, the four parts with their
@@ -33,7 +36,13 @@ protected:
     // A cash book.
     ContBase *ApriLibroCassa();
 
+    // The options and the section report of the balance by groups over the
+    // file, loaded.
+    void CreaReport(ContBase *conta);
+
     journaltest::AmbienteFile amb;
+    std::unique_ptr<ReportBilancioPerGruppi_Parametri> opzioni;
+    std::unique_ptr<ReportSezioniDoppiaGruppi> report;
 
 private:
     ContBase *Rileggi(KorCartella *nuovo, const QString &nome, bool registrato);

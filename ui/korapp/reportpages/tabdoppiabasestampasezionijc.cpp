@@ -270,10 +270,18 @@ void TabDoppiabaseStampaSezioniJC::Nascondi(const QModelIndex &indice)
     const IReportItem *item = modello->GetItem(indice);
     if (!item)
         return;
+    // Rows the report leaves out for their data are hidden; those a group or
+    // a level option leaves out stay, greyed by the model, so that the user
+    // sees what the option does and can undo it.
     bool nascosto = false;
     for (const IReportItem *antenato = item->GetPadre(); antenato && !nascosto;
-         antenato = antenato->GetPadre())
-        nascosto = antenato->IsFiglioEscluso(item);
+         antenato = antenato->GetPadre()) {
+        if (!antenato->IsFiglioEscluso(item))
+            continue;
+        const auto *sezione = qobject_cast<const ReportItemSezione *>(antenato);
+        nascosto = !sezione
+                   || !(sezione->IsEsclusoDalGruppo(item) || sezione->IsEsclusoPerLivello(item));
+    }
     const QModelIndex padre = indice.parent();
     if (ui->sectionListtreeView->isRowHidden(indice.row(), padre) != nascosto)
         ui->sectionListtreeView->setRowHidden(indice.row(), padre, nascosto);

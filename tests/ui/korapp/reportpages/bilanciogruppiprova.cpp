@@ -52,7 +52,8 @@ QModelIndex TrovaSotto(const QAbstractItemModel *modello,
 {
     for (int riga = 0; riga < modello->rowCount(padre); ++riga) {
         const QModelIndex indice = modello->index(riga, 0, padre);
-        if (indice.data().toString() == testo)
+        const QString mostrato = indice.data().toString();
+        if (mostrato == testo || mostrato.endsWith(QLatin1Char(' ') + testo))
             return indice;
         const QModelIndex sotto = TrovaSotto(modello, indice, testo);
         if (sotto.isValid())

@@ -50,8 +50,8 @@ private:
     std::vector<KorCartella *> letti;
 };
 
-// The row of the view whose display text in column 0 is the text, searched
-// under the parent and below; invalid when there is none.
+// The first row of the view, depth first, whose display text in column 0 is
+// the text or ends with a blank and the text; invalid when there is none.
 QModelIndex Trova(const QAbstractItemView *vista, const QString &testo);
 // Clicks the row, then Space: ticks or unticks its check box.
 void SpuntaIndice(QAbstractItemView *vista, const QModelIndex &indice);

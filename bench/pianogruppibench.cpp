@@ -54,15 +54,18 @@ void PianoAGruppi(KorCartella *cartella)
     for (const auto &[classe, testi] : sezioni) {
         if (classe == 1 || classe == 3)
             righe.AppendRiga(RigaTesto({{4, QStringLiteral("*")},
-                                        {1012, classe == 1 ? QStringLiteral("BALANCE SHEET")
-                                                           : QStringLiteral("PROFIT AND LOSS")}}),
+                                        {1012,
+                                         classe == 1 ? QStringLiteral("BALANCE SHEET")
+                                                     : QStringLiteral("PROFIT AND LOSS")}}),
                              true);
         std::vector<TipoRiga> &lista = perClasse[classe];
         const size_t perSezione = (lista.size() + size_t(testi.size()) - 1) / size_t(testi.size());
         const QString gruppoClasse = QStringLiteral("C%1").arg(classe);
         for (int s = 0; s < testi.size(); ++s) {
             const QString gruppoSezione = QStringLiteral("S%1").arg(++nrSezione);
-            righe.AppendRiga(RigaTesto({{4, testi.at(s)}, {1012, QStringLiteral("Section ") + gruppoSezione}}), true);
+            righe.AppendRiga(
+                RigaTesto({{4, testi.at(s)}, {1012, QStringLiteral("Section ") + gruppoSezione}}),
+                true);
             const size_t fine = std::min(lista.size(), perSezione * size_t(s + 1));
             for (size_t i = perSezione * size_t(s); i < fine; i += kContiPerGruppo) {
                 const QString gruppo = QStringLiteral("G%1").arg(++nrGruppo);
@@ -70,18 +73,27 @@ void PianoAGruppi(KorCartella *cartella)
                     lista[j].CampoDatiSetString(1014, gruppo);
                     righe.AppendRiga(lista[j], true);
                 }
-                righe.AppendRiga(RigaTesto({{1010, gruppo}, {1012, QStringLiteral("Group ") + gruppo}, {1014, gruppoSezione}}), true);
+                righe.AppendRiga(RigaTesto({{1010, gruppo},
+                                            {1012, QStringLiteral("Group ") + gruppo},
+                                            {1014, gruppoSezione}}),
+                                 true);
             }
-            righe.AppendRiga(RigaTesto({{1010, gruppoSezione}, {1012, QStringLiteral("Total ") + gruppoSezione}, {1014, gruppoClasse}}), true);
+            righe.AppendRiga(RigaTesto({{1010, gruppoSezione},
+                                        {1012, QStringLiteral("Total ") + gruppoSezione},
+                                        {1014, gruppoClasse}}),
+                             true);
         }
-        righe.AppendRiga(RigaTesto({{1010, gruppoClasse},
-                                    {1012, QStringLiteral("Total class %1").arg(classe)},
-                                    {1014, classe <= 2 ? QStringLiteral("BS") : QStringLiteral("PL")}}),
-                         true);
+        righe.AppendRiga(
+            RigaTesto({{1010, gruppoClasse},
+                       {1012, QStringLiteral("Total class %1").arg(classe)},
+                       {1014, classe <= 2 ? QStringLiteral("BS") : QStringLiteral("PL")}}),
+            true);
         if (classe == 2)
-            righe.AppendRiga(RigaTesto({{1010, QStringLiteral("BS")}, {1012, QStringLiteral("Result")}}), true);
+            righe.AppendRiga(
+                RigaTesto({{1010, QStringLiteral("BS")}, {1012, QStringLiteral("Result")}}), true);
         if (classe == 4)
-            righe.AppendRiga(RigaTesto({{1010, QStringLiteral("PL")}, {1012, QStringLiteral("Result")}}), true);
+            righe.AppendRiga(
+                RigaTesto({{1010, QStringLiteral("PL")}, {1012, QStringLiteral("Result")}}), true);
     }
     tabConti->SetRighe(righe);
     RigaList &movimenti =

@@ -134,19 +134,15 @@ void DlgDoppiabaseStampaColonne::CaricaColonne()
 
     KDTabDati *conti = m_conta->GetTabellaConti(ContBase::ID_TAB_CONTI);
     if (conti && (doppia || (cassa && m_gruppo == kBilancio))) {
-        QStandardItem *nodo =
-            NuovoNodo(GetTranslation(QT_TRANSLATE_NOOP("DlgDoppiabaseStampaColonne",
-                                                       "Accounts Table Columns"),
-                                     lingua));
+        QStandardItem *nodo = NuovoNodo(GetTranslation(
+            QT_TRANSLATE_NOOP("DlgDoppiabaseStampaColonne", "Accounts Table Columns"), lingua));
         m_modello->appendRow(nodo);
         CaricaColonneTabella(nodo, conti);
     }
     KDTabDati *categorie = m_conta->GetTabellaConti(ContBase::ID_TAB_CATEGORIE);
     if (categorie && cassa && m_gruppo == kEconomico) {
-        QStandardItem *nodo =
-            NuovoNodo(GetTranslation(QT_TRANSLATE_NOOP("DlgDoppiabaseStampaColonne",
-                                                       "Categories Table Columns"),
-                                     lingua));
+        QStandardItem *nodo = NuovoNodo(GetTranslation(
+            QT_TRANSLATE_NOOP("DlgDoppiabaseStampaColonne", "Categories Table Columns"), lingua));
         m_modello->appendRow(nodo);
         CaricaColonneTabella(nodo, categorie);
     }
@@ -174,11 +170,10 @@ void DlgDoppiabaseStampaColonne::CaricaColonneGruppo(QStandardItem *item,
     for (const ColonnaReport &colonna : listColonnaReport) {
         if (colonna.grColonna != m_gruppo || colonna.gr2Colonna != gruppo)
             continue;
-        QStandardItem *figlio =
-            NuovaColonna(colonna.nomeColonna,
-                         colonna.idColonna,
-                         colonna.ncd,
-                         m_lista.EsisteColonna(colonna.idColonna, m_gruppo));
+        QStandardItem *figlio = NuovaColonna(colonna.nomeColonna,
+                                             colonna.idColonna,
+                                             colonna.ncd,
+                                             m_lista.EsisteColonna(colonna.idColonna, m_gruppo));
         if (IsImporto(colonna.idColonna)) {
             QFont carattere = figlio->font();
             carattere.setWeight(QFont::Bold);
@@ -224,7 +219,8 @@ void DlgDoppiabaseStampaColonne::CaricaColonneTabella(QStandardItem *item, KDTab
             continue;
         }
         const QString id = ColonnaReport::PrefissoColonnaTesto() + nome;
-        figlio = NuovaColonna(nome, id, campo.GetNrCampoDati(), m_lista.EsisteColonna(id, m_gruppo));
+        figlio =
+            NuovaColonna(nome, id, campo.GetNrCampoDati(), m_lista.EsisteColonna(id, m_gruppo));
         item->appendRow(figlio);
     }
     ui->columnsTreeView->setExpanded(item->index(), true);
@@ -255,7 +251,8 @@ void DlgDoppiabaseStampaColonne::SalvaColonne(QStandardItem *item)
         if (presente && !spuntata) {
             m_lista.RimuoviColonna(id, m_gruppo);
         } else if (!presente && spuntata) {
-            ColonnaReport colonna = ColonnaReport::CreaColonnaPredefinita(id, m_gruppo, lingua, true);
+            ColonnaReport colonna =
+                ColonnaReport::CreaColonnaPredefinita(id, m_gruppo, lingua, true);
             colonna.ncd = figlio->data(RuoloNcd).toInt();
             m_lista.AggiornaColonna(colonna);
         }

@@ -4,8 +4,7 @@
 #include "ui_tabdoppiabasestampadevelopers.h"
 
 TabDoppiabaseStampaDevelopers::TabDoppiabaseStampaDevelopers(
-    ReportBilancioPerGruppi_Parametri *parametri,
-    QWidget *parent)
+    ReportBilancioPerGruppi_Parametri *parametri, QWidget *parent)
     : TabWidgetBase(parent)
     , ui(std::make_unique<Ui::TabDoppiabaseStampaDevelopers>())
     , parametri(parametri)

@@ -112,8 +112,8 @@ TabDoppiabaseStampaSezioniJC::TabDoppiabaseStampaSezioniJC(
         int riga = -1;
         const int ncd = parametri->ncdRaggruppamentoReportContabile;
         if (campi.NcdExist(ncd)) {
-            const auto trovati = modelloCampi->findItems(
-                campi.GetColonnaByNcd(ncd).GetNomeCampo(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+            const auto trovati = modelloCampi->findItems(campi.GetColonnaByNcd(ncd).GetNomeCampo(),
+                                                         Qt::MatchExactly | Qt::MatchCaseSensitive);
             if (!trovati.isEmpty())
                 riga = trovati.first()->row();
         }
@@ -279,8 +279,8 @@ void TabDoppiabaseStampaSezioniJC::Nascondi(const QModelIndex &indice)
         if (!antenato->IsFiglioEscluso(item))
             continue;
         const auto *sezione = qobject_cast<const ReportItemSezione *>(antenato);
-        nascosto = !sezione
-                   || !(sezione->IsEsclusoDalGruppo(item) || sezione->IsEsclusoPerLivello(item));
+        nascosto =
+            !sezione || !(sezione->IsEsclusoDalGruppo(item) || sezione->IsEsclusoPerLivello(item));
     }
     const QModelIndex padre = indice.parent();
     if (ui->sectionListtreeView->isRowHidden(indice.row(), padre) != nascosto)
@@ -300,8 +300,8 @@ void TabDoppiabaseStampaSezioniJC::DatiCambiati(const QModelIndex &topLeft,
                                                 const QModelIndex &bottomRight)
 {
     const QModelIndex attuale = ui->sectionListtreeView->currentIndex();
-    if (!attuale.isValid() || attuale.parent() != topLeft.parent()
-        || attuale.row() < topLeft.row() || attuale.row() > bottomRight.row())
+    if (!attuale.isValid() || attuale.parent() != topLeft.parent() || attuale.row() < topLeft.row()
+        || attuale.row() > bottomRight.row())
         return;
     AggiornaDatiDialogItem();
 }
@@ -352,8 +352,7 @@ void TabDoppiabaseStampaSezioniJC::AggiornaDatiDialogoRiga()
                   !senzaEsclusioni && Effettivo(corrente, &ParametriReport::GetOpzioneXL));
     ui->hideRowCheckBox->setEnabled(!sezione);
     const TriStateBool comeConto = p->GetOpzioneGA();
-    ImpostaSpunta(ui->rowShowAsAccountCheckBox,
-                  !comeConto.IsIndefinito() && comeConto.GetValore());
+    ImpostaSpunta(ui->rowShowAsAccountCheckBox, !comeConto.IsIndefinito() && comeConto.GetValore());
     ImpostaSpunta(ui->newPageCheckBox, Effettivo(corrente, &ParametriReport::GetOpzionePB));
     if (!ui->altTextLineEdit->hasFocus()) {
         const TriStateQString testo = p->GetDescrizione();
@@ -471,7 +470,8 @@ bool TabDoppiabaseStampaSezioniJC::IsEsternoScelto() const
 
 void TabDoppiabaseStampaSezioniJC::VisualizzaControlsStampaAvanzata()
 {
-    const bool albero = !parametri->usaReportContabile || ui->reportAccountsRadioButton->isChecked();
+    const bool albero =
+        !parametri->usaReportContabile || ui->reportAccountsRadioButton->isChecked();
     ui->sectionListtreeView->setVisible(albero);
     ui->itemGroupBox->setVisible(albero);
     const bool esterno = IsEsternoScelto();

@@ -46,9 +46,8 @@ const std::vector<Campi> kMovimenti = {
     {{1010, "20240820"}, {1012, "Goods"}, {1350, "1020"}, {1351, "2000"}, {1352, "300.00"}},
 };
 
-QModelIndex TrovaSotto(const QAbstractItemModel *modello,
-                       const QModelIndex &padre,
-                       const QString &testo)
+QModelIndex
+TrovaSotto(const QAbstractItemModel *modello, const QModelIndex &padre, const QString &testo)
 {
     for (int riga = 0; riga < modello->rowCount(padre); ++riga) {
         const QModelIndex indice = modello->index(riga, 0, padre);

@@ -38,7 +38,10 @@ QStringList Ids(const QTreeView *albero, int nodo)
     QStringList ids;
     const QModelIndex padre = albero->model()->index(nodo, 0);
     for (int i = 0; i < albero->model()->rowCount(padre); ++i)
-        ids << albero->model()->index(i, 0, padre).data(DlgDoppiabaseStampaColonne::RuoloId).toString();
+        ids << albero->model()
+                   ->index(i, 0, padre)
+                   .data(DlgDoppiabaseStampaColonne::RuoloId)
+                   .toString();
     return ids;
 }
 
@@ -117,7 +120,8 @@ TEST_P(NodiColonne, the_tree_follows_the_file_kind_and_the_group)
         EXPECT_EQ(Nodi(albero), c.nodi);
         for (int i = 0; i < c.nodi.size(); ++i)
             EXPECT_TRUE(albero->isExpanded(albero->model()->index(i, 0))) << i;
-        EXPECT_EQ(ConId(albero, QStringLiteral("ACTUAL_FOREIGNCURRENCY")).isValid(), c.valutaEstera);
+        EXPECT_EQ(ConId(albero, QStringLiteral("ACTUAL_FOREIGNCURRENCY")).isValid(),
+                  c.valutaEstera);
         // The amounts are bold, their percentages plain.
         const QModelIndex attuale = ConId(albero, QStringLiteral("ACTUAL"));
         const QModelIndex percentuale = ConId(albero, QStringLiteral("ACTUAL_ROWPERCENTAGE"));
@@ -149,10 +153,9 @@ const CasoNodi kCasiNodi[] = {
     {"income_and_expense_notes_is_empty", 2, "NOTES", {}, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Casi,
-                         NodiColonne,
-                         ::testing::ValuesIn(kCasiNodi),
-                         [](const auto &info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casi, NodiColonne, ::testing::ValuesIn(kCasiNodi), [](const auto &info) {
+    return std::string(info.param.nome);
+});
 
 TEST_F(StampaColonne, the_account_field_stands_for_the_account_then_the_account_and_group)
 {
@@ -182,7 +185,8 @@ TEST_F(StampaColonne, ok_adds_and_removes_only_and_cancel_keeps_the_list)
         ColonnaReport::CreaColonnaPredefinita(QStringLiteral("ACTUAL"), "BALANCE", nullptr, false);
     nascosta.intestazione1 = QStringLiteral("My header");
     lista.listaColonne = {
-        ColonnaReport::CreaColonnaPredefinita(QStringLiteral("VIRTUAL_DESCRIPTION"), "BALANCE", nullptr, true),
+        ColonnaReport::CreaColonnaPredefinita(
+            QStringLiteral("VIRTUAL_DESCRIPTION"), "BALANCE", nullptr, true),
         nascosta,
         ColonnaReport::CreaColonnaPredefinita(QStringLiteral("BUDGET"), "BALANCE", nullptr, true),
         ColonnaReport::CreaColonnaPredefinita(QStringLiteral("ACTUAL"), "PL", nullptr, true),

@@ -49,7 +49,8 @@ protected:
         if (!opzioni)
             opzioni = std::make_unique<ReportBilancioOpzioni>(conta->GetCartella());
         ospite = std::make_unique<paginetest::Ospite>();
-        base = new TabDoppiabaseStampa(opzioni.get(), conta->datiBaseConta.conMultiDivisa, ospite.get());
+        base = new TabDoppiabaseStampa(
+            opzioni.get(), conta->datiBaseConta.conMultiDivisa, ospite.get());
         ospite->AggiungiTab(base);
         periodo = new TabSelezionaPeriodo(
             &opzioni->periodo, DatiSelezionaPeriodo::CreaDaDocumento(conta), ospite.get());

@@ -71,7 +71,8 @@ TEST_F(PagineGruppi, unticking_accounts_writes_xa_and_locks_the_account_boxes)
     EXPECT_EQ(Attivi(), QList<bool>({true, true, true, true, true}));
 
     dlgtest::Spunta(Box("accountsCheckBox"));
-    EXPECT_TRUE(radice->GetFlags().contains(QStringLiteral("XA"))) << radice->GetFlags().toStdString();
+    EXPECT_TRUE(radice->GetFlags().contains(QStringLiteral("XA")))
+        << radice->GetFlags().toStdString();
     EXPECT_EQ(Attivi(), QList<bool>({true, false, false, true, true}));
     dlgtest::Spunta(Box("groupsZeroCheckBox"));
     dlgtest::Spunta(Box("emptyRowsCheckBox"));
@@ -80,10 +81,12 @@ TEST_F(PagineGruppi, unticking_accounts_writes_xa_and_locks_the_account_boxes)
     EXPECT_TRUE(Box("emptyRowsCheckBox")->isChecked());
 
     dlgtest::Spunta(Box("accountsCheckBox"));
-    EXPECT_FALSE(radice->GetFlags().contains(QStringLiteral("XA"))) << radice->GetFlags().toStdString();
+    EXPECT_FALSE(radice->GetFlags().contains(QStringLiteral("XA")))
+        << radice->GetFlags().toStdString();
     EXPECT_EQ(Attivi(), QList<bool>({true, true, true, true, true}));
     dlgtest::Spunta(Box("accountsZeroCheckBox"));
-    EXPECT_TRUE(radice->GetFlags().contains(QStringLiteral("ZB0"))) << radice->GetFlags().toStdString();
+    EXPECT_TRUE(radice->GetFlags().contains(QStringLiteral("ZB0")))
+        << radice->GetFlags().toStdString();
 }
 
 TEST_F(PagineGruppi, with_an_external_report_only_empty_rows_can_change)
@@ -124,9 +127,8 @@ TEST_F(PagineGruppi, the_header_page_keeps_its_texts_over_a_change_of_period)
     paginetest::Ospite ospite;
     auto *pagina = new TabDoppiabaseStampaPagina(opzioni.get(), &ospite);
     ospite.AggiungiTabConTitolo(pagina, QStringLiteral("Header And Footer"));
-    auto *periodo = new TabSelezionaPeriodo(&opzioni->paramContiPeriodo.periodo,
-                                            DatiSelezionaPeriodo::CreaDaDocumento(conta),
-                                            &ospite);
+    auto *periodo = new TabSelezionaPeriodo(
+        &opzioni->paramContiPeriodo.periodo, DatiSelezionaPeriodo::CreaDaDocumento(conta), &ospite);
     ospite.AggiungiTab(periodo);
     QObject::connect(periodo,
                      &TabSelezionaPeriodo::periodoChanged,

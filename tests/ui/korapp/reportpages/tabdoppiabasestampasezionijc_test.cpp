@@ -70,7 +70,8 @@ protected:
     {
         ospite = std::make_unique<OspiteAlbero>();
         ospite->IniziaGruppo(QStringLiteral("Chart of accounts"));
-        pagina = new TabDoppiabaseStampaSezioniJC(conta, opzioni.get(), report->GetRoot(), ospite.get());
+        pagina =
+            new TabDoppiabaseStampaSezioniJC(conta, opzioni.get(), report->GetRoot(), ospite.get());
         ospite->AggiungiTabConTitolo(pagina, QStringLiteral("Sections"));
         ospite->TerminaGruppo();
         ospite->resize(700, 900);
@@ -274,7 +275,8 @@ TEST_F(PaginaSezioni, determined_by_software_unsets_the_percentage_group)
     QStringList voci;
     for (int i = 1; i < combo->count(); ++i)
         voci << combo->itemText(i);
-    EXPECT_TRUE(voci.filter(QStringLiteral("Liquidity")).size() == 1) << voci.join('|').toStdString();
+    EXPECT_TRUE(voci.filter(QStringLiteral("Liquidity")).size() == 1)
+        << voci.join('|').toStdString();
     EXPECT_TRUE(voci.filter(QStringLiteral("Rent")).isEmpty());
     EXPECT_TRUE(voci.filter(QStringLiteral("Total liabilities")).isEmpty());
 

@@ -189,6 +189,14 @@ TEST_F(EsportaConta, the_periods_the_ticks_and_a_stale_view_are_read_back_on_ok)
     EXPECT_EQ(periodiIva->findText(QStringLiteral("Daily")), -1);
     Scegli(periodiIva, QStringLiteral("1 Month"));
     paginetest::Spunta(lista, conViste);
+    // A view picked, then the first again: neither the correction nor the
+    // picks reach the record before OK.
+    auto *combo = Figlio<QComboBox>(include, "tablesViewComboBox");
+    ASSERT_TRUE(combo->isEnabled());
+    Scegli(combo, item->GetListaViste().at(1).GetValore(3));
+    EXPECT_EQ(item->GetVistaSelezionata(), QStringLiteral("no such view"));
+    Scegli(combo, titoloPrima);
+    EXPECT_EQ(item->GetVistaSelezionata(), QStringLiteral("no such view"));
     PremiOk(dialogo);
     EXPECT_EQ(dialogo.result(), QDialog::Accepted);
     EXPECT_EQ(p.maxNrPeriodi, 36);
@@ -199,7 +207,7 @@ TEST_F(EsportaConta, the_periods_the_ticks_and_a_stale_view_are_read_back_on_ok)
         EXPECT_EQ(p.GetItem(i)->IsPrint(), i == conViste ? false : stampa.at(i)) << i;
 }
 
-TEST_F(EsportaConta, a_view_picked_stays_in_the_page_until_ok)
+TEST_F(EsportaConta, cancel_leaves_the_record_and_a_view_picked_stays_in_the_page_until_ok)
 {
     ContBase *conta = ApriIva();
     ASSERT_NE(conta, nullptr);
@@ -221,8 +229,10 @@ TEST_F(EsportaConta, a_view_picked_stays_in_the_page_until_ok)
         Scegli(combo, viste.at(1).GetValore(3));
         EXPECT_TRUE(paginetest::Testi(lista).at(conViste).endsWith(
             QStringLiteral(" [") + viste.at(1).GetValore(3) + QLatin1Char(']')));
-        // Not in the record before OK.
-        EXPECT_EQ(p.GetItem(conViste)->GetVistaSelezionata(), viste.first().GetValore(1));
+        // The period page writes at once, into the dialog's copy.
+        dialogo->GetTabWidget()->setCurrentIndex(2);
+        dlgtest::Spunta(Figlio<QRadioButton>(dialogo, "periodSelectionRadioButton"));
+        Scegli(Figlio<QComboBox>(dialogo, "monthComboBox"), QStringLiteral("2. Quarter"));
     };
     QString nome;
     {
@@ -236,6 +246,7 @@ TEST_F(EsportaConta, a_view_picked_stays_in_the_page_until_ok)
     }
     EXPECT_EQ(p.GetItem(conViste)->GetVistaSelezionata(), viste.first().GetValore(1));
     EXPECT_EQ(p.GetItem(conViste)->IsPrint(), stampa);
+    EXPECT_FALSE(p.periodo.periodoSpecificato);
     korvel::GuidaModale guida({[&](QWidget *w) {
         scegli(w);
         PremiOk(*qobject_cast<QDialog *>(w));
@@ -243,6 +254,8 @@ TEST_F(EsportaConta, a_view_picked_stays_in_the_page_until_ok)
     EXPECT_TRUE(IDialoghiConta::Get()->OpzioniEsporta(conta, p, nullptr, nome, nullptr));
     EXPECT_EQ(p.GetItem(conViste)->GetVistaSelezionata(), viste.at(1).GetValore(1));
     EXPECT_EQ(p.GetItem(conViste)->IsPrint(), !stampa);
+    EXPECT_TRUE(p.periodo.periodoSpecificato);
+    EXPECT_TRUE(p.parametriIva.periodo.periodoSpecificato);
 }
 
 TEST_F(EsportaConta, without_vat_no_vat_page_and_the_period_is_copied_into_the_vat_options)

@@ -128,7 +128,9 @@ TEST_F(FinestraIva, the_vat_summary_of_one_code_and_a_quarter_holds_only_those_r
     ASSERT_NE(finestra, nullptr);
     QAction *azione = Voce(finestra->GetMenuAccount1(), QStringLiteral("&VAT/Sales tax report..."));
     ASSERT_NE(azione, nullptr);
+    int schede = 0;
     korvel::GuidaModale guida({[&](QWidget *d) {
+        schede = d->findChild<QTabWidget *>()->count();
         dlgtest::Spunta(d->findChild<QCheckBox *>(QStringLiteral("OnlyCodeCheckBox")));
         Scegli(d->findChild<QComboBox *>(QStringLiteral("onlyCodeComboBox")),
                QStringLiteral("V80"));
@@ -138,6 +140,8 @@ TEST_F(FinestraIva, the_vat_summary_of_one_code_and_a_quarter_holds_only_those_r
     azione->trigger();
     ASSERT_EQ(guida.Eseguiti(), 1);
     EXPECT_EQ(guida.Inattesi(), 0);
+    // The VAT options, the period and the composition page.
+    EXPECT_EQ(schede, 3);
     const KDTabDati *riassunto = TabellaCorrente(finestra);
     ASSERT_NE(riassunto, nullptr);
     ASSERT_EQ(riassunto->GetId(), ContBase::ID_TAB_RIASSUNTOIVA);

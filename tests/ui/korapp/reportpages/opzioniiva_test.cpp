@@ -4,6 +4,9 @@
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listacontcampo.h"
+#include "base/table/listaviste.h"
+#include "base/table/tipocolonna.h"
+#include "base/table/tipodefcampo.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/report/riassuntoiva_parametri.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
@@ -388,6 +391,31 @@ TEST_F(DialogoGiornale, the_sort_list_offers_none_and_the_date_columns)
         PremiOk(dialogo);
         EXPECT_EQ(dialogo.GetValoreSelezionato(), c.ordine ? QString::number(c.ordine) : QString());
     }
+}
+
+TEST_F(DialogoGiornale, without_date_columns_only_none_is_offered)
+{
+    ContBase *conta = Apri();
+    ASSERT_NE(conta, nullptr);
+    KDTabDati *movimenti = conta->GetCartella()->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_NE(movimenti, nullptr);
+    QList<int> date;
+    for (const TipoColonna &colonna : movimenti->GetListaViste().GetCampi().GetColonne()) {
+        if (colonna.GetTipoCampo() == TipoDefCampo::DATA)
+            date << colonna.GetNrCampoDati();
+    }
+    ASSERT_FALSE(date.isEmpty());
+    for (int ncd : date)
+        movimenti->RimuoviCampo(ncd);
+    DatiSelezionaPeriodo periodo;
+    periodo.ncdCampoPerSort = date.first();
+    DlgGiornalePerPeriodo dialogo(conta, periodo);
+    dialogo.show();
+    auto *vista = Figlio<QListView>(&dialogo, "fieldsList");
+    EXPECT_EQ(paginetest::TestiMostrati(vista), QStringList({"None"}));
+    EXPECT_FALSE(vista->currentIndex().isValid());
+    PremiOk(dialogo);
+    EXPECT_EQ(dialogo.GetValoreSelezionato(), QString::number(date.first()));
 }
 
 TEST_F(DialogoGiornale, cancel_leaves_the_callers_period_and_ok_gives_the_choices)

@@ -106,7 +106,7 @@ TEST_F(EsportaConta, each_format_has_its_title_pages_and_views_row)
         {ConvertTo_Parametri::FORMATO_HTML,
          "Export file to Html",
          true,
-         {"Include", "Period", "Options", "VAT/Sales tax"}},
+         {"Include", "Period", "Html Options", "VAT/Sales tax"}},
         {ConvertTo_Parametri::FORMATO_PDF,
          "Create Pdf dossier",
          true,
@@ -129,8 +129,6 @@ TEST_F(EsportaConta, each_format_has_its_title_pages_and_views_row)
         QStringList schede = Schede(dialogo.get());
         ASSERT_FALSE(schede.isEmpty());
         schede.removeFirst();
-        if (c.formato == ConvertTo_Parametri::FORMATO_HTML && schede.size() > 2)
-            schede[2] = QStringLiteral("Options");
         EXPECT_EQ(schede, c.schede) << c.titolo;
         auto *soloSelezione = dialogo->PaginaFormato()->findChild<QCheckBox *>(
             QStringLiteral("exportSelectionOnlyCheckBox"));

@@ -5,6 +5,7 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/convertto_parametri_contabase.h"
 #include "korapp/contbase/report/prospettoparam.h"
+#include "korapp/contbase/report/riassuntoiva_parametri.h"
 #include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "korapp/doppiaba/cd_riprendicassa_parametri.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
@@ -20,8 +21,11 @@
 #include "ui/korapp/reportdialogs/dlgcreadifferenzecambio.h"
 #include "ui/korapp/reportdialogs/dlgimpostazioniclientifornitori.h"
 #include "ui/korapp/reportdialogs/dlgschedaclientifornitori.h"
+#include "ui/korapp/reportpages/dlgconverttocontabase.h"
 #include "ui/korapp/reportpages/dlgdoppiabaseprospetto.h"
 #include "ui/korapp/reportpages/dlgdoppiabasestampacolonne.h"
+#include "ui/korapp/reportpages/dlggiornaleperperiodo.h"
+#include "ui/korapp/reportpages/dlgriassuntoiva.h"
 #include "ui/korapp/reportpages/dlgschedaconto.h"
 
 #include <memory>
@@ -35,19 +39,6 @@ bool DialoghiContaFinestra::ControllaConta(ContBase *conta,
         return false;
     parametri = dialogo.GetParametri();
     return true;
-}
-
-bool DialoghiContaFinestra::OpzioniEsporta(ContBase *conta,
-                                           ConvertTo_Parametri_ContaBase &parametri,
-                                           IPreferiti *preferiti,
-                                           QString &nomePreferito,
-                                           QWidget *genitore)
-{
-    KorCartella *cartella = conta ? conta->GetCartella() : nullptr;
-    if (!cartella)
-        return false;
-    return IDialoghiTabelle::Get()->OpzioniEsporta(
-        cartella, parametri, true, preferiti, nomePreferito, genitore);
 }
 
 bool DialoghiContaFinestra::ProprietaConta(ContBase *conta,
@@ -260,4 +251,69 @@ bool DialoghiContaFinestra::StampaColonne(ContBase *conta,
         return false;
     DlgDoppiabaseStampaColonne dialogo(conta, lista, gruppo, genitore);
     return dialogo.exec() == QDialog::Accepted;
+}
+
+bool DialoghiContaFinestra::RiassuntoIva(ContBase *conta,
+                                         RiassuntoIva_Parametri &parametri,
+                                         IPreferiti *preferiti,
+                                         QString &nomePreferito,
+                                         IParametriEditor *applica,
+                                         QWidget *genitore)
+{
+    if (!conta)
+        return false;
+    RiassuntoIva_Parametri copia(parametri);
+    DlgRiassuntoIva dialogo(conta, &copia, genitore);
+    return EseguiSuCopia(dialogo, copia, parametri, preferiti, nomePreferito, applica);
+}
+
+bool DialoghiContaFinestra::GiornalePerPeriodo(ContBase *conta,
+                                               DatiSelezionaPeriodo &periodo,
+                                               QString &testoOrdine,
+                                               QWidget *genitore)
+{
+    if (!conta)
+        return false;
+    DlgGiornalePerPeriodo dialogo(conta, periodo, genitore);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    periodo = dialogo.GetPeriodo();
+    testoOrdine = dialogo.GetValoreSelezionato();
+    return true;
+}
+
+bool DialoghiContaFinestra::OpzioniEsporta(ContBase *conta,
+                                           ConvertTo_Parametri_ContaBase &parametri,
+                                           IPreferiti *preferiti,
+                                           QString &nomePreferito,
+                                           QWidget *genitore)
+{
+    if (!conta || !conta->GetCartella())
+        return false;
+    // The period page writes at once: the dialog works on a copy.
+    ConvertTo_Parametri_ContaBase copia(parametri);
+    std::unique_ptr<DlgConvertToContaBaseComune> dialogo;
+    switch (parametri.tipoEsportazione) {
+    case ConvertTo_Parametri::FORMATO_HTML:
+        dialogo = std::make_unique<DlgConvertToHtmlContaBase>(conta, &copia, genitore);
+        break;
+    case ConvertTo_Parametri::FORMATO_XML:
+        dialogo = std::make_unique<DlgConvertToXmlContaBase>(conta, &copia, genitore);
+        break;
+    case ConvertTo_Parametri::FORMATO_EXCEL:
+        dialogo = std::make_unique<DlgConvertToExcelContaBase>(conta, &copia, genitore);
+        break;
+    case ConvertTo_Parametri::FORMATO_PDF:
+        dialogo = std::make_unique<DlgConvertToPdfContaBase>(conta, &copia, genitore);
+        break;
+    case ConvertTo_Parametri::FORMATO_JCSV:
+        dialogo = std::make_unique<DlgConvertToJCsvContaBase>(conta, &copia, genitore);
+        break;
+    default:
+        return false;
+    }
+    if (!EseguiSuCopia(*dialogo, copia, parametri, preferiti, nomePreferito, nullptr))
+        return false;
+    parametri.lastPage = dialogo->IndiceTabCorrente();
+    return true;
 }

@@ -3,7 +3,7 @@
 #include "korapp/contbase/import/idialoghiconta.h"
 
 // The dialogs that exist: the check options in DlgControllaConta, the export
-// options in the general export dialog over the accounting record, the
+// options in the accounting export dialog of the record's format, the
 // transactions import options in DlgImportaMov and the cash-book take-over in
 // DlgDoppiaRiprendiCassa. The others answer Cancel until their dialogs land.
 class DialoghiContaFinestra : public IDialoghiConta
@@ -12,6 +12,8 @@ public:
     bool ControllaConta(ContBase *conta,
                         Parametri_ControllaConta &parametri,
                         QWidget *genitore) override;
+    // The accounting export dialog of the record's format on a copy, taken
+    // over on OK.
     bool OpzioniEsporta(ContBase *conta,
                         ConvertTo_Parametri_ContaBase &parametri,
                         IPreferiti *preferiti,
@@ -75,6 +77,18 @@ public:
                      QString &nomePreferito,
                      IParametriEditor *applica,
                      QWidget *genitore) override;
+    // DlgRiassuntoIva on a copy, taken over on OK.
+    bool RiassuntoIva(ContBase *conta,
+                      RiassuntoIva_Parametri &parametri,
+                      IPreferiti *preferiti,
+                      QString &nomePreferito,
+                      IParametriEditor *applica,
+                      QWidget *genitore) override;
+    // DlgGiornalePerPeriodo: on OK its period and its sort column.
+    bool GiornalePerPeriodo(ContBase *conta,
+                            DatiSelezionaPeriodo &periodo,
+                            QString &testoOrdine,
+                            QWidget *genitore) override;
     // DlgDoppiabaseProspetto on a copy for a double-entry file; Cancel for
     // the other kinds.
     bool Prospetto(ContBase *conta,

@@ -183,6 +183,7 @@ TipoCalcIva::TipoCalcIva(ContBase *cont_)
     if (cont != nullptr && cont->GetCartella() != nullptr)
         arrotImporti = cont->GetCartella()->GetParametri().arrotonda;
     arrotPerc = CArrotonda(2, arrotImporti.GetMode());
+    ivaContabSegnoImporto = cont != nullptr && cont->IsContDoppia();
     Azzera(false);
 }
 
@@ -382,6 +383,8 @@ bool TipoCalcIva::Calcola(const QString &importo)
 
     if (codIvaInverti)
         csImponibile = CStringNumero::ImportoSetSegnoNegativo(csImponibile);
+    if (ivaContabSegnoImporto && CStringNumero::ImportoGetSign(importo) < 0)
+        csImportoIvaContab = CStringNumero::ImportoInvertiSegno(csImportoIvaContab);
     return true;
 }
 
@@ -486,4 +489,14 @@ bool TipoCalcIva::LeggiRisultatiDaRiga(const TipoRiga &riga)
     codIvaDovuta = !csDovuta.isEmpty();
     CalcolaPercAlLordo(csPercAlLordo, csPercIva, csPercIvaPerCalcolo, arrotImporti, csArrotMinimo);
     return true;
+}
+
+QString TipoCalcIva::IvaContabSegnoCodice(const TipoRiga &riga)
+{
+    const QString &ivaContab = riga.CampoDatiGetRef(CampiMov::VatPosted);
+    if (ivaContab.isEmpty())
+        return ivaContab;
+    return riga.CampoDatiGetRef(CampiMov::IvaNegativa).isEmpty()
+               ? CStringNumero::ImportoSetSegnoPositivo(ivaContab)
+               : CStringNumero::ImportoSetSegnoNegativo(ivaContab);
 }

@@ -13,6 +13,9 @@
 
 namespace {
 
+// TipoRiga::protezione of a row under the registration lock.
+constexpr int kProtezioneBloccata = 2;
+
 // Result columns removed whenever the results are cleared.
 constexpr int kColonneRisultato[] = {CampiMov::VatRate,
                                      CampiMov::VatRateEffective,
@@ -393,6 +396,14 @@ bool TipoCalcIva::CalcolaRiga(TipoRiga &riga, const QString &importo)
     if (TabellaCodiciIva(cont) == nullptr)
         return false;
     if (LeggiCodiceIva(riga) && Calcola(importo)) {
+        // The lock's hash covers the stored texts: a locked row keeps the
+        // posted VAT it was locked with before it took the amount's sign.
+        if (riga.protezione == kProtezioneBloccata && ivaContabSegnoImporto
+            && CStringNumero::ImportoGetSign(importo) < 0 && !csImportoIvaContab.isEmpty()) {
+            const QString &salvata = riga.CampoDatiGetRef(CampiMov::VatPosted);
+            if (salvata == CStringNumero::ImportoInvertiSegno(csImportoIvaContab))
+                csImportoIvaContab = salvata;
+        }
         rigaModificata = ScriviRisultatiInRiga(riga);
         return true;
     }

@@ -3,6 +3,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/selection/accountingcalc.h"
+#include "korapp/contbase/statoblocco.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/tipomovcassa.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
@@ -672,5 +673,33 @@ INSTANTIATE_TEST_SUITE_P(Righe,
                          TipoCalcIvaCassa,
                          ::testing::ValuesIn(kCassa),
                          korvel::NomiCasi(&CasoCassa::nome));
+
+// Rows locked before the posted VAT took the amount's sign keep it as they
+// were locked: the lock's hash covers the stored texts.
+TEST(TipoCalcIvaSegnoImporto, locked_rows_keep_their_posted_vat)
+{
+    contdoppiatest::StrumentiProva strumenti;
+    ivatest::DocIva d;
+    d.cartella->GetParametri().hashMethod = 1;
+    const journaltest::Campi storno{
+        {1010, "20240105"}, {1350, "1000"}, {1351, "3000"}, {1352, "-108.00"}, {1111, "V8"}};
+    const int vecchia = d.Movimento(storno);
+    const int nuova = d.Movimento(storno);
+    KDTabDati *movimenti = d.Tabella(ContBase::ID_TAB_MOVIMENTI);
+    TipoRiga senzaSegno = movimenti->GetRighe().At(vecchia);
+    senzaSegno.CampoDatiSetString(1117, QStringLiteral("-8.00"));
+    movimenti->GetRigaList(RigaList::IdListaBase).SetRiga(vecchia, senzaSegno);
+    const QStringList figure = FigureDoppia(d.app, QStringLiteral("V8"));
+    ASSERT_TRUE(d.app->EseguiBloccoRegistrazioni(QStringLiteral("20240131"), QString()));
+
+    d.app->Ricalcola();
+    EXPECT_EQ(d.Campo(ContBase::ID_TAB_MOVIMENTI, vecchia, 1117), QStringLiteral("-8.00"));
+    EXPECT_EQ(d.Campo(ContBase::ID_TAB_MOVIMENTI, nuova, 1117), QStringLiteral("8.00"));
+    StatoBlocco stato;
+    d.app->VerificaBlocco(stato);
+    EXPECT_TRUE(stato.bloccoValido);
+    EXPECT_EQ(stato.ultimoNumero, 2);
+    EXPECT_EQ(FigureDoppia(d.app, QStringLiteral("V8")), figure);
+}
 
 } // namespace

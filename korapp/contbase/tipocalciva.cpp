@@ -13,6 +13,9 @@
 
 namespace {
 
+// TipoRiga::protezione of a row under the registration lock.
+constexpr int kProtezioneBloccata = 2;
+
 // Result columns removed whenever the results are cleared.
 constexpr int kColonneRisultato[] = {CampiMov::VatRate,
                                      CampiMov::VatRateEffective,
@@ -183,6 +186,7 @@ TipoCalcIva::TipoCalcIva(ContBase *cont_)
     if (cont != nullptr && cont->GetCartella() != nullptr)
         arrotImporti = cont->GetCartella()->GetParametri().arrotonda;
     arrotPerc = CArrotonda(2, arrotImporti.GetMode());
+    ivaContabSegnoImporto = cont != nullptr && cont->IsContDoppia();
     Azzera(false);
 }
 
@@ -382,6 +386,8 @@ bool TipoCalcIva::Calcola(const QString &importo)
 
     if (codIvaInverti)
         csImponibile = CStringNumero::ImportoSetSegnoNegativo(csImponibile);
+    if (ivaContabSegnoImporto && CStringNumero::ImportoGetSign(importo) < 0)
+        csImportoIvaContab = CStringNumero::ImportoInvertiSegno(csImportoIvaContab);
     return true;
 }
 
@@ -390,6 +396,14 @@ bool TipoCalcIva::CalcolaRiga(TipoRiga &riga, const QString &importo)
     if (TabellaCodiciIva(cont) == nullptr)
         return false;
     if (LeggiCodiceIva(riga) && Calcola(importo)) {
+        // The lock's hash covers the stored texts: a locked row keeps the
+        // posted VAT it was locked with before it took the amount's sign.
+        if (riga.protezione == kProtezioneBloccata && ivaContabSegnoImporto
+            && CStringNumero::ImportoGetSign(importo) < 0 && !csImportoIvaContab.isEmpty()) {
+            const QString &salvata = riga.CampoDatiGetRef(CampiMov::VatPosted);
+            if (salvata == CStringNumero::ImportoInvertiSegno(csImportoIvaContab))
+                csImportoIvaContab = salvata;
+        }
         rigaModificata = ScriviRisultatiInRiga(riga);
         return true;
     }
@@ -486,4 +500,14 @@ bool TipoCalcIva::LeggiRisultatiDaRiga(const TipoRiga &riga)
     codIvaDovuta = !csDovuta.isEmpty();
     CalcolaPercAlLordo(csPercAlLordo, csPercIva, csPercIvaPerCalcolo, arrotImporti, csArrotMinimo);
     return true;
+}
+
+QString TipoCalcIva::IvaContabSegnoCodice(const TipoRiga &riga)
+{
+    const QString &ivaContab = riga.CampoDatiGetRef(CampiMov::VatPosted);
+    if (ivaContab.isEmpty())
+        return ivaContab;
+    return riga.CampoDatiGetRef(CampiMov::IvaNegativa).isEmpty()
+               ? CStringNumero::ImportoSetSegnoPositivo(ivaContab)
+               : CStringNumero::ImportoSetSegnoNegativo(ivaContab);
 }

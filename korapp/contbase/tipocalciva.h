@@ -40,6 +40,9 @@ public:
     bool CancellaRisultatiInRiga(TipoRiga &riga);
     // The results stored in the row, back into the record.
     bool LeggiRisultatiDaRiga(const TipoRiga &riga);
+    // The row's posted VAT in its code's direction, as the VAT reports add it
+    // up: without sign, negative when the row carries the negative-VAT marker.
+    static QString IvaContabSegnoCodice(const TipoRiga &riga);
 
     ContBase *cont = nullptr;
     CArrotonda arrotImporti{0, CArrotonda::ARROT_HALF_UP};
@@ -80,6 +83,9 @@ public:
     bool codIvaInverti = false;
     bool codIvaDovuta = false;
     bool ivaNegativa = false;
+    // The posted VAT also takes the amount's sign, as a double-entry posting
+    // books it: a negative amount posts its VAT the other way.
+    bool ivaContabSegnoImporto = false;
     int importoBaseIs = IMPORTO_CON_IVA;
 
 private:

@@ -536,7 +536,8 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
     LeggiLatoMovimento(
         riga, CampiMovDoppia::AccountCredit, kMovImportoAvere, ivaInAvere, mov, mov.contoAvere, completo);
     mov.contoAvere.negativo = true;
-    // The VAT amount is without sign: a reversal posts its VAT the other way.
+    // The VAT account takes the posted VAT without its sign, in the code's
+    // direction: a reversal posts it the other way.
     if (CStringNumero::ImportoGetSign(mov.importo) < 0)
         mov.contoIva.negativo = !mov.contoIva.negativo;
     if (mov.contoAvere.codice.isEmpty() && ivaPresente && ivaInAvere)

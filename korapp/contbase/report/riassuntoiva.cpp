@@ -17,6 +17,7 @@
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/tipocalciva.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/tipomovcassa.h"
@@ -474,10 +475,15 @@ void RiassuntoIva::CalcolaImporti()
         avanzamento.Riga();
         TipoRiga &riga = righeIva.At(i);
         // Only this copy is recalculated; the transaction keeps its fields.
-        if (doppia != nullptr)
+        if (doppia != nullptr) {
             doppia->CalcolaImportiLati(riga);
-        else
+            // The report adds the posted VAT up in the code's direction.
+            const QString ivaContab = TipoCalcIva::IvaContabSegnoCodice(riga);
+            if (!ivaContab.isEmpty())
+                riga.CampoDatiSetString(CampiMov::VatPosted, ivaContab);
+        } else {
             cassa->CalcolaImportiMovimento(riga);
+        }
         // The interpreter is asked only when it could exclude the row.
         bool escluso = false;
         if (TipoMovBase::PuoEssereEscluso(riga, applicazione)) {

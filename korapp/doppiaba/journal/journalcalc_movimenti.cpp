@@ -4,11 +4,13 @@
 #include "base/table/kdtabdati.h"
 #include "base/services/posizionecella.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/funzionirighe.h"
 #include "korapp/contbase/importofisso.h"
+#include "korapp/contbase/tipocalciva.h"
 #include "korapp/doppiaba/journal/journalcalc.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/contdoppia.h"
@@ -392,6 +394,14 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
         const TipoRiga &sorgente = righeMovimenti.At(i);
         const PosizioneCella posizione(origine.idTabella, RigaList::IdListaBase, i, 0, 0);
         IniziaRigaMovimento(riga, sorgente, tipoOrigine, origine, posizione, kCampiJournalRiga);
+        // The journal's VAT columns follow the code's direction, a reversal
+        // included; its VAT line carries the posted sign.
+        if (const QString &ivaContab = riga.CampoDatiGetRef(CampiMov::VatPosted);
+            !ivaContab.isEmpty()) {
+            const QString inDirezione = TipoCalcIva::IvaContabSegnoCodice(riga);
+            if (inDirezione != ivaContab)
+                riga.CampoDatiSetString(CampiMov::VatPosted, inDirezione);
+        }
         // The row's number, made once for its origin and its group.
         const QString numeroRiga = controlliCompleti ? QString::number(i) : TestoIndice(i);
         if (tabellaMovimenti)

@@ -2,7 +2,13 @@
 
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/selection/accountingcalc.h"
+#include "korapp/contbase/statoblocco.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/doppiaba/tipomovcassa.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
+#include "tests/korapp/contbase/docivatestsupport.h"
+#include "tests/korapp/doppiaba/contcassatestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 
@@ -416,6 +422,284 @@ TEST(TipoCalcIva, results_read_back_from_the_row)
     EXPECT_EQ(letto.csArrotMinimo, "0.05");
     EXPECT_EQ(letto.csPercIvaPerCalcolo, kPerc8);
     EXPECT_EQ(letto.csImportoRegContoSenzaIva, calc.csImportoRegContoSenzaIva);
+}
+
+// What a double-entry row posts and what the VAT reports read from it: the
+// account balances, the journal lines (account, amount, posted VAT), the VAT
+// balance of the code and the VAT report's detail row.
+QStringList FigureDoppia(ContBase *app, const QString &codice)
+{
+    QStringList figure;
+    const KDTabDati *conti = app->GetCartella()->GetDataUnit(ContBase::ID_TAB_CONTI);
+    for (int i = 0; i < conti->GetRighe().Count(); ++i) {
+        const TipoRiga &r = conti->GetRighe().At(i);
+        if (!r.CampoDatiGetRef(1011).isEmpty())
+            figure.append(r.CampoDatiGetString(1011) + QLatin1Char('=')
+                          + r.CampoDatiGetString(1025));
+    }
+    JournalTransactionsParam param = JournalTransactionsParam::ParametriCompleti();
+    param.addVatInfo = true;
+    const QSharedPointer<JournalTransactions> journal = app->GetJournal(param, true);
+    const RigaList &righe = journal->GetRighe();
+    for (int i = 0; i < righe.Count(); ++i) {
+        const TipoRiga &r = righe.At(i);
+        if (!r.CampoDatiGetRef(JournalTransactions::J_ACCOUNT).isEmpty())
+            figure.append(QStringLiteral("J %1 %2 %3")
+                              .arg(r.CampoDatiGetString(JournalTransactions::J_ACCOUNT),
+                                   r.CampoDatiGetString(JournalTransactions::J_AMOUNT),
+                                   r.CampoDatiGetString(1117)));
+    }
+    AccountingCalcParam saldoIva;
+    saldoIva.filter = codice;
+    figure.append(
+        QStringLiteral("vatBalance ")
+        + AccountingCalc(journal).vatBalance(saldoIva).GetValore(AccountingCalc::VatPosted));
+    RiassuntoIva riassunto(app, RiassuntoIva_Parametri());
+    if (riassunto.Calcola()) {
+        const KDTabDati *tabella = app->GetCartella()->GetDataUnit(ContBase::ID_TAB_RIASSUNTOIVA);
+        for (int i = 0; i < tabella->GetRighe().Count(); ++i) {
+            const TipoRiga &r = tabella->GetRighe().At(i);
+            if (r.tipoRiga != 2 && !r.CampoDatiGetRef(1010).isEmpty())
+                figure.append(QStringLiteral("report %1 %2 %3 %4")
+                                  .arg(r.CampoDatiGetString(1100),
+                                       r.CampoDatiGetString(1117),
+                                       r.CampoDatiGetString(1132),
+                                       r.CampoDatiGetString(1133)));
+        }
+    }
+    return figure;
+}
+
+struct CasoSegnoImporto
+{
+    const char *nome;
+    const char *codice;
+    const char *dare;
+    const char *avere;
+    const char *importo;
+    const char *ivaContab; // the stored posted VAT
+    std::vector<const char *> figure;
+};
+
+class TipoCalcIvaSegnoImporto : public ::testing::TestWithParam<CasoSegnoImporto>
+{};
+
+// A negative amount posts its VAT the other way: the stored posted VAT carries
+// that sign, while postings and VAT reports keep their figures.
+TEST_P(TipoCalcIvaSegnoImporto, posted_vat_carries_the_posting_sign)
+{
+    const CasoSegnoImporto &c = GetParam();
+    ivatest::DocIva d;
+    const int riga = d.Movimento(
+        {{1010, "20240105"}, {1350, c.dare}, {1351, c.avere}, {1352, c.importo}, {1111, c.codice}});
+    d.app->Ricalcola();
+    EXPECT_EQ(d.Campo(ContBase::ID_TAB_MOVIMENTI, riga, 1117), c.ivaContab);
+    QString codice = QString::fromUtf8(c.codice);
+    if (codice.startsWith(QLatin1Char('-')))
+        codice.remove(0, 1);
+    QStringList attese;
+    for (const char *f : c.figure)
+        attese.append(QString::fromUtf8(f));
+    EXPECT_EQ(FigureDoppia(d.app, codice), attese);
+}
+
+const CasoSegnoImporto kSegniImporto[] = {
+    {"sale",
+     "V8",
+     "1000",
+     "3000",
+     "108.00",
+     "-8.00",
+     {"1000=108.00",
+      "2200=-8.00",
+      "3000=-100.00",
+      "4000=",
+      ";P=",
+      "J 1000 108.00 -8.00",
+      "J 3000 -100.00 -8.00",
+      "J 2200 -8.00 -8.00",
+      "vatBalance -8.00",
+      "report -100.00 -8.00  8.00"}},
+    {"sale_reversed",
+     "V8",
+     "1000",
+     "3000",
+     "-108.00",
+     "8.00",
+     {"1000=-108.00",
+      "2200=8.00",
+      "3000=100.00",
+      "4000=",
+      ";P=",
+      "J 1000 -108.00 -8.00",
+      "J 3000 100.00 -8.00",
+      "J 2200 8.00 -8.00",
+      "vatBalance -8.00",
+      "report -100.00 -8.00  8.00"}},
+    {"purchase_reversed",
+     "I25",
+     "4000",
+     "1000",
+     "-102.50",
+     "-2.50",
+     {"1000=102.50",
+      "2200=-2.50",
+      "3000=",
+      "4000=-100.00",
+      ";P=",
+      "J 4000 -100.00 2.50",
+      "J 1000 102.50 2.50",
+      "J 2200 -2.50 2.50",
+      "vatBalance 2.50",
+      "report 100.00 2.50 2.50 "}},
+    {"minus_code_reversed",
+     "-V8",
+     "3000",
+     "1000",
+     "-108.00",
+     "-8.00",
+     {"1000=108.00",
+      "2200=-8.00",
+      "3000=-100.00",
+      "4000=",
+      ";P=",
+      "J 3000 -100.00 8.00",
+      "J 1000 108.00 8.00",
+      "J 2200 -8.00 8.00",
+      "vatBalance 8.00",
+      "report 100.00 8.00  -8.00"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Righe,
+                         TipoCalcIvaSegnoImporto,
+                         ::testing::ValuesIn(kSegniImporto),
+                         korvel::NomiCasi(&CasoSegnoImporto::nome));
+
+// A file saved before the posted VAT carried the amount's sign gives the same
+// figures, read as it is and once recalculated.
+TEST(TipoCalcIvaSegnoImporto, file_with_unsigned_posted_vat_keeps_its_figures)
+{
+    journaltest::AmbienteFile amb;
+    KorCartella *documento = amb.Nuovo(contbasetest::T(100, 110));
+    ASSERT_NE(documento, nullptr);
+    ContDoppia *app = journaltest::AmbienteFile::App(documento);
+    app->datiBaseConta.contoIva = QStringLiteral("2200");
+    for (const char *conto : {"1000", "2200", "3000"})
+        journaltest::AmbienteFile::Aggiungi(documento, ContBase::ID_TAB_CONTI, {{1011, conto}});
+    journaltest::AmbienteFile::Aggiungi(
+        documento,
+        ContBase::ID_TAB_CODICIIVA,
+        {{1011, "V8"}, {1012, "Sales 8%"}, {1015, "1"}, {1016, "8.00"}});
+    const int riga = journaltest::AmbienteFile::Aggiungi(
+        documento,
+        ContBase::ID_TAB_MOVIMENTI,
+        {{1010, "20240105"}, {1350, "1000"}, {1351, "3000"}, {1352, "-108.00"}, {1111, "V8"}});
+    app->Ricalcola();
+    const QStringList figure = FigureDoppia(app, QStringLiteral("V8"));
+    KDTabDati *movimenti = documento->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_EQ(movimenti->GetRighe().At(riga).CampoDatiGetString(1117), QStringLiteral("8.00"));
+    // The posted VAT as it was stored before: signed by the code alone.
+    TipoRiga vecchia = movimenti->GetRighe().At(riga);
+    vecchia.CampoDatiSetString(1117, QStringLiteral("-8.00"));
+    movimenti->GetRigaList(RigaList::IdListaBase).SetRiga(riga, vecchia);
+    ASSERT_TRUE(amb.Salva(documento, QStringLiteral("vecchio.ac2")));
+    amb.mgr.RilasciaCartella(documento, false);
+
+    KorCartella *riaperto = amb.Apri(QStringLiteral("vecchio.ac2"));
+    ASSERT_NE(riaperto, nullptr);
+    ContDoppia *appRiaperta = journaltest::AmbienteFile::App(riaperto);
+    const KDTabDati *letti = riaperto->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    EXPECT_EQ(letti->GetRighe().At(riga).CampoDatiGetString(1117), QStringLiteral("-8.00"));
+    EXPECT_EQ(FigureDoppia(appRiaperta, QStringLiteral("V8")), figure);
+    appRiaperta->Ricalcola();
+    EXPECT_EQ(letti->GetRighe().At(riga).CampoDatiGetString(1117), QStringLiteral("8.00"));
+    EXPECT_EQ(FigureDoppia(appRiaperta, QStringLiteral("V8")), figure);
+    amb.mgr.RilasciaCartella(riaperto, false);
+}
+
+struct CasoCassa
+{
+    const char *nome;
+    const char *entrate;
+    const char *uscite;
+    const char *categoria;
+    const char *codice;
+    const char *ivaContab;
+    const char *importoConto;
+    const char *importoCategoria;
+};
+
+class TipoCalcIvaCassa : public ::testing::TestWithParam<CasoCassa>
+{};
+
+// In a cash book the VAT posts by its code whatever the row's sign: the
+// posted VAT keeps the code's sign, and the account and category amounts
+// stay on their sides.
+TEST_P(TipoCalcIvaCassa, posted_vat_keeps_the_code_sign)
+{
+    const CasoCassa &c = GetParam();
+    contcassatest::DocCassa doc(contbasetest::T(130, 110));
+    contcassatest::FixtureLibroCassa(doc.cartella.get());
+    doc.app->datiBaseConta.contoIva = QStringLiteral("2200");
+    contcassatest::ImpostaRighe(doc.Tab(ContBase::ID_TAB_CODICIIVA),
+                                {contbasetest::Riga({{1011, "V8"}, {1015, "1"}, {1016, "8.00"}}),
+                                 contbasetest::Riga({{1011, "I8"}, {1016, "8.00"}})});
+    KDTabDati *conti = doc.Tab(ContBase::ID_TAB_CONTI);
+    TipoRiga iva = contbasetest::Riga({{1011, "2200"}, {1012, "VAT"}});
+    conti->GetRigaList(RigaList::IdListaBase).AppendRiga(iva, false);
+    doc.app->CollegaTabelle();
+    TipoRiga riga = contbasetest::Riga({{1010, "20260110"},
+                                        {1351, c.entrate},
+                                        {1352, c.uscite},
+                                        {1350, c.categoria},
+                                        {1111, c.codice}});
+    doc.app->CalcolaImportiMovimento(riga);
+    EXPECT_EQ(riga.CampoDatiGetString(1117), c.ivaContab);
+    EXPECT_EQ(riga.CampoDatiGetString(1354), c.importoConto);
+    EXPECT_EQ(riga.CampoDatiGetString(1355), c.importoCategoria);
+    TipoMovCassa mov;
+    ASSERT_TRUE(doc.app->ControllaMovimento(PosizioneCella(103, 1, 0, -1, 0), riga, mov));
+    EXPECT_EQ(mov.contoIva.importo, QStringLiteral("8.00"));
+    EXPECT_EQ(mov.contoIva.negativo, c.ivaContab[0] == '-');
+}
+
+const CasoCassa kCassa[] = {
+    {"income_due", "108.00", "", "3000", "V8", "-8.00", "108.00", "100.00"},
+    {"expense_recoverable", "", "108.00", "4000", "I8", "8.00", "-108.00", "-100.00"},
+    {"expense_due", "", "108.00", "4000", "V8", "-8.00", "-100.00", "-108.00"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Righe,
+                         TipoCalcIvaCassa,
+                         ::testing::ValuesIn(kCassa),
+                         korvel::NomiCasi(&CasoCassa::nome));
+
+// Rows locked before the posted VAT took the amount's sign keep it as they
+// were locked: the lock's hash covers the stored texts.
+TEST(TipoCalcIvaSegnoImporto, locked_rows_keep_their_posted_vat)
+{
+    contdoppiatest::StrumentiProva strumenti;
+    ivatest::DocIva d;
+    d.cartella->GetParametri().hashMethod = 1;
+    const journaltest::Campi storno{
+        {1010, "20240105"}, {1350, "1000"}, {1351, "3000"}, {1352, "-108.00"}, {1111, "V8"}};
+    const int vecchia = d.Movimento(storno);
+    const int nuova = d.Movimento(storno);
+    KDTabDati *movimenti = d.Tabella(ContBase::ID_TAB_MOVIMENTI);
+    TipoRiga senzaSegno = movimenti->GetRighe().At(vecchia);
+    senzaSegno.CampoDatiSetString(1117, QStringLiteral("-8.00"));
+    movimenti->GetRigaList(RigaList::IdListaBase).SetRiga(vecchia, senzaSegno);
+    const QStringList figure = FigureDoppia(d.app, QStringLiteral("V8"));
+    ASSERT_TRUE(d.app->EseguiBloccoRegistrazioni(QStringLiteral("20240131"), QString()));
+
+    d.app->Ricalcola();
+    EXPECT_EQ(d.Campo(ContBase::ID_TAB_MOVIMENTI, vecchia, 1117), QStringLiteral("-8.00"));
+    EXPECT_EQ(d.Campo(ContBase::ID_TAB_MOVIMENTI, nuova, 1117), QStringLiteral("8.00"));
+    StatoBlocco stato;
+    d.app->VerificaBlocco(stato);
+    EXPECT_TRUE(stato.bloccoValido);
+    EXPECT_EQ(stato.ultimoNumero, 2);
+    EXPECT_EQ(FigureDoppia(d.app, QStringLiteral("V8")), figure);
 }
 
 } // namespace

@@ -159,6 +159,8 @@ void DlgDoppiabaseStampaColonneLista::AggiungiRiga(const ColonnaReport &colonna)
     const int riga = m_modello->rowCount() - 1;
     MostraIntestazioni(riga, colonna);
     MostraColori(riga, colonna);
+    // The stored text as it is, so that OK gives it back unchanged.
+    colori->setText(colonna.coloreTesto);
 }
 
 void DlgDoppiabaseStampaColonneLista::MostraIntestazioni(int riga, const ColonnaReport &colonna)

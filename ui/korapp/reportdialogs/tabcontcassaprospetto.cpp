@@ -27,10 +27,8 @@ TabContCassaProspetto::TabContCassaProspetto(ContBase *conta,
             &QRadioButton::clicked,
             this,
             &TabContCassaProspetto::CmButtonReportCat);
-    connect(ui->SoloTotCheckBox,
-            &QCheckBox::clicked,
-            this,
-            &TabContCassaProspetto::CmButtonSoloTotali);
+    connect(
+        ui->SoloTotCheckBox, &QCheckBox::clicked, this, &TabContCassaProspetto::CmButtonSoloTotali);
     AggiornaDatiDialog();
 }
 

@@ -182,8 +182,7 @@ QPair<QString, QString> TabDoppiabaseStampaAllegati::GetNuovaChiave()
         for (int i = 0; i < righe.Count(); ++i)
             n = qMax(n, NumeroChiave(righe.At(i).CampoDatiGetString(kRowId)));
     }
-    return {QStringLiteral("attachment_") + QString::number(n + 1),
-            tr("Attachment %1").arg(n + 1)};
+    return {QStringLiteral("attachment_") + QString::number(n + 1), tr("Attachment %1").arg(n + 1)};
 }
 
 void TabDoppiabaseStampaAllegati::CmDocumentoAggiungi()

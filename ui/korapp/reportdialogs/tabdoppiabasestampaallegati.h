@@ -30,7 +30,9 @@ class TabDoppiabaseStampaAllegati : public TabWidgetBase
 
 public:
     // The accounting and the selected list belong to the caller and outlive the page.
-    TabDoppiabaseStampaAllegati(ContBase *conta, QStringList *mapAllegati, QWidget *parent = nullptr);
+    TabDoppiabaseStampaAllegati(ContBase *conta,
+                                QStringList *mapAllegati,
+                                QWidget *parent = nullptr);
     ~TabDoppiabaseStampaAllegati() override;
 
 signals:
@@ -48,7 +50,8 @@ protected slots:
     bool TabDocumentEliminaRiga(QString rowId,
                                 CampoMimeType::ContentType contentType,
                                 TipoRiga &rigaEliminata);
-    int TabDocumentEsisteRiga(QString rowId, CampoMimeType::ContentType contentType, TipoRiga &riga);
+    int
+    TabDocumentEsisteRiga(QString rowId, CampoMimeType::ContentType contentType, TipoRiga &riga);
     QPair<QString, QString> GetNuovaChiave();
     void ListaAllegatiChanged();
 

@@ -1,8 +1,8 @@
 #include "ui/korapp/reportdialogs/tabdoppiabasestampacolonneintestazioni.h"
 
 #include "base/table/korpairmodel.h"
-#include "system/contcampo.h"
 #include "korapp/contbase/report/colonnareport.h"
+#include "system/contcampo.h"
 #include "ui_tabdoppiabasestampacolonneintestazioni.h"
 
 #include <QSignalBlocker>
@@ -72,9 +72,9 @@ void TabDoppiabaseStampaColonneIntestazioni::CreaListaTipi()
 {
     listaTipi = ListaContCampo();
     listaTipi.Aggiungi(Voce(ColonnaReport::IntestazioneNessuna(), tr("None")));
-    listaTipi.Aggiungi(Voce(ColonnaReport::IntestazioneNomeColonna(),
-                            tr("Column Name") + QStringLiteral(" [") + colonna->nomeColonna
-                                + QLatin1Char(']')));
+    listaTipi.Aggiungi(
+        Voce(ColonnaReport::IntestazioneNomeColonna(),
+             tr("Column Name") + QStringLiteral(" [") + colonna->nomeColonna + QLatin1Char(']')));
     const QString &id = colonna->idColonna;
     if (id != QLatin1String("VIRTUAL_ACCOUNT") && id != QLatin1String("VIRTUAL_DESCRIPTION")
         && !id.startsWith(ColonnaReport::PrefissoColonnaTesto(), Qt::CaseSensitive))

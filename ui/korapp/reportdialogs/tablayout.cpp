@@ -1,9 +1,9 @@
 #include "ui/korapp/reportdialogs/tablayout.h"
 
 #include "base/table/korpairmodel.h"
-#include "system/contcampo.h"
 #include "korapp/contbase/report/styletext.h"
 #include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
+#include "system/contcampo.h"
 #include "ui_tablayout.h"
 
 namespace {
@@ -50,7 +50,8 @@ void TabLayout::AggiornaDatiDialog()
 {
     ui->zoomSpinBox->setRange(kZoomMinimo, kZoomMassimo);
     ui->zoomSpinBox->setValue(parametri->parametriStile.nZoom);
-    const int riga = modelloOrientamento->korFindRowFromKey(parametri->parametriStile.csOrientamento);
+    const int riga =
+        modelloOrientamento->korFindRowFromKey(parametri->parametriStile.csOrientamento);
     ui->orientamentoComboBox->setCurrentIndex(riga >= 0 ? riga : 0);
 }
 

@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 
-
 TabReportSemplice::TabReportSemplice(ReportSempliceOpzioni *parametri, QWidget *parent)
     : TabWidgetBase(parent)
     , ui(std::make_unique<Ui::TabReportSemplice>())

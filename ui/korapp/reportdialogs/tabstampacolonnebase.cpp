@@ -176,8 +176,7 @@ QGroupBox *TabStampaColonneBase::CreaGruppo(int gruppo, const QString &titolo)
         if (posto.idColonna == kValutaEstera) {
             m_comboValuta = new QComboBox(box);
             m_comboValuta->setObjectName(QStringLiteral("bsForeignComboBox"));
-            m_comboValuta->addItems(
-                {tr("Only foreign currency amounts"), tr("All amounts")});
+            m_comboValuta->addItems({tr("Only foreign currency amounts"), tr("All amounts")});
             griglia->addWidget(m_comboValuta, posto.riga, 1, 1, 2);
         }
     }
@@ -189,8 +188,9 @@ QGroupBox *TabStampaColonneBase::CreaGruppo(int gruppo, const QString &titolo)
     pulsante->setObjectName(QLatin1String(nomePulsante));
     griglia->addWidget(pulsante, righe, 2);
     connect(pulsante, &QPushButton::clicked, this, elenco);
-    (gruppo == Bilancio ? m_altreBilancio : gruppo == ContoEconomico ? m_altreCE : m_altreNote) =
-        altre;
+    (gruppo == Bilancio         ? m_altreBilancio
+     : gruppo == ContoEconomico ? m_altreCE
+                                : m_altreNote) = altre;
     return box;
 }
 

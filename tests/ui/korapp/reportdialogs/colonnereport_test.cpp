@@ -1,8 +1,6 @@
 // The report column dialogs over a double-entry file saved with the file
 // writer: the column list with its properties dialog (headers and colours),
 // the layout page and the column choice pages, driven by clicks and keys.
-#include "ui/korapp/reportdialogs/dlgdoppiabasestampacolonnelista.h"
-
 #include "base/document/korcartella.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/report/listacolonnereport.h"
@@ -11,6 +9,7 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
 #include "tests/ui/korapp/reportpages/paginereport.h"
+#include "ui/korapp/reportdialogs/dlgdoppiabasestampacolonnelista.h"
 #include "ui/korapp/reportdialogs/dlgdoppiabasestampacolonneprop.h"
 #include "ui/korapp/reportdialogs/tablayout.h"
 
@@ -135,10 +134,7 @@ protected:
     {
         return elenco->findChild<QPushButton *>(QLatin1String(nome));
     }
-    void Ok()
-    {
-        elenco->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-    }
+    void Ok() { elenco->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click(); }
     void ClicCella(int riga, int colonna)
     {
         const QModelIndex indice = tabella->model()->index(riga, colonna);
@@ -177,8 +173,7 @@ struct ColoreCase
 };
 
 class ColoriPagina : public ColonneReport, public ::testing::WithParamInterface<ColoreCase>
-{
-};
+{};
 
 TEST_P(ColoriPagina, ColourIsWrittenAtOnce)
 {
@@ -323,12 +318,14 @@ TEST_F(ColonneReport, OkWithoutChangeKeepsEveryFieldAndMovesTheGroupLast)
     attuale.coloreTesto = QStringLiteral("#123456");
     attuale.coloreSfondo = QStringLiteral("red");
     ColonnaReport nascosta = Colonna("ACTUAL_PREVYEAR", kBilancio, false);
+    nascosta.coloreTesto = QStringLiteral("no such colour");
     const ColonnaReport nota = Colonna("VIRTUAL_DESCRIPTION", kNote);
     Lista({attuale, nota, nascosta});
     Elenco();
     Ok();
-    ASSERT_EQ(Ids(lista),
-              QStringList({"NOTES:VIRTUAL_DESCRIPTION", "BALANCE:ACTUAL", "BALANCE:ACTUAL_PREVYEAR"}));
+    ASSERT_EQ(
+        Ids(lista),
+        QStringList({"NOTES:VIRTUAL_DESCRIPTION", "BALANCE:ACTUAL", "BALANCE:ACTUAL_PREVYEAR"}));
     attuale.coloreSfondo = QStringLiteral("#ff0000");
     EXPECT_EQ(Campi(lista.listaColonne.at(1)), Campi(attuale));
     EXPECT_EQ(Campi(lista.listaColonne.at(2)), Campi(nascosta));
@@ -361,13 +358,14 @@ struct SpostaCase
 };
 
 class SpostaRighe : public ColonneReport, public ::testing::WithParamInterface<SpostaCase>
-{
-};
+{};
 
 TEST_P(SpostaRighe, ButtonsMoveTheCurrentRow)
 {
     const SpostaCase &c = GetParam();
-    Lista({Colonna("VIRTUAL_ACCOUNT"), Colonna("ACTUAL"), Colonna("ACTUAL_OPENING"),
+    Lista({Colonna("VIRTUAL_ACCOUNT"),
+           Colonna("ACTUAL"),
+           Colonna("ACTUAL_OPENING"),
            Colonna("BUDGET")});
     Elenco();
     ClicCella(c.riga, 0);
@@ -381,8 +379,18 @@ TEST_P(SpostaRighe, ButtonsMoveTheCurrentRow)
 }
 
 const SpostaCase kSposta[] = {
-    {"up on the first row", 0, "pushButtonUp", 1, 0, "VIRTUAL_ACCOUNT ACTUAL ACTUAL_OPENING BUDGET"},
-    {"down on the last row", 3, "pushButtonDown", 1, 3, "VIRTUAL_ACCOUNT ACTUAL ACTUAL_OPENING BUDGET"},
+    {"up on the first row",
+     0,
+     "pushButtonUp",
+     1,
+     0,
+     "VIRTUAL_ACCOUNT ACTUAL ACTUAL_OPENING BUDGET"},
+    {"down on the last row",
+     3,
+     "pushButtonDown",
+     1,
+     3,
+     "VIRTUAL_ACCOUNT ACTUAL ACTUAL_OPENING BUDGET"},
     {"down twice", 0, "pushButtonDown", 2, 2, "ACTUAL ACTUAL_OPENING VIRTUAL_ACCOUNT BUDGET"},
     {"up once", 2, "pushButtonUp", 1, 1, "VIRTUAL_ACCOUNT ACTUAL_OPENING ACTUAL BUDGET"},
 };
@@ -390,7 +398,9 @@ INSTANTIATE_TEST_SUITE_P(Casi, SpostaRighe, ::testing::ValuesIn(kSposta));
 
 TEST_F(ColonneReport, DraggedRowHeaderGivesTheButtonsOrder)
 {
-    Lista({Colonna("VIRTUAL_ACCOUNT"), Colonna("ACTUAL"), Colonna("ACTUAL_OPENING"),
+    Lista({Colonna("VIRTUAL_ACCOUNT"),
+           Colonna("ACTUAL"),
+           Colonna("ACTUAL_OPENING"),
            Colonna("BUDGET")});
     Elenco();
     tabella->verticalHeader()->moveSection(0, 2);
@@ -506,8 +516,7 @@ struct LayoutCase
 };
 
 class PaginaLayout : public ColonneReport, public ::testing::WithParamInterface<LayoutCase>
-{
-};
+{};
 
 TEST_P(PaginaLayout, ShowsAndReadsBack)
 {

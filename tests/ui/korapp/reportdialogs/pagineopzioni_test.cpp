@@ -1,7 +1,5 @@
 // The attachments, cash-book report and enhanced statement pages in a page
 // dialog over files saved with the file writer, driven with clicks and keys.
-#include "ui/korapp/reportdialogs/tabdoppiabasestampaallegati.h"
-
 #include "base/document/korcartella.h"
 #include "base/document/storiaundo.h"
 #include "base/document/tabellecartella.h"
@@ -19,6 +17,7 @@
 #include "tests/ui/dialoghitestsupport.h"
 #include "tests/ui/korapp/reportpages/paginereport.h"
 #include "ui/korapp/reportdialogs/tabcontcassaprospetto.h"
+#include "ui/korapp/reportdialogs/tabdoppiabasestampaallegati.h"
 #include "ui/korapp/reportdialogs/tabreportsemplice.h"
 #include "ui/korapp/reportpages/tabselezionaperiodo.h"
 
@@ -426,7 +425,8 @@ TEST_F(ReportSemplice, PeriodReplacesTheThreePeriodHeaders)
     EXPECT_NE(Testo("intest4LineEdit"), QStringLiteral("stale"));
     EXPECT_EQ(Testo("dataInizialeLineEdit"), Data("20240101"));
     EXPECT_EQ(Testo("dataFinaleLineEdit"), Data("20240331"));
-    for (const char *nome : {"annoPrecedenteLineEdit", "conSaldoPrecedenteCheckBox", "budgetCheckBox"})
+    for (const char *nome :
+         {"annoPrecedenteLineEdit", "conSaldoPrecedenteCheckBox", "budgetCheckBox"})
         EXPECT_FALSE(ospite->findChild<QWidget *>(QLatin1String(nome))->isEnabled()) << nome;
     EXPECT_TRUE(W("conSaldoPrecedenteCheckBox")->isChecked());
 

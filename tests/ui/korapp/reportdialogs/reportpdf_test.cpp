@@ -1,8 +1,6 @@
 // The option pages end to end: files saved with the file writer, the pages in
 // a page dialog over the real record, driven with clicks and keys, then the
 // report builders, their PDF read back with the poppler tools.
-#include "ui/korapp/reportdialogs/tabdoppiabasestampacolonnedefault.h"
-
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/reportstyle/cssstylesheet.h"
@@ -35,6 +33,7 @@
 #include "tests/ui/korapp/reportpages/paginereport.h"
 #include "ui/korapp/reportdialogs/tabcontcassaprospetto.h"
 #include "ui/korapp/reportdialogs/tabdoppiabasestampaallegati.h"
+#include "ui/korapp/reportdialogs/tabdoppiabasestampacolonnedefault.h"
 #include "ui/korapp/reportdialogs/tabreportsemplice.h"
 #include "ui/korapp/reportpages/tabselezionaperiodo.h"
 
@@ -87,7 +86,8 @@ QString Pdf(Report::DocumentNode *documento, Report::CssStyleSheet *foglio, cons
 int PixelRossi(const QString &file)
 {
     const QString base = QFileInfo(file).absolutePath() + QStringLiteral("/pagina");
-    Esegui(QStringLiteral("pdftoppm"), {"-r", "40", "-f", "1", "-l", "1", "-png", "-singlefile", file, base});
+    Esegui(QStringLiteral("pdftoppm"),
+           {"-r", "40", "-f", "1", "-l", "1", "-png", "-singlefile", file, base});
     const QImage immagine(base + QStringLiteral(".png"));
     EXPECT_FALSE(immagine.isNull());
     int rossi = 0;
@@ -125,9 +125,7 @@ void ConSezioniEGruppi(KorCartella *documento)
         aggiungi({{4, sezioni[classe - 1]}, {1012, titoli[classe - 1]}});
         for (const TipoRiga &riga : perClasse[classe])
             righe.AppendRiga(riga, true);
-        aggiungi({{1010, sezioni[classe - 1]},
-                  {1012, "Total"},
-                  {1014, classe <= 2 ? "BS" : "PL"}});
+        aggiungi({{1010, sezioni[classe - 1]}, {1012, "Total"}, {1014, classe <= 2 ? "BS" : "PL"}});
         if (classe == 2)
             aggiungi({{1010, "BS"}, {1012, "Balance result"}});
         if (classe == 4)
@@ -365,7 +363,8 @@ TEST_F(ReportPdf, CashBookCategoriesWithoutAccountsKeepGroupRowsOnly)
     QStringList gruppi;
     for (int i = 0; i < categorie->GetNumeroRighe(); ++i) {
         const TipoRiga &riga = categorie->GetRighe().At(i);
-        EXPECT_TRUE(riga.CampoDatiGetString(1011).isEmpty()) << riga.CampoDatiGetString(1011).toStdString();
+        EXPECT_TRUE(riga.CampoDatiGetString(1011).isEmpty())
+            << riga.CampoDatiGetString(1011).toStdString();
         gruppi << riga.CampoDatiGetString(1010);
     }
     EXPECT_EQ(gruppi, QStringList({"IN", "EX", "RES"}));

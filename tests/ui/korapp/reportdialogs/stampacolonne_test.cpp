@@ -1,8 +1,6 @@
 // The column choice pages of the balance and statement reports with groups,
 // in a page dialog over a double-entry file saved with the file writer: the
 // check boxes switch columns of the record's list on and off at once.
-#include "ui/korapp/reportdialogs/tabdoppiabasestampacolonnedefault.h"
-
 #include "base/document/korcartella.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/report/listacolonnereport.h"
@@ -14,6 +12,7 @@
 #include "ui/korapp/reportdialogs/dlgdoppiabasestampacolonnelista.h"
 #include "ui/korapp/reportdialogs/tabcontbasestampacolonneconti.h"
 #include "ui/korapp/reportdialogs/tabcontcassastampacolonnecategorie.h"
+#include "ui/korapp/reportdialogs/tabdoppiabasestampacolonnedefault.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -212,7 +211,8 @@ TEST_F(StampaColonne, StatementPagesShareTheNotes)
     EXPECT_TRUE(parametri->parametriColonne.IsColonnaVisibile("VIRTUAL_DESCRIPTION", kNote));
     categorie->AggiornaDatiDialog();
     EXPECT_TRUE(noteCategorie->isChecked());
-    EXPECT_TRUE(categorie->findChild<QCheckBox *>(QStringLiteral("plCurrentCheckBox"))->isChecked());
+    EXPECT_TRUE(
+        categorie->findChild<QCheckBox *>(QStringLiteral("plCurrentCheckBox"))->isChecked());
     Ok();
     EXPECT_EQ(ospite->result(), QDialog::Accepted);
 }

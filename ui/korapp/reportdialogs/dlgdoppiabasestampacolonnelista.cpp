@@ -3,6 +3,7 @@
 #include "base/document/korcartella.h"
 #include "base/reportstyle/csscolor.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/import/idialoghiconta.h"
 #include "korapp/contbase/report/listacolonnereport.h"
 #include "ui/korapp/reportdialogs/dlgdoppiabasestampacolonneprop.h"
 #include "ui_dlgdoppiabasestampacolonnelista.h"
@@ -380,7 +381,10 @@ void DlgDoppiabaseStampaColonneLista::ModificaListaColonne()
 {
     SalvaListaColonne();
     const AggiungiColonne &aggiungi = Aggiungi();
-    if (!aggiungi || !aggiungi(m_conta, *m_lista, m_gruppo, this))
+    const bool cambiata = aggiungi
+                              ? aggiungi(m_conta, *m_lista, m_gruppo, this)
+                              : IDialoghiConta::Get()->StampaColonne(m_conta, *m_lista, m_gruppo, this);
+    if (!cambiata)
         return;
     AggiornaDatiDialog();
     RendiCorrente(0);

@@ -38,7 +38,7 @@ public:
                                     QWidget *parent = nullptr);
     ~DlgDoppiabaseStampaColonneLista() override;
 
-    // What "&Add..." runs; by default nothing, which changes nothing.
+    // What "&Add..." runs in place of the accounting answerer's column picker.
     static void SetAggiungiColonne(AggiungiColonne aggiungi);
 
 protected slots:

@@ -11,7 +11,9 @@
 #include "tests/ui/korapp/reportpages/paginereport.h"
 #include "ui/korapp/reportdialogs/dlgdoppiabasestampacolonnelista.h"
 #include "ui/korapp/reportdialogs/dlgdoppiabasestampacolonneprop.h"
+#include "ui/korapp/accounting/idialoghiconta.h"
 #include "ui/korapp/reportdialogs/tablayout.h"
+#include "ui/korapp/reportpages/dlgdoppiabasestampacolonne.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -503,6 +505,31 @@ TEST_F(ColonneReport, AddAndRemoveRows)
     Clic(Pulsante("pushButtonEditColumn"));
     Ok();
     EXPECT_TRUE(lista.listaColonne.isEmpty());
+}
+
+// Without a stand-in, "&Add..." asks the accounting answerer for its column picker.
+TEST_F(ColonneReport, AddOpensTheColumnPickerOfTheAnswerer)
+{
+    Lista({Colonna("VIRTUAL_ACCOUNT"), Colonna("ACTUAL")});
+    DialoghiContaFinestra reali;
+    IDialoghiConta::Set(&reali);
+    Elenco();
+    {
+        GuidaModale guida({[](QWidget *modale) {
+            ASSERT_NE(qobject_cast<DlgDoppiabaseStampaColonne *>(modale), nullptr);
+            modale->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+        }});
+        Clic(Pulsante("pushButtonAddColumn"));
+        EXPECT_EQ(guida.Eseguiti(), 1);
+    }
+    IDialoghiConta::Set(nullptr);
+    EXPECT_EQ(tabella->model()->rowCount(), 2);
+
+    // The null answerer answers Cancel: nothing opens, nothing changes.
+    GuidaModale nessuno;
+    Clic(Pulsante("pushButtonAddColumn"));
+    EXPECT_EQ(nessuno.Inattesi(), 0);
+    EXPECT_EQ(tabella->model()->rowCount(), 2);
 }
 
 // Layout page: the zoom kept within its range, an unknown orientation shown as "Auto".

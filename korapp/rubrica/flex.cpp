@@ -121,6 +121,11 @@ bool Flex::RicalcolaRiga(const PosizioneCella &posizione)
     RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
     if (!righe.IsIndiceValido(posizione.riga))
         return true;
+    // The table marks an edited key stale only after this hook: the checks
+    // must not count with the value the cell had before.
+    if (posizione.campo > 0
+        && (posizione.campo == tabella->GetNcdChiave1() || posizione.campo == tabella->GetNcdChiave2()))
+        tabella->SetModificatoCampo(posizione.campo);
     TipoRiga riga = righe.At(posizione.riga);
     bool modificata = m_regole.CompilaDescrizioni(cartella, posizione, riga);
 

@@ -112,6 +112,20 @@ void BM_ModificaUnaRiga(benchmark::State &state)
 }
 BENCHMARK(BM_ModificaUnaRiga)->Unit(benchmark::kMillisecond);
 
+// A RowId edit: the key index of the table is rebuilt for the duplicate check.
+void BM_ModificaRowId(benchmark::State &state)
+{
+    Ambiente &ambiente = Documento();
+    int n = 0;
+    for (auto _ : state) {
+        const int riga = (n * 7919) % kRighe;
+        const PosizioneCella cella(kTabella, 1, riga, BaseColumns::CD_BASE_ROW_ID, 0);
+        ambiente.dati->CampoDatiSet(cella, QString::number(riga + 1 + (n % 2) * kRighe));
+        ++n;
+    }
+}
+BENCHMARK(BM_ModificaRowId)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

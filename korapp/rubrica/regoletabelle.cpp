@@ -223,7 +223,12 @@ int RegoleTabelle::ContaValore(KDTabDati *tabella, int idLista, int ncd, const Q
         }
         return it->second.Conta(valore, true);
     }
-    if (idLista == RigaList::IdListaBase)
+    // A stale key index would be rebuilt whole for one row: one pass over the
+    // rows costs less.
+    const bool indiceValido =
+        (ncd == tabella->GetNcdChiave1() && !tabella->IsChiave1DaAggiornare())
+        || (ncd == tabella->GetNcdChiave2() && !tabella->IsChiave2DaAggiornare());
+    if (idLista == RigaList::IdListaBase && indiceValido)
         return tabella->TrovaRighe(ncd, valore, Qt::CaseSensitive);
     return tabella->GetRigaList(idLista).TrovaIndici(ncd, valore).size();
 }

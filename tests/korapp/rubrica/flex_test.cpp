@@ -627,3 +627,42 @@ TEST(FlexArchivio, contacts_sort_by_family_and_first_name)
 }
 
 } // namespace
+
+namespace {
+
+// Refuses the recalculation of its second row.
+class FlexRifiuta : public FlexProva
+{
+public:
+    using FlexProva::FlexProva;
+    bool RicalcolaRiga(const PosizioneCella &posizione) override
+    {
+        if (posizione.idTabella == kLibri && posizione.riga == 1)
+            return false;
+        return Flex::RicalcolaRiga(posizione);
+    }
+};
+
+TEST(FlexRicalcolo, a_refused_row_interrupts_the_recalculation_and_keeps_what_was_done)
+{
+    Ambiente ambiente;
+    KorCartella *documento = ambiente.Nuovo([](KorCartella *c, const ParametriNuovaCartella &p) -> KorAction * {
+        return new FlexRifiuta(c, p, [](KorCartella &d) {
+            KDTabDati *t = AggiungiTabella(d, kLibri, U("Books"), {B::CD_BASE_ROW_ID});
+            for (const char *id : {"A", "A", "A"})
+                AggiungiRiga(t, {{B::CD_BASE_ROW_ID, U(id)}});
+            AggiungiTabella(d, kNote, U("Notes"), {B::CD_BASE_ROW_ID});
+        });
+    });
+    ASSERT_NE(documento, nullptr);
+    KDTabDati *libri = documento->GetDataUnit(kLibri);
+    documento->GetApplicazione()->Ricalcola();
+    EXPECT_EQ(libri->GetMarcatoreRiga(0), 2);
+    EXPECT_EQ(libri->GetMarcatoreRiga(2), 0);
+    EXPECT_EQ(ambiente.Messaggi(),
+              QStringList({U("Same value:'A'already used in another row"), U("Recalculation interrupted")}));
+    for (KDTabDati *tabella : documento->GetListaDataUnit(false, false))
+        EXPECT_EQ(tabella->GetLivelloNotifiche(), 0) << tabella->GetId();
+}
+
+} // namespace

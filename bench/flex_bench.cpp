@@ -30,9 +30,8 @@ KDTabDati *Tabella(KorCartella &documento, int id, const QString &nome, const QV
     vista.SetNrVista(1);
     for (int ncd : colonne) {
         const TipoColonna base = BaseColumns::createBaseColumn(ncd, parametri);
-        vista.AggiungiColonna(base.GetNrCampoDati() > 0
-                                  ? base
-                                  : FlexColumns::createFlexColumn(ncd, parametri, 0x5));
+        vista.AggiungiColonna(
+            base.GetNrCampoDati() > 0 ? base : FlexColumns::createFlexColumn(ncd, parametri, 0x5));
     }
     ListaViste viste;
     viste.SetVista(vista);
@@ -51,26 +50,32 @@ struct Ambiente
     {
         app = new FGeneral(&documento, parametri);
         documento.SetApplicazione(app);
-        KDTabDati *articoli = Tabella(documento,
-                                      110,
-                                      QStringLiteral("Items"),
-                                      {BaseColumns::CD_BASE_ROW_ID, BaseColumns::CD_BASE_DESCRIPTION});
+        KDTabDati *articoli =
+            Tabella(documento,
+                    110,
+                    QStringLiteral("Items"),
+                    {BaseColumns::CD_BASE_ROW_ID, BaseColumns::CD_BASE_DESCRIPTION});
         for (int i = 0; i < kArticoli; ++i) {
             TipoRiga riga;
             riga.CampoDatiSetString(BaseColumns::CD_BASE_ROW_ID, QStringLiteral("I%1").arg(i));
-            riga.CampoDatiSetString(BaseColumns::CD_BASE_DESCRIPTION, QStringLiteral("Item %1").arg(i));
+            riga.CampoDatiSetString(BaseColumns::CD_BASE_DESCRIPTION,
+                                    QStringLiteral("Item %1").arg(i));
             articoli->GetRigaList(1).AppendRiga(riga, true);
         }
         dati = Tabella(documento,
                        kTabella,
                        QStringLiteral("Table1"),
-                       {BaseColumns::CD_BASE_ROW_ID, BaseColumns::CD_BASE_DESCRIPTION,
-                        FlexColumns::CD_JOIN_ITEM_ID, FlexColumns::CD_JOIN_ITEM_DESCRIPTION});
+                       {BaseColumns::CD_BASE_ROW_ID,
+                        BaseColumns::CD_BASE_DESCRIPTION,
+                        FlexColumns::CD_JOIN_ITEM_ID,
+                        FlexColumns::CD_JOIN_ITEM_DESCRIPTION});
         for (int i = 0; i < kRighe; ++i) {
             TipoRiga riga;
             riga.CampoDatiSetString(BaseColumns::CD_BASE_ROW_ID, QString::number(i + 1));
-            riga.CampoDatiSetString(BaseColumns::CD_BASE_DESCRIPTION, QStringLiteral("row %1").arg(i));
-            riga.CampoDatiSetString(FlexColumns::CD_JOIN_ITEM_ID, QStringLiteral("I%1").arg(i % kArticoli));
+            riga.CampoDatiSetString(BaseColumns::CD_BASE_DESCRIPTION,
+                                    QStringLiteral("row %1").arg(i));
+            riga.CampoDatiSetString(FlexColumns::CD_JOIN_ITEM_ID,
+                                    QStringLiteral("I%1").arg(i % kArticoli));
             dati->GetRigaList(1).AppendRiga(riga, true);
         }
         app->AggiornaRegole();
@@ -105,7 +110,8 @@ void BM_ModificaUnaRiga(benchmark::State &state)
     Ambiente &ambiente = Documento();
     int n = 0;
     for (auto _ : state) {
-        const PosizioneCella cella(kTabella, 1, (n * 7919) % kRighe, FlexColumns::CD_JOIN_ITEM_ID, 0);
+        const PosizioneCella cella(
+            kTabella, 1, (n * 7919) % kRighe, FlexColumns::CD_JOIN_ITEM_ID, 0);
         ambiente.dati->CampoDatiSet(cella, QStringLiteral("I%1").arg(n % kArticoli));
         ++n;
     }

@@ -33,7 +33,8 @@ bool FCsvEditor::CreaTabelle(const ParametriNuovaCartella &)
     Vista vista(ColumnTexts(AppText(AppText::NOMEVISTABASE), cartella->GetLangModule()));
     vista.SetNrVista(1);
     vista.SetDiSistema(true);
-    for (int ncd : {BaseColumns::CD_BASE_INDEX, BaseColumns::CD_BASE_SYSCOD, BaseColumns::CD_BASE_SECTION})
+    for (int ncd :
+         {BaseColumns::CD_BASE_INDEX, BaseColumns::CD_BASE_SYSCOD, BaseColumns::CD_BASE_SECTION})
         vista.AggiungiColonna(ColonnaBase(ncd));
     ListaViste viste;
     viste.SetVista(vista);

@@ -92,10 +92,22 @@ bool FFileListing::CreaTabelle(const ParametriNuovaCartella &)
         vista1.AggiungiColonna(CreaColonnaCatalogo(ncd, cartella, 0, 0, QString()));
     vista1.AggiungiColonna(
         ColonnaBase(BaseColumns::CD_BASE_ROW_ID, ColumnDef::FLAG_SINISTRA, 1400));
-    for (int ncd : {C::CD_FILE_DIRECTORY, C::CD_FILE_NAME, C::CD_FILE_SUFFIX, C::CD_FILE_COUNT,
-                    C::CD_FILE_SIZE, C::CD_FILE_COUNT_SUB, C::CD_FILE_SIZE_SUB, C::CD_FILE_CREATED,
-                    C::CD_FILE_LASTMODIFIED, C::CD_FILE_LASTREAD, C::CD_FILE_HASH, C::CD_FILE_OWNER,
-                    C::CD_FILE_OWNERID, C::CD_FILE_PERMISIIONS, C::CD_FILE_GROUP, C::CD_FILE_GROUPID})
+    for (int ncd : {C::CD_FILE_DIRECTORY,
+                    C::CD_FILE_NAME,
+                    C::CD_FILE_SUFFIX,
+                    C::CD_FILE_COUNT,
+                    C::CD_FILE_SIZE,
+                    C::CD_FILE_COUNT_SUB,
+                    C::CD_FILE_SIZE_SUB,
+                    C::CD_FILE_CREATED,
+                    C::CD_FILE_LASTMODIFIED,
+                    C::CD_FILE_LASTREAD,
+                    C::CD_FILE_HASH,
+                    C::CD_FILE_OWNER,
+                    C::CD_FILE_OWNERID,
+                    C::CD_FILE_PERMISIIONS,
+                    C::CD_FILE_GROUP,
+                    C::CD_FILE_GROUPID})
         vista1.AggiungiColonna(CreaColonnaCatalogo(ncd, cartella, 0, 0, QString()));
     vista1.AggiungiColonna(ColonnaBase(BaseColumns::CD_SYSTEM_SEQUENCE));
 
@@ -103,11 +115,18 @@ bool FFileListing::CreaTabelle(const ParametriNuovaCartella &)
     vista4.SetNomi(ColumnTexts(AppText(AppText::NOMEVISTASYSTEM), cartella->GetLangModule()), true);
     vista4.SetNrVista(4);
     vista4.SetDiSistema(false);
-    vista4.SetColonneVisibili({C::CD_FILE_TYPE, C::CD_FILE_LEVEL, BaseColumns::CD_BASE_ROW_ID,
-                               C::CD_FILE_NAME, C::CD_FILE_SUFFIX, C::CD_FILE_SIZE,
-                               C::CD_FILE_CREATED, C::CD_FILE_LASTMODIFIED, C::CD_FILE_HASH});
+    vista4.SetColonneVisibili({C::CD_FILE_TYPE,
+                               C::CD_FILE_LEVEL,
+                               BaseColumns::CD_BASE_ROW_ID,
+                               C::CD_FILE_NAME,
+                               C::CD_FILE_SUFFIX,
+                               C::CD_FILE_SIZE,
+                               C::CD_FILE_CREATED,
+                               C::CD_FILE_LASTMODIFIED,
+                               C::CD_FILE_HASH});
     Vista vista2 = vista1;
-    vista2.SetNomi(ColumnTexts(AppText(AppText::NOMEVISTACOMPLETA), cartella->GetLangModule()), true);
+    vista2.SetNomi(ColumnTexts(AppText(AppText::NOMEVISTACOMPLETA), cartella->GetLangModule()),
+                   true);
     vista2.SetNrVista(2);
     vista2.SetDiSistema(false);
     vista2.NascondiTutteColonne(false);
@@ -154,8 +173,10 @@ void FFileListing::LeggiImpostazioni()
 {
     Flex::LeggiImpostazioni();
     if (KorCartella *cartella = GetCartella()) {
-        cartella->LeggiImpostazione(&m_parametri.baseDirectory, kSezione, kGruppo, kCartellaCorrente);
-        cartella->LeggiImpostazione(&m_parametri.parentDirectory, kSezione, kGruppo, kCartellaSuperiore);
+        cartella->LeggiImpostazione(
+            &m_parametri.baseDirectory, kSezione, kGruppo, kCartellaCorrente);
+        cartella->LeggiImpostazione(
+            &m_parametri.parentDirectory, kSezione, kGruppo, kCartellaSuperiore);
     }
 }
 
@@ -163,8 +184,10 @@ void FFileListing::ScriviImpostazioni()
 {
     Flex::ScriviImpostazioni();
     if (KorCartella *cartella = GetCartella()) {
-        cartella->ScriviImpostazione(m_parametri.baseDirectory, kSezione, kGruppo, kCartellaCorrente);
-        cartella->ScriviImpostazione(m_parametri.parentDirectory, kSezione, kGruppo, kCartellaSuperiore);
+        cartella->ScriviImpostazione(
+            m_parametri.baseDirectory, kSezione, kGruppo, kCartellaCorrente);
+        cartella->ScriviImpostazione(
+            m_parametri.parentDirectory, kSezione, kGruppo, kCartellaSuperiore);
     }
 }
 
@@ -404,7 +427,8 @@ void FFileListing::SumDirectories(const FFileListing_Parametri &parametri, KDTab
             return;
         if (lista.At(i).CampoDatiGetRef(C::CD_FILE_TYPE) == cartella)
             cartelle.insert(
-                PercorsoCompleto(parametri, lista.At(i).CampoDatiGetString(BaseColumns::CD_BASE_ROW_ID)),
+                PercorsoCompleto(parametri,
+                                 lista.At(i).CampoDatiGetString(BaseColumns::CD_BASE_ROW_ID)),
                 i);
     }
     for (int i = 0; i < lista.Count(); ++i) {

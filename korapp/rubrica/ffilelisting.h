@@ -1,12 +1,10 @@
 #pragma once
 
+#include "base/table/kdtabdati.h"
 #include "base/table/parametridlgxml.h"
 #include "korapp/rubrica/flex.h"
 
-#include "base/table/kdtabdati.h"
-
 #include <QPointer>
-
 
 // What the file listing reads: the base directory and the listing's options.
 class FFileListing_Parametri : public ParametriDlgXML
@@ -63,8 +61,11 @@ public:
 
     void ReadDirectory(FFileListing_Parametri &parametri);
     void ListDirectory(FFileListing_Parametri &parametri);
-    void ReadEntryInfo(const FFileListing_Parametri &parametri, KDTabDati *tabella, const QList<int> &righe);
-    void HashFiles(const FFileListing_Parametri &parametri, KDTabDati *tabella, const QList<int> &righe);
+    void ReadEntryInfo(const FFileListing_Parametri &parametri,
+                       KDTabDati *tabella,
+                       const QList<int> &righe);
+    void
+    HashFiles(const FFileListing_Parametri &parametri, KDTabDati *tabella, const QList<int> &righe);
     void SumDirectories(const FFileListing_Parametri &parametri, KDTabDati *tabella);
 
     // The SHA-256 of the whole file, in Base64 without the "=" padding;

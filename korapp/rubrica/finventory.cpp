@@ -23,12 +23,14 @@ bool FInventory::CreaTabelle(const ParametriNuovaCartella &)
     using C = FlexColumns;
     using B = BaseColumns;
 
-    std::unique_ptr<KDTabDati> articoli = CreaTabella(ID_TAB_ARTICOLI, FlexText(FlexText::TAB_ITEMS));
+    std::unique_ptr<KDTabDati> articoli =
+        CreaTabella(ID_TAB_ARTICOLI, FlexText(FlexText::TAB_ITEMS));
     {
         Vista colonne;
         colonne.AggiungiColonna(ColonnaBase(B::CD_BASE_ROW_ID));
         colonne.AggiungiColonna(CreaColonnaCatalogo(C::CD_ROW_KIND, cartella, 0, 0, QString()));
-        colonne.AggiungiColonna(CreaColonnaCatalogo(C::CD_GROUPING_BELONGTO1, cartella, 0, 0, QString()));
+        colonne.AggiungiColonna(
+            CreaColonnaCatalogo(C::CD_GROUPING_BELONGTO1, cartella, 0, 0, QString()));
         colonne.AggiungiColonna(ColonnaBase(B::CD_BASE_DESCRIPTION));
         colonne.AggiungiColonna(ColonnaBase(B::CD_BASE_NOTES));
         AggiungiColonneCatalogo({C::CD_OPERA_SUBTITLE,

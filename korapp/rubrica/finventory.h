@@ -1,11 +1,9 @@
 #pragma once
 
+#include "base/table/kdtabdati.h"
 #include "korapp/rubrica/flex.h"
 
-#include "base/table/kdtabdati.h"
-
 #include <QPointer>
-
 
 // The inventory: an items table (110) and a journal (111) whose rows refer
 // to the items by their RowId.

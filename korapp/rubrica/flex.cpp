@@ -1,11 +1,7 @@
 #include "korapp/rubrica/flex.h"
 
-#include "base/document/korcartella.h"
-#include "base/table/basecolumns.h"
-#include "base/table/kdtabdati.h"
-#include "korapp/rubrica/flexcolumns.h"
-
 #include "base/document/ipreferiti.h"
+#include "base/document/korcartella.h"
 #include "base/document/listainfo.h"
 #include "base/document/listaoperazioniundo.h"
 #include "base/document/storiaundo.h"
@@ -17,9 +13,12 @@
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittoolguard.h"
+#include "base/table/basecolumns.h"
 #include "base/table/formatotesto.h"
+#include "base/table/kdtabdati.h"
 #include "base/table/strueseguimacro.h"
 #include "base/table/tipodefcampo.h"
+#include "korapp/rubrica/flexcolumns.h"
 #include "system/appmsg.h"
 #include "system/apptext.h"
 #include "system/cstringnumero.h"
@@ -124,12 +123,14 @@ bool Flex::RicalcolaRiga(const PosizioneCella &posizione)
     // The table marks an edited key stale only after this hook: the checks
     // must not count with the value the cell had before.
     if (posizione.campo > 0
-        && (posizione.campo == tabella->GetNcdChiave1() || posizione.campo == tabella->GetNcdChiave2()))
+        && (posizione.campo == tabella->GetNcdChiave1()
+            || posizione.campo == tabella->GetNcdChiave2()))
         tabella->SetModificatoCampo(posizione.campo);
     TipoRiga riga = righe.At(posizione.riga);
     bool modificata = m_regole.CompilaDescrizioni(cartella, posizione, riga);
 
-    if (IsTelefono(posizione.campo) && riga.CampoDatiGetRef(posizione.campo).startsWith(kMarcaTelefono)) {
+    if (IsTelefono(posizione.campo)
+        && riga.CampoDatiGetRef(posizione.campo).startsWith(kMarcaTelefono)) {
         for (int ncd : kTelefoni) {
             if (ncd == posizione.campo)
                 continue;
@@ -268,30 +269,50 @@ void Flex::InfoContatto(InfoMessages &info, const PosizioneCella &posizione)
     if (!tabella || !tabella->GetRiga(posizione.riga, riga))
         return;
     using C = FlexColumns;
-    const QSet<int> date = {C::CD_CONTACT_DATE_BIRTH,
-                            C::CD_CONTACT_DATE_DEATH,
-                            C::CD_CONTACT_DATE_ANNIVERSARY};
+    const QSet<int> date = {
+        C::CD_CONTACT_DATE_BIRTH, C::CD_CONTACT_DATE_DEATH, C::CD_CONTACT_DATE_ANNIVERSARY};
     const struct
     {
         int titolo;
         QVector<int> colonne;
     } righe[] = {
         {FlexText::TEXT_INFO_CONTACTS,
-         {C::CD_NAME_PREFIX, C::CD_NAME_FIRSTNAME, C::CD_NAME_MIDDLENAME, C::CD_NAME_FAMILYNAME,
-          C::CD_NAME_NICKNAME, C::CD_NAME_INITIALS, C::CD_GENERAL_LANGUAGE,
-          C::CD_CONTACT_FAMILYSTATUS, C::CD_CONTACT_PARTNER, C::CD_CONTACT_PATERNITY,
-          C::CD_CONTACT_NATIONALITY, C::CD_CONTACT_ORIGIN, C::CD_TAX_FISCALNUMBER,
-          C::CD_GENERAL_ACCOUNT, C::CD_CONTACT_DATE_BIRTH, C::CD_CONTACT_DATE_DEATH,
+         {C::CD_NAME_PREFIX,
+          C::CD_NAME_FIRSTNAME,
+          C::CD_NAME_MIDDLENAME,
+          C::CD_NAME_FAMILYNAME,
+          C::CD_NAME_NICKNAME,
+          C::CD_NAME_INITIALS,
+          C::CD_GENERAL_LANGUAGE,
+          C::CD_CONTACT_FAMILYSTATUS,
+          C::CD_CONTACT_PARTNER,
+          C::CD_CONTACT_PATERNITY,
+          C::CD_CONTACT_NATIONALITY,
+          C::CD_CONTACT_ORIGIN,
+          C::CD_TAX_FISCALNUMBER,
+          C::CD_GENERAL_ACCOUNT,
+          C::CD_CONTACT_DATE_BIRTH,
+          C::CD_CONTACT_DATE_DEATH,
           C::CD_CONTACT_DATE_ANNIVERSARY}},
         {FlexText::TEXT_INFO_ADDRESS,
-         {C::CD_ADDRESS_TYPE, C::CD_ADDRESS_POBOX, C::CD_ADDRESS_EXTRA, C::CD_ADDRESS_STREET,
-          C::CD_ADDRESS_LOCALITY, C::CD_ADDRESS_REGION, C::CD_ADDRESS_POSTALCODE,
-          C::CD_ADDRESS_COUNTRY, C::CD_ADDRESS_COUNTRY_CODE}},
+         {C::CD_ADDRESS_TYPE,
+          C::CD_ADDRESS_POBOX,
+          C::CD_ADDRESS_EXTRA,
+          C::CD_ADDRESS_STREET,
+          C::CD_ADDRESS_LOCALITY,
+          C::CD_ADDRESS_REGION,
+          C::CD_ADDRESS_POSTALCODE,
+          C::CD_ADDRESS_COUNTRY,
+          C::CD_ADDRESS_COUNTRY_CODE}},
         {FlexText::TEXT_INFO_COMMUNICATION,
-         {C::CD_COMMUNICATION_PHONE_MAIN, C::CD_COMMUNICATION_PHONE_HOME,
-          C::CD_COMMUNICATION_PHONE_WORK, C::CD_COMMUNICATION_PHONE_MOBILE,
-          C::CD_COMMUNICATION_PHONE_OTHER, C::CD_COMMUNICATION_FAX,
-          C::CD_COMMUNICATION_EMAIL_HOME, C::CD_COMMUNICATION_EMAIL_WORK,
+         {C::CD_COMMUNICATION_PHONE_MAIN,
+          C::CD_COMMUNICATION_PHONE_HOME,
+          C::CD_COMMUNICATION_PHONE_WORK,
+          C::CD_COMMUNICATION_PHONE_MOBILE,
+          C::CD_COMMUNICATION_PHONE_OTHER,
+          C::CD_COMMUNICATION_FAX,
+          C::CD_COMMUNICATION_EMAIL_HOME,
+          C::CD_COMMUNICATION_EMAIL_WORK,
           C::CD_COMMUNICATION_EMAIL_OTHER}},
         {FlexText::TEXT_INFO_NOTES, {BaseColumns::CD_BASE_NOTES}},
     };
@@ -387,7 +408,8 @@ void Flex::AggiornaRigaModificata(const FormatoTesto &richiesta,
     default:
         break;
     }
-    if (!m_regole.SuggerimentiCella(cartella, posizione, testo, posizioneCursore, modo != 0, modello))
+    if (!m_regole.SuggerimentiCella(
+            cartella, posizione, testo, posizioneCursore, modo != 0, modello))
         SmartFillBase::SmartFillCella(cartella, posizione, modo != 0 ? testo : QString(), modello);
 }
 
@@ -456,10 +478,10 @@ void Flex::CreaPreferiti(IPreferiti &preferiti, const QString &idComando)
 {
     if (idComando == QLatin1String("RubricaStampaEtichette")) {
         KorCartella *cartella = GetCartella();
-        preferiti = IPreferiti(cartella,
-                               idComando,
-                               FlexText(FlexText::MENUITEM)
-                                   .GetText(cartella ? cartella->GetLangModule() : nullptr));
+        preferiti = IPreferiti(
+            cartella,
+            idComando,
+            FlexText(FlexText::MENUITEM).GetText(cartella ? cartella->GetLangModule() : nullptr));
     } else if (idComando == QLatin1String("RubricaFormatiEtichette")) {
         InitPreferitiFormatiEtichette(preferiti);
     } else {

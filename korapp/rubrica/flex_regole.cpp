@@ -1,9 +1,8 @@
-#include "korapp/rubrica/flex.h"
-
 #include "base/document/korcartella.h"
 #include "base/services/flextext.h"
 #include "base/table/basecolumns.h"
 #include "base/table/kdtabdati.h"
+#include "korapp/rubrica/flex.h"
 #include "korapp/rubrica/flexcolumns.h"
 
 namespace {
@@ -67,10 +66,16 @@ void Flex::AggiornaRegole()
 void Flex::RegoleContatti(int t)
 {
     using C = FlexColumns;
-    m_regole.AggiungiCollegamento(Collegamento(
-        t, kRowId, {C::CD_NAME_FIRSTNAME, C::CD_NAME_FAMILYNAME, C::CD_ORGANISATION_NAME, C::CD_ADDRESS_LOCALITY}));
-    m_regole.AggiungiCollegamento(Collegamento(
-        t, C::CD_ADDRESS_POSTALCODE, {C::CD_ADDRESS_LOCALITY, C::CD_ADDRESS_COUNTRY, C::CD_ADDRESS_COUNTRY_CODE}));
+    m_regole.AggiungiCollegamento(Collegamento(t,
+                                               kRowId,
+                                               {C::CD_NAME_FIRSTNAME,
+                                                C::CD_NAME_FAMILYNAME,
+                                                C::CD_ORGANISATION_NAME,
+                                                C::CD_ADDRESS_LOCALITY}));
+    m_regole.AggiungiCollegamento(
+        Collegamento(t,
+                     C::CD_ADDRESS_POSTALCODE,
+                     {C::CD_ADDRESS_LOCALITY, C::CD_ADDRESS_COUNTRY, C::CD_ADDRESS_COUNTRY_CODE}));
     for (int ncd : {C::CD_NAME_FIRSTNAME, C::CD_NAME_FAMILYNAME})
         m_regole.AggiungiRegolaMacro(
             Macro(t, ncd, RegolaMacro::MACRO_NOMI, FlexText::F6TEXT_FIRSTLASTNAME));
@@ -107,8 +112,10 @@ void Flex::RegoleArticoli(int t)
     if (tabella->NcdExist(C::CD_OPERA_TITLE))
         descrizione << C::CD_OPERA_TITLE << C::CD_OPERA_AUTHOR << C::CD_OPERA_DIRECTOR;
     m_regole.AggiungiCollegamento(Collegamento(t, kRowId, descrizione));
-    if (tabella->NcdExist(C::CD_GROUPING_GROUP_SUMIN) && tabella->NcdExist(C::CD_GROUPING_GROUP_FORSUM)) {
-        RegolaCampo gruppo = Regola(t, C::CD_GROUPING_GROUP_SUMIN, RegolaCampo::REGOLA_VALORI_COLLEGATI);
+    if (tabella->NcdExist(C::CD_GROUPING_GROUP_SUMIN)
+        && tabella->NcdExist(C::CD_GROUPING_GROUP_FORSUM)) {
+        RegolaCampo gruppo =
+            Regola(t, C::CD_GROUPING_GROUP_SUMIN, RegolaCampo::REGOLA_VALORI_COLLEGATI);
         gruppo.collegamento = Collegamento(t, C::CD_GROUPING_GROUP_FORSUM);
         gruppo.normalizza = true;
         m_regole.AggiungiRegolaCampo(gruppo);
@@ -159,7 +166,8 @@ void Flex::RegoleGeneriche()
                 const QString xmlChiave = k.GetNomeCampoXML();
                 if (!xmlChiave.startsWith(prefissoId))
                     continue;
-                RegolaCampo regola = Regola(t->GetId(), k.GetNrCampoDati(), RegolaCampo::REGOLA_VALORI_COLLEGATI);
+                RegolaCampo regola =
+                    Regola(t->GetId(), k.GetNrCampoDati(), RegolaCampo::REGOLA_VALORI_COLLEGATI);
                 regola.collegamento = Collegamento(h->GetId(), kRowId);
                 regola.multiValore = true;
                 regola.normalizza = true;

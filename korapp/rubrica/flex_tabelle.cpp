@@ -1,11 +1,10 @@
-#include "korapp/rubrica/flex.h"
-
 #include "base/document/korcartella.h"
 #include "base/services/flextext.h"
 #include "base/table/basecolumns.h"
 #include "base/table/columntexts.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/vista.h"
+#include "korapp/rubrica/flex.h"
 #include "korapp/rubrica/flexcolumns.h"
 #include "system/apptext.h"
 
@@ -13,8 +12,9 @@ namespace {
 
 ParametriColonne Parametri(const KorCartella *cartella)
 {
-    return cartella ? ParametriColonne(cartella->GetParametri().arrotonda, cartella->GetLangModule())
-                    : ParametriColonne(CArrotonda());
+    return cartella
+               ? ParametriColonne(cartella->GetParametri().arrotonda, cartella->GetLangModule())
+               : ParametriColonne(CArrotonda());
 }
 
 // The view's name text and its own columns, by kind; false for an unknown kind.
@@ -84,13 +84,17 @@ TipoColonna Flex::CreaColonnaCatalogo(int idColonna,
                                       int larghezza,
                                       const QString &argomento) const
 {
-    return FlexColumns::createFlexColumn(
-        idColonna, Parametri(cartella ? cartella : GetCartella()), flagsExtra, larghezza, argomento);
+    return FlexColumns::createFlexColumn(idColonna,
+                                         Parametri(cartella ? cartella : GetCartella()),
+                                         flagsExtra,
+                                         larghezza,
+                                         argomento);
 }
 
 TipoColonna Flex::ColonnaBase(int idColonna, int flagsExtra, int larghezza) const
 {
-    return BaseColumns::createBaseColumn(idColonna, Parametri(GetCartella()), flagsExtra, larghezza);
+    return BaseColumns::createBaseColumn(
+        idColonna, Parametri(GetCartella()), flagsExtra, larghezza);
 }
 
 void Flex::AggiungiColonneCatalogo(const QList<int> &ids, Vista &colonne) const
@@ -119,9 +123,15 @@ QList<int> Flex::ColonneGruppo(int gruppo)
     using C = FlexColumns;
     switch (gruppo) {
     case GRUPPO_INDIRIZZO:
-        return {C::CD_ADDRESS_TYPE, C::CD_ADDRESS_STREET, C::CD_ADDRESS_EXTRA, C::CD_ADDRESS_POBOX,
-                C::CD_ADDRESS_POSTALCODE, C::CD_ADDRESS_LOCALITY, C::CD_ADDRESS_REGION,
-                C::CD_ADDRESS_COUNTRY_CODE, C::CD_ADDRESS_COUNTRY};
+        return {C::CD_ADDRESS_TYPE,
+                C::CD_ADDRESS_STREET,
+                C::CD_ADDRESS_EXTRA,
+                C::CD_ADDRESS_POBOX,
+                C::CD_ADDRESS_POSTALCODE,
+                C::CD_ADDRESS_LOCALITY,
+                C::CD_ADDRESS_REGION,
+                C::CD_ADDRESS_COUNTRY_CODE,
+                C::CD_ADDRESS_COUNTRY};
     case GRUPPO_INDIRIZZO2:
         return {3250, 3253, 3252, 3251, 3256, 3254, 3255, 3258, 3257};
     case GRUPPO_COMUNICAZIONE:
@@ -135,7 +145,21 @@ QList<int> Flex::ColonneGruppo(int gruppo)
     case GRUPPO_OPERE:
         return {3335, 3305, 3306, 3307, 3308, 3323, 3331, 3326, 3057, 3324, 3329, 3333, 3310};
     case GRUPPO_OPERE_COMPLETO:
-        return {3308, 3309, 3310, 3311, 3320, 3321, 3322, 3327, 3328, 3329, 3325, 3334, 3344, 3330, 3336};
+        return {3308,
+                3309,
+                3310,
+                3311,
+                3320,
+                3321,
+                3322,
+                3327,
+                3328,
+                3329,
+                3325,
+                3334,
+                3344,
+                3330,
+                3336};
     case GRUPPO_ORGANIZZAZIONE:
         return {3155, 3156, 3157, 3158, 3159};
     default:

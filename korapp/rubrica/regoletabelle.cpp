@@ -448,8 +448,12 @@ bool RegoleTabelle::SuggerimentiCella(KorCartella *cartella,
     }
     case RegolaCampo::REGOLA_PROGRESSIVO:
     case RegolaCampo::REGOLA_PROGRESSIVO_ARCHIVIO:
-        SmartFillBase::SuggerisciNumeriProgressivi(
-            cartella, cella, regola.tipo == RegolaCampo::REGOLA_PROGRESSIVO_ARCHIVIO, cerca, modello);
+        SmartFillBase::SuggerisciNumeriProgressivi(cartella,
+                                                   cella,
+                                                   regola.tipo
+                                                       == RegolaCampo::REGOLA_PROGRESSIVO_ARCHIVIO,
+                                                   cerca,
+                                                   modello);
         return true;
     case RegolaCampo::REGOLA_DATA:
         SmartFillBase::SuggerisciDate(cartella, cella, cerca, modello);
@@ -528,7 +532,9 @@ bool RegoleTabelle::TestoMacroCella(StruEseguiMacro &macro) const
     return true;
 }
 
-void RegoleTabelle::InfoRegole(KorCartella *cartella, InfoMessages &info, const PosizioneCella &cella)
+void RegoleTabelle::InfoRegole(KorCartella *cartella,
+                               InfoMessages &info,
+                               const PosizioneCella &cella)
 {
     KDTabDati *tabella = Tabella(cartella, cella.idTabella);
     TipoRiga riga;
@@ -546,7 +552,8 @@ void RegoleTabelle::InfoRegole(KorCartella *cartella, InfoMessages &info, const 
     CollegamentoRiga collegamento;
     collegamento.tabella = cella.idTabella;
     collegamento.colonnaChiave = BaseColumns::CD_BASE_ROW_ID;
-    for (const QString &parte : PartiNonVuote(riga.CampoDatiGetRef(FlexColumns::CD_GROUPING_BELONGTO1))) {
+    for (const QString &parte :
+         PartiNonVuote(riga.CampoDatiGetRef(FlexColumns::CD_GROUPING_BELONGTO1))) {
         QString descrizione;
         DescrizioneCollegata(cartella, collegamento, parte, descrizione);
         info.AggiungiBottoneComando(parte, descrizione);

@@ -118,7 +118,8 @@ public:
     bool TrovaRegolaCampo(int tabella, int colonna, RegolaCampo &regola) const;
     // Any rule for the cell, whatever its kind.
     bool EsisteRegolaCampo(int tabella, int colonna) const;
-    bool TrovaRegolaDescrizione(int tabella, int colonnaDestinazione, RegolaDescrizione &regola) const;
+    bool
+    TrovaRegolaDescrizione(int tabella, int colonnaDestinazione, RegolaDescrizione &regola) const;
     bool TrovaCollegamento(int tabella, int colonnaChiave, CollegamentoRiga &collegamento) const;
 
     // True when the row has an error; the errors are appended.

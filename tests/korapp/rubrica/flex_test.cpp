@@ -36,11 +36,19 @@ void TabelleContatti(KorCartella &c)
     AggiungiTabella(c,
                     Flex::ID_TAB_CONTATTI,
                     U("Contacts"),
-                    {B::CD_BASE_ROW_ID, C::CD_NAME_PREFIX, C::CD_NAME_FIRSTNAME, C::CD_NAME_FAMILYNAME,
-                     C::CD_CONTACT_GENDER, C::CD_LETTER_START, C::CD_ADDRESS_LOCALITY,
-                     C::CD_COMMUNICATION_PHONE_MAIN, C::CD_COMMUNICATION_PHONE_HOME,
-                     C::CD_COMMUNICATION_PHONE_WORK, C::CD_COMMUNICATION_PHONE_MOBILE,
-                     C::CD_COMMUNICATION_PHONE_OTHER, B::CD_BASE_NOTES});
+                    {B::CD_BASE_ROW_ID,
+                     C::CD_NAME_PREFIX,
+                     C::CD_NAME_FIRSTNAME,
+                     C::CD_NAME_FAMILYNAME,
+                     C::CD_CONTACT_GENDER,
+                     C::CD_LETTER_START,
+                     C::CD_ADDRESS_LOCALITY,
+                     C::CD_COMMUNICATION_PHONE_MAIN,
+                     C::CD_COMMUNICATION_PHONE_HOME,
+                     C::CD_COMMUNICATION_PHONE_WORK,
+                     C::CD_COMMUNICATION_PHONE_MOBILE,
+                     C::CD_COMMUNICATION_PHONE_OTHER,
+                     B::CD_BASE_NOTES});
     AggiungiTabella(c,
                     kLibri,
                     U("Books"),
@@ -85,8 +93,11 @@ protected:
 
     bool Ricalcola(KDTabDati *tabella, int riga, int campo = PosizioneCella::CAMPO_RIGA)
     {
-        return flex->RicalcolaRiga(PosizioneCella(
-            tabella->GetId(), RigaList::IdListaBase, riga, campo, PosizioneCella::OP_MODIFICA_CELLA));
+        return flex->RicalcolaRiga(PosizioneCella(tabella->GetId(),
+                                                  RigaList::IdListaBase,
+                                                  riga,
+                                                  campo,
+                                                  PosizioneCella::OP_MODIFICA_CELLA));
     }
 
     Ambiente ambiente;
@@ -123,12 +134,11 @@ class FlexScambiaNomi : public FlexRegole, public ::testing::WithParamInterface<
 TEST_P(FlexScambiaNomi, F6_on_a_name_inverts_or_splits)
 {
     const CasoNomi &caso = GetParam();
-    Metti(contatti, 0, {{C::CD_NAME_FIRSTNAME, U(caso.primo)}, {C::CD_NAME_FAMILYNAME, U(caso.famiglia)}});
+    Metti(contatti,
+          0,
+          {{C::CD_NAME_FIRSTNAME, U(caso.primo)}, {C::CD_NAME_FAMILYNAME, U(caso.famiglia)}});
     const int passi = documento->GetStoriaUndo()->GetNumeroUndo();
-    StruEseguiMacro macro(Flex::ID_TAB_CONTATTI,
-                          0,
-                          caso.campo,
-                          Valore(contatti, 0, caso.campo));
+    StruEseguiMacro macro(Flex::ID_TAB_CONTATTI, 0, caso.campo, Valore(contatti, 0, caso.campo));
     ASSERT_TRUE(flex->EseguiMacroEnabled(macro));
     EXPECT_EQ(macro.testoComando, U("F6 Key = Invert or split first and last name"));
     EXPECT_EQ(flex->EseguiMacro(macro), caso.esito);
@@ -153,7 +163,9 @@ TEST_F(FlexRegole, F6_on_an_empty_phone_takes_the_only_other_number)
     EXPECT_TRUE(Valore(contatti, 0, C::CD_COMMUNICATION_PHONE_HOME).isEmpty());
 
     // With two other numbers nothing moves.
-    Metti(contatti, 1, {{C::CD_COMMUNICATION_PHONE_HOME, U("111")}, {C::CD_COMMUNICATION_PHONE_WORK, U("222")}});
+    Metti(contatti,
+          1,
+          {{C::CD_COMMUNICATION_PHONE_HOME, U("111")}, {C::CD_COMMUNICATION_PHONE_WORK, U("222")}});
     StruEseguiMacro due(Flex::ID_TAB_CONTATTI, 1, C::CD_COMMUNICATION_PHONE_MOBILE, QString());
     EXPECT_FALSE(flex->EseguiMacro(due));
     EXPECT_TRUE(Valore(contatti, 1, C::CD_COMMUNICATION_PHONE_MOBILE).isEmpty());
@@ -217,17 +229,18 @@ TEST_F(FlexRegole, the_information_pane_lists_the_errors_and_the_rows_belonged_t
     QStringList righe;
     for (const InfoRiga &r : info.GetRighe())
         righe << QString::number(r.tipo) + QLatin1Char('|') + r.valore + QLatin1Char('|') + r.testo;
-    EXPECT_EQ(righe,
-              QStringList({U("2||Same value:'B'already used in another row"),
-                           U("0|A|Alpha"),
-                           U("0|B|Beta")}));
+    EXPECT_EQ(
+        righe,
+        QStringList(
+            {U("2||Same value:'B'already used in another row"), U("0|A|Alpha"), U("0|B|Beta")}));
 }
 
 TEST_F(FlexRegole, a_contact_row_fills_only_the_pane_lines_it_has_values_for)
 {
     const auto righe = [this](int riga) {
         InfoMessages info;
-        flex->RecuperaInfo(info, PosizioneCella(Flex::ID_TAB_CONTATTI, 1, riga, C::CD_NAME_FIRSTNAME, 0));
+        flex->RecuperaInfo(info,
+                           PosizioneCella(Flex::ID_TAB_CONTATTI, 1, riga, C::CD_NAME_FIRSTNAME, 0));
         QStringList testi;
         for (const InfoRiga &r : info.GetRighe())
             testi << r.valore + QLatin1Char('|') + r.testo;
@@ -254,12 +267,14 @@ TEST_F(FlexRegole, name_prefixes_come_from_rows_of_the_same_gender)
     Metti(contatti, 3, {{C::CD_NAME_PREFIX, U("Ms")}});
     Metti(contatti, 4, {});
     KorPairModel modello;
-    flex->SuggerimentiPrefisso(PosizioneCella(Flex::ID_TAB_CONTATTI, 1, 4, C::CD_NAME_PREFIX, 0), &modello);
+    flex->SuggerimentiPrefisso(PosizioneCella(Flex::ID_TAB_CONTATTI, 1, 4, C::CD_NAME_PREFIX, 0),
+                               &modello);
     EXPECT_TRUE(modello.korIsKeyOnly());
     EXPECT_EQ(modello.korGetKeys(), QStringList({U("Ms"), U("Mr"), U("Dr")}));
 
     Metti(contatti, 4, {{C::CD_CONTACT_GENDER, U("f")}});
-    flex->SuggerimentiPrefisso(PosizioneCella(Flex::ID_TAB_CONTATTI, 1, 4, C::CD_NAME_PREFIX, 0), &modello);
+    flex->SuggerimentiPrefisso(PosizioneCella(Flex::ID_TAB_CONTATTI, 1, 4, C::CD_NAME_PREFIX, 0),
+                               &modello);
     EXPECT_EQ(modello.korGetKeys(), QStringList(U("Ms")));
 }
 
@@ -269,8 +284,8 @@ TEST_F(FlexRegole, a_salutation_of_another_row_comes_with_this_rows_first_name)
     Metti(contatti, 1, {{C::CD_NAME_FIRSTNAME, U("Bob")}, {C::CD_LETTER_START, U("Hello")}});
     Metti(contatti, 2, {{C::CD_NAME_FIRSTNAME, U("Carla")}});
     KorPairModel modello;
-    flex->SuggerimentiInizioLettera(PosizioneCella(Flex::ID_TAB_CONTATTI, 1, 2, C::CD_LETTER_START, 0),
-                                    &modello);
+    flex->SuggerimentiInizioLettera(
+        PosizioneCella(Flex::ID_TAB_CONTATTI, 1, 2, C::CD_LETTER_START, 0), &modello);
     EXPECT_EQ(modello.korGetKeys(), QStringList(U("Dear Carla")));
 }
 
@@ -300,7 +315,9 @@ TEST_F(FlexRegole, the_generic_rules_follow_the_tables_present)
     EXPECT_FALSE(regole.TrovaRegolaCampo(Flex::ID_TAB_ARTICOLI, B::CD_BASE_ROW_ID, regola));
 
     // A fallback description through the registered link.
-    Metti(documento->GetDataUnit(kNote), 0, {{B::CD_BASE_ROW_ID, U("n1")}, {B::CD_BASE_DESCRIPTION, U("first")}});
+    Metti(documento->GetDataUnit(kNote),
+          0,
+          {{B::CD_BASE_ROW_ID, U("n1")}, {B::CD_BASE_DESCRIPTION, U("first")}});
     CollegamentoRiga senzaColonne;
     senzaColonne.tabella = kNote;
     senzaColonne.colonnaChiave = B::CD_BASE_ROW_ID;
@@ -323,7 +340,8 @@ TEST_F(FlexRegole, a_required_value_is_asked_only_of_a_row_with_data)
     QList<ErroreRegola> errori;
     const PosizioneCella cella(kNote, 1, 0, PosizioneCella::CAMPO_RIGA, 0);
     EXPECT_FALSE(flex->Regole().ControllaRiga(documento, cella, TipoRiga(), errori));
-    EXPECT_TRUE(flex->Regole().ControllaRiga(documento, cella, Riga({{B::CD_BASE_ROW_ID, U("x")}}), errori));
+    EXPECT_TRUE(flex->Regole().ControllaRiga(
+        documento, cella, Riga({{B::CD_BASE_ROW_ID, U("x")}}), errori));
     ASSERT_EQ(errori.size(), 1);
     EXPECT_EQ(errori.first().tipo, ErroreRegola::ERR_RICHIESTO);
     EXPECT_EQ(errori.first().Messaggio(documento), U("Need to insert a value"));
@@ -331,7 +349,8 @@ TEST_F(FlexRegole, a_required_value_is_asked_only_of_a_row_with_data)
     richiesto.saltaControlloRichiesto = true;
     flex->Regole().AggiungiRegolaCampo(richiesto);
     errori.clear();
-    EXPECT_FALSE(flex->Regole().ControllaRiga(documento, cella, Riga({{B::CD_BASE_ROW_ID, U("x")}}), errori));
+    EXPECT_FALSE(flex->Regole().ControllaRiga(
+        documento, cella, Riga({{B::CD_BASE_ROW_ID, U("x")}}), errori));
 }
 
 TEST_F(FlexRegole, a_value_not_in_the_linked_table_is_an_error_per_part)
@@ -348,7 +367,8 @@ TEST_F(FlexRegole, a_value_not_in_the_linked_table_is_an_error_per_part)
     Metti(libri, 0, {{B::CD_BASE_ROW_ID, U("A")}});
     QList<ErroreRegola> errori;
     const PosizioneCella cella(kNote, 1, 0, PosizioneCella::CAMPO_RIGA, 0);
-    EXPECT_TRUE(flex->Regole().ControllaRiga(documento, cella, Riga({{B::CD_BASE_DESCRIPTION, U("A;x;;a")}}), errori));
+    EXPECT_TRUE(flex->Regole().ControllaRiga(
+        documento, cella, Riga({{B::CD_BASE_DESCRIPTION, U("A;x;;a")}}), errori));
     QStringList valori;
     for (const ErroreRegola &e : errori)
         valori << QString::number(e.tipo) + e.valore;
@@ -391,11 +411,21 @@ TEST_F(FlexRegole, editor_settings_and_suggestions_follow_the_column_rules)
     Metti(libri, 2, {{B::CD_BASE_ROW_ID, U("C")}});
     KorPairModel modello;
     EXPECT_TRUE(flex->GetRegole().SuggerimentiCella(
-        documento, PosizioneCella(kLibri, 1, 2, C::CD_GROUPING_BELONGTO1, 0), U("A1;A"), 4, true, &modello));
+        documento,
+        PosizioneCella(kLibri, 1, 2, C::CD_GROUPING_BELONGTO1, 0),
+        U("A1;A"),
+        4,
+        true,
+        &modello));
     EXPECT_EQ(modello.korGetKeys(), QStringList(U(";A2")));
     EXPECT_EQ(modello.korGetValue(0), U("Beta"));
-    EXPECT_FALSE(flex->GetRegole().SuggerimentiCella(
-        documento, PosizioneCella(kLibri, 1, 2, B::CD_BASE_DESCRIPTION, 0), U("A"), 1, true, &modello));
+    EXPECT_FALSE(
+        flex->GetRegole().SuggerimentiCella(documento,
+                                            PosizioneCella(kLibri, 1, 2, B::CD_BASE_DESCRIPTION, 0),
+                                            U("A"),
+                                            1,
+                                            true,
+                                            &modello));
 }
 
 // A diary linked to the contacts by ContactsId: descriptions and spelling
@@ -421,15 +451,21 @@ protected:
         diario = documento->GetDataUnit(Flex::ID_TAB_DIARIO);
         ASSERT_TRUE(flex && contatti && diario);
         contatti->GetRigaList(1).Clear();
-        AggiungiRiga(contatti, {{B::CD_BASE_ROW_ID, U("Anna")}, {C::CD_NAME_FIRSTNAME, U("Anna")}, {C::CD_NAME_FAMILYNAME, U("Rossi")}});
+        AggiungiRiga(contatti,
+                     {{B::CD_BASE_ROW_ID, U("Anna")},
+                      {C::CD_NAME_FIRSTNAME, U("Anna")},
+                      {C::CD_NAME_FAMILYNAME, U("Rossi")}});
         AggiungiRiga(contatti, {{B::CD_BASE_ROW_ID, U("Bob")}, {C::CD_NAME_FIRSTNAME, U("Bob")}});
-        AggiungiRiga(contatti, {{B::CD_BASE_ROW_ID, U("Old")}, {C::CD_NAME_FAMILYNAME, U("Gone")}}, RigaList::IdListaArchivio);
+        AggiungiRiga(contatti,
+                     {{B::CD_BASE_ROW_ID, U("Old")}, {C::CD_NAME_FAMILYNAME, U("Gone")}},
+                     RigaList::IdListaArchivio);
     }
 
     QString Normalizzato(const char *testo)
     {
         QString valore = U(testo);
-        flex->CampoModificato(PosizioneCella(Flex::ID_TAB_DIARIO, 1, 0, C::CD_JOIN_CONTACT_ID, 0), valore);
+        flex->CampoModificato(PosizioneCella(Flex::ID_TAB_DIARIO, 1, 0, C::CD_JOIN_CONTACT_ID, 0),
+                              valore);
         return valore;
     }
 
@@ -455,11 +491,13 @@ TEST_F(FlexCollegamenti, the_description_comes_from_the_linked_row_or_the_archiv
         const char *descrizione;
     };
     // The description takes the whole ContactsId as one key.
-    const Caso casi[] = {{"Anna", "Anna; Rossi"}, {"Bob", "Bob"}, {"Bob;Anna", ""}, {"Old", "Gone"}, {"Nobody", ""}};
+    const Caso casi[] = {
+        {"Anna", "Anna; Rossi"}, {"Bob", "Bob"}, {"Bob;Anna", ""}, {"Old", "Gone"}, {"Nobody", ""}};
     for (const Caso &caso : casi) {
         SCOPED_TRACE(caso.chiave);
         diario->GetRigaList(1).CampoDatiSet(0, C::CD_JOIN_CONTACT_ID, U(caso.chiave));
-        flex->RicalcolaRiga(PosizioneCella(Flex::ID_TAB_DIARIO, 1, 0, PosizioneCella::CAMPO_RIGA, 0));
+        flex->RicalcolaRiga(
+            PosizioneCella(Flex::ID_TAB_DIARIO, 1, 0, PosizioneCella::CAMPO_RIGA, 0));
         QString testo;
         diario->CampoDatiGet(0, C::CD_JOIN_CONTACT_DESCRIPTION, testo);
         EXPECT_EQ(testo, U(caso.descrizione));
@@ -473,7 +511,8 @@ protected:
     void SetUp() override
     {
         documento = ambiente.Nuovo(CreaFlex([](KorCartella &c) {
-            AggiungiTabella(c, kNote, U("Notes"), {B::CD_BASE_ROW_ID, B::CD_BASE_DESCRIPTION, C::CD_DATE});
+            AggiungiTabella(
+                c, kNote, U("Notes"), {B::CD_BASE_ROW_ID, B::CD_BASE_DESCRIPTION, C::CD_DATE});
         }));
         ASSERT_NE(documento, nullptr);
         flex = qobject_cast<Flex *>(documento->GetApplicazione());
@@ -532,8 +571,11 @@ TEST_F(FlexTabelle, the_diary_has_contact_columns_only_beside_a_contacts_table)
     EXPECT_EQ(Visibili(diario.get(), Flex::VISTA_BASE),
               QList<int>({C::CD_DATE, B::CD_BASE_DESCRIPTION, C::CD_DATE_EXPIRATION}));
     EXPECT_EQ(Visibili(diario.get(), Flex::VISTA_ARCHIVIO),
-              QList<int>({C::CD_DATE, B::CD_BASE_DESCRIPTION, C::CD_DATE_EXPIRATION,
-                          B::CD_BASE_ARCHIVED_DATE, B::CD_BASE_ARCHIVED_NOTES}));
+              QList<int>({C::CD_DATE,
+                          B::CD_BASE_DESCRIPTION,
+                          C::CD_DATE_EXPIRATION,
+                          B::CD_BASE_ARCHIVED_DATE,
+                          B::CD_BASE_ARCHIVED_NOTES}));
     EXPECT_EQ(diario->GetNumeroRighe(), 1);
 
     AggiungiTabella(*documento, Flex::ID_TAB_CONTATTI, U("Contacts"), {B::CD_BASE_ROW_ID});
@@ -552,7 +594,8 @@ TEST_F(FlexTabelle, the_diary_has_contact_columns_only_beside_a_contacts_table)
 TEST(FlexGruppi, groups_list_their_columns_and_unknown_groups_none)
 {
     EXPECT_EQ(Flex::ColonneGruppo(Flex::GRUPPO_INDIRIZZO).size(), 9);
-    EXPECT_EQ(Flex::ColonneGruppo(Flex::GRUPPO_COMUNICAZIONE).first(), int(C::CD_COMMUNICATION_PHONE_MOBILE));
+    EXPECT_EQ(Flex::ColonneGruppo(Flex::GRUPPO_COMUNICAZIONE).first(),
+              int(C::CD_COMMUNICATION_PHONE_MOBILE));
     EXPECT_EQ(Flex::ColonneGruppo(Flex::GRUPPO_OPERE_COMPLETO).size(), 15);
     EXPECT_TRUE(Flex::ColonneGruppo(2).isEmpty());
 }
@@ -564,13 +607,15 @@ TEST(FlexArchivio, a_protected_table_keeps_its_rows_the_others_move_and_undo_res
     Ambiente ambiente;
     KorCartella *documento = ambiente.Nuovo(CreaFlex([](KorCartella &c) {
         for (int id : {kLibri, kNote, 20002}) {
-            const QVector<int> colonne = id == 20002 ? QVector<int>{B::CD_BASE_ROW_ID}
-                                                     : QVector<int>{B::CD_BASE_ROW_ID, B::CD_BASE_ARCHIVED_DATE};
+            const QVector<int> colonne =
+                id == 20002 ? QVector<int>{B::CD_BASE_ROW_ID}
+                            : QVector<int>{B::CD_BASE_ROW_ID, B::CD_BASE_ARCHIVED_DATE};
             KDTabDati *t = AggiungiTabella(c, id, QStringLiteral("T%1").arg(id), colonne);
             for (int i = 0; i < 4; ++i)
-                AggiungiRiga(t,
-                             {{B::CD_BASE_ROW_ID, QStringLiteral("r%1").arg(i)},
-                              {B::CD_BASE_ARCHIVED_DATE, i % 2 ? QStringLiteral("20240101") : QString()}});
+                AggiungiRiga(
+                    t,
+                    {{B::CD_BASE_ROW_ID, QStringLiteral("r%1").arg(i)},
+                     {B::CD_BASE_ARCHIVED_DATE, i % 2 ? QStringLiteral("20240101") : QString()}});
         }
     }));
     ASSERT_NE(documento, nullptr);
@@ -646,21 +691,23 @@ public:
 TEST(FlexRicalcolo, a_refused_row_interrupts_the_recalculation_and_keeps_what_was_done)
 {
     Ambiente ambiente;
-    KorCartella *documento = ambiente.Nuovo([](KorCartella *c, const ParametriNuovaCartella &p) -> KorAction * {
-        return new FlexRifiuta(c, p, [](KorCartella &d) {
-            KDTabDati *t = AggiungiTabella(d, kLibri, U("Books"), {B::CD_BASE_ROW_ID});
-            for (const char *id : {"A", "A", "A"})
-                AggiungiRiga(t, {{B::CD_BASE_ROW_ID, U(id)}});
-            AggiungiTabella(d, kNote, U("Notes"), {B::CD_BASE_ROW_ID});
+    KorCartella *documento =
+        ambiente.Nuovo([](KorCartella *c, const ParametriNuovaCartella &p) -> KorAction * {
+            return new FlexRifiuta(c, p, [](KorCartella &d) {
+                KDTabDati *t = AggiungiTabella(d, kLibri, U("Books"), {B::CD_BASE_ROW_ID});
+                for (const char *id : {"A", "A", "A"})
+                    AggiungiRiga(t, {{B::CD_BASE_ROW_ID, U(id)}});
+                AggiungiTabella(d, kNote, U("Notes"), {B::CD_BASE_ROW_ID});
+            });
         });
-    });
     ASSERT_NE(documento, nullptr);
     KDTabDati *libri = documento->GetDataUnit(kLibri);
     documento->GetApplicazione()->Ricalcola();
     EXPECT_EQ(libri->GetMarcatoreRiga(0), 2);
     EXPECT_EQ(libri->GetMarcatoreRiga(2), 0);
     EXPECT_EQ(ambiente.Messaggi(),
-              QStringList({U("Same value:'A'already used in another row"), U("Recalculation interrupted")}));
+              QStringList({U("Same value:'A'already used in another row"),
+                           U("Recalculation interrupted")}));
     for (KDTabDati *tabella : documento->GetListaDataUnit(false, false))
         EXPECT_EQ(tabella->GetLivelloNotifiche(), 0) << tabella->GetId();
 }

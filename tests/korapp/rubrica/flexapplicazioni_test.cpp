@@ -1,9 +1,8 @@
+#include "base/services/flextext.h"
 #include "korapp/rubrica/fcsveditor.h"
 #include "korapp/rubrica/ffilelisting.h"
 #include "korapp/rubrica/fgeneral.h"
 #include "korapp/rubrica/finventory.h"
-
-#include "base/services/flextext.h"
 #include "tests/korapp/rubrica/flextestsupport.h"
 #include "tests/support/qstringprinter.h"
 
@@ -83,8 +82,9 @@ TEST(FGeneral, old_numbered_fields_move_to_the_catalogue_once)
         viste.InserisciCampo(colonna, 0);
     }
     contatti->SetListaViste(viste);
-    AggiungiRiga(contatti,
-                 {{1000, U("c1")}, {1001, U("c2")}, {1010, U("u0")}, {1011, U("u1")}, {1050, U("x")}});
+    AggiungiRiga(
+        contatti,
+        {{1000, U("c1")}, {1001, U("c2")}, {1010, U("u0")}, {1011, U("u1")}, {1050, U("x")}});
 
     EXPECT_TRUE(app->AggiornaDopoLettura());
     const TipoRiga &riga = contatti->GetRighe().At(0);
@@ -110,13 +110,16 @@ TEST(FGeneral, a_saved_document_reopens_with_its_rules)
     Ambiente ambiente;
     KorCartella *documento = ambiente.Nuovo(Crea<FGeneral>());
     ASSERT_NE(documento, nullptr);
-    documento->GetDataUnit(FGeneral::ID_TAB_DATI)->GetRigaList(1).CampoDatiSet(0, B::CD_BASE_ROW_ID, U("a"));
+    documento->GetDataUnit(FGeneral::ID_TAB_DATI)
+        ->GetRigaList(1)
+        .CampoDatiSet(0, B::CD_BASE_ROW_ID, U("a"));
     KorCartella *letto = ambiente.SalvaERiapri(documento, U("general.ac2"));
     ASSERT_NE(letto, nullptr);
     auto *app = qobject_cast<FGeneral *>(letto->GetApplicazione());
     ASSERT_NE(app, nullptr);
     RegolaCampo regola;
-    EXPECT_TRUE(app->GetRegole().TrovaRegolaCampo(FGeneral::ID_TAB_DATI, B::CD_BASE_ROW_ID, regola));
+    EXPECT_TRUE(
+        app->GetRegole().TrovaRegolaCampo(FGeneral::ID_TAB_DATI, B::CD_BASE_ROW_ID, regola));
 }
 
 // Inventory
@@ -137,15 +140,25 @@ TEST(FInventory, a_new_document_has_items_and_a_journal_linked_to_them)
     EXPECT_EQ(articoli->GetOrdine(), 1);
     EXPECT_EQ(documento->GetIdTabellaIniziale(), KorCartella::IdPrimaTabellaUtente);
     EXPECT_EQ(Colonne(articoli, 1, false),
-              QList<int>({B::CD_BASE_ROW_ID, C::CD_ROW_KIND, C::CD_GROUPING_BELONGTO1,
-                          B::CD_BASE_DESCRIPTION, B::CD_BASE_NOTES, C::CD_OPERA_SUBTITLE,
-                          C::CD_GENERAL_LANGUAGE, C::CD_PRODUCT_DATE_ENTRY, C::CD_PRODUCT_DATE_RETURN,
-                          B::CD_BASE_ARCHIVED_DATE, B::CD_BASE_ARCHIVED_NOTES}));
+              QList<int>({B::CD_BASE_ROW_ID,
+                          C::CD_ROW_KIND,
+                          C::CD_GROUPING_BELONGTO1,
+                          B::CD_BASE_DESCRIPTION,
+                          B::CD_BASE_NOTES,
+                          C::CD_OPERA_SUBTITLE,
+                          C::CD_GENERAL_LANGUAGE,
+                          C::CD_PRODUCT_DATE_ENTRY,
+                          C::CD_PRODUCT_DATE_RETURN,
+                          B::CD_BASE_ARCHIVED_DATE,
+                          B::CD_BASE_ARCHIVED_NOTES}));
     // Columns the items table lacks have no effect on its views.
     EXPECT_EQ(Colonne(articoli, Flex::VISTA_BASE, true),
-              QList<int>({B::CD_BASE_ROW_ID, B::CD_BASE_NOTES, C::CD_PRODUCT_DATE_ENTRY,
+              QList<int>({B::CD_BASE_ROW_ID,
+                          B::CD_BASE_NOTES,
+                          C::CD_PRODUCT_DATE_ENTRY,
                           C::CD_PRODUCT_DATE_RETURN}));
-    EXPECT_FALSE(giornale->GetListaViste().GetVista(1).GetColonnaByNcd(B::CD_BASE_TYPE).IsVisible());
+    EXPECT_FALSE(
+        giornale->GetListaViste().GetVista(1).GetColonnaByNcd(B::CD_BASE_TYPE).IsVisible());
     EXPECT_TRUE(giornale->GetColonnaByNcd(C::CD_JOIN_ITEM_DESCRIPTION).IsDiSistemaProtetto());
 
     // The journal's item id links to the items; a structure change recalculates.
@@ -157,8 +170,8 @@ TEST(FInventory, a_new_document_has_items_and_a_journal_linked_to_them)
     giornale->CampoDatiGet(0, C::CD_JOIN_ITEM_DESCRIPTION, descrizione);
     EXPECT_EQ(descrizione, U("Hammer"));
     QString normalizzato = U(" i1 ");
-    app->CampoModificato(PosizioneCella(Flex::ID_TAB_GIORNALE_ARTICOLI, 1, 0, C::CD_JOIN_ITEM_ID, 0),
-                         normalizzato);
+    app->CampoModificato(
+        PosizioneCella(Flex::ID_TAB_GIORNALE_ARTICOLI, 1, 0, C::CD_JOIN_ITEM_ID, 0), normalizzato);
     EXPECT_EQ(normalizzato, U("I1"));
 
     // Without the journal the document does not link.
@@ -240,8 +253,12 @@ protected:
         for (int i = 0; i < lista.Count(); ++i) {
             const TipoRiga &r = lista.At(i);
             QStringList campi;
-            for (int ncd : {C::CD_FILE_TYPE, C::CD_FILE_LEVEL, C::CD_FILE_COUNT, C::CD_FILE_SIZE,
-                            C::CD_FILE_COUNT_SUB, C::CD_FILE_SIZE_SUB})
+            for (int ncd : {C::CD_FILE_TYPE,
+                            C::CD_FILE_LEVEL,
+                            C::CD_FILE_COUNT,
+                            C::CD_FILE_SIZE,
+                            C::CD_FILE_COUNT_SUB,
+                            C::CD_FILE_SIZE_SUB})
                 campi << r.CampoDatiGetString(ncd);
             righe.insert(r.CampoDatiGetString(B::CD_BASE_ROW_ID).mid(albero.path().size()),
                          campi.join(QLatin1Char(' ')));
@@ -266,9 +283,15 @@ TEST_F(FFileListingTest, the_table_has_its_columns_and_views)
     EXPECT_EQ(Colonne(tabella, 1, false).size(), 20);
     EXPECT_EQ(tabella->GetColonnaByNcd(B::CD_BASE_ROW_ID).GetLarghezza(), 1400);
     EXPECT_EQ(Colonne(tabella, 4, true),
-              QList<int>({C::CD_FILE_TYPE, C::CD_FILE_LEVEL, B::CD_BASE_ROW_ID, C::CD_FILE_NAME,
-                          C::CD_FILE_SUFFIX, C::CD_FILE_SIZE, C::CD_FILE_CREATED,
-                          C::CD_FILE_LASTMODIFIED, C::CD_FILE_HASH}));
+              QList<int>({C::CD_FILE_TYPE,
+                          C::CD_FILE_LEVEL,
+                          B::CD_BASE_ROW_ID,
+                          C::CD_FILE_NAME,
+                          C::CD_FILE_SUFFIX,
+                          C::CD_FILE_SIZE,
+                          C::CD_FILE_CREATED,
+                          C::CD_FILE_LASTMODIFIED,
+                          C::CD_FILE_HASH}));
     EXPECT_EQ(Colonne(tabella, 2, true).size(), 20);
     QList<int> numeri;
     for (const Vista &vista : tabella->GetListaViste().GetViste())

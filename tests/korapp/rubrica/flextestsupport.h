@@ -40,7 +40,9 @@ inline Creatore &CreatoreCorrente()
 class FlexProva : public Flex
 {
 public:
-    FlexProva(KorCartella *cartella, const ParametriNuovaCartella &parametri, std::function<void(KorCartella &)> tabelle)
+    FlexProva(KorCartella *cartella,
+              const ParametriNuovaCartella &parametri,
+              std::function<void(KorCartella &)> tabelle)
         : Flex(cartella, &parametri)
         , m_tabelle(std::move(tabelle))
     {}
@@ -96,8 +98,8 @@ inline KDTabDati *AggiungiTabella(KorCartella &cartella,
     vista.SetNrVista(1);
     for (int ncd : colonne) {
         const TipoColonna base = BaseColumns::createBaseColumn(ncd, parametri, 0, 0);
-        vista.AggiungiColonna(base.GetNrCampoDati() > 0 ? base
-                                                        : FlexColumns::createFlexColumn(ncd, parametri));
+        vista.AggiungiColonna(
+            base.GetNrCampoDati() > 0 ? base : FlexColumns::createFlexColumn(ncd, parametri));
     }
     ListaViste viste;
     viste.SetVista(vista);
@@ -134,9 +136,10 @@ public:
     Ambiente()
     {
         FabbricaApplicazioni::Rimuovi(kTipoProva);
-        FabbricaApplicazioni::Registra({kTipoProva}, [](KorCartella *c, const ParametriNuovaCartella &p) {
-            return CreatoreCorrente()(c, p);
-        });
+        FabbricaApplicazioni::Registra({kTipoProva},
+                                       [](KorCartella *c, const ParametriNuovaCartella &p) {
+                                           return CreatoreCorrente()(c, p);
+                                       });
     }
     ~Ambiente()
     {

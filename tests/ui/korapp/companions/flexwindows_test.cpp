@@ -6,6 +6,7 @@
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/storiaundo.h"
 #include "base/document/tipofileapp.h"
+#include "base/model/kortablemodel.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/infomessages.h"
 #include "base/services/toolmgr.h"
@@ -26,7 +27,6 @@
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/kortableview.h"
 #include "ui/korvelplugins/kortabwidget.h"
-#include "base/model/kortablemodel.h"
 #include "ui/panes/wdgmessagelist.h"
 #include "ui/tablepage/tabdatiview.h"
 
@@ -90,7 +90,10 @@ public:
             const char *id;
             const char *nome;
             const char *archiviata;
-        } righe[] = {{"1", "Anna Maria Rossi", ""}, {"", "Bob", ""}, {"3", "Carla", "20240101"}, {"4", "Dan", ""}};
+        } righe[] = {{"1", "Anna Maria Rossi", ""},
+                     {"", "Bob", ""},
+                     {"3", "Carla", "20240101"},
+                     {"4", "Dan", ""}};
         for (const auto &r : righe) {
             TipoRiga riga;
             riga.CampoDatiSetString(B::CD_BASE_ROW_ID, U(r.id));
@@ -129,7 +132,8 @@ protected:
     {
         FabbricaApplicazioni::Rimuovi(kTipoProva);
         FabbricaApplicazioni::Registra(
-            {kTipoProva}, [](KorCartella *c, const ParametriNuovaCartella &p) { return g_crea(c, p); });
+            {kTipoProva},
+            [](KorCartella *c, const ParametriNuovaCartella &p) { return g_crea(c, p); });
         KDWindowMangager::AzzeraRegistro();
         RegistraFinestreApplicazioni();
         WaitTool::SetInstance(&attesa);
@@ -158,11 +162,13 @@ protected:
     // A new document of the application, saved, closed and read back.
     KorCartella *Documento()
     {
-        KorCartella *nuova = strumenti.mgr.CreaNuovaCartellaDialogo(ParametriNuovaCartella(kTipoProva), false);
+        KorCartella *nuova =
+            strumenti.mgr.CreaNuovaCartellaDialogo(ParametriNuovaCartella(kTipoProva), false);
         if (!nuova || !nuova->SalvaFile(Percorso(U("prova.ac2")), false, false))
             return nullptr;
         strumenti.mgr.ChiudiCartella(nuova, false);
-        return strumenti.mgr.LeggiDaFile(Percorso(U("prova.ac2")), QString(), false, false, false, false, false);
+        return strumenti.mgr.LeggiDaFile(
+            Percorso(U("prova.ac2")), QString(), false, false, false, false, false);
     }
 
     QByteArray Salvato(KorCartella *documento, const QString &nome)
@@ -262,7 +268,8 @@ TEST_F(FinestreFlex, the_simple_table_checks_splits_and_archives_as_the_user_wor
     QWidget *editor = QApplication::focusWidget();
     ASSERT_NE(editor, nullptr);
     QTest::keyClick(editor, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return indice(1, B::CD_BASE_ROW_ID).data().toString() == U("1"); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return indice(1, B::CD_BASE_ROW_ID).data().toString() == U("1"); }));
     EXPECT_EQ(contatti->GetMarcatoreRiga(1), 2);
     vista->setCurrentIndex(indice(1, B::CD_BASE_ROW_ID));
     InfoMessages info;
@@ -274,7 +281,8 @@ TEST_F(FinestreFlex, the_simple_table_checks_splits_and_archives_as_the_user_wor
     QStringList testi;
     for (int i = 0; i < messaggi.count(); ++i)
         testi << messaggi.item(i)->text();
-    EXPECT_TRUE(testi.join(QLatin1Char('\n')).contains(U("Same value:'1'already used in another row")))
+    EXPECT_TRUE(
+        testi.join(QLatin1Char('\n')).contains(U("Same value:'1'already used in another row")))
         << testi.join(QLatin1Char('\n')).toStdString();
 
     // The marked row's header is drawn apart from an unmarked one.

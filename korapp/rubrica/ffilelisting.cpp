@@ -171,7 +171,7 @@ void FFileListing::Ricalcola()
 
 void FFileListing::LeggiImpostazioni()
 {
-    Flex::LeggiImpostazioni();
+    KorAction::LeggiImpostazioni();
     if (KorCartella *cartella = GetCartella()) {
         cartella->LeggiImpostazione(
             &m_parametri.baseDirectory, kSezione, kGruppo, kCartellaCorrente);
@@ -182,7 +182,7 @@ void FFileListing::LeggiImpostazioni()
 
 void FFileListing::ScriviImpostazioni()
 {
-    Flex::ScriviImpostazioni();
+    KorAction::ScriviImpostazioni();
     if (KorCartella *cartella = GetCartella()) {
         cartella->ScriviImpostazione(
             m_parametri.baseDirectory, kSezione, kGruppo, kCartellaCorrente);

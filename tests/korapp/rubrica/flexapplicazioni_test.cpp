@@ -386,3 +386,26 @@ TEST(FFileListing_Parametri, the_base_directory_goes_through_its_element)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FFileListingTest, the_directories_are_kept_in_the_document_settings)
+{
+    app->Parametri().baseDirectory = base;
+    app->ReadDirectory(app->Parametri());
+    app->ScriviImpostazioni();
+    KorCartella *letto = ambiente.SalvaERiapri(documento, U("listing.ac2"));
+    ASSERT_NE(letto, nullptr);
+    auto *riletto = qobject_cast<FFileListing *>(letto->GetApplicazione());
+    ASSERT_NE(riletto, nullptr);
+    riletto->LeggiImpostazioni();
+    EXPECT_EQ(riletto->Parametri().baseDirectory, base);
+    EXPECT_EQ(riletto->Parametri().parentDirectory, albero.path());
+    ASSERT_NE(riletto->GetTabella(), nullptr);
+    EXPECT_EQ(riletto->GetTabella()->GetNumeroRighe(), 8);
+    QString valore;
+    EXPECT_TRUE(letto->LeggiImpostazione(&valore, U("FILELISTING"), U("PARAM"), U("currentDirectory")));
+    EXPECT_EQ(valore, base);
+}
+
+} // namespace

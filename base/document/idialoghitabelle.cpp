@@ -101,6 +101,11 @@ bool IDialoghiTabelle::FilesList(QStringList &, QString &, QWidget *)
     return false;
 }
 
+bool IDialoghiTabelle::SceltaCartella(const QString &, QString &, QWidget *)
+{
+    return false;
+}
+
 bool IDialoghiTabelle::ProprietaFile(KorCartella *, ParametriCartella &, int, QWidget *)
 {
     return false;

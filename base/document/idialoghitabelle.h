@@ -152,6 +152,8 @@ public:
     // The favourite files on the list; true when accepted, with the file to
     // open in selezionato. The list takes what was applied, also on Cancel.
     virtual bool FilesList(QStringList &applicati, QString &selezionato, QWidget *genitore);
+    // A directory chosen from cartella on; true with it in cartella.
+    virtual bool SceltaCartella(const QString &titolo, QString &cartella, QWidget *genitore);
 
     // The file properties of the document on a copy of its base data, opened
     // at page tabIndex; true when accepted, with the edited copy in parametri.

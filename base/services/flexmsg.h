@@ -9,7 +9,14 @@ class FlexMsg : public TextDef
 public:
     enum Id : int {
         ERR_CAMPONONTROVATO = 0,
+        ERR_ISBN_NONTROVATO = 1,
+        ERR_ISBN_NONVALIDO = 2,
+        ERR_HTTP_CONNECTION_ERROR = 3,
         STAMPAE_CAMPILABELVUOTO = 5,
+        WRN_ITEM_PRESTITOPRECEDENTE = 6,
+        ERR_DUPLICATEVALUE = 7,
+        ERR_VALUENONINLIST = 8,
+        ERR_VALUEREQUIRED = 9,
     };
 
     explicit FlexMsg(int id, int number = -1);

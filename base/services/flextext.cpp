@@ -7,7 +7,31 @@ namespace {
 // clang-format off
 constexpr TextTableRow kRows[] = {
     {0, "APP_NOME", {QT_TRANSLATE_NOOP("FlexText", "Flex")}, false},
-    {1, "TABLE_NAME", {QT_TRANSLATE_NOOP("FlexText", "Table")}, false},
+    {1, "TAB_CONTACTS", {QT_TRANSLATE_NOOP("FlexText", "Contacts;Contacts")}, false},
+    {3, "TAB_CONTACTS_GROUPS", {QT_TRANSLATE_NOOP("FlexText", "Groups;Groups")}, false},
+    {6, "TAB_TRANSACTIONS", {QT_TRANSLATE_NOOP("FlexText", "Transactions;Transactions")}, false},
+    {7, "TAB_JOURNAL", {QT_TRANSLATE_NOOP("FlexText", "Journal;Journal")}, false},
+    {8, "TAB_LOANS", {QT_TRANSLATE_NOOP("FlexText", "Loans;Loans")}, false},
+    {9, "TAB_DIARY", {QT_TRANSLATE_NOOP("FlexText", "Diary;Diary")}, false},
+    {13, "TAB_ITEMS", {QT_TRANSLATE_NOOP("FlexText", "Items;Items")}, false},
+    {15, "NOME_VISTA_ADDRESS", {QT_TRANSLATE_NOOP("FlexText", "Address;Address")}, false},
+    {16, "NOME_VISTA_ADDRESS2", {QT_TRANSLATE_NOOP("FlexText", "Address2;Address2")}, false},
+    {19, "NOME_VISTA_COMMUNICATION", {QT_TRANSLATE_NOOP("FlexText", "Communication;Communication")}, false},
+    {20, "NOME_VISTA_CONTACT", {QT_TRANSLATE_NOOP("FlexText", "Contact;Contact")}, false},
+    {23, "NOME_VISTA_NOME", {QT_TRANSLATE_NOOP("FlexText", "Name;Name")}, false},
+    {25, "NOME_VISTA_OPERABASE", {QT_TRANSLATE_NOOP("FlexText", "Opera;Opera")}, false},
+    {28, "NOME_VISTA_ORGANISATION", {QT_TRANSLATE_NOOP("FlexText", "Organisation;Organisation")}, false},
+    {31, "NOME_VISTA_INSURANCE", {QT_TRANSLATE_NOOP("FlexText", "Insurance;Insurance")}, false},
+    {32, "TEXT_INFO_ADDRESS", {QT_TRANSLATE_NOOP("FlexText", "Address")}, false},
+    {33, "TEXT_INFO_COMMUNICATION", {QT_TRANSLATE_NOOP("FlexText", "Communication")}, false},
+    {34, "TEXT_INFO_CONTACTS", {QT_TRANSLATE_NOOP("FlexText", "Contacts")}, false},
+    {35, "TEXT_INFO_NOTES", {QT_TRANSLATE_NOOP("FlexText", "Notes")}, false},
+    {36, "TABLE_NAME", {QT_TRANSLATE_NOOP("FlexText", "Table")}, false},
+    {37, "MENUITEM", {QT_TRANSLATE_NOOP("FlexText", "Flex")}, false},
+    {38, "F6TEXT_FIRSTLASTNAME", {QT_TRANSLATE_NOOP("FlexText", "%1 Key = Invert or split first and last name")}, false},
+    {39, "F6TEXT_SPOSTATELEFONO", {QT_TRANSLATE_NOOP("FlexText", "%1 Key = Move phone number here")}, false},
+    {40, "F6TEXT_ISBNRIPRENDIDATI", {QT_TRANSLATE_NOOP("FlexText", "%1 Key = Get book data from internet")}, false},
+    {41, "F6TEXT_AUTOPROGRESSIVENUMBER", {QT_TRANSLATE_NOOP("FlexText", "%1 Key = Autoprogressive number")}, false},
 };
 // clang-format on
 } // namespace

@@ -375,6 +375,18 @@ bool DialoghiTabelleFinestra::ProprietaFile(KorCartella *,
     return dialogo.exec() == QDialog::Accepted;
 }
 
+bool DialoghiTabelleFinestra::SceltaCartella(const QString &titolo,
+                                             QString &cartella,
+                                             QWidget *genitore)
+{
+    const QString scelta = QFileDialog::getExistingDirectory(
+        genitore ? genitore : Attiva(), titolo, cartella, QFileDialog::ShowDirsOnly);
+    if (scelta.isEmpty())
+        return false;
+    cartella = scelta;
+    return true;
+}
+
 bool DialoghiTabelleFinestra::FilesList(QStringList &applicati,
                                         QString &selezionato,
                                         QWidget *genitore)

@@ -132,6 +132,7 @@ public:
 
     // DlgFilesList; the applied list comes back also on Cancel.
     bool FilesList(QStringList &applicati, QString &selezionato, QWidget *genitore) override;
+    bool SceltaCartella(const QString &titolo, QString &cartella, QWidget *genitore) override;
 
     // Table structure: DlgStileRiga, a non-empty title replacing its own.
     bool StileRiga(int &stile, const QString &titolo, QWidget *genitore) override;

@@ -12,7 +12,10 @@
 #include "base/table/intervallotabella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/selezionetabella.h"
+#include "korapp/rubrica/fcsveditor.h"
+#include "korapp/rubrica/ffilelisting.h"
 #include "korapp/rubrica/fgeneral.h"
+#include "korapp/rubrica/finventory.h"
 #include "korapp/rubrica/flex.h"
 #include "korapp/rubrica/flexcolumns.h"
 #include "system/appmsg.h"
@@ -433,6 +436,10 @@ FCsvEditorBaseWindow::FCsvEditorBaseWindow(KorCartella *cartella,
     FImportExportWindow::CreaActions();
     FImportExportWindow::CreaMenuUtilita();
     FCsvEditorBaseWindow::CreaMenu();
+    // Reading and writing delimited text are not built yet: the entries stay
+    // disabled rather than answer as if they had run.
+    m_azioneImporta->setEnabled(FCsvEditor::IsImportaEsportaDisponibile());
+    m_azioneEsporta->setEnabled(FCsvEditor::IsImportaEsportaDisponibile());
 }
 
 FCsvEditor *FCsvEditorBaseWindow::GetFCsvEditor() const
@@ -525,13 +532,13 @@ void FFileListingBaseWindow::RicalcolaTutto()
 void FFileListingBaseWindow::CalculateHash()
 {
     if (FFileListing *app = GetFFileListing())
-        app->CalcolaHash();
+        app->CalculateHash();
 }
 
 void FFileListingBaseWindow::ReadFileInfo()
 {
     if (FFileListing *app = GetFFileListing())
-        app->LeggiCartella();
+        app->ReadFileInfo();
 }
 
 void FFileListingBaseWindow::CreaActions()

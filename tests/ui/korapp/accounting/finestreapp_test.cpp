@@ -1,12 +1,12 @@
 // The windows of the companion, invoice, payroll and translation-file
 // applications, in a document area, over documents saved with the file writer
 // and read back, with test subclasses of the applications.
+#include "base/document/appsystem.h"
 #include "base/document/fabbricaapplicazioni.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/tipofileapp.h"
-#include "base/document/appsystem.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/korhelp.h"
 #include "base/services/toolmgr.h"
@@ -17,7 +17,10 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/vista.h"
 #include "korapp/invoices/invoices.h"
+#include "korapp/rubrica/fcsveditor.h"
+#include "korapp/rubrica/ffilelisting.h"
 #include "korapp/rubrica/fgeneral.h"
+#include "korapp/rubrica/finventory.h"
 #include "korapp/rubrica/flex.h"
 #include "korapp/rubrica/flexcolumns.h"
 #include "system/appmsg.h"

@@ -1,5 +1,9 @@
 #include "base/file/fileproviderkorvel.h"
 #include "base/services/waittool.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
+#include "base/table/tiporiga.h"
+#include "korapp/contbase/contbase.h"
 #include "korapp/filtri/filtercontext.h"
 #include "korapp/filtri/scriptfilter.h"
 #include "korapp/filtri/scriptobjects_korvel.h"
@@ -326,6 +330,42 @@ TEST_F(Radice, document_follows_set_document)
     EXPECT_EQ(korvel->setDocument(nullptr), nullptr);
     EXPECT_EQ(cambiato.count(), 2);
     EXPECT_EQ(Valuta(QStringLiteral("typeof Korvel.document")), "undefined");
+}
+
+} // namespace
+
+namespace {
+
+TEST(CellText, gives_iso_dates_and_refuses_what_is_not_there)
+{
+    contdoppiatest::DocumentoDoppia doc(contbasetest::T(100, 100));
+    KDTabDati *movimenti = doc.cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_NE(movimenti, nullptr);
+    const int data = movimenti->TrovaNcdDaNomeXml(QStringLiteral("Date"));
+    const int descrizione = movimenti->TrovaNcdDaNomeXml(QStringLiteral("Description"));
+    ASSERT_GE(data, 0);
+    ASSERT_GE(descrizione, 0);
+    RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
+    const int prima = righe.Count();
+    for (const char *valore : {"20150131", "2015013"}) {
+        TipoRiga riga;
+        riga.CampoDatiSetString(data, QString::fromLatin1(valore));
+        riga.CampoDatiSetString(descrizione, QStringLiteral("Rent"));
+        righe.AppendRiga(riga, true);
+    }
+    QString testo = QStringLiteral("stale");
+    EXPECT_TRUE(ScriptObjects::CellText(movimenti, prima, QStringLiteral("Date"), testo));
+    EXPECT_EQ(testo, "2015-01-31");
+    EXPECT_TRUE(ScriptObjects::CellText(movimenti, prima + 1, data, testo));
+    EXPECT_EQ(testo, "");
+    EXPECT_TRUE(ScriptObjects::CellText(movimenti, prima, descrizione, testo));
+    EXPECT_EQ(testo, "Rent");
+    testo = QStringLiteral("stale");
+    EXPECT_FALSE(ScriptObjects::CellText(movimenti, prima + 2, data, testo));
+    EXPECT_EQ(testo, "");
+    EXPECT_FALSE(ScriptObjects::CellText(movimenti, -1, data, testo));
+    EXPECT_FALSE(ScriptObjects::CellText(movimenti, 999, prima, data, testo));
+    EXPECT_FALSE(ScriptObjects::CellText(nullptr, 0, data, testo));
 }
 
 } // namespace

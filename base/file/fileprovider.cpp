@@ -260,15 +260,17 @@ bool FileProvider::IsPathAllowed(const QString &path) const
     const QFileInfo info(path);
     if (!info.exists())
         return false;
-    const QString canonico = info.canonicalFilePath();
-    if (canonico.isEmpty())
+    // Resource paths (":/") have no links, but their ".." must not climb out
+    // of a package root before the prefix test.
+    const QString canonico = QDir::cleanPath(info.canonicalFilePath());
+    if (canonico.isEmpty() || canonico == QLatin1String("."))
         return false;
     for (const QString &cartella : m_allowedPaths) {
         if (Dentro(canonico, cartella))
             return true;
     }
     for (const QString &cartella : m_hostPaths) {
-        if (Dentro(canonico, cartella))
+        if (!cartella.isEmpty() && Dentro(canonico, QDir::cleanPath(cartella)))
             return true;
     }
     return false;

@@ -47,7 +47,10 @@ void FileProviderKorvel::SetDocumentPath(const QString &path)
 void FileProviderKorvel::SetDocument(KorCartella *cartella)
 {
     m_documenti->SetDocument(cartella);
-    QString cartellaFile = cartella ? cartella->GetCartellaFile() : QString();
+    // An unsaved document has no folder of its own: its default folder (all
+    // of the user's documents) is no host.
+    QString cartellaFile =
+        cartella && !cartella->GetNomeFile().isEmpty() ? cartella->GetCartellaFile() : QString();
     if (cartellaFile.endsWith(QLatin1Char('/')))
         cartellaFile.chop(1);
     SetDocumentPath(cartellaFile);

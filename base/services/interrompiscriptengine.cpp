@@ -22,7 +22,8 @@ void InterrompiScriptEngine::Interrompi()
 {
     if (m_engine && m_engine->isEvaluating()) {
         m_interrotto = true;
-        m_engine->abortEvaluation(QScriptValue(QScriptValue::UndefinedValue));
+        // The aborted evaluation returns an invalid value.
+        m_engine->abortEvaluation();
     }
 }
 

@@ -16,6 +16,7 @@ HtmlScriptKorvel::HtmlScriptKorvel(KorCartella *cartella,
     , m_provider(provider)
 {
     m_engine->setProcessEventsInterval(KorScript::kIntervalloEventiMs);
+    m_korvel->setFileProvider(m_provider);
     m_korvel->setDocument(cartella);
 }
 

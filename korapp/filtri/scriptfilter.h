@@ -1,42 +1,139 @@
 #pragma once
 
-#include <QString>
+#include "korapp/filtri/ifilter.h"
 
+#include <QSet>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+class FileProviderKorvel;
 class KorCartella;
 
-// An app held in memory: its script text, read from a file, and the error of
-// its last run. This is the part the editors use: the text is run with the
-// document's script objects ("Korvel") under the formula engine's time-out,
-// then its function exec, when it defines one, with an empty input.
-class ScriptFilter
+namespace ScriptObjects {
+class Korvel;
+}
+
+// An app for the QtScript engine: its script text, read from a file or a
+// resource package, its attribute header ("// @name = value" lines, found by
+// pattern anywhere in the text, never by running it) and the error of its
+// last run.
+class ScriptFilter : public IFilter
 {
 public:
-    // Reads the file as UTF-8 (a byte-order mark says otherwise); a file that
-    // cannot be read leaves the text empty and records the error.
+    static constexpr const char *kApiVersion = "1.0";
+    static constexpr int kTimeOutPredefinitoMs = 2000;
+    static constexpr int kIntervalloEventiMs = 500;
+
+    // A ".rcc" or ".xkpa" package (or "package/inner/path.js") is mounted
+    // under ":/scripts/<md5 of the name>" for the filter's life, and its
+    // main.js (or the inner script) is read; any other name is read as it is.
     explicit ScriptFilter(const QString &fileName);
+    // The text as given; no error is recorded.
     ScriptFilter(const QString &scriptText, const QString &fileName);
+    ScriptFilter(const ScriptFilter &altro);
+    ScriptFilter &operator=(const ScriptFilter &) = delete;
+    ~ScriptFilter() override;
 
-    QString GetFileName() const { return m_fileName; }
-    QString GetScriptText() const { return m_script; }
-
-    // The debug run: there is no script debugger on this system, so the run
-    // is the plain one, time-out included.
-    void SetDebug(bool debug) { m_debug = debug; }
+    void SetDebug(bool debug) override { m_debug = debug; }
     bool GetDebug() const { return m_debug; }
 
-    // Runs the script on the document; false, with the error, when it fails,
-    // is interrupted or there is no text.
-    bool Esegui(KorCartella *cartella);
-    // The value exec (or, without it, the script) gave in the last run.
-    QString GetRisultato() const { return m_risultato; }
+    // Runs the app on a fresh engine: its includes, its text, then
+    // exec(inData). The context's outData receives the result. Refused off
+    // the GUI thread.
+    bool Esegui(FilterContext &context) override;
 
-    QString GetErrorMsg() const { return m_errore; }
-    void ClearError() { m_errore.clear(); }
+    QByteArray Codifica(const QString &testo) override;
+    QString Decodifica(const QByteArray *bytes) override;
+
+    bool HasAttributo(const QString &nome) const override;
+    QString GetApiVersion() const override { return GetAttributo(QStringLiteral("api")); }
+    QString GetErrorMsg() const override;
+    TextMsgBase GetError() const override { return m_errore; }
+    QString GetId() const override { return GetAttributo(QStringLiteral("id")); }
+    QString GetDescrizione() const override;
+    QStringList GetInfoList() const override;
+    QString GetExportFileName() const override;
+    QString GetExportFileType() const override
+    {
+        return GetAttributo(QStringLiteral("exportfiletype"));
+    }
+    QString GetFileName() const override { return m_fileName; }
+    int GetInputDataSource() const override;
+    int GetInputFormat() const override;
+    QString GetInputFileFilter() const override
+    {
+        return GetAttributoLingua(QStringLiteral("inputfilefilter"));
+    }
+    QString GetInputFilePath() const override
+    {
+        return GetAttributo(QStringLiteral("inputfilepath"));
+    }
+    QString GetAttributo(const QString &nome) const override;
+    QString GetPubDate() const override { return GetAttributo(QStringLiteral("pubdate")); }
+    QStringList GetAttributoList(const QString &nome) const override;
+    QString GetAttributoLingua(const QString &nome) const override;
+    int GetOutputFormat() const override;
+    int GetTask() const override;
+    int VerificaDocType(QList<TipoFileApp> &tipi) const override;
+    bool IsValid() const override { return !GetId().isEmpty(); }
+
+    virtual QSet<QString> GetDocProperties() const;
+    virtual QString GetExtraText() const { return m_extraText; }
+    virtual void SetFileName(const QString &nome) { m_fileName = nome; }
+    virtual void SetExtraText(const QString &testo) { m_extraText = testo; }
+
+    // Milliseconds; 2000 without the attribute, 0 for a text that is not a
+    // number, negative for no limit.
+    int GetTimeout() const;
+    QString GetInputEncoding() const;
+    QString GetOutputEncoding() const;
+    static QStringList GetIncludeList(const QString &scriptText);
+
+    void ClearError();
+    void SetDescrizioneCatalogo(const QString &descrizione) { m_descrizioneCatalogo = descrizione; }
+
+    QString GetScriptText() const { return m_script; }
+    // The folder of the script file, or the root of its mounted package.
+    QString GetScriptPath() const { return m_scriptPath; }
+    QStringList GetBacktrace() const { return m_backtrace; }
+    int GetLineNumber() const { return m_lineNumber; }
+
+    // ":/scripts/" and the MD5 of the name's UTF-16 code units.
+    static QString RadicePacchetto(const QString &packageFile);
+
+protected:
+    // Evaluates one include of the run (and the includes it names) through
+    // the root object; false, with the error, when it fails.
+    bool CaricaInclude(ScriptObjects::Korvel *korvel,
+                       const QSharedPointer<FileProviderKorvel> &provider,
+                       const QString &include,
+                       const QString &cartellaBase,
+                       QStringList &inclusi);
+    void SetErrore(const TextMsgBase &errore, int riga = -1, const QStringList &backtrace = {});
 
 private:
-    QString m_fileName;
     QString m_script;
-    QString m_errore;
-    QString m_risultato;
+    QString m_fileName;
+    QString m_scriptPath;
+    QString m_extraText;
+    QString m_descrizioneCatalogo;
     bool m_debug = false;
+    bool m_pacchettoMontato = false;
+    TextMsgBase m_errore;
+    QStringList m_backtrace;
+    int m_lineNumber = -1;
+    // What the constructor registered, for the destructor.
+    QString m_filePacchetto;
+    QString m_radicePacchetto;
+};
+
+// The app for the JavaScript engine. Its own run is not built yet: it runs
+// as its QtScript base does.
+class JsScriptFilter : public ScriptFilter
+{
+public:
+    explicit JsScriptFilter(const QString &fileName);
+    JsScriptFilter(const QString &scriptText, const QString &fileName);
+    ~JsScriptFilter() override;
 };

@@ -1,12 +1,24 @@
 #include "korapp/filtri/scriptobjects_korvel.h"
 
 #include "base/document/korcartella.h"
+#include "base/file/fileproviderkorvel.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
+#include "base/table/tipocolonna.h"
+#include "base/table/tipodefcampo.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/filtri/scriptmsg.h"
 #include "korapp/filtri/scriptobjects_converter.h"
 #include "korapp/filtri/scriptobjects_doccontabase.h"
 #include "korapp/filtri/scriptobjects_sdecimal.h"
+#include "system/cprogrversionnum.h"
+#include "system/ctime.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
+#include <QScriptContext>
 #include <QTextStream>
 
 // The built-in scripts live in the korapp library; a static library has to
@@ -14,6 +26,7 @@
 static void InizializzaRisorseScript()
 {
     Q_INIT_RESOURCE(budget);
+    Q_INIT_RESOURCE(filtri);
 }
 
 namespace ScriptObjects {
@@ -22,6 +35,23 @@ namespace {
 
 constexpr QScriptValue::PropertyFlags kSolaLettura =
     QScriptValue::ReadOnly | QScriptValue::Undeletable;
+
+QString Md5(const QString &testo)
+{
+    const QByteArray unita(reinterpret_cast<const char *>(testo.utf16()), testo.size() * 2);
+    return QString::fromLatin1(QCryptographicHash::hash(unita, QCryptographicHash::Md5).toHex());
+}
+
+QScriptValue
+NuovoDocumento(QScriptEngine *engine, KorCartella *cartella, QObject *parent, QObject *&oggetto)
+{
+    oggetto = nullptr;
+    auto *app = cartella ? qobject_cast<ContBase *>(cartella->GetApplicazione()) : nullptr;
+    if (!app || !engine)
+        return QScriptValue();
+    oggetto = new DocContaBase(app, engine, parent);
+    return engine->newQObject(oggetto, QScriptEngine::QtOwnership, Korvel::OpzioniOggetti());
+}
 
 } // namespace
 
@@ -48,34 +78,167 @@ Korvel::Korvel(QScriptEngine *engine)
     // findChildren, which would reach objects that scripts must not see.
     m_engine->setDefaultPrototype(qMetaTypeId<QObject *>(), m_engine->newObject());
     m_radice = m_engine->newQObject(this, QScriptEngine::QtOwnership, OpzioniOggetti());
-    m_radice.setProperty(
-        QStringLiteral("Converter"),
-        m_engine->newQObject(m_converter, QScriptEngine::QtOwnership, OpzioniOggetti()),
-        kSolaLettura);
-    m_radice.setProperty(
-        QStringLiteral("SDecimal"),
-        m_engine->newQObject(m_sdecimal, QScriptEngine::QtOwnership, OpzioniOggetti()),
-        kSolaLettura);
-    m_radice.setProperty(QStringLiteral("document"), QScriptValue(QScriptValue::NullValue));
+    m_radice.setProperty(QStringLiteral("Converter"), Avvolgi(m_converter), kSolaLettura);
+    m_radice.setProperty(QStringLiteral("SDecimal"), Avvolgi(m_sdecimal), kSolaLettura);
+    // A native function, not the slot: only a native call's context can take
+    // over its caller's scope.
+    QScriptValue include = m_engine->newFunction(IncludeNativo, 1);
+    include.setData(m_radice);
+    m_radice.setProperty(QStringLiteral("include"), include, kSolaLettura);
     m_engine->globalObject().setProperty(QStringLiteral("Korvel"), m_radice, kSolaLettura);
+    evaluateFile(QString::fromLatin1(kLibreriaConversione));
+    m_engine->clearExceptions();
 }
 
 Korvel::~Korvel() = default;
+
+QScriptValue Korvel::Avvolgi(QObject *oggetto)
+{
+    return m_engine->newQObject(oggetto, QScriptEngine::QtOwnership, OpzioniOggetti());
+}
+
+void Korvel::setScriptInfo(const QString &id, const QString &fileName)
+{
+    m_scriptId = id;
+    m_scriptFileName = fileName;
+}
+
+void Korvel::setFileProvider(const QSharedPointer<FileProviderKorvel> &provider)
+{
+    m_provider = provider;
+}
+
+void Korvel::setTestLogger(QObject *logger)
+{
+    Q_UNUSED(logger)
+}
 
 QObject *Korvel::setDocument(KorCartella *cartella)
 {
     delete m_documento;
     m_documento = nullptr;
-    auto *app = cartella ? qobject_cast<ContBase *>(cartella->GetApplicazione()) : nullptr;
-    if (app)
-        m_documento = new DocContaBase(app, m_engine, this);
-    if (m_engine) {
-        m_radice.setProperty(QStringLiteral("document"),
-                             m_documento ? m_engine->newQObject(
-                                 m_documento, QScriptEngine::QtOwnership, OpzioniOggetti())
-                                         : QScriptValue(QScriptValue::NullValue));
-    }
+    m_cartella = cartella;
+    QObject *oggetto = nullptr;
+    const QScriptValue valore = NuovoDocumento(m_engine, cartella, this, oggetto);
+    m_documento = oggetto;
+    // An invalid value removes the property: Korvel.document is undefined.
+    if (m_engine)
+        m_radice.setProperty(QStringLiteral("document"), valore);
+    emit documentChanged();
     return m_documento;
+}
+
+QObject *Korvel::documentObject(KorCartella *cartella)
+{
+    QObject *oggetto = nullptr;
+    NuovoDocumento(m_engine, cartella, m_engine, oggetto);
+    return oggetto;
+}
+
+void Korvel::Lancia(const QString &messaggio)
+{
+    if (QScriptContext *ctx = m_contesto ? m_contesto : context())
+        ctx->throwError(messaggio);
+    else if (m_engine)
+        m_engine->currentContext()->throwError(messaggio);
+}
+
+bool Korvel::evaluateFile(const QString &path)
+{
+    if (!m_engine)
+        return false;
+    if (!QFileInfo::exists(path)) {
+        Lancia(ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND).Arg(path).GetText());
+        return false;
+    }
+    QFile file(path);
+    return evaluateDevice(&file, path);
+}
+
+bool Korvel::evaluateDevice(QIODevice *device, const QString &fileName)
+{
+    if (!m_engine)
+        return false;
+    if (!device || (!device->isReadable() && !device->open(QIODevice::ReadOnly))) {
+        const QString motivo =
+            device ? device->errorString() : QStringLiteral("device is undefined");
+        Lancia(ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_CANNOT_OPEN)
+                   .Arg(fileName)
+                   .Arg(motivo)
+                   .GetText());
+        return false;
+    }
+    QTextStream stream(device);
+    stream.setCodec("UTF-8");
+    return evaluateText(stream.readAll(), fileName);
+}
+
+bool Korvel::evaluateText(const QString &text, const QString &fileName)
+{
+    if (!m_engine)
+        return false;
+    if (text.isEmpty())
+        return true;
+    const QString md5 = Md5(text);
+    if (m_md5Valutati.contains(md5))
+        return true;
+    m_md5Valutati.insert(md5);
+    m_engine->evaluate(text, fileName, 1);
+    return !m_engine->hasUncaughtException();
+}
+
+QScriptValue Korvel::IncludeNativo(QScriptContext *ctx, QScriptEngine *engine)
+{
+    auto *korvel = qobject_cast<Korvel *>(ctx->callee().data().toQObject());
+    if (korvel)
+        korvel->Includi(ctx->argument(0).toString(), ctx);
+    return engine->undefinedValue();
+}
+
+void Korvel::include(QString jsFile)
+{
+    Includi(jsFile, context());
+}
+
+void Korvel::Includi(const QString &jsFile, QScriptContext *ctx)
+{
+    QScriptContext *precedente = m_contesto;
+    m_contesto = ctx;
+    IncludiNelContesto(jsFile, ctx);
+    m_contesto = precedente;
+}
+
+void Korvel::IncludiNelContesto(const QString &jsFile, QScriptContext *ctx)
+{
+    if (!m_provider) {
+        Lancia(QStringLiteral("FileProvider undefined"));
+        return;
+    }
+    QString path = jsFile;
+    if (!jsFile.contains(QLatin1Char(':')) && !m_cartelleInclude.isEmpty())
+        path = m_cartelleInclude.last() + QLatin1Char('/') + jsFile;
+    QIODevice *device = m_provider->GetDevice(path);
+    if (!device) {
+        Lancia(m_provider->GetErrorString());
+        return;
+    }
+    const bool cartella = jsFile.contains(QLatin1Char('/'));
+    if (cartella)
+        m_cartelleInclude.append(path.left(path.lastIndexOf(QLatin1Char('/'))));
+    // The included declarations land in the scope that called include.
+    if (ctx && ctx->parentContext()) {
+        ctx->setActivationObject(ctx->parentContext()->activationObject());
+        ctx->setThisObject(ctx->parentContext()->thisObject());
+    }
+    evaluateDevice(device, path);
+    if (cartella)
+        m_cartelleInclude.removeLast();
+    delete device;
+}
+
+int Korvel::compareVersion(QString v1, QString v2)
+{
+    return CProgrVersionNum(v1.trimmed()).Confronta(CProgrVersionNum(v2.trimmed()));
 }
 
 bool Korvel::CaricaScript(const QString &risorsa)
@@ -92,6 +255,44 @@ bool Korvel::CaricaScript(const QString &risorsa)
     if (m_engine->hasUncaughtException())
         m_engine->clearExceptions();
     return true;
+}
+
+bool CellText(const KDTabDati *tabella, int idLista, int riga, int ncd, QString &testo)
+{
+    testo.clear();
+    if (!tabella || !tabella->ListaEsiste(idLista))
+        return false;
+    const RigaList &righe = const_cast<KDTabDati *>(tabella)->GetRigaList(idLista);
+    if (!righe.IsIndiceValido(riga))
+        return false;
+    testo = righe.At(riga).CampoDatiGetString(ncd);
+    if (tabella->NcdExist(ncd)) {
+        const int tipo = tabella->GetColonnaByNcd(ncd).GetDefCampo().tipo;
+        if (tipo == TipoDefCampo::DATA)
+            testo = testo.size() == 8 ? testo.left(4) + QLatin1Char('-') + testo.mid(4, 2)
+                                            + QLatin1Char('-') + testo.mid(6, 2)
+                                      : QString();
+        else if (tipo == TipoDefCampo::ORA)
+            testo = CTime::ToIsoTime(testo);
+    }
+    return true;
+}
+
+bool CellText(const KDTabDati *tabella, int riga, int ncd, QString &testo)
+{
+    return CellText(tabella, RigaList::IdListaBase, riga, ncd, testo);
+}
+
+bool CellText(
+    const KDTabDati *tabella, int idLista, int riga, const QString &colonna, QString &testo)
+{
+    const int ncd = tabella ? tabella->TrovaNcdDaNomeXml(colonna) : -1;
+    return CellText(tabella, idLista, riga, ncd, testo);
+}
+
+bool CellText(const KDTabDati *tabella, int riga, const QString &colonna, QString &testo)
+{
+    return CellText(tabella, RigaList::IdListaBase, riga, colonna, testo);
 }
 
 } // namespace ScriptObjects

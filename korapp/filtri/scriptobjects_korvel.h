@@ -3,31 +3,64 @@
 #include <QObject>
 #include <QPointer>
 #include <QScriptEngine>
+#include <QScriptable>
+#include <QSet>
+#include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
+class FileProviderKorvel;
+class KDTabDati;
 class KorCartella;
+class QIODevice;
+class ScriptFilter;
 
 namespace ScriptObjects {
 
 class Converter;
 class SDecimal;
 
-// The root object "Korvel" of the scripts of an engine, a child of it. It
-// offers the current document's object, Korvel.Converter and Korvel.SDecimal,
-// and nothing else: no file, process, network or window object.
-class Korvel : public QObject
+// The root object "Korvel" of the scripts of an engine, a child of it. Its
+// properties are the entry points of the object model; those whose objects
+// are not part of this program yet stay undefined. It offers include and
+// compareVersion, and evaluates every text at most once.
+class Korvel : public QObject, protected QScriptable
 {
     Q_OBJECT
 
 public:
-    // Installs the global "Korvel" in the engine.
+    static constexpr const char *kLibreriaConversione = ":/korvel/korapp/filtri/scriptdataconv.js";
+
+    // Installs the global "Korvel" in the engine and loads the conversion
+    // library; without an engine nothing is installed.
     explicit Korvel(QScriptEngine *engine);
     ~Korvel() override;
 
-    // The document's script object (an accounting document gets a
-    // DocContaBase), made Korvel.document; null for no document.
+    void setFilter(ScriptFilter *filtro) { m_filtro = filtro; }
+    ScriptFilter *GetFilter() const { return m_filtro; }
+    void setScriptInfo(const QString &id, const QString &fileName);
+    QString GetScriptId() const { return m_scriptId; }
+    QString GetScriptFileName() const { return m_scriptFileName; }
+    void setFileProvider(const QSharedPointer<FileProviderKorvel> &provider);
+    QSharedPointer<FileProviderKorvel> GetFileProvider() const { return m_provider; }
+    void setTestLogger(QObject *logger);
+
+    // Makes the document current and Korvel.document its script object (an
+    // accounting document gets a DocContaBase); null, and Korvel.document
+    // undefined, when it has none.
     QObject *setDocument(KorCartella *cartella);
+    KorCartella *GetDocument() const { return m_cartella; }
     QObject *GetDocumento() const { return m_documento; }
+    // A new script object for any document, not made current; null when the
+    // document has none. Parent: the engine.
+    QObject *documentObject(KorCartella *cartella);
+
+    // True on success; failures are thrown as script errors.
+    bool evaluateFile(const QString &path);
+    bool evaluateDevice(QIODevice *device, const QString &fileName);
+    // An empty text, or one already evaluated through this root, succeeds
+    // without evaluation.
+    bool evaluateText(const QString &text, const QString &fileName);
 
     // Evaluates a script built into the program (a ":/" resource) in the
     // engine; false when there is no such resource. Script errors are left
@@ -38,12 +71,50 @@ public:
     // only, no child objects and no deleteLater.
     static QScriptEngine::QObjectWrapOptions OpzioniOggetti();
 
+    // Evaluates the file in the caller's scope; relative names resolve
+    // against the folder of the file that includes them. Scripts call it as
+    // Korvel.include, a native function (only a native call's context can
+    // take over its caller's scope).
+    void include(QString jsFile);
+
+public slots:
+    // 1, -1 or 0 over up to four "."-separated numbers.
+    int compareVersion(QString v1, QString v2);
+
+signals:
+    void documentChanged();
+    void documentDataChanged();
+
 private:
+    static QScriptValue IncludeNativo(QScriptContext *ctx, QScriptEngine *engine);
+    void Includi(const QString &jsFile, QScriptContext *ctx);
+    void IncludiNelContesto(const QString &jsFile, QScriptContext *ctx);
+    void Lancia(const QString &messaggio);
+    QScriptValue Avvolgi(QObject *oggetto);
+
     QScriptEngine *m_engine;
+    // The context of the native include call in progress, for its errors.
+    QScriptContext *m_contesto = nullptr;
+    KorCartella *m_cartella = nullptr;
+    QSharedPointer<FileProviderKorvel> m_provider;
+    QStringList m_cartelleInclude;
+    QSet<QString> m_md5Valutati;
+    ScriptFilter *m_filtro = nullptr;
+    QString m_scriptId;
+    QString m_scriptFileName;
     QScriptValue m_radice;
     QPointer<QObject> m_documento;
     Converter *m_converter;
     SDecimal *m_sdecimal;
 };
+
+// The text of a table cell as scripts see it: dates "yyyy-mm-dd", times
+// "hh:mm:ss[.zzz]", other fields their stored text. False, with an empty
+// text, for no table, no such row list or a row out of range.
+bool CellText(const KDTabDati *tabella, int idLista, int riga, int ncd, QString &testo);
+bool CellText(const KDTabDati *tabella, int riga, int ncd, QString &testo);
+bool CellText(
+    const KDTabDati *tabella, int idLista, int riga, const QString &colonna, QString &testo);
+bool CellText(const KDTabDati *tabella, int riga, const QString &colonna, QString &testo);
 
 } // namespace ScriptObjects

@@ -43,11 +43,13 @@ protected:
         Scrivi(script + QStringLiteral("/sub_éàè/test_file_23_éàè.txt"), "accents");
         Scrivi(doc + QStringLiteral("/subfolder/test_file_11.txt"), "eleven");
         Scrivi(fuori + QStringLiteral("/secret.txt"), "secret");
+        QFile::link(fuori + QStringLiteral("/secret.txt"), script + QStringLiteral("/link.txt"));
         provider.SetScriptPath(script);
-        documento.SetCartellaDefault(doc + QLatin1Char('/'));
+        documento.GetTipoFile().SetNomeFile(doc + QStringLiteral("/conti.ac2"));
         KDTabDati *documenti = TabelleCartella::AggiungiTabellaDocumenti(documento, false);
         Allegato(documenti, QStringLiteral("test_file_x"), QStringLiteral("attached é"));
         Allegato(documenti, QStringLiteral("test_file_x space"), QStringLiteral("spaced"));
+        Allegato(documenti, QStringLiteral("test_file_x_éàè"), QStringLiteral("accents é"));
     }
     ~FileProviderTest() override { QDir(base).removeRecursively(); }
 
@@ -110,6 +112,13 @@ TEST_P(FileProviderLettura, resolves_the_location)
     location.replace(QLatin1String("$BASE"), base);
     QString atteso = QString::fromUtf8(GetParam().atteso);
     atteso.replace(QLatin1String("$BASE"), base);
+    if (atteso == QLatin1String("$PNG")) {
+        QIODevice *device = provider.GetDevice(location);
+        ASSERT_NE(device, nullptr) << provider.GetErrorString().toStdString();
+        ASSERT_TRUE(device->open(QIODevice::ReadOnly));
+        EXPECT_EQ(QImage::fromData(device->readAll(), "PNG").size(), QSize(1, 1));
+        return;
+    }
     EXPECT_EQ(Leggi(location), atteso);
     provider.SetDocument(nullptr);
 }
@@ -170,6 +179,19 @@ const CasoLettura kLetture[] = {
      false,
      "null: Access denied '$BASE/script_other/secret.txt'"},
     {"absolute_missing", "$BASE/none.txt", false, "null: File not found '$BASE/none.txt'"},
+    {"link_out_of_a_host",
+     "file:script/link.txt",
+     false,
+     "null: Error reading device 'file:script/link.txt', Access denied"},
+    {"sibling_of_a_host_folder",
+     "$BASE/script_other/../script_other/secret.txt",
+     false,
+     "null: Access denied '$BASE/script_other/../script_other/secret.txt'"},
+    {"data_png",
+     "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==",
+     false,
+     "$PNG"},
+    {"attachment_with_accents", "documents:test_file_x_éàè", true, "accents é"},
     {"climbing_out_of_a_host",
      "file:script/../script_other/secret.txt",
      false,
@@ -192,6 +214,21 @@ TEST_F(FileProviderTest, allowed_path_opens_only_its_own_folder)
     EXPECT_EQ(Leggi(QStringLiteral("file:script/test_file_2.txt")),
               "null: Error reading device 'file:script/test_file_2.txt', Host not found or "
               "host's path empty");
+}
+
+// Its default folder would open the whole of the user's documents.
+TEST_F(FileProviderTest, an_unsaved_document_has_no_document_host)
+{
+    KorCartella nuovo;
+    nuovo.SetCartellaDefault(doc + QLatin1Char('/'));
+    provider.SetDocument(&nuovo);
+    EXPECT_EQ(Leggi(QStringLiteral("file:document/subfolder/test_file_11.txt")),
+              "null: Error reading device 'file:document/subfolder/test_file_11.txt', Host not "
+              "found or host's path empty");
+    EXPECT_EQ(provider.ToLocalFile(QStringLiteral("a.txt"), QStringLiteral("file:document")), "");
+    provider.SetDocument(&documento);
+    EXPECT_EQ(Leggi(QStringLiteral("file:document/subfolder/test_file_11.txt")), "eleven");
+    provider.SetDocument(nullptr);
 }
 
 TEST_F(FileProviderTest, reads_are_cached_by_location_text)
@@ -257,7 +294,7 @@ TEST_F(FileProviderTest, attached_document_keeps_one_use_until_detached)
     KorCartMgr mgr;
     ToolMgr::SetCartMgr(&mgr);
     auto *aperto = new KorCartella();
-    aperto->SetCartellaDefault(doc);
+    aperto->GetTipoFile().SetNomeFile(doc + QStringLiteral("/conti.ac2"));
     aperto->AddRef();
     mgr.AggiungiCartella(aperto);
     {

@@ -22,7 +22,7 @@ TEST(InterrompiScriptEngine, EndlessLoopIsAbortedByTheGuard)
     tempo.start();
     const QScriptValue risultato = engine.evaluate(QStringLiteral("while (true) {}"));
     EXPECT_TRUE(guardia.IsInterrotto());
-    EXPECT_TRUE(risultato.isUndefined());
+    EXPECT_FALSE(risultato.isValid());
     EXPECT_GE(tempo.elapsed(), 100);
     // Only that the guard ends the loop: a loaded machine may be slow to.
     EXPECT_LT(tempo.elapsed(), 60000);

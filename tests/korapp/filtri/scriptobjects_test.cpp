@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoValore{"no_child_objects", "typeof Korvel.Converter.parent", "undefined"},
         CasoValore{"no_previousYear", "typeof previousYear", "undefined"},
         CasoValore{"no_print", "typeof print", "undefined"},
-        CasoValore{"no_document_by_default", "Korvel.document === null", "true"},
+        CasoValore{"no_document_by_default", "typeof Korvel.document", "undefined"},
         CasoValore{"no_Qt_namespace", "typeof Qt", "undefined"},
         CasoValore{"no_findChild", "typeof Korvel.findChild", "undefined"},
         CasoValore{"no_findChildren", "typeof Korvel.findChildren", "undefined"},
@@ -396,7 +396,7 @@ TEST_F(Script, an_accounting_document_gets_its_balance_object)
     EXPECT_EQ(Valuta(QStringLiteral("typeof Korvel.document.deleteLater")), "undefined");
     EXPECT_EQ(Valuta(QStringLiteral("typeof Korvel.document.findChildren")), "undefined");
     EXPECT_EQ(korvel->setDocument(nullptr), nullptr);
-    EXPECT_EQ(Valuta(QStringLiteral("Korvel.document === null")), "true");
+    EXPECT_EQ(Valuta(QStringLiteral("typeof Korvel.document")), "undefined");
 }
 
 // The script object of a document the manager closes while another holder
@@ -525,7 +525,8 @@ TEST_F(FileScript, documents_location_reads_the_attachment)
     documenti->GetRigaList(RigaList::IdListaBase).AppendRiga(riga, true);
     EXPECT_EQ(Leggi(QStringLiteral("documents:_budget.js")), "var a = 1;");
     Leggi(QStringLiteral("documents:other.js"), false);
-    Leggi(QStringLiteral("documents:"), false);
+    // The table's empty row answers for an empty row id.
+    EXPECT_EQ(Leggi(QStringLiteral("documents:")), QString());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "base/document/scripthtmlammessi.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
+#include "korapp/filtri/filtercontext.h"
 #include "korapp/filtri/scriptfilter.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
@@ -627,21 +628,23 @@ TEST(ScriptFilterProva, runs_the_file_with_the_document_objects_and_gives_the_er
     } casi[] = {
         {"function exec(inData) { return 'in:' + inData + ':' + typeof Korvel; }", true,
          "in::object", ""},
-        {"6 * 7", true, "42", ""},
-        {"var x = ;", false, "", "line 1"},
-        {"\n\nthrow 'broken';", false, "", "broken line 3"},
-        {"while (true) {}", false, "", "interrupted"},
-        {"   ", false, "", "empty"},
+        {"6 * 7", false, "", "Function 'exec(string)' not found"},
+        {"var x = ;", false, "", "Line: 1"},
+        {"\n\nthrow 'broken';", false, "", "Script exception: broken. Line: 3"},
+        {"while (true) {}", false, "", "Script aborted by timeout"},
+        {"   ", false, "", "Function 'exec(string)' not found"},
     };
     for (const auto &caso : casi) {
         ScriptFilter filtro(QString::fromUtf8(caso.script), QStringLiteral("prova.js"));
-        EXPECT_EQ(filtro.Esegui(nullptr), caso.riuscito) << caso.script;
-        EXPECT_EQ(filtro.GetRisultato(), QString::fromUtf8(caso.risultato)) << caso.script;
+        FilterContext contesto;
+        EXPECT_EQ(filtro.Esegui(contesto), caso.riuscito) << caso.script;
+        EXPECT_EQ(contesto.outData, QString::fromUtf8(caso.risultato)) << caso.script;
         EXPECT_TRUE(filtro.GetErrorMsg().contains(QString::fromUtf8(caso.errore)))
             << caso.script << ": " << filtro.GetErrorMsg().toStdString();
     }
     ScriptFilter mancante(QStringLiteral("/nonexistent/prova.js"));
-    EXPECT_FALSE(mancante.Esegui(nullptr));
+    FilterContext contesto;
+    EXPECT_FALSE(mancante.Esegui(contesto));
     EXPECT_FALSE(mancante.GetErrorMsg().isEmpty());
 }
 

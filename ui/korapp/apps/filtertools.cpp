@@ -1,5 +1,6 @@
 #include "ui/korapp/apps/filtertools.h"
 
+#include "korapp/filtri/filtercontext.h"
 #include "korapp/filtri/scriptfilter.h"
 #include "ui/docwindow/kordatawindow.h"
 
@@ -7,5 +8,6 @@ bool FilterTools::EseguiTask(ScriptFilter *filtro, KorDataWindow *finestra)
 {
     if (!filtro || !finestra || !finestra->GetCartella())
         return false;
-    return filtro->Esegui(finestra->GetCartella());
+    FilterContext contesto(finestra->GetCartella());
+    return filtro->Esegui(contesto);
 }

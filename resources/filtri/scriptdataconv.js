@@ -1,0 +1,1 @@
+// Data-conversion library of the apps.

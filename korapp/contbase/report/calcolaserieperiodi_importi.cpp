@@ -137,6 +137,7 @@ void CalcolaSeriePeriodi::CaricaMovimentiSerie(const SerieCalcolo &s)
 bool CalcolaSeriePeriodi::LeggiMovimentiSerie(const SerieCalcolo &s, SommeSerie *somme)
 {
     const RigaList &righe = journal->GetRighe();
+    const std::vector<J::Registrazione> &registrazioni = journal->GetRegistrazioni();
     const int campoImporto = s.valuta ? J::J_AMOUNT_ACCOUNT_CURRENCY : J::J_AMOUNT;
     const int livelli = journal->param.addSegmenti
                             ? std::min(journal->GetMaxLivelloSegmento(), J::NumeroSegmenti)
@@ -147,39 +148,39 @@ bool CalcolaSeriePeriodi::LeggiMovimentiSerie(const SerieCalcolo &s, SommeSerie 
         if (somme->decimali < 0)
             return false;
     }
-    WaitToolGuard attesa(righe.Count());
-    for (int r = 0; r < righe.Count(); ++r) {
-        Passo();
-        const TipoRiga &riga = righe.At(r);
-        if (riga.CampoDatiGetRef(J::J_ORIGIN_TYPE) != tipo
-            || riga.CampoDatiGetRef(J::J_ORIGIN_FILE) != s.chiaveAnno)
-            continue;
-        if (s.condizioneAttiva
-            && !s.condizione.CondizioneVera(riga.CampoDatiGetRef(s.condizione.campoChiave)))
-            continue;
-        if (escludiSenzaData && J::IsMovimentoSenzaData(riga))
-            continue;
-        const int classe = ClassificaData(
-            riga.CampoDatiGetRef(J::J_DATE), riga.CampoDatiGetRef(J::J_OPERATION_TYPE), s.periodo);
+    // A row or a posting, read through campo(ncd).
+    const auto leggi = [&](const auto &campo) {
+        if (campo(J::J_ORIGIN_TYPE) != tipo || campo(J::J_ORIGIN_FILE) != s.chiaveAnno)
+            return true;
+        if (s.condizioneAttiva && !s.condizione.CondizioneVera(campo(s.condizione.campoChiave)))
+            return true;
+        if (escludiSenzaData
+            && J::IsMovimentoSenzaData(campo(J::J_DATE),
+                                       campo(J::J_OPERATION_TYPE),
+                                       campo(J::J_AMOUNT),
+                                       campo(J::J_AMOUNT_ACCOUNT_CURRENCY)))
+            return true;
+        const int classe =
+            ClassificaData(campo(J::J_DATE), campo(J::J_OPERATION_TYPE), s.periodo);
         if (classe == 0)
-            continue;
+            return true;
         if (s.livelloSegmento >= 1) {
-            const QString &segmento = riga.CampoDatiGetRef(J::J_SEGMENT1 - 1 + s.livelloSegmento);
+            const QString &segmento = campo(J::J_SEGMENT1 - 1 + s.livelloSegmento);
             const bool passa = segmento.isEmpty() ? s.segmentiSelezionati.contains(kSenzaSegmento)
                                                         || s.segmentiSelezionati.contains(QString())
                                                   : s.segmentiSelezionati.contains(segmento);
             if (!passa)
-                continue;
+                return true;
         }
-        const QString &importo = riga.CampoDatiGetRef(campoImporto);
+        const QString &importo = campo(campoImporto);
         const auto somma = [&](const QString &conto) {
             return somme ? SommaFisso(*somme, s, conto, importo, classe)
                          : (SommaImporto(s, conto, importo, classe), true);
         };
-        if (!somma(riga.CampoDatiGetString(J::J_ACCOUNT)))
+        if (!somma(campo(J::J_ACCOUNT)))
             return false;
         for (int i = 1; i <= livelli; ++i) {
-            const QString &segmento = riga.CampoDatiGetRef(J::J_SEGMENT1 - 1 + i);
+            const QString &segmento = campo(J::J_SEGMENT1 - 1 + i);
             const QString prefisso(i, QLatin1Char(':'));
             if (!segmento.isEmpty()) {
                 if (!somma(prefisso + segmento))
@@ -190,8 +191,33 @@ bool CalcolaSeriePeriodi::LeggiMovimentiSerie(const SerieCalcolo &s, SommeSerie 
                     return false;
             }
         }
+        return true;
+    };
+    const auto leggiRighe = [&](int da, int a) {
+        for (int r = da; r < a; ++r) {
+            Passo();
+            const TipoRiga &riga = righe.At(r);
+            if (!leggi([&riga](int ncd) -> const QString & { return riga.CampoDatiGetRef(ncd); }))
+                return false;
+        }
+        return true;
+    };
+    // The postings stand where their rows would: the sums and any message
+    // come in the order of the rows.
+    const int posizione =
+        registrazioni.empty() ? righe.Count()
+                              : std::clamp(journal->GetPosizioneRegistrazioni(), 0, righe.Count());
+    WaitToolGuard attesa(righe.Count() + int(registrazioni.size()));
+    if (!leggiRighe(0, posizione))
+        return false;
+    for (const J::Registrazione &registrazione : registrazioni) {
+        Passo();
+        if (!leggi([&registrazione](int ncd) -> const QString & {
+                return registrazione.Campo(ncd);
+            }))
+            return false;
     }
-    return true;
+    return leggiRighe(posizione, righe.Count());
 }
 
 bool CalcolaSeriePeriodi::SommaFisso(SommeSerie &somme,

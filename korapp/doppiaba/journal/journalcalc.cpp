@@ -125,8 +125,15 @@ void JournalCalc::Calcola()
     colonne = movimenti ? movimenti->GetListaViste().GetVista() : Vista();
     applicazione->CreaColonneJournal(colonne);
 
-    if (p.addTransactions && movimenti)
+    if (p.addTransactions && movimenti) {
+        // The copying road builds rows only; it stays as it was.
+        inRegistrazioni = journal->IsSoloRegistrazioni() && etichetta == QLatin1String("C")
+                          && !righeInCopia;
+        if (inRegistrazioni)
+            inizioRegistrazioni = righe.Count();
         AggiungiMovimenti(J::ORIGINE_MOVIMENTI, movimenti->GetRighe());
+        inRegistrazioni = false;
+    }
     if (!Passo())
         return;
     if (p.addBudget)
@@ -266,6 +273,27 @@ void JournalCalc::AggiungiLinea(const TipoRiga &riga)
                                 valore(J::J_AMOUNT_ACCOUNT_CURRENCY)))
         movimentiSenzaData = true;
     linea.Imposta(J::J_ORIGIN_FILE, etichetta);
+    if (inRegistrazioni) {
+        // The fields the row would get, as Unione below makes them.
+        J::Registrazione registrazione;
+        registrazione.data = data;
+        registrazione.operazione = valore(J::J_OPERATION_TYPE);
+        registrazione.origine = valore(J::J_ORIGIN_TYPE);
+        registrazione.file = etichetta;
+        registrazione.conto = valore(J::J_ACCOUNT);
+        registrazione.importo = valore(J::J_AMOUNT);
+        registrazione.importoDivisa = valore(J::J_AMOUNT_ACCOUNT_CURRENCY);
+        for (int i = J::NumeroSegmenti; i >= 1; --i) {
+            const QString &segmento = valore(J::J_SEGMENT1 - 1 + i);
+            if (segmento.isEmpty())
+                continue;
+            if (registrazione.segmenti.isEmpty())
+                registrazione.segmenti.resize(i);
+            registrazione.segmenti[i - 1] = segmento;
+        }
+        registrate.push_back(std::move(registrazione));
+        return;
+    }
     // Read by Unione below: they live till then.
     static const QString nessuno;
     QString divisa;

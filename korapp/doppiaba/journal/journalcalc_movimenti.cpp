@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -326,6 +327,7 @@ bool JournalCalc::AggiungiMovimentiDoppiaInParallelo(int tipoOrigine,
             calc->divisaInAggiunta = divisaInAggiunta;
             calc->compattaRighe = compattaRighe;
             calc->infoInAggiunta = infoInAggiunta;
+            calc->inRegistrazioni = inRegistrazioni;
             calc->livelloSegmento = &calc->livelloProprio;
             const OrigineMovimenti propria{origine.idTabella,
                                            TestoProprio(origine.nomeTabella),
@@ -354,6 +356,8 @@ bool JournalCalc::AggiungiMovimentiDoppiaInParallelo(int tipoOrigine,
             righe.righe.push_back(std::move(riga));
         }
         calc->righe.righe.clear();
+        std::move(calc->registrate.begin(), calc->registrate.end(),
+                  std::back_inserter(registrate));
         movimentiSenzaData |= calc->movimentiSenzaData;
         *livelloSegmento = std::max(*livelloSegmento, calc->livelloProprio);
     }

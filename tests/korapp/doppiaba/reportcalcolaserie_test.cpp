@@ -6,13 +6,21 @@
 #include "korapp/contbase/report/calcolaserieperiodi.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/contcassa.h"
+#include "korapp/contbase/report/listacolonnereport.h"
+#include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
+#include "system/lavoroparallelo.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contcassatestsupport.h"
+#include "tests/korapp/doppiaba/docduedivise.h"
+#include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -114,5 +122,146 @@ TEST_F(ReportCalcolaSerieProva, without_a_document_nothing_is_computed)
     EXPECT_FALSE(calcolo.IsCalcolato());
     EXPECT_EQ(calcolo.GetTabellaConti(), nullptr);
 }
+
+// The two-currency file with segments, a cost centre, budgets in the
+// accounts, an opening transaction, one without date and transactions in
+// every quarter.
+class SerieDaRegistrazioni
+    : public ::testing::TestWithParam<
+          std::pair<const char *, std::function<void(CreaListaSerie_Parametri &)>>>
+{
+protected:
+    void SetUp() override
+    {
+        m_messaggi.SetFunzioneBeep([] {});
+        ToolMgr::SetMsgMgr(&m_messaggi);
+        using contbasetest::Aggiungi;
+        using contbasetest::Riga;
+        KorCartella *c = cartella.get();
+        for (const char *segmento : {":A", ":B", ".C1"})
+            Aggiungi(c, ContBase::ID_TAB_CONTI, Riga({{1011, segmento}, {1012, segmento}}));
+        KDTabDati *conti = c->GetDataUnit(ContBase::ID_TAB_CONTI);
+        for (const auto &budget : {std::pair<const char *, const char *>{"3000", "1200.00"},
+                                   {"4000", "-2000.00"}}) {
+            int riga = -1;
+            ASSERT_TRUE(conti->GetRighe().TrovaRiga(1011, QLatin1String(budget.first), riga));
+            conti->GetRigaList(RigaList::IdListaBase)
+                .At(riga)
+                .CampoDatiSetString(1035, QLatin1String(budget.second));
+        }
+        const std::vector<std::vector<std::pair<int, const char *>>> movimenti = {
+            {{1010, "20260101"}, {1030, "01"}, {1350, "1000"}, {1351, "2000"},
+             {1370, "EUR"}, {1371, "50.00"}},
+            {{1010, "20260405"}, {1350, "3000:A"}, {1351, "1000"}, {1370, "EUR"},
+             {1371, "80.00"}},
+            {{1010, "20260710"}, {1350, "1000"}, {1351, "4000:B"}, {1370, "EUR"},
+             {1371, "300.00"}, {1020, "C1"}},
+            {{1010, "20261115"}, {1350, "3000:A"}, {1351, "1010"}, {1370, "GBP"},
+             {1371, "40.00"}, {1372, "1.30"}, {1373, "-1"}},
+            {{1350, "3000"}, {1351, "1000"}, {1370, "EUR"}, {1371, "10.00"}},
+            {{1010, "20261231"}, {1350, "1010:B"}, {1351, "4000"}, {1370, "GBP"},
+             {1371, "25.00"}},
+        };
+        for (const auto &movimento : movimenti)
+            Aggiungi(c, ContBase::ID_TAB_MOVIMENTI, Riga(movimento));
+        app = qobject_cast<ContDoppia *>(c->GetApplicazione());
+        ASSERT_NE(app, nullptr);
+        app->Ricalcola();
+        m_messaggi.ClearList(true);
+    }
+    void TearDown() override
+    {
+        ReportCalcolaSerie::journalPerSomme = true;
+        ToolMgr::SetMsgMgr(nullptr);
+    }
+
+    // Every field of every row of both working tables, the messages and
+    // the warning of transactions without date.
+    QStringList Calcola(bool perSomme, bool *registrazioni)
+    {
+        ReportCalcolaSerie::journalPerSomme = perSomme;
+        // The journal a run before left cached would serve this one.
+        app->SvuotaCacheJournal();
+        m_messaggi.ClearList(true);
+        ReportBilancioPerGruppi_Parametri opzioni(app, 24000);
+        for (ColonnaReport colonna : ListaColonneReport::ColonneDisponibili(true, nullptr)) {
+            colonna.visibile = true;
+            opzioni.parametriColonne.listaColonne.append(colonna);
+        }
+        GetParam().second(opzioni.paramContiPeriodo);
+        ReportCalcolaSerie calcolo(app, &opzioni);
+        EXPECT_TRUE(calcolo.Calcola());
+        const auto &journal = calcolo.GetCalcolo()->GetJournal();
+        *registrazioni = journal && !journal->GetRegistrazioni().empty();
+        QStringList testi;
+        testi << QStringLiteral("series %1").arg(calcolo.GetCalcolo()->GetSerie().size())
+              << QStringLiteral("undated %1").arg(calcolo.HaRegistrazioniSenzaData());
+        for (const KDTabDati *tabella : {calcolo.GetTabellaConti(), calcolo.GetTabellaCategorie()}) {
+            if (tabella == nullptr)
+                continue;
+            const RigaList &righe = tabella->GetRighe();
+            for (int r = 0; r < righe.Count(); ++r) {
+                QStringList campi;
+                for (const auto &voce : righe.At(r).campiDati.Voci())
+                    campi << QStringLiteral("%1=%2").arg(voce.colonna).arg(voce.testo);
+                testi << campi.join(QLatin1Char(' '));
+            }
+        }
+        for (const qulonglong id : m_messaggi.GetListaMessaggi()) {
+            const MsgItem msg = m_messaggi.GetMessaggio(id);
+            testi << msg.testo + QLatin1Char('|') + msg.testoExtra;
+        }
+        return testi;
+    }
+
+    MsgMgr m_messaggi;
+    std::unique_ptr<KorCartella> cartella = contdoppiatest::CreaDocDueDivise();
+    ContDoppia *app = nullptr;
+};
+
+TEST_P(SerieDaRegistrazioni, the_postings_give_the_figures_of_the_journal_rows)
+{
+    bool righe = true;
+    bool registrazioni = false;
+    const QStringList attesi = Calcola(false, &righe);
+    EXPECT_FALSE(righe);
+    EXPECT_EQ(Calcola(true, &registrazioni), attesi);
+    EXPECT_TRUE(registrazioni);
+    EXPECT_TRUE(attesi.contains(QStringLiteral("undated 1")));
+
+    // The transactions built side by side, in runs of one row.
+    LavoroParallelo::minimoDiProva = 1;
+    LavoroParallelo::threadDiProva = 4;
+    const auto ripristina = qScopeGuard([] {
+        LavoroParallelo::minimoDiProva = 0;
+        LavoroParallelo::threadDiProva = 0;
+    });
+    EXPECT_EQ(Calcola(true, &registrazioni), attesi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Suddivisioni,
+    SerieDaRegistrazioni,
+    ::testing::Values(
+        std::make_pair("one_period", [](CreaListaSerie_Parametri &) {}),
+        std::make_pair("months_with_total",
+                       [](CreaListaSerie_Parametri &s) {
+                           s.tipoSuddivisione = CreaListaSerie_Parametri::SuddivisionePeriodi;
+                           s.contiPeriodiNrMesi = 1;
+                           s.maxNrPeriodi = 12;
+                           s.colonnaTotalePeriodi = true;
+                       }),
+        std::make_pair("quarters",
+                       [](CreaListaSerie_Parametri &s) {
+                           s.tipoSuddivisione = CreaListaSerie_Parametri::SuddivisionePeriodi;
+                           s.contiPeriodiNrMesi = 3;
+                           s.maxNrPeriodi = 4;
+                       }),
+        std::make_pair("segments",
+                       [](CreaListaSerie_Parametri &s) {
+                           s.tipoSuddivisione = CreaListaSerie_Parametri::SuddivisioneSegmenti;
+                           s.nrLivelloSegmento = 1;
+                       })),
+    [](const auto &info) { return std::string(info.param.first); });
 
 } // namespace

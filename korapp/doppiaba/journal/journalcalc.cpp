@@ -174,6 +174,15 @@ void JournalCalc::AggiungiRigaConto(TipoRiga &riga,
         // or removes each of them, so the working row needs none.
         static const QString nessuno;
         linea.Azzera();
+        if (inRegistrazioni) {
+            // A posting keeps the account, the amounts and the segments.
+            linea.Imposta(J::J_ACCOUNT, conto);
+            linea.Imposta(J::J_AMOUNT, importo);
+            linea.Imposta(J::J_AMOUNT_ACCOUNT_CURRENCY, importoDivisa);
+            ImpostaSegmenti(contoCompleto);
+            AggiungiLinea(riga);
+            return;
+        }
         linea.Imposta(J::J_ACCOUNT, conto);
         linea.Imposta(J::J_ACCOUNT_COMPLETE, contoCompleto);
         linea.Imposta(J::J_ACCOUNT_CURRENCY, divisa);
@@ -190,16 +199,7 @@ void JournalCalc::AggiungiRigaConto(TipoRiga &riga,
             linea.Imposta(J::J_CREDIT_AMOUNT, nessuno);
             linea.Imposta(J::J_CREDIT_AMOUNT_ACCOUNT_CURRENCY, nessuno);
         }
-        if (journal->param.addSegmenti && !contoCompleto.isEmpty()) {
-            const int ultimo = std::min(parti.GetPartCount(contoCompleto) - 1, J::NumeroSegmenti);
-            for (int i = 1; i <= ultimo; ++i) {
-                QString parte = parti.GetPartByIndex(contoCompleto, i);
-                if (parte.isEmpty())
-                    continue;
-                linea.ImpostaProprio(J::J_SEGMENT1 - 1 + i, std::move(parte));
-                *livelloSegmento = std::max(*livelloSegmento, i);
-            }
-        }
+        ImpostaSegmenti(contoCompleto);
         AggiungiLinea(riga);
         return;
     }
@@ -237,6 +237,20 @@ void JournalCalc::AggiungiRigaConto(TipoRiga &riga,
     AggiungiRiga(riga);
     for (int i = 1; i <= ultimo; ++i)
         riga.CampoDatiRemove(J::J_SEGMENT1 - 1 + i);
+}
+
+void JournalCalc::ImpostaSegmenti(const QString &contoCompleto)
+{
+    if (!journal->param.addSegmenti || contoCompleto.isEmpty())
+        return;
+    const int ultimo = std::min(parti.GetPartCount(contoCompleto) - 1, J::NumeroSegmenti);
+    for (int i = 1; i <= ultimo; ++i) {
+        QString parte = parti.GetPartByIndex(contoCompleto, i);
+        if (parte.isEmpty())
+            continue;
+        linea.ImpostaProprio(J::J_SEGMENT1 - 1 + i, std::move(parte));
+        *livelloSegmento = std::max(*livelloSegmento, i);
+    }
 }
 
 void JournalCalc::AggiungiRiga(TipoRiga &riga)

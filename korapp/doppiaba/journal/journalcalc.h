@@ -232,6 +232,9 @@ private:
         std::array<QString, 12> propri;
         int numeroPropri = 0;
     };
+    // The segments of the complete account code into linea, when the
+    // journal asks for them.
+    void ImpostaSegmenti(const QString &contoCompleto);
     // A copy of the working row with JDate, JOriginFile, the currency and
     // account columns and the fields in linea, written in one step.
     void AggiungiLinea(const TipoRiga &riga);

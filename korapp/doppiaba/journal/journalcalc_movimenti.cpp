@@ -215,14 +215,28 @@ void JournalCalc::IniziaRigaMovimento(TipoRiga &riga,
                                       const PosizioneCella &posizione,
                                       int campiRiservati)
 {
-    riga = sorgente;
-    if (campiRiservati > 0)
-        riga.campiDati.Riserva(sorgente.campiDati.Count() + campiRiservati);
+    if (inRegistrazioni) {
+        // A posting reads the date, the origin and operation types and the
+        // segment fields the row would carry over from its source.
+        riga.campiDati.Svuota();
+        riga.CampoDatiSetString(kData, sorgente.CampoDatiGetRef(kData));
+        for (int ncd = J::J_SEGMENT1; ncd < J::J_SEGMENT1 + J::NumeroSegmenti; ++ncd) {
+            const QString &segmento = sorgente.CampoDatiGetRef(ncd);
+            if (!segmento.isEmpty())
+                riga.CampoDatiSetString(ncd, segmento);
+        }
+    } else {
+        riga = sorgente;
+        if (campiRiservati > 0)
+            riga.campiDati.Riserva(sorgente.campiDati.Count() + campiRiservati);
+    }
     riga.CampoDatiSetString(J::J_ORIGIN_TYPE, Codice(tipoOrigine));
     riga.CampoDatiSetString(J::J_OPERATION_TYPE,
                             Codice(sorgente.CampoDatiGetRef(kTipoDocumento) == kTipoDocApertura
                                        ? J::OPERAZIONE_APERTURA
                                        : J::OPERAZIONE_MOVIMENTO));
+    if (inRegistrazioni)
+        return;
     if (riga.CampoDatiGetRef(J::J_TABLE_ORIGIN).isEmpty())
         riga.CampoDatiSetString(J::J_TABLE_ORIGIN, origine.nomeTabella);
     riga.SetOrigine(posizione);
@@ -443,9 +457,12 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
                 contropartita = altro.codice;
                 tipoContropartita = 1;
             }
-            riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT, contropartita);
-            riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT_TYPE, Codice(tipoContropartita));
-            riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(J::CONTO_NORMALE));
+            // A posting has no contra account.
+            if (!inRegistrazioni) {
+                riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT, contropartita);
+                riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT_TYPE, Codice(tipoContropartita));
+                riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(J::CONTO_NORMALE));
+            }
             if (lato)
                 mov.GetImportiContoDare(importo, importoDivisa);
             else if (righeInCopia)

@@ -160,8 +160,7 @@ bool CalcolaSeriePeriodi::LeggiMovimentiSerie(const SerieCalcolo &s, SommeSerie 
                                        campo(J::J_AMOUNT),
                                        campo(J::J_AMOUNT_ACCOUNT_CURRENCY)))
             return true;
-        const int classe =
-            ClassificaData(campo(J::J_DATE), campo(J::J_OPERATION_TYPE), s.periodo);
+        const int classe = ClassificaData(campo(J::J_DATE), campo(J::J_OPERATION_TYPE), s.periodo);
         if (classe == 0)
             return true;
         if (s.livelloSegmento >= 1) {
@@ -204,17 +203,16 @@ bool CalcolaSeriePeriodi::LeggiMovimentiSerie(const SerieCalcolo &s, SommeSerie 
     };
     // The postings stand where their rows would: the sums and any message
     // come in the order of the rows.
-    const int posizione =
-        registrazioni.empty() ? righe.Count()
+    const int posizione = registrazioni.empty()
+                              ? righe.Count()
                               : std::clamp(journal->GetPosizioneRegistrazioni(), 0, righe.Count());
     WaitToolGuard attesa(righe.Count() + int(registrazioni.size()));
     if (!leggiRighe(0, posizione))
         return false;
     for (const J::Registrazione &registrazione : registrazioni) {
         Passo();
-        if (!leggi([&registrazione](int ncd) -> const QString & {
-                return registrazione.Campo(ncd);
-            }))
+        if (!leggi(
+                [&registrazione](int ncd) -> const QString & { return registrazione.Campo(ncd); }))
             return false;
     }
     return leggiRighe(posizione, righe.Count());

@@ -127,8 +127,8 @@ void JournalCalc::Calcola()
 
     if (p.addTransactions && movimenti) {
         // The copying road builds rows only; it stays as it was.
-        inRegistrazioni = journal->IsSoloRegistrazioni() && etichetta == QLatin1String("C")
-                          && !righeInCopia;
+        inRegistrazioni =
+            journal->IsSoloRegistrazioni() && etichetta == QLatin1String("C") && !righeInCopia;
         if (inRegistrazioni)
             inizioRegistrazioni = righe.Count();
         AggiungiMovimenti(J::ORIGINE_MOVIMENTI, movimenti->GetRighe());

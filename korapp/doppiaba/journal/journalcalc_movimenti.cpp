@@ -370,8 +370,7 @@ bool JournalCalc::AggiungiMovimentiDoppiaInParallelo(int tipoOrigine,
             righe.righe.push_back(std::move(riga));
         }
         calc->righe.righe.clear();
-        std::move(calc->registrate.begin(), calc->registrate.end(),
-                  std::back_inserter(registrate));
+        std::move(calc->registrate.begin(), calc->registrate.end(), std::back_inserter(registrate));
         movimentiSenzaData |= calc->movimentiSenzaData;
         *livelloSegmento = std::max(*livelloSegmento, calc->livelloProprio);
     }

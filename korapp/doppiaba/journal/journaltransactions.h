@@ -121,13 +121,13 @@ public:
     // make that the period sums read.
     struct Registrazione
     {
-        QString data;          // JDate
-        QString operazione;    // JOperationType
-        QString origine;       // JOriginType
-        QString file;          // JOriginFile
-        QString conto;         // JAccount
-        QString importo;       // JAmount
-        QString importoDivisa; // JAmountAccountCurrency
+        QString data;              // JDate
+        QString operazione;        // JOperationType
+        QString origine;           // JOriginType
+        QString file;              // JOriginFile
+        QString conto;             // JAccount
+        QString importo;           // JAmount
+        QString importoDivisa;     // JAmountAccountCurrency
         QVector<QString> segmenti; // JSegment1 ... ; empty without segments
         // The row's field; empty for the fields not kept.
         const QString &Campo(int ncd) const;

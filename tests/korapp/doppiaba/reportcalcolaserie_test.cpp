@@ -4,16 +4,15 @@
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/report/calcolaserieperiodi.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
-#include "korapp/doppiaba/contcassa.h"
 #include "korapp/contbase/report/listacolonnereport.h"
+#include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
 #include "system/lavoroparallelo.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contcassatestsupport.h"
 #include "tests/korapp/doppiaba/docduedivise.h"
-#include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 
 #include <QScopeGuard>
@@ -141,8 +140,8 @@ protected:
         for (const char *segmento : {":A", ":B", ".C1"})
             Aggiungi(c, ContBase::ID_TAB_CONTI, Riga({{1011, segmento}, {1012, segmento}}));
         KDTabDati *conti = c->GetDataUnit(ContBase::ID_TAB_CONTI);
-        for (const auto &budget : {std::pair<const char *, const char *>{"3000", "1200.00"},
-                                   {"4000", "-2000.00"}}) {
+        for (const auto &budget :
+             {std::pair<const char *, const char *>{"3000", "1200.00"}, {"4000", "-2000.00"}}) {
             int riga = -1;
             ASSERT_TRUE(conti->GetRighe().TrovaRiga(1011, QLatin1String(budget.first), riga));
             conti->GetRigaList(RigaList::IdListaBase)
@@ -150,17 +149,28 @@ protected:
                 .CampoDatiSetString(1035, QLatin1String(budget.second));
         }
         const std::vector<std::vector<std::pair<int, const char *>>> movimenti = {
-            {{1010, "20260101"}, {1030, "01"}, {1350, "1000"}, {1351, "2000"},
-             {1370, "EUR"}, {1371, "50.00"}},
-            {{1010, "20260405"}, {1350, "3000:A"}, {1351, "1000"}, {1370, "EUR"},
-             {1371, "80.00"}},
-            {{1010, "20260710"}, {1350, "1000"}, {1351, "4000:B"}, {1370, "EUR"},
-             {1371, "300.00"}, {1020, "C1"}},
-            {{1010, "20261115"}, {1350, "3000:A"}, {1351, "1010"}, {1370, "GBP"},
-             {1371, "40.00"}, {1372, "1.30"}, {1373, "-1"}},
+            {{1010, "20260101"},
+             {1030, "01"},
+             {1350, "1000"},
+             {1351, "2000"},
+             {1370, "EUR"},
+             {1371, "50.00"}},
+            {{1010, "20260405"}, {1350, "3000:A"}, {1351, "1000"}, {1370, "EUR"}, {1371, "80.00"}},
+            {{1010, "20260710"},
+             {1350, "1000"},
+             {1351, "4000:B"},
+             {1370, "EUR"},
+             {1371, "300.00"},
+             {1020, "C1"}},
+            {{1010, "20261115"},
+             {1350, "3000:A"},
+             {1351, "1010"},
+             {1370, "GBP"},
+             {1371, "40.00"},
+             {1372, "1.30"},
+             {1373, "-1"}},
             {{1350, "3000"}, {1351, "1000"}, {1370, "EUR"}, {1371, "10.00"}},
-            {{1010, "20261231"}, {1350, "1010:B"}, {1351, "4000"}, {1370, "GBP"},
-             {1371, "25.00"}},
+            {{1010, "20261231"}, {1350, "1010:B"}, {1351, "4000"}, {1370, "GBP"}, {1371, "25.00"}},
         };
         for (const auto &movimento : movimenti)
             Aggiungi(c, ContBase::ID_TAB_MOVIMENTI, Riga(movimento));
@@ -196,7 +206,8 @@ protected:
         QStringList testi;
         testi << QStringLiteral("series %1").arg(calcolo.GetCalcolo()->GetSerie().size())
               << QStringLiteral("undated %1").arg(calcolo.HaRegistrazioniSenzaData());
-        for (const KDTabDati *tabella : {calcolo.GetTabellaConti(), calcolo.GetTabellaCategorie()}) {
+        for (const KDTabDati *tabella :
+             {calcolo.GetTabellaConti(), calcolo.GetTabellaCategorie()}) {
             if (tabella == nullptr)
                 continue;
             const RigaList &righe = tabella->GetRighe();
@@ -242,26 +253,28 @@ TEST_P(SerieDaRegistrazioni, the_postings_give_the_figures_of_the_journal_rows)
 INSTANTIATE_TEST_SUITE_P(
     Suddivisioni,
     SerieDaRegistrazioni,
-    ::testing::Values(
-        std::make_pair("one_period", [](CreaListaSerie_Parametri &) {}),
-        std::make_pair("months_with_total",
-                       [](CreaListaSerie_Parametri &s) {
-                           s.tipoSuddivisione = CreaListaSerie_Parametri::SuddivisionePeriodi;
-                           s.contiPeriodiNrMesi = 1;
-                           s.maxNrPeriodi = 12;
-                           s.colonnaTotalePeriodi = true;
-                       }),
-        std::make_pair("quarters",
-                       [](CreaListaSerie_Parametri &s) {
-                           s.tipoSuddivisione = CreaListaSerie_Parametri::SuddivisionePeriodi;
-                           s.contiPeriodiNrMesi = 3;
-                           s.maxNrPeriodi = 4;
-                       }),
-        std::make_pair("segments",
-                       [](CreaListaSerie_Parametri &s) {
-                           s.tipoSuddivisione = CreaListaSerie_Parametri::SuddivisioneSegmenti;
-                           s.nrLivelloSegmento = 1;
-                       })),
+    ::testing::Values(std::make_pair("one_period", [](CreaListaSerie_Parametri &) {}),
+                      std::make_pair("months_with_total",
+                                     [](CreaListaSerie_Parametri &s) {
+                                         s.tipoSuddivisione =
+                                             CreaListaSerie_Parametri::SuddivisionePeriodi;
+                                         s.contiPeriodiNrMesi = 1;
+                                         s.maxNrPeriodi = 12;
+                                         s.colonnaTotalePeriodi = true;
+                                     }),
+                      std::make_pair("quarters",
+                                     [](CreaListaSerie_Parametri &s) {
+                                         s.tipoSuddivisione =
+                                             CreaListaSerie_Parametri::SuddivisionePeriodi;
+                                         s.contiPeriodiNrMesi = 3;
+                                         s.maxNrPeriodi = 4;
+                                     }),
+                      std::make_pair("segments",
+                                     [](CreaListaSerie_Parametri &s) {
+                                         s.tipoSuddivisione =
+                                             CreaListaSerie_Parametri::SuddivisioneSegmenti;
+                                         s.nrLivelloSegmento = 1;
+                                     })),
     [](const auto &info) { return std::string(info.param.first); });
 
 } // namespace

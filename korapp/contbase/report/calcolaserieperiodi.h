@@ -303,5 +303,7 @@ private:
     QList<ColonnaReport> colonneNote;
     // Accounts already reported missing in this run.
     QSet<QString> contiSegnalati;
+    // While CreaSerieSuddivisione sets up the series: the document's period.
+    const DatiSelezionaPeriodo *periodoDocumento = nullptr;
     bool escludiSenzaData = false;
 };

@@ -439,7 +439,10 @@ void JournalTransactions::AggiungiAnnoDaConti(ContBase *app, const QString &etic
     info.etichetta = etichetta;
     info.livello = livello;
     info.baseCampi = BaseCampiLavoro + 50 * livello;
-    const DatiSelezionaPeriodo periodo = DatiSelezionaPeriodo::CreaDaDocumento(app);
+    // The current file's period was just taken from the same document.
+    const InfoFile *corrente = app == applicazione ? GetInfoFile(kCorrente) : nullptr;
+    const DatiSelezionaPeriodo periodo =
+        corrente ? corrente->periodo : DatiSelezionaPeriodo::CreaDaDocumento(app);
     if (periodo.periodoSpecificato)
         info.periodo.ImpostaPeriodo(SpostaAnno(periodo.GetDataInizio(), -1),
                                     SpostaAnno(periodo.GetDataFine(), -1));

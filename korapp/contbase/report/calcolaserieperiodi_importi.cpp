@@ -19,8 +19,11 @@
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
+#include "system/lavoroparallelo.h"
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
 
 namespace {
 
@@ -53,14 +56,65 @@ int CalcolaSeriePeriodi::ClassificaData(const QString &data,
 void CalcolaSeriePeriodi::CalcolaSerieImporti()
 {
     WaitToolGuard attesa(2 * serie.size());
+    std::map<int, LetturaSerie> letture = LeggiSerieInParallelo();
     for (const SerieCalcolo &s : qAsConst(serie)) {
         if (s.differenza != 0)
             continue;
         AggiungiColonneSerie(s);
         Passo();
-        CaricaMovimentiSerie(s);
+        const auto letta = letture.find(s.id);
+        if (letta == letture.end()) {
+            CaricaMovimentiSerie(s);
+        } else {
+            // As CaricaMovimentiSerie: the accounts missing in the order the
+            // reading met them, then the sums, else the rows again.
+            for (const QString &conto : qAsConst(letta->second.mancanti))
+                SegnalaContoMancante(conto);
+            if (letta->second.riuscita)
+                ScriviSommeSerie(s, letta->second.somme);
+            else
+                LeggiMovimentiSerie(s, nullptr);
+            letture.erase(letta);
+        }
         Passo();
     }
+}
+
+std::map<int, CalcolaSeriePeriodi::LetturaSerie> CalcolaSeriePeriodi::LeggiSerieInParallelo()
+{
+    std::map<int, LetturaSerie> letture;
+    std::vector<const SerieCalcolo *> semplici;
+    for (const SerieCalcolo &s : qAsConst(serie)) {
+        if (s.differenza != 0)
+            continue;
+        if (s.condizioneAttiva)
+            return letture;
+        semplici.push_back(&s);
+    }
+    const int quanti = LavoroParallelo::ThreadPer(int(semplici.size()));
+    if (!journal || sommeInCampi || semplici.size() < 2 || quanti < 2)
+        return letture;
+    // Each series reads into an entry of its own; the working rows and the
+    // key indices are only read until every reading has ended.
+    std::vector<LetturaSerie> lette(semplici.size());
+    for (KDTabDati *tabella : {tabellaConti.get(), tabellaCategorie.get()})
+        if (tabella)
+            tabella->AggiornaIndiciChiave(false);
+    std::atomic<int> prossima{0};
+    LavoroParallelo::Esegui(quanti, [&](int) {
+        for (;;) {
+            const int k = prossima.fetch_add(1, std::memory_order_relaxed);
+            if (k >= int(semplici.size()))
+                return;
+            LetturaSerie &lettura = lette[size_t(k)];
+            lettura.riuscita =
+                LeggiMovimentiSerie(*semplici[size_t(k)], &lettura.somme, &lettura.mancanti)
+                && SommeValide(lettura.somme);
+        }
+    });
+    for (size_t k = 0; k < semplici.size(); ++k)
+        letture.emplace(semplici[k]->id, std::move(lette[k]));
+    return letture;
 }
 
 void CalcolaSeriePeriodi::AggiungiColonneSerie(const SerieCalcolo &s)
@@ -134,7 +188,9 @@ void CalcolaSeriePeriodi::CaricaMovimentiSerie(const SerieCalcolo &s)
     LeggiMovimentiSerie(s, nullptr);
 }
 
-bool CalcolaSeriePeriodi::LeggiMovimentiSerie(const SerieCalcolo &s, SommeSerie *somme)
+bool CalcolaSeriePeriodi::LeggiMovimentiSerie(const SerieCalcolo &s,
+                                              SommeSerie *somme,
+                                              QStringList *mancanti)
 {
     const RigaList &righe = journal->GetRighe();
     const std::vector<J::Registrazione> &registrazioni = journal->GetRegistrazioni();
@@ -173,7 +229,7 @@ bool CalcolaSeriePeriodi::LeggiMovimentiSerie(const SerieCalcolo &s, SommeSerie 
         }
         const QString &importo = campo(campoImporto);
         const auto somma = [&](const QString &conto) {
-            return somme ? SommaFisso(*somme, s, conto, importo, classe)
+            return somme ? SommaFisso(*somme, s, conto, importo, classe, mancanti)
                          : (SommaImporto(s, conto, importo, classe), true);
         };
         if (!somma(campo(J::J_ACCOUNT)))
@@ -192,9 +248,13 @@ bool CalcolaSeriePeriodi::LeggiMovimentiSerie(const SerieCalcolo &s, SommeSerie 
         }
         return true;
     };
+    const auto passo = [mancanti] {
+        if (!mancanti)
+            Passo();
+    };
     const auto leggiRighe = [&](int da, int a) {
         for (int r = da; r < a; ++r) {
-            Passo();
+            passo();
             const TipoRiga &riga = righe.At(r);
             if (!leggi([&riga](int ncd) -> const QString & { return riga.CampoDatiGetRef(ncd); }))
                 return false;
@@ -206,11 +266,13 @@ bool CalcolaSeriePeriodi::LeggiMovimentiSerie(const SerieCalcolo &s, SommeSerie 
     const int posizione = registrazioni.empty()
                               ? righe.Count()
                               : std::clamp(journal->GetPosizioneRegistrazioni(), 0, righe.Count());
-    WaitToolGuard attesa(righe.Count() + int(registrazioni.size()));
+    std::optional<WaitToolGuard> attesa;
+    if (!mancanti)
+        attesa.emplace(righe.Count() + int(registrazioni.size()));
     if (!leggiRighe(0, posizione))
         return false;
     for (const J::Registrazione &registrazione : registrazioni) {
-        Passo();
+        passo();
         if (!leggi(
                 [&registrazione](int ncd) -> const QString & { return registrazione.Campo(ncd); }))
             return false;
@@ -222,7 +284,8 @@ bool CalcolaSeriePeriodi::SommaFisso(SommeSerie &somme,
                                      const SerieCalcolo &s,
                                      const QString &conto,
                                      const QString &importo,
-                                     int classe)
+                                     int classe,
+                                     QStringList *mancanti)
 {
     if (importo.isEmpty())
         return true;
@@ -234,7 +297,10 @@ bool CalcolaSeriePeriodi::SommaFisso(SommeSerie &somme,
     if (trovato == somme.perConto.end()) {
         TipoRiga *riga = TrovaRigaConto(conto);
         if (!riga) {
-            SegnalaContoMancante(conto);
+            if (mancanti)
+                mancanti->append(conto);
+            else
+                SegnalaContoMancante(conto);
             somme.perConto.insert(conto, -1);
             return true;
         }

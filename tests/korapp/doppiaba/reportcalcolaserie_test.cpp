@@ -171,6 +171,8 @@ protected:
              {1373, "-1"}},
             {{1350, "3000"}, {1351, "1000"}, {1370, "EUR"}, {1371, "10.00"}},
             {{1010, "20261231"}, {1350, "1010:B"}, {1351, "4000"}, {1370, "GBP"}, {1371, "25.00"}},
+            // Segments without an entry: each run reports them once.
+            {{1010, "20260301"}, {1350, "1000:Z"}, {1351, "4000:Y"}, {1370, "EUR"}, {1371, "5.00"}},
         };
         for (const auto &movimento : movimenti)
             Aggiungi(c, ContBase::ID_TAB_MOVIMENTI, Riga(movimento));
@@ -187,7 +189,7 @@ protected:
 
     // Every field of every row of both working tables, the messages and
     // the warning of transactions without date.
-    QStringList Calcola(bool perSomme, bool *registrazioni)
+    QString Calcola(bool perSomme, bool *registrazioni)
     {
         ReportCalcolaSerie::journalPerSomme = perSomme;
         // The journal a run before left cached would serve this one.
@@ -222,7 +224,7 @@ protected:
             const MsgItem msg = m_messaggi.GetMessaggio(id);
             testi << msg.testo + QLatin1Char('|') + msg.testoExtra;
         }
-        return testi;
+        return testi.join(QLatin1Char('\n'));
     }
 
     MsgMgr m_messaggi;
@@ -232,22 +234,26 @@ protected:
 
 TEST_P(SerieDaRegistrazioni, the_postings_give_the_figures_of_the_journal_rows)
 {
-    bool righe = true;
-    bool registrazioni = false;
-    const QStringList attesi = Calcola(false, &righe);
-    EXPECT_FALSE(righe);
-    EXPECT_EQ(Calcola(true, &registrazioni), attesi);
-    EXPECT_TRUE(registrazioni);
-    EXPECT_TRUE(attesi.contains(QStringLiteral("undated 1")));
-
-    // The transactions built side by side, in runs of one row.
-    LavoroParallelo::minimoDiProva = 1;
-    LavoroParallelo::threadDiProva = 4;
     const auto ripristina = qScopeGuard([] {
         LavoroParallelo::minimoDiProva = 0;
         LavoroParallelo::threadDiProva = 0;
     });
+    // The whole journal rows, every series read in turn in one thread.
+    LavoroParallelo::threadDiProva = 1;
+    bool registrazioni = true;
+    const QString attesi = Calcola(false, &registrazioni);
+    EXPECT_FALSE(registrazioni);
+    EXPECT_TRUE(attesi.contains(QStringLiteral("\nundated 1\n")));
     EXPECT_EQ(Calcola(true, &registrazioni), attesi);
+    EXPECT_TRUE(registrazioni);
+
+    // The series read side by side, from the rows and from the postings of
+    // transactions built in runs of one row.
+    LavoroParallelo::threadDiProva = 4;
+    EXPECT_EQ(Calcola(false, &registrazioni), attesi);
+    LavoroParallelo::minimoDiProva = 1;
+    EXPECT_EQ(Calcola(true, &registrazioni), attesi);
+    EXPECT_TRUE(registrazioni);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -286,8 +286,8 @@ private:
         bool riuscita = false;
     };
     // The fixed sums of every plain series, read side by side, by series
-    // id; empty where they are read one by one (a single series, a series
-    // with a condition, the sums in the fields).
+    // id; empty where they are read one by one (a series with a condition,
+    // the sums in the fields).
     std::map<int, LetturaSerie> LeggiSerieInParallelo();
     static bool SommeValide(const SommeSerie &somme);
     void ScriviSommeSerie(const SerieCalcolo &s, const SommeSerie &somme);

@@ -92,10 +92,11 @@ std::map<int, CalcolaSeriePeriodi::LetturaSerie> CalcolaSeriePeriodi::LeggiSerie
         semplici.push_back(&s);
     }
     const int quanti = LavoroParallelo::ThreadPer(int(semplici.size()));
-    if (!journal || sommeInCampi || semplici.size() < 2 || quanti < 2)
+    if (!journal || sommeInCampi || semplici.empty())
         return letture;
-    // Each series reads into an entry of its own; the working rows and the
-    // key indices are only read until every reading has ended.
+    // Each series reads into an entry of its own, without stepping the wait
+    // tool per row; the working rows and the key indices are only read
+    // until every reading has ended.
     std::vector<LetturaSerie> lette(semplici.size());
     for (KDTabDati *tabella : {tabellaConti.get(), tabellaCategorie.get()})
         if (tabella)

@@ -27,6 +27,31 @@ namespace {
 using contbasetest::T;
 using contcassatest::DocCassa;
 
+// Every field of every row of both working tables of a computation, its
+// series, the warning of transactions without date and the messages.
+QString Figure(const ReportCalcolaSerie &calcolo, const MsgMgr &messaggi)
+{
+    QStringList testi;
+    testi << QStringLiteral("series %1").arg(calcolo.GetCalcolo()->GetSerie().size())
+          << QStringLiteral("undated %1").arg(calcolo.HaRegistrazioniSenzaData());
+    for (const KDTabDati *tabella : {calcolo.GetTabellaConti(), calcolo.GetTabellaCategorie()}) {
+        if (tabella == nullptr)
+            continue;
+        const RigaList &righe = tabella->GetRighe();
+        for (int r = 0; r < righe.Count(); ++r) {
+            QStringList campi;
+            for (const auto &voce : righe.At(r).campiDati.Voci())
+                campi << QStringLiteral("%1=%2").arg(voce.colonna).arg(voce.testo);
+            testi << campi.join(QLatin1Char(' '));
+        }
+    }
+    for (const qulonglong id : messaggi.GetListaMessaggi()) {
+        const MsgItem msg = messaggi.GetMessaggio(id);
+        testi << msg.testo + QLatin1Char('|') + msg.testoExtra;
+    }
+    return testi.join(QLatin1Char('\n'));
+}
+
 class ReportCalcolaSerieProva : public ::testing::Test
 {
 protected:
@@ -112,6 +137,29 @@ TEST_F(ReportCalcolaSerieProva, monthly_periods_advance_the_series_counter)
     EXPECT_EQ(s.periodoComplessivo.GetDataInizio(), QStringLiteral("20260101"));
     EXPECT_EQ(s.periodoComplessivo.GetDataFine(), QStringLiteral("20260630"));
     EXPECT_EQ(calcolo.GetCalcolo()->GetSerie().size(), 6);
+}
+
+// The income and expense file by months: the postings of its transactions
+// give the figures of its journal rows.
+TEST_F(ReportCalcolaSerieProva, monthly_figures_from_the_postings_of_the_transactions)
+{
+    CreaListaSerie_Parametri &s = opzioni.paramContiPeriodo;
+    s.tipoSuddivisione = CreaListaSerie_Parametri::SuddivisionePeriodi;
+    s.contiPeriodiNrMesi = 1;
+    s.maxNrPeriodi = 12;
+    s.colonnaTotalePeriodi = true;
+    QString figure[2];
+    for (const bool perSomme : {false, true}) {
+        ReportCalcolaSerie::journalPerSomme = perSomme;
+        doc.app->SvuotaCacheJournal();
+        m_messaggi.ClearList(true);
+        ReportCalcolaSerie calcolo(doc.app, &opzioni);
+        ASSERT_TRUE(calcolo.Calcola());
+        EXPECT_EQ(calcolo.GetCalcolo()->GetJournal()->GetRegistrazioni().empty(), !perSomme);
+        figure[perSomme] = Figure(calcolo, m_messaggi);
+    }
+    ReportCalcolaSerie::journalPerSomme = true;
+    EXPECT_EQ(figure[1], figure[0]);
 }
 
 TEST_F(ReportCalcolaSerieProva, without_a_document_nothing_is_computed)
@@ -205,26 +253,7 @@ protected:
         EXPECT_TRUE(calcolo.Calcola());
         const auto &journal = calcolo.GetCalcolo()->GetJournal();
         *registrazioni = journal && !journal->GetRegistrazioni().empty();
-        QStringList testi;
-        testi << QStringLiteral("series %1").arg(calcolo.GetCalcolo()->GetSerie().size())
-              << QStringLiteral("undated %1").arg(calcolo.HaRegistrazioniSenzaData());
-        for (const KDTabDati *tabella :
-             {calcolo.GetTabellaConti(), calcolo.GetTabellaCategorie()}) {
-            if (tabella == nullptr)
-                continue;
-            const RigaList &righe = tabella->GetRighe();
-            for (int r = 0; r < righe.Count(); ++r) {
-                QStringList campi;
-                for (const auto &voce : righe.At(r).campiDati.Voci())
-                    campi << QStringLiteral("%1=%2").arg(voce.colonna).arg(voce.testo);
-                testi << campi.join(QLatin1Char(' '));
-            }
-        }
-        for (const qulonglong id : m_messaggi.GetListaMessaggi()) {
-            const MsgItem msg = m_messaggi.GetMessaggio(id);
-            testi << msg.testo + QLatin1Char('|') + msg.testoExtra;
-        }
-        return testi.join(QLatin1Char('\n'));
+        return Figure(calcolo, m_messaggi);
     }
 
     MsgMgr m_messaggi;

@@ -59,7 +59,7 @@ void BM_BilancioPdf(benchmark::State &state, bool unProcessore)
                                  file,
                                  QStringLiteral("-cmd_p1=") + pdf,
                                  QStringLiteral("-cmd_p2=pdf"),
-                                 QStringLiteral("-export_include=defghilnO"),
+                                 QStringLiteral("-export_include=cdefghilnO"),
                                  QStringLiteral("-cmd_exit=1")};
     std::vector<double> tempi[2], cpu[2], picco[2];
     for (auto _ : state) {

@@ -439,6 +439,11 @@ public:
     // build is returned incomplete and never cached.
     QSharedPointer<JournalTransactions> GetJournal(const JournalTransactionsParam &param,
                                                     bool ricostruisci = false);
+    // For sums by account and period: the cached journal when it covers the
+    // request; else one built for the caller alone, not cached, whose
+    // current transactions are postings instead of rows. From another thread,
+    // GetJournal's.
+    QSharedPointer<JournalTransactions> GetJournalPerSomme(const JournalTransactionsParam &param);
 
     // Row hooks and recalculation shared by the accounting applications
     // (contbase_ricalcolo.cpp).

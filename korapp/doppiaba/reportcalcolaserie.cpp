@@ -9,6 +9,7 @@
 #include "korapp/contbase/report/calcolaserieperiodi.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/doppiaba/journal/journalcalc.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "korapp/contbase/selection/listaconti.h"
@@ -80,13 +81,16 @@ bool ReportCalcolaSerie::Calcola()
     // of GetAvvisiSenzaData tells the reader.
     m_calcolo->SetEscludiMovimentiSenzaData(true);
     const auto &journal = m_calcolo->GetJournal();
+    JournalTransactionsParam parametri =
+        JournalTransactionsParam::ParametriSerie(suddivisione.periodo);
+    parametri.maxNrAnniPrecedenti = anni;
     if (!m_journalCaricato || !journal || journal->GetInfoFiles().size() != anni + 1) {
-        JournalTransactionsParam parametri =
-            JournalTransactionsParam::ParametriSerie(suddivisione.periodo);
-        parametri.maxNrAnniPrecedenti = anni;
         // Not held while a new one is built.
         m_calcolo->ImpostaJournal(QSharedPointer<JournalTransactions>());
-        m_calcolo->ImpostaJournal(parametri);
+        if (SommeBastano())
+            m_calcolo->ImpostaJournal(m_applicazione->GetJournalPerSomme(parametri));
+        else
+            m_calcolo->ImpostaJournal(parametri);
         m_journalCaricato = true;
     }
     passo();
@@ -111,6 +115,16 @@ bool ReportCalcolaSerie::Calcola()
     } else if (suddivisione.tipoSuddivisione == CreaListaSerie_Parametri::SuddivisionePeriodi) {
         suddivisione.contatoreSerie += richieste;
     }
+    // A series that filters the rows by another field reads the whole rows.
+    if (journal && journal->IsSoloRegistrazioni()) {
+        bool conFiltro = false;
+        for (const SerieCalcolo &serie : m_calcolo->GetSerie())
+            conFiltro |= serie.condizioneAttiva;
+        if (conFiltro) {
+            m_calcolo->ImpostaJournal(QSharedPointer<JournalTransactions>());
+            m_calcolo->ImpostaJournal(parametri);
+        }
+    }
     passo();
     m_calcolo->Calcola();
     passo();
@@ -119,6 +133,17 @@ bool ReportCalcolaSerie::Calcola()
             m_calcolo->ImpostaTitoloSuddivisione(tabella, suddivisione);
     m_calcolato = true;
     return true;
+}
+
+bool ReportCalcolaSerie::SommeBastano() const
+{
+    // The budget formulas read the journal's rows; the copying road is kept
+    // to be compared with whole rows.
+    if (JournalCalc::righeInCopia || !journalPerSomme)
+        return false;
+    const KorCartella *cartella = m_applicazione->GetCartella();
+    return !(m_applicazione->datiBaseConta.conTabBudget
+             && cartella->GetDataUnit(ContBase::ID_TAB_BUDGET) != nullptr);
 }
 
 bool ReportCalcolaSerie::HaRegistrazioniSenzaData() const

@@ -38,6 +38,10 @@ public:
     // Cleared, the next Calcola computes again.
     void SetCalcolato(bool calcolato) { m_calcolato = calcolato; }
     bool IsJournalCaricato() const { return m_journalCaricato; }
+    // For every computation: off, the series are read from the whole
+    // journal rows even where the transactions' postings would do; kept for
+    // the tests that compare the two.
+    static inline bool journalPerSomme = true;
 
     // For a report subdivided by segments, fills the segment header texts of
     // the columns from the segment descriptions and the item tree.
@@ -60,6 +64,8 @@ public slots:
 
 private:
     int AnniNecessari() const;
+    // The series can be summed from the postings of the transactions.
+    bool SommeBastano() const;
 
     ContBase *m_applicazione;
     ReportBilancioPerGruppi_Parametri *m_opzioni;

@@ -48,6 +48,31 @@ QSharedPointer<JournalTransactions> ContBase::GetJournal(const JournalTransactio
     }
 }
 
+QSharedPointer<JournalTransactions>
+ContBase::GetJournalPerSomme(const JournalTransactionsParam &param)
+{
+    if (QThread::currentThread() != thread())
+        return GetJournal(param);
+    {
+        QMutexLocker blocco(&mutexJournal);
+        if (journalInCalcolo)
+            return nullptr;
+        if (journalCache && !journalCache->param.RichiedeNuovoCalcolo(param))
+            return journalCache;
+        journalInCalcolo = true;
+    }
+    auto journal = QSharedPointer<JournalTransactions>::create(this);
+    journal->param = param;
+    journal->SetSoloRegistrazioni(true);
+    journal->Calcola();
+    {
+        QMutexLocker blocco(&mutexJournal);
+        journalInCalcolo = false;
+        journalCalcolato.wakeAll();
+    }
+    return journal;
+}
+
 QSharedPointer<JournalTransactions> ContBase::CalcolaJournal(const JournalTransactionsParam &param,
                                                               bool ricostruisci)
 {

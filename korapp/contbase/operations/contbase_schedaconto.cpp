@@ -487,7 +487,16 @@ KDTabDati *ContBase::CreaSchedeConti(const SchedaConto_Parametri &parametri)
             sezione.CampoDatiSetString(kTitoloSezione, titolo);
             if (!singole)
                 raccolte.AppendRiga(sezione, true);
-            raccolte.AppendRighe(temporanea->GetRighe(), true);
+            // The card's rows move over, each made tight: the next card
+            // replaces them in the working table anyway.
+            auto &righeScheda = temporanea->GetRigaList(RigaList::IdListaBase).righe;
+            raccolte.righe.reserve(raccolte.righe.size() + righeScheda.size());
+            for (auto &riga : righeScheda) {
+                riga->id = raccolte.NuovoId();
+                riga->campiDati.Compatta();
+                raccolte.righe.push_back(std::move(riga));
+            }
+            righeScheda.clear();
         }
     }
 

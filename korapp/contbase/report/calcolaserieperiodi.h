@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -265,13 +266,29 @@ private:
     };
     // Reads the journal rows of the series into somme, or, without somme,
     // adds each amount into its row's field. False when an amount (or a
-    // value already in a field) does not fit the fixed sums.
-    bool LeggiMovimentiSerie(const SerieCalcolo &s, SommeSerie *somme);
+    // value already in a field) does not fit the fixed sums. With mancanti,
+    // the accounts not found go there, in the order read, instead of being
+    // reported, and the wait tool is not stepped (for a reading in another
+    // thread).
+    bool
+    LeggiMovimentiSerie(const SerieCalcolo &s, SommeSerie *somme, QStringList *mancanti = nullptr);
     bool SommaFisso(SommeSerie &somme,
                     const SerieCalcolo &s,
                     const QString &conto,
                     const QString &importo,
-                    int classe);
+                    int classe,
+                    QStringList *mancanti);
+    // The fixed sums of one series read ahead, with the accounts not found.
+    struct LetturaSerie
+    {
+        SommeSerie somme;
+        QStringList mancanti;
+        bool riuscita = false;
+    };
+    // The fixed sums of every plain series, read side by side, by series
+    // id; empty where they are read one by one (a series with a condition,
+    // the sums in the fields).
+    std::map<int, LetturaSerie> LeggiSerieInParallelo();
     static bool SommeValide(const SommeSerie &somme);
     void ScriviSommeSerie(const SerieCalcolo &s, const SommeSerie &somme);
     void SegnalaContoMancante(const QString &conto);
@@ -303,5 +320,7 @@ private:
     QList<ColonnaReport> colonneNote;
     // Accounts already reported missing in this run.
     QSet<QString> contiSegnalati;
+    // While CreaSerieSuddivisione sets up the series: the document's period.
+    const DatiSelezionaPeriodo *periodoDocumento = nullptr;
     bool escludiSenzaData = false;
 };

@@ -124,8 +124,10 @@ void CalcolaSeriePeriodi::CreaSerieDaColonne(const DatiSelezionaPeriodo &periodo
     candidate[VALUTA].periodo = periodo;
     candidate[VALUTA].valuta = 1;
     DatiSelezionaPeriodo daInizioAnno;
-    daInizioAnno.ImpostaPeriodo(DatiSelezionaPeriodo::CreaDaDocumento(contabilita).GetDataInizio(),
-                                fine);
+    daInizioAnno.ImpostaPeriodo(
+        (periodoDocumento ? *periodoDocumento : DatiSelezionaPeriodo::CreaDaDocumento(contabilita))
+            .GetDataInizio(),
+        fine);
     candidate[DA_INIZIO_ANNO].periodo = daInizioAnno;
     candidate[BUDGET].periodo = periodo;
     candidate[BUDGET].tipo = SerieCalcolo::TIPO_BUDGET;

@@ -19,8 +19,11 @@
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
+#include "system/lavoroparallelo.h"
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
 
 namespace {
 
@@ -53,14 +56,66 @@ int CalcolaSeriePeriodi::ClassificaData(const QString &data,
 void CalcolaSeriePeriodi::CalcolaSerieImporti()
 {
     WaitToolGuard attesa(2 * serie.size());
+    std::map<int, LetturaSerie> letture = LeggiSerieInParallelo();
     for (const SerieCalcolo &s : qAsConst(serie)) {
         if (s.differenza != 0)
             continue;
         AggiungiColonneSerie(s);
         Passo();
-        CaricaMovimentiSerie(s);
+        const auto letta = letture.find(s.id);
+        if (letta == letture.end()) {
+            CaricaMovimentiSerie(s);
+        } else {
+            // As CaricaMovimentiSerie: the accounts missing in the order the
+            // reading met them, then the sums, else the rows again.
+            for (const QString &conto : qAsConst(letta->second.mancanti))
+                SegnalaContoMancante(conto);
+            if (letta->second.riuscita)
+                ScriviSommeSerie(s, letta->second.somme);
+            else
+                LeggiMovimentiSerie(s, nullptr);
+            letture.erase(letta);
+        }
         Passo();
     }
+}
+
+std::map<int, CalcolaSeriePeriodi::LetturaSerie> CalcolaSeriePeriodi::LeggiSerieInParallelo()
+{
+    std::map<int, LetturaSerie> letture;
+    std::vector<const SerieCalcolo *> semplici;
+    for (const SerieCalcolo &s : qAsConst(serie)) {
+        if (s.differenza != 0)
+            continue;
+        if (s.condizioneAttiva)
+            return letture;
+        semplici.push_back(&s);
+    }
+    const int quanti = LavoroParallelo::ThreadPer(int(semplici.size()));
+    if (!journal || sommeInCampi || semplici.empty())
+        return letture;
+    // Each series reads into an entry of its own, without stepping the wait
+    // tool per row; the working rows and the key indices are only read
+    // until every reading has ended.
+    std::vector<LetturaSerie> lette(semplici.size());
+    for (KDTabDati *tabella : {tabellaConti.get(), tabellaCategorie.get()})
+        if (tabella)
+            tabella->AggiornaIndiciChiave(false);
+    std::atomic<int> prossima{0};
+    LavoroParallelo::Esegui(quanti, [&](int) {
+        for (;;) {
+            const int k = prossima.fetch_add(1, std::memory_order_relaxed);
+            if (k >= int(semplici.size()))
+                return;
+            LetturaSerie &lettura = lette[size_t(k)];
+            lettura.riuscita =
+                LeggiMovimentiSerie(*semplici[size_t(k)], &lettura.somme, &lettura.mancanti)
+                && SommeValide(lettura.somme);
+        }
+    });
+    for (size_t k = 0; k < semplici.size(); ++k)
+        letture.emplace(semplici[k]->id, std::move(lette[k]));
+    return letture;
 }
 
 void CalcolaSeriePeriodi::AggiungiColonneSerie(const SerieCalcolo &s)
@@ -134,9 +189,12 @@ void CalcolaSeriePeriodi::CaricaMovimentiSerie(const SerieCalcolo &s)
     LeggiMovimentiSerie(s, nullptr);
 }
 
-bool CalcolaSeriePeriodi::LeggiMovimentiSerie(const SerieCalcolo &s, SommeSerie *somme)
+bool CalcolaSeriePeriodi::LeggiMovimentiSerie(const SerieCalcolo &s,
+                                              SommeSerie *somme,
+                                              QStringList *mancanti)
 {
     const RigaList &righe = journal->GetRighe();
+    const std::vector<J::Registrazione> &registrazioni = journal->GetRegistrazioni();
     const int campoImporto = s.valuta ? J::J_AMOUNT_ACCOUNT_CURRENCY : J::J_AMOUNT;
     const int livelli = journal->param.addSegmenti
                             ? std::min(journal->GetMaxLivelloSegmento(), J::NumeroSegmenti)
@@ -147,39 +205,38 @@ bool CalcolaSeriePeriodi::LeggiMovimentiSerie(const SerieCalcolo &s, SommeSerie 
         if (somme->decimali < 0)
             return false;
     }
-    WaitToolGuard attesa(righe.Count());
-    for (int r = 0; r < righe.Count(); ++r) {
-        Passo();
-        const TipoRiga &riga = righe.At(r);
-        if (riga.CampoDatiGetRef(J::J_ORIGIN_TYPE) != tipo
-            || riga.CampoDatiGetRef(J::J_ORIGIN_FILE) != s.chiaveAnno)
-            continue;
-        if (s.condizioneAttiva
-            && !s.condizione.CondizioneVera(riga.CampoDatiGetRef(s.condizione.campoChiave)))
-            continue;
-        if (escludiSenzaData && J::IsMovimentoSenzaData(riga))
-            continue;
-        const int classe = ClassificaData(
-            riga.CampoDatiGetRef(J::J_DATE), riga.CampoDatiGetRef(J::J_OPERATION_TYPE), s.periodo);
+    // A row or a posting, read through campo(ncd).
+    const auto leggi = [&](const auto &campo) {
+        if (campo(J::J_ORIGIN_TYPE) != tipo || campo(J::J_ORIGIN_FILE) != s.chiaveAnno)
+            return true;
+        if (s.condizioneAttiva && !s.condizione.CondizioneVera(campo(s.condizione.campoChiave)))
+            return true;
+        if (escludiSenzaData
+            && J::IsMovimentoSenzaData(campo(J::J_DATE),
+                                       campo(J::J_OPERATION_TYPE),
+                                       campo(J::J_AMOUNT),
+                                       campo(J::J_AMOUNT_ACCOUNT_CURRENCY)))
+            return true;
+        const int classe = ClassificaData(campo(J::J_DATE), campo(J::J_OPERATION_TYPE), s.periodo);
         if (classe == 0)
-            continue;
+            return true;
         if (s.livelloSegmento >= 1) {
-            const QString &segmento = riga.CampoDatiGetRef(J::J_SEGMENT1 - 1 + s.livelloSegmento);
+            const QString &segmento = campo(J::J_SEGMENT1 - 1 + s.livelloSegmento);
             const bool passa = segmento.isEmpty() ? s.segmentiSelezionati.contains(kSenzaSegmento)
                                                         || s.segmentiSelezionati.contains(QString())
                                                   : s.segmentiSelezionati.contains(segmento);
             if (!passa)
-                continue;
+                return true;
         }
-        const QString &importo = riga.CampoDatiGetRef(campoImporto);
+        const QString &importo = campo(campoImporto);
         const auto somma = [&](const QString &conto) {
-            return somme ? SommaFisso(*somme, s, conto, importo, classe)
+            return somme ? SommaFisso(*somme, s, conto, importo, classe, mancanti)
                          : (SommaImporto(s, conto, importo, classe), true);
         };
-        if (!somma(riga.CampoDatiGetString(J::J_ACCOUNT)))
+        if (!somma(campo(J::J_ACCOUNT)))
             return false;
         for (int i = 1; i <= livelli; ++i) {
-            const QString &segmento = riga.CampoDatiGetRef(J::J_SEGMENT1 - 1 + i);
+            const QString &segmento = campo(J::J_SEGMENT1 - 1 + i);
             const QString prefisso(i, QLatin1Char(':'));
             if (!segmento.isEmpty()) {
                 if (!somma(prefisso + segmento))
@@ -190,15 +247,46 @@ bool CalcolaSeriePeriodi::LeggiMovimentiSerie(const SerieCalcolo &s, SommeSerie 
                     return false;
             }
         }
+        return true;
+    };
+    const auto passo = [mancanti] {
+        if (!mancanti)
+            Passo();
+    };
+    const auto leggiRighe = [&](int da, int a) {
+        for (int r = da; r < a; ++r) {
+            passo();
+            const TipoRiga &riga = righe.At(r);
+            if (!leggi([&riga](int ncd) -> const QString & { return riga.CampoDatiGetRef(ncd); }))
+                return false;
+        }
+        return true;
+    };
+    // The postings stand where their rows would: the sums and any message
+    // come in the order of the rows.
+    const int posizione = registrazioni.empty()
+                              ? righe.Count()
+                              : std::clamp(journal->GetPosizioneRegistrazioni(), 0, righe.Count());
+    std::optional<WaitToolGuard> attesa;
+    if (!mancanti)
+        attesa.emplace(righe.Count() + int(registrazioni.size()));
+    if (!leggiRighe(0, posizione))
+        return false;
+    for (const J::Registrazione &registrazione : registrazioni) {
+        passo();
+        if (!leggi(
+                [&registrazione](int ncd) -> const QString & { return registrazione.Campo(ncd); }))
+            return false;
     }
-    return true;
+    return leggiRighe(posizione, righe.Count());
 }
 
 bool CalcolaSeriePeriodi::SommaFisso(SommeSerie &somme,
                                      const SerieCalcolo &s,
                                      const QString &conto,
                                      const QString &importo,
-                                     int classe)
+                                     int classe,
+                                     QStringList *mancanti)
 {
     if (importo.isEmpty())
         return true;
@@ -210,7 +298,10 @@ bool CalcolaSeriePeriodi::SommaFisso(SommeSerie &somme,
     if (trovato == somme.perConto.end()) {
         TipoRiga *riga = TrovaRigaConto(conto);
         if (!riga) {
-            SegnalaContoMancante(conto);
+            if (mancanti)
+                mancanti->append(conto);
+            else
+                SegnalaContoMancante(conto);
             somme.perConto.insert(conto, -1);
             return true;
         }

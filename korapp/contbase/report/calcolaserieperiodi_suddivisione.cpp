@@ -5,6 +5,8 @@
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/contbase/selection/listaconti.h"
 
+#include <QScopeGuard>
+
 bool CalcolaSeriePeriodi::HaAnnoCorrente() const
 {
     return journal && journal->GetInfoFile(QStringLiteral("C")) != nullptr;
@@ -38,8 +40,12 @@ bool CalcolaSeriePeriodi::CreaSerieSuddivisione(CreaListaSerie_Parametri &impost
                             && !impostazioni.periodo.periodoSpecificato;
     DatiSelezionaPeriodo complessivo = impostazioni.periodo;
     complessivo.csPeriodID = QStringLiteral("0");
-    if (!complessivo.ImpostaDaPeriodo(DatiSelezionaPeriodo::CreaDaDocumento(contabilita),
-                                      anniInteri))
+    // The document does not change while the series are set up: its period
+    // is read once for every period or segment below.
+    const DatiSelezionaPeriodo documento = DatiSelezionaPeriodo::CreaDaDocumento(contabilita);
+    periodoDocumento = &documento;
+    const auto dimentica = qScopeGuard([this] { periodoDocumento = nullptr; });
+    if (!complessivo.ImpostaDaPeriodo(documento, anniInteri))
         return false;
 
     if (tipo == CreaListaSerie_Parametri::SuddivisioneUnPeriodo) {

@@ -125,8 +125,15 @@ void JournalCalc::Calcola()
     colonne = movimenti ? movimenti->GetListaViste().GetVista() : Vista();
     applicazione->CreaColonneJournal(colonne);
 
-    if (p.addTransactions && movimenti)
+    if (p.addTransactions && movimenti) {
+        // The copying road builds rows only; it stays as it was.
+        inRegistrazioni =
+            journal->IsSoloRegistrazioni() && etichetta == QLatin1String("C") && !righeInCopia;
+        if (inRegistrazioni)
+            inizioRegistrazioni = righe.Count();
         AggiungiMovimenti(J::ORIGINE_MOVIMENTI, movimenti->GetRighe());
+        inRegistrazioni = false;
+    }
     if (!Passo())
         return;
     if (p.addBudget)
@@ -167,6 +174,15 @@ void JournalCalc::AggiungiRigaConto(TipoRiga &riga,
         // or removes each of them, so the working row needs none.
         static const QString nessuno;
         linea.Azzera();
+        if (inRegistrazioni) {
+            // A posting keeps the account, the amounts and the segments.
+            linea.Imposta(J::J_ACCOUNT, conto);
+            linea.Imposta(J::J_AMOUNT, importo);
+            linea.Imposta(J::J_AMOUNT_ACCOUNT_CURRENCY, importoDivisa);
+            ImpostaSegmenti(contoCompleto);
+            AggiungiLinea(riga);
+            return;
+        }
         linea.Imposta(J::J_ACCOUNT, conto);
         linea.Imposta(J::J_ACCOUNT_COMPLETE, contoCompleto);
         linea.Imposta(J::J_ACCOUNT_CURRENCY, divisa);
@@ -183,16 +199,7 @@ void JournalCalc::AggiungiRigaConto(TipoRiga &riga,
             linea.Imposta(J::J_CREDIT_AMOUNT, nessuno);
             linea.Imposta(J::J_CREDIT_AMOUNT_ACCOUNT_CURRENCY, nessuno);
         }
-        if (journal->param.addSegmenti && !contoCompleto.isEmpty()) {
-            const int ultimo = std::min(parti.GetPartCount(contoCompleto) - 1, J::NumeroSegmenti);
-            for (int i = 1; i <= ultimo; ++i) {
-                QString parte = parti.GetPartByIndex(contoCompleto, i);
-                if (parte.isEmpty())
-                    continue;
-                linea.ImpostaProprio(J::J_SEGMENT1 - 1 + i, std::move(parte));
-                *livelloSegmento = std::max(*livelloSegmento, i);
-            }
-        }
+        ImpostaSegmenti(contoCompleto);
         AggiungiLinea(riga);
         return;
     }
@@ -232,6 +239,20 @@ void JournalCalc::AggiungiRigaConto(TipoRiga &riga,
         riga.CampoDatiRemove(J::J_SEGMENT1 - 1 + i);
 }
 
+void JournalCalc::ImpostaSegmenti(const QString &contoCompleto)
+{
+    if (!journal->param.addSegmenti || contoCompleto.isEmpty())
+        return;
+    const int ultimo = std::min(parti.GetPartCount(contoCompleto) - 1, J::NumeroSegmenti);
+    for (int i = 1; i <= ultimo; ++i) {
+        QString parte = parti.GetPartByIndex(contoCompleto, i);
+        if (parte.isEmpty())
+            continue;
+        linea.ImpostaProprio(J::J_SEGMENT1 - 1 + i, std::move(parte));
+        *livelloSegmento = std::max(*livelloSegmento, i);
+    }
+}
+
 void JournalCalc::AggiungiRiga(TipoRiga &riga)
 {
     if (!righeInCopia) {
@@ -266,6 +287,27 @@ void JournalCalc::AggiungiLinea(const TipoRiga &riga)
                                 valore(J::J_AMOUNT_ACCOUNT_CURRENCY)))
         movimentiSenzaData = true;
     linea.Imposta(J::J_ORIGIN_FILE, etichetta);
+    if (inRegistrazioni) {
+        // The fields the row would get, as Unione below makes them.
+        J::Registrazione registrazione;
+        registrazione.data = data;
+        registrazione.operazione = valore(J::J_OPERATION_TYPE);
+        registrazione.origine = valore(J::J_ORIGIN_TYPE);
+        registrazione.file = etichetta;
+        registrazione.conto = valore(J::J_ACCOUNT);
+        registrazione.importo = valore(J::J_AMOUNT);
+        registrazione.importoDivisa = valore(J::J_AMOUNT_ACCOUNT_CURRENCY);
+        for (int i = J::NumeroSegmenti; i >= 1; --i) {
+            const QString &segmento = valore(J::J_SEGMENT1 - 1 + i);
+            if (segmento.isEmpty())
+                continue;
+            if (registrazione.segmenti.isEmpty())
+                registrazione.segmenti.resize(i);
+            registrazione.segmenti[i - 1] = segmento;
+        }
+        registrate.push_back(std::move(registrazione));
+        return;
+    }
     // Read by Unione below: they live till then.
     static const QString nessuno;
     QString divisa;

@@ -2,6 +2,7 @@
 
 #include "base/table/rigalist.h"
 #include "base/table/vista.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
 #include "system/cdecimal.h"
 #include "system/contcampo.h"
 #include "system/tipocampoconparti.h"
@@ -132,6 +133,10 @@ public:
     const Vista &GetColonne() const { return colonne; }
     const RigaList &GetRigheBudget() const { return righeBudget; }
     bool HasMovimentiSenzaData() const { return movimentiSenzaData; }
+    // For a journal of postings: the transactions' postings, and how many
+    // rows were built before them (-1: the transactions made rows).
+    std::vector<JournalTransactions::Registrazione> &GetRegistrazioni() { return registrate; }
+    int GetInizioRegistrazioni() const { return inizioRegistrazioni; }
 
 private:
     // The table the transaction rows of that origin come from, and the VAT
@@ -227,6 +232,9 @@ private:
         std::array<QString, 12> propri;
         int numeroPropri = 0;
     };
+    // The segments of the complete account code into linea, when the
+    // journal asks for them.
+    void ImpostaSegmenti(const QString &contoCompleto);
     // A copy of the working row with JDate, JOriginFile, the currency and
     // account columns and the fields in linea, written in one step.
     void AggiungiLinea(const TipoRiga &riga);
@@ -260,4 +268,8 @@ private:
     QString testoCambio;
     bool cambioValido = false;
     CampiLinea linea;
+    // While set, AggiungiLinea keeps a posting in registrate instead of a row.
+    bool inRegistrazioni = false;
+    int inizioRegistrazioni = -1;
+    std::vector<JournalTransactions::Registrazione> registrate;
 };

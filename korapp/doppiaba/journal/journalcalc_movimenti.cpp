@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -216,14 +217,28 @@ void JournalCalc::IniziaRigaMovimento(TipoRiga &riga,
                                       const PosizioneCella &posizione,
                                       int campiRiservati)
 {
-    riga = sorgente;
-    if (campiRiservati > 0)
-        riga.campiDati.Riserva(sorgente.campiDati.Count() + campiRiservati);
+    if (inRegistrazioni) {
+        // A posting reads the date, the origin and operation types and the
+        // segment fields the row would carry over from its source.
+        riga.campiDati.Svuota();
+        riga.CampoDatiSetString(kData, sorgente.CampoDatiGetRef(kData));
+        for (int ncd = J::J_SEGMENT1; ncd < J::J_SEGMENT1 + J::NumeroSegmenti; ++ncd) {
+            const QString &segmento = sorgente.CampoDatiGetRef(ncd);
+            if (!segmento.isEmpty())
+                riga.CampoDatiSetString(ncd, segmento);
+        }
+    } else {
+        riga = sorgente;
+        if (campiRiservati > 0)
+            riga.campiDati.Riserva(sorgente.campiDati.Count() + campiRiservati);
+    }
     riga.CampoDatiSetString(J::J_ORIGIN_TYPE, Codice(tipoOrigine));
     riga.CampoDatiSetString(J::J_OPERATION_TYPE,
                             Codice(sorgente.CampoDatiGetRef(kTipoDocumento) == kTipoDocApertura
                                        ? J::OPERAZIONE_APERTURA
                                        : J::OPERAZIONE_MOVIMENTO));
+    if (inRegistrazioni)
+        return;
     if (riga.CampoDatiGetRef(J::J_TABLE_ORIGIN).isEmpty())
         riga.CampoDatiSetString(J::J_TABLE_ORIGIN, origine.nomeTabella);
     riga.SetOrigine(posizione);
@@ -328,6 +343,7 @@ bool JournalCalc::AggiungiMovimentiDoppiaInParallelo(int tipoOrigine,
             calc->divisaInAggiunta = divisaInAggiunta;
             calc->compattaRighe = compattaRighe;
             calc->infoInAggiunta = infoInAggiunta;
+            calc->inRegistrazioni = inRegistrazioni;
             calc->livelloSegmento = &calc->livelloProprio;
             const OrigineMovimenti propria{origine.idTabella,
                                            TestoProprio(origine.nomeTabella),
@@ -356,6 +372,7 @@ bool JournalCalc::AggiungiMovimentiDoppiaInParallelo(int tipoOrigine,
             righe.righe.push_back(std::move(riga));
         }
         calc->righe.righe.clear();
+        std::move(calc->registrate.begin(), calc->registrate.end(), std::back_inserter(registrate));
         movimentiSenzaData |= calc->movimentiSenzaData;
         *livelloSegmento = std::max(*livelloSegmento, calc->livelloProprio);
     }
@@ -449,9 +466,12 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
                 contropartita = altro.codice;
                 tipoContropartita = 1;
             }
-            riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT, contropartita);
-            riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT_TYPE, Codice(tipoContropartita));
-            riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(J::CONTO_NORMALE));
+            // A posting has no contra account.
+            if (!inRegistrazioni) {
+                riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT, contropartita);
+                riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT_TYPE, Codice(tipoContropartita));
+                riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(J::CONTO_NORMALE));
+            }
             if (lato)
                 mov.GetImportiContoDare(importo, importoDivisa);
             else if (righeInCopia)

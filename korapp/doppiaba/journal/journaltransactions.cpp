@@ -100,6 +100,31 @@ bool JournalTransactions::IsMovimentoSenzaData(const QString &data,
            && !importo.isEmpty() && !importoDivisa.isEmpty();
 }
 
+const QString &JournalTransactions::Registrazione::Campo(int ncd) const
+{
+    static const QString vuoto;
+    switch (ncd) {
+    case J_DATE:
+        return data;
+    case J_OPERATION_TYPE:
+        return operazione;
+    case J_ORIGIN_TYPE:
+        return origine;
+    case J_ORIGIN_FILE:
+        return file;
+    case J_ACCOUNT:
+        return conto;
+    case J_AMOUNT:
+        return importo;
+    case J_AMOUNT_ACCOUNT_CURRENCY:
+        return importoDivisa;
+    default:
+        break;
+    }
+    const int segmento = ncd - J_SEGMENT1;
+    return segmento >= 0 && segmento < segmenti.size() ? segmenti.at(segmento) : vuoto;
+}
+
 JournalTransactions::JournalTransactions(ContBase *app)
     : applicazione(app)
 {}
@@ -126,6 +151,8 @@ void JournalTransactions::Svuota()
     infoPerConto.clear();
     infoInCostruzione = false;
     righeConInfo = 0;
+    registrazioni.clear();
+    posizioneRegistrazioni = 0;
 }
 
 void JournalTransactions::Calcola()
@@ -315,6 +342,10 @@ bool JournalTransactions::AggiungiFile(ContBase *app, const QString &etichetta, 
     calc.Calcola();
     if (!Passo() || Annullato())
         return false;
+    if (calc.GetInizioRegistrazioni() >= 0) {
+        posizioneRegistrazioni = righe.Count() + calc.GetInizioRegistrazioni();
+        registrazioni = std::move(calc.GetRegistrazioni());
+    }
     // Only the current file's rows are built with their account texts; the
     // closing entries added below are not.
     if (infoInCostruzione && etichetta == kCorrente)
@@ -408,7 +439,10 @@ void JournalTransactions::AggiungiAnnoDaConti(ContBase *app, const QString &etic
     info.etichetta = etichetta;
     info.livello = livello;
     info.baseCampi = BaseCampiLavoro + 50 * livello;
-    const DatiSelezionaPeriodo periodo = DatiSelezionaPeriodo::CreaDaDocumento(app);
+    // The current file's period was just taken from the same document.
+    const InfoFile *corrente = app == applicazione ? GetInfoFile(kCorrente) : nullptr;
+    const DatiSelezionaPeriodo periodo =
+        corrente ? corrente->periodo : DatiSelezionaPeriodo::CreaDaDocumento(app);
     if (periodo.periodoSpecificato)
         info.periodo.ImpostaPeriodo(SpostaAnno(periodo.GetDataInizio(), -1),
                                     SpostaAnno(periodo.GetDataFine(), -1));

@@ -117,6 +117,22 @@ public:
     // A yyyymmdd date as a number; -1 for any other text.
     static int DataNumero(const QString &data);
 
+    // One posting of a transaction line: the fields of the row it would
+    // make that the period sums read.
+    struct Registrazione
+    {
+        QString data;              // JDate
+        QString operazione;        // JOperationType
+        QString origine;           // JOriginType
+        QString file;              // JOriginFile
+        QString conto;             // JAccount
+        QString importo;           // JAmount
+        QString importoDivisa;     // JAmountAccountCurrency
+        QVector<QString> segmenti; // JSegment1 ... ; empty without segments
+        // The row's field; empty for the fields not kept.
+        const QString &Campo(int ncd) const;
+    };
+
     // What the journal knows of an account or a group.
     struct InfoConto
     {
@@ -151,6 +167,14 @@ public:
     // Builds the journal from param; called once, on a new object. A cancel
     // through the progress tool ends it with the rows added so far.
     void Calcola();
+    // Set before Calcola: the transactions of the current file are kept as
+    // postings (GetRegistrazioni), in the order of their rows, instead of
+    // rows; the rows of the other sources are built as always.
+    void SetSoloRegistrazioni(bool solo) { soloRegistrazioni = solo; }
+    bool IsSoloRegistrazioni() const { return soloRegistrazioni; }
+    const std::vector<Registrazione> &GetRegistrazioni() const { return registrazioni; }
+    // Where in GetRighe the postings' rows would stand.
+    int GetPosizioneRegistrazioni() const { return posizioneRegistrazioni; }
     // False when the build was cancelled or never ran.
     bool IsCompleto() const { return completo; }
 
@@ -273,4 +297,7 @@ private:
     // The first rows of righe, which got their account texts when built.
     int righeConInfo = 0;
     bool completo = false;
+    bool soloRegistrazioni = false;
+    std::vector<Registrazione> registrazioni;
+    int posizioneRegistrazioni = 0;
 };

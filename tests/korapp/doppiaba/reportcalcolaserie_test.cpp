@@ -4,21 +4,53 @@
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/report/calcolaserieperiodi.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/report/listacolonnereport.h"
 #include "korapp/doppiaba/contcassa.h"
+#include "korapp/doppiaba/contdoppia.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
+#include "system/lavoroparallelo.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contcassatestsupport.h"
+#include "tests/korapp/doppiaba/docduedivise.h"
 #include "tests/support/qstringprinter.h"
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
 using contbasetest::T;
 using contcassatest::DocCassa;
+
+// Every field of every row of both working tables of a computation, its
+// series, the warning of transactions without date and the messages.
+QString Figure(const ReportCalcolaSerie &calcolo, const MsgMgr &messaggi)
+{
+    QStringList testi;
+    testi << QStringLiteral("series %1").arg(calcolo.GetCalcolo()->GetSerie().size())
+          << QStringLiteral("undated %1").arg(calcolo.HaRegistrazioniSenzaData());
+    for (const KDTabDati *tabella : {calcolo.GetTabellaConti(), calcolo.GetTabellaCategorie()}) {
+        if (tabella == nullptr)
+            continue;
+        const RigaList &righe = tabella->GetRighe();
+        for (int r = 0; r < righe.Count(); ++r) {
+            QStringList campi;
+            for (const auto &voce : righe.At(r).campiDati.Voci())
+                campi << QStringLiteral("%1=%2").arg(voce.colonna).arg(voce.testo);
+            testi << campi.join(QLatin1Char(' '));
+        }
+    }
+    for (const qulonglong id : messaggi.GetListaMessaggi()) {
+        const MsgItem msg = messaggi.GetMessaggio(id);
+        testi << msg.testo + QLatin1Char('|') + msg.testoExtra;
+    }
+    return testi.join(QLatin1Char('\n'));
+}
 
 class ReportCalcolaSerieProva : public ::testing::Test
 {
@@ -107,6 +139,29 @@ TEST_F(ReportCalcolaSerieProva, monthly_periods_advance_the_series_counter)
     EXPECT_EQ(calcolo.GetCalcolo()->GetSerie().size(), 6);
 }
 
+// The income and expense file by months: the postings of its transactions
+// give the figures of its journal rows.
+TEST_F(ReportCalcolaSerieProva, monthly_figures_from_the_postings_of_the_transactions)
+{
+    CreaListaSerie_Parametri &s = opzioni.paramContiPeriodo;
+    s.tipoSuddivisione = CreaListaSerie_Parametri::SuddivisionePeriodi;
+    s.contiPeriodiNrMesi = 1;
+    s.maxNrPeriodi = 12;
+    s.colonnaTotalePeriodi = true;
+    QString figure[2];
+    for (const bool perSomme : {false, true}) {
+        ReportCalcolaSerie::journalPerSomme = perSomme;
+        doc.app->SvuotaCacheJournal();
+        m_messaggi.ClearList(true);
+        ReportCalcolaSerie calcolo(doc.app, &opzioni);
+        ASSERT_TRUE(calcolo.Calcola());
+        EXPECT_EQ(calcolo.GetCalcolo()->GetJournal()->GetRegistrazioni().empty(), !perSomme);
+        figure[perSomme] = Figure(calcolo, m_messaggi);
+    }
+    ReportCalcolaSerie::journalPerSomme = true;
+    EXPECT_EQ(figure[1], figure[0]);
+}
+
 TEST_F(ReportCalcolaSerieProva, without_a_document_nothing_is_computed)
 {
     ReportCalcolaSerie calcolo(nullptr, &opzioni);
@@ -114,5 +169,147 @@ TEST_F(ReportCalcolaSerieProva, without_a_document_nothing_is_computed)
     EXPECT_FALSE(calcolo.IsCalcolato());
     EXPECT_EQ(calcolo.GetTabellaConti(), nullptr);
 }
+
+// The two-currency file with segments, a cost centre, budgets in the
+// accounts, an opening transaction, one without date and transactions in
+// every quarter.
+class SerieDaRegistrazioni
+    : public ::testing::TestWithParam<
+          std::pair<const char *, std::function<void(CreaListaSerie_Parametri &)>>>
+{
+protected:
+    void SetUp() override
+    {
+        m_messaggi.SetFunzioneBeep([] {});
+        ToolMgr::SetMsgMgr(&m_messaggi);
+        using contbasetest::Aggiungi;
+        using contbasetest::Riga;
+        KorCartella *c = cartella.get();
+        for (const char *segmento : {":A", ":B", ".C1"})
+            Aggiungi(c, ContBase::ID_TAB_CONTI, Riga({{1011, segmento}, {1012, segmento}}));
+        KDTabDati *conti = c->GetDataUnit(ContBase::ID_TAB_CONTI);
+        for (const auto &budget :
+             {std::pair<const char *, const char *>{"3000", "1200.00"}, {"4000", "-2000.00"}}) {
+            int riga = -1;
+            ASSERT_TRUE(conti->GetRighe().TrovaRiga(1011, QLatin1String(budget.first), riga));
+            conti->GetRigaList(RigaList::IdListaBase)
+                .At(riga)
+                .CampoDatiSetString(1035, QLatin1String(budget.second));
+        }
+        const std::vector<std::vector<std::pair<int, const char *>>> movimenti = {
+            {{1010, "20260101"},
+             {1030, "01"},
+             {1350, "1000"},
+             {1351, "2000"},
+             {1370, "EUR"},
+             {1371, "50.00"}},
+            {{1010, "20260405"}, {1350, "3000:A"}, {1351, "1000"}, {1370, "EUR"}, {1371, "80.00"}},
+            {{1010, "20260710"},
+             {1350, "1000"},
+             {1351, "4000:B"},
+             {1370, "EUR"},
+             {1371, "300.00"},
+             {1020, "C1"}},
+            {{1010, "20261115"},
+             {1350, "3000:A"},
+             {1351, "1010"},
+             {1370, "GBP"},
+             {1371, "40.00"},
+             {1372, "1.30"},
+             {1373, "-1"}},
+            {{1350, "3000"}, {1351, "1000"}, {1370, "EUR"}, {1371, "10.00"}},
+            {{1010, "20261231"}, {1350, "1010:B"}, {1351, "4000"}, {1370, "GBP"}, {1371, "25.00"}},
+            // Segments without an entry: each run reports them once.
+            {{1010, "20260301"}, {1350, "1000:Z"}, {1351, "4000:Y"}, {1370, "EUR"}, {1371, "5.00"}},
+        };
+        for (const auto &movimento : movimenti)
+            Aggiungi(c, ContBase::ID_TAB_MOVIMENTI, Riga(movimento));
+        app = qobject_cast<ContDoppia *>(c->GetApplicazione());
+        ASSERT_NE(app, nullptr);
+        app->Ricalcola();
+        m_messaggi.ClearList(true);
+    }
+    void TearDown() override
+    {
+        ReportCalcolaSerie::journalPerSomme = true;
+        ToolMgr::SetMsgMgr(nullptr);
+    }
+
+    // Every field of every row of both working tables, the messages and
+    // the warning of transactions without date.
+    QString Calcola(bool perSomme, bool *registrazioni)
+    {
+        ReportCalcolaSerie::journalPerSomme = perSomme;
+        // The journal a run before left cached would serve this one.
+        app->SvuotaCacheJournal();
+        m_messaggi.ClearList(true);
+        ReportBilancioPerGruppi_Parametri opzioni(app, 24000);
+        for (ColonnaReport colonna : ListaColonneReport::ColonneDisponibili(true, nullptr)) {
+            colonna.visibile = true;
+            opzioni.parametriColonne.listaColonne.append(colonna);
+        }
+        GetParam().second(opzioni.paramContiPeriodo);
+        ReportCalcolaSerie calcolo(app, &opzioni);
+        EXPECT_TRUE(calcolo.Calcola());
+        const auto &journal = calcolo.GetCalcolo()->GetJournal();
+        *registrazioni = journal && !journal->GetRegistrazioni().empty();
+        return Figure(calcolo, m_messaggi);
+    }
+
+    MsgMgr m_messaggi;
+    std::unique_ptr<KorCartella> cartella = contdoppiatest::CreaDocDueDivise();
+    ContDoppia *app = nullptr;
+};
+
+TEST_P(SerieDaRegistrazioni, the_postings_give_the_figures_of_the_journal_rows)
+{
+    const auto ripristina = qScopeGuard([] {
+        LavoroParallelo::minimoDiProva = 0;
+        LavoroParallelo::threadDiProva = 0;
+    });
+    // The whole journal rows, every series read in turn in one thread.
+    LavoroParallelo::threadDiProva = 1;
+    bool registrazioni = true;
+    const QString attesi = Calcola(false, &registrazioni);
+    EXPECT_FALSE(registrazioni);
+    EXPECT_TRUE(attesi.contains(QStringLiteral("\nundated 1\n")));
+    EXPECT_EQ(Calcola(true, &registrazioni), attesi);
+    EXPECT_TRUE(registrazioni);
+
+    // The series read side by side, from the rows and from the postings of
+    // transactions built in runs of one row.
+    LavoroParallelo::threadDiProva = 4;
+    EXPECT_EQ(Calcola(false, &registrazioni), attesi);
+    LavoroParallelo::minimoDiProva = 1;
+    EXPECT_EQ(Calcola(true, &registrazioni), attesi);
+    EXPECT_TRUE(registrazioni);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Suddivisioni,
+    SerieDaRegistrazioni,
+    ::testing::Values(std::make_pair("one_period", [](CreaListaSerie_Parametri &) {}),
+                      std::make_pair("months_with_total",
+                                     [](CreaListaSerie_Parametri &s) {
+                                         s.tipoSuddivisione =
+                                             CreaListaSerie_Parametri::SuddivisionePeriodi;
+                                         s.contiPeriodiNrMesi = 1;
+                                         s.maxNrPeriodi = 12;
+                                         s.colonnaTotalePeriodi = true;
+                                     }),
+                      std::make_pair("quarters",
+                                     [](CreaListaSerie_Parametri &s) {
+                                         s.tipoSuddivisione =
+                                             CreaListaSerie_Parametri::SuddivisionePeriodi;
+                                         s.contiPeriodiNrMesi = 3;
+                                         s.maxNrPeriodi = 4;
+                                     }),
+                      std::make_pair("segments",
+                                     [](CreaListaSerie_Parametri &s) {
+                                         s.tipoSuddivisione =
+                                             CreaListaSerie_Parametri::SuddivisioneSegmenti;
+                                         s.nrLivelloSegmento = 1;
+                                     })),
+    [](const auto &info) { return std::string(info.param.first); });
 
 } // namespace

@@ -9,6 +9,7 @@ class FlexMsg : public TextDef
 public:
     enum Id : int {
         ERR_CAMPONONTROVATO = 0,
+        STAMPAE_NOVALINIZIOLABEL = 4,
         STAMPAE_CAMPILABELVUOTO = 5,
     };
 

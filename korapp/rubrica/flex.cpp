@@ -1,6 +1,7 @@
 #include "korapp/rubrica/flex.h"
 
 #include "base/document/korcartella.h"
+#include "base/document/strustampaetichette.h"
 #include "base/table/basecolumns.h"
 #include "base/table/kdtabdati.h"
 #include "korapp/rubrica/flexcolumns.h"
@@ -77,6 +78,14 @@ RigaList FBiblio::PrestitiAperti(const QString &idOggetto, const QString &idCont
         aperti.AppendRiga(copia, false);
     }
     return aperti;
+}
+
+void FContacts::ImpostaEtichettaPredefinita(StruStampaEtichette &parametri) const
+{
+    parametri.testoLabel = QStringLiteral("<3100>\n<3101> <3103>\n<3155>\n<3243>\n<3242>\n"
+                                          "<3241>\n<3246> <3244>\n<3247>");
+    parametri.SvuotaCampiLabel();
+    parametri.preservaLineFeeds = false;
 }
 
 bool FContacts::GoogleInvia(QWidget *)

@@ -9,6 +9,7 @@
 class KDTabDati;
 class KorCartella;
 class ParametriNuovaCartella;
+class StruStampaEtichette;
 class QWidget;
 
 // The companion table applications. The document windows of these
@@ -65,6 +66,9 @@ class FContacts : public Flex
 public:
     using Flex::Flex;
     virtual bool GoogleInvia(QWidget *genitore);
+    // The default address label: eight template lines of address-table
+    // placeholders, no numbered fields, line feeds not preserved.
+    void ImpostaEtichettaPredefinita(StruStampaEtichette &parametri) const;
     virtual bool GoogleScarica(QWidget *genitore);
 };
 

@@ -28,6 +28,7 @@
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
 #include "ui/korapp/companions/flexbasewindow.h"
+#include "ui/korapp/reportpages/etichettecreator.h"
 #include "ui/korapp/companions/invoicesbasewindow.h"
 #include "ui/korapp/companions/qttsfileswindow.h"
 #include "ui/korvelplugins/kortableview.h"
@@ -606,15 +607,19 @@ TEST_F(FinestreApp, the_archived_rows_of_the_chosen_table_open_on_a_new_tab)
     EXPECT_TRUE(pagina->GetTabDati()->GetIntestazioneONome().contains(QStringLiteral("Books")));
 }
 
-TEST_F(FinestreApp, label_compositions_answer_nothing_without_the_label_printing)
+TEST_F(FinestreApp, label_compositions_give_the_label_creator_and_a_cancelled_format_editor)
 {
     auto *finestra = qobject_cast<FlexBaseWindow *>(Finestra(Crea<Prova<FTimesheet>>()));
     ASSERT_NE(finestra, nullptr);
+    // No format dialog is installed: the editor cancels.
     EXPECT_FALSE(
         finestra->PreferitiVisualizza(QStringLiteral("RubricaFormatiEtichette"), QString(), 2));
-    EXPECT_FALSE(
-        finestra->PreferitiVisualizza(QStringLiteral("RubricaStampaEtichette"), QString(), 2));
-    EXPECT_EQ(finestra->PreferitiGetEditor(QStringLiteral("RubricaStampaEtichette")), nullptr);
+    std::unique_ptr<IParametriEditor> editor(
+        finestra->PreferitiGetEditor(QStringLiteral("RubricaStampaEtichette")));
+    if (finestra->currentTabDatiView())
+        EXPECT_NE(qobject_cast<EtichetteCreator *>(editor.get()), nullptr);
+    else
+        EXPECT_EQ(editor, nullptr);
 }
 
 // Records the command texts the invoice window runs.

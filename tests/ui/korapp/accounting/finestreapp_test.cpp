@@ -507,7 +507,11 @@ TEST_F(FinestreApp, the_utility_menus_list_their_commands_in_order)
         SCOPED_TRACE(caso.nome);
         KorDataWindow *finestra = Finestra(caso.crea);
         ASSERT_NE(finestra, nullptr);
-        ASSERT_EQ(finestra->ListaMenu().size(), 1);
+        // The address book adds its labels menu after the utilities.
+        const bool rubrica = QLatin1String(caso.nome) == QLatin1String("contacts");
+        ASSERT_EQ(finestra->ListaMenu().size(), rubrica ? 2 : 1);
+        if (rubrica)
+            EXPECT_EQ(finestra->ListaMenu().at(1)->title(), QStringLiteral("Labels"));
         QMenu *menu = PrimoMenu(finestra);
         EXPECT_EQ(menu->title(), QStringLiteral("Utilities&1"));
         EXPECT_EQ(Voci(menu), caso.voci);
@@ -607,13 +611,15 @@ TEST_F(FinestreApp, the_archived_rows_of_the_chosen_table_open_on_a_new_tab)
     EXPECT_TRUE(pagina->GetTabDati()->GetIntestazioneONome().contains(QStringLiteral("Books")));
 }
 
-TEST_F(FinestreApp, label_compositions_give_the_label_creator_and_a_cancelled_format_editor)
+TEST_F(FinestreApp, label_compositions_give_the_label_creator_and_the_format_editor)
 {
     auto *finestra = qobject_cast<FlexBaseWindow *>(Finestra(Crea<Prova<FTimesheet>>()));
     ASSERT_NE(finestra, nullptr);
-    // No format dialog is installed: the editor cancels.
+    // The format dialog cancelled: nothing to save.
+    dlgtest::GuidaDifferita guida({korvel::GuidaModale::Rifiuta()});
     EXPECT_FALSE(
         finestra->PreferitiVisualizza(QStringLiteral("RubricaFormatiEtichette"), QString(), 2));
+    EXPECT_EQ(guida.Eseguiti(), 1);
     std::unique_ptr<IParametriEditor> editor(
         finestra->PreferitiGetEditor(QStringLiteral("RubricaStampaEtichette")));
     if (finestra->currentTabDatiView())

@@ -10,6 +10,7 @@
 #include "base/document/tabellecartella.h"
 #include "base/document/storiaundo.h"
 #include "base/model/kortablemodel.h"
+#include "base/reportstyle/cssstylesheet.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/infomessages.h"
 #include "base/table/righecopiate.h"
@@ -22,7 +23,7 @@
 #include "platform/desktopshell.h"
 #include "report/convertertopdf.h"
 #include "report/documentnode.h"
-#include "base/reportstyle/cssstylesheet.h"
+#include "report/reportexportertool.h"
 #include "tests/korapp/doppiaba/docduedivise.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
@@ -42,6 +43,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextStream>
@@ -557,6 +559,46 @@ TEST_F(TabDatiEsporta, page_setup_from_the_preview_cancel_changes_nothing_ok_is_
     p->pagina->Undo();
     EXPECT_FALSE(definizione().stOrizzontale);
     EXPECT_EQ(creator->GetTipoReport(), 2);
+}
+
+// What the print command hands the creator for the range "Selection" and for
+// "All": the report holds the two selected rows, or every row.
+TEST_F(TabDatiEsporta, the_selection_range_prints_the_selected_rows_and_all_prints_every_row)
+{
+    p->SelezionaRighe(1, 2);
+    QCoreApplication::processEvents();
+    const auto stampa = [this](bool tutto) {
+        TabReportCreator creator(p->pagina);
+        creator.SetStampaTutto(tutto);
+        Report::DocumentNode documento(creator.GetTitolo());
+        Report::CssStyleSheet stili;
+        const QSizeF pagina(595, 842);
+        if (!creator.CreaReport(&documento, &stili, pagina, QMarginsF(20, 20, 20, 20)))
+            return QString();
+        const QString file = File(tutto ? QStringLiteral("all.pdf") : QStringLiteral("sel.pdf"));
+        Report::ReportExporterTool strumento(&documento, &stili, pagina, nullptr);
+        if (!strumento.ExportPdf(file))
+            return QString();
+        QProcess testo;
+        testo.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")});
+        testo.waitForFinished(30000);
+        return QString::fromUtf8(testo.readAllStandardOutput());
+    };
+    const QString selezione = stampa(false);
+    ASSERT_FALSE(selezione.isEmpty());
+    QStringList presenti;
+    for (int r = 0; r < doc.movimenti->GetNumeroRighe(); ++r) {
+        const QString descrizione = p->Valore(r, kDescrizione);
+        if (!descrizione.isEmpty()
+            && selezione.contains(QRegularExpression(QStringLiteral("\\b")
+                                                     + QRegularExpression::escape(descrizione)
+                                                     + QStringLiteral("\\b"))))
+            presenti << descrizione;
+    }
+    EXPECT_EQ(presenti, QStringList({p->Valore(1, kDescrizione), p->Valore(2, kDescrizione)}));
+    const QString tutto = stampa(true);
+    EXPECT_TRUE(tutto.contains(p->Valore(0, kDescrizione)));
+    EXPECT_TRUE(tutto.contains(p->Valore(3, kDescrizione)));
 }
 
 TEST_F(TabDatiEsporta, deleting_the_previewed_table_tells_the_preview_once_and_lets_the_document_go)

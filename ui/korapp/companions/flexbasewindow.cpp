@@ -222,7 +222,8 @@ QMenu *FlexBaseWindow::NuovoMenuEtichette()
 {
     delete m_menuEtichette;
     m_menuEtichette = new QMenu(tr("Labels"), this);
-    auto *stampa = new ActionPreferiti(this, QStringLiteral("RubricaStampaEtichette"), m_menuEtichette);
+    auto *stampa =
+        new ActionPreferiti(this, QStringLiteral("RubricaStampaEtichette"), m_menuEtichette);
     stampa->setText(tr("Print..."));
     m_menuEtichette->addAction(stampa);
     auto *formati =

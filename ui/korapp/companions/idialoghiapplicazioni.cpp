@@ -2,9 +2,9 @@
 
 #include "base/document/formatoetichette.h"
 #include "base/document/strustampaetichette.h"
+#include "ui/dialog/iparametrieditor.h"
 #include "ui/korapp/companions/dlgcopiaemail.h"
 #include "ui/korapp/companions/dlgritornolibri.h"
-#include "ui/dialog/iparametrieditor.h"
 #include "ui/korapp/reportpages/dlgrubricaformatietichette.h"
 #include "ui/korapp/reportpages/dlgrubricastampa.h"
 #include "ui/structure/tabestrai.h"

@@ -2,7 +2,6 @@
 
 #include "base/document/strustampaetichette.h"
 #include "base/table/tipocolonna.h"
-
 #include "ui_tabdisponicampilabel.h"
 
 #include <QAbstractItemView>
@@ -149,8 +148,8 @@ QString TabDisponiCampiLabel::GetTestoLabel() const
         const int ncd = NumeroDecimale(dentro);
         if (ncd < 0 || m_listaCampi.GetPosByNcd(ncd) < 0)
             return false;
-        risultato += QLatin1Char('<') + m_listaCampi.GetColonnaByNcd(ncd).GetNomeCampo()
-                     + QLatin1Char('>');
+        risultato +=
+            QLatin1Char('<') + m_listaCampi.GetColonnaByNcd(ncd).GetNomeCampo() + QLatin1Char('>');
         return true;
     });
 }
@@ -166,8 +165,8 @@ void TabDisponiCampiLabel::SetTestoLabel(const QString &testo)
                 continue;
             if (colonna.GetNrCampoDati() <= 0)
                 return false;
-            risultato += QLatin1Char('<') + QString::number(colonna.GetNrCampoDati())
-                         + QLatin1Char('>');
+            risultato +=
+                QLatin1Char('<') + QString::number(colonna.GetNrCampoDati()) + QLatin1Char('>');
             return true;
         }
         // A typed column id would print as that column: keep it text.

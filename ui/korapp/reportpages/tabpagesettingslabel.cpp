@@ -1,7 +1,6 @@
 #include "ui/korapp/reportpages/tabpagesettingslabel.h"
 
 #include "base/document/formatoetichette.h"
-
 #include "ui_tabpagesettingslabel.h"
 
 #include <cmath>

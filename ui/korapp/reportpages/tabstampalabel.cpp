@@ -10,7 +10,6 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/korpairmodel.h"
 #include "ui/korapp/reportpages/formatietichetteeditor.h"
-
 #include "ui_tabstampalabel.h"
 
 #include <QSignalBlocker>
@@ -193,9 +192,8 @@ bool TabStampaLabel::LeggiDatiDialog()
     p.rigaInizio = m_ui->startPosVerticalSpinBox->value() - 1;
     if (!InizioValido()) {
         if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
-            messaggi->AggiungiMsgCartella(
-                FlexMsg(FlexMsg::STAMPAE_NOVALINIZIOLABEL),
-                m_applicazione ? m_applicazione->GetCartella() : nullptr);
+            messaggi->AggiungiMsgCartella(FlexMsg(FlexMsg::STAMPAE_NOVALINIZIOLABEL),
+                                          m_applicazione ? m_applicazione->GetCartella() : nullptr);
         return false;
     }
     p.usaIntervallo = m_ui->selectedRowsOnlyCheckBox->isChecked();

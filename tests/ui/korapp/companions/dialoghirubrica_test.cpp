@@ -27,12 +27,12 @@
 #include "ui/korapp/companions/dlgritornolibri.h"
 #include "ui/korapp/reportpages/dlgrubricaformatietichette.h"
 #include "ui/korapp/reportpages/tabpagesettingslabel.h"
-#include "ui_tabpagesettingslabel.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
 #include "ui/korapp/companions/flexbasewindow.h"
 #include "ui/korapp/companions/idialoghiapplicazioni.h"
 #include "ui/korvelplugins/kortableview.h"
 #include "ui/tablepage/tabdatiview.h"
+#include "ui_tabpagesettingslabel.h"
 
 #include <QApplication>
 #include <QClipboard>

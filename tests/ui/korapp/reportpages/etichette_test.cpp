@@ -3,6 +3,7 @@
 // saved with the file writer and read back, opened in its window.
 #include "base/document/fabbricaapplicazioni.h"
 #include "base/document/formatoetichette.h"
+#include "base/document/idialoghitabelle.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
@@ -36,7 +37,6 @@
 #include "ui/korvelplugins/kortableview.h"
 #include "ui/preview/dlgprintpreview2.h"
 #include "ui/tablepage/tabdatiview.h"
-
 #include "ui_tabdisponicampilabel.h"
 #include "ui_tabpagesettingslabel.h"
 #include "ui_tabstampalabel.h"
@@ -50,8 +50,8 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
-#include <QLineEdit>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -67,6 +67,7 @@
 
 #include <climits>
 #include <functional>
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -84,7 +85,10 @@ struct Parametri
     operator const ParametriNuovaCartella *() const { return &p; }
 };
 
-void AggiungiTabella(KorCartella &cartella, int id, const QString &nome, const QVector<int> &colonne)
+void AggiungiTabella(KorCartella &cartella,
+                     int id,
+                     const QString &nome,
+                     const QVector<int> &colonne)
 {
     const ParametriColonne parametri(cartella.GetParametri().arrotonda, cartella.GetLangModule());
     auto tabella = std::make_unique<KDTabDati>(&cartella, id);
@@ -149,11 +153,30 @@ public:
     bool CollegaTabelle() override { return true; }
 };
 
+// The save-and-display choice of an export: the file given, not displayed.
+class SalvaIn : public DialoghiTabelleNulli
+{
+public:
+    bool DlgSaveAndDisplay(
+        QString &nomeFile, bool &visualizza, const QString &, const QString &, QWidget *) override
+    {
+        proposto = nomeFile;
+        nomeFile = file;
+        visualizza = false;
+        return !file.isEmpty();
+    }
+    QString file;
+    QString proposto;
+};
+
 // The real dialogs, but the information boxes are counted, not shown.
 class DialoghiEtichette : public dlgtest::DialoghiProva
 {
 public:
-    void informationMsg(const TextMsgBase &item) override { informazioni << item.GetTextProgramma(); }
+    void informationMsg(const TextMsgBase &item) override
+    {
+        informazioni << item.GetTextProgramma();
+    }
     QStringList informazioni;
 };
 
@@ -163,10 +186,9 @@ protected:
     Etichette()
     {
         FabbricaApplicazioni::Rimuovi(kTipoRubrica);
-        FabbricaApplicazioni::Registra({kTipoRubrica},
-                                       [](KorCartella *c, const ParametriNuovaCartella &p) {
-                                           return new Rubrica(c, p);
-                                       });
+        FabbricaApplicazioni::Registra(
+            {kTipoRubrica},
+            [](KorCartella *c, const ParametriNuovaCartella &p) { return new Rubrica(c, p); });
         KDWindowMangager::AzzeraRegistro();
         RegistraFinestreApplicazioni();
         IDialoghiApplicazioni::Set(&dialoghi);
@@ -209,6 +231,9 @@ protected:
         applicazione = documento->GetApplicazione();
         indirizzi = documento->GetDataUnit(kIndirizzi);
         ASSERT_TRUE(indirizzi);
+        // The addresses' page is the current one, as after a click on its tab.
+        finestra->ShowKorDataUnit(indirizzi, -1, 0);
+        QCoreApplication::processEvents();
     }
 
     // Formats "Labels 3x8" (3 across, 8 down) and "Single" (1 by 1) in the store.
@@ -466,10 +491,10 @@ TEST_F(Etichette, the_print_page_offers_tables_formats_and_starts_again_at_one)
     QStringList tabelle;
     for (int i = 0; i < ui->tableComboBox->count(); ++i)
         tabelle << ui->tableComboBox->itemText(i);
-    EXPECT_EQ(tabelle,
-              QStringList({QStringLiteral("(Current)"),
-                           QStringLiteral("Addresses"),
-                           QStringLiteral("Groups")}));
+    EXPECT_EQ(
+        tabelle,
+        QStringList(
+            {QStringLiteral("(Current)"), QStringLiteral("Addresses"), QStringLiteral("Groups")}));
     EXPECT_EQ(ui->tableComboBox->currentIndex(), 0);
     EXPECT_TRUE(ui->selectedRowsOnlyCheckBox->isEnabled());
 
@@ -509,26 +534,43 @@ TEST_F(Etichette, the_print_page_offers_tables_formats_and_starts_again_at_one)
 
 TEST_F(Etichette, the_creator_takes_the_selection_the_address_template_and_the_orientation)
 {
-    Vista vista = indirizzi->GetListaViste().GetVista();
-    EtichetteCreator parziale(applicazione, indirizzi, IntervalloTabella(vista, 2, 5, 1, 2));
-    EXPECT_TRUE(parziale.Parametri().usaIntervallo);
-    EXPECT_EQ(parziale.Parametri().daRiga, 2);
-    EXPECT_EQ(parziale.Parametri().aRiga, 5);
-    EXPECT_EQ(parziale.Parametri().testoLabel,
+    TabDatiView *pagina = finestra->currentTabDatiView();
+    ASSERT_TRUE(pagina);
+    ASSERT_EQ(pagina->GetTabDati(), indirizzi);
+    QAbstractItemView *vista = pagina->GetTableView();
+    QAbstractItemModel *modello = vista->model();
+    const auto crea = [this] {
+        return std::unique_ptr<EtichetteCreator>(qobject_cast<EtichetteCreator *>(
+            finestra->PreferitiGetEditor(QStringLiteral("RubricaStampaEtichette"))));
+    };
+    // A rectangle of cells that is not the whole table: its rows only.
+    vista->setCurrentIndex(modello->index(2, 3));
+    vista->selectionModel()->select(QItemSelection(modello->index(2, 3), modello->index(5, 4)),
+                                    QItemSelectionModel::ClearAndSelect);
+    std::unique_ptr<EtichetteCreator> parziale = crea();
+    ASSERT_TRUE(parziale);
+    EXPECT_TRUE(parziale->Parametri().usaIntervallo);
+    EXPECT_EQ(parziale->Parametri().daRiga, 2);
+    EXPECT_EQ(parziale->Parametri().aRiga, 5);
+    EXPECT_EQ(parziale->Parametri().testoLabel,
               QStringLiteral("<3100>\n<3101> <3103>\n<3155>\n<3243>\n<3242>\n<3241>\n"
                              "<3246> <3244>\n<3247>"));
-    EtichetteCreator intero(applicazione, indirizzi, IntervalloTabella(vista, 0, INT_MAX, 0, INT_MAX));
-    EXPECT_FALSE(intero.Parametri().usaIntervallo);
-    EXPECT_EQ(intero.Parametri().daRiga, -1);
-    EXPECT_EQ(intero.GetTipoReport(), 2);
-    intero.Parametri().isLandscape = true;
-    EXPECT_EQ(intero.GetTipoReport(), 1);
+    // One cell: the whole table.
+    vista->selectionModel()->select(modello->index(1, 3), QItemSelectionModel::ClearAndSelect);
+    std::unique_ptr<EtichetteCreator> intero = crea();
+    ASSERT_TRUE(intero);
+    EXPECT_FALSE(intero->Parametri().usaIntervallo);
+    EXPECT_EQ(intero->Parametri().daRiga, -1);
+    EXPECT_EQ(intero->GetTipoReport(), 2);
+    intero->Parametri().isLandscape = true;
+    EXPECT_EQ(intero->GetTipoReport(), 1);
 }
 
 TEST_F(Etichette, a_record_naming_a_deleted_table_shows_the_last_fields_and_stores_zero)
 {
     Vista vista = indirizzi->GetListaViste().GetVista();
-    EtichetteCreator creator(applicazione, indirizzi, IntervalloTabella(vista, 0, INT_MAX, 0, INT_MAX));
+    EtichetteCreator creator(
+        applicazione, indirizzi, IntervalloTabella(vista, 0, INT_MAX, 0, INT_MAX));
     creator.Parametri().tabDatiIdEtichette = 777;
     int righeCampi = -1;
     QString tabella;
@@ -546,9 +588,10 @@ TEST_F(Etichette, a_record_naming_a_deleted_table_shows_the_last_fields_and_stor
     EXPECT_EQ(creator.Parametri().tabDatiIdEtichette, 0);
 }
 
-// End to end: the address book's labels menu, the dialog, the preview.
+// End to end: the address book's labels menu, the dialog, the preview, a PDF.
 
-TEST_F(Etichette, print_from_the_labels_menu_opens_the_dialog_then_the_preview)
+TEST_F(Etichette,
+       print_from_the_labels_menu_gives_every_address_in_the_template_order_on_three_columns)
 {
     QMenu *menu = finestra->GetMenuEtichette();
     ASSERT_TRUE(menu);
@@ -577,4 +620,62 @@ TEST_F(Etichette, print_from_the_labels_menu_opens_the_dialog_then_the_preview)
 
     // Every address makes one label: 24 labels of 3 by 8 fill one sheet.
     EXPECT_EQ(anteprima->GetNumeroPagine(), 1);
+
+    SalvaIn salva;
+    salva.file = QDir(cartella.path()).filePath(QStringLiteral("labels.pdf"));
+    IDialoghiTabelle *tabellePrima = IDialoghiTabelle::Get();
+    IDialoghiTabelle::Set(&salva);
+    anteprima->pdfAction()->trigger();
+    IDialoghiTabelle::Set(tabellePrima);
+    const QString file = salva.file;
+    ASSERT_TRUE(QFile::exists(file));
+    QProcess testo;
+    testo.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")});
+    ASSERT_TRUE(testo.waitForFinished(30000));
+    const QString pdf = QString::fromUtf8(testo.readAllStandardOutput());
+    for (int i = 1; i <= kIndirizziEtichetta; ++i) {
+        const QString n = QString::number(i);
+        const int nome =
+            pdf.indexOf(QStringLiteral("Mx\nFirst") + n + QStringLiteral(" Family") + n);
+        const int via = pdf.indexOf(QStringLiteral("Street") + n, nome);
+        const int citta = pdf.indexOf(QStringLiteral("Z") + n + QStringLiteral(" Town") + n, via);
+        EXPECT_GE(nome, 0) << i;
+        EXPECT_GT(via, nome) << i;
+        EXPECT_GT(citta, via) << i;
+    }
+    if (HasFailure())
+        std::cout << pdf.toStdString();
+
+    // Three label columns: the first page's picture has ink in three bands.
+    QProcess immagine;
+    const QString base = QDir(cartella.path()).filePath(QStringLiteral("labels"));
+    immagine.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-f"),
+                    QStringLiteral("1"),
+                    QStringLiteral("-l"),
+                    QStringLiteral("1"),
+                    QStringLiteral("-r"),
+                    QStringLiteral("30"),
+                    QStringLiteral("-png"),
+                    QStringLiteral("-singlefile"),
+                    file,
+                    base});
+    ASSERT_TRUE(immagine.waitForFinished(30000));
+    const QImage foglio(base + QStringLiteral(".png"));
+    ASSERT_FALSE(foglio.isNull());
+    // Ink columns closer than a tenth of the page belong to one label column.
+    const int distacco = foglio.width() / 10;
+    int bande = 0;
+    int ultimo = -foglio.width();
+    for (int x = 0; x < foglio.width(); ++x) {
+        bool scuro = false;
+        for (int y = 0; y < foglio.height() && !scuro; ++y)
+            scuro = qGray(foglio.pixel(x, y)) < 128;
+        if (!scuro)
+            continue;
+        if (x - ultimo > distacco)
+            ++bande;
+        ultimo = x;
+    }
+    EXPECT_EQ(bande, 3);
 }

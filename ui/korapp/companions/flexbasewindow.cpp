@@ -22,8 +22,8 @@
 #include "ui/dialog/actionpreferiti.h"
 #include "ui/docwindow/finestreapp.h"
 #include "ui/korapp/companions/idialoghiapplicazioni.h"
-#include "ui/korapp/reportpages/etichettecreator.h"
-#include "ui/korapp/reportpages/formatietichetteeditor.h"
+#include "ui/korapp/companions/etichettecreator.h"
+#include "ui/korapp/companions/formatietichetteeditor.h"
 #include "ui/preview/dlgprintpreview2.h"
 #include "ui/tablepage/tabdatiview.h"
 
@@ -164,6 +164,8 @@ IParametriEditor *FlexBaseWindow::PreferitiGetEditor(const QString &id)
         return new EtichetteCreator(
             m_cartella->GetApplicazione(), pagina->GetDataUnit(), pagina->GetAreaSelezione());
     }
+    if (id == QLatin1String("RubricaFormatiEtichette"))
+        return new FormatiEtichetteEditor;
     return KorDataWindow::PreferitiGetEditor(id);
 }
 

@@ -44,7 +44,8 @@ public slots:
     bool OpenHelp() override;
     // "RubricaStampaEtichette": a label creator on the current table page;
     // shown, it opens the print preview of the labels (flag 1: the settings
-    // dialog first). "RubricaFormatiEtichette" edits a stored label format.
+    // dialog first). "RubricaFormatiEtichette": the editor of stored label
+    // formats; shown, it edits one and saves the store.
     IParametriEditor *PreferitiGetEditor(const QString &id) override;
     bool PreferitiVisualizza(const QString &id, const QString &nome, int flag) override;
     // The label menu ("Print..." and "Formats"); null in windows without it.

@@ -4,15 +4,18 @@
 #include "base/document/korcartella.h"
 #include "base/document/strustampaetichette.h"
 #include "base/services/flexmsg.h"
+#include "base/services/ifinestredocumento.h"
 #include "base/services/koraction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/korpairmodel.h"
-#include "ui/korapp/reportpages/formatietichetteeditor.h"
+#include "ui/dialog/iparametrieditor.h"
+#include "ui/docwindow/kordatawindow.h"
 #include "ui_tabstampalabel.h"
 
 #include <QSignalBlocker>
+#include <QWidget>
 
 namespace {
 
@@ -137,9 +140,18 @@ void TabStampaLabel::CmdModificaFormati()
     QString nome = ChiaveFormato();
     if (nome.isEmpty())
         return;
+    // The document window gives the editor of its label formats.
+    auto *finestre = qobject_cast<IGestoreFinestre *>(ToolMgr::GetWindowManager());
+    auto *finestra = finestre ? qobject_cast<KorDataWindow *>(
+                         finestre->FinestraDocumento(m_applicazione->GetCartella()))
+                              : nullptr;
+    std::unique_ptr<IParametriEditor> editor(
+        finestra ? finestra->PreferitiGetEditor(QStringLiteral("RubricaFormatiEtichette"))
+                 : nullptr);
+    if (!editor)
+        return;
     m_applicazione->InitPreferitiFormatiEtichette(m_formati);
-    FormatiEtichetteEditor editor;
-    if (!editor.ModificaParametriConNome(m_formati, nome, this))
+    if (!editor->ModificaParametriConNome(m_formati, nome, this))
         return;
     m_formati.Salva(true);
     CreaListaFormati(m_formati, nome);

@@ -30,7 +30,7 @@
 #include "ui/korapp/companions/flexbasewindow.h"
 #include "ui/korapp/companions/invoicesbasewindow.h"
 #include "ui/korapp/companions/qttsfileswindow.h"
-#include "ui/korapp/reportpages/etichettecreator.h"
+#include "ui/korapp/companions/etichettecreator.h"
 #include "ui/korvelplugins/kortableview.h"
 #include "ui/korvelplugins/kortabwidget.h"
 #include "ui/tablepage/tabdatiview.h"

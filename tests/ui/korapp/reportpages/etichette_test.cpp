@@ -30,7 +30,7 @@
 #include "ui/korapp/companions/idialoghiapplicazioni.h"
 #include "ui/korapp/reportpages/dlgrubricaformatietichette.h"
 #include "ui/korapp/reportpages/dlgrubricastampa.h"
-#include "ui/korapp/reportpages/etichettecreator.h"
+#include "ui/korapp/companions/etichettecreator.h"
 #include "ui/korapp/reportpages/tabdisponicampilabel.h"
 #include "ui/korapp/reportpages/tabpagesettingslabel.h"
 #include "ui/korapp/reportpages/tabstampalabel.h"
@@ -528,6 +528,50 @@ TEST_F(Etichette, the_print_page_offers_tables_formats_and_starts_again_at_one)
     DlgRubricaStampa intero(
         applicazione, &senza, indirizzi->GetListaViste().GetVista(), kIndirizzi, nullptr);
     EXPECT_FALSE(intero.PaginaStampa()->GetUi()->selectedRowsOnlyCheckBox->isEnabled());
+}
+
+TEST_F(Etichette, change_edits_the_chosen_format_and_saves_it_in_the_document)
+{
+    SalvaFormati();
+    StruStampaEtichette parametri;
+    parametri.nomeFormatoSelezionato = QStringLiteral("Labels 3x8");
+    DlgRubricaStampa dialogo(
+        applicazione, &parametri, indirizzi->GetListaViste().GetVista(), kIndirizzi, nullptr);
+    dialogo.show();
+    Ui::TabStampaLabel *ui = dialogo.PaginaStampa()->GetUi();
+    int mostrate = 0;
+    dlgtest::GuidaDifferita guida({[&](QWidget *w) {
+                                       auto *dlg = qobject_cast<DlgRubricaFormatiEtichette *>(w);
+                                       ASSERT_TRUE(dlg);
+                                       mostrate =
+                                           dlg->Pagina()->GetUi()->numberColumnsSpinBox->value();
+                                       QTest::keyClick(dlg, Qt::Key_Escape);
+                                   },
+                                   [&](QWidget *w) {
+                                       auto *dlg = qobject_cast<DlgRubricaFormatiEtichette *>(w);
+                                       ASSERT_TRUE(dlg);
+                                       Imposta(dlg->Pagina()->GetUi()->numberColumnsSpinBox, 2);
+                                       Ok(*dlg);
+                                   }});
+    QTest::mouseClick(ui->labelFormatButton, Qt::LeftButton);
+    EXPECT_EQ(mostrate, 3);
+    IPreferiti formati;
+    applicazione->InitPreferitiFormatiEtichette(formati);
+    FormatoEtichette letto;
+    ASSERT_TRUE(formati.LeggiPreferito(QStringLiteral("Labels 3x8"), letto));
+    EXPECT_EQ(letto.nrLabelOriz, 3);
+
+    QTest::mouseClick(ui->labelFormatButton, Qt::LeftButton);
+    EXPECT_EQ(guida.Eseguiti(), 2);
+    applicazione->InitPreferitiFormatiEtichette(formati);
+    ASSERT_TRUE(formati.LeggiPreferito(QStringLiteral("Labels 3x8"), letto));
+    EXPECT_EQ(letto.nrLabelOriz, 2);
+    EXPECT_EQ(ui->labelFormatComboBox->currentText(), QStringLiteral("Labels 3x8"));
+    // The start is checked against the edited format: 3 across is now too far.
+    Imposta(ui->startPosHorizontalSpinBox, 3);
+    Ok(dialogo);
+    EXPECT_TRUE(dialogo.isVisible());
+    dialogo.reject();
 }
 
 // Creator

@@ -1,4 +1,4 @@
-#include "ui/korapp/reportpages/formatietichetteeditor.h"
+#include "ui/korapp/companions/formatietichetteeditor.h"
 
 #include "base/document/ipreferiti.h"
 #include "ui/korapp/companions/idialoghiapplicazioni.h"

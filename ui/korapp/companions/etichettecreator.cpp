@@ -1,4 +1,4 @@
-#include "ui/korapp/reportpages/etichettecreator.h"
+#include "ui/korapp/companions/etichettecreator.h"
 
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"

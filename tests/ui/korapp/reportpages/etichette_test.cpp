@@ -26,16 +26,17 @@
 #include "tests/ui/dialoghitestsupport.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
+#include "ui/korapp/companions/etichettecreator.h"
 #include "ui/korapp/companions/flexbasewindow.h"
 #include "ui/korapp/companions/idialoghiapplicazioni.h"
 #include "ui/korapp/reportpages/dlgrubricaformatietichette.h"
 #include "ui/korapp/reportpages/dlgrubricastampa.h"
-#include "ui/korapp/companions/etichettecreator.h"
 #include "ui/korapp/reportpages/tabdisponicampilabel.h"
 #include "ui/korapp/reportpages/tabpagesettingslabel.h"
 #include "ui/korapp/reportpages/tabstampalabel.h"
 #include "ui/korvelplugins/kortableview.h"
 #include "ui/preview/dlgprintpreview2.h"
+#include "ui/structure/tabestrai.h"
 #include "ui/tablepage/tabdatiview.h"
 #include "ui_tabdisponicampilabel.h"
 #include "ui_tabpagesettingslabel.h"
@@ -479,6 +480,7 @@ TEST_F(Etichette, the_print_page_offers_tables_formats_and_starts_again_at_one)
     SalvaFormati();
     StruStampaEtichette parametri;
     parametri.nomeFormatoSelezionato = QStringLiteral("Gone");
+    parametri.paramEstraiRighe.tabDatiId = kIndirizzi; // as the creator hands it
     parametri.daRiga = 2;
     parametri.aRiga = 4;
     parametri.usaIntervallo = true;
@@ -499,12 +501,34 @@ TEST_F(Etichette, the_print_page_offers_tables_formats_and_starts_again_at_one)
     EXPECT_TRUE(ui->selectedRowsOnlyCheckBox->isEnabled());
 
     // Another table: its fields on the label page; "Selected rows only" off.
+    // The texts the combo boxes of a page offer.
+    const auto offerti = [](QWidget *pagina) {
+        QStringList testi;
+        for (QComboBox *combo : pagina->findChildren<QComboBox *>()) {
+            for (int i = 0; i < combo->count(); ++i)
+                testi << combo->itemText(i);
+        }
+        return testi;
+    };
+    const QString via = Nome(F::CD_ADDRESS_STREET);
+    const QString tipo = documento->GetDataUnit(kGruppi)
+                             ->GetListaViste()
+                             .GetVista()
+                             .GetColonnaByNcd(F::CD_MEMBERSHIP_TYPE)
+                             .GetNomeCampo();
+    EXPECT_TRUE(offerti(dialogo.PaginaFiltra()).contains(via));
     Scegli(ui->tableComboBox, QStringLiteral("Groups"));
     EXPECT_FALSE(ui->selectedRowsOnlyCheckBox->isEnabled());
     EXPECT_EQ(dialogo.PaginaLabel()->GetUi()->fieldsListView->model()->rowCount(),
               documento->GetDataUnit(kGruppi)->GetListaViste().GetVista().Count());
+    for (QWidget *pagina : {static_cast<QWidget *>(dialogo.PaginaFiltra()),
+                            static_cast<QWidget *>(dialogo.PaginaOrdina())}) {
+        EXPECT_TRUE(offerti(pagina).contains(tipo)) << pagina->metaObject()->className();
+        EXPECT_FALSE(offerti(pagina).contains(via)) << pagina->metaObject()->className();
+    }
     Scegli(ui->tableComboBox, QStringLiteral("(Current)"));
     EXPECT_TRUE(ui->selectedRowsOnlyCheckBox->isEnabled());
+    EXPECT_TRUE(offerti(dialogo.PaginaOrdina()).contains(via));
     EXPECT_EQ(dialogo.PaginaLabel()->GetUi()->fieldsListView->model()->rowCount(),
               indirizzi->GetListaViste().GetVista().Count());
 

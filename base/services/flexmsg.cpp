@@ -10,6 +10,7 @@ constexpr TextTableRow kRows[] = {
     {1, "ERR_ISBN_NONTROVATO", {QT_TRANSLATE_NOOP("FlexMsg", "ISBN %1: No entry in the database")}, true},
     {2, "ERR_ISBN_NONVALIDO", {QT_TRANSLATE_NOOP("FlexMsg", "ISBN %1 not valid")}, true},
     {3, "ERR_HTTP_CONNECTION_ERROR", {QT_TRANSLATE_NOOP("FlexMsg", "Connection error (%1) for request %2")}, true},
+    {4, "STAMPAE_NOVALINIZIOLABEL", {QT_TRANSLATE_NOOP("FlexMsg", "Value exceeding the number of existing labels")}, true},
     {5, "STAMPAE_CAMPILABELVUOTO", {QT_TRANSLATE_NOOP("FlexMsg", "Selection fields area for printing labels is blank")}, true},
     {6, "WRN_ITEM_PRESTITOPRECEDENTE", {QT_TRANSLATE_NOOP("FlexMsg", "Same items:'%1' already taken")}, true},
     {7, "ERR_DUPLICATEVALUE", {QT_TRANSLATE_NOOP("FlexMsg", "Same value:'%1'already used in another row")}, true},

@@ -5,6 +5,7 @@
 #include "base/document/listainfo.h"
 #include "base/document/listaoperazioniundo.h"
 #include "base/document/storiaundo.h"
+#include "base/document/strustampaetichette.h"
 #include "base/model/smartfillbase.h"
 #include "base/model/smartlistmodel.h"
 #include "base/services/flexmsg.h"
@@ -598,6 +599,14 @@ RigaList FBiblio::PrestitiAperti(const QString &idOggetto, const QString &idCont
         aperti.AppendRiga(copia, false);
     }
     return aperti;
+}
+
+void FContacts::ImpostaEtichettaPredefinita(StruStampaEtichette &parametri) const
+{
+    parametri.testoLabel = QStringLiteral("<3100>\n<3101> <3103>\n<3155>\n<3243>\n<3242>\n"
+                                          "<3241>\n<3246> <3244>\n<3247>");
+    parametri.SvuotaCampiLabel();
+    parametri.preservaLineFeeds = false;
 }
 
 bool FContacts::GoogleInvia(QWidget *)

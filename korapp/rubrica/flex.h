@@ -22,6 +22,7 @@ struct FormatoTesto;
 struct StruEseguiMacro;
 class KorCartella;
 class ParametriNuovaCartella;
+class StruStampaEtichette;
 class QWidget;
 
 // The application shared by the companion table applications: a document of
@@ -186,6 +187,9 @@ class FContacts : public Flex
 public:
     using Flex::Flex;
     virtual bool GoogleInvia(QWidget *genitore);
+    // The default address label: eight template lines of address-table
+    // placeholders, no numbered fields, line feeds not preserved.
+    void ImpostaEtichettaPredefinita(StruStampaEtichette &parametri) const;
     virtual bool GoogleScarica(QWidget *genitore);
 };
 

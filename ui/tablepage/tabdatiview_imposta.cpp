@@ -330,7 +330,7 @@ void TabDatiView::Stampa()
     if (!IDialoghiTabelle::Get()->Stampante(stampante, !area.intera, this))
         return;
     MemorizzaStampante(&stampante);
-    creator.SetSoloSelezione(stampante.printRange() == QPrinter::Selection);
+    creator.SetStampaTutto(stampante.printRange() != QPrinter::Selection);
     creator.Stampa(&stampante);
 }
 

@@ -131,10 +131,10 @@ protected:
     }
 
     QStringList Messaggi() const { return doc.Messaggi(); }
-    // The table report's name: the document's file name, else the plain title.
+    // The table report's name (file, table and view), else the plain title.
     QString NomeReport() const
     {
-        const QString nome = QFileInfo(doc.cartella->GetNomeFile()).fileName();
+        const QString nome = TabReportCreator(pagina).GetNomeFile();
         return nome.isEmpty() ? QStringLiteral("Print Preview") : QFileInfo(nome).completeBaseName();
     }
 

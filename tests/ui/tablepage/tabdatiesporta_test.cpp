@@ -10,6 +10,7 @@
 #include "base/document/tabellecartella.h"
 #include "base/document/storiaundo.h"
 #include "base/model/kortablemodel.h"
+#include "base/reportstyle/cssstylesheet.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/infomessages.h"
 #include "base/table/righecopiate.h"
@@ -21,6 +22,8 @@
 #include "korapp/doppiaba/contdoppia.h"
 #include "platform/desktopshell.h"
 #include "report/convertertopdf.h"
+#include "report/documentnode.h"
+#include "report/reportexportertool.h"
 #include "tests/korapp/doppiaba/docduedivise.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
@@ -28,6 +31,7 @@
 #include "ui/preview/dlgprintpreview2.h"
 #include "ui/preview/printpreviewview.h"
 #include "ui/tablepage/tabdatiview.h"
+#include "ui/tablepage/tabreportcreator.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +43,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextStream>
 #include <QUrl>
@@ -487,6 +493,140 @@ TEST_F(TabDatiEsporta, the_preview_shows_the_table_on_its_first_page)
     EXPECT_TRUE(DlgPrintPreview2::CloseInstance());
     QCoreApplication::processEvents();
     EXPECT_EQ(DlgPrintPreview2::GetInstance(), nullptr);
+}
+
+// The report creator of the page, as the preview meets it.
+
+TEST_F(TabDatiEsporta, the_report_name_is_file_table_and_a_different_view_title)
+{
+    ASSERT_TRUE(doc.amb.Salva(doc.cartella, QStringLiteral("creator.ac2")));
+    const QString intestazione = doc.movimenti->GetIntestazioneONome();
+    const auto nomeVista = [this](const QString &nome) {
+        ListaViste viste = doc.movimenti->GetListaViste();
+        Vista vista = viste.GetVista(p->modello->GetNrVista());
+        vista.SetNomeVista(nome, false);
+        viste.SetVista(vista);
+        doc.movimenti->SetListaViste(viste);
+        p->pagina->CambiaVista(vista.GetNrVista());
+    };
+    TabReportCreator creator(p->pagina);
+    nomeVista(intestazione);
+    EXPECT_EQ(creator.GetNomeFile(), QStringLiteral("creator.ac2 - ") + intestazione);
+    nomeVista(QStringLiteral("Quarter"));
+    EXPECT_EQ(creator.GetNomeFile(),
+              QStringLiteral("creator.ac2 - ") + intestazione + QStringLiteral(" - Quarter"));
+}
+
+TEST_F(TabDatiEsporta, page_setup_from_the_preview_cancel_changes_nothing_ok_is_one_undo_step)
+{
+    auto creator = QSharedPointer<TabReportCreator>::create(p->pagina);
+    DlgPrintPreview2 *anteprima =
+        DlgPrintPreview2::showPreview(creator, QSharedPointer<IPreferiti>(), QString());
+    ASSERT_NE(anteprima, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(anteprima));
+    const auto definizione = [this] {
+        return doc.movimenti->GetListaViste().GetVista(p->modello->GetNrVista()).GetDefStampa();
+    };
+    StoriaUndo *storia = doc.cartella->GetStoriaUndo();
+    const int passi = storia->GetNumeroUndo();
+    doc.impostazioni.PrintAllBW = false;
+    EXPECT_EQ(creator->GetTipoReport(), 2);
+
+    // Cancel, after the dialog's record was changed.
+    p->tabelle.pagina = [](DefStruTabStampa &d, bool &biancoNero) {
+        d.stOrizzontale = true;
+        biancoNero = true;
+        return false;
+    };
+    anteprima->settingsAction()->trigger();
+    EXPECT_FALSE(definizione().stOrizzontale);
+    EXPECT_FALSE(doc.impostazioni.PrintAllBW);
+    EXPECT_EQ(storia->GetNumeroUndo(), passi);
+
+    p->tabelle.pagina = [](DefStruTabStampa &d, bool &biancoNero) {
+        d.stOrizzontale = true;
+        biancoNero = true;
+        return true;
+    };
+    anteprima->settingsAction()->trigger();
+    EXPECT_TRUE(definizione().stOrizzontale);
+    EXPECT_TRUE(doc.impostazioni.PrintAllBW);
+    EXPECT_EQ(storia->GetNumeroUndo(), passi + 1);
+    EXPECT_EQ(creator->GetTipoReport(), 1);
+    QString testo;
+    ASSERT_TRUE(p->pagina->UndoEnabled(testo));
+    EXPECT_EQ(testo, QStringLiteral("&Undo: Edit view"));
+    p->pagina->Undo();
+    EXPECT_FALSE(definizione().stOrizzontale);
+    EXPECT_EQ(creator->GetTipoReport(), 2);
+}
+
+// What the print command hands the creator for the range "Selection" and for
+// "All": the report holds the two selected rows, or every row.
+TEST_F(TabDatiEsporta, the_selection_range_prints_the_selected_rows_and_all_prints_every_row)
+{
+    p->SelezionaRighe(1, 2);
+    QCoreApplication::processEvents();
+    const auto stampa = [this](bool tutto) {
+        TabReportCreator creator(p->pagina);
+        creator.SetStampaTutto(tutto);
+        Report::DocumentNode documento(creator.GetTitolo());
+        Report::CssStyleSheet stili;
+        const QSizeF pagina(595, 842);
+        if (!creator.CreaReport(&documento, &stili, pagina, QMarginsF(20, 20, 20, 20)))
+            return QString();
+        const QString file = File(tutto ? QStringLiteral("all.pdf") : QStringLiteral("sel.pdf"));
+        Report::ReportExporterTool strumento(&documento, &stili, pagina, nullptr);
+        if (!strumento.ExportPdf(file))
+            return QString();
+        QProcess testo;
+        testo.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")});
+        testo.waitForFinished(30000);
+        return QString::fromUtf8(testo.readAllStandardOutput());
+    };
+    const QString selezione = stampa(false);
+    ASSERT_FALSE(selezione.isEmpty());
+    QStringList presenti;
+    for (int r = 0; r < doc.movimenti->GetNumeroRighe(); ++r) {
+        const QString descrizione = p->Valore(r, kDescrizione);
+        if (!descrizione.isEmpty()
+            && selezione.contains(QRegularExpression(QStringLiteral("\\b")
+                                                     + QRegularExpression::escape(descrizione)
+                                                     + QStringLiteral("\\b"))))
+            presenti << descrizione;
+    }
+    EXPECT_EQ(presenti, QStringList({p->Valore(1, kDescrizione), p->Valore(2, kDescrizione)}));
+    const QString tutto = stampa(true);
+    EXPECT_TRUE(tutto.contains(p->Valore(0, kDescrizione)));
+    EXPECT_TRUE(tutto.contains(p->Valore(3, kDescrizione)));
+}
+
+TEST_F(TabDatiEsporta, deleting_the_previewed_table_tells_the_preview_once_and_lets_the_document_go)
+{
+    const int usi = doc.cartella->GetRef();
+    auto creator = QSharedPointer<TabReportCreator>::create(p->pagina);
+    EXPECT_EQ(doc.cartella->GetRef(), usi + 1);
+    QSignalSpy detto(creator.data(), &IReportCreator::sourceDataDeleted);
+    DlgPrintPreview2 *anteprima =
+        DlgPrintPreview2::showPreview(creator, QSharedPointer<IPreferiti>(), QString());
+    ASSERT_NE(anteprima, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(anteprima));
+    QTRY_VERIFY_WITH_TIMEOUT(anteprima->GetNumeroPagine() >= 1, 10000);
+
+    doc.movimenti->Elimina();
+    EXPECT_EQ(detto.count(), 1);
+    EXPECT_EQ(doc.cartella->GetRef(), usi);
+    EXPECT_EQ(creator->GetPagina(), nullptr);
+    QCoreApplication::processEvents();
+    Report::DocumentNode documento;
+    Report::CssStyleSheet stili;
+    EXPECT_FALSE(creator->CreaReport(&documento, &stili, QSizeF(595, 842), QMarginsF()));
+    EXPECT_TRUE(creator->GetNomeFile().isEmpty());
+    EXPECT_EQ(creator->GetTipoReport(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!DlgPrintPreview2::GetInstance()
+                                 || !DlgPrintPreview2::GetInstance()->isVisible(),
+                             5000);
+    EXPECT_EQ(detto.count(), 1);
 }
 
 // Export

@@ -1,9 +1,11 @@
 #include "ui/korapp/companions/flexbasewindow.h"
 
 #include "base/document/idialoghitabelle.h"
+#include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
 #include "base/document/tabellecartella.h"
 #include "base/services/idialoghi.h"
+#include "base/services/koraction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/programshortcuts.h"
 #include "base/services/toolmgr.h"
@@ -20,8 +22,12 @@
 #include "korapp/rubrica/flexcolumns.h"
 #include "system/appmsg.h"
 #include "system/cdate.h"
+#include "ui/dialog/actionpreferiti.h"
 #include "ui/docwindow/finestreapp.h"
 #include "ui/korapp/companions/idialoghiapplicazioni.h"
+#include "ui/korapp/companions/etichettecreator.h"
+#include "ui/korapp/companions/formatietichetteeditor.h"
+#include "ui/preview/dlgprintpreview2.h"
 #include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
@@ -29,6 +35,7 @@
 #include <QDate>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QSharedPointer>
 
 using finestreapp::Applicazione;
 
@@ -151,17 +158,85 @@ bool FlexBaseWindow::OpenHelp()
 
 IParametriEditor *FlexBaseWindow::PreferitiGetEditor(const QString &id)
 {
-    if (!m_cartella || id == QLatin1String("RubricaStampaEtichette"))
+    if (!m_cartella)
         return nullptr;
+    if (id == QLatin1String("RubricaStampaEtichette")) {
+        TabDatiView *pagina = currentTabDatiView();
+        if (!pagina || !m_cartella->GetApplicazione())
+            return nullptr;
+        return new EtichetteCreator(
+            m_cartella->GetApplicazione(), pagina->GetDataUnit(), pagina->GetAreaSelezione());
+    }
+    if (id == QLatin1String("RubricaFormatiEtichette"))
+        return new FormatiEtichetteEditor;
     return KorDataWindow::PreferitiGetEditor(id);
 }
 
 bool FlexBaseWindow::PreferitiVisualizza(const QString &id, const QString &nome, int flag)
 {
-    if (id == QLatin1String("RubricaStampaEtichette")
-        || id == QLatin1String("RubricaFormatiEtichette"))
-        return false;
+    if (id == QLatin1String("RubricaStampaEtichette"))
+        return AnteprimaEtichetta(nome, flag);
+    if (id == QLatin1String("RubricaFormatiEtichette"))
+        return FormatiEtichetta(nome);
     return KorDataWindow::PreferitiVisualizza(id, nome, flag);
+}
+
+bool FlexBaseWindow::AnteprimaEtichetta(const QString &nome, int flag)
+{
+    KorAction *applicazione = m_cartella ? m_cartella->GetApplicazione() : nullptr;
+    TabDatiView *pagina = currentTabDatiView();
+    if (!applicazione || !pagina || !pagina->GetTabDati())
+        return false;
+    const SelezioneTabella selezione = pagina->GetSelezione();
+    if (!selezione.IsVuota() && !selezione.IsRettangolare()) {
+        if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
+            messaggi->AggiungiMsgCartella(AppMsg(AppMsg::ERR_SELEZIONENONCONTIGUA), m_cartella);
+        return false;
+    }
+    auto preferiti = QSharedPointer<IPreferiti>::create();
+    applicazione->InitPreferitiStampaEtichette(*preferiti);
+    auto creator = QSharedPointer<EtichetteCreator>::create(
+        applicazione, pagina->GetDataUnit(), pagina->GetAreaSelezione());
+    QString nomeUsato = nome;
+    creator->CaricaParametri(*preferiti, nomeUsato);
+    if (flag & 1) {
+        if (!creator->ModificaParametriConNome(*preferiti, nomeUsato, this))
+            return false;
+        preferiti->Salva(true);
+    }
+    DlgPrintPreview2::showPreview(creator, preferiti, m_cartella->GetCartellaFile());
+    return true;
+}
+
+bool FlexBaseWindow::FormatiEtichetta(const QString &nome)
+{
+    KorAction *applicazione = m_cartella ? m_cartella->GetApplicazione() : nullptr;
+    if (!applicazione)
+        return false;
+    IPreferiti preferiti;
+    applicazione->InitPreferitiFormatiEtichette(preferiti);
+    FormatiEtichetteEditor editor;
+    QString nomeUsato = nome.isEmpty() ? preferiti.GetNomeInUso() : nome;
+    if (!editor.ModificaParametriConNome(preferiti, nomeUsato, this))
+        return false;
+    preferiti.Salva(true);
+    return true;
+}
+
+QMenu *FlexBaseWindow::NuovoMenuEtichette()
+{
+    delete m_menuEtichette;
+    m_menuEtichette = new QMenu(tr("Labels"), this);
+    auto *stampa =
+        new ActionPreferiti(this, QStringLiteral("RubricaStampaEtichette"), m_menuEtichette);
+    stampa->setText(tr("Print..."));
+    m_menuEtichette->addAction(stampa);
+    auto *formati =
+        new ActionPreferiti(this, QStringLiteral("RubricaFormatiEtichette"), m_menuEtichette);
+    formati->setText(tr("Formats"));
+    m_menuEtichette->addAction(formati);
+    m_listaMenu.append(m_menuEtichette);
+    return m_menuEtichette;
 }
 
 void FlexBaseWindow::CreaAzioneRicalcolo(int shortcut)
@@ -342,6 +417,7 @@ void FContactsBaseWindow::CreaMenuUtilita()
     m_menuGoogle = menu->addMenu(QString());
     m_menuGoogle->addAction(m_azioneScarica);
     m_menuGoogle->addAction(m_azioneInvia);
+    NuovoMenuEtichette();
 }
 
 // FBiblioBaseWindow

@@ -42,10 +42,14 @@ public slots:
 
     void CreaMenu() override;
     bool OpenHelp() override;
-    // The label compositions need the labels menu, which this build lacks:
-    // null and false for their ids.
+    // "RubricaStampaEtichette": a label creator on the current table page;
+    // shown, it opens the print preview of the labels (flag 1: the settings
+    // dialog first). "RubricaFormatiEtichette": the editor of stored label
+    // formats; shown, it edits one and saves the store.
     IParametriEditor *PreferitiGetEditor(const QString &id) override;
     bool PreferitiVisualizza(const QString &id, const QString &nome, int flag) override;
+    // The label menu ("Print..." and "Formats"); null in windows without it.
+    QMenu *GetMenuEtichette() const { return m_menuEtichette; }
 
 protected:
     void CreaActions() override {}
@@ -58,10 +62,14 @@ protected:
     // A new utility menu, the only entry of ListaMenu.
     QMenu *NuovoMenuUtilita();
     QMenu *NuovoMenuArchivio(QMenu *dentro);
+    // The label menu, added to ListaMenu.
+    QMenu *NuovoMenuEtichette();
+    bool AnteprimaEtichetta(const QString &nome, int flag);
+    bool FormatiEtichetta(const QString &nome);
 
     QMenu *m_menuUtilita = nullptr;
     QMenu *m_menuArchivio = nullptr;
-    QMenu *m_menuEtichette = nullptr; // stays null until the label printing exists
+    QMenu *m_menuEtichette = nullptr;
     QAction *m_azioneRicalcolo = nullptr;
     QAction *m_azioneArchiviaDati = nullptr;
     QAction *m_azioneArchiviaDatiTabella = nullptr;

@@ -1,9 +1,13 @@
 #include "ui/korapp/companions/idialoghiapplicazioni.h"
 
 #include "base/document/formatoetichette.h"
+#include "base/document/strustampaetichette.h"
+#include "ui/dialog/iparametrieditor.h"
 #include "ui/korapp/companions/dlgcopiaemail.h"
 #include "ui/korapp/companions/dlgritornolibri.h"
 #include "ui/korapp/reportpages/dlgrubricaformatietichette.h"
+#include "ui/korapp/reportpages/dlgrubricastampa.h"
+#include "ui/structure/tabestrai.h"
 
 namespace {
 IDialoghiApplicazioni *s_dialoghi = nullptr;
@@ -19,6 +23,19 @@ bool IDialoghiApplicazioni::CopiaEmail(QString &, bool &, QWidget *)
 }
 
 bool IDialoghiApplicazioni::FormatiEtichette(FormatoEtichette &, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiApplicazioni::StampaEtichette(KorAction *,
+                                            StruStampaEtichette &,
+                                            const Vista &,
+                                            int,
+                                            IPreferiti *,
+                                            QString &,
+                                            int &,
+                                            IParametriEditor *,
+                                            QWidget *)
 {
     return false;
 }
@@ -57,5 +74,35 @@ bool DialoghiApplicazioniFinestra::FormatiEtichette(FormatoEtichette &formato, Q
     if (dialogo.exec() != QDialog::Accepted)
         return false;
     formato = copia;
+    return true;
+}
+
+bool DialoghiApplicazioniFinestra::StampaEtichette(KorAction *applicazione,
+                                                   StruStampaEtichette &parametri,
+                                                   const Vista &listaCampi,
+                                                   int idTabella,
+                                                   IPreferiti *preferiti,
+                                                   QString &nome,
+                                                   int &pagina,
+                                                   IParametriEditor *editor,
+                                                   QWidget *genitore)
+{
+    DlgRubricaStampa dialogo(applicazione, &parametri, listaCampi, idTabella, genitore);
+    if (TabEstraiFiltra *filtra = dialogo.PaginaFiltra())
+        filtra->MostraSelezione(false);
+    if (preferiti) {
+        dialogo.AggiungiTabPreferito(preferiti, nome, &parametri);
+        if (editor)
+            QObject::connect(&dialogo,
+                             &DlgTabBase::applicaClicked,
+                             editor,
+                             &IParametriEditor::ModificheApplicate);
+    }
+    dialogo.ImpostaTabCorrente(pagina);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    pagina = dialogo.IndiceTabCorrente();
+    if (preferiti)
+        nome = dialogo.NomePreferito();
     return true;
 }

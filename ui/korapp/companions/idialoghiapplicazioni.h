@@ -4,7 +4,12 @@
 
 class FBiblio;
 class FormatoEtichette;
+class IParametriEditor;
+class IPreferiti;
+class KorAction;
 class QWidget;
+class StruStampaEtichette;
+class Vista;
 
 // The dialogs of the companion applications' windows. The application
 // windows' registration installs the real dialogs; until then, and in tests
@@ -21,6 +26,19 @@ public:
     virtual bool CopiaEmail(QString &separatore, bool &soloSelezionate, QWidget *genitore);
     // The label formats on the record; true on OK, with the edited record.
     virtual bool FormatiEtichette(FormatoEtichette &formato, QWidget *genitore);
+    // "Print labels" on the record, showing the fields of listaCampi; idTabella
+    // is the command's table. With preferiti, the composition page on nome,
+    // the dialog's Apply relayed as the editor's ModificheApplicate. pagina
+    // is the page shown first; true on OK, with nome and pagina as left.
+    virtual bool StampaEtichette(KorAction *applicazione,
+                                 StruStampaEtichette &parametri,
+                                 const Vista &listaCampi,
+                                 int idTabella,
+                                 IPreferiti *preferiti,
+                                 QString &nome,
+                                 int &pagina,
+                                 IParametriEditor *editor,
+                                 QWidget *genitore);
 
     // The installed dialogs, else the cancelling ones (never null).
     static IDialoghiApplicazioni *Get();
@@ -28,11 +46,21 @@ public:
     static void Set(IDialoghiApplicazioni *dialoghi);
 };
 
-// The real dialogs: DlgRitornoLibri, DlgCopiaEmail, DlgRubricaFormatiEtichette.
+// The real dialogs: DlgRitornoLibri, DlgCopiaEmail, DlgRubricaFormatiEtichette,
+// DlgRubricaStampa.
 class DialoghiApplicazioniFinestra : public IDialoghiApplicazioni
 {
 public:
     void RitornoLibri(FBiblio *applicazione, QWidget *genitore) override;
     bool CopiaEmail(QString &separatore, bool &soloSelezionate, QWidget *genitore) override;
     bool FormatiEtichette(FormatoEtichette &formato, QWidget *genitore) override;
+    bool StampaEtichette(KorAction *applicazione,
+                         StruStampaEtichette &parametri,
+                         const Vista &listaCampi,
+                         int idTabella,
+                         IPreferiti *preferiti,
+                         QString &nome,
+                         int &pagina,
+                         IParametriEditor *editor,
+                         QWidget *genitore) override;
 };

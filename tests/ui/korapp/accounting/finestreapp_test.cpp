@@ -33,6 +33,7 @@
 #include "ui/korapp/companions/flexbasewindow.h"
 #include "ui/korapp/companions/invoicesbasewindow.h"
 #include "ui/korapp/companions/qttsfileswindow.h"
+#include "ui/korapp/companions/etichettecreator.h"
 #include "ui/korvelplugins/kortableview.h"
 #include "ui/korvelplugins/kortabwidget.h"
 #include "ui/tablepage/tabdatiview.h"
@@ -509,7 +510,11 @@ TEST_F(FinestreApp, the_utility_menus_list_their_commands_in_order)
         SCOPED_TRACE(caso.nome);
         KorDataWindow *finestra = Finestra(caso.crea);
         ASSERT_NE(finestra, nullptr);
-        ASSERT_EQ(finestra->ListaMenu().size(), 1);
+        // The address book adds its labels menu after the utilities.
+        const bool rubrica = QLatin1String(caso.nome) == QLatin1String("contacts");
+        ASSERT_EQ(finestra->ListaMenu().size(), rubrica ? 2 : 1);
+        if (rubrica)
+            EXPECT_EQ(finestra->ListaMenu().at(1)->title(), QStringLiteral("Labels"));
         QMenu *menu = PrimoMenu(finestra);
         EXPECT_EQ(menu->title(), QStringLiteral("Utilities&1"));
         EXPECT_EQ(Voci(menu), caso.voci);
@@ -609,15 +614,21 @@ TEST_F(FinestreApp, the_archived_rows_of_the_chosen_table_open_on_a_new_tab)
     EXPECT_TRUE(pagina->GetTabDati()->GetIntestazioneONome().contains(QStringLiteral("Books")));
 }
 
-TEST_F(FinestreApp, label_compositions_answer_nothing_without_the_label_printing)
+TEST_F(FinestreApp, label_compositions_give_the_label_creator_and_the_format_editor)
 {
     auto *finestra = qobject_cast<FlexBaseWindow *>(Finestra(Crea<Prova<FTimesheet>>()));
     ASSERT_NE(finestra, nullptr);
+    // The format dialog cancelled: nothing to save.
+    dlgtest::GuidaDifferita guida({korvel::GuidaModale::Rifiuta()});
     EXPECT_FALSE(
         finestra->PreferitiVisualizza(QStringLiteral("RubricaFormatiEtichette"), QString(), 2));
-    EXPECT_FALSE(
-        finestra->PreferitiVisualizza(QStringLiteral("RubricaStampaEtichette"), QString(), 2));
-    EXPECT_EQ(finestra->PreferitiGetEditor(QStringLiteral("RubricaStampaEtichette")), nullptr);
+    EXPECT_EQ(guida.Eseguiti(), 1);
+    std::unique_ptr<IParametriEditor> editor(
+        finestra->PreferitiGetEditor(QStringLiteral("RubricaStampaEtichette")));
+    if (finestra->currentTabDatiView())
+        EXPECT_NE(qobject_cast<EtichetteCreator *>(editor.get()), nullptr);
+    else
+        EXPECT_EQ(editor, nullptr);
 }
 
 // Records the command texts the invoice window runs.

@@ -26,11 +26,13 @@
 #include "ui/korapp/companions/dlgcopiaemail.h"
 #include "ui/korapp/companions/dlgritornolibri.h"
 #include "ui/korapp/reportpages/dlgrubricaformatietichette.h"
+#include "ui/korapp/reportpages/tabpagesettingslabel.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
 #include "ui/korapp/companions/flexbasewindow.h"
 #include "ui/korapp/companions/idialoghiapplicazioni.h"
 #include "ui/korvelplugins/kortableview.h"
 #include "ui/tablepage/tabdatiview.h"
+#include "ui_tabpagesettingslabel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -483,17 +485,17 @@ TEST_F(DialoghiRubrica, label_formats_change_the_record_only_on_ok)
                                        ASSERT_TRUE(dlg);
                                        titolo = dlg->windowTitle();
                                        TabPageSettingsLabel *p = dlg->Pagina();
-                                       EXPECT_EQ(p->SpinOrizzontali()->value(), 3);
-                                       EXPECT_DOUBLE_EQ(p->margineFoglio[0]->value(), 5.0);
-                                       p->SpinOrizzontali()->setValue(4);
-                                       p->margineFoglio[0]->setValue(7.5);
+                                       EXPECT_EQ(p->GetUi()->numberColumnsSpinBox->value(), 3);
+                                       EXPECT_DOUBLE_EQ(p->GetUi()->pageLeftMarginSpinBox->value(), 0.5);
+                                       p->GetUi()->numberColumnsSpinBox->setValue(4);
+                                       p->GetUi()->pageLeftMarginSpinBox->setValue(0.75);
                                        QTest::keyClick(dlg, Qt::Key_Escape);
                                    },
                                    [&](QWidget *w) {
                                        auto *dlg = qobject_cast<DlgRubricaFormatiEtichette *>(w);
                                        ASSERT_TRUE(dlg);
-                                       dlg->Pagina()->SpinOrizzontali()->setValue(4);
-                                       dlg->Pagina()->margineFoglio[0]->setValue(7.5);
+                                       dlg->Pagina()->GetUi()->numberColumnsSpinBox->setValue(4);
+                                       dlg->Pagina()->GetUi()->pageLeftMarginSpinBox->setValue(0.75);
                                        dlg->accept();
                                    }});
     EXPECT_FALSE(IDialoghiApplicazioni::Get()->FormatiEtichette(formato, nullptr));

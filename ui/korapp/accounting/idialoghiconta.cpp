@@ -7,6 +7,7 @@
 #include "korapp/contbase/report/prospettoparam.h"
 #include "korapp/contbase/report/riassuntoiva_parametri.h"
 #include "korapp/contbase/selection/schedaconto_parametri.h"
+#include "korapp/contbase/selection/singleentryjournal_param.h"
 #include "korapp/doppiaba/cd_riprendicassa_parametri.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
 #include "ui/dialog/dlgbase.h"
@@ -24,6 +25,7 @@
 #include "ui/korapp/reportdialogs/dlgimportaconti.h"
 #include "ui/korapp/reportdialogs/dlgimportatuttoconverti.h"
 #include "ui/korapp/reportdialogs/dlgimpostazioniclientifornitori.h"
+#include "ui/korapp/reportdialogs/dlgsingleentryjournal.h"
 #include "ui/korapp/reportdialogs/dlgschedaclientifornitori.h"
 #include "ui/korapp/reportpages/dlgconverttocontabase.h"
 #include "ui/korapp/reportpages/dlgdoppiabaseprospetto.h"
@@ -275,6 +277,20 @@ bool DialoghiContaFinestra::RiassuntoIva(ContBase *conta,
         return false;
     RiassuntoIva_Parametri copia(parametri);
     DlgRiassuntoIva dialogo(conta, &copia, genitore);
+    return EseguiSuCopia(dialogo, copia, parametri, preferiti, nomePreferito, applica);
+}
+
+bool DialoghiContaFinestra::SingleEntryJournal(ContBase *conta,
+                                               SingleEntryJournal_Param &parametri,
+                                               IPreferiti *preferiti,
+                                               QString &nomePreferito,
+                                               IParametriEditor *applica,
+                                               QWidget *genitore)
+{
+    if (!conta)
+        return false;
+    SingleEntryJournal_Param copia(parametri);
+    DlgSingleEntryJournal dialogo(conta, &copia, genitore);
     return EseguiSuCopia(dialogo, copia, parametri, preferiti, nomePreferito, applica);
 }
 

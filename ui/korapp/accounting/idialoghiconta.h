@@ -122,4 +122,11 @@ public:
                                  const QString &destinazioneFile,
                                  const KorPairModel *colonne[4],
                                  QWidget *genitore) override;
+    // DlgSingleEntryJournal on a copy, taken over on OK.
+    bool SingleEntryJournal(ContBase *conta,
+                            SingleEntryJournal_Param &parametri,
+                            IPreferiti *preferiti,
+                            QString &nomePreferito,
+                            IParametriEditor *applica,
+                            QWidget *genitore) override;
 };

@@ -19,6 +19,7 @@
 #include "system/cstringnumero.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
+#include "tests/support/controllograb.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/korapp/accounting/finestrecontaprova.h"
@@ -442,6 +443,10 @@ TEST_F(ImportaOpzioni, a_merge_through_the_match_column_of_the_source_renumbers_
                  sorgenti = Voci(colonne->model(), 1);
                  colonne->setFocus();
                  colonne->setCurrentIndex(colonne->findText(QStringLiteral("Match [Match]")));
+                 EXPECT_EQ(korvel::ControllaGrab(d, {"fileNameSource", "importTransactionsCheckBox",
+                                                    "accountNumberSourceRadioButton", "columnAccountsComboBox",
+                                                    "buttonBox"}),
+                           QStringList());
                  Premi(d, QDialogButtonBox::Ok);
              }},
             2);

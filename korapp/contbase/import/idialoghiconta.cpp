@@ -66,6 +66,12 @@ bool IDialoghiConta::RiassuntoIva(
     return false;
 }
 
+bool IDialoghiConta::SingleEntryJournal(
+    ContBase *, SingleEntryJournal_Param &, IPreferiti *, QString &, IParametriEditor *, QWidget *)
+{
+    return false;
+}
+
 bool IDialoghiConta::GiornalePerPeriodo(ContBase *, DatiSelezionaPeriodo &, QString &, QWidget *)
 {
     return false;

@@ -16,6 +16,7 @@ class Parametri_ControllaConta;
 class ProspettoParam;
 class RiassuntoIva_Parametri;
 class SchedaConto_Parametri;
+class SingleEntryJournal_Param;
 struct StatoBlocco;
 class ImportaCambi_Parametri;
 class ImportaCodIva_Parametri;
@@ -167,6 +168,15 @@ public:
                                       const StatoBlocco &stato,
                                       QString &data,
                                       QWidget *genitore);
+
+    // "Single entry journal" on the record; preferiti and applica as for
+    // SchedaConto.
+    virtual bool SingleEntryJournal(ContBase *conta,
+                                    SingleEntryJournal_Param &parametri,
+                                    IPreferiti *preferiti,
+                                    QString &nomePreferito,
+                                    IParametriEditor *applica,
+                                    QWidget *genitore);
 
     // "Print Columns": which columns of the group ("BALANCE", "PL" or
     // "NOTES") the working list holds; Ok adds the ticked and removes the

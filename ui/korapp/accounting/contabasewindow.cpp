@@ -31,6 +31,8 @@
 #include "ui/dialog/actionpreferiti.h"
 #include "ui/dialog/iparametrieditor.h"
 #include "ui/korapp/accounting/contaeditori.h"
+#include "korapp/contbase/selection/singleentryjournal_param.h"
+#include "korapp/contbase/selection/singleentryjournalbuilder.h"
 #include "ui/korapp/accounting/idialoghiconta.h"
 #include "ui/korapp/apps/systemaddonslibrary.h"
 #include "ui/tablepage/tabdatiview.h"
@@ -589,8 +591,10 @@ IParametriEditor *ContaBaseWindow::PreferitiGetEditor(const QString &id)
         return new ContaBaseCovertToPdfEditor(conta, m_cartella);
     if (id == QLatin1String("ArchiviaXml"))
         return new ContaBaseCovertToXmlEditor(conta, m_cartella);
-    // The label creator and the single-entry journal editor come with their
-    // reports; until then the base answers for their ids.
+    if (id == SingleEntryJournal_Param::IdPreferiti())
+        return new SingleEntryJournalEditor(conta);
+    // The label creator comes with its report; until then the base answers
+    // for its ids.
     return KorDataWindow::PreferitiGetEditor(id);
 }
 
@@ -602,6 +606,8 @@ bool ContaBaseWindow::PreferitiVisualizza(const QString &id, const QString &nome
         return RiassuntoIvaVisualizza(nome, flag);
     if (id == kSchedaConto)
         return SchedaContoVisualizza(nome, flag);
+    if (id == SingleEntryJournal_Param::IdPreferiti())
+        return SingleEntryJournalVisualizza(nome, flag);
     if (id == QLatin1String("CurtomersOpenInvoices")) {
         Clienti_FattureAperte();
         return true;
@@ -631,6 +637,40 @@ bool ContaBaseWindow::PreferitiVisualizza(const QString &id, const QString &nome
         || id == QLatin1String("RubricaFormatiEtichette"))
         return m_menuAddonsEtichette != nullptr;
     return KorDataWindow::PreferitiVisualizza(id, nome, flag);
+}
+
+// The single-entry journal of a double-entry file into its table 160; flag 1
+// opens the settings first, 2 restores the page's position.
+bool ContaBaseWindow::SingleEntryJournalVisualizza(const QString &nomePreferito, int flag)
+{
+    ContBase *conta = GetContBase();
+    if (!m_cartella || !conta || !conta->IsContDoppia())
+        return false;
+    IPreferiti preferiti;
+    conta->GetPreferitoSingleEntryJournal(preferiti);
+    QString nome = nomePreferito;
+    if (flag & 1) {
+        SingleEntryJournalEditor editor(conta);
+        ModificheApplicateConnector connettore(&preferiti, &editor, this);
+        if (!editor.ModificaParametriConNome(preferiti, nome, this))
+            return false;
+    } else {
+        if (preferiti.EsistePreferitoNome(nome))
+            preferiti.SetUltimoSelezionato(nome);
+        preferiti.Salva(false);
+    }
+    SingleEntryJournal_Param parametri;
+    preferiti.LeggiPreferito(nome, parametri);
+    SingleEntryJournalBuilder costruttore(conta, &parametri);
+    KDTabDati *tabella = costruttore.CreaTabella();
+    if (!tabella)
+        return true;
+    PreparaTabellaRisultato(tabella, preferiti.GetId(), nome);
+    if (TabDatiView *pagina = ShowKorDataUnit(tabella, -1, 0)) {
+        if (flag & 2)
+            pagina->RipristinaPosizione();
+    }
+    return true;
 }
 
 // Shared steps of the double-entry and cash-book windows.

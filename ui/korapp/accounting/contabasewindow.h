@@ -168,6 +168,7 @@ protected:
     // table prepared and shown, the pages of both result tables given their
     // composition's views. False, with a beep, without a result table.
     bool ResocontoCon(ProspettoEditorBase &editor, const QString &nomePreferito, int flag);
+    bool SingleEntryJournalVisualizza(const QString &nomePreferito, int flag);
     // The conversion list in this order, the current type chosen; the new
     // unsaved document in the folder of this one, or null.
     KorCartella *ConvertiInTipo(const QList<TipoFileApp> &tipi);

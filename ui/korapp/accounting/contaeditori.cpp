@@ -65,6 +65,27 @@ bool ContaBaseSchedaContoEditor::ModificaParametriConNome(IPreferiti &preferiti,
     return true;
 }
 
+// Single-entry journal.
+
+SingleEntryJournalEditor::SingleEntryJournalEditor(ContBase *conta)
+    : m_conta(conta)
+{}
+
+bool SingleEntryJournalEditor::ModificaParametriConNome(IPreferiti &preferiti,
+                                                        QString &nome,
+                                                        QWidget *parent)
+{
+    SingleEntryJournal_Param parametri;
+    preferiti.LeggiPreferito(nome, parametri);
+    QString nomeDialogo = nome;
+    if (!IDialoghiConta::Get()->SingleEntryJournal(
+            m_conta, parametri, &preferiti, nomeDialogo, this, parent))
+        return false;
+    m_parametri = parametri;
+    nome = nomeDialogo;
+    return true;
+}
+
 // Exports.
 
 ContaBaseCovertToEditorBase::ContaBaseCovertToEditorBase(ContBase *conta,

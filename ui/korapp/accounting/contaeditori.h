@@ -4,6 +4,7 @@
 #include "korapp/contbase/report/prospettoparam.h"
 #include "korapp/contbase/report/riassuntoiva_parametri.h"
 #include "korapp/contbase/selection/schedaconto_parametri.h"
+#include "korapp/contbase/selection/singleentryjournal_param.h"
 #include "ui/dialog/iparametrieditor.h"
 
 class ContBase;
@@ -47,6 +48,26 @@ public:
 private:
     ContBase *m_conta = nullptr;
     SchedaConto_Parametri m_parametri;
+};
+
+// The single-entry journal ("SingleEntryJournal"): the composition loaded into
+// a working record, taken over on OK. No plain dialog; the window builds the
+// table.
+class SingleEntryJournalEditor : public ITabDatiCreator
+{
+    Q_OBJECT
+
+public:
+    explicit SingleEntryJournalEditor(ContBase *conta);
+
+    bool ModificaParametri(QWidget *) override { return false; }
+    bool ModificaParametriConNome(IPreferiti &preferiti, QString &nome, QWidget *parent) override;
+    SingleEntryJournal_Param *GetParametri() override { return &m_parametri; }
+    KDTabDati *CreaTabDati() override { return nullptr; }
+
+private:
+    ContBase *m_conta = nullptr;
+    SingleEntryJournal_Param m_parametri;
 };
 
 // The whole accounting file exports ("ArchiviaExcel", "ArchiviaHtml",

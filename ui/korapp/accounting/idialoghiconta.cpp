@@ -7,6 +7,7 @@
 #include "korapp/contbase/report/prospettoparam.h"
 #include "korapp/contbase/report/riassuntoiva_parametri.h"
 #include "korapp/contbase/selection/schedaconto_parametri.h"
+#include "korapp/contbase/selection/singleentryjournal_param.h"
 #include "korapp/doppiaba/cd_riprendicassa_parametri.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
 #include "ui/dialog/dlgbase.h"
@@ -19,7 +20,12 @@
 #include "ui/korapp/accounting/dlgimportamov.h"
 #include "ui/korapp/reportdialogs/dlgcontrollaconta.h"
 #include "ui/korapp/reportdialogs/dlgcreadifferenzecambio.h"
+#include "ui/korapp/reportdialogs/dlgimportacambi.h"
+#include "ui/korapp/reportdialogs/dlgimportacodiva.h"
+#include "ui/korapp/reportdialogs/dlgimportaconti.h"
+#include "ui/korapp/reportdialogs/dlgimportatuttoconverti.h"
 #include "ui/korapp/reportdialogs/dlgimpostazioniclientifornitori.h"
+#include "ui/korapp/reportdialogs/dlgsingleentryjournal.h"
 #include "ui/korapp/reportdialogs/dlgschedaclientifornitori.h"
 #include "ui/korapp/reportpages/dlgconverttocontabase.h"
 #include "ui/korapp/reportpages/dlgdoppiabaseprospetto.h"
@@ -27,6 +33,13 @@
 #include "ui/korapp/reportpages/dlggiornaleperperiodo.h"
 #include "ui/korapp/reportpages/dlgriassuntoiva.h"
 #include "ui/korapp/reportpages/dlgschedaconto.h"
+
+#include "base/table/listacontcampo.h"
+#include "system/contcampo.h"
+#include "system/cstringnumero.h"
+
+#include <QCoreApplication>
+#include <QStringList>
 
 #include <memory>
 
@@ -267,6 +280,20 @@ bool DialoghiContaFinestra::RiassuntoIva(ContBase *conta,
     return EseguiSuCopia(dialogo, copia, parametri, preferiti, nomePreferito, applica);
 }
 
+bool DialoghiContaFinestra::SingleEntryJournal(ContBase *conta,
+                                               SingleEntryJournal_Param &parametri,
+                                               IPreferiti *preferiti,
+                                               QString &nomePreferito,
+                                               IParametriEditor *applica,
+                                               QWidget *genitore)
+{
+    if (!conta)
+        return false;
+    SingleEntryJournal_Param copia(parametri);
+    DlgSingleEntryJournal dialogo(conta, &copia, genitore);
+    return EseguiSuCopia(dialogo, copia, parametri, preferiti, nomePreferito, applica);
+}
+
 bool DialoghiContaFinestra::GiornalePerPeriodo(ContBase *conta,
                                                DatiSelezionaPeriodo &periodo,
                                                QString &testoOrdine,
@@ -315,5 +342,69 @@ bool DialoghiContaFinestra::OpzioniEsporta(ContBase *conta,
     if (!EseguiSuCopia(*dialogo, copia, parametri, preferiti, nomePreferito, nullptr))
         return false;
     parametri.lastPage = dialogo->IndiceTabCorrente();
+    return true;
+}
+
+bool DialoghiContaFinestra::DlgImportaConti(ContBase *,
+                                            ImportaConti_Parametri &parametri,
+                                            bool categorie,
+                                            QWidget *genitore)
+{
+    ::DlgImportaConti dialogo(parametri, categorie, genitore);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    parametri = dialogo.GetParametri();
+    return true;
+}
+
+bool DialoghiContaFinestra::DlgImportaCambi(ContBase *,
+                                            ImportaCambi_Parametri &parametri,
+                                            const QStringList &date,
+                                            QWidget *genitore)
+{
+    ListaContCampo voci;
+    for (const QString &data : date) {
+        ContCampo voce;
+        voce.SetValore(1, data);
+        voce.SetValore(3,
+                       data.isEmpty()
+                           ? QCoreApplication::translate("DlgImportaCambi", "Current exchange rates")
+                           : CStringNumero::ConvSNumToDateLongYear(data));
+        voci.Aggiungi(voce);
+    }
+    ::DlgImportaCambi dialogo(parametri, voci, genitore);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    parametri = dialogo.GetParametri();
+    return true;
+}
+
+bool DialoghiContaFinestra::DlgImportaCodIva(ContBase *,
+                                             ImportaCodIva_Parametri &parametri,
+                                             QWidget *genitore)
+{
+    ::DlgImportaCodIva dialogo(parametri, genitore);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    parametri = dialogo.GetParametri();
+    return true;
+}
+
+bool DialoghiContaFinestra::DlgImportaTuttoConverti(ContBase *destinazione,
+                                                    Param_ImportaTutto &parametri,
+                                                    const QString &sorgente,
+                                                    const QString &destinazioneFile,
+                                                    const KorPairModel *colonne[4],
+                                                    QWidget *genitore)
+{
+    ::DlgImportaTuttoConverti dialogo(destinazione, parametri, sorgente, destinazioneFile, genitore);
+    for (int i = 0; i < 4; ++i) {
+        if (colonne && colonne[i])
+            dialogo.GetListaColonne(::DlgImportaTuttoConverti::Lista(i))->korSetPairs(*colonne[i]);
+    }
+    dialogo.CmAggiornaListaColonneAlias();
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    parametri = dialogo.GetParametri();
     return true;
 }

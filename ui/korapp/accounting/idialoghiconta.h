@@ -102,4 +102,31 @@ public:
                        ListaColonneReport &lista,
                        const QString &gruppo,
                        QWidget *genitore) override;
+
+    // The accounting imports' options, each dialog on a copy taken over on
+    // OK. The rates' dates are listed in local form, "" as the current rates.
+    bool DlgImportaConti(ContBase *destinazione,
+                         ImportaConti_Parametri &parametri,
+                         bool categorie,
+                         QWidget *genitore) override;
+    bool DlgImportaCambi(ContBase *destinazione,
+                         ImportaCambi_Parametri &parametri,
+                         const QStringList &date,
+                         QWidget *genitore) override;
+    bool DlgImportaCodIva(ContBase *destinazione,
+                          ImportaCodIva_Parametri &parametri,
+                          QWidget *genitore) override;
+    bool DlgImportaTuttoConverti(ContBase *destinazione,
+                                 Param_ImportaTutto &parametri,
+                                 const QString &sorgente,
+                                 const QString &destinazioneFile,
+                                 const KorPairModel *colonne[4],
+                                 QWidget *genitore) override;
+    // DlgSingleEntryJournal on a copy, taken over on OK.
+    bool SingleEntryJournal(ContBase *conta,
+                            SingleEntryJournal_Param &parametri,
+                            IPreferiti *preferiti,
+                            QString &nomePreferito,
+                            IParametriEditor *applica,
+                            QWidget *genitore) override;
 };

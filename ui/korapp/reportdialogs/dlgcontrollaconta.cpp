@@ -3,6 +3,7 @@
 #include "base/services/programshortcuts.h"
 #include "base/table/korpairmodel.h"
 #include "korapp/contbase/contbase.h"
+#include "ui/korapp/apps/systemaddonslibrary.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,6 +130,12 @@ void DlgControllaConta::RiempiListaAddons()
     if (!m_conta || !m_conta->GetCartella())
         return;
     m_addons.append({QString(), QString()});
+    const SystemAddonsLibrary catalogo;
+    for (const SystemAddonsLibrary::Addon &addon :
+         catalogo.ListForDocument(m_conta->GetCartella())) {
+        if (catalogo.IsEnabled(addon.fileName))
+            m_addons.append({addon.fileName, addon.descrizione});
+    }
 }
 
 void DlgControllaConta::AggiornaDatiDialog()

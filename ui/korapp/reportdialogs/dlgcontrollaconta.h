@@ -27,8 +27,8 @@ protected slots:
     bool LeggiDatiDialog();
     void AggiornaCheckBoxes();
     void CmOk();
-    // The app entries: an empty one, then the enabled check apps that suit
-    // the document. Empty without an accounting; no apps catalogue exists yet.
+    // The app entries: an empty one, then the enabled installed apps that
+    // suit the document. Empty without an accounting.
     void RiempiListaAddons();
 
 private:

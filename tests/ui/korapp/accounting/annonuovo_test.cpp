@@ -795,4 +795,35 @@ TEST_F(AnnoNuovo, the_historical_rate_hint_shows_the_latest_rate_date_up_to_the_
     EXPECT_TRUE(suggerimento->text().isEmpty());
 }
 
+
+// No dated row with a currency: the box is disabled and OK stores it off;
+// rates only after the period end leave the hint empty, red on the end date.
+TEST_F(AnnoNuovo, historical_rates_need_a_dated_row_with_currency_and_an_empty_hint_is_red_on_the_end_date)
+{
+    ASSERT_NE(ApriDueDivise(), nullptr);
+    journaltest::AmbienteFile::Aggiungi(cartella, ContBase::ID_TAB_CAMBI, Campi{{1019, "20260301"}});
+    Parametri_CalcolaDiffCambio p;
+    p.usaCambiStorici = true;
+    p.csData = QStringLiteral("20261231");
+    {
+        DlgCreaDifferenzeCambio dialogo(p, Doppia(), &area);
+        dialogo.show();
+        auto *storici = dlgtest::Figlio<QCheckBox>(&dialogo, "historicalExchangeRatesCheckBox");
+        ASSERT_NE(storici, nullptr);
+        EXPECT_FALSE(storici->isEnabled());
+        EXPECT_FALSE(storici->isChecked());
+        QTest::mouseClick(korvel::PulsanteConTesto(&dialogo, QStringLiteral("OK")), Qt::LeftButton);
+        EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+        EXPECT_FALSE(dialogo.GetParametri().usaCambiStorici);
+    }
+    journaltest::AmbienteFile::Aggiungi(
+        cartella, ContBase::ID_TAB_CAMBI, Campi{{1010, "GBP"}, {1011, "EUR"}, {1019, "20270115"}});
+    DlgCreaDifferenzeCambio dialogo(p, Doppia(), &area);
+    auto *suggerimento = dlgtest::Figlio<QLabel>(&dialogo, "historicalExchangeRatesDate");
+    ASSERT_NE(suggerimento, nullptr);
+    EXPECT_TRUE(dlgtest::Figlio<QCheckBox>(&dialogo, "historicalExchangeRatesCheckBox")->isChecked());
+    EXPECT_EQ(suggerimento->text(), QString());
+    EXPECT_EQ(suggerimento->styleSheet(), QStringLiteral("color: red;"));
+}
+
 } // namespace

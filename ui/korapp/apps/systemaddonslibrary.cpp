@@ -5,6 +5,7 @@
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/filtri/filtercontext.h"
 #include "korapp/filtri/scriptfilter.h"
 
 #include <QCoreApplication>
@@ -168,9 +169,10 @@ bool SystemAddonsLibrary::EseguiControllo(ContBase *conta, const QString &percor
         return false;
     }
     ScriptFilter script(addon->fileName);
-    const bool riuscito = script.Esegui(cartella);
+    FilterContext contesto(cartella);
+    const bool riuscito = script.Esegui(contesto);
     if (messaggi) {
-        const QString testo = riuscito ? script.GetRisultato() : script.GetErrorMsg();
+        const QString testo = riuscito ? contesto.outData : script.GetErrorMsg();
         if (!testo.isEmpty())
             messaggi->AggiungiMsgTestoId(testo, addon->fileName, cartella);
     }

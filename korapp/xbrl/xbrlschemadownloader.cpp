@@ -1,0 +1,81 @@
+#include "korapp/xbrl/xbrlschemadownloader.h"
+
+#include "korapp/xbrl/xbrltemplate.h"
+
+#include <QDebug>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSettings>
+#include <QUrl>
+
+XbrlDownloadLimits XbrlDownloadLimits::FromSettings()
+{
+    XbrlDownloadLimits limiti;
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Xbrl"));
+    limiti.timeoutMs = settings.value(QStringLiteral("DownloadTimeoutMs"), limiti.timeoutMs).toInt();
+    limiti.maxBytes
+        = settings.value(QStringLiteral("DownloadMaxBytes"), limiti.maxBytes).toLongLong();
+    limiti.maxDownloads
+        = settings.value(QStringLiteral("MaxDownloads"), limiti.maxDownloads).toInt();
+    settings.endGroup();
+    return limiti;
+}
+
+XbrlSchemaDownloader::XbrlSchemaDownloader(XbrlTemplate *xbrlTemplate_,
+                                           const XbrlDownloadLimits &limits_)
+    : xbrlTemplate(xbrlTemplate_)
+    , manager(new QNetworkAccessManager(this))
+    , limits(limits_)
+{
+    connect(manager, &QNetworkAccessManager::finished, this,
+            &XbrlSchemaDownloader::downloadFinished);
+    if (xbrlTemplate != nullptr) {
+        connect(this, &XbrlSchemaDownloader::done, xbrlTemplate, &XbrlTemplate::downloadFinished);
+        connect(this, &XbrlSchemaDownloader::notdone, xbrlTemplate, &XbrlTemplate::downloadError);
+    }
+}
+
+void XbrlSchemaDownloader::download(const QString &_url)
+{
+    url = _url;
+    data.clear();
+    QNetworkRequest request(QUrl::fromEncoded(url.toLocal8Bit(), QUrl::TolerantMode));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    if (limits.timeoutMs > 0)
+        request.setTransferTimeout(limits.timeoutMs);
+    QNetworkReply *reply = manager->get(request);
+    const qint64 massimo = limits.maxBytes;
+    if (massimo > 0) {
+        // A body above the cap ends the request; the reply then reports an error.
+        connect(reply, &QNetworkReply::downloadProgress, reply, [reply, massimo](qint64 ricevuti, qint64) {
+            if (ricevuti > massimo)
+                reply->abort();
+        });
+        connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, massimo]() {
+            const QVariant lunghezza = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (lunghezza.isValid() && lunghezza.toLongLong() > massimo)
+                reply->abort();
+        });
+    }
+    qDebug() << "start download _url: " << url;
+}
+
+void XbrlSchemaDownloader::downloadFinished(QNetworkReply *reply)
+{
+    const int stato = reply != nullptr
+                          ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()
+                          : 0;
+    if (reply == nullptr || reply->error() != QNetworkReply::NoError
+        || (stato >= 300 && stato < 400)) {
+        qDebug() << "NOT DONE downloadFinished _url : " << url;
+        emit notdone(this);
+        return;
+    }
+    data = reply->readAll();
+    reply->deleteLater();
+    qDebug() << "DONE downloadFinished _url : " << url;
+    emit done(this);
+}

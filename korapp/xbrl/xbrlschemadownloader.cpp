@@ -2,12 +2,14 @@
 
 #include "korapp/xbrl/xbrltemplate.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSettings>
 #include <QUrl>
+
+Q_LOGGING_CATEGORY(lcXbrlDownload, "korvel.xbrl.download", QtInfoMsg)
 
 XbrlDownloadLimits XbrlDownloadLimits::FromSettings()
 {
@@ -60,7 +62,7 @@ void XbrlSchemaDownloader::download(const QString &_url)
                 reply->abort();
         });
     }
-    qDebug() << "start download _url: " << url;
+    qCDebug(lcXbrlDownload) << "start download _url: " << url;
 }
 
 void XbrlSchemaDownloader::downloadFinished(QNetworkReply *reply)
@@ -70,12 +72,12 @@ void XbrlSchemaDownloader::downloadFinished(QNetworkReply *reply)
                           : 0;
     if (reply == nullptr || reply->error() != QNetworkReply::NoError
         || (stato >= 300 && stato < 400)) {
-        qDebug() << "NOT DONE downloadFinished _url : " << url;
+        qCDebug(lcXbrlDownload) << "NOT DONE downloadFinished _url : " << url;
         emit notdone(this);
         return;
     }
     data = reply->readAll();
     reply->deleteLater();
-    qDebug() << "DONE downloadFinished _url : " << url;
+    qCDebug(lcXbrlDownload) << "DONE downloadFinished _url : " << url;
     emit done(this);
 }

@@ -9,7 +9,7 @@
 #include "korapp/xbrl/xbrldocumentparam.h"
 #include "korapp/xbrl/xbrlxml.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +17,8 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+
+Q_LOGGING_CATEGORY(lcXbrlTemplate, "korvel.xbrl.template", QtInfoMsg)
 
 namespace {
 
@@ -40,7 +42,7 @@ XbrlTemplate::XbrlTemplate(ContXbrlProsp *application_)
 XbrlTemplate::~XbrlTemplate()
 {
     qDeleteAll(schemas);
-    qDeleteAll(pendingDownloads);
+    qDeleteAll(downloaders);
 }
 
 void XbrlTemplate::AddMessage(const QString &testo)
@@ -56,8 +58,9 @@ void XbrlTemplate::Clear()
     languages.clear();
     qDeleteAll(schemas);
     schemas.clear();
-    const QList<XbrlSchemaDownloader *> attesi = pendingDownloads.values();
     pendingDownloads.clear();
+    const QList<XbrlSchemaDownloader *> attesi = downloaders;
+    downloaders.clear();
     qDeleteAll(attesi);
     downloadsStarted = 0;
 }
@@ -106,8 +109,7 @@ void XbrlTemplate::LoadSchema(const QString &location, const QByteArray &bytes)
             }
             ++downloadsStarted;
             auto *downloader = new XbrlSchemaDownloader(this, limits);
-            if (XbrlSchemaDownloader *vecchio = pendingDownloads.value(location))
-                vecchio->deleteLater();
+            downloaders.append(downloader);
             pendingDownloads.insert(location, downloader);
             downloader->download(location);
             return;
@@ -127,7 +129,7 @@ void XbrlTemplate::LoadSchema(const QString &location, const QByteArray &bytes)
     const QString nuovaBaseDir = GetBaseDir(location);
     QXmlStreamReader reader(dati);
     ReadTaxonomySchemaRef(reader, nuovaBaseDir);
-    qDebug() << "schema loaded, GetSchemaPath(): " << schema->GetSchemaPath()
+    qCDebug(lcXbrlTemplate) << "schema loaded, GetSchemaPath(): " << schema->GetSchemaPath()
              << " _url: " << location << " nuovaBaseDir: " << nuovaBaseDir;
 }
 
@@ -173,9 +175,8 @@ void XbrlTemplate::ReadTaxonomySchemaRef(QXmlStreamReader &reader, const QString
 
 void XbrlTemplate::RemoveDownloader(XbrlSchemaDownloader *schemaDownloader)
 {
-    const QString url = schemaDownloader->getUrl();
-    if (pendingDownloads.value(url) == schemaDownloader)
-        pendingDownloads.remove(url);
+    pendingDownloads.remove(schemaDownloader->getUrl());
+    downloaders.removeOne(schemaDownloader);
     schemaDownloader->deleteLater();
 }
 

@@ -79,6 +79,9 @@ private:
     ContXbrlProsp *application = nullptr;
     QList<InfoMessaggio> messages;
     QMap<QString, XbrlSchemaDownloader *> pendingDownloads;
+    // Every downloader not yet finished, also one whose entry a later request
+    // of the same location replaced; owned.
+    QList<XbrlSchemaDownloader *> downloaders;
     QList<XbrlSchema *> schemas;
     QMap<QPair<QString, QString>, QString> labelMap;
     QMap<QString, XbrlConcept> conceptMap;

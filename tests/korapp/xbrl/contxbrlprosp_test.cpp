@@ -349,6 +349,26 @@ TEST_F(XbrlProspetto, ATaxonomyLoadFillsTheFiveTablesAndSurvivesTheFile)
     EXPECT_EQ(Righe(app->GetScriptParamTable(), {C::CD_SCRIPTPARAM_KEY1, C::CD_SCRIPTPARAM_VALUE}), parametriPrima);
 }
 
+TEST_F(XbrlProspetto, ReadingProblemsReachTheMessageListWithTheDocument)
+{
+    KorCartella *documento = Nuovo();
+    C *app = App(documento);
+    ASSERT_NE(app, nullptr);
+    strumenti.msgMgr.SetMsgDisplay(false);
+    XbrlDocumentParam parametri;
+    parametri.schema_path = cartella.Percorso(QStringLiteral("missing.xsd"));
+    app->LoadTaxonomy(parametri);
+    const QStringList messaggi = Messaggi();
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi.first().startsWith(QStringLiteral("[") + parametri.schema_path + QStringLiteral("] ")));
+    EXPECT_TRUE(strumenti.msgMgr.IsMsgDisplay());
+    const QList<qulonglong> ids = strumenti.msgMgr.GetListaMessaggi();
+    EXPECT_EQ(strumenti.msgMgr.GetMessaggio(ids.first()).cartella, documento);
+    // The tables were emptied and rebuilt from nothing: only the language rows.
+    EXPECT_EQ(app->GetConceptsTable()->GetNumeroRighe(), 0);
+    EXPECT_EQ(app->GetInfoTable()->GetNumeroRighe(), 4);
+}
+
 TEST_F(XbrlProspetto, AFileWithoutTheDimensionTableFailsToLinkAt160)
 {
     KorCartella *documento = Nuovo();

@@ -223,9 +223,12 @@ bool ContXbrlProsp::CreaTabelle(const ParametriNuovaCartella &)
     if (cartella == nullptr)
         return false;
     const std::pair<int, KDTabDati **> ordine[] = {
-        {ID_CONCEPTS, &tabConcepts},   {ID_CALCULATION, &tabCalculation},
-        {ID_PRESENTATION, &tabPresentation}, {ID_DIMENSION, &tabDimension},
-        {ID_MAPPING, &tabMapping},     {ID_INFO, &tabInfo},
+        {ID_CONCEPTS, &tabConcepts},
+        {ID_CALCULATION, &tabCalculation},
+        {ID_PRESENTATION, &tabPresentation},
+        {ID_DIMENSION, &tabDimension},
+        {ID_MAPPING, &tabMapping},
+        {ID_INFO, &tabInfo},
         {ID_SCRIPTPARAM, &tabScriptParam},
     };
     int posizione = 1;
@@ -245,9 +248,12 @@ bool ContXbrlProsp::CollegaTabelle()
     if (cartella == nullptr)
         return false;
     const std::pair<int, KDTabDati **> ordine[] = {
-        {ID_CONCEPTS, &tabConcepts},   {ID_CALCULATION, &tabCalculation},
-        {ID_PRESENTATION, &tabPresentation}, {ID_DIMENSION, &tabDimension},
-        {ID_MAPPING, &tabMapping},     {ID_INFO, &tabInfo},
+        {ID_CONCEPTS, &tabConcepts},
+        {ID_CALCULATION, &tabCalculation},
+        {ID_PRESENTATION, &tabPresentation},
+        {ID_DIMENSION, &tabDimension},
+        {ID_MAPPING, &tabMapping},
+        {ID_INFO, &tabInfo},
         {ID_SCRIPTPARAM, &tabScriptParam},
     };
     for (const auto &voce : ordine) {
@@ -289,7 +295,8 @@ void ContXbrlProsp::AddDefaultInfoRows()
 
 void ContXbrlProsp::ClearTaxonomyTables()
 {
-    for (KDTabDati *tabella : {tabConcepts, tabCalculation, tabPresentation, tabDimension, tabInfo}) {
+    for (KDTabDati *tabella :
+         {tabConcepts, tabCalculation, tabPresentation, tabDimension, tabInfo}) {
         if (tabella != nullptr)
             tabella->GetRigaList(RigaList::IdListaBase).Clear();
     }

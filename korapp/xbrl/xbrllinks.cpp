@@ -39,9 +39,8 @@ bool CalculationArc::operator==(const CalculationArc &a) const
 bool DefinitionArc::operator==(const DefinitionArc &a) const
 {
     return from == a.from && to == a.to && fromLocator == a.fromLocator
-           && toLocators == a.toLocators && role == a.role && order == a.order
-           && closed == a.closed && usable == a.usable && contextElement == a.contextElement
-           && arcrole == a.arcrole;
+           && toLocators == a.toLocators && role == a.role && order == a.order && closed == a.closed
+           && usable == a.usable && contextElement == a.contextElement && arcrole == a.arcrole;
 }
 
 QString DefinitionArc::GetArcroleName() const
@@ -119,8 +118,8 @@ QByteArray LeggiFile(const QString &path, QList<InfoMessaggio> &messages)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        messages.append(Messaggio(QStringLiteral("[") + path + QStringLiteral("] ")
-                                  + file.errorString()));
+        messages.append(
+            Messaggio(QStringLiteral("[") + path + QStringLiteral("] ") + file.errorString()));
         return QByteArray();
     }
     QByteArray dati = file.readAll();
@@ -150,7 +149,7 @@ QStringList LeggiRoleRef(const QByteArray &contents)
 
 // Visits every element of the contents keeping the role of the enclosing
 // extended link; calls visita at each other start element with that role.
-template <typename Visita>
+template<typename Visita>
 void VisitaConRuolo(const QByteArray &contents,
                     const QString &nomeLink,
                     const QString &tag,
@@ -180,28 +179,28 @@ QList<Locator> LeggiLocators(const QByteArray &contents,
                              QList<InfoMessaggio> &messages)
 {
     QList<Locator> locators;
-    VisitaConRuolo(contents, nomeLink, tag, messages,
-                   [&](QXmlStreamReader &reader, const QString &ruolo) {
-                       if (reader.name() != QLatin1String("loc"))
-                           return;
-                       Locator l;
-                       QString href;
-                       const QXmlStreamAttributes attributi = reader.attributes();
-                       for (const QXmlStreamAttribute &a : attributi) {
-                           if (a.name() == QLatin1String("href"))
-                               href = a.value().toString();
-                           else if (a.name() == QLatin1String("label"))
-                               l.label = a.value().toString();
-                       }
-                       l.role = ruolo;
-                       l.SetHref(href);
-                       locators.append(l);
-                   });
+    VisitaConRuolo(
+        contents, nomeLink, tag, messages, [&](QXmlStreamReader &reader, const QString &ruolo) {
+            if (reader.name() != QLatin1String("loc"))
+                return;
+            Locator l;
+            QString href;
+            const QXmlStreamAttributes attributi = reader.attributes();
+            for (const QXmlStreamAttribute &a : attributi) {
+                if (a.name() == QLatin1String("href"))
+                    href = a.value().toString();
+                else if (a.name() == QLatin1String("label"))
+                    l.label = a.value().toString();
+            }
+            l.role = ruolo;
+            l.SetHref(href);
+            locators.append(l);
+        });
     return locators;
 }
 
 // Reads every arc element; imposta takes each attribute (name, value).
-template <typename Arc, typename Imposta>
+template<typename Arc, typename Imposta>
 QList<Arc> LeggiArcs(const QByteArray &contents,
                      const QString &nomeLink,
                      const QString &nomeArc,
@@ -210,25 +209,25 @@ QList<Arc> LeggiArcs(const QByteArray &contents,
                      Imposta imposta)
 {
     QList<Arc> arcs;
-    VisitaConRuolo(contents, nomeLink, tag, messages,
-                   [&](QXmlStreamReader &reader, const QString &ruolo) {
-                       if (reader.name() != nomeArc)
-                           return;
-                       Arc arc;
-                       arc.role = ruolo;
-                       const QXmlStreamAttributes attributi = reader.attributes();
-                       for (const QXmlStreamAttribute &a : attributi) {
-                           const QStringRef nome = a.name();
-                           const QString valore = a.value().toString();
-                           if (nome == QLatin1String("from"))
-                               arc.from = valore;
-                           else if (nome == QLatin1String("to"))
-                               arc.to = valore;
-                           else
-                               imposta(arc, nome, valore);
-                       }
-                       arcs.append(arc);
-                   });
+    VisitaConRuolo(
+        contents, nomeLink, tag, messages, [&](QXmlStreamReader &reader, const QString &ruolo) {
+            if (reader.name() != nomeArc)
+                return;
+            Arc arc;
+            arc.role = ruolo;
+            const QXmlStreamAttributes attributi = reader.attributes();
+            for (const QXmlStreamAttribute &a : attributi) {
+                const QStringRef nome = a.name();
+                const QString valore = a.value().toString();
+                if (nome == QLatin1String("from"))
+                    arc.from = valore;
+                else if (nome == QLatin1String("to"))
+                    arc.to = valore;
+                else
+                    imposta(arc, nome, valore);
+            }
+            arcs.append(arc);
+        });
     return arcs;
 }
 
@@ -244,7 +243,7 @@ Locator TrovaLocator(const QList<Locator> &locators, const QString &label, const
 // Resolves the from- and to-locators of every arc. The locators are indexed
 // by (label, role) so that large linkbases stay linear; the result is the
 // one of a scan in document order.
-template <typename Arc>
+template<typename Arc>
 void RisolviLocators(QList<Arc> &arcs,
                      const QList<Locator> &locators,
                      const QString &classe,
@@ -263,17 +262,16 @@ void RisolviLocators(QList<Arc> &arcs,
             if (k == 0) {
                 arc.toLocators.append(l);
             } else {
-                messages.append(Messaggio(QStringLiteral("[") + classe
-                                          + QStringLiteral("::ResolveLocators] Locator: ")
-                                          + l.label + QStringLiteral(" role: ") + l.role
-                                          + QStringLiteral(" href ") + l.href
-                                          + QStringLiteral(" already added.")));
+                messages.append(Messaggio(
+                    QStringLiteral("[") + classe + QStringLiteral("::ResolveLocators] Locator: ")
+                    + l.label + QStringLiteral(" role: ") + l.role + QStringLiteral(" href ")
+                    + l.href + QStringLiteral(" already added.")));
             }
         }
     }
 }
 
-template <typename Arc>
+template<typename Arc>
 QList<Arc> FiltraRuolo(const QList<Arc> &arcs, const QString &role)
 {
     if (role.isEmpty())
@@ -304,15 +302,20 @@ CalculationLink::CalculationLink(const QString &path_)
 
 void CalculationLink::ReadChildLocators()
 {
-    locators = LeggiLocators(contents, QStringLiteral("calculationLink"),
-                             QStringLiteral("[CalculationLink::ReadChildLocators] "), messages);
+    locators = LeggiLocators(contents,
+                             QStringLiteral("calculationLink"),
+                             QStringLiteral("[CalculationLink::ReadChildLocators] "),
+                             messages);
 }
 
 void CalculationLink::ReadChildCalculationArcs()
 {
     arcs = LeggiArcs<CalculationArc>(
-        contents, QStringLiteral("calculationLink"), QStringLiteral("calculationArc"),
-        QStringLiteral("[CalculationLink::ReadChildCalculationArcs] "), messages,
+        contents,
+        QStringLiteral("calculationLink"),
+        QStringLiteral("calculationArc"),
+        QStringLiteral("[CalculationLink::ReadChildCalculationArcs] "),
+        messages,
         [](CalculationArc &arc, const QStringRef &nome, const QString &valore) {
             if (nome == QLatin1String("order"))
                 arc.order = valore;
@@ -354,15 +357,20 @@ DefinitionLink::DefinitionLink(const QString &path_)
 
 void DefinitionLink::ReadChildLocators()
 {
-    locators = LeggiLocators(contents, QStringLiteral("definitionLink"),
-                             QStringLiteral("[DefinitionLink::ReadChildLocators] "), messages);
+    locators = LeggiLocators(contents,
+                             QStringLiteral("definitionLink"),
+                             QStringLiteral("[DefinitionLink::ReadChildLocators] "),
+                             messages);
 }
 
 void DefinitionLink::ReadChildDefinitionArcs()
 {
     arcs = LeggiArcs<DefinitionArc>(
-        contents, QStringLiteral("definitionLink"), QStringLiteral("definitionArc"),
-        QStringLiteral("[DefinitionLink::ReadChildDefinitionArcs] "), messages,
+        contents,
+        QStringLiteral("definitionLink"),
+        QStringLiteral("definitionArc"),
+        QStringLiteral("[DefinitionLink::ReadChildDefinitionArcs] "),
+        messages,
         [](DefinitionArc &arc, const QStringRef &nome, const QString &valore) {
             if (nome == QLatin1String("order"))
                 arc.order = valore;
@@ -414,15 +422,19 @@ void LabelLink::ReadChildLocators()
     locators.clear();
     if (contents.isEmpty())
         return;
-    locators = LeggiLocators(contents, QStringLiteral("labelLink"),
-                             QStringLiteral("[LabelLink::ReadChildLocators] "), messages);
+    locators = LeggiLocators(contents,
+                             QStringLiteral("labelLink"),
+                             QStringLiteral("[LabelLink::ReadChildLocators] "),
+                             messages);
 }
 
 void LabelLink::ReadChildLabelArcs()
 {
-    arcs = LeggiArcs<LabelArc>(contents, QStringLiteral("labelLink"),
+    arcs = LeggiArcs<LabelArc>(contents,
+                               QStringLiteral("labelLink"),
                                QStringLiteral("labelArc"),
-                               QStringLiteral("[LabelLink::ReadChildLabelArcs] "), messages,
+                               QStringLiteral("[LabelLink::ReadChildLabelArcs] "),
+                               messages,
                                [](LabelArc &, const QStringRef &, const QString &) {});
 }
 
@@ -488,15 +500,20 @@ PresentationLink::PresentationLink(const QString &path_)
 
 void PresentationLink::ReadChildLocators()
 {
-    locators = LeggiLocators(contents, QStringLiteral("presentationLink"),
-                             QStringLiteral("[PresentationLink::ReadChildLocators] "), messages);
+    locators = LeggiLocators(contents,
+                             QStringLiteral("presentationLink"),
+                             QStringLiteral("[PresentationLink::ReadChildLocators] "),
+                             messages);
 }
 
 void PresentationLink::ReadChildPresentationArcs()
 {
     arcs = LeggiArcs<PresentationArc>(
-        contents, QStringLiteral("presentationLink"), QStringLiteral("presentationArc"),
-        QStringLiteral("[PresentationLink::ReadChildPresentationArcs] "), messages,
+        contents,
+        QStringLiteral("presentationLink"),
+        QStringLiteral("presentationArc"),
+        QStringLiteral("[PresentationLink::ReadChildPresentationArcs] "),
+        messages,
         [](PresentationArc &arc, const QStringRef &nome, const QString &valore) {
             if (nome == QLatin1String("order"))
                 arc.order = valore;
@@ -537,13 +554,16 @@ ReferenceLink::ReferenceLink(const QString &path_)
 
 void ReferenceLink::ReadChildLocators()
 {
-    locators = LeggiLocators(contents, QStringLiteral("referenceLink"),
-                             QStringLiteral("[ReferenceLink::ReadChildLocators] "), messages);
+    locators = LeggiLocators(contents,
+                             QStringLiteral("referenceLink"),
+                             QStringLiteral("[ReferenceLink::ReadChildLocators] "),
+                             messages);
 }
 
 void ReferenceLink::ReadChildReferenceArcs()
 {
-    arcs = LeggiArcs<ReferenceArc>(contents, QStringLiteral("referenceLink"),
+    arcs = LeggiArcs<ReferenceArc>(contents,
+                                   QStringLiteral("referenceLink"),
                                    QStringLiteral("referenceArc"),
                                    QStringLiteral("[ReferenceLink::ReadChildReferenceArcs] "),
                                    messages,

@@ -406,7 +406,7 @@ QMap<QString, RoleType> XbrlSchema::GetRoleTypes() const
 
 namespace {
 
-template <typename Link, typename Arc>
+template<typename Link, typename Arc>
 void RaccogliArcs(const QList<Link> &links, const QString &roleUri, QList<Arc> &arcs)
 {
     for (const Link &link : links) {

@@ -13,7 +13,11 @@
 
 class QXmlStreamReader;
 
-enum XbrlBalance : int { XbrlBalance_Debit = 0, XbrlBalance_Credit = 1, XbrlBalance_NotSpecified = 2 };
+enum XbrlBalance : int {
+    XbrlBalance_Debit = 0,
+    XbrlBalance_Credit = 1,
+    XbrlBalance_NotSpecified = 2
+};
 enum XbrlPeriodType : int {
     XbrlPeriodType_Instant = 0,
     XbrlPeriodType_Duration = 1,
@@ -91,7 +95,10 @@ class XbrlSchema : public QObject
 
 public:
     static QString XsdNamespace() { return QStringLiteral("http://www.w3.org/2001/XMLSchema"); }
-    static QString LinkbaseNamespace() { return QStringLiteral("http://www.xbrl.org/2003/linkbase"); }
+    static QString LinkbaseNamespace()
+    {
+        return QStringLiteral("http://www.xbrl.org/2003/linkbase");
+    }
     // Base directory of a path: an http URL up to its last "/" (excluded),
     // otherwise the folder with a trailing "/".
     static QString BaseDir(const QString &path);

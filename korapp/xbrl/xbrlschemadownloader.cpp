@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSettings>
+#include <QTimer>
 #include <QUrl>
 
 Q_LOGGING_CATEGORY(lcXbrlDownload, "korvel.xbrl.download", QtInfoMsg)
@@ -16,11 +17,12 @@ XbrlDownloadLimits XbrlDownloadLimits::FromSettings()
     XbrlDownloadLimits limiti;
     QSettings settings;
     settings.beginGroup(QStringLiteral("Xbrl"));
-    limiti.timeoutMs = settings.value(QStringLiteral("DownloadTimeoutMs"), limiti.timeoutMs).toInt();
-    limiti.maxBytes
-        = settings.value(QStringLiteral("DownloadMaxBytes"), limiti.maxBytes).toLongLong();
-    limiti.maxDownloads
-        = settings.value(QStringLiteral("MaxDownloads"), limiti.maxDownloads).toInt();
+    limiti.timeoutMs =
+        settings.value(QStringLiteral("DownloadTimeoutMs"), limiti.timeoutMs).toInt();
+    limiti.maxBytes =
+        settings.value(QStringLiteral("DownloadMaxBytes"), limiti.maxBytes).toLongLong();
+    limiti.maxDownloads =
+        settings.value(QStringLiteral("MaxDownloads"), limiti.maxDownloads).toInt();
     settings.endGroup();
     return limiti;
 }
@@ -31,8 +33,8 @@ XbrlSchemaDownloader::XbrlSchemaDownloader(XbrlTemplate *xbrlTemplate_,
     , manager(new QNetworkAccessManager(this))
     , limits(limits_)
 {
-    connect(manager, &QNetworkAccessManager::finished, this,
-            &XbrlSchemaDownloader::downloadFinished);
+    connect(
+        manager, &QNetworkAccessManager::finished, this, &XbrlSchemaDownloader::downloadFinished);
     if (xbrlTemplate != nullptr) {
         connect(this, &XbrlSchemaDownloader::done, xbrlTemplate, &XbrlTemplate::downloadFinished);
         connect(this, &XbrlSchemaDownloader::notdone, xbrlTemplate, &XbrlTemplate::downloadError);
@@ -46,16 +48,25 @@ void XbrlSchemaDownloader::download(const QString &_url)
     QNetworkRequest request(QUrl::fromEncoded(url.toLocal8Bit(), QUrl::TolerantMode));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
-    if (limits.timeoutMs > 0)
-        request.setTransferTimeout(limits.timeoutMs);
     QNetworkReply *reply = manager->get(request);
+    if (limits.timeoutMs > 0) {
+        // The whole request, not only a silence, ends at the timeout: a server
+        // that drips bytes cannot hold the template either.
+        auto *scadenza = new QTimer(reply);
+        scadenza->setSingleShot(true);
+        connect(scadenza, &QTimer::timeout, reply, &QNetworkReply::abort);
+        scadenza->start(limits.timeoutMs);
+    }
     const qint64 massimo = limits.maxBytes;
     if (massimo > 0) {
         // A body above the cap ends the request; the reply then reports an error.
-        connect(reply, &QNetworkReply::downloadProgress, reply, [reply, massimo](qint64 ricevuti, qint64) {
-            if (ricevuti > massimo)
-                reply->abort();
-        });
+        connect(reply,
+                &QNetworkReply::downloadProgress,
+                reply,
+                [reply, massimo](qint64 ricevuti, qint64) {
+                    if (ricevuti > massimo)
+                        reply->abort();
+                });
         connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, massimo]() {
             const QVariant lunghezza = reply->header(QNetworkRequest::ContentLengthHeader);
             if (lunghezza.isValid() && lunghezza.toLongLong() > massimo)
@@ -67,9 +78,8 @@ void XbrlSchemaDownloader::download(const QString &_url)
 
 void XbrlSchemaDownloader::downloadFinished(QNetworkReply *reply)
 {
-    const int stato = reply != nullptr
-                          ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()
-                          : 0;
+    const int stato =
+        reply != nullptr ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
     if (reply == nullptr || reply->error() != QNetworkReply::NoError
         || (stato >= 300 && stato < 400)) {
         qCDebug(lcXbrlDownload) << "NOT DONE downloadFinished _url : " << url;

@@ -9,10 +9,10 @@
 #include "korapp/xbrl/xbrldocumentparam.h"
 #include "korapp/xbrl/xbrlxml.h"
 
-#include <QLoggingCategory>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSet>
 #include <QXmlStreamReader>
 
@@ -36,8 +36,7 @@ bool IsHttp(const QString &testo)
 XbrlTemplate::XbrlTemplate(ContXbrlProsp *application_)
     : application(application_)
     , limits(XbrlDownloadLimits::FromSettings())
-{
-}
+{}
 
 XbrlTemplate::~XbrlTemplate()
 {
@@ -130,7 +129,7 @@ void XbrlTemplate::LoadSchema(const QString &location, const QByteArray &bytes)
     QXmlStreamReader reader(dati);
     ReadTaxonomySchemaRef(reader, nuovaBaseDir);
     qCDebug(lcXbrlTemplate) << "schema loaded, GetSchemaPath(): " << schema->GetSchemaPath()
-             << " _url: " << location << " nuovaBaseDir: " << nuovaBaseDir;
+                            << " _url: " << location << " nuovaBaseDir: " << nuovaBaseDir;
 }
 
 QString XbrlTemplate::GetBaseDir(const QString &path)
@@ -231,8 +230,8 @@ QString XbrlTemplate::FindMissingFile(const QString &location) const
         prima = false;
         if (voce.second >= kProfonditaMassima)
             continue;
-        const QStringList figli = cartella.entryList(
-            QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+        const QStringList figli =
+            cartella.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
         for (const QString &f : figli)
             daVisitare.append(qMakePair(cartella.filePath(f), voce.second + 1));
     }
@@ -372,7 +371,8 @@ QMap<QString, QString> XbrlTemplate::GetConceptLabels(const QString &conceptId) 
     if (conceptId.isEmpty())
         return labels;
     for (auto it = labelMap.lowerBound(qMakePair(conceptId, QString()));
-         it != labelMap.constEnd() && it.key().first == conceptId; ++it)
+         it != labelMap.constEnd() && it.key().first == conceptId;
+         ++it)
         labels.insert(it.key().second, it.value());
     return labels;
 }

@@ -119,7 +119,8 @@ void XbrlTemplate::SetGroupPaths(RigaList &rows, int groupCol, int grCol, int pa
     }
 }
 
-void XbrlTemplate::SetInternalSort(RigaList &rows, int groupCol, int pathCol, int orderCol, int sortCol)
+void XbrlTemplate::SetInternalSort(
+    RigaList &rows, int groupCol, int pathCol, int orderCol, int sortCol)
 {
     QString tabella = QStringLiteral("[NotDefined]");
     if (pathCol == C::CD_CALCULATION_GRPATH)
@@ -187,7 +188,7 @@ namespace {
 // The rows of one role of a tree: a root row for every parent that is never
 // a child, then a row per to-locator of every arc. Arc types differ only in
 // the extra columns, which riempiFiglio and riempiRadice write.
-template <typename Arc, typename Arcs, typename Figlio, typename Radice>
+template<typename Arc, typename Arcs, typename Figlio, typename Radice>
 RigaList RigheRuolo(const QList<XbrlSchema *> &schemas,
                     const XbrlTemplate &modello,
                     const QString &roleId,
@@ -226,7 +227,8 @@ RigaList RigheRuolo(const QList<XbrlSchema *> &schemas,
                     radice.CampoDatiSetString(C::CD_GROUP, genitore);
                     radice.CampoDatiSetString(C::CD_GR, roleId);
                     radice.CampoDatiSetString(C::CD_DES, padre.prefixedName);
-                    radice.CampoDatiSetString(orderCol, XbrlTemplate::FormatOrder(QString::number(k++)));
+                    radice.CampoDatiSetString(orderCol,
+                                              XbrlTemplate::FormatOrder(QString::number(k++)));
                     riempiRadice(radice, padre);
                     righe.AppendRiga(radice, false);
                     figli.insert(genitore);
@@ -240,52 +242,68 @@ RigaList RigheRuolo(const QList<XbrlSchema *> &schemas,
 
 } // namespace
 
+namespace {
+
 // One block per role type declared for the link kind, then paths, sort keys
-// and marks over the whole work list.
-#define XBRL_RIEMPI_ALBERO(TABELLA, USEDON, COLONNE, RIGHE_RUOLO)                                   \
-    do {                                                                                            \
-        KDTabDati *tabella = (TABELLA);                                                             \
-        if (tabella == nullptr)                                                                     \
-            return;                                                                                 \
-        tabella->NotifyViewBeginResetTable();                                                       \
-        tabella->GetRigaList(RigaList::IdListaBase).Clear();                                        \
-        RigaList lavoro;                                                                            \
-        int n = 1;                                                                                  \
-        for (const XbrlSchema *s : qAsConst(schemas)) {                                             \
-            const QMap<QString, RoleType> ruoli = s->GetRoleTypes();                                \
-            for (const RoleType &ruolo : ruoli) {                                                   \
-                for (const QString &usato : ruolo.usedOn) {                                         \
-                    if (usato != QLatin1String(USEDON))                                             \
-                        continue;                                                                   \
-                    const RigaList righe = RIGHE_RUOLO(ruolo.id, ruolo.roleURI);                    \
-                    if (righe.IsEmpty())                                                            \
-                        continue;                                                                   \
-                    TipoRiga testata;                                                               \
-                    testata.CampoDatiSetString(C::CD_GROUP, ruolo.id);                              \
-                    testata.CampoDatiSetString(C::CD_DES, ruolo.definition);                        \
-                    testata.CampoDatiSetString((COLONNE).order, FormatOrder(QString::number(n)));   \
-                    lavoro.AppendRiga(testata, false);                                              \
-                    lavoro.AppendRighe(righe, false);                                               \
-                    ++n;                                                                            \
-                }                                                                                   \
-            }                                                                                       \
-        }                                                                                           \
-        SetGroupPaths(lavoro, C::CD_GROUP, C::CD_GR, (COLONNE).path, (COLONNE).level);              \
-        SetInternalSort(lavoro, C::CD_GROUP, (COLONNE).path, (COLONNE).order, (COLONNE).sort);      \
-        SetGroupHasChildren(lavoro, C::CD_GROUP, C::CD_GR, (COLONNE).mark);                         \
-        OrdinaPerChiave(lavoro, (COLONNE).sort);                                                    \
-        ScriviTabella(tabella, lavoro, false);                                                      \
-        tabella->NotifyViewEndResetTable(false);                                                    \
-    } while (false)
+// and marks over the whole work list, written in one reset bracket.
+template<typename RigheRuolo>
+void RiempiAlbero(XbrlTemplate &modello,
+                  KDTabDati *tabella,
+                  const QString &usedOn,
+                  const ColonneAlbero &colonne,
+                  RigheRuolo righeRuolo)
+{
+    if (tabella == nullptr)
+        return;
+    tabella->NotifyViewBeginResetTable();
+    tabella->GetRigaList(RigaList::IdListaBase).Clear();
+    RigaList lavoro;
+    int n = 1;
+    const QList<XbrlSchema *> schemas = modello.GetSchemas();
+    for (const XbrlSchema *s : schemas) {
+        const QMap<QString, RoleType> ruoli = s->GetRoleTypes();
+        for (const RoleType &ruolo : ruoli) {
+            for (const QString &usato : ruolo.usedOn) {
+                if (usato != usedOn)
+                    continue;
+                const RigaList righe = righeRuolo(ruolo.id, ruolo.roleURI);
+                if (righe.IsEmpty())
+                    continue;
+                TipoRiga testata;
+                testata.CampoDatiSetString(C::CD_GROUP, ruolo.id);
+                testata.CampoDatiSetString(C::CD_DES, ruolo.definition);
+                testata.CampoDatiSetString(colonne.order,
+                                           XbrlTemplate::FormatOrder(QString::number(n)));
+                lavoro.AppendRiga(testata, false);
+                lavoro.AppendRighe(righe, false);
+                ++n;
+            }
+        }
+    }
+    modello.SetGroupPaths(lavoro, C::CD_GROUP, C::CD_GR, colonne.path, colonne.level);
+    modello.SetInternalSort(lavoro, C::CD_GROUP, colonne.path, colonne.order, colonne.sort);
+    XbrlTemplate::SetGroupHasChildren(lavoro, C::CD_GROUP, C::CD_GR, colonne.mark);
+    OrdinaPerChiave(lavoro, colonne.sort);
+    ScriviTabella(tabella, lavoro, false);
+    tabella->NotifyViewEndResetTable(false);
+}
+
+} // namespace
 
 void XbrlTemplate::FillCalculationTable()
 {
-    const ColonneAlbero colonne{C::CD_CALCULATION_ORDER, C::CD_CALCULATION_GRPATH,
-                                C::CD_CALCULATION_LEVEL, C::CD_CALCULATION_INTERNAL_SORT,
+    const ColonneAlbero colonne{C::CD_CALCULATION_ORDER,
+                                C::CD_CALCULATION_GRPATH,
+                                C::CD_CALCULATION_LEVEL,
+                                C::CD_CALCULATION_INTERNAL_SORT,
                                 C::CD_CALCULATION_GROUP_HASCHILDREN};
     auto righeRuolo = [&](const QString &id, const QString &uri) {
         return RigheRuolo<CalculationArc>(
-            schemas, *this, id, uri, colonne.order,
+            schemas,
+            *this,
+            id,
+            uri,
+            colonne.order,
             [](const XbrlSchema &s, const QString &r) { return s.GetCalculationArcs(r); },
             [](TipoRiga &riga, const CalculationArc &a, const XbrlConcept &c) {
                 riga.CampoDatiSetString(C::CD_CALCULATION_WEIGHT, a.weight);
@@ -295,18 +313,27 @@ void XbrlTemplate::FillCalculationTable()
                 riga.CampoDatiSetString(C::CD_CALCULATION_BALANCE, TestoBalance(c.balance));
             });
     };
-    XBRL_RIEMPI_ALBERO(application ? application->GetCalculationTable() : nullptr,
-                       "link:calculationLink", colonne, righeRuolo);
+    RiempiAlbero(*this,
+                 application ? application->GetCalculationTable() : nullptr,
+                 QStringLiteral("link:calculationLink"),
+                 colonne,
+                 righeRuolo);
 }
 
 void XbrlTemplate::FillPresentationTable()
 {
-    const ColonneAlbero colonne{C::CD_PRESENTATION_ORDER, C::CD_PRESENTATION_GRPATH,
-                                C::CD_PRESENTATION_LEVEL, C::CD_PRESENTATION_INTERNAL_SORT,
+    const ColonneAlbero colonne{C::CD_PRESENTATION_ORDER,
+                                C::CD_PRESENTATION_GRPATH,
+                                C::CD_PRESENTATION_LEVEL,
+                                C::CD_PRESENTATION_INTERNAL_SORT,
                                 C::CD_PRESENTATION_GROUP_HASCHILDREN};
     auto righeRuolo = [&](const QString &id, const QString &uri) {
         return RigheRuolo<PresentationArc>(
-            schemas, *this, id, uri, colonne.order,
+            schemas,
+            *this,
+            id,
+            uri,
+            colonne.order,
             [](const XbrlSchema &s, const QString &r) { return s.GetPresentationArcs(r); },
             [](TipoRiga &riga, const PresentationArc &a, const XbrlConcept &c) {
                 riga.CampoDatiSetString(C::CD_PRESENTATION_PREFERREDLABEL, a.preferredLabel);
@@ -316,18 +343,27 @@ void XbrlTemplate::FillPresentationTable()
                 riga.CampoDatiSetString(C::CD_PRESENTATION_TYPE, c.classification);
             });
     };
-    XBRL_RIEMPI_ALBERO(application ? application->GetPresentationTable() : nullptr,
-                       "link:presentationLink", colonne, righeRuolo);
+    RiempiAlbero(*this,
+                 application ? application->GetPresentationTable() : nullptr,
+                 QStringLiteral("link:presentationLink"),
+                 colonne,
+                 righeRuolo);
 }
 
 void XbrlTemplate::FillDimensionTable()
 {
-    const ColonneAlbero colonne{C::CD_DIMENSION_ORDER, C::CD_DIMENSION_GRPATH,
-                                C::CD_DIMENSION_LEVEL, C::CD_DIMENSION_INTERNAL_SORT,
+    const ColonneAlbero colonne{C::CD_DIMENSION_ORDER,
+                                C::CD_DIMENSION_GRPATH,
+                                C::CD_DIMENSION_LEVEL,
+                                C::CD_DIMENSION_INTERNAL_SORT,
                                 C::CD_DIMENSION_GROUP_HASCHILDREN};
     auto righeRuolo = [&](const QString &id, const QString &uri) {
         return RigheRuolo<DefinitionArc>(
-            schemas, *this, id, uri, colonne.order,
+            schemas,
+            *this,
+            id,
+            uri,
+            colonne.order,
             [](const XbrlSchema &s, const QString &r) {
                 QList<DefinitionArc> dimensionali;
                 const QList<DefinitionArc> tutti = s.GetDefinitionArcs(r);
@@ -345,11 +381,12 @@ void XbrlTemplate::FillDimensionTable()
             },
             [](TipoRiga &, const XbrlConcept &) {});
     };
-    XBRL_RIEMPI_ALBERO(application ? application->GetDimensionTable() : nullptr,
-                       "link:definitionLink", colonne, righeRuolo);
+    RiempiAlbero(*this,
+                 application ? application->GetDimensionTable() : nullptr,
+                 QStringLiteral("link:definitionLink"),
+                 colonne,
+                 righeRuolo);
 }
-
-#undef XBRL_RIEMPI_ALBERO
 
 void XbrlTemplate::FillConceptsTable()
 {
@@ -359,16 +396,20 @@ void XbrlTemplate::FillConceptsTable()
     tabella->NotifyViewBeginResetTable();
     tabella->GetRigaList(RigaList::IdListaBase).Clear();
     const QStringList lingue = GetLanguages();
-    const int colonneLingua[] = {C::CD_CONCEPTS_LABEL_LANG1, C::CD_CONCEPTS_LABEL_LANG2,
-                                 C::CD_CONCEPTS_LABEL_LANG3, C::CD_CONCEPTS_LABEL_LANG4};
+    const int colonneLingua[] = {C::CD_CONCEPTS_LABEL_LANG1,
+                                 C::CD_CONCEPTS_LABEL_LANG2,
+                                 C::CD_CONCEPTS_LABEL_LANG3,
+                                 C::CD_CONCEPTS_LABEL_LANG4};
     RigaList righe;
     for (const XbrlConcept &c : qAsConst(conceptMap)) {
         TipoRiga riga;
         riga.CampoDatiSetString(C::CD_CONCEPTS_ID, c.id);
         riga.CampoDatiSetString(C::CD_CONCEPTS_NAME, c.name);
         riga.CampoDatiSetString(C::CD_CONCEPTS_PREFIXEDNAME, c.prefixedName);
-        riga.CampoDatiSetString(C::CD_CONCEPTS_ABSTRACT, c.abstract ? QStringLiteral("1") : QString());
-        riga.CampoDatiSetString(C::CD_CONCEPTS_NILLABLE, c.nillable ? QStringLiteral("1") : QString());
+        riga.CampoDatiSetString(C::CD_CONCEPTS_ABSTRACT,
+                                c.abstract ? QStringLiteral("1") : QString());
+        riga.CampoDatiSetString(C::CD_CONCEPTS_NILLABLE,
+                                c.nillable ? QStringLiteral("1") : QString());
         riga.CampoDatiSetString(C::CD_CONCEPTS_BALANCE, TestoBalance(c.balance));
         riga.CampoDatiSetString(C::CD_CONCEPTS_PERIODTYPE,
                                 c.periodType == XbrlPeriodType_NotSpecified
@@ -431,7 +472,10 @@ void XbrlTemplate::SortPresentationTable()
         return;
     RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
     SetGroupPaths(righe, C::CD_GROUP, C::CD_GR, C::CD_PRESENTATION_GRPATH, 0);
-    SetInternalSort(righe, C::CD_GROUP, C::CD_PRESENTATION_GRPATH, C::CD_PRESENTATION_ORDER,
+    SetInternalSort(righe,
+                    C::CD_GROUP,
+                    C::CD_PRESENTATION_GRPATH,
+                    C::CD_PRESENTATION_ORDER,
                     C::CD_PRESENTATION_INTERNAL_SORT);
     OrdinaPerChiave(righe, C::CD_PRESENTATION_INTERNAL_SORT);
 }

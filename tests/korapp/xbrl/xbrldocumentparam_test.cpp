@@ -25,10 +25,14 @@ TEST(XbrlDocumentParam, RoundTripKeepsTheSixTextsAndLeavesTheSubdivision)
     QStringList figli;
     for (QDomElement e = elemento.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         figli.append(e.tagName());
-    EXPECT_EQ(figli, (QStringList{QStringLiteral("schema_path"), QStringLiteral("schema_prefix"),
-                                  QStringLiteral("schema_namespace"), QStringLiteral("schema2_path"),
-                                  QStringLiteral("schema2_prefix"), QStringLiteral("schema2_namespace"),
-                                  QStringLiteral("ParametriDlgCC_default")}));
+    EXPECT_EQ(figli,
+              (QStringList{QStringLiteral("schema_path"),
+                           QStringLiteral("schema_prefix"),
+                           QStringLiteral("schema_namespace"),
+                           QStringLiteral("schema2_path"),
+                           QStringLiteral("schema2_prefix"),
+                           QStringLiteral("schema2_namespace"),
+                           QStringLiteral("ParametriDlgCC_default")}));
 
     // Read back from a document holding the element below another one.
     QDomDocument doc;

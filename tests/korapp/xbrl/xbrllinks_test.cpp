@@ -32,21 +32,27 @@ protected:
 
 TEST_F(Links, CalculationArcsResolveTheirLocatorsWithinTheirOwnRole)
 {
-    const QString file = cartella.Scrivi(QStringLiteral("c-cal.xml"), Linkbase(
-        "<link:roleRef roleURI=\"http://x/role/BS\" xlink:href=\"s.xsd#BS\"/>\n"
-        "<link:calculationLink xlink:type=\"extended\" xlink:role=\"http://x/role/BS\">\n"
-        " <link:loc xlink:type=\"locator\" xlink:href=\"s.xsd#t_Assets\" xlink:label=\"Assets\"/>\n"
-        " <link:loc xlink:type=\"locator\" xlink:href=\"s.xsd#t_Cash\" xlink:label=\"Cash\"/>\n"
-        " <link:loc xlink:type=\"locator\" xlink:href=\"other.xsd#t_Cash2\" xlink:label=\"Cash\"/>\n"
-        " <link:loc xlink:type=\"locator\" xlink:href=\"nohash.xsd\" xlink:label=\"Bare\"/>\n"
-        " <link:calculationArc xlink:type=\"arc\" xlink:from=\"Assets\" xlink:to=\"Cash\""
-        " order=\"2\" weight=\"1.0\"/>\n"
-        " <link:calculationArc xlink:from=\"Nobody\" xlink:to=\"Bare\" order=\"3\" weight=\"-1\"/>\n"
-        "</link:calculationLink>\n"
-        "<link:calculationLink xlink:type=\"extended\" xlink:role=\"http://x/role/IS\">\n"
-        " <link:loc xlink:href=\"s.xsd#t_Income\" xlink:label=\"Assets\"/>\n"
-        " <link:calculationArc xlink:from=\"Assets\" xlink:to=\"Cash\" order=\"1\" weight=\"1\"/>\n"
-        "</link:calculationLink>\n"));
+    const QString file = cartella.Scrivi(
+        QStringLiteral("c-cal.xml"),
+        Linkbase(
+            "<link:roleRef roleURI=\"http://x/role/BS\" xlink:href=\"s.xsd#BS\"/>\n"
+            "<link:calculationLink xlink:type=\"extended\" xlink:role=\"http://x/role/BS\">\n"
+            " <link:loc xlink:type=\"locator\" xlink:href=\"s.xsd#t_Assets\" "
+            "xlink:label=\"Assets\"/>\n"
+            " <link:loc xlink:type=\"locator\" xlink:href=\"s.xsd#t_Cash\" xlink:label=\"Cash\"/>\n"
+            " <link:loc xlink:type=\"locator\" xlink:href=\"other.xsd#t_Cash2\" "
+            "xlink:label=\"Cash\"/>\n"
+            " <link:loc xlink:type=\"locator\" xlink:href=\"nohash.xsd\" xlink:label=\"Bare\"/>\n"
+            " <link:calculationArc xlink:type=\"arc\" xlink:from=\"Assets\" xlink:to=\"Cash\""
+            " order=\"2\" weight=\"1.0\"/>\n"
+            " <link:calculationArc xlink:from=\"Nobody\" xlink:to=\"Bare\" order=\"3\" "
+            "weight=\"-1\"/>\n"
+            "</link:calculationLink>\n"
+            "<link:calculationLink xlink:type=\"extended\" xlink:role=\"http://x/role/IS\">\n"
+            " <link:loc xlink:href=\"s.xsd#t_Income\" xlink:label=\"Assets\"/>\n"
+            " <link:calculationArc xlink:from=\"Assets\" xlink:to=\"Cash\" order=\"1\" "
+            "weight=\"1\"/>\n"
+            "</link:calculationLink>\n"));
 
     const CalculationLink link(file);
     EXPECT_EQ(link.GetRoleURIs(), QStringList{QStringLiteral("http://x/role/BS")});
@@ -94,7 +100,8 @@ TEST_F(Links, DefinitionArcroleNames)
         {"http://xbrl.org/int/dim/arcrole/dimension-domain", "dimension-domain", true},
         {"http://xbrl.org/int/dim/arcrole/", "http://xbrl.org/int/dim/arcrole/", true},
         {"http://www.xbrl.org/2003/arcrole/general-special",
-         "http://www.xbrl.org/2003/arcrole/general-special", false},
+         "http://www.xbrl.org/2003/arcrole/general-special",
+         false},
         {"", "", false},
     };
     for (const Caso &c : casi) {
@@ -107,15 +114,16 @@ TEST_F(Links, DefinitionArcroleNames)
 
 TEST_F(Links, DefinitionLinkReadsTheDimensionAttributes)
 {
-    const QString file = cartella.Scrivi(QStringLiteral("d-def.xml"), Linkbase(
-        "<link:definitionLink xlink:role=\"http://x/role/D\">\n"
-        " <link:loc xlink:href=\"s.xsd#t_Line\" xlink:label=\"L\"/>\n"
-        " <link:loc xlink:href=\"s.xsd#t_Table\" xlink:label=\"T\"/>\n"
-        " <link:definitionArc xlink:arcrole=\"http://xbrl.org/int/dim/arcrole/all\""
-        " xlink:from=\"L\" xlink:to=\"T\" order=\"1\" xbrldt:closed=\"true\""
-        " xbrldt:contextElement=\"segment\" xbrldt:usable=\"false\""
-        " xmlns:xbrldt=\"http://xbrl.org/2005/xbrldt\"/>\n"
-        "</link:definitionLink>\n"));
+    const QString file = cartella.Scrivi(
+        QStringLiteral("d-def.xml"),
+        Linkbase("<link:definitionLink xlink:role=\"http://x/role/D\">\n"
+                 " <link:loc xlink:href=\"s.xsd#t_Line\" xlink:label=\"L\"/>\n"
+                 " <link:loc xlink:href=\"s.xsd#t_Table\" xlink:label=\"T\"/>\n"
+                 " <link:definitionArc xlink:arcrole=\"http://xbrl.org/int/dim/arcrole/all\""
+                 " xlink:from=\"L\" xlink:to=\"T\" order=\"1\" xbrldt:closed=\"true\""
+                 " xbrldt:contextElement=\"segment\" xbrldt:usable=\"false\""
+                 " xmlns:xbrldt=\"http://xbrl.org/2005/xbrldt\"/>\n"
+                 "</link:definitionLink>\n"));
     const QList<DefinitionArc> arcs = DefinitionLink(file).GetArcs();
     ASSERT_EQ(arcs.size(), 1);
     EXPECT_EQ(arcs[0].GetArcroleName(), QStringLiteral("all"));
@@ -128,18 +136,19 @@ TEST_F(Links, DefinitionLinkReadsTheDimensionAttributes)
 
 TEST_F(Links, LabelLinkTakesTheLaterLocatorOfALabelWhateverItsRole)
 {
-    const QString file = cartella.Scrivi(QStringLiteral("l-lab.xml"), Linkbase(
-        "<link:labelLink xlink:role=\"http://www.xbrl.org/2003/role/link\">\n"
-        " <link:loc xlink:href=\"s.xsd#t_First\" xlink:label=\"C\"/>\n"
-        "</link:labelLink>\n"
-        "<link:labelLink xlink:role=\"http://other/role\">\n"
-        " <link:loc xlink:href=\"s.xsd#t_Second\" xlink:label=\"C\"/>\n"
-        " <link:label xlink:label=\"C_lbl\" id=\"lbl1\" xml:lang=\"de\""
-        " xlink:role=\"http://www.xbrl.org/2003/role/totalLabel\">Total</link:label>\n"
-        " <link:label xlink:label=\"C_lbl2\" xml:lang=\"en\""
-        " xlink:role=\"http://unknown/role\">Plain</link:label>\n"
-        " <link:labelArc xlink:from=\"C\" xlink:to=\"C_lbl\"/>\n"
-        "</link:labelLink>\n"));
+    const QString file = cartella.Scrivi(
+        QStringLiteral("l-lab.xml"),
+        Linkbase("<link:labelLink xlink:role=\"http://www.xbrl.org/2003/role/link\">\n"
+                 " <link:loc xlink:href=\"s.xsd#t_First\" xlink:label=\"C\"/>\n"
+                 "</link:labelLink>\n"
+                 "<link:labelLink xlink:role=\"http://other/role\">\n"
+                 " <link:loc xlink:href=\"s.xsd#t_Second\" xlink:label=\"C\"/>\n"
+                 " <link:label xlink:label=\"C_lbl\" id=\"lbl1\" xml:lang=\"de\""
+                 " xlink:role=\"http://www.xbrl.org/2003/role/totalLabel\">Total</link:label>\n"
+                 " <link:label xlink:label=\"C_lbl2\" xml:lang=\"en\""
+                 " xlink:role=\"http://unknown/role\">Plain</link:label>\n"
+                 " <link:labelArc xlink:from=\"C\" xlink:to=\"C_lbl\"/>\n"
+                 "</link:labelLink>\n"));
     const LabelLink link(file);
     const QList<LabelArc> arcs = link.GetLabelArcs();
     ASSERT_EQ(arcs.size(), 1);
@@ -167,35 +176,41 @@ TEST_F(Links, BrokenInputBecomesTaggedMessagesAndKeepsWhatWasRead)
     EXPECT_TRUE(LabelLink(mancante).GetLabels().isEmpty());
 
     // A truncated file keeps the records before the break.
-    const QString troncato = cartella.Scrivi(QStringLiteral("p-pre.xml"), Linkbase(
-        "<link:presentationLink xlink:role=\"http://x/role/P\">\n"
-        " <link:loc xlink:href=\"s.xsd#t_A\" xlink:label=\"A\"/>\n"
-        " <link:loc xlink:href=\"s.xsd#t_B\" xlink:label=\"B\"/>\n"
-        " <link:presentationArc xlink:from=\"A\" xlink:to=\"B\" order=\"1\""
-        " preferredLabel=\"http://www.xbrl.org/2003/role/terseLabel\"/>\n").left(330));
+    const QString troncato = cartella.Scrivi(
+        QStringLiteral("p-pre.xml"),
+        Linkbase("<link:presentationLink xlink:role=\"http://x/role/P\">\n"
+                 " <link:loc xlink:href=\"s.xsd#t_A\" xlink:label=\"A\"/>\n"
+                 " <link:loc xlink:href=\"s.xsd#t_B\" xlink:label=\"B\"/>\n"
+                 " <link:presentationArc xlink:from=\"A\" xlink:to=\"B\" order=\"1\""
+                 " preferredLabel=\"http://www.xbrl.org/2003/role/terseLabel\"/>\n")
+            .left(330));
     const PresentationLink link(troncato);
     EXPECT_GE(link.GetLocators().size(), 1);
     const QStringList errori = Testi(link.GetMessages());
     ASSERT_EQ(errori.size(), 2);
     EXPECT_TRUE(errori[0].startsWith(QStringLiteral("[PresentationLink::ReadChildLocators] ")));
-    EXPECT_TRUE(errori[1].startsWith(QStringLiteral("[PresentationLink::ReadChildPresentationArcs] ")));
+    EXPECT_TRUE(
+        errori[1].startsWith(QStringLiteral("[PresentationLink::ReadChildPresentationArcs] ")));
 
     // A label with a child element stops the label reader.
-    const QString figlio = cartella.Scrivi(QStringLiteral("x-lab.xml"), Linkbase(
-        "<link:labelLink>\n"
-        " <link:label xlink:label=\"a\" xml:lang=\"en\">One</link:label>\n"
-        " <link:label xlink:label=\"b\" xml:lang=\"en\">T<b>wo</b></link:label>\n"
-        " <link:label xlink:label=\"c\" xml:lang=\"en\">Three</link:label>\n"
-        "</link:labelLink>\n"));
+    const QString figlio = cartella.Scrivi(
+        QStringLiteral("x-lab.xml"),
+        Linkbase("<link:labelLink>\n"
+                 " <link:label xlink:label=\"a\" xml:lang=\"en\">One</link:label>\n"
+                 " <link:label xlink:label=\"b\" xml:lang=\"en\">T<b>wo</b></link:label>\n"
+                 " <link:label xlink:label=\"c\" xml:lang=\"en\">Three</link:label>\n"
+                 "</link:labelLink>\n"));
     const LabelLink etichette(figlio);
     EXPECT_EQ(etichette.GetLabels().size(), 1);
-    EXPECT_TRUE(Testi(etichette.GetMessages()).value(0).startsWith(
-        QStringLiteral("[LabelLink::ReadChildLabels] ")));
+    EXPECT_TRUE(Testi(etichette.GetMessages())
+                    .value(0)
+                    .startsWith(QStringLiteral("[LabelLink::ReadChildLabels] ")));
 }
 
 TEST_F(Links, ADocumentTypeDeclarationExpandsNothing)
 {
-    const QString file = cartella.Scrivi(QStringLiteral("e-ref.xml"),
+    const QString file = cartella.Scrivi(
+        QStringLiteral("e-ref.xml"),
         "<?xml version=\"1.0\"?>\n"
         "<!DOCTYPE link:linkbase [<!ENTITY secret SYSTEM \"file:///etc/passwd\">"
         "<!ENTITY word \"EXPANDED\">]>\n"

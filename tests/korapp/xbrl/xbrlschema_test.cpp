@@ -15,8 +15,10 @@ QByteArray Schema(const QByteArray &corpo, const QByteArray &prefisso = "t")
            "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\""
            " xmlns:link=\"http://www.xbrl.org/2003/linkbase\""
            " xmlns:xlink=\"http://www.w3.org/1999/xlink\""
-           " xmlns:" + prefisso + "=\"http://example.com/t\""
-           " targetNamespace=\"http://example.com/t\">\n"
+           " xmlns:"
+           + prefisso
+           + "=\"http://example.com/t\""
+             " targetNamespace=\"http://example.com/t\">\n"
            + corpo + "</xs:schema>\n";
 }
 
@@ -35,26 +37,55 @@ TEST(XbrlSchemaConcepts, AttributesAndClassification)
         {"<xs:element id=\"t_A\" name=\"A\"/>", 16, "Monetary", 2, 2, 0},
         {"<xs:element id=\"t_A\" name=\"A\" type=\"xbrli:monetaryItemType\" balance=\"debit\""
          " periodType=\"instant\" substitutionGroup=\"xbrli:item\"/>",
-         16, "Monetary", 0, 0, 0},
+         16,
+         "Monetary",
+         0,
+         0,
+         0},
         {"<xs:element id=\"t_A\" name=\"A\" type=\"nonnum:textBlockItemType\" balance=\"credit\""
          " periodType=\"duration\"/>",
-         47, "TextBlock", 1, 1, 0},
+         47,
+         "TextBlock",
+         1,
+         1,
+         0},
         {"<xs:element id=\"t_A\" name=\"A\" type=\"xs:string\"/>", 64, "NOT SUPPORTED", 2, 2, 0},
         {"<xs:element id=\"t_A\" name=\"A\" type=\"xbrli:stringItemType\" balance=\"DEBIT\""
          " periodType=\"Instant\"/>",
-         20, "String", 2, 2, 0},
+         20,
+         "String",
+         2,
+         2,
+         0},
         {"<xs:element id=\"t_A\" name=\"SegmentMember\" type=\"nonnum:domainItemType\""
          " substitutionGroup=\"xbrldt:dimensionItem\"/>",
-         46, "Axis", 2, 2, 2},
-        {"<xs:element id=\"t_A\" name=\"SegmentMember\" type=\"nonnum:domainItemType\"/>", 46,
-         "Member", 2, 2, 0},
+         46,
+         "Axis",
+         2,
+         2,
+         2},
+        {"<xs:element id=\"t_A\" name=\"SegmentMember\" type=\"nonnum:domainItemType\"/>",
+         46,
+         "Member",
+         2,
+         2,
+         0},
         {"<xs:element id=\"t_A\" name=\"ProductDomain\"/>", 16, "Domain", 2, 2, 0},
         {"<xs:element id=\"t_A\" name=\"StatementLineItems\"/>", 16, "LineItems", 2, 2, 0},
-        {"<xs:element id=\"t_A\" name=\"SegmentsDomain\" substitutionGroup=\"xbrldt:hypercubeItem\"/>",
-         16, "Table", 2, 2, 3},
+        {"<xs:element id=\"t_A\" name=\"SegmentsDomain\" "
+         "substitutionGroup=\"xbrldt:hypercubeItem\"/>",
+         16,
+         "Table",
+         2,
+         2,
+         3},
         {"<xs:element id=\"t_A\" name=\"A\" substitutionGroup=\"my:group\""
          " type=\"other:monetaryItemType\"/>",
-         64, "NOT SUPPORTED", 2, 2, 4},
+         64,
+         "NOT SUPPORTED",
+         2,
+         2,
+         4},
     };
     for (const Caso &c : casi) {
         const XbrlSchema schema(QStringLiteral("/tax/s.xsd"), Schema(c.elemento));
@@ -72,11 +103,12 @@ TEST(XbrlSchemaConcepts, AttributesAndClassification)
 
 TEST(XbrlSchemaConcepts, IdsPrefixesAndFlags)
 {
-    const XbrlSchema schema(QStringLiteral("/tax/s.xsd"), Schema(
-        "<xs:element name=\"NoId\"/>\n"
-        "<xs:element id=\"t_B\" name=\"B\" abstract=\"true\" nillable=\"TRUE\"/>\n"
-        "<xs:complexType><xs:sequence><xs:element id=\"t_Local\" name=\"Local\"/>"
-        "</xs:sequence></xs:complexType>\n"));
+    const XbrlSchema schema(
+        QStringLiteral("/tax/s.xsd"),
+        Schema("<xs:element name=\"NoId\"/>\n"
+               "<xs:element id=\"t_B\" name=\"B\" abstract=\"true\" nillable=\"TRUE\"/>\n"
+               "<xs:complexType><xs:sequence><xs:element id=\"t_Local\" name=\"Local\"/>"
+               "</xs:sequence></xs:complexType>\n"));
     const QList<XbrlConcept> concetti = schema.GetElements();
     ASSERT_EQ(concetti.size(), 2);
     EXPECT_EQ(concetti[0].prefixedName, QStringLiteral("t:B"));
@@ -99,8 +131,8 @@ TEST(XbrlSchemaConcepts, IdsPrefixesAndFlags)
 TEST(XbrlSchemaTexts, Conversions)
 {
     EXPECT_EQ(XbrlItemTypeFromText(QStringLiteral("xbrli:decimalItemType")), 0);
-    EXPECT_EQ(XbrlItemTypeFromText(QStringLiteral(
-                  "us-types:fundingImprovementAndRehabilitationPlanItemType")),
+    EXPECT_EQ(XbrlItemTypeFromText(
+                  QStringLiteral("us-types:fundingImprovementAndRehabilitationPlanItemType")),
               63);
     EXPECT_EQ(XbrlItemTypeToText(64), QStringLiteral("NOT SUPPORTED"));
     EXPECT_EQ(XbrlItemTypeShortName(16), QStringLiteral("Monetary"));
@@ -140,21 +172,26 @@ TEST_F(XbrlSchemaLinks, LinkbaseRefsRoleTypesAndArcQueries)
                     "<link:calculationArc xlink:from=\"c\" xlink:to=\"d\"/></link:calculationLink>"
                     "</link:linkbase>");
     const QString ruolo = QStringLiteral("http://www.xbrl.org/2003/role/");
-    const QByteArray schemaTesto = Schema(
-        "<link:linkbaseRef xlink:href=\"before.xml\" xlink:role=\"" + ruolo.toUtf8()
-        + "labelLinkbaseRef\"/>\n"
-          "<xs:annotation><xs:appinfo>\n"
-          "<link:roleType id=\"BS\" roleURI=\"http://x/role/BS\"><link:definition>Same</link:definition>"
-          "<link:usedOn>link:calculationLink</link:usedOn><link:usedOn>link:presentationLink</link:usedOn>"
-          "</link:roleType>\n"
-          "<link:roleType id=\"BS2\" roleURI=\"http://x/role/BS2\"><link:definition>Same</link:definition>"
-          "</link:roleType>\n"
-          "<link:linkbaseRef xlink:href=\"a-lab.xml\" xlink:role=\"" + ruolo.toUtf8()
-        + "labelLinkbaseRef\"/>\n"
-          "<link:linkbaseRef xlink:href=\"a-cal.xml\" xlink:role=\"" + ruolo.toUtf8()
-        + "calculationLinkbaseRef\"/>\n"
-          "<link:linkbaseRef xlink:href=\"ignored.xml\"/>\n"
-          "</xs:appinfo></xs:annotation>\n");
+    const QByteArray schemaTesto =
+        Schema("<link:linkbaseRef xlink:href=\"before.xml\" xlink:role=\"" + ruolo.toUtf8()
+               + "labelLinkbaseRef\"/>\n"
+                 "<xs:annotation><xs:appinfo>\n"
+                 "<link:roleType id=\"BS\" "
+                 "roleURI=\"http://x/role/BS\"><link:definition>Same</link:definition>"
+                 "<link:usedOn>link:calculationLink</"
+                 "link:usedOn><link:usedOn>link:presentationLink</link:usedOn>"
+                 "</link:roleType>\n"
+                 "<link:roleType id=\"BS2\" "
+                 "roleURI=\"http://x/role/BS2\"><link:definition>Same</link:definition>"
+                 "</link:roleType>\n"
+                 "<link:linkbaseRef xlink:href=\"a-lab.xml\" xlink:role=\""
+               + ruolo.toUtf8()
+               + "labelLinkbaseRef\"/>\n"
+                 "<link:linkbaseRef xlink:href=\"a-cal.xml\" xlink:role=\""
+               + ruolo.toUtf8()
+               + "calculationLinkbaseRef\"/>\n"
+                 "<link:linkbaseRef xlink:href=\"ignored.xml\"/>\n"
+                 "</xs:appinfo></xs:annotation>\n");
     const QString percorso = cartella.Scrivi(QStringLiteral("s.xsd"), schemaTesto);
     const XbrlSchema schema(percorso, schemaTesto);
 
@@ -162,7 +199,8 @@ TEST_F(XbrlSchemaLinks, LinkbaseRefsRoleTypesAndArcQueries)
     const XbrlLinkbases linkbases = schema.GetLinkbases().first();
     EXPECT_EQ(linkbases.baseDir, cartella.Percorso() + QLatin1Char('/'));
     ASSERT_EQ(linkbases.labelLinks.size(), 1); // the one before appinfo is not seen
-    EXPECT_EQ(linkbases.labelLinks.first().GetPath(), cartella.Percorso(QStringLiteral("a-lab.xml")));
+    EXPECT_EQ(linkbases.labelLinks.first().GetPath(),
+              cartella.Percorso(QStringLiteral("a-lab.xml")));
     EXPECT_EQ(schema.GetLabels().size(), 1);
 
     // Equal definitions: the later role type wins.
@@ -180,19 +218,22 @@ TEST_F(XbrlSchemaLinks, LinkbaseRefsRoleTypesAndArcQueries)
 TEST_F(XbrlSchemaLinks, BaseDirectories)
 {
     EXPECT_EQ(XbrlSchema::BaseDir(QStringLiteral("C:/tax/s.xsd")), QStringLiteral("C:/tax/"));
-    EXPECT_EQ(XbrlSchema::BaseDir(QStringLiteral("http://h/tax/s.xsd")), QStringLiteral("http://h/tax"));
+    EXPECT_EQ(XbrlSchema::BaseDir(QStringLiteral("http://h/tax/s.xsd")),
+              QStringLiteral("http://h/tax"));
     EXPECT_EQ(XbrlSchema::BaseDir(QString()), QString());
 
     // A label reference in C:/tax/s.xsd names C:/tax/a-lab.xml.
-    const XbrlSchema schema(QStringLiteral("C:/tax/s.xsd"), Schema(
-        "<xs:annotation><xs:appinfo><link:linkbaseRef xlink:href=\"a-lab.xml\""
-        " xlink:role=\"http://www.xbrl.org/2003/role/labelLinkbaseRef\"/>"
-        "</xs:appinfo></xs:annotation>"));
+    const XbrlSchema schema(
+        QStringLiteral("C:/tax/s.xsd"),
+        Schema("<xs:annotation><xs:appinfo><link:linkbaseRef xlink:href=\"a-lab.xml\""
+               " xlink:role=\"http://www.xbrl.org/2003/role/labelLinkbaseRef\"/>"
+               "</xs:appinfo></xs:annotation>"));
     ASSERT_EQ(schema.GetLinkbases().value(0).labelLinks.size(), 1);
     EXPECT_EQ(schema.GetLinkbases().first().labelLinks.first().GetPath(),
               QStringLiteral("C:/tax/a-lab.xml"));
     ASSERT_FALSE(schema.GetMessages().isEmpty());
-    EXPECT_TRUE(schema.GetMessages().first().messaggio.startsWith(QStringLiteral("[C:/tax/a-lab.xml] ")));
+    EXPECT_TRUE(
+        schema.GetMessages().first().messaggio.startsWith(QStringLiteral("[C:/tax/a-lab.xml] ")));
 }
 
 TEST(XbrlSchemaBadInput, TruncatedAndDoctype)
@@ -205,7 +246,8 @@ TEST(XbrlSchemaBadInput, TruncatedAndDoctype)
     EXPECT_EQ(schema.GetElements().size(), 2);
     const QList<InfoMessaggio> messaggi = schema.GetMessages();
     ASSERT_FALSE(messaggi.isEmpty());
-    EXPECT_TRUE(messaggi.first().messaggio.startsWith(QStringLiteral("[XbrlSchema::ReadElements] ")));
+    EXPECT_TRUE(
+        messaggi.first().messaggio.startsWith(QStringLiteral("[XbrlSchema::ReadElements] ")));
     EXPECT_EQ(messaggi.first().riga, -1);
     EXPECT_EQ(messaggi.first().tipo, 1);
 

@@ -1,7 +1,7 @@
 // Schema downloads of the taxonomy template against a loopback HTTP server.
 #include "korapp/xbrl/xbrlschemadownloader.h"
-#include "korapp/xbrl/xbrltemplate.h"
 
+#include "korapp/xbrl/xbrltemplate.h"
 #include "tests/korapp/xbrl/xbrltestsupport.h"
 #include "tests/support/qstringprinter.h"
 
@@ -17,10 +17,12 @@ using xbrltest::ServerProva;
 
 QByteArray SchemaCheImporta(const QStringList &posizioni, const QByteArray &id = "t_A")
 {
-    QByteArray testo = "<?xml version=\"1.0\"?>\n<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\""
-                       " xmlns:t=\"http://example.com/t\" targetNamespace=\"http://example.com/t\">\n";
+    QByteArray testo =
+        "<?xml version=\"1.0\"?>\n<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\""
+        " xmlns:t=\"http://example.com/t\" targetNamespace=\"http://example.com/t\">\n";
     for (const QString &p : posizioni)
-        testo += "<xs:import namespace=\"http://example.com/x\" schemaLocation=\"" + p.toUtf8() + "\"/>\n";
+        testo += "<xs:import namespace=\"http://example.com/x\" schemaLocation=\"" + p.toUtf8()
+                 + "\"/>\n";
     testo += "<xs:element id=\"" + id + "\" name=\"" + id + "\"/>\n</xs:schema>\n";
     return testo;
 }
@@ -65,18 +67,25 @@ TEST_F(Download, FailedRequestsBecomeDownloadErrors)
 {
     QTcpServer chiuso;
     ASSERT_TRUE(chiuso.listen(QHostAddress::LocalHost, 0));
-    const QString irraggiungibile = QStringLiteral("http://127.0.0.1:%1/x.xsd").arg(chiuso.serverPort());
+    const QString irraggiungibile =
+        QStringLiteral("http://127.0.0.1:%1/x.xsd").arg(chiuso.serverPort());
     chiuso.close();
 
     ServerProva::Risposta sospesa;
     sospesa.sospesa = true;
     server.risposte.insert(QStringLiteral("/hang.xsd"), sospesa);
+    ServerProva::Risposta goccia;
+    goccia.corpo = QByteArray(200, ' ');
+    goccia.gocciaMs = 50;
+    server.risposte.insert(QStringLiteral("/drip.xsd"), goccia);
     ServerProva::Risposta rinvio;
     rinvio.stato = 302;
     rinvio.corpo = SchemaCheImporta({}, "t_Redirected");
-    rinvio.intestazioniExtra = "Location: " + server.Url(QStringLiteral("/target.xsd")).toUtf8() + "\r\n";
+    rinvio.intestazioniExtra =
+        "Location: " + server.Url(QStringLiteral("/target.xsd")).toUtf8() + "\r\n";
     server.risposte.insert(QStringLiteral("/moved.xsd"), rinvio);
-    server.risposte.insert(QStringLiteral("/target.xsd"), {200, SchemaCheImporta({}, "t_Target"), {}, false});
+    server.risposte.insert(QStringLiteral("/target.xsd"),
+                           {200, SchemaCheImporta({}, "t_Target"), {}, false});
     ServerProva::Risposta grande;
     grande.corpo = SchemaCheImporta({}, QByteArray(5000, 'x'));
     server.risposte.insert(QStringLiteral("/big.xsd"), grande);
@@ -91,6 +100,7 @@ TEST_F(Download, FailedRequestsBecomeDownloadErrors)
         {"unreachable port", irraggiungibile},
         {"never answers", server.Url(QStringLiteral("/hang.xsd"))},
         {"redirect", server.Url(QStringLiteral("/moved.xsd"))},
+        {"a byte at a time past the timeout", server.Url(QStringLiteral("/drip.xsd"))},
         {"body above the cap", server.Url(QStringLiteral("/big.xsd"))},
     };
     for (const Caso &c : casi) {
@@ -111,9 +121,10 @@ TEST_F(Download, FailedRequestsBecomeDownloadErrors)
 TEST_F(Download, AnEmptyBodyLoadsNothingAndIsNotAskedAgain)
 {
     server.risposte.insert(QStringLiteral("/empty.xsd"), {200, QByteArray(), {}, false});
-    const QString entry = cartella.Scrivi(
-        QStringLiteral("entry.xsd"),
-        SchemaCheImporta({server.Url(QStringLiteral("/empty.xsd")), server.Url(QStringLiteral("/empty.xsd"))}));
+    const QString entry =
+        cartella.Scrivi(QStringLiteral("entry.xsd"),
+                        SchemaCheImporta({server.Url(QStringLiteral("/empty.xsd")),
+                                          server.Url(QStringLiteral("/empty.xsd"))}));
     modello.LoadSchema(entry);
     ASSERT_TRUE(Attendi(modello));
     EXPECT_EQ(modello.GetSchemas().size(), 1);
@@ -128,14 +139,19 @@ TEST_F(Download, AnEmptyBodyLoadsNothingAndIsNotAskedAgain)
 
 TEST_F(Download, MutualImportsEndAndTheTablesAreBuiltAfterTheLastDownload)
 {
-    server.risposte.insert(QStringLiteral("/a.xsd"),
-                           {200, SchemaCheImporta({QStringLiteral("b.xsd")}, "t_RemoteA"), {}, false});
-    server.risposte.insert(QStringLiteral("/b.xsd"),
-                           {200, SchemaCheImporta({QStringLiteral("a.xsd")}, "t_RemoteB"), {}, false});
+    server.risposte.insert(
+        QStringLiteral("/a.xsd"),
+        {200, SchemaCheImporta({QStringLiteral("b.xsd")}, "t_RemoteA"), {}, false});
+    server.risposte.insert(
+        QStringLiteral("/b.xsd"),
+        {200, SchemaCheImporta({QStringLiteral("a.xsd")}, "t_RemoteB"), {}, false});
     // Local schemas that import each other end as well.
-    cartella.Scrivi(QStringLiteral("one.xsd"),
-                    SchemaCheImporta({QStringLiteral("two.xsd"), server.Url(QStringLiteral("/a.xsd"))}, "t_One"));
-    cartella.Scrivi(QStringLiteral("two.xsd"), SchemaCheImporta({QStringLiteral("one.xsd")}, "t_Two"));
+    cartella.Scrivi(
+        QStringLiteral("one.xsd"),
+        SchemaCheImporta({QStringLiteral("two.xsd"), server.Url(QStringLiteral("/a.xsd"))},
+                         "t_One"));
+    cartella.Scrivi(QStringLiteral("two.xsd"),
+                    SchemaCheImporta({QStringLiteral("one.xsd")}, "t_Two"));
 
     modello.LoadSchema(cartella.Percorso(QStringLiteral("one.xsd")));
     EXPECT_TRUE(modello.IsDownloadPending());
@@ -145,10 +161,11 @@ TEST_F(Download, MutualImportsEndAndTheTablesAreBuiltAfterTheLastDownload)
     QStringList percorsi;
     for (const XbrlSchema *s : modello.GetSchemas())
         percorsi.append(s->GetSchemaPath());
-    EXPECT_EQ(percorsi, (QStringList{cartella.Percorso(QStringLiteral("one.xsd")),
-                                     cartella.Percorso(QStringLiteral("two.xsd")),
-                                     server.Url(QStringLiteral("/a.xsd")),
-                                     server.Url(QStringLiteral("/b.xsd"))}));
+    EXPECT_EQ(percorsi,
+              (QStringList{cartella.Percorso(QStringLiteral("one.xsd")),
+                           cartella.Percorso(QStringLiteral("two.xsd")),
+                           server.Url(QStringLiteral("/a.xsd")),
+                           server.Url(QStringLiteral("/b.xsd"))}));
     EXPECT_EQ(server.richieste.value(QStringLiteral("/a.xsd")), 1);
     EXPECT_EQ(server.richieste.value(QStringLiteral("/b.xsd")), 1);
     XbrlConcept concetto;
@@ -163,7 +180,8 @@ TEST_F(Download, ALoadStartsABoundedNumberOfDownloads)
     QStringList remoti;
     for (int i = 1; i <= 4; ++i) {
         const QString percorso = QStringLiteral("/r%1.xsd").arg(i);
-        server.risposte.insert(percorso, {200, SchemaCheImporta({}, "t_R" + QByteArray::number(i)), {}, false});
+        server.risposte.insert(
+            percorso, {200, SchemaCheImporta({}, "t_R" + QByteArray::number(i)), {}, false});
         remoti.append(server.Url(percorso));
     }
     modello.LoadSchema(cartella.Scrivi(QStringLiteral("entry.xsd"), SchemaCheImporta(remoti)));
@@ -201,7 +219,8 @@ TEST(XbrlLocations, ResolveAndBaseDir)
         EXPECT_EQ(XbrlTemplate::ResolveLocation(QLatin1String(c.posizione), QLatin1String(c.base)),
                   QLatin1String(c.risultato))
             << c.posizione << " " << c.base;
-    EXPECT_EQ(XbrlTemplate::GetBaseDir(QStringLiteral("http://h/tax/s.xsd")), QStringLiteral("http://h/tax"));
+    EXPECT_EQ(XbrlTemplate::GetBaseDir(QStringLiteral("http://h/tax/s.xsd")),
+              QStringLiteral("http://h/tax"));
     EXPECT_EQ(XbrlTemplate::GetBaseDir(QStringLiteral("/tax/s.xsd")), QStringLiteral("/tax/"));
 }
 

@@ -25,10 +25,16 @@ QStringList Testi(const QList<InfoMessaggio> &messaggi)
 TEST(XbrlTree, FormatOrder)
 {
     const std::pair<const char *, const char *> casi[] = {
-        {"1", "1.00"}, {"2.5", "2.50"}, {"", "0.00"}, {"0", "0.00"}, {"1.005", "1.01"}, {"10", "10.00"},
+        {"1", "1.00"},
+        {"2.5", "2.50"},
+        {"", "0.00"},
+        {"0", "0.00"},
+        {"1.005", "1.01"},
+        {"10", "10.00"},
     };
     for (const auto &c : casi)
-        EXPECT_EQ(XbrlTemplate::FormatOrder(QLatin1String(c.first)), QLatin1String(c.second)) << c.first;
+        EXPECT_EQ(XbrlTemplate::FormatOrder(QLatin1String(c.first)), QLatin1String(c.second))
+            << c.first;
 }
 
 TEST(XbrlTree, PathsLevelsSortKeysAndMarks)
@@ -63,17 +69,25 @@ TEST(XbrlTree, PathsLevelsSortKeysAndMarks)
         lista.AppendRiga(riga, true);
     }
     XbrlTemplate modello(nullptr);
-    modello.SetGroupPaths(lista, C::CD_GROUP, C::CD_GR, C::CD_CALCULATION_GRPATH, C::CD_CALCULATION_LEVEL);
-    modello.SetInternalSort(lista, C::CD_GROUP, C::CD_CALCULATION_GRPATH, C::CD_CALCULATION_ORDER,
+    modello.SetGroupPaths(
+        lista, C::CD_GROUP, C::CD_GR, C::CD_CALCULATION_GRPATH, C::CD_CALCULATION_LEVEL);
+    modello.SetInternalSort(lista,
+                            C::CD_GROUP,
+                            C::CD_CALCULATION_GRPATH,
+                            C::CD_CALCULATION_ORDER,
                             C::CD_CALCULATION_INTERNAL_SORT);
-    XbrlTemplate::SetGroupHasChildren(lista, C::CD_GROUP, C::CD_GR, C::CD_CALCULATION_GROUP_HASCHILDREN);
+    XbrlTemplate::SetGroupHasChildren(
+        lista, C::CD_GROUP, C::CD_GR, C::CD_CALCULATION_GROUP_HASCHILDREN);
     ASSERT_EQ(lista.Count(), int(std::size(righe)));
     for (int i = 0; i < lista.Count(); ++i) {
         const TipoRiga &r = lista.At(i);
         EXPECT_EQ(r.CampoDatiGetRef(C::CD_CALCULATION_GRPATH), QLatin1String(righe[i].path)) << i;
         EXPECT_EQ(r.CampoDatiGetRef(C::CD_CALCULATION_LEVEL), QLatin1String(righe[i].level)) << i;
-        EXPECT_EQ(r.CampoDatiGetRef(C::CD_CALCULATION_INTERNAL_SORT), QLatin1String(righe[i].sort)) << i;
-        EXPECT_EQ(r.CampoDatiGetRef(C::CD_CALCULATION_GROUP_HASCHILDREN), QLatin1String(righe[i].mark)) << i;
+        EXPECT_EQ(r.CampoDatiGetRef(C::CD_CALCULATION_INTERNAL_SORT), QLatin1String(righe[i].sort))
+            << i;
+        EXPECT_EQ(r.CampoDatiGetRef(C::CD_CALCULATION_GROUP_HASCHILDREN),
+                  QLatin1String(righe[i].mark))
+            << i;
     }
     EXPECT_EQ(Testi(modello.GetMessages()),
               QStringList{QStringLiteral("Group R_C already exists. Table [Calculation]")});
@@ -87,9 +101,11 @@ protected:
 
 QByteArray Schema(const QByteArray &id, const QByteArray &calcolo = QByteArray())
 {
-    QByteArray testo = "<?xml version=\"1.0\"?>\n<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\""
-                       " xmlns:link=\"http://www.xbrl.org/2003/linkbase\" xmlns:xlink=\"http://www.w3.org/1999/xlink\""
-                       " xmlns:t=\"http://example.com/t\" targetNamespace=\"http://example.com/t\">\n";
+    QByteArray testo =
+        "<?xml version=\"1.0\"?>\n<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\""
+        " xmlns:link=\"http://www.xbrl.org/2003/linkbase\" "
+        "xmlns:xlink=\"http://www.w3.org/1999/xlink\""
+        " xmlns:t=\"http://example.com/t\" targetNamespace=\"http://example.com/t\">\n";
     if (!calcolo.isEmpty())
         testo += "<xs:annotation><xs:appinfo><link:linkbaseRef xlink:href=\"" + calcolo
                  + "\" xlink:role=\"http://www.xbrl.org/2003/role/calculationLinkbaseRef\"/>"
@@ -100,12 +116,17 @@ QByteArray Schema(const QByteArray &id, const QByteArray &calcolo = QByteArray()
 
 QByteArray Calcolo(const QByteArray &hrefDa, const QByteArray &hrefA)
 {
-    return "<link:linkbase xmlns:link=\"http://www.xbrl.org/2003/linkbase\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">"
+    return "<link:linkbase xmlns:link=\"http://www.xbrl.org/2003/linkbase\" "
+           "xmlns:xlink=\"http://www.w3.org/1999/xlink\">"
            "<link:calculationLink xlink:role=\"http://x/role/R\">"
-           "<link:loc xlink:href=\"" + hrefDa + "\" xlink:label=\"a\"/>"
-           "<link:loc xlink:href=\"" + hrefA + "\" xlink:label=\"b\"/>"
-           "<link:calculationArc xlink:from=\"a\" xlink:to=\"b\"/>"
-           "</link:calculationLink></link:linkbase>";
+           "<link:loc xlink:href=\""
+           + hrefDa
+           + "\" xlink:label=\"a\"/>"
+             "<link:loc xlink:href=\""
+           + hrefA
+           + "\" xlink:label=\"b\"/>"
+             "<link:calculationArc xlink:from=\"a\" xlink:to=\"b\"/>"
+             "</link:calculationLink></link:linkbase>";
 }
 
 TEST_F(XbrlLinkedFiles, AMissingLinkedFileIsSearchedOnlyBelowTheEntryFolder)
@@ -114,10 +135,12 @@ TEST_F(XbrlLinkedFiles, AMissingLinkedFileIsSearchedOnlyBelowTheEntryFolder)
     cartella.Scrivi(QStringLiteral("tax/sub/deep/found.xsd"), Schema("t_Found"));
     // A file of the same name outside the entry folder is never taken.
     cartella.Scrivi(QStringLiteral("outside/y/away.xsd"), Schema("t_Away"));
-    cartella.Scrivi(QStringLiteral("tax/entry-cal.xml"),
-                    Calcolo("sub/../other/found.xsd#t_Found",
-                            cartella.Percorso(QStringLiteral("outside")).toUtf8() + "/../away.xsd#t_Away"));
-    const QString entry = cartella.Scrivi(QStringLiteral("tax/entry.xsd"), Schema("t_Entry", "entry-cal.xml"));
+    cartella.Scrivi(
+        QStringLiteral("tax/entry-cal.xml"),
+        Calcolo("sub/../other/found.xsd#t_Found",
+                cartella.Percorso(QStringLiteral("outside")).toUtf8() + "/../away.xsd#t_Away"));
+    const QString entry =
+        cartella.Scrivi(QStringLiteral("tax/entry.xsd"), Schema("t_Entry", "entry-cal.xml"));
 
     XbrlTemplate modello(nullptr);
     XbrlDocumentParam parametri;
@@ -127,7 +150,8 @@ TEST_F(XbrlLinkedFiles, AMissingLinkedFileIsSearchedOnlyBelowTheEntryFolder)
     QStringList percorsi;
     for (const XbrlSchema *s : modello.GetSchemas())
         percorsi.append(s->GetSchemaPath());
-    EXPECT_TRUE(percorsi.contains(cartella.Percorso(QStringLiteral("tax/sub/deep/found.xsd")))) << percorsi.join(", ").toStdString();
+    EXPECT_TRUE(percorsi.contains(cartella.Percorso(QStringLiteral("tax/sub/deep/found.xsd"))))
+        << percorsi.join(", ").toStdString();
     for (const QString &p : percorsi)
         EXPECT_FALSE(p.endsWith(QStringLiteral("away.xsd"))) << p.toStdString();
 }

@@ -11,6 +11,9 @@
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
 
 namespace xbrltest {
 
@@ -55,6 +58,7 @@ public:
         QByteArray corpo;
         QByteArray intestazioniExtra; // "Name: value\r\n" lines
         bool sospesa = false;
+        int gocciaMs = 0; // above 0: the body one byte at a time at that interval
     };
 
     ServerProva()
@@ -63,8 +67,8 @@ public:
         QObject::connect(&server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *socket = server.nextPendingConnection()) {
                 socket->setParent(this);
-                QObject::connect(socket, &QTcpSocket::readyRead, this,
-                                 [this, socket] { Leggi(socket); });
+                QObject::connect(
+                    socket, &QTcpSocket::readyRead, this, [this, socket] { Leggi(socket); });
             }
         });
     }
@@ -86,7 +90,8 @@ private:
         if (fine < 0)
             return;
         const QList<QByteArray> primaRiga = buffer.left(buffer.indexOf("\r\n")).split(' ');
-        const QString percorso = primaRiga.size() > 1 ? QString::fromLatin1(primaRiga.at(1)) : QString();
+        const QString percorso =
+            primaRiga.size() > 1 ? QString::fromLatin1(primaRiga.at(1)) : QString();
         buffer.clear();
         ++richieste[percorso];
         Risposta r;
@@ -96,11 +101,25 @@ private:
             r.stato = 404;
         if (r.sospesa)
             return;
-        QByteArray testo = "HTTP/1.1 " + QByteArray::number(r.stato)
-                           + (r.stato == 200 ? " OK" : " Status") + "\r\n"
-                           + "Content-Length: " + QByteArray::number(r.corpo.size()) + "\r\n"
-                           + r.intestazioniExtra + "Connection: close\r\n\r\n" + r.corpo;
-        socket->write(testo);
+        const QByteArray intestazioni = "HTTP/1.1 " + QByteArray::number(r.stato)
+                                        + (r.stato == 200 ? " OK" : " Status") + "\r\n"
+                                        + "Content-Length: " + QByteArray::number(r.corpo.size())
+                                        + "\r\n" + r.intestazioniExtra
+                                        + "Connection: close\r\n\r\n";
+        if (r.gocciaMs > 0) {
+            socket->write(intestazioni);
+            auto *timer = new QTimer(socket);
+            auto resto = std::make_shared<QByteArray>(r.corpo);
+            QObject::connect(timer, &QTimer::timeout, socket, [socket, resto] {
+                if (!resto->isEmpty()) {
+                    socket->write(resto->left(1));
+                    resto->remove(0, 1);
+                }
+            });
+            timer->start(r.gocciaMs);
+            return;
+        }
+        socket->write(intestazioni + r.corpo);
         socket->flush();
         socket->disconnectFromHost();
     }

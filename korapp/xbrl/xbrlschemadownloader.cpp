@@ -1,5 +1,6 @@
 #include "korapp/xbrl/xbrlschemadownloader.h"
 
+#include "base/services/impostazionibase.h"
 #include "korapp/xbrl/xbrltemplate.h"
 
 #include <QLoggingCategory>
@@ -15,15 +16,15 @@ Q_LOGGING_CATEGORY(lcXbrlDownload, "korvel.xbrl.download", QtInfoMsg)
 XbrlDownloadLimits XbrlDownloadLimits::FromSettings()
 {
     XbrlDownloadLimits limiti;
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Xbrl"));
+    QSettings store;
+    store.beginGroup(ImpostazioniBase::GetChiaveGruppo(ImpostazioniBase::GRUPPO_SPECIAL));
     limiti.timeoutMs =
-        settings.value(QStringLiteral("DownloadTimeoutMs"), limiti.timeoutMs).toInt();
+        store.value(QStringLiteral("XbrlDownloadTimeoutMs"), limiti.timeoutMs).toInt();
     limiti.maxBytes =
-        settings.value(QStringLiteral("DownloadMaxBytes"), limiti.maxBytes).toLongLong();
+        store.value(QStringLiteral("XbrlDownloadMaxBytes"), limiti.maxBytes).toLongLong();
     limiti.maxDownloads =
-        settings.value(QStringLiteral("MaxDownloads"), limiti.maxDownloads).toInt();
-    settings.endGroup();
+        store.value(QStringLiteral("XbrlMaxDownloads"), limiti.maxDownloads).toInt();
+    store.endGroup();
     return limiti;
 }
 

@@ -17,8 +17,8 @@ struct XbrlDownloadLimits
     qint64 maxBytes = 16 * 1024 * 1024;
     int maxDownloads = 200;
 
-    // The program settings group "Xbrl" ("DownloadTimeoutMs",
-    // "DownloadMaxBytes", "MaxDownloads"), with the defaults above.
+    // The program settings of the "Special" area ("XbrlDownloadTimeoutMs",
+    // "XbrlDownloadMaxBytes", "XbrlMaxDownloads"), with the defaults above.
     static XbrlDownloadLimits FromSettings();
 };
 

@@ -1,12 +1,14 @@
 // Schema downloads of the taxonomy template against a loopback HTTP server.
 #include "korapp/xbrl/xbrlschemadownloader.h"
 
+#include "base/services/impostazionibase.h"
 #include "korapp/xbrl/xbrltemplate.h"
 #include "tests/korapp/xbrl/xbrltestsupport.h"
 #include "tests/support/qstringprinter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSettings>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
@@ -191,12 +193,27 @@ TEST_F(Download, ALoadStartsABoundedNumberOfDownloads)
               (QStringList{QStringLiteral("XbrlTemplate: downloadError from ") + remoti[2],
                            QStringLiteral("XbrlTemplate: downloadError from ") + remoti[3]}));
     EXPECT_EQ(server.richieste.value(QStringLiteral("/r3.xsd")), 0);
+}
 
-    // The defaults of the limits.
-    const XbrlDownloadLimits predefiniti;
+TEST(XbrlDownloadLimits, DefaultsAndSettings)
+{
+    QSettings store;
+    store.beginGroup(ImpostazioniBase::GetChiaveGruppo(ImpostazioniBase::GRUPPO_SPECIAL));
+    store.remove(QStringLiteral("XbrlDownloadTimeoutMs"));
+    store.remove(QStringLiteral("XbrlMaxDownloads"));
+    const XbrlDownloadLimits predefiniti = XbrlDownloadLimits::FromSettings();
     EXPECT_EQ(predefiniti.timeoutMs, 30000);
     EXPECT_EQ(predefiniti.maxBytes, 16 * 1024 * 1024);
     EXPECT_EQ(predefiniti.maxDownloads, 200);
+    store.setValue(QStringLiteral("XbrlDownloadTimeoutMs"), 1500);
+    store.setValue(QStringLiteral("XbrlMaxDownloads"), 7);
+    store.sync();
+    const XbrlDownloadLimits letti = XbrlDownloadLimits::FromSettings();
+    EXPECT_EQ(letti.timeoutMs, 1500);
+    EXPECT_EQ(letti.maxDownloads, 7);
+    EXPECT_EQ(XbrlTemplate(nullptr).GetDownloadLimits().maxDownloads, 7);
+    store.remove(QStringLiteral("XbrlDownloadTimeoutMs"));
+    store.remove(QStringLiteral("XbrlMaxDownloads"));
 }
 
 TEST(XbrlLocations, ResolveAndBaseDir)

@@ -10,6 +10,7 @@
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/rubrica/fgeneral.h"
+#include "korapp/xbrl/contxbrlprosp.h"
 #include "platform/comserver.h"
 #include "platform/crashdumper.h"
 #include "report/convertertopdf.h"
@@ -43,6 +44,7 @@ void RegistraProgramma()
     FGeneral::Registra();
     ConvertitoreContabilita::Registra();
     EstrattoInCassa::Registra();
+    ContXbrlProsp::Registra();
     // The window classes of the applications and the accounting dialogs.
     RegistraFinestreApplicazioni();
     InstallaDialoghiConta();

@@ -8,7 +8,13 @@
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contbase.h"
+#include "base/services/idialoghitest.h"
+#include "base/services/waittool.h"
+#include "testunit/scopedcartella.h"
+#include "testunit/selftestrunner.h"
+#include "testunit/testsuite.h"
 #include "tests/app/processokorvel.h"
+#include "tests/testunit/classiprova.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/strumentiprogramma.h"
 #include "tests/support/qstringprinter.h"
@@ -183,6 +189,72 @@ TEST_F(SelfTestProcesso, refuses_what_it_cannot_run)
     EXPECT_EQ(senzaRiferimento.codice, 1);
     EXPECT_TRUE(senzaRiferimento.errori.contains(QStringLiteral("Cannot read the reference folder")))
         << senzaRiferimento.errori;
+}
+
+TEST_F(SelfTestProcesso, scoped_document_gives_back_its_use)
+{
+    korvel::StrumentiProgramma<> strumenti;
+    contdoppiatest::ApplicazioniRegistrate applicazioni;
+    const QString file = dati + QStringLiteral("/unittest/test_saldi.ac2");
+    {
+        ScopedCartella cartella;
+        ASSERT_NE(cartella.Open(file, QString(), false), nullptr);
+        KorCartella *prima = cartella.Cartella();
+        // Opening again gives the first use back before taking one.
+        ASSERT_NE(cartella.Open(file, QString(), false), nullptr);
+        EXPECT_EQ(cartella.Cartella(), prima);
+        EXPECT_EQ(strumenti.mgr.GetNumeroCartelle(), 1);
+        EXPECT_EQ(cartella.Open(dati + QStringLiteral("/unittest/manca.ac2"), QString(), false), nullptr);
+        EXPECT_FALSE(cartella.IsOpen());
+        EXPECT_EQ(strumenti.mgr.GetNumeroCartelle(), 0);
+    }
+    try {
+        ScopedCartella cartella;
+        ASSERT_NE(cartella.Open(file, QString(), false), nullptr);
+        throw std::runtime_error("check failed");
+    } catch (const std::runtime_error &) {
+    }
+    EXPECT_EQ(strumenti.mgr.GetNumeroCartelle(), 0);
+}
+
+// Asking on error: Abort on the first failure stops before the next class.
+class Interrompi : public IDialoghiTest
+{
+public:
+    QMessageBox::StandardButton TestFatalError(const QString &testo) override
+    {
+        testi.append(testo);
+        return QMessageBox::Abort;
+    }
+    QStringList testi;
+};
+
+TEST_F(SelfTestProcesso, abort_stops_before_the_next_class)
+{
+    korvel::StrumentiProgramma<> strumenti;
+    contdoppiatest::ApplicazioniRegistrate applicazioni;
+    WaitTool attesa;
+    WaitTool::SetInstance(&attesa);
+    Interrompi dialoghi;
+    IDialoghiTest::Set(&dialoghi);
+    RegistraClassiProva();
+
+    SelfTestRunner::Opzioni opzioni;
+    opzioni.inputFolder = dati;
+    opzioni.outputFolder = Cartella("interrotta");
+    // In the catalogue's order.
+    opzioni.filter = QStringLiteral("ProvaSaldi,ProvaFallita");
+    SelfTestRunner runner(opzioni);
+    EXPECT_TRUE(runner.Run());
+    IDialoghiTest::Set(nullptr);
+    WaitTool::SetInstance(nullptr);
+    TestSuite::DeleteSuites();
+
+    EXPECT_EQ(dialoghi.testi, QStringList({QStringLiteral("Test failed: UNITTEST/ProvaFallita/confronto")}));
+    EXPECT_TRUE(runner.WasAborted());
+    EXPECT_FALSE(runner.IsSuccess());
+    EXPECT_EQ(runner.GetSummary(), QStringLiteral("1 passed, 1 failed, 0 skipped, 0 differences"));
+    EXPECT_FALSE(QFile::exists(opzioni.outputFolder + QStringLiteral("/UNITTEST/ProvaSaldi")));
 }
 
 } // namespace

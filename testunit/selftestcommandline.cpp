@@ -64,11 +64,7 @@ int SelfTestCommandLine::Run(const QStringList &arguments)
     }
     SelfTestRunner runner(opzioni);
     const bool eseguita = runner.Run();
-    if (!eseguita && runner.GetErrorText().startsWith(QLatin1String("No self-test class"))) {
-        Errore(runner.GetErrorText());
-        return 1;
-    }
-    if (!runner.GetResultsFolder().isEmpty() || eseguita) {
+    if (runner.HasRun()) {
         std::fprintf(stdout, "%s\n", qUtf8Printable(runner.GetSummary()));
         std::fflush(stdout);
     }

@@ -69,7 +69,7 @@ QList<SelfTestCatalogue::Voce> SelfTestRunner::Select(const QString &filter)
 
 bool SelfTestRunner::IsSuccess() const
 {
-    return m_errore.isEmpty() && m_falliti == 0 && !m_erroreFatale && !m_chiaviDoppie
+    return m_eseguita && m_errore.isEmpty() && m_falliti == 0 && !m_erroreFatale && !m_chiaviDoppie
            && m_differenze == 0 && !m_interrotta;
 }
 
@@ -117,7 +117,8 @@ bool SelfTestRunner::Run()
 
     {
         MainTestFileLogger principale(m_cartellaRisultati);
-        principale.SetAskOnError(m_opzioni.askOnError);
+        principale.SetAskOnError(m_opzioni.askOnError
+                                 && !m_opzioni.testOptions.contains(QLatin1String(kDontAskToContinue)));
         for (const SelfTestCatalogue::Voce &voce : classi) {
             if (WaitTool *attesa = WaitTool::Instance(); attesa && attesa->IsCanceled()) {
                 m_interrotta = true;
@@ -128,6 +129,7 @@ bool SelfTestRunner::Run()
         m_chiaviDoppie = principale.HasDoubleKeyError();
         m_erroreFatale = principale.HasFatalErrors();
         principale.Close();
+        m_eseguita = true;
     }
     if (m_opzioni.referenceFolder.isEmpty())
         return true;

@@ -24,6 +24,9 @@ public:
         QString referenceFolder; // the results to compare with, when set
         QString differencesFile; // default: test_differences.txt in the results folder
         bool askOnError = true;
+        // The test options of the run dialogs; DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS
+        // turns asking off.
+        QStringList testOptions;
         bool groupOneSided = false;
     };
 
@@ -36,7 +39,11 @@ public:
     // The classes the filter takes, in catalogue order.
     static QList<SelfTestCatalogue::Voce> Select(const QString &filter);
 
+    static constexpr const char *kDontAskToContinue = "DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS";
+
     QString GetErrorText() const { return m_errore; }
+    // The classes ran (whatever the comparison gave after them).
+    bool HasRun() const { return m_eseguita; }
     QString GetResultsFolder() const { return m_cartellaRisultati; }
     int GetPassed() const { return m_passati; }
     int GetFailed() const { return m_falliti; }
@@ -68,4 +75,5 @@ private:
     bool m_erroreFatale = false;
     bool m_chiaviDoppie = false;
     bool m_interrotta = false;
+    bool m_eseguita = false;
 };

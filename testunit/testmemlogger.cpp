@@ -29,7 +29,7 @@ void TestMemLogger::Memorizza(const QString &value, const QString &key1, const Q
             emit DoubleKeyError(key1, key2);
     }
     if (value.isNull())
-        lato = QLatin1String("");
+        lato = QStringLiteral("");
     else
         lato = base ? value : FormatValue(value);
 }

@@ -1,4 +1,6 @@
 #include "base/services/idialoghitest.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "testunit/maintestfilelogger.h"
 #include "testunit/subtestlogger.h"
@@ -228,6 +230,40 @@ TEST_F(Loggers, asking_goes_through_the_answerer)
     // Once cancelled, nothing more is asked.
     emit principale.TestTerminated(false, QStringLiteral("UNITTEST/A/h"), 0);
     EXPECT_EQ(dialoghi.testi.size(), 3);
+}
+
+TEST_F(Loggers, a_file_that_cannot_be_made_is_said_once_and_the_logger_stays_silent)
+{
+    MsgMgr messaggi;
+    messaggi.SetFunzioneBeep([] {});
+    ToolMgr::SetMsgMgr(&messaggi);
+    TestFileLogger logger(Percorso(QStringLiteral("manca/esito")));
+    logger.AddKeyValue(QStringLiteral("1"), QStringLiteral("a"), QString());
+    logger.AddKeyValue(QStringLiteral("2"), QStringLiteral("b"), QString());
+    EXPECT_EQ(logger.GetDataLogFile(), nullptr);
+    ToolMgr::SetMsgMgr(nullptr);
+    QStringList testi;
+    for (const qulonglong id : messaggi.GetListaMessaggi()) {
+        const MsgItem msg = messaggi.GetMessaggio(id);
+        testi.append(msg.testo + QLatin1Char('|') + msg.testoExtra);
+    }
+    EXPECT_EQ(testi, QStringList({QStringLiteral("Error: saving to disk not possible|") + Percorso(QStringLiteral("manca/esito.txt")),
+                                  QStringLiteral("Error: saving to disk not possible|")
+                                      + Percorso(QStringLiteral("manca/esito.datalog.txt"))}));
+    EXPECT_TRUE(logger.GetLogName().isEmpty());
+}
+
+TEST_F(Loggers, data_log_beside_the_result_file_is_listed)
+{
+    MainTestFileLogger principale(cartella.path());
+    ITestLogger *figlio = principale.CreateFileLogger(QStringLiteral("caso"));
+    QFile *datalog = figlio->GetDataLogFile();
+    ASSERT_NE(datalog, nullptr);
+    EXPECT_EQ(figlio->GetDataLogFile(), datalog);
+    datalog->write("libero\n");
+    principale.Close();
+    EXPECT_EQ(Leggi(Percorso(QStringLiteral("test_files.txt"))),
+              QStringLiteral("LOG_FILE_NAME\tcaso.datalog.txt\t\n"));
 }
 
 TEST_F(Loggers, closed_logger_writes_nothing_more)

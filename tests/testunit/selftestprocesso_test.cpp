@@ -182,6 +182,7 @@ TEST_F(SelfTestProcesso, refuses_what_it_cannot_run)
     EXPECT_EQ(nonScrivibile.codice, 1);
     EXPECT_TRUE(nonScrivibile.errori.contains(QStringLiteral("Cannot write the results folder")))
         << nonScrivibile.errori;
+    EXPECT_TRUE(nonScrivibile.uscita.isEmpty()) << nonScrivibile.uscita;
 
     const Esito senzaRiferimento =
         Selftest(QStringLiteral("ProvaSuperata"), Cartella("altra"),
@@ -255,6 +256,21 @@ TEST_F(SelfTestProcesso, abort_stops_before_the_next_class)
     EXPECT_FALSE(runner.IsSuccess());
     EXPECT_EQ(runner.GetSummary(), QStringLiteral("1 passed, 1 failed, 0 skipped, 0 differences"));
     EXPECT_FALSE(QFile::exists(opzioni.outputFolder + QStringLiteral("/UNITTEST/ProvaSaldi")));
+
+    // The dialogs' option turns asking off: the whole run goes through.
+    attesa.Svuota();
+    WaitTool::SetInstance(&attesa);
+    IDialoghiTest::Set(&dialoghi);
+    opzioni.outputFolder = Cartella("senzadomande");
+    opzioni.testOptions = QStringList{QString::fromLatin1(SelfTestRunner::kDontAskToContinue)};
+    SelfTestRunner senzaDomande(opzioni);
+    EXPECT_TRUE(senzaDomande.Run());
+    IDialoghiTest::Set(nullptr);
+    WaitTool::SetInstance(nullptr);
+    TestSuite::DeleteSuites();
+    EXPECT_EQ(dialoghi.testi.size(), 1);
+    EXPECT_FALSE(senzaDomande.WasAborted());
+    EXPECT_EQ(senzaDomande.GetSummary(), QStringLiteral("2 passed, 1 failed, 0 skipped, 0 differences"));
 }
 
 } // namespace

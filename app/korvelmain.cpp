@@ -1,5 +1,6 @@
 #include "app/korvelmain.h"
 
+#include "app/dialoghitest.h"
 #include "base/convert/convertertobase.h"
 #include "base/services/pr2app.h"
 #include "base/table/rigalist.h"
@@ -15,6 +16,7 @@
 #include "platform/crashdumper.h"
 #include "report/convertertopdf.h"
 #include "system/impostazioniinternazionali.h"
+#include "testunit/selftestcommandline.h"
 #include "ui/mainwindow/kor80.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
 
@@ -84,8 +86,17 @@ int KorvelMain(int argc, char *argv[])
         QApplication applicazione(argc, argv);
         InitSystemGlobals();
         RegistraProgramma();
-        {
+        if (SelfTestCommandLine::IsPresent(QCoreApplication::arguments())) {
+            // A self-test run is headless and ends after its tests.
             Pr2App pr2App;
+            risultato = SelfTestCommandLine::Run(QCoreApplication::arguments());
+            RigaList::LasciaRigheAllUscita();
+        } else {
+            Pr2App pr2App;
+            // The self-test box, for runs started from a window.
+            DialoghiTest dialoghiTest;
+            if (!senzaDisplay)
+                IDialoghiTest::Set(&dialoghiTest);
             QApplication::setQuitOnLastWindowClosed(false);
             if (!ComServer::isServer())
                 pr2App.LeggiArgomenti(argc, argv);
@@ -128,6 +139,7 @@ int KorvelMain(int argc, char *argv[])
                 RigaList::LasciaRigheAllUscita();
             Pr2App::SetFabbricaFinestra(nullptr);
             comServer.reset();
+            IDialoghiTest::Set(nullptr);
         }
         FreeSystemGlobals();
     }

@@ -54,6 +54,15 @@ class CheckIncludes(unittest.TestCase):
             "ui/korapp/apps/app.cpp": ["ui/korapp/accounting/conta.h"],
             "ui/korapp/accounting/conta.h": [],
         }, 1, "ui/korapp/apps/app.cpp: ui/korapp/accounting/conta.h"),
+        ("the self-tests on top", {
+            "testunit/runner.cpp": ["ui/htmleditor/ed.h", "base/services/servizio.h"],
+            "ui/htmleditor/ed.h": [],
+            "base/services/servizio.h": [],
+        }, 0, "includes pointing up the folder order: 0"),
+        ("nothing includes the self-tests", {
+            "ui/dialog/dlgx.cpp": ["testunit/runner.h"],
+            "testunit/runner.h": [],
+        }, 1, "ui/dialog/dlgx.cpp: testunit/runner.h"),
         ("circle inside one folder is listed only", {
             "base/table/a.h": ["base/table/b.h"],
             "base/table/b_parte.cpp": ["base/table/a.h"],

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "base/services/idialoghitest.h"
+
+// The self-test box of a program that has a display.
+class DialoghiTest : public IDialoghiTest
+{
+public:
+    QMessageBox::StandardButton TestFatalError(const QString &testo) override;
+};

@@ -5,7 +5,10 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/convertto_parametri_contabase.h"
 #include "korapp/contbase/report/prospettoparam.h"
+#include "korapp/contbase/report/reportbilancioopzioni.h"
+#include "korapp/contbase/report/reportsempliceopzioni.h"
 #include "korapp/contbase/report/riassuntoiva_parametri.h"
+#include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
 #include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "korapp/doppiaba/cd_riprendicassa_parametri.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
@@ -22,6 +25,11 @@
 #include "ui/korapp/reportdialogs/dlgimpostazioniclientifornitori.h"
 #include "ui/korapp/reportdialogs/dlgschedaclientifornitori.h"
 #include "ui/korapp/reportpages/dlgconverttocontabase.h"
+#include "ui/korapp/reportpages/dlgcontcassaprospetto.h"
+#include "ui/korapp/reportpages/dlgdoppiabasestampa.h"
+#include "ui/korapp/reportpages/dlgdoppiabasestampa_2jc.h"
+#include "ui/korapp/reportpages/dlgreportsemplice.h"
+#include "ui/korapp/reportpages/dlgreportsemplicegruppi.h"
 #include "ui/korapp/reportpages/dlgdoppiabaseprospetto.h"
 #include "ui/korapp/reportpages/dlgdoppiabasestampacolonne.h"
 #include "ui/korapp/reportpages/dlggiornaleperperiodo.h"
@@ -210,7 +218,82 @@ bool EseguiSuCopia(DlgTabBase &dialogo,
     return true;
 }
 
+// A page dialog on the caller's own record, with the composition page when
+// a store is given.
+template<class Dialogo>
+bool EseguiSuRecord(Dialogo &dialogo,
+                    ParametriDlgXML *parametri,
+                    IPreferiti *preferiti,
+                    QString &nomePreferito,
+                    IParametriEditor *applica)
+{
+    if (preferiti)
+        dialogo.AggiungiTabPreferito(preferiti, nomePreferito, parametri);
+    if (applica)
+        QObject::connect(
+            &dialogo, &Dialogo::applicaClicked, applica, &IParametriEditor::ModificheApplicate);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    if (preferiti)
+        nomePreferito = dialogo.NomePreferito();
+    return true;
+}
+
 } // namespace
+
+bool DialoghiContaFinestra::StampaBilancio(ContBase *conta,
+                                           ReportBilancioOpzioni &parametri,
+                                           IPreferiti *preferiti,
+                                           QString &nomePreferito,
+                                           IParametriEditor *applica,
+                                           QWidget *genitore)
+{
+    if (!conta)
+        return false;
+    DlgDoppiabaseStampa dialogo(conta, &parametri, genitore);
+    return EseguiSuRecord(dialogo, &parametri, preferiti, nomePreferito, applica);
+}
+
+bool DialoghiContaFinestra::StampaBilancioGruppi(ContBase *conta,
+                                                 ReportBilancioPerGruppi_Parametri &parametri,
+                                                 ReportSezioniDoppiaGruppi &sezioni,
+                                                 IPreferiti *preferiti,
+                                                 QString &nomePreferito,
+                                                 IParametriEditor *applica,
+                                                 QWidget *genitore)
+{
+    if (!conta)
+        return false;
+    DlgDoppiabaseStampa_2JC dialogo(conta, &parametri, &sezioni, genitore);
+    return EseguiSuRecord(dialogo, &parametri, preferiti, nomePreferito, applica);
+}
+
+bool DialoghiContaFinestra::StampaSemplice(ContBase *conta,
+                                           ReportSempliceOpzioni &parametri,
+                                           IPreferiti *preferiti,
+                                           QString &nomePreferito,
+                                           IParametriEditor *applica,
+                                           QWidget *genitore)
+{
+    if (!conta)
+        return false;
+    DlgReportSemplice dialogo(conta, &parametri, genitore);
+    return EseguiSuRecord(dialogo, &parametri, preferiti, nomePreferito, applica);
+}
+
+bool DialoghiContaFinestra::StampaSempliceGruppi(ContBase *conta,
+                                                 ReportBilancioPerGruppi_Parametri &parametri,
+                                                 ReportSezioniSempliceGruppi &sezioni,
+                                                 IPreferiti *preferiti,
+                                                 QString &nomePreferito,
+                                                 IParametriEditor *applica,
+                                                 QWidget *genitore)
+{
+    if (!conta)
+        return false;
+    DlgReportSempliceGruppi dialogo(conta, &parametri, &sezioni, genitore);
+    return EseguiSuRecord(dialogo, &parametri, preferiti, nomePreferito, applica);
+}
 
 bool DialoghiContaFinestra::SchedaConto(ContBase *conta,
                                         SchedaConto_Parametri &parametri,
@@ -234,12 +317,20 @@ bool DialoghiContaFinestra::Prospetto(ContBase *conta,
                                       IParametriEditor *applica,
                                       QWidget *genitore)
 {
-    if (!conta || !conta->IsContDoppia())
-        return IDialoghiConta::Prospetto(
-            conta, parametri, preferiti, nomePreferito, applica, genitore);
+    if (!conta)
+        return false;
+    // The pages write at once and a new subdivision resets the views: the
+    // dialog works on a copy.
     ProspettoParam copia(parametri);
-    DlgDoppiabaseProspetto dialogo(conta, &copia, genitore);
-    return EseguiSuCopia(dialogo, copia, parametri, preferiti, nomePreferito, applica);
+    if (conta->IsContDoppia()) {
+        DlgDoppiabaseProspetto dialogo(conta, &copia, genitore);
+        return EseguiSuCopia(dialogo, copia, parametri, preferiti, nomePreferito, applica);
+    }
+    if (conta->GetContCassa()) {
+        DlgContCassaProspetto dialogo(conta, &copia, genitore);
+        return EseguiSuCopia(dialogo, copia, parametri, preferiti, nomePreferito, applica);
+    }
+    return IDialoghiConta::Prospetto(conta, parametri, preferiti, nomePreferito, applica, genitore);
 }
 
 bool DialoghiContaFinestra::StampaColonne(ContBase *conta,

@@ -20,6 +20,7 @@ public:
 
     QString TitoloDialog() override { return tr("Accounting report"); }
 
+    ProspettoParam *GetParametri() const { return parametri; }
     TabContCassaProspetto *PaginaReport() const { return paginaReport; }
     TabSelezionaPeriodo *PaginaPeriodo() const { return paginaPeriodo; }
     TabSelezionaSuddivisionePeriodo *PaginaSuddivisione() const { return paginaSuddivisione; }

@@ -16,7 +16,9 @@ class DlgDoppiabaseStampa : public DlgTabBase
 
 public:
     // Both belong to the caller and outlive the dialog.
-    DlgDoppiabaseStampa(ContBase *conta, ReportBilancioOpzioni *parametri, QWidget *parent = nullptr);
+    DlgDoppiabaseStampa(ContBase *conta,
+                        ReportBilancioOpzioni *parametri,
+                        QWidget *parent = nullptr);
 
     QString TitoloDialog() override;
 

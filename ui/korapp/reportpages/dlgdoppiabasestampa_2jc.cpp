@@ -39,7 +39,9 @@ DlgDoppiabaseStampa_2JC::DlgDoppiabaseStampa_2JC(ContBase *conta,
 {
     AggiornaSezioni();
     ReportItemBase *radice = sezioni->GetRoot();
-    const auto cambia = [this] { AggiornaColonneGiornale(); };
+    const auto cambia = [this] {
+        AggiornaColonneGiornale();
+    };
 
     IniziaGruppo(tr("Page"));
     auto *pagina = new TabDoppiabaseStampaPagina(parametri, this);
@@ -85,10 +87,10 @@ DlgDoppiabaseStampa_2JC::DlgDoppiabaseStampa_2JC(ContBase *conta,
 
     const KorCartella *cartella = conta ? conta->GetCartella() : nullptr;
     IniziaGruppo(tr("Style"));
-    AggiungiTabConTitolo(
-        new TabStile(
-            &parametri->parametriStile, cartella ? cartella->GetNomeFile() : QString(), this),
-        tr("General"));
+    AggiungiTabConTitolo(new TabStile(&parametri->parametriStile,
+                                      cartella ? cartella->GetNomeFile() : QString(),
+                                      this),
+                         tr("General"));
     AggiungiTabConTitolo(new TabStileNumeri(&parametri->parametriStile, this),
                          tr("Number Formats"));
     TerminaGruppo();

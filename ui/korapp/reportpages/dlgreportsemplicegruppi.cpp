@@ -35,7 +35,9 @@ DlgReportSempliceGruppi::DlgReportSempliceGruppi(ContBase *conta,
     AggiornaSezioni();
     ReportItemBase *contiRadice = sezioni->GetRootA();
     ReportItemBase *categorieRadice = sezioni->GetRootB();
-    const auto cambia = [this] { AggiornaColonneGiornale(); };
+    const auto cambia = [this] {
+        AggiornaColonneGiornale();
+    };
 
     IniziaGruppo(tr("Page"));
     auto *pagina = new TabDoppiabaseStampaPagina(parametri, this);
@@ -99,10 +101,10 @@ DlgReportSempliceGruppi::DlgReportSempliceGruppi(ContBase *conta,
 
     const KorCartella *cartella = conta ? conta->GetCartella() : nullptr;
     IniziaGruppo(tr("Style"));
-    AggiungiTabConTitolo(
-        new TabStile(
-            &parametri->parametriStile, cartella ? cartella->GetNomeFile() : QString(), this),
-        tr("General"));
+    AggiungiTabConTitolo(new TabStile(&parametri->parametriStile,
+                                      cartella ? cartella->GetNomeFile() : QString(),
+                                      this),
+                         tr("General"));
     AggiungiTabConTitolo(new TabStileNumeri(&parametri->parametriStile, this),
                          tr("Number Formats"));
     TerminaGruppo();
@@ -143,9 +145,9 @@ void DlgReportSempliceGruppi::AllineaRighe(ReportItemBase *da,
 void DlgReportSempliceGruppi::SalvaAlbero(ReportItemBase *radice, bool categorie)
 {
     ReportCalcolaSerie *calcolo = sezioni->GetCalcolo();
-    KDTabDati *tabella = !calcolo         ? nullptr
-                         : categorie      ? calcolo->GetTabellaCategorie()
-                                          : calcolo->GetTabellaConti();
+    KDTabDati *tabella = !calcolo    ? nullptr
+                         : categorie ? calcolo->GetTabellaCategorie()
+                                     : calcolo->GetTabellaConti();
     RigaList *righe = tabella ? &tabella->GetRigaList(RigaList::IdListaBase) : nullptr;
     radice->AggiornaRigaTabella(righe, parametri->GetNcdOpzioni(), 0);
     if (tabella) {

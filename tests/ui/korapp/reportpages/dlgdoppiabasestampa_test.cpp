@@ -25,9 +25,9 @@
 #include "tests/ui/korapp/reportpages/paginereport.h"
 #include "ui/dialog/tabtesti.h"
 #include "ui/korapp/accounting/idialoghiconta.h"
+#include "ui/korapp/reportpages/dlgdoppiabasestampa_2jc.h"
 #include "ui/korapp/reportpages/doppiabasestampa2jccreator.h"
 #include "ui/korapp/reportpages/doppiabasestampacreator.h"
-#include "ui/korapp/reportpages/dlgdoppiabasestampa_2jc.h"
 #include "ui/korapp/reportpages/reportsemplicecreator.h"
 #include "ui/korapp/reportpages/reportsemplicegruppicreator.h"
 
@@ -123,7 +123,8 @@ TEST_P(StampaBilancioValuta, the_tabs_follow_the_file_and_a_new_period_refills_t
         auto *tab = d->findChild<QTabWidget *>();
         for (int i = 0; i < tab->count(); ++i)
             schede << tab->tabText(i);
-        divisa = d->findChild<QCheckBox *>(QStringLiteral("conImportiInDivisaCheckBox"))->isVisible();
+        divisa =
+            d->findChild<QCheckBox *>(QStringLiteral("conImportiInDivisaCheckBox"))->isVisible();
         auto *intestazione = d->findChild<QLineEdit *>(QStringLiteral("intest4LineEdit"));
         prima = intestazione->text();
         tab->setCurrentIndex(1);
@@ -186,13 +187,13 @@ TEST_F(StampaBilancio, an_unchanged_groups_dialog_spares_the_series_and_a_new_pe
     QStringList radici;
     QString nome;
     {
-    GuidaModale invariato({[&](QWidget *d) {
-        auto *dialogo = qobject_cast<DlgTreeTabBase *>(d);
-        for (int i = 0; i < dialogo->GetTreeModel()->rowCount(); ++i)
-            radici << dialogo->GetTreeModel()->index(i, 0).data().toString();
-        PulsanteConTesto(d, QStringLiteral("OK"))->click();
-    }});
-    ASSERT_TRUE(creatore.ModificaParametriConNome(preferiti, nome, nullptr));
+        GuidaModale invariato({[&](QWidget *d) {
+            auto *dialogo = qobject_cast<DlgTreeTabBase *>(d);
+            for (int i = 0; i < dialogo->GetTreeModel()->rowCount(); ++i)
+                radici << dialogo->GetTreeModel()->index(i, 0).data().toString();
+            PulsanteConTesto(d, QStringLiteral("OK"))->click();
+        }});
+        ASSERT_TRUE(creatore.ModificaParametriConNome(preferiti, nome, nullptr));
     }
     EXPECT_EQ(radici,
               QStringList({"Page",
@@ -213,7 +214,8 @@ TEST_F(StampaBilancio, an_unchanged_groups_dialog_spares_the_series_and_a_new_pe
     // hidden section kept only in the record's custom rows.
     GuidaModale trimestre({[&](QWidget *d) {
         auto *dialogo = qobject_cast<DlgTreeTabBase *>(d);
-        ASSERT_NO_FATAL_FAILURE(ApriPagina(dialogo, QStringLiteral("Chart of accounts"), "Sections"));
+        ASSERT_NO_FATAL_FAILURE(
+            ApriPagina(dialogo, QStringLiteral("Chart of accounts"), "Sections"));
         ASSERT_NO_FATAL_FAILURE(NascondiSezione(d, QStringLiteral("Liabilities")));
         ASSERT_NO_FATAL_FAILURE(ApriPagina(dialogo, QString(), QStringLiteral("Period")));
         PrimoTrimestre(d);
@@ -248,16 +250,17 @@ TEST_F(StampaBilancio, cancel_leaves_the_record_as_the_composition_loaded_it)
     DoppiaBaseStampa2JCCreator creatore(conta);
     QString nome = QStringLiteral("Club");
     {
-    GuidaModale annulla({[&](QWidget *d) {
-        auto *dialogo = qobject_cast<DlgTreeTabBase *>(d);
-        ASSERT_NO_FATAL_FAILURE(ApriPagina(dialogo, QStringLiteral("Chart of accounts"), "Sections"));
-        ASSERT_NO_FATAL_FAILURE(NascondiSezione(d, QStringLiteral("Liabilities")));
-        ASSERT_NO_FATAL_FAILURE(ApriPagina(dialogo, QString(), QStringLiteral("Period")));
-        PrimoTrimestre(d);
-        PulsanteConTesto(d, QStringLiteral("Cancel"))->click();
-    }});
-    EXPECT_FALSE(creatore.ModificaParametriConNome(gruppi, nome, nullptr));
-    ASSERT_EQ(annulla.Eseguiti(), 1);
+        GuidaModale annulla({[&](QWidget *d) {
+            auto *dialogo = qobject_cast<DlgTreeTabBase *>(d);
+            ASSERT_NO_FATAL_FAILURE(
+                ApriPagina(dialogo, QStringLiteral("Chart of accounts"), "Sections"));
+            ASSERT_NO_FATAL_FAILURE(NascondiSezione(d, QStringLiteral("Liabilities")));
+            ASSERT_NO_FATAL_FAILURE(ApriPagina(dialogo, QString(), QStringLiteral("Period")));
+            PrimoTrimestre(d);
+            PulsanteConTesto(d, QStringLiteral("Cancel"))->click();
+        }});
+        EXPECT_FALSE(creatore.ModificaParametriConNome(gruppi, nome, nullptr));
+        ASSERT_EQ(annulla.Eseguiti(), 1);
     }
     EXPECT_EQ(nome, QStringLiteral("Club"));
     ReportBilancioPerGruppi_Parametri caricato(conta, kColonnaOpzioni);
@@ -317,12 +320,13 @@ TEST_F(StampaBilancio, the_plain_dialogs_and_a_file_without_accounts_show_nothin
     DoppiaBaseStampa2JCCreator gruppi(doppia);
     ReportSempliceCreator semplice(cassa, cassa->GetCartella());
     ReportSempliceGruppiCreator sempliceGruppi(cassa);
-    for (IParametriEditor *editor : std::initializer_list<IParametriEditor *>{
-             &bilancio, &gruppi, &semplice, &sempliceGruppi})
+    for (IParametriEditor *editor :
+         std::initializer_list<IParametriEditor *>{&bilancio, &gruppi, &semplice, &sempliceGruppi})
         EXPECT_FALSE(editor->ModificaParametri(nullptr));
 
     // No accounting: no dialog either.
-    IPreferiti preferiti = Composizioni(doppia, ReportBilancioPerGruppi_Parametri::IdComposizione());
+    IPreferiti preferiti =
+        Composizioni(doppia, ReportBilancioPerGruppi_Parametri::IdComposizione());
     QString nome;
     DoppiaBaseStampa2JCCreator senzaConta(nullptr);
     EXPECT_FALSE(senzaConta.ModificaParametriConNome(preferiti, nome, nullptr));
@@ -365,13 +369,10 @@ const CasoOrientamento kCasiOrientamento[] = {
     {"portrait", "landscape", 2},
 };
 
-INSTANTIATE_TEST_SUITE_P(Casi,
-                         StampaBilancioOrientamento,
-                         ::testing::ValuesIn(kCasiOrientamento),
-                         [](const auto &info) {
-                             return std::string(info.param.orientamento) + "_"
-                                    + info.param.automatico;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Casi, StampaBilancioOrientamento, ::testing::ValuesIn(kCasiOrientamento), [](const auto &info) {
+        return std::string(info.param.orientamento) + "_" + info.param.automatico;
+    });
 
 TEST_F(StampaBilancio, section_errors_go_to_the_message_pane_and_the_report_is_built)
 {

@@ -132,7 +132,8 @@ protected:
         ASSERT_TRUE(indice.isValid()) << sezione.toStdString();
         ASSERT_NO_FATAL_FAILURE(gruppitest::SpuntaIndice(albero, indice));
     }
-    static void Contiene(const QString &testo, const QStringList &attesi, const QStringList &assenti)
+    static void
+    Contiene(const QString &testo, const QStringList &attesi, const QStringList &assenti)
     {
         for (const QString &a : attesi)
             EXPECT_TRUE(testo.contains(a)) << a.toStdString() << "\n" << testo.toStdString();
@@ -193,8 +194,8 @@ TEST_F(FinestraBilancio, the_enhanced_balance_sheet_of_a_quarter_reaches_the_pdf
     bool periodo = false;
     GuidaModale riapri({[&](QWidget *d) {
         intestazione = d->findChild<QLineEdit *>(QStringLiteral("intest1LineEdit"))->text();
-        periodo = d->findChild<QRadioButton *>(QStringLiteral("periodSelectionRadioButton"))
-                      ->isChecked();
+        periodo =
+            d->findChild<QRadioButton *>(QStringLiteral("periodSelectionRadioButton"))->isChecked();
         PulsanteConTesto(d, QStringLiteral("Cancel"))->click();
     }});
     bilancio->trigger();

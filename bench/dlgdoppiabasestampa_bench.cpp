@@ -12,7 +12,7 @@
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/reportsezionidoppiagruppi.h"
 #include "report/documentnode.h"
-#include "ui/korapp/reportpages/dlgdoppiabasestampa_2jc.h"
+#include "ui/korapp/reportdialogs/dlgdoppiabasestampa_2jc.h"
 #include "ui/korapp/reportpages/doppiabasestampa2jccreator.h"
 
 #include <QApplication>

@@ -4,9 +4,9 @@
 #include "base/document/korcartella.h"
 #include "base/services/tipofile.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/import/idialoghiconta.h"
 #include "korapp/doppiaba/creareportbilancio.h"
 #include "korapp/doppiaba/reportsemplice.h"
-#include "ui/korapp/accounting/idialoghiconta.h"
 #include "ui/korapp/reportpages/copiaparametri.h"
 
 ReportSempliceCreator::ReportSempliceCreator(ContBase *conta, KorCartella *cartella)

@@ -2,7 +2,7 @@
 // report creators and the accounting answerer, over files saved with the
 // file writer: the pages they build and couple, the section report's
 // unchanged-columns flag, Cancel, and the report build.
-#include "ui/korapp/reportpages/dlgdoppiabasestampa.h"
+#include "ui/korapp/reportdialogs/dlgdoppiabasestampa.h"
 
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
@@ -25,7 +25,7 @@
 #include "tests/ui/korapp/reportpages/paginereport.h"
 #include "ui/dialog/tabtesti.h"
 #include "ui/korapp/accounting/idialoghiconta.h"
-#include "ui/korapp/reportpages/dlgdoppiabasestampa_2jc.h"
+#include "ui/korapp/reportdialogs/dlgdoppiabasestampa_2jc.h"
 #include "ui/korapp/reportpages/doppiabasestampa2jccreator.h"
 #include "ui/korapp/reportpages/doppiabasestampacreator.h"
 #include "ui/korapp/reportpages/reportsemplicecreator.h"

@@ -1,7 +1,7 @@
 // The statement dialogs of income and expense files and cash books reached
 // through their report creators, and the cash-book accounting report dialog
 // through the accounting answerer, over files saved with the file writer.
-#include "ui/korapp/reportpages/dlgreportsemplice.h"
+#include "ui/korapp/reportdialogs/dlgreportsemplice.h"
 
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
@@ -24,7 +24,7 @@
 #include "tests/ui/korapp/reportpages/bilanciogruppiprova.h"
 #include "tests/ui/korapp/reportpages/paginereport.h"
 #include "ui/korapp/accounting/idialoghiconta.h"
-#include "ui/korapp/reportpages/dlgcontcassaprospetto.h"
+#include "ui/korapp/reportdialogs/dlgcontcassaprospetto.h"
 #include "ui/korapp/reportpages/reportsemplicecreator.h"
 #include "ui/korapp/reportpages/reportsemplicegruppicreator.h"
 #include "ui/korapp/reportpages/tabselezionaperiodo.h"

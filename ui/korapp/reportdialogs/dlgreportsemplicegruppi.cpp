@@ -1,4 +1,4 @@
-#include "ui/korapp/reportpages/dlgreportsemplicegruppi.h"
+#include "ui/korapp/reportdialogs/dlgreportsemplicegruppi.h"
 
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"

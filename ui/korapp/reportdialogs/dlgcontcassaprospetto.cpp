@@ -1,4 +1,4 @@
-#include "ui/korapp/reportpages/dlgcontcassaprospetto.h"
+#include "ui/korapp/reportdialogs/dlgcontcassaprospetto.h"
 
 #include "korapp/contbase/report/prospettoparam.h"
 #include "ui/korapp/reportdialogs/tabcontcassaprospetto.h"

@@ -1,4 +1,4 @@
-#include "ui/korapp/reportpages/dlgreportsemplice.h"
+#include "ui/korapp/reportdialogs/dlgreportsemplice.h"
 
 #include "base/document/korcartella.h"
 #include "base/document/parametricartella.h"

@@ -1,4 +1,4 @@
-#include "ui/korapp/reportpages/dlgdoppiabasestampa_2jc.h"
+#include "ui/korapp/reportdialogs/dlgdoppiabasestampa_2jc.h"
 
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"

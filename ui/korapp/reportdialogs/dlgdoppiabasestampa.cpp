@@ -1,4 +1,4 @@
-#include "ui/korapp/reportpages/dlgdoppiabasestampa.h"
+#include "ui/korapp/reportdialogs/dlgdoppiabasestampa.h"
 
 #include "base/document/korcartella.h"
 #include "korapp/contbase/contbase.h"

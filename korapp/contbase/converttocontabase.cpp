@@ -23,6 +23,7 @@
 #include "korapp/doppiaba/accountingreportcassa.h"
 #include "korapp/doppiaba/accountingreportdoppia.h"
 #include "korapp/doppiaba/cassamsg.h"
+#include "korapp/doppiaba/creareportbilancio.h"
 #include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
 #include "korapp/doppiaba/reportsemplice.h"
 #include "korapp/doppiaba/reportsezionidoppiagruppi.h"
@@ -262,16 +263,7 @@ bool ConvertToContaBase::ScriviBilancio(int idItem)
         ReportBilancioPerGruppi_Parametri opzioni(applicazione, kNcdOpzioniReport);
         composizioni.LeggiPreferito(nome, opzioni);
         ReportSezioniDoppiaGruppi report(applicazione, &opzioni, kNcdOpzioniReport);
-        if (opzioni.usaReportContabile) {
-            report.AggiornaDaReportContabile();
-        } else {
-            report.Aggiorna();
-            MsgMgr *msgMgr = ToolMgr::GetMsgMgr();
-            if (msgMgr && report.Errori())
-                for (const MsgItem &msg : report.GetErrori())
-                    msgMgr->AggiungiMsg(msg);
-        }
-        if (!report.CreaReport(&documento, &sheet)) {
+        if (!CreaReportBilancio::BilancioPerGruppi(report, opzioni, &documento, &sheet)) {
             m_testoErrore = report.Errori() && !report.GetErrori().isEmpty()
                                 ? report.GetErrori().first().testo
                                 : QString();
@@ -283,7 +275,7 @@ bool ConvertToContaBase::ScriviBilancio(int idItem)
         ReportSemplice report(applicazione, &opzioni);
         // Not built (the user did not go on past the difference between the
         // estate and the profit): the export fails with that message.
-        if (!report.CreaReport(&documento, &sheet)) {
+        if (!CreaReportBilancio::Semplice(report, &documento, &sheet)) {
             m_testoErrore =
                 CassaMsg(CassaMsg::REP_MESS_ERR_DIFFUTILE).GetText(m_cartella->GetLangModule());
             return false;

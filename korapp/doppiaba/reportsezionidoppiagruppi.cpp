@@ -142,6 +142,16 @@ void ReportSezioniDoppiaGruppi::Aggiorna()
     ImpostaTestiRisultato();
 }
 
+bool ReportSezioniDoppiaGruppi::IsColonneInvariate() const
+{
+    return calcolo->IsCalcolato();
+}
+
+void ReportSezioniDoppiaGruppi::SetColonneInvariate(bool invariate)
+{
+    calcolo->SetCalcolato(invariate);
+}
+
 void ReportSezioniDoppiaGruppi::CompletaCaricamento(KDTabDati *tabella)
 {
     testoPeriodoSerie.clear();

@@ -48,6 +48,11 @@ public:
     // The same from the accounting report file of the options; nothing
     // unless the options ask for it and the document is a double-entry one.
     void AggiornaDaReportContabile();
+    // The series computed last are still those the options ask for: set by
+    // a computation, kept by the dialog when nothing changed, cleared to
+    // compute again. While set, Aggiorna keeps the series and the tree.
+    bool IsColonneInvariate() const;
+    void SetColonneInvariate(bool invariate);
     // Structure errors, chart warnings or undated transactions.
     bool Errori() const;
     // The chart's messages, those of the checks, then the undated warnings.

@@ -159,6 +159,9 @@ void ReportSezioniSempliceGruppi::ControllaDifferenza()
 
 void ReportSezioniSempliceGruppi::Aggiorna()
 {
+    // The series and trees built last, with their messages, stay.
+    if (colonneInvariate && calcolo->IsCalcolato())
+        return;
     // Emptied first, so that the difference found below is reported.
     errori.clear();
     errori2.clear();
@@ -168,7 +171,6 @@ void ReportSezioniSempliceGruppi::Aggiorna()
         documento->Ricalcola();
         ControllaDifferenza();
     }
-    // Every update computes the series again.
     calcolo->SetCalcolato(false);
     if (!calcolo->Calcola()) {
         flagErrori = true;

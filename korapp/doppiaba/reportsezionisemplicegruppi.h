@@ -41,8 +41,13 @@ public:
 
     // The document exists and has both an accounts and a categories table.
     bool IsPronto() const;
-    // Recomputes the series and rebuilds both trees.
+    // Recomputes the series and rebuilds both trees, unless the columns are
+    // unchanged since the last computation.
     void Aggiorna();
+    // Set by the dialog when it was accepted without a change to the
+    // columns, subdivision, period or texts; cleared to compute again.
+    bool IsColonneInvariate() const { return colonneInvariate; }
+    void SetColonneInvariate(bool invariate) { colonneInvariate = invariate; }
     // Errors, or warnings of the series computation to show.
     bool HaErrori() const;
     // The chart messages of the accounts and of the categories, the report's
@@ -92,6 +97,7 @@ private:
     QList<MsgItem> errori;
     QList<MsgItem> errori2; // kept for callers that report more; only emptied here
     bool flagErrori = false;
+    bool colonneInvariate = false;
     int tabellaCorrente = 0;
     StrutturaPianoContiSemplice strutturaA;
     StrutturaPianoContiSemplice strutturaB;

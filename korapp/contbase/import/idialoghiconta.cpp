@@ -135,3 +135,37 @@ bool IDialoghiConta::StampaColonne(ContBase *, ListaColonneReport &, const QStri
 {
     return false;
 }
+
+bool IDialoghiConta::StampaBilancio(
+    ContBase *, ReportBilancioOpzioni &, IPreferiti *, QString &, IParametriEditor *, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::StampaBilancioGruppi(ContBase *,
+                                          ReportBilancioPerGruppi_Parametri &,
+                                          ReportSezioniDoppiaGruppi &,
+                                          IPreferiti *,
+                                          QString &,
+                                          IParametriEditor *,
+                                          QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::StampaSemplice(
+    ContBase *, ReportSempliceOpzioni &, IPreferiti *, QString &, IParametriEditor *, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::StampaSempliceGruppi(ContBase *,
+                                          ReportBilancioPerGruppi_Parametri &,
+                                          ReportSezioniSempliceGruppi &,
+                                          IPreferiti *,
+                                          QString &,
+                                          IParametriEditor *,
+                                          QWidget *)
+{
+    return false;
+}

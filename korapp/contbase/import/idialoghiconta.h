@@ -28,6 +28,11 @@ class Param_ImportaTutto;
 class QString;
 class QStringList;
 class QWidget;
+class ReportBilancioOpzioni;
+class ReportBilancioPerGruppi_Parametri;
+class ReportSempliceOpzioni;
+class ReportSezioniDoppiaGruppi;
+class ReportSezioniSempliceGruppi;
 
 // The accounting dialogs that importers and commands ask through. Each edits
 // the record it is given and answers true when the user accepted; Cancel
@@ -185,6 +190,38 @@ public:
                                ListaColonneReport &lista,
                                const QString &gruppo,
                                QWidget *genitore);
+
+    // The balance sheets and statements, on the report creator's own record
+    // (and section report): the pages write at once, the creator puts the
+    // record back on Cancel. A non-null preferiti adds the composition page
+    // over that store, showing nomePreferito and returning the name the user
+    // left; a non-null applica receives ModificheApplicate on Apply.
+    virtual bool StampaBilancio(ContBase *conta,
+                                ReportBilancioOpzioni &parametri,
+                                IPreferiti *preferiti,
+                                QString &nomePreferito,
+                                IParametriEditor *applica,
+                                QWidget *genitore);
+    virtual bool StampaBilancioGruppi(ContBase *conta,
+                                      ReportBilancioPerGruppi_Parametri &parametri,
+                                      ReportSezioniDoppiaGruppi &sezioni,
+                                      IPreferiti *preferiti,
+                                      QString &nomePreferito,
+                                      IParametriEditor *applica,
+                                      QWidget *genitore);
+    virtual bool StampaSemplice(ContBase *conta,
+                                ReportSempliceOpzioni &parametri,
+                                IPreferiti *preferiti,
+                                QString &nomePreferito,
+                                IParametriEditor *applica,
+                                QWidget *genitore);
+    virtual bool StampaSempliceGruppi(ContBase *conta,
+                                      ReportBilancioPerGruppi_Parametri &parametri,
+                                      ReportSezioniSempliceGruppi &sezioni,
+                                      IPreferiti *preferiti,
+                                      QString &nomePreferito,
+                                      IParametriEditor *applica,
+                                      QWidget *genitore);
 
     // The installed dialogs, else the null answerer (never null).
     static IDialoghiConta *Get();

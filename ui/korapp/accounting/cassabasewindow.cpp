@@ -6,6 +6,8 @@
 #include "ui/dialog/actionpreferiti.h"
 #include "ui/docwindow/finestreapp.h"
 #include "ui/korapp/accounting/contaeditori.h"
+#include "ui/korapp/reportpages/reportsemplicecreator.h"
+#include "ui/korapp/reportpages/reportsemplicegruppicreator.h"
 
 CassaBaseWindow::CassaBaseWindow(KorCartella *cartella, QWidget *parent, Qt::WindowFlags flags)
     : ContaBaseWindow(cartella, parent, flags)
@@ -38,7 +40,10 @@ IParametriEditor *CassaBaseWindow::PreferitiGetEditor(const QString &id)
     ContCassa *cassa = GetContCassa();
     if (cassa && id == QLatin1String("AccountingReport"))
         return new ContCassaProspettoEditor(cassa);
-    // The statement creators come with the statement reports.
+    if (cassa && m_cartella && id == QLatin1String("ReportEnhancedSemplice"))
+        return new ReportSempliceCreator(cassa, m_cartella);
+    if (cassa && id == QLatin1String("ReportEnhancedSempliceGruppiJC"))
+        return new ReportSempliceGruppiCreator(cassa);
     return ContaBaseWindow::PreferitiGetEditor(id);
 }
 
@@ -53,14 +58,18 @@ bool CassaBaseWindow::PreferitiVisualizza(const QString &id, const QString &nome
     return ContaBaseWindow::PreferitiVisualizza(id, nome, flag);
 }
 
-bool CassaBaseWindow::BilancioVisualizza(const QString &, int)
+bool CassaBaseWindow::BilancioVisualizza(const QString &nomePreferito, int flag)
 {
-    if (!GetContCassa() || !ControllaDate())
+    ContCassa *cassa = GetContCassa();
+    if (!cassa || !m_cartella || !ControllaDate())
         return false;
-    return false; // the enhanced statement report comes later
+    return ReportCon(QSharedPointer<ReportSempliceCreator>::create(cassa, m_cartella),
+                     QStringLiteral("ReportEnhancedSemplice"),
+                     nomePreferito,
+                     flag);
 }
 
-bool CassaBaseWindow::BilancioConGruppiVisualizzaJC(const QString &, int)
+bool CassaBaseWindow::BilancioConGruppiVisualizzaJC(const QString &nomePreferito, int flag)
 {
     ContCassa *cassa = GetContCassa();
     if (!cassa || !ControllaDate())
@@ -73,7 +82,10 @@ bool CassaBaseWindow::BilancioConGruppiVisualizzaJC(const QString &, int)
         bool chiediConti = chiedi && !cassa->IsLibroCassa();
         cassa->AggiungiSezioni(cassa->GetTabellaConti(ContBase::ID_TAB_CONTI), chiediConti);
     }
-    return false; // the enhanced statement with groups comes later
+    return ReportCon(QSharedPointer<ReportSempliceGruppiCreator>::create(cassa),
+                     QStringLiteral("ReportEnhancedSempliceGruppiJC"),
+                     nomePreferito,
+                     flag);
 }
 
 bool CassaBaseWindow::ResocontoVisualizza(const QString &nomePreferito, int flag)

@@ -35,6 +35,7 @@
 #include "korapp/contbase/selection/singleentryjournalbuilder.h"
 #include "ui/korapp/accounting/idialoghiconta.h"
 #include "ui/korapp/apps/systemaddonslibrary.h"
+#include "ui/preview/dlgprintpreview2.h"
 #include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
@@ -714,6 +715,30 @@ bool ContaBaseWindow::ResocontoCon(ProspettoEditorBase &editor,
             pagina->ApplicaVistePreferito();
     }
     return true;
+}
+
+bool ContaBaseWindow::ReportCon(QSharedPointer<IReportCreator> creatore,
+                                const QString &id,
+                                const QString &nomePreferito,
+                                int flag)
+{
+    ContBase *conta = GetContBase();
+    if (!m_cartella || !conta || !creatore)
+        return false;
+    auto preferiti = QSharedPointer<IPreferiti>::create();
+    conta->CreaPreferiti(*preferiti, id);
+    QString nome = nomePreferito;
+    if (flag & 1) {
+        ModificheApplicateConnector connettore(preferiti.data(), creatore.data(), this);
+        if (!creatore->ModificaParametriConNome(*preferiti, nome, this))
+            return false;
+    } else {
+        preferiti->SetUltimoSelezionato(nome);
+        preferiti->Salva(false);
+        creatore->CaricaParametri(*preferiti, nome);
+    }
+    return DlgPrintPreview2::showPreview(creatore, preferiti, m_cartella->GetCartellaFile())
+           != nullptr;
 }
 
 KorCartella *ContaBaseWindow::ConvertiInTipo(const QList<TipoFileApp> &tipi)

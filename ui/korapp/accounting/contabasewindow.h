@@ -2,9 +2,12 @@
 
 #include "ui/docwindow/kordatawindow.h"
 
+#include <QSharedPointer>
+
 class ActionPreferiti;
 class ClientiFornitori_Parametri;
 class ContBase;
+class IReportCreator;
 class ProspettoEditorBase;
 class TipoFileApp;
 class QAction;
@@ -169,6 +172,13 @@ protected:
     // composition's views. False, with a beep, without a result table.
     bool ResocontoCon(ProspettoEditorBase &editor, const QString &nomePreferito, int flag);
     bool SingleEntryJournalVisualizza(const QString &nomePreferito, int flag);
+    // A balance or statement report of the composition id: the composition
+    // (its dialog first with flag bit 1, false when cancelled), then the
+    // shared print preview on the creator.
+    bool ReportCon(QSharedPointer<IReportCreator> creatore,
+                   const QString &id,
+                   const QString &nomePreferito,
+                   int flag);
     // The conversion list in this order, the current type chosen; the new
     // unsaved document in the folder of this one, or null.
     KorCartella *ConvertiInTipo(const QList<TipoFileApp> &tipi);

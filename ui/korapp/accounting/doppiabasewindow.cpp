@@ -10,6 +10,8 @@
 #include "ui/dialog/actionpreferiti.h"
 #include "ui/docwindow/finestreapp.h"
 #include "ui/korapp/accounting/contaeditori.h"
+#include "ui/korapp/reportpages/doppiabasestampa2jccreator.h"
+#include "ui/korapp/reportpages/doppiabasestampacreator.h"
 
 DoppiaBaseWindow::DoppiaBaseWindow(KorCartella *cartella, QWidget *parent, Qt::WindowFlags flags)
     : ContaBaseWindow(cartella, parent, flags)
@@ -44,7 +46,10 @@ IParametriEditor *DoppiaBaseWindow::PreferitiGetEditor(const QString &id)
     ContDoppia *doppia = GetContDoppia();
     if (doppia && id == QLatin1String("AccountingReport"))
         return new DoppiaBaseProspettoEditor(doppia);
-    // The balance sheet creators come with the balance sheet reports.
+    if (doppia && m_cartella && id == QLatin1String("ReportEnhancedSemplice"))
+        return new DoppiaBaseStampaCreator(doppia, m_cartella);
+    if (doppia && id == QLatin1String("ReportEnhancedGruppiJC"))
+        return new DoppiaBaseStampa2JCCreator(doppia);
     return ContaBaseWindow::PreferitiGetEditor(id);
 }
 
@@ -59,21 +64,28 @@ bool DoppiaBaseWindow::PreferitiVisualizza(const QString &id, const QString &nom
     return ContaBaseWindow::PreferitiVisualizza(id, nome, flag);
 }
 
-bool DoppiaBaseWindow::BilancioVisualizza(const QString &, int)
+bool DoppiaBaseWindow::BilancioVisualizza(const QString &nomePreferito, int flag)
 {
-    if (!GetContDoppia() || !ControllaDate())
+    ContDoppia *doppia = GetContDoppia();
+    if (!doppia || !m_cartella || !ControllaDate())
         return false;
-    return false; // the enhanced balance sheet report comes later
+    return ReportCon(QSharedPointer<DoppiaBaseStampaCreator>::create(doppia, m_cartella),
+                     QStringLiteral("ReportEnhancedSemplice"),
+                     nomePreferito,
+                     flag);
 }
 
-bool DoppiaBaseWindow::BilancioConGruppiVisualizzaJC(const QString &, int)
+bool DoppiaBaseWindow::BilancioConGruppiVisualizzaJC(const QString &nomePreferito, int flag)
 {
     ContDoppia *doppia = GetContDoppia();
     if (!doppia || !doppia->GetTabellaConti(ContBase::ID_TAB_CONTI) || !ControllaDate())
         return false;
     // The chart gets its sections on Yes; No and Cancel leave it as it is.
     doppia->AggiungiSezioni();
-    return false; // the enhanced balance sheet with groups comes later
+    return ReportCon(QSharedPointer<DoppiaBaseStampa2JCCreator>::create(doppia),
+                     QStringLiteral("ReportEnhancedGruppiJC"),
+                     nomePreferito,
+                     flag);
 }
 
 bool DoppiaBaseWindow::ResocontoVisualizza(const QString &nomePreferito, int flag)

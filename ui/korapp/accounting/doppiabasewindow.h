@@ -27,8 +27,8 @@ public slots:
         return ContaBaseWindow::PreferitiVisualizza(id, nome);
     }
 
-    // The balance sheets come with their report creators: after the date
-    // check (and the sections question) they answer false.
+    // The balance sheets through their report creators: the date check (and
+    // the sections question), the dialog with flag bit 1, then the preview.
     virtual bool BilancioVisualizza(const QString &nomePreferito, int flag);
     virtual bool BilancioConGruppiVisualizzaJC(const QString &nomePreferito, int flag);
     virtual bool ResocontoVisualizza(const QString &nomePreferito, int flag);

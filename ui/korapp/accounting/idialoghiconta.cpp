@@ -5,10 +5,13 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/convertto_parametri_contabase.h"
 #include "korapp/contbase/report/prospettoparam.h"
+#include "korapp/contbase/report/reportbilancioopzioni.h"
+#include "korapp/contbase/report/reportsempliceopzioni.h"
 #include "korapp/contbase/report/riassuntoiva_parametri.h"
 #include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "korapp/contbase/selection/singleentryjournal_param.h"
 #include "korapp/doppiaba/cd_riprendicassa_parametri.h"
+#include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
 #include "ui/dialog/dlgbase.h"
 #include "ui/dialog/iparametrieditor.h"
@@ -18,15 +21,20 @@
 #include "ui/korapp/accounting/dlgdoppiariportasaldi.h"
 #include "ui/korapp/accounting/dlgdoppiariprendicassa.h"
 #include "ui/korapp/accounting/dlgimportamov.h"
+#include "ui/korapp/reportdialogs/dlgcontcassaprospetto.h"
 #include "ui/korapp/reportdialogs/dlgcontrollaconta.h"
 #include "ui/korapp/reportdialogs/dlgcreadifferenzecambio.h"
+#include "ui/korapp/reportdialogs/dlgdoppiabasestampa.h"
+#include "ui/korapp/reportdialogs/dlgdoppiabasestampa_2jc.h"
 #include "ui/korapp/reportdialogs/dlgimportacambi.h"
 #include "ui/korapp/reportdialogs/dlgimportacodiva.h"
 #include "ui/korapp/reportdialogs/dlgimportaconti.h"
 #include "ui/korapp/reportdialogs/dlgimportatuttoconverti.h"
 #include "ui/korapp/reportdialogs/dlgimpostazioniclientifornitori.h"
-#include "ui/korapp/reportdialogs/dlgsingleentryjournal.h"
+#include "ui/korapp/reportdialogs/dlgreportsemplice.h"
+#include "ui/korapp/reportdialogs/dlgreportsemplicegruppi.h"
 #include "ui/korapp/reportdialogs/dlgschedaclientifornitori.h"
+#include "ui/korapp/reportdialogs/dlgsingleentryjournal.h"
 #include "ui/korapp/reportpages/dlgconverttocontabase.h"
 #include "ui/korapp/reportpages/dlgdoppiabaseprospetto.h"
 #include "ui/korapp/reportpages/dlgdoppiabasestampacolonne.h"
@@ -223,7 +231,82 @@ bool EseguiSuCopia(DlgTabBase &dialogo,
     return true;
 }
 
+// A page dialog on the caller's own record, with the composition page when
+// a store is given.
+template<class Dialogo>
+bool EseguiSuRecord(Dialogo &dialogo,
+                    ParametriDlgXML *parametri,
+                    IPreferiti *preferiti,
+                    QString &nomePreferito,
+                    IParametriEditor *applica)
+{
+    if (preferiti)
+        dialogo.AggiungiTabPreferito(preferiti, nomePreferito, parametri);
+    if (applica)
+        QObject::connect(
+            &dialogo, &Dialogo::applicaClicked, applica, &IParametriEditor::ModificheApplicate);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    if (preferiti)
+        nomePreferito = dialogo.NomePreferito();
+    return true;
+}
+
 } // namespace
+
+bool DialoghiContaFinestra::StampaBilancio(ContBase *conta,
+                                           ReportBilancioOpzioni &parametri,
+                                           IPreferiti *preferiti,
+                                           QString &nomePreferito,
+                                           IParametriEditor *applica,
+                                           QWidget *genitore)
+{
+    if (!conta)
+        return false;
+    DlgDoppiabaseStampa dialogo(conta, &parametri, genitore);
+    return EseguiSuRecord(dialogo, &parametri, preferiti, nomePreferito, applica);
+}
+
+bool DialoghiContaFinestra::StampaBilancioGruppi(ContBase *conta,
+                                                 ReportBilancioPerGruppi_Parametri &parametri,
+                                                 ReportSezioniDoppiaGruppi &sezioni,
+                                                 IPreferiti *preferiti,
+                                                 QString &nomePreferito,
+                                                 IParametriEditor *applica,
+                                                 QWidget *genitore)
+{
+    if (!conta)
+        return false;
+    DlgDoppiabaseStampa_2JC dialogo(conta, &parametri, &sezioni, genitore);
+    return EseguiSuRecord(dialogo, &parametri, preferiti, nomePreferito, applica);
+}
+
+bool DialoghiContaFinestra::StampaSemplice(ContBase *conta,
+                                           ReportSempliceOpzioni &parametri,
+                                           IPreferiti *preferiti,
+                                           QString &nomePreferito,
+                                           IParametriEditor *applica,
+                                           QWidget *genitore)
+{
+    if (!conta)
+        return false;
+    DlgReportSemplice dialogo(conta, &parametri, genitore);
+    return EseguiSuRecord(dialogo, &parametri, preferiti, nomePreferito, applica);
+}
+
+bool DialoghiContaFinestra::StampaSempliceGruppi(ContBase *conta,
+                                                 ReportBilancioPerGruppi_Parametri &parametri,
+                                                 ReportSezioniSempliceGruppi &sezioni,
+                                                 IPreferiti *preferiti,
+                                                 QString &nomePreferito,
+                                                 IParametriEditor *applica,
+                                                 QWidget *genitore)
+{
+    if (!conta)
+        return false;
+    DlgReportSempliceGruppi dialogo(conta, &parametri, &sezioni, genitore);
+    return EseguiSuRecord(dialogo, &parametri, preferiti, nomePreferito, applica);
+}
 
 bool DialoghiContaFinestra::SchedaConto(ContBase *conta,
                                         SchedaConto_Parametri &parametri,
@@ -247,12 +330,20 @@ bool DialoghiContaFinestra::Prospetto(ContBase *conta,
                                       IParametriEditor *applica,
                                       QWidget *genitore)
 {
-    if (!conta || !conta->IsContDoppia())
-        return IDialoghiConta::Prospetto(
-            conta, parametri, preferiti, nomePreferito, applica, genitore);
+    if (!conta)
+        return false;
+    // The pages write at once and a new subdivision resets the views: the
+    // dialog works on a copy.
     ProspettoParam copia(parametri);
-    DlgDoppiabaseProspetto dialogo(conta, &copia, genitore);
-    return EseguiSuCopia(dialogo, copia, parametri, preferiti, nomePreferito, applica);
+    if (conta->IsContDoppia()) {
+        DlgDoppiabaseProspetto dialogo(conta, &copia, genitore);
+        return EseguiSuCopia(dialogo, copia, parametri, preferiti, nomePreferito, applica);
+    }
+    if (conta->GetContCassa()) {
+        DlgContCassaProspetto dialogo(conta, &copia, genitore);
+        return EseguiSuCopia(dialogo, copia, parametri, preferiti, nomePreferito, applica);
+    }
+    return IDialoghiConta::Prospetto(conta, parametri, preferiti, nomePreferito, applica, genitore);
 }
 
 bool DialoghiContaFinestra::StampaColonne(ContBase *conta,

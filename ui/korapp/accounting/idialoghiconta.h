@@ -89,8 +89,9 @@ public:
                             DatiSelezionaPeriodo &periodo,
                             QString &testoOrdine,
                             QWidget *genitore) override;
-    // DlgDoppiabaseProspetto on a copy for a double-entry file; Cancel for
-    // the other kinds.
+    // On a copy: DlgDoppiabaseProspetto for a double-entry file,
+    // DlgContCassaProspetto for an income and expense file or a cash book;
+    // Cancel for the other kinds.
     bool Prospetto(ContBase *conta,
                    ProspettoParam &parametri,
                    IPreferiti *preferiti,
@@ -129,4 +130,32 @@ public:
                             QString &nomePreferito,
                             IParametriEditor *applica,
                             QWidget *genitore) override;
+    // DlgDoppiabaseStampa, DlgDoppiabaseStampa_2JC, DlgReportSemplice and
+    // DlgReportSempliceGruppi on the creator's record.
+    bool StampaBilancio(ContBase *conta,
+                        ReportBilancioOpzioni &parametri,
+                        IPreferiti *preferiti,
+                        QString &nomePreferito,
+                        IParametriEditor *applica,
+                        QWidget *genitore) override;
+    bool StampaBilancioGruppi(ContBase *conta,
+                              ReportBilancioPerGruppi_Parametri &parametri,
+                              ReportSezioniDoppiaGruppi &sezioni,
+                              IPreferiti *preferiti,
+                              QString &nomePreferito,
+                              IParametriEditor *applica,
+                              QWidget *genitore) override;
+    bool StampaSemplice(ContBase *conta,
+                        ReportSempliceOpzioni &parametri,
+                        IPreferiti *preferiti,
+                        QString &nomePreferito,
+                        IParametriEditor *applica,
+                        QWidget *genitore) override;
+    bool StampaSempliceGruppi(ContBase *conta,
+                              ReportBilancioPerGruppi_Parametri &parametri,
+                              ReportSezioniSempliceGruppi &sezioni,
+                              IPreferiti *preferiti,
+                              QString &nomePreferito,
+                              IParametriEditor *applica,
+                              QWidget *genitore) override;
 };

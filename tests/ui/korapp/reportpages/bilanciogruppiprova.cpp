@@ -8,10 +8,13 @@
 #include "korapp/doppiaba/reportsezionidoppiagruppi.h"
 #include "tests/korapp/doppiaba/contcassatestsupport.h"
 #include "tests/korapp/doppiaba/docduedivise.h"
+#include "ui/dialog/dlgtreetabbase.h"
 
 #include <QAbstractItemView>
 #include <QLocale>
+#include <QStandardItemModel>
 #include <QTest>
+#include <QTreeView>
 
 namespace gruppitest {
 
@@ -107,8 +110,7 @@ ContBase *DocumentiBilancio::ApriSezioni()
     KorCartella *nuovo = amb.Nuovo();
     if (!nuovo)
         return nullptr;
-    journaltest::ImpostaRighe(nuovo, ContBase::ID_TAB_CONTI, kPiano);
-    journaltest::ImpostaRighe(nuovo, ContBase::ID_TAB_MOVIMENTI, kMovimenti);
+    RiempiSezioni(nuovo);
     return Rileggi(nuovo, QStringLiteral("sezioni.ac2"), true);
 }
 
@@ -140,6 +142,12 @@ ContBase *DocumentiBilancio::ApriLibroCassa()
     return Rileggi(doc, QStringLiteral("cassa.ac2"), true);
 }
 
+void RiempiSezioni(KorCartella *documento)
+{
+    journaltest::ImpostaRighe(documento, ContBase::ID_TAB_CONTI, kPiano);
+    journaltest::ImpostaRighe(documento, ContBase::ID_TAB_MOVIMENTI, kMovimenti);
+}
+
 QModelIndex Trova(const QAbstractItemView *vista, const QString &testo)
 {
     return TrovaSotto(vista->model(), QModelIndex(), testo);
@@ -153,6 +161,26 @@ void Clicca(QAbstractItemView *vista, const QModelIndex &indice)
     ASSERT_FALSE(rettangolo.isEmpty());
     QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, rettangolo.center());
     ASSERT_EQ(vista->currentIndex(), indice);
+}
+
+void ApriPagina(DlgTreeTabBase *dialogo, const QString &gruppo, const QString &titolo)
+{
+    ASSERT_NE(dialogo, nullptr);
+    const QStandardItemModel *modello = dialogo->GetTreeModel();
+    QModelIndex padre;
+    if (!gruppo.isEmpty()) {
+        for (int i = 0; i < modello->rowCount() && !padre.isValid(); ++i)
+            if (modello->index(i, 0).data().toString() == gruppo)
+                padre = modello->index(i, 0);
+        ASSERT_TRUE(padre.isValid()) << gruppo.toStdString();
+        dialogo->GetTree()->expand(padre);
+    }
+    QModelIndex voce;
+    for (int i = 0; i < modello->rowCount(padre) && !voce.isValid(); ++i)
+        if (modello->index(i, 0, padre).data().toString() == titolo)
+            voce = modello->index(i, 0, padre);
+    ASSERT_TRUE(voce.isValid()) << titolo.toStdString();
+    ASSERT_NO_FATAL_FAILURE(Clicca(dialogo->GetTree(), voce));
 }
 
 void SpuntaIndice(QAbstractItemView *vista, const QModelIndex &indice)

@@ -11,6 +11,7 @@
 
 class ContBase;
 class KorCartella;
+class DlgTreeTabBase;
 class QAbstractItemView;
 class QModelIndex;
 class ReportBilancioPerGruppi_Parametri;
@@ -50,6 +51,12 @@ private:
     std::vector<KorCartella *> letti;
 };
 
+// The chart and transactions of ApriSezioni, into a new double-entry
+// document of 2024: Sale 500.00 (1000 Cash / 3000 Sales) on 10 January,
+// Rent 120.00 (4000 / 1020 Bank) on 15 April, Goods 300.00 (1020 / 2000
+// Suppliers) on 20 August.
+void RiempiSezioni(KorCartella *documento);
+
 // The first row of the view, depth first, whose display text in column 0 is
 // the text or ends with a blank and the text; invalid when there is none.
 QModelIndex Trova(const QAbstractItemView *vista, const QString &testo);
@@ -57,5 +64,8 @@ QModelIndex Trova(const QAbstractItemView *vista, const QString &testo);
 void SpuntaIndice(QAbstractItemView *vista, const QModelIndex &indice);
 // Makes the row current with a click.
 void Clicca(QAbstractItemView *vista, const QModelIndex &indice);
+// Clicks the page's title in the dialog's tree: under the group's title, or
+// at the top without a group.
+void ApriPagina(DlgTreeTabBase *dialogo, const QString &gruppo, const QString &titolo);
 
 } // namespace gruppitest

@@ -1,0 +1,86 @@
+#include "ui/korapp/reportpages/doppiabasestampa2jccreator.h"
+
+#include "base/document/ipreferiti.h"
+#include "base/document/korcartella.h"
+#include "base/services/tipofile.h"
+#include "korapp/contbase/contbase.h"
+#include "korapp/contbase/import/idialoghiconta.h"
+#include "korapp/doppiaba/creareportbilancio.h"
+#include "korapp/doppiaba/reportsezionidoppiagruppi.h"
+#include "ui/korapp/reportpages/copiaparametri.h"
+
+namespace {
+
+constexpr int kColonnaOpzioni = 24000;
+
+} // namespace
+
+DoppiaBaseStampa2JCCreator::DoppiaBaseStampa2JCCreator(ContBase *conta)
+    : conta(conta)
+    , parametri(conta, kColonnaOpzioni)
+    , sezioni(std::make_unique<ReportSezioniDoppiaGruppi>(conta, &parametri, kColonnaOpzioni))
+{}
+
+DoppiaBaseStampa2JCCreator::~DoppiaBaseStampa2JCCreator()
+{
+    sezioni.reset();
+}
+
+bool DoppiaBaseStampa2JCCreator::ModificaParametriConNome(IPreferiti &preferiti,
+                                                          QString &nome,
+                                                          QWidget *parent)
+{
+    if (!conta || !conta->GetTabellaConti(ContBase::ID_TAB_CONTI))
+        return false;
+    preferiti.LeggiPreferito(nome, parametri);
+    const CopiaParametri caricato(parametri);
+    QString nomeDialogo = nome;
+    if (!IDialoghiConta::Get()->StampaBilancioGruppi(
+            conta, parametri, *sezioni, &preferiti, nomeDialogo, this, parent)) {
+        caricato.Ripristina(parametri);
+        sezioni->SetColonneInvariate(false);
+        return false;
+    }
+    nome = nomeDialogo;
+    return true;
+}
+
+bool DoppiaBaseStampa2JCCreator::CaricaParametri(IPreferiti &preferiti, const QString &nome)
+{
+    const bool caricato = IReportCreator::CaricaParametri(preferiti, nome);
+    sezioni->SetColonneInvariate(false);
+    return caricato;
+}
+
+bool DoppiaBaseStampa2JCCreator::CreaReport(Report::DocumentNode *documento,
+                                            Report::CssStyleSheet *stili,
+                                            const QSizeF &,
+                                            const QMarginsF &margini)
+{
+    listaRisultato.clear();
+    return CreaReportBilancio::BilancioPerGruppi(*sezioni, parametri, documento, stili, margini);
+}
+
+int DoppiaBaseStampa2JCCreator::GetTipoReport()
+{
+    QString orientamento = parametri.parametriStile.csOrientamento;
+    if (orientamento == QLatin1String("auto"))
+        orientamento = parametri.parametriStile.csOrientamentoAuto;
+    return orientamento == QLatin1String("landscape") ? 1 : 2;
+}
+
+QString DoppiaBaseStampa2JCCreator::GetNomeFile()
+{
+    const KorCartella *cartella = conta ? conta->GetCartella() : nullptr;
+    return cartella ? TipoFile::EstraiNomeFile(cartella->GetNomeFile()) : QString();
+}
+
+DatiSelezionaPeriodo DoppiaBaseStampa2JCCreator::GetPeriodo() const
+{
+    return parametri.paramContiPeriodo.periodo;
+}
+
+void DoppiaBaseStampa2JCCreator::SetPeriodo(const DatiSelezionaPeriodo &periodo)
+{
+    parametri.paramContiPeriodo.periodo = periodo;
+}

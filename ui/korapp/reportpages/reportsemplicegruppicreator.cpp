@@ -1,0 +1,75 @@
+#include "ui/korapp/reportpages/reportsemplicegruppicreator.h"
+
+#include "base/document/ipreferiti.h"
+#include "base/document/korcartella.h"
+#include "base/services/tipofile.h"
+#include "korapp/contbase/contbase.h"
+#include "korapp/contbase/import/idialoghiconta.h"
+#include "korapp/doppiaba/creareportbilancio.h"
+#include "korapp/doppiaba/reportsezionisemplicegruppi.h"
+#include "ui/korapp/reportpages/copiaparametri.h"
+
+namespace {
+
+constexpr int kColonnaOpzioni = 24000;
+
+} // namespace
+
+ReportSempliceGruppiCreator::ReportSempliceGruppiCreator(ContBase *conta)
+    : conta(conta)
+    , parametri(conta, kColonnaOpzioni)
+    , sezioni(std::make_unique<ReportSezioniSempliceGruppi>(conta, &parametri, kColonnaOpzioni))
+{}
+
+ReportSempliceGruppiCreator::~ReportSempliceGruppiCreator()
+{
+    sezioni.reset();
+}
+
+bool ReportSempliceGruppiCreator::ModificaParametriConNome(IPreferiti &preferiti,
+                                                           QString &nome,
+                                                           QWidget *parent)
+{
+    if (!conta)
+        return false;
+    preferiti.LeggiPreferito(nome, parametri);
+    const CopiaParametri caricato(parametri);
+    QString nomeDialogo = nome;
+    if (!IDialoghiConta::Get()->StampaSempliceGruppi(
+            conta, parametri, *sezioni, &preferiti, nomeDialogo, this, parent)) {
+        caricato.Ripristina(parametri);
+        sezioni->SetColonneInvariate(false);
+        return false;
+    }
+    nome = nomeDialogo;
+    return true;
+}
+
+bool ReportSempliceGruppiCreator::CaricaParametri(IPreferiti &preferiti, const QString &nome)
+{
+    const bool caricato = IReportCreator::CaricaParametri(preferiti, nome);
+    sezioni->SetColonneInvariate(false);
+    return caricato;
+}
+
+bool ReportSempliceGruppiCreator::CreaReport(Report::DocumentNode *documento,
+                                             Report::CssStyleSheet *stili,
+                                             const QSizeF &,
+                                             const QMarginsF &margini)
+{
+    return CreaReportBilancio::SempliceGruppi(*sezioni, documento, stili, margini);
+}
+
+int ReportSempliceGruppiCreator::GetTipoReport()
+{
+    QString orientamento = parametri.parametriStile.csOrientamento;
+    if (orientamento == QLatin1String("auto"))
+        orientamento = parametri.parametriStile.csOrientamentoAuto;
+    return orientamento == QLatin1String("landscape") ? 1 : 2;
+}
+
+QString ReportSempliceGruppiCreator::GetNomeFile()
+{
+    const KorCartella *cartella = conta ? conta->GetCartella() : nullptr;
+    return cartella ? TipoFile::EstraiNomeFile(cartella->GetNomeFile()) : QString();
+}

@@ -10,6 +10,7 @@
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/rubrica/fgeneral.h"
+#include "korapp/rubrica/flex.h"
 #include "platform/comserver.h"
 #include "platform/crashdumper.h"
 #include "report/convertertopdf.h"
@@ -41,6 +42,7 @@ void RegistraProgramma()
     ContDoppia::Registra();
     ContCassa::Registra();
     FGeneral::Registra();
+    FBiblio::Registra();
     ConvertitoreContabilita::Registra();
     EstrattoInCassa::Registra();
     // The window classes of the applications and the accounting dialogs.

@@ -70,8 +70,17 @@ void LoopbackServer::leggi(QTcpSocket *socket)
     if (fine < 0)
         return;
     const QList<QByteArray> righe = buffer.left(fine).split('\n');
-    buffer.remove(0, fine + 4);
+    // The body, by its length, before the request counts.
+    int lunghezza = 0;
+    for (const QByteArray &riga : righe) {
+        if (riga.toLower().startsWith("content-length:"))
+            lunghezza = riga.mid(15).trimmed().toInt();
+    }
+    if (buffer.size() < fine + 4 + lunghezza)
+        return;
     Request request;
+    request.body = buffer.mid(fine + 4, lunghezza);
+    buffer.remove(0, fine + 4 + lunghezza);
     const QList<QByteArray> prima = righe.value(0).trimmed().split(' ');
     request.method = prima.value(0);
     request.url = QUrl::fromEncoded(prima.value(1));

@@ -27,6 +27,7 @@ public:
         QByteArray method;
         QUrl url;                             // path and query as sent
         QMap<QByteArray, QByteArray> headers; // names in lower case
+        QByteArray body;
     };
     struct Answer
     {

@@ -458,6 +458,9 @@ bool FBiblio::CercaIsbn(StruEseguiMacro &macro)
     KDTabDati *articoli = cartella ? cartella->GetDataUnit(ID_TAB_ARTICOLI) : nullptr;
     if (!articoli)
         return false;
+    // Without an edited text the stored one is looked up (and kept).
+    if (macro.testo.isEmpty())
+        articoli->CampoDatiGet(macro.riga, macro.campo, macro.testo);
     QString isbn = macro.testo;
     isbn.remove(QLatin1Char('-'));
     QString rowId;

@@ -96,7 +96,7 @@ void LoopbackServer::leggi(QTcpSocket *socket)
     answer.body = "not found";
     answer = m_answers.value(request.url.path(), answer);
     if (answer.hold)
-        m_held.append({QPointer<QTcpSocket>(socket), answer});
+        m_held.append({QPointer<QTcpSocket>(socket), answer, request});
     else
         rispondi(socket, answer);
 }
@@ -121,6 +121,16 @@ void LoopbackServer::releaseHeld()
     for (const auto &voce : held) {
         if (voce.first)
             rispondi(voce.first, voce.second);
+    }
+}
+
+void LoopbackServer::releaseHeld(const std::function<Answer(const Request &)> &answer)
+{
+    const auto held = m_held;
+    m_held.clear();
+    for (int i = held.size() - 1; i >= 0; --i) {
+        if (held.at(i).first)
+            rispondi(held.at(i).first, answer(held.at(i).request));
     }
 }
 

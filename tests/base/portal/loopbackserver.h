@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <functional>
+
 class QTcpSocket;
 
 // An HTTP/1.1 server on 127.0.0.1 with canned answers by path and a log of
@@ -46,6 +48,8 @@ public:
     void setAnswer(const QString &path, const Answer &answer);
     // Sends the answers of held requests.
     void releaseHeld();
+    // Sends each held request the answer made for it, in reverse order of arrival.
+    void releaseHeld(const std::function<Answer(const Request &)> &answer);
 
     const QList<Request> &requests() const { return m_requests; }
     int countFor(const QString &path) const;
@@ -60,7 +64,13 @@ private:
     QMap<QString, Answer> m_answers;
     QList<Request> m_requests;
     QHash<QTcpSocket *, QByteArray> m_buffers;
-    QList<QPair<QPointer<QTcpSocket>, Answer>> m_held;
+    struct Held
+    {
+        QPointer<QTcpSocket> first;
+        Answer second;
+        Request request;
+    };
+    QList<Held> m_held;
     QSslCertificate m_certificate;
     QSslKey m_key;
 };

@@ -104,7 +104,7 @@ void LoopbackServer::leggi(QTcpSocket *socket)
 void LoopbackServer::rispondi(QTcpSocket *socket, const Answer &answer)
 {
     QByteArray testo = "HTTP/1.1 " + QByteArray::number(answer.status) + " Canned\r\n";
-    testo += "Content-Type: application/octet-stream\r\n";
+    testo += "Content-Type: " + answer.contentType + "\r\n";
     testo += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
     if (!answer.location.isEmpty())
         testo += "Location: " + answer.location + "\r\n";

@@ -37,6 +37,7 @@ public:
         QByteArray body;
         QByteArray location; // a Location header when not empty
         bool hold = false;   // kept until releaseHeld
+        QByteArray contentType = "application/octet-stream";
     };
 
     explicit LoopbackServer(QObject *parent = nullptr);

@@ -83,7 +83,9 @@ void FileDownloader::download(const QString &destDir, const QUrl &url)
     connect(risposta, &QNetworkReply::downloadProgress, this, [this, risposta](qint64 r, qint64 t) {
         if (Scaricamento *s = m_scaricamenti.value(risposta)) {
             if (t > m_limite || r > m_limite) {
-                Interrompi(risposta, *s, tr("The file is larger than %1 MB.").arg(m_limite / (1024 * 1024)));
+                Interrompi(risposta,
+                           *s,
+                           tr("The file is larger than %1 MB.").arg(m_limite / (1024 * 1024)));
                 return;
             }
             if (s->livello && s->livello->GetWaitTool()) {
@@ -139,8 +141,8 @@ bool FileDownloader::ApriDestinazione(QNetworkReply *reply, Scaricamento &scaric
     // A name another download in flight has chosen is taken as well.
     for (int n = 1; m_riservati.contains(percorso); ++n) {
         const int punto = nome.indexOf(QLatin1Char('.'));
-        QString candidato = nome.left(punto < 0 ? nome.size() : punto) + QLatin1Char('_')
-                            + QString::number(n);
+        QString candidato =
+            nome.left(punto < 0 ? nome.size() : punto) + QLatin1Char('_') + QString::number(n);
         if (punto >= 0)
             candidato += nome.mid(punto);
         percorso = PercorsoLibero(cartella, candidato);
@@ -156,7 +158,9 @@ bool FileDownloader::ApriDestinazione(QNetworkReply *reply, Scaricamento &scaric
     return true;
 }
 
-void FileDownloader::Interrompi(QNetworkReply *reply, Scaricamento &scaricamento, const QString &motivo)
+void FileDownloader::Interrompi(QNetworkReply *reply,
+                                Scaricamento &scaricamento,
+                                const QString &motivo)
 {
     if (scaricamento.fallito)
         return;
@@ -179,7 +183,9 @@ void FileDownloader::Leggi(QNetworkReply *reply)
         return;
     const QByteArray dati = reply->readAll();
     if (scaricamento->scritti + dati.size() > m_limite) {
-        Interrompi(reply, *scaricamento, tr("The file is larger than %1 MB.").arg(m_limite / (1024 * 1024)));
+        Interrompi(reply,
+                   *scaricamento,
+                   tr("The file is larger than %1 MB.").arg(m_limite / (1024 * 1024)));
         return;
     }
     if (!ApriDestinazione(reply, *scaricamento)) {
@@ -216,8 +222,8 @@ void FileDownloader::replyFinished(QNetworkReply *reply)
         errore = reply->errorString();
     if (errore.isEmpty() && !scaricamento->fallito && !scaricamento->file->commit())
         errore = scaricamento->file->errorString();
-    const bool riuscito = errore.isEmpty() && !scaricamento->fallito
-                          && reply->error() == QNetworkReply::NoError;
+    const bool riuscito =
+        errore.isEmpty() && !scaricamento->fallito && reply->error() == QNetworkReply::NoError;
     if (scaricamento->file && !riuscito)
         scaricamento->file->cancelWriting();
     m_riservati.remove(scaricamento->percorso);

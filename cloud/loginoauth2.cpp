@@ -42,7 +42,8 @@ void LoginOAuth2::urlChanged(const QUrl &url)
         return;
     const QUrlQuery frammento(url.fragment(QUrl::FullyEncoded));
     if (frammento.hasQueryItem(QStringLiteral("access_token"))) {
-        const QString token = frammento.queryItemValue(QStringLiteral("access_token"), QUrl::FullyDecoded);
+        const QString token =
+            frammento.queryItemValue(QStringLiteral("access_token"), QUrl::FullyDecoded);
         if (frammento.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) != m_state
             || token.isEmpty())
             return;
@@ -53,7 +54,8 @@ void LoginOAuth2::urlChanged(const QUrl &url)
     }
     const QUrlQuery query(url);
     const QString codice = query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
-    if (codice.isEmpty() || query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) != m_state)
+    if (codice.isEmpty()
+        || query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) != m_state)
         return;
     m_code = codice;
     Fine();
@@ -65,13 +67,13 @@ void LoginOAuth2::titoloCaricato(const QString &titolo, const QUrl &url)
     if (m_finito || m_state.isEmpty() || !titolo.contains(QLatin1String("code=")))
         return;
     // The approval page of the sign-in host itself, nothing else.
-    if (m_authUrl.host().isEmpty()
-        || url.host().compare(m_authUrl.host(), Qt::CaseInsensitive) != 0
+    if (m_authUrl.host().isEmpty() || url.host().compare(m_authUrl.host(), Qt::CaseInsensitive) != 0
         || url.port(-1) != m_authUrl.port(-1)
         || url.scheme().compare(m_authUrl.scheme(), Qt::CaseInsensitive) != 0)
         return;
     // "Success state=...&code=..."
-    for (const QString &parte : titolo.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+    for (const QString &parte :
+         titolo.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
         if (!parte.contains(QLatin1String("code=")))
             continue;
         const QUrlQuery query(parte);

@@ -14,7 +14,8 @@ namespace {
 QString NuovoState()
 {
     QByteArray byte(24, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(byte.data()), byte.size() / 4);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(byte.data()),
+                                          byte.size() / 4);
     return QString::fromLatin1(
         byte.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
@@ -91,15 +92,16 @@ void OAuth2Base::login()
 
 QString OAuth2Base::tokenLoginUrl() const
 {
-    return QStringLiteral(
-               "%1?client_id=%2&redirect_uri=%3&response_type=token&scope=%4&login_hint=%5&state=%6")
+    return QStringLiteral("%1?client_id=%2&redirect_uri=%3&response_type=token&scope=%4&login_hint="
+                          "%5&state=%6")
         .arg(m_authUrl, m_clientId, m_redirectUri, m_scope, m_loginHint, m_state);
 }
 
 QString OAuth2Base::codeLoginUrl() const
 {
-    return QStringLiteral("%1?client_id=%2&redirect_uri=%3&response_type=code&scope=%4&login_hint=%5"
-                          "&approval_prompt=force&access_type=offline&state=%6")
+    return QStringLiteral(
+               "%1?client_id=%2&redirect_uri=%3&response_type=code&scope=%4&login_hint=%5"
+               "&approval_prompt=force&access_type=offline&state=%6")
         .arg(m_authUrl, m_clientId, m_redirectUri, m_scope, m_loginHint, m_state);
 }
 
@@ -185,10 +187,9 @@ void OAuth2Base::replyFinished(QNetworkReply *reply)
     if (risposta.contains(QLatin1String("error"))) {
         // Only the error code: a description may echo what was sent.
         const QJsonValue valore = risposta.value(QLatin1String("error"));
-        emit sigErrorOccured(valore.isString() ? valore.toString()
-                                               : valore.toObject()
-                                                     .value(QLatin1String("status"))
-                                                     .toString());
+        emit sigErrorOccured(valore.isString()
+                                 ? valore.toString()
+                                 : valore.toObject().value(QLatin1String("status")).toString());
         return;
     }
     const QString refresh = risposta.value(QLatin1String("refresh_token")).toString();

@@ -4,11 +4,11 @@
 #include "cloud/loginoauth2.h"
 
 #include <QPointer>
-#include <QWidget>
 #include <QSslConfiguration>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <QWidget>
 
 class QWidget;
 

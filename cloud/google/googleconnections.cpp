@@ -42,7 +42,8 @@ void GoogleConnections::login()
 {
     if (auth.isLoggedIn() || auth.isLoginDialogActive())
         return;
-    connect(&auth, &OAuth2Base::loginDone, this, &GoogleConnections::OnLoginDone, Qt::UniqueConnection);
+    connect(
+        &auth, &OAuth2Base::loginDone, this, &GoogleConnections::OnLoginDone, Qt::UniqueConnection);
     auth.login();
 }
 
@@ -83,7 +84,9 @@ void GoogleConnections::Get(const QString &indirizzo, const QUrlQuery &query)
     manager.get(Richiesta(indirizzo, query));
 }
 
-void GoogleConnections::Post(const QString &indirizzo, const QUrlQuery &query, const QByteArray &body)
+void GoogleConnections::Post(const QString &indirizzo,
+                             const QUrlQuery &query,
+                             const QByteArray &body)
 {
     QNetworkRequest richiesta = Richiesta(indirizzo, query);
     richiesta.setHeader(QNetworkRequest::ContentTypeHeader, kAtom);
@@ -128,7 +131,9 @@ GContactsConnections::GContactsConnections(QWidget *parentWidget, const QString 
     m_groupsBatchUrl = m_groupsFeedUrl + QStringLiteral("/batch");
 }
 
-void GContactsConnections::sendRequest(int kind, const QDateTime &updatedMin, const QByteArray &body)
+void GContactsConnections::sendRequest(int kind,
+                                       const QDateTime &updatedMin,
+                                       const QByteArray &body)
 {
     if (!ControllaSessione("GContactsConnections"))
         return;
@@ -194,7 +199,9 @@ GCalendarConnections::GCalendarConnections(QWidget *parentWidget, const QString 
     m_batchUrl = m_calendarUrl + QStringLiteral("/batch");
 }
 
-void GCalendarConnections::sendRequest(int kind, const QDateTime &updatedMin, const QByteArray &body)
+void GCalendarConnections::sendRequest(int kind,
+                                       const QDateTime &updatedMin,
+                                       const QByteArray &body)
 {
     if (!ControllaSessione("GCalendarConnections"))
         return;

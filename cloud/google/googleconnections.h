@@ -72,7 +72,10 @@ public:
     GContactsConnections(QWidget *parentWidget, const QString &loginHint);
 
     void sendRequest(int kind, const QDateTime &updatedMin, const QByteArray &body);
-    void downloadContacts(const QDateTime &updatedMin) { sendRequest(CONTACTS_FEED, updatedMin, {}); }
+    void downloadContacts(const QDateTime &updatedMin)
+    {
+        sendRequest(CONTACTS_FEED, updatedMin, {});
+    }
     void downloadGroups();
     void sendContactsBatch(const QString &xml) { sendRequest(CONTACTS_BATCH, {}, xml.toUtf8()); }
     void sendGroupsBatch(const QString &xml);

@@ -31,7 +31,8 @@ QString ImpostazioniGoogle::AuthUrl() const
 
 QString ImpostazioniGoogle::TokenUrl() const
 {
-    return accountsUrl.isEmpty() ? QString() : Base(accountsUrl) + QStringLiteral("/o/oauth2/token");
+    return accountsUrl.isEmpty() ? QString()
+                                 : Base(accountsUrl) + QStringLiteral("/o/oauth2/token");
 }
 
 ImpostazioniGoogle ImpostazioniGoogle::Leggi(QSettings &store)

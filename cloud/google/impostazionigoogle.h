@@ -10,15 +10,15 @@ class QSettings;
 // service are added by its connector.
 struct ImpostazioniGoogle
 {
-    QString accountsUrl;   // "AccountsUrl": sign-in and token endpoints
-    QString clientId;      // "ClientId"
-    QString clientSecret;  // "ClientSecret"
-    QString redirectUri;   // "RedirectUri"
+    QString accountsUrl;         // "AccountsUrl": sign-in and token endpoints
+    QString clientId;            // "ClientId"
+    QString clientSecret;        // "ClientSecret"
+    QString redirectUri;         // "RedirectUri"
     QString defaultRefreshToken; // "DefaultRefreshToken"
-    QString contactsUrl;   // "ContactsUrl": the contacts feeds
-    QString contactsScope; // "ContactsScope"
-    QString calendarUrl;   // "CalendarUrl"
-    QString booksUrl;      // "BooksUrl"
+    QString contactsUrl;         // "ContactsUrl": the contacts feeds
+    QString contactsScope;       // "ContactsScope"
+    QString calendarUrl;         // "CalendarUrl"
+    QString booksUrl;            // "BooksUrl"
 
     QString AuthUrl() const;
     QString TokenUrl() const;

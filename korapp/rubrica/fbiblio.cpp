@@ -70,7 +70,10 @@ FBiblio::FBiblio(KorCartella *cartella, const ParametriNuovaCartella *parametri)
     : Flex(cartella, parametri)
     , m_libri(new GoogleBooks(this))
 {
-    connect(m_libri, &GoogleBooks::sigResponse, this, &FBiblio::EseguiMacro_GetDataFromISBNCode_Callback);
+    connect(m_libri,
+            &GoogleBooks::sigResponse,
+            this,
+            &FBiblio::EseguiMacro_GetDataFromISBNCode_Callback);
     if (cartella)
         cartella->SetIdTabellaIniziale(ID_TAB_PRESTITI);
 }
@@ -89,10 +92,13 @@ bool FBiblio::Registra()
 std::unique_ptr<KDTabDati> FBiblio::CreaTabellaContatti() const
 {
     const KorCartella *cartella = GetCartella();
-    std::unique_ptr<KDTabDati> tabella = CreaTabella(ID_TAB_CONTATTI, FlexText(FlexText::TAB_CONTACTS));
+    std::unique_ptr<KDTabDati> tabella =
+        CreaTabella(ID_TAB_CONTATTI, FlexText(FlexText::TAB_CONTACTS));
     Vista colonne;
     colonne.AggiungiColonna(ColonnaBase(B::CD_BASE_ROW_ID));
-    AggiungiColonneCatalogo({C::CD_ROW_KIND, C::CD_GENERAL_LANGUAGE, C::CD_JOIN_CONTACTS_GROUPS,
+    AggiungiColonneCatalogo({C::CD_ROW_KIND,
+                             C::CD_GENERAL_LANGUAGE,
+                             C::CD_JOIN_CONTACTS_GROUPS,
                              C::CD_GROUPING_BELONGTO1},
                             colonne);
     AggiungiColonneCatalogo(ColonneGruppo(GRUPPO_NOME), colonne);
@@ -106,9 +112,15 @@ std::unique_ptr<KDTabDati> FBiblio::CreaTabellaContatti() const
     const QList<int> nome = {C::CD_NAME_FIRSTNAME, C::CD_NAME_FAMILYNAME};
     AggiungiVista(tabella.get(),
                   VISTA_BASE,
-                  {B::CD_BASE_ROW_ID, C::CD_NAME_FIRSTNAME, C::CD_NAME_FAMILYNAME, C::CD_ADDRESS_STREET,
-                   C::CD_ADDRESS_POSTALCODE, C::CD_ADDRESS_LOCALITY, B::CD_BASE_NOTES,
-                   C::CD_COMMUNICATION_PHONE_HOME, C::CD_COMMUNICATION_PHONE_MOBILE,
+                  {B::CD_BASE_ROW_ID,
+                   C::CD_NAME_FIRSTNAME,
+                   C::CD_NAME_FAMILYNAME,
+                   C::CD_ADDRESS_STREET,
+                   C::CD_ADDRESS_POSTALCODE,
+                   C::CD_ADDRESS_LOCALITY,
+                   B::CD_BASE_NOTES,
+                   C::CD_COMMUNICATION_PHONE_HOME,
+                   C::CD_COMMUNICATION_PHONE_MOBILE,
                    C::CD_COMMUNICATION_EMAIL_HOME},
                   0);
     AggiungiVista(tabella.get(), VISTA_NOME, nome, 0);
@@ -122,10 +134,12 @@ std::unique_ptr<KDTabDati> FBiblio::CreaTabellaContatti() const
 
 std::unique_ptr<KDTabDati> FBiblio::CreaTabellaArticoli() const
 {
-    std::unique_ptr<KDTabDati> tabella = CreaTabella(ID_TAB_ARTICOLI, FlexText(FlexText::TAB_ITEMS));
+    std::unique_ptr<KDTabDati> tabella =
+        CreaTabella(ID_TAB_ARTICOLI, FlexText(FlexText::TAB_ITEMS));
     Vista colonne;
     colonne.AggiungiColonna(ColonnaBase(B::CD_BASE_ROW_ID));
-    AggiungiColonneCatalogo({C::CD_ROW_KIND, C::CD_GENERAL_LANGUAGE, C::CD_GROUPING_BELONGTO1}, colonne);
+    AggiungiColonneCatalogo({C::CD_ROW_KIND, C::CD_GENERAL_LANGUAGE, C::CD_GROUPING_BELONGTO1},
+                            colonne);
     AggiungiColonneCatalogo(ColonneGruppo(GRUPPO_OPERE), colonne);
     AggiungiColonneCatalogo(ColonneGruppo(GRUPPO_OPERE_COMPLETO), colonne);
     AggiungiColonneCatalogo({C::CD_PRODUCT_DATE_ENTRY}, colonne);
@@ -136,13 +150,25 @@ std::unique_ptr<KDTabDati> FBiblio::CreaTabellaArticoli() const
     ImpostaColonne(*tabella, colonne);
     AggiungiVista(tabella.get(),
                   VISTA_BASE,
-                  {B::CD_BASE_ROW_ID, C::CD_OPERA_ISBN, C::CD_OPERA_TITLE, C::CD_OPERA_AUTHOR,
-                   C::CD_OPERA_PUBLISHER, C::CD_OPERA_CATEGORY, C::CD_OPERA_PAGECOUNT,
-                   C::CD_OPERA_PUBLICATION_YEAR, C::CD_OPERA_GENRE, C::CD_OPERA_SUMMARY,
-                   C::CD_GENERAL_LOCATION, C::CD_PRODUCT_DATE_ENTRY, B::CD_BASE_NOTES,
+                  {B::CD_BASE_ROW_ID,
+                   C::CD_OPERA_ISBN,
+                   C::CD_OPERA_TITLE,
+                   C::CD_OPERA_AUTHOR,
+                   C::CD_OPERA_PUBLISHER,
+                   C::CD_OPERA_CATEGORY,
+                   C::CD_OPERA_PAGECOUNT,
+                   C::CD_OPERA_PUBLICATION_YEAR,
+                   C::CD_OPERA_GENRE,
+                   C::CD_OPERA_SUMMARY,
+                   C::CD_GENERAL_LOCATION,
+                   C::CD_PRODUCT_DATE_ENTRY,
+                   B::CD_BASE_NOTES,
                    C::CD_PRODUCT_DATE_RETURN},
                   0);
-    AggiungiVista(tabella.get(), VISTA_ARCHIVIO, {B::CD_BASE_ROW_ID, C::CD_OPERA_TITLE, C::CD_OPERA_AUTHOR}, 0);
+    AggiungiVista(tabella.get(),
+                  VISTA_ARCHIVIO,
+                  {B::CD_BASE_ROW_ID, C::CD_OPERA_TITLE, C::CD_OPERA_AUTHOR},
+                  0);
     AggiungiVista(tabella.get(), VISTA_COMPLETA, {}, 0);
     tabella->SetOrdine(6);
     return tabella;
@@ -151,15 +177,18 @@ std::unique_ptr<KDTabDati> FBiblio::CreaTabellaArticoli() const
 std::unique_ptr<KDTabDati> FBiblio::CreaTabellaPrestiti() const
 {
     const KorCartella *cartella = GetCartella();
-    std::unique_ptr<KDTabDati> tabella = CreaTabella(ID_TAB_PRESTITI, FlexText(FlexText::TAB_LOANS));
+    std::unique_ptr<KDTabDati> tabella =
+        CreaTabella(ID_TAB_PRESTITI, FlexText(FlexText::TAB_LOANS));
     Vista colonne;
     colonne.AggiungiColonna(ColonnaBase(B::CD_BASE_ROW_ID));
     colonne.AggiungiColonna(CreaColonnaCatalogo(C::CD_DATE, cartella, 0, 0, QString()));
     colonne.AggiungiColonna(ColonnaBase(B::CD_BASE_TYPE));
     colonne.AggiungiColonna(CreaColonnaCatalogo(C::CD_JOIN_ITEM_ID, cartella, 0, 0, QString()));
-    colonne.AggiungiColonna(CreaColonnaCatalogo(C::CD_JOIN_ITEM_DESCRIPTION, cartella, 0x5, 0, QString()));
+    colonne.AggiungiColonna(
+        CreaColonnaCatalogo(C::CD_JOIN_ITEM_DESCRIPTION, cartella, 0x5, 0, QString()));
     colonne.AggiungiColonna(CreaColonnaCatalogo(C::CD_JOIN_CONTACT_ID, cartella, 0, 0, QString()));
-    colonne.AggiungiColonna(CreaColonnaCatalogo(C::CD_JOIN_CONTACT_DESCRIPTION, cartella, 0x5, 0, QString()));
+    colonne.AggiungiColonna(
+        CreaColonnaCatalogo(C::CD_JOIN_CONTACT_DESCRIPTION, cartella, 0x5, 0, QString()));
     colonne.AggiungiColonna(CreaColonnaCatalogo(C::CD_DATE_EXPIRATION, cartella, 0, 0, QString()));
     colonne.AggiungiColonna(CreaColonnaCatalogo(C::CD_DATE_RETURN, cartella, 0, 0, QString()));
     colonne.AggiungiColonna(ColonnaBase(B::CD_BASE_NOTES));
@@ -169,8 +198,13 @@ std::unique_ptr<KDTabDati> FBiblio::CreaTabellaPrestiti() const
     tabella->SetNcdChiave1(0);
     AggiungiVista(tabella.get(),
                   VISTA_BASE,
-                  {C::CD_DATE, C::CD_JOIN_ITEM_ID, C::CD_JOIN_ITEM_DESCRIPTION, C::CD_JOIN_CONTACT_ID,
-                   C::CD_JOIN_CONTACT_DESCRIPTION, C::CD_DATE_EXPIRATION, C::CD_DATE_RETURN,
+                  {C::CD_DATE,
+                   C::CD_JOIN_ITEM_ID,
+                   C::CD_JOIN_ITEM_DESCRIPTION,
+                   C::CD_JOIN_CONTACT_ID,
+                   C::CD_JOIN_CONTACT_DESCRIPTION,
+                   C::CD_DATE_EXPIRATION,
+                   C::CD_DATE_RETURN,
                    B::CD_BASE_NOTES},
                   0);
     tabella->SetOrdine(9);
@@ -194,7 +228,8 @@ bool FBiblio::CreaTabelle(const ParametriNuovaCartella &)
     std::unique_ptr<KDTabDati> prestiti = CreaTabellaPrestiti();
     m_prestiti = prestiti.get();
     cartella->AggiungiDataUnit(prestiti.release());
-    std::unique_ptr<KDTabDati> diario = CreaTabellaDiario(ID_TAB_DIARIO, FlexText(FlexText::TAB_DIARY));
+    std::unique_ptr<KDTabDati> diario =
+        CreaTabellaDiario(ID_TAB_DIARIO, FlexText(FlexText::TAB_DIARY));
     diario->SetOrdine(12);
     cartella->AggiungiDataUnit(diario.release());
     AggiornaRegole();
@@ -230,7 +265,8 @@ void FBiblio::AggiornaPrestito(const PosizioneCella &posizione)
     const QString idArticolo = riga.CampoDatiGetString(C::CD_JOIN_ITEM_ID);
     if (idArticolo.isEmpty())
         return;
-    const QString scadenza = PrestitoAperto(riga) ? riga.CampoDatiGetString(C::CD_DATE_EXPIRATION) : QString();
+    const QString scadenza =
+        PrestitoAperto(riga) ? riga.CampoDatiGetString(C::CD_DATE_EXPIRATION) : QString();
     const RigaList &righe = articoli->GetRighe();
     for (int i = 0; i < righe.Count(); ++i) {
         if (righe.At(i).CampoDatiGetRef(B::CD_BASE_ROW_ID) != idArticolo)
@@ -263,13 +299,16 @@ RigaList FBiblio::PrestitiAperti(const QString &idOggetto, const QString &idCont
         if (!PrestitoAperto(riga))
             continue;
         if (!idOggetto.isEmpty()
-            && riga.CampoDatiGetRef(C::CD_JOIN_ITEM_ID).compare(idOggetto, Qt::CaseInsensitive) != 0)
+            && riga.CampoDatiGetRef(C::CD_JOIN_ITEM_ID).compare(idOggetto, Qt::CaseInsensitive)
+                   != 0)
             continue;
         if (!idContatto.isEmpty()
-            && riga.CampoDatiGetRef(C::CD_JOIN_CONTACT_ID).compare(idContatto, Qt::CaseInsensitive) != 0)
+            && riga.CampoDatiGetRef(C::CD_JOIN_CONTACT_ID).compare(idContatto, Qt::CaseInsensitive)
+                   != 0)
             continue;
         TipoRiga copia(riga);
-        copia.SetOrigine(PosizioneCella(ID_TAB_PRESTITI, RigaList::IdListaBase, i, PosizioneCella::CAMPO_RIGA, 0));
+        copia.SetOrigine(PosizioneCella(
+            ID_TAB_PRESTITI, RigaList::IdListaBase, i, PosizioneCella::CAMPO_RIGA, 0));
         aperti.AppendRiga(copia, false);
     }
     return aperti;
@@ -280,7 +319,8 @@ bool FBiblio::CreaTabellaNonRestituiti()
     KorCartella *cartella = GetCartella();
     if (!cartella || !cartella->GetDataUnit(ID_TAB_PRESTITI))
         return false;
-    KDTabDati *tabella = TabelleCartella::AggiungiTabDatiCopia(*cartella, ID_TAB_NON_RESTITUITI, ID_TAB_PRESTITI);
+    KDTabDati *tabella =
+        TabelleCartella::AggiungiTabDatiCopia(*cartella, ID_TAB_NON_RESTITUITI, ID_TAB_PRESTITI);
     if (!tabella)
         return false;
     tabella->SetTabellaOrigine(ID_TAB_PRESTITI);
@@ -338,13 +378,12 @@ void FBiblio::InfoContattoPrestiti(InfoMessages &info, const PosizioneCella &pos
     const RigaList aperti = PrestitiAperti(QString(), id);
     for (int i = 0; i < aperti.Count(); ++i) {
         const TipoRiga &p = aperti.At(i);
-        info.AggiungiBottoneComando(
-            Unisci({DataLunga(p.CampoDatiGetString(C::CD_DATE)),
-                    DataLunga(p.CampoDatiGetString(C::CD_DATE_EXPIRATION)),
-                    p.CampoDatiGetString(C::CD_JOIN_ITEM_ID),
-                    p.CampoDatiGetString(C::CD_JOIN_ITEM_DESCRIPTION)},
-                   QLatin1Char(' ')),
-            QString());
+        info.AggiungiBottoneComando(Unisci({DataLunga(p.CampoDatiGetString(C::CD_DATE)),
+                                            DataLunga(p.CampoDatiGetString(C::CD_DATE_EXPIRATION)),
+                                            p.CampoDatiGetString(C::CD_JOIN_ITEM_ID),
+                                            p.CampoDatiGetString(C::CD_JOIN_ITEM_DESCRIPTION)},
+                                           QLatin1Char(' ')),
+                                    QString());
     }
 }
 
@@ -414,25 +453,29 @@ void FBiblio::InfoPrestito(InfoMessages &info, const PosizioneCella &posizione)
     }
     KDTabDati *articoli = cartella->GetDataUnit(ID_TAB_ARTICOLI);
     int indice = -1;
-    if (articoli && !idArticolo.isEmpty() && articoli->TrovaRiga(B::CD_BASE_ROW_ID, idArticolo, indice)) {
+    if (articoli && !idArticolo.isEmpty()
+        && articoli->TrovaRiga(B::CD_BASE_ROW_ID, idArticolo, indice)) {
         QString note;
         articoli->CampoDatiGet(indice, B::CD_BASE_NOTES, note);
         if (!note.isEmpty())
-            info.AggiungiBottoneComando(FlexText(FlexText::TEXT_INFO_NOTES).GetText(cartella->GetLangModule()), note);
+            info.AggiungiBottoneComando(
+                FlexText(FlexText::TEXT_INFO_NOTES).GetText(cartella->GetLangModule()), note);
     }
     KDTabDati *contatti = cartella->GetDataUnit(ID_TAB_CONTATTI);
-    if (contatti && !idContatto.isEmpty() && contatti->TrovaRiga(B::CD_BASE_ROW_ID, idContatto, indice))
+    if (contatti && !idContatto.isEmpty()
+        && contatti->TrovaRiga(B::CD_BASE_ROW_ID, idContatto, indice))
         InfoContatto(info, PosizioneCella(ID_TAB_CONTATTI, RigaList::IdListaBase, indice, 0, 0));
     if (!idContatto.isEmpty()) {
         const RigaList aperti = PrestitiAperti(QString(), idContatto);
         for (int i = 0; i < aperti.Count(); ++i) {
             const TipoRiga &p = aperti.At(i);
-            info.AggiungiBottoneComando(Unisci({DataLunga(p.CampoDatiGetString(C::CD_DATE)),
-                                                DataLunga(p.CampoDatiGetString(C::CD_DATE_EXPIRATION)),
-                                                p.CampoDatiGetString(C::CD_JOIN_ITEM_ID),
-                                                p.CampoDatiGetString(C::CD_JOIN_ITEM_DESCRIPTION)},
-                                               QLatin1Char(';')),
-                                        QString());
+            info.AggiungiBottoneComando(
+                Unisci({DataLunga(p.CampoDatiGetString(C::CD_DATE)),
+                        DataLunga(p.CampoDatiGetString(C::CD_DATE_EXPIRATION)),
+                        p.CampoDatiGetString(C::CD_JOIN_ITEM_ID),
+                        p.CampoDatiGetString(C::CD_JOIN_ITEM_DESCRIPTION)},
+                       QLatin1Char(';')),
+                QString());
         }
     }
 }
@@ -554,7 +597,8 @@ void FBiblio::EseguiMacro_GetDataFromISBNCode_Callback(const QString &replayJson
         msg.Arg(QString::number(errore));
         msg.Arg(url);
         if (messaggi)
-            messaggi->AggiungiMsgRecord(msg, articoli, riga >= 0 ? riga : nrRiga, ncd ? ncd : int(C::CD_OPERA_ISBN));
+            messaggi->AggiungiMsgRecord(
+                msg, articoli, riga >= 0 ? riga : nrRiga, ncd ? ncd : int(C::CD_OPERA_ISBN));
         return;
     }
     TipoRiga dati;
@@ -569,13 +613,18 @@ void FBiblio::EseguiMacro_GetDataFromISBNCode_Callback(const QString &replayJson
         const QJsonArray voci = radice.value(QLatin1String("items")).toArray();
         if (voci.isEmpty())
             return;
-        const QJsonObject volume = voci.at(0).toObject().value(QLatin1String("volumeInfo")).toObject();
-        const auto Testo = [&](const char *chiave) { return volume.value(QLatin1String(chiave)).toString(); };
+        const QJsonObject volume =
+            voci.at(0).toObject().value(QLatin1String("volumeInfo")).toObject();
+        const auto Testo = [&](const char *chiave) {
+            return volume.value(QLatin1String(chiave)).toString();
+        };
         dati.CampoDatiSetString(C::CD_OPERA_TITLE, Testo("title"));
         dati.CampoDatiSetString(C::CD_OPERA_SUBTITLE, Testo("subtitle"));
         dati.CampoDatiSetString(C::CD_OPERA_PUBLISHER, Testo("publisher"));
-        dati.CampoDatiSetString(C::CD_OPERA_AUTHOR, UnisciArray(volume.value(QLatin1String("authors"))));
-        dati.CampoDatiSetString(C::CD_OPERA_CATEGORY, UnisciArray(volume.value(QLatin1String("categories"))));
+        dati.CampoDatiSetString(C::CD_OPERA_AUTHOR,
+                                UnisciArray(volume.value(QLatin1String("authors"))));
+        dati.CampoDatiSetString(C::CD_OPERA_CATEGORY,
+                                UnisciArray(volume.value(QLatin1String("categories"))));
         const QJsonValue pagine = volume.value(QLatin1String("pageCount"));
         dati.CampoDatiSetString(C::CD_OPERA_PAGECOUNT,
                                 pagine.isDouble() ? QString::number(pagine.toInt()) : QString());
@@ -591,5 +640,6 @@ void FBiblio::EseguiMacro_GetDataFromISBNCode_Callback(const QString &replayJson
         cartella->ModificaRiga(articoli, riga, dati);
         return;
     }
-    Messaggio(IsbnValido(isbn) ? FlexMsg::ERR_ISBN_NONTROVATO : FlexMsg::ERR_ISBN_NONVALIDO, isbn, riga);
+    Messaggio(
+        IsbnValido(isbn) ? FlexMsg::ERR_ISBN_NONTROVATO : FlexMsg::ERR_ISBN_NONVALIDO, isbn, riga);
 }

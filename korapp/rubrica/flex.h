@@ -173,9 +173,6 @@ public:
     static constexpr int ID_TAB_NON_RESTITUITI = 1000;
 
     FBiblio(KorCartella *cartella, const ParametriNuovaCartella *parametri = nullptr);
-    FBiblio(KorCartella *cartella, const ParametriNuovaCartella &parametri)
-        : FBiblio(cartella, &parametri)
-    {}
     ~FBiblio() override;
 
     // Joins the application factory for the library file type.

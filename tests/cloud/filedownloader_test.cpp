@@ -1,7 +1,8 @@
 // The file downloader against a loopback HTTPS server.
+#include "cloud/filedownloader.h"
+
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
-#include "cloud/filedownloader.h"
 #include "tests/cloud/cloudtestsupport.h"
 
 #include <QDir>
@@ -77,8 +78,10 @@ TEST_F(Scaricatore, repeated_names_get_free_names_and_the_folder_is_made)
         {"/dir/", "", "Download_1"},
     };
     for (const auto &c : casi) {
-        const QString scritto = Scarica(cartella + QLatin1String(c.cartella), QLatin1String(c.percorso));
-        EXPECT_EQ(scritto.toStdString(), (cartella + QLatin1Char('/') + QLatin1String(c.atteso)).toStdString())
+        const QString scritto =
+            Scarica(cartella + QLatin1String(c.cartella), QLatin1String(c.percorso));
+        EXPECT_EQ(scritto.toStdString(),
+                  (cartella + QLatin1Char('/') + QLatin1String(c.atteso)).toStdString())
             << c.percorso;
     }
     QFile file(cartella + QStringLiteral("/a_2.txt"));
@@ -101,7 +104,8 @@ TEST_F(Scaricatore, names_that_would_leave_the_folder_become_download)
         {"https://h/x/..%5Cevil.txt", "Download"},
     };
     for (const auto &c : casi)
-        EXPECT_EQ(FileDownloader::NomeFile(QUrl(QLatin1String(c.url))).toStdString(), c.nome) << c.url;
+        EXPECT_EQ(FileDownloader::NomeFile(QUrl(QLatin1String(c.url))).toStdString(), c.nome)
+            << c.url;
 }
 
 TEST_F(Scaricatore, failures_show_the_message_and_leave_no_file)

@@ -81,14 +81,16 @@ protected:
     }
     std::unique_ptr<OAuthProva> Nuovo()
     {
-        auto auth = std::make_unique<OAuthProva>(nullptr, QStringLiteral("me@example.org"), QStringLiteral("scope-1"));
+        auto auth = std::make_unique<OAuthProva>(
+            nullptr, QStringLiteral("me@example.org"), QStringLiteral("scope-1"));
         auth->setSslConfiguration(tls.fidato);
         return auth;
     }
     // Waits for the n-th request to the token endpoint and its reply.
     void AttendiToken(int n, const QSignalSpy &fatti, const QSignalSpy &errori, int attesi)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return tls.server.countFor(QStringLiteral("/o/oauth2/token")) >= n; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return tls.server.countFor(QStringLiteral("/o/oauth2/token")) >= n; }, 10000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return fatti.size() + errori.size() >= attesi; }, 10000));
         QTest::qWait(50);
     }
@@ -125,7 +127,8 @@ TEST_F(SignIn, the_code_counts_only_from_the_redirect_with_its_state_and_is_exch
     // A second sign-in draws another state.
     auth->login();
     ASSERT_EQ(pagine.caricati.size(), 2);
-    const QString secondo = QUrlQuery(pagine.caricati.last()).queryItemValue(QStringLiteral("state"));
+    const QString secondo =
+        QUrlQuery(pagine.caricati.last()).queryItemValue(QStringLiteral("state"));
     EXPECT_NE(secondo, state);
 
     LoginOAuth2 *pagina = pagine.ultimo;
@@ -145,17 +148,20 @@ TEST_F(SignIn, the_code_counts_only_from_the_redirect_with_its_state_and_is_exch
     for (const auto &c : ignorati) {
         const QUrl url(QString::fromLatin1(c.url).replace(QLatin1String("%1"), secondo));
         if (c.titolo)
-            pagina->titoloCaricato(QString::fromLatin1(c.titolo).replace(QLatin1String("%1"), secondo), url);
+            pagina->titoloCaricato(
+                QString::fromLatin1(c.titolo).replace(QLatin1String("%1"), secondo), url);
         else
             pagina->urlChanged(url);
     }
     QTest::qWait(100);
     EXPECT_EQ(tls.server.countFor(QStringLiteral("/o/oauth2/token")), 0);
 
-    pagina->urlChanged(QUrl(QStringLiteral("http://127.0.0.1:9/callback?state=%1&code=4/good").arg(secondo)));
+    pagina->urlChanged(
+        QUrl(QStringLiteral("http://127.0.0.1:9/callback?state=%1&code=4/good").arg(secondo)));
     AttendiToken(1, fatti, errori, 1);
     const QUrlQuery corpo = Corpo(0);
-    EXPECT_EQ(corpo.queryItemValue(QStringLiteral("grant_type")), QStringLiteral("authorization_code"));
+    EXPECT_EQ(corpo.queryItemValue(QStringLiteral("grant_type")),
+              QStringLiteral("authorization_code"));
     EXPECT_EQ(corpo.queryItemValue(QStringLiteral("code")), QStringLiteral("4/good"));
     EXPECT_EQ(corpo.queryItemValue(QStringLiteral("client_secret")), QStringLiteral("secret-1"));
     EXPECT_EQ(fatti.size(), 1);
@@ -182,7 +188,8 @@ TEST_F(SignIn, the_approval_page_title_of_the_sign_in_host_carries_the_code)
     const QString state = auth->state();
     const QUrl approvazione(tls.server.base() + QStringLiteral("/o/oauth2/approval"));
     pagine.ultimo->titoloCaricato(QStringLiteral("Success state=x&code=evil"), approvazione);
-    pagine.ultimo->titoloCaricato(QStringLiteral("Success state=%1&code=4/T").arg(state), approvazione);
+    pagine.ultimo->titoloCaricato(QStringLiteral("Success state=%1&code=4/T").arg(state),
+                                  approvazione);
     AttendiToken(1, fatti, errori, 1);
     EXPECT_EQ(Corpo(0).queryItemValue(QStringLiteral("code")), QStringLiteral("4/T"));
     EXPECT_EQ(tls.server.countFor(QStringLiteral("/o/oauth2/token")), 1);
@@ -197,7 +204,8 @@ TEST_F(SignIn, renewal_keeps_the_refresh_token_and_an_unchanged_token_is_no_new_
     QSignalSpy fatti(auth.get(), &OAuth2Base::loginDone);
     QSignalSpy errori(auth.get(), &OAuth2Base::sigErrorOccured);
     auth->login();
-    pagine.ultimo->urlChanged(QUrl(QStringLiteral("http://127.0.0.1:9/callback?state=%1&code=c").arg(auth->state())));
+    pagine.ultimo->urlChanged(
+        QUrl(QStringLiteral("http://127.0.0.1:9/callback?state=%1&code=c").arg(auth->state())));
     AttendiToken(1, fatti, errori, 1);
     ASSERT_TRUE(auth->isLoggedIn());
 
@@ -208,7 +216,8 @@ TEST_F(SignIn, renewal_keeps_the_refresh_token_and_an_unchanged_token_is_no_new_
     auth->login();
     AttendiToken(2, fatti, errori, 2);
     EXPECT_EQ(pagine.caricati.size(), 1);
-    EXPECT_EQ(Corpo(1).queryItemValue(QStringLiteral("grant_type")), QStringLiteral("refresh_token"));
+    EXPECT_EQ(Corpo(1).queryItemValue(QStringLiteral("grant_type")),
+              QStringLiteral("refresh_token"));
     EXPECT_EQ(Corpo(1).queryItemValue(QStringLiteral("refresh_token")), QStringLiteral("refR"));
     EXPECT_EQ(fatti.size(), 2);
     EXPECT_EQ(auth->accessToken(), QStringLiteral("tokB"));
@@ -217,7 +226,8 @@ TEST_F(SignIn, renewal_keeps_the_refresh_token_and_an_unchanged_token_is_no_new_
     // same access token again emits nothing.
     auth->resetAccessToken();
     auth->login();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tls.server.countFor(QStringLiteral("/o/oauth2/token")) == 3; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return tls.server.countFor(QStringLiteral("/o/oauth2/token")) == 3; }, 10000));
     QTest::qWait(300);
     EXPECT_EQ(Corpo(2).queryItemValue(QStringLiteral("refresh_token")), QStringLiteral("refR"));
     EXPECT_EQ(fatti.size(), 2);
@@ -225,7 +235,8 @@ TEST_F(SignIn, renewal_keeps_the_refresh_token_and_an_unchanged_token_is_no_new_
 
     // A refusal: only the error code, tokens kept.
     tls.Risposta(QStringLiteral("/o/oauth2/token"),
-                 R"({"error":"invalid_grant","error_description":"Bad refR"})", 400);
+                 R"({"error":"invalid_grant","error_description":"Bad refR"})",
+                 400);
     auth->login();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !errori.isEmpty(); }, 10000));
     EXPECT_EQ(errori.first().first().toString(), QStringLiteral("invalid_grant"));

@@ -1,5 +1,6 @@
 // The book lookup against a loopback server.
 #include "cloud/google/googlebooks.h"
+
 #include "cloud/google/impostazionigoogle.h"
 #include "tests/cloud/cloudtestsupport.h"
 
@@ -53,7 +54,9 @@ TEST(GoogleBooks, each_reply_brings_back_its_own_request_and_error)
 
     QList<QVariantList> visti;
     QObject::connect(&libri, &GoogleBooks::sigResponse, [&](const QString &) {
-        visti << QVariantList{libri.property("nrRiga"), libri.property("isbn"), libri.property("error"),
+        visti << QVariantList{libri.property("nrRiga"),
+                              libri.property("isbn"),
+                              libri.property("error"),
                               libri.property("url")};
     });
     // A failing request first (an unknown path), then a good one, both in flight.
@@ -88,7 +91,8 @@ TEST(GoogleBooks, each_reply_brings_back_its_own_request_and_error)
     EXPECT_EQ(libri.property("error").toInt(), 0);
     EXPECT_EQ(risposte.last().first().toString(), QStringLiteral(R"({"totalItems":0})"));
     const auto &ultima = tls.server.requests().last();
-    EXPECT_EQ(QUrlQuery(ultima.url).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded), QStringLiteral("isbn:222"));
+    EXPECT_EQ(QUrlQuery(ultima.url).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded),
+              QStringLiteral("isbn:222"));
 }
 
 } // namespace

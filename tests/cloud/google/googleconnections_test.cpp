@@ -1,6 +1,7 @@
 // The contacts connection against a loopback server: query items, bearer
 // header, reply kinds and the signed-out refusal.
 #include "cloud/google/googleconnections.h"
+
 #include "cloud/google/impostazionigoogle.h"
 #include "cloud/idialoghicloud.h"
 #include "tests/cloud/cloudtestsupport.h"
@@ -23,7 +24,8 @@ protected:
         valori.contactsUrl = tls.server.base();
         valori.clientId = QStringLiteral("client-1");
         ImpostazioniGoogle::Imposta(valori);
-        tls.Risposta(QStringLiteral("/o/oauth2/token"), R"({"access_token":"tokA","expires_in":3600})");
+        tls.Risposta(QStringLiteral("/o/oauth2/token"),
+                     R"({"access_token":"tokA","expires_in":3600})");
         tls.Risposta(QStringLiteral("/m8/feeds/contacts/default/full"), "<feed/>");
         tls.Risposta(QStringLiteral("/m8/feeds/contacts/default/full/batch"), "<batch/>");
         tls.Risposta(QStringLiteral("/m8/feeds/groups/default/full"), "<groups/>");
@@ -61,17 +63,21 @@ TEST_F(Connessioni, requests_carry_the_bearer_header_and_their_items_and_replies
     }
     ASSERT_EQ(feed.size(), 3);
     EXPECT_EQ(QueryKeys(feed[0].url), (QStringList{"v", "max-results", "start-index"}));
-    EXPECT_EQ(QueryKeys(feed[1].url), (QStringList{"v", "max-results", "start-index", "showdeleted", "updated-min"}));
-    EXPECT_EQ(QUrlQuery(feed[1].url).queryItemValue(QStringLiteral("updated-min"), QUrl::FullyDecoded),
-              QStringLiteral("2024-03-01T11:55:00Z"));
-    EXPECT_EQ(QUrlQuery(feed[0].url).queryItemValue(QStringLiteral("max-results")), QStringLiteral("2147483647"));
+    EXPECT_EQ(QueryKeys(feed[1].url),
+              (QStringList{"v", "max-results", "start-index", "showdeleted", "updated-min"}));
+    EXPECT_EQ(
+        QUrlQuery(feed[1].url).queryItemValue(QStringLiteral("updated-min"), QUrl::FullyDecoded),
+        QStringLiteral("2024-03-01T11:55:00Z"));
+    EXPECT_EQ(QUrlQuery(feed[0].url).queryItemValue(QStringLiteral("max-results")),
+              QStringLiteral("2147483647"));
     EXPECT_EQ(feed[2].method, QByteArray("POST"));
     EXPECT_EQ(QueryKeys(feed[2].url), QStringList{"v"});
     EXPECT_EQ(feed[2].headers.value("content-type"), QByteArray("application/atom+xml"));
     EXPECT_EQ(feed[2].body, QStringLiteral("<feed>é</feed>").toUtf8());
     for (const auto &r : feed) {
         EXPECT_EQ(r.headers.value("authorization"), QByteArray("Bearer tokA"));
-        EXPECT_FALSE(r.url.toString().contains(QLatin1String("tokA"))) << r.url.toString().toStdString();
+        EXPECT_FALSE(r.url.toString().contains(QLatin1String("tokA")))
+            << r.url.toString().toStdString();
     }
     EXPECT_EQ(risposte[0][0].toInt(), 1);
     EXPECT_EQ(risposte[0][1].toString(), QStringLiteral("<feed/>"));

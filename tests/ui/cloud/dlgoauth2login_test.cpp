@@ -1,10 +1,11 @@
 // The sign-in page on the web engine: loopback pages send the browser to the
 // redirect address; only the one with the sign-in's state counts.
+#include "ui/cloud/dlgoauth2login.h"
+
 #include "cloud/google/googleoauth2.h"
 #include "cloud/google/impostazionigoogle.h"
 #include "cloud/idialoghicloud.h"
 #include "tests/base/portal/loopbackserver.h"
-#include "ui/cloud/dlgoauth2login.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -20,9 +21,10 @@ namespace {
 // code and the state it was given, or with the state replaced.
 QByteArray Pagina(const char *state)
 {
-    QByteArray html = "<html><head><title>Sign in</title></head><body><script>"
-                      "var p = new URLSearchParams(location.search);"
-                      "setTimeout(function() { location.href = p.get('redirect_uri') + '?code=4/web&state=' + ";
+    QByteArray html =
+        "<html><head><title>Sign in</title></head><body><script>"
+        "var p = new URLSearchParams(location.search);"
+        "setTimeout(function() { location.href = p.get('redirect_uri') + '?code=4/web&state=' + ";
     html += state ? QByteArray("'") + state + "'" : QByteArray("p.get('state')");
     html += "; }, 300);</script>Sign in</body></html>";
     return html;
@@ -99,8 +101,10 @@ TEST_F(PaginaLogin, a_redirect_with_another_state_is_ignored)
     auth.login();
     auto *dialogo = dynamic_cast<DlgOauth2Login *>(auth.loginDialog()->GetPagina());
     ASSERT_NE(dialogo, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.countFor(QStringLiteral("/callback")) == 1; }, 30000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogo->GetWebView()->title() == QLatin1String("Done"); }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return server.countFor(QStringLiteral("/callback")) == 1; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return dialogo->GetWebView()->title() == QLatin1String("Done"); }, 30000));
     QTest::qWait(200);
     EXPECT_TRUE(fatto.isEmpty());
     EXPECT_EQ(server.countFor(QStringLiteral("/o/oauth2/token")), 0);

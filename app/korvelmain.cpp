@@ -11,6 +11,7 @@
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/rubrica/fgeneral.h"
+#include "korapp/rubrica/flex.h"
 #include "korapp/xbrl/contxbrlprosp.h"
 #include "platform/comserver.h"
 #include "platform/crashdumper.h"
@@ -44,6 +45,7 @@ void RegistraProgramma()
     ContDoppia::Registra();
     ContCassa::Registra();
     FGeneral::Registra();
+    FBiblio::Registra();
     ConvertitoreContabilita::Registra();
     EstrattoInCassa::Registra();
     ContXbrlProsp::Registra();

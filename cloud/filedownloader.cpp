@@ -6,21 +6,28 @@
 #include "base/services/waittoolguard.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSaveFile>
 
 namespace {
 
 FileDownloader *s_instance = nullptr;
 
-QString NomeDaUrl(const QUrl &url)
-{
-    return url.fileName(QUrl::FullyDecoded);
-}
-
 } // namespace
+
+struct FileDownloader::Scaricamento
+{
+    std::unique_ptr<WaitToolGuard> livello;
+    std::unique_ptr<QSaveFile> file;
+    QString percorso;
+    qint64 scritti = 0;
+    // Set when the download was stopped here: the text shown instead of the
+    // reply's own error.
+    QString motivo;
+    bool fallito = false;
+};
 
 FileDownloader *FileDownloader::instance(QObject *parent)
 {
@@ -41,8 +48,8 @@ FileDownloader::FileDownloader(QObject *parent)
 
 FileDownloader::~FileDownloader()
 {
-    qDeleteAll(m_livelli);
-    m_livelli.clear();
+    qDeleteAll(m_scaricamenti);
+    m_scaricamenti.clear();
     if (s_instance == this)
         s_instance = nullptr;
 }
@@ -53,6 +60,15 @@ void FileDownloader::setSslConfiguration(const QSslConfiguration &configuration)
     m_sslImpostata = true;
 }
 
+QString FileDownloader::NomeFile(const QUrl &url)
+{
+    const QString nome = url.fileName(QUrl::FullyDecoded);
+    if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String("..")
+        || nome.contains(QLatin1Char('\\')) || nome.contains(QLatin1Char('/')))
+        return QStringLiteral("Download");
+    return nome;
+}
+
 void FileDownloader::download(const QString &destDir, const QUrl &url)
 {
     QNetworkRequest richiesta(url);
@@ -60,19 +76,37 @@ void FileDownloader::download(const QString &destDir, const QUrl &url)
         richiesta.setSslConfiguration(m_ssl);
     QNetworkReply *risposta = manager.get(richiesta);
     risposta->setProperty("destDir", destDir);
-    connect(risposta, &QNetworkReply::downloadProgress, this, &FileDownloader::downloadProgress);
-    m_livelli.insert(risposta,
-                     new WaitToolGuard(tr("Downloading file %1").arg(NomeDaUrl(url)), 1));
+    auto *scaricamento = new Scaricamento;
+    scaricamento->livello = std::make_unique<WaitToolGuard>(
+        tr("Downloading file %1").arg(url.fileName(QUrl::FullyDecoded)), 1);
+    m_scaricamenti.insert(risposta, scaricamento);
+    connect(risposta, &QNetworkReply::downloadProgress, this, [this, risposta](qint64 r, qint64 t) {
+        if (Scaricamento *s = m_scaricamenti.value(risposta)) {
+            if (t > m_limite || r > m_limite) {
+                Interrompi(risposta,
+                           *s,
+                           tr("The file is larger than %1 MB.").arg(m_limite / (1024 * 1024)));
+                return;
+            }
+            if (s->livello && s->livello->GetWaitTool()) {
+                s->livello->GetWaitTool()->SetMaxCount(t);
+                s->livello->GetWaitTool()->SetActualCount(r);
+            }
+        }
+    });
+    connect(risposta, &QIODevice::readyRead, this, [this, risposta] { Leggi(risposta); });
 }
 
 void FileDownloader::downloadProgress(qlonglong bytesReceived, qlonglong bytesTotal)
 {
-    auto *risposta = qobject_cast<QNetworkReply *>(sender());
-    WaitToolGuard *livello = m_livelli.value(risposta);
-    if (!livello || !livello->GetWaitTool())
+    // Without a reply of its own: the level of the latest download.
+    Scaricamento *ultimo = nullptr;
+    for (Scaricamento *s : qAsConst(m_scaricamenti))
+        ultimo = s;
+    if (!ultimo || !ultimo->livello || !ultimo->livello->GetWaitTool())
         return;
-    livello->GetWaitTool()->SetMaxCount(bytesTotal);
-    livello->GetWaitTool()->SetActualCount(bytesReceived);
+    ultimo->livello->GetWaitTool()->SetMaxCount(bytesTotal);
+    ultimo->livello->GetWaitTool()->SetActualCount(bytesReceived);
 }
 
 QString FileDownloader::PercorsoLibero(const QString &cartella, const QString &nomeFile)
@@ -96,25 +130,111 @@ QString FileDownloader::PercorsoLibero(const QString &cartella, const QString &n
     }
 }
 
+bool FileDownloader::ApriDestinazione(QNetworkReply *reply, Scaricamento &scaricamento)
+{
+    if (scaricamento.file)
+        return true;
+    const QString cartella = reply->property("destDir").toString();
+    QDir().mkpath(cartella);
+    const QString nome = NomeFile(reply->url());
+    QString percorso = PercorsoLibero(cartella, nome);
+    // A name another download in flight has chosen is taken as well.
+    for (int n = 1; m_riservati.contains(percorso); ++n) {
+        const int punto = nome.indexOf(QLatin1Char('.'));
+        QString candidato =
+            nome.left(punto < 0 ? nome.size() : punto) + QLatin1Char('_') + QString::number(n);
+        if (punto >= 0)
+            candidato += nome.mid(punto);
+        percorso = PercorsoLibero(cartella, candidato);
+    }
+    auto file = std::make_unique<QSaveFile>(percorso);
+    if (!file->open(QIODevice::WriteOnly)) {
+        scaricamento.motivo = file->errorString();
+        return false;
+    }
+    scaricamento.percorso = percorso;
+    scaricamento.file = std::move(file);
+    m_riservati.insert(percorso);
+    return true;
+}
+
+void FileDownloader::Interrompi(QNetworkReply *reply,
+                                Scaricamento &scaricamento,
+                                const QString &motivo)
+{
+    if (scaricamento.fallito)
+        return;
+    scaricamento.fallito = true;
+    scaricamento.motivo = motivo;
+    if (scaricamento.file)
+        scaricamento.file->cancelWriting();
+    reply->abort();
+}
+
+void FileDownloader::Leggi(QNetworkReply *reply)
+{
+    Scaricamento *scaricamento = m_scaricamenti.value(reply);
+    if (!scaricamento || scaricamento->fallito)
+        return;
+    if (reply->error() != QNetworkReply::NoError)
+        return;
+    const int stato = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (stato >= 400)
+        return;
+    const QByteArray dati = reply->readAll();
+    if (scaricamento->scritti + dati.size() > m_limite) {
+        Interrompi(reply,
+                   *scaricamento,
+                   tr("The file is larger than %1 MB.").arg(m_limite / (1024 * 1024)));
+        return;
+    }
+    if (!ApriDestinazione(reply, *scaricamento)) {
+        Interrompi(reply, *scaricamento, scaricamento->motivo);
+        return;
+    }
+    if (scaricamento->file->write(dati) != dati.size()) {
+        Interrompi(reply, *scaricamento, scaricamento->file->errorString());
+        return;
+    }
+    scaricamento->scritti += dati.size();
+}
+
 void FileDownloader::replyFinished(QNetworkReply *reply)
 {
     if (!reply)
         return;
-    if (reply->error() != QNetworkReply::NoError) {
+    std::unique_ptr<Scaricamento> scaricamento(m_scaricamenti.take(reply));
+    if (!scaricamento) {
+        reply->deleteLater();
+        return;
+    }
+    if (!scaricamento->fallito && reply->error() == QNetworkReply::NoError)
+        Leggi(reply);
+    // An empty body still makes its file.
+    if (!scaricamento->fallito && reply->error() == QNetworkReply::NoError
+        && !ApriDestinazione(reply, *scaricamento))
+        scaricamento->fallito = true;
+
+    QString errore;
+    if (scaricamento->fallito)
+        errore = scaricamento->motivo;
+    else if (reply->error() != QNetworkReply::NoError)
+        errore = reply->errorString();
+    if (errore.isEmpty() && !scaricamento->fallito && !scaricamento->file->commit())
+        errore = scaricamento->file->errorString();
+    const bool riuscito =
+        errore.isEmpty() && !scaricamento->fallito && reply->error() == QNetworkReply::NoError;
+    if (scaricamento->file && !riuscito)
+        scaricamento->file->cancelWriting();
+    m_riservati.remove(scaricamento->percorso);
+    // The level ends before the message and the signal.
+    scaricamento->livello.reset();
+    if (riuscito) {
+        emit FileDownloaded(scaricamento->percorso);
+    } else {
         ToolMgr::GetDialoghi()->critical(
             tr("Could not download %1").arg(reply->url().toString(QUrl::FullyDecoded))
-            + QLatin1Char('\n') + reply->errorString());
-    } else {
-        const QString cartella = reply->property("destDir").toString();
-        QDir().mkpath(cartella);
-        const QString percorso = PercorsoLibero(cartella, NomeDaUrl(reply->url()));
-        QFile file(percorso);
-        if (file.open(QIODevice::ReadWrite)) {
-            file.write(reply->readAll());
-            file.close();
-        }
-        emit FileDownloaded(percorso);
+            + QLatin1Char('\n') + errore);
     }
-    delete m_livelli.take(reply);
     reply->deleteLater();
 }

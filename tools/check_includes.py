@@ -53,6 +53,8 @@ FOLDER_ORDER = [
     ["ui/korapp/accounting"],
     # The HTML editor module links the application windows' library.
     ["ui/htmleditor"],
+    # The sign-in page on the web engine, a library of its own.
+    ["ui/cloud"],
     # The built-in self-tests sit above everything they test.
     ["testunit"],
 ]

@@ -565,42 +565,6 @@ bool FTimesheet::CreaSerieTemporale()
     return false;
 }
 
-bool FBiblio::CreaTabellaNonRestituiti()
-{
-    return false;
-}
-
-RigaList FBiblio::PrestitiAperti(const QString &idOggetto, const QString &idContatto)
-{
-    RigaList aperti;
-    const KorCartella *cartella = GetCartella();
-    const KDTabDati *prestiti = cartella ? cartella->GetDataUnit(ID_TAB_PRESTITI) : nullptr;
-    if (!prestiti)
-        return aperti;
-    const RigaList &righe = prestiti->GetRighe();
-    for (int i = 0; i < righe.Count(); ++i) {
-        const TipoRiga &riga = righe.At(i);
-        if (riga.CampoDatiGetRef(FlexColumns::CD_DATE_EXPIRATION).isEmpty()
-            || !riga.CampoDatiGetRef(FlexColumns::CD_DATE_RETURN).isEmpty())
-            continue;
-        if (!idOggetto.isEmpty()
-            && riga.CampoDatiGetRef(FlexColumns::CD_JOIN_ITEM_ID)
-                       .compare(idOggetto, Qt::CaseInsensitive)
-                   != 0)
-            continue;
-        if (!idContatto.isEmpty()
-            && riga.CampoDatiGetRef(FlexColumns::CD_JOIN_CONTACT_ID)
-                       .compare(idContatto, Qt::CaseInsensitive)
-                   != 0)
-            continue;
-        TipoRiga copia(riga);
-        copia.SetOrigine(PosizioneCella(
-            ID_TAB_PRESTITI, RigaList::IdListaBase, i, PosizioneCella::CAMPO_RIGA, 0));
-        aperti.AppendRiga(copia, false);
-    }
-    return aperti;
-}
-
 void FContacts::ImpostaEtichettaPredefinita(StruStampaEtichette &parametri) const
 {
     parametri.testoLabel = QStringLiteral("<3100>\n<3101> <3103>\n<3155>\n<3243>\n<3242>\n"

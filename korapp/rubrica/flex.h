@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class GoogleBooks;
 class IPreferiti;
 class InfoMessages;
 class KDTabDati;
@@ -171,13 +172,55 @@ class FBiblio : public Flex
 public:
     static constexpr int ID_TAB_PRESTITI = 105;
     static constexpr int ID_TAB_NON_RESTITUITI = 1000;
-    using Flex::Flex;
-    // The temporary table 1000 of the loans overdue.
+
+    FBiblio(KorCartella *cartella, const ParametriNuovaCartella *parametri = nullptr);
+    ~FBiblio() override;
+
+    // Joins the application factory for the library file type.
+    static bool Registra();
+
+    bool CreaTabelle(const ParametriNuovaCartella &parametri) override;
+    bool CollegaTabelle() override;
+    void AggiornaApplicazione(bool strutturaModificata) override;
+    bool RicalcolaRiga(const PosizioneCella &posizione) override;
+    bool EseguiMacro(StruEseguiMacro &macro) override;
+    void RecuperaInfo(InfoMessages &info, const PosizioneCella &posizione) override;
+    void InfoPrestito(InfoMessages &info, const PosizioneCella &posizione) override;
+    void Ricalcola() override;
+    bool CompletaStruttura(KorCartella *) override { return true; }
+
+    // The temporary table 1000 of the loans overdue (due before today),
+    // sorted by due date; one empty row when there is none. False without a
+    // loans table.
     virtual bool CreaTabellaNonRestituiti();
     // Copies of the open loans (a due date and no return date) of the loans
     // table, filtered by item and borrower id when given (case-insensitive);
     // each copy's origin is its position in the table.
     virtual RigaList PrestitiAperti(const QString &idOggetto, const QString &idContatto);
+
+    // ISBN-10 or ISBN-13 with a right check digit ("X" counts 10 as the last
+    // of ten); hyphens must be removed first.
+    static bool IsbnValido(const QString &isbn);
+
+    GoogleBooks *GetGoogleBooks() const { return m_libri; }
+
+public slots:
+    // The reply of a book lookup: fills the row of its own request.
+    void EseguiMacro_GetDataFromISBNCode_Callback(const QString &replayJson);
+
+private:
+    std::unique_ptr<KDTabDati> CreaTabellaContatti() const;
+    std::unique_ptr<KDTabDati> CreaTabellaArticoli() const;
+    std::unique_ptr<KDTabDati> CreaTabellaPrestiti() const;
+    void AggiornaPrestito(const PosizioneCella &posizione);
+    bool CercaIsbn(StruEseguiMacro &macro);
+    void InfoContattoPrestiti(InfoMessages &info, const PosizioneCella &posizione);
+    void InfoArticoloPrestiti(InfoMessages &info, const PosizioneCella &posizione);
+
+    GoogleBooks *m_libri = nullptr;
+    KDTabDati *m_prestiti = nullptr;
+    KDTabDati *m_contatti = nullptr;
+    KDTabDati *m_articoli = nullptr;
 };
 
 class FContacts : public Flex

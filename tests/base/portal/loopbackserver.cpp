@@ -70,8 +70,17 @@ void LoopbackServer::leggi(QTcpSocket *socket)
     if (fine < 0)
         return;
     const QList<QByteArray> righe = buffer.left(fine).split('\n');
-    buffer.remove(0, fine + 4);
+    // The body, by its length, before the request counts.
+    int lunghezza = 0;
+    for (const QByteArray &riga : righe) {
+        if (riga.toLower().startsWith("content-length:"))
+            lunghezza = riga.mid(15).trimmed().toInt();
+    }
+    if (buffer.size() < fine + 4 + lunghezza)
+        return;
     Request request;
+    request.body = buffer.mid(fine + 4, lunghezza);
+    buffer.remove(0, fine + 4 + lunghezza);
     const QList<QByteArray> prima = righe.value(0).trimmed().split(' ');
     request.method = prima.value(0);
     request.url = QUrl::fromEncoded(prima.value(1));
@@ -87,7 +96,7 @@ void LoopbackServer::leggi(QTcpSocket *socket)
     answer.body = "not found";
     answer = m_answers.value(request.url.path(), answer);
     if (answer.hold)
-        m_held.append({QPointer<QTcpSocket>(socket), answer});
+        m_held.append({QPointer<QTcpSocket>(socket), answer, request});
     else
         rispondi(socket, answer);
 }
@@ -95,7 +104,7 @@ void LoopbackServer::leggi(QTcpSocket *socket)
 void LoopbackServer::rispondi(QTcpSocket *socket, const Answer &answer)
 {
     QByteArray testo = "HTTP/1.1 " + QByteArray::number(answer.status) + " Canned\r\n";
-    testo += "Content-Type: application/octet-stream\r\n";
+    testo += "Content-Type: " + answer.contentType + "\r\n";
     testo += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
     if (!answer.location.isEmpty())
         testo += "Location: " + answer.location + "\r\n";
@@ -112,6 +121,16 @@ void LoopbackServer::releaseHeld()
     for (const auto &voce : held) {
         if (voce.first)
             rispondi(voce.first, voce.second);
+    }
+}
+
+void LoopbackServer::releaseHeld(const std::function<Answer(const Request &)> &answer)
+{
+    const auto held = m_held;
+    m_held.clear();
+    for (int i = held.size() - 1; i >= 0; --i) {
+        if (held.at(i).first)
+            rispondi(held.at(i).first, answer(held.at(i).request));
     }
 }
 

@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <functional>
+
 class QTcpSocket;
 
 // An HTTP/1.1 server on 127.0.0.1 with canned answers by path and a log of
@@ -27,6 +29,7 @@ public:
         QByteArray method;
         QUrl url;                             // path and query as sent
         QMap<QByteArray, QByteArray> headers; // names in lower case
+        QByteArray body;
     };
     struct Answer
     {
@@ -34,6 +37,7 @@ public:
         QByteArray body;
         QByteArray location; // a Location header when not empty
         bool hold = false;   // kept until releaseHeld
+        QByteArray contentType = "application/octet-stream";
     };
 
     explicit LoopbackServer(QObject *parent = nullptr);
@@ -45,6 +49,8 @@ public:
     void setAnswer(const QString &path, const Answer &answer);
     // Sends the answers of held requests.
     void releaseHeld();
+    // Sends each held request the answer made for it, in reverse order of arrival.
+    void releaseHeld(const std::function<Answer(const Request &)> &answer);
 
     const QList<Request> &requests() const { return m_requests; }
     int countFor(const QString &path) const;
@@ -59,7 +65,13 @@ private:
     QMap<QString, Answer> m_answers;
     QList<Request> m_requests;
     QHash<QTcpSocket *, QByteArray> m_buffers;
-    QList<QPair<QPointer<QTcpSocket>, Answer>> m_held;
+    struct Held
+    {
+        QPointer<QTcpSocket> first;
+        Answer second;
+        Request request;
+    };
+    QList<Held> m_held;
     QSslCertificate m_certificate;
     QSslKey m_key;
 };

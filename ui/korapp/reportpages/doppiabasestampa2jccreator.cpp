@@ -58,7 +58,12 @@ bool DoppiaBaseStampa2JCCreator::CreaReport(Report::DocumentNode *documento,
                                             const QMarginsF &margini)
 {
     listaRisultato.clear();
-    return CreaReportBilancio::BilancioPerGruppi(*sezioni, parametri, documento, stili, margini);
+    const bool creato
+        = CreaReportBilancio::BilancioPerGruppi(*sezioni, parametri, documento, stili, margini);
+    // The series are spared only for the build right after an unchanged
+    // dialog; a later build (a refresh, perhaps after an edit) computes them.
+    sezioni->SetColonneInvariate(false);
+    return creato;
 }
 
 int DoppiaBaseStampa2JCCreator::GetTipoReport()

@@ -57,7 +57,10 @@ bool ReportSempliceGruppiCreator::CreaReport(Report::DocumentNode *documento,
                                              const QSizeF &,
                                              const QMarginsF &margini)
 {
-    return CreaReportBilancio::SempliceGruppi(*sezioni, documento, stili, margini);
+    const bool creato = CreaReportBilancio::SempliceGruppi(*sezioni, documento, stili, margini);
+    // Only the build right after an unchanged dialog keeps the last one.
+    sezioni->SetColonneInvariate(false);
+    return creato;
 }
 
 int ReportSempliceGruppiCreator::GetTipoReport()

@@ -209,6 +209,11 @@ TEST_F(StampaBilancio, an_unchanged_groups_dialog_spares_the_series_and_a_new_pe
     ASSERT_NO_FATAL_FAILURE(segna());
     costruisci();
     EXPECT_TRUE(segnato());
+    // The next build without the dialog (the preview's Refresh, perhaps after
+    // an edit) computes the series again.
+    ASSERT_NO_FATAL_FAILURE(segna());
+    costruisci();
+    EXPECT_FALSE(segnato());
 
     // A section hidden and a quarter chosen: the series again, and the
     // hidden section kept only in the record's custom rows.

@@ -6,6 +6,7 @@
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
 #include "base/document/parametricartella.h"
+#include "base/reportstyle/cssstylesheet.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
@@ -16,6 +17,7 @@
 #include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
 #include "korapp/doppiaba/reportcalcolaserie.h"
 #include "korapp/doppiaba/reportsezionisemplicegruppi.h"
+#include "report/documentnode.h"
 #include "system/cstringnumero.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
@@ -219,6 +221,14 @@ TEST_F(StampaSemplice, both_rows_pages_edit_one_set_and_an_unchanged_accept_keep
             EXPECT_TRUE(tabella->GetRighe().At(r).CampoDatiGetString(kColonnaOpzioni).isEmpty())
                 << tabella->GetId() << "/" << r;
     }
+    // The build right after the dialog keeps the last one; a later build
+    // (the preview's Refresh, perhaps after an edit) computes again.
+    {
+        Report::DocumentNode documento;
+        Report::CssStyleSheet sheet;
+        EXPECT_TRUE(creatore.CreaReport(&documento, &sheet, QSizeF(), QMarginsF()));
+    }
+    EXPECT_FALSE(sezioni->IsColonneInvariate());
 
     // Reopened: both pages show the stored choice; a new period computes again.
     bool contiRiaperto = true;

@@ -535,10 +535,18 @@ void TableView::MeasureCell(
     }
     const QSizeF size(measuringWidth(m_solver->SumLength(col, 1)), 0.0);
     MeasuredCellKey key;
-    const bool keyed = m_shared->measuringDroppedRow && context
-                       && PlainCellKey(cell, size.width(), base, &key);
+    Shared::ColumnLookups *lookups = nullptr;
+    if (m_shared->measuringDroppedRow && context) {
+        if (m_shared->columnLookups.size() <= size_t(col))
+            m_shared->columnLookups.resize(size_t(col) + 1);
+        lookups = &m_shared->columnLookups[col];
+        if (!lookups->Worth())
+            lookups = nullptr;
+    }
+    const bool keyed = lookups && PlainCellKey(cell, size.width(), base, &key);
     if (keyed) {
         const auto known = m_shared->measured.find(key);
+        ++(known != m_shared->measured.end() ? lookups->hits : lookups->misses);
         if (known != m_shared->measured.end()) {
             const MeasuredCell &outcome = known->second;
             if (outcome.minWidth >= 0.0)
@@ -716,6 +724,7 @@ bool TableView::MeasureBodyRows(IBaseDevice *device, LayoutContext *context)
         if (IsCancelled(context)) {
             m_shared->nodes = nullptr;
             m_shared->measured = {};
+            m_shared->columnLookups = {};
             return false;
         }
         IView *row = MakeRowView(nodes->at(index), m_shared->pendingRows.get());
@@ -730,6 +739,7 @@ bool TableView::MeasureBodyRows(IBaseDevice *device, LayoutContext *context)
                 delete row;
                 m_shared->nodes = nullptr;
                 m_shared->measured = {};
+                m_shared->columnLookups = {};
                 return false;
             }
             if (visible)
@@ -748,6 +758,7 @@ bool TableView::MeasureBodyRows(IBaseDevice *device, LayoutContext *context)
         }
     }
     m_shared->measured = {};
+    m_shared->columnLookups = {};
     return true;
 }
 

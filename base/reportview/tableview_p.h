@@ -71,6 +71,20 @@ struct TableView::Shared
     bool measuringDroppedRow = false;
     std::unordered_map<MeasuredCellKey, MeasuredCell, MeasuredCellKeyHash> measured;
     static constexpr std::size_t kMaxMeasured = 1 << 16;
+    // How often each column's cells were found among the measured ones. A column whose texts
+    // are nearly all different (numbers, descriptions) stops being looked up and kept: its
+    // lookups cost more than the layouts they save, and its entries would crowd out those of
+    // the columns that repeat.
+    struct ColumnLookups
+    {
+        int hits = 0;
+        int misses = 0;
+
+        bool Worth() const { return misses < kTriedLookups || hits * kHitRatio >= misses; }
+    };
+    static constexpr int kTriedLookups = 512;
+    static constexpr int kHitRatio = 16;
+    std::vector<ColumnLookups> columnLookups;
 };
 
 } // namespace Report

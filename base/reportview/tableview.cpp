@@ -72,6 +72,15 @@ bool PlainCellKey(IView *cell, double width, int flags, MeasuredCellKey *key)
     return true;
 }
 
+bool IsAscii(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 // After a cell's measuring: whether its views are the plain ones its key stands for.
 bool IsPlainCellLayout(IView *cell, bool hasText)
 {
@@ -495,14 +504,22 @@ void TableView::MeasureCell(
         if (replay)
             return m_shared->widths.at((*replay)++);
         m_shared->widths.push_back(solved);
+        m_shared->minSteps.push_back(0);
         return solved;
     };
     if (replay) {
+        const std::uint8_t minSteps = m_shared->minSteps.at(*replay);
         const double width = measuringWidth(0.0);
         if (std::isnan(width))
             return;
         const QSizeF size(width, span != 1 ? -1.0 : 0.0);
         int state = 0;
+        if (minSteps) {
+            if (context)
+                context->IncrLayoutStep(minSteps);
+            delete cell->Layout(device, context, size, &state, base | LayoutMaxWidth);
+            return;
+        }
         delete cell->Layout(device, context, size, &state, base | LayoutMinWidth);
         if (state & LayoutStateCanGrow) {
             state = 0;
@@ -555,6 +572,7 @@ void TableView::MeasureCell(
                 m_solver->SetMaxContentLength(col, outcome.maxWidth);
             if (outcome.steps)
                 context->IncrLayoutStep(outcome.steps);
+            m_shared->minSteps.back() = outcome.minSteps;
             return;
         }
     }
@@ -568,7 +586,9 @@ void TableView::MeasureCell(
     if (width >= 0.0)
         m_solver->SetMinContentLength(col, width);
     outcome.minWidth = width;
-    if (state & LayoutStateCanGrow) {
+    const bool grows = state & LayoutStateCanGrow;
+    const int minSteps = context ? context->GetLayoutStepPos() - steps : 0;
+    if (grows) {
         if (context)
             context->RemoveNotes(cell);
         state = 0;
@@ -581,6 +601,19 @@ void TableView::MeasureCell(
     if (width >= 0.0)
         m_solver->SetMaxContentLength(col, width);
     outcome.maxWidth = width;
+    // Only for a row made again; the text is ASCII, so that its longest word and the whole
+    // text take the same device font and the device sees the same font changes without the
+    // minimum-width layout.
+    if (grows && m_shared->measuringDroppedRow && context && minSteps > 0 && minSteps <= 255
+        && context->GetNoteCount() == notes && !context->IsCancelled()) {
+        MeasuredCellKey plain;
+        const MeasuredCellKey &known = keyed ? key : plain;
+        if ((keyed || PlainCellKey(cell, size.width(), base, &plain)) && known.hasText
+            && IsAscii(known.text) && IsPlainCellLayout(cell, true)) {
+            outcome.minSteps = std::uint8_t(minSteps);
+            m_shared->minSteps.back() = outcome.minSteps;
+        }
+    }
     // Kept only when the layouts left nothing behind but their widths and steps.
     if (keyed && context->GetNoteCount() == notes && !context->IsCancelled()
         && m_shared->measured.size() < Shared::kMaxMeasured && IsPlainCellLayout(cell, key.hasText)) {
@@ -719,6 +752,7 @@ bool TableView::MeasureBodyRows(IBaseDevice *device, LayoutContext *context)
     }
     m_shared->widths.reserve(m_shared->widths.size() + footerCells
                              + size_t(nodes->size()) * size_t(std::max(int(m_columnCount), 1)));
+    m_shared->minSteps.reserve(m_shared->widths.capacity());
     for (int index = 0; index < nodes->size(); ++index) {
         m_shared->rowWidths.push_back(int(m_shared->widths.size()));
         if (IsCancelled(context)) {

@@ -495,9 +495,9 @@ void TableView::ComputeBorderSpacing(LayoutContext *context)
 void TableView::MeasureCell(
     IBaseDevice *device, LayoutContext *context, IView *cell, int column, int span, size_t *replay)
 {
+    const CssOverflow overflow(Attribute(cell, CssAttrOverflow));
     const int base =
-        LayoutNoHeightLimit | LayoutShrink
-        | (CssOverflow(Attribute(cell, CssAttrOverflow)).IsHidden() ? LayoutOverflowHidden : 0);
+        LayoutNoHeightLimit | LayoutShrink | (overflow.IsHidden() ? LayoutOverflowHidden : 0);
     const quint16 col = quint16(column);
     // The width the measuring lays the cell out in, recorded or replayed.
     const auto measuringWidth = [&](double solved) {
@@ -603,9 +603,10 @@ void TableView::MeasureCell(
     outcome.maxWidth = width;
     // Only for a row made again; the text is ASCII, so that its longest word and the whole
     // text take the same device font and the device sees the same font changes without the
-    // minimum-width layout.
+    // minimum-width layout. A cell that shrinks its content keeps the scale a layout found.
     if (grows && m_shared->measuringDroppedRow && context && minSteps > 0 && minSteps <= 255
-        && context->GetNoteCount() == notes && !context->IsCancelled()) {
+        && !overflow.IsShrink() && cell->GetScale() == 1.0 && context->GetNoteCount() == notes
+        && !context->IsCancelled()) {
         MeasuredCellKey plain;
         const MeasuredCellKey &known = keyed ? key : plain;
         if ((keyed || PlainCellKey(cell, size.width(), base, &plain)) && known.hasText

@@ -10,8 +10,10 @@
 #include "report/tablenode.h"
 #include "report/tablerownode.h"
 
-#include <QGuiApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -75,6 +77,14 @@ void RunTablePdf(benchmark::State &state, bool withTotal)
         if (!out.WriteToFile(file))
             state.SkipWithError("the PDF could not be written");
         pages = out.GetPagesWritten();
+    }
+    // KORVEL_BENCH_KEEP=folder keeps the file, to compare two builds.
+    const QString keep = qEnvironmentVariable("KORVEL_BENCH_KEEP");
+    if (!keep.isEmpty()) {
+        const QString copy = QDir(keep).filePath(
+            QStringLiteral("tablepdf_%1%2.pdf").arg(state.range(0)).arg(withTotal ? "_total" : ""));
+        QFile::remove(copy);
+        QFile::copy(file, copy);
     }
     // Without the reset the peak is the process's, earlier sizes included.
     double peak = reset ? StatusBytes("VmHWM") : -1.0;

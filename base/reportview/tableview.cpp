@@ -72,6 +72,15 @@ bool PlainCellKey(IView *cell, double width, int flags, MeasuredCellKey *key)
     return true;
 }
 
+bool IsAscii(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 // After a cell's measuring: whether its views are the plain ones its key stands for.
 bool IsPlainCellLayout(IView *cell, bool hasText)
 {
@@ -486,23 +495,31 @@ void TableView::ComputeBorderSpacing(LayoutContext *context)
 void TableView::MeasureCell(
     IBaseDevice *device, LayoutContext *context, IView *cell, int column, int span, size_t *replay)
 {
+    const CssOverflow overflow(Attribute(cell, CssAttrOverflow));
     const int base =
-        LayoutNoHeightLimit | LayoutShrink
-        | (CssOverflow(Attribute(cell, CssAttrOverflow)).IsHidden() ? LayoutOverflowHidden : 0);
+        LayoutNoHeightLimit | LayoutShrink | (overflow.IsHidden() ? LayoutOverflowHidden : 0);
     const quint16 col = quint16(column);
     // The width the measuring lays the cell out in, recorded or replayed.
     const auto measuringWidth = [&](double solved) {
         if (replay)
             return m_shared->widths.at((*replay)++);
         m_shared->widths.push_back(solved);
+        m_shared->minSteps.push_back(0);
         return solved;
     };
     if (replay) {
+        const std::uint8_t minSteps = m_shared->minSteps.at(*replay);
         const double width = measuringWidth(0.0);
         if (std::isnan(width))
             return;
         const QSizeF size(width, span != 1 ? -1.0 : 0.0);
         int state = 0;
+        if (minSteps) {
+            if (context)
+                context->IncrLayoutStep(minSteps);
+            delete cell->Layout(device, context, size, &state, base | LayoutMaxWidth);
+            return;
+        }
         delete cell->Layout(device, context, size, &state, base | LayoutMinWidth);
         if (state & LayoutStateCanGrow) {
             state = 0;
@@ -535,10 +552,18 @@ void TableView::MeasureCell(
     }
     const QSizeF size(measuringWidth(m_solver->SumLength(col, 1)), 0.0);
     MeasuredCellKey key;
-    const bool keyed = m_shared->measuringDroppedRow && context
-                       && PlainCellKey(cell, size.width(), base, &key);
+    Shared::ColumnLookups *lookups = nullptr;
+    if (m_shared->measuringDroppedRow && context) {
+        if (m_shared->columnLookups.size() <= size_t(col))
+            m_shared->columnLookups.resize(size_t(col) + 1);
+        lookups = &m_shared->columnLookups[col];
+        if (!lookups->Worth())
+            lookups = nullptr;
+    }
+    const bool keyed = lookups && PlainCellKey(cell, size.width(), base, &key);
     if (keyed) {
         const auto known = m_shared->measured.find(key);
+        ++(known != m_shared->measured.end() ? lookups->hits : lookups->misses);
         if (known != m_shared->measured.end()) {
             const MeasuredCell &outcome = known->second;
             if (outcome.minWidth >= 0.0)
@@ -547,6 +572,7 @@ void TableView::MeasureCell(
                 m_solver->SetMaxContentLength(col, outcome.maxWidth);
             if (outcome.steps)
                 context->IncrLayoutStep(outcome.steps);
+            m_shared->minSteps.back() = outcome.minSteps;
             return;
         }
     }
@@ -560,7 +586,9 @@ void TableView::MeasureCell(
     if (width >= 0.0)
         m_solver->SetMinContentLength(col, width);
     outcome.minWidth = width;
-    if (state & LayoutStateCanGrow) {
+    const bool grows = state & LayoutStateCanGrow;
+    const int minSteps = context ? context->GetLayoutStepPos() - steps : 0;
+    if (grows) {
         if (context)
             context->RemoveNotes(cell);
         state = 0;
@@ -573,6 +601,20 @@ void TableView::MeasureCell(
     if (width >= 0.0)
         m_solver->SetMaxContentLength(col, width);
     outcome.maxWidth = width;
+    // Only for a row made again; the text is ASCII, so that its longest word and the whole
+    // text take the same device font and the device sees the same font changes without the
+    // minimum-width layout. A cell that shrinks its content keeps the scale a layout found.
+    if (grows && m_shared->measuringDroppedRow && context && minSteps > 0 && minSteps <= 255
+        && !overflow.IsShrink() && cell->GetScale() == 1.0 && context->GetNoteCount() == notes
+        && !context->IsCancelled()) {
+        MeasuredCellKey plain;
+        const MeasuredCellKey &known = keyed ? key : plain;
+        if ((keyed || PlainCellKey(cell, size.width(), base, &plain)) && known.hasText
+            && IsAscii(known.text) && IsPlainCellLayout(cell, true)) {
+            outcome.minSteps = std::uint8_t(minSteps);
+            m_shared->minSteps.back() = outcome.minSteps;
+        }
+    }
     // Kept only when the layouts left nothing behind but their widths and steps.
     if (keyed && context->GetNoteCount() == notes && !context->IsCancelled()
         && m_shared->measured.size() < Shared::kMaxMeasured && IsPlainCellLayout(cell, key.hasText)) {
@@ -711,11 +753,13 @@ bool TableView::MeasureBodyRows(IBaseDevice *device, LayoutContext *context)
     }
     m_shared->widths.reserve(m_shared->widths.size() + footerCells
                              + size_t(nodes->size()) * size_t(std::max(int(m_columnCount), 1)));
+    m_shared->minSteps.reserve(m_shared->widths.capacity());
     for (int index = 0; index < nodes->size(); ++index) {
         m_shared->rowWidths.push_back(int(m_shared->widths.size()));
         if (IsCancelled(context)) {
             m_shared->nodes = nullptr;
             m_shared->measured = {};
+            m_shared->columnLookups = {};
             return false;
         }
         IView *row = MakeRowView(nodes->at(index), m_shared->pendingRows.get());
@@ -730,6 +774,7 @@ bool TableView::MeasureBodyRows(IBaseDevice *device, LayoutContext *context)
                 delete row;
                 m_shared->nodes = nullptr;
                 m_shared->measured = {};
+                m_shared->columnLookups = {};
                 return false;
             }
             if (visible)
@@ -748,6 +793,7 @@ bool TableView::MeasureBodyRows(IBaseDevice *device, LayoutContext *context)
         }
     }
     m_shared->measured = {};
+    m_shared->columnLookups = {};
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <cstdint>
+
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -48,6 +50,7 @@ struct MeasuredCell
     double minWidth = -1.0;
     double maxWidth = -1.0;
     int steps = 0;
+    std::uint8_t minSteps = 0; // as TableView::Shared::minSteps
 };
 
 // What the pieces of one table share; the pieces hold it together, so it goes with the last.
@@ -64,6 +67,10 @@ struct TableView::Shared
     // The widths the column measuring gave the cells of each body row, so a row whose view
     // is made later lays its cells out exactly as then: row i's are from rowWidths[i].
     std::vector<double> widths;
+    // Beside each width: when not 0, the cell is plain, its minimum-width layout was followed
+    // by a maximum-width one that replaces all it left, and it took this many layout steps. A
+    // row made again lays such a cell out at its maximum width only, counting the steps.
+    std::vector<std::uint8_t> minSteps;
     std::vector<int> rowWidths;
     std::unique_ptr<ColumnWidthSolver> ownSolver; // for a layout without a context
     // While set, the cells measured belong to a row whose views are dropped right after: a
@@ -71,6 +78,20 @@ struct TableView::Shared
     bool measuringDroppedRow = false;
     std::unordered_map<MeasuredCellKey, MeasuredCell, MeasuredCellKeyHash> measured;
     static constexpr std::size_t kMaxMeasured = 1 << 16;
+    // How often each column's cells were found among the measured ones. A column whose texts
+    // are nearly all different (numbers, descriptions) stops being looked up and kept: its
+    // lookups cost more than the layouts they save, and its entries would crowd out those of
+    // the columns that repeat.
+    struct ColumnLookups
+    {
+        int hits = 0;
+        int misses = 0;
+
+        bool Worth() const { return misses < kTriedLookups || hits * kHitRatio >= misses; }
+    };
+    static constexpr int kTriedLookups = 512;
+    static constexpr int kHitRatio = 16;
+    std::vector<ColumnLookups> columnLookups;
 };
 
 } // namespace Report

@@ -547,3 +547,63 @@ TEST_F(TableFixture, RowsMadeWhenPlacedAreLaidOutAsTheFirstRows)
             << "row " << i;
     }
 }
+
+// Cells of several words grow from their longest word to their whole text while measured; a
+// row made when placed lays them out again, and they come out as in the first rows: a text
+// that fits its column, one that is not ASCII, one that wraps in a column narrower than it.
+TEST_F(TableFixture, RowsMadeWhenPlacedKeepTheirGrownCellsAsTheFirstRows)
+{
+    constexpr int kPatterns = 4;
+    DocumentNode document;
+    TableNode *node = document.AddTable(QStringLiteral("t400"));
+    for (int i = 0; i < TableView::kRowWindow + 5 * kPatterns; ++i) {
+        TableRowNode *row = node->AddRow();
+        switch (i % kPatterns) {
+        case 0:
+            row->AddCell(QStringLiteral("two words"), QString());
+            row->AddCell(QStringLiteral("d\u00e9j\u00e0 vu \u00e0 Z\u00fcrich"), QString());
+            break;
+        case 1:
+            row->AddCell(QStringLiteral("one"), QString());
+            row->AddCell(QStringLiteral("a b c"), QStringLiteral("num"));
+            break;
+        case 2:
+            row->AddCell(QStringLiteral("a sentence of many words that is far wider than the "
+                                        "column the table can give it on its page"),
+                         QString());
+            row->AddCell(QStringLiteral("x"), QString());
+            break;
+        default:
+            row->AddCell(QStringLiteral("r%1 and more").arg(i % kPatterns), QString());
+            row->AddCell(QStringLiteral("%1.00").arg(i % kPatterns), QStringLiteral("num"));
+        }
+    }
+    sheet.Parse(QStringLiteral("@page { border-width: 0; margin: 0 } .num { text-align: right }"));
+    std::unique_ptr<DocView> docView = CreateDocumentDocView(&document, &sheet);
+    docView->Layout(&device, &context, QSizeF(500, 200), 0);
+    ASSERT_GT(docView->GetPageCount(), 3);
+
+    QList<IView *> rows;
+    for (int page = 1; page <= docView->GetPageCount(); ++page) {
+        for (IView *child : docView->GetPage(page)->GetChildViews()) {
+            if (auto *piece = dynamic_cast<TableView *>(child))
+                rows += piece->GetBodyView()->GetChildViews();
+        }
+    }
+    ASSERT_EQ(rows.size(), node->GetChildren().size());
+    // The long text wraps: its cell holds several lines.
+    ASSERT_GT(rows.at(2)->GetChildViews().at(0)->GetChildViews().size(), 1);
+    for (int i = TableView::kRowWindow; i < rows.size(); ++i) {
+        const int first = i % kPatterns;
+        EXPECT_EQ(Geometry(rows.at(i)).section(QLatin1Char('('), 1),
+                  Geometry(rows.at(first)).section(QLatin1Char('('), 1))
+            << "row " << i;
+        const QList<IView *> cells = rows.at(i)->GetChildViews();
+        const QList<IView *> firstCells = rows.at(first)->GetChildViews();
+        ASSERT_EQ(cells.size(), firstCells.size());
+        for (int c = 0; c < cells.size(); ++c) {
+            EXPECT_EQ(cells.at(c)->GetMaxContentWidth(), firstCells.at(c)->GetMaxContentWidth())
+                << "row " << i << " cell " << c;
+        }
+    }
+}

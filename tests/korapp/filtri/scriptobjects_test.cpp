@@ -340,7 +340,7 @@ TEST_F(Script, a_table_gives_its_rows_by_column_name)
     EXPECT_EQ(Valuta(QStringLiteral("typeof t.row(0).value('date')")), "undefined");
     EXPECT_EQ(Valuta(QStringLiteral("typeof t.row(0).value('Other')")), "undefined");
     EXPECT_EQ(Valuta(QStringLiteral("typeof t.row(1)")), "undefined");
-    EXPECT_EQ(Valuta(QStringLiteral("t.name + t.rowCount")), "t1");
+    EXPECT_EQ(Valuta(QStringLiteral("t.name + t.rowCount")), "T1");
     riga.CampoDatiSetString(1010, QStringLiteral("20150228"));
     EXPECT_TRUE(tabella->SetRiga(0, riga));
     EXPECT_FALSE(tabella->SetRiga(1, riga));

@@ -19,6 +19,7 @@
 #include "ui/korapp/companions/flexbasewindow.h"
 #include "ui/korapp/companions/idialoghiapplicazioni.h"
 #include "ui/korapp/companions/invoicesbasewindow.h"
+#include "ui/korapp/apps/menuaddons.h"
 
 void InstallaDialoghiConta()
 {
@@ -45,4 +46,5 @@ void RegistraFinestreApplicazioni()
     W::RegistraFinestra<FInventory, FInventoryBaseWindow>(W::OrdineFInventory);
     W::RegistraFinestra<Invoices, InvoicesBaseWindow>(W::OrdineInvoices);
     W::RegistraFinestra<Flex, FlexBaseWindow>(W::OrdineFlex);
+    MenuAddons::Installa();
 }

@@ -14,6 +14,7 @@
 #include "platform/crashdumper.h"
 #include "report/convertertopdf.h"
 #include "system/impostazioniinternazionali.h"
+#include "ui/korapp/apps/menuaddons.h"
 #include "ui/mainwindow/kor80.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
 
@@ -45,6 +46,7 @@ void RegistraProgramma()
     EstrattoInCassa::Registra();
     // The window classes of the applications and the accounting dialogs.
     RegistraFinestreApplicazioni();
+    MenuAddons::Installa();
     InstallaDialoghiConta();
     RegistraConvertitoriProgramma();
     RegistraConvertitorePdf();

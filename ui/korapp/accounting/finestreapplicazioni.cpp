@@ -19,7 +19,6 @@
 #include "ui/korapp/companions/flexbasewindow.h"
 #include "ui/korapp/companions/idialoghiapplicazioni.h"
 #include "ui/korapp/companions/invoicesbasewindow.h"
-#include "ui/korapp/apps/menuaddons.h"
 
 void InstallaDialoghiConta()
 {
@@ -46,5 +45,4 @@ void RegistraFinestreApplicazioni()
     W::RegistraFinestra<FInventory, FInventoryBaseWindow>(W::OrdineFInventory);
     W::RegistraFinestra<Invoices, InvoicesBaseWindow>(W::OrdineInvoices);
     W::RegistraFinestra<Flex, FlexBaseWindow>(W::OrdineFlex);
-    MenuAddons::Installa();
 }

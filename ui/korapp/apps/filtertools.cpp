@@ -98,7 +98,8 @@ void FilterTools::ImpostaContesto(FilterContext &contesto, KorDataWindow *finest
     const QPair<int, int> posizione = vista->GetPosizioneCorrente();
     contesto.rowNr = posizione.first;
     if (vista->GetTabDati()->NcdExist(posizione.second))
-        contesto.columnName = vista->GetTabDati()->GetColonnaByNcd(posizione.second).GetNomeCampoXML();
+        contesto.columnName =
+            vista->GetTabDati()->GetColonnaByNcd(posizione.second).GetNomeCampoXML();
     const SelezioneTabella selezione = vista->GetSelezione();
     contesto.selectionTop = selezione.GetRigaMin();
     contesto.selectionBottom = selezione.GetRigaMax();
@@ -189,8 +190,8 @@ bool FilterTools::EseguiImportazione(ScriptFilter *filtro, KorDataWindow *finest
         if (cartella)
             cartella->LeggiImpostazione(
                 &scelto, kSezioneFileAperto, filtro->GetFileName(), kChiaveFileAperto);
-        const QString cartellaInizio = scelto.isEmpty() ? CartellaDocumento(cartella)
-                                                        : QFileInfo(scelto).absolutePath();
+        const QString cartellaInizio =
+            scelto.isEmpty() ? CartellaDocumento(cartella) : QFileInfo(scelto).absolutePath();
         IDialoghi *dialoghi = ToolMgr::GetDialoghi();
         QString file = scelto;
         if (!dialoghi
@@ -215,8 +216,14 @@ bool FilterTools::EseguiImportazione(ScriptFilter *filtro, KorDataWindow *finest
         MostraErrore(filtro);
         return false;
     }
-    if (contesto.outData.isEmpty())
+    return ImportaRisultato(filtro, contesto);
+}
+
+bool FilterTools::ImportaRisultato(ScriptFilter *filtro, const FilterContext &contesto)
+{
+    if (!filtro || contesto.outData.isEmpty())
         return false;
+    KorCartella *cartella = contesto.document;
     // Open while it is read, removed on every way out.
     QTemporaryFile temporaneo(QDir::tempPath() + QStringLiteral("/kortempXXXXXX.txt"));
     if (!temporaneo.open())
@@ -242,7 +249,8 @@ bool FilterTools::EseguiImportazione(ScriptFilter *filtro, KorDataWindow *finest
                 CmdExecute_param parametri(cartella, tabella);
                 parametri.cmd_table = contesto.tableName;
                 parametri.cmd_column = contesto.columnName;
-                parametri.cmd_row = contesto.rowNr >= 0 ? QString::number(contesto.rowNr) : QString();
+                parametri.cmd_row =
+                    contesto.rowNr >= 0 ? QString::number(contesto.rowNr) : QString();
                 parametri.usaNomiXml = true;
                 parametri.conUndo = true;
                 DefStrutDatiExport struttura;

@@ -18,5 +18,9 @@ void ImpostaContesto(FilterContext &contesto, KorDataWindow *finestra);
 bool EseguiSemplice(ScriptFilter *filtro, KorDataWindow *finestra);
 bool EseguiEsportazione(ScriptFilter *filtro, KorDataWindow *finestra);
 bool EseguiImportazione(ScriptFilter *filtro, KorDataWindow *finestra);
+// Imports the result text of a run into the context's document by the app's
+// task, through a temporary file removed on every way out; false for an
+// empty result or a temporary file that cannot be made.
+bool ImportaRisultato(ScriptFilter *filtro, const FilterContext &contesto);
 
 } // namespace FilterTools

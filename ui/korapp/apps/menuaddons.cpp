@@ -41,10 +41,9 @@ MenuAddons::MenuAddons(const QString &titolo, QWidget *parent)
 
 void MenuAddons::Installa()
 {
-    MenuAppsFinestra::SetFabbrica(
-        [](QWidget *finestraPrincipale) -> MenuAppsFinestra * {
-            return new MenuAddons(finestraPrincipale);
-        });
+    MenuAppsFinestra::SetFabbrica([](QWidget *finestraPrincipale) -> MenuAppsFinestra * {
+        return new MenuAddons(finestraPrincipale);
+    });
 }
 
 void MenuAddons::SetDataWindow(KorDataWindow *finestra)

@@ -1,10 +1,16 @@
 #include "ui/korapp/apps/menuaddons.h"
 
+#include "base/services/toolmgr.h"
 #include "korapp/filtri/addonslibrary.h"
 #include "korapp/filtri/ifilter.h"
 #include "korapp/filtri/scriptfilter.h"
+#include "korapp/filtri/scriptobjects_table.h"
+#include "ui/dialog/iparametrieditor.h"
+#include "ui/docwindow/esecutoreapps.h"
+#include "ui/docwindow/kdwindowmangager.h"
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/korapp/apps/filtertools.h"
+#include "ui/mainwindow/kor80.h"
 
 #include <QSignalMapper>
 
@@ -43,6 +49,30 @@ void MenuAddons::Installa()
 {
     MenuAppsFinestra::SetFabbrica([](QWidget *finestraPrincipale) -> MenuAppsFinestra * {
         return new MenuAddons(finestraPrincipale);
+    });
+    // A saved app composition runs its app through a fresh catalogue.
+    SetEsecutoreApps([](KorDataWindow *finestra, const QString &percorso) {
+        const SystemAddonsLibrary catalogo;
+        auto *app = dynamic_cast<ScriptFilter *>(catalogo.TrovaFiltro(percorso));
+        return app && FilterTools::EseguiTask(app, finestra);
+    });
+    // A report app made again: the installed app with that id.
+    AsyncScriptReportCreator::SetEsecutore([](const QString &idApp, QWidget *finestra) {
+        const SystemAddonsLibrary catalogo;
+        for (IFilter *filtro : catalogo.GetApps()) {
+            auto *app = dynamic_cast<ScriptFilter *>(filtro);
+            if (app && !idApp.isEmpty() && app->GetId() == idApp)
+                return FilterTools::EseguiTask(app, qobject_cast<KorDataWindow *>(finestra));
+        }
+        return false;
+    });
+    // The rows a script extracts are shown in their document's window.
+    ScriptObjects::Table::SetMostraTabella([](KDTabDati *tabella) {
+        auto *principale = dynamic_cast<kor80 *>(ToolMgr::GetMainWindow());
+        KDWindowMangager *gestore = principale ? principale->GetWindowManager() : nullptr;
+        if (KorDataWindow *finestra =
+                gestore ? gestore->findKorWindow(tabella->GetDocumento()) : nullptr)
+            finestra->ShowKorDataUnit(tabella, -1, 0);
     });
 }
 

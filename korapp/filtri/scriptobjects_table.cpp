@@ -24,6 +24,8 @@
 #include <QScriptEngine>
 #include <QSet>
 
+#include <algorithm>
+
 namespace ScriptObjects {
 
 namespace {
@@ -58,6 +60,52 @@ QString Allineamento(int allineamento)
     default:
         return QStringLiteral("left");
     }
+}
+
+// A text as the JSON writer escapes it, in UTF-8.
+QByteArray TestoJson(const QString &testo)
+{
+    QByteArray uscita;
+    uscita.reserve(testo.size() + 2);
+    int inizio = 0;
+    for (int i = 0; i < testo.size(); ++i) {
+        const ushort u = testo.at(i).unicode();
+        if (u >= 0x20 && u != '"' && u != '\\')
+            continue;
+        uscita += testo.midRef(inizio, i - inizio).toUtf8();
+        inizio = i + 1;
+        switch (u) {
+        case '"':
+            uscita += "\\\"";
+            break;
+        case '\\':
+            uscita += "\\\\";
+            break;
+        case '\b':
+            uscita += "\\b";
+            break;
+        case '\f':
+            uscita += "\\f";
+            break;
+        case '\n':
+            uscita += "\\n";
+            break;
+        case '\r':
+            uscita += "\\r";
+            break;
+        case '\t':
+            uscita += "\\t";
+            break;
+        default:
+            uscita += "\\u00";
+            uscita += "0123456789abcdef"[u >> 4];
+            uscita += "0123456789abcdef"[u & 0xf];
+        }
+    }
+    if (inizio == 0)
+        return testo.toUtf8();
+    uscita += testo.midRef(inizio).toUtf8();
+    return uscita;
 }
 
 } // namespace
@@ -543,11 +591,39 @@ QString Table::toJSON(const QStringList &colXmlNames, bool includeEmptyValues)
     const RigaList *righe = Righe();
     if (!righe)
         return QString();
-    const QVector<TipoColonna> colonne = ColonneScelte(m_tabella.data(), colXmlNames);
-    QJsonArray array;
-    for (int r = 0; r < righe->Count(); ++r)
-        array.append(RigaJson(m_tabella.data(), m_idLista, r, colonne, includeEmptyValues));
-    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+    QVector<TipoColonna> colonne = ColonneScelte(m_tabella.data(), colXmlNames);
+    // Written as the JSON document writer writes its indented form, members
+    // in the order of their names, without building the document.
+    std::sort(colonne.begin(), colonne.end(), [](const TipoColonna &a, const TipoColonna &b) {
+        return a.GetNomeCampoXML() < b.GetNomeCampoXML();
+    });
+    QVector<QByteArray> chiavi;
+    chiavi.reserve(colonne.size());
+    for (const TipoColonna &colonna : qAsConst(colonne))
+        chiavi.append(QByteArrayLiteral("        \"") + TestoJson(colonna.GetNomeCampoXML())
+                      + QByteArrayLiteral("\": \""));
+    QByteArray json = "[\n";
+    QString cella;
+    for (int r = 0; r < righe->Count(); ++r) {
+        json += "    {\n";
+        bool primo = true;
+        for (int c = 0; c < colonne.size(); ++c) {
+            CellTextMime(m_tabella.data(), m_idLista, r, colonne.at(c), cella);
+            if (!includeEmptyValues && cella.isEmpty())
+                continue;
+            if (!primo)
+                json += ",\n";
+            primo = false;
+            json += chiavi.at(c);
+            json += TestoJson(cella);
+            json += '"';
+        }
+        if (!primo)
+            json += '\n';
+        json += r + 1 < righe->Count() ? "    },\n" : "    }\n";
+    }
+    json += "]\n";
+    return QString::fromUtf8(json);
 }
 
 QString Table::toJSON(const QStringList &colXmlNames)

@@ -15,6 +15,8 @@
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QScriptEngine>
 #include <QScriptValue>
 
@@ -217,6 +219,34 @@ TEST_F(TabelleScript, html_escapes_title_and_headers)
         << formattato.toStdString();
     EXPECT_TRUE(formattato.contains(QStringLiteral("<td class=\"text\" align=\"left\">a\tb</td>")))
         << formattato.toStdString();
+}
+
+// The JSON text is the JSON document writer's indented form, escapes included.
+TEST_F(TabelleScript, json_as_the_json_writer_writes_it)
+{
+    TipoRiga riga;
+    riga.CampoDatiSetString(descrizione, QString::fromUtf8("q\"b\\n\nc\x01 \xc3\xa9\t/"));
+    SetRiga(3, riga);
+    ScriptObjects::Table tabella(movimenti, &engine);
+    for (const QStringList &colonne :
+         {QStringList(), QStringList{QStringLiteral("Description"), QStringLiteral("Date")}}) {
+        for (const bool vuoti : {true, false}) {
+            QJsonArray array;
+            for (int r = 0; r < movimenti->GetNumeroRighe(); ++r)
+                array.append(
+                    ScriptObjects::RigaJson(movimenti,
+                                            1,
+                                            r,
+                                            ScriptObjects::Table::ColonneScelte(movimenti, colonne),
+                                            vuoti));
+            EXPECT_EQ(tabella.toJSON(colonne, vuoti),
+                      QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)))
+                << colonne.join(',').toStdString() << vuoti;
+        }
+    }
+    RigaList vuota;
+    movimenti->SetRighe(vuota);
+    EXPECT_EQ(tabella.toJSON(), QString::fromUtf8(QJsonDocument(QJsonArray()).toJson()));
 }
 
 // A table or row object kept after its table went answers as for no table.

@@ -62,50 +62,78 @@ QString Allineamento(int allineamento)
     }
 }
 
-// A text as the JSON writer escapes it, in UTF-8.
-QByteArray TestoJson(const QString &testo)
+// Appends a text as the JSON writer escapes it.
+void AggiungiTestoJson(QString &uscita, const QString &testo)
 {
-    QByteArray uscita;
-    uscita.reserve(testo.size() + 2);
+    const QChar *dati = testo.constData();
+    const int n = testo.size();
     int inizio = 0;
-    for (int i = 0; i < testo.size(); ++i) {
-        const ushort u = testo.at(i).unicode();
+    for (int i = 0; i < n; ++i) {
+        const ushort u = dati[i].unicode();
         if (u >= 0x20 && u != '"' && u != '\\')
             continue;
-        uscita += testo.midRef(inizio, i - inizio).toUtf8();
+        uscita.append(dati + inizio, i - inizio);
         inizio = i + 1;
         switch (u) {
         case '"':
-            uscita += "\\\"";
+            uscita += QLatin1String("\\\"");
             break;
         case '\\':
-            uscita += "\\\\";
+            uscita += QLatin1String("\\\\");
             break;
         case '\b':
-            uscita += "\\b";
+            uscita += QLatin1String("\\b");
             break;
         case '\f':
-            uscita += "\\f";
+            uscita += QLatin1String("\\f");
             break;
         case '\n':
-            uscita += "\\n";
+            uscita += QLatin1String("\\n");
             break;
         case '\r':
-            uscita += "\\r";
+            uscita += QLatin1String("\\r");
             break;
         case '\t':
-            uscita += "\\t";
+            uscita += QLatin1String("\\t");
             break;
         default:
-            uscita += "\\u00";
-            uscita += "0123456789abcdef"[u >> 4];
-            uscita += "0123456789abcdef"[u & 0xf];
+            uscita += QLatin1String("\\u00");
+            uscita += QLatin1Char("0123456789abcdef"[u >> 4]);
+            uscita += QLatin1Char("0123456789abcdef"[u & 0xf]);
         }
     }
-    if (inizio == 0)
-        return testo.toUtf8();
-    uscita += testo.midRef(inizio).toUtf8();
-    return uscita;
+    uscita.append(dati + inizio, n - inizio);
+}
+
+// A cell of a row as the writers read it, the column known: dates and times
+// in ISO form, a Mime cell's main text attachment as its text.
+void TestoCella(const TipoRiga &riga, const TipoColonna &colonna, QString &testo)
+{
+    testo = riga.CampoDatiGetString(colonna.GetNrCampoDati());
+    switch (colonna.GetDefCampo().tipo) {
+    case TipoDefCampo::DATA:
+        testo = testo.size() == 8 ? testo.left(4) + QLatin1Char('-') + testo.mid(4, 2)
+                                        + QLatin1Char('-') + testo.mid(6, 2)
+                                  : QString();
+        break;
+    case TipoDefCampo::ORA:
+        testo = CTime::ToIsoTime(testo);
+        break;
+    case TipoDefCampo::MIME:
+        if (!testo.isEmpty()) {
+            CampoMimeType mime;
+            if (mime.FromJson(testo)) {
+                const int tipo = mime.GetContentType();
+                if (tipo == CampoMimeType::CT_TEXT_HTML || tipo == CampoMimeType::CT_TEXT_PLAIN
+                    || tipo == CampoMimeType::CT_TEXT_CSS
+                    || tipo == CampoMimeType::CT_TEXT_JAVASCRIPT)
+                    testo = mime.GetTesto();
+            }
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace
@@ -113,17 +141,13 @@ QByteArray TestoJson(const QString &testo)
 bool CellTextMime(
     const KDTabDati *tabella, int idLista, int riga, const TipoColonna &colonna, QString &testo)
 {
-    if (!CellText(tabella, idLista, riga, colonna.GetNrCampoDati(), testo))
+    testo.clear();
+    if (!tabella || !tabella->ListaEsiste(idLista))
         return false;
-    if (colonna.GetDefCampo().tipo == TipoDefCampo::MIME && !testo.isEmpty()) {
-        CampoMimeType mime;
-        if (mime.FromJson(testo)) {
-            const int tipo = mime.GetContentType();
-            if (tipo == CampoMimeType::CT_TEXT_HTML || tipo == CampoMimeType::CT_TEXT_PLAIN
-                || tipo == CampoMimeType::CT_TEXT_CSS || tipo == CampoMimeType::CT_TEXT_JAVASCRIPT)
-                testo = mime.GetTesto();
-        }
-    }
+    const RigaList &righe = const_cast<KDTabDati *>(tabella)->GetRigaList(idLista);
+    if (!righe.IsIndiceValido(riga))
+        return false;
+    TestoCella(righe.At(riga), colonna, testo);
     return true;
 }
 
@@ -297,9 +321,11 @@ int Table::rowCount() const
 
 QScriptValue Table::NuovaRiga(int indice)
 {
-    return m_engine->newQObject(new Row(m_tabella.data(), m_idLista, indice, m_engine),
-                                QScriptEngine::ScriptOwnership,
-                                Korvel::OpzioniOggetti());
+    // Owned by the script alone: the collector deletes it, also when the
+    // engine ends; without a Qt parent a row costs no child bookkeeping.
+    auto *riga = new Row(m_tabella.data(), m_idLista, indice, m_engine);
+    riga->setParent(nullptr);
+    return m_engine->newQObject(riga, QScriptEngine::ScriptOwnership, Korvel::OpzioniOggetti());
 }
 
 QScriptValue Table::rows()
@@ -457,7 +483,7 @@ QString Table::toLatex(const QStringList &colXmlNames)
     for (int r = 0; r < righe->Count(); ++r) {
         celle.clear();
         for (const TipoColonna &colonna : colonne) {
-            CellTextMime(m_tabella.data(), m_idLista, r, colonna, cella);
+            TestoCella(righe->At(r), colonna, cella);
             celle.append(CStringConversione::StringToLatexText(cella));
         }
         testo += celle.join(QStringLiteral(" & ")) + QStringLiteral("\\\\\n");
@@ -519,7 +545,7 @@ QString Table::toHtml(const QStringList &colXmlNames, bool formatValues)
         }
         html += QStringLiteral("<tr>");
         for (const TipoColonna &colonna : colonne) {
-            CellTextMime(tabella, m_idLista, r, colonna, cella);
+            TestoCella(righe->At(r), colonna, cella);
             if (!formatValues) {
                 html += QStringLiteral("<td>") + esc(cella) + QStringLiteral("</td>");
                 continue;
@@ -572,7 +598,7 @@ QString Table::toTsv(const QStringList &colXmlNames)
         for (int c = 0; c < colonne.size(); ++c) {
             if (c > 0)
                 testo += QLatin1Char('\t');
-            CellTextMime(m_tabella.data(), m_idLista, r, colonne.at(c), cella);
+            TestoCella(righe->At(r), colonne.at(c), cella);
             cella.replace(QLatin1Char('\t'), QLatin1Char(' '));
             testo += cella;
         }
@@ -597,33 +623,39 @@ QString Table::toJSON(const QStringList &colXmlNames, bool includeEmptyValues)
     std::sort(colonne.begin(), colonne.end(), [](const TipoColonna &a, const TipoColonna &b) {
         return a.GetNomeCampoXML() < b.GetNomeCampoXML();
     });
-    QVector<QByteArray> chiavi;
+    QVector<QString> chiavi;
     chiavi.reserve(colonne.size());
-    for (const TipoColonna &colonna : qAsConst(colonne))
-        chiavi.append(QByteArrayLiteral("        \"") + TestoJson(colonna.GetNomeCampoXML())
-                      + QByteArrayLiteral("\": \""));
-    QByteArray json = "[\n";
+    for (const TipoColonna &colonna : qAsConst(colonne)) {
+        QString chiave = QStringLiteral("        \"");
+        AggiungiTestoJson(chiave, colonna.GetNomeCampoXML());
+        chiave += QLatin1String("\": \"");
+        chiavi.append(chiave);
+    }
+    QString json = QStringLiteral("[\n");
     QString cella;
     for (int r = 0; r < righe->Count(); ++r) {
-        json += "    {\n";
+        json += QLatin1String("    {\n");
         bool primo = true;
         for (int c = 0; c < colonne.size(); ++c) {
-            CellTextMime(m_tabella.data(), m_idLista, r, colonne.at(c), cella);
+            TestoCella(righe->At(r), colonne.at(c), cella);
             if (!includeEmptyValues && cella.isEmpty())
                 continue;
             if (!primo)
-                json += ",\n";
+                json += QLatin1String(",\n");
             primo = false;
             json += chiavi.at(c);
-            json += TestoJson(cella);
-            json += '"';
+            AggiungiTestoJson(json, cella);
+            json += QLatin1Char('"');
         }
         if (!primo)
-            json += '\n';
-        json += r + 1 < righe->Count() ? "    },\n" : "    }\n";
+            json += QLatin1Char('\n');
+        json += r + 1 < righe->Count() ? QLatin1String("    },\n") : QLatin1String("    }\n");
+        // The first row tells about how long the text grows.
+        if (r == 0)
+            json.reserve(int(qMin<qint64>(qint64(json.size()) * righe->Count() * 5 / 4, 1 << 29)));
     }
-    json += "]\n";
-    return QString::fromUtf8(json);
+    json += QLatin1String("]\n");
+    return json;
 }
 
 QString Table::toJSON(const QStringList &colXmlNames)

@@ -3,6 +3,7 @@
 #include "base/document/korcartella.h"
 #include "base/services/pr2app.h"
 #include "korapp/filtri/ifilter.h"
+#include "korapp/filtri/scriptfilter.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"
@@ -12,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibraryInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -242,6 +244,55 @@ TEST_F(Catalogo, document_properties_and_tasks_select_apps)
     EXPECT_TRUE(catalogo.ListEnabledByTask(2).isEmpty());
     catalogo.SetEnabled(ba, true);
     EXPECT_EQ(catalogo.ListEnabledByTask(2).size(), 1);
+}
+
+// The scripts with an id of a compiled package, keyed by package and inner path.
+TEST_F(Catalogo, package_scripts_are_listed_by_their_inner_path)
+{
+    Scrivi(Pr2App::PATH_APPS, QStringLiteral("src/main.js"), "// @id = p.main\n");
+    Scrivi(Pr2App::PATH_APPS, QStringLiteral("src/sub/b.js"), "// @id = p.b\n");
+    Scrivi(Pr2App::PATH_APPS, QStringLiteral("src/c.js"), "var noId;\n");
+    const QString qrc = Scrivi(Pr2App::PATH_APPS,
+                               QStringLiteral("src/p.qrc"),
+                               "<!DOCTYPE RCC><RCC version=\"1.0\"><qresource><file>main.js</file>"
+                               "<file>sub/b.js</file><file>c.js</file></qresource></RCC>\n");
+    const QString pacchetto = Percorso(Pr2App::PATH_APPS, QStringLiteral("p.rcc"));
+    QProcess rcc;
+    rcc.start(QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/rcc"),
+              {QStringLiteral("-binary"), qrc, QStringLiteral("-o"), pacchetto});
+    ASSERT_TRUE(rcc.waitForFinished(30000));
+    ASSERT_EQ(rcc.exitCode(), 0) << rcc.readAllStandardError().toStdString();
+
+    struct Caso
+    {
+        QString percorso;
+        bool atteso;
+    };
+    const Caso casi[] = {{pacchetto, true},
+                         {pacchetto + QStringLiteral("/main.js"), true},
+                         {pacchetto + QStringLiteral("/sub/b.js"), false},
+                         {qrc, false},
+                         {QString(), false}};
+    for (const Caso &caso : casi) {
+        QString base;
+        QList<QPair<QString, ScriptFilter *>> script;
+        EXPECT_EQ(AddonsLibrary::ListPackageScripts(caso.percorso, base, script), caso.atteso)
+            << caso.percorso.toStdString();
+        QStringList chiavi;
+        for (const auto &voce : qAsConst(script)) {
+            chiavi << voce.first;
+            delete voce.second;
+        }
+        chiavi.sort();
+        if (caso.atteso) {
+            EXPECT_EQ(base, pacchetto);
+            EXPECT_EQ(chiavi,
+                      (QStringList{pacchetto + QStringLiteral("/main.js"),
+                                   pacchetto + QStringLiteral("/sub/b.js")}));
+        } else {
+            EXPECT_TRUE(chiavi.isEmpty());
+        }
+    }
 }
 
 } // namespace

@@ -18,8 +18,9 @@
 #include "report/convertertopdf.h"
 #include "system/impostazioniinternazionali.h"
 #include "testunit/selftestcommandline.h"
-#include "ui/mainwindow/kor80.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
+#include "ui/korapp/apps/menuaddons.h"
+#include "ui/mainwindow/kor80.h"
 
 #include <QApplication>
 
@@ -51,6 +52,7 @@ void RegistraProgramma()
     ContXbrlProsp::Registra();
     // The window classes of the applications and the accounting dialogs.
     RegistraFinestreApplicazioni();
+    MenuAddons::Installa();
     InstallaDialoghiConta();
     RegistraConvertitoriProgramma();
     RegistraConvertitorePdf();

@@ -1,9 +1,9 @@
 #include "korapp/filtri/scriptobjects_doccontabase.h"
 
 #include "base/document/korcartella.h"
+#include "korapp/contbase/contbase.h"
 #include "korapp/contbase/selection/accountingcalc.h"
 #include "korapp/contbase/selection/accountingcalcparam.h"
-#include "korapp/contbase/contbase.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "korapp/filtri/scriptobjects_korvel.h"
@@ -47,9 +47,8 @@ constexpr ChiaveSaldo kChiaviSaldo[] = {
 } // namespace
 
 DocContaBase::DocContaBase(ContBase *applicazione, QScriptEngine *engine, QObject *parent)
-    : QObject(parent)
+    : Document(applicazione ? applicazione->GetCartella() : nullptr, engine, parent)
     , m_applicazione(applicazione)
-    , m_engine(engine)
 {}
 
 DocContaBase::~DocContaBase() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "korapp/filtri/scriptobjects_document.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QScriptValue>
@@ -16,9 +18,9 @@ class QScriptEngine;
 
 namespace ScriptObjects {
 
-// Korvel.document of an accounting document: balances, interest and exchange
+// Korvel.document of an accounting document: the document members, balances, interest and exchange
 // differences of the budget, summed by AccountingCalc over the journal.
-class DocContaBase : public QObject
+class DocContaBase : public Document
 {
     Q_OBJECT
 
@@ -85,7 +87,6 @@ private:
                      QVector<int> &posizioni);
 
     QPointer<ContBase> m_applicazione;
-    QScriptEngine *m_engine;
     QSharedPointer<JournalTransactions> m_journal;
 };
 

@@ -10,6 +10,7 @@
 #include "korapp/filtri/scriptmsg.h"
 #include "korapp/filtri/scriptobjects_converter.h"
 #include "korapp/filtri/scriptobjects_doccontabase.h"
+#include "korapp/filtri/scriptobjects_document.h"
 #include "korapp/filtri/scriptobjects_sdecimal.h"
 #include "system/cprogrversionnum.h"
 #include "system/ctime.h"
@@ -42,15 +43,31 @@ QString Md5(const QString &testo)
     return QString::fromLatin1(QCryptographicHash::hash(unita, QCryptographicHash::Md5).toHex());
 }
 
-QScriptValue
-NuovoDocumento(QScriptEngine *engine, KorCartella *cartella, QObject *parent, QObject *&oggetto)
+// An accounting document gets its accounting object, any other the plain one.
+QScriptValue NuovoDocumento(QScriptEngine *engine,
+                            KorCartella *cartella,
+                            const QString &scriptId,
+                            const QSharedPointer<FileProviderKorvel> &provider,
+                            QObject *parent,
+                            QObject *&oggetto)
 {
     oggetto = nullptr;
-    auto *app = cartella ? qobject_cast<ContBase *>(cartella->GetApplicazione()) : nullptr;
-    if (!app || !engine)
+    if (!cartella || !engine)
         return QScriptValue();
-    oggetto = new DocContaBase(app, engine, parent);
-    return engine->newQObject(oggetto, QScriptEngine::QtOwnership, Korvel::OpzioniOggetti());
+    Document *documento = nullptr;
+    if (auto *app = qobject_cast<ContBase *>(cartella->GetApplicazione()))
+        documento = new DocContaBase(app, engine, parent);
+    else
+        documento = new Document(cartella, engine, parent);
+    documento->SetScriptId(scriptId);
+    documento->SetFileProvider(provider);
+    oggetto = documento;
+    // The accounting objects show the members of the document class too.
+    return engine->newQObject(
+        oggetto,
+        QScriptEngine::QtOwnership,
+        Korvel::OpzioniOggetti()
+            & ~QScriptEngine::QObjectWrapOptions(QScriptEngine::ExcludeSuperClassContents));
 }
 
 } // namespace
@@ -101,11 +118,15 @@ void Korvel::setScriptInfo(const QString &id, const QString &fileName)
 {
     m_scriptId = id;
     m_scriptFileName = fileName;
+    if (auto *documento = qobject_cast<Document *>(m_documento.data()))
+        documento->SetScriptId(id);
 }
 
 void Korvel::setFileProvider(const QSharedPointer<FileProviderKorvel> &provider)
 {
     m_provider = provider;
+    if (auto *documento = qobject_cast<Document *>(m_documento.data()))
+        documento->SetFileProvider(provider);
 }
 
 void Korvel::setTestLogger(QObject *logger)
@@ -119,7 +140,8 @@ QObject *Korvel::setDocument(KorCartella *cartella)
     m_documento = nullptr;
     m_cartella = cartella;
     QObject *oggetto = nullptr;
-    const QScriptValue valore = NuovoDocumento(m_engine, cartella, this, oggetto);
+    const QScriptValue valore =
+        NuovoDocumento(m_engine, cartella, m_scriptId, m_provider, this, oggetto);
     m_documento = oggetto;
     // An invalid value removes the property: Korvel.document is undefined.
     if (m_engine)
@@ -131,7 +153,7 @@ QObject *Korvel::setDocument(KorCartella *cartella)
 QObject *Korvel::documentObject(KorCartella *cartella)
 {
     QObject *oggetto = nullptr;
-    NuovoDocumento(m_engine, cartella, m_engine, oggetto);
+    NuovoDocumento(m_engine, cartella, QString(), m_provider, m_engine, oggetto);
     return oggetto;
 }
 

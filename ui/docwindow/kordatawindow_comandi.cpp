@@ -37,6 +37,7 @@
 #include "ui/dialog/iparametrieditor.h"
 #include "ui/docwindow/editoriesporta.h"
 #include "ui/docwindow/editoririghe.h"
+#include "ui/docwindow/esecutoreapps.h"
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/tablepage/tabdatiview.h"
 
@@ -582,10 +583,24 @@ void KorDataWindow::AggiungiFunzionalita()
     }
 }
 
-bool KorDataWindow::EseguiApps(const QString &)
+namespace {
+
+EsecutoreApps &Esecutore()
 {
-    // Extensions do not run yet.
-    return false;
+    static EsecutoreApps esecutore;
+    return esecutore;
+}
+
+} // namespace
+
+void SetEsecutoreApps(EsecutoreApps esecutore)
+{
+    Esecutore() = std::move(esecutore);
+}
+
+bool KorDataWindow::EseguiApps(const QString &appsFilePath)
+{
+    return Esecutore() ? Esecutore()(this, appsFilePath) : false;
 }
 
 bool EstraiFileDaArchivio(QIODevice *device, const QString &filePath, const QRegExp &pattern)

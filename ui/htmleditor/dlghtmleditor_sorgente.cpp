@@ -183,8 +183,8 @@ void DlgHtmlEditor::runScript(bool debug)
         return;
     ScriptFilter filtro(file.fileName());
     filtro.SetDebug(debug);
-    if (!FilterTools::EseguiTask(&filtro, finestra))
-        ToolMgr::GetDialoghi()->critical(filtro.GetErrorMsg());
+    // The runner shows a failed run's error itself.
+    FilterTools::EseguiTask(&filtro, finestra);
 }
 
 void DlgHtmlEditor::viewOrRun(const QString &text, int contentType)

@@ -3,6 +3,7 @@
 #include "base/services/ifinestraprincipale.h"
 #include "ui/mainwindow/dialoghifinestra.h"
 #include "ui/mainwindow/dialoghiprincipale.h"
+#include "ui/mainwindow/menuappsfinestra.h"
 
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -312,6 +313,8 @@ private:
     QSlider *m_zoomSlider = nullptr;
     QShortcut *m_screenshot = nullptr;
     MenuComposizioniPreferite *m_menuPreferiti = nullptr;
+    // A child of the window, when the extension system gives one.
+    MenuAppsFinestra *m_menuApps = nullptr;
     QTemporaryDir m_download;
     QString m_ultimoMessaggio;
 

@@ -212,6 +212,8 @@ void kor80::createMenus()
     m_windowMenu = new QMenu(menuBar());
     m_helpMenu = new QMenu(menuBar());
     m_windowListMenu = new QMenu(this);
+    if (const MenuAppsFinestra::Fabbrica &fabbrica = MenuAppsFinestra::GetFabbrica())
+        m_menuApps = fabbrica(this);
 
     m_windowMenu->addAction(m_actNewWindow);
     m_windowMenu->addSeparator();
@@ -330,6 +332,8 @@ void kor80::retranslate()
     m_favoriteFilesMenu->setTitle(tr("&Favorite files"));
     m_toolsMenu->setTitle(tr("&Tools"));
     m_menuPreferiti->setTitle(tr("Fav&orites"));
+    if (m_menuApps)
+        m_menuApps->GetMenu()->setTitle(tr("&Apps"));
     m_windowMenu->setTitle(tr("&Window"));
     m_helpMenu->setTitle(tr("&Help"));
 
@@ -517,7 +521,10 @@ void kor80::updateMenus()
         if (m_menuPreferiti->HasPreferiti())
             menuBar()->addMenu(m_menuPreferiti);
     }
-    // "&Apps" comes with the extension system's apps menu.
+    if (m_menuApps) {
+        m_menuApps->SetDataWindow(finestra);
+        menuBar()->addMenu(m_menuApps->GetMenu());
+    }
     menuBar()->addMenu(m_windowMenu);
     menuBar()->addMenu(m_helpMenu);
 }

@@ -3,6 +3,7 @@
 #include "base/document/tabellecartella.h"
 #include "base/services/korscript.h"
 #include "base/services/pr2app.h"
+#include "base/services/toolmgr.h"
 #include "base/table/campomimetype.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tipocolonna.h"
@@ -336,10 +337,10 @@ TEST_F(Script, a_table_gives_its_rows_by_column_name)
                                                         QScriptEngine::QtOwnership,
                                                         ScriptObjects::Korvel::OpzioniOggetti()));
     EXPECT_EQ(Valuta(QStringLiteral("t.row(0).value('Date')")), "20150131");
-    EXPECT_EQ(Valuta(QStringLiteral("t.row(0).value('date')")), "20150131");
-    EXPECT_EQ(Valuta(QStringLiteral("t.row(0).value('Other')")), "");
+    EXPECT_EQ(Valuta(QStringLiteral("typeof t.row(0).value('date')")), "undefined");
+    EXPECT_EQ(Valuta(QStringLiteral("typeof t.row(0).value('Other')")), "undefined");
     EXPECT_EQ(Valuta(QStringLiteral("typeof t.row(1)")), "undefined");
-    EXPECT_EQ(Valuta(QStringLiteral("t.name + t.rowCount")), "t1");
+    EXPECT_EQ(Valuta(QStringLiteral("t.name + t.rowCount")), "T1");
     riga.CampoDatiSetString(1010, QStringLiteral("20150228"));
     EXPECT_TRUE(tabella->SetRiga(0, riga));
     EXPECT_FALSE(tabella->SetRiga(1, riga));
@@ -423,9 +424,14 @@ TEST_F(Script, the_document_object_of_a_closed_document_answers_nothing)
     EXPECT_EQ(Valuta(interesse), "");
     mgr.RilasciaCartella(cartella, false);
     mgr.RilasciaCartella(cartella, false);
-    EXPECT_TRUE(vivo.isNull());
+    // The script object holds the last use: the document goes with it.
+    ASSERT_FALSE(vivo.isNull());
     EXPECT_EQ(Valuta(saldo), "0");
-    EXPECT_EQ(Valuta(interesse), "");
+    const KorCartMgr *precedente = ToolMgr::GetCartMgr();
+    ToolMgr::SetCartMgr(&mgr);
+    korvel->setDocument(nullptr);
+    ToolMgr::SetCartMgr(const_cast<KorCartMgr *>(precedente));
+    EXPECT_TRUE(vivo.isNull());
 }
 
 // --- Reading script files ---

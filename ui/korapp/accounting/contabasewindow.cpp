@@ -283,7 +283,7 @@ void ContaBaseWindow::CreateMenuAccounting1()
         m->addAction(m_azioneRiassuntoIva);
         m_menuIvaSvizzera->clear();
         const SystemAddonsLibrary catalogo;
-        if (!catalogo.HasEntry(kIvaSvizzera) || catalogo.IsEnabled(kIvaSvizzera)) {
+        if (!catalogo.HasEntry(kIvaSvizzera) || catalogo.IsGroupEnabled(kIvaSvizzera)) {
             m_menuIvaSvizzera->addAction(m_azioneIvaCH);
             m_menuIvaSvizzera->addAction(m_azioneIvaCHASaldo);
             m->addMenu(m_menuIvaSvizzera);

@@ -16,7 +16,7 @@
 #include "ui/korapp/accounting/doppiabasewindow.h"
 #include "ui/korapp/accounting/idialoghiconta.h"
 #include "ui/korapp/accounting/prospbasewindow.h"
-#include "ui/korapp/apps/systemaddonslibrary.h"
+#include "ui/korapp/apps/appcontrollo.h"
 #include "ui/korapp/companions/flexbasewindow.h"
 #include "ui/korapp/companions/idialoghiapplicazioni.h"
 #include "ui/korapp/companions/invoicesbasewindow.h"
@@ -25,7 +25,7 @@ void InstallaDialoghiConta()
 {
     static DialoghiContaFinestra dialoghi;
     IDialoghiConta::Set(&dialoghi);
-    SystemAddonsLibrary::InstallaEsecutoreControllo();
+    AppControllo::Installa();
 }
 
 void RegistraFinestreApplicazioni()

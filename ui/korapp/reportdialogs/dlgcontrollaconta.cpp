@@ -3,7 +3,8 @@
 #include "base/services/programshortcuts.h"
 #include "base/table/korpairmodel.h"
 #include "korapp/contbase/contbase.h"
-#include "ui/korapp/apps/systemaddonslibrary.h"
+#include "korapp/filtri/addonslibrary.h"
+#include "korapp/filtri/ifilter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -131,10 +132,9 @@ void DlgControllaConta::RiempiListaAddons()
         return;
     m_addons.append({QString(), QString()});
     const SystemAddonsLibrary catalogo;
-    for (const SystemAddonsLibrary::Addon &addon :
-         catalogo.ListForDocument(m_conta->GetCartella())) {
-        if (catalogo.IsEnabled(addon.fileName))
-            m_addons.append({addon.fileName, addon.descrizione});
+    for (const IFilter *app : catalogo.ListForDocument(m_conta->GetCartella())) {
+        if (catalogo.IsFilterEnabled(app))
+            m_addons.append({app->GetFileName(), app->GetDescrizione()});
     }
 }
 

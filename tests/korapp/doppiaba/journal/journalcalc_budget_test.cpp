@@ -729,7 +729,7 @@ INSTANTIATE_TEST_SUITE_P(
                   ""},
         CasoSaldo{"filter_function_reads_the_row",
                   "budgetTotal('6000', 'YC', '', function(r) { return r.value('JDate') > "
-                  "'20150201'; })",
+                  "'2015-02-01'; })",
                   "50.00"},
         CasoSaldo{
             "row_count", "Korvel.document.budgetBalance('6000', '2015-01-01').rowCount", "2.00"},

@@ -15,7 +15,8 @@
 #include "tests/ui/korapp/accounting/finestrecontaprova.h"
 #include "ui/korapp/accounting/contabasewindow.h"
 #include "ui/korapp/accounting/idialoghiconta.h"
-#include "ui/korapp/apps/systemaddonslibrary.h"
+#include "korapp/filtri/addonslibrary.h"
+#include "ui/korapp/apps/appcontrollo.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -41,14 +42,14 @@ protected:
     {
         PreparaArea(&dialoghi);
         IDialoghiConta::Set(&reali);
-        SystemAddonsLibrary::InstallaEsecutoreControllo();
+        AppControllo::Installa();
         const QString apps = Pr2App::GetPath(Pr2App::PATH_APPS_UTENTE);
         ASSERT_FALSE(apps.isEmpty());
         QDir().mkpath(apps);
         doppia = App(apps, "doppia.js", "Double-entry check", "100.*", "check ran");
         spenta = App(apps, "spenta.js", "Disabled check", "100", "disabled ran");
         cassa = App(apps, "cassa.js", "Cash book check", "110.*", "cash ran");
-        SystemAddonsLibrary::SetAbilitato(spenta, false);
+        Abilita(spenta, false);
         KorCartella *nuovo = amb.Nuovo();
         ASSERT_NE(nuovo, nullptr);
         finestra = qobject_cast<ContaBaseWindow *>(SalvaEApri(nuovo, QStringLiteral("conta.ac2"), true));
@@ -59,7 +60,7 @@ protected:
         ChiudiArea();
         IDialoghiConta::Set(nullptr);
         ContBase::SetFunzioneEstensioneControllo(nullptr);
-        SystemAddonsLibrary::RimuoviAddons();
+        QFile::remove(AddonsLibrary::Cartella(Pr2App::PATH_APPS_UTENTE) + QStringLiteral("apps.cfg"));
         for (const QString &f : {doppia, spenta, cassa})
             QFile::remove(f);
     }
@@ -76,8 +77,17 @@ protected:
                             QLatin1String(risultato))
                        .toUtf8());
         file.close();
-        EXPECT_TRUE(SystemAddonsLibrary::Installa(percorso));
+        // The catalogue lists the scripts of the user's apps folder, disabled
+        // until enabled.
+        Abilita(percorso, true);
         return percorso;
+    }
+    static void Abilita(const QString &percorso, bool abilitato)
+    {
+        SystemAddonsLibrary catalogo;
+        ASSERT_NE(catalogo.TrovaFiltro(percorso), nullptr) << percorso.toStdString();
+        catalogo.SetEnabled(percorso, abilitato);
+        EXPECT_TRUE(catalogo.Save());
     }
     Parametri_ControllaConta Salvato() const
     {
@@ -181,13 +191,16 @@ TEST_F(ControllaContaFinestra, the_recheck_runs_nothing_the_catalogue_does_not_o
         bool disabilita;
         const char *messaggio;
     };
+    QString altro;
     const Caso casi[] = {
         {"the chosen app disabled since", [this] { return doppia; }, true, "it is disabled"},
         {"an app never enabled", [this] { return spenta; }, false, "it is disabled"},
         {"an app for another kind of document", [this] { return cassa; }, false, "not for this kind of document"},
         {"a file the catalogue does not hold",
-         [] {
-             const QString altro = QDir(Pr2App::GetPath(Pr2App::PATH_APPS_UTENTE)).filePath(QStringLiteral("altro.js"));
+         [&altro] {
+             // A folder apps may run from, whose scripts the apps catalogue does not list.
+             QDir().mkpath(Pr2App::GetPath(Pr2App::PATH_FILTRI_UTENTE));
+             altro = QDir(Pr2App::GetPath(Pr2App::PATH_FILTRI_UTENTE)).filePath(QStringLiteral("altro.js"));
              QFile f(altro);
              f.open(QIODevice::WriteOnly);
              f.write("function exec() { return \"other ran\"; }\n");
@@ -203,7 +216,7 @@ TEST_F(ControllaContaFinestra, the_recheck_runs_nothing_the_catalogue_does_not_o
         parametri.controlloEstesoConShiftF9 = true;
         parametri.nomeFileCodiceJavascript = file;
         Scrivi(parametri);
-        SystemAddonsLibrary::SetAbilitato(doppia, !caso.disabilita);
+        Abilita(doppia, !caso.disabilita);
         amb.msgMgr.ClearList(true);
         finestra->RicontrollaContabilita();
         const QStringList messaggi = MessaggiApp();
@@ -211,7 +224,7 @@ TEST_F(ControllaContaFinestra, the_recheck_runs_nothing_the_catalogue_does_not_o
         EXPECT_TRUE(messaggi.first().contains(QLatin1String(caso.messaggio))) << messaggi.first().toStdString();
         EXPECT_FALSE(messaggi.first().contains(QLatin1String(" ran")));
     }
-    QFile::remove(QDir(Pr2App::GetPath(Pr2App::PATH_APPS_UTENTE)).filePath(QStringLiteral("altro.js")));
+    QFile::remove(altro);
 }
 
 } // namespace

@@ -1,0 +1,381 @@
+#include "base/document/korcartella.h"
+#include "base/services/korscript.h"
+#include "base/services/msgmgr.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/tipocolonna.h"
+#include "base/table/tipodefcampo.h"
+#include "base/table/tiporiga.h"
+#include "korapp/contbase/contbase.h"
+#include "korapp/filtri/scriptobjects_document.h"
+#include "korapp/filtri/scriptobjects_korvel.h"
+#include "korapp/filtri/scriptobjects_table.h"
+#include "system/carrotonda.h"
+#include "tests/korapp/contbase/contbasetestsupport.h"
+#include "tests/korapp/doppiaba/contdoppiatestsupport.h"
+#include "tests/support/casename.h"
+#include "tests/support/qstringprinter.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QScriptEngine>
+#include <QScriptValue>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kOra = 4900;
+
+// A double-entry document with three transactions (one of them empty), a
+// time column and a Templates list, run through a root object with an app id.
+class TabelleScript : public ::testing::Test
+{
+protected:
+    TabelleScript()
+        : doc(contbasetest::T(100, 100))
+        , korvel(new ScriptObjects::Korvel(&engine))
+    {
+        movimenti = doc.Tabella(ContBase::ID_TAB_MOVIMENTI);
+        TipoColonna ora(QStringLiteral("Time"), kOra, TipoDefCampo(TipoDefCampo::ORA));
+        ora.SetNomeCampoXML(QStringLiteral("Time"));
+        movimenti->AggiungiCampo(ora);
+        data = movimenti->TrovaNcdDaNomeXml(QStringLiteral("Date"));
+        descrizione = movimenti->TrovaNcdDaNomeXml(QStringLiteral("Description"));
+        importo = movimenti->TrovaNcdDaNomeXml(QStringLiteral("Amount"));
+        TipoRiga riga;
+        riga.CampoDatiSetString(data, QStringLiteral("20150131"));
+        riga.CampoDatiSetString(descrizione, QStringLiteral("a\tb"));
+        riga.CampoDatiSetString(importo, QStringLiteral("-5.00"));
+        riga.CampoDatiSetString(kOra, QStringLiteral("101500000"));
+        SetRiga(0, riga);
+        SetRiga(1, TipoRiga());
+        TipoRiga seconda;
+        seconda.CampoDatiSetString(data, QStringLiteral("20150201"));
+        seconda.CampoDatiSetString(descrizione, QStringLiteral("second"));
+        seconda.CampoDatiSetString(kOra, QStringLiteral("101500123"));
+        SetRiga(2, seconda);
+        RigaList &modelli = movimenti->GetRigaList(RigaList::IdListaTemplates);
+        for (int i = 0; i < 4; ++i) {
+            TipoRiga modello;
+            modello.CampoDatiSetString(descrizione, QStringLiteral("template %1").arg(i));
+            modelli.AppendRiga(modello, true);
+        }
+        movimenti->GetRigaList(7);
+        KDTabDati *impostazioni = doc.cartella->GetDataUnit(KorCartella::IdTabellaSyskey);
+        if (!impostazioni) {
+            impostazioni = new KDTabDati(doc.cartella.get(), KorCartella::IdTabellaSyskey);
+            doc.cartella->AggiungiDataUnit(impostazioni);
+        }
+        impostazioni->SetNomeXml(QStringLiteral("Syskey"));
+        doc.cartella->SetTabellaImpostazioni(impostazioni);
+        korvel->setScriptInfo(QStringLiteral("x.y"), QString());
+        korvel->setDocument(doc.cartella.get());
+    }
+
+    void SetRiga(int indice, const TipoRiga &riga)
+    {
+        RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
+        while (righe.Count() <= indice)
+            righe.AppendRiga(TipoRiga(), true);
+        TipoRiga copia = riga;
+        copia.id = righe.At(indice).id;
+        righe.SetRiga(indice, copia);
+        movimenti->SetModificato(true);
+    }
+
+    QString Valuta(const QString &script)
+    {
+        const QScriptValue risultato = engine.evaluate(script);
+        if (engine.hasUncaughtException()) {
+            engine.clearExceptions();
+            return QStringLiteral("error: ") + risultato.toString();
+        }
+        return risultato.toString();
+    }
+
+    contdoppiatest::StrumentiProva strumenti;
+    contdoppiatest::DocumentoDoppia doc;
+    KorScript engine;
+    ScriptObjects::Korvel *korvel;
+    KDTabDati *movimenti = nullptr;
+    int data = -1;
+    int descrizione = -1;
+    int importo = -1;
+};
+
+struct CasoScript
+{
+    const char *nome;
+    const char *script;
+    const char *atteso;
+};
+
+class Membri : public TabelleScript, public ::testing::WithParamInterface<CasoScript>
+{};
+
+TEST_P(Membri, answer)
+{
+    Valuta(QStringLiteral("var t = Korvel.document.table('Transactions');"));
+    EXPECT_EQ(Valuta(QString::fromUtf8(GetParam().script)), QString::fromUtf8(GetParam().atteso));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabella,
+    Membri,
+    ::testing::Values(
+        CasoScript{"headers_are_the_column_names",
+                   "t.headers.join(',') == t.columnNames.join(',') && t.headers.length > 3",
+                   "true"},
+        CasoScript{"list_by_number", "t.list('_7').listName", "_7"},
+        CasoScript{"list_zero", "typeof t.list('_0')", "undefined"},
+        CasoScript{"list_not_a_number", "typeof t.list('_x')", "undefined"},
+        CasoScript{"list_unknown", "typeof t.list('Other')", "undefined"},
+        CasoScript{"list_names", "t.listNames.join(',')", "Base,Templates,_7"},
+        CasoScript{"templates_count_and_read_past_the_main_list",
+                   "var m = t.list('Templates'); m.rowCount + '|' + m.value(3, 'Description')"
+                   " + '|' + (m.row(3).uniqueId > 0)",
+                   "4|template 3|true"},
+        CasoScript{"callback_number_one_selects_nothing",
+                   "t.findRows(function(r) { return 1; }).length",
+                   "0"},
+        CasoScript{"callback_true_selects",
+                   "t.findRows(function(r, i, tab) { return tab.rowCount == 3 && i != 1; })"
+                   ".map(function(r) { return r.rowNr; }).join(',')",
+                   "0,2"},
+        CasoScript{"callback_throwing_selects_nothing",
+                   "t.findRows(function(r) { throw 'x'; }).length",
+                   "0"},
+        CasoScript{"date_found_by_iso_text", "t.findRowByValue('Date', '2015-02-01').rowNr", "2"},
+        CasoScript{"value_not_found", "typeof t.findRowByValue('Date', '2016-02-01')", "undefined"},
+        CasoScript{"date_reads_iso", "t.value(0, 'Date')", "2015-01-31"},
+        CasoScript{"time_without_ms", "t.row(0).value('Time')", "10:15:00"},
+        CasoScript{"time_with_ms", "t.row(2).value('Time')", "10:15:00.123"},
+        CasoScript{"unknown_column", "typeof t.value(0, 'date')", "undefined"},
+        CasoScript{"row_past_the_end", "typeof t.row(3)", "undefined"},
+        CasoScript{"row_minus_one",
+                   "var r = t.row(-1); r.rowNr + '|' + r.isEmpty + '|' + r.uniqueId + '|' +"
+                   " typeof r.value('Date')",
+                   "-1|true|-1|undefined"},
+        CasoScript{"tab_in_tsv_becomes_blank",
+                   "t.toTsv(['Description', 'Date']).split('\\n')[1]",
+                   "a b\t2015-01-31"},
+        CasoScript{"tsv_header_and_line_count",
+                   "var s = t.toTsv(['Date', 'Missing', 'Date']); s.split('\\n')[0] + '|' +"
+                   " s.split('\\n').length",
+                   "Date|5"},
+        CasoScript{"json_empty_row_with_empty_values",
+                   "JSON.stringify(JSON.parse(t.toJSON(['Description', 'Doc']))[1])",
+                   "{\"Description\":\"\",\"Doc\":\"\"}"},
+        CasoScript{"json_empty_row_without_empty_values",
+                   "JSON.stringify(JSON.parse(t.toJSON(['Description', 'Doc'], false))[1])",
+                   "{}"},
+        CasoScript{"row_json_of_an_empty_row", "t.row(1).toJSON()", ""},
+        CasoScript{"negative_amount_class",
+                   "/<td class=\"amount negative\" align=\"right\">-5.00<\\/td>/.test("
+                   "t.toHtml(['Amount'], true))",
+                   "true"},
+        CasoScript{"latex_lines",
+                   "t.toLatex(['Date']).split('\\n').slice(0, 3).join('|')",
+                   "\\begin{tabular}{ l }|Date\\\\|2015-01-31\\\\"},
+        CasoScript{"table_names_case_sensitive",
+                   "typeof Korvel.document.table('transactions')",
+                   "undefined"},
+        CasoScript{
+            "document_value", "Korvel.document.value('Transactions', 2, 'Date')", "2015-02-01"},
+        CasoScript{"document_value_unknown_table",
+                   "typeof Korvel.document.value('transactions', 2, 'Date')",
+                   "undefined"},
+        CasoScript{"document_table_with_a_list",
+                   "Korvel.document.table('Transactions', 'Templates').rowCount",
+                   "4"},
+        CasoScript{"syskey_found_though_not_listed",
+                   "typeof Korvel.document.table('Syskey') + '|' +"
+                   " Korvel.document.tableNames.indexOf('Syskey')",
+                   "object|-1"},
+        CasoScript{"rounding_of_the_document",
+                   "Korvel.document.rounding.decimals + '|' + Korvel.document.rounding.mode",
+                   "2|0"}),
+    korvel::NomiCasi(&CasoScript::nome));
+
+// Titles and headers are text like the cells: a header cannot open a tag.
+TEST_F(TabelleScript, html_escapes_title_and_headers)
+{
+    movimenti->SetIntestazione(QStringLiteral("T<b>"));
+    TipoColonna colonna = movimenti->GetColonnaByNcd(descrizione);
+    colonna.SetAttributo(TipoColonna::ATTR_INTESTAZIONE1, QStringLiteral("<script>"));
+    colonna.SetAttributo(TipoColonna::ATTR_INTESTAZIONE2, QStringLiteral("<i>"));
+    colonna.SetAttributo(102, QStringLiteral("<p>"));
+    movimenti->RimuoviCampo(descrizione);
+    movimenti->AggiungiCampo(colonna);
+    ScriptObjects::Table tabella(movimenti, &engine);
+    const QString grezzo = tabella.toHtml({QStringLiteral("Description")}, false);
+    EXPECT_FALSE(grezzo.contains(QStringLiteral("<p>"))) << grezzo.toStdString();
+    EXPECT_TRUE(grezzo.contains(QStringLiteral("<th>&lt;p&gt;</th>"))) << grezzo.toStdString();
+    const QString formattato = tabella.toHtml({QStringLiteral("Description")}, true);
+    EXPECT_FALSE(formattato.contains(QStringLiteral("<script>"))) << formattato.toStdString();
+    EXPECT_TRUE(formattato.contains(QStringLiteral("<title>T&lt;b&gt;</title>")))
+        << formattato.toStdString();
+    EXPECT_TRUE(formattato.contains(QStringLiteral("<th>&lt;script&gt;<br />&lt;i&gt;</th>")))
+        << formattato.toStdString();
+    EXPECT_TRUE(formattato.contains(QStringLiteral("<td class=\"text\" align=\"left\">a\tb</td>")))
+        << formattato.toStdString();
+}
+
+// The JSON text is the JSON document writer's indented form, escapes included.
+TEST_F(TabelleScript, json_as_the_json_writer_writes_it)
+{
+    TipoRiga riga;
+    riga.CampoDatiSetString(descrizione, QString::fromUtf8("q\"b\\n\nc\x01 \xc3\xa9\t/"));
+    SetRiga(3, riga);
+    ScriptObjects::Table tabella(movimenti, &engine);
+    for (const QStringList &colonne :
+         {QStringList(), QStringList{QStringLiteral("Description"), QStringLiteral("Date")}}) {
+        for (const bool vuoti : {true, false}) {
+            QJsonArray array;
+            for (int r = 0; r < movimenti->GetNumeroRighe(); ++r)
+                array.append(
+                    ScriptObjects::RigaJson(movimenti,
+                                            1,
+                                            r,
+                                            ScriptObjects::Table::ColonneScelte(movimenti, colonne),
+                                            vuoti));
+            EXPECT_EQ(tabella.toJSON(colonne, vuoti),
+                      QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)))
+                << colonne.join(',').toStdString() << vuoti;
+        }
+    }
+    RigaList vuota;
+    movimenti->SetRighe(vuota);
+    EXPECT_EQ(tabella.toJSON(), QString::fromUtf8(QJsonDocument(QJsonArray()).toJson()));
+}
+
+// A table or row object kept after its table went answers as for no table.
+TEST_F(TabelleScript, objects_outlive_their_table)
+{
+    Valuta(QStringLiteral("var t = Korvel.document.table('Transactions'); var r = t.row(0);"));
+    ASSERT_EQ(Valuta(QStringLiteral("r.value('Date')")), "2015-01-31");
+    ASSERT_TRUE(doc.cartella->RimuoviDataUnitId(ContBase::ID_TAB_MOVIMENTI, false));
+    EXPECT_EQ(Valuta(QStringLiteral(
+                  "[typeof t.value(0, 'Date'), t.rowCount, t.name, t.toTsv(), t.toJSON(),"
+                  " typeof t.row(0), typeof r.value('Date'), r.isEmpty, r.uniqueId,"
+                  " t.findRows(function() { return true; }).length].join('|')")),
+              "undefined|0||||undefined|undefined|true|-1|0");
+}
+
+// A table object read after its document closed: undefined, no crash.
+TEST_F(TabelleScript, a_table_of_a_closed_document_reads_nothing)
+{
+    Valuta(QStringLiteral("var t = Korvel.document.table('Transactions');"));
+    korvel->setDocument(nullptr);
+    doc.cartella.reset();
+    EXPECT_EQ(Valuta(QStringLiteral("typeof t.value(0, 'Date') + t.rowCount")), "undefined0");
+}
+
+TEST_F(TabelleScript, extract_rows_selecting_nothing_leaves_an_empty_table)
+{
+    Valuta(QStringLiteral("Korvel.document.table('Transactions').extractRows("
+                          "function() { return false; }, 'None')"));
+    KDTabDati *estratta = doc.cartella->GetDataUnit(KorCartella::IdTabellaLavoro);
+    ASSERT_NE(estratta, nullptr);
+    EXPECT_EQ(estratta->GetNumeroRighe(), 0);
+    EXPECT_EQ(estratta->GetIntestazione(), QStringLiteral("None"));
+    Valuta(QStringLiteral("Korvel.document.table('Transactions').extractRows("
+                          "function(r) { return r.value('Description') == 'second'; }, '')"));
+    estratta = doc.cartella->GetDataUnit(KorCartella::IdTabellaLavoro);
+    ASSERT_EQ(estratta->GetNumeroRighe(), 1);
+    EXPECT_EQ(estratta->GetRighe().At(0).CampoDatiGetString(descrizione), QStringLiteral("second"));
+}
+
+// Messages carry the app id and two colons; cell messages name the cell.
+TEST_F(TabelleScript, messages_of_the_document_and_of_cells)
+{
+    Valuta(
+        QStringLiteral("Korvel.document.addMessage('one');"
+                       "Korvel.document.addMessage('two', 'k');"
+                       "Korvel.document.table('Transactions').addMessage('three', 2, 'Date', 'c');"
+                       "Korvel.document.table('Transactions').row(0).addMessage('four');"));
+    const QList<qulonglong> ids = strumenti.messaggi.GetListaMessaggi();
+    ASSERT_EQ(ids.size(), 4);
+    EXPECT_EQ(strumenti.messaggi.GetMessaggio(ids.at(0)).helpId, QStringLiteral("x.y::"));
+    EXPECT_EQ(strumenti.messaggi.GetMessaggio(ids.at(1)).helpId, QStringLiteral("x.y::k"));
+    const MsgItem cella = strumenti.messaggi.GetMessaggio(ids.at(2));
+    EXPECT_EQ(cella.helpId, QStringLiteral("c"));
+    EXPECT_EQ(cella.riga, 2);
+    EXPECT_EQ(cella.colonna, data);
+    EXPECT_EQ(strumenti.messaggi.GetMessaggio(ids.at(3)).riga, 0);
+}
+
+// The settings text is kept per app id; storing a changed text marks the
+// document modified, so it is not lost on close.
+TEST_F(TabelleScript, settings_round_trip_per_app_and_mark_the_document)
+{
+    doc.cartella->SetModificata(false);
+    Valuta(QStringLiteral("Korvel.document.scriptSaveSettings('{\"a\":1}')"));
+    EXPECT_TRUE(doc.cartella->IsModificata());
+    EXPECT_EQ(Valuta(QStringLiteral("Korvel.document.scriptReadSettings()")), "{\"a\":1}");
+
+    doc.cartella->SetModificata(false);
+    Valuta(QStringLiteral("Korvel.document.scriptSaveSettings('{\"a\":1}')"));
+    EXPECT_FALSE(doc.cartella->IsModificata());
+
+    ScriptObjects::Document altra(doc.cartella.get(), QStringLiteral("other.app"), &engine);
+    EXPECT_EQ(altra.scriptReadSettings(), QString());
+    altra.scriptSaveSettings(QStringLiteral("b"));
+    EXPECT_EQ(altra.scriptReadSettings(), QStringLiteral("b"));
+    EXPECT_EQ(Valuta(QStringLiteral("Korvel.document.scriptReadSettings()")), "{\"a\":1}");
+
+    ScriptObjects::Document senzaId(doc.cartella.get(), &engine);
+    doc.cartella->SetModificata(false);
+    senzaId.scriptSaveSettings(QStringLiteral("c"));
+    EXPECT_EQ(senzaId.scriptReadSettings(), QString());
+    EXPECT_FALSE(doc.cartella->IsModificata());
+}
+
+TEST_F(TabelleScript, info_is_cached_until_the_document_changes)
+{
+    const QString leggi = QStringLiteral("Korvel.document.info('Base', 'DecimalsAmounts')");
+    EXPECT_EQ(Valuta(QStringLiteral("typeof Korvel.document.info('Base', 'Nothing')")),
+              "undefined");
+    const QString prima = Valuta(leggi);
+    EXPECT_EQ(prima, "2");
+    doc.cartella->GetParametri().arrotonda.SetDecimals(3);
+    EXPECT_EQ(Valuta(leggi), prima);
+    doc.cartella->SetModificata(true);
+    EXPECT_EQ(Valuta(leggi), "3");
+}
+
+struct CasoArrotonda
+{
+    const char *nome;
+    int modo;
+    int atteso;
+};
+
+class Arrotonda : public TabelleScript, public ::testing::WithParamInterface<CasoArrotonda>
+{};
+
+TEST_P(Arrotonda, mode_of_the_document)
+{
+    doc.cartella->GetParametri().arrotonda.SetMode(GetParam().modo);
+    EXPECT_EQ(Valuta(QStringLiteral("Korvel.document.rounding.mode")),
+              QString::number(GetParam().atteso));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documento,
+    Arrotonda,
+    ::testing::Values(CasoArrotonda{"half_even", CArrotonda::ARROT_HALF_EVEN, 1},
+                      CasoArrotonda{"half_up", CArrotonda::ARROT_HALF_UP, 0},
+                      CasoArrotonda{"half_up_v4", CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4, 0}),
+    korvel::NomiCasi(&CasoArrotonda::nome));
+
+TEST_F(TabelleScript, hidden_tables_are_not_listed)
+{
+    const QString elenco = QStringLiteral("Korvel.document.tableNames.indexOf('Transactions')");
+    EXPECT_NE(Valuta(elenco), "-1");
+    movimenti->SetVisibile(false);
+    EXPECT_EQ(Valuta(elenco), "-1");
+    EXPECT_EQ(Valuta(QStringLiteral("typeof Korvel.document.table('Transactions')")), "object");
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+#include "ui/korapp/apps/menuaddons.h"
+
+#include "base/services/toolmgr.h"
+#include "korapp/filtri/addonslibrary.h"
+#include "korapp/filtri/ifilter.h"
+#include "korapp/filtri/scriptfilter.h"
+#include "korapp/filtri/scriptobjects_table.h"
+#include "ui/dialog/iparametrieditor.h"
+#include "ui/docwindow/esecutoreapps.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/docwindow/kordatawindow.h"
+#include "ui/korapp/apps/filtertools.h"
+#include "ui/mainwindow/kor80.h"
+
+#include <QSignalMapper>
+
+#include <algorithm>
+
+IMenuAddons::IMenuAddons(QWidget *parent)
+    : IMenuAddons(QString(), parent)
+{}
+
+IMenuAddons::IMenuAddons(const QString &titolo, QWidget *parent)
+    : QMenu(titolo, parent)
+    , m_mapper(new QSignalMapper(this))
+{
+    connect(m_mapper, &QSignalMapper::mappedString, this, &IMenuAddons::OnAddonClicked);
+    connect(this, &QMenu::aboutToShow, this, &IMenuAddons::AggiornaMenu);
+}
+
+void IMenuAddons::AggiungiAzioneApp(const QString &descrizione, const QString &percorso)
+{
+    QAction *azione = addAction(descrizione);
+    connect(azione, &QAction::triggered, m_mapper, qOverload<>(&QSignalMapper::map));
+    m_mapper->setMapping(azione, percorso);
+}
+
+MenuAddons::MenuAddons(QWidget *finestraPrincipale)
+    : MenuAddons(tr("Apps"), finestraPrincipale)
+{}
+
+MenuAddons::MenuAddons(const QString &titolo, QWidget *parent)
+    : IMenuAddons(titolo, parent)
+{
+    AggiornaMenu();
+}
+
+void MenuAddons::Installa()
+{
+    MenuAppsFinestra::SetFabbrica([](QWidget *finestraPrincipale) -> MenuAppsFinestra * {
+        return new MenuAddons(finestraPrincipale);
+    });
+    // A saved app composition runs its app through a fresh catalogue.
+    SetEsecutoreApps([](KorDataWindow *finestra, const QString &percorso) {
+        const SystemAddonsLibrary catalogo;
+        auto *app = dynamic_cast<ScriptFilter *>(catalogo.TrovaFiltro(percorso));
+        return app && FilterTools::EseguiTask(app, finestra);
+    });
+    // A report app made again: the installed app with that id.
+    AsyncScriptReportCreator::SetEsecutore([](const QString &idApp, QWidget *finestra) {
+        const SystemAddonsLibrary catalogo;
+        for (IFilter *filtro : catalogo.GetApps()) {
+            auto *app = dynamic_cast<ScriptFilter *>(filtro);
+            if (app && !idApp.isEmpty() && app->GetId() == idApp)
+                return FilterTools::EseguiTask(app, qobject_cast<KorDataWindow *>(finestra));
+        }
+        return false;
+    });
+    // The rows a script extracts are shown in their document's window.
+    ScriptObjects::Table::SetMostraTabella([](KDTabDati *tabella) {
+        auto *principale = dynamic_cast<kor80 *>(ToolMgr::GetMainWindow());
+        KDWindowMangager *gestore = principale ? principale->GetWindowManager() : nullptr;
+        if (KorDataWindow *finestra =
+                gestore ? gestore->findKorWindow(tabella->GetDocumento()) : nullptr)
+            finestra->ShowKorDataUnit(tabella, -1, 0);
+    });
+}
+
+void MenuAddons::SetDataWindow(KorDataWindow *finestra)
+{
+    m_finestra = finestra;
+}
+
+void MenuAddons::AggiornaMenu()
+{
+    clear();
+    KorCartella *cartella = m_finestra ? m_finestra->GetCartella() : nullptr;
+    const SystemAddonsLibrary catalogo;
+    QList<IFilter *> apps = catalogo.ListForDocument(cartella);
+    std::sort(apps.begin(), apps.end(), IFilter::LessByDescription);
+    for (IFilter *app : qAsConst(apps))
+        if (catalogo.IsEnabled(app->GetFileName()))
+            AggiungiAzioneApp(app->GetDescrizione(), app->GetFileName());
+    if (!apps.isEmpty())
+        addSeparator();
+    if (m_finestra) {
+        m_finestra->CreateAppsMenuItems();
+        const QList<QMenu *> menu = m_finestra->ListaMenuApps();
+        for (QMenu *sottomenu : menu)
+            addMenu(sottomenu);
+        if (!menu.isEmpty())
+            addSeparator();
+    }
+    // The apps manager is not part of the program yet: its entry stays hidden.
+    QAction *gestisci = addAction(tr("&Manage Apps..."));
+    gestisci->setVisible(false);
+}
+
+void MenuAddons::OnAddonClicked(const QString &nameAddon)
+{
+    const SystemAddonsLibrary catalogo;
+    if (auto *app = dynamic_cast<ScriptFilter *>(catalogo.TrovaFiltro(nameAddon)))
+        FilterTools::EseguiTask(app, m_finestra.data());
+}
+
+MenuAddonsResource::MenuAddonsResource(const QString &percorso,
+                                       KorDataWindow *finestra,
+                                       QWidget *parent)
+    : MenuAddonsResource(QString(), percorso, finestra, parent)
+{}
+
+MenuAddonsResource::MenuAddonsResource(const QString &titolo,
+                                       const QString &percorso,
+                                       KorDataWindow *finestra,
+                                       QWidget *parent)
+    : IMenuAddons(titolo, parent)
+    , m_percorso(percorso)
+    , m_finestra(finestra)
+{}
+
+void MenuAddonsResource::AggiornaMenu()
+{
+    clear();
+    const ResourceAddonsLibrary catalogo(m_percorso);
+    QList<IFilter *> apps = catalogo.GetList();
+    std::sort(apps.begin(), apps.end(), IFilter::LessByDescription);
+    for (IFilter *app : qAsConst(apps))
+        AggiungiAzioneApp(app->GetDescrizione(), app->GetFileName());
+}
+
+void MenuAddonsResource::OnAddonClicked(const QString &nameAddon)
+{
+    const ResourceAddonsLibrary catalogo(m_percorso);
+    if (auto *app = dynamic_cast<ScriptFilter *>(catalogo.TrovaFiltro(nameAddon)))
+        FilterTools::EseguiTask(app, m_finestra.data());
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ui/mainwindow/menuappsfinestra.h"
+
+#include <QMenu>
+#include <QPointer>
+#include <QString>
+
+class KorDataWindow;
+class QSignalMapper;
+
+// A menu of apps, rebuilt each time it is about to be shown; a click on an
+// app action comes back with the app's script path.
+class IMenuAddons : public QMenu
+{
+    Q_OBJECT
+
+public:
+    explicit IMenuAddons(QWidget *parent = nullptr);
+    IMenuAddons(const QString &titolo, QWidget *parent = nullptr);
+
+public slots:
+    bool IsEmpty() const { return actions().isEmpty(); }
+
+protected slots:
+    virtual void AggiornaMenu() = 0;
+    virtual void OnAddonClicked(const QString &nameAddon) = 0;
+
+protected:
+    // An action with the app's description, mapped to its script path.
+    void AggiungiAzioneApp(const QString &descrizione, const QString &percorso);
+
+private:
+    QSignalMapper *m_mapper;
+};
+
+// The main window's "&Apps" menu: the installed apps that suit the document
+// of the window, then the window's own app menus.
+class MenuAddons : public IMenuAddons, public MenuAppsFinestra
+{
+    Q_OBJECT
+
+public:
+    explicit MenuAddons(QWidget *finestraPrincipale);
+    MenuAddons(const QString &titolo, QWidget *parent);
+
+    QMenu *GetMenu() override { return this; }
+    void SetDataWindow(KorDataWindow *finestra) override;
+
+    // Makes the main window's apps menu from now on.
+    static void Installa();
+
+protected slots:
+    void AggiornaMenu() override;
+    void OnAddonClicked(const QString &nameAddon) override;
+
+private:
+    QPointer<KorDataWindow> m_finestra;
+};
+
+// The scripts of one resource folder of the program, enabled or not.
+class MenuAddonsResource : public IMenuAddons
+{
+    Q_OBJECT
+
+public:
+    MenuAddonsResource(const QString &percorso, KorDataWindow *finestra, QWidget *parent = nullptr);
+    MenuAddonsResource(const QString &titolo,
+                       const QString &percorso,
+                       KorDataWindow *finestra,
+                       QWidget *parent = nullptr);
+
+    virtual bool IsDisponibile() const { return true; }
+
+protected slots:
+    void AggiornaMenu() override;
+    void OnAddonClicked(const QString &nameAddon) override;
+
+private:
+    QString m_percorso;
+    QPointer<KorDataWindow> m_finestra;
+};

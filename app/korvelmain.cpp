@@ -1,8 +1,10 @@
 #include "app/korvelmain.h"
 
 #include "app/dialoghitest.h"
+#include "app/menutest.h"
 #include "base/convert/convertertobase.h"
 #include "base/services/pr2app.h"
+#include "base/services/testmgr.h"
 #include "base/table/rigalist.h"
 #include "korapp/cambi/storicocambi.h"
 #include "korapp/contbase/report/contprosp1.h"
@@ -60,7 +62,9 @@ IFinestraPrincipale *CreaFinestraPrincipale(bool senzaDisplay)
         std::fputs("Korvel needs a display to show its main window.\n", stderr);
         return nullptr;
     }
-    return new kor80;
+    auto *finestra = new kor80;
+    CollegaMenuTest(finestra);
+    return finestra;
 }
 
 int KorvelMain(int argc, char *argv[])
@@ -140,6 +144,7 @@ int KorvelMain(int argc, char *argv[])
             Pr2App::SetFabbricaFinestra(nullptr);
             comServer.reset();
             IDialoghiTest::Set(nullptr);
+            TestMgr::DestroyInstance();
         }
         FreeSystemGlobals();
     }

@@ -518,8 +518,16 @@ void kor80::updateMenus()
             menuBar()->addMenu(m_menuPreferiti);
     }
     // "&Apps" comes with the extension system's apps menu.
+    if (m_menuTest)
+        menuBar()->addMenu(m_menuTest);
     menuBar()->addMenu(m_windowMenu);
     menuBar()->addMenu(m_helpMenu);
+}
+
+void kor80::SetMenuTest(QMenu *menu)
+{
+    m_menuTest = menu;
+    updateMenus();
 }
 
 void kor80::AggiungiAzioneFinestra(QAction *azione)

@@ -1,0 +1,134 @@
+#include "testunit/tools/testmenu.h"
+
+#include "base/services/idialoghitest.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/pr2app.h"
+#include "testunit/selftestrunner.h"
+#include "testunit/testparam.h"
+#include "testunit/testruncomparer.h"
+#include "ui/viewers/dlgtextviewer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+QString LeggiTesto(const QString &percorso)
+{
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// The program settings' group of the developer-test dialogs.
+void ApriGruppo(QSettings &settings)
+{
+    settings.beginGroup(ImpostazioniBase::GetChiaveGruppo(ImpostazioniBase::GRUPPO_TEST));
+}
+
+const QString kTitolo = QStringLiteral("Self-test");
+
+} // namespace
+
+TestMenu::TestMenu(QWidget *parent)
+    : QMenu(parent)
+    , m_cartellaEsempi(Pr2App::GetPath(Pr2App::PATH_ESEMPI))
+{
+    CreaVoci();
+}
+
+TestMenu::TestMenu(const QString &title, QWidget *parent)
+    : QMenu(title, parent)
+    , m_cartellaEsempi(Pr2App::GetPath(Pr2App::PATH_ESEMPI))
+{
+    CreaVoci();
+}
+
+void TestMenu::CreaVoci()
+{
+    setObjectName(QStringLiteral("TestMenu"));
+    // Developer tools: untranslated texts.
+    m_eseguiSelfTest = addAction(QStringLiteral("Esegui self-test..."), this, &TestMenu::testEseguiSelfTest);
+    m_confrontaRisultati =
+        addAction(QStringLiteral("Confronta risultati test..."), this, &TestMenu::testConfrontaRisultati);
+}
+
+void TestMenu::testEseguiSelfTest()
+{
+    QSettings settings;
+    ApriGruppo(settings);
+    TestParam param;
+    param.ReadSettings(settings);
+    if (!IDialoghiTest::Get()->EditTestParam(param))
+        return;
+    param.WriteSettings(settings);
+    settings.sync();
+
+    SelfTestRunner::Opzioni opzioni;
+    opzioni.inputFolder = param.testDir;
+    const QString nome = param.testName.isEmpty() ? QStringLiteral("run") : param.testName;
+    opzioni.outputFolder =
+        QDir(param.testDir).absoluteFilePath(QStringLiteral("results/") + nome);
+    opzioni.filter = param.testFilter;
+    opzioni.testOptions = param.testOptions.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    opzioni.askOnError = !param.HasOption(QLatin1String(TestParam::kDontAskToContinue));
+    if (param.compareResults && !param.compareFile.isEmpty())
+        opzioni.referenceFolder = param.compareFile;
+    opzioni.groupOneSided = param.compareGroupMainKeys;
+    // The runner steps the program's progress tool per class.
+    SelfTestRunner runner(opzioni);
+    const bool eseguita = runner.Run();
+
+    QString testo;
+    if (runner.HasRun())
+        testo += runner.GetSummary() + QStringLiteral("\n");
+    if (!eseguita)
+        testo += runner.GetErrorText() + QStringLiteral("\n");
+    if (runner.HasRun()) {
+        testo += QStringLiteral("Results: %1\n").arg(QDir::toNativeSeparators(runner.GetResultsFolder()));
+        if (!opzioni.referenceFolder.isEmpty() && eseguita)
+            testo += QStringLiteral("\n")
+                     + LeggiTesto(QDir(runner.GetResultsFolder()).filePath(QStringLiteral("test_differences.txt")));
+    }
+    DlgTextViewer::showText(kTitolo, testo);
+}
+
+void TestMenu::testConfrontaRisultati()
+{
+    TestCompareScelta scelta;
+    if (!IDialoghiTest::Get()->GetTestCompare(scelta))
+        return;
+    TestRunComparer::Opzioni opzioni;
+    opzioni.runFolder = scelta.resultDir;
+    opzioni.referenceFolder = scelta.compareDir;
+    opzioni.groupOneSided = scelta.compareGroupMainKeys;
+    if (scelta.compareOnlyTestedKeys) {
+        // The tested sub-directory of the run dialog, without its class list.
+        QSettings settings;
+        ApriGruppo(settings);
+        QString sottocartella = settings.value(QStringLiteral("TestSubdir")).toString();
+        sottocartella = sottocartella.section(QLatin1Char(';'), 0, 0);
+        while (sottocartella.endsWith(QLatin1Char('/')))
+            sottocartella.chop(1);
+        opzioni.subDirectory = sottocartella;
+        opzioni.onlySubDirectory = !sottocartella.isEmpty();
+    }
+    TestRunComparer confronto(opzioni);
+    QString testo;
+    if (!confronto.Compare()) {
+        testo = confronto.GetErrorText();
+    } else {
+        const QDir base(QFileInfo(scelta.resultDir).path());
+        const QString file = base.absoluteFilePath(
+            scelta.diffFile.isEmpty() ? QStringLiteral("test_differences.txt") : scelta.diffFile);
+        testo = QStringLiteral("%1 differences\n").arg(confronto.GetDifferenceCount());
+        if (confronto.WriteDifferences(file))
+            testo += QStringLiteral("Differences: %1\n\n").arg(QDir::toNativeSeparators(file)) + LeggiTesto(file);
+        else
+            testo += QStringLiteral("Cannot write the differences file: %1\n").arg(file);
+    }
+    DlgTextViewer::showText(kTitolo, testo);
+}

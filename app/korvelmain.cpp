@@ -18,6 +18,7 @@
 #include "platform/crashdumper.h"
 #include "report/convertertopdf.h"
 #include "system/impostazioniinternazionali.h"
+#include "testunit/base/translationchecks.h"
 #include "testunit/selftestcommandline.h"
 #include "ui/mainwindow/kor80.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
@@ -49,6 +50,8 @@ void RegistraProgramma()
     ConvertitoreContabilita::Registra();
     EstrattoInCassa::Registra();
     ContXbrlProsp::Registra();
+    // The program's self-test classes.
+    RegisterTestTranslations();
     // The window classes of the applications and the accounting dialogs.
     RegistraFinestreApplicazioni();
     InstallaDialoghiConta();

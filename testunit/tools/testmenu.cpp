@@ -3,6 +3,7 @@
 #include "base/services/idialoghitest.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/pr2app.h"
+#include "testunit/base/translationchecks.h"
 #include "testunit/selftestrunner.h"
 #include "testunit/testparam.h"
 #include "testunit/testruncomparer.h"
@@ -54,6 +55,9 @@ void TestMenu::CreaVoci()
     m_eseguiSelfTest = addAction(QStringLiteral("Esegui self-test..."), this, &TestMenu::testEseguiSelfTest);
     m_confrontaRisultati =
         addAction(QStringLiteral("Confronta risultati test..."), this, &TestMenu::testConfrontaRisultati);
+    addSeparator();
+    addAction(QStringLiteral("Trova messaggi di errore non usati"), this, &TestMenu::testTrovaMessaggiErroreNonUsati);
+    addAction(QStringLiteral("Trova messaggi non usati"), this, &TestMenu::testTrovaMessaggiNonUsati);
 }
 
 void TestMenu::testEseguiSelfTest()
@@ -131,4 +135,27 @@ void TestMenu::testConfrontaRisultati()
             testo += QStringLiteral("Cannot write the differences file: %1\n").arg(file);
     }
     DlgTextViewer::showText(kTitolo, testo);
+}
+
+void TestMenu::MostraMessaggiNonUsati(bool tutti)
+{
+    TranslationErrorMessagesVisitor visitor;
+    visitor.allMessages = tutti;
+    visitor.sourceLanguage = QStringLiteral("it");
+    visitor.languages = QStringList{QStringLiteral("it")};
+    VisitTranslationFiles(visitor);
+    const QSet<QString> nonUsati = FindUnusedMessageIds(visitor.GetMessageIds());
+    QStringList lista(nonUsati.begin(), nonUsati.end());
+    lista.sort(Qt::CaseSensitive);
+    DlgTextViewer::showText(lista.join(QStringLiteral("\r\n")));
+}
+
+void TestMenu::testTrovaMessaggiErroreNonUsati()
+{
+    MostraMessaggiNonUsati(false);
+}
+
+void TestMenu::testTrovaMessaggiNonUsati()
+{
+    MostraMessaggiNonUsati(true);
 }

@@ -23,8 +23,9 @@ protected slots:
     void testAnalizzaTraduzioniAffiancate() {}
     void testAnalizzaErroriTraduzioni() {}
     void testEsportaMessaggiErrore() {}
-    void testTrovaMessaggiErroreNonUsati() {}
-    void testTrovaMessaggiNonUsati() {}
+    // The message ids of the translation files that no source names, in the text viewer.
+    void testTrovaMessaggiErroreNonUsati();
+    void testTrovaMessaggiNonUsati();
     void testCartellaCorrente() {}
     void testCfgEsempiKorvel() {}
     void testEsempiInternet() {}
@@ -46,6 +47,7 @@ protected slots:
 
 private:
     void CreaVoci();
+    static void MostraMessaggiNonUsati(bool tutti);
 
     QString m_cartellaEsempi;
     QAction *m_eseguiSelfTest = nullptr;

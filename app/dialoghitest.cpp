@@ -9,8 +9,11 @@
 
 QMessageBox::StandardButton DialoghiTest::TestFatalError(const QString &testo)
 {
-    return QMessageBox::critical(nullptr, QStringLiteral("Test fatal error"), testo,
-                                 QMessageBox::Abort | QMessageBox::Ignore, QMessageBox::Ignore);
+    return QMessageBox::critical(nullptr,
+                                 QStringLiteral("Test fatal error"),
+                                 testo,
+                                 QMessageBox::Abort | QMessageBox::Ignore,
+                                 QMessageBox::Ignore);
 }
 
 bool DialoghiTest::EditTestParam(TestParam &param)

@@ -6,13 +6,14 @@
 
 void CollegaMenuTest(kor80 *finestra)
 {
-    QObject::connect(TestMgr::Instance(), &TestMgr::ShowTestMenuRequested, finestra, [finestra](bool mostra) {
-        if (mostra) {
-            if (!finestra->GetMenuTest())
-                finestra->SetMenuTest(new TestMenu(QStringLiteral("Test"), finestra));
-        } else if (QMenu *menu = finestra->GetMenuTest()) {
-            finestra->SetMenuTest(nullptr);
-            menu->deleteLater();
-        }
-    });
+    QObject::connect(
+        TestMgr::Instance(), &TestMgr::ShowTestMenuRequested, finestra, [finestra](bool mostra) {
+            if (mostra) {
+                if (!finestra->GetMenuTest())
+                    finestra->SetMenuTest(new TestMenu(QStringLiteral("Test"), finestra));
+            } else if (QMenu *menu = finestra->GetMenuTest()) {
+                finestra->SetMenuTest(nullptr);
+                menu->deleteLater();
+            }
+        });
 }

@@ -45,7 +45,8 @@ QString GetTranslationSourceRoot()
     settings.beginGroup(ImpostazioniBase::GetChiaveGruppo(ImpostazioniBase::GRUPPO_TEST));
     const QString impostata = settings.value(QStringLiteral("SourceRoot")).toString();
     if (!impostata.isEmpty())
-        return QDir(impostata).exists(kCartellaTraduzioni) ? QDir(impostata).absolutePath() : QString();
+        return QDir(impostata).exists(kCartellaTraduzioni) ? QDir(impostata).absolutePath()
+                                                           : QString();
     QDir cartella(QCoreApplication::applicationDirPath());
     while (!cartella.exists(kCartellaTraduzioni)) {
         if (!cartella.cdUp())
@@ -61,7 +62,8 @@ QStringList GetTranslationFiles()
         return {};
     QStringList file;
     const QDir dir(cartella);
-    for (const QString &nome : dir.entryList({QStringLiteral("kor8000*.ts")}, QDir::Files, QDir::Unsorted))
+    for (const QString &nome :
+         dir.entryList({QStringLiteral("kor8000*.ts")}, QDir::Files, QDir::Unsorted))
         file << dir.filePath(nome);
     return file;
 }
@@ -79,7 +81,8 @@ void VisitTranslationFiles(TranslationVisitor &visitor)
         if (radice.isNull())
             continue;
         const QString nomeFile = QFileInfo(percorso).fileName();
-        for (QDomElement contesto = radice.firstChildElement(QStringLiteral("context")); !contesto.isNull();
+        for (QDomElement contesto = radice.firstChildElement(QStringLiteral("context"));
+             !contesto.isNull();
              contesto = contesto.nextSiblingElement(QStringLiteral("context"))) {
             const QString nome = Testo(contesto, "name");
             for (QDomElement messaggio = contesto.firstChildElement(QStringLiteral("message"));
@@ -113,9 +116,13 @@ TranslationCheckVisitor::~TranslationCheckVisitor()
     qDeleteAll(errors);
 }
 
-void TranslationCheckVisitor::Aggiungi(bool errore, int tipo, const QDomElement &elemento,
-                                       const QString &source, const QString &translation,
-                                       const QString &context, const QString &file)
+void TranslationCheckVisitor::Aggiungi(bool errore,
+                                       int tipo,
+                                       const QDomElement &elemento,
+                                       const QString &source,
+                                       const QString &translation,
+                                       const QString &context,
+                                       const QString &file)
 {
     auto *voce = new TranslationError;
     voce->error = errore;
@@ -129,7 +136,9 @@ void TranslationCheckVisitor::Aggiungi(bool errore, int tipo, const QDomElement 
     errors.append(voce);
 }
 
-void TranslationCheckVisitor::Visit(QDomElement message, const QString &context, const QString &file)
+void TranslationCheckVisitor::Visit(QDomElement message,
+                                    const QString &context,
+                                    const QString &file)
 {
     const QDomElement source = message.firstChildElement(QStringLiteral("source"));
     if (source.isNull())
@@ -150,9 +159,10 @@ void TranslationCheckVisitor::Visit(QDomElement message, const QString &context,
         return;
     }
     if (t.isEmpty()) {
-        const bool scusata =
-            Testo(message, "extracomment").contains(QLatin1String("DO NOT TRANSLATE"), Qt::CaseInsensitive)
-            || Testo(message, "translatorcomment").contains(QLatin1String("EMPTY"), Qt::CaseInsensitive);
+        const bool scusata = Testo(message, "extracomment")
+                                 .contains(QLatin1String("DO NOT TRANSLATE"), Qt::CaseInsensitive)
+                             || Testo(message, "translatorcomment")
+                                    .contains(QLatin1String("EMPTY"), Qt::CaseInsensitive);
         if (!scusata)
             Aggiungi(true, 2, translation, s, t, context, file);
     }
@@ -186,10 +196,15 @@ void TranslationCheckVisitor::Visit(QDomElement message, const QString &context,
 
 TranslationDataVisitor::TranslationDataVisitor()
 {
-    model.setHorizontalHeaderLabels({QStringLiteral("File"), QStringLiteral("Context"), QStringLiteral("Source"),
-                                     QStringLiteral("Source comment"), QStringLiteral("Translation"),
-                                     QStringLiteral("Translation comment"), QStringLiteral("Translation status"),
-                                     QStringLiteral("Source File"), QStringLiteral("Source Line")});
+    model.setHorizontalHeaderLabels({QStringLiteral("File"),
+                                     QStringLiteral("Context"),
+                                     QStringLiteral("Source"),
+                                     QStringLiteral("Source comment"),
+                                     QStringLiteral("Translation"),
+                                     QStringLiteral("Translation comment"),
+                                     QStringLiteral("Translation status"),
+                                     QStringLiteral("Source File"),
+                                     QStringLiteral("Source Line")});
 }
 
 void TranslationDataVisitor::Visit(QDomElement message, const QString &context, const QString &file)
@@ -197,8 +212,12 @@ void TranslationDataVisitor::Visit(QDomElement message, const QString &context, 
     const QDomElement translation = message.firstChildElement(QStringLiteral("translation"));
     const QDomElement location = message.firstChildElement(QStringLiteral("location"));
     QList<QStandardItem *> riga;
-    for (const QString &testo : {file, context, Testo(message, "source"), Testo(message, "extracomment"),
-                                 translation.text(), Testo(message, "translatorcomment"),
+    for (const QString &testo : {file,
+                                 context,
+                                 Testo(message, "source"),
+                                 Testo(message, "extracomment"),
+                                 translation.text(),
+                                 Testo(message, "translatorcomment"),
                                  translation.attribute(QStringLiteral("type")),
                                  location.attribute(QStringLiteral("filename")),
                                  location.attribute(QStringLiteral("line"))})
@@ -211,7 +230,9 @@ TranslationSideBySideVisitor::TranslationSideBySideVisitor()
     model.setHorizontalHeaderLabels({QStringLiteral("Context"), QStringLiteral("Source")});
 }
 
-void TranslationSideBySideVisitor::Visit(QDomElement message, const QString &context, const QString &file)
+void TranslationSideBySideVisitor::Visit(QDomElement message,
+                                         const QString &context,
+                                         const QString &file)
 {
     if (context.isEmpty() || file.isEmpty() || message.isNull())
         return;
@@ -240,10 +261,13 @@ void TranslationSideBySideVisitor::Visit(QDomElement message, const QString &con
 
 TranslationErrorMessagesVisitor::TranslationErrorMessagesVisitor()
 {
-    model.setHorizontalHeaderLabels({QStringLiteral("MsgId"), QStringLiteral("Language"), QStringLiteral("Text")});
+    model.setHorizontalHeaderLabels(
+        {QStringLiteral("MsgId"), QStringLiteral("Language"), QStringLiteral("Text")});
 }
 
-void TranslationErrorMessagesVisitor::Visit(QDomElement message, const QString &context, const QString &file)
+void TranslationErrorMessagesVisitor::Visit(QDomElement message,
+                                            const QString &context,
+                                            const QString &file)
 {
     const QDomElement source = message.firstChildElement(QStringLiteral("source"));
     const QDomElement translation = message.firstChildElement(QStringLiteral("translation"));
@@ -264,9 +288,12 @@ void TranslationErrorMessagesVisitor::Visit(QDomElement message, const QString &
     if (!languages.isEmpty() && !languages.contains(lingua))
         return;
     const QString chiave = (context + QStringLiteral("::") + id).toLower();
-    model.appendRow({new QStandardItem(chiave), new QStandardItem(lingua), new QStandardItem(translation.text())});
+    model.appendRow({new QStandardItem(chiave),
+                     new QStandardItem(lingua),
+                     new QStandardItem(translation.text())});
     if (!sourceLanguage.isEmpty() && sourceLanguage == lingua)
-        model.appendRow({new QStandardItem(chiave), new QStandardItem(QStringLiteral("en")),
+        model.appendRow({new QStandardItem(chiave),
+                         new QStandardItem(QStringLiteral("en")),
                          new QStandardItem(source.text())});
 }
 
@@ -285,14 +312,16 @@ QString TranslationErrorMessagesVisitor::GetLanguage(const QString &fileName)
     return codice.left(2);
 }
 
-QString TranslationErrorMessagesVisitor::FindMessageId(const QString &locationFile, int line,
+QString TranslationErrorMessagesVisitor::FindMessageId(const QString &locationFile,
+                                                       int line,
                                                        const QString &translationFile)
 {
     if (locationFile.isEmpty())
         return QString();
     if (!sourceLines.contains(locationFile)) {
         const QString radice = GetTranslationSourceRoot();
-        const QString percorso = QDir::cleanPath(QDir(CartellaTraduzioni()).absoluteFilePath(locationFile));
+        const QString percorso =
+            QDir::cleanPath(QDir(CartellaTraduzioni()).absoluteFilePath(locationFile));
         // Only files of the checkout are read.
         if (radice.isEmpty() || !percorso.startsWith(QDir::cleanPath(radice) + QLatin1Char('/'))) {
             qWarning() << "Unable to open file:" << locationFile;
@@ -352,7 +381,8 @@ QString TranslationErrorMessagesVisitor::ExportText() const
     QString testo = QStringLiteral("#CreationDate=") + CDate::Oggi() + fine;
     testo += QStringLiteral("#ApplicationName=") + QCoreApplication::applicationName() + fine;
     testo += QStringLiteral("#ApplicationVersion=") + QCoreApplication::applicationVersion() + fine;
-    testo += QStringLiteral("#CurrentVersion=") + CProgrVersion::GetProgramVersionNum().GetVersionString() + fine;
+    testo += QStringLiteral("#CurrentVersion=")
+             + CProgrVersion::GetProgramVersionNum().GetVersionString() + fine;
     QMap<QString, QString> righe;
     for (int r = 0; r < model.rowCount(); ++r) {
         QStringList celle;
@@ -363,7 +393,8 @@ QString TranslationErrorMessagesVisitor::ExportText() const
             cella.replace(QLatin1Char('\t'), QLatin1Char(' '));
             cella.replace(QLatin1Char('\n'), QLatin1Char(' '));
             cella.remove(QLatin1Char('\r'));
-            for (const QChar virgoletta : {QChar(0x2018), QChar(0x2019), QChar(0x201C), QChar(0x201D), QChar('"')})
+            for (const QChar virgoletta :
+                 {QChar(0x2018), QChar(0x2019), QChar(0x201C), QChar(0x201D), QChar('"')})
                 cella.replace(virgoletta, QLatin1Char('\''));
             if (c == 0)
                 chiave = cella;
@@ -388,10 +419,12 @@ QString TranslationErrorMessagesVisitor::ExportHtml(const QString &languageFilte
         if (!model.item(r, 1)->text().startsWith(languageFilter, Qt::CaseInsensitive))
             continue;
         const QString chiave = model.item(r, 0)->text();
-        const QString indirizzo = KorvelPortal::topicUrl(chiave, QString()).toString(QUrl::FullyEncoded);
+        const QString indirizzo =
+            KorvelPortal::topicUrl(chiave, QString()).toString(QUrl::FullyEncoded);
         // Keys and texts come from the translation files: escaped.
         html += QStringLiteral("<tr><td>") + CStringConversione::StringToHTMLText(chiave)
-                + QStringLiteral("</td><td><a href=\"") + indirizzo.toHtmlEscaped() + QStringLiteral("\">")
+                + QStringLiteral("</td><td><a href=\"") + indirizzo.toHtmlEscaped()
+                + QStringLiteral("\">")
                 + CStringConversione::StringToHTMLText(model.item(r, 2)->text())
                 + QStringLiteral("</a></td></tr>");
     }
@@ -407,8 +440,9 @@ QSet<QString> FindMessageIdsInFile(const QString &path)
         return {};
     }
     // Keys are compared in lower case: a name in any letter case counts.
-    static const QRegularExpression chiave(QStringLiteral("[a-zA-Z0-9_-]+(Msg|Text)::[a-zA-Z0-9_-]+"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression chiave(
+        QStringLiteral("[a-zA-Z0-9_-]+(Msg|Text)::[a-zA-Z0-9_-]+"),
+        QRegularExpression::CaseInsensitiveOption);
     QSet<QString> chiavi;
     QTextStream flusso(&file);
     while (!flusso.atEnd()) {
@@ -427,7 +461,9 @@ QSet<QString> FindUnusedMessageIds(const QSet<QString> &keys)
     if (radice.isEmpty())
         return keys;
     QSet<QString> usate;
-    QDirIterator giro(radice, {QStringLiteral("*.cpp"), QStringLiteral("*.c")}, QDir::Files,
+    QDirIterator giro(radice,
+                      {QStringLiteral("*.cpp"), QStringLiteral("*.c")},
+                      QDir::Files,
                       QDirIterator::Subdirectories);
     while (giro.hasNext())
         usate.unite(FindMessageIdsInFile(giro.next()));
@@ -444,10 +480,11 @@ void TestTranslations::testTranslations()
         if (!voce->error)
             continue;
         transErrorsFound = true;
-        const QString testo = TranslationError::GetTypeText(voce->type) + QStringLiteral(", File: '") + voce->file
-                              + QStringLiteral("', Context: '") + voce->context + QStringLiteral("', ")
-                              + QStringLiteral("Source text: '") + voce->source + QStringLiteral("', Translation: '")
-                              + voce->translation + QStringLiteral("'");
+        const QString testo =
+            TranslationError::GetTypeText(voce->type) + QStringLiteral(", File: '") + voce->file
+            + QStringLiteral("', Context: '") + voce->context + QStringLiteral("', ")
+            + QStringLiteral("Source text: '") + voce->source + QStringLiteral("', Translation: '")
+            + voce->translation + QStringLiteral("'");
         QTest::qWarn(qUtf8Printable(testo), __FILE__, __LINE__);
         const QString percorso = QDir(CartellaTraduzioni()).filePath(voce->file);
         std::fprintf(stderr, "   Loc: [%s(%d)]\n", percorso.toLatin1().constData(), voce->line);
@@ -457,6 +494,7 @@ void TestTranslations::testTranslations()
 
 void RegisterTestTranslations()
 {
-    SelfTestCatalogue::Register(QStringLiteral("TestTranslations"), QStringLiteral("UNITTEST"),
-                                [] { return new TestTranslations; });
+    SelfTestCatalogue::Register(QStringLiteral("TestTranslations"), QStringLiteral("UNITTEST"), [] {
+        return new TestTranslations;
+    });
 }

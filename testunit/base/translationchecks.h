@@ -54,8 +54,13 @@ public:
     QList<TranslationError *> errors; // owned
 
 private:
-    void Aggiungi(bool errore, int tipo, const QDomElement &elemento, const QString &source,
-                  const QString &translation, const QString &context, const QString &file);
+    void Aggiungi(bool errore,
+                  int tipo,
+                  const QDomElement &elemento,
+                  const QString &source,
+                  const QString &translation,
+                  const QString &context,
+                  const QString &file);
 };
 
 // Every message in a table.

@@ -15,7 +15,8 @@ DlgTestCompare::DlgTestCompare(QWidget *parent)
     m_ui->setupUi(this);
     connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_ui->browseInputDirButton, &QPushButton::clicked, this, &DlgTestCompare::CmBrowseInputDir);
+    connect(
+        m_ui->browseInputDirButton, &QPushButton::clicked, this, &DlgTestCompare::CmBrowseInputDir);
     connect(m_ui->browseReferenceDirButton,
             &QPushButton::clicked,
             this,
@@ -50,7 +51,8 @@ void DlgTestCompare::ReadSettings(QSettings &settings)
     m_ui->inputDirComboBox->setEditText(settings.value(QStringLiteral("ResultFile")).toString());
     m_ui->referenceDirComboBox->clear();
     m_ui->referenceDirComboBox->addItems(m_compareHistory);
-    m_ui->referenceDirComboBox->setEditText(settings.value(QStringLiteral("CompareFile")).toString());
+    m_ui->referenceDirComboBox->setEditText(
+        settings.value(QStringLiteral("CompareFile")).toString());
     m_ui->outputFileLineEdit->setText(settings.value(QStringLiteral("DiffFile")).toString());
     m_ui->compareOnlyTestedInputFilesCheckBox->setChecked(
         settings.value(QStringLiteral("CompareOnlyTestedKeys"), false).toBool());

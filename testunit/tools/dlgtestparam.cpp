@@ -3,7 +3,6 @@
 #include "system/cdate.h"
 #include "system/cprogrversion.h"
 #include "testunit/testparam.h"
-
 #include "ui_dlgtestparam.h"
 
 #include <QDir>
@@ -40,7 +39,8 @@ DlgTestParam::DlgTestParam(TestParam &param, QWidget *parent)
     connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_ui->buttonBox, &QDialogButtonBox::helpRequested, this, &DlgBase::helpRequested);
-    connect(m_ui->browseInputDirButton, &QPushButton::clicked, this, &DlgTestParam::CmBrowsenInputDir);
+    connect(
+        m_ui->browseInputDirButton, &QPushButton::clicked, this, &DlgTestParam::CmBrowsenInputDir);
     connect(m_ui->browseReferenceDirButton,
             &QPushButton::clicked,
             this,
@@ -54,7 +54,10 @@ DlgTestParam::DlgTestParam(TestParam &param, QWidget *parent)
     connect(subdir, &QComboBox::editTextChanged, this, &DlgTestParam::UpdateTestName);
     connect(subdir, &QComboBox::editTextChanged, this, &DlgTestParam::UpdateOnlyTestedKeys);
     connect(subdir, QOverload<int>::of(&QComboBox::activated), this, &DlgTestParam::UpdateTestName);
-    connect(subdir, QOverload<int>::of(&QComboBox::activated), this, &DlgTestParam::UpdateOnlyTestedKeys);
+    connect(subdir,
+            QOverload<int>::of(&QComboBox::activated),
+            this,
+            &DlgTestParam::UpdateOnlyTestedKeys);
     connect(subdir, QOverload<int>::of(&QComboBox::activated), this, &DlgTestParam::UpdateCompare);
 }
 
@@ -62,8 +65,8 @@ DlgTestParam::~DlgTestParam() = default;
 
 void DlgTestParam::SetInputDirList(const QStringList &list)
 {
-    const QString testo = m_param.testDir.isEmpty() ? m_ui->inputDirectoryComboBox->currentText()
-                                                    : m_param.testDir;
+    const QString testo =
+        m_param.testDir.isEmpty() ? m_ui->inputDirectoryComboBox->currentText() : m_param.testDir;
     SetItems(m_ui->inputDirectoryComboBox, list, testo);
 }
 

@@ -1,17 +1,22 @@
 #include "testunit/tools/testmenu.h"
 
+#include "base/services/idialoghi.h"
 #include "base/services/idialoghitest.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/pr2app.h"
+#include "base/services/toolmgr.h"
 #include "testunit/base/translationchecks.h"
 #include "testunit/selftestrunner.h"
 #include "testunit/testparam.h"
 #include "testunit/testruncomparer.h"
+#include "ui/boxes/korshell.h"
 #include "ui/viewers/dlgtextviewer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
 #include <QSettings>
 
 namespace {
@@ -52,12 +57,20 @@ void TestMenu::CreaVoci()
 {
     setObjectName(QStringLiteral("TestMenu"));
     // Developer tools: untranslated texts.
-    m_eseguiSelfTest = addAction(QStringLiteral("Esegui self-test..."), this, &TestMenu::testEseguiSelfTest);
-    m_confrontaRisultati =
-        addAction(QStringLiteral("Confronta risultati test..."), this, &TestMenu::testConfrontaRisultati);
+    m_eseguiSelfTest =
+        addAction(QStringLiteral("Esegui self-test..."), this, &TestMenu::testEseguiSelfTest);
+    m_confrontaRisultati = addAction(
+        QStringLiteral("Confronta risultati test..."), this, &TestMenu::testConfrontaRisultati);
     addSeparator();
-    addAction(QStringLiteral("Trova messaggi di errore non usati"), this, &TestMenu::testTrovaMessaggiErroreNonUsati);
-    addAction(QStringLiteral("Trova messaggi non usati"), this, &TestMenu::testTrovaMessaggiNonUsati);
+    addAction(QStringLiteral("Trova messaggi di errore non usati"),
+              this,
+              &TestMenu::testTrovaMessaggiErroreNonUsati);
+    addAction(
+        QStringLiteral("Trova messaggi non usati"), this, &TestMenu::testTrovaMessaggiNonUsati);
+    addSeparator();
+    addAction(QStringLiteral("Crea icone per dimensione..."),
+              this,
+              &TestMenu::toolCreaIconePerDimensione);
 }
 
 void TestMenu::testEseguiSelfTest()
@@ -74,8 +87,7 @@ void TestMenu::testEseguiSelfTest()
     SelfTestRunner::Opzioni opzioni;
     opzioni.inputFolder = param.testDir;
     const QString nome = param.testName.isEmpty() ? QStringLiteral("run") : param.testName;
-    opzioni.outputFolder =
-        QDir(param.testDir).absoluteFilePath(QStringLiteral("results/") + nome);
+    opzioni.outputFolder = QDir(param.testDir).absoluteFilePath(QStringLiteral("results/") + nome);
     opzioni.filter = param.testFilter;
     opzioni.testOptions = param.testOptions.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     opzioni.askOnError = !param.HasOption(QLatin1String(TestParam::kDontAskToContinue));
@@ -92,10 +104,12 @@ void TestMenu::testEseguiSelfTest()
     if (!eseguita)
         testo += runner.GetErrorText() + QStringLiteral("\n");
     if (runner.HasRun()) {
-        testo += QStringLiteral("Results: %1\n").arg(QDir::toNativeSeparators(runner.GetResultsFolder()));
+        testo += QStringLiteral("Results: %1\n")
+                     .arg(QDir::toNativeSeparators(runner.GetResultsFolder()));
         if (!opzioni.referenceFolder.isEmpty() && eseguita)
             testo += QStringLiteral("\n")
-                     + LeggiTesto(QDir(runner.GetResultsFolder()).filePath(QStringLiteral("test_differences.txt")));
+                     + LeggiTesto(QDir(runner.GetResultsFolder())
+                                      .filePath(QStringLiteral("test_differences.txt")));
     }
     DlgTextViewer::showText(kTitolo, testo);
 }
@@ -130,7 +144,8 @@ void TestMenu::testConfrontaRisultati()
             scelta.diffFile.isEmpty() ? QStringLiteral("test_differences.txt") : scelta.diffFile);
         testo = QStringLiteral("%1 differences\n").arg(confronto.GetDifferenceCount());
         if (confronto.WriteDifferences(file))
-            testo += QStringLiteral("Differences: %1\n\n").arg(QDir::toNativeSeparators(file)) + LeggiTesto(file);
+            testo += QStringLiteral("Differences: %1\n\n").arg(QDir::toNativeSeparators(file))
+                     + LeggiTesto(file);
         else
             testo += QStringLiteral("Cannot write the differences file: %1\n").arg(file);
     }
@@ -158,4 +173,54 @@ void TestMenu::testTrovaMessaggiErroreNonUsati()
 void TestMenu::testTrovaMessaggiNonUsati()
 {
     MostraMessaggiNonUsati(true);
+}
+
+void TestMenu::toolCreaIconePerDimensione()
+{
+    IDialoghi *dialoghi = ToolMgr::GetDialoghi();
+    const QString sorgente = dialoghi->getOpenFileName(QStringLiteral("Select source icon"),
+                                                       QStringLiteral("./"),
+                                                       QStringLiteral("Images (*.png *.jpg)"));
+    if (sorgente.isEmpty())
+        return;
+    const QFileInfo info(sorgente);
+    const QDir cartella = info.dir();
+    QPixmap pixmap;
+    if (!pixmap.load(sorgente)) {
+        dialoghi->critical(QStringLiteral("Invalid or unknown image format"));
+        return;
+    }
+    QString nome = info.completeBaseName();
+    const int trattino = nome.lastIndexOf(QLatin1Char('_'));
+    if (trattino >= 0)
+        nome.truncate(trattino);
+    const QString modello = nome + QStringLiteral("_%1.png");
+    qDebug() << "Icon size is:" << pixmap.width() << "x" << pixmap.height();
+    const QIcon icona(pixmap);
+    for (const int lato : {16, 24, 32, 48, 64, 128, 256, 512, 1024}) {
+        if (lato == pixmap.width())
+            continue;
+        const QString destinazione = cartella.filePath(modello.arg(lato));
+        if (QFile::exists(destinazione)) {
+            const QMessageBox::StandardButton risposta = dialoghi->questionYesNoCancel(
+                QStringLiteral("File %1 alredy exists, do you want to overwrite it?")
+                    .arg(destinazione));
+            if (risposta == QMessageBox::Cancel)
+                return;
+            if (risposta == QMessageBox::No)
+                continue;
+        }
+        QFile file(destinazione);
+        if (!file.open(QIODevice::WriteOnly)) {
+            dialoghi->critical(QStringLiteral("Unable to open file: ") + destinazione);
+            continue;
+        }
+        if (icona.pixmap(lato, lato).save(&file, "PNG")) {
+            qDebug() << "Icon saved to:" << destinazione;
+            file.close();
+        } else {
+            dialoghi->critical(QStringLiteral("Unable to save icon to file: ") + destinazione);
+        }
+    }
+    KorShell::showInExplorer(sorgente);
 }

@@ -35,7 +35,8 @@ protected slots:
     void testApplicaScript() {}
     void testSpareOne() {}
     void testSpareTwo() {}
-    void toolCreaIconePerDimensione() {}
+    // Copies of an icon in the sizes 16 to 1024 beside it.
+    void toolCreaIconePerDimensione();
     void toolResetPortalData() {}
     void toolRiempiImportiMonetaMancanti() {}
 

@@ -17,9 +17,11 @@
 
 namespace {
 
-QString Messaggio(const QString &source, const QString &translation, const QString &extra = QString())
+QString
+Messaggio(const QString &source, const QString &translation, const QString &extra = QString())
 {
-    return QStringLiteral("<message>%3<source>%1</source>%2</message>").arg(source, translation, extra);
+    return QStringLiteral("<message>%3<source>%1</source>%2</message>")
+        .arg(source, translation, extra);
 }
 
 QString Finita(const QString &testo)
@@ -48,15 +50,14 @@ protected:
                "\n"
                "    CASE_HELPID(ERR_SECOND, \"Second\")\n");
         // Two keys on one line: both are used.
-        Scrivi(QStringLiteral("korapp/uso.c"), "a(AppText::TXT_ONE); b(AppMsg::err_used); c(appmsg::ERR_SECOND);\n");
+        Scrivi(QStringLiteral("korapp/uso.c"),
+               "a(AppText::TXT_ONE); b(AppMsg::err_used); c(appmsg::ERR_SECOND);\n");
     }
-    void TearDown() override
-    {
-        QSettings().remove(Chiave());
-    }
+    void TearDown() override { QSettings().remove(Chiave()); }
     static QString Chiave()
     {
-        return ImpostazioniBase::GetChiaveGruppo(ImpostazioniBase::GRUPPO_TEST) + QStringLiteral("/SourceRoot");
+        return ImpostazioniBase::GetChiaveGruppo(ImpostazioniBase::GRUPPO_TEST)
+               + QStringLiteral("/SourceRoot");
     }
     void Scrivi(const QString &relativo, const QByteArray &testo)
     {
@@ -66,28 +67,39 @@ protected:
     }
     void ScriviTs(const QString &nome, const QString &contesto, const QStringList &messaggi)
     {
-        const QString testo = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TS version=\"2.1\">\n"
-                                             "<context><name>%1</name>\n%2\n</context>\n</TS>\n")
-                                  .arg(contesto, messaggi.join(QLatin1Char('\n')));
+        const QString testo =
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TS version=\"2.1\">\n"
+                           "<context><name>%1</name>\n%2\n</context>\n</TS>\n")
+                .arg(contesto, messaggi.join(QLatin1Char('\n')));
         Scrivi(QStringLiteral("resources/translations/") + nome, testo.toUtf8());
     }
     // The messages of the text table, located in korapp/testi.cpp.
     void ScriviMessaggi(const QString &nome, const QString &prefisso)
     {
         const QString file = QStringLiteral("../../korapp/testi.cpp");
-        ScriviTs(nome, QStringLiteral("AppMsg"),
-                 {Messaggio(QStringLiteral("File error"), Finita(prefisso + QStringLiteral("&lt;b&gt;file&lt;/b&gt;")), Posizione(file, 1)),
-                  Messaggio(QStringLiteral("Used"), Finita(prefisso + QStringLiteral("usato")), Posizione(file, 2)),
-                  Messaggio(QStringLiteral("One"), Finita(prefisso + QStringLiteral("uno")), Posizione(file, 3)),
-                  Messaggio(QStringLiteral("Empty"), Finita(QStringLiteral("x")), Posizione(file, 4)),
-                  Messaggio(QStringLiteral("Second"), Finita(QStringLiteral("secondo")), Posizione(file, 5)),
-                  Messaggio(QStringLiteral("Beyond"), Finita(QStringLiteral("x")), Posizione(file, 99)),
-                  Messaggio(QStringLiteral("Open"),
-                            QStringLiteral("<translation type=\"unfinished\">aperto</translation>"),
-                            Posizione(file, 1)),
-                  // Outside the source root: not read.
-                  Messaggio(QStringLiteral("Outside"), Finita(QStringLiteral("fuori")),
-                            Posizione(QStringLiteral("../../../fuori.cpp"), 1))});
+        ScriviTs(
+            nome,
+            QStringLiteral("AppMsg"),
+            {Messaggio(QStringLiteral("File error"),
+                       Finita(prefisso + QStringLiteral("&lt;b&gt;file&lt;/b&gt;")),
+                       Posizione(file, 1)),
+             Messaggio(QStringLiteral("Used"),
+                       Finita(prefisso + QStringLiteral("usato")),
+                       Posizione(file, 2)),
+             Messaggio(QStringLiteral("One"),
+                       Finita(prefisso + QStringLiteral("uno")),
+                       Posizione(file, 3)),
+             Messaggio(QStringLiteral("Empty"), Finita(QStringLiteral("x")), Posizione(file, 4)),
+             Messaggio(
+                 QStringLiteral("Second"), Finita(QStringLiteral("secondo")), Posizione(file, 5)),
+             Messaggio(QStringLiteral("Beyond"), Finita(QStringLiteral("x")), Posizione(file, 99)),
+             Messaggio(QStringLiteral("Open"),
+                       QStringLiteral("<translation type=\"unfinished\">aperto</translation>"),
+                       Posizione(file, 1)),
+             // Outside the source root: not read.
+             Messaggio(QStringLiteral("Outside"),
+                       Finita(QStringLiteral("fuori")),
+                       Posizione(QStringLiteral("../../../fuori.cpp"), 1))});
     }
 
     QTemporaryDir radice;
@@ -102,20 +114,45 @@ TEST_F(Traduzioni, the_check_visitor_finds_empty_translations_and_malformed_fiel
         QList<int> errori;
         QList<int> avvisi;
     } casi[] = {
-        {Messaggio(QStringLiteral("Plain"), QStringLiteral("<translation type=\"unfinished\"></translation>")), {}, {1}},
+        {Messaggio(QStringLiteral("Plain"),
+                   QStringLiteral("<translation type=\"unfinished\"></translation>")),
+         {},
+         {1}},
         {Messaggio(QStringLiteral("Plain"), QString()), {}, {1}},
-        {Messaggio(QStringLiteral("Plain"), QStringLiteral("<translation type=\"obsolete\"></translation>")), {}, {}},
+        {Messaggio(QStringLiteral("Plain"),
+                   QStringLiteral("<translation type=\"obsolete\"></translation>")),
+         {},
+         {}},
         {Messaggio(QStringLiteral("Plain"), Finita(QString())), {2}, {}},
         {Messaggio(QStringLiteral("Plain"), Finita(QString()), nonTradurre), {}, {}},
-        {Messaggio(QStringLiteral("Plain"), Finita(QString()),
-                   QStringLiteral("<translatorcomment>empty on purpose</translatorcomment>")), {}, {}},
-        {Messaggio(QStringLiteral("Group;Group;Group name"), Finita(QString()), nonTradurre), {2}, {}},
+        {Messaggio(QStringLiteral("Plain"),
+                   Finita(QString()),
+                   QStringLiteral("<translatorcomment>empty on purpose</translatorcomment>")),
+         {},
+         {}},
+        {Messaggio(QStringLiteral("Group;Group;Group name"), Finita(QString()), nonTradurre),
+         {2},
+         {}},
         {Messaggio(QStringLiteral("Group;Group;Group name"), Finita(QString())), {2, 2}, {}},
-        {Messaggio(QStringLiteral("Group name;Group"), Finita(QStringLiteral("Gruppo;Gruppo"))), {3}, {}},
-        {Messaggio(QStringLiteral("Debit;Debit;Total debit"), Finita(QStringLiteral("Soll;Soll Soll"))), {5}, {}},
-        {Messaggio(QStringLiteral("Debit;Debit;Total debit"), Finita(QStringLiteral("Soll;Summe Soll"))), {}, {}},
-        {Messaggio(QStringLiteral("Debit;Debit;Total debit"), Finita(QStringLiteral("Soll, Summe"))), {4, 5}, {}},
-        {Messaggio(QStringLiteral("&lt;b&gt;Total;all&lt;/b&gt;"), Finita(QStringLiteral("Totale"))), {}, {}},
+        {Messaggio(QStringLiteral("Group name;Group"), Finita(QStringLiteral("Gruppo;Gruppo"))),
+         {3},
+         {}},
+        {Messaggio(QStringLiteral("Debit;Debit;Total debit"),
+                   Finita(QStringLiteral("Soll;Soll Soll"))),
+         {5},
+         {}},
+        {Messaggio(QStringLiteral("Debit;Debit;Total debit"),
+                   Finita(QStringLiteral("Soll;Summe Soll"))),
+         {},
+         {}},
+        {Messaggio(QStringLiteral("Debit;Debit;Total debit"),
+                   Finita(QStringLiteral("Soll, Summe"))),
+         {4, 5},
+         {}},
+        {Messaggio(QStringLiteral("&lt;b&gt;Total;all&lt;/b&gt;"),
+                   Finita(QStringLiteral("Totale"))),
+         {},
+         {}},
     };
     for (const auto &caso : casi) {
         SCOPED_TRACE(qUtf8Printable(caso.messaggio));
@@ -137,17 +174,23 @@ TEST_F(Traduzioni, the_check_visitor_finds_empty_translations_and_malformed_fiel
 
 TEST_F(Traduzioni, the_self_test_fails_on_errors_only)
 {
-    ScriviTs(QStringLiteral("kor8000it.ts"), QStringLiteral("Ctx"),
-             {Messaggio(QStringLiteral("Plain"), QStringLiteral("<translation type=\"unfinished\"></translation>"))});
+    ScriviTs(QStringLiteral("kor8000it.ts"),
+             QStringLiteral("Ctx"),
+             {Messaggio(QStringLiteral("Plain"),
+                        QStringLiteral("<translation type=\"unfinished\"></translation>"))});
     // Another file name is not a translation file.
-    ScriviTs(QStringLiteral("altro.ts"), QStringLiteral("Ctx"), {Messaggio(QStringLiteral("Plain"), Finita(QString()))});
+    ScriviTs(QStringLiteral("altro.ts"),
+             QStringLiteral("Ctx"),
+             {Messaggio(QStringLiteral("Plain"), Finita(QString()))});
     EXPECT_EQ(GetTranslationFiles().size(), 1);
     {
         TestTranslations prova;
         EXPECT_EQ(QTest::qExec(&prova, {QStringLiteral("prova"), QStringLiteral("-silent")}), 0);
     }
-    ScriviTs(QStringLiteral("kor8000de.ts"), QStringLiteral("Ctx"),
-             {Messaggio(QStringLiteral("Group name;Group"), Finita(QStringLiteral("Gruppe;Gruppe")))});
+    ScriviTs(
+        QStringLiteral("kor8000de.ts"),
+        QStringLiteral("Ctx"),
+        {Messaggio(QStringLiteral("Group name;Group"), Finita(QStringLiteral("Gruppe;Gruppe")))});
     TestTranslations prova;
     EXPECT_NE(QTest::qExec(&prova, {QStringLiteral("prova"), QStringLiteral("-silent")}), 0);
 }
@@ -164,33 +207,43 @@ TEST_F(Traduzioni, message_ids_per_language_and_the_unused_ones)
     VisitTranslationFiles(soloErrori);
     QStringList righe;
     for (int r = 0; r < soloErrori.model.rowCount(); ++r)
-        righe << soloErrori.model.item(r, 0)->text() + QLatin1Char('|') + soloErrori.model.item(r, 1)->text() + QLatin1Char('|')
+        righe << soloErrori.model.item(r, 0)->text() + QLatin1Char('|')
+                     + soloErrori.model.item(r, 1)->text() + QLatin1Char('|')
                      + soloErrori.model.item(r, 2)->text();
     righe.sort();
-    EXPECT_EQ(righe, QStringList({QStringLiteral("appmsg::err_file|en|File error"),
-                                  QStringLiteral("appmsg::err_file|it|it:<b>file</b>"),
-                                  QStringLiteral("appmsg::err_second|en|Second"),
-                                  QStringLiteral("appmsg::err_second|it|secondo"),
-                                  QStringLiteral("appmsg::err_used|en|Used"),
-                                  QStringLiteral("appmsg::err_used|it|it:usato")}));
+    EXPECT_EQ(righe,
+              QStringList({QStringLiteral("appmsg::err_file|en|File error"),
+                           QStringLiteral("appmsg::err_file|it|it:<b>file</b>"),
+                           QStringLiteral("appmsg::err_second|en|Second"),
+                           QStringLiteral("appmsg::err_second|it|secondo"),
+                           QStringLiteral("appmsg::err_used|en|Used"),
+                           QStringLiteral("appmsg::err_used|it|it:usato")}));
     // The text ids come in only with all messages; the unused scan sees every key of a line.
-    EXPECT_EQ(FindUnusedMessageIds(soloErrori.GetMessageIds()), QSet<QString>{QStringLiteral("appmsg::err_file")});
+    EXPECT_EQ(FindUnusedMessageIds(soloErrori.GetMessageIds()),
+              QSet<QString>{QStringLiteral("appmsg::err_file")});
     TranslationErrorMessagesVisitor tutti;
     tutti.allMessages = true;
     VisitTranslationFiles(tutti);
     EXPECT_TRUE(tutti.GetMessageIds().contains(QStringLiteral("apptext::txt_one")) == false);
     EXPECT_TRUE(tutti.GetMessageIds().contains(QStringLiteral("appmsg::txt_one")));
-    EXPECT_EQ(FindUnusedMessageIds(tutti.GetMessageIds()),
-              QSet<QString>({QStringLiteral("appmsg::err_file"), QStringLiteral("appmsg::txt_one")}));
+    EXPECT_EQ(
+        FindUnusedMessageIds(tutti.GetMessageIds()),
+        QSet<QString>({QStringLiteral("appmsg::err_file"), QStringLiteral("appmsg::txt_one")}));
 
     const struct
     {
         const char *file;
         const char *lingua;
-    } lingue[] = {{"kor8000_de.ts", "de"}, {"kor8000_chs.ts", "zh"}, {"kor8000_ita.ts", "it"},
-                  {"kor8000fr.ts", "fr"}, {"kor8000_DE.ts", ""}, {"", ""}, {"other.ts", ""}};
+    } lingue[] = {{"kor8000_de.ts", "de"},
+                  {"kor8000_chs.ts", "zh"},
+                  {"kor8000_ita.ts", "it"},
+                  {"kor8000fr.ts", "fr"},
+                  {"kor8000_DE.ts", ""},
+                  {"", ""},
+                  {"other.ts", ""}};
     for (const auto &caso : lingue)
-        EXPECT_EQ(TranslationErrorMessagesVisitor::GetLanguage(QLatin1String(caso.file)), QLatin1String(caso.lingua))
+        EXPECT_EQ(TranslationErrorMessagesVisitor::GetLanguage(QLatin1String(caso.file)),
+                  QLatin1String(caso.lingua))
             << caso.file;
 }
 
@@ -213,14 +266,17 @@ TEST_F(Traduzioni, exports_in_language_order_and_escaped_html)
     for (const QString &riga : righe)
         if (riga.startsWith(QStringLiteral("appmsg::err_file ")))
             fileErr << riga;
-    EXPECT_EQ(fileErr, QStringList({QStringLiteral("appmsg::err_file German de:<b>file</b>"),
-                                    QStringLiteral("appmsg::err_file English File error"),
-                                    QStringLiteral("appmsg::err_file Italian it 'q':<b>file</b>"),
-                                    QStringLiteral("appmsg::err_file Chinese, Simplified zh:<b>file</b>")}));
+    EXPECT_EQ(fileErr,
+              QStringList({QStringLiteral("appmsg::err_file German de:<b>file</b>"),
+                           QStringLiteral("appmsg::err_file English File error"),
+                           QStringLiteral("appmsg::err_file Italian it 'q':<b>file</b>"),
+                           QStringLiteral("appmsg::err_file Chinese, Simplified zh:<b>file</b>")}));
 
     const QString html = visitor.ExportHtml(QStringLiteral("IT"));
-    EXPECT_TRUE(html.startsWith(QStringLiteral("<html><body><tr><td>appmsg::"))) << qUtf8Printable(html);
-    EXPECT_TRUE(html.contains(QStringLiteral("&lt;b&gt;file&lt;/b&gt;</a>"))) << qUtf8Printable(html);
+    EXPECT_TRUE(html.startsWith(QStringLiteral("<html><body><tr><td>appmsg::")))
+        << qUtf8Printable(html);
+    EXPECT_TRUE(html.contains(QStringLiteral("&lt;b&gt;file&lt;/b&gt;</a>")))
+        << qUtf8Printable(html);
     EXPECT_FALSE(html.contains(QStringLiteral("<b>"))) << qUtf8Printable(html);
     EXPECT_FALSE(html.contains(QStringLiteral("de:"))) << qUtf8Printable(html);
     EXPECT_TRUE(html.endsWith(QStringLiteral("</body></html>")));
@@ -228,12 +284,16 @@ TEST_F(Traduzioni, exports_in_language_order_and_escaped_html)
 
 TEST_F(Traduzioni, side_by_side_and_data_tables)
 {
-    ScriviTs(QStringLiteral("kor8000it.ts"), QStringLiteral("Ctx"),
+    ScriviTs(QStringLiteral("kor8000it.ts"),
+             QStringLiteral("Ctx"),
              {Messaggio(QStringLiteral("A"), Finita(QStringLiteral("a-it"))),
               Messaggio(QStringLiteral("A"), Finita(QStringLiteral("a-it2"))),
-              Messaggio(QStringLiteral("B"), QStringLiteral("<translation type=\"obsolete\">b</translation>"))});
-    ScriviTs(QStringLiteral("kor8000de.ts"), QStringLiteral("Ctx"),
-             {Messaggio(QStringLiteral("A"), QStringLiteral("<translation type=\"unfinished\">a-de</translation>"))});
+              Messaggio(QStringLiteral("B"),
+                        QStringLiteral("<translation type=\"obsolete\">b</translation>"))});
+    ScriviTs(QStringLiteral("kor8000de.ts"),
+             QStringLiteral("Ctx"),
+             {Messaggio(QStringLiteral("A"),
+                        QStringLiteral("<translation type=\"unfinished\">a-de</translation>"))});
     TranslationSideBySideVisitor affiancate;
     VisitTranslationFiles(affiancate);
     ASSERT_EQ(affiancate.model.rowCount(), 1);

@@ -6,11 +6,10 @@
 #include "base/services/impostazionibase.h"
 #include "system/cdate.h"
 #include "system/cprogrversion.h"
-#include "testunit/testparam.h"
-#include "testunit/tools/dlgtestcompare.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
-
+#include "testunit/testparam.h"
+#include "testunit/tools/dlgtestcompare.h"
 #include "ui_dlgtestcompare.h"
 #include "ui_dlgtestparam.h"
 
@@ -89,8 +88,11 @@ TEST(DlgTestParam, choosing_the_unit_tests_turns_compare_off_and_proposes_their_
         const QString v = Prefisso();
         const QString oggi = CDate::Oggi();
         EXPECT_EQ(Voci(ui->testNameComboBox),
-                  QStringList({v + "_" + oggi + "_unittest", v + "_" + oggi + "_unittest_temp",
-                               v + "_unittest", v, QStringLiteral("my_run")}));
+                  QStringList({v + "_" + oggi + "_unittest",
+                               v + "_" + oggi + "_unittest_temp",
+                               v + "_unittest",
+                               v,
+                               QStringLiteral("my_run")}));
         EXPECT_EQ(ui->testNameComboBox->currentText(), v + "_" + oggi + "_unittest");
         Ok(ui->buttonBox);
     }));
@@ -121,7 +123,8 @@ TEST(DlgTestParam, suffixes_of_typed_sub_directories)
             Ui::DlgTestParam *ui = Dialogo(modale)->GetUi();
             ui->compareOnlyTestedKeysCheckBox->setChecked(!caso.soloProvate);
             QTest::keyClicks(ui->inputSubdirectryComboBox, QString::fromLatin1(caso.sottocartella));
-            EXPECT_EQ(ui->testNameComboBox->itemText(2), Prefisso() + QString::fromLatin1(caso.suffisso));
+            EXPECT_EQ(ui->testNameComboBox->itemText(2),
+                      Prefisso() + QString::fromLatin1(caso.suffisso));
             EXPECT_EQ(ui->compareOnlyTestedKeysCheckBox->isChecked(), caso.soloProvate);
             // Typing is not choosing: compare stays as it was.
             EXPECT_TRUE(ui->compareResultsGroupBox->isChecked());
@@ -136,7 +139,8 @@ TEST(DlgTestParam, suffixes_of_typed_sub_directories)
 TEST(DlgTestParam, the_options_box_and_line_keep_the_hidden_option)
 {
     TestParam param;
-    param.testOptions = QStringLiteral("A;DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS;LEAVE_FILES_WITH_ERRORS_OPEN");
+    param.testOptions =
+        QStringLiteral("A;DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS;LEAVE_FILES_WITH_ERRORS_OPEN");
     EXPECT_TRUE(Modifica(param, [](QWidget *modale) {
         Ui::DlgTestParam *ui = Dialogo(modale)->GetUi();
         EXPECT_TRUE(ui->optionDontAskToContinueCheckBox->isChecked());
@@ -159,7 +163,8 @@ TEST(DlgTestParam, reset_sets_up_a_complete_run)
     param.compareOnlyTestedKeys = true;
     EXPECT_TRUE(Modifica(param, [](QWidget *modale) {
         Ui::DlgTestParam *ui = Dialogo(modale)->GetUi();
-        EXPECT_EQ(Voci(ui->filtroUnitTestingComboBox), QStringList({QString(), QStringLiteral("!TestBigData")}));
+        EXPECT_EQ(Voci(ui->filtroUnitTestingComboBox),
+                  QStringList({QString(), QStringLiteral("!TestBigData")}));
         EXPECT_EQ(ui->filtroUnitTestingComboBox->currentText(), QStringLiteral("!TestBigData"));
         QTest::mouseClick(ui->buttonBox->button(QDialogButtonBox::Reset), Qt::LeftButton);
         EXPECT_TRUE(ui->filtroUnitTestingComboBox->currentText().isEmpty());
@@ -181,8 +186,10 @@ TEST(TestParam, options_text)
     EXPECT_TRUE(param.HasOption(QLatin1String(TestParam::kDontAskToContinue)));
     // Removal is case-sensitive: the lower-case part stays beside the one set.
     param.SetOption(QLatin1String(TestParam::kDontAskToContinue), true);
-    EXPECT_EQ(param.testOptions,
-              QStringLiteral("dont_ask_to_continue_in_case_of_errors;X;DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS"));
+    EXPECT_EQ(
+        param.testOptions,
+        QStringLiteral(
+            "dont_ask_to_continue_in_case_of_errors;X;DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS"));
     param.SetOption(QLatin1String(TestParam::kDontAskToContinue), false);
     EXPECT_EQ(param.testOptions, QStringLiteral("dont_ask_to_continue_in_case_of_errors;X"));
     param.ResetOptions();
@@ -234,14 +241,8 @@ TEST(TestParam, histories_and_settings_round_trip)
 class DlgTestCompareTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        QSettings().remove(Gruppo());
-    }
-    void TearDown() override
-    {
-        QSettings().remove(Gruppo());
-    }
+    void SetUp() override { QSettings().remove(Gruppo()); }
+    void TearDown() override { QSettings().remove(Gruppo()); }
     static QString Gruppo()
     {
         return ImpostazioniBase::GetChiaveGruppo(ImpostazioniBase::GRUPPO_TEST);
@@ -267,7 +268,8 @@ TEST_F(DlgTestCompareTest, proposes_the_differences_file_after_the_reference)
         QSettings settings;
         settings.beginGroup(Gruppo());
         settings.setValue(QStringLiteral("CompareFile"), QStringLiteral("C:/runs/Reference_2017"));
-        settings.setValue(QStringLiteral("CompareFilesHistory"), QStringList{QStringLiteral("C:/runs/Reference_2017")});
+        settings.setValue(QStringLiteral("CompareFilesHistory"),
+                          QStringList{QStringLiteral("C:/runs/Reference_2017")});
         settings.setValue(QStringLiteral("CompareOnlyTestedKeys"), true);
     }
     EXPECT_TRUE(Apri([](QWidget *modale) {
@@ -277,7 +279,8 @@ TEST_F(DlgTestCompareTest, proposes_the_differences_file_after_the_reference)
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Compare test results"));
         EXPECT_TRUE(ui->compareOnlyTestedInputFilesCheckBox->isChecked());
         QTest::keyClicks(ui->inputDirComboBox, QStringLiteral("/runs/today"));
-        EXPECT_EQ(ui->outputFileLineEdit->text(), QStringLiteral("test_diff_to_reference_2017.txt"));
+        EXPECT_EQ(ui->outputFileLineEdit->text(),
+                  QStringLiteral("test_diff_to_reference_2017.txt"));
         QTest::mouseClick(ui->groupMainKeysCheckBox, Qt::LeftButton);
         Ok(ui->buttonBox);
     }));
@@ -286,10 +289,12 @@ TEST_F(DlgTestCompareTest, proposes_the_differences_file_after_the_reference)
     EXPECT_EQ(scelta.diffFile, QStringLiteral("test_diff_to_reference_2017.txt"));
     EXPECT_TRUE(scelta.compareOnlyTestedKeys);
     EXPECT_TRUE(scelta.compareGroupMainKeys);
-    EXPECT_EQ(Valore(QStringLiteral("ResultFilesHistory")).toStringList(), QStringList{QStringLiteral("/runs/today")});
+    EXPECT_EQ(Valore(QStringLiteral("ResultFilesHistory")).toStringList(),
+              QStringList{QStringLiteral("/runs/today")});
     EXPECT_EQ(Valore(QStringLiteral("CompareFilesHistory")).toStringList(),
               QStringList{QStringLiteral("C:/runs/Reference_2017")});
-    EXPECT_EQ(Valore(QStringLiteral("DiffFile")).toString(), QStringLiteral("test_diff_to_reference_2017.txt"));
+    EXPECT_EQ(Valore(QStringLiteral("DiffFile")).toString(),
+              QStringLiteral("test_diff_to_reference_2017.txt"));
     EXPECT_TRUE(Valore(QStringLiteral("CompareGroupMainKeys")).toBool());
 }
 

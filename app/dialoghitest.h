@@ -7,4 +7,7 @@ class DialoghiTest : public IDialoghiTest
 {
 public:
     QMessageBox::StandardButton TestFatalError(const QString &testo) override;
+    bool EditTestParam(TestParam &param) override;
+    // Its settings in the program settings' group "Test".
+    bool GetTestCompare(TestCompareScelta &scelta) override;
 };

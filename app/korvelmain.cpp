@@ -1,8 +1,10 @@
 #include "app/korvelmain.h"
 
 #include "app/dialoghitest.h"
+#include "app/menutest.h"
 #include "base/convert/convertertobase.h"
 #include "base/services/pr2app.h"
+#include "base/services/testmgr.h"
 #include "base/table/rigalist.h"
 #include "korapp/cambi/storicocambi.h"
 #include "korapp/contbase/report/contprosp1.h"
@@ -17,6 +19,7 @@
 #include "platform/crashdumper.h"
 #include "report/convertertopdf.h"
 #include "system/impostazioniinternazionali.h"
+#include "testunit/base/translationchecks.h"
 #include "testunit/selftestcommandline.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
 #include "ui/korapp/apps/menuaddons.h"
@@ -50,6 +53,8 @@ void RegistraProgramma()
     ConvertitoreContabilita::Registra();
     EstrattoInCassa::Registra();
     ContXbrlProsp::Registra();
+    // The program's self-test classes.
+    RegisterTestTranslations();
     // The window classes of the applications and the accounting dialogs.
     RegistraFinestreApplicazioni();
     MenuAddons::Installa();
@@ -64,7 +69,9 @@ IFinestraPrincipale *CreaFinestraPrincipale(bool senzaDisplay)
         std::fputs("Korvel needs a display to show its main window.\n", stderr);
         return nullptr;
     }
-    return new kor80;
+    auto *finestra = new kor80;
+    CollegaMenuTest(finestra);
+    return finestra;
 }
 
 int KorvelMain(int argc, char *argv[])
@@ -144,6 +151,7 @@ int KorvelMain(int argc, char *argv[])
             Pr2App::SetFabbricaFinestra(nullptr);
             comServer.reset();
             IDialoghiTest::Set(nullptr);
+            TestMgr::DestroyInstance();
         }
         FreeSystemGlobals();
     }

@@ -17,6 +17,16 @@ IDialoghiTest *s_dialoghiTest = nullptr;
 
 IDialoghiTest::~IDialoghiTest() = default;
 
+bool IDialoghiTest::EditTestParam(TestParam &)
+{
+    return false;
+}
+
+bool IDialoghiTest::GetTestCompare(TestCompareScelta &)
+{
+    return false;
+}
+
 IDialoghiTest *IDialoghiTest::Get()
 {
     static DialoghiTestNulli nulli;

@@ -3,9 +3,22 @@
 #include <QMessageBox>
 #include <QString>
 
+class TestParam;
+
+// The choice of the compare dialog of self-test runs.
+struct TestCompareScelta
+{
+    QString resultDir;
+    QString compareDir;
+    QString diffFile; // relative to the folder that holds resultDir, when not absolute
+    bool compareOnlyTestedKeys = false;
+    bool compareGroupMainKeys = false;
+};
+
 // The box that a self-test run asks when a test fails or a fatal error
 // arrives. The program installs the real box when it has a window; until
-// then, and in headless runs, the null answerer lets the run go on.
+// then, and in headless runs, the null answerer lets the run go on
+// and cancels the dialogs.
 class IDialoghiTest
 {
 public:
@@ -14,6 +27,10 @@ public:
     // The critical box "Test fatal error" with Abort and Ignore (default
     // Ignore); the button chosen.
     virtual QMessageBox::StandardButton TestFatalError(const QString &testo) = 0;
+    // The run dialog over the record, which it edits in place; true on OK.
+    virtual bool EditTestParam(TestParam &param);
+    // The compare dialog with its settings; true on OK, with the choice.
+    virtual bool GetTestCompare(TestCompareScelta &scelta);
 
     // The installed answerer, or the null one that answers Ignore.
     static IDialoghiTest *Get();

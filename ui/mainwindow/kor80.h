@@ -6,6 +6,7 @@
 #include "ui/mainwindow/menuappsfinestra.h"
 
 #include <QMainWindow>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QSemaphore>
@@ -233,6 +234,9 @@ protected slots:
 public:
     void retranslate();
     void updateUpdatesAction();
+    // The developer test menu, shown before the window menu; null removes it.
+    void SetMenuTest(QMenu *menu);
+    QMenu *GetMenuTest() const { return m_menuTest; }
     // The texts of the last resource compilation and version check (for logs and tests).
     QString GetUltimoMessaggio() const { return m_ultimoMessaggio; }
     // The longest the resource compiler may run.
@@ -386,6 +390,7 @@ private:
     QMenu *m_toolsMenu = nullptr;
     QMenu *m_windowMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
+    QPointer<QMenu> m_menuTest;
     QMenu *m_windowListMenu = nullptr;
 
     // Installed while the window lives; the answerers found at construction come back after it.

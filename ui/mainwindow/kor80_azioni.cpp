@@ -525,8 +525,16 @@ void kor80::updateMenus()
         m_menuApps->SetDataWindow(finestra);
         menuBar()->addMenu(m_menuApps->GetMenu());
     }
+    if (m_menuTest)
+        menuBar()->addMenu(m_menuTest);
     menuBar()->addMenu(m_windowMenu);
     menuBar()->addMenu(m_helpMenu);
+}
+
+void kor80::SetMenuTest(QMenu *menu)
+{
+    m_menuTest = menu;
+    updateMenus();
 }
 
 void kor80::AggiungiAzioneFinestra(QAction *azione)

@@ -6,6 +6,7 @@
 #include "base/services/languagedll.h"
 #include "base/services/msgmgr.h"
 #include "base/services/statisticheuso.h"
+#include "base/services/testmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/table/korpairmodel.h"
 #include "system/langmodule.h"
@@ -141,7 +142,7 @@ TabSviluppatori::TabSviluppatori(ImpostazioniBase *impostazioni, QWidget *parent
             &QCheckBox::toggled,
             this,
             &TabSviluppatori::EnableScreenshotToggled);
-    connect(showTestMenuButton, &QPushButton::clicked, this, &TabSviluppatori::ShowTestMenuPressed);
+    connect(showTestMenuButton, &QPushButton::pressed, this, &TabSviluppatori::ShowTestMenuPressed);
     connect(showOutputWindowButton,
             &QPushButton::clicked,
             this,
@@ -191,7 +192,7 @@ void TabSviluppatori::ShowDebugOutputPressed()
 
 void TabSviluppatori::ShowTestMenuPressed()
 {
-    // The self-test menu is not part of this build.
+    TestMgr::Instance()->showTestMenu();
 }
 
 void DlgImpostazioniBase::SetServerWeb(const ServerWeb &server)

@@ -1,0 +1,226 @@
+#include "testunit/tools/testmenu.h"
+
+#include "base/services/idialoghi.h"
+#include "base/services/idialoghitest.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/pr2app.h"
+#include "base/services/toolmgr.h"
+#include "testunit/base/translationchecks.h"
+#include "testunit/selftestrunner.h"
+#include "testunit/testparam.h"
+#include "testunit/testruncomparer.h"
+#include "ui/boxes/korshell.h"
+#include "ui/viewers/dlgtextviewer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
+#include <QSettings>
+
+namespace {
+
+QString LeggiTesto(const QString &percorso)
+{
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// The program settings' group of the developer-test dialogs.
+void ApriGruppo(QSettings &settings)
+{
+    settings.beginGroup(ImpostazioniBase::GetChiaveGruppo(ImpostazioniBase::GRUPPO_TEST));
+}
+
+const QString kTitolo = QStringLiteral("Self-test");
+
+} // namespace
+
+TestMenu::TestMenu(QWidget *parent)
+    : QMenu(parent)
+    , m_cartellaEsempi(Pr2App::GetPath(Pr2App::PATH_ESEMPI))
+{
+    CreaVoci();
+}
+
+TestMenu::TestMenu(const QString &title, QWidget *parent)
+    : QMenu(title, parent)
+    , m_cartellaEsempi(Pr2App::GetPath(Pr2App::PATH_ESEMPI))
+{
+    CreaVoci();
+}
+
+void TestMenu::CreaVoci()
+{
+    setObjectName(QStringLiteral("TestMenu"));
+    // Developer tools: untranslated texts.
+    m_eseguiSelfTest =
+        addAction(QStringLiteral("Esegui self-test..."), this, &TestMenu::testEseguiSelfTest);
+    m_confrontaRisultati = addAction(
+        QStringLiteral("Confronta risultati test..."), this, &TestMenu::testConfrontaRisultati);
+    addSeparator();
+    addAction(QStringLiteral("Trova messaggi di errore non usati"),
+              this,
+              &TestMenu::testTrovaMessaggiErroreNonUsati);
+    addAction(
+        QStringLiteral("Trova messaggi non usati"), this, &TestMenu::testTrovaMessaggiNonUsati);
+    addSeparator();
+    addAction(QStringLiteral("Crea icone per dimensione..."),
+              this,
+              &TestMenu::toolCreaIconePerDimensione);
+}
+
+void TestMenu::testEseguiSelfTest()
+{
+    QSettings settings;
+    ApriGruppo(settings);
+    TestParam param;
+    param.ReadSettings(settings);
+    if (!IDialoghiTest::Get()->EditTestParam(param))
+        return;
+    param.WriteSettings(settings);
+    settings.sync();
+
+    SelfTestRunner::Opzioni opzioni;
+    opzioni.inputFolder = param.testDir;
+    const QString nome = param.testName.isEmpty() ? QStringLiteral("run") : param.testName;
+    opzioni.outputFolder = QDir(param.testDir).absoluteFilePath(QStringLiteral("results/") + nome);
+    opzioni.filter = param.testFilter;
+    opzioni.testOptions = param.testOptions.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    opzioni.askOnError = !param.HasOption(QLatin1String(TestParam::kDontAskToContinue));
+    if (param.compareResults && !param.compareFile.isEmpty())
+        opzioni.referenceFolder = param.compareFile;
+    opzioni.groupOneSided = param.compareGroupMainKeys;
+    // The runner steps the program's progress tool per class.
+    SelfTestRunner runner(opzioni);
+    const bool eseguita = runner.Run();
+
+    QString testo;
+    if (runner.HasRun())
+        testo += runner.GetSummary() + QStringLiteral("\n");
+    if (!eseguita)
+        testo += runner.GetErrorText() + QStringLiteral("\n");
+    if (runner.HasRun()) {
+        testo += QStringLiteral("Results: %1\n")
+                     .arg(QDir::toNativeSeparators(runner.GetResultsFolder()));
+        if (!opzioni.referenceFolder.isEmpty() && eseguita)
+            testo += QStringLiteral("\n")
+                     + LeggiTesto(QDir(runner.GetResultsFolder())
+                                      .filePath(QStringLiteral("test_differences.txt")));
+    }
+    DlgTextViewer::showText(kTitolo, testo);
+}
+
+void TestMenu::testConfrontaRisultati()
+{
+    TestCompareScelta scelta;
+    if (!IDialoghiTest::Get()->GetTestCompare(scelta))
+        return;
+    TestRunComparer::Opzioni opzioni;
+    opzioni.runFolder = scelta.resultDir;
+    opzioni.referenceFolder = scelta.compareDir;
+    opzioni.groupOneSided = scelta.compareGroupMainKeys;
+    if (scelta.compareOnlyTestedKeys) {
+        // The tested sub-directory of the run dialog, without its class list.
+        QSettings settings;
+        ApriGruppo(settings);
+        QString sottocartella = settings.value(QStringLiteral("TestSubdir")).toString();
+        sottocartella = sottocartella.section(QLatin1Char(';'), 0, 0);
+        while (sottocartella.endsWith(QLatin1Char('/')))
+            sottocartella.chop(1);
+        opzioni.subDirectory = sottocartella;
+        opzioni.onlySubDirectory = !sottocartella.isEmpty();
+    }
+    TestRunComparer confronto(opzioni);
+    QString testo;
+    if (!confronto.Compare()) {
+        testo = confronto.GetErrorText();
+    } else {
+        const QDir base(QFileInfo(scelta.resultDir).path());
+        const QString file = base.absoluteFilePath(
+            scelta.diffFile.isEmpty() ? QStringLiteral("test_differences.txt") : scelta.diffFile);
+        testo = QStringLiteral("%1 differences\n").arg(confronto.GetDifferenceCount());
+        if (confronto.WriteDifferences(file))
+            testo += QStringLiteral("Differences: %1\n\n").arg(QDir::toNativeSeparators(file))
+                     + LeggiTesto(file);
+        else
+            testo += QStringLiteral("Cannot write the differences file: %1\n").arg(file);
+    }
+    DlgTextViewer::showText(kTitolo, testo);
+}
+
+void TestMenu::MostraMessaggiNonUsati(bool tutti)
+{
+    TranslationErrorMessagesVisitor visitor;
+    visitor.allMessages = tutti;
+    visitor.sourceLanguage = QStringLiteral("it");
+    visitor.languages = QStringList{QStringLiteral("it")};
+    VisitTranslationFiles(visitor);
+    const QSet<QString> nonUsati = FindUnusedMessageIds(visitor.GetMessageIds());
+    QStringList lista(nonUsati.begin(), nonUsati.end());
+    lista.sort(Qt::CaseSensitive);
+    DlgTextViewer::showText(lista.join(QStringLiteral("\r\n")));
+}
+
+void TestMenu::testTrovaMessaggiErroreNonUsati()
+{
+    MostraMessaggiNonUsati(false);
+}
+
+void TestMenu::testTrovaMessaggiNonUsati()
+{
+    MostraMessaggiNonUsati(true);
+}
+
+void TestMenu::toolCreaIconePerDimensione()
+{
+    IDialoghi *dialoghi = ToolMgr::GetDialoghi();
+    const QString sorgente = dialoghi->getOpenFileName(QStringLiteral("Select source icon"),
+                                                       QStringLiteral("./"),
+                                                       QStringLiteral("Images (*.png *.jpg)"));
+    if (sorgente.isEmpty())
+        return;
+    const QFileInfo info(sorgente);
+    const QDir cartella = info.dir();
+    QPixmap pixmap;
+    if (!pixmap.load(sorgente)) {
+        dialoghi->critical(QStringLiteral("Invalid or unknown image format"));
+        return;
+    }
+    QString nome = info.completeBaseName();
+    const int trattino = nome.lastIndexOf(QLatin1Char('_'));
+    if (trattino >= 0)
+        nome.truncate(trattino);
+    const QString modello = nome + QStringLiteral("_%1.png");
+    qDebug() << "Icon size is:" << pixmap.width() << "x" << pixmap.height();
+    const QIcon icona(pixmap);
+    for (const int lato : {16, 24, 32, 48, 64, 128, 256, 512, 1024}) {
+        if (lato == pixmap.width())
+            continue;
+        const QString destinazione = cartella.filePath(modello.arg(lato));
+        if (QFile::exists(destinazione)) {
+            const QMessageBox::StandardButton risposta = dialoghi->questionYesNoCancel(
+                QStringLiteral("File %1 alredy exists, do you want to overwrite it?")
+                    .arg(destinazione));
+            if (risposta == QMessageBox::Cancel)
+                return;
+            if (risposta == QMessageBox::No)
+                continue;
+        }
+        QFile file(destinazione);
+        if (!file.open(QIODevice::WriteOnly)) {
+            dialoghi->critical(QStringLiteral("Unable to open file: ") + destinazione);
+            continue;
+        }
+        if (icona.pixmap(lato, lato).save(&file, "PNG")) {
+            qDebug() << "Icon saved to:" << destinazione;
+            file.close();
+        } else {
+            dialoghi->critical(QStringLiteral("Unable to save icon to file: ") + destinazione);
+        }
+    }
+    KorShell::showInExplorer(sorgente);
+}

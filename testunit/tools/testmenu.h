@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QMenu>
+
+// The developer test menu: its slots are the tools; those without effect
+// have no entry.
+class TestMenu : public QMenu
+{
+    Q_OBJECT
+
+public:
+    explicit TestMenu(QWidget *parent = nullptr);
+    TestMenu(const QString &title, QWidget *parent = nullptr);
+
+    QAction *GetActionEseguiSelfTest() const { return m_eseguiSelfTest; }
+    QAction *GetActionConfrontaRisultati() const { return m_confrontaRisultati; }
+
+protected slots:
+    void testConta() {}
+    void testCompare() {}
+    void testCreateAc2Files() {}
+    void testAnalizzaTraduzioni() {}
+    void testAnalizzaTraduzioniAffiancate() {}
+    void testAnalizzaErroriTraduzioni() {}
+    void testEsportaMessaggiErrore() {}
+    // The message ids of the translation files that no source names, in the text viewer.
+    void testTrovaMessaggiErroreNonUsati();
+    void testTrovaMessaggiNonUsati();
+    void testCartellaCorrente() {}
+    void testCfgEsempiKorvel() {}
+    void testEsempiInternet() {}
+    void testConvertiEsempi() {}
+    void testConvertiEsempiInternet() {}
+    void testCreaAnteprimaHtml() {}
+    void testApplicaScript() {}
+    void testSpareOne() {}
+    void testSpareTwo() {}
+    // Copies of an icon in the sizes 16 to 1024 beside it.
+    void toolCreaIconePerDimensione();
+    void toolResetPortalData() {}
+    void toolRiempiImportiMonetaMancanti() {}
+
+    // The run dialog, then the run under progress; its summary and
+    // differences in the text viewer.
+    void testEseguiSelfTest();
+    // The compare dialog, then the differences of the two runs.
+    void testConfrontaRisultati();
+
+private:
+    void CreaVoci();
+    static void MostraMessaggiNonUsati(bool tutti);
+
+    QString m_cartellaEsempi;
+    QAction *m_eseguiSelfTest = nullptr;
+    QAction *m_confrontaRisultati = nullptr;
+};

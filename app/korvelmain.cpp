@@ -17,6 +17,7 @@
 #include "report/convertertopdf.h"
 #include "system/impostazioniinternazionali.h"
 #include "testunit/selftestcommandline.h"
+#include "testunit/system/registratestsistema.h"
 #include "ui/mainwindow/kor80.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
 
@@ -52,6 +53,8 @@ void RegistraProgramma()
     InstallaDialoghiConta();
     RegistraConvertitoriProgramma();
     RegistraConvertitorePdf();
+    // The self-tests the program runs on itself.
+    RegistraTestSistema();
 }
 
 IFinestraPrincipale *CreaFinestraPrincipale(bool senzaDisplay)

@@ -21,6 +21,7 @@
 #include "system/impostazioniinternazionali.h"
 #include "testunit/base/translationchecks.h"
 #include "testunit/selftestcommandline.h"
+#include "testunit/system/registratestsistema.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
 #include "ui/korapp/apps/menuaddons.h"
 #include "ui/mainwindow/kor80.h"
@@ -61,6 +62,8 @@ void RegistraProgramma()
     InstallaDialoghiConta();
     RegistraConvertitoriProgramma();
     RegistraConvertitorePdf();
+    // The self-tests the program runs on itself.
+    RegistraTestSistema();
 }
 
 IFinestraPrincipale *CreaFinestraPrincipale(bool senzaDisplay)

@@ -409,9 +409,9 @@ QString CStringNumero::ImportoSetSegnoPositivo(const QString &text)
 QString CStringNumero::ImportoTogliDecimaliZero(const QString &text, int minDecimals)
 {
     const int point = text.indexOf(kPoint);
-    if (point < 0)
+    if (point < 0 || minDecimals < 0)
         return text;
-    const int keep = qMax(0, minDecimals);
+    const int keep = minDecimals;
     int end = text.size();
     while (end - point - 1 > keep && text.at(end - 1) == QLatin1Char('0'))
         --end;

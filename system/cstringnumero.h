@@ -75,6 +75,8 @@ public:
     static QString ImportoInvertiSegno(const QString &text);
     static QString ImportoSetSegnoNegativo(const QString &text);
     static QString ImportoSetSegnoPositivo(const QString &text);
+    // Trailing zero decimals go while more than minDecimals remain; with 0
+    // a final '.' goes too. A negative minDecimals keeps the text as it is.
     static QString ImportoTogliDecimaliZero(const QString &text, int minDecimals);
 
     // ---- Dates and times (internal forms yyyymmdd and hhmmsszzz) ----

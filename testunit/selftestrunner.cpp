@@ -153,7 +153,8 @@ void SelfTestRunner::EseguiClasse(const SelfTestCatalogue::Voce &voce, MainTestF
     AbstractTest *locale = driver ? driver : &impostazioni;
     const QLocale localePrima;
     locale->SetTestLocaleSettings();
-    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    if (m_opzioni.fixedLocale)
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
 
     const QDir cartella(QDir(m_cartellaRisultati).absoluteFilePath(prefisso));
     const QString rapporto = cartella.filePath(voce.name + QStringLiteral(".xml"));

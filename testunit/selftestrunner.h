@@ -28,6 +28,9 @@ public:
         // turns asking off.
         QStringList testOptions;
         bool groupOneSided = false;
+        // The classes run with en_US as the default locale, whose collation
+        // the text comparisons expect; off leaves the default as it is.
+        bool fixedLocale = true;
     };
 
     explicit SelfTestRunner(const Opzioni &opzioni);

@@ -408,6 +408,9 @@ TEST(CStringNumero, ImportoTogliDecimaliZero)
         {"-0.10", 0, "-0.1"},
         {"1.000", 1, "1.0"},
         {"", 0, ""},
+        // A negative number of decimals to keep leaves the text as it is.
+        {"12.00000000000000", -2, "12.00000000000000"},
+        {"12.50", -1, "12.50"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(CStringNumero::ImportoTogliDecimaliZero(U(c.text), c.minimum), U(c.expected))

@@ -484,7 +484,8 @@ void FAssets::ApplicaRiga(const PosizioneCella &posizione, int segno)
         cambiato = true;
     }
     if (cambiato) {
-        beni->SetModificato(true);
+        // Values only: the table's key indexes stay valid.
+        beni->KorDataUnit::SetModificato(true);
         beni->NotifyViewRowsDataChanged(indice, 1);
     }
 }

@@ -71,6 +71,17 @@ QString Testo(const CDecimal &valore, const CArrotonda &arrotonda)
     return valore.IsZero() ? QString() : valore.GetAsQString(arrotonda);
 }
 
+// The journal rows of each asset, in their order.
+QHash<QString, RigaList> RighePerBene(const RigaList &journal)
+{
+    QHash<QString, RigaList> perBene;
+    for (int i = 0; i < journal.Count(); ++i) {
+        const TipoRiga &riga = journal.At(i);
+        perBene[riga.CampoDatiGetString(C::CD_JOIN_ITEM_ID)].AppendRiga(riga, false);
+    }
+    return perBene;
+}
+
 } // namespace
 
 QHash<QString, int> FAssets::IndiceGruppi() const
@@ -394,6 +405,7 @@ bool FAssets::ShowJournal()
         return false;
     RigaList journal;
     CreaRigheJournal(journal);
+    const QHash<QString, RigaList> perBene = RighePerBene(journal);
     RigaList uscita;
     const RigaList &listaBeni = beni->GetRighe();
     for (int i = 0; i < listaBeni.Count(); ++i) {
@@ -402,7 +414,10 @@ bool FAssets::ShowJournal()
             continue;
         SelezioneJournalAssets selezione;
         selezione.idBeni = QStringList{id};
-        CalcolaJournalPeriodo(journal, selezione);
+        const auto righe = perBene.constFind(id);
+        if (righe == perBene.constEnd())
+            continue;
+        CalcolaJournalPeriodo(*righe, selezione);
         if (selezione.righe.IsEmpty())
             continue;
         uscita.AppendRighe(selezione.righe, false);
@@ -482,6 +497,7 @@ bool FAssets::ReportBeni(const QString &inizio,
     const CArrotonda arrotonda = Arrotonda();
     RigaList journal;
     CreaRigheJournal(journal);
+    const QHash<QString, RigaList> perBene = RighePerBene(journal);
     RigaList copie = beni->GetRighe();
     for (int i = 0; i < copie.Count(); ++i) {
         TipoRiga &riga = copie.At(i);
@@ -499,7 +515,10 @@ bool FAssets::ReportBeni(const QString &inizio,
         selezione.inizio = inizio;
         selezione.fine = fine;
         selezione.idBeni = QStringList{id};
-        CalcolaJournalPeriodo(journal, selezione);
+        const auto righe = perBene.constFind(id);
+        if (righe == perBene.constEnd())
+            continue;
+        CalcolaJournalPeriodo(*righe, selezione);
         if (selezione.righe.IsEmpty())
             continue;
         const TipoRiga &prima = selezione.primaDelPeriodo;

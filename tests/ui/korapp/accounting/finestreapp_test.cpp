@@ -19,6 +19,7 @@
 #include "korapp/invoices/invoices.h"
 #include "korapp/rubrica/fassets.h"
 #include "korapp/rubrica/fcsveditor.h"
+#include "korapp/rubrica/qttsfiles.h"
 #include "korapp/rubrica/ffilelisting.h"
 #include "korapp/rubrica/fgeneral.h"
 #include "korapp/rubrica/finventory.h"

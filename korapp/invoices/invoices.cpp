@@ -59,39 +59,3 @@ bool Payroll::RicalcolaMovimenti()
 {
     return false;
 }
-
-QtTsFiles::QtTsFiles(KorCartella *cartella, const ParametriNuovaCartella *parametri)
-    : KorAction(cartella, parametri)
-{}
-
-QtTsFiles::~QtTsFiles() = default;
-
-bool QtTsFiles::CreaNuovaLingua()
-{
-    return false;
-}
-
-bool QtTsFiles::EliminaObsoleti()
-{
-    return false;
-}
-
-bool QtTsFiles::EsportaGlossario()
-{
-    return false;
-}
-
-bool QtTsFiles::EsportaTs()
-{
-    return false;
-}
-
-bool QtTsFiles::ImportaFile()
-{
-    return false;
-}
-
-bool QtTsFiles::ImportaTuttiFiles()
-{
-    return false;
-}

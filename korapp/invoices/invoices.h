@@ -56,21 +56,3 @@ public:
     virtual bool RicalcolaFormule();
     virtual bool RicalcolaMovimenti();
 };
-
-// The translation-files application: the program's translation files as
-// one table with a block of columns per language.
-class QtTsFiles : public KorAction
-{
-    Q_OBJECT
-
-public:
-    explicit QtTsFiles(KorCartella *cartella, const ParametriNuovaCartella *parametri = nullptr);
-    ~QtTsFiles() override;
-
-    virtual bool CreaNuovaLingua();
-    virtual bool EliminaObsoleti();
-    virtual bool EsportaGlossario();
-    virtual bool EsportaTs();
-    virtual bool ImportaFile();
-    virtual bool ImportaTuttiFiles();
-};

@@ -582,18 +582,3 @@ bool FContacts::GoogleScarica(QWidget *)
 {
     return false;
 }
-
-bool FAssets::CreaGiornale()
-{
-    return false;
-}
-
-bool FAssets::CreaRigheAmmortamento(const QString &)
-{
-    return false;
-}
-
-bool FAssets::ReportBeni()
-{
-    return false;
-}

@@ -235,19 +235,3 @@ public:
     void ImpostaEtichettaPredefinita(StruStampaEtichette &parametri) const;
     virtual bool GoogleScarica(QWidget *genitore);
 };
-
-class FAssets : public Flex
-{
-    Q_OBJECT
-
-public:
-    static constexpr int ID_TAB_MOVIMENTI = 103;
-    static constexpr int ID_TAB_GIORNALE = 111;
-    using Flex::Flex;
-    // Builds the journal table 111.
-    virtual bool CreaGiornale();
-    // The amortisation rows up to the date (yyyymmdd).
-    virtual bool CreaRigheAmmortamento(const QString &data);
-    // Asks for a period and previews the report of the asset items.
-    virtual bool ReportBeni();
-};

@@ -233,6 +233,31 @@ int RegoleTabelle::ContaValore(KDTabDati *tabella, int idLista, int ncd, const Q
     return tabella->GetRigaList(idLista).TrovaIndici(ncd, valore).size();
 }
 
+namespace {
+
+// The first main-list row holding the value: through the table's key index
+// when the column is a key with a valid index and the value occurs once,
+// else by one pass over the rows.
+bool TrovaRigaPrincipale(KDTabDati *tabella, int ncd, const QString &valore, int &indice)
+{
+    const bool indiceValido =
+        ncd != 0
+        && ((ncd == tabella->GetNcdChiave1() && !tabella->IsChiave1DaAggiornare())
+            || (ncd == tabella->GetNcdChiave2() && !tabella->IsChiave2DaAggiornare()));
+    if (indiceValido && !valore.isEmpty()) {
+        const int conta = tabella->TrovaRighe(ncd, valore, Qt::CaseSensitive);
+        if (conta == 0) {
+            indice = -1;
+            return false;
+        }
+        if (conta == 1)
+            return tabella->TrovaRiga(ncd, valore, indice);
+    }
+    return tabella->GetRighe().TrovaRiga(ncd, valore, indice);
+}
+
+} // namespace
+
 void RegoleTabelle::ControllaRegola(KorCartella *cartella,
                                     const RegolaCampo &regola,
                                     const PosizioneCella &cella,
@@ -267,7 +292,7 @@ void RegoleTabelle::ControllaRegola(KorCartella *cartella,
         const QStringList valori = regola.multiValore ? PartiNonVuote(valore) : QStringList(valore);
         for (const QString &v : valori) {
             int indice = -1;
-            if (!collegata->GetRighe().TrovaRiga(regola.collegamento.colonnaChiave, v, indice))
+            if (!TrovaRigaPrincipale(collegata, regola.collegamento.colonnaChiave, v, indice))
                 errore(ErroreRegola::ERR_NON_IN_LISTA, v);
         }
     }
@@ -299,7 +324,7 @@ bool RegoleTabelle::DescrizioneCollegata(KorCartella *cartella,
         return false;
     const TipoRiga *trovata = nullptr;
     int indice = -1;
-    if (tabella->GetRighe().TrovaRiga(collegamento.colonnaChiave, chiave, indice)) {
+    if (TrovaRigaPrincipale(tabella, collegamento.colonnaChiave, chiave, indice)) {
         trovata = &tabella->GetRighe().At(indice);
     } else if (tabella->ListaEsiste(RigaList::IdListaArchivio)) {
         const RigaList &archivio = tabella->GetRigaList(RigaList::IdListaArchivio);

@@ -14,6 +14,7 @@
 #include "base/table/intervallotabella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/selezionetabella.h"
+#include "korapp/rubrica/fassets.h"
 #include "korapp/rubrica/fcsveditor.h"
 #include "korapp/rubrica/ffilelisting.h"
 #include "korapp/rubrica/fgeneral.h"
@@ -28,6 +29,8 @@
 #include "ui/korapp/companions/etichettecreator.h"
 #include "ui/korapp/companions/formatietichetteeditor.h"
 #include "ui/preview/dlgprintpreview2.h"
+#include "base/reportstyle/cssstylesheet.h"
+#include "report/documentnode.h"
 #include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
@@ -717,22 +720,35 @@ void FAssetsBaseWindow::CreateAmortisationRows()
     if (!massima.isEmpty())
         anno = CDate::ToQDate(massima).year() + 1;
     QDate data(anno, 12, 31);
-    if (!ToolMgr::GetDialoghi()->getDate(tr("Insert date"), data, QDate(), QDate()))
+    bool mensile = false;
+    if (!IDialoghiApplicazioni::Get()->DataAmmortamento(data, mensile, this))
         return;
-    app->CreaRigheAmmortamento(CDate::FromQDate(data));
+    app->CreaRigheAmmortamento(CDate::FromQDate(data), mensile);
 }
 
 void FAssetsBaseWindow::ShowJournal()
 {
     FAssets *app = GetFAssets();
-    if (app && app->CreaGiornale())
+    if (app && app->ShowJournal())
         ShowKorDataUnit(FAssets::ID_TAB_GIORNALE, -1, 0);
 }
 
 void FAssetsBaseWindow::ShowItemsReport()
 {
-    if (FAssets *app = GetFAssets())
-        app->ReportBeni();
+    FAssets *app = GetFAssets();
+    if (!app || !m_cartella)
+        return;
+    // The year before the current one, as a closing is usually reported.
+    const int anno = QDate::currentDate().year() - 1;
+    QDate inizio(anno, 1, 1);
+    QDate fine(anno, 12, 31);
+    if (!IDialoghiApplicazioni::Get()->SoloPeriodo(tr("Journal by period"), inizio, fine, this))
+        return;
+    auto documento = QSharedPointer<Report::DocumentNode>::create();
+    auto stili = QSharedPointer<Report::CssStyleSheet>::create();
+    if (!app->ReportBeni(CDate::FromQDate(inizio), CDate::FromQDate(fine), *documento, *stili))
+        return;
+    DlgPrintPreview2::showPreview(documento, stili, m_cartella->GetCartellaFile());
 }
 
 void FAssetsBaseWindow::CreaMenu()

@@ -2,12 +2,21 @@
 
 #include "base/document/formatoetichette.h"
 #include "base/document/strustampaetichette.h"
+#include "base/services/idialoghi.h"
+#include "base/services/toolmgr.h"
 #include "ui/dialog/iparametrieditor.h"
 #include "ui/korapp/companions/dlgcopiaemail.h"
 #include "ui/korapp/companions/dlgritornolibri.h"
 #include "ui/korapp/reportpages/dlgrubricaformatietichette.h"
 #include "ui/korapp/reportpages/dlgrubricastampa.h"
 #include "ui/structure/tabestrai.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 
 namespace {
 IDialoghiApplicazioni *s_dialoghi = nullptr;
@@ -36,6 +45,16 @@ bool IDialoghiApplicazioni::StampaEtichette(KorAction *,
                                             int &,
                                             IParametriEditor *,
                                             QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiApplicazioni::DataAmmortamento(QDate &, bool &, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiApplicazioni::SoloPeriodo(const QString &, QDate &, QDate &, QWidget *)
 {
     return false;
 }
@@ -104,5 +123,37 @@ bool DialoghiApplicazioniFinestra::StampaEtichette(KorAction *applicazione,
     pagina = dialogo.IndiceTabCorrente();
     if (preferiti)
         nome = dialogo.NomePreferito();
+    return true;
+}
+
+bool DialoghiApplicazioniFinestra::DataAmmortamento(QDate &data, bool &mensile, QWidget *)
+{
+    mensile = false;
+    return ToolMgr::GetDialoghi()->getDate(
+        QCoreApplication::translate("FAssetsBaseWindow", "Insert date"), data, QDate(), QDate());
+}
+
+bool DialoghiApplicazioniFinestra::SoloPeriodo(const QString &titolo,
+                                               QDate &inizio,
+                                               QDate &fine,
+                                               QWidget *genitore)
+{
+    QDialog dialogo(genitore);
+    dialogo.setWindowTitle(titolo);
+    auto *layout = new QFormLayout(&dialogo);
+    auto *da = new QDateEdit(inizio, &dialogo);
+    auto *a = new QDateEdit(fine, &dialogo);
+    da->setCalendarPopup(true);
+    a->setCalendarPopup(true);
+    layout->addRow(QCoreApplication::translate("DlgSoloPeriodo", "From"), da);
+    layout->addRow(QCoreApplication::translate("DlgSoloPeriodo", "To"), a);
+    auto *bottoni = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
+    layout->addRow(bottoni);
+    QObject::connect(bottoni, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
+    QObject::connect(bottoni, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    inizio = da->date();
+    fine = a->date();
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QDate;
+
 class FBiblio;
 class FormatoEtichette;
 class IParametriEditor;
@@ -40,6 +42,13 @@ public:
                                  IParametriEditor *editor,
                                  QWidget *genitore);
 
+    // The run date of the depreciation rows, proposed in data, and whether
+    // the run is monthly; true on OK.
+    virtual bool DataAmmortamento(QDate &data, bool &mensile, QWidget *genitore);
+    // A period chosen in the period dialog with the title, proposed in inizio
+    // and fine; true on OK.
+    virtual bool SoloPeriodo(const QString &titolo, QDate &inizio, QDate &fine, QWidget *genitore);
+
     // The installed dialogs, else the cancelling ones (never null).
     static IDialoghiApplicazioni *Get();
     // Not owned; null goes back to the cancelling dialogs.
@@ -63,4 +72,6 @@ public:
                          int &pagina,
                          IParametriEditor *editor,
                          QWidget *genitore) override;
+    bool DataAmmortamento(QDate &data, bool &mensile, QWidget *genitore) override;
+    bool SoloPeriodo(const QString &titolo, QDate &inizio, QDate &fine, QWidget *genitore) override;
 };

@@ -2,6 +2,7 @@
 
 #include "base/services/programshortcuts.h"
 #include "korapp/invoices/invoices.h"
+#include "korapp/rubrica/qttsfiles.h"
 #include "ui/docwindow/finestreapp.h"
 
 #include <QAction>

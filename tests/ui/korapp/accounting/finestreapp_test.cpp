@@ -17,7 +17,9 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/vista.h"
 #include "korapp/invoices/invoices.h"
+#include "korapp/rubrica/fassets.h"
 #include "korapp/rubrica/fcsveditor.h"
+#include "korapp/rubrica/qttsfiles.h"
 #include "korapp/rubrica/ffilelisting.h"
 #include "korapp/rubrica/fgeneral.h"
 #include "korapp/rubrica/finventory.h"
@@ -32,6 +34,7 @@
 #include "ui/korapp/accounting/finestreapplicazioni.h"
 #include "ui/korapp/companions/flexbasewindow.h"
 #include "ui/korapp/companions/invoicesbasewindow.h"
+#include "ui/korapp/companions/idialoghiapplicazioni.h"
 #include "ui/korapp/companions/qttsfileswindow.h"
 #include "ui/korapp/companions/etichettecreator.h"
 #include "ui/korvelplugins/kortableview.h"
@@ -208,14 +211,14 @@ class ProvaAssets : public Prova<FAssets>
 {
 public:
     using Prova::Prova;
-    bool CreaRigheAmmortamento(const QString &data) override
+    bool CreaRigheAmmortamento(const QString &data, bool) override
     {
         g_registro.operazioni << QStringLiteral("CreaRigheAmmortamento ") + data;
         return true;
     }
-    bool CreaGiornale() override
+    bool ShowJournal() override
     {
-        g_registro.operazioni << QStringLiteral("CreaGiornale");
+        g_registro.operazioni << QStringLiteral("ShowJournal");
         return false;
     }
 };
@@ -955,6 +958,8 @@ TEST_F(FinestreApp, the_fixed_assets_window_proposes_the_year_end_after_the_last
     EXPECT_TRUE(g_registro.ricalcoloInAttesa);
 
     // Cancelled date: nothing created.
+    DialoghiApplicazioniFinestra veri;
+    IDialoghiApplicazioni::Set(&veri);
     Azione(menu, QStringLiteral("&Create amortisation rows"))->trigger();
     EXPECT_EQ(strumenti.dialoghi.etichettaData, QStringLiteral("Insert date"));
     EXPECT_EQ(strumenti.dialoghi.dataProposta, QDate(2024, 12, 31));
@@ -968,7 +973,8 @@ TEST_F(FinestreApp, the_fixed_assets_window_proposes_the_year_end_after_the_last
     EXPECT_EQ(finestra->GetTabWidget()->count(), tab);
     EXPECT_EQ(g_registro.operazioni,
               QStringList({QStringLiteral("CreaRigheAmmortamento 20250630"),
-                           QStringLiteral("CreaGiornale")}));
+                           QStringLiteral("ShowJournal")}));
+    IDialoghiApplicazioni::Set(nullptr);
 }
 
 } // namespace

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "base/services/koraction.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class KDTabDati;
+class TipoRiga;
+
+// What a row of the Texts table stores for one message in one language
+// block; the numbers are the offsets from the block start.
+struct TsMessage
+{
+    QString context;           // 0
+    QString sequence;          // 2
+    QString messageXml;        // 3
+    QString numerus;           // 5
+    QString fileName;          // 6
+    QString line;              // 7
+    QString comment;           // 8
+    QString oldComment;        // 10
+    QString extraComment;      // 11
+    QString translatorComment; // 12
+    QString source;            // 13
+    QString type;              // 14
+    QString translation;       // 16
+    QString translation2;      // 17
+    QString changedFrom1;      // 21
+    QString changedFrom2;      // 22
+    QString checkMessage;      // 23
+
+    void Leggi(const TipoRiga &riga, int blocco);
+    // An empty text removes the field.
+    void Scrivi(TipoRiga &riga, int blocco) const;
+    bool IsObsoleto() const
+    {
+        return type == QLatin1String("obsolete") || type == QLatin1String("vanished");
+    }
+};
+
+// The translation-file application: the Qt translation source files of one
+// program, one block of columns per language in the Texts table (100), with
+// the Languages (102), Changes (103) and Parameters (104) tables.
+class QtTsFiles : public KorAction
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ID_TAB_TESTI = 100;
+    static constexpr int ID_TAB_LINGUE = 102;
+    static constexpr int ID_TAB_MODIFICHE = 103;
+    static constexpr int ID_TAB_PARAMETRI = 104;
+    static constexpr int PRIMO_BLOCCO = 1100;
+    static constexpr int PASSO_BLOCCO = 50;
+    // Block starts stay below this: at most 58 languages.
+    static constexpr int LIMITE_BLOCCHI = 4000;
+    static constexpr int MASSIMO_LINGUE = (LIMITE_BLOCCHI - PRIMO_BLOCCO) / PASSO_BLOCCO;
+
+    explicit QtTsFiles(KorCartella *cartella, const ParametriNuovaCartella *parametri = nullptr);
+    ~QtTsFiles() override;
+
+    bool CreaTabelle(const ParametriNuovaCartella &parametri) override;
+    bool CollegaTabelle() override;
+    void CampoModificato(const PosizioneCella &, QString &) override {}
+
+    // Language code -> block start, in code order, from the Texts columns.
+    QMap<QString, int> LanguageMap() const;
+    QStringList Languages() const { return LanguageMap().keys(); }
+    // The language's block start, the block made when the language is new;
+    // -1 with a message when no block is left for a new language.
+    int LanguageBlock(const QString &codice);
+
+    // The text a glossary keeps of a message text.
+    static QString GlossaryText(const QString &testo);
+    // Asks for a file and writes the glossary there.
+    void ExportGlossary();
+    // The glossary into the file, replaced only when the whole file was
+    // written; false with the message "Error: saving to disk not possible".
+    bool ScriviGlossario(const QString &percorso);
+
+    // Window commands still to be built.
+    virtual bool CreaNuovaLingua();
+    virtual bool EliminaObsoleti();
+    virtual bool EsportaGlossario();
+    virtual bool EsportaTs();
+    virtual bool ImportaFile();
+    virtual bool ImportaTuttiFiles();
+
+private:
+    KDTabDati *Tabella(int id) const;
+    void AggiornaViste(const QString &codice, int blocco);
+
+    QPointer<KDTabDati> m_testi;
+    QPointer<KDTabDati> m_lingue;
+    QPointer<KDTabDati> m_modifiche;
+    QPointer<KDTabDati> m_parametri;
+};

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QFile>
 #include <QGuiApplication>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,14 @@ bool ResetPeakRss()
         return false;
     const bool ok = std::fputs("5", file) >= 0;
     return std::fclose(file) == 0 && ok;
+}
+
+double CaricoMacchina()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return file.readAll().split(' ').value(0).toDouble();
 }
 
 double StatusBytes(const char *key)

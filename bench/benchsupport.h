@@ -12,6 +12,8 @@ double PeakRssMb();
 bool ResetPeakRss();
 // A "kB" line of /proc/self/status in bytes, -1 when missing.
 double StatusBytes(const char *key);
+// The machine's load average over the last minute, -1 when unknown.
+double CaricoMacchina();
 
 // CPU seconds of the whole process so far. On a shared machine the wall
 // time of a step depends on the load; its CPU time much less.

@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
@@ -30,27 +29,14 @@ namespace {
 using Orologio = std::chrono::steady_clock;
 using korvelbench::Secondi;
 
-double Carico()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    return file.readAll().split(' ').value(0).toDouble();
-}
-
 struct CreatoreBench
 {
     explicit CreatoreBench(benchmark::State &state)
         : documento(state, int(state.range(0)))
     {
-        app = documento.cartella ? qobject_cast<ContDoppia *>(documento.cartella->GetApplicazione())
-                                 : nullptr;
-        if (!app) {
-            state.SkipWithError("no double-entry document");
+        app = korvelbench::DoppiaAGruppi(state, documento.cartella);
+        if (!app)
             return;
-        }
-        korvelbench::PianoAGruppi(documento.cartella);
-        app->Ricalcola();
         creatore = std::make_unique<DoppiaBaseStampa2JCCreator>(app);
         // A first build loads the journal the runs share.
         Costruisci();
@@ -77,7 +63,7 @@ struct CreatoreBench
 
 void BM_DialogoGruppiMostra(benchmark::State &state)
 {
-    const double carico = Carico();
+    const double carico = CaricoMacchina();
     CreatoreBench bench(state);
     if (!bench.creatore)
         return;
@@ -92,7 +78,7 @@ void BM_DialogoGruppiMostra(benchmark::State &state)
 // range(1): 0 a fresh build, 1 the build after an unchanged accept.
 void BM_CreaReportGruppi(benchmark::State &state)
 {
-    const double carico = Carico();
+    const double carico = CaricoMacchina();
     CreatoreBench bench(state);
     if (!bench.creatore)
         return;

@@ -5,6 +5,9 @@
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/doppiaba/contdoppia.h"
+
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <map>
@@ -107,6 +110,18 @@ void PianoAGruppi(KorCartella *cartella)
                     ncd, QString::number(id.toInt() * kSuddivisioni + r % kSuddivisioni));
         }
     }
+}
+
+ContDoppia *DoppiaAGruppi(benchmark::State &state, KorCartella *cartella)
+{
+    auto *app = cartella ? qobject_cast<ContDoppia *>(cartella->GetApplicazione()) : nullptr;
+    if (!app) {
+        state.SkipWithError("no double-entry document");
+        return nullptr;
+    }
+    PianoAGruppi(cartella);
+    app->Ricalcola();
+    return app;
 }
 
 } // namespace korvelbench

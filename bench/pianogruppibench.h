@@ -1,6 +1,11 @@
 #pragma once
 
+class ContDoppia;
 class KorCartella;
+
+namespace benchmark {
+class State;
+}
 
 namespace korvelbench {
 
@@ -11,5 +16,8 @@ namespace korvelbench {
 // "4", "04") with a group per 10 accounts, a group per section and a group
 // per class, then the result groups "BS" and "PL".
 void PianoAGruppi(KorCartella *cartella);
+// The document's double-entry application with that chart, recomputed; null,
+// and the run skipped, for a document without one.
+ContDoppia *DoppiaAGruppi(benchmark::State &state, KorCartella *cartella);
 
 } // namespace korvelbench

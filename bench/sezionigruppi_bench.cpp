@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QTreeView>
 
 #include <benchmark/benchmark.h>
@@ -35,28 +34,15 @@ using korvelbench::Secondi;
 
 constexpr int kNcdOpzioni = 24000;
 
-double Carico()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    return file.readAll().split(' ').value(0).toDouble();
-}
-
 // The document with the chart by groups and its loaded section report.
 struct ReportBench
 {
     explicit ReportBench(benchmark::State &state)
         : documento(state, int(state.range(0)))
     {
-        app = documento.cartella ? qobject_cast<ContDoppia *>(documento.cartella->GetApplicazione())
-                                 : nullptr;
-        if (!app) {
-            state.SkipWithError("no double-entry document");
+        app = korvelbench::DoppiaAGruppi(state, documento.cartella);
+        if (!app)
             return;
-        }
-        korvelbench::PianoAGruppi(documento.cartella);
-        app->Ricalcola();
         opzioni = std::make_unique<ReportBilancioPerGruppi_Parametri>(app, kNcdOpzioni);
         report = std::make_unique<ReportSezioniDoppiaGruppi>(app, opzioni.get(), kNcdOpzioni);
         report->Aggiorna();
@@ -97,7 +83,7 @@ QModelIndex Sezione(const ReportSezioniModelIndex *modello, bool maggiore, int &
 
 void BM_PaginaSezioniCostruisci(benchmark::State &state)
 {
-    const double carico = Carico();
+    const double carico = CaricoMacchina();
     ReportBench bench(state);
     if (!bench.report)
         return;
@@ -117,7 +103,7 @@ void BM_PaginaSezioniCostruisci(benchmark::State &state)
 
 void BM_PaginaSezioniNascondiSezione(benchmark::State &state)
 {
-    const double carico = Carico();
+    const double carico = CaricoMacchina();
     ReportBench bench(state);
     if (!bench.report)
         return;

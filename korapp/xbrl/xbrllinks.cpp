@@ -286,121 +286,111 @@ QList<Arc> FiltraRuolo(const QList<Arc> &arcs, const QString &role)
 
 } // namespace
 
-// --- CalculationLink ---
-
-CalculationLink::CalculationLink(const QString &path_)
+template<typename Arc>
+XbrlArcLink<Arc>::XbrlArcLink(const QString &path_,
+                              const QString &classe,
+                              const QString &link,
+                              const QString &arc,
+                              bool conRoleRef,
+                              ImpostaAttributo imposta)
     : path(path_)
 {
     if (path.isEmpty())
         return;
     contents = LeggiFile(path, messages);
-    roleURIs = LeggiRoleRef(contents);
-    ReadChildLocators();
-    ReadChildCalculationArcs();
-    RisolviLocators(arcs, locators, QStringLiteral("CalculationLink"), messages);
-}
-
-void CalculationLink::ReadChildLocators()
-{
+    if (conRoleRef)
+        roleURIs = LeggiRoleRef(contents);
     locators = LeggiLocators(contents,
-                             QStringLiteral("calculationLink"),
-                             QStringLiteral("[CalculationLink::ReadChildLocators] "),
+                             link,
+                             QStringLiteral("[") + classe + QStringLiteral("::ReadChildLocators] "),
                              messages);
+    // The messages name the reader of the arcs: ReadChildCalculationArcs
+    // for "calculationArc".
+    const QString lettura = QStringLiteral("ReadChild") + arc.left(1).toUpper() + arc.mid(1)
+                            + QStringLiteral("s");
+    arcs = LeggiArcs<Arc>(contents,
+                          link,
+                          arc,
+                          QStringLiteral("[") + classe + QStringLiteral("::") + lettura
+                              + QStringLiteral("] "),
+                          messages,
+                          imposta);
+    RisolviLocators(arcs, locators, classe, messages);
 }
 
-void CalculationLink::ReadChildCalculationArcs()
-{
-    arcs = LeggiArcs<CalculationArc>(
-        contents,
-        QStringLiteral("calculationLink"),
-        QStringLiteral("calculationArc"),
-        QStringLiteral("[CalculationLink::ReadChildCalculationArcs] "),
-        messages,
-        [](CalculationArc &arc, const QStringRef &nome, const QString &valore) {
-            if (nome == QLatin1String("order"))
-                arc.order = valore;
-            else if (nome == QLatin1String("weight"))
-                arc.weight = valore;
-        });
-}
-
-void CalculationLink::ResolveLocators(CalculationArc &arc)
-{
-    QList<CalculationArc> uno{arc};
-    RisolviLocators(uno, locators, QStringLiteral("CalculationLink"), messages);
-    arc = uno.first();
-}
-
-QList<CalculationArc> CalculationLink::GetArcs(const QString &role) const
+template<typename Arc>
+QList<Arc> XbrlArcLink<Arc>::GetArcs(const QString &role) const
 {
     return FiltraRuolo(arcs, role);
 }
 
-Locator CalculationLink::FindLocator(const QString &label, const QString &role) const
+template<typename Arc>
+Locator XbrlArcLink<Arc>::FindLocator(const QString &label, const QString &role) const
 {
     return TrovaLocator(locators, label, role);
 }
 
-// --- DefinitionLink ---
+template class XbrlArcLink<CalculationArc>;
+template class XbrlArcLink<DefinitionArc>;
+template class XbrlArcLink<PresentationArc>;
+template class XbrlArcLink<ReferenceArc>;
 
-DefinitionLink::DefinitionLink(const QString &path_)
-    : path(path_)
-{
-    if (path.isEmpty())
-        return;
-    contents = LeggiFile(path, messages);
-    roleURIs = LeggiRoleRef(contents);
-    ReadChildLocators();
-    ReadChildDefinitionArcs();
-    RisolviLocators(arcs, locators, QStringLiteral("DefinitionLink"), messages);
-}
+CalculationLink::CalculationLink(const QString &path)
+    : XbrlArcLink(path,
+                  QStringLiteral("CalculationLink"),
+                  QStringLiteral("calculationLink"),
+                  QStringLiteral("calculationArc"),
+                  true,
+                  [](CalculationArc &arc, const QStringRef &nome, const QString &valore) {
+                      if (nome == QLatin1String("order"))
+                          arc.order = valore;
+                      else if (nome == QLatin1String("weight"))
+                          arc.weight = valore;
+                  })
+{}
 
-void DefinitionLink::ReadChildLocators()
-{
-    locators = LeggiLocators(contents,
-                             QStringLiteral("definitionLink"),
-                             QStringLiteral("[DefinitionLink::ReadChildLocators] "),
-                             messages);
-}
+DefinitionLink::DefinitionLink(const QString &path)
+    : XbrlArcLink(path,
+                  QStringLiteral("DefinitionLink"),
+                  QStringLiteral("definitionLink"),
+                  QStringLiteral("definitionArc"),
+                  true,
+                  [](DefinitionArc &arc, const QStringRef &nome, const QString &valore) {
+                      if (nome == QLatin1String("order"))
+                          arc.order = valore;
+                      else if (nome == QLatin1String("closed"))
+                          arc.closed = valore;
+                      else if (nome == QLatin1String("usable"))
+                          arc.usable = valore;
+                      else if (nome == QLatin1String("contextElement"))
+                          arc.contextElement = valore;
+                      else if (nome == QLatin1String("arcrole"))
+                          arc.arcrole = valore;
+                  })
+{}
 
-void DefinitionLink::ReadChildDefinitionArcs()
-{
-    arcs = LeggiArcs<DefinitionArc>(
-        contents,
-        QStringLiteral("definitionLink"),
-        QStringLiteral("definitionArc"),
-        QStringLiteral("[DefinitionLink::ReadChildDefinitionArcs] "),
-        messages,
-        [](DefinitionArc &arc, const QStringRef &nome, const QString &valore) {
-            if (nome == QLatin1String("order"))
-                arc.order = valore;
-            else if (nome == QLatin1String("closed"))
-                arc.closed = valore;
-            else if (nome == QLatin1String("usable"))
-                arc.usable = valore;
-            else if (nome == QLatin1String("contextElement"))
-                arc.contextElement = valore;
-            else if (nome == QLatin1String("arcrole"))
-                arc.arcrole = valore;
-        });
-}
+PresentationLink::PresentationLink(const QString &path)
+    : XbrlArcLink(path,
+                  QStringLiteral("PresentationLink"),
+                  QStringLiteral("presentationLink"),
+                  QStringLiteral("presentationArc"),
+                  true,
+                  [](PresentationArc &arc, const QStringRef &nome, const QString &valore) {
+                      if (nome == QLatin1String("order"))
+                          arc.order = valore;
+                      else if (nome == QLatin1String("preferredLabel"))
+                          arc.preferredLabel = valore;
+                  })
+{}
 
-void DefinitionLink::ResolveLocators(DefinitionArc &arc)
-{
-    QList<DefinitionArc> uno{arc};
-    RisolviLocators(uno, locators, QStringLiteral("DefinitionLink"), messages);
-    arc = uno.first();
-}
-
-QList<DefinitionArc> DefinitionLink::GetArcs(const QString &role) const
-{
-    return FiltraRuolo(arcs, role);
-}
-
-Locator DefinitionLink::FindLocator(const QString &label, const QString &role) const
-{
-    return TrovaLocator(locators, label, role);
-}
+ReferenceLink::ReferenceLink(const QString &path)
+    : XbrlArcLink(path,
+                  QStringLiteral("ReferenceLink"),
+                  QStringLiteral("referenceLink"),
+                  QStringLiteral("referenceArc"),
+                  false,
+                  [](ReferenceArc &, const QStringRef &, const QString &) {})
+{}
 
 // --- LabelLink ---
 
@@ -482,102 +472,4 @@ void LabelLink::ResolveLocators()
         if (it != perLabel.constEnd())
             arc.fromLocator = it.value();
     }
-}
-
-// --- PresentationLink ---
-
-PresentationLink::PresentationLink(const QString &path_)
-    : path(path_)
-{
-    if (path.isEmpty())
-        return;
-    contents = LeggiFile(path, messages);
-    roleURIs = LeggiRoleRef(contents);
-    ReadChildLocators();
-    ReadChildPresentationArcs();
-    RisolviLocators(arcs, locators, QStringLiteral("PresentationLink"), messages);
-}
-
-void PresentationLink::ReadChildLocators()
-{
-    locators = LeggiLocators(contents,
-                             QStringLiteral("presentationLink"),
-                             QStringLiteral("[PresentationLink::ReadChildLocators] "),
-                             messages);
-}
-
-void PresentationLink::ReadChildPresentationArcs()
-{
-    arcs = LeggiArcs<PresentationArc>(
-        contents,
-        QStringLiteral("presentationLink"),
-        QStringLiteral("presentationArc"),
-        QStringLiteral("[PresentationLink::ReadChildPresentationArcs] "),
-        messages,
-        [](PresentationArc &arc, const QStringRef &nome, const QString &valore) {
-            if (nome == QLatin1String("order"))
-                arc.order = valore;
-            else if (nome == QLatin1String("preferredLabel"))
-                arc.preferredLabel = valore;
-        });
-}
-
-void PresentationLink::ResolveLocators(PresentationArc &arc)
-{
-    QList<PresentationArc> uno{arc};
-    RisolviLocators(uno, locators, QStringLiteral("PresentationLink"), messages);
-    arc = uno.first();
-}
-
-QList<PresentationArc> PresentationLink::GetArcs(const QString &role) const
-{
-    return FiltraRuolo(arcs, role);
-}
-
-Locator PresentationLink::FindLocator(const QString &label, const QString &role) const
-{
-    return TrovaLocator(locators, label, role);
-}
-
-// --- ReferenceLink ---
-
-ReferenceLink::ReferenceLink(const QString &path_)
-    : path(path_)
-{
-    if (path.isEmpty())
-        return;
-    contents = LeggiFile(path, messages);
-    ReadChildLocators();
-    ReadChildReferenceArcs();
-    RisolviLocators(arcs, locators, QStringLiteral("ReferenceLink"), messages);
-}
-
-void ReferenceLink::ReadChildLocators()
-{
-    locators = LeggiLocators(contents,
-                             QStringLiteral("referenceLink"),
-                             QStringLiteral("[ReferenceLink::ReadChildLocators] "),
-                             messages);
-}
-
-void ReferenceLink::ReadChildReferenceArcs()
-{
-    arcs = LeggiArcs<ReferenceArc>(contents,
-                                   QStringLiteral("referenceLink"),
-                                   QStringLiteral("referenceArc"),
-                                   QStringLiteral("[ReferenceLink::ReadChildReferenceArcs] "),
-                                   messages,
-                                   [](ReferenceArc &, const QStringRef &, const QString &) {});
-}
-
-void ReferenceLink::ResolveLocators(ReferenceArc &arc)
-{
-    QList<ReferenceArc> uno{arc};
-    RisolviLocators(uno, locators, QStringLiteral("ReferenceLink"), messages);
-    arc = uno.first();
-}
-
-Locator ReferenceLink::FindLocator(const QString &label, const QString &role) const
-{
-    return TrovaLocator(locators, label, role);
 }

@@ -127,57 +127,59 @@ struct LabelResource
 
 // The readers of the five linkbase kinds. Each reads its whole file in the
 // constructor and is not changed afterwards; every problem is a message.
-class CalculationLink
+
+// The part the calculation, definition, presentation and reference readers
+// share: the locators and the arcs of one kind, each arc resolved to its
+// locators by (label, role).
+template<typename Arc>
+class XbrlArcLink
 {
 public:
-    explicit CalculationLink(const QString &path = QString());
-
     QString GetPath() const { return path; }
-    QStringList GetRoleURIs() const { return roleURIs; }
     QList<Locator> GetLocators() const { return locators; }
-    QList<CalculationArc> GetArcs() const { return arcs; }
+    QList<Arc> GetArcs() const { return arcs; }
     // The arcs of that link role, all for an empty role.
-    QList<CalculationArc> GetArcs(const QString &role) const;
+    QList<Arc> GetArcs(const QString &role) const;
     QList<InfoMessaggio> GetMessages() const { return messages; }
     Locator FindLocator(const QString &label, const QString &role) const;
 
-private:
-    void ReadChildLocators();
-    void ReadChildCalculationArcs();
-    void ResolveLocators(CalculationArc &arc);
+protected:
+    // Takes an arc attribute other than from and to: (arc, name, value).
+    using ImpostaAttributo = void (*)(Arc &, const QStringRef &, const QString &);
 
+    // classe names the reader in the messages; link and arc are the element
+    // names of the extended link and of its arcs. The roleRef URIs are read
+    // only when conRoleRef.
+    XbrlArcLink(const QString &path,
+                const QString &classe,
+                const QString &link,
+                const QString &arc,
+                bool conRoleRef,
+                ImpostaAttributo imposta);
+
+    QStringList GetRoleURIs() const { return roleURIs; }
+
+private:
     QString path;
     QStringList roleURIs;
     QByteArray contents;
     QList<Locator> locators;
-    QList<CalculationArc> arcs;
+    QList<Arc> arcs;
     QList<InfoMessaggio> messages;
 };
 
-class DefinitionLink
+class CalculationLink : public XbrlArcLink<CalculationArc>
+{
+public:
+    explicit CalculationLink(const QString &path = QString());
+    using XbrlArcLink::GetRoleURIs;
+};
+
+class DefinitionLink : public XbrlArcLink<DefinitionArc>
 {
 public:
     explicit DefinitionLink(const QString &path = QString());
-
-    QString GetPath() const { return path; }
-    QStringList GetRoleURIs() const { return roleURIs; }
-    QList<Locator> GetLocators() const { return locators; }
-    QList<DefinitionArc> GetArcs() const { return arcs; }
-    QList<DefinitionArc> GetArcs(const QString &role) const;
-    QList<InfoMessaggio> GetMessages() const { return messages; }
-    Locator FindLocator(const QString &label, const QString &role) const;
-
-private:
-    void ReadChildLocators();
-    void ReadChildDefinitionArcs();
-    void ResolveLocators(DefinitionArc &arc);
-
-    QString path;
-    QStringList roleURIs;
-    QByteArray contents;
-    QList<Locator> locators;
-    QList<DefinitionArc> arcs;
-    QList<InfoMessaggio> messages;
+    using XbrlArcLink::GetRoleURIs;
 };
 
 class LabelLink
@@ -207,51 +209,15 @@ private:
     QList<InfoMessaggio> messages;
 };
 
-class PresentationLink
+class PresentationLink : public XbrlArcLink<PresentationArc>
 {
 public:
     explicit PresentationLink(const QString &path = QString());
-
-    QString GetPath() const { return path; }
-    QStringList GetRoleURIs() const { return roleURIs; }
-    QList<Locator> GetLocators() const { return locators; }
-    QList<PresentationArc> GetArcs() const { return arcs; }
-    QList<PresentationArc> GetArcs(const QString &role) const;
-    QList<InfoMessaggio> GetMessages() const { return messages; }
-    Locator FindLocator(const QString &label, const QString &role) const;
-
-private:
-    void ReadChildLocators();
-    void ReadChildPresentationArcs();
-    void ResolveLocators(PresentationArc &arc);
-
-    QString path;
-    QStringList roleURIs;
-    QByteArray contents;
-    QList<Locator> locators;
-    QList<PresentationArc> arcs;
-    QList<InfoMessaggio> messages;
+    using XbrlArcLink::GetRoleURIs;
 };
 
-class ReferenceLink
+class ReferenceLink : public XbrlArcLink<ReferenceArc>
 {
 public:
     explicit ReferenceLink(const QString &path = QString());
-
-    QString GetPath() const { return path; }
-    QList<Locator> GetLocators() const { return locators; }
-    QList<ReferenceArc> GetArcs() const { return arcs; }
-    QList<InfoMessaggio> GetMessages() const { return messages; }
-    Locator FindLocator(const QString &label, const QString &role) const;
-
-private:
-    void ReadChildLocators();
-    void ReadChildReferenceArcs();
-    void ResolveLocators(ReferenceArc &arc);
-
-    QString path;
-    QByteArray contents;
-    QList<Locator> locators;
-    QList<ReferenceArc> arcs;
-    QList<InfoMessaggio> messages;
 };

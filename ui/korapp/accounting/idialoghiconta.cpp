@@ -51,15 +51,63 @@
 
 #include <memory>
 
+namespace {
+
+// A page dialog on the caller's own record, with the composition page when
+// a store is given.
+template<class Dialogo>
+bool EseguiSuRecord(Dialogo &dialogo,
+                    ParametriDlgXML *parametri,
+                    IPreferiti *preferiti,
+                    QString &nomePreferito,
+                    IParametriEditor *applica)
+{
+    if (preferiti)
+        dialogo.AggiungiTabPreferito(preferiti, nomePreferito, parametri);
+    if (applica)
+        QObject::connect(
+            &dialogo, &Dialogo::applicaClicked, applica, &IParametriEditor::ModificheApplicate);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    if (preferiti)
+        nomePreferito = dialogo.NomePreferito();
+    return true;
+}
+
+// A page dialog on a copy of the record, with the composition page when a
+// store is given; the copy is taken over only on OK.
+template<class Parametri>
+bool EseguiSuCopia(DlgTabBase &dialogo,
+                   Parametri &copia,
+                   Parametri &parametri,
+                   IPreferiti *preferiti,
+                   QString &nomePreferito,
+                   IParametriEditor *applica)
+{
+    if (!EseguiSuRecord(dialogo, &copia, preferiti, nomePreferito, applica))
+        return false;
+    parametri = copia;
+    return true;
+}
+
+// A dialog that hands back its own record, taken over only on OK.
+template<class Dialogo, class Parametri>
+bool EseguiEPrendi(Dialogo &dialogo, Parametri &parametri)
+{
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    parametri = dialogo.GetParametri();
+    return true;
+}
+
+} // namespace
+
 bool DialoghiContaFinestra::ControllaConta(ContBase *conta,
                                            Parametri_ControllaConta &parametri,
                                            QWidget *genitore)
 {
     DlgControllaConta dialogo(conta, parametri, genitore);
-    if (dialogo.exec() != QDialog::Accepted)
-        return false;
-    parametri = dialogo.GetParametri();
-    return true;
+    return EseguiEPrendi(dialogo, parametri);
 }
 
 bool DialoghiContaFinestra::ProprietaConta(ContBase *conta,
@@ -94,10 +142,7 @@ bool DialoghiContaFinestra::ImportaMovimenti(ContBase *destinazione,
 {
     DlgImportaMov dialogo({destinazione, parametri, mostraContoDestinazione, conFatture, genitore});
     dialogo.AbilitaEscludiDuplicati(escludiAbilitato);
-    if (dialogo.exec() != QDialog::Accepted)
-        return false;
-    parametri = dialogo.GetParametri();
-    return true;
+    return EseguiEPrendi(dialogo, parametri);
 }
 
 bool DialoghiContaFinestra::DlgDoppiaRiprendiCassa(ContBase *destinazione,
@@ -140,10 +185,7 @@ bool DialoghiContaFinestra::RiportaSaldi(ContDoppia *doppia,
                                          QWidget *genitore)
 {
     DlgDoppiaRiportaSaldi dialogo(parametri, importo, doppia, genitore);
-    if (dialogo.exec() != QDialog::Accepted)
-        return false;
-    parametri = dialogo.GetParametri();
-    return true;
+    return EseguiEPrendi(dialogo, parametri);
 }
 
 bool DialoghiContaFinestra::CreaDifferenzeCambio(ContDoppia *doppia,
@@ -151,10 +193,7 @@ bool DialoghiContaFinestra::CreaDifferenzeCambio(ContDoppia *doppia,
                                                  QWidget *genitore)
 {
     DlgCreaDifferenzeCambio dialogo(parametri, doppia, genitore);
-    if (dialogo.exec() != QDialog::Accepted)
-        return false;
-    parametri = dialogo.GetParametri();
-    return true;
+    return EseguiEPrendi(dialogo, parametri);
 }
 
 bool DialoghiContaFinestra::BloccaRegistrazioni(ContBase *conta,
@@ -205,54 +244,6 @@ bool DialoghiContaFinestra::ImpostazioniClientiFornitori(ContBase *conta,
     DlgImpostazioniClientiFornitori dialogo(conta, &parametri, genitore);
     return dialogo.exec() == QDialog::Accepted;
 }
-
-namespace {
-
-// A page dialog on a copy of the record, with the composition page when a
-// store is given; the copy is taken over only on OK.
-template<class Parametri>
-bool EseguiSuCopia(DlgTabBase &dialogo,
-                   Parametri &copia,
-                   Parametri &parametri,
-                   IPreferiti *preferiti,
-                   QString &nomePreferito,
-                   IParametriEditor *applica)
-{
-    if (preferiti)
-        dialogo.AggiungiTabPreferito(preferiti, nomePreferito, &copia);
-    if (applica)
-        QObject::connect(
-            &dialogo, &DlgTabBase::applicaClicked, applica, &IParametriEditor::ModificheApplicate);
-    if (dialogo.exec() != QDialog::Accepted)
-        return false;
-    if (preferiti)
-        nomePreferito = dialogo.NomePreferito();
-    parametri = copia;
-    return true;
-}
-
-// A page dialog on the caller's own record, with the composition page when
-// a store is given.
-template<class Dialogo>
-bool EseguiSuRecord(Dialogo &dialogo,
-                    ParametriDlgXML *parametri,
-                    IPreferiti *preferiti,
-                    QString &nomePreferito,
-                    IParametriEditor *applica)
-{
-    if (preferiti)
-        dialogo.AggiungiTabPreferito(preferiti, nomePreferito, parametri);
-    if (applica)
-        QObject::connect(
-            &dialogo, &Dialogo::applicaClicked, applica, &IParametriEditor::ModificheApplicate);
-    if (dialogo.exec() != QDialog::Accepted)
-        return false;
-    if (preferiti)
-        nomePreferito = dialogo.NomePreferito();
-    return true;
-}
-
-} // namespace
 
 bool DialoghiContaFinestra::StampaBilancio(ContBase *conta,
                                            ReportBilancioOpzioni &parametri,
@@ -442,10 +433,7 @@ bool DialoghiContaFinestra::DlgImportaConti(ContBase *,
                                             QWidget *genitore)
 {
     ::DlgImportaConti dialogo(parametri, categorie, genitore);
-    if (dialogo.exec() != QDialog::Accepted)
-        return false;
-    parametri = dialogo.GetParametri();
-    return true;
+    return EseguiEPrendi(dialogo, parametri);
 }
 
 bool DialoghiContaFinestra::DlgImportaCambi(ContBase *,
@@ -458,16 +446,13 @@ bool DialoghiContaFinestra::DlgImportaCambi(ContBase *,
         ContCampo voce;
         voce.SetValore(1, data);
         voce.SetValore(3,
-                       data.isEmpty()
-                           ? QCoreApplication::translate("DlgImportaCambi", "Current exchange rates")
-                           : CStringNumero::ConvSNumToDateLongYear(data));
+                       data.isEmpty() ? QCoreApplication::translate("DlgImportaCambi",
+                                                                    "Current exchange rates")
+                                      : CStringNumero::ConvSNumToDateLongYear(data));
         voci.Aggiungi(voce);
     }
     ::DlgImportaCambi dialogo(parametri, voci, genitore);
-    if (dialogo.exec() != QDialog::Accepted)
-        return false;
-    parametri = dialogo.GetParametri();
-    return true;
+    return EseguiEPrendi(dialogo, parametri);
 }
 
 bool DialoghiContaFinestra::DlgImportaCodIva(ContBase *,
@@ -475,10 +460,7 @@ bool DialoghiContaFinestra::DlgImportaCodIva(ContBase *,
                                              QWidget *genitore)
 {
     ::DlgImportaCodIva dialogo(parametri, genitore);
-    if (dialogo.exec() != QDialog::Accepted)
-        return false;
-    parametri = dialogo.GetParametri();
-    return true;
+    return EseguiEPrendi(dialogo, parametri);
 }
 
 bool DialoghiContaFinestra::DlgImportaTuttoConverti(ContBase *destinazione,
@@ -488,14 +470,12 @@ bool DialoghiContaFinestra::DlgImportaTuttoConverti(ContBase *destinazione,
                                                     const KorPairModel *colonne[4],
                                                     QWidget *genitore)
 {
-    ::DlgImportaTuttoConverti dialogo(destinazione, parametri, sorgente, destinazioneFile, genitore);
+    ::DlgImportaTuttoConverti dialogo(
+        destinazione, parametri, sorgente, destinazioneFile, genitore);
     for (int i = 0; i < 4; ++i) {
         if (colonne && colonne[i])
             dialogo.GetListaColonne(::DlgImportaTuttoConverti::Lista(i))->korSetPairs(*colonne[i]);
     }
     dialogo.CmAggiornaListaColonneAlias();
-    if (dialogo.exec() != QDialog::Accepted)
-        return false;
-    parametri = dialogo.GetParametri();
-    return true;
+    return EseguiEPrendi(dialogo, parametri);
 }

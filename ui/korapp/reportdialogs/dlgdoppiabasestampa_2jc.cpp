@@ -11,7 +11,7 @@
 #include "ui/dialog/tabtesti.h"
 #include "ui/korapp/reportdialogs/tabdoppiabasestampaallegati.h"
 #include "ui/korapp/reportdialogs/tabdoppiabasestampacolonnedefault.h"
-#include "ui/korapp/reportdialogs/tablayout.h"
+#include "ui/korapp/reportdialogs/paginegruppi.h"
 #include "ui/korapp/reportpages/tabdoppiabasestampaincludi.h"
 #include "ui/korapp/reportpages/tabdoppiabasestampapagina.h"
 #include "ui/korapp/reportpages/tabdoppiabasestampasezionijc.h"
@@ -43,12 +43,7 @@ DlgDoppiabaseStampa_2JC::DlgDoppiabaseStampa_2JC(ContBase *conta,
         AggiornaColonneGiornale();
     };
 
-    IniziaGruppo(tr("Page"));
-    auto *pagina = new TabDoppiabaseStampaPagina(parametri, this);
-    AggiungiTabConTitolo(pagina, tr("Header And Footer"));
-    AggiungiTabConTitolo(new TabLayout(parametri, this), tr("Layout"));
-    AggiungiTabConTitolo(new TabMargini(&parametri->ccMargini, this), tr("Margins"));
-    TerminaGruppo();
+    auto *pagina = PagineGruppi::AggiungiPagina(*this, parametri);
 
     IniziaGruppo(tr("Chart of accounts"));
     auto *sezioniPagina = new TabDoppiabaseStampaSezioniJC(conta, parametri, radice, this);
@@ -66,39 +61,7 @@ DlgDoppiabaseStampa_2JC::DlgDoppiabaseStampa_2JC(ContBase *conta,
     connect(colonne, &TabStampaColonneBase::listaColonneChanged, this, cambia);
     AggiungiTabConTitolo(colonne, tr("Columns"));
 
-    auto *suddivisione =
-        new TabSelezionaSuddivisionePeriodo(conta, &parametri->paramContiPeriodo, this);
-    connect(suddivisione, &TabSelezionaSuddivisionePeriodo::suddivisioneChanged, this, cambia);
-    AggiungiTabConTitolo(suddivisione, tr("Subdivision"));
-
-    auto *periodo = new TabSelezionaPeriodo(&parametri->paramContiPeriodo.periodo,
-                                            DatiSelezionaPeriodo::CreaDaDocumento(conta, false),
-                                            this);
-    connect(periodo, &TabSelezionaPeriodo::periodoChanged, this, cambia);
-    connect(periodo,
-            &TabSelezionaPeriodo::periodoChanged,
-            suddivisione,
-            &TabSelezionaSuddivisionePeriodo::AbilitaPeriodoAnnoCompleto);
-    connect(periodo,
-            &TabSelezionaPeriodo::periodoChanged,
-            pagina,
-            &TabDoppiabaseStampaPagina::AggiornaDatiPeriodo);
-    AggiungiTabConTitolo(periodo, tr("Period"));
-
-    const KorCartella *cartella = conta ? conta->GetCartella() : nullptr;
-    IniziaGruppo(tr("Style"));
-    AggiungiTabConTitolo(new TabStile(&parametri->parametriStile,
-                                      cartella ? cartella->GetNomeFile() : QString(),
-                                      this),
-                         tr("General"));
-    AggiungiTabConTitolo(new TabStileNumeri(&parametri->parametriStile, this),
-                         tr("Number Formats"));
-    TerminaGruppo();
-
-    auto *testi = new TabTesti(&parametri->ccTestiOri, &parametri->ccTesti, this);
-    testi->SetModificabile(false);
-    connect(testi, &TabTesti::testoChanged, this, cambia);
-    AggiungiTabConTitolo(testi, tr("Texts"));
+    PagineGruppi::AggiungiPeriodoStileTesti(*this, conta, parametri, pagina, cambia);
 
     if (conta) {
         auto *allegati = new TabDoppiabaseStampaAllegati(conta, &parametri->mapAllegati, this);
@@ -143,13 +106,6 @@ void DlgDoppiabaseStampa_2JC::DopoLeggiDatiDialog()
 {
     ReportItemBase *radice = sezioni->GetRoot();
     KDTabDati *tabella = sezioni->GetCalcolo() ? sezioni->GetCalcolo()->GetTabellaConti() : nullptr;
-    RigaList *righe = tabella ? &tabella->GetRigaList(RigaList::IdListaBase) : nullptr;
-    radice->AggiornaRigaTabella(righe, parametri->GetNcdOpzioni(), 0);
-    if (tabella) {
-        parametri->SalvaRigheCustom(tabella);
-        parametri->RimuoviColonnaOpzioni(tabella);
-    }
-    if (const ParametriReport *opzioni = radice->GetParametri())
-        parametri->SetParametriReport(opzioni->GetFlags());
+    PagineGruppi::SalvaAlbero(radice, tabella, parametri);
     sezioni->SetColonneInvariate(colonneInvariate);
 }

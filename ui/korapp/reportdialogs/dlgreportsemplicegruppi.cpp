@@ -11,7 +11,7 @@
 #include "ui/dialog/tabtesti.h"
 #include "ui/korapp/reportdialogs/tabcontbasestampacolonneconti.h"
 #include "ui/korapp/reportdialogs/tabcontcassastampacolonnecategorie.h"
-#include "ui/korapp/reportdialogs/tablayout.h"
+#include "ui/korapp/reportdialogs/paginegruppi.h"
 #include "ui/korapp/reportpages/tabdoppiabasestampaincludi.h"
 #include "ui/korapp/reportpages/tabdoppiabasestampapagina.h"
 #include "ui/korapp/reportpages/tabdoppiabasestampasezionijc.h"
@@ -39,12 +39,7 @@ DlgReportSempliceGruppi::DlgReportSempliceGruppi(ContBase *conta,
         AggiornaColonneGiornale();
     };
 
-    IniziaGruppo(tr("Page"));
-    auto *pagina = new TabDoppiabaseStampaPagina(parametri, this);
-    AggiungiTabConTitolo(pagina, tr("Header And Footer"));
-    AggiungiTabConTitolo(new TabLayout(parametri, this), tr("Layout"));
-    AggiungiTabConTitolo(new TabMargini(&parametri->ccMargini, this), tr("Margins"));
-    TerminaGruppo();
+    auto *pagina = PagineGruppi::AggiungiPagina(*this, parametri);
 
     IniziaGruppo(tr("Accounts"));
     auto *sezioniConti = new TabDoppiabaseStampaSezioniJC(conta, parametri, contiRadice, this);
@@ -80,39 +75,7 @@ DlgReportSempliceGruppi::DlgReportSempliceGruppi(ContBase *conta,
             AllineaRighe(this->sezioni->GetRootB(), this->sezioni->GetRootA(), righeConti);
         });
 
-    auto *suddivisione =
-        new TabSelezionaSuddivisionePeriodo(conta, &parametri->paramContiPeriodo, this);
-    connect(suddivisione, &TabSelezionaSuddivisionePeriodo::suddivisioneChanged, this, cambia);
-    AggiungiTabConTitolo(suddivisione, tr("Subdivision"));
-
-    auto *periodo = new TabSelezionaPeriodo(&parametri->paramContiPeriodo.periodo,
-                                            DatiSelezionaPeriodo::CreaDaDocumento(conta, false),
-                                            this);
-    connect(periodo, &TabSelezionaPeriodo::periodoChanged, this, cambia);
-    connect(periodo,
-            &TabSelezionaPeriodo::periodoChanged,
-            suddivisione,
-            &TabSelezionaSuddivisionePeriodo::AbilitaPeriodoAnnoCompleto);
-    connect(periodo,
-            &TabSelezionaPeriodo::periodoChanged,
-            pagina,
-            &TabDoppiabaseStampaPagina::AggiornaDatiPeriodo);
-    AggiungiTabConTitolo(periodo, tr("Period"));
-
-    const KorCartella *cartella = conta ? conta->GetCartella() : nullptr;
-    IniziaGruppo(tr("Style"));
-    AggiungiTabConTitolo(new TabStile(&parametri->parametriStile,
-                                      cartella ? cartella->GetNomeFile() : QString(),
-                                      this),
-                         tr("General"));
-    AggiungiTabConTitolo(new TabStileNumeri(&parametri->parametriStile, this),
-                         tr("Number Formats"));
-    TerminaGruppo();
-
-    auto *testi = new TabTesti(&parametri->ccTestiOri, &parametri->ccTesti, this);
-    testi->SetModificabile(false);
-    connect(testi, &TabTesti::testoChanged, this, cambia);
-    AggiungiTabConTitolo(testi, tr("Texts"));
+    PagineGruppi::AggiungiPeriodoStileTesti(*this, conta, parametri, pagina, cambia);
 }
 
 void DlgReportSempliceGruppi::AggiornaColonneGiornale()
@@ -148,14 +111,7 @@ void DlgReportSempliceGruppi::SalvaAlbero(ReportItemBase *radice, bool categorie
     KDTabDati *tabella = !calcolo    ? nullptr
                          : categorie ? calcolo->GetTabellaCategorie()
                                      : calcolo->GetTabellaConti();
-    RigaList *righe = tabella ? &tabella->GetRigaList(RigaList::IdListaBase) : nullptr;
-    radice->AggiornaRigaTabella(righe, parametri->GetNcdOpzioni(), 0);
-    if (tabella) {
-        parametri->SalvaRigheCustom(tabella);
-        parametri->RimuoviColonnaOpzioni(tabella);
-    }
-    if (const ParametriReport *opzioni = radice->GetParametri())
-        parametri->SetParametriReport(opzioni->GetFlags());
+    PagineGruppi::SalvaAlbero(radice, tabella, parametri);
 }
 
 void DlgReportSempliceGruppi::DopoLeggiDatiDialog()

@@ -1,9 +1,5 @@
 #include "ui/korapp/reportpages/doppiabasestampa2jccreator.h"
 
-#include "base/document/ipreferiti.h"
-#include "base/document/korcartella.h"
-#include "base/services/tipofile.h"
-#include "korapp/contbase/contbase.h"
 #include "korapp/contbase/import/idialoghiconta.h"
 #include "korapp/doppiaba/creareportbilancio.h"
 #include "korapp/doppiaba/reportsezionidoppiagruppi.h"
@@ -32,17 +28,14 @@ bool DoppiaBaseStampa2JCCreator::ModificaParametriConNome(IPreferiti &preferiti,
 {
     if (!conta || !conta->GetTabellaConti(ContBase::ID_TAB_CONTI))
         return false;
-    preferiti.LeggiPreferito(nome, parametri);
-    const CopiaParametri caricato(parametri);
-    QString nomeDialogo = nome;
-    if (!IDialoghiConta::Get()->StampaBilancioGruppi(
-            conta, parametri, *sezioni, &preferiti, nomeDialogo, this, parent)) {
-        caricato.Ripristina(parametri);
+    const bool modificato
+        = ModificaRecordConNome(preferiti, nome, parametri, [&](QString &nomeDialogo) {
+            return IDialoghiConta::Get()->StampaBilancioGruppi(
+                conta, parametri, *sezioni, &preferiti, nomeDialogo, this, parent);
+        });
+    if (!modificato)
         sezioni->SetColonneInvariate(false);
-        return false;
-    }
-    nome = nomeDialogo;
-    return true;
+    return modificato;
 }
 
 bool DoppiaBaseStampa2JCCreator::CaricaParametri(IPreferiti &preferiti, const QString &nome)
@@ -76,8 +69,7 @@ int DoppiaBaseStampa2JCCreator::GetTipoReport()
 
 QString DoppiaBaseStampa2JCCreator::GetNomeFile()
 {
-    const KorCartella *cartella = conta ? conta->GetCartella() : nullptr;
-    return cartella ? TipoFile::EstraiNomeFile(cartella->GetNomeFile()) : QString();
+    return NomeFileConta(conta);
 }
 
 DatiSelezionaPeriodo DoppiaBaseStampa2JCCreator::GetPeriodo() const

@@ -1,9 +1,5 @@
 #include "ui/korapp/reportpages/doppiabasestampacreator.h"
 
-#include "base/document/ipreferiti.h"
-#include "base/document/korcartella.h"
-#include "base/services/tipofile.h"
-#include "korapp/contbase/contbase.h"
 #include "korapp/contbase/import/idialoghiconta.h"
 #include "korapp/doppiaba/creareportbilancio.h"
 #include "korapp/doppiaba/reportbilancio.h"
@@ -26,16 +22,10 @@ bool DoppiaBaseStampaCreator::ModificaParametriConNome(IPreferiti &preferiti,
 {
     if (!conta)
         return false;
-    preferiti.LeggiPreferito(nome, opzioni);
-    const CopiaParametri caricato(opzioni);
-    QString nomeDialogo = nome;
-    if (!IDialoghiConta::Get()->StampaBilancio(
-            conta, opzioni, &preferiti, nomeDialogo, this, parent)) {
-        caricato.Ripristina(opzioni);
-        return false;
-    }
-    nome = nomeDialogo;
-    return true;
+    return ModificaRecordConNome(preferiti, nome, opzioni, [&](QString &nomeDialogo) {
+        return IDialoghiConta::Get()->StampaBilancio(
+            conta, opzioni, &preferiti, nomeDialogo, this, parent);
+    });
 }
 
 bool DoppiaBaseStampaCreator::CreaReport(Report::DocumentNode *documento,
@@ -48,6 +38,5 @@ bool DoppiaBaseStampaCreator::CreaReport(Report::DocumentNode *documento,
 
 QString DoppiaBaseStampaCreator::GetNomeFile()
 {
-    const KorCartella *cartella = conta ? conta->GetCartella() : nullptr;
-    return cartella ? TipoFile::EstraiNomeFile(cartella->GetNomeFile()) : QString();
+    return NomeFileConta(conta);
 }

@@ -1,9 +1,5 @@
 #include "ui/korapp/reportpages/reportsemplicecreator.h"
 
-#include "base/document/ipreferiti.h"
-#include "base/document/korcartella.h"
-#include "base/services/tipofile.h"
-#include "korapp/contbase/contbase.h"
 #include "korapp/contbase/import/idialoghiconta.h"
 #include "korapp/doppiaba/creareportbilancio.h"
 #include "korapp/doppiaba/reportsemplice.h"
@@ -27,16 +23,10 @@ bool ReportSempliceCreator::ModificaParametriConNome(IPreferiti &preferiti,
 {
     if (!conta)
         return false;
-    preferiti.LeggiPreferito(nome, opzioni);
-    const CopiaParametri caricato(opzioni);
-    QString nomeDialogo = nome;
-    if (!IDialoghiConta::Get()->StampaSemplice(
-            conta, opzioni, &preferiti, nomeDialogo, this, parent)) {
-        caricato.Ripristina(opzioni);
-        return false;
-    }
-    nome = nomeDialogo;
-    return true;
+    return ModificaRecordConNome(preferiti, nome, opzioni, [&](QString &nomeDialogo) {
+        return IDialoghiConta::Get()->StampaSemplice(
+            conta, opzioni, &preferiti, nomeDialogo, this, parent);
+    });
 }
 
 bool ReportSempliceCreator::CreaReport(Report::DocumentNode *documento,
@@ -49,6 +39,5 @@ bool ReportSempliceCreator::CreaReport(Report::DocumentNode *documento,
 
 QString ReportSempliceCreator::GetNomeFile()
 {
-    const KorCartella *documento = conta ? conta->GetCartella() : nullptr;
-    return documento ? TipoFile::EstraiNomeFile(documento->GetNomeFile()) : QString();
+    return NomeFileConta(conta);
 }

@@ -1,9 +1,5 @@
 #include "ui/korapp/reportpages/reportsemplicegruppicreator.h"
 
-#include "base/document/ipreferiti.h"
-#include "base/document/korcartella.h"
-#include "base/services/tipofile.h"
-#include "korapp/contbase/contbase.h"
 #include "korapp/contbase/import/idialoghiconta.h"
 #include "korapp/doppiaba/creareportbilancio.h"
 #include "korapp/doppiaba/reportsezionisemplicegruppi.h"
@@ -32,17 +28,14 @@ bool ReportSempliceGruppiCreator::ModificaParametriConNome(IPreferiti &preferiti
 {
     if (!conta)
         return false;
-    preferiti.LeggiPreferito(nome, parametri);
-    const CopiaParametri caricato(parametri);
-    QString nomeDialogo = nome;
-    if (!IDialoghiConta::Get()->StampaSempliceGruppi(
-            conta, parametri, *sezioni, &preferiti, nomeDialogo, this, parent)) {
-        caricato.Ripristina(parametri);
+    const bool modificato
+        = ModificaRecordConNome(preferiti, nome, parametri, [&](QString &nomeDialogo) {
+            return IDialoghiConta::Get()->StampaSempliceGruppi(
+                conta, parametri, *sezioni, &preferiti, nomeDialogo, this, parent);
+        });
+    if (!modificato)
         sezioni->SetColonneInvariate(false);
-        return false;
-    }
-    nome = nomeDialogo;
-    return true;
+    return modificato;
 }
 
 bool ReportSempliceGruppiCreator::CaricaParametri(IPreferiti &preferiti, const QString &nome)
@@ -73,6 +66,5 @@ int ReportSempliceGruppiCreator::GetTipoReport()
 
 QString ReportSempliceGruppiCreator::GetNomeFile()
 {
-    const KorCartella *cartella = conta ? conta->GetCartella() : nullptr;
-    return cartella ? TipoFile::EstraiNomeFile(cartella->GetNomeFile()) : QString();
+    return NomeFileConta(conta);
 }

@@ -23,6 +23,7 @@
 #include "tests/ui/dialoghitestsupport.h"
 #include "tests/ui/korapp/reportpages/bilanciogruppiprova.h"
 #include "tests/ui/korapp/reportpages/paginereport.h"
+#include "tests/ui/korapp/reportpages/stampaprova.h"
 #include "ui/dialog/tabtesti.h"
 #include "ui/korapp/accounting/idialoghiconta.h"
 #include "ui/korapp/reportdialogs/dlgdoppiabasestampa_2jc.h"
@@ -51,32 +52,9 @@ using korvel::PulsanteConTesto;
 
 constexpr int kColonnaOpzioni = 24000;
 
-class StampaBilancio : public gruppitest::DocumentiBilancio
+class StampaBilancio : public gruppitest::DialoghiStampa
 {
 protected:
-    void SetUp() override
-    {
-        ToolMgr::SetImpostazioniBase(&impostazioni);
-        IDialoghiConta::Set(&reali);
-    }
-    void TearDown() override
-    {
-        IDialoghiConta::Set(nullptr);
-        ToolMgr::SetImpostazioniBase(nullptr);
-    }
-    IPreferiti Composizioni(ContBase *conta, const QString &id)
-    {
-        IPreferiti preferiti;
-        conta->CreaPreferiti(preferiti, id);
-        return preferiti;
-    }
-    // "Period selected" and the first quarter on the period page in front.
-    static void PrimoTrimestre(QWidget *d)
-    {
-        dlgtest::Spunta(d->findChild<QRadioButton *>(QStringLiteral("periodSelectionRadioButton")));
-        paginetest::Scegli(d->findChild<QComboBox *>(QStringLiteral("monthComboBox")),
-                           QStringLiteral("1. Quarter"));
-    }
     // The section unticked in the sections tree of the dialog.
     static void NascondiSezione(QWidget *d, const QString &sezione)
     {
@@ -87,13 +65,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(gruppitest::SpuntaIndice(albero, indice));
         ASSERT_EQ(indice.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
     }
-    static QString Xml(const ParametriDlgXML &parametri)
-    {
-        return xmltest::Testo(parametri.ScriviXml());
-    }
-
-    ImpostazioniBase impostazioni;
-    DialoghiContaFinestra reali;
 };
 
 struct CasoValuta

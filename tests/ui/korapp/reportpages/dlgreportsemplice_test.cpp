@@ -25,6 +25,7 @@
 #include "tests/ui/dialoghitestsupport.h"
 #include "tests/ui/korapp/reportpages/bilanciogruppiprova.h"
 #include "tests/ui/korapp/reportpages/paginereport.h"
+#include "tests/ui/korapp/reportpages/stampaprova.h"
 #include "ui/korapp/accounting/idialoghiconta.h"
 #include "ui/korapp/reportdialogs/dlgcontcassaprospetto.h"
 #include "ui/korapp/reportpages/reportsemplicecreator.h"
@@ -48,43 +49,14 @@ using korvel::PulsanteConTesto;
 
 constexpr int kColonnaOpzioni = 24000;
 
-class StampaSemplice : public gruppitest::DocumentiBilancio
+class StampaSemplice : public gruppitest::DialoghiStampa
 {
 protected:
-    void SetUp() override
-    {
-        ToolMgr::SetImpostazioniBase(&impostazioni);
-        IDialoghiConta::Set(&reali);
-    }
-    void TearDown() override
-    {
-        IDialoghiConta::Set(nullptr);
-        ToolMgr::SetImpostazioniBase(nullptr);
-    }
-    static IPreferiti Composizioni(ContBase *conta, const QString &id)
-    {
-        IPreferiti preferiti;
-        conta->CreaPreferiti(preferiti, id);
-        return preferiti;
-    }
-    static void PrimoTrimestre(QWidget *d)
-    {
-        dlgtest::Spunta(d->findChild<QRadioButton *>(QStringLiteral("periodSelectionRadioButton")));
-        paginetest::Scegli(d->findChild<QComboBox *>(QStringLiteral("monthComboBox")),
-                           QStringLiteral("1. Quarter"));
-    }
-    static QString Xml(const ParametriDlgXML &parametri)
-    {
-        return xmltest::Testo(parametri.ScriviXml());
-    }
     // The check box of the page in front of the tree dialog.
     static QCheckBox *Casella(DlgTreeTabBase *dialogo, const char *nome)
     {
         return dialogo->GetStack()->currentWidget()->findChild<QCheckBox *>(QLatin1String(nome));
     }
-
-    ImpostazioniBase impostazioni;
-    DialoghiContaFinestra reali;
 };
 
 struct CasoIntestazioni

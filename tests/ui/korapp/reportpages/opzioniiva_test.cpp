@@ -34,22 +34,9 @@
 
 namespace {
 
+using paginetest::Figlio;
+using paginetest::PremiOk;
 using paginetest::Scegli;
-
-template<typename T>
-T *Figlio(QWidget *w, const char *nome)
-{
-    T *figlio = w->findChild<T *>(QLatin1String(nome));
-    EXPECT_NE(figlio, nullptr) << nome;
-    return figlio;
-}
-
-void PremiOk(QDialog &d)
-{
-    auto *box = d.findChild<QDialogButtonBox *>();
-    ASSERT_NE(box, nullptr);
-    QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
-}
 
 QStringList Voci(const QComboBox *combo)
 {

@@ -6,7 +6,10 @@
 #include "korapp/doppiaba/contdoppia.h"
 #include "tests/korapp/doppiaba/dociva.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QListView>
+#include <QPushButton>
 #include <QTest>
 
 namespace paginetest {
@@ -49,6 +52,13 @@ void DoppioClicMostrato(QListView *vista, int riga)
     const QPoint punto = vista->visualRect(indice).center();
     QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, punto);
     QTest::mouseDClick(vista->viewport(), Qt::LeftButton, {}, punto);
+}
+
+void PremiOk(QDialog &d)
+{
+    auto *box = d.findChild<QDialogButtonBox *>();
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
 }
 
 } // namespace paginetest

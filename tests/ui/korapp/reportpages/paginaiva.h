@@ -2,7 +2,10 @@
 
 #include "tests/ui/korapp/reportpages/paginereport.h"
 
+#include <QWidget>
+
 class ContBase;
+class QDialog;
 class QListView;
 
 namespace paginetest {
@@ -20,5 +23,16 @@ protected:
 QStringList TestiMostrati(const QListView *vista);
 // A click, then a double click on the row, in the column the list shows.
 void DoppioClicMostrato(QListView *vista, int riga);
+
+// The child of w of that object name; a failure when there is none.
+template<typename T>
+T *Figlio(QWidget *w, const char *nome)
+{
+    T *figlio = w->findChild<T *>(QLatin1String(nome));
+    EXPECT_NE(figlio, nullptr) << nome;
+    return figlio;
+}
+// A click on the OK button of the dialog's button box.
+void PremiOk(QDialog &d);
 
 } // namespace paginetest

@@ -62,13 +62,7 @@ private:
     IDialoghi *prima;
 };
 
-template<typename T>
-T *Figlio(QWidget *w, const char *nome)
-{
-    T *figlio = w->findChild<T *>(QLatin1String(nome));
-    EXPECT_NE(figlio, nullptr) << nome;
-    return figlio;
-}
+using paginetest::Figlio;
 
 void PremiOk(paginetest::Ospite &ospite)
 {

@@ -1,6 +1,7 @@
 #include "korapp/resocontoivach/resocontoivach.h"
 
 #include "base/document/korcartella.h"
+#include "base/document/parametricartella.h"
 #include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/table/kdtabdati.h"
@@ -157,6 +158,11 @@ bool ResocontoIvaCh::Build(Report::DocumentNode *documento, Report::CssStyleShee
         computeFlatRateTax();
     computeTotals();
     checkTurnover();
+    if (m_accounting && m_accounting->GetCartella()) {
+        const ParametriCartella &proprieta = m_accounting->GetCartella()->GetParametri();
+        ImpostaDatiAzienda(
+            proprieta.csAddressCompany, proprieta.csAddressCity, proprieta.csAddressVatNumber);
+    }
     if (documento) {
         buildHeader(documento);
         buildErrors(documento);

@@ -53,8 +53,8 @@ public:
     ContBase *Accounting() const { return m_accounting; }
     // The accounting period as a period selection.
     DatiSelezionaPeriodo PeriodoContabile() const;
-    // Texts of the page header, copied by each build from the file properties
-    // when the document has them.
+    // Texts of the page header; each build copies them from the file
+    // properties of the accounting's document.
     void ImpostaDatiAzienda(const QString &company, const QString &city, const QString &vatNumber);
 
     // Builds the report into the empty document and style sheet.

@@ -12,6 +12,7 @@
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/resocontoivach/resocontoivachasaldoparam.h"
 #include "report/documentnode.h"
+#include "report/virtualnode.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -89,6 +91,9 @@ protected:
         for (const auto &c : conti)
             AmbienteFile::Aggiungi(
                 nuovo, ContBase::ID_TAB_CONTI, {{1011, c[0]}, {1012, c[1]}, {1013, c[2]}});
+        nuovo->GetParametri().csAddressCompany = QStringLiteral("Muster AG");
+        nuovo->GetParametri().csAddressCity = QStringLiteral("Bern");
+        nuovo->GetParametri().csAddressVatNumber = QStringLiteral("CHE-123.456.789");
         for (const Codice &c : codici) {
             journaltest::Campi campi{{CampiCodIva::VatCode, c.codice},
                                      {CampiCodIva::VatRate, c.aliquota},
@@ -176,6 +181,23 @@ TEST_F(ResocontoIvaChTest, effective_method_fills_the_form_from_the_tied_vat_cod
     EXPECT_EQ(resoconto.Errors(), QStringList());
     EXPECT_FALSE(celle.contains(QStringLiteral("ERROR0")));
     EXPECT_EQ(resoconto.ReportId(), QStringLiteral("20160601ef_de"));
+
+    // The page header: company and city, VAT number, report name, version.
+    QStringList intestazione;
+    const std::function<void(Report::INode *)> testi = [&](Report::INode *n) {
+        if (n->GetClasses().contains(QStringLiteral("companyInfo"))
+            || n->GetClasses().contains(QStringLiteral("reportName"))
+            || n->GetClasses().contains(QStringLiteral("version")))
+            intestazione.append(n->GetText());
+        for (Report::INode *f : n->GetChildren())
+            testi(f);
+    };
+    testi(documento->GetHeader());
+    EXPECT_EQ(intestazione,
+              (QStringList{"Muster AG, Bern",
+                           "MWST-Nr.:  CHE-123.456.789",
+                           "MWST-Abrechnung (effektive Methode)",
+                           "Version 20160601ef_de"}));
 }
 
 TEST_F(ResocontoIvaChTest, a_figure_outside_the_form_is_an_error_and_breaks_the_control_sum)

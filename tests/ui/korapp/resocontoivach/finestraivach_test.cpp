@@ -11,6 +11,7 @@
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
+#include "korapp/resocontoivach/resocontoivachasaldoparam.h"
 #include "report/documentnode.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
@@ -81,7 +82,7 @@ protected:
         IDialoghiConta::Set(nullptr);
     }
     // Codes tied by Gr1 and the sales of 2024, saved and opened.
-    ContaBaseWindow *Apri(bool conCodici)
+    ContaBaseWindow *Apri(bool conCodici, bool saldoSuCodici = false)
     {
         KorCartella *nuovo = amb.Nuovo(TipoFileApp(100, 110, 100));
         if (!nuovo)
@@ -106,6 +107,15 @@ protected:
                                     {CampiCodIva::IsDue, c[2]},
                                     {CampiCodIva::VatAccount, c[3]},
                                     {CampiCodIva::Gr1, conCodici ? c[4] : ""}});
+        if (saldoSuCodici)
+            AmbienteFile::Aggiungi(nuovo,
+                                   ContBase::ID_TAB_CODICIIVA,
+                                   {{CampiCodIva::VatCode, "S61"},
+                                    {CampiCodIva::VatRate, "6.1"},
+                                    {CampiCodIva::IsDue, "1"},
+                                    {CampiCodIva::VatRateOnGross, "1"},
+                                    {CampiCodIva::VatAccount, "2200"},
+                                    {CampiCodIva::Gr1, "200;321"}});
         const char *const movimenti[][4] = {{"1020", "3000", "10800.00", "V80"},
                                             {"1020", "3000", "3000.00", "E0"},
                                             {"4000", "1020", "2160.00", "M80"}};
@@ -258,6 +268,33 @@ TEST_F(FinestraIvaCh, flat_rate_without_codes_of_the_figures_warns_and_disables_
     EXPECT_TRUE(ToolMgr::GetMsgMgr()->GetTestoMessaggi().contains(
         QStringLiteral("Flat tax rate: VAT codes are missing")))
         << ToolMgr::GetMsgMgr()->GetTestoMessaggi().toStdString();
+}
+
+TEST_F(FinestraIvaCh,
+       flat_rate_with_rates_on_the_codes_shows_them_disabled_and_cancel_keeps_the_file)
+{
+    ContaBaseWindow *finestra = Apri(false, true);
+    ASSERT_NE(finestra, nullptr);
+    std::vector<bool> abilitate;
+    double aliquota1 = 0;
+    korvel::GuidaModale guida({[&](QWidget *d) {
+        for (const char *nome :
+             {"vatRate1SpinBox", "vatRate2SpinBox", "vatRate1_2010SpinBox", "vatRate2_2010SpinBox"})
+            abilitate.push_back(d->findChild<QDoubleSpinBox *>(QLatin1String(nome))->isEnabled());
+        aliquota1 = d->findChild<QDoubleSpinBox *>(QStringLiteral("vatRate1SpinBox"))->value();
+        korvel::PulsanteConTesto(d, QStringLiteral("Cancel"))->click();
+    }});
+    Voce(finestra, QStringLiteral("Flat tax rate method..."))->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(guida.Eseguiti(), 1);
+    EXPECT_EQ(abilitate, std::vector<bool>(4, false));
+    EXPECT_DOUBLE_EQ(aliquota1, 6.1);
+    EXPECT_FALSE(
+        ToolMgr::GetMsgMgr()->GetTestoMessaggi().contains(QStringLiteral("Flat tax rate")));
+    IPreferiti preferiti(cartella, QStringLiteral("RESOCONTOIVACHASALDO2011"), QString());
+    ResocontoIvaChASaldoParam letto;
+    EXPECT_FALSE(preferiti.LeggiPreferito(QStringLiteral("__default__"), letto));
+    EXPECT_EQ(DlgPrintPreview2::previewWindow(), nullptr);
 }
 
 } // namespace

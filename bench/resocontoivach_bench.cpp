@@ -3,7 +3,8 @@
 // file, give it 20 VAT codes tied to form figures by Gr1 (ten due codes on
 // the income postings, ten recoverable ones on the expense postings, in the
 // basic currency) and recalculate it (not measured); then time one report
-// build, the journal included, as the preview's CreaReport does it.
+// build, the journal included, as the preview's CreaReport does it (the
+// journal's own build is also counted apart).
 // Counters: coded rows, seconds of the build, and the control difference.
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
@@ -15,6 +16,7 @@
 #include "bench/docdoppiabench.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/doppiaba/contdoppia.h"
+#include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "korapp/resocontoivach/resocontoivach.h"
 #include "report/documentnode.h"
 
@@ -89,6 +91,7 @@ void BM_ResocontoIvaCh(benchmark::State &state)
     if (percorso.isEmpty())
         return;
     double calcolo = 0;
+    double giornale = 0;
     int codificate = 0;
     double differenza = 0;
     for (auto _ : state) {
@@ -105,6 +108,11 @@ void BM_ResocontoIvaCh(benchmark::State &state)
         state.ResumeTiming();
 
         const auto t0 = Orologio::now();
+        JournalTransactionsParam parametri;
+        parametri.addTransactions = true;
+        parametri.addVatInfo = true;
+        app->GetJournal(parametri);
+        const auto tj = Orologio::now();
         ResocontoIvaCh resoconto(app, false);
         resoconto.ImpostaArrotonda(CArrotonda(2, CArrotonda::ARROT_HALF_UP));
         resoconto.Build(&documento, &stili);
@@ -112,6 +120,7 @@ void BM_ResocontoIvaCh(benchmark::State &state)
 
         state.PauseTiming();
         calcolo += Secondi(t1 - t0);
+        giornale += Secondi(tj - t0);
         VatFormEntry dif{QStringLiteral("TVA_KOR_REP_DIF")};
         differenza = resoconto.findEntry(dif) ? dif.vatAmount : -1;
         mgr.RilasciaCartella(cartella, false);
@@ -120,6 +129,7 @@ void BM_ResocontoIvaCh(benchmark::State &state)
     const double n = static_cast<double>(state.iterations());
     state.counters["coded_rows"] = codificate;
     state.counters["report_s"] = calcolo / n;
+    state.counters["journal_s"] = giornale / n;
     state.counters["control_difference"] = differenza;
 }
 

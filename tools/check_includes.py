@@ -49,6 +49,7 @@ FOLDER_ORDER = [
     ["ui/korapp/apps"],
     ["ui/korapp/reportpages"],
     ["ui/korapp/reportdialogs"],
+    ["ui/korapp/resocontoivach"],
     ["ui/korapp/companions"],
     ["ui/korapp/accounting"],
     # The HTML editor module links the application windows' library.

@@ -77,6 +77,23 @@ bool IDialoghiConta::GiornalePerPeriodo(ContBase *, DatiSelezionaPeriodo &, QStr
     return false;
 }
 
+bool IDialoghiConta::IvaCh(const QString &,
+                           DatiSelezionaPeriodo &,
+                           const DatiSelezionaPeriodo &,
+                           QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::IvaChASaldo(const QString &,
+                                 ResocontoIvaChASaldoParam &,
+                                 const DatiSelezionaPeriodo &,
+                                 const bool[4],
+                                 QWidget *)
+{
+    return false;
+}
+
 bool IDialoghiConta::Prospetto(
     ContBase *, ProspettoParam &, IPreferiti *, QString &, IParametriEditor *, QWidget *)
 {

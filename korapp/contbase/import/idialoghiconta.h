@@ -14,6 +14,7 @@ class IPreferiti;
 class Parametri_CalcolaDiffCambio;
 class Parametri_ControllaConta;
 class ProspettoParam;
+class ResocontoIvaChASaldoParam;
 class RiassuntoIva_Parametri;
 class SchedaConto_Parametri;
 class SingleEntryJournal_Param;
@@ -107,6 +108,19 @@ public:
                                     DatiSelezionaPeriodo &periodo,
                                     QString &testoOrdine,
                                     QWidget *genitore);
+    // The Swiss VAT return by the effective method: its period, within the
+    // accounting period; helpId names the help topic.
+    virtual bool IvaCh(const QString &helpId,
+                       DatiSelezionaPeriodo &periodo,
+                       const DatiSelezionaPeriodo &periodoContabile,
+                       QWidget *genitore);
+    // The flat-rate return: the four rates and the period; disabilitate
+    // names the rates ("321", "331", "320", "330") the user cannot edit.
+    virtual bool IvaChASaldo(const QString &helpId,
+                             ResocontoIvaChASaldoParam &parametri,
+                             const DatiSelezionaPeriodo &periodoContabile,
+                             const bool disabilitate[4],
+                             QWidget *genitore);
     // The accounting report settings of the file's kind.
     virtual bool Prospetto(ContBase *conta,
                            ProspettoParam &parametri,

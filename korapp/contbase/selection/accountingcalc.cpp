@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -570,13 +571,19 @@ void AccountingCalc::selectVatRows(AccountingCalcParam &param, QVector<int> &pos
     if (!journal)
         return;
     const bool cs = param.caseSensitive;
+    // Plain codes are compared as they are, only wildcards as expressions.
+    QSet<QString> esatti;
     QList<QRegularExpression> modelli;
     for (const QString &codice : param.filter.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
         const QString testo = Maiuscolo(codice.trimmed(), cs);
-        if (!testo.isEmpty())
+        if (testo.isEmpty())
+            continue;
+        if (AccountingFilter::isWildcard(testo))
             modelli.append(AccountingFilter::wildcard(testo));
+        else
+            esatti.insert(testo);
     }
-    if (modelli.isEmpty())
+    if (modelli.isEmpty() && esatti.isEmpty())
         return;
     ImpostaInizioProiezione(param);
     const QString tipoNormale = QString::number(J::CONTO_NORMALE);
@@ -589,9 +596,10 @@ void AccountingCalc::selectVatRows(AccountingCalcParam &param, QVector<int> &pos
             || !IsOrigineSelezionata(riga, param))
             continue;
         const QString codice = Maiuscolo(riga.CampoDatiGetRef(J::J_VAT_CODE_WITHOUT_SIGN), cs);
-        if (std::any_of(modelli.cbegin(), modelli.cend(), [&](const QRegularExpression &m) {
-                return m.match(codice).hasMatch();
-            }))
+        if (esatti.contains(codice)
+            || std::any_of(modelli.cbegin(), modelli.cend(), [&](const QRegularExpression &m) {
+                   return m.match(codice).hasMatch();
+               }))
             positions.append(i);
     }
 }

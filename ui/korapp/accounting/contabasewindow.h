@@ -98,10 +98,11 @@ public slots:
     virtual void MovimentiRicorrentiVisualizza();
     virtual void OrdinaMovimentiPerData();
     virtual bool ResocontoVisualizza(const QString &) { return false; }
-    // The Swiss VAT reports come with their report creators.
-    virtual bool RiassuntoIvaCHVisualizza(const QString &, int, int) { return false; }
+    // The Swiss VAT returns: the dialog on the composition "__default__",
+    // then the preview; false when the command stops.
+    virtual bool RiassuntoIvaCHVisualizza(const QString &, int, int);
     bool RiassuntoIvaCHVisualizza() { return RiassuntoIvaCHVisualizza(QString(), -1, -1); }
-    virtual bool RiassuntoIvaCHASaldoVisualizza(const QString &, int, int) { return false; }
+    virtual bool RiassuntoIvaCHASaldoVisualizza(const QString &, int, int);
     bool RiassuntoIvaCHASaldoVisualizza()
     {
         return RiassuntoIvaCHASaldoVisualizza(QString(), -1, -1);

@@ -36,6 +36,8 @@
 #include "ui/korapp/reportdialogs/dlgschedaclientifornitori.h"
 #include "ui/korapp/reportdialogs/dlgsingleentryjournal.h"
 #include "ui/korapp/reportpages/dlgconverttocontabase.h"
+#include "ui/korapp/resocontoivach/dlgivach.h"
+#include "ui/korapp/resocontoivach/tabivachasaldo.h"
 #include "ui/korapp/reportpages/dlgdoppiabaseprospetto.h"
 #include "ui/korapp/reportpages/dlgdoppiabasestampacolonne.h"
 #include "ui/korapp/reportpages/dlggiornaleperperiodo.h"
@@ -388,6 +390,35 @@ bool DialoghiContaFinestra::GiornalePerPeriodo(ContBase *conta,
         return false;
     periodo = dialogo.GetPeriodo();
     testoOrdine = dialogo.GetValoreSelezionato();
+    return true;
+}
+
+bool DialoghiContaFinestra::IvaCh(const QString &helpId,
+                                  DatiSelezionaPeriodo &periodo,
+                                  const DatiSelezionaPeriodo &periodoContabile,
+                                  QWidget *genitore)
+{
+    DlgIvaCh dialogo(periodo, periodoContabile, helpId, genitore);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    periodo = dialogo.GetPeriodo();
+    return true;
+}
+
+bool DialoghiContaFinestra::IvaChASaldo(const QString &helpId,
+                                        ResocontoIvaChASaldoParam &parametri,
+                                        const DatiSelezionaPeriodo &periodoContabile,
+                                        const bool disabilitate[4],
+                                        QWidget *genitore)
+{
+    DlgIvaChASaldo dialogo(helpId, parametri, periodoContabile, genitore);
+    for (int i = 0; i < 4; ++i) {
+        if (disabilitate[i])
+            dialogo.PaginaAliquote()->DisabilitaAliquota(i);
+    }
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    parametri = dialogo.GetParametri();
     return true;
 }
 

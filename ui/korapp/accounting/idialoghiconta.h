@@ -89,6 +89,16 @@ public:
                             DatiSelezionaPeriodo &periodo,
                             QString &testoOrdine,
                             QWidget *genitore) override;
+    // DlgIvaCh and DlgIvaChASaldo on copies, taken over on OK.
+    bool IvaCh(const QString &helpId,
+               DatiSelezionaPeriodo &periodo,
+               const DatiSelezionaPeriodo &periodoContabile,
+               QWidget *genitore) override;
+    bool IvaChASaldo(const QString &helpId,
+                     ResocontoIvaChASaldoParam &parametri,
+                     const DatiSelezionaPeriodo &periodoContabile,
+                     const bool disabilitate[4],
+                     QWidget *genitore) override;
     // On a copy: DlgDoppiabaseProspetto for a double-entry file,
     // DlgContCassaProspetto for an income and expense file or a cash book;
     // Cancel for the other kinds.

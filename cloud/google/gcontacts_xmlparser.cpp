@@ -37,7 +37,9 @@ void Passo()
 
 } // namespace
 
-GContacts_XmlParser::GContacts_XmlParser(KDTabDati *contatti, KDTabDati *gruppi, const QString &account_)
+GContacts_XmlParser::GContacts_XmlParser(KDTabDati *contatti,
+                                         KDTabDati *gruppi,
+                                         const QString &account_)
     : account(account_)
     , m_contatti(contatti)
     , m_gruppi(gruppi)
@@ -52,16 +54,15 @@ void GContacts_XmlParser::LeggiRegistrati()
     KorCartella *cartella = m_contatti ? m_contatti->GetDocumento() : nullptr;
     QString testo;
     if (!cartella
-        || !cartella->LeggiImpostazione(&testo,
-                                        QLatin1String(SEZIONE),
-                                        QLatin1String(SOTTOSEZIONE),
-                                        kRegisteredIds)
+        || !cartella->LeggiImpostazione(
+            &testo, QLatin1String(SEZIONE), QLatin1String(SOTTOSEZIONE), kRegisteredIds)
         || testo.isEmpty())
         return;
     QDomDocument doc;
     if (!doc.setContent(testo, false))
         return;
-    for (QDomElement e = doc.documentElement().firstChildElement(QStringLiteral("entry")); !e.isNull();
+    for (QDomElement e = doc.documentElement().firstChildElement(QStringLiteral("entry"));
+         !e.isNull();
          e = e.nextSiblingElement(QStringLiteral("entry")))
         registeredIds.insert(e.firstChildElement(QStringLiteral("id")).text(), Serializza(e));
 }
@@ -77,10 +78,8 @@ void GContacts_XmlParser::SaveRegisteredIds()
             radice.appendChild(doc.importNode(voce.documentElement(), true));
     }
     if (KorCartella *cartella = m_contatti ? m_contatti->GetDocumento() : nullptr)
-        cartella->ScriviImpostazione(doc.toString(3),
-                                     QLatin1String(SEZIONE),
-                                     QLatin1String(SOTTOSEZIONE),
-                                     kRegisteredIds);
+        cartella->ScriviImpostazione(
+            doc.toString(3), QLatin1String(SEZIONE), QLatin1String(SOTTOSEZIONE), kRegisteredIds);
 }
 
 void GContacts_XmlParser::Reset()
@@ -88,10 +87,8 @@ void GContacts_XmlParser::Reset()
     lastUpdate.clear();
     registeredIds.clear();
     if (KorCartella *cartella = m_contatti ? m_contatti->GetDocumento() : nullptr)
-        cartella->ScriviImpostazione(QString(),
-                                     QLatin1String(SEZIONE),
-                                     QLatin1String(SOTTOSEZIONE),
-                                     kRegisteredIds);
+        cartella->ScriviImpostazione(
+            QString(), QLatin1String(SEZIONE), QLatin1String(SOTTOSEZIONE), kRegisteredIds);
     RicostruisciIndice();
 }
 
@@ -123,7 +120,8 @@ void GContacts_XmlParser::ReadGroupsFeed(const QString &testo)
     RigaList &gruppi = m_gruppi->GetRigaList(RigaList::IdListaBase);
     m_gruppi->NotifyViewBeginAllDataChange();
     gruppi.ClearRighe();
-    for (QDomElement e = doc.documentElement().firstChildElement(QStringLiteral("entry")); !e.isNull();
+    for (QDomElement e = doc.documentElement().firstChildElement(QStringLiteral("entry"));
+         !e.isNull();
          e = e.nextSiblingElement()) {
         const QString id = e.firstChildElement(QStringLiteral("id")).text();
         QString nome;
@@ -167,7 +165,8 @@ void GContacts_XmlParser::ReadGroupsFeed(const QString &testo)
 bool GContacts_XmlParser::PrimaDi(const TipoRiga &a, const TipoRiga &b) const
 {
     for (int ncd : {CD_NAME_FAMILYNAME, CD_NAME_FIRSTNAME, CD_NAME_MIDDLENAME}) {
-        const int c = QString::compare(a.CampoDatiGetRef(ncd), b.CampoDatiGetRef(ncd), Qt::CaseSensitive);
+        const int c =
+            QString::compare(a.CampoDatiGetRef(ncd), b.CampoDatiGetRef(ncd), Qt::CaseSensitive);
         if (c != 0)
             return c < 0;
     }
@@ -193,7 +192,8 @@ void GContacts_XmlParser::ReadContactsFeed(const QString &testo)
         emit sigParseError(tr("Those contacts do not belong to the chosen user!"), -1, -1);
         return;
     }
-    totalResults = radice.firstChildElement(QStringLiteral("openSearch:totalResults")).text().toInt();
+    totalResults =
+        radice.firstChildElement(QStringLiteral("openSearch:totalResults")).text().toInt();
     if (lastUpdate.isEmpty())
         CaricaTutto(radice);
     else
@@ -298,8 +298,8 @@ void GContacts_XmlParser::Unisci(const QDomElement &radice)
             conflitti.push_back(remota);
     }
 
-    const bool cambiata = !aggiornati.empty() || !nuovi.empty() || !cancellatiRemoti.isEmpty()
-                          || !conflitti.empty();
+    const bool cambiata =
+        !aggiornati.empty() || !nuovi.empty() || !cancellatiRemoti.isEmpty() || !conflitti.empty();
     m_contatti->NotifyViewBeginAllDataChange();
     for (const TipoRiga &remota : aggiornati) {
         const QString id = remota.CampoDatiGetString(CD_GOOGLE_ID);

@@ -198,7 +198,8 @@ void GContacts_XmlParser::ReadGroupsBatchReply(const QString &testo)
     }
     RigaList &gruppi = m_gruppi->GetRigaList(RigaList::IdListaBase);
     bool aggiunti = false;
-    for (QDomElement e = doc.documentElement().firstChildElement(QStringLiteral("entry")); !e.isNull();
+    for (QDomElement e = doc.documentElement().firstChildElement(QStringLiteral("entry"));
+         !e.isNull();
          e = e.nextSiblingElement()) {
         if (e.firstChildElement(QStringLiteral("batch:status")).attribute(QStringLiteral("code"))
             != QLatin1String("201"))
@@ -208,7 +209,8 @@ void GContacts_XmlParser::ReadGroupsBatchReply(const QString &testo)
         aggiunti = true;
         TipoRiga riga;
         riga.CampoDatiSetString(CD_GOOGLE_ID, e.firstChildElement(QStringLiteral("id")).text());
-        riga.CampoDatiSetString(CD_BASE_ROW_ID, e.firstChildElement(QStringLiteral("title")).text());
+        riga.CampoDatiSetString(CD_BASE_ROW_ID,
+                                e.firstChildElement(QStringLiteral("title")).text());
         riga.CampoDatiSetString(CD_GOOGLE_SOURCE_XML, Serializza(e));
         gruppi.AppendRiga(riga, true);
     }
@@ -271,10 +273,10 @@ void GContacts_XmlParser::ReadContactsBatchReply(const QString &testo)
             const QString idGoogle = remota.CampoDatiGetString(CD_GOOGLE_ID);
             registeredIds.insert(idGoogle, Serializza(copia));
             if (!trovata) {
-                emit sigParseError(tr("The row of this reply is no longer in the table: %1")
-                                       .arg(idGoogle),
-                                   -1,
-                                   -1);
+                emit sigParseError(
+                    tr("The row of this reply is no longer in the table: %1").arg(idGoogle),
+                    -1,
+                    -1);
                 continue;
             }
             TipoRiga &riga = righe.At(indice);

@@ -40,7 +40,8 @@ QList<QDomElement> Discendenti(const QDomElement &entry, const QString &tag)
     return lista;
 }
 
-QDomElement Preferito(const QDomElement &entry, const QString &tag, const QString &rel, bool soloRel)
+QDomElement
+Preferito(const QDomElement &entry, const QString &tag, const QString &rel, bool soloRel)
 {
     QDomElement risultato;
     if (!soloRel)
@@ -54,7 +55,8 @@ QDomElement Preferito(const QDomElement &entry, const QString &tag, const QStrin
     return risultato;
 }
 
-QDomElement SetFiglio(QDomElement padre, const QString &tag, const QString &testo, bool vuotoRimuove = true)
+QDomElement
+SetFiglio(QDomElement padre, const QString &tag, const QString &testo, bool vuotoRimuove = true)
 {
     QDomElement vecchio = padre.firstChildElement(tag);
     if (!vecchio.isNull())
@@ -196,7 +198,8 @@ TipoRiga EntryToRiga(const QDomElement &entry, const RigaList &gruppi)
             riga.CampoDatiSetString(c.ncd, Testo(estesa, QLatin1String(c.rel)));
 
     QStringList nomiGruppi;
-    for (const QDomElement &e : Discendenti(entry, QStringLiteral("gContact:groupMembershipInfo"))) {
+    for (const QDomElement &e :
+         Discendenti(entry, QStringLiteral("gContact:groupMembershipInfo"))) {
         if (e.attribute(QStringLiteral("deleted")) == QLatin1String("true"))
             continue;
         const QString nome = NomeGruppoDaId(gruppi, e.attribute(QStringLiteral("href")));
@@ -230,7 +233,8 @@ TipoRiga EntryToRiga(const QDomElement &entry, const RigaList &gruppi)
         if (!trovato && !e.hasAttribute(QStringLiteral("rel"))) {
             const QString etichetta = e.attribute(QStringLiteral("label"));
             if (!etichetta.isEmpty())
-                Accoda(riga, CD_COMMUNICATION_EMAIL_OTHER, etichetta + QLatin1Char(':') + indirizzo);
+                Accoda(
+                    riga, CD_COMMUNICATION_EMAIL_OTHER, etichetta + QLatin1Char(':') + indirizzo);
         }
     }
 
@@ -238,7 +242,8 @@ TipoRiga EntryToRiga(const QDomElement &entry, const RigaList &gruppi)
     for (const Telefono &c : kNome)
         riga.CampoDatiSetString(c.ncd, Testo(nome, QLatin1String(c.rel)));
     if (!nome.isNull())
-        riga.CampoDatiSetString(CD_NAME_NICKNAME, Testo(entry, QStringLiteral("gContact:nickname")));
+        riga.CampoDatiSetString(CD_NAME_NICKNAME,
+                                Testo(entry, QStringLiteral("gContact:nickname")));
 
     const QDomElement org = Preferito(entry, QStringLiteral("gd:organization"), Rel("work"), false);
     for (const Telefono &c : kOrganizzazione)
@@ -275,8 +280,8 @@ TipoRiga EntryToRiga(const QDomElement &entry, const RigaList &gruppi)
         riga.CampoDatiSetString(CD_COMMUNICATION_PHONE_MAIN,
                                 entry.firstChildElement(QStringLiteral("gd:phoneNumber")).text());
 
-    const QDomElement indirizzo
-        = Preferito(entry, QStringLiteral("gd:structuredPostalAddress"), Rel("home"), false);
+    const QDomElement indirizzo =
+        Preferito(entry, QStringLiteral("gd:structuredPostalAddress"), Rel("home"), false);
     for (const Telefono &c : kIndirizzo)
         riga.CampoDatiSetString(c.ncd, Testo(indirizzo, QLatin1String(c.rel)));
     const QDomElement paese = indirizzo.firstChildElement(QStringLiteral("gd:country"));
@@ -296,9 +301,11 @@ TipoRiga EntryToRiga(const QDomElement &entry, const RigaList &gruppi)
     if (!compleanno.isNull()) {
         // A date without a year is not a valid date and leaves the field empty;
         // RigaToEntry then keeps the stored element as it is.
-        const QDate data = QDate::fromString(compleanno.attribute(QStringLiteral("when")), Qt::ISODate);
+        const QDate data =
+            QDate::fromString(compleanno.attribute(QStringLiteral("when")), Qt::ISODate);
         if (data.isValid())
-            riga.CampoDatiSetString(CD_CONTACT_DATE_BIRTH, data.toString(QStringLiteral("yyyyMMdd")));
+            riga.CampoDatiSetString(CD_CONTACT_DATE_BIRTH,
+                                    data.toString(QStringLiteral("yyyyMMdd")));
     }
     return riga;
 }
@@ -351,9 +358,9 @@ QDomElement RigaToEntry(const TipoRiga &riga, const RigaList &gruppi, bool withB
                 compleanno = doc.createElement(QStringLiteral("gContact:birthday"));
                 entry.appendChild(compleanno);
             }
-            compleanno.setAttribute(QStringLiteral("when"),
-                                    QDate::fromString(data, QStringLiteral("yyyyMMdd"))
-                                        .toString(Qt::ISODate));
+            compleanno.setAttribute(
+                QStringLiteral("when"),
+                QDate::fromString(data, QStringLiteral("yyyyMMdd")).toString(Qt::ISODate));
         } else if (!compleanno.isNull()
                    && QDate::fromString(compleanno.attribute(QStringLiteral("when")), Qt::ISODate)
                           .isValid()) {
@@ -380,13 +387,15 @@ QDomElement RigaToEntry(const TipoRiga &riga, const RigaList &gruppi, bool withB
         if (genere == QLatin1String("m") || genere == QLatin1String("f")) {
             QDomElement e = doc.createElement(QStringLiteral("gContact:gender"));
             e.setAttribute(QStringLiteral("value"),
-                           genere == QLatin1String("m") ? QStringLiteral("male") : QStringLiteral("female"));
+                           genere == QLatin1String("m") ? QStringLiteral("male")
+                                                        : QStringLiteral("female"));
             entry.appendChild(e);
         }
     }
 
     RimuoviTutti(Discendenti(entry, QStringLiteral("gContact:groupMembershipInfo")));
-    for (const QString &nome : riga.CampoDatiGetString(CD_JOIN_CONTACTS_GROUPS).split(QLatin1Char(';'))) {
+    for (const QString &nome :
+         riga.CampoDatiGetString(CD_JOIN_CONTACTS_GROUPS).split(QLatin1Char(';'))) {
         const QString id = IdGruppoDaNome(gruppi, nome);
         if (id.isEmpty())
             continue;
@@ -411,8 +420,9 @@ QDomElement RigaToEntry(const TipoRiga &riga, const RigaList &gruppi, bool withB
             if (etichetta == QLatin1String("Facebook") || etichetta == QLatin1String("Twitter"))
                 entry.removeChild(e);
         }
-        const std::pair<int, QString> social[] = {{CD_COMMUNICATION_FACEBOOK, QStringLiteral("Facebook")},
-                                                  {CD_COMMUNICATION_TWITTER, QStringLiteral("Twitter")}};
+        const std::pair<int, QString> social[] = {
+            {CD_COMMUNICATION_FACEBOOK, QStringLiteral("Facebook")},
+            {CD_COMMUNICATION_TWITTER, QStringLiteral("Twitter")}};
         for (const auto &[ncd, etichetta] : social)
             for (const QString &v : Valori(riga.CampoDatiGetString(ncd), false)) {
                 QDomElement e = doc.createElement(QStringLiteral("gContact:website"));
@@ -447,7 +457,8 @@ QDomElement RigaToEntry(const TipoRiga &riga, const RigaList &gruppi, bool withB
                 }
         }
         for (QDomElement e : Figli(entry, tag))
-            if (!e.hasAttribute(QStringLiteral("rel")) && !e.attribute(QStringLiteral("label")).isEmpty())
+            if (!e.hasAttribute(QStringLiteral("rel"))
+                && !e.attribute(QStringLiteral("label")).isEmpty())
                 entry.removeChild(e);
         for (int i = 0; i < quante; ++i)
             for (const QString &v : Valori(riga.CampoDatiGetString(colonne[i].ncd), true)) {
@@ -473,7 +484,8 @@ QDomElement RigaToEntry(const TipoRiga &riga, const RigaList &gruppi, bool withB
         entry.appendChild(nome);
         for (const Telefono &c : kNome)
             SetFiglio(nome, QLatin1String(c.rel), riga.CampoDatiGetString(c.ncd));
-        SetFiglio(entry, QStringLiteral("gContact:nickname"), riga.CampoDatiGetString(CD_NAME_NICKNAME));
+        SetFiglio(
+            entry, QStringLiteral("gContact:nickname"), riga.CampoDatiGetString(CD_NAME_NICKNAME));
     }
 
     {
@@ -508,8 +520,8 @@ QDomElement RigaToEntry(const TipoRiga &riga, const RigaList &gruppi, bool withB
     multipli(QStringLiteral("gd:phoneNumber"), kTelefoni, 6, true);
 
     {
-        QDomElement indirizzo
-            = Preferito(entry, QStringLiteral("gd:structuredPostalAddress"), Rel("home"), false);
+        QDomElement indirizzo =
+            Preferito(entry, QStringLiteral("gd:structuredPostalAddress"), Rel("home"), false);
         if (indirizzo.isNull()) {
             indirizzo = doc.createElement(QStringLiteral("gd:structuredPostalAddress"));
             indirizzo.setAttribute(QStringLiteral("primary"), QStringLiteral("true"));
@@ -548,21 +560,48 @@ QDomElement RigaToEntry(const TipoRiga &riga, const RigaList &gruppi, bool withB
 
 const QList<int> &UsedIds()
 {
-    static const QList<int> ids = {
-        CD_ADDRESS_COUNTRY,        CD_ADDRESS_COUNTRY_CODE,    CD_ADDRESS_EXTRA,
-        CD_ADDRESS_LOCALITY,       CD_ADDRESS_POBOX,           CD_ADDRESS_POSTALCODE,
-        CD_ADDRESS_REGION,         CD_ADDRESS_STREET,          CD_COMMUNICATION_EMAIL_HOME,
-        CD_COMMUNICATION_EMAIL_WORK, CD_COMMUNICATION_EMAIL_OTHER, CD_COMMUNICATION_FAX,
-        CD_COMMUNICATION_PHONE_HOME, CD_COMMUNICATION_PHONE_MAIN, CD_COMMUNICATION_PHONE_MOBILE,
-        CD_COMMUNICATION_PHONE_OTHER, CD_COMMUNICATION_PHONE_WORK, CD_COMMUNICATION_FACEBOOK,
-        CD_COMMUNICATION_TWITTER,  CD_COMMUNICATION_URL,       CD_CONTACT_DATE_BIRTH,
-        CD_CONTACT_GENDER,         CD_CONTACT_HOBBY,           CD_CONTACT_PARTNER,
-        CD_CONTACT_PATERNITY,      CD_GENERAL_LANGUAGE,        CD_GROUPING_BELONGTO1,
-        CD_JOIN_CONTACTS_GROUPS,   CD_NAME_FIRSTNAME,          CD_NAME_FAMILYNAME,
-        CD_NAME_INITIALS,          CD_NAME_MIDDLENAME,         CD_NAME_NICKNAME,
-        CD_NAME_PREFIX,            CD_LETTER_START,            CD_NAME_SUFFIX,
-        CD_ORGANISATION_NAME,      CD_ORGANISATION_ROLE,       CD_ORGANISATION_UNIT,
-        CD_ORGANISATION_TITLE,     CD_BASE_ROW_ID,             CD_BASE_NOTES};
+    static const QList<int> ids = {CD_ADDRESS_COUNTRY,
+                                   CD_ADDRESS_COUNTRY_CODE,
+                                   CD_ADDRESS_EXTRA,
+                                   CD_ADDRESS_LOCALITY,
+                                   CD_ADDRESS_POBOX,
+                                   CD_ADDRESS_POSTALCODE,
+                                   CD_ADDRESS_REGION,
+                                   CD_ADDRESS_STREET,
+                                   CD_COMMUNICATION_EMAIL_HOME,
+                                   CD_COMMUNICATION_EMAIL_WORK,
+                                   CD_COMMUNICATION_EMAIL_OTHER,
+                                   CD_COMMUNICATION_FAX,
+                                   CD_COMMUNICATION_PHONE_HOME,
+                                   CD_COMMUNICATION_PHONE_MAIN,
+                                   CD_COMMUNICATION_PHONE_MOBILE,
+                                   CD_COMMUNICATION_PHONE_OTHER,
+                                   CD_COMMUNICATION_PHONE_WORK,
+                                   CD_COMMUNICATION_FACEBOOK,
+                                   CD_COMMUNICATION_TWITTER,
+                                   CD_COMMUNICATION_URL,
+                                   CD_CONTACT_DATE_BIRTH,
+                                   CD_CONTACT_GENDER,
+                                   CD_CONTACT_HOBBY,
+                                   CD_CONTACT_PARTNER,
+                                   CD_CONTACT_PATERNITY,
+                                   CD_GENERAL_LANGUAGE,
+                                   CD_GROUPING_BELONGTO1,
+                                   CD_JOIN_CONTACTS_GROUPS,
+                                   CD_NAME_FIRSTNAME,
+                                   CD_NAME_FAMILYNAME,
+                                   CD_NAME_INITIALS,
+                                   CD_NAME_MIDDLENAME,
+                                   CD_NAME_NICKNAME,
+                                   CD_NAME_PREFIX,
+                                   CD_LETTER_START,
+                                   CD_NAME_SUFFIX,
+                                   CD_ORGANISATION_NAME,
+                                   CD_ORGANISATION_ROLE,
+                                   CD_ORGANISATION_UNIT,
+                                   CD_ORGANISATION_TITLE,
+                                   CD_BASE_ROW_ID,
+                                   CD_BASE_NOTES};
     return ids;
 }
 

@@ -8,11 +8,13 @@
 #include "cloud/google/impostazionigoogle.h"
 #include "cloud/google/rigaconverter.h"
 #include "cloud/idialoghicloud.h"
+#include "cloud/loginoauth2.h"
 #include "tests/cloud/cloudtestsupport.h"
 #include "tests/cloud/google/contactstestsupport.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -26,10 +28,33 @@ const QString kAccount = QStringLiteral("anna@example.com");
 const QString kContatti = QStringLiteral("/m8/feeds/contacts/default/full");
 const QString kGruppi = QStringLiteral("/m8/feeds/groups/default/full");
 
-// Answers the commit dialog by leaving out the rows of one family name.
+// A sign-in page that only records the addresses it was asked to load.
+class PaginaProva : public IPaginaLogin
+{
+public:
+    explicit PaginaProva(QList<QUrl> *caricati)
+        : m_caricati(caricati)
+    {}
+    void Carica(const QUrl &indirizzo) override { m_caricati->append(indirizzo); }
+    bool IsAttiva() const override { return true; }
+    void Chiudi() override {}
+
+private:
+    QList<QUrl> *m_caricati;
+};
+
+// Answers the commit dialog by leaving out the rows of one family name, and
+// gives sign-ins a recording page.
 class DialoghiCommit : public IDialoghiCloud
 {
 public:
+    IPaginaLogin *CreaPaginaLogin(LoginOAuth2 *controllo, QWidget *) override
+    {
+        login = controllo;
+        return new PaginaProva(&caricati);
+    }
+    LoginOAuth2 *login = nullptr;
+    QList<QUrl> caricati;
     bool ChiediCommitGoogle(RigaList &righe, const RigaList &, const Vista &, QWidget *) override
     {
         ++chiesto;
@@ -53,6 +78,7 @@ protected:
         valori.contactsUrl = tls.server.base();
         valori.clientId = QStringLiteral("client-1");
         valori.defaultRefreshToken = QStringLiteral("refR");
+        valori.redirectUri = QStringLiteral("http://127.0.0.1:9/callback");
         ImpostazioniGoogle::Imposta(valori);
         tls.Risposta(QStringLiteral("/o/oauth2/token"),
                      R"({"access_token":"tokA","expires_in":3600})");
@@ -181,6 +207,23 @@ TEST_F(Sincronizzazione, send_goes_through_the_commit_dialog_and_updates_the_eta
         inviati.at(0).body.contains(QString("<batch:id>%1</batch:id>").arg(idRiga).toUtf8()));
     EXPECT_EQ(r.Righe().At(RigaDi("Bianchi")).CampoDatiGetString(CD_GOOGLE_ETAG), "e2");
     EXPECT_EQ(Messaggi(), QStringList({"Contacts sent successfully.@-1"}));
+}
+
+TEST_F(Sincronizzazione, send_signs_in_after_the_dialog_and_goes_on_by_itself)
+{
+    auto manager = Manager(false);
+    tls.Risposta(kContatti + "/batch", "<feed><updated>T</updated></feed>");
+    QSignalSpy finito(manager.get(), &GContacts_TabManager::Finished);
+    manager->StartSend();
+    EXPECT_EQ(commit.chiesto, 1);
+    ASSERT_EQ(commit.caricati.size(), 1);
+    ASSERT_NE(commit.login, nullptr);
+    const QString state = QUrlQuery(commit.caricati.at(0)).queryItemValue("state");
+    commit.login->urlChanged(QUrl("http://127.0.0.1:9/callback?code=4/T&state=" + state));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finito.size() == 1; }, 10000));
+    EXPECT_EQ(commit.chiesto, 1);
+    ASSERT_EQ(Richieste(kContatti + "/batch").size(), 1);
+    EXPECT_EQ(Richieste(kContatti + "/batch").at(0).headers.value("authorization"), "Bearer tokA");
 }
 
 TEST_F(Sincronizzazione, refused_entry_is_reported_on_its_row)

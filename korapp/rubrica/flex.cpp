@@ -573,15 +573,6 @@ void FContacts::ImpostaEtichettaPredefinita(StruStampaEtichette &parametri) cons
     parametri.preservaLineFeeds = false;
 }
 
-bool FContacts::GoogleInvia(QWidget *)
-{
-    return false;
-}
-
-bool FContacts::GoogleScarica(QWidget *)
-{
-    return false;
-}
 
 bool FAssets::CreaGiornale()
 {

@@ -16,6 +16,11 @@ IPaginaLogin *IDialoghiCloud::CreaPaginaLogin(LoginOAuth2 *, QWidget *)
     return nullptr;
 }
 
+bool IDialoghiCloud::ChiediCommitGoogle(RigaList &, const RigaList &, const Vista &, QWidget *)
+{
+    return false;
+}
+
 IDialoghiCloud *IDialoghiCloud::Get()
 {
     return s_dialoghi ? s_dialoghi : &s_nulli;

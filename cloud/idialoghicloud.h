@@ -1,6 +1,8 @@
 #pragma once
 
 class LoginOAuth2;
+class RigaList;
+class Vista;
 class QUrl;
 class QWidget;
 
@@ -29,6 +31,13 @@ public:
     // A new sign-in page for the controller, which hears its addresses and
     // titles; null when none can be shown.
     virtual IPaginaLogin *CreaPaginaLogin(LoginOAuth2 *controllo, QWidget *genitore);
+    // The contacts changes about to be sent, shown for the user to leave some
+    // out (selection mark, secondary field 100, of each row); false for
+    // Cancel. The null answerer cancels: nothing is sent.
+    virtual bool ChiediCommitGoogle(RigaList &righe,
+                                    const RigaList &gruppi,
+                                    const Vista &vista,
+                                    QWidget *genitore);
 
     // The installed dialogs, else the null answerer (never null).
     static IDialoghiCloud *Get();

@@ -572,13 +572,3 @@ void FContacts::ImpostaEtichettaPredefinita(StruStampaEtichette &parametri) cons
     parametri.SvuotaCampiLabel();
     parametri.preservaLineFeeds = false;
 }
-
-bool FContacts::GoogleInvia(QWidget *)
-{
-    return false;
-}
-
-bool FContacts::GoogleScarica(QWidget *)
-{
-    return false;
-}

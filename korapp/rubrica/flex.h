@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class GContacts_TabManager;
+
 class GoogleBooks;
 class IPreferiti;
 class InfoMessages;
@@ -228,10 +230,27 @@ class FContacts : public Flex
     Q_OBJECT
 
 public:
-    using Flex::Flex;
+    explicit FContacts(KorCartella *cartella, const ParametriNuovaCartella *parametri = nullptr);
+    ~FContacts() override;
+    // GoogleSend and GoogleDownload; false without a synchronisation manager.
     virtual bool GoogleInvia(QWidget *genitore);
     // The default address label: eight template lines of address-table
     // placeholders, no numbered fields, line feeds not preserved.
     void ImpostaEtichettaPredefinita(StruStampaEtichette &parametri) const;
     virtual bool GoogleScarica(QWidget *genitore);
+
+    // The synchronisation manager, made on first use over the contacts and
+    // groups tables with the stored account; none without a groups table.
+    bool GoogleInit(QWidget *genitore);
+    void GoogleDownload(QWidget *genitore);
+    // Shows the changes for confirmation first.
+    void GoogleSend(QWidget *genitore);
+    GContacts_TabManager *GetGoogleManager() const { return m_google.get(); }
+
+public slots:
+    // After every completed synchronisation: stores the account used.
+    void GoogleFinished();
+
+private:
+    std::unique_ptr<GContacts_TabManager> m_google;
 };

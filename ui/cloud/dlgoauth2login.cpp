@@ -1,6 +1,7 @@
 #include "ui/cloud/dlgoauth2login.h"
 
 #include "cloud/loginoauth2.h"
+#include "ui/cloud/dlggooglecommit.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -94,4 +95,16 @@ void DlgOauth2Login::showEvent(QShowEvent *event)
 IPaginaLogin *DialoghiCloudFinestra::CreaPaginaLogin(LoginOAuth2 *controllo, QWidget *genitore)
 {
     return new DlgOauth2Login(genitore, controllo);
+}
+
+bool DialoghiCloudFinestra::ChiediCommitGoogle(RigaList &righe,
+                                               const RigaList &gruppi,
+                                               const Vista &vista,
+                                               QWidget *genitore)
+{
+    DlgGoogleCommit dialogo(righe, gruppi, vista, genitore);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    righe = dialogo.result();
+    return true;
 }

@@ -53,4 +53,9 @@ class DialoghiCloudFinestra : public IDialoghiCloud
 {
 public:
     IPaginaLogin *CreaPaginaLogin(LoginOAuth2 *controllo, QWidget *genitore) override;
+    // The commit dialog, run modally.
+    bool ChiediCommitGoogle(RigaList &righe,
+                            const RigaList &gruppi,
+                            const Vista &vista,
+                            QWidget *genitore) override;
 };

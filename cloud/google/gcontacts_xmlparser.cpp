@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDomDocument>
+#include <QSet>
 
 #include <algorithm>
 

@@ -34,7 +34,7 @@
 #include "korapp/contbase/selection/singleentryjournal_param.h"
 #include "korapp/contbase/selection/singleentryjournalbuilder.h"
 #include "ui/korapp/accounting/idialoghiconta.h"
-#include "ui/korapp/apps/systemaddonslibrary.h"
+#include "korapp/filtri/addonslibrary.h"
 #include "ui/preview/dlgprintpreview2.h"
 #include "ui/tablepage/tabdatiview.h"
 

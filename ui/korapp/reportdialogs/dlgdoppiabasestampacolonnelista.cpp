@@ -28,12 +28,6 @@ enum Ruolo : int {
 
 enum Colonna : int { ColNome = 0, ColIntestazioni = 1, ColColori = 2 };
 
-DlgDoppiabaseStampaColonneLista::AggiungiColonne &Aggiungi()
-{
-    static DlgDoppiabaseStampaColonneLista::AggiungiColonne aggiungi;
-    return aggiungi;
-}
-
 QColor ColoreValido(const QString &testo)
 {
     return QColor::isValidColor(testo) ? QColor(testo) : QColor();
@@ -102,11 +96,6 @@ DlgDoppiabaseStampaColonneLista::DlgDoppiabaseStampaColonneLista(ContBase *conta
 }
 
 DlgDoppiabaseStampaColonneLista::~DlgDoppiabaseStampaColonneLista() = default;
-
-void DlgDoppiabaseStampaColonneLista::SetAggiungiColonne(AggiungiColonne aggiungi)
-{
-    Aggiungi() = std::move(aggiungi);
-}
 
 void DlgDoppiabaseStampaColonneLista::AggiornaDatiDialog()
 {
@@ -380,11 +369,7 @@ void DlgDoppiabaseStampaColonneLista::ModificaProprietaColonna()
 void DlgDoppiabaseStampaColonneLista::ModificaListaColonne()
 {
     SalvaListaColonne();
-    const AggiungiColonne &aggiungi = Aggiungi();
-    const bool cambiata = aggiungi
-                              ? aggiungi(m_conta, *m_lista, m_gruppo, this)
-                              : IDialoghiConta::Get()->StampaColonne(m_conta, *m_lista, m_gruppo, this);
-    if (!cambiata)
+    if (!IDialoghiConta::Get()->StampaColonne(m_conta, *m_lista, m_gruppo, this))
         return;
     AggiornaDatiDialog();
     RendiCorrente(0);

@@ -7,7 +7,6 @@
 #include <QMap>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class ContBase;
@@ -26,20 +25,12 @@ class DlgDoppiabaseStampaColonneLista : public DlgBase
     Q_OBJECT
 
 public:
-    // Runs the column picker over the working list for the group; true when
-    // the user accepted it.
-    using AggiungiColonne = std::function<bool(
-        ContBase *conta, ListaColonneReport &lista, const QString &gruppo, QWidget *genitore)>;
-
     // Both belong to the caller and outlive the dialog.
     DlgDoppiabaseStampaColonneLista(ContBase *conta,
                                     ListaColonneReport *lista,
                                     const QString &gruppo,
                                     QWidget *parent = nullptr);
     ~DlgDoppiabaseStampaColonneLista() override;
-
-    // What "&Add..." runs in place of the accounting answerer's column picker.
-    static void SetAggiungiColonne(AggiungiColonne aggiungi);
 
 protected slots:
     void AggiornaDatiDialog();

@@ -46,7 +46,7 @@
 #include "ui/korapp/accounting/doppiabasewindow.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
 #include "ui/korapp/accounting/idialoghiconta.h"
-#include "ui/korapp/apps/systemaddonslibrary.h"
+#include "korapp/filtri/addonslibrary.h"
 #include "ui/docwindow/finestreapp.h"
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/kortableview.h"

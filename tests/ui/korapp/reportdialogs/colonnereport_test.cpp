@@ -8,6 +8,7 @@
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
+#include "tests/ui/korapp/reportdialogs/aggiuntacolonne.h"
 #include "tests/ui/korapp/reportpages/paginereport.h"
 #include "ui/korapp/reportdialogs/dlgdoppiabasestampacolonnelista.h"
 #include "ui/korapp/reportdialogs/dlgdoppiabasestampacolonneprop.h"
@@ -94,17 +95,6 @@ Passo Colore(const QColor &colore)
         pulsanti->button(QDialogButtonBox::Ok)->click();
     };
 }
-
-// What "&Add..." runs, for the test's length.
-class AggiuntaProva
-{
-public:
-    explicit AggiuntaProva(DlgDoppiabaseStampaColonneLista::AggiungiColonne aggiungi)
-    {
-        DlgDoppiabaseStampaColonneLista::SetAggiungiColonne(std::move(aggiungi));
-    }
-    ~AggiuntaProva() { DlgDoppiabaseStampaColonneLista::SetAggiungiColonne(nullptr); }
-};
 
 class ColonneReport : public paginetest::DocumentoPagine
 {

@@ -8,6 +8,7 @@
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
+#include "tests/ui/korapp/reportdialogs/aggiuntacolonne.h"
 #include "tests/ui/korapp/reportpages/paginereport.h"
 #include "ui/korapp/reportdialogs/dlgdoppiabasestampacolonnelista.h"
 #include "ui/korapp/reportdialogs/tabcontbasestampacolonneconti.h"
@@ -158,19 +159,20 @@ TEST_F(StampaColonne, MoreColumnsShowsColumnsWithoutABox)
     }
 
     // "Advanced..." with a column of a table field added through "&Add...".
-    DlgDoppiabaseStampaColonneLista::SetAggiungiColonne(
-        [](ContBase *, ListaColonneReport &lista, const QString &gruppo, QWidget *) {
-            return lista.AggiornaColonna(ColonnaReport::CreaColonnaPredefinita(
-                QStringLiteral("TEXT_COLUMN::Notes"), gruppo, nullptr, true));
-        });
     GuidaModale guida;
-    guida.Aggiungi([](QWidget *modale) {
-        QTest::mouseClick(korvel::PulsanteConTesto(modale, QStringLiteral("Add...")),
-                          Qt::LeftButton);
-        modale->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-    });
-    QTest::mouseClick(W<QPushButton>("bsMoreOptionsPushButton"), Qt::LeftButton);
-    DlgDoppiabaseStampaColonneLista::SetAggiungiColonne(nullptr);
+    {
+        AggiuntaProva aggiunta(
+            [](ContBase *, ListaColonneReport &lista, const QString &gruppo, QWidget *) {
+                return lista.AggiornaColonna(ColonnaReport::CreaColonnaPredefinita(
+                    QStringLiteral("TEXT_COLUMN::Notes"), gruppo, nullptr, true));
+            });
+        guida.Aggiungi([](QWidget *modale) {
+            QTest::mouseClick(korvel::PulsanteConTesto(modale, QStringLiteral("Add...")),
+                              Qt::LeftButton);
+            modale->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        QTest::mouseClick(W<QPushButton>("bsMoreOptionsPushButton"), Qt::LeftButton);
+    }
     EXPECT_EQ(guida.Rimasti(), 0);
     EXPECT_EQ(spia->count(), 1);
     EXPECT_TRUE(W("bcMoreColumnsCheckBox")->isChecked());

@@ -12,6 +12,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libxml2-utils python3 w3c-sgml-lib libzip-dev texlive-latex-base
     xvfb xauth xdotool clang
+    qtdeclarative5-dev qttools5-dev qml-module-qtquick2 qml-module-qtquick-window2 libboost-dev
 )
 
 missing=()

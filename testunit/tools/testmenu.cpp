@@ -1,15 +1,33 @@
 #include "testunit/tools/testmenu.h"
 
+#include "base/document/korcartella.h"
+#include "base/document/korcartmgr.h"
+#include "base/document/listaoperazioniundo.h"
+#include "base/document/operazioneundo.h"
+#include "base/document/storiaundo.h"
 #include "base/services/idialoghi.h"
 #include "base/services/idialoghitest.h"
 #include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/posizionecella.h"
 #include "base/services/pr2app.h"
 #include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolguard.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
+#include "korapp/contbase/campiconta.h"
+#include "korapp/doppiaba/contdoppia.h"
+#include "korapp/doppiaba/tipomovdoppia.h"
+#include "system/apptext.h"
 #include "testunit/base/translationchecks.h"
 #include "testunit/selftestrunner.h"
 #include "testunit/testparam.h"
 #include "testunit/testruncomparer.h"
 #include "ui/boxes/korshell.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/docwindow/kordatawindow.h"
+#include "ui/mainwindow/kor80.h"
 #include "ui/viewers/dlgtextviewer.h"
 
 #include <QDir>
@@ -36,6 +54,77 @@ void ApriGruppo(QSettings &settings)
 }
 
 const QString kTitolo = QStringLiteral("Self-test");
+
+// The Balance texts of rows 4 and 7 of the Totals table; empty for a row the
+// table does not have.
+QStringList SaldiTotali(KorCartella *documento)
+{
+    const KDTabDati *totali = documento->GetDataUnit(ContBase::ID_TAB_TOTALI);
+    QStringList saldi;
+    for (const int riga : {3, 6}) {
+        QString testo;
+        if (totali == nullptr || !totali->CampoDatiGet(riga, CampiConti::Balance, testo))
+            testo.clear();
+        saldi << testo;
+    }
+    return saldi;
+}
+
+// Not empty and not the basic currency.
+bool InAltraDivisa(const RiferimentoConto &conto, const QString &divisaBase)
+{
+    return !conto.testo5.isEmpty() && conto.testo5 != divisaBase;
+}
+
+void RiempiImporti(ContDoppia *app, KorCartella *documento, ListaOperazioniUndo &passo)
+{
+    KDTabDati *movimenti = documento->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    if (movimenti == nullptr)
+        return;
+    const QString divisaBase = app->GetDatiBaseConta().divisaBase;
+    const QStringList saldiPrima = SaldiTotali(documento);
+    {
+        const int righe = movimenti->GetNumeroRighe();
+        WaitToolGuard attesa(QStringLiteral("Riempi importi moneta mancanti"), righe);
+        WaitTool *strumento = attesa.GetWaitTool();
+        for (int r = 0; r < righe; ++r) {
+            TipoRiga riga;
+            if (!movimenti->GetRiga(r, riga))
+                continue;
+            TipoMovDoppia mov;
+            app->ControllaMovimento(PosizioneCella(ContBase::ID_TAB_MOVIMENTI,
+                                                   RigaList::IdListaBase,
+                                                   r,
+                                                   PosizioneCella::CAMPO_RIGA,
+                                                   PosizioneCella::OP_SCRITTURA),
+                                    riga,
+                                    mov);
+            if (mov.importoDivisa.isEmpty() && !mov.importo.isEmpty() && mov.divisa.isEmpty()) {
+                OperazioneUndo *operazione =
+                    passo.AggiungiOperazioneRiga(OperazioneUndo::RIGHE_MODIFICATE, movimenti, r, 1);
+                operazione->AggiungiRiga(riga, r);
+                operazione->modificatoPrima = movimenti->IsModificato();
+                if (InAltraDivisa(mov.contoDare, divisaBase)
+                    || InAltraDivisa(mov.contoAvere, divisaBase))
+                    movimenti->CampoDatiSet(r, CampiMovDoppia::ExchangeCurrency, divisaBase);
+                else
+                    movimenti->CampoDatiSet(r, CampiMovDoppia::AmountCurrency, mov.importo);
+            }
+            if (strumento != nullptr && !strumento->Step())
+                break;
+        }
+        app->Ricalcola();
+        if (SaldiTotali(documento) != saldiPrima) {
+            if (MsgMgr *messaggi = ToolMgr::GetMsgMgr()) {
+                messaggi->SetMsgDisplay(true);
+                messaggi->AggiungiMsgTesto(
+                    QStringLiteral("Vi è una differenza del risultato contabile dopo "
+                                   "l'inserimento degli importi in moneta."),
+                    documento);
+            }
+        }
+    }
+}
 
 } // namespace
 
@@ -71,6 +160,9 @@ void TestMenu::CreaVoci()
     addAction(QStringLiteral("Crea icone per dimensione..."),
               this,
               &TestMenu::toolCreaIconePerDimensione);
+    addAction(QStringLiteral("Riempi importi moneta mancanti"),
+              this,
+              &TestMenu::toolRiempiImportiMonetaMancanti);
 }
 
 void TestMenu::testEseguiSelfTest()
@@ -223,4 +315,21 @@ void TestMenu::toolCreaIconePerDimensione()
         }
     }
     KorShell::showInExplorer(sorgente);
+}
+
+void TestMenu::toolRiempiImportiMonetaMancanti()
+{
+    auto *principale = qobject_cast<kor80 *>(ToolMgr::GetMainWindow());
+    KDWindowMangager *finestre = principale ? principale->GetWindowManager() : nullptr;
+    KorDataWindow *finestra = finestre ? finestre->currentKorWindow() : nullptr;
+    KorCartella *documento = finestra ? finestra->GetCartella() : nullptr;
+    if (documento == nullptr)
+        return;
+    documento->AddRef();
+    auto passo = std::make_unique<ListaOperazioniUndo>(documento, AppText(AppText::UNDO_MODIFICA));
+    if (auto *app = qobject_cast<ContDoppia *>(documento->GetApplicazione()))
+        RiempiImporti(app, documento, *passo);
+    documento->GetStoriaUndo()->AggiungiPasso(std::move(passo));
+    if (KorCartMgr *documenti = ToolMgr::GetCartMgr())
+        documenti->RilasciaCartella(documento, false);
 }

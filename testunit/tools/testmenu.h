@@ -38,7 +38,11 @@ protected slots:
     // Copies of an icon in the sizes 16 to 1024 beside it.
     void toolCreaIconePerDimensione();
     void toolResetPortalData() {}
-    void toolRiempiImportiMonetaMancanti() {}
+    // Transactions of the active double-entry document with an amount and
+    // neither an amount in currency nor a currency: the basic currency when
+    // one account is held in another currency, else the amount. One undo
+    // step; a message when the Totals balances change.
+    void toolRiempiImportiMonetaMancanti();
 
     // The run dialog, then the run under progress; its summary and
     // differences in the text viewer.

@@ -139,7 +139,8 @@ TEST_F(MenuTestFinestra, the_developer_page_shows_the_menu_once)
                            QStringLiteral("Confronta risultati test..."),
                            QStringLiteral("Trova messaggi di errore non usati"),
                            QStringLiteral("Trova messaggi non usati"),
-                           QStringLiteral("Crea icone per dimensione...")}));
+                           QStringLiteral("Crea icone per dimensione..."),
+                           QStringLiteral("Riempi importi moneta mancanti")}));
     // Shown once, however often it is asked for.
     MostraMenuTest();
     EXPECT_EQ(MenuTest(*finestra), menu);

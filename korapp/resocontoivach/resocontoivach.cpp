@@ -11,6 +11,7 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/selection/accountingcalc.h"
 #include "korapp/contbase/selection/accountingcalcparam.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "korapp/resocontoivach/resocontoivachtesti.h"
 #include "report/documentnode.h"
@@ -21,6 +22,8 @@
 #include "report/tablerownode.h"
 #include "system/cdate.h"
 #include "system/cstringnumero.h"
+
+#include <QScopeGuard>
 
 #include <utility>
 
@@ -140,6 +143,23 @@ void ResocontoIvaCh::addError(const QString &key, const QString &argument)
     m_errors.append(testo);
 }
 
+namespace {
+
+// The error paragraph of a build without a journal, in the report's language.
+QString TestoSenzaJournal(const QString &lingua)
+{
+    if (lingua.startsWith(QLatin1String("fr")))
+        return QStringLiteral("Le journal des écritures n'est pas disponible: "
+                              "les montants ne sont pas calculés.");
+    if (lingua.startsWith(QLatin1String("it")))
+        return QStringLiteral("Il giornale delle registrazioni non è disponibile: "
+                              "gli importi non sono calcolati.");
+    return QStringLiteral("Das Buchungsjournal ist nicht verfügbar: "
+                          "die Beträge sind nicht berechnet.");
+}
+
+} // namespace
+
 bool ResocontoIvaCh::Build(Report::DocumentNode *documento, Report::CssStyleSheet *stili)
 {
     if (m_accounting && m_accounting->IsRicalcoloPendente())
@@ -149,6 +169,23 @@ bool ResocontoIvaCh::Build(Report::DocumentNode *documento, Report::CssStyleShee
     if (m_flatRate || m_reportId.isEmpty())
         m_reportId = prefisso + m_lingua;
     m_errors.clear();
+    // One journal and one pass over its VAT rows for every balance of the build.
+    m_journal = Journal();
+    m_senzaJournal = !m_journal;
+    m_sommeIva.clear();
+    if (m_journal) {
+        AccountingCalcParam param;
+        param.setPeriod(Periodo().GetDataInizio(), Periodo().GetDataFine());
+        m_sommeIva = AccountingCalc(m_journal).vatSumsByCode(param);
+    } else {
+        m_errors.append(TestoSenzaJournal(m_lingua));
+    }
+    m_inBuild = true;
+    const auto fine = qScopeGuard([this] {
+        m_inBuild = false;
+        m_journal.reset();
+        m_sommeIva.clear();
+    });
     createEntries();
     buildStyle(stili);
     checkVatCodes();
@@ -221,22 +258,33 @@ void ResocontoIvaCh::checkVatCodes()
     }
 }
 
-ContCampo ResocontoIvaCh::vatCodeBalance(const QString &filter) const
+QSharedPointer<JournalTransactions> ResocontoIvaCh::Journal() const
 {
-    if (filter.isEmpty() || !m_accounting)
-        return ContCampo();
+    if (!m_accounting)
+        return nullptr;
     // The default journal has no transaction rows: the VAT rows need them.
     JournalTransactionsParam parametri;
     parametri.addTransactions = true;
     parametri.addVatInfo = true;
-    const QSharedPointer<JournalTransactions> journal = m_accounting->GetJournal(parametri);
-    if (!journal)
+    return m_accounting->GetJournal(parametri);
+}
+
+ContCampo ResocontoIvaCh::vatCodeBalance(const QString &filter) const
+{
+    if (filter.isEmpty() || !m_accounting)
         return ContCampo();
-    AccountingCalc calcolo(journal);
     AccountingCalcParam param;
     param.setPeriod(Periodo().GetDataInizio(), Periodo().GetDataFine());
     param.filter = filter;
-    return calcolo.vatBalance(param);
+    if (m_inBuild) {
+        if (!m_journal)
+            return ContCampo();
+        return AccountingCalc(m_journal).vatBalance(param, m_sommeIva);
+    }
+    const QSharedPointer<JournalTransactions> journal = Journal();
+    if (!journal)
+        return ContCampo();
+    return AccountingCalc(journal).vatBalance(param);
 }
 
 ContCampo ResocontoIvaCh::formCodeBalance(const QString &formCode) const
@@ -868,7 +916,8 @@ void ResocontoIvaCh::buildResult(Report::DocumentNode *documento, bool variantB)
         riga(t("txt55"), formatAmount(k), QStringLiteral("TVA_KOR_TOT"));
         riga(t("txt36"), formatAmount(k + rate), QStringLiteral("TVA_RATE_PLUS_KOR_TOT"));
         riga(t("txt37"), formatAmount(a), QStringLiteral("TVA_AMOUNT_TOT"));
-        stato = (d > -0.01 && d < 0.01) ? QStringLiteral("normal") : QStringLiteral("error");
+        if (!m_senzaJournal)
+            stato = (d > -0.01 && d < 0.01) ? QStringLiteral("normal") : QStringLiteral("error");
         differenza = formatAmount(d);
     } else {
         const auto importo = [this](const QString &code) {
@@ -882,7 +931,9 @@ void ResocontoIvaCh::buildResult(Report::DocumentNode *documento, bool variantB)
         VatFormEntry dif{QStringLiteral("TVA_KOR_REP_DIF")};
         if (findEntry(dif)) {
             const double d = dif.vatAmount;
-            stato = (d > -0.01 && d < 0.01) ? QStringLiteral("normal") : QStringLiteral("error");
+            if (!m_senzaJournal)
+                stato =
+                    (d > -0.01 && d < 0.01) ? QStringLiteral("normal") : QStringLiteral("error");
             differenza = formatAmount(d);
         }
     }

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "korapp/contbase/selection/accountingcalc.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
 #include "korapp/resocontoivach/resocontoivachasaldoparam.h"
 #include "system/carrotonda.h"
 #include "system/contcampo.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 
 class ContBase;
+class JournalTransactions;
 class KDTabDati;
 namespace Report {
 class CssStyleSheet;
@@ -63,6 +67,8 @@ public:
     // Value table and checks
     void createEntries();
     void checkVatCodes();
+    // Within a build, from the sums per code of one pass over the journal;
+    // outside, a pass of its own.
     ContCampo vatCodeBalance(const QString &filter) const;
     ContCampo formCodeBalance(const QString &formCode) const;
     void loadEntries();
@@ -99,6 +105,10 @@ public:
         MSG_TIPOIMPORTONONVALIDO = 43,
     };
 
+protected:
+    // The accounting's journal with the VAT rows; null when none can be had.
+    virtual QSharedPointer<JournalTransactions> Journal() const;
+
 private:
     void buildStyle(Report::CssStyleSheet *stili);
     void buildHeader(Report::DocumentNode *documento);
@@ -130,4 +140,10 @@ private:
     QString m_lingua = QStringLiteral("de");
     DatiSelezionaPeriodo m_periodo;
     ResocontoIvaChASaldoParam m_saldo;
+    // During a build: its journal (null when none could be had) and the VAT
+    // sums per code of the period.
+    bool m_inBuild = false;
+    bool m_senzaJournal = false;
+    QSharedPointer<JournalTransactions> m_journal;
+    QHash<QString, AccountingCalc::VatCodeSums> m_sommeIva;
 };

@@ -4,14 +4,14 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
 #include "base/table/tiporiga.h"
-#include "korapp/contbase/selection/accountingcalcrighe.h"
-#include "korapp/contbase/selection/accountingfilter.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/funzionirighe.h"
 #include "korapp/contbase/importofisso.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/selection/accountingcalcrighe.h"
+#include "korapp/contbase/selection/accountingfilter.h"
 #include "korapp/doppiaba/contdoppia.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
 #include "system/cdecimal.h"
 
 #include <QDate>
@@ -219,6 +219,38 @@ QString CambioSeiCifre(const QString &testo)
         numero = QString::number(valore, 'f', 6);
     return CDecimal(numero).GetAsQString();
 }
+
+// A VAT code list: plain codes compared as they are, wildcards as expressions.
+class FiltroCodiciIva
+{
+public:
+    FiltroCodiciIva(const QString &filtro, bool caseSensitive)
+    {
+        for (const QString &codice : filtro.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+            const QString testo = Maiuscolo(codice.trimmed(), caseSensitive);
+            if (testo.isEmpty())
+                continue;
+            if (AccountingFilter::isWildcard(testo))
+                m_modelli.append(AccountingFilter::wildcard(testo));
+            else
+                m_esatti.insert(testo);
+        }
+    }
+    bool IsVuoto() const { return m_modelli.isEmpty() && m_esatti.isEmpty(); }
+    // The code already upper-cased as the list was.
+    bool Seleziona(const QString &codice) const
+    {
+        return m_esatti.contains(codice)
+               || std::any_of(
+                   m_modelli.cbegin(), m_modelli.cend(), [&](const QRegularExpression &m) {
+                       return m.match(codice).hasMatch();
+                   });
+    }
+
+private:
+    QSet<QString> m_esatti;
+    QList<QRegularExpression> m_modelli;
+};
 
 } // namespace
 
@@ -571,19 +603,8 @@ void AccountingCalc::selectVatRows(AccountingCalcParam &param, QVector<int> &pos
     if (!journal)
         return;
     const bool cs = param.caseSensitive;
-    // Plain codes are compared as they are, only wildcards as expressions.
-    QSet<QString> esatti;
-    QList<QRegularExpression> modelli;
-    for (const QString &codice : param.filter.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
-        const QString testo = Maiuscolo(codice.trimmed(), cs);
-        if (testo.isEmpty())
-            continue;
-        if (AccountingFilter::isWildcard(testo))
-            modelli.append(AccountingFilter::wildcard(testo));
-        else
-            esatti.insert(testo);
-    }
-    if (modelli.isEmpty() && esatti.isEmpty())
+    const FiltroCodiciIva filtro(param.filter, cs);
+    if (filtro.IsVuoto())
         return;
     ImpostaInizioProiezione(param);
     const QString tipoNormale = QString::number(J::CONTO_NORMALE);
@@ -595,11 +616,7 @@ void AccountingCalc::selectVatRows(AccountingCalcParam &param, QVector<int> &pos
             || riga.CampoDatiGetRef(J::J_ACCOUNT_TYPE) != tipoNormale
             || !IsOrigineSelezionata(riga, param))
             continue;
-        const QString codice = Maiuscolo(riga.CampoDatiGetRef(J::J_VAT_CODE_WITHOUT_SIGN), cs);
-        if (esatti.contains(codice)
-            || std::any_of(modelli.cbegin(), modelli.cend(), [&](const QRegularExpression &m) {
-                   return m.match(codice).hasMatch();
-               }))
+        if (filtro.Seleziona(Maiuscolo(riga.CampoDatiGetRef(J::J_VAT_CODE_WITHOUT_SIGN), cs)))
             positions.append(i);
     }
 }
@@ -819,6 +836,69 @@ ContCampo AccountingCalc::vatBalance(const AccountingCalcParam &param) const
     QVector<int> positions;
     selectVatRows(selezione, positions);
     return vatBalance(selezione, positions);
+}
+
+QHash<QString, AccountingCalc::VatCodeSums>
+AccountingCalc::vatSumsByCode(const AccountingCalcParam &param) const
+{
+    QHash<QString, VatCodeSums> somme;
+    if (!journal)
+        return somme;
+    AccountingCalcParam selezione = param;
+    ImpostaInizioProiezione(selezione);
+    const bool cs = selezione.caseSensitive;
+    const DatiSelezionaPeriodo periodo = Periodo(selezione);
+    const QString tipoNormale = QString::number(J::CONTO_NORMALE);
+    const RigaList &righe = journal->GetRighe();
+    for (int i = 0; i < righe.Count(); ++i) {
+        const TipoRiga &riga = righe.At(i);
+        if (riga.CampoDatiGetInt(J::J_VAT_IS_VAT_OPERATION) == 0
+            || riga.CampoDatiGetRef(J::J_ORIGIN_FILE) != selezione.originFile
+            || riga.CampoDatiGetRef(J::J_ACCOUNT_TYPE) != tipoNormale
+            || !IsOrigineSelezionata(riga, selezione)
+            || GetClasseRiga(riga, periodo) != RigaNelPeriodo)
+            continue;
+        VatCodeSums &s = somme[Maiuscolo(riga.CampoDatiGetRef(J::J_VAT_CODE_WITHOUT_SIGN), cs)];
+        ++s.count;
+        s.taxable += CDecimal(riga.CampoDatiGetRef(J::J_VAT_TAXABLE));
+        s.amount += CDecimal(riga.CampoDatiGetRef(kImportoIva));
+        s.notDeductible += CDecimal(riga.CampoDatiGetRef(kIvaNonDeducibile));
+        s.posted += CDecimal(riga.CampoDatiGetRef(kIvaRegistrata));
+    }
+    return somme;
+}
+
+ContCampo AccountingCalc::vatBalance(const AccountingCalcParam &param,
+                                     const QHash<QString, VatCodeSums> &sums) const
+{
+    ContCampo campi;
+    if (!journal)
+        return campi;
+    AccountingCalcParam selezione = param;
+    const FiltroCodiciIva filtro(selezione.filter, selezione.caseSensitive);
+    VatCodeSums totale;
+    if (!filtro.IsVuoto()) {
+        ImpostaInizioProiezione(selezione);
+        for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
+            if (!filtro.Seleziona(it.key()))
+                continue;
+            totale.count += it->count;
+            totale.taxable += it->taxable;
+            totale.amount += it->amount;
+            totale.notDeductible += it->notDeductible;
+            totale.posted += it->posted;
+        }
+    }
+    if (totale.count > 0)
+        campi.SetInt(VatRowCount, totale.count);
+    if (selezione.originType == AccountingCalcParam::OriginProjection)
+        campi.SetValore(VatProjectionStart, selezione.projectionStart);
+    const CArrotonda importi = GetArrotondaImporti();
+    campi.SetValore(VatTaxable, totale.taxable.GetAsQString(importi));
+    campi.SetValore(VatAmount, totale.amount.GetAsQString(importi));
+    campi.SetValore(VatNotDeductible, totale.notDeductible.GetAsQString(importi));
+    campi.SetValore(VatPosted, totale.posted.GetAsQString(importi));
+    return campi;
 }
 
 QString AccountingCalc::budgetExchangeDifference(const QString &account,

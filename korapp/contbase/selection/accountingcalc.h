@@ -5,8 +5,10 @@
 #include "korapp/contbase/selection/accountingcalcparam.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
 #include "system/carrotonda.h"
+#include "system/cdecimal.h"
 #include "system/contcampo.h"
 
+#include <QHash>
 #include <QList>
 #include <QSharedPointer>
 #include <QString>
@@ -66,6 +68,23 @@ public:
     ContCampo accountBalance(const AccountingCalcParam &param) const;
     ContCampo vatBalance(const AccountingCalcParam &param, const QVector<int> &positions) const;
     ContCampo vatBalance(const AccountingCalcParam &param) const;
+    // The VAT rows of one code in the period, summed.
+    struct VatCodeSums
+    {
+        CDecimal taxable;
+        CDecimal amount;
+        CDecimal notDeductible;
+        CDecimal posted;
+        int count = 0;
+    };
+    // The VAT rows that selectVatRows would select for any code list, in the
+    // period, summed per code (upper-cased unless caseSensitive) in one pass
+    // over the journal; param.filter is not read.
+    QHash<QString, VatCodeSums> vatSumsByCode(const AccountingCalcParam &param) const;
+    // vatBalance of param.filter from those sums: the codes the list selects,
+    // added up. The sums are exact, so the result equals vatBalance's.
+    ContCampo vatBalance(const AccountingCalcParam &param,
+                         const QHash<QString, VatCodeSums> &sums) const;
     // Budget balance of a foreign-currency account up to the date less its
     // value at the rate (empty: the rate of the date; "current"; or a rate).
     QString budgetExchangeDifference(const QString &account,

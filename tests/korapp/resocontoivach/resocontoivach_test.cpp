@@ -9,7 +9,11 @@
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/selection/accountingcalc.h"
+#include "korapp/contbase/selection/accountingcalcparam.h"
 #include "korapp/doppiaba/contdoppia.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "korapp/resocontoivach/resocontoivachasaldoparam.h"
 #include "report/documentnode.h"
 #include "report/virtualnode.h"
@@ -279,6 +283,71 @@ TEST_F(ResocontoIvaChTest, flat_rate_with_typed_rates_and_with_rates_on_the_code
 }
 
 // The checks of the VAT codes, one small file each.
+// A build whose accounting gives no journal.
+class ResocontoSenzaJournal : public ResocontoIvaCh
+{
+public:
+    using ResocontoIvaCh::ResocontoIvaCh;
+
+protected:
+    QSharedPointer<JournalTransactions> Journal() const override { return nullptr; }
+};
+
+TEST_F(ResocontoIvaChTest, without_a_journal_an_error_comes_first_and_the_control_line_has_no_state)
+{
+    ContBase *conta = Apri(kCodiciEffettivo, kVenditeEffettivo);
+    ASSERT_NE(conta, nullptr);
+    for (const bool saldo : {false, true}) {
+        SCOPED_TRACE(saldo);
+        ResocontoSenzaJournal resoconto(conta, saldo);
+        const QMap<QString, Cella> celle = Crea(resoconto);
+        ASSERT_FALSE(resoconto.Errors().isEmpty());
+        EXPECT_EQ(
+            resoconto.Errors().first(),
+            QStringLiteral(
+                "Das Buchungsjournal ist nicht verfügbar: die Beträge sind nicht berechnet."));
+        EXPECT_EQ(celle.value(QStringLiteral("ERROR0")).testo, resoconto.Errors().first());
+        EXPECT_EQ(celle.value(QStringLiteral("TVA_KOR_REP_DIF")).classi, QStringLiteral("amount"));
+    }
+}
+
+// The balances of a build come from sums per code of one pass; each filter
+// gives what a pass of its own over the VAT rows gives.
+TEST_F(ResocontoIvaChTest, vat_balances_from_the_sums_per_code_equal_a_pass_per_filter)
+{
+    ContBase *conta =
+        Apri(kCodiciEffettivo,
+             {{"V80", "10800.00"}, {"E0", "3000.00"}, {"M80", "-2160.00"}, {"V80", "-1.08"}});
+    ASSERT_NE(conta, nullptr);
+    JournalTransactionsParam parametri;
+    parametri.addTransactions = true;
+    parametri.addVatInfo = true;
+    const QSharedPointer<JournalTransactions> journal = conta->GetJournal(parametri);
+    ASSERT_TRUE(journal);
+    const AccountingCalc calcolo(journal);
+    for (const auto &[inizio, fine] : {std::pair("", ""),
+                                       std::pair("2024-01-01", "2024-01-31"),
+                                       std::pair("2024-02-01", "2024-12-31")}) {
+        AccountingCalcParam periodo;
+        periodo.setPeriod(QLatin1String(inizio), QLatin1String(fine));
+        const auto somme = calcolo.vatSumsByCode(periodo);
+        for (const char *filtro :
+             {"V80", "v80", "V80|E0", "V80|", "*", "V*", "X", "", "M80|V80|E0"}) {
+            SCOPED_TRACE(std::string(inizio) + " " + filtro);
+            AccountingCalcParam param = periodo;
+            param.filter = QLatin1String(filtro);
+            const ContCampo atteso = calcolo.vatBalance(param);
+            const ContCampo ottenuto = calcolo.vatBalance(param, somme);
+            for (int campo : {AccountingCalc::VatTaxable,
+                              AccountingCalc::VatAmount,
+                              AccountingCalc::VatNotDeductible,
+                              AccountingCalc::VatPosted,
+                              AccountingCalc::VatRowCount})
+                EXPECT_EQ(ottenuto.GetValore(campo), atteso.GetValore(campo)) << campo;
+        }
+    }
+}
+
 TEST_F(ResocontoIvaChTest, checks_of_the_vat_code_ties)
 {
     struct Caso

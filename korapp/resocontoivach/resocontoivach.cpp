@@ -380,6 +380,12 @@ void ResocontoIvaCh::computeTotals()
     m_entries.append(VatFormEntry{QStringLiteral("510"), 0, r > 0 ? 0 : -r, 0});
 }
 
+QString ResocontoIvaCh::StatoDifferenza(double differenza)
+{
+    return differenza > -0.01 && differenza < 0.01 ? QStringLiteral("normal")
+                                                   : QStringLiteral("error");
+}
+
 bool ResocontoIvaCh::checkTurnover()
 {
     VatFormEntry e299{QStringLiteral("299")};
@@ -917,7 +923,7 @@ void ResocontoIvaCh::buildResult(Report::DocumentNode *documento, bool variantB)
         riga(t("txt36"), formatAmount(k + rate), QStringLiteral("TVA_RATE_PLUS_KOR_TOT"));
         riga(t("txt37"), formatAmount(a), QStringLiteral("TVA_AMOUNT_TOT"));
         if (!m_senzaJournal)
-            stato = (d > -0.01 && d < 0.01) ? QStringLiteral("normal") : QStringLiteral("error");
+            stato = StatoDifferenza(d);
         differenza = formatAmount(d);
     } else {
         const auto importo = [this](const QString &code) {
@@ -932,8 +938,7 @@ void ResocontoIvaCh::buildResult(Report::DocumentNode *documento, bool variantB)
         if (findEntry(dif)) {
             const double d = dif.vatAmount;
             if (!m_senzaJournal)
-                stato =
-                    (d > -0.01 && d < 0.01) ? QStringLiteral("normal") : QStringLiteral("error");
+                stato = StatoDifferenza(d);
             differenza = formatAmount(d);
         }
     }

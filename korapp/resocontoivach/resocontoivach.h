@@ -76,6 +76,9 @@ public:
     void computeFlatRateTax();
     void computeTotals();
     bool checkTurnover();
+    // The class of the control line: "normal" within 0.01 of zero (both
+    // ends excluded), else "error".
+    static QString StatoDifferenza(double differenza);
     bool findEntry(VatFormEntry &entry) const;
     QString formatAmount(double value) const;
     // Flat-rate method: records which of "321", "331", "320", "330" have VAT

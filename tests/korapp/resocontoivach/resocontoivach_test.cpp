@@ -348,6 +348,20 @@ TEST_F(ResocontoIvaChTest, vat_balances_from_the_sums_per_code_equal_a_pass_per_
     }
 }
 
+TEST(ResocontoIvaChControllo, the_tolerance_of_the_control_line_excludes_a_cent)
+{
+    const std::pair<double, const char *> casi[] = {
+        {0, "normal"},
+        {0.0099, "normal"},
+        {-0.0099, "normal"},
+        {0.01, "error"},
+        {-0.01, "error"},
+        {640, "error"},
+    };
+    for (const auto &[d, stato] : casi)
+        EXPECT_EQ(ResocontoIvaCh::StatoDifferenza(d), QLatin1String(stato)) << d;
+}
+
 TEST_F(ResocontoIvaChTest, checks_of_the_vat_code_ties)
 {
     struct Caso

@@ -109,6 +109,7 @@ public:
     };
 
 protected:
+    QList<VatFormEntry> &EntriesModificabili() { return m_entries; }
     // The accounting's journal with the VAT rows; null when none can be had.
     virtual QSharedPointer<JournalTransactions> Journal() const;
 

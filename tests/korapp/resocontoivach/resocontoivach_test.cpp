@@ -362,6 +362,43 @@ TEST(ResocontoIvaChControllo, the_tolerance_of_the_control_line_excludes_a_cent)
         EXPECT_EQ(ResocontoIvaCh::StatoDifferenza(d), QLatin1String(stato)) << d;
 }
 
+// The value table as given, for the turnover check.
+class ResocontoValori : public ResocontoIvaCh
+{
+public:
+    using ResocontoIvaCh::ResocontoIvaCh;
+    void Valori(std::initializer_list<std::pair<const char *, double>> imponibili)
+    {
+        EntriesModificabili().clear();
+        for (const auto &[codice, valore] : imponibili)
+            EntriesModificabili().append(VatFormEntry{QLatin1String(codice), valore, 0, 0});
+    }
+};
+
+TEST(ResocontoIvaChControllo, the_turnover_check_compares_the_rounded_texts)
+{
+    struct Caso
+    {
+        bool saldo;
+        std::initializer_list<std::pair<const char *, double>> valori;
+        bool valido;
+    } casi[] = {
+        {false, {{"299", 1000.004}, {"300", 1000.001}}, true},
+        {false, {{"299", 1000.01}, {"300", 1000.00}}, false},
+        {false, {{"299", 30}, {"301", 10}, {"311", 20}, {"320", 5}}, true},
+        {true, {{"299", 30}, {"321", 10}, {"331", 20}, {"301", 5}}, true},
+        {true, {{"299", 0}, {"301", 5}}, true},
+        {false, {{"300", 5}}, false},
+    };
+    for (const Caso &c : casi) {
+        ResocontoValori resoconto(nullptr, c.saldo);
+        resoconto.ImpostaArrotonda(CArrotonda(2, CArrotonda::ARROT_HALF_UP));
+        resoconto.Valori(c.valori);
+        EXPECT_EQ(resoconto.checkTurnover(), c.valido) << c.valori.begin()->second;
+        EXPECT_EQ(resoconto.Errors().size(), c.valido ? 0 : 1);
+    }
+}
+
 TEST_F(ResocontoIvaChTest, checks_of_the_vat_code_ties)
 {
     struct Caso

@@ -1,6 +1,7 @@
 #include "korapp/rubrica/qttsfiles.h"
 
 #include "base/document/korcartella.h"
+#include "base/document/listaoperazioniundo.h"
 #include "base/services/idialoghi.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
@@ -369,12 +370,14 @@ bool QtTsFiles::ScriviGlossario(const QString &percorso)
 
 bool QtTsFiles::CreaNuovaLingua()
 {
-    return false;
+    CreateNewLanguage();
+    return true;
 }
 
 bool QtTsFiles::EliminaObsoleti()
 {
-    return false;
+    DeleteObsolete();
+    return true;
 }
 
 bool QtTsFiles::EsportaGlossario()
@@ -385,15 +388,18 @@ bool QtTsFiles::EsportaGlossario()
 
 bool QtTsFiles::EsportaTs()
 {
-    return false;
+    ExportTs();
+    return true;
 }
 
 bool QtTsFiles::ImportaFile()
 {
-    return false;
+    ImportFile();
+    return true;
 }
 
 bool QtTsFiles::ImportaTuttiFiles()
 {
-    return false;
+    ImportAllFiles();
+    return true;
 }

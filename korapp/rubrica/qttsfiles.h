@@ -7,7 +7,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class KDTabDati;
+class ListaOperazioniUndo;
+class QDomDocument;
+class QDomElement;
 class TipoRiga;
 
 // What a row of the Texts table stores for one message in one language
@@ -81,7 +86,46 @@ public:
     // written; false with the message "Error: saving to disk not possible".
     bool ScriviGlossario(const QString &percorso);
 
-    // Window commands still to be built.
+    // The distinct non-empty texts of a block's context column, in row order.
+    QStringList Contexts(int ncdContesto) const;
+    // Before an import replaces translations: the count of translations that
+    // differ from their stored message (one language, or all for an empty
+    // code); with any, the user is asked. True to go on.
+    bool ConfirmLoseChanges(const QString &codice);
+    // With undo on, a step "Import" holding the Texts and Languages rows and
+    // their views; pushed onto the history when asked, else kept by the
+    // application until the next snapshot. Null with undo off.
+    ListaOperazioniUndo *SaveUndoSnapshot(bool aggiungi);
+
+    // .ts files. A message element into the record (context and sequence
+    // are the caller's); false only for a null element.
+    static bool ReadMessage(const QDomElement &messaggio, TsMessage &msg);
+    // Context, "&_%_$", source; empty when either is empty.
+    static QString MessageKey(const TsMessage &msg);
+    // The file parsed into the document and its Languages row; false with
+    // "Invalid file format" when it is not a translation file.
+    bool ReadFileHeader(const QString &percorso, QDomDocument &documento, TipoRiga &riga);
+    // Replaces the Languages row of the same file name or appends it; its
+    // index, -1 without a file name.
+    int SetLanguageRow(const TipoRiga &riga);
+    // The first block loses only type and translations, any other all fields.
+    static void ResetLanguageBlock(TipoRiga &riga, int blocco);
+    // The messages merged into the Texts rows at the language's block; false
+    // when a message found no row (the merged rows stay, not marked changed).
+    bool ImportLanguageFile(const QDomDocument &documento, const TipoRiga &rigaLingua);
+    void WriteContext(QDomDocument &documento, QDomElement &ts, const QString &nome, int blocco);
+    // The language's file, replaced only when written whole; false without
+    // its block or Languages row, a name, or when it cannot be written.
+    bool WriteLanguageFile(const QString &codice, bool chiediNome);
+
+    // Window commands.
+    void CreateNewLanguage();
+    void DeleteObsolete();
+    void ExportTs();
+    void ImportFile();
+    void ImportAllFiles();
+
+    // The window's slots.
     virtual bool CreaNuovaLingua();
     virtual bool EliminaObsoleti();
     virtual bool EsportaGlossario();
@@ -97,4 +141,5 @@ private:
     QPointer<KDTabDati> m_lingue;
     QPointer<KDTabDati> m_modifiche;
     QPointer<KDTabDati> m_parametri;
+    std::unique_ptr<ListaOperazioniUndo> m_istantanea;
 };

@@ -9,7 +9,12 @@
 
 #include <memory>
 
+class InfoMessages;
 class KDTabDati;
+class SmartListModel;
+struct FormatoTesto;
+struct PosizioneCella;
+struct StruEseguiMacro;
 class ListaOperazioniUndo;
 class QDomDocument;
 class QDomElement;
@@ -69,6 +74,21 @@ public:
 
     bool CreaTabelle(const ParametriNuovaCartella &parametri) override;
     bool CollegaTabelle() override;
+    // The row check of a Texts row; true for every table.
+    bool RicalcolaRiga(const PosizioneCella &posizione) override;
+    // Every Texts row checked.
+    void Ricalcola() override;
+    void CompletaFormatoTesto(const PosizioneCella &posizione, FormatoTesto &formato) override;
+    void AggiornaRigaModificata(const FormatoTesto &richiesta,
+                                const QString &testo,
+                                int posizioneCursore,
+                                int modo,
+                                SmartListModel *modello) override;
+    void RecuperaInfo(InfoMessages &info, const PosizioneCella &posizione) override;
+    // Search next: the next "unfinished" row of a type column, else the next
+    // row with a value in the column.
+    bool EseguiMacro(StruEseguiMacro &macro) override;
+    bool EseguiMacroEnabled(StruEseguiMacro &macro) override;
     void CampoModificato(const PosizioneCella &, QString &) override {}
 
     // Language code -> block start, in code order, from the Texts columns.
@@ -118,6 +138,22 @@ public:
     // its block or Languages row, a name, or when it cannot be written.
     bool WriteLanguageFile(const QString &codice, bool chiediNome);
 
+    // Checks and editing aids. The block start of a Texts column, -1 outside the blocks.
+    static int BloccoDiColonna(int ncd);
+    // The message as its stored element reads.
+    static TsMessage StoredVersion(const QString &messageXml);
+    // "doNotTranslateContext" or "doNotTranslateText" by the first Parameters
+    // row that marks the message; empty when none does.
+    QString DoNotTranslateRule(const QString &contesto, const QString &sorgente) const;
+    // The changed-from texts and the check message of every language block.
+    void CheckRow(int indice);
+    // Lower case, without "&" and "...", cut at blanks and punctuation;
+    // words of three characters or more.
+    static QStringList SplitWords(const QString &testo);
+    void BuildWordDictionary(int blocco);
+    // The translations offered for a row's translation at the block.
+    void Suggestions(int indice, int blocco, const QString &digitato, SmartListModel *modello);
+
     // Window commands.
     void CreateNewLanguage();
     void DeleteObsolete();
@@ -142,4 +178,7 @@ private:
     QPointer<KDTabDati> m_modifiche;
     QPointer<KDTabDati> m_parametri;
     std::unique_ptr<ListaOperazioniUndo> m_istantanea;
+    // Word -> translation, for the suggestions of one block (0: none).
+    QMultiMap<QString, QString> m_dizionario;
+    int m_bloccoDizionario = 0;
 };

@@ -61,16 +61,6 @@ void ImpostaTesto(QDomDocument &documento, QDomElement elemento, const QString &
         elemento.appendChild(documento.createTextNode(testo));
 }
 
-// The translation inside a stored message element.
-TsMessage MessaggioSalvato(const QString &xml)
-{
-    TsMessage letto;
-    QDomDocument documento;
-    if (!xml.isEmpty() && documento.setContent(xml))
-        QtTsFiles::ReadMessage(documento.documentElement(), letto);
-    return letto;
-}
-
 void Messaggio(const QString &testo, KorCartella *cartella)
 {
     if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
@@ -205,6 +195,8 @@ bool QtTsFiles::ImportLanguageFile(const QDomDocument &documento, const TipoRiga
             progresso->Step();
     };
 
+    // The next suggestion builds the word dictionary again.
+    m_bloccoDizionario = 0;
     // The file's messages, as rows at the first block.
     QList<TsMessage> importati;
     RigaList listaImportata;
@@ -512,7 +504,7 @@ bool QtTsFiles::ConfirmLoseChanges(const QString &codice)
             for (int blocco : mappa) {
                 TsMessage msg;
                 msg.Leggi(righe.At(i), blocco);
-                if (msg.translation != MessaggioSalvato(msg.messageXml).translation)
+                if (msg.translation != StoredVersion(msg.messageXml).translation)
                     ++modifiche;
             }
             if (WaitTool *progresso = attesa.GetWaitTool())

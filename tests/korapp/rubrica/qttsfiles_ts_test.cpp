@@ -3,7 +3,11 @@
 // and lrelease), and the commands that rewrite many rows.
 #include "base/document/korcartella.h"
 #include "base/document/storiaundo.h"
+#include "base/model/smartlistmodel.h"
+#include "base/services/infomessages.h"
+#include "base/table/formatotesto.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/strueseguimacro.h"
 #include "korapp/rubrica/qttsfiles.h"
 #include "korapp/rubrica/qttsfilescolumns.h"
 #include "tests/korapp/rubrica/flextestsupport.h"
@@ -412,6 +416,141 @@ TEST_F(FileTs, a_saved_document_reloads_all_its_files)
     ASSERT_EQ(Testi()->GetRighe().Count(), 3) << lingue.Count();
     EXPECT_EQ(Riga(0, U("de")).translation, U("Aufmachen"));
     EXPECT_EQ(Riga(0, U("en")).source, U("Open"));
+}
+
+// The check, the suggestions and the search over the imported files.
+class Controlli : public FileTs
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(app);
+        Importa(Scrivi(U("app_en.ts"), kSorgente));
+        Importa(Scrivi(U("app_de.ts"), kTedesco));
+        de = app->LanguageMap().value(U("de"));
+    }
+    QStringList Lista(int riga,
+                      int campo,
+                      const QString &testo = QString(),
+                      int tabella = QtTsFiles::ID_TAB_TESTI)
+    {
+        SmartListModel modello;
+        app->AggiornaRigaModificata(FormatoTesto(tabella, riga, campo), testo, 0, 1, &modello);
+        QStringList voci;
+        for (int i = 0; i < modello.rowCount(); ++i)
+            voci << modello.korGetKey(i) + U(" | ") + modello.korGetValue(i);
+        return voci;
+    }
+    void Regola(const char *id, const char *contesto, const char *valore)
+    {
+        KDTabDati *parametri = documento->GetDataUnit(QtTsFiles::ID_TAB_PARAMETRI);
+        TipoRiga riga;
+        riga.CampoDatiSetString(T::CD_PARAMETERS_ID, U(id));
+        riga.CampoDatiSetString(T::CD_PARAMETERS_CONTEXT, U(contesto));
+        riga.CampoDatiSetString(T::CD_PARAMETERS_VALUE, U(valore));
+        parametri->GetRigaList(RigaList::IdListaBase).AppendRiga(riga, true);
+    }
+    int de = 0;
+};
+
+TEST_F(Controlli, the_check_compares_the_tokens_and_the_stored_translation)
+{
+    struct Caso
+    {
+        const char *traduzione;
+        const char *controllo;
+    } casi[] = {
+        {"%1 schließen", ""},
+        {"schließen", ">%1"},
+        {"%1; schließen...", ">; >..."},
+        {"", ""},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.traduzione);
+        // "Close %1" gets "...".
+        Traduci(2, U("de"), U(c.traduzione), QString());
+        EXPECT_EQ(Riga(2, U("de")).checkMessage, U(c.controllo));
+    }
+    Traduci(2, U("en"), U("Close..."), QString());
+    EXPECT_EQ(Riga(2, U("en")).checkMessage, U(">... >%1"));
+
+    // A marked message must be translated.
+    Regola("doNotTranslateText", "", "Close %1");
+    Traduci(2, U("de"), QString(), QString());
+    EXPECT_EQ(Riga(2, U("de")).checkMessage, U("translation was empty"));
+    EXPECT_EQ(app->DoNotTranslateRule(U("Menu"), U("Close %1")), U("doNotTranslateText"));
+    Regola("doNotTranslateContext", "Finestra", "");
+    EXPECT_EQ(app->DoNotTranslateRule(U("Finestra"), U("Open")), U("doNotTranslateContext"));
+    EXPECT_EQ(app->DoNotTranslateRule(U("Altro"), U("Open")), QString());
+
+    // Changed from the stored translation, and back.
+    Traduci(0, U("de"), U("Auf"), QString());
+    EXPECT_EQ(Riga(0, U("de")).changedFrom1, U("Öffnen"));
+    Traduci(0, U("de"), U("Öffnen"), QString());
+    EXPECT_EQ(Riga(0, U("de")).changedFrom1, QString());
+    Traduci(1, U("de"), U("Zwei"), QString());
+    EXPECT_EQ(Riga(1, U("de")).changedFrom1, U(">original empty"));
+}
+
+TEST_F(Controlli, suggestions_list_exact_cleared_and_word_matches)
+{
+    EXPECT_EQ(QtTsFiles::SplitWords(U("Open &the File...")), QStringList({"open", "the", "file"}));
+    EXPECT_EQ(QtTsFiles::SplitWords(U("Go to it, now")), QStringList({"now"}));
+
+    // Row 2 ("Close %1") asks; row 0 is the only translated row.
+    EXPECT_EQ(Lista(2, de + 16), QStringList());
+    // A typed text starting with a blank is the key: "open" matches
+    // "Open" once cleared, and by its word.
+    EXPECT_EQ(Lista(2, de + 16, U(" open")), QStringList({"Öffnen | <match cleared> Finestra"}));
+    // The blank stays part of the key, so only the cleared form matches.
+    EXPECT_EQ(Lista(2, de + 16, U(" Open")), QStringList({"Öffnen | <match cleared> Finestra"}));
+    EXPECT_EQ(Lista(2, de + 16, U(" Open more")), QStringList({"Öffnen | <word match> open"}));
+    EXPECT_EQ(Lista(0, de + 14),
+              QStringList({"unfinished | Text to be translated",
+                           "vanished | Not to translate",
+                           "obsolete | Not to translate"}));
+    EXPECT_EQ(Lista(0, T::CD_PARAMETERS_LANGUAGE, QString(), QtTsFiles::ID_TAB_PARAMETRI),
+              QStringList({"de | de", "en | en"}));
+    EXPECT_EQ(Lista(0, T::CD_PARAMETERS_CONTEXT, QString(), QtTsFiles::ID_TAB_PARAMETRI),
+              QStringList({"Finestra | Finestra", "Menu | Menu"}));
+    FormatoTesto formato(QtTsFiles::ID_TAB_TESTI, 0, de + 16);
+    app->CompletaFormatoTesto(formato.Posizione(), formato);
+    EXPECT_TRUE(formato.completamento);
+    FormatoTesto sorgente(QtTsFiles::ID_TAB_TESTI, 0, de + 13);
+    app->CompletaFormatoTesto(sorgente.Posizione(), sorgente);
+    EXPECT_FALSE(sorgente.completamento);
+}
+
+TEST_F(Controlli, search_next_and_the_information_panel)
+{
+    // Type column: the next "unfinished" row after the current one, wrapping.
+    StruEseguiMacro macro(QtTsFiles::ID_TAB_TESTI, 2, de + 14, QString());
+    ASSERT_TRUE(app->EseguiMacro(macro));
+    EXPECT_EQ(macro.rigaDestinazione, 1);
+    ASSERT_TRUE(app->EseguiMacroEnabled(macro));
+    EXPECT_TRUE(macro.testoComando.endsWith(U(" Search next unfinished")));
+    // None left unfinished: the next row with any type.
+    Traduci(1, U("de"), U("Zwei"), U("obsolete"));
+    Traduci(2, U("de"), U("%1 zu"), U("obsolete"));
+    StruEseguiMacro tipo(QtTsFiles::ID_TAB_TESTI, 1, de + 14, QString());
+    ASSERT_TRUE(app->EseguiMacro(tipo));
+    EXPECT_EQ(tipo.rigaDestinazione, 2);
+    StruEseguiMacro sorgente(QtTsFiles::ID_TAB_TESTI, 0, de + 13, QString());
+    EXPECT_FALSE(app->EseguiMacroEnabled(sorgente));
+
+    Traduci(0, U("de"), U("Auf..."), QString());
+    InfoMessages info;
+    app->RecuperaInfo(info, PosizioneCella(QtTsFiles::ID_TAB_TESTI, 1, 0, de + 16, 0));
+    QStringList righe;
+    for (const InfoRiga &r : info.GetRighe())
+        righe << r.valore + U(": ") + r.testo;
+    EXPECT_EQ(righe,
+              QStringList({"Check: >...",
+                           "Original: Öffnen",
+                           "Context: Finestra",
+                           "File: finestra.cpp",
+                           "Type: ",
+                           "Source: Open"}));
 }
 
 } // namespace

@@ -147,6 +147,7 @@ public:
     QString DoNotTranslateRule(const QString &contesto, const QString &sorgente) const;
     // The changed-from texts and the check message of every language block.
     void CheckRow(int indice);
+    void CheckRow(int indice, const QMap<QString, int> &lingue);
     // Lower case, without "&" and "...", cut at blanks and punctuation;
     // words of three characters or more.
     static QStringList SplitWords(const QString &testo);
@@ -181,4 +182,7 @@ private:
     // Word -> translation, for the suggestions of one block (0: none).
     QMultiMap<QString, QString> m_dizionario;
     int m_bloccoDizionario = 0;
+    // While Ricalcola runs: the language map it read.
+    QMap<QString, int> m_lingueRicalcolo;
+    bool m_inRicalcolo = false;
 };

@@ -17,6 +17,8 @@
 #include "korapp/rubrica/qttsfilescolumns.h"
 
 #include <QDomDocument>
+#include <QScopeGuard>
+#include <QXmlStreamReader>
 
 #include <functional>
 
@@ -50,6 +52,44 @@ QString Pulito(const QString &testo)
     pulito.remove(QLatin1Char('&'));
     pulito.remove(QLatin1String("..."));
     return pulito;
+}
+
+// The translation inside a stored message element, as ReadMessage reads it
+// (the first numerus form of a plural message), without building a tree.
+QString TraduzioneSalvata(const QString &xml)
+{
+    if (xml.isEmpty())
+        return QString();
+    QXmlStreamReader lettore(xml);
+    if (!lettore.readNextStartElement())
+        return QString();
+    const bool plurale =
+        lettore.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+    int profondita = 0;
+    while (!lettore.atEnd()) {
+        const QXmlStreamReader::TokenType token = lettore.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            if (--profondita < 0)
+                break;
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        if (profondita == 0 && lettore.name() == QLatin1String("translation")) {
+            if (!plurale)
+                return lettore.readElementText(QXmlStreamReader::IncludeChildElements)
+                    .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+            while (lettore.readNextStartElement()) {
+                if (lettore.name() == QLatin1String("numerusform"))
+                    return lettore.readElementText().replace(QLatin1Char('\n'),
+                                                             QStringLiteral("\\n"));
+                lettore.skipCurrentElement();
+            }
+            return QString();
+        }
+        ++profondita;
+    }
+    return QString();
 }
 
 } // namespace
@@ -92,6 +132,11 @@ QString QtTsFiles::DoNotTranslateRule(const QString &contesto, const QString &so
 
 void QtTsFiles::CheckRow(int indice)
 {
+    CheckRow(indice, LanguageMap());
+}
+
+void QtTsFiles::CheckRow(int indice, const QMap<QString, int> &lingue)
+{
     KDTabDati *testi = Tabella(ID_TAB_TESTI);
     if (!testi || !testi->GetRighe().IsIndiceValido(indice))
         return;
@@ -101,10 +146,10 @@ void QtTsFiles::CheckRow(int indice)
     base.Leggi(riga, PRIMO_BLOCCO);
     const QString regola = DoNotTranslateRule(base.context, base.source);
     static const QStringList simboli = Simboli();
-    for (int blocco : LanguageMap()) {
+    for (int blocco : lingue) {
         TsMessage msg;
         msg.Leggi(riga, blocco);
-        const QString salvata = StoredVersion(msg.messageXml).translation;
+        const QString salvata = TraduzioneSalvata(msg.messageXml);
         msg.changedFrom1.clear();
         if (msg.translation != salvata)
             msg.changedFrom1 = salvata.isEmpty() ? kOriginaleVuoto : salvata;
@@ -128,7 +173,7 @@ void QtTsFiles::CheckRow(int indice)
 bool QtTsFiles::RicalcolaRiga(const PosizioneCella &posizione)
 {
     if (posizione.idTabella == ID_TAB_TESTI)
-        CheckRow(posizione.riga);
+        CheckRow(posizione.riga, m_inRicalcolo ? m_lingueRicalcolo : LanguageMap());
     return true;
 }
 
@@ -139,6 +184,10 @@ void QtTsFiles::Ricalcola()
         return;
     const int righe = testi->GetRighe().Count();
     WaitToolGuard attesa(QStringLiteral("Recalculate"), righe);
+    // The row hook of every row, with the language map read once.
+    m_lingueRicalcolo = LanguageMap();
+    m_inRicalcolo = true;
+    const auto fine = qScopeGuard([this] { m_inRicalcolo = false; });
     for (int i = 0; i < righe; ++i) {
         RicalcolaRigaTabella(ID_TAB_TESTI, i, 8);
         if (WaitTool *progresso = attesa.GetWaitTool())

@@ -14,7 +14,10 @@ const QString kEmail = QStringLiteral("email");
 
 FContacts::FContacts(KorCartella *cartella, const ParametriNuovaCartella *parametri)
     : Flex(cartella, parametri)
-{}
+{
+    if (cartella)
+        cartella->SetIdTabellaIniziale(ID_TAB_CONTATTI);
+}
 
 FContacts::~FContacts() = default;
 
@@ -65,4 +68,5 @@ void FContacts::GoogleFinished()
     AggiornaApplicazione(true);
     if (KorCartella *cartella = GetCartella(); cartella && m_google)
         cartella->ScriviImpostazione(m_google->AccountEmail(), kSezione, kSottosezione, kEmail);
+    AggiornaRegolaGruppi();
 }

@@ -565,7 +565,7 @@ bool FTimesheet::CreaSerieTemporale()
     return false;
 }
 
-void FContacts::ImpostaEtichettaPredefinita(StruStampaEtichette &parametri) const
+void FContacts::InitStampaEtichette(StruStampaEtichette &parametri) const
 {
     parametri.testoLabel = QStringLiteral("<3100>\n<3101> <3103>\n<3155>\n<3243>\n<3242>\n"
                                           "<3241>\n<3246> <3244>\n<3247>");

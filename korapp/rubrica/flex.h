@@ -232,11 +232,28 @@ class FContacts : public Flex
 public:
     explicit FContacts(KorCartella *cartella, const ParametriNuovaCartella *parametri = nullptr);
     ~FContacts() override;
+
+    // Groups (107), contacts (100) and diary (108).
+    bool CreaTabelle(const ParametriNuovaCartella &parametri) override;
+    // False without the contacts table.
+    bool CollegaTabelle() override;
+    // Files last saved by version 7.9.0 or older get the new column numbers.
+    bool AggiornaDopoLettura() override;
+    // Flex's recalculation, then a "Possible duplicate" for rows of equal
+    // first, middle and family names.
+    void Ricalcola() override;
+    bool CompletaStruttura(KorCartella *) override { return true; }
+    // Old column numbers (from 1000) renumbered; nothing when the contacts
+    // table has Code1.
+    void ConvertiColonneVecchie();
+    // The value list of GroupsId from the group ids.
+    void AggiornaRegolaGruppi();
+    std::unique_ptr<KDTabDati> CreaTabellaContatti() const;
     // GoogleSend and GoogleDownload; false without a synchronisation manager.
     virtual bool GoogleInvia(QWidget *genitore);
     // The default address label: eight template lines of address-table
     // placeholders, no numbered fields, line feeds not preserved.
-    void ImpostaEtichettaPredefinita(StruStampaEtichette &parametri) const;
+    void InitStampaEtichette(StruStampaEtichette &parametri) const;
     virtual bool GoogleScarica(QWidget *genitore);
 
     // The synchronisation manager, made on first use over the contacts and
@@ -253,4 +270,5 @@ public slots:
 
 private:
     std::unique_ptr<GContacts_TabManager> m_google;
+    KDTabDati *m_contatti = nullptr;
 };

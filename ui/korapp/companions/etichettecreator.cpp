@@ -23,7 +23,7 @@ EtichetteCreator::EtichetteCreator(KorAction *applicazione,
         m_parametri.usaIntervallo = true;
     }
     if (auto *rubrica = qobject_cast<FContacts *>(applicazione))
-        rubrica->ImpostaEtichettaPredefinita(m_parametri);
+        rubrica->InitStampaEtichette(m_parametri);
 }
 
 EtichetteCreator::~EtichetteCreator() = default;

@@ -103,6 +103,10 @@ void LoopbackServer::leggi(QTcpSocket *socket)
 
 void LoopbackServer::rispondi(QTcpSocket *socket, const Answer &answer)
 {
+    if (answer.drop) {
+        socket->abort();
+        return;
+    }
     QByteArray testo = "HTTP/1.1 " + QByteArray::number(answer.status) + " Canned\r\n";
     testo += "Content-Type: " + answer.contentType + "\r\n";
     testo += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";

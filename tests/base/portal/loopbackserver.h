@@ -37,6 +37,7 @@ public:
         QByteArray body;
         QByteArray location; // a Location header when not empty
         bool hold = false;   // kept until releaseHeld
+        bool drop = false;   // the connection closed with no reply
         QByteArray contentType = "application/octet-stream";
     };
 

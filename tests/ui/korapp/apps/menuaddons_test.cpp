@@ -458,6 +458,98 @@ TEST_F(MenuApps, an_export_that_cannot_be_written_says_so)
     EXPECT_FALSE(QFile::exists(salvataggio.destinazione));
 }
 
+// The runner's quiet ends: nothing shown, nothing imported or written.
+TEST_F(MenuApps, quiet_ends_of_the_runs)
+{
+    App(QStringLiteral("cancel.js"),
+        "// @id = test.cancel\n// @description = Export cancelled\n// @task = export.file\n"
+        "// @doctype = 100.*\n// @exportfiletype = txt\n"
+        "function exec() { return '@Cancel by the user'; }\n");
+    App(QStringLiteral("empty.js"),
+        "// @id = test.empty\n// @description = Empty import\n// @task = import.rows\n"
+        "// @doctype = 100.*\n// @inputdatasource = none\nfunction exec() { return ''; }\n");
+    App(QStringLiteral("ask.js"),
+        "// @id = test.ask\n// @description = Asks a file\n// @task = import.rows\n"
+        "// @doctype = 100.*\nfunction exec(inData) { return 'Description\\nx\\n'; }\n");
+    KorDataWindow *kdw = Apri(contbasetest::T(100, 100), QStringLiteral("Quiete.ac2"));
+    ASSERT_NE(kdw, nullptr);
+    KDTabDati *movimenti = kdw->GetCartella()->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    const QStringList prima = Descrizioni(movimenti);
+    const QStringList primaTemp = FileTemporanei();
+
+    salvataggio.destinazione = documenti.filePath(QStringLiteral("cancel.txt"));
+    Esegui(QStringLiteral("Export cancelled"));
+    EXPECT_TRUE(salvataggio.proposto.isEmpty());
+    EXPECT_FALSE(QFile::exists(salvataggio.destinazione));
+
+    Esegui(QStringLiteral("Empty import"));
+    EXPECT_TRUE(risposte.domande.isEmpty());
+
+    // No file chosen: the app does not run.
+    Esegui(QStringLiteral("Asks a file"));
+    EXPECT_EQ(risposte.cartelleFile.size(), 1);
+    EXPECT_TRUE(risposte.domande.isEmpty());
+
+    // A table that takes no new rows: asked, nothing added.
+    const QString ingresso = documenti.filePath(QStringLiteral("in.txt"));
+    QFile file(ingresso);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.close();
+    risposte.fileScelto = ingresso;
+    movimenti->SetSolaLettura(true);
+    Esegui(QStringLiteral("Asks a file"));
+    EXPECT_EQ(risposte.domande.size(), 1);
+
+    EXPECT_EQ(Descrizioni(movimenti), prima);
+    EXPECT_EQ(risposte.critiche, QStringList());
+    EXPECT_EQ(FileTemporanei(), primaTemp);
+}
+
+// What the menu lists: a disabled app is not shown but still brings the
+// separator; two apps of one description both; without a document only the
+// apps that need none, which stay with one.
+TEST_F(MenuApps, the_menu_lists_the_enabled_apps_of_the_document)
+{
+    QMenu *menu = MenuAppsBarra();
+    ASSERT_NE(menu, nullptr);
+    auto separatori = [menu] {
+        emit menu->aboutToShow();
+        int n = 0;
+        for (QAction *a : menu->actions())
+            n += a->isSeparator() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(Voci(), QStringList());
+    EXPECT_EQ(separatori(), 0);
+
+    // In the user folder, not enabled in its catalogue.
+    QFile spento(cataloghi.filePath(QString::number(Pr2App::PATH_APPS_UTENTE))
+                 + QStringLiteral("/off.js"));
+    ASSERT_TRUE(spento.open(QIODevice::WriteOnly));
+    spento.write("// @id = test.off\n// @description = Off\n// @task = app.command\n"
+                 "// @doctype = nodocument\nfunction exec() { return ''; }\n");
+    spento.close();
+    EXPECT_EQ(Voci(), QStringList());
+    EXPECT_EQ(separatori(), 1);
+
+    App(QStringLiteral("nodoc.js"),
+        "// @id = test.nodoc\n// @description = Without a document\n// @task = app.command\n"
+        "// @doctype = nodocument\nfunction exec() { return ''; }\n");
+    App(QStringLiteral("one.js"),
+        "// @id = test.one\n// @description = Same\n// @task = app.command\n"
+        "// @doctype = 100.*\nfunction exec() { return ''; }\n");
+    App(QStringLiteral("two.js"),
+        "// @id = test.two\n// @description = Same\n// @task = app.command\n"
+        "// @doctype = 100.*\nfunction exec() { return ''; }\n");
+    EXPECT_EQ(Voci(), QStringList{"Without a document"});
+
+    ASSERT_NE(Apri(contbasetest::T(100, 100), QStringLiteral("Elenco.ac2")), nullptr);
+    EXPECT_EQ(Voci().count(QStringLiteral("Same")), 2) << Voci().join('|').toStdString();
+    EXPECT_TRUE(Voci().contains(QStringLiteral("Without a document")));
+    EXPECT_FALSE(Voci().contains(QStringLiteral("Off")));
+}
+
 struct CasoConta
 {
     const char *nome;

@@ -547,13 +547,12 @@ bool ScriptFilter::Esegui(FilterContext &context)
             context.inputDocument ? korvel->documentObject(context.inputDocument) : nullptr;
         // Wrapped as Korvel.document: an accounting document shows the members
         // of the document class too.
-        inData = documento
-                     ? engine->newQObject(documento,
-                                          QScriptEngine::QtOwnership,
-                                          ScriptObjects::Korvel::OpzioniOggetti()
-                                              & ~QScriptEngine::QObjectWrapOptions(
-                                                  QScriptEngine::ExcludeSuperClassContents))
-                     : QScriptValue(QScriptValue::UndefinedValue);
+        inData = documento ? engine->newQObject(documento,
+                                                QScriptEngine::QtOwnership,
+                                                ScriptObjects::Korvel::OpzioniOggetti()
+                                                    & ~QScriptEngine::QObjectWrapOptions(
+                                                        QScriptEngine::ExcludeSuperClassContents))
+                           : QScriptValue(QScriptValue::UndefinedValue);
     } else {
         inData = QScriptValue(context.inData);
     }

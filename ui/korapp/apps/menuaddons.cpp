@@ -147,10 +147,8 @@ void MenuAddons::EseguiFileScript(bool debug)
     QString inizio = impostazioni ? impostazioni->ScriptExecutedLast : QString();
     if (inizio.isEmpty())
         inizio = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString file =
-        dialoghi->getOpenFileName(tr("Select script"),
-                                  inizio,
-                                  AppCommonFileExt(AppCommonFileExt::SCRIPT).GetFiltro());
+    const QString file = dialoghi->getOpenFileName(
+        tr("Select script"), inizio, AppCommonFileExt(AppCommonFileExt::SCRIPT).GetFiltro());
     if (file.isEmpty())
         return;
     ScriptFilter app(file);

@@ -33,10 +33,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
-#include <QMainWindow>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -64,14 +64,16 @@ public:
     }
     void critical(const QString &testo) override { critiche << testo; }
     // The open-file box of an import: the folder it starts in, the answer.
-    bool getFile(const QString &, QString &nomeFile, const QString &, const QString &cartella) override
+    bool
+    getFile(const QString &, QString &nomeFile, const QString &, const QString &cartella) override
     {
         cartelleFile << cartella;
         nomeFile = fileScelto;
         return !fileScelto.isEmpty();
     }
     // The script chooser: where it starts, the answer.
-    QString getOpenFileName(const QString &titolo, const QString &cartella, const QString &filtro) override
+    QString
+    getOpenFileName(const QString &titolo, const QString &cartella, const QString &filtro) override
     {
         sceltaScript << titolo + QLatin1Char('|') + cartella + QLatin1Char('|') + filtro;
         return scriptScelto;
@@ -89,7 +91,8 @@ public:
 class OpzioniConta : public DialoghiContaNulli
 {
 public:
-    bool ImportaMovimenti(ContBase *, ImportaMov_Parametri &parametri, bool, bool, bool, QWidget *) override
+    bool ImportaMovimenti(
+        ContBase *, ImportaMov_Parametri &parametri, bool, bool, bool, QWidget *) override
     {
         chiesti << QStringLiteral("transactions");
         if (parametri.csContoDestinazione.isEmpty())
@@ -102,7 +105,10 @@ public:
         return true;
     }
     // The rates as new rows (the new file has no rate to replace).
-    bool DlgImportaCambi(ContBase *, ImportaCambi_Parametri &parametri, const QStringList &, QWidget *) override
+    bool DlgImportaCambi(ContBase *,
+                         ImportaCambi_Parametri &parametri,
+                         const QStringList &,
+                         QWidget *) override
     {
         chiesti << QStringLiteral("rates");
         parametri.opSostCambi = false;
@@ -610,25 +616,68 @@ INSTANTIATE_TEST_SUITE_P(
     MenuApps,
     ImportazioneConta,
     ::testing::Values(
-        CasoConta{"accounts", 100, 100, "import.accounts", "",
+        CasoConta{"accounts",
+                  100,
+                  100,
+                  "import.accounts",
+                  "",
                   "Account\\tDescription\\n1099\\tApp cash\\n",
-                  ContBase::ID_TAB_CONTI, "Account", "1099", "accounts"},
-        CasoConta{"categories", 110, 100, "import.categories", "",
+                  ContBase::ID_TAB_CONTI,
+                  "Account",
+                  "1099",
+                  "accounts"},
+        CasoConta{"categories",
+                  110,
+                  100,
+                  "import.categories",
+                  "",
                   "Category\\tDescription\\n3999\\tApp income\\n",
-                  ContBase::ID_TAB_CATEGORIE, "Category", "3999", "categories"},
-        CasoConta{"transactions", 100, 100, "import.transactions", "",
+                  ContBase::ID_TAB_CATEGORIE,
+                  "Category",
+                  "3999",
+                  "categories"},
+        CasoConta{"transactions",
+                  100,
+                  100,
+                  "import.transactions",
+                  "",
                   "Date\\tDescription\\tAccountDebit\\tAccountCredit\\tAmount\\n"
                   "2024-01-10\\tApp sale\\t1000\\t3000\\t10.00\\n",
-                  ContBase::ID_TAB_MOVIMENTI, "Description", "App sale", "transactions"},
-        CasoConta{"simple_transactions", 100, 100, "import.transactions", "transactions.simple",
-                  "Date\\tDescription\\tIncome\\tExpenses\\n2024-01-11\\tApp statement\\t25.00\\t\\n",
-                  ContBase::ID_TAB_MOVIMENTI, "AccountDebit", "1020", "transactions"},
-        CasoConta{"rates", 100, 120, "import.exchangerates", "",
+                  ContBase::ID_TAB_MOVIMENTI,
+                  "Description",
+                  "App sale",
+                  "transactions"},
+        CasoConta{
+            "simple_transactions",
+            100,
+            100,
+            "import.transactions",
+            "transactions.simple",
+            "Date\\tDescription\\tIncome\\tExpenses\\n2024-01-11\\tApp statement\\t25.00\\t\\n",
+            ContBase::ID_TAB_MOVIMENTI,
+            "AccountDebit",
+            "1020",
+            "transactions"},
+        CasoConta{"rates",
+                  100,
+                  120,
+                  "import.exchangerates",
+                  "",
                   "Currency\\tCurrencyReference\\tRate\\nZZZ\\tCHF\\t0.85\\n",
-                  ContBase::ID_TAB_CAMBI, "Currency", "ZZZ", "rates"},
-        CasoConta{"vat_codes", 100, 110, "import.vatcodes", "",
+                  ContBase::ID_TAB_CAMBI,
+                  "Currency",
+                  "ZZZ",
+                  "rates"},
+        CasoConta{"vat_codes",
+                  100,
+                  110,
+                  "import.vatcodes",
+                  "",
                   "VatCode\\tDescription\\tVatRate\\nV99\\tApp VAT\\t7.70\\n",
-                  ContBase::ID_TAB_CODICIIVA, "VatCode", "V99", "vat"}),
+                  ContBase::ID_TAB_CODICIIVA,
+                  "VatCode",
+                  "V99",
+                  "vat"}),
     [](const auto &info) { return std::string(info.param.nome); });
 
 // An app reading an accounting file: the chosen file is opened as the input

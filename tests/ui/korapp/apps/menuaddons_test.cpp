@@ -556,6 +556,37 @@ TEST_F(MenuApps, the_menu_lists_the_enabled_apps_of_the_document)
     EXPECT_FALSE(Voci().contains(QStringLiteral("Off")));
 }
 
+// A resource folder's menu lists its apps by description, though none is
+// enabled, and runs the chosen one on its window.
+TEST_F(MenuApps, a_resource_menu_lists_its_apps_unenabled_and_runs_them)
+{
+    QTemporaryDir risorse;
+    auto scrivi = [&](const QString &nome, const QByteArray &testo) {
+        QFile file(risorse.filePath(nome));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(testo);
+    };
+    scrivi(QStringLiteral("b.js"), kImporta);
+    scrivi(QStringLiteral("a.js"),
+           "// @id = test.other\n// @description = Another app\n// @task = app.command\n"
+           "// @doctype = 110.*\nfunction exec() { return ''; }\n");
+    KorDataWindow *kdw = Apri(contbasetest::T(100, 100), QStringLiteral("Risorse.ac2"));
+    ASSERT_NE(kdw, nullptr);
+    KDTabDati *movimenti = kdw->GetCartella()->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    const QStringList prima = Descrizioni(movimenti);
+
+    MenuAddonsResource menu(QStringLiteral("Built-in"), risorse.path(), kdw, finestra.get());
+    EXPECT_TRUE(menu.IsEmpty());
+    emit menu.aboutToShow();
+    QStringList voci;
+    for (QAction *a : menu.actions())
+        voci << a->text();
+    ASSERT_EQ(voci, (QStringList{"Another app", "Import two rows"}));
+    menu.actions().at(1)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Descrizioni(movimenti), (prima + QStringList{"Imported one", "Imported two"}));
+}
+
 struct CasoConta
 {
     const char *nome;

@@ -545,8 +545,13 @@ bool ScriptFilter::Esegui(FilterContext &context)
     if (GetInputFormat() == INPUT_FORMAT_AC2) {
         QObject *documento =
             context.inputDocument ? korvel->documentObject(context.inputDocument) : nullptr;
-        inData = documento ? engine->newQObject(
-                     documento, QScriptEngine::QtOwnership, ScriptObjects::Korvel::OpzioniOggetti())
+        // Wrapped as Korvel.document: an accounting document shows the members
+        // of the document class too.
+        inData = documento ? engine->newQObject(documento,
+                                                QScriptEngine::QtOwnership,
+                                                ScriptObjects::Korvel::OpzioniOggetti()
+                                                    & ~QScriptEngine::QObjectWrapOptions(
+                                                        QScriptEngine::ExcludeSuperClassContents))
                            : QScriptValue(QScriptValue::UndefinedValue);
     } else {
         inData = QScriptValue(context.inData);

@@ -25,6 +25,10 @@
 #include <QSet>
 
 #include <algorithm>
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+#include <limits>
 
 namespace ScriptObjects {
 
@@ -61,6 +65,80 @@ QString Allineamento(int allineamento)
         return QStringLiteral("left");
     }
 }
+
+// Writes a text as the JSON writer escapes it at p, which has room for six
+// characters per character of the text; returns the end.
+QChar *ScriviTestoJson(QChar *p, const QChar *dati, int n)
+{
+    static const char esadecimali[] = "0123456789abcdef";
+    int inizio = 0;
+    for (int i = 0; i < n; ++i) {
+        const ushort u = dati[i].unicode();
+        if (u >= 0x20 && u != '"' && u != '\\')
+            continue;
+        std::copy(dati + inizio, dati + i, p);
+        p += i - inizio;
+        inizio = i + 1;
+        *p++ = QLatin1Char('\\');
+        switch (u) {
+        case '"':
+            *p++ = QLatin1Char('"');
+            break;
+        case '\\':
+            *p++ = QLatin1Char('\\');
+            break;
+        case '\b':
+            *p++ = QLatin1Char('b');
+            break;
+        case '\f':
+            *p++ = QLatin1Char('f');
+            break;
+        case '\n':
+            *p++ = QLatin1Char('n');
+            break;
+        case '\r':
+            *p++ = QLatin1Char('r');
+            break;
+        case '\t':
+            *p++ = QLatin1Char('t');
+            break;
+        default:
+            *p++ = QLatin1Char('u');
+            *p++ = QLatin1Char('0');
+            *p++ = QLatin1Char('0');
+            *p++ = QLatin1Char(esadecimali[u >> 4]);
+            *p++ = QLatin1Char(esadecimali[u & 0xf]);
+        }
+    }
+    std::copy(dati + inizio, dati + n, p);
+    return p + (n - inizio);
+}
+
+QChar *ScriviLatin1(QChar *p, const char *testo)
+{
+    while (*testo)
+        *p++ = QLatin1Char(*testo++);
+    return p;
+}
+
+// A large text is written into fewer, larger memory pages where the system
+// offers them: far fewer page faults while it is filled.
+void ConsigliaPagineGrandi(QChar *inizio, QChar *fine)
+{
+#ifdef Q_OS_LINUX
+    constexpr quintptr kPagina = quintptr(1) << 21;
+    const quintptr da = (reinterpret_cast<quintptr>(inizio) + kPagina - 1) & ~(kPagina - 1);
+    const quintptr a = reinterpret_cast<quintptr>(fine) & ~(kPagina - 1);
+    if (a > da)
+        madvise(reinterpret_cast<void *>(da), a - da, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(inizio)
+    Q_UNUSED(fine)
+#endif
+}
+
+// The longest text the writers make: what a QString can hold.
+constexpr qint64 kMassimoTesto = (std::numeric_limits<int>::max() - 64) / 2;
 
 // Appends a text as the JSON writer escapes it.
 void AggiungiTestoJson(QString &uscita, const QString &testo)
@@ -623,38 +701,90 @@ QString Table::toJSON(const QStringList &colXmlNames, bool includeEmptyValues)
     std::sort(colonne.begin(), colonne.end(), [](const TipoColonna &a, const TipoColonna &b) {
         return a.GetNomeCampoXML() < b.GetNomeCampoXML();
     });
-    QVector<QString> chiavi;
-    chiavi.reserve(colonne.size());
+    struct Membro
+    {
+        QString chiave; // indent, the quoted escaped name, colon and the value's quote
+        int ncd;
+        int tipo;
+        const TipoColonna *colonna;
+    };
+    QVector<Membro> membri;
+    membri.reserve(colonne.size());
     for (const TipoColonna &colonna : qAsConst(colonne)) {
         QString chiave = QStringLiteral("        \"");
         AggiungiTestoJson(chiave, colonna.GetNomeCampoXML());
         chiave += QLatin1String("\": \"");
-        chiavi.append(chiave);
+        membri.append({chiave, colonna.GetNrCampoDati(), colonna.GetDefCampo().tipo, &colonna});
     }
-    QString json = QStringLiteral("[\n");
+
+    // Written through a pointer into a text sized ahead; before each piece the
+    // text is made long enough for its worst case (every character of a value
+    // escaped to six) and at the end cut to what was written.
+    QString json;
+    QChar *inizio = nullptr;
+    QChar *fine = nullptr;
+    QChar *p = nullptr;
+    auto spazio = [&](qint64 richiesti) {
+        if (fine - p >= richiesti)
+            return;
+        const qint64 scritti = p - inizio;
+        if (scritti + richiesti > kMassimoTesto)
+            qBadAlloc();
+        json.resize(
+            int(qMin(qMax(scritti + richiesti, qint64(json.size()) * 3 / 2), kMassimoTesto)));
+        inizio = json.data();
+        fine = inizio + json.size();
+        p = inizio + scritti;
+        ConsigliaPagineGrandi(inizio, fine);
+    };
+    spazio(64);
+    p = ScriviLatin1(p, "[\n");
     QString cella;
-    for (int r = 0; r < righe->Count(); ++r) {
-        json += QLatin1String("    {\n");
+    const int n = righe->Count();
+    for (int r = 0; r < n; ++r) {
+        const TipoRiga &riga = righe->At(r);
+        spazio(16);
+        p = ScriviLatin1(p, "    {\n");
         bool primo = true;
-        for (int c = 0; c < colonne.size(); ++c) {
-            TestoCella(righe->At(r), colonne.at(c), cella);
-            if (!includeEmptyValues && cella.isEmpty())
+        for (const Membro &membro : qAsConst(membri)) {
+            const QString *testo = &riga.CampoDatiGetRef(membro.ncd);
+            if (membro.tipo == TipoDefCampo::ORA || membro.tipo == TipoDefCampo::MIME) {
+                TestoCella(riga, *membro.colonna, cella);
+                testo = &cella;
+            }
+            const bool data = membro.tipo == TipoDefCampo::DATA;
+            const bool vuoto = data ? testo->size() != 8 : testo->isEmpty();
+            if (!includeEmptyValues && vuoto)
                 continue;
+            spazio(membro.chiave.size() + qint64(vuoto ? 0 : testo->size() + 2) * 6 + 4);
             if (!primo)
-                json += QLatin1String(",\n");
+                p = ScriviLatin1(p, ",\n");
             primo = false;
-            json += chiavi.at(c);
-            AggiungiTestoJson(json, cella);
-            json += QLatin1Char('"');
+            p = std::copy(membro.chiave.constBegin(), membro.chiave.constEnd(), p);
+            if (!vuoto && data) {
+                // yyyy-mm-dd from yyyymmdd
+                const QChar *d = testo->constData();
+                p = ScriviTestoJson(p, d, 4);
+                *p++ = QLatin1Char('-');
+                p = ScriviTestoJson(p, d + 4, 2);
+                *p++ = QLatin1Char('-');
+                p = ScriviTestoJson(p, d + 6, 2);
+            } else if (!vuoto) {
+                p = ScriviTestoJson(p, testo->constData(), testo->size());
+            }
+            *p++ = QLatin1Char('"');
         }
+        spazio(16);
         if (!primo)
-            json += QLatin1Char('\n');
-        json += r + 1 < righe->Count() ? QLatin1String("    },\n") : QLatin1String("    }\n");
+            *p++ = QLatin1Char('\n');
+        p = ScriviLatin1(p, r + 1 < n ? "    },\n" : "    }\n");
         // The first row tells about how long the text grows.
-        if (r == 0)
-            json.reserve(int(qMin<qint64>(qint64(json.size()) * righe->Count() * 5 / 4, 1 << 29)));
+        if (r == 0 && n > 1)
+            spazio(qMin<qint64>(qint64(p - inizio) * n * 5 / 4, kMassimoTesto / 2));
     }
-    json += QLatin1String("]\n");
+    spazio(4);
+    p = ScriviLatin1(p, "]\n");
+    json.truncate(int(p - inizio));
     return json;
 }
 

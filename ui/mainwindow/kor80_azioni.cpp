@@ -499,6 +499,14 @@ void kor80::updateToolsMenu()
         m_toolsMenu->addAction(m_actFileMerge);
         m_toolsMenu->addSeparator();
     }
+    const ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
+    if (m_menuApps && impostazioni && impostazioni->EnableDeveloperOptions) {
+        const QList<QAction *> sviluppo = m_menuApps->AzioniSviluppo();
+        if (!sviluppo.isEmpty()) {
+            m_toolsMenu->addActions(sviluppo);
+            m_toolsMenu->addSeparator();
+        }
+    }
     m_toolsMenu->addAction(m_actProgramOptions);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QList>
+
 #include <functional>
 
 class KorDataWindow;
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -16,6 +19,9 @@ public:
     virtual ~MenuAppsFinestra() = default;
     virtual QMenu *GetMenu() = 0;
     virtual void SetDataWindow(KorDataWindow *finestra) = 0;
+    // The developer commands of the apps (running a script file), which the
+    // Tools menu shows with the developer options; owned by the menu.
+    virtual QList<QAction *> AzioniSviluppo() { return {}; }
 
     // Null: the main window has no apps menu.
     static void SetFabbrica(Fabbrica fabbrica) { Voce() = std::move(fabbrica); }

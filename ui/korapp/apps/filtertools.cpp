@@ -2,6 +2,7 @@
 
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
+#include "base/document/korcartmgr.h"
 #include "base/file/defstrutdatiexport.h"
 #include "base/program/ccmdexecute.h"
 #include "base/services/cmdexecute_param.h"
@@ -10,6 +11,10 @@
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tipocolonna.h"
+#include "korapp/contbase/contbase.h"
+#include "korapp/contbase/import/cd_importamovimenti.h"
+#include "korapp/contbase/import/importacambicodiva.h"
+#include "korapp/contbase/import/importaconti.h"
 #include "korapp/filtri/filtercontext.h"
 #include "korapp/filtri/scriptfilter.h"
 #include "system/appmsg.h"
@@ -30,12 +35,14 @@ namespace {
 const QString kSezioneFileAperto = QStringLiteral("APPS_EXECUTE_OPEN_FILE_DIALOG");
 const QString kChiaveFileAperto = QStringLiteral("FILENAME");
 
+// The folder of the document's file; the default folder of a document not
+// saved yet.
 QString CartellaDocumento(const KorCartella *cartella)
 {
     if (!cartella)
         return QString();
     const QString nome = cartella->GetTipoFile().GetNomeFile();
-    return nome.isEmpty() ? QString() : QFileInfo(nome).absolutePath();
+    return nome.isEmpty() ? cartella->GetCartellaDefault() : QFileInfo(nome).absolutePath();
 }
 
 void MostraErrore(const ScriptFilter *filtro)
@@ -75,6 +82,60 @@ KDTabDati *TabellaDaNome(KorCartella *cartella, const QString &nome)
         if (tabella->GetNomeXml() == nome)
             return tabella;
     return nullptr;
+}
+
+// The accounting importers of the app's task, each over the text with column
+// headers of the file; they ask their options and record one undo step.
+void ImportaConta(const ScriptFilter *filtro, KorCartella *cartella, const QString &file)
+{
+    auto *conta = qobject_cast<ContBase *>(cartella->GetApplicazione());
+    if (!conta)
+        return;
+    switch (filtro->GetTask()) {
+    case IFilter::TASK_IMPORT_ACCOUNTS:
+    case IFilter::TASK_IMPORT_CATEGORIES: {
+        const bool categorie = filtro->GetTask() == IFilter::TASK_IMPORT_CATEGORIES;
+        KDTabDati *tabella =
+            cartella->GetDataUnit(categorie ? ContBase::ID_TAB_CATEGORIE : ContBase::ID_TAB_CONTI);
+        if (!tabella)
+            return;
+        ImportaConti importa(conta, file, false);
+        importa.fileUtf8 = true;
+        importa.destinazioneCategorie = categorie;
+        importa.ImportaTxtColHeader(tabella);
+        return;
+    }
+    case IFilter::TASK_IMPORT_TRANSACTIONS: {
+        if (!cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI))
+            return;
+        CD_ImportaMovimenti importa(conta, file, false);
+        importa.parametri.fileUtf8 = true;
+        importa.fileUtf8 = true;
+        if (filtro->GetOutputFormat() == IFilter::OUTPUT_FORMAT_TRANSACTION_SIMPLE)
+            importa.ImportaTxtEstratto();
+        else
+            importa.ImportaTxtColHeader(true);
+        return;
+    }
+    case IFilter::TASK_IMPORT_EXCHANGERATES: {
+        if (!cartella->GetDataUnit(ContBase::ID_TAB_CAMBI))
+            return;
+        ImportaCambi importa(conta, file, false);
+        importa.fileUtf8 = true;
+        importa.ImportaTxtColHeader();
+        return;
+    }
+    case IFilter::TASK_IMPORT_VATCODES: {
+        if (!cartella->GetDataUnit(ContBase::ID_TAB_CODICIIVA))
+            return;
+        ImportaCodIva importa(conta, file, false);
+        importa.fileUtf8 = true;
+        importa.ImportaTxtColHeader();
+        return;
+    }
+    default:
+        return;
+    }
 }
 
 } // namespace
@@ -206,13 +267,28 @@ bool FilterTools::EseguiImportazione(ScriptFilter *filtro, KorDataWindow *finest
         if (cartella)
             cartella->ScriviImpostazione(
                 file, kSezioneFileAperto, filtro->GetFileName(), kChiaveFileAperto);
-        QFile ingresso(file);
-        if (!ingresso.open(QIODevice::ReadOnly))
-            return false;
-        const QByteArray dati = ingresso.readAll();
-        contesto.inData = filtro->Decodifica(&dati);
+        if (filtro->GetInputFormat() == IFilter::INPUT_FORMAT_AC2) {
+            // The document manager reports a file it cannot open.
+            KorCartMgr *documenti = ToolMgr::GetCartMgr();
+            contesto.inputDocument =
+                documenti ? documenti->LeggiDaFile(file, QString(), false) : nullptr;
+            if (!contesto.inputDocument)
+                return false;
+        } else {
+            QFile ingresso(file);
+            if (!ingresso.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray dati = ingresso.readAll();
+            contesto.inData = filtro->Decodifica(&dati);
+        }
     }
-    if (!filtro->Esegui(contesto)) {
+    const bool riuscito = filtro->Esegui(contesto);
+    // Closed when no one else uses it.
+    if (contesto.inputDocument)
+        if (KorCartMgr *documenti = ToolMgr::GetCartMgr())
+            documenti->RilasciaCartella(contesto.inputDocument);
+    contesto.inputDocument = nullptr;
+    if (!riuscito) {
         MostraErrore(filtro);
         return false;
     }
@@ -260,6 +336,8 @@ bool FilterTools::ImportaRisultato(ScriptFilter *filtro, const FilterContext &co
                 CCmdExecute::ImportaRighe(parametri, struttura);
             }
         }
+    } else {
+        ImportaConta(filtro, cartella, temporaneo.fileName());
     }
     cartella->AggiornaApplicazione();
     return true;

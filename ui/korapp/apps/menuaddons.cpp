@@ -1,5 +1,8 @@
 #include "ui/korapp/apps/menuaddons.h"
 
+#include "base/services/appcommonfileext.h"
+#include "base/services/idialoghi.h"
+#include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
 #include "korapp/filtri/addonslibrary.h"
 #include "korapp/filtri/ifilter.h"
@@ -13,6 +16,7 @@
 #include "ui/mainwindow/kor80.h"
 
 #include <QSignalMapper>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -42,6 +46,10 @@ MenuAddons::MenuAddons(QWidget *finestraPrincipale)
 MenuAddons::MenuAddons(const QString &titolo, QWidget *parent)
     : IMenuAddons(titolo, parent)
 {
+    m_eseguiScript = new QAction(tr("Run script..."), this);
+    connect(m_eseguiScript, &QAction::triggered, this, &MenuAddons::EseguiAddon);
+    m_debugScript = new QAction(tr("Debug script..."), this);
+    connect(m_debugScript, &QAction::triggered, this, &MenuAddons::DebugAddon);
     AggiornaMenu();
 }
 
@@ -81,6 +89,13 @@ void MenuAddons::SetDataWindow(KorDataWindow *finestra)
     m_finestra = finestra;
 }
 
+QList<QAction *> MenuAddons::AzioniSviluppo()
+{
+    m_eseguiScript->setText(tr("Run script..."));
+    m_debugScript->setText(tr("Debug script..."));
+    return {m_eseguiScript, m_debugScript};
+}
+
 void MenuAddons::AggiornaMenu()
 {
     clear();
@@ -111,6 +126,38 @@ void MenuAddons::OnAddonClicked(const QString &nameAddon)
     const SystemAddonsLibrary catalogo;
     if (auto *app = dynamic_cast<ScriptFilter *>(catalogo.TrovaFiltro(nameAddon)))
         FilterTools::EseguiTask(app, m_finestra.data());
+}
+
+void MenuAddons::EseguiAddon()
+{
+    EseguiFileScript(false);
+}
+
+void MenuAddons::DebugAddon()
+{
+    EseguiFileScript(true);
+}
+
+void MenuAddons::EseguiFileScript(bool debug)
+{
+    IDialoghi *dialoghi = ToolMgr::GetDialoghi();
+    if (!dialoghi)
+        return;
+    ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
+    QString inizio = impostazioni ? impostazioni->ScriptExecutedLast : QString();
+    if (inizio.isEmpty())
+        inizio = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString file = dialoghi->getOpenFileName(
+        tr("Select script"), inizio, AppCommonFileExt(AppCommonFileExt::SCRIPT).GetFiltro());
+    if (file.isEmpty())
+        return;
+    ScriptFilter app(file);
+    app.SetDebug(debug);
+    FilterTools::EseguiTask(&app, m_finestra.data());
+    app.SetDebug(false);
+    // Also after a failed run: the next choice starts there.
+    if (impostazioni)
+        impostazioni->ScriptExecutedLast = file;
 }
 
 MenuAddonsResource::MenuAddonsResource(const QString &percorso,

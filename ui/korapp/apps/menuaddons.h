@@ -46,6 +46,8 @@ public:
 
     QMenu *GetMenu() override { return this; }
     void SetDataWindow(KorDataWindow *finestra) override;
+    // "Run script..." and "Debug script...".
+    QList<QAction *> AzioniSviluppo() override;
 
     // Makes the main window's apps menu from now on.
     static void Installa();
@@ -53,9 +55,17 @@ public:
 protected slots:
     void AggiornaMenu() override;
     void OnAddonClicked(const QString &nameAddon) override;
+    // A script file the user chooses, run by its task on the window; the
+    // debug run stops in the script debugger at its first line.
+    void DebugAddon();
+    void EseguiAddon();
 
 private:
+    void EseguiFileScript(bool debug);
+
     QPointer<KorDataWindow> m_finestra;
+    QAction *m_eseguiScript = nullptr;
+    QAction *m_debugScript = nullptr;
 };
 
 // The scripts of one resource folder of the program, enabled or not.

@@ -97,7 +97,9 @@ KorCartella *AmbienteFile::Nuovo(const TipoFileApp &tipo)
     KorCartella *documento = mgr.CreaNuovaCartellaDialogo(parametri, false);
     if (documento) {
         documento->GetParametri().arrotonda = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
-        ImpostaPeriodo(App(documento));
+        // Income and expense files too.
+        if (auto *app = qobject_cast<ContBase *>(documento->GetApplicazione()))
+            ImpostaPeriodo(app);
     }
     return documento;
 }

@@ -1,6 +1,7 @@
 // The main window's "&Apps" menu on the offscreen platform, over double-entry
 // and income-and-expense files saved with the file writer, with apps in a
-// temporary user catalogue: listing, import runs with undo, exports.
+// temporary user catalogue: listing, import runs with undo, exports; the
+// script files run from the Tools menu.
 #include "ui/korapp/apps/menuaddons.h"
 
 #include "base/document/idialoghitabelle.h"
@@ -13,6 +14,9 @@
 #include "base/services/waittool.h"
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/import/idialoghiconta.h"
+#include "korapp/contbase/selection/importa_parametri.h"
+#include "korapp/contbase/selection/importamov_parametri.h"
 #include "korapp/filtri/addonslibrary.h"
 #include "korapp/filtri/filtercontext.h"
 #include "korapp/filtri/scriptfilter.h"
@@ -29,12 +33,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -56,8 +63,65 @@ public:
         return QMessageBox::Yes;
     }
     void critical(const QString &testo) override { critiche << testo; }
+    // The open-file box of an import: the folder it starts in, the answer.
+    bool
+    getFile(const QString &, QString &nomeFile, const QString &, const QString &cartella) override
+    {
+        cartelleFile << cartella;
+        nomeFile = fileScelto;
+        return !fileScelto.isEmpty();
+    }
+    // The script chooser: where it starts, the answer.
+    QString
+    getOpenFileName(const QString &titolo, const QString &cartella, const QString &filtro) override
+    {
+        sceltaScript << titolo + QLatin1Char('|') + cartella + QLatin1Char('|') + filtro;
+        return scriptScelto;
+    }
     QStringList domande;
     QStringList critiche;
+    QString fileScelto;
+    QStringList cartelleFile;
+    QString scriptScelto;
+    QStringList sceltaScript;
+};
+
+// Accepts the options of the accounting imports as proposed, records which
+// were asked.
+class OpzioniConta : public DialoghiContaNulli
+{
+public:
+    bool ImportaMovimenti(
+        ContBase *, ImportaMov_Parametri &parametri, bool, bool, bool, QWidget *) override
+    {
+        chiesti << QStringLiteral("transactions");
+        if (parametri.csContoDestinazione.isEmpty())
+            parametri.csContoDestinazione = contoEstratto;
+        return true;
+    }
+    bool DlgImportaConti(ContBase *, ImportaConti_Parametri &, bool categorie, QWidget *) override
+    {
+        chiesti << (categorie ? QStringLiteral("categories") : QStringLiteral("accounts"));
+        return true;
+    }
+    // The rates as new rows (the new file has no rate to replace).
+    bool DlgImportaCambi(ContBase *,
+                         ImportaCambi_Parametri &parametri,
+                         const QStringList &,
+                         QWidget *) override
+    {
+        chiesti << QStringLiteral("rates");
+        parametri.opSostCambi = false;
+        parametri.opAddRighe = true;
+        return true;
+    }
+    bool DlgImportaCodIva(ContBase *, ImportaCodIva_Parametri &, QWidget *) override
+    {
+        chiesti << QStringLiteral("vat");
+        return true;
+    }
+    QStringList chiesti;
+    QString contoEstratto;
 };
 
 // The save box: the given file, without showing it.
@@ -67,9 +131,10 @@ public:
     bool DlgSaveAndDisplay(QString &nomeFile,
                            bool &visualizza,
                            const QString &filtro,
-                           const QString &,
+                           const QString &cartella,
                            QWidget *) override
     {
+        cartellaProposta = cartella;
         proposto = nomeFile;
         filtroVisto = filtro;
         nomeFile = destinazione;
@@ -79,6 +144,7 @@ public:
     QString destinazione;
     QString proposto;
     QString filtroVisto;
+    QString cartellaProposta;
 };
 
 QStringList FileTemporanei()
@@ -102,6 +168,7 @@ protected:
             AddonsLibrary::SetCartella(tipo, cartella);
         }
         RegistraFinestreApplicazioni();
+        IDialoghiConta::Set(&opzioni);
         MenuAddons::Installa();
         finestra = std::make_unique<kor80>();
         ToolMgr::SetDialoghi(&risposte);
@@ -118,6 +185,7 @@ protected:
         MenuAppsFinestra::SetFabbrica(nullptr);
         KDWindowMangager::AzzeraRegistro();
         IDialoghiTabelle::Set(nullptr);
+        IDialoghiConta::Set(nullptr);
         ToolMgr::SetDialoghi(&amb.dialoghi);
         ToolMgr::SetWaitTool(nullptr);
         ToolMgr::SetImpostazioniBase(nullptr);
@@ -202,6 +270,38 @@ protected:
         FAIL() << voce.toStdString();
     }
 
+    // The values of a column, by its XML name, of every row.
+    static QStringList Colonna(const KDTabDati *tabella, const QString &nomeXml)
+    {
+        const int ncd = tabella->TrovaNcdDaNomeXml(nomeXml);
+        QStringList testi;
+        for (int i = 0; i < tabella->GetRighe().Count(); ++i)
+            testi << tabella->GetRighe().At(i).CampoDatiGetString(ncd);
+        return testi;
+    }
+
+    // Ctrl+Z on the table's page of the window.
+    void Annulla(KorDataWindow *kdw, int idTabella)
+    {
+        TabDatiView *pagina = kdw->ShowKorDataUnit(idTabella);
+        ASSERT_NE(pagina, nullptr);
+        QApplication::setActiveWindow(finestra.get());
+        pagina->GetTableView()->setFocus();
+        QTest::keyClick(pagina->GetTableView(), Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+
+    // The entry of the Tools menu as the user finds it.
+    QAction *VoceStrumenti(const QString &testo) const
+    {
+        QMenu *strumenti = finestra->GetToolsMenu();
+        emit strumenti->aboutToShow();
+        for (QAction *a : strumenti->actions())
+            if (a->text() == testo)
+                return a;
+        return nullptr;
+    }
+
     static QStringList Descrizioni(const KDTabDati *tabella)
     {
         QStringList testi;
@@ -216,6 +316,7 @@ protected:
     ImpostazioniBase impostazioni;
     WaitTool attesa;
     Risposte risposte;
+    OpzioniConta opzioni;
     Salvataggio salvataggio;
     QStringList abilitate;
     std::unique_ptr<kor80> finestra;
@@ -361,6 +462,428 @@ TEST_F(MenuApps, an_export_that_cannot_be_written_says_so)
         risposte.critiche.at(0).startsWith(QStringLiteral("Error: saving to disk not possible")))
         << risposte.critiche.at(0).toStdString();
     EXPECT_FALSE(QFile::exists(salvataggio.destinazione));
+}
+
+// The runner's quiet ends: nothing shown, nothing imported or written.
+TEST_F(MenuApps, quiet_ends_of_the_runs)
+{
+    App(QStringLiteral("cancel.js"),
+        "// @id = test.cancel\n// @description = Export cancelled\n// @task = export.file\n"
+        "// @doctype = 100.*\n// @exportfiletype = txt\n"
+        "function exec() { return '@Cancel by the user'; }\n");
+    App(QStringLiteral("empty.js"),
+        "// @id = test.empty\n// @description = Empty import\n// @task = import.rows\n"
+        "// @doctype = 100.*\n// @inputdatasource = none\nfunction exec() { return ''; }\n");
+    App(QStringLiteral("ask.js"),
+        "// @id = test.ask\n// @description = Asks a file\n// @task = import.rows\n"
+        "// @doctype = 100.*\nfunction exec(inData) { return 'Description\\nx\\n'; }\n");
+    KorDataWindow *kdw = Apri(contbasetest::T(100, 100), QStringLiteral("Quiete.ac2"));
+    ASSERT_NE(kdw, nullptr);
+    KDTabDati *movimenti = kdw->GetCartella()->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    const QStringList prima = Descrizioni(movimenti);
+    const QStringList primaTemp = FileTemporanei();
+
+    salvataggio.destinazione = documenti.filePath(QStringLiteral("cancel.txt"));
+    Esegui(QStringLiteral("Export cancelled"));
+    EXPECT_TRUE(salvataggio.proposto.isEmpty());
+    EXPECT_FALSE(QFile::exists(salvataggio.destinazione));
+
+    Esegui(QStringLiteral("Empty import"));
+    EXPECT_TRUE(risposte.domande.isEmpty());
+
+    // No file chosen: the app does not run.
+    Esegui(QStringLiteral("Asks a file"));
+    EXPECT_EQ(risposte.cartelleFile.size(), 1);
+    EXPECT_TRUE(risposte.domande.isEmpty());
+
+    // A table that takes no new rows: asked, nothing added.
+    const QString ingresso = documenti.filePath(QStringLiteral("in.txt"));
+    QFile file(ingresso);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.close();
+    risposte.fileScelto = ingresso;
+    movimenti->SetSolaLettura(true);
+    Esegui(QStringLiteral("Asks a file"));
+    EXPECT_EQ(risposte.domande.size(), 1);
+
+    EXPECT_EQ(Descrizioni(movimenti), prima);
+    EXPECT_EQ(risposte.critiche, QStringList());
+    EXPECT_EQ(FileTemporanei(), primaTemp);
+}
+
+// What the menu lists: a disabled app is not shown but still brings the
+// separator; two apps of one description both; without a document only the
+// apps that need none, which stay with one.
+TEST_F(MenuApps, the_menu_lists_the_enabled_apps_of_the_document)
+{
+    QMenu *menu = MenuAppsBarra();
+    ASSERT_NE(menu, nullptr);
+    auto separatori = [menu] {
+        emit menu->aboutToShow();
+        int n = 0;
+        for (QAction *a : menu->actions())
+            n += a->isSeparator() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(Voci(), QStringList());
+    EXPECT_EQ(separatori(), 0);
+
+    // In the user folder, not enabled in its catalogue.
+    QFile spento(cataloghi.filePath(QString::number(Pr2App::PATH_APPS_UTENTE))
+                 + QStringLiteral("/off.js"));
+    ASSERT_TRUE(spento.open(QIODevice::WriteOnly));
+    spento.write("// @id = test.off\n// @description = Off\n// @task = app.command\n"
+                 "// @doctype = nodocument\nfunction exec() { return ''; }\n");
+    spento.close();
+    EXPECT_EQ(Voci(), QStringList());
+    EXPECT_EQ(separatori(), 1);
+
+    App(QStringLiteral("nodoc.js"),
+        "// @id = test.nodoc\n// @description = Without a document\n// @task = app.command\n"
+        "// @doctype = nodocument\nfunction exec() { return ''; }\n");
+    App(QStringLiteral("one.js"),
+        "// @id = test.one\n// @description = Same\n// @task = app.command\n"
+        "// @doctype = 100.*\nfunction exec() { return ''; }\n");
+    App(QStringLiteral("two.js"),
+        "// @id = test.two\n// @description = Same\n// @task = app.command\n"
+        "// @doctype = 100.*\nfunction exec() { return ''; }\n");
+    EXPECT_EQ(Voci(), QStringList{"Without a document"});
+
+    ASSERT_NE(Apri(contbasetest::T(100, 100), QStringLiteral("Elenco.ac2")), nullptr);
+    EXPECT_EQ(Voci().count(QStringLiteral("Same")), 2) << Voci().join('|').toStdString();
+    EXPECT_TRUE(Voci().contains(QStringLiteral("Without a document")));
+    EXPECT_FALSE(Voci().contains(QStringLiteral("Off")));
+}
+
+// A resource folder's menu lists its apps by description, though none is
+// enabled, and runs the chosen one on its window.
+TEST_F(MenuApps, a_resource_menu_lists_its_apps_unenabled_and_runs_them)
+{
+    QTemporaryDir risorse;
+    auto scrivi = [&](const QString &nome, const QByteArray &testo) {
+        QFile file(risorse.filePath(nome));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(testo);
+    };
+    scrivi(QStringLiteral("b.js"), kImporta);
+    scrivi(QStringLiteral("a.js"),
+           "// @id = test.other\n// @description = Another app\n// @task = app.command\n"
+           "// @doctype = 110.*\nfunction exec() { return ''; }\n");
+    KorDataWindow *kdw = Apri(contbasetest::T(100, 100), QStringLiteral("Risorse.ac2"));
+    ASSERT_NE(kdw, nullptr);
+    KDTabDati *movimenti = kdw->GetCartella()->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    const QStringList prima = Descrizioni(movimenti);
+
+    MenuAddonsResource menu(QStringLiteral("Built-in"), risorse.path(), kdw, finestra.get());
+    EXPECT_TRUE(menu.IsEmpty());
+    emit menu.aboutToShow();
+    QStringList voci;
+    for (QAction *a : menu.actions())
+        voci << a->text();
+    ASSERT_EQ(voci, (QStringList{"Another app", "Import two rows"}));
+    menu.actions().at(1)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Descrizioni(movimenti), (prima + QStringList{"Imported one", "Imported two"}));
+}
+
+struct CasoConta
+{
+    const char *nome;
+    int gruppo;
+    int numero;
+    const char *task;
+    const char *formato; // output format
+    const char *risultato;
+    int tabella;
+    const char *colonna;
+    const char *atteso;
+    const char *opzioni; // the options dialog asked
+};
+
+void PrintTo(const CasoConta &caso, std::ostream *os)
+{
+    *os << caso.nome;
+}
+
+class ImportazioneConta : public MenuApps, public ::testing::WithParamInterface<CasoConta>
+{};
+
+// Each accounting import task, run from the menu on a saved file, goes through
+// its importer with its options dialog; Undo takes the import back in one step.
+TEST_P(ImportazioneConta, lands_through_the_accounting_importer_in_one_undo_step)
+{
+    const CasoConta &caso = GetParam();
+    opzioni.contoEstratto = QStringLiteral("1020");
+    App(QStringLiteral("conta.js"),
+        QByteArray("// @id = test.conta\n// @description = Accounting import\n// @task = ")
+            + caso.task + "\n// @doctype = " + QByteArray::number(caso.gruppo)
+            + ".*\n// @inputdatasource = none\n"
+            + (*caso.formato ? QByteArray("// @outputformat = ") + caso.formato + "\n" : "")
+            + "function exec() { return '" + caso.risultato + "'; }\n");
+    const QStringList primaTemp = FileTemporanei();
+    KorDataWindow *kdw =
+        Apri(contbasetest::T(caso.gruppo, caso.numero), QStringLiteral("Conta.ac2"));
+    ASSERT_NE(kdw, nullptr);
+    KDTabDati *tabella = kdw->GetCartella()->GetDataUnit(caso.tabella);
+    ASSERT_NE(tabella, nullptr);
+    const QString colonna = QString::fromLatin1(caso.colonna);
+    const QStringList prima = Colonna(tabella, colonna);
+    ASSERT_FALSE(prima.contains(QString::fromUtf8(caso.atteso)));
+
+    Esegui(QStringLiteral("Accounting import"));
+    EXPECT_EQ(risposte.critiche, QStringList());
+    EXPECT_EQ(opzioni.chiesti, QStringList{QString::fromLatin1(caso.opzioni)});
+    EXPECT_TRUE(risposte.domande.isEmpty());
+    EXPECT_TRUE(Colonna(tabella, colonna).contains(QString::fromUtf8(caso.atteso)))
+        << Colonna(tabella, colonna).join('|').toStdString();
+    EXPECT_EQ(FileTemporanei(), primaTemp);
+
+    Annulla(kdw, caso.tabella);
+    EXPECT_EQ(Colonna(tabella, colonna), prima);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MenuApps,
+    ImportazioneConta,
+    ::testing::Values(
+        CasoConta{"accounts",
+                  100,
+                  100,
+                  "import.accounts",
+                  "",
+                  "Account\\tDescription\\n1099\\tApp cash\\n",
+                  ContBase::ID_TAB_CONTI,
+                  "Account",
+                  "1099",
+                  "accounts"},
+        CasoConta{"categories",
+                  110,
+                  100,
+                  "import.categories",
+                  "",
+                  "Category\\tDescription\\n3999\\tApp income\\n",
+                  ContBase::ID_TAB_CATEGORIE,
+                  "Category",
+                  "3999",
+                  "categories"},
+        CasoConta{"transactions",
+                  100,
+                  100,
+                  "import.transactions",
+                  "",
+                  "Date\\tDescription\\tAccountDebit\\tAccountCredit\\tAmount\\n"
+                  "2024-01-10\\tApp sale\\t1000\\t3000\\t10.00\\n",
+                  ContBase::ID_TAB_MOVIMENTI,
+                  "Description",
+                  "App sale",
+                  "transactions"},
+        CasoConta{
+            "simple_transactions",
+            100,
+            100,
+            "import.transactions",
+            "transactions.simple",
+            "Date\\tDescription\\tIncome\\tExpenses\\n2024-01-11\\tApp statement\\t25.00\\t\\n",
+            ContBase::ID_TAB_MOVIMENTI,
+            "AccountDebit",
+            "1020",
+            "transactions"},
+        CasoConta{"rates",
+                  100,
+                  120,
+                  "import.exchangerates",
+                  "",
+                  "Currency\\tCurrencyReference\\tRate\\nZZZ\\tCHF\\t0.85\\n",
+                  ContBase::ID_TAB_CAMBI,
+                  "Currency",
+                  "ZZZ",
+                  "rates"},
+        CasoConta{"vat_codes",
+                  100,
+                  110,
+                  "import.vatcodes",
+                  "",
+                  "VatCode\\tDescription\\tVatRate\\nV99\\tApp VAT\\t7.70\\n",
+                  ContBase::ID_TAB_CODICIIVA,
+                  "VatCode",
+                  "V99",
+                  "vat"}),
+    [](const auto &info) { return std::string(info.param.nome); });
+
+// An app reading an accounting file: the chosen file is opened as the input
+// document, closed after the run, and remembered for the next run.
+TEST_F(MenuApps, an_ac2_input_is_opened_as_a_document_and_released_after_the_run)
+{
+    App(QStringLiteral("da_file.js"),
+        "// @id = test.ac2\n// @description = From a file\n// @task = import.rows\n"
+        "// @doctype = 100.*\n// @inputformat = ac2\n// @inputfilefilter = Korvel (*.ac2)\n"
+        "function exec(inData) {\n"
+        "  var t = inData.table('Transactions');\n"
+        "  return 'Description\\n' + t.value(t.rowCount - 1, 'Description') + ' copied\\n';\n"
+        "}\n");
+    KorCartella *sorgente = amb.Nuovo(contbasetest::T(100, 100));
+    ASSERT_NE(sorgente, nullptr);
+    AmbienteFile::Aggiungi(sorgente, ContBase::ID_TAB_MOVIMENTI, {{1012, "From the source"}});
+    ASSERT_TRUE(amb.Salva(sorgente, QStringLiteral("Sorgente.ac2")));
+    amb.mgr.RilasciaCartella(sorgente, false);
+    const QString percorsoSorgente = documenti.filePath(QStringLiteral("sub/Sorgente.ac2"));
+    QDir().mkpath(QFileInfo(percorsoSorgente).absolutePath());
+    ASSERT_TRUE(QFile::copy(amb.Percorso(QStringLiteral("Sorgente.ac2")), percorsoSorgente));
+
+    KorDataWindow *kdw = Apri(contbasetest::T(100, 100), QStringLiteral("Destinazione.ac2"));
+    ASSERT_NE(kdw, nullptr);
+    KDTabDati *movimenti = kdw->GetCartella()->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    const int aperti = amb.mgr.GetNumeroCartelle();
+    risposte.fileScelto = percorsoSorgente;
+    Esegui(QStringLiteral("From a file"));
+    EXPECT_EQ(risposte.critiche, QStringList());
+    EXPECT_EQ(Descrizioni(movimenti).value(Descrizioni(movimenti).size() - 1),
+              QStringLiteral("From the source copied"));
+    EXPECT_EQ(amb.mgr.GetNumeroCartelle(), aperti);
+    // The first run starts in the document's folder, the next in the file's.
+    Esegui(QStringLiteral("From a file"));
+    ASSERT_EQ(risposte.cartelleFile.size(), 2);
+    EXPECT_EQ(QDir(risposte.cartelleFile.at(0)), QDir(documenti.path()));
+    EXPECT_EQ(QDir(risposte.cartelleFile.at(1)), QDir(QFileInfo(percorsoSorgente).absolutePath()));
+
+    // A file that is not a document: nothing imported, no document left open.
+    const QString rotto = documenti.filePath(QStringLiteral("Rotto.ac2"));
+    QFile file(rotto);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a document");
+    file.close();
+    const int righe = movimenti->GetRighe().Count();
+    risposte.fileScelto = rotto;
+    Esegui(QStringLiteral("From a file"));
+    EXPECT_EQ(movimenti->GetRighe().Count(), righe);
+    EXPECT_EQ(amb.mgr.GetNumeroCartelle(), aperti);
+}
+
+// A document not saved yet: the import and the export start in its default
+// folder.
+TEST_F(MenuApps, an_unsaved_document_offers_its_default_folder)
+{
+    App(QStringLiteral("chiede.js"),
+        "// @id = test.ask\n// @description = Asks a file\n// @task = import.rows\n"
+        "// @doctype = 100.*\nfunction exec(inData) { return ''; }\n");
+    App(QStringLiteral("export.js"),
+        "// @id = test.export\n// @description = Export\n// @task = export.file\n"
+        "// @doctype = 100.*\n// @exportfiletype = txt\nfunction exec() { return 'x'; }\n");
+    KorCartella *nuovo = amb.Nuovo(contbasetest::T(100, 100));
+    ASSERT_NE(nuovo, nullptr);
+    ASSERT_TRUE(nuovo->GetNomeFile().isEmpty());
+    const QString predefinita = documenti.filePath(QStringLiteral("default"));
+    nuovo->SetCartellaDefault(predefinita);
+    ASSERT_NE(finestra->showKorCartella(nuovo), nullptr);
+    amb.mgr.RilasciaCartella(nuovo, false);
+    QCoreApplication::processEvents();
+
+    Esegui(QStringLiteral("Asks a file"));
+    EXPECT_EQ(risposte.cartelleFile, QStringList{predefinita});
+    salvataggio.destinazione = documenti.filePath(QStringLiteral("out.txt"));
+    Esegui(QStringLiteral("Export"));
+    EXPECT_EQ(salvataggio.cartellaProposta, predefinita);
+}
+
+// "Run script..." and "Debug script..." of the Tools menu, shown with the
+// developer options: the chosen script runs by its task on the document and
+// is the next start, also when it failed.
+TEST_F(MenuApps, a_script_file_runs_from_the_tools_menu_and_is_remembered)
+{
+    EXPECT_EQ(VoceStrumenti(QStringLiteral("Run script...")), nullptr);
+    impostazioni.EnableDeveloperOptions = true;
+    const QString predefinito = impostazioni.ScriptExecutedLast;
+    ASSERT_EQ(predefinito, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    KorDataWindow *kdw = Apri(contbasetest::T(100, 100), QStringLiteral("Script.ac2"));
+    ASSERT_NE(kdw, nullptr);
+    ASSERT_NE(VoceStrumenti(QStringLiteral("Debug script...")), nullptr);
+    KDTabDati *movimenti = kdw->GetCartella()->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    const QStringList prima = Descrizioni(movimenti);
+
+    // Cancelled: nothing runs, nothing is stored.
+    VoceStrumenti(QStringLiteral("Run script..."))->trigger();
+    ASSERT_EQ(risposte.sceltaScript.size(), 1);
+    EXPECT_EQ(risposte.sceltaScript.at(0),
+              QStringLiteral("Select script|") + predefinito
+                  + QStringLiteral("|Script (*.js *.rcc *.xkpa )"));
+    EXPECT_EQ(impostazioni.ScriptExecutedLast, predefinito);
+
+    // Not in any catalogue.
+    const QString script = documenti.filePath(QStringLiteral("loose.js"));
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kImporta);
+    file.close();
+    risposte.scriptScelto = script;
+    VoceStrumenti(QStringLiteral("Run script..."))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(risposte.critiche, QStringList());
+    EXPECT_EQ(Descrizioni(movimenti), (prima + QStringList{"Imported one", "Imported two"}));
+    EXPECT_EQ(impostazioni.ScriptExecutedLast, script);
+
+    const QString guasto = documenti.filePath(QStringLiteral("broken.js"));
+    QFile rotto(guasto);
+    ASSERT_TRUE(rotto.open(QIODevice::WriteOnly));
+    rotto.write("// @id = test.broken\n// @task = app.command\nfunction exec() { throw 'no'; }\n");
+    rotto.close();
+    risposte.scriptScelto = guasto;
+    VoceStrumenti(QStringLiteral("Run script..."))->trigger();
+    ASSERT_EQ(risposte.sceltaScript.size(), 3);
+    EXPECT_TRUE(risposte.sceltaScript.at(2).startsWith(QStringLiteral("Select script|") + script))
+        << risposte.sceltaScript.at(2).toStdString();
+    EXPECT_EQ(risposte.critiche.size(), 1);
+    EXPECT_EQ(impostazioni.ScriptExecutedLast, guasto);
+}
+
+// The debug run stops in the script debugger; once continued, the script's
+// rows land as in a plain run.
+TEST_F(MenuApps, a_debug_run_stops_in_the_debugger_first)
+{
+    impostazioni.EnableDeveloperOptions = true;
+    KorDataWindow *kdw = Apri(contbasetest::T(100, 100), QStringLiteral("Debug.ac2"));
+    ASSERT_NE(kdw, nullptr);
+    KDTabDati *movimenti = kdw->GetCartella()->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    const QStringList prima = Descrizioni(movimenti);
+    const QString script = documenti.filePath(QStringLiteral("debug.js"));
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kImporta);
+    file.close();
+    risposte.scriptScelto = script;
+
+    // The debugger's window, then its Continue.
+    bool fermato = false;
+    QTimer controllo;
+    controllo.setInterval(50);
+    QObject::connect(&controllo, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *debugger = qobject_cast<QMainWindow *>(w);
+            if (!debugger || debugger == finestra.get() || !debugger->isVisible())
+                continue;
+            // Its actions sit on its tool bars and menus.
+            QList<QWidget *> parti = debugger->findChildren<QWidget *>();
+            parti << debugger;
+            for (QWidget *parte : qAsConst(parti)) {
+                for (QAction *a : parte->actions()) {
+                    if (a->text().remove(QLatin1Char('&')) == QLatin1String("Continue")
+                        && a->isEnabled()) {
+                        fermato = true;
+                        controllo.stop();
+                        a->trigger();
+                        return;
+                    }
+                }
+            }
+        }
+    });
+    controllo.start();
+    VoceStrumenti(QStringLiteral("Debug script..."))->trigger();
+    controllo.stop();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fermato);
+    EXPECT_EQ(Descrizioni(movimenti), (prima + QStringList{"Imported one", "Imported two"}));
+    EXPECT_EQ(impostazioni.ScriptExecutedLast, script);
 }
 
 } // namespace

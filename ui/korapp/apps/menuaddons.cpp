@@ -1,5 +1,8 @@
 #include "ui/korapp/apps/menuaddons.h"
 
+#include "base/services/appcommonfileext.h"
+#include "base/services/idialoghi.h"
+#include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
 #include "korapp/filtri/addonslibrary.h"
 #include "korapp/filtri/ifilter.h"
@@ -101,9 +104,28 @@ void MenuAddons::AggiornaMenu()
         if (!menu.isEmpty())
             addSeparator();
     }
+    addAction(tr("Run JavaScript file..."), this, &MenuAddons::EseguiJsScript);
     // The apps manager is not part of the program yet: its entry stays hidden.
     QAction *gestisci = addAction(tr("&Manage Apps..."));
     gestisci->setVisible(false);
+}
+
+void MenuAddons::EseguiJsScript()
+{
+    IDialoghi *dialoghi = ToolMgr::GetDialoghi();
+    if (!dialoghi)
+        return;
+    ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
+    const QString percorso =
+        dialoghi->getOpenFileName(tr("Select js"),
+                                  impostazioni ? impostazioni->ScriptExecutedLast : QString(),
+                                  AppCommonFileExt(AppCommonFileExt::JAVASCRIPT).GetFiltro());
+    if (percorso.isEmpty())
+        return;
+    JsScriptFilter app(percorso);
+    FilterTools::EseguiTask(&app, m_finestra.data());
+    if (impostazioni)
+        impostazioni->ScriptExecutedLast = percorso;
 }
 
 void MenuAddons::OnAddonClicked(const QString &nameAddon)

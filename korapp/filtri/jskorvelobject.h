@@ -119,7 +119,10 @@ signals:
     void documentDataChanged();
 
 private:
-    QJSValue Figlio(const char *proprieta) const { return m_figliJs.value(QLatin1String(proprieta)); }
+    QJSValue Figlio(const char *proprieta) const
+    {
+        return m_figliJs.value(QLatin1String(proprieta));
+    }
     void Lancia(const QString &messaggio);
 
     QJSEngine *m_engine;

@@ -1,5 +1,3 @@
-#include "korapp/filtri/scriptfilter.h"
-
 #include "base/file/fileproviderkorvel.h"
 #include "base/services/idialoghi.h"
 #include "base/services/toolmgr.h"
@@ -12,6 +10,7 @@
 #include "korapp/filtri/jskorvelobject.h"
 #include "korapp/filtri/jsscripts.h"
 #include "korapp/filtri/orologioscript.h"
+#include "korapp/filtri/scriptfilter.h"
 #include "korapp/filtri/scriptmsg.h"
 #include "korapp/filtri/scripttabellacore.h"
 
@@ -117,9 +116,10 @@ bool JsScriptFilter::Esegui(FilterContext &context)
         if (risultato.isError()) {
             TextMsgBase msg = ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION);
             msg.Arg(risultato.property(QStringLiteral("message")).toString());
-            SetErrore(msg,
-                      risultato.property(QStringLiteral("lineNumber")).toInt(),
-                      risultato.property(QStringLiteral("stack")).toString().split(QLatin1Char('\n')));
+            SetErrore(
+                msg,
+                risultato.property(QStringLiteral("lineNumber")).toInt(),
+                risultato.property(QStringLiteral("stack")).toString().split(QLatin1Char('\n')));
             return fine(false);
         }
         fermo = false;

@@ -88,7 +88,8 @@ QVector<int> JsTableObject::Seleziona(const QJSValue &callback)
     const QJSValue globale = m_engine->globalObject();
     QJSValue funzione = callback;
     return m_core.Seleziona([&](int i) {
-        const QJSValue esito = funzione.callWithInstance(globale, {NuovaRiga(i), QJSValue(i), questa});
+        const QJSValue esito =
+            funzione.callWithInstance(globale, {NuovaRiga(i), QJSValue(i), questa});
         return esito.isBool() && esito.toBool();
     });
 }

@@ -15,7 +15,9 @@ thread_local QVector<OrologioScript *> t_attivi;
 } // namespace
 
 OrologioScript::OrologioScript(QJSEngine *engine, int limiteMs)
-    : m_limiteMs(limiteMs < 0 ? kLimiteMassimoMs : limiteMs == 0 ? kLimiteZeroMs : limiteMs)
+    : m_limiteMs(limiteMs < 0    ? kLimiteMassimoMs
+                 : limiteMs == 0 ? kLimiteZeroMs
+                                 : limiteMs)
     , m_restante(std::chrono::milliseconds(m_limiteMs))
     , m_inizioTratto(Orologio::now())
     , m_engine(engine)
@@ -45,8 +47,8 @@ void OrologioScript::InterrompiRitardato(int ritardoMs)
 {
     {
         std::lock_guard<std::mutex> blocco(m_mutex);
-        m_annullaAlle = std::min(m_annullaAlle,
-                                 Orologio::now() + std::chrono::milliseconds(std::max(0, ritardoMs)));
+        m_annullaAlle = std::min(
+            m_annullaAlle, Orologio::now() + std::chrono::milliseconds(std::max(0, ritardoMs)));
     }
     m_condizione.notify_all();
 }

@@ -76,7 +76,7 @@ QScriptValue Document::value(const QString &tableName, int rowNr, const QString 
 {
     QString testo;
     return m_core.Valore(tableName, rowNr, colName, false, testo) ? QScriptValue(testo)
-                                                                   : QScriptValue();
+                                                                  : QScriptValue();
 }
 
 QString Document::scriptReadSettings()

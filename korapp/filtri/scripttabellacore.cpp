@@ -309,7 +309,8 @@ QStringList ScriptTabellaCore::NomiListe(bool soloPrimeTre) const
     if (!m_tabella)
         return nomi;
     if (soloPrimeTre) {
-        for (int id : {RigaList::IdListaBase, RigaList::IdListaTemplates, RigaList::IdListaArchivio})
+        for (int id :
+             {RigaList::IdListaBase, RigaList::IdListaTemplates, RigaList::IdListaArchivio})
             if (m_tabella->ListaEsiste(id))
                 nomi.append(NomeLista(m_tabella.data(), id));
         return nomi;
@@ -631,12 +632,12 @@ QString ScriptRigaCore::ToJson(const QStringList &colonne) const
 {
     if (IsVuota())
         return QString();
-    const QJsonObject oggetto = ScriptTabellaCore::RigaJson(
-        m_tabella.data(),
-        m_idLista,
-        m_indice,
-        ScriptTabellaCore::ColonneScelte(m_tabella.data(), colonne),
-        true);
+    const QJsonObject oggetto =
+        ScriptTabellaCore::RigaJson(m_tabella.data(),
+                                    m_idLista,
+                                    m_indice,
+                                    ScriptTabellaCore::ColonneScelte(m_tabella.data(), colonne),
+                                    true);
     return QString::fromUtf8(QJsonDocument(oggetto).toJson(QJsonDocument::Indented));
 }
 

@@ -69,8 +69,8 @@ public:
     // The text of a cell as scripts see it: dates "yyyy-mm-dd", times
     // "hh:mm:ss[.zzz]", with the Mime case a text attachment's text. False,
     // with an empty text, for no table, list or row.
-    static bool TestoCella(
-        const KDTabDati *tabella, int idLista, int riga, int ncd, bool mime, QString &testo);
+    static bool
+    TestoCella(const KDTabDati *tabella, int idLista, int riga, int ncd, bool mime, QString &testo);
     // The JSON object of one row over the columns; empty values only when asked.
     static QJsonObject RigaJson(const KDTabDati *tabella,
                                 int idLista,

@@ -120,7 +120,7 @@ protected:
     ~MotoriScript() override { WaitTool::SetInstance(precedente); }
 
     // "ok:" and the result, or the error text.
-    template <class Filtro>
+    template<class Filtro>
     QString Esegui(const QString &file)
     {
         // Each engine starts without the app settings the other one saved.
@@ -142,8 +142,8 @@ protected:
 // "js: " lines only for the JavaScript engine, the others for both.
 QStringList Attese(const QString &file, bool js)
 {
-    QFile attese(QDir(Cartella()).filePath(QFileInfo(file).completeBaseName()
-                                           + QStringLiteral(".expected")));
+    QFile attese(QDir(Cartella())
+                     .filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".expected")));
     EXPECT_TRUE(attese.open(QIODevice::ReadOnly | QIODevice::Text)) << file.toStdString();
     QStringList righe;
     for (QString riga : QString::fromUtf8(attese.readAll()).split(QLatin1Char('\n'))) {
@@ -259,8 +259,9 @@ TEST_F(RunJs, no_limit_means_the_ceiling)
 {
     JsScriptFilter filtro(Scrivi(
         QStringLiteral("lungo.js"),
-        QStringLiteral("// @id = a\n// @timeout = -1\nfunction exec() {"
-                       " var fine = Date.now() + 2500; while (Date.now() < fine) {} return 'ended'; }")));
+        QStringLiteral(
+            "// @id = a\n// @timeout = -1\nfunction exec() {"
+            " var fine = Date.now() + 2500; while (Date.now() < fine) {} return 'ended'; }")));
     FilterContext contesto;
     EXPECT_TRUE(filtro.Esegui(contesto)) << filtro.GetErrorMsg().toStdString();
     EXPECT_EQ(contesto.outData, "ended");
@@ -291,16 +292,17 @@ TEST_F(RunJs, time_in_a_dialog_does_not_count)
     // 1.6 s in the dialog, 0.3 s of script, against a limit of 1 s.
     {
         JsScripts::OrologioScript orologio(&engine, 1000);
-        const QJSValue risultato = engine.evaluate(QStringLiteral(
-            "finestra.apri(1600); var fine = Date.now() + 300; while (Date.now() < fine) {} 'done'"));
+        const QJSValue risultato =
+            engine.evaluate(QStringLiteral("finestra.apri(1600); var fine = Date.now() + 300; "
+                                           "while (Date.now() < fine) {} 'done'"));
         EXPECT_EQ(risultato.toString(), "done");
         EXPECT_FALSE(orologio.IsScaduto());
     }
     // Without the dialog the same limit stops the script.
     {
         JsScripts::OrologioScript orologio(&engine, 1000);
-        const QJSValue risultato = engine.evaluate(QStringLiteral(
-            "var fine = Date.now() + 1900; while (Date.now() < fine) {} 'done'"));
+        const QJSValue risultato = engine.evaluate(
+            QStringLiteral("var fine = Date.now() + 1900; while (Date.now() < fine) {} 'done'"));
         EXPECT_TRUE(risultato.isError());
         EXPECT_TRUE(orologio.IsScaduto());
     }

@@ -126,14 +126,19 @@ bool JsScriptFilter::Esegui(FilterContext &context)
         return true;
     };
 
-    QStringList inclusi;
-    for (const QString &include : GetIncludeList(GetScriptText())) {
-        if (!CaricaInclude(korvel, provider, include, QString(), inclusi))
-            return fine(false);
-    }
-    if (orologio->GetMotivo() != JsScripts::OrologioScript::Motivo::Nessuno)
+    // An include stopped by the watchdog reports why, not its own failure.
+    const auto interrotto = [&] {
         return fallisci(tool && tool->IsCanceled() ? ScriptMsg::SCRIPT_ABORTED_BY_USER
                                                    : ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT);
+    };
+    QStringList inclusi;
+    for (const QString &include : GetIncludeList(GetScriptText())) {
+        const bool caricato = CaricaInclude(korvel, provider, include, QString(), inclusi);
+        if (orologio->GetMotivo() != JsScripts::OrologioScript::Motivo::Nessuno)
+            return interrotto();
+        if (!caricato)
+            return fine(false);
+    }
 
     bool fermo = false;
     QJSValue risultato = engine->evaluate(GetScriptText(), GetFileName(), 1);

@@ -232,25 +232,30 @@ protected:
     IDialoghi *precedenti = nullptr;
 };
 
-TEST_F(RunJs, an_endless_exec_is_aborted_by_timeout_and_the_program_answers_on)
+TEST_F(RunJs, an_endless_exec_or_include_is_aborted_by_timeout_and_the_program_answers_on)
 {
-    JsScriptFilter filtro(Scrivi(QStringLiteral("ciclo.js"),
-                                 QStringLiteral("// @id = a\nfunction exec() { for (;;) {} }")));
-    bool timerScattato = false;
-    QTimer::singleShot(0, [&] { timerScattato = true; });
-    QElapsedTimer tempo;
-    tempo.start();
-    FilterContext contesto;
-    EXPECT_FALSE(filtro.Esegui(contesto));
-    const qint64 trascorsi = tempo.elapsed();
-    EXPECT_EQ(filtro.GetErrorMsg(), "Script aborted by timeout");
-    EXPECT_GE(trascorsi, 2000);
-    EXPECT_LT(trascorsi, 60000);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(timerScattato);
+    Scrivi(QStringLiteral("ciclo_incluso.js"), QStringLiteral("for (;;) {}"));
+    for (const QString &testo :
+         {QStringLiteral("// @id = a\nfunction exec() { for (;;) {} }"),
+          QStringLiteral("// @id = a\n// @includejs = ciclo_incluso.js\nfunction exec() {}")}) {
+        JsScriptFilter filtro(Scrivi(QStringLiteral("ciclo.js"), testo));
+        bool timerScattato = false;
+        QTimer::singleShot(0, [&] { timerScattato = true; });
+        QElapsedTimer tempo;
+        tempo.start();
+        FilterContext contesto;
+        EXPECT_FALSE(filtro.Esegui(contesto));
+        const qint64 trascorsi = tempo.elapsed();
+        EXPECT_EQ(filtro.GetErrorMsg(), "Script aborted by timeout") << testo.toStdString();
+        EXPECT_GE(trascorsi, 2000);
+        EXPECT_LT(trascorsi, 60000);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(timerScattato);
+    }
     // A later run on a new engine works as before.
     JsScriptFilter dopo(Scrivi(QStringLiteral("dopo.js"),
                                QStringLiteral("// @id = a\nfunction exec() { return 'after'; }")));
+    FilterContext contesto;
     EXPECT_TRUE(dopo.Esegui(contesto)) << dopo.GetErrorMsg().toStdString();
     EXPECT_EQ(contesto.outData, "after");
 }

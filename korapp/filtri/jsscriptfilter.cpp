@@ -203,11 +203,8 @@ public:
 
     ~EsecuzioneFunzione()
     {
+        // The watchdog gives the caller's engine back uninterrupted.
         m_orologio.reset();
-        // The engine stays the caller's: interrupted for the limit, it
-        // must answer again.
-        if (m_engine)
-            m_engine->setInterrupted(false);
         delete m_korvel;
     }
 

@@ -35,6 +35,9 @@ OrologioScript::~OrologioScript()
     m_condizione.notify_all();
     m_thread.join();
     t_attivi.removeOne(this);
+    // An engine that outlives its run answers again.
+    if (m_motivo != Motivo::Nessuno)
+        m_engine->setInterrupted(false);
 }
 
 OrologioScript::Motivo OrologioScript::GetMotivo() const

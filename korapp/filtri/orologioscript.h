@@ -13,7 +13,7 @@ namespace JsScripts {
 // while it evaluates: a thread of its own interrupts the engine
 // (QJSEngine::setInterrupted) once the run has used up its limit. Time while
 // the watchdog is paused (a script dialog open) does not count. The engine
-// must outlive the watchdog.
+// must outlive the watchdog, which clears the interruption when it goes.
 class OrologioScript
 {
 public:

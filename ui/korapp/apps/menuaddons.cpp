@@ -116,9 +116,28 @@ void MenuAddons::AggiornaMenu()
         if (!menu.isEmpty())
             addSeparator();
     }
+    addAction(tr("Run JavaScript file..."), this, &MenuAddons::EseguiJsScript);
     // The apps manager is not part of the program yet: its entry stays hidden.
     QAction *gestisci = addAction(tr("&Manage Apps..."));
     gestisci->setVisible(false);
+}
+
+void MenuAddons::EseguiJsScript()
+{
+    IDialoghi *dialoghi = ToolMgr::GetDialoghi();
+    if (!dialoghi)
+        return;
+    ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
+    const QString percorso =
+        dialoghi->getOpenFileName(tr("Select js"),
+                                  impostazioni ? impostazioni->ScriptExecutedLast : QString(),
+                                  AppCommonFileExt(AppCommonFileExt::JAVASCRIPT).GetFiltro());
+    if (percorso.isEmpty())
+        return;
+    JsScriptFilter app(percorso);
+    FilterTools::EseguiTask(&app, m_finestra.data());
+    if (impostazioni)
+        impostazioni->ScriptExecutedLast = percorso;
 }
 
 void MenuAddons::OnAddonClicked(const QString &nameAddon)

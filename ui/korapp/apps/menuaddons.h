@@ -54,6 +54,9 @@ public:
 
 protected slots:
     void AggiornaMenu() override;
+    // Asks for a .js file and runs it on the JavaScript engine over the
+    // window's document; the file's folder is where the next choice starts.
+    void EseguiJsScript();
     void OnAddonClicked(const QString &nameAddon) override;
     // A script file the user chooses, run by its task on the window; the
     // debug run stops in the script debugger at its first line.

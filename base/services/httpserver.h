@@ -1,11 +1,13 @@
 #pragma once
 
+#include "base/httpserver/httplistener.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 
-class HttpListener;
 class HttpRequestHandler;
 class QSettings;
 
@@ -39,7 +41,7 @@ public:
 
     bool IsListening() const;
     QSettings *Settings() const { return m_settings; }
-    HttpListener *Listener() const { return m_listener; }
+    HttpListener *Listener() const { return m_listener.data(); }
 
     // The settings file: the per-user data folder followed by "httpconfig.ini".
     static QString PercorsoFileImpostazioni();
@@ -57,5 +59,5 @@ private:
     void loadSettings();
 
     QSettings *m_settings = nullptr;
-    HttpListener *m_listener = nullptr;
+    QPointer<HttpListener> m_listener;
 };

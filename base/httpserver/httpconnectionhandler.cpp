@@ -54,14 +54,13 @@ void HttpConnectionHandler::stopAndDelete()
     QThread *thread = m_thread;
     QMetaObject::invokeMethod(
         this,
-        [this] {
+        [this, thread] {
             if (m_socket)
                 m_socket->abort();
             delete this;
+            thread->quit();
         },
         Qt::QueuedConnection);
-    // The handler is idle: its loop runs the deletion at once.
-    QMetaObject::invokeMethod(thread, &QThread::quit, Qt::QueuedConnection);
     thread->wait();
     delete thread;
 }

@@ -43,7 +43,7 @@ DlgImpostazioniBase::ServerWeb &ServerCorrente()
         if (avvia)
             HttpServer::Instance()->Start();
         else if (HttpServer *esistente = HttpServer::Esistente())
-            esistente->Terminate();
+            esistente->Stop();
     };
     return server;
 }

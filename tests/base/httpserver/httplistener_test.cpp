@@ -133,6 +133,30 @@ TEST_F(Listener, curl_reuses_the_connection_for_two_urls)
     EXPECT_EQ(uscita.count("Connected to"), 1) << uscita.constData();
 }
 
+TEST_F(Listener, python_http_client_keeps_one_connection_for_get_post_and_chunks)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+        GTEST_SKIP() << "python3 missing";
+    const QString script = QStringLiteral(
+        "import http.client, sys\n"
+        "c = http.client.HTTPConnection('127.0.0.1', %1, timeout=5)\n"
+        "c.request('GET', '/echo?b=2&a=%C3%A9')\n"
+        "r = c.getresponse(); print(r.status, r.read().decode().replace('\\n', '|'))\n"
+        "s = c.sock\n"
+        "c.request('POST', '/echo', body='x=1', headers={'Content-Type': 'application/x-www-form-urlencoded'})\n"
+        "r = c.getresponse(); print(r.status, r.read().decode().replace('\\n', '|'))\n"
+        "c.request('GET', '/parti')\n"
+        "r = c.getresponse(); print(r.status, r.getheader('Transfer-Encoding'), r.read().decode())\n"
+        "print('same' if c.sock is s else 'new')\n");
+    const QByteArray uscita = Esegui(QStringLiteral("python3"),
+                                     {QStringLiteral("-c"), script.arg(Avvia())});
+    EXPECT_TRUE(uscita.startsWith("200 GET|a=\xC3\xA9|b=2|\n"
+                                  "200 POST|x=1|\n"
+                                  "200 chunked uno,due,tre\n"
+                                  "same\n"))
+        << uscita.constData();
+}
+
 // The framing of a reply follows the handler's writes.
 TEST_F(Listener, one_write_has_a_length_several_go_chunked_and_silence_is_200_empty)
 {

@@ -99,3 +99,42 @@ TEST(HttpAccesso, listening_address_stays_on_loopback)
 }
 
 } // namespace
+
+#include "base/httpserver/httpresponse.h"
+#include "base/httpserver/httpresponsesink.h"
+
+namespace {
+
+class SinkMemoria : public HttpResponseSink
+{
+public:
+    QByteArray dati;
+    void Invia(const QByteArray &bytes) override { dati += bytes; }
+    bool IsConnesso() const override { return true; }
+    int Versione() const override { return 11; }
+    bool SoloIntestazione() const override { return false; }
+    bool KeepAlive() const override { return true; }
+    void RispostaFinita(int, bool) override {}
+};
+
+TEST(HttpResponse, headers_that_would_split_the_reply_are_left_out)
+{
+    SinkMemoria sink;
+    HttpResponse risposta(&sink);
+    risposta.setStatus(200, "ok\r\nX-Falso: 1");
+    risposta.setHeader("X-Valore", "a\r\nSet-Cookie: s=1");
+    risposta.setHeader("Nome con spazi", "v");
+    risposta.setHeader("", "v");
+    risposta.setHeader("Access-Control-Allow-Origin", "*");
+    risposta.setHeader("Content-Type", "text/plain");
+    risposta.write("x", true);
+    EXPECT_TRUE(sink.dati.startsWith("HTTP/1.1 200 OK\r\n")) << sink.dati.constData();
+    EXPECT_FALSE(sink.dati.contains("Set-Cookie")) << sink.dati.constData();
+    EXPECT_FALSE(sink.dati.contains("X-Falso")) << sink.dati.constData();
+    EXPECT_FALSE(sink.dati.contains("spazi")) << sink.dati.constData();
+    EXPECT_FALSE(sink.dati.contains("Access-Control")) << sink.dati.constData();
+    EXPECT_TRUE(sink.dati.contains("Content-Type: text/plain\r\n")) << sink.dati.constData();
+    EXPECT_TRUE(sink.dati.endsWith("\r\n\r\nx")) << sink.dati.constData();
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "base/httpserver/httpconnectionhandler.h"
 
 #include "base/httpserver/httpaccesso.h"
+#include "base/httpserver/httplettorerichieste.h"
 #include "base/httpserver/httprequest.h"
 #include "base/httpserver/httprequesthandler.h"
 #include "base/httpserver/httpresponse.h"
@@ -12,18 +13,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include <boost/beast/http/error.hpp>
-#include <boost/beast/http/parser.hpp>
-#include <boost/beast/http/string_body.hpp>
-
 #include <sys/socket.h>
-
-namespace http = boost::beast::http;
-
-struct HttpConnectionHandler::Parser
-{
-    http::request_parser<http::string_body> p;
-};
 
 HttpConnectionHandler::HttpConnectionHandler(const HttpListenerConfig &config,
                                              HttpRequestHandler *requestHandler)
@@ -54,14 +44,13 @@ void HttpConnectionHandler::stopAndDelete()
     QThread *thread = m_thread;
     QMetaObject::invokeMethod(
         this,
-        [this] {
+        [this, thread] {
             if (m_socket)
                 m_socket->abort();
             delete this;
+            thread->quit();
         },
         Qt::QueuedConnection);
-    // The handler is idle: its loop runs the deletion at once.
-    QMetaObject::invokeMethod(thread, &QThread::quit, Qt::QueuedConnection);
     thread->wait();
     delete thread;
 }
@@ -112,7 +101,6 @@ void HttpConnectionHandler::avvia(qintptr socketDescriptor)
     }
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnectionHandler::leggi);
     connect(m_socket, &QTcpSocket::disconnected, this, &HttpConnectionHandler::fine);
-    m_buffer.clear();
     nuovaRichiesta();
     m_readTimer->start(m_config.readTimeout);
     if (m_chiudi)
@@ -123,11 +111,7 @@ void HttpConnectionHandler::avvia(qintptr socketDescriptor)
 
 void HttpConnectionHandler::nuovaRichiesta()
 {
-    m_parser = std::make_unique<Parser>();
-    m_parser->p.header_limit(std::uint32_t(m_config.maxHeaderSize));
-    m_parser->p.body_limit(std::uint64_t(qMax(m_config.maxRequestSize, m_config.maxMultiPartSize)));
-    m_parser->p.eager(false);
-    m_intestazioneVista = false;
+    m_lettore = std::make_unique<HttpLettoreRichieste>(m_config);
     m_keepAlive = true;
     m_soloIntestazione = false;
     m_versione = 11;
@@ -140,101 +124,45 @@ void HttpConnectionHandler::leggi()
         return;
     const QByteArray arrivati = m_socket->readAll();
     if (!arrivati.isEmpty()) {
-        m_buffer += arrivati;
+        m_lettore->Aggiungi(arrivati);
         m_readTimer->start(m_config.readTimeout);
-    }
-    while (m_socket && !m_buffer.isEmpty()) {
+        // The whole header must come within the deadline, however slowly it trickles.
         if (!m_intestazioneVista && !m_headerTimer->isActive())
             m_headerTimer->start(m_config.readTimeout);
-        boost::beast::error_code ec;
-        const std::size_t usati = m_parser->p.put(
-            boost::asio::const_buffer(m_buffer.constData(), std::size_t(m_buffer.size())), ec);
-        m_buffer.remove(0, int(usati));
-        if (ec == http::error::need_more) {
-            if (usati == 0)
-                break;
-            ec = {};
-        }
-        if (ec) {
-            if (ec == http::error::header_limit)
-                rispondiErrore(431, "request header fields too large");
-            else if (ec == http::error::body_limit)
-                rispondiErrore(413, "payload too large");
-            else
-                rispondiErrore(400, "bad request");
+    }
+    while (m_socket) {
+        switch (m_lettore->Avanza()) {
+        case HttpLettoreRichieste::Esito::Serve:
             return;
-        }
-        if (m_parser->p.is_header_done() && !m_intestazioneVista) {
+        case HttpLettoreRichieste::Esito::Errore:
+            rispondiErrore(m_lettore->CodiceErrore(), m_lettore->MotivoErrore().constData());
+            return;
+        case HttpLettoreRichieste::Esito::Intestazione:
             m_intestazioneVista = true;
             m_headerTimer->stop();
-            if (!intestazioneCompleta())
+            m_versione = m_lettore->Versione();
+            if (m_vietato) {
+                rispondiErrore(403, "forbidden");
                 return;
-        }
-        if (m_intestazioneVista && qint64(m_parser->p.get().body().size()) > m_limiteCorpo) {
-            rispondiErrore(413, "payload too large");
-            return;
-        }
-        if (m_parser->p.is_done()) {
+            }
+            if (m_lettore->AspettaContinue())
+                Invia(QByteArrayLiteral("HTTP/1.1 100 Continue\r\n\r\n"));
+            break;
+        case HttpLettoreRichieste::Esito::Completa:
             servi();
-            if (!m_socket)
-                return;
+            break;
         }
     }
-}
-
-bool HttpConnectionHandler::intestazioneCompleta()
-{
-    const auto &messaggio = m_parser->p.get();
-    m_versione = messaggio.version() >= 11 ? 11 : 10;
-    m_keepAlive = messaggio.keep_alive();
-    int campi = 0;
-    for (auto it = messaggio.begin(); it != messaggio.end(); ++it)
-        ++campi;
-    if (campi > m_config.maxHeaderFields) {
-        rispondiErrore(431, "request header fields too large");
-        return false;
-    }
-    if (m_vietato) {
-        rispondiErrore(403, "forbidden");
-        return false;
-    }
-    const auto tipo = messaggio[http::field::content_type];
-    const bool multipart = tipo.size() >= 10
-                           && QByteArray(tipo.data(), int(tipo.size()))
-                                  .toLower()
-                                  .startsWith("multipart/");
-    m_limiteCorpo = multipart ? m_config.maxMultiPartSize : m_config.maxRequestSize;
-    const auto lunghezza = m_parser->p.content_length();
-    if (lunghezza && qint64(*lunghezza) > m_limiteCorpo) {
-        rispondiErrore(413, "payload too large");
-        return false;
-    }
-    const auto attesa = messaggio[http::field::expect];
-    if (m_versione >= 11 && boost::beast::iequals(attesa, "100-continue"))
-        Invia(QByteArrayLiteral("HTTP/1.1 100 Continue\r\n\r\n"));
-    return true;
 }
 
 void HttpConnectionHandler::servi()
 {
-    http::request<http::string_body> messaggio = m_parser->p.release();
-    QMultiMap<QByteArray, QByteArray> intestazioni;
-    for (const auto &campo : messaggio) {
-        intestazioni.insert(QByteArray(campo.name_string().data(), int(campo.name_string().size())),
-                            QByteArray(campo.value().data(), int(campo.value().size())));
-    }
-    const auto metodo = messaggio.method_string();
-    const auto obiettivo = messaggio.target();
-    const std::string &corpo = messaggio.body();
-    HttpRequest richiesta(QByteArray(metodo.data(), int(metodo.size())),
-                          QByteArray(obiettivo.data(), int(obiettivo.size())),
-                          intestazioni,
-                          QByteArray(corpo.data(), int(corpo.size())),
-                          m_versione >= 11 ? QByteArrayLiteral("HTTP/1.1")
-                                           : QByteArrayLiteral("HTTP/1.0"));
+    HttpRequest richiesta = m_lettore->Prendi();
+    m_intestazioneVista = false;
+    m_versione = m_lettore->Versione();
     richiesta.setPeerAddress(m_socket->peerAddress());
-    m_keepAlive = messaggio.keep_alive() && !m_chiudi;
-    m_soloIntestazione = messaggio.method() == http::verb::head;
+    m_keepAlive = m_lettore->KeepAlive() && !m_chiudi;
+    m_soloIntestazione = m_lettore->IsHead();
 
     // Query and body never reach the log: they may carry data of the documents.
     qDebug().noquote() << "HttpConnectionHandler:" << richiesta.getMethod()
@@ -276,7 +204,8 @@ void HttpConnectionHandler::servi()
         fine();
         return;
     }
-    nuovaRichiesta();
+    m_soloIntestazione = false;
+    m_keepAlive = true;
     m_readTimer->start(m_config.readTimeout);
 }
 
@@ -327,8 +256,8 @@ void HttpConnectionHandler::fine()
         }
         socket->deleteLater();
     }
-    m_parser.reset();
-    m_buffer.clear();
+    m_lettore.reset();
+    m_intestazioneVista = false;
     m_busy = false;
 }
 

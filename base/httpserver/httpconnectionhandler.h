@@ -8,6 +8,7 @@
 #include <atomic>
 #include <memory>
 
+class HttpLettoreRichieste;
 class HttpRequestHandler;
 class QThread;
 class QTcpSocket;
@@ -38,12 +39,9 @@ public:
     void stopAndDelete();
 
 private:
-    struct Parser;
-
     void avvia(qintptr socketDescriptor);
     void leggi();
     void nuovaRichiesta();
-    bool intestazioneCompleta();
     void servi();
     void rispondiErrore(int codice, const char *motivo);
     void timeoutLettura();
@@ -67,13 +65,11 @@ private:
     QTcpSocket *m_socket = nullptr;
     QTimer *m_readTimer = nullptr;
     QTimer *m_headerTimer = nullptr;
-    std::unique_ptr<Parser> m_parser;
-    QByteArray m_buffer;
+    std::unique_ptr<HttpLettoreRichieste> m_lettore;
     bool m_intestazioneVista = false;
     bool m_vietato = false;
     bool m_inServizio = false;
     bool m_keepAlive = true;
     bool m_soloIntestazione = false;
     int m_versione = 11;
-    qint64 m_limiteCorpo = 0;
 };

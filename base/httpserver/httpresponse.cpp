@@ -8,6 +8,8 @@
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/serializer.hpp>
 
+#include <cstring>
+
 namespace http = boost::beast::http;
 
 namespace {
@@ -16,6 +18,18 @@ void Accoda(QByteArray &out, const Buffers &buffers)
 {
     for (const auto b : boost::beast::buffers_range_ref(buffers))
         out.append(static_cast<const char *>(b.data()), int(b.size()));
+}
+
+bool NomeValido(const QByteArray &nome)
+{
+    if (nome.isEmpty())
+        return false;
+    for (const char c : nome) {
+        const bool lettera = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!lettera && (c == '\0' || !std::strchr("!#$%&'*+-.^_`|~", c)))
+            return false;
+    }
+    return true;
 }
 
 QByteArray SerializzaIntestazione(http::response<http::empty_body> &risposta)
@@ -91,7 +105,8 @@ void HttpResponse::sendHead(bool chunked, qint64 contentLength)
     risposta.version(m_sink->Versione());
     const int codice = m_statusCode >= 100 && m_statusCode <= 999 ? m_statusCode : 500;
     risposta.result(unsigned(codice));
-    if (!m_statusDescription.isEmpty()) {
+    if (!m_statusDescription.isEmpty() && !m_statusDescription.contains('\r')
+        && !m_statusDescription.contains('\n')) {
         risposta.reason(boost::beast::string_view(m_statusDescription.constData(),
                                                   std::size_t(m_statusDescription.size())));
     }
@@ -101,8 +116,9 @@ void HttpResponse::sendHead(bool chunked, qint64 contentLength)
         if (nome == "content-length" || nome == "transfer-encoding" || nome == "connection"
             || nome.startsWith("access-control-"))
             continue;
-        if (it.key().contains('\r') || it.key().contains('\n') || it.value().contains('\r')
-            || it.value().contains('\n'))
+        // A name or value taken from a request must not split the header.
+        if (!NomeValido(it.key()) || it.value().contains('\r') || it.value().contains('\n')
+            || it.value().contains('\0'))
             continue;
         risposta.insert(boost::beast::string_view(it.key().constData(), std::size_t(it.key().size())),
                         boost::beast::string_view(it.value().constData(),

@@ -1,5 +1,6 @@
 #include "korapp/httpserver/httprequestmapperv1.h"
 
+#include "base/document/korcartella.h"
 #include "base/portal/korvelportal.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tipocolonna.h"
@@ -9,6 +10,7 @@
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/qstringprinter.h"
 
+#include <QSettings>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -364,6 +366,89 @@ TEST(Moduli, row_lists_only_with_more_than_the_base)
     EXPECT_TRUE(liste.contains(QStringLiteral(
         "<a href=\"/v1/doc/l/table/Accounts/rowlist/Archive?navigation=true\">Archive</a>")))
         << qPrintable(liste);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Moduli, content_bar_of_a_document_without_accounting)
+{
+    KorCartella semplice;
+    const QString barra =
+        M::contentNavigation(&semplice, QStringLiteral("info"), QStringLiteral("/doc/x/info"));
+    EXPECT_EQ(barra,
+              QStringLiteral(
+                  "<p><strong>Content: </strong> | "
+                  "<a href=\"/v1/doc/x/apps/charts.html?navigation=true\">Charts</a> | "
+                  "<a href=\"/v1/doc/x/apps/dashboard.html?navigation=true\">Dashboard</a> | "
+                  "Info | <a href=\"/v1/doc/x/table?navigation=true\">Tables</a> | "
+                  "<a href=\"/v1/doc/x/previous?navigation=true\">Previous Years</a> | "
+                  "<a href=\"/v1/doc/x/messages?navigation=true\">Messages</a> | </p>"));
+    EXPECT_EQ(M::periodNavigation(&semplice, QString(), QStringLiteral("/doc/x")), QString());
+    EXPECT_EQ(M::accountsNavigation(&semplice, QString(), QStringLiteral("/doc/x/$1")), QString());
+}
+
+TEST(Moduli, views_form_offers_visible_stored_views)
+{
+    contdoppiatest::DocumentoDoppia doc(contbasetest::T(100, 100));
+    KDTabDati *conti = doc.Tabella(ContBase::ID_TAB_CONTI);
+    ListaViste viste = conti->GetListaViste();
+    ASSERT_GT(viste.Count(), 1);
+    viste.VistaAt(1).SetVisible(false);
+    conti->SetListaViste(viste);
+    const Vista prima = viste.GetVistaAt(0);
+    const Vista nascosta = viste.GetVistaAt(1);
+    const QString url = QStringLiteral("/doc/l/table/Accounts?view=") + prima.GetNomeVistaXML();
+    const QString modulo = M::viewsNavigation(conti, prima.GetNomeVistaXML(), url);
+    EXPECT_TRUE(modulo.startsWith(QStringLiteral(
+        "<p><strong>Views: </strong> | "
+        "<a href=\"/v1/doc/l/table/Accounts?navigation=true\">All columns</a> | ")))
+        << qPrintable(modulo);
+    EXPECT_TRUE(modulo.contains(QStringLiteral(" | ") + M::escapeHtml(prima.GetNomeVista())
+                                + QStringLiteral(" | ")))
+        << qPrintable(modulo);
+    EXPECT_FALSE(modulo.contains(QStringLiteral("view=") + nascosta.GetNomeVistaXML() + "&"))
+        << qPrintable(modulo);
+    EXPECT_EQ(M::viewsNavigation(nullptr, QString(), url), QString());
+}
+
+// The web-app data page over the store of the test's data folder.
+class DatiWebApp : public ::testing::Test
+{
+protected:
+    DatiWebApp() { mapper.GetAppDataSettings()->clear(); }
+    ~DatiWebApp() override { mapper.GetAppDataSettings()->clear(); }
+    HttpRequestMapperV1 mapper;
+};
+
+TEST_F(DatiWebApp, empty_store_shows_header_and_add_row)
+{
+    EXPECT_TRUE(mapper.GetAppDataSettings()->fileName().endsWith(
+        QStringLiteral("/httpwebappdata_v1.ini")));
+    const QString pagina = mapper.appDataTable();
+    EXPECT_TRUE(pagina.endsWith(QStringLiteral(
+        "<table width=\"100%\"><tr><th>Id</td><th>Data</td><th></td></tr>"
+        "<tr><td colspan=\"3\"><a id=\"__end__\"></a><a href=\"/v1/appdataform\">Add new</a>"
+        "</td></tr></table>")))
+        << qPrintable(pagina);
+}
+
+TEST_F(DatiWebApp, rows_link_to_the_next_key_and_escape_their_data)
+{
+    QSettings *store = mapper.GetAppDataSettings();
+    store->setValue(QStringLiteral("a"), QStringLiteral(" {\"k\":1}"));
+    store->setValue(QStringLiteral("b"), QStringLiteral("</pre><script>x</script>"));
+    const QString pagina = mapper.appDataTable();
+    EXPECT_TRUE(pagina.contains(QStringLiteral(
+        "<tr><td><a id=\"a\" href=\"/v1/appdata/a#a\">a</a></td><td><pre>{\n    &quot;k&quot;: "
+        "1\n}\n</pre></td><td><a href=\"/v1/appdataform?appid=a\">Edit</a>&nbsp&nbsp"
+        "<a href=\"/v1/appdataform?delete&amp;appid=a#b\">Delete</a></td></tr>")))
+        << qPrintable(pagina);
+    EXPECT_TRUE(pagina.contains(QStringLiteral("delete&amp;appid=b#__end__")));
+    EXPECT_TRUE(pagina.contains(
+        QStringLiteral("<pre>&lt;/pre&gt;&lt;script&gt;x&lt;/script&gt;</pre>")));
+    EXPECT_FALSE(pagina.contains(QStringLiteral("<script>")));
 }
 
 } // namespace

@@ -31,9 +31,8 @@ void HttpRequestMapper::service(HttpRequest &request, HttpResponse &response)
         // the reply is written here, on the worker.
         const HttpRichiestaV1 richiesta = Richiesta(request);
         HttpRispostaV1 risposta;
-        if (HttpGuiBridge::Esegui([this, &richiesta, &risposta] {
-                risposta = m_mapperV1->service(richiesta);
-            }))
+        if (HttpGuiBridge::Esegui(
+                [this, &richiesta, &risposta] { risposta = m_mapperV1->service(richiesta); }))
             Scrivi(risposta, response);
         else
             HttpGuiBridge::RispondiOccupato(response);
@@ -44,8 +43,8 @@ void HttpRequestMapper::service(HttpRequest &request, HttpResponse &response)
 
 bool HttpRequestMapper::isApiVersion(const QString &path, const QString &versione)
 {
-    const QRegularExpression espressione(QRegularExpression::anchoredPattern(
-        QStringLiteral("/%1($|/.*)").arg(versione)));
+    const QRegularExpression espressione(
+        QRegularExpression::anchoredPattern(QStringLiteral("/%1($|/.*)").arg(versione)));
     return espressione.match(path).hasMatch();
 }
 
@@ -57,11 +56,11 @@ bool HttpRequestMapper::isApiVersion(const HttpRequest &request, const QString &
 void HttpRequestMapper::rootPage(const HttpRequest &request, HttpResponse &response)
 {
     const QString titolo = QStringLiteral("Korvel Webserver");
-    QString pagina = QStringLiteral(
-                         "<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"en\"><head>"
-                         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\" />"
-                         "<title>%1 | Korvel Webserver</title></head><body>")
-                         .arg(titolo);
+    QString pagina =
+        QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"en\"><head>"
+                       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\" />"
+                       "<title>%1 | Korvel Webserver</title></head><body>")
+            .arg(titolo);
     pagina += QStringLiteral("<h1>") + titolo + QStringLiteral("</h1>");
     pagina += QStringLiteral("<ul><li><a href=\"%1\">%3</a></li></ul>")
                   .arg(HttpRequestMapperV1::escapeHtml(QString::fromUtf8(request.getPath())

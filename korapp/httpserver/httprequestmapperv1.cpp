@@ -52,8 +52,7 @@ constexpr std::array<DefRotta, 49> kRotte = {{
     {Prova::Espressione, "/doc/([^/]*)/table/([^/]*)/row/([^/]*)/column/([^/]*)"},
     {Prova::Espressione, "/doc/([^/]*)/table/([^/]*)/rowlistnames"},
     {Prova::Espressione, "/doc/([^/]*)/table/([^/]*)/rowlist/([^/]*)/rowcount"},
-    {Prova::Espressione,
-     "/doc/([^/]*)/table/([^/]*)/rowlist/([^/]*)/row/([^/]*)/column/([^/]*)"},
+    {Prova::Espressione, "/doc/([^/]*)/table/([^/]*)/rowlist/([^/]*)/row/([^/]*)/column/([^/]*)"},
     {Prova::Espressione, "/doc/([^/]*)/table/([^/]*)/rowlist($|/.*)"},
     {Prova::Espressione, "/doc/([^/]*)/table($|/.*)"},
     {Prova::Espressione, "/doc/([^/]*)/infos"},
@@ -97,8 +96,8 @@ const std::array<QRegularExpression, 49> &Espressioni()
         for (size_t i = 0; i < kRotte.size(); ++i) {
             if (kRotte[i].prova != Prova::Espressione)
                 continue;
-            risultato[i].setPattern(QRegularExpression::anchoredPattern(
-                QString::fromLatin1(kRotte[i].testo)));
+            risultato[i].setPattern(
+                QRegularExpression::anchoredPattern(QString::fromLatin1(kRotte[i].testo)));
             risultato[i].optimize();
         }
         return risultato;
@@ -122,8 +121,8 @@ const QRegularExpression &EspressioneAnni()
 QString TestoJson(const QString &testo)
 {
     // A JSON string of one value: the array's brackets are cut off.
-    const QByteArray array = QJsonDocument(QJsonArray{QJsonValue(testo)}).toJson(
-        QJsonDocument::Compact);
+    const QByteArray array =
+        QJsonDocument(QJsonArray{QJsonValue(testo)}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
@@ -184,13 +183,10 @@ HttpRequestMapperV1::HttpRequestMapperV1(QObject *parent)
     : QObject(parent)
     , m_signalMapper(new QSignalMapper(this))
 {
-    connect(m_signalMapper,
-            &QSignalMapper::mappedObject,
-            this,
-            &HttpRequestMapperV1::cartellaChanged);
+    connect(
+        m_signalMapper, &QSignalMapper::mappedObject, this, &HttpRequestMapperV1::cartellaChanged);
     const QString file = Pr2App::GetPath(Pr2App::PATH_CONFIG_UTENTE)
-                         + QStringLiteral("httpwebappdata_%1.ini")
-                               .arg(QLatin1String(ApiVersion));
+                         + QStringLiteral("httpwebappdata_%1.ini").arg(QLatin1String(ApiVersion));
     m_appDataSettings = new QSettings(file, QSettings::IniFormat, this);
 }
 
@@ -424,10 +420,8 @@ HttpRispostaV1 HttpRequestMapperV1::indexPage(const HttpRichiestaV1 &)
                      .arg(link(QStringLiteral("/"), QStringLiteral("refresh")));
     }
     HttpRispostaV1 risposta;
-    risposta.setTesto(200,
-                      "ok",
-                      HttpContentType::Html,
-                      htmlPage(QStringLiteral("Documents"), corpo, true));
+    risposta.setTesto(
+        200, "ok", HttpContentType::Html, htmlPage(QStringLiteral("Documents"), corpo, true));
     return risposta;
 }
 

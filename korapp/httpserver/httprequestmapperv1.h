@@ -185,48 +185,35 @@ public:
 
     // Navigation forms; each gives one paragraph, or an empty text for a
     // document or table it does not cover.
-    static QString contentNavigation(KorCartella *cartella,
-                                     const QString &corrente,
-                                     const QString &url);
-    static QString tablesNavigation(KorCartella *cartella,
-                                    const QString &corrente,
-                                    const QString &modello);
-    static QString accountsNavigation(KorCartella *cartella,
-                                      const QString &corrente,
-                                      const QString &modello);
-    static QString groupsNavigation(KorCartella *cartella,
-                                    const QString &corrente,
-                                    const QString &modello);
-    static QString bclassNavigation(KorCartella *cartella,
-                                    const QString &corrente,
-                                    const QString &modello);
-    static QString segmentsNavigation(KorCartella *cartella,
-                                      const QString &corrente,
-                                      const QString &modello);
-    static QString vatCodesNavigation(KorCartella *cartella,
-                                      const QString &corrente,
-                                      const QString &modello);
+    static QString
+    contentNavigation(KorCartella *cartella, const QString &corrente, const QString &url);
+    static QString
+    tablesNavigation(KorCartella *cartella, const QString &corrente, const QString &modello);
+    static QString
+    accountsNavigation(KorCartella *cartella, const QString &corrente, const QString &modello);
+    static QString
+    groupsNavigation(KorCartella *cartella, const QString &corrente, const QString &modello);
+    static QString
+    bclassNavigation(KorCartella *cartella, const QString &corrente, const QString &modello);
+    static QString
+    segmentsNavigation(KorCartella *cartella, const QString &corrente, const QString &modello);
+    static QString
+    vatCodesNavigation(KorCartella *cartella, const QString &corrente, const QString &modello);
     static QString recheckNavigation(KorCartella *cartella, bool corrente, const QString &url);
     static QString rateNavigation(const QString &corrente, const QString &url);
-    static QString periodNavigation(KorCartella *cartella,
-                                    const QString &corrente,
-                                    const QString &url);
-    static QString periodsNavigation(KorCartella *cartella,
-                                     const QString &corrente,
-                                     const QString &url);
-    static QString projectionStartNavigation(KorCartella *cartella,
-                                             const QString &corrente,
-                                             const QString &url);
-    static QString subdivisionNavigation(KorCartella *cartella,
-                                         const QString &corrente,
-                                         const QString &url);
-    static QString journalColumnsNavigation(KorCartella *cartella,
-                                            const QString &corrente,
-                                            const QString &url);
+    static QString
+    periodNavigation(KorCartella *cartella, const QString &corrente, const QString &url);
+    static QString
+    periodsNavigation(KorCartella *cartella, const QString &corrente, const QString &url);
+    static QString
+    projectionStartNavigation(KorCartella *cartella, const QString &corrente, const QString &url);
+    static QString
+    subdivisionNavigation(KorCartella *cartella, const QString &corrente, const QString &url);
+    static QString
+    journalColumnsNavigation(KorCartella *cartella, const QString &corrente, const QString &url);
     static QString viewsNavigation(KDTabDati *tabella, const QString &corrente, const QString &url);
-    static QString rowListsNavigation(KDTabDati *tabella,
-                                      const QString &corrente,
-                                      const QString &url);
+    static QString
+    rowListsNavigation(KDTabDati *tabella, const QString &corrente, const QString &url);
     static QString formatNavigation(const QString &url);
     // The journal columns of the "Base" view of the journal form.
     static QStringList journalBaseColumns(KorCartella *cartella);

@@ -1,6 +1,4 @@
 // Page template, links, URL builders, navigation forms and the web-app data page.
-#include "korapp/httpserver/httprequestmapperv1.h"
-
 #include "base/document/korcartella.h"
 #include "base/document/tipofilecartella.h"
 #include "base/portal/korvelportal.h"
@@ -10,6 +8,7 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/selection/listaconti.h"
 #include "korapp/filtri/scriptobjects_table.h"
+#include "korapp/httpserver/httprequestmapperv1.h"
 #include "system/cdate.h"
 #include "system/cstringtesto.h"
 
@@ -88,8 +87,8 @@ std::function<QString(const QString &)> ConQuery(const QString &url, const QStri
 
 QString ConNavigazione(const QString &url)
 {
-    return HttpRequestMapperV1::urlSetQueryItem(url, QStringLiteral("navigation"),
-                                                QStringLiteral("true"));
+    return HttpRequestMapperV1::urlSetQueryItem(
+        url, QStringLiteral("navigation"), QStringLiteral("true"));
 }
 
 // The path segments after the leading "/".
@@ -198,8 +197,8 @@ QString HttpRequestMapperV1::anchorLink(const QString &url, const QString &ancor
 
 QString HttpRequestMapperV1::htmlLinkList(const QString &etichetta, const QStringList &testi)
 {
-    QString testo = QStringLiteral("<p><strong>") + etichetta + QStringLiteral(": </strong>")
-                    + kBarra;
+    QString testo =
+        QStringLiteral("<p><strong>") + etichetta + QStringLiteral(": </strong>") + kBarra;
     for (const QString &voce : testi)
         testo += voce + kBarra;
     return testo + QStringLiteral("</p>");
@@ -243,9 +242,8 @@ QString HttpRequestMapperV1::urlRemoveQueryItem(const QString &url, const QStrin
     return Testo(risultato.adjusted(query.isEmpty() ? QUrl::RemoveQuery : QUrl::None));
 }
 
-QString HttpRequestMapperV1::urlSetQueryItem(const QString &url,
-                                             const QString &nome,
-                                             const QString &valore)
+QString
+HttpRequestMapperV1::urlSetQueryItem(const QString &url, const QString &nome, const QString &valore)
 {
     QUrl risultato = Url(url);
     QUrlQuery query(risultato);
@@ -274,8 +272,7 @@ QString HttpRequestMapperV1::contentNavigation(KorCartella *cartella,
     const ContBase *conta = contabilita(cartella);
     const bool iva = conta && cartella->GetDataUnit(ContBase::ID_TAB_CODICIIVA);
     QVector<Scelta> scelte = {{QStringLiteral("Charts"), QStringLiteral("apps/charts.html")},
-                              {QStringLiteral("Dashboard"),
-                               QStringLiteral("apps/dashboard.html")},
+                              {QStringLiteral("Dashboard"), QStringLiteral("apps/dashboard.html")},
                               {QStringLiteral("Info"), QStringLiteral("info")},
                               {QStringLiteral("Tables"), QStringLiteral("table")}};
     if (conta) {
@@ -442,9 +439,8 @@ QString HttpRequestMapperV1::vatCodesNavigation(KorCartella *cartella,
                         Separatori::Finale);
 }
 
-QString HttpRequestMapperV1::recheckNavigation(KorCartella *cartella,
-                                               bool corrente,
-                                               const QString &url)
+QString
+HttpRequestMapperV1::recheckNavigation(KorCartella *cartella, bool corrente, const QString &url)
 {
     if (!contabilita(cartella))
         return QString();
@@ -454,7 +450,9 @@ QString HttpRequestMapperV1::recheckNavigation(KorCartella *cartella,
         QStringLiteral("<p><strong>Recheck accounting: </strong>"),
         scelte,
         [corrente](const Scelta &scelta) { return scelta.valore.isEmpty() != corrente; },
-        [&url](const Scelta &scelta) { return ConQuery(url, QStringLiteral("recheck"))(scelta.valore); },
+        [&url](const Scelta &scelta) {
+            return ConQuery(url, QStringLiteral("recheck"))(scelta.valore);
+        },
         Separatori::Incorniciato);
 }
 
@@ -696,15 +694,15 @@ QString HttpRequestMapperV1::appDataTable() const
         }
         const QString &chiaveUrl = chiave;
         const QString &seguenteUrl = seguente;
-        testo += QStringLiteral("<tr><td>")
-                 + anchorLink(QStringLiteral("/appdata/") + chiaveUrl, chiave)
-                 + QStringLiteral("</td><td><pre>") + escapeHtml(dati)
-                 + QStringLiteral("</pre></td><td>")
-                 + link(QStringLiteral("/appdataform?appid=") + chiaveUrl, QStringLiteral("Edit"))
-                 + QStringLiteral("&nbsp&nbsp")
-                 + link(QStringLiteral("/appdataform?delete&appid=%1#%2").arg(chiaveUrl, seguenteUrl),
-                        QStringLiteral("Delete"))
-                 + QStringLiteral("</td></tr>");
+        testo +=
+            QStringLiteral("<tr><td>") + anchorLink(QStringLiteral("/appdata/") + chiaveUrl, chiave)
+            + QStringLiteral("</td><td><pre>") + escapeHtml(dati)
+            + QStringLiteral("</pre></td><td>")
+            + link(QStringLiteral("/appdataform?appid=") + chiaveUrl, QStringLiteral("Edit"))
+            + QStringLiteral("&nbsp&nbsp")
+            + link(QStringLiteral("/appdataform?delete&appid=%1#%2").arg(chiaveUrl, seguenteUrl),
+                   QStringLiteral("Delete"))
+            + QStringLiteral("</td></tr>");
     }
     testo += QStringLiteral("<tr><td colspan=\"3\"><a id=\"__end__\"></a>")
              + link(QStringLiteral("/appdataform"), QStringLiteral("Add new"))

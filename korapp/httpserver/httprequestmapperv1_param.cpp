@@ -1,12 +1,11 @@
 // Query parameters, periods, column lists, table writers and content types.
-#include "korapp/httpserver/httprequestmapperv1.h"
-
 #include "base/services/languagedll.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/vista.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/filtri/scriptobjects_table.h"
+#include "korapp/httpserver/httprequestmapperv1.h"
 #include "system/cdate.h"
 #include "system/cperiod.h"
 
@@ -91,8 +90,8 @@ HttpRequestMapperV1::Periodo HttpRequestMapperV1::periodParam(const HttpRichiest
     return resolvePeriod(Parametro(request, "period"), conta);
 }
 
-QVector<HttpRequestMapperV1::Periodo> HttpRequestMapperV1::periodsParam(
-    const HttpRichiestaV1 &request, const ContBase *conta)
+QVector<HttpRequestMapperV1::Periodo>
+HttpRequestMapperV1::periodsParam(const HttpRichiestaV1 &request, const ContBase *conta)
 {
     QString valore = Parametro(request, "period");
     if (valore.isEmpty())
@@ -160,9 +159,8 @@ QString HttpRequestMapperV1::tableToHtml(KDTabDati *tabella, const QStringList &
     return oggetto.toHtml(colonne, false);
 }
 
-QString HttpRequestMapperV1::tableToJson(KDTabDati *tabella,
-                                         const QStringList &colonne,
-                                         bool conVuoti)
+QString
+HttpRequestMapperV1::tableToJson(KDTabDati *tabella, const QStringList &colonne, bool conVuoti)
 {
     if (!tabella)
         return QStringLiteral("[]");

@@ -1,7 +1,6 @@
 // The program serving its open document through the local web server, asked
 // by curl and by Python's http.client.
 #include "app/korvelmain.h"
-
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/parametrinuovacartella.h"
@@ -42,8 +41,9 @@ protected:
         ToolMgr::SetMsgMgr(&messaggi);
         {
             KorCartMgr mgr;
-            KorCartella *doc =
-                mgr.CreaNuovaCartellaDialogo(ParametriNuovaCartella(TipoFileApp(100, 100, TipoFileApp::VERSIONE_CORRENTE)), false);
+            KorCartella *doc = mgr.CreaNuovaCartellaDialogo(
+                ParametriNuovaCartella(TipoFileApp(100, 100, TipoFileApp::VERSIONE_CORRENTE)),
+                false);
             EXPECT_NE(doc, nullptr);
             if (doc) {
                 EXPECT_TRUE(doc->SalvaFile(percorso, false, false));
@@ -59,8 +59,9 @@ protected:
     void Impostazioni(int porta)
     {
         const QString organizzazione = CProgrVersion::GetOrganizationName();
-        QSettings programma(Cartella("config") + QLatin1Char('/') + organizzazione + QLatin1Char('/')
-                                + CProgrVersion::GetProgramBaseName() + QStringLiteral(".conf"),
+        QSettings programma(Cartella("config") + QLatin1Char('/') + organizzazione
+                                + QLatin1Char('/') + CProgrVersion::GetProgramBaseName()
+                                + QStringLiteral(".conf"),
                             QSettings::IniFormat);
         // The group the program reads: its short version, then "General".
         programma.beginGroup(CProgrVersion::GetProgramVersionShort() + QStringLiteral("/General"));
@@ -83,8 +84,8 @@ protected:
 
 TEST_F(ServerWeb, headless_program_lists_its_document_to_curl_and_http_client)
 {
-    const QString mancante = korvel::StrumentoMancante({QStringLiteral("curl"),
-                                                        QStringLiteral("python3")});
+    const QString mancante =
+        korvel::StrumentoMancante({QStringLiteral("curl"), QStringLiteral("python3")});
     if (!mancante.isEmpty())
         GTEST_SKIP() << mancante.toStdString() << " is installed by tools/install-deps.sh";
     const int porta = PortaLibera();
@@ -103,23 +104,23 @@ TEST_F(ServerWeb, headless_program_lists_its_document_to_curl_and_http_client)
     attesa.start();
     // The server starts once the window is up, the document opens after it.
     while (attesa.elapsed() < 60000 && programma->state() == QProcess::Running) {
-        docs = korvel::Esegui(QStringLiteral("curl"),
-                              {QStringLiteral("-s"), QStringLiteral("--max-time"),
-                               QStringLiteral("5"), url});
+        docs = korvel::Esegui(
+            QStringLiteral("curl"),
+            {QStringLiteral("-s"), QStringLiteral("--max-time"), QStringLiteral("5"), url});
         if (docs.codice == 0 && docs.uscita.contains(QStringLiteral("ledger.ac2")))
             break;
         QThread::msleep(200);
     }
     EXPECT_EQ(docs.uscita, QStringLiteral("[\"ledger.ac2\"]")) << docs.errori.toStdString();
 
-    const QString script = QStringLiteral(
-        "import http.client, re, sys\n"
-        "c = http.client.HTTPConnection('127.0.0.1', int(sys.argv[1]), timeout=10)\n"
-        "c.request('GET', '/v1/')\n"
-        "r = c.getresponse()\n"
-        "body = r.read().decode('utf-8')\n"
-        "print(r.status, r.getheader('Content-Type'))\n"
-        "print(' '.join(re.findall(r'<a href=\"(/v1/doc/[^\"]*)\">', body)))\n");
+    const QString script =
+        QStringLiteral("import http.client, re, sys\n"
+                       "c = http.client.HTTPConnection('127.0.0.1', int(sys.argv[1]), timeout=10)\n"
+                       "c.request('GET', '/v1/')\n"
+                       "r = c.getresponse()\n"
+                       "body = r.read().decode('utf-8')\n"
+                       "print(r.status, r.getheader('Content-Type'))\n"
+                       "print(' '.join(re.findall(r'<a href=\"(/v1/doc/[^\"]*)\">', body)))\n");
     const QString uscita = korvel::Python(script, {QString::number(porta)});
     EXPECT_EQ(uscita, QStringLiteral("200 text/html; charset=utf-8\n/v1/doc/ledger.ac2\n"));
 

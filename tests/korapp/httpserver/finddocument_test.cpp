@@ -130,7 +130,8 @@ TEST_F(CatenaAnni, documents_list_and_index_page)
     HttpRichiestaV1 indice;
     indice.path = "/v1/";
     const QString pagina = QString::fromUtf8(mapper.service(indice).body);
-    EXPECT_TRUE(pagina.contains(QStringLiteral("<li><a href=\"/v1/doc/ledger.ac2\">ledger.ac2</a></li>")))
+    EXPECT_TRUE(
+        pagina.contains(QStringLiteral("<li><a href=\"/v1/doc/ledger.ac2\">ledger.ac2</a></li>")))
         << qPrintable(pagina);
     EXPECT_TRUE(pagina.contains(QStringLiteral("<a href=\"/v1/docs\">json</a>")));
 

@@ -16,7 +16,8 @@ struct Ingresso
     const char *corpo; // the start of the body
 };
 
-class IngressoRichieste : public ::testing::TestWithParam<Ingresso> {};
+class IngressoRichieste : public ::testing::TestWithParam<Ingresso>
+{};
 
 TEST_P(IngressoRichieste, root_page_api_v1_or_501)
 {
@@ -75,7 +76,8 @@ TEST(PaginaRadice, api_version_is_an_exact_case_sensitive_match)
     for (const char *si : {"/v1", "/v1/", "/v1/docs", "/v1/a/b"})
         EXPECT_TRUE(HttpRequestMapper::isApiVersion(QLatin1String(si), QStringLiteral("v1"))) << si;
     for (const char *no : {"/v11", "/V1", "v1", "/x/v1", ""})
-        EXPECT_FALSE(HttpRequestMapper::isApiVersion(QLatin1String(no), QStringLiteral("v1"))) << no;
+        EXPECT_FALSE(HttpRequestMapper::isApiVersion(QLatin1String(no), QStringLiteral("v1")))
+            << no;
 }
 
 } // namespace

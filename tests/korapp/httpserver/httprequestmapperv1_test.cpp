@@ -20,8 +20,9 @@ namespace {
 
 using M = HttpRequestMapperV1;
 
-HttpRichiestaV1 Richiesta(const char *percorso,
-                          std::initializer_list<std::pair<const char *, const char *>> parametri = {})
+HttpRichiestaV1
+Richiesta(const char *percorso,
+          std::initializer_list<std::pair<const char *, const char *>> parametri = {})
 {
     HttpRichiestaV1 richiesta;
     richiesta.method = "GET";
@@ -37,7 +38,8 @@ struct CasoRotta
     int rotta;
 };
 
-class Rotte : public ::testing::TestWithParam<CasoRotta> {};
+class Rotte : public ::testing::TestWithParam<CasoRotta>
+{};
 
 TEST_P(Rotte, first_matching_route_wins)
 {
@@ -146,8 +148,9 @@ TEST_F(Periodi, resolves_codes_ranges_and_all)
     const ContBase *c = doc.app;
     EXPECT_EQ(M::resolvePeriod(QString(), c), P());
     for (const char *tutto : {"all", "ALL", "All"})
-        EXPECT_EQ(M::resolvePeriod(QLatin1String(tutto), c),
-                  (P{QLatin1String(tutto), QStringLiteral("20240101"), QStringLiteral("20241231")}));
+        EXPECT_EQ(
+            M::resolvePeriod(QLatin1String(tutto), c),
+            (P{QLatin1String(tutto), QStringLiteral("20240101"), QStringLiteral("20241231")}));
     EXPECT_EQ(M::resolvePeriod(QStringLiteral("all"), nullptr), P());
     EXPECT_EQ(M::resolvePeriod(QStringLiteral("2014-01-01/2014-03-31"), nullptr),
               (P{QStringLiteral("2014-01-01/2014-03-31"),
@@ -282,8 +285,7 @@ TEST(Pagine, links_and_page_escape_inserted_text)
               QStringLiteral("<a href=\"/v1/docs\">json</a>"));
     // A name that would end the attribute stays inside it.
     const QString l = M::link(QStringLiteral("/doc/a\"><script>x"), QStringLiteral("<b>"));
-    EXPECT_EQ(l,
-              QStringLiteral("<a href=\"/v1/doc/a&quot;&gt;&lt;script&gt;x\">&lt;b&gt;</a>"));
+    EXPECT_EQ(l, QStringLiteral("<a href=\"/v1/doc/a&quot;&gt;&lt;script&gt;x\">&lt;b&gt;</a>"));
     EXPECT_FALSE(M::anchorLink(QStringLiteral("/appdata/k"), QStringLiteral("k'\""))
                      .contains(QLatin1Char('\'')));
 
@@ -322,10 +324,11 @@ TEST(Moduli, period_and_format_forms)
     EXPECT_TRUE(periodo.endsWith(QStringLiteral(" | </p>")));
     EXPECT_EQ(M::periodNavigation(nullptr, QString(), url), QString());
 
-    EXPECT_EQ(M::formatNavigation(QStringLiteral("/doc/ledger.ac2/journal?navigation=true&format=json")),
-              QStringLiteral("<p><strong>Format:  </strong>"
-                             "<a href=\"/v1/doc/ledger.ac2/journal?format=json\">Html</a> | "
-                             "<a href=\"/v1/doc/ledger.ac2/journal?format=json\">JSON</a></p>"));
+    EXPECT_EQ(
+        M::formatNavigation(QStringLiteral("/doc/ledger.ac2/journal?navigation=true&format=json")),
+        QStringLiteral("<p><strong>Format:  </strong>"
+                       "<a href=\"/v1/doc/ledger.ac2/journal?format=json\">Html</a> | "
+                       "<a href=\"/v1/doc/ledger.ac2/journal?format=json\">JSON</a></p>"));
 
     EXPECT_EQ(M::rateNavigation(QStringLiteral("10"), QStringLiteral("/doc/l/interest")),
               QStringLiteral("<p><strong>Interest rate: </strong> | Debit 10% | "
@@ -336,7 +339,8 @@ TEST(Moduli, content_bar_by_kind_of_document)
 {
     const QString url = QStringLiteral("/doc/l.ac2/journal");
     contdoppiatest::DocumentoDoppia senzaIva(contbasetest::T(100, 100));
-    const QString conta = M::contentNavigation(senzaIva.cartella.get(), QStringLiteral("journal"), url);
+    const QString conta =
+        M::contentNavigation(senzaIva.cartella.get(), QStringLiteral("journal"), url);
     EXPECT_TRUE(conta.contains(QStringLiteral(" | Journal | "))) << qPrintable(conta);
     EXPECT_TRUE(conta.contains(QStringLiteral(">Vat Description</a>")));
     EXPECT_FALSE(conta.contains(QStringLiteral("Vat Card")));
@@ -377,14 +381,14 @@ TEST(Moduli, content_bar_of_a_document_without_accounting)
     KorCartella semplice;
     const QString barra =
         M::contentNavigation(&semplice, QStringLiteral("info"), QStringLiteral("/doc/x/info"));
-    EXPECT_EQ(barra,
-              QStringLiteral(
-                  "<p><strong>Content: </strong> | "
-                  "<a href=\"/v1/doc/x/apps/charts.html?navigation=true\">Charts</a> | "
-                  "<a href=\"/v1/doc/x/apps/dashboard.html?navigation=true\">Dashboard</a> | "
-                  "Info | <a href=\"/v1/doc/x/table?navigation=true\">Tables</a> | "
-                  "<a href=\"/v1/doc/x/previous?navigation=true\">Previous Years</a> | "
-                  "<a href=\"/v1/doc/x/messages?navigation=true\">Messages</a> | </p>"));
+    EXPECT_EQ(
+        barra,
+        QStringLiteral("<p><strong>Content: </strong> | "
+                       "<a href=\"/v1/doc/x/apps/charts.html?navigation=true\">Charts</a> | "
+                       "<a href=\"/v1/doc/x/apps/dashboard.html?navigation=true\">Dashboard</a> | "
+                       "Info | <a href=\"/v1/doc/x/table?navigation=true\">Tables</a> | "
+                       "<a href=\"/v1/doc/x/previous?navigation=true\">Previous Years</a> | "
+                       "<a href=\"/v1/doc/x/messages?navigation=true\">Messages</a> | </p>"));
     EXPECT_EQ(M::periodNavigation(&semplice, QString(), QStringLiteral("/doc/x")), QString());
     EXPECT_EQ(M::accountsNavigation(&semplice, QString(), QStringLiteral("/doc/x/$1")), QString());
 }
@@ -401,9 +405,9 @@ TEST(Moduli, views_form_offers_visible_stored_views)
     const Vista nascosta = viste.GetVistaAt(1);
     const QString url = QStringLiteral("/doc/l/table/Accounts?view=") + prima.GetNomeVistaXML();
     const QString modulo = M::viewsNavigation(conti, prima.GetNomeVistaXML(), url);
-    EXPECT_TRUE(modulo.startsWith(QStringLiteral(
-        "<p><strong>Views: </strong> | "
-        "<a href=\"/v1/doc/l/table/Accounts?navigation=true\">All columns</a> | ")))
+    EXPECT_TRUE(modulo.startsWith(
+        QStringLiteral("<p><strong>Views: </strong> | "
+                       "<a href=\"/v1/doc/l/table/Accounts?navigation=true\">All columns</a> | ")))
         << qPrintable(modulo);
     EXPECT_TRUE(modulo.contains(QStringLiteral(" | ") + M::escapeHtml(prima.GetNomeVista())
                                 + QStringLiteral(" | ")))
@@ -424,8 +428,8 @@ protected:
 
 TEST_F(DatiWebApp, empty_store_shows_header_and_add_row)
 {
-    EXPECT_TRUE(mapper.GetAppDataSettings()->fileName().endsWith(
-        QStringLiteral("/httpwebappdata_v1.ini")));
+    EXPECT_TRUE(
+        mapper.GetAppDataSettings()->fileName().endsWith(QStringLiteral("/httpwebappdata_v1.ini")));
     const QString pagina = mapper.appDataTable();
     EXPECT_TRUE(pagina.endsWith(QStringLiteral(
         "<table width=\"100%\"><tr><th>Id</td><th>Data</td><th></td></tr>"
@@ -446,8 +450,8 @@ TEST_F(DatiWebApp, rows_link_to_the_next_key_and_escape_their_data)
         "<a href=\"/v1/appdataform?delete&amp;appid=a#b\">Delete</a></td></tr>")))
         << qPrintable(pagina);
     EXPECT_TRUE(pagina.contains(QStringLiteral("delete&amp;appid=b#__end__")));
-    EXPECT_TRUE(pagina.contains(
-        QStringLiteral("<pre>&lt;/pre&gt;&lt;script&gt;x&lt;/script&gt;</pre>")));
+    EXPECT_TRUE(
+        pagina.contains(QStringLiteral("<pre>&lt;/pre&gt;&lt;script&gt;x&lt;/script&gt;</pre>")));
     EXPECT_FALSE(pagina.contains(QStringLiteral("<script>")));
 }
 

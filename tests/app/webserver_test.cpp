@@ -29,7 +29,7 @@ int PortaLibera()
     return server.serverPort();
 }
 
-class ServerWeb : public KorvelProcesso
+class ProgrammaServerWeb : public KorvelProcesso
 {
 protected:
     // A double-entry document saved with the program's own writer.
@@ -82,7 +82,7 @@ protected:
     }
 };
 
-TEST_F(ServerWeb, headless_program_lists_its_document_to_curl_and_http_client)
+TEST_F(ProgrammaServerWeb, headless_program_lists_its_document_to_curl_and_http_client)
 {
     const QString mancante =
         korvel::StrumentoMancante({QStringLiteral("curl"), QStringLiteral("python3")});

@@ -38,10 +38,10 @@ struct CasoRotta
     int rotta;
 };
 
-class Rotte : public ::testing::TestWithParam<CasoRotta>
+class HttpRotte : public ::testing::TestWithParam<CasoRotta>
 {};
 
-TEST_P(Rotte, first_matching_route_wins)
+TEST_P(HttpRotte, first_matching_route_wins)
 {
     const CasoRotta &c = GetParam();
     EXPECT_EQ(M::route(M::apiPath(QString::fromUtf8(c.percorso))), c.rotta) << c.percorso;
@@ -89,9 +89,9 @@ constexpr CasoRotta kRotte[] = {
     {"/v1/Docs", M::RottaNonTrovata},
     {"/v1/nothing", M::RottaNonTrovata},
 };
-INSTANTIATE_TEST_SUITE_P(Percorsi, Rotte, ::testing::ValuesIn(kRotte));
+INSTANTIATE_TEST_SUITE_P(Percorsi, HttpRotte, ::testing::ValuesIn(kRotte));
 
-TEST(PercorsoApi, version_prefix_and_items)
+TEST(HttpPercorsoApi, version_prefix_and_items)
 {
     EXPECT_EQ(M::apiPath(QStringLiteral("/v1/docs")), QStringLiteral("/docs"));
     EXPECT_EQ(M::apiPath(QStringLiteral("/v1")), QString());
@@ -105,7 +105,7 @@ TEST(PercorsoApi, version_prefix_and_items)
     EXPECT_EQ(M::pathItem5(r), QString());
 }
 
-TEST(PercorsoApi, request_url_rebuilds_the_sorted_query)
+TEST(HttpPercorsoApi, request_url_rebuilds_the_sorted_query)
 {
     EXPECT_EQ(M::requestUrl(Richiesta("/v1/doc/l.ac2/journal")),
               QStringLiteral("/doc/l.ac2/journal"));
@@ -119,7 +119,7 @@ TEST(PercorsoApi, request_url_rebuilds_the_sorted_query)
               QStringLiteral("a&b=c%d #e"));
 }
 
-TEST(Parametri, flags_take_exactly_true)
+TEST(HttpParametri, flags_take_exactly_true)
 {
     for (const char *valore : {"True", "1", "", "TRUE"}) {
         EXPECT_FALSE(M::navigationParam(Richiesta("/v1/x", {{"navigation", valore}}))) << valore;
@@ -130,10 +130,10 @@ TEST(Parametri, flags_take_exactly_true)
 }
 
 // Periods over a double-entry document of 2024.
-class Periodi : public ::testing::Test
+class HttpPeriodi : public ::testing::Test
 {
 protected:
-    Periodi()
+    HttpPeriodi()
         : doc(contbasetest::T(100, 100))
     {
         doc.app->datiBaseConta.dataInizio = QStringLiteral("20240101");
@@ -142,7 +142,7 @@ protected:
     contdoppiatest::DocumentoDoppia doc;
 };
 
-TEST_F(Periodi, resolves_codes_ranges_and_all)
+TEST_F(HttpPeriodi, resolves_codes_ranges_and_all)
 {
     using P = M::Periodo;
     const ContBase *c = doc.app;
@@ -163,7 +163,7 @@ TEST_F(Periodi, resolves_codes_ranges_and_all)
     EXPECT_EQ(M::resolvePeriod(QStringLiteral("Q2"), nullptr), P());
 }
 
-TEST_F(Periodi, series_split_at_commas)
+TEST_F(HttpPeriodi, series_split_at_commas)
 {
     const auto serie = [this](const char *valore) {
         return M::periodsParam(Richiesta("/v1/x", {{"period", valore}}), doc.app);
@@ -180,7 +180,7 @@ TEST_F(Periodi, series_split_at_commas)
     EXPECT_EQ(M::periodsParam(Richiesta("/v1/x"), doc.app), QVector<M::Periodo>{M::Periodo()});
 }
 
-TEST_F(Periodi, projection_start_as_date_or_period_code)
+TEST_F(HttpPeriodi, projection_start_as_date_or_period_code)
 {
     const auto inizio = [this](const char *valore) {
         return M::projectionStartParam(Richiesta("/v1/x", {{"projectionstart", valore}}), doc.app);
@@ -190,7 +190,7 @@ TEST_F(Periodi, projection_start_as_date_or_period_code)
     EXPECT_EQ(inizio(""), QString());
 }
 
-TEST(Colonne, columns_views_and_working_copy)
+TEST(HttpColonne, columns_views_and_working_copy)
 {
     contdoppiatest::DocumentoDoppia doc(contbasetest::T(100, 100));
     KDTabDati *conti = doc.Tabella(ContBase::ID_TAB_CONTI);
@@ -221,7 +221,7 @@ TEST(Colonne, columns_views_and_working_copy)
     EXPECT_EQ(tutte.size(), conti->GetListaViste().GetCampi().Count());
 }
 
-TEST(Scrittori, json_and_html_of_a_table)
+TEST(HttpScrittori, json_and_html_of_a_table)
 {
     contdoppiatest::DocumentoDoppia doc(contbasetest::T(100, 100));
     KDTabDati *conti = doc.Tabella(ContBase::ID_TAB_CONTI);
@@ -239,7 +239,7 @@ TEST(Scrittori, json_and_html_of_a_table)
     EXPECT_EQ(M::tableToHtml(nullptr, colonne), QString());
 }
 
-TEST(TipoFile, content_type_by_suffix)
+TEST(HttpTipoFile, content_type_by_suffix)
 {
     const std::pair<const char *, const char *> casi[] = {
         {"a.png", "image/png"},
@@ -259,7 +259,7 @@ TEST(TipoFile, content_type_by_suffix)
     }
 }
 
-TEST(Url, builders)
+TEST(HttpUrl, builders)
 {
     const QString u = QStringLiteral("/doc/ledger.ac2/balance/1000?period=Q1");
     EXPECT_EQ(M::urlReplacePathItem2(u, QStringLiteral("journal")),
@@ -279,7 +279,7 @@ TEST(Url, builders)
               QStringLiteral("/doc/l?format=json&period=Q2"));
 }
 
-TEST(Pagine, links_and_page_escape_inserted_text)
+TEST(HttpPagine, links_and_page_escape_inserted_text)
 {
     EXPECT_EQ(M::link(QStringLiteral("/docs"), QStringLiteral("json")),
               QStringLiteral("<a href=\"/v1/docs\">json</a>"));
@@ -308,7 +308,7 @@ TEST(Pagine, links_and_page_escape_inserted_text)
               QStringLiteral("<p><strong>Documents list: </strong> | x | </p>"));
 }
 
-TEST(Moduli, period_and_format_forms)
+TEST(HttpModuli, period_and_format_forms)
 {
     contdoppiatest::DocumentoDoppia doc(contbasetest::T(100, 100));
     const QString url = QStringLiteral("/doc/l.ac2/journal?navigation=true&period=Q2");
@@ -335,7 +335,7 @@ TEST(Moduli, period_and_format_forms)
                              "<a href=\"/v1/doc/l/interest?rate=-10\">Credit -10%</a></p>"));
 }
 
-TEST(Moduli, content_bar_by_kind_of_document)
+TEST(HttpModuli, content_bar_by_kind_of_document)
 {
     const QString url = QStringLiteral("/doc/l.ac2/journal");
     contdoppiatest::DocumentoDoppia senzaIva(contbasetest::T(100, 100));
@@ -357,7 +357,7 @@ TEST(Moduli, content_bar_by_kind_of_document)
     EXPECT_EQ(M::contentNavigation(nullptr, QString(), url), QString());
 }
 
-TEST(Moduli, row_lists_only_with_more_than_the_base)
+TEST(HttpModuli, row_lists_only_with_more_than_the_base)
 {
     contdoppiatest::DocumentoDoppia doc(contbasetest::T(100, 100));
     KDTabDati *conti = doc.Tabella(ContBase::ID_TAB_CONTI);
@@ -376,7 +376,7 @@ TEST(Moduli, row_lists_only_with_more_than_the_base)
 
 namespace {
 
-TEST(Moduli, content_bar_of_a_document_without_accounting)
+TEST(HttpModuli, content_bar_of_a_document_without_accounting)
 {
     KorCartella semplice;
     const QString barra =
@@ -393,7 +393,7 @@ TEST(Moduli, content_bar_of_a_document_without_accounting)
     EXPECT_EQ(M::accountsNavigation(&semplice, QString(), QStringLiteral("/doc/x/$1")), QString());
 }
 
-TEST(Moduli, views_form_offers_visible_stored_views)
+TEST(HttpModuli, views_form_offers_visible_stored_views)
 {
     contdoppiatest::DocumentoDoppia doc(contbasetest::T(100, 100));
     KDTabDati *conti = doc.Tabella(ContBase::ID_TAB_CONTI);
@@ -418,15 +418,15 @@ TEST(Moduli, views_form_offers_visible_stored_views)
 }
 
 // The web-app data page over the store of the test's data folder.
-class DatiWebApp : public ::testing::Test
+class HttpDatiWebApp : public ::testing::Test
 {
 protected:
-    DatiWebApp() { mapper.GetAppDataSettings()->clear(); }
-    ~DatiWebApp() override { mapper.GetAppDataSettings()->clear(); }
+    HttpDatiWebApp() { mapper.GetAppDataSettings()->clear(); }
+    ~HttpDatiWebApp() override { mapper.GetAppDataSettings()->clear(); }
     HttpRequestMapperV1 mapper;
 };
 
-TEST_F(DatiWebApp, empty_store_shows_header_and_add_row)
+TEST_F(HttpDatiWebApp, empty_store_shows_header_and_add_row)
 {
     EXPECT_TRUE(
         mapper.GetAppDataSettings()->fileName().endsWith(QStringLiteral("/httpwebappdata_v1.ini")));
@@ -438,7 +438,7 @@ TEST_F(DatiWebApp, empty_store_shows_header_and_add_row)
         << qPrintable(pagina);
 }
 
-TEST_F(DatiWebApp, rows_link_to_the_next_key_and_escape_their_data)
+TEST_F(HttpDatiWebApp, rows_link_to_the_next_key_and_escape_their_data)
 {
     QSettings *store = mapper.GetAppDataSettings();
     store->setValue(QStringLiteral("a"), QStringLiteral(" {\"k\":1}"));

@@ -5,9 +5,9 @@
 #include <QList>
 #include <QtEndian>
 
-#include <cstring>
-
 #include <unistd.h>
+
+#include <cstring>
 
 namespace {
 constexpr int kTimeWait = 0x06;

@@ -76,7 +76,8 @@ void HttpConnectionHandler::closeWhenIdle()
 
 void HttpConnectionHandler::setConfig(const HttpListenerConfig &config)
 {
-    QMetaObject::invokeMethod(this, [this, config] { m_config = config; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, config] { m_config = config; }, Qt::QueuedConnection);
 }
 
 void HttpConnectionHandler::avvia(qintptr socketDescriptor)

@@ -61,9 +61,8 @@ void EseguiNelGui(const std::shared_ptr<Compito> &compito)
             return;
     }
     if (OperazioneInCorso()) {
-        QTimer::singleShot(kRitentaMs, QCoreApplication::instance(), [compito] {
-            EseguiNelGui(compito);
-        });
+        QTimer::singleShot(
+            kRitentaMs, QCoreApplication::instance(), [compito] { EseguiNelGui(compito); });
         return;
     }
     {
@@ -101,7 +100,8 @@ bool HttpGuiBridge::Esegui(const std::function<void()> &fn, int timeoutMs)
     if (!ponte.aperto)
         return false;
     ponte.inCoda.push_back(compito);
-    QMetaObject::invokeMethod(app, [compito] { EseguiNelGui(compito); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [compito] { EseguiNelGui(compito); }, Qt::QueuedConnection);
 
     const auto scadenza = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (compito->stato == Stato::InCoda) {

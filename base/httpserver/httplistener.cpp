@@ -3,6 +3,7 @@
 #include "base/httpserver/httpaccesso.h"
 #include "base/httpserver/httpconnectionhandler.h"
 #include "base/httpserver/httpconnectionhandlerpool.h"
+#include "base/httpserver/httpguibridge.h"
 #include "base/httpserver/httpresponse.h"
 #include "base/httpserver/httpresponsesink.h"
 
@@ -55,6 +56,8 @@ HttpListener::HttpListener(QSettings *settings, HttpRequestHandler *requestHandl
 HttpListener::~HttpListener()
 {
     close();
+    // No worker may be left waiting for the GUI thread while the pool ends them.
+    HttpGuiBridge::Chiudi();
     delete m_pool;
 }
 
@@ -73,8 +76,8 @@ void HttpListener::leggiImpostazioni()
         c.cleanupInterval = qMax(1, Intero(m_settings, "cleanupInterval", c.cleanupInterval));
         c.readTimeout = qMax(1, Intero(m_settings, "readTimeout", c.readTimeout));
         c.maxRequestSize = qMax(0, Intero(m_settings, "maxRequestSize", int(c.maxRequestSize)));
-        c.maxMultiPartSize = qMax(0,
-                                  Intero(m_settings, "maxMultiPartSize", int(c.maxMultiPartSize)));
+        c.maxMultiPartSize =
+            qMax(0, Intero(m_settings, "maxMultiPartSize", int(c.maxMultiPartSize)));
     }
     c.verificaUtente = s_verificaUtente;
     m_config = c;
@@ -85,8 +88,9 @@ bool HttpListener::listen()
     if (isListening())
         return true;
     leggiImpostazioni();
-    const QString host = m_settings ? m_settings->value(QStringLiteral("host")).toString()
-                                    : QString();
+    HttpGuiBridge::Apri();
+    const QString host =
+        m_settings ? m_settings->value(QStringLiteral("host")).toString() : QString();
     const int porta = m_settings ? Intero(m_settings, "port", 8081) : 0;
     bool sostituito = false;
     const QHostAddress indirizzo = HttpAccesso::IndirizzoAscolto(host, &sostituito);

@@ -13,8 +13,8 @@ struct HttpListenerConfig
 {
     int minThreads = 1;
     int maxThreads = 20;
-    int cleanupInterval = 1000;  // ms between ends of idle worker threads
-    int readTimeout = 60000;     // ms a connection may wait for data; also the header deadline
+    int cleanupInterval = 1000; // ms between ends of idle worker threads
+    int readTimeout = 60000;    // ms a connection may wait for data; also the header deadline
     qint64 maxRequestSize = 1000000;
     qint64 maxMultiPartSize = 1000000;
     int maxHeaderSize = 16 * 1024; // bytes of request line and headers, else 431
@@ -32,7 +32,9 @@ class HttpListener : public QTcpServer
     Q_OBJECT
 
 public:
-    HttpListener(QSettings *settings, HttpRequestHandler *requestHandler, QObject *parent = nullptr);
+    HttpListener(QSettings *settings,
+                 HttpRequestHandler *requestHandler,
+                 QObject *parent = nullptr);
     ~HttpListener() override;
 
     // Reads the settings again and listens; true when it listens.

@@ -1,7 +1,5 @@
 #include "base/httpserver/httprequest.h"
 
-#include <algorithm>
-
 namespace {
 int ValoreEsadecimale(char c)
 {
@@ -25,8 +23,12 @@ HttpRequest::HttpRequest(const QByteArray &method,
     , m_version(version)
     , m_body(body)
 {
-    for (auto it = headers.constBegin(); it != headers.constEnd(); ++it)
+    // QMultiMap puts a value ahead of the earlier ones of its key: insert from the
+    // end so that each key's values keep the order they came in.
+    for (auto it = headers.constEnd(); it != headers.constBegin();) {
+        --it;
         m_headers.insert(it.key().toLower(), it.value());
+    }
 
     const int domanda = target.indexOf('?');
     const QByteArray percorso = domanda < 0 ? target : target.left(domanda);
@@ -39,10 +41,12 @@ HttpRequest::HttpRequest(const QByteArray &method,
     m_path = percentDecode(percorso, false);
     m_valid = !m_path.contains('\0');
 
-    parseUrlEncoded(m_query, m_parameters);
-    const QByteArray tipo = getHeader("content-type").toLower();
+    QList<QPair<QByteArray, QByteArray>> coppie = Coppie(m_query);
+    const QByteArray tipo = getHeader("content-type").trimmed().toLower();
     if (tipo.startsWith("application/x-www-form-urlencoded"))
-        parseUrlEncoded(m_body, m_parameters);
+        coppie += Coppie(m_body);
+    for (int i = coppie.size() - 1; i >= 0; --i)
+        m_parameters.insert(coppie.at(i).first, coppie.at(i).second);
 }
 
 QByteArray HttpRequest::getHeader(const QByteArray &name) const
@@ -53,9 +57,7 @@ QByteArray HttpRequest::getHeader(const QByteArray &name) const
 
 QList<QByteArray> HttpRequest::getHeaders(const QByteArray &name) const
 {
-    QList<QByteArray> valori = m_headers.values(name.toLower());
-    std::reverse(valori.begin(), valori.end()); // QMultiMap gives the last inserted first
-    return valori;
+    return m_headers.values(name.toLower());
 }
 
 QByteArray HttpRequest::getParameter(const QByteArray &name) const
@@ -66,9 +68,7 @@ QByteArray HttpRequest::getParameter(const QByteArray &name) const
 
 QList<QByteArray> HttpRequest::getParameters(const QByteArray &name) const
 {
-    QList<QByteArray> valori = m_parameters.values(name);
-    std::reverse(valori.begin(), valori.end());
-    return valori;
+    return m_parameters.values(name);
 }
 
 QByteArray HttpRequest::percentDecode(const QByteArray &text, bool plusIsSpace)
@@ -91,10 +91,11 @@ QByteArray HttpRequest::percentDecode(const QByteArray &text, bool plusIsSpace)
     return risultato;
 }
 
-void HttpRequest::parseUrlEncoded(const QByteArray &text, QMultiMap<QByteArray, QByteArray> &map)
+QList<QPair<QByteArray, QByteArray>> HttpRequest::Coppie(const QByteArray &text)
 {
+    QList<QPair<QByteArray, QByteArray>> risultato;
     if (text.isEmpty())
-        return;
+        return risultato;
     const QList<QByteArray> coppie = text.split('&');
     for (const QByteArray &coppia : coppie) {
         if (coppia.isEmpty())
@@ -102,6 +103,14 @@ void HttpRequest::parseUrlEncoded(const QByteArray &text, QMultiMap<QByteArray, 
         const int uguale = coppia.indexOf('=');
         const QByteArray nome = uguale < 0 ? coppia : coppia.left(uguale);
         const QByteArray valore = uguale < 0 ? QByteArray() : coppia.mid(uguale + 1);
-        map.insert(percentDecode(nome, true), percentDecode(valore, true));
+        risultato.append({percentDecode(nome, true), percentDecode(valore, true)});
     }
+    return risultato;
+}
+
+void HttpRequest::parseUrlEncoded(const QByteArray &text, QMultiMap<QByteArray, QByteArray> &map)
+{
+    const QList<QPair<QByteArray, QByteArray>> coppie = Coppie(text);
+    for (int i = coppie.size() - 1; i >= 0; --i)
+        map.insert(coppie.at(i).first, coppie.at(i).second);
 }

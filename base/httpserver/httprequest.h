@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QList>
 #include <QMultiMap>
+#include <QPair>
 
 // One HTTP request as the server's handlers see it: method, path, headers,
 // parameters and body. The path and the parameters are percent-decoded once;
@@ -29,7 +30,8 @@ public:
     QByteArray getQueryString() const { return m_query; }
     QByteArray getVersion() const { return m_version; }
 
-    // Header values by name (any case); getHeader gives the first, empty when absent.
+    // Header values by name (any case), in their order; getHeader gives the first,
+    // empty when absent.
     QByteArray getHeader(const QByteArray &name) const;
     QList<QByteArray> getHeaders(const QByteArray &name) const;
     // Header names in lower case.
@@ -50,10 +52,13 @@ public:
 
     // Decodes "%XX" and, when plusIsSpace, "+" once; malformed escapes stay as written.
     static QByteArray percentDecode(const QByteArray &text, bool plusIsSpace);
-    // Adds the pairs of an url-encoded text ("a=1&b=2") to map.
+    // Adds the pairs of an url-encoded text ("a=1&b=2") to map, each key's values
+    // in their order ahead of values the map had.
     static void parseUrlEncoded(const QByteArray &text, QMultiMap<QByteArray, QByteArray> &map);
 
 private:
+    static QList<QPair<QByteArray, QByteArray>> Coppie(const QByteArray &text);
+
     QByteArray m_method;
     QByteArray m_target;
     QByteArray m_path;

@@ -7,7 +7,6 @@
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/serializer.hpp>
-
 #include <cstring>
 
 namespace http = boost::beast::http;
@@ -25,7 +24,8 @@ bool NomeValido(const QByteArray &nome)
     if (nome.isEmpty())
         return false;
     for (const char c : nome) {
-        const bool lettera = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        const bool lettera =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
         if (!lettera && (c == '\0' || !std::strchr("!#$%&'*+-.^_`|~", c)))
             return false;
     }
@@ -120,9 +120,9 @@ void HttpResponse::sendHead(bool chunked, qint64 contentLength)
         if (!NomeValido(it.key()) || it.value().contains('\r') || it.value().contains('\n')
             || it.value().contains('\0'))
             continue;
-        risposta.insert(boost::beast::string_view(it.key().constData(), std::size_t(it.key().size())),
-                        boost::beast::string_view(it.value().constData(),
-                                                  std::size_t(it.value().size())));
+        risposta.insert(
+            boost::beast::string_view(it.key().constData(), std::size_t(it.key().size())),
+            boost::beast::string_view(it.value().constData(), std::size_t(it.value().size())));
     }
     if (chunked)
         risposta.chunked(true);
@@ -137,7 +137,8 @@ void HttpResponse::sendChunk(const QByteArray &data)
     if (!m_sink || m_sink->SoloIntestazione() || data.isEmpty())
         return;
     QByteArray out;
-    Accoda(out, http::make_chunk(boost::asio::const_buffer(data.constData(), std::size_t(data.size()))));
+    Accoda(out,
+           http::make_chunk(boost::asio::const_buffer(data.constData(), std::size_t(data.size()))));
     m_sink->Invia(out);
 }
 

@@ -12,18 +12,25 @@ namespace {
 
 // Lines as the kernel prints them: the first is the heading. 127.0.0.1:40000 to
 // 127.0.0.1:8081 belongs to uid 1000; the server's own end to uid 0.
-const QByteArray kTcp =
-    "  sl  local_address rem_address   st tx_queue rx_queue tr tm->when retrnsmt   uid  timeout inode\n"
-    "   0: 0100007F:1F91 00000000:0000 0A 00000000:00000000 00:00000000 00000000     0        0 1 1\n"
-    "   1: 0100007F:9C40 0100007F:1F91 01 00000000:00000000 00:00000000 00000000  1000        0 2 1\n"
-    "   2: 0100007F:1F91 0100007F:9C40 01 00000000:00000000 00:00000000 00000000     0        0 3 1\n"
-    "   3: 0100007F:9C41 0100007F:1F91 06 00000000:00000000 03:00000000 00000000     0        0 0 3\n";
+const QByteArray kTcp = "  sl  local_address rem_address   st tx_queue rx_queue tr tm->when "
+                        "retrnsmt   uid  timeout inode\n"
+                        "   0: 0100007F:1F91 00000000:0000 0A 00000000:00000000 00:00000000 "
+                        "00000000     0        0 1 1\n"
+                        "   1: 0100007F:9C40 0100007F:1F91 01 00000000:00000000 00:00000000 "
+                        "00000000  1000        0 2 1\n"
+                        "   2: 0100007F:1F91 0100007F:9C40 01 00000000:00000000 00:00000000 "
+                        "00000000     0        0 3 1\n"
+                        "   3: 0100007F:9C41 0100007F:1F91 06 00000000:00000000 03:00000000 "
+                        "00000000     0        0 0 3\n";
 
 // ::1 port 40002 to ::1 port 8081 (uid 33), and 127.0.0.1:40003 as a v4-mapped address (uid 34).
 const QByteArray kTcp6 =
-    "  sl  local_address                         remote_address                        st tx_queue rx_queue tr tm->when retrnsmt   uid  timeout inode\n"
-    "   0: 00000000000000000000000001000000:9C42 00000000000000000000000001000000:1F91 01 00000000:00000000 00:00000000 00000000    33        0 4 1\n"
-    "   1: 0000000000000000FFFF00000100007F:9C43 0000000000000000FFFF00000100007F:1F91 01 00000000:00000000 00:00000000 00000000    34        0 5 1\n";
+    "  sl  local_address                         remote_address                        st tx_queue "
+    "rx_queue tr tm->when retrnsmt   uid  timeout inode\n"
+    "   0: 00000000000000000000000001000000:9C42 00000000000000000000000001000000:1F91 01 "
+    "00000000:00000000 00:00000000 00000000    33        0 4 1\n"
+    "   1: 0000000000000000FFFF00000100007F:9C43 0000000000000000FFFF00000100007F:1F91 01 "
+    "00000000:00000000 00:00000000 00000000    34        0 5 1\n";
 
 struct Caso
 {
@@ -56,8 +63,8 @@ TEST(PeerLocale, the_owner_of_the_client_end_is_found_in_both_tables)
                   c.uid)
             << c.nome;
     }
-    EXPECT_EQ(PeerLocale::UidDaTabella("garbage\n1: x y z\n", QHostAddress::LocalHost, 1,
-                                       QHostAddress::LocalHost, 2),
+    EXPECT_EQ(PeerLocale::UidDaTabella(
+                  "garbage\n1: x y z\n", QHostAddress::LocalHost, 1, QHostAddress::LocalHost, 2),
               -1);
 }
 

@@ -4,14 +4,14 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <future>
-#include <thread>
+#include <poll.h>
+#include <unistd.h>
 
 #include <arpa/inet.h>
+#include <future>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
+#include <thread>
 
 // Clients of the listener tests. The listener accepts in the GUI thread, so a
 // client runs on its own thread while the test's thread runs the event loop.
@@ -46,8 +46,8 @@ inline void Invia(int fd, const QByteArray &dati)
 {
     qint64 inviati = 0;
     while (inviati < dati.size()) {
-        const ssize_t n = ::send(fd, dati.constData() + inviati, size_t(dati.size() - inviati),
-                                 MSG_NOSIGNAL);
+        const ssize_t n =
+            ::send(fd, dati.constData() + inviati, size_t(dati.size() - inviati), MSG_NOSIGNAL);
         if (n <= 0)
             return;
         inviati += n;

@@ -17,9 +17,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-
 #include <unistd.h>
+
+#include <atomic>
 
 using namespace ClientiProva;
 
@@ -98,7 +98,8 @@ protected:
     }
 
     // Runs a program to its end while the event loop runs; its standard output and error.
-    static QByteArray Esegui(const QString &programma, const QStringList &argomenti, int *codice = nullptr)
+    static QByteArray
+    Esegui(const QString &programma, const QStringList &argomenti, int *codice = nullptr)
     {
         QProcess processo;
         processo.start(programma, argomenti);
@@ -107,7 +108,8 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (codice)
             *codice = processo.exitCode();
-        return processo.readAllStandardOutput() + "\n--stderr--\n" + processo.readAllStandardError();
+        return processo.readAllStandardOutput() + "\n--stderr--\n"
+               + processo.readAllStandardError();
     }
 
     QTemporaryDir dir;
@@ -143,13 +145,15 @@ TEST_F(Listener, python_http_client_keeps_one_connection_for_get_post_and_chunks
         "c.request('GET', '/echo?b=2&a=%C3%A9')\n"
         "r = c.getresponse(); print(r.status, r.read().decode().replace('\\n', '|'))\n"
         "s = c.sock\n"
-        "c.request('POST', '/echo', body='x=1', headers={'Content-Type': 'application/x-www-form-urlencoded'})\n"
+        "c.request('POST', '/echo', body='x=1', headers={'Content-Type': "
+        "'application/x-www-form-urlencoded'})\n"
         "r = c.getresponse(); print(r.status, r.read().decode().replace('\\n', '|'))\n"
         "c.request('GET', '/parti')\n"
-        "r = c.getresponse(); print(r.status, r.getheader('Transfer-Encoding'), r.read().decode())\n"
+        "r = c.getresponse(); print(r.status, r.getheader('Transfer-Encoding'), "
+        "r.read().decode())\n"
         "print('same' if c.sock is s else 'new')\n");
-    const QByteArray uscita = Esegui(QStringLiteral("python3"),
-                                     {QStringLiteral("-c"), script.arg(Avvia())});
+    const QByteArray uscita =
+        Esegui(QStringLiteral("python3"), {QStringLiteral("-c"), script.arg(Avvia())});
     EXPECT_TRUE(uscita.startsWith("200 GET|a=\xC3\xA9|b=2|\n"
                                   "200 POST|x=1|\n"
                                   "200 chunked uno,due,tre\n"
@@ -161,13 +165,15 @@ TEST_F(Listener, python_http_client_keeps_one_connection_for_get_post_and_chunks
 TEST_F(Listener, one_write_has_a_length_several_go_chunked_and_silence_is_200_empty)
 {
     const quint16 porta = Avvia();
-    const QByteArray una = Scambia(porta, "GET /echo?b=2&a=1 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    const QByteArray una = Scambia(
+        porta, "GET /echo?b=2&a=1 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
     EXPECT_EQ(Stato(una), 200) << una.constData();
     EXPECT_TRUE(una.contains("Content-Length: 12\r\n")) << una.constData();
     EXPECT_FALSE(una.contains("chunked"));
     EXPECT_EQ(Corpo(una), QByteArray("GET\na=1\nb=2\n"));
 
-    const QByteArray parti = Scambia(porta, "GET /parti HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n");
+    const QByteArray parti =
+        Scambia(porta, "GET /parti HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n");
     EXPECT_EQ(Stato(parti), 200) << parti.constData();
     EXPECT_TRUE(parti.contains("Transfer-Encoding: chunked\r\n")) << parti.constData();
     EXPECT_FALSE(parti.contains("Content-Length"));
@@ -179,12 +185,14 @@ TEST_F(Listener, one_write_has_a_length_several_go_chunked_and_silence_is_200_em
     EXPECT_TRUE(vecchio.contains("Content-Length: 11\r\n")) << vecchio.constData();
     EXPECT_EQ(Corpo(vecchio), QByteArray("uno,due,tre"));
 
-    const QByteArray muto = Scambia(porta, "GET /muto HTTP/1.1\r\nHost: [::1]:8081\r\nConnection: close\r\n\r\n");
+    const QByteArray muto =
+        Scambia(porta, "GET /muto HTTP/1.1\r\nHost: [::1]:8081\r\nConnection: close\r\n\r\n");
     EXPECT_EQ(Stato(muto), 200) << muto.constData();
     EXPECT_TRUE(muto.contains("Content-Length: 0\r\n")) << muto.constData();
     EXPECT_TRUE(Corpo(muto).isEmpty());
 
-    const QByteArray testa = Scambia(porta, "HEAD /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    const QByteArray testa =
+        Scambia(porta, "HEAD /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
     EXPECT_EQ(Stato(testa), 200) << testa.constData();
     EXPECT_TRUE(testa.contains("Content-Length: 5\r\n")) << testa.constData();
     EXPECT_TRUE(Corpo(testa).isEmpty());
@@ -194,11 +202,11 @@ TEST_F(Listener, parameters_of_query_and_form_body_come_sorted_and_decoded_once)
 {
     const quint16 porta = Avvia();
     const QByteArray corpo = "c=%2541&a=x+y";
-    const QByteArray risposta = Scambia(
-        porta,
-        "POST /echo?b=%C3%A9&d HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
-            + QByteArray::number(corpo.size()) + "\r\n\r\n" + corpo);
+    const QByteArray risposta =
+        Scambia(porta,
+                "POST /echo?b=%C3%A9&d HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+                    + QByteArray::number(corpo.size()) + "\r\n\r\n" + corpo);
     EXPECT_EQ(Stato(risposta), 200) << risposta.constData();
     EXPECT_EQ(Corpo(risposta), QByteArray("POST\na=x y\nb=\xC3\xA9\nc=%41\nd=\n"));
 }
@@ -206,9 +214,10 @@ TEST_F(Listener, parameters_of_query_and_form_body_come_sorted_and_decoded_once)
 TEST_F(Listener, pipelined_requests_on_one_connection_are_answered_in_order)
 {
     const quint16 porta = Avvia();
-    const QByteArray risposta = Scambia(porta,
-                                        "GET /echo?n=1 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
-                                        "GET /echo?n=2 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    const QByteArray risposta =
+        Scambia(porta,
+                "GET /echo?n=1 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
+                "GET /echo?n=2 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
     const int prima = risposta.indexOf("n=1");
     const int seconda = risposta.indexOf("n=2");
     EXPECT_GE(prima, 0) << risposta.constData();
@@ -232,26 +241,63 @@ TEST_F(Listener, malformed_oversized_and_foreign_requests_are_refused)
     for (int i = 0; i < 101; ++i)
         molti += "X-Campo-" + QByteArray::number(i) + ": v\r\n";
     const CasoErrore casi[] = {
-        {"body over maxRequestSize", "POST /echo HTTP/1.1\r\n" + h + "Content-Length: 1001\r\n\r\n", 413},
-        {"chunked body over maxRequestSize", "POST /echo HTTP/1.1\r\n" + h + "Transfer-Encoding: chunked\r\n\r\n3e9\r\n" + QByteArray(1001, 'x') + "\r\n0\r\n\r\n", 413},
-        {"multipart within its own limit", "POST /muto HTTP/1.1\r\n" + h + "Content-Type: multipart/form-data; boundary=x\r\nContent-Length: 2000\r\n\r\n" + QByteArray(2000, 'x'), 200},
-        {"multipart over maxMultiPartSize", "POST /muto HTTP/1.1\r\n" + h + "Content-Type: multipart/form-data; boundary=x\r\nContent-Length: 4001\r\n\r\n", 413},
-        {"header over 16 KiB", "GET /echo HTTP/1.1\r\n" + h + "X-Lungo: " + QByteArray(17000, 'a') + "\r\n\r\n", 431},
+        {"body over maxRequestSize",
+         "POST /echo HTTP/1.1\r\n" + h + "Content-Length: 1001\r\n\r\n",
+         413},
+        {"chunked body over maxRequestSize",
+         "POST /echo HTTP/1.1\r\n" + h + "Transfer-Encoding: chunked\r\n\r\n3e9\r\n"
+             + QByteArray(1001, 'x') + "\r\n0\r\n\r\n",
+         413},
+        {"multipart within its own limit",
+         "POST /muto HTTP/1.1\r\n" + h
+             + "Content-Type: multipart/form-data; boundary=x\r\nContent-Length: 2000\r\n\r\n"
+             + QByteArray(2000, 'x'),
+         200},
+        {"multipart over maxMultiPartSize",
+         "POST /muto HTTP/1.1\r\n" + h
+             + "Content-Type: multipart/form-data; boundary=x\r\nContent-Length: 4001\r\n\r\n",
+         413},
+        {"header over 16 KiB",
+         "GET /echo HTTP/1.1\r\n" + h + "X-Lungo: " + QByteArray(17000, 'a') + "\r\n\r\n",
+         431},
         {"101 header fields", "GET /echo HTTP/1.1\r\n" + h + molti + "\r\n", 431},
-        {"Content-Length not a number", "POST /echo HTTP/1.1\r\n" + h + "Content-Length: 1x\r\n\r\n", 400},
-        {"two Content-Lengths", "POST /echo HTTP/1.1\r\n" + h + "Content-Length: 1\r\nContent-Length: 2\r\n\r\nab", 400},
+        {"Content-Length not a number",
+         "POST /echo HTTP/1.1\r\n" + h + "Content-Length: 1x\r\n\r\n",
+         400},
+        {"two Content-Lengths",
+         "POST /echo HTTP/1.1\r\n" + h + "Content-Length: 1\r\nContent-Length: 2\r\n\r\nab",
+         400},
         {"NUL in the path", "GET /echo%00x HTTP/1.1\r\n" + h + "\r\n", 400},
         {"not HTTP", "HELLO\r\n\r\n", 400},
-        {"Host of another name", "GET /echo HTTP/1.1\r\nHost: evil.example\r\nConnection: close\r\n\r\n", 403},
-        {"Host with loopback as a prefix", "GET /echo HTTP/1.1\r\nHost: 127.0.0.1.evil.example\r\nConnection: close\r\n\r\n", 403},
+        {"Host of another name",
+         "GET /echo HTTP/1.1\r\nHost: evil.example\r\nConnection: close\r\n\r\n",
+         403},
+        {"Host with loopback as a prefix",
+         "GET /echo HTTP/1.1\r\nHost: 127.0.0.1.evil.example\r\nConnection: close\r\n\r\n",
+         403},
         {"no Host in HTTP/1.1", "GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n", 403},
-        {"cross-site POST", "POST /echo HTTP/1.1\r\n" + h + "Sec-Fetch-Site: cross-site\r\nContent-Length: 0\r\n\r\n", 403},
-        {"POST from a foreign Origin", "POST /echo HTTP/1.1\r\n" + h + "Origin: http://evil.example\r\nContent-Length: 0\r\n\r\n", 403},
-        {"script from another site", "GET /v1/script?scriptfile=a.js HTTP/1.1\r\n" + h + "Sec-Fetch-Site: same-site\r\n\r\n", 403},
-        {"filter from a foreign Origin", "GET /echo?filter=1 HTTP/1.1\r\n" + h + "Origin: null\r\n\r\n", 403},
-        {"DELETE from another site", "DELETE /echo HTTP/1.1\r\n" + h + "Sec-Fetch-Site: cross-site\r\n\r\n", 403},
-        {"cross-site plain GET", "GET /echo HTTP/1.1\r\n" + h + "Sec-Fetch-Site: cross-site\r\n\r\n", 200},
-        {"POST of the same origin", "POST /echo HTTP/1.1\r\n" + h + "Origin: http://127.0.0.1:" + QByteArray::number(porta) + "\r\nSec-Fetch-Site: same-origin\r\nContent-Length: 0\r\n\r\n", 200},
+        {"cross-site POST",
+         "POST /echo HTTP/1.1\r\n" + h + "Sec-Fetch-Site: cross-site\r\nContent-Length: 0\r\n\r\n",
+         403},
+        {"POST from a foreign Origin",
+         "POST /echo HTTP/1.1\r\n" + h + "Origin: http://evil.example\r\nContent-Length: 0\r\n\r\n",
+         403},
+        {"script from another site",
+         "GET /v1/script?scriptfile=a.js HTTP/1.1\r\n" + h + "Sec-Fetch-Site: same-site\r\n\r\n",
+         403},
+        {"filter from a foreign Origin",
+         "GET /echo?filter=1 HTTP/1.1\r\n" + h + "Origin: null\r\n\r\n",
+         403},
+        {"DELETE from another site",
+         "DELETE /echo HTTP/1.1\r\n" + h + "Sec-Fetch-Site: cross-site\r\n\r\n",
+         403},
+        {"cross-site plain GET",
+         "GET /echo HTTP/1.1\r\n" + h + "Sec-Fetch-Site: cross-site\r\n\r\n",
+         200},
+        {"POST of the same origin",
+         "POST /echo HTTP/1.1\r\n" + h + "Origin: http://127.0.0.1:" + QByteArray::number(porta)
+             + "\r\nSec-Fetch-Site: same-origin\r\nContent-Length: 0\r\n\r\n",
+         200},
     };
     for (const CasoErrore &c : casi) {
         const QByteArray risposta = Scambia(porta, c.richiesta);
@@ -275,7 +321,8 @@ TEST_F(Listener, expect_continue_gets_100_before_the_body_and_none_when_too_larg
         ::close(fd);
         return r;
     });
-    EXPECT_TRUE(risposta.startsWith("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200")) << risposta.constData();
+    EXPECT_TRUE(risposta.startsWith("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200"))
+        << risposta.constData();
     EXPECT_TRUE(risposta.endsWith("a=1\n")) << risposta.constData();
 
     const QByteArray troppo = Scambia(porta, inizio + "Content-Length: 5000\r\n\r\n");
@@ -334,7 +381,9 @@ TEST_F(Listener, connections_beyond_max_threads_get_503_and_idle_threads_end)
     }
     EXPECT_EQ(listener->threadCount(), 1);
     // The kept thread still serves.
-    EXPECT_EQ(Stato(Scambia(porta, "GET /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n")), 200);
+    EXPECT_EQ(
+        Stato(Scambia(porta, "GET /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n")),
+        200);
 }
 
 TEST_F(Listener, a_host_that_is_not_loopback_is_replaced_with_a_warning_naming_the_key)
@@ -352,7 +401,8 @@ TEST_F(Listener, a_host_that_is_not_loopback_is_replaced_with_a_warning_naming_t
         Avvia();
         EXPECT_EQ(listener->serverAddress(), QHostAddress(QHostAddress::LocalHost)) << host;
         EXPECT_EQ(avvisi.size(), 1) << host;
-        EXPECT_TRUE(avvisi.value(0).contains(QLatin1String("\"host\""))) << avvisi.value(0).toStdString();
+        EXPECT_TRUE(avvisi.value(0).contains(QLatin1String("\"host\"")))
+            << avvisi.value(0).toStdString();
         listener.reset();
     }
     avvisi.clear();
@@ -399,14 +449,16 @@ TEST_F(Listener, gui_work_runs_on_the_gui_thread_and_waits_for_an_open_progress_
     ToolMgr::SetWaitTool(&attesa);
     const quint16 porta = Avvia();
 
-    const QByteArray libera = Scambia(porta, "GET /gui HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    const QByteArray libera =
+        Scambia(porta, "GET /gui HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
     EXPECT_EQ(Corpo(libera), QByteArray("gui")) << libera.constData();
     EXPECT_EQ(gestore.eseguitiNelGui, 1);
 
     // While a level is open the task waits; past the timeout it gets 503.
     HttpGuiBridge::SetTimeoutPredefinito(300);
     attesa.Inizia(QStringLiteral("lungo"), 1);
-    const QByteArray occupata = Scambia(porta, "GET /gui HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    const QByteArray occupata =
+        Scambia(porta, "GET /gui HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
     EXPECT_EQ(Stato(occupata), 503) << occupata.constData();
     EXPECT_EQ(gestore.eseguitiNelGui, 1);
 
@@ -416,7 +468,8 @@ TEST_F(Listener, gui_work_runs_on_the_gui_thread_and_waits_for_an_open_progress_
         const int fd = Connetti(porta);
         Invia(fd, "GET /gui HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
         QThread::msleep(200);
-        QMetaObject::invokeMethod(&attesa, [&] { attesa.Fine(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &attesa, [&] { attesa.Fine(); }, Qt::QueuedConnection);
         const QByteArray r = Ricevi(fd, 3000);
         ::close(fd);
         return r;

@@ -43,6 +43,11 @@ TEST(HttpRequest, parameters_merge_query_and_form_body_sorted_by_name)
     const QList<QByteArray> nomi = r.getParameterMap().uniqueKeys();
     EXPECT_EQ(nomi, (QList<QByteArray>{"a", "flag", "m", "z", "\xC3\xA9"}));
     EXPECT_EQ(r.getParameters("a"), (QList<QByteArray>{"=", "2"}));
+    QList<QByteArray> inOrdine;
+    const auto mappa = r.getParameterMap();
+    for (auto it = mappa.constBegin(); it != mappa.constEnd(); ++it)
+        inOrdine << it.key() + '=' + it.value();
+    EXPECT_EQ(inOrdine, (QList<QByteArray>{"a==", "a=2", "flag=", "m=x y", "z=1", "\xC3\xA9=%"}));
     EXPECT_EQ(r.getParameter("a"), QByteArray("="));
     EXPECT_EQ(r.getParameter("m"), QByteArray("x y"));
     EXPECT_EQ(r.getParameter("\xC3\xA9"), QByteArray("%"));
@@ -64,11 +69,21 @@ struct CasoHost
 TEST(HttpAccesso, only_loopback_names_pass_the_host_check)
 {
     const CasoHost casi[] = {
-        {"127.0.0.1", true},     {"127.0.0.1:8081", true},   {"localhost", true},
-        {"LOCALHOST:1", true},   {"[::1]", true},            {"[::1]:8081", true},
-        {"evil.example", false}, {"127.0.0.1.nip.io", false}, {"localhost.evil", false},
-        {"127.0.0.1:80x", false}, {"::1", false},             {"", false},
-        {"[::1]x", false},       {"127.0.0.2", false},       {"localhost:", false},
+        {"127.0.0.1", true},
+        {"127.0.0.1:8081", true},
+        {"localhost", true},
+        {"LOCALHOST:1", true},
+        {"[::1]", true},
+        {"[::1]:8081", true},
+        {"evil.example", false},
+        {"127.0.0.1.nip.io", false},
+        {"localhost.evil", false},
+        {"127.0.0.1:80x", false},
+        {"::1", false},
+        {"", false},
+        {"[::1]x", false},
+        {"127.0.0.2", false},
+        {"localhost:", false},
     };
     for (const CasoHost &c : casi)
         EXPECT_EQ(HttpAccesso::HostAmmesso(c.host), c.ammesso) << c.host;

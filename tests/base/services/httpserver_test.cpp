@@ -1,7 +1,9 @@
 #include "base/services/httpserver.h"
 
+#include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
 
 #include <QFile>
 #include <QSettings>
@@ -118,8 +120,9 @@ TEST_F(ServerWeb, a_port_in_use_gives_the_message_and_start_fails)
     EXPECT_FALSE(server->Start());
     EXPECT_FALSE(server->IsListening());
     const QString testo = messaggi.GetTestoMessaggi();
-    EXPECT_TRUE(testo.contains(QStringLiteral("Could not start web server on host 127.0.0.1, port %1: ")
-                                   .arg(occupante.serverPort())))
+    EXPECT_TRUE(
+        testo.contains(QStringLiteral("Could not start web server on host 127.0.0.1, port %1: ")
+                           .arg(occupante.serverPort())))
         << testo.toStdString();
     // The listener is kept and listens once the port is free.
     occupante.close();
@@ -153,6 +156,34 @@ TEST_F(ServerWeb, stop_keeps_the_listener_terminate_forgets_it)
     EXPECT_TRUE(server->Start());
     EXPECT_EQ(creati, 2);
     HttpServer::SetFabbricaGestore({});
+}
+
+TEST_F(ServerWeb, start_and_stop_announce_only_a_change_for_developers)
+{
+    Scrivi({{QStringLiteral("port"), 0}});
+    ImpostazioniBase impostazioni;
+    impostazioni.EnableDeveloperOptions = true;
+    WaitTool attesa;
+    ImpostazioniBase *primeImpostazioni = ToolMgr::GetImpostazioniBase();
+    WaitTool *primaAttesa = ToolMgr::GetWaitTool();
+    ToolMgr::SetImpostazioniBase(&impostazioni);
+    ToolMgr::SetWaitTool(&attesa);
+    QStringList annunci;
+    QObject::connect(
+        &attesa, &WaitTool::finished, [&annunci](const QString &testo) { annunci << testo; });
+
+    HttpServer *server = HttpServer::Instance();
+    ASSERT_TRUE(server->Start());
+    const quint16 porta = server->Listener()->serverPort();
+    EXPECT_TRUE(server->Start());
+    server->Stop();
+    server->Stop();
+    server->Terminate();
+    EXPECT_EQ(annunci,
+              (QStringList{QStringLiteral("Web server listening on 127.0.0.1:%1").arg(porta),
+                           QStringLiteral("Web server closed")}));
+    ToolMgr::SetWaitTool(primaAttesa);
+    ToolMgr::SetImpostazioniBase(primeImpostazioni);
 }
 
 TEST(ServerWebVersione, names_boost_beast_and_its_version)

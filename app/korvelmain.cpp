@@ -12,6 +12,7 @@
 #include "korapp/contbase/import/estrattoincassa.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
+#include "korapp/httpserver/httprequestmapper.h"
 #include "korapp/rubrica/fgeneral.h"
 #include "korapp/rubrica/flex.h"
 #include "korapp/xbrl/contxbrlprosp.h"
@@ -54,6 +55,8 @@ void RegistraProgramma()
     ConvertitoreContabilita::Registra();
     EstrattoInCassa::Registra();
     ContXbrlProsp::Registra();
+    // The web server's request handler.
+    HttpRequestMapper::Registra();
     // The program's self-test classes.
     RegisterTestTranslations();
     // The window classes of the applications and the accounting dialogs.

@@ -137,8 +137,7 @@ Pr2App::~Pr2App()
         log->remove(QLatin1String(chiave));
     log->sync();
 
-    if (HttpServer *server = HttpServer::Esistente())
-        server->Terminate();
+    HttpServer::TerminateInstance();
 
     RilasciaOggettiProgramma();
     LanguageDll::Rilascia();

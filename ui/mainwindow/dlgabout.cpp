@@ -1,5 +1,6 @@
 #include "ui/mainwindow/dlgabout.h"
 
+#include "base/services/httpserver.h"
 #include "base/services/pr2app.h"
 #include "system/apptext.h"
 #include "system/cprogrversion.h"
@@ -77,6 +78,8 @@ QString DlgAbout::TestoLibrerie()
         tr("ICU %1 (Unicode licence)").arg(QStringLiteral(U_ICU_VERSION)),
         tr("zlib %1 (zlib licence)").arg(QString::fromLatin1(zlibVersion())),
         tr("libpng %1 (libpng licence)").arg(QString::fromLatin1(png_get_libpng_ver(nullptr))),
+        tr("%1 %2 (Boost Software Licence 1.0)")
+            .arg(HttpServer::NomeLibreria(), HttpServer::QtWebAppVersion()),
     };
     QStringList righe;
     for (const QString &nota : note)

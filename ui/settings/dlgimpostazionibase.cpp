@@ -37,14 +37,19 @@ QString Tr(const char *testo)
     return QCoreApplication::translate("DlgImpostazioniBase", testo);
 }
 
-DlgImpostazioniBase::ServerWeb &ServerCorrente()
+DlgImpostazioniBase::ServerWeb ServerPredefinito()
 {
-    static DlgImpostazioniBase::ServerWeb server = [](bool avvia) {
+    return [](bool avvia) {
         if (avvia)
             HttpServer::Instance()->Start();
         else if (HttpServer *esistente = HttpServer::Esistente())
-            esistente->Terminate();
+            esistente->Stop();
     };
+}
+
+DlgImpostazioniBase::ServerWeb &ServerCorrente()
+{
+    static DlgImpostazioniBase::ServerWeb server = ServerPredefinito();
     return server;
 }
 
@@ -197,7 +202,7 @@ void TabSviluppatori::ShowTestMenuPressed()
 
 void DlgImpostazioniBase::SetServerWeb(const ServerWeb &server)
 {
-    ServerCorrente() = server;
+    ServerCorrente() = server ? server : ServerPredefinito();
 }
 
 DlgImpostazioniBase::DlgImpostazioniBase(ImpostazioniBase *impostazioni, QWidget *parent)

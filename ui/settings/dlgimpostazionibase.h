@@ -74,7 +74,8 @@ class DlgImpostazioniBase : public DlgBase
     Q_OBJECT
 
 public:
-    // Starts (true) or stops (false) the web server; tests replace it.
+    // Starts (true) or stops (false) the web server; tests replace it, an empty
+    // function puts back the program's own server.
     using ServerWeb = std::function<void(bool avvia)>;
     static void SetServerWeb(const ServerWeb &server);
 

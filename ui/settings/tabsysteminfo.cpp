@@ -1,5 +1,6 @@
 #include "ui/settings/tabsysteminfo.h"
 
+#include "base/services/httpserver.h"
 #include "base/services/impostastampante.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/languagedll.h"
@@ -279,8 +280,7 @@ void TabSystemInfo::CollectLibraryInfo(IInfoLogger *il)
     g->AddInfo(QStringLiteral("Qt Framework"), qVersion());
     g->AddInfo(QStringLiteral("Qt Architecture"), QSysInfo::buildAbi());
     g->AddInfo(QStringLiteral("LibHaru"), HPDF_VERSION_TEXT);
-    // The web server library is not part of this build.
-    g->AddInfo(QStringLiteral("QtWebApp"), QStringLiteral("-"));
+    g->AddInfo(HttpServer::NomeLibreria(), HttpServer::QtWebAppVersion());
     for (const QString &percorso : QCoreApplication::libraryPaths())
         g->AddInfo(QStringLiteral("Library path"), percorso);
 }

@@ -32,7 +32,7 @@ TEST(DlgAbout, names_the_build_and_its_libraries_and_a_click_on_the_logo_closes_
     EXPECT_TRUE(about.windowFlags() & Qt::FramelessWindowHint);
     const QString prodotto = about.GetUi()->productLabel->text();
     EXPECT_TRUE(prodotto.contains(QStringLiteral("(%1 bit)").arg(QSysInfo::WordSize)));
-    for (const char *libreria : {"Qt", "Qt Script", "libHaru", "libdfp", "ICU", "zlib", "libpng"})
+    for (const char *libreria : {"Qt", "Qt Script", "libHaru", "libdfp", "ICU", "zlib", "libpng", "Boost.Beast"})
         EXPECT_TRUE(prodotto.contains(QLatin1String(libreria))) << libreria;
     EXPECT_FALSE(prodotto.contains(QStringLiteral("QtWebApp")));
     EXPECT_FALSE(about.GetUi()->imageLabel->pixmap(Qt::ReturnByValue).isNull());

@@ -2,6 +2,7 @@
 // dialog answerer and driven as a user does.
 #include "ui/settings/dlgimpostazionibase.h"
 
+#include "base/services/httpserver.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/korhelp.h"
 #include "base/services/languagedll.h"
@@ -237,6 +238,37 @@ TEST_F(Opzioni, the_web_server_box_starts_and_stops_the_server_at_once)
                            QStringLiteral("start"),
                            QStringLiteral("stop")}));
     EXPECT_FALSE(impostazioni.StartWebServer);
+}
+
+TEST_F(Opzioni, unchecking_the_web_server_box_stops_the_real_server_and_keeps_its_listener)
+{
+    DlgImpostazioniBase::SetServerWeb({});
+    delete HttpServer::Esistente();
+    {
+        // A free port, so the test never meets another server.
+        QSettings file(HttpServer::PercorsoFileImpostazioni(), QSettings::IniFormat);
+        file.clear();
+        file.setValue(QStringLiteral("port"), 0);
+    }
+    impostazioni.StartWebServer = false;
+    bool inAscolto = false;
+    bool dopoStop = true;
+    bool listenerTenuto = false;
+    EXPECT_FALSE(Apri({[&](QWidget *modale) {
+        DlgImpostazioniBase *d = Dialogo(modale);
+        QTest::mouseClick(d->StartWebServerCheckBox(), Qt::LeftButton, {}, QPoint(5, 5));
+        inAscolto = HttpServer::Esistente() && HttpServer::Esistente()->IsListening();
+        QTest::mouseClick(d->StartWebServerCheckBox(), Qt::LeftButton, {}, QPoint(5, 5));
+        dopoStop = HttpServer::Esistente()->IsListening();
+        listenerTenuto = HttpServer::Esistente()->Listener() != nullptr;
+        Premi(modale, QDialogButtonBox::Cancel);
+    }}));
+    EXPECT_TRUE(inAscolto);
+    EXPECT_FALSE(dopoStop);
+    EXPECT_TRUE(listenerTenuto);
+    HttpServer::TerminateInstance();
+    delete HttpServer::Esistente();
+    QFile::remove(HttpServer::PercorsoFileImpostazioni());
 }
 
 TEST_F(Opzioni, the_developer_page_opens_on_request_and_its_help_names_the_page)

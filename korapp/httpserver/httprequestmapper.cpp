@@ -1,0 +1,97 @@
+#include "korapp/httpserver/httprequestmapper.h"
+
+#include "base/httpserver/httpguibridge.h"
+#include "base/httpserver/httprequest.h"
+#include "base/httpserver/httpresponse.h"
+#include "base/services/httpserver.h"
+#include "korapp/httpserver/httprequestmapperv1.h"
+
+#include <QRegularExpression>
+
+HttpRequestMapper::HttpRequestMapper(QObject *parent)
+    : HttpRequestHandler(parent)
+    , m_mapperV1(new HttpRequestMapperV1(this))
+{}
+
+HttpRequestMapper::~HttpRequestMapper() = default;
+
+void HttpRequestMapper::Registra()
+{
+    HttpServer::SetFabbricaGestore(
+        [](QObject *parent) -> HttpRequestHandler * { return new HttpRequestMapper(parent); });
+}
+
+void HttpRequestMapper::service(HttpRequest &request, HttpResponse &response)
+{
+    const QString percorso = QString::fromUtf8(request.getPath());
+    if (percorso == QLatin1String("/")) {
+        rootPage(request, response);
+    } else if (isApiVersion(percorso, QLatin1String(ApiVersion))) {
+        // The whole handler runs on the GUI thread, which owns the documents;
+        // the reply is written here, on the worker.
+        const HttpRichiestaV1 richiesta = Richiesta(request);
+        HttpRispostaV1 risposta;
+        if (HttpGuiBridge::Esegui(
+                [this, &richiesta, &risposta] { risposta = m_mapperV1->service(richiesta); }))
+            Scrivi(risposta, response);
+        else
+            HttpGuiBridge::RispondiOccupato(response);
+    } else {
+        notImplemented(request, response);
+    }
+}
+
+bool HttpRequestMapper::isApiVersion(const QString &path, const QString &versione)
+{
+    const QRegularExpression espressione(
+        QRegularExpression::anchoredPattern(QStringLiteral("/%1($|/.*)").arg(versione)));
+    return espressione.match(path).hasMatch();
+}
+
+bool HttpRequestMapper::isApiVersion(const HttpRequest &request, const QString &versione)
+{
+    return isApiVersion(QString::fromUtf8(request.getPath()), versione);
+}
+
+void HttpRequestMapper::rootPage(const HttpRequest &request, HttpResponse &response)
+{
+    const QString titolo = QStringLiteral("Korvel Webserver");
+    QString pagina =
+        QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"en\"><head>"
+                       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\" />"
+                       "<title>%1 | Korvel Webserver</title></head><body>")
+            .arg(titolo);
+    pagina += QStringLiteral("<h1>") + titolo + QStringLiteral("</h1>");
+    pagina += QStringLiteral("<ul><li><a href=\"%1\">%3</a></li></ul>")
+                  .arg(HttpRequestMapperV1::escapeHtml(QString::fromUtf8(request.getPath())
+                                                       + QLatin1String(ApiVersion)),
+                       QStringLiteral("API Version 1"));
+    pagina += QStringLiteral("</body></html>");
+    response.setStatus(200, "ok");
+    response.setHeader("Content-Type", "text/html; charset=utf-8");
+    response.write(pagina.toUtf8(), true);
+}
+
+void HttpRequestMapper::notImplemented(const HttpRequest &, HttpResponse &response)
+{
+    response.setStatus(501, "not implemented");
+    response.write(QByteArrayLiteral("501 Api version not implemented"), true);
+}
+
+HttpRichiestaV1 HttpRequestMapper::Richiesta(const HttpRequest &request)
+{
+    HttpRichiestaV1 richiesta;
+    richiesta.method = request.getMethod();
+    richiesta.path = request.getPath();
+    richiesta.parametri = request.getParameterMap();
+    richiesta.body = request.getBody();
+    return richiesta;
+}
+
+void HttpRequestMapper::Scrivi(const HttpRispostaV1 &risposta, HttpResponse &response)
+{
+    response.setStatus(risposta.status, risposta.reason);
+    for (const auto &intestazione : risposta.headers)
+        response.setHeader(intestazione.first, intestazione.second);
+    response.write(risposta.body, true);
+}

@@ -1,0 +1,243 @@
+#pragma once
+
+#include "korapp/httpserver/httpdocumentref.h"
+#include "korapp/httpserver/httprequestv1.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class ContBase;
+class JournalTransactions;
+class KDTabDati;
+class KorCartella;
+class ListaInfo;
+class QSettings;
+class RigaList;
+class QSignalMapper;
+class Vista;
+
+// The object of web API version 1: the ordered route table and what the
+// handlers share (path items, document look-up by name with its previous-year
+// forms, the file-information cache, journal access, parameters, table
+// writers, page template, links and navigation forms).
+//
+// Every operation that touches documents runs on the GUI thread.
+class HttpRequestMapperV1 : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr char ApiVersion[] = "v1";
+    static constexpr char JsApiFile[] = "korvelapiv1.js";
+
+    // Route numbers, in the order they are tried.
+    enum Rotta : int {
+        RottaIndice = 1,
+        RottaApplicazione,
+        RottaDocumenti,
+        RottaConti,
+        RottaJsApi,
+        RottaGruppi,
+        RottaSegmenti,
+        RottaCodiciIva,
+        RottaPeriodo,
+        RottaAccReport,
+        RottaNomiTabelle,
+        RottaNumeroRighe,
+        RottaNomiColonne,
+        RottaCella,
+        RottaNomiListe,
+        RottaNumeroRigheLista,
+        RottaCellaLista,
+        RottaLista,
+        RottaTabella,
+        RottaInfos,
+        RottaInfo,
+        RottaSchedaConto,
+        RottaSchedaBudget,
+        RottaSchedaProiezione,
+        RottaSaldo,
+        RottaInteresse,
+        RottaInteresseBudget,
+        RottaBudget,
+        RottaProiezione,
+        RottaDescrizioneConto,
+        RottaSchedaIva,
+        RottaSaldoIva,
+        RottaBudgetIva,
+        RottaProiezioneIva,
+        RottaDescrizioneIva,
+        RottaReportIva,
+        RottaJournal,
+        RottaApps,
+        RottaNumeroMessaggi,
+        RottaMessaggi,
+        RottaPrecedenti,
+        RottaDocumento,
+        RottaAppData,
+        RottaAppDataForm,
+        RottaScript,
+        RottaFiles,
+        RottaHelp,
+        RottaSettings,
+        RottaNonTrovata,
+    };
+
+    explicit HttpRequestMapperV1(QObject *parent = nullptr);
+    ~HttpRequestMapperV1() override;
+
+    // Serves a request of this API version: the route and its handler. Runs
+    // where the documents live (the GUI thread; HttpRequestMapper sends it there).
+    virtual HttpRispostaV1 service(const HttpRichiestaV1 &request);
+
+    // The route of an api path (the path without "/v<n>"), 1 to 49.
+    static int route(const QString &apiPath);
+
+    // Path operations.
+    static QString apiPath(const HttpRichiestaV1 &request);
+    static QString apiPath(const QString &path);
+    static QString pathItem(const HttpRichiestaV1 &request, int n);
+    static QString docName(const HttpRichiestaV1 &request) { return pathItem(request, 2); }
+    static QString pathItem4(const HttpRichiestaV1 &request) { return pathItem(request, 4); }
+    static QString pathItem5(const HttpRichiestaV1 &request) { return pathItem(request, 5); }
+    static QString requestUrl(const HttpRichiestaV1 &request);
+
+    // Document operations (GUI thread).
+    HttpDocumentRef findDocument(const QString &nome);
+    QSharedPointer<ListaInfo> infoFile(KorCartella *cartella);
+    static QSharedPointer<JournalTransactions> journal(ContBase *contabilita);
+    static ContBase *contabilita(const KorCartella *cartella);
+
+    // Parameters.
+    static QString formatParam(const HttpRichiestaV1 &request);
+    static bool navigationParam(const HttpRichiestaV1 &request);
+    static bool recheckParam(const HttpRichiestaV1 &request);
+    static QString filterParam(const HttpRichiestaV1 &request);
+    static QString rateParam(const HttpRichiestaV1 &request);
+
+    // A period text with its start and end dates (yyyymmdd); any may be empty.
+    struct Periodo
+    {
+        QString testo;
+        QString inizio;
+        QString fine;
+        bool operator==(const Periodo &altro) const
+        {
+            return testo == altro.testo && inizio == altro.inizio && fine == altro.fine;
+        }
+    };
+    static Periodo periodParam(const HttpRichiestaV1 &request, const ContBase *contabilita);
+    static QVector<Periodo> periodsParam(const HttpRichiestaV1 &request,
+                                         const ContBase *contabilita);
+    static Periodo resolvePeriod(const QString &testo, const ContBase *contabilita);
+    static QString projectionStartParam(const HttpRichiestaV1 &request,
+                                        const ContBase *contabilita);
+    static QStringList columnsParam(const HttpRichiestaV1 &request, const KDTabDati *tabella);
+    static QString periodDisplayText(const Periodo &periodo);
+
+    // Table writers (the script API's table object).
+    static QString tableToHtml(KDTabDati *tabella, const QStringList &colonne);
+    static QString tableToJson(KDTabDati *tabella, const QStringList &colonne, bool conVuoti);
+    static QString tableViewToHtml(KorCartella *cartella,
+                                   const QString &nomeXml,
+                                   const Vista &vista,
+                                   const RigaList &righe,
+                                   const QStringList &colonne);
+    static QString tableViewToJson(KorCartella *cartella,
+                                   const QString &nomeXml,
+                                   const Vista &vista,
+                                   const RigaList &righe,
+                                   const QStringList &colonne,
+                                   bool conVuoti);
+    static void setContentTypeForFile(HttpRispostaV1 &response, const QString &nomeFile);
+
+    // Page pieces. Texts passed as "text" are plain and escaped here; body
+    // and label arguments are HTML.
+    static QString htmlPage(const QString &titolo, const QString &corpo, bool menu);
+    static QString link(const QString &url, const QString &testo);
+    static QString pathLink(const QString &url) { return link(url, url); }
+    static QString anchorLink(const QString &url, const QString &ancora);
+    static QString htmlLinkList(const QString &etichetta, const QStringList &testi);
+    // Plain text to HTML text or attribute value; quotes too.
+    static QString escapeHtml(const QString &testo);
+    static QString helpUrl();
+
+    // URL builders over relative API URLs ("/doc/x/y?a=b").
+    static QString urlKeepPath(const QString &url, int n, bool conQuery);
+    static QString urlSetPathItem(const QString &url, int n, const QString &valore);
+    static QString urlWithoutQuery(const QString &url);
+    static QString urlRemoveQueryItem(const QString &url, const QString &nome);
+    static QString urlSetQueryItem(const QString &url, const QString &nome, const QString &valore);
+    static QString urlKeepPath3(const QString &url, bool conQuery)
+    {
+        return urlKeepPath(url, 3, conQuery);
+    }
+    static QString urlReplacePathItem2(const QString &url, const QString &valore);
+    static QString urlReplacePathItem3(const QString &url, const QString &valore);
+    static QString urlSetPathItem4(const QString &url, const QString &valore)
+    {
+        return urlSetPathItem(url, 4, valore);
+    }
+
+    // Navigation forms; each gives one paragraph, or an empty text for a
+    // document or table it does not cover.
+    static QString
+    contentNavigation(KorCartella *cartella, const QString &corrente, const QString &url);
+    static QString
+    tablesNavigation(KorCartella *cartella, const QString &corrente, const QString &modello);
+    static QString
+    accountsNavigation(KorCartella *cartella, const QString &corrente, const QString &modello);
+    static QString
+    groupsNavigation(KorCartella *cartella, const QString &corrente, const QString &modello);
+    static QString
+    bclassNavigation(KorCartella *cartella, const QString &corrente, const QString &modello);
+    static QString
+    segmentsNavigation(KorCartella *cartella, const QString &corrente, const QString &modello);
+    static QString
+    vatCodesNavigation(KorCartella *cartella, const QString &corrente, const QString &modello);
+    static QString recheckNavigation(KorCartella *cartella, bool corrente, const QString &url);
+    static QString rateNavigation(const QString &corrente, const QString &url);
+    static QString
+    periodNavigation(KorCartella *cartella, const QString &corrente, const QString &url);
+    static QString
+    periodsNavigation(KorCartella *cartella, const QString &corrente, const QString &url);
+    static QString
+    projectionStartNavigation(KorCartella *cartella, const QString &corrente, const QString &url);
+    static QString
+    subdivisionNavigation(KorCartella *cartella, const QString &corrente, const QString &url);
+    static QString
+    journalColumnsNavigation(KorCartella *cartella, const QString &corrente, const QString &url);
+    static QString viewsNavigation(KDTabDati *tabella, const QString &corrente, const QString &url);
+    static QString
+    rowListsNavigation(KDTabDati *tabella, const QString &corrente, const QString &url);
+    static QString formatNavigation(const QString &url);
+    // The journal columns of the "Base" view of the journal form.
+    static QStringList journalBaseColumns(KorCartella *cartella);
+
+    // The body of the web-app data page.
+    QString appDataTable() const;
+    QSettings *GetAppDataSettings() const { return m_appDataSettings; }
+
+protected:
+    // The reply of a route whose handler is not part of this build yet.
+    static HttpRispostaV1 nonDisponibile(const HttpRichiestaV1 &request);
+    HttpRispostaV1 indexPage(const HttpRichiestaV1 &request);
+    HttpRispostaV1 docsList(const HttpRichiestaV1 &request);
+    static HttpRispostaV1 notFound(const HttpRichiestaV1 &request);
+
+protected slots:
+    void cartellaChanged(QObject *oggetto);
+
+private:
+    // One previous-year step from the held document; none when it is not an
+    // accounting or names no previous year.
+    void passoPrecedente(HttpDocumentRef &corrente);
+
+    QSignalMapper *m_signalMapper = nullptr;
+    QHash<KorCartella *, QSharedPointer<ListaInfo>> m_infoCache;
+    QSettings *m_appDataSettings = nullptr;
+};

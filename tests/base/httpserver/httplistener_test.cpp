@@ -1,0 +1,515 @@
+#include "base/httpserver/httplistener.h"
+
+#include "base/httpserver/httpguibridge.h"
+#include "base/httpserver/httprequest.h"
+#include "base/httpserver/httprequesthandler.h"
+#include "base/httpserver/httpresponse.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "tests/base/httpserver/clientiprova.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+
+using namespace ClientiProva;
+
+namespace {
+
+class GestoreProva : public HttpRequestHandler
+{
+public:
+    std::atomic<int> eseguitiNelGui{0};
+
+    void service(HttpRequest &request, HttpResponse &response) override
+    {
+        const QByteArray path = request.getPath();
+        if (path == "/echo") {
+            QByteArray testo = request.getMethod() + '\n';
+            const auto mappa = request.getParameterMap();
+            for (auto it = mappa.constBegin(); it != mappa.constEnd(); ++it)
+                testo += it.key() + '=' + it.value() + '\n';
+            response.setHeader("Content-Type", "text/plain");
+            response.write(testo, true);
+        } else if (path == "/parti") {
+            response.write("uno,");
+            response.write("due,");
+            response.write("tre", true);
+        } else if (path == "/muto") {
+        } else if (path == "/attesa") {
+            QThread::msleep(400);
+            response.write("ok", true);
+        } else if (path == "/gui") {
+            QThread *chiamante = QThread::currentThread();
+            const bool eseguito = HttpGuiBridge::Esegui([&] {
+                if (QThread::currentThread() != chiamante
+                    && QThread::currentThread() == QCoreApplication::instance()->thread())
+                    ++eseguitiNelGui;
+            });
+            if (!eseguito)
+                HttpGuiBridge::RispondiOccupato(response);
+            else
+                response.write("gui", true);
+        } else {
+            response.setStatus(404, "not found");
+            response.write("404 " + path, true);
+        }
+    }
+};
+
+class Listener : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        settings = std::make_unique<QSettings>(dir.filePath(QStringLiteral("httpconfig.ini")),
+                                               QSettings::IniFormat);
+        settings->setValue(QStringLiteral("host"), QStringLiteral("127.0.0.1"));
+        settings->setValue(QStringLiteral("port"), 0);
+        settings->setValue(QStringLiteral("readTimeout"), 3000);
+        settings->setValue(QStringLiteral("maxRequestSize"), 1000);
+        settings->setValue(QStringLiteral("maxMultiPartSize"), 4000);
+        HttpGuiBridge::Apri();
+        HttpGuiBridge::SetTimeoutPredefinito(HttpGuiBridge::kTimeoutPredefinitoMs);
+    }
+
+    void TearDown() override
+    {
+        listener.reset();
+        HttpGuiBridge::Apri();
+        HttpGuiBridge::SetTimeoutPredefinito(HttpGuiBridge::kTimeoutPredefinitoMs);
+    }
+
+    quint16 Avvia()
+    {
+        listener = std::make_unique<HttpListener>(settings.get(), &gestore);
+        EXPECT_TRUE(listener->isListening()) << listener->errorText().toStdString();
+        return listener->serverPort();
+    }
+
+    // Runs a program to its end while the event loop runs; its standard output and error.
+    static QByteArray
+    Esegui(const QString &programma, const QStringList &argomenti, int *codice = nullptr)
+    {
+        QProcess processo;
+        processo.start(programma, argomenti);
+        processo.waitForStarted();
+        while (processo.state() != QProcess::NotRunning)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (codice)
+            *codice = processo.exitCode();
+        return processo.readAllStandardOutput() + "\n--stderr--\n"
+               + processo.readAllStandardError();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<QSettings> settings;
+    GestoreProva gestore;
+    std::unique_ptr<HttpListener> listener;
+};
+
+TEST_F(Listener, curl_reuses_the_connection_for_two_urls)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("curl")).isEmpty())
+        GTEST_SKIP() << "curl missing";
+    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(Avvia());
+    const QByteArray uscita = Esegui(QStringLiteral("curl"),
+                                     {QStringLiteral("-sv"),
+                                      QStringLiteral("--max-time"),
+                                      QStringLiteral("5"),
+                                      base + QStringLiteral("/echo?x=1"),
+                                      base + QStringLiteral("/parti")});
+    EXPECT_TRUE(uscita.contains("x=1")) << uscita.constData();
+    EXPECT_TRUE(uscita.contains("uno,due,tre")) << uscita.constData();
+    EXPECT_TRUE(uscita.contains("Re-using existing connection")) << uscita.constData();
+    EXPECT_EQ(uscita.count("Connected to"), 1) << uscita.constData();
+}
+
+TEST_F(Listener, python_http_client_keeps_one_connection_for_get_post_and_chunks)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+        GTEST_SKIP() << "python3 missing";
+    const QString script = QStringLiteral(
+        "import http.client, sys\n"
+        "c = http.client.HTTPConnection('127.0.0.1', %1, timeout=5)\n"
+        "c.request('GET', '/echo?b=2&a=%C3%A9')\n"
+        "r = c.getresponse(); print(r.status, r.read().decode().replace('\\n', '|'))\n"
+        "s = c.sock\n"
+        "c.request('POST', '/echo', body='x=1', headers={'Content-Type': "
+        "'application/x-www-form-urlencoded'})\n"
+        "r = c.getresponse(); print(r.status, r.read().decode().replace('\\n', '|'))\n"
+        "c.request('GET', '/parti')\n"
+        "r = c.getresponse(); print(r.status, r.getheader('Transfer-Encoding'), "
+        "r.read().decode())\n"
+        "print('same' if c.sock is s else 'new')\n");
+    const QByteArray uscita =
+        Esegui(QStringLiteral("python3"), {QStringLiteral("-c"), script.arg(Avvia())});
+    EXPECT_TRUE(uscita.startsWith("200 GET|a=\xC3\xA9|b=2|\n"
+                                  "200 POST|x=1|\n"
+                                  "200 chunked uno,due,tre\n"
+                                  "same\n"))
+        << uscita.constData();
+}
+
+// The framing of a reply follows the handler's writes.
+TEST_F(Listener, one_write_has_a_length_several_go_chunked_and_silence_is_200_empty)
+{
+    const quint16 porta = Avvia();
+    const QByteArray una = Scambia(
+        porta, "GET /echo?b=2&a=1 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(Stato(una), 200) << una.constData();
+    EXPECT_TRUE(una.contains("Content-Length: 12\r\n")) << una.constData();
+    EXPECT_FALSE(una.contains("chunked"));
+    EXPECT_EQ(Corpo(una), QByteArray("GET\na=1\nb=2\n"));
+
+    const QByteArray parti =
+        Scambia(porta, "GET /parti HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(Stato(parti), 200) << parti.constData();
+    EXPECT_TRUE(parti.contains("Transfer-Encoding: chunked\r\n")) << parti.constData();
+    EXPECT_FALSE(parti.contains("Content-Length"));
+    EXPECT_EQ(Corpo(parti), QByteArray("4\r\nuno,\r\n4\r\ndue,\r\n3\r\ntre\r\n0\r\n\r\n"));
+
+    // HTTP/1.0 has no chunks: the parts go out in one body.
+    const QByteArray vecchio = Scambia(porta, "GET /parti HTTP/1.0\r\n\r\n");
+    EXPECT_EQ(Stato(vecchio), 200) << vecchio.constData();
+    EXPECT_TRUE(vecchio.contains("Content-Length: 11\r\n")) << vecchio.constData();
+    EXPECT_EQ(Corpo(vecchio), QByteArray("uno,due,tre"));
+
+    const QByteArray muto =
+        Scambia(porta, "GET /muto HTTP/1.1\r\nHost: [::1]:8081\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(Stato(muto), 200) << muto.constData();
+    EXPECT_TRUE(muto.contains("Content-Length: 0\r\n")) << muto.constData();
+    EXPECT_TRUE(Corpo(muto).isEmpty());
+
+    const QByteArray testa =
+        Scambia(porta, "HEAD /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(Stato(testa), 200) << testa.constData();
+    EXPECT_TRUE(testa.contains("Content-Length: 5\r\n")) << testa.constData();
+    EXPECT_TRUE(Corpo(testa).isEmpty());
+}
+
+TEST_F(Listener, parameters_of_query_and_form_body_come_sorted_and_decoded_once)
+{
+    const quint16 porta = Avvia();
+    const QByteArray corpo = "c=%2541&a=x+y";
+    const QByteArray risposta =
+        Scambia(porta,
+                "POST /echo?b=%C3%A9&d HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+                    + QByteArray::number(corpo.size()) + "\r\n\r\n" + corpo);
+    EXPECT_EQ(Stato(risposta), 200) << risposta.constData();
+    EXPECT_EQ(Corpo(risposta), QByteArray("POST\na=x y\nb=\xC3\xA9\nc=%41\nd=\n"));
+}
+
+TEST_F(Listener, pipelined_requests_on_one_connection_are_answered_in_order)
+{
+    const quint16 porta = Avvia();
+    const QByteArray risposta =
+        Scambia(porta,
+                "GET /echo?n=1 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
+                "GET /echo?n=2 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    const int prima = risposta.indexOf("n=1");
+    const int seconda = risposta.indexOf("n=2");
+    EXPECT_GE(prima, 0) << risposta.constData();
+    EXPECT_GT(seconda, prima) << risposta.constData();
+    EXPECT_EQ(risposta.count("HTTP/1.1 200"), 2);
+}
+
+struct CasoErrore
+{
+    const char *nome;
+    QByteArray richiesta;
+    int stato;
+};
+
+// Requests refused before the handler runs.
+TEST_F(Listener, malformed_oversized_and_foreign_requests_are_refused)
+{
+    const quint16 porta = Avvia();
+    const QByteArray h = "Host: 127.0.0.1\r\nConnection: close\r\n";
+    QByteArray molti;
+    for (int i = 0; i < 101; ++i)
+        molti += "X-Campo-" + QByteArray::number(i) + ": v\r\n";
+    const CasoErrore casi[] = {
+        {"body over maxRequestSize",
+         "POST /echo HTTP/1.1\r\n" + h + "Content-Length: 1001\r\n\r\n",
+         413},
+        {"chunked body over maxRequestSize",
+         "POST /echo HTTP/1.1\r\n" + h + "Transfer-Encoding: chunked\r\n\r\n3e9\r\n"
+             + QByteArray(1001, 'x') + "\r\n0\r\n\r\n",
+         413},
+        {"multipart within its own limit",
+         "POST /muto HTTP/1.1\r\n" + h
+             + "Content-Type: multipart/form-data; boundary=x\r\nContent-Length: 2000\r\n\r\n"
+             + QByteArray(2000, 'x'),
+         200},
+        {"multipart over maxMultiPartSize",
+         "POST /muto HTTP/1.1\r\n" + h
+             + "Content-Type: multipart/form-data; boundary=x\r\nContent-Length: 4001\r\n\r\n",
+         413},
+        {"header over 16 KiB",
+         "GET /echo HTTP/1.1\r\n" + h + "X-Lungo: " + QByteArray(17000, 'a') + "\r\n\r\n",
+         431},
+        {"101 header fields", "GET /echo HTTP/1.1\r\n" + h + molti + "\r\n", 431},
+        {"Content-Length not a number",
+         "POST /echo HTTP/1.1\r\n" + h + "Content-Length: 1x\r\n\r\n",
+         400},
+        {"two Content-Lengths",
+         "POST /echo HTTP/1.1\r\n" + h + "Content-Length: 1\r\nContent-Length: 2\r\n\r\nab",
+         400},
+        {"NUL in the path", "GET /echo%00x HTTP/1.1\r\n" + h + "\r\n", 400},
+        {"not HTTP", "HELLO\r\n\r\n", 400},
+        {"Host of another name",
+         "GET /echo HTTP/1.1\r\nHost: evil.example\r\nConnection: close\r\n\r\n",
+         403},
+        {"Host with loopback as a prefix",
+         "GET /echo HTTP/1.1\r\nHost: 127.0.0.1.evil.example\r\nConnection: close\r\n\r\n",
+         403},
+        {"no Host in HTTP/1.1", "GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n", 403},
+        {"cross-site POST",
+         "POST /echo HTTP/1.1\r\n" + h + "Sec-Fetch-Site: cross-site\r\nContent-Length: 0\r\n\r\n",
+         403},
+        {"POST from a foreign Origin",
+         "POST /echo HTTP/1.1\r\n" + h + "Origin: http://evil.example\r\nContent-Length: 0\r\n\r\n",
+         403},
+        {"script from another site",
+         "GET /v1/script?scriptfile=a.js HTTP/1.1\r\n" + h + "Sec-Fetch-Site: same-site\r\n\r\n",
+         403},
+        {"filter from a foreign Origin",
+         "GET /echo?filter=1 HTTP/1.1\r\n" + h + "Origin: null\r\n\r\n",
+         403},
+        {"DELETE from another site",
+         "DELETE /echo HTTP/1.1\r\n" + h + "Sec-Fetch-Site: cross-site\r\n\r\n",
+         403},
+        {"cross-site plain GET",
+         "GET /echo HTTP/1.1\r\n" + h + "Sec-Fetch-Site: cross-site\r\n\r\n",
+         200},
+        {"POST of the same origin",
+         "POST /echo HTTP/1.1\r\n" + h + "Origin: http://127.0.0.1:" + QByteArray::number(porta)
+             + "\r\nSec-Fetch-Site: same-origin\r\nContent-Length: 0\r\n\r\n",
+         200},
+    };
+    for (const CasoErrore &c : casi) {
+        const QByteArray risposta = Scambia(porta, c.richiesta);
+        EXPECT_EQ(Stato(risposta), c.stato) << c.nome << "\n" << risposta.left(300).constData();
+        EXPECT_FALSE(risposta.toLower().contains("access-control-allow")) << c.nome;
+    }
+}
+
+TEST_F(Listener, expect_continue_gets_100_before_the_body_and_none_when_too_large)
+{
+    const quint16 porta = Avvia();
+    const QByteArray inizio = "POST /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                              "Content-Type: application/x-www-form-urlencoded\r\n"
+                              "Expect: 100-continue\r\n";
+    const QByteArray risposta = InAltroThread([&] {
+        const int fd = Connetti(porta);
+        Invia(fd, inizio + "Content-Length: 3\r\n\r\n");
+        QByteArray r = Ricevi(fd, 3000, "\r\n\r\n");
+        Invia(fd, "a=1");
+        r += Ricevi(fd, 3000);
+        ::close(fd);
+        return r;
+    });
+    EXPECT_TRUE(risposta.startsWith("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200"))
+        << risposta.constData();
+    EXPECT_TRUE(risposta.endsWith("a=1\n")) << risposta.constData();
+
+    const QByteArray troppo = Scambia(porta, inizio + "Content-Length: 5000\r\n\r\n");
+    EXPECT_TRUE(troppo.startsWith("HTTP/1.1 413")) << troppo.constData();
+}
+
+TEST_F(Listener, a_stalled_request_and_an_idle_connection_get_408)
+{
+    settings->setValue(QStringLiteral("readTimeout"), 300);
+    const quint16 porta = Avvia();
+    // Header trickled in: each byte resets the idle timer, not the header deadline.
+    const QByteArray lento = InAltroThread([&] {
+        const int fd = Connetti(porta);
+        QByteArray r;
+        for (int i = 0; i < 40 && r.isEmpty(); ++i) {
+            Invia(fd, "G");
+            r = Ricevi(fd, 50);
+        }
+        r += Ricevi(fd, 1000);
+        ::close(fd);
+        return r;
+    });
+    EXPECT_EQ(Stato(lento), 408) << lento.constData();
+
+    const QByteArray inattivo = Scambia(porta, QByteArray());
+    EXPECT_EQ(Stato(inattivo), 408) << inattivo.constData();
+}
+
+TEST_F(Listener, connections_beyond_max_threads_get_503_and_idle_threads_end)
+{
+    settings->setValue(QStringLiteral("minThreads"), 1);
+    settings->setValue(QStringLiteral("maxThreads"), 2);
+    settings->setValue(QStringLiteral("cleanupInterval"), 50);
+    const quint16 porta = Avvia();
+    EXPECT_EQ(listener->threadCount(), 1);
+    const QByteArray terza = InAltroThread([&] {
+        // Two idle keep-alive connections hold both threads.
+        const int a = Connetti(porta);
+        const int b = Connetti(porta);
+        Invia(a, "GET /echo HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        Invia(b, "GET /echo HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        Ricevi(a, 2000, "GET\n");
+        Ricevi(b, 2000, "GET\n");
+        const int c = Connetti(porta);
+        const QByteArray r = Ricevi(c, 2000);
+        ::close(c);
+        ::close(a);
+        ::close(b);
+        return r;
+    });
+    EXPECT_EQ(Stato(terza), 503) << terza.constData();
+    EXPECT_EQ(listener->threadCount(), 2);
+    for (int i = 0; i < 200 && listener->threadCount() > 1; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    EXPECT_EQ(listener->threadCount(), 1);
+    // The kept thread still serves.
+    EXPECT_EQ(
+        Stato(Scambia(porta, "GET /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n")),
+        200);
+}
+
+TEST_F(Listener, a_host_that_is_not_loopback_is_replaced_with_a_warning_naming_the_key)
+{
+    static QStringList avvisi;
+    avvisi.clear();
+    const QtMessageHandler prima = qInstallMessageHandler(
+        [](QtMsgType tipo, const QMessageLogContext &, const QString &testo) {
+            if (tipo == QtWarningMsg)
+                avvisi << testo;
+        });
+    for (const char *host : {"0.0.0.0", "", "192.0.2.1", "::"}) {
+        avvisi.clear();
+        settings->setValue(QStringLiteral("host"), QString::fromLatin1(host));
+        Avvia();
+        EXPECT_EQ(listener->serverAddress(), QHostAddress(QHostAddress::LocalHost)) << host;
+        EXPECT_EQ(avvisi.size(), 1) << host;
+        EXPECT_TRUE(avvisi.value(0).contains(QLatin1String("\"host\"")))
+            << avvisi.value(0).toStdString();
+        listener.reset();
+    }
+    avvisi.clear();
+    settings->setValue(QStringLiteral("host"), QStringLiteral("::1"));
+    Avvia();
+    EXPECT_EQ(listener->serverAddress(), QHostAddress(QHostAddress::LocalHostIPv6));
+    EXPECT_TRUE(avvisi.isEmpty());
+    qInstallMessageHandler(prima);
+}
+
+TEST_F(Listener, a_peer_of_another_user_gets_403)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run a client as nobody";
+    if (QStandardPaths::findExecutable(QStringLiteral("runuser")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("curl")).isEmpty())
+        GTEST_SKIP() << "runuser or curl missing";
+    const QString url = QStringLiteral("http://127.0.0.1:%1/echo").arg(Avvia());
+    const QStringList curl = {QStringLiteral("-s"),
+                              QStringLiteral("-o"),
+                              QStringLiteral("/dev/null"),
+                              QStringLiteral("-w"),
+                              QStringLiteral("%{http_code}"),
+                              url};
+    int codice = 0;
+    const QByteArray altro = Esegui(QStringLiteral("runuser"),
+                                    QStringList{QStringLiteral("-u"),
+                                                QStringLiteral("nobody"),
+                                                QStringLiteral("--"),
+                                                QStringLiteral("curl")}
+                                        + curl,
+                                    &codice);
+    if (altro.contains("runuser:"))
+        GTEST_SKIP() << "runuser cannot switch user here: " << altro.constData();
+    EXPECT_TRUE(altro.startsWith("403")) << altro.constData();
+    const QByteArray stesso = Esegui(QStringLiteral("curl"), curl);
+    EXPECT_TRUE(stesso.startsWith("200")) << stesso.constData();
+}
+
+TEST_F(Listener, gui_work_runs_on_the_gui_thread_and_waits_for_an_open_progress_level)
+{
+    WaitTool attesa;
+    WaitTool *primaAttesa = ToolMgr::GetWaitTool();
+    ToolMgr::SetWaitTool(&attesa);
+    const quint16 porta = Avvia();
+
+    const QByteArray libera =
+        Scambia(porta, "GET /gui HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(Corpo(libera), QByteArray("gui")) << libera.constData();
+    EXPECT_EQ(gestore.eseguitiNelGui, 1);
+
+    // While a level is open the task waits; past the timeout it gets 503.
+    HttpGuiBridge::SetTimeoutPredefinito(300);
+    attesa.Inizia(QStringLiteral("lungo"), 1);
+    const QByteArray occupata =
+        Scambia(porta, "GET /gui HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(Stato(occupata), 503) << occupata.constData();
+    EXPECT_EQ(gestore.eseguitiNelGui, 1);
+
+    // A level closed in time lets the task run.
+    HttpGuiBridge::SetTimeoutPredefinito(5000);
+    const QByteArray dopo = InAltroThread([&] {
+        const int fd = Connetti(porta);
+        Invia(fd, "GET /gui HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        QThread::msleep(200);
+        QMetaObject::invokeMethod(
+            &attesa, [&] { attesa.Fine(); }, Qt::QueuedConnection);
+        const QByteArray r = Ricevi(fd, 3000);
+        ::close(fd);
+        return r;
+    });
+    EXPECT_EQ(Corpo(dopo), QByteArray("gui")) << dopo.constData();
+    EXPECT_EQ(gestore.eseguitiNelGui, 2);
+    ToolMgr::SetWaitTool(primaAttesa);
+}
+
+TEST_F(Listener, closing_the_bridge_answers_a_waiting_task_503_at_once)
+{
+    WaitTool attesa;
+    WaitTool *primaAttesa = ToolMgr::GetWaitTool();
+    ToolMgr::SetWaitTool(&attesa);
+    const quint16 porta = Avvia();
+    HttpGuiBridge::SetTimeoutPredefinito(20000);
+    // An open level keeps the task queued until the bridge closes.
+    attesa.Inizia(QStringLiteral("lungo"), 1);
+    QElapsedTimer tempo;
+    tempo.start();
+    auto futuro = std::async(std::launch::async, [&] {
+        const int fd = Connetti(porta);
+        Invia(fd, "GET /gui HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        const QByteArray r = Ricevi(fd, 5000);
+        ::close(fd);
+        return r;
+    });
+    for (int i = 0; i < 50; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(4);
+    }
+    HttpGuiBridge::Chiudi();
+    while (futuro.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const QByteArray risposta = futuro.get();
+    EXPECT_EQ(Stato(risposta), 503) << risposta.constData();
+    EXPECT_EQ(gestore.eseguitiNelGui, 0);
+    EXPECT_LT(tempo.elapsed(), 10000);
+    attesa.Fine();
+    ToolMgr::SetWaitTool(primaAttesa);
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/selection/listaconti.h"
 #include "korapp/filtri/scriptobjects_table.h"
+#include "korapp/filtri/scripttabellacore.h"
 #include "korapp/httpserver/httprequestmapperv1.h"
 #include "system/cdate.h"
 #include "system/cstringtesto.h"
@@ -646,10 +647,10 @@ QString HttpRequestMapperV1::rowListsNavigation(KDTabDati *tabella,
         return QString();
     QVector<Scelta> scelte;
     for (int id : liste) {
-        const QString nome = ScriptObjects::Table::NomeLista(tabella, id);
+        const QString nome = ScriptTabellaCore::NomeLista(tabella, id);
         scelte.append({CStringTesto::GetCamelCasedString(nome), nome});
     }
-    const QString base = ScriptObjects::Table::NomeLista(tabella, RigaList::IdListaBase);
+    const QString base = ScriptTabellaCore::NomeLista(tabella, RigaList::IdListaBase);
     return ModuloValore(
         QStringLiteral("<p><strong>Row lists: </strong>"),
         scelte,

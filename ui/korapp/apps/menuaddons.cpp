@@ -1,5 +1,8 @@
 #include "ui/korapp/apps/menuaddons.h"
 
+#include "base/services/appcommonfileext.h"
+#include "base/services/idialoghi.h"
+#include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
 #include "korapp/filtri/addonslibrary.h"
 #include "korapp/filtri/ifilter.h"
@@ -10,9 +13,11 @@
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/korapp/apps/filtertools.h"
+#include "ui/korapp/apps/idialoghiaddons.h"
 #include "ui/mainwindow/kor80.h"
 
 #include <QSignalMapper>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -47,6 +52,8 @@ MenuAddons::MenuAddons(const QString &titolo, QWidget *parent)
 
 void MenuAddons::Installa()
 {
+    static DialoghiAddonsFinestra dialoghi;
+    IDialoghiAddons::Set(&dialoghi);
     MenuAppsFinestra::SetFabbrica([](QWidget *finestraPrincipale) -> MenuAppsFinestra * {
         return new MenuAddons(finestraPrincipale);
     });
@@ -101,9 +108,7 @@ void MenuAddons::AggiornaMenu()
         if (!menu.isEmpty())
             addSeparator();
     }
-    // The apps manager is not part of the program yet: its entry stays hidden.
-    QAction *gestisci = addAction(tr("&Manage Apps..."));
-    gestisci->setVisible(false);
+    addAction(tr("&Manage Apps..."), this, &MenuAddons::GestisciAddons);
 }
 
 void MenuAddons::OnAddonClicked(const QString &nameAddon)
@@ -111,6 +116,45 @@ void MenuAddons::OnAddonClicked(const QString &nameAddon)
     const SystemAddonsLibrary catalogo;
     if (auto *app = dynamic_cast<ScriptFilter *>(catalogo.TrovaFiltro(nameAddon)))
         FilterTools::EseguiTask(app, m_finestra.data());
+}
+
+void MenuAddons::GestisciAddons()
+{
+    if (IDialoghiAddons::Get()->GestisciAddons(m_finestra.data(), parentWidget()))
+        AggiornaMenu();
+}
+
+void MenuAddons::EseguiScelto(bool debug)
+{
+    ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
+    QString cartella = impostazioni ? impostazioni->ScriptExecutedLast : QString();
+    if (cartella.isEmpty())
+        cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    IDialoghi *dialoghi = ToolMgr::GetDialoghi();
+    const QString percorso = dialoghi ? dialoghi->getOpenFileName(
+                                 tr("Select script"), cartella,
+                                 AppCommonFileExt(AppCommonFileExt::SCRIPT).GetFiltro())
+                                      : QString();
+    if (percorso.isEmpty())
+        return;
+    ScriptFilter app(percorso);
+    if (debug)
+        app.SetDebug(true);
+    FilterTools::EseguiTask(&app, m_finestra.data());
+    if (debug)
+        app.SetDebug(false);
+    if (impostazioni)
+        impostazioni->ScriptExecutedLast = percorso;
+}
+
+void MenuAddons::DebugAddon()
+{
+    EseguiScelto(true);
+}
+
+void MenuAddons::EseguiAddon()
+{
+    EseguiScelto(false);
 }
 
 MenuAddonsResource::MenuAddonsResource(const QString &percorso,

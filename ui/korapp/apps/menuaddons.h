@@ -53,8 +53,16 @@ public:
 protected slots:
     void AggiornaMenu() override;
     void OnAddonClicked(const QString &nameAddon) override;
+    // A script file chosen by the user, run on the window (under the script
+    // debugger for DebugAddon); the menu offers no entry for them.
+    void DebugAddon();
+    void EseguiAddon();
+    // The apps manager; the menu is rebuilt when it ends with OK.
+    void GestisciAddons();
 
 private:
+    void EseguiScelto(bool debug);
+
     QPointer<KorDataWindow> m_finestra;
 };
 

@@ -19,7 +19,8 @@ QString Log(int righe, int cambiate)
     testo += QStringLiteral("%%info_test_name{bench.test.js}\n\\begin{document}\n");
     const int passo = cambiate > 0 ? righe / cambiate : righe + 1;
     for (int i = 0; i < righe; ++i) {
-        const bool cambiata = cambiate > 0 && i % passo == passo / 2;
+        // A key-value line near the middle of each stretch.
+        const bool cambiata = cambiate > 0 && i % passo == passo / 2 + 1;
         if (i % 50 == 0)
             testo += QStringLiteral("\\begin{test}{test %1}\n").arg(i / 50);
         else if (i % 50 == 49)

@@ -1,5 +1,6 @@
 #include "base/convert/testlogcomparer.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -28,10 +29,10 @@ enum class Passo : char { Uguale, Aggiunta, Tolta };
 // The lines a[a0, a1) and b[b0, b1) compared through the whole table, walked
 // back from the end as the classic comparison does (ties prefer the added
 // line). Appends the steps in forward order.
-void ConTabella(const QStringList &a,
+void ConTabella(const std::vector<int> &a,
                 int a0,
                 int a1,
-                const QStringList &b,
+                const std::vector<int> &b,
                 int b0,
                 int b1,
                 std::vector<Passo> &passi)
@@ -40,7 +41,9 @@ void ConTabella(const QStringList &a,
     const size_t n = size_t(b1 - b0);
     std::vector<int> c((m + 1) * (n + 1), 0);
     const auto C = [&c, n](size_t i, size_t j) -> int & { return c[i * (n + 1) + j]; };
-    const auto uguali = [&](size_t i, size_t j) { return a[a0 + int(i) - 1] == b[b0 + int(j) - 1]; };
+    const auto uguali = [&](size_t i, size_t j) {
+        return a[size_t(a0) + i - 1] == b[size_t(b0) + j - 1];
+    };
     for (size_t i = 1; i <= m; ++i)
         for (size_t j = 1; j <= n; ++j)
             C(i, j) = uguali(i, j) ? C(i - 1, j - 1) + 1 : qMax(C(i, j - 1), C(i - 1, j));
@@ -69,7 +72,7 @@ void ConTabella(const QStringList &a,
 class Allineamento
 {
 public:
-    Allineamento(const QStringList &a, const QStringList &b, qint64 limiteTabella)
+    Allineamento(const std::vector<int> &a, const std::vector<int> &b, qint64 limiteTabella)
         : m_a(a)
         , m_b(b)
         , m_limite(limiteTabella)
@@ -86,14 +89,15 @@ public:
         while (!pila.empty()) {
             Pezzo p = pila.back();
             pila.pop_back();
-            while (p.a0 < p.a1 && p.b0 < p.b1 && m_a[p.a0] == m_b[p.b0]) {
+            while (p.a0 < p.a1 && p.b0 < p.b1 && m_a[size_t(p.a0)] == m_b[size_t(p.b0)]) {
                 passi.push_back(Passo::Uguale);
                 ++p.a0;
                 ++p.b0;
             }
             int codaA = p.a1;
             int codaB = p.b1;
-            while (codaA > p.a0 && codaB > p.b0 && m_a[codaA - 1] == m_b[codaB - 1]) {
+            while (codaA > p.a0 && codaB > p.b0
+                   && m_a[size_t(codaA - 1)] == m_b[size_t(codaB - 1)]) {
                 --codaA;
                 --codaB;
             }
@@ -144,8 +148,8 @@ private:
         m_avanti[size_t(scarto + 1)] = 0;
         m_indietro[size_t(scarto + 1)] = 0;
         int k1inizio = 0, k1fine = 0, k2inizio = 0, k2fine = 0;
-        const auto A = [&](int i) -> const QString & { return m_a[a0 + i]; };
-        const auto B = [&](int j) -> const QString & { return m_b[b0 + j]; };
+        const auto A = [&](int i) { return m_a[size_t(a0 + i)]; };
+        const auto B = [&](int j) { return m_b[size_t(b0 + j)]; };
         for (int d = 0; d < massimo; ++d) {
             for (int k1 = -d + k1inizio; k1 <= d - k1fine; k1 += 2) {
                 const int o1 = scarto + k1;
@@ -204,8 +208,8 @@ private:
         return false;
     }
 
-    const QStringList &m_a;
-    const QStringList &m_b;
+    const std::vector<int> &m_a;
+    const std::vector<int> &m_b;
     qint64 m_limite;
     std::vector<int> m_avanti;
     std::vector<int> m_indietro;
@@ -231,9 +235,29 @@ void TestLogComparer::Compare(const QString &expected, const QString &nuovo)
 
     const QStringList a = RigheConfrontate(expected);
     const QStringList b = RigheConfrontate(nuovo);
+    // Lines are compared by number: equal texts share one.
+    QHash<QString, int> numeri;
+    const auto numera = [&numeri](const QStringList &righe) {
+        std::vector<int> v;
+        v.reserve(size_t(righe.size()));
+        for (const QString &riga : righe) {
+            auto it = numeri.find(riga);
+            if (it == numeri.end())
+                it = numeri.insert(riga, numeri.size());
+            v.push_back(it.value());
+        }
+        return v;
+    };
+    const std::vector<int> na = numera(a);
+    std::vector<int> nb;
+    nb.reserve(size_t(b.size()));
+    for (const QString &riga : b) {
+        const auto it = numeri.constFind(riga);
+        nb.push_back(it == numeri.constEnd() ? -1 - int(nb.size()) : it.value());
+    }
     std::vector<Passo> passi;
     passi.reserve(size_t(qMax(a.size(), b.size())) + 16);
-    Allineamento(a, b, m_limiteTabella).Esegui(0, a.size(), 0, b.size(), passi);
+    Allineamento(na, nb, m_limiteTabella).Esegui(0, a.size(), 0, b.size(), passi);
 
     // Inside a run of changes the removed lines come before the added ones.
     int i = 0;

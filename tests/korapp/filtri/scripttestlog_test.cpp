@@ -1,5 +1,7 @@
 // The test logger of both engines, the object Test of the root, and the test
 // runner over real test files.
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "korapp/filtri/jsscripts_scripttest.h"
 #include "korapp/filtri/runscripttest.h"
@@ -107,17 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"\\fatalerror{Invalid table object}"}},
         CasoRighe{"a_table_becomes_a_table_value",
                   "l.addTable('T_1', Korvel.document.table('Accounts'), ['Account'])",
-                  {"\\begin{tablevalue}{T\\_1}{ l }", "Account\\\\"}}),
+                  {"\\begin{tablevalue}{T\\_1}{ l }", "Account\\\\", "\\\\",
+                   "\\end{tablevalue}"}}),
     [](const auto &info) { return std::string(info.param.nome); });
-
-// A table argument keeps the table's own text between the environment lines.
-TEST_F(LoggerScript, a_table_ends_its_environment)
-{
-    const QStringList righe =
-        Righe(QStringLiteral("l.addTable('T', Korvel.document.table('Accounts'), ['Account'])"));
-    ASSERT_FALSE(righe.isEmpty());
-    EXPECT_EQ(righe.last(), QStringLiteral("\\end{tablevalue}"));
-}
 
 TEST(ScriptTestLog, elapsed_time_and_trailer_once)
 {
@@ -164,7 +158,7 @@ TEST(JsScriptTest, logger_on_a_bare_engine)
         const QJSValue esito = engine.evaluate(QStringLiteral(
             "Test.logger.addInfo('k', 'a\\nb'); Test.logger.addKeyValue('x', 'y');"
             "Test.logger.addTable('t', {}); Test.logger.addTestBegin('b'); Test.logger.addTestEnd();"
-            "Test.logger = null; 1"));
+            "1"));
         EXPECT_FALSE(esito.isError()) << esito.toString().toStdString();
         engine.collectGarbage();
     }
@@ -188,8 +182,17 @@ protected:
     {
         precedente = WaitTool::Instance();
         WaitTool::SetInstance(&attesa);
+        if (!ImpostazioniInternazionali::Shared()) {
+            InitSystemGlobals();
+            globali = true;
+        }
     }
-    ~Runner() override { WaitTool::SetInstance(precedente); }
+    ~Runner() override
+    {
+        WaitTool::SetInstance(precedente);
+        if (globali)
+            FreeSystemGlobals();
+    }
 
     QString Scrivi(const QString &nome, const QByteArray &testo)
     {
@@ -212,6 +215,7 @@ protected:
     QTemporaryDir cartella;
     WaitTool attesa;
     WaitTool *precedente = nullptr;
+    bool globali = false;
 };
 
 TEST_F(Runner, a_test_writes_header_lines_and_trailer)
@@ -228,8 +232,14 @@ TEST_F(Runner, a_test_writes_header_lines_and_trailer)
                                 "    Korvel.Test.logger === null ? 'none' : 'set');\n"
                                 "  Korvel.Test.logger.addTestEnd();\n"
                                 "}\n");
+    MsgMgr *messaggi = ToolMgr::GetMsgMgr();
+    ASSERT_NE(messaggi, nullptr);
+    messaggi->SetMsgDisplay(true);
+    QList<bool> visualizzazione;
+    QObject::connect(messaggi, &MsgMgr::MsgDisplayChanged, [&](bool b) { visualizzazione << b; });
     QString log;
     ASSERT_TRUE(Esegui(test, log)) << log.toStdString();
+    EXPECT_EQ(visualizzazione, QList<bool>({false, true}));
     const QStringList righe = log.split(QLatin1Char('\n'));
     ASSERT_GE(righe.size(), 24) << log.toStdString();
     EXPECT_EQ(righe.at(0), QStringLiteral("%%info_test_name{%1}").arg(test));

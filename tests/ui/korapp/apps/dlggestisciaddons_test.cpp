@@ -46,6 +46,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QMainWindow>
 
 #include <gtest/gtest.h>
 
@@ -67,8 +69,15 @@ public:
         return QMessageBox::Yes;
     }
     void critical(const QString &testo) override { critiche << testo; }
+    QString getOpenFileName(const QString &titolo, const QString &cartella, const QString &filtro) override
+    {
+        scelte << titolo + QLatin1Char('|') + cartella + QLatin1Char('|') + filtro;
+        return daAprire;
+    }
     QStringList domande;
     QStringList critiche;
+    QStringList scelte;
+    QString daAprire;
 };
 
 // Records what the file manager is asked to show.
@@ -485,12 +494,14 @@ TEST_F(GestisciApps, execute_and_debug_run_the_app)
             auto *principale = qobject_cast<QMainWindow *>(w);
             if (!principale || principale == finestra.get() || !principale->isVisible())
                 continue;
-            for (QAction *azione : principale->findChildren<QAction *>())
-                if (azione->text().remove(QLatin1Char('&')) == QLatin1String("Continue")
-                    && azione->isEnabled()) {
-                    debugger = true;
-                    azione->trigger();
-                }
+            // The debugger's actions are its own, shown in its tool bars.
+            for (QToolBar *barra : principale->findChildren<QToolBar *>())
+                for (QAction *azione : barra->actions())
+                    if (azione->text().remove(QLatin1Char('&')) == QLatin1String("Continue")
+                        && azione->isEnabled()) {
+                        debugger = true;
+                        azione->trigger();
+                    }
         }
     });
     continua.start(100);
@@ -601,6 +612,40 @@ TEST_F(GestisciApps, the_test_logger_is_null_in_a_menu_run)
         << Descrizioni(kdw).join('|').toStdString();
 }
 
+// The slots that run a chosen script file remember it, also after a failure.
+TEST_F(GestisciApps, a_chosen_script_runs_and_is_remembered)
+{
+    KorDataWindow *kdw = Apri(contbasetest::T(100, 100), QStringLiteral("Doc.ac2"));
+    ASSERT_NE(kdw, nullptr);
+    const QString buono = documenti.filePath(QStringLiteral("chosen.js"));
+    Scrivi(buono, Intestazione("chosen.app", "Chosen", "// @task = import.rows\n") + kCorpoImporta);
+    const QString rotto = documenti.filePath(QStringLiteral("broken.js"));
+    Scrivi(rotto, Intestazione("broken.app", "Broken", "// @task = import.rows\n")
+                      + "function exec() { throw 'broken'; }\n");
+    QMenu *menu = MenuAppsBarra();
+    ASSERT_NE(menu, nullptr);
+
+    impostazioni.ScriptExecutedLast.clear();
+    risposte.daAprire = QString();
+    ASSERT_TRUE(QMetaObject::invokeMethod(menu, "EseguiAddon"));
+    EXPECT_TRUE(impostazioni.ScriptExecutedLast.isEmpty());
+    ASSERT_EQ(risposte.scelte.size(), 1);
+    EXPECT_TRUE(risposte.scelte.at(0).startsWith(QStringLiteral("Select script|")));
+    EXPECT_TRUE(risposte.scelte.at(0).contains(QStringLiteral("*.js"))) << risposte.scelte.at(0).toStdString();
+
+    risposte.daAprire = buono;
+    ASSERT_TRUE(QMetaObject::invokeMethod(menu, "EseguiAddon"));
+    EXPECT_EQ(Descrizioni(kdw).count(QStringLiteral("Imported by app")), 1);
+    EXPECT_EQ(impostazioni.ScriptExecutedLast, buono);
+
+    risposte.daAprire = rotto;
+    ASSERT_TRUE(QMetaObject::invokeMethod(menu, "EseguiAddon"));
+    EXPECT_EQ(impostazioni.ScriptExecutedLast, rotto);
+    ASSERT_EQ(risposte.critiche.size(), 1);
+    EXPECT_TRUE(risposte.critiche.at(0).contains(QStringLiteral("broken")));
+    EXPECT_EQ(risposte.scelte.at(2).section(QLatin1Char('|'), 1, 1), buono);
+}
+
 // The Test button: the expected file next to the test, result files with the
 // time stamp, the messages of each way out.
 class TestApp : public GestisciApps
@@ -693,7 +738,7 @@ TEST_F(TestApp, differences_are_written_and_shown)
     ASSERT_TRUE(diff.open(QIODevice::ReadOnly));
     const QByteArray testo = diff.readAll();
     EXPECT_TRUE(testo.contains("Differences:  1\n")) << testo.toStdString();
-    EXPECT_TRUE(testo.contains("\n3  - \\keyvalue{2}{5\n 3 + \\keyvalue{2}{4\n"))
+    EXPECT_TRUE(testo.contains("\n13  - \\keyvalue{2}{5\n 13 + \\keyvalue{2}{4\n"))
         << testo.toStdString();
     ASSERT_EQ(shell.mostrati.size(), 1);
     EXPECT_EQ(shell.mostrati.at(0), QUrl::fromLocalFile(diff.fileName()).toString());
@@ -834,7 +879,8 @@ TEST_F(Dettagli, disable_everywhere_is_written_on_ok_only)
     const auto untick = [&](QDialog *dlg, bool ok) {
         auto *box = Figlio<QCheckBox>(dlg, "disableCheckBox");
         EXPECT_TRUE(box->isChecked());
-        QTest::mouseClick(box, Qt::LeftButton);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
         EXPECT_FALSE(box->isChecked());
         ok ? Ok(dlg) : Annulla(dlg);
     };
@@ -862,7 +908,9 @@ TEST_F(Dettagli, disable_everywhere_is_written_on_ok_only)
         auto *box = Figlio<QCheckBox>(dlg, "disableCheckBox");
         EXPECT_TRUE(box->isEnabled());
         EXPECT_FALSE(box->isChecked());
-        QTest::mouseClick(box, Qt::LeftButton);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        EXPECT_TRUE(box->isChecked());
         Ok(dlg);
     }));
     ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));

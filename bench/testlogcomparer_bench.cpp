@@ -3,10 +3,10 @@
 // peak memory while comparing ("peak_mb").
 #include "base/convert/testlogcomparer.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QCoreApplication>
 #include <QString>
+
+#include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 

@@ -40,7 +40,9 @@ void ConTabella(const std::vector<int> &a,
     const size_t m = size_t(a1 - a0);
     const size_t n = size_t(b1 - b0);
     std::vector<int> c((m + 1) * (n + 1), 0);
-    const auto C = [&c, n](size_t i, size_t j) -> int & { return c[i * (n + 1) + j]; };
+    const auto C = [&c, n](size_t i, size_t j) -> int & {
+        return c[i * (n + 1) + j];
+    };
     const auto uguali = [&](size_t i, size_t j) {
         return a[size_t(a0) + i - 1] == b[size_t(b0) + j - 1];
     };
@@ -148,14 +150,19 @@ private:
         m_avanti[size_t(scarto + 1)] = 0;
         m_indietro[size_t(scarto + 1)] = 0;
         int k1inizio = 0, k1fine = 0, k2inizio = 0, k2fine = 0;
-        const auto A = [&](int i) { return m_a[size_t(a0 + i)]; };
-        const auto B = [&](int j) { return m_b[size_t(b0 + j)]; };
+        const auto A = [&](int i) {
+            return m_a[size_t(a0 + i)];
+        };
+        const auto B = [&](int j) {
+            return m_b[size_t(b0 + j)];
+        };
         for (int d = 0; d < massimo; ++d) {
             for (int k1 = -d + k1inizio; k1 <= d - k1fine; k1 += 2) {
                 const int o1 = scarto + k1;
-                int x1 = (k1 == -d || (k1 != d && m_avanti[size_t(o1 - 1)] < m_avanti[size_t(o1 + 1)]))
-                             ? m_avanti[size_t(o1 + 1)]
-                             : m_avanti[size_t(o1 - 1)] + 1;
+                int x1 =
+                    (k1 == -d || (k1 != d && m_avanti[size_t(o1 - 1)] < m_avanti[size_t(o1 + 1)]))
+                        ? m_avanti[size_t(o1 + 1)]
+                        : m_avanti[size_t(o1 - 1)] + 1;
                 int y1 = x1 - k1;
                 while (x1 < n && y1 < m && A(x1) == B(y1)) {
                     ++x1;
@@ -178,7 +185,8 @@ private:
             }
             for (int k2 = -d + k2inizio; k2 <= d - k2fine; k2 += 2) {
                 const int o2 = scarto + k2;
-                int x2 = (k2 == -d || (k2 != d && m_indietro[size_t(o2 - 1)] < m_indietro[size_t(o2 + 1)]))
+                int x2 = (k2 == -d
+                          || (k2 != d && m_indietro[size_t(o2 - 1)] < m_indietro[size_t(o2 + 1)]))
                              ? m_indietro[size_t(o2 + 1)]
                              : m_indietro[size_t(o2 - 1)] + 1;
                 int y2 = x2 - k2;

@@ -15,9 +15,11 @@ bool TestoTabella(const QJSValue &valore, const QStringList &colonne, QString &t
     QObject *oggetto = valore.toQObject();
     if (!oggetto || qstrcmp(oggetto->metaObject()->className(), "JsScripts::JsTableObject") != 0)
         return false;
-    return QMetaObject::invokeMethod(
-        oggetto, "toLatex", Qt::DirectConnection, Q_RETURN_ARG(QString, testo),
-        Q_ARG(QStringList, colonne));
+    return QMetaObject::invokeMethod(oggetto,
+                                     "toLatex",
+                                     Qt::DirectConnection,
+                                     Q_RETURN_ARG(QString, testo),
+                                     Q_ARG(QStringList, colonne));
 }
 
 } // namespace

@@ -11,8 +11,8 @@
 #include "korapp/filtri/scriptobjects_converter.h"
 #include "korapp/filtri/scriptobjects_doccontabase.h"
 #include "korapp/filtri/scriptobjects_document.h"
-#include "korapp/filtri/scriptobjects_sdecimal.h"
 #include "korapp/filtri/scriptobjects_scripttest.h"
+#include "korapp/filtri/scriptobjects_sdecimal.h"
 #include "system/cprogrversionnum.h"
 #include "system/ctime.h"
 

@@ -69,7 +69,9 @@ void ScriptTestLogger::addKeyValue(const QString &key, const QString &value, con
     m_log.addKeyValue(key, value, comment);
 }
 
-void ScriptTestLogger::addReport(const QString &key, const QScriptValue &report, const QString &comment)
+void ScriptTestLogger::addReport(const QString &key,
+                                 const QScriptValue &report,
+                                 const QString &comment)
 {
     // The report element objects are not part of the object model yet, so no
     // value is a whole report document.
@@ -97,16 +99,18 @@ ScriptTest::ScriptTest(QScriptEngine *engine)
     , m_logger(new ScriptTestLogger(this))
 {
     if (m_engine)
-        m_valore = m_engine->newQObject(m_logger, QScriptEngine::QtOwnership, Korvel::OpzioniOggetti());
+        m_valore =
+            m_engine->newQObject(m_logger, QScriptEngine::QtOwnership, Korvel::OpzioniOggetti());
 }
 
 void ScriptTest::SetLogger(ScriptTestLogger *logger)
 {
     m_logger = logger;
     // The run's logger stays the runner's.
-    m_valore = logger && m_engine ? m_engine->newQObject(logger, QScriptEngine::QtOwnership,
-                                                         Korvel::OpzioniOggetti())
-                                  : QScriptValue(QScriptValue::NullValue);
+    m_valore =
+        logger && m_engine
+            ? m_engine->newQObject(logger, QScriptEngine::QtOwnership, Korvel::OpzioniOggetti())
+            : QScriptValue(QScriptValue::NullValue);
 }
 
 } // namespace ScriptObjects

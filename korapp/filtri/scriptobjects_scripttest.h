@@ -40,7 +40,8 @@ public slots:
                  const QString &value3 = QString());
     void addFatalError(const QString &error);
     void addKeyValue(const QString &key, const QString &value, const QString &comment = QString());
-    void addReport(const QString &key, const QScriptValue &report, const QString &comment = QString());
+    void
+    addReport(const QString &key, const QScriptValue &report, const QString &comment = QString());
     void addTable(const QString &key,
                   const QScriptValue &table,
                   const QStringList &colXmlNames = QStringList(),

@@ -59,11 +59,13 @@ void ScriptTestLog::beginDocument(const QString &testFilePath)
         return;
     const QDateTime adesso = QDateTime::currentDateTime();
     addInfo(QStringLiteral("info_test_name"), testFilePath);
-    addInfo(QStringLiteral("info_test_app"), QStringLiteral("Korvel80"),
+    addInfo(QStringLiteral("info_test_app"),
+            QStringLiteral("Korvel80"),
             CProgrVersion::GetProgramVersion());
     addInfo(QStringLiteral("info_test_os"), SystemInfo::GetWindowsVersionName());
     addInfo(QStringLiteral("info_test_qt"), QString::fromLatin1(qVersion()));
-    addInfo(QStringLiteral("info_test_date"), adesso.toString(QStringLiteral("yyyy-MM-dd")),
+    addInfo(QStringLiteral("info_test_date"),
+            adesso.toString(QStringLiteral("yyyy-MM-dd")),
             adesso.toString(QStringLiteral("hh:mm:ss.zzz")));
     // Stored expected logs hold these lines exactly as written here.
     Riga(QStringLiteral("\\documentclass{report}"));
@@ -140,8 +142,8 @@ void ScriptTestLog::addInfo(const QString &key,
                             const QString &value2,
                             const QString &value3)
 {
-    QString riga = QStringLiteral("%%") + Piatto(key) + QLatin1Char('{') + Piatto(value1)
-                   + QLatin1Char('}');
+    QString riga =
+        QStringLiteral("%%") + Piatto(key) + QLatin1Char('{') + Piatto(value1) + QLatin1Char('}');
     for (const QString *valore : {&value2, &value3})
         if (!valore->isEmpty())
             riga += QLatin1Char('{') + Piatto(*valore) + QLatin1Char('}');
@@ -162,7 +164,9 @@ void ScriptTestLog::addKeyValue(const QString &key, const QString &value, const 
     Riga(QStringLiteral("\\keyvalue{") + Latex(key) + QStringLiteral("}{") + Latex(value));
 }
 
-void ScriptTestLog::addReport(const QString &key, const QString *reportLatex, const QString &comment)
+void ScriptTestLog::addReport(const QString &key,
+                              const QString *reportLatex,
+                              const QString &comment)
 {
     if (!m_stream)
         return;

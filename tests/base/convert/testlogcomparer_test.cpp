@@ -13,17 +13,16 @@
 
 namespace {
 
-const QString kAtteso = QStringLiteral(
-    "%%info_test_name{/tmp/app.test.js}\n"
-    "%%info_test_date{2026-01-01}{10:00:00.000}\n"
-    "\\begin{document}\n"
-    "%Begin test data\n"
-    "\\begin{test}{uno}\n"
-    "\\keyvalue{a}{1\n"
-    "\\keyvalue{b}{2\n"
-    "\\keyvalue{c}{3\\excltest{10:00}\n"
-    "\\end{test}\n"
-    "\\end{document}\n");
+const QString kAtteso = QStringLiteral("%%info_test_name{/tmp/app.test.js}\n"
+                                       "%%info_test_date{2026-01-01}{10:00:00.000}\n"
+                                       "\\begin{document}\n"
+                                       "%Begin test data\n"
+                                       "\\begin{test}{uno}\n"
+                                       "\\keyvalue{a}{1\n"
+                                       "\\keyvalue{b}{2\n"
+                                       "\\keyvalue{c}{3\\excltest{10:00}\n"
+                                       "\\end{test}\n"
+                                       "\\end{document}\n");
 
 struct Caso
 {
@@ -67,25 +66,47 @@ INSTANTIATE_TEST_SUITE_P(
                  .replace(QStringLiteral("/tmp/app"), QStringLiteral("/home/x/app"))
                  .replace(QStringLiteral("\\excltest{10:00}"), QStringLiteral("\\excltest{12:34}"))
                  .replace(QStringLiteral("\n"), QStringLiteral("\r\n")),
-             0, 0, 0, 7, 7, {}},
+             0,
+             0,
+             0,
+             7,
+             7,
+             {}},
         Caso{"one_value_changed",
              Sostituito(QStringLiteral("{b}{2"), QStringLiteral("{b}{5")),
-             1, 0, 0, 6, 7,
+             1,
+             0,
+             0,
+             6,
+             7,
              {QStringLiteral("4  - \\keyvalue{b}{2"), QStringLiteral(" 4 + \\keyvalue{b}{5")}},
         Caso{"two_lines_added_at_the_end",
              kAtteso + QStringLiteral("x\ny\n"),
-             0, 2, 0, 7, 9,
+             0,
+             2,
+             0,
+             7,
+             9,
              {QStringLiteral(" 8 + x"), QStringLiteral(" 9 + y")}},
         Caso{"one_line_deleted",
              Sostituito(QStringLiteral("\\keyvalue{a}{1\n"), QString()),
-             0, 0, 1, 6, 7,
+             0,
+             0,
+             1,
+             6,
+             7,
              {QStringLiteral("3  - \\keyvalue{a}{1")}},
         // Two removed and one added in one run: one difference, one deleted.
         Caso{"a_run_of_changes",
              Sostituito(QStringLiteral("\\keyvalue{a}{1\n\\keyvalue{b}{2\n"),
                         QStringLiteral("\\keyvalue{z}{9\n")),
-             1, 0, 1, 5, 7,
-             {QStringLiteral("3  - \\keyvalue{a}{1"), QStringLiteral("4  - \\keyvalue{b}{2"),
+             1,
+             0,
+             1,
+             5,
+             7,
+             {QStringLiteral("3  - \\keyvalue{a}{1"),
+              QStringLiteral("4  - \\keyvalue{b}{2"),
               QStringLiteral(" 3 + \\keyvalue{z}{9")}}),
     [](const auto &info) { return std::string(info.param.nome); });
 
@@ -104,9 +125,9 @@ int LunghezzaLcs(const QStringList &a, const QStringList &b)
     std::vector<std::vector<int>> c(size_t(a.size() + 1), std::vector<int>(size_t(b.size() + 1)));
     for (int i = 1; i <= a.size(); ++i)
         for (int j = 1; j <= b.size(); ++j)
-            c[size_t(i)][size_t(j)] = a[i - 1] == b[j - 1]
-                                          ? c[size_t(i - 1)][size_t(j - 1)] + 1
-                                          : qMax(c[size_t(i - 1)][size_t(j)], c[size_t(i)][size_t(j - 1)]);
+            c[size_t(i)][size_t(j)] = a[i - 1] == b[j - 1] ? c[size_t(i - 1)][size_t(j - 1)] + 1
+                                                           : qMax(c[size_t(i - 1)][size_t(j)],
+                                                                  c[size_t(i)][size_t(j - 1)]);
     return c[size_t(a.size())][size_t(b.size())];
 }
 
@@ -156,7 +177,8 @@ TEST(TestLogComparer, the_linear_walk_finds_a_longest_common_subsequence)
 
 TEST(TestLogComparer, summary_of_the_two_forms)
 {
-    const QString nuovo = QString(kAtteso).replace(QStringLiteral("{b}{2"), QStringLiteral("{b}{5"));
+    const QString nuovo =
+        QString(kAtteso).replace(QStringLiteral("{b}{2"), QStringLiteral("{b}{5"));
     const QString testa = QStringLiteral("Test summary\n------------\n\nTest failed\n\n"
                                          "Differences:  1\nAdded:        0\nDeleted:      0\n"
                                          "Identical:    6\nTotal:        7\n\n\n"
@@ -170,8 +192,9 @@ TEST(TestLogComparer, summary_of_the_two_forms)
         out.flush();
         const QString rientro =
             forma == TestLogComparer::Forma::Estesa ? QStringLiteral("\t\t\t") : QString();
-        EXPECT_EQ(testo, testa + rientro + QStringLiteral("4  - \\keyvalue{b}{2\n") + rientro
-                             + QStringLiteral(" 4 + \\keyvalue{b}{5\n"));
+        EXPECT_EQ(testo,
+                  testa + rientro + QStringLiteral("4  - \\keyvalue{b}{2\n") + rientro
+                      + QStringLiteral(" 4 + \\keyvalue{b}{5\n"));
     }
     TestLogComparer uguali;
     uguali.Compare(kAtteso, kAtteso);
@@ -179,9 +202,10 @@ TEST(TestLogComparer, summary_of_the_two_forms)
     QTextStream out(&testo);
     uguali.WriteSummary(&out);
     out.flush();
-    EXPECT_EQ(testo, QStringLiteral("Test summary\n------------\n\nTest succesfully completed\n\n"
-                                    "Differences:  0\nAdded:        0\nDeleted:      0\n"
-                                    "Identical:    7\nTotal:        7\n\n\n"));
+    EXPECT_EQ(testo,
+              QStringLiteral("Test summary\n------------\n\nTest succesfully completed\n\n"
+                             "Differences:  0\nAdded:        0\nDeleted:      0\n"
+                             "Identical:    7\nTotal:        7\n\n\n"));
 }
 
 } // namespace

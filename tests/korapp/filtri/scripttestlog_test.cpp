@@ -92,7 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"%%k e{one two}{three}"}},
         CasoRighe{"test_end_pairs_with_its_begin",
                   "l.addTestBegin('a_b', '50%'); l.addTestEnd(); l.addTestEnd()",
-                  {"%50\\%", "\\begin{test}{a\\_b}", "%%info_test_time_elapsed{T}", "\\end{test}",
+                  {"%50\\%",
+                   "\\begin{test}{a\\_b}",
+                   "%%info_test_time_elapsed{T}",
+                   "\\end{test}",
                    "\\end{test}"}},
         CasoRighe{"key_value_has_no_closing_brace",
                   "l.addKeyValue('k', 'v&w'); l.addKeyValue('x', 'y', 'c')",
@@ -109,8 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"\\fatalerror{Invalid table object}"}},
         CasoRighe{"a_table_becomes_a_table_value",
                   "l.addTable('T_1', Korvel.document.table('Accounts'), ['Account'])",
-                  {"\\begin{tablevalue}{T\\_1}{ l }", "Account\\\\", "\\\\",
-                   "\\end{tablevalue}"}}),
+                  {"\\begin{tablevalue}{T\\_1}{ l }", "Account\\\\", "\\\\", "\\end{tablevalue}"}}),
     [](const auto &info) { return std::string(info.param.nome); });
 
 TEST(ScriptTestLog, elapsed_time_and_trailer_once)
@@ -155,10 +157,11 @@ TEST(JsScriptTest, logger_on_a_bare_engine)
         test->SetLogger(nullptr);
         EXPECT_TRUE(engine.evaluate(QStringLiteral("Test.logger === undefined")).toBool());
         test->SetLogger(logger.get());
-        const QJSValue esito = engine.evaluate(QStringLiteral(
-            "Test.logger.addInfo('k', 'a\\nb'); Test.logger.addKeyValue('x', 'y');"
-            "Test.logger.addTable('t', {}); Test.logger.addTestBegin('b'); Test.logger.addTestEnd();"
-            "1"));
+        const QJSValue esito = engine.evaluate(
+            QStringLiteral("Test.logger.addInfo('k', 'a\\nb'); Test.logger.addKeyValue('x', 'y');"
+                           "Test.logger.addTable('t', {}); Test.logger.addTestBegin('b'); "
+                           "Test.logger.addTestEnd();"
+                           "1"));
         EXPECT_FALSE(esito.isError()) << esito.toString().toStdString();
         engine.collectGarbage();
     }
@@ -167,7 +170,9 @@ TEST(JsScriptTest, logger_on_a_bare_engine)
     const QStringList righe = testo.split(QLatin1Char('\n'));
     ASSERT_GE(righe.size(), 6);
     EXPECT_EQ(righe.mid(0, 4),
-              QStringList({"%%k{a b}", "\\keyvalue{x}{y", "\\fatalerror{Invalid table object}",
+              QStringList({"%%k{a b}",
+                           "\\keyvalue{x}{y",
+                           "\\fatalerror{Invalid table object}",
                            "\\begin{test}{b}"}));
     EXPECT_TRUE(righe.at(4).startsWith(QStringLiteral("%%info_test_time_elapsed{00:00:")));
     EXPECT_EQ(righe.at(5), QStringLiteral("\\end{test}"));
@@ -246,8 +251,10 @@ TEST_F(Runner, a_test_writes_header_lines_and_trailer)
     EXPECT_TRUE(righe.at(1).startsWith(QStringLiteral("%%info_test_app{Korvel80}{")));
     EXPECT_TRUE(righe.at(4).startsWith(QStringLiteral("%%info_test_date{")));
     EXPECT_EQ(righe.mid(5, 12),
-              QStringList({"\\documentclass{report}", "\\usepackage{color}",
-                           "\\usepackage{adjustbox}", "\\begin{document}",
+              QStringList({"\\documentclass{report}",
+                           "\\usepackage{color}",
+                           "\\usepackage{adjustbox}",
+                           "\\begin{document}",
                            "\\newenvironment{tablevalue}[2]",
                            "   {\\textbf{Table: #1}\\\\\\begin{adjustbox}{max "
                            "width=\\textwidth}\\tabular{#2}}",
@@ -257,9 +264,9 @@ TEST_F(Runner, a_test_writes_header_lines_and_trailer)
                            "\\newcommand{\\fatalerror}[1]{\\textbf{\\textcolor[rgb]{1,0,0}{Fatal "
                            "error: #1}}\\\\}",
                            "\\newcommand{\\keyvalue}[2]{\\textbf{Keyvalue: #1} #2\\\\}",
-                           "\\newcommand{\\excltest}[1]{#1}}", "%Begin test data"}));
-    EXPECT_EQ(righe.mid(17, 2),
-              QStringList({"\\begin{test}{one}", "\\keyvalue{dateformat}{set"}));
+                           "\\newcommand{\\excltest}[1]{#1}}",
+                           "%Begin test data"}));
+    EXPECT_EQ(righe.mid(17, 2), QStringList({"\\begin{test}{one}", "\\keyvalue{dateformat}{set"}));
     EXPECT_EQ(righe.at(20), QStringLiteral("\\end{test}"));
     EXPECT_TRUE(righe.at(21).startsWith(QStringLiteral("%%info_test_time_elapsed{")));
     EXPECT_EQ(righe.at(22), QStringLiteral("\\end{document}"));
@@ -280,7 +287,8 @@ TEST_F(Runner, failures_end_with_their_message)
     EXPECT_FALSE(Esegui(test, log));
     EXPECT_TRUE(log.contains(QStringLiteral("broken"))) << log.toStdString();
     // The error text, then directly the trailer.
-    EXPECT_TRUE(log.contains(QRegularExpression(QStringLiteral("broken[^\\n]*%%info_test_time_elapsed"))))
+    EXPECT_TRUE(
+        log.contains(QRegularExpression(QStringLiteral("broken[^\\n]*%%info_test_time_elapsed"))))
         << log.toStdString();
     EXPECT_TRUE(log.endsWith(QStringLiteral("\\end{document}\n")));
 }

@@ -23,10 +23,14 @@ void DlgDetailsAddon::AggiornaDatiDialog()
     {
         QLabel *nome;
         QLabel *valore;
-    } righe[] = {{descriptionLabel, descriptionValueLabel}, {doctypeLabel, doctypeValueLabel},
-                 {docpropertiesLabel, docpropertiesValueLabel}, {taskLabel, taskValueLabel},
-                 {pathLabel, pathValueLabel}, {uriLabel, uriValueLabel},
-                 {publisherLabel, publisherValueLabel}, {dateLabel, dateValueLabel}};
+    } righe[] = {{descriptionLabel, descriptionValueLabel},
+                 {doctypeLabel, doctypeValueLabel},
+                 {docpropertiesLabel, docpropertiesValueLabel},
+                 {taskLabel, taskValueLabel},
+                 {pathLabel, pathValueLabel},
+                 {uriLabel, uriValueLabel},
+                 {publisherLabel, publisherValueLabel},
+                 {dateLabel, dateValueLabel}};
     addonLabel->clear();
     for (const auto &riga : righe) {
         riga.nome->hide();

@@ -19,8 +19,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardItemModel>
-#include <QTextDocument>
 #include <QTextCodec>
+#include <QTextDocument>
 #include <QTextStream>
 
 namespace {
@@ -43,7 +43,8 @@ QString Messaggio(const TextMsgBase &msg)
 
 QString Normale(const QString &testo)
 {
-    return QStringLiteral("<span style='font-weight: normal;'>") + testo + QStringLiteral("</span>");
+    return QStringLiteral("<span style='font-weight: normal;'>") + testo
+           + QStringLiteral("</span>");
 }
 
 // The ";"-separated parts, trimmed, empty ones skipped.
@@ -90,18 +91,28 @@ DlgGestisciAddons::DlgGestisciAddons(KorDataWindow *finestra, QWidget *parent)
     connect(buttonBox, &QDialogButtonBox::accepted, this, &DlgGestisciAddons::LeggiDatiDialog);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttonBox, &QDialogButtonBox::helpRequested, this, &DlgBase::helpRequested);
-    connect(appTypeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+    connect(appTypeComboBox,
+            qOverload<int>(&QComboBox::currentIndexChanged),
+            this,
             &DlgGestisciAddons::ListaFiltriRiempi);
     connect(debugFilterButton, &QPushButton::clicked, this, &DlgGestisciAddons::DebugFiltro);
-    connect(docPropertiesButton, &QPushButton::clicked, this,
+    connect(docPropertiesButton,
+            &QPushButton::clicked,
+            this,
             &DlgGestisciAddons::AggiungiProprietaAllaCartella);
     connect(executeFilterButton, &QPushButton::clicked, this, &DlgGestisciAddons::EseguiFiltro);
     connect(executeTestButton, &QPushButton::clicked, this, &DlgGestisciAddons::EseguiTest);
-    connect(filtersListWidget, &QListWidget::currentRowChanged, this,
+    connect(filtersListWidget,
+            &QListWidget::currentRowChanged,
+            this,
             &DlgGestisciAddons::AggiornaControls);
-    connect(filtersListWidget, &QListWidget::itemChanged, this,
+    connect(filtersListWidget,
+            &QListWidget::itemChanged,
+            this,
             &DlgGestisciAddons::FiltroCheckBoxChanged);
-    connect(filtersListWidget, &QListWidget::itemDoubleClicked, this,
+    connect(filtersListWidget,
+            &QListWidget::itemDoubleClicked,
+            this,
             &DlgGestisciAddons::FiltroDoubleClicked);
     connect(manageAppsButton, &QPushButton::clicked, this, &DlgGestisciAddons::GestisciFiltri);
     connect(msgLabel, &QLabel::linkActivated, this, &DlgGestisciAddons::VisualizzaHelp);
@@ -136,7 +147,7 @@ void DlgGestisciAddons::ListaFiltriRiempi()
             auto *riga = new QListWidgetItem(app->GetDescrizione());
             riga->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
             riga->setCheckState(m_catalogo->IsEnabled(app->GetFileName()) ? Qt::Checked
-                                                                           : Qt::Unchecked);
+                                                                          : Qt::Unchecked);
             riga->setData(kRuoloPercorso, app->GetFileName());
             riga->setData(kRuoloTipo, 0);
             auto *script = dynamic_cast<ScriptFilter *>(app);
@@ -145,7 +156,8 @@ void DlgGestisciAddons::ListaFiltriRiempi()
             QStringList righe{QStringLiteral("Id: %1").arg(app->GetId()),
                               QStringLiteral("Path: %1").arg(app->GetFileName())};
             righe << (app->HasAttributo(QStringLiteral("doctype"))
-                          ? QStringLiteral("Doctype: %1").arg(app->GetAttributo(QStringLiteral("doctype")))
+                          ? QStringLiteral("Doctype: %1")
+                                .arg(app->GetAttributo(QStringLiteral("doctype")))
                           : QStringLiteral("Doctype: missing!"));
             if (app->HasAttributo(QStringLiteral("docproperties")))
                 righe << QStringLiteral("Docproperties: %1")
@@ -189,7 +201,8 @@ void DlgGestisciAddons::AggiornaControls()
         } else {
             const QString percorso = riga->data(kRuoloPercorso).toString();
             if (!percorso.isEmpty() && m_catalogo) {
-                m_catalogo->ReloadApp(percorso, riga->data(kRuoloDescrizione).toString(),
+                m_catalogo->ReloadApp(percorso,
+                                      riga->data(kRuoloDescrizione).toString(),
                                       riga->data(kRuoloUri).toString());
                 const bool eseguibile = ValutaApp(percorso);
                 executeFilterButton->setEnabled(eseguibile);
@@ -341,7 +354,8 @@ void DlgGestisciAddons::EseguiTest()
     const QString atteso =
         cartella + QLatin1Char('/') + infoTest.completeBaseName() + QStringLiteral(".expected.txt");
     if (!QFileInfo::exists(atteso)) {
-        KorMessageBox::critical(QStringLiteral("Test failed, File not found: %1").arg(atteso), this);
+        KorMessageBox::critical(QStringLiteral("Test failed, File not found: %1").arg(atteso),
+                                this);
         return;
     }
     // Only read: a read-only expected file is a good one.
@@ -363,12 +377,14 @@ void DlgGestisciAddons::EseguiTest()
                                    : QStringLiteral("Test completed sucessfully"),
                                this);
 
-    const QString risultato = cartella + QLatin1Char('/') + infoTest.completeBaseName()
-                              + QLatin1Char('.')
-                              + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"))
-                              + QStringLiteral(".txt");
-    const auto scrivi = [this](const QString &percorso, const QString &testo,
-                               const char *esiste, const char *fallito) {
+    const QString risultato =
+        cartella + QLatin1Char('/') + infoTest.completeBaseName() + QLatin1Char('.')
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"))
+        + QStringLiteral(".txt");
+    const auto scrivi = [this](const QString &percorso,
+                               const QString &testo,
+                               const char *esiste,
+                               const char *fallito) {
         if (QFileInfo::exists(percorso)) {
             KorMessageBox::critical(QString::fromLatin1(esiste).arg(percorso), this);
             return false;
@@ -385,7 +401,9 @@ void DlgGestisciAddons::EseguiTest()
         file.close();
         return true;
     };
-    if (!scrivi(risultato, log, "File already exists: %1, can't write test results",
+    if (!scrivi(risultato,
+                log,
+                "File already exists: %1, can't write test results",
                 "Unable to read file '%1', can't write test results"))
         return;
 
@@ -395,7 +413,9 @@ void DlgGestisciAddons::EseguiTest()
     flussoSommario.flush();
     QString differenze = risultato;
     differenze.replace(QStringLiteral(".txt"), QStringLiteral(".diff.txt"));
-    if (!scrivi(differenze, sommario, "File already exists: %1, can't write test differences.",
+    if (!scrivi(differenze,
+                sommario,
+                "File already exists: %1, can't write test differences.",
                 "Unable to read file '%1', can't write test differences."))
         return;
     if (confronto.HasDifferences())

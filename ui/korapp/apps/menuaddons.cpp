@@ -131,10 +131,10 @@ void MenuAddons::EseguiScelto(bool debug)
     if (cartella.isEmpty())
         cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     IDialoghi *dialoghi = ToolMgr::GetDialoghi();
-    const QString percorso = dialoghi ? dialoghi->getOpenFileName(
-                                 tr("Select script"), cartella,
-                                 AppCommonFileExt(AppCommonFileExt::SCRIPT).GetFiltro())
-                                      : QString();
+    const QString percorso =
+        dialoghi ? dialoghi->getOpenFileName(
+            tr("Select script"), cartella, AppCommonFileExt(AppCommonFileExt::SCRIPT).GetFiltro())
+                 : QString();
     if (percorso.isEmpty())
         return;
     ScriptFilter app(percorso);

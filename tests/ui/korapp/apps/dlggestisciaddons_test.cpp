@@ -38,6 +38,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -47,7 +48,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
-#include <QMainWindow>
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,8 @@ public:
         return QMessageBox::Yes;
     }
     void critical(const QString &testo) override { critiche << testo; }
-    QString getOpenFileName(const QString &titolo, const QString &cartella, const QString &filtro) override
+    QString
+    getOpenFileName(const QString &titolo, const QString &cartella, const QString &filtro) override
     {
         scelte << titolo + QLatin1Char('|') + cartella + QLatin1Char('|') + filtro;
         return daAprire;
@@ -271,8 +272,8 @@ protected:
         QListWidgetItem *riga = Riga(dlg, testo);
         ASSERT_NE(riga, nullptr) << testo.toStdString();
         lista->scrollToItem(riga);
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
-                          lista->visualItemRect(riga).center());
+        QTest::mouseClick(
+            lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(riga).center());
         ASSERT_EQ(lista->currentItem(), riga);
     }
 
@@ -304,8 +305,10 @@ protected:
     static Stato Leggi(DlgGestisciAddons *dlg)
     {
         auto *msg = Figlio<QLabel>(dlg, "msgLabel");
-        return {Figlio<QGroupBox>(dlg, "detailsGroupBox")->title(), msg->text(),
-                msg->isVisible(), Figlio<QPushButton>(dlg, "executeFilterButton")->isEnabled(),
+        return {Figlio<QGroupBox>(dlg, "detailsGroupBox")->title(),
+                msg->text(),
+                msg->isVisible(),
+                Figlio<QPushButton>(dlg, "executeFilterButton")->isEnabled(),
                 Figlio<QPushButton>(dlg, "debugFilterButton")->isEnabled(),
                 Figlio<QPushButton>(dlg, "executeTestButton")->isEnabled()};
     }
@@ -344,8 +347,7 @@ QByteArray Intestazione(const char *id, const char *descrizione, const char *alt
            + "// @inputdatasource = none\n";
 }
 
-const QByteArray kCorpoImporta =
-    "function exec() { return 'Description\\nImported by app\\n'; }\n";
+const QByteArray kCorpoImporta = "function exec() { return 'Description\\nImported by app\\n'; }\n";
 
 TEST_F(GestisciApps, an_empty_list_shows_nothing_and_disables_the_runs)
 {
@@ -381,8 +383,9 @@ TEST_F(GestisciApps, system_modules_show_their_message_with_a_help_link)
         Seleziona(dlg, lista->item(0)->text());
         const Stato s = Leggi(dlg);
         EXPECT_EQ(s.titolo, lista->item(0)->text());
-        EXPECT_EQ(s.messaggio, QStringLiteral("<span style='font-weight: normal;'>")
-                                   + Msg(AppMsg::ADDONS_INTERNAL_MODULE) + QStringLiteral("</span>"));
+        EXPECT_EQ(s.messaggio,
+                  QStringLiteral("<span style='font-weight: normal;'>")
+                      + Msg(AppMsg::ADDONS_INTERNAL_MODULE) + QStringLiteral("</span>"));
         EXPECT_TRUE(s.messaggioVisibile);
         EXPECT_FALSE(s.esegui || s.debug || s.test);
         // The link is drawn as a link: the label holds the link colour, and
@@ -396,8 +399,7 @@ TEST_F(GestisciApps, system_modules_show_their_message_with_a_help_link)
                 if (QColor(immagine.pixel(x, y)) == link)
                     ++puntiLink;
         EXPECT_GT(puntiLink, 0);
-        EXPECT_LT(msg->sizeHint().width(),
-                  msg->fontMetrics().horizontalAdvance(msg->text()));
+        EXPECT_LT(msg->sizeHint().width(), msg->fontMetrics().horizontalAdvance(msg->text()));
         Annulla(dlg);
     }));
 }
@@ -438,8 +440,9 @@ TEST_P(Doctype, decides_whether_the_app_can_run)
             EXPECT_EQ(s.messaggio, QString());
             EXPECT_FALSE(s.messaggioVisibile);
         } else {
-            EXPECT_EQ(s.messaggio, QStringLiteral("<span style='font-weight: normal;'>")
-                                       + Msg(c.messaggio) + QStringLiteral("<br></span>"));
+            EXPECT_EQ(s.messaggio,
+                      QStringLiteral("<span style='font-weight: normal;'>") + Msg(c.messaggio)
+                          + QStringLiteral("<br></span>"));
             EXPECT_TRUE(s.messaggioVisibile);
         }
         Annulla(dlg);
@@ -452,9 +455,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoDoctype{"nodocument_without_a_document", "// @doctype = nodocument\n", 0, 0, true, -1},
         CasoDoctype{"group_wildcard_fits", "// @doctype = 100.*\n", 100, 110, true, -1},
-        CasoDoctype{"group_wildcard_other_group", "// @doctype = 100.*\n", 110, 100, false,
+        CasoDoctype{"group_wildcard_other_group",
+                    "// @doctype = 100.*\n",
+                    110,
+                    100,
+                    false,
                     AppMsg::ADDONS_DOCTYPE_DIFFERENT},
-        CasoDoctype{"any_type_needs_a_document", "// @doctype = *.*\n", 0, 0, false,
+        CasoDoctype{"any_type_needs_a_document",
+                    "// @doctype = *.*\n",
+                    0,
+                    0,
+                    false,
                     AppMsg::ADDONS_NOACTIVE_DOCUMENT},
         CasoDoctype{"any_type_with_a_document", "// @doctype = *.*\n", 100, 100, true, -1},
         CasoDoctype{"no_doctype", "", 100, 100, false, AppMsg::ADDONS_DOCTYPE_MISSING}),
@@ -521,7 +532,8 @@ TEST_F(GestisciApps, execute_and_debug_run_the_app)
 TEST_F(GestisciApps, apply_adds_the_missing_properties_to_the_document)
 {
     App(QStringLiteral("app.js"),
-        Intestazione("test.app", "The app",
+        Intestazione("test.app",
+                     "The app",
                      "// @task = import.rows\n// @doctype = 100.*\n// @docproperties = a; b\n")
             + kCorpoImporta);
     KorDataWindow *kdw = Apri(contbasetest::T(100, 100), QStringLiteral("Doc.ac2"));
@@ -534,9 +546,10 @@ TEST_F(GestisciApps, apply_adds_the_missing_properties_to_the_document)
         AppMsg richieste(AppMsg::ADDONS_PROPERTIES_REQUIRED);
         richieste.Arg(QStringLiteral("b; "));
         Stato s = Leggi(dlg);
-        EXPECT_EQ(s.messaggio, QStringLiteral("<span style='font-weight: normal;'>")
-                                   + richieste.GetText() + QStringLiteral(" (<a href='")
-                                   + richieste.GetHelpId() + QStringLiteral("'>Help</a>)</span>"));
+        EXPECT_EQ(s.messaggio,
+                  QStringLiteral("<span style='font-weight: normal;'>") + richieste.GetText()
+                      + QStringLiteral(" (<a href='") + richieste.GetHelpId()
+                      + QStringLiteral("'>Help</a>)</span>"));
         EXPECT_FALSE(s.esegui);
         EXPECT_EQ(Figlio<QLabel>(dlg, "doctypeValueLabel")->text(),
                   QStringLiteral("Document type: 100.*"));
@@ -620,8 +633,9 @@ TEST_F(GestisciApps, a_chosen_script_runs_and_is_remembered)
     const QString buono = documenti.filePath(QStringLiteral("chosen.js"));
     Scrivi(buono, Intestazione("chosen.app", "Chosen", "// @task = import.rows\n") + kCorpoImporta);
     const QString rotto = documenti.filePath(QStringLiteral("broken.js"));
-    Scrivi(rotto, Intestazione("broken.app", "Broken", "// @task = import.rows\n")
-                      + "function exec() { throw 'broken'; }\n");
+    Scrivi(rotto,
+           Intestazione("broken.app", "Broken", "// @task = import.rows\n")
+               + "function exec() { throw 'broken'; }\n");
     QMenu *menu = MenuAppsBarra();
     ASSERT_NE(menu, nullptr);
 
@@ -631,7 +645,8 @@ TEST_F(GestisciApps, a_chosen_script_runs_and_is_remembered)
     EXPECT_TRUE(impostazioni.ScriptExecutedLast.isEmpty());
     ASSERT_EQ(risposte.scelte.size(), 1);
     EXPECT_TRUE(risposte.scelte.at(0).startsWith(QStringLiteral("Select script|")));
-    EXPECT_TRUE(risposte.scelte.at(0).contains(QStringLiteral("*.js"))) << risposte.scelte.at(0).toStdString();
+    EXPECT_TRUE(risposte.scelte.at(0).contains(QStringLiteral("*.js")))
+        << risposte.scelte.at(0).toStdString();
 
     risposte.daAprire = buono;
     ASSERT_TRUE(QMetaObject::invokeMethod(menu, "EseguiAddon"));
@@ -654,18 +669,20 @@ protected:
     void SetUp() override
     {
         GestisciApps::SetUp();
-        app = App(QStringLiteral("calc.js"),
-                  Intestazione("test.calc", "Calc", "// @task = app.command\n// @doctype = nodocument\n")
-                      + "function exec() {}\nfunction twice(x) { return 2 * x; }\n");
+        app = App(
+            QStringLiteral("calc.js"),
+            Intestazione("test.calc", "Calc", "// @task = app.command\n// @doctype = nodocument\n")
+                + "function exec() {}\nfunction twice(x) { return 2 * x; }\n");
         test = CartellaUtente() + QStringLiteral("/calc.test.js");
-        Scrivi(test, "// @id = test.calc.test\n"
-                     "// @doctype = nodocument\n"
-                     "function exec() {\n"
-                     "  Korvel.include('calc.js');\n"
-                     "  Korvel.Test.logger.addTestBegin('twice');\n"
-                     "  Korvel.Test.logger.addKeyValue('2', twice(2));\n"
-                     "  Korvel.Test.logger.addTestEnd();\n"
-                     "}\n");
+        Scrivi(test,
+               "// @id = test.calc.test\n"
+               "// @doctype = nodocument\n"
+               "function exec() {\n"
+               "  Korvel.include('calc.js');\n"
+               "  Korvel.Test.logger.addTestBegin('twice');\n"
+               "  Korvel.Test.logger.addKeyValue('2', twice(2));\n"
+               "  Korvel.Test.logger.addTestEnd();\n"
+               "}\n");
         atteso = CartellaUtente() + QStringLiteral("/calc.test.expected.txt");
     }
 
@@ -724,7 +741,8 @@ TEST_F(TestApp, a_read_only_expected_file_passes)
     EXPECT_TRUE(risultati.at(0).endsWith(QStringLiteral(".diff.txt")));
     QFile diff(CartellaUtente() + QLatin1Char('/') + risultati.at(0));
     ASSERT_TRUE(diff.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(diff.readAll().startsWith("Test summary\n------------\n\nTest succesfully completed\n"));
+    EXPECT_TRUE(
+        diff.readAll().startsWith("Test summary\n------------\n\nTest succesfully completed\n"));
     EXPECT_TRUE(shell.mostrati.isEmpty());
 }
 
@@ -757,7 +775,8 @@ TEST_F(TestApp, a_second_run_in_the_same_second_overwrites_nothing)
         EXPECT_TRUE(Gestisci([&](DlgGestisciAddons *dlg) {
             Seleziona(dlg, QStringLiteral("Calc"));
             ChiudiBox box;
-            secondoIniziale = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+            secondoIniziale =
+                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
             Clicca(dlg, "executeTestButton");
             prima = box.testi;
             box.testi.clear();
@@ -809,9 +828,14 @@ protected:
     static QStringList Visibili(QDialog *dlg)
     {
         QStringList nomi;
-        for (const char *nome : {"descriptionValueLabel", "doctypeValueLabel",
-                                 "docpropertiesValueLabel", "taskValueLabel", "pathValueLabel",
-                                 "uriValueLabel", "publisherValueLabel", "dateValueLabel"}) {
+        for (const char *nome : {"descriptionValueLabel",
+                                 "doctypeValueLabel",
+                                 "docpropertiesValueLabel",
+                                 "taskValueLabel",
+                                 "pathValueLabel",
+                                 "uriValueLabel",
+                                 "publisherValueLabel",
+                                 "dateValueLabel"}) {
             auto *l = Figlio<QLabel>(dlg, nome);
             if (!l->isHidden())
                 nomi << QString::fromLatin1(nome) + QLatin1Char('=') + l->text();
@@ -822,7 +846,8 @@ protected:
 
 TEST_F(Dettagli, an_app_with_only_an_id_shows_id_and_path)
 {
-    const QString percorso = App(QStringLiteral("solo.js"), "// @id = only.id\nfunction exec() {}\n");
+    const QString percorso =
+        App(QStringLiteral("solo.js"), "// @id = only.id\nfunction exec() {}\n");
     SystemAddonsLibrary catalogo;
     IFilter *app = catalogo.TrovaFiltro(percorso);
     ASSERT_NE(app, nullptr);
@@ -839,21 +864,23 @@ TEST_F(Dettagli, an_app_with_only_an_id_shows_id_and_path)
 // Markup in a header shows as written.
 TEST_F(Dettagli, header_texts_show_as_plain_text)
 {
-    const QString percorso = App(
-        QStringLiteral("html.js"),
-        "// @id = html.app\n// @description = <b>Bold</b> <img src='x'>\n// @doctype = 100.*\n"
-        "// @docproperties =\n// @task = import.rows\n// @publisher = <i>Me</i>\n"
-        "// @pubdate = 2026-01-02\nfunction exec() {}\n");
+    const QString percorso =
+        App(QStringLiteral("html.js"),
+            "// @id = html.app\n// @description = <b>Bold</b> <img src='x'>\n// @doctype = 100.*\n"
+            "// @docproperties =\n// @task = import.rows\n// @publisher = <i>Me</i>\n"
+            "// @pubdate = 2026-01-02\nfunction exec() {}\n");
     SystemAddonsLibrary catalogo;
     IFilter *app = catalogo.TrovaFiltro(percorso);
     ASSERT_NE(app, nullptr);
     ASSERT_TRUE(Mostra(&catalogo, app, [&](QDialog *dlg) {
         EXPECT_EQ(Visibili(dlg),
                   QStringList({"descriptionValueLabel=<b>Bold</b> <img src='x'>",
-                               "doctypeValueLabel=100.*", "docpropertiesValueLabel=",
+                               "doctypeValueLabel=100.*",
+                               "docpropertiesValueLabel=",
                                "taskValueLabel=import.rows",
                                QStringLiteral("pathValueLabel=") + percorso,
-                               "publisherValueLabel=<i>Me</i>", "dateValueLabel=2026-01-02"}));
+                               "publisherValueLabel=<i>Me</i>",
+                               "dateValueLabel=2026-01-02"}));
         // Laid out as the written text, tags included.
         auto *descrizione = Figlio<QLabel>(dlg, "descriptionValueLabel");
         descrizione->setWordWrap(false);
@@ -865,7 +892,8 @@ TEST_F(Dettagli, header_texts_show_as_plain_text)
 
 TEST_F(Dettagli, disable_everywhere_is_written_on_ok_only)
 {
-    const QString percorso = App(QStringLiteral("app.js"), "// @id = the.app\nfunction exec() {}\n");
+    const QString percorso =
+        App(QStringLiteral("app.js"), "// @id = the.app\nfunction exec() {}\n");
     {
         SystemAddonsLibrary catalogo;
         catalogo.SetEnabled(percorso, false);
@@ -886,16 +914,16 @@ TEST_F(Dettagli, disable_everywhere_is_written_on_ok_only)
     };
     {
         SystemAddonsLibrary catalogo;
-        ASSERT_TRUE(Mostra(&catalogo, catalogo.TrovaFiltro(percorso),
-                           [&](QDialog *dlg) { untick(dlg, false); }));
+        ASSERT_TRUE(Mostra(
+            &catalogo, catalogo.TrovaFiltro(percorso), [&](QDialog *dlg) { untick(dlg, false); }));
     }
     ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
     EXPECT_EQ(cfg.readAll(), prima);
     cfg.close();
     {
         SystemAddonsLibrary catalogo;
-        ASSERT_TRUE(Mostra(&catalogo, catalogo.TrovaFiltro(percorso),
-                           [&](QDialog *dlg) { untick(dlg, true); }));
+        ASSERT_TRUE(Mostra(
+            &catalogo, catalogo.TrovaFiltro(percorso), [&](QDialog *dlg) { untick(dlg, true); }));
     }
     EXPECT_TRUE(SystemAddonsLibrary().IsEnabled(percorso));
 

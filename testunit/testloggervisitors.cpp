@@ -1,6 +1,6 @@
 #include "testunit/testloggervisitors.h"
 
-#include "testunit/testlogcomparer.h"
+#include "base/convert/testlogcomparer.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -109,14 +109,14 @@ void TestLoggerDifferencesWriterVisitor::Scrivi(const Record &precedente,
             WriteLines(base, QStringLiteral("\t\t\t\t"));
             return;
         }
-        TestLogComparer confrontatore;
+        TestLogComparer confrontatore(TestLogComparer::Forma::Estesa);
         confrontatore.Compare(baseJson, confrontoJson);
         if (confrontatore.HasDifferences())
             confrontatore.WriteDifferences(m_stream);
         return;
     }
     if (base.startsWith(QLatin1String("\\begin{")) && confronto.startsWith(QLatin1String("\\begin{"))) {
-        TestLogComparer confrontatore;
+        TestLogComparer confrontatore(TestLogComparer::Forma::Estesa);
         confrontatore.Compare(base, confronto);
         if (inizioGruppo)
             out << m_prefix << corrente.key1 << '\n';

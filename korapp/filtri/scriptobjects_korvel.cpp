@@ -10,6 +10,7 @@
 #include "korapp/filtri/scriptobjects_converter.h"
 #include "korapp/filtri/scriptobjects_doccontabase.h"
 #include "korapp/filtri/scriptobjects_document.h"
+#include "korapp/filtri/scriptobjects_scripttest.h"
 #include "korapp/filtri/scriptobjects_sdecimal.h"
 #include "korapp/filtri/scripttabellacore.h"
 
@@ -88,6 +89,8 @@ Korvel::Korvel(QScriptEngine *engine)
     m_radice = m_engine->newQObject(this, QScriptEngine::QtOwnership, OpzioniOggetti());
     m_radice.setProperty(QStringLiteral("Converter"), Avvolgi(m_converter), kSolaLettura);
     m_radice.setProperty(QStringLiteral("SDecimal"), Avvolgi(m_sdecimal), kSolaLettura);
+    m_test = new ScriptTest(m_engine);
+    m_radice.setProperty(QStringLiteral("Test"), Avvolgi(m_test), kSolaLettura);
     // A native function, not the slot: only a native call's context can take
     // over its caller's scope.
     QScriptValue include = m_engine->newFunction(IncludeNativo, 1);
@@ -122,7 +125,8 @@ void Korvel::setFileProvider(const QSharedPointer<FileProviderKorvel> &provider)
 
 void Korvel::setTestLogger(QObject *logger)
 {
-    Q_UNUSED(logger)
+    if (m_test)
+        m_test->SetLogger(qobject_cast<ScriptTestLogger *>(logger));
 }
 
 QObject *Korvel::setDocument(KorCartella *cartella)

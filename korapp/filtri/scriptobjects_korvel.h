@@ -21,6 +21,7 @@ namespace ScriptObjects {
 
 class Converter;
 class SDecimal;
+class ScriptTest;
 
 // The root object "Korvel" of the scripts of an engine, a child of it. Its
 // properties are the entry points of the object model; those whose objects
@@ -45,6 +46,7 @@ public:
     QString GetScriptFileName() const { return m_scriptFileName; }
     void setFileProvider(const QSharedPointer<FileProviderKorvel> &provider);
     QSharedPointer<FileProviderKorvel> GetFileProvider() const { return m_provider; }
+    // The run's ScriptTestLogger (not owned) as Korvel.Test.logger; null otherwise.
     void setTestLogger(QObject *logger);
 
     // Makes the document current and Korvel.document its script object (an
@@ -107,6 +109,7 @@ private:
     QPointer<QObject> m_documento;
     Converter *m_converter;
     SDecimal *m_sdecimal;
+    ScriptTest *m_test = nullptr;
 };
 
 // The text of a table cell as scripts see it: dates "yyyy-mm-dd", times

@@ -1,4 +1,4 @@
-#include "testunit/testlogcomparer.h"
+#include "base/convert/testlogcomparer.h"
 #include "testunit/testloggervisitors.h"
 #include "testunit/testmemlogger.h"
 #include "testunit/testruncomparer.h"

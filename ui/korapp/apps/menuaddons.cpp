@@ -13,6 +13,7 @@
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/korapp/apps/filtertools.h"
+#include "ui/korapp/apps/idialoghiaddons.h"
 #include "ui/mainwindow/kor80.h"
 
 #include <QSignalMapper>
@@ -55,6 +56,8 @@ MenuAddons::MenuAddons(const QString &titolo, QWidget *parent)
 
 void MenuAddons::Installa()
 {
+    static DialoghiAddonsFinestra dialoghi;
+    IDialoghiAddons::Set(&dialoghi);
     MenuAppsFinestra::SetFabbrica([](QWidget *finestraPrincipale) -> MenuAppsFinestra * {
         return new MenuAddons(finestraPrincipale);
     });
@@ -117,9 +120,7 @@ void MenuAddons::AggiornaMenu()
             addSeparator();
     }
     addAction(tr("Run JavaScript file..."), this, &MenuAddons::EseguiJsScript);
-    // The apps manager is not part of the program yet: its entry stays hidden.
-    QAction *gestisci = addAction(tr("&Manage Apps..."));
-    gestisci->setVisible(false);
+    addAction(tr("&Manage Apps..."), this, &MenuAddons::GestisciAddons);
 }
 
 void MenuAddons::EseguiJsScript()
@@ -145,6 +146,12 @@ void MenuAddons::OnAddonClicked(const QString &nameAddon)
     const SystemAddonsLibrary catalogo;
     if (auto *app = dynamic_cast<ScriptFilter *>(catalogo.TrovaFiltro(nameAddon)))
         FilterTools::EseguiTask(app, m_finestra.data());
+}
+
+void MenuAddons::GestisciAddons()
+{
+    if (IDialoghiAddons::Get()->GestisciAddons(m_finestra.data(), parentWidget()))
+        AggiornaMenu();
 }
 
 void MenuAddons::EseguiAddon()

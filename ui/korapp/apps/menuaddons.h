@@ -62,6 +62,8 @@ protected slots:
     // debug run stops in the script debugger at its first line.
     void DebugAddon();
     void EseguiAddon();
+    // The apps manager; the menu is rebuilt when it ends with OK.
+    void GestisciAddons();
 
 private:
     void EseguiFileScript(bool debug);

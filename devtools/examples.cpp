@@ -111,6 +111,11 @@ void Examples::Messaggio(const QString &testo) const
         messaggi->AggiungiMsgTesto(testo, m_cartella);
 }
 
+void Examples::MessaggioConversione(const QString &testo) const
+{
+    MessaggioId(testo, m_percorso);
+}
+
 bool Examples::IsCodicePaeseValido(const QString &codice)
 {
     for (const QString &parte : codice.split(QLatin1Char(';'))) {
@@ -456,7 +461,9 @@ bool Examples::ConvertiFile(const QString &percorso, bool ridotto)
         applicazione->LeggiImpostazioni();
     Rilascia(vecchio);
 
-    Examples(nuovo, ridotto).Converti();
+    Examples conversione(nuovo, ridotto);
+    conversione.m_percorso = percorso;
+    conversione.Converti();
     if (KorAction *applicazione = nuovo->GetApplicazione())
         applicazione->Ricalcola();
     bool ok = true;
@@ -547,9 +554,10 @@ void Examples::Converti()
             DataA2017(dati.dataInizio);
             DataA2017(dati.dataFine);
         } else {
-            Messaggio(QStringLiteral(
-                          "La contabilità è su più anni (%1-%2), le date non saranno convertite")
-                          .arg(dati.dataInizio.left(4), dati.dataFine.left(4)));
+            MessaggioConversione(
+                QStringLiteral(
+                    "La contabilità è su più anni (%1-%2), le date non saranno convertite")
+                    .arg(dati.dataInizio.left(4), dati.dataFine.left(4)));
         }
     }
     m_conta->ModificaDatiBase(parametri, dati, nullptr);

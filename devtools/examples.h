@@ -41,10 +41,13 @@ public:
 
 private:
     void Messaggio(const QString &testo) const;
+    // A finding of the conversion, kept after the converted document closes.
+    void MessaggioConversione(const QString &testo) const;
 
     KorCartella *m_cartella = nullptr;
     ContBase *m_conta = nullptr;
     ContDoppia *m_doppia = nullptr;
     ContCassa *m_cassa = nullptr;
     bool m_ridotto = false;
+    QString m_percorso; // the file being converted
 };

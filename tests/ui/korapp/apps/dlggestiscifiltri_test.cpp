@@ -15,6 +15,7 @@
 #include "tests/support/qstringprinter.h"
 #include "ui/boxes/kormessagebox.h"
 
+#include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
@@ -68,6 +69,11 @@ public:
     QString getOpenFileName(const QString &, const QString &, const QString &) override
     {
         return fileScelto;
+    }
+    QMessageBox::StandardButton questionYesNoCancelMsg(const TextMsgBase &item) override
+    {
+        domande << KorMessageBox::TestoMessaggio(item);
+        return QMessageBox::Yes;
     }
     QStringList messaggi;
     QStringList domande;
@@ -499,6 +505,31 @@ TEST_F(GestisciFiltri, update_twice_stops_and_a_failed_update_says_so)
     EXPECT_TRUE(std::any_of(richieste.begin(), richieste.end(), [](const QString &r) {
         return r.startsWith(QLatin1String("/portal/apps/apps?"));
     })) << richieste.join('|').toStdString();
+}
+
+// A finished update stores the portal's apps in the user's folder, lists
+// them, remembers the day and says so.
+TEST_F(GestisciFiltri, a_finished_update_lists_the_new_apps_and_remembers_the_day)
+{
+    impostazioni.PortalSite = s_server->Url(QString());
+    const QByteArray app = App("u.new", "app.command");
+    QDir().mkpath(s_server->Www() + QStringLiteral("/portal/apps"));
+    s_server->File(QStringLiteral("portal/apps/new.js"), app);
+    s_server->File(QStringLiteral("portal/apps/apps"),
+                   "<rss version=\"2.0\"><channel><item><link>"
+                       + s_server->Url(QStringLiteral("portal/apps/new.js")).toUtf8()
+                       + "</link><guid>new.js</guid><sha256>"
+                       + QCryptographicHash::hash(app, QCryptographicHash::Sha256).toHex()
+                       + "</sha256></item></channel></rss>\n");
+    Apri();
+    Premi("updateAllFiltersButton");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !risposte.messaggi.isEmpty(); }, 20000));
+    EXPECT_EQ(risposte.messaggi, QStringList{QStringLiteral("The upgrade was successful.")});
+    EXPECT_EQ(impostazioni.DateLastFiltersUpdate, CDate::Oggi());
+    const QString nuovo = Cartella(Pr2App::PATH_APPS_UTENTE) + QStringLiteral("new.js");
+    EXPECT_EQ(Leggi(nuovo), app);
+    EXPECT_TRUE(Percorsi().contains(QDir::cleanPath(nuovo))) << Percorsi().join('|').toStdString();
+    EXPECT_EQ(Pulsante("updateAllFiltersButton")->text(), QStringLiteral("&Update apps"));
 }
 
 // Cancel keeps the catalogue file as it was; OK writes the change.

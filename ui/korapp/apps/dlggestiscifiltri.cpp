@@ -297,6 +297,7 @@ void DlgGestisciFiltri::Installa()
     kor80::SetInstallatoreApps([](const QUrl &url, QWidget *genitore) {
         auto *dialogo = new DlgGestisciFiltri(kTuttiITask, nullptr, genitore);
         dialogo->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(dialogo, &QDialog::finished, dialogo, &QObject::deleteLater);
         dialogo->setWindowModality(Qt::NonModal);
         dialogo->show();
         if (url.isLocalFile())

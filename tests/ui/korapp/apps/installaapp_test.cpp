@@ -31,6 +31,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -249,11 +250,12 @@ TEST_F(InstallaApp, a_package_opened_in_the_main_window_is_installed_and_runs_fr
     EXPECT_EQ(lista->item(0)->text(), QStringLiteral("Import package rows"));
     EXPECT_EQ(lista->item(0)->data(Qt::UserRole).toString(),
               pacchetto + QStringLiteral("/main.js"));
+    const QPointer<DlgGestisciFiltri> guardia(gestione);
     QTest::mouseClick(
         gestione->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok),
         Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(Finestra(), nullptr);
+    EXPECT_TRUE(guardia.isNull());
     EXPECT_EQ(risposte.critiche, QStringList());
 
     // Offered on a double-entry file, not on an income-and-expense one.

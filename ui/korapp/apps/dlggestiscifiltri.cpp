@@ -661,7 +661,13 @@ void DlgGestisciFiltri::ModificaFiltro()
         return;
     if (QFileInfo::exists(percorso))
         m_watcher->addPath(percorso);
-    KorShell::showInExplorer(percorso);
+    // An app inside a package is shown as its package file.
+    QString pacchetto;
+    QList<QPair<QString, ScriptFilter *>> scripts;
+    const bool inPacchetto = AddonsLibrary::ListPackageScripts(percorso, pacchetto, scripts);
+    for (auto &voce : scripts)
+        delete voce.second;
+    KorShell::showInExplorer(inPacchetto ? pacchetto : percorso);
 }
 
 void DlgGestisciFiltri::ModificaParametriFiltro()

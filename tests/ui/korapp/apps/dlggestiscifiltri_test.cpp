@@ -6,11 +6,13 @@
 
 #include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
+#include "base/services/korhelp.h"
 #include "base/services/pr2app.h"
 #include "base/services/toolmgr.h"
 #include "cloud/filedownloader.h"
 #include "korapp/filtri/addonslibrary.h"
 #include "korapp/filtri/ifilter.h"
+#include "platform/desktopshell.h"
 #include "system/cdate.h"
 #include "tests/support/qstringprinter.h"
 #include "ui/boxes/kormessagebox.h"
@@ -26,6 +28,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QStandardPaths>
@@ -604,6 +607,62 @@ TEST_F(GestisciFiltri, selecting_runs_no_app_code_and_params_calls_settings_dial
     dialogo->SelezionaFiltro(senza);
     Premi("settingsFilterButton");
     EXPECT_EQ(risposte.messaggi, QStringList());
+}
+
+// Records what the file manager is asked to show.
+class ShellRegistrato : public DesktopShell
+{
+public:
+    ShellRegistrato() { DesktopShell::Set(this); }
+    ~ShellRegistrato() override { DesktopShell::Set(nullptr); }
+    bool ShowItems(const QStringList &uris) override
+    {
+        elementi << uris;
+        return true;
+    }
+    QStringList elementi;
+};
+
+// Edit shows the file (a package app: its package) and follows the file's
+// changes; Help opens the app's topic.
+TEST_F(GestisciFiltri, edit_shows_the_file_and_follows_its_changes)
+{
+    ShellRegistrato shell;
+    QStringList aiuti;
+    HelpPortale portale;
+    portale.showHelpTopic = [&aiuti](const QString &topic, const QString &, const QString &) {
+        aiuti << topic;
+        return true;
+    };
+    SetHelpPortale(portale);
+    const auto ripristina = qScopeGuard([] { SetHelpPortale(HelpPortale()); });
+    const QString app = Scrivi(QStringLiteral("edit.js"), App("e.app", "app.command"));
+    const QString pacchetto =
+        Pacchetto(QStringLiteral("edit.xkpa"), {{"main.js", App("e.pkg", "app.command")}});
+    Apri();
+    for (const QString &p : {app, pacchetto}) {
+        risposte.fileScelto = p;
+        Premi("importFilterButton");
+    }
+    dialogo->SelezionaFiltro(pacchetto + QStringLiteral("/main.js"));
+    Premi("modifyFilterButton");
+    dialogo->SelezionaFiltro(app);
+    Premi("modifyFilterButton");
+    EXPECT_EQ(shell.elementi,
+              (QStringList{QUrl::fromLocalFile(pacchetto).toString(),
+                           QUrl::fromLocalFile(app).toString()}));
+    Premi("helpFilterButton");
+    EXPECT_EQ(aiuti, QStringList{QStringLiteral("e.app::DlgGestisciFiltri")});
+
+    QFile file(app);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("// @id = e.app\n// @description = Edited app\n// @task = app.command\n");
+    file.close();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Lista()->currentItem()->text() == QLatin1String("Edited app"); }, 10000))
+        << Lista()->currentItem()->text().toStdString();
+    EXPECT_EQ(dialogo->GetCatalogo()->TrovaFiltro(app)->GetDescrizione(),
+              QStringLiteral("Edited app"));
 }
 
 // Header texts are text: markup in a description or an id is not rendered.

@@ -261,11 +261,13 @@ TEST_F(InstallaApp, a_package_opened_in_the_main_window_is_installed_and_runs_fr
     // Offered on a double-entry file, not on an income-and-expense one.
     KorDataWindow *cassa = Apri(contbasetest::T(100, 110), QStringLiteral("Cassa.ac2"));
     ASSERT_NE(cassa, nullptr);
-    EXPECT_FALSE(Voci().contains(QStringLiteral("Import package rows"))) << Voci().join('|').toStdString();
+    EXPECT_FALSE(Voci().contains(QStringLiteral("Import package rows")))
+        << Voci().join('|').toStdString();
     KorDataWindow *kdw = Apri(contbasetest::T(100, 100), QStringLiteral("Doppia.ac2"));
     ASSERT_NE(kdw, nullptr);
     finestra->GetWindowManager()->showKorWindow(kdw->GetCartella());
-    ASSERT_TRUE(Voci().contains(QStringLiteral("Import package rows"))) << Voci().join('|').toStdString();
+    ASSERT_TRUE(Voci().contains(QStringLiteral("Import package rows")))
+        << Voci().join('|').toStdString();
 
     KorCartella *doc = kdw->GetCartella();
     KDTabDati *movimenti = doc->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
@@ -296,7 +298,8 @@ TEST_F(InstallaApp, a_package_opened_in_the_main_window_is_installed_and_runs_fr
     ASSERT_NE(app, nullptr);
     EXPECT_TRUE(catalogo.IsFilterEnabled(app));
     ASSERT_NE(Apri(contbasetest::T(100, 100), QStringLiteral("Doppia.ac2")), nullptr);
-    EXPECT_TRUE(Voci().contains(QStringLiteral("Import package rows"))) << Voci().join('|').toStdString();
+    EXPECT_TRUE(Voci().contains(QStringLiteral("Import package rows")))
+        << Voci().join('|').toStdString();
 }
 
 } // namespace

@@ -333,7 +333,7 @@ void Examples::Controlla()
     if (!m_ridotto && dati.dataInizio.left(4) != dati.dataFine.left(4))
         Messaggio(QStringLiteral("La contabilità è su più anni (%1-%2)")
                       .arg(dati.dataInizio.left(4), dati.dataFine.left(4)));
-    const int arrotondamento = dati.arrotondaDivisaBase.GetMode();
+    const int arrotondamento = m_cartella->GetParametri().arrotonda.GetMode();
     if (arrotondamento == CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4
         || arrotondamento == CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4)
         Messaggio(QStringLiteral("La contabilità utilizza un arrotondamento deprecato"));
@@ -483,12 +483,10 @@ void Examples::Converti()
     DatiBaseConta dati = m_conta->GetDatiBaseConta();
     if (!m_ridotto)
         parametri.marksDefinition.clear();
-    for (CArrotonda *arrotonda : {&dati.arrotondaDivisaBase, &dati.arrotondaDivisa2}) {
-        if (arrotonda->GetMode() == CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4)
-            arrotonda->SetMode(CArrotonda::ARROT_HALF_EVEN);
-        else if (arrotonda->GetMode() == CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4)
-            arrotonda->SetMode(CArrotonda::ARROT_HALF_UP);
-    }
+    if (parametri.arrotonda.GetMode() == CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4)
+        parametri.arrotonda.SetMode(CArrotonda::ARROT_HALF_EVEN);
+    else if (parametri.arrotonda.GetMode() == CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4)
+        parametri.arrotonda.SetMode(CArrotonda::ARROT_HALF_UP);
     dati.dataRegistrazioneObbligatoria = true;
     dati.aggiornamentoSospeso = false;
     dati.segnoCCisSegnoImporto = m_cassa != nullptr && m_conta->IsEntrateUscite();

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using journaltest::AmbienteFile;
@@ -32,7 +34,8 @@ protected:
     // A double-entry file with one transaction of 5 January, for the period.
     QString Contabilita(const QString &nome,
                         const QString &inizio = QStringLiteral("20240101"),
-                        const QString &fine = QStringLiteral("20241231"))
+                        const QString &fine = QStringLiteral("20241231"),
+                        const std::function<void(DatiBaseConta &)> &cambia = {})
     {
         KorCartella *doc = amb.Nuovo();
         EXPECT_NE(doc, nullptr);
@@ -40,6 +43,8 @@ protected:
         DatiBaseConta dati = conta->GetDatiBaseConta();
         dati.dataInizio = inizio;
         dati.dataFine = fine;
+        if (cambia)
+            cambia(dati);
         conta->ModificaDatiBase(doc->GetParametri(), dati, nullptr);
         const QByteArray data = (inizio.left(4) + QStringLiteral("0105")).toUtf8();
         AmbienteFile::Aggiungi(
@@ -190,6 +195,25 @@ TEST_F(EsempiFixture, an_xkp_file_is_foreign_to_the_folder_check)
     EXPECT_EQ(
         trovati,
         (QStringList{nascosto + " [File estraneo trovato]", xkp + " [File estraneo trovato]"}));
+}
+
+// Each example is checked with its own findings; a clean one has none.
+TEST_F(EsempiFixture, the_example_check_reports_the_settings_of_each_file)
+{
+    Contabilita(QStringLiteral("clean.ac2"));
+    Contabilita(QStringLiteral("manual.ac2"),
+                QStringLiteral("20240101"),
+                QStringLiteral("20251231"),
+                [](DatiBaseConta &dati) {
+                    dati.aggiornamentoSospeso = true;
+                    dati.dataRegistrazioneObbligatoria = false;
+                });
+    EXPECT_TRUE(Examples::ControllaEsempi(cartella.path(), false));
+    EXPECT_EQ(
+        Messaggi(),
+        (QStringList{QStringLiteral("La contabilità è su più anni (2024-2025)"),
+                     QStringLiteral("Impostazioni base: Opzione data obbligatoria non attivata"),
+                     QStringLiteral("Impostazioni base: Opzione ricalcolo manuale attivata")}));
 }
 
 // One year moves to 2017; two years keep their dates with a message.

@@ -23,7 +23,9 @@
 #include "testunit/base/translationchecks.h"
 #include "testunit/selftestcommandline.h"
 #include "testunit/system/registratestsistema.h"
+#include "ui/korapp/accounting/catalogofiltriimporta.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
+#include "ui/korapp/apps/dlggestiscifiltri.h"
 #include "ui/korapp/apps/menuaddons.h"
 #include "ui/mainwindow/kor80.h"
 
@@ -62,6 +64,9 @@ void RegistraProgramma()
     // The window classes of the applications and the accounting dialogs.
     RegistraFinestreApplicazioni();
     MenuAddons::Installa();
+    // The apps installation window and the import apps of the import dialog.
+    DlgGestisciFiltri::Installa();
+    CatalogoFiltriImporta::Installa();
     InstallaDialoghiConta();
     RegistraConvertitoriProgramma();
     RegistraConvertitorePdf();

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Checks the include structure of base/, ui/ and testunit/.
+"""Checks the include structure of base/, ui/, testunit/ and devtools/.
 
 1. Builds the class-level include graph of base/ (a class is its .h with the .cpp and _*.cpp
    files of the same folder) and prints every strongly connected component of more than one
    class. A component joining classes of different folders is a fault unless it falls apart
    once the includes of ALLOWED_LOOP are taken out; circles inside one folder are listed only.
-2. Lists every #include "base/...", "ui/..." or "testunit/..." whose target folder lies above the including
+2. Lists every #include "base/...", "ui/...", "testunit/..." or "devtools/..." whose target folder lies above the including
    file's folder in FOLDER_ORDER. Files in folders missing from the table are skipped.
 
 The only loop allowed between folders is the one between the document, its tables and their
@@ -58,6 +58,8 @@ FOLDER_ORDER = [
     ["ui/cloud"],
     # The built-in self-tests sit above everything they test.
     ["testunit"],
+    # Developer tools over the program's files, above all they use.
+    ["devtools"],
 ]
 
 # The design's loop: the table data unit records its changes as undo operations of the
@@ -75,7 +77,7 @@ ALLOWED_LOOP = {
     ("base/table/parametridlgcc.cpp", "base/document/korcartella.h"),
 }
 
-SCANNED_TOPS = ("base", "ui", "testunit")
+SCANNED_TOPS = ("base", "ui", "testunit", "devtools")
 SOURCE_EXTS = (".h", ".cpp")
 INCLUDE_RE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 

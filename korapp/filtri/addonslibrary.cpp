@@ -2,6 +2,8 @@
 
 #include "base/document/korcartella.h"
 #include "base/file/rccfile.h"
+#include "base/portal/addonsupdater.h"
+#include "base/portal/korvelportal.h"
 #include "base/services/pr2app.h"
 #include "korapp/filtri/scriptfilter.h"
 
@@ -462,4 +464,29 @@ void ResourceAddonsLibrary::Load()
 {
     Clear();
     ScanFolder(m_folder);
+}
+
+namespace {
+
+AddOnsUpdater *CreaUpdater(int tipoCartella, const QUrl &lista)
+{
+    const QString cartella = AddonsLibrary::Cartella(tipoCartella);
+    QDir().mkpath(cartella);
+    if (!KorvelPortal::Instance())
+        return nullptr;
+    auto *updater = new AddOnsUpdater(lista);
+    updater->SetDir(cartella);
+    return updater;
+}
+
+} // namespace
+
+AddOnsUpdater *CreateAppsUpdater()
+{
+    return CreaUpdater(Pr2App::PATH_APPS_UTENTE, KorvelPortal::appsListUrl());
+}
+
+AddOnsUpdater *CreateFiltersUpdater()
+{
+    return CreaUpdater(Pr2App::PATH_FILTRI_UTENTE, KorvelPortal::filtersListUrl());
 }

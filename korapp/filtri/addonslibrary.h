@@ -123,3 +123,10 @@ public:
 private:
     QString m_folder;
 };
+
+class AddOnsUpdater;
+
+// Updaters of the user's Apps and Filters folders from the program portal's
+// lists; the caller owns them. Null when there is no portal.
+AddOnsUpdater *CreateAppsUpdater();
+AddOnsUpdater *CreateFiltersUpdater();

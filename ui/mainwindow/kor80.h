@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class AddOnsUpdater;
@@ -62,6 +63,12 @@ public:
     KorDataWindow *showKorCartella(KorCartella *cartella, int dataId, int nrRiga = -1, int ncd = 0);
 
     KDWindowMangager *GetWindowManager() const { return m_windowManager; }
+
+    // Opens the apps installation window for a local app file or an address,
+    // after the user agreed; the extension system sets it. Without one the
+    // request is answered as not available.
+    using InstallatoreApps = std::function<void(const QUrl &url, QWidget *genitore)>;
+    static void SetInstallatoreApps(InstallatoreApps installatore);
     QMdiArea *GetMdiArea() const;
     QTextBrowser *GetInfoWidget() const;
     QTabWidget *GetTabWidget() const;

@@ -67,6 +67,12 @@ QString SuffissoCompleto(const QUrl &url)
     return TipoFile::EstraiEstensione(url.fileName(QUrl::FullyDecoded));
 }
 
+kor80::InstallatoreApps &Installatore()
+{
+    static kor80::InstallatoreApps installatore;
+    return installatore;
+}
+
 } // namespace
 
 bool kor80::open(const QString &fileName)
@@ -467,8 +473,15 @@ void kor80::installApp(const QUrl &url)
     if (!ToolMgr::GetDialoghi()->questionOkCancel(
             tr("Do you want to install the app '%1'?").arg(url.toString())))
         return;
-    // The apps manager comes with the extension system.
-    notImplemented();
+    if (InstallatoreApps &installatore = Installatore())
+        installatore(url, this);
+    else
+        notImplemented();
+}
+
+void kor80::SetInstallatoreApps(InstallatoreApps installatore)
+{
+    Installatore() = std::move(installatore);
 }
 
 void kor80::changeProgramOptions()

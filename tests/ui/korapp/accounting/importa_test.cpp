@@ -31,6 +31,11 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include "ui/korapp/accounting/importatoriconta.h"
+#include "ui/korapp/accounting/catalogofiltriimporta.h"
+#include "ui/korapp/apps/dlggestiscifiltri.h"
+#include "korapp/filtri/addonslibrary.h"
+#include <QListWidget>
+#include <QTemporaryDir>
 #include "ui/tablepage/tabdatiview.h"
 
 #include <QApplication>
@@ -510,6 +515,53 @@ TEST_F(Importa, app_entries_follow_their_task_and_input_format)
     EXPECT_EQ(dialogo.fileScript, QStringLiteral("/apps/app.js"));
     EXPECT_EQ(Syskey(QStringLiteral("TIPOSEL3200051app.js"), QStringLiteral("FILENAME")), QStringLiteral("a.ac2"));
     EXPECT_EQ(Syskey(QStringLiteral("LASTCHOICE_TIPORESULT"), QStringLiteral("32")), QStringLiteral("51;ch.bank"));
+}
+
+// The import apps of filters.cfg are listed for their task; "Manage apps..."
+// opens the installation window on that catalogue with the chosen app current.
+TEST_F(Importa, the_filter_catalogue_lists_its_import_apps_and_manages_them)
+{
+    QTemporaryDir filtri;
+    const int cartelle[] = {Pr2App::PATH_FILTRI, Pr2App::PATH_FILTRI_COMUNI, Pr2App::PATH_FILTRI_UTENTE};
+    for (int tipo : cartelle)
+        AddonsLibrary::SetCartella(tipo, filtri.filePath(QString::number(tipo)) + QLatin1Char('/'));
+    const auto ripristina = qScopeGuard([&cartelle] {
+        for (int tipo : cartelle)
+            AddonsLibrary::SetCartella(tipo, QString());
+    });
+    const QString utente = AddonsLibrary::Cartella(Pr2App::PATH_FILTRI_UTENTE);
+    QDir().mkpath(utente);
+    const QString app = utente + QStringLiteral("bank.js");
+    QFile script(app);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("// @id = test.bank\n// @description = Bank statement app\n"
+                 "// @task = import.transactions\nfunction exec(t) { return t; }\n");
+    script.close();
+    QFile cfg(utente + QStringLiteral("filters.cfg"));
+    ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+    cfg.write("{\"apps\":[{\"filterpath\":\"" + app.toUtf8() + "\"}]}");
+    cfg.close();
+    CatalogoFiltriImporta::Installa();
+    ASSERT_NE(Apri(TipoFileApp(100, 100, 100)), nullptr);
+
+    DlgImportaFile dialogo(Conta());
+    dialogo.show();
+    Scegli(&dialogo, QStringLiteral("Transactions"), QStringLiteral("Bank statement app"));
+    QStringList visti;
+    korvel::GuidaModale guida({[&visti](QWidget *d) {
+        auto *gestione = qobject_cast<DlgGestisciFiltri *>(d);
+        ASSERT_NE(gestione, nullptr);
+        visti << gestione->windowTitle();
+        auto *lista = gestione->findChild<QListWidget *>(QStringLiteral("filtersListWidget"));
+        for (int i = 0; i < lista->count(); ++i)
+            visti << lista->item(i)->text();
+        if (lista->currentItem())
+            visti << lista->currentItem()->data(Qt::UserRole).toString();
+        gestione->reject();
+    }});
+    QTest::mouseClick(dialogo.findChild<QPushButton *>(QStringLiteral("manageFiltersButton")), Qt::LeftButton);
+    EXPECT_EQ(guida.Eseguiti(), 1);
+    EXPECT_EQ(visti, (QStringList{QStringLiteral("Manage apps"), QStringLiteral("Bank statement app"), app}));
 }
 
 // The command.

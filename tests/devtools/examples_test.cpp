@@ -1,0 +1,289 @@
+// The example-file checker on a fixture folder of saved documents and
+// catalogues, through its commands and through korvel-examples.
+#include "devtools/examples.h"
+
+#include "base/document/korcartella.h"
+#include "base/document/korcartmgr.h"
+#include "base/document/parametrinuovacartella.h"
+#include "base/document/tipofileapp.h"
+#include "base/services/msgmgr.h"
+#include "base/table/kdtabdati.h"
+#include "korapp/contbase/contbase.h"
+#include "korapp/contbase/datibaseconta.h"
+#include "tests/korapp/doppiaba/journal/journaltestsupport.h"
+#include "tests/support/qstringprinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using journaltest::AmbienteFile;
+
+class EsempiFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override { amb.msgMgr.SetMsgDisplay(false); }
+
+    // A double-entry file with one transaction of 5 January, for the period.
+    QString Contabilita(const QString &nome,
+                        const QString &inizio = QStringLiteral("20240101"),
+                        const QString &fine = QStringLiteral("20241231"),
+                        const std::function<void(DatiBaseConta &)> &cambia = {})
+    {
+        KorCartella *doc = amb.Nuovo();
+        EXPECT_NE(doc, nullptr);
+        auto *conta = dynamic_cast<ContBase *>(doc->GetApplicazione());
+        DatiBaseConta dati = conta->GetDatiBaseConta();
+        dati.dataInizio = inizio;
+        dati.dataFine = fine;
+        if (cambia)
+            cambia(dati);
+        conta->ModificaDatiBase(doc->GetParametri(), dati, nullptr);
+        const QByteArray data = (inizio.left(4) + QStringLiteral("0105")).toUtf8();
+        AmbienteFile::Aggiungi(
+            doc, ContBase::ID_TAB_MOVIMENTI, {{1010, data.constData()}, {1012, "Sale"}});
+        return Salva(doc, nome);
+    }
+    QString Salva(KorCartella *doc, const QString &nome)
+    {
+        const QString nomeFile = QFileInfo(nome).fileName();
+        EXPECT_TRUE(amb.Salva(doc, nomeFile));
+        amb.mgr.RilasciaCartella(doc, false);
+        const QString percorso = cartella.filePath(nome);
+        QDir().mkpath(QFileInfo(percorso).path());
+        QFile::remove(percorso);
+        EXPECT_TRUE(QFile::copy(amb.Percorso(nomeFile), percorso));
+        return percorso;
+    }
+    QString Testo(const QString &nome, const QByteArray &testo)
+    {
+        const QString percorso = cartella.filePath(nome);
+        QDir().mkpath(QFileInfo(percorso).path());
+        QFile file(percorso);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(testo);
+        return percorso;
+    }
+    // Message text, then the id in brackets when there is one.
+    QStringList Messaggi() const
+    {
+        QStringList testi;
+        for (qulonglong id : amb.msgMgr.GetListaMessaggi()) {
+            const MsgItem msg = amb.msgMgr.GetMessaggio(id);
+            testi << msg.testo + (msg.helpId.isEmpty() ? QString() : " [" + msg.helpId + "]");
+        }
+        return testi;
+    }
+    QStringList Date(const QString &percorso)
+    {
+        KorCartella *doc = amb.mgr.LeggiDaFile(percorso, QString(), false);
+        EXPECT_NE(doc, nullptr);
+        if (!doc)
+            return {};
+        const auto &dati = dynamic_cast<ContBase *>(doc->GetApplicazione())->GetDatiBaseConta();
+        QStringList date{dati.dataInizio, dati.dataFine};
+        const KDTabDati *mov = doc->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+        for (int i = 0; i < mov->GetRighe().Count(); ++i)
+            date << mov->GetRighe().At(i).CampoDatiGetString(1010);
+        amb.mgr.RilasciaCartella(doc, false);
+        return date;
+    }
+
+    AmbienteFile amb;
+    QTemporaryDir cartella;
+};
+
+TEST(EsempiCodice, a_list_is_valid_when_one_code_is)
+{
+    struct Caso
+    {
+        const char *codice;
+        bool valido;
+    };
+    const Caso casi[] = {{"GEN", true},
+                         {"en_ch", true},
+                         {"de", true},
+                         {"de_CH", true},
+                         {"de;xx", true},
+                         {"xx", false},
+                         {"de_XX", false},
+                         {"", false}};
+    for (const Caso &caso : casi)
+        EXPECT_EQ(Examples::IsCodicePaeseValido(QString::fromUtf8(caso.codice)), caso.valido)
+            << caso.codice;
+}
+
+// Names, listing, language codes and country rows of the catalogues; a GEN
+// row is not opened, another row is.
+TEST_F(EsempiFixture, the_catalogue_check_reports_each_problem_once)
+{
+    const QString ok = Contabilita(QStringLiteral("en/ok-file_1.ac2"));
+    const QString blank = Contabilita(QStringLiteral("en/with blank.ac2"));
+    const QString exchange = Contabilita(QStringLiteral("en/exchange.ac2"));
+    const QString unlisted = Contabilita(QStringLiteral("en/unlisted.ac2"));
+    const QString german = Contabilita(QStringLiteral("de/german.ac2"));
+    const QString badCode = Contabilita(QStringLiteral("de/badcode.ac2"));
+    // Not a document at all: a GEN row is not opened, so it passes.
+    const QString broken = Testo(QStringLiteral("en/broken.ac2"), "not a document");
+    const QString xkp = Testo(QStringLiteral("en/data.xkp"), "<xkp/>");
+    Testo(QStringLiteral("en/examples.cfg"),
+          "; comment row\n"
+          "example, Ok, , , ok-file_1.ac2, en\n"
+          "example, Blank, , , with blank.ac2, GEN\n"
+          "example, Broken, , , broken.ac2, GEN\n"
+          "example, Data, , , data.xkp, GEN\n"
+          "example, Missing, , , missing.ac2, GEN\n"
+          "COUNTRY, de, Germany\n"
+          "COUNTRY, zz, Nowhere\n");
+    Testo(QStringLiteral("de/examples.cfg"),
+          "example, German, , , german.ac2, de;xx\n"
+          "example, Bad, , , badcode.ac2, xx\n");
+
+    EXPECT_FALSE(Examples::ControllaCfg(cartella.path()));
+    const QString lingua = QLocale().name();
+    QStringList attesi{
+        "File not found [CFG " + cartella.filePath("en/missing.ac2") + "]",
+        "Name of file with one or more invalid characters. Valid characters are "
+        "[a-zA-Z0-9_-.] [CFG "
+            + blank + "]",
+        "File not in cfg [CFG " + unlisted + "]",
+        "Country code not valid [CFG ZZ]",
+        "Country code not valid [CFG " + badCode + "]",
+    };
+    // The documents carry the test's locale: German rows differ from it.
+    if (!lingua.startsWith(QLatin1String("de")))
+        attesi << "Creation language '" + lingua + "' differ from language 'de;xx' in cfg [CFG "
+                      + german + "]"
+               << "Current language '" + lingua + "' differ from language 'de;xx' in cfg [CFG "
+                      + german + "]";
+    QStringList trovati = Messaggi();
+    // The bad code row is opened too; its language findings are not the point.
+    trovati.erase(std::remove_if(trovati.begin(),
+                                 trovati.end(),
+                                 [&](const QString &m) {
+                                     return m.contains(QLatin1String("language"))
+                                            && m.endsWith(badCode + "]");
+                                 }),
+                  trovati.end());
+    std::sort(attesi.begin(), attesi.end());
+    std::sort(trovati.begin(), trovati.end());
+    EXPECT_EQ(trovati, attesi);
+    for (const QString &m : trovati) {
+        EXPECT_FALSE(m.contains(ok)) << m.toStdString();
+        EXPECT_FALSE(m.contains(exchange)) << m.toStdString();
+        EXPECT_FALSE(m.contains(broken)) << m.toStdString();
+        EXPECT_FALSE(m.contains(xkp)) << m.toStdString();
+    }
+}
+
+TEST_F(EsempiFixture, an_xkp_file_is_foreign_to_the_folder_check)
+{
+    Contabilita(QStringLiteral("ok.ac2"));
+    Testo(QStringLiteral("examples.cfg"), "example, Ok, , , ok.ac2, GEN\n");
+    const QString xkp = Testo(QStringLiteral("sub/data.xkp"), "<xkp/>");
+    const QString nascosto = Testo(QStringLiteral("sub/.hidden"), "x");
+    EXPECT_FALSE(Examples::ControllaFileEstranei(cartella.path()));
+    QStringList trovati = Messaggi();
+    trovati.sort();
+    EXPECT_EQ(
+        trovati,
+        (QStringList{nascosto + " [File estraneo trovato]", xkp + " [File estraneo trovato]"}));
+}
+
+// Each example is checked with its own findings; a clean one has none.
+TEST_F(EsempiFixture, the_example_check_reports_the_settings_of_each_file)
+{
+    Contabilita(QStringLiteral("clean.ac2"));
+    Contabilita(QStringLiteral("manual.ac2"),
+                QStringLiteral("20240101"),
+                QStringLiteral("20251231"),
+                [](DatiBaseConta &dati) {
+                    dati.aggiornamentoSospeso = true;
+                    dati.dataRegistrazioneObbligatoria = false;
+                });
+    EXPECT_TRUE(Examples::ControllaEsempi(cartella.path(), false));
+    EXPECT_EQ(
+        Messaggi(),
+        (QStringList{QStringLiteral("La contabilità è su più anni (2024-2025)"),
+                     QStringLiteral("Impostazioni base: Opzione data obbligatoria non attivata"),
+                     QStringLiteral("Impostazioni base: Opzione ricalcolo manuale attivata")}));
+}
+
+// One year moves to 2017; two years keep their dates with a message.
+TEST_F(EsempiFixture, conversion_moves_one_year_to_2017_and_keeps_two_years)
+{
+    const QString unAnno = Contabilita(QStringLiteral("one.ac2"));
+    const QString dueAnni = Contabilita(
+        QStringLiteral("two.ac2"), QStringLiteral("20240101"), QStringLiteral("20251231"));
+    EXPECT_TRUE(Examples::ConvertiEsempi(cartella.path(), false))
+        << Messaggi().join('|').toStdString();
+    EXPECT_EQ(Date(unAnno), (QStringList{"20170101", "20171231", "", "20170105"}));
+    EXPECT_EQ(Date(dueAnni), (QStringList{"20240101", "20251231", "", "20240105"}));
+    EXPECT_TRUE(Messaggi().contains(
+        QStringLiteral("La contabilità è su più anni (2024-2025), le date non saranno convertite [")
+        + dueAnni + "]"))
+        << Messaggi().join('|').toStdString();
+}
+
+// A preview beside each accounting; none for a document that is not one;
+// a file that does not open is a failure with its message.
+TEST_F(EsempiFixture, previews_are_written_for_accountings_only)
+{
+    const QString conta = Contabilita(QStringLiteral("conta.ac2"));
+    KorCartella *cambi =
+        amb.mgr.CreaNuovaCartellaDialogo(ParametriNuovaCartella(TIPOFILE_STORICOCAMBI), false);
+    ASSERT_NE(cambi, nullptr);
+    const QString storico = Salva(cambi, QStringLiteral("rates.ac2"));
+    EXPECT_TRUE(Examples::CreaAnteprimeHtml(cartella.path())) << Messaggi().join('|').toStdString();
+    QFile html(conta + ".html");
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QByteArray testo = html.readAll();
+    EXPECT_TRUE(testo.startsWith("<div class='ac2preview accountingproperties'>"))
+        << testo.constData();
+    EXPECT_TRUE(testo.contains("<table class='ac2preview'><caption>")) << testo.constData();
+    EXPECT_FALSE(QFileInfo::exists(storico + ".html"));
+    EXPECT_EQ(Messaggi(), QStringList());
+
+    const QString rotto = Testo(QStringLiteral("broken.ac2"), "not a document");
+    EXPECT_FALSE(Examples::CreaAnteprimaHtml(rotto, false));
+    EXPECT_FALSE(QFileInfo::exists(rotto + ".html"));
+    EXPECT_EQ(Messaggi(), QStringList{"File cannot be opened [" + rotto + "]"});
+}
+
+// The checker without a window: findings on standard output, the result in
+// the exit status.
+TEST_F(EsempiFixture, the_command_line_runs_a_command_on_a_folder)
+{
+    Contabilita(QStringLiteral("listed.ac2"));
+    const QString unlisted = Contabilita(QStringLiteral("unlisted.ac2"));
+    Testo(QStringLiteral("examples.cfg"), "example, Listed, , , listed.ac2, GEN\n");
+    struct Caso
+    {
+        QStringList argomenti;
+        int uscita;
+        QString output;
+    };
+    const Caso casi[] = {
+        {{"cfg", cartella.path()}, 1, "File not in cfg [CFG " + unlisted + "]\n"},
+        {{"foreign", cartella.path()}, 0, ""},
+        {{"unknown", cartella.path()}, 2, ""},
+        {{"cfg"}, 2, ""},
+    };
+    for (const Caso &caso : casi) {
+        QProcess programma;
+        programma.start(QStringLiteral(KORVEL_EXAMPLES), caso.argomenti);
+        ASSERT_TRUE(programma.waitForFinished(120000));
+        EXPECT_EQ(programma.exitCode(), caso.uscita) << caso.argomenti.join(' ').toStdString();
+        EXPECT_EQ(QString::fromUtf8(programma.readAllStandardOutput()), caso.output)
+            << caso.argomenti.join(' ').toStdString();
+    }
+}
+
+} // namespace

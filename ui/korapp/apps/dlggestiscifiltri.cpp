@@ -14,6 +14,7 @@
 #include "korapp/filtri/jsscriptmsg.h"
 #include "korapp/filtri/scriptfilter.h"
 #include "system/cdate.h"
+#include "ui/korapp/apps/idialoghiaddons.h"
 #include "ui/boxes/kormessagebox.h"
 #include "ui/boxes/korshell.h"
 #include "ui/docwindow/kdwindowmangager.h"
@@ -294,6 +295,10 @@ QString DlgGestisciFiltri::NomeFileDownload(const QUrl &url)
 
 void DlgGestisciFiltri::Installa()
 {
+    // Details open the app details through the apps answerer.
+    SetDettagli([](AddonsLibrary &catalogo, IFilter &app, QWidget *genitore) {
+        return IDialoghiAddons::Get()->DettagliAddon(&catalogo, &app, genitore);
+    });
     kor80::SetInstallatoreApps([](const QUrl &url, QWidget *genitore) {
         auto *dialogo = new DlgGestisciFiltri(kTuttiITask, nullptr, genitore);
         dialogo->setAttribute(Qt::WA_DeleteOnClose);

@@ -2,6 +2,7 @@
 
 #include "ui/korapp/apps/dlgdetailsaddon.h"
 #include "ui/korapp/apps/dlggestisciaddons.h"
+#include "ui/korapp/apps/dlggestiscifiltri.h"
 
 namespace {
 
@@ -40,6 +41,17 @@ void IDialoghiAddons::Set(IDialoghiAddons *dialoghi)
 bool DialoghiAddonsFinestra::GestisciAddons(KorDataWindow *finestra, QWidget *genitore)
 {
     DlgGestisciAddons dialogo(finestra, genitore);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+bool DialoghiAddonsFinestra::GestisciFiltri(int maschera,
+                                            KorCartella *cartella,
+                                            const QString &appSelezionata,
+                                            QWidget *genitore)
+{
+    DlgGestisciFiltri dialogo(maschera, cartella, genitore);
+    if (!appSelezionata.isEmpty())
+        dialogo.SelezionaFiltro(appSelezionata);
     return dialogo.exec() == QDialog::Accepted;
 }
 

@@ -33,11 +33,14 @@ public:
     static void Set(IDialoghiAddons *dialoghi);
 };
 
-// The real dialogs: DlgGestisciAddons and DlgDetailsAddon. The installation
-// dialog is not part of this answerer yet: it cancels.
+// The real dialogs: DlgGestisciAddons, DlgGestisciFiltri and DlgDetailsAddon.
 class DialoghiAddonsFinestra : public IDialoghiAddons
 {
 public:
     bool GestisciAddons(KorDataWindow *finestra, QWidget *genitore) override;
+    bool GestisciFiltri(int maschera,
+                        KorCartella *cartella,
+                        const QString &appSelezionata,
+                        QWidget *genitore) override;
     bool DettagliAddon(AddonsLibrary *catalogo, IFilter *app, QWidget *genitore) override;
 };

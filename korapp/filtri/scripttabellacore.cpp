@@ -132,7 +132,6 @@ void ConsigliaPagineGrandi(QChar *inizio, QChar *fine)
 // The longest text the writers make: what a QString can hold.
 constexpr qint64 kMassimoTesto = (std::numeric_limits<int>::max() - 64) / 2;
 
-
 // Appends a text as the JSON writer escapes it.
 void AggiungiTestoJson(QString &uscita, const QString &testo)
 {

@@ -14,10 +14,10 @@
 #include "korapp/filtri/jsscriptmsg.h"
 #include "korapp/filtri/scriptfilter.h"
 #include "system/cdate.h"
-#include "ui/korapp/apps/idialoghiaddons.h"
 #include "ui/boxes/kormessagebox.h"
 #include "ui/boxes/korshell.h"
 #include "ui/docwindow/kdwindowmangager.h"
+#include "ui/korapp/apps/idialoghiaddons.h"
 #include "ui/mainwindow/kor80.h"
 #include "ui_dlggestiscifiltri.h"
 

@@ -410,7 +410,8 @@ TEST_F(MenuApps, a_js_file_chosen_from_the_menu_runs_on_the_javascript_engine)
     Esegui(QStringLiteral("Run JavaScript file..."));
     EXPECT_EQ(risposte.critiche, QStringList());
     EXPECT_EQ(Descrizioni(movimenti),
-              prima + QStringList{QStringLiteral("From JavaScript after %1 rows").arg(prima.size())});
+              prima
+                  + QStringList{QStringLiteral("From JavaScript after %1 rows").arg(prima.size())});
     EXPECT_EQ(impostazioni.ScriptExecutedLast, percorso);
 }
 
@@ -573,7 +574,10 @@ TEST_F(MenuApps, the_menu_lists_the_enabled_apps_of_the_document)
             n += a->isSeparator() ? 1 : 0;
         return n;
     };
-    EXPECT_EQ(Voci(), QStringList());
+    // The menu's own entries follow the apps.
+    const QStringList fisse = {QStringLiteral("Run JavaScript file..."),
+                               QStringLiteral("&Manage Apps...")};
+    EXPECT_EQ(Voci(), fisse);
     EXPECT_EQ(separatori(), 0);
 
     // In the user folder, not enabled in its catalogue.
@@ -583,7 +587,7 @@ TEST_F(MenuApps, the_menu_lists_the_enabled_apps_of_the_document)
     spento.write("// @id = test.off\n// @description = Off\n// @task = app.command\n"
                  "// @doctype = nodocument\nfunction exec() { return ''; }\n");
     spento.close();
-    EXPECT_EQ(Voci(), QStringList());
+    EXPECT_EQ(Voci(), fisse);
     EXPECT_EQ(separatori(), 1);
 
     App(QStringLiteral("nodoc.js"),
@@ -595,7 +599,7 @@ TEST_F(MenuApps, the_menu_lists_the_enabled_apps_of_the_document)
     App(QStringLiteral("two.js"),
         "// @id = test.two\n// @description = Same\n// @task = app.command\n"
         "// @doctype = 100.*\nfunction exec() { return ''; }\n");
-    EXPECT_EQ(Voci(), QStringList{"Without a document"});
+    EXPECT_EQ(Voci(), QStringList{"Without a document"} + fisse);
 
     ASSERT_NE(Apri(contbasetest::T(100, 100), QStringLiteral("Elenco.ac2")), nullptr);
     EXPECT_EQ(Voci().count(QStringLiteral("Same")), 2) << Voci().join('|').toStdString();

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CArrotonda;
 class CD_RiportaSaldi_Parametri;
@@ -102,6 +103,17 @@ public:
     // The debit-minus-credit difference of the posted sides of a checked
     // record, as the complete check stores it in TipoMovBase::importo.
     static CDecimal DifferenzaRegistrata(const TipoMovDoppia &mov);
+    // While set, the next full recalculation keeps the posting check of each
+    // Transactions row for the journal of the same run to read back
+    // (LeggiControlloTenuto) instead of checking the rows again; cleared, the
+    // kept checks go. Only for a run that changes nothing between the two
+    // (an export).
+    void SetTieniControlli(bool tieni);
+    // Row riga's check as ControllaRegistrazioniMovimento gives it, from the
+    // kept ones: false when none is kept for that row of sorgente (a row with
+    // VAT or cost centres is checked again). The fields those rows set must
+    // be initial in mov (as after Inizializza, or a read before).
+    bool LeggiControlloTenuto(int riga, const TipoRiga &sorgente, TipoMovDoppia &mov) const;
     // The row's messages: the base ones, then those of the record.
     void SegnalaMovimento(KDTabDati *tabella, const TipoMovDoppia &mov);
     // Every transaction checked with the date required: rows in error get
@@ -418,6 +430,38 @@ public:
     // A full recalculation left marking a table modified, row after row, to
     // its end.
     bool modificaRimandata = false;
+
+private:
+    // Of a side of a kept check, what the journal reads.
+    struct LatoTenuto
+    {
+        QString codice;
+        QString testo;
+        QString codiceCompleto;
+        QString codiceSenzaParentesi;
+        QString testo5;
+        QString importo;
+        QString importoDivisa;
+        QString importoRegistrato;
+        QString importoDivisaRegistrato;
+        bool registra = false;
+    };
+    struct ControlloTenuto
+    {
+        LatoTenuto dare;
+        LatoTenuto avere;
+        QString importo;
+        int id = -1; // the row's id; -1: not kept
+        bool escluso = false;
+    };
+    // In ApplicaMovimento of a full recalculation: row r's check, kept.
+    void TieniControllo(int r, const TipoRiga &riga, const TipoMovDoppia &mov);
+    bool tieniControlli = false;
+    // Filled by the recalculation under way, then kept once it is complete.
+    std::vector<ControlloTenuto> controlliInCorso;
+    std::vector<ControlloTenuto> controlliTenuti;
+
+public:
 
     // --- Enhanced balance sheets and automatic sections (contdoppia_sezioni.cpp) ---
 

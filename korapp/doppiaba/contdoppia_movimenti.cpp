@@ -600,6 +600,73 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
     return true;
 }
 
+void ContDoppia::SetTieniControlli(bool tieni)
+{
+    tieniControlli = tieni;
+    if (!tieni) {
+        controlliInCorso = {};
+        controlliTenuti = {};
+    }
+}
+
+void ContDoppia::TieniControllo(int r, const TipoRiga &riga, const TipoMovDoppia &mov)
+{
+    if (r < 0 || size_t(r) >= controlliInCorso.size())
+        return;
+    ControlloTenuto &tenuto = controlliInCorso[size_t(r)];
+    tenuto = ControlloTenuto();
+    // What the journal reads besides the sides is kept only as it stands
+    // after Inizializza: rows with more are checked again.
+    if (riga.tipoRiga == 2 || !mov.codiceIva.isEmpty() || !mov.contoIva.codice.isEmpty()
+        || !mov.cc1.codice.isEmpty() || !mov.cc2.codice.isEmpty() || !mov.cc3.codice.isEmpty())
+        return;
+    const auto tieni = [](const RiferimentoConto &lato, LatoTenuto &kept) {
+        kept.codice = lato.codice;
+        kept.testo = lato.testo;
+        kept.codiceCompleto = lato.codiceCompleto;
+        kept.codiceSenzaParentesi = lato.codiceSenzaParentesi;
+        kept.testo5 = lato.testo5;
+        kept.importo = lato.importo;
+        kept.importoDivisa = lato.importoDivisa;
+        kept.importoRegistrato = lato.importoRegistrato;
+        kept.importoDivisaRegistrato = lato.importoDivisaRegistrato;
+        kept.registra = lato.registra;
+    };
+    tieni(mov.contoDare, tenuto.dare);
+    tieni(mov.contoAvere, tenuto.avere);
+    tenuto.importo = mov.importo;
+    tenuto.escluso = mov.escluso;
+    tenuto.id = riga.id;
+}
+
+bool ContDoppia::LeggiControlloTenuto(int riga, const TipoRiga &sorgente, TipoMovDoppia &mov) const
+{
+    if (riga < 0 || size_t(riga) >= controlliTenuti.size())
+        return false;
+    const ControlloTenuto &tenuto = controlliTenuti[size_t(riga)];
+    if (tenuto.id < 0 || tenuto.id != sorgente.id)
+        return false;
+    const auto leggi = [](const LatoTenuto &kept, RiferimentoConto &lato, bool negativo) {
+        lato.codice = kept.codice;
+        lato.testo = kept.testo;
+        lato.codiceCompleto = kept.codiceCompleto;
+        lato.codiceSenzaParentesi = kept.codiceSenzaParentesi;
+        lato.testo5 = kept.testo5;
+        lato.importo = kept.importo;
+        lato.importoDivisa = kept.importoDivisa;
+        lato.importoRegistrato = kept.importoRegistrato;
+        lato.importoDivisaRegistrato = kept.importoDivisaRegistrato;
+        lato.registra = kept.registra;
+        lato.negativo = negativo;
+    };
+    mov.riga = riga;
+    leggi(tenuto.dare, mov.contoDare, false);
+    leggi(tenuto.avere, mov.contoAvere, true);
+    mov.importo = tenuto.importo;
+    mov.escluso = tenuto.escluso;
+    return true;
+}
+
 CDecimal ContDoppia::DifferenzaRegistrata(const TipoMovDoppia &mov)
 {
     // An empty amount counts as a zero, which can still change the exponent.
@@ -1013,6 +1080,8 @@ void ContDoppia::ApplicaMovimento(bool aggiungi,
     }
     if (statoCambiato)
         tabella.SetMarcatoreRiga(r, mov.stato);
+    if (tieniControlli && aggiungi && !budget && ricalcoloInCorso && &tabella == tabMovimenti)
+        TieniControllo(r, tabella.GetRighe().At(r), mov);
 
     if (mov.escluso)
         return;

@@ -4,6 +4,9 @@
 #include "korapp/contbase/messaggirimandati.h"
 #include "korapp/contbase/sommeregistrazioni.h"
 
+#include <QHash>
+#include <QString>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -432,37 +435,41 @@ public:
     bool modificaRimandata = false;
 
 private:
-    // Of a side of a kept check, what the journal reads.
-    struct LatoTenuto
+    // What the lookup of an account cell gives a side of a check, shared by
+    // the rows with that text.
+    struct LetturaTenuta
     {
         QString codice;
-        QString testo;
         QString codiceCompleto;
         QString codiceSenzaParentesi;
         QString testo5;
-        QString importo;
-        QString importoDivisa;
-        QString importoRegistrato;
-        QString importoDivisaRegistrato;
-        bool registra = false;
     };
+    // A kept check: its sides' readings, what they post and where their
+    // amount in currency comes from; the rest the row holds.
     struct ControlloTenuto
     {
-        LatoTenuto dare;
-        LatoTenuto avere;
-        QString importo;
-        int id = -1; // the row's id; -1: not kept
-        bool escluso = false;
+        int id = -1;   // the row's id; -1: not kept
+        int dare = -1; // in lettureTenute
+        int avere = -1;
+        quint8 registraDare : 1;
+        quint8 registraAvere : 1;
+        quint8 escluso : 1;
+        quint8 divisaDare : 2; // DivisaLato
+        quint8 divisaAvere : 2;
     };
+    // The amount in currency of a side: none, the side's amount, the row's.
+    enum DivisaLato : quint8 { DIVISA_NESSUNA, DIVISA_IMPORTO, DIVISA_RIGA };
     // In ApplicaMovimento of a full recalculation: row r's check, kept.
     void TieniControllo(int r, const TipoRiga &riga, const TipoMovDoppia &mov);
     bool tieniControlli = false;
     // Filled by the recalculation under way, then kept once it is complete.
     std::vector<ControlloTenuto> controlliInCorso;
     std::vector<ControlloTenuto> controlliTenuti;
+    std::vector<LetturaTenuta> lettureTenute;
+    // While the recalculation keeps them: the reading of each cell text.
+    QHash<QString, int> lettureInCorso;
 
 public:
-
     // --- Enhanced balance sheets and automatic sections (contdoppia_sezioni.cpp) ---
 
     // The stores of "ReportEnhancedSemplice" and "ReportEnhancedGruppiJC";

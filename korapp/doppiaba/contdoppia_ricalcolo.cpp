@@ -88,6 +88,8 @@ void ContDoppia::Ricalcola()
     ricalcoloInCorso = true;
     controlliTenuti = {};
     controlliInCorso = {};
+    lettureTenute = {};
+    lettureInCorso = {};
     if (tieniControlli && tabMovimenti != nullptr)
         controlliInCorso.resize(size_t(tabMovimenti->GetRighe().Count()));
     const auto fine = qScopeGuard([this] { ricalcoloInCorso = false; });
@@ -155,6 +157,7 @@ void ContDoppia::Ricalcola()
         if (completo)
             controlliTenuti = std::move(controlliInCorso);
         controlliInCorso = {};
+        lettureInCorso = {};
         FineModificaTabelle(viste);
         if (messaggi != nullptr)
             messaggi->SetMsgDisplay(true);

@@ -120,8 +120,10 @@ bool ConvertToBase::Esegui(QIODevice &device)
     if (!m_convertitore)
         return false;
 
-    if (m_parametri->ricalcolaTutto && m_cartella && m_cartella->GetApplicazione())
+    if (m_parametri->ricalcolaTutto && m_cartella && m_cartella->GetApplicazione()) {
+        PrimaDelRicalcolo();
         m_cartella->GetApplicazione()->Ricalcola();
+    }
     if (WaitTool *tool = attesa.GetWaitTool())
         tool->Step();
     return EseguiConversione(device);

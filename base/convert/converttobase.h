@@ -48,6 +48,8 @@ public:
 
 protected:
     virtual bool EseguiConversione(QIODevice &device) = 0;
+    // Just before the full recalculation that Esegui runs first.
+    virtual void PrimaDelRicalcolo() {}
 
     ConverterToBase *GetConvertitore() const { return m_convertitore.get(); }
     void SetParametri(std::unique_ptr<ConvertTo_Parametri> parametri);

@@ -23,6 +23,7 @@
 #include "korapp/doppiaba/accountingreportcassa.h"
 #include "korapp/doppiaba/accountingreportdoppia.h"
 #include "korapp/doppiaba/cassamsg.h"
+#include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/creareportbilancio.h"
 #include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
 #include "korapp/doppiaba/reportsemplice.h"
@@ -129,8 +130,23 @@ ContBase *ConvertToContaBase::GetApplicazione() const
     return m_cartella ? qobject_cast<ContBase *>(m_cartella->GetApplicazione()) : nullptr;
 }
 
+void ConvertToContaBase::PrimaDelRicalcolo()
+{
+    const ConvertTo_Parametri_ContaBase *parametri = GetParametriContaBase();
+    auto *doppia = qobject_cast<ContDoppia *>(GetApplicazione());
+    if (parametri && doppia && parametri->tipoEsportazione == ConvertTo_Parametri::FORMATO_PDF
+        && (parametri->IsItemPrint(P::ID_ITEM_BILANCIO1)
+            || parametri->IsItemPrint(P::ID_ITEM_BILANCIO2)))
+        doppia->SetTieniControlli(true);
+}
+
 bool ConvertToContaBase::EseguiConversione(QIODevice &device)
 {
+    // The kept checks serve this conversion only.
+    const auto rilascia = qScopeGuard([this] {
+        if (auto *doppia = qobject_cast<ContDoppia *>(GetApplicazione()))
+            doppia->SetTieniControlli(false);
+    });
     return Converti(device);
 }
 

@@ -35,6 +35,9 @@ public:
 
 protected:
     bool EseguiConversione(QIODevice &device) override;
+    // With a balance sheet to write, the recalculation keeps its checks of the
+    // transactions for the balance's journal.
+    void PrimaDelRicalcolo() override;
 
 private:
     bool PreparaDati();

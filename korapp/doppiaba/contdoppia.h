@@ -4,8 +4,12 @@
 #include "korapp/contbase/messaggirimandati.h"
 #include "korapp/contbase/sommeregistrazioni.h"
 
+#include <QHash>
+#include <QString>
+
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CArrotonda;
 class CD_RiportaSaldi_Parametri;
@@ -102,6 +106,17 @@ public:
     // The debit-minus-credit difference of the posted sides of a checked
     // record, as the complete check stores it in TipoMovBase::importo.
     static CDecimal DifferenzaRegistrata(const TipoMovDoppia &mov);
+    // While set, the next full recalculation keeps the posting check of each
+    // Transactions row for the journal of the same run to read back
+    // (LeggiControlloTenuto) instead of checking the rows again; cleared, the
+    // kept checks go. Only for a run that changes nothing between the two
+    // (an export).
+    void SetTieniControlli(bool tieni);
+    // Row riga's check as ControllaRegistrazioniMovimento gives it, from the
+    // kept ones: false when none is kept for that row of sorgente (a row with
+    // VAT or cost centres is checked again). The fields those rows set must
+    // be initial in mov (as after Inizializza, or a read before).
+    bool LeggiControlloTenuto(int riga, const TipoRiga &sorgente, TipoMovDoppia &mov) const;
     // The row's messages: the base ones, then those of the record.
     void SegnalaMovimento(KDTabDati *tabella, const TipoMovDoppia &mov);
     // Every transaction checked with the date required: rows in error get
@@ -419,6 +434,42 @@ public:
     // its end.
     bool modificaRimandata = false;
 
+private:
+    // What the lookup of an account cell gives a side of a check, shared by
+    // the rows with that text.
+    struct LetturaTenuta
+    {
+        QString codice;
+        QString codiceCompleto;
+        QString codiceSenzaParentesi;
+        QString testo5;
+    };
+    // A kept check: its sides' readings, what they post and where their
+    // amount in currency comes from; the rest the row holds.
+    struct ControlloTenuto
+    {
+        int id = -1;   // the row's id; -1: not kept
+        int dare = -1; // in lettureTenute
+        int avere = -1;
+        quint8 registraDare : 1;
+        quint8 registraAvere : 1;
+        quint8 escluso : 1;
+        quint8 divisaDare : 2; // DivisaLato
+        quint8 divisaAvere : 2;
+    };
+    // The amount in currency of a side: none, the side's amount, the row's.
+    enum DivisaLato : quint8 { DIVISA_NESSUNA, DIVISA_IMPORTO, DIVISA_RIGA };
+    // In ApplicaMovimento of a full recalculation: row r's check, kept.
+    void TieniControllo(int r, const TipoRiga &riga, const TipoMovDoppia &mov);
+    bool tieniControlli = false;
+    // Filled by the recalculation under way, then kept once it is complete.
+    std::vector<ControlloTenuto> controlliInCorso;
+    std::vector<ControlloTenuto> controlliTenuti;
+    std::vector<LetturaTenuta> lettureTenute;
+    // While the recalculation keeps them: the reading of each cell text.
+    QHash<QString, int> lettureInCorso;
+
+public:
     // --- Enhanced balance sheets and automatic sections (contdoppia_sezioni.cpp) ---
 
     // The stores of "ReportEnhancedSemplice" and "ReportEnhancedGruppiJC";

@@ -600,6 +600,122 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
     return true;
 }
 
+void ContDoppia::SetTieniControlli(bool tieni)
+{
+    tieniControlli = tieni;
+    if (!tieni) {
+        controlliInCorso = {};
+        controlliTenuti = {};
+        lettureTenute = {};
+        lettureInCorso = {};
+    }
+}
+
+void ContDoppia::TieniControllo(int r, const TipoRiga &riga, const TipoMovDoppia &mov)
+{
+    if (r < 0 || size_t(r) >= controlliInCorso.size())
+        return;
+    ControlloTenuto &tenuto = controlliInCorso[size_t(r)];
+    tenuto.id = -1;
+    // What the journal reads besides the sides is kept only as it stands
+    // after Inizializza: rows with more are checked again.
+    if (riga.tipoRiga == 2 || !mov.codiceIva.isEmpty() || !mov.contoIva.codice.isEmpty()
+        || !mov.cc1.codice.isEmpty() || !mov.cc2.codice.isEmpty() || !mov.cc3.codice.isEmpty())
+        return;
+    const QString &divisaRiga = riga.CampoDatiGetRef(CampiMovDoppia::AmountCurrency);
+    const auto divisa = [&divisaRiga](const RiferimentoConto &lato, quint8 &origine) {
+        if (lato.importoDivisa.isEmpty())
+            origine = DIVISA_NESSUNA;
+        else if (lato.importoDivisa == lato.importo)
+            origine = DIVISA_IMPORTO;
+        else if (lato.importoDivisa == divisaRiga)
+            origine = DIVISA_RIGA;
+        else
+            return false;
+        return true;
+    };
+    quint8 divisaDare = DIVISA_NESSUNA;
+    quint8 divisaAvere = DIVISA_NESSUNA;
+    if (!divisa(mov.contoDare, divisaDare) || !divisa(mov.contoAvere, divisaAvere))
+        return;
+    // One reading per cell text: the same text gives the same lookup within
+    // the recalculation.
+    const auto lettura = [this](const RiferimentoConto &lato) {
+        const auto trovata = lettureInCorso.constFind(lato.testo);
+        if (trovata != lettureInCorso.cend())
+            return trovata.value();
+        const int indice = int(lettureTenute.size());
+        lettureTenute.push_back(
+            {lato.codice, lato.codiceCompleto, lato.codiceSenzaParentesi, lato.testo5});
+        lettureInCorso.insert(lato.testo, indice);
+        return indice;
+    };
+    tenuto.dare = lettura(mov.contoDare);
+    tenuto.avere = lettura(mov.contoAvere);
+    tenuto.registraDare = mov.contoDare.registra;
+    tenuto.registraAvere = mov.contoAvere.registra;
+    tenuto.escluso = mov.escluso;
+    tenuto.divisaDare = divisaDare;
+    tenuto.divisaAvere = divisaAvere;
+    tenuto.id = riga.id;
+}
+
+bool ContDoppia::LeggiControlloTenuto(int riga, const TipoRiga &sorgente, TipoMovDoppia &mov) const
+{
+    if (riga < 0 || size_t(riga) >= controlliTenuti.size())
+        return false;
+    const ControlloTenuto &tenuto = controlliTenuti[size_t(riga)];
+    if (tenuto.id < 0 || tenuto.id != sorgente.id)
+        return false;
+    // The texts the row holds are read from it, as the check reads them.
+    const auto leggi = [&](int lettura,
+                           bool registra,
+                           quint8 divisa,
+                           RiferimentoConto &lato,
+                           int campoConto,
+                           int campoImporto,
+                           bool negativo) {
+        const LetturaTenuta &letta = lettureTenute[size_t(lettura)];
+        lato.codice = letta.codice;
+        lato.codiceCompleto = letta.codiceCompleto;
+        lato.codiceSenzaParentesi = letta.codiceSenzaParentesi;
+        lato.testo5 = letta.testo5;
+        lato.registra = registra;
+        lato.negativo = negativo;
+        // The cell text is read only where the code needs it.
+        if (lato.codiceCompleto.isEmpty() && !lato.codice.isEmpty())
+            lato.testo = sorgente.CampoDatiGetString(campoConto);
+        else
+            lato.testo.clear();
+        lato.importo = sorgente.CampoDatiGetString(campoImporto);
+        if (divisa == DIVISA_IMPORTO)
+            lato.importoDivisa = lato.importo;
+        else if (divisa == DIVISA_RIGA)
+            lato.importoDivisa = sorgente.CampoDatiGetString(CampiMovDoppia::AmountCurrency);
+        else
+            lato.importoDivisa.clear();
+        lato.CalcolaImportiRegistrati(tenuto.escluso);
+    };
+    mov.riga = riga;
+    leggi(tenuto.dare,
+          tenuto.registraDare,
+          tenuto.divisaDare,
+          mov.contoDare,
+          CampiMovDoppia::AccountDebit,
+          kMovImportoDare,
+          false);
+    leggi(tenuto.avere,
+          tenuto.registraAvere,
+          tenuto.divisaAvere,
+          mov.contoAvere,
+          CampiMovDoppia::AccountCredit,
+          kMovImportoAvere,
+          true);
+    mov.importo = sorgente.CampoDatiGetString(CampiMovDoppia::Amount);
+    mov.escluso = tenuto.escluso;
+    return true;
+}
+
 CDecimal ContDoppia::DifferenzaRegistrata(const TipoMovDoppia &mov)
 {
     // An empty amount counts as a zero, which can still change the exponent.
@@ -1013,6 +1129,8 @@ void ContDoppia::ApplicaMovimento(bool aggiungi,
     }
     if (statoCambiato)
         tabella.SetMarcatoreRiga(r, mov.stato);
+    if (tieniControlli && aggiungi && !budget && ricalcoloInCorso && &tabella == tabMovimenti)
+        TieniControllo(r, tabella.GetRighe().At(r), mov);
 
     if (mov.escluso)
         return;

@@ -86,6 +86,12 @@ void ContDoppia::Ricalcola()
         tabConti, tabMovimenti, tabTotali, tabCodiciIva, tabItems};
     InizioModificaTabelle(viste);
     ricalcoloInCorso = true;
+    controlliTenuti = {};
+    controlliInCorso = {};
+    lettureTenute = {};
+    lettureInCorso = {};
+    if (tieniControlli && tabMovimenti != nullptr)
+        controlliInCorso.resize(size_t(tabMovimenti->GetRighe().Count()));
     const auto fine = qScopeGuard([this] { ricalcoloInCorso = false; });
 
     datiBaseConta.codiciIvaModificati = false;
@@ -147,6 +153,11 @@ void ContDoppia::Ricalcola()
                     tabella->SetModificato(true);
         }
         SvuotaCacheCalcolate();
+        // Kept only from a recalculation that saw every row.
+        if (completo)
+            controlliTenuti = std::move(controlliInCorso);
+        controlliInCorso = {};
+        lettureInCorso = {};
         FineModificaTabelle(viste);
         if (messaggi != nullptr)
             messaggi->SetMsgDisplay(true);

@@ -401,6 +401,10 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
     // The accounts do not change while the journal is built.
     const ContDoppia::LettureContiPerPassata letture(*doppia);
     TipoMovDoppia mov;
+    // The rows of the Transactions table may come with the checks the last
+    // recalculation kept; mov then stays initial but for what they set.
+    const bool conTenuti = tabellaMovimenti && tipoOrigine == J::ORIGINE_MOVIMENTI && !righeInCopia;
+    bool movIniziale = false;
     // One working row for all: assigning a row keeps its object.
     TipoRiga riga;
     for (int i = inizio; i < fine; ++i) {
@@ -424,10 +428,21 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
         if (tabellaMovimenti)
             riga.CampoDatiSetString(J::J_ROW_ORIGIN, numeroRiga);
 
-        if (controlliCompleti)
+        if (controlliCompleti) {
             doppia->ControllaMovimento(posizione, sorgente, mov);
-        else
+        } else if (conTenuti) {
+            // The recalculation's check where it kept one, else the row's own.
+            if (!movIniziale) {
+                mov.Inizializza(i);
+                movIniziale = true;
+            }
+            if (!doppia->LeggiControlloTenuto(i, sorgente, mov)) {
+                doppia->ControllaRegistrazioniMovimento(posizione, sorgente, mov);
+                movIniziale = false;
+            }
+        } else {
             doppia->ControllaRegistrazioniMovimento(posizione, sorgente, mov);
+        }
         const RiferimentoConto &dare = mov.contoDare;
         const RiferimentoConto &avere = mov.contoAvere;
         const bool conDare = !dare.codice.isEmpty();

@@ -8,6 +8,7 @@
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
 #include "system/lavoroparallelo.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
@@ -256,6 +257,21 @@ protected:
         return Figure(calcolo, m_messaggi);
     }
 
+    // Every field of every row of the whole journal, built anew.
+    QString RigheJournal()
+    {
+        const auto journal = app->GetJournal(JournalTransactionsParam::ParametriCompleti(), true);
+        QStringList testi;
+        const RigaList &righe = journal->GetRighe();
+        for (int r = 0; r < righe.Count(); ++r) {
+            QStringList campi;
+            for (const auto &voce : righe.At(r).campiDati.Voci())
+                campi << QStringLiteral("%1=%2").arg(voce.colonna).arg(voce.testo);
+            testi << campi.join(QLatin1Char(' '));
+        }
+        return testi.join(QLatin1Char('\n'));
+    }
+
     MsgMgr m_messaggi;
     std::unique_ptr<KorCartella> cartella = contdoppiatest::CreaDocDueDivise();
     ContDoppia *app = nullptr;
@@ -283,6 +299,37 @@ TEST_P(SerieDaRegistrazioni, the_postings_give_the_figures_of_the_journal_rows)
     LavoroParallelo::minimoDiProva = 1;
     EXPECT_EQ(Calcola(true, &registrazioni), attesi);
     EXPECT_TRUE(registrazioni);
+}
+
+// A run whose recalculation kept its checks of the transactions reads them
+// back in the journal: the figures, the messages and the journal rows are
+// those of the rows' own checks, in one thread and side by side.
+TEST_P(SerieDaRegistrazioni, the_checks_kept_by_the_recalculation_give_the_same_figures)
+{
+    const auto ripristina = qScopeGuard([this] {
+        LavoroParallelo::minimoDiProva = 0;
+        LavoroParallelo::threadDiProva = 0;
+        app->SetTieniControlli(false);
+    });
+    LavoroParallelo::threadDiProva = 1;
+    bool registrazioni = false;
+    const QString attesi = Calcola(true, &registrazioni);
+    const QString righe = RigheJournal();
+    ASSERT_FALSE(righe.isEmpty());
+
+    app->SetTieniControlli(true);
+    app->Ricalcola();
+    EXPECT_EQ(Calcola(true, &registrazioni), attesi);
+    EXPECT_TRUE(registrazioni);
+    EXPECT_EQ(RigheJournal(), righe);
+    LavoroParallelo::threadDiProva = 4;
+    LavoroParallelo::minimoDiProva = 1;
+    EXPECT_EQ(Calcola(true, &registrazioni), attesi);
+    EXPECT_EQ(RigheJournal(), righe);
+    // The recalculation side by side keeps them too.
+    app->Ricalcola();
+    EXPECT_EQ(Calcola(true, &registrazioni), attesi);
+    EXPECT_EQ(RigheJournal(), righe);
 }
 
 INSTANTIATE_TEST_SUITE_P(

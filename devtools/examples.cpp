@@ -1,5 +1,6 @@
 #include "devtools/examples.h"
 
+#include "base/convert/testlogcomparer.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/parametrinuovacartella.h"
@@ -16,6 +17,7 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
+#include "korapp/filtri/scripttabellacore.h"
 #include "system/carrotonda.h"
 
 #include <QDebug>
@@ -408,7 +410,53 @@ void Examples::Controlla()
                 "Tabella iva: Codici iva presenti ma nessuna percentuale definita."));
         if (gruppi && !gr)
             Messaggio(QStringLiteral("Tabella iva: Gruppi presenti ma nessun GR definito."));
+        ControllaTabellaIva();
     }
+}
+
+void Examples::ControllaTabellaIva()
+{
+    static const QRegularExpression esempio(QStringLiteral("(.+)/Examples/([^/]+)/.+"));
+    const QRegularExpressionMatch trovato = esempio.match(m_cartella->GetNomeFile());
+    const QString radice = trovato.hasMatch() ? trovato.captured(1) : QString();
+    const QDir riferimenti(QDir(radice.isEmpty() ? QDir::currentPath() : radice)
+                               .filePath(QStringLiteral("ExamplesReferences")));
+    const QString percorso =
+        riferimenti.filePath(trovato.captured(2).toLower() + QStringLiteral(".vattable.ac2"));
+    KorCartMgr *documenti = ToolMgr::GetCartMgr();
+    if (!riferimenti.exists() || !QFileInfo::exists(percorso) || !documenti)
+        return;
+    KorCartella *riferimento =
+        documenti->LeggiDaFile(percorso, QString(), false, false, false, false, false);
+    if (!riferimento)
+        return;
+    const auto rilascia = qScopeGuard([&] { documenti->RilasciaCartella(riferimento, false); });
+    if (!dynamic_cast<ContBase *>(riferimento->GetApplicazione()))
+        return;
+    const auto latex = [](KorCartella *documento) {
+        return ScriptTabellaCore(documento->GetDataUnit(ContBase::ID_TAB_CODICIIVA),
+                                 RigaList::IdListaBase)
+            .ToLatex(QStringList());
+    };
+    TestLogComparer confronto(TestLogComparer::Forma::Estesa);
+    confronto.Compare(latex(riferimento), latex(m_cartella));
+    if (!confronto.HasDifferences())
+        return;
+    QString differenze;
+    QTextStream flusso(&differenze);
+    // Without the LaTeX row end.
+    confronto.WriteDifferences(&flusso, [](const QString &riga) {
+        QString testo = riga;
+        if (testo.endsWith(QLatin1String(" \\\\")))
+            testo.chop(3);
+        return testo;
+    });
+    flusso.flush();
+    if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
+        messaggi->AggiungiMsgTestoCartella(
+            QStringLiteral("tabella iva non corrisponde alla tabella di riferimento:\n%1")
+                .arg(differenze),
+            m_cartella->GetDataUnit(ContBase::ID_TAB_CODICIIVA));
 }
 
 bool Examples::ConvertiEsempi(const QString &percorso, bool ridotto)

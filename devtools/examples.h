@@ -36,6 +36,9 @@ public:
     static QList<QStringList> LeggiCatalogo(const QString &cartella);
 
     void Controlla();
+    // The VAT codes against the reference beside the examples folder
+    // (ExamplesReferences/<example folder>.vattable.ac2), when there is one.
+    void ControllaTabellaIva();
     void Converti();
     QString TabellaHtml(const KDTabDati *tabella, const QList<int> &colonne) const;
 

@@ -10,6 +10,7 @@
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/datibaseconta.h"
+#include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
 
@@ -198,6 +199,47 @@ TEST_F(EsempiFixture, an_xkp_file_is_foreign_to_the_folder_check)
 }
 
 // Each example is checked with its own findings; a clean one has none.
+// The VAT codes of an example against the reference beside the examples
+// folder: a different table is reported with its differing lines.
+TEST_F(EsempiFixture, the_vat_codes_are_compared_with_the_reference_beside_the_examples)
+{
+    // Outside the temporary folder, so that the documents keep their names.
+    QTemporaryDir radice(QDir::currentPath() + QStringLiteral("/esempi-XXXXXX"));
+    ASSERT_TRUE(radice.isValid());
+    const auto conCodici = [&](const QString &percorso, const char *aliquota) {
+        KorCartella *doc = amb.Nuovo(contbasetest::T(100, 110));
+        ASSERT_NE(doc, nullptr);
+        AmbienteFile::Aggiungi(doc, ContBase::ID_TAB_CONTI, {{1011, "2200"}, {1012, "VAT"}});
+        AmbienteFile::Aggiungi(doc,
+                               ContBase::ID_TAB_CODICIIVA,
+                               {{1011, "V8"}, {1016, aliquota}, {1017, "2200"}, {1013, "1"}});
+        const QString nome = QFileInfo(percorso).fileName();
+        ASSERT_TRUE(amb.Salva(doc, nome));
+        amb.mgr.RilasciaCartella(doc, false);
+        QDir().mkpath(QFileInfo(percorso).path());
+        QFile::remove(percorso);
+        ASSERT_TRUE(QFile::copy(amb.Percorso(nome), percorso));
+    };
+    const QString esempio = radice.filePath(QStringLiteral("Examples/Swiss/conti.ac2"));
+    const QString riferimento =
+        radice.filePath(QStringLiteral("ExamplesReferences/swiss.vattable.ac2"));
+    conCodici(esempio, "8.1");
+    conCodici(riferimento, "8.1");
+    EXPECT_TRUE(Examples::ControllaEsempi(QFileInfo(esempio).path(), false));
+    EXPECT_TRUE(Messaggi().filter(QStringLiteral("tabella iva")).isEmpty())
+        << Messaggi().join('|').toStdString();
+
+    amb.msgMgr.ClearList();
+    conCodici(riferimento, "7.7");
+    EXPECT_TRUE(Examples::ControllaEsempi(QFileInfo(esempio).path(), false));
+    const QStringList trovati = Messaggi().filter(
+        QStringLiteral("tabella iva non corrisponde alla tabella di riferimento:"));
+    ASSERT_EQ(trovati.size(), 1) << Messaggi().join('|').toStdString();
+    EXPECT_TRUE(trovati.at(0).contains(QStringLiteral("7.7"))) << trovati.at(0).toStdString();
+    EXPECT_TRUE(trovati.at(0).contains(QStringLiteral("8.1")));
+    EXPECT_FALSE(trovati.at(0).contains(QStringLiteral("\\\\\n")));
+}
+
 TEST_F(EsempiFixture, the_example_check_reports_the_settings_of_each_file)
 {
     Contabilita(QStringLiteral("clean.ac2"));

@@ -7,9 +7,9 @@
 #include "base/services/testmgr.h"
 #include "base/table/rigalist.h"
 #include "korapp/cambi/storicocambi.h"
-#include "korapp/contbase/report/contprosp1.h"
 #include "korapp/contbase/convertitorecontabilita.h"
 #include "korapp/contbase/import/estrattoincassa.h"
+#include "korapp/contbase/report/contprosp1.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/rubrica/fgeneral.h"
@@ -23,6 +23,7 @@
 #include "testunit/selftestcommandline.h"
 #include "testunit/system/registratestsistema.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
+#include "ui/korapp/apps/dialoghiscript.h"
 #include "ui/korapp/apps/menuaddons.h"
 #include "ui/mainwindow/kor80.h"
 
@@ -111,6 +112,10 @@ int KorvelMain(int argc, char *argv[])
             DialoghiTest dialoghiTest;
             if (!senzaDisplay)
                 IDialoghiTest::Set(&dialoghiTest);
+            // The dialogs of scripts; without a display they answer as on cancel.
+            DialoghiScript dialoghiScript;
+            if (!senzaDisplay)
+                IDialoghiScript::Set(&dialoghiScript);
             QApplication::setQuitOnLastWindowClosed(false);
             if (!ComServer::isServer())
                 pr2App.LeggiArgomenti(argc, argv);
@@ -153,6 +158,7 @@ int KorvelMain(int argc, char *argv[])
                 RigaList::LasciaRigheAllUscita();
             Pr2App::SetFabbricaFinestra(nullptr);
             comServer.reset();
+            IDialoghiScript::Set(nullptr);
             IDialoghiTest::Set(nullptr);
             TestMgr::DestroyInstance();
         }

@@ -8,6 +8,7 @@
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
+#include "korapp/filtri/scriptobjects_application.h"
 #include "korapp/filtri/scriptobjects_korvel.h"
 #include "korapp/filtri/scriptobjects_table.h"
 #include "system/carrotonda.h"
@@ -40,11 +41,17 @@ Document::Document(KorCartella *cartella,
     , m_cartella(cartella)
     , m_uso(cartella)
     , m_scriptId(scriptId)
+    , m_cursore(new CursorPosition(this))
 {
     if (!cartella)
         return;
     cartella->AddRef();
     connect(cartella, &KorCartella::CartellaModified, this, &Document::CartellaChanged);
+}
+
+QObject *Document::cursor() const
+{
+    return m_cursore;
 }
 
 Document::~Document()

@@ -16,6 +16,8 @@ class QScriptEngine;
 
 namespace ScriptObjects {
 
+class CursorPosition;
+
 // Korvel.document: the open document of a run, its tables, cells, file
 // information, messages and the app's own settings text. It holds one use of
 // the document; a closed or freed document answers as none.
@@ -26,6 +28,7 @@ class Document : public QObject
     Q_PROPERTY(QString locale READ locale)
     Q_PROPERTY(QStringList tableNames READ tableNames)
     Q_PROPERTY(QVariantMap rounding READ rounding)
+    Q_PROPERTY(QObject *cursor READ cursor)
 
 public:
     Document(KorCartella *cartella, QScriptEngine *engine, QObject *parent = nullptr);
@@ -42,6 +45,9 @@ public:
     {
         m_provider = provider;
     }
+
+    CursorPosition *GetCursore() const { return m_cursore; }
+    QObject *cursor() const;
 
     bool isValid() const { return true; }
     QString locale() const;
@@ -74,6 +80,7 @@ private:
     QSharedPointer<ListaInfo> m_info;
     bool m_infoValida = false;
     QSharedPointer<FileProviderKorvel> m_provider;
+    CursorPosition *m_cursore;
 };
 
 } // namespace ScriptObjects

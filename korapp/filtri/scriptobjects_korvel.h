@@ -17,7 +17,11 @@ class ScriptFilter;
 
 namespace ScriptObjects {
 
-class Converter;
+class Application;
+class Script;
+class ScriptConsole;
+class ScriptDataConvertionFunctions;
+class ScriptUi;
 class SDecimal;
 
 // The root object "Korvel" of the scripts of an engine, a child of it. Its
@@ -36,7 +40,7 @@ public:
     explicit Korvel(QScriptEngine *engine);
     ~Korvel() override;
 
-    void setFilter(ScriptFilter *filtro) { m_filtro = filtro; }
+    void setFilter(ScriptFilter *filtro);
     ScriptFilter *GetFilter() const { return m_filtro; }
     void setScriptInfo(const QString &id, const QString &fileName);
     QString GetScriptId() const { return m_scriptId; }
@@ -51,6 +55,15 @@ public:
     QObject *setDocument(KorCartella *cartella);
     KorCartella *GetDocument() const { return m_cartella; }
     QObject *GetDocumento() const { return m_documento; }
+    // Where the cursor and selection stood when the app was started, shown as
+    // Korvel.document.cursor.
+    void setCursor(const QString &tableName,
+                   int rowNr,
+                   const QString &columnName,
+                   int selectionTop,
+                   int selectionBottom);
+    ScriptUi *GetUi() const { return m_ui; }
+    Application *GetApplication() const { return m_application; }
     // A new script object for any document, not made current; null when the
     // document has none. Parent: the engine.
     QObject *documentObject(KorCartella *cartella);
@@ -104,7 +117,11 @@ private:
     QString m_scriptFileName;
     QScriptValue m_radice;
     QPointer<QObject> m_documento;
-    Converter *m_converter;
+    ScriptDataConvertionFunctions *m_converter;
+    ScriptUi *m_ui = nullptr;
+    Application *m_application = nullptr;
+    ScriptConsole *m_console = nullptr;
+    Script *m_script = nullptr;
     SDecimal *m_sdecimal;
 };
 

@@ -53,6 +53,9 @@ public:
 protected slots:
     void AggiornaMenu() override;
     void OnAddonClicked(const QString &nameAddon) override;
+    // A QML file the user picks, shown modally in a view of the JavaScript
+    // engine; remembered as the next start folder.
+    void EseguiQml();
 
 private:
     QPointer<KorDataWindow> m_finestra;

@@ -7,6 +7,7 @@
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/services/idialoghi.h"
+#include "base/services/idialoghiscript.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/pr2app.h"
 #include "base/services/toolmgr.h"
@@ -32,6 +33,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QQuickView>
+#include <QTimer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -361,6 +364,68 @@ TEST_F(MenuApps, an_export_that_cannot_be_written_says_so)
         risposte.critiche.at(0).startsWith(QStringLiteral("Error: saving to disk not possible")))
         << risposte.critiche.at(0).toStdString();
     EXPECT_FALSE(QFile::exists(salvataggio.destinazione));
+}
+
+} // namespace
+
+namespace {
+
+// Picks the given file in the script's open dialog.
+class SceltaQml : public IDialoghiScript
+{
+public:
+    QString OpenFileDialog(const QString &titolo, const QString &cartella, const QString &filtro) override
+    {
+        titoli << titolo;
+        cartelle << cartella;
+        filtri << filtro;
+        return scelto;
+    }
+    QString scelto;
+    QStringList titoli;
+    QStringList cartelle;
+    QStringList filtri;
+};
+
+TEST_F(MenuApps, run_qml_shows_the_picked_view_and_remembers_it)
+{
+    const QString qml = QDir(documenti.path()).filePath(QStringLiteral("panel.qml"));
+    QFile file(qml);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("import QtQuick 2.0\nItem { width: 120; height: 40 }\n");
+    file.close();
+    SceltaQml scelta;
+    scelta.scelto = qml;
+    IDialoghiScript::Set(&scelta);
+    const auto ripristino = qScopeGuard([] { IDialoghiScript::Set(nullptr); });
+    impostazioni.ScriptExecutedLast = QStringLiteral("/earlier/view.qml");
+
+    QString titoloVisto;
+    auto *chiusura = new QTimer;
+    QObject::connect(chiusura, &QTimer::timeout, [&] {
+        for (QWindow *w : QGuiApplication::topLevelWindows()) {
+            auto *vista = qobject_cast<QQuickView *>(w);
+            if (vista && vista->isVisible()) {
+                titoloVisto = vista->title();
+                vista->close();
+            }
+        }
+    });
+    chiusura->start(50);
+    Esegui(QStringLiteral("Run &QML file..."));
+    delete chiusura;
+    EXPECT_EQ(titoloVisto, QStringLiteral("panel.qml"));
+    EXPECT_EQ(scelta.titoli, QStringList{QStringLiteral("Select qml")});
+    EXPECT_EQ(scelta.cartelle, QStringList{QStringLiteral("/earlier/view.qml")});
+    ASSERT_EQ(scelta.filtri.size(), 1);
+    EXPECT_TRUE(scelta.filtri.at(0).contains(QStringLiteral("*.qml"))) << scelta.filtri.at(0).toStdString();
+    EXPECT_EQ(impostazioni.ScriptExecutedLast, qml);
+
+    // Nothing picked: nothing shown, nothing remembered.
+    scelta.scelto.clear();
+    impostazioni.ScriptExecutedLast = QStringLiteral("/kept.qml");
+    Esegui(QStringLiteral("Run &QML file..."));
+    EXPECT_EQ(impostazioni.ScriptExecutedLast, QStringLiteral("/kept.qml"));
 }
 
 } // namespace

@@ -23,8 +23,8 @@
 #include "testunit/selftestcommandline.h"
 #include "testunit/system/registratestsistema.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
-#include "ui/korapp/apps/dialoghiscript.h"
 #include "ui/korapp/apps/menuaddons.h"
+#include "ui/korapp/reportdialogs/dialoghiscript.h"
 #include "ui/mainwindow/kor80.h"
 
 #include <QApplication>

@@ -7,8 +7,8 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiesterni.h"
 #include "tests/support/testenvironment.h"
-#include "ui/korapp/apps/dialoghiscript.h"
-#include "ui/korapp/apps/dlgselectperiod.h"
+#include "ui/korapp/reportdialogs/dialoghiscript.h"
+#include "ui/korapp/reportdialogs/dlgselectperiod.h"
 
 #include <QApplication>
 #include <QComboBox>

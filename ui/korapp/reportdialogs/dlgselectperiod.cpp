@@ -1,4 +1,4 @@
-#include "ui/korapp/apps/dlgselectperiod.h"
+#include "ui/korapp/reportdialogs/dlgselectperiod.h"
 
 #include "ui/korapp/reportpages/tabselezionaperiodo.h"
 

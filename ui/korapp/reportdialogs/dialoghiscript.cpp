@@ -1,8 +1,8 @@
-#include "ui/korapp/apps/dialoghiscript.h"
+#include "ui/korapp/reportdialogs/dialoghiscript.h"
 
 #include "base/services/korhelp.h"
 #include "ui/korapp/apps/dlgqmlview.h"
-#include "ui/korapp/apps/dlgselectperiod.h"
+#include "ui/korapp/reportdialogs/dlgselectperiod.h"
 #include "ui/viewers/dlgtextviewer.h"
 
 #include <QApplication>

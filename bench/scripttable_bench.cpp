@@ -1,15 +1,19 @@
 // Scripts over the Transactions table of the large double-entry benchmark
 // document (100000 transactions): the table object's TSV and JSON writers,
 // findRowByValue on the Description column after its first call (which
-// builds the key cache) and findRows with a one-line callback. Counter: rows.
+// builds the key cache) and findRows with a one-line callback, the last also
+// on the JavaScript engine. Counter: rows.
 #include "base/document/korcartella.h"
 #include "base/services/korscript.h"
 #include "base/table/kdtabdati.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/filtri/jskorvelobject.h"
 #include "korapp/filtri/scriptobjects_korvel.h"
 
+#include <QJSEngine>
+#include <QJSValue>
 #include <QScriptValue>
 
 #include <benchmark/benchmark.h>
@@ -64,10 +68,36 @@ void BM_FindRows(benchmark::State &state)
     Esegui(state, "", "t.findRows(function(r) { return r.rowNr % 2 == 0; }).length");
 }
 
+// The same findRows on a QJSEngine: every row object handed out is a child
+// of the engine until it ends.
+void BM_FindRowsJs(benchmark::State &state)
+{
+    korvelbench::DocumentoBench doc(state, static_cast<int>(state.range(0)));
+    if (!doc.cartella)
+        return;
+    QJSEngine engine;
+    auto *korvel = new JsScripts::JsKorvelObject(&engine);
+    korvel->setDocument(doc.cartella);
+    engine.evaluate(QStringLiteral("var t = Korvel.document.table('Transactions');"));
+    const QString testo =
+        QStringLiteral("t.findRows(function(r) { return r.rowNr % 2 == 0; }).length");
+    bool fallito = false;
+    for (auto _ : state) {
+        const QJSValue esito = engine.evaluate(testo);
+        fallito = fallito || esito.isError();
+        benchmark::DoNotOptimize(esito.toString());
+    }
+    if (fallito)
+        state.SkipWithError("the script failed");
+    state.counters["rows"] =
+        doc.cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetNumeroRighe();
+}
+
 BENCHMARK(BM_ToTsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ToJson)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_FindRowByValue)->Arg(100000)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(BM_FindRows)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_FindRowsJs)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

@@ -5,7 +5,9 @@
 #include "base/services/toolmgr.h"
 #include "korapp/filtri/ifilter.h"
 #include "korapp/filtri/jsdataconvertionfunctions.h"
+#include "korapp/filtri/jsdocumentobject.h"
 #include "korapp/filtri/jsgui.h"
+#include "korapp/filtri/jskorvelobject.h"
 
 #include <QJSEngine>
 
@@ -137,6 +139,27 @@ JsOggettiRun InstallaOggettiJs(QJSEngine *engine,
     radice.setProperty(QStringLiteral("application"), engine->newQObject(oggetti.application));
     radice.setProperty(QStringLiteral("console"), engine->newQObject(oggetti.console));
     radice.setProperty(QStringLiteral("script"), engine->newQObject(oggetti.script));
+    return oggetti;
+}
+
+JsOggettiRun InstallaOggettiJs(JsKorvelObject *korvel)
+{
+    JsOggettiRun oggetti;
+    QJSEngine *engine = korvel ? korvel->GetEngine() : nullptr;
+    if (!engine)
+        return oggetti;
+    oggetti.ui = new JsGui(engine);
+    oggetti.converter = new JsDataConvertionFunctions(engine);
+    oggetti.application = new JsApplicationObject(engine);
+    oggetti.application->setFabbricaDocumento(
+        [korvel](KorCartella *cartella) -> QObject * { return korvel->documentObject(cartella); });
+    oggetti.console = new JsConsole(engine);
+    oggetti.script = new JsScript(engine);
+    korvel->SetFiglio(QStringLiteral("Ui"), oggetti.ui);
+    korvel->SetFiglio(QStringLiteral("Converter"), oggetti.converter);
+    korvel->SetFiglio(QStringLiteral("application"), oggetti.application);
+    korvel->SetFiglio(QStringLiteral("console"), oggetti.console);
+    korvel->SetFiglio(QStringLiteral("script"), oggetti.script);
     return oggetti;
 }
 

@@ -158,6 +158,13 @@ struct JsOggettiRun
 
 // Makes Ui, Converter, application, console and script as properties of the
 // root (children of the engine) and hands them the run's app, id and provider.
+class JsKorvelObject;
+
+// The same objects as children of the JavaScript root: its setters hand
+// them the provider, the app and its id; documents opened by
+// Korvel.application get the root's document objects.
+JsOggettiRun InstallaOggettiJs(JsKorvelObject *korvel);
+
 JsOggettiRun InstallaOggettiJs(QJSEngine *engine,
                                QJSValue radice,
                                const IFilter *filtro,

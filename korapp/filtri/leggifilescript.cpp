@@ -4,8 +4,10 @@
 #include "base/file/fileproviderkorvel.h"
 #include "base/services/pr2app.h"
 
+#include <QFile>
 #include <QIODevice>
 #include <QTextCodec>
+#include <QTextStream>
 
 #include <memory>
 
@@ -23,4 +25,13 @@ bool LeggiFileScript(const KorCartella *cartella, const QString &nomeFile, QStri
     const QByteArray bytes = device->readAll();
     testo = QTextCodec::codecForUtfText(bytes, QTextCodec::codecForName("UTF-8"))->toUnicode(bytes);
     return true;
+}
+
+QString LeggiScriptTemplate()
+{
+    QFile file(QStringLiteral(":/korvel/korapp/scripts/scripttemplate.js"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QTextStream stream(&file);
+    return stream.readAll();
 }

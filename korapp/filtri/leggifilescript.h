@@ -12,3 +12,7 @@ class KorCartella;
 // bytes are decoded as a byte-order mark says, UTF-8 without one. False,
 // with an empty text, when nothing is read.
 bool LeggiFileScript(const KorCartella *cartella, const QString &nomeFile, QString &testo);
+
+// The built-in app template, the text a new JavaScript attachment starts
+// with; empty when the resource cannot be read.
+QString LeggiScriptTemplate();

@@ -387,7 +387,26 @@ bool ScriptFilter::CaricaInclude(ScriptObjects::Korvel *korvel,
                                  const QString &cartellaBase,
                                  QStringList &inclusi)
 {
-    if (!korvel || !provider)
+    if (!korvel)
+        return false;
+    return CaricaIncludeCon(
+        [korvel](const QString &testo, const QString &nome) {
+            return korvel->evaluateText(testo, nome);
+        },
+        provider,
+        include,
+        cartellaBase,
+        inclusi);
+}
+
+bool ScriptFilter::CaricaIncludeCon(
+    const std::function<bool(const QString &, const QString &)> &valuta,
+    const QSharedPointer<FileProviderKorvel> &provider,
+    const QString &include,
+    const QString &cartellaBase,
+    QStringList &inclusi)
+{
+    if (!provider)
         return false;
     if (include.isEmpty())
         return true;
@@ -412,7 +431,7 @@ bool ScriptFilter::CaricaInclude(ScriptObjects::Korvel *korvel,
     stream.setCodec("UTF-8");
     const QString testo = stream.readAll();
     const QString nomeLocale = provider->ToLocalFile(path, QString());
-    if (!korvel->evaluateText(testo, nomeLocale)) {
+    if (!valuta(testo, nomeLocale)) {
         TextMsgBase msg = ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION);
         msg.Arg(QStringLiteral("%1 (%2)").arg(path, provider->GetErrorString()));
         SetErrore(msg);
@@ -427,17 +446,14 @@ bool ScriptFilter::CaricaInclude(ScriptObjects::Korvel *korvel,
         base += include.left(barra);
     }
     for (const QString &annidato : GetIncludeList(testo)) {
-        if (!CaricaInclude(korvel, provider, annidato, base, inclusi))
+        if (!CaricaIncludeCon(valuta, provider, annidato, base, inclusi))
             return false;
     }
     return true;
 }
 
-bool ScriptFilter::Esegui(FilterContext &context)
+bool ScriptFilter::VerificaAvvio()
 {
-    ClearError();
-    context.outData.clear();
-
     // Script objects reach documents, the message list and the progress tool
     // without locks: they belong to the GUI thread.
     QCoreApplication *app = QCoreApplication::instance();
@@ -454,6 +470,16 @@ bool ScriptFilter::Esegui(FilterContext &context)
         SetErrore(msg);
         return false;
     }
+    return true;
+}
+
+bool ScriptFilter::Esegui(FilterContext &context)
+{
+    ClearError();
+    context.outData.clear();
+
+    if (!VerificaAvvio())
+        return false;
 
     // Destroyed in reverse order: progress level, debugger, interrupter, then
     // the engine with the root object.

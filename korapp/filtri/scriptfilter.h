@@ -7,11 +7,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class FileProviderKorvel;
 class KorCartella;
 
 namespace ScriptObjects {
 class Korvel;
+}
+
+namespace JsScripts {
+class JsKorvelObject;
 }
 
 // An app for the QtScript engine: its script text, read from a file or a
@@ -110,7 +116,17 @@ protected:
                        const QString &include,
                        const QString &cartellaBase,
                        QStringList &inclusi);
+    // The include algorithm of both engines; valuta evaluates a text under a
+    // file name through the engine's root object.
+    bool CaricaIncludeCon(const std::function<bool(const QString &, const QString &)> &valuta,
+                          const QSharedPointer<FileProviderKorvel> &provider,
+                          const QString &include,
+                          const QString &cartellaBase,
+                          QStringList &inclusi);
     void SetErrore(const TextMsgBase &errore, int riga = -1, const QStringList &backtrace = {});
+    // The checks before an engine is made: the GUI thread and the API
+    // version; false, with the error, when the run may not start.
+    bool VerificaAvvio();
 
 private:
     QString m_script;
@@ -128,12 +144,24 @@ private:
     QString m_radicePacchetto;
 };
 
-// The app for the JavaScript engine. Its own run is not built yet: it runs
-// as its QtScript base does.
+// The app for the JavaScript engine: the same header and steps as its
+// QtScript base on a QJSEngine with the JsScripts objects. A watchdog thread
+// stops a run that exceeds the app's time-out (at most 60 s when the app asks
+// for none); a script dialog's time does not count.
 class JsScriptFilter : public ScriptFilter
 {
 public:
     explicit JsScriptFilter(const QString &fileName);
     JsScriptFilter(const QString &scriptText, const QString &fileName);
     ~JsScriptFilter() override;
+
+    bool Esegui(FilterContext &context) override;
+
+protected:
+    using ScriptFilter::CaricaInclude;
+    bool CaricaInclude(JsScripts::JsKorvelObject *korvel,
+                       const QSharedPointer<FileProviderKorvel> &provider,
+                       const QString &include,
+                       const QString &cartellaBase,
+                       QStringList &inclusi);
 };

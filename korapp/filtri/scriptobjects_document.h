@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/document/korcartella.h"
+#include "korapp/filtri/scriptdocumentocore.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QScriptValue>
 #include <QSharedPointer>
 #include <QString>
@@ -11,7 +11,6 @@
 #include <QVariantMap>
 
 class FileProviderKorvel;
-class ListaInfo;
 class QScriptEngine;
 
 namespace ScriptObjects {
@@ -38,21 +37,21 @@ public:
              QObject *parent = nullptr);
     ~Document() override;
 
-    KorCartella *GetCartella() const;
-    QString GetScriptId() const { return m_scriptId; }
-    void SetScriptId(const QString &id) { m_scriptId = id; }
+    KorCartella *GetCartella() const { return m_core.GetCartella(); }
+    QString GetScriptId() const { return m_core.GetScriptId(); }
+    void SetScriptId(const QString &id) { m_core.SetScriptId(id); }
     void SetFileProvider(const QSharedPointer<FileProviderKorvel> &provider)
     {
-        m_provider = provider;
+        m_core.SetFileProvider(provider);
     }
 
     CursorPosition *GetCursore() const { return m_cursore; }
     QObject *cursor() const;
 
     bool isValid() const { return true; }
-    QString locale() const;
-    QStringList tableNames() const;
-    QVariantMap rounding() const;
+    QString locale() const { return m_core.Locale(); }
+    QStringList tableNames() const { return m_core.NomiTabelle(); }
+    QVariantMap rounding() const { return m_core.Arrotondamento(); }
 
 public slots:
     void addMessage(const QString &msg, const QString &idMsg);
@@ -73,13 +72,7 @@ protected:
     QScriptEngine *m_engine;
 
 private:
-    QPointer<KorCartella> m_cartella;
-    // The document whose use this object holds, to give it back.
-    KorCartella *m_uso = nullptr;
-    QString m_scriptId;
-    QSharedPointer<ListaInfo> m_info;
-    bool m_infoValida = false;
-    QSharedPointer<FileProviderKorvel> m_provider;
+    ScriptDocumentoCore m_core;
     CursorPosition *m_cursore;
 };
 

@@ -5,7 +5,6 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tipocolonna.h"
-#include "base/table/tipodefcampo.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/filtri/scriptdataconvertionfunctions.h"
 #include "korapp/filtri/scriptfilter.h"
@@ -15,11 +14,9 @@
 #include "korapp/filtri/scriptobjects_document.h"
 #include "korapp/filtri/scriptobjects_scriptui.h"
 #include "korapp/filtri/scriptobjects_sdecimal.h"
-#include "system/cprogrversionnum.h"
-#include "system/ctime.h"
+#include "korapp/filtri/scripttabellacore.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QScriptContext>
@@ -39,12 +36,6 @@ namespace {
 
 constexpr QScriptValue::PropertyFlags kSolaLettura =
     QScriptValue::ReadOnly | QScriptValue::Undeletable;
-
-QString Md5(const QString &testo)
-{
-    const QByteArray unita(reinterpret_cast<const char *>(testo.utf16()), testo.size() * 2);
-    return QString::fromLatin1(QCryptographicHash::hash(unita, QCryptographicHash::Md5).toHex());
-}
 
 // An accounting document gets its accounting object, any other the plain one.
 QScriptValue NuovoDocumento(QScriptEngine *engine,
@@ -241,10 +232,8 @@ bool Korvel::evaluateText(const QString &text, const QString &fileName)
         return false;
     if (text.isEmpty())
         return true;
-    const QString md5 = Md5(text);
-    if (m_md5Valutati.contains(md5))
+    if (!m_core.SegnaNuovo(text))
         return true;
-    m_md5Valutati.insert(md5);
     m_engine->evaluate(text, fileName, 1);
     return !m_engine->hasUncaughtException();
 }
@@ -276,17 +265,13 @@ void Korvel::IncludiNelContesto(const QString &jsFile, QScriptContext *ctx)
         Lancia(QStringLiteral("FileProvider undefined"));
         return;
     }
-    QString path = jsFile;
-    if (!jsFile.contains(QLatin1Char(':')) && !m_cartelleInclude.isEmpty())
-        path = m_cartelleInclude.last() + QLatin1Char('/') + jsFile;
+    const QString path = m_core.PercorsoInclude(jsFile);
     QIODevice *device = m_provider->GetDevice(path);
     if (!device) {
         Lancia(m_provider->GetErrorString());
         return;
     }
-    const bool cartella = jsFile.contains(QLatin1Char('/'));
-    if (cartella)
-        m_cartelleInclude.append(path.left(path.lastIndexOf(QLatin1Char('/'))));
+    const bool cartella = m_core.EntraInclude(jsFile, path);
     // The included declarations land in the scope that called include.
     if (ctx && ctx->parentContext()) {
         ctx->setActivationObject(ctx->parentContext()->activationObject());
@@ -294,13 +279,13 @@ void Korvel::IncludiNelContesto(const QString &jsFile, QScriptContext *ctx)
     }
     evaluateDevice(device, path);
     if (cartella)
-        m_cartelleInclude.removeLast();
+        m_core.EsciInclude();
     delete device;
 }
 
 int Korvel::compareVersion(QString v1, QString v2)
 {
-    return CProgrVersionNum(v1.trimmed()).Confronta(CProgrVersionNum(v2.trimmed()));
+    return ScriptRadiceCore::CompareVersion(v1, v2);
 }
 
 bool Korvel::CaricaScript(const QString &risorsa)
@@ -321,23 +306,7 @@ bool Korvel::CaricaScript(const QString &risorsa)
 
 bool CellText(const KDTabDati *tabella, int idLista, int riga, int ncd, QString &testo)
 {
-    testo.clear();
-    if (!tabella || !tabella->ListaEsiste(idLista))
-        return false;
-    const RigaList &righe = const_cast<KDTabDati *>(tabella)->GetRigaList(idLista);
-    if (!righe.IsIndiceValido(riga))
-        return false;
-    testo = righe.At(riga).CampoDatiGetString(ncd);
-    if (tabella->NcdExist(ncd)) {
-        const int tipo = tabella->GetColonnaByNcd(ncd).GetDefCampo().tipo;
-        if (tipo == TipoDefCampo::DATA)
-            testo = testo.size() == 8 ? testo.left(4) + QLatin1Char('-') + testo.mid(4, 2)
-                                            + QLatin1Char('-') + testo.mid(6, 2)
-                                      : QString();
-        else if (tipo == TipoDefCampo::ORA)
-            testo = CTime::ToIsoTime(testo);
-    }
-    return true;
+    return ScriptTabellaCore::TestoCella(tabella, idLista, riga, ncd, false, testo);
 }
 
 bool CellText(const KDTabDati *tabella, int riga, int ncd, QString &testo)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "korapp/filtri/scriptradicecore.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QScriptEngine>
@@ -110,8 +112,7 @@ private:
     QScriptContext *m_contesto = nullptr;
     KorCartella *m_cartella = nullptr;
     QSharedPointer<FileProviderKorvel> m_provider;
-    QStringList m_cartelleInclude;
-    QSet<QString> m_md5Valutati;
+    ScriptRadiceCore m_core;
     ScriptFilter *m_filtro = nullptr;
     QString m_scriptId;
     QString m_scriptFileName;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/table/kdtabdati.h"
+#include "korapp/filtri/scripttabellacore.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QScriptValue>
 #include <QString>
 #include <QStringList>
@@ -27,10 +27,10 @@ public:
     Row(KDTabDati *tabella, int indice, QScriptEngine *engine);
     Row(KDTabDati *tabella, int idLista, int indice, QScriptEngine *engine);
 
-    bool isEmpty() const;
+    bool isEmpty() const { return m_core.IsVuota(); }
     bool isValid() const { return true; }
-    int rowNr() const { return m_indice; }
-    int uniqueId() const;
+    int rowNr() const { return m_core.GetIndice(); }
+    int uniqueId() const { return m_core.UniqueId(); }
 
 public slots:
     void addMessage(const QString &msg, const QString &colName, const QString &idMsg);
@@ -41,15 +41,7 @@ public slots:
     QString toJSON();
 
 private:
-    QScriptEngine *m_engine;
-    QPointer<KDTabDati> m_tabella;
-    int m_idLista;
-    int m_indice;
+    ScriptRigaCore m_core;
 };
-
-// Posts a script message on a cell of the table (row -1 and column 0 without
-// table or for a negative row).
-void MessaggioCella(
-    KDTabDati *tabella, int riga, const QString &colonna, const QString &msg, const QString &idMsg);
 
 } // namespace ScriptObjects

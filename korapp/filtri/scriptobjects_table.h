@@ -3,8 +3,8 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/vista.h"
+#include "korapp/filtri/scripttabellacore.h"
 
-#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QScriptValue>
@@ -16,7 +16,6 @@
 
 class KorCartella;
 class QScriptEngine;
-class TipoColonna;
 class TipoRiga;
 
 namespace ScriptObjects {
@@ -51,28 +50,22 @@ public:
     // Replaces a row of the object's list; false, changing nothing, without
     // table or list or out of range.
     bool SetRiga(int indice, const TipoRiga &riga);
-    KDTabDati *GetTabDati() const { return m_tabella.data(); }
-    int GetIdLista() const { return m_idLista; }
-
-    // The name of a row list: its stored name, else "Base", "Templates",
-    // "Archive" or "_<id>".
-    static QString NomeLista(const KDTabDati *tabella, int idLista);
-    // The id of a list name; 0 for none.
-    static int IdLista(const KDTabDati *tabella, const QString &nome);
-    // The columns a writer selects: all of the field list for an empty list,
-    // else those named, in order, once each.
-    static QVector<TipoColonna> ColonneScelte(const KDTabDati *tabella, const QStringList &nomi);
+    KDTabDati *GetTabDati() const { return m_core.GetTabDati(); }
+    int GetIdLista() const { return m_core.GetIdLista(); }
 
     // How the extraction table is shown in its document window; set by the
     // program's windows, none without them.
-    static void SetMostraTabella(std::function<void(KDTabDati *)> mostra);
+    static void SetMostraTabella(std::function<void(KDTabDati *)> mostra)
+    {
+        ScriptTabellaCore::SetMostraTabella(std::move(mostra));
+    }
 
     QString name() const;
     QStringList headers() const;
     QString listName() const;
     QStringList listNames() const;
     bool isValid() const { return true; }
-    int rowCount() const;
+    int rowCount() const { return m_core.Conta(); }
     QScriptValue rows();
 
 public slots:
@@ -97,27 +90,12 @@ public slots:
     QString toJSON();
 
 private:
-    // The object's list, or null without table or list.
-    const RigaList *Righe() const;
     QVector<int> Seleziona(const QScriptValue &callback);
     QScriptValue NuovaRiga(int indice);
 
     QScriptEngine *m_engine;
-    QPointer<KDTabDati> m_tabella;
-    int m_idLista;
+    ScriptTabellaCore m_core;
     bool m_propria = false;
-    static std::function<void(KDTabDati *)> s_mostraTabella;
 };
-
-// A cell as the writers read it: a Mime cell whose main attachment is a text
-// gives that text. False, with an empty text, where CellText gives none.
-bool CellTextMime(
-    const KDTabDati *tabella, int idLista, int riga, const TipoColonna &colonna, QString &testo);
-// The JSON object of one row over the columns; empty values only when asked.
-QJsonObject RigaJson(const KDTabDati *tabella,
-                     int idLista,
-                     int riga,
-                     const QVector<TipoColonna> &colonne,
-                     bool conVuoti);
 
 } // namespace ScriptObjects

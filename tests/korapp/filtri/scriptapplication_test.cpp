@@ -5,8 +5,10 @@
 #include "base/services/waittool.h"
 #include "korapp/filtri/filtercontext.h"
 #include "korapp/filtri/jsapplicationobject.h"
+#include "korapp/filtri/jskorvelobject.h"
 #include "korapp/filtri/scriptfilter.h"
 #include "korapp/filtri/scriptobjects_korvel.h"
+#include "system/cprogrversion.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiprogramma.h"
@@ -110,22 +112,38 @@ TEST(ScriptApplication, messages_carry_the_app_id_and_no_document)
     EXPECT_FALSE(strumenti.msgMgr.IsMsgDisplay());
 }
 
-TEST(ScriptApplication, repeated_header_attributes_in_their_order)
+TEST(ScriptApplication, both_roots_offer_the_objects_with_the_running_app)
 {
+    korvel::StrumentiProgramma<> strumenti;
     const QString cartella = QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("param"));
     QDir().mkpath(cartella);
     const QString percorso = cartella + QStringLiteral("/app.js");
     QFile file(percorso);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("// @id = x.y\n// @param = c\n// @param = a\n// @param = b\n"
-               "function exec() { return Korvel.script.getParamValues('param').join('|') + ';'"
-               " + Korvel.script.getParamValues('none').length + ';' "
-               " + Korvel.script.getParamValue('id'); }\n");
+               "function exec() {\n"
+               "  Korvel.application.addMessage('m', 'E1');\n"
+               "  return [Korvel.script.getParamValues('param').join('|'),\n"
+               "          Korvel.script.getParamValues('none').length,\n"
+               "          Korvel.script.getParamValue('id'),\n"
+               "          Korvel.Converter.toInternalTimeFormat('9:5'),\n"
+               "          typeof Korvel.Ui.getInt, typeof Korvel.console.warn,\n"
+               "          Korvel.application.version].join(';');\n"
+               "}\n");
     file.close();
-    ScriptFilter filtro(percorso);
-    FilterContext contesto;
-    ASSERT_TRUE(filtro.Esegui(contesto)) << filtro.GetErrorMsg().toStdString();
-    EXPECT_EQ(contesto.outData, QStringLiteral("c|a|b;0;x.y"));
+    const QString atteso = QStringLiteral("c|a|b;0;x.y;09:05:00;function;function;")
+                           + CProgrVersion::GetProgramVersion();
+    ScriptFilter qs(percorso);
+    JsScriptFilter js(percorso);
+    for (ScriptFilter *filtro : {&qs, static_cast<ScriptFilter *>(&js)}) {
+        FilterContext contesto;
+        ASSERT_TRUE(filtro->Esegui(contesto)) << filtro->GetErrorMsg().toStdString();
+        EXPECT_EQ(contesto.outData, atteso) << (filtro == &js);
+    }
+    const QList<qulonglong> ids = strumenti.msgMgr.GetListaMessaggi();
+    ASSERT_EQ(ids.size(), 2);
+    for (qulonglong id : ids)
+        EXPECT_EQ(strumenti.msgMgr.GetMessaggio(id).helpId, QStringLiteral("x.y::E1"));
     QDir(cartella).removeRecursively();
 }
 
@@ -270,6 +288,18 @@ TEST_F(AperturaDocumenti, the_cursor_shows_where_the_app_was_started)
     // Documents opened by the script keep the initial cursor.
     EXPECT_EQ(motori.Qs(QStringLiteral("Korvel.application.openDocument('b.ac2').cursor.rowNr")),
               QStringLiteral("-1"));
+
+    // The JavaScript root and its document objects.
+    QJSEngine js;
+    auto *radice = new JsScripts::JsKorvelObject(&js);
+    radice->setFileProvider(provider);
+    radice->setDocument(documento);
+    radice->setCursor(QStringLiteral("Accounts"), 2, QStringLiteral("Group"), 1, 3);
+    EXPECT_EQ(js.evaluate(lettura).toString(), QStringLiteral("Accounts|2|Group|1|3"));
+    EXPECT_EQ(js.evaluate(QStringLiteral("var d = Korvel.application.openDocument('b.ac2');"
+                                         " d.cursor.rowNr + ':' + (d.tableNames.length > 0)"))
+                  .toString(),
+              QStringLiteral("-1:true"));
 }
 
 } // namespace

@@ -234,11 +234,11 @@ TEST_F(TabelleScript, json_as_the_json_writer_writes_it)
             QJsonArray array;
             for (int r = 0; r < movimenti->GetNumeroRighe(); ++r)
                 array.append(
-                    ScriptObjects::RigaJson(movimenti,
-                                            1,
-                                            r,
-                                            ScriptObjects::Table::ColonneScelte(movimenti, colonne),
-                                            vuoti));
+                    ScriptTabellaCore::RigaJson(movimenti,
+                                                1,
+                                                r,
+                                                ScriptTabellaCore::ColonneScelte(movimenti, colonne),
+                                                vuoti));
             EXPECT_EQ(tabella.toJSON(colonne, vuoti),
                       QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)))
                 << colonne.join(',').toStdString() << vuoti;

@@ -1,6 +1,7 @@
 #include "ui/korapp/apps/menuaddons.h"
 
 #include "base/services/appcommonfileext.h"
+#include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
 #include "korapp/filtri/addonslibrary.h"
@@ -108,6 +109,7 @@ void MenuAddons::AggiornaMenu()
             addSeparator();
     }
     addAction(tr("Run &QML file..."), this, &MenuAddons::EseguiQml);
+    addAction(tr("Run JavaScript file..."), this, &MenuAddons::EseguiJsScript);
     // The apps manager is not part of the program yet: its entry stays hidden.
     QAction *gestisci = addAction(tr("&Manage Apps..."));
     gestisci->setVisible(false);
@@ -131,6 +133,24 @@ void MenuAddons::EseguiQml()
         vista.exec(QString());
     else
         qWarning("%s", qUtf8Printable(errore));
+    if (impostazioni)
+        impostazioni->ScriptExecutedLast = percorso;
+}
+
+void MenuAddons::EseguiJsScript()
+{
+    IDialoghi *dialoghi = ToolMgr::GetDialoghi();
+    if (!dialoghi)
+        return;
+    ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
+    const QString percorso =
+        dialoghi->getOpenFileName(tr("Select js"),
+                                  impostazioni ? impostazioni->ScriptExecutedLast : QString(),
+                                  AppCommonFileExt(AppCommonFileExt::JAVASCRIPT).GetFiltro());
+    if (percorso.isEmpty())
+        return;
+    JsScriptFilter app(percorso);
+    FilterTools::EseguiTask(&app, m_finestra.data());
     if (impostazioni)
         impostazioni->ScriptExecutedLast = percorso;
 }

@@ -52,6 +52,9 @@ public:
 
 protected slots:
     void AggiornaMenu() override;
+    // Asks for a .js file and runs it on the JavaScript engine over the
+    // window's document; the file's folder is where the next choice starts.
+    void EseguiJsScript();
     void OnAddonClicked(const QString &nameAddon) override;
     // A QML file the user picks, shown modally in a view of the JavaScript
     // engine; remembered as the next start folder.

@@ -59,8 +59,17 @@ public:
         return QMessageBox::Yes;
     }
     void critical(const QString &testo) override { critiche << testo; }
+    QString getOpenFileName(const QString &titolo,
+                            const QString &cartella,
+                            const QString &filtro) override
+    {
+        scelte << QStringList{titolo, cartella, filtro};
+        return daAprire;
+    }
     QStringList domande;
     QStringList critiche;
+    QString daAprire;
+    QList<QStringList> scelte;
 };
 
 // The save box: the given file, without showing it.
@@ -267,6 +276,49 @@ TEST_F(MenuApps, an_import_app_is_offered_for_its_file_type_and_its_rows_land_wi
     QTest::keyClick(pagina->GetTableView(), Qt::Key_Z, Qt::ControlModifier);
     QCoreApplication::processEvents();
     EXPECT_EQ(Descrizioni(movimenti), prima);
+}
+
+// Tells the engine it runs on: only the JavaScript root has retValue.
+const QByteArray kImportaJs =
+    "// @id = test.js.import\n"
+    "// @task = import.rows\n"
+    "// @inputdatasource = none\n"
+    "function exec(inData) {\n"
+    "  var motore = typeof Korvel.retValue === 'string' ? 'JavaScript' : 'QtScript';\n"
+    "  var righe = Korvel.document.table('Transactions').rowCount;\n"
+    "  return 'Description\\tDoc\\nFrom ' + motore + ' after ' + righe + ' rows\\t9\\n';\n"
+    "}\n";
+
+TEST_F(MenuApps, a_js_file_chosen_from_the_menu_runs_on_the_javascript_engine)
+{
+    KorDataWindow *kdw = Apri(contbasetest::T(100, 100), QStringLiteral("Doppia.ac2"));
+    ASSERT_NE(kdw, nullptr);
+    KDTabDati *movimenti = kdw->GetCartella()->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    const QStringList prima = Descrizioni(movimenti);
+
+    // Cancelled: nothing runs, nothing is remembered.
+    impostazioni.ScriptExecutedLast = QStringLiteral("/start");
+    Esegui(QStringLiteral("Run JavaScript file..."));
+    ASSERT_EQ(risposte.scelte.size(), 1);
+    EXPECT_EQ(risposte.scelte.at(0).at(0), "Select js");
+    EXPECT_EQ(risposte.scelte.at(0).at(1), "/start");
+    EXPECT_TRUE(risposte.scelte.at(0).at(2).contains(QLatin1String("*.js")))
+        << risposte.scelte.at(0).at(2).toStdString();
+    EXPECT_EQ(Descrizioni(movimenti), prima);
+    EXPECT_EQ(impostazioni.ScriptExecutedLast, "/start");
+
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("importa.js"));
+    QFile file(percorso);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kImportaJs);
+    file.close();
+    risposte.daAprire = percorso;
+    Esegui(QStringLiteral("Run JavaScript file..."));
+    EXPECT_EQ(risposte.critiche, QStringList());
+    EXPECT_EQ(Descrizioni(movimenti),
+              prima + QStringList{QStringLiteral("From JavaScript after %1 rows").arg(prima.size())});
+    EXPECT_EQ(impostazioni.ScriptExecutedLast, percorso);
 }
 
 TEST_F(MenuApps, not_offered_for_another_file_type)

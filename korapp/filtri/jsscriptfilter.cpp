@@ -1,0 +1,349 @@
+#include "base/file/fileproviderkorvel.h"
+#include "base/services/idialoghi.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolguard.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
+#include "korapp/filtri/filtercontext.h"
+#include "korapp/filtri/jsdocumentobject.h"
+#include "korapp/filtri/jskorvelobject.h"
+#include "korapp/filtri/jsscripts.h"
+#include "korapp/filtri/orologioscript.h"
+#include "korapp/filtri/scriptfilter.h"
+#include "korapp/filtri/scriptmsg.h"
+#include "korapp/filtri/scripttabellacore.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QJSEngine>
+#include <QSet>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+const QLatin1String kPrefissoErrore("@Error:");
+constexpr int kRitardoAnnullaMs = 2000;
+
+QString LeggiUtf8(QIODevice *device)
+{
+    QTextStream stream(device);
+    stream.setCodec("UTF-8");
+    return stream.readAll();
+}
+
+} // namespace
+
+// --- The run ---
+
+bool JsScriptFilter::CaricaInclude(JsScripts::JsKorvelObject *korvel,
+                                   const QSharedPointer<FileProviderKorvel> &provider,
+                                   const QString &include,
+                                   const QString &cartellaBase,
+                                   QStringList &inclusi)
+{
+    if (!korvel)
+        return false;
+    return CaricaIncludeCon(
+        [korvel](const QString &testo, const QString &nome) {
+            return korvel->evaluateText(testo, nome);
+        },
+        provider,
+        include,
+        cartellaBase,
+        inclusi);
+}
+
+bool JsScriptFilter::Esegui(FilterContext &context)
+{
+    ClearError();
+    context.outData.clear();
+    if (!VerificaAvvio())
+        return false;
+
+    // Destroyed in reverse order: watchdog, root object, engine.
+    auto engine = std::make_unique<QJSEngine>();
+
+    WaitTool *tool = WaitTool::Instance();
+    WaitToolGuard livello(GetDescrizione(), 0);
+    std::unique_ptr<WaitToolPausa> pausa;
+    if (GetDebug())
+        pausa = std::make_unique<WaitToolPausa>(tool);
+
+    auto provider = QSharedPointer<FileProviderKorvel>::create();
+    provider->SetDocument(context.document);
+    provider->SetScriptPath(GetScriptPath());
+
+    auto *korvel = new JsScripts::JsKorvelObject(engine.get());
+    korvel->setFilter(this);
+    korvel->setScriptInfo(GetId(), GetFileName());
+    korvel->setFileProvider(provider);
+    korvel->setTestLogger(context.jsTestLogger);
+    korvel->setDocument(context.document);
+    korvel->setCursor(context.tableName,
+                      context.rowNr,
+                      context.columnName,
+                      context.selectionTop,
+                      context.selectionBottom);
+
+    // The engine processes no events while it evaluates: the limit is kept
+    // by a thread of its own, started once the objects are in place.
+    auto orologio = std::make_unique<JsScripts::OrologioScript>(engine.get(), GetTimeout());
+    QMetaObject::Connection annulla;
+    if (tool)
+        annulla = QObject::connect(tool, &WaitTool::canceled, [&orologio] {
+            orologio->InterrompiRitardato(kRitardoAnnullaMs);
+        });
+
+    const auto fine = [&](bool riuscito) {
+        QObject::disconnect(annulla);
+        orologio.reset();
+        pausa.reset();
+        livello.Rilascia();
+        delete korvel;
+        engine.reset();
+        return riuscito;
+    };
+    const auto fallisci = [&](int id) {
+        SetErrore(ScriptMsg(id));
+        return fine(false);
+    };
+    // An interrupted evaluation, a cancel or an error result end the run.
+    const auto esito = [&](const QJSValue &risultato, bool &fermo) {
+        fermo = true;
+        if (tool && tool->IsCanceled())
+            return fallisci(ScriptMsg::SCRIPT_ABORTED_BY_USER);
+        if (orologio->GetMotivo() != JsScripts::OrologioScript::Motivo::Nessuno)
+            return fallisci(ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT);
+        if (risultato.isError()) {
+            TextMsgBase msg = ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION);
+            msg.Arg(risultato.property(QStringLiteral("message")).toString());
+            SetErrore(
+                msg,
+                risultato.property(QStringLiteral("lineNumber")).toInt(),
+                risultato.property(QStringLiteral("stack")).toString().split(QLatin1Char('\n')));
+            return fine(false);
+        }
+        fermo = false;
+        return true;
+    };
+
+    // An include stopped by the watchdog reports why, not its own failure.
+    const auto interrotto = [&] {
+        return fallisci(tool && tool->IsCanceled() ? ScriptMsg::SCRIPT_ABORTED_BY_USER
+                                                   : ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT);
+    };
+    QStringList inclusi;
+    for (const QString &include : GetIncludeList(GetScriptText())) {
+        const bool caricato = CaricaInclude(korvel, provider, include, QString(), inclusi);
+        if (orologio->GetMotivo() != JsScripts::OrologioScript::Motivo::Nessuno)
+            return interrotto();
+        if (!caricato)
+            return fine(false);
+    }
+
+    bool fermo = false;
+    QJSValue risultato = engine->evaluate(GetScriptText(), GetFileName(), 1);
+    const bool riuscito = esito(risultato, fermo);
+    if (fermo)
+        return riuscito;
+
+    const QJSValue exec = engine->globalObject().property(QStringLiteral("exec"));
+    if (!exec.isCallable())
+        return fallisci(ScriptMsg::ERROR_SCRIPT_EXEC_FUNCTION_NOT_FOUND);
+
+    QJSValue inData;
+    if (GetInputFormat() == INPUT_FORMAT_AC2) {
+        QObject *documento =
+            context.inputDocument ? korvel->documentObject(context.inputDocument) : nullptr;
+        if (documento)
+            inData = engine->newQObject(documento);
+    } else {
+        inData = QJSValue(context.inData);
+    }
+    engine->globalObject().setProperty(QStringLiteral("inData"), inData);
+
+    risultato = engine->evaluate(QStringLiteral("exec(inData)"), GetFileName(), 1);
+    const bool eseguito = esito(risultato, fermo);
+    if (fermo)
+        return eseguito;
+
+    context.outData = risultato.toString();
+    if (context.outData.startsWith(kPrefissoErrore)) {
+        const QString resto = context.outData.mid(kPrefissoErrore.size()).trimmed();
+        TextMsgBase msg = ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION);
+        msg.Arg(QCoreApplication::translate("ScriptFilter", resto.toUtf8().constData()));
+        SetErrore(msg);
+        return fine(false);
+    }
+    return fine(true);
+}
+
+// --- Named functions of a script file ---
+
+namespace JsScripts {
+
+namespace {
+
+void Critico(const QString &testo)
+{
+    if (IDialoghi *dialoghi = ToolMgr::GetDialoghi())
+        dialoghi->critical(testo);
+}
+
+// Steps shared by both runners: the provider, the app, the root object, the
+// includes and the script text, under the app's time-out. The runner's own
+// step runs last, still under the watchdog.
+class EsecuzioneFunzione
+{
+public:
+    EsecuzioneFunzione(QJSEngine *engine, const QString &scriptFile, bool mostra)
+        : m_engine(engine)
+        , m_scriptFile(scriptFile)
+        , m_mostra(mostra)
+    {}
+
+    ~EsecuzioneFunzione()
+    {
+        // The watchdog gives the caller's engine back uninterrupted.
+        m_orologio.reset();
+        delete m_korvel;
+    }
+
+    bool Prepara(KorCartella *documento, const FilterContext &context)
+    {
+        if (!m_engine)
+            return false;
+        auto provider = QSharedPointer<FileProviderKorvel>::create();
+        provider->SetScriptPath(QFileInfo(m_scriptFile).path());
+        std::unique_ptr<QIODevice> device(provider->GetDevice(m_scriptFile));
+        if (!device) {
+            Mostra(provider->GetErrorString());
+            return false;
+        }
+        if (!device->open(QIODevice::ReadOnly)) {
+            Mostra(QStringLiteral("Error reading script file '") + m_scriptFile
+                   + QStringLiteral("'"));
+            return false;
+        }
+        const QString testo = LeggiUtf8(device.get());
+        const ScriptFilter filtro(testo, m_scriptFile);
+        if (!filtro.IsValid())
+            return false;
+
+        m_korvel = new JsKorvelObject(m_engine);
+        m_korvel->setFileProvider(provider);
+        m_korvel->setScriptInfo(filtro.GetId(), m_scriptFile);
+        m_korvel->setDocument(documento);
+        Q_UNUSED(context)
+        m_orologio = std::make_unique<OrologioScript>(m_engine, filtro.GetTimeout());
+
+        QStringList coda = ScriptFilter::GetIncludeList(testo);
+        QSet<QString> fatti;
+        while (!coda.isEmpty()) {
+            const QString nome = coda.takeFirst();
+            if (fatti.contains(nome))
+                continue;
+            fatti.insert(nome);
+            const QString luogo = QStringLiteral("file:script/%1").arg(nome);
+            std::unique_ptr<QIODevice> incluso(provider->GetDevice(luogo));
+            if (!incluso || !incluso->open(QIODevice::ReadOnly)) {
+                Mostra(QStringLiteral("Included script file not found '") + luogo
+                       + QStringLiteral("'"));
+                continue;
+            }
+            const QString testoIncluso = LeggiUtf8(incluso.get());
+            m_engine->evaluate(testoIncluso, luogo, 1);
+            coda.append(ScriptFilter::GetIncludeList(testoIncluso));
+        }
+        m_engine->evaluate(testo, m_scriptFile, 1);
+        return !Scaduto();
+    }
+
+    bool Scaduto() const { return m_orologio && m_orologio->IsScaduto(); }
+
+    void Mostra(const QString &testo) const
+    {
+        if (m_mostra)
+            Critico(testo);
+    }
+
+private:
+    QJSEngine *m_engine;
+    QString m_scriptFile;
+    bool m_mostra;
+    JsKorvelObject *m_korvel = nullptr;
+    std::unique_ptr<OrologioScript> m_orologio;
+};
+
+QString TestoTimeout()
+{
+    return ScriptMsg(ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT).GetText();
+}
+
+} // namespace
+
+QJSValue callScriptFunction(QJSEngine *engine,
+                            const QString &scriptFile,
+                            const QString &functionName,
+                            const QJSValueList &args,
+                            FilterContext context)
+{
+    EsecuzioneFunzione esecuzione(engine, scriptFile, true);
+    if (!esecuzione.Prepara(context.document, context)) {
+        if (esecuzione.Scaduto())
+            esecuzione.Mostra(TestoTimeout());
+        return QJSValue(-1);
+    }
+    QJSValue funzione = engine->globalObject().property(functionName);
+    if (!funzione.isCallable()) {
+        esecuzione.Mostra(QStringLiteral("Script function not found '") + functionName
+                          + QStringLiteral("'"));
+        return QJSValue(-1);
+    }
+    const QJSValue risultato = funzione.call(args);
+    if (esecuzione.Scaduto()) {
+        esecuzione.Mostra(TestoTimeout());
+        return QJSValue(-1);
+    }
+    if (risultato.isError())
+        esecuzione.Mostra(QStringLiteral("Uncaught exception in ")
+                          + risultato.property(QStringLiteral("fileName")).toString()
+                          + QStringLiteral(" at line")
+                          + risultato.property(QStringLiteral("lineNumber")).toString()
+                          + QStringLiteral(" : ") + risultato.toString());
+    return risultato;
+}
+
+bool hasScriptFunction(QJSEngine *engine,
+                       const QString &scriptFile,
+                       const QString &functionName,
+                       FilterContext context)
+{
+    EsecuzioneFunzione esecuzione(engine, scriptFile, false);
+    if (!esecuzione.Prepara(nullptr, context))
+        return false;
+    return engine->globalObject().property(functionName).isCallable();
+}
+
+bool CellText(const KDTabDati *tabella, int idLista, int riga, int ncd, QString &testo)
+{
+    return ScriptTabellaCore::TestoCella(tabella, idLista, riga, ncd, true, testo);
+}
+
+bool CellText(
+    const KDTabDati *tabella, int idLista, int riga, const QString &colonna, QString &testo)
+{
+    const int ncd = tabella ? tabella->TrovaNcdDaNomeXml(colonna) : -1;
+    return CellText(tabella, idLista, riga, ncd, testo);
+}
+
+bool CellText(const KDTabDati *tabella, int riga, const QString &colonna, QString &testo)
+{
+    return CellText(tabella, RigaList::IdListaBase, riga, colonna, testo);
+}
+
+} // namespace JsScripts

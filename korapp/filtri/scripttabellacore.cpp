@@ -1,0 +1,647 @@
+#include "korapp/filtri/scripttabellacore.h"
+
+#include "base/document/korcartella.h"
+#include "base/document/tabellecartella.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolguard.h"
+#include "base/table/campomimetype.h"
+#include "base/table/tipocolonna.h"
+#include "base/table/tipodefcampo.h"
+#include "base/table/tiporiga.h"
+#include "system/cdate.h"
+#include "system/cstringconversione.h"
+#include "system/cstringnumero.h"
+#include "system/ctime.h"
+
+#include <QJsonDocument>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+const char *ClasseTipo(int tipo)
+{
+    switch (tipo) {
+    case TipoDefCampo::TESTO:
+        return "text";
+    case TipoDefCampo::NUMERO:
+        return "number";
+    case TipoDefCampo::IMPORTO:
+        return "amount";
+    case TipoDefCampo::DATA:
+        return "date";
+    case TipoDefCampo::ORA:
+        return "time";
+    case 5:
+        return "boolean";
+    default:
+        return nullptr;
+    }
+}
+
+QString Allineamento(int allineamento)
+{
+    switch (allineamento) {
+    case TipoColonna::DESTRA:
+        return QStringLiteral("right");
+    case TipoColonna::CENTRO:
+        return QStringLiteral("center");
+    default:
+        return QStringLiteral("left");
+    }
+}
+
+// Appends a text as the JSON writer escapes it.
+void AggiungiTestoJson(QString &uscita, const QString &testo)
+{
+    const QChar *dati = testo.constData();
+    const int n = testo.size();
+    int inizio = 0;
+    for (int i = 0; i < n; ++i) {
+        const ushort u = dati[i].unicode();
+        if (u >= 0x20 && u != '"' && u != '\\')
+            continue;
+        uscita.append(dati + inizio, i - inizio);
+        inizio = i + 1;
+        switch (u) {
+        case '"':
+            uscita += QLatin1String("\\\"");
+            break;
+        case '\\':
+            uscita += QLatin1String("\\\\");
+            break;
+        case '\b':
+            uscita += QLatin1String("\\b");
+            break;
+        case '\f':
+            uscita += QLatin1String("\\f");
+            break;
+        case '\n':
+            uscita += QLatin1String("\\n");
+            break;
+        case '\r':
+            uscita += QLatin1String("\\r");
+            break;
+        case '\t':
+            uscita += QLatin1String("\\t");
+            break;
+        default:
+            uscita += QLatin1String("\\u00");
+            uscita += QLatin1Char("0123456789abcdef"[u >> 4]);
+            uscita += QLatin1Char("0123456789abcdef"[u & 0xf]);
+        }
+    }
+    uscita.append(dati + inizio, n - inizio);
+}
+
+// A stored text as scripts see it for a field type: dates and times in ISO
+// form, with the Mime case a Mime cell's main text attachment as its text.
+void Converti(int tipo, bool mime, QString &testo)
+{
+    switch (tipo) {
+    case TipoDefCampo::DATA:
+        testo = testo.size() == 8 ? testo.left(4) + QLatin1Char('-') + testo.mid(4, 2)
+                                        + QLatin1Char('-') + testo.mid(6, 2)
+                                  : QString();
+        break;
+    case TipoDefCampo::ORA:
+        testo = CTime::ToIsoTime(testo);
+        break;
+    case TipoDefCampo::MIME:
+        if (mime && !testo.isEmpty()) {
+            CampoMimeType allegato;
+            if (allegato.FromJson(testo)) {
+                const int contenuto = allegato.GetContentType();
+                if (contenuto == CampoMimeType::CT_TEXT_HTML
+                    || contenuto == CampoMimeType::CT_TEXT_PLAIN
+                    || contenuto == CampoMimeType::CT_TEXT_CSS
+                    || contenuto == CampoMimeType::CT_TEXT_JAVASCRIPT)
+                    testo = allegato.GetTesto();
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// A cell of a row as the writers read it, the column known.
+void TestoCellaRiga(const TipoRiga &riga, const TipoColonna &colonna, QString &testo)
+{
+    testo = riga.CampoDatiGetString(colonna.GetNrCampoDati());
+    Converti(colonna.GetDefCampo().tipo, true, testo);
+}
+
+} // namespace
+
+// --- Cells, names and messages ---
+
+bool ScriptTabellaCore::TestoCella(
+    const KDTabDati *tabella, int idLista, int riga, int ncd, bool mime, QString &testo)
+{
+    testo.clear();
+    if (!tabella || !tabella->ListaEsiste(idLista))
+        return false;
+    const RigaList &righe = const_cast<KDTabDati *>(tabella)->GetRigaList(idLista);
+    if (!righe.IsIndiceValido(riga))
+        return false;
+    testo = righe.At(riga).CampoDatiGetString(ncd);
+    if (tabella->NcdExist(ncd))
+        Converti(tabella->GetColonnaByNcd(ncd).GetDefCampo().tipo, mime, testo);
+    return true;
+}
+
+QJsonObject ScriptTabellaCore::RigaJson(const KDTabDati *tabella,
+                                        int idLista,
+                                        int riga,
+                                        const QVector<TipoColonna> &colonne,
+                                        bool conVuoti)
+{
+    QJsonObject oggetto;
+    if (!tabella || !tabella->ListaEsiste(idLista))
+        return oggetto;
+    const RigaList &righe = const_cast<KDTabDati *>(tabella)->GetRigaList(idLista);
+    if (!righe.IsIndiceValido(riga))
+        return oggetto;
+    QString testo;
+    for (const TipoColonna &colonna : colonne) {
+        TestoCellaRiga(righe.At(riga), colonna, testo);
+        if (conVuoti || !testo.isEmpty())
+            oggetto.insert(colonna.GetNomeCampoXML(), testo);
+    }
+    return oggetto;
+}
+
+void ScriptTabellaCore::MessaggioCella(
+    KDTabDati *tabella, int riga, const QString &colonna, const QString &msg, const QString &idMsg)
+{
+    MsgMgr *messaggi = ToolMgr::GetMsgMgr();
+    if (!messaggi)
+        return;
+    MsgItem item;
+    item.cartella = tabella ? tabella->GetDocumento() : nullptr;
+    item.dataUnit = tabella;
+    item.riga = -1;
+    item.colonna = 0;
+    if (tabella && riga >= 0) {
+        item.riga = riga;
+        item.colonna = tabella->TrovaNcdDaNomeXml(colonna);
+    }
+    item.testo = msg;
+    item.helpId = idMsg;
+    messaggi->AggiungiMsg(item);
+}
+
+QString ScriptTabellaCore::NomeLista(const KDTabDati *tabella, int idLista)
+{
+    if (tabella && tabella->ListaEsiste(idLista)) {
+        const QString nome = const_cast<KDTabDati *>(tabella)->GetRigaList(idLista).nomeXml;
+        if (!nome.isEmpty())
+            return nome;
+    }
+    switch (idLista) {
+    case RigaList::IdListaBase:
+        return QStringLiteral("Base");
+    case RigaList::IdListaTemplates:
+        return QStringLiteral("Templates");
+    case RigaList::IdListaArchivio:
+        return QStringLiteral("Archive");
+    default:
+        return QLatin1Char('_') + QString::number(idLista);
+    }
+}
+
+int ScriptTabellaCore::IdLista(const KDTabDati *tabella, const QString &nome)
+{
+    if (tabella) {
+        for (int id : tabella->GetListeIds()) {
+            const QString &salvato = const_cast<KDTabDati *>(tabella)->GetRigaList(id).nomeXml;
+            if (!salvato.isEmpty() && salvato == nome)
+                return id;
+        }
+    }
+    if (nome == QLatin1String("Base"))
+        return RigaList::IdListaBase;
+    if (nome == QLatin1String("Templates"))
+        return RigaList::IdListaTemplates;
+    if (nome == QLatin1String("Archive"))
+        return RigaList::IdListaArchivio;
+    if (nome.startsWith(QLatin1Char('_'))) {
+        bool ok = false;
+        const int id = nome.mid(1).toInt(&ok);
+        if (ok && id > 0)
+            return id;
+    }
+    return 0;
+}
+
+QVector<TipoColonna> ScriptTabellaCore::ColonneScelte(const KDTabDati *tabella,
+                                                      const QStringList &nomi)
+{
+    QVector<TipoColonna> scelte;
+    if (!tabella)
+        return scelte;
+    const Vista &campi = tabella->GetListaViste().GetCampi();
+    if (nomi.isEmpty())
+        return campi.GetColonne();
+    QSet<QString> prese;
+    for (const QString &nome : nomi) {
+        if (prese.contains(nome))
+            continue;
+        for (const TipoColonna &colonna : campi.GetColonne()) {
+            if (colonna.GetNomeCampoXML() == nome) {
+                scelte.append(colonna);
+                prese.insert(nome);
+                break;
+            }
+        }
+    }
+    return scelte;
+}
+
+std::function<void(KDTabDati *)> ScriptTabellaCore::s_mostraTabella;
+
+void ScriptTabellaCore::SetMostraTabella(std::function<void(KDTabDati *)> mostra)
+{
+    s_mostraTabella = std::move(mostra);
+}
+
+// --- The table ---
+
+ScriptTabellaCore::ScriptTabellaCore(KDTabDati *tabella, int idLista)
+    : m_tabella(tabella)
+    , m_idLista(idLista)
+{}
+
+const RigaList *ScriptTabellaCore::Righe() const
+{
+    KDTabDati *tabella = m_tabella.data();
+    if (!tabella || !tabella->ListaEsiste(m_idLista))
+        return nullptr;
+    return &tabella->GetRigaList(m_idLista);
+}
+
+QString ScriptTabellaCore::Nome() const
+{
+    return m_tabella ? m_tabella->GetNomeXml() : QString();
+}
+
+QStringList ScriptTabellaCore::Colonne() const
+{
+    QStringList nomi;
+    if (m_tabella)
+        for (const TipoColonna &colonna : m_tabella->GetListaViste().GetCampi().GetColonne())
+            nomi.append(colonna.GetNomeCampoXML());
+    return nomi;
+}
+
+QString ScriptTabellaCore::NomeLista() const
+{
+    return NomeLista(m_tabella.data(), m_idLista);
+}
+
+QStringList ScriptTabellaCore::NomiListe(bool soloPrimeTre) const
+{
+    QStringList nomi;
+    if (!m_tabella)
+        return nomi;
+    if (soloPrimeTre) {
+        for (int id :
+             {RigaList::IdListaBase, RigaList::IdListaTemplates, RigaList::IdListaArchivio})
+            if (m_tabella->ListaEsiste(id))
+                nomi.append(NomeLista(m_tabella.data(), id));
+        return nomi;
+    }
+    for (int id : m_tabella->GetListeIds())
+        nomi.append(NomeLista(m_tabella.data(), id));
+    return nomi;
+}
+
+int ScriptTabellaCore::Conta() const
+{
+    const RigaList *righe = Righe();
+    return righe ? righe->Count() : 0;
+}
+
+bool ScriptTabellaCore::Valore(int riga, const QString &colonna, bool mime, QString &testo) const
+{
+    testo.clear();
+    KDTabDati *tabella = m_tabella.data();
+    if (!tabella || !tabella->EsisteNomeXml(colonna))
+        return false;
+    return TestoCella(tabella, m_idLista, riga, tabella->TrovaNcdDaNomeXml(colonna), mime, testo);
+}
+
+int ScriptTabellaCore::TrovaPerValore(const QString &colonna, const QString &valore) const
+{
+    KDTabDati *tabella = m_tabella.data();
+    if (!tabella)
+        return -1;
+    const int ncd = tabella->TrovaNcdDaNomeXml(colonna);
+    if (ncd < 0)
+        return -1;
+    QString cerca = valore;
+    const int tipo = tabella->GetColonnaByNcd(ncd).GetDefCampo().tipo;
+    if (tipo == TipoDefCampo::DATA)
+        cerca = CDate::FromIsoDate(valore);
+    else if (tipo == TipoDefCampo::ORA)
+        cerca = CTime::FromIsoTime(valore);
+    int indice = -1;
+    bool trovata = false;
+    if (m_idLista == RigaList::IdListaBase)
+        trovata = tabella->TrovaRiga(ncd, cerca, indice);
+    else if (tabella->ListaEsiste(m_idLista))
+        trovata = tabella->GetRigaList(m_idLista).TrovaRiga(ncd, cerca, indice);
+    return trovata && indice >= 0 ? indice : -1;
+}
+
+int ScriptTabellaCore::IdListaEsistente(const QString &nomeLista) const
+{
+    KDTabDati *tabella = m_tabella.data();
+    if (!tabella)
+        return 0;
+    const int id = IdLista(tabella, nomeLista);
+    return id > 0 && tabella->ListaEsiste(id) ? id : 0;
+}
+
+QVector<int> ScriptTabellaCore::Seleziona(const std::function<bool(int)> &scelto) const
+{
+    QVector<int> scelte;
+    if (!Righe())
+        return scelte;
+    const int quante = Conta();
+    for (int i = 0; i < quante; ++i)
+        if (scelto(i))
+            scelte.append(i);
+    return scelte;
+}
+
+void ScriptTabellaCore::Estrai(const QVector<int> &scelte, const QString &intestazione) const
+{
+    KDTabDati *tabella = m_tabella.data();
+    if (!tabella || !tabella->GetDocumento())
+        return;
+    KorCartella *cartella = tabella->GetDocumento();
+    KDTabDati *estratta =
+        TabelleCartella::CreaTabellaEstrai(*cartella, tabella->GetId(), m_idLista);
+    if (!estratta)
+        return;
+    const QSet<int> tenute(scelte.cbegin(), scelte.cend());
+    estratta->NotifyViewBeginResetTable();
+    RigaList &righe = estratta->GetRigaList(RigaList::IdListaBase);
+    for (int i = righe.Count() - 1; i >= 0; --i)
+        if (!tenute.contains(i))
+            righe.RemoveAt(i);
+    estratta->NotifyViewEndResetTable();
+    if (!intestazione.isEmpty())
+        estratta->SetIntestazione(intestazione);
+    if (s_mostraTabella)
+        s_mostraTabella(estratta);
+}
+
+void ScriptTabellaCore::Messaggio(const QString &msg,
+                                  int riga,
+                                  const QString &colonna,
+                                  const QString &id) const
+{
+    MessaggioCella(m_tabella.data(), riga, colonna, msg, id);
+}
+
+bool ScriptTabellaCore::SetRiga(int indice, const TipoRiga &riga)
+{
+    const RigaList *righe = Righe();
+    if (!righe || !righe->IsIndiceValido(indice))
+        return false;
+    return m_tabella->GetRigaList(m_idLista).SetRiga(indice, riga);
+}
+
+// --- Writers ---
+
+QString ScriptTabellaCore::ToLatex(const QStringList &colXmlNames) const
+{
+    const RigaList *righe = Righe();
+    if (!righe)
+        return QString();
+    const QVector<TipoColonna> colonne = ColonneScelte(m_tabella.data(), colXmlNames);
+    QString testo = QStringLiteral("\\begin{tabular}{");
+    QStringList celle;
+    for (const TipoColonna &colonna : colonne) {
+        testo += QStringLiteral(" l ");
+        celle.append(CStringConversione::StringToLatexText(colonna.GetNomeCampoXML()));
+    }
+    testo += QStringLiteral("}\n") + celle.join(QStringLiteral(" & ")) + QStringLiteral("\\\\\n");
+    QString cella;
+    for (int r = 0; r < righe->Count(); ++r) {
+        celle.clear();
+        for (const TipoColonna &colonna : colonne) {
+            TestoCellaRiga(righe->At(r), colonna, cella);
+            celle.append(CStringConversione::StringToLatexText(cella));
+        }
+        testo += celle.join(QStringLiteral(" & ")) + QStringLiteral("\\\\\n");
+    }
+    testo += QStringLiteral("\\end{tabular}\n");
+    return testo;
+}
+
+QString ScriptTabellaCore::ToHtml(const QStringList &colXmlNames, bool formatValues) const
+{
+    const RigaList *righe = Righe();
+    if (!righe)
+        return QString();
+    KDTabDati *tabella = m_tabella.data();
+    const QVector<TipoColonna> colonne = ColonneScelte(tabella, colXmlNames);
+    const auto esc = [](const QString &t) {
+        return CStringConversione::StringToHTMLText(t);
+    };
+    const QString titolo = formatValues ? tabella->GetIntestazioneONome() : tabella->GetNomeXml();
+    QString html = QStringLiteral("<html>\n<head>\n<title>") + esc(titolo)
+                   + QStringLiteral("</title>\n<style>\ntd {padding-right:5px;}\n");
+    if (formatValues)
+        html += QStringLiteral(".negative {color:red;}\n");
+    html += QStringLiteral("</style>\n</head>\n<body>\n<table>\n<thead><tr>");
+    for (const TipoColonna &colonna : colonne) {
+        QString intestazione = colonna.GetNomeCampoXML();
+        if (formatValues) {
+            intestazione = esc(colonna.GetIntestazione1());
+            if (!colonna.GetIntestazione2().isEmpty())
+                intestazione += QStringLiteral("<br />") + esc(colonna.GetIntestazione2());
+        } else {
+            intestazione = esc(intestazione);
+        }
+        html += QStringLiteral("<th>") + intestazione + QStringLiteral("</th>");
+    }
+    html += QStringLiteral("</tr>");
+    if (!formatValues) {
+        html += QStringLiteral("<tr>");
+        for (const TipoColonna &colonna : colonne)
+            html +=
+                QStringLiteral("<th>") + esc(colonna.GetAttributo(102)) + QStringLiteral("</th>");
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</thead>\n<tbody>");
+    const LangModule *lingua =
+        tabella->GetDocumento() ? tabella->GetDocumento()->GetLangModule() : nullptr;
+    WaitToolGuard attesa(righe->Count());
+    QString cella;
+    for (int r = 0; r < righe->Count(); ++r) {
+        if (WaitTool *tool = attesa.GetWaitTool()) {
+            if (tool->IsCanceled())
+                break;
+            tool->Step();
+        }
+        html += QStringLiteral("<tr>");
+        for (const TipoColonna &colonna : colonne) {
+            TestoCellaRiga(righe->At(r), colonna, cella);
+            if (!formatValues) {
+                html += QStringLiteral("<td>") + esc(cella) + QStringLiteral("</td>");
+                continue;
+            }
+            const int tipo = colonna.GetDefCampo().tipo;
+            QStringList classi;
+            if (const char *classe = ClasseTipo(tipo))
+                classi.append(QString::fromLatin1(classe));
+            const QString salvato = righe->At(r).CampoDatiGetString(colonna.GetNrCampoDati());
+            if ((tipo == TipoDefCampo::NUMERO || tipo == TipoDefCampo::IMPORTO)
+                && CStringNumero::ImportoGetSign(salvato) < 0)
+                classi.append(QStringLiteral("negative"));
+            const QString mostrato = tipo == TipoDefCampo::MIME
+                                         ? cella
+                                         : colonna.GetDefCampo().ValoreInTestoFormato(
+                                             salvato, colonna.GetFormato(), lingua);
+            html += QStringLiteral("<td class=\"%2\" align=\"%1\">")
+                        .arg(Allineamento(colonna.GetAllineamento()), classi.join(QLatin1Char(' ')))
+                    + esc(mostrato) + QStringLiteral("</td>");
+        }
+        html += QStringLiteral("</tr>\n");
+    }
+    html += QStringLiteral("</tbody></table>\n</body>\n</html>\n");
+    return html;
+}
+
+QString ScriptTabellaCore::ToTsv(const QStringList &colXmlNames) const
+{
+    const RigaList *righe = Righe();
+    if (!righe)
+        return QString();
+    const QVector<TipoColonna> colonne = ColonneScelte(m_tabella.data(), colXmlNames);
+    QString testo;
+    QStringList celle;
+    for (const TipoColonna &colonna : colonne)
+        celle.append(colonna.GetNomeCampoXML());
+    testo += celle.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    QString cella;
+    for (int r = 0; r < righe->Count(); ++r) {
+        for (int c = 0; c < colonne.size(); ++c) {
+            if (c > 0)
+                testo += QLatin1Char('\t');
+            TestoCellaRiga(righe->At(r), colonne.at(c), cella);
+            cella.replace(QLatin1Char('\t'), QLatin1Char(' '));
+            testo += cella;
+        }
+        testo += QLatin1Char('\n');
+    }
+    return testo;
+}
+
+QString ScriptTabellaCore::ToJson(const QStringList &colXmlNames, bool includeEmptyValues) const
+{
+    const RigaList *righe = Righe();
+    if (!righe)
+        return QString();
+    QVector<TipoColonna> colonne = ColonneScelte(m_tabella.data(), colXmlNames);
+    // Written as the JSON document writer writes its indented form, members
+    // in the order of their names, without building the document.
+    std::sort(colonne.begin(), colonne.end(), [](const TipoColonna &a, const TipoColonna &b) {
+        return a.GetNomeCampoXML() < b.GetNomeCampoXML();
+    });
+    QVector<QString> chiavi;
+    chiavi.reserve(colonne.size());
+    for (const TipoColonna &colonna : qAsConst(colonne)) {
+        QString chiave = QStringLiteral("        \"");
+        AggiungiTestoJson(chiave, colonna.GetNomeCampoXML());
+        chiave += QLatin1String("\": \"");
+        chiavi.append(chiave);
+    }
+    QString json = QStringLiteral("[\n");
+    QString cella;
+    for (int r = 0; r < righe->Count(); ++r) {
+        json += QLatin1String("    {\n");
+        bool primo = true;
+        for (int c = 0; c < colonne.size(); ++c) {
+            TestoCellaRiga(righe->At(r), colonne.at(c), cella);
+            if (!includeEmptyValues && cella.isEmpty())
+                continue;
+            if (!primo)
+                json += QLatin1String(",\n");
+            primo = false;
+            json += chiavi.at(c);
+            AggiungiTestoJson(json, cella);
+            json += QLatin1Char('"');
+        }
+        if (!primo)
+            json += QLatin1Char('\n');
+        json += r + 1 < righe->Count() ? QLatin1String("    },\n") : QLatin1String("    }\n");
+        // The first row tells about how long the text grows.
+        if (r == 0)
+            json.reserve(int(qMin<qint64>(qint64(json.size()) * righe->Count() * 5 / 4, 1 << 29)));
+    }
+    json += QLatin1String("]\n");
+    return json;
+}
+
+// --- The row ---
+
+ScriptRigaCore::ScriptRigaCore(KDTabDati *tabella, int idLista, int indice)
+    : m_tabella(tabella)
+    , m_idLista(idLista)
+    , m_indice(indice)
+{}
+
+bool ScriptRigaCore::IsVuota() const
+{
+    KDTabDati *tabella = m_tabella.data();
+    if (!tabella || !tabella->ListaEsiste(m_idLista))
+        return true;
+    const RigaList &righe = tabella->GetRigaList(m_idLista);
+    return !righe.IsIndiceValido(m_indice) || righe.At(m_indice).IsVuota();
+}
+
+int ScriptRigaCore::UniqueId() const
+{
+    KDTabDati *tabella = m_tabella.data();
+    if (!tabella || !tabella->ListaEsiste(m_idLista))
+        return -1;
+    const RigaList &righe = tabella->GetRigaList(m_idLista);
+    return righe.IsIndiceValido(m_indice) ? righe.At(m_indice).id : -1;
+}
+
+bool ScriptRigaCore::Valore(const QString &colonna, bool mime, QString &testo) const
+{
+    testo.clear();
+    KDTabDati *tabella = m_tabella.data();
+    if (!tabella || !tabella->EsisteNomeXml(colonna))
+        return false;
+    return ScriptTabellaCore::TestoCella(
+        tabella, m_idLista, m_indice, tabella->TrovaNcdDaNomeXml(colonna), mime, testo);
+}
+
+QString ScriptRigaCore::ToJson(const QStringList &colonne) const
+{
+    if (IsVuota())
+        return QString();
+    const QJsonObject oggetto =
+        ScriptTabellaCore::RigaJson(m_tabella.data(),
+                                    m_idLista,
+                                    m_indice,
+                                    ScriptTabellaCore::ColonneScelte(m_tabella.data(), colonne),
+                                    true);
+    return QString::fromUtf8(QJsonDocument(oggetto).toJson(QJsonDocument::Indented));
+}
+
+void ScriptRigaCore::Messaggio(const QString &msg, const QString &colonna, const QString &id) const
+{
+    ScriptTabellaCore::MessaggioCella(m_tabella.data(), m_indice, colonna, msg, id);
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+class TipoColonna;
+
+// What the table objects of both script engines do on one row list of one
+// table, without an engine: names, cells, searches, messages and the text
+// writers. The table is held by a weak pointer: once it is gone every member
+// answers as for no table.
+class ScriptTabellaCore
+{
+public:
+    ScriptTabellaCore(KDTabDati *tabella, int idLista);
+
+    KDTabDati *GetTabDati() const { return m_tabella.data(); }
+    int GetIdLista() const { return m_idLista; }
+    void SetTabDati(KDTabDati *tabella) { m_tabella = tabella; }
+    // The object's list, or null without table or list.
+    const RigaList *Righe() const;
+
+    QString Nome() const;
+    // XML names of the field list, hidden columns included.
+    QStringList Colonne() const;
+    QString NomeLista() const;
+    // Every list of the table, or only lists 1 to 3 (the JavaScript form).
+    QStringList NomiListe(bool soloPrimeTre) const;
+    int Conta() const;
+
+    // A cell of the object's list by its column's XML name, with the Mime
+    // case when asked; false for no table, column, list or row.
+    bool Valore(int riga, const QString &colonna, bool mime, QString &testo) const;
+    // The index of the first row whose stored value equals the text (dates
+    // and times given in ISO form); -1 for none.
+    int TrovaPerValore(const QString &colonna, const QString &valore) const;
+    // The existing list of that name; 0 for none.
+    int IdListaEsistente(const QString &nomeLista) const;
+    // The indexes, ascending, for which the callback answers true; none
+    // without table or list. The row count is taken once.
+    QVector<int> Seleziona(const std::function<bool(int)> &scelto) const;
+    // Shows the selected rows in the document's extraction table.
+    void Estrai(const QVector<int> &scelte, const QString &intestazione) const;
+    void Messaggio(const QString &msg, int riga, const QString &colonna, const QString &id) const;
+    // Replaces a row of the list; false, changing nothing, out of range.
+    bool SetRiga(int indice, const TipoRiga &riga);
+
+    QString ToLatex(const QStringList &colonne) const;
+    QString ToHtml(const QStringList &colonne, bool formatta) const;
+    QString ToTsv(const QStringList &colonne) const;
+    QString ToJson(const QStringList &colonne, bool conVuoti) const;
+
+    // The name of a row list: its stored name, else "Base", "Templates",
+    // "Archive" or "_<id>".
+    static QString NomeLista(const KDTabDati *tabella, int idLista);
+    // The id of a list name; 0 for none.
+    static int IdLista(const KDTabDati *tabella, const QString &nome);
+    // The columns a writer selects: all of the field list for an empty list,
+    // else those named, in order, once each.
+    static QVector<TipoColonna> ColonneScelte(const KDTabDati *tabella, const QStringList &nomi);
+    // The text of a cell as scripts see it: dates "yyyy-mm-dd", times
+    // "hh:mm:ss[.zzz]", with the Mime case a text attachment's text. False,
+    // with an empty text, for no table, list or row.
+    static bool
+    TestoCella(const KDTabDati *tabella, int idLista, int riga, int ncd, bool mime, QString &testo);
+    // The JSON object of one row over the columns; empty values only when asked.
+    static QJsonObject RigaJson(const KDTabDati *tabella,
+                                int idLista,
+                                int riga,
+                                const QVector<TipoColonna> &colonne,
+                                bool conVuoti);
+    // Posts a script message on a cell of the table (row -1 and column 0
+    // without table or for a negative row).
+    static void MessaggioCella(KDTabDati *tabella,
+                               int riga,
+                               const QString &colonna,
+                               const QString &msg,
+                               const QString &idMsg);
+
+    // How the extraction table is shown in its document window; set by the
+    // program's windows, none without them.
+    static void SetMostraTabella(std::function<void(KDTabDati *)> mostra);
+
+private:
+    QPointer<KDTabDati> m_tabella;
+    int m_idLista;
+    static std::function<void(KDTabDati *)> s_mostraTabella;
+};
+
+// One index of one row list, without an engine. It keeps the index when rows
+// move.
+class ScriptRigaCore
+{
+public:
+    ScriptRigaCore(KDTabDati *tabella, int idLista, int indice);
+
+    KDTabDati *GetTabDati() const { return m_tabella.data(); }
+    int GetIndice() const { return m_indice; }
+    bool IsVuota() const;
+    int UniqueId() const;
+    bool Valore(const QString &colonna, bool mime, QString &testo) const;
+    // Empty for a missing or empty row.
+    QString ToJson(const QStringList &colonne) const;
+    void Messaggio(const QString &msg, const QString &colonna, const QString &id) const;
+
+private:
+    QPointer<KDTabDati> m_tabella;
+    int m_idLista;
+    int m_indice;
+};

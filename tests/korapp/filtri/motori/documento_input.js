@@ -1,0 +1,3 @@
+// @id = suite.input
+// @inputformat = ac2
+function exec(inData) { return typeof inData; }

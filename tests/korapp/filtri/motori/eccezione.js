@@ -1,0 +1,2 @@
+// @id = suite.eccezione
+function exec( inData) { var test = []; return test.xxxx();};

@@ -1,0 +1,2 @@
+// @id = suite.eco
+function exec( inData) { return inData;};

@@ -1,0 +1,5 @@
+// @id = suite.lanciato
+
+function exec() {
+    throw new Error("Errore xyz");
+}

@@ -1,0 +1,2 @@
+// @id = suite.errore
+function exec() { return "@Error:  Errore xyz  "; }

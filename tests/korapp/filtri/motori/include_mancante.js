@@ -1,0 +1,3 @@
+// @id = suite.includemancante
+// @includejs = lib/manca.js
+function exec() { return "ran"; }

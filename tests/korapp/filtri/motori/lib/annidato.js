@@ -1,0 +1,2 @@
+Korvel.include("c.js");
+var annidato = "nested " + contaC;

@@ -1,0 +1,2 @@
+// @includejs = a.js
+var contaB = (typeof contaB === "undefined" ? 0 : contaB) + 1;

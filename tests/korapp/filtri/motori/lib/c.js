@@ -1,0 +1,1 @@
+var contaC = (typeof contaC === "undefined" ? 0 : contaC) + 1;

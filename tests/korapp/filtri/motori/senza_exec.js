@@ -1,0 +1,3 @@
+// @id = suite.senzaexec
+Korvel.retValue = "top level ran";
+var a = 1;

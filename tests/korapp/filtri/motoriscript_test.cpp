@@ -1,0 +1,386 @@
+#include "base/document/korcartella.h"
+#include "base/services/idialoghi.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "base/table/campomimetype.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
+#include "base/table/tipocolonna.h"
+#include "base/table/tipodefcampo.h"
+#include "base/table/tiporiga.h"
+#include "korapp/contbase/contbase.h"
+#include "korapp/filtri/filtercontext.h"
+#include "korapp/filtri/jskorvelobject.h"
+#include "korapp/filtri/jsscripts.h"
+#include "korapp/filtri/leggifilescript.h"
+#include "korapp/filtri/orologioscript.h"
+#include "korapp/filtri/scriptfilter.h"
+#include "tests/korapp/contbase/contbasetestsupport.h"
+#include "tests/korapp/doppiaba/contdoppiatestsupport.h"
+#include "tests/support/casename.h"
+#include "tests/support/qstringprinter.h"
+#include "tests/support/testenvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <QThread>
+#include <QTimer>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kOra = 4900;
+constexpr int kAllegato = 4901;
+
+QString Cartella()
+{
+    return QStringLiteral(KORVEL_MOTORI_DIR);
+}
+
+// Translates the one text a script reports, as a language file would.
+class TraduttoreProva : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *contesto,
+                      const char *testo,
+                      const char * = nullptr,
+                      int = -1) const override
+    {
+        if (qstrcmp(contesto, "ScriptFilter") == 0 && qstrcmp(testo, "Errore xyz") == 0)
+            return QStringLiteral("Fehler xyz");
+        return QString();
+    }
+};
+
+// The suite's document: Transactions with a dated row holding a tab, a
+// negative amount, a time and a text attachment, an empty row, a row with
+// milliseconds, four Templates and a list 7; a settings table.
+class MotoriScript : public ::testing::Test
+{
+protected:
+    MotoriScript()
+        : doc(contbasetest::T(100, 100))
+    {
+        precedente = WaitTool::Instance();
+        WaitTool::SetInstance(&attesa);
+        movimenti = doc.Tabella(ContBase::ID_TAB_MOVIMENTI);
+        TipoColonna ora(QStringLiteral("Time"), kOra, TipoDefCampo(TipoDefCampo::ORA));
+        ora.SetNomeCampoXML(QStringLiteral("Time"));
+        movimenti->AggiungiCampo(ora);
+        TipoColonna allegato(
+            QStringLiteral("Attachment"), kAllegato, TipoDefCampo(TipoDefCampo::MIME));
+        allegato.SetNomeCampoXML(QStringLiteral("Attachment"));
+        movimenti->AggiungiCampo(allegato);
+        const int data = movimenti->TrovaNcdDaNomeXml(QStringLiteral("Date"));
+        const int descrizione = movimenti->TrovaNcdDaNomeXml(QStringLiteral("Description"));
+        const int importo = movimenti->TrovaNcdDaNomeXml(QStringLiteral("Amount"));
+        CampoMimeType testo;
+        testo.SetContentType(CampoMimeType::CT_TEXT_PLAIN);
+        testo.SetTesto(QStringLiteral("note text"));
+        RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
+        righe.Clear();
+        TipoRiga prima;
+        prima.CampoDatiSetString(data, QStringLiteral("20150131"));
+        prima.CampoDatiSetString(descrizione, QStringLiteral("a\tb"));
+        prima.CampoDatiSetString(importo, QStringLiteral("-5.00"));
+        prima.CampoDatiSetString(kOra, QStringLiteral("101500000"));
+        prima.CampoDatiSetString(kAllegato, testo.ToJson());
+        righe.AppendRiga(prima, true);
+        righe.AppendRiga(TipoRiga(), true);
+        TipoRiga terza;
+        terza.CampoDatiSetString(data, QStringLiteral("20150201"));
+        terza.CampoDatiSetString(descrizione, QStringLiteral("second"));
+        terza.CampoDatiSetString(kOra, QStringLiteral("101500123"));
+        righe.AppendRiga(terza, true);
+        RigaList &modelli = movimenti->GetRigaList(RigaList::IdListaTemplates);
+        for (int i = 0; i < 4; ++i) {
+            TipoRiga modello;
+            modello.CampoDatiSetString(descrizione, QStringLiteral("template %1").arg(i));
+            modelli.AppendRiga(modello, true);
+        }
+        movimenti->GetRigaList(7);
+        KDTabDati *impostazioni = doc.cartella->GetDataUnit(KorCartella::IdTabellaSyskey);
+        if (!impostazioni) {
+            impostazioni = new KDTabDati(doc.cartella.get(), KorCartella::IdTabellaSyskey);
+            doc.cartella->AggiungiDataUnit(impostazioni);
+        }
+        impostazioni->SetNomeXml(QStringLiteral("Syskey"));
+        doc.cartella->SetTabellaImpostazioni(impostazioni);
+    }
+    ~MotoriScript() override { WaitTool::SetInstance(precedente); }
+
+    // "ok:" and the result, or the error text.
+    template<class Filtro>
+    QString Esegui(const QString &file)
+    {
+        // Each engine starts without the app settings the other one saved.
+        doc.cartella->TabellaImpostazioni()->GetRigaList(RigaList::IdListaBase).Clear();
+        Filtro filtro(QDir(Cartella()).filePath(file));
+        FilterContext contesto(
+            QStringLiteral("Testo di prova"), doc.cartella.get(), QString(), -1, QString());
+        const bool riuscito = filtro.Esegui(contesto);
+        return riuscito ? QStringLiteral("ok:") + contesto.outData : filtro.GetErrorMsg();
+    }
+
+    contdoppiatest::DocumentoDoppia doc;
+    KDTabDati *movimenti = nullptr;
+    WaitTool attesa;
+    WaitTool *precedente = nullptr;
+};
+
+// The expected lines of a script: "qs: " lines only for the QtScript engine,
+// "js: " lines only for the JavaScript engine, the others for both.
+QStringList Attese(const QString &file, bool js)
+{
+    QFile attese(QDir(Cartella())
+                     .filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".expected")));
+    EXPECT_TRUE(attese.open(QIODevice::ReadOnly | QIODevice::Text)) << file.toStdString();
+    QStringList righe;
+    for (QString riga : QString::fromUtf8(attese.readAll()).split(QLatin1Char('\n'))) {
+        if (riga.startsWith(QLatin1String("qs: ")) || riga.startsWith(QLatin1String("js: "))) {
+            if (riga.startsWith(QLatin1String(js ? "js: " : "qs: ")))
+                righe.append(riga.mid(4));
+            continue;
+        }
+        righe.append(riga);
+    }
+    while (!righe.isEmpty() && righe.last().isEmpty())
+        righe.removeLast();
+    return righe;
+}
+
+class MotoriScriptSuite : public MotoriScript, public ::testing::WithParamInterface<const char *>
+{};
+
+TEST_P(MotoriScriptSuite, both_engines_give_the_expected_lines)
+{
+    TraduttoreProva traduttore;
+    QCoreApplication::installTranslator(&traduttore);
+    const QString file = QString::fromUtf8(GetParam());
+    const QStringList qs = Esegui<ScriptFilter>(file).split(QLatin1Char('\n'));
+    const QStringList js = Esegui<JsScriptFilter>(file).split(QLatin1Char('\n'));
+    QCoreApplication::removeTranslator(&traduttore);
+    EXPECT_EQ(qs, Attese(file, false)) << "QtScript";
+    EXPECT_EQ(js, Attese(file, true)) << "JavaScript";
+}
+
+const char *const kScript[] = {
+    "eco.js",
+    "api_nuova.js",
+    "errore_risultato.js",
+    "errore_lanciato.js",
+    "eccezione.js",
+    "senza_exec.js",
+    "include_mancante.js",
+    "radice.js",
+    "documento.js",
+    "documento_input.js",
+    "tabella.js",
+};
+
+INSTANTIATE_TEST_SUITE_P(Script, MotoriScriptSuite, ::testing::ValuesIn(kScript));
+
+// --- The JavaScript engine's own behaviour ---
+
+// Apps written to a folder of their own.
+class RunJs : public MotoriScript
+{
+protected:
+    RunJs()
+    {
+        cartella = QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("runjs"));
+        QDir(cartella).removeRecursively();
+        QDir().mkpath(cartella);
+        precedenti = ToolMgr::GetDialoghi();
+        ToolMgr::SetDialoghi(&dialoghi);
+    }
+    ~RunJs() override
+    {
+        ToolMgr::SetDialoghi(precedenti);
+        QDir(cartella).removeRecursively();
+    }
+
+    QString Scrivi(const QString &nome, const QString &testo) const
+    {
+        const QString percorso = QDir(cartella).filePath(nome);
+        QFile file(percorso);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(testo.toUtf8());
+        return percorso;
+    }
+
+    // Records the critical boxes.
+    class Dialoghi : public DialoghiNulli
+    {
+    public:
+        void critical(const QString &testo) override { critici.append(testo); }
+        QStringList critici;
+    };
+
+    QString cartella;
+    Dialoghi dialoghi;
+    IDialoghi *precedenti = nullptr;
+};
+
+TEST_F(RunJs, an_endless_exec_or_include_is_aborted_by_timeout_and_the_program_answers_on)
+{
+    Scrivi(QStringLiteral("ciclo_incluso.js"), QStringLiteral("for (;;) {}"));
+    for (const QString &testo :
+         {QStringLiteral("// @id = a\nfunction exec() { for (;;) {} }"),
+          QStringLiteral("// @id = a\n// @includejs = ciclo_incluso.js\nfunction exec() {}")}) {
+        JsScriptFilter filtro(Scrivi(QStringLiteral("ciclo.js"), testo));
+        bool timerScattato = false;
+        QTimer::singleShot(0, [&] { timerScattato = true; });
+        QElapsedTimer tempo;
+        tempo.start();
+        FilterContext contesto;
+        EXPECT_FALSE(filtro.Esegui(contesto));
+        const qint64 trascorsi = tempo.elapsed();
+        EXPECT_EQ(filtro.GetErrorMsg(), "Script aborted by timeout") << testo.toStdString();
+        EXPECT_GE(trascorsi, 2000);
+        EXPECT_LT(trascorsi, 60000);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(timerScattato);
+    }
+    // A later run on a new engine works as before.
+    JsScriptFilter dopo(Scrivi(QStringLiteral("dopo.js"),
+                               QStringLiteral("// @id = a\nfunction exec() { return 'after'; }")));
+    FilterContext contesto;
+    EXPECT_TRUE(dopo.Esegui(contesto)) << dopo.GetErrorMsg().toStdString();
+    EXPECT_EQ(contesto.outData, "after");
+}
+
+TEST_F(RunJs, no_limit_means_the_ceiling)
+{
+    JsScriptFilter filtro(Scrivi(
+        QStringLiteral("lungo.js"),
+        QStringLiteral(
+            "// @id = a\n// @timeout = -1\nfunction exec() {"
+            " var fine = Date.now() + 2500; while (Date.now() < fine) {} return 'ended'; }")));
+    FilterContext contesto;
+    EXPECT_TRUE(filtro.Esegui(contesto)) << filtro.GetErrorMsg().toStdString();
+    EXPECT_EQ(contesto.outData, "ended");
+    QJSEngine engine;
+    EXPECT_EQ(JsScripts::OrologioScript(&engine, -1).GetLimiteMs(),
+              JsScripts::OrologioScript::kLimiteMassimoMs);
+}
+
+// A slot that stands for a modal script dialog: it keeps the caller waiting.
+class FinestraProva : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void apri(int ms)
+    {
+        JsScripts::PausaOrologioScript pausa;
+        QThread::msleep(ms);
+    }
+};
+
+TEST_F(RunJs, time_in_a_dialog_does_not_count)
+{
+    QJSEngine engine;
+    FinestraProva finestra;
+    engine.globalObject().setProperty(QStringLiteral("finestra"), engine.newQObject(&finestra));
+    QQmlEngine::setObjectOwnership(&finestra, QQmlEngine::CppOwnership);
+    // 1.6 s in the dialog, 0.3 s of script, against a limit of 1 s.
+    {
+        JsScripts::OrologioScript orologio(&engine, 1000);
+        const QJSValue risultato =
+            engine.evaluate(QStringLiteral("finestra.apri(1600); var fine = Date.now() + 300; "
+                                           "while (Date.now() < fine) {} 'done'"));
+        EXPECT_EQ(risultato.toString(), "done");
+        EXPECT_FALSE(orologio.IsScaduto());
+    }
+    // Without the dialog the same limit stops the script.
+    {
+        JsScripts::OrologioScript orologio(&engine, 1000);
+        const QJSValue risultato = engine.evaluate(
+            QStringLiteral("var fine = Date.now() + 1900; while (Date.now() < fine) {} 'done'"));
+        EXPECT_TRUE(risultato.isError());
+        EXPECT_TRUE(orologio.IsScaduto());
+    }
+}
+
+TEST_F(RunJs, named_functions_are_found_and_called)
+{
+    const QString conId = Scrivi(QStringLiteral("impostazioni.js"),
+                                 QStringLiteral("// @id = a\n// @includejs = aiuto.js\n"
+                                                "function settingsDialog() { return aiuto(2); }\n"
+                                                "function lancia() { throw new Error('boom'); }\n"
+                                                "function ciclo() { for (;;) {} }"));
+    Scrivi(QStringLiteral("aiuto.js"), QStringLiteral("function aiuto(n) { return n * 21; }"));
+    const QString senzaId = Scrivi(QStringLiteral("senzaid.js"),
+                                   QStringLiteral("function settingsDialog() { return 1; }"));
+    const QString senzaFunzione =
+        Scrivi(QStringLiteral("senza.js"), QStringLiteral("// @id = b\nfunction altro() {}"));
+    // Each question on an engine of its own: an engine keeps the globals of
+    // the scripts evaluated in it.
+    const auto ha = [](const QString &file) {
+        QJSEngine engine;
+        return JsScripts::hasScriptFunction(
+            &engine, file, QStringLiteral("settingsDialog"), FilterContext());
+    };
+    EXPECT_TRUE(ha(conId));
+    EXPECT_FALSE(ha(senzaId));
+    EXPECT_FALSE(ha(senzaFunzione));
+    EXPECT_FALSE(ha(QDir(cartella).filePath(QStringLiteral("manca.js"))));
+    QJSEngine engine;
+    EXPECT_TRUE(dialoghi.critici.isEmpty()) << dialoghi.critici.join('|').toStdString();
+
+    EXPECT_EQ(JsScripts::callScriptFunction(
+                  &engine, conId, QStringLiteral("settingsDialog"), {}, FilterContext())
+                  .toInt(),
+              42);
+    EXPECT_TRUE(dialoghi.critici.isEmpty()) << dialoghi.critici.join('|').toStdString();
+
+    const QJSValue errore = JsScripts::callScriptFunction(
+        &engine, conId, QStringLiteral("lancia"), {}, FilterContext());
+    EXPECT_TRUE(errore.isError());
+    ASSERT_EQ(dialoghi.critici.size(), 1);
+    EXPECT_TRUE(dialoghi.critici.at(0).startsWith(QStringLiteral("Uncaught exception in ")))
+        << dialoghi.critici.at(0).toStdString();
+    EXPECT_TRUE(dialoghi.critici.at(0).contains(QStringLiteral("impostazioni.js at line4 : ")))
+        << dialoghi.critici.at(0).toStdString();
+    EXPECT_TRUE(dialoghi.critici.at(0).endsWith(QLatin1String("Error: boom")));
+
+    dialoghi.critici.clear();
+    EXPECT_EQ(JsScripts::callScriptFunction(
+                  &engine, conId, QStringLiteral("nessuna"), {}, FilterContext())
+                  .toInt(),
+              -1);
+    EXPECT_EQ(dialoghi.critici, QStringList{QStringLiteral("Script function not found 'nessuna'")});
+
+    // An endless function stops at the script's limit; the engine answers on.
+    dialoghi.critici.clear();
+    EXPECT_EQ(
+        JsScripts::callScriptFunction(&engine, conId, QStringLiteral("ciclo"), {}, FilterContext())
+            .toInt(),
+        -1);
+    EXPECT_EQ(dialoghi.critici, QStringList{QStringLiteral("Script aborted by timeout")});
+    EXPECT_EQ(engine.evaluate(QStringLiteral("aiuto(1)")).toInt(), 21);
+}
+
+TEST(ScriptTemplate, is_an_app_of_its_own)
+{
+    const QString testo = LeggiScriptTemplate();
+    const ScriptFilter filtro(testo, QStringLiteral("template.js"));
+    EXPECT_EQ(filtro.GetId(), "xx.template.apps.");
+    EXPECT_EQ(filtro.GetTimeout(), -1);
+    EXPECT_TRUE(testo.contains(QLatin1String("function exec(")));
+}
+
+} // namespace
+
+#include "motoriscript_test.moc"

@@ -9,6 +9,7 @@
 #include "tests/support/testenvironment.h"
 #include "ui/korapp/reportdialogs/dialoghiscript.h"
 #include "ui/korapp/reportdialogs/dlgselectperiod.h"
+#include "ui/viewers/dlgtextviewer.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -197,6 +198,34 @@ TEST_F(DialoghiVeri, a_question_closed_by_the_window_is_no)
         });
         EXPECT_EQ(Valuta(js, QStringLiteral("Korvel.Ui.showQuestion('T', 'Go on?')")),
                   QStringLiteral("true"));
+    }
+}
+
+TEST_F(DialoghiVeri, show_text_takes_the_html_title_unless_the_script_gives_one)
+{
+    const struct
+    {
+        const char *chiamata;
+        const char *titolo;
+    } casi[] = {
+        {"Korvel.Ui.showText('<html><head><title>Page</title></head><body>x</body></html>')",
+         "Page"},
+        {"Korvel.Ui.showText('Mine', "
+         "'<html><head><title>Page</title></head><body>x</body></html>')",
+         "Mine"},
+        {"Korvel.Ui.showText('Mine', 'plain', {outputFileName: 'out.txt'})", "Mine"},
+    };
+    for (const auto &caso : casi) {
+        for (const bool js : {false, true}) {
+            QString titolo;
+            AllaFinestra([&](QWidget *w) {
+                EXPECT_TRUE(qobject_cast<DlgTextViewer *>(w));
+                titolo = w->windowTitle();
+                w->close();
+            });
+            Valuta(js, QString::fromLatin1(caso.chiamata));
+            EXPECT_EQ(titolo, QString::fromLatin1(caso.titolo)) << caso.chiamata << " js " << js;
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/file/fileproviderkorvel.h"
+#include "base/services/appcommonfileext.h"
+#include "base/services/idialoghiscript.h"
 #include "base/services/msgmgr.h"
 #include "base/services/waittool.h"
 #include "korapp/filtri/filtercontext.h"
@@ -300,6 +302,49 @@ TEST_F(AperturaDocumenti, the_cursor_shows_where_the_app_was_started)
                                          " d.cursor.rowNr + ':' + (d.tableNames.length > 0)"))
                   .toString(),
               QStringLiteral("-1:true"));
+}
+
+} // namespace
+
+namespace {
+
+// Picks the given file in the open dialog and remembers what it was asked.
+class SceltaFile : public IDialoghiScript
+{
+public:
+    QString
+    OpenFileDialog(const QString &titolo, const QString &cartella, const QString &filtro) override
+    {
+        richieste << QStringList{titolo, cartella, filtro};
+        return scelto;
+    }
+    QString scelto;
+    QList<QStringList> richieste;
+};
+
+TEST_F(AperturaDocumenti, a_pattern_or_no_name_asks_the_user_in_the_document_folder)
+{
+    SceltaFile scelta;
+    IDialoghiScript::Set(&scelta);
+    Motori motori(provider);
+    // The user's own choice is opened wherever it is.
+    scelta.scelto = fuori;
+    EXPECT_EQ(
+        motori.Qs(QStringLiteral("typeof Korvel.application.openDocument('*.ac2', '', 'Pick')")),
+        QStringLiteral("object"));
+    scelta.scelto.clear();
+    EXPECT_EQ(motori.Js(QStringLiteral("typeof Korvel.application.openDocument('')")),
+              QStringLiteral("undefined"));
+    IDialoghiScript::Set(nullptr);
+    ASSERT_EQ(scelta.richieste.size(), 2);
+    EXPECT_EQ(scelta.richieste.at(0).at(0), QStringLiteral("Pick"));
+    EXPECT_EQ(QDir(scelta.richieste.at(0).at(1)).canonicalPath(), QDir(cartella).canonicalPath());
+    EXPECT_TRUE(scelta.richieste.at(0).at(2).contains(QStringLiteral("*.ac2")))
+        << scelta.richieste.at(0).at(2).toStdString();
+    EXPECT_EQ(scelta.richieste.at(1).at(0), QStringLiteral("Open file"));
+    EXPECT_EQ(scelta.richieste.at(1).at(2),
+              AppCommonFileExt(AppCommonFileExt::PROGRAMMA).GetFiltro(true));
+    EXPECT_EQ(amb.mgr.GetNumeroCartelle(), 2);
 }
 
 } // namespace

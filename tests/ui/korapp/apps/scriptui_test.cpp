@@ -315,9 +315,19 @@ protected:
                      "    x.send();\n"
                      "  }\n"
                      "}\n");
+        Scrivi(QStringLiteral("outside.qml"), "import QtQuick 2.0\nItem {}\n");
+        Scrivi(QStringLiteral("src/escape.qml"),
+               "import QtQuick 2.0\n"
+               "Item {\n"
+               "  property string retValue: loader.status === Loader.Ready ? 'loaded' : 'refused'\n"
+               "  Loader { id: loader; source: '"
+                   + QUrl::fromLocalFile(s_cartella + QStringLiteral("/outside.qml")).toEncoded()
+                   + "' }\n"
+                     "}\n");
         Scrivi(QStringLiteral("src/pkg.qrc"),
                "<!DOCTYPE RCC><RCC version=\"1.0\"><qresource>"
                "<file>main.js</file><file>form.ui</file><file>bad.ui</file><file>view.qml</file>"
+               "<file>escape.qml</file>"
                "</qresource></RCC>\n");
         s_rcc = s_cartella + QStringLiteral("/pkg.rcc");
         const korvel::EsitoProcesso esito = korvel::Esegui(
@@ -407,11 +417,15 @@ TEST_F(PacchettoUi, a_qml_view_answers_its_result_and_sends_nothing)
                                                 "var e = Korvel.Ui.createQml('missing.qml');"
                                                 "r + '|' + (e instanceof Error) + '|' + e.message"),
                                  provider);
+    const QString fuga =
+        Valuta(true, QStringLiteral("Korvel.Ui.createQml('escape.qml').exec()"), provider);
     delete chiusura;
     QTest::qWait(300);
     EXPECT_EQ(esito,
               QStringLiteral("ret:hi:status0|true|File not found: %1/missing.qml").arg(radice));
     EXPECT_EQ(connessioni, 0);
+    // A file outside the package is never loaded by the view.
+    EXPECT_EQ(fuga, QStringLiteral("refused"));
     EXPECT_TRUE(QResource::unregisterResource(s_rcc, QStringLiteral("/scripts/pacchettoui")));
 
     // A script folder on disk is no package.
